@@ -1,0 +1,12 @@
+// basemend: its window is filled by its own library as it grows.
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Basemend - Atualização da estrutura do banco de dados"));
+    window.show();
+    return app.exec();
+}

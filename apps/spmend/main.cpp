@@ -1,0 +1,12 @@
+// spmend: its window is filled by its own library as it grows.
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Spmend - Atualização de rotinas do banco de dados"));
+    window.show();
+    return app.exec();
+}

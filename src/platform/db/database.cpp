@@ -1,0 +1,303 @@
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/db/sqlfunctions.h"
+
+#include <QAtomicInteger>
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QRegularExpression>
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+namespace lavrix::db {
+
+struct Database::State {
+    QString name;
+    ConnectionTarget target;
+    QString user;
+    Dialect dialect{Engine::SQLite};
+    int depth = 0;
+    ~State()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(name, false);
+            if (db.isOpen()) db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+};
+
+namespace {
+
+QString nextConnectionName()
+{
+    static QAtomicInteger<int> counter;
+    return QStringLiteral("lavrix_%1").arg(counter.fetchAndAddRelaxed(1) + 1);
+}
+
+sqlite3* sqliteHandle(const QSqlDatabase& db)
+{
+    const QVariant v = db.driver()->handle();
+    if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0)
+        return *static_cast<sqlite3* const*>(v.data());
+    return nullptr;
+}
+
+// libpq reports connection failures without a SQLSTATE; this is the one
+// place where its message is read, to give callers a code.
+QString postgresConnectCode(const QString& message)
+{
+    if (message.contains(QLatin1String("password authentication failed"))
+        || message.contains(QLatin1String("no password supplied"))
+        || (message.contains(QLatin1String("role \"")) && message.contains(QLatin1String("does not exist"))))
+        return QStringLiteral("28P01");
+    if (message.contains(QLatin1String("database \"")) && message.contains(QLatin1String("does not exist")))
+        return QStringLiteral("3D000");
+    return QStringLiteral("08001");
+}
+
+} // namespace
+
+Database Database::open(const ConnectionTarget& target, const QString& user, const QString& password,
+                        bool createSqliteFile)
+{
+    if (!target.isValid())
+        throw DbError(ErrorKind::ConnectionFailed, QStringLiteral("08001"),
+                      QStringLiteral("Destino de conexão inválido: %1").arg(target.toString()));
+    Database result;
+    result.d = std::make_shared<State>();
+    State& s = *result.d;
+    s.name = nextConnectionName();
+    s.target = target;
+    s.user = user;
+    s.dialect = Dialect(target.engine);
+
+    if (target.engine == Engine::SQLite) {
+        if (!createSqliteFile && !QFileInfo::exists(target.database))
+            throw DbError(ErrorKind::ConnectionFailed, QStringLiteral("14"),
+                          QStringLiteral("Arquivo de banco de dados não encontrado: %1").arg(target.database));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), s.name);
+        db.setDatabaseName(target.database);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=15000"));
+        if (!db.open()) result.raise(db.lastError(), {});
+        if (sqlite3* h = sqliteHandle(db)) {
+            sqlite3_extended_result_codes(h, 1);
+            detail::installSqliteFunctions(h);
+        }
+        result.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+        result.exec(QStringLiteral("PRAGMA case_sensitive_like = ON"));
+        QSqlQuery wal(db);
+        wal.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+        return result;
+    }
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), s.name);
+    db.setHostName(target.host);
+    if (target.port > 0) db.setPort(target.port);
+    db.setDatabaseName(target.database);
+    db.setUserName(user);
+    db.setPassword(password);
+    db.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=Lavrix"));
+    if (!db.open()) {
+        const QSqlError err = db.lastError();
+        QString code = err.nativeErrorCode();
+        if (code.isEmpty()) code = postgresConnectCode(err.databaseText() + QLatin1Char(' ') + err.driverText());
+        throw DbError(classifyPostgres(code), code, err.databaseText().isEmpty() ? err.text() : err.databaseText());
+    }
+    result.exec(QStringLiteral("SET client_min_messages TO warning"));
+    result.exec(QStringLiteral("SET DateStyle TO ISO, YMD"));
+    return result;
+}
+
+bool Database::isOpen() const { return d && QSqlDatabase::database(d->name, false).isOpen(); }
+
+void Database::close()
+{
+    if (!d) return;
+    QSqlDatabase db = QSqlDatabase::database(d->name, false);
+    if (db.isOpen()) db.close();
+    d->depth = 0;
+}
+
+Engine Database::engine() const { return d->target.engine; }
+const Dialect& Database::dialect() const { return d->dialect; }
+const ConnectionTarget& Database::target() const { return d->target; }
+QString Database::userName() const { return d ? d->user : QString(); }
+QString Database::connectionName() const { return d ? d->name : QString(); }
+QSqlDatabase Database::qt() const { return QSqlDatabase::database(d->name, false); }
+
+void Database::raise(const QSqlError& err, const QString& sql) const
+{
+    QString code = err.nativeErrorCode();
+    ErrorKind kind = ErrorKind::Other;
+    if (engine() == Engine::SQLite) {
+        bool ok = false;
+        const int n = code.toInt(&ok);
+        if (ok) kind = classifySqlite(n);
+    } else {
+        kind = classifyPostgres(code);
+        if (code.isEmpty() && !isOpen()) kind = ErrorKind::ConnectionFailed;
+    }
+    QString text = err.databaseText();
+    if (text.isEmpty()) text = err.driverText();
+    throw DbError(kind, code, text, sql);
+}
+
+int Database::exec(const QString& sql, const Params& params)
+{
+    Query q(*this, sql);
+    q.bind(params).exec();
+    return q.rowsAffected();
+}
+
+QVariant Database::scalar(const QString& sql, const Params& params)
+{
+    Query q(*this, sql);
+    q.bind(params).exec();
+    return q.next() ? q.value(0) : QVariant();
+}
+
+Query Database::query(const QString& sql, const Params& params)
+{
+    Query q(*this, sql);
+    q.bind(params);
+    return q;
+}
+
+void Database::execBatch(const QString& script)
+{
+    if (script.trimmed().isEmpty()) return;
+    QSqlDatabase db = qt();
+    if (engine() == Engine::SQLite) {
+        sqlite3* h = sqliteHandle(db);
+        if (!h) throw DbError(ErrorKind::ConnectionFailed, QStringLiteral("21"), QStringLiteral("Conexão fechada"));
+        char* msg = nullptr;
+        const QByteArray utf8 = script.toUtf8();
+        const int rc = sqlite3_exec(h, utf8.constData(), nullptr, nullptr, &msg);
+        if (rc != SQLITE_OK) {
+            const int ext = sqlite3_extended_errcode(h);
+            const QString text = msg ? QString::fromUtf8(msg) : QString::fromUtf8(sqlite3_errmsg(h));
+            sqlite3_free(msg);
+            throw DbError(classifySqlite(ext), QString::number(ext), text, script);
+        }
+        return;
+    }
+    // PostgreSQL runs a multi-statement text in one simple-protocol call;
+    // libpq stops at the first failing statement and reports it.
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || (qstrcmp(h.typeName(), "pg_conn*") != 0 && qstrcmp(h.typeName(), "PGconn*") != 0))
+        throw DbError(ErrorKind::ConnectionFailed, QStringLiteral("08003"), QStringLiteral("Conexão fechada"));
+    PGconn* conn = *static_cast<PGconn* const*>(h.data());
+    const QByteArray utf8 = script.toUtf8();
+    PGresult* res = PQexec(conn, utf8.constData());
+    const ExecStatusType st = PQresultStatus(res);
+    if (st == PGRES_FATAL_ERROR || st == PGRES_BAD_RESPONSE || st == PGRES_NONFATAL_ERROR || !res) {
+        const char* state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
+        const QString code = state ? QString::fromLatin1(state) : QStringLiteral("08006");
+        const QString text = QString::fromUtf8(res ? PQresultErrorMessage(res) : PQerrorMessage(conn)).trimmed();
+        PQclear(res);
+        throw DbError(classifyPostgres(code), code, text, script);
+    }
+    PQclear(res);
+}
+
+void Database::begin()
+{
+    if (d->depth == 0) {
+        QSqlDatabase db = qt();
+        if (!db.transaction()) raise(db.lastError(), QStringLiteral("BEGIN"));
+    } else {
+        exec(QStringLiteral("SAVEPOINT lavrix_sp%1").arg(d->depth));
+    }
+    ++d->depth;
+}
+
+void Database::commit()
+{
+    if (d->depth <= 0) return;
+    --d->depth;
+    if (d->depth == 0) {
+        QSqlDatabase db = qt();
+        if (!db.commit()) {
+            const QSqlError err = db.lastError();
+            db.rollback();
+            raise(err, QStringLiteral("COMMIT"));
+        }
+    } else {
+        exec(QStringLiteral("RELEASE SAVEPOINT lavrix_sp%1").arg(d->depth));
+    }
+}
+
+void Database::rollback()
+{
+    if (d->depth <= 0) return;
+    --d->depth;
+    if (d->depth == 0) {
+        QSqlDatabase db = qt();
+        db.rollback();
+    } else {
+        exec(QStringLiteral("ROLLBACK TO SAVEPOINT lavrix_sp%1").arg(d->depth));
+        exec(QStringLiteral("RELEASE SAVEPOINT lavrix_sp%1").arg(d->depth));
+    }
+}
+
+int Database::transactionDepth() const { return d ? d->depth : 0; }
+
+bool Database::tableExists(const QString& table)
+{
+    if (engine() == Engine::SQLite)
+        return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type IN ('table','view') "
+                                     "AND lower(name) = lower(:t)"),
+                      {{QStringLiteral("t"), table}})
+                   .toInt() > 0;
+    return scalar(QStringLiteral("SELECT count(*) FROM information_schema.tables "
+                                 "WHERE table_schema = current_schema() AND lower(table_name) = lower(:t)"),
+                  {{QStringLiteral("t"), table}})
+               .toInt() > 0;
+}
+
+bool Database::columnExists(const QString& table, const QString& column)
+{
+    if (engine() == Engine::SQLite) {
+        static const QRegularExpression ident(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+        if (!ident.match(table).hasMatch()) return false;
+        return scalar(QStringLiteral("SELECT count(*) FROM pragma_table_info('%1') WHERE lower(name) = lower(:c)")
+                          .arg(table),
+                      {{QStringLiteral("c"), column}})
+                   .toInt() > 0;
+    }
+    return scalar(QStringLiteral("SELECT count(*) FROM information_schema.columns WHERE table_schema = "
+                                 "current_schema() AND lower(table_name) = lower(:t) AND lower(column_name) = lower(:c)"),
+                  {{QStringLiteral("t"), table}, {QStringLiteral("c"), column}})
+               .toInt() > 0;
+}
+
+Transaction::Transaction(Database& db) : m_db(db) { m_db.begin(); }
+
+Transaction::~Transaction()
+{
+    if (!m_done) {
+        try {
+            m_db.rollback();
+        } catch (...) {
+        }
+    }
+}
+
+void Transaction::commit()
+{
+    if (m_done) return;
+    m_done = true;
+    m_db.commit();
+}
+
+void Transaction::rollback()
+{
+    if (m_done) return;
+    m_done = true;
+    m_db.rollback();
+}
+
+} // namespace lavrix::db

@@ -1,0 +1,90 @@
+#pragma once
+#include "platform/db/connectiontarget.h"
+#include "platform/db/dberror.h"
+#include "platform/db/dialect.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+#include <memory>
+
+namespace lavrix::db {
+
+class Query;
+
+// Named parameter values: {{"cod", 12}, {"nome", "Ana"}}. Names are given
+// without the colon and matched without regard to case.
+using Params = QVariantMap;
+
+// One connection to a Lavrix database, on either engine. A Database is a
+// shared handle: copies refer to the same connection and the same
+// transaction nesting. Use it from the thread that opened it.
+class Database {
+public:
+    Database() = default;
+
+    // Opens a connection; throws DbError (ConnectionFailed,
+    // AuthenticationFailed, DatabaseMissing) when it cannot. For SQLite the
+    // user and password are not used; a missing file is created only when
+    // createSqliteFile is true.
+    static Database open(const ConnectionTarget& target, const QString& user = {},
+                         const QString& password = {}, bool createSqliteFile = false);
+
+    bool isValid() const { return bool(d); }
+    bool isOpen() const;
+    void close();
+
+    Engine engine() const;
+    const Dialect& dialect() const;
+    const ConnectionTarget& target() const;
+    QString userName() const;
+    QString connectionName() const;
+    QSqlDatabase qt() const;
+
+    // One statement, all values bound. Returns the rows affected.
+    int exec(const QString& sql, const Params& params = {});
+    // First column of the first row, or an invalid QVariant when no row.
+    QVariant scalar(const QString& sql, const Params& params = {});
+    // A prepared query to step through.
+    Query query(const QString& sql, const Params& params = {});
+    // Several statements separated by ";" (no parameters), e.g. a script
+    // section. Runs inside the current transaction if one is open.
+    void execBatch(const QString& script);
+
+    // Transactions nest: the outermost begin() starts the transaction, the
+    // inner ones set savepoints, so a routine that saves never commits its
+    // caller's work. Prefer the Transaction guard.
+    void begin();
+    void commit();
+    void rollback();
+    int transactionDepth() const;
+
+    bool tableExists(const QString& table);
+    bool columnExists(const QString& table, const QString& column);
+
+    // Internal: raises the DbError for a failed Qt call.
+    [[noreturn]] void raise(const class QSqlError& err, const QString& sql) const;
+
+private:
+    struct State;
+    std::shared_ptr<State> d;
+};
+
+// Scope guard for a (possibly nested) transaction: rolls back unless
+// commit() was called.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+    void rollback();
+
+private:
+    Database m_db;
+    bool m_done = false;
+};
+
+} // namespace lavrix::db

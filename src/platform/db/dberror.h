@@ -1,0 +1,48 @@
+#pragma once
+#include <QString>
+#include <stdexcept>
+
+namespace lavrix::db {
+
+// What a database error means, classified from the engine's own code
+// (SQLSTATE on PostgreSQL, the extended result code on SQLite) so callers
+// never search message texts.
+enum class ErrorKind {
+    Other,
+    ConnectionFailed,      // server unreachable, file cannot be opened, connection lost
+    AuthenticationFailed,  // wrong user or password
+    DatabaseMissing,       // the named database does not exist
+    UniqueViolation,
+    ForeignKeyViolation,
+    NotNullViolation,
+    CheckViolation,
+    Busy,                  // lock timeout, serialization failure, deadlock
+    UndefinedObject,       // table, column or function missing
+    Syntax,
+    InsufficientPrivilege,
+};
+
+class DbError : public std::runtime_error {
+public:
+    DbError(ErrorKind kind, QString code, QString text, QString sql = {});
+
+    ErrorKind kind() const { return m_kind; }
+    // The engine's code: SQLSTATE ("23505") or SQLite's extended code ("2067").
+    const QString& code() const { return m_code; }
+    // The engine's message, as the engine wrote it.
+    const QString& text() const { return m_text; }
+    const QString& sql() const { return m_sql; }
+
+    bool isConstraintViolation() const;
+
+private:
+    ErrorKind m_kind;
+    QString m_code;
+    QString m_text;
+    QString m_sql;
+};
+
+ErrorKind classifyPostgres(const QString& sqlState);
+ErrorKind classifySqlite(int extendedCode);
+
+} // namespace lavrix::db

@@ -1,0 +1,311 @@
+#include "platform/db/query.h"
+
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <QSqlResult>
+#include <sqlite3.h>
+
+namespace lavrix::db {
+
+QString toPositional(const QString& sql, QStringList* names)
+{
+    QString out;
+    out.reserve(sql.size());
+    const int n = int(sql.size());
+    int i = 0;
+    while (i < n) {
+        const QChar c = sql[i];
+        // String literal or quoted identifier: copy through.
+        if (c == u'\'' || c == u'"') {
+            const QChar q = c;
+            out += c;
+            ++i;
+            while (i < n) {
+                out += sql[i];
+                if (sql[i] == q) {
+                    if (i + 1 < n && sql[i + 1] == q) {
+                        out += sql[i + 1];
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                ++i;
+            }
+            continue;
+        }
+        // Line comment.
+        if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
+            while (i < n && sql[i] != u'\n') out += sql[i++];
+            continue;
+        }
+        // Block comment.
+        if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
+            const int end = sql.indexOf(QLatin1String("*/"), i + 2);
+            const int stop = end < 0 ? n : end + 2;
+            out += sql.mid(i, stop - i);
+            i = stop;
+            continue;
+        }
+        if (c == u':') {
+            if (i + 1 < n && sql[i + 1] == u':') { // cast
+                out += QLatin1String("::");
+                i += 2;
+                continue;
+            }
+            int j = i + 1;
+            while (j < n && (sql[j].isLetterOrNumber() || sql[j] == u'_')) ++j;
+            if (j > i + 1 && !(sql[i + 1].isDigit())) {
+                if (names) names->append(sql.mid(i + 1, j - i - 1).toLower());
+                out += u'?';
+                i = j;
+                continue;
+            }
+        }
+        out += c;
+        ++i;
+    }
+    return out;
+}
+
+QVariant toDbValue(Engine engine, const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) return v;
+    if (v.metaType() == QMetaType::fromType<Currency>()) {
+        const Currency c = v.value<Currency>();
+        return engine == Engine::SQLite ? QVariant(c.toDouble()) : QVariant(c.toString(4));
+    }
+    switch (v.metaType().id()) {
+    case QMetaType::QDate:
+        return v.toDate().toString(Qt::ISODate);
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        return dt.time().msec() ? dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
+                                : dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+    case QMetaType::QTime:
+        return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case QMetaType::Bool:
+        return v.toBool() ? 1 : 0;
+    default:
+        return v;
+    }
+}
+
+namespace {
+
+ColumnType typeFromDeclared(const QString& declared)
+{
+    const QString t = declared.trimmed().toUpper();
+    if (t.isEmpty()) return ColumnType::Unknown;
+    if (t.startsWith(QLatin1String("TIMESTAMP")) || t.startsWith(QLatin1String("DATETIME")))
+        return ColumnType::DateTime;
+    if (t.startsWith(QLatin1String("DATE"))) return ColumnType::Date;
+    if (t.startsWith(QLatin1String("TIME"))) return ColumnType::Time;
+    if (t.startsWith(QLatin1String("NUMERIC")) || t.startsWith(QLatin1String("DECIMAL"))
+        || t.startsWith(QLatin1String("MONEY")))
+        return ColumnType::Numeric;
+    if (t.contains(QLatin1String("INT"))) return ColumnType::Integer;
+    if (t.startsWith(QLatin1String("REAL")) || t.startsWith(QLatin1String("DOUBLE"))
+        || t.startsWith(QLatin1String("FLOAT")))
+        return ColumnType::Real;
+    if (t.startsWith(QLatin1String("BLOB")) || t.startsWith(QLatin1String("BYTEA"))) return ColumnType::Blob;
+    if (t.startsWith(QLatin1String("BOOL"))) return ColumnType::Boolean;
+    return ColumnType::Text;
+}
+
+ColumnType typeFromMeta(int id)
+{
+    switch (id) {
+    case QMetaType::QDate: return ColumnType::Date;
+    case QMetaType::QDateTime: return ColumnType::DateTime;
+    case QMetaType::QTime: return ColumnType::Time;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+        return ColumnType::Integer;
+    case QMetaType::Double: return ColumnType::Real;
+    case QMetaType::QByteArray: return ColumnType::Blob;
+    case QMetaType::Bool: return ColumnType::Boolean;
+    case QMetaType::QString: return ColumnType::Text;
+    default: return ColumnType::Unknown;
+    }
+}
+
+QDateTime parseDateTime(const QString& s)
+{
+    QString t = s.trimmed();
+    if (t.size() == 10) return QDateTime(QDate::fromString(t, Qt::ISODate), QTime(0, 0));
+    t.replace(QLatin1Char(' '), QLatin1Char('T'));
+    QDateTime dt = QDateTime::fromString(t, Qt::ISODateWithMs);
+    if (!dt.isValid()) dt = QDateTime::fromString(t, Qt::ISODate);
+    return dt;
+}
+
+} // namespace
+
+Query::Query(Database db, const QString& sql) : m_db(std::move(db)), m_sql(sql)
+{
+    m_positional = toPositional(sql, &m_names);
+}
+
+Query& Query::bind(const QString& name, const QVariant& value)
+{
+    QString key = name.toLower();
+    if (key.startsWith(QLatin1Char(':'))) key.remove(0, 1);
+    m_values.insert(key, value);
+    return *this;
+}
+
+Query& Query::bind(const Params& params)
+{
+    for (auto it = params.cbegin(); it != params.cend(); ++it) bind(it.key(), it.value());
+    return *this;
+}
+
+Query& Query::exec()
+{
+    m_query = std::make_unique<QSqlQuery>(m_db.qt());
+    m_query->setForwardOnly(true);
+    m_query->setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (m_names.isEmpty()) {
+        // Nothing to bind: run directly (statements such as SET cannot be prepared).
+        if (!m_query->exec(m_positional)) m_db.raise(m_query->lastError(), m_sql);
+    } else {
+        if (!m_query->prepare(m_positional)) m_db.raise(m_query->lastError(), m_sql);
+        for (const QString& n : m_names) m_query->addBindValue(toDbValue(m_db.engine(), m_values.value(n)));
+        if (!m_query->exec()) m_db.raise(m_query->lastError(), m_sql);
+    }
+    readColumnTypes();
+    return *this;
+}
+
+void Query::readColumnTypes()
+{
+    m_types.clear();
+    m_columns.clear();
+    const QSqlRecord rec = m_query->record();
+    sqlite3_stmt* stmt = nullptr;
+    if (m_db.engine() == Engine::SQLite) {
+        const QVariant h = m_query->result() ? m_query->result()->handle() : QVariant();
+        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3_stmt*") == 0)
+            stmt = *static_cast<sqlite3_stmt* const*>(h.data());
+    }
+    for (int i = 0; i < rec.count(); ++i) {
+        m_columns << rec.fieldName(i);
+        ColumnType t = ColumnType::Unknown;
+        if (stmt) {
+            const char* decl = sqlite3_column_decltype(stmt, i);
+            if (decl) t = typeFromDeclared(QString::fromUtf8(decl));
+        } else {
+            t = typeFromMeta(rec.field(i).metaType().id());
+            if (t == ColumnType::Real) {
+                // PostgreSQL numeric arrives as double metadata; tell it apart by its type name
+                // when the driver keeps it.
+                const QVariant oid = rec.field(i).typeID();
+                if (oid.toInt() == 1700) t = ColumnType::Numeric;
+            }
+        }
+        m_types << t;
+    }
+}
+
+bool Query::next() { return m_query && m_query->next(); }
+
+bool Query::first() { return next(); }
+
+int Query::size() const { return m_query ? m_query->size() : -1; }
+
+int Query::columnCount() const { return int(m_columns.size()); }
+
+QString Query::columnName(int i) const { return m_columns.value(i); }
+
+int Query::columnIndex(const QString& name) const
+{
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+ColumnType Query::columnType(int i) const { return m_types.value(i, ColumnType::Unknown); }
+
+int Query::indexOrThrow(const QString& name) const
+{
+    const int i = columnIndex(name);
+    if (i < 0)
+        throw DbError(ErrorKind::UndefinedObject, {}, QStringLiteral("Campo não encontrado: %1").arg(name), m_sql);
+    return i;
+}
+
+QVariant Query::value(int i) const
+{
+    if (!m_query) return {};
+    const QVariant raw = m_query->value(i);
+    if (raw.isNull()) return QVariant();
+    switch (columnType(i)) {
+    case ColumnType::Date:
+        if (raw.metaType().id() == QMetaType::QDate) return raw;
+        if (raw.metaType().id() == QMetaType::QDateTime) return raw.toDateTime().date();
+        return QDate::fromString(raw.toString().left(10), Qt::ISODate);
+    case ColumnType::DateTime:
+        if (raw.metaType().id() == QMetaType::QDateTime) return raw;
+        if (raw.metaType().id() == QMetaType::QDate) return QDateTime(raw.toDate(), QTime(0, 0));
+        return parseDateTime(raw.toString());
+    case ColumnType::Numeric:
+    case ColumnType::Real:
+        return raw.toDouble();
+    case ColumnType::Integer:
+        if (raw.metaType().id() == QMetaType::QString) return raw.toString().toLongLong();
+        return raw.toLongLong();
+    default:
+        return raw;
+    }
+}
+
+QVariant Query::value(const QString& name) const { return value(indexOrThrow(name)); }
+
+bool Query::isNull(const QString& name) const
+{
+    return !m_query || m_query->value(indexOrThrow(name)).isNull();
+}
+
+QString Query::text(const QString& name) const { return value(name).toString(); }
+qlonglong Query::toLongLong(const QString& name) const { return value(name).toLongLong(); }
+int Query::toInt(const QString& name) const { return value(name).toInt(); }
+double Query::toDouble(const QString& name) const { return value(name).toDouble(); }
+
+QDate Query::date(const QString& name) const
+{
+    const QVariant v = value(name);
+    if (v.metaType().id() == QMetaType::QDate) return v.toDate();
+    if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date();
+    if (v.isNull()) return {};
+    return QDate::fromString(v.toString().left(10), Qt::ISODate);
+}
+
+QDateTime Query::dateTime(const QString& name) const
+{
+    const QVariant v = value(name);
+    if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime();
+    if (v.metaType().id() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
+    if (v.isNull()) return {};
+    return parseDateTime(v.toString());
+}
+
+Currency Query::money(int i) const
+{
+    if (!m_query) return {};
+    const QVariant raw = m_query->value(i);
+    if (raw.isNull()) return {};
+    return Currency::fromVariant(raw);
+}
+
+Currency Query::money(const QString& name) const { return money(indexOrThrow(name)); }
+
+int Query::rowsAffected() const { return m_query ? m_query->numRowsAffected() : 0; }
+
+} // namespace lavrix::db

@@ -1,0 +1,131 @@
+#include "platform/db/sqlfunctions.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <memory>
+#include <sqlite3.h>
+#include <vector>
+
+namespace lavrix::db {
+
+QString fold(const QString& text)
+{
+    const QString decomposed = text.toLower().normalized(QString::NormalizationForm_D);
+    QString out;
+    out.reserve(decomposed.size());
+    for (QChar c : decomposed) {
+        if (c.category() == QChar::Mark_NonSpacing) continue;
+        out.append(c);
+    }
+    return out;
+}
+
+namespace {
+
+struct Entry {
+    QString name;
+    int argc;
+    ScalarFunction fn;
+};
+
+std::vector<std::unique_ptr<Entry>>& registry()
+{
+    static std::vector<std::unique_ptr<Entry>> r;
+    return r;
+}
+
+QMutex& registryMutex()
+{
+    static QMutex m;
+    return m;
+}
+
+QVariant fromSqlite(sqlite3_value* v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_value_double(v));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)),
+                                          sqlite3_value_bytes(v)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v)));
+    default:
+        return QVariant();
+    }
+}
+
+void toSqlite(sqlite3_context* ctx, const QVariant& r)
+{
+    if (!r.isValid() || r.isNull()) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    switch (r.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool:
+        sqlite3_result_int64(ctx, r.toLongLong());
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_result_double(ctx, r.toDouble());
+        return;
+    case QMetaType::QByteArray: {
+        const QByteArray b = r.toByteArray();
+        sqlite3_result_blob(ctx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    default: {
+        const QByteArray u = r.toString().toUtf8();
+        sqlite3_result_text(ctx, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    }
+}
+
+void trampoline(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    auto* e = static_cast<Entry*>(sqlite3_user_data(ctx));
+    QVariantList args;
+    args.reserve(argc);
+    for (int i = 0; i < argc; ++i) args << fromSqlite(argv[i]);
+    try {
+        toSqlite(ctx, e->fn(args));
+    } catch (const std::exception& ex) {
+        sqlite3_result_error(ctx, ex.what(), -1);
+    }
+}
+
+const SqlFunctionRegistrar foldFunction("fold", 1, [](const QVariantList& a) -> QVariant {
+    if (a.value(0).isNull()) return QVariant();
+    return fold(a.value(0).toString());
+});
+
+} // namespace
+
+void registerSqliteFunction(const QString& name, int argumentCount, ScalarFunction fn)
+{
+    QMutexLocker lock(&registryMutex());
+    registry().push_back(std::make_unique<Entry>(Entry{name, argumentCount, std::move(fn)}));
+}
+
+namespace detail {
+
+void installSqliteFunctions(void* handle)
+{
+    auto* db = static_cast<sqlite3*>(handle);
+    QMutexLocker lock(&registryMutex());
+    for (const auto& e : registry()) {
+        const QByteArray n = e->name.toUtf8();
+        sqlite3_create_function_v2(db, n.constData(), e->argc, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                   e.get(), &trampoline, nullptr, nullptr, nullptr);
+    }
+}
+
+} // namespace detail
+} // namespace lavrix::db

@@ -1,0 +1,194 @@
+#include "support/dbtest.h"
+
+#include "platform/db/query.h"
+#include "platform/db/schema.h"
+#include "platform/db/sqlfunctions.h"
+
+using namespace lavrix;
+using namespace lavrix::db;
+
+namespace {
+
+class DatabaseTest : public test::DbTest {
+protected:
+    void makeTable()
+    {
+        db().execBatch(db().dialect().expand(QStringLiteral(
+            "CREATE TABLE T_Teste (id {{IDENTITY}}, nome VARCHAR(50) NOT NULL UNIQUE, valor NUMERIC(18,2), "
+            "dia DATE, momento TIMESTAMP, qtd INTEGER);"
+            "CREATE TABLE T_Filho (id {{IDENTITY}}, pai INTEGER NOT NULL REFERENCES T_Teste(id));")));
+    }
+};
+
+TEST_P(DatabaseTest, BindsAndReadsTypedValues)
+{
+    makeTable();
+    const QDateTime moment(QDate(2026, 3, 1), QTime(14, 5, 6));
+    const int id = db().scalar(QStringLiteral("INSERT INTO T_Teste (nome, valor, dia, momento, qtd) "
+                                              "VALUES (:nome, :valor, :dia, :momento, :qtd) RETURNING id"),
+                               {{"nome", QStringLiteral("Conceição")},
+                                {"valor", Currency::parse(u"1234567.89")->toVariant()},
+                                {"dia", QDate(2026, 2, 28)},
+                                {"momento", moment},
+                                {"qtd", QVariant()}})
+                       .toInt();
+    EXPECT_GT(id, 0);
+    Query q = db().query(QStringLiteral("SELECT * FROM T_Teste WHERE id = :id AND dia = :dia"),
+                         {{"id", id}, {"dia", QDate(2026, 2, 28)}});
+    q.exec();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.text("NOME"), QStringLiteral("Conceição"));
+    EXPECT_EQ(q.money("valor").toString(2), QStringLiteral("1234567.89"));
+    EXPECT_EQ(q.value("dia"), QVariant(QDate(2026, 2, 28)));
+    EXPECT_EQ(q.dateTime("momento"), moment);
+    EXPECT_TRUE(q.isNull("qtd"));
+    EXPECT_FALSE(q.value("qtd").isValid());
+    EXPECT_FALSE(q.next());
+}
+
+TEST_P(DatabaseTest, SumsOfAmountsStayExact)
+{
+    makeTable();
+    for (int i = 0; i < 1000; ++i)
+        db().exec(QStringLiteral("INSERT INTO T_Teste (nome, valor) VALUES (:n, :v)"),
+                  {{"n", QString::number(i)}, {"v", Currency::parse(u"0.10")->toVariant()}});
+    Query q = db().query(QStringLiteral("SELECT SUM(valor) AS total FROM T_Teste"));
+    q.exec();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.money("total"), Currency(100));
+}
+
+TEST_P(DatabaseTest, ErrorsCarryTheEngineCodeAndKind)
+{
+    makeTable();
+    db().exec(QStringLiteral("INSERT INTO T_Teste (nome) VALUES ('a')"));
+    struct Case { QString sql; ErrorKind kind; };
+    const Case cases[] = {
+        {QStringLiteral("INSERT INTO T_Teste (nome) VALUES ('a')"), ErrorKind::UniqueViolation},
+        {QStringLiteral("INSERT INTO T_Teste (nome) VALUES (NULL)"), ErrorKind::NotNullViolation},
+        {QStringLiteral("INSERT INTO T_Filho (pai) VALUES (999)"), ErrorKind::ForeignKeyViolation},
+    };
+    for (const auto& c : cases) {
+        try {
+            db().exec(c.sql);
+            ADD_FAILURE() << "no error for " << c.sql.toStdString();
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.kind(), c.kind) << c.sql.toStdString() << " code " << e.code().toStdString();
+            EXPECT_FALSE(e.code().isEmpty());
+            EXPECT_TRUE(e.isConstraintViolation());
+        }
+    }
+}
+
+TEST_P(DatabaseTest, NestedTransactionRollsBackOnlyTheInnerWork)
+{
+    makeTable();
+    {
+        Transaction outer(db());
+        db().exec(QStringLiteral("INSERT INTO T_Teste (nome) VALUES ('fora')"));
+        {
+            Transaction inner(db());
+            db().exec(QStringLiteral("INSERT INTO T_Teste (nome) VALUES ('dentro')"));
+            EXPECT_EQ(db().transactionDepth(), 2);
+            // leaving without commit rolls back to the savepoint
+        }
+        {
+            Transaction inner(db());
+            db().exec(QStringLiteral("INSERT INTO T_Teste (nome) VALUES ('dentro2')"));
+            inner.commit(); // releases the savepoint; nothing is committed yet
+        }
+        // Another connection still sees nothing.
+        Database other = secondConnection();
+        EXPECT_EQ(other.scalar(QStringLiteral("SELECT count(*) FROM T_Teste")).toInt(), 0);
+        outer.commit();
+    }
+    EXPECT_EQ(db().transactionDepth(), 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT ") + db().dialect().stringAgg(QStringLiteral("nome"), QStringLiteral("','")) +
+                            QStringLiteral(" FROM (SELECT nome FROM T_Teste ORDER BY nome) x"))
+                  .toString(),
+              QStringLiteral("dentro2,fora"));
+}
+
+TEST_P(DatabaseTest, FoldMeansTheSameInSqlAndInCpp)
+{
+    const QString samples[] = {QStringLiteral("AÇÃO Judicial"), QStringLiteral("ÁÀÂÃÄÅáàâãäå ÉÈÊËéèêë"),
+                               QStringLiteral("ÍÌÎÏíìîï ÓÒÔÕÖóòôõö"), QStringLiteral("ÚÙÛÜúùûü ÇçÑñÝýÿ"),
+                               QStringLiteral("São Paulo")};
+    for (const QString& s : samples)
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT fold(:t)"), {{"t", s}}).toString(), fold(s)) << s.toStdString();
+    EXPECT_EQ(fold(QStringLiteral("AÇÃO")), QStringLiteral("acao"));
+    EXPECT_FALSE(db().scalar(QStringLiteral("SELECT fold(NULL)")).isValid());
+}
+
+TEST_P(DatabaseTest, BatchRunsEveryStatement)
+{
+    db().execBatch(QStringLiteral("CREATE TABLE B1 (x INTEGER); INSERT INTO B1 VALUES (1);\n"
+                                  "INSERT INTO B1 VALUES (2); -- a comment; with a semicolon\n"
+                                  "INSERT INTO B1 VALUES (3)"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SUM(x) FROM B1")).toInt(), 6);
+    EXPECT_THROW(db().execBatch(QStringLiteral("INSERT INTO B1 VALUES (4); INSERT INTO nada VALUES (1);")), DbError);
+}
+
+TEST_P(DatabaseTest, DialectDateArithmetic)
+{
+    const Dialect& d = db().dialect();
+    Query q = db().query(QStringLiteral("SELECT %1 AS plus, %2 AS diff, %3 AS y, %4 AS br")
+                             .arg(d.addDays(d.dateOf(QStringLiteral(":d")), QStringLiteral("3")),
+                                  d.daysBetween(d.dateOf(QStringLiteral(":a")), d.dateOf(QStringLiteral(":b"))),
+                                  d.year(d.dateOf(QStringLiteral(":d"))),
+                                  d.formatDateBr(d.dateOf(QStringLiteral(":d")))),
+                         {{"d", QDate(2024, 2, 27)}, {"a", QDate(2024, 2, 1)}, {"b", QDate(2024, 3, 1)}});
+    q.exec();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.date("plus"), QDate(2024, 3, 1));
+    EXPECT_EQ(q.toInt("diff"), 29);
+    EXPECT_EQ(q.toInt("y"), 2024);
+    EXPECT_EQ(q.text("br"), QStringLiteral("27/02/2024"));
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(DatabaseTest);
+
+class SchemaTest : public test::DbTest {
+protected:
+    bool withSchema() const override { return false; }
+};
+
+TEST_P(SchemaTest, EmptyDatabaseReachesTheLastVersionAndResumesFromTheMiddle)
+{
+    EXPECT_EQ(schema::currentVersion(db()), QString());
+    QStringList run;
+    schema::upgrade(db(), [&](const schema::UpgradeStep& s) { if (!s.skipped) run << s.version; });
+    EXPECT_EQ(schema::currentVersion(db()), schema::requiredVersion());
+    EXPECT_EQ(run.last(), schema::requiredVersion());
+    EXPECT_TRUE(db().tableExists(QStringLiteral("Rirod_Parametros")));
+
+    // A database at an earlier version runs only what comes after it.
+    const QString second = run.value(1);
+    schema::writeVersion(db(), run.value(0));
+    db().exec(QStringLiteral("DROP TABLE Rirod_Parametros"));
+    QStringList rerun;
+    try {
+        schema::upgrade(db(), [&](const schema::UpgradeStep& s) { if (!s.skipped) rerun << s.version; });
+    } catch (const DbError&) {
+        // a later section may depend on what was dropped; the point is where it resumed
+    }
+    ASSERT_FALSE(rerun.isEmpty());
+    EXPECT_EQ(rerun.first(), second);
+}
+
+TEST_P(SchemaTest, FailingSectionKeepsTheVersionOfTheLastOneApplied)
+{
+    schema::upgrade(db());
+    const QString before = schema::currentVersion(db());
+    db().execBatch(QStringLiteral("DROP TABLE Rirod_AUDIT"));
+    schema::writeVersion(db(), QStringLiteral("1.00.D002"));
+    // Section 1.00.D003 re-creates Rirod_AUDIT; make it fail by creating it first.
+    db().execBatch(QStringLiteral("CREATE TABLE Rirod_AUDIT (x INTEGER)"));
+    EXPECT_THROW(schema::upgrade(db()), DbError);
+    EXPECT_EQ(schema::currentVersion(db()), QStringLiteral("1.00.D002"));
+    EXPECT_NE(before, QString());
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(SchemaTest);
+
+} // namespace
