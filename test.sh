@@ -17,4 +17,4 @@ if ! scripts/pg-test-server.sh start "$pgdir"; then
 fi
 export LAVRIX_TEST_PGHOST="$pgdir" LAVRIX_TEST_PGPORT=5432 LAVRIX_TEST_PGUSER=postgres LAVRIX_REQUIRE_PG=1
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$(nproc)" "$@"
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j "${LAVRIX_JOBS:-$(nproc)}" "$@"

@@ -58,3 +58,14 @@ CREATE TABLE Rirod_Sistema (
 );
 CREATE UNIQUE INDEX UX_Rirod_Sistema_Codigo ON Rirod_Sistema (Codigo);
 ///
+
+*** 1.00.D005
+CREATE TABLE Rirod_ControleVersao (
+  CV_ID {{IDENTITY}},
+  VersaoAtual VARCHAR(15) NOT NULL,
+  VersaoCorte VARCHAR(15) NOT NULL,
+  PermitirLogin SMALLINT NOT NULL DEFAULT 0,
+  NaoPermitirLogin SMALLINT NOT NULL DEFAULT 0,
+  MensagemLogin VARCHAR(255)
+);
+///
