@@ -1,0 +1,57 @@
+#pragma once
+// Every message box, question, input box and file choice of the programs
+// goes through one service, so that texts stay exact and tests can read
+// them and answer questions.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace lavrix::ui {
+
+enum class PromptKind { Information, Warning, Error, Confirmation };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Answer { Ok, Cancel, Yes, No };
+
+struct PromptRecord {
+    PromptKind kind;
+    QString caption;
+    QString text;
+    Buttons buttons;
+};
+
+class PromptService {
+public:
+    virtual ~PromptService() = default;
+
+    // A message box. Returns the button pressed (Ok for a plain message).
+    virtual Answer ask(PromptKind kind, const QString& caption, const QString& text, Buttons buttons,
+                       Answer defaultAnswer) = 0;
+    // An input box; nullopt when cancelled.
+    virtual std::optional<QString> input(const QString& caption, const QString& label, const QString& initial,
+                                         bool password = false) = 0;
+    // File and folder choices; empty when cancelled.
+    virtual QString openFile(const QString& caption, const QString& folder, const QString& filter) = 0;
+    virtual QString saveFile(const QString& caption, const QString& suggested, const QString& filter) = 0;
+    virtual QString chooseFolder(const QString& caption, const QString& folder) = 0;
+};
+
+// The program's service (Qt dialogs unless a test installed its own).
+PromptService& prompts();
+// Installs a service (tests); nullptr restores the Qt dialogs.
+void setPrompts(PromptService* service);
+
+// Default caption of each kind: "Informação", "Aviso", "Erro", "Confirmação".
+QString defaultCaption(PromptKind kind);
+
+// Conveniences in the original's terms.
+// ShowMessage: information with the program's name as caption.
+void showMessage(const QString& text);
+void information(const QString& text, const QString& caption = {});
+void warning(const QString& text, const QString& caption = {});
+void error(const QString& text, const QString& caption = {});
+// Yes/No question; true for Yes. Caption defaults to "Confirmação".
+bool confirm(const QString& text, const QString& caption = {}, PromptKind kind = PromptKind::Confirmation,
+             Answer defaultAnswer = Answer::Yes);
+Answer yesNoCancel(const QString& text, const QString& caption = {}, PromptKind kind = PromptKind::Confirmation);
+
+} // namespace lavrix::ui
