@@ -1,0 +1,35 @@
+#pragma once
+// The logged user's session values and the program's one database
+// connection. The login fills both; every routine of the main program reads
+// them from here.
+#include "platform/db/database.h"
+
+#include <QString>
+
+namespace lavrix::core {
+
+struct Session {
+    QString userCode;          // Rirod_Sistema code of the logged user
+    int userId = 0;
+    QString access;            // the user's access string (pairs of area letter and level)
+    QString lawyerCode;        // the user's lawyer code, empty when none
+    QString clientCode;        // the client the user is bound to, empty for most users
+    bool allUnits = false;     // may act on every business unit
+    QString unit;              // business unit the user is fixed to, empty when none
+    bool forcedTimesheet = false;
+    int forcedTimesheetDays = 0;
+    QString folderSummaryTemplate;
+    int sessionRow = 0;        // number of the user's session row
+
+    void clear() { *this = Session(); }
+};
+
+// The logged user's session (empty before login).
+Session& session();
+
+// The program's connection (invalid before login). Tests set it to their own
+// database.
+db::Database& database();
+void setDatabase(const db::Database& db);
+
+} // namespace lavrix::core
