@@ -1,6 +1,8 @@
 #include "core/files/connectionlist.h"
 #include "core/routines/crypt.h"
 
+#include "testfiles.h"
+
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,24 +10,12 @@
 using namespace lavrix::core;
 
 namespace {
-
-QString c(const QString& s) { return CryptAvancada(QStringLiteral("C"), s); }
-
 QString writeFile(const QTemporaryDir& dir, const QByteArray& bytes)
 {
-    const QString path = dir.filePath(QStringLiteral("DB.Lav"));
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
-    return path;
+    return lavrix::test::writeTestFile(dir, QStringLiteral("DB.Lav"), bytes);
 }
-
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
+QByteArray readBytes(const QString& path) { return lavrix::test::readTestFile(path); }
+QString c(const QString& s) { return CryptAvancada(QStringLiteral("C"), s); }
 
 } // namespace
 
