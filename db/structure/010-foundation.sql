@@ -289,8 +289,27 @@ CREATE TABLE Rirod_Sistema (
   id_usuario {{IDENTITY}},
   Codigo VARCHAR(30) NOT NULL,
   Nome VARCHAR(100),
-  Acesso VARCHAR(60),
-  Senha VARCHAR(255)
+  -- 1: the password is kept by the logon service (hashed); NULL: legacy user
+  Acesso SMALLINT,
+  -- legacy scrambled password, only read to migrate a user, then blanked
+  Senha VARCHAR(255),
+  -- access string: pairs of area letter and level digit
+  Ac_area VARCHAR(40),
+  -- code of the lawyer or client the user stands for
+  CPFCGC VARCHAR(14),
+  NumDoc INTEGER,
+  Unidade VARCHAR(20),
+  TodasUN INTEGER NOT NULL DEFAULT 0,
+  TravarSistema SMALLINT NOT NULL DEFAULT 0,
+  DiasSemFT INTEGER,
+  Cliente_codigo VARCHAR(14),
+  ArqResumo VARCHAR(250),
+  -- 0 inactive/blocked, 1 active, 2 blocked after failed logons
+  Status SMALLINT NOT NULL DEFAULT 1,
+  TentativasLogon SMALLINT NOT NULL DEFAULT 0,
+  Aviso_Contrato SMALLINT NOT NULL DEFAULT 0,
+  Aviso_Contrato_Hora TIMESTAMP,
+  Aviso_NV SMALLINT NOT NULL DEFAULT 0
 );
 CREATE UNIQUE INDEX UX_Rirod_Sistema_Codigo ON Rirod_Sistema (Codigo);
 ///

@@ -1,0 +1,18 @@
+#include "shell/security/clock.h"
+
+namespace lavrix::shell {
+
+namespace {
+class SystemClock final : public Clock {
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+};
+} // namespace
+
+const Clock& systemClock()
+{
+    static const SystemClock c;
+    return c;
+}
+
+} // namespace lavrix::shell
