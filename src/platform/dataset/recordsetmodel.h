@@ -1,0 +1,43 @@
+#pragma once
+// Table model over a record set, for grids and list views: one row per
+// record, one column per visible field (or the columns given), headers from
+// the display labels. Read-only; editing goes through the record set and its
+// bound controls.
+#include "platform/dataset/recordset.h"
+
+#include <QAbstractTableModel>
+#include <QPointer>
+
+class QAbstractItemView;
+
+namespace lavrix::db {
+
+class RecordSetModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit RecordSetModel(RecordSet* rs, QObject* parent = nullptr);
+
+    RecordSet* recordSet() const { return m_rs; }
+    // Fields shown, by name; empty: every visible field.
+    void setColumns(const QStringList& fieldNames);
+    Field* fieldAt(int column) const;
+    int columnOf(const QString& fieldName) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    void rebuildColumns();
+
+    QPointer<RecordSet> m_rs;
+    QStringList m_wanted;
+    QList<int> m_columns; // field indexes
+};
+
+// Shows a record set in an item view and keeps the view's current row and
+// the record set's current record together, both ways.
+RecordSetModel* bindView(QAbstractItemView* view, RecordSet* rs, const QStringList& columns = {});
+
+} // namespace lavrix::db

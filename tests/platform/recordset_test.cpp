@@ -1,0 +1,236 @@
+#include "support/dbtest.h"
+
+#include "platform/dataset/recordset.h"
+#include "platform/dataset/recordsetmodel.h"
+
+#include <QSignalSpy>
+#include <QTableView>
+
+using namespace lavrix;
+using namespace lavrix::db;
+
+namespace {
+
+class RecordSetTest : public test::DbTest {
+protected:
+    void SetUp() override
+    {
+        test::DbTest::SetUp();
+        db().execBatch(db().dialect().expand(QStringLiteral(
+            "CREATE TABLE T_Reg (id {{IDENTITY}}, codigo VARCHAR(10) NOT NULL UNIQUE, nome VARCHAR(50), "
+            "valor NUMERIC(15,2), dia DATE, qtd INTEGER DEFAULT 7);")));
+        const char* rows[][3] = {{"A1", "Ana", "10.50"}, {"B2", "Bruno", "0.10"}, {"C3", "Célia", "999999.99"}};
+        for (auto& r : rows)
+            db().exec(QStringLiteral("INSERT INTO T_Reg (codigo, nome, valor, dia) VALUES (:c, :n, :v, :d)"),
+                      {{"c", r[0]}, {"n", QString::fromUtf8(r[1])}, {"v", Currency::parse(QString::fromLatin1(r[2]))->toVariant()},
+                       {"d", QDate(2026, 1, 2)}});
+    }
+
+    std::unique_ptr<RecordSet> openReg(const QString& where = {})
+    {
+        auto rs = std::make_unique<RecordSet>(db(), QStringLiteral("SELECT * FROM T_Reg %1 ORDER BY codigo").arg(where));
+        rs->setUpdateTable(QStringLiteral("T_Reg"), {QStringLiteral("id")});
+        rs->open();
+        return rs;
+    }
+};
+
+TEST_P(RecordSetTest, OpensWithBoundParametersAndNavigates)
+{
+    RecordSet rs(db(), QStringLiteral("SELECT codigo, nome, valor, dia FROM T_Reg WHERE nome <> :n ORDER BY codigo"));
+    rs.setParam(QStringLiteral("n"), QStringLiteral("x' OR '1'='1"));
+    rs.open();
+    EXPECT_EQ(rs.state(), DataSetState::Browse);
+    ASSERT_EQ(rs.recordCount(), 3);
+    EXPECT_EQ(rs.fieldByName(QStringLiteral("VALOR")).type(), ColumnType::Numeric);
+    EXPECT_EQ(rs.fieldByName(QStringLiteral("valor")).asMoney(), *Currency::parse(u"10.50"));
+    EXPECT_EQ(rs.fieldByName(QStringLiteral("dia")).asDate(), QDate(2026, 1, 2));
+    EXPECT_TRUE(rs.bof());
+    rs.next();
+    rs.next();
+    EXPECT_FALSE(rs.eof());
+    rs.next();
+    EXPECT_TRUE(rs.eof());
+    EXPECT_EQ(rs.value(QStringLiteral("codigo")).toString(), QStringLiteral("C3"));
+    EXPECT_EQ(rs.fieldByName(QStringLiteral("valor")).displayText(), QStringLiteral("999.999,99"));
+
+    const auto mark = rs.bookmark();
+    rs.first();
+    EXPECT_TRUE(rs.locate(QStringLiteral("nome"), QStringLiteral("bru"), RecordSet::CaseInsensitive | RecordSet::PartialKey));
+    EXPECT_EQ(rs.row(), 1);
+    EXPECT_FALSE(rs.locate(QStringLiteral("nome"), QStringLiteral("bru")));
+    EXPECT_EQ(rs.row(), 1);
+    EXPECT_TRUE(rs.locate(QStringLiteral("codigo;valor"), {QStringLiteral("A1"), QStringLiteral("10,5")}));
+    EXPECT_EQ(rs.lookup(QStringLiteral("codigo"), {QStringLiteral("C3")}, QStringLiteral("nome")).toString(),
+              QStringLiteral("Célia"));
+    ASSERT_TRUE(rs.gotoBookmark(mark));
+    EXPECT_EQ(rs.value(QStringLiteral("codigo")).toString(), QStringLiteral("C3"));
+    rs.close();
+    EXPECT_EQ(rs.state(), DataSetState::Inactive);
+    EXPECT_FALSE(rs.bookmarkValid(mark));
+}
+
+TEST_P(RecordSetTest, InsertTakesKeyAndDefaultsFromTheInsertItself)
+{
+    auto rs = openReg();
+    rs->append();
+    EXPECT_EQ(rs->state(), DataSetState::Insert);
+    rs->setValue(QStringLiteral("codigo"), QStringLiteral("D'4"));
+    rs->setValue(QStringLiteral("nome"), QStringLiteral("O'Brien; DROP TABLE T_Reg"));
+    rs->fieldByName(QStringLiteral("valor")).setAsString(QStringLiteral("1.234,56"));
+    EXPECT_TRUE(rs->fieldByName(QStringLiteral("id")).isNull());
+    rs->post();
+    EXPECT_EQ(rs->state(), DataSetState::Browse);
+    const qlonglong id = rs->fieldByName(QStringLiteral("id")).asLongLong();
+    EXPECT_EQ(id, db().scalar(QStringLiteral("SELECT id FROM T_Reg WHERE codigo = :c"), {{"c", "D'4"}}).toLongLong());
+    EXPECT_EQ(rs->fieldByName(QStringLiteral("qtd")).asInt(), 7); // the column default, read back
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT nome FROM T_Reg WHERE id = :id"), {{"id", id}}).toString(),
+              QStringLiteral("O'Brien; DROP TABLE T_Reg"));
+    EXPECT_EQ(Currency::fromVariant(db().scalar(QStringLiteral("SELECT valor FROM T_Reg WHERE id = :id"), {{"id", id}})),
+              *Currency::parse(u"1234.56"));
+}
+
+TEST_P(RecordSetTest, UpdateWritesOnlyAssignedFieldsAndKeepsOldValues)
+{
+    auto rs = openReg();
+    ASSERT_TRUE(rs->locate(QStringLiteral("codigo"), QStringLiteral("B2")));
+    // Another user changes the name meanwhile; our save of the amount must not undo it.
+    secondConnection().exec(QStringLiteral("UPDATE T_Reg SET nome = 'Outro' WHERE codigo = 'B2'"));
+    rs->edit();
+    rs->setValue(QStringLiteral("valor"), QVariant::fromValue(*Currency::parse(u"2.00")));
+    EXPECT_EQ(rs->fieldByName(QStringLiteral("valor")).oldValue().value<Currency>(), *Currency::parse(u"0.10"));
+    EXPECT_TRUE(rs->isModified());
+    EXPECT_FALSE(rs->fieldByName(QStringLiteral("nome")).isModified());
+    rs->post();
+    Query q = db().query(QStringLiteral("SELECT nome, valor FROM T_Reg WHERE codigo = 'B2'"));
+    q.exec();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.text(QStringLiteral("nome")), QStringLiteral("Outro"));
+    EXPECT_EQ(q.money(QStringLiteral("valor")), Currency(2));
+}
+
+TEST_P(RecordSetTest, FailedPostKeepsStateAndTypedValues)
+{
+    auto rs = openReg();
+    rs->append();
+    rs->setValue(QStringLiteral("codigo"), QStringLiteral("A1")); // duplicate
+    rs->setValue(QStringLiteral("nome"), QStringLiteral("Digitado"));
+    try {
+        rs->post();
+        FAIL() << "duplicate accepted";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::UniqueViolation);
+    }
+    EXPECT_EQ(rs->state(), DataSetState::Insert);
+    EXPECT_EQ(rs->value(QStringLiteral("nome")).toString(), QStringLiteral("Digitado"));
+    rs->cancel();
+    EXPECT_EQ(rs->recordCount(), 3);
+
+    // A record deleted by someone else cannot be updated silently.
+    rs->first();
+    secondConnection().exec(QStringLiteral("DELETE FROM T_Reg WHERE codigo = 'A1'"));
+    rs->edit();
+    rs->setValue(QStringLiteral("nome"), QStringLiteral("X"));
+    EXPECT_THROW(rs->post(), DataSetError);
+    EXPECT_EQ(rs->state(), DataSetState::Edit);
+}
+
+TEST_P(RecordSetTest, EventsRunInOrderAndBeforePostCanRefuse)
+{
+    auto rs = openReg();
+    QStringList log;
+    rs->onNewRecord = [&](RecordSet& r) {
+        log << "new";
+        r.setValue(QStringLiteral("nome"), QStringLiteral("padrão"));
+    };
+    rs->beforePost = [&](RecordSet& r) {
+        log << "beforePost";
+        if (r.fieldByName(QStringLiteral("codigo")).isNull()) throw DataSetError(QStringLiteral("falta código"));
+    };
+    rs->afterPost = [&](RecordSet&) { log << "afterPost"; };
+    rs->beforeDelete = [&](RecordSet&) { log << "beforeDelete"; };
+    rs->afterDelete = [&](RecordSet&) { log << "afterDelete"; };
+    QSignalSpy states(rs.get(), &RecordSet::stateChanged);
+    rs->append();
+    EXPECT_EQ(rs->value(QStringLiteral("nome")).toString(), QStringLiteral("padrão"));
+    EXPECT_THROW(rs->post(), DataSetError);
+    EXPECT_EQ(rs->state(), DataSetState::Insert);
+    rs->setValue(QStringLiteral("codigo"), QStringLiteral("Z9"));
+    rs->post();
+    rs->deleteRecord();
+    EXPECT_EQ(log, (QStringList{"new", "beforePost", "beforePost", "afterPost", "beforeDelete", "afterDelete"}));
+    EXPECT_EQ(states.count(), 2); // insert, browse
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM T_Reg WHERE codigo = 'Z9'")).toInt(), 0);
+    EXPECT_EQ(rs->recordCount(), 3);
+}
+
+TEST_P(RecordSetTest, RefreshComesBackToTheSameRecordByKey)
+{
+    auto rs = openReg();
+    ASSERT_TRUE(rs->locate(QStringLiteral("codigo"), QStringLiteral("C3")));
+    db().exec(QStringLiteral("INSERT INTO T_Reg (codigo, nome) VALUES ('AA', 'Primeiro')"));
+    rs->refresh();
+    EXPECT_EQ(rs->recordCount(), 4);
+    EXPECT_EQ(rs->value(QStringLiteral("codigo")).toString(), QStringLiteral("C3"));
+}
+
+TEST_P(RecordSetTest, ModelFollowsTheRecordSet)
+{
+    auto rs = openReg();
+    rs->fieldByName(QStringLiteral("id")).setVisible(false);
+    rs->fieldByName(QStringLiteral("nome")).setDisplayLabel(QStringLiteral("Nome"));
+    QTableView view;
+    RecordSetModel* model = bindView(&view, rs.get());
+    EXPECT_EQ(model->rowCount(), 3);
+    EXPECT_EQ(model->headerData(model->columnOf(QStringLiteral("nome")), Qt::Horizontal).toString(), QStringLiteral("Nome"));
+    EXPECT_EQ(model->columnOf(QStringLiteral("id")), -1);
+    EXPECT_EQ(model->index(2, model->columnOf(QStringLiteral("valor"))).data().toString(), QStringLiteral("999.999,99"));
+    rs->append();
+    EXPECT_EQ(model->rowCount(), 4);
+    EXPECT_EQ(view.currentIndex().row(), 3);
+    rs->cancel();
+    EXPECT_EQ(model->rowCount(), 3);
+    view.setCurrentIndex(model->index(1, 0));
+    EXPECT_EQ(rs->value(QStringLiteral("codigo")).toString(), QStringLiteral("B2"));
+    rs->setSql(QStringLiteral("SELECT * FROM T_Reg WHERE 1 = 0"));
+    rs->close();
+    rs->open();
+    EXPECT_EQ(model->rowCount(), 0);
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(RecordSetTest);
+
+TEST(MemoryRecordSet, SameInterfaceWithoutADatabase)
+{
+    RecordSet rs;
+    rs.addField(QStringLiteral("cod"), ColumnType::Integer);
+    rs.addField(QStringLiteral("nome"), ColumnType::Text, 5);
+    rs.addField(QStringLiteral("valor"), ColumnType::Numeric);
+    rs.addCalculatedField(QStringLiteral("dobro"), ColumnType::Numeric, [](const RecordView& r) {
+        return QVariant::fromValue(Currency::fromVariant(r.value(QStringLiteral("valor"))) * 2);
+    });
+    rs.addLookupField(QStringLiteral("tipo"), ColumnType::Text, QStringLiteral("cod"), [](const QVariant& k) {
+        return k.toInt() == 1 ? QVariant(QStringLiteral("Um")) : QVariant();
+    });
+    rs.open();
+    rs.appendRecord({1, QStringLiteral("abcdefgh"), QStringLiteral("1,25")});
+    rs.appendRecord({2, QStringLiteral("b"), QVariant()});
+    EXPECT_EQ(rs.recordCount(), 2);
+    rs.first();
+    EXPECT_EQ(rs.value(QStringLiteral("nome")).toString(), QStringLiteral("abcde")); // cut to the size
+    EXPECT_EQ(rs.fieldByName(QStringLiteral("dobro")).asMoney(), *Currency::parse(u"2.50"));
+    EXPECT_EQ(rs.value(QStringLiteral("tipo")).toString(), QStringLiteral("Um"));
+    EXPECT_THROW(rs.setValue(QStringLiteral("nome"), QStringLiteral("x")), DataSetError); // browse
+    rs.edit();
+    EXPECT_THROW(rs.setValue(QStringLiteral("cod"), QStringLiteral("abc")), DataSetError);
+    EXPECT_THROW(rs.setValue(QStringLiteral("dobro"), 1), DataSetError);
+    rs.setValue(QStringLiteral("cod"), QStringLiteral("3"));
+    EXPECT_EQ(rs.fieldByName(QStringLiteral("cod")).oldValue().toInt(), 1);
+    rs.cancel();
+    EXPECT_EQ(rs.value(QStringLiteral("cod")).toInt(), 1);
+    rs.last();
+    rs.deleteRecord();
+    EXPECT_EQ(rs.recordCount(), 1);
+}
+
+} // namespace
