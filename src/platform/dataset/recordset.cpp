@@ -1002,27 +1002,12 @@ void RecordSet::writeInsert()
     }
 }
 
-void RecordSet::writeUpdate()
+QString RecordSet::keyCondition(Params& p) const
 {
-    if (!m_updateSql.isEmpty()) {
-        Query q(m_db, m_updateSql);
-        q.bind(writeParams());
-        q.exec();
-        return;
-    }
-    if (m_updateTable.isEmpty()) throw DataSetError(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura"));
     const QList<Field*> keys = keyFieldList();
     if (keys.isEmpty() || keys.size() != m_keyFields.size())
         throw DataSetError(QStringLiteral("Chave da tabela %1 não definida").arg(m_updateTable));
-    QStringList sets, where;
-    Params p;
-    for (const auto& f : m_fields) {
-        if (!f->inUpdate() || !m_assigned.value(f->m_dataIndex) || !isIdentifier(f->m_name)) continue;
-        const QString mark = QStringLiteral("p%1").arg(sets.size());
-        sets << QStringLiteral("%1 = :%2").arg(f->m_name, mark);
-        p.insert(mark, m_buffer.value(f->m_dataIndex));
-    }
-    if (sets.isEmpty()) return; // nothing assigned: nothing to write
+    QStringList where;
     const Row& old = m_rows[std::size_t(m_cur)];
     for (int i = 0; i < keys.size(); ++i) {
         const QVariant v = old.values.value(keys[i]->m_dataIndex);
@@ -1033,8 +1018,30 @@ void RecordSet::writeUpdate()
             p.insert(QStringLiteral("k%1").arg(i), v);
         }
     }
+    return where.join(QStringLiteral(" AND "));
+}
+
+void RecordSet::writeUpdate()
+{
+    if (!m_updateSql.isEmpty()) {
+        Query q(m_db, m_updateSql);
+        q.bind(writeParams());
+        q.exec();
+        return;
+    }
+    if (m_updateTable.isEmpty()) throw DataSetError(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura"));
+    QStringList sets;
+    Params p;
+    for (const auto& f : m_fields) {
+        if (!f->inUpdate() || !m_assigned.value(f->m_dataIndex) || !isIdentifier(f->m_name)) continue;
+        const QString mark = QStringLiteral("p%1").arg(sets.size());
+        sets << QStringLiteral("%1 = :%2").arg(f->m_name, mark);
+        p.insert(mark, m_buffer.value(f->m_dataIndex));
+    }
+    if (sets.isEmpty()) return; // nothing assigned: nothing to write
+    const QString where = keyCondition(p);
     Query q(m_db, QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                      .arg(m_updateTable, sets.join(QStringLiteral(", ")), where.join(QStringLiteral(" AND "))));
+                      .arg(m_updateTable, sets.join(QStringLiteral(", ")), where));
     q.bind(p);
     q.exec();
     if (q.rowsAffected() == 0)
@@ -1057,22 +1064,9 @@ void RecordSet::writeDelete()
         return;
     }
     if (m_updateTable.isEmpty()) throw DataSetError(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura"));
-    const QList<Field*> keys = keyFieldList();
-    if (keys.isEmpty() || keys.size() != m_keyFields.size())
-        throw DataSetError(QStringLiteral("Chave da tabela %1 não definida").arg(m_updateTable));
-    QStringList where;
     Params p;
-    const Row& old = m_rows[std::size_t(m_cur)];
-    for (int i = 0; i < keys.size(); ++i) {
-        const QVariant v = old.values.value(keys[i]->m_dataIndex);
-        if (v.isNull() || !v.isValid()) {
-            where << QStringLiteral("%1 IS NULL").arg(keys[i]->m_name);
-        } else {
-            where << QStringLiteral("%1 = :k%2").arg(keys[i]->m_name).arg(i);
-            p.insert(QStringLiteral("k%1").arg(i), v);
-        }
-    }
-    Query q(m_db, QStringLiteral("DELETE FROM %1 WHERE %2").arg(m_updateTable, where.join(QStringLiteral(" AND "))));
+    const QString where = keyCondition(p);
+    Query q(m_db, QStringLiteral("DELETE FROM %1 WHERE %2").arg(m_updateTable, where));
     q.bind(p);
     q.exec();
 }

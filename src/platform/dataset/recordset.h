@@ -317,6 +317,7 @@ private:
     void writeUpdate();
     void writeDelete();
     Params writeParams() const;
+    QString keyCondition(Params& p) const;
     QVariant storedValue(int row, int dataIndex) const;
     QVariant fieldValueAt(int row, const Field& f) const;
     void assign(Field& f, const QVariant& v);
