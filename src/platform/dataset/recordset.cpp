@@ -775,37 +775,17 @@ void RecordSet::assign(Field& f, const QVariant& v)
     if (f.onChange) f.onChange(f);
 }
 
-void RecordSet::append()
-{
-    checkActive();
-    if (!canModify()) throw DataSetError(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura"));
-    if (isEditing()) post();
-    if (beforeInsert) beforeInsert(*this);
-    const int pos = recordCount();
-    Row r;
-    r.id = newId();
-    for (int i = 0; i < m_dataCount; ++i) r.values << QVariant();
-    emit rowAboutToBeInserted(pos);
-    m_rows.push_back(r);
-    m_cur = pos;
-    m_buffer = r.values;
-    m_assigned = QList<bool>(m_dataCount, false);
-    m_bof = m_eof = false;
-    emit rowInserted(pos);
-    setState(DataSetState::Insert);
-    if (onNewRecord) onNewRecord(*this);
-    emit currentChanged(m_cur);
-    emit fieldChanged(nullptr);
-    if (afterInsert) afterInsert(*this);
-}
+void RecordSet::append() { newRecord(-1); }
 
-void RecordSet::insert()
+void RecordSet::insert() { newRecord(m_cur < 0 ? 0 : m_cur); }
+
+void RecordSet::newRecord(int at)
 {
     checkActive();
     if (!canModify()) throw DataSetError(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura"));
     if (isEditing()) post();
     if (beforeInsert) beforeInsert(*this);
-    const int pos = m_cur < 0 ? 0 : m_cur;
+    const int pos = at < 0 ? recordCount() : at;
     Row r;
     r.id = newId();
     for (int i = 0; i < m_dataCount; ++i) r.values << QVariant();

@@ -310,6 +310,7 @@ private:
     void reindex();
     void loadFromQuery();
     void setState(DataSetState s);
+    void newRecord(int at);
     void checkActive() const;
     void checkEditing() const;
     void moveTo(int row, bool forceSignal = false);
