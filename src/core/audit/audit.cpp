@@ -1,0 +1,193 @@
+#include "core/audit/audit.h"
+
+#include "core/datamodule/datam_ger.h"
+#include "core/session.h"
+#include "platform/db/query.h"
+
+#include <QDebug>
+#include <QtGlobal>
+#include <sys/statvfs.h>
+
+namespace lavrix::core {
+
+namespace {
+
+AuditLogSink& sink()
+{
+    static AuditLogSink s;
+    return s;
+}
+
+const QString kLogPrefix = QStringLiteral("[Geral.GravaSeg] Erro ao gravar segurança : ");
+
+// Texts longer than their column are cut to it rather than refused.
+QString fit(const QString& s, int width) { return s.left(width); }
+
+db::Database& connection()
+{
+    db::Database& d = database();
+    if (!d.isValid())
+        throw db::DbError(db::ErrorKind::ConnectionFailed, {}, QStringLiteral("Sem conexão com o banco de dados."));
+    return d;
+}
+
+db::Params auditParams(const QString& arquivo, const QString& operacao, const QString& par1, const QString& par2,
+                       const QString& cliente, Currency valor)
+{
+    return {{QStringLiteral("pUsuario"), fit(session().userCode, 30)},
+            {QStringLiteral("pArquivo"), fit(arquivo, 60)},
+            {QStringLiteral("pOperacao"), fit(operacao, 60)},
+            {QStringLiteral("pPar1"), fit(par1, 255)},
+            {QStringLiteral("pPar2"), fit(par2, 255)},
+            {QStringLiteral("pCliente"), fit(cliente, 30)},
+            {QStringLiteral("pValor"), valor.rounded(4).toVariant()}};
+}
+
+QString insertAudit(db::Database& d, bool withPar5)
+{
+    return QStringLiteral("INSERT INTO Rirod_AUDIT (usuario, hora, Arquivo, Operacao, par1, par2, %1Cliente, valor) "
+                          "VALUES (:pUsuario, %2, :pArquivo, :pOperacao, :pPar1, :pPar2, %3:pCliente, :pValor)")
+        .arg(withPar5 ? QStringLiteral("par5, ") : QString(), d.dialect().now(),
+             withPar5 ? QStringLiteral(":pPar5, ") : QString());
+}
+
+QString errorText(const std::exception& e)
+{
+    if (auto* dbe = dynamic_cast<const db::DbError*>(&e)) return dbe->text();
+    return QString::fromUtf8(e.what());
+}
+
+} // namespace
+
+void setAuditLogSink(AuditLogSink s) { sink() = std::move(s); }
+
+void auditLog(const QString& line)
+{
+    if (sink())
+        sink()(line);
+    else
+        qWarning().noquote() << line;
+}
+
+void GravaSeg(const QString& arquivo, const QString& operacao, const QString& par1, const QString& par2,
+              const QString& cliente, Currency valor)
+{
+    const db::Params params = auditParams(arquivo, operacao, par1, par2, cliente, valor);
+    CachedLookup* audit = datamGer().lookup(QStringLiteral("TAudit"));
+    try {
+        if (!audit->isOpen())
+            throw std::runtime_error("TAudit: operação impossível com o conjunto de dados fechado");
+        db::Database& d = connection();
+        db::Transaction t(d);
+        auto q = d.query(insertAudit(d, false) + QStringLiteral(" RETURNING *"), params);
+        q.exec();
+        QVariantList row;
+        if (q.next())
+            for (int i = 0; i < q.columnCount(); ++i) row << q.value(i);
+        while (q.next()) {
+        } // the statement must be finished before the commit
+        t.commit();
+        audit->appendRow(row);
+        return;
+    } catch (const std::exception& e) {
+        auditLog(kLogPrefix + errorText(e));
+    }
+    // Direct insert, the amount included; its error reaches the caller.
+    db::Database& d = connection();
+    d.exec(insertAudit(d, false), params);
+    try {
+        datamGer().reabreAuditoria();
+    } catch (const std::exception&) {
+    }
+}
+
+void GravaSeg(const QString& arquivo, const QString& operacao, const QString& par1, const QString& par2,
+              const QString& cliente, double valor)
+{
+    GravaSeg(arquivo, operacao, par1, par2, cliente, Currency::fromDouble(valor));
+}
+
+void GravaSegPar5(const QString& arquivo, const QString& operacao, const QString& par1, const QString& par2,
+                  const QString& par5, const QString& cliente, Currency valor)
+{
+    try {
+        db::Database& d = connection();
+        db::Params params = auditParams(arquivo, operacao, par1, par2, cliente, valor);
+        params.insert(QStringLiteral("pPar5"), par5);
+        d.exec(insertAudit(d, true), params);
+    } catch (const std::exception& e) {
+        auditLog(kLogPrefix + errorText(e));
+    }
+}
+
+bool UsuarioCadastrado(const QString& usuario)
+{
+    return connection()
+        .scalar(QStringLiteral("SELECT 1 FROM Rirod_Sistema WHERE Codigo = :CODIGO"), {{QStringLiteral("CODIGO"), usuario}})
+        .isValid();
+}
+
+namespace {
+
+void gravaSenha(const QString& evento, int tipo, bool porCodigo, const QVariant& usuario)
+{
+    db::Database& d = connection();
+    const QString quem = porCodigo ? QStringLiteral("(SELECT id_usuario FROM Rirod_Sistema WHERE Codigo = :CODIGO "
+                                                    "ORDER BY id_usuario LIMIT 1)")
+                                   : QStringLiteral(":CODIGO");
+    d.exec(QStringLiteral("INSERT INTO Rirod_SenhaAuditoria (IdUsuario, DescEvento, STE_Id, IPOrigem) VALUES (") +
+               quem + QStringLiteral(", :DescEvento, :STE_Id, :IPOrigem)"),
+           {{QStringLiteral("CODIGO"), usuario},
+            {QStringLiteral("DescEvento"), evento},
+            {QStringLiteral("STE_Id"), tipo},
+            {QStringLiteral("IPOrigem"), TDatam_Ger::IPLocal()}});
+}
+
+} // namespace
+
+void GravaSenhaAuditoria(const QString& evento, int tipo, int idUsuario)
+{
+    try {
+        if (!UsuarioCadastrado(session().userCode)) return;
+        if (idUsuario < 0)
+            gravaSenha(evento, tipo, true, session().userCode);
+        else
+            gravaSenha(evento, tipo, false, idUsuario);
+    } catch (const std::exception& e) {
+        auditLog(kLogPrefix + errorText(e));
+    }
+}
+
+void GravaSenhaAuditoriaUsuario(const QString& evento, int tipo, const QString& usuario)
+{
+    try {
+        gravaSenha(evento, tipo, true, usuario.trimmed().isEmpty() ? session().userCode : usuario);
+    } catch (const std::exception& e) {
+        auditLog(kLogPrefix + errorText(e));
+    }
+}
+
+QString UserSession()
+{
+    QString nome = qEnvironmentVariable("SESSIONNAME");
+    if (nome.isEmpty()) nome = qEnvironmentVariable("Sessionname");
+    if (nome.isEmpty() || nome.compare(QLatin1String("CONSOLE"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("embo");
+    if (nome.left(3).compare(QLatin1String("RDP"), Qt::CaseInsensitive) == 0) {
+        QString cliente = qEnvironmentVariable("CLIENTNAME");
+        if (cliente.isEmpty()) cliente = qEnvironmentVariable("CLientName");
+        return cliente.isEmpty() ? QStringLiteral("embo") : cliente;
+    }
+    return nome;
+}
+
+QString SerialNum(const QString& drive)
+{
+    // The system volume stands for drive C; its file-system id is the serial.
+    if (drive.compare(QLatin1String("C"), Qt::CaseInsensitive) != 0) return {};
+    struct statvfs st {};
+    if (statvfs("/", &st) != 0) return {};
+    return QStringLiteral("%1").arg(quint32(st.f_fsid), 8, 16, QLatin1Char('0')).toUpper();
+}
+
+} // namespace lavrix::core

@@ -1,0 +1,48 @@
+#pragma once
+// The audit writers: one row of Rirod_AUDIT per notable operation (with the
+// database server's time), the login and password events of
+// Rirod_SenhaAuditoria, and the workstation identity of the logon rows.
+#include "platform/money/currency.h"
+
+#include <QString>
+#include <functional>
+
+namespace lavrix::core {
+
+// Writes one audit row for the logged user. The row goes through the data
+// module's cached audit rows when they are open; otherwise (or when that
+// insert fails) the failure is logged, the row is inserted directly with
+// the same values and the cached rows are reopened. An error of the direct
+// insert reaches the caller.
+void GravaSeg(const QString& arquivo, const QString& operacao, const QString& par1, const QString& par2,
+              const QString& cliente, Currency valor = {});
+void GravaSeg(const QString& arquivo, const QString& operacao, const QString& par1, const QString& par2,
+              const QString& cliente, double valor);
+
+// One audit row with the free message column par5; never raises (a failure
+// leaves a log line).
+void GravaSegPar5(const QString& arquivo, const QString& operacao, const QString& par1, const QString& par2,
+                  const QString& par5, const QString& cliente, Currency valor = {});
+
+// Password event of a user id (negative: the logged user); written only
+// while the logged user exists in Rirod_Sistema. Never raises.
+void GravaSenhaAuditoria(const QString& evento, int tipo, int idUsuario = -1);
+// Password event of a user code (blank: the logged user). Never raises.
+void GravaSenhaAuditoriaUsuario(const QString& evento, int tipo, const QString& usuario = {});
+
+// Whether Rirod_Sistema holds the user code.
+bool UsuarioCadastrado(const QString& usuario);
+
+// Workstation identity: the session name ("embo" on the console, the remote
+// client's computer name in a remote session) and the volume serial number
+// of a drive ("C" is the system volume) as eight hexadecimal digits.
+QString UserSession();
+QString SerialNum(const QString& drive = QStringLiteral("C"));
+
+// Where the audit writers report their own failures (the default log).
+// Replaced by the program's log writer at start; tests install their own.
+using AuditLogSink = std::function<void(const QString& line)>;
+void setAuditLogSink(AuditLogSink sink);
+void auditLog(const QString& line);
+
+} // namespace lavrix::core

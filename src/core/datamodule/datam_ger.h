@@ -1,0 +1,186 @@
+#pragma once
+// The main data module: the settings row of Rirod_Default_, about forty
+// cached lookups that the drop-downs and pickers of every screen bind to, the
+// named-parameter cache and the status tables of expenses and time sheets.
+// One instance for the whole run (datamGer()); Abre after every login,
+// Fecha on user switch, reconnection and shutdown.
+#include "core/datamodule/lookup.h"
+#include "core/datamodule/parametros.h"
+#include "platform/db/database.h"
+#include "platform/money/currency.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <functional>
+#include <stdexcept>
+
+namespace lavrix::core {
+
+// Abre refused a database older than the program requires; the message has
+// been shown and the program must end.
+class DatabaseVersionRefused : public std::runtime_error {
+public:
+    DatabaseVersionRefused(QString stored, QString required);
+    const QString& stored() const { return m_stored; }
+    const QString& required() const { return m_required; }
+
+private:
+    QString m_stored;
+    QString m_required;
+};
+
+// True when the stored version is below the required one, comparing the two
+// texts character by character (an empty version is below any other).
+bool versaoBancoInferior(const QString& stored, const QString& required);
+
+// What the component rules of the logged user are loaded with.
+struct ComponentRulesRequest {
+    QString usuario;
+    QString acesso;
+    QString setor;   // the user's lawyer's sector, empty when none
+    QString unidade;
+    QString grupo;   // the user's lawyer's group, empty when none
+    QStringList perfis;
+};
+using ComponentRulesLoader = std::function<void(db::Database&, const ComponentRulesRequest&, bool recarrega)>;
+
+struct StatusDebite {
+    QString codigo;
+    QString descricao;
+    int posicao = -1; // position in the status combo boxes; -1 when hidden
+    bool visivel = true;
+};
+
+struct StatusFichaTempo {
+    QString codigo;
+    int status = -1; // the numeric status it stands for; -1 for combined entries
+    QString descricao;
+    int posicao = -1;
+};
+
+class TDatam_Ger : public QObject {
+    Q_OBJECT
+public:
+    explicit TDatam_Ger(QObject* parent = nullptr);
+    ~TDatam_Ger() override;
+
+    // Opens the module on the program's connection after a login. Throws
+    // DatabaseVersionRefused (after its message) on an old database, DbError
+    // when a lookup cannot be opened (the ones opened so far stay open).
+    void Abre(bool recarrega = false);
+    void Fecha();
+    bool isOpen() const { return m_aberto; }
+
+    // --- settings row (TSistema) ---
+    void RefreshSistema();
+    bool sistemaAberto() const { return m_sistemaAberto; }
+    QVariant sistemaValor(const QString& coluna) const;
+    QString sistemaTexto(const QString& coluna) const;
+    int sistemaInteiro(const QString& coluna) const;
+    // Boolean columns (0/1) and small-integer switches: true when not 0.
+    bool sistemaLogico(const QString& coluna) const;
+    QDateTime sistemaData(const QString& coluna) const;
+    Currency sistemaMoeda(const QString& coluna) const;
+    // Saves changed columns of the settings row after the row's checks (a
+    // refused check shows its message and answers false, nothing saved).
+    // Counter changes are audited in the same transaction as the save.
+    bool GravaSistema(const QVariantMap& alteracoes);
+    // The parameters screen calls it when the box "Apagar debite após
+    // exportar." changes.
+    void ApagaDebiteExportadoAlterado(bool marcado);
+    // Whether the title-collection menu items are shown.
+    bool usaSistemaCobrancaTitulos() const { return sistemaLogico(QStringLiteral("usa_sist_cobr_titulo")); }
+
+    // Checks of the settings row, usable before a screen posts.
+    static bool mascaraNumeroPastaValida(const QString& mascara);
+
+    // --- cached lookups ---
+    // By component name ("Tcodigo", "TAdvogadoAtivo", "QryUnidade", ...).
+    CachedLookup* lookup(const QString& nome) const;
+    QStringList lookupNames() const { return m_ordem; }
+    void RefreshAdvOutraParte();
+    // Reopens TAudit: the logged user's audit rows from today at 00:00.
+    void reabreAuditoria();
+    // Holidays repeat every year; the holiday table is read on first use.
+    bool EhFeriado(const QDate& data);
+    // Dataset checks of lookups that registry screens edit.
+    static bool FeriadoValido(int dia, int mes);
+    static bool AdicionalValido(const QVariant& codigo, const QVariant& valor);
+    // Calculated texts of the currency registry.
+    static QString tipoMoedaTexto(const QVariant& moedaIndice);
+    static QString jurosTexto(const QVariant& correcao);
+    static QString periodoCorrecaoTexto(const QVariant& periodo);
+
+    // --- named parameters ---
+    void AtualizarParametros();
+    QString LeParametroTexto(const QString& nome);
+    int LeParametroInteiro(const QString& nome);
+    bool LeParametroLogico(const QString& nome);
+    bool ReconexaoAutomatica();
+    ParameterCache& parametros() { return m_parametros; }
+
+    // Values kept while the program runs.
+    int modoArredondamentoRetencao() const { return m_truncRetencoes; }
+    int gedUsar() const { return m_gedUsar; }
+    QString filtroClientePerfil;
+
+    // --- status tables ---
+    void IniciaStatusDebite();
+    QStringList ListaStatusDebite() const;
+    QString CodigoStatusDebite(int posicao) const;
+    QString DescricaoStatusDebite(const QString& codigo) const;
+    const QList<StatusDebite>& statusDebite() const { return m_statusDebite; }
+    void IniciaStatusFichaTempo();
+    QStringList ListaStatusFichaTempo() const;
+    QString DescricaoStatusFichaTempo(const QString& codigo) const;
+    const QList<StatusFichaTempo>& statusFichaTempo() const { return m_statusFicha; }
+
+    // --- small services ---
+    static QString IPLocal();
+    QString NomeBanco() const;
+
+    // The installation code (compared exactly by customer-specific rules),
+    // set by the program's start.
+    void setInstalacao(const QString& codigo) { m_instalacao = codigo; }
+    const QString& instalacao() const { return m_instalacao; }
+    // The profile ids chosen at login, for the component rules.
+    void setPerfis(const QStringList& perfis) { m_perfis = perfis; }
+    // Installed by the component-rules subsystem.
+    void setComponentRulesLoader(ComponentRulesLoader loader) { m_componentRules = std::move(loader); }
+
+signals:
+    // The settings row was (re)read.
+    void sistemaLido();
+
+private:
+    CachedLookup* add(const QString& nome, const QString& sql);
+    void open(const QString& nome);
+    void close(const QString& nome);
+    void lerSistema();
+    db::Database& db() const;
+
+    QHash<QString, CachedLookup*> m_lookups; // lower-case name
+    QStringList m_ordem;
+    QVariantMap m_sistema;                   // lower-case column -> value
+    QStringList m_colunasSistema;            // column names as the table spells them
+    bool m_sistemaAberto = false;
+    bool m_aberto = false;
+    ParameterCache m_parametros;
+    int m_truncRetencoes = 0;
+    int m_gedUsar = 0;
+    QList<StatusDebite> m_statusDebite;
+    QList<StatusFichaTempo> m_statusFicha;
+    QString m_instalacao;
+    QStringList m_perfis;
+    ComponentRulesLoader m_componentRules;
+};
+
+// The program's data module.
+TDatam_Ger& datamGer();
+
+} // namespace lavrix::core

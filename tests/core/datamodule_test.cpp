@@ -1,0 +1,270 @@
+#include "coretest.h"
+
+#include "platform/db/query.h"
+#include "platform/db/schema.h"
+
+namespace {
+
+using namespace lavrix;
+
+class DataModuleTest : public test::CoreDbTest {
+protected:
+    void addParameter(const QString& sigla, const QVariant& str, const QVariant& inteiro, const QVariant& logico)
+    {
+        db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroStr, ParametroInt, ParametroBool) "
+                  "VALUES (:s, :t, :i, :b)",
+                  {{"s", sigla}, {"t", str}, {"i", inteiro}, {"b", logico}});
+    }
+    core::TDatam_Ger& dm() { return core::datamGer(); }
+};
+
+TEST(DatabaseVersion, ComparedCharacterByCharacter)
+{
+    struct Case {
+        const char* stored;
+        bool refused;
+    } cases[] = {{"1.03.D055", false}, {"", true},         {"1.03.D054", true}, {"1.03.D1", false},
+                 {"1.1", false},       {"1.03.D0550", false}, {"1.03.D05", true},  {"0.99", true}};
+    for (const Case& c : cases)
+        EXPECT_EQ(core::versaoBancoInferior(c.stored, "1.03.D055"), c.refused) << c.stored;
+}
+
+TEST_P(DataModuleTest, OpensOnAFreshDatabase)
+{
+    login("ana", "D8");
+    dm().Abre();
+    EXPECT_TRUE(dm().isOpen());
+    EXPECT_TRUE(dm().sistemaAberto());
+    EXPECT_EQ(dm().sistemaTexto("Dbversion"), db::schema::requiredVersion());
+    for (const char* n : {"Tcodigo", "TTipoDebite", "TAdvogadoAtivo", "TAdvogado", "Tcliente", "Tfornec", "TSetor",
+                          "Setor_Elemento", "QryUnidadeList", "QryUnidade", "Tmoeda", "qryParecerTema", "TAudit",
+                          "qryAdvLogado", "qryListaUsuarios", "qryListaGrupoUsuario", "qryRegraVigilo"})
+        EXPECT_TRUE(dm().lookup(n)->isOpen()) << n;
+    EXPECT_FALSE(dm().lookup("TClienteList")->isOpen());
+    dm().Fecha();
+    EXPECT_FALSE(dm().lookup("Tcodigo")->isOpen());
+    EXPECT_FALSE(dm().sistemaAberto());
+    // Abre after Fecha opens again (the user switch and "Atualizar Arquivos").
+    dm().Abre();
+    EXPECT_TRUE(dm().lookup("Tcodigo")->isOpen());
+}
+
+TEST_P(DataModuleTest, LookupsKeepLeafCodesAndTheirFilters)
+{
+    db().exec("INSERT INTO Rirod_Codigo (Codigo, Descricao, Ativo) VALUES ('01.', 'Grupo', 1), "
+              "('01.01', 'Consulta', 1), ('01.02', 'Audiência', 0)");
+    db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Status, GrupoAdv) VALUES ('A1', 'Zélia', 'Ativo', 'G1'), "
+              "('A2', 'Bruno', 'Inativo', NULL)");
+    db().exec("INSERT INTO Rirod_GrupoAdvogado (Codigo, Descricao) VALUES ('G1', 'Trabalhista')");
+    db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('10.', 'Jurídico', 1), "
+              "('10.1', 'Cível', 1), ('10.2', 'Penal', 0)");
+    db().exec("INSERT INTO Rirod_Moeda (Codigo, Descricao, Moeda_Indice, Correcao, Periodo_correcao) "
+              "VALUES ('IGPM', 'IGP-M', 1, 5, 1)");
+    dm().Abre();
+    auto* codigo = dm().lookup("Tcodigo");
+    ASSERT_EQ(codigo->count(), 2); // inactive codes stay, groups do not
+    EXPECT_EQ(codigo->text(0, "Descricao"), "Audiência");
+    auto* ativos = dm().lookup("TAdvogadoAtivo");
+    ASSERT_EQ(ativos->count(), 1);
+    EXPECT_EQ(ativos->text(0, "Grupo"), "Trabalhista");
+    EXPECT_EQ(dm().lookup("TAdvogado")->count(), 2);
+    auto* setor = dm().lookup("TSetor");
+    ASSERT_EQ(setor->count(), 3);
+    EXPECT_EQ(setor->text(1, "Codigo_Descricao"), "10.1 - Cível");
+    EXPECT_EQ(dm().lookup("Setor_Elemento")->count(), 1);
+    auto* moeda = dm().lookup("Tmoeda");
+    EXPECT_EQ(moeda->text(0, "Tipo_Ext"), "Índice");
+    EXPECT_EQ(moeda->text(0, "Juros_Ext"), ""); // an unknown correction kind
+    EXPECT_EQ(moeda->text(0, "Periodo_Correcao_Ext"), "Mensal");
+}
+
+TEST_P(DataModuleTest, RefusesADatabaseBelowTheRequiredVersion)
+{
+    const QString required = db::schema::requiredVersion();
+    struct Case {
+        QString stored;
+        bool refused;
+    } cases[] = {{"", true}, {"1.00.D000", true}, {required, false}, {required + "1", false}, {"9", false}};
+    for (const Case& c : cases) {
+        prompts.clear();
+        db::schema::writeVersion(db(), c.stored);
+        if (c.refused) {
+            EXPECT_THROW(dm().Abre(), core::DatabaseVersionRefused) << c.stored.toStdString();
+            ASSERT_EQ(prompts.records().size(), 1);
+            EXPECT_EQ(prompts.records()[0].kind, ui::PromptKind::Error);
+            EXPECT_EQ(prompts.lastText(),
+                      "A Versão do Banco de Dados é inferior a necessária para o funcionamento desta Versão. É "
+                      "necessário a utilização do Programa Basemend. Qualquer dúvida, contacte o seu suporte. Versão "
+                      "do seu banco: " + c.stored + " Versão mínima necessária :" + required);
+            EXPECT_FALSE(dm().sistemaAberto());
+            EXPECT_FALSE(dm().lookup("Tcodigo")->isOpen());
+        } else {
+            EXPECT_NO_THROW(dm().Abre()) << c.stored.toStdString();
+            EXPECT_TRUE(prompts.records().isEmpty());
+        }
+        resetModule();
+    }
+}
+
+TEST_P(DataModuleTest, ParameterReaders)
+{
+    addParameter("DesabilitaGridColorido", QVariant(), QVariant(), "V");
+    addParameter("Minusculo", "texto", 7, "v");
+    addParameter("Nulo", QVariant(), QVariant(), QVariant());
+    addParameter("Duplicado", "primeiro", 1, "V");
+    addParameter("DUPLICADO", "segundo", 2, "F");
+    addParameter("Ação", "acentuado", 3, "V");
+    addParameter("TextoInteiro", "12", QVariant(), "F");
+    dm().AtualizarParametros();
+
+    EXPECT_TRUE(dm().LeParametroLogico("desabilitagridcolorido"));
+    EXPECT_FALSE(dm().LeParametroLogico("Minusculo")); // only "V" is true
+    EXPECT_EQ(dm().LeParametroInteiro("Minusculo"), 7);
+    EXPECT_EQ(dm().LeParametroTexto("minusculo"), "texto");
+    EXPECT_FALSE(dm().LeParametroLogico("Nulo"));
+    EXPECT_EQ(dm().LeParametroInteiro("Nulo"), 0);
+    EXPECT_EQ(dm().LeParametroTexto("Nulo"), "");
+    EXPECT_TRUE(dm().LeParametroLogico("duplicado")); // the first row answers
+    EXPECT_EQ(dm().LeParametroTexto("Duplicado"), "primeiro");
+    EXPECT_EQ(dm().LeParametroInteiro("DUPLICADO"), 1);
+    EXPECT_EQ(dm().LeParametroTexto("AÇÃO"), "");     // only A to Z are folded
+    EXPECT_EQ(dm().LeParametroTexto("AçãO"), "acentuado");
+    EXPECT_EQ(dm().LeParametroTexto(" Nulo"), "");    // no trimming
+    EXPECT_EQ(dm().LeParametroInteiro("TextoInteiro"), 0);
+    EXPECT_FALSE(dm().LeParametroLogico("NaoExiste"));
+    EXPECT_EQ(dm().LeParametroInteiro("NaoExiste"), 0);
+    EXPECT_EQ(dm().LeParametroTexto("NaoExiste"), "");
+
+    // A change reaches the readers only at the next reload.
+    db().exec("UPDATE Rirod_Parametros SET ParametroBool = 'F' WHERE SiglaParametro = 'DesabilitaGridColorido'");
+    EXPECT_TRUE(dm().LeParametroLogico("DesabilitaGridColorido"));
+    dm().AtualizarParametros();
+    EXPECT_FALSE(dm().LeParametroLogico("DesabilitaGridColorido"));
+}
+
+TEST_P(DataModuleTest, EmptyParameterTableIsReadAgainOnEveryRead)
+{
+    EXPECT_FALSE(dm().LeParametroLogico("Qualquer"));
+    EXPECT_TRUE(dm().parametros().isEmpty());
+    addParameter("Qualquer", QVariant(), QVariant(), "V");
+    EXPECT_TRUE(dm().LeParametroLogico("Qualquer"));
+}
+
+TEST_P(DataModuleTest, AutomaticReconnection)
+{
+    EXPECT_TRUE(dm().ReconexaoAutomatica());
+    addParameter("CustReconnectAuto", QVariant(), QVariant(), QVariant());
+    EXPECT_TRUE(dm().ReconexaoAutomatica());
+    db().exec("UPDATE Rirod_Parametros SET ParametroBool = 'V'");
+    EXPECT_TRUE(dm().ReconexaoAutomatica());
+    db().exec("UPDATE Rirod_Parametros SET ParametroBool = 'F'");
+    EXPECT_FALSE(dm().ReconexaoAutomatica());
+}
+
+TEST_P(DataModuleTest, AbreKeepsTheRetentionModeAndDocumentSwitch)
+{
+    addParameter("TruncRetencoesImpostos", QVariant(), 2, QVariant());
+    setSetting("GED_usar", 2);
+    dm().Abre();
+    EXPECT_EQ(dm().modoArredondamentoRetencao(), 2);
+    EXPECT_EQ(dm().gedUsar(), 2);
+}
+
+TEST_P(DataModuleTest, SettingsRowChecksBeforeSaving)
+{
+    login("adm", "D8");
+    dm().Abre();
+    struct MaskCase {
+        const char* mask;
+        bool valid;
+    } masks[] = {{"", true}, {"P-T-X", true}, {"C.CX", true}, {"TPUX", true}, {"A", false}, {"P T", false},
+                 {"CS", false}, {"c", false}};
+    for (const MaskCase& m : masks) {
+        prompts.clear();
+        EXPECT_EQ(dm().GravaSistema({{"Mask_Num_Proc", m.mask}}), m.valid) << m.mask;
+        if (!m.valid) {
+            EXPECT_EQ(prompts.lastText(), "Os Caracteres Válidos para o campo Máscara do Número da Pasta são : T P C S "
+                                          "U X - . Os Caracteres C e S não podem estar na máscara ao mesmo tempo.");
+        }
+    }
+    EXPECT_FALSE(dm().GravaSistema({{"Lan_G_Venda", "3.01"}}));
+    EXPECT_EQ(prompts.lastText(), "Grupo de Vendas não pode ser um Codigo, tem que ser um grupo.");
+    EXPECT_FALSE(dm().GravaSistema({{"UsaDtBaixaRetencao", 1}, {"RetemCPDtVencim", 1}}));
+    EXPECT_EQ(prompts.lastText(), "Os parâmetros \"Ret. Sobre Dt.Baixa e Mov. Mês.Cont. a pagar\" e \"Ret. Contas a "
+                                  "Pagar pelo Mês de Vencimento\" não podem estar simultaneamente marcados. Desmarque "
+                                  "um deles.");
+    EXPECT_TRUE(dm().GravaSistema({{"Lan_G_Venda", "3."}, {"SetorCusto", 1}, {"SetorOutraParte", "  "}}));
+    EXPECT_EQ(db().scalar("SELECT SetorOutraParte FROM Rirod_Default_").toString(), "*");
+    EXPECT_EQ(dm().sistemaTexto("Lan_G_Venda"), "3.");
+}
+
+TEST_P(DataModuleTest, CounterChangesAreAudited)
+{
+    login("adm", "D8");
+    dm().Abre();
+    auto audits = [this] { return db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT").toInt(); };
+    EXPECT_TRUE(dm().GravaSistema({{"Numcpr", 10}})); // from null: no row
+    EXPECT_EQ(audits(), 0);
+    EXPECT_TRUE(dm().GravaSistema({{"Numcpr", 10}, {"Notaf", 5}}));
+    EXPECT_EQ(audits(), 0);
+    EXPECT_TRUE(dm().GravaSistema({{"Numcpr", 12}}));
+    auto q = db().query("SELECT Arquivo, Operacao, par1, par2, Cliente, valor FROM Rirod_AUDIT");
+    q.exec();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.text("Arquivo"), "TParam");
+    EXPECT_EQ(q.text("Operacao"), "Alterar");
+    EXPECT_EQ(q.text("par1"), "10");
+    EXPECT_EQ(q.text("par2"), "12");
+    EXPECT_EQ(q.text("Cliente"), "CPR");
+    EXPECT_TRUE(q.money("valor").isZero());
+    // A refused save leaves no audit row behind.
+    EXPECT_FALSE(dm().GravaSistema({{"Notaf", 6}, {"Mask_Num_Proc", "A"}}));
+    EXPECT_EQ(audits(), 1);
+    EXPECT_EQ(db().scalar("SELECT Notaf FROM Rirod_Default_").toInt(), 5);
+}
+
+TEST_P(DataModuleTest, StatusTables)
+{
+    addParameter("NomenclaturaDebBloqueado", "Retido", QVariant(), "V");
+    addParameter("NomenclaturaFTBloqueado", "Suspenso", QVariant(), "V");
+    dm().AtualizarParametros();
+    dm().IniciaStatusDebite();
+    dm().IniciaStatusFichaTempo();
+    EXPECT_EQ(dm().ListaStatusDebite(), QStringList({"Ok para Cobrança", "Em Cobrança", "Retido", "Cancelado",
+                                                     "Aguard.Documento", "Todos"}));
+    EXPECT_EQ(dm().CodigoStatusDebite(5), "999");
+    EXPECT_EQ(dm().DescricaoStatusFichaTempo("2"), "Suspenso");
+    EXPECT_EQ(dm().DescricaoStatusFichaTempo("4"), "Ok para Cobrança + Suspenso");
+    EXPECT_EQ(dm().ListaStatusFichaTempo().size(), 7);
+
+    // Mervot: a user who passes P4 but not R5P5D5E5 sees three statuses.
+    db().exec("UPDATE Rirod_Parametros SET ParametroStr = '  ' WHERE SiglaParametro = 'NomenclaturaDebBloqueado'");
+    dm().AtualizarParametros();
+    dm().setInstalacao("Mervot");
+    login("ana", "P4");
+    dm().IniciaStatusDebite();
+    EXPECT_EQ(dm().ListaStatusDebite(), QStringList({"Ok para Cobrança", "Bloqueado", "Aguard.Documento"}));
+    EXPECT_EQ(dm().CodigoStatusDebite(2), "4");
+    EXPECT_EQ(dm().CodigoStatusDebite(3), "");
+    login("ana", "R5");
+    dm().IniciaStatusDebite();
+    EXPECT_EQ(dm().ListaStatusDebite().size(), 6);
+}
+
+TEST_P(DataModuleTest, HolidaysRepeatEveryYear)
+{
+    // The holiday table is another subsystem's; read it when it exists.
+    EXPECT_FALSE(dm().EhFeriado(QDate(2024, 12, 25)));
+    if (!db().tableExists("Rirod_Feriados"))
+        db().exec("CREATE TABLE Rirod_Feriados (Dia SMALLINT, Mes SMALLINT, Descricao VARCHAR(60))");
+    db().exec("INSERT INTO Rirod_Feriados (Dia, Mes, Descricao) VALUES (25, 12, 'Natal')");
+    EXPECT_TRUE(dm().EhFeriado(QDate(2031, 12, 25)));
+    EXPECT_FALSE(dm().EhFeriado(QDate(2031, 12, 24)));
+    EXPECT_TRUE(core::TDatam_Ger::FeriadoValido(29, 2));
+    EXPECT_FALSE(core::TDatam_Ger::FeriadoValido(31, 4));
+    EXPECT_EQ(prompts.lastText(), "Data Invalida");
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(DataModuleTest);
+
+} // namespace
