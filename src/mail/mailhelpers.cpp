@@ -50,6 +50,7 @@ std::optional<EmailConfig> firstConfig(db::Database& db, const QString& where, c
     db::Query q = db.query(QStringLiteral("SELECT %1 FROM Rirod_EmailConfig WHERE %2 ORDER BY codigo LIMIT 1")
                                .arg(kColunas, where),
                            params);
+    q.exec();
     if (!q.next()) return std::nullopt;
     return readConfig(q);
 }
