@@ -1,12 +1,17 @@
-// basemend: its window is filled by its own library as it grows.
+// basemend: the structure updater. "banco" on the command line (any case)
+// only shows the sections.
+#include "db_updaters/basemendwindow.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Basemend - Atualização da estrutura do banco de dados"));
+    app.setApplicationName(QStringLiteral("Basemend"));
+    bool browseOnly = false;
+    for (const QString& arg : app.arguments().mid(1))
+        if (arg.compare(QLatin1String("banco"), Qt::CaseInsensitive) == 0) browseOnly = true;
+    lavrix::db_updaters::basemend::Tfrmatualizabanco window(browseOnly);
     window.show();
     return app.exec();
 }

@@ -1,12 +1,19 @@
-// spmend: its window is filled by its own library as it grows.
+// spmend: the program-objects updater. Built a second time (spmend_ajuste,
+// LAVRIX_SPMEND_DATAFIX) as the one-off data-fix tool.
+#include "db_updaters/spmendwindow.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Spmend - Atualização de rotinas do banco de dados"));
+#ifdef LAVRIX_SPMEND_DATAFIX
+    app.setApplicationName(QStringLiteral("Ajuste Banco de Dados Lavrix"));
+    lavrix::db_updaters::spmend::Tfrmatualizabanco window(lavrix::db_updaters::Spmend::Build::DataFix);
+#else
+    app.setApplicationName(QStringLiteral("Spmend"));
+    lavrix::db_updaters::spmend::Tfrmatualizabanco window;
+#endif
     window.show();
     return app.exec();
 }

@@ -21,36 +21,56 @@ void writeVersion(Database& db, const QString& version)
     db.exec(QStringLiteral("UPDATE Rirod_Default_ SET Dbversion = :v"), {{QStringLiteral("v"), version}});
 }
 
+bool isApplied(const QString& sectionVersion, const QString& current)
+{
+    return !current.isEmpty() && compareScriptVersions(sectionVersion, current) <= 0;
+}
+
+void applySection(Database& db, const ScriptSection& section)
+{
+    Transaction t(db);
+    db.execBatch(db.dialect().expand(section.text));
+    writeVersion(db, section.version);
+    t.commit();
+}
+
 void upgrade(Database& db, const std::function<void(const UpgradeStep&)>& progress)
 {
     const QString current = currentVersion(db);
     const LoadedScript script = loadSections(structureScriptLines());
     for (const ScriptSection& s : script.sections) {
-        const bool skip = !current.isEmpty() && compareScriptVersions(s.version, current) <= 0;
+        const bool skip = isApplied(s.version, current);
         if (progress) progress({s.version, skip});
         if (skip || s.version.isEmpty()) continue;
-        Transaction t(db);
-        db.execBatch(db.dialect().expand(s.text));
-        writeVersion(db, s.version);
-        t.commit();
+        applySection(db, s);
     }
+}
+
+void checkRoleName(const QString& role)
+{
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!identifier.match(role).hasMatch())
+        throw DbError(ErrorKind::Syntax, {}, QStringLiteral("Nome de papel inválido: %1").arg(role));
+}
+
+std::optional<QString> objectSectionText(const Dialect& dialect, const ScriptSection& section, const QString& role)
+{
+    QString text = dialect.expand(section.text);
+    if (text.contains(QLatin1String("<<ROLE>>"))) {
+        if (role.isEmpty()) return std::nullopt;
+        checkRoleName(role);
+        text.replace(QLatin1String("<<ROLE>>"), role);
+    }
+    return text;
 }
 
 void applyObjects(Database& db, const QString& role)
 {
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    if (!role.isEmpty() && !identifier.match(role).hasMatch())
-        throw DbError(ErrorKind::Syntax, {}, QStringLiteral("Nome de papel inválido: %1").arg(role));
+    if (!role.isEmpty()) checkRoleName(role);
     const LoadedScript script = loadSections(objectsScriptLines());
     Transaction t(db);
-    for (const ScriptSection& s : script.sections) {
-        QString text = db.dialect().expand(s.text);
-        if (text.contains(QLatin1String("<<ROLE>>"))) {
-            if (role.isEmpty()) continue;
-            text.replace(QLatin1String("<<ROLE>>"), role);
-        }
-        db.execBatch(text);
-    }
+    for (const ScriptSection& s : script.sections)
+        if (const auto text = objectSectionText(db.dialect(), s, role)) db.execBatch(*text);
     t.commit();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/db/scriptloader.h"
 
 #include <functional>
+#include <optional>
 
 namespace lavrix::db {
 
@@ -21,6 +22,16 @@ QString currentVersion(Database& db);
 // Writes "Dbversion" (bound, never pasted into the SQL).
 void writeVersion(Database& db, const QString& version);
 
+// Whether a section of the given version counts as applied to a database
+// at `current`: at or below it, compared as text. Nothing is applied to a
+// database without a version.
+bool isApplied(const QString& sectionVersion, const QString& current);
+
+// Runs one structure section (tokens expanded for the engine) and writes its
+// version, in one transaction (a savepoint inside the caller's). Throws
+// DbError; nothing of the section stays when it fails.
+void applySection(Database& db, const ScriptSection& section);
+
 struct UpgradeStep {
     QString version;
     bool skipped; // at or below the version the database already had
@@ -30,6 +41,14 @@ struct UpgradeStep {
 // its own transaction with the version written after it. Throws DbError
 // from the failing section; the sections before it stay applied.
 void upgrade(Database& db, const std::function<void(const UpgradeStep&)>& progress = {});
+
+// Throws DbError (Syntax) unless the role is a plain identifier.
+void checkRoleName(const QString& role);
+
+// The text of one program-objects section for the engine, with "<<ROLE>>"
+// replaced by the role; nullopt for a section that grants to a role when
+// no role is given.
+std::optional<QString> objectSectionText(const Dialect& dialect, const ScriptSection& section, const QString& role);
 
 // Replays the program-objects script (every section, in order). The marker
 // "<<ROLE>>" is replaced by the given role; sections that grant to a role
