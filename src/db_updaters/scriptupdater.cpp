@@ -221,6 +221,7 @@ QList<SectionRow> ScriptUpdater::rows()
     QList<SectionRow> out;
     if (!isConnected() || !m_tableCreated) return out;
     db::Query q = m_db.query(QStringLiteral("SELECT M_Ordem, M_Index, M_Status FROM %1 ORDER BY M_Ordem").arg(kSectionTable));
+    q.exec();
     while (q.next())
         out.append({q.text(QStringLiteral("M_Index")), q.text(QStringLiteral("M_Status")), q.toInt(QStringLiteral("M_Ordem"))});
     return out;
