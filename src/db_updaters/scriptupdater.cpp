@@ -1,16 +1,13 @@
 #include "db_updaters/scriptupdater.h"
 
+#include "core/routines/installation.h"
+#include "core/routines/log.h"
 #include "platform/db/query.h"
 #include "platform/db/schema.h"
 #include "platform/db/scriptloader.h"
 #include "platform/ui/prompt.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QLockFile>
-#include <QStandardPaths>
-#include <QTextStream>
 
 namespace lavrix::db_updaters {
 
@@ -70,15 +67,7 @@ void ScriptUpdater::focus(Field f) const
 
 void ScriptUpdater::log(const QStringList& lines) const
 {
-    if (lines.isEmpty()) return;
-    for (const QString& l : lines) qWarning("%s: %s", qPrintable(m_program), qPrintable(l));
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QStringLiteral("/Lavrix");
-    QDir().mkpath(folder);
-    QFile f(folder + QLatin1Char('/') + m_program + QStringLiteral(".log"));
-    if (!f.open(QIODevice::Append | QIODevice::Text)) return;
-    QTextStream out(&f);
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-    for (const QString& l : lines) out << stamp << QStringLiteral(" - ") << l << '\n';
+    for (const QString& l : lines) core::GravaLog(QString(), m_program, l);
 }
 
 bool ScriptUpdater::isConnected() const { return m_db.isValid() && m_db.isOpen(); }
@@ -97,7 +86,7 @@ bool ScriptUpdater::conectaBanco(const QString& server, const QString& database)
         return false;
     }
     const db::ConnectionTarget target = db::ConnectionTarget::parse(server.trimmed() + QLatin1Char(':') + database.trimmed(),
-                                                                    QCoreApplication::applicationDirPath());
+                                                                    core::InstallationSettings::folder());
     Credentials login;
     if (target.isValid() && target.engine == db::Engine::PostgreSQL) {
         // The login dialog starts with the administrator's usual name; the

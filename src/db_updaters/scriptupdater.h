@@ -122,7 +122,7 @@ protected:
     void progress(int value, int maximum) const;
     void clearFields() const;
     void focus(Field f) const;
-    // A log line in the program's log (Lavrix folder of the temporary folder).
+    // Lines in the program's log ("<program>.log" in the per-user Lavrix folder).
     void log(const QStringList& lines) const;
 
     const QStringList& scriptLines() const { return m_lines; }
