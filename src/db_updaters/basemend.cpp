@@ -48,10 +48,7 @@ bool Basemend::validated()
 bool Basemend::ok(const QString& server, const QString& database)
 {
     if (!conectaBanco(server, database)) return false;
-    if (!confirmBackup()) {
-        disconnect();
-        return false;
-    }
+    if (!confirmBackup()) return abandon();
     m_confirmed = true;
     db::Database& db = ScriptUpdater::database();
     const bool hasSettings = db.tableExists(QStringLiteral("Rirod_Default_"));
@@ -60,22 +57,13 @@ bool Basemend::ok(const QString& server, const QString& database)
     // table at all; anything else without a version is not ours to convert.
     if (m_current.isEmpty() && (hasSettings || !databaseIsEmpty(db))) {
         ui::information(QStringLiteral("O banco está sem versão, favor contactar o Administrador do Sistema"));
-        m_confirmed = false;
-        disconnect();
-        clearFields();
-        return false;
+        return abandon(true);
     }
     if (!validated() && !(m_acknowledge && m_acknowledge())) {
         ui::information(QStringLiteral("Faça um backup de seu banco de dados"));
-        m_confirmed = false;
-        disconnect();
-        return false;
+        return abandon();
     }
-    if (!criaTabela()) {
-        m_confirmed = false;
-        disconnect();
-        return false;
-    }
+    if (!criaTabela()) return abandon();
     learquivo();
     return true;
 }
@@ -139,8 +127,7 @@ void Basemend::closingSteps()
 void Basemend::cancelar()
 {
     if (isConnected()) gravaControleVersao();
-    disconnect();
-    m_confirmed = false;
+    abandon();
 }
 
 } // namespace lavrix::db_updaters

@@ -174,6 +174,14 @@ bool ScriptUpdater::criaTabela()
     return true;
 }
 
+bool ScriptUpdater::abandon(bool clear)
+{
+    m_confirmed = false;
+    disconnect();
+    if (clear) clearFields();
+    return false;
+}
+
 QString ScriptUpdater::statusFor(const QString&) const { return {}; }
 
 void ScriptUpdater::learquivo()

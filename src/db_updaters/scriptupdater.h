@@ -111,6 +111,9 @@ protected:
     // The remembered login (SQLite: the system's user).
     virtual bool remembersLogin() const { return true; }
 
+    // Stops the OK step: the run is not confirmed, the connection closed,
+    // the fields cleared when asked. Returns false for the caller to return.
+    bool abandon(bool clear = false);
     // executa: one section, with its error handling. False stops the run.
     bool executa(const QString& version, const QString& text);
     // InsereAuditoria: "I" (start) or "F" (end). A start row that cannot be

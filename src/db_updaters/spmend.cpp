@@ -48,19 +48,13 @@ bool Spmend::ok(const QString& server, const QString& database)
     if (m_build == Build::DataFix) m_role = QStringLiteral("public");
     if (!conectaBanco(server, database)) return false;
     if (m_build == Build::Procedures) {
-        if (!confirmBackup()) {
-            disconnect();
-            return false;
-        }
+        if (!confirmBackup()) return abandon();
         m_confirmed = true;
     }
     m_current = db::schema::currentVersion(ScriptUpdater::database());
     auto refuse = [this](const QString& text) {
         ui::information(text);
-        m_confirmed = false;
-        disconnect();
-        clearFields();
-        return false;
+        return abandon(true);
     };
     if (m_build == Build::Procedures) {
         if (m_current.isEmpty())
@@ -73,16 +67,10 @@ bool Spmend::ok(const QString& server, const QString& database)
                                            "contacte seu suporte. "));
         if (ScriptUpdater::database().engine() == db::Engine::PostgreSQL && !roleIsValid()) {
             ui::warning(invalidRoleText());
-            m_confirmed = false;
-            disconnect();
-            return false;
+            return abandon();
         }
     }
-    if (!criaTabela()) {
-        m_confirmed = false;
-        disconnect();
-        return false;
-    }
+    if (!criaTabela()) return abandon();
     status(QStringLiteral("Aguarde, carregando rotinas"));
     learquivo();
     status(QStringLiteral("......"));
@@ -161,8 +149,7 @@ void Spmend::grants(const QString& server, const QString& databaseName)
 
 void Spmend::cancelar()
 {
-    disconnect();
-    m_confirmed = false;
+    abandon();
 }
 
 } // namespace lavrix::db_updaters
