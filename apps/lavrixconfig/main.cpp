@@ -1,12 +1,13 @@
-// lavrixconfig: its window is filled by its own library as it grows.
+// lavrixconfig: the editor of the connection list DB.Lav.
+#include "config_tools/lavrixconfig_principal.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Configuração do Lavrix"));
+    app.setApplicationName(QStringLiteral("LavrixConfig"));
+    lavrix::config_tools::lavrixconfig::TFrm_Principal window;
     window.show();
     return app.exec();
 }

@@ -1,12 +1,13 @@
-// vigiloconfig: its window is filled by its own library as it grows.
+// vigiloconfig: the editor of ConfigDB.ini, read by the mail service.
+#include "config_tools/vigiloconfig_principal.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Configuração do banco de dados"));
+    app.setApplicationName(QStringLiteral("VigiloConfig"));
+    lavrix::config_tools::vigiloconfig::TFrm_Principal window;
     window.show();
     return app.exec();
 }

@@ -1,0 +1,119 @@
+#include "config_tools/vigiloconfig_principal.h"
+#include "core/files/configdb.h"
+#include "platform/ui/prompt.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace lavrix::config_tools::vigiloconfig {
+
+using core::ConfigDb;
+
+TFrm_Principal::TFrm_Principal(const QString& file, QWidget* parent)
+    : QWidget(parent), m_file(file.isEmpty() ? ConfigDb::defaultPath() : file)
+{
+    setObjectName(QStringLiteral("Frm_Principal"));
+    setWindowTitle(QStringLiteral("Configuração do banco de dados"));
+
+    auto* grid = new QGridLayout(this);
+    int row = 0;
+    auto edit = [&](const char* name, const QString& caption) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(name));
+        auto* label = new QLabel(caption, this);
+        label->setObjectName(QLatin1String(name) + QStringLiteral("_Label"));
+        label->setBuddy(e);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(e, row, 1);
+        ++row;
+        return e;
+    };
+    Le_Host = edit("Le_Host", QStringLiteral("Servidor BD"));
+    Le_banco = edit("Le_banco", QStringLiteral("Banco"));
+    Le_usuario = edit("Le_usuario", QStringLiteral("Usuário"));
+    Le_senha = edit("Le_senha", QStringLiteral("Senha"));
+    Le_senha->setEchoMode(QLineEdit::Password);
+    Le_Dias = edit("Le_Dias", QStringLiteral("Limite de Busca"));
+    auto* dias = new QLabel(QStringLiteral("dias passados"), this);
+    dias->setObjectName(QStringLiteral("Lbl_DiasPassados"));
+    grid->addWidget(dias, row - 1, 2);
+
+    Btn_Salvar = new QPushButton(QStringLiteral("Salvar"), this);
+    Btn_Salvar->setObjectName(QStringLiteral("Btn_Salvar"));
+    grid->addWidget(Btn_Salvar, row, 1, 1, 2, Qt::AlignRight);
+    grid->setColumnStretch(1, 1);
+    resize(420, 220);
+
+    connect(Btn_Salvar, &QPushButton::clicked, this, &TFrm_Principal::Btn_SalvarClick);
+}
+
+void TFrm_Principal::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_loaded) {
+        m_loaded = true;
+        LerConfiguracoes();
+    }
+}
+
+void TFrm_Principal::LerConfiguracoes()
+{
+    const ConfigDb c = ConfigDb::read(m_file);
+    Le_Host->setText(c.Host);
+    Le_banco->setText(c.BD);
+    Le_usuario->setText(c.User);
+    Le_senha->setText(c.Password);
+    Le_Dias->clear();
+}
+
+void TFrm_Principal::Btn_SalvarClick()
+{
+    const struct {
+        QLineEdit* field;
+        const char* message;
+    } required[] = {
+        {Le_Host, "Host inválido !"},
+        {Le_banco, "Banco inválido !"},
+        {Le_usuario, "Usuário inválido !"},
+        {Le_Dias, "Limite de Dias passado inválido !"},
+    };
+    for (const auto& r : required)
+        if (r.field->text().trimmed().isEmpty()) {
+            ui::warning(QString::fromUtf8(r.message));
+            return;
+        }
+
+    const ConfigDb c = fields();
+    try {
+        m_LAVBanco.open(c.target(QFileInfo(m_file).absolutePath()), c.User, c.Password);
+    } catch (const db::DbError& e) {
+        ui::error(connectionErrorText(e));
+        return;
+    }
+    if (SalvarConfiguracoes()) ui::information(QStringLiteral("Configuração salva com sucesso ! "));
+}
+
+ConfigDb TFrm_Principal::fields() const
+{
+    ConfigDb c;
+    c.Host = Le_Host->text();
+    c.BD = Le_banco->text();
+    c.User = Le_usuario->text();
+    c.Password = Le_senha->text();
+    c.Dias = Le_Dias->text();
+    return c;
+}
+
+bool TFrm_Principal::SalvarConfiguracoes()
+{
+    if (fields().write(m_file)) return true;
+    ui::error(QStringLiteral("Não foi possível gravar o arquivo ") + QDir::toNativeSeparators(m_file)
+              + QStringLiteral(" !"));
+    return false;
+}
+
+} // namespace lavrix::config_tools::vigiloconfig
