@@ -1,10 +1,11 @@
 #include "config_tools/lavrixconfig_principal.h"
+#include "config_tools/labelededit.h"
 #include "core/routines/installation.h"
 #include "platform/ui/prompt.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,26 +21,9 @@ namespace lavrix::config_tools::lavrixconfig {
 using core::ConnectionList;
 using core::TDBase;
 
-namespace {
-
-QLineEdit* labeledEdit(QWidget* parent, QFormLayout* form, const char* name, const QString& caption)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QLatin1String(name) + QStringLiteral("_Label"));
-    label->setBuddy(edit);
-    form->addRow(label, edit);
-    return edit;
-}
-
-} // namespace
-
 TFrm_Principal::TFrm_Principal(const QString& file, QWidget* parent)
-    : QWidget(parent), m_file(file.isEmpty() ? ConnectionList::defaultPath() : file)
+    : ToolWindow(file.isEmpty() ? ConnectionList::defaultPath() : file, QStringLiteral("Configuração do Lavrix"), parent)
 {
-    setObjectName(QStringLiteral("Frm_Principal"));
-    setWindowTitle(QStringLiteral("Configuração do Lavrix"));
 
     Lst_Config = new QTreeWidget(this);
     Lst_Config->setObjectName(QStringLiteral("Lst_Config"));
@@ -57,12 +41,10 @@ TFrm_Principal::TFrm_Principal(const QString& file, QWidget* parent)
     SB_Excluir->setToolTip(QStringLiteral("Excluir conexão"));
 
     auto* fields = new QWidget(this);
-    auto* form = new QFormLayout(fields);
-    Le_Nome = labeledEdit(fields, form, "Le_Nome", QStringLiteral("Nome da conexão"));
-    Le_Host = labeledEdit(fields, form, "Le_Host", QStringLiteral("Remote DB ( Host:BD )"));
-    Le_usuario = labeledEdit(fields, form, "Le_usuario", QStringLiteral("Usuário"));
-    Le_senha = labeledEdit(fields, form, "Le_senha", QStringLiteral("Senha"));
-    Le_senha->setEchoMode(QLineEdit::Password);
+    auto* grid = new QGridLayout(fields);
+    Le_Nome = labeledEdit(fields, grid, 0, "Le_Nome", QStringLiteral("Nome da conexão"));
+    Le_Host = labeledEdit(fields, grid, 1, "Le_Host", QStringLiteral("Remote DB ( Host:BD )"));
+    loginEdits(fields, grid, 2, Le_usuario, Le_senha);
 
     Btn_Salvar = new QPushButton(QStringLiteral("Salvar"), this);
     Btn_Salvar->setObjectName(QStringLiteral("Btn_Salvar"));
@@ -88,15 +70,6 @@ TFrm_Principal::TFrm_Principal(const QString& file, QWidget* parent)
     connect(SB_Excluir, &QToolButton::clicked, this, &TFrm_Principal::SB_ExcluirClick);
     connect(Le_Nome, &QLineEdit::editingFinished, this, &TFrm_Principal::Le_NomeExit);
     connect(Btn_Salvar, &QPushButton::clicked, this, &TFrm_Principal::Btn_SalvarClick);
-}
-
-void TFrm_Principal::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!m_loaded) {
-        m_loaded = true;
-        CarregarDB();
-    }
 }
 
 int TFrm_Principal::selectedIndex() const
@@ -217,8 +190,7 @@ void TFrm_Principal::Btn_SalvarClick()
 bool TFrm_Principal::SalvarConfiguracoes()
 {
     if (ConnectionList::write(m_file, m_entries)) return true;
-    ui::error(QStringLiteral("Não foi possível gravar o arquivo ") + QDir::toNativeSeparators(m_file)
-              + QStringLiteral(" !"));
+    reportWriteFailure();
     return false;
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // lavrixconfig's window: the editor of the connection list DB.Lav.
 #include "config_tools/connectiontest.h"
+#include "config_tools/toolwindow.h"
 #include "core/files/connectionlist.h"
-
-#include <QWidget>
 
 class QLineEdit;
 class QPushButton;
@@ -12,14 +11,13 @@ class QTreeWidget;
 
 namespace lavrix::config_tools::lavrixconfig {
 
-class TFrm_Principal : public QWidget {
+class TFrm_Principal : public ToolWindow {
     Q_OBJECT
 public:
     // file: the connection list to edit (default: DB.Lav of the
     // installation folder, the folder of the programs).
     explicit TFrm_Principal(const QString& file = {}, QWidget* parent = nullptr);
 
-    const QString& fileName() const { return m_file; }
     const QList<core::TDBase>& entries() const { return m_entries; }
 
     // Reads the file into the list and shows the first entry; a missing file
@@ -36,15 +34,13 @@ public:
     void Btn_SalvarClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void FormShow() override { CarregarDB(); }
 
 private:
     int selectedIndex() const;
     void fillList(int select);
 
-    QString m_file;
     QList<core::TDBase> m_entries;
-    bool m_loaded = false;
     bool m_inNameExit = false;
     ConnectionTest m_FDConnection;
 

@@ -1,4 +1,5 @@
 #include "config_tools/vigiloconfig_principal.h"
+#include "config_tools/labelededit.h"
 #include "core/files/configdb.h"
 #include "platform/ui/prompt.h"
 
@@ -14,50 +15,24 @@ namespace lavrix::config_tools::vigiloconfig {
 using core::ConfigDb;
 
 TFrm_Principal::TFrm_Principal(const QString& file, QWidget* parent)
-    : QWidget(parent), m_file(file.isEmpty() ? ConfigDb::defaultPath() : file)
+    : ToolWindow(file.isEmpty() ? ConfigDb::defaultPath() : file, QStringLiteral("Configuração do banco de dados"), parent)
 {
-    setObjectName(QStringLiteral("Frm_Principal"));
-    setWindowTitle(QStringLiteral("Configuração do banco de dados"));
-
     auto* grid = new QGridLayout(this);
-    int row = 0;
-    auto edit = [&](const char* name, const QString& caption) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(name));
-        auto* label = new QLabel(caption, this);
-        label->setObjectName(QLatin1String(name) + QStringLiteral("_Label"));
-        label->setBuddy(e);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(e, row, 1);
-        ++row;
-        return e;
-    };
-    Le_Host = edit("Le_Host", QStringLiteral("Servidor BD"));
-    Le_banco = edit("Le_banco", QStringLiteral("Banco"));
-    Le_usuario = edit("Le_usuario", QStringLiteral("Usuário"));
-    Le_senha = edit("Le_senha", QStringLiteral("Senha"));
-    Le_senha->setEchoMode(QLineEdit::Password);
-    Le_Dias = edit("Le_Dias", QStringLiteral("Limite de Busca"));
+    Le_Host = labeledEdit(this, grid, 0, "Le_Host", QStringLiteral("Servidor BD"));
+    Le_banco = labeledEdit(this, grid, 1, "Le_banco", QStringLiteral("Banco"));
+    loginEdits(this, grid, 2, Le_usuario, Le_senha);
+    Le_Dias = labeledEdit(this, grid, 4, "Le_Dias", QStringLiteral("Limite de Busca"));
     auto* dias = new QLabel(QStringLiteral("dias passados"), this);
     dias->setObjectName(QStringLiteral("Lbl_DiasPassados"));
-    grid->addWidget(dias, row - 1, 2);
+    grid->addWidget(dias, 4, 2);
 
     Btn_Salvar = new QPushButton(QStringLiteral("Salvar"), this);
     Btn_Salvar->setObjectName(QStringLiteral("Btn_Salvar"));
-    grid->addWidget(Btn_Salvar, row, 1, 1, 2, Qt::AlignRight);
+    grid->addWidget(Btn_Salvar, 5, 1, 1, 2, Qt::AlignRight);
     grid->setColumnStretch(1, 1);
     resize(420, 220);
 
     connect(Btn_Salvar, &QPushButton::clicked, this, &TFrm_Principal::Btn_SalvarClick);
-}
-
-void TFrm_Principal::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!m_loaded) {
-        m_loaded = true;
-        LerConfiguracoes();
-    }
 }
 
 void TFrm_Principal::LerConfiguracoes()
@@ -111,8 +86,7 @@ ConfigDb TFrm_Principal::fields() const
 bool TFrm_Principal::SalvarConfiguracoes()
 {
     if (fields().write(m_file)) return true;
-    ui::error(QStringLiteral("Não foi possível gravar o arquivo ") + QDir::toNativeSeparators(m_file)
-              + QStringLiteral(" !"));
+    reportWriteFailure();
     return false;
 }
 

@@ -2,22 +2,19 @@
 // vigiloconfig's window: the editor of ConfigDB.ini, from which the mail
 // service learns its database.
 #include "config_tools/connectiontest.h"
+#include "config_tools/toolwindow.h"
 #include "core/files/configdb.h"
-
-#include <QWidget>
 
 class QLineEdit;
 class QPushButton;
 
 namespace lavrix::config_tools::vigiloconfig {
 
-class TFrm_Principal : public QWidget {
+class TFrm_Principal : public ToolWindow {
     Q_OBJECT
 public:
     // file: the ConfigDB.ini to edit (default: the installation folder's).
     explicit TFrm_Principal(const QString& file = {}, QWidget* parent = nullptr);
-
-    const QString& fileName() const { return m_file; }
 
     // Fills the fields from the file (the days field starts empty). Runs
     // when first shown.
@@ -28,13 +25,11 @@ public:
     void Btn_SalvarClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void FormShow() override { LerConfiguracoes(); }
 
 private:
     core::ConfigDb fields() const;
 
-    QString m_file;
-    bool m_loaded = false;
     ConnectionTest m_LAVBanco;
 
     QLineEdit* Le_Host;

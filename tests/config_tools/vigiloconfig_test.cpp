@@ -1,10 +1,7 @@
 #include "config_tools/vigiloconfig_principal.h"
 #include "core/files/configdb.h"
 #include "core/routines/crypt.h"
-#include "support/scriptedprompts.h"
 #include "toolstest.h"
-
-#include <QTemporaryDir>
 
 using namespace lavrix;
 using namespace lavrix::test;
@@ -20,40 +17,35 @@ QByteArray handWritten()
            + core::CryptAvancada(QStringLiteral("C"), QStringLiteral("segredo")).toUtf8() + "\r\nDias=30\r\nLog=1\r\n";
 }
 
+struct Tool : OpenTool<TFrm_Principal> {
+    explicit Tool(const std::optional<QByteArray>& contents = handWritten()) : OpenTool("ConfigDB.ini", contents) {}
+};
+
 } // namespace
 
 TEST(VigiloConfig, OpensWithTheFileButNotTheDays)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("ConfigDB.ini"));
-    writeBytes(path, handWritten());
-    const QByteArray before = fileBytes(path);
-    ScriptedPrompts prompts;
-    TFrm_Principal w(path);
-    w.show();
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Configuração do banco de dados"));
-    EXPECT_EQ(edit(w, "Le_Host")->text(), QStringLiteral("srv"));
-    EXPECT_EQ(edit(w, "Le_banco")->text(), QStringLiteral("lavrix"));
-    EXPECT_EQ(edit(w, "Le_usuario")->text(), QStringLiteral("mail"));
-    EXPECT_EQ(edit(w, "Le_senha")->text(), QStringLiteral("segredo"));
-    EXPECT_EQ(edit(w, "Le_senha")->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(edit(w, "Le_Dias")->text(), QString());
+    Tool t;
+    EXPECT_EQ(t.window->windowTitle(), QStringLiteral("Configuração do banco de dados"));
+    EXPECT_EQ(t.edit("Le_Host")->text(), QStringLiteral("srv"));
+    EXPECT_EQ(t.edit("Le_banco")->text(), QStringLiteral("lavrix"));
+    EXPECT_EQ(t.edit("Le_usuario")->text(), QStringLiteral("mail"));
+    EXPECT_EQ(t.edit("Le_senha")->text(), QStringLiteral("segredo"));
+    EXPECT_EQ(t.edit("Le_senha")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(t.edit("Le_Dias")->text(), QString());
 
     // Saving again without typing the days is refused.
-    click(w, "Btn_Salvar");
-    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Limite de Dias passado inválido !")});
-    EXPECT_EQ(fileBytes(path), before);
+    t.click("Btn_Salvar");
+    t.expectOnlyPrompt(PromptKind::Warning, QStringLiteral("Limite de Dias passado inválido !"));
+    EXPECT_TRUE(t.fileUnchanged());
 }
 
 TEST(VigiloConfig, MissingFileGivesEmptyFields)
 {
-    QTemporaryDir dir;
-    ScriptedPrompts prompts;
-    TFrm_Principal w(dir.filePath(QStringLiteral("ConfigDB.ini")));
-    w.show();
+    Tool t(std::nullopt);
     for (const char* name : {"Le_Host", "Le_banco", "Le_usuario", "Le_senha", "Le_Dias"})
-        EXPECT_EQ(edit(w, name)->text(), QString()) << name;
-    EXPECT_TRUE(prompts.records().isEmpty());
+        EXPECT_EQ(t.edit(name)->text(), QString()) << name;
+    EXPECT_TRUE(t.prompts.records().isEmpty());
 }
 
 TEST(VigiloConfig, SaveIsRefusedWithoutTouchingTheFile)
@@ -72,26 +64,14 @@ TEST(VigiloConfig, SaveIsRefusedWithoutTouchingTheFile)
         {"sqlite", "nao-existe.db", "u", "10", PromptKind::Error, "Erro na conexão : "},
     };
     for (const auto& c : cases) {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("ConfigDB.ini"));
-        writeBytes(path, handWritten());
-        const QByteArray before = fileBytes(path);
-        ScriptedPrompts prompts;
-        TFrm_Principal w(path);
-        w.show();
-        type(w, "Le_Host", QString::fromUtf8(c.host));
-        type(w, "Le_banco", QString::fromUtf8(c.bd));
-        type(w, "Le_usuario", QString::fromUtf8(c.user));
-        type(w, "Le_Dias", QString::fromUtf8(c.dias));
-        click(w, "Btn_Salvar");
-        ASSERT_EQ(prompts.records().size(), 1) << c.text;
-        EXPECT_EQ(prompts.records()[0].kind, c.kind) << c.text;
-        const QString text = QString::fromUtf8(c.text);
-        if (text.endsWith(QStringLiteral(" : ")))
-            EXPECT_TRUE(prompts.lastText().startsWith(text) && prompts.lastText().size() > text.size());
-        else
-            EXPECT_EQ(prompts.lastText(), text);
-        EXPECT_EQ(fileBytes(path), before) << c.text;
+        Tool t;
+        t.type("Le_Host", QString::fromUtf8(c.host));
+        t.type("Le_banco", QString::fromUtf8(c.bd));
+        t.type("Le_usuario", QString::fromUtf8(c.user));
+        t.type("Le_Dias", QString::fromUtf8(c.dias));
+        t.click("Btn_Salvar");
+        t.expectOnlyPrompt(c.kind, QString::fromUtf8(c.text));
+        EXPECT_TRUE(t.fileUnchanged()) << c.text;
     }
 }
 
@@ -99,55 +79,45 @@ class VigiloConfigDb : public DbTest {};
 
 TEST_P(VigiloConfigDb, SavesAfterATestConnectionKeepingTheLogKey)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("ConfigDB.ini"));
-    writeBytes(path, handWritten());
-    ScriptedPrompts prompts;
-    TFrm_Principal w(path);
-    w.show();
+    Tool t;
+    const auto target = testDatabase().target();
+    t.type("Le_Host", target.server());
+    t.type("Le_banco", target.database);
+    t.type("Le_usuario", testUser(engine()));
+    t.type("Le_senha", TestDatabase::password());
+    t.type("Le_Dias", QStringLiteral("dez")); // written as typed
+    t.click("Btn_Salvar");
+    t.expectOnlyPrompt(PromptKind::Information, QStringLiteral("Configuração salva com sucesso ! "));
 
-    const auto t = testDatabase().target();
-    type(w, "Le_Host", t.server());
-    type(w, "Le_banco", t.database);
-    type(w, "Le_usuario", testUser(engine()));
-    type(w, "Le_senha", TestDatabase::password());
-    type(w, "Le_Dias", QStringLiteral("dez")); // written as typed
-    click(w, "Btn_Salvar");
-    ASSERT_EQ(prompts.texts(), QStringList{QStringLiteral("Configuração salva com sucesso ! ")});
-    EXPECT_EQ(prompts.records()[0].kind, PromptKind::Information);
-
-    const QByteArray first = fileBytes(path);
+    const QByteArray first = fileBytes(t.path);
     EXPECT_TRUE(first.contains("\r\nLog=1\r\n"));
     EXPECT_TRUE(first.contains("\r\nDias=dez\r\n"));
-    ConfigDb c = ConfigDb::read(path);
-    EXPECT_EQ(c.Host, t.server());
-    EXPECT_EQ(c.BD, t.database);
+    const ConfigDb c = ConfigDb::read(t.path);
+    EXPECT_EQ(c.Host, target.server());
+    EXPECT_EQ(c.BD, target.database);
     EXPECT_EQ(c.User, testUser(engine()));
     EXPECT_EQ(c.Password, TestDatabase::password());
     EXPECT_EQ(c.dias(), 10); // the service reads 10 for days that are not a number
     EXPECT_EQ(c.logLevel(), 1);
-    EXPECT_EQ(c.target({}).toString(), t.toString());
+    EXPECT_EQ(c.target({}).toString(), target.toString());
 
     // Every save scrambles the password anew; it reads back the same.
-    type(w, "Le_senha", QStringLiteral("outra"));
-    prompts.clear();
-    click(w, "Btn_Salvar");
-    EXPECT_EQ(prompts.lastText(), QStringLiteral("Configuração salva com sucesso ! "));
-    const QByteArray second = fileBytes(path);
-    EXPECT_EQ(ConfigDb::read(path).Password, QStringLiteral("outra"));
-    click(w, "Btn_Salvar");
-    EXPECT_NE(fileBytes(path), second);
-    EXPECT_EQ(ConfigDb::read(path).Password, QStringLiteral("outra"));
+    t.type("Le_senha", QStringLiteral("outra"));
+    t.click("Btn_Salvar");
+    const QByteArray second = fileBytes(t.path);
+    EXPECT_EQ(ConfigDb::read(t.path).Password, QStringLiteral("outra"));
+    t.click("Btn_Salvar");
+    EXPECT_NE(fileBytes(t.path), second);
+    EXPECT_EQ(ConfigDb::read(t.path).Password, QStringLiteral("outra"));
 
     // A changed database is tested again before it is stored.
-    const QByteArray kept = fileBytes(path);
-    prompts.clear();
-    type(w, "Le_senha", TestDatabase::password());
-    type(w, "Le_banco", t.engine == db::Engine::SQLite ? dir.filePath(QStringLiteral("nao.db"))
-                                                       : QStringLiteral("lavrix_nao_existe"));
-    click(w, "Btn_Salvar");
-    EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("Erro na conexão : "))) << prompts.lastText().toStdString();
-    EXPECT_EQ(fileBytes(path), kept);
+    const QByteArray kept = fileBytes(t.path);
+    t.prompts.clear();
+    t.type("Le_banco", target.engine == db::Engine::SQLite ? t.dir.filePath(QStringLiteral("nao.db"))
+                                                            : QStringLiteral("lavrix_nao_existe"));
+    t.click("Btn_Salvar");
+    t.expectOnlyPrompt(PromptKind::Error, QStringLiteral("Erro na conexão : "));
+    EXPECT_EQ(fileBytes(t.path), kept);
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(VigiloConfigDb);
