@@ -176,4 +176,37 @@ TEST_P(MailConfigTest, AutomaticGeneralSendUsesTheSessionUnitAndRecordsHistory)
     EXPECT_FALSE(q.next());
 }
 
+TEST_P(MailConfigTest, GeneralSendGoesToTheMailScreenOrRecordsAFailureToConnect)
+{
+    PedidoEmail shown;
+    setTelaEnvioEmail([&](const PedidoEmail& p) { shown = p; });
+    core::session().unit = QStringLiteral("RJ");
+    EXPECT_FALSE(EnviaEmailGeral(QStringLiteral("a@x.test"), QStringLiteral("Relatório"), QStringLiteral("corpo"),
+                                 QString(), {QStringLiteral("/tmp/r.pdf")}, QStringLiteral("EnvioRelatorioEmail"),
+                                 QStringLiteral("0"), false, false));
+    setTelaEnvioEmail({});
+    EXPECT_EQ(shown.destinatario, QStringLiteral("a@x.test"));
+    EXPECT_EQ(shown.unidade, QStringLiteral("RJ"));
+    EXPECT_EQ(shown.anexos, QStringList({QStringLiteral("/tmp/r.pdf")}));
+    EXPECT_EQ(shown.modulo, QStringLiteral("EnvioRelatorioEmail"));
+
+    // Sent at once, the server unreachable: the attempt is in the history.
+    EmailConfig c;
+    c.email = QStringLiteral("financeiro@lavrix.test");
+    c.smtp = QStringLiteral("127.0.0.1");
+    c.porta = test::closedPort();
+    gravaConfigEmail(db(), c);
+    test::ScriptedPrompts prompts;
+    EXPECT_FALSE(EnviaEmailGeral(QStringLiteral("a@x.test"), QStringLiteral("Boleto"), QStringLiteral("corpo"),
+                                 QString(), {}, QStringLiteral("GerenciadorBoleto"), QStringLiteral("9"), true, true));
+    EXPECT_TRUE(prompts.records().isEmpty());
+    db::Query q = db().query(QStringLiteral("SELECT erro_envio, mensagem_erro, modulo FROM Rirod_EnvioEmail"));
+    q.exec();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.toInt(QStringLiteral("erro_envio")), 1);
+    EXPECT_TRUE(q.text(QStringLiteral("mensagem_erro"))
+                    .startsWith(QStringLiteral("Não foi possível conectar ao servidor de e-mail 127.0.0.1:")));
+    EXPECT_EQ(q.text(QStringLiteral("modulo")), QStringLiteral("GerenciadorBoleto"));
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(MailConfigTest);
