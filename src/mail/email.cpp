@@ -1,5 +1,6 @@
 #include "mail/email.h"
 
+#include "core/routines/installation.h"
 #include "platform/net/mimemessage.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,6 @@
 #include <QMimeDatabase>
 #include <QMutex>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTextStream>
 #include <optional>
 
@@ -34,13 +34,12 @@ std::optional<MailSettings>& settingsOverride()
 
 MailSettings installationSettings()
 {
+    using core::InstallationSettings;
     MailSettings s;
-    QSettings ini(QStringLiteral("Lavrix"), QStringLiteral("Lavrix"));
-    ini.beginGroup(QStringLiteral("Email"));
-    s.gmailHost = ini.value(QStringLiteral("SmtpGmail"), s.gmailHost).toString();
-    s.yahooHost = ini.value(QStringLiteral("SmtpYahoo"), s.yahooHost).toString();
-    s.office365Host = ini.value(QStringLiteral("SmtpOffice365"), s.office365Host).toString();
-    s.caFile = ini.value(QStringLiteral("CaFile"), s.caFile).toString();
+    s.gmailHost = InstallationSettings::value(QStringLiteral("Email/SmtpGmail"), s.gmailHost).toString();
+    s.yahooHost = InstallationSettings::value(QStringLiteral("Email/SmtpYahoo"), s.yahooHost).toString();
+    s.office365Host = InstallationSettings::value(QStringLiteral("Email/SmtpOffice365"), s.office365Host).toString();
+    s.caFile = InstallationSettings::value(QStringLiteral("Email/CaFile"), s.caFile).toString();
     return s;
 }
 

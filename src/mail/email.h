@@ -46,8 +46,8 @@ struct TListaAnexos {
 // Installation settings of the mail class: the SMTP host of each provider
 // preset ("host" or "host:port"; a port given here replaces the preset's)
 // and extra trust anchors for the servers' certificates. Read from the
-// installation settings ([Email] SmtpGmail, SmtpYahoo, SmtpOffice365,
-// CaFile) unless set here.
+// installation settings (core::InstallationSettings, group [Email]: SmtpGmail,
+// SmtpYahoo, SmtpOffice365, CaFile) unless set here.
 struct MailSettings {
     QString gmailHost = QStringLiteral("smtp.gmail.com");
     QString yahooHost = QStringLiteral("smtp.mail.yahoo.com");

@@ -1,11 +1,7 @@
 #include "mail_service/serviceenviaemail.h"
 
-#if __has_include("core/files/configdb.h")
 #include "core/files/configdb.h"
-#include "core/routines/installation.h"
 #include "core/routines/log.h"
-#define TMP_HAS_CONFIGDB 1
-#endif
 #include "mail/email.h"
 #include "mail/mailhelpers.h"
 #include "platform/crypto/secretbox.h"
@@ -71,11 +67,7 @@ void TServiceEnviaEmail::setDatabase(const db::Database& db, int logLevel)
 QString TServiceEnviaEmail::logFile() const
 {
     const QString folder =
-        m_options.logFolder.isEmpty() ?
-#ifdef TMP_HAS_CONFIGDB
-        core::PastaBaseLavrix() +
-#endif
-        QStringLiteral("/LavrixMail") : m_options.logFolder;
+        m_options.logFolder.isEmpty() ? core::PastaBaseLavrix() + QStringLiteral("/LavrixMail") : m_options.logFolder;
     return QDir(folder).filePath(QStringLiteral("LavrixMail.log"));
 }
 
@@ -102,9 +94,6 @@ void TServiceEnviaEmail::GravaLogServico(const QString& text) const
 bool TServiceEnviaEmail::conectar()
 {
     if (m_injected) return m_db.isValid() && m_db.isOpen();
-#ifndef TMP_HAS_CONFIGDB
-    return false;
-#else
     const QString path = m_options.configFile.isEmpty() ? core::ConfigDb::defaultPath() : m_options.configFile;
     const core::ConfigDb cfg = core::ConfigDb::read(path);
     m_logLevel = cfg.logLevel();
@@ -122,7 +111,6 @@ bool TServiceEnviaEmail::conectar()
         return false;
     }
     return true;
-#endif
 }
 
 bool TServiceEnviaEmail::enviarEmails()

@@ -1,4 +1,5 @@
 // The mail service's passes against a real SMTP server, on both engines.
+#include "core/routines/crypt.h"
 #include "mail/email.h"
 #include "mail_service/serviceenviaemail.h"
 #include "platform/crypto/secretbox.h"
@@ -285,6 +286,36 @@ TEST_P(MailServiceTest, TheTimerWaitsFiveSecondsThenAMinuteAfterEachPass)
     EXPECT_TRUE(service.TimerExec().isActive());
     EXPECT_EQ(service.TimerExec().interval(), 60000);
     service.TimerExec().stop();
+}
+
+TEST_P(MailServiceTest, ConnectsThroughConfigDbIniAndRetriesWhileItIsMissing)
+{
+    SmtpTestServer server;
+    ASSERT_TRUE(server.isRunning()) << server.error().toStdString();
+    const int cfg = addConfig(server, QStringLiteral("agenda@lavrix.test"));
+    const int row = queue(cfg, QStringLiteral("a@exemplo.test"), QStringLiteral("via ini"), -1);
+
+    ServiceOptions o = options();
+    o.configFile = m_dir.filePath(QStringLiteral("ConfigDB.ini"));
+    TServiceEnviaEmail service(o);
+    service.enviarEmails(); // no file yet: nothing happens, the next pass tries again
+    EXPECT_EQ(service.passesRun(), 1);
+    EXPECT_EQ(state(row).pendente, 1);
+
+    const db::ConnectionTarget& t = testDatabase().target();
+    QFile ini(o.configFile);
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Text));
+    ini.write(QStringLiteral("[Conexao]\nHost=%1\nBD=%2\nUser=%3\nPassword=%4\nDias=10\nLog=1\n")
+                  .arg(t.server(), t.database, test::TestDatabase::user(),
+                       core::CryptAvancada(QStringLiteral("C"), test::TestDatabase::password()))
+                  .toUtf8());
+    ini.close();
+    service.enviarEmails();
+    EXPECT_EQ(state(row).pendente, 0);
+    ASSERT_TRUE(server.waitForMessages(1));
+    QFile log(service.logFile());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral(" [ Lavrixmail ] : Inicio\n")));
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(MailServiceTest);
