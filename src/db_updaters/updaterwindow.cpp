@@ -158,6 +158,10 @@ void UpdaterWindow::guarded(const std::function<void()>& step)
         m_updater.disconnect();
         limpaCampos();
         ui::error(e.text());
+    } catch (const std::exception& e) {
+        m_updater.disconnect();
+        limpaCampos();
+        ui::error(QString::fromUtf8(e.what()));
     }
 }
 

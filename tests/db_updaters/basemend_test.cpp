@@ -4,6 +4,7 @@
 #include "db_updaters/basemendwindow.h"
 #include "platform/db/schema.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -258,6 +259,36 @@ TEST_P(BasemendTest, SecondUpdaterOnTheSameDatabaseCannotCreateItsTable)
     first.cancelar();
     prompts.answer(Answer::Yes);
     EXPECT_TRUE(second.ok(server(), base()));
+}
+
+TEST_P(BasemendTest, ConnectsOnlyAsTheDatabaseAdministrator)
+{
+    if (engine() == db::Engine::SQLite) {
+        // No logins on the embedded engine: no login dialog.
+        Basemend b;
+        b.setCredentialsProvider([](const QString&) -> std::optional<db_updaters::Credentials> {
+            ADD_FAILURE() << "login asked";
+            return std::nullopt;
+        });
+        EXPECT_TRUE(b.conectaBanco(server(), base()));
+        return;
+    }
+    const QString clerk = QStringLiteral("lavrix_clerk_%1").arg(QCoreApplication::applicationPid());
+    db().exec(QStringLiteral("CREATE ROLE %1 LOGIN").arg(clerk));
+    QString defaultUser;
+    {
+        Basemend b;
+        b.setCredentialsProvider([&](const QString& user) {
+            defaultUser = user;
+            return std::optional<db_updaters::Credentials>({clerk, QString()});
+        });
+        EXPECT_FALSE(b.conectaBanco(server(), base()));
+        EXPECT_FALSE(b.isConnected());
+    }
+    db().exec(QStringLiteral("DROP ROLE %1").arg(clerk));
+    EXPECT_EQ(defaultUser, QStringLiteral("sa"));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("O Banco não pode ser aberto.Erro: o usuário ") + clerk
+                                      + QStringLiteral(" não é administrador deste banco de dados."));
 }
 
 TEST_P(BasemendTest, BrowsingRunsNoSection)
