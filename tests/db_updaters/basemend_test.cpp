@@ -274,13 +274,13 @@ TEST_P(BasemendTest, ConnectsOnlyAsTheDatabaseAdministrator)
         return;
     }
     const QString clerk = QStringLiteral("lavrix_clerk_%1").arg(QCoreApplication::applicationPid());
-    db().exec(QStringLiteral("CREATE ROLE %1 LOGIN").arg(clerk));
+    db().exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'Clerk-2026'").arg(clerk));
     QString defaultUser;
     {
         Basemend b;
         b.setCredentialsProvider([&](const QString& user) {
             defaultUser = user;
-            return std::optional<db_updaters::Credentials>({clerk, QString()});
+            return std::optional<db_updaters::Credentials>({clerk, QStringLiteral("Clerk-2026")});
         });
         EXPECT_FALSE(b.conectaBanco(server(), base()));
         EXPECT_FALSE(b.isConnected());
@@ -288,7 +288,8 @@ TEST_P(BasemendTest, ConnectsOnlyAsTheDatabaseAdministrator)
     db().exec(QStringLiteral("DROP ROLE %1").arg(clerk));
     EXPECT_EQ(defaultUser, QStringLiteral("sa"));
     EXPECT_EQ(prompts.lastText(), QStringLiteral("O Banco não pode ser aberto.Erro: o usuário ") + clerk
-                                      + QStringLiteral(" não é administrador deste banco de dados."));
+                                      + QStringLiteral(" não é administrador deste banco de dados."))
+        << prompts.lastText().toStdString();
 }
 
 TEST_P(BasemendTest, BrowsingRunsNoSection)
