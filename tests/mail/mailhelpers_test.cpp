@@ -3,10 +3,12 @@
 #include "mail/mailhelpers.h"
 #include "platform/crypto/secretbox.h"
 #include "platform/db/query.h"
+#include "platform/db/schema.h"
 #include "support/dbtest.h"
 #include "support/scriptedprompts.h"
 #include "support/smtpserver.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -207,6 +209,22 @@ TEST_P(MailConfigTest, GeneralSendGoesToTheMailScreenOrRecordsAFailureToConnect)
     EXPECT_TRUE(q.text(QStringLiteral("mensagem_erro"))
                     .startsWith(QStringLiteral("Não foi possível conectar ao servidor de e-mail 127.0.0.1:")));
     EXPECT_EQ(q.text(QStringLiteral("modulo")), QStringLiteral("GerenciadorBoleto"));
+}
+
+TEST_P(MailConfigTest, ProgramObjectsGrantTheMailTablesToTheRole)
+{
+    if (engine() == db::Engine::SQLite) GTEST_SKIP() << "SQLite has no roles";
+    // Roles are server-wide: a unique one, dropped at the end.
+    const QString role = QStringLiteral("lavrix_mail_role_%1").arg(QCoreApplication::applicationPid());
+    db().exec(QStringLiteral("CREATE ROLE ") + role);
+    db::schema::applyObjects(db(), role);
+    for (const char* table : {"rirod_envioemail", "rirod_emailconfig", "rirod_emailautoconfig"})
+        EXPECT_TRUE(db().scalar(QStringLiteral("SELECT has_table_privilege(:r, :t, 'UPDATE')"),
+                                {{"r", role}, {"t", QString::fromUtf8(table)}})
+                        .toBool())
+            << table;
+    db().exec(QStringLiteral("DROP OWNED BY ") + role);
+    db().exec(QStringLiteral("DROP ROLE ") + role);
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(MailConfigTest);
