@@ -1,0 +1,95 @@
+#include "ui_common/grids/cellpainter.h"
+
+#include "core/session.h"
+
+#include <QApplication>
+#include <QPainter>
+
+namespace lavrix::ui_common {
+
+namespace {
+
+std::optional<bool> g_disabled;
+std::function<bool(const QString&)> g_reader;
+
+bool readParameter(const QString& name)
+{
+    if (g_reader) return g_reader(name);
+    db::Database& db = core::database();
+    if (!db.isValid() || !db.isOpen()) return false;
+    try {
+        const QVariant v = db.scalar(QStringLiteral("SELECT ParametroBool FROM Rirod_Parametros "
+                                                    "WHERE SiglaParametro = :sigla ORDER BY id_parametro LIMIT 1"),
+                                     {{QStringLiteral("sigla"), name}});
+        return v.toString().trimmed().compare(QLatin1String("V"), Qt::CaseInsensitive) == 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+std::optional<CellColours> PintaCelulaGrid(DataSetState state, int rowIndex, bool focusedRow, bool selected)
+{
+    if (gridColouringDisabled()) return std::nullopt;
+    CellColours c{rowIndex % 2 == 1 ? QColor(Qt::white) : QColor(237, 233, 237), Qt::black};
+    if (focusedRow && state == DataSetState::Edit) return CellColours{QColor(207, 207, 207), Qt::black};
+    if (focusedRow && state == DataSetState::Insert) return c;
+    if (selected) return CellColours{QApplication::palette().color(QPalette::Button), Qt::black};
+    if (focusedRow) return CellColours{QColor(72, 113, 253), Qt::white};
+    return c;
+}
+
+bool gridColouringDisabled()
+{
+    if (!g_disabled) g_disabled = readParameter(QStringLiteral("DesabilitaGridColorido"));
+    return *g_disabled;
+}
+
+void resetGridColouringCache() { g_disabled.reset(); }
+
+void setGridParameterReader(std::function<bool(const QString&)> reader)
+{
+    g_reader = std::move(reader);
+    g_disabled.reset();
+}
+
+GridCellPainter::GridCellPainter(Grid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+void GridCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    const QModelIndex current = m_grid->currentIndex();
+    const bool focusedRow = current.isValid() && current.row() == index.row() && current.parent() == index.parent();
+    const bool selected = option.state & QStyle::State_Selected;
+    // The cell the grid reports as selected is the focused cell in cell
+    // selection; whole-row selection marks the row.
+    const bool cellSelected = selected && (!m_grid->cellSelect() || current == index) && !focusedRow;
+    const auto colours = PintaCelulaGrid(m_grid->dataSetState(), index.row(), focusedRow, cellSelected);
+    if (!colours) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    painter->save();
+    painter->fillRect(opt.rect, colours->brush);
+    opt.state &= ~QStyle::State_Selected;
+    opt.state &= ~QStyle::State_HasFocus;
+    opt.backgroundBrush = Qt::NoBrush;
+    opt.palette.setColor(QPalette::Text, colours->font);
+    opt.palette.setColor(QPalette::HighlightedText, colours->font);
+    if (!m_grid->gridModel()->isGroup(index)) opt.font.setBold(false);
+    const QWidget* w = opt.widget;
+    QStyle* style = w ? w->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
+    painter->restore();
+}
+
+QSize GridCellPainter::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QSize s = QStyledItemDelegate::sizeHint(option, index);
+    s.setHeight(m_grid->rowHeight());
+    return s;
+}
+
+} // namespace lavrix::ui_common

@@ -1,0 +1,537 @@
+#include "ui_common/grids/grid.h"
+
+#include "platform/report/format.h"
+#include "ui_common/grids/cellpainter.h"
+#include "ui_common/grids/gridtexts.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace lavrix::ui_common {
+
+namespace {
+
+QString fieldColumnName(const QString& grid, const QString& field)
+{
+    QString n = QStringLiteral("__custom_") + grid + field;
+    QString out;
+    for (QChar c : n)
+        if ((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_'))
+            out += c;
+    return out.isEmpty() ? n : out;
+}
+
+} // namespace
+
+Grid* gridOf(QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (auto* g = qobject_cast<Grid*>(w)) return g;
+    return nullptr;
+}
+
+Grid::Grid(QWidget* parent, Kind kind) : QWidget(parent), m_kind(kind)
+{
+    m_model = new GridModel(this);
+    m_model->setTree(kind == Kind::TreeList);
+    m_view = new QTreeView(this);
+    m_view->setObjectName(QStringLiteral("view"));
+    m_view->setModel(m_model);
+    m_view->setItemDelegate(new GridCellPainter(this));
+    m_view->setUniformRowHeights(true);
+    m_view->setRootIsDecorated(kind == Kind::TreeList);
+    m_view->setAllColumnsShowFocus(true);
+    m_view->setSortingEnabled(false);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_view->setContextMenuPolicy(Qt::DefaultContextMenu);
+    m_view->viewport()->installEventFilter(this);
+    QHeaderView* header = m_view->header();
+    header->setSectionsMovable(true);
+    header->setFirstSectionMovable(true);
+    header->setStretchLastSection(false);
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header, &QHeaderView::sectionClicked, this, [this](int logical) {
+        const Qt::SortOrder order = m_model->sortColumn() == logical && m_model->sortOrder() == Qt::AscendingOrder
+                                        ? Qt::DescendingOrder
+                                        : Qt::AscendingOrder;
+        setSort(logical, order);
+    });
+    connect(header, &QHeaderView::customContextMenuRequested, this, &Grid::headerMenu);
+    connect(header, &QHeaderView::sectionResized, this, [this](int logical, int, int size) {
+        if (logical < columnCount()) m_model->column(logical).width = size;
+        placeRowEditors();
+    });
+    connect(header, &QHeaderView::sectionMoved, this, [this] { placeRowEditors(); });
+    connect(header, &QHeaderView::geometriesChanged, this, [this] { placeRowEditors(); });
+    connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeRowEditors(); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        refreshFooter();
+        m_empty->setVisible(m_model->rowCount() == 0);
+        if (m_groupFootersAlways || !m_model->grouping().isEmpty()) m_view->expandAll();
+    });
+
+    m_groupBox = new QLabel(this);
+    m_groupBox->setObjectName(QStringLiteral("groupBox"));
+    m_groupBox->setFrameShape(QFrame::StyledPanel);
+    m_groupBox->setMinimumHeight(24);
+    m_groupBox->hide();
+    m_groupHint = gridText(QStringLiteral("scxGridGroupByBoxCaption"));
+    m_filterRow = new QWidget(this);
+    m_filterRow->setObjectName(QStringLiteral("filterRow"));
+    m_filterRow->setFixedHeight(22);
+    m_filterRow->hide();
+    m_footer = new QWidget(this);
+    m_footer->setObjectName(QStringLiteral("footer"));
+    m_footer->setFixedHeight(20);
+    m_footer->hide();
+    m_empty = new QLabel(gridText(QStringLiteral("scxGridNoDataInfoText")), m_view->viewport());
+    m_empty->setObjectName(QStringLiteral("emptyText"));
+    m_empty->setAlignment(Qt::AlignCenter);
+    m_empty->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_filterHint = gridText(QStringLiteral("scxGridFilterRowInfoText"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_groupBox);
+    layout->addWidget(m_filterRow);
+    layout->addWidget(m_view, 1);
+    layout->addWidget(m_footer);
+    updateGroupBox();
+}
+
+void Grid::setSourceModel(QAbstractItemModel* model, bool createColumns)
+{
+    m_model->setSourceModel(model);
+    if (createColumns && columnCount() == 0 && model) {
+        for (const QString& f : m_model->sourceFields()) {
+            GridColumn c;
+            c.field = f;
+            c.name = fieldColumnName(objectName(), f);
+            const QVariant label = model->headerData(m_model->sourceColumn(f), Qt::Horizontal, Qt::DisplayRole);
+            c.caption = label.toString().isEmpty() ? f : label.toString();
+            c.type = m_model->fieldType(f);
+            if (c.type == ValueType::Currency || c.type == ValueType::Float) c.alignment = QStringLiteral("D");
+            addColumn(c);
+        }
+    }
+    refreshFooter();
+    m_empty->setVisible(m_model->rowCount() == 0);
+}
+
+int Grid::addColumn(const GridColumn& c)
+{
+    m_model->addColumn(c);
+    const int i = columnCount() - 1;
+    m_view->header()->resizeSection(i, c.width);
+    m_view->header()->setSectionHidden(i, !c.visible);
+    rebuildFilterEditors();
+    return i;
+}
+
+void Grid::removeColumn(int i)
+{
+    m_model->removeColumn(i);
+    rebuildFilterEditors();
+    updateGroupBox();
+}
+
+void Grid::updateColumn(int i, const std::function<void(GridColumn&)>& change)
+{
+    if (i < 0 || i >= columnCount()) return;
+    change(m_model->column(i));
+    const GridColumn& c = column(i);
+    m_model->columnChanged(i);
+    m_view->header()->resizeSection(i, c.width);
+    m_view->header()->setSectionHidden(i, !c.visible);
+    placeRowEditors();
+    refreshFooter();
+}
+
+int Grid::columnByName(const QString& name) const
+{
+    for (int i = 0; i < columnCount(); ++i)
+        if (column(i).name.compare(name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+int Grid::columnByField(const QString& field) const
+{
+    for (int i = 0; i < columnCount(); ++i)
+        if (!field.isEmpty() && column(i).field == field) return i;
+    return -1;
+}
+
+int Grid::position(int c) const { return m_view->header()->visualIndex(c); }
+
+void Grid::moveColumn(int c, int pos)
+{
+    QHeaderView* h = m_view->header();
+    if (c < 0 || c >= columnCount()) return;
+    pos = std::clamp(pos, 0, columnCount() - 1);
+    h->moveSection(h->visualIndex(c), pos);
+}
+
+QList<int> Grid::columnsInPositionOrder() const
+{
+    QList<int> out;
+    for (int v = 0; v < columnCount(); ++v) out << m_view->header()->logicalIndex(v);
+    return out;
+}
+
+void Grid::setColumnVisible(int c, bool visible)
+{
+    updateColumn(c, [visible](GridColumn& col) { col.visible = visible; });
+}
+
+void Grid::setColumnWidth(int c, int width)
+{
+    updateColumn(c, [width](GridColumn& col) { col.width = width; });
+}
+
+void Grid::setGridFont(const QFont& f)
+{
+    m_view->setFont(f);
+    m_view->header()->setFont(f);
+    for (QLineEdit* e : m_filterEditors) e->setFont(f);
+}
+
+void Grid::setRowHeight(int h)
+{
+    m_rowHeight = h;
+    m_view->doItemsLayout();
+}
+
+void Grid::setFilterRowVisible(bool on)
+{
+    m_filterVisible = on;
+    m_filterRow->setVisible(on);
+    placeRowEditors();
+}
+
+void Grid::setFilterHint(const QString& hint)
+{
+    m_filterHint = hint;
+    for (QLineEdit* e : m_filterEditors) e->setPlaceholderText(hint);
+}
+
+void Grid::setGroupBoxVisible(bool on)
+{
+    m_groupBoxVisible = on;
+    m_groupBox->setVisible(on);
+}
+
+void Grid::setGroupByHint(const QString& hint)
+{
+    m_groupHint = hint;
+    updateGroupBox();
+}
+
+void Grid::setFooterVisible(bool on)
+{
+    m_footerVisible = on;
+    m_footer->setVisible(on);
+    refreshFooter();
+}
+
+void Grid::setEmptyText(const QString& text) { m_empty->setText(text); }
+
+void Grid::setCellSelect(bool on)
+{
+    m_cellSelect = on;
+    m_view->setSelectionBehavior(on ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+}
+
+void Grid::setMultiSelect(bool on)
+{
+    m_view->setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+bool Grid::multiSelect() const { return m_view->selectionMode() == QAbstractItemView::ExtendedSelection; }
+
+void Grid::setFilter(int c, const QString& text)
+{
+    m_model->setFilter(c, text);
+    if (c >= 0 && c < m_filterEditors.size() && m_filterEditors[c]->text() != text) m_filterEditors[c]->setText(text);
+}
+
+void Grid::setSort(int c, Qt::SortOrder order)
+{
+    m_model->setSort(c, order);
+    if (c >= 0) m_view->header()->setSortIndicator(c, order);
+    else m_view->header()->setSortIndicator(-1, Qt::AscendingOrder);
+}
+
+void Grid::setGrouping(const QList<int>& columns)
+{
+    m_model->setGrouping(columns);
+    m_view->setRootIsDecorated(isTreeList() || !columns.isEmpty());
+    m_view->expandAll();
+    updateGroupBox();
+    if (!columns.isEmpty() && !m_groupBoxVisible) setGroupBoxVisible(true);
+}
+
+void Grid::setCurrent(const QModelIndex& index)
+{
+    m_view->setCurrentIndex(index);
+    m_view->scrollTo(index);
+}
+
+void Grid::updateGroupBox()
+{
+    if (m_model->grouping().isEmpty()) {
+        m_groupBox->setText(QStringLiteral(" ") + m_groupHint);
+        return;
+    }
+    QStringList names;
+    for (int c : m_model->grouping()) names << column(c).caption;
+    m_groupBox->setText(QStringLiteral(" ") + names.join(QStringLiteral(" > ")));
+}
+
+void Grid::headerMenu(const QPoint& pos)
+{
+    const int logical = m_view->header()->logicalIndexAt(pos);
+    QMenu menu(this);
+    if (logical >= 0) {
+        if (!m_model->grouping().contains(logical)) {
+            menu.addAction(gridText(QStringLiteral("cxSGridGroupByThisField")), this, [this, logical] {
+                QList<int> g = m_model->grouping();
+                g << logical;
+                setGrouping(g);
+            });
+        } else {
+            menu.addAction(gridText(QStringLiteral("cxSGridRemoveThisGroupItem")), this, [this, logical] {
+                QList<int> g = m_model->grouping();
+                g.removeAll(logical);
+                setGrouping(g);
+            });
+        }
+        menu.addAction(gridText(QStringLiteral("cxSGridSortColumnAsc")), this, [this, logical] { setSort(logical, Qt::AscendingOrder); });
+        menu.addAction(gridText(QStringLiteral("cxSGridSortColumnDesc")), this, [this, logical] { setSort(logical, Qt::DescendingOrder); });
+        menu.addAction(gridText(QStringLiteral("cxSGridClearSorting")), this, [this] { setSort(-1, Qt::AscendingOrder); });
+        QAction* sum = menu.addAction(gridText(QStringLiteral("cxSGridSumMenuItem")));
+        sum->setCheckable(true);
+        sum->setChecked(column(logical).footerSum);
+        connect(sum, &QAction::toggled, this, [this, logical](bool on) {
+            updateColumn(logical, [on](GridColumn& c) { c.footerSum = on; });
+            if (on && !m_footerVisible) setFooterVisible(true);
+        });
+        menu.addAction(gridText(QStringLiteral("cxSGridRemoveColumn")), this, [this, logical] { setColumnVisible(logical, false); });
+        menu.addSeparator();
+    }
+    QAction* groupBox = menu.addAction(gridText(QStringLiteral("cxSGridGroupByBox")));
+    groupBox->setCheckable(true);
+    groupBox->setChecked(m_groupBoxVisible);
+    connect(groupBox, &QAction::toggled, this, &Grid::setGroupBoxVisible);
+    QAction* footer = menu.addAction(gridText(QStringLiteral("cxSGridFooter")));
+    footer->setCheckable(true);
+    footer->setChecked(m_footerVisible);
+    connect(footer, &QAction::toggled, this, &Grid::setFooterVisible);
+    menu.exec(m_view->header()->mapToGlobal(pos));
+}
+
+void Grid::rebuildFilterEditors()
+{
+    while (m_filterEditors.size() < columnCount()) {
+        const int c = int(m_filterEditors.size());
+        auto* e = new QLineEdit(m_filterRow);
+        e->setObjectName(QStringLiteral("filter_%1").arg(c));
+        e->setPlaceholderText(m_filterHint);
+        e->setFont(m_view->font());
+        connect(e, &QLineEdit::textChanged, this, [this, e](const QString& t) {
+            const int col = int(m_filterEditors.indexOf(e));
+            if (col >= 0) m_model->setFilter(col, t);
+        });
+        m_filterEditors << e;
+        auto* f = new QLabel(m_footer);
+        f->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        f->setObjectName(QStringLiteral("footer_%1").arg(c));
+        m_footerLabels << f;
+    }
+    while (m_filterEditors.size() > columnCount()) {
+        delete m_filterEditors.takeLast();
+        delete m_footerLabels.takeLast();
+    }
+    placeRowEditors();
+}
+
+void Grid::placeRowEditors()
+{
+    QHeaderView* h = m_view->header();
+    const int x0 = m_view->viewport()->mapTo(this, QPoint(0, 0)).x();
+    for (int c = 0; c < m_filterEditors.size(); ++c) {
+        const bool shown = !h->isSectionHidden(c);
+        const int x = x0 + h->sectionViewportPosition(c);
+        const int w = h->sectionSize(c);
+        m_filterEditors[c]->setGeometry(x, 0, w, m_filterRow->height());
+        m_filterEditors[c]->setVisible(shown);
+        m_footerLabels[c]->setGeometry(x, 0, std::max(0, w - 4), m_footer->height());
+        m_footerLabels[c]->setVisible(shown);
+    }
+    m_empty->setGeometry(m_view->viewport()->rect());
+}
+
+void Grid::refreshFooter()
+{
+    for (int c = 0; c < m_footerLabels.size() && c < columnCount(); ++c) {
+        if (!m_footerVisible || !column(c).footerSum) {
+            m_footerLabels[c]->clear();
+            continue;
+        }
+        const QString mask = column(c).mask.isEmpty() ? QStringLiteral("#,##0.00") : column(c).mask;
+        m_footerLabels[c]->setText(report::formatValue(m_model->columnSum(c), mask));
+    }
+}
+
+bool Grid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view->viewport() && event->type() == QEvent::ContextMenu && m_popup) {
+        auto* e = static_cast<QContextMenuEvent*>(event);
+        const QModelIndex at = m_view->indexAt(e->pos());
+        if (at.isValid()) m_view->setCurrentIndex(at);
+        m_popup->setProperty("lavrixGrid", QVariant::fromValue<QObject*>(this));
+        m_popup->exec(e->globalPos());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Grid::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeRowEditors();
+}
+
+// Layout text: one "[owner]" line, then one line per column and per filter:
+//   Column=name|field|visible|position|width|sort|group|sum|alignment|caption
+//   Filter=name|text
+//   Options=groupbox|footer
+QString Grid::layoutText(const QString& owner) const
+{
+    QStringList lines;
+    lines << QStringLiteral("[%1]").arg(owner);
+    for (int c = 0; c < columnCount(); ++c) {
+        const GridColumn& col = column(c);
+        const int sort = m_model->sortColumn() == c ? (m_model->sortOrder() == Qt::AscendingOrder ? 1 : 2) : 0;
+        lines << QStringLiteral("Column=%1|%2|%3|%4|%5|%6|%7|%8|%9|%10")
+                     .arg(col.name, col.field)
+                     .arg(col.visible ? 1 : 0)
+                     .arg(position(c))
+                     .arg(col.width)
+                     .arg(sort)
+                     .arg(m_model->grouping().indexOf(c))
+                     .arg(col.footerSum ? 1 : 0)
+                     .arg(col.alignment, QString(col.caption).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    }
+    for (int c = 0; c < columnCount(); ++c)
+        if (!m_model->filter(c).isEmpty())
+            lines << QStringLiteral("Filter=%1|%2").arg(column(c).name, QString(m_model->filter(c)).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    lines << QStringLiteral("Options=%1|%2").arg(m_groupBoxVisible ? 1 : 0).arg(m_footerVisible ? 1 : 0);
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void Grid::applyLayoutText(const QString& text)
+{
+    struct Pos {
+        int column, position;
+    };
+    std::vector<Pos> positions;
+    QMap<int, int> groups;
+    int sortColumn = -1;
+    Qt::SortOrder sortOrder = Qt::AscendingOrder;
+    for (const QString& raw : text.split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(QLatin1String("Column="))) {
+            const QStringList p = line.mid(7).split(QLatin1Char('|'));
+            if (p.size() < 10) continue;
+            const QString caption = p.mid(9).join(QLatin1Char('|'));
+            int c = columnByName(p[0]);
+            if (c < 0) {
+                GridColumn col;
+                col.name = p[0];
+                col.field = p[1];
+                col.caption = caption;
+                col.type = m_model->fieldType(p[1]);
+                c = addColumn(col);
+            }
+            const bool visible = p[2] == QLatin1String("1");
+            const int width = p[4].toInt();
+            const bool sum = p[7] == QLatin1String("1");
+            const QString align = p[8];
+            updateColumn(c, [&](GridColumn& col) {
+                col.visible = visible;
+                if (width > 0) col.width = width;
+                col.footerSum = sum;
+                col.caption = caption;
+                if (!align.isEmpty()) col.alignment = align;
+            });
+            positions.push_back({c, p[3].toInt()});
+            if (p[5] == QLatin1String("1") || p[5] == QLatin1String("2")) {
+                sortColumn = c;
+                sortOrder = p[5] == QLatin1String("1") ? Qt::AscendingOrder : Qt::DescendingOrder;
+            }
+            if (p[6].toInt() >= 0 && !p[6].isEmpty()) groups.insert(p[6].toInt(), c);
+        } else if (line.startsWith(QLatin1String("Filter="))) {
+            const QString rest = line.mid(7);
+            const int bar = int(rest.indexOf(QLatin1Char('|')));
+            if (bar < 0) continue;
+            const int c = columnByName(rest.left(bar));
+            if (c >= 0) setFilter(c, rest.mid(bar + 1));
+        } else if (line.startsWith(QLatin1String("Options="))) {
+            const QStringList p = line.mid(8).split(QLatin1Char('|'));
+            if (p.size() >= 2) {
+                setGroupBoxVisible(p[0] == QLatin1String("1"));
+                setFooterVisible(p[1] == QLatin1String("1"));
+            }
+        }
+    }
+    std::sort(positions.begin(), positions.end(), [](const Pos& a, const Pos& b) { return a.position < b.position; });
+    for (const Pos& p : positions) moveColumn(p.column, p.position);
+    setSort(sortColumn, sortOrder);
+    setGrouping(groups.values());
+    refreshFooter();
+}
+
+void Grid::rememberDesign()
+{
+    m_design = m_model->columns();
+    m_designOrder = columnsInPositionOrder();
+}
+
+void Grid::restoreDesign()
+{
+    if (m_design.empty()) return;
+    // Columns added at run time go; designed ones take their settings back.
+    for (int c = columnCount() - 1; c >= 0; --c) {
+        const QString name = column(c).name;
+        const bool designed = std::any_of(m_design.begin(), m_design.end(),
+                                          [&](const GridColumn& d) { return d.name == name; });
+        if (!designed) removeColumn(c);
+    }
+    for (const GridColumn& d : m_design) {
+        const int c = columnByName(d.name);
+        if (c >= 0) updateColumn(c, [&](GridColumn& col) { col = d; });
+    }
+    int pos = 0;
+    for (int logical : m_designOrder) {
+        const QString name = logical < int(m_design.size()) ? m_design[size_t(logical)].name : QString();
+        const int c = columnByName(name);
+        if (c >= 0) moveColumn(c, pos++);
+    }
+    m_model->clearFilters();
+    for (QLineEdit* e : m_filterEditors) e->clear();
+    setSort(-1, Qt::AscendingOrder);
+    setGrouping({});
+}
+
+} // namespace lavrix::ui_common
