@@ -1,0 +1,266 @@
+// Grid behaviour the screens rely on: cell colours, copy, customise refusal,
+// export (read back by openpyxl), filter, grouping and footer sums.
+#include "core/routines/log.h"
+#include "gridfixture.h"
+#include "support/scriptedprompts.h"
+#include "ui_common/grids/cellpainter.h"
+#include "ui_common/grids/gridexport.h"
+#include "ui_common/grids/gridlayout.h"
+#include "ui_common/grids/gridpopup.h"
+#include "ui_common/grids/gridtexts.h"
+#include "ui_common/shellopen.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace lavrix;
+using namespace lavrix::ui_common;
+
+namespace {
+
+struct GridTools : ::testing::Test {
+    void SetUp() override
+    {
+        setGridParameterReader([this](const QString&) { return colouringOff; });
+        setAbreArquivoHook([this](const QString& p) {
+            opened << p;
+            return true;
+        });
+        core::log::setTempFolderForTesting(temp.path());
+        model = test::payablesModel(7);
+        form.setObjectName("Form_Teste");
+        grid = new Grid(&form);
+        grid->setObjectName("cxGrid");
+        grid->setSourceModel(model.get());
+        ConfiguraGrid(grid);
+    }
+    void TearDown() override
+    {
+        setGridParameterReader(nullptr);
+        setAbreArquivoHook(nullptr);
+        core::log::setTempFolderForTesting({});
+    }
+    bool colouringOff = false;
+    QStringList opened;
+    QTemporaryDir temp;
+    std::unique_ptr<QStandardItemModel> model;
+    QWidget form;
+    Grid* grid = nullptr;
+};
+
+QJsonObject readBack(const QString& path)
+{
+    static const char* script = R"(
+import json, sys, datetime, openpyxl
+wb = openpyxl.load_workbook(sys.argv[1], read_only=True)
+out = {"sheets": [], "first": []}
+for ws in wb.worksheets:
+    rows = list(ws.iter_rows(values_only=True))
+    out["sheets"].append(len(rows))
+    if not out["first"]:
+        for r in rows[:4]:
+            out["first"].append([[type(v).__name__, v.isoformat() if isinstance(v, datetime.datetime) else v] for v in r])
+print(json.dumps(out))
+)";
+    QProcess p;
+    p.start("/usr/bin/python3", {"-c", QString::fromUtf8(script), path});
+    p.waitForFinished(120000);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+}
+
+} // namespace
+
+TEST(GridCellPainter, ColoursFollowRowAndRecordState)
+{
+    setGridParameterReader([](const QString&) { return false; });
+    struct Case {
+        DataSetState state;
+        int row;
+        bool focused, selected;
+        QColor brush, font;
+    } cases[] = {
+        {DataSetState::Browse, 0, false, false, QColor(237, 233, 237), Qt::black},
+        {DataSetState::Browse, 1, false, false, Qt::white, Qt::black},
+        {DataSetState::Edit, 3, true, false, QColor(207, 207, 207), Qt::black},
+        {DataSetState::Insert, 2, true, false, QColor(237, 233, 237), Qt::black},
+        {DataSetState::Insert, 3, true, false, Qt::white, Qt::black},
+        {DataSetState::Browse, 4, true, false, QColor(72, 113, 253), Qt::white},
+        {DataSetState::Browse, 4, false, true, QApplication::palette().color(QPalette::Button), Qt::black},
+    };
+    for (const Case& c : cases) {
+        const auto colours = PintaCelulaGrid(c.state, c.row, c.focused, c.selected);
+        ASSERT_TRUE(colours);
+        EXPECT_EQ(colours->brush, c.brush) << c.row;
+        EXPECT_EQ(colours->font, c.font) << c.row;
+    }
+    // The parameter is read once per session; the refresh forgets it.
+    int reads = 0;
+    setGridParameterReader([&](const QString& name) {
+        EXPECT_EQ(name, "DesabilitaGridColorido");
+        ++reads;
+        return true;
+    });
+    EXPECT_FALSE(PintaCelulaGrid(DataSetState::Browse, 0, false, false));
+    EXPECT_FALSE(PintaCelulaGrid(DataSetState::Browse, 1, false, false));
+    EXPECT_EQ(reads, 1);
+    resetGridColouringCache();
+    gridColouringDisabled();
+    EXPECT_EQ(reads, 2);
+    setGridParameterReader(nullptr);
+}
+
+TEST_F(GridTools, CopyNeedsCellSelection)
+{
+    QApplication::clipboard()->setText("antes");
+    grid->setCurrent(grid->gridModel()->index(1, grid->columnByField("Codigo")));
+    grid->setCellSelect(false);
+    Copiar1Click(grid);
+    EXPECT_EQ(QApplication::clipboard()->text(), "antes");
+    grid->setCellSelect(true);
+    Copiar1Click(grid);
+    EXPECT_EQ(QApplication::clipboard()->text(), "00002");
+}
+
+TEST_F(GridTools, GridWithTag780MayNotBeCustomised)
+{
+    test::ScriptedPrompts prompts;
+    grid->setTag(TagSemPersonalizacao);
+    Customizar1Click(grid);
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(prompts.lastText(), "Prezado usuário, você não tem permissão para personalizar o grid.");
+    EXPECT_EQ(prompts.records()[0].kind, ui::PromptKind::Information);
+}
+
+TEST_F(GridTools, FilterGroupingAndFooterSums)
+{
+    const int cliente = grid->columnByField("Cliente"), valor = grid->columnByField("Valor");
+    grid->updateColumn(valor, [](GridColumn& c) { c.footerSum = true; });
+    grid->setFooterVisible(true);
+    // 7 records of 10,0001 x n: 280,0028 in total.
+    EXPECT_EQ(grid->findChild<QLabel*>(QStringLiteral("footer_%1").arg(valor))->text(), "280,00");
+    grid->setFilter(cliente, "cliente b"); // case and accents ignored: rows 2 and 5
+    EXPECT_EQ(grid->gridModel()->recordCount(), 2);
+    EXPECT_EQ(grid->findChild<QLabel*>(QStringLiteral("footer_%1").arg(valor))->text(), "70,00");
+    grid->setFilter(cliente, "");
+    grid->setGrouping({cliente});
+    GridModel* m = grid->gridModel();
+    ASSERT_EQ(m->rowCount(), 3);
+    EXPECT_EQ(m->index(0, 0).data().toString(), "Cliente : Cliente A (3)");
+    EXPECT_EQ(m->index(0, valor).data().toString(), "120,00"); // rows 1, 4, 7
+    EXPECT_EQ(m->recordIndexes().size(), 7);
+    // Positioning skips the group rows and finds the record below them.
+    PosicionaGridTexto(grid, grid->columnByField("Codigo"), "00005");
+    EXPECT_EQ(grid->currentIndex().parent().row(), 1);
+    EXPECT_EQ(m->recordValue(grid->currentIndex().siblingAtColumn(grid->columnByField("Codigo"))).toString(), "00005");
+    PosicionaGridTexto(grid, grid->columnByField("Codigo"), "99999");
+    EXPECT_TRUE(grid->view()->selectionModel()->selectedIndexes().isEmpty());
+}
+
+TEST_F(GridTools, XlsxExportKeepsTypesDatesAndLeadingZeros)
+{
+    grid->setColumnVisible(grid->columnByField("Ativo"), false);
+    grid->moveColumn(grid->columnByField("Valor"), 0);
+    grid->setSort(grid->columnByField("Dt_Vencim"), Qt::DescendingOrder);
+    const QString path = temp.filePath("grade.xlsx");
+    exportGrid(grid, path, ExportFormat::Xlsx);
+    const QJsonObject o = readBack(path);
+    EXPECT_EQ(o["sheets"].toArray()[0].toInt(), 8);
+    const QJsonArray rows = o["first"].toArray();
+    const QJsonArray header = rows[0].toArray();
+    EXPECT_EQ(header[0].toArray()[1].toString(), "Valor");
+    EXPECT_EQ(header[1].toArray()[1].toString(), "Código");
+    EXPECT_EQ(header.size(), 4);
+    const QJsonArray first = rows[1].toArray(); // the latest due date first
+    EXPECT_EQ(first[0].toArray()[0].toString(), "float");
+    EXPECT_DOUBLE_EQ(first[0].toArray()[1].toDouble(), 70.0007);
+    EXPECT_EQ(first[1].toArray()[0].toString(), "str");
+    EXPECT_EQ(first[1].toArray()[1].toString(), "00007");
+    EXPECT_EQ(first[3].toArray()[0].toString(), "datetime");
+    EXPECT_EQ(first[3].toArray()[1].toString(), "2024-03-07T00:00:00");
+}
+
+TEST_F(GridTools, ExportCommandWritesByExtensionAndOpensTheFile)
+{
+    test::ScriptedPrompts prompts;
+    prompts.answerFile(""); // cancelled: no file, nothing opened
+    EXPECT_TRUE(ExportaCxGrid(grid).isEmpty());
+    EXPECT_TRUE(opened.isEmpty());
+
+    struct Case {
+        QString chosen, written;
+        QString contains;
+    } cases[] = {
+        {temp.filePath("a.xls"), temp.filePath("a.xlsx"), {}},
+        {temp.filePath("b.txt"), temp.filePath("b.txt"), "Código;Cliente;Vencimento;Valor;Ativo\r\n00001;Cliente A;01/03/2024;10,00;"},
+        {temp.filePath("c.html"), temp.filePath("c.html"), "<td>Cliente A</td>"},
+        {temp.filePath("d.xml"), temp.filePath("d.xml"), "<Dt_Vencim titulo=\"Vencimento\">2024-03-01</Dt_Vencim>"},
+    };
+    for (const Case& c : cases) {
+        prompts.answerFile(c.chosen);
+        EXPECT_EQ(ExportaCxGrid(grid), c.written);
+        ASSERT_TRUE(QFile::exists(c.written)) << c.written.toStdString();
+        EXPECT_EQ(opened.last(), c.written);
+        if (!c.contains.isEmpty()) {
+            QFile f(c.written);
+            f.open(QIODevice::ReadOnly);
+            EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(c.contains)) << c.written.toStdString();
+        }
+    }
+    prompts.answerFile(temp.filePath("e.pdf"));
+    EXPECT_TRUE(ExportaCxGrid(grid).isEmpty());
+    EXPECT_FALSE(QFile::exists(temp.filePath("e.pdf")));
+}
+
+TEST_F(GridTools, ExcelExportSplitsSheetsAt65000Rows)
+{
+    auto big = std::make_unique<QStandardItemModel>(130000, 2);
+    big->setHeaderData(0, Qt::Horizontal, "Numero", Qt::UserRole);
+    big->setHeaderData(1, Qt::Horizontal, "Valor", Qt::UserRole);
+    for (int r = 0; r < 130000; ++r) {
+        big->setData(big->index(r, 0), QStringLiteral("%1").arg(r, 7, 10, QLatin1Char('0')), Qt::EditRole);
+        big->setData(big->index(r, 1), r * 1.5, Qt::EditRole);
+    }
+    Grid g;
+    g.setSourceModel(big.get());
+    test::ScriptedPrompts prompts;
+    prompts.answer(ui::Answer::No);
+    EXPECT_FALSE(ExportaGridExcel(&g, 130000, nullptr));
+    EXPECT_EQ(prompts.lastText(), "O processo de exportação pode levar alguns minutos. Deseja prosseguir?");
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(ExportaGridExcel(&g, 130000, nullptr));
+    const QJsonObject o = readBack(ultimaExportacaoExcel());
+    const QJsonArray sheets = o["sheets"].toArray();
+    ASSERT_EQ(sheets.size(), 3);
+    EXPECT_EQ(sheets[0].toInt(), 65000);
+    EXPECT_EQ(sheets[1].toInt(), 65000);
+    EXPECT_EQ(sheets[2].toInt(), 1 + 130000 - 2 * 64999);
+    EXPECT_EQ(o["first"].toArray()[1].toArray()[0].toArray()[1].toString(), "0000000");
+    EXPECT_EQ(opened.last(), ultimaExportacaoExcel());
+}
+
+TEST(GridTexts, TranslationFileHoldsTheTellingEntries)
+{
+    QTemporaryDir temp;
+    core::log::setTempFolderForTesting(temp.path());
+    CarregaTradutorGrid();
+    QFile f(QDir(core::PastaBaseLavrix()).filePath("GridTradutor.ini"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(text.startsWith("[1046]\n"));
+    for (const char* line : {"scxGridGroupByBoxCaption=\"Arraste um cabeçalho da coluna aqui para agrupar por essa coluna\"",
+                             "scxGridNoDataInfoText=\"<Não há dados para mostrar>\"",
+                             "cxNavigator_DeleteRecordQuestion=\"Excluir registro?\"", "cxSDatePopupToday=\"Hoje\""})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line;
+    EXPECT_EQ(gridText("cxSDatePopupToday"), "Hoje");
+    core::log::setTempFolderForTesting({});
+}
