@@ -1,5 +1,7 @@
 #include "platform/report/datasource.h"
 
+#include "platform/dataset/recordsetmodel.h"
+
 namespace lavrix::report {
 
 QVariant TableData::value(int row, const QString& field) const
@@ -12,6 +14,8 @@ QVariant TableData::value(int row, const QString& field) const
 
 QString modelFieldName(const QAbstractItemModel* model, int column)
 {
+    if (const auto* records = qobject_cast<const db::RecordSetModel*>(model))
+        if (const db::Field* f = records->fieldAt(column)) return f->name();
     const QVariant name = model->headerData(column, Qt::Horizontal, Qt::UserRole);
     if (name.isValid() && !name.toString().isEmpty()) return name.toString();
     return model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();

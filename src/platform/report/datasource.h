@@ -34,8 +34,9 @@ private:
     std::vector<QVariantList> m_rows;
 };
 
-// A flat item model: one row per record; the field name of a column is its
-// horizontal header's Qt::UserRole data, else its display text. Values are
+// A flat item model: one row per record; the field name of a column is the
+// record set's field name (db::RecordSetModel), else its horizontal header's
+// Qt::UserRole data, else its display text. Values are
 // read in Qt::EditRole (the raw value).
 class ModelData final : public DataSource {
 public:

@@ -1,5 +1,6 @@
 #include "ui_common/grids/cellpainter.h"
 
+#include "core/datamodule/datam_ger.h"
 #include "core/session.h"
 
 #include <QApplication>
@@ -18,10 +19,7 @@ bool readParameter(const QString& name)
     db::Database& db = core::database();
     if (!db.isValid() || !db.isOpen()) return false;
     try {
-        const QVariant v = db.scalar(QStringLiteral("SELECT ParametroBool FROM Rirod_Parametros "
-                                                    "WHERE SiglaParametro = :sigla ORDER BY id_parametro LIMIT 1"),
-                                     {{QStringLiteral("sigla"), name}});
-        return v.toString().trimmed().compare(QLatin1String("V"), Qt::CaseInsensitive) == 0;
+        return core::datamGer().LeParametroLogico(name);
     } catch (const std::exception&) {
         return false;
     }

@@ -26,8 +26,8 @@ bool gridColouringDisabled();
 // Forgets the kept value (the main window's refresh command), so the next
 // painting reads the parameter again.
 void resetGridColouringCache();
-// How the parameter is read (defaults to Rirod_Parametros through the
-// program's connection; false when there is none).
+// How the parameter is read (defaults to the data module's parameter cache;
+// false without a connection).
 void setGridParameterReader(std::function<bool(const QString& name)> reader);
 
 // The delegate every Grid paints with; it also gives the rows their height.

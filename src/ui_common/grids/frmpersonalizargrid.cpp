@@ -1,6 +1,8 @@
 #include "ui_common/grids/frmpersonalizargrid.h"
 
+#include "core/access/access.h"
 #include "core/session.h"
+#include "platform/dataset/recordsetmodel.h"
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/grids/gridlayout.h"
@@ -55,17 +57,6 @@ QStringList chooseWithDialog(QWidget* parent, const QList<QPair<QString, QString
 }
 
 } // namespace
-
-bool temNivelAcesso(const QString& access, const QString& required)
-{
-    for (int i = 0; i + 1 < required.size(); i += 2) {
-        const QChar area = required[i];
-        const int level = required[i + 1].digitValue();
-        for (int j = 0; j + 1 < access.size(); j += 2)
-            if (access[j] == area && access[j + 1].digitValue() >= level) return true;
-    }
-    return false;
-}
 
 void TFrm_Personalizar_Grid::setUserChooser(UserChooser c) { chooser() = std::move(c); }
 
@@ -246,7 +237,13 @@ void TFrm_Personalizar_Grid::fillAvailable()
     m_available->clear();
     if (!m_live) return;
     QAbstractItemModel* source = m_live->sourceModel();
+    const auto* records = qobject_cast<const db::RecordSetModel*>(source);
     for (const QString& f : m_live->gridModel()->sourceFields()) {
+        // Fields tagged 55 are never offered.
+        if (records) {
+            const db::Field* field = records->fieldAt(records->columnOf(f));
+            if (field && field->tag() == 55) continue;
+        }
         QString label = f;
         if (source) {
             const QString display = source->headerData(m_live->gridModel()->sourceColumn(f), Qt::Horizontal).toString();
@@ -271,7 +268,7 @@ void TFrm_Personalizar_Grid::fillUsers()
         if (m_userCodes.last().compare(logged, Qt::CaseInsensitive) == 0) current = int(m_userCodes.size()) - 1;
     }
     m_users->setCurrentIndex(current);
-    const bool others = temNivelAcesso(core::session().access, QStringLiteral("P7"));
+    const bool others = core::VerificaAcesso(QStringLiteral("P7"), false);
     m_users->setEnabled(others);
     m_clone->setVisible(others);
 }

@@ -80,8 +80,4 @@ private:
     bool m_shown = false;
 };
 
-// Whether an access string grants a requirement such as "P7" or "D3R4C1"
-// (any one listed area at least at the level asked).
-bool temNivelAcesso(const QString& access, const QString& required);
-
 } // namespace lavrix::ui_common
