@@ -2,9 +2,11 @@
 #include "core/session.h"
 #include "support/dbtest.h"
 #include "gridfixture.h"
+#include "support/scriptedprompts.h"
 #include "ui_common/grids/gridlayout.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 
 using namespace lavrix;
 using namespace lavrix::ui_common;
@@ -143,6 +145,35 @@ TEST_P(GridLayoutTest, WithoutRowsDatesAndAmountsGetTheirEditors)
     EXPECT_EQ(s.grid->column(s.grid->columnByField("Dt_Vencim")).alignment, "C");
     EXPECT_EQ(s.grid->column(s.grid->columnByField("Valor")).alignment, "D");
     EXPECT_EQ(s.grid->gridModel()->index(0, s.grid->columnByField("Valor")).data().toString(), "10,00");
+}
+
+TEST_P(GridLayoutTest, SelectedRecordsAreDeletedByTheirKeysAfterTheQuestion)
+{
+    db().exec("CREATE TABLE Rirod_TesteExclusao (Codigo VARCHAR(10) PRIMARY KEY)");
+    for (const char* c : {"00001", "00002", "00003", "00004"})
+        db().exec("INSERT INTO Rirod_TesteExclusao (Codigo) VALUES (:c)", {{"c", QString::fromLatin1(c)}});
+    Screen s = open(QStringLiteral("Form_Z"));
+    s.grid->setMultiSelect(true);
+    test::ScriptedPrompts prompts;
+    EXPECT_FALSE(ExcluiRegistrosGrid(s.grid, "Codigo", "Rirod_TesteExclusao"));
+    EXPECT_EQ(prompts.lastText(), "Favor selecionar um registro.");
+
+    auto* sel = s.grid->view()->selectionModel();
+    sel->select(s.grid->gridModel()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    sel->select(s.grid->gridModel()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    prompts.answer(ui::Answer::No);
+    EXPECT_FALSE(ExcluiRegistrosGrid(s.grid, "Codigo", "Rirod_TesteExclusao"));
+    EXPECT_EQ(prompts.records().last().caption, "** ATENÇÃO **");
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_TesteExclusao").toInt(), 4);
+
+    sel->select(s.grid->gridModel()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    sel->select(s.grid->gridModel()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    prompts.answer(ui::Answer::Yes);
+    int refreshed = 0;
+    EXPECT_TRUE(ExcluiRegistrosGrid(s.grid, "Codigo", "Rirod_TesteExclusao", [&] { ++refreshed; }));
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_TesteExclusao").toInt(), 2);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_TesteExclusao WHERE Codigo IN ('00002', '00004')").toInt(), 2);
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(GridLayoutTest);

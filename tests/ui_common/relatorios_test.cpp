@@ -2,6 +2,7 @@
 #include "core/routines/log.h"
 #include "core/session.h"
 #include "platform/money/currency.h"
+#include "platform/report/previewdialog.h"
 #include "support/scriptedprompts.h"
 #include "ui_common/reports/frmexecutarelatorio.h"
 #include "ui_common/reports/relatorios.h"
@@ -127,6 +128,12 @@ TEST_F(Relatorios, RunnerSavesOpensAndMails)
     EXPECT_TRUE(QFile::exists(chosen + ".PDF"));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0], chosen + ".PDF");
+
+    runner.findChild<QPushButton*>("btn_visualizar")->click();
+    auto* preview = runner.findChild<report::PreviewDialog*>();
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->findChild<QLabel*>("lblPagina")->text(), "Página 1 de 1");
+    preview->close();
 
     runner.findChild<QPushButton*>("btn_visualizar_pdf")->click();
     ASSERT_EQ(opened.size(), 2);

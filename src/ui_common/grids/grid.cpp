@@ -15,8 +15,6 @@
 
 namespace lavrix::ui_common {
 
-namespace {
-
 QString fieldColumnName(const QString& grid, const QString& field)
 {
     QString n = QStringLiteral("__custom_") + grid + field;
@@ -27,8 +25,6 @@ QString fieldColumnName(const QString& grid, const QString& field)
             out += c;
     return out.isEmpty() ? n : out;
 }
-
-} // namespace
 
 Grid* gridOf(QWidget* w)
 {

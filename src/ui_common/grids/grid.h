@@ -144,6 +144,10 @@ private:
     bool m_groupFootersAlways = false;
 };
 
+// The name of a column added at run time: "__custom_" + grid + field, with
+// only letters A-Z/a-z, digits and "_" kept.
+QString fieldColumnName(const QString& grid, const QString& field);
+
 // The grid a widget belongs to (the widget itself, or a parent).
 Grid* gridOf(QWidget* w);
 

@@ -30,17 +30,6 @@ QString userOrLogged(const QString& user)
 
 db::Database& database() { return core::database(); }
 
-QString customName(const QString& grid, const QString& field)
-{
-    const QString n = QStringLiteral("__custom_") + grid + field;
-    QString out;
-    for (QChar c : n)
-        if ((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_'))
-            out += c;
-    return out.isEmpty() ? n : out;
-}
-
 // The number after a marker, up to its end within 50 characters.
 int markerNumber(const QString& text, const QString& marker, int fallback)
 {
@@ -68,7 +57,7 @@ QString withoutMarkers(const QString& text)
 void addColumn(Grid* grid, const QString& field, ValueType type, const QString& caption, int width,
                const QString& alignment, int tag, bool tree)
 {
-    QString name = customName(grid->objectName(), field);
+    QString name = fieldColumnName(grid->objectName(), field);
     const bool check = !tree && field == QLatin1String("CellMultiSelect");
     if (check) {
         name = QStringLiteral("ColumnCellMultiSelect");
