@@ -1,6 +1,7 @@
 // Grid behaviour the screens rely on: cell colours, copy, customise refusal,
 // export (read back by openpyxl), filter, grouping and footer sums.
 #include "core/routines/log.h"
+#include "platform/dataset/recordsetmodel.h"
 #include "gridfixture.h"
 #include "support/scriptedprompts.h"
 #include "ui_common/grids/cellpainter.h"
@@ -263,4 +264,29 @@ TEST(GridTexts, TranslationFileHoldsTheTellingEntries)
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line;
     EXPECT_EQ(gridText("cxSDatePopupToday"), "Hoje");
     core::log::setTempFolderForTesting({});
+}
+
+TEST(GridOverRecordSet, FieldNamesCaptionsAndRecordState)
+{
+    db::RecordSet rs;
+    rs.addField("codigo", db::ColumnType::Text, 10).setDisplayLabel("Código");
+    rs.addField("valor", db::ColumnType::Numeric);
+    rs.open();
+    rs.appendRecord({QStringLiteral("00042"), 12.5});
+    rs.appendRecord({QStringLiteral("00007"), 3.25});
+    db::RecordSetModel model(&rs);
+    Grid grid;
+    grid.setObjectName("cxGrid");
+    grid.setSourceModel(&model);
+    ASSERT_EQ(grid.columnCount(), 2);
+    EXPECT_EQ(grid.column(0).field, "codigo");
+    EXPECT_EQ(grid.column(0).caption, "Código");
+    EXPECT_EQ(grid.gridModel()->recordValue(grid.gridModel()->index(0, 0)).toString(), "00042");
+    grid.setSort(0, Qt::AscendingOrder);
+    EXPECT_EQ(grid.gridModel()->recordValue(grid.gridModel()->index(0, 0)).toString(), "00007");
+    EXPECT_EQ(grid.dataSetState(), DataSetState::Browse);
+    rs.edit();
+    EXPECT_EQ(grid.dataSetState(), DataSetState::Edit);
+    rs.cancel();
+    EXPECT_EQ(grid.dataSetState(), DataSetState::Browse);
 }

@@ -1,5 +1,6 @@
 #include "ui_common/grids/grid.h"
 
+#include "platform/dataset/recordsetmodel.h"
 #include "platform/report/format.h"
 #include "ui_common/grids/cellpainter.h"
 #include "ui_common/grids/gridtexts.h"
@@ -109,6 +110,19 @@ Grid::Grid(QWidget* parent, Kind kind) : QWidget(parent), m_kind(kind)
 void Grid::setSourceModel(QAbstractItemModel* model, bool createColumns)
 {
     m_model->setSourceModel(model);
+    // A record set's grid paints its focused row by the record set's state.
+    if (auto* records = qobject_cast<db::RecordSetModel*>(model); records && records->recordSet() && !m_state) {
+        QPointer<db::RecordSet> rs = records->recordSet();
+        m_state = [rs] {
+            if (!rs) return DataSetState::Browse;
+            switch (rs->state()) {
+            case db::DataSetState::Edit: return DataSetState::Edit;
+            case db::DataSetState::Insert: return DataSetState::Insert;
+            default: return DataSetState::Browse;
+            }
+        };
+        connect(rs, &db::RecordSet::stateChanged, m_view->viewport(), qOverload<>(&QWidget::update));
+    }
     if (createColumns && columnCount() == 0 && model) {
         for (const QString& f : m_model->sourceFields()) {
             GridColumn c;
