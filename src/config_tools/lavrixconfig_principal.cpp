@@ -1,5 +1,6 @@
 #include "config_tools/lavrixconfig_principal.h"
 #include "config_tools/labelededit.h"
+#include "core/routines/crypt.h"
 #include "core/routines/installation.h"
 #include "platform/ui/prompt.h"
 
@@ -158,6 +159,11 @@ void TFrm_Principal::Btn_SalvarClick()
     // The readers take only 100 characters of the scrambled credentials.
     if (!ConnectionList::credentialsFit(Le_usuario->text(), Le_senha->text())) {
         ui::warning(QStringLiteral("Usuário e senha juntos não podem passar de 47 caracteres !"));
+        return;
+    }
+    // The scrambler keeps character codes 1 to 255 only.
+    if (!core::crypt::restoresExactly(Le_usuario->text() + Le_senha->text())) {
+        ui::warning(QStringLiteral("Usuário e senha não podem conter caracteres especiais como \"€\" !"));
         return;
     }
     const QString base = QFileInfo(m_file).absolutePath();

@@ -1,6 +1,7 @@
 #include "config_tools/vigiloconfig_principal.h"
 #include "config_tools/labelededit.h"
 #include "core/files/configdb.h"
+#include "core/routines/crypt.h"
 #include "platform/ui/prompt.h"
 
 #include <QDir>
@@ -63,6 +64,11 @@ void TFrm_Principal::Btn_SalvarClick()
         }
 
     const ConfigDb c = fields();
+    // The scrambler keeps character codes 1 to 255 only.
+    if (!core::crypt::restoresExactly(c.Password)) {
+        ui::warning(QStringLiteral("A senha não pode conter caracteres especiais como \"€\" !"));
+        return;
+    }
     try {
         m_LAVBanco.open(c.target(QFileInfo(m_file).absolutePath()), c.User, c.Password);
     } catch (const db::DbError& e) {

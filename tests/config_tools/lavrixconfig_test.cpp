@@ -70,6 +70,8 @@ TEST(LavrixConfig, SaveIsRefusedWithoutTouchingTheFile)
         {"sqlite:nao-existe.db", "sa", "", PromptKind::Error, "Erro na conexão : "},
         {"srv:banco", "usuario-de-vinte-e-quatro", "senha-de-vinte-e-tres-c", PromptKind::Warning,
          "Usuário e senha juntos não podem passar de 47 caracteres !"},
+        {"srv:banco", "sa", "senha€", PromptKind::Warning,
+         "Usuário e senha não podem conter caracteres especiais como \"€\" !"},
     };
     for (const auto& c : cases) {
         Tool t;

@@ -54,6 +54,7 @@ TEST(VigiloConfig, SaveIsRefusedWithoutTouchingTheFile)
         const char *host, *bd, *user, *dias;
         PromptKind kind;
         const char* text;
+        const char* password = "";
     };
     const Case cases[] = {
         {" ", "b", "u", "10", PromptKind::Warning, "Host inválido !"},
@@ -62,6 +63,8 @@ TEST(VigiloConfig, SaveIsRefusedWithoutTouchingTheFile)
         {"h", "b", "u", " ", PromptKind::Warning, "Limite de Dias passado inválido !"},
         {" ", " ", " ", " ", PromptKind::Warning, "Host inválido !"},
         {"sqlite", "nao-existe.db", "u", "10", PromptKind::Error, "Erro na conexão : "},
+        {"h", "b", "u", "10", PromptKind::Warning, "A senha não pode conter caracteres especiais como \"€\" !",
+         "senha€"},
     };
     for (const auto& c : cases) {
         Tool t;
@@ -69,6 +72,7 @@ TEST(VigiloConfig, SaveIsRefusedWithoutTouchingTheFile)
         t.type("Le_banco", QString::fromUtf8(c.bd));
         t.type("Le_usuario", QString::fromUtf8(c.user));
         t.type("Le_Dias", QString::fromUtf8(c.dias));
+        t.type("Le_senha", QString::fromUtf8(c.password));
         t.click("Btn_Salvar");
         t.expectOnlyPrompt(c.kind, QString::fromUtf8(c.text));
         EXPECT_TRUE(t.fileUnchanged()) << c.text;

@@ -63,6 +63,13 @@ TEST(CryptAvancada, CharacterCodes)
     for (int start : {0, 1, 128, 254, 255})
         EXPECT_EQ(crypt::restore(crypt::scramble(all, start, Key), Key), all) << start;
     EXPECT_EQ(crypt::restore(crypt::scramble(QString(QChar(0)), 12, Key), Key), QString(QChar(255)));
+    EXPECT_TRUE(crypt::restoresExactly(all));
+
+    // Beyond 255 a character comes back as another one.
+    const QString euro = QStringLiteral("€");
+    EXPECT_NE(crypt::restore(crypt::scramble(euro, 12, Key), Key), euro);
+    EXPECT_FALSE(crypt::restoresExactly(QStringLiteral("senha€")));
+    EXPECT_FALSE(crypt::restoresExactly(QString(QChar(0))));
 }
 
 TEST(CryptAvancada, RestoreRefusesWhatWasNotScrambled)

@@ -87,6 +87,13 @@ bool tryRestore(const QString& src, QString& out)
     }
 }
 
+bool restoresExactly(const QString& text)
+{
+    for (QChar c : text)
+        if (c.unicode() < 1 || c.unicode() > 255) return false;
+    return true;
+}
+
 } // namespace crypt
 
 QString CryptAvancada(const QString& Action, const QString& Src)

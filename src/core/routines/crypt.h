@@ -27,6 +27,9 @@ QString scramble(const QString& src, int startByte, const QString& key);
 QString restore(const QString& src, const QString& key);
 // Restores, or gives nothing when the text cannot be restored.
 bool tryRestore(const QString& src, QString& out);
+// Whether every character of text comes back unchanged: codes 1 to 255 only
+// (a character beyond them would be stored as another one).
+bool restoresExactly(const QString& text);
 } // namespace crypt
 
 } // namespace lavrix::core
