@@ -47,8 +47,8 @@ TEST_P(AuditTest, RowThroughTheOpenModuleWithServerTime)
     EXPECT_TRUE(logLines.isEmpty());
     // The module's audit rows of today hold it.
     auto* cached = core::datamGer().lookup("TAudit");
-    ASSERT_EQ(cached->count(), 1);
-    EXPECT_EQ(cached->text(0, "Operacao"), "Inserir");
+    ASSERT_EQ(cached->recordCount(), 1);
+    EXPECT_EQ(cached->valueAt(0, "Operacao").toString(), "Inserir");
 }
 
 TEST_P(AuditTest, ClosedModuleFallsBackKeepingTheAmount)
@@ -61,8 +61,8 @@ TEST_P(AuditTest, ClosedModuleFallsBackKeepingTheAmount)
     EXPECT_EQ(q.text("par1"), longo);
     ASSERT_EQ(logLines.size(), 1);
     EXPECT_TRUE(logLines[0].startsWith("[Geral.GravaSeg] Erro ao gravar segurança : "));
-    EXPECT_TRUE(core::datamGer().lookup("TAudit")->isOpen());
-    EXPECT_EQ(core::datamGer().lookup("TAudit")->count(), 1);
+    EXPECT_TRUE(core::datamGer().lookup("TAudit")->isActive());
+    EXPECT_EQ(core::datamGer().lookup("TAudit")->recordCount(), 1);
 }
 
 TEST_P(AuditTest, DirectInsertErrorReachesTheCaller)

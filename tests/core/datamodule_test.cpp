@@ -39,14 +39,14 @@ TEST_P(DataModuleTest, OpensOnAFreshDatabase)
     for (const char* n : {"Tcodigo", "TTipoDebite", "TAdvogadoAtivo", "TAdvogado", "Tcliente", "Tfornec", "TSetor",
                           "Setor_Elemento", "QryUnidadeList", "QryUnidade", "Tmoeda", "qryParecerTema", "TAudit",
                           "qryAdvLogado", "qryListaUsuarios", "qryListaGrupoUsuario", "qryRegraVigilo"})
-        EXPECT_TRUE(dm().lookup(n)->isOpen()) << n;
-    EXPECT_FALSE(dm().lookup("TClienteList")->isOpen());
+        EXPECT_TRUE(dm().lookup(n)->isActive()) << n;
+    EXPECT_FALSE(dm().lookup("TClienteList")->isActive());
     dm().Fecha();
-    EXPECT_FALSE(dm().lookup("Tcodigo")->isOpen());
+    EXPECT_FALSE(dm().lookup("Tcodigo")->isActive());
     EXPECT_FALSE(dm().sistemaAberto());
     // Abre after Fecha opens again (the user switch and "Atualizar Arquivos").
     dm().Abre();
-    EXPECT_TRUE(dm().lookup("Tcodigo")->isOpen());
+    EXPECT_TRUE(dm().lookup("Tcodigo")->isActive());
 }
 
 TEST_P(DataModuleTest, LookupsKeepLeafCodesAndTheirFilters)
@@ -62,20 +62,20 @@ TEST_P(DataModuleTest, LookupsKeepLeafCodesAndTheirFilters)
               "VALUES ('IGPM', 'IGP-M', 1, 5, 1)");
     dm().Abre();
     auto* codigo = dm().lookup("Tcodigo");
-    ASSERT_EQ(codigo->count(), 2); // inactive codes stay, groups do not
-    EXPECT_EQ(codigo->text(0, "Descricao"), "Audiência");
+    ASSERT_EQ(codigo->recordCount(), 2); // inactive codes stay, groups do not
+    EXPECT_EQ(codigo->valueAt(0, "Descricao").toString(), "Audiência");
     auto* ativos = dm().lookup("TAdvogadoAtivo");
-    ASSERT_EQ(ativos->count(), 1);
-    EXPECT_EQ(ativos->text(0, "Grupo"), "Trabalhista");
-    EXPECT_EQ(dm().lookup("TAdvogado")->count(), 2);
+    ASSERT_EQ(ativos->recordCount(), 1);
+    EXPECT_EQ(ativos->valueAt(0, "Grupo").toString(), "Trabalhista");
+    EXPECT_EQ(dm().lookup("TAdvogado")->recordCount(), 2);
     auto* setor = dm().lookup("TSetor");
-    ASSERT_EQ(setor->count(), 3);
-    EXPECT_EQ(setor->text(1, "Codigo_Descricao"), "10.1 - Cível");
-    EXPECT_EQ(dm().lookup("Setor_Elemento")->count(), 1);
+    ASSERT_EQ(setor->recordCount(), 3);
+    EXPECT_EQ(setor->valueAt(1, "Codigo_Descricao").toString(), "10.1 - Cível");
+    EXPECT_EQ(dm().lookup("Setor_Elemento")->recordCount(), 1);
     auto* moeda = dm().lookup("Tmoeda");
-    EXPECT_EQ(moeda->text(0, "Tipo_Ext"), "Índice");
-    EXPECT_EQ(moeda->text(0, "Juros_Ext"), ""); // an unknown correction kind
-    EXPECT_EQ(moeda->text(0, "Periodo_Correcao_Ext"), "Mensal");
+    EXPECT_EQ(moeda->valueAt(0, "Tipo_Ext").toString(), "Índice");
+    EXPECT_EQ(moeda->valueAt(0, "Juros_Ext").toString(), ""); // an unknown correction kind
+    EXPECT_EQ(moeda->valueAt(0, "Periodo_Correcao_Ext").toString(), "Mensal");
 }
 
 TEST_P(DataModuleTest, RefusesADatabaseBelowTheRequiredVersion)
@@ -97,7 +97,7 @@ TEST_P(DataModuleTest, RefusesADatabaseBelowTheRequiredVersion)
                       "necessário a utilização do Programa Basemend. Qualquer dúvida, contacte o seu suporte. Versão "
                       "do seu banco: " + c.stored + " Versão mínima necessária :" + required);
             EXPECT_FALSE(dm().sistemaAberto());
-            EXPECT_FALSE(dm().lookup("Tcodigo")->isOpen());
+            EXPECT_FALSE(dm().lookup("Tcodigo")->isActive());
         } else {
             EXPECT_NO_THROW(dm().Abre()) << c.stored.toStdString();
             EXPECT_TRUE(prompts.records().isEmpty());
@@ -263,6 +263,26 @@ TEST_P(DataModuleTest, HolidaysRepeatEveryYear)
     EXPECT_TRUE(core::TDatam_Ger::FeriadoValido(29, 2));
     EXPECT_FALSE(core::TDatam_Ger::FeriadoValido(31, 4));
     EXPECT_EQ(prompts.lastText(), "Data Invalida");
+}
+
+TEST_P(DataModuleTest, SettingsRowEditedInPlace)
+{
+    login("adm", "D8");
+    dm().Abre();
+    db::RecordSet& row = dm().TSistema();
+    row.edit();
+    row.setValue("Apaga_Debite_Exportado", 1);
+    EXPECT_EQ(prompts.lastText().toStdString(),
+              "ATENÇÃO selecionando esta opção o sistema irá apagar os debites após exporta-los.");
+    EXPECT_EQ(prompts.records().size(), 1);
+    row.setValue("Mask_Num_Proc", "CS");
+    EXPECT_THROW(row.post(), core::SistemaRecusado);
+    EXPECT_EQ(row.state(), db::DataSetState::Edit); // the user's values stay
+    EXPECT_EQ(row.value("Mask_Num_Proc").toString(), "CS");
+    row.setValue("Mask_Num_Proc", "P-X");
+    row.post();
+    EXPECT_EQ(db().scalar("SELECT Mask_Num_Proc FROM Rirod_Default_").toString(), "P-X");
+    EXPECT_TRUE(dm().sistemaLogico("Apaga_Debite_Exportado"));
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(DataModuleTest);

@@ -110,16 +110,16 @@ void Limita_acesso_adv_Setor(QWidget* edit, QWidget* button)
     if (edit) edit->setEnabled(true);
     if (button) button->setEnabled(true);
     TDatam_Ger& dm = datamGer();
-    CachedLookup* ativos = dm.lookup(QStringLiteral("TAdvogadoAtivo"));
+    db::RecordSet* ativos = dm.lookup(QStringLiteral("TAdvogadoAtivo"));
     if (!dm.sistemaLogico(QStringLiteral("Limitar_Acesso_setor")) || VerificaAcesso(access::ExcecaoLimiteSetor, false) ||
-        !ativos->isOpen())
+        !ativos->isActive())
         return;
-    const int row = ativos->locate(QStringLiteral("Codigo"), session().lawyerCode);
-    if (row < 0) return;
+    if (!ativos->locate(QStringLiteral("Codigo"), session().lawyerCode)) return;
+    const QString setor = ativos->value(QStringLiteral("Setor")).toString();
     if (auto* line = qobject_cast<QLineEdit*>(edit))
-        line->setText(ativos->text(row, QStringLiteral("Setor")));
+        line->setText(setor);
     else if (edit)
-        edit->setProperty("text", ativos->text(row, QStringLiteral("Setor")));
+        edit->setProperty("text", setor);
     if (edit) edit->setEnabled(false);
     if (button) button->setEnabled(false);
 }

@@ -1,10 +1,10 @@
 #include "core/audit/audit.h"
 
 #include "core/datamodule/datam_ger.h"
+#include "core/routines/log.h"
 #include "core/session.h"
 #include "platform/db/query.h"
 
-#include <QDebug>
 #include <QtGlobal>
 #include <sys/statvfs.h>
 
@@ -66,28 +66,31 @@ void auditLog(const QString& line)
     if (sink())
         sink()(line);
     else
-        qWarning().noquote() << line;
+        GravaLog({}, {}, line); // the default daily log
 }
 
 void GravaSeg(const QString& arquivo, const QString& operacao, const QString& par1, const QString& par2,
               const QString& cliente, Currency valor)
 {
     const db::Params params = auditParams(arquivo, operacao, par1, par2, cliente, valor);
-    CachedLookup* audit = datamGer().lookup(QStringLiteral("TAudit"));
+    db::RecordSet* audit = datamGer().lookup(QStringLiteral("TAudit"));
     try {
-        if (!audit->isOpen())
+        if (!audit->isActive())
             throw std::runtime_error("TAudit: operação impossível com o conjunto de dados fechado");
-        db::Database& d = connection();
-        db::Transaction t(d);
-        auto q = d.query(insertAudit(d, false) + QStringLiteral(" RETURNING *"), params);
-        q.exec();
-        QVariantList row;
-        if (q.next())
-            for (int i = 0; i < q.columnCount(); ++i) row << q.value(i);
-        while (q.next()) {
-        } // the statement must be finished before the commit
-        t.commit();
-        audit->appendRow(row);
+        audit->append();
+        try {
+            audit->setValue(QStringLiteral("usuario"), params.value(QStringLiteral("pUsuario")));
+            audit->setValue(QStringLiteral("Arquivo"), params.value(QStringLiteral("pArquivo")));
+            audit->setValue(QStringLiteral("Operacao"), params.value(QStringLiteral("pOperacao")));
+            audit->setValue(QStringLiteral("par1"), params.value(QStringLiteral("pPar1")));
+            audit->setValue(QStringLiteral("par2"), params.value(QStringLiteral("pPar2")));
+            audit->setValue(QStringLiteral("Cliente"), params.value(QStringLiteral("pCliente")));
+            audit->setValue(QStringLiteral("valor"), QVariant::fromValue(valor.rounded(4)));
+            audit->post();
+        } catch (...) {
+            audit->cancel();
+            throw;
+        }
         return;
     } catch (const std::exception& e) {
         auditLog(kLogPrefix + errorText(e));

@@ -39,8 +39,8 @@ bool UsuarioCadastrado(const QString& usuario);
 QString UserSession();
 QString SerialNum(const QString& drive = QStringLiteral("C"));
 
-// Where the audit writers report their own failures (the default log).
-// Replaced by the program's log writer at start; tests install their own.
+// Where the audit writers report their own failures: the default daily log
+// unless a sink is installed (tests).
 using AuditLogSink = std::function<void(const QString& line)>;
 void setAuditLogSink(AuditLogSink sink);
 void auditLog(const QString& line);

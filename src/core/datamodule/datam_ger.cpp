@@ -33,11 +33,6 @@ QString parecerSql(int tipo)
         .arg(tipo);
 }
 
-QVariant columnOf(const CachedLookup& l, const QVariantList& row, const char* name)
-{
-    const int c = l.column(QLatin1String(name));
-    return c >= 0 && c < row.size() ? row[c] : QVariant();
-}
 
 QString textFor(const QVariant& v, std::initializer_list<const char*> texts)
 {
@@ -67,6 +62,19 @@ TDatam_Ger::TDatam_Ger(QObject* parent) : QObject(parent)
     setObjectName(QStringLiteral("Datam_Ger"));
     filtroClientePerfil.clear();
 
+    m_tsistema = new db::RecordSet(this);
+    m_tsistema->setObjectName(QStringLiteral("TSistema"));
+    m_tsistema->setSql(QStringLiteral("SELECT * FROM Rirod_Default_ ORDER BY Id"));
+    m_tsistema->setUpdateTable(QStringLiteral("Rirod_Default_"), {QStringLiteral("Id")});
+    m_tsistema->beforePost = [this](db::RecordSet& rs) { sistemaBeforePost(rs); };
+    m_tsistema->afterOpen = [this](db::RecordSet&) { emit sistemaLido(); };
+    m_tsistema->addField(QStringLiteral("Apaga_Debite_Exportado"), db::ColumnType::Integer).onChange =
+        [](db::Field& f) {
+            if (f.asInt() != 0)
+                ui::information(QStringLiteral("ATENÇÃO selecionando esta opção o sistema irá apagar os debites "
+                                               "após exporta-los."));
+        };
+
     add("Tcodigo", "SELECT Codigo, Descricao, Valor, DescricaoIng, Ativo FROM Rirod_Codigo WHERE Codigo" + kLeaf +
                        " ORDER BY Descricao");
     add("TTipoDebite", "SELECT * FROM Rirod_TipoDebite WHERE Status = 'Ativo' AND Codigo" + kLeaf +
@@ -90,12 +98,18 @@ TDatam_Ger::TDatam_Ger(QObject* parent) : QObject(parent)
                     "Orgao_Publico, TipoCF FROM Rirod_CliFor ORDER BY Razao");
     add("TSetor", "SELECT Codigo, Descricao, SaldoAnt, DataFech, Ativo, Flag_LitisNaoCliOP, Flag_CampoLivre, "
                   "Flag_ValorCampoLivre FROM Rirod_Setor ORDER BY Codigo")
-        ->addCalculated({QStringLiteral("Codigo_Descricao"), [](const CachedLookup& l, const QVariantList& r) {
-                             return QVariant(columnOf(l, r, "Codigo").toString() + QStringLiteral(" - ") +
-                                             columnOf(l, r, "Descricao").toString());
-                         }});
-    add("Setor_Elemento", "SELECT Codigo, Descricao FROM Rirod_Setor WHERE Ativo = 1 AND Codigo" + kLeaf +
+        ->addCalculatedField(QStringLiteral("Codigo_Descricao"), db::ColumnType::Text, [](const db::RecordView& r) {
+            return QVariant(r.value(QStringLiteral("Codigo")).toString() + QStringLiteral(" - ") +
+                            r.value(QStringLiteral("Descricao")).toString());
+        });
+    auto* elemento = add("Setor_Elemento", "SELECT Codigo, Descricao FROM Rirod_Setor WHERE Ativo = 1 AND Codigo" + kLeaf +
                               " ORDER BY Descricao");
+    auto* setor = lookup(QStringLiteral("TSetor"));
+    setor->afterOpen = [this, elemento](db::RecordSet&) {
+        elemento->setDatabase(db());
+        elemento->open();
+    };
+    setor->afterClose = [elemento](db::RecordSet&) { elemento->close(); };
     add("qryTipoVara", "SELECT Codigo, Descricao, Inativo FROM rirod_tipovara ORDER BY Descricao");
     add("Tferiado", "SELECT Dia, Mes, Descricao FROM Rirod_Feriados");
     add("qrySubStatusCPR", "SELECT id, descricao FROM Rirod_CPR_SubStatus ORDER BY descricao");
@@ -104,15 +118,15 @@ TDatam_Ger::TDatam_Ger(QObject* parent) : QObject(parent)
     add("qryPalavrasChaves", "SELECT * FROM Rirod_PalavraChave");
     add("qryBanco", "SELECT Codigo, Descricao, codCliente, codAdvogado, moeda, contaPertence FROM rirod_banco");
     auto* moeda = add("Tmoeda", "SELECT * FROM Rirod_Moeda ORDER BY Codigo");
-    moeda->addCalculated({QStringLiteral("Tipo_Ext"), [](const CachedLookup& l, const QVariantList& r) {
-                              return QVariant(tipoMoedaTexto(columnOf(l, r, "Moeda_Indice")));
-                          }});
-    moeda->addCalculated({QStringLiteral("Juros_Ext"), [](const CachedLookup& l, const QVariantList& r) {
-                              return QVariant(jurosTexto(columnOf(l, r, "Correcao")));
-                          }});
-    moeda->addCalculated({QStringLiteral("Periodo_Correcao_Ext"), [](const CachedLookup& l, const QVariantList& r) {
-                              return QVariant(periodoCorrecaoTexto(columnOf(l, r, "Periodo_correcao")));
-                          }});
+    moeda->addCalculatedField(QStringLiteral("Tipo_Ext"), db::ColumnType::Text, [](const db::RecordView& r) {
+        return QVariant(tipoMoedaTexto(r.value(QStringLiteral("Moeda_Indice"))));
+    });
+    moeda->addCalculatedField(QStringLiteral("Juros_Ext"), db::ColumnType::Text, [](const db::RecordView& r) {
+        return QVariant(jurosTexto(r.value(QStringLiteral("Correcao"))));
+    });
+    moeda->addCalculatedField(QStringLiteral("Periodo_Correcao_Ext"), db::ColumnType::Text, [](const db::RecordView& r) {
+        return QVariant(periodoCorrecaoTexto(r.value(QStringLiteral("Periodo_correcao"))));
+    });
     add("qryParecerRamo", "SELECT PT_Id, Nome, TipoAssunto, Ativo FROM Rirod_ParecerTemas WHERE TipoAssunto = 1 "
                           "ORDER BY Nome");
     add("qryParecerGrupo", parecerSql(2));
@@ -125,7 +139,7 @@ TDatam_Ger::TDatam_Ger(QObject* parent) : QObject(parent)
                                   " AND Status = 'Ativo' ORDER BY Descricao");
     add("qryRateio", "SELECT Ident_Rate, Descricao, Status_Rate FROM Rirod_Rateio ORDER BY Descricao");
     add("qryContatoCLi", "SELECT * FROM Rirod_Contato_Cli WHERE Cliente = :Cli ORDER BY Nome")
-        ->setParams({{QStringLiteral("Cli"), QVariant(QMetaType::fromType<QString>())}});
+        ->setParam(QStringLiteral("Cli"), QVariant(QMetaType::fromType<QString>()));
     add("qryAdvLogado", "SELECT Codigo, Nome, Unidade, Setor, GrupoAdv FROM Rirod_Advogado WHERE Codigo = :Codigo");
     add("qryTipoOutraParte", "SELECT Tipo, Descricao FROM Rirod_Tipo_OutraParte");
     add("qryEmpreendimento", "SELECT * FROM rirod_empreendimento ORDER BY nome_empreendimento");
@@ -155,60 +169,46 @@ TDatam_Ger::~TDatam_Ger()
     Fecha();
 }
 
-CachedLookup* TDatam_Ger::add(const QString& nome, const QString& sql)
+db::RecordSet* TDatam_Ger::add(const QString& nome, const QString& sql)
 {
-    auto* l = new CachedLookup(nome, sql, this);
+    auto* l = new db::RecordSet(this);
+    l->setObjectName(nome);
+    l->setSql(sql);
+    l->setReadOnly(true);
     m_lookups.insert(nome.toLower(), l);
     m_ordem << nome;
     return l;
 }
 
-CachedLookup* TDatam_Ger::lookup(const QString& nome) const { return m_lookups.value(nome.toLower()); }
+db::RecordSet* TDatam_Ger::lookup(const QString& nome) const { return m_lookups.value(nome.toLower()); }
 
 db::Database& TDatam_Ger::db() const { return database(); }
 
 void TDatam_Ger::open(const QString& nome)
 {
-    CachedLookup* l = lookup(nome);
-    l->open(db());
-    if (nome == QLatin1String("TSetor")) lookup(QStringLiteral("Setor_Elemento"))->open(db());
+    db::RecordSet* l = lookup(nome);
+    if (l->isActive()) return;
+    l->setDatabase(db());
+    l->open();
 }
 
 void TDatam_Ger::close(const QString& nome)
 {
-    CachedLookup* l = lookup(nome);
-    l->close();
-    if (nome == QLatin1String("TSetor")) lookup(QStringLiteral("Setor_Elemento"))->close();
-}
-
-void TDatam_Ger::lerSistema()
-{
-    auto q = db().query(QStringLiteral("SELECT * FROM Rirod_Default_ ORDER BY Id"));
-    q.exec();
-    QVariantMap row;
-    QStringList columns;
-    const bool found = q.next();
-    for (int i = 0; i < q.columnCount(); ++i) {
-        columns << q.columnName(i);
-        row.insert(q.columnName(i).toLower(), found ? q.value(i) : QVariant());
-    }
-    m_sistema = row;
-    m_colunasSistema = columns;
-    m_sistemaAberto = true;
-    emit sistemaLido();
+    lookup(nome)->close();
 }
 
 void TDatam_Ger::RefreshSistema()
 {
-    m_sistemaAberto = false;
-    lerSistema();
+    m_tsistema->close();
+    m_tsistema->setDatabase(db());
+    m_tsistema->open();
+    m_tsistema->first();
 }
 
 void TDatam_Ger::Abre(bool recarrega)
 {
     // 1-2: the settings row and the database version.
-    m_sistemaAberto = false;
-    lerSistema();
+    RefreshSistema();
     const QString stored = sistemaTexto(QStringLiteral("Dbversion"));
     const QString required = db::schema::requiredVersion();
     if (versaoBancoInferior(stored, required)) {
@@ -216,8 +216,7 @@ void TDatam_Ger::Abre(bool recarrega)
                                  "Versão. É necessário a utilização do Programa Basemend. Qualquer dúvida, contacte "
                                  "o seu suporte. Versão do seu banco: ") +
                   stored + QStringLiteral(" Versão mínima necessária :") + required);
-        m_sistemaAberto = false;
-        m_sistema.clear();
+        m_tsistema->close();
         throw DatabaseVersionRefused(stored, required);
     }
 
@@ -240,18 +239,18 @@ void TDatam_Ger::Abre(bool recarrega)
 
     // 8-9
     for (const char* n : {"QryTipoDema", "qryTipoDebite_SGRP", "qryRateio", "qryContatoCLi"}) open(QLatin1String(n));
-    CachedLookup* adv = lookup(QStringLiteral("qryAdvLogado"));
+    db::RecordSet* adv = lookup(QStringLiteral("qryAdvLogado"));
     if (db().columnExists(QStringLiteral("Rirod_Sistema"), QStringLiteral("CPFCGC"))) {
-        if (!adv->isOpen())
+        if (!adv->isActive())
             adv->setSql(QStringLiteral("SELECT Adv.Codigo, Adv.Nome, Adv.Unidade, Adv.Setor, Adv.GrupoAdv "
                                        "FROM Rirod_Advogado Adv JOIN Rirod_Sistema Sis ON Sis.CPFCGC = Adv.Codigo "
                                        "WHERE Sis.Codigo = :Codigo"));
-        adv->setParams({{QStringLiteral("Codigo"), session().userCode}});
+        adv->setParam(QStringLiteral("Codigo"), session().userCode);
     } else {
         // The login keeps the user's lawyer code in the session.
-        adv->setParams({{QStringLiteral("Codigo"), session().lawyerCode}});
+        adv->setParam(QStringLiteral("Codigo"), session().lawyerCode);
     }
-    adv->open(db());
+    open(QStringLiteral("qryAdvLogado"));
     for (const char* n : {"qryTipoOutraParte", "qryEmpreendimento", "qryGrupoFin", "TGrupoCliente"})
         open(QLatin1String(n));
 
@@ -267,8 +266,8 @@ void TDatam_Ger::Abre(bool recarrega)
         r.unidade = session().unit;
         r.perfis = m_perfis;
         if (!adv->isEmpty()) {
-            r.setor = adv->text(0, QStringLiteral("Setor"));
-            r.grupo = adv->text(0, QStringLiteral("GrupoAdv"));
+            r.setor = adv->valueAt(0, QStringLiteral("Setor")).toString();
+            r.grupo = adv->valueAt(0, QStringLiteral("GrupoAdv")).toString();
         }
         m_componentRules(db(), r, recarrega);
     }
@@ -293,35 +292,44 @@ void TDatam_Ger::Abre(bool recarrega)
 
 void TDatam_Ger::reabreAuditoria()
 {
-    CachedLookup* audit = lookup(QStringLiteral("TAudit"));
+    db::RecordSet* audit = lookup(QStringLiteral("TAudit"));
     audit->close();
-    audit->setParams({{QStringLiteral("USU"), session().userCode},
-                      {QStringLiteral("DATAI"), QDateTime(QDate::currentDate(), QTime(0, 0))}});
-    audit->open(db());
+    audit->setParam(QStringLiteral("USU"), session().userCode);
+    audit->setParam(QStringLiteral("DATAI"), QDateTime(QDate::currentDate(), QTime(0, 0)));
+    // Rows are appended with the server's time.
+    audit->setReadOnly(false);
+    audit->setInsertSql(QStringLiteral("INSERT INTO Rirod_AUDIT (usuario, hora, Arquivo, Operacao, par1, par2, Cliente, "
+                                       "valor) VALUES (:usuario, %1, :Arquivo, :Operacao, :par1, :par2, :Cliente, "
+                                       ":valor) RETURNING *")
+                            .arg(db().dialect().now()));
+    open(QStringLiteral("TAudit"));
 }
 
 void TDatam_Ger::Fecha()
 {
-    for (const char* n : kFecha) close(QLatin1String(n));
-    m_sistemaAberto = false;
+    for (const char* n : kFecha) {
+        if (qstrcmp(n, "Tferiado") == 0) m_tsistema->close(); // TSistema, in Fecha's order
+        close(QLatin1String(n));
+    }
     m_aberto = false;
 }
 
 void TDatam_Ger::RefreshAdvOutraParte()
 {
-    lookup(QStringLiteral("qryAdvOutraParte"))->refresh(db());
+    close(QStringLiteral("qryAdvOutraParte"));
+    open(QStringLiteral("qryAdvOutraParte"));
 }
 
 bool TDatam_Ger::EhFeriado(const QDate& data)
 {
-    CachedLookup* f = lookup(QStringLiteral("Tferiado"));
-    if (!f->isOpen()) {
+    db::RecordSet* f = lookup(QStringLiteral("Tferiado"));
+    if (!f->isActive()) {
         if (!db().isValid() || !db().tableExists(QStringLiteral("Rirod_Feriados"))) return false;
-        f->open(db());
+        open(QStringLiteral("Tferiado"));
     }
-    for (int r = 0; r < f->count(); ++r)
-        if (f->value(r, QStringLiteral("Dia")).toInt() == data.day() &&
-            f->value(r, QStringLiteral("Mes")).toInt() == data.month())
+    for (int r = 0; r < f->recordCount(); ++r)
+        if (f->valueAt(r, QStringLiteral("Dia")).toInt() == data.day() &&
+            f->valueAt(r, QStringLiteral("Mes")).toInt() == data.month())
             return true;
     return false;
 }
@@ -355,17 +363,29 @@ QString TDatam_Ger::periodoCorrecaoTexto(const QVariant& v) { return textFor(v, 
 
 // --- settings row ---
 
-QVariant TDatam_Ger::sistemaValor(const QString& coluna) const { return m_sistema.value(coluna.toLower()); }
+QVariant TDatam_Ger::sistemaValor(const QString& coluna) const
+{
+    if (!m_tsistema->isActive() || m_tsistema->isEmpty()) return {};
+    const db::Field* f = m_tsistema->findField(coluna);
+    return f ? f->value() : QVariant();
+}
 
 QString TDatam_Ger::sistemaTexto(const QString& coluna) const
 {
     const QVariant v = sistemaValor(coluna);
-    return v.isNull() ? QString() : v.toString();
+    if (v.isNull()) return {};
+    if (v.metaType() == QMetaType::fromType<Currency>()) return v.value<Currency>().toString(4);
+    return v.toString();
 }
 
-int TDatam_Ger::sistemaInteiro(const QString& coluna) const { return sistemaValor(coluna).toInt(); }
+int TDatam_Ger::sistemaInteiro(const QString& coluna) const
+{
+    const QVariant v = sistemaValor(coluna);
+    if (v.metaType() == QMetaType::fromType<Currency>()) return int(v.value<Currency>().raw() / Currency::Scale);
+    return v.toInt();
+}
 
-bool TDatam_Ger::sistemaLogico(const QString& coluna) const { return sistemaValor(coluna).toInt() != 0; }
+bool TDatam_Ger::sistemaLogico(const QString& coluna) const { return sistemaInteiro(coluna) != 0; }
 
 QDateTime TDatam_Ger::sistemaData(const QString& coluna) const
 {
@@ -385,82 +405,56 @@ bool TDatam_Ger::mascaraNumeroPastaValida(const QString& mascara)
     return !(mascara.contains(u'C') && mascara.contains(u'S'));
 }
 
-bool TDatam_Ger::GravaSistema(const QVariantMap& alteracoes)
+void TDatam_Ger::sistemaBeforePost(db::RecordSet& rs)
 {
-    if (!m_sistemaAberto) RefreshSistema();
-    // Only columns of the row; names as the table spells them.
-    QVariantMap novo = m_sistema;
-    QMap<QString, QString> nomes;
-    for (const QString& c : m_colunasSistema) nomes.insert(c.toLower(), c);
-    for (auto it = alteracoes.begin(); it != alteracoes.end(); ++it) {
-        const QString key = it.key().toLower();
-        if (!nomes.contains(key) || key == QLatin1String("id"))
-            throw std::invalid_argument("unknown settings column: " + it.key().toStdString());
-        novo.insert(key, it.value());
-    }
-    auto flag = [&novo](const char* c) { return novo.value(QLatin1String(c)).toInt() != 0; };
-    auto text = [&novo](const char* c) {
-        const QVariant v = novo.value(QLatin1String(c));
-        return v.isNull() ? QString() : v.toString();
+    auto flag = [&rs](const char* c) { return rs.fieldByName(QLatin1String(c)).asInt() != 0; };
+    auto text = [&rs](const char* c) { return rs.fieldByName(QLatin1String(c)).asString(); };
+    auto refuse = [](const QString& message) {
+        ui::error(message);
+        throw SistemaRecusado();
     };
 
-    if (flag("usadtbaixaretencao") && flag("retemcpdtvencim")) {
-        ui::error(QStringLiteral("Os parâmetros \"Ret. Sobre Dt.Baixa e Mov. Mês.Cont. a pagar\" e \"Ret. Contas a "
-                                 "Pagar pelo Mês de Vencimento\" não podem estar simultaneamente marcados. Desmarque "
-                                 "um deles."));
-        return false;
-    }
-    const QString grupoVenda = text("lan_g_venda");
-    if (!grupoVenda.isEmpty() && !grupoVenda.endsWith(u'.')) {
-        ui::error(QStringLiteral("Grupo de Vendas não pode ser um Codigo, tem que ser um grupo."));
-        return false;
-    }
-    if (flag("setorcusto") && text("setoroutraparte").trimmed().isEmpty())
-        novo.insert(QStringLiteral("setoroutraparte"), QStringLiteral("*"));
-    if (!mascaraNumeroPastaValida(text("mask_num_proc"))) {
-        ui::error(QStringLiteral("Os Caracteres Válidos para o campo Máscara do Número da Pasta são : T P C S U X - . "
-                                 "Os Caracteres C e S não podem estar na máscara ao mesmo tempo."));
-        return false;
-    }
+    // The checks come first, so a refused post leaves no audit row behind.
+    if (flag("UsaDtBaixaRetencao") && flag("RetemCPDtVencim"))
+        refuse(QStringLiteral("Os parâmetros \"Ret. Sobre Dt.Baixa e Mov. Mês.Cont. a pagar\" e \"Ret. Contas a "
+                              "Pagar pelo Mês de Vencimento\" não podem estar simultaneamente marcados. Desmarque "
+                              "um deles."));
+    const QString grupoVenda = text("Lan_G_Venda");
+    if (!grupoVenda.isEmpty() && !grupoVenda.endsWith(u'.'))
+        refuse(QStringLiteral("Grupo de Vendas não pode ser um Codigo, tem que ser um grupo."));
+    if (!mascaraNumeroPastaValida(text("Mask_Num_Proc")))
+        refuse(QStringLiteral("Os Caracteres Válidos para o campo Máscara do Número da Pasta são : T P C S U X - . "
+                              "Os Caracteres C e S não podem estar na máscara ao mesmo tempo."));
+    if (flag("SetorCusto") && text("SetorOutraParte").trimmed().isEmpty())
+        rs.setValue(QStringLiteral("SetorOutraParte"), QStringLiteral("*"));
 
-    db::Transaction t(db());
     // A counter changed by hand leaves an audit row (old value, new value).
-    for (auto [coluna, cliente] : {std::pair{"notaf", "Nota"}, std::pair{"numcpr", "CPR"}}) {
-        const QVariant antes = m_sistema.value(QLatin1String(coluna));
-        const QVariant depois = novo.value(QLatin1String(coluna));
-        if (antes.isNull()) continue;
-        if (!depois.isNull() && antes.toString() == depois.toString()) continue;
-        if (!depois.isNull() && antes.toDouble() == depois.toDouble()) continue;
-        GravaSeg(QStringLiteral("TParam"), QStringLiteral("Alterar"), antes.toString(),
-                 depois.isNull() ? QString() : depois.toString(), QLatin1String(cliente), Currency());
+    for (auto [coluna, cliente] : {std::pair{"Notaf", "Nota"}, std::pair{"Numcpr", "CPR"}}) {
+        const db::Field& f = rs.fieldByName(QLatin1String(coluna));
+        const QVariant antes = f.oldValue();
+        if (antes.isNull() || db::sameValue(antes, f.value())) continue;
+        GravaSeg(QStringLiteral("TParam"), QStringLiteral("Alterar"), antes.toString(), f.asString(),
+                 QLatin1String(cliente), Currency());
     }
-    QStringList sets;
-    db::Params params;
-    int n = 0;
-    for (auto it = novo.begin(); it != novo.end(); ++it) {
-        if (it.key() == QLatin1String("id")) continue;
-        const QVariant old = m_sistema.value(it.key());
-        if (old == it.value() && old.isNull() == it.value().isNull()) continue;
-        const QString p = QStringLiteral("p%1").arg(n++);
-        sets << nomes.value(it.key()) + QStringLiteral(" = :") + p;
-        params.insert(p, it.value());
-    }
-    if (!sets.isEmpty()) {
-        params.insert(QStringLiteral("id"), m_sistema.value(QStringLiteral("id")));
-        db().exec(QStringLiteral("UPDATE Rirod_Default_ SET ") + sets.join(QStringLiteral(", ")) +
-                      QStringLiteral(" WHERE Id = :id"),
-                  params);
-    }
-    t.commit();
-    RefreshSistema();
-    return true;
 }
 
-void TDatam_Ger::ApagaDebiteExportadoAlterado(bool marcado)
+bool TDatam_Ger::GravaSistema(const QVariantMap& alteracoes)
 {
-    if (marcado)
-        ui::information(QStringLiteral("ATENÇÃO selecionando esta opção o sistema irá apagar os debites após "
-                                       "exporta-los."));
+    if (!sistemaAberto()) RefreshSistema();
+    db::Transaction t(db());
+    m_tsistema->edit();
+    try {
+        for (auto it = alteracoes.begin(); it != alteracoes.end(); ++it) m_tsistema->setValue(it.key(), it.value());
+        m_tsistema->post();
+    } catch (const SistemaRecusado&) {
+        m_tsistema->cancel();
+        return false;
+    } catch (...) {
+        m_tsistema->cancel();
+        throw;
+    }
+    t.commit();
+    return true;
 }
 
 // --- named parameters ---

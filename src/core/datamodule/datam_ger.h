@@ -1,11 +1,12 @@
 #pragma once
 // The main data module: the settings row of Rirod_Default_, about forty
-// cached lookups that the drop-downs and pickers of every screen bind to, the
+// cached lookups (read-only record sets, shared by every screen: moving one
+// moves it for all) that drop-downs and pickers bind to, the
 // named-parameter cache and the status tables of expenses and time sheets.
 // One instance for the whole run (datamGer()); Abre after every login,
 // Fecha on user switch, reconnection and shutdown.
-#include "core/datamodule/lookup.h"
 #include "core/datamodule/parametros.h"
+#include "platform/dataset/recordset.h"
 #include "platform/db/database.h"
 #include "platform/money/currency.h"
 
@@ -37,6 +38,13 @@ private:
 // True when the stored version is below the required one, comparing the two
 // texts character by character (an empty version is below any other).
 bool versaoBancoInferior(const QString& stored, const QString& required);
+
+// Thrown by a check of the settings row after its message: the post is
+// abandoned without a further message.
+class SistemaRecusado : public std::exception {
+public:
+    const char* what() const noexcept override { return "Operação abortada"; }
+};
 
 // What the component rules of the logged user are loaded with.
 struct ComponentRulesRequest {
@@ -76,9 +84,13 @@ public:
     void Fecha();
     bool isOpen() const { return m_aberto; }
 
-    // --- settings row (TSistema) ---
+    // --- settings row ---
+    // TSistema: the single row of Rirod_Default_, editable in place by the
+    // parameters screen; its before-post checks refuse with their message
+    // and the post is abandoned (the row stays in edit).
+    db::RecordSet& TSistema() const { return *m_tsistema; }
     void RefreshSistema();
-    bool sistemaAberto() const { return m_sistemaAberto; }
+    bool sistemaAberto() const { return m_tsistema->isActive(); }
     QVariant sistemaValor(const QString& coluna) const;
     QString sistemaTexto(const QString& coluna) const;
     int sistemaInteiro(const QString& coluna) const;
@@ -86,13 +98,9 @@ public:
     bool sistemaLogico(const QString& coluna) const;
     QDateTime sistemaData(const QString& coluna) const;
     Currency sistemaMoeda(const QString& coluna) const;
-    // Saves changed columns of the settings row after the row's checks (a
+    // Sets and posts columns of the settings row in one transaction (a
     // refused check shows its message and answers false, nothing saved).
-    // Counter changes are audited in the same transaction as the save.
     bool GravaSistema(const QVariantMap& alteracoes);
-    // The parameters screen calls it when the box "Apagar debite após
-    // exportar." changes.
-    void ApagaDebiteExportadoAlterado(bool marcado);
     // Whether the title-collection menu items are shown.
     bool usaSistemaCobrancaTitulos() const { return sistemaLogico(QStringLiteral("usa_sist_cobr_titulo")); }
 
@@ -101,7 +109,7 @@ public:
 
     // --- cached lookups ---
     // By component name ("Tcodigo", "TAdvogadoAtivo", "QryUnidade", ...).
-    CachedLookup* lookup(const QString& nome) const;
+    db::RecordSet* lookup(const QString& nome) const;
     QStringList lookupNames() const { return m_ordem; }
     void RefreshAdvOutraParte();
     // Reopens TAudit: the logged user's audit rows from today at 00:00.
@@ -158,17 +166,15 @@ signals:
     void sistemaLido();
 
 private:
-    CachedLookup* add(const QString& nome, const QString& sql);
+    db::RecordSet* add(const QString& nome, const QString& sql);
     void open(const QString& nome);
     void close(const QString& nome);
-    void lerSistema();
+    void sistemaBeforePost(db::RecordSet& rs);
     db::Database& db() const;
 
-    QHash<QString, CachedLookup*> m_lookups; // lower-case name
+    QHash<QString, db::RecordSet*> m_lookups; // lower-case name
     QStringList m_ordem;
-    QVariantMap m_sistema;                   // lower-case column -> value
-    QStringList m_colunasSistema;            // column names as the table spells them
-    bool m_sistemaAberto = false;
+    db::RecordSet* m_tsistema = nullptr;
     bool m_aberto = false;
     ParameterCache m_parametros;
     int m_truncRetencoes = 0;
