@@ -36,6 +36,7 @@ protected:
         dm.Fecha();
         for (const QString& n : dm.lookupNames()) dm.lookup(n)->close();
         dm.parametros() = core::ParameterCache();
+        dm.qryParametros().close();
         dm.setInstalacao({});
     }
     void login(const QString& user, const QString& access)

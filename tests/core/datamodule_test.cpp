@@ -142,6 +142,21 @@ TEST_P(DataModuleTest, ParameterReaders)
     EXPECT_FALSE(dm().LeParametroLogico("DesabilitaGridColorido"));
 }
 
+TEST_P(DataModuleTest, ParameterRowsForTheEditors)
+{
+    addParameter("NomenclaturaDebBloqueado", "Retido", QVariant(), "V");
+    db::RecordSet& rs = dm().qryParametros();
+    rs.setDatabase(db());
+    rs.open();
+    ASSERT_EQ(rs.recordCount(), 1);
+    rs.edit();
+    EXPECT_TRUE(rs.fieldByName("SiglaParametro").isModified());
+    rs.setValue("ParametroStr", "Suspenso");
+    rs.post();
+    rs.close();
+    EXPECT_EQ(db().scalar("SELECT ParametroStr FROM Rirod_Parametros").toString(), "Suspenso");
+}
+
 TEST_P(DataModuleTest, EmptyParameterTableIsReadAgainOnEveryRead)
 {
     EXPECT_FALSE(dm().LeParametroLogico("Qualquer"));

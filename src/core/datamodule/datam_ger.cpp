@@ -75,6 +75,34 @@ TDatam_Ger::TDatam_Ger(QObject* parent) : QObject(parent)
                                                "após exporta-los."));
         };
 
+    m_qryParametros = new db::RecordSet(this);
+    m_qryParametros->setObjectName(QStringLiteral("qryParametros"));
+    m_qryParametros->setSql(QStringLiteral("SELECT * FROM Rirod_Parametros"));
+    m_qryParametros->setUpdateTable(QStringLiteral("Rirod_Parametros"), {QStringLiteral("CodParametro")});
+    m_qryParametros->addField(QStringLiteral("CodParametro"), db::ColumnType::Integer).setAutoIncrement().setVisible(false);
+    m_qryParametros->addField(QStringLiteral("TipoParametro"), db::ColumnType::Text, 30).setDisplayLabel(QStringLiteral("Tipo"));
+    m_qryParametros->addField(QStringLiteral("DescParametro"), db::ColumnType::Text, 100)
+        .setDisplayLabel(QStringLiteral("Descrição"));
+    m_qryParametros->addField(QStringLiteral("SiglaParametro"), db::ColumnType::Text, 30).setVisible(false);
+    m_qryParametros->addField(QStringLiteral("ParametroStr"), db::ColumnType::Text, 255)
+        .setDisplayLabel(QStringLiteral("Valor texto"))
+        .setVisible(false);
+    m_qryParametros->addField(QStringLiteral("ParametroInt"), db::ColumnType::Integer)
+        .setDisplayLabel(QStringLiteral("Valor inteiro"))
+        .setVisible(false);
+    m_qryParametros->addField(QStringLiteral("ParametroFlo"), db::ColumnType::Real)
+        .setDisplayLabel(QStringLiteral("Valor decimal"))
+        .setVisible(false);
+    m_qryParametros->addField(QStringLiteral("ParametroBool"), db::ColumnType::Text, 1)
+        .setDisplayLabel(QStringLiteral("Verdadeiro ou Falso"))
+        .setVisible(false);
+    m_qryParametros->addField(QStringLiteral("DescExplicacao"), db::ColumnType::Text)
+        .setDisplayLabel(QStringLiteral("Explicação"))
+        .setMemo();
+    m_qryParametros->afterEdit = [](db::RecordSet& rs) {
+        rs.setValue(QStringLiteral("SiglaParametro"), rs.value(QStringLiteral("SiglaParametro")));
+    };
+
     add("Tcodigo", "SELECT Codigo, Descricao, Valor, DescricaoIng, Ativo FROM Rirod_Codigo WHERE Codigo" + kLeaf +
                        " ORDER BY Descricao");
     add("TTipoDebite", "SELECT * FROM Rirod_TipoDebite WHERE Status = 'Ativo' AND Codigo" + kLeaf +

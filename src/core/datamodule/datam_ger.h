@@ -131,6 +131,9 @@ public:
     bool LeParametroLogico(const QString& nome);
     bool ReconexaoAutomatica();
     ParameterCache& parametros() { return m_parametros; }
+    // The editable parameter rows for the parameter editors (not opened by
+    // Abre); a row put into edit marks its name as changed.
+    db::RecordSet& qryParametros() const { return *m_qryParametros; }
 
     // Values kept while the program runs.
     int modoArredondamentoRetencao() const { return m_truncRetencoes; }
@@ -175,6 +178,7 @@ private:
     QHash<QString, db::RecordSet*> m_lookups; // lower-case name
     QStringList m_ordem;
     db::RecordSet* m_tsistema = nullptr;
+    db::RecordSet* m_qryParametros = nullptr;
     bool m_aberto = false;
     ParameterCache m_parametros;
     int m_truncRetencoes = 0;
