@@ -1,4 +1,5 @@
 #include "platform/db/sqlfunctions.h"
+#include "platform/db/sqltext.h"
 
 #include <QByteArray>
 #include <QMutex>
@@ -104,6 +105,28 @@ void trampoline(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 const SqlFunctionRegistrar foldFunction("fold", 1, [](const QVariantList& a) -> QVariant {
     if (a.value(0).isNull()) return QVariant();
     return fold(a.value(0).toString());
+});
+
+// Text functions of the shared routines; twins in db/objects/060-routines.sql.
+// A NULL argument gives NULL (NumeroValido: 0), as on PostgreSQL.
+QVariant textOrNull(const QVariantList& a, QString (*fn)(const QString&))
+{
+    if (a.value(0).isNull()) return QVariant();
+    return fn(a.value(0).toString());
+}
+
+const SqlFunctionRegistrar soNumerosFunction("SoNumeros", 1, [](const QVariantList& a) {
+    return textOrNull(a, &soNumeros);
+});
+const SqlFunctionRegistrar numeroValidoFunction("NumeroValido", 1, [](const QVariantList& a) -> QVariant {
+    if (a.value(0).isNull()) return 0;
+    return numeroValido(a.value(0).toString()) ? 1 : 0;
+});
+const SqlFunctionRegistrar retiraEspeciaisFunction("RetiraCaracteresEspeciais", 1, [](const QVariantList& a) {
+    return textOrNull(a, &retiraCaracteresEspeciais);
+});
+const SqlFunctionRegistrar retiraZeroFunction("RetiraZeroEsquerda", 1, [](const QVariantList& a) {
+    return textOrNull(a, &retiraZeroEsquerda);
 });
 
 } // namespace

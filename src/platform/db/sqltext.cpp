@@ -1,0 +1,60 @@
+#include "platform/db/sqltext.h"
+
+namespace lavrix::db {
+
+namespace {
+
+bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// Kept in step with the translate() of the PostgreSQL twins.
+const QString kAccented = QStringLiteral("ÀÁÂÃÄÈÉÊËÌÍÎÏÒÓÔÕÖÙÚÛÜÇàáâãäèéêëìíîïòóôõöùúûüç");
+const QString kPlain = QStringLiteral("AAAAAEEEEIIIIOOOOOUUUUCaaaaaeeeeiiiiooooouuuuc");
+
+} // namespace
+
+QString soNumeros(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text)
+        if (isDigit(c)) out.append(c);
+    return out;
+}
+
+bool numeroValido(const QString& text)
+{
+    for (QChar c : text)
+        if (!isDigit(c)) return false;
+    return true;
+}
+
+QString semAcentos(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out) {
+        const qsizetype i = kAccented.indexOf(c);
+        if (i >= 0) c = kPlain.at(i);
+    }
+    return out;
+}
+
+QString retiraCaracteresEspeciais(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : semAcentos(text)) {
+        const char16_t u = c.unicode();
+        if ((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z')) out.append(c);
+    }
+    return out;
+}
+
+QString retiraZeroEsquerda(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i) == QLatin1Char('0')) ++i;
+    if (i == text.size()) return text; // empty, or zeros only
+    return text.mid(i);
+}
+
+} // namespace lavrix::db

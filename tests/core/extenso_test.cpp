@@ -1,0 +1,74 @@
+#include "core/routines/extenso.h"
+
+#include <gtest/gtest.h>
+
+using namespace lavrix::core;
+using lavrix::Currency;
+
+namespace {
+QString s(const char* t) { return QString::fromUtf8(t); }
+QString reais(const char* valor, bool tresSemAcento = false)
+{
+    int largura = 1000;
+    return ValorPorExtenso(largura, s("REAL"), s("REAIS"), *Currency::parse(QString::fromLatin1(valor)), tresSemAcento);
+}
+} // namespace
+
+TEST(Extenso, WorkedAmounts)
+{
+    struct Case { const char* valor; const char* texto; };
+    const Case cases[] = {
+        {"1", "UM REAL"},
+        {"2", "DOIS  REAIS"},
+        {"1000", "HUM MIL  REAIS"},
+        {"1001", "HUM MIL  E UM  REAIS"},
+        {"1000000", "HUM MILHAO  DE  REAIS"},
+        {"2000000", "DOIS MILHOES  DE  REAIS"},
+        {"1000000000", "HUM BILHAO  DE  REAIS"},
+        {"2000001000", "DOIS BILHOES  E UM MIL  REAIS"},
+        {"1099", "HUM MIL  E NOVENTA E NOVE  REAIS"},
+        {"1120", "HUM MIL CENTO E VINTE  REAIS"},
+        {"1100", "HUM MIL  E CEM  REAIS"},
+        {"0.01", "UM CENTAVO "},
+        {"0.50", "CINQUENTA CENTAVOS."},
+        {"3.50", "TRÊS  REAIS E CINQUENTA CENTAVOS."},
+        {"1.01", "UM REAL E UM CENTAVO "},
+        {"0", ""},
+        {"0.004", ""},
+        {"0.005", "UM CENTAVO "},
+        {"101", "CENTO E UM  REAIS"},
+        {"200", "DUZENTOS  REAIS"},
+        {"1001000", "HUM MILHAO  E UM MIL  REAIS"},
+        {"999999999999.99",
+         "NOVECENTOS E NOVENTA E NOVE BILHOES NOVECENTOS E NOVENTA E NOVE MILHOES NOVECENTOS E NOVENTA E NOVE MIL "
+         "NOVECENTOS E NOVENTA E NOVE  REAIS E NOVENTA E NOVE CENTAVOS."},
+        {"15013", "QUINZE MIL  E TREZE  REAIS"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(reais(c.valor), s(c.texto)) << c.valor;
+    EXPECT_EQ(reais("3.50", true), s("TRES  REAIS E CINQUENTA CENTAVOS."));
+    EXPECT_EQ(reais("33.03", true), s("TRINTA E TRES  REAIS E TRES CENTAVOS."));
+}
+
+TEST(Extenso, LineBreakPosition)
+{
+    int largura = 20;
+    const QString t = ValorPorExtenso(largura, s("REAL"), s("REAIS"), *Currency::parse(u"1234.56"));
+    ASSERT_GT(t.size(), 20);
+    EXPECT_EQ(largura, t.left(20).lastIndexOf(QLatin1Char(' ')));
+    EXPECT_EQ(t.at(largura), QLatin1Char(' '));
+    int cabe = 80;
+    ValorPorExtenso(cabe, s("REAL"), s("REAIS"), Currency(2));
+    EXPECT_EQ(cabe, 80);
+    int semBranco = 3;
+    ValorPorExtenso(semBranco, s("REAL"), s("REAIS"), *Currency::parse(u"0.50"));
+    EXPECT_EQ(semBranco, 0);
+}
+
+TEST(Extenso, Groups)
+{
+    EXPECT_EQ(CentenaPorExtenso(0), s(""));
+    EXPECT_EQ(CentenaPorExtenso(100), s("CEM"));
+    EXPECT_EQ(CentenaPorExtenso(120), s("CENTO E VINTE"));
+    EXPECT_EQ(CentenaPorExtenso(19), s("DEZENOVE"));
+    EXPECT_EQ(CentenaPorExtenso(903), s("NOVECENTOS E TRÊS"));
+}
