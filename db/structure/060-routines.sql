@@ -24,3 +24,63 @@ CREATE TABLE rirod_cobranca (
   CONSTRAINT PK_rirod_cobranca PRIMARY KEY (numero)
 );
 ///
+
+*** 1.00.D062
+-- Columns the shared routines read from registries kept elsewhere: the
+-- currency's plural name (amounts in words) and the cost sector's initials
+-- (folder codes).
+ALTER TABLE Rirod_Moeda ADD COLUMN Descricao_Plural VARCHAR(100);
+ALTER TABLE Rirod_Setor ADD COLUMN sigla_setor VARCHAR(10);
+///
+
+*** 1.00.D063
+-- Case folders, their lawsuits per instance, court divisions and the
+-- history of folder renumbering, with the columns the shared routines read
+-- (numbering, process-number checks, folder lookups). The case-folder
+-- subsystem adds its further columns in its own sections.
+CREATE TABLE Rirod_Pastas (
+  id_pasta {{IDENTITY}},
+  Codigo_Comp VARCHAR(50) NOT NULL,
+  Codigo VARCHAR(30) NOT NULL,
+  Numero VARCHAR(30) NOT NULL,
+  Cliente VARCHAR(20),
+  Descricao VARCHAR(255),
+  Setor VARCHAR(20),
+  Unidade VARCHAR(20),
+  NumPrc1 VARCHAR(50),
+  NumPrc2 VARCHAR(50),
+  NumPrc3 VARCHAR(50),
+  NumPrc4 VARCHAR(50),
+  NumPrc1_Sonumeros VARCHAR(50),
+  IDForm INTEGER
+);
+CREATE UNIQUE INDEX UX_Rirod_Pastas_Codigo_Comp ON Rirod_Pastas (Codigo_Comp);
+-- Two users numbering at the same moment cannot both save the same number.
+CREATE UNIQUE INDEX UX_Rirod_Pastas_Codigo_Numero ON Rirod_Pastas (Codigo, Numero);
+CREATE INDEX IX_Rirod_Pastas_NumPrc1_Sonumeros ON Rirod_Pastas (NumPrc1_Sonumeros);
+CREATE TABLE Rirod_Distribuicao (
+  D_Codigo {{IDENTITY}},
+  Codigo_Comp VARCHAR(50) NOT NULL,
+  D_Atual SMALLINT NOT NULL DEFAULT 0,
+  D_Tribunal VARCHAR(20),
+  D_NumPrc VARCHAR(50),
+  D_NumPrc_Sonumeros VARCHAR(50)
+);
+CREATE INDEX IX_Rirod_Distribuicao_Pasta ON Rirod_Distribuicao (Codigo_Comp);
+CREATE TABLE rirod_varas (
+  Codigo VARCHAR(25) NOT NULL PRIMARY KEY,
+  Descricao VARCHAR(150),
+  Tipo VARCHAR(20),
+  Vara INTEGER
+);
+CREATE INDEX IX_rirod_varas_Tipo ON rirod_varas (Tipo, Vara);
+CREATE TABLE Rirod_TrocaNumeroPasta_Hist (
+  id_troca {{IDENTITY}},
+  id_pasta INTEGER NOT NULL,
+  codigo_comp_antigo VARCHAR(50),
+  codigo_comp_novo VARCHAR(50),
+  usuario VARCHAR(30),
+  data TIMESTAMP
+);
+CREATE INDEX IX_Rirod_TrocaNumeroPasta_Hist ON Rirod_TrocaNumeroPasta_Hist (id_pasta);
+///

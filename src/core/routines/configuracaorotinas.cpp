@@ -26,6 +26,7 @@ ConfiguracaoRotinas LeConfiguracaoRotinas(db::Database& db)
     db::Query q = db.query(QStringLiteral(
         "SELECT CliCNPJ, Mask_Num_Proc, usa_sigla_centro, usa_nova_distribuicao, SetorOutraParte, Banco "
         "FROM Rirod_Default_"));
+    q.exec();
     ConfiguracaoRotinas c;
     if (!q.next()) return c;
     c.cliCnpj = q.toInt(QStringLiteral("CliCNPJ"));

@@ -103,6 +103,7 @@ Feriados Feriados::carrega(db::Database& db)
 {
     Feriados f;
     db::Query q = db.query(QStringLiteral("SELECT Dia, Mes FROM Rirod_Feriados"));
+    q.exec();
     while (q.next()) f.adiciona(q.toInt(QStringLiteral("Dia")), q.toInt(QStringLiteral("Mes")));
     return f;
 }
@@ -327,6 +328,7 @@ QString MesEspanhol(int mes)
 QDateTime DataServidor(db::Database& db)
 {
     db::Query q = db.query(QStringLiteral("SELECT ") + db.dialect().now() + QStringLiteral(" AS agora"));
+    q.exec();
     q.next();
     return q.dateTime(QStringLiteral("agora"));
 }
@@ -353,6 +355,7 @@ RegrasDataPassada LeRegrasDataPassada(db::Database& db)
     db::Query q = db.query(QStringLiteral(
         "SELECT SiglaParametro, ParametroBool, ParametroInt FROM Rirod_Parametros "
         "WHERE SiglaParametro IN ('AlertarDataPassada', 'BloquearDataPassadaPrazo', 'AlertarDataFutura')"));
+    q.exec();
     while (q.next()) {
         const QString sigla = q.text(QStringLiteral("SiglaParametro"));
         const bool ligado = LeFlag(q.value(QStringLiteral("ParametroBool")));

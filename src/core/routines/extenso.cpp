@@ -124,6 +124,7 @@ QString ValorPorExtensoMoeda(db::Database& db, const QString& simbolo, bool apen
         db::Query q = db.query(QStringLiteral("SELECT Descricao, Descricao_Plural FROM Rirod_Moeda WHERE Simbolo = :s "
                                               "ORDER BY Codigo"),
                                {{QStringLiteral("s"), simbolo}});
+        q.exec();
         QMutexLocker l(&g_moedaMutex);
         if (q.next()) {
             g_moedaSingular = q.text(QStringLiteral("Descricao"));

@@ -1,0 +1,379 @@
+#include "core/routines/contadores.h"
+
+#include "core/routines/configuracaorotinas.h"
+#include "core/routines/cpfcnpj.h"
+#include "core/routines/texto.h"
+#include "core/session.h"
+#include "core/silentabort.h"
+#include "platform/db/query.h"
+#include "platform/ui/prompt.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QThread>
+
+namespace lavrix::core {
+
+namespace {
+
+bool identificadorValido(const QString& nome)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
+    return re.match(nome).hasMatch();
+}
+
+// The audit row of a counter that could not be taken.
+void auditaFalhaContador(db::Database& db, qint64 numero, const QString& tipo)
+{
+    try {
+        db.exec(QStringLiteral("INSERT INTO Rirod_AUDIT (usuario, hora, Arquivo, Operacao, par1, par2, Cliente, valor) "
+                               "VALUES (:u, ") + db.dialect().now() +
+                    QStringLiteral(", 'TParam', 'Alterar', :p1, :p2, '', 0)"),
+                {{QStringLiteral("u"), session().userCode},
+                 {QStringLiteral("p1"), QString::number(numero)},
+                 {QStringLiteral("p2"), QStringLiteral("Erro:") + tipo.toUpper()}});
+    } catch (const db::DbError&) {
+        // The user has been told already; the audit row is best effort.
+    }
+}
+
+// column = column + 1 (a null counter stays null and fails), in one statement.
+QVariant incrementa(db::Database& db, const QString& coluna, bool nuloComoZero)
+{
+    const QString valor = nuloComoZero ? QStringLiteral("COALESCE(%1, 0)").arg(coluna) : coluna;
+    return db.scalar(QStringLiteral("UPDATE Rirod_Default_ SET %1 = %2 + 1 RETURNING %1").arg(coluna, valor));
+}
+
+qint64 contadorCliente(db::Database& db, const QString& coluna, const QString& aviso)
+{
+    try {
+        const QVariant v = incrementa(db, coluna, true);
+        if (v.isValid() && !v.isNull()) return v.toLongLong();
+    } catch (const db::DbError& e) {
+        if (e.kind() == db::ErrorKind::ConnectionFailed) throw;
+    }
+    ui::warning(aviso);
+    throw SilentAbort();
+}
+
+} // namespace
+
+qint64 ProximoNumero(db::Database& db, const QString& tipo)
+{
+    const QString t = tipo.toUpper();
+    QString coluna;
+    if (t == QLatin1String("CPR"))
+        coluna = QStringLiteral("Numcpr");
+    else if (t == QLatin1String("FAT"))
+        coluna = QStringLiteral("Notaf");
+    else
+        return 0;
+    try {
+        const QVariant v = incrementa(db, coluna, false);
+        if (v.isValid() && !v.isNull()) return qint64(v.toDouble());
+    } catch (const db::DbError& e) {
+        // A lost connection is the error dialog's: it reconnects by itself.
+        if (e.kind() == db::ErrorKind::ConnectionFailed) throw;
+    }
+    ui::error(QStringLiteral("Impossivel Atualizar numero do Tipo ") + tipo);
+    auditaFalhaContador(db, 0, tipo);
+    throw SilentAbort();
+}
+
+qint64 ProximoNumero(const QString& tipo) { return ProximoNumero(database(), tipo); }
+
+QString GeraNossoNumero(db::Database& db)
+{
+    const QString conta = LeConfiguracaoRotinas(db).banco;
+    const QString banco =
+        db.scalar(QStringLiteral("SELECT b_NumeroBanco FROM rirod_banco WHERE Codigo = :c"), {{QStringLiteral("c"), conta}})
+            .toString()
+            .trimmed();
+    if (banco.isEmpty()) {
+        ui::showMessage(QStringLiteral("Não foi possível gerar o Nosso Número, pois o número do banco não foi preenchido "
+                                       "no cadastro de Contas Bancárias"));
+        return {};
+    }
+    db::Transaction t(db);
+    // The bank's row is created when missing and locked until the commit, so
+    // the next number is worked out by one session at a time.
+    const QString atual =
+        db.scalar(QStringLiteral("INSERT INTO rirod_cobranca (numero, nossonumero) VALUES (:b, NULL) "
+                                 "ON CONFLICT (numero) DO UPDATE SET numero = excluded.numero RETURNING nossonumero"),
+                  {{QStringLiteral("b"), banco}})
+            .toString();
+    QString novo;
+    if (banco == QLatin1String("341") || banco == QLatin1String("237")) {
+        const int largura = banco == QLatin1String("341") ? 8 : 11;
+        novo = CompletaZeros(QString::number(ApenasNumeros(atual).toLongLong() + 1), largura);
+    } else {
+        const QString instalacao = CodigoInstalacao();
+        const QString formato = (instalacao == QLatin1String("Norvik") || instalacao == QLatin1String("Tessar"))
+                                    ? QStringLiteral("ddMMyyhhmmss")
+                                    : QStringLiteral("ddMMyyyyhhmmss");
+        novo = QDateTime::currentDateTime().toString(formato);
+        // Within the same second the moment would repeat: wait for the next.
+        while (novo == atual) {
+            QThread::msleep(50);
+            novo = QDateTime::currentDateTime().toString(formato);
+        }
+    }
+    db.exec(QStringLiteral("UPDATE rirod_cobranca SET nossonumero = :n WHERE numero = :b"),
+            {{QStringLiteral("n"), novo}, {QStringLiteral("b"), banco}});
+    t.commit();
+    return novo;
+}
+
+QString GeraNossoNumero() { return GeraNossoNumero(database()); }
+
+QString ProximoShortCode(db::Database& db)
+{
+    // Only numeric short codes count (a code with a letter would stop every
+    // new client otherwise).
+    const qint64 maior =
+        db.scalar(QStringLiteral("SELECT MAX(CAST(Short_code AS BIGINT)) FROM Rirod_CliFor "
+                                 "WHERE TipoCF IN ('C', 'A') AND Short_code <> '' AND NumeroValido(Short_code) = 1"))
+            .toLongLong();
+    const qint64 proximo = maior + 1;
+    if (maior <= 0 || proximo < 1) return QStringLiteral("0001");
+    return CompletaZeros(QString::number(proximo), 5);
+}
+
+QString ProximoShortCode() { return ProximoShortCode(database()); }
+
+qint64 NumeraIdentCliente(db::Database& db)
+{
+    return contadorCliente(db, QStringLiteral("Num_ident_cliente"),
+                           QStringLiteral("Ocorreu um erro ao numerar o Identificador do Cliente"));
+}
+qint64 NumeraIdentCliente() { return NumeraIdentCliente(database()); }
+
+qint64 NumeraCodContabil(db::Database& db)
+{
+    return contadorCliente(db, QStringLiteral("Num_cod_contabil"),
+                           QStringLiteral("Ocorreu um erro ao numerar o código contábil do Cliente"));
+}
+qint64 NumeraCodContabil() { return NumeraCodContabil(database()); }
+
+void IncrementaNumeroProposta()
+{
+    database().exec(QStringLiteral("UPDATE Rirod_Parametros SET ParametroInt = COALESCE(ParametroInt, 0) + 1 "
+                                   "WHERE SiglaParametro = 'NumerarProposta'"));
+}
+
+QString LeNumeroProposta()
+{
+    const QVariant v = database().scalar(QStringLiteral(
+        "SELECT ParametroInt FROM Rirod_Parametros WHERE SiglaParametro = 'NumerarProposta' ORDER BY CodParametro LIMIT 1"));
+    return v.isNull() ? QStringLiteral("0") : QString::number(v.toLongLong());
+}
+
+QString ProximoNumeroProposta(db::Database& db)
+{
+    const QVariant v = db.scalar(QStringLiteral("UPDATE Rirod_Parametros SET ParametroInt = COALESCE(ParametroInt, 0) + 1 "
+                                                "WHERE SiglaParametro = 'NumerarProposta' RETURNING ParametroInt"));
+    return v.isNull() ? QStringLiteral("0") : QString::number(v.toLongLong());
+}
+
+QString ProximoID(const QString& coluna, const QString& tabela)
+{
+    if (!identificadorValido(coluna) || !identificadorValido(tabela)) return {};
+    try {
+        const qint64 id =
+            database().scalar(QStringLiteral("SELECT MAX(%1) + 1 AS ID FROM %2").arg(coluna, tabela)).toLongLong();
+        return id <= 0 ? QStringLiteral("1") : QString::number(id);
+    } catch (const db::DbError&) {
+        return {};
+    }
+}
+
+QString MaiorNumDocCPR(const QList<qint64>& ids)
+{
+    if (ids.isEmpty()) return {};
+    QStringList marcas;
+    db::Params p;
+    for (int i = 0; i < ids.size(); ++i) {
+        marcas << QStringLiteral(":i%1").arg(i);
+        p.insert(QStringLiteral("i%1").arg(i), ids.at(i));
+    }
+    return database()
+        .scalar(QStringLiteral("SELECT MAX(NumDoc) FROM Rirod_ContaPr WHERE Cpr_ident IN (%1)").arg(marcas.join(QLatin1Char(','))), p)
+        .toString();
+}
+
+// --- lookups ------------------------------------------------------------------------
+
+QString BuscaDescricao(const QString& codigo, int tipo, bool manterCodigo, bool /*usaCache*/)
+{
+    if (codigo.isEmpty()) return {};
+    struct Fonte { int tipo; const char* sql; };
+    // Codes are compared as the original's case- and accent-insensitive
+    // collation did, but as whole values (no wildcards).
+    static const Fonte fontes[] = {
+        {0, "SELECT Nome FROM Rirod_CliFor WHERE fold(Codigo) = fold(:c)"},
+        {1, "SELECT Razao FROM Rirod_CliFor WHERE fold(Codigo) = fold(:c)"},
+        {2, "SELECT Nome FROM Rirod_Advogado WHERE fold(Codigo) = fold(:c)"},
+        {3, "SELECT Descricao FROM Rirod_TipoLan WHERE fold(Codigo) = fold(:c)"},
+        {4, "SELECT Descricao FROM Rirod_Setor WHERE fold(Codigo) = fold(:c)"},
+        {5, "SELECT moeda FROM rirod_banco WHERE fold(Codigo) = fold(:c)"},
+        {6, "SELECT Descricao FROM Rirod_Unidade WHERE fold(Codigo) = fold(:c)"},
+        {7, "SELECT Descricao FROM Rirod_Codigo WHERE fold(Codigo) = fold(:c)"},
+        {8, "SELECT descricao FROM Rirod_ListaBancos WHERE codigo = :n"},
+        {10, "SELECT Nome FROM Rirod_Sistema WHERE fold(Codigo) = fold(:c)"},
+        {11, "SELECT descricao FROM Rirod_Contratos_Tipo WHERE id = :n"},
+        {12, "SELECT descricao FROM Rirod_Pastas WHERE codigo_comp = :c"},
+        {13, "SELECT descricao FROM Rirod_decisoes WHERE Codigo = :c"},
+        {14, "SELECT Descricao FROM rirod_banco WHERE fold(Codigo) = fold(:c)"},
+    };
+    const Fonte* fonte = nullptr;
+    for (const auto& f : fontes)
+        if (f.tipo == tipo) fonte = &f;
+    if (!fonte) return {};
+    bool ehNumero = false;
+    const qint64 n = codigo.trimmed().toLongLong(&ehNumero);
+    try {
+        db::Query q = database().query(QString::fromLatin1(fonte->sql) + QStringLiteral(" LIMIT 1"),
+                                       {{QStringLiteral("c"), codigo}, {QStringLiteral("n"), ehNumero ? n : -1}});
+        q.exec();
+        if (q.next()) return q.text(q.columnName(0));
+        return manterCodigo ? codigo : QString();
+    } catch (const db::DbError& e) {
+        ui::error(QStringLiteral("Erro ao localizar registro :") + e.text());
+        return {};
+    }
+}
+
+QString BuscaIdiomaCliente(const QString& cliente)
+{
+    return database()
+        .scalar(QStringLiteral("SELECT Idioma_FT_Deb FROM VW_Rirod_Clientes WHERE Codigo = :c"), {{QStringLiteral("c"), cliente}})
+        .toString();
+}
+
+QString AdvogadoDoUsuario(const QString& usuario)
+{
+    return database()
+        .scalar(QStringLiteral("SELECT CPFCGC FROM Rirod_Sistema WHERE Codigo = :u"), {{QStringLiteral("u"), usuario}})
+        .toString();
+}
+
+QString NomeDoUsuario(const QString& usuario)
+{
+    return database()
+        .scalar(QStringLiteral("SELECT Nome FROM Rirod_Sistema WHERE Codigo = :u"), {{QStringLiteral("u"), usuario}})
+        .toString();
+}
+
+QString BuscaConfigMensalidade(const QString& cliente)
+{
+    const QVariant v = database().scalar(
+        QStringLiteral("SELECT codigo FROM Rirod_ConfigWendal WHERE cliente = :c ORDER BY codigo LIMIT 1"),
+        {{QStringLiteral("c"), cliente}});
+    return v.isValid() && !v.isNull() ? v.toString() : QStringLiteral("0");
+}
+
+QVariant LeConfigMensalidade(const QString& codigo, const QString& coluna, int modo)
+{
+    try {
+        if (modo == 5) {
+            const qint64 n = database().scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_ConfigWendal")).toLongLong();
+            return n > 0 ? QVariant(QStringLiteral("ok")) : QVariant();
+        }
+        if (!identificadorValido(coluna)) return QString();
+        bool ok = false;
+        const qint64 c = codigo.trimmed().toLongLong(&ok);
+        const QVariant v = database().scalar(QStringLiteral("SELECT %1 FROM Rirod_ConfigWendal WHERE Codigo = :c").arg(coluna),
+                                             {{QStringLiteral("c"), ok ? c : 0}});
+        if (!v.isValid() || v.isNull() || v.toString().isEmpty()) return QString();
+        return v;
+    } catch (const db::DbError&) {
+        return QString();
+    }
+}
+
+namespace {
+QVariant flagCodMov(const QString& coluna, const QString& codMov)
+{
+    return database().scalar(QStringLiteral("SELECT %1 FROM Rirod_CodMov WHERE Codigo = :c").arg(coluna),
+                             {{QStringLiteral("c"), codMov}});
+}
+} // namespace
+
+bool ObrigaValorMovimentacao(const QString& codMov)
+{
+    try {
+        return LeFlag(flagCodMov(QStringLiteral("obriga_vlr_mov"), codMov));
+    } catch (const db::DbError& e) {
+        if (e.kind() == db::ErrorKind::ConnectionFailed) throw;
+        return false;
+    }
+}
+
+bool ObrigaDecisaoMov(const QString& codMov)
+{
+    try {
+        return LeFlag(flagCodMov(QStringLiteral("obriga_decisao"), codMov));
+    } catch (const db::DbError&) {
+        return false;
+    }
+}
+
+bool MostraCliMov(const QString& codMov) { return LeFlag(flagCodMov(QStringLiteral("MostraCli"), codMov)); }
+
+bool ComponenteVisivel(const QString& componente)
+{
+    try {
+        db::Query q = database().query(
+            QStringLiteral("SELECT a.Seca_Visible FROM rirod_secComponente c JOIN Rirod_secAcesso a ON a.Seca_Sec_id = c.Sec_id "
+                           "WHERE c.Sec_componente = :n ORDER BY a.Seca_id LIMIT 1"),
+            {{QStringLiteral("n"), componente}});
+        q.exec();
+        return q.next() ? LeFlag(q.value(0)) : true;
+    } catch (const db::DbError&) {
+        return false;
+    }
+}
+
+int ContaPrazosPendentes(const QString& advogado, bool comSegundoAdvogado)
+{
+    db::Database& db = database();
+    const QString agora = db.dialect().now();
+    const QString aviso = db.dialect().addDays(QStringLiteral("T.Data_Prazo"), QStringLiteral("-COALESCE(T.Aviso_dias, 0)"));
+    const QString sql =
+        QStringLiteral("SELECT COUNT(*) AS Qtd FROM Rirod_Agenda_table T LEFT JOIN Rirod_Copia_Prazo C ON T.Ident = C.Ident_Agenda "
+                       "WHERE T.Status = 0 AND (T.Data_Prazo <= %1 OR %2 <= %1) AND (T.Advogado = :a%3 OR C.Advogado = :a)")
+            .arg(agora, aviso, comSegundoAdvogado ? QStringLiteral(" OR T.Advogado_or = :a") : QString());
+    return db.scalar(sql, {{QStringLiteral("a"), advogado}}).toInt();
+}
+
+QString DadosUnidadeRelatorio(const QString& item, const QString& unidade)
+{
+    try {
+        db::Query q = database().query(QStringLiteral("SELECT * FROM Rirod_Unidade WHERE Codigo = :u"), {{QStringLiteral("u"), unidade}});
+        q.exec();
+        if (!q.next()) return {};
+        if (item == QLatin1String("CNPJ")) return FormataCPFCNPJ(q.text(QStringLiteral("CNPJ")));
+        if (item != QLatin1String("RODAPE")) return {};
+        QString out;
+        auto parte = [&](const char* coluna, const QString& antes) {
+            if (q.isNull(QLatin1String(coluna))) return;
+            out += antes + q.text(QLatin1String(coluna));
+        };
+        parte("Endereco", QString());
+        parte("num_endereco", QStringLiteral(" - "));
+        parte("complemento_endereco", QStringLiteral(" - "));
+        parte("Bairro", QStringLiteral(" - "));
+        if (!q.isNull(QStringLiteral("Cep"))) {
+            const QString cep = ApenasNumeros(q.text(QStringLiteral("Cep")));
+            out += QStringLiteral(" - CEP ") + cep.left(5) + QLatin1Char('-') + cep.mid(5, 3);
+        }
+        parte("Cidade", QStringLiteral(" - "));
+        parte("UF", QStringLiteral(" - "));
+        parte("fone_1", QStringLiteral(" - Tel. "));
+        return out;
+    } catch (const db::DbError&) {
+        return {};
+    }
+}
+
+} // namespace lavrix::core

@@ -1,0 +1,193 @@
+// Shared routines against the database, on both engines.
+#include "core/routines/contadores.h"
+#include "core/routines/datas.h"
+#include "core/routines/extenso.h"
+#include "core/routines/processos.h"
+#include "core/routines/texto.h"
+#include "core/session.h"
+#include "core/silentabort.h"
+#include "platform/db/query.h"
+#include "platform/db/sqltext.h"
+#include "support/dbtest.h"
+#include "support/scriptedprompts.h"
+
+#include <QMutex>
+#include <QSet>
+#include <QThread>
+#include <gtest/gtest.h>
+
+using namespace lavrix;
+using namespace lavrix::core;
+
+namespace {
+QString s(const char* t) { return QString::fromUtf8(t); }
+} // namespace
+
+class RotinasDb : public test::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        setDatabase(db());
+    }
+    void TearDown() override
+    {
+        setDatabase(db::Database());
+        DbTest::TearDown();
+    }
+    // Runs `fn` on `threads` threads at once, each with its own connection.
+    template <typename Fn>
+    QList<QString> emParalelo(int threads, int vezes, Fn fn)
+    {
+        QList<QString> todos;
+        QMutex mutex;
+        QList<QThread*> lista;
+        for (int t = 0; t < threads; ++t) {
+            lista << QThread::create([&] {
+                db::Database c = testDatabase().connect();
+                QList<QString> meus;
+                for (int i = 0; i < vezes; ++i) meus << fn(c);
+                c.close();
+                QMutexLocker l(&mutex);
+                todos << meus;
+            });
+        }
+        for (QThread* t : lista) t->start();
+        for (QThread* t : lista) {
+            t->wait();
+            delete t;
+        }
+        return todos;
+    }
+};
+
+TEST_P(RotinasDb, TextFunctionsAgreeWithCpp)
+{
+    const char* const textos[] = {"", "0", "000", "00120", "12.345.678/0001-95", "Ação nº 5 - Çé", "abc", " 7 8 ", "Ñ-ü"};
+    for (const char* t : textos) {
+        db::Query q = db().query(QStringLiteral("SELECT SoNumeros(:t) AS a, NumeroValido(:t) AS b, "
+                                                "RetiraCaracteresEspeciais(:t) AS c, RetiraZeroEsquerda(:t) AS d"),
+                                 {{QStringLiteral("t"), s(t)}});
+        q.exec();
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.text(QStringLiteral("a")), db::soNumeros(s(t))) << t;
+        EXPECT_EQ(q.toInt(QStringLiteral("b")), db::numeroValido(s(t)) ? 1 : 0) << t;
+        EXPECT_EQ(q.text(QStringLiteral("c")), db::retiraCaracteresEspeciais(s(t))) << t;
+        EXPECT_EQ(q.text(QStringLiteral("d")), db::retiraZeroEsquerda(s(t))) << t;
+    }
+    EXPECT_EQ(db::retiraCaracteresEspeciais(s("12.345.678/0001-95")), s("12345678000195"));
+    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT SoNumeros(NULL)")).isNull());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT NumeroValido(NULL)")).toInt(), 0);
+}
+
+TEST_P(RotinasDb, CounterNumbersAndFailure)
+{
+    db().exec(QStringLiteral("UPDATE Rirod_Default_ SET Numcpr = 41, Notaf = 9, Num_ident_cliente = NULL"));
+    EXPECT_EQ(ProximoNumero(s("cpr")), 42);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Numcpr FROM Rirod_Default_")).toInt(), 42);
+    EXPECT_EQ(ProximoNumero(s("FAT")), 10);
+    EXPECT_EQ(ProximoNumero(s("XYZ")), 0);
+    EXPECT_EQ(NumeraIdentCliente(), 1);
+    EXPECT_EQ(NumeraIdentCliente(), 2);
+
+    test::ScriptedPrompts prompts;
+    db().exec(QStringLiteral("UPDATE Rirod_Default_ SET Numcpr = NULL"));
+    EXPECT_THROW(ProximoNumero(s("Cpr")), SilentAbort);
+    EXPECT_EQ(prompts.lastText(), s("Impossivel Atualizar numero do Tipo Cpr"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT par2 FROM Rirod_AUDIT WHERE Arquivo = 'TParam'")).toString(), s("Erro:CPR"));
+    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT Numcpr FROM Rirod_Default_")).isNull());
+
+    db().exec(QStringLiteral("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroInt) VALUES ('NumerarProposta', NULL)"));
+    EXPECT_EQ(LeNumeroProposta(), s("0"));
+    IncrementaNumeroProposta();
+    EXPECT_EQ(LeNumeroProposta(), s("1"));
+    EXPECT_EQ(ProximoNumeroProposta(db()), s("2"));
+}
+
+TEST_P(RotinasDb, SimultaneousCountersNeverRepeat)
+{
+    db().exec(QStringLiteral("UPDATE Rirod_Default_ SET Numcpr = 100, Banco = 'CX1'"));
+    db().exec(QStringLiteral("INSERT INTO rirod_banco (Codigo, Descricao, b_NumeroBanco) VALUES ('CX1', 'Conta', '341')"));
+    const auto cpr = emParalelo(3, 15, [](db::Database& c) { return QString::number(ProximoNumero(c, QStringLiteral("CPR"))); });
+    EXPECT_EQ(QSet<QString>(cpr.begin(), cpr.end()).size(), 45);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Numcpr FROM Rirod_Default_")).toInt(), 145);
+
+    const auto nosso = emParalelo(3, 10, [](db::Database& c) { return GeraNossoNumero(c); });
+    EXPECT_EQ(QSet<QString>(nosso.begin(), nosso.end()).size(), 30);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT nossonumero FROM rirod_cobranca WHERE numero = '341'")).toString(),
+              s("00000030"));
+}
+
+TEST_P(RotinasDb, BankOwnNumbersPerBank)
+{
+    test::ScriptedPrompts prompts;
+    db().exec(QStringLiteral("UPDATE Rirod_Default_ SET Banco = 'CX1'"));
+    db().exec(QStringLiteral("INSERT INTO rirod_banco (Codigo, Descricao, b_NumeroBanco) VALUES ('CX1', 'Conta', '')"));
+    EXPECT_EQ(GeraNossoNumero(), s(""));
+    EXPECT_EQ(prompts.lastText(), s("Não foi possível gerar o Nosso Número, pois o número do banco não foi preenchido no "
+                                    "cadastro de Contas Bancárias"));
+    db().exec(QStringLiteral("UPDATE rirod_banco SET b_NumeroBanco = '237'"));
+    db().exec(QStringLiteral("INSERT INTO rirod_cobranca (numero, nossonumero) VALUES ('341', '00009999')"));
+    EXPECT_EQ(GeraNossoNumero(), s("00000000001"));  // another bank's numbers do not count
+    EXPECT_EQ(GeraNossoNumero(), s("00000000002"));
+    db().exec(QStringLiteral("UPDATE rirod_banco SET b_NumeroBanco = '001'"));
+    const QString a = GeraNossoNumero();
+    const QString b = GeraNossoNumero();
+    EXPECT_EQ(a.size(), 14);
+    EXPECT_NE(a, b);
+}
+
+TEST_P(RotinasDb, ShortCodesAndLookups)
+{
+    EXPECT_EQ(ProximoShortCode(), s("0001"));
+    db().exec(QStringLiteral("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, TipoCF, Short_code) VALUES "
+                             "('C1', 'Ana', 'Ana Ltda', 'C', '0001'), ('C2', 'Bia', 'Bia SA', 'A', 'X9'), "
+                             "('F1', 'Forn', 'Forn', 'F', '00950')"));
+    EXPECT_EQ(ProximoShortCode(), s("00002"));
+    EXPECT_EQ(BuscaDescricao(s("c1"), 0), s("Ana"));
+    EXPECT_EQ(BuscaDescricao(s("C1"), 1), s("Ana Ltda"));
+    EXPECT_EQ(BuscaDescricao(s("C_"), 0), s(""));            // no wildcards
+    EXPECT_EQ(BuscaDescricao(s("ZZ"), 0, true), s("ZZ"));
+    EXPECT_EQ(BuscaDescricao(s(""), 0, true), s(""));
+    EXPECT_EQ(BuscaDescricao(s("C1"), 9), s(""));
+    test::ScriptedPrompts prompts;
+    EXPECT_EQ(ProximoID(s("PU_ID"), s("Rirod_Unidade")), s("1"));
+    EXPECT_EQ(ProximoID(s("PU_ID"), s("Rirod_Unidade; DROP TABLE x")), s(""));
+
+    db().exec(QStringLiteral("INSERT INTO Rirod_Unidade (Codigo, Descricao, CNPJ, Endereco, Cidade, Cep, fone_1) VALUES "
+                             "('U1', 'Matriz', '11222333000181', 'Rua A', 'Recife', NULL, NULL), "
+                             "('U2', 'Filial', NULL, 'Rua B', 'Natal', '59.000-123', '84 3333')"));
+    EXPECT_EQ(DadosUnidadeRelatorio(s("CNPJ"), s("U1")), s("11.222.333/0001-81"));
+    EXPECT_EQ(DadosUnidadeRelatorio(s("RODAPE"), s("U1")), s("Rua A - Recife"));
+    EXPECT_EQ(DadosUnidadeRelatorio(s("RODAPE"), s("U2")), s("Rua B - CEP 59000-123 - Natal - Tel. 84 3333"));
+    EXPECT_EQ(DadosUnidadeRelatorio(s("OUTRO"), s("U1")), s(""));
+    EXPECT_EQ(DadosUnidadeRelatorio(s("CNPJ"), s("U9")), s(""));
+    EXPECT_EQ(BuscaDescricao(s("u2"), 6), s("Filial"));
+    EXPECT_TRUE(prompts.records().isEmpty());
+}
+
+TEST_P(RotinasDb, HolidaysAndServerDate)
+{
+    db().exec(QStringLiteral("INSERT INTO Rirod_Feriados (Dia, Mes, Descricao) VALUES (25, 12, 'Natal'), (1, 1, 'Ano Novo')"));
+    RecarregaFeriados();
+    EXPECT_FALSE(DiaUtil(QDate(2026, 12, 25)));
+    EXPECT_EQ(ProximoDiaUtil(QDate(2026, 12, 25)), QDate(2026, 12, 28));
+    EXPECT_THROW(db().exec(QStringLiteral("INSERT INTO Rirod_Feriados (Dia, Mes) VALUES (25, 12)")), db::DbError);
+    EXPECT_THROW(db().exec(QStringLiteral("INSERT INTO Rirod_Feriados (Dia, Mes) VALUES (1, 13)")), db::DbError);
+    DefineFeriadosDoSistema(Feriados());
+    const QDateTime servidor = DataServidor();
+    EXPECT_LE(qAbs(servidor.secsTo(QDateTime::currentDateTime())), 120);
+}
+
+TEST_P(RotinasDb, AmountInWordsWithCurrencyRegistry)
+{
+    db().exec(QStringLiteral("INSERT INTO Rirod_Moeda (Codigo, Descricao, Descricao_Plural, Simbolo) VALUES "
+                             "('1', 'REAL', 'REAIS', 'R$'), ('2', 'DOLAR', 'DOLARES', 'US$')"));
+    EXPECT_EQ(ValorPorExtensoMoeda(s("US$"), true, Currency(2)), s("DOIS  DOLARES"));
+    EXPECT_EQ(ValorPorExtensoMoeda(s("R$"), false, *Currency::parse(u"1234.5")),
+              s("R$ 1.234,50 (HUM MIL DUZENTOS E TRINTA E QUATRO  REAIS E CINQUENTA CENTAVOS. )"));
+    // An unknown symbol keeps the currency found last.
+    EXPECT_EQ(ValorPorExtensoMoeda(s("??"), true, Currency(1)), s("UM REAL"));
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(RotinasDb);
