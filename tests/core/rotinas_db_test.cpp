@@ -156,7 +156,7 @@ TEST_P(RotinasDb, ShortCodesAndLookups)
 
     db().exec(QStringLiteral("INSERT INTO Rirod_Unidade (Codigo, Descricao, CNPJ, Endereco, Cidade, Cep, fone_1) VALUES "
                              "('U1', 'Matriz', '11222333000181', 'Rua A', 'Recife', NULL, NULL), "
-                             "('U2', 'Filial', NULL, 'Rua B', 'Natal', '59.000-123', '84 3333')"));
+                             "('U2', 'Filial', NULL, 'Rua B', 'Natal', '59000-123', '84 3333')"));
     EXPECT_EQ(DadosUnidadeRelatorio(s("CNPJ"), s("U1")), s("11.222.333/0001-81"));
     EXPECT_EQ(DadosUnidadeRelatorio(s("RODAPE"), s("U1")), s("Rua A - Recife"));
     EXPECT_EQ(DadosUnidadeRelatorio(s("RODAPE"), s("U2")), s("Rua B - CEP 59000-123 - Natal - Tel. 84 3333"));

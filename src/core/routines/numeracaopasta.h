@@ -15,6 +15,10 @@ namespace lavrix::core {
 
 // What a folder brings to its numbering.
 struct DadosPasta {
+    DadosPasta(const QString& p = {}, const QString& u = {}, const QString& t = {}, const QString& s = {})
+        : tipoProjeto(p), uf(u), tribunal(t), setor(s)
+    {
+    }
     QString tipoProjeto; // P
     QString uf;          // U
     QString tribunal;    // T
