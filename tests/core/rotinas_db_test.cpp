@@ -1,4 +1,5 @@
 // Shared routines against the database, on both engines.
+#include "core/datamodule/datam_ger.h"
 #include "core/routines/contadores.h"
 #include "core/routines/datas.h"
 #include "core/routines/extenso.h"
@@ -169,12 +170,14 @@ TEST_P(RotinasDb, ShortCodesAndLookups)
 TEST_P(RotinasDb, HolidaysAndServerDate)
 {
     db().exec(QStringLiteral("INSERT INTO Rirod_Feriados (Dia, Mes, Descricao) VALUES (25, 12, 'Natal'), (1, 1, 'Ano Novo')"));
-    RecarregaFeriados();
+    // The data module's cached holidays serve the working-day routines.
+    datamGer().lookup(QStringLiteral("Tferiado"))->close();
     EXPECT_FALSE(DiaUtil(QDate(2026, 12, 25)));
+    EXPECT_TRUE(DiaUtil(QDate(2026, 12, 24)));
     EXPECT_EQ(ProximoDiaUtil(QDate(2026, 12, 25)), QDate(2026, 12, 28));
     EXPECT_THROW(db().exec(QStringLiteral("INSERT INTO Rirod_Feriados (Dia, Mes) VALUES (25, 12)")), db::DbError);
     EXPECT_THROW(db().exec(QStringLiteral("INSERT INTO Rirod_Feriados (Dia, Mes) VALUES (1, 13)")), db::DbError);
-    DefineFeriadosDoSistema(Feriados());
+    datamGer().lookup(QStringLiteral("Tferiado"))->close();
     const QDateTime servidor = DataServidor();
     EXPECT_LE(qAbs(servidor.secsTo(QDateTime::currentDateTime())), 120);
 }
@@ -188,6 +191,31 @@ TEST_P(RotinasDb, AmountInWordsWithCurrencyRegistry)
               s("R$ 1.234,50 (HUM MIL DUZENTOS E TRINTA E QUATRO  REAIS E CINQUENTA CENTAVOS. )"));
     // An unknown symbol keeps the currency found last.
     EXPECT_EQ(ValorPorExtensoMoeda(s("??"), true, Currency(1)), s("UM REAL"));
+}
+
+TEST_P(RotinasDb, ClosedMonthBeforeCancellingAnInvoice)
+{
+    // The payables/receivables table belongs to a later subsystem: a
+    // stand-in with the columns read here when it is not there yet.
+    if (!db().tableExists(QStringLiteral("Rirod_ContaPr")))
+        db().exec(QStringLiteral("CREATE TABLE Rirod_ContaPr (Cpr_ident INTEGER PRIMARY KEY, NumDoc VARCHAR(20), "
+                                 "Dt_baixa TIMESTAMP, Dt_aceite TIMESTAMP)"));
+    db().exec(QStringLiteral("INSERT INTO Rirod_ContaPr (Cpr_ident, NumDoc, Dt_baixa, Dt_aceite) VALUES "
+                             "(1, '0099', :fechado, :aberto), (2, '0100', NULL, :fechado), (3, '0050', NULL, :aberto)"),
+              {{QStringLiteral("fechado"), QDateTime(QDate(2026, 10, 5), QTime(0, 0))},
+               {QStringLiteral("aberto"), QDateTime(QDate(2026, 12, 5), QTime(0, 0))}});
+    db().exec(QStringLiteral("UPDATE Rirod_Default_ SET DT_FECHA_FIN = :d"),
+              {{QStringLiteral("d"), QDateTime(QDate(2026, 11, 1), QTime(0, 0))}});
+    test::ScriptedPrompts prompts;
+    EXPECT_THROW(VerificaFechamentoCPR(1), SilentAbort);   // settled in a closed month
+    EXPECT_FALSE(prompts.records().isEmpty());
+    EXPECT_THROW(VerificaFechamentoCPR(2), SilentAbort);   // unsettled: the acceptance date counts
+    prompts.clear();
+    EXPECT_NO_THROW(VerificaFechamentoCPR(3));
+    EXPECT_NO_THROW(VerificaFechamentoCPR(0));
+    EXPECT_TRUE(prompts.records().isEmpty());
+    EXPECT_EQ(MaiorNumDocCPR({1, 3}), s("0099"));
+    EXPECT_EQ(MaiorNumDocCPR({7}), s(""));
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(RotinasDb);

@@ -1,5 +1,8 @@
 #include "core/routines/contadores.h"
 
+#include "core/audit/audit.h"
+#include "core/datamodule/datam_ger.h"
+#include "core/datamodule/fechamento.h"
 #include "core/routines/configuracaorotinas.h"
 #include "core/routines/cpfcnpj.h"
 #include "core/routines/texto.h"
@@ -22,18 +25,14 @@ bool identificadorValido(const QString& nome)
     return re.match(nome).hasMatch();
 }
 
-// The audit row of a counter that could not be taken.
-void auditaFalhaContador(db::Database& db, qint64 numero, const QString& tipo)
+// The audit row of a counter that could not be taken (best effort: the
+// user has been told already).
+void auditaFalhaContador(qint64 numero, const QString& tipo)
 {
     try {
-        db.exec(QStringLiteral("INSERT INTO Rirod_AUDIT (usuario, hora, Arquivo, Operacao, par1, par2, Cliente, valor) "
-                               "VALUES (:u, ") + db.dialect().now() +
-                    QStringLiteral(", 'TParam', 'Alterar', :p1, :p2, '', 0)"),
-                {{QStringLiteral("u"), session().userCode},
-                 {QStringLiteral("p1"), QString::number(numero)},
-                 {QStringLiteral("p2"), QStringLiteral("Erro:") + tipo.toUpper()}});
-    } catch (const db::DbError&) {
-        // The user has been told already; the audit row is best effort.
+        GravaSeg(QStringLiteral("TParam"), QStringLiteral("Alterar"), QString::number(numero),
+                 QStringLiteral("Erro:") + tipo.toUpper(), QString());
+    } catch (const std::exception&) {
     }
 }
 
@@ -76,7 +75,7 @@ qint64 ProximoNumero(db::Database& db, const QString& tipo)
         if (e.kind() == db::ErrorKind::ConnectionFailed) throw;
     }
     ui::error(QStringLiteral("Impossivel Atualizar numero do Tipo ") + tipo);
-    auditaFalhaContador(db, 0, tipo);
+    auditaFalhaContador(0, tipo);
     throw SilentAbort();
 }
 
@@ -199,6 +198,20 @@ QString MaiorNumDocCPR(const QList<qint64>& ids)
     return database()
         .scalar(QStringLiteral("SELECT MAX(NumDoc) FROM Rirod_ContaPr WHERE Cpr_ident IN (%1)").arg(marcas.join(QLatin1Char(','))), p)
         .toString();
+}
+
+void VerificaFechamentoCPR(qint64 cprIdent)
+{
+    if (cprIdent <= 0 || datamGer().LeParametroLogico(QStringLiteral("CancFaturaSemVerificarBloqueio"))) return;
+    db::Query q = database().query(QStringLiteral("SELECT Dt_baixa, Dt_aceite FROM Rirod_ContaPr WHERE Cpr_Ident = :id"),
+                                   {{QStringLiteral("id"), cprIdent}});
+    q.exec();
+    if (!q.next()) return;
+    auto valida = [](const QDateTime& d) { return d.isValid() && d.date() != QDate(1899, 12, 30); };
+    const QDateTime baixa = q.dateTime(QStringLiteral("Dt_baixa"));
+    const QDateTime aceite = q.dateTime(QStringLiteral("Dt_aceite"));
+    const QDateTime data = valida(baixa) ? baixa : aceite;
+    if (valida(data) && !VerificaMesFechadoFin(data)) throw SilentAbort();
 }
 
 // --- lookups ------------------------------------------------------------------------

@@ -47,6 +47,12 @@ QString ProximoID(const QString& coluna, const QString& tabela);
 // The greatest NumDoc among the payables/receivables of the ids; empty when none.
 QString MaiorNumDocCPR(const QList<qint64>& ids);
 
+// Before an invoice is cancelled: the receivable's settlement date, or else
+// its acceptance date, must lie in an open financial month (the parameter
+// CancFaturaSemVerificarBloqueio skips the check). A refusal has been shown
+// when SilentAbort is thrown.
+void VerificaFechamentoCPR(qint64 cprIdent);
+
 // --- lookups ------------------------------------------------------------------------
 // Name or description of a code by kind (0 client name, 1 client corporate
 // name, 2 lawyer, 3 entry type, 4 cost sector, 5 bank account currency,

@@ -1,6 +1,8 @@
 #include "core/routines/datas.h"
 
-#include "core/routines/configuracaorotinas.h"
+#include "core/access/access.h"
+#include "core/access/accesscodes.h"
+#include "core/datamodule/datam_ger.h"
 #include "core/routines/numeros.h"
 #include "core/routines/texto.h"
 #include "core/session.h"
@@ -8,14 +10,12 @@
 #include "platform/ui/prompt.h"
 
 #include <QMutex>
+#include <functional>
 #include <QRegularExpression>
 
 namespace lavrix::core {
 
 namespace {
-
-QMutex g_feriadosMutex;
-std::optional<Feriados> g_feriados;
 
 QMutex g_formatoMutex;
 QString g_formatoData = QStringLiteral("dd/MM/yyyy");
@@ -108,81 +108,76 @@ Feriados Feriados::carrega(db::Database& db)
     return f;
 }
 
-const Feriados& FeriadosDoSistema()
-{
-    QMutexLocker l(&g_feriadosMutex);
-    if (!g_feriados) g_feriados = Feriados::carrega(database());
-    return *g_feriados;
-}
-
-void RecarregaFeriados()
-{
-    Feriados f = Feriados::carrega(database());
-    QMutexLocker l(&g_feriadosMutex);
-    g_feriados = std::move(f);
-}
-
-void DefineFeriadosDoSistema(const Feriados& feriados)
-{
-    QMutexLocker l(&g_feriadosMutex);
-    g_feriados = feriados;
-}
-
-bool EhFeriado(const QDate& data) { return FeriadosDoSistema().contem(data); }
-
 // --- working days -------------------------------------------------------------
 
-bool DiaUtil(const QDate& data, const Feriados& feriados)
-{
-    return data.isValid() && data.dayOfWeek() <= 5 && !feriados.contem(data);
-}
-bool DiaUtil(const QDate& data) { return DiaUtil(data, FeriadosDoSistema()); }
+namespace {
 
-QDate ProximoDiaUtil(const QDate& data, const Feriados& feriados)
+using EhFeriadoFn = std::function<bool(const QDate&)>;
+
+EhFeriadoFn da(const Feriados& f)
+{
+    return [&f](const QDate& d) { return f.contem(d); };
+}
+
+EhFeriadoFn doSistema()
+{
+    return [](const QDate& d) { return datamGer().EhFeriado(d); };
+}
+
+bool util(const QDate& data, const EhFeriadoFn& feriado) { return data.isValid() && data.dayOfWeek() <= 5 && !feriado(data); }
+
+QDate proximoUtil(const QDate& data, const EhFeriadoFn& feriado)
 {
     QDate d = data;
-    while (d.isValid() && !DiaUtil(d, feriados)) d = d.addDays(1);
+    while (d.isValid() && !util(d, feriado)) d = d.addDays(1);
     return d;
 }
-QDate ProximoDiaUtil(const QDate& data) { return ProximoDiaUtil(data, FeriadosDoSistema()); }
 
-QDate IncrementaDias(int n, const QDate& data) { return data.addDays(n); }
-
-QDate SomaDiasProrrogados(int n, const QDate& data, const Feriados& feriados)
+QDate prorrogados(int n, const QDate& data, const EhFeriadoFn& feriado)
 {
     QDate r = data.addDays(n);
     for (int i = 1; i <= n; ++i)
-        if (!DiaUtil(data.addDays(i), feriados)) r = r.addDays(1);
+        if (!util(data.addDays(i), feriado)) r = r.addDays(1);
     return r;
 }
-QDate SomaDiasProrrogados(int n, const QDate& data) { return SomaDiasProrrogados(n, data, FeriadosDoSistema()); }
 
-QDate SubtraiDias(int n, bool recuar, const QDate& data, const Feriados& feriados)
+QDate subtrai(int n, bool recuar, const QDate& data, const EhFeriadoFn& feriado)
 {
     QDate r = data.addDays(-n);
     if (recuar)
-        while (r.isValid() && !DiaUtil(r, feriados)) r = r.addDays(-1);
+        while (r.isValid() && !util(r, feriado)) r = r.addDays(-1);
     return r;
 }
-QDate SubtraiDias(int n, bool recuar, const QDate& data) { return SubtraiDias(n, recuar, data, FeriadosDoSistema()); }
 
-namespace {
-QDate andaDiasUteis(int n, const QDate& data, const Feriados& feriados, int passo)
+QDate andaDiasUteis(int n, const QDate& data, const EhFeriadoFn& feriado, int passo)
 {
     if (n <= 0 || !data.isValid()) return data;
     QDate r = data;
     for (int contados = 0; contados < n;) {
         r = r.addDays(passo);
-        if (DiaUtil(r, feriados)) ++contados;
+        if (util(r, feriado)) ++contados;
     }
     return r;
 }
+
 } // namespace
 
-QDate AvancaDiasUteis(int n, const QDate& data, const Feriados& feriados) { return andaDiasUteis(n, data, feriados, 1); }
-QDate AvancaDiasUteis(int n, const QDate& data) { return AvancaDiasUteis(n, data, FeriadosDoSistema()); }
-QDate RecuaDiasUteis(int n, const QDate& data, const Feriados& feriados) { return andaDiasUteis(n, data, feriados, -1); }
-QDate RecuaDiasUteis(int n, const QDate& data) { return RecuaDiasUteis(n, data, FeriadosDoSistema()); }
+bool DiaUtil(const QDate& data, const Feriados& feriados) { return util(data, da(feriados)); }
+bool DiaUtil(const QDate& data) { return util(data, doSistema()); }
+QDate ProximoDiaUtil(const QDate& data, const Feriados& feriados) { return proximoUtil(data, da(feriados)); }
+QDate ProximoDiaUtil(const QDate& data) { return proximoUtil(data, doSistema()); }
+QDate IncrementaDias(int n, const QDate& data) { return data.addDays(n); }
+QDate SomaDiasProrrogados(int n, const QDate& data, const Feriados& feriados) { return prorrogados(n, data, da(feriados)); }
+QDate SomaDiasProrrogados(int n, const QDate& data) { return prorrogados(n, data, doSistema()); }
+QDate SubtraiDias(int n, bool recuar, const QDate& data, const Feriados& feriados)
+{
+    return subtrai(n, recuar, data, da(feriados));
+}
+QDate SubtraiDias(int n, bool recuar, const QDate& data) { return subtrai(n, recuar, data, doSistema()); }
+QDate AvancaDiasUteis(int n, const QDate& data, const Feriados& feriados) { return andaDiasUteis(n, data, da(feriados), 1); }
+QDate AvancaDiasUteis(int n, const QDate& data) { return andaDiasUteis(n, data, doSistema(), 1); }
+QDate RecuaDiasUteis(int n, const QDate& data, const Feriados& feriados) { return andaDiasUteis(n, data, da(feriados), -1); }
+QDate RecuaDiasUteis(int n, const QDate& data) { return andaDiasUteis(n, data, doSistema(), -1); }
 
 QDate IncrementaMeses(int n, const QDate& data) { return data.addMonths(n); }
 
@@ -337,40 +332,18 @@ QDateTime DataServidor() { return DataServidor(database()); }
 
 // --- date-entry warnings --------------------------------------------------------
 
-bool PodeInserirDataRetroativa()
-{
-    // Any pair of the code met by the user's access string grants it.
-    const QString requerido = QStringLiteral("R6M6P6B6D6A6C6T6");
-    const QString acesso = session().access;
-    for (qsizetype i = 0; i + 1 < requerido.size(); i += 2)
-        for (qsizetype j = 0; j + 1 < acesso.size(); j += 2)
-            if (acesso.at(j) == requerido.at(i) && acesso.at(j + 1) >= requerido.at(i + 1) && acesso.at(j + 1).digitValue() > 0)
-                return true;
-    return false;
-}
+bool PodeInserirDataRetroativa() { return VerificaAcesso(QLatin1String(access::AgendaDataPassada), false); }
 
-RegrasDataPassada LeRegrasDataPassada(db::Database& db)
+RegrasDataPassada LeRegrasDataPassada()
 {
+    TDatam_Ger& dm = datamGer();
     RegrasDataPassada r;
-    db::Query q = db.query(QStringLiteral(
-        "SELECT SiglaParametro, ParametroBool, ParametroInt FROM Rirod_Parametros "
-        "WHERE SiglaParametro IN ('AlertarDataPassada', 'BloquearDataPassadaPrazo', 'AlertarDataFutura')"));
-    q.exec();
-    while (q.next()) {
-        const QString sigla = q.text(QStringLiteral("SiglaParametro"));
-        const bool ligado = LeFlag(q.value(QStringLiteral("ParametroBool")));
-        const int dias = q.toInt(QStringLiteral("ParametroInt"));
-        if (sigla == QLatin1String("AlertarDataPassada")) {
-            r.alertarPassada = ligado;
-            r.diasPassada = dias;
-        } else if (sigla == QLatin1String("BloquearDataPassadaPrazo")) {
-            r.bloquearPassada = ligado;
-            r.diasBloqueio = dias;
-        } else {
-            r.alertarFutura = ligado;
-            r.diasFutura = dias;
-        }
-    }
+    r.alertarPassada = dm.LeParametroLogico(QStringLiteral("AlertarDataPassada"));
+    r.diasPassada = dm.LeParametroInteiro(QStringLiteral("AlertarDataPassada"));
+    r.bloquearPassada = dm.LeParametroLogico(QStringLiteral("BloquearDataPassadaPrazo"));
+    r.diasBloqueio = dm.LeParametroInteiro(QStringLiteral("BloquearDataPassadaPrazo"));
+    r.alertarFutura = dm.LeParametroLogico(QStringLiteral("AlertarDataFutura"));
+    r.diasFutura = dm.LeParametroInteiro(QStringLiteral("AlertarDataFutura"));
     r.podeRetroativa = PodeInserirDataRetroativa();
     r.agora = QDateTime::currentDateTime();
     return r;
@@ -397,13 +370,13 @@ bool VerificaDataPassada(const QString& rotulo, bool checaPassada, bool checaBlo
 
 bool VerificaDataPassadaCampo(const CampoData& campo, bool checaPassada, bool checaBloqueio, bool checaFutura)
 {
-    return VerificaDataPassadaCampo(campo, checaPassada, checaBloqueio, checaFutura, LeRegrasDataPassada(database()));
+    return VerificaDataPassadaCampo(campo, checaPassada, checaBloqueio, checaFutura, LeRegrasDataPassada());
 }
 
 bool VerificaDataPassada(const QString& rotulo, bool checaPassada, bool checaBloqueio, const QDateTime& data,
                          bool checaFutura)
 {
-    return VerificaDataPassada(rotulo, checaPassada, checaBloqueio, data, checaFutura, LeRegrasDataPassada(database()));
+    return VerificaDataPassada(rotulo, checaPassada, checaBloqueio, data, checaFutura, LeRegrasDataPassada());
 }
 
 void AjustaFormatoData() { DefineFormatoData(QStringLiteral("dd/MM/yyyy")); }

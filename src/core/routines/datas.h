@@ -26,16 +26,8 @@ private:
     QSet<int> m_dias;
 };
 
-// The program-wide holiday list, loaded from the program's connection on
-// first use; RecarregaFeriados() after the holiday registry saves (and at
-// each opening of the main data module).
-const Feriados& FeriadosDoSistema();
-void RecarregaFeriados();
-void DefineFeriadosDoSistema(const Feriados& feriados);
-// True when the date's day and month are holidays (EhFeriado of the data
-// module).
-bool EhFeriado(const QDate& data);
-
+// The overloads without a holiday list use the main data module's cached
+// holidays (TDatam_Ger::EhFeriado), which the holiday registry refreshes.
 bool DiaUtil(const QDate& data, const Feriados& feriados);
 bool DiaUtil(const QDate& data);
 // The date itself when a working day, else the next working day.
@@ -105,8 +97,8 @@ struct RegrasDataPassada {
 };
 // The logged user holds the right to enter dates beyond the block.
 bool PodeInserirDataRetroativa();
-// The parameters from Rirod_Parametros and the logged user's right.
-RegrasDataPassada LeRegrasDataPassada(db::Database& db);
+// The named parameters (the data module's cache) and the logged user's right.
+RegrasDataPassada LeRegrasDataPassada();
 
 // A date field of a record being saved.
 struct CampoData {
