@@ -274,7 +274,7 @@ TEST_P(DataModuleTest, HolidaysRepeatEveryYear)
         db().exec("CREATE TABLE Rirod_Feriados (Dia SMALLINT, Mes SMALLINT, Descricao VARCHAR(60))");
     db().exec("INSERT INTO Rirod_Feriados (Dia, Mes, Descricao) VALUES (25, 12, 'Natal')");
     // The holiday registry reopens the cached list after its saves.
-    dm().lookup("Tferiado")->refresh(db());
+    dm().lookup("Tferiado")->close();
     EXPECT_TRUE(dm().EhFeriado(QDate(2031, 12, 25)));
     EXPECT_FALSE(dm().EhFeriado(QDate(2031, 12, 24)));
     EXPECT_TRUE(core::TDatam_Ger::FeriadoValido(29, 2));
