@@ -1,3 +1,4 @@
+#include "core/datamodule/datam_ger.h"
 #include "core/routines/extenso.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,13 @@ TEST(Extenso, WorkedAmounts)
     for (const auto& c : cases) EXPECT_EQ(reais(c.valor), s(c.texto)) << c.valor;
     EXPECT_EQ(reais("3.50", true), s("TRES  REAIS E CINQUENTA CENTAVOS."));
     EXPECT_EQ(reais("33.03", true), s("TRINTA E TRES  REAIS E TRES CENTAVOS."));
+    // The profile "Merrow" writes TRES; others TRÊS (the code is compared exactly).
+    int largura = 100;
+    datamGer().setInstalacao(s("merrow"));
+    EXPECT_EQ(ValorPorExtenso(largura, s("REAL"), s("REAIS"), Currency(3)), s("TRÊS  REAIS"));
+    datamGer().setInstalacao(s("Merrow"));
+    EXPECT_EQ(ValorPorExtenso(largura, s("REAL"), s("REAIS"), Currency(3)), s("TRES  REAIS"));
+    datamGer().setInstalacao(QString());
 }
 
 TEST(Extenso, LineBreakPosition)

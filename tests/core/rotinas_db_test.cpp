@@ -1,6 +1,7 @@
 // Shared routines against the database, on both engines.
 #include "core/datamodule/datam_ger.h"
 #include "core/routines/contadores.h"
+#include "core/routines/cpfcnpj.h"
 #include "core/routines/datas.h"
 #include "core/routines/extenso.h"
 #include "core/routines/processos.h"
@@ -165,6 +166,23 @@ TEST_P(RotinasDb, ShortCodesAndLookups)
     EXPECT_EQ(DadosUnidadeRelatorio(s("CNPJ"), s("U9")), s(""));
     EXPECT_EQ(BuscaDescricao(s("u2"), 6), s("Filial"));
     EXPECT_TRUE(prompts.records().isEmpty());
+}
+
+TEST_P(RotinasDb, SettingsRowDrivesTheChecks)
+{
+    test::ScriptedPrompts prompts;
+    db().exec(QStringLiteral("UPDATE Rirod_Default_ SET CliCNPJ = 2, usa_nova_distribuicao = 1, SetorOutraParte = '01.;02.;'"));
+    EXPECT_TRUE(ConfereCPFCNPJ(s("123")));
+    EXPECT_EQ(NumeroProcessoExibido(s("1"), s("2"), s(""), s("")), s("1"));
+    EXPECT_EQ(BuscaSetorOutraParte(s("02.")), s("02."));
+    db().exec(QStringLiteral("UPDATE Rirod_Default_ SET CliCNPJ = 0, usa_nova_distribuicao = 0"));
+    EXPECT_FALSE(ConfereCPFCNPJ(s("123")));
+    EXPECT_EQ(prompts.lastText(), s("CPF/CGC Invalido"));
+    EXPECT_EQ(NumeroProcessoExibido(s("1"), s("2"), s(""), s("")), s("2"));
+    db::Query q = db().query(QStringLiteral("SELECT 1 AS Um"));
+    q.exec();
+    EXPECT_TRUE(ExisteCampoQuery(q, s("UM")));
+    EXPECT_FALSE(ExisteCampoQuery(q, s("Dois")));
 }
 
 TEST_P(RotinasDb, HolidaysAndServerDate)

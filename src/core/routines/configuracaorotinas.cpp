@@ -3,14 +3,8 @@
 #include "core/session.h"
 #include "platform/db/query.h"
 
-#include <QMutex>
 
 namespace lavrix::core {
-
-namespace {
-QMutex g_instalacaoMutex;
-QString g_codigoInstalacao;
-} // namespace
 
 bool LeFlag(const QVariant& valor)
 {
@@ -39,17 +33,5 @@ ConfiguracaoRotinas LeConfiguracaoRotinas(db::Database& db)
 }
 
 ConfiguracaoRotinas LeConfiguracaoRotinas() { return LeConfiguracaoRotinas(database()); }
-
-void DefineCodigoInstalacao(const QString& codigo)
-{
-    QMutexLocker l(&g_instalacaoMutex);
-    g_codigoInstalacao = codigo;
-}
-
-QString CodigoInstalacao()
-{
-    QMutexLocker l(&g_instalacaoMutex);
-    return g_codigoInstalacao;
-}
 
 } // namespace lavrix::core

@@ -26,9 +26,4 @@ ConfiguracaoRotinas LeConfiguracaoRotinas();
 // "S"/"N" or a boolean).
 bool LeFlag(const QVariant& valor);
 
-// The installation profile's code (compared case-sensitively by the
-// customer-specific branches, e.g. "Merrow"). Set by the program start.
-void DefineCodigoInstalacao(const QString& codigo);
-QString CodigoInstalacao();
-
 } // namespace lavrix::core

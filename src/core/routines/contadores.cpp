@@ -106,7 +106,7 @@ QString GeraNossoNumero(db::Database& db)
         const int largura = banco == QLatin1String("341") ? 8 : 11;
         novo = CompletaZeros(QString::number(ApenasNumeros(atual).toLongLong() + 1), largura);
     } else {
-        const QString instalacao = CodigoInstalacao();
+        const QString instalacao = datamGer().instalacao();
         const QString formato = (instalacao == QLatin1String("Norvik") || instalacao == QLatin1String("Tessar"))
                                     ? QStringLiteral("ddMMyyhhmmss")
                                     : QStringLiteral("ddMMyyyyhhmmss");

@@ -1,5 +1,6 @@
 #include "core/routines/extenso.h"
 
+#include "core/datamodule/datam_ger.h"
 #include "core/routines/configuracaorotinas.h"
 #include "core/session.h"
 #include "platform/db/query.h"
@@ -47,7 +48,7 @@ QString CentenaPorExtenso(int grupo, bool tresSemAcento)
 
 QString ValorPorExtenso(int& largura, const QString& singular, const QString& plural, Currency valor)
 {
-    return ValorPorExtenso(largura, singular, plural, valor, CodigoInstalacao() == QLatin1String("Merrow"));
+    return ValorPorExtenso(largura, singular, plural, valor, datamGer().instalacao() == QLatin1String("Merrow"));
 }
 
 QString ValorPorExtenso(int& largura, const QString& singular, const QString& plural, Currency valor,

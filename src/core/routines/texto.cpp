@@ -247,6 +247,8 @@ bool ExisteParamQuery(const db::Params& parametros, const QString& nome)
     return false;
 }
 
+bool ExisteCampoQuery(const db::Query& consulta, const QString& nome) { return consulta.columnIndex(nome) >= 0; }
+
 QString MontaSQLParametros(const QString& sql, const db::Params& parametros)
 {
     auto literal = [](const QVariant& v) -> QString {

@@ -3,6 +3,7 @@
 // character filters, accents, hierarchical codes, lists and the SQL text of
 // a query for error reports. No state, no database, no messages.
 #include "platform/db/database.h"
+#include "platform/db/query.h"
 
 #include <QString>
 #include <QStringList>
@@ -96,6 +97,8 @@ bool AlgumPreenchido(const QStringList& textos);
 void LimpaTextos(std::initializer_list<QString*> textos);
 // A parameter of that name (case ignored).
 bool ExisteParamQuery(const db::Params& parametros, const QString& nome);
+// A column of that name in the query's result (case ignored).
+bool ExisteCampoQuery(const db::Query& consulta, const QString& nome);
 // The SQL with each ":name" replaced by its value (texts quoted, dates
 // 'yyyymmdd', date-times 'yyyymmdd hh:mm:ss'). Only for error reports and
 // log lines: never run the result.
