@@ -236,4 +236,34 @@ TEST_P(RotinasDb, ClosedMonthBeforeCancellingAnInvoice)
     EXPECT_EQ(MaiorNumDocCPR({7}), s(""));
 }
 
+TEST_P(RotinasDb, PendingDeadlinesOfALawyer)
+{
+    // Stand-ins for the agenda tables of a later subsystem.
+    if (!db().tableExists(QStringLiteral("Rirod_Agenda_table")))
+        db().exec(QStringLiteral("CREATE TABLE Rirod_Agenda_table (Ident INTEGER PRIMARY KEY, Status INTEGER, "
+                                 "Data_Prazo TIMESTAMP, Aviso_dias INTEGER, Advogado VARCHAR(20), Advogado_or VARCHAR(20))"));
+    if (!db().tableExists(QStringLiteral("Rirod_Copia_Prazo")))
+        db().exec(QStringLiteral("CREATE TABLE Rirod_Copia_Prazo (Ident_Agenda INTEGER, Advogado VARCHAR(20))"));
+    const QDateTime agora = QDateTime::currentDateTime();
+    struct Prazo { int ident, status, dias, aviso; const char* adv; const char* advOr; };
+    const Prazo prazos[] = {
+        {1, 0, -1, 0, "A", ""},   // overdue
+        {2, 0, 10, 15, "A", ""},  // inside its warning days
+        {3, 0, 10, 2, "A", ""},   // not yet
+        {4, 1, -1, 0, "A", ""},   // complied with
+        {5, 0, -1, 0, "B", "A"},  // A as second lawyer
+        {6, 0, -1, 0, "B", ""},   // copied to A
+    };
+    for (const auto& p : prazos)
+        db().exec(QStringLiteral("INSERT INTO Rirod_Agenda_table (Ident, Status, Data_Prazo, Aviso_dias, Advogado, Advogado_or) "
+                                 "VALUES (:i, :s, :d, :a, :adv, :or)"),
+                  {{QStringLiteral("i"), p.ident}, {QStringLiteral("s"), p.status},
+                   {QStringLiteral("d"), agora.addDays(p.dias)}, {QStringLiteral("a"), p.aviso},
+                   {QStringLiteral("adv"), s(p.adv)}, {QStringLiteral("or"), s(p.advOr)}});
+    db().exec(QStringLiteral("INSERT INTO Rirod_Copia_Prazo (Ident_Agenda, Advogado) VALUES (6, 'A')"));
+    EXPECT_EQ(ContaPrazosPendentes(s("A"), false), 3);
+    EXPECT_EQ(ContaPrazosPendentes(s("A"), true), 4);
+    EXPECT_EQ(ContaPrazosPendentes(s("B"), false), 2);
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(RotinasDb);
