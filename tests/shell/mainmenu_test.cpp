@@ -1,0 +1,198 @@
+#include "support/scriptedprompts.h"
+
+#include "core/session.h"
+#include "shell/menu/mainmenu.h"
+#include "shell/menu/screenregistry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace lavrix;
+using namespace lavrix::shell;
+
+namespace {
+
+// Every code: pairs of a valid area and a level 1 to 8; V only as "V1".
+bool validCode(const QString& code)
+{
+    static const QRegularExpression pairs(QStringLiteral("^([PRMBDACTE][1-8]|V1)+$"));
+    return pairs.match(code).hasMatch();
+}
+
+class MainMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.setCentralWidget(new QMdiArea(&window));
+        menu = new MainMenu(&window);
+        core::session().clear();
+        // Any modal dialog a command opens is closed at once.
+        closer.setInterval(20);
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+        });
+        closer.start();
+    }
+    void TearDown() override { core::session().clear(); }
+
+    QMainWindow window;
+    MainMenu* menu = nullptr;
+    test::ScriptedPrompts prompts;
+    QTimer closer;
+};
+
+TEST(CommandTable, EveryAccessCodeIsSound)
+{
+    int withCode = 0;
+    for (const MenuCommand& c : menuCommands()) {
+        QStringList codes = QString::fromLatin1(c.access).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        for (const ProfileCode& p : c.profiles) {
+            if (*p.profile) codes << QString::fromLatin1(p.code);
+        }
+        if (*c.also.profile) codes << QString::fromLatin1(c.also.code);
+        for (const QString& code : codes) EXPECT_TRUE(validCode(code)) << c.objectName << " " << code.toStdString();
+        if (*c.access) ++withCode;
+    }
+    EXPECT_GT(menuCommands().size(), 220u);
+    EXPECT_GT(withCode, 150);
+}
+
+TEST(CommandTable, NamesAreUniqueAndParentsExist)
+{
+    QSet<QString> names;
+    for (const MenuCommand& c : menuCommands()) {
+        EXPECT_FALSE(names.contains(c.name())) << c.objectName;
+        if (*c.parent) {
+            EXPECT_TRUE(names.contains(QString::fromLatin1(c.parent))) << c.objectName;
+        }
+        names.insert(c.name());
+    }
+    for (const ToolButtonEntry& t : toolButtons()) {
+        if (*t.command) {
+            EXPECT_TRUE(names.contains(QString::fromLatin1(t.command))) << t.command;
+        }
+    }
+}
+
+TEST_F(MainMenuTest, EveryCommandOpensOrRefusesWithTheExactText)
+{
+    QStringList opened;
+    QObject::connect(menu, &MainMenu::screenOpened, [&](const QString& s) { opened << s; });
+    for (const MenuCommand& c : menuCommands()) {
+        if (c.opening == Opening::Submenu || c.opening == Opening::NoAction) continue;
+        const QString code = c.accessFor({});
+
+        // A user without any right is refused where the command has a code.
+        core::session().access.clear();
+        prompts.clear();
+        opened.clear();
+        menu->run(c.name());
+        if (!code.isEmpty() && !(c.flags & CmdGedParam)) {
+            ASSERT_FALSE(prompts.records().isEmpty()) << c.objectName;
+            EXPECT_EQ(prompts.records().first().kind, ui::PromptKind::Error) << c.objectName;
+            EXPECT_EQ(prompts.records().first().text, accessRefusedMessage()) << c.objectName;
+            EXPECT_TRUE(opened.isEmpty()) << c.objectName;
+        }
+
+        // A user with every right either gets the screen or is told that the
+        // function is not available yet; never the refusal.
+        core::session().access = QStringLiteral("R8M8P8B8D8A8C8T8E8V1");
+        prompts.clear();
+        opened.clear();
+        menu->run(c.name());
+        EXPECT_FALSE(prompts.texts().contains(accessRefusedMessage())) << c.objectName;
+        const bool told = prompts.texts().contains(notAvailableMessage());
+        EXPECT_TRUE(told || !opened.isEmpty()) << c.objectName;
+        // Close whatever opened before the next command.
+        if (auto* area = qobject_cast<QMdiArea*>(window.centralWidget())) area->closeAllSubWindows();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(MainMenuTest, InstallationProfileChangesTheCode)
+{
+    core::session().access = QStringLiteral("P5");
+    menu->run(QStringLiteral("Cli1")); // "D1R4P5C1": P5 admits
+    EXPECT_FALSE(prompts.texts().contains(accessRefusedMessage()));
+    prompts.clear();
+    menu->setInstallationCode(QStringLiteral("Mervot")); // "D1R4P7C1"
+    menu->run(QStringLiteral("Cli1"));
+    EXPECT_EQ(prompts.lastText(), accessRefusedMessage());
+    prompts.clear();
+    menu->setInstallationCode(QStringLiteral("mervot")); // compared exactly
+    menu->run(QStringLiteral("Cli1"));
+    EXPECT_FALSE(prompts.texts().contains(accessRefusedMessage()));
+}
+
+TEST_F(MainMenuTest, ChildScreenKeepsItsItemsDisabledWhileOpen)
+{
+    int created = 0;
+    QStringList entries;
+    registerScreen(QStringLiteral("TForm_ficha"), [&](QWidget*, const MenuCommand& c) {
+        ++created;
+        entries << QString::fromLatin1(c.entry);
+        return new QWidget;
+    });
+    core::session().access = QStringLiteral("P6D5R5");
+    const QStringList four{QStringLiteral("FichasTempo1"), QStringLiteral("FichasTempoSimplificada1"),
+                           QStringLiteral("N3RevisoFichasTempo1"), QStringLiteral("N4FichasTempomododeinsero1")};
+
+    menu->run(QStringLiteral("FichasTempoSimplificada1"));
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(entries, QStringList{QStringLiteral("inicia(1, 0)")});
+    for (const QString& item : four) EXPECT_FALSE(menu->action(item)->isEnabled()) << item.toStdString();
+
+    // The "Ficha Tempo" button brings the open list forward.
+    menu->button(QStringLiteral("SpeedButton3"))->click();
+    EXPECT_EQ(created, 1);
+
+    QWidget* open = menu->openScreen(QStringLiteral("TForm_ficha"));
+    ASSERT_NE(open, nullptr);
+    qobject_cast<QMdiArea*>(window.centralWidget())->closeAllSubWindows();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QString& item : four) EXPECT_TRUE(menu->action(item)->isEnabled()) << item.toStdString();
+
+    menu->run(QStringLiteral("N3RevisoFichasTempo1"));
+    EXPECT_EQ(created, 2);
+    EXPECT_EQ(entries.last(), QStringLiteral("inicia(0, 0);revisao"));
+    unregisterScreen(QStringLiteral("TForm_ficha"));
+}
+
+TEST_F(MainMenuTest, EitherCodeAndSecondCodeForAProfile)
+{
+    registerScreen(QStringLiteral("TFrm_Gerenciador_Boleto"), [](QWidget*, const MenuCommand&) { return new QWidget; });
+    registerScreen(QStringLiteral("TForm_Baixas"), [](QWidget*, const MenuCommand&) { return new QWidget; });
+    QStringList opened;
+    QObject::connect(menu, &MainMenu::screenOpened, [&](const QString& s) { opened << s; });
+
+    // "D2R2", then "D2M2": the first refusal is shown, then the manager opens.
+    core::session().access = QStringLiteral("M2");
+    menu->run(QStringLiteral("BGerenciadordeBoleto1"));
+    EXPECT_EQ(prompts.texts(), QStringList{accessRefusedMessage()});
+    EXPECT_EQ(opened, QStringList{QStringLiteral("TFrm_Gerenciador_Boleto")});
+
+    // Ulmo-BH also asks "D7B7" of the settlements screen.
+    prompts.clear();
+    opened.clear();
+    core::session().access = QStringLiteral("D3");
+    menu->setInstallationCode(QStringLiteral("Ulmo-BH"));
+    menu->run(QStringLiteral("CPRBaixadas1"));
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(prompts.lastText(), accessRefusedMessage());
+    core::session().access = QStringLiteral("D7");
+    menu->run(QStringLiteral("CPRBaixadas1"));
+    EXPECT_EQ(opened, QStringList{QStringLiteral("TForm_Baixas")});
+    unregisterScreen(QStringLiteral("TFrm_Gerenciador_Boleto"));
+    unregisterScreen(QStringLiteral("TForm_Baixas"));
+}
+
+} // namespace
