@@ -1,3 +1,4 @@
+#include "qtprint.h"
 #include "support/dbtest.h"
 
 #include "platform/db/query.h"

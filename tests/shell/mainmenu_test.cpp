@@ -1,3 +1,4 @@
+#include "qtprint.h"
 #include "support/scriptedprompts.h"
 
 #include "core/session.h"
