@@ -1,3 +1,4 @@
+#include "onmodal.h"
 #include "qtprint.h"
 #include "support/dbtest.h"
 #include "support/scriptedprompts.h"
@@ -21,30 +22,6 @@ using namespace lavrix;
 using namespace lavrix::shell;
 
 namespace {
-
-// Runs `action` on the first modal dialog of type T that opens.
-template <typename T>
-class OnModal {
-public:
-    explicit OnModal(std::function<void(T*)> action) : m_action(std::move(action))
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-                m_timer.stop();
-                ++m_seen;
-                m_action(d);
-            }
-        });
-        m_timer.start();
-    }
-    int seen() const { return m_seen; }
-
-private:
-    QTimer m_timer;
-    std::function<void(T*)> m_action;
-    int m_seen = 0;
-};
 
 class LoginTest : public test::DbTest {
 protected:
@@ -157,7 +134,7 @@ TEST_P(LoginTest, ExpiredPasswordIsRenewedInTheChangeDialog)
 
     QString currentShown;
     bool currentEditable = false;
-    OnModal<TForm_trocaSenha> renew([&](TForm_trocaSenha* d) {
+    test::OnModal<TForm_trocaSenha> renew([&](TForm_trocaSenha* d) {
         currentShown = d->edit1()->text();
         currentEditable = !d->edit1()->isReadOnly();
         EXPECT_EQ(d->tag(), 3);
@@ -318,7 +295,7 @@ TEST_P(ServerLoginTest, LegacyUserWithAServerLoginMovesToHashedKeeping)
               {{QStringLiteral("c"), role}});
     bool currentReadOnly = false;
     QString currentShown = QStringLiteral("?");
-    OnModal<TForm_trocaSenha> renew([&](TForm_trocaSenha* d) {
+    test::OnModal<TForm_trocaSenha> renew([&](TForm_trocaSenha* d) {
         currentReadOnly = d->edit1()->isReadOnly();
         currentShown = d->edit1()->text();
         d->edit2()->setText(QStringLiteral("Escolhida3"));

@@ -54,13 +54,15 @@ TEST(CommandTable, EveryAccessCodeIsSound)
 {
     int withCode = 0;
     for (const MenuCommand& c : menuCommands()) {
-        QStringList codes = QString::fromLatin1(c.access).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        QStringList codes;
+        if (c.access) codes << QString::fromLatin1(c.access);
+        if (c.accessOr) codes << QString::fromLatin1(c.accessOr);
         for (const ProfileCode& p : c.profiles) {
             if (*p.profile) codes << QString::fromLatin1(p.code);
         }
         if (*c.also.profile) codes << QString::fromLatin1(c.also.code);
         for (const QString& code : codes) EXPECT_TRUE(validCode(code)) << c.objectName << " " << code.toStdString();
-        if (*c.access) ++withCode;
+        if (c.access) ++withCode;
     }
     EXPECT_GT(menuCommands().size(), 220u);
     EXPECT_GT(withCode, 150);

@@ -1,13 +1,14 @@
 #include "shell/login/passwordroutines.h"
 
 #include "core/routines/crypt.h"
+#include "core/audit/audit.h"
+#include "core/datamodule/datam_ger.h"
 #include "core/session.h"
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"
 #include "shell/security/logonservice.h"
 
 #include <QCoreApplication>
-#include <QNetworkInterface>
 
 namespace lavrix::shell {
 
@@ -118,11 +119,7 @@ bool AtualizaSenhaUsuario(db::Database& db, const QString& user, const QString& 
     try {
         db::Transaction t(db);
         if (!SP_AtualizarSenhaUsuario(db, user, password)) return false;
-        const int id = db.scalar(QStringLiteral("SELECT id_usuario FROM Rirod_Sistema WHERE Codigo = :c"),
-                                 {{QStringLiteral("c"), user}})
-                           .toInt();
-        recordPasswordEvent(db, id, forcedChangeEventText(), passwordevent::ForcedChange, localAddress(),
-                            QDateTime::currentDateTime());
+        core::GravaSenhaAuditoriaUsuario(forcedChangeEventText(), passwordevent::ForcedChange, user);
         t.commit();
         return true;
     } catch (const std::exception&) {
@@ -150,12 +147,6 @@ void RemoveSessaoUsuario(db::Database& db, int number)
     db.exec(QStringLiteral("DELETE FROM user_pid WHERE pid = :p"), {{QStringLiteral("p"), number}});
 }
 
-QString localAddress()
-{
-    for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
-        if (!a.isLoopback() && a.protocol() == QAbstractSocket::IPv4Protocol) return a.toString();
-    }
-    return QStringLiteral("127.0.0.1");
-}
+QString localAddress() { return core::TDatam_Ger::IPLocal(); }
 
 } // namespace lavrix::shell

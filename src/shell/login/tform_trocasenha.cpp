@@ -1,5 +1,6 @@
 #include "shell/login/tform_trocasenha.h"
 
+#include "core/audit/audit.h"
 #include "core/session.h"
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"
@@ -186,10 +187,7 @@ void TForm_trocaSenha::Button1Click()
     }
     ui::information(QStringLiteral("Senha trocada com sucesso."));
     try {
-        db.exec(QStringLiteral("INSERT INTO Rirod_AUDIT (usuario, hora, Arquivo, Operacao, par1, valor) "
-                               "VALUES (:u, %1, 'exec sp_password', 'Alterar', :u, 0)")
-                    .arg(db.dialect().now()),
-                {{QStringLiteral("u"), core::session().userCode}});
+        core::GravaSeg(QStringLiteral("exec sp_password"), QStringLiteral("Alterar"), core::session().userCode, {}, {});
     } catch (const std::exception&) {
     }
     accept();

@@ -103,22 +103,4 @@ QString outdatedVersionMessage()
     return QStringLiteral("Atenção!\n\nVocê está utilizando uma versão desatualizada do Lavrix.");
 }
 
-void writeVersionAudit(db::Database& db, const QString& userCode, const QString& workstation,
-                       const QString& programVersion, const QString& text, const QString& ip)
-{
-    const bool hasPar5 = db.columnExists(QStringLiteral("Rirod_AUDIT"), QStringLiteral("par5"));
-    const QString sql = hasPar5
-                            ? QStringLiteral("INSERT INTO Rirod_AUDIT (usuario, hora, Arquivo, Operacao, par1, par2, par5, "
-                                             "Cliente, valor) VALUES (:u, %1, 'TControleVersao', 'Logon', :p1, :p2, :p5, "
-                                             ":cli, 0)")
-                            : QStringLiteral("INSERT INTO Rirod_AUDIT (usuario, hora, Arquivo, Operacao, par1, par2, "
-                                             "Cliente, valor) VALUES (:u, %1, 'TControleVersao', 'Logon', :p1, :p5, :cli, 0)");
-    db::Params p{{QStringLiteral("u"), userCode},
-                 {QStringLiteral("p1"), workstation},
-                 {QStringLiteral("p5"), text},
-                 {QStringLiteral("cli"), ip}};
-    if (hasPar5) p.insert(QStringLiteral("p2"), programVersion);
-    db.exec(sql.arg(db.dialect().now()), p);
-}
-
 } // namespace lavrix::shell

@@ -49,10 +49,4 @@ VersionCheck checkVersion(db::Database& db, const QString& programVersion);
 // The message shown to an outdated program that may log in.
 QString outdatedVersionMessage();
 
-// The version-control audit row: Arquivo "TControleVersao", Operacao
-// "Logon", the workstation identity, the program version, the text and
-// the workstation's address.
-void writeVersionAudit(db::Database& db, const QString& userCode, const QString& workstation,
-                       const QString& programVersion, const QString& text, const QString& ip);
-
 } // namespace lavrix::shell

@@ -1,7 +1,8 @@
 #pragma once
 // The main menu and tool bar commands in one table: each item's objectName,
 // caption, parent menu, access code (with the installation profiles that
-// ask another code), how its screen opens and its design-time state.
+// ask another code), how its screen opens and its design-time state. The
+// codes are the named constants of core/access/accesscodes.h.
 #include <array>
 #include <QString>
 #include <QStringList>
@@ -45,7 +46,8 @@ struct MenuCommand {
     const char* objectName;
     const char* parent;      // objectName of the menu holding the item; "" for the menu bar
     const char* caption;
-    const char* access;      // "" no check; "A|B": A with the refusal box, then B (either grants)
+    const char* access;      // nullptr: no check
+    const char* accessOr;    // a second code asked after a refusal of the first (either grants)
     std::array<ProfileCode, 2> profiles; // another code for these installation profiles
     ProfileCode also;        // for this profile a second code must pass as well
     Opening opening;
@@ -58,6 +60,7 @@ struct MenuCommand {
     QString name() const { return QString::fromLatin1(objectName); }
     // The code asked for the installation profile (empty: no check).
     QString accessFor(const QString& installationCode) const;
+    QString alternativeAccess() const { return accessOr ? QString::fromLatin1(accessOr) : QString(); }
     // The second code the profile must also pass (empty when none).
     QString alsoFor(const QString& installationCode) const;
     QStringList markerList() const;

@@ -1,6 +1,6 @@
 #include "shell/menu/mainmenu.h"
 
-#include "core/session.h"
+#include "core/access/access.h"
 #include "platform/ui/prompt.h"
 #include "shell/menu/screenregistry.h"
 
@@ -18,32 +18,8 @@ namespace lavrix::shell {
 
 QString accessRefusedMessage() { return QStringLiteral("Nível de segurança insuficiente para acesso a esta função."); }
 
-namespace {
-QChar charAt(const QString& s, qsizetype i) { return i < s.size() ? s.at(i) : QChar(); }
-} // namespace
-
-bool sessionAccessCheck(const QString& required, bool showMessage)
-{
-    // Any one pair of the required code met by a pair of the user's string
-    // at the same or a higher level grants access; level 0 never does.
-    const QString& user = core::session().access;
-    int granted = 0;
-    for (qsizetype i = 0; i < qMax<qsizetype>(required.size(), 1); i += 2) {
-        const QChar area = charAt(required, i);
-        const QChar level = charAt(required, i + 1);
-        for (qsizetype j = 0; j < user.size(); j += 2) {
-            if (user.at(j) != area) continue;
-            const QChar have = charAt(user, j + 1);
-            if (have < level) continue;
-            granted = qMax(granted, have.isDigit() ? have.digitValue() : 0);
-        }
-    }
-    if (granted == 0 && showMessage) ui::error(accessRefusedMessage());
-    return granted > 0;
-}
-
 MainMenu::MainMenu(QMainWindow* window, QObject* parent)
-    : QObject(parent ? parent : window), m_window(window), m_access(sessionAccessCheck)
+    : QObject(parent ? parent : window), m_window(window), m_access(core::VerificaAcesso)
 {
     build();
 }
@@ -126,15 +102,9 @@ bool MainMenu::checkAccess(const MenuCommand& c)
     if ((c.flags & CmdGedParam) && m_parameter && m_parameter(QStringLiteral("UsaControleSegurancaGED"))) return true;
     const QString code = c.accessFor(m_installation);
     if (code.isEmpty()) return true;
-    const QStringList alternatives = code.split(QLatin1Char('|'));
-    bool granted = false;
-    for (const QString& alternative : alternatives) {
-        if (m_access(alternative, true)) {
-            granted = true;
-            break;
-        }
-    }
-    if (!granted) return false;
+    // A refusal of the first code is shown before the alternative is asked.
+    const QString alternative = c.alternativeAccess();
+    if (!m_access(code, true) && (alternative.isEmpty() || !m_access(alternative, true))) return false;
     const QString also = c.alsoFor(m_installation);
     return also.isEmpty() || m_access(also, true);
 }

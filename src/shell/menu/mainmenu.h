@@ -82,9 +82,6 @@ private:
     QToolBar* m_toolBar = nullptr;
 };
 
-// The access check of the logged session (the session's access string),
-// used until the program installs its own.
-bool sessionAccessCheck(const QString& code, bool showMessage);
 // The refusal text of the access check.
 QString accessRefusedMessage();
 

@@ -1,0 +1,64 @@
+#include "shell/login/shellcommands.h"
+
+#include "shell/login/greeting.h"
+#include "shell/login/tform_trocasenha.h"
+#include "shell/login/tfrmcontroleversionamento.h"
+#include "shell/menu/mainmenu.h"
+#include "shell/menu/screenregistry.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace lavrix::shell {
+
+void registerShellScreens()
+{
+    registerScreen(QStringLiteral("TForm_trocaSenha"), [](QWidget* parent, const MenuCommand&) -> QWidget* {
+        auto* d = new TForm_trocaSenha(parent);
+        d->setTag(4); // the logged user's own change
+        return d;
+    });
+    registerScreen(QStringLiteral("TfrmControleVersionamento"), [](QWidget* parent, const MenuCommand&) -> QWidget* {
+        return new TfrmControleVersionamento(parent);
+    });
+}
+
+void installShellCommands(MainMenu& menu)
+{
+    QMainWindow* w = menu.window();
+    auto area = [w] { return qobject_cast<QMdiArea*>(w->centralWidget()); };
+    menu.setCustomHandler(QStringLiteral("FileExitItem"), [w] { w->close(); });
+    menu.setCustomHandler(QStringLiteral("WindowCascadeItem"), [area] {
+        if (auto* a = area()) a->cascadeSubWindows();
+    });
+    menu.setCustomHandler(QStringLiteral("WindowTileItem"), [area] {
+        if (auto* a = area()) a->tileSubWindows();
+    });
+    menu.setCustomHandler(QStringLiteral("WindowArrangeItem"), [area] {
+        if (auto* a = area()) a->tileSubWindows();
+    });
+    menu.setCustomHandler(QStringLiteral("WindowMinimizeItem"), [area] {
+        if (auto* a = area()) {
+            const QList<QMdiSubWindow*> subs = a->subWindowList(QMdiArea::CreationOrder);
+            for (auto it = subs.crbegin(); it != subs.crend(); ++it) (*it)->showMinimized();
+        }
+    });
+    menu.setCustomHandler(QStringLiteral("HelpAboutItem"), [w] {
+        TAboutBox about(w);
+        about.exec();
+    });
+    menu.setCustomHandler(QStringLiteral("Contratodeuso1"), [w] {
+        TFrm_Contrato_Uso_Sistema terms(w);
+        terms.setReadOnly(true);
+        terms.exec();
+    });
+    // "Faturar Providências/OS" clicks its menu item while it is enabled.
+    menu.setCustomHandler(QStringLiteral("SpeedButton21"), [&menu] {
+        if (QAction* a = menu.action(QStringLiteral("N5FaturasdeProvidnciasOS1")); a && a->isEnabled())
+            menu.run(QStringLiteral("N5FaturasdeProvidnciasOS1"));
+    });
+}
+
+} // namespace lavrix::shell

@@ -1,0 +1,157 @@
+#include "onmodal.h"
+#include "qtprint.h"
+#include "support/dbtest.h"
+#include "support/scriptedprompts.h"
+
+#include "core/datamodule/datam_ger.h"
+#include "core/files/connectionlist.h"
+#include "core/routines/installation.h"
+#include "core/session.h"
+#include "shell/login/abertura.h"
+#include "shell/login/connectionchoice.h"
+#include "shell/login/greeting.h"
+#include "shell/login/tform_pass.h"
+#include "shell/menu/mainmenu.h"
+#include "shell/security/logonservice.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QSettings>
+#include <QTemporaryDir>
+
+using namespace lavrix;
+using namespace lavrix::shell;
+
+namespace {
+
+class AberturaTest : public test::DbTest {
+protected:
+    void SetUp() override
+    {
+        test::DbTest::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
+        core::session().clear();
+        core::setDatabase({});
+        folder = dir.path() + QLatin1Char('/');
+        {
+            QSettings s(dir.filePath(QStringLiteral("Lavrix.ini")), QSettings::IniFormat);
+            s.setValue(QStringLiteral("PATH"), dir.path());
+        }
+        core::InstallationSettings::setFileName(dir.filePath(QStringLiteral("Lavrix.ini")));
+        core::TDBase entry;
+        entry.Name = QStringLiteral("Produção");
+        entry.Host = testDatabase().target().toString();
+        entry.User = engine() == db::Engine::PostgreSQL ? test::TestDatabase::user() : QStringLiteral("lavrix");
+        entry.Password = engine() == db::Engine::PostgreSQL ? test::TestDatabase::password() : QStringLiteral("x");
+        ASSERT_TRUE(core::ConnectionList::write(folder + QStringLiteral("DB.Lav"), {entry}));
+        QFile label(folder + QStringLiteral("Label.txt"));
+        ASSERT_TRUE(label.open(QIODevice::WriteOnly));
+        label.write("Fornecedores#Prestadores de Servi\xc3\xa7o\r\n");
+        label.close();
+
+        db().exec(QStringLiteral("INSERT INTO Rirod_Sistema (Codigo, Nome, Ac_area) VALUES ('ANA', 'Ana', 'P5D5')"));
+        ASSERT_TRUE(SP_AtualizarSenhaUsuario(db(), QStringLiteral("ANA"), QStringLiteral("Segredo1")));
+
+        window.setObjectName(QStringLiteral("Main_Form"));
+        window.setCentralWidget(new QMdiArea(&window));
+        menu = new MainMenu(&window);
+        abertura = new Abertura(&window, menu);
+        window.show();
+    }
+    void TearDown() override
+    {
+        core::datamGer().Fecha();
+        core::database().close();
+        core::setDatabase({});
+        core::session().clear();
+        core::InstallationSettings::setFileName({});
+        connectionChoice() = ConnectionChoice();
+        test::DbTest::TearDown();
+    }
+
+    QTemporaryDir dir;
+    QString folder;
+    QMainWindow window;
+    MainMenu* menu = nullptr;
+    Abertura* abertura = nullptr;
+    test::ScriptedPrompts prompts;
+};
+
+TEST_P(AberturaTest, FromOneEntryToALoggedInMainWindow)
+{
+    test::OnModal<TForm_pass> typeIn([](TForm_pass* d) {
+        d->edit1()->setText(QStringLiteral("ANA"));
+        d->password()->setText(QStringLiteral("Segredo1"));
+        d->accept();
+    });
+    test::OnModal<TFrm_Contrato_Uso_Sistema> terms([](TFrm_Contrato_Uso_Sistema* d) { d->Btn_AceitarClick(); });
+
+    ASSERT_TRUE(abertura->run());
+    EXPECT_EQ(typeIn.seen(), 1);
+    EXPECT_EQ(terms.seen(), 1);
+    EXPECT_TRUE(prompts.records().isEmpty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(core::session().userCode, QStringLiteral("ANA"));
+    EXPECT_TRUE(core::datamGer().isOpen());
+    EXPECT_TRUE(window.windowTitle().contains(QStringLiteral("Usuário: ANA")));
+    EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("Sistema de Controle - Lavrix  V 7.06.00.4")));
+    EXPECT_EQ(menu->action(QStringLiteral("Fornecedores1"))->text(), QStringLiteral("&1 Prestadores de Serviço"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Aviso_Contrato FROM Rirod_Sistema WHERE Codigo = 'ANA'")).toInt(), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TControleVersao' "
+                                         "AND Operacao = 'Logon' AND usuario = 'ANA'"))
+                  .toInt(),
+              1);
+    EXPECT_TRUE(window.isVisible());
+
+    // The menu now answers for this user: P5D5 opens the registries of the
+    // case folders and is refused the users screen.
+    menu->run(QStringLiteral("N110"));
+    EXPECT_EQ(prompts.lastText(), accessRefusedMessage());
+}
+
+TEST_P(AberturaTest, RefusedVersionClosesTheWindow)
+{
+    db().exec(QStringLiteral("INSERT INTO Rirod_ControleVersao (VersaoAtual, VersaoCorte, PermitirLogin, NaoPermitirLogin, "
+                             "MensagemLogin) VALUES ('7.07.00', '7.06.01', 0, 1, 'Atualize o Lavrix.')"));
+    test::OnModal<TForm_pass> typeIn([](TForm_pass* d) {
+        d->edit1()->setText(QStringLiteral("ANA"));
+        d->password()->setText(QStringLiteral("Segredo1"));
+        d->accept();
+    });
+    EXPECT_FALSE(abertura->run());
+    EXPECT_TRUE(abertura->versionRefused());
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Atualize o Lavrix.")});
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_P(AberturaTest, ThreeFailedLoginsEndTheProgram)
+{
+    test::OnModal<TForm_pass> typeIn(
+        [](TForm_pass* d) {
+            d->edit1()->setText(QStringLiteral("ANA"));
+            d->password()->setText(QStringLiteral("errada"));
+            d->accept();
+        },
+        true);
+    EXPECT_FALSE(abertura->run());
+    EXPECT_EQ(typeIn.seen(), 3);
+    EXPECT_EQ(prompts.texts().size(), 3);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_P(AberturaTest, MissingConnectionList)
+{
+    QFile::remove(folder + QStringLiteral("DB.Lav"));
+    EXPECT_FALSE(abertura->run());
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("O arquivo ") + folder
+                                           + QStringLiteral("DB.Lav que contem as configurações de acesso ao banco de "
+                                                            "dados não pode ser encontrado.")});
+    EXPECT_TRUE(connectionChoice().notFound());
+    EXPECT_FALSE(window.isVisible());
+}
+
+} // namespace
+
+LAVRIX_INSTANTIATE_DB_TEST(AberturaTest);
