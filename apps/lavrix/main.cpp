@@ -4,14 +4,26 @@
 #include "shell/login/abertura.h"
 #include "shell/login/shellcommands.h"
 #include "shell/menu/mainmenu.h"
+#include "shell/security/passwordhash.h"
 
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QTextStream>
 #include <QTimer>
 
 int main(int argc, char** argv)
 {
+    // --hash-senha: the hash of a password read from the standard input, for
+    // the maintenance login of the installation settings.
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--hash-senha") {
+            QCoreApplication core(argc, argv);
+            QTextStream in(stdin);
+            QTextStream(stdout) << lavrix::shell::hashPassword(in.readLine()) << Qt::endl;
+            return 0;
+        }
+    }
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Lavrix"));
     // --embedded: the local SQLite database and its DB.Lav entry, made when missing.

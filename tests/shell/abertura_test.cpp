@@ -5,6 +5,7 @@
 
 #include "core/datamodule/datam_ger.h"
 #include "core/files/connectionlist.h"
+#include "core/files/embeddeddatabase.h"
 #include "core/routines/installation.h"
 #include "core/session.h"
 #include "shell/login/abertura.h"
@@ -150,6 +151,48 @@ TEST_P(AberturaTest, MissingConnectionList)
                                                             "dados não pode ser encontrado.")});
     EXPECT_TRUE(connectionChoice().notFound());
     EXPECT_FALSE(window.isVisible());
+}
+
+// The first start on the embedded database: the connection list holds its
+// one entry (no credentials) and the maintenance login of the installation
+// settings opens the program on a database without users.
+TEST(FirstStart, EmbeddedDatabaseAcceptsTheMaintenanceLogin)
+{
+    QTemporaryDir dir;
+    {
+        QSettings s(dir.filePath(QStringLiteral("Lavrix.ini")), QSettings::IniFormat);
+        s.setValue(QStringLiteral("PATH"), dir.path());
+    }
+    core::InstallationSettings::setFileName(dir.filePath(QStringLiteral("Lavrix.ini")));
+    core::EmbeddedDatabase::prepare(dir.filePath(QStringLiteral("dados")), dir.filePath(QStringLiteral("DB.Lav")));
+    test::ScriptedPrompts prompts;
+    QMainWindow window;
+    window.setObjectName(QStringLiteral("Main_Form"));
+    window.setCentralWidget(new QMdiArea(&window));
+    auto* menu = new MainMenu(&window);
+    Abertura abertura(&window, menu);
+    window.show();
+    int attempts = 0;
+    test::OnModal<TForm_pass> typeIn(
+        [&](TForm_pass* d) {
+            if (++attempts > 1) return d->reject(); // a second attempt would mean the first failed
+            d->edit1()->setText(QStringLiteral("NORVIK"));
+            d->password()->setText(QStringLiteral("63571"));
+            d->accept();
+        },
+        true);
+    const bool loggedIn = abertura.run();
+    EXPECT_TRUE(loggedIn);
+    EXPECT_EQ(attempts, 1);
+    EXPECT_TRUE(prompts.records().isEmpty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(core::session().userCode, QStringLiteral("NORVIK"));
+    EXPECT_TRUE(window.isVisible());
+    core::datamGer().Fecha();
+    core::database().close();
+    core::setDatabase({});
+    core::session().clear();
+    core::InstallationSettings::setFileName({});
+    connectionChoice() = ConnectionChoice();
 }
 
 } // namespace
