@@ -1,3 +1,4 @@
+#include "loginstate.h"
 #include "onmodal.h"
 #include "qtprint.h"
 #include "support/dbtest.h"
@@ -34,8 +35,7 @@ protected:
     {
         test::DbTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
-        core::session().clear();
-        core::setDatabase({});
+        test::resetLoginState();
         folder = dir.path() + QLatin1Char('/');
         {
             QSettings s(dir.filePath(QStringLiteral("Lavrix.ini")), QSettings::IniFormat);
@@ -64,12 +64,7 @@ protected:
     }
     void TearDown() override
     {
-        core::datamGer().Fecha();
-        core::database().close();
-        core::setDatabase({});
-        core::session().clear();
-        core::InstallationSettings::setFileName({});
-        connectionChoice() = ConnectionChoice();
+        test::resetLoginState();
         test::DbTest::TearDown();
     }
 
@@ -187,12 +182,7 @@ TEST(FirstStart, EmbeddedDatabaseAcceptsTheMaintenanceLogin)
     EXPECT_TRUE(prompts.records().isEmpty()) << prompts.lastText().toStdString();
     EXPECT_EQ(core::session().userCode, QStringLiteral("NORVIK"));
     EXPECT_TRUE(window.isVisible());
-    core::datamGer().Fecha();
-    core::database().close();
-    core::setDatabase({});
-    core::session().clear();
-    core::InstallationSettings::setFileName({});
-    connectionChoice() = ConnectionChoice();
+    test::resetLoginState();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "loginstate.h"
 #include "onmodal.h"
 #include "qtprint.h"
 #include "support/dbtest.h"
@@ -29,8 +30,7 @@ protected:
     {
         test::DbTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
-        core::session().clear();
-        core::setDatabase({});
+        test::resetLoginState();
         // Application-login mode: the entry carries the shared credentials.
         connectionChoice().target = testDatabase().target().toString();
         connectionChoice().user = engine() == db::Engine::PostgreSQL ? test::TestDatabase::user() : QStringLiteral("lavrix");
@@ -39,10 +39,7 @@ protected:
     }
     void TearDown() override
     {
-        core::database().close();
-        core::setDatabase({});
-        core::session().clear();
-        connectionChoice() = ConnectionChoice();
+        test::resetLoginState();
         test::DbTest::TearDown();
     }
 

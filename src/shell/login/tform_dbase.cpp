@@ -3,6 +3,7 @@
 #include "core/routines/installation.h"
 #include "platform/ui/prompt.h"
 #include "shell/login/connectionchoice.h"
+#include "shell/login/titlepanel.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -24,11 +25,7 @@ TForm_dBase::TForm_dBase(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Banco de Dados"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     auto* layout = new QVBoxLayout(this);
-    auto* title = new QLabel(QStringLiteral("Selecione a conexão"), this);
-    title->setObjectName(QStringLiteral("Label1"));
-    title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("QLabel { color: white; background: #1f3f9f; padding: 6px; font-weight: bold; }"));
-    layout->addWidget(title);
+    layout->addWidget(titlePanel(this, QStringLiteral("Selecione a conexão"), "Label1"));
     m_group = new QGroupBox(this);
     m_group->setObjectName(QStringLiteral("RadioGroup1"));
     m_groupLayout = new QVBoxLayout(m_group);

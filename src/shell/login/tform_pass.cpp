@@ -8,6 +8,7 @@
 #include "shell/login/connectionchoice.h"
 #include "shell/login/maintenancelogin.h"
 #include "shell/login/passwordroutines.h"
+#include "shell/login/titlepanel.h"
 #include "shell/login/tform_trocasenha.h"
 
 #include <QCoreApplication>
@@ -91,11 +92,7 @@ TForm_pass::TForm_pass(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Sistema Lavrix - Identificação do usuário"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     auto* layout = new QVBoxLayout(this);
-    auto* title = new QLabel(QStringLiteral("Sistema Lavrix - Identificação do usuário"), this);
-    title->setObjectName(QStringLiteral("Label3"));
-    title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("QLabel { color: white; background: #1f3f9f; padding: 6px; font-weight: bold; }"));
-    layout->addWidget(title);
+    layout->addWidget(titlePanel(this, windowTitle(), "Label3"));
     auto* pictures = new QHBoxLayout;
     m_image1 = new QLabel(this);
     m_image1->setObjectName(QStringLiteral("Image1"));
