@@ -34,6 +34,7 @@ protected:
     }
     void TearDown() override
     {
+        datamGer().TSistema().close();
         setDatabase(db::Database());
         DbTest::TearDown();
     }
@@ -89,6 +90,10 @@ TEST_P(RotinasDb, CounterNumbersAndFailure)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT Numcpr FROM Rirod_Default_")).toInt(), 42);
     EXPECT_EQ(ProximoNumero(s("FAT")), 10);
     EXPECT_EQ(ProximoNumero(s("XYZ")), 0);
+    // The data module's open settings row sees the new value at once.
+    datamGer().RefreshSistema();
+    EXPECT_EQ(ProximoNumero(s("cpr")), 43);
+    EXPECT_EQ(datamGer().TSistema().value(QStringLiteral("Numcpr")).toInt(), 43);
     EXPECT_EQ(NumeraIdentCliente(), 1);
     EXPECT_EQ(NumeraIdentCliente(), 2);
 

@@ -79,7 +79,17 @@ qint64 ProximoNumero(db::Database& db, const QString& tipo)
     throw SilentAbort();
 }
 
-qint64 ProximoNumero(const QString& tipo) { return ProximoNumero(database(), tipo); }
+namespace {
+// The data module's settings row shows the new counter value at once.
+template <typename T>
+T comSistemaAtualizado(T valor)
+{
+    if (datamGer().TSistema().isActive()) datamGer().RefreshSistema();
+    return valor;
+}
+} // namespace
+
+qint64 ProximoNumero(const QString& tipo) { return comSistemaAtualizado(ProximoNumero(database(), tipo)); }
 
 QString GeraNossoNumero(db::Database& db)
 {
@@ -145,14 +155,14 @@ qint64 NumeraIdentCliente(db::Database& db)
     return contadorCliente(db, QStringLiteral("Num_ident_cliente"),
                            QStringLiteral("Ocorreu um erro ao numerar o Identificador do Cliente"));
 }
-qint64 NumeraIdentCliente() { return NumeraIdentCliente(database()); }
+qint64 NumeraIdentCliente() { return comSistemaAtualizado(NumeraIdentCliente(database())); }
 
 qint64 NumeraCodContabil(db::Database& db)
 {
     return contadorCliente(db, QStringLiteral("Num_cod_contabil"),
                            QStringLiteral("Ocorreu um erro ao numerar o código contábil do Cliente"));
 }
-qint64 NumeraCodContabil() { return NumeraCodContabil(database()); }
+qint64 NumeraCodContabil() { return comSistemaAtualizado(NumeraCodContabil(database())); }
 
 void IncrementaNumeroProposta()
 {
