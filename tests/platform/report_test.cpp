@@ -205,3 +205,39 @@ TEST(PositionedForm, LabelsFillSheetsInOrder)
     EXPECT_TRUE(doc.pages[1].findText(QStringLiteral("Cliente 28")));
     EXPECT_NEAR(doc.pages[1].findText(QStringLiteral("Cliente 28"))->rect.left(), sheet.cell(0).left() + 2, 0.01);
 }
+
+TEST(BandedReport, RowRulesColourAmountsAndSizeBands)
+{
+    // As the payable and receivable listing does: payables in red, the
+    // detail band taller when details are asked for, the group footer naming
+    // the group's value.
+    auto data = std::make_shared<TableData>(QStringList{"Tipo", "Numdoc", "MValor", "C_Obs"});
+    data->addRow({"P", "1", QVariant::fromValue(-Currency(150)), "aluguel"});
+    data->addRow({"R", "2", QVariant::fromValue(Currency(400)), "honorários"});
+    BandedReport r;
+    r.setPage(QPageSize(QPageSize::A4), QPageLayout::Landscape);
+    bool details = true;
+    Band& d = r.detail();
+    d.heightOf = [&](const Context&) { return details ? 42.0 : 18.0; };
+    d.field(QRectF(0, 0, 20, 5), "Numdoc");
+    Element& amount = d.field(QRectF(30, 0, 30, 5), "MValor", "#,##0.00", Qt::AlignRight | Qt::AlignVCenter);
+    amount.colorOf = [](const Context& c) { return c.value("Tipo").toString() != "R" ? QColor(Qt::red) : QColor(Qt::black); };
+    d.field(QRectF(0, 20, 100, 5), "C_Obs").printIf = [&](const Context&) { return details; };
+    r.setData(data);
+
+    Document doc = r.prepare();
+    ASSERT_EQ(doc.pages.size(), 1u);
+    EXPECT_GT(doc.pageSizeMm().width(), doc.pageSizeMm().height());
+    const TextItem* payable = doc.pages[0].findText("-150,00");
+    const TextItem* receivable = doc.pages[0].findText("400,00");
+    ASSERT_TRUE(payable && receivable);
+    EXPECT_EQ(payable->color, QColor(Qt::red));
+    EXPECT_EQ(receivable->color, QColor(Qt::black));
+    EXPECT_NEAR(receivable->rect.top() - payable->rect.top(), 42.0, 0.01);
+    EXPECT_TRUE(doc.pages[0].findText("aluguel"));
+
+    details = false;
+    doc = r.prepare();
+    EXPECT_NEAR(doc.pages[0].findText("400,00")->rect.top() - doc.pages[0].findText("-150,00")->rect.top(), 18.0, 0.01);
+    EXPECT_FALSE(doc.pages[0].findText("aluguel"));
+}

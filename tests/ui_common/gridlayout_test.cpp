@@ -176,6 +176,45 @@ TEST_P(GridLayoutTest, SelectedRecordsAreDeletedByTheirKeysAfterTheQuestion)
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_TesteExclusao WHERE Codigo IN ('00002', '00004')").toInt(), 2);
 }
 
+TEST_P(GridLayoutTest, TreeListLayoutRoundTripAndFilterKeepsParents)
+{
+    auto tree = std::make_unique<QStandardItemModel>();
+    tree->setColumnCount(2);
+    tree->setHeaderData(0, Qt::Horizontal, "Codigo", Qt::UserRole);
+    tree->setHeaderData(1, Qt::Horizontal, "Descricao", Qt::UserRole);
+    auto* group = new QStandardItem("1.");
+    group->appendRow({new QStandardItem("1.01"), new QStandardItem("Honorários")});
+    group->appendRow({new QStandardItem("1.02"), new QStandardItem("Custas")});
+    tree->appendRow({group, new QStandardItem("Receitas")});
+    auto openTree = [&](QWidget* form) {
+        auto* g = new Grid(form, Grid::Kind::TreeList);
+        g->setObjectName("cxTreeSetor");
+        g->setSourceModel(tree.get());
+        ConfiguraTreeList(g);
+        return g;
+    };
+    QWidget form;
+    form.setObjectName("Form_Setor_3");
+    Grid* g = openTree(&form);
+    g->setRowHeight(30);
+    GravaCamposPersonalizados("ANA_SILVA", chaveLayoutGrid(form.objectName(), g->objectName()),
+                              {{"Descricao", "Descrição", 200, "E", -1}, {"Codigo", "Código", 80, "C", -1}});
+    ASSERT_TRUE(GravaLayoutTreeList(&form, g));
+
+    QWidget again;
+    again.setObjectName("Form_Setor");
+    Grid* t = openTree(&again);
+    ASSERT_TRUE(RestauraLayoutTreeList(&again, t));
+    EXPECT_EQ(shown(t), (QStringList{"Codigo:Código", "Descricao:Descrição"})); // tree lists keep their order
+    EXPECT_EQ(t->rowHeight(), 30);
+    t->setFilter(t->columnByField("Descricao"), "custas");
+    GridModel* m = t->gridModel();
+    ASSERT_EQ(m->rowCount(), 1); // the group stays, holding the matching child
+    ASSERT_EQ(m->rowCount(m->index(0, 0)), 1);
+    EXPECT_EQ(m->index(0, t->columnByField("Codigo"), m->index(0, 0)).data().toString(), "1.02");
+    EXPECT_EQ(ListaCamposTreeList(t, ";"), "Codigo;Descricao"); // logical order without moves in tree lists
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(GridLayoutTest);
 
 } // namespace

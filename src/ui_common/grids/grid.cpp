@@ -472,18 +472,18 @@ void Grid::applyLayoutText(const QString& text)
                 col.field = p[1];
                 col.caption = caption;
                 col.type = m_model->fieldType(p[1]);
+                if (!p[8].isEmpty()) col.alignment = p[8];
                 c = addColumn(col);
             }
             const bool visible = p[2] == QLatin1String("1");
             const int width = p[4].toInt();
             const bool sum = p[7] == QLatin1String("1");
-            const QString align = p[8];
+            // Captions and alignment are the user's column rows' to give;
+            // the layout text only names them for columns it creates.
             updateColumn(c, [&](GridColumn& col) {
                 col.visible = visible;
                 if (width > 0) col.width = width;
                 col.footerSum = sum;
-                col.caption = caption;
-                if (!align.isEmpty()) col.alignment = align;
             });
             positions.push_back({c, p[3].toInt()});
             if (p[5] == QLatin1String("1") || p[5] == QLatin1String("2")) {
