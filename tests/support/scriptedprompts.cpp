@@ -13,6 +13,22 @@ ScriptedPrompts& ScriptedPrompts::answer(ui::Answer a)
     return *this;
 }
 
+ScriptedPrompts& ScriptedPrompts::answerChoice(int index)
+{
+    m_choices.enqueue(index);
+    return *this;
+}
+
+int ScriptedPrompts::choose(const QString& caption, const QString& text, const QStringList& buttonTexts, int)
+{
+    m_records.append({ui::PromptKind::Confirmation, caption, text, ui::Buttons::YesNo});
+    m_lastButtons = buttonTexts;
+    if (!m_choices.isEmpty()) return m_choices.dequeue();
+    if (!m_answers.isEmpty()) return m_answers.dequeue() == ui::Answer::Yes ? 0 : 1;
+    ADD_FAILURE() << "Unexpected question: " << text.toStdString();
+    return -1;
+}
+
 ScriptedPrompts& ScriptedPrompts::answerInput(std::optional<QString> text)
 {
     m_inputs.enqueue(std::move(text));

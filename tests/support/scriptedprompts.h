@@ -17,6 +17,8 @@ public:
 
     // Queue the answer to the next question (Yes/No/Cancel/Ok buttons).
     ScriptedPrompts& answer(ui::Answer a);
+    // Queue the button index of the next choice among the caller's buttons.
+    ScriptedPrompts& answerChoice(int index);
     // Queue the text of the next input box (nullopt: cancelled).
     ScriptedPrompts& answerInput(std::optional<QString> text);
     // Queue the path of the next file or folder choice ("" : cancelled).
@@ -35,12 +37,17 @@ public:
     QString openFile(const QString& caption, const QString& folder, const QString& filter) override;
     QString saveFile(const QString& caption, const QString& suggested, const QString& filter) override;
     QString chooseFolder(const QString& caption, const QString& folder) override;
+    int choose(const QString& caption, const QString& text, const QStringList& buttonTexts, int defaultIndex) override;
+    // Button texts of the last choice.
+    QStringList lastChoiceButtons() const { return m_lastButtons; }
 
 private:
     QList<ui::PromptRecord> m_records;
     QQueue<ui::Answer> m_answers;
     QQueue<std::optional<QString>> m_inputs;
     QQueue<QString> m_files;
+    QQueue<int> m_choices;
+    QStringList m_lastButtons;
 };
 
 } // namespace lavrix::test

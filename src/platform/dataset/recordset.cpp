@@ -131,7 +131,20 @@ bool Field::asBool() const
     return convert(v).toBool();
 }
 
-void Field::setAsString(const QString& text) { setValue(text); }
+void Field::setAsString(const QString& text)
+{
+    // Typed amounts are Brazilian first ("1.234,56"); convert() reads the
+    // database's plain decimal text first.
+    const QString t = text.trimmed();
+    if (!t.isEmpty() && m_type == ColumnType::Numeric) {
+        if (auto c = Currency::parseBr(t)) return setValue(QVariant::fromValue(*c));
+    } else if (!t.isEmpty() && m_type == ColumnType::Real) {
+        bool ok = false;
+        const double d = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(t, &ok);
+        if (ok) return setValue(d);
+    }
+    setValue(text);
+}
 
 namespace {
 

@@ -262,7 +262,11 @@ public:
     bool isModified() const;
     // Typing in a bound control of a browsing record set puts it in edit.
     bool autoEdit() const { return m_autoEdit; }
-    void setAutoEdit(bool on) { m_autoEdit = on; }
+    void setAutoEdit(bool on)
+    {
+        m_autoEdit = on;
+        emit stateChanged(m_state); // bound controls follow
+    }
 
     // In-memory conveniences: append and post one record at once, empty all.
     void appendRecord(const QVariantList& values);

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -86,6 +89,19 @@ public:
     {
         return QFileDialog::getExistingDirectory(QApplication::activeWindow(), caption, folder);
     }
+
+    int choose(const QString& caption, const QString& text, const QStringList& buttonTexts, int defaultIndex) override
+    {
+        QMessageBox box(QApplication::activeWindow());
+        box.setWindowTitle(caption);
+        box.setText(text);
+        box.setIcon(QMessageBox::Question);
+        QList<QPushButton*> buttons;
+        for (const QString& t : buttonTexts) buttons << box.addButton(t, QMessageBox::ActionRole);
+        if (defaultIndex >= 0 && defaultIndex < buttons.size()) box.setDefaultButton(buttons[defaultIndex]);
+        box.exec();
+        return int(buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton())));
+    }
 };
 
 QtPrompts& qtPrompts()
@@ -97,6 +113,33 @@ QtPrompts& qtPrompts()
 PromptService* current = nullptr;
 
 } // namespace
+
+int PromptService::choose(const QString& caption, const QString& text, const QStringList& buttonTexts, int defaultIndex)
+{
+    const Answer a = ask(PromptKind::Confirmation, caption, text, Buttons::YesNo,
+                         defaultIndex == 1 ? Answer::No : Answer::Yes);
+    Q_UNUSED(buttonTexts);
+    return a == Answer::Yes ? 0 : 1;
+}
+
+bool installPortugueseTranslations()
+{
+    static QTranslator* translator = nullptr;
+    if (translator) return true;
+    auto* t = new QTranslator(qApp);
+    const QStringList folders{QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                              QStringLiteral("/usr/share/qt6/translations")};
+    for (const QString& folder : folders) {
+        if (QFileInfo::exists(folder + QStringLiteral("/qtbase_pt_BR.qm"))
+            && t->load(QStringLiteral("qtbase_pt_BR"), folder)) {
+            QCoreApplication::installTranslator(t);
+            translator = t;
+            return true;
+        }
+    }
+    delete t;
+    return false;
+}
 
 PromptService& prompts() { return current ? *current : static_cast<PromptService&>(qtPrompts()); }
 

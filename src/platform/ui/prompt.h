@@ -33,6 +33,10 @@ public:
     virtual QString openFile(const QString& caption, const QString& folder, const QString& filter) = 0;
     virtual QString saveFile(const QString& caption, const QString& suggested, const QString& filter) = 0;
     virtual QString chooseFolder(const QString& caption, const QString& folder) = 0;
+    // A question with buttons of the caller's own texts (e.g. "&Sim, gravar",
+    // "&Não"); returns the index of the button pressed, -1 when closed.
+    // The default maps two buttons onto a Yes/No question.
+    virtual int choose(const QString& caption, const QString& text, const QStringList& buttonTexts, int defaultIndex);
 };
 
 // The program's service (Qt dialogs unless a test installed its own).
@@ -53,5 +57,10 @@ void error(const QString& text, const QString& caption = {});
 bool confirm(const QString& text, const QString& caption = {}, PromptKind kind = PromptKind::Confirmation,
              Answer defaultAnswer = Answer::Yes);
 Answer yesNoCancel(const QString& text, const QString& caption = {}, PromptKind kind = PromptKind::Confirmation);
+
+// Loads Qt's own Portuguese (Brazil) translations (qtbase_pt_BR.qm), so the
+// stock dialogs, context menus and buttons speak Portuguese. Call once after
+// the application object exists; answers whether they were found.
+bool installPortugueseTranslations();
 
 } // namespace lavrix::ui

@@ -1,0 +1,30 @@
+#pragma once
+// How a screen's failure reaches the user.
+//  - Abort: the silent abort. It ends the current handler; the user has
+//    already been told (or nothing needs telling). Catch-all handlers ignore it.
+//  - reportException: the program's error path for everything else (the
+//    global error dialog installs itself with setErrorReporter; until then a
+//    plain error box with the message).
+#include <QObject>
+#include <QString>
+#include <exception>
+#include <functional>
+
+namespace lavrix::ui {
+
+class Abort : public std::exception {
+public:
+    const char* what() const noexcept override { return "Operação abortada"; }
+};
+
+// The user-facing text of an exception: a database error's own message, a
+// record-set error's text, else what().
+QString exceptionText(const std::exception& e);
+
+using ErrorReporter = std::function<void(QObject* sender, const std::exception& e)>;
+// Reports e (an Abort is ignored) through the installed reporter.
+void reportException(QObject* sender, const std::exception& e);
+// Installs the program's reporter; an empty one restores the plain error box.
+void setErrorReporter(ErrorReporter reporter);
+
+} // namespace lavrix::ui

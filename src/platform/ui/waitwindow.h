@@ -1,0 +1,57 @@
+#pragma once
+// The program's one wait window: a text and, for counted work, a progress
+// gauge, shown by long operations (logging in, sending invoices, exporting,
+// merging PDF files). Every call repaints the window at once and lets
+// pending paint and timer events run, so the screen does not freeze while
+// the caller keeps the main thread busy between calls. User input stays
+// blocked until the window closes.
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QProgressBar;
+
+namespace lavrix::ui {
+
+// The window itself (one shared instance; see the functions below).
+class TFrm_NFSe_Mensagem : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFrm_NFSe_Mensagem(QWidget* parent = nullptr);
+    // Layouts: 0 the NFS-e communication layout (the centre text), 2 wide with
+    // a grey top stripe and bold text, 3 the banner "** SISTEMA Lavrix **",
+    // 4 the billing banner " -> FATURAMENTO", any other the compact layout with
+    // bold text.
+    void AjustarTela(int layout);
+    int layout() const { return m_layout; }
+
+    QLabel* Lbl_processo;
+    QLabel* Lbl_Mens_Centro;
+    QLabel* lblTitulo;
+    QProgressBar* Gauge;
+
+private:
+    int m_layout = -1;
+};
+
+// Shows the window (created on first use, centred on the screen) with the
+// text in the process label and the given layout.
+void MostraMensagem(const QString& text, int layout = 1);
+// The gauge's maximum (only when the window exists).
+void MaximoMensagem(int maximum);
+// Shows the gauge at position with the text (layout 99), when the window exists.
+void ProgressoMensagem(int position, const QString& text);
+// Puts the closing text, waits (one second; see setCloseDelay) and destroys
+// the window. Nothing, and no wait, without a window.
+void FechaMensagem(const QString& text = {});
+// Shows the window with a centre text and brings it to the front (the NFS-e
+// component's sending, consulting, cancelling and e-mailing states).
+void MostraMensagemCentro(const QString& text);
+// Hides the window and keeps it for the next use (the component's idle state).
+void EscondeMensagem();
+// The window, or nullptr when none exists.
+TFrm_NFSe_Mensagem* janelaMensagem();
+// Milliseconds FechaMensagem waits (1000; tests set less).
+void setCloseDelay(int ms);
+
+} // namespace lavrix::ui
