@@ -3,12 +3,11 @@
 #include "platform/ui/prompt.h"
 #include "shell/login/abertura.h"
 #include "shell/login/shellcommands.h"
+#include "shell/main/mainform.h"
 #include "shell/menu/mainmenu.h"
 #include "shell/security/passwordhash.h"
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
 #include <QTextStream>
 #include <QTimer>
 
@@ -26,13 +25,13 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Lavrix"));
+    lavrix::ui::installPortugueseTranslations();
     // --embedded: the local SQLite database and its DB.Lav entry, made when missing.
     if (const QString failure = lavrix::core::EmbeddedDatabase::prepareIfAsked(app.arguments()); !failure.isEmpty())
         lavrix::ui::error(failure);
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("Main_Form"));
-    window.setWindowTitle(QStringLiteral("Lavrix"));
-    window.setCentralWidget(new QMdiArea(&window));
+    // The main window first, then the long-lived modules in their fixed order.
+    lavrix::shell::TMain_Form window;
+    window.criaModulos();
     lavrix::shell::registerShellScreens();
     auto* menu = new lavrix::shell::MainMenu(&window);
     lavrix::shell::installShellCommands(*menu);

@@ -188,8 +188,10 @@ TEST_P(RecordSetTest, ModelFollowsTheRecordSet)
     rs->append();
     EXPECT_EQ(model->rowCount(), 4);
     EXPECT_EQ(view.currentIndex().row(), 3);
-    rs->cancel();
+    rs->setValue(QStringLiteral("codigo"), QStringLiteral("Q"));
+    rs->cancel(); // the view moving off the removed row must not post it
     EXPECT_EQ(model->rowCount(), 3);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM T_Reg")).toInt(), 3);
     view.setCurrentIndex(model->index(1, 0));
     EXPECT_EQ(rs->value(QStringLiteral("codigo")).toString(), QStringLiteral("B2"));
     rs->setSql(QStringLiteral("SELECT * FROM T_Reg WHERE 1 = 0"));

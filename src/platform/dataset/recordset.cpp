@@ -305,6 +305,17 @@ QString Field::displayText() const { return formatValue(value()); }
 
 // ----------------------------------------------------------------- RecordSet
 
+namespace {
+// Marks a record set as reshaping its rows: views reacting to the row signals
+// must not move it (a move would post the record being cancelled).
+struct Changing {
+    bool& flag;
+    bool was;
+    explicit Changing(bool& f) : flag(f), was(f) { flag = true; }
+    ~Changing() { flag = was; }
+};
+} // namespace
+
 RecordSet::RecordSet(QObject* parent) : QObject(parent) {}
 
 RecordSet::RecordSet(const Database& db, const QString& sql, QObject* parent) : QObject(parent), m_db(db), m_sql(sql) {}
@@ -651,6 +662,7 @@ void RecordSet::moveBy(int n)
 
 void RecordSet::setRow(int row)
 {
+    if (m_changing) return;
     moveTo(row);
     m_bof = m_cur <= 0;
     m_eof = m_rows.empty();
@@ -799,6 +811,7 @@ void RecordSet::newRecord(int at)
     if (isEditing()) post();
     if (beforeInsert) beforeInsert(*this);
     const int pos = at < 0 ? recordCount() : at;
+    Changing changing(m_changing);
     Row r;
     r.id = newId();
     for (int i = 0; i < m_dataCount; ++i) r.values << QVariant();
@@ -856,6 +869,7 @@ void RecordSet::cancel()
 {
     if (!isEditing()) return;
     if (beforeCancel) beforeCancel(*this);
+    Changing changing(m_changing);
     if (m_state == DataSetState::Insert) {
         const int pos = m_cur;
         emit rowAboutToBeRemoved(pos);
@@ -891,6 +905,7 @@ void RecordSet::deleteRecord()
     }
     if (beforeDelete) beforeDelete(*this);
     if (hasDatabase()) writeDelete();
+    Changing changing(m_changing);
     const int pos = m_cur;
     emit rowAboutToBeRemoved(pos);
     m_rows.erase(m_rows.begin() + pos);

@@ -348,6 +348,7 @@ private:
     QVariantList m_buffer;
     QList<bool> m_assigned;
     Bookmark m_lastId = 0;
+    bool m_changing = false;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(RecordSet::LocateOptions)

@@ -1,0 +1,77 @@
+#include "shell/main/childwindows.h"
+
+#include "ui_common/acesso.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace lavrix::shell {
+
+ChildWindows::ChildWindows(QMdiArea* area, QObject* parent) : QObject(parent), m_area(area)
+{
+    connect(area, &QMdiArea::subWindowActivated, this, &ChildWindows::filhasMudaram);
+}
+
+QWidget* ChildWindows::adiciona(QWidget* w)
+{
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* sub = m_area->addSubWindow(w);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    // The frame goes with its screen.
+    connect(w, &QObject::destroyed, sub, [sub] { sub->close(); });
+    connect(w, &QObject::destroyed, this, &ChildWindows::filhasMudaram);
+    const QSize size = w->size();
+    sub->show();
+    if (size.isValid()) sub->resize(size + (sub->size() - w->size()));
+    m_area->setActiveSubWindow(sub);
+    emit filhasMudaram();
+    return w;
+}
+
+QWidget* ChildWindows::abreFilha(const QString& key, QAction* item, const std::function<QWidget*()>& factory,
+                                 const QString& accessCode)
+{
+    if (QWidget* open = filha(key)) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget())) m_area->setActiveSubWindow(sub);
+        return open;
+    }
+    if (!ui_common::acessoPermitido(accessCode)) return nullptr;
+    QWidget* w = factory();
+    if (!w) return nullptr;
+    m_single.insert(key, w);
+    QPointer<QAction> action(item);
+    if (action) action->setEnabled(false);
+    connect(w, &QObject::destroyed, this, [this, key, action] {
+        m_single.remove(key);
+        if (action) action->setEnabled(true);
+    });
+    return adiciona(w);
+}
+
+int ChildWindows::abreModal(const std::function<QDialog*()>& factory, const QString& accessCode)
+{
+    if (!ui_common::acessoPermitido(accessCode)) return QDialog::Rejected;
+    QDialog* d = factory();
+    if (!d) return QDialog::Rejected;
+    d->setAttribute(Qt::WA_DeleteOnClose, false);
+    const int result = d->exec();
+    delete d;
+    return result;
+}
+
+QWidget* ChildWindows::abreNova(const std::function<QWidget*()>& factory, const QString& accessCode)
+{
+    if (!ui_common::acessoPermitido(accessCode)) return nullptr;
+    QWidget* w = factory();
+    return w ? adiciona(w) : nullptr;
+}
+
+QWidget* ChildWindows::filha(const QString& key) const { return m_single.value(key).data(); }
+
+int ChildWindows::quantidade() const { return int(m_area->subWindowList().size()); }
+
+void ChildWindows::fechaTodas() { m_area->closeAllSubWindows(); }
+
+} // namespace lavrix::shell
