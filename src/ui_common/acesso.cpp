@@ -1,5 +1,7 @@
 #include "ui_common/acesso.h"
 
+#include "core/access/access.h"
+
 namespace lavrix::ui_common {
 
 namespace {
@@ -14,8 +16,8 @@ void setAccessCheck(AccessCheck c) { check() = std::move(c); }
 
 bool acessoPermitido(const QString& code, bool showMessage)
 {
-    if (code.isEmpty() || !check()) return true;
-    return check()(code, showMessage);
+    if (code.isEmpty()) return true;
+    return check() ? check()(code, showMessage) : core::VerificaAcesso(code, showMessage);
 }
 
 } // namespace lavrix::ui_common

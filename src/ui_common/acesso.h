@@ -1,7 +1,7 @@
 #pragma once
-// The access check as screens of this folder and the shell ask it: a hook
-// that the core's access check fills at start (lavrix::core::VerificaAcesso).
-// Until then every code is allowed.
+// The access check as screens of this folder and the shell ask it: the
+// core's check of the logged user (lavrix::core::VerificaAcesso) unless a
+// test or the shell installs another.
 #include <QString>
 #include <functional>
 

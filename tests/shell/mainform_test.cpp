@@ -1,5 +1,6 @@
 #include "support/scriptedprompts.h"
 
+#include "core/session.h"
 #include "shell/main/instalacao.h"
 #include "shell/main/mainform.h"
 #include "ui_common/acesso.h"
@@ -95,6 +96,10 @@ TEST(MainForm, ChildWindowsAndTheirMenuItems)
     EXPECT_EQ(main.filhas->abreFilha("TfrmY", &item, factory, "P9"), nullptr);
     EXPECT_TRUE(item.isEnabled());
     ui_common::setAccessCheck({});
+    // By default the logged user's rights decide: nobody logged, nothing granted.
+    core::session().clear();
+    EXPECT_FALSE(ui_common::acessoPermitido("P4", false));
+    EXPECT_TRUE(ui_common::acessoPermitido("", false));
 
     prompts.answerChoice(1);
     EXPECT_FALSE(main.PerguntaDecisao("&Gravar", "&Descartar", "Gravar as alterações?"));
