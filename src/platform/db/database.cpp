@@ -166,6 +166,13 @@ Query Database::query(const QString& sql, const Params& params)
     return q;
 }
 
+Query Database::select(const QString& sql, const Params& params)
+{
+    Query q(*this, sql);
+    q.bind(params).exec();
+    return q;
+}
+
 void Database::execBatch(const QString& script)
 {
     if (script.trimmed().isEmpty()) return;

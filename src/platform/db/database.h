@@ -48,6 +48,8 @@ public:
     QVariant scalar(const QString& sql, const Params& params = {});
     // A prepared query to step through.
     Query query(const QString& sql, const Params& params = {});
+    // Runs a query and returns it positioned before its first row.
+    Query select(const QString& sql, const Params& params = {});
     // Several statements separated by ";" (no parameters), e.g. a script
     // section. Runs inside the current transaction if one is open.
     void execBatch(const QString& script);

@@ -9,14 +9,6 @@ namespace lavrix::shell {
 
 namespace {
 
-// Runs a query and returns it positioned before its first row.
-[[maybe_unused]] db::Query select(db::Database& db, const QString& sql, const db::Params& params = {})
-{
-    db::Query q = db.query(sql, params);
-    q.exec();
-    return q;
-}
-
 QList<qlonglong> components(const QString& version)
 {
     QList<qlonglong> out;
@@ -52,7 +44,7 @@ int compareVersions(const QString& a, const QString& b)
 VersionRules VersionRules::load(db::Database& db)
 {
     VersionRules r;
-    db::Query q = select(db, QStringLiteral("SELECT VersaoAtual, VersaoCorte, PermitirLogin, NaoPermitirLogin, MensagemLogin "
+    db::Query q = db.select(QStringLiteral("SELECT VersaoAtual, VersaoCorte, PermitirLogin, NaoPermitirLogin, MensagemLogin "
                                           "FROM Rirod_ControleVersao ORDER BY CV_ID LIMIT 1"));
     if (!q.next()) return r;
     r.current = q.text(QStringLiteral("VersaoAtual"));

@@ -10,14 +10,6 @@ namespace lavrix::shell {
 
 namespace {
 
-// Runs a query and returns it positioned before its first row.
-[[maybe_unused]] db::Query select(db::Database& db, const QString& sql, const db::Params& params = {})
-{
-    db::Query q = db.query(sql, params);
-    q.exec();
-    return q;
-}
-
 struct UserRow {
     bool found = false;
     int id = 0;
@@ -31,7 +23,7 @@ struct UserRow {
 UserRow readUser(db::Database& db, const QString& code)
 {
     UserRow u;
-    db::Query q = select(db, QStringLiteral("SELECT id_usuario, Codigo, Status, TentativasLogon, CPFCGC, Cliente_codigo "
+    db::Query q = db.select(QStringLiteral("SELECT id_usuario, Codigo, Status, TentativasLogon, CPFCGC, Cliente_codigo "
                                           "FROM Rirod_Sistema WHERE Codigo = :cod"),
                            {{QStringLiteral("cod"), code}});
     if (!q.next()) return u;
@@ -54,7 +46,7 @@ struct KeptPassword {
 KeptPassword currentPassword(db::Database& db, int userId)
 {
     KeptPassword k;
-    db::Query q = select(db, QStringLiteral("SELECT SenhaHash, DtCriacao FROM Rirod_SenhaUsuario WHERE IdUsuario = :id "
+    db::Query q = db.select(QStringLiteral("SELECT SenhaHash, DtCriacao FROM Rirod_SenhaUsuario WHERE IdUsuario = :id "
                                           "ORDER BY SU_Id DESC LIMIT 1"),
                            {{QStringLiteral("id"), userId}});
     if (!q.next()) return k;
@@ -67,7 +59,7 @@ KeptPassword currentPassword(db::Database& db, int userId)
 QList<QString> recentHashes(db::Database& db, int userId, int count)
 {
     QList<QString> out;
-    db::Query q = select(db, QStringLiteral("SELECT SenhaHash FROM Rirod_SenhaUsuario WHERE IdUsuario = :id "
+    db::Query q = db.select(QStringLiteral("SELECT SenhaHash FROM Rirod_SenhaUsuario WHERE IdUsuario = :id "
                                           "ORDER BY SU_Id DESC LIMIT :n"),
                            {{QStringLiteral("id"), userId}, {QStringLiteral("n"), count}});
     while (q.next()) out << q.text(QStringLiteral("SenhaHash"));
@@ -105,7 +97,7 @@ qlonglong lastEventId(db::Database& db, int userId, int kind)
 
 QDateTime lastEventTime(db::Database& db, int userId, int kind)
 {
-    db::Query q = select(db, QStringLiteral("SELECT DtEvento FROM Rirod_SenhaAuditoria WHERE IdUsuario = :id "
+    db::Query q = db.select(QStringLiteral("SELECT DtEvento FROM Rirod_SenhaAuditoria WHERE IdUsuario = :id "
                                           "AND STE_Id = :k ORDER BY SA_Id DESC LIMIT 1"),
                            {{QStringLiteral("id"), userId}, {QStringLiteral("k"), kind}});
     return q.next() ? q.dateTime(QStringLiteral("DtEvento")) : QDateTime();
@@ -118,7 +110,7 @@ LogonResult checkLinks(db::Database& db, const UserRow& u)
     auto statusOf = [&](const QString& table, const QString& code, bool* found) {
         *found = false;
         if (!db.tableExists(table)) return QString();
-        db::Query q = select(db, QStringLiteral("SELECT Status FROM %1 WHERE Codigo = :c").arg(table),
+        db::Query q = db.select(QStringLiteral("SELECT Status FROM %1 WHERE Codigo = :c").arg(table),
                                {{QStringLiteral("c"), code}});
         if (!q.next()) return QString();
         *found = true;

@@ -4,20 +4,10 @@
 
 namespace lavrix::shell {
 
-namespace {
-// Runs a query and returns it positioned before its first row.
-[[maybe_unused]] db::Query select(db::Database& db, const QString& sql, const db::Params& params = {})
-{
-    db::Query q = db.query(sql, params);
-    q.exec();
-    return q;
-}
-} // namespace
-
 PasswordPolicy PasswordPolicy::load(db::Database& db)
 {
     PasswordPolicy p;
-    db::Query q = select(db, QStringLiteral(
+    db::Query q = db.select(QStringLiteral(
         "SELECT ObrigaCaracEspecial, ObrigaDigito, ObrigaMaiuscula, ControleRepeticao, DiasAvisoTroca, "
         "QtdeMinCaracteres, DiasExpiracao, MinutosSuspensaoAcesso, TentativasLogonBloq "
         "FROM Rirod_SenhaParametros ORDER BY SP_Id LIMIT 1"));
