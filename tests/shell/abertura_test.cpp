@@ -92,7 +92,7 @@ TEST_P(AberturaTest, FromOneEntryToALoggedInMainWindow)
     EXPECT_EQ(core::session().userCode, QStringLiteral("ANA"));
     EXPECT_TRUE(core::datamGer().isOpen());
     EXPECT_TRUE(window.windowTitle().contains(QStringLiteral("Usuário: ANA")));
-    EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("Sistema de Controle - Lavrix  V 7.06.00.4")));
+    EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("Sistema de Controle - Lavrix  V ") + QStringLiteral(LAVRIX_VERSION)));
     EXPECT_EQ(menu->action(QStringLiteral("Fornecedores1"))->text(), QStringLiteral("&1 Prestadores de Serviço"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT Aviso_Contrato FROM Rirod_Sistema WHERE Codigo = 'ANA'")).toInt(), 1);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TControleVersao' "

@@ -5,7 +5,7 @@
 
 namespace lavrix::shell {
 
-inline QString programVersion() { return QStringLiteral("7.06.00.4"); }
+inline QString programVersion() { return QStringLiteral(LAVRIX_VERSION); }
 inline QString productName() { return QStringLiteral("Lavrix"); }
 
 // The installation profile (Instalacao.ini of the installation folder).

@@ -35,7 +35,7 @@ QString enderecoEmpresa(const PerfilInstalacao& perfil);
 QString arquivoLogoCliente();
 
 struct Programa {
-    QString versao = QStringLiteral("7.06.00.4");
+    QString versao = QStringLiteral(LAVRIX_VERSION);
     QString produto = QStringLiteral("Lavrix");
     QString pastaInstalacao;  // ends with "/"
     PerfilInstalacao perfil;
