@@ -13,6 +13,7 @@
 #include "shell/login/greeting.h"
 #include "shell/login/passwordroutines.h"
 #include "shell/login/programinfo.h"
+#include "shell/main/instalacao.h"
 #include "shell/login/tform_dbase.h"
 #include "shell/login/tform_pass.h"
 #include "shell/menu/installationmenus.h"
@@ -111,10 +112,10 @@ bool Abertura::run(bool reload, bool silent)
 {
     m_refused = false;
     m_quit = false;
-    const InstallationProfile profile = InstallationProfile::read();
-    m_menu->setInstallationCode(profile.code);
+    const PerfilInstalacao profile = perfilAtual();
+    m_menu->setInstallationCode(profile.Codigo);
     m_menu->setParameterReader(parameter);
-    core::datamGer().setInstalacao(profile.code);
+    core::datamGer().setInstalacao(profile.Codigo);
 
     // 1. Captions of Label.txt.
     applyLabelCaptions(*m_menu, core::InstallationSettings::folder() + QStringLiteral("Label.txt"));
@@ -136,8 +137,8 @@ bool Abertura::run(bool reload, bool silent)
     }
 
     // 6. Menus by installation and firm kind.
-    AjustaMenusInstalacao(*m_menu, profile.code);
-    Nomeia(*m_menu, profile.firmKind, profile.code);
+    AjustaMenusInstalacao(*m_menu, profile.Codigo);
+    Nomeia(*m_menu, profile.Tipo, profile.Codigo);
 
     // 7. The greeting (and the birthday window).
     if (!silent) NomeUsuarioExibicao(core::session().userCode);

@@ -8,6 +8,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"
 #include "shell/login/programinfo.h"
+#include "shell/main/instalacao.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,22 +23,6 @@
 
 namespace lavrix::shell {
 
-InstallationProfile InstallationProfile::read()
-{
-    const QString file = core::InstallationSettings::folder() + QStringLiteral("Instalacao.ini");
-    core::ProfileFile ini(file);
-    const QString s = QStringLiteral("Instalacao");
-    InstallationProfile p;
-    p.code = ini.value(s, QStringLiteral("Codigo")).left(40);
-    p.firmKind = ini.value(s, QStringLiteral("Tipo"), QStringLiteral("0")).toInt();
-    p.legalName = ini.value(s, QStringLiteral("RazaoSocial")).left(70);
-    p.cnpj = ini.value(s, QStringLiteral("CNPJ")).left(20);
-    p.address = ini.value(s, QStringLiteral("Endereco")).left(70);
-    p.city = ini.value(s, QStringLiteral("Cidade")).left(50);
-    p.state = ini.value(s, QStringLiteral("UF")).left(2);
-    return p;
-}
-
 TFrm_Contrato_Uso_Sistema::TFrm_Contrato_Uso_Sistema(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Frm_Contrato_Uso_Sistema"));
@@ -46,7 +31,7 @@ TFrm_Contrato_Uso_Sistema::TFrm_Contrato_Uso_Sistema(QWidget* parent) : QDialog(
     m_text = new QTextEdit(this);
     m_text->setObjectName(QStringLiteral("RichEditContrato"));
     m_text->setReadOnly(true);
-    m_text->setPlainText(termsText(InstallationProfile::read().legalName));
+    m_text->setPlainText(termsText(perfilAtual().RazaoSocial));
     layout->addWidget(m_text);
     auto* panel = new QHBoxLayout;
     m_accept = new QPushButton(QStringLiteral("Aceitar"), this);
@@ -131,7 +116,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About"));
-    const InstallationProfile p = InstallationProfile::read();
+    const PerfilInstalacao p = perfilAtual();
     QString dbVersion;
     if (core::datamGer().sistemaAberto()) dbVersion = core::datamGer().sistemaTexto(QStringLiteral("Dbversion"));
     auto* layout = new QVBoxLayout(this);
@@ -143,14 +128,14 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     label("ProductName", productName());
     label("Version", programVersion());
     label("DBVersion", dbVersion);
-    label("Razao", p.legalName);
-    label("Endereco", p.address);
-    label("CidadeUF", (p.city + QLatin1Char(' ') + p.state).trimmed());
-    const QString digits = QString(p.cnpj).remove(QRegularExpression(QStringLiteral("\\D")));
+    label("Razao", p.RazaoSocial);
+    label("Endereco", p.Endereco);
+    label("CidadeUF", (p.Cidade + QLatin1Char(' ') + p.UF).trimmed());
+    const QString digits = QString(p.CNPJ).remove(QRegularExpression(QStringLiteral("\\D")));
     label("CNPJ", digits.size() == 14 ? QStringLiteral("%1.%2.%3/%4-%5")
                                             .arg(digits.mid(0, 2), digits.mid(2, 3), digits.mid(5, 3), digits.mid(8, 4),
                                                  digits.mid(12, 2))
-                                      : p.cnpj);
+                                      : p.CNPJ);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("OKButton"));
     layout->addWidget(ok, 0, Qt::AlignCenter);

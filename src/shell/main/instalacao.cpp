@@ -39,6 +39,8 @@ PerfilInstalacao lePerfilInstalacao(const QString& folder)
     return p;
 }
 
+PerfilInstalacao perfilAtual() { return lePerfilInstalacao(core::InstallationSettings::folder()); }
+
 QString enderecoEmpresa(const PerfilInstalacao& p)
 {
     if (p.Codigo == QLatin1String("QuillonSP") || p.Codigo == QLatin1String("QuillonBH"))

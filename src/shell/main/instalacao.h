@@ -26,6 +26,9 @@ struct PerfilInstalacao {
 };
 
 PerfilInstalacao lePerfilInstalacao(const QString& installationFolder);
+// The profile of the installation folder as it is now on disk (read again at
+// every login, so a changed Instalacao.ini applies at the next login).
+PerfilInstalacao perfilAtual();
 
 // The firm address line of report footers, built from the profile.
 QString enderecoEmpresa(const PerfilInstalacao& perfil);
