@@ -1,6 +1,6 @@
 // basemend: the structure updater. "banco" on the command line (any case)
 // only shows the sections.
-#include "db_updaters/basemendwindow.h"
+#include "db_updaters/basemend/tfrmatualizabanco.h"
 
 #include <QApplication>
 

@@ -3,7 +3,7 @@
 #include "platform/ui/prompt.h"
 #include "shell/login/abertura.h"
 #include "shell/login/shellcommands.h"
-#include "shell/main/mainform.h"
+#include "shell/main/tmain_form.h"
 #include "shell/menu/mainmenu.h"
 #include "shell/security/passwordhash.h"
 

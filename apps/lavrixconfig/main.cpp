@@ -1,5 +1,5 @@
 // lavrixconfig: the editor of the connection list DB.Lav.
-#include "config_tools/lavrixconfig_principal.h"
+#include "config_tools/lavrixconfig/tfrm_principal.h"
 
 #include <QApplication>
 

@@ -5,7 +5,7 @@
 //   lavrixmail --foreground    the same, with every log line also on stderr
 //   lavrixmail --once          one pass now, then exit (status 0)
 //   lavrixmail --config FILE   another ConfigDB.ini
-#include "mail_service/serviceenviaemail.h"
+#include "mail_service/tserviceenviaemail.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

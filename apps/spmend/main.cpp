@@ -1,6 +1,6 @@
 // spmend: the program-objects updater. Built a second time (spmend_ajuste,
 // LAVRIX_SPMEND_DATAFIX) as the one-off data-fix tool.
-#include "db_updaters/spmendwindow.h"
+#include "db_updaters/spmend/tfrmatualizabanco.h"
 
 #include <QApplication>
 

@@ -1,5 +1,5 @@
 // vigiloconfig: the editor of ConfigDB.ini, read by the mail service.
-#include "config_tools/vigiloconfig_principal.h"
+#include "config_tools/vigiloconfig/tfrm_principal.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 #include "mail/mailhelpers.h"
 
 #include "core/session.h"
-#include "mail/email.h"
+#include "mail/temail.h"
 #include "platform/crypto/secretbox.h"
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"

@@ -1,4 +1,4 @@
-#include "config_tools/lavrixconfig_principal.h"
+#include "config_tools/lavrixconfig/tfrm_principal.h"
 #include "core/files/connectionlist.h"
 #include "core/routines/crypt.h"
 #include "toolstest.h"

@@ -2,7 +2,7 @@
 // Fixture of the core tests: the program's connection is the test's
 // database, the session is empty and the data module closed.
 #include "core/audit/audit.h"
-#include "core/datamodule/datam_ger.h"
+#include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "support/dbtest.h"
 #include "support/scriptedprompts.h"

@@ -1,4 +1,4 @@
-#include "core/datamodule/datam_ger.h"
+#include "core/datamodule/tdatam_ger.h"
 #include "core/routines/extenso.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Shared routines against the database, on both engines.
-#include "core/datamodule/datam_ger.h"
+#include "core/datamodule/tdatam_ger.h"
 #include "core/routines/contadores.h"
 #include "core/routines/cpfcnpj.h"
 #include "core/routines/datas.h"

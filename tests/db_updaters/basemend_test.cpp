@@ -1,7 +1,7 @@
 #include "updaterfixture.h"
 
 #include "db_updaters/basemend.h"
-#include "db_updaters/basemendwindow.h"
+#include "db_updaters/basemend/tfrmatualizabanco.h"
 #include "platform/db/schema.h"
 
 #include <QCoreApplication>

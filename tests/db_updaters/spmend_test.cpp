@@ -1,7 +1,7 @@
 #include "updaterfixture.h"
 
 #include "db_updaters/spmend.h"
-#include "db_updaters/spmendwindow.h"
+#include "db_updaters/spmend/tfrmatualizabanco.h"
 #include "platform/db/schema.h"
 
 #include <QCoreApplication>

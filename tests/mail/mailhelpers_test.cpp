@@ -1,5 +1,5 @@
 #include "core/session.h"
-#include "mail/email.h"
+#include "mail/temail.h"
 #include "mail/mailhelpers.h"
 #include "platform/crypto/secretbox.h"
 #include "platform/db/query.h"

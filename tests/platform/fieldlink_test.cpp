@@ -1,7 +1,7 @@
 #include "support/scriptedprompts.h"
 
 #include "platform/dataset/fieldlink.h"
-#include "platform/ui/waitwindow.h"
+#include "platform/ui/tfrm_nfse_mensagem.h"
 
 #include <QCheckBox>
 #include <QComboBox>

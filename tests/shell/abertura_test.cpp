@@ -4,7 +4,7 @@
 #include "support/dbtest.h"
 #include "support/scriptedprompts.h"
 
-#include "core/datamodule/datam_ger.h"
+#include "core/datamodule/tdatam_ger.h"
 #include "core/files/connectionlist.h"
 #include "core/files/embeddeddatabase.h"
 #include "core/routines/installation.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Puts the program-wide login state back as a test found it.
-#include "core/datamodule/datam_ger.h"
+#include "core/datamodule/tdatam_ger.h"
 #include "core/routines/installation.h"
 #include "core/session.h"
 #include "shell/login/connectionchoice.h"

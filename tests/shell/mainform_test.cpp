@@ -2,7 +2,7 @@
 
 #include "core/session.h"
 #include "shell/main/instalacao.h"
-#include "shell/main/mainform.h"
+#include "shell/main/tmain_form.h"
 #include "ui_common/acesso.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "support/screentest.h"
 
 #include "core/session.h"
-#include "platform/ui/waitwindow.h"
+#include "platform/ui/tfrm_nfse_mensagem.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

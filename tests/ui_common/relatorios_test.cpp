@@ -4,7 +4,7 @@
 #include "platform/money/currency.h"
 #include "platform/report/previewdialog.h"
 #include "support/scriptedprompts.h"
-#include "ui_common/reports/frmexecutarelatorio.h"
+#include "ui_common/reports/tfrm_executarelatorio.h"
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/shellopen.h"
 

@@ -1,7 +1,7 @@
 #include "core/access/access.h"
 
 #include "core/access/accesscodes.h"
-#include "core/datamodule/datam_ger.h"
+#include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "platform/db/database.h"
 #include "platform/ui/prompt.h"

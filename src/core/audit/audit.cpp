@@ -1,6 +1,6 @@
 #include "core/audit/audit.h"
 
-#include "core/datamodule/datam_ger.h"
+#include "core/datamodule/tdatam_ger.h"
 #include "core/routines/log.h"
 #include "core/session.h"
 #include "platform/db/query.h"

@@ -1,6 +1,6 @@
 #include "core/datamodule/fechamento.h"
 
-#include "core/datamodule/datam_ger.h"
+#include "core/datamodule/tdatam_ger.h"
 #include "platform/ui/prompt.h"
 
 namespace lavrix::core {

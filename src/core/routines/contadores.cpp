@@ -1,7 +1,7 @@
 #include "core/routines/contadores.h"
 
 #include "core/audit/audit.h"
-#include "core/datamodule/datam_ger.h"
+#include "core/datamodule/tdatam_ger.h"
 #include "core/datamodule/fechamento.h"
 #include "core/routines/configuracaorotinas.h"
 #include "core/routines/cpfcnpj.h"

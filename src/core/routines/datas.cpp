@@ -2,7 +2,7 @@
 
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
-#include "core/datamodule/datam_ger.h"
+#include "core/datamodule/tdatam_ger.h"
 #include "core/routines/numeros.h"
 #include "core/routines/texto.h"
 #include "core/session.h"

@@ -3,7 +3,7 @@
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
 #include "core/audit/audit.h"
-#include "core/datamodule/datam_ger.h"
+#include "core/datamodule/tdatam_ger.h"
 #include "core/files/profilefile.h"
 #include "core/routines/installation.h"
 #include "core/session.h"

@@ -1,6 +1,6 @@
 #include "shell/login/greeting.h"
 
-#include "core/datamodule/datam_ger.h"
+#include "core/datamodule/tdatam_ger.h"
 #include "core/files/profilefile.h"
 #include "core/routines/installation.h"
 #include "core/routines/localsettings.h"

@@ -2,7 +2,7 @@
 
 #include "core/routines/crypt.h"
 #include "core/audit/audit.h"
-#include "core/datamodule/datam_ger.h"
+#include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"

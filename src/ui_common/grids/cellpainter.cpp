@@ -1,6 +1,6 @@
 #include "ui_common/grids/cellpainter.h"
 
-#include "core/datamodule/datam_ger.h"
+#include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 
 #include <QApplication>

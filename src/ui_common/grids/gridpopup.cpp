@@ -1,7 +1,7 @@
 #include "ui_common/grids/gridpopup.h"
 
 #include "platform/ui/prompt.h"
-#include "ui_common/grids/frmpersonalizargrid.h"
+#include "ui_common/grids/tfrm_personalizar_grid.h"
 #include "ui_common/grids/gridexport.h"
 #include "ui_common/grids/gridlayout.h"
 

@@ -4,7 +4,7 @@
 #include "core/session.h"
 #include "platform/report/render.h"
 #include "platform/ui/prompt.h"
-#include "ui_common/reports/frmexecutarelatorio.h"
+#include "ui_common/reports/tfrm_executarelatorio.h"
 #include "ui_common/shellopen.h"
 
 #include <QApplication>

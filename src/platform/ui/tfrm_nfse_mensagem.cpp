@@ -1,4 +1,4 @@
-#include "platform/ui/waitwindow.h"
+#include "platform/ui/tfrm_nfse_mensagem.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -1,7 +1,7 @@
 // The mail service's passes against a real SMTP server, on both engines.
 #include "core/routines/crypt.h"
-#include "mail/email.h"
-#include "mail_service/serviceenviaemail.h"
+#include "mail/temail.h"
+#include "mail_service/tserviceenviaemail.h"
 #include "platform/crypto/secretbox.h"
 #include "platform/db/query.h"
 #include "support/dbtest.h"

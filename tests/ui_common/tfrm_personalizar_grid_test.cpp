@@ -4,8 +4,8 @@
 #include "gridfixture.h"
 #include "support/dbtest.h"
 #include "support/scriptedprompts.h"
-#include "ui_common/grids/frmcxgridexport.h"
-#include "ui_common/grids/frmpersonalizargrid.h"
+#include "ui_common/grids/tfrm_cxgrid_export.h"
+#include "ui_common/grids/tfrm_personalizar_grid.h"
 #include "ui_common/grids/gridlayout.h"
 
 #include <QComboBox>

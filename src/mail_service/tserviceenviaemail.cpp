@@ -1,8 +1,8 @@
-#include "mail_service/serviceenviaemail.h"
+#include "mail_service/tserviceenviaemail.h"
 
 #include "core/files/configdb.h"
 #include "core/routines/log.h"
-#include "mail/email.h"
+#include "mail/temail.h"
 #include "mail/mailhelpers.h"
 #include "platform/crypto/secretbox.h"
 #include "platform/db/query.h"

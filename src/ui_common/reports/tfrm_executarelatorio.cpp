@@ -1,4 +1,4 @@
-#include "ui_common/reports/frmexecutarelatorio.h"
+#include "ui_common/reports/tfrm_executarelatorio.h"
 
 #include "core/session.h"
 #include "platform/report/previewdialog.h"

@@ -1,8 +1,8 @@
-#include "ui_common/grids/frmcxgridexport.h"
+#include "ui_common/grids/tfrm_cxgrid_export.h"
 
 #include "core/session.h"
 #include "platform/ui/prompt.h"
-#include "ui_common/grids/frmpersonalizargrid.h"
+#include "ui_common/grids/tfrm_personalizar_grid.h"
 #include "ui_common/grids/gridexport.h"
 #include "ui_common/grids/gridlayout.h"
 

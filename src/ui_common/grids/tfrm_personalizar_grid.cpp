@@ -1,4 +1,4 @@
-#include "ui_common/grids/frmpersonalizargrid.h"
+#include "ui_common/grids/tfrm_personalizar_grid.h"
 
 #include "core/access/access.h"
 #include "core/session.h"

@@ -1,4 +1,4 @@
-#include "config_tools/vigiloconfig_principal.h"
+#include "config_tools/vigiloconfig/tfrm_principal.h"
 #include "config_tools/labelededit.h"
 #include "core/files/configdb.h"
 #include "core/routines/crypt.h"

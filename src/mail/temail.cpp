@@ -1,4 +1,4 @@
-#include "mail/email.h"
+#include "mail/temail.h"
 
 #include "core/routines/installation.h"
 #include "platform/net/mimemessage.h"

@@ -1,4 +1,4 @@
-#include "config_tools/lavrixconfig_principal.h"
+#include "config_tools/lavrixconfig/tfrm_principal.h"
 #include "config_tools/labelededit.h"
 #include "core/routines/crypt.h"
 #include "core/routines/installation.h"

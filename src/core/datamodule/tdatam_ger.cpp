@@ -1,4 +1,4 @@
-#include "core/datamodule/datam_ger.h"
+#include "core/datamodule/tdatam_ger.h"
 
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"

@@ -1,4 +1,4 @@
-#include "db_updaters/basemendwindow.h"
+#include "db_updaters/basemend/tfrmatualizabanco.h"
 
 #include "platform/db/scriptloader.h"
 

@@ -1,6 +1,6 @@
 // TEmail against a real SMTP server on 127.0.0.1 (aiosmtpd with STARTTLS,
 // TLS from the first byte and AUTH under a test certificate).
-#include "mail/email.h"
+#include "mail/temail.h"
 #include "support/smtpserver.h"
 
 #include <QCryptographicHash>

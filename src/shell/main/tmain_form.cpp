@@ -1,4 +1,4 @@
-#include "shell/main/mainform.h"
+#include "shell/main/tmain_form.h"
 
 #include "platform/ui/prompt.h"
 #include "shell/main/instalacao.h"

@@ -1,4 +1,4 @@
-#include "ui_common/cadastro/cadastropadrao.h"
+#include "ui_common/cadastro/tfrmcadastropadrao.h"
 
 #include "core/routines/safesave.h"
 #include "core/session.h"

@@ -2,7 +2,7 @@
 
 #include "platform/dataset/fieldlink.h"
 #include "ui_common/acesso.h"
-#include "ui_common/cadastro/cadastropadrao.h"
+#include "ui_common/cadastro/tfrmcadastropadrao.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "db_updaters/spmendwindow.h"
+#include "db_updaters/spmend/tfrmatualizabanco.h"
 
 #include <QCloseEvent>
 #include <QFormLayout>
