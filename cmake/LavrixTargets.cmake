@@ -32,17 +32,44 @@ function(lavrix_library name)
   target_link_libraries(${name} PUBLIC ${L_LIBS})
 endfunction()
 
-# Every folder under src/ that belongs to the main program's library.
-function(lavrix_app_dirs out)
+# lavrix_subsystem(name [TOOL] DEPENDS sub... LIBS lib...)
+# The subsystem folder src/<name>/ as the static library lavrix_<name>, linking
+# the subsystems it declares (by folder name) and any other libraries. The
+# declarations form a graph without cycles: a subsystem reaches a later one's
+# screens through the screen registry and its services through an interface
+# that the later one installs at start. TOOL marks the libraries of the small
+# deliverables, which the main program does not link.
+function(lavrix_subsystem name)
+  cmake_parse_arguments(S "TOOL" "" "DEPENDS;LIBS" ${ARGN})
+  set(libs ${S_LIBS})
+  set(closure)
+  foreach(dep IN LISTS S_DEPENDS)
+    if(NOT TARGET lavrix_${dep})
+      message(FATAL_ERROR "Subsystem ${name} depends on ${dep}, which is not declared before it")
+    endif()
+    list(APPEND libs lavrix_${dep})
+    get_property(below GLOBAL PROPERTY LAVRIX_CLOSURE_${dep})
+    list(APPEND closure ${dep} ${below})
+  endforeach()
+  list(REMOVE_DUPLICATES closure)
+  # Every subsystem below this one, for the tests (screen support or not).
+  set_property(GLOBAL PROPERTY LAVRIX_CLOSURE_${name} ${closure})
+  lavrix_library(lavrix_${name} DIRS src/${name} LIBS ${libs})
+  set_property(GLOBAL APPEND PROPERTY LAVRIX_SUBSYSTEMS ${name})
+  if(NOT S_TOOL)
+    set_property(GLOBAL APPEND PROPERTY LAVRIX_PROGRAM_SUBSYSTEMS ${name})
+  endif()
+endfunction()
+
+# Every folder of src/ must be a declared subsystem.
+function(lavrix_check_subsystems)
+  get_property(declared GLOBAL PROPERTY LAVRIX_SUBSYSTEMS)
   file(GLOB children RELATIVE ${CMAKE_SOURCE_DIR}/src CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*)
-  set(dirs)
   foreach(child IN LISTS children)
-    if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/src/${child}
-       AND NOT child MATCHES "^(platform|core|mail|config_tools|db_updaters|mail_service)$")
-      list(APPEND dirs src/${child})
+    if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/src/${child} AND NOT child IN_LIST declared)
+      message(FATAL_ERROR "src/${child} is not declared in cmake/subsystems.cmake")
     endif()
   endforeach()
-  set(${out} ${dirs} PARENT_SCOPE)
 endfunction()
 
 # lavrix_app(name SOURCES ... LIBS ...)

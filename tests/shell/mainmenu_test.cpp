@@ -3,7 +3,8 @@
 
 #include "core/session.h"
 #include "shell/menu/mainmenu.h"
-#include "shell/menu/screenregistry.h"
+#include "core/serviceregistry.h"
+#include "ui_common/screenregistry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -112,7 +113,7 @@ TEST_F(MainMenuTest, EveryCommandOpensOrRefusesWithTheExactText)
         opened.clear();
         menu->run(c.name());
         EXPECT_FALSE(prompts.texts().contains(accessRefusedMessage())) << c.objectName;
-        const bool told = prompts.texts().contains(notAvailableMessage());
+        const bool told = prompts.texts().contains(core::notAvailableMessage());
         EXPECT_TRUE(told || !opened.isEmpty()) << c.objectName;
         // Close whatever opened before the next command.
         if (auto* area = qobject_cast<QMdiArea*>(window.centralWidget())) area->closeAllSubWindows();
@@ -139,9 +140,9 @@ TEST_F(MainMenuTest, ChildScreenKeepsItsItemsDisabledWhileOpen)
 {
     int created = 0;
     QStringList entries;
-    registerScreen(QStringLiteral("TForm_ficha"), [&](QWidget*, const MenuCommand& c) {
+    ui_common::registerScreen(QStringLiteral("TForm_ficha"), [&](QWidget*, const ui_common::ScreenRequest& c) {
         ++created;
-        entries << QString::fromLatin1(c.entry);
+        entries << c.entry;
         return new QWidget;
     });
     core::session().access = QStringLiteral("P6D5R5");
@@ -167,13 +168,13 @@ TEST_F(MainMenuTest, ChildScreenKeepsItsItemsDisabledWhileOpen)
     menu->run(QStringLiteral("N3RevisoFichasTempo1"));
     EXPECT_EQ(created, 2);
     EXPECT_EQ(entries.last(), QStringLiteral("inicia(0, 0);revisao"));
-    unregisterScreen(QStringLiteral("TForm_ficha"));
+    ui_common::unregisterScreen(QStringLiteral("TForm_ficha"));
 }
 
 TEST_F(MainMenuTest, EitherCodeAndSecondCodeForAProfile)
 {
-    registerScreen(QStringLiteral("TFrm_Gerenciador_Boleto"), [](QWidget*, const MenuCommand&) { return new QWidget; });
-    registerScreen(QStringLiteral("TForm_Baixas"), [](QWidget*, const MenuCommand&) { return new QWidget; });
+    ui_common::registerScreen(QStringLiteral("TFrm_Gerenciador_Boleto"), [](QWidget*, const ui_common::ScreenRequest&) { return new QWidget; });
+    ui_common::registerScreen(QStringLiteral("TForm_Baixas"), [](QWidget*, const ui_common::ScreenRequest&) { return new QWidget; });
     QStringList opened;
     QObject::connect(menu, &MainMenu::screenOpened, [&](const QString& s) { opened << s; });
 
@@ -194,8 +195,8 @@ TEST_F(MainMenuTest, EitherCodeAndSecondCodeForAProfile)
     core::session().access = QStringLiteral("D7");
     menu->run(QStringLiteral("CPRBaixadas1"));
     EXPECT_EQ(opened, QStringList{QStringLiteral("TForm_Baixas")});
-    unregisterScreen(QStringLiteral("TFrm_Gerenciador_Boleto"));
-    unregisterScreen(QStringLiteral("TForm_Baixas"));
+    ui_common::unregisterScreen(QStringLiteral("TFrm_Gerenciador_Boleto"));
+    ui_common::unregisterScreen(QStringLiteral("TForm_Baixas"));
 }
 
 } // namespace

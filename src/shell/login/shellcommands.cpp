@@ -4,7 +4,7 @@
 #include "shell/login/tform_trocasenha.h"
 #include "shell/login/tfrmcontroleversionamento.h"
 #include "shell/menu/mainmenu.h"
-#include "shell/menu/screenregistry.h"
+#include "ui_common/screenregistry.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -15,12 +15,12 @@ namespace lavrix::shell {
 
 void registerShellScreens()
 {
-    registerScreen(QStringLiteral("TForm_trocaSenha"), [](QWidget* parent, const MenuCommand&) -> QWidget* {
+    ui_common::registerScreen(QStringLiteral("TForm_trocaSenha"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
         auto* d = new TForm_trocaSenha(parent);
         d->setTag(4); // the logged user's own change
         return d;
     });
-    registerScreen(QStringLiteral("TfrmControleVersionamento"), [](QWidget* parent, const MenuCommand&) -> QWidget* {
+    ui_common::registerScreen(QStringLiteral("TfrmControleVersionamento"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
         return new TfrmControleVersionamento(parent);
     });
 }

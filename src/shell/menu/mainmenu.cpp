@@ -2,7 +2,8 @@
 
 #include "core/access/access.h"
 #include "platform/ui/prompt.h"
-#include "shell/menu/screenregistry.h"
+#include "core/serviceregistry.h"
+#include "ui_common/screenregistry.h"
 
 #include <QAction>
 #include <QDialog>
@@ -117,7 +118,7 @@ void MainMenu::run(const QString& command)
     if (c->opening == Opening::Custom) {
         const auto handler = m_custom.value(command);
         if (handler) handler();
-        else ui::information(notAvailableMessage());
+        else ui::information(core::notAvailableMessage());
         return;
     }
     open(*c);
@@ -158,12 +159,12 @@ void MainMenu::showChild(QWidget* w)
 QWidget* MainMenu::create(const MenuCommand& c)
 {
     const QString screen = QString::fromLatin1(c.screen);
-    const ScreenFactory factory = screenFactory(screen);
+    const ui_common::ScreenFactory factory = ui_common::screenFactory(screen);
     if (!factory) {
-        ui::information(notAvailableMessage());
+        ui::information(core::notAvailableMessage());
         return nullptr;
     }
-    QWidget* w = factory(m_window, c);
+    QWidget* w = factory(m_window, ui_common::ScreenRequest{screen, QString::fromLatin1(c.entry), c.name()});
     if (w) emit screenOpened(screen, w);
     return w;
 }

@@ -1,0 +1,30 @@
+# The subsystems, from the bottom up: each folder of src/ is one static
+# library lavrix_<folder> that links only what it declares here.
+
+lavrix_subsystem(platform
+  LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::Network Qt6::PrintSupport Qt6::Xml
+       PkgConfig::SQLITE3 PkgConfig::LIBPQ PkgConfig::SODIUM PkgConfig::CURL PkgConfig::XLSXWRITER)
+qt_add_resources(lavrix_platform "lavrix_db_scripts"
+  PREFIX "/db"
+  BASE db
+  FILES ${LAVRIX_DB_SCRIPTS})
+target_precompile_headers(lavrix_platform PRIVATE
+  <QString> <QStringList> <QVariant> <QDate> <QDateTime> <QHash> <QList> <QSqlDatabase> <QSqlQuery>)
+
+# Main data module and shared routines.
+lavrix_subsystem(core DEPENDS platform)
+target_precompile_headers(lavrix_core REUSE_FROM lavrix_platform)
+
+# The mail class, shared by the main program and the mail service.
+lavrix_subsystem(mail DEPENDS core)
+
+# The small deliverables' own code.
+lavrix_subsystem(config_tools TOOL DEPENDS core)
+lavrix_subsystem(db_updaters TOOL DEPENDS core)
+lavrix_subsystem(mail_service TOOL DEPENDS mail)
+
+# Registry base forms, grid tools, report runner, saved searches, screen registry.
+lavrix_subsystem(ui_common DEPENDS core)
+
+# Application shell: start, login, main window and menus.
+lavrix_subsystem(shell DEPENDS ui_common mail LIBS Qt6::Charts)

@@ -1,0 +1,33 @@
+#pragma once
+// The screens of the program by class name. Each subsystem registers its
+// screens in its registration function at start; the main menu and other
+// subsystems open them by name, so no subsystem links another's screens.
+// A screen that is not registered tells the user that the function is not
+// available in this version.
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace lavrix::ui_common {
+
+struct ScreenRequest {
+    QString screen;  // class name
+    QString entry;   // entry operation and arguments, as the screen's contract names them ("inicia(1)")
+    QString command; // objectName of the menu command that asked; empty when another screen asks
+};
+
+// Creates the screen (a QDialog for the modal openings) with `parent` as its
+// parent and calls its entry operation. Returns nullptr when the entry
+// abandoned the opening (the screen has told the user why).
+using ScreenFactory = std::function<QWidget*(QWidget* parent, const ScreenRequest& request)>;
+
+void registerScreen(const QString& className, ScreenFactory factory);
+void unregisterScreen(const QString& className);
+ScreenFactory screenFactory(const QString& className);
+
+// Creates a registered screen; when it is not registered, tells the user
+// the function is not available and returns nullptr. The caller shows it.
+QWidget* createScreen(const QString& className, QWidget* parent, const QString& entry = {});
+
+} // namespace lavrix::ui_common
