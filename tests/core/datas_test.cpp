@@ -163,3 +163,36 @@ TEST(Datas, RetroactiveBlockAndFuture)
     const QDateTime futuro(d(20, 12, 2026), QTime());
     EXPECT_FALSE(VerificaDataPassadaCampo(CampoData{s("Data"), futuro, futuro, false}, false, false, true, f));
 }
+
+TEST(Datas, CompletaDataHoraFillsWhatWasNotTyped)
+{
+    const QDateTime agora(d(15, 12, 2026), QTime(10, 30, 45));
+    struct Caso {
+        const char* texto;
+        int tipo;
+        const char* hora;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"15", DataSimples, "", "15/12/2026"},
+        {"15/__/____", DataSimples, "", "15/12/2026"},
+        {"15/  /    ", DataSimples, "", "15/12/2026"},
+        {"03/07", DataSimples, "", "03/07/2026"},
+        {"01/02/2025", DataSimples, "", "01/02/2025"},
+        {"09", HoraMinuto, "", "09:30"},
+        {"09:__", HoraMinuto, "", "09:30"},
+        {"09", HoraMinutoSegundo, "", "09:30:45"},
+        {"09", HoraMinuto, "08:15", "09:15"},
+        {"09", HoraMinuto, "não é hora", "09:30"},
+        {"15", DataHora, "", "15/12/2026 10:30"},
+        {"15/12/2026 __:__", DataHora, "", "15/12/2026 10:30"},
+        {"15/12/2026 1_:__", DataHora, "", "15/12/2026 10:30"},
+        {"15/12/2026 08:__", DataHora, "", "15/12/2026 08:30"},
+        {"15/11/2026 08:__:__", DataHoraSegundo, "", "15/11/2026 08:30:45"},
+        {"__/__/____", DataSimples, "", "__/__/____"},
+        {"", DataSimples, "", ""},
+        {"abc", DataHora, "", "abc"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(CompletaDataHora(s(c.texto), c.tipo, s(c.hora), agora), s(c.esperado)) << c.texto << " / " << c.tipo;
+}

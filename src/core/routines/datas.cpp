@@ -220,6 +220,38 @@ bool DataValida(const QString& texto, bool brancoPermitido, bool antigasPermitid
     return antigasPermitidas || dt->date() >= QDate(1900, 1, 1);
 }
 
+QString CompletaDataHora(const QString& texto, int tipo, const QString& hora, const QDateTime& agora)
+{
+    if (!TemDigito(texto)) return texto;
+    QTime tempo = agora.time();
+    if (TemDigito(hora))
+        if (const auto dt = TextoParaDataHora(hora); dt && dt->date() == DiaZero()) tempo = dt->time();
+    const QString dia = agora.date().toString(QStringLiteral("dd/MM/yyyy"));
+    QString referencia;
+    switch (tipo) {
+    case HoraMinuto: referencia = tempo.toString(QStringLiteral("HH:mm")); break;
+    case HoraMinutoSegundo: referencia = tempo.toString(QStringLiteral("HH:mm:ss")); break;
+    case DataHora: referencia = dia + QLatin1Char(' ') + tempo.toString(QStringLiteral("HH:mm")); break;
+    case DataHoraSegundo: referencia = dia + QLatin1Char(' ') + tempo.toString(QStringLiteral("HH:mm:ss")); break;
+    default: referencia = dia; break;
+    }
+    const bool comHora = tipo == DataHora || tipo == DataHoraSegundo;
+    for (int i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (c != QLatin1Char(' ') && c != QLatin1Char('_')) continue;
+        // The blank between the date and the time is typed, not missing.
+        if (comHora && c == QLatin1Char(' ') && i + 3 < texto.size() && texto.at(i + 3) == QLatin1Char(':')) continue;
+        return texto.left(i) + referencia.mid(i);
+    }
+    if (texto.size() < 10) return texto + referencia.mid(texto.size());
+    return texto;
+}
+
+QString CompletaDataHora(const QString& texto, int tipo, const QString& hora)
+{
+    return CompletaDataHora(texto, tipo, hora, QDateTime::currentDateTime());
+}
+
 bool HoraValida(const QString& texto)
 {
     if (!TemDigito(texto)) return true;

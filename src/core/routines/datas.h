@@ -58,6 +58,19 @@ std::optional<QDateTime> TextoParaDataHora(const QString& texto);
 QDate DiaZero();
 
 bool DataValida(const QString& texto, bool brancoPermitido, bool antigasPermitidas);
+
+// Kinds of a partly typed date or time (CompletaDataHora, the edit masks).
+enum TipoDataHora { DataSimples = 0, HoraMinuto = 1, HoraMinutoSegundo = 2, DataHora = 3, DataHoraSegundo = 4 };
+// Completes a partly typed date or time from the reference text of its kind
+// ("dd/mm/yyyy", "hh:mm", "hh:mm:ss", "dd/mm/yyyy hh:mm", "dd/mm/yyyy
+// hh:mm:ss" of today; the time is `hora` when it reads as one, else now).
+// What was typed up to the first blank or "_" is kept (the blank between
+// date and time is no gap) and the reference goes on from there; a shorter
+// text without a gap is followed by the rest of the reference. "15" and
+// "15/__/____" give "15/12/2026" on 15 December 2026. A text without
+// digits comes back unchanged.
+QString CompletaDataHora(const QString& texto, int tipo, const QString& hora, const QDateTime& agora);
+QString CompletaDataHora(const QString& texto, int tipo, const QString& hora = {});
 // True when the text has no digit or reads as a time.
 bool HoraValida(const QString& texto);
 // True when the text reads as a date-time; otherwise the error box

@@ -84,8 +84,14 @@ class LineEditLink : public FieldLink {
 public:
     LineEditLink(QLineEdit* e, RecordSet* rs, const QString& f) : FieldLink(e, rs, f), m_edit(e)
     {
-        connect(e, &QLineEdit::textEdited, this, [this](const QString&) { write(typed(stored()), false); });
+        connect(e, &QLineEdit::textEdited, this, [this](const QString&) {
+            if (!hasTextHook()) write(typed(stored()), false);
+        });
         connect(e, &QLineEdit::editingFinished, this, [this] {
+            if (hasTextHook()) {
+                writeThroughHook();
+                return;
+            }
             if (!m_edit->isReadOnly() && !writing() && field() && recordSet()->isEditing()) {
                 const QVariant wanted = typed(stored());
                 const QVariant now = field()->value();
@@ -100,6 +106,17 @@ public:
     QString mask;
 
 protected:
+    bool hasTextHook() const { return field() && field()->onSetText; }
+    // A field with a text hook gets the whole text as shown (blanks of a
+    // mask included) once the edit is left, and the edit then shows what
+    // the hook stored.
+    void writeThroughHook()
+    {
+        if (m_edit->isReadOnly() || writing() || !recordSet() || !m_edit->isModified()) return;
+        const QString text = m_edit->inputMask().isEmpty() ? m_edit->text() : m_edit->displayText();
+        if (write(QVariant(text), true)) refresh();
+        m_edit->setModified(false);
+    }
     QString stored() const
     {
         const QString t = m_edit->text();
@@ -338,7 +355,7 @@ public:
     LabelLink(QLabel* l, RecordSet* rs, const QString& f) : FieldLink(l, rs, f), m_label(l) { refresh(); }
 
 protected:
-    void show(const QVariant& v, const Field* f) override { m_label->setText(f ? f->formatValue(v) : QString()); }
+    void show(const QVariant& v, const Field* f) override { m_label->setText(f ? f->displayValue(v) : QString()); }
 
 private:
     QLabel* m_label;

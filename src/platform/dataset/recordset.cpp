@@ -1,5 +1,7 @@
 #include "platform/dataset/recordset.h"
 
+#include "platform/report/format.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSqlField>
@@ -133,6 +135,7 @@ bool Field::asBool() const
 
 void Field::setAsString(const QString& text)
 {
+    if (onSetText) return onSetText(*this, text);
     // Typed amounts are Brazilian first ("1.234,56"); convert() reads the
     // database's plain decimal text first.
     const QString t = text.trimmed();
@@ -301,7 +304,13 @@ QString Field::formatValue(const QVariant& v) const
     return v.toString();
 }
 
-QString Field::displayText() const { return formatValue(value()); }
+QString Field::displayText() const { return displayValue(value()); }
+
+QString Field::displayValue(const QVariant& v) const
+{
+    if (onGetText || m_displayFormat.isEmpty()) return formatValue(v);
+    return report::formatValue(v, m_displayFormat);
+}
 
 // ----------------------------------------------------------------- RecordSet
 
@@ -783,7 +792,7 @@ QString RecordSet::displayTextAt(int row, int fieldIndex) const
 {
     if (fieldIndex < 0 || fieldIndex >= fieldCount()) return {};
     const Field& f = field(fieldIndex);
-    return f.formatValue(fieldValueAt(row, f));
+    return f.displayValue(fieldValueAt(row, f));
 }
 
 void RecordSet::assign(Field& f, const QVariant& v)

@@ -85,6 +85,11 @@ public:
     // Memo (long text) fields compare their trimmed texts.
     bool isMemo() const { return m_memo; }
     Field& setMemo(bool on = true) { m_memo = on; return *this; }
+    // Display mask of grids and read-only controls, in the report layer's
+    // notation ("###,###,##0.00", "R$ ###,###,##0.00"); empty: the usual
+    // text. Editing keeps the plain text (formatValue).
+    const QString& displayFormat() const { return m_displayFormat; }
+    Field& setDisplayFormat(const QString& mask) { m_displayFormat = mask; return *this; }
 
     // Current record's values. Old value: the value loaded from the database
     // (null while inserting); outside edit it equals the current value.
@@ -106,10 +111,13 @@ public:
     QDate asDate() const;
     QDateTime asDateTime() const;
     bool asBool() const;
-    // Parses a typed text (Brazilian dates and numbers) into the field.
+    // Parses a typed text (Brazilian dates and numbers) into the field;
+    // onSetText takes over when set.
     void setAsString(const QString& text);
-    // Text shown in grids and read-only controls.
+    // Text shown in grids and read-only controls (onGetText, else the
+    // display format, else formatValue).
     QString displayText() const;
+    QString displayValue(const QVariant& v) const;
 
     // Converts a value to this field's type; throws DataSetError when it
     // cannot (e.g. "abc" for an integer field).
@@ -120,6 +128,10 @@ public:
     std::function<void(Field&)> onChange;
     // Replaces displayText when set.
     std::function<QString(const Field&, const QVariant&)> onGetText;
+    // Replaces the conversion of a typed text when set: the hook assigns the
+    // field itself, or throws DataSetError with the user's message. Bound
+    // edits hand it their whole text when they are left, not key by key.
+    std::function<void(Field&, const QString&)> onSetText;
 
 private:
     friend class RecordSet;
@@ -141,6 +153,7 @@ private:
     bool m_inUpdate = true;
     int m_decimals = 2;
     bool m_memo = false;
+    QString m_displayFormat;
     bool m_present = true;  // returned by the last open (SQL record sets)
     CalcFunction m_calc;
     QString m_lookupKey;

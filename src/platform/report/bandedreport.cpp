@@ -304,7 +304,7 @@ private:
         const QPointF origin(m_margins.left(), m_y);
         const int bandId = m_bandCounter++;
         for (const Element& e : band.elements) {
-            if (e.printIf && !e.printIf(m_ctx)) continue;
+            if (!e.visible || (e.printIf && !e.printIf(m_ctx))) continue;
             const QRectF r = e.rect.translated(origin);
             switch (e.kind) {
             case ElementKind::Line:

@@ -43,6 +43,7 @@ struct Element {
     QColor color = Qt::black;
     std::function<QColor(const Context&)> colorOf; // overrides color when set
     Condition printIf;           // element printed only when true
+    bool visible = true;         // false: never printed
     bool wrap = false;
     qreal lineWidth = 0.2;       // Line and Box
     QImage image;                // Image
@@ -87,6 +88,10 @@ struct Group {
     Band header{BandKind::GroupHeader};
     Band footer{BandKind::GroupFooter};
 };
+
+// Millimetres of a length the original's reports gave in screen pixels
+// (96 per inch), such as the logo placement of the settings row.
+constexpr qreal mmFromPixels(qreal pixels) { return pixels * 25.4 / 96.0; }
 
 // Something the report runner can prepare into pages.
 class Report {

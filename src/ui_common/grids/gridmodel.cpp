@@ -1,5 +1,6 @@
 #include "ui_common/grids/gridmodel.h"
 
+#include "platform/dataset/recordsetmodel.h"
 #include "platform/money/currency.h"
 #include "platform/report/datasource.h"
 #include "platform/report/format.h"
@@ -211,6 +212,9 @@ QString GridModel::displayText(int column, const QVariant& value) const
 {
     const GridColumn& c = m_columns[size_t(column)];
     QString mask = c.mask;
+    // A column without a mask of its own shows its field's display format.
+    if (const auto* records = qobject_cast<const db::RecordSetModel*>(m_source.data()); mask.isEmpty() && records)
+        if (const db::Field* f = records->fieldAt(m_sourceColumns[size_t(column)])) mask = f->displayFormat();
     if (mask.isEmpty() && (c.type == ValueType::Currency || value.metaType() == QMetaType::fromType<Currency>()))
         mask = QStringLiteral("#,##0.00");
     return report::formatValue(value, mask);

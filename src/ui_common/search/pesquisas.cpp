@@ -31,12 +31,19 @@ bool isRadioGroup(QWidget* w)
     return box && !radiosOf(box).isEmpty();
 }
 
+// Placed, at any depth, inside the control of that name (case ignored).
+bool inside(const QWidget* w, const QString& container)
+{
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (p->objectName().compare(container, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+// A control whose value is stored: named (within the column's 50
+// characters) and inside the container.
 bool takesPart(QWidget* w, const QString& container)
 {
-    QWidget* parent = w->parentWidget();
-    if (!parent || w->objectName().isEmpty() || w->objectName().size() > 50) return false;
-    if (parent->objectName().compare(container, Qt::CaseInsensitive) == 0) return true;
-    return takesPart(parent, container);
+    return !w->objectName().isEmpty() && w->objectName().size() <= 50 && inside(w, container);
 }
 
 std::optional<QString> valueOf(QWidget* w)
@@ -143,6 +150,22 @@ void CarregaFiltrosPesquisa(QWidget* form)
             }
         }
     } catch (const std::exception&) {
+    }
+}
+
+void LimpaFiltrosPesquisa(QWidget* form, const QString& container)
+{
+    if (!form) return;
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (!inside(w, container)) continue;
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            if (!qobject_cast<QComboBox*>(e->parentWidget())) e->clear();
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            c->setCurrentIndex(c->property("lookup").toBool() || c->count() == 0 ? -1 : 0);
+        } else if (isRadioGroup(w)) {
+            const QList<QRadioButton*> radios = radiosOf(static_cast<QGroupBox*>(w));
+            radios.first()->setChecked(true);
+        }
     }
 }
 

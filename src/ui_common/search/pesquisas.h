@@ -24,6 +24,11 @@ bool GravaFiltrosPesquisa(QWidget* form, const QString& container);
 // Puts back every stored value of the form for the logged user; errors are
 // ignored.
 void CarregaFiltrosPesquisa(QWidget* form);
+// Empties the search controls placed, at any depth, inside the named
+// container: edits are emptied, combo boxes go to their first item, lookup
+// combo boxes (property "lookup") to no value, radio groups to their first
+// radio button. Controls elsewhere on the form are left alone.
+void LimpaFiltrosPesquisa(QWidget* form, const QString& container);
 // Deletes the form's stored values for the logged user; true when a row was
 // deleted.
 bool ApagaFiltrosPesquisa(QWidget* form);

@@ -1,0 +1,54 @@
+#pragma once
+// Opening the bank-slip screen for a receivable (AbreBoleto). The screen
+// belongs to the bank-slip subsystem, which registers "TfrmBoletos" with the
+// screen registry; until it does, the user is told the function is not
+// available.
+#include "platform/money/currency.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace lavrix::ui_common {
+
+// What the bank-slip screen offers AbreBoleto besides its controls
+// (edtNumeroTitulo, mskDataVencimento, edtNossoNumeroBco, edtValorDocto,
+// edtOutrosAcrescimos, edtDescAbatimentos, edtOutrasDeducoes and the
+// own-number button btnNossoNumero). TfrmBoletos implements it.
+class TelaBoletos {
+public:
+    virtual ~TelaBoletos() = default;
+    // The caller's reference texts, yes/no marker and origin kind, kept for
+    // the screen's own saving.
+    virtual void defineOrigem(const QStringList& referencias, bool marcador, int tipoOrigem) = 0;
+    // Loads the client's data into the screen.
+    virtual void DadosCliente(const QString& cliente) = 0;
+    // Selects the bank account (by its code) when the screen's account list
+    // has it: its layout number chooses the layout entry and filters the
+    // auxiliary account list. False when the account is not there.
+    virtual bool selecionaConta(const QString& codigo) = 0;
+    // Applies the slip rules of the chosen account.
+    virtual void AtivaRegraBoleto() = 0;
+};
+
+struct DadosBoleto {
+    QString numeroTitulo;
+    QDate vencimento;
+    QString nossoNumero;   // the bank own number
+    Currency valor;
+    QString contaBancaria; // the bank account code
+    QString cliente;
+    int tipoOrigem = 0;    // 5: the slip takes a new bank own number at once
+    bool marcador = false;
+    QStringList referencias; // the caller's four reference texts
+};
+
+// Creates the bank-slip screen, fills it with the slip's data ("##0.00"
+// amounts, "0,00" in the other additions and deductions), selects the
+// account, presses the own-number button for origin kind 5 and shows it
+// modally.
+void AbreBoleto(const DadosBoleto& dados, QWidget* parent = nullptr);
+
+} // namespace lavrix::ui_common

@@ -1,0 +1,87 @@
+#pragma once
+// Input decoration by tag: a screen calls ConfiguraComponentes when it is
+// built, and every line edit or splitter carrying the dynamic property "tag"
+// gets its key filter, edit mask and exit handling:
+//   545 money       digits and ","; on leaving, the amount with two decimals
+//   547 date        mask "99/99/9999" on masked or bound edits, digits and "/"
+//                   on plain ones; on leaving, completed from today and checked
+//   549 whole number digits; on leaving, an empty text becomes "0" (plain edits)
+//   551 letters     A to Z and a to z
+//   553 date-time   as 547 with "99/99/9999 99:99"
+//   600 splitter    a pane dragged to 40 pixels or less is set to the
+//                   splitter's minimum size (property "MinSize", 30 by
+//                   default) plus one, 35 for a splitter without a name
+// The exit handling still calls the screen's own handler of the edit: the
+// slot named after the edit plus "Exit" ("EdtValorExit()" or
+// "EdtValorExit(QObject*)"). The last three characters of the edit's name
+// decide the order: "D__" formats before the screen's slot, other names
+// after it ("_99" on a whole-number edit only calls the slot). A bound date
+// edit's field gets a text hook that calls the screen's slot named after the
+// field plus "SetText" (same ordering, by the field's name) and stores the
+// completed date; the record is updated before the exit handling runs, as
+// the screen's slot expects.
+#include <QString>
+
+class QObject;
+class QWidget;
+
+namespace lavrix::ui_common {
+
+enum TagDecoracao {
+    TagMoeda = 545,
+    TagData = 547,
+    TagInteiro = 549,
+    TagLetras = 551,
+    TagDataHora = 553,
+    TagSplitter = 600,
+};
+
+// Applies the decoration to the owner's line edits and splitters, in
+// creation order. Calling it again leaves decorated controls as they are.
+void ConfiguraComponentes(QObject* owner);
+
+// Edit mask kinds of AplicaMascara.
+enum TipoMascara {
+    MascaraData = 0,
+    MascaraHora = 1,
+    MascaraHoraSegundos = 2,
+    MascaraDataHora = 3,
+    MascaraDataHoraSegundos = 4,
+    MascaraCep = 5,
+    MascaraCpf = 6,
+    MascaraCnpj = 7,
+};
+// The mask of a kind in the notation of the registry screens' masks ("0" a
+// required digit, "9" an optional one): "00/00/0000" or "99/99/9999", …
+QString mascaraDoTipo(int tipo, bool obrigatorio);
+// The Qt input mask for a mask in that notation. Qt reads the two digits the
+// other way round ("9" required, "0" optional), so this is the one place
+// that swaps them; blanks show as "_".
+QString mascaraQt(const QString& mascara);
+// Gives a line edit (plain or bound to a field) the mask of the kind.
+void AplicaMascara(QWidget* componente, int tipo, bool obrigatorio);
+
+// The text of an edit, label or panel as shown (a masked edit's blanks
+// included) and writing it back.
+QString textoComponente(const QObject* componente);
+void defineTextoComponente(QObject* componente, const QString& texto);
+
+// Completes the date (kind of CompletaDataHora) in the component's text, in
+// place, and returns the completed text.
+QString PreencheDataCampo(QObject* componente, int tipo);
+// Completes and checks the component's date (blank and old dates allowed);
+// a date-time text is completed as date and time. A bad date puts the focus
+// back on the component, shows "Data Inválida !" and answers false.
+bool ValidaDataComponente(QWidget* componente);
+// The money exit: the text read as an amount and written with two decimals.
+void FormataMoedaComponente(QObject* componente);
+// The whole-number exit: an empty text becomes "0".
+void ZeroSeVazioComponente(QObject* componente);
+
+// Calls the slot of that name (with the component as its argument, or
+// without arguments) on the nearest ancestor of the component that has it,
+// up to its window; nothing when none has it. An error inside it shows
+// "Erro ao executar evento no objeto : " and the error's text.
+void ExecutaEventoTela(QObject* componente, const QString& metodo);
+
+} // namespace lavrix::ui_common

@@ -1,0 +1,64 @@
+#include "ui_common/telas.h"
+
+#include "core/datamodule/datam_ger.h"
+#include "platform/dataset/fieldlink.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QStyle>
+
+namespace lavrix::ui_common {
+
+namespace {
+void larguraDaLista(QComboBox* combo, int largura) { combo->view()->setMinimumWidth(largura); }
+} // namespace
+
+void AjustaLarguraLookup(QComboBox* lookup) { AjustaLarguraLookup(lookup, core::datamGer().LeParametroLogico(QStringLiteral("AutoDropDownWidth"))); }
+
+void AjustaLarguraLookup(QComboBox* lookup, bool autoDropDownWidth)
+{
+    if (!lookup || !autoDropDownWidth || lookup->count() == 0) return;
+    qsizetype maior = 0;
+    for (int i = 0; i < lookup->count(); ++i) maior = std::max(maior, lookup->itemText(i).size());
+    larguraDaLista(lookup, std::max(int(maior) * 7, lookup->width()));
+}
+
+void AjustaLarguraCombo(QComboBox* combo)
+{
+    if (!combo) return;
+    const QFontMetrics medida(combo->view()->font());
+    int maior = 0;
+    for (int i = 0; i < combo->count(); ++i) maior = std::max(maior, medida.horizontalAdvance(combo->itemText(i)) + 8);
+    if (maior <= combo->width()) return;
+    if (combo->count() > combo->maxVisibleItems()) maior += combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    larguraDaLista(combo, maior);
+}
+
+void FocaCampo(QWidget* controle)
+{
+    if (!controle || !db::FieldLink::of(controle) || !controle->isVisible() || !controle->isEnabled()) return;
+    if (qobject_cast<QComboBox*>(controle) || controle->focusPolicy() != Qt::NoFocus) controle->setFocus(Qt::OtherFocusReason);
+}
+
+QString EscolheUnidade()
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (const auto* selecao = dynamic_cast<const SelecaoUnidade*>(w)) {
+            const QVariant codigo = selecao->unidadeEscolhida();
+            return codigo.isNull() ? QString() : codigo.toString();
+        }
+    return {};
+}
+
+void centralizaNaTela(QWidget* janela)
+{
+    const QWidget* pai = janela->parentWidget();
+    if (const QScreen* tela = pai ? pai->screen() : QGuiApplication::primaryScreen())
+        janela->move(tela->availableGeometry().center() - janela->rect().center());
+}
+
+} // namespace lavrix::ui_common

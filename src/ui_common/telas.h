@@ -1,0 +1,41 @@
+#pragma once
+// Small screen helpers: drop-down widths, focusing a bound control, the
+// business unit chosen for prints, centring a window built in code.
+#include <QString>
+#include <QVariant>
+
+class QComboBox;
+class QWidget;
+
+namespace lavrix::ui_common {
+
+// With the parameter AutoDropDownWidth on, a lookup's drop-down list gets 7
+// pixels per character of its longest item, never less than the control's
+// own width. Nothing for an empty list.
+void AjustaLarguraLookup(QComboBox* lookup);
+// The same rule without the parameter, for a given switch (tests, callers
+// that read it once).
+void AjustaLarguraLookup(QComboBox* lookup, bool autoDropDownWidth);
+// When the widest item (text width + 8 pixels) is wider than the box, the
+// drop-down list gets that width, plus a scroll bar's when the box holds more
+// items than it shows at once.
+void AjustaLarguraCombo(QComboBox* combo);
+// Focuses a bound lookup combo box when visible and enabled, or a bound edit
+// when visible, enabled and able to take the focus.
+void FocaCampo(QWidget* controle);
+
+// What the business-unit selection window offers the prints: the code of the
+// unit chosen in its lookup (null when none). That window implements it.
+class SelecaoUnidade {
+public:
+    virtual ~SelecaoUnidade() = default;
+    virtual QVariant unidadeEscolhida() const = 0;
+};
+// The code of the unit chosen in the open unit-selection window, without
+// showing it; empty when the window is not open or no unit is chosen.
+QString EscolheUnidade();
+
+// Places a window built in code at the centre of its screen.
+void centralizaNaTela(QWidget* janela);
+
+} // namespace lavrix::ui_common

@@ -1,0 +1,229 @@
+#include "platform/dataset/fieldlink.h"
+#include "support/scriptedprompts.h"
+#include "ui_common/decoracao.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace lavrix;
+using namespace lavrix::ui_common;
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+class SplitterDeTeste : public QSplitter {
+public:
+    using QSplitter::QSplitter;
+    using QSplitter::moveSplitter;
+};
+
+} // namespace
+
+// A screen with its own exit slots, which record what they saw.
+class TelaDecorada : public QWidget {
+    Q_OBJECT
+public:
+    TelaDecorada()
+    {
+        setObjectName("frmDecorada");
+        auto* layout = new QVBoxLayout(this);
+        auto edit = [this, layout](const char* nome, int tag) {
+            auto* e = new QLineEdit(this);
+            e->setObjectName(nome);
+            if (tag) e->setProperty("tag", tag);
+            layout->addWidget(e);
+            return e;
+        };
+        EdtValorD__ = edit("EdtValorD__", TagMoeda);
+        EdtValor = edit("EdtValor", TagMoeda);
+        EdtData = edit("EdtData", TagData);
+        EdtDataMascara = edit("EdtDataMascara", TagData);
+        EdtDataMascara->setInputMask("99/99/9999;_");
+        EdtQtd = edit("EdtQtd", TagInteiro);
+        EdtQtd_99 = edit("EdtQtd_99", TagInteiro);
+        EdtUf = edit("EdtUf", TagLetras);
+        EdtErro = edit("EdtErro", TagMoeda);
+        EdtVencimento = edit("EdtVencimento", TagData);
+        EdtLivre = edit("EdtLivre", 0);
+
+        registro = new db::RecordSet(this);
+        registro->addField("Vencimento", db::ColumnType::Date);
+        registro->open();
+        registro->append();
+        db::bindEdit(EdtVencimento, registro, "Vencimento");
+        ConfiguraComponentes(this);
+        resize(300, 500);
+    }
+
+    QLineEdit *EdtValorD__, *EdtValor, *EdtData, *EdtDataMascara, *EdtQtd, *EdtQtd_99, *EdtUf, *EdtErro,
+        *EdtVencimento, *EdtLivre;
+    db::RecordSet* registro;
+    QStringList vistos;
+
+public slots:
+    void EdtValorD__Exit(QObject* sender) { vistos << "D__ " + qobject_cast<QLineEdit*>(sender)->text(); }
+    void EdtValorExit() { vistos << "sem D__ " + EdtValor->text(); }
+    void EdtQtdExit() { vistos << "qtd " + EdtQtd->text(); }
+    void EdtQtd_99Exit() { vistos << "qtd_99 " + EdtQtd_99->text(); }
+    void EdtErroExit() { throw std::runtime_error("valor recusado"); }
+    void EdtVencimentoExit() { vistos << "vencimento " + registro->fieldByName("Vencimento").asString(); }
+    void VencimentoSetText() { vistos << "settext"; }
+};
+
+class Decoracao : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        tela = new TelaDecorada;
+        tela->show();
+        QApplication::setActiveWindow(tela);
+        QCoreApplication::processEvents();
+        tela->EdtLivre->setFocus(); // not in a decorated edit to begin with
+        tela->vistos.clear();
+    }
+    void TearDown() override { delete tela; }
+
+    void digita(QLineEdit* e, const QString& texto)
+    {
+        e->setFocus(Qt::TabFocusReason);
+        e->selectAll();
+        if (texto.isEmpty()) QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, texto);
+    }
+    void sai() { tela->EdtLivre->setFocus(Qt::TabFocusReason); }
+
+    test::ScriptedPrompts prompts;
+    TelaDecorada* tela = nullptr;
+};
+
+TEST_F(Decoracao, MoneyIsFormattedBeforeOrAfterTheScreensSlotByName)
+{
+    digita(tela->EdtValorD__, "1234,5");
+    sai();
+    EXPECT_EQ(tela->EdtValorD__->text(), "1234,50");
+    digita(tela->EdtValor, "7");
+    sai();
+    EXPECT_EQ(tela->EdtValor->text(), "7,00");
+    EXPECT_EQ(tela->vistos, QStringList({"D__ 1234,50", "sem D__ 7"}));
+    EXPECT_TRUE(prompts.records().isEmpty());
+}
+
+TEST_F(Decoracao, KeysAreFilteredByTag)
+{
+    digita(tela->EdtValor, "12a.,b5");
+    EXPECT_EQ(tela->EdtValor->text(), "12,5");
+    digita(tela->EdtUf, "S1p ");
+    QTest::sendKeyEvent(QTest::Click, tela->EdtUf, Qt::Key_unknown, s("ã"), Qt::NoModifier);
+    EXPECT_EQ(tela->EdtUf->text(), "Sp");
+    digita(tela->EdtQtd, "4x2,");
+    EXPECT_EQ(tela->EdtQtd->text(), "42");
+    digita(tela->EdtData, "1a/2");
+    EXPECT_EQ(tela->EdtData->text(), "1/2");
+}
+
+TEST_F(Decoracao, DatesAreCompletedAndBadOnesKeepTheFocus)
+{
+    const QString mesAno = QDate::currentDate().toString("/MM/yyyy");
+    digita(tela->EdtDataMascara, "15");
+    EXPECT_EQ(tela->EdtDataMascara->displayText(), "15/__/____");
+    sai();
+    EXPECT_EQ(tela->EdtDataMascara->text(), "15" + mesAno);
+
+    digita(tela->EdtData, "31/02/2026");
+    sai();
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(prompts.records()[0].kind, ui::PromptKind::Error);
+    EXPECT_EQ(prompts.lastText(), s("Data Inválida !"));
+    EXPECT_EQ(QApplication::focusWidget(), tela->EdtData);
+    EXPECT_EQ(tela->EdtData->text(), "31/02/2026");
+}
+
+TEST_F(Decoracao, WholeNumbersBecomeZeroWhenLeftEmpty)
+{
+    digita(tela->EdtQtd, "");
+    sai();
+    EXPECT_EQ(tela->EdtQtd->text(), "0");
+    digita(tela->EdtQtd_99, "");
+    sai();
+    EXPECT_EQ(tela->EdtQtd_99->text(), "");
+    EXPECT_EQ(tela->vistos, QStringList({"qtd ", "qtd_99 "}));
+}
+
+TEST_F(Decoracao, AFailingScreenSlotIsReported)
+{
+    digita(tela->EdtErro, "3");
+    sai();
+    EXPECT_EQ(prompts.lastText(), s("Erro ao executar evento no objeto : valor recusado"));
+    EXPECT_EQ(tela->EdtErro->text(), "3,00");
+}
+
+TEST_F(Decoracao, ABoundDateReachesTheRecordBeforeTheScreensSlot)
+{
+    const QDate esperado(QDate::currentDate().year(), QDate::currentDate().month(), 15);
+    EXPECT_EQ(tela->EdtVencimento->displayText(), "__/__/____");
+    digita(tela->EdtVencimento, "15");
+    sai();
+    EXPECT_EQ(tela->registro->value("Vencimento").toDate(), esperado);
+    EXPECT_EQ(tela->EdtVencimento->text(), esperado.toString("dd/MM/yyyy"));
+    EXPECT_EQ(tela->vistos, QStringList({"settext", "vencimento " + esperado.toString("dd/MM/yyyy")}));
+
+    tela->vistos.clear();
+    digita(tela->EdtVencimento, "31/02/2026");
+    sai();
+    EXPECT_EQ(prompts.texts(), QStringList({s("Data Inválida !")}));
+    EXPECT_EQ(QApplication::focusWidget(), tela->EdtVencimento);
+    EXPECT_EQ(tela->registro->value("Vencimento").toDate(), esperado);
+    EXPECT_TRUE(tela->vistos.isEmpty());
+}
+
+TEST_F(Decoracao, ASplitterDraggedTooSmallKeepsItsMinimum)
+{
+    QWidget janela;
+    auto* nomeado = new SplitterDeTeste(&janela);
+    nomeado->setObjectName("splLista");
+    auto* anonimo = new SplitterDeTeste(&janela);
+    for (SplitterDeTeste* sp : {nomeado, anonimo}) {
+        sp->setProperty("tag", TagSplitter);
+        sp->addWidget(new QWidget);
+        sp->addWidget(new QWidget);
+        sp->resize(400, 100);
+        sp->setSizes({200, 200});
+    }
+    ConfiguraComponentes(&janela);
+    janela.show();
+
+    nomeado->moveSplitter(30, 1);
+    EXPECT_EQ(nomeado->sizes().value(0), 31);
+    anonimo->moveSplitter(30, 1);
+    EXPECT_EQ(anonimo->sizes().value(0), 35);
+    nomeado->moveSplitter(120, 1);
+    EXPECT_EQ(nomeado->sizes().value(0), 120);
+}
+
+TEST(Mascaras, EveryKindTakesItsOptionalFormAndRefusesLetters)
+{
+    for (int tipo = MascaraData; tipo <= MascaraCnpj; ++tipo) {
+        QLineEdit opcional, obrigatoria;
+        AplicaMascara(&opcional, tipo, false);
+        AplicaMascara(&obrigatoria, tipo, true);
+        for (QLineEdit* e : {&opcional, &obrigatoria}) {
+            e->setFocus();
+            QTest::keyClicks(e, "1a2b");
+        }
+        EXPECT_TRUE(opcional.hasAcceptableInput()) << tipo;
+        EXPECT_FALSE(obrigatoria.hasAcceptableInput()) << tipo;
+        EXPECT_TRUE(opcional.displayText().startsWith("12")) << tipo << " " << opcional.displayText().toStdString();
+        EXPECT_FALSE(opcional.displayText().contains('a')) << tipo;
+        EXPECT_EQ(opcional.displayText().size(), mascaraDoTipo(tipo, false).size()) << tipo;
+    }
+    EXPECT_EQ(mascaraDoTipo(MascaraCpf, true), "000.000.000-00");
+    EXPECT_EQ(mascaraDoTipo(MascaraCpf, false), "999.999.999-99");
+}
+
+#include "decoracao_test.moc"
