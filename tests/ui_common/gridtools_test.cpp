@@ -289,4 +289,10 @@ TEST(GridOverRecordSet, FieldNamesCaptionsAndRecordState)
     EXPECT_EQ(grid.dataSetState(), DataSetState::Edit);
     rs.cancel();
     EXPECT_EQ(grid.dataSetState(), DataSetState::Browse);
+
+    // A field's display format shows in a column without a mask of its own.
+    const QModelIndex valor = grid.gridModel()->index(0, 1);
+    EXPECT_EQ(grid.gridModel()->data(valor).toString(), "3,25");
+    rs.fieldByName("valor").setDisplayFormat("R$ ###,###,##0.00");
+    EXPECT_EQ(grid.gridModel()->data(valor).toString(), "R$ 3,25");
 }
