@@ -25,6 +25,8 @@ QDialog* criaJanelaTexto(const QString& texto, const QString& titulo, bool edita
     memo->setPlainText(texto);
     memo->setReadOnly(!editavel);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
     auto* painel = new QFrame(dlg);
     painel->setObjectName(QStringLiteral("pnlBotoes"));
