@@ -1,9 +1,9 @@
 #include "ui_common/boleto.h"
 
 #include "core/routines/numeros.h"
+#include "core/serviceregistry.h"
 #include "platform/ui/prompt.h"
-#include "shell/menu/commandtable.h"
-#include "shell/menu/screenregistry.h"
+#include "ui_common/screenregistry.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -14,20 +14,6 @@ namespace lavrix::ui_common {
 
 namespace {
 
-const char* const kTela = "TfrmBoletos";
-
-// The registered screen, or nullptr after telling the user it is missing.
-QWidget* criaTela(QWidget* parent)
-{
-    static const shell::MenuCommand comando{"", "", "", nullptr, nullptr, {}, {}, shell::Opening::Modal, kTela, "", "", 0, ""};
-    const shell::ScreenFactory fabrica = shell::screenFactory(QString::fromLatin1(kTela));
-    if (!fabrica) {
-        ui::showMessage(shell::notAvailableMessage());
-        return nullptr;
-    }
-    return fabrica(parent, comando);
-}
-
 void preenche(QWidget* tela, const char* nome, const QString& texto)
 {
     if (auto* e = tela->findChild<QLineEdit*>(QString::fromLatin1(nome))) e->setText(texto);
@@ -37,12 +23,12 @@ void preenche(QWidget* tela, const char* nome, const QString& texto)
 
 void AbreBoleto(const DadosBoleto& dados, QWidget* parent)
 {
-    QPointer<QWidget> w = criaTela(parent);
+    QPointer<QWidget> w = createScreen(QStringLiteral("TfrmBoletos"), parent);
     if (!w) return;
     auto* tela = dynamic_cast<TelaBoletos*>(w.data());
     if (!tela) {
         delete w.data();
-        ui::showMessage(shell::notAvailableMessage());
+        ui::information(core::notAvailableMessage());
         return;
     }
     const QString zero = core::FormataDecimais(2, false, 0);

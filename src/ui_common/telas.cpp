@@ -1,10 +1,9 @@
 #include "ui_common/telas.h"
 
-#include "core/datamodule/datam_ger.h"
+#include "core/datamodule/tdatam_ger.h"
 #include "platform/dataset/fieldlink.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -42,16 +41,6 @@ void FocaCampo(QWidget* controle)
 {
     if (!controle || !db::FieldLink::of(controle) || !controle->isVisible() || !controle->isEnabled()) return;
     if (qobject_cast<QComboBox*>(controle) || controle->focusPolicy() != Qt::NoFocus) controle->setFocus(Qt::OtherFocusReason);
-}
-
-QString EscolheUnidade()
-{
-    for (QWidget* w : QApplication::allWidgets())
-        if (const auto* selecao = dynamic_cast<const SelecaoUnidade*>(w)) {
-            const QVariant codigo = selecao->unidadeEscolhida();
-            return codigo.isNull() ? QString() : codigo.toString();
-        }
-    return {};
 }
 
 void centralizaNaTela(QWidget* janela)

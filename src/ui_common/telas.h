@@ -1,8 +1,7 @@
 #pragma once
-// Small screen helpers: drop-down widths, focusing a bound control, the
-// business unit chosen for prints, centring a window built in code.
+// Small screen helpers: drop-down widths, focusing a bound control,
+// centring a window built in code.
 #include <QString>
-#include <QVariant>
 
 class QComboBox;
 class QWidget;
@@ -23,17 +22,6 @@ void AjustaLarguraCombo(QComboBox* combo);
 // Focuses a bound lookup combo box when visible and enabled, or a bound edit
 // when visible, enabled and able to take the focus.
 void FocaCampo(QWidget* controle);
-
-// What the business-unit selection window offers the prints: the code of the
-// unit chosen in its lookup (null when none). That window implements it.
-class SelecaoUnidade {
-public:
-    virtual ~SelecaoUnidade() = default;
-    virtual QVariant unidadeEscolhida() const = 0;
-};
-// The code of the unit chosen in the open unit-selection window, without
-// showing it; empty when the window is not open or no unit is chosen.
-QString EscolheUnidade();
 
 // Places a window built in code at the centre of its screen.
 void centralizaNaTela(QWidget* janela);

@@ -1,4 +1,5 @@
 #include "core/routines/verificacoes.h"
+#include "core/serviceregistry.h"
 #include "coretest.h"
 
 #include <QTemporaryDir>
@@ -176,4 +177,23 @@ TEST(Verificacoes, PerguntaPersonalizadaAnswersByButton)
     EXPECT_TRUE(Confirma("Excluir?"));
     EXPECT_EQ(prompts.records().last().caption, s("** ATENÇÃO **"));
     EXPECT_EQ(prompts.records().last().kind, ui::PromptKind::Warning);
+}
+
+namespace {
+struct UnidadeEscolhida : SelecaoUnidade {
+    QVariant codigo;
+    QVariant unidadeEscolhida() const override { return codigo; }
+};
+} // namespace
+
+TEST(Verificacoes, EscolheUnidadeAsksTheUnitSelection)
+{
+    EXPECT_EQ(EscolheUnidade(), "");
+    auto selecao = std::make_shared<UnidadeEscolhida>();
+    installService<SelecaoUnidade>(selecao);
+    EXPECT_EQ(EscolheUnidade(), "");
+    selecao->codigo = "SP01";
+    EXPECT_EQ(EscolheUnidade(), "SP01");
+    installService<SelecaoUnidade>(nullptr);
+    EXPECT_EQ(EscolheUnidade(), "");
 }

@@ -1,7 +1,7 @@
-#include "shell/menu/screenregistry.h"
 #include "shell/onmodal.h"
 #include "support/scriptedprompts.h"
 #include "ui_common/boleto.h"
+#include "ui_common/screenregistry.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -44,7 +44,7 @@ public:
 
 class AbreBoletoTest : public ::testing::Test {
 protected:
-    void TearDown() override { shell::unregisterScreen("TfrmBoletos"); }
+    void TearDown() override { unregisterScreen("TfrmBoletos"); }
     test::ScriptedPrompts prompts;
 };
 
@@ -58,7 +58,7 @@ TEST_F(AbreBoletoTest, WithoutTheBankSlipScreenTheUserIsTold)
 
 TEST_F(AbreBoletoTest, FillsTheScreenAndAsksANewOwnNumberForKind5)
 {
-    shell::registerScreen("TfrmBoletos", [](QWidget* parent, const shell::MenuCommand&) { return new BoletosDeTeste(parent); });
+    registerScreen("TfrmBoletos", [](QWidget* parent, const ScreenRequest&) { return new BoletosDeTeste(parent); });
     DadosBoleto dados;
     dados.numeroTitulo = "CPR-77";
     dados.vencimento = QDate(2026, 12, 15);

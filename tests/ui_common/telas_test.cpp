@@ -216,21 +216,3 @@ TEST(TelasHelpers, DropDownWidths)
     EXPECT_GT(combo.view()->minimumWidth(), semBarra);
 }
 
-namespace {
-class JanelaUnidade : public QWidget, public SelecaoUnidade {
-public:
-    QVariant escolhida;
-    QVariant unidadeEscolhida() const override { return escolhida; }
-};
-} // namespace
-
-TEST(TelasHelpers, EscolheUnidadeReadsTheOpenSelectionWindow)
-{
-    EXPECT_EQ(EscolheUnidade(), "");
-    auto* janela = new JanelaUnidade;
-    EXPECT_EQ(EscolheUnidade(), "");
-    janela->escolhida = "SP01";
-    EXPECT_EQ(EscolheUnidade(), "SP01");
-    delete janela;
-    EXPECT_EQ(EscolheUnidade(), "");
-}

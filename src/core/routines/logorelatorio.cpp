@@ -1,6 +1,6 @@
 #include "core/routines/logorelatorio.h"
 
-#include "core/datamodule/datam_ger.h"
+#include "core/datamodule/tdatam_ger.h"
 
 namespace lavrix::core {
 

@@ -1,6 +1,7 @@
 #include "core/routines/verificacoes.h"
 
-#include "core/datamodule/datam_ger.h"
+#include "core/datamodule/tdatam_ger.h"
+#include "core/serviceregistry.h"
 #include "core/session.h"
 #include "platform/db/query.h"
 
@@ -219,6 +220,14 @@ QString TipoConsultaSQL(db::Database& db, const QString& sql)
 }
 
 QString TipoConsultaSQL(const QString& sql) { return TipoConsultaSQL(database(), sql); }
+
+QString EscolheUnidade()
+{
+    const SelecaoUnidade* selecao = service<SelecaoUnidade>();
+    if (!selecao) return {};
+    const QVariant codigo = selecao->unidadeEscolhida();
+    return codigo.isNull() ? QString() : codigo.toString();
+}
 
 qint64 TamanhoArquivoBytes(const QString& caminho)
 {

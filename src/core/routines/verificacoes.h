@@ -3,7 +3,7 @@
 // showing records: the posting-date lock, the client-account check, an
 // existence test, the shared confirmations, the accounting accounts of the
 // taxes, the display format of money fields, the field kind of a query text,
-// a file's size and the required-code check.
+// the unit chosen for prints, a file's size and the required-code check.
 #include "platform/dataset/recordset.h"
 #include "platform/db/database.h"
 #include "platform/ui/prompt.h"
@@ -74,6 +74,19 @@ public:
 // rolled back, so no row is read and nothing can be written.
 QString TipoConsultaSQL(db::Database& db, const QString& sql);
 QString TipoConsultaSQL(const QString& sql);
+
+// What the business-unit selection window of the billing screens offers the
+// prints: the code of the unit chosen in its lookup while it is open (null
+// when none is chosen or the window is not open). Installed as a service by
+// that subsystem.
+class SelecaoUnidade {
+public:
+    virtual ~SelecaoUnidade() = default;
+    virtual QVariant unidadeEscolhida() const = 0;
+};
+// The code of the unit chosen in the unit-selection window, without showing
+// it; empty when none is chosen (or the window's subsystem is absent).
+QString EscolheUnidade();
 
 // The size in bytes of a file opened for reading; -1 when it cannot be
 // opened.
