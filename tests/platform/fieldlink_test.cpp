@@ -137,6 +137,38 @@ TEST(FieldLinks, ARefusedTextIsReportedWhenLeavingTheEdit)
     EXPECT_EQ(edit.text(), QStringLiteral("12"));
 }
 
+TEST(FieldLinks, ATextHookGetsTheWholeTextWhenTheEditIsLeft)
+{
+    test::ScriptedPrompts prompts;
+    RecordSet rs;
+    rs.addField(QStringLiteral("codigo"), ColumnType::Text);
+    rs.open();
+    rs.appendRecord({QStringLiteral("A")});
+    QStringList recebidos;
+    rs.fieldByName(QStringLiteral("codigo")).onSetText = [&recebidos](Field& f, const QString& texto) {
+        recebidos << texto;
+        if (texto.startsWith(QLatin1Char('Z'))) throw DataSetError(QStringLiteral("Código recusado"));
+        f.setValue(texto.section(QLatin1Char('_'), 0, 0));
+    };
+    QLineEdit edit;
+    bindMaskedEdit(&edit, &rs, QStringLiteral("codigo"), QStringLiteral(">AAAA;_"));
+    edit.selectAll();
+    QTest::keyClicks(&edit, QStringLiteral("ab"));
+    EXPECT_TRUE(recebidos.isEmpty()); // not key by key
+    emit edit.editingFinished();
+    EXPECT_EQ(recebidos, QStringList({QStringLiteral("AB__")})); // as shown, blanks included
+    EXPECT_EQ(rs.value(QStringLiteral("codigo")).toString(), QStringLiteral("AB"));
+    emit edit.editingFinished(); // nothing typed since
+    EXPECT_EQ(recebidos.size(), 1);
+
+    edit.selectAll();
+    QTest::keyClicks(&edit, QStringLiteral("zz"));
+    emit edit.editingFinished();
+    EXPECT_EQ(prompts.texts(), QStringList({QStringLiteral("Código recusado")}));
+    EXPECT_EQ(rs.value(QStringLiteral("codigo")).toString(), QStringLiteral("AB"));
+    EXPECT_EQ(edit.text(), QStringLiteral("AB"));
+}
+
 TEST(WaitWindow, ShowsAdvancesAndCloses)
 {
     ui::setCloseDelay(0);
