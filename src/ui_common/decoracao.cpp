@@ -67,9 +67,18 @@ void instalaGanchoData(QLineEdit* edit, db::FieldLink* link)
         f->onSetText = [alvo](db::Field& campo, const QString& texto) {
             const bool antes = sufixo(campo.name()) == QLatin1String("D__");
             const QString metodo = campo.name() + QStringLiteral("SetText");
-            if (!antes && alvo) ExecutaEventoTela(alvo, metodo);
+            auto tela = [&] {
+                try {
+                    if (alvo) ExecutaEventoTela(alvo, metodo);
+                } catch (const ui::Abort&) {
+                    throw db::DataSetError(QString()); // the screen refused quietly
+                } catch (const core::SilentAbort&) {
+                    throw db::DataSetError(QString());
+                }
+            };
+            if (!antes) tela();
             gravaDataNoCampo(campo, texto);
-            if (antes && alvo) ExecutaEventoTela(alvo, metodo);
+            if (antes) tela();
         };
     };
     instala();

@@ -1,5 +1,6 @@
 #include "platform/dataset/fieldlink.h"
 
+#include "platform/ui/failure.h"
 #include "platform/ui/prompt.h"
 
 #include <QCheckBox>
@@ -114,7 +115,14 @@ protected:
     {
         if (m_edit->isReadOnly() || writing() || !recordSet() || !m_edit->isModified()) return;
         const QString text = m_edit->inputMask().isEmpty() ? m_edit->text() : m_edit->displayText();
-        if (write(QVariant(text), true)) refresh();
+        try {
+            if (write(QVariant(text), true)) refresh();
+        } catch (const std::exception& e) {
+            // A hook is the screen's code: its failure is reported, never
+            // carried through Qt's signal dispatch.
+            ui::reportException(m_edit, e);
+            refresh();
+        }
         m_edit->setModified(false);
     }
     QString stored() const
