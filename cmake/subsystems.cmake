@@ -28,3 +28,10 @@ lavrix_subsystem(ui_common DEPENDS core)
 
 # Application shell: start, login, main window and menus.
 lavrix_subsystem(shell DEPENDS ui_common mail LIBS Qt6::Charts)
+
+# Legal catalogues: movement codes and courts with their rename services,
+# the process data module.
+lavrix_subsystem(catalogues DEPENDS shell)
+
+# Simplified folder screens and quick entry: the folder data module.
+lavrix_subsystem(folders_quick DEPENDS shell)

@@ -1,5 +1,7 @@
 // Lavrix: the main program.
+#include "catalogues/registercatalogues.h"
 #include "core/files/embeddeddatabase.h"
+#include "folders_quick/registerfoldersquick.h"
 #include "platform/ui/prompt.h"
 #include "shell/login/abertura.h"
 #include "shell/login/shellcommands.h"
@@ -31,6 +33,8 @@ int main(int argc, char** argv)
         lavrix::ui::error(failure);
     // The main window first, then the long-lived modules in their fixed order.
     lavrix::shell::TMain_Form window;
+    lavrix::catalogues::registerCatalogues();
+    lavrix::folders_quick::registerFoldersQuick();
     window.criaModulos();
     lavrix::shell::registerShellScreens();
     auto* menu = new lavrix::shell::MainMenu(&window);

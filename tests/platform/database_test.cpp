@@ -189,6 +189,26 @@ TEST_P(SchemaTest, FailingSectionKeepsTheVersionOfTheLastOneApplied)
     EXPECT_NE(before, QString());
 }
 
+TEST_P(SchemaTest, AddColumnIfMissingCompletesATableMadeSmallerElsewhere)
+{
+    // The same text runs over a table that is absent, one made small and one
+    // already complete: each ends with every column and keeps its rows.
+    const QString text = QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS T_Cad (codigo VARCHAR(10) NOT NULL);\n"
+        "ALTER TABLE T_Cad ADD COLUMN IF NOT EXISTS nome VARCHAR(40);\n"
+        "  alter table T_Cad add column if not exists ativo SMALLINT NOT NULL DEFAULT 1;\n"
+        "INSERT INTO T_Cad (codigo, nome) VALUES ('novo', 'N');\n");
+    schema::runStructureText(db(), text);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM T_Cad WHERE ativo = 1")).toInt(), 1);
+    db().execBatch(QStringLiteral("DROP TABLE T_Cad; CREATE TABLE T_Cad (codigo VARCHAR(10) NOT NULL, nome VARCHAR(40));"
+                                  "INSERT INTO T_Cad (codigo, nome) VALUES ('antigo', 'A');"));
+    schema::runStructureText(db(), text);
+    schema::runStructureText(db(), text);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT nome FROM T_Cad WHERE codigo = 'antigo' AND ativo = 1")).toString(),
+              QStringLiteral("A"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM T_Cad")).toInt(), 3);
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(SchemaTest);
 
 } // namespace

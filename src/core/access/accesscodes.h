@@ -65,6 +65,7 @@ namespace lavrix::core::access {
     X(OutraParteClassificacao, "P5D5C3")                                                         \
     X(OutraParteApagar, "D7C7")                                                                  \
     X(TribunaisNavegacao, "D4C4P4T4")                                                            \
+    X(TrocaCodigoPergunta, "D8")        /* asked before a code is renamed in the whole database */ \
     X(GedAdvogados, "D1R4C1")           /* document-store owner type "Advogados" */             \
     X(Nivel8, "C8P8T8D8")               /* mail accounts, web-form tables, advanced filters */  \
     X(FavoritosOutros, "P6D6A6")        /* other users' favourite sites */                       \

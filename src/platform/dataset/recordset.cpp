@@ -1088,4 +1088,10 @@ void RecordSet::writeDelete()
     q.exec();
 }
 
+QVariant lookupValue(const RecordSet& list, const QString& keyField, const QVariant& key, const QString& resultField)
+{
+    if (!list.isActive() || key.isNull() || !list.findField(keyField) || !list.findField(resultField)) return {};
+    return list.lookup(keyField, {key}, resultField);
+}
+
 } // namespace lavrix::db

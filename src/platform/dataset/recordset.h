@@ -373,6 +373,11 @@ bool sameValue(const QVariant& a, const QVariant& b);
 // Checks an identifier built into SQL at run time (table or column name).
 bool isIdentifier(const QString& name);
 
+// The value of resultField in the first row of list whose keyField equals
+// key (a lookup field's source); null when the list is closed, lacks either
+// field or has no such row, and for a null key.
+QVariant lookupValue(const RecordSet& list, const QString& keyField, const QVariant& key, const QString& resultField);
+
 } // namespace lavrix::db
 
 Q_DECLARE_METATYPE(lavrix::db::DataSetState)

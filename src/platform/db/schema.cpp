@@ -26,10 +26,39 @@ bool isApplied(const QString& sectionVersion, const QString& current)
     return !current.isEmpty() && compareScriptVersions(sectionVersion, current) <= 0;
 }
 
+void runStructureText(Database& db, const QString& text)
+{
+    if (db.engine() != Engine::SQLite) {
+        db.execBatch(text);
+        return;
+    }
+    static const QRegularExpression addIfMissing(
+        QStringLiteral("^\\s*ALTER\\s+TABLE\\s+([A-Za-z_][A-Za-z0-9_]*)\\s+ADD\\s+COLUMN\\s+IF\\s+NOT\\s+EXISTS\\s+"
+                       "([A-Za-z_][A-Za-z0-9_]*)\\s+(.+?);?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList pending;
+    const auto flush = [&] {
+        db.execBatch(pending.join(QLatin1Char('\n')));
+        pending.clear();
+    };
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = addIfMissing.match(line);
+        if (!m.hasMatch()) {
+            pending << line;
+            continue;
+        }
+        // What came before may create the table or the column.
+        flush();
+        if (!db.columnExists(m.captured(1), m.captured(2)))
+            db.execBatch(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(m.captured(1), m.captured(2), m.captured(3)));
+    }
+    flush();
+}
+
 void applySection(Database& db, const ScriptSection& section)
 {
     Transaction t(db);
-    db.execBatch(db.dialect().expand(section.text));
+    runStructureText(db, db.dialect().expand(section.text));
     writeVersion(db, section.version);
     t.commit();
 }

@@ -27,6 +27,14 @@ void writeVersion(Database& db, const QString& version);
 // database without a version.
 bool isApplied(const QString& sectionVersion, const QString& current);
 
+// Runs a structure text already expanded for the engine. A line of the form
+// "ALTER TABLE t ADD COLUMN IF NOT EXISTS c <type>;" adds the column only
+// when the table lacks it, on both engines (PostgreSQL knows the form;
+// SQLite does not, so there the line runs only when the column is missing),
+// so a section can complete a table that an earlier section may have made
+// smaller.
+void runStructureText(Database& db, const QString& text);
+
 // Runs one structure section (tokens expanded for the engine) and writes its
 // version, in one transaction (a savepoint inside the caller's). Throws
 // DbError; nothing of the section stays when it fails.

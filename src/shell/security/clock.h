@@ -1,30 +1,11 @@
 #pragma once
-// The time the logon service reads: the system clock in the program, a
-// fixed or advancing clock in tests (suspension and expiry rules).
-#include <QDateTime>
+// The logon service's clock is the core's.
+#include "core/clock.h"
 
 namespace lavrix::shell {
 
-class Clock {
-public:
-    virtual ~Clock() = default;
-    virtual QDateTime now() const = 0;
-};
-
-// The workstation's local time.
-const Clock& systemClock();
-
-// A clock that stands still until moved.
-class ManualClock final : public Clock {
-public:
-    explicit ManualClock(QDateTime start) : m_now(std::move(start)) {}
-    QDateTime now() const override { return m_now; }
-    void set(const QDateTime& t) { m_now = t; }
-    void advanceMinutes(int m) { m_now = m_now.addSecs(qint64(m) * 60); }
-    void advanceDays(int d) { m_now = m_now.addDays(d); }
-
-private:
-    QDateTime m_now;
-};
+using core::Clock;
+using core::ManualClock;
+using core::systemClock;
 
 } // namespace lavrix::shell

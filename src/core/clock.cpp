@@ -1,6 +1,6 @@
-#include "shell/security/clock.h"
+#include "core/clock.h"
 
-namespace lavrix::shell {
+namespace lavrix::core {
 
 namespace {
 class SystemClock final : public Clock {
@@ -15,4 +15,4 @@ const Clock& systemClock()
     return c;
 }
 
-} // namespace lavrix::shell
+} // namespace lavrix::core

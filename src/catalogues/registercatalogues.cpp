@@ -1,0 +1,19 @@
+#include "catalogues/registercatalogues.h"
+
+#include "catalogues/courts_links/sp_rirod_troca_codigo_tribunais.h"
+#include "catalogues/courts_links/td_process.h"
+#include "catalogues/movement_codes/sp_rirod_troca_codigo_moviment.h"
+#include "core/routines/trocacodigo.h"
+#include "shell/main/tmain_form.h"
+
+namespace lavrix::catalogues {
+
+void registerCatalogues()
+{
+    core::RegistraServicoTroca(QStringLiteral("SP_Rirod_troca_Codigo_Moviment"), SP_Rirod_troca_Codigo_Moviment);
+    core::RegistraServicoTroca(QStringLiteral("SP_Rirod_troca_Codigo_Tribunais"), SP_Rirod_troca_Codigo_Tribunais);
+    shell::TMain_Form::registraModulo(QStringLiteral("TD_Process"),
+                                      [](shell::TMain_Form* janela) -> QObject* { return new TD_Process(janela); });
+}
+
+} // namespace lavrix::catalogues

@@ -1,0 +1,186 @@
+#include "core/routines/trocacodigo.h"
+
+#include "core/access/access.h"
+#include "core/access/accesscodes.h"
+#include "core/routines/log.h"
+#include "core/session.h"
+#include "platform/dataset/recordset.h"
+#include "platform/db/query.h"
+#include "platform/ui/failure.h"
+#include "platform/ui/prompt.h"
+
+#include <QHash>
+
+namespace lavrix::core {
+
+namespace {
+
+QHash<QString, ServicoTroca>& servicos()
+{
+    static QHash<QString, ServicoTroca> s;
+    return s;
+}
+
+QString chave(const QString& procedimento) { return procedimento.trimmed().toLower(); }
+
+struct Coluna {
+    QString tabela;
+    QString campo;
+};
+
+db::DbError recusa(const QString& texto)
+{
+    return db::DbError(db::ErrorKind::UndefinedObject, QString(), texto);
+}
+
+} // namespace
+
+void RegistraServicoTroca(const QString& procedimento, ServicoTroca servico)
+{
+    servicos().insert(chave(procedimento), std::move(servico));
+}
+
+bool ServicoTrocaRegistrado(const QString& procedimento) { return bool(servicos().value(chave(procedimento))); }
+
+bool ExecutaServicoTroca(db::Database& db, const QString& procedimento, const QString& antigo, const QString& novo,
+                         int flagTabela)
+{
+    const ServicoTroca servico = servicos().value(chave(procedimento));
+    if (!servico) return false;
+    db::Transaction t(db);
+    servico(db, antigo, novo, flagTabela);
+    t.commit();
+    return true;
+}
+
+int RenomeiaReferencias(db::Database& db, const QString& tabela, const QString& campo, const QVariant& antigo,
+                        const QVariant& novo)
+{
+    // Every listed column is checked before the first change.
+    QList<Coluna> colunas;
+    db::Query q = db.query(QStringLiteral("SELECT TabelaFilha, CampoFilho FROM Rirod_LinksRel "
+                                          "WHERE lower(TabelaMestre) = lower(:t) AND lower(CampoMestre) = lower(:c) "
+                                          "ORDER BY Id"),
+                           {{QStringLiteral("t"), tabela}, {QStringLiteral("c"), campo}});
+    q.exec();
+    QList<Coluna> listadas;
+    while (q.next())
+        listadas.append({q.text(QStringLiteral("TabelaFilha")).trimmed(), q.text(QStringLiteral("CampoFilho")).trimmed()});
+    for (const Coluna& c : listadas) {
+        if (!db::isIdentifier(c.tabela) || !db::isIdentifier(c.campo))
+            throw recusa(QStringLiteral("Rirod_LinksRel: nome inválido \"%1.%2\"").arg(c.tabela, c.campo));
+        if (!db.tableExists(c.tabela)) continue; // its subsystem has not created it yet
+        if (!db.columnExists(c.tabela, c.campo))
+            throw recusa(QStringLiteral("Rirod_LinksRel: a coluna %1 não existe na tabela %2").arg(c.campo, c.tabela));
+        colunas.append(c);
+    }
+    int alteradas = 0;
+    for (const Coluna& c : colunas)
+        alteradas += db.exec(QStringLiteral("UPDATE %1 SET %2 = :novo WHERE %2 = :antigo").arg(c.tabela, c.campo),
+                             {{QStringLiteral("novo"), novo}, {QStringLiteral("antigo"), antigo}});
+    return alteradas;
+}
+
+void RenomeiaCodigoRegistro(db::Database& db, const QString& tabela, const QString& campo, const QString& antigo,
+                            const QString& novo, int flagTabela)
+{
+    if (!db::isIdentifier(tabela) || !db::isIdentifier(campo))
+        throw recusa(QStringLiteral("Nome inválido \"%1.%2\"").arg(tabela, campo));
+    QString codigo = novo;
+    while (codigo.endsWith(QLatin1Char(' '))) codigo.chop(1);
+    if (codigo.isEmpty())
+        throw db::DbError(db::ErrorKind::CheckViolation, QString(), QStringLiteral("O novo código está vazio."));
+    db::Transaction t(db);
+    if (flagTabela == 1)
+        db.exec(QStringLiteral("UPDATE %1 SET %2 = :novo WHERE %2 = :antigo").arg(tabela, campo),
+                {{QStringLiteral("novo"), codigo}, {QStringLiteral("antigo"), antigo}});
+    RenomeiaReferencias(db, tabela, campo, antigo, codigo);
+    t.commit();
+}
+
+RegraTroca RegraTrocaCodigo(const QString& procedimento)
+{
+    struct Linha {
+        const char* procedimento;
+        const char* tabela;
+        const char* campo;
+        int flag;
+    };
+    static const Linha tabela[] = {
+        {"SP_Rirod_troca_Codigo_Setor", "Rirod_Setor", "Codigo", 1},
+        {"SP_Rirod_troca_Codigo_Moviment", "Rirod_CodMov", "Codigo", 1},
+        {"SP_Rirod_troca_Codigo_Advogado", "Rirod_Advogado", "Codigo", 1},
+        {"SP_Rirod_troca_Codigo_TFichat", "Rirod_Codigo", "Codigo", 0},
+        {"SP_Rirod_Troca_Codigo_TipoDebite", "Rirod_TipoDebite", "Codigo", 1},
+        {"SP_Rirod_troca_Codigo_Cliente", "Rirod_CliFor", "Codigo", 1},
+        {"SP_Rirod_troca_Codigo_TipoP", "Rirod_TipoP", "Codigo", 0},
+        {"SP_Rirod_troca_Codigo_lanc", "Rirod_TipoLan", "Codigo", 0},
+        {"SP_Rirod_troca_Codigo_Banco", "Rirod_Banco", "Codigo", 0},
+        {"SP_Rirod_troca_Codigo_TipoD", "Rirod_TipoDema", "Codigo", 0},
+        {"SP_Rirod_troca_Codigo_Decisao", "Rirod_Decisoes", "Codigo", 0},
+        {"SP_Rirod_troca_Codigo_FaseP", "Rirod_FaseP", "Codigo", 0},
+        {"SP_Rirod_troca_Codigo_Objetos", "Rirod_Objetos", "Codigo", 1},
+        {"SP_Rirod_troca_Codigo_psucesso", "Rirod_P_Sucesso", "Codigo", 0},
+        {"SP_Rirod_Troca_Codigo_GrupoCLiente", "Rirod_GrupoCliente", "Codigo", 0},
+        {"SP_Rirod_Troca_GrupoAdvogados", "Rirod_GrupoAdvogado", "Codigo", 0},
+        {"SP_Rirod_Troca_Codigo_GrupoFinanceiro", "rirod_grupofinanceiro", "codigo_grupofinanceiro", 1},
+        {"SP_Rirod_troca_Codigo_Tribunais", "Rirod_Tribunais", "Codigo", 1},
+        {"SP_Rirod_TrocaCodigoTipoDocumento", "Rirod_TipoDoc", "Codigo", 1},
+    };
+    const QString nome = chave(procedimento);
+    for (const Linha& l : tabela)
+        if (chave(QString::fromLatin1(l.procedimento)) == nome)
+            return {QString::fromLatin1(l.tabela), QString::fromLatin1(l.campo), l.flag};
+    return {};
+}
+
+bool TrocaCodigo(db::Database& db, const QString& procedimento, const QString& antigo, const QString& novo,
+                 bool textoSimples)
+{
+    const RegraTroca regra = RegraTrocaCodigo(procedimento);
+    if (!regra.tabela.isEmpty() && db.tableExists(regra.tabela)) {
+        // The registries' codes were compared without regard to letter case.
+        const int existentes =
+            db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE lower(%2) = lower(:novo)").arg(regra.tabela, regra.campo),
+                      {{QStringLiteral("novo"), novo}})
+                .toInt();
+        if (existentes > 0) {
+            ui::warning(QStringLiteral("Não foi possível alterar o código !\nVerifique se o novo código já existe no cadastro."));
+            return false;
+        }
+    }
+    if (!ServicoTrocaRegistrado(procedimento)) {
+        ui::information(QStringLiteral("Esta função não está disponível nesta versão do Lavrix."));
+        return false;
+    }
+    if (VerificaAcesso(access::TrocaCodigoPergunta, false)) {
+        const QString pergunta =
+            textoSimples
+                ? QStringLiteral("Deseja realmente trocar o código?\nCaso deseje, a troca será realizada em toda a Base de dados.")
+                : QStringLiteral("Trocar o código em toda a Base de dados?\n\n Informando SIM (aconselhável), o novo código "
+                                 "será reconhecido em todo o sistema.\n Informando NÃO, poderá haver perda de vínculo do "
+                                 "código e algumas informações não serão localizadas.\n Clique em NÃO apenas se tiver "
+                                 "certeza da sua intenção.");
+        if (!ui::confirm(pergunta)) return false;
+    }
+    try {
+        ExecutaServicoTroca(db, procedimento, antigo, novo, regra.flagTabela);
+    } catch (const std::exception& e) {
+        GravaLog(QString(), QString(),
+                 QStringLiteral("[TrocaCodigo] %1 (%2 -> %3): %4").arg(procedimento, antigo, novo, ui::exceptionText(e)));
+        ui::error(QStringLiteral("Houve um erro ao atualizar os lançamentos já existentes na base de dados. "
+                                 "A operação está sendo cancelada."));
+        return false;
+    }
+    ui::information(QStringLiteral("A alteração foi realizada, talvez seja necessário atualizar os arquivos na tela "
+                                   "principal, para que seja replicado a alteração em todo sistema.\nSe a tela de "
+                                   "pastas estiver aberta, clique no botão atualizar arquivos."));
+    return true;
+}
+
+bool TrocaCodigo(const QString& procedimento, const QString& antigo, const QString& novo, bool textoSimples)
+{
+    return TrocaCodigo(database(), procedimento, antigo, novo, textoSimples);
+}
+
+} // namespace lavrix::core

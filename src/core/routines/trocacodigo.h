@@ -1,0 +1,70 @@
+#pragma once
+// Renaming a registry code in the whole database.
+//
+// Each registry's rename is a service registered under the name of the
+// original's renaming procedure ("SP_Rirod_troca_Codigo_Moviment", ...);
+// the subsystem that owns the registry registers it at start. The columns
+// that hold a registry's code are listed once, as rows of Rirod_LinksRel
+// (master table and column, child table and column), so a later subsystem
+// makes its own columns follow a rename by adding one row.
+//
+// TrocaCodigo is what the registry screens call: the duplicate test, the
+// question for users with the right to it, the service in one transaction
+// and the messages.
+#include "platform/db/database.h"
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+namespace lavrix::core {
+
+// A registry's rename, run inside the caller's transaction. flagTabela 1:
+// the service renames the registry's own row too; 0: the calling screen
+// saves that row. Throws DbError when a step fails.
+using ServicoTroca = std::function<void(db::Database& db, const QString& antigo, const QString& novo, int flagTabela)>;
+
+// Procedure names are compared without regard to case.
+void RegistraServicoTroca(const QString& procedimento, ServicoTroca servico);
+bool ServicoTrocaRegistrado(const QString& procedimento);
+// Runs the registered service in a transaction of its own (a savepoint
+// inside the caller's); nothing stays when it throws. False, with nothing
+// done, when no service has that name.
+bool ExecutaServicoTroca(db::Database& db, const QString& procedimento, const QString& antigo, const QString& novo,
+                         int flagTabela);
+
+// The usual service: with flagTabela 1 the registry row itself (tabela.campo
+// = antigo) gets the new code, then every column that Rirod_LinksRel lists
+// for tabela.campo; all in one transaction. The new code is stored without
+// trailing blanks and may not be empty.
+void RenomeiaCodigoRegistro(db::Database& db, const QString& tabela, const QString& campo, const QString& antigo,
+                            const QString& novo, int flagTabela);
+// Only the listed columns: each value equal to antigo becomes novo. A listed
+// table that does not exist yet is skipped; a malformed name, or a listed
+// column missing from an existing table, is refused (DbError) before
+// anything is changed. Answers how many rows changed.
+int RenomeiaReferencias(db::Database& db, const QString& tabela, const QString& campo, const QVariant& antigo,
+                        const QVariant& novo);
+
+// The duplicate test and the table flag of a procedure name: the table and
+// key column that must not hold the new code yet (empty for the names that
+// have none) and the flag the service receives.
+struct RegraTroca {
+    QString tabela;
+    QString campo;
+    int flagTabela = 1;
+};
+RegraTroca RegraTrocaCodigo(const QString& procedimento);
+
+// True when the database was changed. Refuses a new code already in the
+// registry ("Não foi possível alterar o código !…"); users who pass "D8" are
+// asked first (textoSimples chooses the short wording) and No changes
+// nothing; a failing service rolls back, is logged and shown as "Houve um
+// erro ao atualizar os lançamentos…". Without a registered service the user
+// is told the function is not available.
+bool TrocaCodigo(db::Database& db, const QString& procedimento, const QString& antigo, const QString& novo,
+                 bool textoSimples);
+// On the program's connection.
+bool TrocaCodigo(const QString& procedimento, const QString& antigo, const QString& novo, bool textoSimples);
+
+} // namespace lavrix::core

@@ -1,0 +1,8 @@
+#pragma once
+// Registration of the simplified folder screens' pieces at the program's
+// start: the folder data module.
+namespace lavrix::folders_quick {
+
+void registerFoldersQuick();
+
+} // namespace lavrix::folders_quick

@@ -1,0 +1,135 @@
+// Renaming a registry code everywhere: the duplicate test, the question,
+// the columns listed in Rirod_LinksRel and the all-or-nothing service.
+#include "core/access/accesscodes.h"
+#include "core/routines/trocacodigo.h"
+#include "coretest.h"
+
+#include <gtest/gtest.h>
+
+using namespace lavrix;
+
+namespace {
+
+const char* const kErro =
+    "Houve um erro ao atualizar os lançamentos já existentes na base de dados. A operação está sendo cancelada.";
+
+class TrocaCodigoTest : public test::CoreDbTest {
+protected:
+    void SetUp() override
+    {
+        CoreDbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        db().execBatch(db().dialect().expand(QStringLiteral(
+            "CREATE TABLE T_Reg (Codigo VARCHAR(15) NOT NULL PRIMARY KEY);"
+            "CREATE TABLE T_Uso (id {{IDENTITY}}, cod VARCHAR(15));"
+            "CREATE TABLE T_Item (id {{IDENTITY}}, reg VARCHAR(15), outro VARCHAR(15));"
+            "INSERT INTO T_Reg (Codigo) VALUES ('A1'), ('B2');"
+            "INSERT INTO T_Uso (cod) VALUES ('A1'), ('B2'), ('A1');"
+            "INSERT INTO T_Item (reg, outro) VALUES ('A1', 'A1');")));
+        lista("T_Uso", "cod");
+        lista("T_Item", "reg");
+        lista("T_Ainda_Nao_Existe", "cod");
+        core::RegistraServicoTroca(QStringLiteral("SP_Teste_Troca"),
+                                   [](db::Database& d, const QString& a, const QString& n, int f) {
+                                       core::RenomeiaCodigoRegistro(d, QStringLiteral("T_Reg"), QStringLiteral("Codigo"),
+                                                                    a, n, f);
+                                   });
+        login(QStringLiteral("ANA"), QStringLiteral("P5"));
+    }
+    void lista(const char* tabela, const char* campo)
+    {
+        db().exec("INSERT INTO Rirod_LinksRel (TabelaMestre, CampoMestre, TabelaFilha, CampoFilho) "
+                  "VALUES ('T_Reg', 'Codigo', :t, :c)",
+                  {{"t", tabela}, {"c", campo}});
+    }
+    // Every code of the fixture, table by table.
+    QString estado()
+    {
+        QStringList s;
+        for (const char* sql : {"SELECT Codigo FROM T_Reg ORDER BY Codigo", "SELECT cod FROM T_Uso ORDER BY id",
+                                "SELECT reg || '/' || outro FROM T_Item ORDER BY id"}) {
+            auto q = db().query(sql);
+            q.exec();
+            while (q.next()) s << q.value(0).toString();
+            s << QStringLiteral("|");
+        }
+        return s.join(QLatin1Char(' '));
+    }
+};
+
+TEST_P(TrocaCodigoTest, RenamesTheRowAndEveryListedColumn)
+{
+    EXPECT_TRUE(core::TrocaCodigo(QStringLiteral("sp_teste_troca"), QStringLiteral("A1"), QStringLiteral("C3 "), true));
+    // Listed columns follow, the unlisted "outro" does not; the missing table is skipped.
+    EXPECT_EQ(estado(), QStringLiteral("B2 C3 | C3 B2 C3 | C3/A1 |"));
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(prompts.records()[0].kind, ui::PromptKind::Information);
+    EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("A alteração foi realizada")));
+}
+
+TEST_P(TrocaCodigoTest, TheRightD8IsAskedAndNoChangesNothing)
+{
+    login(QStringLiteral("ANA"), QStringLiteral("D8"));
+    const QString antes = estado();
+    prompts.answer(ui::Answer::No);
+    EXPECT_FALSE(core::TrocaCodigo(QStringLiteral("SP_Teste_Troca"), QStringLiteral("A1"), QStringLiteral("C3"), false));
+    EXPECT_EQ(estado(), antes);
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("Trocar o código em toda a Base de dados?")));
+
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    EXPECT_TRUE(core::TrocaCodigo(QStringLiteral("SP_Teste_Troca"), QStringLiteral("A1"), QStringLiteral("C3"), true));
+    EXPECT_TRUE(prompts.records()[0].text.startsWith(QStringLiteral("Deseja realmente trocar o código?")));
+}
+
+TEST_P(TrocaCodigoTest, AnExistingNewCodeIsRefusedBeforeAnyQuestion)
+{
+    db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao) VALUES ('01', 'Um'), ('02', 'Dois')");
+    core::RegistraServicoTroca(QStringLiteral("SP_Rirod_troca_Codigo_Setor"), [](db::Database&, const QString&,
+                                                                                  const QString&, int) {
+        ADD_FAILURE() << "o serviço não deveria rodar";
+    });
+    login(QStringLiteral("ANA"), QStringLiteral("D8"));
+    EXPECT_FALSE(core::TrocaCodigo(QStringLiteral("sp_rirod_troca_codigo_setor"), QStringLiteral("01"),
+                                   QStringLiteral("02"), true));
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(prompts.records()[0].kind, ui::PromptKind::Warning);
+    EXPECT_EQ(prompts.lastText(),
+              QStringLiteral("Não foi possível alterar o código !\nVerifique se o novo código já existe no cadastro."));
+}
+
+TEST_P(TrocaCodigoTest, AFailureOnTheLastColumnLeavesEveryTableAsItWas)
+{
+    db().execBatch("CREATE TABLE T_Filho (cod VARCHAR(15) CHECK (cod <> 'C3')); INSERT INTO T_Filho VALUES ('A1');");
+    lista("T_Filho", "cod");
+    const QString antes = estado();
+    EXPECT_FALSE(core::TrocaCodigo(QStringLiteral("SP_Teste_Troca"), QStringLiteral("A1"), QStringLiteral("C3"), true));
+    EXPECT_EQ(estado(), antes);
+    EXPECT_EQ(db().scalar("SELECT cod FROM T_Filho").toString(), QStringLiteral("A1"));
+    EXPECT_EQ(prompts.lastText(), QString::fromUtf8(kErro));
+    EXPECT_EQ(prompts.records().last().kind, ui::PromptKind::Error);
+}
+
+TEST_P(TrocaCodigoTest, ListedNamesAreCheckedBeforeAnyChange)
+{
+    const QString antes = estado();
+    for (const auto& [tabela, campo] : {std::pair{"T_Item", "nao_existe"}, {"T_Item; DROP TABLE T_Reg", "reg"}}) {
+        db().exec("DELETE FROM Rirod_LinksRel WHERE TabelaMestre = 'T_Reg' AND NOT ((TabelaFilha = 'T_Uso' AND "
+                  "CampoFilho = 'cod') OR (TabelaFilha = 'T_Item' AND CampoFilho = 'reg'))");
+        lista(tabela, campo);
+        EXPECT_THROW(core::RenomeiaCodigoRegistro(db(), "T_Reg", "Codigo", "A1", "C3", 1), db::DbError) << tabela;
+        EXPECT_EQ(estado(), antes) << tabela;
+    }
+    EXPECT_TRUE(db().tableExists("T_Reg"));
+}
+
+TEST_P(TrocaCodigoTest, AnUnknownRenameIsNotAvailable)
+{
+    EXPECT_FALSE(core::TrocaCodigo(QStringLiteral("SP_Nao_Registrado"), QStringLiteral("A1"), QStringLiteral("C3"), true));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Esta função não está disponível nesta versão do Lavrix."));
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(TrocaCodigoTest);
+
+} // namespace
