@@ -3,6 +3,7 @@
 // and the labour record's check.
 #include "core/coretest.h"
 #include "core/routines/safesave.h"
+#include "core/serviceregistry.h"
 #include "folders_quick/folder_data_module/tdm_pastas.h"
 
 #include <QSignalSpy>
@@ -77,6 +78,7 @@ TEST_P(TDMPastasTest, NothingOpensAtCreationAndDeadlinesOpenOnRequest)
 {
     for (const QString& nome : modulo->nomesDatasets()) EXPECT_FALSE(modulo->dataset(nome)->isActive()) << nome.toStdString();
     EXPECT_EQ(TDM_Pastas::instancia(), modulo.get());
+    EXPECT_EQ(core::service<core::DadosPastas>(), modulo.get());
     db().exec("INSERT INTO Rirod_CodMov (Codigo, Descricao) VALUES ('1.1', 'Audiência')");
     db().exec("INSERT INTO Rirod_Agenda_table (Pasta, CodMov, Status, Ag_StatusExecucao, Ag_EOS, Obs) "
               "VALUES ('C-1', '1.1', 0, 'Criado', 1, 'Levar documentos')");
@@ -107,6 +109,17 @@ TEST_P(TDMPastasTest, FollowUpFlagsOfAMovementCode)
     EXPECT_FALSE(modulo->VerificaAlertaCodMov("1.2", "Debite"));
     EXPECT_TRUE(modulo->VerificaAlertaCodMov("1.1", "Debite"));
     EXPECT_TRUE(modulo->VerificaAlertaCodMov("1.2", "Debite"));
+}
+
+TEST_P(TDMPastasTest, TheFolderScreensReachItWhileItLives)
+{
+    core::DadosPastas* servico = core::service<core::DadosPastas>();
+    ASSERT_EQ(servico, modulo.get());
+    db().exec("INSERT INTO Rirod_ProcMov (Codigo_Comp, CodMov) VALUES ('C-1', '1.1')");
+    QString mensagem;
+    EXPECT_FALSE(servico->VerificaDependenciasPasta("C-1", mensagem));
+    modulo.reset();
+    EXPECT_EQ(core::service<core::DadosPastas>(), nullptr);
 }
 
 TEST_P(TDMPastasTest, LinkQuestions)

@@ -3,6 +3,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/log.h"
 #include "core/routines/tokenizadorformula.h"
+#include "core/serviceregistry.h"
 #include "core/session.h"
 #include "platform/ui/failure.h"
 
@@ -62,6 +63,8 @@ TDM_Pastas::TDM_Pastas(QObject* parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("TDM_Pastas"));
     g_instancia = this;
+    // The module lives as long as the program; the service only points at it.
+    core::installService<core::DadosPastas>(std::shared_ptr<core::DadosPastas>(this, [](core::DadosPastas*) {}));
 
     db::RecordSet* trabalhista = cria(QStringLiteral("qryTrabalhista"), QStringLiteral("SELECT * FROM Rirod_Trabalhista"));
     trabalhista->setUpdateTable(QStringLiteral("Rirod_Trabalhista"), {QStringLiteral("id")});
@@ -148,6 +151,7 @@ TDM_Pastas::TDM_Pastas(QObject* parent) : QObject(parent)
 TDM_Pastas::~TDM_Pastas()
 {
     if (g_instancia == this) g_instancia = nullptr;
+    if (core::service<core::DadosPastas>() == this) core::installService<core::DadosPastas>(nullptr);
 }
 
 TDM_Pastas* TDM_Pastas::instancia() { return g_instancia; }

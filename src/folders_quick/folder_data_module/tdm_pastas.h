@@ -4,7 +4,10 @@
 // call after a movement is posted and before a folder is deleted. One
 // instance for the whole run, created by the start sequence. Its record sets
 // are defined at creation and opened only when a screen asks, so a table
-// that a later subsystem brings never stops the start.
+// that a later subsystem brings never stops the start. It installs itself as
+// the core's DadosPastas service for the folder screens of earlier
+// subsystems.
+#include "core/services/dadospastas.h"
 #include "platform/dataset/recordset.h"
 
 #include <QObject>
@@ -15,7 +18,7 @@
 
 namespace lavrix::folders_quick {
 
-class TDM_Pastas : public QObject {
+class TDM_Pastas : public QObject, public core::DadosPastas {
     Q_OBJECT
 public:
     explicit TDM_Pastas(QObject* parent = nullptr);
@@ -26,32 +29,32 @@ public:
 
     // A record set by its component name ("qryTrabalhista", "QrPrazopasta",
     // "qryProduto", ...); nullptr for an unknown name.
-    db::RecordSet* dataset(const QString& nome) const;
+    db::RecordSet* dataset(const QString& nome) const override;
     QStringList nomesDatasets() const;
 
     // Replaces the labour list's statement by the folder's labour records
     // (codigo_comp LIKE the given text, so a caller may pass a pattern) and
     // opens it.
-    void AbreListaTrabalhista(const QString& codigoPasta);
+    void AbreListaTrabalhista(const QString& codigoPasta) override;
 
     // Whether the movement code asks for the follow-up of that kind after a
     // movement is saved. Kinds, compared with letter case: "Ged", "FT",
     // "Debite", "Objeto", "WorkFlow"; any other kind and an unknown code
     // answer false. Questions about the same code in a row read the database
     // once, so a change of its flags is seen after another code was asked.
-    bool VerificaAlertaCodMov(const QString& codMov, const QString& tipo);
+    bool VerificaAlertaCodMov(const QString& codMov, const QString& tipo) override;
 
     // Whether a sector has cause-of-action links, a cause of action has real
     // causes, an object has decisions.
-    bool SetorTemCausaPedir(const QString& setor);
-    bool CausaPedirTemCausaReal(const QVariant& idCausaPedir);
-    bool ObjetoTemDecisao(const QString& objeto);
+    bool SetorTemCausaPedir(const QString& setor) override;
+    bool CausaPedirTemCausaReal(const QVariant& idCausaPedir) override;
+    bool ObjetoTemDecisao(const QString& objeto) override;
 
     // True when nothing depends on the folder; otherwise false with one line
     // per kind found ("Existe(m) 2 movimentações.", each ended by a line
     // break), in the order lawsuits, objects, movements, deadlines,
     // documents, time sheets, expenses.
-    bool VerificaDependenciasPasta(const QString& codigoPasta, QString& mensagem);
+    bool VerificaDependenciasPasta(const QString& codigoPasta, QString& mensagem) override;
 
     // An object-value formula rewritten for a statement: each "$name"
     // becomes prefixo + "_" + name and the blanks go, so
