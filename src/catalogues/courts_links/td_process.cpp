@@ -3,6 +3,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/texto.h"
 #include "core/routines/trocacodigo.h"
+#include "core/routines/verificacoes.h"
 #include "core/session.h"
 #include "platform/ui/failure.h"
 #include "platform/ui/prompt.h"
@@ -25,15 +26,6 @@ const QString kAtualizaTribunal = QStringLiteral(
 // Record sets of a module created before the login: they join the program's
 // connection when they open.
 void usaConexaoDoPrograma(db::RecordSet& rs) { rs.setDatabase(core::database()); }
-
-// On insert, an empty code is refused naming the screen.
-bool verificaCodigoObrigatorio(const QString& campo, const QString& tituloTela, const db::RecordSet& rs)
-{
-    if (!rs.isActive()) return false;
-    if (rs.state() != db::DataSetState::Insert || !rs.fieldByName(campo).asString().trimmed().isEmpty()) return true;
-    ui::information(QStringLiteral("Atenção! O código de '%1' é obrigatório, verifique.").arg(tituloTela));
-    return false;
-}
 
 QString semBrancosFinais(QString texto)
 {
@@ -140,7 +132,7 @@ void TD_Process::TTribunaisBeforePost(db::RecordSet& rs)
     const QString codigo = semBrancosFinais(campoCodigo.asString());
     if (codigo != campoCodigo.asString()) campoCodigo.setValue(codigo);
 
-    if (!verificaCodigoObrigatorio(QStringLiteral("Codigo"), tituloTelaTribunais(), rs)) throw ui::Abort();
+    if (!core::VerificaCodigoObrigatorio(QStringLiteral("Codigo"), tituloTelaTribunais(), rs)) throw ui::Abort();
 
     // Groups only structure the tree; under Marvik every court has no instance.
     if (core::EhGrupo(codigo) || core::datamGer().instalacao() == QLatin1String("Marvik"))

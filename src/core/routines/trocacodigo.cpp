@@ -3,6 +3,7 @@
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
 #include "core/routines/log.h"
+#include "core/routines/verificacoes.h"
 #include "core/session.h"
 #include "platform/dataset/recordset.h"
 #include "platform/db/query.h"
@@ -161,7 +162,7 @@ bool TrocaCodigo(db::Database& db, const QString& procedimento, const QString& a
                                  "será reconhecido em todo o sistema.\n Informando NÃO, poderá haver perda de vínculo do "
                                  "código e algumas informações não serão localizadas.\n Clique em NÃO apenas se tiver "
                                  "certeza da sua intenção.");
-        if (!ui::confirm(pergunta)) return false;
+        if (!Confirma(pergunta)) return false;
     }
     try {
         ExecutaServicoTroca(db, procedimento, antigo, novo, regra.flagTabela);
