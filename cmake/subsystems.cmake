@@ -35,3 +35,6 @@ lavrix_subsystem(catalogues DEPENDS shell)
 
 # Simplified folder screens and quick entry: the folder data module.
 lavrix_subsystem(folders_quick DEPENDS shell)
+
+# Clients, suppliers, lawyers and the code registries.
+lavrix_subsystem(registries DEPENDS ui_common)

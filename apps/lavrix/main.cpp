@@ -3,6 +3,7 @@
 #include "core/files/embeddeddatabase.h"
 #include "folders_quick/registerfoldersquick.h"
 #include "platform/ui/prompt.h"
+#include "registries/registerregistries.h"
 #include "shell/login/abertura.h"
 #include "shell/login/shellcommands.h"
 #include "shell/main/tmain_form.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
     lavrix::folders_quick::registerFoldersQuick();
     window.criaModulos();
     lavrix::shell::registerShellScreens();
+    lavrix::registries::registerRegistries();
     auto* menu = new lavrix::shell::MainMenu(&window);
     lavrix::shell::installShellCommands(*menu);
     auto* abertura = new lavrix::shell::Abertura(&window, menu);

@@ -22,11 +22,18 @@ QHash<QString, ServicoTroca>& servicos()
     return s;
 }
 
+QHash<QString, ServicoTrocaComposto>& servicosCompostos()
+{
+    static QHash<QString, ServicoTrocaComposto> s;
+    return s;
+}
+
 QString chave(const QString& procedimento) { return procedimento.trimmed().toLower(); }
 
 struct Coluna {
     QString tabela;
     QString campo;
+    QString dono;
 };
 
 db::DbError recusa(const QString& texto)
@@ -48,37 +55,64 @@ bool ExecutaServicoTroca(db::Database& db, const QString& procedimento, const QS
 {
     const ServicoTroca servico = servicos().value(chave(procedimento));
     if (!servico) return false;
-    db::Transaction t(db);
     servico(db, antigo, novo, flagTabela);
-    t.commit();
+    return true;
+}
+
+void RegistraServicoTrocaComposto(const QString& procedimento, ServicoTrocaComposto servico)
+{
+    servicosCompostos().insert(chave(procedimento), std::move(servico));
+}
+
+bool ServicoTrocaCompostoRegistrado(const QString& procedimento)
+{
+    return bool(servicosCompostos().value(chave(procedimento)));
+}
+
+bool ExecutaServicoTrocaComposto(db::Database& db, const QString& procedimento, const QString& antigo,
+                                 const QString& novo, const QString& dono)
+{
+    const ServicoTrocaComposto servico = servicosCompostos().value(chave(procedimento));
+    if (!servico) return false;
+    servico(db, antigo, novo, dono);
     return true;
 }
 
 int RenomeiaReferencias(db::Database& db, const QString& tabela, const QString& campo, const QVariant& antigo,
-                        const QVariant& novo)
+                        const QVariant& novo, const QString& dono)
 {
     // Every listed column is checked before the first change.
     QList<Coluna> colunas;
-    db::Query q = db.query(QStringLiteral("SELECT TabelaFilha, CampoFilho FROM Rirod_LinksRel "
+    db::Query q = db.query(QStringLiteral("SELECT TabelaFilha, CampoFilho, CampoDono FROM Rirod_LinksRel "
                                           "WHERE lower(TabelaMestre) = lower(:t) AND lower(CampoMestre) = lower(:c) "
                                           "ORDER BY Id"),
                            {{QStringLiteral("t"), tabela}, {QStringLiteral("c"), campo}});
     q.exec();
     QList<Coluna> listadas;
     while (q.next())
-        listadas.append({q.text(QStringLiteral("TabelaFilha")).trimmed(), q.text(QStringLiteral("CampoFilho")).trimmed()});
+        listadas.append({q.text(QStringLiteral("TabelaFilha")).trimmed(), q.text(QStringLiteral("CampoFilho")).trimmed(),
+                         q.text(QStringLiteral("CampoDono")).trimmed()});
     for (const Coluna& c : listadas) {
-        if (!db::isIdentifier(c.tabela) || !db::isIdentifier(c.campo))
+        if (!db::isIdentifier(c.tabela) || !db::isIdentifier(c.campo) || (!c.dono.isEmpty() && !db::isIdentifier(c.dono)))
             throw recusa(QStringLiteral("Rirod_LinksRel: nome inválido \"%1.%2\"").arg(c.tabela, c.campo));
         if (!db.tableExists(c.tabela)) continue; // its subsystem has not created it yet
-        if (!db.columnExists(c.tabela, c.campo))
-            throw recusa(QStringLiteral("Rirod_LinksRel: a coluna %1 não existe na tabela %2").arg(c.campo, c.tabela));
+        for (const QString& coluna : {c.campo, c.dono})
+            if (!coluna.isEmpty() && !db.columnExists(c.tabela, coluna))
+                throw recusa(QStringLiteral("Rirod_LinksRel: a coluna %1 não existe na tabela %2").arg(coluna, c.tabela));
         colunas.append(c);
     }
     int alteradas = 0;
-    for (const Coluna& c : colunas)
-        alteradas += db.exec(QStringLiteral("UPDATE %1 SET %2 = :novo WHERE %2 = :antigo").arg(c.tabela, c.campo),
-                             {{QStringLiteral("novo"), novo}, {QStringLiteral("antigo"), antigo}});
+    db::Transaction t(db);
+    for (const Coluna& c : colunas) {
+        if (c.dono.isEmpty())
+            alteradas += db.exec(QStringLiteral("UPDATE %1 SET %2 = :novo WHERE %2 = :antigo").arg(c.tabela, c.campo),
+                                 {{QStringLiteral("novo"), novo}, {QStringLiteral("antigo"), antigo}});
+        else
+            alteradas += db.exec(QStringLiteral("UPDATE %1 SET %2 = :novo WHERE %2 = :antigo AND %3 = :dono")
+                                     .arg(c.tabela, c.campo, c.dono),
+                                 {{QStringLiteral("novo"), novo}, {QStringLiteral("antigo"), antigo}, {QStringLiteral("dono"), dono}});
+    }
+    t.commit();
     return alteradas;
 }
 

@@ -5,7 +5,8 @@
 // original's renaming procedure ("SP_Rirod_troca_Codigo_Moviment", ...);
 // the subsystem that owns the registry registers it at start. The columns
 // that hold a registry's code are listed once, as rows of Rirod_LinksRel
-// (master table and column, child table and column), so a later subsystem
+// (master table and column, child table and column, and the child's owner
+// column for codes unique within an owner), so a later subsystem
 // makes its own columns follow a rename by adding one row.
 //
 // TrocaCodigo is what the registry screens call: the duplicate test, the
@@ -19,19 +20,28 @@
 
 namespace lavrix::core {
 
-// A registry's rename, run inside the caller's transaction. flagTabela 1:
-// the service renames the registry's own row too; 0: the calling screen
-// saves that row. Throws DbError when a step fails.
+// A registry's rename. It runs in one transaction of its own (a savepoint
+// inside the caller's) and throws DbError when a step fails, leaving nothing
+// of the rename (a service may record its failure after its rollback).
+// flagTabela 1: the service renames the registry's own row too; 0: the
+// calling screen saves that row.
 using ServicoTroca = std::function<void(db::Database& db, const QString& antigo, const QString& novo, int flagTabela)>;
+// The rename of a code unique only within an owner (a client's identifier
+// accounts): the owner's code comes with it.
+using ServicoTrocaComposto =
+    std::function<void(db::Database& db, const QString& antigo, const QString& novo, const QString& dono)>;
 
 // Procedure names are compared without regard to case.
 void RegistraServicoTroca(const QString& procedimento, ServicoTroca servico);
 bool ServicoTrocaRegistrado(const QString& procedimento);
-// Runs the registered service in a transaction of its own (a savepoint
-// inside the caller's); nothing stays when it throws. False, with nothing
-// done, when no service has that name.
+void RegistraServicoTrocaComposto(const QString& procedimento, ServicoTrocaComposto servico);
+bool ServicoTrocaCompostoRegistrado(const QString& procedimento);
+// Runs the registered service; nothing of the rename stays when it throws.
+// False, with nothing done, when no service has that name.
 bool ExecutaServicoTroca(db::Database& db, const QString& procedimento, const QString& antigo, const QString& novo,
                          int flagTabela);
+bool ExecutaServicoTrocaComposto(db::Database& db, const QString& procedimento, const QString& antigo,
+                                 const QString& novo, const QString& dono);
 
 // The usual service: with flagTabela 1 the registry row itself (tabela.campo
 // = antigo) gets the new code, then every column that Rirod_LinksRel lists
@@ -39,12 +49,13 @@ bool ExecutaServicoTroca(db::Database& db, const QString& procedimento, const QS
 // trailing blanks and may not be empty.
 void RenomeiaCodigoRegistro(db::Database& db, const QString& tabela, const QString& campo, const QString& antigo,
                             const QString& novo, int flagTabela);
-// Only the listed columns: each value equal to antigo becomes novo. A listed
-// table that does not exist yet is skipped; a malformed name, or a listed
-// column missing from an existing table, is refused (DbError) before
-// anything is changed. Answers how many rows changed.
+// Only the listed columns: each value equal to antigo becomes novo; for a
+// row listed with an owner column (CampoDono), only where that column holds
+// dono. A listed table that does not exist yet is skipped; a malformed
+// name, or a listed column missing from an existing table, is refused
+// (DbError) before anything is changed. Answers how many rows changed.
 int RenomeiaReferencias(db::Database& db, const QString& tabela, const QString& campo, const QVariant& antigo,
-                        const QVariant& novo);
+                        const QVariant& novo, const QString& dono = {});
 
 // The duplicate test and the table flag of a procedure name: the table and
 // key column that must not hold the new code yet (empty for the names that

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lavrix::registries {
+
+// Registers the registries subsystem at start: the rename services of its
+// registries under their procedure names.
+void registerRegistries();
+
+} // namespace lavrix::registries
