@@ -2,6 +2,7 @@
 // rename with its audit rows, the owner-scoped account rename, the registry
 // renames with their table flag and the checks of the listed names.
 #include "core/routines/trocacodigo.h"
+#include "platform/db/query.h"
 #include "registries/registerregistries.h"
 #include "registries/rename/trocacodigoregistros.h"
 

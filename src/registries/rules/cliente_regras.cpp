@@ -89,9 +89,14 @@ QString CalculaShortCodeCliente(db::Database& db, const QString& codigo, const Q
         const QString grupo = grupoCli.trimmed().isEmpty() ? QStringLiteral("naotem9999") : grupoCli;
         const QString prefixo = codigo.left(TamanhoMaximoCodigoCliente);
         relacionado = maiorShortCode(
-            db.query(QStringLiteral("SELECT Short_code FROM VW_Rirod_Clientes "
-                                    "WHERE (:p <> '' AND substr(Codigo, 1, length(:p)) = :p) OR GrupoCli = :g"),
-                     {{QStringLiteral("p"), prefixo}, {QStringLiteral("g"), grupo}}),
+            prefixo.isEmpty()
+                ? db.query(QStringLiteral("SELECT Short_code FROM VW_Rirod_Clientes WHERE GrupoCli = :g"),
+                           {{QStringLiteral("g"), grupo}})
+                : db.query(QStringLiteral("SELECT Short_code FROM VW_Rirod_Clientes "
+                                          "WHERE substr(Codigo, 1, :n) = :p OR GrupoCli = :g"),
+                           {{QStringLiteral("n"), int(prefixo.size())},
+                            {QStringLiteral("p"), prefixo},
+                            {QStringLiteral("g"), grupo}}),
             false);
     }
     const bool novoNumero = relacionado < 1 || (validaShortCode && !erlum);
