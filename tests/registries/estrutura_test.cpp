@@ -68,7 +68,7 @@ TEST_P(ClientesUpgradeTest, RebuildKeepsTheRowsAndMendsTheTypes)
     const db::LoadedScript script = db::loadSections(db::structureScriptLines());
     QList<db::ScriptSection> depois;
     for (const db::ScriptSection& s : script.sections) {
-        if (s.version < QLatin1String("1.26.D001"))
+        if (s.version < QLatin1String("1.49.D001"))
             db::schema::applySection(db(), s);
         else
             depois << s;
