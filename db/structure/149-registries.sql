@@ -176,39 +176,18 @@ CREATE VIEW VW_Rirod_Clientes_GERAL AS
   LEFT JOIN Rirod_Unidade u ON u.Codigo = c.Unidade
   WHERE c.TipoCF IN ('C', 'A');
 CREATE VIEW VW_Rirod_Clientes AS
-  SELECT c.*, g.Codigo AS Cod_GrupoEco, g.Descricao AS GrupoEco_Nome, u.Codigo AS Cod_Unidade,
-         u.Descricao AS Unidade_Nome
-  FROM Rirod_CliFor c
-  LEFT JOIN Rirod_GrupoCliente g ON g.Codigo = c.GrupoCli
-  LEFT JOIN Rirod_Unidade u ON u.Codigo = c.Unidade
-  WHERE c.TipoCF IN ('C', 'A') AND c.Status NOT IN ('Prospect', 'Suspect');
+  SELECT * FROM VW_Rirod_Clientes_GERAL WHERE Status NOT IN ('Prospect', 'Suspect');
 CREATE VIEW VW_Rirod_Clientes_Prospect AS
-  SELECT c.*, g.Codigo AS Cod_GrupoEco, g.Descricao AS GrupoEco_Nome, u.Codigo AS Cod_Unidade,
-         u.Descricao AS Unidade_Nome
-  FROM Rirod_CliFor c
-  LEFT JOIN Rirod_GrupoCliente g ON g.Codigo = c.GrupoCli
-  LEFT JOIN Rirod_Unidade u ON u.Codigo = c.Unidade
-  WHERE c.TipoCF IN ('C', 'A') AND c.Status IN ('Prospect', 'Suspect');
+  SELECT * FROM VW_Rirod_Clientes_GERAL WHERE Status IN ('Prospect', 'Suspect');
 CREATE VIEW VW_Rirod_Fornec AS
   SELECT * FROM Rirod_CliFor WHERE TipoCF IN ('F', 'A');
 ///
 
 *** 1.49.D004
--- The columns that hold a registry's code, one row each: renaming a code
--- changes every column listed for its registry (master table and column).
--- CampoDono names the child's owner column where a code is unique only
--- within an owner (a client's identifier accounts). A section that creates
--- such a column adds its row here; a listed table that does not exist yet
--- is skipped by the renames.
-CREATE TABLE IF NOT EXISTS Rirod_LinksRel (
-  Id {{IDENTITY}},
-  TabelaMestre VARCHAR(128) NOT NULL,
-  CampoMestre VARCHAR(128) NOT NULL,
-  TabelaFilha VARCHAR(128) NOT NULL,
-  CampoFilho VARCHAR(128) NOT NULL
-);
+-- The columns that hold a registry's code: CampoDono names the child's owner
+-- column where a code is unique only within an owner (a client's identifier
+-- accounts); the rows of the columns made before this section.
 ALTER TABLE Rirod_LinksRel ADD COLUMN IF NOT EXISTS CampoDono VARCHAR(128);
-CREATE UNIQUE INDEX IF NOT EXISTS UX_Rirod_LinksRel ON Rirod_LinksRel (TabelaMestre, CampoMestre, TabelaFilha, CampoFilho);
 INSERT INTO Rirod_LinksRel (TabelaMestre, CampoMestre, TabelaFilha, CampoFilho) VALUES
   ('Rirod_CliFor', 'Codigo', 'Rirod_Contato_Cli', 'Cliente'),
   ('Rirod_CliFor', 'Codigo', 'Rirod_Horas', 'Cliente'),

@@ -6,6 +6,7 @@
 #include "registries/registerregistries.h"
 #include "registries/rename/trocacodigoregistros.h"
 
+#include "registriestest.h"
 #include "support/dbtest.h"
 
 #include <gtest/gtest.h>
@@ -44,18 +45,7 @@ protected:
         return db().scalar(QStringLiteral("SELECT id_cliente FROM Rirod_CliFor WHERE Codigo = :c"), {{"c", codigo}})
             .toLongLong();
     }
-    QStringList lista(const QString& sql)
-    {
-        QStringList out;
-        db::Query q = db().query(sql);
-        q.exec();
-        while (q.next()) {
-            QStringList campos;
-            for (int i = 0; i < q.columnCount(); ++i) campos << q.value(i).toString();
-            out << campos.join(QLatin1Char('|'));
-        }
-        return out;
-    }
+    QStringList lista(const QString& sql) { return test::linhas(db(), sql); }
     // Everything a client rename may touch.
     QStringList estado()
     {
