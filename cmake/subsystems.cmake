@@ -38,3 +38,11 @@ lavrix_subsystem(folders_quick DEPENDS shell)
 
 # Clients, suppliers, lawyers and the code registries.
 lavrix_subsystem(registries DEPENDS ui_common)
+
+# Court publications: the publication record, the store, the provider file
+# readers and the unified lawsuit number.
+lavrix_subsystem(publications DEPENDS core LIBS PkgConfig::LIBXML2)
+qt_add_resources(lavrix_publications "lavrix_publications_data"
+  PREFIX "/publications"
+  BASE src/publications/data
+  FILES src/publications/data/forostjsp.tsv)
