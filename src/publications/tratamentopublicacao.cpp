@@ -22,6 +22,7 @@ Linha leLinha(db::Database& db, qint64 id)
     db::Query q = db.query(QStringLiteral("SELECT id, status, data_tratamento, usuario_tratamento, acao_tratamento, "
                                           "numero_processo, codigo_comp FROM Rirod_Publicacoes WHERE id = :id"),
                            {{QStringLiteral("id"), id}});
+    q.exec();
     Linha l;
     if (!q.next()) return l;
     l.id = q.value(0).toLongLong();

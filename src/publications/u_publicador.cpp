@@ -73,7 +73,7 @@ qint64 insereRegistro(db::Database& db, const TListaPublicadorItems& i, const QS
         ":usuario, :processo, :publicacao, :disponibilizacao, :cadastro, :pagina, :jornal, :orgao, :vara, "
         ":tribunal, :cidade, :texto, :status, :cod_publicacao, :cod_arquivo, :md5, :md5arquivo, 'TRATAMENTO_INI') "
         "RETURNING id").arg(db.dialect().now());
-    db::Query q = db.query(sql, {
+    const QVariant id = db.scalar(sql, {
         {QStringLiteral("publicador"), i.Publicador.left(30)},
         {QStringLiteral("usuario_publicador"), i.UsuarioPublicador.left(200)},
         {QStringLiteral("p1"), i.ConfigParam1.left(70)},
@@ -98,8 +98,7 @@ qint64 insereRegistro(db::Database& db, const TListaPublicadorItems& i, const QS
         {QStringLiteral("md5"), chave.left(35)},
         {QStringLiteral("md5arquivo"), i.Md5Arquivo.left(35)},
     });
-    if (!q.next()) return 0;
-    return q.value(0).toLongLong();
+    return id.isValid() ? id.toLongLong() : 0;
 }
 
 // The id of the stored duplicate of the record, 0 when none.
@@ -520,6 +519,7 @@ QString DataPublicacaoMaisAntiga(const QString& padraoPublicador)
                        "AND data_publicacao >= :inicio AND publicador LIKE :padrao ORDER BY data_publicacao LIMIT 1"),
         {{QStringLiteral("inicio"), QDateTime(QDate(1990, 1, 1), QTime(0, 0))},
          {QStringLiteral("padrao"), padraoPublicador}});
+    q.exec();
     if (!q.next()) return {};
     const QDateTime d = q.dateTime(QStringLiteral("d"));
     return d.isValid() ? d.date().toString(kDataBr) : QString();
