@@ -2,6 +2,7 @@
 // folder links, the treatment service and the RodOdu file import.
 #include "core/coretest.h"
 #include "core/routines/log.h"
+#include "publications/logmemoria.h"
 #include "publications/tratamentopublicacao.h"
 #include "publications/u_publicador.h"
 #include "publications/u_publicador_arquivo.h"
@@ -15,18 +16,7 @@ using namespace lavrix::publications;
 
 namespace {
 
-class LogMemoria : public CaixaLog {
-public:
-    void limpa() override { linhas.clear(); }
-    void adiciona(const QString& l) override { linhas << l; }
-    bool contem(const QString& trecho) const
-    {
-        for (const QString& l : linhas)
-            if (l.contains(trecho)) return true;
-        return false;
-    }
-    QStringList linhas;
-};
+using test::LogMemoria;
 
 class ArmazemTest : public test::CoreDbTest {
 protected:

@@ -2,6 +2,7 @@
 #include "core/coretest.h"
 #include "core/routines/datas.h"
 #include "core/routines/log.h"
+#include "publications/logmemoria.h"
 #include "publications/u_publicador.h"
 #include "publications/u_publicador_arquivo.h"
 
@@ -16,12 +17,7 @@ using namespace lavrix::publications;
 
 namespace {
 
-class LogMemoria : public CaixaLog {
-public:
-    void limpa() override { linhas.clear(); }
-    void adiciona(const QString& l) override { linhas << l; }
-    QStringList linhas;
-};
+using test::LogMemoria;
 
 QString grava(const QString& pasta, const QString& nome, const QByteArray& conteudo)
 {
