@@ -1,5 +1,7 @@
 #include "folders_quick/registerfoldersquick.h"
 
+#include "core/datamodule/tdatam_ger.h"
+#include "folders_quick/data/foldersquicklookups.h"
 #include "folders_quick/folder_data_module/tdm_pastas.h"
 #include "shell/main/tmain_form.h"
 
@@ -9,6 +11,7 @@ void registerFoldersQuick()
 {
     shell::TMain_Form::registraModulo(QStringLiteral("TDM_Pastas"),
                                       [](shell::TMain_Form* janela) -> QObject* { return new TDM_Pastas(janela); });
+    registerFoldersQuickLookups(core::datamGer());
 }
 
 } // namespace lavrix::folders_quick

@@ -38,7 +38,7 @@ TEST_P(DataModuleTest, OpensOnAFreshDatabase)
     EXPECT_TRUE(dm().sistemaAberto());
     EXPECT_EQ(dm().sistemaTexto("Dbversion"), db::schema::requiredVersion());
     for (const char* n : {"Tcodigo", "TTipoDebite", "TAdvogadoAtivo", "TAdvogado", "Tcliente", "Tfornec", "TSetor",
-                          "Setor_Elemento", "QryUnidadeList", "QryUnidade", "Tmoeda", "qryParecerTema", "TAudit",
+                          "Setor_Elemento", "QryUnidadeList", "QryUnidade", "Tmoeda", "TAudit",
                           "qryAdvLogado", "qryListaUsuarios", "qryListaGrupoUsuario", "qryRegraVigilo"})
         EXPECT_TRUE(dm().lookup(n)->isActive()) << n;
     EXPECT_FALSE(dm().lookup("TClienteList")->isActive());
@@ -404,7 +404,6 @@ TEST_P(LookupRegistrationTest, RegisteredWhileOpenIsOpenedAtOnce)
 TEST_P(LookupRegistrationTest, PendingLookupsOpenOnBothEngines)
 {
     // Every lookup kept for a subsystem that has not landed reads its table.
-    db().exec("INSERT INTO Rirod_Tipo_OutraParte (Tipo, Descricao) VALUES ('R', 'Réu')");
     core::TDatam_Ger module;
     module.Abre();
     for (const core::PendingLookup& p : core::pendingLookups()) {
@@ -416,9 +415,8 @@ TEST_P(LookupRegistrationTest, PendingLookupsOpenOnBothEngines)
         }
         EXPECT_TRUE(l->isActive()) << p.definition.name.toStdString();
     }
-    EXPECT_EQ(module.lookup("qryTipoOutraParte")->recordCount(), 1);
-    module.RefreshAdvOutraParte();
-    EXPECT_EQ(module.lookup("qryAdvOutraParte")->recordCount(), 1);
+    // Nothing to read again while the opposing parties' subsystem is not registered.
+    EXPECT_NO_THROW(module.RefreshAdvOutraParte());
 }
 
 TEST_P(DataModuleTest, TheClientListWaitsForItsFirstUse)

@@ -123,6 +123,8 @@ public:
     db::RecordSet* registerLookup(const QString& owner, const LookupDefinition& definition);
     // Who registered a lookup: "core" for the module's own; empty when unknown.
     QString lookupOwner(const QString& nome) const;
+    // Reads qryAdvOutraParte again (the opposing-party lookup folders_quick
+    // registers; nothing while it is not registered).
     void RefreshAdvOutraParte();
     // Reopens TAudit: the logged user's audit rows from today at 00:00.
     void reabreAuditoria();
