@@ -114,7 +114,7 @@ QDate diacom(const QDate& data, const QString& lista)
         const QDate r = diaNoMes(ano, mes, d == dias[0] ? dias[1] : dias[0]);
         return d >= dias[n - 1] || proximoSempre ? mesSeguinte(r) : r;
     }
-    // A list out of order that holds no range for the day.
+    // No rule applies: the date as it is.
     return data;
 }
 

@@ -35,7 +35,7 @@ namespace dbfunctions {
 
 std::optional<Currency> DescobreValorMoeda(db::Database& db, const QDate& data, const QString& indice)
 {
-    const QVariant v = db.scalar(QStringLiteral("SELECT Valor FROM Rirod_ValorMoeda WHERE CodigoM = :i AND Data < :fim "
+    const QVariant v = db.scalar(QStringLiteral("SELECT Valor FROM Rirod_ValorMoeda WHERE fold(CodigoM) = fold(:i) AND Data < :fim "
                                                 "ORDER BY Data DESC LIMIT 1"),
                                  {{QStringLiteral("i"), indice.trimmed()},
                                   {QStringLiteral("fim"), money::inicioDoDiaSeguinte(data)}});
@@ -59,9 +59,9 @@ std::optional<Currency> CorrigeValorMoeda_Selic(db::Database& db, const QDate& o
                        {QStringLiteral("ini"), money::inicioDoDiaSeguinte(origem)},
                        {QStringLiteral("fim"), money::inicioDoDiaSeguinte(final)}};
     // An index without any value up to the final date gives no result.
-    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_ValorMoeda WHERE CodigoM = :i AND Data < :fim"), p).toInt() == 0)
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_ValorMoeda WHERE fold(CodigoM) = fold(:i) AND Data < :fim"), p).toInt() == 0)
         return std::nullopt;
-    db::Query q = db.select(QStringLiteral("SELECT ValorIndice FROM Rirod_ValorMoeda WHERE CodigoM = :i AND Sistema = 0 "
+    db::Query q = db.select(QStringLiteral("SELECT ValorIndice FROM Rirod_ValorMoeda WHERE fold(CodigoM) = fold(:i) AND Sistema = 0 "
                                            "AND Data >= :ini AND Data < :fim ORDER BY Data"),
                             p);
     // The factor is a ratio, not an amount: extended precision, one rounding
@@ -94,13 +94,13 @@ Currency GetValorMoeda(const QString& indice, bool confirma, const QDate& dataDa
     const QDateTime momento(data, QTime(0, 0));
     db::Database& db = database();
     const auto antes = valorDatado(db,
-                                   QStringLiteral("SELECT Data, Valor FROM Rirod_ValorMoeda WHERE CodigoM = :i "
+                                   QStringLiteral("SELECT Data, Valor FROM Rirod_ValorMoeda WHERE fold(CodigoM) = fold(:i) "
                                                   "AND Data <= :d ORDER BY Data DESC LIMIT 1"),
                                    indice, momento);
     std::optional<ValorDatado> depois;
     if (!antes || antes->data != momento)
         depois = valorDatado(db,
-                             QStringLiteral("SELECT Data, Valor FROM Rirod_ValorMoeda WHERE CodigoM = :i "
+                             QStringLiteral("SELECT Data, Valor FROM Rirod_ValorMoeda WHERE fold(CodigoM) = fold(:i) "
                                             "AND Data > :d ORDER BY Data LIMIT 1"),
                              indice, momento);
 

@@ -3,7 +3,7 @@
 // data module.
 //
 // Currencies and indexes keep their dated values in Rirod_ValorMoeda
-// (CodigoM = the symbol). Valor is what these rules read: a currency's rate,
+// (CodigoM = the symbol, compared without regard to case or accents). Valor is what these rules read: a currency's rate,
 // or for an index the accumulated value that the values screen computes
 // (base row included), which already holds the index's interest. The
 // database functions of the original (value at a date, correction, SELIC
