@@ -3,7 +3,7 @@
 #include "moneytest.h"
 
 #include "core/money/comissoes.h"
-#include "core/unavailable.h"
+#include "core/serviceregistry.h"
 #include "platform/ui/failure.h"
 
 namespace {
@@ -227,10 +227,12 @@ TEST_P(ComissoesTest, ContractAndApportionmentScreensWhenInstalled)
     EXPECT_FALSE(F_Inicia_Rateio(rateio));
     EXPECT_EQ(prompts.texts(), (QStringList{notAvailableMessage(), notAvailableMessage()}));
 
-    ContratosFalsos contratos;
-    RateiosFalsos rateios;
-    setGeradorComissoesFatura(&contratos);
-    setDialogosRateio(&rateios);
+    auto contratosInstalados = std::make_shared<ContratosFalsos>();
+    auto rateiosInstalados = std::make_shared<RateiosFalsos>();
+    installService<GeradorComissoesFatura>(contratosInstalados);
+    installService<DialogosRateio>(rateiosInstalados);
+    ContratosFalsos& contratos = *contratosInstalados;
+    RateiosFalsos& rateios = *rateiosInstalados;
     Gera_Comissoes_Fatura(fatura);
     EXPECT_EQ(contratos.pedidos, QStringList{"123/3.01"});
     EXPECT_TRUE(F_Inicia_Rateio(rateio));
@@ -240,8 +242,8 @@ TEST_P(ComissoesTest, ContractAndApportionmentScreensWhenInstalled)
     EXPECT_FALSE(F_Inicia_Rateio(rateio));
     EXPECT_EQ(rateios.dialogos, (QList<DialogoRateio>{DialogoRateio::RateioValor, DialogoRateio::RateioCusteio}));
     EXPECT_EQ(rateios.origens, (QList<int>{77, 77}));
-    setGeradorComissoesFatura(nullptr);
-    setDialogosRateio(nullptr);
+    installService<GeradorComissoesFatura>(nullptr);
+    installService<DialogosRateio>(nullptr);
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(ComissoesTest);

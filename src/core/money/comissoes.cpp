@@ -18,9 +18,6 @@ namespace lavrix::core {
 
 namespace {
 
-GeradorComissoesFatura* g_gerador = nullptr;
-DialogosRateio* g_dialogos = nullptr;
-
 const QString kQuebra = QStringLiteral("\r\n");
 constexpr int kMaximoDias = 13;
 
@@ -224,27 +221,24 @@ void AlteraComissao(int alteracao, int cprIdent, double divisor, const QString& 
         ui::information(QStringLiteral("Uma ou mais Comissões associadas a esta Conta estão baixadas. Nada foi feito a elas"));
 }
 
-void setGeradorComissoesFatura(GeradorComissoesFatura* gerador) { g_gerador = gerador; }
-
 void Gera_Comissoes_Fatura(const PedidoComissoesFatura& pedido)
 {
-    if (!g_gerador) {
-        informNotAvailable();
-        return;
-    }
-    g_gerador->Gera_Comissoes_Fatura(pedido);
+    // Called after the receivable is saved: a missing generator only tells.
+    if (GeradorComissoesFatura* gerador = service<GeradorComissoesFatura>())
+        gerador->Gera_Comissoes_Fatura(pedido);
+    else
+        ui::information(notAvailableMessage());
 }
-
-void setDialogosRateio(DialogosRateio* dialogos) { g_dialogos = dialogos; }
 
 bool F_Inicia_Rateio(const PedidoRateio& pedido)
 {
-    if (!g_dialogos) {
-        informNotAvailable();
+    DialogosRateio* dialogos = service<DialogosRateio>();
+    if (!dialogos) {
+        ui::information(notAvailableMessage());
         return false;
     }
     const bool multiplo = datamGer().LeParametroLogico(QStringLiteral("UsaRateioUCusteio"));
-    return g_dialogos->inicia(multiplo ? DialogoRateio::RateioCusteio : DialogoRateio::RateioValor, pedido);
+    return dialogos->inicia(multiplo ? DialogoRateio::RateioCusteio : DialogoRateio::RateioValor, pedido);
 }
 
 } // namespace lavrix::core

@@ -79,11 +79,9 @@ public:
     virtual ~GeradorComissoesFatura() = default;
     virtual void Gera_Comissoes_Fatura(const PedidoComissoesFatura& pedido) = 0;
 };
-// Installed by the fee-contract subsystem; nullptr removes it.
-void setGeradorComissoesFatura(GeradorComissoesFatura* gerador);
-
-// Hands the invoice's data to the fee contracts' commission generator;
-// without one, tells the user the function is not available.
+// Hands the invoice's data to the fee contracts' commission generator (the
+// fee-contract subsystem installs it with core::installService); without
+// one, tells the user the function is not available.
 void Gera_Comissoes_Fatura(const PedidoComissoesFatura& pedido);
 
 // --- cost apportionment dialogs (payables and receivables) ---
@@ -115,13 +113,11 @@ public:
     // Runs the dialog; answers whether it saved the apportionment.
     virtual bool inicia(DialogoRateio dialogo, const PedidoRateio& pedido) = 0;
 };
-// Installed by the payables and receivables subsystem; nullptr removes it.
-void setDialogosRateio(DialogosRateio* dialogos);
-
 // Opens the multiple apportionment dialog when the named parameter
 // UsaRateioUCusteio is true, else the apportionment by value; answers
-// whether the dialog saved. Without the dialogs: the not-available message
-// and false.
+// whether the dialog saved. The payables and receivables subsystem installs
+// the dialogs with core::installService; without them: the not-available
+// message and false.
 bool F_Inicia_Rateio(const PedidoRateio& pedido);
 
 } // namespace lavrix::core

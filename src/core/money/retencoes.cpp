@@ -1,6 +1,6 @@
 #include "core/money/retencoes.h"
 
-#include "core/money/exactamount.h"
+#include "platform/money/exactamount.h"
 #include "core/money/moneycommon.h"
 #include "core/routines/numeros.h"
 #include "core/session.h"

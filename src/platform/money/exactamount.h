@@ -1,5 +1,5 @@
 #pragma once
-// Exact intermediate amounts for the money rules: products and percentages
+// Exact intermediate amounts: products and percentages
 // of amounts kept without rounding (value = units / 10^scale in 128 bits),
 // so a tax or a correction is rounded once, at the end, as its rule says.
 #include "platform/money/currency.h"
@@ -7,7 +7,7 @@
 #include <compare>
 #include <cstdint>
 
-namespace lavrix::core {
+namespace lavrix {
 
 class ExactAmount {
 public:
@@ -45,4 +45,4 @@ private:
 // std::domain_error.
 Currency mulDiv(Currency a, Currency b, Currency c, Rounding mode = Rounding::HalfEven);
 
-} // namespace lavrix::core
+} // namespace lavrix

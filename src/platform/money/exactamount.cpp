@@ -1,8 +1,8 @@
-#include "core/money/exactamount.h"
+#include "platform/money/exactamount.h"
 
 #include <stdexcept>
 
-namespace lavrix::core {
+namespace lavrix {
 
 namespace {
 
@@ -15,25 +15,7 @@ i128 pow10(int n)
     return p;
 }
 
-i128 divRound(i128 n, i128 d, Rounding mode)
-{
-    const bool neg = (n < 0) != (d < 0);
-    const i128 an = n < 0 ? -n : n;
-    const i128 ad = d < 0 ? -d : d;
-    i128 q = an / ad;
-    const i128 r = an % ad;
-    switch (mode) {
-    case Rounding::TowardZero:
-        break;
-    case Rounding::HalfAwayFromZero:
-        if (r * 2 >= ad) ++q;
-        break;
-    case Rounding::HalfEven:
-        if (r * 2 > ad || (r * 2 == ad && (q % 2) == 1)) ++q;
-        break;
-    }
-    return neg ? -q : q;
-}
+i128 divRound(i128 n, i128 d, Rounding mode) { return detail::divideRounded(n, d, mode); }
 
 } // namespace
 
@@ -96,4 +78,4 @@ Currency mulDiv(Currency a, Currency b, Currency c, Rounding mode)
     return Currency::fromRaw(std::int64_t(divRound(i128(a.raw()) * b.raw(), c.raw(), mode)));
 }
 
-} // namespace lavrix::core
+} // namespace lavrix
