@@ -327,14 +327,11 @@ CREATE INDEX IX_Rirod_Franquia_Distribuida ON Rirod_Franquia_Distribuida (IdPeri
 *** 1.17.D005
 -- Court instances, a folder's planned hours per instance and lawyer group
 -- ("Todas" for all) and the time sheets the budget is measured against.
--- Times are "hh:mm" texts.
-CREATE TABLE Rirod_Instancia (
-  Id_Instancia {{IDENTITY}},
-  Codigo VARCHAR(10) NOT NULL,
-  Descicao VARCHAR(50),
-  nivel INTEGER
-);
-CREATE INDEX IX_Rirod_Instancia_Codigo ON Rirod_Instancia (Codigo);
+-- Times are "hh:mm" texts. Instances and time sheets are kept by other
+-- subsystems too: created only when absent, completed column by column.
+CREATE TABLE IF NOT EXISTS Rirod_Instancia (Codigo VARCHAR(10) NOT NULL PRIMARY KEY);
+ALTER TABLE Rirod_Instancia ADD COLUMN IF NOT EXISTS Descicao VARCHAR(50);
+ALTER TABLE Rirod_Instancia ADD COLUMN IF NOT EXISTS nivel INTEGER;
 CREATE TABLE RIROD_PASTAS_BUDGET (
   PB_id {{IDENTITY}},
   PB_Codigo_Comp VARCHAR(50) NOT NULL,
@@ -343,14 +340,13 @@ CREATE TABLE RIROD_PASTAS_BUDGET (
   PB_Instancia VARCHAR(50)
 );
 CREATE INDEX IX_RIROD_PASTAS_BUDGET ON RIROD_PASTAS_BUDGET (PB_Codigo_Comp);
-CREATE TABLE Rirod_FichaT (
-  Pasta VARCHAR(50),
-  Advogado VARCHAR(20) NOT NULL,
-  Cliente VARCHAR(20) NOT NULL,
-  Instancia VARCHAR(50),
-  Tempo VARCHAR(5)
-);
-CREATE INDEX IX_Rirod_FichaT_Pasta ON Rirod_FichaT (Pasta);
+CREATE TABLE IF NOT EXISTS Rirod_FichaT (Numero {{IDENTITY}});
+ALTER TABLE Rirod_FichaT ADD COLUMN IF NOT EXISTS Advogado VARCHAR(15);
+ALTER TABLE Rirod_FichaT ADD COLUMN IF NOT EXISTS Cliente VARCHAR(20);
+ALTER TABLE Rirod_FichaT ADD COLUMN IF NOT EXISTS Pasta VARCHAR(50);
+ALTER TABLE Rirod_FichaT ADD COLUMN IF NOT EXISTS Instancia VARCHAR(50);
+ALTER TABLE Rirod_FichaT ADD COLUMN IF NOT EXISTS Tempo VARCHAR(5);
+CREATE INDEX IF NOT EXISTS IX_Rirod_FichaT_Pasta ON Rirod_FichaT (Pasta);
 ///
 
 *** 1.17.D006

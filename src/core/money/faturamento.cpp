@@ -42,9 +42,15 @@ QString copia(const char* tabela, const char* chave, const char* colunas)
 
 // "hh:mm" (a comma allowed as decimal mark) in minutes: the hours of the
 // first two characters and the minutes of the fourth and fifth, each read as
-// a whole number (0 when it does not read).
-int minutosDoTexto(const QString& texto)
+// a whole number (0 when it does not read). A time kept as a moment counts
+// its time of day.
+int minutosDoTexto(const QVariant& valor)
 {
+    if (valor.metaType().id() == QMetaType::QDateTime || valor.metaType().id() == QMetaType::QTime) {
+        const QTime hora = valor.metaType().id() == QMetaType::QTime ? valor.toTime() : valor.toDateTime().time();
+        return hora.hour() * 60 + hora.minute();
+    }
+    const QString texto = valor.toString();
     auto inteiro = [](QString parte) {
         parte.replace(QLatin1Char(','), QLatin1Char('.'));
         bool ok = false;
@@ -65,7 +71,7 @@ using Par = std::pair<QString, QString>; // instância, grupo
 QMap<Par, int> minutosPorPar(db::Query q)
 {
     QMap<Par, int> r;
-    while (q.next()) r[{chave(q.value(0)), chave(q.value(1))}] += minutosDoTexto(q.value(2).toString()) * q.value(3).toInt();
+    while (q.next()) r[{chave(q.value(0)), chave(q.value(1))}] += minutosDoTexto(q.value(2)) * q.value(3).toInt();
     return r;
 }
 
