@@ -18,6 +18,11 @@ enum class Rounding {
     TowardZero,        // truncation
 };
 
+namespace detail {
+// n / d (d not 0) rounded as asked: the one rounding of the money types.
+__int128 divideRounded(__int128 n, __int128 d, Rounding mode);
+} // namespace detail
+
 class Currency {
 public:
     static constexpr int Decimals = 4;
