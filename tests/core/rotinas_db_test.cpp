@@ -37,7 +37,9 @@ protected:
     }
     void TearDown() override
     {
-        datamGer().TSistema().close();
+        // The settings row and the audit rows the counters reopen belong to
+        // this test's database.
+        datamGer().Fecha();
         setDatabase(db::Database());
         DbTest::TearDown();
     }

@@ -42,32 +42,34 @@ std::vector<Case> cases()
     };
 }
 
-// Clicks as a user does: the event goes through the application object.
-void clickTwice(QPushButton& b)
+// Connects each case's handler to a button in the given way, clicks it twice
+// as a user does (the events go through the application object) and checks
+// that the handler ran both times and what the user was shown.
+void clickEachCaseTwice(const std::function<void(QPushButton&, std::function<void()>)>& connect)
 {
-    QTest::mouseClick(&b, Qt::LeftButton);
-    QTest::mouseClick(&b, Qt::LeftButton);
+    for (const Case& c : cases()) {
+        test::ScriptedPrompts prompts;
+        QPushButton button;
+        int runs = 0;
+        connect(button, [&] {
+            ++runs;
+            c.handler();
+        });
+        button.show();
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QTest::mouseClick(&button, Qt::LeftButton);
+        EXPECT_EQ(runs, 2) << c.name;
+        EXPECT_EQ(prompts.texts(), c.shown + c.shown) << c.name;
+    }
 }
 
 } // namespace
 
 TEST(HandlerGuard, ShowsWhatAHandlerThrowsAndTheScreenGoesOn)
 {
-    for (const Case& c : cases()) {
-        test::ScriptedPrompts prompts;
-        QPushButton button;
-        int runs = 0;
-        ui::conecta(&button, &QPushButton::clicked, &button, [&] {
-            ++runs;
-            c.handler();
-        });
-        button.show();
-        clickTwice(button);
-        EXPECT_EQ(runs, 2) << c.name;
-        EXPECT_EQ(prompts.texts(), c.shown + c.shown) << c.name;
-        for (const ui::PromptRecord& r : prompts.records())
-            if (r.kind == ui::PromptKind::Error) EXPECT_NE(r.text, QString()) << c.name;
-    }
+    clickEachCaseTwice([](QPushButton& b, std::function<void()> handler) {
+        ui::conecta(&b, &QPushButton::clicked, &b, std::move(handler));
+    });
 }
 
 TEST(HandlerGuard, HandlersReceiveTheSignalsArguments)
@@ -90,19 +92,9 @@ TEST(HandlerGuard, HandlersReceiveTheSignalsArguments)
 TEST(ApplicationSafetyNet, EscapedExceptionIsShownAndTheProgramGoesOn)
 {
     ASSERT_TRUE(qobject_cast<ui::Application*>(QCoreApplication::instance()));
-    for (const Case& c : cases()) {
-        test::ScriptedPrompts prompts;
-        QPushButton button;
-        int runs = 0;
-        QObject::connect(&button, &QPushButton::clicked, &button, [&] {
-            ++runs;
-            c.handler();
-        });
-        button.show();
-        clickTwice(button);
-        EXPECT_EQ(runs, 2) << c.name;
-        EXPECT_EQ(prompts.texts(), c.shown + c.shown) << c.name;
-    }
+    clickEachCaseTwice([](QPushButton& b, std::function<void()> handler) {
+        QObject::connect(&b, &QPushButton::clicked, &b, std::move(handler));
+    });
 }
 
 TEST(ApplicationSafetyNet, InstalledReporterHearsOfTheErrorWithItsSender)

@@ -32,10 +32,7 @@ protected:
         test::DbTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
         test::resetLoginState();
-        // Application-login mode: the entry carries the shared credentials.
-        connectionChoice().target = testDatabase().target().toString();
-        connectionChoice().user = engine() == db::Engine::PostgreSQL ? test::TestDatabase::user() : QStringLiteral("lavrix");
-        connectionChoice().password = test::TestDatabase::password();
+        test::chooseApplicationLogin(testDatabase());
         db().exec(QStringLiteral("INSERT INTO Rirod_Advogado (Codigo, Nome, Status) VALUES ('ADV1', 'Ana  Maria de Lima', 'Ativo')"));
     }
     void TearDown() override

@@ -28,10 +28,7 @@ protected:
         // Before a login the program has no connection of its own.
         core::setDatabase(db::Database());
         test::resetLoginState();
-        // Application-login mode: the entry carries the shared credentials.
-        connectionChoice().target = testDatabase().target().toString();
-        connectionChoice().user = engine() == db::Engine::PostgreSQL ? test::TestDatabase::user() : QStringLiteral("lavrix");
-        connectionChoice().password = test::TestDatabase::password();
+        test::chooseApplicationLogin(testDatabase());
         db().exec(QStringLiteral("INSERT INTO Rirod_Sistema (Codigo, Nome, Ac_area) VALUES ('ANA', 'Ana', 'P5')"));
         ASSERT_TRUE(SP_AtualizarSenhaUsuario(db(), QStringLiteral("ANA"), QStringLiteral("Segredo1")));
     }
