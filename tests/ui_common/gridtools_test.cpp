@@ -194,6 +194,14 @@ TEST_F(GridTools, GroupingTreeIsASoundItemModel)
     model->setData(model->index(0, 1), QStringLiteral("Cliente B"), Qt::EditRole);
     model->removeRows(2, 2);
     EXPECT_EQ(m->recordCount(), 6);
+    // Columns come and go under the groups.
+    GridColumn extra;
+    extra.name = "cxGridValor2";
+    extra.field = "Valor";
+    extra.caption = "Valor 2";
+    const int added = grid->addColumn(extra);
+    EXPECT_EQ(m->columnCount(m->index(0, 0)), grid->columnCount());
+    grid->removeColumn(added);
     grid->setGrouping({});
     EXPECT_EQ(m->rowCount(), 6);
     EXPECT_EQ(check.problems(), QStringList());
