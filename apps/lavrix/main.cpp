@@ -2,6 +2,7 @@
 #include "catalogues/registercatalogues.h"
 #include "core/files/embeddeddatabase.h"
 #include "folders_quick/registerfoldersquick.h"
+#include "platform/ui/application.h"
 #include "platform/ui/prompt.h"
 #include "registries/registerregistries.h"
 #include "shell/login/abertura.h"
@@ -10,7 +11,6 @@
 #include "shell/menu/mainmenu.h"
 #include "shell/security/passwordhash.h"
 
-#include <QApplication>
 #include <QTextStream>
 #include <QTimer>
 
@@ -26,7 +26,7 @@ int main(int argc, char** argv)
             return 0;
         }
     }
-    QApplication app(argc, argv);
+    lavrix::ui::Application app(argc, argv);
     app.setApplicationName(QStringLiteral("Lavrix"));
     lavrix::ui::installPortugueseTranslations();
     // --embedded: the local SQLite database and its DB.Lav entry, made when missing.

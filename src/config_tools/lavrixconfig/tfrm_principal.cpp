@@ -2,6 +2,7 @@
 #include "config_tools/labelededit.h"
 #include "core/routines/crypt.h"
 #include "core/routines/installation.h"
+#include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 
 #include <QDir>
@@ -66,11 +67,11 @@ TFrm_Principal::TFrm_Principal(const QString& file, QWidget* parent)
     main->addLayout(right, 2);
     resize(620, 300);
 
-    connect(Lst_Config, &QTreeWidget::currentItemChanged, this, [this] { LerConfiguracoes(); });
-    connect(SB_Novo, &QToolButton::clicked, this, &TFrm_Principal::SB_NovoClick);
-    connect(SB_Excluir, &QToolButton::clicked, this, &TFrm_Principal::SB_ExcluirClick);
-    connect(Le_Nome, &QLineEdit::editingFinished, this, &TFrm_Principal::Le_NomeExit);
-    connect(Btn_Salvar, &QPushButton::clicked, this, &TFrm_Principal::Btn_SalvarClick);
+    ui::conecta(Lst_Config, &QTreeWidget::currentItemChanged, this, [this] { LerConfiguracoes(); });
+    ui::conecta(SB_Novo, &QToolButton::clicked, this, [this] { SB_NovoClick(); });
+    ui::conecta(SB_Excluir, &QToolButton::clicked, this, [this] { SB_ExcluirClick(); });
+    ui::conecta(Le_Nome, &QLineEdit::editingFinished, this, [this] { Le_NomeExit(); });
+    ui::conecta(Btn_Salvar, &QPushButton::clicked, this, [this] { Btn_SalvarClick(); });
 }
 
 int TFrm_Principal::selectedIndex() const

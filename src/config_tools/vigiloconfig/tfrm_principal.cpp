@@ -2,6 +2,7 @@
 #include "config_tools/labelededit.h"
 #include "core/files/configdb.h"
 #include "core/routines/crypt.h"
+#include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 
 #include <QDir>
@@ -33,7 +34,7 @@ TFrm_Principal::TFrm_Principal(const QString& file, QWidget* parent)
     grid->setColumnStretch(1, 1);
     resize(420, 220);
 
-    connect(Btn_Salvar, &QPushButton::clicked, this, &TFrm_Principal::Btn_SalvarClick);
+    ui::conecta(Btn_Salvar, &QPushButton::clicked, this, [this] { Btn_SalvarClick(); });
 }
 
 void TFrm_Principal::LerConfiguracoes()

@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "platform/db/query.h"
 #include "platform/db/schema.h"
+#include "platform/ui/failure.h"
 #include "platform/ui/prompt.h"
 
 #include <QHostAddress>
@@ -439,7 +440,7 @@ void TDatam_Ger::sistemaBeforePost(db::RecordSet& rs)
     auto text = [&rs](const char* c) { return rs.fieldByName(QLatin1String(c)).asString(); };
     auto refuse = [](const QString& message) {
         ui::error(message);
-        throw SistemaRecusado();
+        throw ui::Abort();
     };
 
     // The checks come first, so a refused post leaves no audit row behind.
@@ -474,7 +475,7 @@ bool TDatam_Ger::GravaSistema(const QVariantMap& alteracoes)
     try {
         for (auto it = alteracoes.begin(); it != alteracoes.end(); ++it) m_tsistema->setValue(it.key(), it.value());
         m_tsistema->post();
-    } catch (const SistemaRecusado&) {
+    } catch (const ui::Abort&) {
         m_tsistema->cancel();
         return false;
     } catch (...) {

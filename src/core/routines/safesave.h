@@ -6,9 +6,11 @@
 // column's default and turns blank foreign-key values into NULL, posts inside
 // a transaction of its own (a savepoint when the caller has one open, so the
 // caller's work is never committed here), finds the saved record again after
-// a refresh and runs the after-post handler once. Every failure rolls back
-// that savepoint, keeps the record in edit or insert with what the user
-// typed, puts the handlers back and reports through ui::reportException.
+// a refresh and runs the after-post handler once. Every failure (the server
+// not answering included) rolls back that savepoint, keeps the record in edit
+// or insert with what the user typed, puts the handlers back and reports
+// through ui::reportException; only a validation that refused with its own
+// message and the silent abort (ui::Abort) adds nothing.
 #include "platform/dataset/recordset.h"
 
 #include <QString>

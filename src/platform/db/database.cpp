@@ -138,10 +138,13 @@ void Database::raise(const QSqlError& err, const QString& sql) const
         if (ok) kind = classifySqlite(n);
     } else {
         kind = classifyPostgres(code);
-        if (code.isEmpty() && !isOpen()) kind = ErrorKind::ConnectionFailed;
     }
+    // A statement on a closed connection: Qt gives neither a code nor a text.
+    const bool closed = code.isEmpty() && !isOpen();
+    if (closed) kind = ErrorKind::ConnectionFailed;
     QString text = err.databaseText();
     if (text.isEmpty()) text = err.driverText();
+    if (text.isEmpty() && closed) text = QStringLiteral("A conexão com o banco de dados está fechada.");
     throw DbError(kind, code, text, sql);
 }
 

@@ -1,6 +1,7 @@
 #include "shell/menu/mainmenu.h"
 
 #include "core/access/access.h"
+#include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "core/serviceregistry.h"
 #include "ui_common/screenregistry.h"
@@ -50,7 +51,7 @@ void MainMenu::build()
             a = (c.flags & CmdSeparator) ? parentMenu->addSeparator() : parentMenu->addAction(caption);
             if (*c.shortcut) a->setShortcut(QKeySequence(QString::fromLatin1(c.shortcut)));
             if (!(c.flags & CmdSeparator) && c.opening != Opening::NoAction)
-                connect(a, &QAction::triggered, this, [this, name] { run(name); });
+                ui::conecta(a, &QAction::triggered, this, [this, name] { run(name); });
         }
         a->setObjectName(name);
         a->setVisible(!(c.flags & CmdHidden));
@@ -83,7 +84,7 @@ void MainMenu::build()
             QAction* holder = bar->addWidget(b);
             holder->setObjectName(name + QStringLiteral("_acao"));
             holder->setVisible(!t.hidden);
-            connect(b, &QToolButton::clicked, this, [this, command] { run(command); });
+            ui::conecta(b, &QToolButton::clicked, this, [this, command] { run(command); });
             m_buttons.insert(name, b);
         };
         add(m_speedPanel, t.speedButton);
