@@ -1,5 +1,6 @@
 #include "coretest.h"
 
+#include "core/datamodule/pendinglookups.h"
 #include "platform/db/query.h"
 #include "platform/db/schema.h"
 #include "platform/ui/failure.h"
@@ -303,6 +304,143 @@ TEST_P(DataModuleTest, SettingsRowEditedInPlace)
     EXPECT_TRUE(dm().sistemaLogico("Apaga_Debite_Exportado"));
 }
 
+// A subsystem's lookups, registered as its registration function does. A
+// module of the test's own, so the program's module keeps only its lookups.
+class LookupRegistrationTest : public DataModuleTest {
+protected:
+    static core::LookupDefinition moedas(const char* name, core::LookupOpening opening)
+    {
+        core::LookupDefinition d;
+        d.name = name;
+        d.sql = "SELECT Codigo, Descricao, Simbolo FROM Rirod_Moeda ORDER BY Codigo";
+        d.opening = opening;
+        return d;
+    }
+    void addMoeda(const char* codigo)
+    {
+        db().exec("INSERT INTO Rirod_Moeda (Codigo, Descricao, Simbolo) VALUES (:c, 'Moeda', 'R$')", {{"c", codigo}});
+    }
+};
+
+TEST_P(LookupRegistrationTest, RegisteredLookupsOpenAsTheirDefinitionSays)
+{
+    addMoeda("BRL");
+    core::TDatam_Ger module;
+    core::LookupDefinition comModulo = moedas("qryMoedasTeste", core::LookupOpening::WithModule);
+    comModulo.fields = {{"Descricao", db::ColumnType::Text, 12, "Descrição", true}};
+    comModulo.calculated = {{"Rotulo", db::ColumnType::Text, [](const db::RecordView& r) {
+                                 return QVariant(r.value("Codigo").toString() + " (" + r.value("Simbolo").toString() +
+                                                 ")");
+                             }}};
+    module.registerLookup("registries", comModulo);
+    module.registerLookup("registries", moedas("qryMoedasUso", core::LookupOpening::OnFirstUse));
+    module.registerLookup("registries", moedas("qryMoedasTela", core::LookupOpening::ByCaller));
+    core::LookupDefinition relida = moedas("qryMoedasRelidas", core::LookupOpening::WithModule);
+    relida.rereadOnOpen = true;
+    module.registerLookup("registries", relida);
+
+    // Found like the module's own, by name in any case, before opening.
+    ASSERT_NE(module.lookup("QRYMOEDASTESTE"), nullptr);
+    EXPECT_EQ(module.lookupOwner("qrymoedasteste"), "registries");
+    EXPECT_EQ(module.lookupOwner("Tcodigo"), "core");
+    EXPECT_EQ(module.lookupOwner("NaoExiste"), "");
+    EXPECT_EQ(module.lookup("NaoExiste"), nullptr);
+    EXPECT_TRUE(module.lookupNames().contains("qryMoedasTela"));
+    EXPECT_FALSE(module.lookup("qryMoedasUso")->isActive()); // the module is closed
+
+    module.Abre();
+    db::RecordSet* l = module.lookup("qryMoedasTeste");
+    ASSERT_TRUE(l->isActive());
+    ASSERT_EQ(l->recordCount(), 1);
+    EXPECT_EQ(l->fieldByName("Descricao").size(), 12);
+    EXPECT_EQ(l->fieldByName("Descricao").displayLabel(), "Descrição");
+    EXPECT_EQ(l->valueAt(0, "Rotulo").toString(), "BRL (R$)");
+    EXPECT_TRUE(l->isReadOnly());
+    EXPECT_FALSE(module.lookup("qryMoedasTela")->isActive());
+    // Opened by the first lookup() that asks for it.
+    EXPECT_EQ(module.lookup("qryMoedasUso")->recordCount(), 1);
+
+    // A second Abre (the "Atualizar Arquivos" button runs Fecha first) reads
+    // again only what is read again at every opening.
+    addMoeda("USD");
+    module.Abre();
+    EXPECT_EQ(module.lookup("qryMoedasRelidas")->recordCount(), 2);
+    EXPECT_EQ(module.lookup("qryMoedasTeste")->recordCount(), 1);
+
+    module.Fecha();
+    for (const char* n : {"qryMoedasTeste", "qryMoedasUso", "qryMoedasRelidas"})
+        EXPECT_FALSE(module.lookup(n)->isActive()) << n;
+    module.Abre();
+    EXPECT_EQ(module.lookup("qryMoedasTeste")->recordCount(), 2);
+    EXPECT_EQ(module.lookup("qryMoedasUso")->recordCount(), 2);
+}
+
+TEST_P(LookupRegistrationTest, ANameBelongsToOneOwner)
+{
+    core::TDatam_Ger module;
+    db::RecordSet* l = module.registerLookup("registries", moedas("qryMoedasTeste", core::LookupOpening::WithModule));
+    // The registration function running again changes nothing.
+    EXPECT_EQ(module.registerLookup("registries", moedas("QRYMOEDASTESTE", core::LookupOpening::ByCaller)), l);
+    EXPECT_THROW(module.registerLookup("folders", moedas("qryMoedasTeste", core::LookupOpening::WithModule)),
+                 std::logic_error);
+    EXPECT_THROW(module.registerLookup("registries", moedas("Tcodigo", core::LookupOpening::WithModule)),
+                 std::logic_error);
+    EXPECT_THROW(module.registerLookup("core", moedas("qryOutra", core::LookupOpening::WithModule)), std::logic_error);
+    // A lookup still registered on a subsystem's behalf must leave the table
+    // of pending lookups before the subsystem registers it itself.
+    const core::PendingLookup& pendente = core::pendingLookups().first();
+    EXPECT_EQ(module.lookupOwner(pendente.definition.name), core::pendingOwner(pendente.owner));
+    EXPECT_THROW(module.registerLookup(pendente.owner, pendente.definition), std::logic_error);
+}
+
+TEST_P(LookupRegistrationTest, RegisteredWhileOpenIsOpenedAtOnce)
+{
+    addMoeda("BRL");
+    core::TDatam_Ger module;
+    module.Abre();
+    module.registerLookup("registries", moedas("qryMoedasTeste", core::LookupOpening::WithModule));
+    EXPECT_TRUE(module.lookup("qryMoedasTeste")->isActive());
+}
+
+TEST_P(LookupRegistrationTest, PendingLookupsOpenOnBothEngines)
+{
+    // Every lookup kept for a subsystem that has not landed reads its table.
+    db().exec("INSERT INTO Rirod_Tipo_OutraParte (Tipo, Descricao) VALUES ('R', 'Réu')");
+    core::TDatam_Ger module;
+    module.Abre();
+    for (const core::PendingLookup& p : core::pendingLookups()) {
+        db::RecordSet* l = module.lookup(p.definition.name);
+        ASSERT_NE(l, nullptr) << p.definition.name.toStdString();
+        if (p.definition.opening == core::LookupOpening::ByCaller) {
+            l->setDatabase(db());
+            l->open();
+        }
+        EXPECT_TRUE(l->isActive()) << p.definition.name.toStdString();
+    }
+    EXPECT_EQ(module.lookup("qryTipoOutraParte")->recordCount(), 1);
+    module.RefreshAdvOutraParte();
+    EXPECT_EQ(module.lookup("qryAdvOutraParte")->recordCount(), 1);
+}
+
+TEST_P(DataModuleTest, TheClientListWaitsForItsFirstUse)
+{
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, TipoCF) VALUES ('C1', 'Ana', 'Ana Ltda', 'C')");
+    dm().Abre();
+    // Not read by the opening: a firm has tens of thousands of clients.
+    auto* clientes = dm().findChild<db::RecordSet*>("Tcliente");
+    ASSERT_NE(clientes, nullptr);
+    EXPECT_FALSE(clientes->isActive());
+    EXPECT_EQ(dm().lookup("Tcliente"), clientes);
+    EXPECT_EQ(clientes->recordCount(), 1);
+    EXPECT_EQ(clientes->valueAt(0, "Razao").toString(), "Ana Ltda");
+    // "Atualizar Arquivos": Fecha and Abre; the next use reads the new rows.
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, TipoCF) VALUES ('C2', 'Bia', 'Bia SA', 'C')");
+    dm().Fecha();
+    dm().Abre();
+    EXPECT_EQ(dm().lookup("Tcliente")->recordCount(), 2);
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(DataModuleTest);
+LAVRIX_INSTANTIATE_DB_TEST(LookupRegistrationTest);
 
 } // namespace

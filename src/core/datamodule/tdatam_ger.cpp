@@ -3,6 +3,7 @@
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
 #include "core/audit/audit.h"
+#include "core/datamodule/pendinglookups.h"
 #include "core/session.h"
 #include "platform/db/query.h"
 #include "platform/db/schema.h"
@@ -12,27 +13,22 @@
 #include <QHostAddress>
 #include <QNetworkInterface>
 
+#include <stdexcept>
+
 namespace lavrix::core {
 
 namespace {
 
 const QString kLeaf = QStringLiteral(" NOT LIKE '%.'");
 
-// Lookups that Fecha closes, in its order.
+const QString kCore = QStringLiteral("core");
+
+// The module's own lookups that Fecha closes, in its order (the registered
+// ones follow).
 const char* const kFecha[] = {
     "QryUnidade", "QryUnidadeList", "Tcodigo", "TTipoDebite", "TDoc", "Tfornec", "Tcliente", "Thoras", "TSetor",
-    "qryTipoVara", "Tferiado", "TAudit", "TAdvogado", "TAdvogadoAtivo", "qryBanco", "Tmoeda", "QryTipoDema",
-    "qryTipoDebite_SGRP", "qryRateio", "qryContatoCLi", "qryAdvLogado", "qryTipoOutraParte", "TAdicional",
-    "qryAdvOutraParte", "qryEmpreendimento", "qryGrupoFin", "qryLegislacao", "qryPalavrasChaves", "qryRegraVigilo",
-    "qryParecerRamo", "qryParecerGrupo", "qryParecerObjeto", "qryParecerTema", "qryTeseEspecifica"};
-
-QString parecerSql(int tipo)
-{
-    return QStringLiteral("SELECT A.PTA_Id, A.PTA_IdPai, A.PTA_IdFilho, T.PT_Id, T.Nome, T.Ativo "
-                          "FROM Rirod_ParecerTemas T LEFT JOIN Rirod_ParecerTemasAssoc A ON A.PTA_IdFilho = T.PT_Id "
-                          "WHERE T.TipoAssunto = %1 ORDER BY T.Nome")
-        .arg(tipo);
-}
+    "qryTipoVara", "Tferiado", "TAudit", "TAdvogado", "TAdvogadoAtivo", "qryBanco", "Tmoeda", "qryTipoDebite_SGRP",
+    "qryRateio", "qryContatoCLi", "qryAdvLogado", "TAdicional", "qryEmpreendimento", "qryGrupoFin"};
 
 
 QString textFor(const QVariant& v, std::initializer_list<const char*> texts)
@@ -121,10 +117,13 @@ TDatam_Ger::TDatam_Ger(QObject* parent) : QObject(parent)
     add("TDoc", "SELECT Codigo, Descricao, TipoTributo, Transferencia, FormaLancamento FROM Rirod_Tipodoc");
     add("Tfornec", "SELECT Codigo, Nome, Razao, Status, RetemFor, R_ISS, R_INSS, R_CSLL, R_IRRF, R_PIS, R_Cofins, Ing "
                    "FROM VW_Rirod_Fornec");
+    // Every client and supplier: a firm has tens of thousands, so the list is
+    // read when a screen first asks for it, not at each login.
     add("Tcliente", "SELECT Codigo, Nome, Status, Razao, Ing, Desconto, DiaFat, Cob_endereco, Cob_Bairro, Cob_CEP, "
                     "Cob_Cidade, Cob_UF, Carencia, TipoCarencia, PConta, Moeda, Retem, Contato, SolicitanteFT, "
                     "SolicitanteDB, Idioma, CEP, R_ISS, R_INSS, R_CSLL, R_IRRF, R_PIS, R_Cofins, pessoa_fisica, "
-                    "Orgao_Publico, TipoCF FROM Rirod_CliFor ORDER BY Razao");
+                    "Orgao_Publico, TipoCF FROM Rirod_CliFor ORDER BY Razao",
+        LookupOpening::OnFirstUse);
     add("TSetor", "SELECT Codigo, Descricao, SaldoAnt, DataFech, Ativo, Flag_LitisNaoCliOP, Flag_CampoLivre, "
                   "Flag_ValorCampoLivre FROM Rirod_Setor ORDER BY Codigo")
         ->addCalculatedField(QStringLiteral("Codigo_Descricao"), db::ColumnType::Text, [](const db::RecordView& r) {
@@ -143,8 +142,6 @@ TDatam_Ger::TDatam_Ger(QObject* parent) : QObject(parent)
     add("Tferiado", "SELECT Dia, Mes, Descricao FROM Rirod_Feriados");
     add("qrySubStatusCPR", "SELECT id, descricao FROM Rirod_CPR_SubStatus ORDER BY descricao");
     add("QryUnidadeList", "SELECT * FROM Rirod_Unidade WHERE Codigo" + kLeaf + " ORDER BY Descricao");
-    add("qryLegislacao", "SELECT Codigo, Descricao FROM Rirod_Legislacao");
-    add("qryPalavrasChaves", "SELECT * FROM Rirod_PalavraChave");
     add("qryBanco", "SELECT Codigo, Descricao, codCliente, codAdvogado, moeda, contaPertence FROM rirod_banco");
     auto* moeda = add("Tmoeda", "SELECT * FROM Rirod_Moeda ORDER BY Codigo");
     moeda->addCalculatedField(QStringLiteral("Tipo_Ext"), db::ColumnType::Text, [](const db::RecordView& r) {
@@ -156,26 +153,16 @@ TDatam_Ger::TDatam_Ger(QObject* parent) : QObject(parent)
     moeda->addCalculatedField(QStringLiteral("Periodo_Correcao_Ext"), db::ColumnType::Text, [](const db::RecordView& r) {
         return QVariant(periodoCorrecaoTexto(r.value(QStringLiteral("Periodo_correcao"))));
     });
-    add("qryParecerRamo", "SELECT PT_Id, Nome, TipoAssunto, Ativo FROM Rirod_ParecerTemas WHERE TipoAssunto = 1 "
-                          "ORDER BY Nome");
-    add("qryParecerGrupo", parecerSql(2));
-    add("qryParecerObjeto", parecerSql(3));
-    add("qryParecerTema", parecerSql(4));
-    add("qryTeseEspecifica", parecerSql(5));
     add("TAudit", "SELECT * FROM Rirod_AUDIT WHERE usuario = :USU AND hora >= :DATAI ORDER BY id_audit");
-    add("QryTipoDema", "SELECT * FROM Rirod_TipoDema");
     add("qryTipoDebite_SGRP", "SELECT * FROM Rirod_TipoDebite WHERE Codigo" + kLeaf +
                                   " AND Status = 'Ativo' ORDER BY Descricao");
     add("qryRateio", "SELECT Ident_Rate, Descricao, Status_Rate FROM Rirod_Rateio ORDER BY Descricao");
     add("qryContatoCLi", "SELECT * FROM Rirod_Contato_Cli WHERE Cliente = :Cli ORDER BY Nome")
         ->setParam(QStringLiteral("Cli"), QVariant(QMetaType::fromType<QString>()));
     add("qryAdvLogado", "SELECT Codigo, Nome, Unidade, Setor, GrupoAdv FROM Rirod_Advogado WHERE Codigo = :Codigo");
-    add("qryTipoOutraParte", "SELECT Tipo, Descricao FROM Rirod_Tipo_OutraParte");
     add("qryEmpreendimento", "SELECT * FROM rirod_empreendimento ORDER BY nome_empreendimento");
     add("qryGrupoFin", "SELECT * FROM rirod_grupofinanceiro ORDER BY nome_grupofinanceiro");
     add("TGrupoCliente", "SELECT * FROM Rirod_GrupoCliente ORDER BY Descricao");
-    add("qryRegraVigilo", "SELECT Codigo, nome_regra, dias_regra, hora_primeiro, hora_segunda, usuario, data_criacao "
-                          "FROM Rirod_PluvoConfigRegra ORDER BY Codigo");
     add("qryListaProduto", "SELECT * FROM rirod_produto WHERE codigo_produto" + kLeaf);
     add("qryListaTipoP", "SELECT Codigo, Descricao, DescricaoIngles, chaveSync FROM Rirod_TipoP WHERE Codigo" + kLeaf +
                              " ORDER BY Descricao");
@@ -188,9 +175,12 @@ TDatam_Ger::TDatam_Ger(QObject* parent) : QObject(parent)
     add("QryUnidade", "SELECT Codigo, Descricao, NotaF, Pathnotaf, CNPJ, inativo FROM Rirod_Unidade WHERE Codigo" +
                           kLeaf + " ORDER BY Descricao");
     // Declared here, opened by the screens that use them.
-    add("TClienteList", "SELECT Codigo, Nome, Razao, Status, TipoCF FROM Rirod_CliFor ORDER BY Nome");
-    add("TUnidade_Inativo", "SELECT * FROM Rirod_Unidade WHERE inativo = 0 ORDER BY Descricao");
-    add("qryAdvOutraParte", "SELECT * FROM Rirod_Tipo_OutraParte");
+    add("TClienteList", "SELECT Codigo, Nome, Razao, Status, TipoCF FROM Rirod_CliFor ORDER BY Nome",
+        LookupOpening::ByCaller);
+    add("TUnidade_Inativo", "SELECT * FROM Rirod_Unidade WHERE inativo = 0 ORDER BY Descricao", LookupOpening::ByCaller);
+
+    // Lookups of subsystems that have not landed yet, registered on their behalf.
+    registerPendingLookups(*this);
 }
 
 TDatam_Ger::~TDatam_Ger()
@@ -198,24 +188,78 @@ TDatam_Ger::~TDatam_Ger()
     Fecha();
 }
 
-db::RecordSet* TDatam_Ger::add(const QString& nome, const QString& sql)
+db::RecordSet* TDatam_Ger::create(const QString& owner, const LookupDefinition& d)
 {
     auto* l = new db::RecordSet(this);
-    l->setObjectName(nome);
-    l->setSql(sql);
+    l->setObjectName(d.name);
+    l->setSql(d.sql);
     l->setReadOnly(true);
-    m_lookups.insert(nome.toLower(), l);
-    m_ordem << nome;
+    for (const LookupField& f : d.fields) {
+        db::Field& field = l->addField(f.name, f.type, f.size);
+        if (!f.displayLabel.isEmpty()) field.setDisplayLabel(f.displayLabel);
+        field.setVisible(f.visible);
+    }
+    for (const LookupCalculatedField& f : d.calculated) l->addCalculatedField(f.name, f.type, f.compute);
+    if (d.setup) d.setup(*l);
+    m_lookups.insert(d.name.toLower(), Entry{l, owner, d.opening, d.rereadOnOpen});
+    m_ordem << d.name;
     return l;
 }
 
-db::RecordSet* TDatam_Ger::lookup(const QString& nome) const { return m_lookups.value(nome.toLower()); }
+db::RecordSet* TDatam_Ger::add(const QString& nome, const QString& sql, LookupOpening opening)
+{
+    LookupDefinition d;
+    d.name = nome;
+    d.sql = sql;
+    d.opening = opening;
+    return create(kCore, d);
+}
+
+db::RecordSet* TDatam_Ger::registerLookup(const QString& owner, const LookupDefinition& definition)
+{
+    if (definition.name.isEmpty() || definition.sql.trimmed().isEmpty() || owner.isEmpty() || owner == kCore)
+        throw std::logic_error("a registered lookup needs its owner, name and query");
+    const auto it = m_lookups.constFind(definition.name.toLower());
+    if (it != m_lookups.cend()) {
+        if (it->owner == owner) return it->rs;
+        if (it->owner == pendingOwner(owner))
+            throw std::logic_error(QStringLiteral("lookup %1 is still in core/datamodule/pendinglookups.cpp: move its "
+                                                  "row into the registration of %2")
+                                       .arg(definition.name, owner)
+                                       .toStdString());
+        throw std::logic_error(QStringLiteral("lookup %1 is already registered by %2")
+                                   .arg(definition.name, it->owner)
+                                   .toStdString());
+    }
+    db::RecordSet* l = create(owner, definition);
+    m_registradas << definition.name;
+    // Registered while the module is open (a subsystem loaded late): open it now.
+    if (m_aberto && definition.opening == LookupOpening::WithModule) open(definition.name);
+    return l;
+}
+
+QString TDatam_Ger::lookupOwner(const QString& nome) const
+{
+    const auto it = m_lookups.constFind(nome.toLower());
+    return it == m_lookups.cend() ? QString() : it->owner;
+}
+
+db::RecordSet* TDatam_Ger::lookup(const QString& nome) const
+{
+    const auto it = m_lookups.constFind(nome.toLower());
+    if (it == m_lookups.cend()) return nullptr;
+    if (m_aberto && it->opening == LookupOpening::OnFirstUse && !it->rs->isActive()) {
+        it->rs->setDatabase(db());
+        it->rs->open();
+    }
+    return it->rs;
+}
 
 db::Database& TDatam_Ger::db() const { return database(); }
 
 void TDatam_Ger::open(const QString& nome)
 {
-    db::RecordSet* l = lookup(nome);
+    db::RecordSet* l = m_lookups.value(nome.toLower()).rs;
     if (l->isActive()) return;
     l->setDatabase(db());
     l->open();
@@ -223,7 +267,7 @@ void TDatam_Ger::open(const QString& nome)
 
 void TDatam_Ger::close(const QString& nome)
 {
-    lookup(nome)->close();
+    if (db::RecordSet* l = m_lookups.value(nome.toLower()).rs) l->close();
 }
 
 void TDatam_Ger::RefreshSistema()
@@ -249,17 +293,14 @@ void TDatam_Ger::Abre(bool recarrega)
         throw DatabaseVersionRefused(stored, required);
     }
 
-    // 3-5: the lookups.
+    // 3-5: the lookups (the client list waits for its first use).
     for (const char* n : {"Tcodigo", "TTipoDebite", "TAdvogadoAtivo", "TAdvogado", "Thoras", "TAdicional", "TDoc",
-                          "Tfornec", "Tcliente", "TSetor", "qryTipoVara"})
+                          "Tfornec", "TSetor", "qryTipoVara"})
         open(QLatin1String(n));
     // The holiday table belongs to the shared routines; read when present.
     if (db().tableExists(QStringLiteral("Rirod_Feriados"))) open(QStringLiteral("Tferiado"));
     close(QStringLiteral("qrySubStatusCPR"));
-    for (const char* n : {"qrySubStatusCPR", "QryUnidadeList", "qryLegislacao", "qryPalavrasChaves", "qryBanco",
-                          "Tmoeda", "qryParecerRamo", "qryParecerGrupo", "qryParecerObjeto", "qryParecerTema",
-                          "qryTeseEspecifica"})
-        open(QLatin1String(n));
+    for (const char* n : {"qrySubStatusCPR", "QryUnidadeList", "qryBanco", "Tmoeda"}) open(QLatin1String(n));
 
     // 7: today's audit rows of the user; the status tables.
     reabreAuditoria();
@@ -267,7 +308,7 @@ void TDatam_Ger::Abre(bool recarrega)
     IniciaStatusFichaTempo();
 
     // 8-9
-    for (const char* n : {"QryTipoDema", "qryTipoDebite_SGRP", "qryRateio", "qryContatoCLi"}) open(QLatin1String(n));
+    for (const char* n : {"qryTipoDebite_SGRP", "qryRateio", "qryContatoCLi"}) open(QLatin1String(n));
     db::RecordSet* adv = lookup(QStringLiteral("qryAdvLogado"));
     if (db().columnExists(QStringLiteral("Rirod_Sistema"), QStringLiteral("CPFCGC"))) {
         if (!adv->isActive())
@@ -280,12 +321,10 @@ void TDatam_Ger::Abre(bool recarrega)
         adv->setParam(QStringLiteral("Codigo"), session().lawyerCode);
     }
     open(QStringLiteral("qryAdvLogado"));
-    for (const char* n : {"qryTipoOutraParte", "qryEmpreendimento", "qryGrupoFin", "TGrupoCliente"})
-        open(QLatin1String(n));
+    for (const char* n : {"qryEmpreendimento", "qryGrupoFin", "TGrupoCliente"}) open(QLatin1String(n));
 
     // 10
     m_gedUsar = sistemaInteiro(QStringLiteral("GED_usar"));
-    open(QStringLiteral("qryRegraVigilo"));
 
     // 11: the user's component rules.
     if (m_componentRules) {
@@ -306,6 +345,13 @@ void TDatam_Ger::Abre(bool recarrega)
     for (const char* n : {"qryListaProduto", "qryListaTipoP", "qryListaRito", "qryListaFase", "qryListaUsuarios",
                           "qryListaGrupoUsuario", "QryUnidadeList"})
         open(QLatin1String(n));
+    // The subsystems' lookups, in registration order.
+    for (const QString& n : std::as_const(m_registradas)) {
+        const Entry e = m_lookups.value(n.toLower());
+        if (e.opening != LookupOpening::WithModule) continue;
+        if (e.rereadOnOpen) e.rs->close();
+        open(n);
+    }
 
     // 13: the business units; a failure here does not stop the opening.
     try {
@@ -340,13 +386,17 @@ void TDatam_Ger::Fecha()
         if (qstrcmp(n, "Tferiado") == 0) m_tsistema->close(); // TSistema, in Fecha's order
         close(QLatin1String(n));
     }
+    for (const QString& n : std::as_const(m_registradas)) close(n);
     m_aberto = false;
 }
 
 void TDatam_Ger::RefreshAdvOutraParte()
 {
-    close(QStringLiteral("qryAdvOutraParte"));
-    open(QStringLiteral("qryAdvOutraParte"));
+    // Registered by the opposing-party screens' subsystem.
+    const QString nome = QStringLiteral("qryAdvOutraParte");
+    if (!m_lookups.contains(nome.toLower())) return;
+    close(nome);
+    open(nome);
 }
 
 bool TDatam_Ger::EhFeriado(const QDate& data)

@@ -5,6 +5,7 @@
 // named-parameter cache and the status tables of expenses and time sheets.
 // One instance for the whole run (datamGer()); Abre after every login,
 // Fecha on user switch, reconnection and shutdown.
+#include "core/datamodule/lookupdefinition.h"
 #include "core/datamodule/parametros.h"
 #include "platform/dataset/recordset.h"
 #include "platform/db/database.h"
@@ -102,9 +103,20 @@ public:
     static bool mascaraNumeroPastaValida(const QString& mascara);
 
     // --- cached lookups ---
-    // By component name ("Tcodigo", "TAdvogadoAtivo", "QryUnidade", ...).
+    // By component name ("Tcodigo", "TAdvogadoAtivo", "QryUnidade", ...), the
+    // module's own and the ones subsystems registered alike; nullptr for an
+    // unknown name. A lookup opened on first use (the client list) is opened
+    // here when the module is open.
     db::RecordSet* lookup(const QString& nome) const;
     QStringList lookupNames() const { return m_ordem; }
+    // A subsystem's lookup, registered from its registration function (the
+    // owner is its folder name). Abre opens it, or the first lookup() does,
+    // as its definition says; Fecha closes it. Registering a name again from
+    // the same owner changes nothing; a name the module or another owner
+    // holds throws std::logic_error.
+    db::RecordSet* registerLookup(const QString& owner, const LookupDefinition& definition);
+    // Who registered a lookup: "core" for the module's own; empty when unknown.
+    QString lookupOwner(const QString& nome) const;
     void RefreshAdvOutraParte();
     // Reopens TAudit: the logged user's audit rows from today at 00:00.
     void reabreAuditoria();
@@ -163,14 +175,23 @@ signals:
     void sistemaLido();
 
 private:
-    db::RecordSet* add(const QString& nome, const QString& sql);
+    struct Entry {
+        db::RecordSet* rs = nullptr;
+        QString owner;
+        LookupOpening opening = LookupOpening::WithModule;
+        bool rereadOnOpen = false;
+    };
+    db::RecordSet* create(const QString& owner, const LookupDefinition& definition);
+    db::RecordSet* add(const QString& nome, const QString& sql,
+                       LookupOpening opening = LookupOpening::WithModule);
     void open(const QString& nome);
     void close(const QString& nome);
     void sistemaBeforePost(db::RecordSet& rs);
     db::Database& db() const;
 
-    QHash<QString, db::RecordSet*> m_lookups; // lower-case name
+    QHash<QString, Entry> m_lookups; // lower-case name
     QStringList m_ordem;
+    QStringList m_registradas; // registered by subsystems, in registration order
     db::RecordSet* m_tsistema = nullptr;
     db::RecordSet* m_qryParametros = nullptr;
     bool m_aberto = false;

@@ -3,7 +3,6 @@
 // caption, parent menu, access code (with the installation profiles that
 // ask another code), how its screen opens and its design-time state. The
 // codes are the named constants of core/access/accesscodes.h.
-#include <array>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -38,24 +37,26 @@ enum CommandFlag : unsigned {
 };
 
 struct ProfileCode {
-    const char* profile; // installation code, compared exactly
-    const char* code;
+    const char* profile = ""; // installation code, compared exactly; "" for none
+    const char* code = nullptr;
 };
 
+// One row of the table. Rows name only what differs from these defaults:
+// {.objectName = "File1", .caption = "&Arquivos", .opening = Opening::Submenu, .flags = CmdTopMenu}
 struct MenuCommand {
-    const char* objectName;
-    const char* parent;      // objectName of the menu holding the item; "" for the menu bar
-    const char* caption;
-    const char* access;      // nullptr: no check
-    const char* accessOr;    // a second code asked after a refusal of the first (either grants)
-    std::array<ProfileCode, 2> profiles; // another code for these installation profiles
-    ProfileCode also;        // for this profile a second code must pass as well
-    Opening opening;
-    const char* screen;      // screen class
-    const char* entry;       // entry operation and arguments, as the screen's contract names it
-    const char* markers;     // comma-separated objectNames disabled while the screen is open
-    unsigned flags;
-    const char* shortcut;
+    const char* objectName = "";
+    const char* parent = "";       // objectName of the menu holding the item; "" for the menu bar
+    const char* caption = "";
+    const char* access = nullptr;  // nullptr: no check
+    const char* accessOr = nullptr; // a second code asked after a refusal of the first (either grants)
+    ProfileCode profiles[2] = {};  // another code for these installation profiles
+    ProfileCode also = {};         // for this profile a second code must pass as well
+    Opening opening = Opening::NoAction;
+    const char* screen = "";       // screen class
+    const char* entry = "";        // entry operation and arguments, as the screen's contract names it
+    const char* markers = "";      // comma-separated objectNames disabled while the screen is open
+    unsigned flags = 0;
+    const char* shortcut = "";
 
     QString name() const { return QString::fromLatin1(objectName); }
     // The code asked for the installation profile (empty: no check).

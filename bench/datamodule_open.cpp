@@ -1,0 +1,180 @@
+// Opening of the main data module (Abre, what every login waits for) on a
+// firm-sized database: 100 000 clients and suppliers in Rirod_CliFor with the
+// registries around them. The database is built once per engine: SQLite
+// always, PostgreSQL when the test server is given (LAVRIX_TEST_PGHOST and
+// the other variables ./test.sh sets; scripts/bench.sh starts one). Each
+// engine's figure is printed after the runs against the one-second limit,
+// with the first read of the client list, which waits for its first use.
+#include "core/datamodule/tdatam_ger.h"
+#include "core/session.h"
+#include "platform/db/database.h"
+#include "support/dbtest.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+using namespace lavrix;
+
+namespace {
+
+constexpr int kClientes = 100000;
+constexpr double kLimiteSegundos = 1.0;
+
+// Runs an INSERT … SELECT … FROM n over the numbers 1..count (a CTE both
+// engines run).
+void insere(db::Database& db, int count, const char* insert)
+{
+    db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ")
+                .arg(count) +
+            QString::fromUtf8(insert));
+}
+
+void preenche(db::Database& db)
+{
+    db::Transaction t(db);
+    // Clients, with one supplier in fifty and one client-and-supplier in a
+    // hundred; a tenth inactive.
+    insere(db, kClientes,
+           "INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF, Ing, Desconto, DiaFat, Cob_endereco, "
+           "Cob_Bairro, Cob_CEP, Cob_Cidade, Cob_UF, Carencia, Moeda, Retem, Contato, Idioma, CEP, R_ISS, R_IRRF, "
+           "pessoa_fisica, Orgao_Publico, Unidade) "
+           "SELECT 'C' || i, 'Cliente ' || i, 'Razão Social do Cliente ' || i || ' Ltda', "
+           "CASE WHEN i % 10 = 0 THEN 'Inativo' ELSE 'Ativo' END, "
+           "CASE WHEN i % 50 = 0 THEN 'F' WHEN i % 100 = 1 THEN 'A' ELSE 'C' END, 0, i % 15, 1 + i % 28, "
+           "'Rua das Palmeiras, ' || i, 'Centro', '01001-000', 'São Paulo', 'SP', 30, 'R$', i % 2, 'Contato ' || i, "
+           "'Português', '01001-000', 2, 1.5, i % 3, 0, 'U1' FROM n");
+    insere(db, kClientes,
+           "INSERT INTO Rirod_Contato_Cli (Cliente, Nome, Email) "
+           "SELECT 'C' || i, 'Contato ' || i, 'contato' || i || '@exemplo.com.br' FROM n");
+    insere(db, 20, "INSERT INTO Rirod_GrupoAdvogado (Codigo, Descricao) SELECT 'G' || i, 'Grupo ' || i FROM n");
+    insere(db, 400,
+           "INSERT INTO Rirod_Advogado (Codigo, Nome, Razao, Hora, Setor, Status, GrupoAdv, OAB) "
+           "SELECT 'A' || i, 'Advogado ' || i, 'Advogado ' || i, 350, 'S' || (1 + i % 60), "
+           "CASE WHEN i % 8 = 0 THEN 'Inativo' ELSE 'Ativo' END, 'G' || (1 + i % 20), 'SP' || (100000 + i) FROM n");
+    insere(db, 5000,
+           "INSERT INTO Rirod_Horas (Advogado, Cliente, TipoRem, HoraTrab, Percentual) "
+           "SELECT 'A' || (1 + i % 400), 'C' || i, 'H', 400, 0 FROM n");
+    insere(db, 800,
+           "INSERT INTO Rirod_Codigo (Codigo, Descricao, Valor, Ativo) SELECT '01.' || i, 'Serviço ' || i, 100, 1 FROM n");
+    insere(db, 60, "INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) SELECT 'S' || i, 'Setor ' || i, 1 FROM n");
+    insere(db, 12, "INSERT INTO Rirod_Unidade (Codigo, Descricao) SELECT 'U' || i, 'Unidade ' || i FROM n");
+    t.commit();
+    db.exec(QStringLiteral("ANALYZE"));
+}
+
+// One database per engine, made on first use and kept for every run.
+struct Base {
+    std::unique_ptr<test::TestDatabase> banco;
+    db::Database db;
+};
+
+Base& base(db::Engine engine)
+{
+    static std::map<db::Engine, Base> bases;
+    Base& b = bases[engine];
+    if (!b.banco) {
+        b.banco = std::make_unique<test::TestDatabase>(engine);
+        b.db = b.banco->connect();
+        preenche(b.db);
+    }
+    return b;
+}
+
+void entra(db::Database& db)
+{
+    core::setDatabase(db);
+    core::session().clear();
+    core::session().userCode = QStringLiteral("adm");
+    core::session().access = QStringLiteral("R8M8P8B8D8A8C8T8");
+}
+
+void BM_Abre(benchmark::State& state, db::Engine engine)
+{
+    Base& b = base(engine);
+    entra(b.db);
+    core::TDatam_Ger& dm = core::datamGer();
+    for (auto _ : state) {
+        dm.Abre();
+        state.PauseTiming();
+        dm.Fecha();
+        state.ResumeTiming();
+    }
+    core::setDatabase(db::Database());
+}
+
+// The first screen that asks for the client list pays for reading it.
+void BM_ClientesPrimeiroUso(benchmark::State& state, db::Engine engine)
+{
+    Base& b = base(engine);
+    entra(b.db);
+    core::TDatam_Ger& dm = core::datamGer();
+    for (auto _ : state) {
+        state.PauseTiming();
+        dm.Abre();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(dm.lookup(QStringLiteral("Tcliente"))->recordCount());
+        state.PauseTiming();
+        dm.Fecha();
+        state.ResumeTiming();
+    }
+    core::setDatabase(db::Database());
+}
+
+class LimitReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Iteration) continue;
+            // Seconds per iteration, whatever the display unit.
+            times[r.run_name.function_name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+        }
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        for (const char* engine : {"sqlite", "postgres"}) {
+            const auto abre = times.find(std::string("BM_Abre/") + engine);
+            if (abre == times.end()) continue;
+            const auto uso = times.find(std::string("BM_ClientesPrimeiroUso/") + engine);
+            std::printf("Abre com %d clientes (%s): %.3f s (limite %.1f s: %s)", kClientes, engine, abre->second,
+                        kLimiteSegundos, abre->second < kLimiteSegundos ? "ok" : "ACIMA");
+            if (uso != times.end()) std::printf("; primeira leitura de Tcliente: %.3f s", uso->second);
+            std::printf("\n");
+        }
+    }
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    std::vector<std::pair<db::Engine, const char*>> engines{{db::Engine::SQLite, "sqlite"}};
+    if (test::TestDatabase::postgresConfigured())
+        engines.emplace_back(db::Engine::PostgreSQL, "postgres");
+    else
+        std::printf("PostgreSQL não medido: LAVRIX_TEST_PGHOST não definido (scripts/bench.sh inicia um servidor).\n");
+    for (const auto& [engine, name] : engines) {
+        benchmark::RegisterBenchmark((std::string("BM_Abre/") + name).c_str(), BM_Abre, engine)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
+        benchmark::RegisterBenchmark((std::string("BM_ClientesPrimeiroUso/") + name).c_str(), BM_ClientesPrimeiroUso,
+                                     engine)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
+    }
+    LimitReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
