@@ -17,8 +17,9 @@ ComunicaErroFn& installed()
 
 bool minimizarDesabilitado()
 {
+    // The parameters are read once the data module is open for the session.
     const db::Database& db = core::database();
-    if (!db.isValid() || !db.isOpen()) return false;
+    if (!db.isValid() || !db.isOpen() || !core::datamGer().isOpen()) return false;
     try {
         return core::datamGer().LeParametroLogico(QStringLiteral("DesabilitaBotaoMinimizar"));
     } catch (const std::exception&) {

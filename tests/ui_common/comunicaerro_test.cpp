@@ -15,6 +15,7 @@ class DesabilitaMinimizarTest : public test::ScreenTest {
 protected:
     void TearDown() override
     {
+        core::datamGer().Fecha();
         core::datamGer().parametros() = core::ParameterCache();
         ScreenTest::TearDown();
     }
@@ -24,7 +25,8 @@ protected:
         db().exec(QStringLiteral("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) "
                                  "VALUES ('DesabilitaBotaoMinimizar', :b)"),
                   {{QStringLiteral("b"), QString::fromLatin1(valor)}});
-        core::datamGer().AtualizarParametros();
+        core::datamGer().Fecha();
+        core::datamGer().Abre();
     }
 };
 

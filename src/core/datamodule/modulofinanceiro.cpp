@@ -2,23 +2,17 @@
 
 namespace lavrix::core {
 
-namespace {
-ModuloFinanceiro& installed()
+void IniciaModuloFinanceiro()
 {
-    static ModuloFinanceiro m;
-    return m;
+    if (ModuloFinanceiro* m = service<ModuloFinanceiro>()) m->Inicia();
 }
-} // namespace
-
-void setModuloFinanceiro(ModuloFinanceiro modulo) { installed() = std::move(modulo); }
-
-const ModuloFinanceiro& moduloFinanceiro() { return installed(); }
 
 void ReabreModuloFinanceiro()
 {
-    const ModuloFinanceiro m = installed();
-    if (m.Fecha) m.Fecha();
-    if (m.Inicia) m.Inicia();
+    if (ModuloFinanceiro* m = service<ModuloFinanceiro>()) {
+        m->Fecha();
+        m->Inicia();
+    }
 }
 
 } // namespace lavrix::core

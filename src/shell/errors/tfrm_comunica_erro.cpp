@@ -399,12 +399,25 @@ void TFrm_Comunica_Erro::comunica(QObject* sender, const std::exception& e, cons
 
 void registerErrorDialog()
 {
-    ui::setErrorReporter([](QObject* sender, const std::exception& e) {
-        if (TMain_Form* main = TMain_Form::instancia()) main->TrataExcecao(sender, e);
-        else TFrm_Comunica_Erro::comunica(sender, e, QString());
+    // The error path itself never lets an error escape: a failure inside it
+    // leaves the plain error box with the first error's text.
+    const auto protegido = [](const std::exception& e, const std::function<void()>& caminho) {
+        try {
+            caminho();
+        } catch (const ui::Abort&) {
+        } catch (const std::exception& falha) {
+            core::GravaLog(QString(), QString(), QStringLiteral("Falha ao comunicar o erro : ") + ui::exceptionText(falha));
+            ui::error(ui::exceptionText(e));
+        }
+    };
+    ui::setErrorReporter([protegido](QObject* sender, const std::exception& e) {
+        protegido(e, [&] {
+            if (TMain_Form* main = TMain_Form::instancia()) main->TrataExcecao(sender, e);
+            else TFrm_Comunica_Erro::comunica(sender, e, QString());
+        });
     });
-    ui_common::setComunicaErro([](QObject* sender, const std::exception& e, const QString& extra) {
-        TFrm_Comunica_Erro::comunica(sender, e, extra, true);
+    ui_common::setComunicaErro([protegido](QObject* sender, const std::exception& e, const QString& extra) {
+        protegido(e, [&] { TFrm_Comunica_Erro::comunica(sender, e, extra, true); });
     });
 }
 

@@ -177,7 +177,7 @@ bool Abertura::run(bool reload, bool silent)
         a->setEnabled(!core::datamGer().sistemaTexto(QStringLiteral("Dtv_Path")).trimmed().isEmpty());
 
     // 14. The financial data module.
-    if (const auto& financeiro = core::moduloFinanceiro(); financeiro.Inicia) financeiro.Inicia();
+    core::IniciaModuloFinanceiro();
 
     // 16. Terms of use, once per user.
     {
