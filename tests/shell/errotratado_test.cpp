@@ -424,6 +424,20 @@ TEST_P(ErroTratadoTest, ClosedRecordSetAfterARecovery)
     EXPECT_TRUE(core::datamGer().isOpen());
 }
 
+// The quick reconnection leaves a caller's transaction on a live connection alone.
+TEST_P(ErroTratadoTest, ClosedRecordSetInsideATransactionKeepsIt)
+{
+    db::RecordSet rs(db(), QStringLiteral("SELECT 1 AS um"));
+    {
+        db::Transaction t(db());
+        db().exec(QStringLiteral("INSERT INTO Rirod_CliFor (Codigo, Nome) VALUES ('C9', 'Caio')"));
+        EXPECT_EQ(classifica([&] { rs.edit(); }).regra, 43);
+        EXPECT_EQ(db().transactionDepth(), 1);
+        t.commit();
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Nome FROM Rirod_CliFor WHERE Codigo = 'C9'")).toString(), QStringLiteral("Caio"));
+}
+
 TEST_P(ErroTratadoTest, TheMarkerCancelsTheOpenFolderEdit)
 {
     QWidget pastas;

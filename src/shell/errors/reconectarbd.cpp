@@ -109,7 +109,8 @@ bool ReconexaoRapida(const LocalErro& local)
 {
     db::Database& db = core::database();
     try {
-        db.reopen();
+        // A caller's open transaction on a live connection is not thrown away.
+        if (!(db.isValid() && db.transactionDepth() > 0 && db.serverReachable())) db.reopen();
         reabreModulos();
         if (local.formulario && !local.nomeComponente.isEmpty()) {
             for (db::RecordSet* rs : local.formulario->findChildren<db::RecordSet*>())

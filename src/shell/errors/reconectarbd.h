@@ -22,8 +22,8 @@ void ReabreDataSets(QObject* owner);
 bool ReconectarBD(QWidget* formularioErro);
 
 // The quick reconnection (an error of a closed record set): the connection
-// reopened, the data modules reopened and the failing record set of the form
-// reopened. When the connection is still not open afterwards, the full
+// reopened (unless it answers and holds a caller's open transaction), the
+// data modules reopened and the failing record set of the form reopened. When the connection is still not open afterwards, the full
 // reconnection runs and its outcome is told; answers true then (the error is
 // handled), false when the connection was open and the classification goes on.
 bool ReconexaoRapida(const LocalErro& local);
