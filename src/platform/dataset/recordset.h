@@ -23,12 +23,33 @@ enum class FieldKind { Data, Calculated, Lookup };
 class RecordSet;
 class Field;
 
+// Why a record set refused, for callers that tell the user in their own words.
+enum class DataSetErrorReason {
+    Other,
+    InvalidValue,       // a value the field's type cannot take (e.g. a logical field)
+    InvalidDate,        // a date or date-and-time field
+    InvalidTime,
+    InvalidNumber,      // a floating-point field
+    InvalidMoney,       // a fixed-point (money) field
+    InvalidInteger,
+    NotEditing,         // the record is not being edited or inserted
+    Empty,              // an operation that needs a record on an empty set
+    Closed,             // an operation on a closed set
+    ChangedByOtherUser, // the stored row no longer holds the values read
+    RowMissing,         // the row to update is gone
+    FieldNotFound,
+};
+
 // Misuse of a record set or a value its field cannot take; the message is the
 // user's text.
 class DataSetError : public std::runtime_error {
 public:
-    explicit DataSetError(const QString& message);
+    explicit DataSetError(const QString& message, DataSetErrorReason reason = DataSetErrorReason::Other);
     QString message() const { return QString::fromUtf8(what()); }
+    DataSetErrorReason reason() const { return m_reason; }
+
+private:
+    DataSetErrorReason m_reason;
 };
 
 // One record of a record set as the calculated-field callbacks see it.

@@ -169,13 +169,13 @@ Currency operator*(Currency a, Currency b)
 
 Currency operator/(Currency a, Currency b)
 {
-    if (b.m_raw == 0) throw std::domain_error("division by zero");
+    if (b.m_raw == 0) throw DivisionByZero();
     return Currency::fromRaw(divRound(i128(a.m_raw) * Currency::Scale, b.m_raw, Rounding::HalfEven));
 }
 
 Currency operator/(Currency a, std::int64_t n)
 {
-    if (n == 0) throw std::domain_error("division by zero");
+    if (n == 0) throw DivisionByZero();
     return Currency::fromRaw(divRound(a.m_raw, n, Rounding::HalfEven));
 }
 

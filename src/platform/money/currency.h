@@ -9,8 +9,15 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 
 namespace lavrix {
+
+// A division of an amount by zero.
+class DivisionByZero : public std::domain_error {
+public:
+    DivisionByZero() : std::domain_error("divisão por zero") {}
+};
 
 enum class Rounding {
     HalfAwayFromZero,  // 0.005 -> 0.01, -0.005 -> -0.01

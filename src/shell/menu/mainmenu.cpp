@@ -4,6 +4,7 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "core/serviceregistry.h"
+#include "ui_common/comunicaerro.h"
 #include "ui_common/screenregistry.h"
 
 #include <QAction>
@@ -149,6 +150,7 @@ void MainMenu::showChild(QWidget* w)
     if (auto* area = qobject_cast<QMdiArea*>(m_window->centralWidget()); area && !qobject_cast<QDialog*>(w)) {
         QMdiSubWindow* sub = area->addSubWindow(w);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        ui_common::DesabilitaMinimizar(sub);
         sub->show();
         area->setActiveSubWindow(sub);
         return;
@@ -166,6 +168,8 @@ QWidget* MainMenu::create(const MenuCommand& c)
         return nullptr;
     }
     QWidget* w = factory(m_window, ui_common::ScreenRequest{screen, QString::fromLatin1(c.entry), c.name()});
+    // A screen of its own window (not a child of the main window's area).
+    if (w && (w->isWindow() || qobject_cast<QDialog*>(w))) ui_common::DesabilitaMinimizar(w);
     if (w) emit screenOpened(screen, w);
     return w;
 }
