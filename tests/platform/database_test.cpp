@@ -3,6 +3,7 @@
 #include "platform/db/query.h"
 #include "platform/db/schema.h"
 #include "platform/db/sqlfunctions.h"
+#include "platform/db/sqltext.h"
 
 using namespace lavrix;
 using namespace lavrix::db;
