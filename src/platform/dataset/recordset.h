@@ -3,6 +3,7 @@
 // record, states, old and new values, events and writes through generated or
 // given statements. Screens bind their controls to its fields; the safe-save
 // routines post it.
+#include "platform/dataset/datasetstate.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/money/currency.h"
@@ -17,7 +18,6 @@
 
 namespace lavrix::db {
 
-enum class DataSetState { Inactive, Browse, Edit, Insert };
 enum class FieldKind { Data, Calculated, Lookup };
 
 class RecordSet;
@@ -401,4 +401,3 @@ QVariant lookupValue(const RecordSet& list, const QString& keyField, const QVari
 
 } // namespace lavrix::db
 
-Q_DECLARE_METATYPE(lavrix::db::DataSetState)

@@ -83,7 +83,7 @@ Database Database::open(const ConnectionTarget& target, const QString& user, con
 
     if (target.engine == Engine::SQLite) {
         if (!createSqliteFile && !QFileInfo::exists(target.database))
-            throw DbError(ErrorKind::ConnectionFailed, QStringLiteral("14"),
+            throw DbError(ErrorKind::DatabaseMissing, QStringLiteral("14"),
                           QStringLiteral("Arquivo de banco de dados não encontrado: %1").arg(target.database));
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), s.name);
         db.setDatabaseName(target.database);

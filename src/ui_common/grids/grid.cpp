@@ -114,14 +114,7 @@ void Grid::setSourceModel(QAbstractItemModel* model, bool createColumns)
     // A record set's grid paints its focused row by the record set's state.
     if (auto* records = qobject_cast<db::RecordSetModel*>(model); records && records->recordSet() && !m_state) {
         QPointer<db::RecordSet> rs = records->recordSet();
-        m_state = [rs] {
-            if (!rs) return DataSetState::Browse;
-            switch (rs->state()) {
-            case db::DataSetState::Edit: return DataSetState::Edit;
-            case db::DataSetState::Insert: return DataSetState::Insert;
-            default: return DataSetState::Browse;
-            }
-        };
+        m_state = [rs] { return rs ? rs->state() : DataSetState::Inactive; };
         connect(rs, &db::RecordSet::stateChanged, m_view->viewport(), qOverload<>(&QWidget::update));
     }
     if (createColumns && columnCount() == 0 && model) {
