@@ -1,6 +1,7 @@
 // Lavrix: the main program.
 #include "catalogues/registercatalogues.h"
 #include "core/files/embeddeddatabase.h"
+#include "folders/folders.h"
 #include "folders_quick/registerfoldersquick.h"
 #include "platform/ui/prompt.h"
 #include "registries/registerregistries.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     window.criaModulos();
     lavrix::shell::registerShellScreens();
     lavrix::registries::registerRegistries();
+    lavrix::folders::registerFolders();
     auto* menu = new lavrix::shell::MainMenu(&window);
     lavrix::shell::installShellCommands(*menu);
     auto* abertura = new lavrix::shell::Abertura(&window, menu);

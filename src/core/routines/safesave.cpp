@@ -199,14 +199,19 @@ void AjustaParametrosNulos(db::Database& database, db::Params& params, const QSt
 
 void DefineChaveGravacao(RecordSet& ds, const QString& keyField) { ds.setProperty(PendingKeyProperty, keyField); }
 
-bool SalvaDataSet(RecordSet& ds, const QString& table, bool refresh)
+bool SalvaDataSet(RecordSet& ds, const QString& table, bool refresh, const TrataErroGravacao& trataErro)
 {
+    const auto reporta = [&](const std::exception& e) {
+        if (trataErro) trataErro(e);
+        else ui::reportException(ds.parent(), e);
+    };
     db::Database database = ds.database();
     // 1. The server must answer.
     if (ds.hasDatabase()) {
         try {
             database.scalar(QStringLiteral("SELECT 1 AS TEST_SERVER"));
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            if (trataErro) trataErro(e);
             return false;
         }
     }
@@ -242,7 +247,7 @@ bool SalvaDataSet(RecordSet& ds, const QString& table, bool refresh)
         } catch (const db::DataSetError&) {
             return false; // a validation that refused (its own message was shown)
         } catch (const std::exception& e) {
-            ui::reportException(ds.parent(), e);
+            reporta(e);
             return false;
         }
     }
@@ -272,7 +277,7 @@ bool SalvaDataSet(RecordSet& ds, const QString& table, bool refresh)
         // 11. The savepoint was rolled back; the user's values stay in the record.
         ds.beforePost = guard.before;
         ds.afterPost = guard.after;
-        ui::reportException(ds.parent(), e);
+        reporta(e);
         return false;
     }
     // 10.
@@ -282,9 +287,9 @@ bool SalvaDataSet(RecordSet& ds, const QString& table, bool refresh)
     return true;
 }
 
-bool GravaDataSet(RecordSet& ds, const QString& table, bool refresh)
+bool GravaDataSet(RecordSet& ds, const QString& table, bool refresh, const TrataErroGravacao& trataErro)
 {
-    if (!SalvaDataSet(ds, table, refresh)) throw ui::Abort();
+    if (!SalvaDataSet(ds, table, refresh, trataErro)) throw ui::Abort();
     return true;
 }
 

@@ -11,6 +11,11 @@ namespace lavrix::db {
 
 DataSetError::DataSetError(const QString& message) : std::runtime_error(message.toStdString()) {}
 
+RecordNotFound::RecordNotFound()
+    : DataSetError(QStringLiteral("O registro não foi encontrado. Ele pode ter sido apagado por outro usuário."))
+{
+}
+
 bool isIdentifier(const QString& name)
 {
     static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
@@ -863,8 +868,17 @@ void RecordSet::post()
     if (beforePost) beforePost(*this);
     checkEditing(); // a handler may have cancelled
     if (hasDatabase()) {
-        if (m_state == DataSetState::Insert) writeInsert();
-        else writeUpdate();
+        const QVariantList typed = m_buffer;
+        try {
+            if (m_state == DataSetState::Insert) writeInsert();
+            else writeUpdate();
+            if (afterWrite) afterWrite(*this);
+        } catch (...) {
+            m_buffer = typed; // what the insert returned goes with the undone write
+            throw;
+        }
+    } else if (afterWrite) {
+        afterWrite(*this);
     }
     m_rows[std::size_t(m_cur)].values = m_buffer;
     m_assigned.fill(false);
@@ -1061,8 +1075,7 @@ void RecordSet::writeUpdate()
                       .arg(m_updateTable, sets.join(QStringLiteral(", ")), where));
     q.bind(p);
     q.exec();
-    if (q.rowsAffected() == 0)
-        throw DataSetError(QStringLiteral("O registro não foi encontrado. Ele pode ter sido apagado por outro usuário."));
+    if (q.rowsAffected() == 0) throw RecordNotFound();
 }
 
 void RecordSet::writeDelete()
