@@ -326,7 +326,10 @@ void Tpastas::defineCampos()
     for (const char* n : kLogicos) addField(QString::fromLatin1(n), ColumnType::Boolean);
     for (const char* n : kMemorandos) addField(QString::fromLatin1(n), ColumnType::Text).setMemo();
     for (const char* n : kValores) addField(QString::fromLatin1(n), ColumnType::Numeric);
-    for (const char* n : kSomenteLeitura) addField(QString::fromLatin1(n), ColumnType::Unknown).setInUpdate(false);
+    for (const char* n : kSomenteLeitura) {
+        Field* f = findField(QString::fromLatin1(n));
+        (f ? *f : addField(QString::fromLatin1(n), ColumnType::Unknown)).setInUpdate(false);
+    }
     addField(QStringLiteral("id_pasta"), ColumnType::Integer).setAutoIncrement();
     // Stamps that another user's save changes are not compared.
     for (const char* n : {"Cad_Por", "DtHoraAtualizacaoReg"})
