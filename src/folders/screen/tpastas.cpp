@@ -211,6 +211,33 @@ bool temColuna(const QList<core::ColunaInfo>& colunas, const char* nome)
     return false;
 }
 
+// Every column of Rirod_Pastas, spelt as the data model spells them (the
+// fields keep this spelling whatever the engine reports).
+const char* const kColunas[] = {
+    "id_pasta", "Codigo_Comp", "Codigo", "Numero", "Cliente", "Descricao", "Setor", "Unidade", "NumPrc1", "NumPrc2",
+    "NumPrc3", "NumPrc4", "NumPrc1_Sonumeros", "IDForm", "Dt_Cad", "Advogado", "Filer", "Obs", "Status", "Local",
+    "Cad_Por", "Comarca", "UF", "Instancia", "Tribunal", "StatusPrc", "DataPrazo", "Psucesso", "ValorCausa",
+    "ValorPCausa", "OutraParte", "Volumes", "GeraFt", "GeraDb", "GeraPz", "Escritorio", "Dt_distr_1", "Dt_distr_2",
+    "Dt_distr_3", "Tribunal_1", "Tribunal_2", "Tribunal_3", "Dt_Saida", "Dtv_Num_1", "Dtv_Num_2", "Dtv_Num_3",
+    "Dtv_ChecaP_1", "Dtv_ChecaP_2", "Dtv_ChecaP_3", "Dt_UltCheck", "Moeda", "TipoP", "FaseP", "PRConta", "ValorCond",
+    "ValorFinal", "Juiz", "TipoDemanda", "Contrato", "Moeda_Correcao", "ADV_OUTRAPARTE", "Planta", "Varas",
+    "Varas_1", "Varas_2", "Varas_3", "Cod_Migra", "Rito", "Dt_CalcArbitrado", "Dt_CalcPrevisto", "Litis",
+    "RefCliente", "esfera", "Dt_Distr_4", "Tribunal_4", "Varas_4", "NumProto_4", "NumProto_3", "Status_Arquivo",
+    "VolumePasta", "OutraParte_Tab", "AdvogadoSocio", "Config1", "Config2", "Config3", "Documento", "Estrategia",
+    "InfComplementares", "codigo_formato", "valor_formato_1", "valor_formato_2", "valor_formato_3",
+    "valor_formato_4", "valor_formato_5", "valor_formato_6", "valor_formato_7", "valor_formato_8", "valor_formato_9",
+    "valor_formato_10", "valor_formato_11", "valor_formato_12", "valor_formato_13", "valor_formato_14",
+    "valor_formato_15", "tributo", "polo", "Dt_RefValor", "vedado_substabelecimento", "cod_varas", "num_varas",
+    "cod_varas_1", "num_varas_1", "cod_varas_2", "num_varas_2", "cod_varas_3", "num_varas_3", "cod_varas_4",
+    "num_varas_4", "status_emprestimo", "ativopassivo", "sintese_processo", "objeto_desc", "naocobra",
+    "litisconsorcio", "emprestada", "sinistro", "estipulante", "risco1", "risco2", "Anotacao_relatorio",
+    "pasta_confidencial", "advcorresp", "TipoCaso", "Cod_Regra", "PrcDigital", "PrcEstrategico", "user_update",
+    "date_update", "Cod_ParteEnvolvida", "ParteContraria", "ValorInestimavel", "Id_PrioridadeProc", "Id_Hierarquia",
+    "P_ID_CLP_ID", "TipoValorObj", "AnotacaoRelatorioHtml", "PA_Workflowstatus", "PA_WSub_Descricao",
+    "PA_Work_datalimite", "UsaPluvo", "data_nova_distribuicao", "ContratoWendal", "DataVencimentoWendal",
+    "chaveSync", "UltSincronia", "Prf_Id", "TFD_Id", "PA_DT_INSERIDO", "DtHoraAtualizacaoReg"
+};
+
 // Columns of Rirod_Pastas that the folder screen never writes.
 const char* const kSomenteLeitura[] = {"PA_Workflowstatus", "PA_WSub_Descricao", "PA_Work_datalimite",
                                        "UsaPluvo",          "data_nova_distribuicao", "ContratoWendal",
@@ -335,6 +362,8 @@ void Tpastas::defineCampos()
     for (const char* n : {"Cad_Por", "DtHoraAtualizacaoReg"})
         addField(QString::fromLatin1(n), ColumnType::Unknown).setTag(core::TagNaoComparar);
     addField(QStringLiteral("DataPrazo"), ColumnType::DateTime).setTag(core::TagNaoComparar);
+    for (const char* n : kColunas)
+        if (!findField(QString::fromLatin1(n))) addField(QString::fromLatin1(n), ColumnType::Unknown);
     for (const Rotulo& r : kRotulos) {
         Field* f = findField(QString::fromLatin1(r.campo));
         Field& campo = f ? *f : addField(QString::fromLatin1(r.campo), ColumnType::Unknown);
