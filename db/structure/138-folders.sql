@@ -182,11 +182,21 @@ INSERT INTO Rirod_Pastas (id_pasta, Codigo_Comp, Codigo, Numero, Cliente, Descri
   NumPrc1, NumPrc2, NumPrc3, NumPrc4, NumPrc1_Sonumeros, IDForm)
   SELECT id_pasta, Codigo_Comp, Codigo, Numero, Cliente, Descricao, Setor, Unidade,
   NumPrc1, NumPrc2, NumPrc3, NumPrc4, NumPrc1_Sonumeros, IDForm FROM Rirod_Pastas_anterior;
-DROP TABLE Rirod_Pastas_anterior;
+-- New keys go on after every key handed out before (a deleted folder's id
+-- may still be named by histories).
 --@postgres
 SELECT setval(pg_get_serial_sequence('rirod_pastas', 'id_pasta'),
-              COALESCE((SELECT MAX(id_pasta) FROM Rirod_Pastas), 0) + 1, false);
+              GREATEST(COALESCE((SELECT MAX(id_pasta) FROM Rirod_Pastas), 0),
+                       COALESCE(pg_sequence_last_value(pg_get_serial_sequence('rirod_pastas_anterior', 'id_pasta')::regclass), 0))
+              + 1, false);
 --@end
+--@sqlite
+INSERT INTO sqlite_sequence (name, seq) SELECT 'Rirod_Pastas', 0
+  WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE lower(name) = 'rirod_pastas');
+UPDATE sqlite_sequence SET seq = MAX(seq, COALESCE((SELECT seq FROM sqlite_sequence
+  WHERE lower(name) = 'rirod_pastas_anterior'), 0)) WHERE lower(name) = 'rirod_pastas';
+--@end
+DROP TABLE Rirod_Pastas_anterior;
 CREATE UNIQUE INDEX UX_Rirod_Pastas_Codigo_Comp ON Rirod_Pastas (Codigo_Comp);
 -- Two users numbering at the same moment cannot both save the same number.
 CREATE UNIQUE INDEX UX_Rirod_Pastas_Codigo_Numero ON Rirod_Pastas (Codigo, Numero);
@@ -237,11 +247,19 @@ CREATE TABLE Rirod_Distribuicao (
 );
 INSERT INTO Rirod_Distribuicao (D_Codigo, Codigo_Comp, D_Atual, D_Tribunal, D_NumPrc, D_NumPrc_Sonumeros)
   SELECT D_Codigo, Codigo_Comp, D_Atual, D_Tribunal, D_NumPrc, D_NumPrc_Sonumeros FROM Rirod_Distribuicao_anterior;
-DROP TABLE Rirod_Distribuicao_anterior;
 --@postgres
 SELECT setval(pg_get_serial_sequence('rirod_distribuicao', 'd_codigo'),
-              COALESCE((SELECT MAX(D_Codigo) FROM Rirod_Distribuicao), 0) + 1, false);
+              GREATEST(COALESCE((SELECT MAX(D_Codigo) FROM Rirod_Distribuicao), 0),
+                       COALESCE(pg_sequence_last_value(pg_get_serial_sequence('rirod_distribuicao_anterior', 'd_codigo')::regclass), 0))
+              + 1, false);
 --@end
+--@sqlite
+INSERT INTO sqlite_sequence (name, seq) SELECT 'Rirod_Distribuicao', 0
+  WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE lower(name) = 'rirod_distribuicao');
+UPDATE sqlite_sequence SET seq = MAX(seq, COALESCE((SELECT seq FROM sqlite_sequence
+  WHERE lower(name) = 'rirod_distribuicao_anterior'), 0)) WHERE lower(name) = 'rirod_distribuicao';
+--@end
+DROP TABLE Rirod_Distribuicao_anterior;
 CREATE INDEX IX_Rirod_Distribuicao_Pasta ON Rirod_Distribuicao (Codigo_Comp);
 CREATE INDEX IX_Rirod_Distribuicao_id_pasta ON Rirod_Distribuicao (id_pasta);
 CREATE INDEX IX_Rirod_Distribuicao_NumPrc ON Rirod_Distribuicao (D_NumPrc_Sonumeros);
