@@ -1,7 +1,7 @@
 // Lavrix: the main program.
 #include "catalogues/registercatalogues.h"
 #include "core/files/embeddeddatabase.h"
-#include "folders/folders.h"
+#include "folders/registerfolders.h"
 #include "folders_quick/registerfoldersquick.h"
 #include "platform/ui/prompt.h"
 #include "registries/registerregistries.h"

@@ -4,7 +4,7 @@
 // right, a client and two cost sectors, the folder record over a fake
 // folder screen, and no installed services, hooks or delete participants.
 #include "core/audit/audit.h"
-#include "core/datamodule/datam_ger.h"
+#include "core/datamodule/tdatam_ger.h"
 #include "core/serviceregistry.h"
 #include "core/services/agendaprazos.h"
 #include "core/services/regrasperfil.h"

@@ -4,8 +4,7 @@
 
 #include "folders/objects/padroespasta.h"
 #include "folders/parties/regraspastas.h"
-#include "shell/menu/commandtable.h"
-#include "shell/menu/screenregistry.h"
+#include "ui_common/screenregistry.h"
 
 #include <QDialog>
 
@@ -179,10 +178,10 @@ TEST_P(RegrasPastas, StandardTextsOfAMovementCode)
     folders::BuscaTextoPadraoCodMov("M2", texto, explicacao);
     EXPECT_EQ(prompts.lastText(), s("Esta função não está disponível nesta versão do Lavrix."));
     EXPECT_TRUE(texto.isEmpty());
-    shell::registerScreen("TFrm_CodMov_Texto_Selecionar",
-                          [](QWidget*, const shell::MenuCommand&) -> QWidget* { return new EscolhaFalsa; });
+    ui_common::registerScreen("TFrm_CodMov_Texto_Selecionar",
+                              [](QWidget*, const ui_common::ScreenRequest&) -> QWidget* { return new EscolhaFalsa; });
     folders::BuscaTextoPadraoCodMov("M2", texto, explicacao);
-    shell::unregisterScreen("TFrm_CodMov_Texto_Selecionar");
+    ui_common::unregisterScreen("TFrm_CodMov_Texto_Selecionar");
     EXPECT_EQ(texto, "escolhido para 2");
     EXPECT_EQ(explicacao, s("explicação"));
 }

@@ -3,8 +3,7 @@
 #include "core/session.h"
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"
-#include "shell/menu/commandtable.h"
-#include "shell/menu/screenregistry.h"
+#include "ui_common/screenregistry.h"
 
 #include <QDialog>
 #include <QWidget>
@@ -142,16 +141,8 @@ void BuscaTextoPadraoCodMov(const QString& codMov, QString& texto, QString& expl
         explicacao = linhas.first().explicacao;
         return;
     }
-    shell::ScreenFactory fabrica = shell::screenFactory(QStringLiteral("TFrm_CodMov_Texto_Selecionar"));
-    if (!fabrica) {
-        ui::information(shell::notAvailableMessage());
-        return;
-    }
-    shell::MenuCommand comando{};
-    comando.screen = "TFrm_CodMov_Texto_Selecionar";
-    comando.opening = shell::Opening::Modal;
-    comando.entry = "";
-    std::unique_ptr<QWidget> seletor(fabrica(nullptr, comando));
+    // The chooser belongs to the registries; it is opened by name.
+    std::unique_ptr<QWidget> seletor(ui_common::createScreen(QStringLiteral("TFrm_CodMov_Texto_Selecionar"), nullptr));
     if (!seletor) return;
     seletor->setProperty("CM_Id", linhas.first().cmId);
     seletor->setProperty("texto", QString());

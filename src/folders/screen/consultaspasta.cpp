@@ -1,6 +1,6 @@
 #include "folders/screen/consultaspasta.h"
 
-#include "core/datamodule/datam_ger.h"
+#include "core/datamodule/tdatam_ger.h"
 #include "platform/db/query.h"
 
 namespace lavrix::folders {

@@ -4,7 +4,7 @@
 #include "core/access/accesscodes.h"
 #include "core/audit/audit.h"
 #include "core/audit/fieldaudit.h"
-#include "core/datamodule/datam_ger.h"
+#include "core/datamodule/tdatam_ger.h"
 #include "core/routines/concorrencia.h"
 #include "core/routines/contadores.h"
 #include "core/routines/datas.h"
@@ -27,7 +27,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/failure.h"
 #include "platform/ui/prompt.h"
-#include "platform/ui/waitwindow.h"
+#include "platform/ui/tfrm_nfse_mensagem.h"
 #include "ui_common/acesso.h"
 
 namespace lavrix::folders {

@@ -1,4 +1,4 @@
-#include "folders/folders.h"
+#include "folders/registerfolders.h"
 
 namespace lavrix::folders {
 
