@@ -4,6 +4,7 @@
 
 #include "core/access/accesscodes.h"
 #include "core/routines/safesave.h"
+#include "folders/screen/carimbopasta.h"
 #include "folders/screen/fnumero_pasta.h"
 
 #include <QProcess>
@@ -75,6 +76,21 @@ TEST_P(Tpastas, EditStampsTheRowAndAChangedPhaseOnly)
     p.setValue("FaseP", "REC");
     ASSERT_TRUE(p.Gravar());
     EXPECT_EQ(scalar("SELECT Registro_Atual FROM Rirod_Auditoria WHERE Operacao = 'A'").toString(), "REC");
+}
+
+TEST_P(Tpastas, ChangeStampOfTheOtherCentralTables)
+{
+    db().exec("INSERT INTO Rirod_Distribuicao (Codigo_Comp, D_Atual, DtHoraAtualizacaoReg) VALUES ('P-1', 1, :d)",
+              {{"d", QDateTime(QDate(2020, 1, 1), QTime(0, 0))}});
+    db::RecordSet distribuicao(db(), "SELECT * FROM Rirod_Distribuicao");
+    distribuicao.setUpdateTable("Rirod_Distribuicao", {"D_Codigo"});
+    distribuicao.open();
+    distribuicao.edit();
+    distribuicao.setValue("D_NumPrc", "123");
+    const QDateTime agora = folders::CarimbaAtualizacao(distribuicao);
+    distribuicao.post();
+    EXPECT_EQ(scalar("SELECT DtHoraAtualizacaoReg FROM Rirod_Distribuicao").toDateTime(), agora);
+    EXPECT_GT(agora.date(), QDate(2020, 1, 1));
 }
 
 TEST_P(Tpastas, CalculatedFields)

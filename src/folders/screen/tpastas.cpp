@@ -20,6 +20,7 @@
 #include "core/session.h"
 #include "core/silentabort.h"
 #include "folders/parties/regraspastas.h"
+#include "folders/screen/carimbopasta.h"
 #include "folders/screen/consultaspasta.h"
 #include "folders/screen/exclusaopasta.h"
 #include "folders/screen/fnumero_pasta.h"
@@ -53,15 +54,6 @@ QString emUmaLinha(const QString& s)
     t.replace(QLatin1Char('\r'), QLatin1Char(' '));
     t.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return t;
-}
-
-// The server's clock, so that every workstation stamps the same time.
-QDateTime agoraServidor(db::Database& db)
-{
-    const QVariant v = db.scalar(QStringLiteral("SELECT ") + db.dialect().now());
-    QDateTime d = v.toDateTime();
-    if (!d.isValid()) d = QDateTime::fromString(v.toString(), Qt::ISODateWithMs);
-    return d.isValid() ? d : QDateTime::currentDateTime();
 }
 
 // Writes an audit row; the audit writer never stops a save or a delete.
@@ -872,10 +864,9 @@ void Tpastas::VerificaGravacao(RecordSet&)
     // 31. Clean-up and stamps.
     if (valor("OutraParte").trimmed().isEmpty() && !campo("OutraParte").isNull())
         setValue(QStringLiteral("OutraParte"), QVariant());
-    const QDateTime agora = agoraServidor(db);
+    const QDateTime agora = CarimbaAtualizacao(*this);
     setValue(QStringLiteral("user_update"), core::session().userCode);
     setValue(QStringLiteral("date_update"), agora);
-    setValue(QStringLiteral("DtHoraAtualizacaoReg"), agora);
     setValue(QStringLiteral("NumPrc1_Sonumeros"), core::ApenasNumeros(valor("NumPrc1")));
     estado.ultimoCodigoGravado = valor("Codigo_Comp");
     if (inserindo) {
