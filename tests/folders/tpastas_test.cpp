@@ -149,9 +149,7 @@ TEST_P(TpastasRecusas, EachRefusalWithItsMessage)
     db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, TipoCF, Status) VALUES ('BLQ', 'Bloq', 'C', 'Bloqueado'), "
               "('GR.', 'Grupo', 'C', 'Ativo'), ('PC', 'Com contas', 'C', 'Ativo')");
     db().exec("UPDATE Rirod_CliFor SET PConta = '1' WHERE Codigo = 'PC'");
-    db().exec("CREATE TABLE Rirod_ProjetoConta (Cliente VARCHAR(25), Codigo VARCHAR(50), Descricao VARCHAR(50), "
-              "Setor_Custo VARCHAR(10), ativo VARCHAR(1))");
-    db().exec("INSERT INTO Rirod_ProjetoConta VALUES ('CLI', 'INATIVA', 'x', NULL, 'N'), ('PC', 'A1', 'y', '01', 'S')");
+    db().exec("INSERT INTO Rirod_ProjetoConta (Cliente, Codigo, Ativo) VALUES ('CLI', 'INATIVA', 'N'), ('PC', 'A1', 'S')");
 
     struct RegrasQueRecusam : core::RegrasPerfil {
         bool PermitePerfilRegra(const QString& chave, const QString&) override { return chave != "setor_custo"; }
@@ -444,12 +442,10 @@ print('|'.join(sorted(set(p.tags)))); print('|'.join(p.texts))
 
 TEST_P(Tpastas, ClientsOfAnIdentifierAccount)
 {
-    EXPECT_EQ(folders::ClientesContaIdent("X"), ""); // no account registry yet
-    db().exec("CREATE TABLE Rirod_ProjetoConta (Cliente VARCHAR(25), Codigo VARCHAR(50), ativo VARCHAR(1))");
     db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, TipoCF, Status) VALUES ('B', 'b', 'C', 'Ativo'), "
               "('Z', 'z', 'C', 'Inativo')");
-    db().exec("INSERT INTO Rirod_ProjetoConta VALUES ('CLI', 'UNI', 'S'), ('CLI', 'DUAS', 'S'), ('B', 'DUAS', 'S'), "
-              "('Z', 'UNI', 'S')");
+    db().exec("INSERT INTO Rirod_ProjetoConta (Cliente, Codigo, Ativo) VALUES ('CLI', 'UNI', 'S'), ('CLI', 'DUAS', 'S'), "
+              "('B', 'DUAS', 'S'), ('Z', 'UNI', 'S')");
     EXPECT_EQ(folders::ClientesContaIdent("UNI"), "CLI");
     const QString duas = folders::ClientesContaIdent("DUAS");
     EXPECT_TRUE(duas == "'CLI', 'B'" || duas == "'B', 'CLI'") << duas.toStdString();

@@ -20,16 +20,6 @@ bool ClienteBloqueado(db::Database& db, const QString& cliente)
         == QLatin1String("Bloqueado");
 }
 
-bool ContaProjetoAtiva(db::Database& db, const QString& cliente, const QString& conta)
-{
-    if (conta.trimmed().isEmpty()) return true;
-    if (!db.tableExists(QStringLiteral("Rirod_ProjetoConta"))) return false;
-    return db.scalar(QStringLiteral("SELECT 1 FROM Rirod_ProjetoConta WHERE Cliente = :cli AND Codigo = :conta "
-                                    "AND ativo = 'S'"),
-                     {{QStringLiteral("cli"), cliente}, {QStringLiteral("conta"), conta}})
-        .isValid();
-}
-
 bool TribunalPermitidoSetor(db::Database& db, const QString& setor, const QString& tribunal)
 {
     if (!db.tableExists(QStringLiteral("Rirod_Tribunais_Setor"))) return true;

@@ -13,8 +13,6 @@ bool ExisteCliente(db::Database& db, const QString& cliente);
 // The client's status is "Bloqueado", unless the parameter
 // LanClienteBloqueado lets entries through for blocked clients.
 bool ClienteBloqueado(db::Database& db, const QString& cliente);
-// True when no account is given or the client's account is active ("S").
-bool ContaProjetoAtiva(db::Database& db, const QString& cliente, const QString& conta);
 // True when the sector has no court links or the court is one of them.
 bool TribunalPermitidoSetor(db::Database& db, const QString& setor, const QString& tribunal);
 // Another folder carries the same client reference.

@@ -1,6 +1,7 @@
 #include "folders/screen/fnumero_pasta.h"
 
 #include "core/routines/numeracaopasta.h"
+#include "core/routines/verificacoes.h"
 #include "core/session.h"
 #include "folders/screen/tpastas.h"
 
@@ -26,8 +27,7 @@ bool FNumero_pasta(QString& cliente, QString& numero, const QString& tipoProjeto
 
 bool ValidaCodigoComp(db::Database& db, const QString& chave)
 {
-    return db.scalar(QStringLiteral("SELECT 1 FROM Rirod_Pastas WHERE Codigo_Comp = :cod"), {{QStringLiteral("cod"), chave}})
-        .isValid();
+    return core::ExisteRegistroTabela(db, QStringLiteral("Rirod_Pastas"), QStringLiteral("Codigo_Comp"), chave);
 }
 
 bool ValidaCodigoComp(const QString& chave) { return ValidaCodigoComp(core::database(), chave); }

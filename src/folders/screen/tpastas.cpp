@@ -11,6 +11,7 @@
 #include "core/routines/processos.h"
 #include "core/routines/safesave.h"
 #include "core/routines/texto.h"
+#include "core/routines/verificacoes.h"
 #include "core/serviceregistry.h"
 #include "core/services/agendaprazos.h"
 #include "core/services/correcaomonetaria.h"
@@ -656,7 +657,7 @@ void Tpastas::VerificaGravacao(RecordSet&)
         }
     }
     // 8. The identifier account.
-    if ((inserindo || alterado("PRConta")) && !ContaProjetoAtiva(db, valor("Cliente"), valor("PRConta"))) {
+    if ((inserindo || alterado("PRConta")) && !core::ContaProjetoAtiva(db, valor("Cliente"), valor("PRConta"))) {
         ui::warning(QStringLiteral("Conta identificadora inválida ou inativa. Favor verificar."));
         recusa();
     }
@@ -695,7 +696,7 @@ void Tpastas::VerificaGravacao(RecordSet&)
     if (qs.next()) {
         descricaoSetor = qs.text(QStringLiteral("Descricao"));
         if (qs.toInt(QStringLiteral("Ativo")) == 0 &&
-            !ui::confirm(QStringLiteral("O Setor de Custo está inativo. Deseja continuar?")))
+            !core::Confirma(QStringLiteral("O Setor de Custo está inativo. Deseja continuar?")))
             recusa();
         // 14. Mervot: the sector's free field and its value.
         if (instalacao() == QLatin1String("Mervot")) {
