@@ -535,3 +535,13 @@ CREATE INDEX IX_Rirod_ParecerEsferasAssoc ON Rirod_ParecerEsferasAssoc (P_Id);
 ALTER TABLE Rirod_Auditoria ADD COLUMN Data TIMESTAMP;
 CREATE INDEX IX_Rirod_Auditoria_Data ON Rirod_Auditoria (Tabela, Ident_Registro, Data);
 ///
+
+*** 1.38.D008
+-- Fee contracts with the folder limit and its alert addresses, which the
+-- folder save reads (the contracts subsystem completes the table).
+CREATE TABLE IF NOT EXISTS Rirod_Contratos (Numero INTEGER NOT NULL PRIMARY KEY);
+ALTER TABLE Rirod_Contratos ADD COLUMN IF NOT EXISTS Cliente VARCHAR(20);
+ALTER TABLE Rirod_Contratos ADD COLUMN IF NOT EXISTS NumLimitePastas INTEGER;
+ALTER TABLE Rirod_Contratos ADD COLUMN IF NOT EXISTS EmailAlerta1 VARCHAR(100);
+ALTER TABLE Rirod_Contratos ADD COLUMN IF NOT EXISTS EmailAlerta2 VARCHAR(100);
+///

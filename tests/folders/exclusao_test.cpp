@@ -21,6 +21,25 @@ const char* const kTabelas[] = {"Rirod_Distribuicao", "Rirod_ProcMov",   "Rirod_
                                 "rirod_pasta_fisica", "Rirod_pasta_fisica_emp", "Rirod_OutraParte_Pasta", "Rirod_Pareceres",
                                 "Rirod_ParecerEsferasAssoc", "teste_litis"};
 
+// The folder data module as the deletion asks it: the lines of the rows that
+// keep a folder.
+struct DadosPastasFalsos : core::DadosPastas {
+    QString linhas;
+    QStringList perguntadas;
+    bool VerificaAlertaCodMov(const QString&, const QString&) override { return false; }
+    bool SetorTemCausaPedir(const QString&) override { return false; }
+    bool CausaPedirTemCausaReal(const QVariant&) override { return false; }
+    bool ObjetoTemDecisao(const QString&) override { return false; }
+    bool VerificaDependenciasPasta(const QString& pasta, QString& mensagem) override
+    {
+        perguntadas << pasta;
+        mensagem = linhas;
+        return linhas.isEmpty();
+    }
+    void AbreListaTrabalhista(const QString&) override {}
+    db::RecordSet* dataset(const QString&) const override { return nullptr; }
+};
+
 class ExclusaoPasta : public PastaTest {
 public:
     using PastaTest::db;
@@ -97,9 +116,15 @@ TEST_P(ExclusaoPasta, EachRefusalLeavesEveryRow)
         QString mensagem;      // the last message (null: none checked)
     };
     const Caso casos[] = {
-        {"dependências", [](auto&) {}, {},
-         s("Não foi permitido excluir a pasta devido as seguintes restrições : \nExiste(m) 1 distribuições.\nExiste(m) 2 "
-           "objeto(s).\nExiste(m) 1 movimentações.\nExiste(m) 1 ficha(s) tempo.\n")},
+        {"dependências",
+         [](auto&) {
+             auto dados = std::make_shared<DadosPastasFalsos>();
+             dados->linhas = s("Existe(m) 1 distribuições.\nExiste(m) 1 ficha(s) tempo.\n");
+             core::installService<core::DadosPastas>(dados);
+         },
+         {}, s("Não foi permitido excluir a pasta devido as seguintes restrições : \nExiste(m) 1 distribuições.\nExiste(m) "
+               "1 ficha(s) tempo.\n")},
+        {"sem o módulo de pastas", [](auto&) {}, {}, s("Esta função não está disponível nesta versão do Lavrix.")},
         {"unidade de outro usuário",
          [](auto& t) {
              t.parametro("PermiteExcluirPastaComRegistro", true);
@@ -146,14 +171,6 @@ TEST_P(ExclusaoPasta, EachRefusalLeavesEveryRow)
         core::session().unit.clear();
         db().exec("DELETE FROM Rirod_Parametros");
         db().exec("UPDATE Rirod_Pastas SET Unidade = NULL");
-        // A participant that counts the folder's time sheets.
-        folders::ParticipanteExclusaoPasta fichas;
-        fichas.nome = "fichas";
-        fichas.dependencias = [](db::Database& d, const QString& pasta) {
-            const qint64 n = d.scalar("SELECT COUNT(*) FROM teste_fichas WHERE Pasta = :p", {{"p", pasta}}).toLongLong();
-            return n ? QStringList{QStringLiteral("Existe(m) %1 ficha(s) tempo.").arg(n)} : QStringList();
-        };
-        folders::registraParticipanteExclusaoPasta(fichas);
         registro().abrePasta("00042-000001");
         c.prepara(*this);
         for (int i = 0; i < c.perguntas.size(); ++i) prompts.answer(i + 1 < c.perguntas.size() ? Answer::Yes : Answer::No);

@@ -84,12 +84,11 @@ protected:
     {
         PastaTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        db().exec("CREATE TABLE Rirod_Contratos (Numero VARCHAR(30), Cliente VARCHAR(20), NumLimitePastas INTEGER, "
-                  "EmailAlerta1 VARCHAR(100), EmailAlerta2 VARCHAR(100))");
-        db().exec("INSERT INTO Rirod_Contratos VALUES ('C1', 'CLI', 1, 'gestor@firma.com.br', 'socio@firma.com.br')");
+        db().exec("INSERT INTO Rirod_Contratos (Numero, Cliente, NumLimitePastas, EmailAlerta1, EmailAlerta2) "
+                  "VALUES (31, 'CLI', 1, 'gestor@firma.com.br', 'socio@firma.com.br')");
         db().exec("INSERT INTO Rirod_EmailAutoConfigEnvio (id, codigo_config) VALUES ('LimitePastasContrato', 7)");
         existente("00042-000009");
-        db().exec("UPDATE Rirod_Pastas SET Contrato = 'C1'");
+        db().exec("UPDATE Rirod_Pastas SET Contrato = '31'");
         // The step after the write leaves its mark, so that its undo shows.
         folders::ganchosPasta().AtualizaRegraVigilo = [this](folders::Tpastas& p, db::Database& d) {
             d.exec("INSERT INTO Rirod_PluvoConfigRegra (nome_regra) VALUES (:p)", {{"p", p.value("Codigo_Comp")}});
@@ -103,7 +102,7 @@ TEST_P(GravacaoComContrato, TheLimitMailIsQueuedWithTheFolderAndEscaped)
 {
     db().exec("UPDATE Rirod_CliFor SET Nome = '<script>alert(1)</script> & Cia' WHERE Codigo = 'CLI'");
     auto& p = nova();
-    p.setValue("Contrato", "C1");
+    p.setValue("Contrato", "31");
     ASSERT_TRUE(p.Gravar()) << prompts.lastText().toStdString();
     db::Query q = db().select("SELECT destinatario, assunto, mensagem, usuario, modulo, identificacao, codigo_config, "
                               "pendente_envio, datahora_solicitacao, erro_envio FROM Rirod_EnvioEmail");
@@ -140,7 +139,7 @@ print(','.join(sorted(p.tags))); print('|'.join(p.bold))
     ASSERT_TRUE(py.waitForFinished(30000));
     const QStringList saida = QString::fromUtf8(py.readAllStandardOutput()).split('\n');
     EXPECT_EQ(saida.value(0), "b,body,html,p");
-    EXPECT_EQ(saida.value(1), s("Atenção!|<script>alert(1)</script> & Cia|C1|00042-000001|1|2"));
+    EXPECT_EQ(saida.value(1), s("Atenção!|<script>alert(1)</script> & Cia|31|00042-000001|1|2"));
     EXPECT_FALSE(q.next());
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_PluvoConfigRegra"), 1);
 }
@@ -149,7 +148,7 @@ TEST_P(GravacaoComContrato, ARefusalAfterTheWriteUndoesWhatWentWithIt)
 {
     recusaVigilo = true;
     auto& p = nova();
-    p.setValue("Contrato", "C1");
+    p.setValue("Contrato", "31");
     EXPECT_FALSE(p.Gravar());
     EXPECT_EQ(prompts.lastText(), s("Erro ao tentar criar processo na regra. \nErro :x"));
     EXPECT_EQ(prompts.records().last().kind, PromptKind::Error);
@@ -174,7 +173,7 @@ TEST_P(GravacaoComContrato, AKeyTakenByAnotherUserMeanwhile)
     agenda->meu = &db();
     core::installService<core::AgendaPrazos>(agenda);
     auto& p = nova();
-    p.setValue("Contrato", "C1");
+    p.setValue("Contrato", "31");
     p.setValue("polo", 1);
     prompts.answer(Answer::Yes);
     EXPECT_FALSE(p.Gravar());

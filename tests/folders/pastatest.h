@@ -7,6 +7,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/serviceregistry.h"
 #include "core/services/agendaprazos.h"
+#include "core/services/dadospastas.h"
 #include "core/services/regrasperfil.h"
 #include "core/services/segurancaregistro.h"
 #include "core/services/sincronizacaopastas.h"
@@ -95,6 +96,7 @@ protected:
         core::installService<core::SegurancaRegistro>(nullptr);
         core::installService<core::SincronizacaoPastas>(nullptr);
         core::installService<core::AgendaPrazos>(nullptr);
+        core::installService<core::DadosPastas>(nullptr);
         folders::ganchosPasta() = folders::GanchosPasta();
         for (const auto& p : folders::participantesExclusaoPasta()) folders::removeParticipanteExclusaoPasta(p.nome);
         ui_common::setAccessCheck({});

@@ -166,10 +166,9 @@ TEST_P(RegrasPastas, StandardTextsOfAMovementCode)
     EXPECT_EQ(prompts.lastText(), s("Nenhum texto padrão encontrado!"));
     EXPECT_TRUE(texto.isEmpty() && explicacao.isEmpty());
 
-    db().exec("CREATE TABLE Rirod_CodMov (CM_Id INTEGER, Codigo VARCHAR(20), Descricao VARCHAR(100))");
-    db().exec("CREATE TABLE Rirod_CodMov_Textos (CMT_Id INTEGER, CM_Id INTEGER, texto TEXT, explicacao TEXT)");
-    db().exec("INSERT INTO Rirod_CodMov VALUES (1, 'M1', 'Um'), (2, 'M2', 'Dois')");
-    db().exec("INSERT INTO Rirod_CodMov_Textos VALUES (1, 1, 'Juntada', 'de documento'), (2, 2, 'a', 'b'), (3, 2, 'c', 'd')");
+    db().exec("INSERT INTO Rirod_CodMov (CM_Id, Codigo, Descricao) VALUES (1, 'M1', 'Um'), (2, 'M2', 'Dois')");
+    db().exec("INSERT INTO Rirod_CodMov_Textos (CM_Id, texto, explicacao) VALUES (1, 'Juntada', 'de documento'), "
+              "(2, 'a', 'b'), (2, 'c', 'd')");
     prompts.clear();
     folders::BuscaTextoPadraoCodMov("M1", texto, explicacao);
     EXPECT_EQ(texto, "Juntada");

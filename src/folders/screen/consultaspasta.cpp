@@ -42,8 +42,9 @@ bool ExisteRefCliente(db::Database& db, const QString& referencia, const QString
 QString VerificaLimitePastasContrato(db::Database& db, const QString& contrato, const QString& pasta)
 {
     if (contrato.trimmed().isEmpty() || !db.tableExists(QStringLiteral("Rirod_Contratos"))) return {};
+    // The folder keeps the contract number as text.
     db::Query q = db.select(QStringLiteral("SELECT NumLimitePastas, EmailAlerta1, EmailAlerta2 FROM Rirod_Contratos "
-                                           "WHERE Numero = :c"),
+                                           "WHERE CAST(Numero AS TEXT) = :c"),
                             {{QStringLiteral("c"), contrato}});
     if (!q.next()) return {};
     const int limite = q.toInt(QStringLiteral("NumLimitePastas"));

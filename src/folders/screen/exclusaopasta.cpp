@@ -12,18 +12,6 @@ QList<ParticipanteExclusaoPasta>& registro()
     return r;
 }
 
-struct Contagem {
-    const char* sql;
-    const char* texto;
-};
-
-// The folder's own dependent rows, in the order the message lists them.
-const Contagem kContagens[] = {
-    {"SELECT COUNT(*) FROM Rirod_Distribuicao WHERE Codigo_Comp = :pasta", " distribuições."},
-    {"SELECT COUNT(*) FROM Rirod_ObjetosMov WHERE Codigo_Comp = :pasta", " objeto(s)."},
-    {"SELECT COUNT(*) FROM Rirod_ProcMov WHERE Codigo_Comp = :pasta", " movimentações."},
-};
-
 // Rows of the folder's own tables, children before their parents (value
 // entries, links and provision history before the objects they point at).
 const char* const kExclusoes[] = {
@@ -70,20 +58,6 @@ QList<ParticipanteExclusaoPasta> participantesExclusaoPasta()
         return a.ordem != b.ordem ? a.ordem < b.ordem : a.nome < b.nome;
     });
     return lista;
-}
-
-bool VerificaDependenciasPasta(db::Database& db, const QString& pasta, QString& mensagem)
-{
-    QStringList linhas;
-    const db::Params p{{QStringLiteral("pasta"), pasta}};
-    for (const Contagem& c : kContagens) {
-        const qint64 n = db.scalar(QString::fromLatin1(c.sql), p).toLongLong();
-        if (n > 0) linhas << QStringLiteral("Existe(m) ") + QString::number(n) + QString::fromUtf8(c.texto);
-    }
-    for (const ParticipanteExclusaoPasta& part : participantesExclusaoPasta())
-        if (part.dependencias) linhas << part.dependencias(db, pasta);
-    for (const QString& l : std::as_const(linhas)) mensagem += l + QLatin1Char('\n');
-    return linhas.isEmpty();
 }
 
 void ApagaDependentesPasta(db::Database& db, const QString& pasta, int idPasta)

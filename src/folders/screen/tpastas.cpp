@@ -15,6 +15,7 @@
 #include "core/serviceregistry.h"
 #include "core/services/agendaprazos.h"
 #include "core/services/correcaomonetaria.h"
+#include "core/services/dadospastas.h"
 #include "core/services/regrasperfil.h"
 #include "core/services/segurancaregistro.h"
 #include "core/services/sincronizacaopastas.h"
@@ -1043,7 +1044,8 @@ void Tpastas::verificaLimiteContrato()
                   {{QStringLiteral("c"), contrato}, {QStringLiteral("pasta"), codigo}})
             .toLongLong() +
         1;
-    const QString limite = texto(db.scalar(QStringLiteral("SELECT NumLimitePastas FROM Rirod_Contratos WHERE Numero = :c"),
+    const QString limite = texto(db.scalar(QStringLiteral("SELECT NumLimitePastas FROM Rirod_Contratos "
+                                                          "WHERE CAST(Numero AS TEXT) = :c"),
                                            {{QStringLiteral("c"), contrato}}));
     Pendencias& pend = *m_pendencias;
     pend.codigoConfig = db.scalar(
@@ -1244,10 +1246,15 @@ bool Tpastas::Apagar()
         }
         return true;
     };
-    // 2. Rows that keep the folder.
+    // 2. Rows that keep the folder, as the folder data module counts them.
     if (!comRegistros) {
+        core::DadosPastas* dados = core::service<core::DadosPastas>();
+        if (!dados) {
+            ui::information(core::notAvailableMessage());
+            return false;
+        }
         QString restricoes;
-        if (!VerificaDependenciasPasta(db, codigo, restricoes)) {
+        if (!dados->VerificaDependenciasPasta(codigo, restricoes)) {
             ui::warning(QStringLiteral("Não foi permitido excluir a pasta devido as seguintes restrições : \n") + restricoes);
             return false;
         }

@@ -86,9 +86,12 @@ public:
     // values; the safe save with the check and the save errors told by kind.
     // False when nothing was saved (the record keeps its state and values).
     bool Gravar();
-    // The delete of the delete button: checks, access, both confirmations,
-    // then the dependent rows, the participants' rows and the folder row in
-    // one transaction. True when the folder was deleted.
+    // The delete of the delete button: checks (the rows that keep a folder
+    // are counted by the folder data module; without it, and unless
+    // PermiteExcluirPastaComRegistro is on, the delete is not available),
+    // access, both confirmations, then the dependent rows, the participants'
+    // rows and the folder row in one transaction. True when the folder was
+    // deleted.
     bool Apagar();
 
     // Folder settings read once per record (VinculoTribunais,
