@@ -1,6 +1,7 @@
 // Lavrix: the main program.
 #include "catalogues/registercatalogues.h"
 #include "core/files/embeddeddatabase.h"
+#include "folders/registerfolders.h"
 #include "folders_quick/registerfoldersquick.h"
 #include "platform/crypto/secretbox.h"
 #include "platform/ui/application.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv)
     window.criaModulos();
     lavrix::shell::registerShellScreens();
     lavrix::registries::registerRegistries();
+    lavrix::folders::registerFolders();
     auto* menu = new lavrix::shell::MainMenu(&window);
     lavrix::shell::installShellCommands(*menu);
     auto* abertura = new lavrix::shell::Abertura(&window, menu);

@@ -199,8 +199,12 @@ void AjustaParametrosNulos(db::Database& database, db::Params& params, const QSt
 
 void DefineChaveGravacao(RecordSet& ds, const QString& keyField) { ds.setProperty(PendingKeyProperty, keyField); }
 
-bool SalvaDataSet(RecordSet& ds, const QString& table, bool refresh)
+bool SalvaDataSet(RecordSet& ds, const QString& table, bool refresh, const TrataErroGravacao& trataErro)
 {
+    const auto reporta = [&](const std::exception& e) {
+        if (trataErro) trataErro(e);
+        else ui::reportException(ds.parent(), e);
+    };
     db::Database database = ds.database();
     // The server must answer before anything is touched; the user is told
     // why nothing was saved (a lost connection reaches the error dialog).
@@ -208,7 +212,7 @@ bool SalvaDataSet(RecordSet& ds, const QString& table, bool refresh)
         try {
             database.scalar(QStringLiteral("SELECT 1 AS TEST_SERVER"));
         } catch (const std::exception& e) {
-            ui::reportException(ds.parent(), e);
+            reporta(e);
             return false;
         }
     }
@@ -243,7 +247,7 @@ bool SalvaDataSet(RecordSet& ds, const QString& table, bool refresh)
         } catch (const ui::Abort&) {
             return false;
         } catch (const std::exception& e) {
-            ui::reportException(ds.parent(), e);
+            reporta(e);
             return false;
         }
     }
@@ -272,7 +276,7 @@ bool SalvaDataSet(RecordSet& ds, const QString& table, bool refresh)
         // The savepoint was rolled back; the user's values stay in the record.
         ds.beforePost = guard.before;
         ds.afterPost = guard.after;
-        ui::reportException(ds.parent(), e);
+        reporta(e);
         return false;
     }
     // The handlers come back and the after-post handler runs once.
@@ -282,9 +286,9 @@ bool SalvaDataSet(RecordSet& ds, const QString& table, bool refresh)
     return true;
 }
 
-bool GravaDataSet(RecordSet& ds, const QString& table, bool refresh)
+bool GravaDataSet(RecordSet& ds, const QString& table, bool refresh, const TrataErroGravacao& trataErro)
 {
-    if (!SalvaDataSet(ds, table, refresh)) throw ui::Abort();
+    if (!SalvaDataSet(ds, table, refresh, trataErro)) throw ui::Abort();
     return true;
 }
 

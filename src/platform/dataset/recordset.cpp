@@ -14,6 +14,12 @@ DataSetError::DataSetError(const QString& message, DataSetErrorReason reason)
 {
 }
 
+RecordNotFound::RecordNotFound()
+    : DataSetError(QStringLiteral("O registro não foi encontrado. Ele pode ter sido apagado por outro usuário."),
+                   DataSetErrorReason::RowMissing)
+{
+}
+
 bool isIdentifier(const QString& name)
 {
     static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
@@ -876,8 +882,17 @@ void RecordSet::post()
     if (beforePost) beforePost(*this);
     checkEditing(); // a handler may have cancelled
     if (hasDatabase()) {
-        if (m_state == DataSetState::Insert) writeInsert();
-        else writeUpdate();
+        const QVariantList typed = m_buffer;
+        try {
+            if (m_state == DataSetState::Insert) writeInsert();
+            else writeUpdate();
+            if (afterWrite) afterWrite(*this);
+        } catch (...) {
+            m_buffer = typed; // what the insert returned goes with the undone write
+            throw;
+        }
+    } else if (afterWrite) {
+        afterWrite(*this);
     }
     m_rows[std::size_t(m_cur)].values = m_buffer;
     m_assigned.fill(false);
@@ -1075,9 +1090,7 @@ void RecordSet::writeUpdate()
                       .arg(m_updateTable, sets.join(QStringLiteral(", ")), where));
     q.bind(p);
     q.exec();
-    if (q.rowsAffected() == 0)
-        throw DataSetError(QStringLiteral("O registro não foi encontrado. Ele pode ter sido apagado por outro usuário."),
-                           DataSetErrorReason::RowMissing);
+    if (q.rowsAffected() == 0) throw RecordNotFound();
 }
 
 void RecordSet::writeDelete()

@@ -52,6 +52,13 @@ private:
     DataSetErrorReason m_reason;
 };
 
+// An update or delete that found no row under the record's key (another
+// user deleted the row or changed its key meanwhile).
+class RecordNotFound : public DataSetError {
+public:
+    RecordNotFound();
+};
+
 // One record of a record set as the calculated-field callbacks see it.
 class RecordView {
 public:
@@ -317,6 +324,11 @@ public:
     std::function<void(RecordSet&)> beforeInsert, afterInsert, onNewRecord;
     std::function<void(RecordSet&)> beforeEdit, afterEdit;
     std::function<void(RecordSet&)> beforePost, afterPost;
+    // Runs right after the row is written (insert or update), inside the
+    // writer's transaction and before the record leaves its edit state; the
+    // new key and the defaults of an insert are already in the record.
+    // Throwing undoes the post: the record keeps the values the user typed.
+    std::function<void(RecordSet&)> afterWrite;
     std::function<void(RecordSet&)> beforeCancel, afterCancel;
     std::function<void(RecordSet&)> beforeDelete, afterDelete;
     std::function<void(RecordSet&)> afterScroll;
