@@ -20,7 +20,7 @@
 #include "core/services/segurancaregistro.h"
 #include "core/services/sincronizacaopastas.h"
 #include "core/session.h"
-#include "core/silentabort.h"
+#include "platform/ui/failure.h"
 #include "folders/parties/regraspastas.h"
 #include "folders/screen/carimbopasta.h"
 #include "folders/screen/consultaspasta.h"
@@ -855,7 +855,7 @@ void Tpastas::VerificaGravacao(RecordSet&)
                         QStringLiteral("Novo Código"), ui::PromptKind::Warning)) {
             try {
                 setValue(QStringLiteral("RefCliente"), QString::number(core::NumeraIdentCliente(db)));
-            } catch (const core::SilentAbort&) {
+            } catch (const ui::Abort&) {
             }
             recusa(); // saved again by the user with the new reference
         }
@@ -1171,7 +1171,7 @@ void Tpastas::aposGravar(RecordSet&)
 
 void Tpastas::trataErroGravacao(const std::exception& e)
 {
-    if (dynamic_cast<const ui::Abort*>(&e) || dynamic_cast<const core::SilentAbort*>(&e)) return;
+    if (dynamic_cast<const ui::Abort*>(&e)) return;
     if (const auto* proprio = dynamic_cast<const ErroGravacaoPasta*>(&e)) {
         ui::error(proprio->texto());
         return;

@@ -5,7 +5,6 @@
 #include "core/recusalavrix.h"
 #include "core/routines/log.h"
 #include "core/session.h"
-#include "core/silentabort.h"
 #include "platform/dataset/recordset.h"
 #include "platform/db/dberror.h"
 #include "platform/money/currency.h"
@@ -85,8 +84,7 @@ Regra impressora(report::PrinterError::Reason r, QString texto, bool caixaDeErro
 
 bool abortoSilencioso(const std::exception& e)
 {
-    return dynamic_cast<const ui::Abort*>(&e) || dynamic_cast<const core::SilentAbort*>(&e)
-           || dynamic_cast<const core::SistemaRecusado*>(&e);
+    return dynamic_cast<const ui::Abort*>(&e) != nullptr;
 }
 
 // An open case-folder screen with its cancel button enabled has the edit

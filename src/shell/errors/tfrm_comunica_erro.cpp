@@ -13,7 +13,7 @@
 #include "shell/main/instalacao.h"
 #include "shell/main/tmain_form.h"
 #include "ui_common/comunicaerro.h"
-#include "ui_common/screenaction.h"
+#include "platform/ui/handlerguard.h"
 
 #include <QApplication>
 #include <QDate>
@@ -171,10 +171,10 @@ TFrm_Comunica_Erro::TFrm_Comunica_Erro(QWidget* parent) : QDialog(parent)
     setTabOrder(Le_email_contato, Mm_desc_erro);
     setTabOrder(Mm_desc_erro, Btn_enviar);
 
-    ui_common::conecta(Btn_fechar, &QPushButton::clicked, this, [this] { close(); });
-    ui_common::conecta(Btn_Reconectar, &QPushButton::clicked, this, [this] { Btn_ReconectarClick(); });
-    ui_common::conecta(Btn_enviar, &QPushButton::clicked, this, [this] { Btn_enviarClick(); });
-    ui_common::conecta(Btn_AbrirChamado, &QPushButton::clicked, this, [this] { Btn_AbrirChamadoClick(); });
+    ui::conecta(Btn_fechar, &QPushButton::clicked, this, [this] { close(); });
+    ui::conecta(Btn_Reconectar, &QPushButton::clicked, this, [this] { Btn_ReconectarClick(); });
+    ui::conecta(Btn_enviar, &QPushButton::clicked, this, [this] { Btn_enviarClick(); });
+    ui::conecta(Btn_AbrirChamado, &QPushButton::clicked, this, [this] { Btn_AbrirChamadoClick(); });
 }
 
 TFrm_Comunica_Erro::~TFrm_Comunica_Erro() = default;
