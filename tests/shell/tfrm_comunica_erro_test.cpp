@@ -5,6 +5,7 @@
 #include "support/screentest.h"
 #include "support/smtpserver.h"
 
+#include "core/datamodule/tdatam_ger.h"
 #include "core/programflags.h"
 #include "core/routines/installation.h"
 #include "core/routines/log.h"
@@ -215,6 +216,7 @@ protected:
     {
         ui::setErrorReporter({});
         ui_common::setComunicaErro({});
+        core::datamGer().Fecha();
         mail::resetMailSettings();
         crypto::setKeyFile({});
         core::InstallationSettings::setFileName({});
@@ -340,6 +342,20 @@ TEST_P(ComunicaErroTest, TheDialogShowsOnlyForAnUnknownError)
     EXPECT_EQ(mostrado.size(), 2);
     EXPECT_TRUE(mensagensDoLog().contains(QStringLiteral("Importando")));
     EXPECT_TRUE(mensagensDoLog().contains(QStringLiteral("Erro : Mensagem   : outra falha")));
+}
+
+TEST_P(ComunicaErroTest, TheLoggedLawyerIsTheResponsible)
+{
+    db().exec(QStringLiteral("INSERT INTO Rirod_Advogado (Codigo, Nome, Status) VALUES ('A1', 'Zélia Prado', 'Ativo')"));
+    core::datamGer().Abre();
+    core::session().lawyerCode = QStringLiteral("A1");
+    TFrm_Comunica_Erro* d = dialogo();
+    EXPECT_EQ(d->Le_nome_responsavel->text(), QStringLiteral("Zélia Prado"));
+    EXPECT_TRUE(d->Le_nome_responsavel->isReadOnly());
+    core::session().lawyerCode = QStringLiteral("A9"); // not among the active lawyers
+    d = dialogo();
+    EXPECT_TRUE(d->Le_nome_responsavel->text().isEmpty());
+    EXPECT_FALSE(d->Le_nome_responsavel->isReadOnly());
 }
 
 TEST_P(ComunicaErroTest, AfterTheDialogASilentUserSwitchRunsWhenAsked)
