@@ -358,6 +358,27 @@ TEST_P(ComunicaErroTest, TheLoggedLawyerIsTheResponsible)
     EXPECT_FALSE(d->Le_nome_responsavel->isReadOnly());
 }
 
+// An error escaping an event handler reaches the dialog through the
+// application's safety net, and the program goes on.
+TEST_P(ComunicaErroTest, AnErrorEscapingAnEventReachesTheDialog)
+{
+    db().exec(QStringLiteral("INSERT INTO Rirod_CliFor (Codigo, Nome) VALUES ('C1', 'Ana')"));
+    struct Tela : QObject {
+        db::Database banco;
+        bool event(QEvent* e) override
+        {
+            if (e->type() != QEvent::User) return QObject::event(e);
+            banco.exec(QStringLiteral("INSERT INTO Rirod_CliFor (Codigo, Nome) VALUES ('C1', 'Bia')"));
+            return true;
+        }
+    } tela;
+    tela.banco = db();
+    QCoreApplication::postEvent(&tela, new QEvent(QEvent::User));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Este registro já existe no banco de dados, não é possível inserir novamente. "));
+    EXPECT_TRUE(core::ChaveDuplicadaInformada);
+}
+
 TEST_P(ComunicaErroTest, AfterTheDialogASilentUserSwitchRunsWhenAsked)
 {
     TMain_Form principal;
