@@ -182,7 +182,9 @@ TEST_P(ExclusaoPasta, EachRefusalLeavesEveryRow)
                 if (r.buttons == ui::Buttons::YesNo) feitas << r.text;
             EXPECT_EQ(feitas, c.perguntas) << c.nome;
         }
-        if (!c.mensagem.isNull()) EXPECT_EQ(prompts.lastText(), c.mensagem) << c.nome;
+        if (!c.mensagem.isNull()) {
+            EXPECT_EQ(prompts.lastText(), c.mensagem) << c.nome;
+        }
         intacta(c.nome);
     }
 }
@@ -216,9 +218,11 @@ TEST_P(ExclusaoPasta, DeletesEveryRowOfTheFolderAndKeepsTimeSheets)
                                                                  "Ela não poderá ser recuperada."),
                                                 s(c.aviso)}));
         EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Pastas"), 0);
-        for (const char* t : kTabelas)
-            if (QLatin1String(t) != QLatin1String("Rirod_ProcMov"))
+        for (const char* t : kTabelas) {
+            if (QLatin1String(t) != QLatin1String("Rirod_ProcMov")) {
                 EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t)), 0) << t;
+            }
+        }
         EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_ProcMov WHERE Codigo_Comp = '00042-000001'"), 0);
         EXPECT_EQ(conta("SELECT COUNT(*) FROM teste_fichas"), 1);
         EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_ProcMov WHERE Codigo_Comp = '00042-000002'"), 1);

@@ -51,7 +51,9 @@ TEST_P(GravacaoPasta, ConcurrentChanges)
         prompts.clear();
         EXPECT_EQ(p.Gravar(), c.mensagem.isEmpty()) << c.nome;
         EXPECT_EQ(prompts.lastText().toStdString(), c.mensagem.toStdString()) << c.nome;
-        if (!c.mensagem.isEmpty()) EXPECT_EQ(p.state(), db::DataSetState::Edit) << c.nome;
+        if (!c.mensagem.isEmpty()) {
+            EXPECT_EQ(p.state(), db::DataSetState::Edit) << c.nome;
+        }
     }
     // A new folder is never compared.
     auto& p = nova("00042", "000007");
@@ -163,6 +165,22 @@ TEST_P(GravacaoComContrato, ARefusalAfterTheWriteUndoesWhatWentWithIt)
     prompts.clear();
     EXPECT_TRUE(p.Gravar()) << prompts.lastText().toStdString();
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_EnvioEmail"), 1);
+}
+
+TEST_P(GravacaoComContrato, AnInsertUndoneAfterTheWriteLeavesNoInsertMark)
+{
+    recusaVigilo = true;
+    auto& p = nova();
+    EXPECT_FALSE(p.Gravar());
+    p.cancel();
+    recusaVigilo = false;
+    // The same record then saves an existing folder: no "Inserir" row for it.
+    db().exec("DELETE FROM Rirod_AUDIT");
+    p.abrePasta("00042-000009");
+    p.edit();
+    p.setValue("Obs", "revista");
+    ASSERT_TRUE(p.Gravar()) << prompts.lastText().toStdString();
+    EXPECT_EQ(auditoria(), (QStringList{"Alterar", "Gravar"}));
 }
 
 TEST_P(GravacaoComContrato, AKeyTakenByAnotherUserMeanwhile)

@@ -76,7 +76,9 @@ TEST_P(NumeracaoPastas, EdgeCasesThroughFNumero_pasta)
         const QString setor = c.sigla && s(c.codigo).startsWith("TRB") ? QStringLiteral("TR") : QString();
         EXPECT_EQ(folders::FNumero_pasta(cliente, numero, s(c.tipo), s(c.uf), s(c.tribunal), setor), c.ok) << c.mascara;
         EXPECT_EQ(cliente, s(c.codigo)) << c.mascara;
-        if (c.ok) EXPECT_EQ(numero, s(c.numero)) << c.mascara;
+        if (c.ok) {
+            EXPECT_EQ(numero, s(c.numero)) << c.mascara;
+        }
         if (c.mensagem) {
             ASSERT_FALSE(prompts.records().isEmpty()) << c.mascara;
             EXPECT_EQ(prompts.records().first().text, s(c.mensagem)) << c.mascara;

@@ -66,8 +66,10 @@ TEST_P(RegrasPastas, BatchOfLegalOpinions)
         EXPECT_EQ(folders::GeraPareceresLote(pareceres, c.tipo, c.lote), c.escritas) << c.artigo;
         EXPECT_EQ(linhas("ART_NumeroLetra"), c.artigos) << c.artigo;
         EXPECT_EQ(linhas("PAR_Numero"), c.paragrafos) << c.artigo;
-        if (c.escritas) EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Pareceres WHERE Legislacao = 'CLT' AND Numero = '5452'"),
-                                  c.escritas);
+        if (c.escritas) {
+            EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Pareceres WHERE Legislacao = 'CLT' AND Numero = '5452'"),
+                      c.escritas);
+        }
         pareceres.cancel();
     }
     // Only a new opinion makes a batch.

@@ -140,7 +140,9 @@ protected:
         EXPECT_EQ(p.state(), db::DataSetState::Insert) << c.nome;
         EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Pastas"), 0) << c.nome;
         EXPECT_EQ(conta("SELECT COUNT(*) FROM rirod_pasta_fisica"), 0) << c.nome;
-        if (!c.mensagem.isNull()) EXPECT_EQ(prompts.lastText(), c.mensagem) << c.nome;
+        if (!c.mensagem.isNull()) {
+            EXPECT_EQ(prompts.lastText(), c.mensagem) << c.nome;
+        }
     }
 };
 
@@ -293,7 +295,9 @@ TEST_P(Tpastas, CodedOtherPartyIsReadFromTheRegistry)
         p.setValue("OutraParte_Tab", s(c.codigo));
         prompts.clear();
         EXPECT_EQ(p.Gravar(), c.mensagem == nullptr) << c.setores << " " << c.codigo;
-        if (c.mensagem) EXPECT_EQ(prompts.lastText(), s(c.mensagem)) << c.setores << " " << c.codigo;
+        if (c.mensagem) {
+            EXPECT_EQ(prompts.lastText(), s(c.mensagem)) << c.setores << " " << c.codigo;
+        }
     }
     EXPECT_EQ(tela.memo, folders::TelaPastas::MemoOutraParte::Desabilitado);
     EXPECT_EQ(scalar("SELECT OutraParte FROM Rirod_Pastas").toString(),

@@ -273,33 +273,22 @@ LayoutPareceres AjustaLayoutPareceres(bool temas)
 {
     LayoutPareceres l;
     l.temas = temas;
+    // The theme layout shows what the older one hides, and the other way round.
+    l.gradeAntigaComDados = !temas;
+    l.palavrasChaveVisiveis = !temas;
+    l.rotuloArtigo = temas ? QStringLiteral("Número/ Letra") : QStringLiteral("Número");
+    l.artigoCombinado = temas;
+    l.letraArtigoVisivel = !temas;
+    l.grupoTemasVisivel = temas;
+    l.esferasPesquisaVisiveis = temas;
+    l.projetoPesquisaVisivel = false;
+    l.camposSeparadosVisiveis = !temas;
     if (temas) {
-        l.gradeAntigaComDados = false;
-        l.palavrasChaveVisiveis = false;
-        l.rotuloArtigo = QStringLiteral("Número/ Letra");
-        l.artigoCombinado = true;
-        l.letraArtigoVisivel = false;
-        l.grupoTemasVisivel = true;
-        l.esferasPesquisaVisiveis = true;
-        l.projetoPesquisaVisivel = false;
-        l.camposSeparadosVisiveis = false;
         l.rotuloInciso = QStringLiteral("Número (Romano)");
         l.geometriaLetraInciso = QRect(8, 0, 123, 0);
-        l.painelNovo = true;
-        l.painelAntigo = false;
-    } else {
-        l.gradeAntigaComDados = true;
-        l.palavrasChaveVisiveis = true;
-        l.rotuloArtigo = QStringLiteral("Número");
-        l.artigoCombinado = false;
-        l.letraArtigoVisivel = true;
-        l.grupoTemasVisivel = false;
-        l.esferasPesquisaVisiveis = false;
-        l.projetoPesquisaVisivel = false;
-        l.camposSeparadosVisiveis = true;
-        l.painelNovo = false;
-        l.painelAntigo = true;
     }
+    l.painelNovo = temas;
+    l.painelAntigo = !temas;
     return l;
 }
 

@@ -42,8 +42,6 @@ using db::RecordSet;
 
 namespace {
 
-const QString kAviso = QStringLiteral("Aviso");
-
 QString texto(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toString() : QString(); }
 
 bool vazio(const QVariant& v) { return texto(v).trimmed().isEmpty(); }
@@ -596,6 +594,7 @@ void Tpastas::VerificaGravacao(RecordSet&)
 {
     *m_pendencias = Pendencias();
     Pendencias& pend = *m_pendencias;
+    estado.marcaInsercao.clear(); // left from a save that failed after the check
     db::Database db = database();
     const bool inserindo = state() == DataSetState::Insert;
     const bool editando = state() == DataSetState::Edit;
