@@ -29,6 +29,10 @@ lavrix_subsystem(ui_common DEPENDS core)
 # Application shell: start, login, main window and menus.
 lavrix_subsystem(shell DEPENDS ui_common mail LIBS Qt6::Charts)
 
+# Case folders: the folder record with its rules, numbering and deletion,
+# the folder tables and the folder rule queries.
+lavrix_subsystem(folders DEPENDS ui_common)
+
 # Legal catalogues: movement codes and courts with their rename services,
 # the process data module.
 lavrix_subsystem(catalogues DEPENDS shell)

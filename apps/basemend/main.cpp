@@ -1,12 +1,11 @@
 // basemend: the structure updater. "banco" on the command line (any case)
 // only shows the sections.
 #include "db_updaters/basemend/tfrmatualizabanco.h"
-
-#include <QApplication>
+#include "platform/ui/application.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    lavrix::ui::Application app(argc, argv);
     app.setApplicationName(QStringLiteral("Basemend"));
     bool browseOnly = false;
     for (const QString& arg : app.arguments().mid(1))

@@ -1,16 +1,20 @@
 // Lavrix: the main program.
 #include "catalogues/registercatalogues.h"
 #include "core/files/embeddeddatabase.h"
+#include "folders/registerfolders.h"
 #include "folders_quick/registerfoldersquick.h"
+#include "platform/crypto/secretbox.h"
+#include "platform/ui/application.h"
 #include "platform/ui/prompt.h"
 #include "registries/registerregistries.h"
+#include "shell/errors/fatalsignals.h"
+#include "shell/errors/tfrm_comunica_erro.h"
 #include "shell/login/abertura.h"
 #include "shell/login/shellcommands.h"
 #include "shell/main/tmain_form.h"
 #include "shell/menu/mainmenu.h"
 #include "shell/security/passwordhash.h"
 
-#include <QApplication>
 #include <QTextStream>
 #include <QTimer>
 
@@ -25,10 +29,27 @@ int main(int argc, char** argv)
             QTextStream(stdout) << lavrix::shell::hashPassword(in.readLine()) << Qt::endl;
             return 0;
         }
+        // --sela-segredo: a secret read from the standard input, sealed under
+        // the installation key, for the installation settings that keep one
+        // (the support report's password).
+        if (QByteArray(argv[i]) == "--sela-segredo") {
+            QCoreApplication core(argc, argv);
+            QTextStream in(stdin);
+            try {
+                QTextStream(stdout) << lavrix::crypto::seal(in.readLine()) << Qt::endl;
+            } catch (const lavrix::crypto::SecretError& e) {
+                QTextStream(stderr) << e.text() << Qt::endl;
+                return 1;
+            }
+            return 0;
+        }
     }
-    QApplication app(argc, argv);
+    lavrix::ui::Application app(argc, argv);
     app.setApplicationName(QStringLiteral("Lavrix"));
+    lavrix::shell::instalaTratadorSinaisFatais();
     lavrix::ui::installPortugueseTranslations();
+    // Every error no screen handles goes to the global error dialog.
+    lavrix::shell::registerErrorDialog();
     // --embedded: the local SQLite database and its DB.Lav entry, made when missing.
     if (const QString failure = lavrix::core::EmbeddedDatabase::prepareIfAsked(app.arguments()); !failure.isEmpty())
         lavrix::ui::error(failure);
@@ -39,6 +60,7 @@ int main(int argc, char** argv)
     window.criaModulos();
     lavrix::shell::registerShellScreens();
     lavrix::registries::registerRegistries();
+    lavrix::folders::registerFolders();
     auto* menu = new lavrix::shell::MainMenu(&window);
     lavrix::shell::installShellCommands(*menu);
     auto* abertura = new lavrix::shell::Abertura(&window, menu);

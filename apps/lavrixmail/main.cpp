@@ -3,7 +3,10 @@
 //
 //   lavrixmail                 run as a daemon (systemd: packaging/lavrixmail.service)
 //   lavrixmail --foreground    the same, with every log line also on stderr
-//   lavrixmail --once          one pass now, then exit (status 0)
+//   lavrixmail --once          one pass now, then exit: status 0 when the pass
+//                              ran, 1 when it could not (ConfigDB.ini missing
+//                              or invalid, database unreachable), so a systemd
+//                              unit or a cron line sees the failure
 //   lavrixmail --config FILE   another ConfigDB.ini
 #include "mail_service/tserviceenviaemail.h"
 
@@ -71,7 +74,7 @@ int main(int argc, char** argv)
 
     if (parser.isSet(once)) {
         service.enviarEmails();
-        return 0;
+        return service.lastPassRan() ? 0 : 1;
     }
     quitOnSignals(app);
     service.start();

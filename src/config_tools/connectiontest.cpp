@@ -1,4 +1,5 @@
 #include "config_tools/connectiontest.h"
+#include "platform/db/connectionfailure.h"
 
 namespace lavrix::config_tools {
 
@@ -21,6 +22,9 @@ void ConnectionTest::close()
     m_key.clear();
 }
 
-QString connectionErrorText(const db::DbError& e) { return QStringLiteral("Erro na conexão : ") + e.text(); }
+QString connectionErrorText(const db::DbError& e, const db::ConnectionTarget& target)
+{
+    return QStringLiteral("Erro na conexão : ") + db::connectionFailureText(e, target);
+}
 
 } // namespace lavrix::config_tools

@@ -23,7 +23,8 @@ private:
     QString m_key;
 };
 
-// The message of a failed test: "Erro na conexão : " + the engine's text.
-QString connectionErrorText(const db::DbError& e);
+// The message of a failed test: "Erro na conexão : " + the sentence for the
+// error's kind (db::connectionFailureText); the engine's text is for the log.
+QString connectionErrorText(const db::DbError& e, const db::ConnectionTarget& target);
 
 } // namespace lavrix::config_tools

@@ -20,4 +20,11 @@ db::Database& database() { return holder(); }
 
 void setDatabase(const db::Database& db) { holder() = db; }
 
+ScopedDatabase::ScopedDatabase(const db::Database& db) : m_previous(database()) { setDatabase(db); }
+
+ScopedDatabase::~ScopedDatabase()
+{
+    if (!m_kept) setDatabase(m_previous);
+}
+
 } // namespace lavrix::core

@@ -32,4 +32,21 @@ Session& session();
 db::Database& database();
 void setDatabase(const db::Database& db);
 
+// Makes a connection the program's for a scope (a login trying its
+// credentials, a dialog working on another connection): the previous one
+// comes back when the scope ends, on every path, unless keep() made the
+// swap for good.
+class ScopedDatabase {
+public:
+    explicit ScopedDatabase(const db::Database& db);
+    ~ScopedDatabase();
+    ScopedDatabase(const ScopedDatabase&) = delete;
+    ScopedDatabase& operator=(const ScopedDatabase&) = delete;
+    void keep() { m_kept = true; }
+
+private:
+    db::Database m_previous;
+    bool m_kept = false;
+};
+
 } // namespace lavrix::core

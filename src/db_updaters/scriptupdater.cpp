@@ -2,6 +2,7 @@
 
 #include "core/routines/installation.h"
 #include "core/routines/log.h"
+#include "platform/db/connectionfailure.h"
 #include "platform/db/query.h"
 #include "platform/db/schema.h"
 #include "platform/db/scriptloader.h"
@@ -96,20 +97,25 @@ bool ScriptUpdater::conectaBanco(const QString& server, const QString& database)
         if (!typed) return false;
         login = *typed;
     }
+    db::Database db;
     try {
-        db::Database db = db::Database::open(target, login.user, login.password);
-        if (db.engine() == db::Engine::PostgreSQL
-            && !db.scalar(QStringLiteral("SELECT COALESCE(has_schema_privilege(current_schema(), 'CREATE'), false)"))
-                    .toBool()) {
-            db.close();
-            throw db::DbError(db::ErrorKind::InsufficientPrivilege, QStringLiteral("42501"),
-                              QStringLiteral("o usuário %1 não é administrador deste banco de dados.").arg(login.user));
-        }
-        m_db = db;
+        db = db::Database::open(target, login.user, login.password);
     } catch (const db::DbError& e) {
-        ui::error(m_texts.openFailed + e.text());
+        // The user reads why in Portuguese; the engine's own text is kept in
+        // the log.
+        log({m_texts.openFailed + target.toString() + QStringLiteral(" (") + e.code() + QStringLiteral(") : ") + e.text()});
+        ui::error(m_texts.openFailed + db::connectionFailureText(e, target));
         return false;
     }
+    if (db.engine() == db::Engine::PostgreSQL
+        && !db.scalar(QStringLiteral("SELECT COALESCE(has_schema_privilege(current_schema(), 'CREATE'), false)"))
+                .toBool()) {
+        db.close();
+        ui::error(m_texts.openFailed
+                  + QStringLiteral("o usuário %1 não é administrador deste banco de dados.").arg(login.user));
+        return false;
+    }
+    m_db = db;
     if (remembersLogin())
         m_loginUser = target.engine == db::Engine::PostgreSQL ? login.user : systemUser();
     return true;

@@ -1,6 +1,7 @@
 #include "db_updaters/updaterwindow.h"
 
-#include "platform/ui/prompt.h"
+#include "platform/ui/failure.h"
+#include "platform/ui/handlerguard.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -36,8 +37,8 @@ LoginDialog::LoginDialog(const QString& defaultUser, QWidget* parent) : QDialog(
     buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btnOK"));
     buttons->addButton(QStringLiteral("&Cancelar"), QDialogButtonBox::RejectRole)
         ->setObjectName(QStringLiteral("btnCancelar"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    ui::conecta(buttons, &QDialogButtonBox::accepted, this, [this] { accept(); });
+    ui::conecta(buttons, &QDialogButtonBox::rejected, this, [this] { reject(); });
     layout->addWidget(buttons);
     m_password->setFocus();
 }
@@ -93,9 +94,9 @@ UpdaterWindow::UpdaterWindow(ScriptUpdater& updater, const Captions& captions, Q
     setCentralWidget(central);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
 
-    connect(m_ok, &QPushButton::clicked, this, [this] { guarded([this] { btOkClick(); }); });
-    connect(m_cancel, &QPushButton::clicked, this, [this] { guarded([this] { btCancelClick(); }); });
-    connect(m_execute, &QPushButton::clicked, this, [this] { guarded([this] { btnExecutaClick(); }); });
+    connectStep(m_ok, [this] { btOkClick(); });
+    connectStep(m_cancel, [this] { btCancelClick(); });
+    connectStep(m_execute, [this] { btnExecutaClick(); });
 
     m_execute->setEnabled(false);
     m_current->setVisible(false);
@@ -150,19 +151,27 @@ void UpdaterWindow::showCurrentVersion(const QString& version)
 
 void UpdaterWindow::btnExecutaClick() { m_updater.executar(); }
 
-void UpdaterWindow::guarded(const std::function<void()>& step)
+void UpdaterWindow::resetOnFailure(const std::function<void()>& step)
 {
     try {
         step();
-    } catch (const db::DbError& e) {
+    } catch (const ui::Abort&) {
+        throw;
+    } catch (...) {
         m_updater.disconnect();
         limpaCampos();
-        ui::error(e.text());
-    } catch (const std::exception& e) {
-        m_updater.disconnect();
-        limpaCampos();
-        ui::error(QString::fromUtf8(e.what()));
+        throw;
     }
+}
+
+void UpdaterWindow::connectStep(QPushButton* button, std::function<void()> step)
+{
+    ui::conecta(button, &QPushButton::clicked, this, [this, step = std::move(step)] { resetOnFailure(step); });
+}
+
+void UpdaterWindow::runStep(const std::function<void()>& step)
+{
+    ui::executa(this, [this, &step] { resetOnFailure(step); });
 }
 
 bool UpdaterWindow::eventFilter(QObject* watched, QEvent* event)

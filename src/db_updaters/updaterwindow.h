@@ -56,8 +56,11 @@ protected:
     virtual void btCancelClick() = 0;
     virtual void btnExecutaClick();
     void showCurrentVersion(const QString& version);
-    // Runs a step of the updater; an unexpected error is shown, not lost.
-    void guarded(const std::function<void()>& step);
+    // A step of the updater run by a button (or by the window itself) under
+    // the handler guard: a failure leaves the updater disconnected with the
+    // fields cleared, then it is shown.
+    void connectStep(QPushButton* button, std::function<void()> step);
+    void runStep(const std::function<void()>& step);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -73,6 +76,9 @@ protected:
     QPushButton* m_cancel;
     QPushButton* m_execute;
     QProgressBar* m_progress;
+
+private:
+    void resetOnFailure(const std::function<void()>& step);
 };
 
 } // namespace lavrix::db_updaters

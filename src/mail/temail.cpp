@@ -11,6 +11,7 @@
 #include <QMimeDatabase>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTextStream>
 #include <optional>
 
@@ -70,6 +71,17 @@ bool fitsLatin1(const QString& s)
     for (QChar c : s)
         if (c.unicode() > 0xff) return false;
     return true;
+}
+
+bool isUtf8Beyond7Bits(const QByteArray& data)
+{
+    bool beyond = false;
+    for (char c : data)
+        if (uchar(c) >= 0x80) beyond = true;
+    if (!beyond) return false;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    (void)decoder.decode(data);
+    return !decoder.hasError();
 }
 
 QString replyText(const net::SmtpResult& r)
@@ -320,6 +332,8 @@ QByteArray TEmail::montarMensagem() const
         p.fileName = QFileInfo(a.FileName).fileName();
         p.data = f.readAll();
         p.mimeType = types.mimeTypeForFile(a.FileName).name().toLatin1();
+        // A text file in UTF-8 says so, or readers take its accents for Latin-1.
+        if (p.mimeType.startsWith("text/") && isUtf8Beyond7Bits(p.data)) p.mimeType += "; charset=UTF-8";
         if (isInlineImage(a)) {
             p.isInline = true;
             p.contentId = contentId(a);

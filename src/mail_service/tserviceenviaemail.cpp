@@ -118,8 +118,9 @@ bool TServiceEnviaEmail::enviarEmails()
     if (m_running) return false;
     m_running = true;
     m_timer.stop();
+    m_lastPassRan = false;
     try {
-        umaPassada();
+        m_lastPassRan = umaPassada();
     } catch (const std::exception& e) {
         GravaLogServico(QStringLiteral("Erro na passada de envio : ") + QString::fromUtf8(e.what()));
     }
@@ -131,9 +132,9 @@ bool TServiceEnviaEmail::enviarEmails()
     return true;
 }
 
-void TServiceEnviaEmail::umaPassada()
+bool TServiceEnviaEmail::umaPassada()
 {
-    if (!(m_db.isValid() && m_db.isOpen()) && !conectar()) return;
+    if (!(m_db.isValid() && m_db.isOpen()) && !conectar()) return false;
     GravaLogServico(QStringLiteral("Inicio"));
 
     QList<AutoConfig> configs;
@@ -161,7 +162,7 @@ void TServiceEnviaEmail::umaPassada()
     } catch (const db::DbError& e) {
         GravaLogServico(QStringLiteral("Erro ao ler as configurações de e-mail : ") + e.text());
         dropLostConnection(e);
-        return;
+        return false;
     }
     for (const AutoConfig& c : configs) {
         try {
@@ -175,10 +176,12 @@ void TServiceEnviaEmail::umaPassada()
             else if (const auto* se = dynamic_cast<const crypto::SecretError*>(&e)) GravaLogServico(se->text());
             else if (const auto* de = dynamic_cast<const db::DbError*>(&e)) {
                 GravaLogServico(de->text());
-                if (dropLostConnection(*de)) return;
+                // The database went away in the middle of the pass.
+                if (dropLostConnection(*de)) return false;
             }
         }
     }
+    return true;
 }
 
 // A lost database connection is dropped, so the next pass reads

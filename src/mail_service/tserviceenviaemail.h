@@ -36,6 +36,11 @@ public:
     // One pass. Returns false without doing anything when a pass is already
     // running.
     bool enviarEmails();
+    // Whether the last pass could run: it reached the database and read the
+    // configurations (sends that failed are the rows' business, not the
+    // pass's). False when ConfigDB.ini is missing or invalid, the database
+    // cannot be opened or the configurations cannot be read.
+    bool lastPassRan() const { return m_lastPassRan; }
 
     // Uses this connection instead of the one ConfigDB.ini names (tests);
     // logLevel stands for the file's Log key.
@@ -58,7 +63,8 @@ signals:
 private:
     struct AutoConfig;
     bool conectar();
-    void umaPassada();
+    // False when the pass could not run (see lastPassRan).
+    bool umaPassada();
     bool dropLostConnection(const db::DbError& e);
     void enviarConfiguracao(const AutoConfig& config);
 
@@ -68,6 +74,7 @@ private:
     bool m_injected = false;
     int m_logLevel = 0;
     bool m_running = false;
+    bool m_lastPassRan = false;
     int m_passes = 0;
 };
 

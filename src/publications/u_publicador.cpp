@@ -7,6 +7,7 @@
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
 #include "platform/db/sqlfunctions.h"
+#include "platform/db/sqltext.h"
 #include "publications/numeroprocessocnj.h"
 #include "publications/tratamentopublicacao.h"
 

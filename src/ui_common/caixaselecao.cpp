@@ -1,5 +1,6 @@
 #include "ui_common/caixaselecao.h"
 
+#include "platform/ui/handlerguard.h"
 #include "ui_common/telas.h"
 
 #include <QComboBox>
@@ -108,8 +109,8 @@ QDialog* criaCaixaSelecao(const QStringList& itens, QWidget* parent)
     layout->addWidget(lista, 1);
     layout->addWidget(baixo);
 
-    QObject::connect(lista, &QListWidget::itemChanged, dlg, [lista] { atual() = marcados(lista); });
-    QObject::connect(busca, &QLineEdit::textEdited, dlg, [lista](const QString& texto) {
+    ui::conecta(lista, &QListWidget::itemChanged, dlg, [lista] { atual() = marcados(lista); });
+    ui::conecta(busca, &QLineEdit::textEdited, dlg, [lista](const QString& texto) {
         if (texto.isEmpty()) return;
         for (int i = 0; i < lista->count(); ++i)
             if (lista->item(i)->text().startsWith(texto, Qt::CaseInsensitive)) {
@@ -117,17 +118,17 @@ QDialog* criaCaixaSelecao(const QStringList& itens, QWidget* parent)
                 return;
             }
     });
-    QObject::connect(busca, &QLineEdit::editingFinished, dlg, [busca, lista] {
+    ui::conecta(busca, &QLineEdit::editingFinished, dlg, [busca, lista] {
         if (busca->text().isEmpty()) return;
         if (QListWidgetItem* item = lista->currentItem()) item->setCheckState(Qt::Checked);
         busca->clear();
     });
-    QObject::connect(marca, &QPushButton::clicked, dlg, [lista] { marcaTodos(lista, true); });
-    QObject::connect(desmarca, &QPushButton::clicked, dlg, [lista] {
+    ui::conecta(marca, &QPushButton::clicked, dlg, [lista] { marcaTodos(lista, true); });
+    ui::conecta(desmarca, &QPushButton::clicked, dlg, [lista] {
         marcaTodos(lista, false);
         atual().clear();
     });
-    QObject::connect(confirma, &QPushButton::clicked, dlg, [dlg, lista] {
+    ui::conecta(confirma, &QPushButton::clicked, dlg, [dlg, lista] {
         atual() = marcados(lista);
         confirmada() = atual();
         dlg->accept();

@@ -3,11 +3,10 @@
 #include "core/routines/datas.h"
 #include "core/routines/numeros.h"
 #include "core/routines/texto.h"
-#include "core/silentabort.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/ui/failure.h"
+#include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
-#include "ui_common/screenaction.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -72,8 +71,6 @@ void instalaGanchoData(QLineEdit* edit, db::FieldLink* link)
                     if (alvo) ExecutaEventoTela(alvo, metodo);
                 } catch (const ui::Abort&) {
                     throw db::DataSetError(QString()); // the screen refused quietly
-                } catch (const core::SilentAbort&) {
-                    throw db::DataSetError(QString());
                 }
             };
             if (!antes) tela();
@@ -147,7 +144,7 @@ public:
     void decora(QSplitter* s)
     {
         s->setProperty(kDecorado, true);
-        connect(s, &QSplitter::splitterMoved, this, [s](int, int indice) { ajustaSplitter(s, indice); });
+        ui::conecta(s, &QSplitter::splitterMoved, this, [s](int, int indice) { ajustaSplitter(s, indice); });
     }
 
 protected:
@@ -192,7 +189,7 @@ private:
         QCoreApplication::sendEvent(e, ev);
         m_saindo = false;
         if (!edit) return true;
-        executa(m_owner, [edit, tag] { trataSaida(edit, tag); });
+        ui::executa(m_owner, [edit, tag] { trataSaida(edit, tag); });
         return true;
     }
 
@@ -352,8 +349,6 @@ void ExecutaEventoTela(QObject* componente, const QString& metodo)
                 else
                     QMetaObject::invokeMethod(o, nome.constData(), Qt::DirectConnection);
             } catch (const ui::Abort&) {
-                throw;
-            } catch (const core::SilentAbort&) {
                 throw;
             } catch (const std::exception& e) {
                 ui::error(QStringLiteral("Erro ao executar evento no objeto : ") + ui::exceptionText(e));

@@ -1,5 +1,6 @@
 #include "ui_common/janelastexto.h"
 
+#include "platform/ui/handlerguard.h"
 #include "ui_common/telas.h"
 
 #include <QDialog>
@@ -42,13 +43,13 @@ QDialog* criaJanelaTexto(const QString& texto, const QString& titulo, bool edita
         return b;
     };
     if (editavel) {
-        QObject::connect(botao(QStringLiteral("btnCancelar"), QStringLiteral("Cancelar")), &QPushButton::clicked, dlg,
-                         &QDialog::reject);
-        QObject::connect(botao(QStringLiteral("btnConfirmar"), QStringLiteral("Confirmar")), &QPushButton::clicked,
-                         dlg, &QDialog::accept);
+        ui::conecta(botao(QStringLiteral("btnCancelar"), QStringLiteral("Cancelar")), &QPushButton::clicked, dlg,
+                    [dlg] { dlg->reject(); });
+        ui::conecta(botao(QStringLiteral("btnConfirmar"), QStringLiteral("Confirmar")), &QPushButton::clicked, dlg,
+                    [dlg] { dlg->accept(); });
     } else {
-        QObject::connect(botao(QStringLiteral("btnFechar"), QStringLiteral("Fechar")), &QPushButton::clicked, dlg,
-                         &QDialog::accept);
+        ui::conecta(botao(QStringLiteral("btnFechar"), QStringLiteral("Fechar")), &QPushButton::clicked, dlg,
+                    [dlg] { dlg->accept(); });
     }
 
     auto* layout = new QVBoxLayout(dlg);

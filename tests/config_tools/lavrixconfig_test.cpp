@@ -1,8 +1,11 @@
 #include "config_tools/lavrixconfig/tfrm_principal.h"
 #include "core/files/connectionlist.h"
+#include "core/files/embeddeddatabase.h"
+#include "core/routines/log.h"
 #include "core/routines/crypt.h"
 #include "toolstest.h"
 
+#include <QRegularExpression>
 #include <QTreeWidget>
 
 using namespace lavrix;
@@ -72,6 +75,11 @@ TEST(LavrixConfig, SaveIsRefusedWithoutTouchingTheFile)
          "Usuário e senha juntos não podem passar de 47 caracteres !"},
         {"srv:banco", "sa", "senha€", PromptKind::Warning,
          "Usuário e senha não podem conter caracteres especiais como \"€\" !"},
+        // ÿ (code 255) comes back as code 0 after a scrambled byte 255.
+        {"srv:banco", "sa", "senhaÿ", PromptKind::Warning,
+         "Usuário e senha não podem conter caracteres especiais como \"€\" !"},
+        {"srv:banco", "saÿ", "senha", PromptKind::Warning,
+         "Usuário e senha não podem conter caracteres especiais como \"€\" !"},
     };
     for (const auto& c : cases) {
         Tool t;
@@ -133,7 +141,77 @@ TEST(LavrixConfig, DeleteAsksFirst)
     EXPECT_EQ(t.edit("Le_Nome")->text(), QStringLiteral("B"));
 }
 
+// The entry that "./run.sh" (lavrix --embedded) writes: the embedded
+// engine has no login, so it is saved without user and password, and its
+// field shows the database file's whole path.
+TEST(LavrixConfig, SavesTheEmbeddedEntryWithoutALogin)
+{
+    struct Case {
+        const char* user;
+        const char* password;
+        const char* userAfter;
+        const char* passwordAfter;
+    };
+    const Case cases[] = {
+        {"", "", "", ""},
+        {"", "segredo", "", ""}, // a password without a user would read back as the user
+        {"sa", "segredo", "sa", "segredo"},
+    };
+    for (const auto& c : cases) {
+        Tool t(std::nullopt);
+        const core::EmbeddedDatabase e = core::EmbeddedDatabase::prepare(
+            t.dir.filePath(QStringLiteral("dados-do-escritorio/lavrix-local")), t.path);
+        t.window->CarregarDB();
+        t.prompts.clear();
+        ASSERT_EQ(t.list()->topLevelItemCount(), 1);
+        QLineEdit* host = t.edit("Le_Host");
+        EXPECT_EQ(host->text(), QStringLiteral("sqlite:") + e.file);
+        EXPECT_TRUE(showsWholeText(host));
+        EXPECT_EQ(host->toolTip(), host->text());
+
+        t.type("Le_usuario", QString::fromUtf8(c.user));
+        t.type("Le_senha", QString::fromUtf8(c.password));
+        t.click("Btn_Salvar");
+        t.expectOnlyPrompt(PromptKind::Information, QStringLiteral("Configuração salva com sucesso ! "));
+        const auto entries = ConnectionList::read(t.path).entries;
+        ASSERT_EQ(entries.size(), 1);
+        EXPECT_EQ(entries[0].Host, QStringLiteral("sqlite:") + e.file);
+        EXPECT_EQ(entries[0].User, QString::fromUtf8(c.userAfter));
+        EXPECT_EQ(entries[0].Password, QString::fromUtf8(c.passwordAfter));
+    }
+}
+
 class LavrixConfigDb : public DbTest {};
+
+// A failed test connection is told in Portuguese by its kind; the engine's
+// own text goes to the tool's log.
+TEST_P(LavrixConfigDb, ConnectionFailureIsToldByItsKindAndLogged)
+{
+    QTemporaryDir temp;
+    core::log::setTempFolderForTesting(temp.path());
+    Tool t;
+    const auto target = testDatabase().target();
+    const QString missing = engine() == db::Engine::SQLite
+                                ? QStringLiteral("sqlite:") + t.dir.filePath(QStringLiteral("nao.db"))
+                                : target.server() + QStringLiteral(":lavrix_nao_existe");
+    const QString sentence =
+        engine() == db::Engine::SQLite
+            ? QStringLiteral("O arquivo de banco de dados \"%1\" não foi encontrado.").arg(t.dir.filePath(QStringLiteral("nao.db")))
+            : QStringLiteral("O banco de dados \"lavrix_nao_existe\" não existe no servidor \"%1\".").arg(target.server());
+    t.type("Le_Host", missing);
+    t.type("Le_usuario", testUser(engine()));
+    t.type("Le_senha", TestDatabase::password());
+    t.click("Btn_Salvar");
+    t.expectOnlyPrompt(PromptKind::Error, QStringLiteral("Erro na conexão : ") + sentence);
+    EXPECT_TRUE(t.fileUnchanged());
+    const QString log = QString::fromUtf8(fileBytes(temp.filePath(QStringLiteral("Lavrix/LavrixConfig.log"))));
+    // "Erro na conexão com <target> (<code>) : <the engine's text>"
+    const QRegularExpression line(QRegularExpression::escape(QStringLiteral("Erro na conexão com ")
+                                                             + db::ConnectionTarget::parse(missing).toString())
+                                  + QStringLiteral(" \\(\\w*\\) : \\S"));
+    EXPECT_TRUE(line.match(log).hasMatch()) << log.toStdString();
+    core::log::setTempFolderForTesting({});
+}
 
 TEST_P(LavrixConfigDb, SavesEveryEntryAfterATestConnection)
 {

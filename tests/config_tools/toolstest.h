@@ -4,6 +4,7 @@
 #include "support/scriptedprompts.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -72,6 +73,20 @@ struct OpenTool {
     }
     bool fileUnchanged() const { return fileBytes(path) == before; }
 };
+
+// Whether the edit shows its whole text: from the first character to the
+// last the cursor moves by the text's full width, without scrolling.
+inline bool showsWholeText(QLineEdit* edit)
+{
+    QCoreApplication::processEvents(); // pending layout requests
+    edit->setCursorPosition(0);
+    edit->repaint();
+    const int start = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    edit->setCursorPosition(int(edit->text().size()));
+    edit->repaint();
+    const int end = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    return end - start >= edit->fontMetrics().horizontalAdvance(edit->text()) - 1;
+}
 
 // The user a test connection logs in with: the server's for PostgreSQL, any
 // for SQLite.

@@ -1,5 +1,6 @@
 #include "config_tools/vigiloconfig/tfrm_principal.h"
 #include "core/files/configdb.h"
+#include "core/files/embeddeddatabase.h"
 #include "core/routines/crypt.h"
 #include "toolstest.h"
 
@@ -65,6 +66,8 @@ TEST(VigiloConfig, SaveIsRefusedWithoutTouchingTheFile)
         {"sqlite", "nao-existe.db", "u", "10", PromptKind::Error, "Erro na conexão : "},
         {"h", "b", "u", "10", PromptKind::Warning, "A senha não pode conter caracteres especiais como \"€\" !",
          "senha€"},
+        {"h", "b", "u", "10", PromptKind::Warning, "A senha não pode conter caracteres especiais como \"€\" !",
+         "senhaÿ"}, // code 255 comes back as code 0 after a scrambled byte 255
     };
     for (const auto& c : cases) {
         Tool t;
@@ -76,6 +79,30 @@ TEST(VigiloConfig, SaveIsRefusedWithoutTouchingTheFile)
         t.click("Btn_Salvar");
         t.expectOnlyPrompt(c.kind, QString::fromUtf8(c.text));
         EXPECT_TRUE(t.fileUnchanged()) << c.text;
+    }
+}
+
+// The embedded engine has no login: server "sqlite" needs no user, and the
+// database field shows the file's whole path.
+TEST(VigiloConfig, SavesTheEmbeddedDatabaseWithoutALogin)
+{
+    for (const char* user : {"", "mail"}) {
+        Tool t(std::nullopt);
+        const core::EmbeddedDatabase e = core::EmbeddedDatabase::prepare(
+            t.dir.filePath(QStringLiteral("dados-do-escritorio/lavrix-local")), t.dir.filePath(QStringLiteral("DB.Lav")));
+        t.type("Le_Host", QStringLiteral("sqlite"));
+        t.type("Le_banco", e.file);
+        t.type("Le_usuario", QString::fromUtf8(user));
+        t.type("Le_Dias", QStringLiteral("10"));
+        t.click("Btn_Salvar");
+        t.expectOnlyPrompt(PromptKind::Information, QStringLiteral("Configuração salva com sucesso ! "));
+        const ConfigDb c = ConfigDb::read(t.path);
+        EXPECT_EQ(c.target({}).toString(), QStringLiteral("sqlite:") + e.file);
+        EXPECT_EQ(c.User, QString::fromUtf8(user));
+
+        Tool again(fileBytes(t.path));
+        EXPECT_EQ(again.edit("Le_banco")->text(), e.file);
+        EXPECT_TRUE(showsWholeText(again.edit("Le_banco")));
     }
 }
 

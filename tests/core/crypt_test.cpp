@@ -57,19 +57,45 @@ TEST(CryptAvancada, EdgeCases)
 
 TEST(CryptAvancada, CharacterCodes)
 {
-    // Codes 1 to 255 come back unchanged; code 0 comes back as 255.
+    // Codes 1 to 255 come back unchanged with these start bytes; code 0
+    // comes back as 255.
     QString all;
     for (int c = 1; c <= 255; ++c) all += QChar(c);
     for (int start : {0, 1, 128, 254, 255})
         EXPECT_EQ(crypt::restore(crypt::scramble(all, start, Key), Key), all) << start;
     EXPECT_EQ(crypt::restore(crypt::scramble(QString(QChar(0)), 12, Key), Key), QString(QChar(255)));
-    EXPECT_TRUE(crypt::restoresExactly(all));
+
+    // Code 255 right after a scrambled byte 255 comes back as code 0.
+    const QString y = QString(QChar(255));
+    EXPECT_EQ(crypt::restore(crypt::scramble(y, 255, Key), Key), QString(QChar(0)));
 
     // Beyond 255 a character comes back as another one.
     const QString euro = QStringLiteral("€");
     EXPECT_NE(crypt::restore(crypt::scramble(euro, 12, Key), Key), euro);
-    EXPECT_FALSE(crypt::restoresExactly(QStringLiteral("senha€")));
-    EXPECT_FALSE(crypt::restoresExactly(QString(QChar(0))));
+}
+
+TEST(CryptAvancada, RestoresExactlyWhateverTheStartByte)
+{
+    QString upTo254;
+    for (int c = 1; c <= 254; ++c) upTo254 += QChar(c);
+    struct Case {
+        QString text;
+        bool kept;
+    };
+    const Case cases[] = {
+        {QString(), true},
+        {QStringLiteral("s3nh@-ção"), true},
+        {upTo254, true},
+        {QString(QChar(255)), false},                            // lost after start byte 255
+        {QStringLiteral("senha") + QChar(255) + QStringLiteral("x"), false}, // lost after some start byte
+        {upTo254 + QChar(255), false},
+        {QString(QChar(0)), false},
+        {QStringLiteral("senha€"), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(crypt::restoresExactly(c.text, Key), c.kept) << c.text.toStdString();
+    // The one-argument form uses the installation's key.
+    EXPECT_FALSE(crypt::restoresExactly(QString(QChar(255))));
+    EXPECT_TRUE(crypt::restoresExactly(QStringLiteral("senha")));
 }
 
 TEST(CryptAvancada, RestoreRefusesWhatWasNotScrambled)

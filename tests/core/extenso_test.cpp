@@ -80,3 +80,38 @@ TEST(Extenso, Groups)
     EXPECT_EQ(CentenaPorExtenso(19), s("DEZENOVE"));
     EXPECT_EQ(CentenaPorExtenso(903), s("NOVECENTOS E TRÊS"));
 }
+
+TEST(Extenso, AnyWidthAndAmountOutsideTheRange)
+{
+    // Amounts without words give the empty text, whatever the width; a width
+    // below 1 on a text gives a first line of 0 characters.
+    struct Case {
+        const char* valor;
+        int largura;
+        const char* texto;
+        int larguraDepois;
+    };
+    const Case cases[] = {
+        {"0", -1, "", 0},
+        {"0", 0, "", 0},
+        {"0", 10, "", 10},
+        {"-5", -3, "", 0},
+        {"-5", 40, "", 40},
+        {"-0.01", 40, "", 40},
+        {"1000000000000", -1, "", 0},
+        {"1000000000000", 40, "", 40},
+        {"999999999999.995", 40, "", 40}, // rounds to 10^12
+        {"1234000000000", 500, "", 500},  // would wrap to DUZENTOS E TRINTA E QUATRO BILHOES
+        {"2", -7, "DOIS  REAIS", 0},
+        {"2", 0, "DOIS  REAIS", 0},
+        {"2", 1, "DOIS  REAIS", 0},
+        {"2", 5, "DOIS  REAIS", 4},
+    };
+    for (const auto& c : cases) {
+        int largura = c.largura;
+        EXPECT_EQ(ValorPorExtenso(largura, s("REAL"), s("REAIS"), *Currency::parse(QString::fromLatin1(c.valor)), false),
+                  s(c.texto))
+            << c.valor << " / " << c.largura;
+        EXPECT_EQ(largura, c.larguraDepois) << c.valor << " / " << c.largura;
+    }
+}

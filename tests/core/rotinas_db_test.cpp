@@ -7,14 +7,17 @@
 #include "core/routines/processos.h"
 #include "core/routines/texto.h"
 #include "core/session.h"
-#include "core/silentabort.h"
 #include "platform/db/query.h"
 #include "platform/db/sqltext.h"
+#include "platform/ui/failure.h"
+#include "platform/ui/handlerguard.h"
 #include "support/dbtest.h"
 #include "support/scriptedprompts.h"
 
 #include <QMutex>
+#include <QPushButton>
 #include <QSet>
+#include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -34,7 +37,9 @@ protected:
     }
     void TearDown() override
     {
-        datamGer().TSistema().close();
+        // The settings row and the audit rows the counters reopen belong to
+        // this test's database.
+        datamGer().Fecha();
         setDatabase(db::Database());
         DbTest::TearDown();
     }
@@ -99,7 +104,7 @@ TEST_P(RotinasDb, CounterNumbersAndFailure)
 
     test::ScriptedPrompts prompts;
     db().exec(QStringLiteral("UPDATE Rirod_Default_ SET Numcpr = NULL"));
-    EXPECT_THROW(ProximoNumero(s("Cpr")), SilentAbort);
+    EXPECT_THROW(ProximoNumero(s("Cpr")), ui::Abort);
     EXPECT_EQ(prompts.lastText(), s("Impossivel Atualizar numero do Tipo Cpr"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT par2 FROM Rirod_AUDIT WHERE Arquivo = 'TParam'")).toString(), s("Erro:CPR"));
     EXPECT_TRUE(db().scalar(QStringLiteral("SELECT Numcpr FROM Rirod_Default_")).isNull());
@@ -216,6 +221,24 @@ TEST_P(RotinasDb, AmountInWordsWithCurrencyRegistry)
     EXPECT_EQ(ValorPorExtensoMoeda(s("??"), true, Currency(1)), s("UM REAL"));
 }
 
+// A counter that cannot be taken inside a screen's handler: its own message,
+// and nothing after it (neither from the handler guard nor from the
+// application's safety net).
+TEST_P(RotinasDb, CounterFailureInAHandlerShowsOnlyItsOwnMessage)
+{
+    db().exec(QStringLiteral("UPDATE Rirod_Default_ SET Numcpr = NULL"));
+    test::ScriptedPrompts prompts;
+    QPushButton guarded, raw;
+    ui::conecta(&guarded, &QPushButton::clicked, &guarded, [] { ProximoNumero(s("Cpr")); });
+    QObject::connect(&raw, &QPushButton::clicked, &raw, [] { ProximoNumero(s("Cpr")); });
+    for (QPushButton* b : {&guarded, &raw}) {
+        prompts.clear();
+        b->show();
+        QTest::mouseClick(b, Qt::LeftButton);
+        EXPECT_EQ(prompts.texts(), QStringList{s("Impossivel Atualizar numero do Tipo Cpr")});
+    }
+}
+
 TEST_P(RotinasDb, ClosedMonthBeforeCancellingAnInvoice)
 {
     // The payables/receivables table belongs to a later subsystem: a
@@ -230,9 +253,9 @@ TEST_P(RotinasDb, ClosedMonthBeforeCancellingAnInvoice)
     db().exec(QStringLiteral("UPDATE Rirod_Default_ SET DT_FECHA_FIN = :d"),
               {{QStringLiteral("d"), QDateTime(QDate(2026, 11, 1), QTime(0, 0))}});
     test::ScriptedPrompts prompts;
-    EXPECT_THROW(VerificaFechamentoCPR(1), SilentAbort);   // settled in a closed month
+    EXPECT_THROW(VerificaFechamentoCPR(1), ui::Abort);   // settled in a closed month
     EXPECT_FALSE(prompts.records().isEmpty());
-    EXPECT_THROW(VerificaFechamentoCPR(2), SilentAbort);   // unsettled: the acceptance date counts
+    EXPECT_THROW(VerificaFechamentoCPR(2), ui::Abort);   // unsettled: the acceptance date counts
     prompts.clear();
     EXPECT_NO_THROW(VerificaFechamentoCPR(3));
     EXPECT_NO_THROW(VerificaFechamentoCPR(0));

@@ -122,6 +122,37 @@ TEST_P(SafeSaveTest, ValidationRunsOnceAndHandlersComeBack)
     EXPECT_EQ(prompts.records().size(), 1);
 }
 
+// "Gravar" never does nothing in silence: a server that does not answer and
+// a validation that fails without having said why are shown; the record
+// keeps what the user typed.
+TEST_P(SafeSaveTest, FailuresThatSaidNothingAreShown)
+{
+    Database other = secondConnection();
+    RecordSet item(other, QStringLiteral("SELECT * FROM T_Item ORDER BY codigo"));
+    item.setUpdateTable(QStringLiteral("T_Item"), {QStringLiteral("id")});
+    item.open();
+
+    item.append();
+    item.setValue(QStringLiteral("codigo"), QStringLiteral("S"));
+    other.close(); // the server no longer answers
+    EXPECT_THROW(GravaDataSet(item), ui::Abort);
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(prompts.records()[0].kind, ui::PromptKind::Error);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("A conexão com o banco de dados está fechada."));
+    EXPECT_EQ(item.state(), DataSetState::Insert);
+    EXPECT_EQ(item.value(QStringLiteral("codigo")).toString(), QStringLiteral("S"));
+
+    prompts.clear();
+    rs->beforePost = [](RecordSet& r) { r.setValue(QStringLiteral("qtd"), QStringLiteral("muitos")); };
+    rs->append();
+    rs->setValue(QStringLiteral("codigo"), QStringLiteral("T"));
+    EXPECT_THROW(GravaDataSet(*rs), ui::Abort);
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("muitos"))) << prompts.lastText().toStdString();
+    EXPECT_EQ(rs->state(), DataSetState::Insert);
+    EXPECT_EQ(count(QStringLiteral("codigo = 'T'")), 0);
+}
+
 TEST_P(SafeSaveTest, PendingKeyBelongsToItsOwnRecordSet)
 {
     RecordSet other(db(), QStringLiteral("SELECT * FROM T_Grupo"));

@@ -3,6 +3,7 @@
 #include "core/datamodule/pendinglookups.h"
 #include "platform/db/query.h"
 #include "platform/db/schema.h"
+#include "platform/ui/failure.h"
 
 namespace {
 
@@ -294,7 +295,7 @@ TEST_P(DataModuleTest, SettingsRowEditedInPlace)
               "ATENÇÃO selecionando esta opção o sistema irá apagar os debites após exporta-los.");
     EXPECT_EQ(prompts.records().size(), 1);
     row.setValue("Mask_Num_Proc", "CS");
-    EXPECT_THROW(row.post(), core::SistemaRecusado);
+    EXPECT_THROW(row.post(), ui::Abort);
     EXPECT_EQ(row.state(), db::DataSetState::Edit); // the user's values stay
     EXPECT_EQ(row.value("Mask_Num_Proc").toString(), "CS");
     row.setValue("Mask_Num_Proc", "P-X");

@@ -110,8 +110,19 @@ TEST(Numeros, FormataValor)
         {2, 0, 12, "12 "},
         {13, 2, 1234567890.125, "    1,234,567,890.13 "},
         {3, 2, 0.005, "  0.01 "},
+        {3, 2, -0.004, "  0.00-"}, // a negative value keeps its sign place even when it shows as zero
+        {3, 0, -0.4, "  0-"},
+        {3, 2, 0.004, "  0.00 "},
+        {3, 2, -0.0, "  0.00 "},
     };
     for (const auto& c : cases) EXPECT_EQ(FormataValor(c.w, c.d, c.v), s(c.out)) << c.v;
+    struct Plain { int w, d; double v; const char* out; };
+    const Plain plain[] = {
+        {3, 2, -0.004, "0.00-"},
+        {3, 2, 0.004, "0.00 "},
+        {4, 0, -0.3, "   0-"},
+    };
+    for (const auto& c : plain) EXPECT_EQ(FormataValorSemAlinhar(c.w, c.d, c.v), s(c.out)) << c.v;
     EXPECT_EQ(FormataValor(10, 2, 1234.5).size(), 17);
     EXPECT_EQ(FormataValorBanda(10, 2, -1234.5), FormataValor(10, 2, -1234.5));
     EXPECT_EQ(FormataValorSemAlinhar(10, 2, -1234.5), s("   1,234.50-"));

@@ -2,9 +2,13 @@
 
 #include "db_updaters/basemend.h"
 #include "db_updaters/basemend/tfrmatualizabanco.h"
+#include "core/routines/log.h"
 #include "platform/db/schema.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -290,6 +294,56 @@ TEST_P(BasemendTest, ConnectsOnlyAsTheDatabaseAdministrator)
     EXPECT_EQ(prompts.lastText(), QStringLiteral("O Banco não pode ser aberto.Erro: o usuário ") + clerk
                                       + QStringLiteral(" não é administrador deste banco de dados."))
         << prompts.lastText().toStdString();
+}
+
+// A connection that cannot be opened is told in Portuguese by its kind; the
+// engine's own text goes to the program's log.
+TEST_P(BasemendTest, ConnectionFailureIsToldByItsKindAndLogged)
+{
+    QTemporaryDir temp;
+    core::log::setTempFolderForTesting(temp.path());
+    struct Case {
+        const char* name;
+        QString server;
+        QString base;
+        db_updaters::Credentials login;
+        QString sentence;
+    };
+    const db_updaters::Credentials admin{TestDatabase::user(), TestDatabase::password()};
+    QList<Case> cases;
+    if (engine() == db::Engine::SQLite) {
+        const QString missing = temp.filePath(QStringLiteral("nao.db"));
+        cases = {{"missing file", server(), missing, admin,
+                  QStringLiteral("O arquivo de banco de dados \"%1\" não foi encontrado.").arg(missing)}};
+    } else {
+        cases = {
+            {"server unreachable", QStringLiteral("127.0.0.1,1"), base(), admin,
+             QStringLiteral("O servidor de banco de dados \"127.0.0.1,1\" não respondeu. Verifique o nome do servidor "
+                            "e se ele está ligado e acessível pela rede.")},
+            {"database missing", server(), QStringLiteral("lavrix_nao_existe"), admin,
+             QStringLiteral("O banco de dados \"lavrix_nao_existe\" não existe no servidor \"%1\".").arg(server())},
+            {"login refused", server(), base(), {QStringLiteral("lavrix_ninguem"), QStringLiteral("errada")},
+             QStringLiteral("O servidor \"%1\" recusou o acesso: usuário ou senha incorretos.").arg(server())},
+        };
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.clear();
+        Basemend b;
+        b.setCredentialsProvider([&](const QString&) { return std::optional<db_updaters::Credentials>(c.login); });
+        EXPECT_FALSE(b.conectaBanco(c.server, c.base));
+        EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(),
+                  (QStringLiteral("O Banco não pode ser aberto.Erro: ") + c.sentence).toStdString());
+        QFile log(temp.filePath(QStringLiteral("Lavrix/Basemend.log")));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        const QString target = db::ConnectionTarget::parse(c.server + QLatin1Char(':') + c.base).toString();
+        const QRegularExpression line(
+            QRegularExpression::escape(QStringLiteral("O Banco não pode ser aberto.Erro: ") + target)
+            + QStringLiteral(" \\(\\w*\\) : \\S"));
+        const QString written = QString::fromUtf8(log.readAll());
+        EXPECT_TRUE(line.match(written).hasMatch()) << written.toStdString();
+    }
+    core::log::setTempFolderForTesting({});
 }
 
 TEST_P(BasemendTest, BrowsingRunsNoSection)

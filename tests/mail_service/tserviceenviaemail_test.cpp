@@ -9,9 +9,11 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace lavrix;
 using lavrix::mail_service::ServiceOptions;
@@ -300,6 +302,7 @@ TEST_P(MailServiceTest, ConnectsThroughConfigDbIniAndRetriesWhileItIsMissing)
     TServiceEnviaEmail service(o);
     service.enviarEmails(); // no file yet: nothing happens, the next pass tries again
     EXPECT_EQ(service.passesRun(), 1);
+    EXPECT_FALSE(service.lastPassRan());
     EXPECT_EQ(state(row).pendente, 1);
 
     const db::ConnectionTarget& t = testDatabase().target();
@@ -311,11 +314,64 @@ TEST_P(MailServiceTest, ConnectsThroughConfigDbIniAndRetriesWhileItIsMissing)
                   .toUtf8());
     ini.close();
     service.enviarEmails();
+    EXPECT_TRUE(service.lastPassRan());
     EXPECT_EQ(state(row).pendente, 0);
     ASSERT_TRUE(server.waitForMessages(1));
     QFile log(service.logFile());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral(" [ Lavrixmail ] : Inicio\n")));
+}
+
+// "lavrixmail --once" as a systemd unit or a cron line runs it: a pass that
+// cannot run ends with a non-zero status, and its log line is still written.
+TEST_P(MailServiceTest, OnePassExitsNonZeroWhenItCannotRun)
+{
+    const db::ConnectionTarget& t = testDatabase().target();
+    const QString password = core::CryptAvancada(QStringLiteral("C"), test::TestDatabase::password());
+    struct Case {
+        const char* name;
+        std::optional<QString> ini; // nullopt: no file
+        int status;
+    };
+    const Case cases[] = {
+        {"missing file", std::nullopt, 1},
+        {"empty file", QString(), 1},
+        {"no database named", QStringLiteral("[Conexao]\nHost=%1\nBD=\n").arg(t.server()), 1},
+        {"database missing",
+         QStringLiteral("[Conexao]\nHost=%1\nBD=%2_nao_existe\nUser=%3\nPassword=%4\n")
+             .arg(t.server(), t.database, test::TestDatabase::user(), password),
+         1},
+        {"valid", QStringLiteral("[Conexao]\nHost=%1\nBD=%2\nUser=%3\nPassword=%4\n")
+                      .arg(t.server(), t.database, test::TestDatabase::user(), password),
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString ini = m_dir.filePath(QStringLiteral("ConfigDB.ini"));
+        QFile::remove(ini);
+        if (c.ini) {
+            QFile f(ini);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Text));
+            f.write(c.ini->toUtf8());
+        }
+        // The service itself.
+        ServiceOptions o = options();
+        o.configFile = ini;
+        TServiceEnviaEmail service(o);
+        service.enviarEmails();
+        EXPECT_EQ(service.lastPassRan(), c.status == 0);
+
+        // The program.
+        QProcess p;
+        p.setProgram(QStringLiteral(LAVRIX_BIN_DIR "/lavrixmail"));
+        p.setArguments({QStringLiteral("--once"), QStringLiteral("--config"), ini});
+        p.start();
+        ASSERT_TRUE(p.waitForFinished(60000)) << p.errorString().toStdString();
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), c.status) << err.toStdString();
+        if (c.status != 0) EXPECT_TRUE(err.contains(QStringLiteral(" [ Lavrixmail ] : "))) << err.toStdString();
+    }
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(MailServiceTest);

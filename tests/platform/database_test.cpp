@@ -1,8 +1,13 @@
 #include "support/dbtest.h"
 
+#include "platform/db/connectionfailure.h"
 #include "platform/db/query.h"
 #include "platform/db/schema.h"
 #include "platform/db/sqlfunctions.h"
+#include "platform/db/sqltext.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace lavrix;
 using namespace lavrix::db;
@@ -118,6 +123,64 @@ TEST_P(DatabaseTest, FoldMeansTheSameInSqlAndInCpp)
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT fold(:t)"), {{"t", s}}).toString(), fold(s)) << s.toStdString();
     EXPECT_EQ(fold(QStringLiteral("AÇÃO")), QStringLiteral("acao"));
     EXPECT_FALSE(db().scalar(QStringLiteral("SELECT fold(NULL)")).isValid());
+}
+
+// A connection that cannot be opened is told by its kind, in one Portuguese
+// sentence, whatever the engine wrote.
+TEST_P(DatabaseTest, OpenFailuresAreToldByTheirKind)
+{
+    QTemporaryDir dir;
+    const QString text = dir.filePath(QStringLiteral("texto.db"));
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    }
+    const ConnectionTarget& t = testDatabase().target();
+    struct Case {
+        const char* name;
+        ConnectionTarget target;
+        QString user;
+        QString password;
+        ErrorKind kind;
+        QString sentence;
+    };
+    QList<Case> cases;
+    if (engine() == Engine::SQLite) {
+        const QString missing = dir.filePath(QStringLiteral("nao.db"));
+        cases = {
+            {"missing file", ConnectionTarget::sqlite(missing), {}, {}, ErrorKind::DatabaseMissing,
+             QStringLiteral("O arquivo de banco de dados \"%1\" não foi encontrado.").arg(missing)},
+            {"not a database", ConnectionTarget::sqlite(text), {}, {}, ErrorKind::ConnectionFailed,
+             QStringLiteral("O arquivo \"%1\" não pôde ser aberto como banco de dados.").arg(text)},
+        };
+    } else {
+        cases = {
+            {"server unreachable", ConnectionTarget::postgres(QStringLiteral("127.0.0.1"), 1, t.database),
+             test::TestDatabase::user(), test::TestDatabase::password(), ErrorKind::ConnectionFailed,
+             QStringLiteral("O servidor de banco de dados \"127.0.0.1,1\" não respondeu. Verifique o nome do servidor "
+                            "e se ele está ligado e acessível pela rede.")},
+            {"database missing", ConnectionTarget::postgres(t.host, t.port, QStringLiteral("lavrix_nao_existe")),
+             test::TestDatabase::user(), test::TestDatabase::password(), ErrorKind::DatabaseMissing,
+             QStringLiteral("O banco de dados \"lavrix_nao_existe\" não existe no servidor \"%1\".").arg(t.server())},
+            {"login refused", t, QStringLiteral("lavrix_ninguem"), QStringLiteral("errada"),
+             ErrorKind::AuthenticationFailed,
+             QStringLiteral("O servidor \"%1\" recusou o acesso: usuário ou senha incorretos.").arg(t.server())},
+        };
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            Database d = Database::open(c.target, c.user, c.password);
+            d.scalar(QStringLiteral("SELECT 1 FROM Rirod_Default_"));
+            ADD_FAILURE() << "opened";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.kind(), c.kind) << e.text().toStdString();
+            EXPECT_EQ(connectionFailureText(e, c.target), c.sentence);
+        }
+    }
+    EXPECT_EQ(connectionFailureText(DbError(ErrorKind::ConnectionFailed, {}, {}), ConnectionTarget::parse(QStringLiteral("srv"))),
+              QStringLiteral("O servidor ou o banco de dados informado não é válido."));
 }
 
 TEST_P(DatabaseTest, BatchRunsEveryStatement)

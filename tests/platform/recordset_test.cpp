@@ -1,4 +1,5 @@
 #include "support/dbtest.h"
+#include "support/modelcheck.h"
 
 #include "platform/dataset/recordset.h"
 #include "platform/dataset/recordsetmodel.h"
@@ -181,6 +182,7 @@ TEST_P(RecordSetTest, ModelFollowsTheRecordSet)
     rs->fieldByName(QStringLiteral("nome")).setDisplayLabel(QStringLiteral("Nome"));
     QTableView view;
     RecordSetModel* model = bindView(&view, rs.get());
+    test::ModelCheck check(model);
     EXPECT_EQ(model->rowCount(), 3);
     EXPECT_EQ(model->headerData(model->columnOf(QStringLiteral("nome")), Qt::Horizontal).toString(), QStringLiteral("Nome"));
     EXPECT_EQ(model->columnOf(QStringLiteral("id")), -1);
@@ -194,10 +196,18 @@ TEST_P(RecordSetTest, ModelFollowsTheRecordSet)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM T_Reg")).toInt(), 3);
     view.setCurrentIndex(model->index(1, 0));
     EXPECT_EQ(rs->value(QStringLiteral("codigo")).toString(), QStringLiteral("B2"));
+    rs->edit();
+    rs->setValue(QStringLiteral("nome"), QStringLiteral("Segundo"));
+    rs->post();
+    EXPECT_EQ(model->index(1, model->columnOf(QStringLiteral("nome"))).data().toString(), QStringLiteral("Segundo"));
+    rs->deleteRecord();
+    EXPECT_EQ(model->rowCount(), 2);
+    rs->refresh();
     rs->setSql(QStringLiteral("SELECT * FROM T_Reg WHERE 1 = 0"));
     rs->close();
     rs->open();
     EXPECT_EQ(model->rowCount(), 0);
+    EXPECT_EQ(check.problems(), QStringList());
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(RecordSetTest);

@@ -8,6 +8,7 @@
 #include "core/session.h"
 #include "platform/db/query.h"
 #include "shell/login/connectionchoice.h"
+#include "shell/login/maintenancelogin.h"
 #include "shell/login/tform_pass.h"
 #include "shell/login/tform_trocasenha.h"
 #include "shell/security/logonservice.h"
@@ -31,10 +32,7 @@ protected:
         test::DbTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
         test::resetLoginState();
-        // Application-login mode: the entry carries the shared credentials.
-        connectionChoice().target = testDatabase().target().toString();
-        connectionChoice().user = engine() == db::Engine::PostgreSQL ? test::TestDatabase::user() : QStringLiteral("lavrix");
-        connectionChoice().password = test::TestDatabase::password();
+        test::chooseApplicationLogin(testDatabase());
         db().exec(QStringLiteral("INSERT INTO Rirod_Advogado (Codigo, Nome, Status) VALUES ('ADV1', 'Ana  Maria de Lima', 'Ativo')"));
     }
     void TearDown() override
@@ -219,6 +217,71 @@ TEST_P(LoginTest, LegacyUserWithoutServerLoginIsRefused)
     core::setDatabase({});
     prompts.clear();
     EXPECT_EQ(login(QStringLiteral("VELHO"), QStringLiteral("Nova1")), TForm_pass::LoggedIn);
+}
+
+// A step that fails after the login's connection became the program's gives
+// the program its previous connection back and leaves no half-set session.
+TEST_P(LoginTest, AFailingStepGivesTheProgramItsDatabaseBack)
+{
+    addUser(QStringLiteral("ANA"), QStringLiteral("Segredo1"));
+    db::Database previous = secondConnection();
+    const struct {
+        const char* breakage;
+        const char* sql;
+    } cases[] = {
+        // the session row cannot be written: the last step fails
+        {"session rows", "DROP TABLE user_pid; CREATE TABLE user_pid (pid INTEGER)"},
+        // the logon service cannot read the passwords: the access control fails
+        {"logon service", "ALTER TABLE Rirod_SenhaUsuario RENAME TO Rirod_SenhaUsuario_fora"},
+    };
+    for (const auto& c : cases) {
+        db().execBatch(QString::fromLatin1(c.sql));
+        core::setDatabase(previous);
+        prompts.clear();
+        EXPECT_EQ(login(QStringLiteral("ANA"), QStringLiteral("Segredo1")), TForm_pass::TryAgain) << c.breakage;
+        EXPECT_EQ(core::database().connectionName(), previous.connectionName()) << c.breakage;
+        EXPECT_TRUE(core::database().isOpen()) << c.breakage;
+        EXPECT_TRUE(core::session().userCode.isEmpty()) << c.breakage;
+        ASSERT_EQ(prompts.records().size(), 1) << c.breakage;
+        EXPECT_EQ(prompts.records()[0].kind, ui::PromptKind::Error) << c.breakage;
+    }
+    core::setDatabase({});
+}
+
+// The maintenance login's password lives in the installation settings: the
+// change dialog says so instead of refusing the correct password.
+TEST_P(LoginTest, MaintenanceLoginPasswordIsChangedInTheInstallationSettings)
+{
+    core::setDatabase(db());
+    for (const char* user : {"NORVIK", "norvik"}) {
+        prompts.clear();
+        TForm_trocaSenha d;
+        d.setTag(0);
+        d.setUsuario(QString::fromLatin1(user));
+        d.edit1()->setText(QStringLiteral("63571"));
+        d.edit2()->setText(QStringLiteral("Nova1"));
+        d.edit3()->setText(QStringLiteral("Nova1"));
+        d.Button1Click();
+        ASSERT_EQ(prompts.records().size(), 1) << user;
+        EXPECT_EQ(prompts.lastText(), maintenancePasswordMessage()) << user;
+        EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("lavrix --hash-senha")));
+    }
+    // From the main menu, logged in as the maintenance login.
+    core::session().userCode = QStringLiteral("NORVIK");
+    prompts.clear();
+    TForm_trocaSenha menu;
+    menu.setTag(4);
+    menu.edit1()->setText(QStringLiteral("63571"));
+    menu.edit2()->setText(QStringLiteral("Nova1"));
+    menu.edit3()->setText(QStringLiteral("Nova1"));
+    menu.Button1Click();
+    EXPECT_EQ(prompts.texts(), QStringList{maintenancePasswordMessage()});
+    // A wrong current password is still just wrong.
+    prompts.clear();
+    menu.edit1()->setText(QStringLiteral("00000"));
+    menu.Button1Click();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Senha atual não confere !")});
+    core::setDatabase({});
 }
 
 // Server logins exist on PostgreSQL only.

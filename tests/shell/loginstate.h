@@ -4,6 +4,7 @@
 #include "core/routines/installation.h"
 #include "core/session.h"
 #include "shell/login/connectionchoice.h"
+#include "support/dbtest.h"
 
 namespace lavrix::test {
 
@@ -15,6 +16,16 @@ inline void resetLoginState()
     core::session().clear();
     core::InstallationSettings::setFileName({});
     shell::connectionChoice() = shell::ConnectionChoice();
+}
+
+// Application-login mode on a test database: the chosen entry carries the
+// shared credentials.
+inline void chooseApplicationLogin(const TestDatabase& database)
+{
+    shell::ConnectionChoice& c = shell::connectionChoice();
+    c.target = database.target().toString();
+    c.user = database.target().engine == db::Engine::PostgreSQL ? TestDatabase::user() : QStringLiteral("lavrix");
+    c.password = TestDatabase::password();
 }
 
 } // namespace lavrix::test

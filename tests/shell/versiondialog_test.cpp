@@ -27,6 +27,9 @@ protected:
     }
     void TearDown() override
     {
+        // The audit writer reopens the data module's audit rows on this
+        // database: they must not outlive it.
+        core::datamGer().Fecha();
         core::setDatabase({});
         core::session().clear();
         test::DbTest::TearDown();

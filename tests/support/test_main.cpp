@@ -1,6 +1,8 @@
 // Every test program starts a headless application, so screens and models
-// work without a display.
-#include <QApplication>
+// work without a display; it is the program's own application object, with
+// its safety net for exceptions that escape an event.
+#include "platform/ui/application.h"
+
 #include <QLocale>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -10,7 +12,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    QApplication app(argc, argv);
+    lavrix::ui::Application app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

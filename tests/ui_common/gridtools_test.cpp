@@ -3,6 +3,7 @@
 #include "core/routines/log.h"
 #include "platform/dataset/recordsetmodel.h"
 #include "gridfixture.h"
+#include "support/modelcheck.h"
 #include "support/scriptedprompts.h"
 #include "ui_common/grids/cellpainter.h"
 #include "ui_common/grids/gridexport.h"
@@ -167,6 +168,83 @@ TEST_F(GridTools, FilterGroupingAndFooterSums)
     EXPECT_TRUE(grid->view()->selectionModel()->selectedIndexes().isEmpty());
 }
 
+// The grid model is checked by Qt's model tester while a screen would group,
+// filter, sort and change the rows under it (views rely on its parents, row
+// counts and change signals).
+TEST_F(GridTools, GroupingTreeIsASoundItemModel)
+{
+    GridModel* m = grid->gridModel();
+    test::ModelCheck check(m);
+    const int cliente = grid->columnByField("Cliente"), ativo = grid->columnByField("Ativo");
+    grid->updateColumn(grid->columnByField("Valor"), [](GridColumn& c) { c.footerSum = true; });
+    grid->setGrouping({cliente, ativo});
+    ASSERT_EQ(m->rowCount(), 3);
+    const QModelIndex firstGroup = m->index(0, 0);
+    ASSERT_GT(m->rowCount(firstGroup), 0);
+    EXPECT_TRUE(m->isGroup(m->index(0, 0, firstGroup)));
+    EXPECT_EQ(m->index(0, 0, firstGroup).parent(), firstGroup);
+    EXPECT_EQ(m->rowCount(m->index(0, 1)), 0); // only the first column has children
+    grid->setSort(grid->columnByField("Codigo"), Qt::DescendingOrder);
+    grid->setFilter(cliente, "cliente a");
+    EXPECT_EQ(m->recordCount(), 3);
+    grid->setFilter(cliente, "");
+    // The source changes under the grouped grid.
+    model->setData(model->index(0, 1), QStringLiteral("Cliente Z"), Qt::EditRole);
+    model->insertRow(0);
+    model->setData(model->index(0, 1), QStringLiteral("Cliente B"), Qt::EditRole);
+    model->removeRows(2, 2);
+    EXPECT_EQ(m->recordCount(), 6);
+    // Columns come and go under the groups.
+    GridColumn extra;
+    extra.name = "cxGridValor2";
+    extra.field = "Valor";
+    extra.caption = "Valor 2";
+    const int added = grid->addColumn(extra);
+    EXPECT_EQ(m->columnCount(m->index(0, 0)), grid->columnCount());
+    grid->removeColumn(added);
+    grid->setGrouping({});
+    EXPECT_EQ(m->rowCount(), 6);
+    EXPECT_EQ(check.problems(), QStringList());
+}
+
+// A tree list over a tree of records (groups of codes and their children).
+TEST(GridTreeList, IsASoundItemModel)
+{
+    QStandardItemModel source;
+    source.setHorizontalHeaderLabels({"Código", "Descrição"});
+    source.setHeaderData(0, Qt::Horizontal, "Codigo", Qt::UserRole);
+    source.setHeaderData(1, Qt::Horizontal, "Descricao", Qt::UserRole);
+    auto row = [](const QString& code, const QString& text) {
+        return QList<QStandardItem*>{new QStandardItem(code), new QStandardItem(text)};
+    };
+    for (int g = 1; g <= 3; ++g) {
+        QList<QStandardItem*> group = row(QStringLiteral("%1.").arg(g), QStringLiteral("Grupo %1").arg(g));
+        for (int c = 1; c <= 2; ++c)
+            group.first()->appendRow(row(QStringLiteral("%1.%2").arg(g).arg(c), QStringLiteral("Item %1.%2").arg(g).arg(c)));
+        source.appendRow(group);
+    }
+    Grid grid(nullptr, Grid::Kind::TreeList);
+    grid.setSourceModel(&source);
+    GridModel* m = grid.gridModel();
+    test::ModelCheck check(m);
+    ASSERT_EQ(m->rowCount(), 3);
+    const QModelIndex second = m->index(1, 0);
+    ASSERT_EQ(m->rowCount(second), 2);
+    EXPECT_EQ(m->index(1, 1, second).parent(), second);
+    EXPECT_EQ(m->recordValue(m->index(1, 0, second)).toString(), "2.2");
+    grid.setSort(0, Qt::DescendingOrder);
+    EXPECT_EQ(m->recordValue(m->index(0, 0)).toString(), "3.");
+    grid.setFilter(1, "item 2.1"); // the group stays for its child
+    ASSERT_EQ(m->rowCount(), 1);
+    EXPECT_EQ(m->rowCount(m->index(0, 0)), 1);
+    grid.setFilter(1, "");
+    source.item(0)->child(0, 1)->setText("Alterado");
+    source.item(2)->appendRow(row("3.3", "Item 3.3"));
+    source.removeRow(1);
+    EXPECT_EQ(m->rowCount(), 2);
+    EXPECT_EQ(check.problems(), QStringList());
+}
+
 TEST_F(GridTools, XlsxExportKeepsTypesDatesAndLeadingZeros)
 {
     grid->setColumnVisible(grid->columnByField("Ativo"), false);
@@ -278,6 +356,7 @@ TEST(GridOverRecordSet, FieldNamesCaptionsAndRecordState)
     Grid grid;
     grid.setObjectName("cxGrid");
     grid.setSourceModel(&model);
+    test::ModelCheck check(grid.gridModel());
     ASSERT_EQ(grid.columnCount(), 2);
     EXPECT_EQ(grid.column(0).field, "codigo");
     EXPECT_EQ(grid.column(0).caption, "Código");
@@ -295,4 +374,18 @@ TEST(GridOverRecordSet, FieldNamesCaptionsAndRecordState)
     EXPECT_EQ(grid.gridModel()->data(valor).toString(), "3,25");
     rs.fieldByName("valor").setDisplayFormat("R$ ###,###,##0.00");
     EXPECT_EQ(grid.gridModel()->data(valor).toString(), "R$ 3,25");
+
+    // Records come and go under a grouped grid.
+    grid.setGrouping({1});
+    rs.append();
+    rs.setValue("codigo", QStringLiteral("00099"));
+    rs.setValue("valor", 3.25);
+    rs.post();
+    rs.append();
+    rs.cancel();
+    rs.first();
+    rs.deleteRecord();
+    EXPECT_EQ(grid.gridModel()->recordCount(), 2);
+    EXPECT_EQ(grid.gridModel()->rowCount(), 1); // both records are worth 3,25 now
+    EXPECT_EQ(check.problems(), QStringList());
 }

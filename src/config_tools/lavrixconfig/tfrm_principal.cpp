@@ -2,6 +2,7 @@
 #include "config_tools/labelededit.h"
 #include "core/routines/crypt.h"
 #include "core/routines/installation.h"
+#include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 
 #include <QDir>
@@ -23,7 +24,8 @@ using core::ConnectionList;
 using core::TDBase;
 
 TFrm_Principal::TFrm_Principal(const QString& file, QWidget* parent)
-    : ToolWindow(file.isEmpty() ? ConnectionList::defaultPath() : file, QStringLiteral("Configuração do Lavrix"), parent)
+    : ToolWindow(file.isEmpty() ? ConnectionList::defaultPath() : file, QStringLiteral("Configuração do Lavrix"),
+                 QStringLiteral("LavrixConfig"), parent)
 {
 
     Lst_Config = new QTreeWidget(this);
@@ -45,6 +47,7 @@ TFrm_Principal::TFrm_Principal(const QString& file, QWidget* parent)
     auto* grid = new QGridLayout(fields);
     Le_Nome = labeledEdit(fields, grid, 0, "Le_Nome", QStringLiteral("Nome da conexão"));
     Le_Host = labeledEdit(fields, grid, 1, "Le_Host", QStringLiteral("Remote DB ( Host:BD )"));
+    showWholeText(Le_Host);
     loginEdits(fields, grid, 2, Le_usuario, Le_senha);
 
     Btn_Salvar = new QPushButton(QStringLiteral("Salvar"), this);
@@ -66,11 +69,11 @@ TFrm_Principal::TFrm_Principal(const QString& file, QWidget* parent)
     main->addLayout(right, 2);
     resize(620, 300);
 
-    connect(Lst_Config, &QTreeWidget::currentItemChanged, this, [this] { LerConfiguracoes(); });
-    connect(SB_Novo, &QToolButton::clicked, this, &TFrm_Principal::SB_NovoClick);
-    connect(SB_Excluir, &QToolButton::clicked, this, &TFrm_Principal::SB_ExcluirClick);
-    connect(Le_Nome, &QLineEdit::editingFinished, this, &TFrm_Principal::Le_NomeExit);
-    connect(Btn_Salvar, &QPushButton::clicked, this, &TFrm_Principal::Btn_SalvarClick);
+    ui::conecta(Lst_Config, &QTreeWidget::currentItemChanged, this, [this] { LerConfiguracoes(); });
+    ui::conecta(SB_Novo, &QToolButton::clicked, this, [this] { SB_NovoClick(); });
+    ui::conecta(SB_Excluir, &QToolButton::clicked, this, [this] { SB_ExcluirClick(); });
+    ui::conecta(Le_Nome, &QLineEdit::editingFinished, this, [this] { Le_NomeExit(); });
+    ui::conecta(Btn_Salvar, &QPushButton::clicked, this, [this] { Btn_SalvarClick(); });
 }
 
 int TFrm_Principal::selectedIndex() const
@@ -148,7 +151,9 @@ void TFrm_Principal::Btn_SalvarClick()
         ui::warning(QStringLiteral("Host inválido !"));
         return;
     }
-    if (user.isEmpty()) {
+    // The embedded engine ("sqlite:<file>") has no login.
+    const bool embedded = db::ConnectionTarget::isEmbeddedServer(host.section(QLatin1Char(':'), 0, 0));
+    if (user.isEmpty() && !embedded) {
         ui::warning(QStringLiteral("Usuário inválido !"));
         return;
     }
@@ -161,18 +166,16 @@ void TFrm_Principal::Btn_SalvarClick()
         ui::warning(QStringLiteral("Usuário e senha juntos não podem passar de 47 caracteres !"));
         return;
     }
-    // The scrambler keeps character codes 1 to 255 only.
-    if (!core::crypt::restoresExactly(Le_usuario->text() + Le_senha->text())) {
+    // Each is scrambled on its own with a random start byte: both must come
+    // back whatever byte is drawn.
+    if (!core::crypt::restoresExactly(Le_usuario->text()) || !core::crypt::restoresExactly(Le_senha->text())) {
         ui::warning(QStringLiteral("Usuário e senha não podem conter caracteres especiais como \"€\" !"));
         return;
     }
     const QString base = QFileInfo(m_file).absolutePath();
-    try {
-        m_FDConnection.open(db::ConnectionTarget::parse(Le_Host->text(), base), Le_usuario->text(), Le_senha->text());
-    } catch (const db::DbError& e) {
-        ui::error(connectionErrorText(e));
+    if (!testConnection(m_FDConnection, db::ConnectionTarget::parse(Le_Host->text(), base), Le_usuario->text(),
+                        Le_senha->text()))
         return;
-    }
 
     int i = selectedIndex();
     if (i < 0) {
@@ -189,7 +192,8 @@ void TFrm_Principal::Btn_SalvarClick()
     }
     m_entries[i].Host = Le_Host->text();
     m_entries[i].User = Le_usuario->text();
-    m_entries[i].Password = Le_senha->text();
+    // Without a user a stored password would read back as the user.
+    m_entries[i].Password = Le_usuario->text().isEmpty() ? QString() : Le_senha->text();
     if (SalvarConfiguracoes()) ui::information(QStringLiteral("Configuração salva com sucesso ! "));
 }
 

@@ -2,6 +2,7 @@
 #include "config_tools/labelededit.h"
 #include "core/files/configdb.h"
 #include "core/routines/crypt.h"
+#include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 
 #include <QDir>
@@ -16,11 +17,13 @@ namespace lavrix::config_tools::vigiloconfig {
 using core::ConfigDb;
 
 TFrm_Principal::TFrm_Principal(const QString& file, QWidget* parent)
-    : ToolWindow(file.isEmpty() ? ConfigDb::defaultPath() : file, QStringLiteral("Configuração do banco de dados"), parent)
+    : ToolWindow(file.isEmpty() ? ConfigDb::defaultPath() : file, QStringLiteral("Configuração do banco de dados"),
+                 QStringLiteral("VigiloConfig"), parent)
 {
     auto* grid = new QGridLayout(this);
     Le_Host = labeledEdit(this, grid, 0, "Le_Host", QStringLiteral("Servidor BD"));
     Le_banco = labeledEdit(this, grid, 1, "Le_banco", QStringLiteral("Banco"));
+    showWholeText(Le_banco);
     loginEdits(this, grid, 2, Le_usuario, Le_senha);
     Le_Dias = labeledEdit(this, grid, 4, "Le_Dias", QStringLiteral("Limite de Busca"));
     auto* dias = new QLabel(QStringLiteral("dias passados"), this);
@@ -33,7 +36,7 @@ TFrm_Principal::TFrm_Principal(const QString& file, QWidget* parent)
     grid->setColumnStretch(1, 1);
     resize(420, 220);
 
-    connect(Btn_Salvar, &QPushButton::clicked, this, &TFrm_Principal::Btn_SalvarClick);
+    ui::conecta(Btn_Salvar, &QPushButton::clicked, this, [this] { Btn_SalvarClick(); });
 }
 
 void TFrm_Principal::LerConfiguracoes()
@@ -57,24 +60,22 @@ void TFrm_Principal::Btn_SalvarClick()
         {Le_usuario, "Usuário inválido !"},
         {Le_Dias, "Limite de Dias passado inválido !"},
     };
+    // The embedded engine (server "sqlite") has no login.
+    const bool embedded = db::ConnectionTarget::isEmbeddedServer(Le_Host->text());
     for (const auto& r : required)
-        if (r.field->text().trimmed().isEmpty()) {
+        if (r.field->text().trimmed().isEmpty() && !(embedded && r.field == Le_usuario)) {
             ui::warning(QString::fromUtf8(r.message));
             return;
         }
 
     const ConfigDb c = fields();
-    // The scrambler keeps character codes 1 to 255 only.
+    // The password is stored scrambled: it must come back whatever start
+    // byte the scramble draws.
     if (!core::crypt::restoresExactly(c.Password)) {
         ui::warning(QStringLiteral("A senha não pode conter caracteres especiais como \"€\" !"));
         return;
     }
-    try {
-        m_LAVBanco.open(c.target(QFileInfo(m_file).absolutePath()), c.User, c.Password);
-    } catch (const db::DbError& e) {
-        ui::error(connectionErrorText(e));
-        return;
-    }
+    if (!testConnection(m_LAVBanco, c.target(QFileInfo(m_file).absolutePath()), c.User, c.Password)) return;
     if (SalvarConfiguracoes()) ui::information(QStringLiteral("Configuração salva com sucesso ! "));
 }
 

@@ -38,6 +38,9 @@ namespace lavrix::core::access {
     X(PastaImprimir, "P2D2V1")          /* printing, report generator, statistics */             \
     X(PastaApagar, "D6P6")              /* folder delete; swaps; Pirel configuration */          \
     X(PastaApagarPirk, "D6P6")                                                                   \
+    X(PastaApagarErlum, "P6")                                                                    \
+    X(PastaApagarSarvek, "P7")                                                                   \
+    X(PastaAdvogadoSincronia, "P5")     /* lawyer change of a synchronised folder */             \
     X(MovimentacaoApagar, "D6P6")                                                                \
     X(PastaIdentCliente, "P7D7")        /* client reference edit; RodOdu audit view */           \
     X(PastaRelatorioFichas, "P2D2R2")   /* time-sheet option of the folder report */             \

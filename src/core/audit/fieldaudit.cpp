@@ -66,9 +66,11 @@ void GravaAuditoria(const QString& tabela, const QString& identRegistro, const Q
                     const QString& operacao)
 {
     try {
-        database().exec(QStringLiteral("INSERT INTO Rirod_Auditoria (Tabela, Ident_Registro, Campo, Registro_Antigo, "
-                                       "Registro_Atual, Usuario, Operacao) VALUES (:Tabela, :Ident_Registro, :Campo, "
-                                       ":Registro_Antigo, :Registro_Atual, :Usuario, :Operacao)"),
+        db::Database& d = database();
+        d.exec(QStringLiteral("INSERT INTO Rirod_Auditoria (Tabela, Ident_Registro, Campo, Registro_Antigo, "
+                              "Registro_Atual, Usuario, Operacao, Data) VALUES (:Tabela, :Ident_Registro, :Campo, "
+                              ":Registro_Antigo, :Registro_Atual, :Usuario, :Operacao, %1)")
+                   .arg(d.dialect().now()),
                         {{QStringLiteral("Tabela"), tabela},
                          {QStringLiteral("Ident_Registro"), identRegistro},
                          {QStringLiteral("Campo"), campo},

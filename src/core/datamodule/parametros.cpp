@@ -4,6 +4,13 @@
 
 namespace lavrix::core {
 
+namespace {
+bool sameDatabase(const db::ConnectionTarget& a, const db::ConnectionTarget& b)
+{
+    return a.engine == b.engine && a.database == b.database && a.host == b.host && a.port == b.port;
+}
+} // namespace
+
 QString foldAsciiLetters(const QString& s)
 {
     QString out = s;
@@ -15,6 +22,7 @@ QString foldAsciiLetters(const QString& s)
 void ParameterCache::atualizar(db::Database& db)
 {
     m_entries.clear();
+    m_source = db.isValid() ? db.target() : db::ConnectionTarget();
     auto q = db.query(QStringLiteral("SELECT SiglaParametro, ParametroStr, ParametroInt, ParametroFlo, ParametroBool "
                                      "FROM Rirod_Parametros ORDER BY CodParametro"));
     q.exec();
@@ -33,7 +41,7 @@ void ParameterCache::atualizar(db::Database& db)
 
 const ParameterCache::Entry* ParameterCache::find(db::Database& db, const QString& nome)
 {
-    if (m_entries.isEmpty()) atualizar(db);
+    if (m_entries.isEmpty() || (db.isValid() && !sameDatabase(m_source, db.target()))) atualizar(db);
     const QString wanted = foldAsciiLetters(nome);
     for (const Entry& e : m_entries)
         if (foldAsciiLetters(e.sigla) == wanted) return &e;

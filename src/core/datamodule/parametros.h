@@ -3,7 +3,10 @@
 // in CodParametro order, answered by name without touching the database.
 // Names are compared with only the letters A to Z folded; the first row of a
 // name answers. Changes made to the table during a session reach the readers
-// at the next reload (each opening of the data module).
+// at the next reload (each opening of the data module). The cache belongs to
+// the database it was loaded from: asked about another one (the login
+// dialog, before the data module opens on a newly chosen database), it
+// loads that one first.
 #include "platform/db/database.h"
 
 #include <QString>
@@ -30,6 +33,7 @@ public:
 private:
     const Entry* find(db::Database& db, const QString& nome);
     QVector<Entry> m_entries;
+    db::ConnectionTarget m_source; // where the entries were loaded from
 };
 
 // Folds the letters A to Z to lower case and nothing else.

@@ -7,6 +7,7 @@
 #include "core/session.h"
 #include "platform/db/query.h"
 #include "platform/db/schema.h"
+#include "platform/ui/failure.h"
 #include "platform/ui/prompt.h"
 
 #include <QHostAddress>
@@ -489,7 +490,7 @@ void TDatam_Ger::sistemaBeforePost(db::RecordSet& rs)
     auto text = [&rs](const char* c) { return rs.fieldByName(QLatin1String(c)).asString(); };
     auto refuse = [](const QString& message) {
         ui::error(message);
-        throw SistemaRecusado();
+        throw ui::Abort();
     };
 
     // The checks come first, so a refused post leaves no audit row behind.
@@ -524,7 +525,7 @@ bool TDatam_Ger::GravaSistema(const QVariantMap& alteracoes)
     try {
         for (auto it = alteracoes.begin(); it != alteracoes.end(); ++it) m_tsistema->setValue(it.key(), it.value());
         m_tsistema->post();
-    } catch (const SistemaRecusado&) {
+    } catch (const ui::Abort&) {
         m_tsistema->cancel();
         return false;
     } catch (...) {

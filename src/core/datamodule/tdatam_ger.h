@@ -40,13 +40,6 @@ private:
 // texts character by character (an empty version is below any other).
 bool versaoBancoInferior(const QString& stored, const QString& required);
 
-// Thrown by a check of the settings row after its message: the post is
-// abandoned without a further message.
-class SistemaRecusado : public std::exception {
-public:
-    const char* what() const noexcept override { return "Operação abortada"; }
-};
-
 // What the component rules of the logged user are loaded with.
 struct ComponentRulesRequest {
     QString usuario;
@@ -88,7 +81,8 @@ public:
     // --- settings row ---
     // TSistema: the single row of Rirod_Default_, editable in place by the
     // parameters screen; its before-post checks refuse with their message
-    // and the post is abandoned (the row stays in edit).
+    // and the silent abort (ui::Abort): the post is abandoned, the row stays
+    // in edit.
     db::RecordSet& TSistema() const { return *m_tsistema; }
     void RefreshSistema();
     bool sistemaAberto() const { return m_tsistema->isActive(); }

@@ -7,8 +7,8 @@
 #include "core/routines/cpfcnpj.h"
 #include "core/routines/texto.h"
 #include "core/session.h"
-#include "core/silentabort.h"
 #include "platform/db/query.h"
+#include "platform/ui/failure.h"
 #include "platform/ui/prompt.h"
 
 #include <QDateTime>
@@ -52,7 +52,7 @@ qint64 contadorCliente(db::Database& db, const QString& coluna, const QString& a
         if (e.kind() == db::ErrorKind::ConnectionFailed) throw;
     }
     ui::warning(aviso);
-    throw SilentAbort();
+    throw ui::Abort();
 }
 
 } // namespace
@@ -76,7 +76,7 @@ qint64 ProximoNumero(db::Database& db, const QString& tipo)
     }
     ui::error(QStringLiteral("Impossivel Atualizar numero do Tipo ") + tipo);
     auditaFalhaContador(0, tipo);
-    throw SilentAbort();
+    throw ui::Abort();
 }
 
 namespace {
@@ -221,7 +221,7 @@ void VerificaFechamentoCPR(qint64 cprIdent)
     const QDateTime baixa = q.dateTime(QStringLiteral("Dt_baixa"));
     const QDateTime aceite = q.dateTime(QStringLiteral("Dt_aceite"));
     const QDateTime data = valida(baixa) ? baixa : aceite;
-    if (valida(data) && !VerificaMesFechadoFin(data)) throw SilentAbort();
+    if (valida(data) && !VerificaMesFechadoFin(data)) throw ui::Abort();
 }
 
 // --- lookups ------------------------------------------------------------------------

@@ -15,7 +15,7 @@ namespace lavrix::core {
 // (invoices, Notaf) of the settings row, stored at once; the kind's case is
 // ignored; another kind answers 0 and changes nothing. A failure (e.g. a
 // null counter) shows "Impossivel Atualizar numero do Tipo <kind>", writes
-// an audit row and throws SilentAbort.
+// an audit row and throws ui::Abort.
 qint64 ProximoNumero(db::Database& db, const QString& tipo);
 qint64 ProximoNumero(const QString& tipo);
 // The next bank own number for the firm's default bank account, stored in
@@ -30,7 +30,7 @@ QString GeraNossoNumero();
 QString ProximoShortCode(db::Database& db);
 QString ProximoShortCode();
 // Client identification and accounting-code counters of the settings row;
-// a failure shows its warning and throws SilentAbort.
+// a failure shows its warning and throws ui::Abort.
 qint64 NumeraIdentCliente(db::Database& db);
 qint64 NumeraIdentCliente();
 qint64 NumeraCodContabil(db::Database& db);
@@ -50,7 +50,7 @@ QString MaiorNumDocCPR(const QList<qint64>& ids);
 // Before an invoice is cancelled: the receivable's settlement date, or else
 // its acceptance date, must lie in an open financial month (the parameter
 // CancFaturaSemVerificarBloqueio skips the check). A refusal has been shown
-// when SilentAbort is thrown.
+// when ui::Abort is thrown.
 void VerificaFechamentoCPR(qint64 cprIdent);
 
 // --- lookups ------------------------------------------------------------------------

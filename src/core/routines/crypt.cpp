@@ -87,12 +87,14 @@ bool tryRestore(const QString& src, QString& out)
     }
 }
 
-bool restoresExactly(const QString& text)
+bool restoresExactly(const QString& text, const QString& key)
 {
-    for (QChar c : text)
-        if (c.unicode() < 1 || c.unicode() > 255) return false;
+    for (int start = 0; start < 256; ++start)
+        if (restore(scramble(text, start, key), key) != text) return false;
     return true;
 }
+
+bool restoresExactly(const QString& text) { return restoresExactly(text, InstallationSettings::scramblerKey()); }
 
 } // namespace crypt
 

@@ -27,9 +27,13 @@ QString scramble(const QString& src, int startByte, const QString& key);
 QString restore(const QString& src, const QString& key);
 // Restores, or gives nothing when the text cannot be restored.
 bool tryRestore(const QString& src, QString& out);
-// Whether every character of text comes back unchanged: codes 1 to 255 only
-// (a character beyond them would be stored as another one).
+// Whether text comes back unchanged whatever start byte the scramble draws:
+// it is scrambled with each of the 256 start bytes and the installation's
+// key, restored and compared. Code 0 and codes beyond 255 never come back,
+// and code 255 is lost (restored as 0) when it follows a scrambled byte 255,
+// so a text holding any of them is refused.
 bool restoresExactly(const QString& text);
+bool restoresExactly(const QString& text, const QString& key);
 } // namespace crypt
 
 } // namespace lavrix::core

@@ -18,6 +18,22 @@ QString unidade(int u, bool tresSemAcento)
     return QString::fromUtf8(nomes[u]);
 }
 
+// The line break: when the text is longer than the width, the width becomes
+// the length of the first line, up to the last blank at or before that
+// position (0 when there is none, and for any width below 1).
+QString quebraLinha(int& largura, const QString& r)
+{
+    if (largura >= r.size()) return r;
+    if (largura < 1) {
+        largura = 0;
+        return r;
+    }
+    int pos = largura; // 1-based
+    while (pos > 1 && r.at(pos - 1) != QLatin1Char(' ')) --pos;
+    largura = r.at(pos - 1) == QLatin1Char(' ') ? pos - 1 : 0;
+    return r;
+}
+
 } // namespace
 
 QString CentenaPorExtenso(int grupo, bool tresSemAcento)
@@ -55,6 +71,9 @@ QString ValorPorExtenso(int& largura, const QString& singular, const QString& pl
                         bool tresSemAcento)
 {
     const std::int64_t centavosTotal = valor.rounded(2, Rounding::HalfAwayFromZero).raw() / 100;
+    // Outside 0 to 999,999,999,999.99 the groups would give wrong words.
+    constexpr std::int64_t maiorCentavos = 99'999'999'999'999;
+    if (centavosTotal < 0 || centavosTotal > maiorCentavos) return quebraLinha(largura, QString());
     const std::int64_t inteiro = centavosTotal / 100;
     const int C = int(centavosTotal % 100);
     const int B = int(inteiro / 1000000000 % 1000);
@@ -105,12 +124,7 @@ QString ValorPorExtenso(int& largura, const QString& singular, const QString& pl
         r += C == 1 ? QStringLiteral("UM CENTAVO ") : palavras(C) + QStringLiteral(" CENTAVOS.");
     }
 
-    if (largura < r.size()) {
-        int pos = qMax(largura, 1); // 1-based
-        while (pos > 1 && r.at(pos - 1) != QLatin1Char(' ')) --pos;
-        largura = r.at(pos - 1) == QLatin1Char(' ') ? pos - 1 : 0;
-    }
-    return r;
+    return quebraLinha(largura, r);
 }
 
 namespace {

@@ -13,10 +13,12 @@ namespace lavrix::core {
 QString CentenaPorExtenso(int grupo, bool tresSemAcento = false);
 
 // The amount (0 to 999,999,999,999.99, rounded to cents) in words with the
-// currency's singular and plural names. On return `largura` holds the
-// length of the first line when the text is longer than the width given
-// (the text breaks at the last blank at or before that position; 0 when
-// there is none); it is left as it was when the text fits. The unit three
+// currency's singular and plural names; an amount outside that range (a
+// negative one among them) gives the empty text, as 0.00 does. On return
+// `largura` holds the length of the first line when the text is longer than
+// the width given (the text breaks at the last blank at or before that
+// position; 0 when there is none or the width is below 1); it is left as it
+// was when the text fits. The unit three
 // is written "TRÊS", or "TRES" under the installation profile "Merrow".
 QString ValorPorExtenso(int& largura, const QString& singular, const QString& plural, Currency valor);
 QString ValorPorExtenso(int& largura, const QString& singular, const QString& plural, Currency valor,

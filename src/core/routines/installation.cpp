@@ -6,6 +6,7 @@
 #include <QMutexLocker>
 #include <QSettings>
 #include <optional>
+#include <stdexcept>
 
 namespace lavrix::core {
 
@@ -28,6 +29,21 @@ QVariant readValue(const QString& key, const QVariant& def)
 {
     QSettings s(settingsFile(), QSettings::IniFormat);
     return s.value(key, def);
+}
+
+// Runs a change on the settings file and makes sure it reached the disk.
+template <class Change>
+void writeSettings(const Change& change)
+{
+    const QString file = settingsFile();
+    QSettings s(file, QSettings::IniFormat);
+    if (!s.isWritable())
+        throw std::runtime_error(QStringLiteral("Sem permissão de escrita em %1").arg(file).toStdString());
+    change(s);
+    s.sync();
+    if (s.status() != QSettings::NoError)
+        throw std::runtime_error(QStringLiteral("Não foi possível gravar %1").arg(file).toStdString());
+    g_key.reset();
 }
 
 } // namespace
@@ -78,6 +94,18 @@ QVariant InstallationSettings::value(const QString& key, const QVariant& default
 {
     QMutexLocker lock(&g_mutex);
     return readValue(key, defaultValue);
+}
+
+void InstallationSettings::setValue(const QString& key, const QVariant& value)
+{
+    QMutexLocker lock(&g_mutex);
+    writeSettings([&](QSettings& s) { s.setValue(key, value); });
+}
+
+void InstallationSettings::remove(const QString& key)
+{
+    QMutexLocker lock(&g_mutex);
+    writeSettings([&](QSettings& s) { s.remove(key); });
 }
 
 } // namespace lavrix::core

@@ -38,6 +38,11 @@ public:
 
     // Any other installation value (for the settings later code adds).
     static QVariant value(const QString& key, const QVariant& defaultValue = {});
+    // Writes or removes a value ("Group/Name"). Throws std::runtime_error
+    // when the file cannot be written (an installation's settings are often
+    // readable only), so the caller can tell the user in its own words.
+    static void setValue(const QString& key, const QVariant& value);
+    static void remove(const QString& key);
 };
 
 } // namespace lavrix::core

@@ -210,15 +210,16 @@ struct ValorImpresso {
 ValorImpresso montaValor(int largura, int decimais, double valor)
 {
     decimais = qMax(decimais, 0);
-    bool negativo = false;
-    const QString t = detail::decimalText(valor, decimais, false, &negativo);
+    const QString t = detail::decimalText(valor, decimais, false);
     const qsizetype ponto = t.indexOf(QLatin1Char('.'));
     const QString inteiro = ponto < 0 ? t : t.left(ponto);
     const qsizetype brancos = qMax<qsizetype>(0, largura - t.size());
     QString numero = QString(brancos, QLatin1Char(' ')) + detail::groupThousands(inteiro, QLatin1Char(','), 4);
     if (ponto >= 0) numero += t.mid(ponto);
     const int campo = largura + (largura - 1) / 3 + (decimais > 0 ? decimais + 1 : 0) + 1;
-    return {numero, negativo ? QStringLiteral("-") : QStringLiteral(" "), campo};
+    // The sign place follows the value, also when its digits round to zero
+    // (-0.004 at two decimals is "0.00-").
+    return {numero, valor < 0 ? QStringLiteral("-") : QStringLiteral(" "), campo};
 }
 
 } // namespace

@@ -199,26 +199,32 @@ void AjustaParametrosNulos(db::Database& database, db::Params& params, const QSt
 
 void DefineChaveGravacao(RecordSet& ds, const QString& keyField) { ds.setProperty(PendingKeyProperty, keyField); }
 
-bool SalvaDataSet(RecordSet& ds, const QString& table, bool refresh)
+bool SalvaDataSet(RecordSet& ds, const QString& table, bool refresh, const TrataErroGravacao& trataErro)
 {
+    const auto reporta = [&](const std::exception& e) {
+        if (trataErro) trataErro(e);
+        else ui::reportException(ds.parent(), e);
+    };
     db::Database database = ds.database();
-    // 1. The server must answer.
+    // The server must answer before anything is touched; the user is told
+    // why nothing was saved (a lost connection reaches the error dialog).
     if (ds.hasDatabase()) {
         try {
             database.scalar(QStringLiteral("SELECT 1 AS TEST_SERVER"));
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            reporta(e);
             return false;
         }
     }
-    // 2. A record set that cannot write is a programming error: the caller hears of it.
+    // A record set that cannot write is a programming error: the caller hears of it.
     if (!ds.canModify())
         throw db::DataSetError(QStringLiteral("Favor verificar as configurações do componente.\n"
                                               "O conjunto de dados não tem tabela nem comandos de gravação."));
     const QString pendingKey = ds.property(PendingKeyProperty).toString();
     ds.setProperty(PendingKeyProperty, QVariant());
-    // 3.
+    // Nothing being edited: nothing to save, nothing to tell.
     if (!ds.isEditing()) return false;
-    // 4. How to find the record again.
+    // How to find the record again after the refresh.
     const bool inserting = ds.state() == DataSetState::Insert;
     QString rememberedField;
     QVariant rememberedValue;
@@ -233,23 +239,22 @@ bool SalvaDataSet(RecordSet& ds, const QString& table, bool refresh)
         }
     }
     HandlerGuard guard(ds);
-    // 6. The validation, once.
+    // The validation, once. A refusal has shown its own message and aborts
+    // silently; any other failure of the validation is reported.
     if (guard.before) {
         try {
             guard.before(ds);
         } catch (const ui::Abort&) {
             return false;
-        } catch (const db::DataSetError&) {
-            return false; // a validation that refused (its own message was shown)
         } catch (const std::exception& e) {
-            ui::reportException(ds.parent(), e);
+            reporta(e);
             return false;
         }
     }
     try {
         ds.beforePost = nullptr;
         ds.afterPost = nullptr;
-        // 7. Adjust and post inside our own (nested) transaction.
+        // Adjust and post inside our own (nested) transaction.
         if (ds.hasDatabase()) {
             AjustaCamposNulos(ds, table);
             db::Transaction tr(database);
@@ -258,9 +263,8 @@ bool SalvaDataSet(RecordSet& ds, const QString& table, bool refresh)
         } else {
             ds.post();
         }
-        // 8.
         if (ds.isEditing()) return false;
-        // 9. Back to the saved record: by the key its insert returned.
+        // Back to the saved record: by the key its insert returned.
         if (refresh && ds.hasDatabase()) {
             const QVariant key = pending ? pending->value() : QVariant();
             ds.refresh();
@@ -269,22 +273,22 @@ bool SalvaDataSet(RecordSet& ds, const QString& table, bool refresh)
                 ds.locate(rememberedField, rememberedValue);
         }
     } catch (const std::exception& e) {
-        // 11. The savepoint was rolled back; the user's values stay in the record.
+        // The savepoint was rolled back; the user's values stay in the record.
         ds.beforePost = guard.before;
         ds.afterPost = guard.after;
-        ui::reportException(ds.parent(), e);
+        reporta(e);
         return false;
     }
-    // 10.
+    // The handlers come back and the after-post handler runs once.
     ds.beforePost = guard.before;
     ds.afterPost = guard.after;
     if (guard.after) guard.after(ds);
     return true;
 }
 
-bool GravaDataSet(RecordSet& ds, const QString& table, bool refresh)
+bool GravaDataSet(RecordSet& ds, const QString& table, bool refresh, const TrataErroGravacao& trataErro)
 {
-    if (!SalvaDataSet(ds, table, refresh)) throw ui::Abort();
+    if (!SalvaDataSet(ds, table, refresh, trataErro)) throw ui::Abort();
     return true;
 }
 

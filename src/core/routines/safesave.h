@@ -6,25 +6,35 @@
 // column's default and turns blank foreign-key values into NULL, posts inside
 // a transaction of its own (a savepoint when the caller has one open, so the
 // caller's work is never committed here), finds the saved record again after
-// a refresh and runs the after-post handler once. Every failure rolls back
-// that savepoint, keeps the record in edit or insert with what the user
-// typed, puts the handlers back and reports through ui::reportException.
+// a refresh and runs the after-post handler once. Every failure (the server
+// not answering included) rolls back that savepoint, keeps the record in edit
+// or insert with what the user typed, puts the handlers back and reports
+// through ui::reportException; only a validation that refused with its own
+// message and the silent abort (ui::Abort) adds nothing.
 #include "platform/dataset/recordset.h"
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 class QWidget;
 
 namespace lavrix::core {
 
+// Receives a failure of the save in place of the program's error path (a
+// screen that tells each kind of error in its own words). The silent abort
+// and a validation that refused with its own message never reach it.
+using TrataErroGravacao = std::function<void(const std::exception& e)>;
+
 // Saves the record being edited or inserted. Answers true; when the save
 // does not happen it throws ui::Abort (the caller's handler ends without a
 // further message). table: where the column defaults are read (empty: the
 // table of the record set's SQL).
-bool GravaDataSet(db::RecordSet& ds, const QString& table = {}, bool refresh = true);
+bool GravaDataSet(db::RecordSet& ds, const QString& table = {}, bool refresh = true,
+                  const TrataErroGravacao& trataErro = {});
 // The same, answering false instead of throwing.
-bool SalvaDataSet(db::RecordSet& ds, const QString& table = {}, bool refresh = true);
+bool SalvaDataSet(db::RecordSet& ds, const QString& table = {}, bool refresh = true,
+                  const TrataErroGravacao& trataErro = {});
 
 // Names the field that finds the record again after the next save of this
 // record set (typically its database-assigned key). Kept on the record set

@@ -1,6 +1,7 @@
 #include "db_updaters/basemend/tfrmatualizabanco.h"
 
 #include "platform/db/scriptloader.h"
+#include "platform/ui/handlerguard.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -36,7 +37,7 @@ TfrmMensagem::TfrmMensagem(QWidget* parent) : QDialog(parent)
     layout->addWidget(m_ciente);
     auto* close = new QPushButton(QStringLiteral("Fechar"), this);
     close->setObjectName(QStringLiteral("btnFechar"));
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    ui::conecta(close, &QPushButton::clicked, this, [this] { accept(); });
     layout->addWidget(close);
 }
 
@@ -119,7 +120,7 @@ void Tfrmatualizabanco::limpaCampos()
 
 void Tfrmatualizabanco::closeEvent(QCloseEvent* event)
 {
-    if (m_basemend.isConnected()) guarded([this] { m_basemend.cancelar(); });
+    if (m_basemend.isConnected()) runStep([this] { m_basemend.cancelar(); });
     event->accept();
 }
 

@@ -34,7 +34,7 @@ Tfrmatualizabanco::Tfrmatualizabanco(Spmend::Build build, QStringList scriptLine
         auto* grants = new QPushButton(QStringLiteral("Grants"), this);
         grants->setObjectName(QStringLiteral("BitBtn1"));
         m_buttons->addWidget(grants);
-        connect(grants, &QPushButton::clicked, this, [this] { guarded([this] { bitBtn1Click(); }); });
+        connectStep(grants, [this] { bitBtn1Click(); });
     }
     attachUpdater();
     resize(520, 260);

@@ -1,6 +1,7 @@
 #include "platform/dataset/fieldlink.h"
 
 #include "platform/ui/failure.h"
+#include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 
 namespace lavrix::db {
@@ -57,7 +59,7 @@ bool FieldLink::write(const QVariant& value, bool reportErrors)
 {
     Field* f = field();
     if (!m_rs || !f || !m_rs->isActive()) return false;
-    m_writing = true;
+    const QScopedValueRollback<bool> busy(m_writing, true);
     bool ok = true;
     try {
         if (!m_rs->isEditing()) {
@@ -70,7 +72,6 @@ bool FieldLink::write(const QVariant& value, bool reportErrors)
         ok = false;
         if (reportErrors && !e.message().isEmpty()) ui::error(e.message());
     }
-    m_writing = false;
     if (!ok && reportErrors) refresh();
     return ok;
 }
@@ -85,10 +86,10 @@ class LineEditLink : public FieldLink {
 public:
     LineEditLink(QLineEdit* e, RecordSet* rs, const QString& f) : FieldLink(e, rs, f), m_edit(e)
     {
-        connect(e, &QLineEdit::textEdited, this, [this](const QString&) {
+        ui::conecta(e, &QLineEdit::textEdited, this, [this](const QString&) {
             if (!hasTextHook()) write(typed(stored()), false);
         });
-        connect(e, &QLineEdit::editingFinished, this, [this] {
+        ui::conecta(e, &QLineEdit::editingFinished, this, [this] {
             if (hasTextHook()) {
                 writeThroughHook();
                 return;
@@ -168,7 +169,7 @@ class MemoLink : public FieldLink {
 public:
     MemoLink(QPlainTextEdit* e, RecordSet* rs, const QString& f) : FieldLink(e, rs, f), m_edit(e)
     {
-        connect(e, &QPlainTextEdit::textChanged, this, [this] {
+        ui::conecta(e, &QPlainTextEdit::textChanged, this, [this] {
             if (!m_showing && !m_edit->isReadOnly()) write(typed(m_edit->toPlainText()));
         });
         refresh();
@@ -196,7 +197,7 @@ public:
     {
         e->setSpecialValueText(QStringLiteral(" "));
         e->installEventFilter(this);
-        connect(e, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& dt) {
+        ui::conecta(e, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& dt) {
             if (m_showing || m_edit->isReadOnly()) return;
             if (dt == m_edit->minimumDateTime()) write(QVariant());
             else if (field() && field()->type() == ColumnType::Date) write(dt.date());
@@ -236,7 +237,7 @@ class ComboLink : public FieldLink {
 public:
     ComboLink(QComboBox* c, RecordSet* rs, const QString& f) : FieldLink(c, rs, f), m_combo(c)
     {
-        connect(c, &QComboBox::activated, this, [this](int i) {
+        ui::conecta(c, &QComboBox::activated, this, [this](int i) {
             if (!m_editable) {
                 refresh();
                 return;
@@ -244,7 +245,7 @@ public:
             write(valueOf(i));
         });
         if (c->isEditable())
-            connect(c, &QComboBox::editTextChanged, this, [this](const QString& t) {
+            ui::conecta(c, &QComboBox::editTextChanged, this, [this](const QString& t) {
                 if (!m_showing && m_editable && m_combo->findText(t) < 0) write(typed(t));
             });
     }
@@ -300,7 +301,7 @@ public:
     CheckLink(QCheckBox* b, RecordSet* rs, const QString& f, QVariant on, QVariant off)
         : FieldLink(b, rs, f), m_box(b), m_on(std::move(on)), m_off(std::move(off))
     {
-        connect(b, &QCheckBox::clicked, this, [this](bool checked) {
+        ui::conecta(b, &QCheckBox::clicked, this, [this](bool checked) {
             if (!m_editable) {
                 refresh();
                 return;
@@ -335,7 +336,7 @@ class SpinLink : public FieldLink {
 public:
     SpinLink(Spin* s, RecordSet* rs, const QString& f) : FieldLink(s, rs, f), m_spin(s)
     {
-        connect(s, &Spin::valueChanged, this, [this](Value v) {
+        ui::conecta(s, &Spin::valueChanged, this, [this](Value v) {
             if (!m_showing && !m_spin->isReadOnly()) write(QVariant::fromValue(v));
         });
         refresh();

@@ -9,7 +9,16 @@
 
 namespace lavrix::db {
 
-DataSetError::DataSetError(const QString& message) : std::runtime_error(message.toStdString()) {}
+DataSetError::DataSetError(const QString& message, DataSetErrorReason reason)
+    : std::runtime_error(message.toStdString()), m_reason(reason)
+{
+}
+
+RecordNotFound::RecordNotFound()
+    : DataSetError(QStringLiteral("O registro não foi encontrado. Ele pode ter sido apagado por outro usuário."),
+                   DataSetErrorReason::RowMissing)
+{
+}
 
 bool isIdentifier(const QString& name)
 {
@@ -211,7 +220,7 @@ QVariant Field::convert(const QVariant& v) const
         if (!ok) {
             const double d = v.toDouble(&ok);
             if (ok && d == double(qlonglong(d))) return qlonglong(d);
-            throw DataSetError(invalid(v.toString(), "um valor inteiro"));
+            throw DataSetError(invalid(v.toString(), "um valor inteiro"), DataSetErrorReason::InvalidInteger);
         }
         return n;
     }
@@ -220,7 +229,7 @@ QVariant Field::convert(const QVariant& v) const
         if (isText) {
             auto c = Currency::parse(text.trimmed());
             if (!c) c = Currency::parseBr(text.trimmed());
-            if (!c) throw DataSetError(invalid(text, "um valor numérico"));
+            if (!c) throw DataSetError(invalid(text, "um valor numérico"), DataSetErrorReason::InvalidMoney);
             return QVariant::fromValue(*c);
         }
         return QVariant::fromValue(Currency::fromVariant(v));
@@ -235,21 +244,26 @@ QVariant Field::convert(const QVariant& v) const
         } else {
             d = v.toDouble(&ok);
         }
-        if (!ok) throw DataSetError(invalid(v.toString(), "um valor de ponto flutuante"));
+        if (!ok)
+            throw DataSetError(invalid(v.toString(), "um valor de ponto flutuante"), DataSetErrorReason::InvalidNumber);
         return d;
     }
     case ColumnType::Date: {
         if (v.metaType().id() == QMetaType::QDate) return v;
         if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date();
         const QDate d = parseDate(v.toString());
-        if (!d.isValid()) throw DataSetError(QStringLiteral("'%1' não é uma data válida").arg(v.toString()));
+        if (!d.isValid())
+            throw DataSetError(QStringLiteral("'%1' não é uma data válida").arg(v.toString()),
+                               DataSetErrorReason::InvalidDate);
         return d;
     }
     case ColumnType::DateTime: {
         if (v.metaType().id() == QMetaType::QDateTime) return v;
         if (v.metaType().id() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
         const QDateTime d = parseDateTime(v.toString());
-        if (!d.isValid()) throw DataSetError(QStringLiteral("'%1' não é uma data e hora válida").arg(v.toString()));
+        if (!d.isValid())
+            throw DataSetError(QStringLiteral("'%1' não é uma data e hora válida").arg(v.toString()),
+                               DataSetErrorReason::InvalidDate);
         return d;
     }
     case ColumnType::Time: {
@@ -258,7 +272,9 @@ QVariant Field::convert(const QVariant& v) const
         QString s = v.toString();
         if (s.size() > 12) s = s.mid(11); // a timestamp text
         const QTime t = parseTime(s);
-        if (!t.isValid()) throw DataSetError(QStringLiteral("'%1' não é uma hora válida").arg(v.toString()));
+        if (!t.isValid())
+            throw DataSetError(QStringLiteral("'%1' não é uma hora válida").arg(v.toString()),
+                               DataSetErrorReason::InvalidTime);
         return t;
     }
     case ColumnType::Boolean: {
@@ -269,7 +285,7 @@ QVariant Field::convert(const QVariant& v) const
             static const QStringList no{"0", "f", "false", "n", "não", "nao", "no", "falso"};
             if (yes.contains(s)) return true;
             if (no.contains(s)) return false;
-            throw DataSetError(invalid(text, "um valor lógico"));
+            throw DataSetError(invalid(text, "um valor lógico"), DataSetErrorReason::InvalidValue);
         }
         return v.toLongLong() != 0;
     }
@@ -412,7 +428,7 @@ Field* RecordSet::findField(const QString& name) const
 Field& RecordSet::fieldByName(const QString& name) const
 {
     Field* f = findField(name);
-    if (!f) throw DataSetError(QStringLiteral("Campo '%1' não encontrado").arg(name));
+    if (!f) throw DataSetError(QStringLiteral("Campo '%1' não encontrado").arg(name), DataSetErrorReason::FieldNotFound);
     return *f;
 }
 
@@ -439,13 +455,16 @@ void RecordSet::setState(DataSetState s)
 
 void RecordSet::checkActive() const
 {
-    if (!isActive()) throw DataSetError(QStringLiteral("Operação não permitida com o conjunto de dados fechado"));
+    if (!isActive())
+        throw DataSetError(QStringLiteral("Operação não permitida com o conjunto de dados fechado"),
+                           DataSetErrorReason::Closed);
 }
 
 void RecordSet::checkEditing() const
 {
     if (!isEditing())
-        throw DataSetError(QStringLiteral("O conjunto de dados não está em modo de edição ou inserção"));
+        throw DataSetError(QStringLiteral("O conjunto de dados não está em modo de edição ou inserção"),
+                           DataSetErrorReason::NotEditing);
 }
 
 void RecordSet::loadFromQuery()
@@ -863,8 +882,17 @@ void RecordSet::post()
     if (beforePost) beforePost(*this);
     checkEditing(); // a handler may have cancelled
     if (hasDatabase()) {
-        if (m_state == DataSetState::Insert) writeInsert();
-        else writeUpdate();
+        const QVariantList typed = m_buffer;
+        try {
+            if (m_state == DataSetState::Insert) writeInsert();
+            else writeUpdate();
+            if (afterWrite) afterWrite(*this);
+        } catch (...) {
+            m_buffer = typed; // what the insert returned goes with the undone write
+            throw;
+        }
+    } else if (afterWrite) {
+        afterWrite(*this);
     }
     m_rows[std::size_t(m_cur)].values = m_buffer;
     m_assigned.fill(false);
@@ -905,7 +933,8 @@ void RecordSet::deleteRecord()
         return;
     }
     if (m_rows.empty())
-        throw DataSetError(QStringLiteral("Operação não pode ser realizada em um conjunto de dados vazio"));
+        throw DataSetError(QStringLiteral("Operação não pode ser realizada em um conjunto de dados vazio"),
+                           DataSetErrorReason::Empty);
     if (!canModify()) throw DataSetError(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura"));
     if (m_state == DataSetState::Edit) {
         m_buffer.clear();
@@ -1061,8 +1090,7 @@ void RecordSet::writeUpdate()
                       .arg(m_updateTable, sets.join(QStringLiteral(", ")), where));
     q.bind(p);
     q.exec();
-    if (q.rowsAffected() == 0)
-        throw DataSetError(QStringLiteral("O registro não foi encontrado. Ele pode ter sido apagado por outro usuário."));
+    if (q.rowsAffected() == 0) throw RecordNotFound();
 }
 
 void RecordSet::writeDelete()

@@ -3,6 +3,7 @@
 // record, states, old and new values, events and writes through generated or
 // given statements. Screens bind their controls to its fields; the safe-save
 // routines post it.
+#include "platform/dataset/datasetstate.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/money/currency.h"
@@ -17,18 +18,45 @@
 
 namespace lavrix::db {
 
-enum class DataSetState { Inactive, Browse, Edit, Insert };
 enum class FieldKind { Data, Calculated, Lookup };
 
 class RecordSet;
 class Field;
 
+// Why a record set refused, for callers that tell the user in their own words.
+enum class DataSetErrorReason {
+    Other,
+    InvalidValue,       // a value the field's type cannot take (e.g. a logical field)
+    InvalidDate,        // a date or date-and-time field
+    InvalidTime,
+    InvalidNumber,      // a floating-point field
+    InvalidMoney,       // a fixed-point (money) field
+    InvalidInteger,
+    NotEditing,         // the record is not being edited or inserted
+    Empty,              // an operation that needs a record on an empty set
+    Closed,             // an operation on a closed set
+    ChangedByOtherUser, // the stored row no longer holds the values read
+    RowMissing,         // the row to update is gone
+    FieldNotFound,
+};
+
 // Misuse of a record set or a value its field cannot take; the message is the
 // user's text.
 class DataSetError : public std::runtime_error {
 public:
-    explicit DataSetError(const QString& message);
+    explicit DataSetError(const QString& message, DataSetErrorReason reason = DataSetErrorReason::Other);
     QString message() const { return QString::fromUtf8(what()); }
+    DataSetErrorReason reason() const { return m_reason; }
+
+private:
+    DataSetErrorReason m_reason;
+};
+
+// An update or delete that found no row under the record's key (another
+// user deleted the row or changed its key meanwhile).
+class RecordNotFound : public DataSetError {
+public:
+    RecordNotFound();
 };
 
 // One record of a record set as the calculated-field callbacks see it.
@@ -296,6 +324,11 @@ public:
     std::function<void(RecordSet&)> beforeInsert, afterInsert, onNewRecord;
     std::function<void(RecordSet&)> beforeEdit, afterEdit;
     std::function<void(RecordSet&)> beforePost, afterPost;
+    // Runs right after the row is written (insert or update), inside the
+    // writer's transaction and before the record leaves its edit state; the
+    // new key and the defaults of an insert are already in the record.
+    // Throwing undoes the post: the record keeps the values the user typed.
+    std::function<void(RecordSet&)> afterWrite;
     std::function<void(RecordSet&)> beforeCancel, afterCancel;
     std::function<void(RecordSet&)> beforeDelete, afterDelete;
     std::function<void(RecordSet&)> afterScroll;
@@ -380,4 +413,3 @@ QVariant lookupValue(const RecordSet& list, const QString& keyField, const QVari
 
 } // namespace lavrix::db
 
-Q_DECLARE_METATYPE(lavrix::db::DataSetState)

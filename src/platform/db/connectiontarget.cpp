@@ -21,7 +21,7 @@ ConnectionTarget ConnectionTarget::parse(const QString& text, const QString& bas
     const QString server = text.left(colon).trimmed();
     const QString database = text.mid(colon + 1).trimmed();
     if (database.isEmpty()) return t;
-    if (server.compare(QLatin1String("sqlite"), Qt::CaseInsensitive) == 0) {
+    if (isEmbeddedServer(server)) {
         t.engine = Engine::SQLite;
         QString path = database;
         if (QFileInfo(path).isRelative() && !baseFolder.isEmpty())
@@ -43,6 +43,11 @@ ConnectionTarget ConnectionTarget::parse(const QString& text, const QString& bas
     t.database = database;
     if (t.host.isEmpty()) t.database.clear();
     return t;
+}
+
+bool ConnectionTarget::isEmbeddedServer(const QString& server)
+{
+    return server.trimmed().compare(QLatin1String("sqlite"), Qt::CaseInsensitive) == 0;
 }
 
 ConnectionTarget ConnectionTarget::sqlite(const QString& file)

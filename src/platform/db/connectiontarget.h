@@ -25,6 +25,9 @@ struct ConnectionTarget {
     // empty or the text has no ":".
     static ConnectionTarget parse(const QString& text, const QString& baseFolder = {});
     static ConnectionTarget sqlite(const QString& file);
+    // Whether a server name stands for the embedded engine ("sqlite", any
+    // case, blanks around it ignored): it has no login.
+    static bool isEmbeddedServer(const QString& server);
     static ConnectionTarget postgres(const QString& host, int port, const QString& database);
 
     // Back to "server:database".

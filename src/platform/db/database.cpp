@@ -58,6 +58,13 @@ QString postgresConnectCode(const QString& message)
     return QStringLiteral("08001");
 }
 
+[[noreturn]] void raiseConnectError(const QSqlError& err)
+{
+    QString code = err.nativeErrorCode();
+    if (code.isEmpty()) code = postgresConnectCode(err.databaseText() + QLatin1Char(' ') + err.driverText());
+    throw DbError(classifyPostgres(code), code, err.databaseText().isEmpty() ? err.text() : err.databaseText());
+}
+
 } // namespace
 
 Database Database::open(const ConnectionTarget& target, const QString& user, const QString& password,
@@ -76,20 +83,13 @@ Database Database::open(const ConnectionTarget& target, const QString& user, con
 
     if (target.engine == Engine::SQLite) {
         if (!createSqliteFile && !QFileInfo::exists(target.database))
-            throw DbError(ErrorKind::ConnectionFailed, QStringLiteral("14"),
+            throw DbError(ErrorKind::DatabaseMissing, QStringLiteral("14"),
                           QStringLiteral("Arquivo de banco de dados não encontrado: %1").arg(target.database));
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), s.name);
         db.setDatabaseName(target.database);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=15000"));
         if (!db.open()) result.raise(db.lastError(), {});
-        if (sqlite3* h = sqliteHandle(db)) {
-            sqlite3_extended_result_codes(h, 1);
-            detail::installSqliteFunctions(h);
-        }
-        result.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
-        result.exec(QStringLiteral("PRAGMA case_sensitive_like = ON"));
-        QSqlQuery wal(db);
-        wal.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+        result.prepareSession();
         return result;
     }
 
@@ -100,15 +100,43 @@ Database Database::open(const ConnectionTarget& target, const QString& user, con
     db.setUserName(user);
     db.setPassword(password);
     db.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=Lavrix"));
-    if (!db.open()) {
-        const QSqlError err = db.lastError();
-        QString code = err.nativeErrorCode();
-        if (code.isEmpty()) code = postgresConnectCode(err.databaseText() + QLatin1Char(' ') + err.driverText());
-        throw DbError(classifyPostgres(code), code, err.databaseText().isEmpty() ? err.text() : err.databaseText());
-    }
-    result.exec(QStringLiteral("SET client_min_messages TO warning"));
-    result.exec(QStringLiteral("SET DateStyle TO ISO, YMD"));
+    if (!db.open()) raiseConnectError(db.lastError());
+    result.prepareSession();
     return result;
+}
+
+void Database::prepareSession()
+{
+    QSqlDatabase db = qt();
+    if (engine() == Engine::SQLite) {
+        if (sqlite3* h = sqliteHandle(db)) {
+            sqlite3_extended_result_codes(h, 1);
+            detail::installSqliteFunctions(h);
+        }
+        exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+        exec(QStringLiteral("PRAGMA case_sensitive_like = ON"));
+        QSqlQuery wal(db);
+        wal.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+        return;
+    }
+    exec(QStringLiteral("SET client_min_messages TO warning"));
+    exec(QStringLiteral("SET DateStyle TO ISO, YMD"));
+}
+
+void Database::reopen()
+{
+    if (!d) throw DbError(ErrorKind::ConnectionFailed, QStringLiteral("08003"), QStringLiteral("Conexão não definida"));
+    QSqlDatabase db = qt();
+    if (db.isOpen()) db.close();
+    d->depth = 0;
+    if (engine() == Engine::SQLite && !QFileInfo::exists(d->target.database))
+        throw DbError(ErrorKind::ConnectionFailed, QStringLiteral("14"),
+                      QStringLiteral("Arquivo de banco de dados não encontrado: %1").arg(d->target.database));
+    if (!db.open()) {
+        if (engine() == Engine::SQLite) raise(db.lastError(), {});
+        raiseConnectError(db.lastError());
+    }
+    prepareSession();
 }
 
 bool Database::isOpen() const { return d && QSqlDatabase::database(d->name, false).isOpen(); }
@@ -138,11 +166,27 @@ void Database::raise(const QSqlError& err, const QString& sql) const
         if (ok) kind = classifySqlite(n);
     } else {
         kind = classifyPostgres(code);
-        if (code.isEmpty() && !isOpen()) kind = ErrorKind::ConnectionFailed;
+        if (code.isEmpty() && (!isOpen() || !serverReachable())) kind = ErrorKind::ConnectionFailed;
     }
+    // A statement on a closed connection: Qt gives neither a code nor a text.
+    const bool closed = code.isEmpty() && !isOpen();
+    if (closed) kind = ErrorKind::ConnectionFailed;
     QString text = err.databaseText();
     if (text.isEmpty()) text = err.driverText();
-    throw DbError(kind, code, text, sql);
+    if (text.isEmpty() && closed) text = QStringLiteral("A conexão com o banco de dados está fechada.");
+    DbError error(kind, code, text, sql);
+    if (kind == ErrorKind::NotNullViolation) error.setColumn(notNullColumn(text, sql));
+    throw error;
+}
+
+bool Database::serverReachable() const
+{
+    if (!isOpen()) return false;
+    if (engine() == Engine::SQLite) return true;
+    const QVariant h = qt().driver()->handle();
+    if (!h.isValid() || (qstrcmp(h.typeName(), "pg_conn*") != 0 && qstrcmp(h.typeName(), "PGconn*") != 0)) return false;
+    PGconn* conn = *static_cast<PGconn* const*>(h.data());
+    return conn && PQstatus(conn) == CONNECTION_OK;
 }
 
 int Database::exec(const QString& sql, const Params& params)
@@ -187,7 +231,9 @@ void Database::execBatch(const QString& script)
             const int ext = sqlite3_extended_errcode(h);
             const QString text = msg ? QString::fromUtf8(msg) : QString::fromUtf8(sqlite3_errmsg(h));
             sqlite3_free(msg);
-            throw DbError(classifySqlite(ext), QString::number(ext), text, script);
+            DbError error(classifySqlite(ext), QString::number(ext), text, script);
+            if (error.kind() == ErrorKind::NotNullViolation) error.setColumn(notNullColumn(text, script));
+            throw error;
         }
         return;
     }
@@ -205,7 +251,10 @@ void Database::execBatch(const QString& script)
         const QString code = state ? QString::fromLatin1(state) : QStringLiteral("08006");
         const QString text = QString::fromUtf8(res ? PQresultErrorMessage(res) : PQerrorMessage(conn)).trimmed();
         PQclear(res);
-        throw DbError(classifyPostgres(code), code, text, script);
+        DbError error(classifyPostgres(code), code, text, script);
+        if (error.kind() == ErrorKind::NotNullViolation) error.setColumn(notNullColumn(text, script));
+        if (PQstatus(conn) != CONNECTION_OK) error = DbError(ErrorKind::ConnectionFailed, code, text, script);
+        throw error;
     }
     PQclear(res);
 }

@@ -34,6 +34,13 @@ public:
     bool isValid() const { return bool(d); }
     bool isOpen() const;
     void close();
+    // Closes the connection (an open transaction is lost) and opens it again
+    // with the same target and credentials, for every copy of this handle.
+    // Throws DbError like open().
+    void reopen();
+    // Open and, on PostgreSQL, with the server still answering (a backend
+    // ended by the server leaves the handle open but broken).
+    bool serverReachable() const;
 
     Engine engine() const;
     const Dialect& dialect() const;
@@ -69,6 +76,9 @@ public:
     [[noreturn]] void raise(const class QSqlError& err, const QString& sql) const;
 
 private:
+    // The per-connection settings every new session gets.
+    void prepareSession();
+
     struct State;
     std::shared_ptr<State> d;
 };

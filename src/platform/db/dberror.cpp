@@ -1,5 +1,7 @@
 #include "platform/db/dberror.h"
 
+#include <QRegularExpression>
+
 namespace lavrix::db {
 
 DbError::DbError(ErrorKind kind, QString code, QString text, QString sql)
@@ -69,6 +71,20 @@ ErrorKind classifySqlite(int code)
     default:
         return ErrorKind::Other;
     }
+}
+
+QString notNullColumn(const QString& engineText, const QString& sql)
+{
+    static const QRegularExpression sqlite(QStringLiteral("NOT NULL constraint failed: (?:[\\w$]+\\.)?([\\w$]+)"));
+    static const QRegularExpression postgres(QStringLiteral("(?:column|coluna) \"([^\"]+)\""));
+    QRegularExpressionMatch m = sqlite.match(engineText);
+    if (!m.hasMatch()) m = postgres.match(engineText);
+    if (!m.hasMatch()) return {};
+    const QString column = m.captured(1);
+    const QRegularExpression inSql(QStringLiteral("\\b(%1)\\b").arg(QRegularExpression::escape(column)),
+                                   QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch spelled = inSql.match(sql);
+    return spelled.hasMatch() ? spelled.captured(1) : column;
 }
 
 } // namespace lavrix::db

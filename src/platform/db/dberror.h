@@ -32,6 +32,11 @@ public:
     // The engine's message, as the engine wrote it.
     const QString& text() const { return m_text; }
     const QString& sql() const { return m_sql; }
+    // The column a NOT NULL violation names, spelled as the statement spells
+    // it when the statement names it (PostgreSQL reports it in lower case);
+    // empty when the engine named none.
+    const QString& column() const { return m_column; }
+    void setColumn(const QString& column) { m_column = column; }
 
     bool isConstraintViolation() const;
 
@@ -40,9 +45,15 @@ private:
     QString m_code;
     QString m_text;
     QString m_sql;
+    QString m_column;
 };
 
 ErrorKind classifyPostgres(const QString& sqlState);
 ErrorKind classifySqlite(int extendedCode);
+
+// The column of a NOT NULL violation as the engine's message names it
+// (SQLite: "NOT NULL constraint failed: table.column"; PostgreSQL: the
+// first quoted name after "column"/"coluna"), respelled as sql spells it.
+QString notNullColumn(const QString& engineText, const QString& sql);
 
 } // namespace lavrix::db

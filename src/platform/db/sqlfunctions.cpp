@@ -9,18 +9,6 @@
 
 namespace lavrix::db {
 
-QString fold(const QString& text)
-{
-    const QString decomposed = text.toLower().normalized(QString::NormalizationForm_D);
-    QString out;
-    out.reserve(decomposed.size());
-    for (QChar c : decomposed) {
-        if (c.category() == QChar::Mark_NonSpacing) continue;
-        out.append(c);
-    }
-    return out;
-}
-
 namespace {
 
 struct Entry {

@@ -6,12 +6,6 @@
 
 namespace lavrix::db {
 
-// Lower case with accents removed: the meaning of SQL Server's
-// case- and accent-insensitive comparison. The SQL function "fold" has the
-// same meaning on both engines (registered in C++ on SQLite, created by the
-// program-objects script on PostgreSQL).
-QString fold(const QString& text);
-
 // A scalar function made available inside SQL on SQLite connections. The
 // PostgreSQL twin of each lives in the program-objects script under the same
 // name. Register before connections open (at static initialisation through

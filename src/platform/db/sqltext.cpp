@@ -12,6 +12,18 @@ const QString kPlain = QStringLiteral("AAAAAEEEEIIIIOOOOOUUUUCaaaaaeeeeiiiiooooo
 
 } // namespace
 
+QString fold(const QString& text)
+{
+    const QString decomposed = text.toLower().normalized(QString::NormalizationForm_D);
+    QString out;
+    out.reserve(decomposed.size());
+    for (QChar c : decomposed) {
+        if (c.category() == QChar::Mark_NonSpacing) continue;
+        out.append(c);
+    }
+    return out;
+}
+
 QString soNumeros(const QString& text)
 {
     QString out;

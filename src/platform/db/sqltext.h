@@ -7,6 +7,12 @@
 
 namespace lavrix::db {
 
+// Lower case with accents removed: the meaning of SQL Server's case- and
+// accent-insensitive comparison (SQL: fold, the same on both engines). The
+// grids filter and sort text by it too, so a grid and a query agree on what
+// matches.
+QString fold(const QString& text);
+
 // Only the characters 0 to 9, in order (SQL: SoNumeros).
 QString soNumeros(const QString& text);
 // True when every character is a digit 0 to 9; true for an empty text

@@ -8,14 +8,24 @@ namespace {
 
 using i128 = __int128;
 
-// Divides n by d (d > 0) rounding as asked.
-std::int64_t divRound(i128 n, i128 d, Rounding mode)
+std::int64_t divRound(i128 n, i128 d, Rounding mode) { return std::int64_t(detail::divideRounded(n, d, mode)); }
+
+std::int64_t pow10(int n)
+{
+    std::int64_t p = 1;
+    while (n-- > 0) p *= 10;
+    return p;
+}
+
+} // namespace
+
+__int128 detail::divideRounded(__int128 n, __int128 d, Rounding mode)
 {
     const bool neg = (n < 0) != (d < 0);
-    i128 an = n < 0 ? -n : n;
-    i128 ad = d < 0 ? -d : d;
-    i128 q = an / ad;
-    i128 r = an % ad;
+    const __int128 an = n < 0 ? -n : n;
+    const __int128 ad = d < 0 ? -d : d;
+    __int128 q = an / ad;
+    const __int128 r = an % ad;
     switch (mode) {
     case Rounding::TowardZero:
         break;
@@ -26,17 +36,8 @@ std::int64_t divRound(i128 n, i128 d, Rounding mode)
         if (r * 2 > ad || (r * 2 == ad && (q % 2) == 1)) ++q;
         break;
     }
-    return std::int64_t(neg ? -q : q);
+    return neg ? -q : q;
 }
-
-std::int64_t pow10(int n)
-{
-    std::int64_t p = 1;
-    while (n-- > 0) p *= 10;
-    return p;
-}
-
-} // namespace
 
 Currency Currency::fromDouble(double value)
 {
@@ -168,13 +169,13 @@ Currency operator*(Currency a, Currency b)
 
 Currency operator/(Currency a, Currency b)
 {
-    if (b.m_raw == 0) throw std::domain_error("division by zero");
+    if (b.m_raw == 0) throw DivisionByZero();
     return Currency::fromRaw(divRound(i128(a.m_raw) * Currency::Scale, b.m_raw, Rounding::HalfEven));
 }
 
 Currency operator/(Currency a, std::int64_t n)
 {
-    if (n == 0) throw std::domain_error("division by zero");
+    if (n == 0) throw DivisionByZero();
     return Currency::fromRaw(divRound(a.m_raw, n, Rounding::HalfEven));
 }
 

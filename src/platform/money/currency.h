@@ -9,14 +9,26 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 
 namespace lavrix {
+
+// A division of an amount by zero.
+class DivisionByZero : public std::domain_error {
+public:
+    DivisionByZero() : std::domain_error("divisão por zero") {}
+};
 
 enum class Rounding {
     HalfAwayFromZero,  // 0.005 -> 0.01, -0.005 -> -0.01
     HalfEven,          // banker's rounding: 0.005 -> 0.00, 0.015 -> 0.02
     TowardZero,        // truncation
 };
+
+namespace detail {
+// n / d (d not 0) rounded as asked: the one rounding of the money types.
+__int128 divideRounded(__int128 n, __int128 d, Rounding mode);
+} // namespace detail
 
 class Currency {
 public:

@@ -1,6 +1,7 @@
 #include "platform/report/previewdialog.h"
 
 #include "platform/report/render.h"
+#include "platform/ui/handlerguard.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -23,7 +24,7 @@ PreviewDialog::PreviewDialog(Document doc, QWidget* parent) : QDialog(parent), m
     auto button = [&](const char* name, const QString& text, auto slot) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(QLatin1String(name));
-        connect(b, &QPushButton::clicked, this, slot);
+        ui::conecta(b, &QPushButton::clicked, this, slot);
         bar->addWidget(b);
         return b;
     };
@@ -39,7 +40,7 @@ PreviewDialog::PreviewDialog(Document doc, QWidget* parent) : QDialog(parent), m
     m_zoom->setObjectName(QStringLiteral("cbZoom"));
     for (int z : {50, 75, 100, 125, 150, 200}) m_zoom->addItem(QStringLiteral("%1%").arg(z), z);
     m_zoom->setCurrentIndex(2);
-    connect(m_zoom, &QComboBox::currentIndexChanged, this, [this] { render(); });
+    ui::conecta(m_zoom, &QComboBox::currentIndexChanged, this, [this] { render(); });
     bar->addWidget(m_zoom);
     bar->addStretch();
     button("btnImprimir", QStringLiteral("Imprimir"), [this] { print(); });

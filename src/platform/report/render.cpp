@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTextOption>
 #include <cmath>
@@ -100,13 +101,41 @@ void printDocument(const Document& doc, QPrinter& printer)
     printer.setPageLayout(QPageLayout(doc.pageSize, doc.orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     if (!doc.title.isEmpty()) printer.setDocName(doc.title);
     QPainter painter;
-    if (!painter.begin(&printer)) throw std::runtime_error("cannot start printing");
+    if (!printer.isValid() || !painter.begin(&printer))
+        throw PrinterError(PrinterError::Reason::InvalidPrinter,
+                           QStringLiteral("Impressora inválida: %1").arg(printer.printerName()));
     const qreal dpm = printer.resolution() / 25.4;
     for (size_t i = 0; i < doc.pages.size(); ++i) {
         if (i > 0) printer.newPage();
         paintPage(painter, doc.pages[i], dpm);
     }
     painter.end();
+}
+
+void printDocument(const Document& doc, const QString& printerName)
+{
+    QPrinterInfo info;
+    if (printerName.isEmpty()) {
+        info = QPrinterInfo::defaultPrinter();
+        if (info.isNull())
+            throw PrinterError(PrinterError::Reason::NoDefaultPrinter, QStringLiteral("Nenhuma impressora padrão"));
+    } else {
+        info = QPrinterInfo::printerInfo(printerName);
+        if (info.isNull())
+            throw PrinterError(PrinterError::Reason::InvalidPrinter,
+                               QStringLiteral("Impressora inválida: %1").arg(printerName));
+    }
+    QPrinter printer(info, QPrinter::HighResolution);
+    printDocument(doc, printer);
+}
+
+QString printerName(int index)
+{
+    const QStringList names = QPrinterInfo::availablePrinterNames();
+    if (index < 0 || index >= names.size())
+        throw PrinterError(PrinterError::Reason::IndexOutOfRange,
+                           QStringLiteral("Nenhuma impressora na posição %1").arg(index));
+    return names.at(index);
 }
 
 void writeXlsx(const Document& doc, const QString& path)

@@ -4,6 +4,7 @@
 #include "platform/report/page.h"
 
 #include <QString>
+#include <stdexcept>
 
 class QPainter;
 class QPrinter;
@@ -18,8 +19,28 @@ QImage pageImage(const Document& doc, int pageIndex, qreal dotsPerMm);
 // Writes the document as PDF; throws std::runtime_error when the file
 // cannot be written.
 void writePdf(const Document& doc, const QString& path);
-// Prints on a configured printer.
+// A printer the document cannot go to.
+class PrinterError : public std::runtime_error {
+public:
+    enum class Reason {
+        NoDefaultPrinter, // the system has no default printer
+        InvalidPrinter,   // the printer named or configured cannot print
+        IndexOutOfRange,  // no printer at that position of the system's list
+    };
+    PrinterError(Reason reason, const QString& text) : std::runtime_error(text.toStdString()), m_reason(reason) {}
+    Reason reason() const { return m_reason; }
+
+private:
+    Reason m_reason;
+};
+
+// Prints on a configured printer; PrinterError when it cannot print there.
 void printDocument(const Document& doc, QPrinter& printer);
+// Prints on the system's printer of that name, or on its default printer
+// when the name is empty.
+void printDocument(const Document& doc, const QString& printerName);
+// The name of the system's printer at that position (from 0).
+QString printerName(int index);
 // Writes the document as a worksheet: one row per printed band (the bands
 // repeated on every page only once), the texts placed in columns by their
 // left edges, typed values kept (numbers, amounts, dates).

@@ -3,6 +3,8 @@
 #include "platform/db/dberror.h"
 #include "platform/ui/prompt.h"
 
+#include <stdexcept>
+
 namespace lavrix::ui {
 
 namespace {
@@ -24,6 +26,11 @@ void reportException(QObject* sender, const std::exception& e)
     if (dynamic_cast<const Abort*>(&e)) return;
     if (reporter()) reporter()(sender, e);
     else error(exceptionText(e));
+}
+
+void reportUnknownException(QObject* sender)
+{
+    reportException(sender, std::runtime_error("Ocorreu um erro inesperado."));
 }
 
 void setErrorReporter(ErrorReporter r) { reporter() = std::move(r); }

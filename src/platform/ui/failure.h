@@ -1,7 +1,8 @@
 #pragma once
 // How a screen's failure reaches the user.
-//  - Abort: the silent abort. It ends the current handler; the user has
-//    already been told (or nothing needs telling). Catch-all handlers ignore it.
+//  - Abort: the one silent abort. It ends the current handler; the user has
+//    already been told (or nothing needs telling). The handler guard and the
+//    application's safety net ignore it.
 //  - reportException: the program's error path for everything else (the
 //    global error dialog installs itself with setErrorReporter; until then a
 //    plain error box with the message).
@@ -24,6 +25,8 @@ QString exceptionText(const std::exception& e);
 using ErrorReporter = std::function<void(QObject* sender, const std::exception& e)>;
 // Reports e (an Abort is ignored) through the installed reporter.
 void reportException(QObject* sender, const std::exception& e);
+// Reports something thrown that is no std::exception.
+void reportUnknownException(QObject* sender);
 // Installs the program's reporter; an empty one restores the plain error box.
 void setErrorReporter(ErrorReporter reporter);
 

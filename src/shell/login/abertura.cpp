@@ -3,6 +3,7 @@
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
 #include "core/audit/audit.h"
+#include "core/datamodule/modulofinanceiro.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/files/profilefile.h"
 #include "core/routines/installation.h"
@@ -176,7 +177,7 @@ bool Abertura::run(bool reload, bool silent)
         a->setEnabled(!core::datamGer().sistemaTexto(QStringLiteral("Dtv_Path")).trimmed().isEmpty());
 
     // 14. The financial data module.
-    if (m_hooks.financialModule) m_hooks.financialModule();
+    core::IniciaModuloFinanceiro();
 
     // 16. Terms of use, once per user.
     {

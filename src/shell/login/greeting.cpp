@@ -6,6 +6,7 @@
 #include "core/routines/localsettings.h"
 #include "core/session.h"
 #include "platform/db/query.h"
+#include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "shell/login/programinfo.h"
 #include "shell/main/instalacao.h"
@@ -43,8 +44,8 @@ TFrm_Contrato_Uso_Sistema::TFrm_Contrato_Uso_Sistema(QWidget* parent) : QDialog(
     panel->addWidget(m_refuse);
     layout->addLayout(panel);
     resize(640, 480);
-    connect(m_accept, &QPushButton::clicked, this, &TFrm_Contrato_Uso_Sistema::Btn_AceitarClick);
-    connect(m_refuse, &QPushButton::clicked, this, &TFrm_Contrato_Uso_Sistema::Btn_RecusarClick);
+    ui::conecta(m_accept, &QPushButton::clicked, this, [this] { Btn_AceitarClick(); });
+    ui::conecta(m_refuse, &QPushButton::clicked, this, [this] { Btn_RecusarClick(); });
 }
 
 QString TFrm_Contrato_Uso_Sistema::termsText(const QString& legalName)
@@ -139,7 +140,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("OKButton"));
     layout->addWidget(ok, 0, Qt::AlignCenter);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    ui::conecta(ok, &QPushButton::clicked, this, [this] { accept(); });
 }
 
 QString displayNameOf(const QString& lawyerName, const QString& userCode)
@@ -179,7 +180,7 @@ QString NomeUsuarioExibicao(const QString& userCode)
             auto* close = new QPushButton(QStringLiteral("Fechar"), &birthday);
             close->setObjectName(QStringLiteral("Btn_fechar"));
             layout->addWidget(close);
-            QObject::connect(close, &QPushButton::clicked, &birthday, &QDialog::accept);
+            ui::conecta(close, &QPushButton::clicked, &birthday, [&birthday] { birthday.accept(); });
             birthday.exec();
             core::GravaConfigLocal(QStringLiteral("Mensagem"), key, birthDay);
         }

@@ -29,4 +29,12 @@ bool MaintenanceLogin::matches(const QString& typedUser, const QString& typedPas
     return verifyPassword(passwordHash, typedPassword);
 }
 
+QString maintenancePasswordMessage()
+{
+    return QStringLiteral("A senha do login de manutenção não fica no banco de dados e não é trocada por aqui. "
+                          "Troque-a nas configurações da instalação: gere o hash da nova senha com "
+                          "\"lavrix --hash-senha\" e grave-o em SenhaHash, na seção LoginManutencao "
+                          "(veja o README).");
+}
+
 } // namespace lavrix::shell

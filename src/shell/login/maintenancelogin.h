@@ -28,4 +28,8 @@ struct MaintenanceLogin {
     QString sessionCode() const { return user.toUpper(); }
 };
 
+// What the password-change dialog answers the maintenance login: its
+// password is changed in the installation settings, not in the database.
+QString maintenancePasswordMessage();
+
 } // namespace lavrix::shell

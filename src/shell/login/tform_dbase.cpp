@@ -1,6 +1,7 @@
 #include "shell/login/tform_dbase.h"
 
 #include "core/routines/installation.h"
+#include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "shell/login/connectionchoice.h"
 #include "shell/login/titlepanel.h"
@@ -34,7 +35,7 @@ TForm_dBase::TForm_dBase(QWidget* parent) : QDialog(parent)
     m_select->setObjectName(QStringLiteral("BitBtn1"));
     m_select->setDefault(true);
     layout->addWidget(m_select, 0, Qt::AlignCenter);
-    connect(m_select, &QPushButton::clicked, this, &TForm_dBase::BitBtn1Click);
+    ui::conecta(m_select, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 }
 
 void TForm_dBase::Inicia(const QString& path)
@@ -72,7 +73,7 @@ void TForm_dBase::fill(int lineCount)
     for (const core::TDBase& e : m_entries) {
         auto* r = new QRadioButton(e.Name, m_group);
         r->setObjectName(QStringLiteral("RadioGroup1_%1").arg(m_radios.size()));
-        connect(r, &QRadioButton::toggled, this, [this] { RadioGroup1Click(); });
+        ui::conecta(r, &QRadioButton::toggled, this, [this] { RadioGroup1Click(); });
         m_groupLayout->addWidget(r);
         m_radios << r;
     }

@@ -1,13 +1,13 @@
 #include "shell/login/tform_pass.h"
 
+#include "core/datamodule/tdatam_ger.h"
 #include "core/routines/installation.h"
 #include "core/session.h"
 #include "platform/db/dberror.h"
-#include "platform/db/query.h"
+#include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "shell/login/connectionchoice.h"
-#include "shell/login/maintenancelogin.h"
-#include "shell/login/passwordroutines.h"
+#include "shell/login/loginsteps.h"
 #include "shell/login/titlepanel.h"
 #include "shell/login/tform_trocasenha.h"
 
@@ -30,9 +30,6 @@ namespace lavrix::shell {
 
 namespace {
 
-// The administrator's access string.
-QString administratorAccess() { return QStringLiteral("R8M8P8B8D8A8C8T8"); }
-
 db::ConnectionTarget chosenTarget()
 {
     return db::ConnectionTarget::parse(connectionChoice().target, core::InstallationSettings::folder());
@@ -53,37 +50,6 @@ void connectionFailed(const db::DbError& e)
 bool applicationLoginMode()
 {
     return connectionChoice().hasCredentials() || chosenTarget().engine == db::Engine::SQLite;
-}
-
-bool parameterIsTrue(db::Database& db, const QString& name)
-{
-    db::Query q = db.query(QStringLiteral("SELECT ParametroBool FROM Rirod_Parametros WHERE SiglaParametro = :s "
-                                          "ORDER BY id_parametro LIMIT 1"),
-                           {{QStringLiteral("s"), name}});
-    q.exec();
-    return q.next() && q.text(QStringLiteral("ParametroBool")) == QLatin1String("V");
-}
-
-bool fillSessionFromRow(db::Database& db, const QString& code)
-{
-    db::Query q = db.query(QStringLiteral("SELECT id_usuario, Codigo, Ac_area, CPFCGC, Cliente_codigo, TodasUN, Unidade, "
-                                          "TravarSistema, DiasSemFT, ArqResumo FROM Rirod_Sistema WHERE Codigo = :c"),
-                           {{QStringLiteral("c"), code}});
-    q.exec();
-    if (!q.next() || q.text(QStringLiteral("Codigo")) != code) return false;
-    core::Session& s = core::session();
-    s.clear();
-    s.userCode = q.text(QStringLiteral("Codigo")).trimmed().left(20);
-    s.userId = q.toInt(QStringLiteral("id_usuario"));
-    s.access = q.text(QStringLiteral("Ac_area")).trimmed().left(40);
-    s.lawyerCode = q.text(QStringLiteral("CPFCGC")).trimmed().left(20);
-    s.clientCode = q.text(QStringLiteral("Cliente_codigo")).trimmed();
-    s.allUnits = q.toInt(QStringLiteral("TodasUN")) == 1;
-    s.unit = q.text(QStringLiteral("Unidade")).trimmed().left(25);
-    s.forcedTimesheet = q.toInt(QStringLiteral("TravarSistema")) != 0;
-    s.forcedTimesheetDays = s.forcedTimesheet ? q.toInt(QStringLiteral("DiasSemFT")) : 0;
-    s.folderSummaryTemplate = q.text(QStringLiteral("ArqResumo"));
-    return true;
 }
 
 TForm_pass::TForm_pass(QWidget* parent) : QDialog(parent)
@@ -142,10 +108,10 @@ TForm_pass::TForm_pass(QWidget* parent) : QDialog(parent)
     tick();
     m_timer->start();
 
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_user, &QLineEdit::returnPressed, this, [this] { m_password->setFocus(); });
-    connect(m_changePassword, &QToolButton::clicked, this, &TForm_pass::SB_Editar_SenhaClick);
+    ui::conecta(m_ok, &QPushButton::clicked, this, [this] { accept(); });
+    ui::conecta(m_cancel, &QPushButton::clicked, this, [this] { reject(); });
+    ui::conecta(m_user, &QLineEdit::returnPressed, this, [this] { m_password->setFocus(); });
+    ui::conecta(m_changePassword, &QToolButton::clicked, this, [this] { SB_Editar_SenhaClick(); });
 }
 
 void TForm_pass::showEvent(QShowEvent* e)
@@ -192,77 +158,49 @@ int TForm_pass::entrar()
         return TryAgain;
     }
 
-    db::Database db;
-    bool noServerLogin = true;
-    try {
-        if (!appMode) {
-            db = db::Database::open(target, typedUser, typedPassword);
-        } else {
-            if (target.engine == db::Engine::PostgreSQL && !typedUser.isEmpty()) {
-                try {
-                    db::Database::open(target, typedUser, typedPassword).close();
-                    noServerLogin = false;
-                } catch (const db::DbError&) {
-                }
-            }
-            db = db::Database::open(target, choice.user, choice.password);
-        }
-    } catch (const db::DbError& e) {
-        connectionFailed(e);
+    LoginConnectionResult connection =
+        connectForLogin({target, appMode, typedUser, typedPassword, choice.user, choice.password});
+    if (connection.error) {
+        connectionFailed(*connection.error);
         return TryAgain;
     }
-
-    const MaintenanceLogin maintenance = MaintenanceLogin::fromSettings();
-    const bool isMaintenance = maintenance.matches(typedUser, typedPassword);
-    QString lookup = typedUser;
-    if (appMode && !isMaintenance) {
-        if (typedUser.isEmpty() || typedPassword.isEmpty()) {
-            ui::warning(QStringLiteral("Usuário e/ou senha inválido(s) !"));
-            return fail(db);
-        }
-        const db::Database previous = core::database();
-        core::setDatabase(db);
-        AccessOutcome out;
-        const bool accepted = ControleAcessoUsuario(db, typedUser, typedPassword, out, 1,
-                                                    noServerLogin ? loginErroMarker() : QString(), false);
-        if (!accepted) {
-            if (out.mustRenew) {
-                ui::warning(QStringLiteral("Você deve renovar sua senha  !"));
-                TForm_trocaSenha change(this);
-                change.setTag(3);
-                change.setUsuario(typedUser);
-                change.setCurrentPassword(typedPassword, out.keepCurrent);
-                change.exec();
-                if (out.keepCurrent) m_password->clear();
-            }
-            core::setDatabase(previous);
-            return fail(db);
-        }
-        if (!out.programUser.isEmpty()) lookup = out.programUser;
-    }
-
+    db::Database db = connection.db;
+    // The login's connection is the program's while the steps run (the
+    // logon service and the change dialog work on it); the previous one
+    // comes back unless every step passes.
+    core::ScopedDatabase swap(db);
     try {
-        if (isMaintenance) {
-            const QVariant id = db.scalar(QStringLiteral("SELECT id_usuario FROM Rirod_Sistema WHERE Codigo = :c"),
-                                          {{QStringLiteral("c"), maintenance.sessionCode()}});
-            core::Session& s = core::session();
-            s.clear();
-            s.userCode = maintenance.sessionCode();
-            s.userId = id.isValid() ? id.toInt() : -1;
-            s.access = administratorAccess();
-            s.lawyerCode = maintenance.lawyerCode;
-            s.allUnits = true;
-        } else if (!fillSessionFromRow(db, lookup)) {
+        const std::optional<core::Session> maintenance = maintenanceSession(db, {typedUser, typedPassword});
+        QString userCode = typedUser;
+        if (appMode && !maintenance) {
+            const AccessControlResult access = controlAccess(db, {typedUser, typedPassword, connection.typedIsServerLogin});
+            if (!access.accepted) {
+                if (access.mustRenew) renewPassword(typedUser, typedPassword, access.keepCurrent);
+                return fail(db);
+            }
+            userCode = access.userCode;
+        }
+        if (!openSession(db, {userCode, maintenance}).opened) {
             ui::error(QStringLiteral("Usuário não cadastrado no arquivo de acessos"));
             return fail(db);
         }
-        core::setDatabase(db);
-        core::session().sessionRow = RegistraSessaoUsuario(db);
     } catch (const db::DbError& e) {
         connectionFailed(e);
         return fail(db);
     }
+    swap.keep();
     return LoggedIn;
+}
+
+void TForm_pass::renewPassword(const QString& user, const QString& typedPassword, bool keepCurrent)
+{
+    ui::warning(QStringLiteral("Você deve renovar sua senha  !"));
+    TForm_trocaSenha change(this);
+    change.setTag(3);
+    change.setUsuario(user);
+    change.setCurrentPassword(typedPassword, keepCurrent);
+    change.exec();
+    if (keepCurrent) m_password->clear();
 }
 
 void TForm_pass::SB_Editar_SenhaClick()
@@ -279,19 +217,18 @@ void TForm_pass::SB_Editar_SenhaClick()
         connectionFailed(e);
         return;
     }
-    if (parameterIsTrue(db, QStringLiteral("LoginViaAD"))) {
-        ui::warning(QStringLiteral("O sistema está configurado para realizar login via AD (Active Directory), portanto, a "
-                                   "troca de senha não pode ser realizada via Lavrix."));
-        db.close();
-        return;
+    {
+        core::ScopedDatabase swap(db);
+        if (core::datamGer().parametros().logico(db, QStringLiteral("LoginViaAD"))) {
+            ui::warning(QStringLiteral("O sistema está configurado para realizar login via AD (Active Directory), "
+                                       "portanto, a troca de senha não pode ser realizada via Lavrix."));
+        } else {
+            TForm_trocaSenha change(this);
+            change.setTag(0);
+            change.setUsuario(typedUser);
+            change.exec();
+        }
     }
-    const db::Database previous = core::database();
-    core::setDatabase(db);
-    TForm_trocaSenha change(this);
-    change.setTag(0);
-    change.setUsuario(typedUser);
-    change.exec();
-    core::setDatabase(previous);
     db.close();
 }
 

@@ -40,6 +40,8 @@ protected:
 
 private:
     int fail(db::Database& db);
+    // The password-change dialog of a user who must renew the password.
+    void renewPassword(const QString& user, const QString& typedPassword, bool keepCurrent);
 
     QLineEdit* m_user;
     QLineEdit* m_password;
@@ -56,12 +58,5 @@ private:
 // with credentials, and always on the embedded engine (it has no logins of
 // its own to check the typed password).
 bool applicationLoginMode();
-
-// Fills the session from the user's row of Rirod_Sistema (exact code);
-// false when there is none.
-bool fillSessionFromRow(db::Database& db, const QString& code);
-
-// A named parameter's boolean value ("V" is true), read directly.
-bool parameterIsTrue(db::Database& db, const QString& name);
 
 } // namespace lavrix::shell

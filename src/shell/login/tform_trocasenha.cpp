@@ -3,8 +3,10 @@
 #include "core/audit/audit.h"
 #include "core/session.h"
 #include "platform/db/query.h"
+#include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "shell/login/connectionchoice.h"
+#include "shell/login/maintenancelogin.h"
 #include "shell/login/passwordroutines.h"
 #include "shell/security/passwordpolicy.h"
 
@@ -77,8 +79,8 @@ TForm_trocaSenha::TForm_trocaSenha(QWidget* parent) : QDialog(parent)
     m_memo->setReadOnly(true);
     rules->addWidget(m_memo);
     top->addWidget(m_rules);
-    connect(m_change, &QPushButton::clicked, this, &TForm_trocaSenha::Button1Click);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    ui::conecta(m_change, &QPushButton::clicked, this, [this] { Button1Click(); });
+    ui::conecta(m_cancel, &QPushButton::clicked, this, [this] { reject(); });
     connect(this, &QDialog::finished, this, [this] { m_edit1->setEnabled(true); });
 }
 
@@ -157,6 +159,12 @@ void TForm_trocaSenha::Button1Click()
         }
     } else {
         bool mustRenew = false;
+        // The maintenance login has no password in the database: its own is
+        // kept in the installation settings.
+        if ((m_tag == 0 || m_tag == 4) && MaintenanceLogin::fromSettings().matches(user, m_edit1->text())) {
+            ui::warning(maintenancePasswordMessage());
+            return;
+        }
         if ((m_tag == 0 || m_tag == 4) && !VerificaSenhaUsuario(db, user, m_edit1->text(), mustRenew)) {
             ui::error(QStringLiteral("Senha atual não confere !"));
             return;

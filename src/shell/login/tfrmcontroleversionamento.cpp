@@ -3,6 +3,7 @@
 #include "core/audit/audit.h"
 #include "core/session.h"
 #include "platform/db/query.h"
+#include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 
 #include <QCheckBox>
@@ -53,13 +54,13 @@ TfrmControleVersionamento::TfrmControleVersionamento(QWidget* parent) : QDialog(
     m_apply->setObjectName(QStringLiteral("bbtAplicar"));
     layout->addWidget(m_apply, 0, Qt::AlignRight);
     // Ticking one box clears the other; unticking leaves the other alone.
-    connect(m_refuse, &QCheckBox::clicked, this, [this](bool on) {
+    ui::conecta(m_refuse, &QCheckBox::clicked, this, [this](bool on) {
         if (on) m_permit->setChecked(false);
     });
-    connect(m_permit, &QCheckBox::clicked, this, [this](bool on) {
+    ui::conecta(m_permit, &QCheckBox::clicked, this, [this](bool on) {
         if (on) m_refuse->setChecked(false);
     });
-    connect(m_apply, &QPushButton::clicked, this, [this] { bbtAplicarClick(); });
+    ui::conecta(m_apply, &QPushButton::clicked, this, [this] { bbtAplicarClick(); });
     load();
 }
 

@@ -1,6 +1,7 @@
 #include "shell/main/childwindows.h"
 
 #include "ui_common/acesso.h"
+#include "ui_common/comunicaerro.h"
 
 #include <QAction>
 #include <QDialog>
@@ -19,6 +20,7 @@ QWidget* ChildWindows::adiciona(QWidget* w)
     w->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow* sub = m_area->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    ui_common::DesabilitaMinimizar(sub);
     // The frame goes with its screen.
     connect(w, &QObject::destroyed, sub, [sub] { sub->close(); });
     connect(w, &QObject::destroyed, this, &ChildWindows::filhasMudaram);
@@ -56,6 +58,7 @@ int ChildWindows::abreModal(const std::function<QDialog*()>& factory, const QStr
     QDialog* d = factory();
     if (!d) return QDialog::Rejected;
     d->setAttribute(Qt::WA_DeleteOnClose, false);
+    ui_common::DesabilitaMinimizar(d);
     const int result = d->exec();
     delete d;
     return result;

@@ -1,8 +1,10 @@
 #include "shell/main/tmain_form.h"
 
 #include "platform/ui/prompt.h"
+#include "shell/errors/tfrm_comunica_erro.h"
 #include "shell/main/instalacao.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -133,6 +135,17 @@ QObject* TMain_Form::modulo(const QString& nome) const
 {
     auto it = m_modulos.find(nome);
     return it == m_modulos.end() ? nullptr : it->second;
+}
+
+void TMain_Form::TrataExcecao(QObject* sender, const std::exception& e)
+{
+    TFrm_Comunica_Erro::comunica(sender, e, QString());
+    if (ReabrirSessao) {
+        // The user switch restarts the user's work silently while the flag is set.
+        if (auto* troca = findChild<QAbstractButton*>(QStringLiteral("SpeedButton11")); troca && troca->isEnabled())
+            troca->click();
+    }
+    ReabrirSessao = false;
 }
 
 void TMain_Form::showEvent(QShowEvent* e)

@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <exception>
 #include <functional>
 #include <map>
 
@@ -58,6 +59,21 @@ public:
     // Runs once, when the window is first shown, after the installation
     // values are read (the start sequence installs itself here).
     std::function<void(TMain_Form&)> aoMostrarPrimeiraVez;
+
+    // The state of the program's connection, written by the lost-connection
+    // handling: lost and not yet re-established; errors of missing fields are
+    // consequences of the loss; the user's work restarts (silent user switch)
+    // at the next pass through the error path.
+    bool ConexaoPerdida = false;
+    bool TratarCampoAusente = false;
+    bool ReabrirSessao = false;
+
+    // The program's error path for an error no screen handled: the global
+    // error dialog, then the silent user switch when a reconnection asked for
+    // it (ApplicationEvents1Exception is the same for errors that escaped an
+    // event handler).
+    void TrataExcecao(QObject* sender, const std::exception& e);
+    void ApplicationEvents1Exception(QObject* sender, const std::exception& e) { TrataExcecao(sender, e); }
 
 protected:
     void showEvent(QShowEvent* e) override;

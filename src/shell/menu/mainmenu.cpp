@@ -1,8 +1,10 @@
 #include "shell/menu/mainmenu.h"
 
 #include "core/access/access.h"
+#include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "core/serviceregistry.h"
+#include "ui_common/comunicaerro.h"
 #include "ui_common/screenregistry.h"
 
 #include <QAction>
@@ -50,7 +52,7 @@ void MainMenu::build()
             a = (c.flags & CmdSeparator) ? parentMenu->addSeparator() : parentMenu->addAction(caption);
             if (*c.shortcut) a->setShortcut(QKeySequence(QString::fromLatin1(c.shortcut)));
             if (!(c.flags & CmdSeparator) && c.opening != Opening::NoAction)
-                connect(a, &QAction::triggered, this, [this, name] { run(name); });
+                ui::conecta(a, &QAction::triggered, this, [this, name] { run(name); });
         }
         a->setObjectName(name);
         a->setVisible(!(c.flags & CmdHidden));
@@ -83,7 +85,7 @@ void MainMenu::build()
             QAction* holder = bar->addWidget(b);
             holder->setObjectName(name + QStringLiteral("_acao"));
             holder->setVisible(!t.hidden);
-            connect(b, &QToolButton::clicked, this, [this, command] { run(command); });
+            ui::conecta(b, &QToolButton::clicked, this, [this, command] { run(command); });
             m_buttons.insert(name, b);
         };
         add(m_speedPanel, t.speedButton);
@@ -148,6 +150,7 @@ void MainMenu::showChild(QWidget* w)
     if (auto* area = qobject_cast<QMdiArea*>(m_window->centralWidget()); area && !qobject_cast<QDialog*>(w)) {
         QMdiSubWindow* sub = area->addSubWindow(w);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        ui_common::DesabilitaMinimizar(sub);
         sub->show();
         area->setActiveSubWindow(sub);
         return;
@@ -165,6 +168,8 @@ QWidget* MainMenu::create(const MenuCommand& c)
         return nullptr;
     }
     QWidget* w = factory(m_window, ui_common::ScreenRequest{screen, QString::fromLatin1(c.entry), c.name()});
+    // A screen of its own window (not a child of the main window's area).
+    if (w && (w->isWindow() || qobject_cast<QDialog*>(w))) ui_common::DesabilitaMinimizar(w);
     if (w) emit screenOpened(screen, w);
     return w;
 }

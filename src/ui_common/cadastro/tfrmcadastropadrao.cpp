@@ -5,9 +5,9 @@
 #include "platform/dataset/fieldlink.h"
 #include "platform/dataset/recordsetmodel.h"
 #include "platform/ui/failure.h"
+#include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/acesso.h"
-#include "ui_common/screenaction.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -121,14 +121,14 @@ TfrmCadastroPadrao::TfrmCadastroPadrao(Variante variante, QWidget* parent)
     db::bindView(grid, qryPadrao);
     main->addWidget(grid, 1);
 
-    conecta(btnProcura, &QPushButton::clicked, this, [this] { btnProcuraClick(); });
-    conecta(btnInserir, &QPushButton::clicked, this, [this] { btnInserirClick(); });
-    conecta(btnEditar, &QPushButton::clicked, this, [this] { btnEditarClick(); });
-    conecta(btnGravar, &QPushButton::clicked, this, [this] { btnGravarClick(); });
-    conecta(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
-    conecta(btnApagar, &QPushButton::clicked, this, [this] { btnApagarClick(); });
-    conecta(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
-    conecta(btnRelatorio, &QPushButton::clicked, this, [this] { btnRelatorioClick(); });
+    ui::conecta(btnProcura, &QPushButton::clicked, this, [this] { btnProcuraClick(); });
+    ui::conecta(btnInserir, &QPushButton::clicked, this, [this] { btnInserirClick(); });
+    ui::conecta(btnEditar, &QPushButton::clicked, this, [this] { btnEditarClick(); });
+    ui::conecta(btnGravar, &QPushButton::clicked, this, [this] { btnGravarClick(); });
+    ui::conecta(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
+    ui::conecta(btnApagar, &QPushButton::clicked, this, [this] { btnApagarClick(); });
+    ui::conecta(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
+    ui::conecta(btnRelatorio, &QPushButton::clicked, this, [this] { btnRelatorioClick(); });
     HabilitaCamposPadrao();
 }
 

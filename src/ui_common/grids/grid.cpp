@@ -2,6 +2,7 @@
 
 #include "platform/dataset/recordsetmodel.h"
 #include "platform/report/format.h"
+#include "platform/ui/handlerguard.h"
 #include "ui_common/grids/cellpainter.h"
 #include "ui_common/grids/gridtexts.h"
 
@@ -57,13 +58,13 @@ Grid::Grid(QWidget* parent, Kind kind) : QWidget(parent), m_kind(kind)
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);
     header->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(header, &QHeaderView::sectionClicked, this, [this](int logical) {
+    ui::conecta(header, &QHeaderView::sectionClicked, this, [this](int logical) {
         const Qt::SortOrder order = m_model->sortColumn() == logical && m_model->sortOrder() == Qt::AscendingOrder
                                         ? Qt::DescendingOrder
                                         : Qt::AscendingOrder;
         setSort(logical, order);
     });
-    connect(header, &QHeaderView::customContextMenuRequested, this, &Grid::headerMenu);
+    ui::conecta(header, &QHeaderView::customContextMenuRequested, this, [this](const QPoint& p) { headerMenu(p); });
     connect(header, &QHeaderView::sectionResized, this, [this](int logical, int, int size) {
         if (logical < columnCount()) m_model->column(logical).width = size;
         placeRowEditors();
@@ -113,14 +114,7 @@ void Grid::setSourceModel(QAbstractItemModel* model, bool createColumns)
     // A record set's grid paints its focused row by the record set's state.
     if (auto* records = qobject_cast<db::RecordSetModel*>(model); records && records->recordSet() && !m_state) {
         QPointer<db::RecordSet> rs = records->recordSet();
-        m_state = [rs] {
-            if (!rs) return DataSetState::Browse;
-            switch (rs->state()) {
-            case db::DataSetState::Edit: return DataSetState::Edit;
-            case db::DataSetState::Insert: return DataSetState::Insert;
-            default: return DataSetState::Browse;
-            }
-        };
+        m_state = [rs] { return rs ? rs->state() : DataSetState::Inactive; };
         connect(rs, &db::RecordSet::stateChanged, m_view->viewport(), qOverload<>(&QWidget::update));
     }
     if (createColumns && columnCount() == 0 && model) {
@@ -312,41 +306,46 @@ void Grid::headerMenu(const QPoint& pos)
 {
     const int logical = m_view->header()->logicalIndexAt(pos);
     QMenu menu(this);
+    auto item = [&](const QString& text, auto handler) {
+        QAction* a = menu.addAction(text);
+        ui::conecta(a, &QAction::triggered, this, std::move(handler));
+        return a;
+    };
     if (logical >= 0) {
         if (!m_model->grouping().contains(logical)) {
-            menu.addAction(gridText(QStringLiteral("cxSGridGroupByThisField")), this, [this, logical] {
+            item(gridText(QStringLiteral("cxSGridGroupByThisField")), [this, logical] {
                 QList<int> g = m_model->grouping();
                 g << logical;
                 setGrouping(g);
             });
         } else {
-            menu.addAction(gridText(QStringLiteral("cxSGridRemoveThisGroupItem")), this, [this, logical] {
+            item(gridText(QStringLiteral("cxSGridRemoveThisGroupItem")), [this, logical] {
                 QList<int> g = m_model->grouping();
                 g.removeAll(logical);
                 setGrouping(g);
             });
         }
-        menu.addAction(gridText(QStringLiteral("cxSGridSortColumnAsc")), this, [this, logical] { setSort(logical, Qt::AscendingOrder); });
-        menu.addAction(gridText(QStringLiteral("cxSGridSortColumnDesc")), this, [this, logical] { setSort(logical, Qt::DescendingOrder); });
-        menu.addAction(gridText(QStringLiteral("cxSGridClearSorting")), this, [this] { setSort(-1, Qt::AscendingOrder); });
+        item(gridText(QStringLiteral("cxSGridSortColumnAsc")), [this, logical] { setSort(logical, Qt::AscendingOrder); });
+        item(gridText(QStringLiteral("cxSGridSortColumnDesc")), [this, logical] { setSort(logical, Qt::DescendingOrder); });
+        item(gridText(QStringLiteral("cxSGridClearSorting")), [this] { setSort(-1, Qt::AscendingOrder); });
         QAction* sum = menu.addAction(gridText(QStringLiteral("cxSGridSumMenuItem")));
         sum->setCheckable(true);
         sum->setChecked(column(logical).footerSum);
-        connect(sum, &QAction::toggled, this, [this, logical](bool on) {
+        ui::conecta(sum, &QAction::toggled, this, [this, logical](bool on) {
             updateColumn(logical, [on](GridColumn& c) { c.footerSum = on; });
             if (on && !m_footerVisible) setFooterVisible(true);
         });
-        menu.addAction(gridText(QStringLiteral("cxSGridRemoveColumn")), this, [this, logical] { setColumnVisible(logical, false); });
+        item(gridText(QStringLiteral("cxSGridRemoveColumn")), [this, logical] { setColumnVisible(logical, false); });
         menu.addSeparator();
     }
     QAction* groupBox = menu.addAction(gridText(QStringLiteral("cxSGridGroupByBox")));
     groupBox->setCheckable(true);
     groupBox->setChecked(m_groupBoxVisible);
-    connect(groupBox, &QAction::toggled, this, &Grid::setGroupBoxVisible);
+    ui::conecta(groupBox, &QAction::toggled, this, [this](bool on) { setGroupBoxVisible(on); });
     QAction* footer = menu.addAction(gridText(QStringLiteral("cxSGridFooter")));
     footer->setCheckable(true);
     footer->setChecked(m_footerVisible);
-    connect(footer, &QAction::toggled, this, &Grid::setFooterVisible);
+    ui::conecta(footer, &QAction::toggled, this, [this](bool on) { setFooterVisible(on); });
     menu.exec(m_view->header()->mapToGlobal(pos));
 }
 
@@ -358,7 +357,7 @@ void Grid::rebuildFilterEditors()
         e->setObjectName(QStringLiteral("filter_%1").arg(c));
         e->setPlaceholderText(m_filterHint);
         e->setFont(m_view->font());
-        connect(e, &QLineEdit::textChanged, this, [this, e](const QString& t) {
+        ui::conecta(e, &QLineEdit::textChanged, this, [this, e](const QString& t) {
             const int col = int(m_filterEditors.indexOf(e));
             if (col >= 0) m_model->setFilter(col, t);
         });

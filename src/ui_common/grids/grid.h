@@ -8,6 +8,7 @@
 //
 // A column's field is matched against the source model's horizontal
 // header: its Qt::UserRole data (the field name) or else its display text.
+#include "platform/dataset/datasetstate.h"
 #include "ui_common/grids/gridmodel.h"
 
 #include <QTreeView>
@@ -22,7 +23,7 @@ namespace lavrix::ui_common {
 
 // The state of the record set a grid shows (the cell painter tells the
 // focused row apart by it).
-enum class DataSetState { Browse, Edit, Insert };
+using db::DataSetState;
 
 class Grid : public QWidget {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "ui_common/grids/gridmodel.h"
 
 #include "platform/dataset/recordsetmodel.h"
+#include "platform/db/sqltext.h"
 #include "platform/money/currency.h"
 #include "platform/report/datasource.h"
 #include "platform/report/format.h"
@@ -11,16 +12,6 @@
 #include <algorithm>
 
 namespace lavrix::ui_common {
-
-QString foldText(const QString& s)
-{
-    QString d = s.normalized(QString::NormalizationForm_D);
-    QString out;
-    out.reserve(d.size());
-    for (QChar c : d)
-        if (c.category() != QChar::Mark_NonSpacing) out += c.toLower();
-    return out;
-}
 
 int compareValues(const QVariant& a, const QVariant& b)
 {
@@ -41,7 +32,7 @@ int compareValues(const QVariant& a, const QVariant& b)
         const QDateTime x = a.toDateTime(), y = b.toDateTime();
         return x < y ? -1 : (y < x ? 1 : 0);
     }
-    const int c = QString::compare(foldText(a.toString()), foldText(b.toString()));
+    const int c = QString::compare(db::fold(a.toString()), db::fold(b.toString()));
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
@@ -225,7 +216,7 @@ bool GridModel::passes(const QModelIndex& source) const
     for (size_t i = 0; i < m_filters.size(); ++i) {
         if (m_filters[i].isEmpty()) continue;
         const QString text = displayText(int(i), sourceValue(source, int(i)));
-        if (!foldText(text).contains(foldText(m_filters[i]))) return false;
+        if (!db::fold(text).contains(db::fold(m_filters[i]))) return false;
     }
     return true;
 }

@@ -121,9 +121,8 @@ private:
 };
 
 // Compares two values for sorting: numbers and amounts by value, dates by
-// date, text without regard to case and accents.
+// date, text without regard to case and accents (db::fold, as the
+// database compares).
 int compareValues(const QVariant& a, const QVariant& b);
-// Text without accents, lower case (filter and text sorting).
-QString foldText(const QString& s);
 
 } // namespace lavrix::ui_common

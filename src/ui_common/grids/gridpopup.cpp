@@ -1,5 +1,6 @@
 #include "ui_common/grids/gridpopup.h"
 
+#include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/grids/tfrm_personalizar_grid.h"
 #include "ui_common/grids/gridexport.h"
@@ -30,7 +31,7 @@ QMenu* gridPopupMenu()
     auto add = [&](const char* name, const QString& text, void (*handler)(Grid*)) {
         QAction* a = menu->addAction(text);
         a->setObjectName(QLatin1String(name));
-        QObject::connect(a, &QAction::triggered, [handler] {
+        ui::conecta(a, &QAction::triggered, a, [handler] {
             if (Grid* g = gridOfMenu(menu)) handler(g);
         });
     };

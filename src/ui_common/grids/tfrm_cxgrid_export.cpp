@@ -1,6 +1,7 @@
 #include "ui_common/grids/tfrm_cxgrid_export.h"
 
 #include "core/session.h"
+#include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/grids/tfrm_personalizar_grid.h"
 #include "ui_common/grids/gridexport.h"
@@ -27,7 +28,7 @@ TFrm_cxGrid_Export::TFrm_cxGrid_Export(QWidget* parent) : QDialog(parent)
         auto* b = new QPushButton(text, this);
         b->setObjectName(QLatin1String(name));
         b->setToolTip(hint);
-        connect(b, &QPushButton::clicked, this, slot);
+        ui::conecta(b, &QPushButton::clicked, this, [this, slot] { (this->*slot)(); });
         top->addWidget(b);
     };
     button("Btn_Exportar", QStringLiteral("Exportar"), QString(), &TFrm_cxGrid_Export::Btn_ExportarClick);

@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "platform/dataset/recordsetmodel.h"
 #include "platform/db/query.h"
+#include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/grids/gridlayout.h"
 
@@ -44,8 +45,8 @@ QStringList chooseWithDialog(QWidget* parent, const QList<QPair<QString, QString
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    ui::conecta(buttons, &QDialogButtonBox::accepted, &d, [&d] { d.accept(); });
+    ui::conecta(buttons, &QDialogButtonBox::rejected, &d, [&d] { d.reject(); });
     auto* l = new QVBoxLayout(&d);
     l->addWidget(list);
     l->addWidget(buttons);
@@ -84,19 +85,19 @@ TFrm_Personalizar_Grid::TFrm_Personalizar_Grid(QWidget* parent) : QDialog(parent
     auto popupAction = [&](const char* name, const QString& text, void (TFrm_Personalizar_Grid::*slot)()) {
         QAction* a = m_popup->addAction(text);
         a->setObjectName(QLatin1String(name));
-        connect(a, &QAction::triggered, this, slot);
+        ui::conecta(a, &QAction::triggered, this, [this, slot] { (this->*slot)(); });
     };
     popupAction("Alterardescrio1", QStringLiteral("Alterar descrição"), &TFrm_Personalizar_Grid::Alterardescrio1Click);
     popupAction("Alterartamanho1", QStringLiteral("Alterar tamanho"), &TFrm_Personalizar_Grid::Alterartamanho1Click);
     popupAction("Alteraralinhamento1", QStringLiteral("Alterar alinhamento"), &TFrm_Personalizar_Grid::Alteraralinhamento1Click);
-    connect(m_inGrid, &QWidget::customContextMenuRequested, this,
+    ui::conecta(m_inGrid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { m_popup->exec(m_inGrid->viewport()->mapToGlobal(p)); });
 
     auto button = [&](const char* name, const QString& text, const QString& hint, void (TFrm_Personalizar_Grid::*slot)()) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(QLatin1String(name));
         b->setToolTip(hint);
-        connect(b, &QPushButton::clicked, this, slot);
+        ui::conecta(b, &QPushButton::clicked, this, [this, slot] { (this->*slot)(); });
         return b;
     };
     auto* middle = new QVBoxLayout;
@@ -111,7 +112,7 @@ TFrm_Personalizar_Grid::TFrm_Personalizar_Grid(QWidget* parent) : QDialog(parent
     auto* edit = new QPushButton(QStringLiteral("..."), this);
     edit->setObjectName(QStringLiteral("SB_EditarGrid"));
     edit->setToolTip(QStringLiteral("Editar"));
-    connect(edit, &QPushButton::clicked, this, [this, edit] { m_popup->exec(edit->mapToGlobal(QPoint(0, edit->height()))); });
+    ui::conecta(edit, &QPushButton::clicked, this, [this, edit] { m_popup->exec(edit->mapToGlobal(QPoint(0, edit->height()))); });
     right->addWidget(edit);
     right->addStretch();
 
@@ -136,11 +137,11 @@ TFrm_Personalizar_Grid::TFrm_Personalizar_Grid(QWidget* parent) : QDialog(parent
     m_users = new QComboBox(this);
     m_users->setObjectName(QStringLiteral("Cb_Usuario"));
     m_users->setMinimumWidth(200);
-    connect(m_rowHeight, &QSpinBox::valueChanged, this, [this](int v) {
+    ui::conecta(m_rowHeight, &QSpinBox::valueChanged, this, [this](int v) {
         if (m_preview) m_preview->setRowHeight(v);
         if (m_live) m_live->setRowHeight(v);
     });
-    connect(m_font, &QSpinBox::valueChanged, this, [this](int v) {
+    ui::conecta(m_font, &QSpinBox::valueChanged, this, [this](int v) {
         for (Grid* g : {m_preview, m_live}) {
             if (!g) continue;
             QFont f = g->gridFont();
@@ -148,11 +149,11 @@ TFrm_Personalizar_Grid::TFrm_Personalizar_Grid(QWidget* parent) : QDialog(parent
             g->setGridFont(f);
         }
     });
-    connect(m_filter, &QCheckBox::toggled, this, [this](bool on) {
+    ui::conecta(m_filter, &QCheckBox::toggled, this, [this](bool on) {
         if (m_preview) m_preview->setFilterRowVisible(on);
         if (m_live) m_live->setFilterRowVisible(on);
     });
-    connect(m_group, &QCheckBox::toggled, this, [this](bool on) {
+    ui::conecta(m_group, &QCheckBox::toggled, this, [this](bool on) {
         if (m_preview) m_preview->setGroupBoxVisible(on);
         if (m_live) m_live->setGroupBoxVisible(on);
     });

@@ -2,6 +2,7 @@
 
 #include "core/session.h"
 #include "platform/report/previewdialog.h"
+#include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/reports/relatorios.h"
 
@@ -42,7 +43,7 @@ TFrm_ExecutaRelatorio::TFrm_ExecutaRelatorio(report::Report& report, const QStri
     close->setToolTip(QStringLiteral("Fechar"));
     close->setFlat(true);
     close->setStyleSheet(QStringLiteral("color: white;"));
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    ui::conecta(close, &QPushButton::clicked, this, [this] { reject(); });
     auto* top = new QHBoxLayout(m_top);
     top->addWidget(m_title, 1);
     top->addWidget(close);
@@ -53,7 +54,7 @@ TFrm_ExecutaRelatorio::TFrm_ExecutaRelatorio(report::Report& report, const QStri
         b->setObjectName(QLatin1String(name));
         b->setToolTip(hint);
         b->setFlat(true);
-        connect(b, &QPushButton::clicked, this, slot);
+        ui::conecta(b, &QPushButton::clicked, this, [this, slot] { (this->*slot)(); });
         buttons->addWidget(b);
         return b;
     };

@@ -1,0 +1,20 @@
+#pragma once
+// The agenda's entry for other screens, as the agenda subsystem installs
+// it. Callers use requireService<AgendaPrazos>(): while none is installed
+// the user is told the function is not available.
+#include <QString>
+
+namespace lavrix::core {
+
+class AgendaPrazos {
+public:
+    virtual ~AgendaPrazos() = default;
+    // Opens the agenda screen (creating it when its menu item is enabled)
+    // and starts it: mode "inserir" appends a new deadline for the folder,
+    // movement, lawyer and client; "prazoPasta" shows one entry of the folder
+    // with all statuses; no mode with an entry number opens that entry.
+    virtual void IniciaExt(const QString& cliente, const QString& advogado, int chamador, int indiceStatus,
+                           const QString& movimentacao, int prazo, const QString& modo, const QString& pasta) = 0;
+};
+
+} // namespace lavrix::core

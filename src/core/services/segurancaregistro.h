@@ -1,0 +1,24 @@
+#pragma once
+// Record-level security of folders, as the security subsystem installs it:
+// whether the logged user may change a folder. While none is installed no
+// folder is locked.
+#include <QString>
+
+namespace lavrix::core {
+
+class SegurancaRegistro {
+public:
+    virtual ~SegurancaRegistro() = default;
+    // Whether the user may change the folder; with mensagem a refusal shows
+    // its warning first. Called with a non-blank folder code only.
+    virtual bool PodeMovimentarPasta(const QString& pasta, bool mensagem) = 0;
+    // Forgets the answers kept for the session.
+    virtual void LimpaRegistraSemEditar() = 0;
+};
+
+// A blank folder code is refused without a message; otherwise the installed
+// rules answer (true while none are installed).
+bool PodeMovimentarPasta(const QString& pasta, bool mensagem);
+void LimpaRegistraSemEditar();
+
+} // namespace lavrix::core

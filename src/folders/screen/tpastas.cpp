@@ -1,0 +1,1354 @@
+#include "folders/screen/tpastas.h"
+
+#include "core/access/access.h"
+#include "core/access/accesscodes.h"
+#include "core/audit/audit.h"
+#include "core/audit/fieldaudit.h"
+#include "core/datamodule/tdatam_ger.h"
+#include "core/routines/concorrencia.h"
+#include "core/routines/contadores.h"
+#include "core/routines/datas.h"
+#include "core/routines/processos.h"
+#include "core/routines/safesave.h"
+#include "core/routines/texto.h"
+#include "core/routines/verificacoes.h"
+#include "core/serviceregistry.h"
+#include "core/services/agendaprazos.h"
+#include "core/services/correcaomonetaria.h"
+#include "core/services/dadospastas.h"
+#include "core/services/regrasperfil.h"
+#include "core/services/segurancaregistro.h"
+#include "core/services/sincronizacaopastas.h"
+#include "core/session.h"
+#include "platform/ui/failure.h"
+#include "folders/parties/regraspastas.h"
+#include "folders/screen/carimbopasta.h"
+#include "folders/screen/consultaspasta.h"
+#include "folders/screen/exclusaopasta.h"
+#include "folders/screen/fnumero_pasta.h"
+#include "folders/screen/ganchospasta.h"
+#include "platform/db/query.h"
+#include "platform/ui/failure.h"
+#include "platform/ui/prompt.h"
+#include "platform/ui/tfrm_nfse_mensagem.h"
+#include "ui_common/acesso.h"
+
+namespace lavrix::folders {
+
+using db::ColumnType;
+using db::DataSetState;
+using db::Field;
+using db::RecordSet;
+
+namespace {
+
+QString texto(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toString() : QString(); }
+
+bool vazio(const QVariant& v) { return texto(v).trimmed().isEmpty(); }
+
+// A memo's text on one line: carriage returns and line feeds become blanks.
+QString emUmaLinha(const QString& s)
+{
+    QString t = s.trimmed();
+    t.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return t;
+}
+
+// Writes an audit row; the audit writer never stops a save or a delete.
+void audita(const QString& arquivo, const QString& operacao, const QString& par1, const QString& par2,
+            const QString& cliente = {})
+{
+    try {
+        core::GravaSeg(arquivo, operacao, par1, par2, cliente);
+    } catch (const std::exception&) {
+    }
+}
+
+// The settings-row columns the folder record reads, read at each save so a
+// change made on another workstation applies at once.
+struct ConfiguracaoPasta {
+    bool obrigaUnidade = false;
+    bool obrigaContrato = false;
+    bool outraParteObrigatoria = false;
+    bool setorCusto = false;
+    bool segAltaPastas = false;
+    int pastaVObjeto = 0;
+    bool varaSeparada = false;
+    bool usaNovaDistribuicao = false;
+    QString setorOutraParte;
+};
+
+ConfiguracaoPasta leConfiguracao(db::Database& db)
+{
+    db::Query q = db.select(QStringLiteral(
+        "SELECT obriga_unidade, Obriga_contrato_pasta, OutraParte_Obrig, SetorCusto, Seg_AltaPastas, PastaVObjeto, "
+        "vara_separada, usa_nova_distribuicao, SetorOutraParte FROM Rirod_Default_"));
+    ConfiguracaoPasta c;
+    if (!q.next()) return c;
+    c.obrigaUnidade = q.toInt(QStringLiteral("obriga_unidade")) != 0;
+    c.obrigaContrato = q.toInt(QStringLiteral("Obriga_contrato_pasta")) != 0;
+    c.outraParteObrigatoria = q.toInt(QStringLiteral("OutraParte_Obrig")) != 0;
+    c.setorCusto = q.toInt(QStringLiteral("SetorCusto")) != 0;
+    c.segAltaPastas = q.toInt(QStringLiteral("Seg_AltaPastas")) != 0;
+    c.pastaVObjeto = q.toInt(QStringLiteral("PastaVObjeto"));
+    c.varaSeparada = q.toInt(QStringLiteral("vara_separada")) != 0;
+    c.usaNovaDistribuicao = q.toInt(QStringLiteral("usa_nova_distribuicao")) != 0;
+    c.setorOutraParte = q.text(QStringLiteral("SetorOutraParte"));
+    return c;
+}
+
+bool parametro(const char* nome) { return core::datamGer().LeParametroLogico(QString::fromLatin1(nome)); }
+
+const QString& instalacao() { return core::datamGer().instalacao(); }
+
+bool perfil(std::initializer_list<const char*> nomes)
+{
+    for (const char* n : nomes)
+        if (instalacao() == QLatin1String(n)) return true;
+    return false;
+}
+
+[[noreturn]] void recusa() { throw ui::Abort(); }
+
+// The joins of the record query: each registry gives its display columns
+// when its table (and the join's columns) are in the database; otherwise the
+// columns stay empty.
+struct ColunaExibida {
+    const char* coluna;
+    const char* apelido;
+};
+struct Juncao {
+    const char* tabela;
+    const char* alias;
+    bool interna;
+    const char* condicao;
+    std::initializer_list<const char*> colunasJuncao; // of this table, used by the condition
+    std::initializer_list<ColunaExibida> colunas;
+    const char* depende; // alias of a join this one needs, or nullptr
+};
+
+const Juncao kJuncoes[] = {
+    {"Rirod_Setor", "S", true, "P.Setor = S.Codigo", {"Codigo"}, {{"Descricao", "Setor_ext"}}, nullptr},
+    {"Rirod_CliFor", "CL", true, "P.Cliente = CL.Codigo", {"Codigo"},
+     {{"Razao", "Cliente_ext"}, {"Nome", "cliente_nome"}}, nullptr},
+    {"Rirod_Advogado", "A", false, "P.Advogado = A.Codigo", {"Codigo"}, {{"Nome", "NomeADV"}, {"Nome", "Adv_ext"}},
+     nullptr},
+    {"Rirod_Advogado", "AE", false, "P.Escritorio = AE.Codigo", {"Codigo"}, {{"Nome", "NomeAdvogadoCorrespondente"}},
+     nullptr},
+    {"Rirod_Advogado", "ADVSocio", false, "P.AdvogadoSocio = ADVSocio.Codigo", {"Codigo"},
+     {{"Nome", "NomeAdvogadoSocio"}}, nullptr},
+    {"Rirod_Outra_Parte", "OP", false, "P.OutraParte_Tab = OP.Codigo", {"Codigo"},
+     {{"Descricao", "Descricao_OutraParte_Tab"}}, nullptr},
+    {"Rirod_Outra_Parte", "PTEN", false, "P.Cod_ParteEnvolvida = PTEN.Codigo", {"Codigo"},
+     {{"Descricao", "ParteEnvolvida_Ext"}}, nullptr},
+    {"Rirod_Tribunais", "TR", false, "P.Tribunal = TR.Codigo", {"Codigo"}, {{"Descricao", "Tribunal_ext"}}, nullptr},
+    {"Rirod_ProjetoConta", "PC", false, "P.PRConta = PC.Codigo AND P.Cliente = PC.Cliente", {"Codigo", "Cliente"},
+     {{"Descricao", "DescPRConta"},
+      {"DtJuridica", "DtJuridica"},
+      {"DtAbertura", "DtAbertura"},
+      {"PCS_P_ID", "PCS_P_ID"},
+      {"InscricaoE", "InscricaoE"},
+      {"InscricaoM", "InscricaoM"},
+      {"Nire", "Nire"},
+      {"Segmento", "Segmento"},
+      {"Endereco", "EnderecoPC"},
+      {"Numero", "NumeroPC"},
+      {"Bairro", "BairroPC"},
+      {"Cep", "CepPC"},
+      {"Complemento", "ComplementoPC"},
+      {"Cidade", "CidadePC"},
+      {"UF", "UfPC"},
+      {"Pais", "PaisPC"}},
+     nullptr},
+    {"Rirod_ProjetoConta_Situacao", "PCS", false, "PC.PCS_P_ID = PCS.PCS_ID", {"PCS_ID"},
+     {{"Descricao", "DescricaoSituacaoPC"}}, "PC"},
+    {"Rirod_TipoP", "TP", false, "P.TipoP = TP.Codigo", {"Codigo"}, {{"Descricao", "TipoP_ext"}}, nullptr},
+    {"Rirod_FaseP", "FA", false, "P.FaseP = FA.Codigo", {"Codigo"}, {{"Descricao", "FaseProjeto_Descricao"}}, nullptr},
+    {"Rirod_Unidade", "UN", false, "P.Unidade = UN.Codigo", {"Codigo"}, {{"Descricao", "Unidade_Desc"}}, nullptr},
+    {"Rirod_Pastas_workflow_Hist", "HWF", false, "P.Codigo_Comp = HWF.pasta AND HWF.atual = 1", {"pasta", "atual"},
+     {{"acao_descricao", "acao_descricao"},
+      {"status_descricao", "status_descricao"},
+      {"SubStatus_descricao", "SubStatus_descricao"},
+      {"prazo", "prazo"},
+      {"data_entrada", "data_entrada"},
+      {"data_limite", "data_limite"},
+      {"data_saida", "data_saida"}},
+     nullptr},
+    {"Rirod_Sistema", "HWFU", false, "HWF.usuario_entrada = HWFU.Codigo", {"Codigo"},
+     {{"Nome", "usuario_entrada_nome"}}, "HWF"},
+    {"Rirod_Instancia", "IT", false, "P.Instancia = IT.Codigo", {"Codigo"}, {{"Descicao", "Instancia_Ext"}}, nullptr},
+    {"Rirod_Classificacao_Pasta", "CP", false, "P.P_ID_CLP_ID = CP.CLP_ID", {"CLP_ID"},
+     {{"DESCRICAO", "ClassificacaoProcesso_ext"}}, nullptr},
+    {"Rirod_labels", "LBL", false, "P.codigo_formato = LBL.codigo_formato", {"codigo_formato"},
+     {{"descricao_formato", "descricao_formato"}}, nullptr},
+};
+
+// Display columns that hold dates or numbers (the others are texts).
+ColumnType tipoExibido(const QString& apelido)
+{
+    static const QStringList datas{QStringLiteral("DtJuridica"),  QStringLiteral("DtAbertura"),
+                                   QStringLiteral("data_entrada"), QStringLiteral("data_limite"),
+                                   QStringLiteral("data_saida")};
+    if (datas.contains(apelido)) return ColumnType::DateTime;
+    if (apelido == QLatin1String("PCS_P_ID") || apelido == QLatin1String("prazo")) return ColumnType::Integer;
+    return ColumnType::Text;
+}
+
+bool temColuna(const QList<core::ColunaInfo>& colunas, const char* nome)
+{
+    for (const core::ColunaInfo& c : colunas)
+        if (c.coluna.compare(QString::fromLatin1(nome), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+// Every column of Rirod_Pastas, spelt as the data model spells them (the
+// fields keep this spelling whatever the engine reports).
+const char* const kColunas[] = {
+    "id_pasta", "Codigo_Comp", "Codigo", "Numero", "Cliente", "Descricao", "Setor", "Unidade", "NumPrc1", "NumPrc2",
+    "NumPrc3", "NumPrc4", "NumPrc1_Sonumeros", "IDForm", "Dt_Cad", "Advogado", "Filer", "Obs", "Status", "Local",
+    "Cad_Por", "Comarca", "UF", "Instancia", "Tribunal", "StatusPrc", "DataPrazo", "Psucesso", "ValorCausa",
+    "ValorPCausa", "OutraParte", "Volumes", "GeraFt", "GeraDb", "GeraPz", "Escritorio", "Dt_distr_1", "Dt_distr_2",
+    "Dt_distr_3", "Tribunal_1", "Tribunal_2", "Tribunal_3", "Dt_Saida", "Dtv_Num_1", "Dtv_Num_2", "Dtv_Num_3",
+    "Dtv_ChecaP_1", "Dtv_ChecaP_2", "Dtv_ChecaP_3", "Dt_UltCheck", "Moeda", "TipoP", "FaseP", "PRConta", "ValorCond",
+    "ValorFinal", "Juiz", "TipoDemanda", "Contrato", "Moeda_Correcao", "ADV_OUTRAPARTE", "Planta", "Varas",
+    "Varas_1", "Varas_2", "Varas_3", "Cod_Migra", "Rito", "Dt_CalcArbitrado", "Dt_CalcPrevisto", "Litis",
+    "RefCliente", "esfera", "Dt_Distr_4", "Tribunal_4", "Varas_4", "NumProto_4", "NumProto_3", "Status_Arquivo",
+    "VolumePasta", "OutraParte_Tab", "AdvogadoSocio", "Config1", "Config2", "Config3", "Documento", "Estrategia",
+    "InfComplementares", "codigo_formato", "valor_formato_1", "valor_formato_2", "valor_formato_3",
+    "valor_formato_4", "valor_formato_5", "valor_formato_6", "valor_formato_7", "valor_formato_8", "valor_formato_9",
+    "valor_formato_10", "valor_formato_11", "valor_formato_12", "valor_formato_13", "valor_formato_14",
+    "valor_formato_15", "tributo", "polo", "Dt_RefValor", "vedado_substabelecimento", "cod_varas", "num_varas",
+    "cod_varas_1", "num_varas_1", "cod_varas_2", "num_varas_2", "cod_varas_3", "num_varas_3", "cod_varas_4",
+    "num_varas_4", "status_emprestimo", "ativopassivo", "sintese_processo", "objeto_desc", "naocobra",
+    "litisconsorcio", "emprestada", "sinistro", "estipulante", "risco1", "risco2", "Anotacao_relatorio",
+    "pasta_confidencial", "advcorresp", "TipoCaso", "Cod_Regra", "PrcDigital", "PrcEstrategico", "user_update",
+    "date_update", "Cod_ParteEnvolvida", "ParteContraria", "ValorInestimavel", "Id_PrioridadeProc", "Id_Hierarquia",
+    "P_ID_CLP_ID", "TipoValorObj", "AnotacaoRelatorioHtml", "PA_Workflowstatus", "PA_WSub_Descricao",
+    "PA_Work_datalimite", "UsaPluvo", "data_nova_distribuicao", "ContratoWendal", "DataVencimentoWendal",
+    "chaveSync", "UltSincronia", "Prf_Id", "TFD_Id", "PA_DT_INSERIDO", "DtHoraAtualizacaoReg"
+};
+
+// Columns of Rirod_Pastas that the folder screen never writes.
+const char* const kSomenteLeitura[] = {"PA_Workflowstatus", "PA_WSub_Descricao", "PA_Work_datalimite",
+                                       "UsaPluvo",          "data_nova_distribuicao", "ContratoWendal",
+                                       "DataVencimentoWendal", "chaveSync",   "UltSincronia",
+                                       "PA_DT_INSERIDO",    "Prf_Id",            "TFD_Id"};
+
+struct Rotulo {
+    const char* campo;
+    const char* rotulo;
+};
+const Rotulo kRotulos[] = {
+    {"Codigo", "Código Pasta"}, {"Numero", "Número Pasta"}, {"Codigo_Comp", "Código Pasta Completo"},
+    {"Dt_Cad", "Data de Cadastro"}, {"Cliente", "Código do Cliente"}, {"Descricao", "Descrição da pasta"},
+    {"Advogado", "Código Advogado"}, {"Obs", "Observação"}, {"Cad_Por", "Cadastrado Por"},
+    {"Instancia", "Instância"}, {"Tribunal", "Código Tribunal"}, {"StatusPrc", "Status Prc"},
+    {"NumPrc1", "Número do Processo 1"}, {"NumPrc2", "Número do Processo 2"}, {"NumPrc3", "Número do Processo 3"},
+    {"DataPrazo", "Data Prazo"}, {"Psucesso", "Código Possibilidade de Perda"}, {"ValorCausa", "Valor Causa"},
+    {"ValorPCausa", "Valor P.Causa"}, {"OutraParte", "Outra Parte"}, {"Setor", "Código Setor"},
+    {"GeraFt", "Gera Ft"}, {"GeraDb", "Gera Db"}, {"GeraPz", "Gera Pz"}, {"Escritorio", "Correspondente"},
+    {"Dt_distr_1", "Data distribuição 1"}, {"Dt_distr_2", "Data distribuição 2"},
+    {"Dt_distr_3", "Data distribuição 3"}, {"Tribunal_1", "Tribunal 1"}, {"Tribunal_2", "Tribunal 2"},
+    {"Tribunal_3", "Tribunal 3"}, {"Dt_Saida", "Data Fechamento da Pasta"}, {"TipoP", "Código Tipo do Projeto"},
+    {"FaseP", "Fase Projeto"}, {"PRConta", "Código Conta Ident"}, {"ValorCond", "Valor arbitrado"},
+    {"ValorFinal", "Valor final"}, {"TipoDemanda", "Status do cliente"}, {"Moeda_Correcao", "Moeda Correção"},
+    {"ADV_OUTRAPARTE", "Outra Parte Advogado"}, {"Varas_1", "Vara 1"}, {"Varas_2", "Vara 2"},
+    {"Varas_3", "Vara 3"}, {"Cod_Migra", "Código Migração"}, {"Dt_CalcArbitrado", "Dt.Calc.Arbitrado"},
+    {"Dt_CalcPrevisto", "Dt.Calc.Previsto"}, {"RefCliente", "Ref.Cliente"}, {"esfera", "Esfera"},
+    {"Status_Arquivo", "Status Arquivo"}, {"VolumePasta", "Volume Pasta"}, {"AdvogadoSocio", "Advogado Sócio"},
+    {"Config1", "Config 1"}, {"Config2", "Config 2"}, {"Config3", "Config 3"}, {"Estrategia", "Estratégia"},
+    {"InfComplementares", "Inf.Complementares"}, {"codigo_formato", "Código Formato"}, {"tributo", "Tributo"},
+    {"polo", "Pólo"}, {"Dt_RefValor", "Dt.Ref.Valor"}, {"ativopassivo", "Ativo Passivo"},
+    {"naocobra", "Não Cobrar"}, {"litisconsorcio", "Litisconsórcio "}, {"emprestada", "Emprestada"},
+    {"Anotacao_relatorio", "Anotacão Relatório"}, {"pasta_confidencial", "Pasta Confidencial"},
+    {"TipoCaso", "Tipo Caso"}, {"Cod_Regra", "Código Regra Vigilo"}, {"PrcDigital", "Processo Digital"},
+    {"PrcEstrategico", "Processo Estratrégico"}, {"ParteContraria", "Parte Contraria"},
+    {"ValorInestimavel", "Valor Inestimável"}, {"Id_PrioridadeProc", "Cód.Nível Prioridade Processo"},
+    {"Id_Hierarquia", "Cód.Hierarquia"}, {"P_ID_CLP_ID", "Código Classificação Processo"},
+    {"id_pasta", "ID Pasta"}, {"UsaPluvo", "Usa Vigilo"}, {"ContratoWendal", "Contrato Wendal"},
+    {"UltSincronia", "Ult.Sincronia ( Lavsync )"}, {"NumPrc1_Sonumeros", "Número Processo ( Só números )"},
+};
+
+const char* const kLogicos[] = {"Litis",     "vedado_substabelecimento", "naocobra",         "emprestada",
+                                "pasta_confidencial", "PrcDigital",     "PrcEstrategico",   "ValorInestimavel",
+                                "UsaPluvo"};
+const char* const kMemorandos[] = {"Obs",          "OutraParte",     "Juiz",        "ADV_OUTRAPARTE",
+                                   "Estrategia",   "InfComplementares", "sintese_processo", "objeto_desc",
+                                   "litisconsorcio", "Anotacao_relatorio", "AnotacaoRelatorioHtml"};
+const char* const kValores[] = {"ValorCausa", "ValorPCausa", "ValorCond", "ValorFinal", "risco1", "risco2"};
+
+} // namespace
+
+bool statusBloqueado(const QString& status)
+{
+    return status == QLatin1String("Inativa") || status == QLatin1String("Desaparecida") ||
+           status == QLatin1String("Devolvida Cli.");
+}
+
+bool processoEncerrado(const QString& statusPrc)
+{
+    return statusPrc == QLatin1String("Encerrado") || statusPrc == QLatin1String("Suspenso");
+}
+
+// What a save decided before the row was written and does with it or after it.
+struct Tpastas::Pendencias {
+    struct Auditoria {
+        QString arquivo, operacao, par1, par2, cliente;
+    };
+    QList<Auditoria> auditorias;
+    bool inserindo = false;
+    QString codigo, cliente;
+    QVariant faseAntiga, faseNova;
+    bool faseAlterada = false;
+    // Synchronisation detach of a folder whose lawyer changes.
+    bool desvincula = false;
+    int idPasta = 0;
+    QString advogado;
+    // Contract-limit mail.
+    QString destinatarios, mensagem, identificacao;
+    QVariant codigoConfig;
+
+    void audita(const QString& arquivo, const QString& operacao, const QString& par1, const QString& par2,
+                const QString& cliente = {})
+    {
+        auditorias.append({arquivo, operacao, par1, par2, cliente});
+    }
+};
+
+Tpastas::Tpastas(const db::Database& database, int idForm, QObject* parent)
+    : RecordSet(parent), m_idForm(idForm), m_pendencias(std::make_unique<Pendencias>())
+{
+    setDatabase(database);
+    setUpdateTable(QStringLiteral("Rirod_Pastas"), {QStringLiteral("Codigo_Comp")});
+    defineCampos();
+    ligaEventos();
+    db::Database db = database;
+    m_vinculoTribunais = parametro("VinculoTribunais");
+    m_validaProcessoRepetido = parametro("ValidaProcessoRepetidoPastas");
+    m_usaPortalWeb = db.tableExists(QStringLiteral("Rirod_Token")) &&
+                     db.scalar(QStringLiteral("SELECT 1 FROM Rirod_Token WHERE fold(Dispositivo) LIKE '%web%' LIMIT 1"))
+                         .isValid();
+}
+
+Tpastas::~Tpastas() = default;
+
+void Tpastas::setTela(TelaPastas* tela) { m_tela = tela; }
+
+TelaPastas& Tpastas::tela() const { return m_tela ? *m_tela : m_semTela; }
+
+// ------------------------------------------------------------------------ fields
+
+void Tpastas::defineCampos()
+{
+    for (const char* n : kLogicos) addField(QString::fromLatin1(n), ColumnType::Boolean);
+    for (const char* n : kMemorandos) addField(QString::fromLatin1(n), ColumnType::Text).setMemo();
+    for (const char* n : kValores) addField(QString::fromLatin1(n), ColumnType::Numeric);
+    for (const char* n : kSomenteLeitura) {
+        Field* f = findField(QString::fromLatin1(n));
+        (f ? *f : addField(QString::fromLatin1(n), ColumnType::Unknown)).setInUpdate(false);
+    }
+    addField(QStringLiteral("id_pasta"), ColumnType::Integer).setAutoIncrement();
+    // Stamps that another user's save changes are not compared.
+    for (const char* n : {"Cad_Por", "DtHoraAtualizacaoReg"})
+        addField(QString::fromLatin1(n), ColumnType::Unknown).setTag(core::TagNaoComparar);
+    addField(QStringLiteral("DataPrazo"), ColumnType::DateTime).setTag(core::TagNaoComparar);
+    for (const char* n : kColunas)
+        if (!findField(QString::fromLatin1(n))) addField(QString::fromLatin1(n), ColumnType::Unknown);
+    for (const Rotulo& r : kRotulos) {
+        Field* f = findField(QString::fromLatin1(r.campo));
+        Field& campo = f ? *f : addField(QString::fromLatin1(r.campo), ColumnType::Unknown);
+        campo.setDisplayLabel(QString::fromUtf8(r.rotulo));
+    }
+    // Display columns of the registries and the second copy of the key.
+    for (const Juncao& j : kJuncoes)
+        for (const ColunaExibida& c : j.colunas)
+            if (!findField(QString::fromLatin1(c.apelido)))
+                addField(QString::fromLatin1(c.apelido), tipoExibido(QString::fromLatin1(c.apelido))).setInUpdate(false);
+    for (const char* n : {"CodigoM", "Varas_Ext"}) addField(QString::fromLatin1(n), ColumnType::Text).setInUpdate(false);
+
+    addCalculatedField(QStringLiteral("OutraParte_ext"), ColumnType::Text, [](const db::RecordView& r) {
+        return QVariant(texto(r.value(QStringLiteral("OutraParte"))).left(255));
+    }).setSize(60);
+    addCalculatedField(QStringLiteral("OutraParte_Calc"), ColumnType::Text, [](const db::RecordView& r) {
+        return QVariant(emUmaLinha(texto(r.value(QStringLiteral("OutraParte"))).left(255)));
+    }).setSize(255);
+    addCalculatedField(QStringLiteral("Observacao_Calc"), ColumnType::Text, [](const db::RecordView& r) {
+        return QVariant(emUmaLinha(texto(r.value(QStringLiteral("Obs")))));
+    }).setSize(255);
+    addCalculatedField(QStringLiteral("Cliente_Calc"), ColumnType::Text, [](const db::RecordView& r) -> QVariant {
+        try {
+            QString nome = texto(r.value(instalacao() == QLatin1String("Merrow") ? QStringLiteral("cliente_nome")
+                                                                                  : QStringLiteral("Cliente_ext")));
+            if (r.value(QStringLiteral("Litis")).toBool())
+                nome = QStringLiteral("Litisconsorcio:") + nome + QStringLiteral(" e outros");
+            if (nome.trimmed().isEmpty()) {
+                const QString cliente = texto(r.value(QStringLiteral("Cliente")));
+                if (!cliente.isEmpty()) nome = core::BuscaDescricao(cliente, 1);
+            }
+            return nome;
+        } catch (const std::exception&) {
+            return {};
+        }
+    }).setSize(150);
+    addCalculatedField(QStringLiteral("NumPrc_ATu"), ColumnType::Text,
+                       [](const db::RecordView& r) { return r.value(QStringLiteral("NumPrc1")); })
+        .setSize(50);
+    addCalculatedField(QStringLiteral("tempo_workflow"), ColumnType::Text, [](const db::RecordView& r) -> QVariant {
+        const QDateTime limite = r.value(QStringLiteral("PA_Work_datalimite")).toDateTime();
+        if (!limite.isValid()) return {};
+        const QDateTime saida = r.value(QStringLiteral("data_saida")).toDateTime();
+        const QDateTime referencia = saida.isValid() ? saida : QDateTime::currentDateTime();
+        return limite < referencia ? QStringLiteral("Atrasado") : QStringLiteral("Em Tempo");
+    }).setSize(20);
+    addCalculatedField(QStringLiteral("Polo_Ext"), ColumnType::Text, [](const db::RecordView& r) -> QVariant {
+        const QVariant v = r.value(QStringLiteral("polo"));
+        if (!v.isValid() || v.isNull()) return QString();
+        switch (v.toInt()) {
+        case 0: return QStringLiteral("Autor");
+        case 1: return QStringLiteral("Réu");
+        case 2: return QStringLiteral("Parte interessada");
+        case 3: return QStringLiteral("Autor/Réu");
+        default: return QString();
+        }
+    }).setSize(15);
+    addCalculatedField(QStringLiteral("ValorCausaCorrigido"), ColumnType::Numeric, [this](const db::RecordView& r) {
+        return valorCorrigido(r, "Dt_RefValor", "ValorCausa");
+    });
+    addCalculatedField(QStringLiteral("ValorProvavelCorrigido"), ColumnType::Numeric, [this](const db::RecordView& r) {
+        return valorCorrigido(r, "Dt_CalcPrevisto", "ValorPCausa");
+    });
+    addCalculatedField(QStringLiteral("ValorArbitradoCorrigido"), ColumnType::Numeric, [this](const db::RecordView& r) {
+        return valorCorrigido(r, "Dt_CalcArbitrado", "ValorCond");
+    });
+    addLookupField(QStringLiteral("PA_Workflowstatus_Ext"), ColumnType::Text, QStringLiteral("PA_Workflowstatus"),
+                   [this](const QVariant& v) {
+                       return lookupTabela(QStringLiteral("Rirod_Pastas_workflow"), QStringLiteral("PW_ID"),
+                                           QStringLiteral("PW_Descricao"), v);
+                   })
+        .setDisplayLabel(QStringLiteral("Workflows - Status"));
+    addLookupField(QStringLiteral("PrioridadeProc_Ext"), ColumnType::Text, QStringLiteral("Id_PrioridadeProc"),
+                   [this](const QVariant& v) {
+                       return lookupTabela(QStringLiteral("Rirod_PrioridadeProc"), QStringLiteral("Id"),
+                                           QStringLiteral("Descricao"), v);
+                   })
+        .setDisplayLabel(QStringLiteral("Nível de Prioridade do Processo"));
+    addLookupField(QStringLiteral("Hierarquia_Ext"), ColumnType::Text, QStringLiteral("Id_Hierarquia"),
+                   [this](const QVariant& v) {
+                       return lookupTabela(QStringLiteral("Rirod_Hierarquia"), QStringLiteral("Id"),
+                                           QStringLiteral("Descricao"), v);
+                   })
+        .setDisplayLabel(QStringLiteral("Hierarquia"));
+}
+
+QVariant Tpastas::valorCorrigido(const db::RecordView& r, const char* data, const char* valor) const
+{
+    const QVariant v = r.value(QString::fromLatin1(valor));
+    if (!v.isValid() || v.isNull()) return {};
+    const QDate de = r.value(QString::fromLatin1(data)).toDate();
+    const QString indice = texto(r.value(QStringLiteral("Moeda_Correcao"))).trimmed();
+    const Currency quantia = Currency::fromVariant(v);
+    // A missing date or index, or a zero amount, is the amount itself.
+    if (!de.isValid() || indice.isEmpty() || quantia.isZero()) return QVariant::fromValue(quantia);
+    try {
+        const std::optional<Currency> c = core::CorrigeValorMoeda(de, QDate::currentDate(), indice, quantia);
+        return c ? QVariant::fromValue(*c) : QVariant();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+QVariant Tpastas::lookupTabela(const QString& tabela, const QString& chave, const QString& descricao,
+                               const QVariant& valor)
+{
+    if (!valor.isValid() || valor.isNull()) return {};
+    const QString k = tabela + QLatin1Char('|') + valor.toString();
+    const auto it = m_lookups.constFind(k);
+    if (it != m_lookups.constEnd()) return *it;
+    QVariant r;
+    try {
+        db::Database db = database();
+        if (db.tableExists(tabela))
+            r = db.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :v").arg(descricao, tabela, chave),
+                          {{QStringLiteral("v"), valor}});
+    } catch (const std::exception&) {
+    }
+    m_lookups.insert(k, r);
+    return r;
+}
+
+// ------------------------------------------------------------------------ loading
+
+QString Tpastas::sqlPastas(db::Database& db)
+{
+    QStringList colunas{QStringLiteral("P.*")};
+    QStringList juncoes;
+    QStringList presentes;
+    for (const Juncao& j : kJuncoes) {
+        const QList<core::ColunaInfo> cols = core::colunasDaTabela(db, QString::fromLatin1(j.tabela));
+        bool presente = !cols.isEmpty() && (!j.depende || presentes.contains(QString::fromLatin1(j.depende)));
+        for (const char* c : j.colunasJuncao) presente = presente && temColuna(cols, c);
+        if (presente) {
+            presentes << QString::fromLatin1(j.alias);
+            juncoes << QStringLiteral("%1 JOIN %2 %3 ON %4")
+                           .arg(j.interna ? QStringLiteral("INNER") : QStringLiteral("LEFT"),
+                                QString::fromLatin1(j.tabela), QString::fromLatin1(j.alias),
+                                QString::fromLatin1(j.condicao));
+        }
+        for (const ColunaExibida& c : j.colunas)
+            colunas << (presente && temColuna(cols, c.coluna)
+                            ? QStringLiteral("%1.%2 AS %3").arg(QString::fromLatin1(j.alias), QString::fromLatin1(c.coluna),
+                                                                QString::fromLatin1(c.apelido))
+                            : QStringLiteral("NULL AS %1").arg(QString::fromLatin1(c.apelido)));
+    }
+    colunas << QStringLiteral("P.Codigo_Comp AS CodigoM");
+    // The division of the newest current lawsuit (an undated one last).
+    colunas << QStringLiteral(
+        "COALESCE((SELECT V.Descricao FROM Rirod_Distribuicao D JOIN Rirod_varas V ON V.Codigo = D.D_Vara "
+        "WHERE D.Codigo_Comp = P.Codigo_Comp AND D.D_Atual = 1 "
+        "ORDER BY CASE WHEN D.D_Data_Ent IS NULL THEN 1 ELSE 0 END, D.D_Data_Ent DESC LIMIT 1), '') AS Varas_Ext");
+    return QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" FROM Rirod_Pastas P ") +
+           juncoes.join(QLatin1Char(' '));
+}
+
+void Tpastas::abre(const QString& condicao, const db::Params& params)
+{
+    if (isActive()) close();
+    db::Database db = database();
+    setSql(sqlPastas(db) + QStringLiteral(" WHERE ") +
+           (condicao.trimmed().isEmpty() ? QStringLiteral("P.Codigo_Comp IS NULL") : condicao));
+    clearParams();
+    for (auto it = params.constBegin(); it != params.constEnd(); ++it) setParam(it.key(), it.value());
+    open();
+}
+
+void Tpastas::abrePasta(const QString& codigo)
+{
+    abre(QStringLiteral("P.Codigo_Comp = :codigo_pasta"), {{QStringLiteral("codigo_pasta"), codigo}});
+}
+
+// ------------------------------------------------------------------------ events
+
+void Tpastas::ligaEventos()
+{
+    onNewRecord = [this](RecordSet& rs) { novaPasta(rs); };
+    afterInsert = [this](RecordSet&) { estado.pastaNova = true; };
+    beforeEdit = [this](RecordSet& rs) { antesEditar(rs); };
+    afterEdit = [this](RecordSet& rs) { aposEditar(rs); };
+    beforeCancel = [this](RecordSet& rs) { antesCancelar(rs); };
+    afterCancel = [this](RecordSet&) { estado.pastaNova = false; };
+    afterOpen = [this](RecordSet& rs) { aposAbrir(rs); };
+    beforePost = [this](RecordSet& rs) { VerificaGravacao(rs); };
+    afterWrite = [this](RecordSet& rs) { aposEscrever(rs); };
+    afterPost = [this](RecordSet& rs) { aposGravar(rs); };
+}
+
+void Tpastas::novaPasta(RecordSet&)
+{
+    const QDateTime hoje(QDate::currentDate(), QTime(0, 0));
+    setValue(QStringLiteral("DataPrazo"), hoje);
+    setValue(QStringLiteral("Litis"), false);
+    if (!core::session().unit.isEmpty()) setValue(QStringLiteral("Unidade"), core::session().unit);
+    setValue(QStringLiteral("StatusPrc"), QStringLiteral("Ativo"));
+    setValue(QStringLiteral("ValorInestimavel"), false);
+    setValue(QStringLiteral("TipoValorObj"), 1);
+    setValue(QStringLiteral("Status"), QStringLiteral("Ativa"));
+    setValue(QStringLiteral("Cad_Por"), core::session().userCode);
+    if (instalacao() != QLatin1String("Mervot")) setValue(QStringLiteral("Dt_Cad"), hoje);
+    for (const char* n : {"Dtv_ChecaP_1", "Dtv_ChecaP_2", "Dtv_ChecaP_3"}) setValue(QString::fromLatin1(n), 0);
+    setValue(QStringLiteral("Moeda"), QStringLiteral("R$"));
+    setValue(QStringLiteral("IDForm"), m_idForm);
+}
+
+void Tpastas::antesEditar(RecordSet&)
+{
+    if (tela().distribuicaoEmEdicao())
+        ui::warning(QStringLiteral("O registro de distribuição está em modo de edição, favor salvar ou cancelar antes."));
+    const QString unidade = texto(value(QStringLiteral("Unidade"))).trimmed();
+    if (!unidade.isEmpty() && !core::VerificaUnidadeUsuario(unidade)) recusa();
+}
+
+void Tpastas::aposEditar(RecordSet&)
+{
+    audita(QStringLiteral("TPastas"), QStringLiteral("Alterar"), texto(value(QStringLiteral("Codigo_Comp"))),
+           texto(value(QStringLiteral("Cliente"))));
+    estado.pastaNova = false;
+}
+
+void Tpastas::antesCancelar(RecordSet&)
+{
+    audita(QStringLiteral("TPastas"), QStringLiteral("Alt.Cance"), texto(value(QStringLiteral("Codigo_Comp"))),
+           texto(value(QStringLiteral("Cliente"))));
+}
+
+void Tpastas::aposAbrir(RecordSet&)
+{
+    m_lookups.clear();
+    core::LimpaRegistraSemEditar();
+}
+
+// ------------------------------------------------------------------------ save check
+
+void Tpastas::VerificaGravacao(RecordSet&)
+{
+    *m_pendencias = Pendencias();
+    Pendencias& pend = *m_pendencias;
+    estado.marcaInsercao.clear(); // left from a save that failed after the check
+    db::Database db = database();
+    const bool inserindo = state() == DataSetState::Insert;
+    const bool editando = state() == DataSetState::Edit;
+    const auto campo = [this](const char* n) -> Field& { return fieldByName(QString::fromLatin1(n)); };
+    const auto valor = [this](const char* n) { return texto(value(QString::fromLatin1(n))); };
+    const auto alterado = [&](const char* n) {
+        const Field& f = campo(n);
+        return !db::sameValue(f.value(), f.oldValue());
+    };
+    const QString chave = inserindo ? valor("Codigo") + QLatin1Char('-') + valor("Numero") : valor("Codigo_Comp");
+
+    // 1. Another user's change since the folder was read.
+    QString conflitos;
+    if (core::VerificaAlteracaoConcorrente(
+            *this, QStringLiteral("Rirod_Pastas"), QStringLiteral("Id_Pasta"), conflitos, true, false,
+            QStringLiteral("Esta Pasta já foi alterada por outro usuário e a sua alteração não será gravada. Clique no "
+                           "botão cancelar para recarregar as alterações."),
+            value(QStringLiteral("id_pasta")))) {
+        ui::warning(conflitos);
+        recusa();
+    }
+    // 2. The cost sector under the user's profile rules.
+    if (!core::PermitePerfilRegra(core::TipoRegraPerfil(0), valor("Setor"))) {
+        ui::warning(QStringLiteral("Setor custo não permitido para o seu perfil de cliente!"));
+        recusa();
+    }
+    // 3.
+    if (inserindo) tela().destacaObrigatoriosPainel();
+    // 4. Dates far in the future.
+    const struct {
+        const char* campo;
+        const char* rotulo;
+    } datas[] = {{"Dt_Cad", "Data ent."}, {"Dt_Saida", "Data fech."}, {"Dt_CalcArbitrado", "Cálculo v.arb."}};
+    for (const auto& d : datas) {
+        const Field& f = campo(d.campo);
+        if (f.isNull() || !alterado(d.campo)) continue;
+        if (!core::VerificaDataPassada(QString::fromUtf8(d.rotulo), false, false, f.asDateTime(), true)) recusa();
+    }
+    // 5.
+    if (!ExisteCliente(db, valor("Cliente"))) {
+        ui::warning(QStringLiteral("Cadastro de cliente não encontrado no banco de dados ! "));
+        tela().mostraAbaPasta(true);
+        recusa();
+    }
+    // 6. Record-level permission and the screen's mandatory fields.
+    if (!core::PodeMovimentarPasta(chave, true)) recusa();
+    if (!tela().camposObrigatoriosPreenchidos()) {
+        tela().restauraObrigatoriosPainel();
+        recusa();
+    }
+    // 7. A new folder: blocked client, key in use.
+    if (inserindo) {
+        if (ClienteBloqueado(db, valor("Cliente"))) {
+            ui::warning(QStringLiteral("Cliente está bloqueado, não será possível inserir uma pasta."));
+            recusa();
+        }
+        if (ValidaCodigoComp(db, chave)) {
+            ui::information(QStringLiteral("Código da pasta já está em uso, favor gerar ou informar outro código."));
+            recusa();
+        }
+    }
+    // 8. The identifier account.
+    if ((inserindo || alterado("PRConta")) && !core::ContaProjetoAtiva(db, valor("Cliente"), valor("PRConta"))) {
+        ui::warning(QStringLiteral("Conta identificadora inválida ou inativa. Favor verificar."));
+        recusa();
+    }
+    // 9. The court of the current lawsuit against a changed sector (a warning).
+    if (editando && m_vinculoTribunais && alterado("Setor")) {
+        const QString tribunal = core::TribunalAtualPasta(chave);
+        if (!tribunal.isEmpty() && !TribunalPermitidoSetor(db, valor("Setor"), tribunal))
+            ui::warning(QStringLiteral("**ATENÇÃO**\nO Setor de Custo da pasta não é compatível com o Tribunal da "
+                                       "distribuição atual."));
+    }
+    // 10. Status changes by hand.
+    if (editando) {
+        const QString statusAntigo = texto(campo("Status").oldValue());
+        if (!campo("Status").oldValue().isNull() && statusAntigo != valor("Status"))
+            pend.audita(QStringLiteral("TPastas"), QStringLiteral("Alt_Stat_Manual"), chave, statusAntigo,
+                        valor("Status"));
+        const QString processoAntigo = texto(campo("StatusPrc").oldValue());
+        if (!campo("StatusPrc").oldValue().isNull() && processoAntigo != valor("StatusPrc"))
+            pend.audita(QStringLiteral("TPastas"), QStringLiteral("Alt_Stat_Proc"), chave, processoAntigo,
+                        valor("StatusPrc"));
+    }
+    // 11.
+    if (inserindo) setValue(QStringLiteral("Codigo_Comp"), chave);
+    // 12.
+    const QString setor = valor("Setor");
+    if (setor.trimmed().isEmpty()) {
+        ui::warning(QStringLiteral("Obrigatório o preenchimento do setor de custo."));
+        recusa();
+    }
+    const ConfiguracaoPasta cfg = leConfiguracao(db);
+    // 13. An inactive sector.
+    db::Query qs = db.select(QStringLiteral("SELECT Descricao, Ativo, Flag_CampoLivre, Flag_ValorCampoLivre "
+                                            "FROM Rirod_Setor WHERE Codigo = :s"),
+                             {{QStringLiteral("s"), setor}});
+    QString descricaoSetor;
+    if (qs.next()) {
+        descricaoSetor = qs.text(QStringLiteral("Descricao"));
+        if (qs.toInt(QStringLiteral("Ativo")) == 0 &&
+            !core::Confirma(QStringLiteral("O Setor de Custo está inativo. Deseja continuar?")))
+            recusa();
+        // 14. Mervot: the sector's free field and its value.
+        if (instalacao() == QLatin1String("Mervot")) {
+            QString livre = qs.text(QStringLiteral("Flag_CampoLivre")).trimmed();
+            if (livre == QLatin1String("1") || livre == QLatin1String("2") || livre == QLatin1String("3"))
+                livre = QStringLiteral("Config") + livre;
+            for (const char* c : {"Config1", "Config2", "Config3"})
+                if (livre.compare(QString::fromLatin1(c), Qt::CaseInsensitive) == 0)
+                    setValue(QString::fromLatin1(c), qs.text(QStringLiteral("Flag_ValorCampoLivre")));
+        }
+    }
+    // 15.
+    if (perfil({"Abrell", "Lumor"}) && cfg.obrigaUnidade && valor("Unidade").trimmed().isEmpty()) {
+        ui::warning(QStringLiteral("O campo unidade é obrigatório."));
+        recusa();
+    }
+    // 16.
+    if (cfg.obrigaContrato && valor("Contrato").trimmed().isEmpty()) {
+        ui::warning(QStringLiteral("Obrigatório o preenchimento do Número do Contrato."));
+        recusa();
+    }
+    // 17. Group codes.
+    if (EhCodigoGrupo(setor)) {
+        ui::warning(QStringLiteral("Nao é permitido grupos no setor de custo."));
+        recusa();
+    }
+    if (EhCodigoGrupo(valor("Tribunal"))) {
+        ui::warning(QStringLiteral("Nao é permitido grupos no tribunal."));
+        recusa();
+    }
+    if (EhCodigoGrupo(valor("Cliente"))) {
+        ui::warning(QStringLiteral("Nao são permitidos grupos em cliente."));
+        recusa();
+    }
+    // 18. A monitoring rule needs a lawsuit.
+    if (!vazio(value(QStringLiteral("Cod_Regra")))) {
+        const bool temDistribuicao =
+            !inserindo &&
+            db.scalar(QStringLiteral("SELECT 1 FROM Rirod_Distribuicao WHERE Codigo_Comp = :p LIMIT 1"),
+                      {{QStringLiteral("p"), chave}})
+                .isValid();
+        if (!temDistribuicao) {
+            ui::warning(QStringLiteral("Favor cadastrar uma distribuição primeiro, antes de definir uma regra para o "
+                                       "Vigilo!"));
+            recusa();
+        }
+    }
+    // 19.
+    if (campo("naocobra").isNull()) setValue(QStringLiteral("naocobra"), false);
+    // 20. The client's identifier account when the client works with accounts.
+    if (valor("PRConta").trimmed().isEmpty()) {
+        const QString pconta =
+            texto(db.scalar(QStringLiteral("SELECT PConta FROM Rirod_CliFor WHERE Codigo = :c"),
+                            {{QStringLiteral("c"), valor("Cliente")}}))
+                .trimmed()
+                .toUpper();
+        const bool usaConta = pconta == QLatin1String("1") || pconta == QLatin1String("SIM") ||
+                              pconta == QLatin1String("S") || pconta == QLatin1String("V") ||
+                              pconta == QLatin1String("T") || pconta == QLatin1String("TRUE");
+        if (usaConta && db.tableExists(QStringLiteral("Rirod_ProjetoConta"))) {
+            const bool porSetor = db.columnExists(QStringLiteral("Rirod_ProjetoConta"), QStringLiteral("Setor_Custo"));
+            const QString sql = porSetor ? QStringLiteral("SELECT 1 FROM Rirod_ProjetoConta WHERE Cliente = :c AND "
+                                                          "(Setor_Custo = :s OR COALESCE(Setor_Custo, '') = '') LIMIT 1")
+                                         : QStringLiteral("SELECT 1 FROM Rirod_ProjetoConta WHERE Cliente = :c LIMIT 1");
+            db::Params p{{QStringLiteral("c"), valor("Cliente")}};
+            if (porSetor) p.insert(QStringLiteral("s"), setor);
+            if (db.scalar(sql, p).isValid()) {
+                ui::warning(perfil({"Tobrin", "Elbrin"})
+                                ? QStringLiteral("É necessário preencher o caso do cliente.")
+                                : QStringLiteral("É necessário preencher a conta/identificador do cliente."));
+                recusa();
+            }
+        }
+    }
+    // 21. The other party.
+    {
+        const QString entrada = core::BuscaSetorOutraParte(setor, cfg.setorOutraParte);
+        // "*" stands for every sector.
+        const bool setorCodificado = entrada == QLatin1String("*") || (!entrada.isEmpty() && entrada == setor);
+        if (cfg.outraParteObrigatoria && cfg.setorCusto && setorCodificado) {
+            tela().ajustaMemoOutraParte(TelaPastas::MemoOutraParte::Desabilitado);
+            verificaOutraParte();
+        } else if (instalacao() != QLatin1String("Marvik")) {
+            tela().ajustaMemoOutraParte(parametro("UsaTabelaOutraParte") ? TelaPastas::MemoOutraParte::SomenteLeitura
+                                                                         : TelaPastas::MemoOutraParte::Editavel);
+        }
+    }
+    // 22. Folder and process status go together.
+    if (cfg.segAltaPastas && ui_common::acessoPermitido(core::access::PastaStatus, false)) vinculaStatus();
+    // 23. The description of Merrow and Erlum.
+    if (perfil({"Merrow", "Erlum"}) && valor("Descricao").trimmed().isEmpty()) {
+        const QString tipo = valor("TipoP");
+        QString descricao =
+            tipo.isEmpty()
+                ? QString()
+                : texto(db.scalar(QStringLiteral("SELECT Descricao FROM Rirod_TipoP WHERE Codigo = :t"),
+                                  {{QStringLiteral("t"), tipo}}));
+        if (instalacao() == QLatin1String("Merrow")) {
+            QString cliente = valor("Cliente_ext");
+            if (cliente.isEmpty())
+                cliente = texto(db.scalar(QStringLiteral("SELECT Razao FROM Rirod_CliFor WHERE Codigo = :c"),
+                                          {{QStringLiteral("c"), valor("Cliente")}}));
+            descricao = cliente + QStringLiteral(", ") + descricao;
+            const QString processo = core::NumeroProcessoExibido(valor("NumPrc1"), valor("NumPrc2"), valor("NumPrc3"),
+                                                                 valor("NumPrc4"), cfg.usaNovaDistribuicao);
+            if (!processo.isEmpty()) descricao += QStringLiteral(", ") + processo;
+        }
+        setValue(QStringLiteral("Descricao"), descricao);
+    }
+    // 24.
+    if (inserindo) {
+        estado.marcaInsercao = QStringLiteral("Insert");
+        if (tela().marcaSemNumero()) tela().defineNumeroPastaExato(chave);
+    } else if (cfg.pastaVObjeto > 0 && ganchosPasta().VerificaValoresObjetos) {
+        ganchosPasta().VerificaValoresObjetos(*this);
+    }
+    tela().limpaMarcaSemNumero();
+    // 25. Court divisions.
+    if (cfg.varaSeparada) {
+        ajustaVaras();
+    } else {
+        for (const char* sufixo : {"", "_1", "_2", "_3", "_4"}) {
+            const QString vara = texto(value(QStringLiteral("Varas") + QString::fromLatin1(sufixo)));
+            const QString tipoCampo = QStringLiteral("cod_varas") + QString::fromLatin1(sufixo);
+            const QString numeroCampo = QStringLiteral("num_varas") + QString::fromLatin1(sufixo);
+            if (vara.trimmed().isEmpty()) {
+                setValue(tipoCampo, QVariant());
+                setValue(numeroCampo, QVariant());
+            } else {
+                setValue(tipoCampo, core::TipoDaVara(vara));
+                setValue(numeroCampo, core::NumeroDaVara(vara));
+            }
+        }
+    }
+    // 26. Process numbers other folders carry.
+    verificaNumerosProcesso();
+    // 27. Marvik: the pole, and a deadline for a defendant.
+    if (inserindo && instalacao() == QLatin1String("Marvik")) {
+        if (campo("polo").isNull()) {
+            ui::warning(QStringLiteral("Deve ser informado o Pólo."));
+            recusa();
+        }
+        if (campo("polo").asInt() == 1 &&
+            ui::confirm(QStringLiteral("Deseja criar um prazo para a pasta?"), QStringLiteral("Prazo/Agenda"))) {
+            if (core::AgendaPrazos* agenda = core::service<core::AgendaPrazos>())
+                agenda->IniciaExt(QString(), valor("Advogado"), 0, -1, QString(), 0, QStringLiteral("inserir"), chave);
+            else
+                ui::information(core::notAvailableMessage());
+        }
+    }
+    // 28. A client reference another folder carries.
+    const QString referencia = valor("RefCliente").trimmed();
+    if (parametro("IdentClienteSequencial") && !referencia.isEmpty() && ExisteRefCliente(db, referencia, chave)) {
+        if (ui::confirm(QStringLiteral("Número do Identificador do Cliente já existe !\nDeseja gerar um novo ?"),
+                        QStringLiteral("Novo Código"), ui::PromptKind::Warning)) {
+            try {
+                setValue(QStringLiteral("RefCliente"), QString::number(core::NumeraIdentCliente(db)));
+            } catch (const ui::Abort&) {
+            }
+            recusa(); // saved again by the user with the new reference
+        }
+    }
+    // 29 runs after the row is written (aposEscrever).
+    // 30. The lawyer of a synchronised folder.
+    if (editando && !valor("chaveSync").trimmed().isEmpty() && alterado("Advogado")) verificaAdvogadoSincronia();
+    // 31. Clean-up and stamps.
+    if (valor("OutraParte").trimmed().isEmpty() && !campo("OutraParte").isNull())
+        setValue(QStringLiteral("OutraParte"), QVariant());
+    const QDateTime agora = CarimbaAtualizacao(*this);
+    setValue(QStringLiteral("user_update"), core::session().userCode);
+    setValue(QStringLiteral("date_update"), agora);
+    setValue(QStringLiteral("NumPrc1_Sonumeros"), core::ApenasNumeros(valor("NumPrc1")));
+    estado.ultimoCodigoGravado = valor("Codigo_Comp");
+    if (inserindo) {
+        if (tela().exibeUltimasInseridas()) {
+            const QString lista = tela().ultimasInseridas();
+            const QString cotado = QLatin1Char('\'') + valor("Codigo_Comp") + QLatin1Char('\'');
+            tela().defineUltimasInseridas(lista.isEmpty() ? cotado : lista + QStringLiteral(", ") + cotado);
+        } else {
+            tela().defineUltimasInseridas(QString());
+        }
+        estado.descricaoSetorNova = descricaoSetor;
+    }
+    // 32. The contract's folder limit (the mail goes with the row).
+    if (inserindo || alterado("Contrato")) verificaLimiteContrato();
+    // 33. The report annotation.
+    ajustaAnotacao();
+
+    pend.inserindo = inserindo;
+    pend.codigo = valor("Codigo_Comp");
+    pend.cliente = valor("Cliente");
+    pend.faseAlterada = alterado("FaseP");
+    pend.faseAntiga = campo("FaseP").oldValue();
+    pend.faseNova = campo("FaseP").value();
+}
+
+void Tpastas::verificaOutraParte()
+{
+    const QString codigo = texto(value(QStringLiteral("OutraParte_Tab"))).trimmed();
+    if (codigo.isEmpty()) {
+        tela().mostraCodigoOutraParte();
+        ui::warning(QStringLiteral("É necessário preencher o Cód. Outra Parte."));
+        recusa();
+    }
+    db::Database db = database();
+    // The party is read from the registry by its code.
+    std::optional<db::Query> q;
+    if (db.tableExists(QStringLiteral("Rirod_Outra_Parte"))) {
+        q.emplace(db.select(QStringLiteral("SELECT * FROM Rirod_Outra_Parte WHERE Codigo = :c"),
+                            {{QStringLiteral("c"), codigo}}));
+        if (!q->next()) q.reset();
+    }
+    if (!q) {
+        ui::information(QStringLiteral("Código: ") + codigo + QStringLiteral(" não cadastrado."));
+        tela().mostraCodigoOutraParte();
+        recusa();
+    }
+    const auto coluna = [&](const char* nome) -> QString {
+        const int i = q->columnIndex(QString::fromLatin1(nome));
+        if (i < 0) return {};
+        const QVariant v = q->value(i);
+        if (!v.isValid() || v.isNull()) return {};
+        if (v.metaType().id() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
+        return v.toString();
+    };
+    const QString outraParte =
+        QStringLiteral("Código    :  ") + coluna("Codigo") + QStringLiteral(" - Descrição :  ") + coluna("Descricao") +
+        QStringLiteral(" - Data Nasc :  ") + coluna("DataNasc") + QStringLiteral(" - Nº C.I.   :  ") + coluna("NumCI") +
+        QStringLiteral(" - Data Expedição : ") + coluna("DataExp") + QStringLiteral(" - Orgão Expedidor : ") +
+        coluna("OrgExp") + QStringLiteral(" - Nome Pai  :  ") + coluna("NomePai") + QStringLiteral(" - Nome Mãe  :  ") +
+        coluna("NomeMae") + QStringLiteral(" - Endereço  :  ") + coluna("Endereco") + QStringLiteral(" - Bairro : ") +
+        coluna("Bairro") + QStringLiteral(" - Cidade : ") + coluna("Cidade") + QStringLiteral(" - CEP : ") +
+        coluna("Cep") + QStringLiteral(" - UF : ") + coluna("UF") + QStringLiteral(" - Telefone :") + coluna("Fone");
+    setValue(QStringLiteral("OutraParte"), outraParte);
+}
+
+void Tpastas::vinculaStatus()
+{
+    Pendencias& pend = *m_pendencias;
+    const QString codigo = texto(value(QStringLiteral("Codigo_Comp")));
+    const QString status = texto(value(QStringLiteral("Status")));
+    const QString processo = texto(value(QStringLiteral("StatusPrc")));
+    if (estado.pastaBloqueada) {
+        if (!processoEncerrado(processo) && ui::confirm(QStringLiteral("Deseja também bloquear o processo?"))) {
+            pend.audita(QStringLiteral("TPastas"), QStringLiteral("Bloquear Processo"), codigo, processo,
+                        QStringLiteral("Encerrado"));
+            setValue(QStringLiteral("StatusPrc"), QStringLiteral("Encerrado"));
+        }
+    } else if (estado.processoEncerrado) {
+        if (!statusBloqueado(status) && processoEncerrado(processo) &&
+            ui::confirm(QStringLiteral("Deseja também bloquear a pasta?"))) {
+            pend.audita(QStringLiteral("TPastas"), QStringLiteral("Bloquear Pasta"), codigo, status,
+                        QStringLiteral("Inativa"));
+            setValue(QStringLiteral("Status"), QStringLiteral("Inativa"));
+        }
+    } else if (statusBloqueado(status) && processo == QLatin1String("Ativo")) {
+        if (ui::confirm(QStringLiteral("Deseja também ativar pasta?"))) {
+            pend.audita(QStringLiteral("TPastas"), QStringLiteral("Ativar Pasta"), codigo, status,
+                        QStringLiteral("Ativa"));
+            setValue(QStringLiteral("Status"), QStringLiteral("Ativa"));
+        }
+    } else if (status == QLatin1String("Ativa") && processoEncerrado(processo)) {
+        if (ui::confirm(QStringLiteral("Deseja também ativar processo?"))) {
+            pend.audita(QStringLiteral("TPastas"), QStringLiteral("Ativar Processo"), codigo, processo,
+                        QStringLiteral("Ativo"));
+            setValue(QStringLiteral("StatusPrc"), QStringLiteral("Ativo"));
+        }
+    }
+}
+
+void Tpastas::ajustaVaras()
+{
+    db::Database db = database();
+    for (const char* sufixo : {"", "_1", "_2", "_3", "_4"}) {
+        const QString s = QString::fromLatin1(sufixo);
+        const QString tipo = texto(value(QStringLiteral("cod_varas") + s)).trimmed();
+        if (tipo.isEmpty()) {
+            setValue(QStringLiteral("Varas") + s, QVariant());
+            continue;
+        }
+        const QString descricao = texto(db.scalar(QStringLiteral("SELECT Descricao FROM rirod_tipovara WHERE Codigo = :t"),
+                                                  {{QStringLiteral("t"), tipo}}));
+        const QVariant numero = value(QStringLiteral("num_varas") + s);
+        setValue(QStringLiteral("Varas") + s,
+                 core::LocalizaOuCriaVara(db, tipo, descricao, numero.isNull() ? QString() : numero.toString()));
+    }
+}
+
+void Tpastas::verificaNumerosProcesso()
+{
+    db::Database db = database();
+    const QString codigo = texto(value(QStringLiteral("Codigo_Comp")));
+    const ConfiguracaoPasta cfg = leConfiguracao(db);
+    if (!cfg.usaNovaDistribuicao) {
+        for (const char* n : {"NumPrc1", "NumPrc2", "NumPrc3"}) {
+            const QString numero = texto(value(QString::fromLatin1(n)));
+            if (numero.trimmed().isEmpty()) continue;
+            setValue(QString::fromLatin1(n), core::VerificaNumerosProcessoPasta(db, codigo, numero));
+        }
+    } else if (m_validaProcessoRepetido && !texto(value(QStringLiteral("NumPrc1"))).trimmed().isEmpty()) {
+        const QString atual = core::NumeroProcessoAtualPasta(codigo);
+        if (!atual.trimmed().isEmpty())
+            setValue(QStringLiteral("NumPrc1"), core::ConfirmaProcessoRepetido(db, codigo, atual));
+    }
+}
+
+void Tpastas::verificaAdvogadoSincronia()
+{
+    const QString novo = texto(value(QStringLiteral("Advogado")));
+    const QString anterior = texto(fieldByName(QStringLiteral("Advogado")).oldValue());
+    core::SincronizacaoPastas* sync = core::service<core::SincronizacaoPastas>();
+    if (!sync) {
+        // Without the synchronisation the folder could not be detached.
+        ui::error(QStringLiteral("Não foi possível executar a alteração do advogado !"));
+        recusa();
+    }
+    if (!sync->advogadoSincronizado(novo, anterior)) return;
+    if (!ui_common::acessoPermitido(core::access::PastaAdvogadoSincronia, false)) {
+        ui::warning(QStringLiteral("Usuário sem permissão para alterar o advogado de uma pasta em sincronia !"));
+        recusa();
+    }
+    if (!ui::confirm(QStringLiteral("Este registro faz parte de uma sincronização, deseja realmente alterar o advogado "
+                                    "da pasta ?\nIsso vai cancelar a sincronização da pasta !"),
+                     QStringLiteral("** ATENÇÃO **"), ui::PromptKind::Warning))
+        recusa();
+    Pendencias& pend = *m_pendencias;
+    pend.desvincula = true;
+    pend.idPasta = value(QStringLiteral("id_pasta")).toInt();
+    pend.advogado = novo;
+    pend.audita(QStringLiteral("TSync"), QStringLiteral("Alterar"), texto(value(QStringLiteral("chaveSync"))), novo);
+}
+
+void Tpastas::verificaLimiteContrato()
+{
+    db::Database db = database();
+    const QString contrato = texto(value(QStringLiteral("Contrato"))).trimmed();
+    const QString codigo = texto(value(QStringLiteral("Codigo_Comp")));
+    const QString destinatarios = VerificaLimitePastasContrato(db, contrato, codigo);
+    if (destinatarios.isEmpty()) return;
+    const qint64 cadastradas =
+        db.scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_Pastas WHERE Contrato = :c AND Status = 'Ativa' "
+                                 "AND Codigo_Comp <> :pasta"),
+                  {{QStringLiteral("c"), contrato}, {QStringLiteral("pasta"), codigo}})
+            .toLongLong() +
+        1;
+    const QString limite = texto(db.scalar(QStringLiteral("SELECT NumLimitePastas FROM Rirod_Contratos "
+                                                          "WHERE CAST(Numero AS TEXT) = :c"),
+                                           {{QStringLiteral("c"), contrato}}));
+    Pendencias& pend = *m_pendencias;
+    pend.codigoConfig = db.scalar(
+        QStringLiteral("SELECT codigo_config FROM Rirod_EmailAutoConfigEnvio WHERE id = 'LimitePastasContrato'"));
+    pend.destinatarios = destinatarios;
+    pend.identificacao = texto(value(QStringLiteral("Codigo"))) + QLatin1Char('-') + texto(value(QStringLiteral("Numero")));
+    const auto linha = [](const QString& rotulo, const QString& v) {
+        return QStringLiteral("<p>") + rotulo + QStringLiteral("<b>") + v.toHtmlEscaped() + QStringLiteral("</b></p>");
+    };
+    pend.mensagem =
+        QStringLiteral("<html><body style=\"font-family: Verdana; font-size: 12px; background-color: #E0FFFF;\">"
+                       "<p><b>Atenção!</b></p>"
+                       "<p>Informamos que o limite de pastas cadastradas por contrato foi atingido e ultrapassado.</p>") +
+        linha(QStringLiteral("Cliente: "), BuscaNomeCliente(texto(value(QStringLiteral("Cliente"))))) +
+        linha(QStringLiteral("Contrato: "), contrato) + linha(QStringLiteral("Pasta: "), pend.identificacao) +
+        linha(QStringLiteral("Limite de Pastas do contrato: "), limite) +
+        linha(QStringLiteral("Pastas cadastradas para o contrato: "), QString::number(cadastradas)) +
+        QStringLiteral("</body></html>");
+}
+
+void Tpastas::ajustaAnotacao()
+{
+    const Field& f = fieldByName(QStringLiteral("Anotacao_relatorio"));
+    if (db::sameValue(f.value(), f.oldValue())) return;
+    if (m_usaPortalWeb) {
+        QString anotacao = texto(f.value()).toHtmlEscaped();
+        anotacao.replace(QLatin1String("\r\n"), QLatin1String("</p><p>"));
+        anotacao.replace(QLatin1Char('\r'), QLatin1String("</p><p>"));
+        anotacao.replace(QLatin1Char('\n'), QLatin1String("</p><p>"));
+        setValue(QStringLiteral("AnotacaoRelatorioHtml"), QStringLiteral("<p>") + anotacao + QStringLiteral("</p>"));
+    }
+    if (state() == DataSetState::Edit)
+        m_pendencias->audita(QStringLiteral("TPastas"), QStringLiteral("Alterar"), texto(value(QStringLiteral("Codigo_Comp"))),
+                             QStringLiteral("Anotação Relatório"), QStringLiteral("Conteúdo alt."));
+}
+
+// ------------------------------------------------------------------------ with the row
+
+void Tpastas::aposEscrever(RecordSet&)
+{
+    Pendencias& pend = *m_pendencias;
+    db::Database db = database();
+    const QString codigo = texto(value(QStringLiteral("Codigo_Comp")));
+    // The first physical folder of a new folder.
+    if (state() == DataSetState::Insert && estado.pastaNova)
+        db.exec(QStringLiteral("INSERT INTO rirod_pasta_fisica (codigo_comp, codigo, volume, texto, local, status, "
+                               "tipo_morto, dt_cadastro) VALUES (:pasta, :pasta, '1', :centro, '', 1, NULL, %1)")
+                    .arg(db.dialect().now()),
+                {{QStringLiteral("pasta"), codigo}, {QStringLiteral("centro"), estado.descricaoSetorNova}});
+    // The monitoring rule of the folder.
+    if (ganchosPasta().AtualizaRegraVigilo) ganchosPasta().AtualizaRegraVigilo(*this, db);
+    // The synchronised folder leaves the synchronisation.
+    if (pend.desvincula) {
+        core::SincronizacaoPastas* sync = core::service<core::SincronizacaoPastas>();
+        ui::MostraMensagem(QStringLiteral("ATUALIZANDO REGRAS DO Lavsync....."), 99);
+        try {
+            if (!sync) throw ErroGravacaoPasta(QStringLiteral("Não foi possível executar a alteração do advogado !"));
+            sync->desvinculaPasta(db, pend.idPasta, pend.advogado);
+        } catch (const db::DbError& e) {
+            ui::FechaMensagem(QStringLiteral("Fechando..."));
+            if (e.kind() == db::ErrorKind::ConnectionFailed) throw;
+            throw ErroGravacaoPasta(QStringLiteral("Não foi possível executar a alteração do advogado !"));
+        } catch (const ErroGravacaoPasta&) {
+            ui::FechaMensagem(QStringLiteral("Fechando..."));
+            throw;
+        } catch (const std::exception&) {
+            ui::FechaMensagem(QStringLiteral("Fechando..."));
+            throw ErroGravacaoPasta(QStringLiteral("Não foi possível executar a alteração do advogado !"));
+        }
+        ui::FechaMensagem(QStringLiteral("Fechando..."));
+    }
+    // The contract-limit mail, queued with the folder.
+    if (!pend.destinatarios.isEmpty())
+        db.exec(QStringLiteral("INSERT INTO Rirod_EnvioEmail (destinatario, assunto, mensagem, usuario, modulo, "
+                               "identificacao, erro_envio, mensagem_erro, codigo_config, datahora_solicitacao, "
+                               "pendente_envio) VALUES (:dest, :assunto, :msg, :usuario, 'Pastas', :ident, NULL, NULL, "
+                               ":config, %1, 1)")
+                    .arg(db.dialect().now()),
+                {{QStringLiteral("dest"), pend.destinatarios},
+                 {QStringLiteral("assunto"), QStringLiteral("Limite de pastas por contrato atingido")},
+                 {QStringLiteral("msg"), pend.mensagem},
+                 {QStringLiteral("usuario"), core::session().userCode},
+                 {QStringLiteral("ident"), pend.identificacao},
+                 {QStringLiteral("config"), pend.codigoConfig}});
+}
+
+void Tpastas::aposGravar(RecordSet&)
+{
+    Pendencias& pend = *m_pendencias;
+    for (const Pendencias::Auditoria& a : std::as_const(pend.auditorias))
+        audita(a.arquivo, a.operacao, a.par1, a.par2, a.cliente);
+    if (pend.faseAlterada)
+        core::AuditaCampo(pend.faseAntiga, pend.faseNova, QStringLiteral("Rirod_Pastas"),
+                          pend.inserindo ? QStringLiteral("I") : QStringLiteral("A"), core::session().userCode,
+                          QStringLiteral("Fase Projeto"), pend.codigo);
+    // 1.
+    if (estado.marcaInsercao == QLatin1String("Insert"))
+        audita(QStringLiteral("TPastas"), QStringLiteral("Inserir"), estado.ultimoCodigoGravado, pend.cliente);
+    audita(QStringLiteral("TPastas"), QStringLiteral("Gravar"), estado.ultimoCodigoGravado, pend.cliente);
+    // 2. The last inserted folders are listed by the search.
+    if (estado.marcaInsercao == QLatin1String("Insert") && tela().exibeUltimasInseridas())
+        estado.ultimoCodigoGravado.clear();
+    estado.marcaInsercao.clear();
+    // 3.
+    const QString codigo = estado.ultimoCodigoGravado;
+    if (isEmpty() && !codigo.isEmpty()) {
+        tela().defineNumeroPastaExato(codigo);
+        if (!tela().pesquisaVisivel()) tela().pesquisaDetalhada();
+    }
+    // 4. Back to the saved folder, through the search when needed.
+    if (codigo.isEmpty() || !locate(QStringLiteral("Codigo_Comp"), codigo, CaseInsensitive)) {
+        tela().PesquisaPastas();
+        // Without a screen the search is the folder itself.
+        if (!m_tela && !pend.codigo.isEmpty()) abrePasta(pend.codigo);
+    }
+    // 6.
+    if (!codigo.isEmpty()) locate(QStringLiteral("Codigo_Comp"), codigo, CaseInsensitive);
+    estado.ultimoCodigoGravado.clear();
+    tela().mostraQuantidade(recordCount());
+    tela().restauraObrigatoriosPainel();
+    tela().limpaAcaoWorkflow();
+}
+
+void Tpastas::trataErroGravacao(const std::exception& e)
+{
+    if (dynamic_cast<const ui::Abort*>(&e)) return;
+    if (const auto* proprio = dynamic_cast<const ErroGravacaoPasta*>(&e)) {
+        ui::error(proprio->texto());
+        return;
+    }
+    if (core::TrataErroRede(nullptr, e)) return;
+    if (const auto* dbe = dynamic_cast<const db::DbError*>(&e); dbe && dbe->kind() == db::ErrorKind::UniqueViolation) {
+        ui::warning(QStringLiteral("O código desta pasta já está sendo utilizado em outra pasta. Gere outro código e "
+                                   "tente gravar novamente."));
+        return;
+    }
+    if (dynamic_cast<const db::RecordNotFound*>(&e)) {
+        ui::error(QStringLiteral("Essa pasta foi alterada por outro usuário antes de você. Cancele suas alterações, "
+                                 "para carregar as mudanças feitas pelo outro usuário e depois faça suas alterações "
+                                 "novamente."));
+        return;
+    }
+    ui::error(QStringLiteral("Ocorreu um erro na gravação da pasta. Verifique e tente novamente. Erro: ") +
+              ui::exceptionText(e));
+}
+
+// ------------------------------------------------------------------------ commands
+
+bool Tpastas::Gravar()
+{
+    if (!isEditing()) return false;
+    db::Database db = database();
+    if (state() == DataSetState::Insert) {
+        const QString chave = texto(value(QStringLiteral("Codigo"))) + QLatin1Char('-') + texto(value(QStringLiteral("Numero")));
+        if (ValidaCodigoComp(db, chave)) {
+            if (ui::confirm(QStringLiteral("Atenção o código da pasta já está cadastrado no banco de dados !\nDeseja "
+                                           "gerar um novo código de pasta automático ?"),
+                            QStringLiteral("Código Comp")))
+                tela().numeraPasta();
+            return false;
+        }
+    }
+    if (!ui_common::acessoPermitido(core::access::PastaIncluir, true)) return false;
+    estado.pastaBloqueada = statusBloqueado(texto(value(QStringLiteral("Status"))));
+    estado.processoEncerrado = processoEncerrado(texto(value(QStringLiteral("StatusPrc"))));
+    core::DefineChaveGravacao(*this, QStringLiteral("id_pasta"));
+    const QString codigoAntes = texto(value(QStringLiteral("Codigo_Comp")));
+    if (!core::SalvaDataSet(*this, QStringLiteral("Rirod_Pastas"), true,
+                            [this](const std::exception& e) { trataErroGravacao(e); }))
+        return false;
+    estado.pastaNova = false;
+    const QString codigo = m_pendencias->codigo.isEmpty() ? codigoAntes : m_pendencias->codigo;
+    if (ganchosPasta().AtualizaTitulo) {
+        try {
+            ganchosPasta().AtualizaTitulo(db, codigo);
+        } catch (const std::exception& e) {
+            ui::reportException(this, e);
+        }
+    }
+    if (isEmpty()) tela().PesquisaPastas();
+    return true;
+}
+
+bool Tpastas::Apagar()
+{
+    if (!isActive() || isEmpty() || isEditing()) return false;
+    db::Database db = database();
+    const QString codigo = texto(value(QStringLiteral("Codigo_Comp")));
+    const QString cliente = texto(value(QStringLiteral("Cliente")));
+    const int idPasta = value(QStringLiteral("id_pasta")).toInt();
+    const bool comRegistros = parametro("PermiteExcluirPastaComRegistro");
+    const QList<ParticipanteExclusaoPasta> participantes = participantesExclusaoPasta();
+    const auto guardas = [&](int etapa) {
+        for (const ParticipanteExclusaoPasta& p : participantes) {
+            if (p.etapa != etapa || !p.podeExcluir || p.podeExcluir(db, codigo, idPasta)) continue;
+            if (!p.mensagemRecusa.isEmpty()) ui::warning(p.mensagemRecusa);
+            return false;
+        }
+        return true;
+    };
+    // 2. Rows that keep the folder, as the folder data module counts them.
+    if (!comRegistros) {
+        core::DadosPastas* dados = core::service<core::DadosPastas>();
+        if (!dados) {
+            ui::information(core::notAvailableMessage());
+            return false;
+        }
+        QString restricoes;
+        if (!dados->VerificaDependenciasPasta(codigo, restricoes)) {
+            ui::warning(QStringLiteral("Não foi permitido excluir a pasta devido as seguintes restrições : \n") + restricoes);
+            return false;
+        }
+    }
+    // 3.
+    const QString unidade = texto(value(QStringLiteral("Unidade"))).trimmed();
+    if (!unidade.isEmpty() && !core::VerificaUnidadeUsuario(unidade)) return false;
+    // 4. Synchronisation.
+    if (!guardas(4)) return false;
+    // 5.
+    if (!core::PodeMovimentarPasta(codigo, true)) return false;
+    // 6. Receivables and other owners' guards.
+    if (!guardas(6)) return false;
+    // 7. Access and the confirmations.
+    const QString confirmacaoCurta =
+        QStringLiteral("Apagar este registro, esta operação vai apagar também todos os registros associados a este?");
+    bool confirmado = false;
+    if ((instalacao() == QLatin1String("Pirk") && ui_common::acessoPermitido(core::access::PastaApagarPirk, false)) ||
+        (instalacao() == QLatin1String("Erlum") && ui_common::acessoPermitido(core::access::PastaApagarErlum, false))) {
+        confirmado = ui::confirm(confirmacaoCurta);
+    } else if (instalacao() != QLatin1String("Sarvek")) {
+        if (!ui_common::acessoPermitido(core::access::PastaApagar, true)) return false;
+        confirmado = ui::confirm(QStringLiteral("Deseja apagar este registro? Esta operação vai apagar também todos os "
+                                                "registros associados a este! Confirma?"));
+    } else {
+        if (!ui_common::acessoPermitido(core::access::PastaApagarSarvek, true)) return false;
+        confirmado = ui::confirm(confirmacaoCurta);
+    }
+    if (!confirmado) return false;
+    if (!ui::confirm(QStringLiteral("**ATENÇÃO**\nTem certeza que deseja apagar TODA A PASTA? Ela não poderá ser "
+                                    "recuperada."),
+                     {}, ui::PromptKind::Warning))
+        return false;
+    // 8-9. Everything that hangs on the folder and the folder row, together.
+    if (instalacao() == QLatin1String("Marvik")) estado.excluindo = true;
+    bool apagada = false;
+    try {
+        db::Transaction t(db);
+        ApagaDependentesPasta(db, codigo, idPasta);
+        if (core::ApagaDataSet(*this, false)) {
+            t.commit();
+            apagada = true;
+        }
+    } catch (const std::exception& e) {
+        if (!core::TrataErroRede(nullptr, e)) ui::reportException(this, e);
+    }
+    estado.excluindo = false;
+    if (!apagada) {
+        // The rolled-back row is shown again.
+        try {
+            refresh();
+        } catch (const std::exception&) {
+        }
+        return false;
+    }
+    audita(QStringLiteral("TPastas"), QStringLiteral("Apagar"), codigo, cliente);
+    try {
+        refresh();
+    } catch (const std::exception&) {
+    }
+    tela().mostraQuantidade(recordCount());
+    // 10.
+    if (comRegistros) {
+        ui::information(perfil({"Pirk", "Erlum", "Sarvek"})
+                            ? QStringLiteral("Os registros foram apagados, Fichas Tempo, Debites e prazos foram mantidos "
+                                             "por segurança. Se desejar apague-os manualmente")
+                            : QStringLiteral("Os registros foram apagados. Fichas Tempo, Debites e Prazos foram mantidos "
+                                             "por segurança. Se desejar, apague-os manualmente."));
+        tela().PesquisaPastas();
+    }
+    return true;
+}
+
+// ------------------------------------------------------------------------ helpers
+
+QString ClientesContaIdent(const QString& conta)
+{
+    db::Database& db = core::database();
+    if (!db.tableExists(QStringLiteral("Rirod_ProjetoConta"))) return {};
+    db::Query q = db.select(QStringLiteral("SELECT PC.Cliente FROM Rirod_ProjetoConta PC "
+                                           "JOIN VW_Rirod_Clientes C ON C.Codigo = PC.Cliente "
+                                           "WHERE PC.Codigo = :conta AND C.Status = 'Ativo'"),
+                            {{QStringLiteral("conta"), conta}});
+    QStringList clientes;
+    while (q.next()) clientes << q.text(QStringLiteral("Cliente")).trimmed();
+    if (clientes.size() == 1) return clientes.first();
+    QStringList cotados;
+    for (const QString& c : std::as_const(clientes)) cotados << QLatin1Char('\'') + c + QLatin1Char('\'');
+    return cotados.join(QStringLiteral(", "));
+}
+
+GanchosPasta& ganchosPasta()
+{
+    static GanchosPasta g;
+    return g;
+}
+
+} // namespace lavrix::folders

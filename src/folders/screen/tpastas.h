@@ -1,0 +1,145 @@
+#pragma once
+// The folder record (Tpastas): one row of Rirod_Pastas as the folder screen
+// holds it, with the display columns of its registries, its calculated and
+// lookup fields, the defaults of a new folder, the audit rows of its edits,
+// the save check that runs once per save, what is written with the folder
+// row (first physical folder, synchronisation detach, contract-limit mail,
+// monitoring enrolment) and the deletion with every row that hangs on it.
+// The screen drives it (insert, typing, Gravar, Apagar) and tells it what
+// it shows through TelaPastas; services use it without a screen.
+#include "folders/screen/telapastas.h"
+#include "platform/dataset/recordset.h"
+#include "platform/money/currency.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <exception>
+#include <memory>
+
+namespace lavrix::folders {
+
+// Folder status values.
+inline const QStringList& statusPasta()
+{
+    static const QStringList s{QStringLiteral("Ativa"),          QStringLiteral("Inativa"),
+                               QStringLiteral("Desaparecida"),   QStringLiteral("Emprestada"),
+                               QStringLiteral("Especial"),       QStringLiteral("Devolvida Cli."),
+                               QStringLiteral("Documentos")};
+    return s;
+}
+// "Inativa", "Desaparecida" and "Devolvida Cli." block a folder.
+bool statusBloqueado(const QString& status);
+// "Encerrado" and "Suspenso" close a process.
+bool processoEncerrado(const QString& statusPrc);
+
+// The screen state that the record's rules read and set.
+struct EstadoPasta {
+    // "Insert" from the save check of a new folder until its save ends.
+    QString marcaInsercao;
+    // The folder code the save check remembered, to find the row again.
+    QString ultimoCodigoGravado;
+    // The cost sector's description of a new folder (its first physical folder).
+    QString descricaoSetorNova;
+    // Set when the screen is created, by the insert button and whenever the
+    // record enters insert; cleared when an edit starts, after a save through
+    // the save button and by a cancel.
+    bool pastaNova = true;
+    // Set by the save button from the current values (and by the status
+    // controls when they are left).
+    bool pastaBloqueada = false;
+    bool processoEncerrado = false;
+    // Marvik: set while a folder is being deleted.
+    bool excluindo = false;
+};
+
+class Tpastas : public db::RecordSet {
+    Q_OBJECT
+public:
+    // idForm: the folder screen level written into IDForm of new folders.
+    explicit Tpastas(const db::Database& db, int idForm = 0, QObject* parent = nullptr);
+    ~Tpastas() override;
+
+    // The screen (not owned); without one the defaults of TelaPastas apply.
+    void setTela(TelaPastas* tela);
+    TelaPastas& tela() const;
+    int idForm() const { return m_idForm; }
+    void setIdForm(int idForm) { m_idForm = idForm; }
+
+    EstadoPasta estado;
+
+    // --- loading ---
+    // The record query without its condition: every column of the folder
+    // and the display columns of its registries (a registry whose table is
+    // not in the database yet gives empty columns).
+    static QString sqlPastas(db::Database& db);
+    // Opens the record query with a condition (bound parameters); an empty
+    // condition gives no row (the state before the first search).
+    void abre(const QString& condicao = {}, const db::Params& params = {});
+    // Opens the one folder of that code.
+    void abrePasta(const QString& codigo);
+
+    // --- commands of the record buttons ---
+    // "&Gravar Pasta": on insert a key already in use offers the numbering
+    // and stops; access to insert and save; the status flags from the current
+    // values; the safe save with the check and the save errors told by kind.
+    // False when nothing was saved (the record keeps its state and values).
+    bool Gravar();
+    // The delete of the delete button: checks (the rows that keep a folder
+    // are counted by the folder data module; without it, and unless
+    // PermiteExcluirPastaComRegistro is on, the delete is not available),
+    // access, both confirmations, then the dependent rows, the participants'
+    // rows and the folder row in one transaction. True when the folder was
+    // deleted.
+    bool Apagar();
+
+    // Folder settings read once per record (VinculoTribunais,
+    // ValidaProcessoRepetidoPastas, web portal in use).
+    bool vinculoTribunais() const { return m_vinculoTribunais; }
+    bool validaProcessoRepetido() const { return m_validaProcessoRepetido; }
+    bool usaPortalWeb() const { return m_usaPortalWeb; }
+
+private:
+    struct Pendencias;
+
+    void defineCampos();
+    void ligaEventos();
+    void novaPasta(db::RecordSet&);
+    void antesEditar(db::RecordSet&);
+    void aposEditar(db::RecordSet&);
+    void antesCancelar(db::RecordSet&);
+    void aposAbrir(db::RecordSet&);
+    void VerificaGravacao(db::RecordSet&);
+    void aposEscrever(db::RecordSet&);
+    void aposGravar(db::RecordSet&);
+    void trataErroGravacao(const std::exception& e);
+
+    // Save-check steps that need more than a few lines.
+    void verificaOutraParte();
+    void vinculaStatus();
+    void ajustaVaras();
+    void verificaNumerosProcesso();
+    void verificaAdvogadoSincronia();
+    void verificaLimiteContrato();
+    void ajustaAnotacao();
+
+    QVariant lookupTabela(const QString& tabela, const QString& chave, const QString& descricao, const QVariant& valor);
+    QVariant valorCorrigido(const db::RecordView& r, const char* data, const char* valor) const;
+
+    mutable TelaPastas m_semTela;
+    TelaPastas* m_tela = nullptr;
+    int m_idForm = 0;
+    bool m_vinculoTribunais = false;
+    bool m_validaProcessoRepetido = false;
+    bool m_usaPortalWeb = false;
+    std::unique_ptr<Pendencias> m_pendencias;
+    QHash<QString, QVariant> m_lookups;
+};
+
+// The client code of an identifier account: the active clients whose
+// identifier accounts carry that code; one gives its code, several their
+// codes quoted and joined by ", " in the order read, none an empty text.
+QString ClientesContaIdent(const QString& conta);
+
+} // namespace lavrix::folders
