@@ -4,8 +4,11 @@
 #include "pastatest.h"
 
 #include "core/access/accesscodes.h"
+#include "platform/db/dberror.h"
+#include "platform/ui/failure.h"
 
 #include <QProcess>
+#include <functional>
 
 using namespace lavrix;
 using lavrix::test::PastaTest;
@@ -204,6 +207,40 @@ TEST_P(GravacaoComContrato, AKeyTakenByAnotherUserMeanwhile)
     EXPECT_EQ(p.state(), db::DataSetState::Insert);
 }
 
+// A failure while the row is written is told by its kind, never by its text,
+// and leaves no row.
+TEST_P(GravacaoPasta, SaveErrorsByKind)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void()> falha;
+        QString mensagem; // empty: nothing shown
+    };
+    const Caso casos[] = {
+        {"conexão perdida",
+         [] { throw db::DbError(db::ErrorKind::ConnectionFailed, "08006", "server closed the connection unexpectedly"); },
+         "server closed the connection unexpectedly"},
+        {"outro erro do banco", [] { throw db::DbError(db::ErrorKind::Other, "XX000", "Record not found or changed"); },
+         s("Ocorreu um erro na gravação da pasta. Verifique e tente novamente. Erro: Record not found or changed")},
+        {"outro erro", [] { throw std::runtime_error("disco cheio"); },
+         s("Ocorreu um erro na gravação da pasta. Verifique e tente novamente. Erro: disco cheio")},
+        {"recusa silenciosa", [] { throw ui::Abort(); }, QString()},
+    };
+    for (const Caso& c : casos) {
+        folders::ganchosPasta().AtualizaRegraVigilo = [&c](folders::Tpastas&, db::Database&) { c.falha(); };
+        auto& p = nova();
+        prompts.clear();
+        EXPECT_FALSE(p.Gravar()) << c.nome;
+        EXPECT_EQ(prompts.lastText(), c.mensagem) << c.nome;
+        if (!c.mensagem.isEmpty()) {
+            EXPECT_EQ(prompts.records().last().kind, PromptKind::Error) << c.nome;
+        }
+        EXPECT_EQ(p.state(), db::DataSetState::Insert) << c.nome;
+        EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Pastas"), 0) << c.nome;
+        EXPECT_EQ(conta("SELECT COUNT(*) FROM rirod_pasta_fisica"), 0) << c.nome;
+    }
+}
+
 TEST_P(GravacaoPasta, TheAgendaIsNotAvailableYet)
 {
     instalacao("Marvik");
@@ -218,6 +255,7 @@ TEST_P(GravacaoPasta, TheAgendaIsNotAvailableYet)
 struct SincronizacaoFalsa : core::SincronizacaoPastas {
     bool configurado = true;
     bool falha = false;
+    bool conexaoPerdida = false;
     QList<QPair<int, QString>> desvinculadas;
     int profundidade = -1;
     bool advogadoSincronizado(const QString& novo, const QString& anterior) override
@@ -230,6 +268,7 @@ struct SincronizacaoFalsa : core::SincronizacaoPastas {
     {
         profundidade = db.transactionDepth();
         if (falha) throw std::runtime_error("falhou");
+        if (conexaoPerdida) throw db::DbError(db::ErrorKind::ConnectionFailed, "08006", "conexão perdida");
         db.exec("UPDATE Rirod_Pastas SET chaveSync = NULL WHERE id_pasta = :id", {{"id", idPasta}});
         desvinculadas.append({idPasta, advogado});
     }
@@ -276,8 +315,17 @@ TEST_P(GravacaoPasta, LawyerOfASynchronisedFolder)
     EXPECT_EQ(prompts.lastText(), naoFoi);
     EXPECT_EQ(advogado(), "VELHO");
     EXPECT_GT(sync->profundidade, 0);
-    // Answered Yes: detached with the row, in its transaction.
+    // A lost connection during the detach refuses the save as well.
     sync->falha = false;
+    sync->conexaoPerdida = true;
+    prompts.answer(Answer::Yes);
+    prompts.clear();
+    EXPECT_FALSE(p.Gravar());
+    EXPECT_EQ(prompts.lastText(), s("conexão perdida"));
+    EXPECT_EQ(advogado(), "VELHO");
+    EXPECT_EQ(p.state(), db::DataSetState::Edit);
+    sync->conexaoPerdida = false;
+    // Answered Yes: detached with the row, in its transaction.
     prompts.answer(Answer::Yes);
     EXPECT_TRUE(p.Gravar());
     EXPECT_EQ(advogado(), "NOVO");

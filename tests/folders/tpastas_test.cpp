@@ -9,6 +9,7 @@
 
 #include <QProcess>
 #include <functional>
+#include <optional>
 
 using namespace lavrix;
 using lavrix::test::PastaTest;
@@ -367,6 +368,137 @@ TEST_P(Tpastas, StatusLinkageQuestionsAndTheirAuditRows)
     EXPECT_EQ(scalar("SELECT StatusPrc FROM Rirod_Pastas").toString(), "Ativo");
 }
 
+// What the save check completes before the row is written: each case saves
+// a new folder (or an edited one) and reads the stored columns back.
+class TpastasAjustes : public PastaTest {
+public:
+    using PastaTest::ajuste;
+    using PastaTest::db;
+    using PastaTest::instalacao;
+    using PastaTest::parametro;
+    using PastaTest::tela;
+};
+
+TEST_P(TpastasAjustes, CompletedBeforeTheWrite)
+{
+    db().exec("INSERT INTO rirod_tipovara (Codigo, Descricao) VALUES ('VT', 'Vara do Trabalho')");
+    db().exec("INSERT INTO rirod_varas (Codigo, Descricao, Tipo, Vara) VALUES ('VT003', '3ª Vara do Trabalho', 'VT', 3)");
+    db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('03', 'Cível', 1)");
+    db().exec("INSERT INTO Rirod_Tribunais_Setor (Cod_Tribunal, Cod_Setor) VALUES ('TRT2', '03')");
+    // Another folder that already carries the process number.
+    db().exec("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, Setor, Descricao, NumPrc1) VALUES "
+              "('00042-000009', '00042', '000009', 'CLI', '01', 'Outra', '0001234-56.2024.5.02.0001')");
+    const QString repetido = s("A(s) seguinte(s) pasta(s) tem um ou mais números de processos iguais a esta : "
+                               "00042-000009  Outra  \nDeseja gravar o mesmo número?");
+    const QString atencaoTribunal =
+        s("**ATENÇÃO**\nO Setor de Custo da pasta não é compatível com o Tribunal da distribuição atual.");
+    struct Caso {
+        const char* nome;
+        // The court of the current lawsuit of an existing folder (00042-000001);
+        // nullptr: a new folder.
+        const char* tribunalAtual;
+        std::function<void(TpastasAjustes&, folders::Tpastas&)> prepara;
+        std::optional<Answer> resposta; // to the one question asked
+        QString mensagem;               // the last message (empty: none at all)
+        QList<QPair<const char*, QVariant>> colunas; // stored values (null: NULL or empty)
+    };
+    const Caso casos[] = {
+        {"divisões dão tipo e número", nullptr,
+         [](auto&, auto& p) {
+             p.setValue("Varas", "VT003");
+             p.setValue("cod_varas_1", "XX");
+             p.setValue("num_varas_1", 5);
+             p.setValue("Varas_2", "SUMIDA");
+         },
+         std::nullopt, QString(),
+         {{"cod_varas", "VT"}, {"num_varas", 3}, {"cod_varas_1", {}}, {"num_varas_1", {}}, {"cod_varas_2", {}},
+          {"num_varas_2", {}}}},
+        {"tipo e número dão a divisão", nullptr,
+         [](auto& t, auto& p) {
+             t.ajuste("vara_separada", 1);
+             p.setValue("cod_varas", "VT");
+             p.setValue("num_varas", 3);
+             p.setValue("cod_varas_1", "VT");
+             p.setValue("num_varas_1", 7);
+             p.setValue("Varas_2", "VT003");
+         },
+         std::nullopt, QString(), {{"Varas", "VT003"}, {"Varas_1", "VT007"}, {"Varas_2", {}}}},
+        {"número de processo repetido mantido", nullptr,
+         [](auto&, auto& p) { p.setValue("NumPrc1", "00012345620245020001"); }, Answer::Yes, repetido,
+         {{"NumPrc1", "00012345620245020001"}}},
+        {"número de processo repetido recusado", nullptr,
+         [](auto&, auto& p) { p.setValue("NumPrc2", "0001234-56.2024.5.02.0001"); }, Answer::No, repetido,
+         {{"NumPrc2", {}}}},
+        {"campo livre do setor (Mervot)", nullptr,
+         [](auto& t, auto&) {
+             t.instalacao("Mervot");
+             t.db().exec("UPDATE Rirod_Setor SET Flag_CampoLivre = 2, Flag_ValorCampoLivre = 7 WHERE Codigo = '01'");
+         },
+         std::nullopt, QString(), {{"Config2", "7"}, {"Config1", {}}}},
+        {"outra parte em branco", nullptr, [](auto&, auto& p) { p.setValue("OutraParte", " \r\n "); }, std::nullopt,
+         QString(), {{"OutraParte", {}}}},
+        {"tribunal da distribuição fora do novo setor", "TJSP",
+         [](auto&, auto& p) { p.setValue("Setor", "03"); },
+         std::nullopt, atencaoTribunal, {{"Setor", "03"}}},
+        {"tribunal da distribuição aceito pelo setor", "TRT2",
+         [](auto&, auto& p) { p.setValue("Setor", "03"); },
+         std::nullopt, QString(), {{"Setor", "03"}}},
+    };
+    for (const Caso& c : casos) {
+        db().exec("DELETE FROM Rirod_Pastas WHERE Codigo_Comp <> '00042-000009'");
+        for (const char* t : {"rirod_pasta_fisica", "Rirod_Distribuicao", "Rirod_Parametros"})
+            db().exec(QStringLiteral("DELETE FROM %1").arg(t));
+        db().exec("UPDATE Rirod_Default_ SET vara_separada = 0");
+        db().exec("UPDATE Rirod_Setor SET Flag_CampoLivre = 0, Flag_ValorCampoLivre = 0");
+        reinicia();
+        parametro("VinculoTribunais", true);
+        if (c.tribunalAtual)
+            db().exec("INSERT INTO Rirod_Distribuicao (Codigo_Comp, D_Atual, D_Tribunal) VALUES ('00042-000001', 1, :t)",
+                      {{"t", s(c.tribunalAtual)}});
+        auto& p = c.tribunalAtual ? existente() : nova();
+        if (c.tribunalAtual) p.edit();
+        c.prepara(*this, p);
+        prompts.clear();
+        if (c.resposta) prompts.answer(*c.resposta);
+        ASSERT_TRUE(p.Gravar()) << c.nome << " " << prompts.lastText().toStdString();
+        EXPECT_EQ(prompts.lastText(), c.mensagem) << c.nome;
+        db::Query q = db().select("SELECT * FROM Rirod_Pastas WHERE Codigo_Comp = '00042-000001'");
+        ASSERT_TRUE(q.next()) << c.nome;
+        for (const auto& [coluna, valor] : c.colunas) {
+            const QVariant lido = q.value(QString::fromLatin1(coluna));
+            if (valor.isNull())
+                EXPECT_TRUE(lido.isNull() || lido.toString().isEmpty()) << c.nome << " " << coluna;
+            else
+                EXPECT_EQ(lido.toString(), valor.toString()) << c.nome << " " << coluna;
+        }
+    }
+}
+
+// A new folder joins the list of the last inserted folders and the search
+// finds it; the no-number mark puts its code into the exact-number criterion.
+TEST_P(TpastasAjustes, LastInsertedFoldersAndTheNoNumberMark)
+{
+    tela.exibeUltimas = true;
+    tela.ultimas = "'00042-000005'";
+    tela.semNumero = true;
+    auto& p = nova();
+    ASSERT_TRUE(p.Gravar()) << prompts.lastText().toStdString();
+    EXPECT_EQ(tela.ultimas, "'00042-000005', '00042-000001'");
+    EXPECT_EQ(tela.numeroExato, "00042-000001");
+    EXPECT_FALSE(tela.semNumero);
+    EXPECT_TRUE(tela.chamadas.contains("pesquisa"));
+    EXPECT_EQ(p.value("Codigo_Comp").toString(), "00042-000001");
+    // Without the list ticked the list is emptied; the record query held no
+    // row, so the saved code goes into the exact-number criterion.
+    tela = test::TelaFalsa();
+    tela.ultimas = "'00042-000005'";
+    auto& q = nova("00042", "000002");
+    ASSERT_TRUE(q.Gravar());
+    EXPECT_EQ(tela.ultimas, "");
+    EXPECT_EQ(tela.numeroExato, "00042-000002");
+    EXPECT_EQ(q.value("Codigo_Comp").toString(), "00042-000002");
+}
+
 TEST_P(Tpastas, DescriptionOfMerrowAndErlum)
 {
     db().exec("INSERT INTO Rirod_TipoP (Codigo, Descricao) VALUES ('TR', 'Reclamação')");
@@ -458,5 +590,6 @@ TEST_P(Tpastas, ClientsOfAnIdentifierAccount)
 
 LAVRIX_INSTANTIATE_DB_TEST(Tpastas);
 LAVRIX_INSTANTIATE_DB_TEST(TpastasRecusas);
+LAVRIX_INSTANTIATE_DB_TEST(TpastasAjustes);
 
 } // namespace

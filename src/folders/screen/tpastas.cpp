@@ -822,13 +822,10 @@ void Tpastas::VerificaGravacao(RecordSet&)
             const QString vara = texto(value(QStringLiteral("Varas") + QString::fromLatin1(sufixo)));
             const QString tipoCampo = QStringLiteral("cod_varas") + QString::fromLatin1(sufixo);
             const QString numeroCampo = QStringLiteral("num_varas") + QString::fromLatin1(sufixo);
-            if (vara.trimmed().isEmpty()) {
-                setValue(tipoCampo, QVariant());
-                setValue(numeroCampo, QVariant());
-            } else {
-                setValue(tipoCampo, core::TipoDaVara(vara));
-                setValue(numeroCampo, core::NumeroDaVara(vara));
-            }
+            // An empty division, or one no longer registered, has no type and number.
+            const int numero = vara.trimmed().isEmpty() ? -1 : core::NumeroDaVara(vara);
+            setValue(tipoCampo, numero < 0 ? QVariant() : core::TipoDaVara(vara));
+            setValue(numeroCampo, numero < 0 ? QVariant() : QVariant(numero));
         }
     }
     // 26. Process numbers other folders carry.
