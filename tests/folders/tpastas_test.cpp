@@ -213,6 +213,8 @@ TEST_P(TpastasRecusas, EachRefusalWithItsMessage)
          [](auto&, auto&) { core::installService<core::SegurancaRegistro>(std::make_shared<SegurancaQueRecusa>()); },
          s("Bloqueio feito pela regra de segurança.")},
         {"campos obrigatórios da tela", [](auto& t, auto&) { t.tela.obrigatoriosOk = false; }, QString()},
+        {"data muito antiga", [](auto&, auto& p) { p.setValue("Dt_Saida", QDateTime(QDate(1800, 1, 1), QTime(0, 0))); },
+         s("ATENÇÃO!!! A data preenchida no campo Data fech. é muito antiga!")},
         {"setor inativo respondido Não",
          [](auto& t, auto& p) {
              p.setValue("Setor", "02");
@@ -256,6 +258,17 @@ TEST_P(Tpastas, KeyInUse)
     p.setValue("Numero", "00000_");
     prompts.clear();
     EXPECT_TRUE(p.Gravar()) << prompts.lastText().toStdString();
+}
+
+// A blocked client keeps its folders editable; only new folders are refused.
+TEST_P(Tpastas, ABlockedClientsFolderIsStillEdited)
+{
+    auto& p = existente();
+    db().exec("UPDATE Rirod_CliFor SET Status = 'Bloqueado'");
+    p.edit();
+    p.setValue("Obs", "revista");
+    EXPECT_TRUE(p.Gravar()) << prompts.lastText().toStdString();
+    EXPECT_EQ(scalar("SELECT Obs FROM Rirod_Pastas").toString(), "revista");
 }
 
 TEST_P(Tpastas, InactiveSectorAnsweredYesSaves)
