@@ -14,6 +14,7 @@
 #include "platform/ui/failure.h"
 #include "platform/ui/tfrm_nfse_mensagem.h"
 #include "shell/errors/errotratado.h"
+#include "shell/login/passwordroutines.h"
 #include "shell/main/tmain_form.h"
 
 #include <QCoreApplication>
@@ -47,7 +48,7 @@ protected:
         m_ambiente = ambienteErro();
         ambienteErro().dialogoReconexao = [this] { ++reconexoes; };
         ambienteErro().encerraPrograma = [this] { ++encerramentos; };
-        ambienteErro().esperaReconexaoMs = 0;
+        ambienteErro().esperaReconexao = nullptr;
         limpaRegrasErro();
     }
     void TearDown() override
@@ -100,6 +101,14 @@ protected:
         rs->setUpdateTable(QStringLiteral("t_tipos"), {QStringLiteral("id")});
         rs->open();
         return rs;
+    }
+
+    // The server process of the program's connection (the program's own on
+    // the embedded engine).
+    int pidSessao()
+    {
+        return engine() == db::Engine::PostgreSQL ? db().scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt()
+                                                  : int(QCoreApplication::applicationPid());
     }
 
     int reconexoes = 0;
@@ -373,6 +382,111 @@ TEST_P(ErroTratadoTest, WithoutAReconnectionDialogTheFullReconnectionRuns)
     EXPECT_TRUE(logText().contains(QStringLiteral("O Lavrix se recuperou de um erro com a conexão com banco de dados")));
 }
 
+// A closed record set on a connection the server lost: the quick
+// reconnection cannot open it, the full one waits and tries again. When the
+// server is back by then, the data modules, the long-lived modules, the
+// failing form's reading record sets and the session row are rebuilt; when
+// it is not, the user is told the routine could not run.
+TEST_P(ErroTratadoTest, AClosedRecordSetOnALostConnectionRunsTheFullReconnection)
+{
+    db().exec(QStringLiteral("INSERT INTO Rirod_CliFor (Codigo, Nome) VALUES ('C1', 'Ana')"));
+    const QString banco = testDatabase().target().database;
+    // The server refuses to close the doors of a database from inside it.
+    db::Database admin;
+    if (engine() == db::Engine::PostgreSQL) {
+        db::ConnectionTarget servidor = testDatabase().target();
+        servidor.database = QStringLiteral("postgres");
+        admin = db::Database::open(servidor, test::TestDatabase::user(), test::TestDatabase::password());
+    }
+    const auto aceitaConexoes = [&](bool aceita) {
+        if (engine() == db::Engine::PostgreSQL)
+            admin.exec(QStringLiteral("ALTER DATABASE \"%1\" ALLOW_CONNECTIONS %2").arg(banco, aceita ? "true" : "false"));
+        else if (aceita)
+            QFile::rename(banco + QStringLiteral(".fora"), banco);
+        else
+            QFile::rename(banco, banco + QStringLiteral(".fora"));
+    };
+    const auto perdeConexao = [&] {
+        aceitaConexoes(false);
+        if (engine() == db::Engine::PostgreSQL)
+            admin.exec(QStringLiteral("SELECT pg_terminate_backend(:p)"), {{QStringLiteral("p"), pidSessao()}});
+    };
+
+    TMain_Form principal;
+    const QString nomeModulo = QStringLiteral("TDmImportacaoWendal");
+    TMain_Form::registraModulo(nomeModulo, [](TMain_Form*) {
+        auto* modulo = new QObject;
+        new db::RecordSet(core::database(), QStringLiteral("SELECT Codigo FROM Rirod_CliFor"), modulo);
+        return modulo;
+    });
+    principal.criaModulos();
+    TMain_Form::registraModulo(nomeModulo, nullptr);
+    ASSERT_NE(principal.modulo(nomeModulo), nullptr);
+    auto* importacao = principal.modulo(nomeModulo)->findChild<db::RecordSet*>();
+
+    QWidget pastas;
+    pastas.setObjectName(QStringLiteral("Form_Pastas"));
+    auto* leitura = new db::RecordSet(db(), QStringLiteral("SELECT Codigo FROM Rirod_CliFor ORDER BY Codigo"), &pastas);
+    // A command kept in a record set is never run by the reopening.
+    auto* comando = new db::RecordSet(db(), QStringLiteral("DELETE FROM Rirod_CliFor"), &pastas);
+    auto* fechado = new db::RecordSet(db(), QStringLiteral("SELECT Codigo FROM Rirod_CliFor"), &pastas);
+    fechado->setObjectName(QStringLiteral("qryPasta"));
+    auto* atualiza = new QPushButton(&pastas);
+    atualiza->setObjectName(QStringLiteral("btnAtualiza"));
+    int atualizacoes = 0;
+    QObject::connect(atualiza, &QPushButton::clicked, [&] { ++atualizacoes; });
+    LocalErro local;
+    local.formulario = &pastas;
+    local.nomeComponente = QStringLiteral("qryPasta");
+
+    struct Caso {
+        bool servidorVolta;
+        QString mensagem;
+    };
+    core::session().sessionRow = -1;
+    for (const Caso& caso : {Caso{false, mensagemConexaoNaoRecuperada()}, Caso{true, mensagemConexaoRecuperada()}}) {
+        SCOPED_TRACE(caso.servidorVolta);
+        prompts.clear();
+        core::datamGer().Abre();
+        core::session().sessionRow = RegistraSessaoUsuario(db(), core::session().sessionRow);
+        leitura->open();
+        importacao->close();
+        perdeConexao();
+        int esperas = 0;
+        ambienteErro().esperaReconexao = [&] {
+            ++esperas;
+            if (!caso.servidorVolta) return;
+            aceitaConexoes(true);
+            testDatabase().connect().exec(QStringLiteral("INSERT INTO Rirod_CliFor (Codigo, Nome) VALUES ('C2', 'Bia')"));
+        };
+        const ResultadoErro r = classifica([&] { fechado->edit(); }, local);
+        EXPECT_EQ(r.regra, 24);
+        EXPECT_TRUE(r.fecharSemMostrar);
+        EXPECT_EQ(esperas, 1);
+        EXPECT_EQ(prompts.texts(), QStringList{caso.mensagem});
+        EXPECT_EQ(ui::janelaMensagem(), nullptr);
+        EXPECT_EQ(core::ConexaoRecuperada, caso.servidorVolta);
+        EXPECT_EQ(atualizacoes, caso.servidorVolta ? 1 : 0);
+        EXPECT_EQ(db().serverReachable(), caso.servidorVolta);
+        if (!caso.servidorVolta) {
+            EXPECT_FALSE(logText().contains(QStringLiteral("O Lavrix se recuperou")));
+            aceitaConexoes(true);
+            db().reopen();
+        }
+    }
+    EXPECT_TRUE(logText().contains(QStringLiteral("O Lavrix se recuperou de um erro com a conexão com banco de dados, o "
+                                                  "sistema irá fechar todas janelas.")));
+    EXPECT_TRUE(core::datamGer().isOpen());
+    EXPECT_EQ(leitura->recordCount(), 2); // read again after the server came back
+    EXPECT_TRUE(importacao->isActive());
+    EXPECT_FALSE(comando->isActive());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_CliFor")).toInt(), 2);
+    // The session row names the new server process, and only it.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM user_pid WHERE usuario = 'ana'")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT pid FROM user_pid WHERE usuario = 'ana'")).toInt(), pidSessao());
+    EXPECT_EQ(core::session().sessionRow, pidSessao());
+}
+
 // While the connection is lost, a missing field is its consequence: the
 // reconnection starts; the wait window stays open.
 TEST_P(ErroTratadoTest, AMissingFieldAfterALossReconnects)
@@ -491,6 +605,32 @@ TEST_P(ErroTratadoTest, LaterSubsystemsAddRulesInTheirPlace)
     EXPECT_EQ(chamadas, 1);
     EXPECT_EQ(classifica([] { throw std::runtime_error("outra"); }).regra, 0);
     EXPECT_EQ(chamadas, 2);
+}
+
+// A rule registered under a fixed rule's number narrows it: one table's
+// foreign key gets its own message, the others keep the general one.
+TEST_P(ErroTratadoTest, ARegisteredRuleComesBeforeTheFixedRuleItNarrows)
+{
+    db().exec(QStringLiteral("CREATE TABLE t_sistema (id INTEGER PRIMARY KEY)"));
+    db().exec(QStringLiteral("CREATE TABLE t_peca (id INTEGER PRIMARY KEY, sistema INTEGER REFERENCES t_sistema (id))"));
+    db().exec(QStringLiteral("CREATE TABLE t_outra (id INTEGER PRIMARY KEY, sistema INTEGER REFERENCES t_sistema (id))"));
+    const QString propria = QStringLiteral("Para você utilizar esta opção do sistema é necessário que o usuário logado "
+                                           "esteja cadastrado como usuário de sistema.");
+    registraRegraErro(7, [&](const std::exception& e, const LocalErro&) {
+        const auto* banco = dynamic_cast<const db::DbError*>(&e);
+        if (!banco || banco->kind() != db::ErrorKind::ForeignKeyViolation || !banco->sql().contains(QLatin1String("t_peca")))
+            return false;
+        ui::warning(propria);
+        return true;
+    });
+    for (const auto& [tabela, texto] :
+         {std::pair{QStringLiteral("t_peca"), propria},
+          std::pair{QStringLiteral("t_outra"),
+                    QStringLiteral("Este registro tem referência com outras informações.\nNão é possível executar sua ação.")}}) {
+        prompts.clear();
+        EXPECT_EQ(classifica([&] { db().exec(QStringLiteral("INSERT INTO %1 (id, sistema) VALUES (1, 9)").arg(tabela)); }).regra, 7);
+        EXPECT_EQ(prompts.texts(), QStringList{texto}) << tabela.toStdString();
+    }
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(ErroTratadoTest);

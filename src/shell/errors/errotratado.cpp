@@ -248,7 +248,7 @@ QString mensagemConexaoNaoRecuperada()
 
 AmbienteErro& ambienteErro()
 {
-    static AmbienteErro a{{}, [] { QCoreApplication::exit(1); }, 5000};
+    static AmbienteErro a{{}, [] { QCoreApplication::exit(1); }, [] { esperaComEventos(5000); }};
     return a;
 }
 
@@ -267,12 +267,13 @@ ResultadoErro ErroTratado(const std::exception& e, const LocalErro& local)
                     dynamic_cast<const db::DataSetError*>(&e),
                     dynamic_cast<const report::PrinterError*>(&e)};
 
-    // The fixed rules and the registered ones, in number order (a registered
-    // rule after the fixed rule of its number).
-    std::vector<std::pair<int, Regra>> regras = regrasFixas();
+    // The registered rules and the fixed ones, in number order (a registered
+    // rule before the fixed rule of its number, which it narrows).
+    std::vector<std::pair<int, Regra>> regras;
     for (const auto& [numero, regra] : registradas()) {
         regras.emplace_back(numero, [regra](const Erro& x) { return regra(x.e, x.local) ? Acao::Encerra : Acao::NaoCasa; });
     }
+    regras.insert(regras.end(), regrasFixas().begin(), regrasFixas().end());
     std::stable_sort(regras.begin(), regras.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
     ResultadoErro resultado;

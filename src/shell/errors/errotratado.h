@@ -37,9 +37,11 @@ struct ResultadoErro {
 // service, log lines through GravaLog).
 ResultadoErro ErroTratado(const std::exception& e, const LocalErro& local);
 
-// A rule of a later subsystem, tried at the place of its number (after the
-// rule of the same number here, if any): true when it acted on the error
-// (showed its message, or silenced it), which ends the classification.
+// A rule of a later subsystem, tried at the place of its number: true when
+// it acted on the error (showed its message, or silenced it), which ends the
+// classification. It runs before the rule of the same number here, so a rule
+// that narrows a fixed one registers under the fixed one's number (the
+// message of one foreign key registers as 7, ahead of the general one).
 using RegraErro = std::function<bool(const std::exception& e, const LocalErro& local)>;
 void registraRegraErro(int numero, RegraErro regra);
 // Forgets the registered rules (tests).
@@ -53,8 +55,9 @@ struct AmbienteErro {
     std::function<void()> dialogoReconexao;
     // Ends the program (no user identified). Default: the application exits.
     std::function<void()> encerraPrograma;
-    // The pause of the full reconnection before it connects again.
-    int esperaReconexaoMs = 5000;
+    // The pause of the full reconnection between closing the connection and
+    // opening it again: 5000 ms in an event loop (user input held back).
+    std::function<void()> esperaReconexao;
 };
 AmbienteErro& ambienteErro();
 

@@ -46,15 +46,15 @@ void reabreModulos()
     core::ReabreModuloFinanceiro();
 }
 
-void pausa(int ms)
+} // namespace
+
+void esperaComEventos(int ms)
 {
     if (ms <= 0) return;
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
-
-} // namespace
 
 void ReabreDataSets(QObject* owner)
 {
@@ -72,7 +72,7 @@ bool ReconectarBD(QWidget* formularioErro)
         ui::MostraMensagem(QStringLiteral(" AGUARDE, RECONECTANDO COM BANCO DE DADOS..."), 3);
         db::Database& db = core::database();
         db.close();
-        pausa(ambienteErro().esperaReconexaoMs);
+        if (ambienteErro().esperaReconexao) ambienteErro().esperaReconexao();
         db.reopen();
         // The new server process gets the session row of the old one.
         core::session().sessionRow = RegistraSessaoUsuario(db, core::session().sessionRow);

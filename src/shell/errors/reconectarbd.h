@@ -15,7 +15,7 @@ namespace lavrix::shell {
 void ReabreDataSets(QObject* owner);
 
 // The full reconnection, under the wait window: the connection closed,
-// a pause (ambienteErro().esperaReconexaoMs), opened again, the session row
+// a pause (ambienteErro().esperaReconexao), opened again, the session row
 // replaced for the new server process, the data module and the financial
 // module reopened, the record sets of the long-lived modules and of the
 // failing form reopened. Sets ConexaoRecuperada and answers true on success.
@@ -27,6 +27,9 @@ bool ReconectarBD(QWidget* formularioErro);
 // reconnection runs and its outcome is told; answers true then (the error is
 // handled), false when the connection was open and the classification goes on.
 bool ReconexaoRapida(const LocalErro& local);
+
+// Waits ms milliseconds while timers and events other than the user's run.
+void esperaComEventos(int ms);
 
 // The reconnection dialog of a lost connection (ambienteErro()), or the full
 // reconnection with its message while none is installed.
