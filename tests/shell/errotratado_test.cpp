@@ -487,6 +487,30 @@ TEST_P(ErroTratadoTest, AClosedRecordSetOnALostConnectionRunsTheFullReconnection
     EXPECT_EQ(core::session().sessionRow, pidSessao());
 }
 
+// Every reconnection of the error path gives the session row to the new
+// server process (the quick one on a live connection, the full one).
+TEST_P(ErroTratadoTest, TheSessionRowFollowsEveryReconnection)
+{
+    ambienteErro().dialogoReconexao = nullptr;
+    core::session().sessionRow = RegistraSessaoUsuario(db());
+    db::RecordSet fechado(db(), QStringLiteral("SELECT 1 AS um"));
+    struct Caso {
+        const char* nome;
+        std::function<void()> provoca;
+        int regra;
+    };
+    const QList<Caso> casos{
+        {"quick", [&] { fechado.edit(); }, 43},
+        {"full",
+         [] { throw db::DbError(db::ErrorKind::ConnectionFailed, QStringLiteral("08006"), QStringLiteral("perdida")); }, 26},
+    };
+    for (const Caso& caso : casos) {
+        EXPECT_EQ(classifica(caso.provoca).regra, caso.regra) << caso.nome;
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM user_pid WHERE usuario = 'ana'")).toInt(), 1) << caso.nome;
+        EXPECT_EQ(scalar(QStringLiteral("SELECT pid FROM user_pid WHERE usuario = 'ana'")).toInt(), pidSessao()) << caso.nome;
+    }
+}
+
 // While the connection is lost, a missing field is its consequence: the
 // reconnection starts; the wait window stays open.
 TEST_P(ErroTratadoTest, AMissingFieldAfterALossReconnects)

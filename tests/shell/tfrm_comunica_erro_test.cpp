@@ -18,6 +18,7 @@
 #include "shell/errors/fatalsignals.h"
 #include "shell/errors/relatorioerro.h"
 #include "shell/errors/tfrm_comunica_erro.h"
+#include "shell/login/passwordroutines.h"
 #include "shell/main/tmain_form.h"
 #include "ui_common/comunicaerro.h"
 
@@ -397,12 +398,18 @@ TEST_P(ComunicaErroTest, AfterTheDialogASilentUserSwitchRunsWhenAsked)
 
 TEST_P(ComunicaErroTest, ReconectarOpensTheConnectionAgainOrSaysWhy)
 {
+    core::session().sessionRow = RegistraSessaoUsuario(db());
     TFrm_Comunica_Erro* d = dialogo();
     QPointer<TFrm_Comunica_Erro> vivo(d);
     db().close();
     EXPECT_TRUE(click(d, QStringLiteral("Btn_Reconectar")));
     EXPECT_TRUE(db().serverReachable());
     EXPECT_TRUE(vivo.isNull()); // closed and freed
+    // The session row names the new server process.
+    const QVariant processo = engine() == db::Engine::PostgreSQL ? scalar(QStringLiteral("SELECT pg_backend_pid()"))
+                                                                 : QVariant(QCoreApplication::applicationPid());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT pid FROM user_pid WHERE usuario = 'ana'")).toInt(), processo.toInt());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM user_pid")).toInt(), 1);
 
     // A connection that cannot come back: the dialog stays with the reason.
     const QString arquivo = m_temp.filePath(QStringLiteral("some.db"));

@@ -56,6 +56,15 @@ void esperaComEventos(int ms)
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
+void ReabreConexao()
+{
+    db::Database& db = core::database();
+    db.reopen();
+    // The new server process takes over the logged user's session row.
+    if (!core::session().userCode.isEmpty())
+        core::session().sessionRow = RegistraSessaoUsuario(db, core::session().sessionRow);
+}
+
 void ReabreDataSets(QObject* owner)
 {
     if (!owner) return;
@@ -73,9 +82,7 @@ bool ReconectarBD(QWidget* formularioErro)
         db::Database& db = core::database();
         db.close();
         if (ambienteErro().esperaReconexao) ambienteErro().esperaReconexao();
-        db.reopen();
-        // The new server process gets the session row of the old one.
-        core::session().sessionRow = RegistraSessaoUsuario(db, core::session().sessionRow);
+        ReabreConexao();
         reabreModulos();
         if (TMain_Form* main = TMain_Form::instancia()) {
             for (const char* modulo : {"TForm_Contr_Contrato", "TDmImportacaoWendal", "TDM_Pastas", "TdmRelatorios"})
@@ -110,7 +117,7 @@ bool ReconexaoRapida(const LocalErro& local)
     db::Database& db = core::database();
     try {
         // A caller's open transaction on a live connection is not thrown away.
-        if (!(db.isValid() && db.transactionDepth() > 0 && db.serverReachable())) db.reopen();
+        if (!(db.isValid() && db.transactionDepth() > 0 && db.serverReachable())) ReabreConexao();
         reabreModulos();
         if (local.formulario && !local.nomeComponente.isEmpty()) {
             for (db::RecordSet* rs : local.formulario->findChildren<db::RecordSet*>())

@@ -9,6 +9,11 @@ class QWidget;
 
 namespace lavrix::shell {
 
+// Closes the program's connection and opens it again; with a user logged
+// in, the session row then names the new server process (as after every
+// connect). Throws DbError like Database::reopen.
+void ReabreConexao();
+
 // Closes and reopens every record set of owner (its children) that reads
 // from the database: a statement that does not write (no "insert",
 // "update" or "delete" in it). Errors are ignored.

@@ -1,5 +1,7 @@
 #include "shell/errors/tfrm_comunica_erro.h"
 
+#include "shell/errors/reconectarbd.h"
+
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/log.h"
 #include "core/routines/workstation.h"
@@ -292,7 +294,7 @@ DadosComunicado TFrm_Comunica_Erro::dados() const
 void TFrm_Comunica_Erro::Btn_ReconectarClick()
 {
     try {
-        core::database().reopen();
+        ReabreConexao();
     } catch (const std::exception& e) {
         ui::error(QStringLiteral("Falha ao conectar no banco de dados : ") + ui::exceptionText(e));
         return;
