@@ -137,8 +137,14 @@ TEST_P(VigiloConfigDb, SavesAfterATestConnectionKeepingTheLogKey)
     t.click("Btn_Salvar");
     const QByteArray second = fileBytes(t.path);
     EXPECT_EQ(ConfigDb::read(t.path).Password, QStringLiteral("outra"));
-    t.click("Btn_Salvar");
-    EXPECT_NE(fileBytes(t.path), second);
+    // The scramble's offset is random, so two saves match once in 256: a few
+    // saves must not all come out the same.
+    bool mudou = false;
+    for (int i = 0; i < 4 && !mudou; ++i) {
+        t.click("Btn_Salvar");
+        mudou = fileBytes(t.path) != second;
+    }
+    EXPECT_TRUE(mudou);
     EXPECT_EQ(ConfigDb::read(t.path).Password, QStringLiteral("outra"));
 
     // A changed database is tested again before it is stored.
