@@ -101,14 +101,81 @@ TEST_P(TrocaCodigoTest, AnExistingNewCodeIsRefusedBeforeAnyQuestion)
 
 TEST_P(TrocaCodigoTest, AFailureOnTheLastColumnLeavesEveryTableAsItWas)
 {
-    db().execBatch("CREATE TABLE T_Filho (cod VARCHAR(15) CHECK (cod <> 'C3')); INSERT INTO T_Filho VALUES ('A1');");
-    lista("T_Filho", "cod");
-    const QString antes = estado();
-    EXPECT_FALSE(core::TrocaCodigo(QStringLiteral("SP_Teste_Troca"), QStringLiteral("A1"), QStringLiteral("C3"), true));
-    EXPECT_EQ(estado(), antes);
-    EXPECT_EQ(db().scalar("SELECT cod FROM T_Filho").toString(), QStringLiteral("A1"));
-    EXPECT_EQ(prompts.lastText(), QString::fromUtf8(kErro));
-    EXPECT_EQ(prompts.records().last().kind, ui::PromptKind::Error);
+    // The last listed table refuses the new code: by a check, by a unique index.
+    for (const char* filho : {"CREATE TABLE T_Filho (cod VARCHAR(15) CHECK (cod <> 'C3')); INSERT INTO T_Filho VALUES ('A1');",
+                              "CREATE TABLE T_Filho (cod VARCHAR(15)); CREATE UNIQUE INDEX UX_T_Filho ON T_Filho (cod);"
+                              "INSERT INTO T_Filho VALUES ('A1'), ('C3');"}) {
+        db().execBatch(filho);
+        lista("T_Filho", "cod");
+        prompts.clear();
+        const QString antes = estado();
+        EXPECT_FALSE(core::TrocaCodigo(QStringLiteral("SP_Teste_Troca"), QStringLiteral("A1"), QStringLiteral("C3"), true));
+        EXPECT_EQ(estado(), antes);
+        EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM T_Filho WHERE cod = 'A1'").toInt(), 1) << filho;
+        EXPECT_EQ(prompts.lastText(), QString::fromUtf8(kErro));
+        EXPECT_EQ(prompts.records().last().kind, ui::PromptKind::Error);
+        db().execBatch("DROP TABLE T_Filho; DELETE FROM Rirod_LinksRel WHERE TabelaFilha = 'T_Filho';");
+    }
+}
+
+TEST_P(TrocaCodigoTest, ACodeWithAnApostropheIsPassedAsItIs)
+{
+    EXPECT_TRUE(core::TrocaCodigo(QStringLiteral("SP_Teste_Troca"), QStringLiteral("A1"), QStringLiteral("D'1"), true));
+    EXPECT_EQ(estado(), QStringLiteral("B2 D'1 | D'1 B2 D'1 | D'1/A1 |"));
+    EXPECT_TRUE(core::TrocaCodigo(QStringLiteral("SP_Teste_Troca"), QStringLiteral("D'1"), QStringLiteral("A1"), true));
+    EXPECT_EQ(estado(), QStringLiteral("A1 B2 | A1 B2 A1 | A1/A1 |"));
+}
+
+TEST_P(TrocaCodigoTest, CompositeRenameStaysWithinItsOwner)
+{
+    // Accounts unique within a client, used by T_Lanc.
+    db().execBatch(db().dialect().expand(QStringLiteral(
+        "CREATE TABLE T_Conta (Codigo VARCHAR(15), Cliente VARCHAR(15));"
+        "CREATE TABLE T_Lanc (id {{IDENTITY}}, conta VARCHAR(15), cli VARCHAR(15));"
+        "INSERT INTO T_Conta VALUES ('X', 'C1'), ('X', 'C2');"
+        "INSERT INTO T_Lanc (conta, cli) VALUES ('X', 'C1'), ('X', 'C2');"
+        "INSERT INTO Rirod_LinksRel (TabelaMestre, CampoMestre, TabelaFilha, CampoFilho, CampoDono) "
+        "VALUES ('T_Conta', 'Codigo', 'T_Lanc', 'conta', 'cli');")));
+    core::RegistraServicoTrocaComposto(
+        QStringLiteral("SP_Teste_Conta"), [](db::Database& d, const QString& a, const QString& n, const QString& dono) {
+            db::Transaction t(d);
+            d.exec("UPDATE T_Conta SET Codigo = :n WHERE Codigo = :a AND Cliente = :c", {{"n", n}, {"a", a}, {"c", dono}});
+            core::RenomeiaReferencias(d, "T_Conta", "Codigo", a, n, dono);
+            if (n == "FALHA") throw db::DbError(db::ErrorKind::CheckViolation, {}, "recusado");
+            t.commit();
+        });
+    const auto contas = [&] {
+        QStringList s;
+        for (const char* sql : {"SELECT Cliente || ':' || Codigo FROM T_Conta ORDER BY Cliente",
+                                "SELECT cli || ':' || conta FROM T_Lanc ORDER BY id"}) {
+            auto q = db().query(sql);
+            q.exec();
+            while (q.next()) s << q.value(0).toString();
+        }
+        return s.join(' ');
+    };
+    // Without "D8": no question, no message.
+    EXPECT_TRUE(core::TrocaCodigoComposto("sp_teste_conta", "X", "Y", "C1"));
+    EXPECT_EQ(contas(), "C1:Y C2:X C1:Y C2:X");
+    EXPECT_TRUE(prompts.records().isEmpty());
+    // With it, No keeps the other tables as they are and lets the caller go on.
+    login("ANA", "D8");
+    prompts.answer(ui::Answer::No);
+    EXPECT_TRUE(core::TrocaCodigoComposto("SP_Teste_Conta", "X", "Z", "C2"));
+    EXPECT_EQ(contas(), "C1:Y C2:X C1:Y C2:X");
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(prompts.lastText(), "Trocar o código  em toda a Base de dados?");
+    EXPECT_EQ(prompts.records()[0].kind, ui::PromptKind::Warning);
+    // A failing service changes nothing and stops the caller.
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    EXPECT_FALSE(core::TrocaCodigoComposto("SP_Teste_Conta", "X", "FALHA", "C2"));
+    EXPECT_EQ(contas(), "C1:Y C2:X C1:Y C2:X");
+    EXPECT_EQ(prompts.lastText(), "Houve um erro ao atualizar os lançamentos ja existentes na base de dados. "
+                                  "A operação esta sendo cancelada");
+    prompts.clear();
+    EXPECT_FALSE(core::TrocaCodigoComposto("SP_Nao_Registrado", "X", "Z", "C2"));
+    EXPECT_EQ(prompts.lastText(), "Esta função não está disponível nesta versão do Lavrix.");
 }
 
 TEST_P(TrocaCodigoTest, ListedNamesAreCheckedBeforeAnyChange)

@@ -218,4 +218,32 @@ bool TrocaCodigo(const QString& procedimento, const QString& antigo, const QStri
     return TrocaCodigo(database(), procedimento, antigo, novo, textoSimples);
 }
 
+bool TrocaCodigoComposto(db::Database& db, const QString& procedimento, const QString& antigo, const QString& novo,
+                         const QString& dono)
+{
+    if (!ServicoTrocaCompostoRegistrado(procedimento)) {
+        ui::information(QStringLiteral("Esta função não está disponível nesta versão do Lavrix."));
+        return false;
+    }
+    if (VerificaAcesso(access::TrocaCodigoPergunta, false)
+        && !Confirma(QStringLiteral("Trocar o código  em toda a Base de dados?")))
+        return true;
+    try {
+        ExecutaServicoTrocaComposto(db, procedimento, antigo, novo, dono);
+    } catch (const std::exception& e) {
+        GravaLog(QString(), QString(),
+                 QStringLiteral("[TrocaCodigoComposto] %1 (%2 -> %3, %4): %5")
+                     .arg(procedimento, antigo, novo, dono, ui::exceptionText(e)));
+        ui::error(QStringLiteral("Houve um erro ao atualizar os lançamentos ja existentes na base de dados. "
+                                 "A operação esta sendo cancelada"));
+        return false;
+    }
+    return true;
+}
+
+bool TrocaCodigoComposto(const QString& procedimento, const QString& antigo, const QString& novo, const QString& dono)
+{
+    return TrocaCodigoComposto(database(), procedimento, antigo, novo, dono);
+}
+
 } // namespace lavrix::core

@@ -78,4 +78,15 @@ bool TrocaCodigo(db::Database& db, const QString& procedimento, const QString& a
 // On the program's connection.
 bool TrocaCodigo(const QString& procedimento, const QString& antigo, const QString& novo, bool textoSimples);
 
+// The rename of a code unique within an owner (the account procedure:
+// old account, new account, client). Users who pass "D8" are asked first;
+// their No answers true without changing anything (the caller keeps its own
+// change of the record). False only when the service failed (rolled back,
+// logged and shown as "Houve um erro ao atualizar os lançamentos ja
+// existentes…") or none is registered under that name; the caller then
+// aborts the save of its record. No message on success.
+bool TrocaCodigoComposto(db::Database& db, const QString& procedimento, const QString& antigo, const QString& novo,
+                         const QString& dono);
+bool TrocaCodigoComposto(const QString& procedimento, const QString& antigo, const QString& novo, const QString& dono);
+
 } // namespace lavrix::core

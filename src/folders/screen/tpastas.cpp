@@ -5,6 +5,7 @@
 #include "core/audit/audit.h"
 #include "core/audit/fieldaudit.h"
 #include "core/datamodule/tdatam_ger.h"
+#include "core/routines/bloqueiolancamento.h"
 #include "core/routines/concorrencia.h"
 #include "core/routines/contadores.h"
 #include "core/routines/datas.h"
@@ -12,6 +13,7 @@
 #include "core/routines/safesave.h"
 #include "core/routines/texto.h"
 #include "core/routines/verificacoes.h"
+#include "core/routines/verificaregistros.h"
 #include "core/serviceregistry.h"
 #include "core/services/agendaprazos.h"
 #include "core/services/correcaomonetaria.h"
@@ -634,7 +636,7 @@ void Tpastas::VerificaGravacao(RecordSet&)
         if (!core::VerificaDataPassada(QString::fromUtf8(d.rotulo), false, false, f.asDateTime(), true)) recusa();
     }
     // 5.
-    if (!ExisteCliente(db, valor("Cliente"))) {
+    if (!core::ExisteCliente(db, valor("Cliente"))) {
         ui::warning(QStringLiteral("Cadastro de cliente não encontrado no banco de dados ! "));
         tela().mostraAbaPasta(true);
         recusa();
@@ -647,7 +649,7 @@ void Tpastas::VerificaGravacao(RecordSet&)
     }
     // 7. A new folder: blocked client, key in use.
     if (inserindo) {
-        if (ClienteBloqueado(db, valor("Cliente"))) {
+        if (core::ClienteBloqueado(db, valor("Cliente"))) {
             ui::warning(QStringLiteral("Cliente está bloqueado, não será possível inserir uma pasta."));
             recusa();
         }
@@ -664,7 +666,7 @@ void Tpastas::VerificaGravacao(RecordSet&)
     // 9. The court of the current lawsuit against a changed sector (a warning).
     if (editando && m_vinculoTribunais && alterado("Setor")) {
         const QString tribunal = core::TribunalAtualPasta(chave);
-        if (!tribunal.isEmpty() && !TribunalPermitidoSetor(db, valor("Setor"), tribunal))
+        if (!tribunal.isEmpty() && !core::TribunalPermitidoSetor(db, valor("Setor"), tribunal))
             ui::warning(QStringLiteral("**ATENÇÃO**\nO Setor de Custo da pasta não é compatível com o Tribunal da "
                                        "distribuição atual."));
     }
@@ -846,7 +848,7 @@ void Tpastas::VerificaGravacao(RecordSet&)
     }
     // 28. A client reference another folder carries.
     const QString referencia = valor("RefCliente").trimmed();
-    if (parametro("IdentClienteSequencial") && !referencia.isEmpty() && ExisteRefCliente(db, referencia, chave)) {
+    if (parametro("IdentClienteSequencial") && !referencia.isEmpty() && core::ExisteRefCliente(db, referencia, chave)) {
         if (ui::confirm(QStringLiteral("Número do Identificador do Cliente já existe !\nDeseja gerar um novo ?"),
                         QStringLiteral("Novo Código"), ui::PromptKind::Warning)) {
             try {
@@ -1032,7 +1034,7 @@ void Tpastas::verificaLimiteContrato()
     db::Database db = database();
     const QString contrato = texto(value(QStringLiteral("Contrato"))).trimmed();
     const QString codigo = texto(value(QStringLiteral("Codigo_Comp")));
-    const QString destinatarios = VerificaLimitePastasContrato(db, contrato, codigo);
+    const QString destinatarios = core::VerificaLimitePastasContrato(db, contrato, QStringLiteral("EmailAlerta"), codigo);
     if (destinatarios.isEmpty()) return;
     const qint64 cadastradas =
         db.scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_Pastas WHERE Contrato = :c AND Status = 'Ativa' "

@@ -7,6 +7,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/files/profilefile.h"
 #include "core/routines/installation.h"
+#include "core/routines/verificaregistros.h"
 #include "core/session.h"
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"
@@ -252,7 +253,7 @@ void Abertura::adjustMenus(bool silent)
     for (const char* b : {"spbtnCOP1", "spbtnCOP2", "ToolButton13", "ToolButton14"}) setButtonVisible(m, b, otherParty);
     // 26. New monitored folder only with the robot configured.
     if (QAction* a = m.action(QStringLiteral("N4NovaPastaVigilo1")))
-        a->setEnabled(m_hooks.robotConfigExists && m_hooks.robotConfigExists());
+        a->setEnabled(core::ExisteConfigRobo());
     // 27. Folder-screen levels.
     const bool level2 = parameter(QStringLiteral("NovoMenuPastasNivel2"));
     const bool level3 = parameter(QStringLiteral("NovoMenuPastasNivel3"));

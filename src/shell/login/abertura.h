@@ -28,7 +28,6 @@ public:
         std::function<void(int days)> forcedTimesheet; // forced time-sheet entry
         std::function<void()> browser;                // embedded browser
         std::function<void()> agenda;                 // the agenda check at start
-        std::function<bool()> robotConfigExists;      // monitoring robot configured
     };
 
     Abertura(QMainWindow* window, MainMenu* menu, QObject* parent = nullptr);
