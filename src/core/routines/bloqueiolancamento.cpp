@@ -104,10 +104,11 @@ QString VerificaLimitePastasContrato(db::Database& db, const QString& contrato, 
     if (!q.next()) return {};
     const int limite = q.toInt(QStringLiteral("NumLimitePastas"));
     if (limite <= 0) return {};
+    QString contagem = QStringLiteral("SELECT COUNT(0) AS TotalPastas FROM Rirod_Pastas WHERE Status = 'Ativa' "
+                                      "AND Contrato = :pContrato");
+    if (!pastaAtual.isEmpty()) contagem += QStringLiteral(" AND Codigo_Comp <> :pasta");
     const qint64 ativas =
-        db.scalar(QStringLiteral("SELECT COUNT(0) AS TotalPastas FROM Rirod_Pastas WHERE Status = 'Ativa' "
-                                 "AND Contrato = :pContrato AND Codigo_Comp <> :pasta"),
-                  {{QStringLiteral("pContrato"), contrato.trimmed()}, {QStringLiteral("pasta"), pastaAtual}})
+        db.scalar(contagem, {{QStringLiteral("pContrato"), contrato.trimmed()}, {QStringLiteral("pasta"), pastaAtual}})
             .toLongLong();
     if (ativas < limite) return {};
     if (pergunta.compare(QLatin1String("LimitePastas"), Qt::CaseInsensitive) == 0) return QStringLiteral("LimiteAtingido");
