@@ -282,9 +282,8 @@ TEST_P(RegrasPastas, SpheresRobotAndValueKinds)
     db().exec("INSERT INTO Rirod_ParecerEsferasAssoc (P_Id, E_Id) VALUES (9, 1), (9, 2), (8, 3)");
     EXPECT_EQ(folders::PreencheEsferasParecer(db(), false, {}, 9), (QStringList{s("Cível"), "Trabalhista"}));
 
-    EXPECT_EQ(folders::UltimaConsultaRobo(), "");
-    db().exec("CREATE TABLE Rirod_PluvoConfig (DataUltConsulta TIMESTAMP)");
-    db().exec("INSERT INTO Rirod_PluvoConfig VALUES (NULL)");
+    EXPECT_EQ(folders::UltimaConsultaRobo(), ""); // the robot not configured
+    db().exec("INSERT INTO Rirod_PluvoConfig (DataUltConsulta) VALUES (NULL)");
     EXPECT_EQ(folders::UltimaConsultaRobo(), "");
     db().exec("UPDATE Rirod_PluvoConfig SET DataUltConsulta = :d", {{"d", QDateTime(QDate(2025, 3, 4), QTime(5, 6, 7))}});
     EXPECT_EQ(folders::UltimaConsultaRobo(), "04/03/2025 05:06:07");
