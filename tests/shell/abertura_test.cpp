@@ -94,6 +94,9 @@ TEST_P(AberturaTest, FromOneEntryToALoggedInMainWindow)
     EXPECT_TRUE(window.windowTitle().contains(QStringLiteral("Usuário: ANA")));
     EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("Sistema de Controle - Lavrix  V ") + QStringLiteral(LAVRIX_VERSION)));
     EXPECT_EQ(menu->action(QStringLiteral("Fornecedores1"))->text(), QStringLiteral("&1 Prestadores de Serviço"));
+    QAction* vigilo = menu->action(QStringLiteral("N4NovaPastaVigilo1"));
+    vigilo->setVisible(true); // hidden by default; a hidden action reads as disabled
+    EXPECT_FALSE(vigilo->isEnabled()); // the robot is not configured
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT Aviso_Contrato FROM Rirod_Sistema WHERE Codigo = 'ANA'")).toInt(), 1);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TControleVersao' "
                                          "AND Operacao = 'Logon' AND usuario = 'ANA'"))
@@ -105,6 +108,21 @@ TEST_P(AberturaTest, FromOneEntryToALoggedInMainWindow)
     // case folders and is refused the users screen.
     menu->run(QStringLiteral("N110"));
     EXPECT_EQ(prompts.lastText(), accessRefusedMessage());
+}
+
+TEST_P(AberturaTest, TheMonitoredFolderItemNeedsTheRobotConfigured)
+{
+    db().exec(QStringLiteral("INSERT INTO Rirod_PluvoConfig (diretorio_Pluvo) VALUES ('/srv/robo')"));
+    test::OnModal<TForm_pass> typeIn([](TForm_pass* d) {
+        d->edit1()->setText(QStringLiteral("ANA"));
+        d->password()->setText(QStringLiteral("Segredo1"));
+        d->accept();
+    });
+    test::OnModal<TFrm_Contrato_Uso_Sistema> terms([](TFrm_Contrato_Uso_Sistema* d) { d->Btn_AceitarClick(); });
+    ASSERT_TRUE(abertura->run());
+    QAction* vigilo = menu->action(QStringLiteral("N4NovaPastaVigilo1"));
+    vigilo->setVisible(true); // hidden by default; a hidden action reads as disabled
+    EXPECT_TRUE(vigilo->isEnabled());
 }
 
 TEST_P(AberturaTest, RefusedVersionClosesTheWindow)
