@@ -68,6 +68,25 @@ protected:
         test::DbTest::TearDown();
     }
 
+    // ANA types her password and accepts the terms of use; how many times
+    // each dialog came up.
+    struct Entrada {
+        bool ok;
+        int senhas;
+        int termos;
+    };
+    Entrada entraComoAna()
+    {
+        test::OnModal<TForm_pass> typeIn([](TForm_pass* d) {
+            d->edit1()->setText(QStringLiteral("ANA"));
+            d->password()->setText(QStringLiteral("Segredo1"));
+            d->accept();
+        });
+        test::OnModal<TFrm_Contrato_Uso_Sistema> terms([](TFrm_Contrato_Uso_Sistema* d) { d->Btn_AceitarClick(); });
+        const bool ok = abertura->run();
+        return {ok, typeIn.seen(), terms.seen()};
+    }
+
     QTemporaryDir dir;
     QString folder;
     QMainWindow window;
@@ -78,16 +97,10 @@ protected:
 
 TEST_P(AberturaTest, FromOneEntryToALoggedInMainWindow)
 {
-    test::OnModal<TForm_pass> typeIn([](TForm_pass* d) {
-        d->edit1()->setText(QStringLiteral("ANA"));
-        d->password()->setText(QStringLiteral("Segredo1"));
-        d->accept();
-    });
-    test::OnModal<TFrm_Contrato_Uso_Sistema> terms([](TFrm_Contrato_Uso_Sistema* d) { d->Btn_AceitarClick(); });
-
-    ASSERT_TRUE(abertura->run());
-    EXPECT_EQ(typeIn.seen(), 1);
-    EXPECT_EQ(terms.seen(), 1);
+    const Entrada e = entraComoAna();
+    ASSERT_TRUE(e.ok);
+    EXPECT_EQ(e.senhas, 1);
+    EXPECT_EQ(e.termos, 1);
     EXPECT_TRUE(prompts.records().isEmpty()) << prompts.lastText().toStdString();
     EXPECT_EQ(core::session().userCode, QStringLiteral("ANA"));
     EXPECT_TRUE(core::datamGer().isOpen());
@@ -113,13 +126,7 @@ TEST_P(AberturaTest, FromOneEntryToALoggedInMainWindow)
 TEST_P(AberturaTest, TheMonitoredFolderItemNeedsTheRobotConfigured)
 {
     db().exec(QStringLiteral("INSERT INTO Rirod_PluvoConfig (diretorio_Pluvo) VALUES ('/srv/robo')"));
-    test::OnModal<TForm_pass> typeIn([](TForm_pass* d) {
-        d->edit1()->setText(QStringLiteral("ANA"));
-        d->password()->setText(QStringLiteral("Segredo1"));
-        d->accept();
-    });
-    test::OnModal<TFrm_Contrato_Uso_Sistema> terms([](TFrm_Contrato_Uso_Sistema* d) { d->Btn_AceitarClick(); });
-    ASSERT_TRUE(abertura->run());
+    ASSERT_TRUE(entraComoAna().ok);
     QAction* vigilo = menu->action(QStringLiteral("N4NovaPastaVigilo1"));
     vigilo->setVisible(true); // hidden by default; a hidden action reads as disabled
     EXPECT_TRUE(vigilo->isEnabled());
