@@ -37,8 +37,9 @@ lavrix_subsystem(folders DEPENDS ui_common)
 # the process data module.
 lavrix_subsystem(catalogues DEPENDS shell)
 
-# Simplified folder screens and quick entry: the folder data module.
-lavrix_subsystem(folders_quick DEPENDS shell)
+# Simplified folder screens and quick entry: the folder data module,
+# opposing parties and co-litigants.
+lavrix_subsystem(folders_quick DEPENDS shell folders)
 
 # Clients, suppliers, lawyers and the code registries.
 lavrix_subsystem(registries DEPENDS ui_common)

@@ -1,17 +1,30 @@
 #include "folders_quick/registerfoldersquick.h"
 
 #include "core/datamodule/tdatam_ger.h"
+#include "folders/screen/exclusaopasta.h"
 #include "folders_quick/data/foldersquicklookups.h"
 #include "folders_quick/folder_data_module/tdm_pastas.h"
+#include "folders_quick/parties/regraslitis.h"
+#include "folders_quick/parties/telasparties.h"
 #include "shell/main/tmain_form.h"
 
 namespace lavrix::folders_quick {
+
+void registraExclusaoLitisconsortes()
+{
+    folders::ParticipanteExclusaoPasta p;
+    p.nome = QStringLiteral("litisconsortes");
+    p.apaga = [](db::Database& db, const QString& pasta, int) { apagaLitisconsortesPasta(db, pasta); };
+    folders::registraParticipanteExclusaoPasta(std::move(p));
+}
 
 void registerFoldersQuick()
 {
     shell::TMain_Form::registraModulo(QStringLiteral("TDM_Pastas"),
                                       [](shell::TMain_Form* janela) -> QObject* { return new TDM_Pastas(janela); });
     registerFoldersQuickLookups(core::datamGer());
+    registraTelasPartes();
+    registraExclusaoLitisconsortes();
 }
 
 } // namespace lavrix::folders_quick

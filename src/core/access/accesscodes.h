@@ -67,6 +67,11 @@ namespace lavrix::core::access {
     X(OutraParteAgenda, "P5D5C2")                                                                \
     X(OutraParteClassificacao, "P5D5C3")                                                         \
     X(OutraParteApagar, "D7C7")                                                                  \
+    X(TipoOutraParteApagar, "D7")       /* deleting an opposing-party classification */          \
+    X(LitisApagar, "D7")                /* deleting a co-litigant */                             \
+    X(LitisApagarVelden, "P7")          /* deleting a non-client co-litigant (Velden) */         \
+    X(RestricaoApagar, "D6")            /* deleting a client restriction note */                 \
+    X(RestricaoAtivar, "R6M6P6B6D6A6C6T6") /* reactivating a client restriction note */          \
     X(TribunaisNavegacao, "D4C4P4T4")                                                            \
     X(TrocaCodigoPergunta, "D8")        /* asked before a code is renamed in the whole database */ \
     X(GedAdvogados, "D1R4C1")           /* document-store owner type "Advogados" */             \

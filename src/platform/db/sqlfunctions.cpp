@@ -113,6 +113,9 @@ const SqlFunctionRegistrar numeroValidoFunction("NumeroValido", 1, [](const QVar
 const SqlFunctionRegistrar retiraEspeciaisFunction("RetiraCaracteresEspeciais", 1, [](const QVariantList& a) {
     return textOrNull(a, &retiraCaracteresEspeciais);
 });
+const SqlFunctionRegistrar soundexFunction("soundex", 1, [](const QVariantList& a) {
+    return textOrNull(a, &soundex);
+});
 const SqlFunctionRegistrar retiraZeroFunction("RetiraZeroEsquerda", 1, [](const QVariantList& a) {
     return textOrNull(a, &retiraZeroEsquerda);
 });

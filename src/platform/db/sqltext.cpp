@@ -69,4 +69,26 @@ QString retiraZeroEsquerda(const QString& text)
     return text.mid(i);
 }
 
+QString soundex(const QString& text)
+{
+    // Codes of A to Z; '0' vowels (and Y), '-' H and W (they do not separate).
+    static const char codes[] = "0123012-02245501262301-202";
+    QString letters;
+    for (QChar c : semAcentos(text)) {
+        const char16_t u = c.toUpper().unicode();
+        if (u >= u'A' && u <= u'Z') letters.append(QChar(u));
+    }
+    if (letters.isEmpty()) return {};
+    QString out(letters.at(0));
+    char anterior = codes[letters.at(0).unicode() - u'A'];
+    for (qsizetype i = 1; i < letters.size() && out.size() < 4; ++i) {
+        const char codigo = codes[letters.at(i).unicode() - u'A'];
+        if (codigo == '-') continue;
+        if (codigo != '0' && codigo != anterior) out.append(QLatin1Char(codigo));
+        anterior = codigo;
+    }
+    while (out.size() < 4) out.append(QLatin1Char('0'));
+    return out;
+}
+
 } // namespace lavrix::db

@@ -1,0 +1,33 @@
+#pragma once
+// The button protocol the small registries of parties and co-litigants
+// share: OK, Gravar, Cancela, Apagar and a navigator, enabled by the state
+// of the working list.
+#include "platform/dataset/recordset.h"
+
+#include <QPushButton>
+#include <QWidget>
+
+namespace lavrix::folders_quick {
+
+// A navigator (first, prior, next, last) over the record set.
+QWidget* criaNavegador(QWidget* parent, db::RecordSet* rs, const QString& nome = QStringLiteral("DBNavigator1"));
+
+struct BotoesRegistro {
+    QPushButton* ok = nullptr;
+    QPushButton* gravar = nullptr;
+    QPushButton* cancela = nullptr;
+    QPushButton* apagar = nullptr;
+    QWidget* navegador = nullptr; // optional
+    QWidget* grade = nullptr;     // optional
+    bool gradeSempre = false;     // the grid stays enabled in every state
+};
+
+// Browsing: OK, Apagar, the grid and the navigator; editing or inserting:
+// OK, Gravar, Cancela and the grid (the row being edited stays in view);
+// closed: OK and the navigator.
+void ajustaBotoes(const db::RecordSet& rs, const BotoesRegistro& b);
+
+// A push button with its objectName.
+QPushButton* botao(QWidget* parent, const char* nome, const QString& texto);
+
+} // namespace lavrix::folders_quick
