@@ -1,10 +1,12 @@
 #include "catalogues/registercatalogues.h"
 
+#include "catalogues/client_restrictions/tform_restric.h"
 #include "catalogues/courts_links/sp_rirod_troca_codigo_tribunais.h"
 #include "catalogues/courts_links/td_process.h"
 #include "catalogues/movement_codes/sp_rirod_troca_codigo_moviment.h"
 #include "core/routines/trocacodigo.h"
 #include "shell/main/tmain_form.h"
+#include "ui_common/screenregistry.h"
 
 namespace lavrix::catalogues {
 
@@ -14,6 +16,9 @@ void registerCatalogues()
     core::RegistraServicoTroca(QStringLiteral("SP_Rirod_troca_Codigo_Tribunais"), SP_Rirod_troca_Codigo_Tribunais);
     shell::TMain_Form::registraModulo(QStringLiteral("TD_Process"),
                                       [](shell::TMain_Form* janela) -> QObject* { return new TD_Process(janela); });
+    ui_common::registerScreen(QStringLiteral("TForm_Restric"), [](QWidget* parent, const ui_common::ScreenRequest&) {
+        return new TForm_Restric(parent);
+    });
 }
 
 } // namespace lavrix::catalogues

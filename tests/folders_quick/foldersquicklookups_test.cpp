@@ -13,7 +13,7 @@ class FoldersQuickLookupsTest : public test::CoreDbTest {};
 
 TEST_P(FoldersQuickLookupsTest, TypesOpenWithTheModuleAndTheOtherListOnRequest)
 {
-    db().exec("INSERT INTO Rirod_Tipo_OutraParte (Tipo, Descricao) VALUES ('R', 'Réu')");
+    db().exec("INSERT INTO Rirod_Tipo_OutraParte (Descricao) VALUES ('Réu')");
     core::TDatam_Ger module;
     folders_quick::registerFoldersQuickLookups(module);
     module.Abre();
@@ -24,7 +24,7 @@ TEST_P(FoldersQuickLookupsTest, TypesOpenWithTheModuleAndTheOtherListOnRequest)
     db::RecordSet* outra = module.lookup("qryAdvOutraParte");
     ASSERT_NE(outra, nullptr);
     EXPECT_FALSE(outra->isActive());
-    db().exec("INSERT INTO Rirod_Tipo_OutraParte (Tipo, Descricao) VALUES ('A', 'Autor')");
+    db().exec("INSERT INTO Rirod_Tipo_OutraParte (Descricao) VALUES ('Autor')");
     module.RefreshAdvOutraParte();
     EXPECT_EQ(outra->recordCount(), 2);
     EXPECT_EQ(module.lookupOwner("qryAdvOutraParte"), "folders_quick");

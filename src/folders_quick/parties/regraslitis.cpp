@@ -62,7 +62,7 @@ QString textoOutraParte(db::Database& db, const QString& pasta, std::optional<in
         texto += forma.separador + a + QStringLiteral(" - ") + b + QStringLiteral(" - ") + status;
     };
     const QString nome = forma.nomeFantasia ? QStringLiteral("COALESCE(C.Nome, C.Razao)") : QStringLiteral("C.Razao");
-    db::Query c = db.query(QStringLiteral("SELECT %1 AS nome, L.Cliente, S.nome AS status FROM Rirod_Litis L "
+    db::Query c = db.select(QStringLiteral("SELECT %1 AS nome, L.Cliente, S.nome AS status FROM Rirod_Litis L "
                                           "LEFT JOIN Rirod_CliFor C ON C.Codigo = L.Cliente "
                                           "LEFT JOIN rirod_status_litis S ON S.codigo = L.codigo_status "
                                           "WHERE L.Codigo_Comp = :pasta ORDER BY L.L_Id")
@@ -70,7 +70,7 @@ QString textoOutraParte(db::Database& db, const QString& pasta, std::optional<in
                            {{kPasta, pasta}});
     while (c.next())
         entrada(c.text(QStringLiteral("nome")), c.text(QStringLiteral("Cliente")), c.text(QStringLiteral("status")));
-    db::Query n = db.query(QStringLiteral("SELECT N.Nome, N.CPF_CNPJ, S.nome AS status FROM Rirod_Litis_NaoCliente N "
+    db::Query n = db.select(QStringLiteral("SELECT N.Nome, N.CPF_CNPJ, S.nome AS status FROM Rirod_Litis_NaoCliente N "
                                           "LEFT JOIN rirod_status_litis S ON S.codigo = N.codigo_status "
                                           "WHERE N.Codigo_Comp = :pasta ORDER BY N.LNC_Id"),
                            {{kPasta, pasta}});
@@ -100,7 +100,7 @@ bool setorCopiaOutraParte(db::Database& db, const QString& setor, bool exato)
 QStringList pastasComLitisconsorteCliente(db::Database& db, const QString& clientePasta, const QString& cliente)
 {
     QStringList pastas;
-    db::Query q = db.query(QStringLiteral("SELECT P.Codigo_Comp, P.polo, S.nome AS status FROM Rirod_Pastas P "
+    db::Query q = db.select(QStringLiteral("SELECT P.Codigo_Comp, P.polo, S.nome AS status FROM Rirod_Pastas P "
                                           "INNER JOIN Rirod_Setor ST ON ST.Codigo = P.Setor "
                                           "INNER JOIN Rirod_Litis L ON L.Codigo_Comp = P.Codigo_Comp "
                                           "LEFT JOIN rirod_status_litis S ON S.codigo = L.codigo_status "
@@ -117,7 +117,7 @@ QStringList pastasComLitisconsorteNaoCliente(db::Database& db, const QString& cl
                                              const QString& cpfCnpj, const QString& nome)
 {
     QStringList pastas;
-    db::Query q = db.query(QStringLiteral("SELECT P.Codigo_Comp, P.polo, S.nome AS status FROM Rirod_Pastas P "
+    db::Query q = db.select(QStringLiteral("SELECT P.Codigo_Comp, P.polo, S.nome AS status FROM Rirod_Pastas P "
                                           "INNER JOIN Rirod_Setor ST ON ST.Codigo = P.Setor "
                                           "INNER JOIN Rirod_Litis_NaoCliente N ON N.Codigo_Comp = P.Codigo_Comp "
                                           "LEFT JOIN rirod_status_litis S ON S.codigo = N.codigo_status "

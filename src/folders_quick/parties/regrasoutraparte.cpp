@@ -44,7 +44,7 @@ std::optional<QString> parteComCodigo(db::Database& db, const QString& codigo, c
         sql += QStringLiteral(" AND I_Cod <> :icod");
         p.insert(QStringLiteral("icod"), iCod);
     }
-    db::Query q = db.query(sql, p);
+    db::Query q = db.select(sql, p);
     if (!q.next()) return std::nullopt;
     return q.text(QStringLiteral("Descricao"));
 }

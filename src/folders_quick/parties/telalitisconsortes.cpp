@@ -2,7 +2,7 @@
 
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
-#include "folders_quick/parties/botoesregistro.h"
+#include "ui_common/cadastro/botoesregistro.h"
 #include "folders_quick/parties/regraslitis.h"
 #include "platform/ui/handlerguard.h"
 
@@ -13,9 +13,13 @@
 
 namespace lavrix::folders_quick {
 
+using ui_common::botao;
+using ui_common::criaNavegador;
+using ui_common::BotoesRegistro;
+
 namespace {
 
-db::RecordSet* lista(QObject* dono, const char* nome, const QString& sql)
+db::RecordSet* novaLista(QObject* dono, const char* nome, const QString& sql)
 {
     auto* rs = new db::RecordSet(core::database(), sql, dono);
     rs->setObjectName(QString::fromLatin1(nome));
@@ -27,11 +31,11 @@ db::RecordSet* lista(QObject* dono, const char* nome, const QString& sql)
 TelaLitisconsortes::TelaLitisconsortes(core::RegistroPasta* registro, QWidget* parent)
     : QDialog(parent), m_registro(registro ? registro : dynamic_cast<core::RegistroPasta*>(parent))
 {
-    qryLitis = lista(this, "qryLitis", QStringLiteral("SELECT * FROM Rirod_Litis WHERE Codigo_Comp = :pasta ORDER BY L_Id"));
-    qryLitisAux = lista(this, "qryLitisAux",
+    qryLitis = novaLista(this, "qryLitis", QStringLiteral("SELECT * FROM Rirod_Litis WHERE Codigo_Comp = :pasta ORDER BY L_Id"));
+    qryLitisAux = novaLista(this, "qryLitisAux",
                         QStringLiteral("SELECT * FROM Rirod_Litis_NaoCliente WHERE Codigo_Comp = :pasta ORDER BY LNC_Id"));
-    qryStatus = lista(this, "qryStatus", QStringLiteral("SELECT codigo, nome FROM rirod_status_litis WHERE Tipo = 0 ORDER BY nome"));
-    qryPosicionamento = lista(this, "qryPosicionamento",
+    qryStatus = novaLista(this, "qryStatus", QStringLiteral("SELECT codigo, nome FROM rirod_status_litis WHERE Tipo = 0 ORDER BY nome"));
+    qryPosicionamento = novaLista(this, "qryPosicionamento",
                               QStringLiteral("SELECT codigo, nome FROM rirod_status_litis WHERE Tipo = 1 ORDER BY nome"));
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -76,7 +80,7 @@ void TelaLitisconsortes::ajustaBotoes()
     b.apagar = BtnApagar;
     b.navegador = m_navegador;
     b.grade = DBGrid1;
-    folders_quick::ajustaBotoes(lista(), b);
+    ui_common::ajustaBotoes(lista(), b);
     BtnInserir->setEnabled(lista().isActive() && !lista().isEditing());
 }
 

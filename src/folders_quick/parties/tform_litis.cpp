@@ -4,9 +4,9 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/safesave.h"
 #include "core/session.h"
-#include "folders_quick/parties/botoesregistro.h"
+#include "ui_common/cadastro/botoesregistro.h"
 #include "folders_quick/parties/regraslitis.h"
-#include "folders_quick/parties/seletores.h"
+#include "ui_common/seletores.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/dataset/recordsetmodel.h"
 #include "platform/db/query.h"
@@ -25,6 +25,11 @@
 #include <QVBoxLayout>
 
 namespace lavrix::folders_quick {
+
+using ui_common::botao;
+using ui_common::criaNavegador;
+using ui_common::BotoesRegistro;
+using ui_common::escolheEmSeletor;
 
 using db::ColumnType;
 

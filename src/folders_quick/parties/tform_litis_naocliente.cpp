@@ -5,10 +5,10 @@
 #include "core/routines/cpfcnpj.h"
 #include "core/routines/safesave.h"
 #include "core/session.h"
-#include "folders_quick/parties/botoesregistro.h"
+#include "ui_common/cadastro/botoesregistro.h"
 #include "folders_quick/parties/regraslitis.h"
 #include "folders_quick/parties/regrasoutraparte.h"
-#include "folders_quick/parties/seletores.h"
+#include "ui_common/seletores.h"
 #include "folders_quick/parties/tform_outraparte.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/dataset/recordsetmodel.h"
@@ -29,6 +29,11 @@
 
 namespace lavrix::folders_quick {
 
+using ui_common::botao;
+using ui_common::criaNavegador;
+using ui_common::BotoesRegistro;
+using ui_common::escolheEmSeletor;
+
 using db::ColumnType;
 
 namespace {
@@ -46,7 +51,7 @@ struct Parte {
 // The party of that code (the value bound, never pasted into the SQL).
 std::optional<Parte> parteDoCodigo(const QString& codigo)
 {
-    db::Query q = core::database().query(
+    db::Query q = core::database().select(
         QStringLiteral("SELECT I_Cod, Codigo, Descricao FROM Rirod_Outra_Parte WHERE Codigo = :codigo"),
         {{QStringLiteral("codigo"), codigo}});
     if (!q.next()) return std::nullopt;

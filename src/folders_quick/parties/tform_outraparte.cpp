@@ -7,7 +7,7 @@
 #include "core/routines/personalizatela.h"
 #include "core/routines/safesave.h"
 #include "core/session.h"
-#include "folders_quick/parties/botoesregistro.h"
+#include "ui_common/cadastro/botoesregistro.h"
 #include "folders_quick/parties/regrasoutraparte.h"
 #include "folders_quick/parties/tfrmtipooutraparte.h"
 #include "platform/dataset/fieldlink.h"
@@ -38,6 +38,10 @@
 #include <QVBoxLayout>
 
 namespace lavrix::folders_quick {
+
+using ui_common::botao;
+using ui_common::criaNavegador;
+using ui_common::BotoesRegistro;
 
 using db::ColumnType;
 
@@ -357,7 +361,11 @@ void TForm_OutraParte::Abre()
     ajustaBotoes();
 }
 
-void TForm_OutraParte::SpeedButton3Click() { Abre(); }
+void TForm_OutraParte::SpeedButton3Click()
+{
+    m_pesquisou = true;
+    Abre();
+}
 
 void TForm_OutraParte::antesGravar(db::RecordSet& rs)
 {
@@ -412,8 +420,14 @@ void TForm_OutraParte::BtnGravarClick()
     } volta{m_renomeiaLitis};
     core::GravaDataSet(*QOutraParte, kTabela, false);
     const QString salvo = QOutraParte->value(QStringLiteral("Descricao")).toString();
-    // The list shows the last search again, the saved party current.
-    Abre();
+    // The list shows the last search again (none yet: the empty list), the
+    // saved party current.
+    if (m_pesquisou) {
+        Abre();
+    } else {
+        QOutraParte->close();
+        QOutraParte->open();
+    }
     if (!QOutraParte->locate(QStringLiteral("Descricao"), salvo)) QOutraParte->locate(QStringLiteral("Descricao"), nome);
 }
 
@@ -459,7 +473,7 @@ void TForm_OutraParte::ajustaBotoes()
     b.apagar = BtnApagar;
     b.navegador = navegador;
     b.grade = DBGrid1;
-    folders_quick::ajustaBotoes(*QOutraParte, b);
+    ui_common::ajustaBotoes(*QOutraParte, b);
     BtnInserir->setEnabled(QOutraParte->isActive() && !QOutraParte->isEditing());
 }
 

@@ -64,6 +64,7 @@ private:
 
     QSet<int> m_tiposNaoCliente;
     bool m_renomeiaLitis = false;
+    bool m_pesquisou = false;
     QTableView* DBGrid1;
     QComboBox* cbTipo;
     QComboBox* cbAtuante;

@@ -5,9 +5,10 @@
 #include "core/routines/personalizatela.h"
 #include "core/routines/safesave.h"
 #include "core/session.h"
-#include "folders_quick/parties/botoesregistro.h"
+#include "ui_common/cadastro/botoesregistro.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/dataset/recordsetmodel.h"
+#include "platform/ui/failure.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "shell/reports/listagemcadastro.h"
@@ -28,6 +29,10 @@
 #include <QVBoxLayout>
 
 namespace lavrix::folders_quick {
+
+using ui_common::botao;
+using ui_common::criaNavegador;
+using ui_common::BotoesRegistro;
 
 namespace {
 
@@ -186,7 +191,7 @@ void TFrmTipoOutraParte::ajustaBotoes()
     b.apagar = BtnApagar;
     b.grade = DBGrid1;
     b.gradeSempre = true;
-    folders_quick::ajustaBotoes(*qryTipo, b);
+    ui_common::ajustaBotoes(*qryTipo, b);
     BtnInserir->setEnabled(!qryTipo->isEditing());
 }
 

@@ -1,13 +1,13 @@
 #pragma once
-// The button protocol the small registries of parties and co-litigants
-// share: OK, Gravar, Cancela, Apagar and a navigator, enabled by the state
-// of the working list.
+// The button protocol of the small registry screens that keep their own
+// working list (parties, co-litigants, restriction notes): OK, Gravar,
+// Cancela, Apagar and a navigator, enabled by the state of the list.
 #include "platform/dataset/recordset.h"
 
 #include <QPushButton>
 #include <QWidget>
 
-namespace lavrix::folders_quick {
+namespace lavrix::ui_common {
 
 // A navigator (first, prior, next, last) over the record set.
 QWidget* criaNavegador(QWidget* parent, db::RecordSet* rs, const QString& nome = QStringLiteral("DBNavigator1"));
@@ -30,4 +30,4 @@ void ajustaBotoes(const db::RecordSet& rs, const BotoesRegistro& b);
 // A push button with its objectName.
 QPushButton* botao(QWidget* parent, const char* nome, const QString& texto);
 
-} // namespace lavrix::folders_quick
+} // namespace lavrix::ui_common

@@ -8,8 +8,8 @@
 
 class QWidget;
 
-namespace lavrix::folders_quick {
+namespace lavrix::ui_common {
 
 QString escolheEmSeletor(QWidget* parent, const QString& operacao, const QString& inicial, const QString& argumentos = {});
 
-} // namespace lavrix::folders_quick
+} // namespace lavrix::ui_common

@@ -1,10 +1,10 @@
-#include "folders_quick/parties/botoesregistro.h"
+#include "ui_common/cadastro/botoesregistro.h"
 
 #include "platform/ui/handlerguard.h"
 
 #include <QHBoxLayout>
 
-namespace lavrix::folders_quick {
+namespace lavrix::ui_common {
 
 QPushButton* botao(QWidget* parent, const char* nome, const QString& texto)
 {
@@ -56,4 +56,4 @@ void ajustaBotoes(const db::RecordSet& rs, const BotoesRegistro& b)
     if (b.grade) b.grade->setEnabled(b.gradeSempre || ativo);
 }
 
-} // namespace lavrix::folders_quick
+} // namespace lavrix::ui_common
