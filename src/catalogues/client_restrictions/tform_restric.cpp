@@ -25,7 +25,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -131,9 +130,7 @@ TForm_Restric::TForm_Restric(QWidget* parent) : QWidget(parent)
     for (QWidget* w : {static_cast<QWidget*>(edtUnidadePesq), static_cast<QWidget*>(DBEditUnidade)}) w->setEnabled(s.allUnits);
     for (const char* n : {"SBLimpaUnidade", "SBLimpaUnidadePesq"})
         findChild<QPushButton*>(QString::fromLatin1(n))->setEnabled(s.allUnits);
-    // Enter moves to the next control of the whole screen.
-    for (QWidget* w : findChildren<QWidget*>())
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w)) w->installEventFilter(this);
+    ui_common::enterAvancaCampo(this);
     if (!s.unit.isEmpty()) {
         edtUnidadePesq->setText(s.unit);
         btnProcuraClick();
@@ -334,18 +331,6 @@ void TForm_Restric::showEvent(QShowEvent* e)
     if (m_pesquisou || qryRestric->isActive()) return;
     qryRestric->setSql(QStringLiteral("SELECT * FROM Rirod_Restric Restric WHERE Valida = 1"));
     qryRestric->open();
-}
-
-bool TForm_Restric::eventFilter(QObject* o, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(e)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(o, e);
 }
 
 void TForm_Restric::btnProcuraClick()

@@ -4,8 +4,11 @@
 #include "core/session.h"
 #include "ui_common/cadastro/botoesregistro.h"
 #include "folders_quick/parties/regraslitis.h"
+#include "platform/dataset/fieldlink.h"
 #include "platform/ui/handlerguard.h"
 
+#include <QComboBox>
+#include <QFormLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
@@ -69,6 +72,33 @@ void TelaLitisconsortes::montaBotoes(QVBoxLayout* coluna)
     for (QPushButton* b : {BtnOk, BtnGravar, BtnCancela, BtnInserir, BtnApagar}) coluna->addWidget(b);
     m_navegador = criaNavegador(this, &lista());
     coluna->addWidget(m_navegador);
+}
+
+void TelaLitisconsortes::defineCamposStatus(db::RecordSet& q)
+{
+    q.addField(QStringLiteral("codigo_status"), db::ColumnType::Integer).setVisible(false);
+    q.addLookupField(QStringLiteral("Status"), db::ColumnType::Text, QStringLiteral("codigo_status"),
+                     [this](const QVariant& c) -> QVariant { return nomeStatus(c); });
+    q.addField(QStringLiteral("Codigo_Posicionamento"), db::ColumnType::Integer).setVisible(false);
+    q.addLookupField(QStringLiteral("Posicionamento"), db::ColumnType::Text, QStringLiteral("Codigo_Posicionamento"),
+                     [this](const QVariant& c) -> QVariant {
+                         return c.isNull() ? QVariant()
+                                           : qryPosicionamento->lookup(QStringLiteral("codigo"), {c}, QStringLiteral("nome"));
+                     });
+}
+
+void TelaLitisconsortes::poeStatusPosicionamento(QFormLayout* form)
+{
+    auto* cbStatus = new QComboBox(this);
+    cbStatus->setObjectName(QStringLiteral("cbStatus"));
+    db::bindLookupCombo(cbStatus, &lista(), QStringLiteral("codigo_status"), qryStatus, QStringLiteral("codigo"),
+                        QStringLiteral("nome"));
+    form->addRow(QStringLiteral("Status"), cbStatus);
+    auto* cbPosicionamento = new QComboBox(this);
+    cbPosicionamento->setObjectName(QStringLiteral("cbPosicionamento"));
+    db::bindLookupCombo(cbPosicionamento, &lista(), QStringLiteral("Codigo_Posicionamento"), qryPosicionamento,
+                        QStringLiteral("codigo"), QStringLiteral("nome"));
+    form->addRow(QStringLiteral("Posicionamento"), cbPosicionamento);
 }
 
 void TelaLitisconsortes::ajustaBotoes()

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <optional>
 
+class QFormLayout;
 class QPushButton;
 class QTableView;
 class QVBoxLayout;
@@ -48,6 +49,10 @@ protected:
     // Keeps the codes and opens the lists.
     void abreListas(const QString& cliente, const QString& pasta);
     void montaBotoes(QVBoxLayout* coluna);
+    // The status and positioning fields of the working list (codes and
+    // their names) and their two lists on the form.
+    void defineCamposStatus(db::RecordSet& q);
+    void poeStatusPosicionamento(QFormLayout* form);
     void ajustaBotoes();
     core::RegistroPasta* registro() const;
     bool atualizaLitisPasta() const;

@@ -49,15 +49,7 @@ TForm_Litis::TForm_Litis(QWidget* parent, core::RegistroPasta* registro) : TelaL
                                         {{QStringLiteral("c"), c}});
      }).setDisplayLabel(QStringLiteral("Cliente"));
     q.addField(QStringLiteral("Percentual"), ColumnType::Numeric).setVisible(false);
-    q.addField(QStringLiteral("codigo_status"), ColumnType::Integer).setVisible(false);
-    q.addLookupField(QStringLiteral("Status"), ColumnType::Text, QStringLiteral("codigo_status"),
-                     [this](const QVariant& c) -> QVariant { return nomeStatus(c); });
-    q.addField(QStringLiteral("Codigo_Posicionamento"), ColumnType::Integer).setVisible(false);
-    q.addLookupField(QStringLiteral("Posicionamento"), ColumnType::Text, QStringLiteral("Codigo_Posicionamento"),
-                     [this](const QVariant& c) -> QVariant {
-                         return c.isNull() ? QVariant()
-                                           : qryPosicionamento->lookup(QStringLiteral("codigo"), {c}, QStringLiteral("nome"));
-                     });
+    defineCamposStatus(q);
     q.setUpdateTable(QStringLiteral("Rirod_Litis"), {QStringLiteral("L_Id")});
     core::DefineChaveGravacao(q, QStringLiteral("L_Id"));
     q.onNewRecord = [this](db::RecordSet& rs) { rs.setValue(QStringLiteral("Codigo_Comp"), m_pasta); };
@@ -78,16 +70,7 @@ TForm_Litis::TForm_Litis(QWidget* parent, core::RegistroPasta* registro) : TelaL
     QPushButton* BtnCliente = botao(this, "BtnCliente", QStringLiteral("Cliente"));
     linhaCliente->addWidget(BtnCliente);
     form->addRow(QStringLiteral("Cliente"), linhaCliente);
-    auto* cbStatus = new QComboBox(this);
-    cbStatus->setObjectName(QStringLiteral("cbStatus"));
-    db::bindLookupCombo(cbStatus, qryLitis, QStringLiteral("codigo_status"), qryStatus, QStringLiteral("codigo"),
-                        QStringLiteral("nome"));
-    form->addRow(QStringLiteral("Status"), cbStatus);
-    auto* cbPosicionamento = new QComboBox(this);
-    cbPosicionamento->setObjectName(QStringLiteral("cbPosicionamento"));
-    db::bindLookupCombo(cbPosicionamento, qryLitis, QStringLiteral("Codigo_Posicionamento"), qryPosicionamento,
-                        QStringLiteral("codigo"), QStringLiteral("nome"));
-    form->addRow(QStringLiteral("Posicionamento"), cbPosicionamento);
+    poeStatusPosicionamento(form);
     esquerda->addLayout(form);
     principal->addLayout(esquerda, 1);
 

@@ -89,15 +89,7 @@ TForm_Litis_NaoCliente::TForm_Litis_NaoCliente(QWidget* parent, core::RegistroPa
     q.addField(QStringLiteral("Codigo_Comp"), ColumnType::Text, 50).setVisible(false);
     q.addField(QStringLiteral("Nome"), ColumnType::Text, 100);
     q.addField(QStringLiteral("CPF_CNPJ"), ColumnType::Text, 20).setDisplayLabel(QStringLiteral("CPF/CNPJ"));
-    q.addField(QStringLiteral("codigo_status"), ColumnType::Integer).setVisible(false);
-    q.addLookupField(QStringLiteral("Status"), ColumnType::Text, QStringLiteral("codigo_status"),
-                     [this](const QVariant& c) -> QVariant { return nomeStatus(c); });
-    q.addField(QStringLiteral("Codigo_Posicionamento"), ColumnType::Integer).setVisible(false);
-    q.addLookupField(QStringLiteral("Posicionamento"), ColumnType::Text, QStringLiteral("Codigo_Posicionamento"),
-                     [this](const QVariant& c) -> QVariant {
-                         return c.isNull() ? QVariant()
-                                           : qryPosicionamento->lookup(QStringLiteral("codigo"), {c}, QStringLiteral("nome"));
-                     });
+    defineCamposStatus(q);
     q.addField(QStringLiteral("I_Cod_Outra_Parte"), ColumnType::Integer).setVisible(false);
     if (m_layout == Layout::Tabelado) {
         q.addField(QStringLiteral("Codigo"), ColumnType::Text, 15).setInUpdate(false).setVisible(false);
@@ -139,16 +131,7 @@ TForm_Litis_NaoCliente::TForm_Litis_NaoCliente(QWidget* parent, core::RegistroPa
         campoComBotao("edtNome", "Nome", "BtnNome", QStringLiteral("Nome"));
     }
     campoComBotao("edtCPF", "CPF_CNPJ", "BtnCPF", QStringLiteral("CPF/CNPJ"));
-    auto* cbStatus = new QComboBox(this);
-    cbStatus->setObjectName(QStringLiteral("cbStatus"));
-    db::bindLookupCombo(cbStatus, qryLitisAux, QStringLiteral("codigo_status"), qryStatus, QStringLiteral("codigo"),
-                        QStringLiteral("nome"));
-    form->addRow(QStringLiteral("Status"), cbStatus);
-    auto* cbPosicionamento = new QComboBox(this);
-    cbPosicionamento->setObjectName(QStringLiteral("cbPosicionamento"));
-    db::bindLookupCombo(cbPosicionamento, qryLitisAux, QStringLiteral("Codigo_Posicionamento"), qryPosicionamento,
-                        QStringLiteral("codigo"), QStringLiteral("nome"));
-    form->addRow(QStringLiteral("Posicionamento"), cbPosicionamento);
+    poeStatusPosicionamento(form);
     esquerda->addLayout(form);
     principal->addLayout(esquerda, 1);
 

@@ -174,6 +174,7 @@ TForm_OutraParte::TForm_OutraParte(QWidget* parent) : QDialog(parent)
     // The non-client classification codes, the installation's wording, the
     // search tab, the empty list and the classification list.
     core::PersonalizaTelaInstalacao(this, instalacao());
+    ui_common::enterAvancaCampo(this);
     PageControl1->setCurrentIndex(0);
     QOutraParte->setSql(QStringLiteral("SELECT * FROM Rirod_Outra_Parte WHERE 1 = 0"));
     QOutraParte->open();

@@ -169,6 +169,7 @@ TFrmTipoOutraParte::TFrmTipoOutraParte(QWidget* parent) : QDialog(parent)
 
     abre(kSelect + QStringLiteral(" ORDER BY Tipo"), {});
     core::PersonalizaTelaInstalacao(this, core::datamGer().instalacao());
+    ui_common::enterAvancaCampo(this);
     PageControl1->setCurrentIndex(0);
 }
 

@@ -2,7 +2,11 @@
 
 #include "platform/ui/handlerguard.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 namespace lavrix::ui_common {
 
@@ -11,6 +15,34 @@ QPushButton* botao(QWidget* parent, const char* nome, const QString& texto)
     auto* b = new QPushButton(texto, parent);
     b->setObjectName(QString::fromLatin1(nome));
     return b;
+}
+
+namespace {
+
+class EnterAvanca : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                if (auto* w = qobject_cast<QWidget*>(o)) w->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
+
+} // namespace
+
+void enterAvancaCampo(QWidget* tela)
+{
+    auto* filtro = new EnterAvanca(tela);
+    for (QWidget* w : tela->findChildren<QWidget*>())
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w))
+            w->installEventFilter(filtro);
 }
 
 QWidget* criaNavegador(QWidget* parent, db::RecordSet* rs, const QString& nome)

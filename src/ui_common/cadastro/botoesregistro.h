@@ -27,6 +27,10 @@ struct BotoesRegistro {
 // closed: OK and the navigator.
 void ajustaBotoes(const db::RecordSet& rs, const BotoesRegistro& b);
 
+// Enter moves to the next control of the whole screen from its edits, combo
+// boxes and check boxes (those that exist when it is called).
+void enterAvancaCampo(QWidget* tela);
+
 // A push button with its objectName.
 QPushButton* botao(QWidget* parent, const char* nome, const QString& texto);
 
