@@ -282,8 +282,6 @@ TEST_P(Tpastas, InactiveSectorAnsweredYesSaves)
 
 TEST_P(Tpastas, CodedOtherPartyIsReadFromTheRegistry)
 {
-    db().exec("CREATE TABLE Rirod_Outra_Parte (I_Cod INTEGER, Codigo VARCHAR(15), Descricao VARCHAR(100), "
-              "DataNasc TIMESTAMP, NumCI VARCHAR(20), Cidade VARCHAR(40), UF VARCHAR(2), Fone VARCHAR(20))");
     db().exec("INSERT INTO Rirod_Outra_Parte (I_Cod, Codigo, Descricao, DataNasc, Cidade, UF, Fone) VALUES "
               "(1, '123', 'Maria', :d, 'Recife', 'PE', '8133')",
               {{"d", QDateTime(QDate(1980, 5, 2), QTime(0, 0))}});
