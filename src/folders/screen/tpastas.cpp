@@ -482,7 +482,7 @@ QVariant Tpastas::lookupTabela(const QString& tabela, const QString& chave, cons
 
 // ------------------------------------------------------------------------ loading
 
-QString Tpastas::sqlPastas(db::Database& db)
+QString Tpastas::sqlPastas(db::Database& db, const QString& codigoM)
 {
     QStringList colunas{QStringLiteral("P.*")};
     QStringList juncoes;
@@ -504,7 +504,7 @@ QString Tpastas::sqlPastas(db::Database& db)
                                                                 QString::fromLatin1(c.apelido))
                             : QStringLiteral("NULL AS %1").arg(QString::fromLatin1(c.apelido)));
     }
-    colunas << QStringLiteral("P.Codigo_Comp AS CodigoM");
+    colunas << codigoM + QStringLiteral(" AS CodigoM");
     // The division of the newest current lawsuit (an undated one last).
     colunas << QStringLiteral(
         "COALESCE((SELECT V.Descricao FROM Rirod_Distribuicao D JOIN Rirod_varas V ON V.Codigo = D.D_Vara "
@@ -514,12 +514,13 @@ QString Tpastas::sqlPastas(db::Database& db)
            juncoes.join(QLatin1Char(' '));
 }
 
-void Tpastas::abre(const QString& condicao, const db::Params& params)
+void Tpastas::abre(const QString& condicao, const db::Params& params, const QString& codigoM, const QString& ordem)
 {
     if (isActive()) close();
     db::Database db = database();
-    setSql(sqlPastas(db) + QStringLiteral(" WHERE ") +
-           (condicao.trimmed().isEmpty() ? QStringLiteral("P.Codigo_Comp IS NULL") : condicao));
+    setSql(sqlPastas(db, codigoM) + QStringLiteral(" WHERE ") +
+           (condicao.trimmed().isEmpty() ? QStringLiteral("P.Codigo_Comp IS NULL") : condicao) +
+           (ordem.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + ordem));
     clearParams();
     for (auto it = params.constBegin(); it != params.constEnd(); ++it) setParam(it.key(), it.value());
     open();

@@ -116,6 +116,11 @@ const SqlFunctionRegistrar retiraEspeciaisFunction("RetiraCaracteresEspeciais", 
 const SqlFunctionRegistrar retiraZeroFunction("RetiraZeroEsquerda", 1, [](const QVariantList& a) {
     return textOrNull(a, &retiraZeroEsquerda);
 });
+const SqlFunctionRegistrar soundexFunction("Soundex", 1, [](const QVariantList& a) -> QVariant {
+    if (a.value(0).isNull()) return QVariant();
+    const QString s = soundex(a.value(0).toString());
+    return s.isEmpty() ? QVariant() : QVariant(s);
+});
 
 } // namespace
 

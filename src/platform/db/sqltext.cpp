@@ -69,4 +69,35 @@ QString retiraZeroEsquerda(const QString& text)
     return text.mid(i);
 }
 
+QString soundex(const QString& text)
+{
+    // American Soundex: B F P V 1, C G J K Q S X Z 2, D T 3, L 4, M N 5,
+    // R 6; vowels (and Y) separate equal codes, H and W do not.
+    static const char kCodes[] = "01230120022455012623010202";
+    const QString palavra = semAcentos(text.left(30)).toUpper();
+    qsizetype i = 0;
+    while (i < palavra.size() && palavra.at(i).isSpace()) ++i;
+    QString out;
+    char anterior = 0;
+    for (; i < palavra.size(); ++i) {
+        const char16_t u = palavra.at(i).unicode();
+        if (u < u'A' || u > u'Z') break; // the first word ends here
+        const char codigo = kCodes[u - u'A'];
+        if (out.isEmpty()) {
+            out += QChar(u);
+            anterior = codigo;
+            continue;
+        }
+        if (u == u'H' || u == u'W') continue;
+        if (codigo == '0') {
+            anterior = 0;
+            continue;
+        }
+        if (codigo != anterior && out.size() < 4) out += QLatin1Char(codigo);
+        anterior = codigo;
+    }
+    if (out.isEmpty()) return {};
+    return out.leftJustified(4, QLatin1Char('0'));
+}
+
 } // namespace lavrix::db

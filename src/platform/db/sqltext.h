@@ -30,5 +30,10 @@ QString retiraZeroEsquerda(const QString& text);
 // their lower-case forms turned into the plain letter of the same case;
 // every other character kept.
 QString semAcentos(const QString& text);
+// The four-character American Soundex of the first word of the text's
+// first 30 characters, accents folded ("Robert" R163, "Tymczak" T522);
+// a null text when that word has no letter (SQL: Soundex, so two texts
+// without letters never match).
+QString soundex(const QString& text);
 
 } // namespace lavrix::db
