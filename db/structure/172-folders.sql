@@ -77,6 +77,13 @@ CREATE TABLE IF NOT EXISTS Rirod_Pastas_workflow_Hist (id_hist {{IDENTITY}});
 ALTER TABLE Rirod_Pastas_workflow_Hist ADD COLUMN IF NOT EXISTS pasta VARCHAR(50);
 ALTER TABLE Rirod_Pastas_workflow_Hist ADD COLUMN IF NOT EXISTS atual SMALLINT;
 ALTER TABLE Rirod_Pastas_workflow_Hist ADD COLUMN IF NOT EXISTS data_saida TIMESTAMP;
+ALTER TABLE Rirod_Pastas_workflow_Hist ADD COLUMN IF NOT EXISTS acao_descricao VARCHAR(100);
+ALTER TABLE Rirod_Pastas_workflow_Hist ADD COLUMN IF NOT EXISTS status_descricao VARCHAR(100);
+ALTER TABLE Rirod_Pastas_workflow_Hist ADD COLUMN IF NOT EXISTS SubStatus_descricao VARCHAR(100);
+ALTER TABLE Rirod_Pastas_workflow_Hist ADD COLUMN IF NOT EXISTS prazo INTEGER;
+ALTER TABLE Rirod_Pastas_workflow_Hist ADD COLUMN IF NOT EXISTS data_entrada TIMESTAMP;
+ALTER TABLE Rirod_Pastas_workflow_Hist ADD COLUMN IF NOT EXISTS data_limite TIMESTAMP;
+ALTER TABLE Rirod_Pastas_workflow_Hist ADD COLUMN IF NOT EXISTS usuario_entrada VARCHAR(30);
 CREATE INDEX IF NOT EXISTS IX_Rirod_Pastas_workflow_Hist ON Rirod_Pastas_workflow_Hist (pasta, atual);
 ///
 

@@ -120,6 +120,7 @@ TEST_P(PaginaPesquisaTest, EstadosLimitamComarcasEApagamAoLimparUF)
 {
     PaginaPesquisaPastas* p = pagina();
     click(p, "btnPesquisaDetalhada");
+    p->findChild<QTabWidget*>("pgcPesquisa")->setCurrentIndex(2);
     seletor->respostas << "'RJ'";
     ASSERT_TRUE(click(p, "btnMultiUF"));
     auto* comarca = p->findChild<folders::ListaPesquisa*>("cbxDistComarca");

@@ -705,6 +705,7 @@ ConsultaPastas MontaPesquisaPastas::monta() const
     bool invalidas = false;
     const SqlCondition movimentos = MontaJoinMovimentacoes(&invalidas);
     r.datasMovimentoInvalidas = invalidas;
+    r.semCondicao = r.geralVazio && movimentos.isEmpty();
     const SqlCondition formulario =
         m_ctx.registrosPastasNiveis ? igual(QStringLiteral("P.IDForm"), m_ctx.idForm) : SqlCondition();
 

@@ -72,8 +72,10 @@ struct ConsultaPastas {
     db::SqlCondition condicao;
     // The expression of CodigoM (the result tree's parent key).
     QString codigoM = QStringLiteral("P.Codigo_Comp");
-    // No criterion at all (the general condition is " 1 = 1 ").
+    // The general condition holds no criterion (" 1 = 1 ").
     bool geralVazio = true;
+    // Nor does the movement condition: nothing restricts the search.
+    bool semCondicao = true;
     // The movement dates did not convert: the movement criteria were left
     // out (the movement-code profile rule stays).
     bool datasMovimentoInvalidas = false;

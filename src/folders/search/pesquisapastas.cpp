@@ -42,7 +42,9 @@ ResultadoPesquisa PesquisaPastas::executa(CriteriosPesquisa& c, const ContextoPe
 
     db::SqlCondition condicao = consulta.condicao;
     const bool ultimas = c.exibeUltimas && !codigosDaLista(c.ultimasInseridas).isEmpty() && !c.relacionamento;
-    if (consulta.geralVazio && !ultimas && c.pastaExata.trimmed().isEmpty() && !c.usarDataInsercao &&
+    // Asked only when nothing at all (no criterion, no profile rule)
+    // restricts the search.
+    if (consulta.semCondicao && !ultimas && c.pastaExata.trimmed().isEmpty() && !c.usarDataInsercao &&
         !ui::confirm(QStringLiteral("Você optou por ver todos os processos. Esta operação pode ser demorada. Confirma?")))
         condicao = condicao && db::SqlCondition(QStringLiteral("1 = 0"));
 
