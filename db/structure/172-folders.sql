@@ -1,6 +1,6 @@
 -- Lavrix database structure: what the folder search reads besides the
 -- folder tables (formats, co-litigants, synchronisation links, theme links
--- of legal opinions, workflow history, spheres) and the indexes of the
+-- of legal opinions, workflow history) and the indexes of the
 -- common searches. Versions 1.72.D001 on.
 
 *** 1.72.D001
@@ -68,10 +68,6 @@ ALTER TABLE Rirod_ParecerTemasPastaAssoc ADD COLUMN IF NOT EXISTS PTA_IdObjeto I
 ALTER TABLE Rirod_ParecerTemasPastaAssoc ADD COLUMN IF NOT EXISTS PTA_IdTese INTEGER;
 ALTER TABLE Rirod_ParecerTemasPastaAssoc ADD COLUMN IF NOT EXISTS PTA_IdTeseEspecifica INTEGER;
 CREATE INDEX IF NOT EXISTS IX_Rirod_ParecerTemasPastaAssoc ON Rirod_ParecerTemasPastaAssoc (Codigo_Comp);
--- Spheres of legal opinions.
-CREATE TABLE IF NOT EXISTS Rirod_Esfera (E_Id {{IDENTITY}});
-ALTER TABLE Rirod_Esfera ADD COLUMN IF NOT EXISTS Descricao VARCHAR(100);
-ALTER TABLE Rirod_Esfera ADD COLUMN IF NOT EXISTS Inativo SMALLINT;
 -- Workflow steps of a folder (the current one has atual = 1).
 CREATE TABLE IF NOT EXISTS Rirod_Pastas_workflow_Hist (id_hist {{IDENTITY}});
 ALTER TABLE Rirod_Pastas_workflow_Hist ADD COLUMN IF NOT EXISTS pasta VARCHAR(50);
