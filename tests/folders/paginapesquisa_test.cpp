@@ -72,6 +72,12 @@ protected:
 TEST_P(PaginaPesquisaTest, LimparEsvaziaCriteriosEPreservaOpcoes)
 {
     PaginaPesquisaPastas* p = pagina();
+    // The toggle twice: the large button shows again.
+    ASSERT_TRUE(click(p, "btnPesquisaDetalhada"));
+    EXPECT_TRUE(p->detalhadaVisivel());
+    ASSERT_TRUE(click(p, "btnOcultaDetalhada"));
+    EXPECT_FALSE(p->detalhadaVisivel());
+    EXPECT_TRUE(find<QWidget>(p, "btnPesquisaDetalhada")->isVisible());
     type(p, "edtDescricao", "ação");
     find<QComboBox>(p, "cbxStatusPasta")->setCurrentIndex(1);
     find<QLineEdit>(p, "edtEntradaIni")->setText("01/01/2024");

@@ -313,6 +313,11 @@ PaginaPesquisaPastas::PaginaPesquisaPastas(QWidget* parent) : QWidget(parent)
     h->addWidget(direita, 1);
     montaAbas();
     ui::conecta(btnPesquisaDetalhada, &QPushButton::clicked, this, [this] { pesquisaDetalhada(); });
+    // The same toggle beside the tabs hides the detailed page again.
+    auto* ocultar = new QPushButton(QStringLiteral("Pesquisa Detalhada"), pgcPesquisa);
+    ocultar->setObjectName(QStringLiteral("btnOcultaDetalhada"));
+    pgcPesquisa->setCornerWidget(ocultar, Qt::TopRightCorner);
+    ui::conecta(ocultar, &QPushButton::clicked, this, [this] { pesquisaDetalhada(); });
 
     // State of a new screen: status "Todos", the list of last inserted
     // folders empty, the per-machine options read, the detailed page hidden,
@@ -1086,6 +1091,7 @@ QWidget* PaginaPesquisaPastas::abaPareceres()
             h->addWidget(new QLabel(legenda, g));
             h->addWidget(e);
         }
+        h->addStretch(1);
         f.sozinho(g);
     };
     auto numero = [&](const char* nome) {
@@ -1093,6 +1099,7 @@ QWidget* PaginaPesquisaPastas::abaPareceres()
         e->setMaxLength(9);
         e->setToolTip(QStringLiteral("Insira somente números"));
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+        e->setMaximumWidth(90);
         return e;
     };
     auto letra = [&](const char* nome, int tamanho) {
@@ -1100,12 +1107,14 @@ QWidget* PaginaPesquisaPastas::abaPareceres()
         e->setMaxLength(tamanho);
         e->setToolTip(QStringLiteral("Insira somente letras"));
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-zÀ-ÿ]*")), e));
+        e->setMaximumWidth(tamanho > 2 ? 160 : 40);
         return e;
     };
     edtArtNumero = numero("edtArtNumero");
     edtArtLetra = letra("edtArtLetra", 1);
     edtArtNumeroLetra = caixa(p, "edtArtNumeroLetra");
     edtArtNumeroLetra->setMaxLength(9);
+    edtArtNumeroLetra->setMaximumWidth(90);
     numeros(QStringLiteral("ART (Artigo) "), {{QStringLiteral("Número"), edtArtNumero},
                                               {QStringLiteral("Letra"), edtArtLetra},
                                               {QStringLiteral("Número e letra"), edtArtNumeroLetra}});
