@@ -1,5 +1,6 @@
 // The folder search over a small firm: criteria and rules → the folders
 // found, on both engines, through the folder record's own query.
+#include "core/services/correcaomonetaria.h"
 #include "folders/search/pesquisapastas.h"
 #include "pastatest.h"
 #include "platform/db/sqltext.h"
@@ -317,4 +318,53 @@ TEST_P(PesquisaTest, SoundexIgualNosDoisMotores)
 
 } // namespace
 LAVRIX_INSTANTIATE_DB_TEST(PesquisaTest);
+} // namespace lavrix::test
+namespace lavrix::test {
+namespace {
+
+// A monetary correction that tells up to which day it was asked.
+class CorrecaoFalsa : public core::CorrecaoMonetaria {
+public:
+    QDate ate;
+    Currency CorrigeValorMoeda(const QDate&, const QDate& a, const QString&, Currency valor) override
+    {
+        ate = a;
+        return valor + valor;
+    }
+};
+
+TEST_P(PesquisaTest, ValorCorrigidoAteOUltimoIndice)
+{
+    auto correcao = std::make_shared<CorrecaoFalsa>();
+    core::installService<core::CorrecaoMonetaria>(correcao);
+    db().exec("UPDATE Rirod_Pastas SET Moeda_Correcao = 'IGPM', Dt_RefValor = :d, Dt_Saida = :s",
+              {{"d", QDateTime(QDate(2024, 1, 1), QTime(0, 0))}, {"s", QDateTime(QDate(2024, 9, 30), QTime(0, 0))}});
+    db().exec("INSERT INTO Rirod_Moeda (Codigo, Simbolo, Periodo_correcao) VALUES ('IGPM', 'IGPM', 3)");
+    auto corrigido = [&](bool relacionamento) {
+        CriteriosPesquisa c;
+        c.pastaExata = "F03";
+        c.relacionamento = relacionamento;
+        folders::Tpastas& p = registro();
+        folders::PesquisaPastas(p).executa(c, {});
+        return p.value("ValorCausaCorrigido");
+    };
+    // Without CorrecaoAutomatica: up to today.
+    EXPECT_EQ(Currency::fromVariant(corrigido(false)), Currency::fromDouble(5001));
+    EXPECT_EQ(correcao->ate, QDate::currentDate());
+    // With it and no value of the index: the amount itself.
+    parametro("CorrecaoAutomatica", true);
+    correcao->ate = {};
+    EXPECT_EQ(Currency::fromVariant(corrigido(false)), Currency::fromDouble(2500.5));
+    EXPECT_FALSE(correcao->ate.isValid());
+    // Up to the index's latest value; linked mode with period 3: the exit date.
+    db().exec("INSERT INTO Rirod_ValorMoeda (Data, CodigoM, Valor) VALUES (:a, 'IGPM', 1), (:b, 'IGPM', 1.1)",
+              {{"a", QDateTime(QDate(2024, 1, 1), QTime(0, 0))}, {"b", QDateTime(QDate(2024, 6, 1), QTime(0, 0))}});
+    corrigido(false);
+    EXPECT_EQ(correcao->ate, QDate(2024, 6, 1));
+    corrigido(true);
+    EXPECT_EQ(correcao->ate, QDate(2024, 9, 30));
+    core::installService<core::CorrecaoMonetaria>(nullptr);
+}
+
+} // namespace
 } // namespace lavrix::test

@@ -133,6 +133,7 @@ private:
     mutable TelaPastas m_semTela;
     TelaPastas* m_tela = nullptr;
     int m_idForm = 0;
+    bool m_relacionamento = false; // opened by the linked-folders search
     bool m_vinculoTribunais = false;
     bool m_validaProcessoRepetido = false;
     bool m_usaPortalWeb = false;
