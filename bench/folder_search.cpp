@@ -54,7 +54,9 @@ void registros(db::Database& db)
     t.commit();
 }
 
-// Folders de..ate with their current lawsuit and five movements each.
+// Folders de..ate with their current lawsuit and five movements each. The
+// sector and court cycles (59, 29) do not divide the movement day cycle, so
+// the folders of one day's movements spread over sectors and courts.
 void pastas(db::Database& db, int de, int ate)
 {
     const db::Engine e = db.engine();
@@ -62,9 +64,9 @@ void pastas(db::Database& db, int de, int ate)
     insere(db, de, ate,
            QStringLiteral("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, Setor, Advogado, Status, StatusPrc, "
                           "Descricao, OutraParte, Tribunal, NumPrc1, NumPrc1_Sonumeros, ValorCausa, Dt_Cad) "
-                          "SELECT 'P' || i, 'P', '' || i, 'C' || (1 + i % 20000), 'S' || (1 + i % 60), 'A' || (1 + i % 400), "
+                          "SELECT 'P' || i, 'P', '' || i, 'C' || (1 + i % 20000), 'S' || (1 + i % 59), 'A' || (1 + i % 400), "
                           "'Ativa', CASE i % 3 WHEN 0 THEN 'Ativo' WHEN 1 THEN 'Encerrado' ELSE 'Suspenso' END, "
-                          "'Ação ' || i, 'Parte contrária ' || i, 'T' || (i % 30), "
+                          "'Ação ' || i, 'Parte contrária ' || i, 'T' || (i % 29), "
                           "'' || (1000000 + i) || '-45.2020.8.26.0100', '' || (1000000 + i) || '452020826' || '0100', "
                           "i % 100000, ") +
                diaApos(e, QStringLiteral("i % 1800")) + QStringLiteral(" FROM n"));
