@@ -1,15 +1,58 @@
 #pragma once
-// The shared pickers (TForm_entrcad) and the observation dialog, reached by
-// name through the screen registry: the picker is made with its entry
-// ("Iniciacli(CLI,0)"), shown modally, and its result read from its
-// property "resultado". While none is registered the user is told the
-// function is not available and the starting value comes back.
-#include <QString>
+// The registry pickers other screens open to choose codes (TForm_entrcad's
+// Iniciacli, IniciaTribunais, IniciaTipoMov ...) and the check-list dialog
+// TfrmMultiSelecao, as the screens that own them install them. A caller
+// asks through escolheCodigos; while no picker is installed the user is
+// told the function is not available and nothing changes.
+#include "platform/db/sqlcondition.h"
 
-class QWidget;
+#include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace lavrix::ui_common {
 
-QString escolheEmSeletor(QWidget* parent, const QString& operacao, const QString& inicial, const QString& argumentos = {});
+struct PedidoSeletor {
+    QString operacao; // "Iniciacli", "IniciaTribunais", "IniciaUF", "IniciaCapitais", "IniciaTipoMov", ...
+    QString atual;    // the current text or comma list
+    bool multiplo = false;
+    // Values the list may offer (a profile rule); nullopt: every value.
+    std::optional<QStringList> permitidos;
+    // Other arguments of the operation (client code, the states of the
+    // districts, legal-opinion types).
+    QString argumento;
+    bool pareceres = false;
+};
+
+class Seletores {
+public:
+    virtual ~Seletores() = default;
+    // The chosen code or comma list; the text given when cancelled.
+    virtual QString escolhe(const PedidoSeletor& pedido) = 0;
+};
+
+// The picker's answer; nullopt after the not-available message when none is
+// installed.
+std::optional<QString> escolheCodigos(const PedidoSeletor& pedido);
+
+// One code through the picker operation: the chosen code, or the current
+// one when cancelled or when no picker is installed.
+QString escolheCodigo(const QString& operacao, const QString& atual, const QString& argumento = {});
+
+// The check-list dialog over one table: key and shown column, an extra
+// condition on the rows offered (alias A), and the list of chosen keys it
+// fills in place (empty entries ignored).
+class DialogoMultiSelecao {
+public:
+    virtual ~DialogoMultiSelecao() = default;
+    virtual void configura(const QString& tabela, const QString& chave, const QString& exibido,
+                           const db::SqlCondition& condicao) = 0;
+    virtual void Inicia(QStringList& lista) = 0;
+};
+
+// Opens TfrmMultiSelecao through the screen registry and lets it fill the
+// list; false (after the not-available message) when it is not registered.
+bool abreMultiSelecao(QWidget* parent, const QString& tabela, const QString& chave, const QString& exibido,
+                      const db::SqlCondition& condicao, QStringList& lista);
 
 } // namespace lavrix::ui_common

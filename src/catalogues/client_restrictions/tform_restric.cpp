@@ -209,10 +209,10 @@ void TForm_Restric::montaPesquisa(QWidget* aba)
     ui::conecta(btnProcura, &QPushButton::clicked, this, [this] { btnProcuraClick(); });
     ui::conecta(limpa, &QPushButton::clicked, this, [this] { SBLimpaUnidadePesqClick(); });
     ui::conecta(SBCliPesq, &QPushButton::clicked, this, [this] {
-        edtCPF->setText(ui_common::escolheEmSeletor(this, QStringLiteral("Iniciacli"), edtCPF->text(), QStringLiteral("0")));
+        edtCPF->setText(ui_common::escolheCodigo(QStringLiteral("Iniciacli"), edtCPF->text(), QStringLiteral("0")));
     });
     ui::conecta(SBForPesq, &QPushButton::clicked, this, [this] {
-        edtCPF->setText(ui_common::escolheEmSeletor(this, QStringLiteral("Iniciafor"), edtCPF->text()));
+        edtCPF->setText(ui_common::escolheCodigo(QStringLiteral("Iniciafor"), edtCPF->text()));
     });
 }
 
@@ -417,13 +417,13 @@ void TForm_Restric::preencheDaPesquisa(const QString& resultado)
 void TForm_Restric::SBClienteClick()
 {
     if (!qryRestric->isEditing()) qryRestric->edit();
-    preencheDaPesquisa(ui_common::escolheEmSeletor(this, QStringLiteral("PesquisaCliente"), DBEditCPF->text()));
+    preencheDaPesquisa(ui_common::escolheCodigo(QStringLiteral("PesquisaCliente"), DBEditCPF->text()));
 }
 
 void TForm_Restric::SBFornecedorClick()
 {
     if (!qryRestric->isEditing()) qryRestric->edit();
-    preencheDaPesquisa(ui_common::escolheEmSeletor(this, QStringLiteral("IniciaforPesquisa"), DBEditCPF->text()));
+    preencheDaPesquisa(ui_common::escolheCodigo(QStringLiteral("IniciaforPesquisa"), DBEditCPF->text()));
 }
 
 void TForm_Restric::BtnTodasClick()

@@ -39,6 +39,7 @@ namespace lavrix::core::access {
     X(PastaApagar, "D6P6")              /* folder delete; swaps; Pirel configuration */          \
     X(PastaApagarPirk, "D6P6")                                                                   \
     X(PastaApagarErlum, "P6")                                                                    \
+    X(PastaConfidencial, "P6")          /* the folder search shows confidential folders */       \
     X(PastaApagarSarvek, "P7")                                                                   \
     X(PastaAdvogadoSincronia, "P5")     /* lawyer change of a synchronised folder */             \
     X(MovimentacaoApagar, "D6P6")                                                                \

@@ -29,4 +29,16 @@ bool PermitePerfilRegra(const QString& chave, const QString& valor)
     return !r || r->PermitePerfilRegra(chave, valor);
 }
 
+std::optional<QStringList> ValoresPerfilRegra(const QString& chave, bool somentePesquisa)
+{
+    RegrasPerfil* r = service<RegrasPerfil>();
+    return r ? r->ValoresPerfilRegra(chave, somentePesquisa) : std::nullopt;
+}
+
+std::optional<RegrasPerfil::RegraCliente> RegraPerfilCliente()
+{
+    RegrasPerfil* r = service<RegrasPerfil>();
+    return r ? r->RegraPerfilCliente() : std::nullopt;
+}
+
 } // namespace lavrix::core

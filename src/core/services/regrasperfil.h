@@ -4,6 +4,8 @@
 // use. Callers ask through PermitePerfilRegra; while no rules are installed
 // every value is allowed.
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace lavrix::core {
 
@@ -12,6 +14,23 @@ public:
     virtual ~RegrasPerfil() = default;
     // True when the user has no rule of that key or the value is one of its values.
     virtual bool PermitePerfilRegra(const QString& chave, const QString& valor) = 0;
+    // The values of the user's rule of that key; with somentePesquisa only
+    // the rules marked to restrict the folder search count. nullopt when no
+    // such rule applies (no restriction); an empty list permits nothing.
+    virtual std::optional<QStringList> ValoresPerfilRegra(const QString& chave, bool somentePesquisa)
+    {
+        (void)chave;
+        (void)somentePesquisa;
+        return std::nullopt;
+    }
+    // The user's client-profile rule: the client codes it lists and whether
+    // it lists the permitted (IN) or the refused (NOT IN) ones; nullopt when
+    // the user has none.
+    struct RegraCliente {
+        QStringList codigos;
+        bool negada = false;
+    };
+    virtual std::optional<RegraCliente> RegraPerfilCliente() { return std::nullopt; }
 };
 
 // The key of a rule number: 0 "setor_custo", 1 "advogado", 2 "unidade",
@@ -24,5 +43,8 @@ QString TipoRegraPerfil(int tipo);
 
 // The installed rules' answer; true while none are installed.
 bool PermitePerfilRegra(const QString& chave, const QString& valor);
+// The installed rules' values (nullopt while none are installed).
+std::optional<QStringList> ValoresPerfilRegra(const QString& chave, bool somentePesquisa);
+std::optional<RegrasPerfil::RegraCliente> RegraPerfilCliente();
 
 } // namespace lavrix::core

@@ -16,4 +16,10 @@ void LimpaRegistraSemEditar()
     if (SegurancaRegistro* s = service<SegurancaRegistro>()) s->LimpaRegistraSemEditar();
 }
 
+db::SqlCondition CondicaoVisibilidadePastas(const QString& alias)
+{
+    SegurancaRegistro* s = service<SegurancaRegistro>();
+    return s ? s->CondicaoVisibilidadePastas(alias) : db::SqlCondition();
+}
+
 } // namespace lavrix::core

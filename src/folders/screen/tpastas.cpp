@@ -454,7 +454,27 @@ QVariant Tpastas::valorCorrigido(const db::RecordView& r, const char* data, cons
     // A missing date or index, or a zero amount, is the amount itself.
     if (!de.isValid() || indice.isEmpty() || quantia.isZero()) return QVariant::fromValue(quantia);
     try {
-        const std::optional<Currency> c = core::CorrigeValorMoeda(de, QDate::currentDate(), indice, quantia);
+        QDate ate = QDate::currentDate();
+        if (core::datamGer().LeParametroLogico(QStringLiteral("CorrecaoAutomatica"))) {
+            // Up to the index's latest value; in the linked-folders search an
+            // index corrected by period 3 runs up to the folder's exit date.
+            db::Database db = database();
+            db::Query q = db.select(QStringLiteral("SELECT MAX(Data) AS ultima FROM Rirod_ValorMoeda WHERE fold(CodigoM) = fold(:m)"),
+                                    {{QStringLiteral("m"), indice}});
+            const QDate ultima = q.next() ? q.date(QStringLiteral("ultima")) : QDate();
+            const int periodo = db.scalar(QStringLiteral("SELECT Periodo_correcao FROM Rirod_Moeda WHERE fold(Simbolo) = fold(:m)"),
+                                          {{QStringLiteral("m"), indice}})
+                                    .toInt();
+            if (m_relacionamento && periodo == 3) {
+                const QDate saida = r.value(QStringLiteral("Dt_Saida")).toDate();
+                ate = saida.isValid() ? saida : QDate::currentDate();
+            } else if (ultima.isValid()) {
+                ate = ultima;
+            } else {
+                return QVariant::fromValue(quantia); // no value of the index yet
+            }
+        }
+        const std::optional<Currency> c = core::CorrigeValorMoeda(de, ate, indice, quantia);
         return c ? QVariant::fromValue(*c) : QVariant();
     } catch (const std::exception&) {
         return {};
@@ -482,7 +502,7 @@ QVariant Tpastas::lookupTabela(const QString& tabela, const QString& chave, cons
 
 // ------------------------------------------------------------------------ loading
 
-QString Tpastas::sqlPastas(db::Database& db)
+QString Tpastas::sqlPastas(db::Database& db, const QString& codigoM)
 {
     QStringList colunas{QStringLiteral("P.*")};
     QStringList juncoes;
@@ -504,7 +524,7 @@ QString Tpastas::sqlPastas(db::Database& db)
                                                                 QString::fromLatin1(c.apelido))
                             : QStringLiteral("NULL AS %1").arg(QString::fromLatin1(c.apelido)));
     }
-    colunas << QStringLiteral("P.Codigo_Comp AS CodigoM");
+    colunas << codigoM + QStringLiteral(" AS CodigoM");
     // The division of the newest current lawsuit (an undated one last).
     colunas << QStringLiteral(
         "COALESCE((SELECT V.Descricao FROM Rirod_Distribuicao D JOIN Rirod_varas V ON V.Codigo = D.D_Vara "
@@ -514,12 +534,14 @@ QString Tpastas::sqlPastas(db::Database& db)
            juncoes.join(QLatin1Char(' '));
 }
 
-void Tpastas::abre(const QString& condicao, const db::Params& params)
+void Tpastas::abre(const QString& condicao, const db::Params& params, const QString& codigoM, const QString& ordem)
 {
     if (isActive()) close();
+    m_relacionamento = codigoM != QLatin1String("P.Codigo_Comp");
     db::Database db = database();
-    setSql(sqlPastas(db) + QStringLiteral(" WHERE ") +
-           (condicao.trimmed().isEmpty() ? QStringLiteral("P.Codigo_Comp IS NULL") : condicao));
+    setSql(sqlPastas(db, codigoM) + QStringLiteral(" WHERE ") +
+           (condicao.trimmed().isEmpty() ? QStringLiteral("P.Codigo_Comp IS NULL") : condicao) +
+           (ordem.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + ordem));
     clearParams();
     for (auto it = params.constBegin(); it != params.constEnd(); ++it) setParam(it.key(), it.value());
     open();

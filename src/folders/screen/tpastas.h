@@ -73,10 +73,13 @@ public:
     // The record query without its condition: every column of the folder
     // and the display columns of its registries (a registry whose table is
     // not in the database yet gives empty columns).
-    static QString sqlPastas(db::Database& db);
+    // codigoM: the expression of CodigoM, the result tree's parent key.
+    static QString sqlPastas(db::Database& db, const QString& codigoM = QStringLiteral("P.Codigo_Comp"));
     // Opens the record query with a condition (bound parameters); an empty
-    // condition gives no row (the state before the first search).
-    void abre(const QString& condicao = {}, const db::Params& params = {});
+    // condition gives no row (the state before the first search). The
+    // folder search gives its CodigoM expression and its order.
+    void abre(const QString& condicao = {}, const db::Params& params = {},
+              const QString& codigoM = QStringLiteral("P.Codigo_Comp"), const QString& ordem = {});
     // Opens the one folder of that code.
     void abrePasta(const QString& codigo);
 
@@ -130,6 +133,7 @@ private:
     mutable TelaPastas m_semTela;
     TelaPastas* m_tela = nullptr;
     int m_idForm = 0;
+    bool m_relacionamento = false; // opened by the linked-folders search
     bool m_vinculoTribunais = false;
     bool m_validaProcessoRepetido = false;
     bool m_usaPortalWeb = false;

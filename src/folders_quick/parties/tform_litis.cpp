@@ -29,7 +29,7 @@ namespace lavrix::folders_quick {
 using ui_common::botao;
 using ui_common::criaNavegador;
 using ui_common::BotoesRegistro;
-using ui_common::escolheEmSeletor;
+using ui_common::escolheCodigo;
 
 using db::ColumnType;
 
@@ -109,7 +109,7 @@ void TForm_Litis::BtnClienteClick()
 {
     if (!qryLitis->isEditing()) qryLitis->edit();
     const QString atual = qryLitis->value(QStringLiteral("Cliente")).toString();
-    const QString escolhido = escolheEmSeletor(this, QStringLiteral("Iniciacli"), atual, QStringLiteral("0"));
+    const QString escolhido = escolheCodigo(QStringLiteral("Iniciacli"), atual, QStringLiteral("0"));
     if (escolhido != atual) qryLitis->setValue(QStringLiteral("Cliente"), escolhido);
 }
 

@@ -32,7 +32,7 @@ namespace lavrix::folders_quick {
 using ui_common::botao;
 using ui_common::criaNavegador;
 using ui_common::BotoesRegistro;
-using ui_common::escolheEmSeletor;
+using ui_common::escolheCodigo;
 
 using db::ColumnType;
 
@@ -314,7 +314,7 @@ void TForm_Litis_NaoCliente::escolheParte(bool peloNome)
                                  : QStringLiteral("Alerta! Este CPF/CNPJ não existe na tabela de pré-cadastro."));
         }
     }
-    const QString escolhido = escolheEmSeletor(this, QStringLiteral("IniciaNaoClienteTabelado"), inicial);
+    const QString escolhido = escolheCodigo(QStringLiteral("IniciaNaoClienteTabelado"), inicial);
     if (escolhido.isEmpty()) return;
     const std::optional<Parte> p = parteDoCodigo(escolhido);
     if (!p) return;

@@ -113,11 +113,13 @@ const SqlFunctionRegistrar numeroValidoFunction("NumeroValido", 1, [](const QVar
 const SqlFunctionRegistrar retiraEspeciaisFunction("RetiraCaracteresEspeciais", 1, [](const QVariantList& a) {
     return textOrNull(a, &retiraCaracteresEspeciais);
 });
-const SqlFunctionRegistrar soundexFunction("soundex", 1, [](const QVariantList& a) {
-    return textOrNull(a, &soundex);
-});
 const SqlFunctionRegistrar retiraZeroFunction("RetiraZeroEsquerda", 1, [](const QVariantList& a) {
     return textOrNull(a, &retiraZeroEsquerda);
+});
+const SqlFunctionRegistrar soundexFunction("Soundex", 1, [](const QVariantList& a) -> QVariant {
+    if (a.value(0).isNull()) return QVariant();
+    const QString s = soundex(a.value(0).toString());
+    return s.isEmpty() ? QVariant() : QVariant(s);
 });
 
 } // namespace

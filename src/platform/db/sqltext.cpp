@@ -71,24 +71,33 @@ QString retiraZeroEsquerda(const QString& text)
 
 QString soundex(const QString& text)
 {
-    // Codes of A to Z; '0' vowels (and Y), '-' H and W (they do not separate).
-    static const char codes[] = "0123012-02245501262301-202";
-    QString letters;
-    for (QChar c : semAcentos(text)) {
-        const char16_t u = c.toUpper().unicode();
-        if (u >= u'A' && u <= u'Z') letters.append(QChar(u));
-    }
-    if (letters.isEmpty()) return {};
-    QString out(letters.at(0));
-    char anterior = codes[letters.at(0).unicode() - u'A'];
-    for (qsizetype i = 1; i < letters.size() && out.size() < 4; ++i) {
-        const char codigo = codes[letters.at(i).unicode() - u'A'];
-        if (codigo == '-') continue;
-        if (codigo != '0' && codigo != anterior) out.append(QLatin1Char(codigo));
+    // American Soundex: B F P V 1, C G J K Q S X Z 2, D T 3, L 4, M N 5,
+    // R 6; vowels (and Y) separate equal codes, H and W do not.
+    static const char kCodes[] = "01230120022455012623010202";
+    const QString palavra = semAcentos(text.left(30)).toUpper();
+    qsizetype i = 0;
+    while (i < palavra.size() && palavra.at(i).isSpace()) ++i;
+    QString out;
+    char anterior = 0;
+    for (; i < palavra.size(); ++i) {
+        const char16_t u = palavra.at(i).unicode();
+        if (u < u'A' || u > u'Z') break; // the first word ends here
+        const char codigo = kCodes[u - u'A'];
+        if (out.isEmpty()) {
+            out += QChar(u);
+            anterior = codigo;
+            continue;
+        }
+        if (u == u'H' || u == u'W') continue;
+        if (codigo == '0') {
+            anterior = 0;
+            continue;
+        }
+        if (codigo != anterior && out.size() < 4) out += QLatin1Char(codigo);
         anterior = codigo;
     }
-    while (out.size() < 4) out.append(QLatin1Char('0'));
-    return out;
+    if (out.isEmpty()) return {};
+    return out.leftJustified(4, QLatin1Char('0'));
 }
 
 } // namespace lavrix::db

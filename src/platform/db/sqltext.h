@@ -30,11 +30,10 @@ QString retiraZeroEsquerda(const QString& text);
 // their lower-case forms turned into the plain letter of the same case;
 // every other character kept.
 QString semAcentos(const QString& text);
-// The American Soundex code of a name (SQL: soundex): accents removed as by
-// semAcentos, every character but the letters A-Z dropped, then the first
-// letter and three digits (B F P V 1; C G J K Q S X Z 2; D T 3; L 4; M N 5;
-// R 6), equal codes side by side written once, also across H and W, vowels
-// separating them; padded with 0. Empty when no letter is left.
+// The four-character American Soundex of the first word of the text's
+// first 30 characters, accents folded ("Robert" R163, "Tymczak" T522);
+// a null text when that word has no letter (SQL: Soundex, so two texts
+// without letters never match).
 QString soundex(const QString& text);
 
 } // namespace lavrix::db

@@ -1,0 +1,204 @@
+// The folder search on a firm-sized database: the statement the search page
+// builds, run through the folder record as the screen opens it, for the
+// common searches (by client, by lawsuit-number digits, by responsible
+// lawyer and status, by a movement date range, and the same with a profile
+// rule and record security on). Measured first at 100 000 folders, then
+// at 1 000 000 folders with 5 000 000 movements and their lawsuits, so that a
+// cost growing faster than the rows found shows. SQLite always, PostgreSQL
+// when the test server is given (scripts/bench.sh starts one).
+#include "core/session.h"
+#include "folders/screen/tpastas.h"
+#include "folders/search/pesquisapastas.h"
+#include "platform/db/database.h"
+#include "support/dbtest.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+
+using namespace lavrix;
+
+namespace {
+
+constexpr double kLimiteSegundos = 0.2;
+constexpr int kMovimentosPorPasta = 5;
+
+void insere(db::Database& db, int de, int ate, const QString& insert)
+{
+    db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT %1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) ")
+                .arg(de)
+                .arg(ate) +
+            insert);
+}
+
+// A date-time i days after 1 January 2020 (engine spelling).
+QString diaApos(db::Engine engine, const QString& dias)
+{
+    return engine == db::Engine::SQLite
+               ? QStringLiteral("datetime('2020-01-01', '+' || (%1) || ' days')").arg(dias)
+               : QStringLiteral("(TIMESTAMP '2020-01-01' + (%1) * INTERVAL '1 day')").arg(dias);
+}
+
+void registros(db::Database& db)
+{
+    db::Transaction t(db);
+    insere(db, 1, 20000, QStringLiteral("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF) "
+                                        "SELECT 'C' || i, 'Cliente ' || i, 'Razão Social ' || i || ' Ltda', 'Ativo', 'C' FROM n"));
+    insere(db, 1, 60, QStringLiteral("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) SELECT 'S' || i, 'Setor ' || i, 1 FROM n"));
+    insere(db, 1, 400, QStringLiteral("INSERT INTO Rirod_Advogado (Codigo, Nome, Razao, Status) "
+                                      "SELECT 'A' || i, 'Advogado ' || i, 'Advogado ' || i, 'Ativo' FROM n"));
+    t.commit();
+}
+
+// Folders de..ate with their current lawsuit and five movements each. The
+// sector and court cycles (59, 29) do not divide the movement day cycle, so
+// the folders of one day's movements spread over sectors and courts.
+void pastas(db::Database& db, int de, int ate)
+{
+    const db::Engine e = db.engine();
+    db::Transaction t(db);
+    insere(db, de, ate,
+           QStringLiteral("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, Setor, Advogado, Status, StatusPrc, "
+                          "Descricao, OutraParte, Tribunal, NumPrc1, NumPrc1_Sonumeros, ValorCausa, Dt_Cad) "
+                          "SELECT 'P' || i, 'P', '' || i, 'C' || (1 + i % 20000), 'S' || (1 + i % 59), 'A' || (1 + i % 400), "
+                          "'Ativa', CASE i % 3 WHEN 0 THEN 'Ativo' WHEN 1 THEN 'Encerrado' ELSE 'Suspenso' END, "
+                          "'Ação ' || i, 'Parte contrária ' || i, 'T' || (i % 29), "
+                          "'' || (1000000 + i) || '-45.2020.8.26.0100', '' || (1000000 + i) || '452020826' || '0100', "
+                          "i % 100000, ") +
+               diaApos(e, QStringLiteral("i % 1800")) + QStringLiteral(" FROM n"));
+    insere(db, de, ate,
+           QStringLiteral("INSERT INTO Rirod_Distribuicao (Codigo_Comp, D_Atual, D_Tribunal, D_NumPrc, D_NumPrc_Sonumeros, D_UF) "
+                          "SELECT 'P' || i, 1, 'T' || (i % 30), '' || (1000000 + i) || '-45.2020.8.26.0100', "
+                          "'' || (1000000 + i) || '452020826' || '0100', 'SP' FROM n"));
+    insere(db, (de - 1) * kMovimentosPorPasta + 1, ate * kMovimentosPorPasta,
+           QStringLiteral("INSERT INTO Rirod_ProcMov (Codigo_Comp, Data, Advogado, CodMov, Descricao) "
+                          "SELECT 'P' || (1 + (i - 1) / %1), ")
+                   .arg(kMovimentosPorPasta) +
+               diaApos(e, QStringLiteral("i % 1800")) +
+               QStringLiteral(", 'A' || (1 + i % 400), 'M' || (i % 50), 'Movimento ' || i FROM n"));
+    t.commit();
+    db.exec(QStringLiteral("ANALYZE"));
+}
+
+struct Base {
+    std::unique_ptr<test::TestDatabase> banco;
+    db::Database db;
+    int pastas = 0;
+};
+
+Base& base(db::Engine engine, int quantidade)
+{
+    static std::map<db::Engine, Base> bases;
+    Base& b = bases[engine];
+    if (!b.banco) {
+        b.banco = std::make_unique<test::TestDatabase>(engine);
+        b.db = b.banco->connect();
+        registros(b.db);
+    }
+    if (b.pastas < quantidade) {
+        pastas(b.db, b.pastas + 1, quantidade);
+        b.pastas = quantidade;
+    }
+    return b;
+}
+
+struct Busca {
+    const char* nome;
+    std::function<void(folders::CriteriosPesquisa&, folders::ContextoPesquisa&)> prepara;
+};
+
+const Busca kBuscas[] = {
+    {"cliente", [](auto& c, auto&) { c.clienteIgual = QStringLiteral("C777"); }},
+    {"numero_processo", [](auto& c, auto&) {
+         c.numeroProcessoContenha = QStringLiteral("1077777-45.2020");
+         c.somenteNumeros = true;
+     }},
+    {"advogado_status", [](auto& c, auto&) {
+         c.advogado = QStringLiteral("A7");
+         c.statusProcesso = QStringLiteral("Ativo");
+     }},
+    {"movimentos_periodo", [](auto& c, auto&) {
+         c.usarDatas = true;
+         c.movData = {QStringLiteral("01/03/2021"), QStringLiteral("02/03/2021")};
+     }},
+    {"movimentos_regras", [](auto& c, auto& x) {
+         c.usarDatas = true;
+         c.movData = {QStringLiteral("01/03/2021"), QStringLiteral("02/03/2021")};
+         x.regraPerfil = [](const QString& chave) -> std::optional<QStringList> {
+             if (chave == QLatin1String("tribunal")) return QStringList{"T1", "T2", "T3", "T4", "T5"};
+             return std::nullopt;
+         };
+         x.seguranca = [] { return db::SqlCondition(QStringLiteral("P.Setor <> ?"), {QStringLiteral("S13")}); };
+     }},
+};
+
+void BM_Pesquisa(benchmark::State& state, db::Engine engine, int quantidade, const Busca* busca)
+{
+    Base& b = base(engine, quantidade);
+    core::setDatabase(b.db);
+    core::session().clear();
+    core::session().userCode = QStringLiteral("adm");
+    core::session().access = QStringLiteral("R8M8P8B8D8A8C8T8");
+    folders::Tpastas registro(b.db);
+    folders::PesquisaPastas pesquisa(registro);
+    int achadas = 0;
+    for (auto _ : state) {
+        folders::CriteriosPesquisa c;
+        folders::ContextoPesquisa ctx;
+        busca->prepara(c, ctx);
+        achadas = pesquisa.executa(c, ctx).registros;
+    }
+    state.counters["pastas"] = achadas;
+    core::setDatabase(db::Database());
+}
+
+class LimitReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration)
+                linhas.emplace_back(r.run_name.function_name,
+                                    r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit));
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        for (const auto& [nome, segundos] : linhas)
+            std::printf("%s: %.3f s (limite %.1f s: %s)\n", nome.c_str(), segundos, kLimiteSegundos,
+                        segundos < kLimiteSegundos ? "ok" : "ACIMA");
+    }
+    std::vector<std::pair<std::string, double>> linhas;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    std::vector<std::pair<db::Engine, const char*>> engines{{db::Engine::SQLite, "sqlite"}};
+    if (test::TestDatabase::postgresConfigured())
+        engines.emplace_back(db::Engine::PostgreSQL, "postgres");
+    else
+        std::printf("PostgreSQL não medido: LAVRIX_TEST_PGHOST não definido (scripts/bench.sh inicia um servidor).\n");
+    for (const auto& [engine, nomeMotor] : engines)
+        for (const int quantidade : {100000, 1000000})
+            for (const Busca& busca : kBuscas)
+                benchmark::RegisterBenchmark(
+                    (std::string("BM_Pesquisa/") + nomeMotor + "/" + std::to_string(quantidade) + "/" + busca.nome).c_str(),
+                    BM_Pesquisa, engine, quantidade, &busca)
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(5);
+    LimitReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,234 @@
+#pragma once
+// The search page of the folder screen ("Pesquisa"): the quick column with
+// "&Procurar" and "Limpar", and the detailed page of fourteen tabs behind
+// "Pesquisa &Detalhada". It holds every criterion and the multi-selection
+// state and hands them to the search as CriteriosPesquisa; the screen
+// places it, answers procurar() (refusing while its folder is being
+// edited) and lays out its free and format fields.
+#include "folders/parties/camposconfiguraveis.h"
+#include "folders/search/criteriospesquisa.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QPair>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QButtonGroup;
+class QCalendarWidget;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+
+namespace lavrix::folders {
+
+// A drop-down list of a registry: an empty first item, the key as item
+// data. While it is open only the values its rule permits are offered
+// (values outside stay selectable and shown when already chosen).
+class ListaPesquisa : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ListaPesquisa(QWidget* parent = nullptr);
+    // Reads the list (key, shown text); a table that is not there gives an
+    // empty list.
+    void carrega(const QString& sql);
+    QVariant chave() const { return currentData(); }
+    QString codigo() const { return currentData().toString(); }
+    void limpa() { setCurrentIndex(0); }
+    // The values the open list offers; nullopt: all.
+    std::function<std::optional<QStringList>()> regra;
+    // Whether a row is offered with the rule in force (for tests and the popup).
+    bool oferecido(int linha) const;
+
+    void showPopup() override;
+    void hidePopup() override;
+};
+
+// How a calendar click fills the movement date range ("Buscar do calendário").
+enum class BuscaCalendario { Dia, SeteDias, Semana, QuinzeDias, TrintaDias, Mes, Ano, Manual };
+QPair<QDate, QDate> periodoCalendario(const QDate& d, BuscaCalendario escolha);
+
+class PaginaPesquisaPastas : public QWidget {
+    Q_OBJECT
+public:
+    explicit PaginaPesquisaPastas(QWidget* parent = nullptr);
+    ~PaginaPesquisaPastas() override;
+
+    // The criteria and the multi-selection state as they stand.
+    CriteriosPesquisa criterios() const;
+    // The process-number boxes written back (Merrow strips them).
+    void mostraNumerosProcesso(const CriteriosPesquisa& c);
+
+    // "Limpar": every enabled criterion of the whole screen (tag 10, 30 or
+    // 500 to 999) emptied, the filters and multi-selections emptied, the
+    // single lists enabled again; a client-bound user's client put back.
+    void Limpar();
+    // "Pesquisa &Detalhada": the detailed page shown or hidden.
+    void pesquisaDetalhada();
+    bool detalhadaVisivel() const;
+
+    void defineNumeroPastaExato(const QString& codigo);
+    // The list of the last inserted folders (read-only box).
+    bool exibeUltimasInseridas() const;
+    QString ultimasInseridas() const;
+    void defineUltimasInseridas(const QString& lista);
+    bool gridSimplificado() const;
+    // The labour filter panel's condition (taken at every search once the
+    // panel is open) and the phase-history filter's condition.
+    void defineFiltroTrabalhista(const db::SqlCondition& c);
+    void defineFiltroHistoricoFase(const db::SqlCondition& c);
+
+    // The two per-machine options written back (the screen calls it when it closes).
+    void gravaOpcoesLocais() const;
+
+    // The free fields and format fields of the search page.
+    const CamposLivres& camposLivres() const { return m_camposLivres; }
+    const CamposFormato& camposFormato() const { return m_camposFormato; }
+    // Shows or hides the "Campos livres" tab.
+    void mostraCamposLivres(bool visivel);
+
+    // The calendar's chosen date, as a click gives it.
+    void calendarioClicado(const QDate& d);
+
+signals:
+    void procurar();
+
+private:
+    void montaColunaRapida(QWidget* coluna);
+    void montaAbas();
+    QWidget* abaDadosGerais();
+    QWidget* abaProcessos();
+    QWidget* abaDistribuicoes();
+    QWidget* abaMovimentacoes();
+    QWidget* abaCamposLivres();
+    QWidget* abaFormato();
+    QWidget* abaValores();
+    QWidget* abaObjetos();
+    QWidget* abaAnotacao();
+    QWidget* abaEmprestimos();
+    QWidget* abaPareceres();
+    QWidget* abaVigilo();
+    QWidget* abaTrabalhista();
+    QWidget* abaLavsync();
+
+    // Picker of the registries: the chosen codes (apostrophes removed) or
+    // nullopt when nothing came back.
+    std::optional<QString> escolhe(const QString& operacao, const QString& atual,
+                                   std::optional<QStringList> permitidos = std::nullopt, const QString& argumento = {},
+                                   bool pareceres = false);
+    void multiTribunais();
+    void multiUF();
+    void multiComarcas();
+    void multiCodMov();
+    void multiAdvogados();
+    void multiFases();
+    void multiRitos();
+    void multiTipos(bool pareceres);
+    void multiSelecao(const QString& tabela, const QString& chave, const QString& exibido, QStringList& lista,
+                      const db::SqlCondition& condicao, QComboBox* unica);
+    void multiTema(int nivel);
+    void limpaTema(int nivel);
+    void ufEscolhida();
+    void limpaUF();
+    void filtraComarcas();
+    void reabilita(QWidget* w);
+    void bloqueia(QWidget* w, const QColor& cor);
+    void mostraValor2();
+    void ajusteCalendario();
+
+    // Quick column
+    QLineEdit *edtNumProcesso, *edtOutraParte, *edtDescricao, *edtPastaContenha, *edtPastaComeca, *edtCliente,
+        *edtCodCliente, *edtContaCliente, *edtSetor;
+    QCheckBox *chkSomenteNumeros, *chkFonetica, *chkRelacionamento, *chkGridSimplificado;
+    QComboBox* cbxStatusPasta;
+    ListaPesquisa* cbxStatusWorkflow;
+    QToolButton *btnCliente, *btnCodCliente, *btnContaCliente, *btnSetor;
+    QPushButton *btnProcurar, *btnLimpar, *btnPesquisaDetalhada;
+    QWidget* pnlDetalhada;
+    QTabWidget* pgcPesquisa;
+
+    // "Dados Gerais"
+    ListaPesquisa *cbxStatusCliente, *cbxAdvCooperador, *cbxGrupoEconomico, *cbxGrupoFinanceiro, *cbxEmpreendimento,
+        *cbxEsfera, *cbxFase, *cbxAdvogado, *cbxUnidade, *cbxRito, *cbxAdvAssinante, *cbxAdvSocio, *cbxEscritorio,
+        *cbxClassificacao, *cbxSubStatusWorkflow, *cbxPrioridade, *cbxHierarquia, *cbxParteEnvolvida;
+    QLineEdit *edtPastaExata, *edtContrato, *edtRefCliente, *edtVolume, *edtLocal, *edtAdvOutraParte, *edtUltimas,
+        *edtParteContraria;
+    QComboBox *cbxModoRefCliente, *cbxTempoWorkflow;
+    QLineEdit *edtEntradaIni, *edtEntradaFim, *edtFechamentoIni, *edtFechamentoFim, *edtRefIni, *edtRefFim;
+    QCheckBox *chkSemUnidade, *chkExibeUltimas, *chkSomenteLitis, *chkEmprestada;
+    QPlainTextEdit *memObservacao, *memLitisconsorcio, *memAssunto;
+
+    // "Processos"
+    QComboBox* cbxStatusProcesso;
+    ListaPesquisa *cbxTipoProcesso, *cbxTribunal, *cbxComarca;
+    QLineEdit *edtInst[4], *edtProt3, *edtProt4, *edtTipoNaoContenha, *edtOutraParteLitis;
+    QCheckBox *chkDigital, *chkEstrategico, *chkInestimavel;
+
+    // "Distribuições"
+    ListaPesquisa *cbxDistTribunal, *cbxDistVara, *cbxDistTipoVara, *cbxDistComarca;
+    QComboBox* cbxDistUF;
+    QLineEdit *edtDistNumVara, *edtDistNumero, *edtDistProtocolo, *edtDistEntrada, *edtDistSaida;
+    QCheckBox* chkDistAtual;
+
+    // "Movimentações"
+    QCalendarWidget* calMov;
+    QLabel* lblMes;
+    QButtonGroup* rgCalendario;
+    QGroupBox* grpData;
+    QCheckBox *chkUsarDatas, *chkUsarDataInsercao, *chkMovVigilo;
+    QLineEdit *edtMovDataIni, *edtMovDataFim, *edtMovInsIni, *edtMovInsFim, *edtMovNumero;
+    ListaPesquisa *cbxMovAdvogado, *cbxMovCodigo, *cbxMovDecisao;
+    QPlainTextEdit* memMovDescricao;
+
+    // "Campos livres", "Formato"
+    CamposLivres m_camposLivres;
+    ListaPesquisa* cbxFormato;
+    CamposFormato m_camposFormato;
+
+    // "Valores"
+    QLineEdit *edtValor1, *edtValor2;
+    QLabel* lblValor2;
+    QButtonGroup* rgFiltroValor;
+
+    // "Objetos"
+    ListaPesquisa *cbxObjeto, *cbxTipoObjeto, *cbxObjTribunal, *cbxObjDecisao, *cbxObjPerda, *cbxCausaPedir, *cbxCausaReal;
+    QLineEdit *edtObjetoDescritivo, *edtCda;
+    QPlainTextEdit* memObjDescricao;
+
+    // "Anotação Relatório", "Empréstimos"
+    QPlainTextEdit* memAnotacao;
+    ListaPesquisa* cbxPessoa;
+    QLineEdit *edtRetirada, *edtDevolucao;
+    QCheckBox* chkSomenteEmprestadas;
+
+    // "Pareceres"
+    ListaPesquisa *cbxLegislacao, *cbxEsferaParecer, *cbxTipoPareceres, *cbxPalavraChave;
+    QLineEdit *edtParecerNumero, *edtArtNumero, *edtArtLetra, *edtArtNumeroLetra, *edtParNumero, *edtParLetra,
+        *edtIncNumero, *edtIncLetra, *edtAlineaNumero, *edtAlineaLetra;
+    QListWidget* lstTemas[5];
+
+    // "Vigilo", "Trabalhista", "Lavsync"
+    QLineEdit *edtVigiloIni, *edtVigiloFim, *edtCriacaoIni, *edtCriacaoFim;
+    ListaPesquisa* cbxRegraVigilo;
+    QCheckBox *chkSemRegraVigilo, *chkNovasDistribuicoes;
+    QPushButton* btnTrabalhista;
+    QLabel* lblFiltrosPreenchidos;
+    QCheckBox* chkEmSincronia;
+    QLineEdit *edtPastaServidor, *edtSyncIni, *edtSyncFim;
+
+    // Multi-selection state
+    QStringList m_tribunais, m_tipos, m_ritos;
+    QString m_ufs, m_filtroUFComarca, m_comarcas, m_codMov, m_advogados, m_fases;
+    QStringList m_legislacoes, m_palavrasChave, m_esferas, m_temas[5];
+    db::SqlCondition m_filtroTrabalhista, m_filtroHistoricoFase;
+    bool m_trabalhistaAberto = false;
+};
+
+} // namespace lavrix::folders
