@@ -40,6 +40,8 @@ lavrix_subsystem(catalogues DEPENDS shell)
 # Simplified folder screens and quick entry: the folder data module.
 lavrix_subsystem(folders_quick DEPENDS shell)
 
+lavrix_subsystem(workflow DEPENDS shell folders)
+
 # Clients, suppliers, lawyers and the code registries.
 lavrix_subsystem(registries DEPENDS ui_common)
 
