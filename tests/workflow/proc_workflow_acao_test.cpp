@@ -6,6 +6,9 @@
 #include "core/serviceregistry.h"
 #include "core/services/insercaoprazos.h"
 #include "support/dbtest.h"
+#include "folders/screen/exclusaopasta.h"
+#include "platform/db/query.h"
+#include "workflow/registerworkflow.h"
 #include "workflow/rules/proc_workflow_acao.h"
 
 #include <QProcess>
@@ -184,8 +187,8 @@ TEST_P(ProcWorkflowAcaoTest, HistoryClosesTheCurrentRowAndOpensOne)
     EXPECT_EQ(pasta("PA_Workflowstatus").toInt(), status);
     EXPECT_TRUE(pasta("PA_WSub_Descricao").isNull());
 
-    db::Query h = db().query("SELECT acao_id, status_id, status_descricao, atual, data_saida, usuario_saida, "
-                             "usuario_entrada FROM Rirod_Pastas_workflow_Hist ORDER BY id_hist");
+    db::Query h = db().select("SELECT acao_id, status_id, status_descricao, atual, data_saida, usuario_saida, "
+                              "usuario_entrada FROM Rirod_Pastas_workflow_Hist ORDER BY id_hist");
     ASSERT_TRUE(h.next());
     EXPECT_EQ(h.toInt("acao_id"), comAlvo);
     EXPECT_EQ(h.text("status_descricao"), "Em análise");
@@ -225,6 +228,7 @@ TEST_P(ProcWorkflowAcaoTest, ResponsibleLawyerByOption)
     }
     // The partner from the latest movement of a partner lawyer; an empty
     // specific lawyer changes nothing.
+    db().exec("UPDATE Rirod_Pastas SET Advogado = 'ADV1'");
     ASSERT_TRUE(aplica(acao("PW_Alterar_Responsavel_Para, PW_Alterar_AdvogadoSocio_Para", "-1, 1")));
     EXPECT_EQ(pasta("AdvogadoSocio").toString(), "MOVSOC");
     ASSERT_TRUE(aplica(acao("PW_Alterar_Responsavel_Para, PW_Alterar_AdvogadoSocio_Para", "0, 0")));
@@ -266,7 +270,7 @@ TEST_P(ProcWorkflowAcaoTest, NoticeDeadlinesPerRecipientMerged)
               "VALUES (:id, 2, 'RESP', 3, 0), (:id, 1, NULL, 0, NULL)",
               {{"id", id}});
     ASSERT_TRUE(aplica(id));
-    db::Query q = db().query("SELECT Advogado, CodMov, Data_Prazo, Advogado_or, Aviso_dias, Unidade, Status, Obs FROM "
+    db::Query q = db().select("SELECT Advogado, CodMov, Data_Prazo, Advogado_or, Aviso_dias, Unidade, Status, Obs FROM "
                              "Rirod_Agenda_table ORDER BY CodMov, Advogado");
     QStringList linhas;
     while (q.next()) {
@@ -326,7 +330,7 @@ TEST_P(ProcWorkflowAcaoTest, EmailsOnlyWhileTheSendingIsActiveWithTheBodyEscaped
 
     db().exec("UPDATE Rirod_EmailAutoConfigEnvio SET ativa_envio = 1");
     ASSERT_TRUE(aplica(id));
-    db::Query q = db().query("SELECT destinatario, assunto, mensagem, modulo, identificacao, id_envio, pendente_envio, "
+    db::Query q = db().select("SELECT destinatario, assunto, mensagem, modulo, identificacao, id_envio, pendente_envio, "
                              "codigo_config FROM Rirod_EnvioEmail ORDER BY destinatario");
     QStringList destinos;
     QString corpo;
@@ -392,6 +396,21 @@ TEST_P(ProcWorkflowAcaoTest, DeletingAStatusCascadesAndATargetStatusIsKept)
     db().exec("UPDATE Rirod_pastas_Workflow_subStatus SET WSub_descricao = 'Novo'");
     EXPECT_EQ(db().scalar("SELECT PW_WSub_Descricao FROM Rirod_Pastas_workflow WHERE PW_Descricao = 'A'").toString(), "Novo");
     EXPECT_EQ(pasta("PA_WSub_Descricao").toString(), "Novo");
+}
+
+TEST_P(ProcWorkflowAcaoTest, AFolderDeleteTakesItsHistory)
+{
+    workflow::registerWorkflow();
+    ASSERT_TRUE(aplica(acao()));
+    db().exec("INSERT INTO Rirod_Pastas_workflow_Hist (pasta, data_entrada) VALUES ('C2-1', :d)", {{"d", kAgora}});
+    {
+        db::Transaction t(db());
+        folders::ApagaDependentesPasta(db(), "C1-1", pasta("id_pasta").toInt());
+        t.commit();
+    }
+    folders::removeParticipanteExclusaoPasta("workflow");
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Pastas_workflow_Hist WHERE pasta = 'C1-1'").toInt(), 0);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Pastas_workflow_Hist").toInt(), 1);
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(ProcWorkflowAcaoTest);

@@ -1,5 +1,6 @@
 // The action runner: which statuses and actions a folder is offered, the
 // pending list of unmet requirements, applying, and the cancel audit.
+#include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "support/screentest.h"
 #include "workflow/screens/tfrmworkflowpastas.h"
@@ -17,6 +18,10 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
+        // The audit goes to this test's database, not through rows cached by an earlier test.
+        core::TDatam_Ger& dm = core::datamGer();
+        dm.Fecha();
+        for (const QString& n : dm.lookupNames()) dm.lookup(n)->close();
         core::session().userCode = "ana";
         db().exec("INSERT INTO Rirod_Sistema (Codigo, CPFCGC) VALUES ('ana', 'ADV-ANA'), ('bia', 'ADV-BIA')");
         db().exec("INSERT INTO Rirod_Setor (Codigo) VALUES ('TRAB'), ('CIVEL')");

@@ -2,6 +2,7 @@
 // group walk, the fixed checks, the registered-table check and the further
 // filter.
 #include "core/clock.h"
+#include "platform/db/query.h"
 #include "support/dbtest.h"
 #include "workflow/rules/tworkflow_regras.h"
 
@@ -207,8 +208,8 @@ TEST_P(TWorkflowRegrasTest, FolderFieldsThroughTheRegisteredTable)
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.campo) + " " + c.pasta);
         db().exec("DELETE FROM Rirod_pastas_workflow_Checklist");
-        const int id = item(1, "Pasta", 0, "WC_campo, WC_oper_campo, Wc_Textoprocura", ":c, :o, :v",
-                            {{"c", QString::fromUtf8(c.campo)}, {"o", QString::fromUtf8(c.oper)}, {"v", c.valor}});
+        const int id = item(1, "Pasta", 0, "WC_campo, WC_oper_campo, Wc_Textoprocura", ":campo, :oper, :valor",
+                            {{"campo", QString::fromUtf8(c.campo)}, {"oper", QString::fromUtf8(c.oper)}, {"valor", c.valor}});
         EXPECT_EQ(verifica(c.pasta), c.passa ? QString() : QString::number(id));
     }
     // An inactive registered table checks nothing.

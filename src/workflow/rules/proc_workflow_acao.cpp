@@ -2,6 +2,7 @@
 
 #include "core/serviceregistry.h"
 #include "core/services/insercaoprazos.h"
+#include "platform/db/query.h"
 #include "workflow/rules/calculaprazoworkflow.h"
 
 #include <QHash>
@@ -39,7 +40,7 @@ public:
 
     bool carrega(int id)
     {
-        db::Query a = base.query(QStringLiteral("SELECT * FROM Rirod_Pastas_workflow WHERE PW_ID = :id"), {{"id", id}});
+        db::Query a = base.select(QStringLiteral("SELECT * FROM Rirod_Pastas_workflow WHERE PW_ID = :id"), {{"id", id}});
         if (!a.next()) return false;
         for (int i = 0; i < a.columnCount(); ++i) acao.insert(a.columnName(i).toLower(), a.value(i));
         acaoId = id;
@@ -71,7 +72,7 @@ private:
 
     bool lePasta()
     {
-        db::Query q = base.query(QStringLiteral("SELECT id_pasta, Cliente, Advogado, AdvogadoSocio, Escritorio, Unidade, "
+        db::Query q = base.select(QStringLiteral("SELECT id_pasta, Cliente, Advogado, AdvogadoSocio, Escritorio, Unidade, "
                                               "PA_WSub_Descricao, NumPrc1, Descricao, FaseP, Setor, PA_Workflowstatus, "
                                               "PA_Work_datalimite FROM Rirod_Pastas WHERE Codigo_Comp = :p"),
                                {{"p", pasta}});
@@ -116,7 +117,7 @@ private:
     // (the lowest Ident among equal dates).
     std::optional<QDateTime> referencia()
     {
-        db::Query q = base.query(QStringLiteral("SELECT Data_Prazo FROM Rirod_Agenda_table WHERE Pasta = :p AND Status = 0 "
+        db::Query q = base.select(QStringLiteral("SELECT Data_Prazo FROM Rirod_Agenda_table WHERE Pasta = :p AND Status = 0 "
                                               "AND Data_Prazo >= :agora AND CodMov IN (SELECT codmov FROM "
                                               "Rirod_MovPrazoRef_Assoc WHERE id_workflow = :a) ORDER BY Data, Ident LIMIT 1"),
                                {{"p", pasta}, {"agora", agora}, {"a", acaoId}});
@@ -334,14 +335,14 @@ private:
     QStringList lista(const QString& sql, const db::Params& p)
     {
         QStringList r;
-        db::Query q = base.query(sql, p);
+        db::Query q = base.select(sql, p);
         while (q.next()) r << texto(q.value(0));
         return r;
     }
 
     void prazosAviso()
     {
-        db::Query regras = base.query(QStringLiteral("SELECT * FROM Rirod_Pastas_workflow_Perm WHERE PWP_PW_ID = :a AND "
+        db::Query regras = base.select(QStringLiteral("SELECT * FROM Rirod_Pastas_workflow_Perm WHERE PWP_PW_ID = :a AND "
                                                    "PWP_Tipo IN (1, 2) AND COALESCE(PWP_TipoMov, '') <> '' ORDER BY PWP_ID"),
                                     {{"a", acaoId}});
         struct Regra {
@@ -443,12 +444,12 @@ private:
         if (config.isNull()) return;
         const QString nomeStatus = texto(base.scalar(
             QStringLiteral("SELECT PW_Descricao FROM Rirod_Pastas_workflow WHERE PW_ID = :s"), {{"s", f.status}}));
-        db::Query cliente = base.query(QStringLiteral("SELECT Razao FROM Rirod_CliFor WHERE Codigo = :c"), {{"c", f.cliente}});
+        db::Query cliente = base.select(QStringLiteral("SELECT Razao FROM Rirod_CliFor WHERE Codigo = :c"), {{"c", f.cliente}});
         if (nomeStatus.isEmpty() || !cliente.next()) return;
         const QVariant razao = cliente.value("Razao");
 
         QStringList destinos;
-        db::Query q = base.query(QStringLiteral("SELECT emails, email_responsavel FROM Rirod_Pastas_workflow_Perm WHERE "
+        db::Query q = base.select(QStringLiteral("SELECT emails, email_responsavel FROM Rirod_Pastas_workflow_Perm WHERE "
                                               "PWP_PW_ID = :a AND PWP_Tipo = 3 ORDER BY PWP_ID"),
                                {{"a", acaoId}});
         QList<std::pair<QString, bool>> regras;

@@ -2,6 +2,7 @@
 
 #include "core/routines/safesave.h"
 #include "core/routines/verificacoes.h"
+#include "platform/db/query.h"
 #include "workflow/rules/filtroavancado.h"
 
 #include <QRegularExpression>
@@ -113,13 +114,13 @@ TWorkflow_Regras::TWorkflow_Regras(db::Database& db, const core::Clock& relogio)
 QString TWorkflow_Regras::VerificaCondicoes(const QString& pasta, int workflow, int tipo)
 {
     QDateTime corte;
-    db::Query h = m_db.query(QStringLiteral("SELECT data_entrada FROM Rirod_Pastas_workflow_Hist WHERE pasta = :p AND "
+    db::Query h = m_db.select(QStringLiteral("SELECT data_entrada FROM Rirod_Pastas_workflow_Hist WHERE pasta = :p AND "
                                             "atual = 1 ORDER BY data_entrada DESC LIMIT 1"),
                              {{"p", pasta}});
     if (h.next()) corte = h.dateTime("data_entrada");
 
     QList<std::pair<int, int>> itens;  // (group, id)
-    db::Query q = m_db.query(QStringLiteral("SELECT WC_id, Wc_grupo FROM Rirod_pastas_workflow_Checklist WHERE "
+    db::Query q = m_db.select(QStringLiteral("SELECT WC_id, Wc_grupo FROM Rirod_pastas_workflow_Checklist WHERE "
                                             "WC_PW_ID = :w AND COALESCE(WC_tipo_grupo, 0) = :t ORDER BY Wc_grupo, WC_id"),
                              {{"w", workflow}, {"t", tipo}});
     while (q.next()) itens.append({q.toInt("Wc_grupo"), q.toInt("WC_id")});
@@ -146,7 +147,7 @@ QString TWorkflow_Regras::VerificaCondicoes(const QString& pasta, int workflow, 
 
 bool TWorkflow_Regras::ChecaItem(int wcId, const QString& pasta, const QDateTime& dataCorte)
 {
-    db::Query q = m_db.query(QStringLiteral("SELECT * FROM Rirod_pastas_workflow_Checklist WHERE WC_id = :id"), {{"id", wcId}});
+    db::Query q = m_db.select(QStringLiteral("SELECT * FROM Rirod_pastas_workflow_Checklist WHERE WC_id = :id"), {{"id", wcId}});
     if (!q.next()) return false;
     Item i;
     i.id = wcId;
@@ -176,7 +177,7 @@ bool TWorkflow_Regras::roda(const QString& sql, const db::SqlCondition& condicao
 {
     db::Params p = condicao.params(QStringLiteral("c"));
     p.insert(QStringLiteral("Pasta"), pasta);
-    db::Query q = m_db.query(sql + condicao.andClause(QStringLiteral("c")) + QStringLiteral(" LIMIT 1"), p);
+    db::Query q = m_db.select(sql + condicao.andClause(QStringLiteral("c")) + QStringLiteral(" LIMIT 1"), p);
     return q.next();
 }
 
@@ -266,7 +267,7 @@ bool TWorkflow_Regras::checaFixo(const Item& i, const QString& pasta, const QDat
 
 std::optional<bool> TWorkflow_Regras::ChecaTabelaCadastrada(const Item& i, const QString& pasta)
 {
-    db::Query q = m_db.query(QStringLiteral("SELECT id, nome_tabela FROM Rirod_pastas_workflow_tabelas WHERE "
+    db::Query q = m_db.select(QStringLiteral("SELECT id, nome_tabela FROM Rirod_pastas_workflow_tabelas WHERE "
                                             "descricao_tabela = :d AND COALESCE(ativo, 1) <> 0"),
                              {{"d", i.tabela}});
     if (!q.next()) return std::nullopt;

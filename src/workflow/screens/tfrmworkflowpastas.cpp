@@ -5,6 +5,7 @@
 #include "core/routines/safesave.h"
 #include "core/session.h"
 #include "platform/db/dberror.h"
+#include "platform/db/query.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "workflow/rules/proc_workflow_acao.h"
@@ -94,6 +95,10 @@ TfrmWorkflowPastas::TfrmWorkflowPastas(QWidget* parent) : QDialog(parent), m_reg
     l->addWidget(m_pnlConfirmacao);
     m_pendencias = grade(QStringLiteral("grdPendencias"),
                          {QStringLiteral("Grupo"), QStringLiteral("Descrição"), QStringLiteral("Aprovado")}, this);
+    m_pendencias->horizontalHeader()->setStretchLastSection(false);
+    m_pendencias->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_pendencias->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_pendencias->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     m_pendencias->hide();
     l->addWidget(m_pendencias, 2);
 
@@ -148,7 +153,7 @@ bool TfrmWorkflowPastas::ListaAcoesWorkflow(int status, const QString& setor, co
     sql += QStringLiteral(" ORDER BY W.PW_Descricao");
 
     m_acoes->setRowCount(0);
-    db::Query q = core::database().query(sql, p);
+    db::Query q = core::database().select(sql, p);
     while (q.next()) {
         const int r = m_acoes->rowCount();
         m_acoes->insertRow(r);
@@ -190,7 +195,7 @@ bool TfrmWorkflowPastas::VerificaExecutaAcao(int tipo)
         QVariantList lista;
         for (const QString& s : ids.split(u',')) lista << s.toInt();
         const db::SqlCondition em = db::SqlCondition::in(QStringLiteral("WC_id"), lista);
-        db::Query q = core::database().query(
+        db::Query q = core::database().select(
             QStringLiteral("SELECT Wc_grupo, WC_Descricao, 'X' AS Aprovado FROM Rirod_pastas_workflow_Checklist WHERE ") +
                 em.text() + QStringLiteral(" GROUP BY Wc_grupo, WC_Descricao ORDER BY Wc_grupo, WC_Descricao"),
             em.params());
