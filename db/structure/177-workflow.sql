@@ -242,13 +242,6 @@ ALTER TABLE Rirod_GrupoAdvogado ADD COLUMN IF NOT EXISTS Socio SMALLINT DEFAULT 
 ALTER TABLE Rirod_Advogado ADD COLUMN IF NOT EXISTS E_mail VARCHAR(255);
 ALTER TABLE Rirod_Default_ ADD COLUMN IF NOT EXISTS filtra_correspondente SMALLINT DEFAULT 0;
 
--- Products of a folder (the "Produtos" check).
-CREATE TABLE IF NOT EXISTS Rirod_Pasta_Produto (
-  id_pasta_produto {{IDENTITY}},
-  id_pasta INTEGER
-);
-ALTER TABLE Rirod_Pasta_Produto ADD COLUMN IF NOT EXISTS id_pasta INTEGER;
-
 -- A sub-status rename follows into the folders (constraint not checked on
 -- the rows already there).
 --@postgres

@@ -120,7 +120,7 @@ TEST_P(TWorkflowRegrasTest, OnlyTheFailedItemsOfUnmetGroupsComeBack)
     item(1, "Movimentacao", 0, "Wc_Textoprocura", "'SENT'");
     const int c = item(2, "Objetos", 0);
     const int d = item(3, "Distribuicao", 0);
-    const int e = item(3, "Produtos", 0);
+    const int e = item(3, "Fichas Tempo", 0);
     EXPECT_NE(a, 0);
     EXPECT_EQ(verifica(), QStringLiteral("%1,%2,%3").arg(c).arg(d).arg(e));
     EXPECT_EQ(verifica("C1-1", 1), QString());  // no items of that type
