@@ -256,3 +256,14 @@ BEGIN
 END;
 --@end
 ///
+
+*** 1.77.D002
+-- Client and lawyer codes the workflow rules hold follow a code change.
+INSERT INTO Rirod_LinksRel (TabelaMestre, CampoMestre, TabelaFilha, CampoFilho) VALUES
+  ('Rirod_CliFor', 'Codigo', 'Rirod_Pastas_workflow', 'PW_Cliente_Codigo'),
+  ('Rirod_CliFor', 'Codigo', 'Rirod_Pastas_workflow_cliente', 'PWS_cliente'),
+  ('Rirod_Advogado', 'Codigo', 'Rirod_Pastas_workflow', 'PW_Advogado_Responsavel'),
+  ('Rirod_Advogado', 'Codigo', 'Rirod_Pastas_workflow', 'PW_Advogado_Socio'),
+  ('Rirod_Advogado', 'Codigo', 'Rirod_Pastas_workflow', 'PW_Escritorio_Responsavel')
+ON CONFLICT DO NOTHING;
+///

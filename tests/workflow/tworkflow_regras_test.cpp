@@ -2,6 +2,7 @@
 // group walk, the fixed checks, the registered-table check and the further
 // filter.
 #include "core/clock.h"
+#include "core/routines/trocacodigo.h"
 #include "platform/db/query.h"
 #include "support/dbtest.h"
 #include "workflow/rules/tworkflow_regras.h"
@@ -286,3 +287,28 @@ TEST(TWorkflowRegrasVocabulario, DesignerFunctions)
 LAVRIX_INSTANTIATE_DB_TEST(TWorkflowRegrasTest);
 
 } // namespace
+
+namespace lavrix {
+namespace {
+
+class WorkflowCodigosTest : public test::DbTest {};
+
+// A client or lawyer code changed elsewhere follows into the workflow rules.
+TEST_P(WorkflowCodigosTest, RenamedCodesFollowIntoTheRules)
+{
+    const QVariant acao = db().scalar(
+        "INSERT INTO Rirod_Pastas_workflow (PW_Descricao, PW_Tipo, PW_Cliente_Codigo, PW_Advogado_Responsavel, "
+        "PW_Advogado_Socio) VALUES ('Acordo', 1, 'C1', 'ADV1', 'ADV1') RETURNING PW_ID");
+    db().exec("INSERT INTO Rirod_Pastas_workflow_cliente (PWS_PW_ID, PWS_cliente) VALUES (:a, 'C1')", {{"a", acao}});
+    core::RenomeiaReferencias(db(), QStringLiteral("Rirod_CliFor"), QStringLiteral("Codigo"), "C1", "C9");
+    core::RenomeiaReferencias(db(), QStringLiteral("Rirod_Advogado"), QStringLiteral("Codigo"), "ADV1", "ADV2");
+    EXPECT_EQ(db().scalar("SELECT PW_Cliente_Codigo || '|' || PW_Advogado_Responsavel || '|' || PW_Advogado_Socio "
+                          "FROM Rirod_Pastas_workflow").toString(),
+              QStringLiteral("C9|ADV2|ADV2"));
+    EXPECT_EQ(db().scalar("SELECT PWS_cliente FROM Rirod_Pastas_workflow_cliente").toString(), QStringLiteral("C9"));
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(WorkflowCodigosTest);
+
+} // namespace
+} // namespace lavrix
