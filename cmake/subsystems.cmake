@@ -41,6 +41,8 @@ lavrix_subsystem(catalogues DEPENDS shell)
 # opposing parties and co-litigants.
 lavrix_subsystem(folders_quick DEPENDS shell folders)
 
+lavrix_subsystem(workflow DEPENDS shell folders)
+
 # Clients, suppliers, lawyers and the code registries.
 lavrix_subsystem(registries DEPENDS ui_common)
 

@@ -7,6 +7,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/prompt.h"
 #include "registries/registerregistries.h"
+#include "workflow/registerworkflow.h"
 #include "shell/errors/fatalsignals.h"
 #include "shell/errors/tfrm_comunica_erro.h"
 #include "shell/login/abertura.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv)
     lavrix::shell::registerShellScreens();
     lavrix::registries::registerRegistries();
     lavrix::folders::registerFolders();
+    lavrix::workflow::registerWorkflow();
     auto* menu = new lavrix::shell::MainMenu(&window);
     lavrix::shell::installShellCommands(*menu);
     auto* abertura = new lavrix::shell::Abertura(&window, menu);

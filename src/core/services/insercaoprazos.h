@@ -1,0 +1,36 @@
+#pragma once
+// The agenda's deadline insert, as the agenda subsystem installs it for the
+// rules of earlier subsystems that create deadlines (the folder workflow's
+// notice deadlines). While none is installed those rules write the deadline
+// row themselves.
+#include "platform/db/database.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace lavrix::core {
+
+struct NovoPrazo {
+    QString pasta;
+    QVariant idPasta;
+    QString advogado;      // the recipient
+    QString advogadoOr;    // the originating lawyer
+    QString codMov;
+    QString unidade;
+    QDateTime data;
+    QDateTime dataPrazo;
+    int avisoDias = 3;
+    // First history line of the deadline and its observation (may be empty).
+    QString historico;
+    QString obs;
+};
+
+class InsercaoPrazos {
+public:
+    virtual ~InsercaoPrazos() = default;
+    // Inserts one open deadline inside the caller's transaction and answers
+    // its Ident.
+    virtual int InserePrazo(db::Database& db, const NovoPrazo& prazo) = 0;
+};
+
+} // namespace lavrix::core

@@ -1,0 +1,28 @@
+#include "workflow/registerworkflow.h"
+
+#include "core/serviceregistry.h"
+#include "folders/screen/exclusaopasta.h"
+#include "shell/main/tmain_form.h"
+#include "workflow/screens/tfrmworkflowpastas.h"
+
+#include <memory>
+
+namespace lavrix::workflow {
+
+void registerWorkflow()
+{
+    core::installService<core::WorkflowPastas>(std::make_shared<ServicoWorkflowPastas>());
+    shell::TMain_Form::registraModulo(QStringLiteral("TfrmWorkflowPastas"), [](shell::TMain_Form* janela) -> QObject* {
+        auto* dlg = new TfrmWorkflowPastas(janela);
+        dlg->hide();
+        return dlg;
+    });
+    folders::ParticipanteExclusaoPasta historico;
+    historico.nome = QStringLiteral("workflow");
+    historico.apaga = [](db::Database& db, const QString& pasta, int) {
+        db.exec(QStringLiteral("DELETE FROM Rirod_Pastas_workflow_Hist WHERE pasta = :p"), {{"p", pasta}});
+    };
+    folders::registraParticipanteExclusaoPasta(historico);
+}
+
+} // namespace lavrix::workflow
