@@ -240,7 +240,7 @@ CREATE VIEW VW_Rirod_Agenda AS
     COALESCE((SELECT D.D_Vara FROM Rirod_Distribuicao D WHERE D.Codigo_Comp = A.Pasta AND D.D_Atual = 1
       ORDER BY D.D_Data_Ent DESC, D.D_Codigo DESC LIMIT 1), '') AS Vara_Ext,
     COALESCE(C.Nome,
-      (SELECT X.Nome FROM Rirod_Contratos K JOIN Rirod_CliFor X ON X.Codigo = K.Cliente WHERE K.Numero = A.Pasta LIMIT 1),
+      (SELECT X.Nome FROM Rirod_Contratos K JOIN Rirod_CliFor X ON X.Codigo = K.Cliente WHERE CAST(K.Numero AS VARCHAR(70)) = A.Pasta LIMIT 1),
       CASE WHEN upper(substr(A.Pasta, 1, 4)) = 'CRM:'
              AND EXISTS (SELECT 1 FROM Rirod_Contato K WHERE K.Cliente = substr(A.Pasta, 5))
            THEN (SELECT X.Nome FROM Rirod_CliFor X WHERE X.Codigo = substr(A.Pasta, 5)) END,
