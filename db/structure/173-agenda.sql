@@ -90,6 +90,17 @@ CREATE INDEX IF NOT EXISTS IX_Rirod_Agenda_table_AdvOr ON Rirod_Agenda_table (Ad
 CREATE INDEX IF NOT EXISTS IX_Rirod_Agenda_table_Prazo ON Rirod_Agenda_table (Data_Prazo);
 CREATE INDEX IF NOT EXISTS IX_Rirod_Agenda_table_Mov ON Rirod_Agenda_table (Mov);
 CREATE INDEX IF NOT EXISTS IX_Rirod_Agenda_table_PCliente ON Rirod_Agenda_table (P_Cliente);
+-- The warned day (deadline minus warning days), written exactly as the
+-- search writes it, so "prazos a serem avisados no período" finds its rows
+-- by index.
+--@postgres
+CREATE INDEX IF NOT EXISTS IX_Rirod_Agenda_table_Aviso ON Rirod_Agenda_table
+  (((CAST(Data_Prazo AS DATE) + CAST(-COALESCE(Aviso_dias, 0) AS INTEGER))));
+--@end
+--@sqlite
+CREATE INDEX IF NOT EXISTS IX_Rirod_Agenda_table_Aviso ON Rirod_Agenda_table
+  (date(Data_Prazo, (-COALESCE(Aviso_dias, 0)) || ' days'));
+--@end
 
 -- History lines of an entry.
 CREATE TABLE IF NOT EXISTS Rirod_agenda_table_hist (

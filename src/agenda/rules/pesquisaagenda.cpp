@@ -132,8 +132,9 @@ PesquisaAgenda MontaPesquisaAgenda(const FiltroAgenda& f, const db::Dialect& dia
         } else if (f.avisadosNoPeriodo) {
             // The warned day compared as a date with the range's days.
             const QString avisado = dialect.addDays(s("Data_Prazo"), s("-COALESCE(Aviso_dias, 0)"));
-            m.e(s("(%1 BETWEEN %2 AND %3) OR (Data_Prazo BETWEEN %4 AND %5)")
-                    .arg(avisado, m.valor(f.datas.de), m.valor(f.datas.ate), de, ate));
+            const QString diaDe = m.valor(f.datas.de);
+            const QString diaAte = m.valor(f.datas.ate);
+            m.e(s("(%1 BETWEEN %2 AND %3) OR (Data_Prazo BETWEEN %4 AND %5)").arg(avisado, diaDe, diaAte, de, ate));
         } else {
             m.e(s("Data_Prazo BETWEEN %1 AND %2").arg(de, ate));
         }
@@ -219,8 +220,12 @@ PesquisaAgenda MontaPesquisaAgenda(const FiltroAgenda& f, const db::Dialect& dia
         junta(f.regraCliente, "cli");
     }
 
-    static const char* const ordens[] = {" ORDER BY Data_Prazo", " ORDER BY Tribunal, Comarca, Varas", " ORDER BY Cliente"};
-    out.sql = sql + where + s(ordens[std::clamp(f.ordem, 0, 2)]);
+    // SQLite would rather walk the whole deadline index in order than sort
+    // the few rows its other indexes find; "+" leaves the order to a sort.
+    const bool sqlite = dialect.engine() == db::Engine::SQLite;
+    const QString ordens[] = {sqlite ? s(" ORDER BY +Data_Prazo") : s(" ORDER BY Data_Prazo"),
+                              s(" ORDER BY Tribunal, Comarca, Varas"), s(" ORDER BY Cliente")};
+    out.sql = sql + where + ordens[std::clamp(f.ordem, 0, 2)];
     out.params = params;
     return out;
 }

@@ -365,11 +365,22 @@ QWidget* TForm_Agenda::montaPesquisa()
     ldir->addStretch();
     lc->addWidget(direita);
     ld->addWidget(calendario);
-    auto faixa = [this](const QString& nome, const QString& texto, Faixa& f) {
+    auto* faixas = new QWidget;
+    auto* lf = new QGridLayout(faixas);
+    lf->setContentsMargins(0, 0, 0, 0);
+    int linhaFaixa = 0;
+    auto faixa = [&](const QString& nome, const QString& texto, Faixa& f, QWidget* extra = nullptr) {
         f.caixa = caixa(nome, texto);
         f.de = campoData(nome + s("De"));
         f.ate = campoData(nome + s("Ate"));
-        return linha({f.caixa, f.de, new QLabel(s("até")), f.ate});
+        lf->addWidget(f.caixa, linhaFaixa, 0);
+        lf->addWidget(f.de, linhaFaixa, 1);
+        auto* ate = new QLabel(s("até"));
+        ate->setObjectName(nome + s("Lbl"));
+        lf->addWidget(ate, linhaFaixa, 2);
+        lf->addWidget(f.ate, linhaFaixa, 3);
+        if (extra) lf->addWidget(extra, linhaFaixa, 4);
+        ++linhaFaixa;
     };
     auto* btnAjudaMov = new QToolButton;
     btnAjudaMov->setObjectName(s("btnAjudaDtMov"));
@@ -378,22 +389,18 @@ QWidget* TForm_Agenda::montaPesquisa()
         ui::information(s("Atenção! \rPara prazos automáticos gerados a partir de movimentações, cuja data seja baseada na \r"
                           "data da movimentação, a data de inserção do prazo será igual à data da movimentação."));
     });
-    ld->addWidget(linha({faixa(s("chbDtMov"), s("Usar datas de inserção de prazo"), chbDtMov), btnAjudaMov}));
-    ld->addWidget(faixa(s("chbPrazoFatal"), s("Prazo Fatal"), chbPrazoFatal));
-    ld->addWidget(faixa(s("chbDtDeleg"), s("Usar datas de delegação de prazo"), chbDtDeleg));
-    ld->addWidget(faixa(s("chbDtFech"), s("Usar datas de cumpri(fecham) de prazo"), chbDtFech));
-    grpDtBackOffice = new QGroupBox;
-    grpDtBackOffice->setObjectName(s("grpDtBackOffice"));
-    auto* lbo = new QHBoxLayout(grpDtBackOffice);
-    lbo->setContentsMargins(0, 0, 0, 0);
-    lbo->addWidget(faixa(s("chbDtBackOffice"), s("Usar data de fluxo de Providência"), chbDtBackOffice));
+    faixa(s("chbDtMov"), s("Usar datas de inserção de prazo"), chbDtMov, btnAjudaMov);
+    faixa(s("chbPrazoFatal"), s("Prazo Fatal"), chbPrazoFatal);
+    faixa(s("chbDtDeleg"), s("Usar datas de delegação de prazo"), chbDtDeleg);
+    faixa(s("chbDtFech"), s("Usar datas de cumpri(fecham) de prazo"), chbDtFech);
+    faixa(s("chbDtBackOffice"), s("Usar data de fluxo de Providência"), chbDtBackOffice);
     cmbTipoDataBackOffice = new QComboBox;
     cmbTipoDataBackOffice->setObjectName(s("cmbTipoDataBackOffice"));
     cmbTipoDataBackOffice->addItems({s("Data Criação"), s("Aceite/Recusa BackOffice"), s("Data Delegação"),
                                      s("Aceite/Recusa Correspondente"), s("Data Cumpri(Corresp)"), s("Data Confirmação")});
     cmbTipoDataBackOffice->setCurrentIndex(-1);
-    lbo->addWidget(cmbTipoDataBackOffice);
-    ld->addWidget(grpDtBackOffice);
+    lf->addWidget(cmbTipoDataBackOffice, linhaFaixa, 1, 1, 3);
+    ld->addWidget(faixas);
     grade->addWidget(datas, 0, 1);
 
     // Right column: order, hearing kind, grid switches.
@@ -469,7 +476,8 @@ QWidget* TForm_Agenda::montaPesquisa()
                                                      cmbStatusDiligencia->setCurrentIndex(-1);
                                                  })}));
     edbPesqSubStatus = lookup(s("edbPesqSubStatus"));
-    fa->addRow(s("Sub Status Providência"), linha({edbPesqSubStatus, limpador(this, s("btnLimpaSubStatus"), [this] {
+    lblSubStatus = new QLabel(s("Sub Status Providência"));
+    fa->addRow(lblSubStatus, linha({edbPesqSubStatus, limpador(this, s("btnLimpaSubStatus"), [this] {
                                                        edbPesqSubStatus->setCurrentIndex(-1);
                                                    })}));
     chbNaoLidos = caixa(s("chbNaoLidos"), s("Somente não lidos"));
@@ -597,7 +605,8 @@ QWidget* TForm_Agenda::montaDetalhes()
         this);
     m_filtroLinhas->setSourceModel(m_modelo);
     m_grid->setSourceModel(m_filtroLinhas);
-    for (const char* oculta : {"prazo_lido", "Prazo_Dias", "status_correspondente", "Status", "Ag_EOS", "Cliente"}) {
+    for (const char* oculta : {"prazo_lido", "Prazo_Dias", "status_correspondente", "Status", "Ag_EOS", "Cliente",
+                               "Data_Prazo_Calc", "Status_Ext"}) {
         const int c = m_grid->columnByField(s(oculta));
         if (c >= 0) m_grid->setColumnVisible(c, false);
     }
@@ -760,7 +769,22 @@ void TForm_Agenda::FormCreate()
     chbBackOffice->setVisible(m_backOffice);
     edbPesqAdvSol->setEnabled(m_backOffice);
     edbPesqSubStatus->parentWidget()->setVisible(m_backOffice);
-    grpDtBackOffice->setVisible(m_backOffice);
+    lblSubStatus->setVisible(m_backOffice);
+    // Grid columns by mode and installation profile.
+    const auto oculta = [this](const char* campo, bool oculto) {
+        const int c = m_grid->columnByField(s(campo));
+        if (c >= 0) m_grid->setColumnVisible(c, !oculto);
+    };
+    for (const char* c : {"HorasUltDeleg", "SitPrazoDeleg", "DiasUltDeleg", "SitPrazoCumprir"}) oculta(c, !m_backOffice);
+    oculta("Mov", instalacao() == QLatin1String("Merrow"));
+    oculta("Mov_ext", instalacao() != QLatin1String("Merrow"));
+    oculta("Prazo", instalacao() == QLatin1String("Brisco"));
+    oculta("Prazo_Hoje", instalacao() != QLatin1String("Brisco"));
+    m_grid->rememberDesign();
+    for (QWidget* w : {static_cast<QWidget*>(chbDtBackOffice.caixa), static_cast<QWidget*>(chbDtBackOffice.de),
+                       static_cast<QWidget*>(chbDtBackOffice.ate), static_cast<QWidget*>(cmbTipoDataBackOffice),
+                       findChild<QWidget*>(s("chbDtBackOfficeLbl"))})
+        w->setVisible(m_backOffice);
     if (m_backOffice) lblInseridoPor->setText(s("Inserido Por / Back Office"));
     MonthCalendar1->setSelectedDate(QDate::currentDate());
     atualizaLegendaMes();
@@ -883,19 +907,39 @@ void TForm_Agenda::inicia()
     ui_common::CarregaFiltrosPesquisa(this);
 }
 
+// What every opening from another screen starts from.
+void TForm_Agenda::reiniciaFiltros(const QString& pasta)
+{
+    for (QLineEdit* e : {proc, Edit1, Editraz, Edit3, Edit5, edtNumeroProcesso}) e->clear();
+    Edit4->setText(pasta);
+    Udata->setChecked(false);
+    CHCCsearch->setChecked(false);
+    DBLookupComboBox2->setCurrentIndex(-1);
+    DBLookupComboBox9->setCurrentIndex(-1);
+}
+
+// The "checa" filters: open entries due up to today, copies included.
+void TForm_Agenda::filtrosChecagem()
+{
+    mkeDtPrazo->setDate(kInicioChecagem);
+    mkeDtPrazoF->setDate(QDate::currentDate());
+    Udata->setChecked(true);
+    CHCCsearch->setChecked(true);
+    const QSignalBlocker bloqueio(ChqStatus);
+    for (int i = 0; i < 4; ++i) ChqStatus->item(i)->setCheckState(i == 0 ? Qt::Checked : Qt::Unchecked);
+}
+
 bool TForm_Agenda::IniciaExt(const QString& cliente, const QString& advogado, const QString& pasta, const QString& modo,
                              int prazo, int movimentacao, int indiceStatus, int chamador)
 {
     preparaGrid(false);
     if (prazo > 0) m_numerosCriados = QString::number(prazo);
     g_pastaEditavel = chamador != 0;
-    for (QLineEdit* e : {proc, Edit1, Editraz, Edit3, Edit5, edtNumeroProcesso}) e->clear();
-    Edit4->setText(pasta);
-    for (int i = 0; i < 4; ++i) ChqStatus->item(i)->setCheckState(Qt::Unchecked);
-    Udata->setChecked(false);
-    CHCCsearch->setChecked(false);
-    DBLookupComboBox2->setCurrentIndex(-1);
-    DBLookupComboBox9->setCurrentIndex(-1);
+    reiniciaFiltros(pasta);
+    {
+        const QSignalBlocker bloqueio(ChqStatus);
+        for (int i = 0; i < 4; ++i) ChqStatus->item(i)->setCheckState(Qt::Unchecked);
+    }
     if (indiceStatus >= 0 && indiceStatus < 4) ChqStatus->item(indiceStatus)->setCheckState(Qt::Checked);
     if (modo == QLatin1String("prazoPasta"))
         ChqStatus->item(3)->setCheckState(Qt::Checked);
@@ -916,11 +960,7 @@ bool TForm_Agenda::IniciaExt(const QString& cliente, const QString& advogado, co
         if (!cliente.isEmpty()) proc->setText(cliente);
         Abre(false, modo);
     } else {
-        mkeDtPrazo->setDate(kInicioChecagem);
-        mkeDtPrazoF->setDate(QDate::currentDate());
-        Udata->setChecked(true);
-        CHCCsearch->setChecked(true);
-        for (int i = 0; i < 4; ++i) ChqStatus->item(i)->setCheckState(i == 0 ? Qt::Checked : Qt::Unchecked);
+        filtrosChecagem();
         const bool semInseridoPor = instalacao() == QLatin1String("Dravik") || instalacao() == QLatin1String("Pirk");
         if (core::ContaPrazosPendentes(advogado, !semInseridoPor) == 0) {
             fecha();
@@ -969,12 +1009,7 @@ bool TForm_Agenda::IniciaExtGorsk(const QString& advogado, const QString& pasta,
 {
     preparaGrid(false);
     g_pastaEditavel = false;
-    for (QLineEdit* e : {proc, Edit1, Editraz, Edit3, Edit5, edtNumeroProcesso}) e->clear();
-    Edit4->setText(pasta);
-    Udata->setChecked(false);
-    CHCCsearch->setChecked(false);
-    DBLookupComboBox2->setCurrentIndex(-1);
-    DBLookupComboBox9->setCurrentIndex(-1);
+    reiniciaFiltros(pasta);
     ajustaStatusInicial();
     const bool checa = modo == QLatin1String("checa");
     if (checa) {
@@ -987,11 +1022,7 @@ bool TForm_Agenda::IniciaExtGorsk(const QString& advogado, const QString& pasta,
     if (prazo > 0) Edit2->setText(QString::number(prazo));
     if (movimentacao > 0) Edit1->setText(QString::number(movimentacao));
     if (checa) {
-        mkeDtPrazo->setDate(kInicioChecagem);
-        mkeDtPrazoF->setDate(QDate::currentDate());
-        Udata->setChecked(true);
-        CHCCsearch->setChecked(true);
-        for (int i = 0; i < 4; ++i) ChqStatus->item(i)->setCheckState(i == 0 ? Qt::Checked : Qt::Unchecked);
+        filtrosChecagem();
         Abre(true, modo);
     }
     PageControl1->setCurrentIndex(1);

@@ -96,6 +96,8 @@ private:
     void preparaGrid(bool historicos);
     void marcaStatus(int item, bool marcado);
     void ajustaStatusInicial();
+    void reiniciaFiltros(const QString& pasta);
+    void filtrosChecagem();
     void aplicaCalendario();
     void atualizaLegendaMes();
     void btnProcurarClick();
@@ -147,7 +149,6 @@ private:
     };
     Faixa chbDtMov, chbPrazoFatal, chbDtDeleg, chbDtFech, chbDtBackOffice;
     QComboBox* cmbTipoDataBackOffice = nullptr;
-    QGroupBox* grpDtBackOffice = nullptr;
     QGroupBox* rgOrdem = nullptr;
     QRadioButton* rbOrdemCliente = nullptr;
     QGroupBox* rdgTipoAudiencia = nullptr;
@@ -178,6 +179,7 @@ private:
     QCheckBox* chkListarAdvSetor = nullptr;
     QCheckBox* chkListarAdvUnidade = nullptr;
     QLabel* lblInseridoPor = nullptr;
+    QLabel* lblSubStatus = nullptr;
 
     // Listing page.
     ui_common::Grid* m_grid = nullptr;
