@@ -162,3 +162,36 @@ TEST(ListagemAgenda, WorkingHoursAndDays)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ListagemAgenda, CellColoursFollowTheFlagExceptForDravik)
+{
+    CelulaAgenda atrasado;
+    atrasado.coluna = "Obs";
+    atrasado.flag = "**";
+    const CoresCelula comum = CoresCelulaAgenda("", atrasado, {});
+    const CoresCelula dravik = CoresCelulaAgenda("Dravik", atrasado, {});
+    EXPECT_NE(comum.texto, dravik.texto);
+    CelulaAgenda semFlag = atrasado;
+    semFlag.flag.clear();
+    EXPECT_EQ(CoresCelulaAgenda("", semFlag, {}).texto, dravik.texto);
+    // Today's deadline is bold; the deadline columns always are.
+    CelulaAgenda hoje = semFlag;
+    hoje.flag = "->";
+    EXPECT_TRUE(CoresCelulaAgenda("", hoje, {}).negrito);
+    semFlag.coluna = "Prazo";
+    EXPECT_TRUE(CoresCelulaAgenda("", semFlag, {}).negrito);
+    // A correspondent's answer colours the background; the strategic colour wins.
+    CelulaAgenda aceito = atrasado;
+    aceito.statusCorrespondente = 0;
+    EXPECT_NE(CoresCelulaAgenda("", aceito, {}).fundo, comum.fundo);
+    aceito.estrategico = true;
+    EXPECT_EQ(CoresCelulaAgenda("", aceito, CorEstrategica("#008080")).fundo, CorEstrategica("#008080"));
+    // Brisco bands every second row of the view.
+    CelulaAgenda par, impar;
+    impar.linhaVisual = 1;
+    EXPECT_NE(CoresCelulaAgenda("Brisco", par, {}).fundo, CoresCelulaAgenda("Brisco", impar, {}).fundo);
+}
+
+} // namespace

@@ -133,6 +133,40 @@ QColor CorEstrategica(const QString& texto)
     return QColor(0, 0, 0);
 }
 
+CoresCelula CoresCelulaAgenda(const QString& instalacao, const CelulaAgenda& c, const QColor& corEstrategica)
+{
+    CoresCelula out;
+    out.negrito = c.coluna == QLatin1String("Prazo") || c.coluna == QLatin1String("Prazo_Hoje");
+    if (instalacao == QLatin1String("Brisco")) {
+        if (c.coluna == QLatin1String("Prazo_Hoje")) {
+            if (c.prazoHoje == QLatin1String("Hoje")) out = {QColor(255, 160, 66), QColor(Qt::white), true};
+            else if (c.prazoHoje == QStringLiteral("Amanhã")) out = {QColor(251, 254, 146), QColor(Qt::black), true};
+            else if (c.prazoHoje == QLatin1String("2")) out = {QColor(128, 255, 128), QColor(Qt::black), true};
+        }
+        if (c.linhaVisual % 2 == 1) out.fundo = QColor(230, 230, 230);
+    } else if (instalacao == QLatin1String("Yelvar")) {
+        out.negrito = true;
+    } else {
+        out.fundo = QColor(Qt::white);
+        out.texto = QColor(Qt::black);
+        if (instalacao != QLatin1String("Dravik") && instalacao != QLatin1String("Pirk")) {
+            if (c.flag == QLatin1String("**")) out.texto = QColor(Qt::red);
+            else if (c.flag == QLatin1String("ATRA")) out.texto = QColor(128, 0, 0);
+            else if (c.flag == QLatin1String("INAT")) out.texto = QColor(192, 192, 192);
+            else if (c.flag == QLatin1String("->")) {
+                out.texto = QColor(Qt::red);
+                out.negrito = true;
+            }
+            if (!c.statusCorrespondente.isNull() && c.statusCorrespondente.toString() != QString()) {
+                if (c.statusCorrespondente.toInt() == 0) out.fundo = QColor(24, 137, 220);
+                else if (c.statusCorrespondente.toInt() == 1) out.fundo = QColor(Qt::yellow);
+            }
+        }
+    }
+    if (c.estrategico && corEstrategica.isValid()) out.fundo = corEstrategica;
+    return out;
+}
+
 BotoesLeitura EstadoBotoesLeitura(const EntradaLeitura& e, BotoesLeitura b)
 {
     const bool responsavel = !e.advogadoUsuario.isEmpty() && e.advogadoUsuario == e.advogado;

@@ -47,6 +47,22 @@ bool LinhaVisivel(const QString& regraCliente, const QVariant& cliente, const QV
 // The strategic-process colour of the parameter text; black for others.
 QColor CorEstrategica(const QString& texto);
 
+// The colours of a listing cell (the row and column as the grid shows them).
+struct CelulaAgenda {
+    QString coluna;   // bound field
+    QString flag;     // "Flag" of the row
+    QString prazoHoje;
+    QVariant statusCorrespondente;
+    int linhaVisual = 0; // 0 for the first row of the grid's view
+    bool estrategico = false; // strategic folder's deadline
+};
+struct CoresCelula {
+    QColor fundo, texto; // invalid: the grid's own
+    bool negrito = false;
+};
+// corEstrategica invalid: the strategic colour is off.
+CoresCelula CoresCelulaAgenda(const QString& instalacao, const CelulaAgenda& c, const QColor& corEstrategica);
+
 // The read-mark and gloss buttons for the focused entry.
 struct EntradaLeitura {
     int status = 0;

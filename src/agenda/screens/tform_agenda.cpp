@@ -20,6 +20,7 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/acesso.h"
+#include "ui_common/grids/cellpainter.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/grids/gridexport.h"
 #include "ui_common/grids/gridlayout.h"
@@ -28,7 +29,10 @@
 #include "ui_common/screenregistry.h"
 #include "ui_common/search/pesquisas.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QPainter>
+#include <QStyle>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -195,6 +199,39 @@ protected:
 private:
     db::RecordSet* m_rs;
     std::function<bool(int)> m_visivel;
+};
+
+// The listing's cell colours over the shared painter: the focused row and
+// the selection keep the shared look.
+class PintorAgenda : public ui_common::GridCellPainter {
+public:
+    PintorAgenda(ui_common::Grid* grid, std::function<CoresCelula(const QModelIndex&)> cores)
+        : GridCellPainter(grid), m_grid(grid), m_cores(std::move(cores))
+    {
+    }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QModelIndex atual = m_grid->currentIndex();
+        const bool focada = atual.isValid() && atual.row() == index.row() && atual.parent() == index.parent();
+        if (focada || (option.state & QStyle::State_Selected) || m_grid->gridModel()->isGroup(index)) {
+            GridCellPainter::paint(painter, option, index);
+            return;
+        }
+        const CoresCelula c = m_cores(index);
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        if (c.fundo.isValid()) painter->fillRect(opt.rect, c.fundo);
+        opt.backgroundBrush = Qt::NoBrush;
+        if (c.texto.isValid()) opt.palette.setColor(QPalette::Text, c.texto);
+        opt.font.setBold(c.negrito);
+        const QWidget* w = opt.widget;
+        QStyle* estilo = w ? w->style() : QApplication::style();
+        estilo->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
+    }
+
+private:
+    ui_common::Grid* m_grid;
+    std::function<CoresCelula(const QModelIndex&)> m_cores;
 };
 
 } // namespace
@@ -612,6 +649,22 @@ QWidget* TForm_Agenda::montaDetalhes()
     }
     m_grid->rememberDesign();
     m_grid->setPopupMenu(ui_common::gridPopupMenu());
+    m_grid->view()->setItemDelegate(new PintorAgenda(m_grid, [this](const QModelIndex& i) {
+        CelulaAgenda c;
+        const int coluna = i.column();
+        if (coluna >= 0 && coluna < m_grid->columnCount()) c.coluna = m_grid->column(coluna).field;
+        c.linhaVisual = i.row();
+        const int linhaFiltro = m_grid->gridModel()->data(i, ui_common::GridModel::SourceRowRole).toInt();
+        const int linha = m_filtroLinhas->mapToSource(m_filtroLinhas->index(linhaFiltro, 0)).row();
+        if (m_listagem->isActive() && linha >= 0 && linha < m_listagem->recordCount()) {
+            const db::RecordView r(*m_listagem, linha);
+            c.flag = r.value(s("Flag")).toString();
+            c.prazoHoje = r.value(s("Prazo_Hoje")).toString();
+            c.statusCorrespondente = r.value(s("status_correspondente"));
+            c.estrategico = r.value(s("PastaProcessoEstrategico")).toInt() == 1 && r.value(s("Ag_EOS")).toInt() == 0;
+        }
+        return CoresCelulaAgenda(instalacao(), c, m_corEstrategica.isEmpty() ? QColor() : CorEstrategica(m_corEstrategica));
+    }));
     connect(m_grid, &ui_common::Grid::layoutChangedByUser, this, [this] { m_layoutAlterado = true; });
     connect(m_grid->view()->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& atual) {
         ui::executa(this, [&] {
