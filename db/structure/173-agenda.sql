@@ -209,8 +209,9 @@ ON CONFLICT DO NOTHING;
 *** 1.73.D002
 -- The views the agenda reads. Rirod_Agenda and VW_Rirod_Agenda_Proc take
 -- the table's columns when they are made: a section that adds columns to
--- Rirod_Agenda_table drops and makes these views again. Writes go to the
--- table itself.
+-- Rirod_Agenda_table drops and makes these views again, and so does a
+-- section that makes again (renames and drops) a table they read. Writes go
+-- to the table itself.
 DROP VIEW IF EXISTS VW_Rirod_Agenda_Proc;
 DROP VIEW IF EXISTS VW_Rirod_Agenda;
 DROP VIEW IF EXISTS Rirod_Agenda;

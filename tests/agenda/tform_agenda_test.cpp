@@ -116,10 +116,10 @@ TEST_P(TFormAgendaTest, DeadlineOfAFolderIsListedWhateverItsStatus)
     EXPECT_TRUE(w->numerosCriados().isEmpty());
     EXPECT_EQ(listados(w).size(), 1);
     EXPECT_NE(listados(w).value(0), fechado);
-    // A status index checks that status alone.
+    // A status index checks that status, and "Ativos" comes with it.
     EXPECT_TRUE(w->IniciaExt({}, {}, {}, {}, fechado, 0, 1, 0));
-    EXPECT_TRUE(marcado(w, 1));
-    EXPECT_FALSE(marcado(w, 0) || marcado(w, 3));
+    EXPECT_TRUE(marcado(w, 1) && marcado(w, 0));
+    EXPECT_FALSE(marcado(w, 2) || marcado(w, 3));
     EXPECT_EQ(listados(w), QList<int>{fechado});
 }
 
