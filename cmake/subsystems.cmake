@@ -53,3 +53,7 @@ qt_add_resources(lavrix_publications "lavrix_publications_data"
   PREFIX "/publications"
   BASE src/publications/data
   FILES src/publications/data/forostjsp.tsv)
+
+# Agenda: the deadline table and its services, the agenda data module, the
+# agenda screen with its filters and search.
+lavrix_subsystem(agenda DEPENDS shell)

@@ -1,4 +1,5 @@
 // Lavrix: the main program.
+#include "agenda/registeragenda.h"
 #include "catalogues/registercatalogues.h"
 #include "core/files/embeddeddatabase.h"
 #include "folders/registerfolders.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv)
     lavrix::shell::TMain_Form window;
     lavrix::catalogues::registerCatalogues();
     lavrix::folders_quick::registerFoldersQuick();
+    lavrix::agenda::registerAgenda();
     window.criaModulos();
     lavrix::shell::registerShellScreens();
     lavrix::registries::registerRegistries();
@@ -65,7 +67,9 @@ int main(int argc, char** argv)
     lavrix::workflow::registerWorkflow();
     auto* menu = new lavrix::shell::MainMenu(&window);
     lavrix::shell::installShellCommands(*menu);
+    menu->setCustomHandler(QStringLiteral("SpeedButton6"), [] { lavrix::agenda::AtualizarArquivos(); });
     auto* abertura = new lavrix::shell::Abertura(&window, menu);
+    abertura->hooks().agenda = [&app] { lavrix::agenda::ChecaPrazosAoEntrar(app.arguments()); };
     window.showMaximized();
     // The start sequence runs once the main window is on screen.
     QTimer::singleShot(0, &window, [abertura] { abertura->run(false, false); });

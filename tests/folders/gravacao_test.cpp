@@ -81,6 +81,7 @@ struct AgendaQueTomaAChave : core::AgendaPrazos {
         outro.exec("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, Setor) VALUES (:cc, :c, :n, 'CLI', '01')",
                    {{"cc", pasta}, {"c", partes.value(0)}, {"n", partes.value(1)}});
     }
+    void LimpaFiltros(bool) override {}
 };
 
 class GravacaoComContrato : public PastaTest {

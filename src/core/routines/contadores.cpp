@@ -359,13 +359,19 @@ bool ComponenteVisivel(const QString& componente)
 
 int ContaPrazosPendentes(const QString& advogado, bool comSegundoAdvogado)
 {
+    // Each deadline counts once, however many of its copy rows name the
+    // lawyer; one branch per way of being the lawyer's keeps each on its index.
     db::Database& db = database();
     const QString agora = db.dialect().now();
     const QString aviso = db.dialect().addDays(QStringLiteral("T.Data_Prazo"), QStringLiteral("-COALESCE(T.Aviso_dias, 0)"));
-    const QString sql =
-        QStringLiteral("SELECT COUNT(*) AS Qtd FROM Rirod_Agenda_table T LEFT JOIN Rirod_Copia_Prazo C ON T.Ident = C.Ident_Agenda "
-                       "WHERE T.Status = 0 AND (T.Data_Prazo <= %1 OR %2 <= %1) AND (T.Advogado = :a%3 OR C.Advogado = :a)")
-            .arg(agora, aviso, comSegundoAdvogado ? QStringLiteral(" OR T.Advogado_or = :a") : QString());
+    const QString vencido = QStringLiteral("T.Status = 0 AND (T.Data_Prazo <= %1 OR %2 <= %1)").arg(agora, aviso);
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM (SELECT T.Ident FROM Rirod_Agenda_table T WHERE T.Advogado = :a AND %1 "
+                                 "UNION SELECT T.Ident FROM Rirod_Copia_Prazo C JOIN Rirod_Agenda_table T ON T.Ident = C.Ident_Agenda "
+                                 "WHERE C.Advogado = :a AND %1")
+                      .arg(vencido);
+    if (comSegundoAdvogado)
+        sql += QStringLiteral(" UNION SELECT T.Ident FROM Rirod_Agenda_table T WHERE T.Advogado_or = :a AND %1").arg(vencido);
+    sql += QStringLiteral(") X");
     return db.scalar(sql, {{QStringLiteral("a"), advogado}}).toInt();
 }
 

@@ -15,6 +15,9 @@ public:
     // with all statuses; no mode with an entry number opens that entry.
     virtual void IniciaExt(const QString& cliente, const QString& advogado, int chamador, int indiceStatus,
                            const QString& movimentacao, int prazo, const QString& modo, const QString& pasta) = 0;
+    // Opens the agenda screen (as IniciaExt does) and clears its filters;
+    // unless told to keep them cleared, the user's saved search is restored.
+    virtual void LimpaFiltros(bool manterLimpo) = 0;
 };
 
 } // namespace lavrix::core

@@ -40,10 +40,13 @@ bool inside(const QWidget* w, const QString& container)
 }
 
 // A control whose value is stored: named (within the column's 50
-// characters) and inside the container.
+// characters) and inside the container. Qt's own inner parts ("qt_..."
+// such as a date edit's line edit, the same name in every date edit) are
+// not the screen's controls.
 bool takesPart(QWidget* w, const QString& container)
 {
-    return !w->objectName().isEmpty() && w->objectName().size() <= 50 && inside(w, container);
+    return !w->objectName().isEmpty() && w->objectName().size() <= 50 && !w->objectName().startsWith(QLatin1String("qt_")) &&
+           inside(w, container);
 }
 
 std::optional<QString> valueOf(QWidget* w)

@@ -1,0 +1,169 @@
+// The agenda's commonest searches on a firm-sized agenda: 1 000 000 deadlines
+// (one in five copied to another lawyer) of 500 lawyers over two years, in
+// 20 000 folders of 60 cost sectors. Built once per engine (SQLite always,
+// PostgreSQL when the test server is given); each search's time is printed
+// against the 100 ms goal: one lawyer's open deadlines of a month, a day's
+// deadlines of a sector, and the due count of the login check.
+#include "agenda/rules/pesquisaagenda.h"
+#include "core/routines/contadores.h"
+#include "core/session.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "support/dbtest.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+using namespace lavrix;
+
+namespace {
+
+constexpr int kPrazos = 1000000;
+constexpr int kAdvogados = 500;
+constexpr int kPastas = 20000;
+constexpr double kMetaSegundos = 0.100;
+
+void insere(db::Database& db, int count, const char* insert)
+{
+    db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count) +
+            QString::fromUtf8(insert));
+}
+
+void preenche(db::Database& db, db::Engine engine)
+{
+    const bool sqlite = engine == db::Engine::SQLite;
+    db::Transaction t(db);
+    insere(db, kAdvogados, "INSERT INTO Rirod_Advogado (Codigo, Nome, Status) SELECT 'A' || i, 'Advogado ' || i, 'Ativo' FROM n");
+    insere(db, 60, "INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) SELECT 'S' || i, 'Setor ' || i, 1 FROM n");
+    insere(db, 2000, "INSERT INTO Rirod_CliFor (Codigo, Nome, Razao) SELECT 'C' || i, 'Cliente ' || i, 'Cliente ' || i || ' SA' FROM n");
+    insere(db, kPastas,
+           "INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, Descricao, Setor, Comarca, UF) "
+           "SELECT 'P' || i, '' || i, '' || i, 'C' || (1 + i % 2000), 'Ação ' || i, 'S' || (1 + i % 60), 'São Paulo', 'SP' FROM n");
+    // Deadlines spread over 730 days from 01/01/2024, a third still open,
+    // with 0 to 5 warning days.
+    const QString prazo = sqlite ? QStringLiteral("date('2024-01-01', (i % 730) || ' days') || ' 10:00:00'")
+                                 : QStringLiteral("(DATE '2024-01-01' + (i % 730)) + TIME '10:00'");
+    db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                           "INSERT INTO Rirod_Agenda_table (Pasta, Advogado, Advogado_or, Data_Prazo, Aviso_dias, Status, CodMov, Obs) "
+                           "SELECT 'P' || (1 + i % %2), 'A' || (1 + i % %3), 'A' || (1 + (i / 7) % %3), %4, i % 6, "
+                           "CASE WHEN i % 3 = 0 THEN 0 ELSE 1 END, '1.01', 'Prazo ' || i FROM n")
+                .arg(kPrazos)
+                .arg(kPastas)
+                .arg(kAdvogados)
+                .arg(prazo));
+    db.exec(QStringLiteral("INSERT INTO Rirod_Copia_prazo (Ident_Agenda, Advogado) "
+                           "SELECT Ident, 'A' || (1 + (Ident * 3) % %1) FROM Rirod_Agenda_table WHERE Ident % 5 = 0")
+                .arg(kAdvogados));
+    t.commit();
+    db.exec(QStringLiteral("ANALYZE"));
+}
+
+struct Base {
+    std::unique_ptr<test::TestDatabase> banco;
+    db::Database db;
+};
+
+Base& base(db::Engine engine)
+{
+    static std::map<db::Engine, Base> bases;
+    Base& b = bases[engine];
+    if (!b.banco) {
+        b.banco = std::make_unique<test::TestDatabase>(engine);
+        b.db = b.banco->connect();
+        preenche(b.db, engine);
+    }
+    return b;
+}
+
+int roda(db::Database& db, const agenda::FiltroAgenda& f)
+{
+    const agenda::PesquisaAgenda p = agenda::MontaPesquisaAgenda(f, db.dialect());
+    db::Query q = db.query(p.sql, p.params);
+    q.exec();
+    int n = 0;
+    while (q.next()) ++n;
+    return n;
+}
+
+// One lawyer's open deadlines of a month (the filters the menu opens with).
+void BM_PrazosDoMes(benchmark::State& state, db::Engine engine)
+{
+    Base& b = base(engine);
+    agenda::FiltroAgenda f;
+    f.prazoPara = QStringLiteral("A7");
+    f.datas = {true, QDate(2024, 6, 1), QDate(2024, 6, 30)};
+    for (auto _ : state) benchmark::DoNotOptimize(roda(b.db, f));
+}
+
+// A day's deadlines of a cost sector, every status.
+void BM_PrazosDoDiaDoSetor(benchmark::State& state, db::Engine engine)
+{
+    Base& b = base(engine);
+    agenda::FiltroAgenda f;
+    f.setor = QStringLiteral("S13");
+    f.todos = true;
+    f.ativos = false;
+    f.datas = {true, QDate(2024, 9, 2), QDate(2024, 9, 2)};
+    for (auto _ : state) benchmark::DoNotOptimize(roda(b.db, f));
+}
+
+// The login check's count of due deadlines (responsible, copied, inserted).
+void BM_ContagemChecagem(benchmark::State& state, db::Engine engine)
+{
+    Base& b = base(engine);
+    core::setDatabase(b.db);
+    for (auto _ : state) benchmark::DoNotOptimize(core::ContaPrazosPendentes(QStringLiteral("A42"), true));
+    core::setDatabase(db::Database());
+}
+
+class MetaReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration)
+                times[r.run_name.function_name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        for (const auto& [nome, segundos] : times)
+            std::printf("%s com %d prazos: %.1f ms (meta %.0f ms: %s)\n", nome.c_str(), kPrazos, segundos * 1000,
+                        kMetaSegundos * 1000, segundos < kMetaSegundos ? "ok" : "ACIMA");
+    }
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    std::vector<std::pair<db::Engine, const char*>> engines{{db::Engine::SQLite, "sqlite"}};
+    if (test::TestDatabase::postgresConfigured())
+        engines.emplace_back(db::Engine::PostgreSQL, "postgres");
+    else
+        std::printf("PostgreSQL não medido: LAVRIX_TEST_PGHOST não definido (scripts/bench.sh inicia um servidor).\n");
+    for (const auto& [engine, name] : engines) {
+        using Funcao = void (*)(benchmark::State&, db::Engine);
+        const std::pair<const char*, Funcao> medidas[] = {{"BM_PrazosDoMes/", BM_PrazosDoMes},
+                                                          {"BM_PrazosDoDiaDoSetor/", BM_PrazosDoDiaDoSetor},
+                                                          {"BM_ContagemChecagem/", BM_ContagemChecagem}};
+        for (const auto& [rotulo, funcao] : medidas)
+            benchmark::RegisterBenchmark((std::string(rotulo) + name).c_str(), funcao, engine)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(10);
+    }
+    MetaReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,104 @@
+#include "agenda/registeragenda.h"
+
+#include "agenda/data/tdm_agenda.h"
+#include "agenda/screens/tform_agenda.h"
+#include "core/datamodule/tdatam_ger.h"
+#include "core/serviceregistry.h"
+#include "core/services/agendaprazos.h"
+#include "core/session.h"
+#include "shell/main/tmain_form.h"
+#include "ui_common/screenregistry.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+namespace lavrix::agenda {
+
+namespace {
+
+const QString kItemMenu = QStringLiteral("N7PrazoseAgenda1");
+
+QAction* itemMenu()
+{
+    shell::TMain_Form* janela = shell::TMain_Form::instancia();
+    return janela ? janela->findChild<QAction*>(kItemMenu) : nullptr;
+}
+
+// The agenda screen, created and shown as a child window when none is open;
+// the menu item stays disabled while it exists.
+TForm_Agenda* abreAgenda()
+{
+    if (TForm_Agenda* aberta = TForm_Agenda::instancia()) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(aberta->parentWidget())) {
+            sub->showNormal();
+            if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+        } else {
+            aberta->show();
+            aberta->raise();
+        }
+        return aberta;
+    }
+    auto* tela = new TForm_Agenda;
+    QPointer<QAction> item = itemMenu();
+    if (item) {
+        item->setEnabled(false);
+        QObject::connect(tela, &QObject::destroyed, item, [item] {
+            if (item) item->setEnabled(true);
+        });
+    }
+    shell::TMain_Form* janela = shell::TMain_Form::instancia();
+    if (janela && janela->mdiArea) {
+        QMdiSubWindow* sub = janela->mdiArea->addSubWindow(tela);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->showMaximized();
+    } else {
+        tela->show();
+    }
+    return tela;
+}
+
+class AgendaPrazosTela : public core::AgendaPrazos {
+public:
+    void IniciaExt(const QString& cliente, const QString& advogado, int chamador, int indiceStatus, const QString& movimentacao,
+                   int prazo, const QString& modo, const QString& pasta) override
+    {
+        abreAgenda()->IniciaExt(cliente, advogado, pasta, modo, prazo, movimentacao.toInt(), indiceStatus, chamador);
+    }
+    void LimpaFiltros(bool manterLimpo) override { abreAgenda()->LimpaFiltros(manterLimpo); }
+};
+
+} // namespace
+
+void registerAgenda()
+{
+    shell::TMain_Form::registraModulo(QStringLiteral("TDM_Agenda"),
+                                      [](shell::TMain_Form* janela) -> QObject* { return new TDM_Agenda(janela); });
+    ui_common::registerScreen(QStringLiteral("TForm_Agenda"), [](QWidget*, const ui_common::ScreenRequest&) -> QWidget* {
+        auto* tela = new TForm_Agenda;
+        if (core::datamGer().instalacao() == QLatin1String("Gorsk")) {
+            if (!tela->IniciaExtGorsk(core::session().lawyerCode, QString(), QStringLiteral("checa"), 0, 0)) return nullptr;
+        } else {
+            tela->inicia();
+        }
+        return tela;
+    });
+    core::installService<core::AgendaPrazos>(std::make_shared<AgendaPrazosTela>());
+}
+
+void ChecaPrazosAoEntrar(const QStringList& argumentos)
+{
+    if (argumentos.size() > 1 && QFileInfo(argumentos.at(1)).isFile()) return;
+    abreAgenda()->IniciaExt(QString(), core::session().lawyerCode, QString(), QStringLiteral("checa"), 0, 0, -1, 1);
+}
+
+void AtualizarArquivos()
+{
+    core::TDatam_Ger& dm = core::datamGer();
+    if (dm.isOpen()) dm.Abre(true);
+    if (TDM_Agenda* agenda = TDM_Agenda::instancia()) agenda->ReabreConsultas();
+}
+
+} // namespace lavrix::agenda

@@ -1,0 +1,1443 @@
+#include "agenda/screens/tform_agenda.h"
+
+#include "agenda/data/tdm_agenda.h"
+#include "agenda/rules/listagemagenda.h"
+#include "agenda/rules/servicosprazo.h"
+#include "core/access/accesscodes.h"
+#include "core/datamodule/tdatam_ger.h"
+#include "core/routines/contadores.h"
+#include "core/routines/localsettings.h"
+#include "core/routines/log.h"
+#include "core/routines/personalizatela.h"
+#include "core/serviceregistry.h"
+#include "core/services/regrasperfil.h"
+#include "core/services/segurancapesquisa.h"
+#include "core/services/seletores.h"
+#include "core/session.h"
+#include "platform/dataset/recordsetmodel.h"
+#include "platform/db/dberror.h"
+#include "platform/ui/failure.h"
+#include "platform/ui/handlerguard.h"
+#include "platform/ui/prompt.h"
+#include "ui_common/acesso.h"
+#include "ui_common/grids/cellpainter.h"
+#include "ui_common/grids/grid.h"
+#include "ui_common/grids/gridexport.h"
+#include "ui_common/grids/gridlayout.h"
+#include "ui_common/grids/gridpopup.h"
+#include "ui_common/janelastexto.h"
+#include "ui_common/screenregistry.h"
+#include "ui_common/search/pesquisas.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QPainter>
+#include <QStyle>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSortFilterProxyModel>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace lavrix::agenda {
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+TForm_Agenda* g_instancia = nullptr;
+bool g_pastaEditavel = true;
+
+const char* const kMeses[] = {"Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho",
+                              "Julho", "Agosto", "Setembro", "Outubro", "Novembro", "Dezembro"};
+
+// The date 1000 of the stored date-times: the start of the "checa" range.
+const QDate kInicioChecagem(1902, 9, 26);
+
+QGroupBox* grupoRadios(const QString& nome, const QString& titulo, const QStringList& itens, int marcado, bool horizontal = false)
+{
+    auto* g = new QGroupBox(titulo);
+    g->setObjectName(nome);
+    QBoxLayout* l = horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(g)) : new QVBoxLayout(g);
+    l->setContentsMargins(6, 2, 6, 2);
+    l->setSpacing(1);
+    for (int i = 0; i < itens.size(); ++i) {
+        auto* r = new QRadioButton(itens[i]);
+        r->setObjectName(nome + s("_") + QString::number(i));
+        r->setChecked(i == marcado);
+        l->addWidget(r);
+    }
+    return g;
+}
+
+int radioMarcado(QGroupBox* g)
+{
+    const QList<QRadioButton*> radios = g->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    for (int i = 0; i < radios.size(); ++i)
+        if (radios[i]->isChecked()) return i;
+    return -1;
+}
+
+void marcaRadio(QGroupBox* g, int i)
+{
+    const QList<QRadioButton*> radios = g->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    if (i >= 0 && i < radios.size()) radios[i]->setChecked(true);
+}
+
+QComboBox* lookup(const QString& nome)
+{
+    auto* c = new QComboBox;
+    c->setObjectName(nome);
+    c->setProperty("lookup", true);
+    c->setMinimumWidth(160);
+    return c;
+}
+
+QLineEdit* edit(const QString& nome)
+{
+    auto* e = new QLineEdit;
+    e->setObjectName(nome);
+    return e;
+}
+
+QCheckBox* caixa(const QString& nome, const QString& texto)
+{
+    auto* c = new QCheckBox(texto);
+    c->setObjectName(nome);
+    return c;
+}
+
+QDateEdit* campoData(const QString& nome)
+{
+    auto* d = new QDateEdit(QDate::currentDate());
+    d->setObjectName(nome);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(s("dd/MM/yyyy"));
+    return d;
+}
+
+QToolButton* limpador(QWidget* dono, const QString& nome, const std::function<void()>& acao)
+{
+    auto* b = new QToolButton;
+    b->setObjectName(nome);
+    b->setText(s("X"));
+    b->setToolTip(s("Limpar"));
+    ui::conecta(b, &QToolButton::clicked, dono, [acao] { acao(); });
+    return b;
+}
+
+QWidget* linha(std::initializer_list<QWidget*> ws)
+{
+    auto* w = new QWidget;
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* x : ws) l->addWidget(x);
+    return w;
+}
+
+void preencheLookup(QComboBox* c, db::RecordSet* rs, const QString& chave, const QString& texto,
+                    const std::function<bool(const db::RecordSet&)>& aceita = {})
+{
+    const QVariant atual = c->currentData();
+    c->clear();
+    if (!rs || !rs->isActive()) return;
+    for (rs->first(); !rs->eof(); rs->next()) {
+        if (aceita && !aceita(*rs)) continue;
+        c->addItem(rs->value(texto).toString(), rs->value(chave).toString());
+    }
+    c->setCurrentIndex(atual.isValid() ? c->findData(atual) : -1);
+}
+
+void preencheSql(QComboBox* c, const QString& sql, const db::Params& p = {})
+{
+    c->clear();
+    db::Query q = core::database().query(sql, p);
+    q.exec();
+    while (q.next()) c->addItem(q.value(1).toString(), q.value(0).toString());
+    c->setCurrentIndex(-1);
+}
+
+QVariant chave(QComboBox* c) { return c->currentIndex() < 0 ? QVariant() : c->currentData(); }
+QString chaveTexto(QComboBox* c) { return chave(c).toString(); }
+
+// The listing grid's client-side row filter.
+class FiltroLinhas : public QSortFilterProxyModel {
+public:
+    FiltroLinhas(db::RecordSet* rs, std::function<bool(int)> visivel, QObject* parent)
+        : QSortFilterProxyModel(parent), m_rs(rs), m_visivel(std::move(visivel))
+    {
+    }
+    void refaz() { invalidateRowsFilter(); }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex&) const override
+    {
+        try {
+            return m_visivel(row);
+        } catch (const std::exception&) {
+            return true;
+        }
+    }
+
+private:
+    db::RecordSet* m_rs;
+    std::function<bool(int)> m_visivel;
+};
+
+// The listing's cell colours over the shared painter: the focused row and
+// the selection keep the shared look.
+class PintorAgenda : public ui_common::GridCellPainter {
+public:
+    PintorAgenda(ui_common::Grid* grid, std::function<CoresCelula(const QModelIndex&)> cores)
+        : GridCellPainter(grid), m_grid(grid), m_cores(std::move(cores))
+    {
+    }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QModelIndex atual = m_grid->currentIndex();
+        const bool focada = atual.isValid() && atual.row() == index.row() && atual.parent() == index.parent();
+        if (focada || (option.state & QStyle::State_Selected) || m_grid->gridModel()->isGroup(index)) {
+            GridCellPainter::paint(painter, option, index);
+            return;
+        }
+        const CoresCelula c = m_cores(index);
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        if (c.fundo.isValid()) painter->fillRect(opt.rect, c.fundo);
+        opt.backgroundBrush = Qt::NoBrush;
+        if (c.texto.isValid()) opt.palette.setColor(QPalette::Text, c.texto);
+        opt.font.setBold(c.negrito);
+        const QWidget* w = opt.widget;
+        QStyle* estilo = w ? w->style() : QApplication::style();
+        estilo->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
+    }
+
+private:
+    ui_common::Grid* m_grid;
+    std::function<CoresCelula(const QModelIndex&)> m_cores;
+};
+
+} // namespace
+
+bool LeBooleanoLocal(const QString& valor)
+{
+    bool ok = false;
+    const int n = valor.trimmed().toInt(&ok);
+    return ok && n != 0;
+}
+
+TForm_Agenda* TForm_Agenda::instancia() { return g_instancia; }
+bool TForm_Agenda::pastaEditavel() { return g_pastaEditavel; }
+
+TForm_Agenda::TForm_Agenda(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(s("Form_Agenda"));
+    setWindowTitle(s("Agendamentos"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    g_instancia = this;
+    montaListagem();
+    montaTela();
+    FormCreate();
+}
+
+TForm_Agenda::~TForm_Agenda()
+{
+    if (g_instancia == this) g_instancia = nullptr;
+}
+
+bool TForm_Agenda::parametro(const char* nome) const { return core::datamGer().LeParametroLogico(s(nome)); }
+QString TForm_Agenda::instalacao() const { return core::datamGer().instalacao(); }
+
+// --- building the screen ---
+
+void TForm_Agenda::montaTela()
+{
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(4, 4, 4, 4);
+    PageControl1 = new QTabWidget;
+    PageControl1->setObjectName(s("PageControl1"));
+    PageControl1->addTab(montaPesquisa(), s("Pesquisa"));
+    PageControl1->addTab(montaDetalhes(), s("Detalhes"));
+    PageControl1->addTab(montaCopias(), s("Com Cópia para:"));
+    PageControl1->widget(0)->setObjectName(s("TabPesquisa"));
+    PageControl1->widget(1)->setObjectName(s("TabDetalhes"));
+    PageControl1->widget(2)->setObjectName(s("TabCopia"));
+    raiz->addWidget(PageControl1);
+    ui::conecta(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
+        if (i == 2) carregaCopias();
+    });
+}
+
+QWidget* TForm_Agenda::montaPesquisa()
+{
+    auto* pagina = new QWidget;
+    auto* lp = new QVBoxLayout(pagina);
+    auto* painel = new QWidget;
+    painel->setObjectName(s("PanelFiltros"));
+    auto* grade = new QGridLayout(painel);
+    grade->setContentsMargins(2, 2, 2, 2);
+
+    // Left column: the main filters.
+    auto* principal = new QGroupBox;
+    principal->setObjectName(s("GroupPrincipal"));
+    auto* form = new QFormLayout(principal);
+    form->setLabelAlignment(Qt::AlignRight);
+    proc = edit(s("proc"));
+    auto* btnCliente = new QToolButton;
+    btnCliente->setObjectName(s("SpeedButton1"));
+    btnCliente->setText(s("..."));
+    ui::conecta(btnCliente, &QToolButton::clicked, this, [this] { ProcuraClienteClick(); });
+    form->addRow(s("Cliente"), linha({proc, btnCliente}));
+    edPesqContaIdent = edit(s("edPesqContaIdent"));
+    form->addRow(s("Conta / ident. cliente"), edPesqContaIdent);
+    Edit4 = edit(s("Edit4"));
+    auto* btnPasta = new QPushButton(s("Procura Pasta"));
+    btnPasta->setObjectName(s("btnProcuraPasta"));
+    ui::conecta(btnPasta, &QPushButton::clicked, this, [this] { ProcuraPastaClick(); });
+    form->addRow(s("Pasta"), linha({Edit4, btnPasta}));
+    Editraz = edit(s("Editraz"));
+    form->addRow(s("Descrição que contenha"), Editraz);
+    Chq_Processo_Dig = caixa(s("Chq_Processo_Dig"), s("Processo Digital"));
+    form->addRow(QString(), Chq_Processo_Dig);
+    Edit1 = edit(s("Edit1"));
+    Edit1->setValidator(new QIntValidator(0, 2147483647, Edit1));
+    Edit2 = edit(s("Edit2"));
+    Edit2->setValidator(new QIntValidator(0, 2147483647, Edit2));
+    auto* lblAg = new QLabel(s("Ag. Nº/OS Nº"));
+    form->addRow(s("Mov. Número"), linha({Edit1, lblAg, Edit2}));
+    rbtipo = grupoRadios(s("rbtipo"), s("Tipo "), {s("Prazos"), s("Provid."), s("Todos")}, 2, true);
+    form->addRow(rbtipo);
+    DBLookupComboBox2 = lookup(s("DBLookupComboBox2"));
+    form->addRow(s("Prazo Para"), linha({DBLookupComboBox2, limpador(this, s("btnLimpaPrazoPara"), [this] {
+                                             DBLookupComboBox2->setCurrentIndex(-1);
+                                         })}));
+    CHCCsearch = caixa(s("CHCCsearch"), s("Também em Adv. Copiados."));
+    Chq_Inserido_Por = caixa(s("Chq_Inserido_Por"), s("Também em Inserido Por"));
+    chbBackOffice = caixa(s("chbBackOffice"), s("Back Office"));
+    form->addRow(QString(), linha({CHCCsearch, Chq_Inserido_Por, chbBackOffice}));
+    chkListarAdvSetor = caixa(s("chkListarAdvSetor"), s("Listar Adv. Setor Custo da Pasta"));
+    chkListarAdvUnidade = caixa(s("chkListarAdvUnidade"), s("Listar Adv. Unidade da Pasta"));
+    form->addRow(QString(), linha({chkListarAdvSetor, chkListarAdvUnidade}));
+    grade->addWidget(principal, 0, 0);
+
+    // Middle column: calendar and date ranges.
+    auto* datas = new QWidget;
+    auto* ld = new QVBoxLayout(datas);
+    ld->setContentsMargins(0, 0, 0, 0);
+    auto* btnAnterior = new QToolButton;
+    btnAnterior->setObjectName(s("btnMesAnterior"));
+    btnAnterior->setText(s("<"));
+    auto* btnProximo = new QToolButton;
+    btnProximo->setObjectName(s("btnMesProximo"));
+    btnProximo->setText(s(">"));
+    lblMes = new QLabel;
+    lblMes->setObjectName(s("lblMes"));
+    lblMes->setAlignment(Qt::AlignCenter);
+    ld->addWidget(linha({btnAnterior, lblMes, btnProximo}));
+    MonthCalendar1 = new QCalendarWidget;
+    MonthCalendar1->setObjectName(s("MonthCalendar1"));
+    MonthCalendar1->setNavigationBarVisible(false);
+    MonthCalendar1->setGridVisible(true);
+    MonthCalendar1->setMaximumHeight(170);
+    ld->addWidget(MonthCalendar1);
+    ui::conecta(btnAnterior, &QToolButton::clicked, this, [this] {
+        MonthCalendar1->showPreviousMonth();
+        atualizaLegendaMes();
+    });
+    ui::conecta(btnProximo, &QToolButton::clicked, this, [this] {
+        MonthCalendar1->showNextMonth();
+        atualizaLegendaMes();
+    });
+    ui::conecta(MonthCalendar1, &QCalendarWidget::selectionChanged, this, [this] { aplicaCalendario(); });
+    GBTipoCalendario = grupoRadios(s("GBTipoCalendario"), s("Buscar do Calendário"),
+                                   {s("Dia"), s("7 dias"), s("Semana"), s("15 dias"), s("30 Dias"), s("Mês"), s("Ano"),
+                                    s("Manual"), s("Atrasados")},
+                                   0);
+    auto* gcal = static_cast<QVBoxLayout*>(GBTipoCalendario->layout());
+    Q_UNUSED(gcal);
+    for (QRadioButton* r : GBTipoCalendario->findChildren<QRadioButton*>())
+        ui::conecta(r, &QRadioButton::clicked, this, [this] { aplicaCalendario(); });
+    chkBoxPrazosAvisados = caixa(s("chkBoxPrazosAvisados"), s("Exibir os prazos a serem avisados no período"));
+    chkBoxPrazosAvisados->setChecked(true);
+    GroupData = new QGroupBox(s("Data"));
+    GroupData->setObjectName(s("GroupData"));
+    auto* lg = new QHBoxLayout(GroupData);
+    Udata = caixa(s("Udata"), s("Usar datas"));
+    Udata->setChecked(true);
+    mkeDtPrazo = campoData(s("mkeDtPrazo"));
+    mkeDtPrazoF = campoData(s("mkeDtPrazoF"));
+    lg->addWidget(Udata);
+    lg->addWidget(new QLabel(s("de")));
+    lg->addWidget(mkeDtPrazo);
+    lg->addWidget(new QLabel(s("até")));
+    lg->addWidget(mkeDtPrazoF);
+    auto* calendario = new QWidget;
+    auto* lc = new QHBoxLayout(calendario);
+    lc->setContentsMargins(0, 0, 0, 0);
+    lc->addWidget(GBTipoCalendario);
+    auto* direita = new QWidget;
+    auto* ldir = new QVBoxLayout(direita);
+    ldir->setContentsMargins(0, 0, 0, 0);
+    ldir->addWidget(chkBoxPrazosAvisados);
+    ldir->addWidget(GroupData);
+    Chq_PesqHistorico = caixa(s("Chq_PesqHistorico"), s("Pesquisar no histórico"));
+    ldir->addWidget(Chq_PesqHistorico);
+    ldir->addStretch();
+    lc->addWidget(direita);
+    ld->addWidget(calendario);
+    auto* faixas = new QWidget;
+    auto* lf = new QGridLayout(faixas);
+    lf->setContentsMargins(0, 0, 0, 0);
+    int linhaFaixa = 0;
+    auto faixa = [&](const QString& nome, const QString& texto, Faixa& f, QWidget* extra = nullptr) {
+        f.caixa = caixa(nome, texto);
+        f.de = campoData(nome + s("De"));
+        f.ate = campoData(nome + s("Ate"));
+        lf->addWidget(f.caixa, linhaFaixa, 0);
+        lf->addWidget(f.de, linhaFaixa, 1);
+        auto* ate = new QLabel(s("até"));
+        ate->setObjectName(nome + s("Lbl"));
+        lf->addWidget(ate, linhaFaixa, 2);
+        lf->addWidget(f.ate, linhaFaixa, 3);
+        if (extra) lf->addWidget(extra, linhaFaixa, 4);
+        ++linhaFaixa;
+    };
+    auto* btnAjudaMov = new QToolButton;
+    btnAjudaMov->setObjectName(s("btnAjudaDtMov"));
+    btnAjudaMov->setText(s("?"));
+    ui::conecta(btnAjudaMov, &QToolButton::clicked, this, [] {
+        ui::information(s("Atenção! \rPara prazos automáticos gerados a partir de movimentações, cuja data seja baseada na \r"
+                          "data da movimentação, a data de inserção do prazo será igual à data da movimentação."));
+    });
+    faixa(s("chbDtMov"), s("Usar datas de inserção de prazo"), chbDtMov, btnAjudaMov);
+    faixa(s("chbPrazoFatal"), s("Prazo Fatal"), chbPrazoFatal);
+    faixa(s("chbDtDeleg"), s("Usar datas de delegação de prazo"), chbDtDeleg);
+    faixa(s("chbDtFech"), s("Usar datas de cumpri(fecham) de prazo"), chbDtFech);
+    faixa(s("chbDtBackOffice"), s("Usar data de fluxo de Providência"), chbDtBackOffice);
+    cmbTipoDataBackOffice = new QComboBox;
+    cmbTipoDataBackOffice->setObjectName(s("cmbTipoDataBackOffice"));
+    cmbTipoDataBackOffice->addItems({s("Data Criação"), s("Aceite/Recusa BackOffice"), s("Data Delegação"),
+                                     s("Aceite/Recusa Correspondente"), s("Data Cumpri(Corresp)"), s("Data Confirmação")});
+    cmbTipoDataBackOffice->setCurrentIndex(-1);
+    lf->addWidget(cmbTipoDataBackOffice, linhaFaixa, 1, 1, 3);
+    ld->addWidget(faixas);
+    grade->addWidget(datas, 0, 1);
+
+    // Right column: order, hearing kind, grid switches.
+    auto* opcoes = new QWidget;
+    auto* lo = new QVBoxLayout(opcoes);
+    lo->setContentsMargins(0, 0, 0, 0);
+    rgOrdem = grupoRadios(s("rgOrdem"), s("Ordenação"), {s("Data do prazo"), s("Tribunal + Comarca + Vara")}, 0);
+    lo->addWidget(rgOrdem);
+    rdgTipoAudiencia = grupoRadios(s("rdgTipoAudiencia"), s(" Tipo de Audiência "), {s("Todos"), s("Presencial"), s("Virtual")}, 0);
+    lo->addWidget(rdgTipoAudiencia);
+    Chq_Pesquisa_Rapida = caixa(s("Chq_Pesquisa_Rapida"), s("Grid simplificado"));
+    auto* ajudaRapida = new QToolButton;
+    ajudaRapida->setObjectName(s("btnAjudaGridSimplificado"));
+    ajudaRapida->setText(s("?"));
+    ui::conecta(ajudaRapida, &QToolButton::clicked, this, [] {
+        ui::information(s("Ao ativar esta opção, a pesquisa será realizada de forma mais rápida, porém o grid perderá todas suas "
+                          "funcionalidades como : \r1 - Ordenação\r2 - Filtros\r3 - Personalização"));
+    });
+    lo->addWidget(linha({Chq_Pesquisa_Rapida, ajudaRapida}));
+    CbForcarAtualiacaoGrid = caixa(s("CbForcarAtualiacaoGrid"), s("Forçar atualização no Grid"));
+    auto* ajudaForcar = new QToolButton;
+    ajudaForcar->setObjectName(s("btnAjudaForcarAtualizacao"));
+    ajudaForcar->setText(s("?"));
+    ui::conecta(ajudaForcar, &QToolButton::clicked, this, [] {
+        ui::information(s("Ao ativar esta opção, a pesquisa será realizada de forma mais lenta, em qualquer alteração será "
+                          "realizado \ruma nova consulta no banco de dados, para que os dados sejam atualizados no grid em tempo real."));
+    });
+    lo->addWidget(linha({CbForcarAtualiacaoGrid, ajudaForcar}));
+    lo->addStretch();
+    grade->addWidget(opcoes, 0, 2);
+
+    // Tabs "+ Agenda" and "+ Pasta".
+    auto* mais = new QTabWidget;
+    mais->setObjectName(s("PageControl2"));
+    auto* agenda = new QWidget;
+    agenda->setObjectName(s("TabMaisAgenda"));
+    auto* fa = new QFormLayout(agenda);
+    lblInseridoPor = new QLabel(s("Inserido Por"));
+    DBLookupComboBox3 = lookup(s("DBLookupComboBox3"));
+    fa->addRow(lblInseridoPor, linha({DBLookupComboBox3, limpador(this, s("btnLimpaInseridoPor"), [this] {
+                                          DBLookupComboBox3->setCurrentIndex(-1);
+                                      })}));
+    edbPesqAdvSol = lookup(s("edbPesqAdvSol"));
+    fa->addRow(s("Advogado Solicitante (O.S.)"), linha({edbPesqAdvSol, limpador(this, s("btnLimpaAdvSol"), [this] {
+                                                            edbPesqAdvSol->setCurrentIndex(-1);
+                                                        })}));
+    ChqStatus = new QListWidget;
+    ChqStatus->setObjectName(s("ChqStatus"));
+    for (const char* t : {"Ativos", "Inativos", "A Confirmar", "Todos"}) {
+        auto* item = new QListWidgetItem(s(t), ChqStatus);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    ChqStatus->item(0)->setCheckState(Qt::Checked);
+    ChqStatus->setMaximumHeight(80);
+    ui::conecta(ChqStatus, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        marcaStatus(ChqStatus->row(item), item->checkState() == Qt::Checked);
+    });
+    fa->addRow(s("Status do Prazo"), ChqStatus);
+    DBLookupSubStatusPrazo = lookup(s("DBLookupSubStatusPrazo"));
+    fa->addRow(s("Sub Status Prazo"), linha({DBLookupSubStatusPrazo, limpador(this, s("btnLimpaSubStatusPrazo"), [this] {
+                                                 DBLookupSubStatusPrazo->setCurrentIndex(-1);
+                                             })}));
+    dblStatusWorkflow = lookup(s("dblStatusWorkflow"));
+    fa->addRow(s("Status Workflow"), linha({dblStatusWorkflow, limpador(this, s("btnLimpaWorkflow"), [this] {
+                                                dblStatusWorkflow->setCurrentIndex(-1);
+                                            })}));
+    cmbStatusDiligencia = new QComboBox;
+    cmbStatusDiligencia->setObjectName(s("cmbStatusDiligencia"));
+    cmbStatusDiligencia->addItems({s("Aceita"), s("Recusada"), s("Ambas")});
+    cmbStatusDiligencia->setCurrentIndex(-1);
+    fa->addRow(s("Status da Diligência"), linha({cmbStatusDiligencia, limpador(this, s("btnLimpaStatusDiligencia"), [this] {
+                                                     cmbStatusDiligencia->setCurrentIndex(-1);
+                                                 })}));
+    edbPesqSubStatus = lookup(s("edbPesqSubStatus"));
+    lblSubStatus = new QLabel(s("Sub Status Providência"));
+    fa->addRow(lblSubStatus, linha({edbPesqSubStatus, limpador(this, s("btnLimpaSubStatus"), [this] {
+                                                       edbPesqSubStatus->setCurrentIndex(-1);
+                                                   })}));
+    chbNaoLidos = caixa(s("chbNaoLidos"), s("Somente não lidos"));
+    fa->addRow(QString(), chbNaoLidos);
+    Le_usuario_historico = edit(s("Le_usuario_historico"));
+    fa->addRow(s("Usuário histórico"), Le_usuario_historico);
+    MmObservacao = edit(s("MmObservacao"));
+    fa->addRow(s("Observação que contenha ou texto do histórico"), MmObservacao);
+    mais->addTab(agenda, s("+ Agenda"));
+
+    auto* pasta = new QWidget;
+    pasta->setObjectName(s("TabMaisPasta"));
+    auto* fp = new QFormLayout(pasta);
+    DBLookupComboBox9 = lookup(s("DBLookupComboBox9"));
+    fp->addRow(s("Tribunal"), linha({DBLookupComboBox9, limpador(this, s("btnLimpaTribunal"), [this] {
+                                         DBLookupComboBox9->setCurrentIndex(-1);
+                                     })}));
+    Edit3 = edit(s("Edit3"));
+    Edit5 = edit(s("Edit5"));
+    Edit5->setMaxLength(2);
+    Edit5->setMaximumWidth(50);
+    fp->addRow(s("Cidade"), linha({Edit3, new QLabel(s("UF")), Edit5}));
+    DblUnidade = lookup(s("DblUnidade"));
+    fp->addRow(s("Unidade"), linha({DblUnidade, limpador(this, s("btnLimpaUnidade"), [this] { DblUnidade->setCurrentIndex(-1); })}));
+    DBLookupComboBox4 = lookup(s("DBLookupComboBox4"));
+    auto* btnMov = new QPushButton(s("Procura Movimentação"));
+    btnMov->setObjectName(s("btnProcuraMovimentacao"));
+    ui::conecta(btnMov, &QPushButton::clicked, this, [this] { ProcuraMovimentacaoClick(); });
+    fp->addRow(s("Movimentação"),
+               linha({DBLookupComboBox4, limpador(this, s("btnLimpaMovimentacao"), [this] { LimpaMovimentacaoClick(); }), btnMov}));
+    edtNumeroProcesso = edit(s("edtNumeroProcesso"));
+    fp->addRow(s("Número do Processo"), edtNumeroProcesso);
+    Edit6 = edit(s("Edit6"));
+    fp->addRow(s("Outra Parte"), Edit6);
+    dblPesqGrEconomico = lookup(s("dblPesqGrEconomico"));
+    fp->addRow(s("Grupo Econômico"), linha({dblPesqGrEconomico, limpador(this, s("btnLimpaGrEconomico"), [this] {
+                                                dblPesqGrEconomico->setCurrentIndex(-1);
+                                            })}));
+    edPesqGrFinanceiro = lookup(s("edPesqGrFinanceiro"));
+    fp->addRow(s("Grupo Financeiro"), linha({edPesqGrFinanceiro, limpador(this, s("btnLimpaGrFinanceiro"), [this] {
+                                                 edPesqGrFinanceiro->setCurrentIndex(-1);
+                                             })}));
+    Edt_SetorPesquisa = edit(s("Edt_SetorPesquisa"));
+    auto* btnSetor = new QToolButton;
+    btnSetor->setObjectName(s("btnProcuraSetor"));
+    btnSetor->setText(s("..."));
+    ui::conecta(btnSetor, &QToolButton::clicked, this, [this] { ProcuraSetorClick(); });
+    fp->addRow(s("Setor de custo"), linha({Edt_SetorPesquisa, btnSetor}));
+    cmbStatusCliente = lookup(s("cmbStatusCliente"));
+    fp->addRow(s("Status do Cliente"), linha({cmbStatusCliente, limpador(this, s("btnLimpaStatusCliente"), [this] {
+                                                  cmbStatusCliente->setCurrentIndex(-1);
+                                              })}));
+    Chq_Processo_Estrategico = caixa(s("Chq_Processo_Estrategico"), s("Processo Estratégico"));
+    fp->addRow(QString(), Chq_Processo_Estrategico);
+    mais->addTab(pasta, s("+ Pasta"));
+    grade->addWidget(mais, 1, 0, 1, 3);
+    lp->addWidget(painel);
+
+    // Buttons under the panel.
+    auto* botoes = new QHBoxLayout;
+    auto* btnProcurar = new QPushButton(s("&Procurar"));
+    btnProcurar->setObjectName(s("btnProcurar"));
+    btnProcurar->setDefault(true);
+    auto* btnLimpar = new QPushButton(s("&Limpar"));
+    btnLimpar->setObjectName(s("btnLimpar"));
+    auto* btnSalvar = new QPushButton(s("Salvar \\ Excluir pesquisa"));
+    btnSalvar->setObjectName(s("btnSalvarPesquisa"));
+    auto* menu = new QMenu(btnSalvar);
+    QAction* salvar = menu->addAction(s("Salvar Pesquisa"));
+    salvar->setObjectName(s("SalvarPesquisa1"));
+    QAction* excluir = menu->addAction(s("Excluir Pesquisa"));
+    excluir->setObjectName(s("ExcluirPesquisa1"));
+    btnSalvar->setMenu(menu);
+    ui::conecta(btnProcurar, &QPushButton::clicked, this, [this] { btnProcurarClick(); });
+    ui::conecta(btnLimpar, &QPushButton::clicked, this, [this] { btnLimparClick(); });
+    ui::conecta(salvar, &QAction::triggered, this, [this] { SalvarPesquisaClick(); });
+    ui::conecta(excluir, &QAction::triggered, this, [this] { ExcluirPesquisaClick(); });
+    botoes->addStretch();
+    botoes->addWidget(btnProcurar);
+    botoes->addWidget(btnLimpar);
+    botoes->addWidget(btnSalvar);
+    lp->addLayout(botoes);
+    lp->addStretch();
+    return pagina;
+}
+
+QWidget* TForm_Agenda::montaDetalhes()
+{
+    auto* pagina = new QWidget;
+    auto* l = new QVBoxLayout(pagina);
+    m_grid = new ui_common::Grid(pagina);
+    m_grid->setObjectName(s("cxGrid1"));
+    l->addWidget(m_grid, 1);
+    auto* botoes = new QHBoxLayout;
+    auto* btnPasta = new QPushButton(s("Pasta"));
+    btnPasta->setObjectName(s("btnPasta"));
+    ui::conecta(btnPasta, &QPushButton::clicked, this, [this] { abreDono(true); });
+    auto* btnExcel = new QPushButton(s("Exportar para Excel"));
+    btnExcel->setObjectName(s("btnExportarExcel"));
+    ui::conecta(btnExcel, &QPushButton::clicked, this, [this] { ui_common::ExportaCxGrid(m_grid); });
+    botoes->addWidget(btnPasta);
+    botoes->addStretch();
+    botoes->addWidget(btnExcel);
+    l->addLayout(botoes);
+    StatusBar1 = new QStatusBar;
+    StatusBar1->setObjectName(s("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->addWidget(new QLabel(s("Registros:")));
+    m_contagem = new QLabel;
+    m_contagem->setObjectName(s("lblContagem"));
+    StatusBar1->addWidget(m_contagem);
+    l->addWidget(StatusBar1);
+
+    // The listing through its client-side row filter.
+    m_modelo = new db::RecordSetModel(m_listagem, this);
+    m_filtroLinhas = new FiltroLinhas(
+        m_listagem,
+        [this](int row) {
+            if (!m_listagem->isActive() || row >= m_listagem->recordCount()) return true;
+            const db::RecordView r(*m_listagem, row);
+            return LinhaVisivel(m_regraCliente, r.value(s("Cliente")), r.value(s("Ag_EOS")), r.value(s("Status")).toInt(),
+                                ChqStatus->item(3)->checkState() == Qt::Checked,
+                                ChqStatus->item(1)->checkState() == Qt::Checked);
+        },
+        this);
+    m_filtroLinhas->setSourceModel(m_modelo);
+    m_grid->setSourceModel(m_filtroLinhas);
+    for (const char* oculta : {"prazo_lido", "Prazo_Dias", "status_correspondente", "Status", "Ag_EOS", "Cliente",
+                               "Data_Prazo_Calc", "Status_Ext"}) {
+        const int c = m_grid->columnByField(s(oculta));
+        if (c >= 0) m_grid->setColumnVisible(c, false);
+    }
+    m_grid->rememberDesign();
+    m_grid->setPopupMenu(ui_common::gridPopupMenu());
+    m_grid->view()->setItemDelegate(new PintorAgenda(m_grid, [this](const QModelIndex& i) {
+        CelulaAgenda c;
+        const int coluna = i.column();
+        if (coluna >= 0 && coluna < m_grid->columnCount()) c.coluna = m_grid->column(coluna).field;
+        c.linhaVisual = i.row();
+        const int linhaFiltro = m_grid->gridModel()->data(i, ui_common::GridModel::SourceRowRole).toInt();
+        const int linha = m_filtroLinhas->mapToSource(m_filtroLinhas->index(linhaFiltro, 0)).row();
+        if (m_listagem->isActive() && linha >= 0 && linha < m_listagem->recordCount()) {
+            const db::RecordView r(*m_listagem, linha);
+            c.flag = r.value(s("Flag")).toString();
+            c.prazoHoje = r.value(s("Prazo_Hoje")).toString();
+            c.statusCorrespondente = r.value(s("status_correspondente"));
+            c.estrategico = r.value(s("PastaProcessoEstrategico")).toInt() == 1 && r.value(s("Ag_EOS")).toInt() == 0;
+        }
+        return CoresCelulaAgenda(instalacao(), c, m_corEstrategica.isEmpty() ? QColor() : CorEstrategica(m_corEstrategica));
+    }));
+    connect(m_grid, &ui_common::Grid::layoutChangedByUser, this, [this] { m_layoutAlterado = true; });
+    connect(m_grid->view()->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& atual) {
+        ui::executa(this, [&] {
+            if (!atual.isValid()) return;
+            const int linhaFiltro = m_grid->gridModel()->data(atual, ui_common::GridModel::SourceRowRole).toInt();
+            const QModelIndex fonte = m_filtroLinhas->mapToSource(m_filtroLinhas->index(linhaFiltro, 0));
+            if (fonte.isValid() && fonte.row() != m_listagem->row()) m_listagem->setRow(fonte.row());
+            atualizaContagem();
+            alertaMovimentacaoExcluida();
+            depoisDeRolar();
+        });
+    });
+    connect(m_grid->view(), &QTreeView::doubleClicked, this, [this] { ui::executa(this, [this] { abreDono(false); }); });
+    return pagina;
+}
+
+QWidget* TForm_Agenda::montaCopias()
+{
+    auto* pagina = new QWidget;
+    auto* l = new QVBoxLayout(pagina);
+    m_copias = new db::RecordSet(this);
+    m_copias->setObjectName(s("QryCC"));
+    m_copias->setReadOnly(true);
+    m_copias->setSql(s("SELECT C.Ident_CC, C.Advogado, A.Nome FROM Rirod_Copia_prazo C LEFT JOIN Rirod_Advogado A "
+                       "ON A.Codigo = C.Advogado WHERE C.Ident_Agenda = :Ident ORDER BY A.Nome"));
+    m_copias->addField(s("Advogado"), db::ColumnType::Text, 14).setDisplayLabel(s("Advogado"));
+    m_copias->addField(s("Nome"), db::ColumnType::Text, 100).setDisplayLabel(s("Nome"));
+    m_copias->addField(s("Ident_CC"), db::ColumnType::Integer).setVisible(false);
+    m_gridCopias = new ui_common::Grid(pagina);
+    m_gridCopias->setObjectName(s("cxGridCopia"));
+    m_gridCopias->setSourceModel(new db::RecordSetModel(m_copias, this));
+    l->addWidget(m_gridCopias);
+    return pagina;
+}
+
+// The listing record set with its computed columns.
+void TForm_Agenda::montaListagem()
+{
+    m_listagem = new db::RecordSet(this);
+    m_listagem->setObjectName(s("QryAgenda"));
+    m_listagem->setUpdateTable(s("Rirod_Agenda_table"), {s("Ident")});
+    using db::ColumnType;
+    using db::RecordView;
+    auto& rs = *m_listagem;
+    const auto status = [](const RecordView& r) { return r.value(s("Status")).toInt(); };
+    const auto prazo = [](const RecordView& r) { return r.value(s("Data_Prazo")).toDateTime(); };
+    rs.addField(s("Ident"), ColumnType::Integer).setDisplayLabel(s("Ag. Nº/OS Nº"));
+    rs.addCalculatedField(s("Flag"), ColumnType::Text, [=](const RecordView& r) {
+          return QVariant(FlagPrazo(status(r), prazo(r), r.value(s("Aviso_dias")).toInt(), QDate::currentDate()));
+      }).setDisplayLabel(s("Sta")).setSize(4);
+    rs.addCalculatedField(s("Prazo"), ColumnType::Date, [=](const RecordView& r) {
+          const QDateTime d = prazo(r);
+          return d.isValid() ? QVariant(d.date()) : QVariant();
+      }).setDisplayLabel(s("Prazo"));
+    rs.addCalculatedField(s("Hora"), ColumnType::Text, [=](const RecordView& r) {
+          const QDateTime d = prazo(r);
+          return d.isValid() ? QVariant(d.time().toString(s("hh:mm"))) : QVariant();
+      }).setDisplayLabel(s("Hora"));
+    rs.addCalculatedField(s("Data_Prazo_Calc"), ColumnType::Text, [=](const RecordView& r) {
+          const QDateTime d = prazo(r);
+          return d.isValid() ? QVariant(d.toString(s("dd/MM/yyyy hh:mm"))) : QVariant();
+      });
+    rs.addCalculatedField(s("prazo_fim"), ColumnType::DateTime, [=](const RecordView& r) {
+          const QDateTime d = prazo(r);
+          return d.isValid() ? QVariant(d.addSecs(30 * 60)) : QVariant();
+      }).setDisplayLabel(s("Prazo Fim"));
+    rs.addCalculatedField(s("Prazo_Hoje"), ColumnType::Text, [=](const RecordView& r) {
+          return QVariant(PrazoHoje(status(r), prazo(r), QDate::currentDate()));
+      }).setDisplayLabel(s("Prazo Descritivo"));
+    rs.addCalculatedField(s("Cumpriu"), ColumnType::Text, [=](const RecordView& r) {
+          return QVariant(Cumpriu(status(r), r.value(s("Ag_StatusExecucao")).toString()));
+      }).setDisplayLabel(s("Cumprim."));
+    rs.addCalculatedField(s("Status_Ext"), ColumnType::Text, [=](const RecordView& r) { return QVariant(StatusExt(status(r))); });
+    rs.addCalculatedField(s("TipoOS"), ColumnType::Text, [](const RecordView& r) {
+          return QVariant(TipoOS(r.value(s("Ag_EOS"))));
+      }).setDisplayLabel(s("Tipo"));
+    rs.addCalculatedField(s("NumProcAtual"), ColumnType::Text, [](const RecordView& r) {
+          return QVariant(NumProcAtual(r.value(s("NumPrc1")).toString(), r.value(s("NumPrc2")).toString(),
+                                       r.value(s("NumPrc3")).toString()));
+      }).setDisplayLabel(s("Processo Atual"));
+    rs.addCalculatedField(s("Descricao_ext"), ColumnType::Text, [](const RecordView& r) {
+          return QVariant(DescricaoExt(r.value(s("Advogado")).toString(), r.value(s("Descricao")).toString()));
+      }).setDisplayLabel(s("Descrição(Adv)"));
+    rs.addCalculatedField(s("Cliente_Calc"), ColumnType::Text, [this](const RecordView& r) {
+          const QString cliente = r.value(s("Cliente")).toString();
+          return QVariant(ClienteCalc(r.value(s("Razao")).toString(), r.value(s("Cliente_ext")).toString(),
+                                      r.value(s("Litis")).toInt() != 0, instalacao(), [cliente] {
+                                          return cliente.isEmpty() ? QString() : core::BuscaDescricao(cliente, 1, false, true);
+                                      }));
+      }).setDisplayLabel(s("Litisconsorte Cliente"));
+    rs.addCalculatedField(s("Prazo_Dias"), ColumnType::Text, [](const RecordView&) { return QVariant(); })
+        .setDisplayLabel(s("Prazo Dias"));
+    rs.addLookupField(s("MovProtocolo"), ColumnType::Integer, s("CodMov"), [](const QVariant& codigo) {
+          if (codigo.toString().isEmpty()) return QVariant();
+          return core::database().scalar(s("SELECT AptoProtocolo FROM Rirod_CodMov WHERE Codigo = :c"), {{s("c"), codigo}});
+      }).setDisplayLabel(s("Movmentação Apta Protocolo"));
+    // The back office's delegation times, counted on the fetched rows.
+    auto delegacao = [this](const RecordView& r) {
+        OrdemDelegada o;
+        o.backOffice = r.value(s("BackOffice")).toInt() == 1;
+        o.subStatus = r.value(s("SubStatus")).toInt();
+        o.dataDelegacao = r.value(s("Data_delegacao")).toDateTime();
+        o.dataCorrespondente = r.value(s("Data_correspondente")).toDateTime();
+        o.prazoAceitar = r.value(s("Prazo_Aceitar_Corresp")).toInt();
+        o.prazoCumprir = r.value(s("Prazo_Cumprir_Corresp")).toInt();
+        static const core::Feriados semFeriados;
+        return CalculaSituacaoDelegacao(m_backOffice, o, QDateTime::currentDateTime(),
+                                        m_backOffice ? core::Feriados::carrega(core::database()) : semFeriados);
+    };
+    rs.addCalculatedField(s("HorasUltDeleg"), ColumnType::Text, [=](const RecordView& r) {
+          return QVariant(delegacao(r).horasUltDeleg);
+      }).setDisplayLabel(s("Horas Ult.Deleg"));
+    rs.addCalculatedField(s("SitPrazoDeleg"), ColumnType::Text, [=](const RecordView& r) {
+          return QVariant(delegacao(r).sitPrazoDeleg);
+      }).setDisplayLabel(s("Sit.Prazo Deleg"));
+    rs.addCalculatedField(s("DiasUltDeleg"), ColumnType::Text, [=](const RecordView& r) {
+          return QVariant(delegacao(r).diasUltDeleg);
+      }).setDisplayLabel(s("Dias Ult. Deleg"));
+    rs.addCalculatedField(s("SitPrazoCumprir"), ColumnType::Text, [=](const RecordView& r) {
+          return QVariant(delegacao(r).sitPrazoCumprir);
+      }).setDisplayLabel(s("Sit. Prazo Cumprir"));
+    struct Rotulo {
+        const char* campo;
+        const char* rotulo;
+    };
+    static const Rotulo rotulos[] = {
+        {"Pasta", "Pasta"}, {"Mov", "Num.Movimentação"}, {"CodMov", "Cod.Movimentação"}, {"P_Cliente", "Cód. Cliente"},
+        {"Advogado", "Cod.Advogado"}, {"Advogado_or", "Cod.Inserido Por"}, {"Data", "Data"}, {"Data_Prazo", "Prazo"},
+        {"prazo_fatal", "Prazo Fatal"}, {"Aviso_dias", "Aviso Dias"}, {"Obs", "Obs Prazo"}, {"Mov_ext", "Movimentação"},
+        {"Advogado_ext", "Advogado"}, {"Cliente_ext", "Cliente"}, {"ObsSemEspaco", "Observação sem quebras"},
+        {"Status", "Status"}, {"Ag_EOS", "Providência"}, {"prazo_lido", "Lido"}, {"status_correspondente", "Status Correspondente"},
+        {"Cliente", "Código Cliente"}};
+    for (const Rotulo& r : rotulos)
+        if (db::Field* f = rs.findField(s(r.campo)))
+            f->setDisplayLabel(s(r.rotulo));
+        else
+            rs.addField(s(r.campo), r.campo == std::string_view("Data") || r.campo == std::string_view("Data_Prazo") ||
+                                            r.campo == std::string_view("prazo_fatal")
+                                        ? ColumnType::DateTime
+                                        : ColumnType::Text)
+                .setDisplayLabel(s(r.rotulo));
+    m_listagem->afterScroll = [this](db::RecordSet&) { depoisDeRolar(); };
+}
+
+// --- creation and show ---
+
+void TForm_Agenda::FormCreate()
+{
+    m_backOffice = parametro("BackOfficeDeProvidencia");
+    const bool advSetor = parametro("ExibirAdvSetorCustoUnidade");
+    for (QCheckBox* c : {chkListarAdvSetor, chkListarAdvUnidade}) {
+        c->setVisible(advSetor);
+        c->setChecked(advSetor);
+    }
+    chbBackOffice->setVisible(m_backOffice);
+    edbPesqAdvSol->setEnabled(m_backOffice);
+    edbPesqSubStatus->parentWidget()->setVisible(m_backOffice);
+    lblSubStatus->setVisible(m_backOffice);
+    // Grid columns by mode and installation profile.
+    const auto oculta = [this](const char* campo, bool oculto) {
+        const int c = m_grid->columnByField(s(campo));
+        if (c >= 0) m_grid->setColumnVisible(c, !oculto);
+    };
+    for (const char* c : {"HorasUltDeleg", "SitPrazoDeleg", "DiasUltDeleg", "SitPrazoCumprir"}) oculta(c, !m_backOffice);
+    oculta("Mov", instalacao() == QLatin1String("Merrow"));
+    oculta("Mov_ext", instalacao() != QLatin1String("Merrow"));
+    oculta("Prazo", instalacao() == QLatin1String("Brisco"));
+    oculta("Prazo_Hoje", instalacao() != QLatin1String("Brisco"));
+    m_grid->rememberDesign();
+    for (QWidget* w : {static_cast<QWidget*>(chbDtBackOffice.caixa), static_cast<QWidget*>(chbDtBackOffice.de),
+                       static_cast<QWidget*>(chbDtBackOffice.ate), static_cast<QWidget*>(cmbTipoDataBackOffice),
+                       findChild<QWidget*>(s("chbDtBackOfficeLbl"))})
+        w->setVisible(m_backOffice);
+    if (m_backOffice) lblInseridoPor->setText(s("Inserido Por / Back Office"));
+    MonthCalendar1->setSelectedDate(QDate::currentDate());
+    atualizaLegendaMes();
+    mkeDtPrazo->setDate(QDate::currentDate());
+    mkeDtPrazoF->setDate(QDate::currentDate());
+    core::PersonalizaTelaInstalacao(this, instalacao());
+    if (instalacao() == QLatin1String("Crandel")) {
+        rbOrdemCliente = new QRadioButton(s("Cliente"));
+        rbOrdemCliente->setObjectName(s("rgOrdem_2"));
+        rgOrdem->layout()->addWidget(rbOrdemCliente);
+    }
+    if (instalacao() == QLatin1String("Corlan")) {
+        CHCCsearch->setText(s("Também em Gestores Copiados"));
+        const QList<QRadioButton*> ordens = rgOrdem->findChildren<QRadioButton*>();
+        if (ordens.size() > 1) ordens[1]->setText(s("Alvará + Município + Hectare"));
+    }
+    try {
+        carregaListas();
+    } catch (const db::DbError& e) {
+        core::GravaLog({}, {}, e.text());
+    }
+    if (instalacao() == QLatin1String("Dravik")) {
+        const int i = DBLookupComboBox2->findData(core::session().lawyerCode);
+        if (!core::session().lawyerCode.isEmpty() && i >= 0) DBLookupComboBox2->setCurrentIndex(i);
+    }
+    if (!core::session().clientCode.isEmpty()) {
+        proc->setText(core::session().clientCode);
+        proc->setEnabled(false);
+        if (auto* b = findChild<QToolButton*>(s("SpeedButton1"))) b->setEnabled(false);
+    }
+    PageControl1->setCurrentIndex(0);
+    FormShow();
+}
+
+void TForm_Agenda::carregaListas()
+{
+    TDM_Agenda* dm = TDM_Agenda::instancia();
+    std::unique_ptr<TDM_Agenda> proprio;
+    if (!dm) {
+        proprio = std::make_unique<TDM_Agenda>();
+        dm = proprio.get();
+    }
+    dm->AbreListas();
+    const bool somenteAtivos = parametro("ListaSomenteAdvAtivos");
+    const auto ativo = [](const db::RecordSet& r) { return r.value(s("Status")).toString() == QLatin1String("Ativo"); };
+    const auto agenda = [&](const db::RecordSet& r) {
+        return ativo(r) && (r.value(s("VisualizarAdvAgenda")).isNull() || r.value(s("VisualizarAdvAgenda")).toInt() == 1);
+    };
+    preencheLookup(DBLookupComboBox2, dm->TAdvogado, s("Codigo"), s("Nome"),
+                   somenteAtivos ? std::function<bool(const db::RecordSet&)>(agenda) : nullptr);
+    preencheLookup(DBLookupComboBox3, dm->TAdvogado, s("Codigo"), s("Nome"),
+                   somenteAtivos ? std::function<bool(const db::RecordSet&)>(ativo) : nullptr);
+    preencheLookup(edbPesqAdvSol, dm->TAdvogado, s("Codigo"), s("Nome"),
+                   somenteAtivos ? std::function<bool(const db::RecordSet&)>(ativo) : nullptr);
+    preencheLookup(dblPesqGrEconomico, dm->Tgrupos, s("Codigo"), s("Descricao"));
+    preencheLookup(DBLookupComboBox4, dm->qryCodMovCompleto, s("Codigo"), s("Descricao"));
+    preencheLookup(DBLookupSubStatusPrazo, dm->TSubStatusPrazo, s("Codigo"), s("Descricao"));
+    preencheLookup(edbPesqSubStatus, dm->TSubStatus, s("codigo"), s("descricao"));
+    preencheLookup(DBLookupComboBox9, dm->qryTribunal, s("Codigo"), s("Descricao"));
+    for (int i = 0; i < DBLookupComboBox9->count(); ++i)
+        DBLookupComboBox9->setItemText(i, DBLookupComboBox9->itemData(i).toString() + s(" - ") + DBLookupComboBox9->itemText(i));
+    edbPesqSubStatus->view()->setMinimumWidth(edbPesqSubStatus->view()->sizeHintForColumn(0));
+    preencheSql(DblUnidade, s("SELECT Codigo, Descricao FROM Rirod_Unidade WHERE Codigo NOT LIKE '%.' ORDER BY Descricao"));
+    preencheSql(edPesqGrFinanceiro,
+                s("SELECT codigo_grupofinanceiro, nome_grupofinanceiro FROM Rirod_GrupoFinanceiro ORDER BY nome_grupofinanceiro"));
+    preencheSql(cmbStatusCliente, s("SELECT Codigo, Descricao FROM Rirod_TipoDema ORDER BY Codigo"));
+    // Workflow statuses the user may use: granted to the login or to one of
+    // the user's security groups, or without any permission row.
+    preencheSql(dblStatusWorkflow,
+                s("SELECT W.PW_id, W.PW_descricao FROM Rirod_Pastas_workflow W WHERE W.PW_Tipo = 0 AND ("
+                  "EXISTS (SELECT 1 FROM Rirod_Pastas_workflow_Perm P WHERE P.PWP_PW_ID = W.PW_id AND P.PWP_Tipo = 0 "
+                  "AND P.PWP_Usuarios = :u) "
+                  "OR NOT EXISTS (SELECT 1 FROM Rirod_Pastas_workflow_Perm P WHERE P.PWP_PW_ID = W.PW_id AND P.PWP_Tipo IN (0, 1))) "
+                  "ORDER BY W.PW_descricao"),
+                {{s("u"), core::session().userCode}});
+}
+
+void TForm_Agenda::FormShow()
+{
+    HabilitaOpcoesCumprirPrazo();
+    m_corEstrategica.clear();
+    if (parametro("CorProcessoEstrategico"))
+        m_corEstrategica = core::datamGer().LeParametroTexto(s("CorProcessoEstrategico"));
+    if (core::SegurancaPesquisa* seg = core::service<core::SegurancaPesquisa>()) m_regraCliente = seg->TextoRegraClientePerfil();
+    Chq_Pesquisa_Rapida->setChecked(LeBooleanoLocal(core::LeConfigLocal(s("AGENDAS"), s("ConsultaSimplificadaGrid"))));
+    CbForcarAtualiacaoGrid->setChecked(LeBooleanoLocal(core::LeConfigLocal(s("AGENDAS"), s("ForcaAtualizacaoGridTempoReal"))));
+    if (Chq_Pesquisa_Rapida->isChecked()) AplicaGridSimplificado();
+    ajustaStatusInicial();
+}
+
+void TForm_Agenda::preparaGrid(bool historicos)
+{
+    Q_UNUSED(historicos);
+    if (m_layoutsRestaurados) return;
+    ui_common::ConfiguraGrid(m_grid);
+    ui_common::RestauraLayoutGrid(this, m_grid);
+    m_layoutsRestaurados = true;
+}
+
+void TForm_Agenda::HabilitaOpcoesCumprirPrazo()
+{
+    const bool on = parametro("HabilitaOpcoesCumprirPrazo");
+    DBLookupSubStatusPrazo->setEnabled(on);
+    if (auto* b = findChild<QToolButton*>(s("btnLimpaSubStatusPrazo"))) b->setEnabled(on);
+}
+
+void TForm_Agenda::ajustaStatusInicial()
+{
+    if (ChqStatus->item(3)->checkState() != Qt::Checked) ChqStatus->item(0)->setCheckState(Qt::Checked);
+}
+
+// --- entry operations ---
+
+void TForm_Agenda::inicia()
+{
+    g_pastaEditavel = true;
+    ajustaStatusInicial();
+    preparaGrid(true);
+    HabilitaOpcoesCumprirPrazo();
+    ui_common::CarregaFiltrosPesquisa(this);
+}
+
+// What every opening from another screen starts from.
+void TForm_Agenda::reiniciaFiltros(const QString& pasta)
+{
+    for (QLineEdit* e : {proc, Edit1, Editraz, Edit3, Edit5, edtNumeroProcesso}) e->clear();
+    Edit4->setText(pasta);
+    Udata->setChecked(false);
+    CHCCsearch->setChecked(false);
+    DBLookupComboBox2->setCurrentIndex(-1);
+    DBLookupComboBox9->setCurrentIndex(-1);
+}
+
+// The "checa" filters: open entries due up to today, copies included.
+void TForm_Agenda::filtrosChecagem()
+{
+    mkeDtPrazo->setDate(kInicioChecagem);
+    mkeDtPrazoF->setDate(QDate::currentDate());
+    Udata->setChecked(true);
+    CHCCsearch->setChecked(true);
+    const QSignalBlocker bloqueio(ChqStatus);
+    for (int i = 0; i < 4; ++i) ChqStatus->item(i)->setCheckState(i == 0 ? Qt::Checked : Qt::Unchecked);
+}
+
+bool TForm_Agenda::IniciaExt(const QString& cliente, const QString& advogado, const QString& pasta, const QString& modo,
+                             int prazo, int movimentacao, int indiceStatus, int chamador)
+{
+    preparaGrid(false);
+    if (prazo > 0) m_numerosCriados = QString::number(prazo);
+    g_pastaEditavel = chamador != 0;
+    reiniciaFiltros(pasta);
+    {
+        const QSignalBlocker bloqueio(ChqStatus);
+        for (int i = 0; i < 4; ++i) ChqStatus->item(i)->setCheckState(Qt::Unchecked);
+    }
+    if (indiceStatus >= 0 && indiceStatus < 4) ChqStatus->item(indiceStatus)->setCheckState(Qt::Checked);
+    if (modo == QLatin1String("prazoPasta"))
+        ChqStatus->item(3)->setCheckState(Qt::Checked);
+    else if (ChqStatus->item(3)->checkState() != Qt::Checked)
+        ChqStatus->item(0)->setCheckState(Qt::Checked);
+    const bool checa = modo == QLatin1String("checa");
+    if (checa) {
+        if (advogado.isEmpty()) {
+            fecha();
+            return false;
+        }
+        DBLookupComboBox2->setCurrentIndex(DBLookupComboBox2->findData(advogado));
+    }
+    if (movimentacao > 0) Edit1->setText(QString::number(movimentacao));
+    if (prazo > 0) Edit2->setText(QString::number(prazo));
+    if (!checa) {
+        if (!advogado.isEmpty()) DBLookupComboBox2->setCurrentIndex(DBLookupComboBox2->findData(advogado));
+        if (!cliente.isEmpty()) proc->setText(cliente);
+        Abre(false, modo);
+    } else {
+        filtrosChecagem();
+        const bool semInseridoPor = instalacao() == QLatin1String("Dravik") || instalacao() == QLatin1String("Pirk");
+        if (core::ContaPrazosPendentes(advogado, !semInseridoPor) == 0) {
+            fecha();
+            return false;
+        }
+        if (!ui::confirm(s("Existem prazos vencendo ou vencidos. Deseja vê-los agora?"))) {
+            fecha();
+            return false;
+        }
+        if (!semInseridoPor) {
+            marcaRadio(GBTipoCalendario, int(Calendario::Manual));
+            GroupData->setEnabled(true);
+            mkeDtPrazo->setDate(kInicioChecagem);
+            mkeDtPrazoF->setDate(QDate::currentDate());
+            Abre(true, modo);
+        } else {
+            Abre(false, modo);
+        }
+    }
+    PageControl1->setCurrentIndex(1);
+    if (modo == QLatin1String("inserir")) {
+        m_contexto = Contexto{cliente, advogado, pasta, modo, prazo, movimentacao, indiceStatus};
+        if (!m_listagem->isActive()) Abre(false, modo);
+        if (m_listagem->isActive()) {
+            m_listagem->append();
+            m_listagem->setValue(s("Pasta"), pasta);
+            m_listagem->setValue(s("Mov"), movimentacao);
+            m_listagem->setValue(s("Advogado"), advogado.isEmpty() ? QVariant() : QVariant(advogado));
+            const QString proprio = core::session().lawyerCode;
+            m_listagem->setValue(s("Advogado_or"), proprio.isEmpty() ? QVariant() : QVariant(proprio));
+            m_listagem->setValue(s("P_Cliente"), cliente.isEmpty() ? QVariant() : QVariant(cliente));
+            if (instalacao() == QLatin1String("Mervot") && !m_unidadeRepassada.isEmpty())
+                m_listagem->setValue(s("Unidade"), m_unidadeRepassada);
+            if (parametro("DescricaoMovPrazo") && movimentacao > 0) {
+                const QVariant d = core::database().scalar(s("SELECT Descricao FROM Rirod_ProcMov WHERE Ident = :i"),
+                                                           {{s("i"), movimentacao}});
+                if (!d.isNull()) m_listagem->setValue(s("Obs"), d);
+            }
+        }
+    }
+    HabilitaOpcoesCumprirPrazo();
+    return true;
+}
+
+bool TForm_Agenda::IniciaExtGorsk(const QString& advogado, const QString& pasta, const QString& modo, int prazo, int movimentacao)
+{
+    preparaGrid(false);
+    g_pastaEditavel = false;
+    reiniciaFiltros(pasta);
+    ajustaStatusInicial();
+    const bool checa = modo == QLatin1String("checa");
+    if (checa) {
+        if (advogado.isEmpty()) {
+            fecha();
+            return false;
+        }
+        DBLookupComboBox2->setCurrentIndex(DBLookupComboBox2->findData(advogado));
+    }
+    if (prazo > 0) Edit2->setText(QString::number(prazo));
+    if (movimentacao > 0) Edit1->setText(QString::number(movimentacao));
+    if (checa) {
+        filtrosChecagem();
+        Abre(true, modo);
+    }
+    PageControl1->setCurrentIndex(1);
+    HabilitaOpcoesCumprirPrazo();
+    return true;
+}
+
+void TForm_Agenda::LimpaFiltros(bool manterLimpo)
+{
+    ui_common::LimpaFiltrosPesquisa(this, s("PanelFiltros"));
+    cmbStatusDiligencia->setCurrentIndex(-1);
+    cmbTipoDataBackOffice->setCurrentIndex(-1);
+    marcaRadio(rbtipo, 2);
+    for (QCheckBox* c : {Chq_Processo_Dig, CHCCsearch, chbNaoLidos, chbDtMov.caixa, chbBackOffice, Chq_Inserido_Por})
+        c->setChecked(false);
+    Udata->setChecked(true);
+    chkBoxPrazosAvisados->setChecked(true);
+    // The date ranges start again from today (an emptied date is no date).
+    for (QDateEdit* d : findChildren<QDateEdit*>()) d->setDate(QDate::currentDate());
+    LimpaMovimentacaoClick();
+    {
+        const QSignalBlocker bloqueio(ChqStatus);
+        for (int i = 0; i < 4; ++i) ChqStatus->item(i)->setCheckState(i == 0 ? Qt::Checked : Qt::Unchecked);
+    }
+    if (!manterLimpo) ui_common::CarregaFiltrosPesquisa(this);
+}
+
+// --- filters ---
+
+void TForm_Agenda::marcaStatus(int item, bool marcado)
+{
+    MarcasStatus m;
+    m.ativos = ChqStatus->item(0)->checkState() == Qt::Checked;
+    m.inativos = ChqStatus->item(1)->checkState() == Qt::Checked;
+    m.aConfirmar = ChqStatus->item(2)->checkState() == Qt::Checked;
+    m.todos = ChqStatus->item(3)->checkState() == Qt::Checked;
+    const MarcasStatus novo = AplicaMarcaStatus(m, item, marcado);
+    const QSignalBlocker bloqueio(ChqStatus);
+    const bool estados[] = {novo.ativos, novo.inativos, novo.aConfirmar, novo.todos};
+    for (int i = 0; i < 4; ++i) ChqStatus->item(i)->setCheckState(estados[i] ? Qt::Checked : Qt::Unchecked);
+    if (m_filtroLinhas) static_cast<FiltroLinhas*>(m_filtroLinhas)->refaz();
+}
+
+void TForm_Agenda::atualizaLegendaMes()
+{
+    lblMes->setText(s(kMeses[MonthCalendar1->monthShown() - 1]) + s(" de ") + QString::number(MonthCalendar1->yearShown()));
+}
+
+void TForm_Agenda::aplicaCalendario()
+{
+    const int escolha = radioMarcado(GBTipoCalendario);
+    if (escolha < 0) return;
+    const auto c = Calendario(escolha);
+    const auto [de, ate] = PeriodoCalendario(c, MonthCalendar1->selectedDate(), QDate::currentDate());
+    mkeDtPrazo->setDate(de);
+    mkeDtPrazoF->setDate(ate);
+    GroupData->setEnabled(c == Calendario::Manual || c == Calendario::Atrasados);
+    Udata->setChecked(true);
+}
+
+FiltroAgenda TForm_Agenda::filtroAtual(bool incluiInseridoPor) const
+{
+    FiltroAgenda f;
+    f.numerosCriados = m_numerosCriados;
+    f.cliente = proc->text().trimmed();
+    f.descricao = Editraz->text().trimmed();
+    f.pasta = Edit4->text().trimmed();
+    f.numeroProcesso = edtNumeroProcesso->text().trimmed();
+    f.usaNovaDistribuicao = core::datamGer().sistemaAberto() && core::datamGer().sistemaLogico(s("usa_nova_distribuicao"));
+    f.processoDigital = Chq_Processo_Dig->isChecked();
+    f.movNumero = Edit1->text();
+    f.agNumero = Edit2->text();
+    f.cidade = Edit3->text().trimmed();
+    f.observacao = MmObservacao->text().trimmed();
+    f.usuarioHistorico = Le_usuario_historico->text().trimmed();
+    f.uf = Edit5->text().trimmed();
+    f.naoLidos = chbNaoLidos->isChecked();
+    f.backOffice = chbBackOffice->isChecked();
+    f.contaIdent = edPesqContaIdent->text().trimmed();
+    f.grupoFinanceiro = chave(edPesqGrFinanceiro);
+    f.grupoEconomico = chaveTexto(dblPesqGrEconomico);
+    f.statusCliente = chaveTexto(cmbStatusCliente);
+    f.processoEstrategico = Chq_Processo_Estrategico->isChecked();
+    f.outraParte = Edit6->text().trimmed();
+    f.datas = {Udata->isChecked(), mkeDtPrazo->date(), mkeDtPrazoF->date()};
+    f.pesquisarHistorico = Chq_PesqHistorico->isChecked();
+    f.avisadosNoPeriodo = chkBoxPrazosAvisados->isChecked();
+    const auto faixa = [](const Faixa& x) { return FaixaDatas{x.caixa->isChecked(), x.de->date(), x.ate->date()}; };
+    f.insercao = faixa(chbDtMov);
+    f.prazoFatal = faixa(chbPrazoFatal);
+    f.delegacao = faixa(chbDtDeleg);
+    f.fechamento = faixa(chbDtFech);
+    if (m_backOffice) {
+        f.fluxo = faixa(chbDtBackOffice);
+        f.tipoDataFluxo = cmbTipoDataBackOffice->currentIndex();
+    }
+    f.prazoPara = chaveTexto(DBLookupComboBox2);
+    f.incluiInseridoPor = incluiInseridoPor;
+    f.tambemInseridoPor = Chq_Inserido_Por->isChecked();
+    f.tambemCopiados = CHCCsearch->isChecked();
+    f.inseridoPor = chaveTexto(DBLookupComboBox3);
+    f.tribunal = chaveTexto(DBLookupComboBox9);
+    f.unidade = chaveTexto(DblUnidade);
+    f.listaMovimentacao = m_listaMovimentacao;
+    f.movimentacao = chaveTexto(DBLookupComboBox4);
+    f.ativos = ChqStatus->item(0)->checkState() == Qt::Checked;
+    f.inativos = ChqStatus->item(1)->checkState() == Qt::Checked;
+    f.aConfirmar = ChqStatus->item(2)->checkState() == Qt::Checked;
+    f.todos = ChqStatus->item(3)->checkState() == Qt::Checked;
+    f.statusWorkflow = chave(dblStatusWorkflow);
+    f.tipo = std::max(0, radioMarcado(rbtipo));
+    f.statusDiligencia = cmbStatusDiligencia->currentIndex();
+    if (m_backOffice) {
+        f.subStatus = chave(edbPesqSubStatus);
+        f.advogadoSolicitante = chaveTexto(edbPesqAdvSol);
+    }
+    if (DBLookupSubStatusPrazo->isEnabled()) f.subStatusPrazo = chave(DBLookupSubStatusPrazo);
+    f.setor = Edt_SetorPesquisa->text().trimmed();
+    if (core::SegurancaPesquisa* seg = core::service<core::SegurancaPesquisa>()) {
+        f.seguranca = seg->RetornaSegurancaSQL(s("Rirod_Pastas"), s("Codigo_Comp"), s("Pasta"));
+        f.regraCliente = seg->RegraClientePerfil(s("Cliente"));
+    }
+    f.tipoAudiencia = std::max(0, radioMarcado(rdgTipoAudiencia));
+    f.ordem = std::max(0, radioMarcado(rgOrdem));
+    if (rbOrdemCliente && rbOrdemCliente->isChecked()) f.ordem = 2;
+    f.obsSemEspaco = m_grid->columnByField(s("ObsSemEspaco")) >= 0 &&
+                     m_grid->column(m_grid->columnByField(s("ObsSemEspaco"))).visible;
+    return f;
+}
+
+// --- the search ---
+
+void TForm_Agenda::Abre(bool incluiInseridoPor, const QString& modo)
+{
+    Q_UNUSED(modo);
+    m_listagem->close();
+    const PesquisaAgenda p = MontaPesquisaAgenda(filtroAtual(incluiInseridoPor), core::database().dialect());
+    if (!p.erro.isEmpty()) {
+        ui::warning(p.erro);
+        return;
+    }
+    m_incluiuInseridoPor = p.incluiuInseridoPor;
+    m_listagem->setDatabase(core::database());
+    m_listagem->setSql(p.sql);
+    m_listagem->clearParams();
+    for (auto it = p.params.begin(); it != p.params.end(); ++it) m_listagem->setParam(it.key(), it.value());
+    try {
+        m_listagem->open();
+    } catch (const db::DbError& e) {
+        ui::warning(s("Ocorreu alguma falha ao carregar a lista de registros.\r") + e.text());
+        core::GravaLog({}, {}, e.text());
+    }
+    static_cast<FiltroLinhas*>(m_filtroLinhas)->refaz();
+    if (m_listagem->isActive() && m_listagem->recordCount() > 0) {
+        // Positioning: the saved number, its neighbours, else the first row.
+        bool achou = false;
+        if (m_numeroSalvo > 0)
+            for (int n : {m_numeroSalvo, m_numeroSalvo + 1, m_numeroSalvo - 1})
+                if ((achou = m_listagem->locate(s("Ident"), n))) break;
+        if (!achou) m_listagem->first();
+        m_numeroSalvo = m_listagem->value(s("Ident")).toInt();
+        const int linha = m_listagem->row();
+        const QModelIndex proxy = m_filtroLinhas->mapFromSource(m_modelo->index(linha, 0));
+        for (int r = 0; r < m_grid->gridModel()->rowCount(); ++r) {
+            const QModelIndex i = m_grid->gridModel()->index(r, 0);
+            if (m_grid->gridModel()->data(i, ui_common::GridModel::SourceRowRole).toInt() == proxy.row()) {
+                m_grid->setCurrent(i);
+                break;
+            }
+        }
+    }
+    atualizaContagem();
+    depoisDeRolar();
+}
+
+void TForm_Agenda::AplicaGridSimplificado()
+{
+    const bool simples = Chq_Pesquisa_Rapida->isChecked();
+    m_grid->setFooterVisible(!simples);
+}
+
+void TForm_Agenda::atualizaContagem()
+{
+    const int n = Chq_Pesquisa_Rapida->isChecked() || !m_listagem->isActive() ? m_listagem->recordCount()
+                                                                             : m_grid->gridModel()->recordCount();
+    m_contagem->setText(QString::number(m_listagem->isActive() ? n : 0));
+}
+
+void TForm_Agenda::depoisDeRolar()
+{
+    // The read-mark and gloss buttons arrive with compliance and the back
+    // office; their state is worked out here for the focused entry.
+    if (!m_listagem->isActive() || m_listagem->isEmpty()) return;
+    EntradaLeitura e;
+    e.status = m_listagem->value(s("Status")).toInt();
+    e.agEos = m_listagem->value(s("Ag_EOS")).toInt();
+    e.advogado = m_listagem->value(s("Advogado")).toString();
+    e.advogadoOr = m_listagem->value(s("Advogado_or")).toString();
+    e.lido = m_listagem->value(s("prazo_lido")).toInt() != 0;
+    e.execucao = m_listagem->value(s("Ag_StatusExecucao")).toString();
+    e.advogadoUsuario = core::session().lawyerCode;
+    e.acessoGlosa = ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaAdministradorGlosa), false);
+    e.administrador = ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaAdministrador), false);
+    e.marcarNaoLido = parametro("MarcarPrazoNaoLido");
+    const BotoesLeitura b = EstadoBotoesLeitura(e, {});
+    const auto aplica = [this](const char* nome, bool visivel, bool habilitado) {
+        if (auto* w = findChild<QAbstractButton*>(s(nome))) {
+            w->setVisible(visivel);
+            w->setEnabled(habilitado);
+        }
+    };
+    aplica("btnMarcarLido", b.lidoVisivel, b.lidoHabilitado);
+    aplica("btnMarcarNaoLido", b.naoLidoVisivel, b.naoLidoHabilitado);
+    if (b.glosarHabilitado)
+        if (auto* w = findChild<QAbstractButton*>(s("btnGlosar"))) w->setEnabled(true);
+}
+
+void TForm_Agenda::alertaMovimentacaoExcluida()
+{
+    if (!parametro("AlertaMovExcluida") || m_listagem->isEditing() || !m_listagem->isActive() || m_listagem->isEmpty()) return;
+    const int mov = m_listagem->value(s("Mov")).toInt();
+    if (mov <= 0) {
+        m_ultimaMovChecada.clear();
+        return;
+    }
+    if (m_ultimaMovChecada == QString::number(mov)) return;
+    m_ultimaMovChecada = QString::number(mov);
+    try {
+        if (core::database().scalar(s("SELECT COUNT(*) FROM Rirod_ProcMov WHERE Ident = :i"), {{s("i"), mov}}).toInt() == 0)
+            ui::warning(s("A movimentação desse prazo foi excluída!"));
+    } catch (const db::DbError&) {
+    }
+}
+
+void TForm_Agenda::carregaCopias()
+{
+    m_copias->close();
+    if (!m_listagem->isActive() || m_listagem->isEmpty() || m_listagem->value(s("Ident")).isNull()) return;
+    m_copias->setDatabase(core::database());
+    m_copias->setParam(s("Ident"), m_listagem->value(s("Ident")));
+    m_copias->open();
+}
+
+// Owners open through the owner operations the record panel installs;
+// until then the folder screen opens by name.
+void TForm_Agenda::abreDono(bool botaoPasta)
+{
+    if (!m_listagem->isActive() || m_listagem->isEmpty()) return;
+    const QString pasta = m_listagem->value(s("Pasta")).toString();
+    if (pasta.isEmpty()) return;
+    const bool cliente = botaoPasta ? (pasta.startsWith(s("PROP:")) || pasta.left(4).toUpper() == QLatin1String("CRM:"))
+                                    : (pasta.left(4).toUpper() == QLatin1String("CRM:") || pasta.left(5).toUpper() == QLatin1String("PROP:"));
+    if (cliente) {
+        ui_common::createScreen(s("TForm_cliente"), window(), s("inicia"));
+        return;
+    }
+    if (QWidget* w = ui_common::createScreen(s("TForm_Pastas"), window(), s("abreext(") + pasta + s(")"))) w->show();
+}
+
+// --- buttons ---
+
+void TForm_Agenda::btnProcurarClick()
+{
+    m_numerosCriados.clear();
+    AplicaGridSimplificado();
+    Abre(false);
+    PageControl1->setCurrentIndex(1);
+    m_ordemEscolhida = radioMarcado(rgOrdem);
+}
+
+void TForm_Agenda::btnLimparClick() { LimpaFiltros(false); }
+
+void TForm_Agenda::SalvarPesquisaClick()
+{
+    if (!ui::confirm(s("Deseja realmente salvar o filtro de pesquisa padrão ?"), s("Salvar"))) return;
+    ui_common::GravaFiltrosPesquisa(this, s("PanelFiltros"));
+}
+
+void TForm_Agenda::ExcluirPesquisaClick()
+{
+    if (!ui::confirm(s("Deseja realmente excluir o filtro de pesquisa padrão ?"), s("Exclusão"))) return;
+    ui_common::ApagaFiltrosPesquisa(this);
+    btnLimparClick();
+}
+
+void TForm_Agenda::ProcuraMovimentacaoClick()
+{
+    QString lista = core::requireService<core::Seletores>().IniciaTipoMov(m_listaMovimentacao);
+    lista.remove(QLatin1Char('\''));
+    m_listaMovimentacao = lista.trimmed();
+    if (!m_listaMovimentacao.isEmpty()) {
+        DBLookupComboBox4->setCurrentIndex(-1);
+        DBLookupComboBox4->setEnabled(false);
+        DBLookupComboBox4->setStyleSheet(s("background-color: silver;"));
+    }
+}
+
+void TForm_Agenda::LimpaMovimentacaoClick()
+{
+    DBLookupComboBox4->setCurrentIndex(-1);
+    DBLookupComboBox4->setEnabled(true);
+    DBLookupComboBox4->setStyleSheet(QString());
+    m_listaMovimentacao.clear();
+}
+
+void TForm_Agenda::ProcuraClienteClick() { proc->setText(core::requireService<core::Seletores>().Iniciacli(proc->text())); }
+void TForm_Agenda::ProcuraPastaClick() { Edit4->setText(core::requireService<core::Seletores>().IniciaPasta(proc->text())); }
+void TForm_Agenda::ProcuraSetorClick()
+{
+    Edt_SetorPesquisa->setText(core::requireService<core::Seletores>().IniciaSet(Edt_SetorPesquisa->text()));
+}
+
+// --- keys and closing ---
+
+void TForm_Agenda::keyPressEvent(QKeyEvent* e)
+{
+    if (e->modifiers() == Qt::ControlModifier && (e->key() == Qt::Key_S || e->key() == Qt::Key_R)) {
+        ui::executa(this, [&] {
+            if (e->key() == Qt::Key_S) {
+                if (ui::confirm(s("Deseja salvar a ordem das colunas do grid de prazos ?"), s("ATENÇÃO")))
+                    ui_common::GravaLayoutGrid(this, m_grid);
+            } else if (ui::confirm(s("Deseja realmente restaurar as colunas por padrão ? \rSuas configurações serão apagadas !"),
+                                   s("ATENÇÃO"))) {
+                ui_common::LimpaLayoutGrid(this, m_grid);
+                ui::information(s("Favor fechar o formulário e abrir novamente para que as novas configurações sejam aplicadas !"));
+            }
+        });
+        return;
+    }
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !qobject_cast<QTreeView*>(focusWidget())) {
+        focusNextChild();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TForm_Agenda::closeEvent(QCloseEvent* e)
+{
+    ui::executa(this, [this] {
+        if (m_layoutAlterado && !m_fechando &&
+            ui::confirm(s("O sistema identificou que a ordem das colunas do grid foi alterada, deseja salvar esta ordem ?"),
+                        s("** ATENÇÃO **"), ui::PromptKind::Warning))
+            ui_common::GravaLayoutGrid(this, m_grid);
+        core::GravaConfigLocal(s("AGENDAS"), s("ConsultaSimplificadaGrid"), Chq_Pesquisa_Rapida->isChecked() ? s("-1") : s("0"));
+        core::GravaConfigLocal(s("AGENDAS"), s("ForcaAtualizacaoGridTempoReal"),
+                               CbForcarAtualiacaoGrid->isChecked() ? s("-1") : s("0"));
+        m_listagem->close();
+        m_layoutsRestaurados = false;
+    });
+    if (g_instancia == this) g_instancia = nullptr;
+    e->accept();
+}
+
+void TForm_Agenda::fecha()
+{
+    m_fechando = true;
+    if (g_instancia == this) g_instancia = nullptr;
+    // Inside an MDI sub-window the sub-window closes (and frees) the screen.
+    if (QWidget* p = parentWidget(); p && p->inherits("QMdiSubWindow"))
+        p->close();
+    else
+        close();
+}
+
+} // namespace lavrix::agenda

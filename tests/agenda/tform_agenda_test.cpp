@@ -1,0 +1,215 @@
+// The agenda screen headless: the login check, the openings from other
+// screens and from the menu, clearing, the status list, the saved search and
+// the workstation settings.
+#include "agenda/data/tdm_agenda.h"
+#include "agenda/rules/servicosprazo.h"
+#include "agenda/screens/tform_agenda.h"
+#include "core/datamodule/tdatam_ger.h"
+#include "core/routines/localsettings.h"
+#include "core/serviceregistry.h"
+#include "core/services/seletores.h"
+#include "core/session.h"
+#include "support/screentest.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+using namespace lavrix;
+using lavrix::agenda::TForm_Agenda;
+
+namespace {
+
+class SeletoresFixos : public core::Seletores {
+public:
+    QString Iniciacli(const QString& inicial) override { return inicial; }
+    QString IniciaPasta(const QString&) override { return {}; }
+    QString IniciaTipoMov(const QString&) override { return QStringLiteral("'1.01','2.'"); }
+    QString IniciaSet(const QString& inicial) override { return inicial; }
+};
+
+class TFormAgendaTest : public test::ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        core::session().clear();
+        core::session().userCode = "ana";
+        core::session().lawyerCode = "A";
+        core::datamGer().parametros() = core::ParameterCache();
+        core::datamGer().setInstalacao({});
+        db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Status) VALUES ('A', 'Ana', 'Ativo'), ('B', 'Bruno', 'Ativo')");
+    }
+    void TearDown() override
+    {
+        core::installService<core::Seletores>(nullptr);
+        core::datamGer().setInstalacao({});
+        core::session().clear();
+        ScreenTest::TearDown();
+    }
+    int prazo(const QVariantMap& v) { return agenda::ServicoPrazos(db()).insere(v); }
+    QListWidget* status(TForm_Agenda* w) { return find<QListWidget>(w, "ChqStatus"); }
+    bool marcado(TForm_Agenda* w, int i) { return status(w)->item(i)->checkState() == Qt::Checked; }
+    QList<int> listados(TForm_Agenda* w)
+    {
+        QList<int> out;
+        db::RecordSet* rs = w->listagem();
+        if (!rs->isActive()) return out;
+        for (rs->first(); !rs->eof(); rs->next()) out << rs->value("Ident").toInt();
+        return out;
+    }
+};
+
+TEST_P(TFormAgendaTest, LoginCheckAsksOnlyWhenSomethingIsDue)
+{
+    const QDateTime agora = QDateTime::currentDateTime();
+    // Nothing open: the screen closes without a word.
+    QPointer<TForm_Agenda> w = show(new TForm_Agenda);
+    EXPECT_FALSE(w->IniciaExt({}, "A", {}, "checa", 0, 0, -1, 1));
+    EXPECT_TRUE(prompts.records().isEmpty());
+    EXPECT_EQ(TForm_Agenda::instancia(), nullptr);
+
+    // Due through its warning days: asked, and listed on Yes.
+    const int ident = prazo({{"Advogado", "A"}, {"Data_Prazo", agora.addDays(3)}, {"Aviso_dias", 5}, {"Status", 0}});
+    auto* w2 = show(new TForm_Agenda);
+    prompts.answer(ui::Answer::Yes);
+    EXPECT_TRUE(w2->IniciaExt({}, "A", {}, "checa", 0, 0, -1, 1));
+    EXPECT_EQ(prompts.lastText(), "Existem prazos vencendo ou vencidos. Deseja vê-los agora?");
+    EXPECT_EQ(listados(w2), QList<int>{ident});
+    EXPECT_TRUE(find<QCheckBox>(w2, "CHCCsearch")->isChecked());
+}
+
+TEST_P(TFormAgendaTest, DravikIsNotAskedAboutWhatItOnlyInserted)
+{
+    prazo({{"Advogado", "B"}, {"Advogado_or", "A"}, {"Data_Prazo", QDateTime::currentDateTime().addDays(-1)}, {"Status", 0}});
+    core::datamGer().setInstalacao("Dravik");
+    auto* w = show(new TForm_Agenda);
+    EXPECT_FALSE(w->IniciaExt({}, "A", {}, "checa", 0, 0, -1, 1));
+    EXPECT_TRUE(prompts.records().isEmpty());
+    // Elsewhere the inserted entry counts.
+    core::datamGer().setInstalacao({});
+    auto* w2 = show(new TForm_Agenda);
+    prompts.answer(ui::Answer::No);
+    EXPECT_FALSE(w2->IniciaExt({}, "A", {}, "checa", 0, 0, -1, 1));
+    EXPECT_EQ(prompts.records().size(), 1);
+}
+
+TEST_P(TFormAgendaTest, DeadlineOfAFolderIsListedWhateverItsStatus)
+{
+    const int fechado = prazo({{"Advogado", "B"}, {"Pasta", "P1"}, {"Data_Prazo", QDateTime::currentDateTime()}, {"Status", 1}});
+    prazo({{"Advogado", "B"}, {"Pasta", "P2"}, {"Data_Prazo", QDateTime::currentDateTime()}, {"Status", 0}});
+    auto* w = show(new TForm_Agenda);
+    EXPECT_TRUE(w->IniciaExt({}, {}, {}, "prazoPasta", fechado, 0, -1, 0));
+    EXPECT_TRUE(marcado(w, 3));
+    EXPECT_EQ(w->numerosCriados(), QString::number(fechado));
+    EXPECT_EQ(listados(w), QList<int>{fechado});
+    // "Procurar" drops the created numbers.
+    find<QTabWidget>(w, "PageControl1")->setCurrentIndex(0);
+    find<QLineEdit>(w, "Edit2")->clear();
+    status(w)->item(0)->setCheckState(Qt::Checked);
+    click(w, "btnProcurar");
+    EXPECT_TRUE(w->numerosCriados().isEmpty());
+    EXPECT_EQ(listados(w).size(), 1);
+    EXPECT_NE(listados(w).value(0), fechado);
+    // A status index checks that status, and "Ativos" comes with it.
+    EXPECT_TRUE(w->IniciaExt({}, {}, {}, {}, fechado, 0, 1, 0));
+    EXPECT_TRUE(marcado(w, 1) && marcado(w, 0));
+    EXPECT_FALSE(marcado(w, 2) || marcado(w, 3));
+    EXPECT_EQ(listados(w), QList<int>{fechado});
+}
+
+TEST_P(TFormAgendaTest, NewEntryOfAFolderKeepsItsContext)
+{
+    auto* w = show(new TForm_Agenda);
+    EXPECT_TRUE(w->IniciaExt("C1", "B", "P1", "inserir", 0, 0, -1, 0));
+    db::RecordSet* rs = w->listagem();
+    ASSERT_EQ(rs->state(), db::DataSetState::Insert);
+    EXPECT_EQ(rs->value("Pasta").toString(), "P1");
+    EXPECT_EQ(rs->value("Advogado").toString(), "B");
+    EXPECT_EQ(rs->value("Advogado_or").toString(), "A");
+    EXPECT_EQ(rs->value("P_Cliente").toString(), "C1");
+    EXPECT_EQ(w->contexto().pasta, "P1");
+    EXPECT_FALSE(TForm_Agenda::pastaEditavel());
+}
+
+TEST_P(TFormAgendaTest, ClearingMakesTheMovementFilterUsableAgain)
+{
+    core::installService<core::Seletores>(std::make_shared<SeletoresFixos>());
+    auto* w = show(new TForm_Agenda);
+    w->inicia();
+    auto* mov = find<QComboBox>(w, "DBLookupComboBox4");
+    find<QTabWidget>(w, "PageControl2")->setCurrentIndex(1);
+    click(w, "btnProcuraMovimentacao");
+    EXPECT_FALSE(mov->isEnabled());
+    EXPECT_EQ(w->filtroAtual(false).listaMovimentacao, "1.01,2.");
+    click(w, "btnLimpar");
+    EXPECT_TRUE(mov->isEnabled());
+    EXPECT_TRUE(w->filtroAtual(false).listaMovimentacao.isEmpty());
+    EXPECT_TRUE(marcado(w, 0));
+}
+
+TEST_P(TFormAgendaTest, UncheckingTheLastStatusChecksAtivosAgain)
+{
+    auto* w = show(new TForm_Agenda);
+    w->inicia();
+    status(w)->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_TRUE(marcado(w, 0));
+    status(w)->item(3)->setCheckState(Qt::Checked);
+    EXPECT_FALSE(marcado(w, 0));
+    status(w)->item(1)->setCheckState(Qt::Checked);
+    EXPECT_FALSE(marcado(w, 3));
+    EXPECT_TRUE(marcado(w, 1));
+}
+
+TEST_P(TFormAgendaTest, SavedSearchIsStoredAndRestored)
+{
+    auto* w = show(new TForm_Agenda);
+    w->inicia();
+    find<QLineEdit>(w, "Edit4")->setText("P9");
+    find<QCheckBox>(w, "chbNaoLidos")->setChecked(true);
+    prompts.answer(ui::Answer::Yes);
+    w->findChild<QAction*>("SalvarPesquisa1")->trigger();
+    EXPECT_EQ(prompts.lastText(), "Deseja realmente salvar o filtro de pesquisa padrão ?");
+    EXPECT_EQ(scalar("SELECT valor FROM Rirod_Pesquisa_Usuario WHERE campo = 'Edit4'").toString(), "P9");
+    w->LimpaFiltros(true);
+    EXPECT_TRUE(find<QLineEdit>(w, "Edit4")->text().isEmpty());
+    w->close();
+
+    auto* outra = show(new TForm_Agenda);
+    outra->inicia();
+    EXPECT_EQ(find<QLineEdit>(outra, "Edit4")->text(), "P9");
+    EXPECT_TRUE(find<QCheckBox>(outra, "chbNaoLidos")->isChecked());
+    // "Excluir Pesquisa" forgets it and clears.
+    prompts.answer(ui::Answer::Yes);
+    outra->findChild<QAction*>("ExcluirPesquisa1")->trigger();
+    EXPECT_TRUE(find<QLineEdit>(outra, "Edit4")->text().isEmpty());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Pesquisa_Usuario").toInt(), 0);
+}
+
+TEST_P(TFormAgendaTest, WorkstationSettingsReadAsBooleans)
+{
+    struct Caso {
+        const char* valor;
+        bool marcado;
+    };
+    for (const Caso& c : {Caso{"-1", true}, Caso{"0", false}, Caso{"sim", false}, Caso{"", false}}) {
+        ASSERT_TRUE(core::GravaConfigLocal("AGENDAS", "ConsultaSimplificadaGrid", c.valor));
+        auto* w = show(new TForm_Agenda);
+        EXPECT_EQ(find<QCheckBox>(w, "Chq_Pesquisa_Rapida")->isChecked(), c.marcado) << c.valor;
+        w->close();
+    }
+    // Closing writes the boxes back.
+    auto* w = show(new TForm_Agenda);
+    find<QCheckBox>(w, "Chq_Pesquisa_Rapida")->setChecked(true);
+    w->close();
+    EXPECT_EQ(core::LeConfigLocal("AGENDAS", "ConsultaSimplificadaGrid"), "-1");
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(TFormAgendaTest);
+
+} // namespace
