@@ -1,9 +1,10 @@
 -- Lavrix database structure: the folder workflow (statuses and actions, what
 -- each offers, who may use it and who is told, its requirement checks, the
 -- folders' history through it) and the catalogue of folder fields that the
--- requirement checks may test. Versions 1.77.D001 on.
+-- requirement checks may test. Versions 1.72.D101 on (before the agenda,
+-- whose views read these tables).
 
-*** 1.77.D001
+*** 1.72.D101
 -- Sub-status names a folder may take.
 CREATE TABLE IF NOT EXISTS Rirod_pastas_Workflow_subStatus (
   ID {{IDENTITY}},
@@ -257,7 +258,7 @@ END;
 --@end
 ///
 
-*** 1.77.D002
+*** 1.72.D102
 -- Client and lawyer codes the workflow rules hold follow a code change.
 INSERT INTO Rirod_LinksRel (TabelaMestre, CampoMestre, TabelaFilha, CampoFilho) VALUES
   ('Rirod_CliFor', 'Codigo', 'Rirod_Pastas_workflow', 'PW_Cliente_Codigo'),
