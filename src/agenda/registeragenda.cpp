@@ -4,7 +4,9 @@
 #include "agenda/screens/tform_agenda.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/serviceregistry.h"
+#include "agenda/rules/servicosprazo.h"
 #include "core/services/agendaprazos.h"
+#include "core/services/insercaoprazos.h"
 #include "core/session.h"
 #include "shell/main/tmain_form.h"
 #include "ui_common/screenregistry.h"
@@ -18,6 +20,33 @@
 namespace lavrix::agenda {
 
 namespace {
+
+// Deadlines that rules of other subsystems create (the folder workflow's
+// notices) go through the agenda's write service, with their first history line.
+class InsercaoPrazosAgenda : public core::InsercaoPrazos {
+public:
+    int InserePrazo(db::Database& db, const core::NovoPrazo& p) override
+    {
+        db::Transaction t(db);
+        const auto valor = [](const QString& v) { return v.isEmpty() ? QVariant() : QVariant(v); };
+        QVariantMap v{{QStringLiteral("Pasta"), p.pasta},
+                      {QStringLiteral("id_pasta"), p.idPasta},
+                      {QStringLiteral("Advogado"), p.advogado},
+                      {QStringLiteral("Advogado_or"), valor(p.advogadoOr)},
+                      {QStringLiteral("Data"), p.data},
+                      {QStringLiteral("Data_Prazo"), p.dataPrazo},
+                      {QStringLiteral("CodMov"), p.codMov},
+                      {QStringLiteral("Status"), 0},
+                      {QStringLiteral("Aviso_dias"), p.avisoDias},
+                      {QStringLiteral("Unidade"), valor(p.unidade)},
+                      {QStringLiteral("Ag_StatusExecucao"), QStringLiteral("Criado")},
+                      {QStringLiteral("Obs"), valor(p.obs.trimmed().isEmpty() ? QString() : p.obs)}};
+        const int ident = ServicoPrazos(db).insere(v);
+        SP_Atualizar_Observacao_prazo(db, 0, ident, p.historico, 0);
+        t.commit();
+        return ident;
+    }
+};
 
 const QString kItemMenu = QStringLiteral("N7PrazoseAgenda1");
 
@@ -86,6 +115,7 @@ void registerAgenda()
         return tela;
     });
     core::installService<core::AgendaPrazos>(std::make_shared<AgendaPrazosTela>());
+    core::installService<core::InsercaoPrazos>(std::make_shared<InsercaoPrazosAgenda>());
 }
 
 void ChecaPrazosAoEntrar(const QStringList& argumentos)

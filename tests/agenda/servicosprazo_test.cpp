@@ -1,7 +1,10 @@
 // The deadline table's services on both engines: the write service, the
 // due count, the history writers and the correspondent lookups.
 #include "agendafixture.h"
+#include "agenda/registeragenda.h"
 #include "core/routines/contadores.h"
+#include "core/serviceregistry.h"
+#include "core/services/insercaoprazos.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +48,28 @@ TEST_P(ServicosPrazoTest, InsertFillsTheFolderAndUpdateMarksARescheduledDeadline
     EXPECT_TRUE(servico.apaga(ident));
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Copia_prazo").toInt(), 0);
     EXPECT_FALSE(servico.apaga(ident));
+}
+
+// Other subsystems' rules (the folder workflow's notices) insert through the
+// service the agenda installs: the row and its first history line.
+TEST_P(ServicosPrazoTest, DeadlinesOfOtherSubsystemsGoThroughTheWriteService)
+{
+    criaCadastros();
+    registerAgenda();
+    core::NovoPrazo p;
+    p.pasta = QStringLiteral("P1");
+    p.advogado = QStringLiteral("B");
+    p.codMov = QStringLiteral("001");
+    p.data = QDateTime(QDate(2026, 3, 2), QTime(9, 0));
+    p.dataPrazo = QDateTime(QDate(2026, 3, 9), QTime(9, 0));
+    p.historico = QStringLiteral("Prazo automático gerado por ana");
+    const int ident = core::requireService<core::InsercaoPrazos>().InserePrazo(db(), p);
+    core::installService<core::InsercaoPrazos>(nullptr);
+    EXPECT_EQ(db().scalar("SELECT id_pasta FROM Rirod_Agenda_table WHERE Ident = :i", {{"i", ident}}),
+              db().scalar("SELECT id_pasta FROM Rirod_Pastas WHERE Codigo_Comp = 'P1'"));
+    EXPECT_EQ(db().scalar("SELECT Advogado FROM Rirod_Agenda_table WHERE Ident = :i", {{"i", ident}}).toString(), "B");
+    EXPECT_EQ(db().scalar("SELECT texto FROM Rirod_agenda_table_hist WHERE ident_agenda = :i", {{"i", ident}}).toString(),
+              p.historico);
 }
 
 TEST_P(ServicosPrazoTest, DueCountCountsEachDeadlineOnce)

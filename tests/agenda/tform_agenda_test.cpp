@@ -7,7 +7,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/localsettings.h"
 #include "core/serviceregistry.h"
-#include "core/services/seletores.h"
+#include "ui_common/seletores.h"
 #include "core/session.h"
 #include "support/screentest.h"
 
@@ -24,12 +24,12 @@ using lavrix::agenda::TForm_Agenda;
 
 namespace {
 
-class SeletoresFixos : public core::Seletores {
+class SeletoresFixos : public ui_common::Seletores {
 public:
-    QString Iniciacli(const QString& inicial) override { return inicial; }
-    QString IniciaPasta(const QString&) override { return {}; }
-    QString IniciaTipoMov(const QString&) override { return QStringLiteral("'1.01','2.'"); }
-    QString IniciaSet(const QString& inicial) override { return inicial; }
+    QString escolhe(const ui_common::PedidoSeletor& p) override
+    {
+        return p.operacao == QLatin1String("IniciaTipoMov") ? QStringLiteral("'1.01','2.'") : p.atual;
+    }
 };
 
 class TFormAgendaTest : public test::ScreenTest {
@@ -47,7 +47,7 @@ protected:
     }
     void TearDown() override
     {
-        core::installService<core::Seletores>(nullptr);
+        core::installService<ui_common::Seletores>(nullptr);
         core::datamGer().setInstalacao({});
         core::session().clear();
         ScreenTest::TearDown();
@@ -139,7 +139,7 @@ TEST_P(TFormAgendaTest, NewEntryOfAFolderKeepsItsContext)
 
 TEST_P(TFormAgendaTest, ClearingMakesTheMovementFilterUsableAgain)
 {
-    core::installService<core::Seletores>(std::make_shared<SeletoresFixos>());
+    core::installService<ui_common::Seletores>(std::make_shared<SeletoresFixos>());
     auto* w = show(new TForm_Agenda);
     w->inicia();
     auto* mov = find<QComboBox>(w, "DBLookupComboBox4");

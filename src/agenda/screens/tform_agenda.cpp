@@ -12,7 +12,7 @@
 #include "core/serviceregistry.h"
 #include "core/services/regrasperfil.h"
 #include "core/services/segurancapesquisa.h"
-#include "core/services/seletores.h"
+#include "ui_common/seletores.h"
 #include "core/session.h"
 #include "platform/dataset/recordsetmodel.h"
 #include "platform/db/dberror.h"
@@ -1363,7 +1363,13 @@ void TForm_Agenda::ExcluirPesquisaClick()
 
 void TForm_Agenda::ProcuraMovimentacaoClick()
 {
-    QString lista = core::requireService<core::Seletores>().IniciaTipoMov(m_listaMovimentacao);
+    ui_common::PedidoSeletor pedido;
+    pedido.operacao = s("IniciaTipoMov");
+    pedido.atual = m_listaMovimentacao;
+    pedido.multiplo = true;
+    const std::optional<QString> escolhida = ui_common::escolheCodigos(pedido);
+    if (!escolhida) return;
+    QString lista = *escolhida;
     lista.remove(QLatin1Char('\''));
     m_listaMovimentacao = lista.trimmed();
     if (!m_listaMovimentacao.isEmpty()) {
@@ -1381,11 +1387,12 @@ void TForm_Agenda::LimpaMovimentacaoClick()
     m_listaMovimentacao.clear();
 }
 
-void TForm_Agenda::ProcuraClienteClick() { proc->setText(core::requireService<core::Seletores>().Iniciacli(proc->text())); }
-void TForm_Agenda::ProcuraPastaClick() { Edit4->setText(core::requireService<core::Seletores>().IniciaPasta(proc->text())); }
+void TForm_Agenda::ProcuraClienteClick() { proc->setText(ui_common::escolheCodigo(s("Iniciacli"), proc->text())); }
+// The folder picker lists the typed client's folders (any client's when none).
+void TForm_Agenda::ProcuraPastaClick() { Edit4->setText(ui_common::escolheCodigo(s("IniciaPasta"), QString(), proc->text())); }
 void TForm_Agenda::ProcuraSetorClick()
 {
-    Edt_SetorPesquisa->setText(core::requireService<core::Seletores>().IniciaSet(Edt_SetorPesquisa->text()));
+    Edt_SetorPesquisa->setText(ui_common::escolheCodigo(s("IniciaSet"), Edt_SetorPesquisa->text()));
 }
 
 // --- keys and closing ---
