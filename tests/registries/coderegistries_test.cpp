@@ -15,6 +15,7 @@
 #include "registries/screens/tform_tipodebite.h"
 #include "support/screentest.h"
 #include "ui_common/grids/codetreemodel.h"
+#include "ui_common/grids/grid.h"
 
 #include "registriestest.h"
 
@@ -115,6 +116,7 @@ protected:
             "('Rirod_Setor', 'Codigo', 'T_UsoSetor', 'Setor');"));
         tela = show(new TForm_set);
         tela->pgcPrincipal->setCurrentWidget(tela->tsDados);
+        ASSERT_EQ(tela->arvore->gridModel()->recordCount(), 2) << "the tree shows the list it opened with";
         ASSERT_TRUE(tela->qry->locate(QStringLiteral("Codigo"), QStringLiteral("01.1")));
     }
     void trocaCodigo(const QString& novo)

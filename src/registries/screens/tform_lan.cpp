@@ -173,8 +173,8 @@ TForm_lan::TForm_lan(QWidget* parent)
     qryMapa->setSql(QStringLiteral("SELECT * FROM Rirod_MapaContabil WHERE Codigo_TipoLan = :tipo ORDER BY Cod_Lan, Ident"));
     qryMapa->addField(QStringLiteral("Ident"), db::ColumnType::Integer).setAutoIncrement().setVisible(false);
     qryMapa->addField(QStringLiteral("Codigo_TipoLan"), db::ColumnType::Text, 20).setVisible(false);
-    qryMapa->addField(QStringLiteral("Cod_Lan"), db::ColumnType::Integer);
-    qryMapa->addField(QStringLiteral("Deb_Cred"), db::ColumnType::Text, 1);
+    qryMapa->addField(QStringLiteral("Cod_Lan"), db::ColumnType::Integer).setDisplayLabel(QStringLiteral("Cód. Lançto"));
+    qryMapa->addField(QStringLiteral("Deb_Cred"), db::ColumnType::Text, 1).setDisplayLabel(QStringLiteral("D/C"));
     qryMapa->addField(QStringLiteral("Origem_Conta"), db::ColumnType::Integer).setVisible(false);
     qryMapa->addCalculatedField(QStringLiteral("OrigemContaTexto"), db::ColumnType::Text, [](const db::RecordView& r) {
         return QVariant(TextoOrigemConta(r.value(QStringLiteral("Origem_Conta"))));
@@ -184,7 +184,7 @@ TForm_lan::TForm_lan(QWidget* parent)
     qryMapa->addCalculatedField(QStringLiteral("OrigemValorTexto"), db::ColumnType::Text, [](const db::RecordView& r) {
         return QVariant(TextoOrigemValor(r.value(QStringLiteral("Origem_Valor"))));
     }).setDisplayLabel(QStringLiteral("Origem do Valor"));
-    qryMapa->addField(QStringLiteral("HistP"), db::ColumnType::Text, 10);
+    qryMapa->addField(QStringLiteral("HistP"), db::ColumnType::Text, 10).setDisplayLabel(QStringLiteral("Hist. Padrão"));
     qryMapa->addField(QStringLiteral("Complemento"), db::ColumnType::Text, 250);
     qryMapa->onNewRecord = [this](db::RecordSet& m) {
         m.setValue(QStringLiteral("Codigo_TipoLan"), qry->value(QStringLiteral("Codigo")));

@@ -45,7 +45,9 @@ void CodeTreeModel::rebuild()
     m_parent.clear();
     m_position.clear();
     m_children.clear();
-    if (!m_rs || !m_rs->isActive()) {
+    // Read from the rows themselves: a record set being opened reports its
+    // rows before its state says so.
+    if (!m_rs) {
         m_children.resize(1);
         return;
     }
