@@ -1,7 +1,7 @@
 #include "registries/rules/usoscodigo.h"
 
+#include "core/routines/trocacodigo.h"
 #include "platform/dataset/recordset.h"
-#include "platform/db/query.h"
 #include "platform/ui/prompt.h"
 
 namespace lavrix::registries {
@@ -9,19 +9,8 @@ namespace lavrix::registries {
 QStringList TabelasQueUsamCodigo(db::Database& db, const QString& tabela, const QString& campo,
                                  const QString& codigo)
 {
-    struct Coluna {
-        QString tabela, campo;
-    };
-    QList<Coluna> listadas;
-    db::Query q = db.query(QStringLiteral("SELECT TabelaFilha, CampoFilho FROM Rirod_LinksRel "
-                                          "WHERE lower(TabelaMestre) = lower(:t) AND lower(CampoMestre) = lower(:c) "
-                                          "ORDER BY Id"),
-                           {{QStringLiteral("t"), tabela}, {QStringLiteral("c"), campo}});
-    q.exec();
-    while (q.next())
-        listadas.append({q.text(QStringLiteral("TabelaFilha")).trimmed(), q.text(QStringLiteral("CampoFilho")).trimmed()});
     QStringList usam;
-    for (const Coluna& c : listadas) {
+    for (const core::ColunaVinculada& c : core::ColunasVinculadas(db, tabela, campo)) {
         if (!db::isIdentifier(c.tabela) || !db::isIdentifier(c.campo)) continue;
         if (usam.contains(c.tabela, Qt::CaseInsensitive)) continue;
         if (!db.tableExists(c.tabela) || !db.columnExists(c.tabela, c.campo)) continue;

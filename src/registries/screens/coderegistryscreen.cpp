@@ -10,6 +10,7 @@
 #include "core/session.h"
 #include "ui_common/grids/codetreemodel.h"
 #include "ui_common/grids/gridlayout.h"
+#include "ui_common/reports/cabecalhoempresa.h"
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/search/pesquisas.h"
 
@@ -29,15 +30,13 @@
 
 namespace lavrix::registries {
 
-namespace {
-QPushButton* botao(QWidget* parent, const QString& nome, const QString& texto)
+QPushButton* criaBotao(QWidget* parent, const QString& objectName, const QString& texto)
 {
     auto* b = new QPushButton(texto, parent);
-    b->setObjectName(nome);
+    b->setObjectName(objectName);
     b->setAutoDefault(false);
     return b;
 }
-} // namespace
 
 CodeRegistryScreen::CodeRegistryScreen(const QString& objectName, const QString& table, const QStringList& keyFields,
                                        QWidget* parent)
@@ -91,8 +90,8 @@ CodeRegistryScreen::CodeRegistryScreen(const QString& objectName, const QString&
     ll->addWidget(rbListarCodigo);
     ll->addWidget(rbListarDescricao);
     lp->addWidget(listar, 2, 0, 1, 2);
-    btnProcurar = botao(tsPesquisa, QStringLiteral("btnProcurar"), QStringLiteral("&Procurar"));
-    btnLimpar = botao(tsPesquisa, QStringLiteral("btnLimpar"), QStringLiteral("&Limpar"));
+    btnProcurar = criaBotao(tsPesquisa, QStringLiteral("btnProcurar"), QStringLiteral("&Procurar"));
+    btnLimpar = criaBotao(tsPesquisa, QStringLiteral("btnLimpar"), QStringLiteral("&Limpar"));
     lp->addWidget(btnProcurar, 2, 2);
     lp->addWidget(btnLimpar, 2, 3);
     lp->setRowStretch(3, 1);
@@ -106,12 +105,12 @@ CodeRegistryScreen::CodeRegistryScreen(const QString& objectName, const QString&
     m_raiz->addWidget(arvore, 1);
 
     m_botoes = new QHBoxLayout;
-    btnInserir = botao(this, QStringLiteral("btnInserir"), QStringLiteral("&Inserir"));
-    btnOK = botao(this, QStringLiteral("btnOK"), QStringLiteral("&OK"));
-    btnGravar = botao(this, QStringLiteral("btnGravar"), QStringLiteral("&Gravar"));
-    btnApagar = botao(this, QStringLiteral("btnApagar"), QStringLiteral("&Apagar"));
-    btnCancela = botao(this, QStringLiteral("btnCancela"), QStringLiteral("&Cancela"));
-    btnImprimir = botao(this, QStringLiteral("btnImprimir"), QStringLiteral("Imprimir"));
+    btnInserir = criaBotao(this, QStringLiteral("btnInserir"), QStringLiteral("&Inserir"));
+    btnOK = criaBotao(this, QStringLiteral("btnOK"), QStringLiteral("&OK"));
+    btnGravar = criaBotao(this, QStringLiteral("btnGravar"), QStringLiteral("&Gravar"));
+    btnApagar = criaBotao(this, QStringLiteral("btnApagar"), QStringLiteral("&Apagar"));
+    btnCancela = criaBotao(this, QStringLiteral("btnCancela"), QStringLiteral("&Cancela"));
+    btnImprimir = criaBotao(this, QStringLiteral("btnImprimir"), QStringLiteral("Imprimir"));
     chkFrenteVerso = new QCheckBox(QStringLiteral("Imprime frente/verso?"), this);
     chkFrenteVerso->setObjectName(QStringLiteral("chkFrenteVerso"));
     for (QWidget* w : {static_cast<QWidget*>(btnInserir), static_cast<QWidget*>(btnGravar),
@@ -234,12 +233,34 @@ QLineEdit* CodeRegistryScreen::campoTexto(const QString& objectName, const QStri
     return e;
 }
 
-void CodeRegistryScreen::exibe(report::BandedReport& relatorio, const QString& tituloJanela, const QStringList& campos)
+void CodeRegistryScreen::listagem(const QString& titulo, const QString& tituloJanela,
+                                  const QList<ColunaListagem>& colunas, bool total)
 {
+    report::BandedReport rel;
+    rel.setTitle(titulo);
+    report::applyStandardListing(rel, ui_common::cabecalhoEmpresa(), titulo);
+    const QFont negrito(QStringLiteral("Arial"), 8, QFont::Bold);
+    report::Band& cab = rel.columnHeader();
+    cab.height = 6;
+    report::Band& det = rel.detail();
+    det.height = 5;
+    QStringList campos;
+    for (const ColunaListagem& c : colunas) {
+        const Qt::Alignment a = (c.direita ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+        cab.label({c.x, 0, c.largura, 5}, c.titulo, negrito, a);
+        det.field({c.x, 0, c.largura, 5}, c.campo, c.mascara, a);
+        campos << c.campo;
+    }
+    if (total) {
+        report::Band& soma = rel.summary();
+        soma.height = 6;
+        soma.label({0, 0, 15, 5}, QStringLiteral("Total:"), negrito);
+        soma.count({15, 0, 20, 5}, Qt::AlignLeft | Qt::AlignVCenter);
+    }
     db::RecordSetModel linhas(qry);
     linhas.setColumns(campos);
-    relatorio.setData(std::make_shared<report::ModelData>(&linhas));
-    ui_common::ExibeRelatorio(relatorio, tituloJanela);
+    rel.setData(std::make_shared<report::ModelData>(&linhas));
+    ui_common::ExibeRelatorio(rel, tituloJanela);
 }
 
 bool CodeRegistryScreen::eventFilter(QObject* watched, QEvent* event)

@@ -28,6 +28,21 @@ class Grid;
 
 namespace lavrix::registries {
 
+// A push button that Enter does not press (the registries move the focus
+// with Enter).
+QPushButton* criaBotao(QWidget* parent, const QString& objectName, const QString& texto);
+
+// One column of a registry listing: caption, field, position and width in
+// millimetres.
+struct ColunaListagem {
+    QString titulo;
+    QString campo;
+    qreal x = 0;
+    qreal largura = 30;
+    bool direita = false;
+    QString mascara;
+};
+
 class CodeRegistryScreen : public QDialog {
     Q_OBJECT
 public:
@@ -92,8 +107,10 @@ protected:
     // The listing: the standard listing header with title; the screen adds
     // its columns.
     virtual void imprime() {}
-    // Shows the listing of the current list (the fields it prints, hidden ones too).
-    void exibe(report::BandedReport& relatorio, const QString& tituloJanela, const QStringList& campos);
+    // The standard listing of the current list: the firm's header, the
+    // title, one line per record with the columns, and the count after
+    // "Total:" when asked; shown in the report runner.
+    void listagem(const QString& titulo, const QString& tituloJanela, const QList<ColunaListagem>& colunas, bool total);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -13,7 +13,6 @@
 #include "registries/rules/codigo_regras.h"
 #include "ui_common/grids/codetreemodel.h"
 #include "ui_common/grids/gridlayout.h"
-#include "ui_common/reports/cabecalhoempresa.h"
 #include "ui_common/screenregistry.h"
 
 #include <QCheckBox>
@@ -117,14 +116,10 @@ TForm_Codigo::TForm_Codigo(QWidget* parent)
     qryMov->addField(QStringLiteral("Descricao"), db::ColumnType::Text).setDisplayLabel(QStringLiteral("Descrição"));
     auto* lm = new QVBoxLayout(tsMovimentacoes);
     auto* bm = new QHBoxLayout;
-    btnVincular = new QPushButton(QStringLiteral("Vincular Movimentação"), tsMovimentacoes);
-    btnVincular->setObjectName(QStringLiteral("btnVincular"));
-    btnExcluirVinculo = new QPushButton(QStringLiteral("Excluir Vinculação"), tsMovimentacoes);
-    btnExcluirVinculo->setObjectName(QStringLiteral("btnExcluirVinculo"));
-    for (QPushButton* b : {btnVincular, btnExcluirVinculo}) {
-        b->setAutoDefault(false);
-        bm->addWidget(b);
-    }
+    btnVincular = criaBotao(tsMovimentacoes, QStringLiteral("btnVincular"), QStringLiteral("Vincular Movimentação"));
+    btnExcluirVinculo = criaBotao(tsMovimentacoes, QStringLiteral("btnExcluirVinculo"), QStringLiteral("Excluir Vinculação"));
+    bm->addWidget(btnVincular);
+    bm->addWidget(btnExcluirVinculo);
     bm->addStretch(1);
     lm->addLayout(bm);
     gridMov = new QTableView(tsMovimentacoes);
@@ -260,28 +255,12 @@ bool TForm_Codigo::eventFilter(QObject* watched, QEvent* event)
 
 void TForm_Codigo::imprime()
 {
-    report::BandedReport rel;
-    rel.setTitle(QStringLiteral("Listagem de Operações"));
-    report::applyStandardListing(rel, ui_common::cabecalhoEmpresa(), QStringLiteral("Listagem de Operações"));
-    const QFont negrito(QStringLiteral("Arial"), 8, QFont::Bold);
-    report::Band& cab = rel.columnHeader();
-    cab.height = 6;
-    cab.label({0, 0, 30, 5}, QStringLiteral("Código"), negrito);
-    cab.label({30, 0, 70, 5}, QStringLiteral("Descrição"), negrito);
-    cab.label({100, 0, 25, 5}, QStringLiteral("Valor"), negrito, Qt::AlignRight | Qt::AlignVCenter);
-    cab.label({128, 0, 65, 5}, QStringLiteral("Descrição (Inglês)"), negrito);
-    report::Band& det = rel.detail();
-    det.height = 5;
-    det.field({0, 0, 30, 5}, QStringLiteral("Codigo"));
-    det.field({30, 0, 70, 5}, QStringLiteral("Descricao"));
-    det.field({100, 0, 25, 5}, QStringLiteral("Valor"), QStringLiteral("#,##0.00"), Qt::AlignRight | Qt::AlignVCenter);
-    det.field({128, 0, 65, 5}, QStringLiteral("DescricaoIng"));
-    report::Band& soma = rel.summary();
-    soma.height = 6;
-    soma.label({0, 0, 15, 5}, QStringLiteral("Total:"), negrito);
-    soma.count({15, 0, 20, 5}, Qt::AlignLeft | Qt::AlignVCenter);
-    exibe(rel, QStringLiteral("Relatório de Operações"),
-          {QStringLiteral("Codigo"), QStringLiteral("Descricao"), QStringLiteral("Valor"), QStringLiteral("DescricaoIng")});
+    listagem(QStringLiteral("Listagem de Operações"), QStringLiteral("Relatório de Operações"),
+             {{QStringLiteral("Código"), QStringLiteral("Codigo"), 0, 30},
+              {QStringLiteral("Descrição"), QStringLiteral("Descricao"), 30, 70},
+              {QStringLiteral("Valor"), QStringLiteral("Valor"), 100, 25, true, QStringLiteral("#,##0.00")},
+              {QStringLiteral("Descrição (Inglês)"), QStringLiteral("DescricaoIng"), 128, 65}},
+             true);
 }
 
 } // namespace lavrix::registries

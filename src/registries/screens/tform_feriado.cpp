@@ -1,5 +1,7 @@
 #include "registries/screens/tform_feriado.h"
 
+#include "registries/screens/coderegistryscreen.h"
+
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/safesave.h"
 #include "core/session.h"
@@ -20,16 +22,6 @@
 
 namespace lavrix::registries {
 
-namespace {
-QPushButton* botao(QWidget* parent, const QString& nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, parent);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    return b;
-}
-} // namespace
-
 TForm_Feriado::TForm_Feriado(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form_Feriado"));
@@ -42,11 +34,11 @@ TForm_Feriado::TForm_Feriado(QWidget* parent) : QDialog(parent)
     Tferiado->open();
     auto* raiz = new QVBoxLayout(this);
     auto* nav = new QHBoxLayout;
-    btnPrimeiro = botao(this, QStringLiteral("btnPrimeiro"), QStringLiteral("|<"));
-    btnAnterior = botao(this, QStringLiteral("btnAnterior"), QStringLiteral("<"));
-    btnProximo = botao(this, QStringLiteral("btnProximo"), QStringLiteral(">"));
-    btnUltimo = botao(this, QStringLiteral("btnUltimo"), QStringLiteral(">|"));
-    btnAtualizar = botao(this, QStringLiteral("btnAtualizar"), QStringLiteral("Atualizar"));
+    btnPrimeiro = criaBotao(this, QStringLiteral("btnPrimeiro"), QStringLiteral("|<"));
+    btnAnterior = criaBotao(this, QStringLiteral("btnAnterior"), QStringLiteral("<"));
+    btnProximo = criaBotao(this, QStringLiteral("btnProximo"), QStringLiteral(">"));
+    btnUltimo = criaBotao(this, QStringLiteral("btnUltimo"), QStringLiteral(">|"));
+    btnAtualizar = criaBotao(this, QStringLiteral("btnAtualizar"), QStringLiteral("Atualizar"));
     for (QPushButton* b : {btnPrimeiro, btnAnterior, btnProximo, btnUltimo, btnAtualizar}) nav->addWidget(b);
     nav->addStretch(1);
     raiz->addLayout(nav);
@@ -73,11 +65,11 @@ TForm_Feriado::TForm_Feriado(QWidget* parent) : QDialog(parent)
     campos->setColumnStretch(2, 1);
     raiz->addLayout(campos);
     auto* botoes = new QHBoxLayout;
-    btnInserir = botao(this, QStringLiteral("btnInserir"), QStringLiteral("&Inserir"));
-    btnGravar = botao(this, QStringLiteral("btnGravar"), QStringLiteral("&Gravar"));
-    btnCancela = botao(this, QStringLiteral("btnCancela"), QStringLiteral("&Cancela"));
-    btnApagar = botao(this, QStringLiteral("btnApagar"), QStringLiteral("&Apagar"));
-    btnOK = botao(this, QStringLiteral("btnOK"), QStringLiteral("&OK"));
+    btnInserir = criaBotao(this, QStringLiteral("btnInserir"), QStringLiteral("&Inserir"));
+    btnGravar = criaBotao(this, QStringLiteral("btnGravar"), QStringLiteral("&Gravar"));
+    btnCancela = criaBotao(this, QStringLiteral("btnCancela"), QStringLiteral("&Cancela"));
+    btnApagar = criaBotao(this, QStringLiteral("btnApagar"), QStringLiteral("&Apagar"));
+    btnOK = criaBotao(this, QStringLiteral("btnOK"), QStringLiteral("&OK"));
     for (QPushButton* b : {btnInserir, btnGravar, btnCancela, btnApagar}) botoes->addWidget(b);
     botoes->addStretch(1);
     botoes->addWidget(btnOK);

@@ -16,7 +16,6 @@
 #include "registries/rules/usoscodigo.h"
 #include "ui_common/grids/codetreemodel.h"
 #include "ui_common/grids/gridlayout.h"
-#include "ui_common/reports/cabecalhoempresa.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,13 +47,6 @@ QComboBox* combo(QWidget* parent, const QString& nome, const QList<std::pair<QSt
     return c;
 }
 
-QPushButton* botao(QWidget* parent, const QString& nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, parent);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    return b;
-}
 
 } // namespace
 
@@ -241,10 +233,10 @@ TForm_lan::TForm_lan(QWidget* parent)
     campos->addWidget(edtComplemento, 3, 1, 1, 3);
     lm->addLayout(campos);
     auto* bm = new QHBoxLayout;
-    btnMapaInserir = botao(tsContabilizacao, QStringLiteral("btnMapaInserir"), QStringLiteral("Inserir"));
-    btnMapaGravar = botao(tsContabilizacao, QStringLiteral("btnMapaGravar"), QStringLiteral("Gravar"));
-    btnMapaCancelar = botao(tsContabilizacao, QStringLiteral("btnMapaCancelar"), QStringLiteral("Cancelar"));
-    btnMapaApagar = botao(tsContabilizacao, QStringLiteral("btnMapaApagar"), QStringLiteral("Apagar"));
+    btnMapaInserir = criaBotao(tsContabilizacao, QStringLiteral("btnMapaInserir"), QStringLiteral("Inserir"));
+    btnMapaGravar = criaBotao(tsContabilizacao, QStringLiteral("btnMapaGravar"), QStringLiteral("Gravar"));
+    btnMapaCancelar = criaBotao(tsContabilizacao, QStringLiteral("btnMapaCancelar"), QStringLiteral("Cancelar"));
+    btnMapaApagar = criaBotao(tsContabilizacao, QStringLiteral("btnMapaApagar"), QStringLiteral("Apagar"));
     for (QPushButton* b : {btnMapaInserir, btnMapaGravar, btnMapaCancelar, btnMapaApagar}) bm->addWidget(b);
     bm->addStretch(1);
     lm->addLayout(bm);
@@ -451,24 +443,12 @@ void TForm_lan::mudouAba(int index)
 
 void TForm_lan::imprime()
 {
-    report::BandedReport rel;
-    rel.setTitle(QStringLiteral("Listagem de lançamentos"));
-    report::applyStandardListing(rel, ui_common::cabecalhoEmpresa(), QStringLiteral("Listagem de lançamentos"));
-    const QFont negrito(QStringLiteral("Arial"), 8, QFont::Bold);
-    report::Band& cab = rel.columnHeader();
-    cab.height = 6;
-    cab.label({0, 0, 30, 5}, QStringLiteral("Codigo"), negrito);
-    cab.label({30, 0, 20, 5}, QStringLiteral("Tipo"), negrito);
-    cab.label({50, 0, 15, 5}, QStringLiteral("Custo"), negrito);
-    cab.label({65, 0, 120, 5}, QStringLiteral("Descricao"), negrito);
-    report::Band& det = rel.detail();
-    det.height = 5;
-    det.field({0, 0, 30, 5}, QStringLiteral("Codigo"));
-    det.field({30, 0, 20, 5}, QStringLiteral("TipoTexto"));
-    det.field({50, 0, 15, 5}, QStringLiteral("Custo"));
-    det.field({65, 0, 120, 5}, QStringLiteral("DescricaoNivel"));
-    exibe(rel, QStringLiteral("Tipos de Lançamento"),
-          {QStringLiteral("Codigo"), QStringLiteral("TipoTexto"), QStringLiteral("Custo"), QStringLiteral("DescricaoNivel")});
+    listagem(QStringLiteral("Listagem de lançamentos"), QStringLiteral("Tipos de Lançamento"),
+             {{QStringLiteral("Codigo"), QStringLiteral("Codigo"), 0, 30},
+              {QStringLiteral("Tipo"), QStringLiteral("TipoTexto"), 30, 20},
+              {QStringLiteral("Custo"), QStringLiteral("Custo"), 50, 15},
+              {QStringLiteral("Descricao"), QStringLiteral("DescricaoNivel"), 65, 120}},
+             false);
 }
 
 } // namespace lavrix::registries

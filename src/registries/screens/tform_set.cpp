@@ -17,7 +17,6 @@
 #include "registries/rules/usoscodigo.h"
 #include "ui_common/grids/codetreemodel.h"
 #include "ui_common/grids/gridlayout.h"
-#include "ui_common/reports/cabecalhoempresa.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,9 +59,7 @@ public:
 
 QPushButton* limpa(QWidget* parent, const QString& nome)
 {
-    auto* b = new QPushButton(QStringLiteral("X"), parent);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
+    QPushButton* b = criaBotao(parent, nome, QStringLiteral("X"));
     b->setToolTip(QStringLiteral("Limpar"));
     b->setMaximumWidth(28);
     return b;
@@ -150,27 +147,27 @@ TForm_set::TForm_set(QWidget* parent)
     db::bindLabel(lblSaldo, qry, QStringLiteral("SaldoAnt"));
     dados->addWidget(lblSaldo, 1, 4);
 
+    // A drop-down over a cached list with its clear button, on one row.
+    auto lookup = [this, &dm](QComboBox* combo, const QString& nome, const QString& campo, const QString& lista,
+                              const QString& chave, const QString& texto, const QString& limpar, int linha) {
+        combo->setObjectName(nome);
+        if (db::RecordSet* l = dm.lookup(lista)) db::bindLookupCombo(combo, qry, campo, l, chave, texto);
+        dados->addWidget(combo, linha, 1, 1, 2);
+        QPushButton* b = limpa(tsDados, limpar);
+        dados->addWidget(b, linha, 3);
+        return b;
+    };
     dados->addWidget(new QLabel(QStringLiteral("Unidade"), tsDados), 3, 0);
     cbUnidade = new ComboUnidades(tsDados);
-    cbUnidade->setObjectName(QStringLiteral("cbUnidade"));
-    if (db::RecordSet* u = dm.lookup(QStringLiteral("QryUnidade")))
-        db::bindLookupCombo(cbUnidade, qry, QStringLiteral("Unidade"), u, QStringLiteral("Codigo"), QStringLiteral("Descricao"));
-    dados->addWidget(cbUnidade, 3, 1, 1, 2);
-    btnLimpaUnidade = limpa(tsDados, QStringLiteral("btnLimpaUnidade"));
-    dados->addWidget(btnLimpaUnidade, 3, 3);
+    btnLimpaUnidade = lookup(cbUnidade, QStringLiteral("cbUnidade"), QStringLiteral("Unidade"), QStringLiteral("QryUnidade"),
+                             QStringLiteral("Codigo"), QStringLiteral("Descricao"), QStringLiteral("btnLimpaUnidade"), 3);
     const bool todas = core::session().allUnits;
     cbUnidade->setEnabled(todas);
     btnLimpaUnidade->setEnabled(todas);
-
     dados->addWidget(new QLabel(QStringLiteral("Rateio"), tsDados), 4, 0);
     cbRateio = new QComboBox(tsDados);
-    cbRateio->setObjectName(QStringLiteral("cbRateio"));
-    if (db::RecordSet* r = dm.lookup(QStringLiteral("qryRateio")))
-        db::bindLookupCombo(cbRateio, qry, QStringLiteral("Ident_Rate"), r, QStringLiteral("Ident_Rate"),
-                            QStringLiteral("Descricao"));
-    dados->addWidget(cbRateio, 4, 1, 1, 2);
-    btnLimpaRateio = limpa(tsDados, QStringLiteral("btnLimpaRateio"));
-    dados->addWidget(btnLimpaRateio, 4, 3);
+    btnLimpaRateio = lookup(cbRateio, QStringLiteral("cbRateio"), QStringLiteral("Ident_Rate"), QStringLiteral("qryRateio"),
+                            QStringLiteral("Ident_Rate"), QStringLiteral("Descricao"), QStringLiteral("btnLimpaRateio"), 4);
 
     edtGrupoSetor = campoTexto(QStringLiteral("edtGrupoSetor"),
                                QStringLiteral("Grupo de Setores (Relatório de fechamento geral)"),
@@ -184,12 +181,8 @@ TForm_set::TForm_set(QWidget* parent)
     lblAdvResp = new QLabel(QStringLiteral("Advogado responsável"), tsDados);
     dados->addWidget(lblAdvResp, 7, 0);
     cbAdvResp = new QComboBox(tsDados);
-    cbAdvResp->setObjectName(QStringLiteral("cbAdvResp"));
-    if (db::RecordSet* a = dm.lookup(QStringLiteral("TAdvogadoAtivo")))
-        db::bindLookupCombo(cbAdvResp, qry, QStringLiteral("adv_resp"), a, QStringLiteral("Codigo"), QStringLiteral("Nome"));
-    dados->addWidget(cbAdvResp, 7, 1, 1, 2);
-    btnLimpaAdvResp = limpa(tsDados, QStringLiteral("btnLimpaAdvResp"));
-    dados->addWidget(btnLimpaAdvResp, 7, 3);
+    btnLimpaAdvResp = lookup(cbAdvResp, QStringLiteral("cbAdvResp"), QStringLiteral("adv_resp"), QStringLiteral("TAdvogadoAtivo"),
+                             QStringLiteral("Codigo"), QStringLiteral("Nome"), QStringLiteral("btnLimpaAdvResp"), 7);
     const bool ulmo = instalacao == QLatin1String("Ulmo-BH") || instalacao == QLatin1String("Ulmo-SP");
     for (QWidget* w : {static_cast<QWidget*>(lblAdvResp), static_cast<QWidget*>(cbAdvResp),
                        static_cast<QWidget*>(btnLimpaAdvResp)})
@@ -224,9 +217,7 @@ TForm_set::TForm_set(QWidget* parent)
     dados->setRowStretch(10, 1);
     dados->setColumnStretch(2, 1);
 
-    btnGED = new QPushButton(QStringLiteral("GED"), this);
-    btnGED->setObjectName(QStringLiteral("btnGED"));
-    btnGED->setAutoDefault(false);
+    btnGED = criaBotao(this, QStringLiteral("btnGED"), QStringLiteral("GED"));
     m_botoes->insertWidget(4, btnGED);
 
     // The tree: Código, Descrição, Saldo Acumulado, Status, Rateio.
@@ -316,31 +307,13 @@ void TForm_set::estadoMudou()
 
 void TForm_set::imprime()
 {
-    report::BandedReport rel;
-    rel.setTitle(QStringLiteral("Listagem de Setores de Custo"));
-    report::applyStandardListing(rel, ui_common::cabecalhoEmpresa(), QStringLiteral("Listagem de Setores de Custo"));
-    const QFont negrito(QStringLiteral("Arial"), 8, QFont::Bold);
-    report::Band& cab = rel.columnHeader();
-    cab.height = 6;
-    cab.label({0, 0, 30, 5}, QStringLiteral("Código"), negrito);
-    cab.label({30, 0, 80, 5}, QStringLiteral("Descrição"), negrito);
-    cab.label({110, 0, 35, 5}, QStringLiteral("Saldo acumulativo"), negrito, Qt::AlignRight | Qt::AlignVCenter);
-    cab.label({150, 0, 15, 5}, QStringLiteral("Ativo"), negrito);
-    cab.label({168, 0, 25, 5}, QStringLiteral("Rateio"), negrito);
-    report::Band& det = rel.detail();
-    det.height = 5;
-    det.field({0, 0, 30, 5}, QStringLiteral("Codigo"));
-    det.field({30, 0, 80, 5}, QStringLiteral("Descricao"));
-    det.field({110, 0, 35, 5}, QStringLiteral("SaldoAnt"), QStringLiteral("#,##0.00"), Qt::AlignRight | Qt::AlignVCenter);
-    det.field({150, 0, 15, 5}, QStringLiteral("Status"));
-    det.field({168, 0, 25, 5}, QStringLiteral("Ident_Rate"));
-    report::Band& soma = rel.summary();
-    soma.height = 6;
-    soma.label({0, 0, 15, 5}, QStringLiteral("Total:"), negrito);
-    soma.count({15, 0, 20, 5}, Qt::AlignLeft | Qt::AlignVCenter);
-    exibe(rel, QStringLiteral("Relatório Setor de Custo"),
-          {QStringLiteral("Codigo"), QStringLiteral("Descricao"), QStringLiteral("SaldoAnt"), QStringLiteral("Status"),
-           QStringLiteral("Ident_Rate")});
+    listagem(QStringLiteral("Listagem de Setores de Custo"), QStringLiteral("Relatório Setor de Custo"),
+             {{QStringLiteral("Código"), QStringLiteral("Codigo"), 0, 30},
+              {QStringLiteral("Descrição"), QStringLiteral("Descricao"), 30, 80},
+              {QStringLiteral("Saldo acumulativo"), QStringLiteral("SaldoAnt"), 110, 35, true, QStringLiteral("#,##0.00")},
+              {QStringLiteral("Ativo"), QStringLiteral("Status"), 150, 15},
+              {QStringLiteral("Rateio"), QStringLiteral("Ident_Rate"), 168, 25}},
+             true);
 }
 
 } // namespace lavrix::registries

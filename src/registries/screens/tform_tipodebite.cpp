@@ -12,7 +12,6 @@
 #include "registries/rules/codigo_regras.h"
 #include "ui_common/grids/codetreemodel.h"
 #include "ui_common/grids/gridlayout.h"
-#include "ui_common/reports/cabecalhoempresa.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -121,9 +120,7 @@ TForm_TipoDebite::TForm_TipoDebite(QWidget* parent)
     dados->setRowStretch(7, 1);
     dados->setColumnStretch(3, 1);
 
-    btnTrocarCodigo = new QPushButton(QStringLiteral("Trocar Código"), this);
-    btnTrocarCodigo->setObjectName(QStringLiteral("btnTrocarCodigo"));
-    btnTrocarCodigo->setAutoDefault(false);
+    btnTrocarCodigo = criaBotao(this, QStringLiteral("btnTrocarCodigo"), QStringLiteral("Trocar Código"));
     m_botoes->insertWidget(4, btnTrocarCodigo);
 
     using ui_common::ValueType;
@@ -214,26 +211,11 @@ void TForm_TipoDebite::trocaCodigo()
 
 void TForm_TipoDebite::imprime()
 {
-    report::BandedReport rel;
-    rel.setTitle(QStringLiteral("Listagem de Tipos de Debites"));
-    report::applyStandardListing(rel, ui_common::cabecalhoEmpresa(), QStringLiteral("Listagem de Tipos de Debites"));
-    const QFont negrito(QStringLiteral("Arial"), 8, QFont::Bold);
-    report::Band& cab = rel.columnHeader();
-    cab.height = 6;
-    cab.label({0, 0, 30, 5}, QStringLiteral("Código"), negrito);
-    cab.label({30, 0, 80, 5}, QStringLiteral("Descrição"), negrito);
-    cab.label({112, 0, 80, 5}, QStringLiteral("Descrição (Inglês)"), negrito);
-    report::Band& det = rel.detail();
-    det.height = 5;
-    det.field({0, 0, 30, 5}, QStringLiteral("Codigo"));
-    det.field({30, 0, 80, 5}, QStringLiteral("Descricao"));
-    det.field({112, 0, 80, 5}, QStringLiteral("DescricaoIng"));
-    report::Band& soma = rel.summary();
-    soma.height = 6;
-    soma.label({0, 0, 15, 5}, QStringLiteral("Total:"), negrito);
-    soma.count({15, 0, 20, 5}, Qt::AlignLeft | Qt::AlignVCenter);
-    exibe(rel, QStringLiteral("Tipo de Debite"),
-          {QStringLiteral("Codigo"), QStringLiteral("Descricao"), QStringLiteral("DescricaoIng")});
+    listagem(QStringLiteral("Listagem de Tipos de Debites"), QStringLiteral("Tipo de Debite"),
+             {{QStringLiteral("Código"), QStringLiteral("Codigo"), 0, 30},
+              {QStringLiteral("Descrição"), QStringLiteral("Descricao"), 30, 80},
+              {QStringLiteral("Descrição (Inglês)"), QStringLiteral("DescricaoIng"), 112, 80}},
+             true);
 }
 
 } // namespace lavrix::registries
