@@ -277,6 +277,16 @@ bool CodeRegistryScreen::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+void CodeRegistryScreen::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_layoutRestaurado) return;
+    m_layoutRestaurado = true;
+    ui::executa(this, [this] {
+        if (core::database().isValid()) ui_common::RestauraLayoutTreeList(this, arvore);
+    });
+}
+
 void CodeRegistryScreen::closeEvent(QCloseEvent* event)
 {
     if (qry->isEditing()) qry->cancel();

@@ -113,10 +113,13 @@ protected:
     void listagem(const QString& titulo, const QString& tituloJanela, const QList<ColunaListagem>& colunas, bool total);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The first showing restores the user's saved layout of the tree.
+    void showEvent(QShowEvent* event) override;
 
     QString m_table;
     QVBoxLayout* m_raiz;
     QHBoxLayout* m_botoes;
+    bool m_layoutRestaurado = false;
 };
 
 } // namespace lavrix::registries
