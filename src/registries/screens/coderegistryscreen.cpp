@@ -1,5 +1,7 @@
 #include "registries/screens/coderegistryscreen.h"
 
+#include "core/access/access.h"
+#include "core/access/accesscodes.h"
 #include "core/routines/safesave.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/dataset/recordsetmodel.h"
@@ -7,6 +9,7 @@
 #include "platform/ui/failure.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
+#include "registries/rules/usoscodigo.h"
 #include "core/session.h"
 #include "ui_common/grids/codetreemodel.h"
 #include "ui_common/grids/gridlayout.h"
@@ -201,6 +204,20 @@ void CodeRegistryScreen::apaga()
 {
     if (!ui::confirm(QStringLiteral("Apagar este registro?"))) return;
     core::ApagaDataSet(*qry);
+}
+
+void CodeRegistryScreen::apagaCodigoGuardado(const QString& recusaSemDireito)
+{
+    if (!qry->isActive() || qry->isEmpty()) return;
+    if (!core::VerificaAcesso(QString::fromLatin1(core::access::CodigosApagar), false)) {
+        ui::information(recusaSemDireito);
+        return;
+    }
+    if (!core::PodeAlterarDadosAdm()) return;
+    if (!CodigoLivreParaExclusao(core::database(), m_table, QStringLiteral("Codigo"),
+                                 qry->value(QStringLiteral("Codigo")).toString()))
+        return;
+    CodeRegistryScreen::apaga();
 }
 
 void CodeRegistryScreen::cancela()

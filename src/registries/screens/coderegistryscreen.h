@@ -85,6 +85,11 @@ public:
     virtual void insere();
     void cancela();
     virtual void ok();
+    // The guarded deletion of the sector and entry-type registries: users
+    // without the delete right get recusaSemDireito; the right to change
+    // administrative data; no column that holds the code may still hold it;
+    // then the confirmed delete.
+    void apagaCodigoGuardado(const QString& recusaSemDireito);
     // Finds the record with the code again (case-insensitive).
     void localiza(const QString& codigo);
 

@@ -367,16 +367,8 @@ void TForm_lan::insere()
 
 void TForm_lan::apaga()
 {
-    if (!qry->isActive() || qry->isEmpty()) return;
-    if (!core::VerificaAcesso(QString::fromLatin1(core::access::CodigosApagar), false)) {
-        ui::information(QStringLiteral("O Tipo nao pode ser apagado, pois ja podem haver lançmanetos com este codigo no "
+    apagaCodigoGuardado(QStringLiteral("O Tipo nao pode ser apagado, pois ja podem haver lançmanetos com este codigo no "
                                        "sistema, consulte o Administrador"));
-        return;
-    }
-    if (!core::PodeAlterarDadosAdm()) return;
-    const QString codigo = qry->value(QStringLiteral("Codigo")).toString();
-    if (!CodigoLivreParaExclusao(core::database(), QStringLiteral("Rirod_Tipolan"), QStringLiteral("Codigo"), codigo)) return;
-    CodeRegistryScreen::apaga();
 }
 
 void TForm_lan::estadoMudou()

@@ -286,17 +286,8 @@ void TForm_set::limpaGravando(const QString& campo)
 
 void TForm_set::apaga()
 {
-    if (!qry->isActive() || qry->isEmpty()) return;
-    if (!core::VerificaAcesso(QString::fromLatin1(core::access::CodigosApagar), false)) {
-        ui::information(QStringLiteral("O Setor nao pode ser apagado, pois ja podem haver lançametos com este codigo no "
+    apagaCodigoGuardado(QStringLiteral("O Setor nao pode ser apagado, pois ja podem haver lançametos com este codigo no "
                                        "sistema, consulte o Administrador"));
-        return;
-    }
-    if (!core::PodeAlterarDadosAdm()) return;
-    if (!CodigoLivreParaExclusao(core::database(), QStringLiteral("Rirod_Setor"), QStringLiteral("Codigo"),
-                                 qry->value(QStringLiteral("Codigo")).toString()))
-        return;
-    CodeRegistryScreen::apaga();
 }
 
 void TForm_set::estadoMudou()
