@@ -127,8 +127,12 @@ ALTER TABLE Rirod_TipoDebite ADD COLUMN IF NOT EXISTS especie VARCHAR(150);
 ALTER TABLE Rirod_TipoDebite ADD COLUMN IF NOT EXISTS DescricaoDetalhada VARCHAR(255);
 ALTER TABLE Rirod_TipoDebite ADD COLUMN IF NOT EXISTS InserirDescPadraoPasta SMALLINT NOT NULL DEFAULT 0;
 ALTER TABLE Rirod_TipoDebite ADD COLUMN IF NOT EXISTS AlertaInclusaoGED SMALLINT DEFAULT 0;
+-- Contract rows name the service type they bill.
+CREATE TABLE IF NOT EXISTS Rirod_Ft_Contrato (Id {{IDENTITY}});
+ALTER TABLE Rirod_Ft_Contrato ADD COLUMN IF NOT EXISTS Tipo_Servico VARCHAR(20);
 INSERT INTO Rirod_LinksRel (TabelaMestre, CampoMestre, TabelaFilha, CampoFilho) VALUES
   ('Rirod_Codigo', 'Codigo', 'Rirod_FichaT', 'Tipo'),
+  ('Rirod_Codigo', 'Codigo', 'Rirod_Ft_Contrato', 'Tipo_Servico'),
   ('Rirod_Codigo', 'Codigo', 'Rirod_Mov_TipoServico', 'cod_tiposervico'),
   ('Rirod_CodMov', 'Codigo', 'Rirod_Mov_TipoServico', 'cod_mov')
 ON CONFLICT DO NOTHING;

@@ -258,7 +258,6 @@ TEST_P(ServicoTest, DefaultMovesWithTheRowOnly)
 TEST_P(ServicoTest, DeleteGuards)
 {
     db().execBatch(QStringLiteral("INSERT INTO Rirod_FichaT (Tipo) VALUES ('A');"
-                                  "CREATE TABLE Rirod_Ft_Contrato (Tipo_Servico VARCHAR(20));"
                                   "INSERT INTO Rirod_Ft_Contrato (Tipo_Servico) VALUES ('B');"));
     ASSERT_TRUE(tela->qry->locate(QStringLiteral("Codigo"), QStringLiteral("A")));
     prompts.answer(Answer::Yes);
