@@ -3,7 +3,8 @@
 namespace lavrix::registries {
 
 // Registers the registries subsystem at start: the rename services of its
-// registries under their procedure names and its data-module lookups.
+// registries under their procedure names, its data-module lookups and the
+// screens of the code registries.
 void registerRegistries();
 
 } // namespace lavrix::registries

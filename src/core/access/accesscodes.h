@@ -75,6 +75,8 @@ namespace lavrix::core::access {
     X(RestricaoAtivar, "R6M6P6B6D6A6C6T6") /* reactivating a client restriction note */          \
     X(TribunaisNavegacao, "D4C4P4T4")                                                            \
     X(TrocaCodigoPergunta, "D8")        /* asked before a code is renamed in the whole database */ \
+    X(CodigosApagar, "D8")              /* deleting a cost sector or an entry type */           \
+    X(TipoLancamentoGravar, "D6")       /* saving an entry type */                               \
     X(GedAdvogados, "D1R4C1")           /* document-store owner type "Advogados" */             \
     X(Nivel8, "C8P8T8D8")               /* mail accounts, web-form tables, advanced filters */  \
     X(FavoritosOutros, "P6D6A6")        /* other users' favourite sites */                       \

@@ -139,7 +139,15 @@ TDatam_Ger::TDatam_Ger(QObject* parent) : QObject(parent)
     };
     setor->afterClose = [elemento](db::RecordSet&) { elemento->close(); };
     add("qryTipoVara", "SELECT Codigo, Descricao, Inativo FROM rirod_tipovara ORDER BY Descricao");
-    add("Tferiado", "SELECT Dia, Mes, Descricao FROM Rirod_Feriados");
+    // The holiday list is edited in place by its registry screen, so the
+    // working-day routines see every saved change at once.
+    auto* feriado = add("Tferiado", "SELECT Dia, Mes, Descricao FROM Rirod_Feriados ORDER BY Mes, Dia");
+    feriado->setReadOnly(false);
+    feriado->setUpdateTable(QStringLiteral("Rirod_Feriados"), {QStringLiteral("Dia"), QStringLiteral("Mes")});
+    feriado->beforePost = [](db::RecordSet& f) {
+        if (!FeriadoValido(f.value(QStringLiteral("Dia")).toInt(), f.value(QStringLiteral("Mes")).toInt()))
+            throw ui::Abort();
+    };
     add("qrySubStatusCPR", "SELECT id, descricao FROM Rirod_CPR_SubStatus ORDER BY descricao");
     add("QryUnidadeList", "SELECT * FROM Rirod_Unidade WHERE Codigo" + kLeaf + " ORDER BY Descricao");
     add("qryBanco", "SELECT Codigo, Descricao, codCliente, codAdvogado, moeda, contaPertence FROM rirod_banco");

@@ -30,12 +30,6 @@ QHash<QString, ServicoTrocaComposto>& servicosCompostos()
 
 QString chave(const QString& procedimento) { return procedimento.trimmed().toLower(); }
 
-struct Coluna {
-    QString tabela;
-    QString campo;
-    QString dono;
-};
-
 db::DbError recusa(const QString& texto)
 {
     return db::DbError(db::ErrorKind::UndefinedObject, QString(), texto);
@@ -78,21 +72,27 @@ bool ExecutaServicoTrocaComposto(db::Database& db, const QString& procedimento, 
     return true;
 }
 
-int RenomeiaReferencias(db::Database& db, const QString& tabela, const QString& campo, const QVariant& antigo,
-                        const QVariant& novo, const QString& dono)
+QList<ColunaVinculada> ColunasVinculadas(db::Database& db, const QString& tabela, const QString& campo)
 {
-    // Every listed column is checked before the first change.
-    QList<Coluna> colunas;
+    QList<ColunaVinculada> out;
     db::Query q = db.query(QStringLiteral("SELECT TabelaFilha, CampoFilho, CampoDono FROM Rirod_LinksRel "
                                           "WHERE lower(TabelaMestre) = lower(:t) AND lower(CampoMestre) = lower(:c) "
                                           "ORDER BY Id"),
                            {{QStringLiteral("t"), tabela}, {QStringLiteral("c"), campo}});
     q.exec();
-    QList<Coluna> listadas;
     while (q.next())
-        listadas.append({q.text(QStringLiteral("TabelaFilha")).trimmed(), q.text(QStringLiteral("CampoFilho")).trimmed(),
-                         q.text(QStringLiteral("CampoDono")).trimmed()});
-    for (const Coluna& c : listadas) {
+        out.append({q.text(QStringLiteral("TabelaFilha")).trimmed(), q.text(QStringLiteral("CampoFilho")).trimmed(),
+                    q.text(QStringLiteral("CampoDono")).trimmed()});
+    return out;
+}
+
+int RenomeiaReferencias(db::Database& db, const QString& tabela, const QString& campo, const QVariant& antigo,
+                        const QVariant& novo, const QString& dono)
+{
+    // Every listed column is checked before the first change.
+    QList<ColunaVinculada> colunas;
+    const QList<ColunaVinculada> listadas = ColunasVinculadas(db, tabela, campo);
+    for (const ColunaVinculada& c : listadas) {
         if (!db::isIdentifier(c.tabela) || !db::isIdentifier(c.campo) || (!c.dono.isEmpty() && !db::isIdentifier(c.dono)))
             throw recusa(QStringLiteral("Rirod_LinksRel: nome inválido \"%1.%2\"").arg(c.tabela, c.campo));
         if (!db.tableExists(c.tabela)) continue; // its subsystem has not created it yet
@@ -103,7 +103,7 @@ int RenomeiaReferencias(db::Database& db, const QString& tabela, const QString& 
     }
     int alteradas = 0;
     db::Transaction t(db);
-    for (const Coluna& c : colunas) {
+    for (const ColunaVinculada& c : colunas) {
         if (c.dono.isEmpty())
             alteradas += db.exec(QStringLiteral("UPDATE %1 SET %2 = :novo WHERE %2 = :antigo").arg(c.tabela, c.campo),
                                  {{QStringLiteral("novo"), novo}, {QStringLiteral("antigo"), antigo}});

@@ -14,6 +14,7 @@
 // and the messages.
 #include "platform/db/database.h"
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -49,6 +50,17 @@ bool ExecutaServicoTrocaComposto(db::Database& db, const QString& procedimento, 
 // trailing blanks and may not be empty.
 void RenomeiaCodigoRegistro(db::Database& db, const QString& tabela, const QString& campo, const QString& antigo,
                             const QString& novo, int flagTabela);
+// A column that holds a registry's code, as Rirod_LinksRel lists it (dono:
+// the child's owner column, empty for most).
+struct ColunaVinculada {
+    QString tabela;
+    QString campo;
+    QString dono;
+};
+// The columns Rirod_LinksRel lists for tabela.campo, in their order, names
+// trimmed and not yet checked.
+QList<ColunaVinculada> ColunasVinculadas(db::Database& db, const QString& tabela, const QString& campo);
+
 // Only the listed columns: each value equal to antigo becomes novo; for a
 // row listed with an owner column (CampoDono), only where that column holds
 // dono. A listed table that does not exist yet is skipped; a malformed

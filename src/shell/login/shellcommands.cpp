@@ -3,7 +3,11 @@
 #include "shell/login/greeting.h"
 #include "shell/login/tform_trocasenha.h"
 #include "shell/login/tfrmcontroleversionamento.h"
+#include "shell/main/instalacao.h"
+#include "shell/main/tmain_form.h"
 #include "shell/menu/mainmenu.h"
+#include "ui_common/pickers/tform_entrfin.h"
+#include "ui_common/reports/cabecalhoempresa.h"
 #include "ui_common/screenregistry.h"
 
 #include <QAction>
@@ -15,6 +19,18 @@ namespace lavrix::shell {
 
 void registerShellScreens()
 {
+    ui_common::setCabecalhoEmpresa([] {
+        const PerfilInstalacao perfil = perfilAtual();
+        report::FirmHeader firma;
+        firma.name = perfil.RazaoSocial;
+        firma.addressLine = enderecoEmpresa(perfil);
+        const QString logo = arquivoLogoCliente();
+        if (!logo.isEmpty()) firma.logo = QImage(logo);
+        return firma;
+    });
+    // The financial picker lives for the whole run, under the main window.
+    TMain_Form::registraModulo(QStringLiteral("TForm_entrFin"),
+                               [](TMain_Form* main) -> QObject* { return ui_common::criaForm_entrFin(main); });
     ui_common::registerScreen(QStringLiteral("TForm_trocaSenha"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
         auto* d = new TForm_trocaSenha(parent);
         d->setTag(4); // the logged user's own change

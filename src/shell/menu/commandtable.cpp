@@ -84,7 +84,7 @@ const std::vector<MenuCommand>& menuCommands()
         {.objectName = "Unidade1", .parent = "File1", .caption = "&7 Unidade/Filiais", .access = access::MenuUnidade1, .opening = Opening::Modal, .screen = "TForm_Und"},
         {.objectName = "Bancos1", .parent = "File1", .caption = "&A Contas Bancarias", .access = access::MenuBancos1, .opening = Opening::Child, .screen = "TForm_Ban", .entry = "inicia", .markers = "Bancos1"},
         {.objectName = "TiposdeLanamento1", .parent = "File1", .caption = "&B Tipos de Lançamentos", .access = access::MenuTiposdeLanamento1, .opening = Opening::New, .screen = "TForm_lan", .entry = "inicia"},
-        {.objectName = "SetoresdeCusto1", .parent = "File1", .caption = "&C Setores de Custo", .access = access::MenuSetoresdeCusto1, .opening = Opening::New, .screen = "TForm_set", .entry = "inicia"},
+        {.objectName = "SetoresdeCusto1", .parent = "File1", .caption = "&C Setores de Custo", .access = access::MenuSetoresdeCusto1, .opening = Opening::Child, .screen = "TForm_set", .entry = "inicia", .markers = "SetoresdeCusto1"},
         {.objectName = "DRateio1", .parent = "File1", .caption = "&D Rateio", .access = access::MenuDRateio1, .opening = Opening::New, .screen = "TFormRateio", .entry = "inicia"},
         {.objectName = "EMoedasMenu", .parent = "File1", .caption = "&E Moedas", .opening = Opening::Submenu},
         {.objectName = "TiposdeMoeda1", .parent = "EMoedasMenu", .caption = "&Tipos de Moeda", .access = access::MenuTiposdeMoeda1, .opening = Opening::Modal, .screen = "TForm_Moeda"},

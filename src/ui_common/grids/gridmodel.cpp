@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QFont>
 #include <algorithm>
+#include <functional>
 
 namespace lavrix::ui_common {
 
@@ -350,6 +351,29 @@ int GridModel::columnCount(const QModelIndex&) const { return int(m_columns.size
 bool GridModel::isGroup(const QModelIndex& index) const
 {
     return index.isValid() && nodeOf(index)->group;
+}
+
+QModelIndex GridModel::sourceIndex(const QModelIndex& index) const
+{
+    if (!index.isValid()) return {};
+    Node* n = nodeOf(index);
+    return n->group ? QModelIndex() : QModelIndex(n->source);
+}
+
+QModelIndex GridModel::indexOfSource(const QModelIndex& source) const
+{
+    if (!source.isValid() || !m_root) return {};
+    const QModelIndex wanted = source.sibling(source.row(), 0);
+    std::function<QModelIndex(Node*)> walk = [&](Node* node) -> QModelIndex {
+        for (size_t i = 0; i < node->children.size(); ++i) {
+            Node* ch = node->children[i].get();
+            if (!ch->group && QModelIndex(ch->source) == wanted) return createIndex(int(i), 0, ch);
+            const QModelIndex found = walk(ch);
+            if (found.isValid()) return found;
+        }
+        return {};
+    };
+    return walk(m_root.get());
 }
 
 QVariant GridModel::recordValue(const QModelIndex& index) const

@@ -68,6 +68,11 @@ public:
     // recordIndexes() lists them).
     QVariant value(const QModelIndex& sourceRecord, int column) const { return sourceValue(sourceRecord, column); }
     bool isGroup(const QModelIndex& index) const;
+    // The source index (column 0) of a record of this model; invalid for a group.
+    QModelIndex sourceIndex(const QModelIndex& index) const;
+    // The record of this model (column 0) that shows a source index; invalid
+    // when the filter hides it.
+    QModelIndex indexOfSource(const QModelIndex& source) const;
     // Record indexes in display order (groups walked depth first).
     QModelIndexList recordIndexes() const;
     int recordCount() const { return m_recordCount; }

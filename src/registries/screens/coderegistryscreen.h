@@ -1,0 +1,130 @@
+#pragma once
+// The shape the code registries share (cost sectors, entry types, service
+// types, expense types): a search tab and a record tab above the code tree
+// of the registry, the buttons Inserir, OK, Gravar, Apagar, Cancela and the
+// listing, following the record's state; Enter moves to the next control.
+#include "platform/dataset/recordset.h"
+#include "platform/db/sqlcondition.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QVBoxLayout;
+
+namespace lavrix::report {
+class BandedReport;
+}
+
+namespace lavrix::ui_common {
+class Grid;
+}
+
+namespace lavrix::registries {
+
+// A push button that Enter does not press (the registries move the focus
+// with Enter).
+QPushButton* criaBotao(QWidget* parent, const QString& objectName, const QString& texto);
+
+// One column of a registry listing: caption, field, position and width in
+// millimetres.
+struct ColunaListagem {
+    QString titulo;
+    QString campo;
+    qreal x = 0;
+    qreal largura = 30;
+    bool direita = false;
+    QString mascara;
+};
+
+class CodeRegistryScreen : public QDialog {
+    Q_OBJECT
+public:
+    // A screen over table, keyed for updates on keyFields, its tree keyed
+    // on codeField (the code column, "Codigo").
+    CodeRegistryScreen(const QString& objectName, const QString& table, const QStringList& keyFields,
+                       QWidget* parent = nullptr);
+
+    QTabWidget* pgcPrincipal;
+    QWidget* tsPesquisa;
+    QWidget* tsDados;
+    ui_common::Grid* arvore;
+    db::RecordSet* qry;
+
+    // The search tab's inputs.
+    QLineEdit* edtPesqCodigo;
+    QLineEdit* edtPesqDescricao;
+    QComboBox* cbStatus;          // "Ativo", "Inativo", "Todos" (hidden when unused)
+    QRadioButton* rbListarCodigo;
+    QRadioButton* rbListarDescricao;
+    QPushButton* btnProcurar;
+    QPushButton* btnLimpar;
+
+    QPushButton* btnInserir;
+    QPushButton* btnOK;
+    QPushButton* btnGravar;
+    QPushButton* btnApagar;
+    QPushButton* btnCancela;
+    QPushButton* btnImprimir;
+    QCheckBox* chkFrenteVerso;
+
+    // The code when editing began (a new record: empty until saved).
+    QString codigoInicial;
+
+    // Runs the search (the base answers the statement and its values).
+    virtual void pesquisa();
+    // Saves the pending record; false when refused or failed (told).
+    virtual bool grava();
+    virtual void apaga();
+    virtual void insere();
+    void cancela();
+    virtual void ok();
+    // The guarded deletion of the sector and entry-type registries: users
+    // without the delete right get recusaSemDireito; the right to change
+    // administrative data; no column that holds the code may still hold it;
+    // then the confirmed delete.
+    void apagaCodigoGuardado(const QString& recusaSemDireito);
+    // Finds the record with the code again (case-insensitive).
+    void localiza(const QString& codigo);
+
+protected:
+    // The record tab's layout, where a screen puts its fields.
+    QGridLayout* dados;
+    // The search statement: SELECT * FROM table WHERE 1 = 1 + conditions +
+    // ORDER BY the chosen column.
+    void abrePesquisa(const db::SqlCondition& condicao);
+    // The standard conditions of the search tab; descricaoInicio: the
+    // description starts with the text (else contains it).
+    db::SqlCondition condicoesPesquisa(bool descricaoInicio = false) const;
+    // The status condition of cbStatus ("Ativo" / "Inativo" to a column).
+    virtual db::SqlCondition condicaoStatus() const;
+    // The buttons and controls follow the record's state.
+    virtual void estadoMudou();
+    // Adds a labelled field to the record tab.
+    QLineEdit* campoTexto(const QString& objectName, const QString& rotulo, const QString& field, int row, int col = 0,
+                          int span = 1);
+    // The listing: the standard listing header with title; the screen adds
+    // its columns.
+    virtual void imprime() {}
+    // The standard listing of the current list: the firm's header, the
+    // title, one line per record with the columns, and the count after
+    // "Total:" when asked; shown in the report runner.
+    void listagem(const QString& titulo, const QString& tituloJanela, const QList<ColunaListagem>& colunas, bool total);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    // The first showing restores the user's saved layout of the tree.
+    void showEvent(QShowEvent* event) override;
+
+    QString m_table;
+    QVBoxLayout* m_raiz;
+    QHBoxLayout* m_botoes;
+    bool m_layoutRestaurado = false;
+};
+
+} // namespace lavrix::registries
