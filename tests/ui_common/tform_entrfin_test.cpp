@@ -2,7 +2,7 @@
 // call and the user's context, the per-call switches, the validators and
 // the results handed back.
 #include "core/serviceregistry.h"
-#include "core/services/condicaoperfilregra.h"
+#include "core/services/regrasperfil.h"
 #include "core/session.h"
 #include "platform/dataset/recordset.h"
 #include "platform/db/query.h"
@@ -20,17 +20,21 @@ using lavrix::test::OnModal;
 namespace {
 
 // A user whose rules allow only some values of one key.
-class RegraFixa : public core::CondicaoPerfilRegra {
+class RegraFixa : public core::RegrasPerfil {
 public:
-    RegraFixa(QString chave, QVariantList valores) : m_chave(std::move(chave)), m_valores(std::move(valores)) {}
-    db::SqlCondition WherePerfilRegra(const QString& campo, const QString& chave) override
+    RegraFixa(QString chave, QStringList valores) : m_chave(std::move(chave)), m_valores(std::move(valores)) {}
+    bool PermitePerfilRegra(const QString& chave, const QString& valor) override
     {
-        return chave == m_chave ? db::SqlCondition::in(campo, m_valores) : db::SqlCondition();
+        return chave != m_chave || m_valores.contains(valor);
+    }
+    std::optional<QStringList> ValoresPerfilRegra(const QString& chave, bool) override
+    {
+        return chave == m_chave ? std::optional<QStringList>(m_valores) : std::nullopt;
     }
 
 private:
     QString m_chave;
-    QVariantList m_valores;
+    QStringList m_valores;
 };
 
 class EntrFinTest : public test::ScreenTest {
@@ -55,7 +59,7 @@ protected:
     }
     void TearDown() override
     {
-        core::installService<core::CondicaoPerfilRegra>(nullptr);
+        core::installService<core::RegrasPerfil>(nullptr);
         core::session().clear();
         ScreenTest::TearDown();
     }
@@ -222,7 +226,7 @@ TEST_P(EntrFinTest, ListsFollowModeSwitchesAndContext)
 
 TEST_P(EntrFinTest, SectorProfileRuleNarrowsListsAndValidator)
 {
-    core::installService<core::CondicaoPerfilRegra>(std::make_shared<RegraFixa>("setor_custo", QVariantList{"01.1", "1"}));
+    core::installService<core::RegrasPerfil>(std::make_shared<RegraFixa>("setor_custo", QStringList{"01.1", "1"}));
     PedidoListaFin p;
     p.modo = ModoEntrFin::Setor;
     EXPECT_EQ(lista(p), "01.1,1");

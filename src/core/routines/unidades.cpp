@@ -1,7 +1,7 @@
 #include "core/routines/unidades.h"
 
 #include "core/datamodule/tdatam_ger.h"
-#include "core/services/condicaoperfilregra.h"
+#include "core/services/regrasperfil.h"
 #include "core/session.h"
 #include "platform/dataset/recordset.h"
 #include "platform/db/query.h"

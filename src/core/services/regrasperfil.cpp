@@ -41,4 +41,13 @@ std::optional<RegrasPerfil::RegraCliente> RegraPerfilCliente()
     return r ? r->RegraPerfilCliente() : std::nullopt;
 }
 
+db::SqlCondition WherePerfilRegra(const QString& campo, const QString& chave)
+{
+    const std::optional<QStringList> valores = ValoresPerfilRegra(chave, false);
+    if (!valores) return {};
+    QVariantList lista;
+    for (const QString& v : *valores) lista << v;
+    return db::SqlCondition::in(campo, lista);
+}
+
 } // namespace lavrix::core

@@ -3,6 +3,8 @@
 // which codes of a registry (cost sectors, lawyers, courts ...) the user may
 // use. Callers ask through PermitePerfilRegra; while no rules are installed
 // every value is allowed.
+#include "platform/db/sqlcondition.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -46,5 +48,9 @@ bool PermitePerfilRegra(const QString& chave, const QString& valor);
 // The installed rules' values (nullopt while none are installed).
 std::optional<QStringList> ValoresPerfilRegra(const QString& chave, bool somentePesquisa);
 std::optional<RegrasPerfil::RegraCliente> RegraPerfilCliente();
+// The rule of that key as a condition on a query's column: campo IN (the
+// user's values, bound); empty while no rule of that key applies, never
+// true for a rule that lists nothing.
+db::SqlCondition WherePerfilRegra(const QString& campo, const QString& chave);
 
 } // namespace lavrix::core

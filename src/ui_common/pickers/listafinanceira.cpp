@@ -1,7 +1,7 @@
 #include "ui_common/pickers/listafinanceira.h"
 
 #include "core/datamodule/tdatam_ger.h"
-#include "core/services/condicaoperfilregra.h"
+#include "core/services/regrasperfil.h"
 #include "core/session.h"
 #include "platform/db/sqlcondition.h"
 
