@@ -9,6 +9,7 @@
 #include "folders_quick/registerfoldersquick.h"
 #include "partestest.h"
 
+#include <QComboBox>
 #include <gtest/gtest.h>
 
 using namespace lavrix;
@@ -103,6 +104,16 @@ TEST_P(LitisTest, OtherSideTextsOfBothScreens)
     // Without a pole every co-litigant counts; an empty entry only when kept.
     EXPECT_TRUE(texto(std::nullopt, {QStringLiteral("\r")}).endsWith(QStringLiteral("\r -  - ")));
     EXPECT_TRUE(texto(std::nullopt, {QStringLiteral("\r\n"), true, true}).endsWith(QStringLiteral("Fulano - 111 - Réu")));
+}
+
+TEST_P(LitisTest, TheStatusBoxShowsTheRowsStatus)
+{
+    litis("C2", reu);
+    TForm_Litis* w = abre<TForm_Litis>();
+    EXPECT_EQ(find<QComboBox>(w, "cbStatus")->currentText(), QStringLiteral("Réu"));
+    naoCliente("Fulano", "111", autor);
+    TForm_Litis_NaoCliente* n = abre<TForm_Litis_NaoCliente>();
+    EXPECT_EQ(find<QComboBox>(n, "cbStatus")->currentText(), QStringLiteral("Autor"));
 }
 
 TEST_P(LitisTest, SavingAClientOnTheOtherSideRebuildsTheText)

@@ -370,7 +370,7 @@ TEST_P(ProcWorkflowAcaoTest, AFailingStepLeavesNothing)
 {
     const int id = acao("PW_Alterar_Responsavel_Para", "-1");
     db().exec("INSERT INTO Rirod_Pastas_workflow_Perm (PWP_PW_ID, PWP_Tipo, PWP_TipoMov) VALUES (:id, 2, 'RESP')", {{"id", id}});
-    db().exec("DROP TABLE Rirod_Agenda_table");
+    db().exec("ALTER TABLE Rirod_Agenda_table RENAME TO Rirod_Agenda_table_fora"); // the deadline insert fails
     EXPECT_ANY_THROW(aplica(id));
     EXPECT_EQ(pasta("PA_Workflowstatus").toInt(), 0);
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Pastas_workflow_Hist").toInt(), 0);

@@ -221,7 +221,7 @@ TEST_P(TfrmWorkflowPastasTest, AFailingApplyIsReportedAndKeepsTheDialog)
     core::EntradaWorkflowPasta e;
     e.pasta = "C1-1";
     w->defineEntrada(e);
-    db().exec("DROP TABLE Rirod_Agenda_table");
+    db().exec("ALTER TABLE Rirod_Agenda_table RENAME TO Rirod_Agenda_table_fora"); // the deadline insert fails
     ASSERT_TRUE(click(w, "btnExecAcaoWorkflow"));
     EXPECT_EQ(prompts.lastText(), "Erro ao aplicar a ação. Operação Abortada.");
     EXPECT_EQ(scalar("SELECT PA_Workflowstatus FROM Rirod_Pastas").toInt(), 0);
