@@ -409,6 +409,11 @@ FieldLink* bindLookupCombo(QComboBox* combo, RecordSet* rs, const QString& field
     link->keyField = keyField;
     link->listField = listField;
     QObject::connect(lookup, &RecordSet::rowsReset, link, [link] { link->fill(); });
+    // Opening announces the rows before the list becomes active: fill again
+    // once it browses, so a combo bound before its list opened is not empty.
+    QObject::connect(lookup, &RecordSet::stateChanged, link, [link](DataSetState st) {
+        if (st == DataSetState::Browse) link->fill();
+    });
     link->fill();
     return link;
 }
