@@ -96,10 +96,11 @@ TEST(ListagemAgenda, RowFilter)
     EXPECT_TRUE(LinhaVisivel({}, {}, 0, 1, true, false));
     EXPECT_TRUE(LinhaVisivel({}, {}, 0, 0, false, false));
     // The client rule, whole codes only.
-    EXPECT_FALSE(LinhaVisivel(" NOT IN ('C1','C2')", "C1", 0, 0, false, false));
-    EXPECT_TRUE(LinhaVisivel(" NOT IN ('C10')", "C1", 0, 0, false, false));
-    EXPECT_FALSE(LinhaVisivel(" IN ('C10')", "C1", 0, 0, false, false));
-    EXPECT_TRUE(LinhaVisivel(" IN ('C10')", {}, 0, 0, false, false));
+    using Regra = core::RegrasPerfil::RegraCliente;
+    EXPECT_FALSE(LinhaVisivel(Regra{{"C1", "C2"}, true}, "C1", 0, 0, false, false));
+    EXPECT_TRUE(LinhaVisivel(Regra{{"C10"}, true}, "C1", 0, 0, false, false));
+    EXPECT_FALSE(LinhaVisivel(Regra{{"C10"}, false}, "C1", 0, 0, false, false));
+    EXPECT_TRUE(LinhaVisivel(Regra{{"C10"}, false}, {}, 0, 0, false, false));
 }
 
 TEST(ListagemAgenda, ReadMarkButtons)

@@ -8,6 +8,8 @@
 #include "core/routines/localsettings.h"
 #include "core/serviceregistry.h"
 #include "ui_common/seletores.h"
+#include "core/services/segurancaregistro.h"
+#include "core/services/regrasperfil.h"
 #include "core/session.h"
 #include "support/screentest.h"
 
@@ -151,6 +153,36 @@ TEST_P(TFormAgendaTest, ClearingMakesTheMovementFilterUsableAgain)
     EXPECT_TRUE(mov->isEnabled());
     EXPECT_TRUE(w->filtroAtual(false).listaMovimentacao.isEmpty());
     EXPECT_TRUE(marcado(w, 0));
+}
+
+// The installed record security and client rule reach the search as bound
+// conditions.
+TEST_P(TFormAgendaTest, TheSearchTakesTheInstalledSecurityAndClientRule)
+{
+    struct Seguranca : core::SegurancaRegistro {
+        bool PodeMovimentarPasta(const QString&, bool) override { return true; }
+        void LimpaRegistraSemEditar() override {}
+        db::SqlCondition CondicaoVisibilidadePastas(const QString& alias) override
+        {
+            return db::SqlCondition(alias + QStringLiteral(".Codigo_Comp <> ?"), {"P1"});
+        }
+    };
+    struct Regras : core::RegrasPerfil {
+        bool PermitePerfilRegra(const QString&, const QString&) override { return true; }
+        std::optional<RegraCliente> RegraPerfilCliente() override { return RegraCliente{{"C9"}, true}; }
+    };
+    auto* w = show(new TForm_Agenda);
+    w->inicia();
+    EXPECT_TRUE(w->filtroAtual(false).seguranca.isEmpty());
+    core::installService<core::SegurancaRegistro>(std::make_shared<Seguranca>());
+    core::installService<core::RegrasPerfil>(std::make_shared<Regras>());
+    const agenda::FiltroAgenda f = w->filtroAtual(false);
+    core::installService<core::SegurancaRegistro>(nullptr);
+    core::installService<core::RegrasPerfil>(nullptr);
+    EXPECT_TRUE(f.seguranca.positionalSql().contains(QStringLiteral("SP.Codigo_Comp <> ?")));
+    EXPECT_EQ(f.seguranca.values(), QVariantList{"P1"});
+    EXPECT_TRUE(f.regraCliente.positionalSql().startsWith(QStringLiteral("NOT")));
+    EXPECT_EQ(f.regraCliente.values(), QVariantList{"C9"});
 }
 
 TEST_P(TFormAgendaTest, UncheckingTheLastStatusChecksAtivosAgain)

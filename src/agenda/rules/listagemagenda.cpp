@@ -110,13 +110,12 @@ MarcasStatus AplicaMarcaStatus(MarcasStatus m, int item, bool marcado)
     return m;
 }
 
-bool LinhaVisivel(const QString& regraCliente, const QVariant& cliente, const QVariant& agEos, int status, bool todos,
-                  bool inativos)
+bool LinhaVisivel(const std::optional<core::RegrasPerfil::RegraCliente>& regraCliente, const QVariant& cliente,
+                  const QVariant& agEos, int status, bool todos, bool inativos)
 {
-    if (!regraCliente.isEmpty() && !cliente.isNull()) {
-        // The rule's text lists the codes quoted; a code is found whole.
-        const bool consta = regraCliente.contains(QLatin1Char('\'') + cliente.toString() + QLatin1Char('\''));
-        if (regraCliente.contains(s(" NOT IN ")) ? consta : !consta) return false;
+    if (regraCliente && !cliente.isNull()) {
+        const bool consta = regraCliente->codigos.contains(cliente.toString());
+        if (regraCliente->negada ? consta : !consta) return false;
     }
     if (agEos.isNull() || agEos.toInt() == 1) return true;
     if (todos || inativos) return true;

@@ -2,6 +2,8 @@
 // The agenda listing's rules outside the window: the computed columns of a
 // row, the calendar ranges, the status check list, the client-side row
 // filter, the strategic colour and the read-mark buttons.
+#include "core/services/regrasperfil.h"
+#include <optional>
 #include <QColor>
 #include <functional>
 #include <QDate>
@@ -40,9 +42,10 @@ struct MarcasStatus {
 };
 MarcasStatus AplicaMarcaStatus(MarcasStatus marcas, int item, bool marcado);
 
-// Whether the grid shows a row the search returned.
-bool LinhaVisivel(const QString& regraCliente, const QVariant& cliente, const QVariant& agEos, int status, bool todos,
-                  bool inativos);
+// Whether the grid shows a row the search returned; the profile's client
+// rule (nullopt: none) hides the clients it refuses.
+bool LinhaVisivel(const std::optional<core::RegrasPerfil::RegraCliente>& regraCliente, const QVariant& cliente,
+                  const QVariant& agEos, int status, bool todos, bool inativos);
 
 // The strategic-process colour of the parameter text; black for others.
 QColor CorEstrategica(const QString& texto);

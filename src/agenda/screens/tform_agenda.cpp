@@ -11,7 +11,8 @@
 #include "core/routines/personalizatela.h"
 #include "core/serviceregistry.h"
 #include "core/services/regrasperfil.h"
-#include "core/services/segurancapesquisa.h"
+#include "core/services/regrasperfil.h"
+#include "core/services/segurancaregistro.h"
 #include "ui_common/seletores.h"
 #include "core/session.h"
 #include "platform/dataset/recordsetmodel.h"
@@ -921,7 +922,7 @@ void TForm_Agenda::FormShow()
     m_corEstrategica.clear();
     if (parametro("CorProcessoEstrategico"))
         m_corEstrategica = core::datamGer().LeParametroTexto(s("CorProcessoEstrategico"));
-    if (core::SegurancaPesquisa* seg = core::service<core::SegurancaPesquisa>()) m_regraCliente = seg->TextoRegraClientePerfil();
+    m_regraCliente = core::RegraPerfilCliente();
     Chq_Pesquisa_Rapida->setChecked(LeBooleanoLocal(core::LeConfigLocal(s("AGENDAS"), s("ConsultaSimplificadaGrid"))));
     CbForcarAtualiacaoGrid->setChecked(LeBooleanoLocal(core::LeConfigLocal(s("AGENDAS"), s("ForcaAtualizacaoGridTempoReal"))));
     if (Chq_Pesquisa_Rapida->isChecked()) AplicaGridSimplificado();
@@ -1194,9 +1195,18 @@ FiltroAgenda TForm_Agenda::filtroAtual(bool incluiInseridoPor) const
     }
     if (DBLookupSubStatusPrazo->isEnabled()) f.subStatusPrazo = chave(DBLookupSubStatusPrazo);
     f.setor = Edt_SetorPesquisa->text().trimmed();
-    if (core::SegurancaPesquisa* seg = core::service<core::SegurancaPesquisa>()) {
-        f.seguranca = seg->RetornaSegurancaSQL(s("Rirod_Pastas"), s("Codigo_Comp"), s("Pasta"));
-        f.regraCliente = seg->RegraClientePerfil(s("Cliente"));
+    // Record security keeps the deadlines of the folders the user may see;
+    // the profile's client rule keeps its clients.
+    const db::SqlCondition visiveis = core::CondicaoVisibilidadePastas(s("SP"));
+    if (!visiveis.isEmpty())
+        f.seguranca = db::SqlCondition(s("(Pasta IS NULL OR Pasta IN (SELECT SP.Codigo_Comp FROM Rirod_Pastas SP WHERE ") +
+                                           visiveis.positionalSql() + s("))"),
+                                       visiveis.values());
+    if (const auto regra = core::RegraPerfilCliente()) {
+        QVariantList codigos;
+        for (const QString& c : regra->codigos) codigos << c;
+        const db::SqlCondition lista = db::SqlCondition::in(s("Cliente"), codigos);
+        f.regraCliente = regra->negada ? lista.negated() : lista;
     }
     f.tipoAudiencia = std::max(0, radioMarcado(rdgTipoAudiencia));
     f.ordem = std::max(0, radioMarcado(rgOrdem));

@@ -195,7 +195,7 @@ private:
     QString m_numerosCriados;
     QString m_unidadeRepassada;
     QString m_corEstrategica;
-    QString m_regraCliente;
+    std::optional<core::RegrasPerfil::RegraCliente> m_regraCliente;
     QString m_ultimaMovChecada;
     Contexto m_contexto;
     bool m_backOffice = false;
