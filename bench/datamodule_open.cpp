@@ -8,6 +8,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "platform/db/database.h"
+#include "benchsupport.h"
 #include "support/dbtest.h"
 
 #include <QApplication>
@@ -155,15 +156,10 @@ public:
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
+    bench::preparaAmbiente();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    std::vector<std::pair<db::Engine, const char*>> engines{{db::Engine::SQLite, "sqlite"}};
-    if (test::TestDatabase::postgresConfigured())
-        engines.emplace_back(db::Engine::PostgreSQL, "postgres");
-    else
-        std::printf("PostgreSQL não medido: LAVRIX_TEST_PGHOST não definido (scripts/bench.sh inicia um servidor).\n");
+    const auto engines = bench::motoresMedidos();
     for (const auto& [engine, name] : engines) {
         benchmark::RegisterBenchmark((std::string("BM_Abre/") + name).c_str(), BM_Abre, engine)
             ->Unit(benchmark::kMillisecond)

@@ -10,6 +10,7 @@
 #include "folders/screen/tpastas.h"
 #include "folders/search/pesquisapastas.h"
 #include "platform/db/database.h"
+#include "benchsupport.h"
 #include "support/dbtest.h"
 
 #include <QApplication>
@@ -180,15 +181,10 @@ public:
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
+    bench::preparaAmbiente();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    std::vector<std::pair<db::Engine, const char*>> engines{{db::Engine::SQLite, "sqlite"}};
-    if (test::TestDatabase::postgresConfigured())
-        engines.emplace_back(db::Engine::PostgreSQL, "postgres");
-    else
-        std::printf("PostgreSQL não medido: LAVRIX_TEST_PGHOST não definido (scripts/bench.sh inicia um servidor).\n");
+    const auto engines = bench::motoresMedidos();
     for (const auto& [engine, nomeMotor] : engines)
         for (const int quantidade : {100000, 1000000})
             for (const Busca& busca : kBuscas)
