@@ -4,11 +4,13 @@
 // (instancia()); other screens reach it through the core's AgendaPrazos
 // service (IniciaExt) and LimpaFiltros.
 #include "agenda/rules/pesquisaagenda.h"
+#include "core/services/regrasperfil.h"
 #include "platform/dataset/recordset.h"
 
 #include <QDate>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 #include <functional>
 
 class QCalendarWidget;
