@@ -28,20 +28,14 @@ constexpr int kAdvogados = 500;
 constexpr int kPastas = 20000;
 constexpr double kMetaSegundos = 0.100;
 
-void insere(db::Database& db, int count, const char* insert)
-{
-    db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count) +
-            QString::fromUtf8(insert));
-}
-
 void preenche(db::Database& db, db::Engine engine)
 {
     const bool sqlite = engine == db::Engine::SQLite;
     db::Transaction t(db);
-    insere(db, kAdvogados, "INSERT INTO Rirod_Advogado (Codigo, Nome, Status) SELECT 'A' || i, 'Advogado ' || i, 'Ativo' FROM n");
-    insere(db, 60, "INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) SELECT 'S' || i, 'Setor ' || i, 1 FROM n");
-    insere(db, 2000, "INSERT INTO Rirod_CliFor (Codigo, Nome, Razao) SELECT 'C' || i, 'Cliente ' || i, 'Cliente ' || i || ' SA' FROM n");
-    insere(db, kPastas,
+    bench::insereSerie(db, kAdvogados, "INSERT INTO Rirod_Advogado (Codigo, Nome, Status) SELECT 'A' || i, 'Advogado ' || i, 'Ativo' FROM n");
+    bench::insereSerie(db, 60, "INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) SELECT 'S' || i, 'Setor ' || i, 1 FROM n");
+    bench::insereSerie(db, 2000, "INSERT INTO Rirod_CliFor (Codigo, Nome, Razao) SELECT 'C' || i, 'Cliente ' || i, 'Cliente ' || i || ' SA' FROM n");
+    bench::insereSerie(db, kPastas,
            "INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, Descricao, Setor, Comarca, UF) "
            "SELECT 'P' || i, '' || i, '' || i, 'C' || (1 + i % 2000), 'Ação ' || i, 'S' || (1 + i % 60), 'São Paulo', 'SP' FROM n");
     // Deadlines spread over 730 days from 01/01/2024, a third still open,
@@ -63,21 +57,9 @@ void preenche(db::Database& db, db::Engine engine)
     db.exec(QStringLiteral("ANALYZE"));
 }
 
-struct Base {
-    std::unique_ptr<test::TestDatabase> banco;
-    db::Database db;
-};
-
-Base& base(db::Engine engine)
+db::Database& base(db::Engine engine)
 {
-    static std::map<db::Engine, Base> bases;
-    Base& b = bases[engine];
-    if (!b.banco) {
-        b.banco = std::make_unique<test::TestDatabase>(engine);
-        b.db = b.banco->connect();
-        preenche(b.db, engine);
-    }
-    return b;
+    return bench::basePorMotor(engine, [engine](db::Database& db) { preenche(db, engine); });
 }
 
 int roda(db::Database& db, const agenda::FiltroAgenda& f)
@@ -93,30 +75,30 @@ int roda(db::Database& db, const agenda::FiltroAgenda& f)
 // One lawyer's open deadlines of a month (the filters the menu opens with).
 void BM_PrazosDoMes(benchmark::State& state, db::Engine engine)
 {
-    Base& b = base(engine);
+    db::Database& banco = base(engine);
     agenda::FiltroAgenda f;
     f.prazoPara = QStringLiteral("A7");
     f.datas = {true, QDate(2024, 6, 1), QDate(2024, 6, 30)};
-    for (auto _ : state) benchmark::DoNotOptimize(roda(b.db, f));
+    for (auto _ : state) benchmark::DoNotOptimize(roda(banco, f));
 }
 
 // A day's deadlines of a cost sector, every status.
 void BM_PrazosDoDiaDoSetor(benchmark::State& state, db::Engine engine)
 {
-    Base& b = base(engine);
+    db::Database& banco = base(engine);
     agenda::FiltroAgenda f;
     f.setor = QStringLiteral("S13");
     f.todos = true;
     f.ativos = false;
     f.datas = {true, QDate(2024, 9, 2), QDate(2024, 9, 2)};
-    for (auto _ : state) benchmark::DoNotOptimize(roda(b.db, f));
+    for (auto _ : state) benchmark::DoNotOptimize(roda(banco, f));
 }
 
 // The login check's count of due deadlines (responsible, copied, inserted).
 void BM_ContagemChecagem(benchmark::State& state, db::Engine engine)
 {
-    Base& b = base(engine);
-    core::setDatabase(b.db);
+    db::Database& banco = base(engine);
+    core::setDatabase(banco);
     for (auto _ : state) benchmark::DoNotOptimize(core::ContaPrazosPendentes(QStringLiteral("A42"), true));
     core::setDatabase(db::Database());
 }

@@ -7,6 +7,9 @@
 
 #include <QStandardPaths>
 #include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -27,6 +30,39 @@ inline std::vector<std::pair<db::Engine, const char*>> motoresMedidos()
     else
         std::printf("PostgreSQL não medido: LAVRIX_TEST_PGHOST não definido (scripts/bench.sh inicia um servidor).\n");
     return engines;
+}
+
+// Runs "INSERT … SELECT … FROM n" over the numbers de..ate (a recursive
+// CTE both engines run).
+inline void insereSerie(db::Database& db, int de, int ate, const QString& insert)
+{
+    db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT %1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) ")
+                .arg(de)
+                .arg(ate) +
+            insert);
+}
+
+inline void insereSerie(db::Database& db, int ate, const char* insert)
+{
+    insereSerie(db, 1, ate, QString::fromUtf8(insert));
+}
+
+// One test database per engine, made and filled on first use and kept for
+// every run of the program.
+inline db::Database& basePorMotor(db::Engine engine, const std::function<void(db::Database&)>& preenche)
+{
+    struct Base {
+        std::unique_ptr<test::TestDatabase> banco;
+        db::Database db;
+    };
+    static std::map<db::Engine, Base> bases;
+    Base& b = bases[engine];
+    if (!b.banco) {
+        b.banco = std::make_unique<test::TestDatabase>(engine);
+        b.db = b.banco->connect();
+        preenche(b.db);
+    }
+    return b.db;
 }
 
 } // namespace lavrix::bench

@@ -25,21 +25,12 @@ namespace {
 constexpr int kClientes = 100000;
 constexpr double kLimiteSegundos = 1.0;
 
-// Runs an INSERT … SELECT … FROM n over the numbers 1..count (a CTE both
-// engines run).
-void insere(db::Database& db, int count, const char* insert)
-{
-    db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ")
-                .arg(count) +
-            QString::fromUtf8(insert));
-}
-
 void preenche(db::Database& db)
 {
     db::Transaction t(db);
     // Clients, with one supplier in fifty and one client-and-supplier in a
     // hundred; a tenth inactive.
-    insere(db, kClientes,
+    bench::insereSerie(db, kClientes,
            "INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF, Ing, Desconto, DiaFat, Cob_endereco, "
            "Cob_Bairro, Cob_CEP, Cob_Cidade, Cob_UF, Carencia, Moeda, Retem, Contato, Idioma, CEP, R_ISS, R_IRRF, "
            "pessoa_fisica, Orgao_Publico, Unidade) "
@@ -48,42 +39,26 @@ void preenche(db::Database& db)
            "CASE WHEN i % 50 = 0 THEN 'F' WHEN i % 100 = 1 THEN 'A' ELSE 'C' END, 0, i % 15, 1 + i % 28, "
            "'Rua das Palmeiras, ' || i, 'Centro', '01001-000', 'São Paulo', 'SP', 30, 'R$', i % 2, 'Contato ' || i, "
            "'Português', '01001-000', 2, 1.5, i % 3, 0, 'U1' FROM n");
-    insere(db, kClientes,
+    bench::insereSerie(db, kClientes,
            "INSERT INTO Rirod_Contato_Cli (Cliente, Nome, Email) "
            "SELECT 'C' || i, 'Contato ' || i, 'contato' || i || '@exemplo.com.br' FROM n");
-    insere(db, 20, "INSERT INTO Rirod_GrupoAdvogado (Codigo, Descricao) SELECT 'G' || i, 'Grupo ' || i FROM n");
-    insere(db, 400,
+    bench::insereSerie(db, 20, "INSERT INTO Rirod_GrupoAdvogado (Codigo, Descricao) SELECT 'G' || i, 'Grupo ' || i FROM n");
+    bench::insereSerie(db, 400,
            "INSERT INTO Rirod_Advogado (Codigo, Nome, Razao, Hora, Setor, Status, GrupoAdv, OAB) "
            "SELECT 'A' || i, 'Advogado ' || i, 'Advogado ' || i, 350, 'S' || (1 + i % 60), "
            "CASE WHEN i % 8 = 0 THEN 'Inativo' ELSE 'Ativo' END, 'G' || (1 + i % 20), 'SP' || (100000 + i) FROM n");
-    insere(db, 5000,
+    bench::insereSerie(db, 5000,
            "INSERT INTO Rirod_Horas (Advogado, Cliente, TipoRem, HoraTrab, Percentual) "
            "SELECT 'A' || (1 + i % 400), 'C' || i, 'H', 400, 0 FROM n");
-    insere(db, 800,
+    bench::insereSerie(db, 800,
            "INSERT INTO Rirod_Codigo (Codigo, Descricao, Valor, Ativo) SELECT '01.' || i, 'Serviço ' || i, 100, 1 FROM n");
-    insere(db, 60, "INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) SELECT 'S' || i, 'Setor ' || i, 1 FROM n");
-    insere(db, 12, "INSERT INTO Rirod_Unidade (Codigo, Descricao) SELECT 'U' || i, 'Unidade ' || i FROM n");
+    bench::insereSerie(db, 60, "INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) SELECT 'S' || i, 'Setor ' || i, 1 FROM n");
+    bench::insereSerie(db, 12, "INSERT INTO Rirod_Unidade (Codigo, Descricao) SELECT 'U' || i, 'Unidade ' || i FROM n");
     t.commit();
     db.exec(QStringLiteral("ANALYZE"));
 }
 
-// One database per engine, made on first use and kept for every run.
-struct Base {
-    std::unique_ptr<test::TestDatabase> banco;
-    db::Database db;
-};
-
-Base& base(db::Engine engine)
-{
-    static std::map<db::Engine, Base> bases;
-    Base& b = bases[engine];
-    if (!b.banco) {
-        b.banco = std::make_unique<test::TestDatabase>(engine);
-        b.db = b.banco->connect();
-        preenche(b.db);
-    }
-    return b;
-}
+db::Database& base(db::Engine engine) { return bench::basePorMotor(engine, preenche); }
 
 void entra(db::Database& db)
 {
@@ -95,8 +70,8 @@ void entra(db::Database& db)
 
 void BM_Abre(benchmark::State& state, db::Engine engine)
 {
-    Base& b = base(engine);
-    entra(b.db);
+    db::Database& banco = base(engine);
+    entra(banco);
     core::TDatam_Ger& dm = core::datamGer();
     for (auto _ : state) {
         dm.Abre();
@@ -110,8 +85,8 @@ void BM_Abre(benchmark::State& state, db::Engine engine)
 // The first screen that asks for the client list pays for reading it.
 void BM_ClientesPrimeiroUso(benchmark::State& state, db::Engine engine)
 {
-    Base& b = base(engine);
-    entra(b.db);
+    db::Database& banco = base(engine);
+    entra(banco);
     core::TDatam_Ger& dm = core::datamGer();
     for (auto _ : state) {
         state.PauseTiming();

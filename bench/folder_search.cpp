@@ -28,14 +28,6 @@ namespace {
 constexpr double kLimiteSegundos = 0.2;
 constexpr int kMovimentosPorPasta = 5;
 
-void insere(db::Database& db, int de, int ate, const QString& insert)
-{
-    db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT %1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) ")
-                .arg(de)
-                .arg(ate) +
-            insert);
-}
-
 // A date-time i days after 1 January 2020 (engine spelling).
 QString diaApos(db::Engine engine, const QString& dias)
 {
@@ -47,10 +39,10 @@ QString diaApos(db::Engine engine, const QString& dias)
 void registros(db::Database& db)
 {
     db::Transaction t(db);
-    insere(db, 1, 20000, QStringLiteral("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF) "
+    bench::insereSerie(db, 1, 20000, QStringLiteral("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF) "
                                         "SELECT 'C' || i, 'Cliente ' || i, 'Razão Social ' || i || ' Ltda', 'Ativo', 'C' FROM n"));
-    insere(db, 1, 60, QStringLiteral("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) SELECT 'S' || i, 'Setor ' || i, 1 FROM n"));
-    insere(db, 1, 400, QStringLiteral("INSERT INTO Rirod_Advogado (Codigo, Nome, Razao, Status) "
+    bench::insereSerie(db, 1, 60, QStringLiteral("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) SELECT 'S' || i, 'Setor ' || i, 1 FROM n"));
+    bench::insereSerie(db, 1, 400, QStringLiteral("INSERT INTO Rirod_Advogado (Codigo, Nome, Razao, Status) "
                                       "SELECT 'A' || i, 'Advogado ' || i, 'Advogado ' || i, 'Ativo' FROM n"));
     t.commit();
 }
@@ -62,7 +54,7 @@ void pastas(db::Database& db, int de, int ate)
 {
     const db::Engine e = db.engine();
     db::Transaction t(db);
-    insere(db, de, ate,
+    bench::insereSerie(db, de, ate,
            QStringLiteral("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, Setor, Advogado, Status, StatusPrc, "
                           "Descricao, OutraParte, Tribunal, NumPrc1, NumPrc1_Sonumeros, ValorCausa, Dt_Cad) "
                           "SELECT 'P' || i, 'P', '' || i, 'C' || (1 + i % 20000), 'S' || (1 + i % 59), 'A' || (1 + i % 400), "
@@ -71,11 +63,11 @@ void pastas(db::Database& db, int de, int ate)
                           "'' || (1000000 + i) || '-45.2020.8.26.0100', '' || (1000000 + i) || '452020826' || '0100', "
                           "i % 100000, ") +
                diaApos(e, QStringLiteral("i % 1800")) + QStringLiteral(" FROM n"));
-    insere(db, de, ate,
+    bench::insereSerie(db, de, ate,
            QStringLiteral("INSERT INTO Rirod_Distribuicao (Codigo_Comp, D_Atual, D_Tribunal, D_NumPrc, D_NumPrc_Sonumeros, D_UF) "
                           "SELECT 'P' || i, 1, 'T' || (i % 30), '' || (1000000 + i) || '-45.2020.8.26.0100', "
                           "'' || (1000000 + i) || '452020826' || '0100', 'SP' FROM n"));
-    insere(db, (de - 1) * kMovimentosPorPasta + 1, ate * kMovimentosPorPasta,
+    bench::insereSerie(db, (de - 1) * kMovimentosPorPasta + 1, ate * kMovimentosPorPasta,
            QStringLiteral("INSERT INTO Rirod_ProcMov (Codigo_Comp, Data, Advogado, CodMov, Descricao) "
                           "SELECT 'P' || (1 + (i - 1) / %1), ")
                    .arg(kMovimentosPorPasta) +
@@ -85,26 +77,17 @@ void pastas(db::Database& db, int de, int ate)
     db.exec(QStringLiteral("ANALYZE"));
 }
 
-struct Base {
-    std::unique_ptr<test::TestDatabase> banco;
-    db::Database db;
-    int pastas = 0;
-};
-
-Base& base(db::Engine engine, int quantidade)
+// The folders grow to the quantity asked; the registries are made once.
+db::Database& base(db::Engine engine, int quantidade)
 {
-    static std::map<db::Engine, Base> bases;
-    Base& b = bases[engine];
-    if (!b.banco) {
-        b.banco = std::make_unique<test::TestDatabase>(engine);
-        b.db = b.banco->connect();
-        registros(b.db);
+    static std::map<db::Engine, int> feitas;
+    db::Database& db = bench::basePorMotor(engine, registros);
+    int& n = feitas[engine];
+    if (n < quantidade) {
+        pastas(db, n + 1, quantidade);
+        n = quantidade;
     }
-    if (b.pastas < quantidade) {
-        pastas(b.db, b.pastas + 1, quantidade);
-        b.pastas = quantidade;
-    }
-    return b;
+    return db;
 }
 
 struct Busca {
@@ -139,12 +122,12 @@ const Busca kBuscas[] = {
 
 void BM_Pesquisa(benchmark::State& state, db::Engine engine, int quantidade, const Busca* busca)
 {
-    Base& b = base(engine, quantidade);
-    core::setDatabase(b.db);
+    db::Database& banco = base(engine, quantidade);
+    core::setDatabase(banco);
     core::session().clear();
     core::session().userCode = QStringLiteral("adm");
     core::session().access = QStringLiteral("R8M8P8B8D8A8C8T8");
-    folders::Tpastas registro(b.db);
+    folders::Tpastas registro(banco);
     folders::PesquisaPastas pesquisa(registro);
     int achadas = 0;
     for (auto _ : state) {
