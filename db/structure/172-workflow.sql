@@ -2,7 +2,7 @@
 -- each offers, who may use it and who is told, its requirement checks, the
 -- folders' history through it) and the catalogue of folder fields that the
 -- requirement checks may test. Versions 1.72.D101 on (before the agenda,
--- whose views read these tables).
+-- which reads these tables).
 
 *** 1.72.D101
 -- Sub-status names a folder may take.

@@ -186,14 +186,6 @@ ALTER TABLE Rirod_Corresp_Servico ADD COLUMN IF NOT EXISTS CS_Valor NUMERIC(18,4
 ALTER TABLE Rirod_Corresp_Servico ADD COLUMN IF NOT EXISTS CS_Email VARCHAR(200);
 ALTER TABLE Rirod_Corresp_Servico ADD COLUMN IF NOT EXISTS CS_Outros_Emails VARCHAR(500);
 CREATE INDEX IF NOT EXISTS IX_Rirod_Corresp_Servico_Adv ON Rirod_Corresp_Servico (CS_Advogado, CS_TipoServico);
-CREATE TABLE IF NOT EXISTS Rirod_Pastas_workflow (PW_id {{IDENTITY}});
-ALTER TABLE Rirod_Pastas_workflow ADD COLUMN IF NOT EXISTS PW_descricao VARCHAR(100);
-ALTER TABLE Rirod_Pastas_workflow ADD COLUMN IF NOT EXISTS PW_Tipo INTEGER DEFAULT 0;
-CREATE TABLE IF NOT EXISTS Rirod_Pastas_workflow_Perm (PWP_id {{IDENTITY}});
-ALTER TABLE Rirod_Pastas_workflow_Perm ADD COLUMN IF NOT EXISTS PWP_PW_ID INTEGER;
-ALTER TABLE Rirod_Pastas_workflow_Perm ADD COLUMN IF NOT EXISTS PWP_Tipo INTEGER;
-ALTER TABLE Rirod_Pastas_workflow_Perm ADD COLUMN IF NOT EXISTS PWP_Usuarios VARCHAR(20);
-ALTER TABLE Rirod_Pastas_workflow_Perm ADD COLUMN IF NOT EXISTS PWP_Grupo INTEGER;
 
 INSERT INTO Rirod_LinksRel (TabelaMestre, CampoMestre, TabelaFilha, CampoFilho) VALUES
   ('Rirod_Advogado', 'Codigo', 'Rirod_Agenda_table', 'Advogado_sol'),
