@@ -7,11 +7,12 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/localsettings.h"
 #include "core/serviceregistry.h"
-#include "ui_common/seletores.h"
-#include "core/services/segurancaregistro.h"
+#include "core/routines/log.h"
 #include "core/services/regrasperfil.h"
+#include "core/services/segurancaregistro.h"
 #include "core/session.h"
 #include "support/screentest.h"
+#include "ui_common/seletores.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace lavrix;
@@ -40,6 +42,8 @@ protected:
     {
         ScreenTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
+        // The workstation settings file of this test alone (both engines' runs go side by side).
+        core::log::setTempFolderForTesting(m_pastaLocal.path());
         core::session().clear();
         core::session().userCode = "ana";
         core::session().lawyerCode = "A";
@@ -50,11 +54,13 @@ protected:
     void TearDown() override
     {
         core::installService<ui_common::Seletores>(nullptr);
+        core::log::setTempFolderForTesting({});
         core::datamGer().setInstalacao({});
         core::session().clear();
         ScreenTest::TearDown();
     }
     int prazo(const QVariantMap& v) { return agenda::ServicoPrazos(db()).insere(v); }
+    QTemporaryDir m_pastaLocal;
     QListWidget* status(TForm_Agenda* w) { return find<QListWidget>(w, "ChqStatus"); }
     bool marcado(TForm_Agenda* w, int i) { return status(w)->item(i)->checkState() == Qt::Checked; }
     QList<int> listados(TForm_Agenda* w)
