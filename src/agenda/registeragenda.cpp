@@ -31,11 +31,12 @@ public:
         const auto valor = [](const QString& v) { return v.isEmpty() ? QVariant() : QVariant(v); };
         QVariantMap v{{QStringLiteral("Pasta"), p.pasta},
                       {QStringLiteral("id_pasta"), p.idPasta},
-                      {QStringLiteral("Advogado"), p.advogado},
+                      {QStringLiteral("Advogado"), valor(p.advogado)},
                       {QStringLiteral("Advogado_or"), valor(p.advogadoOr)},
                       {QStringLiteral("Data"), p.data},
                       {QStringLiteral("Data_Prazo"), p.dataPrazo},
                       {QStringLiteral("CodMov"), p.codMov},
+                      {QStringLiteral("Mov"), p.mov},
                       {QStringLiteral("Status"), 0},
                       {QStringLiteral("Aviso_dias"), p.avisoDias},
                       {QStringLiteral("Unidade"), valor(p.unidade)},

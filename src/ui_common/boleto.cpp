@@ -1,7 +1,6 @@
 #include "ui_common/boleto.h"
 
 #include "core/routines/numeros.h"
-#include "core/serviceregistry.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/screenregistry.h"
 
@@ -23,14 +22,9 @@ void preenche(QWidget* tela, const char* nome, const QString& texto)
 
 void AbreBoleto(const DadosBoleto& dados, QWidget* parent)
 {
-    QPointer<QWidget> w = createScreen(QStringLiteral("TfrmBoletos"), parent);
+    TelaBoletos* tela = nullptr;
+    QPointer<QWidget> w = createScreenWith(QStringLiteral("TfrmBoletos"), parent, tela);
     if (!w) return;
-    auto* tela = dynamic_cast<TelaBoletos*>(w.data());
-    if (!tela) {
-        delete w.data();
-        ui::information(core::notAvailableMessage());
-        return;
-    }
     const QString zero = core::FormataDecimais(2, false, 0);
     preenche(w, "edtNumeroTitulo", dados.numeroTitulo);
     preenche(w, "mskDataVencimento", dados.vencimento.toString(QStringLiteral("dd/MM/yyyy")));
@@ -44,15 +38,7 @@ void AbreBoleto(const DadosBoleto& dados, QWidget* parent)
     if (tela->selecionaConta(dados.contaBancaria)) tela->AtivaRegraBoleto();
     if (dados.tipoOrigem == 5)
         if (auto* b = w->findChild<QAbstractButton*>(QStringLiteral("btnNossoNumero"))) b->click();
-    if (!w) return;
-    if (auto* d = qobject_cast<QDialog*>(w.data())) {
-        d->exec();
-        if (w && !w->testAttribute(Qt::WA_DeleteOnClose)) delete w.data();
-    } else {
-        w->setWindowModality(Qt::ApplicationModal);
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->show();
-    }
+    showModal(w);
 }
 
 } // namespace lavrix::ui_common

@@ -3,7 +3,9 @@
 #include "core/serviceregistry.h"
 #include "platform/ui/prompt.h"
 
+#include <QDialog>
 #include <QHash>
+#include <QPointer>
 
 namespace lavrix::ui_common {
 
@@ -25,10 +27,26 @@ QWidget* createScreen(const QString& className, QWidget* parent, const QString& 
 {
     const ScreenFactory factory = screenFactory(className);
     if (!factory) {
-        ui::information(core::notAvailableMessage());
+        tellNotAvailable();
         return nullptr;
     }
     return factory(parent, ScreenRequest{className, entry, {}});
+}
+
+void tellNotAvailable() { ui::information(core::notAvailableMessage()); }
+
+void showModal(QWidget* screen)
+{
+    QPointer<QWidget> w = screen;
+    if (!w) return;
+    if (auto* d = qobject_cast<QDialog*>(w.data())) {
+        d->exec();
+        if (w && !w->testAttribute(Qt::WA_DeleteOnClose)) delete w.data();
+    } else {
+        w->setWindowModality(Qt::ApplicationModal);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+    }
 }
 
 } // namespace lavrix::ui_common

@@ -30,4 +30,26 @@ ScreenFactory screenFactory(const QString& className);
 // the function is not available and returns nullptr. The caller shows it.
 QWidget* createScreen(const QString& className, QWidget* parent, const QString& entry = {});
 
+// Creates a registered screen that must offer the interface I (its opener's
+// contract) and answers it with the screen; a screen without it is freed and
+// the user told the function is not available, as when none is registered.
+void tellNotAvailable();
+template <class I>
+QWidget* createScreenWith(const QString& className, QWidget* parent, I*& screenInterface, const QString& entry = {})
+{
+    screenInterface = nullptr;
+    QWidget* w = createScreen(className, parent, entry);
+    if (!w) return nullptr;
+    screenInterface = dynamic_cast<I*>(w);
+    if (screenInterface) return w;
+    delete w;
+    tellNotAvailable();
+    return nullptr;
+}
+
+// Shows a created screen modally: a dialog runs and is freed afterwards
+// (unless it frees itself); another window becomes application-modal and
+// is freed when closed.
+void showModal(QWidget* screen);
+
 } // namespace lavrix::ui_common

@@ -16,6 +16,7 @@ struct NovoPrazo {
     QString advogado;      // the recipient
     QString advogadoOr;    // the originating lawyer
     QString codMov;
+    QVariant mov;          // the movement row (Mov); null when none
     QString unidade;
     QDateTime data;
     QDateTime dataPrazo;
@@ -32,5 +33,11 @@ public:
     // its Ident.
     virtual int InserePrazo(db::Database& db, const NovoPrazo& prazo) = 0;
 };
+
+// Inserts one open deadline inside the caller's transaction through the
+// installed agenda service; without one the row is written here (the
+// deadline history belongs to the agenda, so only the observation is kept).
+// Answers the new Ident.
+int insereNovoPrazo(db::Database& db, const NovoPrazo& prazo);
 
 } // namespace lavrix::core

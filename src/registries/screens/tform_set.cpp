@@ -5,7 +5,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/texto.h"
 #include "core/routines/unidades.h"
-#include "core/services/abreged.h"
+#include "ui_common/janelascompartilhadas.h"
 #include "core/session.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/ui/failure.h"
@@ -244,7 +244,7 @@ TForm_set::TForm_set(QWidget* parent)
         const QString codigo = qry->isActive() ? qry->value(QStringLiteral("Codigo")).toString() : QString();
         if (codigo.isEmpty()) return;
         const bool web = core::datamGer().LeParametroLogico(QStringLiteral("GEDWebService"));
-        core::AbreGED((web ? QStringLiteral("CENTRO\\\\") : QStringLiteral("CENTRO\\")) + codigo, codigo);
+        ui_common::AbreGED((web ? QStringLiteral("CENTRO\\\\") : QStringLiteral("CENTRO\\")) + codigo, codigo);
     });
     connect(qry, &db::RecordSet::currentChanged, this, [this] {
         lblGrupo->setText(qry->isActive() && !qry->isEmpty()

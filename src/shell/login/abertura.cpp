@@ -3,9 +3,11 @@
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
 #include "core/audit/audit.h"
+#include "core/datamodule/consultasdados.h"
 #include "core/datamodule/modulofinanceiro.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/files/profilefile.h"
+#include "core/routines/documentosged.h"
 #include "core/routines/installation.h"
 #include "core/routines/verificaregistros.h"
 #include "core/session.h"
@@ -20,6 +22,7 @@
 #include "shell/login/tform_pass.h"
 #include "shell/menu/installationmenus.h"
 #include "shell/menu/mainmenu.h"
+#include "ui_common/janelascompartilhadas.h"
 
 #include <QAction>
 #include <QApplication>
@@ -199,6 +202,10 @@ bool Abertura::run(bool reload, bool silent)
     }
 
     adjustMenus(silent);
+    // The document-link switch the record deletions read, as it is at start.
+    core::DefineDeletaGedVinculo(parameter(QStringLiteral("DeletaGedVinculo")));
+    // The case-object value captions of the installation.
+    core::Labels();
 
     // 23. Forced time-sheet entry.
     if (core::session().forcedTimesheet && m_hooks.forcedTimesheet) {
@@ -213,6 +220,12 @@ bool Abertura::run(bool reload, bool silent)
             m_hooks.browser();
         } catch (...) {
         }
+    }
+    // The user's running time-sheet project timers.
+    try {
+        ui_common::Insere_abreProjetoFT({}, {}, {}, {}, {}, {}, false);
+    } catch (const std::exception& e) {
+        core::auditLog(QStringLiteral("Timers de projeto não reabertos: ") + QString::fromUtf8(e.what()));
     }
     if (!core::VerificaAcesso(QString::fromLatin1(core::access::Visitante), false) && m_hooks.agenda) m_hooks.agenda();
     m_ranBefore = true;

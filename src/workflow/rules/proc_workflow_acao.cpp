@@ -411,28 +411,7 @@ private:
         }
     }
 
-    void inserePrazo(const core::NovoPrazo& p)
-    {
-        if (auto* agenda = core::service<core::InsercaoPrazos>()) {
-            agenda->InserePrazo(base, p);
-            return;
-        }
-        // Without the agenda the row is written here; the deadline history
-        // belongs to the agenda, so only the observation is kept.
-        base.exec(QStringLiteral("INSERT INTO Rirod_Agenda_table (Pasta, id_pasta, Advogado, Advogado_or, Data, Data_Prazo, "
-                               "CodMov, Status, Aviso_dias, Unidade, Ag_StatusExecucao, Obs) VALUES (:p, :id, :a, :aor, :d, "
-                               ":dp, :cm, 0, :av, :un, 'Criado', :obs)"),
-                {{"p", p.pasta},
-                 {"id", p.idPasta},
-                 {"a", p.advogado},
-                 {"aor", p.advogadoOr.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(p.advogadoOr)},
-                 {"d", p.data},
-                 {"dp", p.dataPrazo},
-                 {"cm", p.codMov},
-                 {"av", p.avisoDias},
-                 {"un", p.unidade.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(p.unidade)},
-                 {"obs", p.obs.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(p.obs)}});
-    }
+    void inserePrazo(const core::NovoPrazo& p) { core::insereNovoPrazo(base, p); }
 
     void emails()
     {
