@@ -54,6 +54,9 @@ TEST_P(DocumentosGed, CountsDistinctDocuments)
     liga(d, s("Clientes"), s("C1"));
     EXPECT_EQ(QtdDocsGEDTexto(0, s("C1"), s("Clientes")), s("( 1 )"));
     EXPECT_EQ(QtdDocsGED(0, s("C1"), s("Clientes")), 1);
+    // Without a row id every call reads again.
+    liga(documento(s("Clientes"), s("C1")), s("Clientes"), s("C1"));
+    EXPECT_EQ(QtdDocsGEDTexto(0, s("C1"), s("Clientes")), s("( 2 )"));
     EXPECT_EQ(QtdDocsGEDTexto(0, s("C2"), s("Clientes")), QString());
     EXPECT_EQ(QtdDocsGED(0, s("C2"), s("Clientes")), 0);
     EXPECT_EQ(QtdDocsGEDTexto(0, QString(), s("Clientes")), QString());
