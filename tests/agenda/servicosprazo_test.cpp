@@ -60,6 +60,7 @@ TEST_P(ServicosPrazoTest, DeadlinesOfOtherSubsystemsGoThroughTheWriteService)
     p.pasta = QStringLiteral("P1");
     p.advogado = QStringLiteral("B");
     p.codMov = QStringLiteral("001");
+    p.mov = 7;
     p.data = QDateTime(QDate(2026, 3, 2), QTime(9, 0));
     p.dataPrazo = QDateTime(QDate(2026, 3, 9), QTime(9, 0));
     p.historico = QStringLiteral("Prazo automático gerado por ana");
@@ -68,6 +69,7 @@ TEST_P(ServicosPrazoTest, DeadlinesOfOtherSubsystemsGoThroughTheWriteService)
     EXPECT_EQ(db().scalar("SELECT id_pasta FROM Rirod_Agenda_table WHERE Ident = :i", {{"i", ident}}),
               db().scalar("SELECT id_pasta FROM Rirod_Pastas WHERE Codigo_Comp = 'P1'"));
     EXPECT_EQ(db().scalar("SELECT Advogado FROM Rirod_Agenda_table WHERE Ident = :i", {{"i", ident}}).toString(), "B");
+    EXPECT_EQ(db().scalar("SELECT Mov FROM Rirod_Agenda_table WHERE Ident = :i", {{"i", ident}}).toInt(), 7);
     EXPECT_EQ(db().scalar("SELECT texto FROM Rirod_agenda_table_hist WHERE ident_agenda = :i", {{"i", ident}}).toString(),
               p.historico);
 }
