@@ -2,6 +2,7 @@
 // project timers, files and addresses through the safe opener and the
 // court consultation page.
 #include "core/session.h"
+#include "shell/onmodal.h"
 #include "support/screentest.h"
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/screenregistry.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -278,6 +280,33 @@ TEST_P(JanelasCompartilhadas, CourtConsultationAddress)
         EXPECT_EQ(prompts.texts(), QStringList{s(r.texto)}) << r.uf << r.nivel;
         EXPECT_TRUE(abertos.isEmpty());
     }
+}
+
+TEST_P(JanelasCompartilhadas, DepositSlipGetsTheValuesUnchanged)
+{
+    ImprimeBoletaBancaria(s("a"), s("b"), s("c"), Currency(), Currency(), Currency());
+    EXPECT_EQ(prompts.texts(), QStringList{kIndisponivel});
+    prompts.clear();
+    struct Boleta : QDialog, TelaBoletaBancaria {
+        void inicia(const QString& t1, const QString& t2, const QString& t3, const Currency& v1, const Currency& v2,
+                    const Currency& v3) override
+        {
+            recebido = QStringList{t1, t2, t3, v1.toString(), v2.toString(), v3.toString()};
+        }
+        QStringList recebido;
+    };
+    registerScreen(s("TForm_BoletaB"), [](QWidget*, const ScreenRequest&) -> QWidget* { return new Boleta; });
+    QStringList recebido;
+    test::OnModal<QDialog> tela([&](QDialog* d) {
+        recebido = dynamic_cast<Boleta*>(d)->recebido;
+        d->accept();
+    });
+    ImprimeBoletaBancaria(s("Corpo"), s("Linha 2"), s("Linha 3"), Currency::fromDouble(1.5), Currency::fromDouble(2),
+                          Currency::fromDouble(1234.56));
+    unregisterScreen(s("TForm_BoletaB"));
+    EXPECT_EQ(recebido, (QStringList{s("Corpo"), s("Linha 2"), s("Linha 3"), Currency::fromDouble(1.5).toString(),
+                                     Currency::fromDouble(2).toString(), Currency::fromDouble(1234.56).toString()}));
+    EXPECT_TRUE(prompts.records().isEmpty());
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(JanelasCompartilhadas);
