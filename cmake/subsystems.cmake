@@ -44,7 +44,7 @@ lavrix_subsystem(folders_quick DEPENDS shell folders)
 lavrix_subsystem(workflow DEPENDS shell folders)
 
 # Clients, suppliers, lawyers and the code registries.
-lavrix_subsystem(registries DEPENDS ui_common)
+lavrix_subsystem(registries DEPENDS ui_common LIBS PkgConfig::OPENSSL)
 
 # Court publications: the publication record, the store, the provider file
 # readers and the unified lawsuit number.

@@ -8,6 +8,7 @@
 #include "registries/screens/tform_lan.h"
 #include "registries/screens/tform_set.h"
 #include "registries/screens/tform_tipodebite.h"
+#include "registries/screens/tform_und.h"
 #include "ui_common/comunicaerro.h"
 #include "ui_common/screenregistry.h"
 
@@ -37,6 +38,15 @@ void registraTelas()
     ui_common::registerScreen(QStringLiteral("TForm_TipoDebite"), [](QWidget* parent, const ScreenRequest&) -> QWidget* {
         auto* w = new TForm_TipoDebite(parent);
         ui_common::DesabilitaMinimizar(w);
+        return w;
+    });
+    ui_common::registerScreen(QStringLiteral("TForm_Und"), [](QWidget* parent, const ScreenRequest&) -> QWidget* {
+        auto* w = new TForm_Und(parent);
+        ui_common::DesabilitaMinimizar(w);
+        if (!w->inicia()) {
+            delete w;
+            return nullptr;
+        }
         return w;
     });
     ui_common::registerScreen(QStringLiteral("TForm_Feriado"), [](QWidget* parent, const ScreenRequest&) -> QWidget* {
