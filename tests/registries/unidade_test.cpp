@@ -174,6 +174,8 @@ protected:
     void TearDown() override
     {
         core::installService<core::ProvedorNFSe>(nullptr);
+        // The cached audit rows were opened on this test's database.
+        core::datamGer().lookup(QStringLiteral("TAudit"))->close();
         core::session().clear();
         crypto::setKeyFile({});
         core::log::setTempFolderForTesting({});
@@ -190,6 +192,16 @@ protected:
         auto* t = show(new TForm_Und);
         EXPECT_TRUE(t->qry->locate(QStringLiteral("Codigo"), QString::fromLatin1(codigo)));
         return t;
+    }
+    // Brings a tab (or an NFS-e sub-tab) to the front, as the user would.
+    static void aba(TForm_Und* t, QWidget* pagina)
+    {
+        if (t->pgcNFSe->indexOf(pagina) >= 0) {
+            t->pgcPrincipal->setCurrentWidget(t->tsNFSe);
+            t->pgcNFSe->setCurrentWidget(pagina);
+        } else {
+            t->pgcPrincipal->setCurrentWidget(pagina);
+        }
     }
     QStringList linhas(const QString& sql) { return test::linhas(db(), sql); }
     QStringList auditoria(const char* arquivo)
@@ -256,6 +268,7 @@ TEST_P(UnidadeTest, AutomaticIssuerDataNeedsCnpjAndMunicipalRegistration)
     };
     for (const Caso& c : casos) {
         prompts.clear();
+        if (!t->qry->isEditing()) t->qry->edit();
         type(t, "edtCNPJ", QString::fromLatin1(c.cnpj));
         t->qry->setValue(QStringLiteral("inscricaom"), QString::fromLatin1(c.im));
         t->qry->setValue(QStringLiteral("usar_rps_automatico"), 1);
@@ -301,8 +314,8 @@ TEST_P(UnidadeTest, AuditRowsOnlyForNfseFieldsAndInactive)
     click(t, "btnGravar");
     EXPECT_TRUE(auditoria("TUnidade").isEmpty());
 
-    t->qry->edit();
-    t->chkInativo->setChecked(true);
+    aba(t, t->tsDados);
+    ASSERT_TRUE(click(t, "chkInativo"));
     t->qry->setValue(QStringLiteral("nfse_Serie"), QStringLiteral("A1"));
     click(t, "btnGravar");
     EXPECT_EQ(auditoria("TUnidade"), QStringList({"Altera|Série NF||A1", "Altera|Inativo|Não|Sim"}));
@@ -360,7 +373,8 @@ TEST_P(UnidadeTest, HolidaysWaitForTheUnitToBeSaved)
 {
     TForm_Und* t = abre();
     type(t, "edtDescricao", QStringLiteral("Matriz SP"));
-    click(t, "btnInserirFeriado");
+    aba(t, t->tsFeriados);
+    ASSERT_TRUE(click(t, "btnInserirFeriado"));
     EXPECT_EQ(prompts.lastText(), "É necessário gravar as edições realizadas na unidade, antes de inserir os feriados.");
     click(t, "btnGravar");
 
@@ -377,7 +391,8 @@ TEST_P(UnidadeTest, HolidaysWaitForTheUnitToBeSaved)
 TEST_P(UnidadeTest, AssociationNeedsSomethingChosen)
 {
     TForm_Und* t = abre();
-    click(t, "btnInserirAssoc");
+    aba(t, t->tsAssocServico);
+    ASSERT_TRUE(click(t, "btnInserirAssoc"));
     click(t, "btnGravarAssoc");
     EXPECT_EQ(prompts.lastText(), "Favor selecionar alguma das opções antes de salvar !");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_NFSe_Assoc_Servico").toInt(), 0);
@@ -392,7 +407,11 @@ TEST_P(UnidadeTest, DeletedSectorLinksAreAuditedOncePerLink)
                              "SELECT S.Id, U.PU_ID FROM Rirod_Setor S, Rirod_Unidade U WHERE U.Codigo = '01'"));
     TForm_Und* t = abre();
     ASSERT_EQ(t->qrySetor->recordCount(), 3);
-    auto selecionaTudo = [t] { t->gridSetor->view()->selectAll(); };
+    aba(t, t->tsSetorCusto);
+    auto selecionaTudo = [t] {
+        t->gridSetor->view()->selectAll();
+        ASSERT_EQ(t->gridSetor->view()->selectionModel()->selectedRows().size(), 3);
+    };
 
     selecionaTudo();
     prompts.answer(Answer::No);
@@ -404,7 +423,7 @@ TEST_P(UnidadeTest, DeletedSectorLinksAreAuditedOncePerLink)
     selecionaTudo();
     prompts.answer(Answer::Yes);
     click(t, "btnApagarSetor");
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Unidade_Setor_Assoc").toInt(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Unidade_Setor_Assoc").toInt(), 0) << prompts.texts().join(" / ").toStdString();
     QStringList esperado;
     for (const QString& id : ids) esperado << QStringLiteral("Excluir|Id_Unidade_Setor_Assoc|%1|").arg(id);
     QStringList obtido = auditoria("TQrySetorCusto");
@@ -421,11 +440,13 @@ TEST_P(UnidadeTest, LocalCertificateIsKeptPerMachineAfterTheQuestions)
     ASSERT_FALSE(pfx.isEmpty());
     core::GravaConfigLocal(QStringLiteral("CertificadoLocal"), QStringLiteral("01"), QStringLiteral("ANTIGO"));
     TForm_Und* t = abre();
+    aba(t, t->tsOutrasConfig);
     prompts.answer(Answer::Yes).answerFile(pfx).answerInput(QStringLiteral("segredo123")).answer(Answer::Yes);
     click(t, "btnCertificadoLocal");
     const QString vence = QDate::currentDate().addDays(30).toString(QStringLiteral("dd/MM/yyyy"));
     EXPECT_EQ(prompts.texts(),
               QStringList({"Já existe um certificado configurado nesta máquina ( ANTIGO ), deseja excluí-lo da máquina ?",
+                           "Senha do certificado:",
                            "Deseja salvar as configurações do certificado 11.222.333/0001-81 número de série BEEF com "
                            "vencimento " + vence + " na máquina local ?"}));
     EXPECT_EQ(core::LeConfigLocal(QStringLiteral("CertificadoLocal"), QStringLiteral("01")), "BEEF");
@@ -447,7 +468,8 @@ TEST_P(UnidadeTest, LocalCertificateIsKeptPerMachineAfterTheQuestions)
 TEST_P(UnidadeTest, LinkEditorIsNotAvailableYet)
 {
     TForm_Und* t = abre();
-    click(t, "btnVincularSetor");
+    aba(t, t->tsSetorCusto);
+    ASSERT_TRUE(click(t, "btnVincularSetor"));
     EXPECT_EQ(prompts.lastText(), core::notAvailableMessage());
 }
 

@@ -838,7 +838,7 @@ void TForm_Und::criaSetores()
     qrySetor->setSql(QStringLiteral("SELECT A.Id_Unidade_Setor_Assoc, S.Codigo AS CodSetor, S.Descricao "
                                     "FROM Rirod_Unidade_Setor_Assoc A JOIN Rirod_Setor S ON S.Id = A.Id_Setor "
                                     "WHERE A.Id_Unidade = :unidade ORDER BY S.Codigo"));
-    qrySetor->addField(QStringLiteral("Id_Unidade_Setor_Assoc"), db::ColumnType::Integer).setVisible(false);
+    qrySetor->addField(QStringLiteral("Id_Unidade_Setor_Assoc"), db::ColumnType::Integer);
     qrySetor->addField(QStringLiteral("CodSetor"), db::ColumnType::Text).setDisplayLabel(QStringLiteral("Cod. Setor"));
     qrySetor->addField(QStringLiteral("Descricao"), db::ColumnType::Text).setDisplayLabel(QStringLiteral("Setor de Custo"));
     auto* l = new QVBoxLayout(tsSetorCusto);
@@ -853,6 +853,8 @@ void TForm_Und::criaSetores()
     gridSetor->setObjectName(QStringLiteral("gridSetor"));
     gridSetor->setSourceModel(new db::RecordSetModel(qrySetor, gridSetor));
     gridSetor->setMultiSelect(true);
+    // The key stays in the model (the grid deletion reads it) but not in view.
+    gridSetor->setColumnVisible(gridSetor->columnByField(QStringLiteral("Id_Unidade_Setor_Assoc")), false);
     l->addWidget(gridSetor, 1);
     ui::conecta(btnVincularSetor, &QPushButton::clicked, this, [this] {
         if (!qry->isActive() || qry->isEmpty()) return;
@@ -1069,9 +1071,10 @@ void TForm_Und::mostraLogomarca()
 // when something is stored; typing replaces the stored value.
 void TForm_Und::mostraSegredos()
 {
-    if (qry->isEditing()) return;
+    if (qry->state() == db::DataSetState::Edit) return;
     for (auto it = edtsSegredo.cbegin(); it != edtsSegredo.cend(); ++it) {
-        const bool guardado = qry->isActive() && !qry->isEmpty() && !qry->value(it.key()).toString().isEmpty();
+        const bool guardado = qry->state() == db::DataSetState::Browse && !qry->isEmpty() &&
+                              !qry->value(it.key()).toString().isEmpty();
         it.value()->clear();
         it.value()->setPlaceholderText(guardado ? QStringLiteral("(gravada - digite para substituir)") : QString());
     }
@@ -1172,7 +1175,6 @@ void TForm_Und::apaga()
 void TForm_Und::estadoMudou()
 {
     CodeRegistryScreen::estadoMudou();
-    arvore->setEnabled(true);
     const bool editando = qry->isEditing();
     pgcNFSe->setTabVisible(pgcNFSe->indexOf(tsAssocServico), !editando);
     if (editando) {
