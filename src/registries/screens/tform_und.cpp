@@ -202,6 +202,7 @@ TForm_Und::TForm_Und(QWidget* parent)
     setWindowTitle(kTela);
     resize(940, 720);
     pgcPrincipal->setTabText(1, QStringLiteral("Unidade"));
+    chkFrenteVerso->setText(QStringLiteral("Imprime Frente/Verso?"));
 
     qry->addField(QStringLiteral("PU_ID"), db::ColumnType::Integer).setAutoIncrement().setVisible(false);
     qry->addField(QStringLiteral("Codigo"), db::ColumnType::Text, 20).setDisplayLabel(QStringLiteral("Código")).setRequired(true);
@@ -855,6 +856,8 @@ void TForm_Und::criaSetores()
     gridSetor->setMultiSelect(true);
     // The key stays in the model (the grid deletion reads it) but not in view.
     gridSetor->setColumnVisible(gridSetor->columnByField(QStringLiteral("Id_Unidade_Setor_Assoc")), false);
+    gridSetor->setColumnWidth(gridSetor->columnByField(QStringLiteral("CodSetor")), 120);
+    gridSetor->setColumnWidth(gridSetor->columnByField(QStringLiteral("Descricao")), 420);
     l->addWidget(gridSetor, 1);
     ui::conecta(btnVincularSetor, &QPushButton::clicked, this, [this] {
         if (!qry->isActive() || qry->isEmpty()) return;
