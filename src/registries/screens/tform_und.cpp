@@ -167,6 +167,23 @@ QTableView* tabela(QWidget* parent, const QString& nome, db::RecordSet* rs, cons
     return t;
 }
 
+// A left-aligned row of push buttons, each stored where the screen keeps it.
+struct Botao {
+    QPushButton** alvo;
+    const char* nome;
+    const char* texto;
+};
+QHBoxLayout* linhaBotoes(QWidget* parent, std::initializer_list<Botao> botoes)
+{
+    auto* linha = new QHBoxLayout;
+    for (const Botao& b : botoes) {
+        *b.alvo = criaBotao(parent, QLatin1String(b.nome), QString::fromUtf8(b.texto));
+        linha->addWidget(*b.alvo);
+    }
+    linha->addStretch(1);
+    return linha;
+}
+
 // Refills a bound drop-down's items and shows the field again.
 void reexibe(QComboBox* c)
 {
@@ -468,17 +485,7 @@ void TForm_Und::criaOutrasConfig()
     lx->addWidget(btnPathXml);
     l->addLayout(lx, 4, 1, 1, 3);
 
-    auto segredo = [&](const QString& campo, const QString& nome) {
-        QLineEdit* e = edit(p, nome, nullptr, {});
-        e->setEchoMode(QLineEdit::Password);
-        edtsSegredo.insert(campo, e);
-        ui::conecta(e, &QLineEdit::textEdited, this, [this, campo](const QString& t) {
-            if (!qry->isActive()) return;
-            if (!qry->isEditing()) qry->edit();
-            m_segredosDigitados.insert(campo, t);
-        });
-        return e;
-    };
+    auto segredo = [this, p](const QString& campo, const QString& nome) { return campoSegredo(p, campo, nome); };
     l->addWidget(rotulo(p, QStringLiteral("Senha de acesso : "), QStringLiteral("lblSenhaAcesso")), 5, 0);
     l->addWidget(segredo(QStringLiteral("nfse_senha_acesso"), QStringLiteral("edtSenhaAcesso")), 5, 1);
     l->addWidget(rotulo(p, QStringLiteral("Frase de Secreta"), QStringLiteral("lblFraseSecreta")), 5, 2);
@@ -614,6 +621,21 @@ void TForm_Und::criaOutrasConfig()
     });
 }
 
+// A credential edit: masked, not bound; what is typed replaces the stored
+// value at the next save.
+QLineEdit* TForm_Und::campoSegredo(QWidget* parent, const QString& campo, const QString& nome)
+{
+    QLineEdit* e = edit(parent, nome, nullptr, {});
+    e->setEchoMode(QLineEdit::Password);
+    edtsSegredo.insert(campo, e);
+    ui::conecta(e, &QLineEdit::textEdited, this, [this, campo](const QString& t) {
+        if (!qry->isActive()) return;
+        if (!qry->isEditing()) qry->edit();
+        m_segredosDigitados.insert(campo, t);
+    });
+    return e;
+}
+
 void TForm_Und::criaNotazz()
 {
     tsNotazz = new QWidget;
@@ -629,15 +651,7 @@ void TForm_Und::criaNotazz()
     int linha = 1;
     for (const char* campo : {"API_Key_Notazz", "API_Key_Notazz_Homolog"}) {
         const QString c = QLatin1String(campo);
-        QLineEdit* e = edit(tsNotazz, QStringLiteral("edt") + QString(c).remove(QLatin1Char('_')), nullptr, {});
-        e->setEchoMode(QLineEdit::Password);
-        edtsSegredo.insert(c, e);
-        ui::conecta(e, &QLineEdit::textEdited, this, [this, c](const QString& t) {
-            if (!qry->isActive()) return;
-            if (!qry->isEditing()) qry->edit();
-            m_segredosDigitados.insert(c, t);
-        });
-        l->addWidget(e, linha++, 1);
+        l->addWidget(campoSegredo(tsNotazz, c, QStringLiteral("edt") + QString(c).remove(QLatin1Char('_'))), linha++, 1);
     }
     chkUsaNFe = caixa(tsNotazz, QStringLiteral("chkUsaNFe"), QStringLiteral("Emitir NFS-e pelo sistema nacional (NF-e)"), qry,
                       QStringLiteral("UsaNFe"));
@@ -724,14 +738,11 @@ void TForm_Und::criaAssociacoes()
     mostra->setObjectName(QStringLiteral("chkMostraValorCPR"));
     db::bindCheckBox(mostra, qryAssoc, QStringLiteral("mostra_valor_cpr"), 1, 0);
     l->addWidget(mostra, 7, 0, 1, 2);
-    auto* b = new QHBoxLayout;
-    btnInserirAssoc = criaBotao(p, QStringLiteral("btnInserirAssoc"), QStringLiteral("Inserir"));
-    btnGravarAssoc = criaBotao(p, QStringLiteral("btnGravarAssoc"), QStringLiteral("Gravar"));
-    btnCancelaAssoc = criaBotao(p, QStringLiteral("btnCancelaAssoc"), QStringLiteral("Cancela"));
-    btnApagarAssoc = criaBotao(p, QStringLiteral("btnApagarAssoc"), QStringLiteral("Apagar"));
-    for (QPushButton* x : {btnInserirAssoc, btnGravarAssoc, btnCancelaAssoc, btnApagarAssoc}) b->addWidget(x);
-    b->addStretch(1);
-    l->addLayout(b, 8, 0, 1, 4);
+    l->addLayout(linhaBotoes(p, {{&btnInserirAssoc, "btnInserirAssoc", "Inserir"},
+                                 {&btnGravarAssoc, "btnGravarAssoc", "Gravar"},
+                                 {&btnCancelaAssoc, "btnCancelaAssoc", "Cancela"},
+                                 {&btnApagarAssoc, "btnApagarAssoc", "Apagar"}}),
+                 8, 0, 1, 4);
     l->setRowStretch(0, 1);
     l->setColumnStretch(1, 1);
 
@@ -806,14 +817,11 @@ void TForm_Und::criaFeriados()
     l->addWidget(edtDataFeriado, 2, 1);
     l->addWidget(rotulo(tsFeriados, QStringLiteral("Descrição")), 3, 0);
     l->addWidget(edit(tsFeriados, QStringLiteral("edtDescricaoFeriado"), qryFeriado, QStringLiteral("Descricao"), 50), 3, 1, 1, 3);
-    auto* b = new QHBoxLayout;
-    btnInserirFeriado = criaBotao(tsFeriados, QStringLiteral("btnInserirFeriado"), QStringLiteral("Inserir"));
-    btnGravarFeriado = criaBotao(tsFeriados, QStringLiteral("btnGravarFeriado"), QStringLiteral("Gravar"));
-    btnCancelarFeriado = criaBotao(tsFeriados, QStringLiteral("btnCancelarFeriado"), QStringLiteral("Cancelar"));
-    btnApagarFeriado = criaBotao(tsFeriados, QStringLiteral("btnApagarFeriado"), QStringLiteral("Apagar"));
-    for (QPushButton* x : {btnInserirFeriado, btnGravarFeriado, btnCancelarFeriado, btnApagarFeriado}) b->addWidget(x);
-    b->addStretch(1);
-    l->addLayout(b, 4, 0, 1, 4);
+    l->addLayout(linhaBotoes(tsFeriados, {{&btnInserirFeriado, "btnInserirFeriado", "Inserir"},
+                                          {&btnGravarFeriado, "btnGravarFeriado", "Gravar"},
+                                          {&btnCancelarFeriado, "btnCancelarFeriado", "Cancelar"},
+                                          {&btnApagarFeriado, "btnApagarFeriado", "Apagar"}}),
+                 4, 0, 1, 4);
     l->setRowStretch(1, 1);
     l->setColumnStretch(3, 1);
     connect(qryFeriado, &db::RecordSet::stateChanged, this, [this] { ui::executa(this, [this] { ajustaBotoesDetalhes(); }); });
@@ -843,13 +851,8 @@ void TForm_Und::criaSetores()
     qrySetor->addField(QStringLiteral("CodSetor"), db::ColumnType::Text).setDisplayLabel(QStringLiteral("Cod. Setor"));
     qrySetor->addField(QStringLiteral("Descricao"), db::ColumnType::Text).setDisplayLabel(QStringLiteral("Setor de Custo"));
     auto* l = new QVBoxLayout(tsSetorCusto);
-    auto* b = new QHBoxLayout;
-    btnVincularSetor = criaBotao(tsSetorCusto, QStringLiteral("btnVincularSetor"), QStringLiteral("Vincular Unidade com Setor de Custo"));
-    btnApagarSetor = criaBotao(tsSetorCusto, QStringLiteral("btnApagarSetor"), QStringLiteral("Apagar Setor de Custo"));
-    b->addWidget(btnVincularSetor);
-    b->addWidget(btnApagarSetor);
-    b->addStretch(1);
-    l->addLayout(b);
+    l->addLayout(linhaBotoes(tsSetorCusto, {{&btnVincularSetor, "btnVincularSetor", "Vincular Unidade com Setor de Custo"},
+                                            {&btnApagarSetor, "btnApagarSetor", "Apagar Setor de Custo"}}));
     gridSetor = new ui_common::Grid(tsSetorCusto);
     gridSetor->setObjectName(QStringLiteral("gridSetor"));
     gridSetor->setSourceModel(new db::RecordSetModel(qrySetor, gridSetor));

@@ -150,6 +150,7 @@ private:
     void criaNotazz();
     void criaFeriados();
     void criaSetores();
+    QLineEdit* campoSegredo(QWidget* parent, const QString& campo, const QString& nome);
     void abreListas();
     void dadosMudaram();
     void unidadeMudou();
