@@ -15,12 +15,16 @@
 #include "registries/screens/tform_und.h"
 #include "support/screentest.h"
 #include "ui_common/grids/grid.h"
+#include "ui_common/screenregistry.h"
 
 #include "registriestest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QRadioButton>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QProcess>
@@ -399,6 +403,18 @@ TEST_P(UnidadeTest, AssociationNeedsSomethingChosen)
     type(t, "edtAssocTipoLan", QStringLiteral("1.01"));
     click(t, "btnGravarAssoc");
     EXPECT_EQ(linhas("SELECT codigo_unidade, codigo_tipo_lan FROM Rirod_NFSe_Assoc_Servico"), QStringList{"01|1.01"});
+
+    // The service description comes from the unit's own municipality only.
+    db().execBatch(QStringLiteral(
+        "INSERT INTO rirod_lista_servico (codigo_servico, descricao_servico, codigo_municipio) VALUES "
+        "('17.14', 'Advocacia', 3550308), ('17.15', 'Auditoria', 3106200);"
+        "UPDATE Rirod_Unidade SET codigo_municipio = '3550308' WHERE Codigo = '01';"
+        "INSERT INTO Rirod_NFSe_Assoc_Servico (codigo_unidade, codigo_servico_nfse) VALUES ('01', '17.14'), ('01', '17.15');"));
+    t->ListarAssocServico(QStringLiteral("01"), QStringLiteral("3550308"));
+    QStringList descricoes;
+    for (int r = 0; r < t->qryAssoc->recordCount(); ++r)
+        descricoes << t->qryAssoc->valueAt(r, QStringLiteral("DescricaoServicoLista")).toString();
+    EXPECT_EQ(descricoes, QStringList({"", "Advocacia", ""}));
 }
 
 TEST_P(UnidadeTest, DeletedSectorLinksAreAuditedOncePerLink)
@@ -463,6 +479,96 @@ TEST_P(UnidadeTest, LocalCertificateIsKeptPerMachineAfterTheQuestions)
     click(t, "btnCertificado");
     EXPECT_EQ(t->qry->value(QStringLiteral("nfse_num_certificado")).toString(), "BEEF");
     EXPECT_TRUE(t->qry->isEditing());
+}
+
+TEST_P(UnidadeTest, SearchFiltersByPrefixStatusAndOrder)
+{
+    db().execBatch(QStringLiteral(
+        "UPDATE Rirod_Unidade SET NotaF = 1520, Cidade = 'Recife', UF = 'PE' WHERE Codigo = '01';"
+        "UPDATE Rirod_Unidade SET NotaF = 15, Cidade = 'Belo Horizonte', UF = 'MG', inativo = 1 WHERE Codigo = '02';"
+        "INSERT INTO Rirod_Unidade (Codigo, Descricao, Razao, Cidade, UF, inativo) VALUES "
+        "('03', 'Apoio', 'Centro de Apoio', 'Recife', 'PE', 0);"));
+    TForm_Und* t = show(new TForm_Und);
+    struct Caso {
+        const char* controle;
+        const char* texto;
+        const char* status;
+        const char* ordem;
+        const char* codigos;
+    };
+    const Caso casos[] = {
+        {"edtPesqNotaF", "15", "Todos", "rbListarCodigo", "01 02"},
+        {"edtPesqNotaF", "152", "Todos", "rbListarCodigo", "01"},
+        {"edtPesqCidade", "Rec", "Todos", "rbListarDescricao", "03 01"},
+        {"edtPesqCidade", "ecife", "Todos", "rbListarCodigo", ""},
+        {"edtPesqUF", "", "Inativo", "rbListarCodigo", "02"},
+        {"edtPesqUF", "", "Ativo", "rbListarRazao", "03 01"},
+        {"edtPesqRazao", "Escritório F", "Todos", "rbListarCodigo", "02"},
+        {"edtPesqCNPJ", "1122", "Todos", "rbListarCodigo", "01"},
+    };
+    for (const Caso& c : casos) {
+        for (QLineEdit* e : t->tsPesquisa->findChildren<QLineEdit*>()) e->clear();
+        find<QLineEdit>(t, QLatin1String(c.controle))->setText(QString::fromUtf8(c.texto));
+        t->cbStatus->setCurrentText(QLatin1String(c.status));
+        find<QRadioButton>(t, QLatin1String(c.ordem))->setChecked(true);
+        ASSERT_TRUE(click(t, "btnProcurar"));
+        QStringList codigos;
+        for (int r = 0; r < t->qry->recordCount(); ++r) codigos << t->qry->valueAt(r, QStringLiteral("Codigo")).toString();
+        EXPECT_EQ(codigos.join(QLatin1Char(' ')), QLatin1String(c.codigos)) << c.controle << "=" << c.texto << " " << c.status;
+    }
+}
+
+TEST_P(UnidadeTest, LogoShownOnlyForAnExistingFile)
+{
+    const QString arquivo = m_dir.filePath(QStringLiteral("logo.png"));
+    QImage imagem(161, 75, QImage::Format_RGB32);
+    imagem.fill(Qt::darkBlue);
+    ASSERT_TRUE(imagem.save(arquivo));
+    db().exec(QStringLiteral("UPDATE Rirod_Unidade SET rps_Logomarca = :a WHERE Codigo = '01'"), {{"a", arquivo}});
+    db().exec(QStringLiteral("UPDATE Rirod_Unidade SET rps_Logomarca = :a WHERE Codigo = '02'"),
+              {{"a", m_dir.filePath(QStringLiteral("apagado.png"))}});
+    TForm_Und* t = abre("01");
+    EXPECT_FALSE(t->imgLogomarca->pixmap().isNull());
+    ASSERT_TRUE(t->qry->locate(QStringLiteral("Codigo"), QStringLiteral("02")));
+    EXPECT_TRUE(t->imgLogomarca->pixmap().isNull());
+}
+
+TEST_P(UnidadeTest, CounterWithoutNfsePerUnitWarnsAndSaves)
+{
+    TForm_Und* t = abre();
+    t->qry->edit();
+    t->qry->setValue(QStringLiteral("nfse_ult_rps"), QStringLiteral("120"));
+    click(t, "btnGravar");
+    EXPECT_EQ(prompts.lastText(), "Atenção, o parâmetro \"Utiliza NFSe por Unidade\" não está ativo, as configurações "
+                                  "realizadas não terão efeito na emissão da nota.");
+    EXPECT_EQ(scalar("SELECT nfse_ult_rps FROM Rirod_Unidade WHERE Codigo = '01'").toString(), "120");
+    EXPECT_EQ(auditoria("TUnidade"), QStringList{"Altera|Últ. Nº RPS||120"});
+}
+
+TEST_P(UnidadeTest, ForeignClientRateMustBeANumber)
+{
+    db().exec(QStringLiteral("UPDATE Rirod_Unidade SET CliExtrAliqtISSPadrao = 2.5 WHERE Codigo = '01'"));
+    TForm_Und* t = abre();
+    aba(t, t->tsAliquotas);
+    type(t, "edtCliExtrAliqtISSPadrao", QStringLiteral("2,x"));
+    press(t, "edtCliExtrAliqtISSPadrao", Qt::Key_Tab);
+    EXPECT_EQ(prompts.lastText(), "Caracterer inválido, favor informar somente números válidos.");
+    EXPECT_DOUBLE_EQ(t->qry->value(QStringLiteral("CliExtrAliqtISSPadrao")).toDouble(), 2.5);
+    EXPECT_EQ(find<QLineEdit>(t, "edtCliExtrAliqtISSPadrao")->text(), "2.50");
+
+    prompts.clear();
+    type(t, "edtCliExtrAliqtISSPadrao", QStringLiteral("3,75"));
+    press(t, "edtCliExtrAliqtISSPadrao", Qt::Key_Tab);
+    EXPECT_TRUE(prompts.records().isEmpty());
+    click(t, "btnGravar");
+    EXPECT_DOUBLE_EQ(scalar("SELECT CliExtrAliqtISSPadrao FROM Rirod_Unidade WHERE Codigo = '01'").toDouble(), 3.75);
+}
+
+TEST_P(UnidadeTest, OpeningNeedsTheUnitAccess)
+{
+    core::session().access = QStringLiteral("D1");
+    EXPECT_EQ(ui_common::createScreen(QStringLiteral("TForm_Und"), nullptr), nullptr);
+    EXPECT_EQ(prompts.lastText(), "Nível de segurança insuficiente para acesso a esta função.");
 }
 
 TEST_P(UnidadeTest, LinkEditorIsNotAvailableYet)

@@ -296,6 +296,7 @@ TForm_Und::TForm_Und(QWidget* parent)
     connect(qry, &db::RecordSet::currentChanged, this, [this] { ui::executa(this, [this] { unidadeMudou(); }); });
     connect(qry, &db::RecordSet::rowsReset, this, [this] { ui::executa(this, [this] { unidadeMudou(); }); });
     connect(qry, &db::RecordSet::fieldChanged, this, [this](db::Field* f) {
+        ui::executa(this, [this] { mostraAliquotasExterior(); });
         if (f && f->name() != QLatin1String("codigo_municipio") && f->name() != QLatin1String("nfse_regime_tributacao") &&
             f->name() != QLatin1String("nfse_codigo_cnae") && f->name() != QLatin1String("UsaNotazz"))
             return;
@@ -399,9 +400,14 @@ void TForm_Und::criaAliquotas()
             const QString campo = linha == 0   ? QStringLiteral("aliquota_") + t.toLower()
                                   : linha == 1 ? QStringLiteral("aliquota_") + t.toLower() + QStringLiteral("_padrao")
                                                : QStringLiteral("CliExtrAliqt%1Padrao").arg(t);
-            QLineEdit* e = edit(tsAliquotas, QStringLiteral("edt") + campo, qry, campo);
+            // The foreign-client rates check what is typed when the edit is
+            // left: a text that is no number keeps the former value.
+            QLineEdit* e = edit(tsAliquotas, QStringLiteral("edt") + campo, linha == 2 ? nullptr : qry, campo);
             l->addWidget(e, linha + 1, i + 1);
-            if (linha == 2) edtsAliquotaExterior << e;
+            if (linha == 2) {
+                e->setProperty("campo", campo);
+                edtsAliquotaExterior << e;
+            }
         }
     }
     l->addWidget(caixa(tsAliquotas, QStringLiteral("chkUsarAliquotaUnidade"),
@@ -428,14 +434,32 @@ void TForm_Und::criaAliquotas()
     l->setRowStretch(7, 1);
 
     for (QLineEdit* e : edtsAliquotaExterior)
-        ui::conecta(e, &QLineEdit::editingFinished, this, [e] {
+        ui::conecta(e, &QLineEdit::editingFinished, this, [this, e] {
+            if (!qry->isActive() || (qry->isEmpty() && !qry->isEditing())) return;
+            const QString campo = e->property("campo").toString();
             const QString t = e->text().trimmed();
             bool ok = t.isEmpty();
-            if (!ok) QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-            if (ok) return;
-            ui::information(QStringLiteral("Caracterer inválido, favor informar somente números válidos."));
-            if (db::FieldLink* link = db::FieldLink::of(e)) link->refresh();
+            const double v = ok ? 0.0 : QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+            if (!ok) {
+                ui::information(QStringLiteral("Caracterer inválido, favor informar somente números válidos."));
+                mostraAliquotasExterior();
+                return;
+            }
+            const QVariant novo = t.isEmpty() ? QVariant() : QVariant(v);
+            const QVariant atual = qry->value(campo);
+            if (novo.isNull() == atual.isNull() && (novo.isNull() || qFuzzyCompare(1.0 + v, 1.0 + atual.toDouble()))) return;
+            if (!qry->isEditing()) qry->edit();
+            qry->setValue(campo, novo);
         });
+}
+
+void TForm_Und::mostraAliquotasExterior()
+{
+    const bool temUnidade = qry->isActive() && (!qry->isEmpty() || qry->isEditing());
+    for (QLineEdit* e : edtsAliquotaExterior) {
+        const QVariant v = temUnidade ? qry->value(e->property("campo").toString()) : QVariant();
+        e->setText(v.isNull() ? QString() : QString::number(v.toDouble(), 'f', 2));
+    }
 }
 
 void TForm_Und::criaOutrasConfig()

@@ -155,6 +155,7 @@ private:
     void dadosMudaram();
     void unidadeMudou();
     void mostraLogomarca();
+    void mostraAliquotasExterior();
     void mostraSegredos();
     void antesDeGravar(db::RecordSet& r);
     void selecionaCertificadoDigital();
