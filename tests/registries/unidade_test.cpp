@@ -564,6 +564,23 @@ TEST_P(UnidadeTest, ForeignClientRateMustBeANumber)
     EXPECT_DOUBLE_EQ(scalar("SELECT CliExtrAliqtISSPadrao FROM Rirod_Unidade WHERE Codigo = '01'").toDouble(), 3.75);
 }
 
+TEST_P(UnidadeTest, NewUnitStartsActiveAndNeedsACode)
+{
+    TForm_Und* t = abre();
+    ASSERT_TRUE(click(t, "btnInserir"));
+    EXPECT_EQ(t->pgcPrincipal->currentWidget(), t->tsDados);
+    EXPECT_EQ(t->qry->value(QStringLiteral("inativo")).toInt(), 0);
+    type(t, "edtDescricao", QStringLiteral("Sem código"));
+    click(t, "btnGravar");
+    EXPECT_EQ(t->qry->state(), db::DataSetState::Insert);
+    EXPECT_FALSE(prompts.records().isEmpty());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Unidade").toInt(), 2);
+    type(t, "edtCodigo", QStringLiteral("03"));
+    click(t, "btnGravar");
+    EXPECT_EQ(linhas("SELECT Codigo, Descricao, inativo FROM Rirod_Unidade WHERE Codigo = '03'"),
+              QStringList{"03|Sem código|0"});
+}
+
 TEST_P(UnidadeTest, OpeningNeedsTheUnitAccess)
 {
     core::session().access = QStringLiteral("D1");

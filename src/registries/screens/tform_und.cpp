@@ -881,6 +881,9 @@ void TForm_Und::criaSetores()
     gridSetor->setObjectName(QStringLiteral("gridSetor"));
     gridSetor->setSourceModel(new db::RecordSetModel(qrySetor, gridSetor));
     gridSetor->setMultiSelect(true);
+    // Painted as the registry trees: zebra rows, the selected ones bold.
+    gridSetor->setStateProvider([this] { return qrySetor->state(); });
+    gridSetor->view()->setItemDelegate(new ui_common::CodeTreePainter(gridSetor));
     // The key stays in the model (the grid deletion reads it) but not in view.
     gridSetor->setColumnVisible(gridSetor->columnByField(QStringLiteral("Id_Unidade_Setor_Assoc")), false);
     gridSetor->setColumnWidth(gridSetor->columnByField(QStringLiteral("CodSetor")), 120);
@@ -1140,13 +1143,14 @@ void TForm_Und::antesDeGravar(db::RecordSet& r)
         arvore->setFocus();
         throw ui::Abort();
     }
+    if (!ui_common::VerificaCamposObrigatorios(this, &r, kTela)) throw ui::Abort();
+    // The code is the key every other table refers to: never saved empty.
     if (codigo.trimmed().isEmpty()) {
         ui::warning(QStringLiteral("O campo \"Código\" é obrigatório."));
         pgcPrincipal->setCurrentWidget(tsDados);
         edtCodigo->setFocus();
         throw ui::Abort();
     }
-    if (!ui_common::VerificaCamposObrigatorios(this, &r, kTela)) throw ui::Abort();
     if (!ConsisteEmissorNFSe(r)) throw ui::Abort();
     core::TDatam_Ger& dm = core::datamGer();
     const bool porUnidade = dm.LeParametroLogico(QStringLiteral("UsaNFSePorUnidade"));
