@@ -355,6 +355,10 @@ TEST_P(UnidadeTest, CodeChangeMovesReferencesAndDeletionIsGuarded)
                              "SELECT S.Id, U.PU_ID FROM Rirod_Setor S, Rirod_Unidade U WHERE S.Codigo = '01.' AND U.Codigo = '02'"));
     TForm_Und* t = abre("01");
     type(t, "edtCodigo", QStringLiteral("10"));
+    prompts.answer(Answer::No);
+    click(t, "btnGravar");
+    EXPECT_TRUE(t->qry->isEditing()) << "declining the code change stops the save";
+    EXPECT_EQ(linhas("SELECT Codigo FROM Rirod_Unidade ORDER BY Codigo"), QStringList({"01", "02"}));
     prompts.answer(Answer::Yes);
     click(t, "btnGravar");
     EXPECT_EQ(linhas("SELECT Codigo FROM Rirod_Unidade ORDER BY Codigo"), QStringList({"02", "10"}));
@@ -579,6 +583,19 @@ TEST_P(UnidadeTest, NewUnitStartsActiveAndNeedsACode)
     click(t, "btnGravar");
     EXPECT_EQ(linhas("SELECT Codigo, Descricao, inativo FROM Rirod_Unidade WHERE Codigo = '03'"),
               QStringList{"03|Sem código|0"});
+}
+
+TEST_P(UnidadeTest, NotazzKeysFollowTheGatewayBox)
+{
+    TForm_Und* t = abre();
+    aba(t, t->tsNotazz);
+    for (const char* n : {"edtAPIKeyNotazz", "edtAPIKeyNotazzHomolog", "chkUsaNFe"}) EXPECT_FALSE(isEnabled(t, n)) << n;
+    ASSERT_TRUE(click(t, "chkUsaNotazz"));
+    for (const char* n : {"edtAPIKeyNotazz", "edtAPIKeyNotazzHomolog", "chkUsaNFe"}) EXPECT_TRUE(isEnabled(t, n)) << n;
+    type(t, "edtAPIKeyNotazz", QStringLiteral("chave-producao"));
+    click(t, "btnGravar");
+    EXPECT_EQ(SegredoUnidade(db(), QStringLiteral("01"), QStringLiteral("API_Key_Notazz")), "chave-producao");
+    EXPECT_TRUE(isEnabled(t, "edtAPIKeyNotazz")) << "the saved unit still uses the gateway";
 }
 
 TEST_P(UnidadeTest, OpeningNeedsTheUnitAccess)

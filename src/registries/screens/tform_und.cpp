@@ -667,7 +667,7 @@ void TForm_Und::criaNotazz()
     auto* l = new QGridLayout(tsNotazz);
     chkUsaNotazz = caixa(tsNotazz, QStringLiteral("chkUsaNotazz"), QStringLiteral("Utiliza integração Notazz"), qry,
                          QStringLiteral("UsaNotazz"));
-    l->addWidget(chkUsaNotazz, 0, 0, 1, 2);
+    l->addWidget(chkUsaNotazz, 0, 0, 1, 2, Qt::AlignLeft);
     lblApiKeyNotazz = rotulo(tsNotazz, QStringLiteral("API Key Produção"), QStringLiteral("lblApiKeyNotazz"));
     lblApiKeyNotazzHomolog = rotulo(tsNotazz, QStringLiteral("API Key Homologação"), QStringLiteral("lblApiKeyNotazzHomolog"));
     l->addWidget(lblApiKeyNotazz, 1, 0);
@@ -679,7 +679,7 @@ void TForm_Und::criaNotazz()
     }
     chkUsaNFe = caixa(tsNotazz, QStringLiteral("chkUsaNFe"), QStringLiteral("Emitir NFS-e pelo sistema nacional (NF-e)"), qry,
                       QStringLiteral("UsaNFe"));
-    l->addWidget(chkUsaNFe, 3, 0, 1, 2);
+    l->addWidget(chkUsaNFe, 3, 0, 1, 2, Qt::AlignLeft);
     l->setRowStretch(4, 1);
     l->setColumnStretch(1, 1);
     pgcNFSe->addTab(tsNotazz, QStringLiteral("Integração Notazz"));
