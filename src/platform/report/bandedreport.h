@@ -110,6 +110,7 @@ public:
     void setPage(const QPageSize& size, QPageLayout::Orientation orientation) { m_size = size; m_orientation = orientation; }
     void setOrientation(QPageLayout::Orientation o) { m_orientation = o; }
     QPageLayout::Orientation orientation() const { return m_orientation; }
+    void setDuplex(bool on) { m_duplex = on; }
     void setMargins(const QMarginsF& mm) { m_margins = mm; }
     // Printable width inside the margins, mm.
     qreal contentWidth() const;
@@ -136,6 +137,7 @@ private:
     QString m_title;
     QPageSize m_size{QPageSize::A4};
     QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
+    bool m_duplex = false;
     QMarginsF m_margins{10, 10, 10, 10};
     std::shared_ptr<DataSource> m_data;
     Band m_title_band{BandKind::Title};

@@ -68,6 +68,8 @@ struct Document {
     QString title;
     QPageSize pageSize = QPageSize(QPageSize::A4);
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    // Printed on both sides of the sheet: the print dialog opens with it chosen.
+    bool duplex = false;
     std::vector<Page> pages;
     // Detail rows printed (0: the report had no data).
     int detailCount = 0;

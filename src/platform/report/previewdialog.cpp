@@ -79,6 +79,7 @@ void PreviewDialog::render()
 void PreviewDialog::print()
 {
     QPrinter printer(QPrinter::HighResolution);
+    if (m_doc.duplex) printer.setDuplex(QPrinter::DuplexLongSide);
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Imprimir"));
     if (dialog.exec() != QDialog::Accepted) return;

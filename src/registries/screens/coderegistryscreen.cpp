@@ -277,6 +277,7 @@ void CodeRegistryScreen::listagem(const QString& titulo, const QString& tituloJa
     db::RecordSetModel linhas(qry);
     linhas.setColumns(campos);
     rel.setData(std::make_shared<report::ModelData>(&linhas));
+    rel.setDuplex(chkFrenteVerso->isChecked());
     ui_common::ExibeRelatorio(rel, tituloJanela);
 }
 
