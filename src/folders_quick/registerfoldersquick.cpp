@@ -6,6 +6,7 @@
 #include "folders_quick/folder_data_module/tdm_pastas.h"
 #include "folders_quick/parties/regraslitis.h"
 #include "folders_quick/parties/telasparties.h"
+#include "folders_quick/simplified/tfrmpastasimplificada.h"
 #include "shell/main/tmain_form.h"
 
 namespace lavrix::folders_quick {
@@ -24,6 +25,7 @@ void registerFoldersQuick()
                                       [](shell::TMain_Form* janela) -> QObject* { return new TDM_Pastas(janela); });
     registerFoldersQuickLookups(core::datamGer());
     registraTelasPartes();
+    registraTelasPastaSimplificada();
     registraExclusaoLitisconsortes();
 }
 

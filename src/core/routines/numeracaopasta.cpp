@@ -224,12 +224,21 @@ bool NumeraPastaMascara(QString& codigoCliente, QString& numero, const QString& 
 bool GravaPastaNumerada(db::Database& db, GeradorPasta gerador, const QString& cliente, const DadosPasta& dados,
                         const std::function<void(const QString& codigo, const QString& numero)>& grava, int tentativas)
 {
+    const auto numera = [&](QString& codigo, QString& numero) {
+        codigo = cliente;
+        QString mensagem;
+        return gerador == GeradorPasta::GeraNumeroPasta ? GeraNumeroPasta(db, codigo, numero, mensagem, dados, false)
+                                                         : NumeraPastaMascara(db, codigo, numero, dados);
+    };
+    return GravaPastaNumerada(db, numera, grava, tentativas);
+}
+
+bool GravaPastaNumerada(db::Database& db, const std::function<bool(QString& codigo, QString& numero)>& numera,
+                        const std::function<void(const QString& codigo, const QString& numero)>& grava, int tentativas)
+{
     for (int tentativa = 1;; ++tentativa) {
-        QString codigo = cliente, numero, mensagem;
-        const bool ok = gerador == GeradorPasta::GeraNumeroPasta
-                            ? GeraNumeroPasta(db, codigo, numero, mensagem, dados, false)
-                            : NumeraPastaMascara(db, codigo, numero, dados);
-        if (!ok) return false;
+        QString codigo, numero;
+        if (!numera(codigo, numero)) return false;
         try {
             db::Transaction t(db);
             grava(codigo, numero);

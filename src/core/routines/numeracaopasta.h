@@ -48,5 +48,10 @@ bool NumeraPastaMascara(QString& codigoCliente, QString& numero, const QString& 
 bool GravaPastaNumerada(db::Database& db, GeradorPasta gerador, const QString& cliente, const DadosPasta& dados,
                         const std::function<void(const QString& codigo, const QString& numero)>& grava,
                         int tentativas = 5);
+// The same with the caller's own numbering (a screen that numbers by its own
+// rules): `numera` fills the code and number, false after its message.
+bool GravaPastaNumerada(db::Database& db, const std::function<bool(QString& codigo, QString& numero)>& numera,
+                        const std::function<void(const QString& codigo, const QString& numero)>& grava,
+                        int tentativas = 5);
 
 } // namespace lavrix::core

@@ -1,0 +1,1282 @@
+#include "folders_quick/simplified/tfrmpastasimplificada.h"
+
+#include "core/access/access.h"
+#include "core/access/accesscodes.h"
+#include "core/audit/audit.h"
+#include "core/datamodule/tdatam_ger.h"
+#include "core/routines/numeracaopasta.h"
+#include "core/routines/safesave.h"
+#include "core/routines/texto.h"
+#include "core/serviceregistry.h"
+#include "core/services/abreged.h"
+#include "core/services/agendaprazos.h"
+#include "core/services/segurancaregistro.h"
+#include "core/session.h"
+#include "folders/movements/gravamovimentacao.h"
+#include "folders_quick/contracts/tdesccontrato.h"
+#include "folders_quick/simplified/regraspastasimplificada.h"
+#include "platform/dataset/fieldlink.h"
+#include "platform/dataset/recordsetmodel.h"
+#include "platform/money/currency.h"
+#include "platform/ui/failure.h"
+#include "platform/ui/handlerguard.h"
+#include "platform/ui/prompt.h"
+#include "shell/main/childwindows.h"
+#include "shell/main/tmain_form.h"
+#include "ui_common/cadastro/botoesregistro.h"
+#include "ui_common/comunicaerro.h"
+#include "ui_common/regrastela.h"
+#include "ui_common/screenregistry.h"
+#include "ui_common/seletores.h"
+#include "ui_common/shellopen.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace lavrix::folders_quick {
+
+using db::ColumnType;
+using db::DataSetState;
+using ui_common::botao;
+
+namespace {
+
+QPointer<TfrmPastaSimplificada>& instanciaAberta()
+{
+    static QPointer<TfrmPastaSimplificada> p;
+    return p;
+}
+
+QString texto(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toString() : QString(); }
+
+const QStringList& statusPastas()
+{
+    static const QStringList s{QStringLiteral("Ativa"),    QStringLiteral("Inativa"),  QStringLiteral("Desaparecida"),
+                               QStringLiteral("Emprestada"), QStringLiteral("Especial"), QStringLiteral("Devolvida Cli.")};
+    return s;
+}
+
+QLineEdit* edit(QWidget* pai, const char* nome)
+{
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    return e;
+}
+
+QComboBox* combo(QWidget* pai, const char* nome)
+{
+    auto* c = new QComboBox(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    return c;
+}
+
+// Fills a lookup filter: an empty first item, then (text, code) pairs.
+void preencheFiltro(QComboBox* c, const QString& sql)
+{
+    c->clear();
+    c->addItem(QString(), QVariant());
+    db::Query q = core::database().query(sql);
+    q.exec();
+    while (q.next()) c->addItem(texto(q.value(1)), q.value(0));
+}
+
+QPushButton* botaoLimpa(QWidget* pai, const char* nome, const std::function<void()>& limpa, QObject* tela)
+{
+    QPushButton* b = botao(pai, nome, QStringLiteral("X"));
+    b->setToolTip(QStringLiteral("Limpar"));
+    b->setFixedWidth(28);
+    ui::conecta(b, &QPushButton::clicked, tela, [limpa] { limpa(); });
+    return b;
+}
+
+QHBoxLayout* linha(std::initializer_list<QWidget*> ws)
+{
+    auto* l = new QHBoxLayout;
+    l->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* w : ws) l->addWidget(w, qobject_cast<QPushButton*>(w) ? 0 : 1);
+    return l;
+}
+
+} // namespace
+
+TfrmPastaSimplificada* TfrmPastaSimplificada::instancia() { return instanciaAberta().data(); }
+
+TfrmPastaSimplificada::TfrmPastaSimplificada(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmPastaSimplificada"));
+    setWindowTitle(QStringLiteral("Pastas (Simplificada)"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(1100, 720);
+    instanciaAberta() = this;
+    core::TDatam_Ger& dm = core::datamGer();
+    if (!dm.sistemaAberto()) dm.RefreshSistema();
+    m_grade = dm.sistemaLogico(QStringLiteral("usa_grid_pasta_simplificada"));
+    m_instalacao = dm.instalacao();
+
+    qryPastas = new db::RecordSet(core::database(), QString(), this);
+    qryPastas->setObjectName(QStringLiteral("qryPastas"));
+    defineCamposPasta();
+    // Edit guard: the folder's business unit and the record rules; the audit
+    // row of an edit.
+    qryPastas->beforeEdit = [this](db::RecordSet& p) {
+        const QString unidade = texto(p.value(QStringLiteral("Unidade")));
+        if (!unidade.isEmpty() && !core::VerificaUnidadeUsuario(unidade)) throw ui::Abort();
+        if (!podeMovimentar(true)) throw ui::Abort();
+    };
+    qryPastas->afterEdit = [this](db::RecordSet& p) {
+        core::GravaSeg(QStringLiteral("TPastas"), QStringLiteral("Alterar"), pastaAtual(), texto(p.value(QStringLiteral("Cliente"))),
+                       QString());
+    };
+    qryMov = new db::RecordSet(core::database(),
+                               QStringLiteral("SELECT * FROM Rirod_ProcMov WHERE Codigo_Comp = :pasta ORDER BY Data DESC"),
+                               this);
+    qryMov->setObjectName(QStringLiteral("qryMov"));
+    qryMov->setUpdateTable(QStringLiteral("Rirod_ProcMov"), {QStringLiteral("Ident")});
+    qryMov->addField(QStringLiteral("Ident"), ColumnType::Integer).setAutoIncrement().setReadOnly();
+
+    auto* principal = new QVBoxLayout(this);
+    auto* topo = new QHBoxLayout;
+    pgcPasta = new QTabWidget(this);
+    pgcPasta->setObjectName(QStringLiteral("pgcPasta"));
+    tbsPesquisa = new QWidget;
+    tbsPesquisa->setObjectName(QStringLiteral("tbsPesquisa"));
+    montaPesquisa(tbsPesquisa);
+    pgcPasta->addTab(tbsPesquisa, QStringLiteral("Pesquisa"));
+    tbsDados = new QWidget;
+    tbsDados->setObjectName(m_grade ? QStringLiteral("tbsDadosNova") : QStringLiteral("tbsPasta"));
+    montaCampos(tbsDados);
+    pgcPasta->addTab(tbsDados, QStringLiteral("Dados"));
+    tbsMovimentacao = new QWidget;
+    tbsMovimentacao->setObjectName(QStringLiteral("tbsMovimentacao"));
+    montaMovimentacoes(tbsMovimentacao);
+    pgcPasta->addTab(tbsMovimentacao, QStringLiteral("Movimentações"));
+    topo->addWidget(pgcPasta, 1);
+
+    pnlBotoesPasta = new QWidget(this);
+    pnlBotoesPasta->setObjectName(QStringLiteral("pnlBotoesPasta"));
+    auto* botoes = new QVBoxLayout(pnlBotoesPasta);
+    BtOk = botao(pnlBotoesPasta, "BtOk", QStringLiteral("&OK"));
+    BTgrava = botao(pnlBotoesPasta, "BTgrava", QStringLiteral("&Gravar"));
+    BTcancel = botao(pnlBotoesPasta, "BTcancel", QStringLiteral("&Cancela"));
+    BtInsere = botao(pnlBotoesPasta, "BtInsere", QStringLiteral("&Inserir"));
+    Btapaga = botao(pnlBotoesPasta, "Btapaga", QStringLiteral("&Apagar"));
+    btnFecha = botao(pnlBotoesPasta, "btnFecha", m_grade ? QStringLiteral("Fecha Pasta(s)") : QStringLiteral("Fecha Pasta"));
+    btnReabre =
+        botao(pnlBotoesPasta, "btnReabre", m_grade ? QStringLiteral("Reabre Pasta(s)") : QStringLiteral("Reabre Pasta"));
+    QPushButton* BitBtn2 = botao(pnlBotoesPasta, "BitBtn2", QStringLiteral("Nova FT"));
+    QPushButton* BitBtn3 = botao(pnlBotoesPasta, "BitBtn3", QStringLiteral("Novo Prazo"));
+    for (QPushButton* b : {BtOk, BTgrava, BTcancel, BtInsere, Btapaga, btnFecha, btnReabre, BitBtn2, BitBtn3})
+        botoes->addWidget(b);
+    botoes->addStretch();
+    topo->addWidget(pnlBotoesPasta);
+    principal->addLayout(topo, 3);
+
+    dxDBTreeList1 = new QTableView(this);
+    dxDBTreeList1->setObjectName(QStringLiteral("dxDBTreeList1"));
+    dxDBTreeList1->verticalHeader()->hide();
+    dxDBTreeList1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    QStringList colunasLista{QStringLiteral("Codigo_Comp"), QStringLiteral("Status"), QStringLiteral("StatusPrc"),
+                             QStringLiteral("Descricao"), QStringLiteral("NomeCliente")};
+    if (instalacaoTessarNorvik(m_instalacao)) colunasLista << QStringLiteral("Rito");
+    db::bindView(dxDBTreeList1, qryPastas, colunasLista);
+    principal->addWidget(dxDBTreeList1, 2);
+    dxDBTreeList1->setVisible(!m_grade);
+
+    ui::conecta(BtOk, &QPushButton::clicked, this, [this] { BtOkClick(); });
+    ui::conecta(BTgrava, &QPushButton::clicked, this, [this] { BTgravaClick(); });
+    ui::conecta(BTcancel, &QPushButton::clicked, this, [this] { BTcancelClick(); });
+    ui::conecta(BtInsere, &QPushButton::clicked, this, [this] { BtInsereClick(); });
+    ui::conecta(Btapaga, &QPushButton::clicked, this, [this] { BtapagaClick(); });
+    ui::conecta(btnFecha, &QPushButton::clicked, this, [this] { btnFechaClick(); });
+    ui::conecta(btnReabre, &QPushButton::clicked, this, [this] { btnReabreClick(); });
+    ui::conecta(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    ui::conecta(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    connect(qryPastas, &db::RecordSet::stateChanged, this, [this] { ajustaControles(); });
+    connect(qryPastas, &db::RecordSet::rowsReset, this, [this] { aoMudarPasta(); });
+    connect(qryPastas, &db::RecordSet::currentChanged, this, [this] { aoMudarPasta(); });
+    connect(qryMov, &db::RecordSet::stateChanged, this, [this] { ajustaControlesMov(); });
+    connect(qryMov, &db::RecordSet::rowsReset, this, [this] { ajustaControlesMov(); });
+    connect(pgcPasta, &QTabWidget::currentChanged, this, [this](int) {
+        if (pgcPasta->currentWidget() == tbsMovimentacao) ui::executa(this, [this] { abreCodigosMov(); });
+    });
+
+    abreListas();
+    qryPastas->setSql(SqlPesquisaPastaSimplificada(db::SqlCondition(QStringLiteral("1 = 0"))));
+    qryPastas->open();
+    pgcPasta->setCurrentWidget(tbsPesquisa);
+    ajustaControles();
+    ajustaControlesMov();
+    ui_common::AplicaRegrasTela(this);
+}
+
+TfrmPastaSimplificada::~TfrmPastaSimplificada()
+{
+    if (instanciaAberta() == this) instanciaAberta() = nullptr;
+}
+
+void TfrmPastaSimplificada::closeEvent(QCloseEvent* e)
+{
+    qryMov->close();
+    qryPastas->close();
+    instanciaAberta() = nullptr;
+    QWidget::closeEvent(e);
+}
+
+void TfrmPastaSimplificada::defineCamposPasta()
+{
+    db::RecordSet& q = *qryPastas;
+    q.setUpdateTable(QStringLiteral("Rirod_Pastas"), {QStringLiteral("Codigo_Comp")});
+    q.addField(QStringLiteral("CodigoM"), ColumnType::Text, 30).setInUpdate(false);
+    q.addField(QStringLiteral("id_pasta"), ColumnType::Integer).setAutoIncrement().setReadOnly();
+    q.addField(QStringLiteral("Codigo_Comp"), ColumnType::Text, 50).setDisplayLabel(QStringLiteral("Código Pasta"));
+    q.addField(QStringLiteral("Descricao"), ColumnType::Text).setDisplayLabel(QStringLiteral("Descrição"));
+    q.addLookupField(QStringLiteral("NomeCliente"), ColumnType::Text, QStringLiteral("Cliente"), [](const QVariant& c) {
+         return core::database().scalar(QStringLiteral("SELECT Razao FROM Rirod_CliFor WHERE Codigo = :c"),
+                                        {{QStringLiteral("c"), c}});
+     }).setDisplayLabel(QStringLiteral("Cliente"));
+}
+
+void TfrmPastaSimplificada::montaPesquisa(QWidget* aba)
+{
+    auto* f = new QFormLayout(aba);
+    cbStatus = combo(aba, "cbStatus");
+    cbStatus->addItems(statusPastas() + QStringList{QStringLiteral("Documentos"), QStringLiteral("Todos")});
+    cbStatus->setCurrentText(QStringLiteral("Ativa"));
+    f->addRow(QStringLiteral("Status"), cbStatus);
+    edtNumeroPes = edit(aba, "edtNumeroPes");
+    f->addRow(QStringLiteral("Número de pasta que contenha"), edtNumeroPes);
+    edtClientePes = edit(aba, "edtClientePes");
+    btnClientePes = botao(aba, "btnClientePes", QStringLiteral("..."));
+    f->addRow(QStringLiteral("Codigo do Cliente que contenha"), linha({edtClientePes, btnClientePes}));
+    edtDescricaoPes = edit(aba, "edtDescricaoPes");
+    f->addRow(QStringLiteral("Descrição que contenha"), edtDescricaoPes);
+    edtSetorPes = edit(aba, "edtSetorPes");
+    QPushButton* btnSetorPes = botao(aba, "btnSetorPes", QStringLiteral("..."));
+    f->addRow(QStringLiteral("Setor de custo"), linha({edtSetorPes, btnSetorPes}));
+    dblResponsavelPes = combo(aba, "dblResponsavelPes");
+    f->addRow(QStringLiteral("Responsável"),
+              linha({dblResponsavelPes, botaoLimpa(aba, "btnLimpaResponsavelPes", [this] { dblResponsavelPes->setCurrentIndex(0); }, this)}));
+    dblGrupoPes = combo(aba, "dblGrupoPes");
+    f->addRow(QStringLiteral("Grupo Financeiro"),
+              linha({dblGrupoPes, botaoLimpa(aba, "btnLimpaGrupoPes", [this] { dblGrupoPes->setCurrentIndex(0); }, this)}));
+    dblEmpreendimentoPes = combo(aba, "dblEmpreendimentoPes");
+    lblEmpreendimento = new QLabel(m_instalacao == QLatin1String("QuillonSP") || m_instalacao == QLatin1String("QuillonBH")
+                                       ? QStringLiteral("Classificação")
+                                       : QStringLiteral("Empreendimento"),
+                                   aba);
+    lblEmpreendimento->setObjectName(QStringLiteral("lblEmpreendimento"));
+    f->addRow(lblEmpreendimento,
+              linha({dblEmpreendimentoPes,
+                     botaoLimpa(aba, "btnLimpaEmpreendimentoPes", [this] { dblEmpreendimentoPes->setCurrentIndex(0); }, this)}));
+    dblRitoPes = combo(aba, "dblRitoPes");
+    auto* lblRito = new QLabel(QStringLiteral("Rito"), aba);
+    f->addRow(lblRito, linha({dblRitoPes, botaoLimpa(aba, "btnLimpaRitoPes", [this] { dblRitoPes->setCurrentIndex(0); }, this)}));
+    cbContas = combo(aba, "cbContas");
+    auto* lblContas = new QLabel(QStringLiteral("Conta Cliente"), aba);
+    f->addRow(lblContas, linha({cbContas, botaoLimpa(aba, "btnLimpaContas", [this] { cbContas->setCurrentIndex(0); }, this)}));
+    cbOutraParte = combo(aba, "cbOutraParte");
+    auto* lblOutraParte = new QLabel(QStringLiteral("Outra Parte"), aba);
+    f->addRow(lblOutraParte,
+              linha({cbOutraParte, botaoLimpa(aba, "btnLimpaOutraParte", [this] { cbOutraParte->setCurrentIndex(0); }, this)}));
+    QPushButton* btnProcurar = botao(aba, "btnProcurar", QStringLiteral("&Procurar"));
+    f->addRow(QString(), btnProcurar);
+
+    const bool rito = instalacaoTessarNorvik(m_instalacao);
+    for (QWidget* w : {static_cast<QWidget*>(lblRito), static_cast<QWidget*>(dblRitoPes)}) w->setVisible(rito);
+    if (auto* b = aba->findChild<QPushButton*>(QStringLiteral("btnLimpaRitoPes"))) b->setVisible(rito);
+    const bool ulmo = instalacaoUlmo(m_instalacao);
+    for (QWidget* w : {static_cast<QWidget*>(lblContas), static_cast<QWidget*>(cbContas), static_cast<QWidget*>(lblOutraParte),
+                       static_cast<QWidget*>(cbOutraParte)})
+        w->setVisible(ulmo);
+    for (const char* n : {"btnLimpaContas", "btnLimpaOutraParte"})
+        if (auto* b = aba->findChild<QPushButton*>(QString::fromLatin1(n))) b->setVisible(ulmo);
+
+    ui::conecta(btnProcurar, &QPushButton::clicked, this, [this] { btnProcurarClick(); });
+    ui::conecta(btnClientePes, &QPushButton::clicked, this,
+                [this] { edtClientePes->setText(ui_common::escolheCodigo(QStringLiteral("Iniciacli"), edtClientePes->text())); });
+    ui::conecta(btnSetorPes, &QPushButton::clicked, this,
+                [this] { edtSetorPes->setText(ui_common::escolheCodigo(QStringLiteral("IniciaSet"), edtSetorPes->text())); });
+    // The account filter follows the client text.
+    ui::conecta(edtClientePes, &QLineEdit::editingFinished, this, [this] {
+        if (!cbContas->isVisible()) return;
+        if (edtClientePes->text().isEmpty()) {
+            cbContas->clear();
+            return;
+        }
+        cbContas->clear();
+        cbContas->addItem(QString(), QVariant());
+        db::Query q = core::database().query(
+            QStringLiteral("SELECT Cliente, Codigo, Descricao FROM Rirod_ProjetoConta WHERE fold(Cliente) LIKE '%' || fold(:c) "
+                           "|| '%' ORDER BY Cliente, Codigo"),
+            {{QStringLiteral("c"), edtClientePes->text()}});
+        q.exec();
+        while (q.next()) cbContas->addItem(q.text(QStringLiteral("Codigo")) + QStringLiteral(" - ") + q.text(QStringLiteral("Descricao")), q.value(QStringLiteral("Codigo")));
+    });
+    core::travaCliente(edtClientePes);
+    core::travaCliente(btnClientePes);
+    if (rito && !core::session().lawyerCode.isEmpty())
+        edtSetorPes->setText(texto(core::database().scalar(QStringLiteral("SELECT Setor FROM Rirod_Advogado WHERE Codigo = :c"),
+                                                           {{QStringLiteral("c"), core::session().lawyerCode}})));
+}
+
+void TfrmPastaSimplificada::montaCampos(QWidget* aba)
+{
+    auto* l = new QVBoxLayout(aba);
+    if (m_grade) {
+        dxDBGrid1 = new QTableView(aba);
+        dxDBGrid1->setObjectName(QStringLiteral("dxDBGrid1"));
+        dxDBGrid1->verticalHeader()->hide();
+        dxDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+        db::bindView(dxDBGrid1, qryPastas,
+                     {QStringLiteral("Cliente"), QStringLiteral("Codigo"), QStringLiteral("Numero"), QStringLiteral("Codigo_Comp"),
+                      QStringLiteral("PRConta"), QStringLiteral("Advogado"), QStringLiteral("Descricao"), QStringLiteral("Setor"),
+                      QStringLiteral("Dt_Cad"), QStringLiteral("TipoP"), QStringLiteral("Status"), QStringLiteral("Contrato"),
+                      QStringLiteral("Documento")});
+        dxDBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection); // after the binding, which makes it single
+        l->addWidget(dxDBGrid1, 2);
+    }
+    auto* g = new QGridLayout;
+    l->addLayout(g);
+    int r = 0;
+    const auto add = [&](const QString& rotulo, QLayout* campo, int coluna = 0) {
+        g->addWidget(new QLabel(rotulo, aba), r, coluna * 2);
+        g->addLayout(campo, r, coluna * 2 + 1);
+        if (coluna == 1) ++r;
+    };
+    const auto addW = [&](const QString& rotulo, QWidget* w, int coluna = 0) { add(rotulo, linha({w}), coluna); };
+
+    edtCliente = edit(aba, "edtCliente");
+    db::bindEdit(edtCliente, qryPastas, QStringLiteral("Cliente"));
+    QPushButton* btnCliente = botao(aba, "btnCliente", QStringLiteral("..."));
+    lblNomeCliente = new QLabel(aba);
+    lblNomeCliente->setObjectName(QStringLiteral("lblNomeCliente"));
+    db::bindLabel(lblNomeCliente, qryPastas, QStringLiteral("NomeCliente"));
+    add(QStringLiteral("Cliente"), linha({edtCliente, btnCliente}));
+    addW(QString(), lblNomeCliente, 1);
+    QLineEdit* edtCodigo = edit(aba, "edtCodigo");
+    db::bindEdit(edtCodigo, qryPastas, QStringLiteral("Codigo"));
+    QLineEdit* edtNumero = edit(aba, "edtNumero");
+    db::bindEdit(edtNumero, qryPastas, QStringLiteral("Numero"));
+    add(QStringLiteral("Código - Número"), linha({edtCodigo, edtNumero}));
+    QLineEdit* edtCodFinal = edit(aba, "edtCodFinal");
+    db::bindEdit(edtCodFinal, qryPastas, QStringLiteral("Codigo_Comp"));
+    edtCodFinal->setEnabled(false);
+    addW(QStringLiteral("Código final"), edtCodFinal, 1);
+    QLineEdit* edtDescricao = edit(aba, "edtDescricao");
+    db::bindEdit(edtDescricao, qryPastas, QStringLiteral("Descricao"));
+    addW(QStringLiteral("Descrição"), edtDescricao);
+    QComboBox* cbAdvogado = combo(aba, "cbAdvogado");
+    auto* advogados = new db::RecordSet(core::database(),
+                                        QStringLiteral("SELECT Codigo, Nome FROM Rirod_Advogado ORDER BY Nome"), this);
+    advogados->setObjectName(QStringLiteral("qryAdvogados"));
+    advogados->open();
+    db::bindLookupCombo(cbAdvogado, qryPastas, QStringLiteral("Advogado"), advogados, QStringLiteral("Codigo"),
+                        QStringLiteral("Nome"));
+    addW(QStringLiteral("Responsável"), cbAdvogado, 1);
+    edtSetor = edit(aba, "edtSetor");
+    db::bindEdit(edtSetor, qryPastas, QStringLiteral("Setor"));
+    QPushButton* btnSetor = botao(aba, "btnSetor", QStringLiteral("..."));
+    add(QStringLiteral("Setor"), linha({edtSetor, btnSetor}));
+    auto* dtEntrada = new QDateTimeEdit(aba);
+    dtEntrada->setObjectName(QStringLiteral("dtEntrada"));
+    dtEntrada->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    db::bindDateEdit(dtEntrada, qryPastas, QStringLiteral("Dt_Cad"));
+    addW(QStringLiteral("Data ent."), dtEntrada, 1);
+    cbTipoP = combo(aba, "cbTipoP");
+    auto* tipos = new db::RecordSet(core::database(),
+                                    QStringLiteral("SELECT Codigo, Descricao, DescricaoIngles FROM Rirod_TipoP WHERE "
+                                                   "Codigo NOT LIKE '%.' ORDER BY Descricao"),
+                                    this);
+    tipos->setObjectName(QStringLiteral("qryTipoP"));
+    tipos->open();
+    db::bindLookupCombo(cbTipoP, qryPastas, QStringLiteral("TipoP"), tipos, QStringLiteral("Codigo"), QStringLiteral("Descricao"));
+    add(QStringLiteral("Tipo do projeto / processo"),
+        linha({cbTipoP, botaoLimpa(aba, "btnLimpaTipoP", [this] {
+                   if (editaPasta()) qryPastas->setValue(QStringLiteral("TipoP"), QVariant());
+               }, this)}));
+    cbStatusPasta = combo(aba, "cbStatusPasta");
+    cbStatusPasta->addItems(statusPastas());
+    db::bindComboBox(cbStatusPasta, qryPastas, QStringLiteral("Status"));
+    addW(QStringLiteral("Status"), cbStatusPasta, 1);
+    QLineEdit* edtContrato = edit(aba, "edtContrato");
+    db::bindEdit(edtContrato, qryPastas, QStringLiteral("Contrato"));
+    QPushButton* btnContrato = botao(aba, "btnContrato", QStringLiteral("..."));
+    QPushButton* btnAbreContrato = botao(aba, "btnAbreContrato", QStringLiteral("Abrir"));
+    QPushButton* btnInfoContrato = botao(aba, "btnInfoContrato", QStringLiteral("Info"));
+    add(QStringLiteral("Contrato"), linha({edtContrato, btnContrato, btnAbreContrato, btnInfoContrato}));
+    QLineEdit* edtConta = edit(aba, "edtConta");
+    db::bindEdit(edtConta, qryPastas, QStringLiteral("PRConta"));
+    QPushButton* btnConta = botao(aba, "btnConta", QStringLiteral("..."));
+    add(QStringLiteral("Conta / ident. cliente"), linha({edtConta, btnConta}), 1);
+    QLineEdit* edtDocumento = edit(aba, "edtDocumento");
+    db::bindEdit(edtDocumento, qryPastas, QStringLiteral("Documento"));
+    QPushButton* btnProcuraArquivo = botao(aba, "btnProcuraArquivo", QStringLiteral("Procurar"));
+    QPushButton* btnAbreArquivo = botao(aba, "btnAbreArquivo", QStringLiteral("Abrir"));
+    QPushButton* btnIntegracaoGED = botao(aba, "btnIntegracaoGED", QStringLiteral("Integração"));
+    add(QStringLiteral("Localização do arquivo"), linha({edtDocumento, btnProcuraArquivo, btnAbreArquivo, btnIntegracaoGED}));
+    btnGED = botao(aba, "btnGED", QStringLiteral("GED"));
+    addW(QString(), btnGED, 1);
+    // Ulmo installations: the folder's other party.
+    cbParte = combo(aba, "cbParte");
+    auto* partes = new db::RecordSet(core::database(), QStringLiteral("SELECT Descricao FROM Rirod_Outra_Parte ORDER BY Descricao"), this);
+    partes->setObjectName(QStringLiteral("qryOutraParte"));
+    auto* lblParte = new QLabel(QStringLiteral("Parte"), aba);
+    g->addWidget(lblParte, r, 0);
+    g->addLayout(linha({cbParte, botaoLimpa(aba, "btnLimpaParte", [this] {
+                            if (editaPasta()) qryPastas->setValue(QStringLiteral("OutraParte"), QVariant());
+                        }, this)}),
+                 r, 1);
+    // Tessar and Norvik installations: the rite and the requester.
+    dbeRito = combo(aba, "dbeRito");
+    auto* ritos = new db::RecordSet(core::database(),
+                                    QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Rito WHERE COALESCE(Inativo, 0) = 0 ORDER BY Codigo"),
+                                    this);
+    ritos->setObjectName(QStringLiteral("qryRito"));
+    auto* lblRito = new QLabel(QStringLiteral("Rito"), aba);
+    g->addWidget(lblRito, r, 2);
+    g->addLayout(linha({dbeRito, botaoLimpa(aba, "btnLimpaRito", [this] {
+                            if (editaPasta()) qryPastas->setValue(QStringLiteral("Rito"), QVariant());
+                        }, this)}),
+                 r, 3);
+    ++r;
+    gbSolicitante = new QGroupBox(QStringLiteral("Email do Solicitante (se mais de um, separa com ; )"), aba);
+    gbSolicitante->setObjectName(QStringLiteral("gbSolicitante"));
+    auto* gl = new QVBoxLayout(gbSolicitante);
+    auto* memEmail = new QPlainTextEdit(gbSolicitante);
+    memEmail->setObjectName(QStringLiteral("memEmailSolicitante"));
+    memEmail->setMaximumHeight(50);
+    db::bindMemo(memEmail, qryPastas, QStringLiteral("ADV_OUTRAPARTE"));
+    gl->addWidget(memEmail);
+    gl->addWidget(new QLabel(QStringLiteral("Descrição do pedido/problema."), gbSolicitante));
+    auto* memObs = new QPlainTextEdit(gbSolicitante);
+    memObs->setObjectName(QStringLiteral("memObs"));
+    db::bindMemo(memObs, qryPastas, QStringLiteral("Obs"));
+    gl->addWidget(memObs);
+    l->addWidget(gbSolicitante, 1);
+    if (!m_grade) l->addStretch();
+
+    const bool ulmo = instalacaoUlmo(m_instalacao);
+    const bool tessar = instalacaoTessarNorvik(m_instalacao);
+    if (ulmo) {
+        partes->open();
+        db::bindLookupCombo(cbParte, qryPastas, QStringLiteral("OutraParte"), partes, QStringLiteral("Descricao"),
+                            QStringLiteral("Descricao"));
+    }
+    if (tessar) {
+        ritos->open();
+        db::bindLookupCombo(dbeRito, qryPastas, QStringLiteral("Rito"), ritos, QStringLiteral("Codigo"), QStringLiteral("Descricao"));
+    }
+    for (QWidget* w : {static_cast<QWidget*>(lblParte), static_cast<QWidget*>(cbParte)}) w->setVisible(ulmo);
+    aba->findChild<QPushButton*>(QStringLiteral("btnLimpaParte"))->setVisible(ulmo);
+    for (QWidget* w : {static_cast<QWidget*>(lblRito), static_cast<QWidget*>(dbeRito), static_cast<QWidget*>(gbSolicitante)})
+        w->setVisible(tessar);
+    aba->findChild<QPushButton*>(QStringLiteral("btnLimpaRito"))->setVisible(tessar);
+
+    ui::conecta(btnCliente, &QPushButton::clicked, this, [this] { botaoCliente(); });
+    ui::conecta(edtCliente, &QLineEdit::editingFinished, this, [this] { saiCliente(); });
+    ui::conecta(btnSetor, &QPushButton::clicked, this, [this] {
+        if (!editaPasta()) return;
+        qryPastas->setValue(QStringLiteral("Setor"),
+                            ui_common::escolheCodigo(QStringLiteral("IniciaSet"), texto(qryPastas->value(QStringLiteral("Setor")))));
+    });
+    ui::conecta(btnConta, &QPushButton::clicked, this, [this] {
+        if (!editaPasta()) return;
+        const auto conta = ui_common::escolheCodigos({QStringLiteral("IniciaCon"), texto(qryPastas->value(QStringLiteral("PRConta"))),
+                                                     false, std::nullopt, texto(qryPastas->value(QStringLiteral("Cliente")))});
+        if (conta) qryPastas->setValue(QStringLiteral("PRConta"), *conta);
+    });
+    ui::conecta(btnContrato, &QPushButton::clicked, this, [this] { escolheContrato(); });
+    ui::conecta(btnAbreContrato, &QPushButton::clicked, this, [this] { abreContrato(); });
+    ui::conecta(btnInfoContrato, &QPushButton::clicked, this, [this] { infoContrato(); });
+    ui::conecta(btnProcuraArquivo, &QPushButton::clicked, this, [this] { procuraArquivo(qryPastas); });
+    ui::conecta(btnAbreArquivo, &QPushButton::clicked, this, [this] { abreArquivo(qryPastas); });
+    ui::conecta(btnIntegracaoGED, &QPushButton::clicked, this, [this] {
+        ExecutaComandoIntegracao(core::datamGer().sistemaTexto(QStringLiteral("comando_jed")), QStringLiteral("%p"), pastaAtual());
+    });
+    ui::conecta(btnGED, &QPushButton::clicked, this, [this] {
+        if (!pastaAtual().isEmpty()) core::AbreGED(QStringLiteral("Pastas"), pastaAtual());
+    });
+    // Tessar and Norvik: the exit date follows the status chosen while editing.
+    ui::conecta(cbStatusPasta, &QComboBox::activated, this, [this](int) {
+        if (!instalacaoTessarNorvik(m_instalacao) || !qryPastas->isEditing()) return;
+        qryPastas->setValue(QStringLiteral("Dt_Saida"), cbStatusPasta->currentText() == QLatin1String("Inativa")
+                                                            ? QVariant(QDateTime::currentDateTime())
+                                                            : QVariant());
+    });
+}
+
+void TfrmPastaSimplificada::montaMovimentacoes(QWidget* aba)
+{
+    auto* l = new QVBoxLayout(aba);
+    grdMov = new QTableView(aba);
+    grdMov->setObjectName(QStringLiteral("grdMov"));
+    grdMov->verticalHeader()->hide();
+    grdMov->setSelectionBehavior(QAbstractItemView::SelectRows);
+    db::bindView(grdMov, qryMov,
+                 {QStringLiteral("Ident"), QStringLiteral("Data"), QStringLiteral("Advogado"), QStringLiteral("CodMov"),
+                  QStringLiteral("Descricao"), QStringLiteral("Documento")});
+    l->addWidget(grdMov, 2);
+    auto* g = new QGridLayout;
+    auto* dtMov = new QDateTimeEdit(aba);
+    dtMov->setObjectName(QStringLiteral("dtMov"));
+    dtMov->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    db::bindDateEdit(dtMov, qryMov, QStringLiteral("Data"));
+    g->addWidget(new QLabel(QStringLiteral("Data"), aba), 0, 0);
+    g->addWidget(dtMov, 0, 1);
+    QComboBox* cbAdvMov = combo(aba, "cbAdvMov");
+    auto* advogados = new db::RecordSet(core::database(), QStringLiteral("SELECT Codigo, Nome FROM Rirod_Advogado ORDER BY Nome"), this);
+    advogados->open();
+    db::bindLookupCombo(cbAdvMov, qryMov, QStringLiteral("Advogado"), advogados, QStringLiteral("Codigo"), QStringLiteral("Nome"));
+    g->addWidget(new QLabel(QStringLiteral("Advogado"), aba), 0, 2);
+    g->addLayout(linha({cbAdvMov, botaoLimpa(aba, "btnLimpaAdvMov", [this] {
+                            if (qryMov->isEditing()) qryMov->setValue(QStringLiteral("Advogado"), QVariant());
+                        }, this)}),
+                 0, 3);
+    cbCodMov = combo(aba, "cbCodMov");
+    g->addWidget(new QLabel(QStringLiteral("Movimentação"), aba), 1, 0);
+    g->addWidget(cbCodMov, 1, 1, 1, 3);
+    cbCodMov->addItem(QString(), QVariant());
+    db::bindComboBox(cbCodMov, qryMov, QStringLiteral("CodMov"));
+    auto* memDescricao = new QPlainTextEdit(aba);
+    memDescricao->setObjectName(QStringLiteral("memDescricaoMov"));
+    memDescricao->setMaximumHeight(70);
+    db::bindMemo(memDescricao, qryMov, QStringLiteral("Descricao"));
+    g->addWidget(new QLabel(QStringLiteral("Descrição"), aba), 2, 0);
+    g->addWidget(memDescricao, 2, 1, 1, 3);
+    edtDocumentoMov = edit(aba, "edtDocumentoMov");
+    db::bindEdit(edtDocumentoMov, qryMov, QStringLiteral("Documento"));
+    QPushButton* bProcura = botao(aba, "btnProcurarArquivoMovimentacoes", QStringLiteral("Procurar"));
+    QPushButton* bAbre = botao(aba, "btnAbrirArquivoMovimentacoes", QStringLiteral("Abrir"));
+    QPushButton* bInteg = botao(aba, "btnIntegracaoGEDMovimentacoes", QStringLiteral("Integração"));
+    g->addWidget(new QLabel(QStringLiteral("Documento"), aba), 3, 0);
+    g->addLayout(linha({edtDocumentoMov, bProcura, bAbre, bInteg}), 3, 1, 1, 3);
+    l->addLayout(g);
+    auto* bl = new QHBoxLayout;
+    bbtInsere = botao(aba, "bbtInsere", QStringLiteral("Inserir"));
+    bbtGravar = botao(aba, "bbtGravar", QStringLiteral("Gravar"));
+    bbtCancelar = botao(aba, "bbtCancelar", QStringLiteral("Cancela"));
+    bbtApagar = botao(aba, "bbtApagar", QStringLiteral("Apagar"));
+    BtGedMov = botao(aba, "BtGedMov", QStringLiteral("GED"));
+    QPushButton* BitBtn1 = botao(aba, "BitBtn1", QStringLiteral("Novo Prazo"));
+    QPushButton* SpeedButton6 = botao(aba, "SpeedButton6", QStringLiteral("Nova FT"));
+    SpeedButton6->setToolTip(QStringLiteral("Nova FT para a movimentação"));
+    QPushButton* SpeedButton2 = botao(aba, "SpeedButton2", QStringLiteral("Novo Debite"));
+    btnDigita = botao(aba, "btnDigita", QStringLiteral("Digitalização de documentos"));
+    btnDigita->setVisible(m_instalacao == QLatin1String("Gorsk"));
+    for (QPushButton* b : {bbtInsere, bbtGravar, bbtCancelar, bbtApagar, BtGedMov, BitBtn1, SpeedButton6, SpeedButton2, btnDigita})
+        bl->addWidget(b);
+    bl->addStretch();
+    l->addLayout(bl);
+
+    ui::conecta(bbtInsere, &QPushButton::clicked, this, [this] { bbtInsereClick(); });
+    ui::conecta(bbtGravar, &QPushButton::clicked, this, [this] { bbtGravarClick(); });
+    ui::conecta(bbtCancelar, &QPushButton::clicked, this, [this] { bbtCancelarClick(); });
+    ui::conecta(bbtApagar, &QPushButton::clicked, this, [this] { bbtApagarClick(); });
+    ui::conecta(BtGedMov, &QPushButton::clicked, this, [this] { BtGedMovClick(); });
+    ui::conecta(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    ui::conecta(SpeedButton6, &QPushButton::clicked, this, [this] { SpeedButton6Click(); });
+    ui::conecta(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
+    ui::conecta(btnDigita, &QPushButton::clicked, this, [this] { btnDigitaClick(); });
+    ui::conecta(bProcura, &QPushButton::clicked, this, [this] { procuraArquivo(qryMov); });
+    ui::conecta(bAbre, &QPushButton::clicked, this, [this] { abreArquivo(qryMov); });
+    ui::conecta(bInteg, &QPushButton::clicked, this, [this] {
+        ExecutaComandoIntegracao(core::datamGer().sistemaTexto(QStringLiteral("comando_jed_mov")), QStringLiteral("%m"),
+                                 texto(qryMov->value(QStringLiteral("Ident"))));
+    });
+    // Before an edit starts: the record rules and the closed-process question.
+    qryMov->beforeEdit = [this](db::RecordSet&) {
+        if (!podeMovimentar(true) || !confirmaProcessoEncerrado()) throw ui::Abort();
+    };
+    qryMov->afterEdit = [this](db::RecordSet&) { auditaMov(QStringLiteral("Alterar")); };
+    qryMov->beforeCancel = [this](db::RecordSet&) { auditaMov(QStringLiteral("Alt.Canc")); };
+    // Inside the movement's transaction: the rules of a new movement and its
+    // copies into the other selected folders.
+    qryMov->afterWrite = [this](db::RecordSet& m) {
+        if (m.state() != DataSetState::Insert) return;
+        db::Database db = m.database();
+        folders::MovimentacaoInserida(db, m.value(QStringLiteral("Ident")).toInt());
+        if (m_grade) CopiaMovimentacao(db, m, pastasSelecionadas());
+    };
+}
+
+void TfrmPastaSimplificada::abreListas()
+{
+    preencheFiltro(dblResponsavelPes, QStringLiteral("SELECT Codigo, Nome FROM Rirod_Advogado ORDER BY Nome"));
+    preencheFiltro(dblGrupoPes, QStringLiteral("SELECT codigo_grupofinanceiro, nome_grupofinanceiro FROM Rirod_GrupoFinanceiro ORDER BY nome_grupofinanceiro"));
+    preencheFiltro(dblEmpreendimentoPes, QStringLiteral("SELECT codigo_empreendimento, nome_empreendimento FROM Rirod_Empreendimento ORDER BY nome_empreendimento"));
+    if (dblRitoPes->isVisibleTo(this))
+        preencheFiltro(dblRitoPes, QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Rito ORDER BY Codigo"));
+    if (instalacaoUlmo(m_instalacao))
+        preencheFiltro(cbOutraParte, QStringLiteral("SELECT Descricao, Descricao FROM Rirod_Outra_Parte ORDER BY Descricao"));
+    abreCodigosMov();
+}
+
+void TfrmPastaSimplificada::abreCodigosMov()
+{
+    // The movement codes of the folder's sector or of none, leaves only.
+    const QString setor = qryPastas && qryPastas->isActive() && !qryPastas->isEmpty() ? texto(qryPastas->value(QStringLiteral("Setor")))
+                                                                                       : QString();
+    const QVariant atual = cbCodMov->currentData();
+    cbCodMov->clear();
+    cbCodMov->addItem(QString(), QVariant());
+    db::Query q = core::database().query(
+        QStringLiteral("SELECT Codigo, Descricao FROM Rirod_CodMov WHERE Codigo NOT LIKE '%.' AND "
+                       "(cm_setor = :s OR cm_setor IS NULL OR cm_setor = '') ORDER BY Descricao"),
+        {{QStringLiteral("s"), setor}});
+    q.exec();
+    while (q.next()) cbCodMov->addItem(q.text(QStringLiteral("Descricao")), q.value(QStringLiteral("Codigo")));
+    cbCodMov->setCurrentIndex(qMax(0, cbCodMov->findData(atual)));
+}
+
+QString TfrmPastaSimplificada::pastaAtual() const
+{
+    if (!qryPastas->isActive() || qryPastas->isEmpty()) return {};
+    return texto(qryPastas->value(QStringLiteral("Codigo_Comp")));
+}
+
+QStringList TfrmPastaSimplificada::pastasSelecionadas() const
+{
+    QStringList pastas;
+    if (m_grade && dxDBGrid1 && dxDBGrid1->selectionModel()) {
+        for (const QModelIndex& i : dxDBGrid1->selectionModel()->selectedRows())
+            pastas << texto(qryPastas->valueAt(i.row(), QStringLiteral("Codigo_Comp")));
+    }
+    return pastas;
+}
+
+// --- search ---
+
+void TfrmPastaSimplificada::btnProcurarClick()
+{
+    FiltrosPastaSimplificada f;
+    f.status = cbStatus->currentText();
+    f.numero = edtNumeroPes->text();
+    f.cliente = edtClientePes->text();
+    f.descricao = edtDescricaoPes->text();
+    f.setor = edtSetorPes->text();
+    if (dblRitoPes->isVisibleTo(this)) f.rito = texto(dblRitoPes->currentData());
+    f.advogado = texto(dblResponsavelPes->currentData());
+    f.grupoFinanceiro = dblGrupoPes->currentData();
+    f.empreendimento = dblEmpreendimentoPes->currentData();
+    if (instalacaoUlmo(m_instalacao)) {
+        f.contaCliente = texto(cbContas->currentData());
+        f.outraParte = texto(cbOutraParte->currentData());
+    }
+    const db::SqlCondition c = CondicaoPesquisaPastaSimplificada(f);
+    if (c.isEmpty() &&
+        !ui::confirm(QStringLiteral("Nenhum filtro informado. Todas as pastas serão selecionadas. Deseja continuar?")))
+        return;
+    RefreshPasta(0);
+    qryPastas->close();
+    qryPastas->setSql(SqlPesquisaPastaSimplificada(c));
+    qryPastas->clearParams();
+    const db::Params p = ParametrosPesquisaPastaSimplificada(c);
+    for (auto it = p.begin(); it != p.end(); ++it) qryPastas->setParam(it.key(), it.value());
+    qryPastas->open();
+    if (!m_codigoLembrado.isEmpty()) qryPastas->locate(QStringLiteral("Codigo_Comp"), m_codigoLembrado);
+    if (m_grade)
+        pgcPasta->setCurrentWidget(tbsDados);
+    else
+        dxDBTreeList1->setFocus();
+}
+
+// --- folder ---
+
+bool TfrmPastaSimplificada::podeMovimentar(bool mensagem)
+{
+    const QString pasta = pastaAtual();
+    return !pasta.isEmpty() && core::PodeMovimentarPasta(pasta, mensagem);
+}
+
+bool TfrmPastaSimplificada::editaPasta()
+{
+    if (!qryPastas->isActive()) return false;
+    if (qryPastas->isEditing()) return true;
+    if (qryPastas->isEmpty()) return false;
+    qryPastas->edit(); // the edit guard throws the silent abort
+    return qryPastas->isEditing();
+}
+
+void TfrmPastaSimplificada::BtInsereClick()
+{
+    if (!core::VerificaAcesso(QString::fromLatin1(core::access::PastaIncluir))) return;
+    qryPastas->append();
+    const core::Session& s = core::session();
+    db::RecordSet& p = *qryPastas;
+    p.setValue(QStringLiteral("DataPrazo"), QDateTime(QDate::currentDate().addDays(2), QTime(0, 0)));
+    p.setValue(QStringLiteral("Litis"), 0);
+    p.setValue(QStringLiteral("Unidade"), s.unit.isEmpty() ? QVariant() : QVariant(s.unit));
+    p.setValue(QStringLiteral("Dt_Cad"), QDateTime(QDate::currentDate(), QTime(0, 0)));
+    p.setValue(QStringLiteral("Status"), QStringLiteral("Ativa"));
+    p.setValue(QStringLiteral("Advogado"), s.lawyerCode.isEmpty() ? QVariant() : QVariant(s.lawyerCode));
+    const QString setor = texto(core::database().scalar(QStringLiteral("SELECT Setor FROM Rirod_Advogado WHERE Codigo = :c"),
+                                                        {{QStringLiteral("c"), s.lawyerCode}}));
+    if (!setor.isEmpty()) p.setValue(QStringLiteral("Setor"), setor);
+    p.setValue(QStringLiteral("Cad_Por"), s.userCode);
+    p.setValue(QStringLiteral("IDForm"), 0);
+    p.setValue(QStringLiteral("Dtv_ChecaP_1"), 0);
+    p.setValue(QStringLiteral("Dtv_ChecaP_2"), 0);
+    p.setValue(QStringLiteral("Dtv_ChecaP_3"), 0);
+    p.setValue(QStringLiteral("Moeda"), QStringLiteral("R$"));
+    pgcPasta->setCurrentWidget(tbsDados);
+    if (m_grade)
+        dxDBGrid1->setFocus();
+    else
+        edtCliente->setFocus();
+}
+
+void TfrmPastaSimplificada::botaoCliente()
+{
+    if (!editaPasta()) return;
+    const bool nova = qryPastas->state() == DataSetState::Insert;
+    const QString atual = texto(qryPastas->value(QStringLiteral("Cliente")));
+    if (m_grade) {
+        if (!nova) return;
+        const QString cliente = ui_common::escolheCodigo(QStringLiteral("Iniciacli"), atual);
+        qryPastas->setValue(QStringLiteral("Cliente"), cliente);
+        if (cliente.isEmpty()) return;
+        QString codigo = cliente, numero;
+        db::Database db = qryPastas->database();
+        if (!FNumero_pasta(db, codigo, numero, texto(qryPastas->value(QStringLiteral("TipoP"))),
+                           texto(qryPastas->value(QStringLiteral("Tribunal"))), texto(qryPastas->value(QStringLiteral("UF"))))) {
+            qryPastas->setValue(QStringLiteral("Codigo"), QVariant());
+            qryPastas->setValue(QStringLiteral("Numero"), QVariant());
+            return;
+        }
+        qryPastas->setValue(QStringLiteral("Codigo"), codigo);
+        qryPastas->setValue(QStringLiteral("Numero"), numero);
+        return;
+    }
+    const QString operacao = nova && !instalacaoUlmo(m_instalacao) ? QStringLiteral("IniciaCliAtivos") : QStringLiteral("Iniciacli");
+    qryPastas->setValue(QStringLiteral("Cliente"), ui_common::escolheCodigo(operacao, atual));
+    saiCliente();
+}
+
+void TfrmPastaSimplificada::saiCliente()
+{
+    if (m_grade || qryPastas->state() != DataSetState::Insert) return;
+    if (texto(qryPastas->value(QStringLiteral("Cliente"))).trimmed().isEmpty()) return;
+    NumeraPasta();
+}
+
+bool TfrmPastaSimplificada::NumeraPasta()
+{
+    db::RecordSet& p = *qryPastas;
+    QString codigo = texto(p.value(QStringLiteral("Cliente"))), numero;
+    db::Database db = p.database();
+    if (!core::NumeraPastaMascara(db, codigo, numero,
+                                  core::DadosPasta{texto(p.value(QStringLiteral("TipoP"))), texto(p.value(QStringLiteral("UF"))),
+                                                   texto(p.value(QStringLiteral("Tribunal"))), texto(p.value(QStringLiteral("Setor")))}))
+        return false;
+    p.setValue(QStringLiteral("Codigo"), codigo);
+    p.setValue(QStringLiteral("Numero"), numero);
+    p.setValue(QStringLiteral("Codigo_Comp"), codigo + QLatin1Char('-') + numero);
+    return true;
+}
+
+bool TfrmPastaSimplificada::gravaPasta()
+{
+    db::RecordSet& p = *qryPastas;
+    if (!p.isEditing()) return false;
+    if (!ui_common::VerificaCamposObrigatorios(this, qryPastas, QStringLiteral("gravar a pasta"))) return false;
+    if (!VerificaGravacaoPastaSimplificada(p, m_codigoLembrado)) return false;
+    db::Database db = p.database();
+    const bool nova = p.state() == DataSetState::Insert;
+    bool gravou = false;
+    const auto grava = [&](const QString& codigo, const QString& numero) {
+        if (nova) {
+            p.setValue(QStringLiteral("Codigo"), codigo);
+            p.setValue(QStringLiteral("Numero"), numero);
+            p.setValue(QStringLiteral("Codigo_Comp"), codigo + QLatin1Char('-') + numero);
+            m_codigoLembrado = codigo + QLatin1Char('-') + numero;
+        }
+        std::optional<db::DbError> repetido;
+        gravou = core::SalvaDataSet(p, QStringLiteral("Rirod_Pastas"), false, [&](const std::exception& e) {
+            const auto* d = dynamic_cast<const db::DbError*>(&e);
+            if (nova && d && d->kind() == db::ErrorKind::UniqueViolation) repetido = *d;
+            else ui::reportException(this, e);
+        });
+        if (repetido) throw *repetido; // numbered again by the caller
+        if (gravou) AtualizaTitulosPasta(db, m_codigoLembrado);
+    };
+    if (nova) {
+        // The typed or numbered key first; a key taken meanwhile is numbered again
+        // by this layout's own numbering.
+        bool primeira = true;
+        const auto numera = [&](QString& codigo, QString& numero) {
+            if (primeira) {
+                primeira = false;
+                codigo = texto(p.value(QStringLiteral("Codigo")));
+                numero = texto(p.value(QStringLiteral("Numero")));
+                return true;
+            }
+            codigo = texto(p.value(QStringLiteral("Cliente")));
+            if (m_grade)
+                return FNumero_pasta(db, codigo, numero, texto(p.value(QStringLiteral("TipoP"))),
+                                     texto(p.value(QStringLiteral("Tribunal"))), texto(p.value(QStringLiteral("UF"))));
+            return core::NumeraPastaMascara(db, codigo, numero,
+                                            core::DadosPasta{texto(p.value(QStringLiteral("TipoP"))), texto(p.value(QStringLiteral("UF"))),
+                                                             texto(p.value(QStringLiteral("Tribunal"))),
+                                                             texto(p.value(QStringLiteral("Setor")))});
+        };
+        try {
+            core::GravaPastaNumerada(db, numera, grava);
+        } catch (const db::DbError& e) {
+            ui::reportException(this, e);
+            gravou = false;
+        }
+    } else {
+        db::Transaction t(db);
+        grava({}, {});
+        if (gravou) t.commit();
+    }
+    if (!gravou) return false;
+    qryPastas->refresh();
+    if (!m_codigoLembrado.isEmpty()) qryPastas->locate(QStringLiteral("Codigo_Comp"), m_codigoLembrado);
+    m_codigoLembrado.clear();
+    return true;
+}
+
+void TfrmPastaSimplificada::BTgravaClick()
+{
+    if (!core::VerificaAcesso(QString::fromLatin1(core::access::PastaIncluir))) return;
+    gravaPasta();
+}
+
+void TfrmPastaSimplificada::BTcancelClick()
+{
+    if (!qryPastas->isEditing()) return;
+    core::GravaSeg(QStringLiteral("TPastas"), QStringLiteral("Alt.Cance"), pastaAtual(),
+                   texto(qryPastas->value(QStringLiteral("Cliente"))), QString());
+    qryPastas->cancel();
+}
+
+void TfrmPastaSimplificada::BtOkClick()
+{
+    if (qryPastas->isEditing()) {
+        if (core::VerificaAcesso(QString::fromLatin1(core::access::PastaIncluir), false)) {
+            if (!gravaPasta()) return;
+        } else {
+            qryPastas->cancel();
+        }
+    }
+    close();
+}
+
+void TfrmPastaSimplificada::BtapagaClick()
+{
+    if (!qryPastas->isActive() || qryPastas->isEmpty() || qryPastas->isEditing()) return;
+    const QString unidade = texto(qryPastas->value(QStringLiteral("Unidade")));
+    if (!unidade.isEmpty() && !core::VerificaUnidadeUsuario(unidade)) return;
+    if (!podeMovimentar(true)) return;
+    if (!core::VerificaAcesso(QString::fromLatin1(core::access::PastaSimplificadaApagar))) return;
+    if (!ui::confirm(QStringLiteral("Ao apagar esta pasta, esta operação irá apagar todos os registros associados a ela. "
+                                    "Deseja continuar?")))
+        return;
+    RefreshPasta(0);
+    if (!ApagaPastaSimplificada(*qryPastas)) return;
+    ui::information(QStringLiteral("Os registros foram apagados. Fichas Tempo, Debites e Prazos foram mantidos por segurança. "
+                                   "Se desejar apague-os manualmente"));
+    btnProcurarClick();
+}
+
+void TfrmPastaSimplificada::btnFechaClick()
+{
+    if (m_grade) {
+        const QStringList pastas = pastasSelecionadas();
+        if (pastas.isEmpty()) {
+            ui::information(QStringLiteral("Favor selecionar pelo menos um registro."));
+            return;
+        }
+        QStringList permitidas;
+        for (const QString& p : pastas)
+            if (core::PodeMovimentarPasta(p, true)) permitidas << p;
+        db::Database db = qryPastas->database();
+        FechaPastasGrade(db, permitidas);
+    } else {
+        if (!editaPasta()) return;
+        qryPastas->setValue(QStringLiteral("Status"), QStringLiteral("Inativa"));
+        qryPastas->setValue(QStringLiteral("Dt_Saida"), QDateTime(QDate::currentDate(), QTime(0, 0)));
+        const QString pasta = pastaAtual(), cliente = texto(qryPastas->value(QStringLiteral("Cliente"))),
+                      setor = texto(qryPastas->value(QStringLiteral("Setor")));
+        if (!gravaPasta()) return;
+        core::GravaSeg(QStringLiteral("TPastasSimpl"), QStringLiteral("Fechar2"), pasta, cliente, setor);
+    }
+    btnProcurarClick();
+}
+
+void TfrmPastaSimplificada::btnReabreClick()
+{
+    if (m_grade) {
+        const QStringList pastas = pastasSelecionadas();
+        if (pastas.isEmpty()) {
+            ui::information(QStringLiteral("Favor selecionar pelo menos um registro."));
+            return;
+        }
+        QStringList permitidas;
+        for (const QString& p : pastas)
+            if (core::PodeMovimentarPasta(p, true)) permitidas << p;
+        db::Database db = qryPastas->database();
+        ReabrePastasGrade(db, permitidas);
+    } else {
+        if (!editaPasta()) return;
+        qryPastas->setValue(QStringLiteral("Status"), QStringLiteral("Ativa"));
+        qryPastas->setValue(QStringLiteral("Dt_Saida"), QVariant());
+        const QString pasta = pastaAtual(), cliente = texto(qryPastas->value(QStringLiteral("Cliente"))),
+                      setor = texto(qryPastas->value(QStringLiteral("Setor")));
+        if (!gravaPasta()) return;
+        core::GravaSeg(QStringLiteral("TPastasSimpl"), QStringLiteral("Reabrir2"), pasta, cliente, setor);
+    }
+    btnProcurarClick();
+}
+
+void TfrmPastaSimplificada::escolheContrato()
+{
+    if (!editaPasta()) return;
+    const auto c = ui_common::escolheCodigos({QStringLiteral("IniciaContrato"), texto(qryPastas->value(QStringLiteral("Contrato"))),
+                                             false, std::nullopt, texto(qryPastas->value(QStringLiteral("Cliente")))});
+    if (c) qryPastas->setValue(QStringLiteral("Contrato"), c->isEmpty() ? QVariant() : QVariant(*c));
+}
+
+void TfrmPastaSimplificada::abreContrato()
+{
+    const QString contrato = texto(qryPastas->isActive() && !qryPastas->isEmpty() ? qryPastas->value(QStringLiteral("Contrato")) : QVariant());
+    if (contrato.isEmpty()) return;
+    if (!core::VerificaAcesso(QString::fromLatin1(core::access::ContratoAbrir))) return;
+    abreFilha(QStringLiteral("TForm_Contratos"), QStringLiteral("Abrecpr(") + contrato + QLatin1Char(')'));
+}
+
+void TfrmPastaSimplificada::infoContrato()
+{
+    if (!core::VerificaAcesso(QString::fromLatin1(core::access::ContratoInformacao), false)) return;
+    if (!qryPastas->isActive() || qryPastas->isEmpty()) return;
+    TDescContrato::Mostra(this, texto(qryPastas->value(QStringLiteral("Contrato"))),
+                          texto(qryPastas->value(QStringLiteral("Cliente"))));
+}
+
+void TfrmPastaSimplificada::procuraArquivo(db::RecordSet* rs)
+{
+    if (!rs->isActive() || (rs->isEmpty() && !rs->isEditing())) return;
+    const QString arquivo = ui::prompts().openFile(QString(), QString(),
+                                                   QStringLiteral("Arquivo do Word (*.doc);;Planilha do Excel (*.xls);;"
+                                                                  "Arquivo Texto (*.txt *.rtf);;Todos os arquivos (*)"));
+    if (arquivo.isEmpty()) return;
+    if (!rs->isEditing()) {
+        if (rs == qryPastas) {
+            if (!editaPasta()) return;
+        } else {
+            rs->edit();
+        }
+    }
+    rs->setValue(QStringLiteral("Documento"), arquivo);
+}
+
+void TfrmPastaSimplificada::abreArquivo(db::RecordSet* rs)
+{
+    if (!rs->isActive() || rs->isEmpty()) return;
+    const QString doc = texto(rs->value(QStringLiteral("Documento")));
+    if (!doc.trimmed().isEmpty()) ui_common::AbreComShell(doc, this);
+}
+
+void TfrmPastaSimplificada::abreFilha(const QString& tela, const QString& entrada)
+{
+    if (auto* m = shell::TMain_Form::instancia()) {
+        if (QWidget* aberta = m->filhas->filha(tela)) {
+            aberta->show();
+            aberta->raise();
+            return;
+        }
+    }
+    if (QWidget* w = ui_common::createScreen(tela, shell::TMain_Form::instancia() ? nullptr : this, entrada)) w->show();
+}
+
+// --- controls ---
+
+void TfrmPastaSimplificada::ajustaControles()
+{
+    const bool ativa = qryPastas->isActive();
+    const bool editando = qryPastas->isEditing();
+    const bool vazia = !ativa || qryPastas->isEmpty();
+    btnGED->setEnabled(ativa && !editando);
+    BTcancel->setEnabled(editando);
+    BTgrava->setEnabled(editando);
+    BtInsere->setEnabled(!editando);
+    Btapaga->setEnabled(!editando);
+    const QString status = vazia ? QString() : texto(qryPastas->value(QStringLiteral("Status")));
+    const bool disponivel = !editando && !vazia;
+    btnFecha->setEnabled(disponivel && (m_grade || status != QLatin1String("Inativa")));
+    btnReabre->setEnabled(disponivel && (m_grade || status == QLatin1String("Inativa")));
+    pgcPasta->setTabEnabled(pgcPasta->indexOf(tbsMovimentacao), disponivel);
+    dxDBTreeList1->setEnabled(!editando);
+}
+
+void TfrmPastaSimplificada::aoMudarPasta()
+{
+    ajustaControles();
+    if (qryPastas->isEditing()) return;
+    RefreshPasta(1);
+}
+
+void TfrmPastaSimplificada::RefreshPasta(int flag)
+{
+    if (qryMov->isEditing()) qryMov->cancel();
+    qryMov->close();
+    if (flag == 1 && qryPastas->isActive() && !qryPastas->isEmpty()) {
+        qryMov->setParam(QStringLiteral("pasta"), pastaAtual());
+        qryMov->open();
+    }
+    ajustaControlesMov();
+}
+
+void TfrmPastaSimplificada::ajustaControlesMov()
+{
+    const bool ativa = qryMov->isActive();
+    const bool editando = qryMov->isEditing();
+    BtGedMov->setEnabled(ativa && !editando);
+    bbtGravar->setEnabled(editando);
+    bbtCancelar->setEnabled(editando);
+    bbtInsere->setEnabled(ativa && !editando);
+    bbtApagar->setEnabled(ativa && !editando);
+    pnlBotoesPasta->setVisible(!editando);
+}
+
+// --- movements ---
+
+bool TfrmPastaSimplificada::confirmaProcessoEncerrado()
+{
+    if (!qryPastas->isActive() || qryPastas->isEmpty()) return true;
+    const QString prc = texto(qryPastas->value(QStringLiteral("StatusPrc")));
+    if (prc != QLatin1String("Suspenso") && prc != QLatin1String("Encerrado")) return true;
+    return ui::confirm(QStringLiteral("O processo desta pasta está suspenso ou encerrado. Deseja continuar a movimentação?"));
+}
+
+void TfrmPastaSimplificada::auditaMov(const QString& operacao)
+{
+    const QVariant ident = qryMov->value(QStringLiteral("Ident"));
+    const QString pasta = texto(qryMov->value(QStringLiteral("Codigo_Comp")));
+    const QString par1 = ident.isNull() || ident.toInt() <= 0 ? QString() : pasta + QLatin1Char('-') + ident.toString();
+    const QDate data = qryMov->value(QStringLiteral("Data")).toDate();
+    core::GravaSeg(QStringLiteral("TProcMov"), operacao, par1, texto(qryMov->value(QStringLiteral("Advogado"))),
+                   data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
+                   Currency::fromVariant(qryMov->value(QStringLiteral("Valor"))));
+}
+
+void TfrmPastaSimplificada::bbtInsereClick()
+{
+    if (!qryMov->isActive()) return;
+    if (!podeMovimentar(true) || !confirmaProcessoEncerrado()) return;
+    qryMov->append();
+    const QString tribunal = texto(qryPastas->value(QStringLiteral("Tribunal")));
+    qryMov->setValue(QStringLiteral("Codigo_Comp"), pastaAtual());
+    qryMov->setValue(QStringLiteral("id_pasta"), qryPastas->value(QStringLiteral("id_pasta")));
+    if (!tribunal.isEmpty()) qryMov->setValue(QStringLiteral("Tribunal"), tribunal);
+    qryMov->setValue(QStringLiteral("Data"), QDateTime(QDate::currentDate(), QTime(0, 0)));
+    qryMov->setValue(QStringLiteral("Arquivado"), 0);
+    if (!core::session().lawyerCode.isEmpty()) qryMov->setValue(QStringLiteral("Advogado"), core::session().lawyerCode);
+    if (core::datamGer().sistemaLogico(QStringLiteral("usa_nova_distribuicao"))) {
+        const QVariant d = core::database().scalar(
+            QStringLiteral("SELECT D_Codigo FROM Rirod_Distribuicao WHERE Codigo_Comp = :p AND D_atual = 1"),
+            {{QStringLiteral("p"), pastaAtual()}});
+        if (d.isValid() && !d.isNull()) qryMov->setValue(QStringLiteral("M_Distribuicao"), d);
+    }
+}
+
+void TfrmPastaSimplificada::bbtGravarClick()
+{
+    if (!qryMov->isEditing()) return;
+    const bool nova = qryMov->state() == DataSetState::Insert;
+    if (!nova && !core::VerificaAcesso(QString::fromLatin1(core::access::PastaIncluir))) return;
+    if (pastaAtual().isEmpty()) {
+        ui::error(QStringLiteral("Nao existe pasta Selecionada."));
+        return;
+    }
+    if (core::EhGrupo(texto(qryMov->value(QStringLiteral("CodMov"))))) {
+        ui::error(QStringLiteral("Nao e permitido Grupos no Codigo de Movimentação"));
+        return;
+    }
+    if (nova) {
+        auditaMov(QStringLiteral("Inserir"));
+        m_pastaMovInserida = pastaAtual();
+        if (instalacaoTessarNorvik(m_instalacao)) qryMov->setValue(QStringLiteral("Prazo"), QDateTime::currentDateTime());
+    } else {
+        auditaMov(QStringLiteral("Gravar"));
+        m_pastaMovInserida.clear();
+        qryMov->setValue(QStringLiteral("Exportado"), MarcaExportado(texto(qryMov->value(QStringLiteral("Exportado")))));
+    }
+    m_gravandoMov = true;
+    const bool ok = core::SalvaDataSet(*qryMov, QStringLiteral("Rirod_ProcMov"));
+    m_gravandoMov = false;
+    if (!ok) return;
+    if (nova) {
+        db::Database db = qryMov->database();
+        AtualizaPastaAposMovimentacao(db, m_pastaMovInserida);
+    }
+}
+
+void TfrmPastaSimplificada::bbtCancelarClick()
+{
+    if (qryMov->isEditing()) qryMov->cancel();
+}
+
+void TfrmPastaSimplificada::bbtApagarClick()
+{
+    if (!qryMov->isActive() || qryMov->isEmpty() || qryMov->isEditing()) return;
+    if (!podeMovimentar(true)) return;
+    if (!core::VerificaAcesso(QString::fromLatin1(core::access::MovimentacaoApagar))) return;
+    if (!ui::confirm(QStringLiteral("Apagar este Registro?"))) return;
+    db::Database db = qryMov->database();
+    GravaExclusaoMovimentacao(db, *qryMov);
+    auditaMov(QStringLiteral("Apagar"));
+    core::ApagaDataSet(*qryMov);
+}
+
+void TfrmPastaSimplificada::BtGedMovClick()
+{
+    const int mov = qryMov->isActive() && !qryMov->isEmpty() ? qryMov->value(QStringLiteral("Ident")).toInt() : 0;
+    if (pastaAtual().isEmpty() || mov <= 0) return;
+    core::AbreGED(QStringLiteral("Pastas"), pastaAtual());
+}
+
+void TfrmPastaSimplificada::BitBtn1Click()
+{
+    const int mov = qryMov->isActive() && !qryMov->isEmpty() ? qryMov->value(QStringLiteral("Ident")).toInt() : 0;
+    if (pastaAtual().isEmpty() || mov <= 0) return;
+    core::requireService<core::AgendaPrazos>().IniciaExt(QString(), texto(qryMov->value(QStringLiteral("Advogado"))), 0, -1,
+                                                         QString::number(mov), 0, QStringLiteral("inserir"), pastaAtual());
+}
+
+void TfrmPastaSimplificada::BitBtn3Click()
+{
+    if (pastaAtual().isEmpty()) return;
+    const QString advogado =
+        qryMov->isActive() && !qryMov->isEmpty() ? texto(qryMov->value(QStringLiteral("Advogado"))) : QString();
+    core::requireService<core::AgendaPrazos>().IniciaExt(QString(), advogado, 0, -1, QStringLiteral("0"), 0,
+                                                         QStringLiteral("inserir"), pastaAtual());
+}
+
+void TfrmPastaSimplificada::SpeedButton6Click()
+{
+    const int mov = qryMov->isActive() && !qryMov->isEmpty() ? qryMov->value(QStringLiteral("Ident")).toInt() : 0;
+    if (pastaAtual().isEmpty() || mov <= 0) return;
+    if (m_instalacao == QLatin1String("Zeph") &&
+        core::database()
+                .scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_FichaT WHERE Mov = :m AND Pasta = :p"),
+                        {{QStringLiteral("m"), mov}, {QStringLiteral("p"), pastaAtual()}})
+                .toInt() > 0) {
+        ui::information(QStringLiteral("Já existe uma ficha tempo para esta movimentação."));
+        return;
+    }
+    QString obs = texto(qryMov->value(QStringLiteral("Descricao")));
+    if (m_instalacao == QLatin1String("Orvane"))
+        obs = texto(core::database().scalar(QStringLiteral("SELECT Descricao FROM Rirod_CodMov WHERE Codigo = :c"),
+                                            {{QStringLiteral("c"), qryMov->value(QStringLiteral("CodMov"))}}));
+    else if (m_instalacao == QLatin1String("Pirk"))
+        obs.clear();
+    abreFilha(QStringLiteral("TForm_ficha"),
+              QStringLiteral("iniciaPasta(%1)").arg(QStringList{pastaAtual(), obs, QStringLiteral("0"),
+                                                                qryMov->value(QStringLiteral("Data")).toDate().toString(Qt::ISODate),
+                                                                texto(qryPastas->value(QStringLiteral("GeraFt"))), QString::number(mov),
+                                                                texto(qryPastas->value(QStringLiteral("PRConta"))),
+                                                                texto(qryPastas->value(QStringLiteral("Setor"))),
+                                                                texto(qryMov->value(QStringLiteral("Advogado"))),
+                                                                texto(qryPastas->value(QStringLiteral("Cliente")))}
+                                                        .join(QLatin1Char(','))));
+}
+
+void TfrmPastaSimplificada::SpeedButton2Click()
+{
+    if (pastaAtual().isEmpty()) return;
+    const bool temMov = qryMov->isActive() && !qryMov->isEmpty();
+    QString obs;
+    if (instalacaoUlmo(m_instalacao)) {
+        obs = texto(core::database().scalar(QStringLiteral("SELECT DescricaoIngles FROM Rirod_TipoP WHERE Codigo = :c"),
+                                            {{QStringLiteral("c"), qryPastas->value(QStringLiteral("TipoP"))}})) +
+              QLatin1Char('\r') + texto(qryPastas->value(QStringLiteral("OutraParte")));
+    } else if (temMov) {
+        obs = texto(core::database().scalar(QStringLiteral("SELECT Descricao FROM Rirod_CodMov WHERE Codigo = :c"),
+                                            {{QStringLiteral("c"), qryMov->value(QStringLiteral("CodMov"))}}));
+    }
+    abreFilha(QStringLiteral("TForm_Debite"),
+              QStringLiteral("iniciaPasta(%1)").arg(QStringList{pastaAtual(), obs, QStringLiteral("-1"), QString(),
+                                                                temMov ? qryMov->value(QStringLiteral("Data")).toDate().toString(Qt::ISODate) : QString(),
+                                                                temMov ? texto(qryMov->value(QStringLiteral("Ident"))) : QString(),
+                                                                texto(qryPastas->value(QStringLiteral("PRConta"))),
+                                                                texto(qryPastas->value(QStringLiteral("Setor"))),
+                                                                temMov ? texto(qryMov->value(QStringLiteral("Advogado"))) : QString(),
+                                                                texto(qryPastas->value(QStringLiteral("Cliente")))}
+                                                        .join(QLatin1Char(','))));
+}
+
+void TfrmPastaSimplificada::BitBtn2Click()
+{
+    if (pastaAtual().isEmpty()) return;
+    abreFilha(QStringLiteral("TForm_ficha"),
+              QStringLiteral("iniciaPasta(%1)").arg(QStringList{pastaAtual(), QString(), QStringLiteral("0"),
+                                                                QDate::currentDate().toString(Qt::ISODate),
+                                                                texto(qryPastas->value(QStringLiteral("GeraFt"))), QString(),
+                                                                texto(qryPastas->value(QStringLiteral("PRConta"))),
+                                                                texto(qryPastas->value(QStringLiteral("Setor"))), QString(),
+                                                                texto(qryPastas->value(QStringLiteral("Cliente")))}
+                                                        .join(QLatin1Char(','))));
+}
+
+void TfrmPastaSimplificada::btnDigitaClick()
+{
+    if (m_instalacao != QLatin1String("Gorsk")) return;
+    if (!qryMov->isActive() || qryMov->isEmpty()) return;
+    const QString doc = texto(qryMov->value(QStringLiteral("Documento")));
+    GeraArquivoDigitalizacao(qryMov->value(QStringLiteral("Ident")).toInt(), doc);
+}
+
+// --- registration ---
+
+namespace {
+
+QStringList argumentos(const QString& entrada)
+{
+    const qsizetype a = entrada.indexOf(QLatin1Char('('));
+    const qsizetype f = entrada.lastIndexOf(QLatin1Char(')'));
+    if (a < 0 || f < a) return {};
+    return entrada.mid(a + 1, f - a - 1).split(QLatin1Char(','));
+}
+
+} // namespace
+
+void registraTelasPastaSimplificada()
+{
+    ui_common::registerScreen(QStringLiteral("TfrmPastaSimplificada"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
+        if (auto* aberta = TfrmPastaSimplificada::instancia()) return aberta;
+        return new TfrmPastaSimplificada(parent);
+    });
+    // Entry "abre(contract,client)".
+    ui_common::registerScreen(QStringLiteral("TDescContrato"), [](QWidget* parent, const ui_common::ScreenRequest& r) {
+        const QStringList a = argumentos(r.entry);
+        auto* caixa = new TDescContrato(parent);
+        ui_common::DesabilitaMinimizar(caixa);
+        caixa->abre(a.value(0).trimmed(), a.value(1).trimmed());
+        return caixa;
+    });
+    // Entry "abre(contract)".
+    ui_common::registerScreen(QStringLiteral("Tform_InfoContrato"), [](QWidget* parent, const ui_common::ScreenRequest& r) {
+        auto* caixa = new Tform_InfoContrato(parent);
+        caixa->abre(argumentos(r.entry).value(0).trimmed());
+        return caixa;
+    });
+}
+
+} // namespace lavrix::folders_quick
