@@ -74,19 +74,13 @@ QString zeros(qint64 valor, int n) { return CompletaZeros(QString::number(valor)
 void numeraPorMascara(Contexto& c, const QString& mascara, QString& numero)
 {
     const bool segundo = c.gerador == GeradorPasta::NumeraPastaMascara;
-    qsizetype i = 0;
-    while (i < mascara.size()) {
-        const QChar letra = mascara.at(i);
-        qsizetype j = i;
-        while (j < mascara.size() && mascara.at(j) == letra) ++j;
-        const int n = int(j - i);
-        i = j;
+    for (const TrechoMascara& t : TrechosMascara(mascara)) {
+        const QChar letra = t.letra;
+        const int n = t.tamanho;
         const int inicio = int(numero.size()) + 1; // where this run's part starts in the number
 
         if (letra == QLatin1Char('P') || letra == QLatin1Char('T') || letra == QLatin1Char('U')) {
-            const QString rotulo = letra == QLatin1Char('P')   ? QStringLiteral("Tipo de Projeto/Processo")
-                                   : letra == QLatin1Char('T') ? QStringLiteral("Tribunal/local")
-                                                               : QStringLiteral("UF");
+            const QString rotulo = RotuloTrechoMascara(letra);
             const QString valor = letra == QLatin1Char('P')   ? c.dados.tipoProjeto
                                   : letra == QLatin1Char('T') ? c.dados.tribunal
                                                               : c.dados.uf;
@@ -129,7 +123,7 @@ void numeraPorMascara(Contexto& c, const QString& mascara, QString& numero)
             const qint64 proximo = maiorSequencia(c.db, QString(), inicio, n) + 1;
             numero += segundo ? zeros(proximo, n).right(n) : zeros(proximo, n);
         } else {
-            numero += mascara.mid(i - n, n);
+            numero += QString(n, letra);
         }
     }
 }
@@ -193,6 +187,26 @@ bool numera(db::Database& db, GeradorPasta gerador, QString& codigoCliente, QStr
 }
 
 } // namespace
+
+QList<TrechoMascara> TrechosMascara(const QString& mascara)
+{
+    QList<TrechoMascara> trechos;
+    for (qsizetype i = 0; i < mascara.size();) {
+        qsizetype j = i;
+        while (j < mascara.size() && mascara.at(j) == mascara.at(i)) ++j;
+        trechos.append({mascara.at(i), int(j - i)});
+        i = j;
+    }
+    return trechos;
+}
+
+QString RotuloTrechoMascara(QChar letra)
+{
+    if (letra == QLatin1Char('P')) return QStringLiteral("Tipo de Projeto/Processo");
+    if (letra == QLatin1Char('T')) return QStringLiteral("Tribunal/local");
+    if (letra == QLatin1Char('U')) return QStringLiteral("UF");
+    return {};
+}
 
 bool GeraNumeroPasta(db::Database& db, QString& codigoCliente, QString& numero, QString& mensagem,
                      const DadosPasta& dados, bool silencioso)

@@ -8,6 +8,7 @@
 // go, numbering again when another user saved the same number first.
 #include "platform/db/database.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -24,6 +25,17 @@ struct DadosPasta {
     QString tribunal;    // T
     QString setor;       // cost sector (initials in front of the code)
 };
+
+// A mask read as runs of equal consecutive characters (case-sensitive), left
+// to right.
+struct TrechoMascara {
+    QChar letra;
+    int tamanho = 0;
+};
+QList<TrechoMascara> TrechosMascara(const QString& mascara);
+// The label of a field run in the numbering messages: "Tipo de
+// Projeto/Processo" (P), "Tribunal/local" (T), "UF" (U); empty for others.
+QString RotuloTrechoMascara(QChar letra);
 
 enum class GeradorPasta { GeraNumeroPasta, NumeraPastaMascara };
 

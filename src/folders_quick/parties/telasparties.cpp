@@ -11,18 +11,13 @@
 
 namespace lavrix::folders_quick {
 
-namespace {
-
-// "operacao(a,b)" -> {"a", "b"}; no parentheses: none.
-QStringList argumentos(const QString& entrada)
+QStringList argumentosEntrada(const QString& entrada)
 {
     const qsizetype a = entrada.indexOf(QLatin1Char('('));
     const qsizetype f = entrada.lastIndexOf(QLatin1Char(')'));
     if (a < 0 || f < a) return {};
     return entrada.mid(a + 1, f - a - 1).split(QLatin1Char(','));
 }
-
-} // namespace
 
 void registraTelasPartes()
 {
@@ -34,7 +29,7 @@ void registraTelasPartes()
     ui_common::registerScreen(QStringLiteral("TForm_OutraParte"), [](QWidget* parent, const ui_common::ScreenRequest& r) {
         auto* tela = new TForm_OutraParte(parent);
         if (r.entry.startsWith(QLatin1String("SpeedButton3Click"))) {
-            for (const QString& a : argumentos(r.entry)) {
+            for (const QString& a : argumentosEntrada(r.entry)) {
                 const qsizetype igual = a.indexOf(QLatin1Char('='));
                 if (igual <= 0) continue;
                 if (auto* e = tela->findChild<QLineEdit*>(a.left(igual).trimmed())) e->setText(a.mid(igual + 1));
@@ -45,13 +40,13 @@ void registraTelasPartes()
     });
     // Entry "inicia(client,folder)"; the folder record is the parent screen.
     ui_common::registerScreen(QStringLiteral("TForm_Litis"), [](QWidget* parent, const ui_common::ScreenRequest& r) {
-        const QStringList a = argumentos(r.entry);
+        const QStringList a = argumentosEntrada(r.entry);
         auto* tela = new TForm_Litis(parent);
         tela->prepara(a.value(0), a.value(1));
         return tela;
     });
     ui_common::registerScreen(QStringLiteral("TForm_Litis_NaoCliente"), [](QWidget* parent, const ui_common::ScreenRequest& r) {
-        const QStringList a = argumentos(r.entry);
+        const QStringList a = argumentosEntrada(r.entry);
         auto* tela = new TForm_Litis_NaoCliente(parent);
         tela->prepara(a.value(0), a.value(1));
         return tela;

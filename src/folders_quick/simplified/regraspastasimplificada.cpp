@@ -5,6 +5,7 @@
 #include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/installation.h"
+#include "core/routines/numeracaopasta.h"
 #include "core/routines/numeros.h"
 #include "core/routines/safesave.h"
 #include "core/routines/texto.h"
@@ -153,17 +154,11 @@ bool FNumero_pasta(db::Database& db, QString& cliente, QString& numero, const QS
     if (mascara.isEmpty()) {
         resultado = core::NumeroComZeros(6, 0, double(proximoNumeroCliente(db, shortCode)));
     } else {
-        qsizetype i = 0;
-        while (i < mascara.size()) {
-            const QChar letra = mascara.at(i);
-            qsizetype j = i;
-            while (j < mascara.size() && mascara.at(j) == letra) ++j;
-            const int n = int(j - i);
-            i = j;
+        for (const core::TrechoMascara& t : core::TrechosMascara(mascara)) {
+            const QChar letra = t.letra;
+            const int n = t.tamanho;
             if (letra == QLatin1Char('P') || letra == QLatin1Char('T') || letra == QLatin1Char('U')) {
-                const QString rotulo = letra == QLatin1Char('P')   ? QStringLiteral("Tipo de Projeto/Processo")
-                                       : letra == QLatin1Char('T') ? QStringLiteral("Tribunal/local")
-                                                                   : QStringLiteral("UF");
+                const QString rotulo = core::RotuloTrechoMascara(letra);
                 const QString valor = letra == QLatin1Char('P') ? tipo : letra == QLatin1Char('T') ? tribunal : uf;
                 if (valor.isEmpty()) {
                     ui::error(QStringLiteral("O campo ") + rotulo +

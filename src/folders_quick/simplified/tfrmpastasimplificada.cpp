@@ -14,6 +14,7 @@
 #include "core/session.h"
 #include "folders/movements/gravamovimentacao.h"
 #include "folders_quick/contracts/tdesccontrato.h"
+#include "folders_quick/parties/telasparties.h"
 #include "folders_quick/simplified/regraspastasimplificada.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/dataset/recordsetmodel.h"
@@ -147,7 +148,12 @@ TfrmPastaSimplificada::TfrmPastaSimplificada(QWidget* parent) : QWidget(parent)
                                this);
     qryMov->setObjectName(QStringLiteral("qryMov"));
     qryMov->setUpdateTable(QStringLiteral("Rirod_ProcMov"), {QStringLiteral("Ident")});
-    qryMov->addField(QStringLiteral("Ident"), ColumnType::Integer).setAutoIncrement().setReadOnly();
+    qryMov->addField(QStringLiteral("Ident"), ColumnType::Integer).setAutoIncrement().setReadOnly().setDisplayLabel(QStringLiteral("Nº"));
+    qryMov->addField(QStringLiteral("Descricao"), ColumnType::Text).setDisplayLabel(QStringLiteral("Descrição"));
+    qryMov->addLookupField(QStringLiteral("NomeMovimentacao"), ColumnType::Text, QStringLiteral("CodMov"), [](const QVariant& c) {
+               return core::database().scalar(QStringLiteral("SELECT Descricao FROM Rirod_CodMov WHERE Codigo = :c"),
+                                              {{QStringLiteral("c"), c}});
+           }).setDisplayLabel(QStringLiteral("Movimentação"));
 
     auto* principal = new QVBoxLayout(this);
     auto* topo = new QHBoxLayout;
@@ -243,7 +249,14 @@ void TfrmPastaSimplificada::defineCamposPasta()
     q.setUpdateTable(QStringLiteral("Rirod_Pastas"), {QStringLiteral("Codigo_Comp")});
     q.addField(QStringLiteral("CodigoM"), ColumnType::Text, 30).setInUpdate(false);
     q.addField(QStringLiteral("id_pasta"), ColumnType::Integer).setAutoIncrement().setReadOnly();
-    q.addField(QStringLiteral("Codigo_Comp"), ColumnType::Text, 50).setDisplayLabel(QStringLiteral("Código Pasta"));
+    q.addField(QStringLiteral("Codigo_Comp"), ColumnType::Text, 50)
+        .setDisplayLabel(m_grade ? QStringLiteral("Código composto") : QStringLiteral("Código Pasta"));
+    q.addField(QStringLiteral("Codigo"), ColumnType::Text, 20).setDisplayLabel(QStringLiteral("Código"));
+    q.addField(QStringLiteral("Numero"), ColumnType::Text, 30).setDisplayLabel(QStringLiteral("Número"));
+    q.addField(QStringLiteral("PRConta"), ColumnType::Text, 50).setDisplayLabel(QStringLiteral("Conta Identificadora"));
+    q.addField(QStringLiteral("Advogado"), ColumnType::Text, 20).setDisplayLabel(QStringLiteral("Responsável"));
+    q.addField(QStringLiteral("Dt_Cad"), ColumnType::DateTime).setDisplayLabel(QStringLiteral("Data"));
+    q.addField(QStringLiteral("TipoP"), ColumnType::Text).setDisplayLabel(QStringLiteral("Tipo do Projeto/Processo"));
     q.addField(QStringLiteral("Descricao"), ColumnType::Text).setDisplayLabel(QStringLiteral("Descrição"));
     q.addLookupField(QStringLiteral("NomeCliente"), ColumnType::Text, QStringLiteral("Cliente"), [](const QVariant& c) {
          return core::database().scalar(QStringLiteral("SELECT Razao FROM Rirod_CliFor WHERE Codigo = :c"),
@@ -528,7 +541,7 @@ void TfrmPastaSimplificada::montaMovimentacoes(QWidget* aba)
     grdMov->verticalHeader()->hide();
     grdMov->setSelectionBehavior(QAbstractItemView::SelectRows);
     db::bindView(grdMov, qryMov,
-                 {QStringLiteral("Ident"), QStringLiteral("Data"), QStringLiteral("Advogado"), QStringLiteral("CodMov"),
+                 {QStringLiteral("Ident"), QStringLiteral("Data"), QStringLiteral("Advogado"), QStringLiteral("NomeMovimentacao"),
                   QStringLiteral("Descricao"), QStringLiteral("Documento")});
     l->addWidget(grdMov, 2);
     auto* g = new QGridLayout;
@@ -895,32 +908,14 @@ void TfrmPastaSimplificada::BtapagaClick()
     btnProcurarClick();
 }
 
-void TfrmPastaSimplificada::btnFechaClick()
-{
-    if (m_grade) {
-        const QStringList pastas = pastasSelecionadas();
-        if (pastas.isEmpty()) {
-            ui::information(QStringLiteral("Favor selecionar pelo menos um registro."));
-            return;
-        }
-        QStringList permitidas;
-        for (const QString& p : pastas)
-            if (core::PodeMovimentarPasta(p, true)) permitidas << p;
-        db::Database db = qryPastas->database();
-        FechaPastasGrade(db, permitidas);
-    } else {
-        if (!editaPasta()) return;
-        qryPastas->setValue(QStringLiteral("Status"), QStringLiteral("Inativa"));
-        qryPastas->setValue(QStringLiteral("Dt_Saida"), QDateTime(QDate::currentDate(), QTime(0, 0)));
-        const QString pasta = pastaAtual(), cliente = texto(qryPastas->value(QStringLiteral("Cliente"))),
-                      setor = texto(qryPastas->value(QStringLiteral("Setor")));
-        if (!gravaPasta()) return;
-        core::GravaSeg(QStringLiteral("TPastasSimpl"), QStringLiteral("Fechar2"), pasta, cliente, setor);
-    }
-    btnProcurarClick();
-}
+void TfrmPastaSimplificada::btnFechaClick() { mudaSituacao(true); }
 
-void TfrmPastaSimplificada::btnReabreClick()
+void TfrmPastaSimplificada::btnReabreClick() { mudaSituacao(false); }
+
+// Closing (fechar) or reopening: the selected folders by direct statements in
+// the grid layout, the current folder through its save in the form layout;
+// then the search again.
+void TfrmPastaSimplificada::mudaSituacao(bool fechar)
 {
     if (m_grade) {
         const QStringList pastas = pastasSelecionadas();
@@ -932,15 +927,19 @@ void TfrmPastaSimplificada::btnReabreClick()
         for (const QString& p : pastas)
             if (core::PodeMovimentarPasta(p, true)) permitidas << p;
         db::Database db = qryPastas->database();
-        ReabrePastasGrade(db, permitidas);
+        if (fechar)
+            FechaPastasGrade(db, permitidas);
+        else
+            ReabrePastasGrade(db, permitidas);
     } else {
         if (!editaPasta()) return;
-        qryPastas->setValue(QStringLiteral("Status"), QStringLiteral("Ativa"));
-        qryPastas->setValue(QStringLiteral("Dt_Saida"), QVariant());
+        qryPastas->setValue(QStringLiteral("Status"), fechar ? QStringLiteral("Inativa") : QStringLiteral("Ativa"));
+        qryPastas->setValue(QStringLiteral("Dt_Saida"), fechar ? QVariant(QDateTime(QDate::currentDate(), QTime(0, 0))) : QVariant());
         const QString pasta = pastaAtual(), cliente = texto(qryPastas->value(QStringLiteral("Cliente"))),
                       setor = texto(qryPastas->value(QStringLiteral("Setor")));
         if (!gravaPasta()) return;
-        core::GravaSeg(QStringLiteral("TPastasSimpl"), QStringLiteral("Reabrir2"), pasta, cliente, setor);
+        core::GravaSeg(QStringLiteral("TPastasSimpl"), fechar ? QStringLiteral("Fechar2") : QStringLiteral("Reabrir2"), pasta,
+                       cliente, setor);
     }
     btnProcurarClick();
 }
@@ -1245,18 +1244,6 @@ void TfrmPastaSimplificada::btnDigitaClick()
 
 // --- registration ---
 
-namespace {
-
-QStringList argumentos(const QString& entrada)
-{
-    const qsizetype a = entrada.indexOf(QLatin1Char('('));
-    const qsizetype f = entrada.lastIndexOf(QLatin1Char(')'));
-    if (a < 0 || f < a) return {};
-    return entrada.mid(a + 1, f - a - 1).split(QLatin1Char(','));
-}
-
-} // namespace
-
 void registraTelasPastaSimplificada()
 {
     ui_common::registerScreen(QStringLiteral("TfrmPastaSimplificada"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
@@ -1265,7 +1252,7 @@ void registraTelasPastaSimplificada()
     });
     // Entry "abre(contract,client)".
     ui_common::registerScreen(QStringLiteral("TDescContrato"), [](QWidget* parent, const ui_common::ScreenRequest& r) {
-        const QStringList a = argumentos(r.entry);
+        const QStringList a = argumentosEntrada(r.entry);
         auto* caixa = new TDescContrato(parent);
         ui_common::DesabilitaMinimizar(caixa);
         caixa->abre(a.value(0).trimmed(), a.value(1).trimmed());
@@ -1274,7 +1261,7 @@ void registraTelasPastaSimplificada()
     // Entry "abre(contract)".
     ui_common::registerScreen(QStringLiteral("Tform_InfoContrato"), [](QWidget* parent, const ui_common::ScreenRequest& r) {
         auto* caixa = new Tform_InfoContrato(parent);
-        caixa->abre(argumentos(r.entry).value(0).trimmed());
+        caixa->abre(argumentosEntrada(r.entry).value(0).trimmed());
         return caixa;
     });
 }

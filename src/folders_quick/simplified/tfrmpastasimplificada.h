@@ -83,6 +83,7 @@ private:
     void ajustaControlesMov();
     void aoMudarPasta();
     bool editaPasta();
+    void mudaSituacao(bool fechar);
     void abreContrato();
     void infoContrato();
     void escolheContrato();
