@@ -396,6 +396,29 @@ TEST_P(PastaSimplificadaTest, SaveMarksTheFolderTitles)
     EXPECT_EQ(scalar("SELECT Descricao FROM Rirod_Pastas").toString(), "Nova");
 }
 
+TEST_P(PastaSimplificadaTest, UlmoTypeListFollowsTheClientLanguage)
+{
+    instalacao("Ulmo-BH");
+    db().exec("INSERT INTO Rirod_TipoP (Codigo, Descricao, DescricaoIngles) VALUES ('T1', 'Trabalhista', 'Labour'), "
+              "('T2', 'Cível', NULL)");
+    db().exec("UPDATE Rirod_CliFor SET Ing = 1 WHERE Codigo = 'LONGO'");
+    pasta("CLI", "000001");
+    pasta("ABCDEFGHIJ", "0001", "Ativa", {}, "LONGO");
+    auto* w = tela();
+    clica(w, "btnProcurar");
+    const auto itens = [&] {
+        QStringList l;
+        auto* c = find<QComboBox>(w, "cbTipoP");
+        for (int i = 0; i < c->count(); ++i)
+            if (!c->itemText(i).isEmpty()) l << c->itemText(i);
+        return l;
+    };
+    w->qryPastas->locate("Codigo_Comp", "ABCDEFGHIJ-0001");
+    EXPECT_EQ(itens(), QStringList{"Labour"});
+    w->qryPastas->locate("Codigo_Comp", "CLI-000001");
+    EXPECT_EQ(itens(), (QStringList{"Cível", "Trabalhista"}));
+}
+
 // --- closing, reopening, deleting ---
 
 TEST_P(PastaSimplificadaTest, GridCloseChangesOnlyActiveFoldersAndReopenWritesNoMovement)

@@ -411,7 +411,7 @@ void TfrmPastaSimplificada::montaCampos(QWidget* aba)
     db::bindDateEdit(dtEntrada, qryPastas, QStringLiteral("Dt_Cad"));
     addW(QStringLiteral("Data ent."), dtEntrada, 1);
     cbTipoP = combo(aba, "cbTipoP");
-    auto* tipos = new db::RecordSet(core::database(),
+    auto* tipos = qryTipoP = new db::RecordSet(core::database(),
                                     QStringLiteral("SELECT Codigo, Descricao, DescricaoIngles FROM Rirod_TipoP WHERE "
                                                    "Codigo NOT LIKE '%.' ORDER BY Descricao"),
                                     this);
@@ -780,8 +780,26 @@ void TfrmPastaSimplificada::botaoCliente()
     saiCliente();
 }
 
+// Ulmo installations: for a client whose English flag is set the type list
+// holds the types with an English description and shows it.
+void TfrmPastaSimplificada::ajustaListaTipos(bool porIngles)
+{
+    if (!instalacaoUlmo(m_instalacao) || !qryPastas->isActive() || qryPastas->isEmpty()) return;
+    const bool ingles = core::database()
+                            .scalar(QStringLiteral("SELECT Ing FROM VW_Rirod_Clientes WHERE Codigo = :c"),
+                                    {{QStringLiteral("c"), qryPastas->value(QStringLiteral("Cliente"))}})
+                            .toInt() != 0;
+    qryTipoP->close();
+    qryTipoP->setSql(ingles ? QStringLiteral("SELECT Codigo, DescricaoIngles AS Descricao FROM Rirod_TipoP WHERE Codigo NOT LIKE '%.' "
+                                             "AND COALESCE(DescricaoIngles, '') <> '' ORDER BY ") +
+                                  (porIngles ? QStringLiteral("DescricaoIngles") : QStringLiteral("Descricao"))
+                            : QStringLiteral("SELECT Codigo, Descricao FROM Rirod_TipoP WHERE Codigo NOT LIKE '%.' ORDER BY Descricao"));
+    qryTipoP->open();
+}
+
 void TfrmPastaSimplificada::saiCliente()
 {
+    if (!m_grade) ajustaListaTipos(false);
     if (m_grade || qryPastas->state() != DataSetState::Insert) return;
     if (texto(qryPastas->value(QStringLiteral("Cliente"))).trimmed().isEmpty()) return;
     NumeraPasta();
@@ -1028,6 +1046,7 @@ void TfrmPastaSimplificada::aoMudarPasta()
 {
     ajustaControles();
     if (qryPastas->isEditing()) return;
+    if (!m_grade) ajustaListaTipos(true);
     RefreshPasta(1);
 }
 

@@ -65,6 +65,7 @@ public:
     // Folder and movement record sets.
     db::RecordSet* qryPastas = nullptr;
     db::RecordSet* qryMov = nullptr;
+    db::RecordSet* qryTipoP = nullptr;
 
     // The folders selected in the grid layout (the current one when none).
     QStringList pastasSelecionadas() const;
@@ -91,6 +92,7 @@ private:
     void abreArquivo(db::RecordSet* rs);
     void botaoCliente();
     void saiCliente();
+    void ajustaListaTipos(bool porIngles);
     bool gravaPasta();
     bool podeMovimentar(bool mensagem);
     bool confirmaProcessoEncerrado();
