@@ -529,13 +529,17 @@ TEST_P(PastaSimplificadaTest, NewMovementUpdatesTheFolderAndIsCopiedOnlyOnInsert
     pasta("CLI", "000002");
     pasta("CLI", "000003");
     db().exec("UPDATE Rirod_Pastas SET DataPrazo = :d", {{"d", QDateTime(QDate(2020, 1, 1), QTime(0, 0))}});
+    pasta("CLI", "000004"); // locked against this user: no copy
     auto regras = std::make_shared<RegrasFalsas>();
     core::installService<core::RegrasMovimentacao>(regras);
     auto* w = tela(true);
     clica(w, "btnProcurar");
+    auto seg = std::make_shared<SegurancaFalsa>();
+    seg->ocultas << "CLI-000004";
+    core::installService<core::SegurancaRegistro>(seg);
     w->qryPastas->locate("Codigo_Comp", "CLI-000001");
     selecionaTodas(w);
-    ASSERT_EQ(w->pastasSelecionadas().size(), 3);
+    ASSERT_EQ(w->pastasSelecionadas().size(), 4);
     clica(w, "bbtInsere");
     ASSERT_TRUE(w->qryMov->isEditing());
     w->qryMov->setValue("Descricao", "Audiência");

@@ -623,7 +623,7 @@ void TfrmPastaSimplificada::montaMovimentacoes(QWidget* aba)
         if (m.state() != DataSetState::Insert) return;
         db::Database db = m.database();
         folders::MovimentacaoInserida(db, m.value(QStringLiteral("Ident")).toInt());
-        if (m_grade) CopiaMovimentacao(db, m, pastasSelecionadas());
+        if (m_grade) CopiaMovimentacao(db, m, m_copiasPara);
     };
 }
 
@@ -1136,9 +1136,14 @@ void TfrmPastaSimplificada::bbtGravarClick()
         m_pastaMovInserida.clear();
         qryMov->setValue(QStringLiteral("Exportado"), MarcaExportado(texto(qryMov->value(QStringLiteral("Exportado")))));
     }
-    m_gravandoMov = true;
+    // The other selected folders a new movement is copied into: those the
+    // user may change.
+    m_copiasPara.clear();
+    if (nova && m_grade)
+        for (const QString& p : pastasSelecionadas())
+            if (p != pastaAtual() && core::PodeMovimentarPasta(p, false)) m_copiasPara << p;
     const bool ok = core::SalvaDataSet(*qryMov, QStringLiteral("Rirod_ProcMov"));
-    m_gravandoMov = false;
+    m_copiasPara.clear();
     if (!ok) return;
     if (nova) {
         db::Database db = qryMov->database();

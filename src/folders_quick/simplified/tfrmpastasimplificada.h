@@ -104,7 +104,7 @@ private:
     QString m_instalacao;
     QString m_codigoLembrado;    // the folder code of the save under way
     QString m_pastaMovInserida;  // the folder of the last movement inserted
-    bool m_gravandoMov = false;
+    QStringList m_copiasPara;    // the folders a new movement is copied into
 
     QTabWidget* pgcPasta = nullptr;
     QWidget* tbsPesquisa = nullptr;
