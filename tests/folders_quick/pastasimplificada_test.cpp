@@ -4,7 +4,6 @@
 // description box.
 #include "core/routines/installation.h"
 #include "core/serviceregistry.h"
-#include "core/services/contratodefault.h"
 #include "core/services/regrasmovimentacao.h"
 #include "core/services/segurancaregistro.h"
 #include "folders/movements/gravamovimentacao.h"
@@ -50,14 +49,6 @@ public:
     }
 };
 
-class ContratoFalso : public core::ContratoDefault {
-public:
-    QString Get_Contrato_Default(const QString& cliente, const QString&, const QString& tipo, const QString&) override
-    {
-        return cliente == QLatin1String("CLI") && tipo == QLatin1String("Cliente") ? QStringLiteral("77") : QString();
-    }
-};
-
 class RegrasFalsas : public core::RegrasMovimentacao {
 public:
     QList<int> disparos;
@@ -98,7 +89,6 @@ protected:
     void limpaServicos()
     {
         core::installService<core::SegurancaRegistro>(nullptr);
-        core::installService<core::ContratoDefault>(nullptr);
         core::installService<core::RegrasMovimentacao>(nullptr);
     }
     void ajuste(const QString& coluna, const QVariant& valor)
@@ -291,7 +281,8 @@ TEST_P(PastaSimplificadaTest, NumberTakenMeanwhileIsRenumbered)
 
 TEST_P(PastaSimplificadaTest, NewFolderDefaultsAndContract)
 {
-    core::installService<core::ContratoDefault>(std::make_shared<ContratoFalso>());
+    db().exec("INSERT INTO Rirod_Contratos (Numero, Cliente, Tipo_cli, Status, Master) VALUES (77, 'CLI', 'Cliente', 1, 1), "
+              "(78, 'LONGO', 'Cliente', 1, 1)");
     auto* w = tela();
     for (const QString& contrato : {QString(), QStringLiteral("12")}) {
         clica(w, "BtInsere");

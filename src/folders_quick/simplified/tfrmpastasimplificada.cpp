@@ -8,7 +8,6 @@
 #include "core/routines/safesave.h"
 #include "core/routines/texto.h"
 #include "core/serviceregistry.h"
-#include "core/services/abreged.h"
 #include "core/services/agendaprazos.h"
 #include "core/services/segurancaregistro.h"
 #include "core/session.h"
@@ -26,6 +25,7 @@
 #include "shell/main/tmain_form.h"
 #include "ui_common/cadastro/botoesregistro.h"
 #include "ui_common/comunicaerro.h"
+#include "ui_common/janelascompartilhadas.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
@@ -522,7 +522,7 @@ void TfrmPastaSimplificada::montaCampos(QWidget* aba)
         ExecutaComandoIntegracao(core::datamGer().sistemaTexto(QStringLiteral("comando_jed")), QStringLiteral("%p"), pastaAtual());
     });
     ui::conecta(btnGED, &QPushButton::clicked, this, [this] {
-        if (!pastaAtual().isEmpty()) core::AbreGED(QStringLiteral("Pastas"), pastaAtual());
+        if (!pastaAtual().isEmpty()) ui_common::AbreGED(QStringLiteral("Pastas"), pastaAtual());
     });
     // Tessar and Norvik: the exit date follows the status chosen while editing.
     ui::conecta(cbStatusPasta, &QComboBox::activated, this, [this](int) {
@@ -1007,7 +1007,7 @@ void TfrmPastaSimplificada::abreArquivo(db::RecordSet* rs)
 {
     if (!rs->isActive() || rs->isEmpty()) return;
     const QString doc = texto(rs->value(QStringLiteral("Documento")));
-    if (!doc.trimmed().isEmpty()) ui_common::AbreComShell(doc, this);
+    if (!doc.trimmed().isEmpty()) ui_common::ExecutaArquivo(doc);
 }
 
 void TfrmPastaSimplificada::abreFilha(const QString& tela, const QString& entrada)
@@ -1172,7 +1172,7 @@ void TfrmPastaSimplificada::BtGedMovClick()
 {
     const int mov = qryMov->isActive() && !qryMov->isEmpty() ? qryMov->value(QStringLiteral("Ident")).toInt() : 0;
     if (pastaAtual().isEmpty() || mov <= 0) return;
-    core::AbreGED(QStringLiteral("Pastas"), pastaAtual());
+    ui_common::AbreGED(QStringLiteral("Pastas"), pastaAtual(), 0, mov);
 }
 
 void TfrmPastaSimplificada::BitBtn1Click()
