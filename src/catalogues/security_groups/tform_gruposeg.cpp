@@ -80,6 +80,8 @@ TForm_GrupoSeg::TForm_GrupoSeg(QWidget* parent) : QDialog(parent)
                                    this);
     qryMembros->setObjectName(s("qryMembros"));
     qryMembros->setReadOnly(true);
+    qryUsuarios->addField(s("Codigo"), ColumnType::Text).setDisplayLabel(s("Código"));
+    qryMembros->addField(s("JS_Codigo"), ColumnType::Text).setDisplayLabel(s("Código"));
     qryRelatorio = new db::RecordSet(base, QString(), this);
     qryRelatorio->setObjectName(s("qryRelatorio"));
     qryRelatorio->setReadOnly(true);
@@ -174,8 +176,15 @@ void TForm_GrupoSeg::defineCampos()
          if (id.isNull() || !qryStatus->isActive()) return {};
          return qryStatus->lookup(s("PW_ID"), {id}, s("PW_Descricao"));
      }).setDisplayLabel(s("Status Workflow"));
-    q.addField(s("ParticipaRoleta"), ColumnType::Integer).setDisplayLabel(s("Participa Roleta"));
-    q.addField(s("Inativo"), ColumnType::Integer).setDisplayLabel(s("Inativo"));
+    q.addField(s("ParticipaRoleta"), ColumnType::Integer);
+    q.addField(s("Inativo"), ColumnType::Integer);
+    // The flags as the grids show them.
+    q.addCalculatedField(s("RoletaTexto"), ColumnType::Text, [](const db::RecordView& r) -> QVariant {
+         return marcado(r.value(s("ParticipaRoleta"))) ? s("Sim") : s("Não");
+     }).setDisplayLabel(s("Participa Roleta"));
+    q.addCalculatedField(s("InativoTexto"), ColumnType::Text, [](const db::RecordView& r) -> QVariant {
+         return marcado(r.value(s("Inativo"))) ? s("Sim") : s("Não");
+     }).setDisplayLabel(s("Inativo"));
     q.setUpdateTable(kTabela, {s("SecG_id")});
     core::DefineChaveGravacao(q, s("SecG_id"));
     q.onNewRecord = [](db::RecordSet& rs) {
@@ -184,7 +193,9 @@ void TForm_GrupoSeg::defineCampos()
     };
 
     qryRelatorio->setSql(
-        s("SELECT GS.SecG_id, GS.SecG_descricao, GS.ParticipaRoleta, GS.Inativo, "
+        s("SELECT GS.SecG_id, GS.SecG_descricao, "
+          "       CASE WHEN GS.ParticipaRoleta = 1 THEN 'Sim' ELSE 'Não' END AS ParticipaRoleta, "
+          "       CASE WHEN GS.Inativo = 1 THEN 'Sim' ELSE 'Não' END AS Inativo, "
           "       PW.PW_Descricao AS StatusWorkFlow, "
           "       US.JS_Codigo AS CodigoUsuario, JS.Nome AS NomeUsuario, "
           "       CASE JS.Status WHEN 0 THEN 'Inativo' WHEN 1 THEN 'Ativo' WHEN 2 THEN 'Bloqueado' END AS StatusUsuario, "
@@ -206,10 +217,11 @@ QTableView* TForm_GrupoSeg::gradeGrupos(QWidget* parent, const char* nome)
     grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     db::bindView(grade, qryGrupos,
-                 {s("SecG_id"), s("SecG_descricao"), s("StatusWorkflow"), s("ParticipaRoleta"), s("Inativo")});
+                 {s("SecG_id"), s("SecG_descricao"), s("StatusWorkflow"), s("RoletaTexto"), s("InativoTexto")});
     grade->horizontalHeader()->setStretchLastSection(true);
     grade->setColumnWidth(1, 260);
     grade->setColumnWidth(2, 200);
+    grade->setColumnWidth(3, 120);
     return grade;
 }
 
