@@ -34,8 +34,9 @@ lavrix_subsystem(shell DEPENDS ui_common mail LIBS Qt6::Charts)
 lavrix_subsystem(folders DEPENDS ui_common)
 
 # Legal catalogues: movement codes and courts with their rename services,
-# the process data module.
-lavrix_subsystem(catalogues DEPENDS shell)
+# the process data module, security groups and the contract workflows that
+# fire on the folders' new movements.
+lavrix_subsystem(catalogues DEPENDS shell folders)
 
 # Simplified folder screens and quick entry: the folder data module,
 # opposing parties and co-litigants.

@@ -42,6 +42,9 @@ public:
                       {QStringLiteral("Unidade"), valor(p.unidade)},
                       {QStringLiteral("Ag_StatusExecucao"), QStringLiteral("Criado")},
                       {QStringLiteral("Obs"), valor(p.obs.trimmed().isEmpty() ? QString() : p.obs)}};
+        if (p.wfId.isValid() && !p.wfId.isNull()) v.insert(QStringLiteral("WF_Id"), p.wfId);
+        if (p.prazoFatal.isValid()) v.insert(QStringLiteral("prazo_fatal"), p.prazoFatal);
+        if (!p.cliente.isEmpty()) v.insert(QStringLiteral("P_Cliente"), p.cliente);
         const int ident = ServicoPrazos(db).insere(v);
         SP_Atualizar_Observacao_prazo(db, 0, ident, p.historico, 0);
         t.commit();

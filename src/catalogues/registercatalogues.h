@@ -1,6 +1,7 @@
 #pragma once
 // Registration of the legal catalogues at the program's start: the rename
-// services of movement codes and courts and the process data module.
+// services of movement codes and courts, the process data module, the
+// security groups screen and the contract workflows of new movements.
 namespace lavrix::catalogues {
 
 void registerCatalogues();

@@ -6,7 +6,7 @@
 #include "core/serviceregistry.h"
 #include "core/services/regrasmovimentacao.h"
 #include "core/services/segurancaregistro.h"
-#include "folders/movements/gravamovimentacao.h"
+#include "folders/movements/inseremovimentacao.h"
 #include "folders_quick/contracts/tdesccontrato.h"
 #include "folders_quick/simplified/regraspastasimplificada.h"
 #include "folders_quick/simplified/tfrmpastasimplificada.h"
@@ -53,10 +53,11 @@ class RegrasFalsas : public core::RegrasMovimentacao {
 public:
     QList<int> disparos;
     bool recusa = false;
-    void MovimentacaoInserida(db::Database&, int ident, const QString&, core::OrigemMovimentacao) override
+    bool AplicaRegras(db::Database&, const core::MovimentacaoInserida& mov) override
     {
-        if (recusa) throw std::runtime_error("recusada");
-        disparos << ident;
+        if (recusa) throw core::MovimentacaoRecusada(QStringLiteral("recusada"));
+        disparos << mov.ident;
+        return true;
     }
 };
 

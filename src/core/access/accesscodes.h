@@ -75,6 +75,7 @@ namespace lavrix::core::access {
     X(LitisApagar, "D7")                /* deleting a co-litigant */                             \
     X(LitisApagarVelden, "P7")          /* deleting a non-client co-litigant (Velden) */         \
     X(RestricaoApagar, "D6")            /* deleting a client restriction note */                 \
+    X(GrupoSegApagar, "D7")             /* deleting a security group */                          \
     X(RestricaoAtivar, "R6M6P6B6D6A6C6T6") /* reactivating a client restriction note */          \
     X(TribunaisNavegacao, "D4C4P4T4")                                                            \
     X(TrocaCodigoPergunta, "D8")        /* asked before a code is renamed in the whole database */ \

@@ -104,6 +104,14 @@ void GravaSeg(const QString& arquivo, const QString& operacao, const QString& pa
     }
 }
 
+void GravaSegNaConexao(db::Database& db, const QString& usuario, const QString& arquivo, const QString& operacao,
+                       const QString& par1, const QString& par2, const QString& cliente, Currency valor)
+{
+    db::Params params = auditParams(arquivo, operacao, par1, par2, cliente, valor);
+    params.insert(QStringLiteral("pUsuario"), fit(usuario, 30));
+    db.exec(insertAudit(db, false), params);
+}
+
 void GravaSeg(const QString& arquivo, const QString& operacao, const QString& par1, const QString& par2,
               const QString& cliente, double valor)
 {

@@ -2,6 +2,7 @@
 // The audit writers: one row of Rirod_AUDIT per notable operation (with the
 // database server's time), the login and password events of
 // Rirod_SenhaAuditoria, and the workstation identity of the logon rows.
+#include "platform/db/database.h"
 #include "platform/money/currency.h"
 
 #include <QString>
@@ -18,6 +19,12 @@ void GravaSeg(const QString& arquivo, const QString& operacao, const QString& pa
               const QString& cliente, Currency valor = {});
 void GravaSeg(const QString& arquivo, const QString& operacao, const QString& par1, const QString& par2,
               const QString& cliente, double valor);
+
+// Writes one audit row on the given connection (inside its transaction,
+// so it goes with the caller's work) for the user named; an error reaches
+// the caller.
+void GravaSegNaConexao(db::Database& db, const QString& usuario, const QString& arquivo, const QString& operacao,
+                       const QString& par1, const QString& par2, const QString& cliente, Currency valor = {});
 
 // One audit row with the free message column par5; never raises (a failure
 // leaves a log line).

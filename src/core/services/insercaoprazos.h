@@ -1,8 +1,8 @@
 #pragma once
 // The agenda's deadline insert, as the agenda subsystem installs it for the
 // rules of earlier subsystems that create deadlines (the folder workflow's
-// notice deadlines). While none is installed those rules write the deadline
-// row themselves.
+// notice deadlines, the contract workflows' deadlines). While none is
+// installed those rules write the deadline row themselves.
 #include "platform/db/database.h"
 
 #include <QDateTime>
@@ -24,6 +24,11 @@ struct NovoPrazo {
     // First history line of the deadline and its observation (may be empty).
     QString historico;
     QString obs;
+    // The contract workflow rule that made it (WF_Id), its fatal date and the
+    // folder's client; empty: none.
+    QVariant wfId;
+    QDateTime prazoFatal;
+    QString cliente;
 };
 
 class InsercaoPrazos {
@@ -35,8 +40,8 @@ public:
 };
 
 // Inserts one open deadline inside the caller's transaction through the
-// installed agenda service; without one the row is written here (the
-// deadline history belongs to the agenda, so only the observation is kept).
+// installed agenda service; without one the row (and its first history
+// line) is written here.
 // Answers the new Ident.
 int insereNovoPrazo(db::Database& db, const NovoPrazo& prazo);
 

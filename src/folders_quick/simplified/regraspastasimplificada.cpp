@@ -14,7 +14,7 @@
 #include "core/services/regrasperfil.h"
 #include "core/services/segurancaregistro.h"
 #include "core/session.h"
-#include "folders/movements/gravamovimentacao.h"
+#include "folders/movements/inseremovimentacao.h"
 #include "folders/screen/exclusaopasta.h"
 #include "platform/db/query.h"
 #include "platform/ui/failure.h"

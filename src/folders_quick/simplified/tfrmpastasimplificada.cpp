@@ -11,7 +11,7 @@
 #include "core/services/agendaprazos.h"
 #include "core/services/segurancaregistro.h"
 #include "core/session.h"
-#include "folders/movements/gravamovimentacao.h"
+#include "folders/movements/inseremovimentacao.h"
 #include "folders_quick/contracts/tdesccontrato.h"
 #include "folders_quick/parties/telasparties.h"
 #include "folders_quick/simplified/regraspastasimplificada.h"
@@ -622,7 +622,7 @@ void TfrmPastaSimplificada::montaMovimentacoes(QWidget* aba)
     qryMov->afterWrite = [this](db::RecordSet& m) {
         if (m.state() != DataSetState::Insert) return;
         db::Database db = m.database();
-        folders::MovimentacaoInserida(db, m.value(QStringLiteral("Ident")).toInt());
+        folders::AplicaRegrasMovimentacao(db, m.value(QStringLiteral("Ident")).toInt());
         if (m_grade) CopiaMovimentacao(db, m, m_copiasPara);
     };
 }
