@@ -936,6 +936,11 @@ void TFrm_Cadastro_WorkFlow_Pasta::criaExecucoes()
         l->addWidget(limpaAdv, 0, 2);
         l->addWidget(rg, 1, 0, 1, 2);
         l->addWidget(limpaOpcao, 1, 2);
+        if (p == 2) {
+            QPushButton* ajuda = botao(w, "btnAjudaEscritorio", QStringLiteral("?"));
+            ui::conecta(ajuda, &QPushButton::clicked, this, [] { ui::information(AjudaGrupos()); });
+            l->addWidget(ajuda, 2, 2, Qt::AlignTop);
+        }
         l->setRowStretch(2, 1);
         advs->addTab(w, QString::fromUtf8(pg.titulo));
     }

@@ -48,6 +48,9 @@ public:
     void qryPadraoBeforePost(db::RecordSet& ds) override;
     void dsPadraoStateChange() override;
 
+    // The help text of the condition groups.
+    static QString AjudaGrupos();
+
     // The reference movements chosen by the multi-selection dialog.
     QStringList CodigosPrazoRef;
 

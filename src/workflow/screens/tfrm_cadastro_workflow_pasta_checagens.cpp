@@ -88,6 +88,8 @@ const char* const kOper[2] = {"WC_oper_campo", "WC_oper_campo_2"};
 
 } // namespace
 
+QString TFrm_Cadastro_WorkFlow_Pasta::AjudaGrupos() { return kAjudaGrupo; }
+
 void TFrm_Cadastro_WorkFlow_Pasta::criaChecagens()
 {
     tbsChecagens = new QWidget;
