@@ -3,6 +3,8 @@
 #include "core/serviceregistry.h"
 #include "folders/screen/exclusaopasta.h"
 #include "shell/main/tmain_form.h"
+#include "ui_common/screenregistry.h"
+#include "workflow/screens/tfrm_cadastro_workflow_pasta.h"
 #include "workflow/screens/tfrmworkflowpastas.h"
 
 #include <memory>
@@ -16,6 +18,11 @@ void registerWorkflow()
         auto* dlg = new TfrmWorkflowPastas(janela);
         dlg->hide();
         return dlg;
+    });
+    ui_common::registerScreen(QStringLiteral("TFrm_Cadastro_WorkFlow_Pasta"), [](QWidget* parent, const ui_common::ScreenRequest&) {
+        auto* tela = new TFrm_Cadastro_WorkFlow_Pasta(parent);
+        tela->setWindowState(Qt::WindowMaximized);
+        return static_cast<QWidget*>(tela);
     });
     folders::ParticipanteExclusaoPasta historico;
     historico.nome = QStringLiteral("workflow");

@@ -1,7 +1,8 @@
 #pragma once
 // Registration of the folder workflow at the program's start: the action
 // runner for the case folder screens (a service and the long-lived runner
-// module) and the deletion of a folder's workflow history with the folder.
+// module), the workflow designer screen and the deletion of a folder's
+// workflow history with the folder.
 namespace lavrix::workflow {
 
 void registerWorkflow();

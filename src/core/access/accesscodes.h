@@ -83,6 +83,7 @@ namespace lavrix::core::access {
     X(TipoLancamentoGravar, "D6")       /* saving an entry type */                               \
     X(GedAdvogados, "D1R4C1")           /* document-store owner type "Advogados" */             \
     X(Nivel8, "C8P8T8D8")               /* mail accounts, web-form tables, advanced filters */  \
+    X(CadastroWorkflowPasta, "P6")      /* folder workflow designer */                          \
     X(FavoritosOutros, "P6D6A6")        /* other users' favourite sites */                       \
     X(ModelosEditar, "P6")              /* template manager editing */                           \
     /* Time sheets */                                                                            \

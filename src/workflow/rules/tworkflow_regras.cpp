@@ -420,4 +420,24 @@ bool TWorkflow_Regras::MostraBotaoConsulta(const QString& tabela, const QString&
     return campos.contains(tabela + u'|' + campo);
 }
 
+bool TWorkflow_Regras::FiltroAvancadoAceito(db::Database& db, const QString& tabela, const QString& texto)
+{
+    if (texto.trimmed().isEmpty()) return true;
+    QString real;
+    QString alias;
+    if (const TabelaFixa* t = tabelaFixa(tabela)) {
+        real = QLatin1String(t->tabela);
+        alias = QLatin1String(t->alias);
+        if (real.isEmpty()) real = QStringLiteral("Rirod_Pastas");
+    } else {
+        real = db.scalar(QStringLiteral("SELECT nome_tabela FROM Rirod_pastas_workflow_tabelas WHERE descricao_tabela = :d"),
+                         {{"d", tabela}})
+                   .toString()
+                   .trimmed();
+    }
+    if (real.isEmpty() || !db::SqlCondition::isColumnReference(real) || real.contains(u'.') || !db.tableExists(real))
+        return false;
+    return LeFiltroAvancado(texto, alias, colunas(db, real)).has_value();
+}
+
 } // namespace lavrix::workflow

@@ -37,6 +37,9 @@ public:
     static QString RotuloTextoProcuraCampo(const QString& tabela, const QString& campo);
     static QString TipoConsultaCampo(const QString& tabela, const QString& campo);
     static bool MostraBotaoConsulta(const QString& tabela, const QString& campo);
+    // Whether the further filter of a check on the table follows the grammar
+    // the evaluator reads (over the columns of the table the check queries).
+    static bool FiltroAvancadoAceito(db::Database& db, const QString& tabela, const QString& texto);
 
 private:
     struct Item;

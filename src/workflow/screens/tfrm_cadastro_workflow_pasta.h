@@ -1,0 +1,168 @@
+#pragma once
+// "Cadastro WorkFlow de Pastas": the one screen where the folder workflow's
+// statuses and actions are designed: the status record with its deadline and
+// reference movements, the folders it applies to and what it changes in
+// them, who may use it and who is told, the conditions checked before it is
+// applied, the actions it offers and the sub-status names.
+#include "ui_common/cadastro/tfrmcadastropadrao.h"
+#include "workflow/rules/regrascadastroworkflow.h"
+#include "workflow/rules/tworkflow_regras.h"
+
+#include <QHash>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTableView;
+class QTreeWidget;
+
+namespace lavrix::workflow {
+
+class GrupoOpcoes;
+
+class TFrm_Cadastro_WorkFlow_Pasta : public ui_common::TfrmCadastroPadraoDX {
+    Q_OBJECT
+public:
+    explicit TFrm_Cadastro_WorkFlow_Pasta(QWidget* parent = nullptr);
+    ~TFrm_Cadastro_WorkFlow_Pasta() override;
+
+    // Datasets (objectName as named here).
+    db::RecordSet* qryListaWorkFlowPasta;
+    db::RecordSet* TPrazoRef;
+    db::RecordSet* qryListarUsuarios;
+    db::RecordSet* qryMostrar;
+    db::RecordSet* qryChecklist;
+    db::RecordSet* qrySubStatus;
+
+    // The pending scope texts (codes joined by ",").
+    QString escopoPendente(Escopo e) const { return m_pendente.value(int(e)); }
+    const ListaEscolha& lista(Escolha e) const { return m_listas[int(e)]; }
+
+    void btnProcuraClick() override;
+    void btnInserirClick() override;
+    void btnGravarClick() override;
+    void qryPadraoBeforePost(db::RecordSet& ds) override;
+    void dsPadraoStateChange() override;
+
+    // The help text of the condition groups.
+    static QString AjudaGrupos();
+
+    // The reference movements chosen by the multi-selection dialog.
+    QStringList CodigosPrazoRef;
+
+private:
+    void criaPesquisa();
+    void criaCadastro();
+    void criaCondicoes();
+    void criaExecucoes();
+    void criaUsuarios();
+    void criaAcoes();
+    void criaChecagens();
+    void criaSubStatus();
+    void preencheListas();
+
+    void carregaDetalhes();
+    void atualizaAbas();
+    // Scope conditions.
+    void escolheVarios(Escopo e);
+    void limpaEscopo(Escopo e);
+    void mostraPainel(Escopo e);
+    // Reference movements.
+    void btnIncluirPrazoRefClick();
+    void btnGravarPrazoRefClick();
+    void btnApagarPrazoRefClick();
+    // Users and notices.
+    void ajustaUsuarios();
+    void btnGravarUsuarioClick();
+    // Checklist.
+    void montaArvore();
+    void ajustaChecagem();
+    void carregaCamposTabela(bool catalogo);
+    void inserirGrupo();
+    void inserirItem();
+    void gravarChecagem();
+    void apagarChecagem();
+    void escolheVariosChecagem(int campo);
+    void consultaChecagem(int campo);
+    void filtrosAvancados();
+    // Sub-statuses and offered actions.
+    void gravarSubStatus();
+    void apagarSubStatus();
+    void gravarMostrar();
+    void apagarMostrar();
+
+    // Insert, edit and delete while the list browses, save and cancel while it is edited.
+    void ligaBotoes(db::RecordSet* rs, const QList<QWidget*>& navegando, const QList<QWidget*>& editando,
+                    const std::function<void()>& depois = {});
+    int pwIdAtual() const;
+    bool editando() const;
+
+    TWorkflow_Regras m_regras;
+    ListaEscolha m_listas[10];
+    QHash<int, QString> m_pendente;
+    QString m_subAntigo, m_subNovo;
+    bool m_carregando = false;
+
+    // Lookup sources.
+    db::RecordSet* m_rito;
+    db::RecordSet* m_tipoP;
+    db::RecordSet* m_unidades;
+    db::RecordSet* m_fases;
+    db::RecordSet* m_statusCliente;
+    db::RecordSet* m_esferas;
+    db::RecordSet* m_advogados;
+    db::RecordSet* m_socios;
+    db::RecordSet* m_escritorios;
+    db::RecordSet* m_usuarios;
+    db::RecordSet* m_gruposSeg;
+    db::RecordSet* m_gruposAdv;
+    db::RecordSet* m_setores;
+    db::RecordSet* m_codMov;
+
+    // Controls the rules reach.
+    QWidget* tbsUsuarios;
+    QWidget* tbsAcoes;
+    QWidget* tbsChecagens;
+    QWidget* tbsCondicoes;
+    QWidget* tbsExecucoes;
+    QWidget* tbsSubStatus;
+    QComboBox* cbxExibidoStatus;
+    QComboBox* cbxVaiParaPesq;
+    GrupoOpcoes* rgTipoPesq;
+    QLabel* pnlVarios[4];
+    GrupoOpcoes* rgOpcaoResp;
+    GrupoOpcoes* rgOpcaoSocio;
+    GrupoOpcoes* rgOpcaoEscritorio;
+    QComboBox* cbxAdvResp;
+    QComboBox* cbxAdvSocio;
+    QComboBox* cbxEscritorio;
+    GrupoOpcoes* rgTipoUsuario;
+    QComboBox* cbxUsuario;
+    QWidget* pnlAviso;
+    QWidget* pnlEmail;
+    QWidget* pnlObs;
+    QTreeWidget* tlChecagens;
+    QWidget* pnlGrupo;
+    QComboBox* cbxTabela;
+    QComboBox* cbxCampo;
+    QComboBox* cbxCampo2;
+    QComboBox* cbxOper;
+    QComboBox* cbxOper2;
+    QLabel* lblTexto;
+    QLineEdit* edtDescCampo;
+    QLineEdit* edtDescCampo2;
+    QWidget* pnlValor[2];
+    QWidget* pnlDias[2];
+    QWidget* btnConsulta[2];
+    QWidget* btnVarios[2];
+    GrupoOpcoes* rgOperacao;
+    QWidget* btnFiltrosAvancados;
+    QTableView* grdPrazoRef;
+    QWidget* btnGravarPrazoRef;
+};
+
+} // namespace lavrix::workflow
