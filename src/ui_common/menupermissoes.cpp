@@ -218,7 +218,8 @@ void registraComponente(db::Database& db, const QString& form, const QString& co
                         const QString& tabela, const QString& campo)
 {
     db.exec(QStringLiteral("INSERT INTO Rirod_secComponente (Sec_Form, Sec_componente, Sec_tipo, IDForm, Sec_Table, Sec_Field) "
-                           "VALUES (:form, :componente, '', :idform, :tabela, :campo) ON CONFLICT DO NOTHING"),
+                           "VALUES (:form, :componente, '', :idform, COALESCE(:tabela, ''), COALESCE(:campo, '')) "
+                           "ON CONFLICT DO NOTHING"),
             {{QStringLiteral("form"), form},
              {QStringLiteral("componente"), componente},
              {QStringLiteral("idform"), idForm},
