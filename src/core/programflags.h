@@ -8,5 +8,9 @@ inline bool ConexaoRecuperada = false;
 // A duplicate-key error was told to the user; the time-sheet screen reads
 // and clears it after a failed save.
 inline bool ChaveDuplicadaInformada = false;
+// The component-rule editing mode: an administrator right-clicks controls to
+// give them rules. Off at start; lasts until switched off, which ends the
+// program.
+inline bool ModoEdicaoPermissoes = false;
 
 } // namespace lavrix::core

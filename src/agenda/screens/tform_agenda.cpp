@@ -13,6 +13,7 @@
 #include "core/services/regrasperfil.h"
 #include "core/services/regrasperfil.h"
 #include "core/services/segurancaregistro.h"
+#include "ui_common/regrastela.h"
 #include "ui_common/seletores.h"
 #include "core/session.h"
 #include "platform/dataset/recordsetmodel.h"
@@ -256,6 +257,7 @@ TForm_Agenda::TForm_Agenda(QWidget* parent) : QWidget(parent)
     montaListagem();
     montaTela();
     FormCreate();
+    ui_common::AplicaRegrasTela(this);
 }
 
 TForm_Agenda::~TForm_Agenda()

@@ -14,6 +14,7 @@
 #include "shell/reports/listagemcadastro.h"
 #include "ui_common/acesso.h"
 #include "ui_common/cadastro/botoesregistro.h"
+#include "ui_common/regrastela.h"
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
@@ -136,6 +137,7 @@ TForm_Restric::TForm_Restric(QWidget* parent) : QWidget(parent)
         btnProcuraClick();
     }
     ajustaBotoes();
+    ui_common::AplicaRegrasTela(this);
 }
 
 void TForm_Restric::defineCampos()

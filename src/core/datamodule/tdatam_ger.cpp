@@ -72,6 +72,14 @@ TDatam_Ger::TDatam_Ger(QObject* parent) : QObject(parent)
                                                "após exporta-los."));
         };
 
+    m_qryComponentes = new db::RecordSet(this);
+    m_qryComponentes->setObjectName(QStringLiteral("QryComponentes"));
+    for (const char* n : {"Sec_Form", "Sec_componente", "Sec_tipo", "Seca_conteudo", "Seca_label"})
+        m_qryComponentes->addField(QLatin1String(n), db::ColumnType::Text);
+    for (const char* n : {"IDForm", "Seca_tipo"}) m_qryComponentes->addField(QLatin1String(n), db::ColumnType::Integer);
+    for (const char* n : {"Seca_Visible", "Seca_Edit", "Seca_obrigatorio"})
+        m_qryComponentes->addField(QLatin1String(n), db::ColumnType::Boolean);
+
     m_qryParametros = new db::RecordSet(this);
     m_qryParametros->setObjectName(QStringLiteral("qryParametros"));
     m_qryParametros->setSql(QStringLiteral("SELECT * FROM Rirod_Parametros"));
@@ -395,6 +403,7 @@ void TDatam_Ger::Fecha()
         close(QLatin1String(n));
     }
     for (const QString& n : std::as_const(m_registradas)) close(n);
+    m_qryComponentes->close();
     m_aberto = false;
 }
 

@@ -169,8 +169,14 @@ public:
     const QString& instalacao() const { return m_instalacao; }
     // The profile ids chosen at login, for the component rules.
     void setPerfis(const QStringList& perfis) { m_perfis = perfis; }
+    const QStringList& perfis() const { return m_perfis; }
     // Installed by the component-rules subsystem.
     void setComponentRulesLoader(ComponentRulesLoader loader) { m_componentRules = std::move(loader); }
+    // The logged user's component rules, one row per registered control
+    // (Sec_Form, Sec_componente, IDForm, Sec_tipo, Seca_Visible, Seca_Edit,
+    // Seca_obrigatorio, Seca_tipo, Seca_conteudo, Seca_label): in memory,
+    // filled by the rules loader at Abre, closed by Fecha.
+    db::RecordSet& QryComponentes() const { return *m_qryComponentes; }
 
 signals:
     // The settings row was (re)read.
@@ -196,6 +202,7 @@ private:
     QStringList m_registradas; // registered by subsystems, in registration order
     db::RecordSet* m_tsistema = nullptr;
     db::RecordSet* m_qryParametros = nullptr;
+    db::RecordSet* m_qryComponentes = nullptr;
     bool m_aberto = false;
     ParameterCache m_parametros;
     int m_truncRetencoes = 0;

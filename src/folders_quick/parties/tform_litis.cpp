@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "ui_common/cadastro/botoesregistro.h"
 #include "folders_quick/parties/regraslitis.h"
+#include "ui_common/regrastela.h"
 #include "ui_common/seletores.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/dataset/recordsetmodel.h"
@@ -88,6 +89,7 @@ TForm_Litis::TForm_Litis(QWidget* parent, core::RegistroPasta* registro) : TelaL
     ui::conecta(BtnCancela, &QPushButton::clicked, this, [this] { BtnCancelaClick(); });
     ui::conecta(BtnSair, &QPushButton::clicked, this, [this] { BtnSairClick(); });
     ui::conecta(BtnApagar, &QPushButton::clicked, this, [this] { BtnApagarClick(); });
+    ui_common::AplicaRegrasTela(this);
 }
 
 void TForm_Litis::prepara(const QString& cliente, const QString& pasta) { abreListas(cliente, pasta); }

@@ -8,6 +8,7 @@
 #include "ui_common/cadastro/botoesregistro.h"
 #include "folders_quick/parties/regraslitis.h"
 #include "folders_quick/parties/regrasoutraparte.h"
+#include "ui_common/regrastela.h"
 #include "ui_common/seletores.h"
 #include "folders_quick/parties/tform_outraparte.h"
 #include "platform/dataset/fieldlink.h"
@@ -154,6 +155,7 @@ TForm_Litis_NaoCliente::TForm_Litis_NaoCliente(QWidget* parent, core::RegistroPa
         ui::conecta(b, &QPushButton::clicked, this, [this] { BtnCPFClick(); });
     if (auto* b = findChild<QPushButton*>(QStringLiteral("BtnNome")))
         ui::conecta(b, &QPushButton::clicked, this, [this] { BtnNomeClick(); });
+    ui_common::AplicaRegrasTela(this);
 }
 
 void TForm_Litis_NaoCliente::prepara(const QString& cliente, const QString& pasta)

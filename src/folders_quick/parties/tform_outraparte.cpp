@@ -18,6 +18,7 @@
 #include "shell/reports/listagemcadastro.h"
 #include "ui_common/acesso.h"
 #include "ui_common/comunicaerro.h"
+#include "ui_common/regrastela.h"
 #include "ui_common/reports/relatorios.h"
 
 #include <QCheckBox>
@@ -180,6 +181,7 @@ TForm_OutraParte::TForm_OutraParte(QWidget* parent) : QDialog(parent)
     QOutraParte->open();
     abreTipos();
     ajustaBotoes();
+    ui_common::AplicaRegrasTela(this);
 }
 
 void TForm_OutraParte::defineCampos()

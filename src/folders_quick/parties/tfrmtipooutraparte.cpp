@@ -13,6 +13,7 @@
 #include "platform/ui/prompt.h"
 #include "shell/reports/listagemcadastro.h"
 #include "ui_common/acesso.h"
+#include "ui_common/regrastela.h"
 #include "ui_common/reports/relatorios.h"
 
 #include <QCheckBox>
@@ -171,6 +172,7 @@ TFrmTipoOutraParte::TFrmTipoOutraParte(QWidget* parent) : QDialog(parent)
     core::PersonalizaTelaInstalacao(this, core::datamGer().instalacao());
     ui_common::enterAvancaCampo(this);
     PageControl1->setCurrentIndex(0);
+    ui_common::AplicaRegrasTela(this);
 }
 
 void TFrmTipoOutraParte::abre(const QString& sql, const db::Params& params)

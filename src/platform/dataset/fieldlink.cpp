@@ -184,7 +184,8 @@ protected:
         m_edit->setPlainText(text);
         m_showing = false;
     }
-    void setEditable(bool on) override { m_edit->setReadOnly(!on); }
+    // A memo a component rule made read-only (tag 777) stays so.
+    void setEditable(bool on) override { m_edit->setReadOnly(!on || m_edit->property("tag").toInt() == 777); }
 
 private:
     QPlainTextEdit* m_edit;

@@ -13,6 +13,7 @@
 #include "registries/rules/codigo_regras.h"
 #include "ui_common/grids/codetreemodel.h"
 #include "ui_common/grids/gridlayout.h"
+#include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
 
 #include <QCheckBox>
@@ -161,6 +162,7 @@ TForm_Codigo::TForm_Codigo(QWidget* parent)
     ui::conecta(btnExcluirVinculo, &QPushButton::clicked, this, [this] { excluiVinculos(); });
     pesquisa();
     estadoMudou();
+    ui_common::AplicaRegrasTela(this);
 }
 
 void TForm_Codigo::pesquisa()

@@ -10,6 +10,7 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/comunicaerro.h"
+#include "ui_common/regrastela.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -103,6 +104,7 @@ TForm_Feriado::TForm_Feriado(QWidget* parent) : QDialog(parent)
     });
     connect(Tferiado, &db::RecordSet::stateChanged, this, [this] { estado(); });
     estado();
+    ui_common::AplicaRegrasTela(this);
 }
 
 TForm_Feriado::~TForm_Feriado()

@@ -16,6 +16,7 @@
 #include "registries/rules/usoscodigo.h"
 #include "ui_common/grids/codetreemodel.h"
 #include "ui_common/grids/gridlayout.h"
+#include "ui_common/regrastela.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -305,6 +306,7 @@ TForm_lan::TForm_lan(QWidget* parent)
     });
     estadoMapa();
     estadoMudou();
+    ui_common::AplicaRegrasTela(this);
 }
 
 void TForm_lan::inicia()

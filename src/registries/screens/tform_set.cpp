@@ -17,6 +17,7 @@
 #include "registries/rules/usoscodigo.h"
 #include "ui_common/grids/codetreemodel.h"
 #include "ui_common/grids/gridlayout.h"
+#include "ui_common/regrastela.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -254,6 +255,7 @@ TForm_set::TForm_set(QWidget* parent)
     });
     pesquisa();
     estadoMudou();
+    ui_common::AplicaRegrasTela(this);
 }
 
 void TForm_set::inicia() { pgcPrincipal->setCurrentWidget(tsPesquisa); }

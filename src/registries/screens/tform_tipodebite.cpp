@@ -12,6 +12,7 @@
 #include "registries/rules/codigo_regras.h"
 #include "ui_common/grids/codetreemodel.h"
 #include "ui_common/grids/gridlayout.h"
+#include "ui_common/regrastela.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -137,6 +138,7 @@ TForm_TipoDebite::TForm_TipoDebite(QWidget* parent)
     pesquisa();
     rbListarCodigo->setChecked(true);
     estadoMudou();
+    ui_common::AplicaRegrasTela(this);
 }
 
 db::SqlCondition TForm_TipoDebite::condicaoStatus() const

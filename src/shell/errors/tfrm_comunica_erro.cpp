@@ -16,6 +16,7 @@
 #include "shell/main/tmain_form.h"
 #include "ui_common/comunicaerro.h"
 #include "platform/ui/handlerguard.h"
+#include "ui_common/regrastela.h"
 
 #include <QApplication>
 #include <QDate>
@@ -177,6 +178,7 @@ TFrm_Comunica_Erro::TFrm_Comunica_Erro(QWidget* parent) : QDialog(parent)
     ui::conecta(Btn_Reconectar, &QPushButton::clicked, this, [this] { Btn_ReconectarClick(); });
     ui::conecta(Btn_enviar, &QPushButton::clicked, this, [this] { Btn_enviarClick(); });
     ui::conecta(Btn_AbrirChamado, &QPushButton::clicked, this, [this] { Btn_AbrirChamadoClick(); });
+    ui_common::AplicaRegrasTela(this);
 }
 
 TFrm_Comunica_Erro::~TFrm_Comunica_Erro() = default;

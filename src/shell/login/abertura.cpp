@@ -9,6 +9,7 @@
 #include "core/files/profilefile.h"
 #include "core/routines/documentosged.h"
 #include "core/routines/installation.h"
+#include "core/routines/legendas.h"
 #include "core/routines/verificaregistros.h"
 #include "core/session.h"
 #include "platform/db/query.h"
@@ -23,6 +24,8 @@
 #include "shell/menu/installationmenus.h"
 #include "shell/menu/mainmenu.h"
 #include "ui_common/janelascompartilhadas.h"
+#include "ui_common/regrasseguranca.h"
+#include "ui_common/regrastela.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,11 +39,7 @@ namespace lavrix::shell {
 
 namespace {
 
-QList<QPair<QString, QString>>& entries()
-{
-    static QList<QPair<QString, QString>> e;
-    return e;
-}
+QList<QPair<QString, QString>>& entries() { return core::entradasLegenda(); }
 
 bool parameter(const QString& name) { return core::datamGer().isOpen() && core::datamGer().LeParametroLogico(name); }
 
@@ -152,6 +151,11 @@ bool Abertura::run(bool reload, bool silent)
     m_window->setWindowTitle(windowCaption(true));
 
     // 10. The data module; it refuses a database older than the program.
+    // The previous user's component rules leave the main window first.
+    if (m_ranBefore) {
+        ui_common::DesfazRegrasTela(m_window);
+        ui_common::descartaRegrasSeguranca();
+    }
     try {
         core::datamGer().Abre(reload);
     } catch (const core::DatabaseVersionRefused&) {
@@ -206,6 +210,8 @@ bool Abertura::run(bool reload, bool silent)
     core::DefineDeletaGedVinculo(parameter(QStringLiteral("DeletaGedVinculo")));
     // The case-object value captions of the installation.
     core::Labels();
+    // The main window takes the user's captions and component rules.
+    ui_common::AplicaRegrasTela(m_window);
 
     // 23. Forced time-sheet entry.
     if (core::session().forcedTimesheet && m_hooks.forcedTimesheet) {

@@ -10,6 +10,7 @@
 #include "platform/ui/prompt.h"
 #include "shell/login/programinfo.h"
 #include "shell/main/instalacao.h"
+#include "ui_common/regrastela.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -46,6 +47,7 @@ TFrm_Contrato_Uso_Sistema::TFrm_Contrato_Uso_Sistema(QWidget* parent) : QDialog(
     resize(640, 480);
     ui::conecta(m_accept, &QPushButton::clicked, this, [this] { Btn_AceitarClick(); });
     ui::conecta(m_refuse, &QPushButton::clicked, this, [this] { Btn_RecusarClick(); });
+    ui_common::AplicaRegrasTela(this);
 }
 
 QString TFrm_Contrato_Uso_Sistema::termsText(const QString& legalName)
@@ -141,6 +143,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     ok->setObjectName(QStringLiteral("OKButton"));
     layout->addWidget(ok, 0, Qt::AlignCenter);
     ui::conecta(ok, &QPushButton::clicked, this, [this] { accept(); });
+    ui_common::AplicaRegrasTela(this);
 }
 
 QString displayNameOf(const QString& lawyerName, const QString& userCode)

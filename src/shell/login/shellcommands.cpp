@@ -1,5 +1,12 @@
 #include "shell/login/shellcommands.h"
 
+#include "core/access/access.h"
+#include "core/access/accesscodes.h"
+#include "core/programflags.h"
+#include "platform/ui/prompt.h"
+#include "ui_common/regrasseguranca.h"
+#include "ui_common/regrastela.h"
+
 #include "shell/login/greeting.h"
 #include "shell/login/tform_trocasenha.h"
 #include "shell/login/tfrmcontroleversionamento.h"
@@ -19,6 +26,8 @@ namespace lavrix::shell {
 
 void registerShellScreens()
 {
+    // The logged user's component rules are resolved when the data module opens.
+    ui_common::instalaCarregadorRegras();
     ui_common::setCabecalhoEmpresa([] {
         const PerfilInstalacao perfil = perfilAtual();
         report::FirmHeader firma;
@@ -46,6 +55,23 @@ void installShellCommands(MainMenu& menu)
     QMainWindow* w = menu.window();
     auto area = [w] { return qobject_cast<QMdiArea*>(w->centralWidget()); };
     menu.setCustomHandler(QStringLiteral("FileExitItem"), [w] { w->close(); });
+    // The component-rule editing mode, for this session only; switching it
+    // off ends the program so no screen keeps the editing state.
+    menu.setCustomHandler(QStringLiteral("HabilitarDesabilitarregradesegurana1"), [w] {
+        if (!core::VerificaAcesso(QString::fromLatin1(core::access::AdministradorTeste), false)) {
+            ui::error(QStringLiteral("Somente para administradores"));
+            return;
+        }
+        core::ModoEdicaoPermissoes = !core::ModoEdicaoPermissoes;
+        if (core::ModoEdicaoPermissoes) {
+            ui::showMessage(QStringLiteral("Habilitado. clique com o botão direito sobre o componente que deseja alterar "
+                                           "as permissões. Após saia do sistema para que ele volte ao uso normal."));
+            ui_common::AplicaRegrasTela(w);
+        } else {
+            ui::showMessage(QStringLiteral("Desabilitado. Saindo do sistema para que ele assuma suas funções normais"));
+            w->close();
+        }
+    });
     menu.setCustomHandler(QStringLiteral("WindowCascadeItem"), [area] {
         if (auto* a = area()) a->cascadeSubWindows();
     });

@@ -5,6 +5,7 @@
 #include "platform/ui/prompt.h"
 #include "shell/login/connectionchoice.h"
 #include "shell/login/titlepanel.h"
+#include "ui_common/regrastela.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -36,6 +37,7 @@ TForm_dBase::TForm_dBase(QWidget* parent) : QDialog(parent)
     m_select->setDefault(true);
     layout->addWidget(m_select, 0, Qt::AlignCenter);
     ui::conecta(m_select, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    ui_common::AplicaRegrasTela(this);
 }
 
 void TForm_dBase::Inicia(const QString& path)

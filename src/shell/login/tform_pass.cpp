@@ -10,6 +10,7 @@
 #include "shell/login/loginsteps.h"
 #include "shell/login/titlepanel.h"
 #include "shell/login/tform_trocasenha.h"
+#include "ui_common/regrastela.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -112,6 +113,7 @@ TForm_pass::TForm_pass(QWidget* parent) : QDialog(parent)
     ui::conecta(m_cancel, &QPushButton::clicked, this, [this] { reject(); });
     ui::conecta(m_user, &QLineEdit::returnPressed, this, [this] { m_password->setFocus(); });
     ui::conecta(m_changePassword, &QToolButton::clicked, this, [this] { SB_Editar_SenhaClick(); });
+    ui_common::AplicaRegrasTela(this);
 }
 
 void TForm_pass::showEvent(QShowEvent* e)

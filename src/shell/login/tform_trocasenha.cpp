@@ -9,6 +9,7 @@
 #include "shell/login/maintenancelogin.h"
 #include "shell/login/passwordroutines.h"
 #include "shell/security/passwordpolicy.h"
+#include "ui_common/regrastela.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -82,6 +83,7 @@ TForm_trocaSenha::TForm_trocaSenha(QWidget* parent) : QDialog(parent)
     ui::conecta(m_change, &QPushButton::clicked, this, [this] { Button1Click(); });
     ui::conecta(m_cancel, &QPushButton::clicked, this, [this] { reject(); });
     connect(this, &QDialog::finished, this, [this] { m_edit1->setEnabled(true); });
+    ui_common::AplicaRegrasTela(this);
 }
 
 void TForm_trocaSenha::setTag(int tag)

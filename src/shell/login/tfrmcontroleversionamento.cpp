@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
+#include "ui_common/regrastela.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -62,6 +63,7 @@ TfrmControleVersionamento::TfrmControleVersionamento(QWidget* parent) : QDialog(
     });
     ui::conecta(m_apply, &QPushButton::clicked, this, [this] { bbtAplicarClick(); });
     load();
+    ui_common::AplicaRegrasTela(this);
 }
 
 void TfrmControleVersionamento::load()

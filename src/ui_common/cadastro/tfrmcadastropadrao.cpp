@@ -8,6 +8,7 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/acesso.h"
+#include "ui_common/regrastela.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -143,6 +144,7 @@ void TfrmCadastroPadrao::FormCreate()
     if (!Tabela.isEmpty()) qryPadrao->setUpdateTable(Tabela, Chave);
     if (!qryPadrao->sql().isEmpty()) qryPadrao->open();
     HabilitaCamposPadrao();
+    AplicaRegrasTela(this);
 }
 
 void TfrmCadastroPadrao::closeEvent(QCloseEvent* e)
@@ -225,7 +227,9 @@ void TfrmCadastroPadrao::btnEditarClick()
 void TfrmCadastroPadrao::btnGravarClick()
 {
     if (!acessoPermitido(AcessoGravar)) return;
-    if (qryPadrao->isEditing()) core::GravaDataSet(*qryPadrao, Tabela, true);
+    if (!qryPadrao->isEditing()) return;
+    if (!VerificaCamposObrigatorios(this, qryPadrao, QStringLiteral("o registro"))) throw ui::Abort();
+    core::GravaDataSet(*qryPadrao, Tabela, true);
 }
 
 void TfrmCadastroPadrao::btnCancelarClick() { qryPadrao->cancel(); }
@@ -250,6 +254,7 @@ void TfrmCadastroPadrao::btnOkClick()
     if (!acessoPermitido(AcessoOk, false)) {
         qryPadrao->cancel();
     } else if (qryPadrao->isEditing()) {
+        if (!VerificaCamposObrigatorios(this, qryPadrao, QStringLiteral("o registro"))) throw ui::Abort();
         core::GravaDataSet(*qryPadrao, Tabela, true); // a failed save stops here: the window stays
     }
     if (FormCadastro) FormCadastro->close();

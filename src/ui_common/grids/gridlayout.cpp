@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/grids/gridpopup.h"
+#include "ui_common/regrastela.h"
 
 #include <QDir>
 #include <QFile>
@@ -333,10 +334,7 @@ bool ExisteCampoTreeList(Grid* grid, const QString& field) { return grid->column
 
 QString chaveLayoutGrid(const QString& formName, const QString& gridName)
 {
-    static const QRegularExpression suffix(QStringLiteral("_\\d+$"));
-    QString form = formName;
-    form.remove(suffix);
-    return form + QLatin1Char('-') + gridName;
+    return nomeBaseForm(formName) + QLatin1Char('-') + gridName;
 }
 
 QWidget* formOf(QWidget* w)

@@ -6,6 +6,7 @@
 #include "ui_common/grids/tfrm_personalizar_grid.h"
 #include "ui_common/grids/gridexport.h"
 #include "ui_common/grids/gridlayout.h"
+#include "ui_common/regrastela.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,6 +44,7 @@ TFrm_cxGrid_Export::TFrm_cxGrid_Export(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_panel, 1);
+    AplicaRegrasTela(this);
 }
 
 void TFrm_cxGrid_Export::Inicia(const QString& name, QAbstractItemModel* source, const QString& sourceName,

@@ -7,6 +7,7 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/grids/gridlayout.h"
+#include "ui_common/regrastela.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -185,6 +186,7 @@ TFrm_Personalizar_Grid::TFrm_Personalizar_Grid(QWidget* parent) : QDialog(parent
     layout->addLayout(options);
     layout->addLayout(actions);
     layout->addWidget(m_gridPanel, 2);
+    AplicaRegrasTela(this);
 }
 
 void TFrm_Personalizar_Grid::CarregaCxGrid(Grid* grid, QWidget* form) { load(grid, form); }

@@ -8,6 +8,7 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/grids/gridlayout.h"
+#include "ui_common/regrastela.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -211,6 +212,7 @@ TForm_entrFin::TForm_entrFin(QWidget* parent) : QDialog(parent)
         escolhe();
         accept();
     });
+    AplicaRegrasTela(this);
 }
 
 BancosEntrFin TForm_entrFin::bancosMarcados() const

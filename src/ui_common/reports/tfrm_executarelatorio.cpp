@@ -4,6 +4,7 @@
 #include "platform/report/previewdialog.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
+#include "ui_common/regrastela.h"
 #include "ui_common/reports/relatorios.h"
 
 #include <QDateTime>
@@ -71,6 +72,7 @@ TFrm_ExecutaRelatorio::TFrm_ExecutaRelatorio(report::Report& report, const QStri
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_top);
     layout->addLayout(buttons);
+    AplicaRegrasTela(this);
 }
 
 void TFrm_ExecutaRelatorio::VisualizarClick()

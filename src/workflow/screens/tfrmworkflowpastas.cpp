@@ -8,6 +8,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
+#include "ui_common/regrastela.h"
 #include "workflow/rules/proc_workflow_acao.h"
 
 #include <QFrame>
@@ -105,6 +106,7 @@ TfrmWorkflowPastas::TfrmWorkflowPastas(QWidget* parent) : QDialog(parent), m_reg
     resize(560, 238);
     ui::conecta(m_btnExec, &QPushButton::clicked, this, [this] { btnExecAcaoWorkflowClick(); });
     ui::conecta(m_btnConfirma, &QPushButton::clicked, this, [this] { btnConfirmaAcaoWorkflowClick(); });
+    ui_common::AplicaRegrasTela(this);
 }
 
 bool TfrmWorkflowPastas::ListaAcoesWorkflow(int status, const QString& setor, const QString& unidade,
