@@ -141,6 +141,28 @@ bool temDigito(const QString& s)
     return std::any_of(s.begin(), s.end(), [](QChar ch) { return ch.isDigit(); });
 }
 
+// SQLite: the folders (or lawsuits) whose process numbers hold every typed
+// text somewhere, from the trigram table the structure keeps beside the
+// table (case aside). It only narrows: the LIKE of the criterion still
+// decides, so the result is the scan's. A text under three characters has
+// no trigram and the LIKE reads every row. Each term: the columns (blank
+// separated) and the text one of them must contain.
+SqlCondition trigramas(db::Dialect dialect, const QString& chave, const QString& tabela,
+                       const QList<QPair<QString, QString>>& termos)
+{
+    if (dialect.engine() != db::Engine::SQLite || termos.isEmpty()) return {};
+    QStringList ou;
+    for (const auto& [colunas, texto] : termos) {
+        if (texto.toUcs4().size() < 3) return {};
+        QString frase = texto;
+        frase.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        ou << QStringLiteral("{%1} : \"%2\"").arg(colunas, frase);
+    }
+    return S(chave + QStringLiteral(" IN (SELECT rowid FROM ") + tabela + QStringLiteral(" WHERE ") + tabela +
+                 QStringLiteral(" MATCH ?)"),
+             {ou.join(QStringLiteral(" OR "))});
+}
+
 } // namespace
 
 MontaPesquisaPastas::MontaPesquisaPastas(const CriteriosPesquisa& criterios, ContextoPesquisa contexto,
@@ -408,10 +430,14 @@ SqlCondition MontaPesquisaPastas::MontaWherePastas() const
     } else if (!c.numeroProcessoContenha.isEmpty()) {
         const QString t = c.numeroProcessoContenha;
         QList<SqlCondition> ou;
+        QList<QPair<QString, QString>> termos{{QStringLiteral("NumPrc1 NumPrc2 NumPrc3 NumPrc4"), t}};
         for (int i = 1; i <= 4; ++i) ou << contem(QStringLiteral("P.NumPrc%1").arg(i), t);
-        if (c.somenteNumeros && !db::soNumeros(t).isEmpty())
+        if (c.somenteNumeros && !db::soNumeros(t).isEmpty()) {
             ou << contem(QStringLiteral("P.NumPrc1_Sonumeros"), db::soNumeros(t));
-        w << SqlCondition::anyOf(ou);
+            termos << QPair<QString, QString>(QStringLiteral("NumPrc1_Sonumeros"), db::soNumeros(t));
+        }
+        w << (trigramas(m_dialect, QStringLiteral("P.id_pasta"), QStringLiteral("Rirod_Pastas_NumPrc"), termos) &&
+              SqlCondition::anyOf(ou));
     }
     // 61: labour and phase-history filters
     w << c.filtroTrabalhista << c.filtroHistoricoFase;
@@ -566,12 +592,20 @@ SqlCondition MontaPesquisaPastas::MontaFiltroDistribuicao() const
     if (c.distAtual) d << S(QStringLiteral("D.D_Atual = 1"));
     if (const QString t = c.numeroProcessoContenha; !t.isEmpty()) {
         const QString digitos = db::soNumeros(t);
+        const QString chave = QStringLiteral("D.D_Codigo");
+        const QString tabela = QStringLiteral("Rirod_Distribuicao_NumPrc");
         if (m_ctx.retiraCaracteresProcesso) {
+            // The equality on the digits column has its own index: the
+            // trigrams narrow only the "contains" branch, so they stay out.
             d << (contem(QStringLiteral("D.D_NumPrc"), digitos) || igual(QStringLiteral("D.D_NumPrc_Sonumeros"), digitos));
         } else {
+            QList<QPair<QString, QString>> termos{{QStringLiteral("D_NumPrc"), t}};
             SqlCondition n = contem(QStringLiteral("D.D_NumPrc"), t);
-            if (c.somenteNumeros && !digitos.isEmpty()) n = n || contem(QStringLiteral("D.D_NumPrc_Sonumeros"), digitos);
-            d << n;
+            if (c.somenteNumeros && !digitos.isEmpty()) {
+                n = n || contem(QStringLiteral("D.D_NumPrc_Sonumeros"), digitos);
+                termos << QPair<QString, QString>(QStringLiteral("D_NumPrc_Sonumeros"), digitos);
+            }
+            d << (trigramas(m_dialect, chave, tabela, termos) && n);
         }
     }
     if (c.distTribunal.isEmpty()) {
