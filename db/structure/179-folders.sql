@@ -2,7 +2,8 @@
 -- that the folder search's "contains" on them reads the index instead of
 -- every folder. PostgreSQL: pg_trgm GIN indexes on the columns themselves
 -- (the LIKE the search sends uses them as written; without the extension
--- the search still works, by a scan). SQLite: one FTS5 table with the
+-- the search still works, by a scan), written through at once so that a
+-- search never reads a long list of pending entries. SQLite: one FTS5 table with the
 -- trigram tokenizer over the folder's numbers, kept by triggers from the
 -- folder row (index upkeep only), whose matches the search rechecks with
 -- its LIKE. Versions 1.79.D001 on.
@@ -18,13 +19,13 @@ END $$;
 DO $$
 BEGIN
   IF EXISTS (SELECT 1 FROM pg_extension WHERE extname = 'pg_trgm') THEN
-    CREATE INDEX IF NOT EXISTS IX_Rirod_Pastas_NumPrc1_Trgm ON Rirod_Pastas USING gin (NumPrc1 gin_trgm_ops);
-    CREATE INDEX IF NOT EXISTS IX_Rirod_Pastas_NumPrc2_Trgm ON Rirod_Pastas USING gin (NumPrc2 gin_trgm_ops);
-    CREATE INDEX IF NOT EXISTS IX_Rirod_Pastas_NumPrc3_Trgm ON Rirod_Pastas USING gin (NumPrc3 gin_trgm_ops);
-    CREATE INDEX IF NOT EXISTS IX_Rirod_Pastas_NumPrc4_Trgm ON Rirod_Pastas USING gin (NumPrc4 gin_trgm_ops);
-    CREATE INDEX IF NOT EXISTS IX_Rirod_Pastas_Sonumeros_Trgm ON Rirod_Pastas USING gin (NumPrc1_Sonumeros gin_trgm_ops);
-    CREATE INDEX IF NOT EXISTS IX_Rirod_Distribuicao_NumPrc_Trgm ON Rirod_Distribuicao USING gin (D_NumPrc gin_trgm_ops);
-    CREATE INDEX IF NOT EXISTS IX_Rirod_Distribuicao_Sonumeros_Trgm ON Rirod_Distribuicao USING gin (D_NumPrc_Sonumeros gin_trgm_ops);
+    CREATE INDEX IF NOT EXISTS IX_Rirod_Pastas_NumPrc1_Trgm ON Rirod_Pastas USING gin (NumPrc1 gin_trgm_ops) WITH (fastupdate = off);
+    CREATE INDEX IF NOT EXISTS IX_Rirod_Pastas_NumPrc2_Trgm ON Rirod_Pastas USING gin (NumPrc2 gin_trgm_ops) WITH (fastupdate = off);
+    CREATE INDEX IF NOT EXISTS IX_Rirod_Pastas_NumPrc3_Trgm ON Rirod_Pastas USING gin (NumPrc3 gin_trgm_ops) WITH (fastupdate = off);
+    CREATE INDEX IF NOT EXISTS IX_Rirod_Pastas_NumPrc4_Trgm ON Rirod_Pastas USING gin (NumPrc4 gin_trgm_ops) WITH (fastupdate = off);
+    CREATE INDEX IF NOT EXISTS IX_Rirod_Pastas_Sonumeros_Trgm ON Rirod_Pastas USING gin (NumPrc1_Sonumeros gin_trgm_ops) WITH (fastupdate = off);
+    CREATE INDEX IF NOT EXISTS IX_Rirod_Distribuicao_NumPrc_Trgm ON Rirod_Distribuicao USING gin (D_NumPrc gin_trgm_ops) WITH (fastupdate = off);
+    CREATE INDEX IF NOT EXISTS IX_Rirod_Distribuicao_Sonumeros_Trgm ON Rirod_Distribuicao USING gin (D_NumPrc_Sonumeros gin_trgm_ops) WITH (fastupdate = off);
   END IF;
 END $$;
 --@end

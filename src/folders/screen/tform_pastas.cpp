@@ -22,6 +22,19 @@
 
 namespace lavrix::folders {
 
+namespace {
+
+struct ColunaLista {
+    const char* campo;
+    const char* titulo;
+};
+const ColunaLista kColunas[] = {{"Codigo_Comp", "Pasta"},           {"Cliente_ext", "Cliente"},
+                                {"Descricao", "Descrição"},         {"OutraParte", "Outra parte"},
+                                {"NumPrc1", "Número do processo"}, {"Status", "Status"},
+                                {"StatusPrc", "Status do processo"}};
+
+} // namespace
+
 TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nivel(nivel)
 {
     setObjectName(QStringLiteral("Form_Pastas"));
@@ -47,10 +60,14 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
     grdPastas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdPastas->verticalHeader()->hide();
     grdPastas->horizontalHeader()->setStretchLastSection(true);
-    db::bindView(grdPastas, m_pastas.get(),
-                 {QStringLiteral("Codigo_Comp"), QStringLiteral("Cliente_ext"), QStringLiteral("Descricao"),
-                  QStringLiteral("OutraParte"), QStringLiteral("NumPrc1"), QStringLiteral("Status"),
-                  QStringLiteral("StatusPrc")});
+    QStringList campos;
+    for (const ColunaLista& c : kColunas) campos << QString::fromLatin1(c.campo);
+    QStringList titulos;
+    for (const ColunaLista& c : kColunas) titulos << QString::fromUtf8(c.titulo);
+    db::bindView(grdPastas, m_pastas.get(), campos)->setTitles(titulos);
+    grdPastas->setWordWrap(false);
+    grdPastas->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grdPastas->horizontalHeader()->setStretchLastSection(true);
     vl->addWidget(grdPastas);
     pgcPastas->addTab(lista, QStringLiteral("Pastas"));
     v->addWidget(pgcPastas, 1);
@@ -117,7 +134,6 @@ void TForm_Pastas::procurar()
 
 void TForm_Pastas::PesquisaPastas()
 {
-    grdPastas->setSortingEnabled(!m_pagina->gridSimplificado());
     LimpaValorCorrigido();
     CriteriosPesquisa c = m_pagina->criterios();
     ContextoPesquisa ctx = contextoDaSessao();

@@ -71,6 +71,19 @@ SqlCondition envolve(const QString& prefixo, const SqlCondition& dentro, const Q
     return S(prefixo + dentro.positionalSql() + sufixo, dentro.values());
 }
 
+// "coluna IN (sub-select)" of a sub-select that narrows the folders. On
+// PostgreSQL it is written "coluna = ANY (ARRAY(sub-select))": the
+// sub-select runs first and the column's index reads its few keys, where
+// the planner would otherwise hash the sub-select and scan every folder
+// (and an OR with another indexed condition can still use both indexes).
+// SQLite drives the IN from the sub-select by itself.
+SqlCondition emSelecao(db::Dialect dialect, const QString& coluna, const QString& select, const SqlCondition& onde)
+{
+    if (dialect.engine() == db::Engine::SQLite)
+        return envolve(coluna + QStringLiteral(" IN (") + select + QStringLiteral(" WHERE "), onde, QStringLiteral(")"));
+    return envolve(coluna + QStringLiteral(" = ANY (ARRAY(") + select + QStringLiteral(" WHERE "), onde, QStringLiteral("))"));
+}
+
 SqlCondition padrao(const QString& coluna, const QString& padraoLike)
 {
     return S(coluna + QStringLiteral(" LIKE ? ESCAPE '\\'"), {padraoLike});
@@ -237,24 +250,24 @@ SqlCondition MontaPesquisaPastas::MontaWherePastas() const
         if (!t.contains(QLatin1Char(','))) {
             const SqlCondition prefixo = S(QStringLiteral("fold(Codigo) LIKE ? ESCAPE '\\'"),
                                            {db::fold(escapaLike(t) + QLatin1Char('%'))});
-            ou << envolve(QStringLiteral("P.Cliente IN (SELECT Codigo FROM Rirod_CliFor WHERE "), nomes || prefixo,
-                          QStringLiteral(")"));
-            ou << envolve(QStringLiteral("P.Codigo_Comp IN (SELECT Codigo_Comp FROM Rirod_Litis WHERE "),
-                          S(QStringLiteral("fold(Cliente) LIKE ? ESCAPE '\\'"), {db::fold(escapaLike(t) + QLatin1Char('%'))}),
-                          QStringLiteral(")"));
+            ou << emSelecao(m_dialect, QStringLiteral("P.Cliente"), QStringLiteral("SELECT Codigo FROM Rirod_CliFor"),
+                            nomes || prefixo);
+            ou << emSelecao(m_dialect, QStringLiteral("P.Codigo_Comp"), QStringLiteral("SELECT Codigo_Comp FROM Rirod_Litis"),
+                            S(QStringLiteral("fold(Cliente) LIKE ? ESCAPE '\\'"), {db::fold(escapaLike(t) + QLatin1Char('%'))}));
         } else {
-            ou << envolve(QStringLiteral("P.Cliente IN (SELECT Codigo FROM Rirod_CliFor WHERE "), nomes, QStringLiteral(")"));
+            ou << emSelecao(m_dialect, QStringLiteral("P.Cliente"), QStringLiteral("SELECT Codigo FROM Rirod_CliFor"), nomes);
             ou << lista(QStringLiteral("P.Cliente"), t);
-            ou << envolve(QStringLiteral("P.Codigo_Comp IN (SELECT Codigo_Comp FROM Rirod_Litis WHERE "),
-                          lista(QStringLiteral("Cliente"), t, false), QStringLiteral(")"));
+            ou << emSelecao(m_dialect, QStringLiteral("P.Codigo_Comp"), QStringLiteral("SELECT Codigo_Comp FROM Rirod_Litis"),
+                            lista(QStringLiteral("Cliente"), t, false));
         }
         w << SqlCondition::anyOf(ou);
     }
     // 12: client codes, and co-litigant folders
     if (!clienteIgual.isEmpty()) {
         const SqlCondition cli = lista(QStringLiteral("P.Cliente"), clienteIgual, false);
-        const SqlCondition litis = envolve(QStringLiteral("P.Codigo_Comp IN (SELECT Codigo_Comp FROM Rirod_Litis WHERE "),
-                                           lista(QStringLiteral("Cliente"), clienteIgual, false), QStringLiteral(")"));
+        const SqlCondition litis = emSelecao(m_dialect, QStringLiteral("P.Codigo_Comp"),
+                                             QStringLiteral("SELECT Codigo_Comp FROM Rirod_Litis"),
+                                             lista(QStringLiteral("Cliente"), clienteIgual, false));
         w << (cli.isEmpty() ? S(QStringLiteral("1 = 0")) : (cli || litis));
     }
     // 13, 14: description, other party (by sound when asked)
@@ -646,8 +659,8 @@ SqlCondition MontaPesquisaPastas::MontaFiltroDistribuicao() const
 
     SqlCondition r = tribunalDaPasta;
     if (!d.isEmpty())
-        r = r && envolve(QStringLiteral("P.Codigo_Comp IN (SELECT D.Codigo_Comp FROM Rirod_Distribuicao D WHERE "),
-                         SqlCondition::allOf(d), QStringLiteral(")"));
+        r = r && emSelecao(m_dialect, QStringLiteral("P.Codigo_Comp"),
+                           QStringLiteral("SELECT D.Codigo_Comp FROM Rirod_Distribuicao D"), SqlCondition::allOf(d));
     return r;
 }
 
@@ -726,6 +739,11 @@ SqlCondition MontaPesquisaPastas::MontaJoinMovimentacoes(bool* invalidas) const
     }
     const SqlCondition tudo = SqlCondition::allOf(m) && regraCodigo;
     if (tudo.isEmpty()) return {};
+    // A typed criterion (a date range above all) picks few movements: their
+    // folders are read by key. The code rule alone may keep most of them.
+    if (!m.isEmpty())
+        return emSelecao(m_dialect, QStringLiteral("P.Codigo_Comp"),
+                         QStringLiteral("SELECT M.Codigo_Comp FROM Rirod_ProcMov M"), tudo);
     return envolve(abre, tudo, QStringLiteral(")"));
 }
 
