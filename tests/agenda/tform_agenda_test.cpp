@@ -13,12 +13,14 @@
 #include "core/session.h"
 #include "support/screentest.h"
 #include "ui_common/seletores.h"
+#include "ui_common/acesso.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -249,5 +251,62 @@ TEST_P(TFormAgendaTest, WorkstationSettingsReadAsBooleans)
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TFormAgendaTest);
+
+
+// The record panel: a new entry saved from the panel, a refused save that
+// keeps the user's values, and a delete without the right.
+TEST_P(TFormAgendaTest, TheRecordPanelSavesANewEntry)
+{
+    db().exec("INSERT INTO Rirod_CodMov (Codigo, Descricao, Status) VALUES ('1.01', 'Contestação', 'Ativo')");
+    db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Status) VALUES ('I', 'Ivo', 'Inativo')");
+    auto* w = show(new TForm_Agenda);
+    w->inicia();
+    EXPECT_TRUE(find<QWidget>(w, "SB_Advogado_Copia")->isHidden());
+    find<QTabWidget>(w, "PageControl1")->setCurrentIndex(1);
+    ASSERT_TRUE(click(w, "BtInsere"));
+    ASSERT_EQ(w->estado(), TForm_Agenda::Estado::Inserindo);
+    EXPECT_FALSE(find<QWidget>(w, "SB_Advogado_Copia")->isHidden());
+    const auto escolhe = [&](const char* lista, const QString& codigo) {
+        auto* c = find<QComboBox>(w, lista);
+        c->setCurrentIndex(c->findData(codigo));
+    };
+    escolhe("DBLookupComboBox7", "I");
+    escolhe("DBLookupComboBox5", "1.01");
+    find<QLineEdit>(w, "DBEdit4")->setText("15/03/2030 10:00:00");
+    find<QPlainTextEdit>(w, "DBMemo1")->setPlainText("Contestar a ação");
+    // An inactive "Prazo Para": refused, nothing written, the values stay.
+    EXPECT_FALSE(w->BTgravaClick());
+    EXPECT_EQ(prompts.lastText(), "O advogado \"Prazo Para\" não está com o status Ativo. Não é possível Gravar este Agendamento.");
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Agenda_table").toInt(), 0);
+    EXPECT_EQ(w->estado(), TForm_Agenda::Estado::Inserindo);
+    EXPECT_EQ(find<QPlainTextEdit>(w, "DBMemo1")->toPlainText(), "Contestar a ação");
+    // An invalid deadline is told before any check.
+    find<QLineEdit>(w, "DBEdit4")->setText("15/03");
+    EXPECT_FALSE(w->BTgravaClick());
+    EXPECT_EQ(prompts.lastText(), "Data do prazo inválida !");
+
+    escolhe("DBLookupComboBox7", "B");
+    find<QLineEdit>(w, "DBEdit4")->setText("15/03/2030 10:00:00");
+    ASSERT_TRUE(w->BTgravaClick());
+    EXPECT_EQ(w->estado(), TForm_Agenda::Estado::Navegando);
+    const int ident = db().scalar("SELECT MAX(Ident) FROM Rirod_Agenda_table").toInt();
+    EXPECT_EQ(w->numerosCriados(), QString::number(ident));
+    EXPECT_EQ(db().scalar("SELECT Advogado_or FROM Rirod_Agenda_table WHERE Ident = :i", {{"i", ident}}).toString(), "A");
+    EXPECT_EQ(db().scalar("SELECT texto FROM Rirod_agenda_table_hist WHERE ident_agenda = :i", {{"i", ident}}).toString(),
+              "Prazo Criado");
+    EXPECT_TRUE(listados(w).contains(ident));
+    EXPECT_EQ(w->registro().ident, ident);
+
+    // Deleting asks for the right first: without it nothing is asked or deleted.
+    ui_common::setAccessCheck([](const QString&, bool) { return false; });
+    w->BtapagaClick();
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Agenda_table").toInt(), 1);
+    ui_common::setAccessCheck([](const QString&, bool) { return true; });
+    prompts.answer(ui::Answer::Yes);
+    w->BtapagaClick();
+    EXPECT_EQ(prompts.lastText(), "Apagar este registro?");
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Agenda_table").toInt(), 0);
+    ui_common::setAccessCheck({});
+}
 
 } // namespace
