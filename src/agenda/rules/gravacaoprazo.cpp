@@ -212,15 +212,12 @@ std::optional<FalhaGravacao> VerificaGravacaoPrazo(db::Database& db, RegistroPra
                          ui::PromptKind::Error);
     }
     // 8. Mandatory fields.
-    if (o.camposObrigatorios) {
-        if (!o.camposObrigatorios()) return falha(8, {});
-    } else {
-        QStringList faltam;
-        for (const char* c : kObrigatorios)
-            if (vazio(r.valor(s(c)))) faltam << RotuloCampoPrazo(s(c));
-        if (!faltam.isEmpty())
-            return falha(8, s("Os campos obrigatórios abaixo não foram preenchidos para gravar Prazos:\r") + faltam.join(s("\r")));
-    }
+    if (o.camposObrigatorios && !o.camposObrigatorios()) return falha(8, {});
+    QStringList faltam;
+    for (const char* c : kObrigatorios)
+        if (vazio(r.valor(s(c)))) faltam << RotuloCampoPrazo(s(c));
+    if (!faltam.isEmpty())
+        return falha(8, s("Os campos obrigatórios abaixo não foram preenchidos para gravar Prazos:\r") + faltam.join(s("\r")));
     // 9 and 10. Active lawyers (every profile but Gorsk).
     if (o.instalacao != QLatin1String("Gorsk")) {
         if ((r.inserindo || r.mudou(s("Advogado_or"))) &&

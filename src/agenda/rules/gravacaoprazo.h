@@ -51,8 +51,8 @@ struct OpcoesGravacao {
     // The status of a movement code in the panel's list; nullopt when the
     // code is not in the list.
     std::function<std::optional<QString>(const QString&)> statusCodMovNaLista;
-    // The mandatory-field check of the panel; by default the green columns
-    // must be filled.
+    // The form's mandatory-field check, run before the green columns are
+    // checked.
     std::function<bool()> camposObrigatorios;
     // Inside a series the missing copies are told and the copy dialog
     // opened for the key without abandoning the save.

@@ -35,6 +35,7 @@
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/grids/gridpopup.h"
 #include "ui_common/janelastexto.h"
+#include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/search/pesquisas.h"
 
@@ -341,6 +342,7 @@ TForm_Agenda::TForm_Agenda(QWidget* parent) : QWidget(parent)
     montaListagem();
     montaTela();
     FormCreate();
+    ui_common::AplicaRegrasTela(this);
 }
 
 TForm_Agenda::~TForm_Agenda()
@@ -414,6 +416,7 @@ QWidget* TForm_Agenda::montaRegistro()
     DBEdit2 = edit(s("DBEdit2"));
     DBEdit2->setValidator(new QIntValidator(0, 2147483647, DBEdit2));
     DBEdit3 = edit(s("DBEdit3"));
+    DBEdit3->setMinimumWidth(150);
     verde(DBEdit3);
     DBLookupComboBox1 = listaRestrita(s("DBLookupComboBox1"));
     verde(DBLookupComboBox1);
@@ -508,6 +511,7 @@ QWidget* TForm_Agenda::montaRegistro()
     g->addLayout(botoes, r, 0, 1, 6);
     g->setColumnStretch(1, 2);
     g->setColumnStretch(3, 2);
+    g->setColumnStretch(5, 1);
 
     ui::conecta(BtInsere, &QPushButton::clicked, this, [this] { BtInsereClick(); });
     ui::conecta(BTgrava, &QPushButton::clicked, this, [this] { BTgravaClick(); });
@@ -784,7 +788,7 @@ UsuarioPrazo TForm_Agenda::usuarioPrazo() const
     return u;
 }
 
-OpcoesGravacao TForm_Agenda::opcoesGravacao() const
+OpcoesGravacao TForm_Agenda::opcoesGravacao()
 {
     OpcoesGravacao o;
     o.instalacao = instalacao();
@@ -800,6 +804,8 @@ OpcoesGravacao TForm_Agenda::opcoesGravacao() const
     };
     const QString advogado = chaveTexto(DBLookupComboBox7);
     QWidget* janela = window();
+    TForm_Agenda* tela = this;
+    o.camposObrigatorios = [tela] { return ui_common::VerificaCamposObrigatorios(tela, tela->m_listagem, s("Prazos")); };
     o.pedeCopias = [advogado, janela](const QString& texto, const QString& chave) {
         ui::warning(texto);
         TFrm_Agenda_Copia_Advogado_Add dialogo(chave, advogado, janela);

@@ -166,7 +166,7 @@ private:
     void posiciona(int ident);
     void auditaRegistro(const QString& operacao);
     UsuarioPrazo usuarioPrazo() const;
-    OpcoesGravacao opcoesGravacao() const;
+    OpcoesGravacao opcoesGravacao();
     void campoAlterado();
     bool prazoValido(const char* mensagem);
     void filtraPrazoPara();
