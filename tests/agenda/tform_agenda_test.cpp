@@ -11,6 +11,7 @@
 #include "core/services/regrasperfil.h"
 #include "core/services/segurancaregistro.h"
 #include "core/session.h"
+#include "platform/db/query.h"
 #include "support/screentest.h"
 #include "ui_common/seletores.h"
 #include "ui_common/acesso.h"
@@ -307,6 +308,53 @@ TEST_P(TFormAgendaTest, TheRecordPanelSavesANewEntry)
     EXPECT_EQ(prompts.lastText(), "Apagar este registro?");
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Agenda_table").toInt(), 0);
     ui_common::setAccessCheck({});
+}
+
+
+// With the back office on, a back-office entry locks "Prazo Para" and the
+// status; an ordinary entry gets the states remembered for it back.
+TEST_P(TFormAgendaTest, BackOfficeEntriesLockTheirLawyerAndStatus)
+{
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('BackOfficeDeProvidencia', 'V')");
+    core::datamGer().AtualizarParametros();
+    const QDateTime hoje = QDateTime::currentDateTime();
+    const int ordem = prazo({{"Advogado", "B"}, {"Advogado_or", "A"}, {"Data_Prazo", hoje}, {"Status", 0}, {"Ag_EOS", 1},
+                             {"BackOffice", 1}, {"SubStatus", 10}});
+    const int comum = prazo({{"Advogado", "B"}, {"Advogado_or", "A"}, {"Data_Prazo", hoje}, {"Status", 0}});
+    auto* w = show(new TForm_Agenda);
+    w->inicia();
+    click(w, "btnProcurar");
+    db::RecordSet* rs = w->listagem();
+    ASSERT_TRUE(rs->locate("Ident", ordem));
+    EXPECT_FALSE(find<QComboBox>(w, "DBLookupComboBox7")->isEnabled());
+    EXPECT_FALSE(find<QWidget>(w, "DBRadioGroup1")->isEnabled());
+    ASSERT_TRUE(rs->locate("Ident", comum));
+    EXPECT_TRUE(find<QComboBox>(w, "DBLookupComboBox7")->isEnabled());
+    EXPECT_TRUE(find<QWidget>(w, "DBRadioGroup1")->isEnabled());
+    EXPECT_EQ(core::LeConfigLocal("BackOfficeDeProvidencia", "DBLookupComboBox7.Enabled"), "True");
+}
+
+
+// A new entry opened by another screen keeps the folder, lawyer and client
+// it was given when it is saved.
+TEST_P(TFormAgendaTest, ANewEntryFromAnotherScreenIsSavedWithItsContext)
+{
+    db().exec("INSERT INTO Rirod_CodMov (Codigo, Descricao, Status) VALUES ('1.01', 'Contestação', 'Ativo')");
+    auto* w = show(new TForm_Agenda);
+    ASSERT_TRUE(w->IniciaExt("C1", "B", "P1", "inserir", 0, 0, -1, 0));
+    ASSERT_EQ(w->estado(), TForm_Agenda::Estado::Inserindo);
+    auto* mov = find<QComboBox>(w, "DBLookupComboBox5");
+    mov->setCurrentIndex(mov->findData("1.01"));
+    find<QLineEdit>(w, "DBEdit4")->setText("15/03/2030 10:00:00");
+    ASSERT_TRUE(w->BTgravaClick());
+    db::Query q = db().select("SELECT Pasta, Advogado, Advogado_or, P_Cliente FROM Rirod_Agenda_table");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), "P1");
+    EXPECT_EQ(q.value(1).toString(), "B");
+    EXPECT_EQ(q.value(2).toString(), "A");
+    EXPECT_EQ(q.value(3).toString(), "C1");
+    EXPECT_FALSE(q.next());
+    EXPECT_EQ(w->listagem()->state(), db::DataSetState::Browse);
 }
 
 } // namespace

@@ -222,6 +222,15 @@ void preencheAdvogados(QComboBox* c, db::RecordSet* rs)
 bool advogadoAtivo(const QComboBox* c, int i) { return c->itemData(i, PapelStatus).toString() == QLatin1String("Ativo"); }
 bool advogadoNaAgenda(const QComboBox* c, int i) { return advogadoAtivo(c, i) && c->itemData(i, PapelVisivelAgenda).toBool(); }
 
+QPushButton* botaoComDica(QBoxLayout* onde, const char* nome, const char* texto, const char* dica)
+{
+    auto* b = new QPushButton(QString::fromUtf8(texto));
+    b->setObjectName(QString::fromUtf8(nome));
+    b->setToolTip(QString::fromUtf8(dica));
+    onde->addWidget(b);
+    return b;
+}
+
 QVariant chave(QComboBox* c) { return c->currentIndex() < 0 ? QVariant() : c->currentData(); }
 QString chaveTexto(QComboBox* c) { return chave(c).toString(); }
 
@@ -465,9 +474,27 @@ QWidget* TForm_Agenda::montaRegistro()
     g->addWidget(DBEdit3, r, 5);
     ++r;
     g->addWidget(rotulo(s("Inserido Por (dono)"), DBLookupComboBox1, s("lblInseridoPorRegistro")), r, 0);
-    g->addWidget(DBLookupComboBox1, r, 1);
+    auto* localizaOr = new QToolButton;
+    localizaOr->setObjectName(s("SB_LocalizaAdvOr"));
+    localizaOr->setText(s("..."));
+    localizaOr->setToolTip(s("Consultar"));
+    auto* localizaPara = new QToolButton;
+    localizaPara->setObjectName(s("SB_LocalizaAdvPara"));
+    localizaPara->setText(s("..."));
+    localizaPara->setToolTip(s("Consultar"));
+    g->addWidget(linha({DBLookupComboBox1, localizaOr}), r, 1);
     g->addWidget(rotulo(s("Prazo Para"), DBLookupComboBox7), r, 2);
-    g->addWidget(linha({DBLookupComboBox7, SB_Advogado_Copia}), r, 3, 1, 3);
+    g->addWidget(linha({DBLookupComboBox7, localizaPara, SB_Advogado_Copia}), r, 3, 1, 3);
+    // The active-lawyer picker writes the chosen lawyer into the record.
+    for (auto [botao, lista] : {std::pair{localizaOr, DBLookupComboBox1}, std::pair{localizaPara, DBLookupComboBox7}}) {
+        QComboBox* destino = lista;
+        ui::conecta(botao, &QToolButton::clicked, this, [this, destino] {
+            const QString codigo = ui_common::escolheCodigo(s("IniciaAdvAtivo"), chaveTexto(destino));
+            if (codigo.isEmpty() || codigo == chaveTexto(destino)) return;
+            if (m_estado == Estado::Navegando && !entraEdicao()) return;
+            selecionaChave(destino, codigo);
+        });
+    }
     ++r;
     g->addWidget(rotulo(s("Tipo de serviço/Movimentação"), DBLookupComboBox5), r, 0);
     g->addWidget(DBLookupComboBox5, r, 1);
@@ -496,17 +523,11 @@ QWidget* TForm_Agenda::montaRegistro()
     g->addWidget(DBMemo1, r, 0, 1, 6);
     ++r;
     auto* botoes = new QHBoxLayout;
-    const auto botao = [&](QPushButton*& b, const char* nome, const char* texto, const char* dica) {
-        b = new QPushButton(s(texto));
-        b->setObjectName(s(nome));
-        b->setToolTip(s(dica));
-        botoes->addWidget(b);
-    };
-    botao(BtInsere, "BtInsere", "&Inserir", "Novo registro");
-    botao(BTgrava, "BTgrava", "&Gravar", "Grava Alterações");
-    botao(BtOk, "BtOk", "&OK", "Grava e Sai");
-    botao(BTcancel, "BTcancel", "&Cancelar", "Cancela Alterações");
-    botao(Btapaga, "Btapaga", "&Apagar", "Apaga Registro");
+    BtInsere = botaoComDica(botoes, "BtInsere", "&Inserir", "Novo registro");
+    BTgrava = botaoComDica(botoes, "BTgrava", "&Gravar", "Grava Alterações");
+    BtOk = botaoComDica(botoes, "BtOk", "&OK", "Grava e Sai");
+    BTcancel = botaoComDica(botoes, "BTcancel", "&Cancelar", "Cancela Alterações");
+    Btapaga = botaoComDica(botoes, "Btapaga", "&Apagar", "Apaga Registro");
     botoes->addStretch();
     g->addLayout(botoes, r, 0, 1, 6);
     g->setColumnStretch(1, 2);
@@ -857,6 +878,8 @@ bool TForm_Agenda::salvaRegistro()
 void TForm_Agenda::depoisDeSalvar(int ident, bool inserido)
 {
     m_numeroSalvo = ident;
+    // The row an opening appended to the listing was only a stand-in.
+    if (m_listagem->state() == db::DataSetState::Insert) m_listagem->cancel();
     if (inserido) m_numerosCriados += (m_numerosCriados.isEmpty() ? QString() : s(",")) + QString::number(ident);
     m_estado = Estado::Navegando;
     AtualizaListaPrazos();
@@ -885,6 +908,7 @@ bool TForm_Agenda::salva()
         if (res.idents.isEmpty()) return false;
     }
     m_estado = Estado::Navegando;
+    if (m_listagem->state() == db::DataSetState::Insert) m_listagem->cancel();
     m_numeroSalvo = res.idents.isEmpty() ? 0 : res.idents.last();
     AtualizaListaPrazos();
     carregaRegistro(m_numeroSalvo);
@@ -1060,8 +1084,70 @@ void TForm_Agenda::AjustaBotoesPorEstado()
     DBMemo1->setReadOnly(m_estado != Estado::Inserindo && instalacao() != QLatin1String("Corlan"));
     DBLookupComboBox6->setEnabled(core::session().unit.isEmpty());
     DBEdit3->setEnabled(instalacao() != QLatin1String("Brisco"));
+    AjustaPainelBackOffice();
     AjustaBotaoCopia();
     ajustaBotoesCopia();
+}
+
+// --- back-office layout ---
+
+namespace {
+const char* const kControlesMemorizados[] = {"DBLookupComboBox7.Enabled", "SB_LocalizaAdvPara.Visible", "DBCheckBox1.Enabled",
+                                             "DBRadioGroup1.Enabled", "Btapaga.Visible"};
+}
+
+// The states of the controls a back-office entry changes, as an ordinary
+// entry leaves them, kept in the workstation settings.
+void TForm_Agenda::GuardaEstadoControles()
+{
+    if (!m_backOffice || m_registro.valor(s("BackOffice")).toInt() == 1) return;
+    auto* localiza = findChild<QWidget*>(s("SB_LocalizaAdvPara"));
+    const bool estados[] = {DBLookupComboBox7->isEnabled(), localiza && !localiza->isHidden(), DBCheckBox1->isEnabled(),
+                            DBRadioGroup1->isEnabled(), !Btapaga->isHidden()};
+    for (size_t i = 0; i < std::size(kControlesMemorizados); ++i)
+        core::GravaConfigLocal(s("BackOfficeDeProvidencia"), s(kControlesMemorizados[i]), estados[i] ? s("True") : s("False"));
+}
+
+bool TForm_Agenda::estadoMemorizado(const char* chave) const
+{
+    return core::LeConfigLocal(s("BackOfficeDeProvidencia"), s(chave)) == QLatin1String("True");
+}
+
+// Whether the focused entry's movement code, state or district differ from
+// the last seen (which are then remembered).
+bool TForm_Agenda::MudouLocalCorrespondente()
+{
+    QString uf, comarca;
+    if (m_listagem->isActive() && !m_listagem->isEmpty()) {
+        if (m_listagem->findField(s("UF"))) uf = m_listagem->value(s("UF")).toString();
+        if (m_listagem->findField(s("Comarca"))) comarca = m_listagem->value(s("Comarca")).toString();
+    }
+    const QStringList local{m_registro.texto(s("CodMov")), uf, comarca};
+    if (local == m_localCorrespondente) return false;
+    m_localCorrespondente = local;
+    return true;
+}
+
+void TForm_Agenda::AjustaPainelBackOffice()
+{
+    if (!m_backOffice) return;
+    auto* localiza = findChild<QWidget*>(s("SB_LocalizaAdvPara"));
+    if (m_registro.valor(s("BackOffice")).toInt() == 1) {
+        DBLookupComboBox7->setEnabled(false);
+        if (localiza) localiza->setVisible(false);
+        DBCheckBox1->setEnabled(false);
+        DBRadioGroup1->setEnabled(false);
+        Btapaga->setVisible(ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaAdministrador), false) &&
+                            estadoMemorizado("Btapaga.Visible"));
+        MudouLocalCorrespondente();
+        return;
+    }
+    DBLookupComboBox7->setEnabled(estadoMemorizado("DBLookupComboBox7.Enabled"));
+    if (localiza) localiza->setVisible(estadoMemorizado("SB_LocalizaAdvPara.Visible"));
+    DBCheckBox1->setVisible(estadoMemorizado("DBCheckBox1.Enabled"));
+    DBCheckBox1->setEnabled(estadoMemorizado("DBCheckBox1.Enabled"));
+    DBRadioGroup1->setEnabled(estadoMemorizado("DBRadioGroup1.Enabled"));
+    Btapaga->setVisible(estadoMemorizado("Btapaga.Visible"));
 }
 
 void TForm_Agenda::AjustaBotaoCopia() { SB_Advogado_Copia->setVisible(m_estado == Estado::Inserindo); }
@@ -1105,6 +1191,7 @@ void TForm_Agenda::ajustaBotoesCopia()
     bbtGravar->setEnabled(temPrazos && m_editandoCopia);
     bbtCancelar->setEnabled(temPrazos && m_editandoCopia);
     cmbAdvogadoCopia->setEnabled(m_editandoCopia);
+    DBNavigator1->setEnabled(temPrazos && !m_editandoCopia);
     PageControl1->setTabVisible(1, !m_editandoCopia);
     PageControl1->setTabVisible(0, !m_editandoCopia && m_estado == Estado::Navegando);
 }
@@ -1637,18 +1724,41 @@ QWidget* TForm_Agenda::montaCopias()
     m_copias->addField(s("Codigo"), db::ColumnType::Text, 14).setVisible(false);
     m_copias->addField(s("Ident_CC"), db::ColumnType::Integer).setVisible(false);
     auto* botoes = new QHBoxLayout;
-    const auto botao = [&](QPushButton*& b, const char* nome, const char* texto, const char* dica) {
-        b = new QPushButton(s(texto));
-        b->setObjectName(s(nome));
-        b->setToolTip(s(dica));
-        botoes->addWidget(b);
-    };
-    botao(bbtInsere, "bbtInsere", "Inserir", "Novo registro");
-    botao(bbtGravar, "bbtGravar", "Gravar", "Grava Alterações");
-    botao(bbtCancelar, "bbtCancelar", "Cancelar", "Cancela Alterações");
-    botao(bbtApagar, "bbtApagar", "Apagar", "Apaga Registro");
+    bbtInsere = botaoComDica(botoes, "bbtInsere", "Inserir", "Novo registro");
+    bbtGravar = botaoComDica(botoes, "bbtGravar", "Gravar", "Grava Alterações");
+    bbtCancelar = botaoComDica(botoes, "bbtCancelar", "Cancelar", "Cancela Alterações");
+    bbtApagar = botaoComDica(botoes, "bbtApagar", "Apagar", "Apaga Registro");
     cmbAdvogadoCopia = listaRestrita(s("cmbAdvogadoCopia"));
     botoes->addWidget(cmbAdvogadoCopia, 1);
+    // The navigator over the copy rows.
+    DBNavigator1 = new QWidget;
+    DBNavigator1->setObjectName(s("DBNavigator1"));
+    auto* nav = new QHBoxLayout(DBNavigator1);
+    nav->setContentsMargins(0, 0, 0, 0);
+    struct Passo {
+        const char* nome;
+        const char* texto;
+        const char* dica;
+        int passo; // -2 first, -1 previous, 1 next, 2 last
+    };
+    for (const Passo& p : {Passo{"nbFirst", "|<", "Primeiro", -2}, Passo{"nbPrior", "<", "Anterior", -1},
+                           Passo{"nbNext", ">", "Próximo", 1}, Passo{"nbLast", ">|", "Último", 2}}) {
+        auto* b = new QToolButton;
+        b->setObjectName(s(p.nome));
+        b->setText(s(p.texto));
+        b->setToolTip(s(p.dica));
+        nav->addWidget(b);
+        const int passo = p.passo;
+        ui::conecta(b, &QToolButton::clicked, this, [this, passo] {
+            QAbstractItemModel* m = m_gridCopias->gridModel();
+            const int n = m->rowCount();
+            if (n == 0) return;
+            const int atual = m_gridCopias->currentIndex().isValid() ? m_gridCopias->currentIndex().row() : 0;
+            const int linha = passo == -2 ? 0 : passo == 2 ? n - 1 : std::clamp(atual + passo, 0, n - 1);
+            m_gridCopias->setCurrent(m->index(linha, 0));
+        });
+    }
+    botoes->addWidget(DBNavigator1);
     l->addLayout(botoes);
     m_gridCopias = new ui_common::Grid(pagina);
     m_gridCopias->setObjectName(s("cxGridCopia"));
@@ -1861,6 +1971,10 @@ void TForm_Agenda::FormCreate()
         if (const int c = m_gridCopias->columnByField(s("Advogado")); c >= 0)
             m_gridCopias->updateColumn(c, [](ui_common::GridColumn& col) { col.caption = QStringLiteral("Gestor"); });
     }
+    if (instalacao() == QLatin1String("Gorsk"))
+        for (const char* nome : {"SB_LocalizaAdvOr", "SB_LocalizaAdvPara"})
+            if (auto* b = findChild<QWidget*>(s(nome))) b->setVisible(false);
+    GuardaEstadoControles();
     AjustaBotoesPorEstado();
     if (instalacao() == QLatin1String("Dravik")) {
         const int i = DBLookupComboBox2->findData(core::session().lawyerCode);
@@ -2288,6 +2402,7 @@ void TForm_Agenda::depoisDeRolar()
         if (ident != m_registro.ident) {
             carregaRegistro(ident);
             carregaCopias();
+            AjustaPainelBackOffice();
         }
         ajustaBotoesCopia();
         Btapaga->setEnabled(ident > 0);

@@ -110,6 +110,9 @@ public:
     void CalculadoraClick();
     void AjustaBotoesPorEstado();
     void AjustaBotaoCopia();
+    void AjustaPainelBackOffice();
+    void GuardaEstadoControles();
+    bool MudouLocalCorrespondente();
     void AtualizaListaPrazos();
     static bool FiltrarAdvogadosJaEmCopia(int ident, const QString& advogado);
     // The copy grid.
@@ -173,6 +176,7 @@ private:
     void filtraCodMov();
     void ajustaBotoesCopia();
     QString recusaEdicaoCopia() const;
+    bool estadoMemorizado(const char* chave) const;
 public:
     // The "..." button of a grid column (Obs, ObsSemEspaco, Pasta).
     void BotaoColunaClick(const QString& campo);
@@ -304,6 +308,7 @@ private:
     QPushButton* bbtCancelar = nullptr;
     QPushButton* bbtApagar = nullptr;
     QComboBox* cmbAdvogadoCopia = nullptr;
+    QWidget* DBNavigator1 = nullptr;
     QWidget* m_painelRegistro = nullptr;
 
     Estado m_estado = Estado::Navegando;
@@ -316,6 +321,7 @@ private:
     bool m_editandoCopia = false;
     QString m_setorUsuario, m_unidadeUsuario;
     bool m_novaRegraPrazos = false;
+    QStringList m_localCorrespondente;
 };
 
 // Opens the owner screen by its name (the screens of other subsystems).
