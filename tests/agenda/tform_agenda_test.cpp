@@ -15,6 +15,8 @@
 #include "support/screentest.h"
 #include "ui_common/seletores.h"
 #include "ui_common/acesso.h"
+#include "ui_common/screenregistry.h"
+#include "ui_common/telacalcagenda.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -355,6 +357,56 @@ TEST_P(TFormAgendaTest, ANewEntryFromAnotherScreenIsSavedWithItsContext)
     EXPECT_EQ(q.value(3).toString(), "C1");
     EXPECT_FALSE(q.next());
     EXPECT_EQ(w->listagem()->state(), db::DataSetState::Browse);
+}
+
+
+// The calculator's series: the entry and the ones after it are saved one
+// step apart, and the repeat is off afterwards.
+TEST_P(TFormAgendaTest, TheCalculatorsSeriesMakesEveryEntry)
+{
+    struct Calculadora : QWidget, ui_common::TelaCalcAgenda {
+        std::optional<ui_common::EscolhaCalculoPrazo> AbreExt(const QString& advogado, const QString&, const QDateTime&,
+                                                              const QDateTime&) override
+        {
+            advogadoPedido = advogado;
+            ui_common::EscolhaCalculoPrazo e;
+            e.baseCalculo = QDateTime(QDate(2030, 3, 10), QTime(10, 0));
+            e.dataCalendario = e.baseCalculo;
+            e.quantidade = 3;
+            e.passo = 5;
+            e.duplicar = true;
+            e.copiasACadaPrazo = false;
+            return e;
+        }
+        QString advogadoPedido;
+    };
+    QPointer<Calculadora> calculadora;
+    ui_common::registerScreen("Tform_Calc_Agenda", [&calculadora](QWidget*, const ui_common::ScreenRequest&) -> QWidget* {
+        calculadora = new Calculadora;
+        return calculadora;
+    });
+    db().exec("INSERT INTO Rirod_CodMov (Codigo, Descricao, Status) VALUES ('1.01', 'Contestação', 'Ativo')");
+    auto* w = show(new TForm_Agenda);
+    w->inicia();
+    w->BtInsereClick();
+    auto* para = find<QComboBox>(w, "DBLookupComboBox7");
+    para->setCurrentIndex(para->findData("B"));
+    auto* mov = find<QComboBox>(w, "DBLookupComboBox5");
+    mov->setCurrentIndex(mov->findData("1.01"));
+    w->CalculadoraClick();
+    ui_common::unregisterScreen("Tform_Calc_Agenda");
+    ASSERT_TRUE(calculadora);
+    EXPECT_EQ(calculadora->advogadoPedido, "B");
+    EXPECT_EQ(find<QLineEdit>(w, "DBEdit4")->text(), "10/03/2030 10:00:00");
+    EXPECT_TRUE(w->repeticaoLigada());
+    ASSERT_TRUE(w->BTgravaClick());
+    QList<QDate> prazos;
+    db::Query q = db().select("SELECT Data_Prazo FROM Rirod_Agenda_table ORDER BY Ident");
+    while (q.next()) prazos << q.value(0).toDateTime().date();
+    EXPECT_EQ(prazos, (QList<QDate>{{2030, 3, 15}, {2030, 3, 20}, {2030, 3, 25}}));
+    EXPECT_FALSE(w->repeticaoLigada());
+    EXPECT_EQ(w->numerosCriados().split(',').size(), 3);
+    delete calculadora;
 }
 
 } // namespace

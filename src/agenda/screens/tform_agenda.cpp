@@ -37,6 +37,7 @@
 #include "ui_common/janelastexto.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/telacalcagenda.h"
 #include "ui_common/search/pesquisas.h"
 
 #include <QApplication>
@@ -1032,39 +1033,33 @@ void TForm_Agenda::SB_Advogado_CopiaClick()
     dialogo.exec();
 }
 
-// The deadline calculator (its own subsystem) opens by name; it answers
-// through its properties when it closes with OK.
+// The deadline calculator (its own subsystem) opens by name, once, and
+// answers through its interface.
 void TForm_Agenda::CalculadoraClick()
 {
     if (!m_listagem->isActive() && m_estado == Estado::Navegando) return;
-    leCampos();
-    const QString entrada = s("AbreExt(") + chaveTexto(DBLookupComboBox7) + s(";") + DBLookupComboBox7->currentText() + s(";") +
-                            DBEdit3->text() + s(";") + DBEdit4->text() + s(";DuplicarAgendamento)");
-    QWidget* tela = ui_common::createScreen(s("Tform_Calc_Agenda"), window(), entrada);
-    auto* dialogo = qobject_cast<QDialog*>(tela);
-    if (!dialogo) {
-        if (tela) tela->deleteLater();
-        return;
+    ui_common::TelaCalcAgenda* calculadora = m_calculadora ? dynamic_cast<ui_common::TelaCalcAgenda*>(m_calculadora.data()) : nullptr;
+    if (!calculadora) {
+        m_calculadora = ui_common::createScreenWith(s("Tform_Calc_Agenda"), window(), calculadora);
+        if (!m_calculadora) return;
     }
-    const int resposta = dialogo->exec();
-    const auto p = [dialogo](const char* nome) { return dialogo->property(nome); };
-    dialogo->deleteLater();
-    if (resposta != QDialog::Accepted) return;
+    leCampos();
+    const std::optional<ui_common::EscolhaCalculoPrazo> e =
+        calculadora->AbreExt(chaveTexto(DBLookupComboBox7), DBLookupComboBox7->currentText(),
+                             m_registro.valor(s("Data")).toDateTime(), m_registro.valor(s("Data_Prazo")).toDateTime());
+    if (!e) return;
     if (m_estado == Estado::Navegando && !entraEdicao()) return;
-    const QDate calendario = p("dataCalendario").toDate();
-    const QDateTime base = p("baseCalculo").toDateTime();
-    const int quantidade = p("quantidade").toInt();
     const std::optional<QDateTime> hora = core::TextoParaDataHora(m_horaPadrao);
     QDateTime prazo;
     if (!hora)
-        prazo = quantidade > 0 ? base : p("dataHoraCalendario").toDateTime();
+        prazo = e->quantidade > 0 ? e->baseCalculo : e->dataCalendario;
     else
-        prazo = QDateTime(calendario, hora->time());
+        prazo = QDateTime(e->dataCalendario.date(), hora->time());
     if (prazo.isValid()) DBEdit4->setText(prazo.toString(s(kFormatoDataHora)));
-    if (quantidade > 0) {
-        m_pedidoSerie = PedidoSerie{quantidade, p("passo").toInt(), p("tipoSoma").toInt()};
-        m_serie.repetir = p("duplicar").toBool();
-        m_serie.copiasACadaPrazo = p("copiasACadaPrazo").toBool();
+    if (e->quantidade > 0) {
+        m_pedidoSerie = PedidoSerie{e->quantidade, e->passo, e->tipoSoma};
+        m_serie.repetir = e->duplicar;
+        m_serie.copiasACadaPrazo = e->copiasACadaPrazo;
     }
 }
 

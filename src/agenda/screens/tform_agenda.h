@@ -310,6 +310,7 @@ private:
     QComboBox* cmbAdvogadoCopia = nullptr;
     QWidget* DBNavigator1 = nullptr;
     QWidget* m_painelRegistro = nullptr;
+    QPointer<QWidget> m_calculadora;
 
     Estado m_estado = Estado::Navegando;
     RegistroPrazo m_registro;
