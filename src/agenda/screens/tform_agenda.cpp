@@ -587,15 +587,9 @@ QWidget* TForm_Agenda::montaRegistro()
     return painel;
 }
 
-void TForm_Agenda::carregaListasRegistro()
+// The record panel's lists, from the opened lists of the agenda module.
+void TForm_Agenda::carregaListasRegistro(TDM_Agenda* dm)
 {
-    TDM_Agenda* dm = TDM_Agenda::instancia();
-    std::unique_ptr<TDM_Agenda> proprio;
-    if (!dm) {
-        proprio = std::make_unique<TDM_Agenda>();
-        dm = proprio.get();
-    }
-    dm->AbreListas();
     for (QComboBox* c : {DBLookupComboBox1, DBLookupComboBox7}) {
         preencheAdvogados(c, dm->TAdvogado);
         db::RecordSet* rs = dm->TAdvogado;
@@ -1944,7 +1938,6 @@ void TForm_Agenda::FormCreate()
     if (!core::HoraValida(m_horaPadrao) || m_horaPadrao.isEmpty()) m_horaPadrao.clear();
     try {
         carregaListas();
-        carregaListasRegistro();
         if (instalacao() == QLatin1String("Mervot")) {
             db::Query q = core::database().select(
                 s("SELECT A.Setor, A.Unidade, S.NovaRegraPrazos FROM Rirod_Advogado A LEFT JOIN Rirod_Setor S "
@@ -2012,6 +2005,7 @@ void TForm_Agenda::carregaListas()
         DBLookupComboBox9->setItemText(i, DBLookupComboBox9->itemData(i).toString() + s(" - ") + DBLookupComboBox9->itemText(i));
     edbPesqSubStatus->view()->setMinimumWidth(edbPesqSubStatus->view()->sizeHintForColumn(0));
     preencheSql(DblUnidade, s("SELECT Codigo, Descricao FROM Rirod_Unidade WHERE Codigo NOT LIKE '%.' ORDER BY Descricao"));
+    carregaListasRegistro(dm);
     preencheSql(edPesqGrFinanceiro,
                 s("SELECT codigo_grupofinanceiro, nome_grupofinanceiro FROM Rirod_GrupoFinanceiro ORDER BY nome_grupofinanceiro"));
     preencheSql(cmbStatusCliente, s("SELECT Codigo, Descricao FROM Rirod_TipoDema ORDER BY Codigo"));

@@ -157,7 +157,7 @@ private:
     void alertaMovimentacaoExcluida();
     void abreDono(OrigemDono origem);
     QWidget* montaRegistro();
-    void carregaListasRegistro();
+    void carregaListasRegistro(class TDM_Agenda* dm);
     void carregaRegistro(int ident);
     void novoRegistro(const QVariantMap& valores);
     void mostraRegistro();
