@@ -143,5 +143,6 @@ int main(int argc, char** argv)
     MetaReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    bench::fechaBases();
     return 0;
 }

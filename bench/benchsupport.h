@@ -49,14 +49,20 @@ inline void insereSerie(db::Database& db, int ate, const char* insert)
 
 // One test database per engine, made and filled on first use and kept for
 // every run of the program.
+struct BasePorMotor {
+    std::unique_ptr<test::TestDatabase> banco;
+    db::Database db; // closed before its database is removed
+};
+
+inline std::map<db::Engine, BasePorMotor>& basesPorMotor()
+{
+    static std::map<db::Engine, BasePorMotor> bases;
+    return bases;
+}
+
 inline db::Database& basePorMotor(db::Engine engine, const std::function<void(db::Database&)>& preenche)
 {
-    struct Base {
-        std::unique_ptr<test::TestDatabase> banco;
-        db::Database db;
-    };
-    static std::map<db::Engine, Base> bases;
-    Base& b = bases[engine];
+    BasePorMotor& b = basesPorMotor()[engine];
     if (!b.banco) {
         b.banco = std::make_unique<test::TestDatabase>(engine);
         b.db = b.banco->connect();
@@ -64,5 +70,10 @@ inline db::Database& basePorMotor(db::Engine engine, const std::function<void(db
     }
     return b.db;
 }
+
+// Closes and removes the databases made, while the QApplication and the SQL
+// drivers still exist (left to the exit handlers, the connections outlive
+// their driver and the program crashes on its way out).
+inline void fechaBases() { basesPorMotor().clear(); }
 
 } // namespace lavrix::bench

@@ -147,5 +147,6 @@ int main(int argc, char** argv)
     LimitReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    bench::fechaBases();
     return 0;
 }

@@ -1,12 +1,39 @@
 #include "folders/registerfolders.h"
 
+#include "folders/screen/tform_pastas.h"
+#include "ui_common/screenregistry.h"
+
 namespace lavrix::folders {
+
+namespace {
+
+// The argument text of an entry "name(argument)".
+QString argumento(const QString& entrada)
+{
+    const qsizetype abre = entrada.indexOf(QLatin1Char('('));
+    const qsizetype fecha = entrada.lastIndexOf(QLatin1Char(')'));
+    if (abre < 0 || fecha <= abre) return {};
+    return entrada.mid(abre + 1, fecha - abre - 1).trimmed();
+}
+
+} // namespace
 
 void registerFolders()
 {
-    // The folder record itself needs no registration: its own tables are
-    // deleted with a folder (exclusaopasta.h) and its save steps of later
-    // tabs (ganchospasta.h) stay empty until those tabs install them here.
+    // The folder record's own tables are deleted with a folder
+    // (exclusaopasta.h) and its save steps of later tabs (ganchospasta.h)
+    // stay empty until those tabs install them here.
+
+    // Entries: "inicia(1)" (the menu) and "abreext(folder code)" (other
+    // screens opening one folder through the search).
+    ui_common::registerScreen(QStringLiteral("TForm_Pastas"), [](QWidget* parent, const ui_common::ScreenRequest& r) {
+        auto* tela = new TForm_Pastas(parent);
+        if (r.entry.startsWith(QLatin1String("abreext"), Qt::CaseInsensitive))
+            tela->abreext(argumento(r.entry));
+        else
+            tela->inicia();
+        return tela;
+    });
 }
 
 } // namespace lavrix::folders

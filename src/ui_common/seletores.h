@@ -22,6 +22,9 @@ struct PedidoSeletor {
     // districts, legal-opinion types).
     QString argumento;
     bool pareceres = false;
+    // How the accounts picker compares the client it is given ("=",
+    // "LIKE" or empty: every client).
+    QString comparacao;
 };
 
 class Seletores {

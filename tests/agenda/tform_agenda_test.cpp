@@ -11,14 +11,19 @@
 #include "core/services/regrasperfil.h"
 #include "core/services/segurancaregistro.h"
 #include "core/session.h"
+#include "platform/db/query.h"
 #include "support/screentest.h"
 #include "ui_common/seletores.h"
+#include "ui_common/acesso.h"
+#include "ui_common/screenregistry.h"
+#include "ui_common/telacalcagenda.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -249,5 +254,159 @@ TEST_P(TFormAgendaTest, WorkstationSettingsReadAsBooleans)
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TFormAgendaTest);
+
+
+// The record panel: a new entry saved from the panel, a refused save that
+// keeps the user's values, and a delete without the right.
+TEST_P(TFormAgendaTest, TheRecordPanelSavesANewEntry)
+{
+    db().exec("INSERT INTO Rirod_CodMov (Codigo, Descricao, Status) VALUES ('1.01', 'Contestação', 'Ativo')");
+    db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Status) VALUES ('I', 'Ivo', 'Inativo')");
+    auto* w = show(new TForm_Agenda);
+    w->inicia();
+    EXPECT_TRUE(find<QWidget>(w, "SB_Advogado_Copia")->isHidden());
+    find<QTabWidget>(w, "PageControl1")->setCurrentIndex(1);
+    ASSERT_TRUE(click(w, "BtInsere"));
+    ASSERT_EQ(w->estado(), TForm_Agenda::Estado::Inserindo);
+    EXPECT_FALSE(find<QWidget>(w, "SB_Advogado_Copia")->isHidden());
+    const auto escolhe = [&](const char* lista, const QString& codigo) {
+        auto* c = find<QComboBox>(w, lista);
+        c->setCurrentIndex(c->findData(codigo));
+    };
+    escolhe("DBLookupComboBox7", "I");
+    escolhe("DBLookupComboBox5", "1.01");
+    find<QLineEdit>(w, "DBEdit4")->setText("15/03/2030 10:00:00");
+    find<QPlainTextEdit>(w, "DBMemo1")->setPlainText("Contestar a ação");
+    // An inactive "Prazo Para": refused, nothing written, the values stay.
+    EXPECT_FALSE(w->BTgravaClick());
+    EXPECT_EQ(prompts.lastText(), "O advogado \"Prazo Para\" não está com o status Ativo. Não é possível Gravar este Agendamento.");
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Agenda_table").toInt(), 0);
+    EXPECT_EQ(w->estado(), TForm_Agenda::Estado::Inserindo);
+    EXPECT_EQ(find<QPlainTextEdit>(w, "DBMemo1")->toPlainText(), "Contestar a ação");
+    // An invalid deadline is told before any check.
+    find<QLineEdit>(w, "DBEdit4")->setText("15/03");
+    EXPECT_FALSE(w->BTgravaClick());
+    EXPECT_EQ(prompts.lastText(), "Data do prazo inválida !");
+
+    escolhe("DBLookupComboBox7", "B");
+    find<QLineEdit>(w, "DBEdit4")->setText("15/03/2030 10:00:00");
+    ASSERT_TRUE(w->BTgravaClick());
+    EXPECT_EQ(w->estado(), TForm_Agenda::Estado::Navegando);
+    const int ident = db().scalar("SELECT MAX(Ident) FROM Rirod_Agenda_table").toInt();
+    EXPECT_EQ(w->numerosCriados(), QString::number(ident));
+    EXPECT_EQ(db().scalar("SELECT Advogado_or FROM Rirod_Agenda_table WHERE Ident = :i", {{"i", ident}}).toString(), "A");
+    EXPECT_EQ(db().scalar("SELECT texto FROM Rirod_agenda_table_hist WHERE ident_agenda = :i", {{"i", ident}}).toString(),
+              "Prazo Criado");
+    EXPECT_TRUE(listados(w).contains(ident));
+    EXPECT_EQ(w->registro().ident, ident);
+
+    // Deleting asks for the right first: without it nothing is asked or deleted.
+    ui_common::setAccessCheck([](const QString&, bool) { return false; });
+    w->BtapagaClick();
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Agenda_table").toInt(), 1);
+    ui_common::setAccessCheck([](const QString&, bool) { return true; });
+    prompts.answer(ui::Answer::Yes);
+    w->BtapagaClick();
+    EXPECT_EQ(prompts.lastText(), "Apagar este registro?");
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Agenda_table").toInt(), 0);
+    ui_common::setAccessCheck({});
+}
+
+
+// With the back office on, a back-office entry locks "Prazo Para" and the
+// status; an ordinary entry gets the states remembered for it back.
+TEST_P(TFormAgendaTest, BackOfficeEntriesLockTheirLawyerAndStatus)
+{
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('BackOfficeDeProvidencia', 'V')");
+    core::datamGer().AtualizarParametros();
+    const QDateTime hoje = QDateTime::currentDateTime();
+    const int ordem = prazo({{"Advogado", "B"}, {"Advogado_or", "A"}, {"Data_Prazo", hoje}, {"Status", 0}, {"Ag_EOS", 1},
+                             {"BackOffice", 1}, {"SubStatus", 10}});
+    const int comum = prazo({{"Advogado", "B"}, {"Advogado_or", "A"}, {"Data_Prazo", hoje}, {"Status", 0}});
+    auto* w = show(new TForm_Agenda);
+    w->inicia();
+    click(w, "btnProcurar");
+    db::RecordSet* rs = w->listagem();
+    ASSERT_TRUE(rs->locate("Ident", ordem));
+    EXPECT_FALSE(find<QComboBox>(w, "DBLookupComboBox7")->isEnabled());
+    EXPECT_FALSE(find<QWidget>(w, "DBRadioGroup1")->isEnabled());
+    ASSERT_TRUE(rs->locate("Ident", comum));
+    EXPECT_TRUE(find<QComboBox>(w, "DBLookupComboBox7")->isEnabled());
+    EXPECT_TRUE(find<QWidget>(w, "DBRadioGroup1")->isEnabled());
+    EXPECT_EQ(core::LeConfigLocal("BackOfficeDeProvidencia", "DBLookupComboBox7.Enabled"), "True");
+}
+
+
+// A new entry opened by another screen keeps the folder, lawyer and client
+// it was given when it is saved.
+TEST_P(TFormAgendaTest, ANewEntryFromAnotherScreenIsSavedWithItsContext)
+{
+    db().exec("INSERT INTO Rirod_CodMov (Codigo, Descricao, Status) VALUES ('1.01', 'Contestação', 'Ativo')");
+    auto* w = show(new TForm_Agenda);
+    ASSERT_TRUE(w->IniciaExt("C1", "B", "P1", "inserir", 0, 0, -1, 0));
+    ASSERT_EQ(w->estado(), TForm_Agenda::Estado::Inserindo);
+    auto* mov = find<QComboBox>(w, "DBLookupComboBox5");
+    mov->setCurrentIndex(mov->findData("1.01"));
+    find<QLineEdit>(w, "DBEdit4")->setText("15/03/2030 10:00:00");
+    ASSERT_TRUE(w->BTgravaClick());
+    db::Query q = db().select("SELECT Pasta, Advogado, Advogado_or, P_Cliente FROM Rirod_Agenda_table");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), "P1");
+    EXPECT_EQ(q.value(1).toString(), "B");
+    EXPECT_EQ(q.value(2).toString(), "A");
+    EXPECT_EQ(q.value(3).toString(), "C1");
+    EXPECT_FALSE(q.next());
+    EXPECT_EQ(w->listagem()->state(), db::DataSetState::Browse);
+}
+
+
+// The calculator's series: the entry and the ones after it are saved one
+// step apart, and the repeat is off afterwards.
+TEST_P(TFormAgendaTest, TheCalculatorsSeriesMakesEveryEntry)
+{
+    struct Calculadora : QWidget, ui_common::TelaCalcAgenda {
+        std::optional<ui_common::EscolhaCalculoPrazo> AbreExt(const QString& advogado, const QString&, const QDateTime&,
+                                                              const QDateTime&) override
+        {
+            advogadoPedido = advogado;
+            ui_common::EscolhaCalculoPrazo e;
+            e.baseCalculo = QDateTime(QDate(2030, 3, 10), QTime(10, 0));
+            e.dataCalendario = e.baseCalculo;
+            e.quantidade = 3;
+            e.passo = 5;
+            e.duplicar = true;
+            e.copiasACadaPrazo = false;
+            return e;
+        }
+        QString advogadoPedido;
+    };
+    QPointer<Calculadora> calculadora;
+    ui_common::registerScreen("Tform_Calc_Agenda", [&calculadora](QWidget*, const ui_common::ScreenRequest&) -> QWidget* {
+        calculadora = new Calculadora;
+        return calculadora;
+    });
+    db().exec("INSERT INTO Rirod_CodMov (Codigo, Descricao, Status) VALUES ('1.01', 'Contestação', 'Ativo')");
+    auto* w = show(new TForm_Agenda);
+    w->inicia();
+    w->BtInsereClick();
+    auto* para = find<QComboBox>(w, "DBLookupComboBox7");
+    para->setCurrentIndex(para->findData("B"));
+    auto* mov = find<QComboBox>(w, "DBLookupComboBox5");
+    mov->setCurrentIndex(mov->findData("1.01"));
+    w->CalculadoraClick();
+    ui_common::unregisterScreen("Tform_Calc_Agenda");
+    ASSERT_TRUE(calculadora);
+    EXPECT_EQ(calculadora->advogadoPedido, "B");
+    EXPECT_EQ(find<QLineEdit>(w, "DBEdit4")->text(), "10/03/2030 10:00:00");
+    EXPECT_TRUE(w->repeticaoLigada());
+    ASSERT_TRUE(w->BTgravaClick());
+    QList<QDate> prazos;
+    db::Query q = db().select("SELECT Data_Prazo FROM Rirod_Agenda_table ORDER BY Ident");
+    while (q.next()) prazos << q.value(0).toDateTime().date();
+    EXPECT_EQ(prazos, (QList<QDate>{{2030, 3, 15}, {2030, 3, 20}, {2030, 3, 25}}));
+    EXPECT_FALSE(w->repeticaoLigada());
+    EXPECT_EQ(w->numerosCriados().split(',').size(), 3);
+    delete calculadora;
+}
 
 } // namespace

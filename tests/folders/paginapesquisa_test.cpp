@@ -232,6 +232,147 @@ TEST_P(PaginaPesquisaTest, SemDialogoDeSelecaoAvisaQueNaoEstaDisponivel)
     EXPECT_EQ(prompts.texts(), QStringList{"Caractere inválido!"});
 }
 
+TEST_P(PaginaPesquisaTest, ListasAntigasDeSelecaoPreenchemAMesmaLista)
+{
+    db().exec("INSERT INTO Rirod_Rito (Codigo) VALUES ('ORD'), ('SUM')");
+    db().exec("INSERT INTO Rirod_TipoP (Codigo, Descricao) VALUES ('T1', 'Tipo 1')");
+    ui_common::registerScreen("TfrmMultiSelecao", [](QWidget*, const ui_common::ScreenRequest&) -> QWidget* {
+        return new MultiSelecaoFalsa{};
+    });
+    struct Caso {
+        const char *botao, *lista;
+        QStringList folders::CriteriosPesquisa::*estado;
+    };
+    const Caso casos[] = {
+        {"btnListaTribunais", "cbxDistTribunal", &folders::CriteriosPesquisa::tribunaisSelecionados},
+        {"btnListaTiposProcesso", "cbxTipoProcesso", &folders::CriteriosPesquisa::tiposProcessoSelecionados},
+        {"btnListaRitos", "cbxRito", &folders::CriteriosPesquisa::ritosSelecionados},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.botao);
+        PaginaPesquisaPastas* p = pagina();
+        auto* unica = find<folders::ListaPesquisa>(p, c.lista);
+        unica->setCurrentIndex(unica->count() - 1);
+        // The button sits behind the picker's: pressed where it is.
+        MultiSelecaoFalsa::marcar = {"", "ORD"};
+        find<QAbstractButton>(p, c.botao)->click();
+        EXPECT_EQ(p->criterios().*c.estado, (QStringList{"", "ORD"}));
+        EXPECT_FALSE(unica->isEnabled());
+        EXPECT_EQ(unica->currentIndex(), 0);
+        // Nothing chosen: the single list comes back.
+        MultiSelecaoFalsa::marcar = {"", ""};
+        find<QAbstractButton>(p, c.botao)->click();
+        EXPECT_TRUE(unica->isEnabled());
+    }
+}
+
+TEST_P(PaginaPesquisaTest, ContaSemClienteDevolveOClienteACaixaQuePediu)
+{
+    parametro("PesquisaContaIdentSemCliente", true);
+    struct Caso {
+        const char *cliente, *codigo;
+        const char* comparacao;
+        const char *clienteDepois, *codigoDepois;
+    };
+    const Caso casos[] = {
+        {"", "ABC", "=", "", "ABD"},
+        {"Comér", "", "LIKE", "ABD", ""},
+        {"", "", "", "", "ABD"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.comparacao);
+        PaginaPesquisaPastas* p = pagina();
+        type(p, "edtCliente", c.cliente);
+        type(p, "edtCodCliente", c.codigo);
+        seletor->pedidos.clear();
+        seletor->respostas = {"'ABD';'C1','C2'"};
+        ASSERT_TRUE(click(p, "btnContaCliente"));
+        ASSERT_EQ(seletor->pedidos.size(), 1);
+        EXPECT_EQ(seletor->pedidos.first().operacao, "IniciaConSemCli");
+        EXPECT_EQ(seletor->pedidos.first().comparacao, c.comparacao);
+        EXPECT_EQ(find<QLineEdit>(p, "edtContaCliente")->text(), "C1,C2");
+        EXPECT_EQ(find<QLineEdit>(p, "edtCliente")->text(), c.clienteDepois);
+        EXPECT_EQ(find<QLineEdit>(p, "edtCodCliente")->text(), c.codigoDepois);
+        // Cancelled: the picker gives back the account text, nothing changes.
+        ASSERT_TRUE(click(p, "btnContaCliente"));
+        EXPECT_EQ(find<QLineEdit>(p, "edtContaCliente")->text(), "C1,C2");
+        EXPECT_EQ(find<QLineEdit>(p, "edtCodCliente")->text(), c.codigoDepois);
+    }
+}
+
+TEST_P(PaginaPesquisaTest, ListasOferecemSoOQueOFiltroPermite)
+{
+    db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Status, VisualizarAdvPasta) VALUES "
+              "('A1', 'Ana', 'Ativo', 1), ('A2', 'Bruno', 'Inativo', 1), ('A3', 'Carla', 'Ativo', 0)");
+    db().exec("INSERT INTO Rirod_Unidade (Codigo, Descricao, inativo) VALUES ('U1', 'Matriz', 0), ('U2', 'Filial', 1)");
+    auto oferecidos = [](folders::ListaPesquisa* l) {
+        QStringList out;
+        for (int i = 1; i < l->count(); ++i)
+            if (l->oferecido(i)) out << l->itemData(i).toString();
+        return out;
+    };
+    struct Caso {
+        const char* instalacao;
+        const char* lista;
+        QStringList esperado;
+    };
+    const Caso casos[] = {
+        {"", "cbxAdvogado", {"A1", "A2", "A3"}},
+        {"Tobrin", "cbxAdvogado", {"A1", "A3"}},
+        {"Tessar", "cbxMovAdvogado", {"A1", "A3"}},
+        {"", "cbxPessoa", {"Ana"}},
+        {"Merrow", "cbxPessoa", {"Ana", "Bruno"}},
+        {"", "cbxUnidade", {"U1"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.instalacao) + "/" + c.lista);
+        instalacao(c.instalacao);
+        PaginaPesquisaPastas* p = pagina();
+        EXPECT_EQ(oferecidos(find<folders::ListaPesquisa>(p, c.lista)), c.esperado);
+    }
+    // The lawyer profile rule narrows what the status leaves.
+    struct Regras : core::RegrasPerfil {
+        bool PermitePerfilRegra(const QString&, const QString&) override { return true; }
+        std::optional<QStringList> ValoresPerfilRegra(const QString& chave, bool) override
+        {
+            if (chave == "advogado") return QStringList{"A2", "A3"};
+            return std::nullopt;
+        }
+    };
+    core::installService<core::RegrasPerfil>(std::make_shared<Regras>());
+    instalacao("Tobrin");
+    EXPECT_EQ(oferecidos(find<folders::ListaPesquisa>(pagina(), "cbxAdvogado")), QStringList{"A3"});
+}
+
+TEST_P(PaginaPesquisaTest, CausasSeguemOModuloEASRegrasDeComponente)
+{
+    db().exec("CREATE TABLE rirod_secComponente (Sec_id INTEGER, Sec_componente VARCHAR(100))");
+    db().exec("CREATE TABLE Rirod_secAcesso (Seca_id INTEGER, Seca_Sec_id INTEGER, Seca_Visible SMALLINT)");
+    struct Caso {
+        bool modulo;
+        bool realOculta;
+        bool pedir, real;
+    };
+    const Caso casos[] = {{false, false, false, false}, {true, false, true, true}, {true, true, true, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.modulo << c.realOculta);
+        db().exec("DELETE FROM Rirod_Parametros");
+        parametro("HabilitaNovoModuloOBjetos", c.modulo);
+        db().exec("DELETE FROM rirod_secComponente");
+        db().exec("DELETE FROM Rirod_secAcesso");
+        if (c.realOculta) {
+            db().exec("INSERT INTO rirod_secComponente VALUES (1, 'DBL_CausaReal_Pesquisa')");
+            db().exec("INSERT INTO Rirod_secAcesso VALUES (1, 1, 0)");
+        }
+        PaginaPesquisaPastas* p = pagina();
+        click(p, "btnPesquisaDetalhada");
+        p->findChild<QTabWidget*>("pgcPesquisa")->setCurrentIndex(7);
+        EXPECT_EQ(!find<QWidget>(p, "DBL_CausaPedir_Pesquisa")->isHidden(), c.pedir);
+        EXPECT_EQ(!find<QWidget>(p, "btnLimpaCausaPedir")->isHidden(), c.pedir);
+        EXPECT_EQ(!find<QWidget>(p, "DBL_CausaReal_Pesquisa")->isHidden(), c.real);
+    }
+}
+
 TEST_P(PaginaPesquisaTest, CamposLivresEFormatos)
 {
     ajuste("UCampoConfig", 1);

@@ -200,6 +200,72 @@ TEST_P(PesquisaTest, EntradaHostilCasaLiteralmenteOuNada)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Pastas"), 8);
 }
 
+TEST_P(PesquisaTest, NumerosDeProcessoPeloIndiceComOMesmoResultado)
+{
+    // Numbers written after the folders were: the index follows every write.
+    db().exec("UPDATE Rirod_Pastas SET NumPrc1 = '0005555-12.2021.8.26.0100', NumPrc1_Sonumeros = '00055551220218260100' "
+              "WHERE Codigo_Comp = 'F02'");
+    db().exec("UPDATE Rirod_Pastas SET NumPrc3 = 'PROC-ABC-9' WHERE Codigo_Comp = 'F03'");
+    db().exec("UPDATE Rirod_Pastas SET NumPrc1 = '9990000', NumPrc1_Sonumeros = '9990000' WHERE Codigo_Comp = 'F01'");
+    db().exec("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, Setor, NumPrc2) "
+              "VALUES ('F09', 'F09', '1', 'CLI', '01', '5555-777')");
+    db().exec("DELETE FROM Rirod_Pastas WHERE Codigo_Comp = 'F09'");
+    struct Caso {
+        const char* texto;
+        bool somenteNumeros;
+        bool instancias;
+        QStringList esperado;
+    };
+    const Caso casos[] = {
+        {"5555-12", false, false, {"F02"}},
+        {"555512", false, false, {}},
+        {"555512", true, false, {"F02"}},
+        {"ABC-9", false, false, {"F03"}},
+        {"abc-9", false, false, {}},         // the numbers compare as typed
+        {"00012345", false, false, {}},      // F01's number before it changed
+        {"99900", false, false, {"F01"}},
+        {"5555-777", false, false, {}},      // a deleted folder
+        {"12", false, false, {"F02"}},       // too short for the index
+        {"5555-1_", false, false, {}},       // "_" is a character, not a wildcard
+        {"\"5555", false, false, {}},
+        {"234-56", false, true, {"F01"}},
+        {"0001234562020", true, true, {"F01"}},
+        {"234-5X", false, true, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        CriteriosPesquisa k;
+        k.numeroProcessoContenha = QString::fromUtf8(c.texto);
+        k.somenteNumeros = c.somenteNumeros;
+        ContextoPesquisa ctx;
+        ctx.usaNovaDistribuicao = c.instancias;
+        EXPECT_EQ(busca(k, ctx), c.esperado);
+    }
+    EXPECT_TRUE(prompts.records().isEmpty());
+}
+
+TEST_P(PesquisaTest, VaraDaInstanciaAtual)
+{
+    db().exec("INSERT INTO Rirod_TipoVara (Codigo, Descricao) VALUES ('CIV', 'Vara Cível')");
+    db().exec("INSERT INTO Rirod_varas (Codigo, Descricao, Tipo, Vara) VALUES ('V2', 'Segunda Vara Cível', 'CIV', 2)");
+    db().exec("UPDATE Rirod_Distribuicao SET D_Vara = 'V2', cod_vara = 'CIV', num_vara = 2 WHERE Codigo_Comp = 'F01'");
+    struct Caso {
+        int separada;
+        const char* esperado;
+    };
+    for (const Caso& c : {Caso{0, "Segunda Vara Cível"}, Caso{1, "2ª Vara Cível"}}) {
+        SCOPED_TRACE(c.separada);
+        ajuste("vara_separada", c.separada);
+        CriteriosPesquisa k;
+        k.pastaExata = "F01";
+        ASSERT_EQ(busca(k), QStringList{"F01"});
+        EXPECT_EQ(pastas->value("Varas_Ext").toString(), QString::fromUtf8(c.esperado));
+        k.pastaExata = "F02";
+        ASSERT_EQ(busca(k), QStringList{"F02"});
+        EXPECT_EQ(pastas->value("Varas_Ext").toString(), "");
+    }
+}
+
 TEST_P(PesquisaTest, RegrasValemMesmoQuandoOsCriteriosCaem)
 {
     // An impossible movement date: told, the typed movement criteria are

@@ -1,5 +1,13 @@
 #include "agenda/screens/tform_agenda.h"
 
+#include "agenda/rules/copiasprazo.h"
+#include "agenda/rules/listaspainel.h"
+#include "agenda/screens/listarestrita.h"
+#include "agenda/screens/tfrm_agenda_copia_advogado_add.h"
+#include "core/audit/audit.h"
+#include "core/routines/datas.h"
+#include "core/routines/unidades.h"
+
 #include "agenda/data/tdm_agenda.h"
 #include "agenda/rules/listagemagenda.h"
 #include "agenda/rules/servicosprazo.h"
@@ -28,12 +36,19 @@
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/grids/gridpopup.h"
 #include "ui_common/janelastexto.h"
+#include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/telacalcagenda.h"
 #include "ui_common/search/pesquisas.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QDialog>
+#include <QStyleOption>
 #include <QStyle>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -176,6 +191,48 @@ void preencheSql(QComboBox* c, const QString& sql, const db::Params& p = {})
     c->setCurrentIndex(-1);
 }
 
+ListaRestrita* listaRestrita(const QString& nome)
+{
+    auto* c = new ListaRestrita;
+    c->setObjectName(nome);
+    c->setProperty("lookup", true);
+    c->setMinimumWidth(160);
+    return c;
+}
+
+// Roles of a lawyer row of the lawyer drop-downs.
+constexpr int PapelStatus = Qt::UserRole + 1;
+constexpr int PapelVisivelAgenda = Qt::UserRole + 2;
+
+// Every lawyer of the lookup, with the status and agenda visibility the
+// open-list restrictions ask.
+void preencheAdvogados(QComboBox* c, db::RecordSet* rs)
+{
+    const QVariant atual = c->currentData();
+    c->clear();
+    if (!rs || !rs->isActive()) return;
+    for (rs->first(); !rs->eof(); rs->next()) {
+        c->addItem(rs->value(QStringLiteral("Nome")).toString(), rs->value(QStringLiteral("Codigo")).toString());
+        c->setItemData(c->count() - 1, rs->value(QStringLiteral("Status")).toString(), PapelStatus);
+        const QVariant vis = rs->findField(QStringLiteral("VisualizarAdvAgenda")) ? rs->value(QStringLiteral("VisualizarAdvAgenda"))
+                                                                                 : QVariant();
+        c->setItemData(c->count() - 1, vis.isNull() || vis.toInt() == 1, PapelVisivelAgenda);
+    }
+    c->setCurrentIndex(atual.isValid() ? c->findData(atual) : -1);
+}
+
+bool advogadoAtivo(const QComboBox* c, int i) { return c->itemData(i, PapelStatus).toString() == QLatin1String("Ativo"); }
+bool advogadoNaAgenda(const QComboBox* c, int i) { return advogadoAtivo(c, i) && c->itemData(i, PapelVisivelAgenda).toBool(); }
+
+QPushButton* botaoComDica(QBoxLayout* onde, const char* nome, const char* texto, const char* dica)
+{
+    auto* b = new QPushButton(QString::fromUtf8(texto));
+    b->setObjectName(QString::fromUtf8(nome));
+    b->setToolTip(QString::fromUtf8(dica));
+    onde->addWidget(b);
+    return b;
+}
+
 QVariant chave(QComboBox* c) { return c->currentIndex() < 0 ? QVariant() : c->currentData(); }
 QString chaveTexto(QComboBox* c) { return chave(c).toString(); }
 
@@ -204,14 +261,53 @@ private:
 };
 
 // The listing's cell colours over the shared painter: the focused row and
-// the selection keep the shared look.
+// the selection keep the shared look. The observation and folder columns
+// carry a small "..." button at their right edge.
 class PintorAgenda : public ui_common::GridCellPainter {
 public:
-    PintorAgenda(ui_common::Grid* grid, std::function<CoresCelula(const QModelIndex&)> cores)
-        : GridCellPainter(grid), m_grid(grid), m_cores(std::move(cores))
+    PintorAgenda(ui_common::Grid* grid, std::function<CoresCelula(const QModelIndex&)> cores,
+                 std::function<void(const QString& campo)> botao)
+        : GridCellPainter(grid), m_grid(grid), m_cores(std::move(cores)), m_botao(std::move(botao))
     {
     }
+    static bool temBotao(const QString& campo)
+    {
+        return campo == QLatin1String("Obs") || campo == QLatin1String("ObsSemEspaco") || campo == QLatin1String("Pasta");
+    }
+    static QRect areaBotao(const QRect& celula) { return QRect(celula.right() - 17, celula.top(), 18, celula.height()); }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        pintaCelula(painter, option, index);
+        if (!temBotao(campo(index))) return;
+        QStyleOptionButton b;
+        b.rect = areaBotao(option.rect);
+        b.text = QStringLiteral("...");
+        b.state = QStyle::State_Enabled | QStyle::State_Raised;
+        const QWidget* w = option.widget;
+        (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_PushButton, &b, painter, w);
+    }
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const QString c = campo(index);
+            auto* m = static_cast<QMouseEvent*>(event);
+            if (temBotao(c) && areaBotao(option.rect).contains(m->position().toPoint())) {
+                m_grid->view()->setCurrentIndex(index);
+                ui::executa(m_grid, [&] { m_botao(c); });
+                return true;
+            }
+        }
+        return GridCellPainter::editorEvent(event, model, option, index);
+    }
+
+private:
+    QString campo(const QModelIndex& index) const
+    {
+        const int coluna = index.column();
+        return coluna >= 0 && coluna < m_grid->columnCount() ? m_grid->column(coluna).field : QString();
+    }
+    void pintaCelula(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
     {
         const QModelIndex atual = m_grid->currentIndex();
         const bool focada = atual.isValid() && atual.row() == index.row() && atual.parent() == index.parent();
@@ -231,9 +327,9 @@ public:
         estilo->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
     }
 
-private:
     ui_common::Grid* m_grid;
     std::function<CoresCelula(const QModelIndex&)> m_cores;
+    std::function<void(const QString&)> m_botao;
 };
 
 } // namespace
@@ -267,6 +363,911 @@ TForm_Agenda::~TForm_Agenda()
 
 bool TForm_Agenda::parametro(const char* nome) const { return core::datamGer().LeParametroLogico(s(nome)); }
 QString TForm_Agenda::instalacao() const { return core::datamGer().instalacao(); }
+
+// --- record panel ---
+
+namespace {
+
+constexpr int PapelStatusCodMov = Qt::UserRole + 3;
+constexpr int PapelSetorCodMov = Qt::UserRole + 4;
+constexpr int PapelSomentePastas = Qt::UserRole + 5;
+constexpr int PapelProtocolo = Qt::UserRole + 6;
+constexpr int PapelSetorAdv = Qt::UserRole + 7;
+constexpr int PapelUnidadeAdv = Qt::UserRole + 8;
+
+const char* const kFormatoDataHora = "dd/MM/yyyy hh:mm:ss";
+
+QString textoDataHora(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) return {};
+    QDateTime d = v.toDateTime();
+    if (!d.isValid()) d = QDateTime::fromString(v.toString(), Qt::ISODate);
+    return d.isValid() ? d.toString(QString::fromLatin1(kFormatoDataHora)) : v.toString();
+}
+
+QVariant dataHoraDoTexto(const QString& texto)
+{
+    if (texto.trimmed().isEmpty()) return {};
+    const std::optional<QDateTime> d = core::TextoParaDataHora(texto);
+    return d ? QVariant(*d) : QVariant();
+}
+
+void selecionaChave(QComboBox* c, const QVariant& chave)
+{
+    const QSignalBlocker b(c);
+    c->setCurrentIndex(chave.isNull() || chave.toString().isEmpty() ? -1 : c->findData(chave.toString()));
+}
+
+} // namespace
+
+QWidget* TForm_Agenda::montaRegistro()
+{
+    auto* painel = new QGroupBox;
+    painel->setObjectName(s("PanelRegistro"));
+    auto* g = new QGridLayout(painel);
+    g->setContentsMargins(6, 4, 6, 4);
+    g->setHorizontalSpacing(6);
+    g->setVerticalSpacing(3);
+    const auto rotulo = [&](const QString& texto, QWidget* campo, const QString& nome = {}) {
+        auto* l = new QLabel(texto);
+        if (!nome.isEmpty()) l->setObjectName(nome);
+        l->setBuddy(campo);
+        return l;
+    };
+    const auto verde = [](QWidget* w) { w->setProperty("obrigatorio", true); w->setStyleSheet(s("background-color: #c8f0c8;")); };
+    DBEdit1 = edit(s("DBEdit1"));
+    SB_LocalizaPasta = new QToolButton;
+    SB_LocalizaPasta->setObjectName(s("SB_LocalizaPasta"));
+    SB_LocalizaPasta->setText(s("..."));
+    SB_LocalizaPasta->setToolTip(s("Localizar pasta"));
+    auto* abrePasta = new QToolButton;
+    abrePasta->setObjectName(s("SpeedButton4"));
+    abrePasta->setText(s("A"));
+    abrePasta->setToolTip(s("Abre Pasta"));
+    DBEdit2 = edit(s("DBEdit2"));
+    DBEdit2->setValidator(new QIntValidator(0, 2147483647, DBEdit2));
+    DBEdit3 = edit(s("DBEdit3"));
+    DBEdit3->setMinimumWidth(150);
+    verde(DBEdit3);
+    DBLookupComboBox1 = listaRestrita(s("DBLookupComboBox1"));
+    verde(DBLookupComboBox1);
+    DBLookupComboBox7 = listaRestrita(s("DBLookupComboBox7"));
+    verde(DBLookupComboBox7);
+    SB_Advogado_Copia = new QToolButton;
+    SB_Advogado_Copia->setObjectName(s("SB_Advogado_Copia"));
+    SB_Advogado_Copia->setText(s("Advogado em cópia"));
+    DBLookupComboBox5 = listaRestrita(s("DBLookupComboBox5"));
+    verde(DBLookupComboBox5);
+    DBLookupComboBox6 = listaRestrita(s("DBLookupComboBox6"));
+    DBComboBox1 = new QComboBox;
+    DBComboBox1->setObjectName(s("DBComboBox1"));
+    for (int i = 0; i <= 10; ++i) DBComboBox1->addItem(QString::number(i), i);
+    DBEdit4 = edit(s("DBEdit4"));
+    verde(DBEdit4);
+    SB_Calculadora = new QToolButton;
+    SB_Calculadora->setObjectName(s("SB_Calculadora"));
+    SB_Calculadora->setText(s("..."));
+    SB_Calculadora->setToolTip(s("Calculadora de prazos"));
+    DBEditAviso = new QSpinBox;
+    DBEditAviso->setObjectName(s("DBEditAviso"));
+    DBEditAviso->setRange(0, 9999);
+    DBCheckBox1 = caixa(s("DBCheckBox1"), s("Confirmar Cumprimento"));
+    DBRadioGroup1 = grupoRadios(s("DBRadioGroup1"), s("Status"), {s("Ativo"), s("Inativo"), s("Confirmar")}, 0, true);
+    DBEdit5 = edit(s("DBEdit5"));
+    DBEdit5->setEnabled(false);
+    DBEdit6 = edit(s("DBEdit6"));
+    Dtp_PrazoFatal = campoData(s("Dtp_PrazoFatal"));
+    DBEdit7 = edit(s("DBEdit7"));
+    DBEdit8 = edit(s("DBEdit8"));
+    DBEdit8->setReadOnly(true);
+    DBMemo1 = new QPlainTextEdit;
+    DBMemo1->setObjectName(s("DBMemo1"));
+    DBMemo1->setMaximumHeight(70);
+    lblValor = rotulo(s("Valor"), DBEdit7, s("lblValor"));
+    lblValor->setVisible(false);
+    DBEdit7->setVisible(false);
+
+    int r = 0;
+    g->addWidget(rotulo(s("Pasta"), DBEdit1), r, 0);
+    g->addWidget(linha({DBEdit1, SB_LocalizaPasta, abrePasta}), r, 1);
+    g->addWidget(rotulo(s("Mov. Núm."), DBEdit2), r, 2);
+    g->addWidget(DBEdit2, r, 3);
+    g->addWidget(rotulo(s("Data"), DBEdit3), r, 4);
+    g->addWidget(DBEdit3, r, 5);
+    ++r;
+    g->addWidget(rotulo(s("Inserido Por (dono)"), DBLookupComboBox1, s("lblInseridoPorRegistro")), r, 0);
+    auto* localizaOr = new QToolButton;
+    localizaOr->setObjectName(s("SB_LocalizaAdvOr"));
+    localizaOr->setText(s("..."));
+    localizaOr->setToolTip(s("Consultar"));
+    auto* localizaPara = new QToolButton;
+    localizaPara->setObjectName(s("SB_LocalizaAdvPara"));
+    localizaPara->setText(s("..."));
+    localizaPara->setToolTip(s("Consultar"));
+    g->addWidget(linha({DBLookupComboBox1, localizaOr}), r, 1);
+    g->addWidget(rotulo(s("Prazo Para"), DBLookupComboBox7), r, 2);
+    g->addWidget(linha({DBLookupComboBox7, localizaPara, SB_Advogado_Copia}), r, 3, 1, 3);
+    // The active-lawyer picker writes the chosen lawyer into the record.
+    for (auto [botao, lista] : {std::pair{localizaOr, DBLookupComboBox1}, std::pair{localizaPara, DBLookupComboBox7}}) {
+        QComboBox* destino = lista;
+        ui::conecta(botao, &QToolButton::clicked, this, [this, destino] {
+            const QString codigo = ui_common::escolheCodigo(s("IniciaAdvAtivo"), chaveTexto(destino));
+            if (codigo.isEmpty() || codigo == chaveTexto(destino)) return;
+            if (m_estado == Estado::Navegando && !entraEdicao()) return;
+            selecionaChave(destino, codigo);
+        });
+    }
+    ++r;
+    g->addWidget(rotulo(s("Tipo de serviço/Movimentação"), DBLookupComboBox5), r, 0);
+    g->addWidget(DBLookupComboBox5, r, 1);
+    g->addWidget(rotulo(s("Unidade"), DBLookupComboBox6), r, 2);
+    g->addWidget(DBLookupComboBox6, r, 3);
+    g->addWidget(rotulo(s("Prioridade"), DBComboBox1), r, 4);
+    g->addWidget(DBComboBox1, r, 5);
+    ++r;
+    g->addWidget(rotulo(s("Prazo"), DBEdit4), r, 0);
+    g->addWidget(linha({DBEdit4, SB_Calculadora}), r, 1);
+    g->addWidget(rotulo(s("Avisar Antes (dias):"), DBEditAviso), r, 2);
+    g->addWidget(DBEditAviso, r, 3);
+    g->addWidget(DBCheckBox1, r, 4, 1, 2);
+    ++r;
+    g->addWidget(rotulo(s("Prazo Fatal"), DBEdit6), r, 0);
+    g->addWidget(linha({DBEdit6, Dtp_PrazoFatal}), r, 1);
+    g->addWidget(rotulo(s("Data Fechamento"), DBEdit5), r, 2);
+    g->addWidget(DBEdit5, r, 3);
+    g->addWidget(rotulo(s("Prazo remarcado"), DBEdit8), r, 4);
+    g->addWidget(DBEdit8, r, 5);
+    ++r;
+    g->addWidget(DBRadioGroup1, r, 0, 1, 2);
+    g->addWidget(lblValor, r, 2);
+    g->addWidget(DBEdit7, r, 3);
+    ++r;
+    g->addWidget(DBMemo1, r, 0, 1, 6);
+    ++r;
+    auto* botoes = new QHBoxLayout;
+    BtInsere = botaoComDica(botoes, "BtInsere", "&Inserir", "Novo registro");
+    BTgrava = botaoComDica(botoes, "BTgrava", "&Gravar", "Grava Alterações");
+    BtOk = botaoComDica(botoes, "BtOk", "&OK", "Grava e Sai");
+    BTcancel = botaoComDica(botoes, "BTcancel", "&Cancelar", "Cancela Alterações");
+    Btapaga = botaoComDica(botoes, "Btapaga", "&Apagar", "Apaga Registro");
+    botoes->addStretch();
+    g->addLayout(botoes, r, 0, 1, 6);
+    g->setColumnStretch(1, 2);
+    g->setColumnStretch(3, 2);
+    g->setColumnStretch(5, 1);
+
+    ui::conecta(BtInsere, &QPushButton::clicked, this, [this] { BtInsereClick(); });
+    ui::conecta(BTgrava, &QPushButton::clicked, this, [this] { BTgravaClick(); });
+    ui::conecta(BtOk, &QPushButton::clicked, this, [this] { BtOkClick(); });
+    ui::conecta(BTcancel, &QPushButton::clicked, this, [this] { BTcancelClick(); });
+    ui::conecta(Btapaga, &QPushButton::clicked, this, [this] { BtapagaClick(); });
+    ui::conecta(SB_Advogado_Copia, &QToolButton::clicked, this, [this] { SB_Advogado_CopiaClick(); });
+    ui::conecta(abrePasta, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
+    ui::conecta(SB_Calculadora, &QToolButton::clicked, this, [this] { CalculadoraClick(); });
+    ui::conecta(SB_LocalizaPasta, &QToolButton::clicked, this, [this] {
+        const QString pasta = ui_common::escolheCodigo(s("IniciaPasta"), QString(), QString());
+        if (pasta.isEmpty() || !entraEdicao()) return;
+        DBEdit1->setText(pasta);
+    });
+    // Any change in browse puts the record into edit.
+    for (QLineEdit* e : {DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit6, DBEdit7})
+        connect(e, &QLineEdit::textEdited, this, [this] { ui::executa(this, [this] { campoAlterado(); }); });
+    for (QComboBox* c : {DBLookupComboBox1, DBLookupComboBox7, DBLookupComboBox5, DBLookupComboBox6, DBComboBox1})
+        connect(c, &QComboBox::activated, this, [this] { ui::executa(this, [this] { campoAlterado(); }); });
+    connect(DBEditAviso, &QSpinBox::valueChanged, this, [this] { ui::executa(this, [this] { campoAlterado(); }); });
+    connect(DBCheckBox1, &QCheckBox::clicked, this, [this] { ui::executa(this, [this] { campoAlterado(); }); });
+    for (QRadioButton* rb : DBRadioGroup1->findChildren<QRadioButton*>())
+        connect(rb, &QRadioButton::clicked, this, [this] { ui::executa(this, [this] { campoAlterado(); }); });
+    connect(DBMemo1, &QPlainTextEdit::textChanged, this, [this] { ui::executa(this, [this] { campoAlterado(); }); });
+    // The typed deadline is completed with today and the default hour.
+    ui::conecta(DBEdit4, &QLineEdit::editingFinished, this, [this] {
+        if (DBEdit4->text().trimmed().isEmpty() || m_mostrando) return;
+        DBEdit4->setText(core::CompletaDataHora(DBEdit4->text(), core::DataHoraSegundo, m_horaPadrao));
+    });
+    connect(Dtp_PrazoFatal, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+        ui::executa(this, [&] {
+            if (m_mostrando) return;
+            if (m_estado == Estado::Navegando && !entraEdicao()) return;
+            DBEdit6->setText(QDateTime(d, QTime(0, 0)).toString(s(kFormatoDataHora)));
+            DBEdit6->setFocus();
+        });
+    });
+    // Leaving "Pasta" validates the folder.
+    ui::conecta(DBEdit1, &QLineEdit::editingFinished, this, [this] {
+        if (m_mostrando || m_estado == Estado::Navegando || DBEdit1->text().trimmed().isEmpty()) return;
+        const QString pasta = DBEdit1->text().trimmed();
+        if (pasta.startsWith(s("CRM:"), Qt::CaseInsensitive) || pasta.startsWith(s("PROP:"), Qt::CaseInsensitive) ||
+            pasta.startsWith(s("CONT:")))
+            return;
+        if (core::database().scalar(s("SELECT COUNT(*) FROM Rirod_Pastas WHERE Codigo_Comp = :p"), {{s("p"), pasta}}).toInt() == 0) {
+            ui::warning(s("Pasta não cadastrada!"));
+            DBEdit1->setFocus();
+        }
+    });
+    m_painelRegistro = painel;
+    return painel;
+}
+
+// The record panel's lists, from the opened lists of the agenda module.
+void TForm_Agenda::carregaListasRegistro(TDM_Agenda* dm)
+{
+    for (QComboBox* c : {DBLookupComboBox1, DBLookupComboBox7}) {
+        preencheAdvogados(c, dm->TAdvogado);
+        db::RecordSet* rs = dm->TAdvogado;
+        for (int i = 0; i < c->count() && rs->isActive(); ++i)
+            if (rs->locate(s("Codigo"), c->itemData(i))) {
+                c->setItemData(i, rs->value(s("Setor")).toString(), PapelSetorAdv);
+                c->setItemData(i, rs->value(s("Unidade")).toString(), PapelUnidadeAdv);
+            }
+    }
+    // "Inserido Por": active lawyers (Gorsk: every one not blocked) when the list opens.
+    auto* inseridoPor = static_cast<ListaRestrita*>(DBLookupComboBox1);
+    inseridoPor->setFiltro([this, inseridoPor](int i) {
+        const QString status = inseridoPor->itemData(i, PapelStatus).toString();
+        return instalacao() == QLatin1String("Gorsk") ? status != QLatin1String("Bloqueado") : status == QLatin1String("Ativo");
+    });
+    filtraPrazoPara();
+    // Leaf movement codes.
+    DBLookupComboBox5->clear();
+    db::Query q = core::database().select(
+        s("SELECT Codigo, Descricao, Status, CM_Setor, SomentePastas, AptoProtocolo FROM Rirod_CodMov "
+          "WHERE Codigo NOT LIKE '%.' ORDER BY Descricao"));
+    while (q.next()) {
+        DBLookupComboBox5->addItem(q.value(1).toString(), q.value(0).toString());
+        const int i = DBLookupComboBox5->count() - 1;
+        DBLookupComboBox5->setItemData(i, q.value(2).toString(), PapelStatusCodMov);
+        DBLookupComboBox5->setItemData(i, q.value(3).toString(), PapelSetorCodMov);
+        DBLookupComboBox5->setItemData(i, q.value(4).toInt() != 0, PapelSomentePastas);
+        DBLookupComboBox5->setItemData(i, q.value(5).toInt() != 0, PapelProtocolo);
+    }
+    DBLookupComboBox5->setCurrentIndex(-1);
+    filtraCodMov();
+    // Units: the active ones the user's profile allows, when the list opens.
+    preencheSql(DBLookupComboBox6, s("SELECT Codigo, Descricao FROM Rirod_Unidade WHERE Codigo NOT LIKE '%.' ORDER BY Descricao"));
+    const QStringList unidades = core::FiltraUnidadesAtivas();
+    auto* unidade = static_cast<ListaRestrita*>(DBLookupComboBox6);
+    unidade->setFiltro([unidade, unidades](int i) { return unidades.contains(unidade->itemData(i).toString()); });
+    // The copy grid's lawyer choice.
+    preencheAdvogados(cmbAdvogadoCopia, dm->TAdvogado_Copia);
+}
+
+// "Prazo Para" offers, when it opens, the lawyers the folder and the
+// entry's kind allow.
+void TForm_Agenda::filtraPrazoPara()
+{
+    auto* lista = static_cast<ListaRestrita*>(DBLookupComboBox7);
+    lista->setFiltro([this, lista](int i) {
+        FiltroPrazoPara f;
+        f.instalacao = instalacao();
+        f.ordemServico = m_registro.valor(s("Ag_EOS")).toInt() == 1;
+        f.exibirSetorUnidade = parametro("ExibirAdvSetorCustoUnidade");
+        f.listarSetor = chkListarAdvSetor->isChecked();
+        f.listarUnidade = chkListarAdvUnidade->isChecked();
+        const QString pasta = DBEdit1->text().trimmed();
+        if (f.exibirSetorUnidade && (f.listarSetor || f.listarUnidade) && !pasta.isEmpty()) {
+            db::Query q = core::database().select(s("SELECT setor, unidade FROM Rirod_Pastas WHERE Codigo_Comp = :p"),
+                                                  {{s("p"), pasta}});
+            if (q.next()) {
+                f.pastaEncontrada = true;
+                f.setorPasta = q.value(0).toString();
+                f.unidadePasta = q.value(1).toString();
+            }
+        }
+        AdvogadoLista a;
+        a.codigo = lista->itemData(i).toString();
+        a.status = lista->itemData(i, PapelStatus).toString();
+        a.visivelAgenda = lista->itemData(i, PapelVisivelAgenda).toBool();
+        a.setor = lista->itemData(i, PapelSetorAdv).toString();
+        a.unidade = lista->itemData(i, PapelUnidadeAdv).toString();
+        return AdvogadoOferecidoPrazoPara(a, f);
+    });
+}
+
+void TForm_Agenda::filtraCodMov()
+{
+    auto* lista = static_cast<ListaRestrita*>(DBLookupComboBox5);
+    lista->setFiltro([this, lista](int i) {
+        const bool vinculo = parametro("VinculoMovimentacaoSetor");
+        QString setor;
+        const QString pasta = DBEdit1->text().trimmed();
+        if (!vinculo && !pasta.isEmpty())
+            setor = core::database().scalar(s("SELECT Setor FROM Rirod_Pastas WHERE Codigo_Comp = :p"), {{s("p"), pasta}}).toString();
+        CodMovLista c;
+        c.codigo = lista->itemData(i).toString();
+        c.status = lista->itemData(i, PapelStatusCodMov).toString();
+        c.setor = lista->itemData(i, PapelSetorCodMov).toString();
+        c.somentePastas = lista->itemData(i, PapelSomentePastas).toBool();
+        c.aptoProtocolo = lista->itemData(i, PapelProtocolo).toBool();
+        return CodMovOferecido(c, vinculo, setor);
+    });
+}
+
+void TForm_Agenda::carregaRegistro(int ident)
+{
+    m_registro = RegistroPrazo();
+    if (ident > 0) {
+        db::Query q = core::database().select(s("SELECT * FROM Rirod_agenda_table WHERE Ident = :i"), {{s("i"), ident}});
+        if (q.next()) {
+            for (const QString& c : ServicoPrazos::colunas()) m_registro.valores.insert(c, q.value(c));
+            m_registro.ident = ident;
+            m_registro.anteriores = m_registro.valores;
+        }
+    }
+    mostraRegistro();
+}
+
+void TForm_Agenda::mostraRegistro()
+{
+    m_mostrando = true;
+    const RegistroPrazo& r = m_registro;
+    DBEdit1->setText(r.texto(s("Pasta")));
+    DBEdit2->setText(r.valor(s("Mov")).isNull() ? QString() : r.texto(s("Mov")));
+    DBEdit3->setText(textoDataHora(r.valor(s("Data"))));
+    DBEdit4->setText(textoDataHora(r.valor(s("Data_Prazo"))));
+    DBEdit5->setText(textoDataHora(r.valor(s("Data_Fech"))));
+    DBEdit6->setText(textoDataHora(r.valor(s("prazo_fatal"))));
+    DBEdit7->setText(r.texto(s("valor_agenda")));
+    DBEdit8->setText(r.valor(s("prazo_remarcado")).toInt() != 0 ? s("Sim") : s("Não"));
+    selecionaChave(DBLookupComboBox1, r.valor(s("Advogado_or")));
+    selecionaChave(DBLookupComboBox7, r.valor(s("Advogado")));
+    selecionaChave(DBLookupComboBox5, r.valor(s("CodMov")));
+    selecionaChave(DBLookupComboBox6, r.valor(s("Unidade")));
+    {
+        const QSignalBlocker b(DBComboBox1);
+        DBComboBox1->setCurrentIndex(r.valor(s("Ag_Prioridade")).isNull() ? -1 : r.valor(s("Ag_Prioridade")).toInt());
+    }
+    {
+        const QSignalBlocker b(DBEditAviso);
+        DBEditAviso->setValue(r.valor(s("Aviso_dias")).toInt());
+    }
+    DBCheckBox1->setChecked(r.valor(s("Prazo_Interm")).toInt() != 0);
+    marcaRadio(DBRadioGroup1, r.valor(s("Status")).toInt());
+    {
+        const QSignalBlocker b(DBMemo1);
+        DBMemo1->setPlainText(r.texto(s("Obs")));
+    }
+    lblCopiaPara->setText(s("Prazo para ") + DBLookupComboBox7->currentText() + s(", com cópia para:"));
+    m_mostrando = false;
+}
+
+// The panel's values into the record.
+void TForm_Agenda::leCampos()
+{
+    RegistroPrazo& r = m_registro;
+    r.define(s("Pasta"), DBEdit1->text().trimmed());
+    r.define(s("Mov"), DBEdit2->text().trimmed().isEmpty() ? QVariant() : QVariant(DBEdit2->text().toInt()));
+    r.define(s("Data"), dataHoraDoTexto(DBEdit3->text()));
+    r.define(s("Data_Prazo"), dataHoraDoTexto(DBEdit4->text()));
+    r.define(s("prazo_fatal"), dataHoraDoTexto(DBEdit6->text()));
+    r.define(s("Advogado_or"), chave(DBLookupComboBox1));
+    r.define(s("Advogado"), chave(DBLookupComboBox7));
+    r.define(s("CodMov"), chave(DBLookupComboBox5));
+    r.define(s("Unidade"), chave(DBLookupComboBox6));
+    r.define(s("Ag_Prioridade"), DBComboBox1->currentIndex() < 0 ? QVariant() : QVariant(DBComboBox1->currentIndex()));
+    r.define(s("Aviso_dias"), DBEditAviso->value());
+    r.define(s("Prazo_Interm"), DBCheckBox1->isChecked() ? 1 : 0);
+    r.define(s("Status"), std::max(0, radioMarcado(DBRadioGroup1)));
+    r.define(s("Obs"), DBMemo1->toPlainText());
+    if (!DBEdit7->text().trimmed().isEmpty()) r.define(s("valor_agenda"), DBEdit7->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+}
+
+void TForm_Agenda::campoAlterado()
+{
+    if (m_mostrando || m_estado != Estado::Navegando) return;
+    if (m_registro.ident <= 0 || !entraEdicao()) mostraRegistro();
+}
+
+// The edit checks; then the copy key is cleared and "Alterar" audited.
+bool TForm_Agenda::entraEdicao()
+{
+    if (m_estado != Estado::Navegando) return true;
+    if (m_registro.ident <= 0) return false;
+    const bool p7 = ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaOutroSetorMervot), false);
+    if (instalacao() == QLatin1String("Mervot") && !p7 && !m_novaRegraPrazos) {
+        const QString setor = core::database()
+                                  .scalar(s("SELECT Setor FROM Rirod_Pastas WHERE Codigo_Comp = :p"),
+                                          {{s("p"), m_registro.texto(s("Pasta"))}})
+                                  .toString();
+        if (setor != m_setorUsuario || m_registro.texto(s("Unidade")) != m_unidadeUsuario) {
+            ui::error(s("Você não tem acesso para alterar prazos de outro setor de custo ou unidade que não seja o seu."));
+            return false;
+        }
+    }
+    if (m_registro.texto(s("Advogado_or")) != core::session().lawyerCode &&
+        !ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaAdministrador), false)) {
+        ui::error(s("Voce não tem acesso para mudar dados de prazos colocados por outro usuario. Procure o usuario que "
+                    "inseriu o prazo e peça a mudança"));
+        return false;
+    }
+    m_estado = Estado::Editando;
+    m_chaveCopia.clear();
+    m_numeroSalvo = m_registro.ident;
+    auditaRegistro(s("Alterar"));
+    AjustaBotoesPorEstado();
+    return true;
+}
+
+void TForm_Agenda::auditaRegistro(const QString& operacao)
+{
+    core::GravaSeg(s("TAgenda"), operacao, m_registro.ident > 0 ? QString::number(m_registro.ident) : QString(),
+                   m_registro.texto(s("Advogado")), m_registro.texto(s("Pasta")), double(m_registro.valor(s("Status")).toInt()));
+}
+
+UsuarioPrazo TForm_Agenda::usuarioPrazo() const
+{
+    UsuarioPrazo u;
+    u.login = core::session().userCode;
+    u.advogado = core::session().lawyerCode;
+    u.setor = m_setorUsuario;
+    u.unidade = m_unidadeUsuario;
+    u.novaRegraPrazos = m_novaRegraPrazos;
+    u.acesso = [](const QString& codigo) { return !codigo.isEmpty() && ui_common::acessoPermitido(codigo, false); };
+    return u;
+}
+
+OpcoesGravacao TForm_Agenda::opcoesGravacao()
+{
+    OpcoesGravacao o;
+    o.instalacao = instalacao();
+    o.serie = m_serie;
+    o.chaveCopia = m_chaveCopia;
+    o.obrigarCopia = parametro("ObrigarCopiaAdvPrazo");
+    o.budgetHoras = core::datamGer().sistemaAberto() && core::datamGer().sistemaLogico(s("Budget_Horas"));
+    QComboBox* lista = DBLookupComboBox5;
+    o.statusCodMovNaLista = [lista](const QString& codigo) -> std::optional<QString> {
+        const int i = lista->findData(codigo);
+        if (i < 0) return std::nullopt;
+        return lista->itemData(i, PapelStatusCodMov).toString();
+    };
+    const QString advogado = chaveTexto(DBLookupComboBox7);
+    QWidget* janela = window();
+    TForm_Agenda* tela = this;
+    o.camposObrigatorios = [tela] { return ui_common::VerificaCamposObrigatorios(tela, tela->m_listagem, s("Prazos")); };
+    o.pedeCopias = [advogado, janela](const QString& texto, const QString& chave) {
+        ui::warning(texto);
+        TFrm_Agenda_Copia_Advogado_Add dialogo(chave, advogado, janela);
+        dialogo.exec();
+    };
+    return o;
+}
+
+bool TForm_Agenda::prazoValido(const char* mensagem)
+{
+    const QString texto = DBEdit4->text().trimmed();
+    if (!texto.isEmpty() && core::DataValida(texto, false, true) && texto.size() > 10 && core::TextoParaDataHora(texto))
+        return true;
+    ui::warning(s(mensagem));
+    PageControl1->setCurrentIndex(1);
+    DBEdit4->setFocus();
+    return false;
+}
+
+bool TForm_Agenda::salvaRegistro()
+{
+    if (m_estado == Estado::Navegando) return true;
+    leCampos();
+    m_registro.inserindo = m_estado == Estado::Inserindo;
+    OpcoesGravacao opcoes = opcoesGravacao();
+    RegistroPrazo r = m_registro;
+    if (std::optional<FalhaGravacao> f = VerificaGravacaoPrazo(core::database(), r, usuarioPrazo(), opcoes)) {
+        if (!f->mensagem.isEmpty()) {
+            if (f->tipo == ui::PromptKind::Error)
+                ui::error(f->mensagem);
+            else
+                ui::warning(f->mensagem);
+        }
+        if (f->abreCopias) SB_Advogado_CopiaClick();
+        return false;
+    }
+    ResultadoGravacao g;
+    try {
+        g = GravaPrazo(core::database(), r, usuarioPrazo(), opcoes);
+    } catch (const db::DbError& e) {
+        ui::error(s("Não foi possível gravar o prazo.\r") + e.text());
+        return false;
+    }
+    m_chaveCopia = g.chaveCopia;
+    depoisDeSalvar(g.ident, r.inserindo);
+    return true;
+}
+
+void TForm_Agenda::depoisDeSalvar(int ident, bool inserido)
+{
+    m_numeroSalvo = ident;
+    // The row an opening appended to the listing was only a stand-in.
+    if (m_listagem->state() == db::DataSetState::Insert) m_listagem->cancel();
+    if (inserido) m_numerosCriados += (m_numerosCriados.isEmpty() ? QString() : s(",")) + QString::number(ident);
+    m_estado = Estado::Navegando;
+    AtualizaListaPrazos();
+    carregaRegistro(m_numeroSalvo);
+    AjustaBotoesPorEstado();
+}
+
+bool TForm_Agenda::salva()
+{
+    if (m_estado == Estado::Navegando) return true;
+    if (!m_serie.repetir) return salvaRegistro();
+    // The calculator's run: this entry and the ones that follow it.
+    leCampos();
+    m_registro.inserindo = m_estado == Estado::Inserindo;
+    OpcoesGravacao opcoes = opcoesGravacao();
+    const ResultadoSerie res = DuplicaAgendamento(core::database(), m_registro, usuarioPrazo(), opcoes, m_pedidoSerie,
+                                                  core::Feriados::carrega(core::database()));
+    m_serie = opcoes.serie;
+    m_chaveCopia = opcoes.chaveCopia;
+    for (int ident : res.idents)
+        if (ident != m_registro.ident) m_numerosCriados += (m_numerosCriados.isEmpty() ? QString() : s(",")) + QString::number(ident);
+    if (!res.completa) {
+        if (res.falha && !res.falha->mensagem.isEmpty()) ui::warning(res.falha->mensagem);
+        ui::warning(s("A repetição foi interrompida: ") + QString::number(res.idents.size()) + s(" de ") +
+                    QString::number(m_pedidoSerie.quantidade) + s(" prazo(s) gravado(s)."));
+        if (res.idents.isEmpty()) return false;
+    }
+    m_estado = Estado::Navegando;
+    if (m_listagem->state() == db::DataSetState::Insert) m_listagem->cancel();
+    m_numeroSalvo = res.idents.isEmpty() ? 0 : res.idents.last();
+    AtualizaListaPrazos();
+    carregaRegistro(m_numeroSalvo);
+    AjustaBotoesPorEstado();
+    return res.completa;
+}
+
+void TForm_Agenda::setSerie(const PedidoSerie& pedido, bool copiasACadaPrazo)
+{
+    m_pedidoSerie = pedido;
+    m_serie.repetir = pedido.quantidade > 0;
+    m_serie.copiasACadaPrazo = copiasACadaPrazo;
+}
+
+void TForm_Agenda::BtInsereClick()
+{
+    if (m_estado != Estado::Navegando) {
+        if (!prazoValido("Data do prazo inválida!")) return;
+        if (!salva()) return;
+    }
+    if (m_contexto.modo == QLatin1String("inserir")) {
+        IniciaExt(m_contexto.cliente, m_contexto.advogado, m_contexto.pasta, m_contexto.modo, m_contexto.prazo,
+                  m_contexto.movimentacao, m_contexto.indiceStatus, g_pastaEditavel ? 1 : 0);
+        return;
+    }
+    novoRegistro({});
+}
+
+// A new entry with its defaults and the values the opening gave.
+void TForm_Agenda::novoRegistro(const QVariantMap& valores)
+{
+    m_registro = RegistroPrazo();
+    m_registro.inserindo = true;
+    const QDateTime agora = QDateTime::currentDateTime();
+    m_registro.valores = {{s("Status"), 0}, {s("Pasta"), QString()}, {s("Data"), agora}, {s("prazo_lido"), 0},
+                          {s("Advogado_or"), core::session().lawyerCode},
+                          {s("Prazo_Interm"), parametro("CheckConfCumprimento") ? 1 : 0}};
+    if (!core::session().unit.isEmpty()) m_registro.define(s("Unidade"), core::session().unit);
+    if (parametro("DefaultAvisarAntes"))
+        m_registro.define(s("Aviso_dias"), core::datamGer().LeParametroInteiro(s("DefaultAvisarAntes")));
+    if (instalacao() == QLatin1String("Brisco")) m_registro.define(s("Aviso_dias"), 30);
+    for (auto it = valores.begin(); it != valores.end(); ++it) m_registro.define(it.key(), it.value());
+    if (!(m_serie.repetir && !m_serie.primeiro && !m_serie.copiasACadaPrazo && !m_chaveCopia.isEmpty()))
+        m_chaveCopia = NovaChaveCopia(core::session().userCode, agora);
+    m_estado = Estado::Inserindo;
+    mostraRegistro();
+    AjustaBotoesPorEstado();
+    PageControl1->setCurrentIndex(1);
+    DBEdit1->setFocus();
+}
+
+bool TForm_Agenda::BTgravaClick()
+{
+    if (m_estado == Estado::Navegando) return true;
+    if (!prazoValido("Data do prazo inválida !")) return false;
+    const bool ok = salva();
+    {
+        const QSignalBlocker b(Dtp_PrazoFatal);
+        Dtp_PrazoFatal->setDate(QDate::currentDate());
+    }
+    if (ok && m_numeroSalvo > 0) posiciona(m_numeroSalvo);
+    return ok;
+}
+
+void TForm_Agenda::BtOkClick()
+{
+    if (m_estado != Estado::Navegando && !BTgravaClick()) return;
+    fecha();
+}
+
+void TForm_Agenda::BTcancelClick()
+{
+    if (m_estado == Estado::Navegando) return;
+    auditaRegistro(s("Alt.Cance"));
+    m_estado = Estado::Navegando;
+    if (m_listagem->state() == db::DataSetState::Insert) m_listagem->cancel();
+    {
+        const QSignalBlocker b(Dtp_PrazoFatal);
+        Dtp_PrazoFatal->setDate(QDate::currentDate());
+    }
+    carregaRegistro(m_numeroSalvo > 0 ? m_numeroSalvo : (m_listagem->isActive() && !m_listagem->isEmpty()
+                                                              ? m_listagem->value(s("Ident")).toInt()
+                                                              : 0));
+    AjustaBotoesPorEstado();
+}
+
+void TForm_Agenda::BtapagaClick()
+{
+    if (!m_listagem->isActive() || m_listagem->isEmpty() || m_registro.ident <= 0) return;
+    bool pode = false;
+    if (instalacao() == QLatin1String("Merrow")) {
+        QString grupo = core::database()
+                            .scalar(s("SELECT GrupoAdv FROM Rirod_Advogado WHERE Codigo = :c"), {{s("c"), core::session().lawyerCode}})
+                            .toString();
+        if (grupo.isEmpty()) grupo = s("XX");
+        pode = grupo == QLatin1String("04");
+    }
+    if (!pode) {
+        const QString codigo = instalacao() == QLatin1String("Sarvek") ? QString::fromLatin1(core::access::AgendaApagaPrazoSarvek) : QString::fromLatin1(core::access::AgendaApagaPrazo);
+        if (!ui_common::acessoPermitido(codigo, true)) return;
+    }
+    if (!ui::confirm(s("Apagar este registro?"))) return;
+    auditaRegistro(s("Apagar"));
+    try {
+        ServicoPrazos(core::database()).apaga(m_registro.ident);
+    } catch (const db::DbError& e) {
+        ui::error(s("Não foi possível apagar o prazo.\r") + e.text());
+        return;
+    }
+    m_numeroSalvo = 0;
+    Abre(m_incluiuInseridoPor);
+}
+
+void TForm_Agenda::SpeedButton4Click() { abreDono(OrigemDono::BotaoAbrePasta); }
+
+void TForm_Agenda::SB_Advogado_CopiaClick()
+{
+    if (m_estado != Estado::Inserindo) return;
+    if (m_chaveCopia.isEmpty()) m_chaveCopia = NovaChaveCopia(core::session().userCode, QDateTime::currentDateTime());
+    TFrm_Agenda_Copia_Advogado_Add dialogo(m_chaveCopia, chaveTexto(DBLookupComboBox7), window());
+    dialogo.exec();
+}
+
+// The deadline calculator (its own subsystem) opens by name, once, and
+// answers through its interface.
+void TForm_Agenda::CalculadoraClick()
+{
+    if (!m_listagem->isActive() && m_estado == Estado::Navegando) return;
+    ui_common::TelaCalcAgenda* calculadora = m_calculadora ? dynamic_cast<ui_common::TelaCalcAgenda*>(m_calculadora.data()) : nullptr;
+    if (!calculadora) {
+        m_calculadora = ui_common::createScreenWith(s("Tform_Calc_Agenda"), window(), calculadora);
+        if (!m_calculadora) return;
+    }
+    leCampos();
+    const std::optional<ui_common::EscolhaCalculoPrazo> e =
+        calculadora->AbreExt(chaveTexto(DBLookupComboBox7), DBLookupComboBox7->currentText(),
+                             m_registro.valor(s("Data")).toDateTime(), m_registro.valor(s("Data_Prazo")).toDateTime());
+    if (!e) return;
+    if (m_estado == Estado::Navegando && !entraEdicao()) return;
+    const std::optional<QDateTime> hora = core::TextoParaDataHora(m_horaPadrao);
+    QDateTime prazo;
+    if (!hora)
+        prazo = e->quantidade > 0 ? e->baseCalculo : e->dataCalendario;
+    else
+        prazo = QDateTime(e->dataCalendario.date(), hora->time());
+    if (prazo.isValid()) DBEdit4->setText(prazo.toString(s(kFormatoDataHora)));
+    if (e->quantidade > 0) {
+        m_pedidoSerie = PedidoSerie{e->quantidade, e->passo, e->tipoSoma};
+        m_serie.repetir = e->duplicar;
+        m_serie.copiasACadaPrazo = e->copiasACadaPrazo;
+    }
+}
+
+void TForm_Agenda::AjustaBotoesPorEstado()
+{
+    const bool navegando = m_estado == Estado::Navegando;
+    const bool temLinhas = m_listagem->isActive() && !m_listagem->isEmpty();
+    PageControl1->setTabVisible(0, navegando);
+    PageControl1->setTabVisible(2, navegando);
+    for (QWidget* w : {static_cast<QWidget*>(DBEdit1), static_cast<QWidget*>(DBEdit2), static_cast<QWidget*>(SB_LocalizaPasta)})
+        w->setEnabled(!navegando && g_pastaEditavel);
+    BtOk->setEnabled(true);
+    BTgrava->setEnabled(!navegando);
+    BTcancel->setEnabled(!navegando);
+    Btapaga->setEnabled(navegando && temLinhas);
+    m_grid->setEnabled(navegando);
+    DBMemo1->setReadOnly(m_estado != Estado::Inserindo && instalacao() != QLatin1String("Corlan"));
+    DBLookupComboBox6->setEnabled(core::session().unit.isEmpty());
+    DBEdit3->setEnabled(instalacao() != QLatin1String("Brisco"));
+    AjustaPainelBackOffice();
+    AjustaBotaoCopia();
+    ajustaBotoesCopia();
+}
+
+// --- back-office layout ---
+
+namespace {
+const char* const kControlesMemorizados[] = {"DBLookupComboBox7.Enabled", "SB_LocalizaAdvPara.Visible", "DBCheckBox1.Enabled",
+                                             "DBRadioGroup1.Enabled", "Btapaga.Visible"};
+}
+
+// The states of the controls a back-office entry changes, as an ordinary
+// entry leaves them, kept in the workstation settings.
+void TForm_Agenda::GuardaEstadoControles()
+{
+    if (!m_backOffice || m_registro.valor(s("BackOffice")).toInt() == 1) return;
+    auto* localiza = findChild<QWidget*>(s("SB_LocalizaAdvPara"));
+    const bool estados[] = {DBLookupComboBox7->isEnabled(), localiza && !localiza->isHidden(), DBCheckBox1->isEnabled(),
+                            DBRadioGroup1->isEnabled(), !Btapaga->isHidden()};
+    for (size_t i = 0; i < std::size(kControlesMemorizados); ++i)
+        core::GravaConfigLocal(s("BackOfficeDeProvidencia"), s(kControlesMemorizados[i]), estados[i] ? s("True") : s("False"));
+}
+
+bool TForm_Agenda::estadoMemorizado(const char* chave) const
+{
+    return core::LeConfigLocal(s("BackOfficeDeProvidencia"), s(chave)) == QLatin1String("True");
+}
+
+// Whether the focused entry's movement code, state or district differ from
+// the last seen (which are then remembered).
+bool TForm_Agenda::MudouLocalCorrespondente()
+{
+    QString uf, comarca;
+    if (m_listagem->isActive() && !m_listagem->isEmpty()) {
+        if (m_listagem->findField(s("UF"))) uf = m_listagem->value(s("UF")).toString();
+        if (m_listagem->findField(s("Comarca"))) comarca = m_listagem->value(s("Comarca")).toString();
+    }
+    const QStringList local{m_registro.texto(s("CodMov")), uf, comarca};
+    if (local == m_localCorrespondente) return false;
+    m_localCorrespondente = local;
+    return true;
+}
+
+void TForm_Agenda::AjustaPainelBackOffice()
+{
+    if (!m_backOffice) return;
+    auto* localiza = findChild<QWidget*>(s("SB_LocalizaAdvPara"));
+    if (m_registro.valor(s("BackOffice")).toInt() == 1) {
+        DBLookupComboBox7->setEnabled(false);
+        if (localiza) localiza->setVisible(false);
+        DBCheckBox1->setEnabled(false);
+        DBRadioGroup1->setEnabled(false);
+        Btapaga->setVisible(ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaAdministrador), false) &&
+                            estadoMemorizado("Btapaga.Visible"));
+        MudouLocalCorrespondente();
+        return;
+    }
+    DBLookupComboBox7->setEnabled(estadoMemorizado("DBLookupComboBox7.Enabled"));
+    if (localiza) localiza->setVisible(estadoMemorizado("SB_LocalizaAdvPara.Visible"));
+    DBCheckBox1->setVisible(estadoMemorizado("DBCheckBox1.Enabled"));
+    DBCheckBox1->setEnabled(estadoMemorizado("DBCheckBox1.Enabled"));
+    DBRadioGroup1->setEnabled(estadoMemorizado("DBRadioGroup1.Enabled"));
+    Btapaga->setVisible(estadoMemorizado("Btapaga.Visible"));
+}
+
+void TForm_Agenda::AjustaBotaoCopia() { SB_Advogado_Copia->setVisible(m_estado == Estado::Inserindo); }
+
+void TForm_Agenda::posiciona(int ident)
+{
+    if (!m_listagem->isActive() || !m_listagem->locate(s("Ident"), ident)) return;
+    const QModelIndex fonte = m_filtroLinhas->mapFromSource(m_modelo->index(m_listagem->row(), 0));
+    const QModelIndex i = m_grid->gridModel()->indexOfSource(fonte);
+    if (i.isValid()) m_grid->setCurrent(i);
+}
+
+void TForm_Agenda::AtualizaListaPrazos()
+{
+    int seguinte = 0;
+    if (CbForcarAtualiacaoGrid->isChecked() && m_listagem->isActive() && !m_listagem->isEmpty()) {
+        for (int linha = m_listagem->row() + 1; linha < m_listagem->recordCount() && seguinte == 0; ++linha)
+            seguinte = db::RecordView(*m_listagem, linha).value(s("Ident")).toInt();
+    }
+    Abre(m_incluiuInseridoPor);
+    if (m_listagem->isActive() && m_listagem->locate(s("Ident"), m_numeroSalvo))
+        posiciona(m_numeroSalvo);
+    else if (seguinte > 0) {
+        m_numeroSalvo = seguinte;
+        posiciona(seguinte);
+    }
+}
+
+bool TForm_Agenda::FiltrarAdvogadosJaEmCopia(int ident, const QString& advogado)
+{
+    return agenda::FiltrarAdvogadosJaEmCopia(core::database(), ident, advogado);
+}
+
+// --- copy grid ---
+
+void TForm_Agenda::ajustaBotoesCopia()
+{
+    const bool temPrazos = m_listagem->isActive() && !m_listagem->isEmpty();
+    bbtInsere->setEnabled(temPrazos && !m_editandoCopia);
+    bbtApagar->setEnabled(temPrazos && !m_editandoCopia);
+    bbtGravar->setEnabled(temPrazos && m_editandoCopia);
+    bbtCancelar->setEnabled(temPrazos && m_editandoCopia);
+    cmbAdvogadoCopia->setEnabled(m_editandoCopia);
+    DBNavigator1->setEnabled(temPrazos && !m_editandoCopia);
+    PageControl1->setTabVisible(1, !m_editandoCopia);
+    PageControl1->setTabVisible(0, !m_editandoCopia && m_estado == Estado::Navegando);
+}
+
+// Whether the user may insert, change or delete copy rows of the entry.
+QString TForm_Agenda::recusaEdicaoCopia() const
+{
+    PrazoDaCopia p{m_registro.ident, m_registro.texto(s("Advogado")), m_registro.texto(s("Advogado_or")), {},
+                   m_registro.texto(s("Unidade"))};
+    p.setor = core::database()
+                  .scalar(s("SELECT Setor FROM Rirod_Pastas WHERE Codigo_Comp = :p"), {{s("p"), m_registro.texto(s("Pasta"))}})
+                  .toString();
+    UsuarioCopia u{core::session().lawyerCode, m_setorUsuario, m_unidadeUsuario, m_novaRegraPrazos,
+                   ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaOutroSetorMervot), false),
+                   ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaAdministrador), false)};
+    return RecusaEdicaoCopia(p, u, instalacao());
+}
+
+void TForm_Agenda::bbtInsereClick()
+{
+    if (m_registro.ident <= 0) return;
+    const QString recusa = recusaEdicaoCopia();
+    if (!recusa.isEmpty()) {
+        ui::error(recusa);
+        return;
+    }
+    auto* lista = static_cast<ListaRestrita*>(cmbAdvogadoCopia);
+    const bool somenteAtivos = parametro("ListaSomenteAdvAtivos");
+    lista->setFiltro(!somenteAtivos ? ListaRestrita::Filtro() : [lista](int i) { return advogadoAtivo(lista, i); });
+    cmbAdvogadoCopia->setCurrentIndex(-1);
+    m_editandoCopia = true;
+    ajustaBotoesCopia();
+}
+
+void TForm_Agenda::bbtGravarClick()
+{
+    if (!m_editandoCopia) return;
+    const QString advogado = chaveTexto(cmbAdvogadoCopia);
+    if (advogado.isEmpty()) {
+        ui::warning(s("Escolha o advogado em cópia."));
+        return;
+    }
+    PrazoDaCopia p{m_registro.ident, m_registro.texto(s("Advogado")), m_registro.texto(s("Advogado_or")), {}, {}};
+    const RecusaCopia r = VerificaCopia(core::database(), p, advogado);
+    if (!r.empty()) {
+        if (r.aviso)
+            ui::warning(r.mensagem);
+        else
+            ui::error(r.mensagem);
+        bbtCancelarClick();
+        return;
+    }
+    core::database().exec(s("INSERT INTO Rirod_Copia_prazo (Ident_Agenda, Advogado) VALUES (:i, :a)"),
+                          {{s("i"), m_registro.ident}, {s("a"), advogado}});
+    m_editandoCopia = false;
+    carregaCopias();
+    ajustaBotoesCopia();
+}
+
+void TForm_Agenda::bbtCancelarClick()
+{
+    m_editandoCopia = false;
+    cmbAdvogadoCopia->setCurrentIndex(-1);
+    ajustaBotoesCopia();
+}
+
+void TForm_Agenda::bbtApagarClick()
+{
+    if (!m_copias->isActive() || m_copias->isEmpty()) {
+        ui::warning(s("Não há registro selecionado para exclusão."));
+        return;
+    }
+    // Deleting a copy asks the same right as adding one.
+    const QString recusa = recusaEdicaoCopia();
+    if (!recusa.isEmpty()) {
+        ui::error(recusa);
+        return;
+    }
+    if (!ui::confirm(s("Deseja apagar o recebimento de copia do prazo para este advogado?"))) return;
+    const QModelIndex atual = m_gridCopias->currentIndex();
+    int linha = 0;
+    if (atual.isValid()) linha = m_gridCopias->gridModel()->data(atual, ui_common::GridModel::SourceRowRole).toInt();
+    const int identCC = db::RecordView(*m_copias, std::clamp(linha, 0, m_copias->recordCount() - 1)).value(s("Ident_CC")).toInt();
+    core::database().exec(s("DELETE FROM Rirod_Copia_prazo WHERE Ident_CC = :i"), {{s("i"), identCC}});
+    carregaCopias();
+}
 
 // --- building the screen ---
 
@@ -327,7 +1328,7 @@ QWidget* TForm_Agenda::montaPesquisa()
     form->addRow(s("Mov. Número"), linha({Edit1, lblAg, Edit2}));
     rbtipo = grupoRadios(s("rbtipo"), s("Tipo "), {s("Prazos"), s("Provid."), s("Todos")}, 2, true);
     form->addRow(rbtipo);
-    DBLookupComboBox2 = lookup(s("DBLookupComboBox2"));
+    DBLookupComboBox2 = listaRestrita(s("DBLookupComboBox2"));
     form->addRow(s("Prazo Para"), linha({DBLookupComboBox2, limpador(this, s("btnLimpaPrazoPara"), [this] {
                                              DBLookupComboBox2->setCurrentIndex(-1);
                                          })}));
@@ -479,11 +1480,11 @@ QWidget* TForm_Agenda::montaPesquisa()
     agenda->setObjectName(s("TabMaisAgenda"));
     auto* fa = new QFormLayout(agenda);
     lblInseridoPor = new QLabel(s("Inserido Por"));
-    DBLookupComboBox3 = lookup(s("DBLookupComboBox3"));
+    DBLookupComboBox3 = listaRestrita(s("DBLookupComboBox3"));
     fa->addRow(lblInseridoPor, linha({DBLookupComboBox3, limpador(this, s("btnLimpaInseridoPor"), [this] {
                                           DBLookupComboBox3->setCurrentIndex(-1);
                                       })}));
-    edbPesqAdvSol = lookup(s("edbPesqAdvSol"));
+    edbPesqAdvSol = listaRestrita(s("edbPesqAdvSol"));
     fa->addRow(s("Advogado Solicitante (O.S.)"), linha({edbPesqAdvSol, limpador(this, s("btnLimpaAdvSol"), [this] {
                                                             edbPesqAdvSol->setCurrentIndex(-1);
                                                         })}));
@@ -614,7 +1615,7 @@ QWidget* TForm_Agenda::montaDetalhes()
     auto* botoes = new QHBoxLayout;
     auto* btnPasta = new QPushButton(s("Pasta"));
     btnPasta->setObjectName(s("btnPasta"));
-    ui::conecta(btnPasta, &QPushButton::clicked, this, [this] { abreDono(true); });
+    ui::conecta(btnPasta, &QPushButton::clicked, this, [this] { abreDono(OrigemDono::BotaoColunaPasta); });
     auto* btnExcel = new QPushButton(s("Exportar para Excel"));
     btnExcel->setObjectName(s("btnExportarExcel"));
     ui::conecta(btnExcel, &QPushButton::clicked, this, [this] { ui_common::ExportaCxGrid(m_grid); });
@@ -622,6 +1623,7 @@ QWidget* TForm_Agenda::montaDetalhes()
     botoes->addStretch();
     botoes->addWidget(btnExcel);
     l->addLayout(botoes);
+    l->addWidget(montaRegistro());
     StatusBar1 = new QStatusBar;
     StatusBar1->setObjectName(s("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
@@ -651,7 +1653,19 @@ QWidget* TForm_Agenda::montaDetalhes()
         if (c >= 0) m_grid->setColumnVisible(c, false);
     }
     m_grid->rememberDesign();
-    m_grid->setPopupMenu(ui_common::gridPopupMenu());
+    // The agenda's own pop-up: export and the column customisation.
+    auto* popup = new QMenu(this);
+    popup->setObjectName(s("PopupMenuGrid"));
+    QAction* exportar = popup->addAction(s("Exportar para o Excel"));
+    exportar->setObjectName(s("ExportarparaoExcel1"));
+    ui::conecta(exportar, &QAction::triggered, this, [this] { ui_common::ExportaCxGrid(m_grid); });
+    QAction* customizar = popup->addAction(s("Customizar Grid"));
+    customizar->setObjectName(s("CustomizarGrid1"));
+    ui::conecta(customizar, &QAction::triggered, this, [this] {
+        m_layoutAlterado = true;
+        ui_common::Customizar1Click(m_grid);
+    });
+    m_grid->setPopupMenu(popup);
     m_grid->view()->setItemDelegate(new PintorAgenda(m_grid, [this](const QModelIndex& i) {
         CelulaAgenda c;
         const int coluna = i.column();
@@ -667,7 +1681,7 @@ QWidget* TForm_Agenda::montaDetalhes()
             c.estrategico = r.value(s("PastaProcessoEstrategico")).toInt() == 1 && r.value(s("Ag_EOS")).toInt() == 0;
         }
         return CoresCelulaAgenda(instalacao(), c, m_corEstrategica.isEmpty() ? QColor() : CorEstrategica(m_corEstrategica));
-    }));
+    }, [this](const QString& campo) { BotaoColunaClick(campo); }));
     connect(m_grid, &ui_common::Grid::layoutChangedByUser, this, [this] { m_layoutAlterado = true; });
     connect(m_grid->view()->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& atual) {
         ui::executa(this, [&] {
@@ -680,7 +1694,7 @@ QWidget* TForm_Agenda::montaDetalhes()
             depoisDeRolar();
         });
     });
-    connect(m_grid->view(), &QTreeView::doubleClicked, this, [this] { ui::executa(this, [this] { abreDono(false); }); });
+    connect(m_grid->view(), &QTreeView::doubleClicked, this, [this] { ui::executa(this, [this] { abreDono(OrigemDono::DuploClique); }); });
     return pagina;
 }
 
@@ -688,18 +1702,62 @@ QWidget* TForm_Agenda::montaCopias()
 {
     auto* pagina = new QWidget;
     auto* l = new QVBoxLayout(pagina);
+    lblCopiaPara = new QLabel;
+    lblCopiaPara->setObjectName(s("lblCopiaPara"));
+    l->addWidget(lblCopiaPara);
     m_copias = new db::RecordSet(this);
     m_copias->setObjectName(s("QryCC"));
     m_copias->setReadOnly(true);
-    m_copias->setSql(s("SELECT C.Ident_CC, C.Advogado, A.Nome FROM Rirod_Copia_prazo C LEFT JOIN Rirod_Advogado A "
-                       "ON A.Codigo = C.Advogado WHERE C.Ident_Agenda = :Ident ORDER BY A.Nome"));
-    m_copias->addField(s("Advogado"), db::ColumnType::Text, 14).setDisplayLabel(s("Advogado"));
-    m_copias->addField(s("Nome"), db::ColumnType::Text, 100).setDisplayLabel(s("Nome"));
+    m_copias->setSql(s("SELECT C.Ident_CC, C.Advogado AS Codigo, A.Nome AS Advogado FROM Rirod_Copia_prazo C "
+                       "LEFT JOIN Rirod_Advogado A ON A.Codigo = C.Advogado WHERE C.Ident_Agenda = :Ident ORDER BY A.Nome"));
+    m_copias->addField(s("Advogado"), db::ColumnType::Text, 100).setDisplayLabel(s("Advogado"));
+    m_copias->addField(s("Codigo"), db::ColumnType::Text, 14).setVisible(false);
     m_copias->addField(s("Ident_CC"), db::ColumnType::Integer).setVisible(false);
+    auto* botoes = new QHBoxLayout;
+    bbtInsere = botaoComDica(botoes, "bbtInsere", "Inserir", "Novo registro");
+    bbtGravar = botaoComDica(botoes, "bbtGravar", "Gravar", "Grava Alterações");
+    bbtCancelar = botaoComDica(botoes, "bbtCancelar", "Cancelar", "Cancela Alterações");
+    bbtApagar = botaoComDica(botoes, "bbtApagar", "Apagar", "Apaga Registro");
+    cmbAdvogadoCopia = listaRestrita(s("cmbAdvogadoCopia"));
+    botoes->addWidget(cmbAdvogadoCopia, 1);
+    // The navigator over the copy rows.
+    DBNavigator1 = new QWidget;
+    DBNavigator1->setObjectName(s("DBNavigator1"));
+    auto* nav = new QHBoxLayout(DBNavigator1);
+    nav->setContentsMargins(0, 0, 0, 0);
+    struct Passo {
+        const char* nome;
+        const char* texto;
+        const char* dica;
+        int passo; // -2 first, -1 previous, 1 next, 2 last
+    };
+    for (const Passo& p : {Passo{"nbFirst", "|<", "Primeiro", -2}, Passo{"nbPrior", "<", "Anterior", -1},
+                           Passo{"nbNext", ">", "Próximo", 1}, Passo{"nbLast", ">|", "Último", 2}}) {
+        auto* b = new QToolButton;
+        b->setObjectName(s(p.nome));
+        b->setText(s(p.texto));
+        b->setToolTip(s(p.dica));
+        nav->addWidget(b);
+        const int passo = p.passo;
+        ui::conecta(b, &QToolButton::clicked, this, [this, passo] {
+            QAbstractItemModel* m = m_gridCopias->gridModel();
+            const int n = m->rowCount();
+            if (n == 0) return;
+            const int atual = m_gridCopias->currentIndex().isValid() ? m_gridCopias->currentIndex().row() : 0;
+            const int linha = passo == -2 ? 0 : passo == 2 ? n - 1 : std::clamp(atual + passo, 0, n - 1);
+            m_gridCopias->setCurrent(m->index(linha, 0));
+        });
+    }
+    botoes->addWidget(DBNavigator1);
+    l->addLayout(botoes);
     m_gridCopias = new ui_common::Grid(pagina);
     m_gridCopias->setObjectName(s("cxGridCopia"));
     m_gridCopias->setSourceModel(new db::RecordSetModel(m_copias, this));
     l->addWidget(m_gridCopias);
+    ui::conecta(bbtInsere, &QPushButton::clicked, this, [this] { bbtInsereClick(); });
+    ui::conecta(bbtGravar, &QPushButton::clicked, this, [this] { bbtGravarClick(); });
+    ui::conecta(bbtCancelar, &QPushButton::clicked, this, [this] { bbtCancelarClick(); });
+    ui::conecta(bbtApagar, &QPushButton::clicked, this, [this] { bbtApagarClick(); });
     return pagina;
 }
 
@@ -836,12 +1894,28 @@ void TForm_Agenda::FormCreate()
     oculta("Mov_ext", instalacao() != QLatin1String("Merrow"));
     oculta("Prazo", instalacao() == QLatin1String("Brisco"));
     oculta("Prazo_Hoje", instalacao() != QLatin1String("Brisco"));
+    const auto ordena = [this](std::initializer_list<const char*> campos) {
+        int posicao = 0;
+        for (const char* campo : campos) {
+            const int c = m_grid->columnByField(s(campo));
+            if (c >= 0) m_grid->moveColumn(c, posicao++);
+        }
+    };
+    if (instalacao() == QLatin1String("Brisco"))
+        ordena({"Flag", "Prazo_Hoje", "Hora", "Cumpriu", "Advogado_ext", "Obs", "Cliente_ext", "OutraParte", "NumPrc1", "Pasta",
+                "NumPrc2", "NumPrc3", "NomeUnidade", "Comarca", "UF", "Tribunal_ext", "Descricao", "Mov_ext", "prazo_fatal"});
+    if (instalacao() == QLatin1String("Zeph") || parametro("GridPrazosHC"))
+        ordena({"Prazo", "Flag", "Hora", "Pasta", "Mov_ext", "Cliente_ext", "OutraParte", "NumPrc1", "Obs", "Descricao",
+                "Advogado_ext", "Comarca", "UF", "Tribunal_ext", "Cumpriu", "prazo_fatal"});
     m_grid->rememberDesign();
     for (QWidget* w : {static_cast<QWidget*>(chbDtBackOffice.caixa), static_cast<QWidget*>(chbDtBackOffice.de),
                        static_cast<QWidget*>(chbDtBackOffice.ate), static_cast<QWidget*>(cmbTipoDataBackOffice),
                        findChild<QWidget*>(s("chbDtBackOfficeLbl"))})
         w->setVisible(m_backOffice);
-    if (m_backOffice) lblInseridoPor->setText(s("Inserido Por / Back Office"));
+    if (m_backOffice) {
+        lblInseridoPor->setText(s("Inserido Por / Back Office"));
+        if (auto* l = findChild<QLabel*>(s("lblInseridoPorRegistro"))) l->setText(s("Inserido Por / Back Office"));
+    }
     MonthCalendar1->setSelectedDate(QDate::currentDate());
     atualizaLegendaMes();
     mkeDtPrazo->setDate(QDate::currentDate());
@@ -856,12 +1930,41 @@ void TForm_Agenda::FormCreate()
         CHCCsearch->setText(s("Também em Gestores Copiados"));
         const QList<QRadioButton*> ordens = rgOrdem->findChildren<QRadioButton*>();
         if (ordens.size() > 1) ordens[1]->setText(s("Alvará + Município + Hectare"));
+        for (QLabel* rotulo : findChildren<QLabel*>()) {
+            if (rotulo->text() == QLatin1String("Tribunal")) rotulo->setText(s("Alvará"));
+            else if (rotulo->text() == s("Número do Processo")) rotulo->setText(s("Nº Processo DNPM"));
+        }
     }
+    m_horaPadrao = core::datamGer().LeParametroTexto(s("HoraPadraoPrazos")).trimmed();
+    if (!core::HoraValida(m_horaPadrao) || m_horaPadrao.isEmpty()) m_horaPadrao.clear();
     try {
         carregaListas();
+        if (instalacao() == QLatin1String("Mervot")) {
+            db::Query q = core::database().select(
+                s("SELECT A.Setor, A.Unidade, S.NovaRegraPrazos FROM Rirod_Advogado A LEFT JOIN Rirod_Setor S "
+                  "ON S.Codigo = A.Setor WHERE A.Codigo = :c"),
+                {{s("c"), core::session().lawyerCode}});
+            if (q.next()) {
+                m_setorUsuario = q.value(0).toString();
+                m_unidadeUsuario = q.value(1).toString();
+                m_novaRegraPrazos = q.value(2).toInt() != 0;
+            }
+        }
     } catch (const db::DbError& e) {
         core::GravaLog({}, {}, e.text());
     }
+    if (instalacao() == QLatin1String("Corlan")) {
+        lblValor->setVisible(true);
+        DBEdit7->setVisible(true);
+        if (db::Field* f = m_copias->findField(s("Advogado"))) f->setDisplayLabel(s("Gestor"));
+        if (const int c = m_gridCopias->columnByField(s("Advogado")); c >= 0)
+            m_gridCopias->updateColumn(c, [](ui_common::GridColumn& col) { col.caption = QStringLiteral("Gestor"); });
+    }
+    if (instalacao() == QLatin1String("Gorsk"))
+        for (const char* nome : {"SB_LocalizaAdvOr", "SB_LocalizaAdvPara"})
+            if (auto* b = findChild<QWidget*>(s(nome))) b->setVisible(false);
+    GuardaEstadoControles();
+    AjustaBotoesPorEstado();
     if (instalacao() == QLatin1String("Dravik")) {
         const int i = DBLookupComboBox2->findData(core::session().lawyerCode);
         if (!core::session().lawyerCode.isEmpty() && i >= 0) DBLookupComboBox2->setCurrentIndex(i);
@@ -884,17 +1987,16 @@ void TForm_Agenda::carregaListas()
         dm = proprio.get();
     }
     dm->AbreListas();
+    // With ListaSomenteAdvAtivos the open lists offer only active lawyers
+    // ("Prazo Para" also only those shown in the agenda).
     const bool somenteAtivos = parametro("ListaSomenteAdvAtivos");
-    const auto ativo = [](const db::RecordSet& r) { return r.value(s("Status")).toString() == QLatin1String("Ativo"); };
-    const auto agenda = [&](const db::RecordSet& r) {
-        return ativo(r) && (r.value(s("VisualizarAdvAgenda")).isNull() || r.value(s("VisualizarAdvAgenda")).toInt() == 1);
-    };
-    preencheLookup(DBLookupComboBox2, dm->TAdvogado, s("Codigo"), s("Nome"),
-                   somenteAtivos ? std::function<bool(const db::RecordSet&)>(agenda) : nullptr);
-    preencheLookup(DBLookupComboBox3, dm->TAdvogado, s("Codigo"), s("Nome"),
-                   somenteAtivos ? std::function<bool(const db::RecordSet&)>(ativo) : nullptr);
-    preencheLookup(edbPesqAdvSol, dm->TAdvogado, s("Codigo"), s("Nome"),
-                   somenteAtivos ? std::function<bool(const db::RecordSet&)>(ativo) : nullptr);
+    for (ListaRestrita* c : {static_cast<ListaRestrita*>(DBLookupComboBox2), static_cast<ListaRestrita*>(DBLookupComboBox3),
+                             static_cast<ListaRestrita*>(edbPesqAdvSol)}) {
+        preencheAdvogados(c, dm->TAdvogado);
+        const bool agenda = c == DBLookupComboBox2;
+        c->setFiltro(!somenteAtivos ? ListaRestrita::Filtro()
+                                    : [c, agenda](int i) { return agenda ? advogadoNaAgenda(c, i) : advogadoAtivo(c, i); });
+    }
     preencheLookup(dblPesqGrEconomico, dm->Tgrupos, s("Codigo"), s("Descricao"));
     preencheLookup(DBLookupComboBox4, dm->qryCodMovCompleto, s("Codigo"), s("Descricao"));
     preencheLookup(DBLookupSubStatusPrazo, dm->TSubStatusPrazo, s("Codigo"), s("Descricao"));
@@ -904,6 +2006,7 @@ void TForm_Agenda::carregaListas()
         DBLookupComboBox9->setItemText(i, DBLookupComboBox9->itemData(i).toString() + s(" - ") + DBLookupComboBox9->itemText(i));
     edbPesqSubStatus->view()->setMinimumWidth(edbPesqSubStatus->view()->sizeHintForColumn(0));
     preencheSql(DblUnidade, s("SELECT Codigo, Descricao FROM Rirod_Unidade WHERE Codigo NOT LIKE '%.' ORDER BY Descricao"));
+    carregaListasRegistro(dm);
     preencheSql(edPesqGrFinanceiro,
                 s("SELECT codigo_grupofinanceiro, nome_grupofinanceiro FROM Rirod_GrupoFinanceiro ORDER BY nome_grupofinanceiro"));
     preencheSql(cmbStatusCliente, s("SELECT Codigo, Descricao FROM Rirod_TipoDema ORDER BY Codigo"));
@@ -1056,6 +2159,12 @@ bool TForm_Agenda::IniciaExt(const QString& cliente, const QString& advogado, co
                 if (!d.isNull()) m_listagem->setValue(s("Obs"), d);
             }
         }
+        QVariantMap valores;
+        for (const char* c : {"Pasta", "Mov", "Advogado", "P_Cliente", "Unidade", "Obs"})
+            if (m_listagem->isActive() && m_listagem->state() == db::DataSetState::Insert && !m_listagem->value(s(c)).isNull())
+                valores.insert(s(c), m_listagem->value(s(c)));
+        if (valores.value(s("Mov")).toInt() <= 0) valores.remove(s("Mov"));
+        novoRegistro(valores);
     }
     HabilitaOpcoesCumprirPrazo();
     return true;
@@ -1278,6 +2387,16 @@ void TForm_Agenda::atualizaContagem()
 
 void TForm_Agenda::depoisDeRolar()
 {
+    if (m_estado == Estado::Navegando && !m_mostrando) {
+        const int ident = m_listagem->isActive() && !m_listagem->isEmpty() ? m_listagem->value(s("Ident")).toInt() : 0;
+        if (ident != m_registro.ident) {
+            carregaRegistro(ident);
+            carregaCopias();
+            AjustaPainelBackOffice();
+        }
+        ajustaBotoesCopia();
+        Btapaga->setEnabled(ident > 0);
+    }
     // The read-mark and gloss buttons arrive with compliance and the back
     // office; their state is worked out here for the focused entry.
     if (!m_listagem->isActive() || m_listagem->isEmpty()) return;
@@ -1331,20 +2450,60 @@ void TForm_Agenda::carregaCopias()
     m_copias->open();
 }
 
-// Owners open through the owner operations the record panel installs;
-// until then the folder screen opens by name.
-void TForm_Agenda::abreDono(bool botaoPasta)
+// The owner record opens by screen name; a screen not in this version
+// tells the user so.
+void TForm_Agenda::abreDono(OrigemDono origem)
+{
+    if (m_abrindoDono || !m_listagem->isActive() || m_listagem->isEmpty()) return;
+    m_abrindoDono = true;
+    const struct Fim {
+        bool& f;
+        ~Fim() { f = false; }
+    } fim{m_abrindoDono};
+    db::Database db = core::database();
+    const DestinoDono d = DestinoDonoPrazo(db, m_listagem->value(s("Pasta")).toString(),
+                                           m_listagem->value(s("P_Cliente")).toString(), origem);
+    abreTelaDono(d, window());
+}
+
+// The "..." buttons of the grid: the whole observation read-only, titled
+// with the column's caption; the folder column opens the owner.
+void TForm_Agenda::BotaoColunaClick(const QString& campo)
 {
     if (!m_listagem->isActive() || m_listagem->isEmpty()) return;
-    const QString pasta = m_listagem->value(s("Pasta")).toString();
-    if (pasta.isEmpty()) return;
-    const bool cliente = botaoPasta ? (pasta.startsWith(s("PROP:")) || pasta.left(4).toUpper() == QLatin1String("CRM:"))
-                                    : (pasta.left(4).toUpper() == QLatin1String("CRM:") || pasta.left(5).toUpper() == QLatin1String("PROP:"));
-    if (cliente) {
-        ui_common::createScreen(s("TForm_cliente"), window(), s("inicia"));
+    if (campo == QLatin1String("Pasta")) {
+        abreDono(OrigemDono::BotaoColunaPasta);
         return;
     }
-    if (QWidget* w = ui_common::createScreen(s("TForm_Pastas"), window(), s("abreext(") + pasta + s(")"))) w->show();
+    const db::Field* f = m_listagem->findField(campo);
+    ui_common::MostraTexto(m_listagem->value(campo).toString(), f ? f->displayLabel() : campo, this);
+}
+
+void abreTelaDono(const DestinoDono& d, QWidget* pai)
+{
+    QWidget* tela = nullptr;
+    switch (d.tela) {
+    case TelaDono::Nenhuma:
+        return;
+    case TelaDono::Cliente:
+        tela = ui_common::createScreen(s("TForm_cliente"), pai,
+                                       s("AbreCliente(") + d.chave + s(";") + (d.prospect ? s("99") : s("0")) + s(";") +
+                                           d.pagina + s(")"));
+        break;
+    case TelaDono::Consultivo:
+        tela = ui_common::createScreen(s("TfrmPastaSimplificada_Consultivo"), pai, s("Procurar(") + d.chave + s(")"));
+        break;
+    case TelaDono::ContratoHonorarios:
+        tela = ui_common::createScreen(s("TForm_Contratos"), pai, s("abreext(") + d.chave + s(")"));
+        break;
+    case TelaDono::InstrumentoCliente:
+        tela = ui_common::createScreen(s("TfrmCadastroContratoCliente"), pai, s("btnProcuraClick(") + d.chave + s(")"));
+        break;
+    case TelaDono::Pasta:
+        tela = ui_common::createScreen(s("TForm_Pastas"), pai, s("abreext(") + d.chave + s(")"));
+        break;
+    }
+    if (tela) tela->show();
 }
 
 // --- buttons ---

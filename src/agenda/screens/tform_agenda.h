@@ -3,6 +3,9 @@
 // found entries and the copies of the focused entry. One instance at a time
 // (instancia()); other screens reach it through the core's AgendaPrazos
 // service (IniciaExt) and LimpaFiltros.
+#include "agenda/rules/donoprazo.h"
+#include "agenda/rules/gravacaoprazo.h"
+#include "agenda/rules/serieprazos.h"
 #include "agenda/rules/pesquisaagenda.h"
 #include "core/services/regrasperfil.h"
 #include "platform/dataset/recordset.h"
@@ -20,6 +23,8 @@ class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
+class QSpinBox;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -82,6 +87,40 @@ public:
     };
     const Contexto& contexto() const { return m_contexto; }
 
+    // --- record panel ---
+    enum class Estado { Navegando, Editando, Inserindo };
+    Estado estado() const { return m_estado; }
+    // The entry the panel shows or edits.
+    const RegistroPrazo& registro() const { return m_registro; }
+    int numeroSalvo() const { return m_numeroSalvo; }
+    QString chaveCopia() const { return m_chaveCopia; }
+    void setChaveCopia(const QString& c) { m_chaveCopia = c; }
+    // The calculator's run asked for the next save ("Duplicar Agendamento").
+    void setSerie(const PedidoSerie& pedido, bool copiasACadaPrazo);
+    bool repeticaoLigada() const { return m_serie.repetir; }
+
+    void BtInsereClick();
+    // False when the save was refused (the record stays as the user left it).
+    bool BTgravaClick();
+    void BtOkClick();
+    void BTcancelClick();
+    void BtapagaClick();
+    void SB_Advogado_CopiaClick();
+    void SpeedButton4Click();
+    void CalculadoraClick();
+    void AjustaBotoesPorEstado();
+    void AjustaBotaoCopia();
+    void AjustaPainelBackOffice();
+    void GuardaEstadoControles();
+    bool MudouLocalCorrespondente();
+    void AtualizaListaPrazos();
+    static bool FiltrarAdvogadosJaEmCopia(int ident, const QString& advogado);
+    // The copy grid.
+    void bbtInsereClick();
+    void bbtGravarClick();
+    void bbtCancelarClick();
+    void bbtApagarClick();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -116,7 +155,33 @@ private:
     void atualizaContagem();
     void carregaCopias();
     void alertaMovimentacaoExcluida();
-    void abreDono(bool botaoPasta);
+    void abreDono(OrigemDono origem);
+    QWidget* montaRegistro();
+    void carregaListasRegistro(class TDM_Agenda* dm);
+    void carregaRegistro(int ident);
+    void novoRegistro(const QVariantMap& valores);
+    void mostraRegistro();
+    void leCampos();
+    bool entraEdicao();
+    bool salva();
+    bool salvaRegistro();
+    void depoisDeSalvar(int ident, bool inserido);
+    void posiciona(int ident);
+    void auditaRegistro(const QString& operacao);
+    UsuarioPrazo usuarioPrazo() const;
+    OpcoesGravacao opcoesGravacao();
+    void campoAlterado();
+    bool prazoValido(const char* mensagem);
+    void filtraPrazoPara();
+    void filtraCodMov();
+    void ajustaBotoesCopia();
+    QString recusaEdicaoCopia() const;
+    bool estadoMemorizado(const char* chave) const;
+public:
+    // The "..." button of a grid column (Obs, ObsSemEspaco, Pasta).
+    void BotaoColunaClick(const QString& campo);
+
+private:
     void fecha();
     bool parametro(const char* nome) const;
     QString instalacao() const;
@@ -207,7 +272,61 @@ private:
     bool m_fechando = false;
     int m_ordemEscolhida = 0;
     int m_numeroSalvo = 0;
+    bool m_abrindoDono = false;
+
+    // Record panel.
+    QLineEdit* DBEdit1 = nullptr;   // Pasta
+    QLineEdit* DBEdit2 = nullptr;   // Mov. Núm.
+    QLineEdit* DBEdit3 = nullptr;   // Data
+    QLineEdit* DBEdit4 = nullptr;   // Prazo
+    QLineEdit* DBEdit5 = nullptr;   // Data Fechamento
+    QLineEdit* DBEdit6 = nullptr;   // Prazo Fatal
+    QLineEdit* DBEdit7 = nullptr;   // Valor
+    QLineEdit* DBEdit8 = nullptr;   // Prazo remarcado
+    QDateEdit* Dtp_PrazoFatal = nullptr;
+    QComboBox* DBLookupComboBox1 = nullptr; // Inserido Por
+    QComboBox* DBLookupComboBox7 = nullptr; // Prazo Para
+    QComboBox* DBLookupComboBox5 = nullptr; // Tipo de serviço/Movimentação
+    QComboBox* DBLookupComboBox6 = nullptr; // Unidade
+    QComboBox* DBComboBox1 = nullptr;       // Prioridade
+    QSpinBox* DBEditAviso = nullptr;
+    QCheckBox* DBCheckBox1 = nullptr;       // Confirmar Cumprimento
+    QGroupBox* DBRadioGroup1 = nullptr;     // status
+    QPlainTextEdit* DBMemo1 = nullptr;
+    QLabel* lblValor = nullptr;
+    QLabel* lblCopiaPara = nullptr;
+    QPushButton* BtInsere = nullptr;
+    QPushButton* BTgrava = nullptr;
+    QPushButton* BtOk = nullptr;
+    QPushButton* BTcancel = nullptr;
+    QPushButton* Btapaga = nullptr;
+    QToolButton* SB_Advogado_Copia = nullptr;
+    QToolButton* SB_LocalizaPasta = nullptr;
+    QToolButton* SB_Calculadora = nullptr;
+    QPushButton* bbtInsere = nullptr;
+    QPushButton* bbtGravar = nullptr;
+    QPushButton* bbtCancelar = nullptr;
+    QPushButton* bbtApagar = nullptr;
+    QComboBox* cmbAdvogadoCopia = nullptr;
+    QWidget* DBNavigator1 = nullptr;
+    QWidget* m_painelRegistro = nullptr;
+    QPointer<QWidget> m_calculadora;
+
+    Estado m_estado = Estado::Navegando;
+    RegistroPrazo m_registro;
+    QString m_chaveCopia;
+    QString m_horaPadrao;
+    EstadoSerie m_serie;
+    PedidoSerie m_pedidoSerie;
+    bool m_mostrando = false;
+    bool m_editandoCopia = false;
+    QString m_setorUsuario, m_unidadeUsuario;
+    bool m_novaRegraPrazos = false;
+    QStringList m_localCorrespondente;
 };
+
+// Opens the owner screen by its name (the screens of other subsystems).
+void abreTelaDono(const DestinoDono& d, QWidget* pai);
 
 // The local setting read as a boolean: "-1" (or any non-zero number) is
 // checked; anything else, empty included, unchecked.

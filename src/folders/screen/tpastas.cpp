@@ -525,11 +525,27 @@ QString Tpastas::sqlPastas(db::Database& db, const QString& codigoM)
                             : QStringLiteral("NULL AS %1").arg(QString::fromLatin1(c.apelido)));
     }
     colunas << codigoM + QStringLiteral(" AS CodigoM");
-    // The division of the newest current lawsuit (an undated one last).
-    colunas << QStringLiteral(
-        "COALESCE((SELECT V.Descricao FROM Rirod_Distribuicao D JOIN Rirod_varas V ON V.Codigo = D.D_Vara "
-        "WHERE D.Codigo_Comp = P.Codigo_Comp AND D.D_Atual = 1 "
-        "ORDER BY CASE WHEN D.D_Data_Ent IS NULL THEN 1 ELSE 0 END, D.D_Data_Ent DESC LIMIT 1), '') AS Varas_Ext");
+    bool varaSeparada = false;
+    try {
+        varaSeparada = db.scalar(QStringLiteral("SELECT MAX(vara_separada) FROM Rirod_Default_")).toInt() == 1;
+    } catch (const std::exception&) {
+        varaSeparada = false;
+    }
+    if (varaSeparada) {
+        // Divisions kept as number and type: the first current lawsuit's
+        // "<number>ª <type>".
+        colunas << QStringLiteral(
+            "COALESCE((SELECT SUBSTR(CAST(JD.num_vara AS VARCHAR(10)), 1, 3) || 'ª ' || JT.Descricao "
+            "FROM Rirod_Distribuicao JD JOIN Rirod_varas JV ON JD.num_vara = JV.Vara AND JD.cod_vara = JV.Tipo "
+            "JOIN Rirod_TipoVara JT ON JV.Tipo = JT.Codigo "
+            "WHERE JD.Codigo_Comp = P.Codigo_Comp AND JD.D_Atual = 1 ORDER BY JD.D_Codigo LIMIT 1), '') AS Varas_Ext");
+    } else {
+        // The division of the newest current lawsuit (an undated one last).
+        colunas << QStringLiteral(
+            "COALESCE((SELECT V.Descricao FROM Rirod_Distribuicao D JOIN Rirod_varas V ON V.Codigo = D.D_Vara "
+            "WHERE D.Codigo_Comp = P.Codigo_Comp AND D.D_Atual = 1 "
+            "ORDER BY CASE WHEN D.D_Data_Ent IS NULL THEN 1 ELSE 0 END, D.D_Data_Ent DESC LIMIT 1), '') AS Varas_Ext");
+    }
     return QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" FROM Rirod_Pastas P ") +
            juncoes.join(QLatin1Char(' '));
 }

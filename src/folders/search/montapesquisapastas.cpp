@@ -71,6 +71,19 @@ SqlCondition envolve(const QString& prefixo, const SqlCondition& dentro, const Q
     return S(prefixo + dentro.positionalSql() + sufixo, dentro.values());
 }
 
+// "coluna IN (sub-select)" of a sub-select that narrows the folders. On
+// PostgreSQL it is written "coluna = ANY (ARRAY(sub-select))": the
+// sub-select runs first and the column's index reads its few keys, where
+// the planner would otherwise hash the sub-select and scan every folder
+// (and an OR with another indexed condition can still use both indexes).
+// SQLite drives the IN from the sub-select by itself.
+SqlCondition emSelecao(db::Dialect dialect, const QString& coluna, const QString& select, const SqlCondition& onde)
+{
+    if (dialect.engine() == db::Engine::SQLite)
+        return envolve(coluna + QStringLiteral(" IN (") + select + QStringLiteral(" WHERE "), onde, QStringLiteral(")"));
+    return envolve(coluna + QStringLiteral(" = ANY (ARRAY(") + select + QStringLiteral(" WHERE "), onde, QStringLiteral("))"));
+}
+
 SqlCondition padrao(const QString& coluna, const QString& padraoLike)
 {
     return S(coluna + QStringLiteral(" LIKE ? ESCAPE '\\'"), {padraoLike});
@@ -139,6 +152,28 @@ SqlCondition umDia(const QString& coluna, const QDate& d) { return dias(coluna, 
 bool temDigito(const QString& s)
 {
     return std::any_of(s.begin(), s.end(), [](QChar ch) { return ch.isDigit(); });
+}
+
+// SQLite: the folders (or lawsuits) whose process numbers hold every typed
+// text somewhere, from the trigram table the structure keeps beside the
+// table (case aside). It only narrows: the LIKE of the criterion still
+// decides, so the result is the scan's. A text under three characters has
+// no trigram and the LIKE reads every row. Each term: the columns (blank
+// separated) and the text one of them must contain.
+SqlCondition trigramas(db::Dialect dialect, const QString& chave, const QString& tabela,
+                       const QList<QPair<QString, QString>>& termos)
+{
+    if (dialect.engine() != db::Engine::SQLite || termos.isEmpty()) return {};
+    QStringList ou;
+    for (const auto& [colunas, texto] : termos) {
+        if (texto.toUcs4().size() < 3) return {};
+        QString frase = texto;
+        frase.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        ou << QStringLiteral("{%1} : \"%2\"").arg(colunas, frase);
+    }
+    return S(chave + QStringLiteral(" IN (SELECT rowid FROM ") + tabela + QStringLiteral(" WHERE ") + tabela +
+                 QStringLiteral(" MATCH ?)"),
+             {ou.join(QStringLiteral(" OR "))});
 }
 
 } // namespace
@@ -215,24 +250,24 @@ SqlCondition MontaPesquisaPastas::MontaWherePastas() const
         if (!t.contains(QLatin1Char(','))) {
             const SqlCondition prefixo = S(QStringLiteral("fold(Codigo) LIKE ? ESCAPE '\\'"),
                                            {db::fold(escapaLike(t) + QLatin1Char('%'))});
-            ou << envolve(QStringLiteral("P.Cliente IN (SELECT Codigo FROM Rirod_CliFor WHERE "), nomes || prefixo,
-                          QStringLiteral(")"));
-            ou << envolve(QStringLiteral("P.Codigo_Comp IN (SELECT Codigo_Comp FROM Rirod_Litis WHERE "),
-                          S(QStringLiteral("fold(Cliente) LIKE ? ESCAPE '\\'"), {db::fold(escapaLike(t) + QLatin1Char('%'))}),
-                          QStringLiteral(")"));
+            ou << emSelecao(m_dialect, QStringLiteral("P.Cliente"), QStringLiteral("SELECT Codigo FROM Rirod_CliFor"),
+                            nomes || prefixo);
+            ou << emSelecao(m_dialect, QStringLiteral("P.Codigo_Comp"), QStringLiteral("SELECT Codigo_Comp FROM Rirod_Litis"),
+                            S(QStringLiteral("fold(Cliente) LIKE ? ESCAPE '\\'"), {db::fold(escapaLike(t) + QLatin1Char('%'))}));
         } else {
-            ou << envolve(QStringLiteral("P.Cliente IN (SELECT Codigo FROM Rirod_CliFor WHERE "), nomes, QStringLiteral(")"));
+            ou << emSelecao(m_dialect, QStringLiteral("P.Cliente"), QStringLiteral("SELECT Codigo FROM Rirod_CliFor"), nomes);
             ou << lista(QStringLiteral("P.Cliente"), t);
-            ou << envolve(QStringLiteral("P.Codigo_Comp IN (SELECT Codigo_Comp FROM Rirod_Litis WHERE "),
-                          lista(QStringLiteral("Cliente"), t, false), QStringLiteral(")"));
+            ou << emSelecao(m_dialect, QStringLiteral("P.Codigo_Comp"), QStringLiteral("SELECT Codigo_Comp FROM Rirod_Litis"),
+                            lista(QStringLiteral("Cliente"), t, false));
         }
         w << SqlCondition::anyOf(ou);
     }
     // 12: client codes, and co-litigant folders
     if (!clienteIgual.isEmpty()) {
         const SqlCondition cli = lista(QStringLiteral("P.Cliente"), clienteIgual, false);
-        const SqlCondition litis = envolve(QStringLiteral("P.Codigo_Comp IN (SELECT Codigo_Comp FROM Rirod_Litis WHERE "),
-                                           lista(QStringLiteral("Cliente"), clienteIgual, false), QStringLiteral(")"));
+        const SqlCondition litis = emSelecao(m_dialect, QStringLiteral("P.Codigo_Comp"),
+                                             QStringLiteral("SELECT Codigo_Comp FROM Rirod_Litis"),
+                                             lista(QStringLiteral("Cliente"), clienteIgual, false));
         w << (cli.isEmpty() ? S(QStringLiteral("1 = 0")) : (cli || litis));
     }
     // 13, 14: description, other party (by sound when asked)
@@ -408,10 +443,14 @@ SqlCondition MontaPesquisaPastas::MontaWherePastas() const
     } else if (!c.numeroProcessoContenha.isEmpty()) {
         const QString t = c.numeroProcessoContenha;
         QList<SqlCondition> ou;
+        QList<QPair<QString, QString>> termos{{QStringLiteral("NumPrc1 NumPrc2 NumPrc3 NumPrc4"), t}};
         for (int i = 1; i <= 4; ++i) ou << contem(QStringLiteral("P.NumPrc%1").arg(i), t);
-        if (c.somenteNumeros && !db::soNumeros(t).isEmpty())
+        if (c.somenteNumeros && !db::soNumeros(t).isEmpty()) {
             ou << contem(QStringLiteral("P.NumPrc1_Sonumeros"), db::soNumeros(t));
-        w << SqlCondition::anyOf(ou);
+            termos << QPair<QString, QString>(QStringLiteral("NumPrc1_Sonumeros"), db::soNumeros(t));
+        }
+        w << (trigramas(m_dialect, QStringLiteral("P.id_pasta"), QStringLiteral("Rirod_Pastas_NumPrc"), termos) &&
+              SqlCondition::anyOf(ou));
     }
     // 61: labour and phase-history filters
     w << c.filtroTrabalhista << c.filtroHistoricoFase;
@@ -566,12 +605,20 @@ SqlCondition MontaPesquisaPastas::MontaFiltroDistribuicao() const
     if (c.distAtual) d << S(QStringLiteral("D.D_Atual = 1"));
     if (const QString t = c.numeroProcessoContenha; !t.isEmpty()) {
         const QString digitos = db::soNumeros(t);
+        const QString chave = QStringLiteral("D.D_Codigo");
+        const QString tabela = QStringLiteral("Rirod_Distribuicao_NumPrc");
         if (m_ctx.retiraCaracteresProcesso) {
+            // The equality on the digits column has its own index: the
+            // trigrams narrow only the "contains" branch, so they stay out.
             d << (contem(QStringLiteral("D.D_NumPrc"), digitos) || igual(QStringLiteral("D.D_NumPrc_Sonumeros"), digitos));
         } else {
+            QList<QPair<QString, QString>> termos{{QStringLiteral("D_NumPrc"), t}};
             SqlCondition n = contem(QStringLiteral("D.D_NumPrc"), t);
-            if (c.somenteNumeros && !digitos.isEmpty()) n = n || contem(QStringLiteral("D.D_NumPrc_Sonumeros"), digitos);
-            d << n;
+            if (c.somenteNumeros && !digitos.isEmpty()) {
+                n = n || contem(QStringLiteral("D.D_NumPrc_Sonumeros"), digitos);
+                termos << QPair<QString, QString>(QStringLiteral("D_NumPrc_Sonumeros"), digitos);
+            }
+            d << (trigramas(m_dialect, chave, tabela, termos) && n);
         }
     }
     if (c.distTribunal.isEmpty()) {
@@ -612,8 +659,8 @@ SqlCondition MontaPesquisaPastas::MontaFiltroDistribuicao() const
 
     SqlCondition r = tribunalDaPasta;
     if (!d.isEmpty())
-        r = r && envolve(QStringLiteral("P.Codigo_Comp IN (SELECT D.Codigo_Comp FROM Rirod_Distribuicao D WHERE "),
-                         SqlCondition::allOf(d), QStringLiteral(")"));
+        r = r && emSelecao(m_dialect, QStringLiteral("P.Codigo_Comp"),
+                           QStringLiteral("SELECT D.Codigo_Comp FROM Rirod_Distribuicao D"), SqlCondition::allOf(d));
     return r;
 }
 
@@ -692,6 +739,11 @@ SqlCondition MontaPesquisaPastas::MontaJoinMovimentacoes(bool* invalidas) const
     }
     const SqlCondition tudo = SqlCondition::allOf(m) && regraCodigo;
     if (tudo.isEmpty()) return {};
+    // A typed criterion (a date range above all) picks few movements: their
+    // folders are read by key. The code rule alone may keep most of them.
+    if (!m.isEmpty())
+        return emSelecao(m_dialect, QStringLiteral("P.Codigo_Comp"),
+                         QStringLiteral("SELECT M.Codigo_Comp FROM Rirod_ProcMov M"), tudo);
     return envolve(abre, tudo, QStringLiteral(")"));
 }
 

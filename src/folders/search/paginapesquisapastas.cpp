@@ -1,6 +1,7 @@
 #include "folders/search/paginapesquisapastas.h"
 
 #include "core/datamodule/tdatam_ger.h"
+#include "core/routines/contadores.h"
 #include "core/routines/localsettings.h"
 #include "core/services/regrasperfil.h"
 #include "core/session.h"
@@ -84,7 +85,7 @@ public:
     explicit Formulario(QWidget* pagina) : m_pagina(pagina), m_grade(new QGridLayout(pagina)) {}
     QGridLayout* grade() const { return m_grade; }
     // caption | widget [| extras]
-    void linha(const QString& legenda, QWidget* w, QList<QWidget*> extras = {})
+    QLabel* linha(const QString& legenda, QWidget* w, QList<QWidget*> extras = {})
     {
         auto* rotulo = new QLabel(legenda, m_pagina);
         rotulo->setBuddy(w);
@@ -99,6 +100,7 @@ public:
             m_grade->addLayout(h, m_linha, 1);
         }
         ++m_linha;
+        return rotulo;
     }
     void sozinho(QWidget* w) { m_grade->addWidget(w, m_linha++, 0, 1, 2); }
     void fim() { m_grade->setRowStretch(m_linha, 1); }
@@ -135,6 +137,44 @@ db::SqlCondition envolveTemas(const QVariantList& pais)
                             em.values());
 }
 
+// The first column of a query's rows; nullopt when the query cannot run
+// (a registry whose table is not in this database restricts nothing).
+std::optional<QStringList> valoresDe(const QString& sql, const db::Params& params = {})
+{
+    try {
+        QStringList out;
+        db::Query q = core::database().select(sql, params);
+        while (q.next()) out << q.value(0).toString();
+        return out;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// Two value sets that both restrict (nullopt: no restriction).
+std::optional<QStringList> ambos(const std::optional<QStringList>& a, const std::optional<QStringList>& b)
+{
+    if (!a) return b;
+    if (!b) return a;
+    QStringList out;
+    for (const QString& v : *a)
+        if (b->contains(v)) out << v;
+    return out;
+}
+
+std::optional<QStringList> regraPerfil(const char* chave)
+{
+    return core::ValoresPerfilRegra(QString::fromLatin1(chave), false);
+}
+
+bool instalacaoEntre(std::initializer_list<const char*> perfis)
+{
+    const QString i = core::datamGer().instalacao();
+    for (const char* p : perfis)
+        if (i == QLatin1String(p)) return true;
+    return false;
+}
+
 } // namespace
 
 // ------------------------------------------------------------------ list
@@ -151,6 +191,7 @@ void ListaPesquisa::carrega(const QString& sql)
     const QVariant atual = currentData();
     clear();
     addItem(QString(), QVariant());
+    if (sql.isEmpty()) return;
     try {
         db::Query q = core::database().select(sql);
         while (q.next()) addItem(q.value(1).toString(), q.value(0));
@@ -285,6 +326,10 @@ QWidget* intervalo(QWidget* pai, QLineEdit* a, QLineEdit* b, QToolButton* limpa 
 }
 
 const QString kAdvogados = QStringLiteral("SELECT Codigo, Nome FROM Rirod_Advogado ORDER BY Nome");
+const QString kCausasPedir = QStringLiteral("SELECT Id_Causa_Pedir, Descricao FROM Rirod_Causa_Pedir "
+                                            "WHERE Status = 1 AND Cod_Causa_Pedir NOT LIKE '%.' ORDER BY Descricao");
+const QString kCausasReais = QStringLiteral("SELECT Id_Causa_Real, Descricao FROM Rirod_Causa_Real "
+                                            "WHERE Status = 1 AND Cod_Causa_Real NOT LIKE '%.' ORDER BY Descricao");
 const QString kTribunais = QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Tribunais ORDER BY Descricao");
 
 } // namespace
@@ -333,9 +378,102 @@ PaginaPesquisaPastas::PaginaPesquisaPastas(QWidget* parent) : QWidget(parent)
         btnCliente->hide();
         btnCodCliente->hide();
     }
+    filtrosListas();
 }
 
 PaginaPesquisaPastas::~PaginaPesquisaPastas() = default;
+
+void PaginaPesquisaPastas::filtrosListas()
+{
+    // Lawyer lists: the lawyer profile rule; some installations offer only
+    // the active lawyers.
+    const bool soAtivos = instalacaoEntre({"Tobrin", "Norvik", "Tessar"});
+    auto advogados = [soAtivos]() -> std::optional<QStringList> {
+        const std::optional<QStringList> perfil = regraPerfil("advogado");
+        if (!soAtivos) return perfil;
+        return ambos(valoresDe(QStringLiteral("SELECT Codigo FROM Rirod_Advogado WHERE Status = 'Ativo'")), perfil);
+    };
+    for (ListaPesquisa* l : {cbxAdvogado, cbxAdvCooperador, cbxAdvAssinante, cbxAdvSocio, cbxEscritorio, cbxMovAdvogado})
+        l->regra = advogados;
+
+    // Loans: the people who may hold folders (keyed by name), within the
+    // lawyer profile rule.
+    const bool correspondentes = instalacaoEntre({"Gorsk", "Merrow"});
+    cbxPessoa->regra = [correspondentes]() -> std::optional<QStringList> {
+        const QString condicao = correspondentes
+                                     ? QStringLiteral("COALESCE(Correspondente, 0) = 0 AND COALESCE(Status, '') <> 'Bloqueado' "
+                                                      "AND VisualizarAdvPasta = 1")
+                                     : QStringLiteral("Status = 'Ativo' AND VisualizarAdvPasta = 1");
+        QString sql = QStringLiteral("SELECT Nome FROM Rirod_Advogado WHERE ") + condicao;
+        db::Params params;
+        if (const std::optional<QStringList> perfil = regraPerfil("advogado")) {
+            QVariantList v;
+            for (const QString& c : *perfil) v << c;
+            const db::SqlCondition em = db::SqlCondition::in(QStringLiteral("Codigo"), v);
+            sql += QStringLiteral(" AND ") + em.text(QStringLiteral("adv"));
+            params = em.params(QStringLiteral("adv"));
+        }
+        return valoresDe(sql, params);
+    };
+
+    // Units: the active ones within the unit rule.
+    cbxUnidade->regra = [] {
+        return ambos(valoresDe(QStringLiteral("SELECT Codigo FROM Rirod_Unidade WHERE COALESCE(inativo, 0) = 0")),
+                     regraPerfil("unidade"));
+    };
+
+    // Object types: with an object chosen, the types linked to it and the
+    // types linked to no object (group codes left out).
+    cbxTipoObjeto->regra = [this]() -> std::optional<QStringList> {
+        const QString objeto = cbxObjeto->codigo();
+        if (objeto.isEmpty()) return std::nullopt;
+        return valoresDe(QStringLiteral("SELECT T.codigo FROM Rirod_TipoObjeto T WHERE T.codigo NOT LIKE '%.' AND "
+                                        "(T.codigo IN (SELECT L.cod_tipoobjeto FROM Rirod_Objeto_TipoObj L WHERE L.cod_objeto = :o) "
+                                        "OR NOT EXISTS (SELECT 1 FROM Rirod_Objeto_TipoObj L WHERE L.cod_tipoobjeto = T.codigo))"),
+                         {{QStringLiteral("o"), objeto}});
+    };
+
+    // Process types: with a cost sector typed, the types linked to it and
+    // the types linked to no sector, within the type rule; the list of the
+    // legal-opinion tab keeps its own limit (RestringePasta) on top.
+    auto tipos = [this]() -> std::optional<QStringList> {
+        const std::optional<QStringList> perfil = regraPerfil("tipo_projeto");
+        const QString setor = edtSetor->text().trimmed();
+        if (setor.isEmpty()) return perfil;
+        return ambos(valoresDe(QStringLiteral("SELECT T.Codigo FROM Rirod_TipoP T WHERE T.Codigo NOT LIKE '%.' AND "
+                                              "(T.Id_TipoProcesso IN (SELECT A.Id_TipoProcesso FROM Rirod_TipoProc_SetorCusto_Assoc A "
+                                              "WHERE A.Codigo_Setor = :s) OR NOT EXISTS (SELECT 1 FROM "
+                                              "Rirod_TipoProc_SetorCusto_Assoc A WHERE A.Id_TipoProcesso = T.Id_TipoProcesso))"),
+                               {{QStringLiteral("s"), setor}}),
+                     perfil);
+    };
+    cbxTipoProcesso->regra = tipos;
+    cbxTipoPareceres->regra = tipos;
+
+    // Real causes: those of the chosen cause of action, within the rule.
+    cbxCausaReal->regra = [this]() -> std::optional<QStringList> {
+        const std::optional<QStringList> perfil = regraPerfil("causa_real");
+        const QVariant causa = cbxCausaPedir->chave();
+        if (!causa.isValid() || causa.isNull() || causa.toString().isEmpty()) return perfil;
+        return ambos(valoresDe(QStringLiteral("SELECT Id_Causa_Real FROM Rirod_CausaPedir_CausaReal_Assoc "
+                                              "WHERE Id_Causa_Pedir = :c"),
+                               {{QStringLiteral("c"), causa}}),
+                     perfil);
+    };
+}
+
+void PaginaPesquisaPastas::mostraCausas()
+{
+    // The causes of action and real causes belong to the new objects
+    // module; there each follows its component rule.
+    const bool modulo = core::datamGer().LeParametroLogico(QStringLiteral("HabilitaNovoModuloOBjetos"));
+    const bool pedir = modulo && core::ComponenteVisivel(QStringLiteral("DBL_CausaPedir_Pesquisa"));
+    const bool real = modulo && core::ComponenteVisivel(QStringLiteral("DBL_CausaReal_Pesquisa"));
+    for (QWidget* w : m_causaPedir) w->setVisible(pedir);
+    for (QWidget* w : m_causaReal) w->setVisible(real);
+    if (pedir) cbxCausaPedir->carrega(kCausasPedir);
+    if (real) cbxCausaReal->carrega(kCausasReais);
+}
 
 void PaginaPesquisaPastas::gravaOpcoesLocais() const
 {
@@ -439,14 +577,49 @@ void PaginaPesquisaPastas::montaColunaRapida(QWidget* coluna)
     };
     ui::conecta(btnCliente, &QToolButton::clicked, this, [this, clientes] { clientes(edtCliente); });
     ui::conecta(btnCodCliente, &QToolButton::clicked, this, [this, clientes] { clientes(edtCodCliente); });
-    ui::conecta(btnContaCliente, &QToolButton::clicked, this, [this] {
-        const QString cliente = edtCliente->text().isEmpty() ? edtCodCliente->text() : edtCliente->text();
-        if (const auto r = escolhe(QStringLiteral("IniciaCon"), edtContaCliente->text(), std::nullopt, cliente))
-            edtContaCliente->setText(*r);
-    });
+    ui::conecta(btnContaCliente, &QToolButton::clicked, this, [this] { procuraConta(); });
     ui::conecta(btnSetor, &QToolButton::clicked, this, [this] {
         if (const auto r = escolhe(QStringLiteral("IniciaSet"), edtSetor->text())) edtSetor->setText(*r);
     });
+}
+
+void PaginaPesquisaPastas::procuraConta()
+{
+    if (!core::datamGer().LeParametroLogico(QStringLiteral("PesquisaContaIdentSemCliente"))) {
+        const QString cliente = edtCliente->text().isEmpty() ? edtCodCliente->text() : edtCliente->text();
+        if (const auto r = escolhe(QStringLiteral("IniciaCon"), edtContaCliente->text(), std::nullopt, cliente))
+            edtContaCliente->setText(*r);
+        return;
+    }
+    // Accounts of any client: of the client code typed ("="), of the
+    // clients whose name holds the typed text ("LIKE"), or all; the client
+    // of the chosen account goes back into the box that asked (into the
+    // code box when none did). A locked client box keeps its client.
+    QLineEdit* caixaCliente = edtCodCliente;
+    QString comparacao;
+    if (!edtCodCliente->text().trimmed().isEmpty()) {
+        comparacao = QStringLiteral("=");
+    } else if (!edtCliente->text().trimmed().isEmpty()) {
+        caixaCliente = edtCliente;
+        comparacao = QStringLiteral("LIKE");
+    }
+    ui_common::PedidoSeletor pedido;
+    pedido.operacao = QStringLiteral("IniciaConSemCli");
+    pedido.atual = edtContaCliente->text();
+    pedido.multiplo = true;
+    pedido.argumento = comparacao.isEmpty() ? QString() : caixaCliente->text();
+    pedido.comparacao = comparacao;
+    const std::optional<QString> r = ui_common::escolheCodigos(pedido);
+    if (!r) return;
+    QString resposta = *r;
+    resposta.remove(QLatin1Char('\''));
+    // The answer is the client, ";" and the account(s); without ";" it is
+    // the account text given back (cancelled).
+    const qsizetype sep = resposta.indexOf(QLatin1Char(';'));
+    if (sep < 0) return;
+    const QString cliente = resposta.left(sep).trimmed();
+    edtContaCliente->setText(resposta.mid(sep + 1).trimmed());
+    if (!cliente.isEmpty() && caixaCliente->isEnabled()) caixaCliente->setText(cliente);
 }
 
 void PaginaPesquisaPastas::montaAbas()
@@ -467,6 +640,9 @@ void PaginaPesquisaPastas::montaAbas()
     pgcPesquisa->addTab(abaLavsync(), QStringLiteral("Lavsync"));
     // Free fields come from the settings (hidden until laid out).
     pgcPesquisa->setTabVisible(4, false);
+    ui::conecta(pgcPesquisa, &QTabWidget::currentChanged, this, [this](int i) {
+        if (pgcPesquisa->widget(i) && pgcPesquisa->widget(i)->objectName() == QLatin1String("tsObjetos")) mostraCausas();
+    });
 }
 
 QWidget* PaginaPesquisaPastas::abaDadosGerais()
@@ -562,7 +738,12 @@ QWidget* PaginaPesquisaPastas::abaDadosGerais()
     cbxRito = lista(p, "cbxRito", QStringLiteral("SELECT Codigo, Codigo FROM Rirod_Rito ORDER BY Codigo"), "rito");
     auto* limpaRito = botao(p, "btnLimpaRito", QStringLiteral("X"), QStringLiteral("Limpar"));
     auto* procuraRito = botao(p, "btnProcuraRito", QStringLiteral("..."), QStringLiteral("Procura rito"));
-    f.linha(QStringLiteral("Rito"), cbxRito, {limpaRito, procuraRito});
+    auto* listaRitos = botao(p, "btnListaRitos", QStringLiteral("..."), QStringLiteral("Selecionar vários ritos"));
+    f.linha(QStringLiteral("Rito"), cbxRito, {limpaRito, procuraRito, listaRitos});
+    listaRitos->hide(); // behind the picker button
+    ui::conecta(listaRitos, &QToolButton::clicked, this, [this] {
+        listaAntiga(QStringLiteral("Rirod_Rito"), QStringLiteral("codigo"), QStringLiteral("codigo"), m_ritos, cbxRito);
+    });
     ui::conecta(limpaRito, &QToolButton::clicked, this, [this] {
         cbxRito->limpa();
         reabilita(cbxRito);
@@ -640,7 +821,13 @@ QWidget* PaginaPesquisaPastas::abaProcessos()
                             "tipo_projeto");
     auto* limpaTipo = botao(p, "btnLimpaTipoProcesso", QStringLiteral("X"), QStringLiteral("Limpar"));
     auto* multiTipo = botao(p, "btnMultiTipoProcesso", QStringLiteral("..."), QStringLiteral("Procura tipo"));
-    f.linha(QStringLiteral("Tipo do projeto / processo"), cbxTipoProcesso, {limpaTipo, multiTipo});
+    auto* listaTipos = botao(p, "btnListaTiposProcesso", QStringLiteral("..."), QStringLiteral("Selecionar vários tipos"));
+    f.linha(QStringLiteral("Tipo do projeto / processo"), cbxTipoProcesso, {limpaTipo, multiTipo, listaTipos});
+    listaTipos->hide(); // behind the picker button
+    ui::conecta(listaTipos, &QToolButton::clicked, this, [this] {
+        listaAntiga(QStringLiteral("rirod_tipop"), QStringLiteral("codigo"), QStringLiteral("descricao"), m_tipos,
+                    cbxTipoProcesso);
+    });
     ui::conecta(limpaTipo, &QToolButton::clicked, this, [this] {
         cbxTipoProcesso->limpa();
         reabilita(cbxTipoProcesso);
@@ -696,7 +883,13 @@ QWidget* PaginaPesquisaPastas::abaDistribuicoes()
     cbxDistTribunal = lista(p, "cbxDistTribunal", kTribunais, "tribunal");
     auto* limpaTrib = botao(p, "btnLimpaDistTribunal", QStringLiteral("X"), QStringLiteral("Limpar UF"));
     auto* multiTrib = botao(p, "btnMultiTribunal", QStringLiteral("..."), QStringLiteral("Procura tribunais"));
-    f.linha(QStringLiteral("Tribunal / Local:"), cbxDistTribunal, {limpaTrib, multiTrib});
+    auto* listaTrib = botao(p, "btnListaTribunais", QStringLiteral("..."), QStringLiteral("Selecionar vários tribunais"));
+    f.linha(QStringLiteral("Tribunal / Local:"), cbxDistTribunal, {limpaTrib, multiTrib, listaTrib});
+    listaTrib->hide(); // behind the picker button
+    ui::conecta(listaTrib, &QToolButton::clicked, this, [this] {
+        listaAntiga(QStringLiteral("rirod_tribunais"), QStringLiteral("codigo"), QStringLiteral("descricao"), m_tribunais,
+                    cbxDistTribunal);
+    });
     ui::conecta(limpaTrib, &QToolButton::clicked, this, [this] {
         cbxDistTribunal->limpa();
         reabilita(cbxDistTribunal);
@@ -988,17 +1181,16 @@ QWidget* PaginaPesquisaPastas::abaObjetos()
     f.linha(QStringLiteral("Decisão"), cbxObjDecisao, {limpa("btnLimpaObjDecisao", cbxObjDecisao)});
     cbxObjPerda = lista(p, "cbxObjPerda", QStringLiteral("SELECT Codigo, Codigo FROM Rirod_P_Sucesso"), "possibilidade_perda");
     f.linha(QStringLiteral("Possibilidade de perda"), cbxObjPerda, {limpa("btnLimpaObjPerda", cbxObjPerda)});
-    cbxCausaPedir = lista(p, "cbxCausaPedir", QStringLiteral("SELECT * FROM Rirod_CausaPedir"), "causa_pedir");
+    // Named as the component rules know them; hidden until mostraCausas.
+    cbxCausaPedir = lista(p, "DBL_CausaPedir_Pesquisa", QString(), "causa_pedir");
     auto* lcp = limpa("btnLimpaCausaPedir", cbxCausaPedir);
-    f.linha(QStringLiteral("Causa de Pedir"), cbxCausaPedir, {lcp});
-    cbxCausaReal = lista(p, "cbxCausaReal", QStringLiteral("SELECT * FROM Rirod_CausaReal"), "causa_real");
+    auto* rcp = f.linha(QStringLiteral("Causa de Pedir"), cbxCausaPedir, {lcp});
+    cbxCausaReal = lista(p, "DBL_CausaReal_Pesquisa", QString(), "causa_real");
     auto* lcr = limpa("btnLimpaCausaReal", cbxCausaReal);
-    f.linha(QStringLiteral("Causa Real"), cbxCausaReal, {lcr});
-    // Hidden by default; the component rules of the new objects module or
-    // the permission editing mode show them.
-    for (QWidget* w : {static_cast<QWidget*>(cbxCausaPedir), static_cast<QWidget*>(lcp),
-                       static_cast<QWidget*>(cbxCausaReal), static_cast<QWidget*>(lcr)})
-        w->setVisible(core::datamGer().LeParametroLogico(QStringLiteral("HabilitaNovoModuloOBjetos")));
+    auto* rcr = f.linha(QStringLiteral("Causa Real"), cbxCausaReal, {lcr});
+    m_causaPedir = {rcp, cbxCausaPedir, lcp};
+    m_causaReal = {rcr, cbxCausaReal, lcr};
+    for (QWidget* w : m_causaPedir + m_causaReal) w->hide();
     edtObjetoDescritivo = caixa(p, "edtObjetoDescritivo");
     f.linha(QStringLiteral("Objeto (Descritivo) que contenha"), edtObjetoDescritivo);
     memObjDescricao = memo(p, "memObjDescricao");
@@ -1290,7 +1482,13 @@ std::optional<QString> PaginaPesquisaPastas::escolhe(const QString& operacao, co
                                                      std::optional<QStringList> permitidos, const QString& argumento,
                                                      bool pareceres)
 {
-    ui_common::PedidoSeletor pedido{operacao, atual, true, std::move(permitidos), argumento, pareceres};
+    ui_common::PedidoSeletor pedido;
+    pedido.operacao = operacao;
+    pedido.atual = atual;
+    pedido.multiplo = true;
+    pedido.permitidos = std::move(permitidos);
+    pedido.argumento = argumento;
+    pedido.pareceres = pareceres;
     const std::optional<QString> r = ui_common::escolheCodigos(pedido);
     if (!r) return std::nullopt;
     QString codigos = *r;
@@ -1429,6 +1627,19 @@ void PaginaPesquisaPastas::multiSelecao(const QString& tabela, const QString& ch
 {
     if (!ui_common::abreMultiSelecao(this, tabela, chave, exibido, condicao, lista)) return;
     if (unica && !naoVaziosDe(lista).isEmpty()) bloqueia(unica, kCinza3D);
+}
+
+void PaginaPesquisaPastas::listaAntiga(const QString& tabela, const QString& chave, const QString& exibido,
+                                       QStringList& lista, ListaPesquisa* unica)
+{
+    // The check-list dialog fills the same list the picker fills; the single
+    // list gives way while any entry is chosen (its colour unchanged).
+    if (!ui_common::abreMultiSelecao(this, tabela, chave, exibido, {}, lista)) return;
+    unica->setEnabled(true);
+    if (!naoVaziosDe(lista).isEmpty()) {
+        unica->limpa();
+        unica->setEnabled(false);
+    }
 }
 
 void PaginaPesquisaPastas::multiTema(int nivel)

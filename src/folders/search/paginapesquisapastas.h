@@ -134,6 +134,11 @@ private:
     void multiSelecao(const QString& tabela, const QString& chave, const QString& exibido, QStringList& lista,
                       const db::SqlCondition& condicao, QComboBox* unica);
     void multiTema(int nivel);
+    void listaAntiga(const QString& tabela, const QString& chave, const QString& exibido, QStringList& lista,
+                     ListaPesquisa* unica);
+    void procuraConta();
+    void filtrosListas();
+    void mostraCausas();
     void limpaTema(int nivel);
     void ufEscolhida();
     void limpaUF();
@@ -199,6 +204,7 @@ private:
 
     // "Objetos"
     ListaPesquisa *cbxObjeto, *cbxTipoObjeto, *cbxObjTribunal, *cbxObjDecisao, *cbxObjPerda, *cbxCausaPedir, *cbxCausaReal;
+    QList<QWidget*> m_causaPedir, m_causaReal; // caption, list, clear button
     QLineEdit *edtObjetoDescritivo, *edtCda;
     QPlainTextEdit* memObjDescricao;
 

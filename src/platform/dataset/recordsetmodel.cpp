@@ -86,6 +86,7 @@ QVariant RecordSetModel::headerData(int section, Qt::Orientation orientation, in
 {
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical) return section + 1;
+    if (section >= 0 && section < m_titles.size() && !m_titles.at(section).isEmpty()) return m_titles.at(section);
     const Field* f = fieldAt(section);
     return f ? f->displayLabel() : QVariant();
 }

@@ -21,6 +21,9 @@ public:
     // Fields shown, by name; empty: every visible field.
     void setColumns(const QStringList& fieldNames);
     Field* fieldAt(int column) const;
+    // Captions of the columns in order, in place of the fields' labels (an
+    // empty one keeps the label).
+    void setTitles(const QStringList& titles) { m_titles = titles; }
     int columnOf(const QString& fieldName) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -33,6 +36,7 @@ private:
 
     QPointer<RecordSet> m_rs;
     QStringList m_wanted;
+    QStringList m_titles;
     QList<int> m_columns; // field indexes
 };
 

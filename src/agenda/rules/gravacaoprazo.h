@@ -1,0 +1,99 @@
+#pragma once
+// Saving an entry of the record panel: the ordered checks before the save,
+// each refusing with its message, and the save itself (row, field audit,
+// history line, audit rows and copies in one transaction).
+#include "platform/db/database.h"
+#include "platform/ui/prompt.h"
+
+#include <QString>
+#include <QVariantMap>
+#include <functional>
+#include <optional>
+
+namespace lavrix::agenda {
+
+// The markers of a repeated series (the deadline calculator's run).
+struct EstadoSerie {
+    bool repetir = false;          // a series is being made
+    bool primeiro = false;         // the entry being saved is the series' first new one
+    bool ultimo = false;           // ... its last
+    bool copiasACadaPrazo = true;  // copy lawyers are chosen for every entry of the series
+};
+
+// The entry being saved: its values by column, and the values as they were
+// read (empty for a new entry).
+struct RegistroPrazo {
+    bool inserindo = false;
+    int ident = 0;
+    QVariantMap valores;
+    QVariantMap anteriores;
+
+    QVariant valor(const QString& coluna) const;
+    QString texto(const QString& coluna) const { return valor(coluna).toString(); }
+    void define(const QString& coluna, const QVariant& v);
+    // The column changed against the value read (always true on insert when filled).
+    bool mudou(const QString& coluna) const;
+};
+
+struct UsuarioPrazo {
+    QString login, advogado, setor, unidade;
+    bool novaRegraPrazos = false;
+    // Whether the user holds an access code (checked without a message).
+    std::function<bool(const QString&)> acesso;
+};
+
+struct OpcoesGravacao {
+    QString instalacao;
+    EstadoSerie serie;
+    QString chaveCopia;
+    bool obrigarCopia = false;   // ObrigarCopiaAdvPrazo
+    bool budgetHoras = false;    // Budget_Horas of the settings row
+    // The status of a movement code in the panel's list; nullopt when the
+    // code is not in the list.
+    std::function<std::optional<QString>(const QString&)> statusCodMovNaLista;
+    // The form's mandatory-field check, run before the green columns are
+    // checked.
+    std::function<bool()> camposObrigatorios;
+    // Inside a series the missing copies are told and the copy dialog
+    // opened for the key without abandoning the save.
+    std::function<void(const QString& mensagem, const QString& chave)> pedeCopias;
+};
+
+struct FalhaGravacao {
+    int passo = 0;
+    QString mensagem;  // empty: the check has already told the user
+    ui::PromptKind tipo = ui::PromptKind::Warning;
+    bool abreCopias = false; // the copy dialog follows the message
+};
+
+// The checks before saving, in their order; the first failure, or nullopt
+// when the save may go on. The checks that pass adjust the values
+// (Prazo_Interm, budget note, user and moment of the change, P_Cliente,
+// sub-status). The non-working-day question goes to the prompt service.
+std::optional<FalhaGravacao> VerificaGravacaoPrazo(db::Database& db, RegistroPrazo& r, const UsuarioPrazo& usuario,
+                                                   const OpcoesGravacao& opcoes);
+
+// The text of the concurrent-change check: empty when the stored row still
+// holds the values read; otherwise the opening text and the columns changed.
+QString AlteracaoConcorrentePrazo(db::Database& db, const RegistroPrazo& r);
+
+// What a save left behind.
+struct ResultadoGravacao {
+    int ident = 0;
+    QString chaveCopia; // the copy key after the save (cleared once its copies are written)
+};
+
+// Writes the entry through the deadline services with its field audit rows
+// (after the insert, with the new number), the history line "Prazo
+// Criado" of a new entry, the audit row "Inserir" or "Gravar" and the
+// copies of the copy key, all in one transaction.
+ResultadoGravacao GravaPrazo(db::Database& db, const RegistroPrazo& r, const UsuarioPrazo& usuario,
+                             const OpcoesGravacao& opcoes);
+
+// The columns a new entry is written with, and those of a change.
+const QStringList& ColunasInsercaoPrazo();
+const QStringList& ColunasAlteracaoPrazo();
+// The record panel's caption of a column (the column itself when none).
+QString RotuloCampoPrazo(const QString& coluna);
+
+} // namespace lavrix::agenda

@@ -1,0 +1,72 @@
+#pragma once
+// What the record panel's lists offer: the lawyers of "Prazo Para" and the
+// movement codes of "Tipo de serviço/Movimentação"; and the back office's
+// permission rules for a service order.
+#include "platform/db/database.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace lavrix::agenda {
+
+// The beginnings of a hierarchical code that end with "." ("01.02.03"
+// gives "01." and "01.02.").
+QStringList CodigosGrupo(const QString& codigo);
+
+struct AdvogadoLista {
+    QString codigo, status, setor, unidade;
+    bool visivelAgenda = true; // VisualizarAdvAgenda
+};
+
+struct FiltroPrazoPara {
+    QString instalacao;
+    bool ordemServico = false;   // Ag_EOS 1
+    bool exibirSetorUnidade = false; // ExibirAdvSetorCustoUnidade
+    bool listarSetor = false, listarUnidade = false;
+    bool pastaEncontrada = false;  // the folder of "Pasta" was found
+    QString setorPasta, unidadePasta;
+    // The user's profile rule on lawyers; none allows every lawyer.
+    std::function<bool(const QString& codigo)> regraPerfil;
+};
+
+// Whether "Prazo Para" offers the lawyer.
+bool AdvogadoOferecidoPrazoPara(const AdvogadoLista& a, const FiltroPrazoPara& f);
+
+struct CodMovLista {
+    QString codigo, status, setor; // setor: CM_Setor
+    bool somentePastas = false, aptoProtocolo = false;
+};
+
+// Whether the movement-code list offers the code; setorPasta is the
+// cost sector of the entry's folder (empty without folder or sector).
+bool CodMovOferecido(const CodMovLista& c, bool vinculoSetor, const QString& setorPasta);
+
+// Back-office permissions of a service order for the logged user.
+class TAgendas_BackOffice {
+public:
+    // meuAdvogado: the user's lawyer code; admin: "W2S2C9S5K2".
+    TAgendas_BackOffice(db::Database db, QString meuAdvogado, bool admin);
+
+    // The lawyer belongs to a back-office group; the last answer is kept.
+    bool EhBackOffice(const QString& advogado);
+    bool PodeDelegar(int subStatus, const QString& dono);
+    bool PodeAceitar(int subStatus, const QString& dono);
+    bool PodeRecusar(int subStatus, const QString& dono);
+    bool PodeClonar(int status, int subStatus, const QString& dono);
+    bool PodeValidar(int status, int subStatus, const QString& dono);
+    bool PodePersistir(int status, int subStatus, const QString& dono);
+    bool PodeGlosar(int status, int subStatus, const QString& dono);
+
+private:
+    bool euBackOffice() { return EhBackOffice(m_eu); }
+    bool dono(const QString& d) const { return d == m_eu; }
+    db::Database m_db;
+    QString m_eu;
+    bool m_admin;
+    std::optional<QString> m_ultimoCodigo;
+    bool m_ultimaResposta = false;
+};
+
+} // namespace lavrix::agenda

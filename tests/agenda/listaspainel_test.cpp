@@ -1,0 +1,159 @@
+// The record panel's lists, the back-office permissions and the owner of an
+// entry, on both engines where they read the database.
+#include "agendafixture.h"
+#include "agenda/rules/donoprazo.h"
+#include "agenda/rules/listaspainel.h"
+#include "agenda/screens/tform_agenda.h"
+#include "ui_common/screenregistry.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace lavrix;
+using namespace lavrix::agenda;
+
+namespace {
+
+TEST(ListasPainel, LawyersOfferedInPrazoPara)
+{
+    const AdvogadoLista ativo{"A", "Ativo", "01.02", "U1", true};
+    const AdvogadoLista oculto{"O", "Ativo", "01.02", "U1", false};
+    const AdvogadoLista inativo{"I", "Inativo", "", "", true};
+    const AdvogadoLista bloqueado{"X", "Bloqueado", "", "", true};
+    const AdvogadoLista outroSetor{"S", "Ativo", "02", "U1", true};
+    const AdvogadoLista grupoSetor{"G", "Ativo", "01.", "", true};
+    const AdvogadoLista semUnidade{"N", "Ativo", "", "", true};
+    FiltroPrazoPara gorsk;
+    gorsk.instalacao = "Gorsk";
+    FiltroPrazoPara basico;
+    FiltroPrazoPara ordem;
+    ordem.ordemServico = true;
+    FiltroPrazoPara setor;
+    setor.exibirSetorUnidade = setor.listarSetor = setor.pastaEncontrada = true;
+    setor.setorPasta = "01.02";
+    FiltroPrazoPara unidadeSemUnidade;
+    unidadeSemUnidade.exibirSetorUnidade = unidadeSemUnidade.listarUnidade = unidadeSemUnidade.pastaEncontrada = true;
+    FiltroPrazoPara semPasta = setor;
+    semPasta.pastaEncontrada = false;
+    FiltroPrazoPara perfil;
+    perfil.regraPerfil = [](const QString& c) { return c != "A"; };
+    struct Caso {
+        const char* nome;
+        const FiltroPrazoPara& filtro;
+        const AdvogadoLista& advogado;
+        bool oferecido;
+    } casos[] = {
+        {"Gorsk: inactive", gorsk, inativo, true},
+        {"Gorsk: blocked", gorsk, bloqueado, false},
+        {"Gorsk: hidden from the agenda", gorsk, oculto, false},
+        {"basic: inactive", basico, inativo, false},
+        {"basic: hidden from the agenda", basico, oculto, false},
+        {"service order: hidden from the agenda", ordem, oculto, true},
+        {"sector: another sector", setor, outroSetor, false},
+        {"sector: a group code of the sector", setor, grupoSetor, true},
+        {"sector: no sector", setor, semUnidade, true},
+        {"folder not found: basic rule", semPasta, outroSetor, true},
+        {"unit only, folder without unit: lawyer with a unit", unidadeSemUnidade, ativo, false},
+        {"unit only, folder without unit: lawyer without unit", unidadeSemUnidade, semUnidade, true},
+        {"profile rule", perfil, ativo, false},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(AdvogadoOferecidoPrazoPara(c.advogado, c.filtro), c.oferecido) << c.nome;
+}
+
+TEST(ListasPainel, MovementCodesOffered)
+{
+    struct Caso {
+        const char* nome;
+        CodMovLista codigo;
+        bool vinculo;
+        const char* setorPasta;
+        bool oferecido;
+    } casos[] = {
+        {"active", {"1", "Ativo", "", false, false}, false, "", true},
+        {"A", {"1", "A", "", false, false}, false, "", true},
+        {"inactive", {"1", "Inativo", "", false, false}, false, "", false},
+        {"folders only", {"1", "Ativo", "", true, false}, false, "", false},
+        {"protocol", {"1", "Ativo", "", false, true}, true, "", false},
+        {"another sector", {"1", "Ativo", "02", false, false}, false, "01.02", false},
+        {"below the sector", {"1", "Ativo", "01.02.05", false, false}, false, "01.02", true},
+        {"a group code of the sector", {"1", "Ativo", "01.", false, false}, false, "01.02", true},
+        {"linked lists are not filtered by sector", {"1", "Ativo", "02", false, false}, true, "01.02", true},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(CodMovOferecido(c.codigo, c.vinculo, QString::fromUtf8(c.setorPasta)), c.oferecido) << c.nome;
+}
+
+class DonoPrazoTest : public test::AgendaDbTest {};
+
+TEST_P(DonoPrazoTest, TheOwnerOfAnEntryOpensItsScreen)
+{
+    criaCadastros();
+    db().exec("INSERT INTO Rirod_Contratos (Numero) VALUES (77)");
+    db().exec("UPDATE Rirod_CliFor SET Status = 'Prospect' WHERE Codigo = 'C2'");
+    prazo({{"Pasta", "CRM:C2"}, {"P_Cliente", "C2"}, {"Advogado", "B"}, {"Status", 0}});
+    struct Caso {
+        const char* pasta;
+        const char* cliente;
+        OrigemDono origem;
+        TelaDono tela;
+        const char* chave;
+        bool prospect;
+    } casos[] = {
+        {"CONT:999", "", OrigemDono::DuploClique, TelaDono::Pasta, "CONT:999", false},
+        {"77", "", OrigemDono::DuploClique, TelaDono::ContratoHonorarios, "77", false},
+        {"77", "", OrigemDono::BotaoColunaPasta, TelaDono::ContratoHonorarios, "77", false},
+        {"crm:C2", "C2", OrigemDono::BotaoAbrePasta, TelaDono::Cliente, "C2", false},
+        {"CRM:C2", "C2", OrigemDono::DuploClique, TelaDono::Cliente, "C2", true},
+        {"P1", "", OrigemDono::BotaoAbrePasta, TelaDono::Pasta, "P1", false},
+        {"", "", OrigemDono::DuploClique, TelaDono::Nenhuma, "", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pasta);
+        const DestinoDono d = DestinoDonoPrazo(db(), c.pasta, c.cliente, static_cast<OrigemDono>(c.origem));
+        EXPECT_EQ(d.tela, c.tela);
+        EXPECT_EQ(d.chave, QString::fromUtf8(c.chave));
+        EXPECT_EQ(d.prospect, c.prospect);
+    }
+    // The owner screens open by name.
+    QStringList pedidos;
+    for (const char* tela : {"TForm_Contratos", "TForm_cliente", "TForm_Pastas"})
+        ui_common::registerScreen(tela, [&pedidos](QWidget*, const ui_common::ScreenRequest& r) -> QWidget* {
+            pedidos << r.screen + " " + r.entry;
+            return nullptr;
+        });
+    abreTelaDono(DestinoDonoPrazo(db(), "CRM:C2", "C2", OrigemDono::DuploClique), nullptr);
+    abreTelaDono(DestinoDonoPrazo(db(), "77", "", OrigemDono::DuploClique), nullptr);
+    abreTelaDono(DestinoDonoPrazo(db(), "CONT:5", "", OrigemDono::DuploClique), nullptr);
+    for (const char* tela : {"TForm_Contratos", "TForm_cliente", "TForm_Pastas"}) ui_common::unregisterScreen(tela);
+    EXPECT_EQ(pedidos, (QStringList{"TForm_cliente AbreCliente(C2;99;Contatos com o cliente)", "TForm_Contratos abreext(77)",
+                                    "TForm_Pastas abreext(CONT:5)"}));
+}
+
+TEST_P(DonoPrazoTest, BackOfficePermissions)
+{
+    criaCadastros();
+    db().exec("INSERT INTO Rirod_GrupoAdvogado (Codigo, Descricao, BackOffice) VALUES ('BO', 'Back office', 1)");
+    db().exec("UPDATE Rirod_Advogado SET GrupoAdv = 'BO' WHERE Codigo = 'B'");
+    TAgendas_BackOffice eu(db(), "B", false);
+    TAgendas_BackOffice outro(db(), "O'NEIL", false);
+    TAgendas_BackOffice admin(db(), "O'NEIL", true);
+    EXPECT_TRUE(eu.EhBackOffice("B"));
+    EXPECT_FALSE(eu.EhBackOffice("O'NEIL"));
+    EXPECT_TRUE(eu.PodeDelegar(11, "B"));
+    EXPECT_FALSE(eu.PodeDelegar(30, "B"));
+    EXPECT_FALSE(outro.PodeDelegar(11, "O'NEIL"));
+    EXPECT_TRUE(admin.PodeDelegar(11, "B"));
+    EXPECT_TRUE(eu.PodeAceitar(10, "X"));
+    EXPECT_FALSE(eu.PodeAceitar(10, "B"));
+    EXPECT_TRUE(eu.PodeRecusar(10, "X"));
+    EXPECT_FALSE(eu.PodeRecusar(30, "X"));
+    EXPECT_TRUE(eu.PodeRecusar(30, "B"));
+    EXPECT_TRUE(eu.PodeClonar(0, 50, "B"));
+    EXPECT_FALSE(eu.PodeClonar(1, 50, "B"));
+    EXPECT_TRUE(eu.PodeValidar(2, 70, "B"));
+    EXPECT_FALSE(eu.PodeGlosar(2, 60, "B"));
+    EXPECT_TRUE(admin.PodePersistir(2, 70, "B"));
+}
+
+} // namespace
+
+LAVRIX_INSTANTIATE_DB_TEST(DonoPrazoTest);
