@@ -34,14 +34,8 @@ CREATE UNIQUE INDEX UX_Rirod_Advogado_id_advogado ON Rirod_Advogado (id_advogado
 ALTER TABLE Rirod_CliFor ADD COLUMN IF NOT EXISTS E_mail VARCHAR(100);
 
 -- Access rules of the shell that name a security group (Seca_tipo 2, the
--- group id as text in Seca_conteudo); the group screen reads them.
-CREATE TABLE IF NOT EXISTS Rirod_secAcesso (
-  Seca_id {{IDENTITY}},
-  Seca_tipo SMALLINT,
-  Seca_conteudo VARCHAR(100)
-);
-ALTER TABLE Rirod_secAcesso ADD COLUMN IF NOT EXISTS Seca_tipo SMALLINT;
-ALTER TABLE Rirod_secAcesso ADD COLUMN IF NOT EXISTS Seca_conteudo VARCHAR(100);
+-- group id as text in Seca_conteudo) live in Rirod_secAcesso, made by the
+-- component rules' script; the group screen reads them.
 
 -- Contract workflow rules: a movement of a code posted in a folder the rule
 -- covers gives a deadline, a change of lawyers, phase or statuses.
