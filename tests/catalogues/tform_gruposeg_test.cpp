@@ -144,7 +144,10 @@ TEST_P(GrupoSegTest, InactivationGuards)
 {
     const int comMembro = grupo("Com membro", {"um"});
     const int comRegra = grupo("Regra de acesso");
-    db().exec("INSERT INTO Rirod_secAcesso (Seca_tipo, Seca_conteudo) VALUES (2, :g)", {{"g", QString::number(comRegra)}});
+    const int controle = db().scalar("INSERT INTO Rirod_secComponente (Sec_Form, Sec_componente, IDForm) "
+                                     "VALUES ('Form_Pastas', 'Edit1', 0) RETURNING Sec_id").toInt();
+    db().exec("INSERT INTO Rirod_secAcesso (Seca_Sec_id, Seca_tipo, Seca_conteudo) VALUES (:c, 2, :g)",
+              {{"c", controle}, {"g", QString::number(comRegra)}});
     const int destinatario = grupo("Destinatário");
     const int dono = grupo("Dono");
     db().exec("INSERT INTO rirod_workflow (movimentacao_disparo, grupo_usuario) VALUES ('SENT', :g)", {{"g", destinatario}});
