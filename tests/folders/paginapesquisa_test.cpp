@@ -346,8 +346,6 @@ TEST_P(PaginaPesquisaTest, ListasOferecemSoOQueOFiltroPermite)
 
 TEST_P(PaginaPesquisaTest, CausasSeguemOModuloEASRegrasDeComponente)
 {
-    db().exec("CREATE TABLE rirod_secComponente (Sec_id INTEGER, Sec_componente VARCHAR(100))");
-    db().exec("CREATE TABLE Rirod_secAcesso (Seca_id INTEGER, Seca_Sec_id INTEGER, Seca_Visible SMALLINT)");
     struct Caso {
         bool modulo;
         bool realOculta;
@@ -361,8 +359,11 @@ TEST_P(PaginaPesquisaTest, CausasSeguemOModuloEASRegrasDeComponente)
         db().exec("DELETE FROM rirod_secComponente");
         db().exec("DELETE FROM Rirod_secAcesso");
         if (c.realOculta) {
-            db().exec("INSERT INTO rirod_secComponente VALUES (1, 'DBL_CausaReal_Pesquisa')");
-            db().exec("INSERT INTO Rirod_secAcesso VALUES (1, 1, 0)");
+            const int controle = db().scalar("INSERT INTO Rirod_secComponente (Sec_Form, Sec_componente) "
+                                             "VALUES ('Form_Pastas', 'DBL_CausaReal_Pesquisa') RETURNING Sec_id")
+                                     .toInt();
+            db().exec("INSERT INTO Rirod_secAcesso (Seca_Sec_id, Seca_tipo, Seca_Visible) VALUES (:c, 99, 0)",
+                      {{"c", controle}});
         }
         PaginaPesquisaPastas* p = pagina();
         click(p, "btnPesquisaDetalhada");
