@@ -15,6 +15,7 @@
 #include "registries/screens/tform_und.h"
 #include "support/screentest.h"
 #include "ui_common/grids/grid.h"
+#include "ui_common/grids/gridlayout.h"
 #include "ui_common/screenregistry.h"
 
 #include "registriestest.h"
@@ -375,6 +376,23 @@ TEST_P(UnidadeTest, CodeChangeMovesReferencesAndDeletionIsGuarded)
     EXPECT_EQ(linhas("SELECT Codigo FROM Rirod_Unidade"), QStringList{"10"});
     for (const char* tabela : {"rirod_FeriadosUnidade", "Rirod_NFSe_Assoc_Servico", "Rirod_Unidade_Setor_Assoc"})
         EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela))).toInt(), 0) << tabela;
+}
+
+// The user's saved layouts come back on both grids, the units' tree and the
+// sector links.
+TEST_P(UnidadeTest, SectorGridKeepsTheUsersLayout)
+{
+    const QString antes = core::session().userCode;
+    core::session().userCode = QStringLiteral("ana");
+    TForm_Und* primeira = abre();
+    const int col = primeira->gridSetor->columnByField(QStringLiteral("Descricao"));
+    ASSERT_GE(col, 0);
+    primeira->gridSetor->setColumnWidth(col, 333);
+    ASSERT_TRUE(ui_common::GravaLayoutGrid(primeira, primeira->gridSetor));
+    primeira->close();
+    TForm_Und* segunda = abre();
+    EXPECT_EQ(segunda->gridSetor->column(segunda->gridSetor->columnByField(QStringLiteral("Descricao"))).width, 333);
+    core::session().userCode = antes;
 }
 
 TEST_P(UnidadeTest, HolidaysWaitForTheUnitToBeSaved)

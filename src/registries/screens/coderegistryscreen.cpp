@@ -301,9 +301,11 @@ void CodeRegistryScreen::showEvent(QShowEvent* event)
     if (m_layoutRestaurado) return;
     m_layoutRestaurado = true;
     ui::executa(this, [this] {
-        if (core::database().isValid()) ui_common::RestauraLayoutTreeList(this, arvore);
+        if (core::database().isValid()) restauraLayouts();
     });
 }
+
+void CodeRegistryScreen::restauraLayouts() { ui_common::RestauraLayoutTreeList(this, arvore); }
 
 void CodeRegistryScreen::closeEvent(QCloseEvent* event)
 {

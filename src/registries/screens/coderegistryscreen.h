@@ -118,8 +118,10 @@ protected:
     void listagem(const QString& titulo, const QString& tituloJanela, const QList<ColunaListagem>& colunas, bool total);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    // The first showing restores the user's saved layout of the tree.
+    // The first showing restores the user's saved layout of the tree, then
+    // of the screen's other grids (restauraLayouts).
     void showEvent(QShowEvent* event) override;
+    virtual void restauraLayouts();
 
     QString m_table;
     QVBoxLayout* m_raiz;

@@ -860,6 +860,12 @@ void TForm_Und::criaFeriados()
                                 core::datamGer().LeParametroLogico(QStringLiteral("UsaCustoReceita")));
 }
 
+void TForm_Und::restauraLayouts()
+{
+    CodeRegistryScreen::restauraLayouts();
+    ui_common::RestauraLayoutGrid(this, gridSetor);
+}
+
 void TForm_Und::criaSetores()
 {
     tsSetorCusto = new QWidget;

@@ -137,6 +137,7 @@ public:
     QPushButton* btnApagarSetor;
 
 protected:
+    void restauraLayouts() override;
     void estadoMudou() override;
     void imprime() override;
     db::SqlCondition condicaoStatus() const override;
