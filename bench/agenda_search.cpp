@@ -103,23 +103,15 @@ void BM_ContagemChecagem(benchmark::State& state, db::Engine engine)
     core::setDatabase(db::Database());
 }
 
-class MetaReporter : public benchmark::ConsoleReporter {
+class MetaReporter : public bench::ColetorTempos {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                times[r.run_name.function_name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
-    }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        for (const auto& [nome, segundos] : times)
+        for (const auto& [nome, segundos] : tempos)
             std::printf("%s com %d prazos: %.1f ms (meta %.0f ms: %s)\n", nome.c_str(), kPrazos, segundos * 1000,
                         kMetaSegundos * 1000, segundos < kMetaSegundos ? "ok" : "ACIMA");
     }
-    std::map<std::string, double> times;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "support/dbtest.h"
 
 #include <QStandardPaths>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -75,5 +76,27 @@ inline db::Database& basePorMotor(db::Engine engine, const std::function<void(db
 // drivers still exist (left to the exit handlers, the connections outlive
 // their driver and the program crashes on its way out).
 inline void fechaBases() { basesPorMotor().clear(); }
+
+// The console report plus the seconds per iteration of every run, in the
+// order they ran, for the program's summary lines against its limits.
+class ColetorTempos : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration)
+                tempos.emplace_back(r.run_name.function_name,
+                                    r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit));
+    }
+    // Seconds of the named run; nullptr when it did not run.
+    const double* tempo(const std::string& nome) const
+    {
+        for (const auto& [n, s] : tempos)
+            if (n == nome) return &s;
+        return nullptr;
+    }
+    std::vector<std::pair<std::string, double>> tempos;
+};
 
 } // namespace lavrix::bench

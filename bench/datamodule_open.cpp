@@ -100,31 +100,21 @@ void BM_ClientesPrimeiroUso(benchmark::State& state, db::Engine engine)
     core::setDatabase(db::Database());
 }
 
-class LimitReporter : public benchmark::ConsoleReporter {
+class LimitReporter : public bench::ColetorTempos {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration) continue;
-            // Seconds per iteration, whatever the display unit.
-            times[r.run_name.function_name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
-        }
-    }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
         for (const char* engine : {"sqlite", "postgres"}) {
-            const auto abre = times.find(std::string("BM_Abre/") + engine);
-            if (abre == times.end()) continue;
-            const auto uso = times.find(std::string("BM_ClientesPrimeiroUso/") + engine);
-            std::printf("Abre com %d clientes (%s): %.3f s (limite %.1f s: %s)", kClientes, engine, abre->second,
-                        kLimiteSegundos, abre->second < kLimiteSegundos ? "ok" : "ACIMA");
-            if (uso != times.end()) std::printf("; primeira leitura de Tcliente: %.3f s", uso->second);
+            const double* abre = tempo(std::string("BM_Abre/") + engine);
+            if (!abre) continue;
+            const double* uso = tempo(std::string("BM_ClientesPrimeiroUso/") + engine);
+            std::printf("Abre com %d clientes (%s): %.3f s (limite %.1f s: %s)", kClientes, engine, *abre,
+                        kLimiteSegundos, *abre < kLimiteSegundos ? "ok" : "ACIMA");
+            if (uso) std::printf("; primeira leitura de Tcliente: %.3f s", *uso);
             std::printf("\n");
         }
     }
-    std::map<std::string, double> times;
 };
 
 } // namespace

@@ -140,24 +140,15 @@ void BM_Pesquisa(benchmark::State& state, db::Engine engine, int quantidade, con
     core::setDatabase(db::Database());
 }
 
-class LimitReporter : public benchmark::ConsoleReporter {
+class LimitReporter : public bench::ColetorTempos {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                linhas.emplace_back(r.run_name.function_name,
-                                    r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit));
-    }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        for (const auto& [nome, segundos] : linhas)
+        for (const auto& [nome, segundos] : tempos)
             std::printf("%s: %.3f s (limite %.1f s: %s)\n", nome.c_str(), segundos, kLimiteSegundos,
                         segundos < kLimiteSegundos ? "ok" : "ACIMA");
     }
-    std::vector<std::pair<std::string, double>> linhas;
 };
 
 } // namespace
