@@ -2078,6 +2078,16 @@ void TForm_Agenda::reiniciaFiltros(const QString& pasta)
 }
 
 // The "checa" filters: open entries due up to today, copies included.
+bool TForm_Agenda::escolheAdvogadoChecagem(const QString& advogado)
+{
+    if (advogado.isEmpty()) {
+        fecha();
+        return false;
+    }
+    DBLookupComboBox2->setCurrentIndex(DBLookupComboBox2->findData(advogado));
+    return true;
+}
+
 void TForm_Agenda::filtrosChecagem()
 {
     mkeDtPrazo->setDate(kInicioChecagem);
@@ -2105,13 +2115,7 @@ bool TForm_Agenda::IniciaExt(const QString& cliente, const QString& advogado, co
     else if (ChqStatus->item(3)->checkState() != Qt::Checked)
         ChqStatus->item(0)->setCheckState(Qt::Checked);
     const bool checa = modo == QLatin1String("checa");
-    if (checa) {
-        if (advogado.isEmpty()) {
-            fecha();
-            return false;
-        }
-        DBLookupComboBox2->setCurrentIndex(DBLookupComboBox2->findData(advogado));
-    }
+    if (checa && !escolheAdvogadoChecagem(advogado)) return false;
     if (movimentacao > 0) Edit1->setText(QString::number(movimentacao));
     if (prazo > 0) Edit2->setText(QString::number(prazo));
     if (!checa) {
@@ -2177,13 +2181,7 @@ bool TForm_Agenda::IniciaExtGorsk(const QString& advogado, const QString& pasta,
     reiniciaFiltros(pasta);
     ajustaStatusInicial();
     const bool checa = modo == QLatin1String("checa");
-    if (checa) {
-        if (advogado.isEmpty()) {
-            fecha();
-            return false;
-        }
-        DBLookupComboBox2->setCurrentIndex(DBLookupComboBox2->findData(advogado));
-    }
+    if (checa && !escolheAdvogadoChecagem(advogado)) return false;
     if (prazo > 0) Edit2->setText(QString::number(prazo));
     if (movimentacao > 0) Edit1->setText(QString::number(movimentacao));
     if (checa) {

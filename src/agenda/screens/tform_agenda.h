@@ -139,6 +139,8 @@ private:
     void ajustaStatusInicial();
     void reiniciaFiltros(const QString& pasta);
     void filtrosChecagem();
+    // The login check's lawyer: none closes the screen (false).
+    bool escolheAdvogadoChecagem(const QString& advogado);
     void aplicaCalendario();
     void atualizaLegendaMes();
     void btnProcurarClick();
