@@ -214,6 +214,16 @@ void ImprimeBoletaBancaria(const QString& texto1, const QString& texto2, const Q
     showModal(w);
 }
 
+void AbreSeguranca(const QString& tabela, const QString& campo, const QString& valor, const QString& tabelaOr,
+                   const QString& descricao, QWidget* parent)
+{
+    TelaSeguranca* tela = nullptr;
+    QPointer<QWidget> w = createScreenWith(s("TFrm_Seguranca"), parent, tela);
+    if (!w) return;
+    tela->IniciaSeguranca(tabela, campo, valor, tabelaOr, descricao);
+    showModal(w);
+}
+
 void ExecutaArquivo(const QString& arquivo, bool)
 {
     switch (abreComProgramaPadrao(arquivo)) {

@@ -38,6 +38,16 @@ public:
                         const Currency& valor2, const Currency& valor3) = 0;
 };
 
+// The record-security editor TFrm_Seguranca ("Segurança") on one record:
+// the table, its key column and value, the owner type (documents) and the
+// record's description for the "Informações : " line.
+class TelaSeguranca {
+public:
+    virtual ~TelaSeguranca() = default;
+    virtual void IniciaSeguranca(const QString& tabela, const QString& campo, const QString& valor,
+                                 const QString& tabelaOr, const QString& descricao) = 0;
+};
+
 // The one document store window on an owner; created on first use and kept.
 // Locked: the editing commands are disabled and the tabs but the document
 // list's hidden. False when the window is not available.
@@ -65,6 +75,11 @@ void Insere_abreProjetoFT(const QString& projeto, const QString& pasta, const QS
 // The bank deposit slip for the texts and amounts, shown modally.
 void ImprimeBoletaBancaria(const QString& texto1, const QString& texto2, const QString& texto3, const Currency& valor1,
                            const Currency& valor2, const Currency& valor3, QWidget* parent = nullptr);
+
+// The record-security editor on a record, shown modally; the user is told
+// when it is not available.
+void AbreSeguranca(const QString& tabela, const QString& campo, const QString& valor, const QString& tabelaOr,
+                   const QString& descricao, QWidget* parent = nullptr);
 
 // Opens a file or address with its default program through the safe opener;
 // a failure is told in a warning ("Arquivo não encontrado", ...).
