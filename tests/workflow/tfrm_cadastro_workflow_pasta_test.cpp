@@ -2,10 +2,15 @@
 // record with its deadline boxes and reference movements, the scope lists,
 // users and notices, the condition checklist and the sub-statuses.
 #include "core/access/accesscodes.h"
+#include "core/session.h"
 #include "shell/onmodal.h"
 #include "support/screentest.h"
 #include "ui_common/acesso.h"
+#include "platform/ui/tfrm_nfse_mensagem.h"
 #include "ui_common/caixaselecao.h"
+#include "ui_common/grids/gridlayout.h"
+#include "ui_common/listarestrita.h"
+#include "ui_common/shellopen.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
 #include "workflow/screens/tfrm_cadastro_workflow_pasta.h"
@@ -13,12 +18,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 using namespace lavrix;
@@ -325,12 +333,10 @@ TEST_P(CadastroWorkflowPastaTest, UsersAndNoticesEdgeCases)
 {
     auto* w = tela(status);
     aba(w, "tbsUsuarios");
-    auto* usuario = find<QComboBox>(w, "cbxPWP_Usuarios");
-    const auto oferecidos = [&] {
-        QStringList r;
-        for (int i = 0; i < usuario->count(); ++i) r << usuario->itemText(i);
-        return r;
-    };
+    auto* usuario = find<ui_common::ListaRestrita>(w, "cbxPWP_Usuarios");
+    // What the list offers while dropped down; closed, it keeps every user
+    // so a stored value keeps its caption.
+    const auto oferecidos = [&] { return usuario->textosOferecidos(); };
     // "Acesso" for every user.
     ASSERT_TRUE(click(w, "btnInserirUsuario"));
     ASSERT_TRUE(click(w, "rbAcesso"));
@@ -562,3 +568,110 @@ TEST_P(CadastroWorkflowPastaTest, OfferedActionNeedsAnAction)
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(CadastroWorkflowPastaTest);
+
+TEST_P(CadastroWorkflowPastaTest, ListsNarrowOnlyWhileDroppedDown)
+{
+    db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Status, Correspondente) VALUES "
+              "('E1', 'Escritório Um', 'Ativo', 1), ('E2', 'Escritório Dois', 'Ativo', 0), ('E3', 'Escritório Três', 'Inativo', 1)");
+    db().exec("INSERT INTO Rirod_CodMov (Codigo, Descricao, Status, SomentePastas) VALUES "
+              "('D4', 'Baixa antiga', 'Inativo', 0), ('E5', 'Só de pasta', 'Ativo', 1)");
+    db().exec("INSERT INTO Rirod_Unidade (Codigo, Descricao, inativo) VALUES ('U1', 'Matriz', 0), ('U2', 'Filial fechada', 1)");
+    auto* w = tela(status);
+    struct Caso {
+        const char* lista;
+        QStringList oferecidos, fechados; // offered while open; held but not offered
+    } casos[] = {
+        {"cbxPW_Escritorio_Responsavel", {"Escritório Um", "Escritório Dois"}, {"Escritório Três"}},
+        {"cbxPWP_TipoMov", {"Audiência", "Sentença"}, {"Baixa antiga", "Só de pasta"}},
+        {"cbxPW_Unidade_Cond", {"Matriz"}, {"Filial fechada"}},
+    };
+    for (const Caso& c : casos) {
+        auto* lista = find<ui_common::ListaRestrita>(w, c.lista);
+        QStringList todos;
+        for (int i = 0; i < lista->count(); ++i) todos << lista->itemText(i);
+        const QStringList abertos = lista->textosOferecidos();
+        for (const QString& t : c.oferecidos) EXPECT_TRUE(abertos.contains(t)) << c.lista << " " << t.toStdString();
+        for (const QString& t : c.fechados) {
+            EXPECT_FALSE(abertos.contains(t)) << c.lista << " " << t.toStdString();
+            EXPECT_TRUE(todos.contains(t)) << c.lista << " " << t.toStdString(); // a stored value keeps its caption
+        }
+    }
+    // Correspondents only, when the settings row asks.
+    db().exec("UPDATE Rirod_Default_ SET filtra_correspondente = 1");
+    EXPECT_EQ(find<ui_common::ListaRestrita>(w, "cbxPW_Escritorio_Responsavel")->textosOferecidos(),
+              QStringList{QString::fromUtf8("Escritório Um")});
+}
+
+TEST_P(CadastroWorkflowPastaTest, TypedSectorIsCheckedWhenLeft)
+{
+    auto* w = tela(status);
+    ASSERT_TRUE(click(w, "btnEditar"));
+    auto* setor = find<QLineEdit>(w, "edtPW_Setor_Exec");
+    struct Caso {
+        const char* digitado;
+        QString mensagem; // empty: accepted silently
+    } casos[] = {{"XYZ", QString::fromUtf8("Setor não Cadastrado.")}, {"CIV", {}}, {"", {}}};
+    for (const Caso& c : casos) {
+        prompts.clear();
+        setor->setText(QString::fromUtf8(c.digitado));
+        emit setor->editingFinished();
+        EXPECT_EQ(prompts.lastText(), c.mensagem) << c.digitado;
+    }
+}
+
+TEST_P(CadastroWorkflowPastaTest, StatusListExportsWhatItShows)
+{
+    linha("Aguardando documentos");
+    QTemporaryDir dir;
+    QStringList abertos;
+    ui_common::setAbreArquivoHook([&](const QString& p) {
+        abertos << p;
+        return true;
+    });
+    auto* w = tela(status);
+    prompts.answerFile(dir.filePath("status.txt"));
+    ASSERT_TRUE(click(w, "btnExportarExcel"));
+    ui_common::setAbreArquivoHook({});
+    QFile f(dir.filePath("status.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(texto.startsWith(QString::fromUtf8("ID;Descrição;Tipo"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QString::fromUtf8("Em análise")));
+    EXPECT_TRUE(texto.contains(QString::fromUtf8("Aguardando documentos")));
+    EXPECT_EQ(abertos, QStringList{dir.filePath("status.txt")});
+}
+
+TEST_P(CadastroWorkflowPastaTest, StatusListReturnsToTheUsersLayout)
+{
+    core::session().userCode = QStringLiteral("ana");
+    const auto semUsuario = qScopeGuard([] { core::session().userCode.clear(); });
+    {
+        auto* w = tela(status);
+        ui_common::Grid* g = w->cxGridStatus;
+        g->setColumnVisible(g->columnByField("CliFor_Ext"), false);
+        ASSERT_TRUE(ui_common::GravaLayoutGrid(w, g));
+        w->close();
+    }
+    auto* w = tela(status);
+    ui_common::Grid* g = w->cxGridStatus;
+    EXPECT_FALSE(g->column(g->columnByField("CliFor_Ext")).visible);
+    EXPECT_TRUE(g->column(g->columnByField("PW_Descricao")).visible);
+    // The grid and the record move together.
+    const int outro = linha("Outro status");
+    w->qryPadrao->refresh();
+    ASSERT_TRUE(w->qryPadrao->locate("PW_ID", outro));
+    EXPECT_EQ(g->gridModel()->sourceIndex(g->currentIndex()).row(), w->qryPadrao->row());
+}
+
+TEST_P(CadastroWorkflowPastaTest, RenameClosesTheWaitWindow)
+{
+    db().exec("INSERT INTO Rirod_pastas_Workflow_subStatus (WSub_descricao) VALUES ('Aguardando')");
+    auto* w = tela(status);
+    aba(w, "tbsSubStatus");
+    ASSERT_TRUE(w->qrySubStatus->locate("WSub_descricao", "Aguardando"));
+    w->qrySubStatus->edit();
+    w->qrySubStatus->setValue("WSub_descricao", "Em espera");
+    ASSERT_TRUE(click(w, "btnGravarSubStatus"));
+    EXPECT_EQ(ui::janelaMensagem(), nullptr);
+    EXPECT_EQ(scalar("SELECT WSub_descricao FROM Rirod_pastas_Workflow_subStatus").toString(), "Em espera");
+}

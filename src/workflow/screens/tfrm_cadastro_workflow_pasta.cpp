@@ -3,6 +3,7 @@
 #include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/safesave.h"
+#include "core/routines/unidades.h"
 #include "core/session.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/dataset/recordsetmodel.h"
@@ -10,10 +11,17 @@
 #include "platform/ui/failure.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
+#include "platform/ui/tfrm_nfse_mensagem.h"
 #include "ui_common/acesso.h"
 #include "ui_common/cadastro/botoesregistro.h"
+#include "ui_common/grids/bindgrid.h"
+#include "ui_common/grids/gridexport.h"
+#include "ui_common/grids/gridlayout.h"
+#include "ui_common/grids/gridpopup.h"
 #include "ui_common/caixaselecao.h"
+#include "ui_common/pickers/tform_entrfin.h"
 #include "ui_common/janelastexto.h"
+#include "ui_common/listarestrita.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/seletores.h"
 #include "workflow/screens/grupoopcoes.h"
@@ -28,10 +36,12 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTableView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -70,6 +80,23 @@ QComboBox* consulta(QWidget* pai, const char* nome, RecordSet* rs, const QString
     return c;
 }
 
+// A lookup whose list offers, while dropped down, only the rows the filter
+// keeps (the value a record holds keeps its caption).
+ui_common::ListaRestrita* restrita(QWidget* pai, const char* nome, RecordSet* rs, const QString& campo, RecordSet* fonte,
+                                   const QString& chave, const QString& lista, ui_common::ListaRestrita::Filtro filtro)
+{
+    auto* c = new ui_common::ListaRestrita(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    db::bindLookupCombo(c, rs, campo, fonte, chave, lista);
+    c->setFiltro(std::move(filtro));
+    return c;
+}
+
+bool textoValor(const RecordSet* rs, int linha, const char* campo, const QStringList& aceitos)
+{
+    return aceitos.contains(rs->valueAt(linha, QLatin1String(campo)).toString().trimmed(), Qt::CaseInsensitive);
+}
+
 QComboBox* fixa(QWidget* pai, const char* nome, RecordSet* rs, const QString& campo, const QStringList& itens)
 {
     QComboBox* c = caixa(pai, nome);
@@ -105,19 +132,16 @@ QWidget* linha(QWidget* pai, std::initializer_list<QWidget*> itens)
     return w;
 }
 
-// The grid captions of the fields, given again on every opening (the
-// fields a query returns are made anew each time).
-void rotulos(RecordSet* rs, const QList<QPair<QString, QString>>& r)
-{
-    const auto aplica = [r](RecordSet& ds) {
-        for (const auto& p : r)
-            if (db::Field* f = ds.findField(p.first)) f->setDisplayLabel(p.second);
-    };
-    rs->afterOpen = aplica;
-    if (rs->isActive()) aplica(*rs);
-}
-
 bool editavel(const RecordSet* rs) { return rs->isActive() && rs->isEditing(); }
+
+// A record list of the designer on the grid tools (layouts, popup, export).
+ui_common::Grid* grade(QWidget* pai, const char* nome, RecordSet* rs, const QList<ui_common::ColunaGrid>& colunas)
+{
+    auto* g = new ui_common::Grid(pai);
+    g->setObjectName(QString::fromLatin1(nome));
+    ui_common::bindGrid(g, rs, colunas);
+    return g;
+}
 
 const QString kSelectPadrao = QStringLiteral(
     "-- Pesquisa\n"
@@ -165,15 +189,21 @@ TFrm_Cadastro_WorkFlow_Pasta::TFrm_Cadastro_WorkFlow_Pasta(QWidget* parent)
                      QStringLiteral("SELECT A.Codigo, A.Nome FROM Rirod_Advogado A JOIN Rirod_GrupoAdvogado G ON G.Codigo = A.GrupoAdv "
                                     "WHERE A.Status = 'Ativo' AND COALESCE(G.Socio, 0) <> 0 ORDER BY A.Nome"));
     m_escritorios = fonte(this, "qryEscritorios",
-                          QStringLiteral("SELECT Codigo, Nome FROM Rirod_Advogado WHERE Status = 'Ativo' ORDER BY Nome"));
+                          QStringLiteral("SELECT Codigo, Nome, Status, GrupoAdv, COALESCE(Correspondente, 0) AS Correspondente "
+                                         "FROM Rirod_Advogado ORDER BY Nome"));
     m_gruposSeg = fonte(this, "qryGruposSeg",
                         QStringLiteral("SELECT SecG_id, SecG_descricao FROM Rirod_Sec_Grupos ORDER BY SecG_descricao"));
     m_gruposAdv = fonte(this, "qryGrupoAdv", QStringLiteral("SELECT Codigo, Descricao FROM Rirod_GrupoAdvogado ORDER BY Descricao"));
     m_setores = fonte(this, "qrySetorAdv", QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Setor ORDER BY Descricao"));
     m_codMov = fonte(this, "qryCodMovAviso",
-                     QStringLiteral("SELECT Codigo, Descricao FROM Rirod_CodMov WHERE (Status = 'Ativo' OR Status = 'A') AND "
-                                    "SomentePastas = 0 ORDER BY Descricao"));
-    m_usuarios = fonte(this, "qryUsuarios", {});
+                     QStringLiteral("SELECT Codigo, Descricao, Status, COALESCE(SomentePastas, 0) AS SomentePastas FROM Rirod_CodMov "
+                                    "ORDER BY Descricao"));
+    // Every user and "Todos os usuários"; the lookup narrows it by the kind of rule while dropped down.
+    m_usuarios = fonte(this, "qryUsuarios",
+                       QStringLiteral("SELECT * FROM (SELECT 'Todos' AS Codigo, 'Todos os usuários' AS Nome, "
+                                      "'Permissão usuários' AS Ac_area, 0 AS Ordem UNION ALL "
+                                      "SELECT Codigo, Nome, COALESCE(Ac_area, '') AS Ac_area, 1 AS Ordem FROM Rirod_Sistema) U "
+                                      "ORDER BY Ordem, Nome"));
 
     qrySubStatus = new RecordSet(this);
     qrySubStatus->setObjectName(QStringLiteral("qrySubStatus"));
@@ -214,20 +244,11 @@ TFrm_Cadastro_WorkFlow_Pasta::TFrm_Cadastro_WorkFlow_Pasta(QWidget* parent)
     // The advanced filters are for users at level 8.
     btnFiltrosAvancados->setVisible(ui_common::acessoPermitido(QString::fromLatin1(core::access::Nivel8), false));
 
+    criaGradeStatus();
     FormCreate();
-    if (auto* m = qobject_cast<db::RecordSetModel*>(grid->model()))
-        m->setColumns({"PW_ID", "PW_Descricao", "Tipo_ext", "VaiParaExt", "Setor_Ext", "CliFor_Ext", "TipoP_Ext", "Fase_Ext"});
-    rotulos(qryPadrao, {{"PW_ID", "ID"},
-                        {"PW_Descricao", "Descrição"},
-                        {"Tipo_ext", "Tipo"},
-                        {"VaiParaExt", "Vai Para"},
-                        {"Setor_Ext", "Setor"},
-                        {"CliFor_Ext", "Cliente"},
-                        {"TipoP_Ext", "Tipo do projeto / processo"},
-                        {"Fase_Ext", "Fase"}});
     core::DefineChaveGravacao(*qryPadrao, QStringLiteral("PW_ID"));
     for (RecordSet* rs : {qryListaWorkFlowPasta, m_rito, m_tipoP, m_unidades, m_fases, m_statusCliente, m_advogados, m_socios,
-                          m_escritorios, m_gruposSeg, m_gruposAdv, m_setores, m_codMov, qrySubStatus}) {
+                          m_escritorios, m_gruposSeg, m_gruposAdv, m_setores, m_codMov, m_usuarios, qrySubStatus}) {
         try {
             rs->open();
         } catch (const std::exception&) {
@@ -336,8 +357,62 @@ void TFrm_Cadastro_WorkFlow_Pasta::criaPesquisa()
     item(QStringLiteral("Setor "), linha(tbsPesquisa, {setor, lupaSet}), "btnLimpaPesqSetor", [setor] { setor->clear(); });
     auto* tipoP = edita(tbsPesquisa, "edtPesqTipoP", nullptr, {});
     item(QStringLiteral("Tipo do projeto / processo"), tipoP, "btnLimpaPesqTipoP", [tipoP] { tipoP->clear(); });
-    g->addWidget(btnProcura, r, 1, Qt::AlignLeft);
+    QPushButton* excel = botao(tbsPesquisa, "btnExportarExcel", QStringLiteral("Exportar para Excel"));
+    ui::conecta(excel, &QPushButton::clicked, this, [this] { btnExportarExcelClick(); });
+    QPushButton* customizar = botao(tbsPesquisa, "btnCustomizarGrid", QStringLiteral("Customizar Grid"));
+    ui::conecta(customizar, &QPushButton::clicked, this, [this] { btnCustomizarGridClick(); });
+    g->addWidget(linha(tbsPesquisa, {btnProcura, excel, customizar}), r, 1, Qt::AlignLeft);
     g->setRowStretch(r + 1, 1);
+}
+
+void TFrm_Cadastro_WorkFlow_Pasta::criaGradeStatus()
+{
+    // The status list on the grid tools, in the base's place; the base's
+    // plain table stays bound (hidden) so its record keeping is unchanged.
+    cxGridStatus = new ui_common::Grid(this);
+    cxGridStatus->setObjectName(QStringLiteral("cxGridStatus"));
+    ui_common::bindGrid(cxGridStatus, qryPadrao,
+                        {{"PW_ID", "ID", 50},
+                         {"PW_Descricao", "Descrição", 260},
+                         {"Tipo_ext", "Tipo", 60},
+                         {"VaiParaExt", "Vai Para", 160},
+                         {"Setor_Ext", "Setor", 140},
+                         {"CliFor_Ext", "Cliente", 160},
+                         {"TipoP_Ext", "Tipo do projeto / processo", 160},
+                         {"Fase_Ext", "Fase", 120}});
+    if (QLayout* l = grid->parentWidget()->layout()) delete l->replaceWidget(grid, cxGridStatus);
+    grid->hide();
+    auto* menu = new QMenu(cxGridStatus);
+    menu->setObjectName(QStringLiteral("PopupMenuStatus"));
+    ui::conecta(menu->addAction(QStringLiteral("Exportar para o Excel")), &QAction::triggered, this,
+                [this] { btnExportarExcelClick(); });
+    ui::conecta(menu->addAction(QStringLiteral("Customizar Grid")), &QAction::triggered, this, [this] { btnCustomizarGridClick(); });
+    cxGridStatus->setPopupMenu(menu);
+}
+
+void TFrm_Cadastro_WorkFlow_Pasta::btnExportarExcelClick() { ui_common::ExportaCxGrid(cxGridStatus); }
+
+void TFrm_Cadastro_WorkFlow_Pasta::btnCustomizarGridClick()
+{
+    // The customisation window may change the selection mode: put it back.
+    const bool varios = cxGridStatus->multiSelect();
+    ui_common::Customizar1Click(cxGridStatus);
+    cxGridStatus->setMultiSelect(varios);
+}
+
+void TFrm_Cadastro_WorkFlow_Pasta::showEvent(QShowEvent* e)
+{
+    TfrmCadastroPadraoDX::showEvent(e);
+    if (m_layoutsRestaurados) return;
+    m_layoutsRestaurados = true;
+    // Each list returns to the layout the user saved for it.
+    for (ui_common::Grid* g : findChildren<ui_common::Grid*>()) {
+        try {
+            ui_common::RestauraLayoutGrid(this, g);
+        } catch (const std::exception&) {
+            // a layout that cannot be read leaves the designed columns
+        }
+    }
 }
 
 void TFrm_Cadastro_WorkFlow_Pasta::btnProcuraClick()
@@ -452,13 +527,8 @@ void TFrm_Cadastro_WorkFlow_Pasta::criaCadastro()
     g->addWidget(ref, 5, 0, 1, 4);
 
     // Reference movements.
-    grdPrazoRef = new QTableView(pnl);
-    grdPrazoRef->setObjectName(QStringLiteral("grdPrazoRef"));
-    grdPrazoRef->verticalHeader()->hide();
-    grdPrazoRef->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdPrazoRef->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    db::bindView(grdPrazoRef, TPrazoRef, {QStringLiteral("codmov"), QStringLiteral("Descricao")});
-    rotulos(TPrazoRef, {{"codmov", "Cód."}, {"Descricao", "Descrição"}});
+    grdPrazoRef = grade(pnl, "grdPrazoRef", TPrazoRef, {{"codmov", "Cód.", 80}, {"Descricao", "Descrição", 320}});
+    grdPrazoRef->setMultiSelect(true);
     g->addWidget(grdPrazoRef, 6, 0, 1, 3);
     auto* bts = new QWidget(pnl);
     bts->setMaximumWidth(140);
@@ -530,7 +600,7 @@ void TFrm_Cadastro_WorkFlow_Pasta::atualizaAbas()
 {
     const bool ed = editando();
     for (QWidget* t : {tbsUsuarios, tbsAcoes, tbsChecagens}) pgcPadrao->setTabVisible(pgcPadrao->indexOf(t), !ed);
-    grid->setEnabled(!ed);
+    if (cxGridStatus) cxGridStatus->setEnabled(!ed);
 }
 
 void TFrm_Cadastro_WorkFlow_Pasta::carregaDetalhes()
@@ -594,7 +664,7 @@ void TFrm_Cadastro_WorkFlow_Pasta::btnApagarPrazoRefClick()
 {
     if (!TPrazoRef->isActive() || TPrazoRef->isEmpty()) return;
     QVariantList ids;
-    for (const QModelIndex& i : grdPrazoRef->selectionModel()->selectedRows()) ids << TPrazoRef->valueAt(i.row(), QStringLiteral("id"));
+    for (int linha : ui_common::linhasSelecionadas(grdPrazoRef)) ids << TPrazoRef->valueAt(linha, QStringLiteral("id"));
     if (ids.isEmpty()) ids << TPrazoRef->value(QStringLiteral("id"));
     if (!ui::confirm(QStringLiteral("Deseja realmente excluir os registros selecionados ?"))) return;
     db::Database d = core::database();
@@ -636,9 +706,16 @@ void TFrm_Cadastro_WorkFlow_Pasta::criaCondicoes()
         if (d.escopo == Escopo::TiposProjeto)
             valor = consulta(tbsCondicoes, d.nome, qryPadrao, QLatin1String(d.campo), m_tipoP, QStringLiteral("Codigo"),
                              QStringLiteral("Descricao"));
-        else if (d.escopo == Escopo::Unidades)
-            valor = consulta(tbsCondicoes, d.nome, qryPadrao, QLatin1String(d.campo), m_unidades, QStringLiteral("Codigo"),
-                             QStringLiteral("Descricao"));
+        else if (d.escopo == Escopo::Unidades) {
+            // While dropped down: the active units the user's rule allows.
+            auto permitidas = std::make_shared<QStringList>();
+            auto* unidades = restrita(tbsCondicoes, d.nome, qryPadrao, QLatin1String(d.campo), m_unidades, QStringLiteral("Codigo"),
+                                      QStringLiteral("Descricao"), [this, permitidas](int linha) {
+                                          return permitidas->contains(m_unidades->valueAt(linha, QStringLiteral("Codigo")).toString());
+                                      });
+            unidades->setPreparo([permitidas] { *permitidas = core::FiltraUnidadesAtivas(); });
+            valor = unidades;
+        }
         else {
             valor = edita(tbsCondicoes, d.nome, qryPadrao, QLatin1String(d.campo));
             lupa = botao(tbsCondicoes, d.escopo == Escopo::Clientes ? "btnConsultaCliente" : "btnConsultaSetor", QStringLiteral("..."));
@@ -821,6 +898,16 @@ void TFrm_Cadastro_WorkFlow_Pasta::criaExecucoes()
     item(QStringLiteral("Alterar setor da pasta para"),
          comSeletor("edtPW_Setor_Exec", "btnConsultaSetorExec", QStringLiteral("PW_Setor_Exec"), QStringLiteral("IniciaSet")),
          limpa(pastas, "btnLimpaSetorExec", {"PW_Setor_Exec"}, false));
+    // A typed sector is checked when the edit is left; a refused code keeps
+    // the focus there.
+    if (auto* setorExec = pastas->findChild<QLineEdit*>(QStringLiteral("edtPW_Setor_Exec"))) {
+        ui::conecta(setorExec, &QLineEdit::editingFinished, this, [this, setorExec] {
+            if (!editando()) return;
+            const QString codigo = setorExec->text().trimmed();
+            if (codigo.isEmpty() || !ui_common::Form_entrFin().askSet(codigo, true).isEmpty()) return;
+            QTimer::singleShot(0, setorExec, [setorExec] { setorExec->setFocus(); });
+        });
+    }
     item(QStringLiteral("Alterar unidade da pasta para"),
          comSeletor("edtPW_Unidade", "btnConsultaUnidadeExec", QStringLiteral("PW_Unidade"), QStringLiteral("IniciaUnidade")),
          limpa(pastas, "btnLimpaUnidadeExec", {"PW_Unidade"}, false));
@@ -884,7 +971,8 @@ void TFrm_Cadastro_WorkFlow_Pasta::criaExecucoes()
         auto* l = new QGridLayout(w);
         const QString campoAdv = QLatin1String(pg.campoAdv);
         const QString campoOpcao = QLatin1String(pg.campoOpcao);
-        QComboBox* cbx = consulta(w, pg.nomeCbx, qryPadrao, campoAdv, pg.fonte, QStringLiteral("Codigo"), QStringLiteral("Nome"));
+        QComboBox* cbx = p == 2 ? listaEscritorios(w, pg.nomeCbx, campoAdv)
+                                : consulta(w, pg.nomeCbx, qryPadrao, campoAdv, pg.fonte, QStringLiteral("Codigo"), QStringLiteral("Nome"));
         QPushButton* limpaAdv = botao(w, (QByteArray("btnLimpa") + QByteArray(pg.nomeCbx + 3)).constData(), QStringLiteral("Limpar"));
         QVariantList valores;
         for (int i = 0; i < pg.opcoes.size(); ++i) valores << i;
@@ -918,18 +1006,6 @@ void TFrm_Cadastro_WorkFlow_Pasta::criaExecucoes()
             rg->setToolTip(QStringLiteral("Último advogado inserido = Se o parâmetro \"Filtrar Correspondente\" estiver ativado, o sistema "
                                           "irá alterar o \"Escritório resp. / Correspondente\" na última movimentação somente se o "
                                           "mesmo estiver marcado como Correspondente."));
-            // The office list: active lawyers, only correspondents when the settings row asks.
-            const bool filtra = core::database()
-                                    .scalar(QStringLiteral("SELECT COALESCE(MAX(filtra_correspondente), 0) FROM Rirod_Default_"))
-                                    .toInt() != 0;
-            if (filtra) {
-                const bool merrow = core::datamGer().instalacao() == QLatin1String("Merrow");
-                m_escritorios->close();
-                m_escritorios->setSql(merrow ? QStringLiteral("SELECT Codigo, Nome FROM Rirod_Advogado WHERE Status = 'Ativo' AND "
-                                                              "GrupoAdv = '05' ORDER BY Nome")
-                                             : QStringLiteral("SELECT Codigo, Nome FROM Rirod_Advogado WHERE Status = 'Ativo' AND "
-                                                              "COALESCE(Correspondente, 0) <> 0 ORDER BY Nome"));
-            }
         }
         l->addWidget(new QLabel(QString::fromUtf8(pg.rotulo), w), 0, 0);
         l->addWidget(cbx, 0, 1);
@@ -1014,23 +1090,17 @@ void TFrm_Cadastro_WorkFlow_Pasta::criaUsuarios()
     };
 
     auto* g = new QGridLayout(tbsUsuarios);
-    auto* grade = new QTableView(tbsUsuarios);
-    grade->setObjectName(QStringLiteral("grdUsuarios"));
-    grade->verticalHeader()->hide();
-    grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    db::bindView(grade, qryListarUsuarios,
-                 {"PWP_Tipo_ext", "NomeUsuario", "NomeGrupo", "PWP_AvisoDias", "emails", "TipoHora_ext", "PWP_AvisoHoras", "GrupoAdv_ext",
-                  "Setor_ext"});
-    rotulos(qryListarUsuarios, {{"PWP_Tipo_ext", "Tipo Ação"},
-                                {"NomeUsuario", "Usuário"},
-                                {"NomeGrupo", "Grupo de Usuários"},
-                                {"PWP_AvisoDias", "Qtde. Dias"},
-                                {"emails", "Emails"},
-                                {"TipoHora_ext", "Tipo Hora"},
-                                {"PWP_AvisoHoras", "Qtde. Horas"},
-                                {"GrupoAdv_ext", "Grupo de Advogados"},
-                                {"Setor_ext", "Setor Custo Adv."}});
-    g->addWidget(grade, 0, 0, 1, 2);
+    ui_common::Grid* grdUsuarios = grade(tbsUsuarios, "grdUsuarios", qryListarUsuarios,
+                                         {{"PWP_Tipo_ext", "Tipo Ação", 90},
+                                          {"NomeUsuario", "Usuário", 160},
+                                          {"NomeGrupo", "Grupo de Usuários", 140},
+                                          {"PWP_AvisoDias", "Qtde. Dias", 70},
+                                          {"emails", "Emails", 160},
+                                          {"TipoHora_ext", "Tipo Hora", 70},
+                                          {"PWP_AvisoHoras", "Qtde. Horas", 70},
+                                          {"GrupoAdv_ext", "Grupo de Advogados", 130},
+                                          {"Setor_ext", "Setor Custo Adv.", 130}});
+    g->addWidget(grdUsuarios, 0, 0, 1, 2);
 
     auto* ed = new QWidget(tbsUsuarios);
     auto* f = new QGridLayout(ed);
@@ -1039,8 +1109,14 @@ void TFrm_Cadastro_WorkFlow_Pasta::criaUsuarios()
                                     {0, 1, 2, 3}, ed);
     rgTipoUsuario->liga(qryListarUsuarios, QStringLiteral("PWP_Tipo"));
     f->addWidget(rgTipoUsuario, 0, 0, 1, 3);
-    cbxUsuario = consulta(ed, "cbxPWP_Usuarios", qryListarUsuarios, QStringLiteral("PWP_Usuarios"), m_usuarios, QStringLiteral("Codigo"),
-                          QStringLiteral("Nome"));
+    // "Acesso" offers the users with an access area ("Todos" among them),
+    // any other kind every user but "Todos"; only while dropped down.
+    cbxUsuario = restrita(ed, "cbxPWP_Usuarios", qryListarUsuarios, QStringLiteral("PWP_Usuarios"), m_usuarios, QStringLiteral("Codigo"),
+                          QStringLiteral("Nome"), [this](int linha) {
+                              if (rgTipoUsuario->indice() == 0)
+                                  return !m_usuarios->valueAt(linha, QStringLiteral("Ac_area")).toString().trimmed().isEmpty();
+                              return m_usuarios->valueAt(linha, QStringLiteral("Codigo")).toString() != QLatin1String("Todos");
+                          });
     const auto limpaUsu = [this](QWidget* pai, const char* nome, const QString& campo) {
         QPushButton* b = botao(pai, nome, QStringLiteral("Limpar"));
         ui::conecta(b, &QPushButton::clicked, this, [this, campo] {
@@ -1075,8 +1151,13 @@ void TFrm_Cadastro_WorkFlow_Pasta::criaUsuarios()
     QLineEdit* diasAviso = edita(pnlAviso, "edtPWP_AvisoDias", qryListarUsuarios, QStringLiteral("PWP_AvisoDias"));
     la->addWidget(new QLabel(QStringLiteral("Aviso(Dias):"), pnlAviso), 0, 0);
     la->addWidget(diasAviso, 0, 1);
-    la->addWidget(consulta(pnlAviso, "cbxPWP_TipoMov", qryListarUsuarios, QStringLiteral("PWP_TipoMov"), m_codMov, QStringLiteral("Codigo"),
-                           QStringLiteral("Descricao")),
+    // While dropped down: active codes that are not for folders only.
+    la->addWidget(restrita(pnlAviso, "cbxPWP_TipoMov", qryListarUsuarios, QStringLiteral("PWP_TipoMov"), m_codMov, QStringLiteral("Codigo"),
+                           QStringLiteral("Descricao"),
+                           [this](int linha) {
+                               return textoValor(m_codMov, linha, "Status", {QStringLiteral("Ativo"), QStringLiteral("A")})
+                                      && m_codMov->valueAt(linha, QStringLiteral("SomentePastas")).toInt() == 0;
+                           }),
                   0, 2);
     la->addWidget(new QLabel(QStringLiteral("Aviso Horas:"), pnlAviso), 1, 0);
     la->addWidget(edita(pnlAviso, "edtPWP_AvisoHoras", qryListarUsuarios, QStringLiteral("PWP_AvisoHoras")), 1, 1);
@@ -1169,6 +1250,27 @@ void TFrm_Cadastro_WorkFlow_Pasta::criaUsuarios()
     pgcPadrao->addTab(tbsUsuarios, QStringLiteral("Usuários e Avisos"));
 }
 
+QComboBox* TFrm_Cadastro_WorkFlow_Pasta::listaEscritorios(QWidget* pai, const char* nome, const QString& campo)
+{
+    // While dropped down: active lawyers and, when the settings row filters
+    // correspondents, only those (group "05" under Merrow).
+    auto filtraCorrespondente = std::make_shared<bool>(false);
+    auto* c = restrita(pai, nome, qryPadrao, campo, m_escritorios, QStringLiteral("Codigo"), QStringLiteral("Nome"),
+                       [this, filtraCorrespondente](int linha) {
+                           if (!textoValor(m_escritorios, linha, "Status", {QStringLiteral("Ativo")})) return false;
+                           if (!*filtraCorrespondente) return true;
+                           if (core::datamGer().instalacao() == QLatin1String("Merrow"))
+                               return m_escritorios->valueAt(linha, QStringLiteral("GrupoAdv")).toString().trimmed() == QLatin1String("05");
+                           return m_escritorios->valueAt(linha, QStringLiteral("Correspondente")).toInt() != 0;
+                       });
+    c->setPreparo([filtraCorrespondente] {
+        *filtraCorrespondente = core::database()
+                                    .scalar(QStringLiteral("SELECT COALESCE(MAX(filtra_correspondente), 0) FROM Rirod_Default_"))
+                                    .toInt() != 0;
+    });
+    return c;
+}
+
 void TFrm_Cadastro_WorkFlow_Pasta::ajustaUsuarios()
 {
     const int tipo = rgTipoUsuario->indice();
@@ -1179,21 +1281,6 @@ void TFrm_Cadastro_WorkFlow_Pasta::ajustaUsuarios()
     pnlAviso->setVisible(tipo == 1 || tipo == 2);
     pnlEmail->setVisible(tipo == 3);
     pnlObs->setVisible(tipo == 1);
-    // The user list: "Acesso" offers the users with an access area ("Todos" among them), any other kind every user but "Todos".
-    const QString todos = QStringLiteral("SELECT 'Todos' AS Codigo, 'Todos os usuários' AS Nome, 99 AS TipoAcesso, "
-                                         "'Permissão usuários' AS Ac_area, 0 AS Ordem");
-    const QString usuarios = QStringLiteral("SELECT Codigo, Nome, 1 AS TipoAcesso, COALESCE(Ac_area, '') AS Ac_area, 1 AS Ordem "
-                                            "FROM Rirod_Sistema");
-    QString sql;
-    if (tipo == 0) sql = todos + QStringLiteral(" UNION ALL ") + usuarios + QStringLiteral(" WHERE COALESCE(Ac_area, '') <> ''");
-    else if (tipo > 0) sql = usuarios;
-    else sql = todos + QStringLiteral(" UNION ALL ") + usuarios;
-    sql = QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") U ORDER BY Ordem, Nome");
-    if (m_usuarios->sql() != sql) {
-        m_usuarios->close();
-        m_usuarios->setSql(sql);
-        m_usuarios->open();
-    }
 }
 
 void TFrm_Cadastro_WorkFlow_Pasta::btnGravarUsuarioClick()
@@ -1235,13 +1322,9 @@ void TFrm_Cadastro_WorkFlow_Pasta::criaAcoes()
                                    return {};
                                });
     auto* g = new QGridLayout(tbsAcoes);
-    auto* grade = new QTableView(tbsAcoes);
-    grade->setObjectName(QStringLiteral("grdAcoes"));
-    grade->verticalHeader()->hide();
-    grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    db::bindView(grade, qryMostrar, {QStringLiteral("Acao_ext"), QStringLiteral("Pwm_WSub")});
-    rotulos(qryMostrar, {{"Acao_ext", "Ação deste Status"}, {"Pwm_WSub", "Disponível para Sub-status"}});
-    g->addWidget(grade, 0, 0, 1, 2);
+    ui_common::Grid* grdAcoes =
+        grade(tbsAcoes, "grdAcoes", qryMostrar, {{"Acao_ext", "Ação deste Status", 260}, {"Pwm_WSub", "Disponível para Sub-status", 220}});
+    g->addWidget(grdAcoes, 0, 0, 1, 2);
     auto* ed = new QWidget(tbsAcoes);
     auto* f = new QGridLayout(ed);
     QComboBox* acao = consulta(ed, "cbxPWM_PW_ID_mostra", qryMostrar, QStringLiteral("PWM_PW_ID_mostra"), qryListaWorkFlowPasta,
@@ -1347,17 +1430,16 @@ void TFrm_Cadastro_WorkFlow_Pasta::criaSubStatus()
     // The new name reaches the offered actions with the row, in its transaction.
     qrySubStatus->afterWrite = [this](RecordSet&) {
         if (m_subAntigo.isEmpty()) return;
+        // Rewriting the folders and rules that carry the name may take a while.
+        m_esperaSubStatus = true;
+        ui::MostraMensagem(QStringLiteral("REALIZANDO MANUTENÇÃO NO STATUS, AGUARDE...."));
         db::Database d = core::database();
         propagaNomeSubStatus(d, m_subAntigo, m_subNovo);
     };
 
     auto* g = new QGridLayout(tbsSubStatus);
-    auto* grade = new QTableView(tbsSubStatus);
-    grade->setObjectName(QStringLiteral("grdSubStatus"));
-    grade->verticalHeader()->hide();
-    grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    db::bindView(grade, qrySubStatus, {QStringLiteral("WSub_descricao")});
-    g->addWidget(grade, 0, 0, 2, 1);
+    ui_common::Grid* grdSubStatus = grade(tbsSubStatus, "grdSubStatus", qrySubStatus, {{"WSub_descricao", "Sub Status", 300}});
+    g->addWidget(grdSubStatus, 0, 0, 2, 1);
     auto* f = new QWidget(tbsSubStatus);
     auto* lf = new QHBoxLayout(f);
     lf->addWidget(new QLabel(QStringLiteral("Sub Status"), f));
@@ -1394,13 +1476,21 @@ void TFrm_Cadastro_WorkFlow_Pasta::gravarSubStatus()
     }
     if (!qrySubStatus->isEditing()) return;
     core::DefineChaveGravacao(*qrySubStatus, QStringLiteral("ID"));
+    // The wait window a rename opened closes in every case.
+    const auto fechaEspera = [this] {
+        if (!m_esperaSubStatus) return;
+        m_esperaSubStatus = false;
+        ui::FechaMensagem(QStringLiteral("Fechando..."));
+    };
     const bool ok = core::SalvaDataSet(*qrySubStatus, QStringLiteral("Rirod_pastas_Workflow_subStatus"), true,
-                                       [this](const std::exception& e) {
+                                       [this, fechaEspera](const std::exception& e) {
+                                           fechaEspera();
                                            if (!m_subAntigo.isEmpty())
                                                ui::error(QStringLiteral("Erro ao alterar o substatus !\r") + ui::exceptionText(e));
                                            else
                                                ui::reportException(this, e);
                                        });
+    fechaEspera();
     m_subAntigo.clear();
     m_subNovo.clear();
     if (!ok) throw ui::Abort();

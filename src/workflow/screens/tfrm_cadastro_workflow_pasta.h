@@ -17,8 +17,12 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QTableView;
+class QMenu;
 class QTreeWidget;
+
+namespace lavrix::ui_common {
+class Grid;
+}
 
 namespace lavrix::workflow {
 
@@ -54,7 +58,18 @@ public:
     // The reference movements chosen by the multi-selection dialog.
     QStringList CodigosPrazoRef;
 
+    // The status list (in place of the base's plain grid) and its commands.
+    ui_common::Grid* cxGridStatus = nullptr;
+    void btnExportarExcelClick();
+    void btnCustomizarGridClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
+    void criaGradeStatus();
+    bool m_layoutsRestaurados = false;
+    bool m_esperaSubStatus = false;
     void criaPesquisa();
     void criaCadastro();
     void criaCondicoes();
@@ -77,6 +92,7 @@ private:
     void btnApagarPrazoRefClick();
     // Users and notices.
     void ajustaUsuarios();
+    QComboBox* listaEscritorios(QWidget* pai, const char* nome, const QString& campo);
     void btnGravarUsuarioClick();
     // Checklist.
     void montaArvore();
@@ -161,7 +177,7 @@ private:
     QWidget* btnVarios[2];
     GrupoOpcoes* rgOperacao;
     QWidget* btnFiltrosAvancados;
-    QTableView* grdPrazoRef;
+    ui_common::Grid* grdPrazoRef;
     QWidget* btnGravarPrazoRef;
 };
 

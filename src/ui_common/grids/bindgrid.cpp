@@ -1,0 +1,65 @@
+#include "ui_common/grids/bindgrid.h"
+
+#include "ui_common/grids/gridlayout.h"
+
+#include <QItemSelectionModel>
+#include <algorithm>
+
+namespace lavrix::ui_common {
+
+db::RecordSetModel* bindGrid(Grid* grid, db::RecordSet* rs, const QList<ColunaGrid>& colunas)
+{
+    auto* model = new db::RecordSetModel(rs, grid);
+    QStringList campos;
+    for (const ColunaGrid& c : colunas) campos << c.campo;
+    if (!campos.isEmpty()) model->setColumns(campos);
+    for (const ColunaGrid& c : colunas) {
+        GridColumn col;
+        col.field = c.campo;
+        col.name = fieldColumnName(grid->objectName(), c.campo);
+        const db::Field* f = rs->findField(c.campo);
+        col.caption = !c.titulo.isEmpty() ? c.titulo : f ? f->displayLabel() : c.campo;
+        col.width = c.largura;
+        grid->addColumn(col);
+    }
+    grid->setSourceModel(model, colunas.isEmpty());
+    ConfiguraGrid(grid);
+    grid->setCellSelect(false);
+    GridModel* gm = grid->gridModel();
+    auto syncView = [grid, gm, model, rs] {
+        const int row = rs->row();
+        if (row < 0 || !rs->isActive()) return;
+        const QModelIndex cur = grid->currentIndex();
+        if (cur.isValid() && gm->sourceIndex(cur).row() == row) return;
+        const QModelIndex at = gm->indexOfSource(model->index(row, 0));
+        if (at.isValid()) grid->setCurrent(at);
+    };
+    QObject::connect(gm, &QAbstractItemModel::modelReset, grid, syncView);
+    QObject::connect(rs, &db::RecordSet::currentChanged, grid, syncView);
+    QObject::connect(grid->view()->selectionModel(), &QItemSelectionModel::currentChanged, rs,
+                     [gm, rs](const QModelIndex& current) {
+                         const QModelIndex fonte = gm->sourceIndex(current);
+                         if (!fonte.isValid() || fonte.row() == rs->row() || !rs->isActive()) return;
+                         try {
+                             rs->setRow(fonte.row());
+                         } catch (const std::exception&) {
+                             // a post refused while leaving the record: stay on it
+                         }
+                     });
+    syncView();
+    return model;
+}
+
+QList<int> linhasSelecionadas(const Grid* grid)
+{
+    QList<int> linhas;
+    const GridModel* gm = grid->gridModel();
+    for (const QModelIndex& i : grid->view()->selectionModel()->selectedRows()) {
+        const QModelIndex fonte = gm->sourceIndex(i);
+        if (fonte.isValid() && !linhas.contains(fonte.row())) linhas << fonte.row();
+    }
+    std::sort(linhas.begin(), linhas.end());
+    return linhas;
+}
+
+} // namespace lavrix::ui_common

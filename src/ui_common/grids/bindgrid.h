@@ -1,0 +1,26 @@
+#pragma once
+// A record set shown in a Grid: the grid counterpart of db::bindView, with
+// the grid's filter, sorting, layouts, popup and export on top.
+#include "platform/dataset/recordsetmodel.h"
+#include "ui_common/grids/grid.h"
+
+namespace lavrix::ui_common {
+
+// One column of a bound grid: the field and its caption (empty: the field's
+// display label when the record set is open, else the field name).
+struct ColunaGrid {
+    QString campo;
+    QString titulo;
+    int largura = 100;
+};
+
+// Shows the record set in the grid (the standard look of ConfiguraGrid) and
+// keeps the grid's focused record and the record set's current record
+// together, both ways. With columns, the grid shows those fields; without,
+// every field of the record set.
+db::RecordSetModel* bindGrid(Grid* grid, db::RecordSet* rs, const QList<ColunaGrid>& colunas = {});
+
+// The record-set rows of the grid's selected records, in ascending order.
+QList<int> linhasSelecionadas(const Grid* grid);
+
+} // namespace lavrix::ui_common

@@ -1,0 +1,49 @@
+#include "ui_common/listarestrita.h"
+
+#include "platform/ui/handlerguard.h"
+
+#include <QListView>
+
+namespace lavrix::ui_common {
+
+QStringList ListaRestrita::chavesOferecidas()
+{
+    if (m_preparo) m_preparo();
+    QStringList out;
+    for (int i = 0; i < count(); ++i)
+        if (oferecida(i)) out << itemData(i).toString();
+    return out;
+}
+
+QStringList ListaRestrita::textosOferecidos()
+{
+    if (m_preparo) m_preparo();
+    QStringList out;
+    for (int i = 0; i < count(); ++i)
+        if (oferecida(i)) out << itemText(i);
+    return out;
+}
+
+void ListaRestrita::showPopup()
+{
+    ui::executa(this, [this] {
+        if (m_preparo) m_preparo();
+        if (auto* v = qobject_cast<QListView*>(view()))
+            for (int i = 0; i < count(); ++i) v->setRowHidden(i, !oferecida(i));
+    });
+    QComboBox::showPopup();
+}
+
+void ListaRestrita::hidePopup()
+{
+    QComboBox::hidePopup();
+    mostraTodas();
+}
+
+void ListaRestrita::mostraTodas()
+{
+    if (auto* v = qobject_cast<QListView*>(view()))
+        for (int i = 0; i < count(); ++i) v->setRowHidden(i, false);
+}
+
+} // namespace lavrix::ui_common
