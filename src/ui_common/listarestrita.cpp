@@ -1,8 +1,10 @@
 #include "ui_common/listarestrita.h"
 
+#include "core/routines/unidades.h"
 #include "platform/ui/handlerguard.h"
 
 #include <QListView>
+#include <memory>
 
 namespace lavrix::ui_common {
 
@@ -44,6 +46,16 @@ void ListaRestrita::mostraTodas()
 {
     if (auto* v = qobject_cast<QListView*>(view()))
         for (int i = 0; i < count(); ++i) v->setRowHidden(i, false);
+}
+
+void restringeUnidadesAtivas(ListaRestrita* lista)
+{
+    auto permitidas = std::make_shared<QStringList>();
+    lista->setPreparo([permitidas] { *permitidas = core::FiltraUnidadesAtivas(); });
+    lista->setFiltro([lista, permitidas](int linha) {
+        const QVariant chave = lista->itemData(linha);
+        return chave.isNull() || permitidas->contains(chave.toString());
+    });
 }
 
 } // namespace lavrix::ui_common

@@ -33,4 +33,8 @@ private:
     std::function<void()> m_preparo;
 };
 
+// While dropped down the list offers only the active business units the
+// user's rule allows (items keyed by unit code; an item without a key stays).
+void restringeUnidadesAtivas(ListaRestrita* lista);
+
 } // namespace lavrix::ui_common

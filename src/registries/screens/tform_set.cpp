@@ -4,7 +4,6 @@
 #include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/texto.h"
-#include "core/routines/unidades.h"
 #include "ui_common/janelascompartilhadas.h"
 #include "core/session.h"
 #include "platform/dataset/fieldlink.h"
@@ -17,6 +16,7 @@
 #include "registries/rules/usoscodigo.h"
 #include "ui_common/grids/codetreemodel.h"
 #include "ui_common/grids/gridlayout.h"
+#include "ui_common/listarestrita.h"
 #include "ui_common/regrastela.h"
 
 #include <QCheckBox>
@@ -25,7 +25,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -35,28 +34,6 @@ namespace {
 
 const QString kTituloTroca = QStringLiteral("** TROCA DE CÓDIGO **");
 
-// The unit drop-down: while open it offers only the active units the
-// user's profile rule allows.
-class ComboUnidades : public QComboBox {
-public:
-    using QComboBox::QComboBox;
-    void showPopup() override
-    {
-        ui::executa(this, [this] {
-            const QStringList permitidas = core::FiltraUnidadesAtivas();
-            auto* lista = qobject_cast<QListView*>(view());
-            for (int i = 0; i < count(); ++i)
-                if (lista) lista->setRowHidden(i, !itemData(i).isNull() && !permitidas.contains(itemData(i).toString()));
-        });
-        QComboBox::showPopup();
-    }
-    void hidePopup() override
-    {
-        QComboBox::hidePopup();
-        if (auto* lista = qobject_cast<QListView*>(view()))
-            for (int i = 0; i < count(); ++i) lista->setRowHidden(i, false);
-    }
-};
 
 QPushButton* limpa(QWidget* parent, const QString& nome)
 {
@@ -159,7 +136,10 @@ TForm_set::TForm_set(QWidget* parent)
         return b;
     };
     dados->addWidget(new QLabel(QStringLiteral("Unidade"), tsDados), 3, 0);
-    cbUnidade = new ComboUnidades(tsDados);
+    // While open the unit list offers only the active units the user's rule allows.
+    auto* unidades = new ui_common::ListaRestrita(tsDados);
+    ui_common::restringeUnidadesAtivas(unidades);
+    cbUnidade = unidades;
     btnLimpaUnidade = lookup(cbUnidade, QStringLiteral("cbUnidade"), QStringLiteral("Unidade"), QStringLiteral("QryUnidade"),
                              QStringLiteral("Codigo"), QStringLiteral("Descricao"), QStringLiteral("btnLimpaUnidade"), 3);
     const bool todas = core::session().allUnits;

@@ -3,7 +3,6 @@
 #include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/safesave.h"
-#include "core/routines/unidades.h"
 #include "core/session.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/dataset/recordsetmodel.h"
@@ -708,12 +707,9 @@ void TFrm_Cadastro_WorkFlow_Pasta::criaCondicoes()
                              QStringLiteral("Descricao"));
         else if (d.escopo == Escopo::Unidades) {
             // While dropped down: the active units the user's rule allows.
-            auto permitidas = std::make_shared<QStringList>();
             auto* unidades = restrita(tbsCondicoes, d.nome, qryPadrao, QLatin1String(d.campo), m_unidades, QStringLiteral("Codigo"),
-                                      QStringLiteral("Descricao"), [this, permitidas](int linha) {
-                                          return permitidas->contains(m_unidades->valueAt(linha, QStringLiteral("Codigo")).toString());
-                                      });
-            unidades->setPreparo([permitidas] { *permitidas = core::FiltraUnidadesAtivas(); });
+                                      QStringLiteral("Descricao"), {});
+            ui_common::restringeUnidadesAtivas(unidades);
             valor = unidades;
         }
         else {
