@@ -4,9 +4,11 @@
 #include "agenda/rules/donoprazo.h"
 #include "agenda/rules/listaspainel.h"
 #include "agenda/screens/tform_agenda.h"
+#include "platform/db/query.h"
 #include "ui_common/screenregistry.h"
 
 #include <QWidget>
+
 #include <gtest/gtest.h>
 
 using namespace lavrix;
@@ -83,6 +85,32 @@ TEST(ListasPainel, MovementCodesOffered)
 }
 
 class DonoPrazoTest : public test::AgendaDbTest {};
+
+// The panel's movement-code list: leaf codes; for a sector, those linked to
+// it or to no sector; the profile condition restricts both.
+TEST_P(DonoPrazoTest, MovementCodeListOfTheFolderSector)
+{
+    criaCadastros();
+    db().exec("UPDATE Rirod_Pastas SET Setor = 'S1' WHERE Codigo_Comp = 'P1'");
+    db().exec("INSERT INTO Rirod_CodMov (Codigo, Descricao, Status) VALUES ('1.', 'Grupo', 'Ativo'), ('1.01', 'Livre', 'Ativo'), "
+              "('1.02', 'Do setor um', 'Ativo'), ('1.03', 'Do setor dois', 'Ativo')");
+    db().exec("INSERT INTO Rirod_Mov_Setor (cod_movimentacao, cod_setor) VALUES ('1.02', 'S1'), ('1.03', 'S2'), ('1.02', 'S3')");
+    const auto codigos = [this](const QString& setor, const db::SqlCondition& perfil) {
+        const ConsultaCodMov c = ConsultaListaCodMov(setor, perfil);
+        QStringList out;
+        db::Query q = db().select(c.sql, c.params);
+        while (q.next()) out << q.value(0).toString();
+        return out;
+    };
+    EXPECT_EQ(codigos({}, {}), (QStringList{"1.03", "1.02", "1.01"}));
+    EXPECT_EQ(codigos(SetorDaPasta(db(), "P1"), {}), (QStringList{"1.02", "1.01"}));
+    EXPECT_EQ(codigos("S9", {}), QStringList{"1.01"});
+    const db::SqlCondition perfil = db::SqlCondition::in("mov.Codigo", {"1.01", "1.03"});
+    EXPECT_EQ(codigos({}, perfil), (QStringList{"1.03", "1.01"}));
+    EXPECT_EQ(codigos("S1", perfil), QStringList{"1.01"});
+    EXPECT_TRUE(SetorDaPasta(db(), "P2").isEmpty());
+    EXPECT_TRUE(SetorDaPasta(db(), "").isEmpty());
+}
 
 TEST_P(DonoPrazoTest, TheOwnerOfAnEntryOpensItsScreen)
 {

@@ -3,7 +3,9 @@
 // the workstation settings.
 #include "agenda/data/tdm_agenda.h"
 #include "agenda/rules/servicosprazo.h"
+#include "agenda/screens/listarestrita.h"
 #include "agenda/screens/tform_agenda.h"
+#include "ui_common/grids/grid.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/localsettings.h"
 #include "core/serviceregistry.h"
@@ -21,6 +23,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -41,6 +44,35 @@ public:
     }
 };
 
+// The user's profile rules: the values allowed under each key.
+class RegrasPorChave : public core::RegrasPerfil {
+public:
+    explicit RegrasPorChave(QHash<QString, QStringList> regras) : m_regras(std::move(regras)) {}
+    bool PermitePerfilRegra(const QString& chave, const QString& valor) override
+    {
+        return !m_regras.contains(chave) || m_regras.value(chave).contains(valor);
+    }
+    std::optional<QStringList> ValoresPerfilRegra(const QString& chave, bool) override
+    {
+        return m_regras.contains(chave) ? std::optional<QStringList>(m_regras.value(chave)) : std::nullopt;
+    }
+
+private:
+    QHash<QString, QStringList> m_regras;
+};
+
+// Pickers that answer by operation and remember what they were asked.
+class SeletoresRespondem : public ui_common::Seletores {
+public:
+    QString escolhe(const ui_common::PedidoSeletor& p) override
+    {
+        pedidos << p;
+        return respostas.contains(p.operacao) ? respostas.value(p.operacao)(p) : p.atual;
+    }
+    QHash<QString, std::function<QString(const ui_common::PedidoSeletor&)>> respostas;
+    QList<ui_common::PedidoSeletor> pedidos;
+};
+
 class TFormAgendaTest : public test::ScreenTest {
 protected:
     void SetUp() override
@@ -59,12 +91,30 @@ protected:
     void TearDown() override
     {
         core::installService<ui_common::Seletores>(nullptr);
+        core::installService<core::RegrasPerfil>(nullptr);
+        ui_common::setAccessCheck({});
         core::log::setTempFolderForTesting({});
         core::datamGer().setInstalacao({});
         core::session().clear();
         ScreenTest::TearDown();
     }
     int prazo(const QVariantMap& v) { return agenda::ServicoPrazos(db()).insere(v); }
+    void parametro(const char* sigla, const QString& texto = {})
+    {
+        db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool, ParametroStr) VALUES (:s, 'V', :t)",
+                  {{"s", QString::fromUtf8(sigla)}, {"t", texto}});
+        core::datamGer().AtualizarParametros();
+    }
+    static QStringList chaves(QComboBox* c)
+    {
+        QStringList out;
+        for (int i = 0; i < c->count(); ++i) out << c->itemData(i).toString();
+        return out;
+    }
+    static QStringList oferecidos(TForm_Agenda* w, const char* lista)
+    {
+        return static_cast<agenda::ListaRestrita*>(w->findChild<QComboBox*>(QString::fromUtf8(lista)))->chavesOferecidas();
+    }
     QTemporaryDir m_pastaLocal;
     QListWidget* status(TForm_Agenda* w) { return find<QListWidget>(w, "ChqStatus"); }
     bool marcado(TForm_Agenda* w, int i) { return status(w)->item(i)->checkState() == Qt::Checked; }
@@ -407,6 +457,185 @@ TEST_P(TFormAgendaTest, TheCalculatorsSeriesMakesEveryEntry)
     EXPECT_FALSE(w->repeticaoLigada());
     EXPECT_EQ(w->numerosCriados().split(',').size(), 3);
     delete calculadora;
+}
+
+// The movement codes follow the folder's cost sector and the user's rule on
+// movement codes; the lawyer lists the user's rule on lawyers; leaving
+// "Pasta" asks the folder validator and goes back to the unlinked list.
+TEST_P(TFormAgendaTest, PanelListsFollowTheFolderSectorAndTheProfileRules)
+{
+    parametro("VinculoMovimentacaoSetor");
+    db().exec("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Setor) VALUES ('P1', '1', '1', 'S1')");
+    db().exec("INSERT INTO Rirod_CodMov (Codigo, Descricao, Status) VALUES ('1.01', 'Livre', 'Ativo'), "
+              "('1.02', 'Do setor um', 'Ativo'), ('1.03', 'Do setor dois', 'Ativo'), ('1.04', 'Fora do perfil', 'Ativo')");
+    db().exec("INSERT INTO Rirod_Mov_Setor (cod_movimentacao, cod_setor) VALUES ('1.02', 'S1'), ('1.03', 'S2')");
+    core::installService<core::RegrasPerfil>(std::make_shared<RegrasPorChave>(
+        QHash<QString, QStringList>{{"cod_mov", {"1.01", "1.02", "1.03"}}, {"advogado", {"A"}}}));
+    auto* w = show(new TForm_Agenda);
+    w->inicia();
+    w->BtInsereClick();
+    auto* mov = find<QComboBox>(w, "DBLookupComboBox5");
+    EXPECT_EQ(chaves(mov), (QStringList{"1.03", "1.02", "1.01"}));
+    find<QLineEdit>(w, "DBEdit1")->setText("P1");
+    w->AtualizaCodMovPorSetor("P1");
+    EXPECT_EQ(chaves(mov), (QStringList{"1.02", "1.01"}));
+    EXPECT_EQ(oferecidos(w, "DBLookupComboBox7"), QStringList{"A"});
+    EXPECT_EQ(oferecidos(w, "DBLookupComboBox1"), QStringList{"A"});
+
+    // Without a folder validator installed the user is told so.
+    w->DBEdit1Exit();
+    EXPECT_EQ(prompts.lastText(), core::notAvailableMessage());
+    EXPECT_EQ(chaves(mov).size(), 3);
+    // The validator's answer replaces the typed folder; an empty one refuses it.
+    auto seletores = std::make_shared<SeletoresRespondem>();
+    seletores->respostas["askPasta"] = [](const ui_common::PedidoSeletor& p) {
+        return p.atual.compare("p1", Qt::CaseInsensitive) == 0 ? QString("P1") : QString();
+    };
+    core::installService<ui_common::Seletores>(seletores);
+    find<QLineEdit>(w, "DBEdit1")->setText("p1");
+    w->DBEdit1Exit();
+    EXPECT_EQ(find<QLineEdit>(w, "DBEdit1")->text(), "P1");
+    find<QLineEdit>(w, "DBEdit1")->setText("X9");
+    w->DBEdit1Exit();
+    ASSERT_EQ(seletores->pedidos.size(), 2);
+    EXPECT_EQ(seletores->pedidos.last().operacao, "askPasta");
+    EXPECT_EQ(seletores->pedidos.last().atual, "X9");
+}
+
+// An empty green field is named by the form's own mandatory check, which
+// reads the panel's record set.
+TEST_P(TFormAgendaTest, TheMandatoryCheckNamesTheEmptyGreenField)
+{
+    db().exec("INSERT INTO Rirod_CodMov (Codigo, Descricao, Status) VALUES ('1.01', 'Contestação', 'Ativo')");
+    auto* w = show(new TForm_Agenda);
+    w->inicia();
+    w->BtInsereClick();
+    auto* mov = find<QComboBox>(w, "DBLookupComboBox5");
+    mov->setCurrentIndex(mov->findData("1.01"));
+    find<QLineEdit>(w, "DBEdit4")->setText("15/03/2030 10:00:00");
+    EXPECT_FALSE(w->BTgravaClick());
+    EXPECT_TRUE(prompts.lastText().startsWith("Todos os campos destacados de verde são de preenchimento obrigatório"))
+        << prompts.lastText().toStdString();
+    EXPECT_TRUE(prompts.lastText().contains("\"Prazo Para\"")) << prompts.lastText().toStdString();
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Agenda_table").toInt(), 0);
+    EXPECT_EQ(w->estado(), TForm_Agenda::Estado::Inserindo);
+}
+
+// The account picker of the filter page: without client (the client compared
+// with LIKE) it fills account and client; otherwise the client's accounts.
+TEST_P(TFormAgendaTest, TheAccountPickerFillsTheFilter)
+{
+    auto seletores = std::make_shared<SeletoresRespondem>();
+    seletores->respostas["IniciaConSemCli"] = [](const ui_common::PedidoSeletor&) { return QString("C1;77"); };
+    seletores->respostas["IniciaCon"] = [](const ui_common::PedidoSeletor&) { return QString("55"); };
+    core::installService<ui_common::Seletores>(seletores);
+    auto* w = show(new TForm_Agenda);
+    w->inicia();
+    find<QLineEdit>(w, "proc")->setText("Cli");
+    ASSERT_TRUE(click(w, "btnPesqContaIdent"));
+    EXPECT_EQ(find<QLineEdit>(w, "edPesqContaIdent")->text(), "55");
+    EXPECT_EQ(seletores->pedidos.last().operacao, "IniciaCon");
+    EXPECT_EQ(seletores->pedidos.last().argumento, "Cli");
+    parametro("PesquisaContaIdentSemCliente");
+    ASSERT_TRUE(click(w, "btnPesqContaIdent"));
+    EXPECT_EQ(seletores->pedidos.last().comparacao, "LIKE");
+    EXPECT_EQ(seletores->pedidos.last().argumento, "Cli");
+    EXPECT_EQ(find<QLineEdit>(w, "edPesqContaIdent")->text(), "77");
+    EXPECT_EQ(find<QLineEdit>(w, "proc")->text(), "C1");
+}
+
+// A service order shows "Tipo O.S :" and, with "P6" and correspondent
+// history, the tab "Histórico de Providência"; a deadline of a strategic
+// folder colours the panel's captions.
+TEST_P(TFormAgendaTest, ServiceOrderPanelHistoryTabAndStrategicColour)
+{
+    parametro("CorProcessoEstrategico", "#800080");
+    db().exec("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, PrcEstrategico) VALUES ('P1', '1', '1', 1), ('P2', '2', '2', 0)");
+    const QDateTime hoje = QDateTime::currentDateTime();
+    const int ordem = prazo({{"Pasta", "P2"}, {"Advogado", "B"}, {"Advogado_or", "A"}, {"Data_Prazo", hoje}, {"Status", 0}, {"Ag_EOS", 1}});
+    const int estrategico = prazo({{"Pasta", "P1"}, {"Advogado", "B"}, {"Advogado_or", "A"}, {"Data_Prazo", hoje}, {"Status", 0}});
+    const int comum = prazo({{"Pasta", "P2"}, {"Advogado", "B"}, {"Advogado_or", "A"}, {"Data_Prazo", hoje}, {"Status", 0}});
+    db().exec("INSERT INTO Rirod_Correspondente_Hist (ident_agenda, data_operacao, usuario, status, descricao) "
+              "VALUES (:i, :d, 'ana', 0, 'Enviada ao correspondente')",
+              {{"i", ordem}, {"d", hoje}});
+    ui_common::setAccessCheck([](const QString& codigo, bool) { return codigo == "P6"; });
+    auto* w = show(new TForm_Agenda);
+    w->inicia();
+    click(w, "btnProcurar");
+    auto* abas = find<QTabWidget>(w, "PageControlHistorico");
+    db::RecordSet* rs = w->listagem();
+    const auto corRotulo = [&] { return find<QLabel>(w, "lblInseridoPorRegistro")->palette().color(QPalette::WindowText); };
+    ASSERT_TRUE(rs->locate("Ident", comum));
+    const QColor normal = corRotulo();
+    EXPECT_TRUE(find<QWidget>(w, "PanelTipoOS")->isHidden());
+    EXPECT_FALSE(abas->isTabVisible(1));
+    ASSERT_TRUE(rs->locate("Ident", ordem));
+    EXPECT_FALSE(find<QWidget>(w, "PanelTipoOS")->isHidden());
+    EXPECT_EQ(find<QLabel>(w, "lblTipoOS")->text(), "Prov./OS");
+    EXPECT_TRUE(abas->isTabVisible(1));
+    EXPECT_EQ(find<ui_common::Grid>(w, "cxGridHistoricoProvidencia")->gridModel()->rowCount(), 1);
+    ASSERT_TRUE(rs->locate("Ident", estrategico));
+    EXPECT_NE(corRotulo(), normal);
+    ASSERT_TRUE(rs->locate("Ident", comum));
+    EXPECT_EQ(corRotulo(), normal);
+    // Without "P6" the tab stays hidden.
+    ui_common::setAccessCheck([](const QString&, bool) { return false; });
+    ASSERT_TRUE(rs->locate("Ident", ordem));
+    EXPECT_FALSE(abas->isTabVisible(1));
+}
+
+// A copy is added in the grid's own cell and checked before it is written;
+// deleting asks the same right as adding.
+TEST_P(TFormAgendaTest, CopyGridInsertsInItsCellAndChecksTheRight)
+{
+    db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Status) VALUES ('C', 'Carla', 'Ativo')");
+    const int ident = prazo({{"Advogado", "B"}, {"Advogado_or", "A"}, {"Data_Prazo", QDateTime::currentDateTime()}, {"Status", 0}});
+    auto* w = show(new TForm_Agenda);
+    ASSERT_TRUE(w->IniciaExt({}, {}, {}, "prazoPasta", ident, 0, -1, 0));
+    find<QTabWidget>(w, "PageControl1")->setCurrentIndex(2);
+    auto* grade = find<ui_common::Grid>(w, "cxGridCopia");
+    const auto escolheNaCelula = [&](const QString& codigo) {
+        w->bbtInsereClick();
+        auto* celula = qobject_cast<QComboBox*>(grade->view()->indexWidget(grade->currentIndex()));
+        ASSERT_NE(celula, nullptr);
+        celula->setCurrentIndex(celula->findData(codigo));
+        emit celula->activated(celula->currentIndex());
+        w->bbtGravarClick();
+    };
+    escolheNaCelula("C");
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Copia_prazo WHERE Ident_Agenda = :i AND Advogado = 'C'", {{"i", ident}}).toInt(), 1);
+    EXPECT_EQ(grade->gridModel()->rowCount(), 1);
+    EXPECT_TRUE(find<QWidget>(w, "bbtInsere")->isEnabled());
+    escolheNaCelula("C");
+    EXPECT_EQ(prompts.lastText(), "Advogado em cópia já cadastrado para este prazo.");
+    escolheNaCelula("B");
+    EXPECT_EQ(prompts.lastText(), "Cópia não pode ser criada para advogado original ou advogado destinatário.");
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Copia_prazo").toInt(), 1);
+    // Another user without the administrator's right deletes nothing.
+    core::session().lawyerCode = "B";
+    ui_common::setAccessCheck([](const QString&, bool) { return false; });
+    w->bbtApagarClick();
+    EXPECT_TRUE(prompts.lastText().startsWith("Voce Não tem acesso")) << prompts.lastText().toStdString();
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Copia_prazo").toInt(), 1);
+    core::session().lawyerCode = "A";
+    prompts.answer(ui::Answer::Yes);
+    w->bbtApagarClick();
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Copia_prazo").toInt(), 0);
+}
+
+// After a save the history list shows the new entry's line.
+TEST_P(TFormAgendaTest, TheHistoryListFollowsTheSavedEntry)
+{
+    db().exec("INSERT INTO Rirod_CodMov (Codigo, Descricao, Status) VALUES ('1.01', 'Contestação', 'Ativo')");
+    auto* w = show(new TForm_Agenda);
+    ASSERT_TRUE(w->IniciaExt("C1", "B", "", "inserir", 0, 0, -1, 0));
+    auto* mov = find<QComboBox>(w, "DBLookupComboBox5");
+    mov->setCurrentIndex(mov->findData("1.01"));
+    find<QLineEdit>(w, "DBEdit4")->setText("15/03/2030 10:00:00");
+    ASSERT_TRUE(w->BTgravaClick());
+    auto* historico = find<ui_common::Grid>(w, "cxGridHistorico");
+    ASSERT_EQ(historico->gridModel()->rowCount(), 1);
+    EXPECT_EQ(historico->gridModel()->index(0, historico->columnByField("texto")).data().toString(), "Prazo Criado");
 }
 
 } // namespace

@@ -54,6 +54,29 @@ bool CodMovOferecido(const CodMovLista& c, bool vinculoSetor, const QString& set
     return c.setor.isEmpty() || c.setor.startsWith(setorPasta) || CodigosGrupo(setorPasta).contains(c.setor);
 }
 
+ConsultaCodMov ConsultaListaCodMov(const QString& setor, const db::SqlCondition& perfil)
+{
+    ConsultaCodMov c;
+    c.sql = s("SELECT mov.Codigo, mov.Descricao, mov.Status, mov.CM_Setor, mov.SomentePastas, mov.AptoProtocolo "
+              "FROM Rirod_CodMov mov WHERE mov.Codigo NOT LIKE '%.'");
+    if (!setor.isEmpty()) {
+        c.sql += s(" AND (EXISTS (SELECT 1 FROM Rirod_Mov_Setor ms WHERE ms.cod_movimentacao = mov.Codigo AND ms.cod_setor = :setor)"
+                   " OR NOT EXISTS (SELECT 1 FROM Rirod_Mov_Setor ms WHERE ms.cod_movimentacao = mov.Codigo))");
+        c.params.insert(s("setor"), setor);
+    }
+    c.sql += perfil.andClause(s("perfil"));
+    const db::Params p = perfil.params(s("perfil"));
+    for (auto it = p.begin(); it != p.end(); ++it) c.params.insert(it.key(), it.value());
+    c.sql += s(" ORDER BY mov.Descricao");
+    return c;
+}
+
+QString SetorDaPasta(db::Database& db, const QString& pasta)
+{
+    if (pasta.trimmed().isEmpty()) return {};
+    return db.scalar(s("SELECT Setor FROM Rirod_Pastas WHERE Codigo_Comp = :p"), {{s("p"), pasta.trimmed()}}).toString();
+}
+
 TAgendas_BackOffice::TAgendas_BackOffice(db::Database db, QString meuAdvogado, bool admin)
     : m_db(std::move(db)), m_eu(std::move(meuAdvogado)), m_admin(admin)
 {

@@ -3,6 +3,7 @@
 // movement codes of "Tipo de serviço/Movimentação"; and the back office's
 // permission rules for a service order.
 #include "platform/db/database.h"
+#include "platform/db/sqlcondition.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,19 @@ struct CodMovLista {
 // Whether the movement-code list offers the code; setorPasta is the
 // cost sector of the entry's folder (empty without folder or sector).
 bool CodMovOferecido(const CodMovLista& c, bool vinculoSetor, const QString& setorPasta);
+
+// The record panel's movement-code list: the leaf codes ordered by
+// description; with a sector, only those linked to it in Rirod_Mov_Setor or
+// linked to no sector at all. `perfil` is the user's movement-code profile
+// condition on the column mov.Codigo (empty: no restriction).
+struct ConsultaCodMov {
+    QString sql;
+    db::Params params;
+};
+ConsultaCodMov ConsultaListaCodMov(const QString& setor, const db::SqlCondition& perfil);
+
+// The cost sector of a folder (empty when the folder or its sector is missing).
+QString SetorDaPasta(db::Database& db, const QString& pasta);
 
 // Back-office permissions of a service order for the logged user.
 class TAgendas_BackOffice {

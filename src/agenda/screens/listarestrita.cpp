@@ -17,6 +17,7 @@ QStringList ListaRestrita::chavesOferecidas() const
 void ListaRestrita::showPopup()
 {
     ui::executa(this, [this] {
+        if (m_aoAbrir) m_aoAbrir();
         if (auto* v = qobject_cast<QListView*>(view()))
             for (int i = 0; i < count(); ++i) v->setRowHidden(i, !oferecida(i));
     });

@@ -12,6 +12,9 @@ public:
     using Filtro = std::function<bool(int linha)>;
     explicit ListaRestrita(QWidget* parent = nullptr) : QComboBox(parent) {}
 
+    // Runs when the list drops down, before the filter is worked out (a
+    // list that reloads its rows first).
+    void setAoAbrir(std::function<void()> f) { m_aoAbrir = std::move(f); }
     // The rows the open list offers; none set offers every row.
     void setFiltro(Filtro f) { m_filtro = std::move(f); }
     // Whether the row is offered now (the filter in force while open).
@@ -25,6 +28,7 @@ public:
 private:
     void mostraTodas();
     Filtro m_filtro;
+    std::function<void()> m_aoAbrir;
 };
 
 } // namespace lavrix::agenda

@@ -15,6 +15,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/contadores.h"
 #include "core/routines/localsettings.h"
+#include "core/routines/safesave.h"
 #include "core/routines/log.h"
 #include "core/routines/personalizatela.h"
 #include "core/serviceregistry.h"
@@ -24,6 +25,7 @@
 #include "ui_common/regrastela.h"
 #include "ui_common/seletores.h"
 #include "core/session.h"
+#include "platform/dataset/fieldlink.h"
 #include "platform/dataset/recordsetmodel.h"
 #include "platform/db/dberror.h"
 #include "platform/ui/failure.h"
@@ -66,6 +68,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSortFilterProxyModel>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -398,6 +401,28 @@ void selecionaChave(QComboBox* c, const QVariant& chave)
     c->setCurrentIndex(chave.isNull() || chave.toString().isEmpty() ? -1 : c->findData(chave.toString()));
 }
 
+// The columns the panel's record set holds.
+const char* const kCamposPainel[] = {"Pasta", "Data", "Data_Prazo", "prazo_fatal", "Advogado_or", "Advogado", "CodMov", "Unidade"};
+
+// A record-panel control bound to a field of the panel's record set: it
+// shows the field (dates as "dd/mm/yyyy hh:mm:ss", lists by their key); the
+// panel reads the controls back when the entry is saved.
+class LigacaoPainel : public db::FieldLink {
+public:
+    LigacaoPainel(QWidget* w, db::RecordSet* rs, const QString& campo) : db::FieldLink(w, rs, campo) {}
+
+protected:
+    void show(const QVariant& v, const db::Field* f) override
+    {
+        if (auto* e = qobject_cast<QLineEdit*>(widget())) {
+            const bool data = f && f->type() == db::ColumnType::DateTime;
+            e->setText(data ? textoDataHora(v) : v.toString());
+        } else if (auto* c = qobject_cast<QComboBox*>(widget())) {
+            selecionaChave(c, v);
+        }
+    }
+};
+
 } // namespace
 
 QWidget* TForm_Agenda::montaRegistro()
@@ -414,7 +439,15 @@ QWidget* TForm_Agenda::montaRegistro()
         l->setBuddy(campo);
         return l;
     };
-    const auto verde = [](QWidget* w) { w->setProperty("obrigatorio", true); w->setStyleSheet(s("background-color: #c8f0c8;")); };
+    // Mandatory fields in the mandatory colour, which the form's check reads.
+    const auto verde = [](QWidget* w) {
+        ui_common::pintaControle(w, ui_common::corObrigatoria());
+        if (qobject_cast<QComboBox*>(w)) {
+            QPalette p = w->palette();
+            p.setColor(QPalette::Button, ui_common::corObrigatoria());
+            w->setPalette(p);
+        }
+    };
     DBEdit1 = edit(s("DBEdit1"));
     SB_LocalizaPasta = new QToolButton;
     SB_LocalizaPasta->setObjectName(s("SB_LocalizaPasta"));
@@ -521,6 +554,16 @@ QWidget* TForm_Agenda::montaRegistro()
     g->addWidget(DBRadioGroup1, r, 0, 1, 2);
     g->addWidget(lblValor, r, 2);
     g->addWidget(DBEdit7, r, 3);
+    PanelTipoOS = new QWidget;
+    PanelTipoOS->setObjectName(s("PanelTipoOS"));
+    auto* tipoOS = new QHBoxLayout(PanelTipoOS);
+    tipoOS->setContentsMargins(0, 0, 0, 0);
+    tipoOS->addWidget(new QLabel(s("Tipo O.S :")));
+    lblTipoOSValor = new QLabel;
+    lblTipoOSValor->setObjectName(s("lblTipoOS"));
+    tipoOS->addWidget(lblTipoOSValor, 1);
+    PanelTipoOS->setVisible(false);
+    g->addWidget(PanelTipoOS, r, 4, 1, 2);
     ++r;
     g->addWidget(DBMemo1, r, 0, 1, 6);
     ++r;
@@ -572,20 +615,80 @@ QWidget* TForm_Agenda::montaRegistro()
             DBEdit6->setFocus();
         });
     });
-    // Leaving "Pasta" validates the folder.
-    ui::conecta(DBEdit1, &QLineEdit::editingFinished, this, [this] {
-        if (m_mostrando || m_estado == Estado::Navegando || DBEdit1->text().trimmed().isEmpty()) return;
-        const QString pasta = DBEdit1->text().trimmed();
-        if (pasta.startsWith(s("CRM:"), Qt::CaseInsensitive) || pasta.startsWith(s("PROP:"), Qt::CaseInsensitive) ||
-            pasta.startsWith(s("CONT:")))
-            return;
-        if (core::database().scalar(s("SELECT COUNT(*) FROM Rirod_Pastas WHERE Codigo_Comp = :p"), {{s("p"), pasta}}).toInt() == 0) {
-            ui::warning(s("Pasta não cadastrada!"));
-            DBEdit1->setFocus();
-        }
-    });
+    // Leaving "Pasta" (and the hidden "Valor") validates the folder.
+    for (QLineEdit* e : {DBEdit1, DBEdit7})
+        ui::conecta(e, &QLineEdit::editingFinished, this, [this] {
+            if (m_mostrando || m_estado == Estado::Navegando) return;
+            DBEdit1Exit();
+        });
+    // The panel's controls show the fields of the panel's record set, the
+    // one the mandatory-field check reads.
+    m_registroRs = new db::RecordSet(this);
+    m_registroRs->setObjectName(s("QrAgendaV"));
+    for (const char* campo : kCamposPainel) {
+        const QString nome = s(campo);
+        const bool data = nome == QLatin1String("Data") || nome == QLatin1String("Data_Prazo") || nome == QLatin1String("prazo_fatal");
+        m_registroRs->addField(nome, data ? db::ColumnType::DateTime : db::ColumnType::Text).setDisplayLabel(RotuloCampoPrazo(nome));
+    }
+    m_registroRs->open();
+    const std::pair<QWidget*, const char*> ligacoes[] = {
+        {DBEdit1, "Pasta"}, {DBEdit3, "Data"}, {DBEdit4, "Data_Prazo"}, {DBEdit6, "prazo_fatal"}, {DBLookupComboBox1, "Advogado_or"},
+        {DBLookupComboBox7, "Advogado"}, {DBLookupComboBox5, "CodMov"}, {DBLookupComboBox6, "Unidade"}};
+    for (const auto& [controle, campo] : ligacoes) new LigacaoPainel(controle, m_registroRs, s(campo));
     m_painelRegistro = painel;
     return painel;
+}
+
+// The folder validator checks the typed folder; a refused folder brings the
+// focus back. The movement-code list goes back to the unlinked one.
+void TForm_Agenda::DBEdit1Exit()
+{
+    const QString digitada = DBEdit1->text().trimmed();
+    const bool chaveDono = digitada.startsWith(s("CRM:"), Qt::CaseInsensitive) || digitada.startsWith(s("PROP:"), Qt::CaseInsensitive) ||
+                           digitada.startsWith(s("CONT:"), Qt::CaseInsensitive);
+    if (!digitada.isEmpty() && !chaveDono) {
+        ui_common::PedidoSeletor pedido;
+        pedido.operacao = s("askPasta");
+        pedido.atual = digitada;
+        if (const std::optional<QString> pasta = ui_common::escolheCodigos(pedido)) {
+            if (pasta->trimmed().isEmpty()) {
+                DBEdit1->setFocus();
+            } else if (pasta->trimmed() != digitada) {
+                DBEdit1->setText(pasta->trimmed());
+            }
+        }
+    }
+    if (parametro("VinculoMovimentacaoSetor")) AtualizaCodMovPorSetor(QString());
+}
+
+// The account picker of the filter page.
+void TForm_Agenda::btnPesqContaIdentClick()
+{
+    const QString cliente = proc->text().trimmed();
+    ui_common::PedidoSeletor pedido;
+    pedido.atual = edPesqContaIdent->text();
+    if (parametro("PesquisaContaIdentSemCliente")) {
+        // Accounts of any client (of the clients like the typed one); the
+        // answer is the client, ";" and the account.
+        pedido.operacao = s("IniciaConSemCli");
+        if (!cliente.isEmpty()) {
+            pedido.argumento = cliente;
+            pedido.comparacao = s("LIKE");
+        }
+        const std::optional<QString> r = ui_common::escolheCodigos(pedido);
+        if (!r) return;
+        const QString resposta = QString(*r).remove(QLatin1Char('\''));
+        const qsizetype sep = resposta.indexOf(QLatin1Char(';'));
+        if (sep < 0) return;
+        edPesqContaIdent->setText(resposta.mid(sep + 1).trimmed());
+        if (!resposta.left(sep).trimmed().isEmpty()) proc->setText(resposta.left(sep).trimmed());
+        return;
+    }
+    const bool somenteAtivas = core::datamGer().sistemaAberto() && core::datamGer().sistemaLogico(s("ApenasContasAtivas"));
+    pedido.operacao = somenteAtivas ? s("IniciaConAtiva") : s("IniciaCon");
+    pedido.argumento = cliente;
+    pedido.comparacao = s("=");
+    if (const std::optional<QString> r = ui_common::escolheCodigos(pedido)) edPesqContaIdent->setText(*r);
 }
 
 // The record panel's lists, from the opened lists of the agenda module.
@@ -604,23 +707,14 @@ void TForm_Agenda::carregaListasRegistro(TDM_Agenda* dm)
     auto* inseridoPor = static_cast<ListaRestrita*>(DBLookupComboBox1);
     inseridoPor->setFiltro([this, inseridoPor](int i) {
         const QString status = inseridoPor->itemData(i, PapelStatus).toString();
-        return instalacao() == QLatin1String("Gorsk") ? status != QLatin1String("Bloqueado") : status == QLatin1String("Ativo");
+        const bool oferecido =
+            instalacao() == QLatin1String("Gorsk") ? status != QLatin1String("Bloqueado") : status == QLatin1String("Ativo");
+        return oferecido && core::PermitePerfilRegra(s("advogado"), inseridoPor->itemData(i).toString());
     });
     filtraPrazoPara();
-    // Leaf movement codes.
-    DBLookupComboBox5->clear();
-    db::Query q = core::database().select(
-        s("SELECT Codigo, Descricao, Status, CM_Setor, SomentePastas, AptoProtocolo FROM Rirod_CodMov "
-          "WHERE Codigo NOT LIKE '%.' ORDER BY Descricao"));
-    while (q.next()) {
-        DBLookupComboBox5->addItem(q.value(1).toString(), q.value(0).toString());
-        const int i = DBLookupComboBox5->count() - 1;
-        DBLookupComboBox5->setItemData(i, q.value(2).toString(), PapelStatusCodMov);
-        DBLookupComboBox5->setItemData(i, q.value(3).toString(), PapelSetorCodMov);
-        DBLookupComboBox5->setItemData(i, q.value(4).toInt() != 0, PapelSomentePastas);
-        DBLookupComboBox5->setItemData(i, q.value(5).toInt() != 0, PapelProtocolo);
-    }
-    DBLookupComboBox5->setCurrentIndex(-1);
+    // Leaf movement codes: the unlinked list until a folder's sector asks for its own.
+    m_setorListaCodMov.reset();
+    carregaCodMov(QString());
     filtraCodMov();
     // Units: the active ones the user's profile allows, when the list opens.
     preencheSql(DBLookupComboBox6, s("SELECT Codigo, Descricao FROM Rirod_Unidade WHERE Codigo NOT LIKE '%.' ORDER BY Descricao"));
@@ -639,6 +733,7 @@ void TForm_Agenda::filtraPrazoPara()
     lista->setFiltro([this, lista](int i) {
         FiltroPrazoPara f;
         f.instalacao = instalacao();
+        f.regraPerfil = [](const QString& codigo) { return core::PermitePerfilRegra(s("advogado"), codigo); };
         f.ordemServico = m_registro.valor(s("Ag_EOS")).toInt() == 1;
         f.exibirSetorUnidade = parametro("ExibirAdvSetorCustoUnidade");
         f.listarSetor = chkListarAdvSetor->isChecked();
@@ -663,15 +758,16 @@ void TForm_Agenda::filtraPrazoPara()
     });
 }
 
+// The movement codes offered when the list drops down: first the list of
+// the folder's sector (when linked lists are on), then the filter.
 void TForm_Agenda::filtraCodMov()
 {
     auto* lista = static_cast<ListaRestrita*>(DBLookupComboBox5);
+    lista->setAoAbrir([this] { AtualizaCodMovPorSetor(DBEdit1->text().trimmed()); });
     lista->setFiltro([this, lista](int i) {
         const bool vinculo = parametro("VinculoMovimentacaoSetor");
         QString setor;
-        const QString pasta = DBEdit1->text().trimmed();
-        if (!vinculo && !pasta.isEmpty())
-            setor = core::database().scalar(s("SELECT Setor FROM Rirod_Pastas WHERE Codigo_Comp = :p"), {{s("p"), pasta}}).toString();
+        if (!vinculo) setor = SetorDaPasta(core::database(), DBEdit1->text());
         CodMovLista c;
         c.codigo = lista->itemData(i).toString();
         c.status = lista->itemData(i, PapelStatusCodMov).toString();
@@ -680,6 +776,36 @@ void TForm_Agenda::filtraCodMov()
         c.aptoProtocolo = lista->itemData(i, PapelProtocolo).toBool();
         return CodMovOferecido(c, vinculo, setor);
     });
+}
+
+void TForm_Agenda::AtualizaCodMovPorSetor(const QString& pasta)
+{
+    QString setor;
+    if (parametro("VinculoMovimentacaoSetor") && !pasta.trimmed().isEmpty()) setor = SetorDaPasta(core::database(), pasta);
+    carregaCodMov(setor);
+}
+
+// Loads the movement-code list for a sector (empty: the unlinked list),
+// unless the open list is already that one.
+void TForm_Agenda::carregaCodMov(const QString& setor)
+{
+    const ConsultaCodMov consulta = ConsultaListaCodMov(setor, m_perfilCodMov);
+    if (m_setorListaCodMov && *m_setorListaCodMov == setor && m_sqlListaCodMov == consulta.sql) return;
+    const QString atual = chaveTexto(DBLookupComboBox5);
+    const QSignalBlocker b(DBLookupComboBox5);
+    DBLookupComboBox5->clear();
+    db::Query q = core::database().select(consulta.sql, consulta.params);
+    while (q.next()) {
+        DBLookupComboBox5->addItem(q.value(1).toString(), q.value(0).toString());
+        const int i = DBLookupComboBox5->count() - 1;
+        DBLookupComboBox5->setItemData(i, q.value(2).toString(), PapelStatusCodMov);
+        DBLookupComboBox5->setItemData(i, q.value(3).toString(), PapelSetorCodMov);
+        DBLookupComboBox5->setItemData(i, q.value(4).toInt() != 0, PapelSomentePastas);
+        DBLookupComboBox5->setItemData(i, q.value(5).toInt() != 0, PapelProtocolo);
+    }
+    DBLookupComboBox5->setCurrentIndex(atual.isEmpty() ? -1 : DBLookupComboBox5->findData(atual));
+    m_setorListaCodMov = setor;
+    m_sqlListaCodMov = consulta.sql;
 }
 
 void TForm_Agenda::carregaRegistro(int ident)
@@ -700,18 +826,11 @@ void TForm_Agenda::mostraRegistro()
 {
     m_mostrando = true;
     const RegistroPrazo& r = m_registro;
-    DBEdit1->setText(r.texto(s("Pasta")));
+    espelhaRegistro();
     DBEdit2->setText(r.valor(s("Mov")).isNull() ? QString() : r.texto(s("Mov")));
-    DBEdit3->setText(textoDataHora(r.valor(s("Data"))));
-    DBEdit4->setText(textoDataHora(r.valor(s("Data_Prazo"))));
     DBEdit5->setText(textoDataHora(r.valor(s("Data_Fech"))));
-    DBEdit6->setText(textoDataHora(r.valor(s("prazo_fatal"))));
     DBEdit7->setText(r.texto(s("valor_agenda")));
     DBEdit8->setText(r.valor(s("prazo_remarcado")).toInt() != 0 ? s("Sim") : s("Não"));
-    selecionaChave(DBLookupComboBox1, r.valor(s("Advogado_or")));
-    selecionaChave(DBLookupComboBox7, r.valor(s("Advogado")));
-    selecionaChave(DBLookupComboBox5, r.valor(s("CodMov")));
-    selecionaChave(DBLookupComboBox6, r.valor(s("Unidade")));
     {
         const QSignalBlocker b(DBComboBox1);
         DBComboBox1->setCurrentIndex(r.valor(s("Ag_Prioridade")).isNull() ? -1 : r.valor(s("Ag_Prioridade")).toInt());
@@ -741,7 +860,8 @@ void TForm_Agenda::leCampos()
     r.define(s("prazo_fatal"), dataHoraDoTexto(DBEdit6->text()));
     r.define(s("Advogado_or"), chave(DBLookupComboBox1));
     r.define(s("Advogado"), chave(DBLookupComboBox7));
-    r.define(s("CodMov"), chave(DBLookupComboBox5));
+    // A code the open list does not hold stays as the entry has it.
+    if (DBLookupComboBox5->currentIndex() >= 0 || r.valor(s("CodMov")).toString().isEmpty()) r.define(s("CodMov"), chave(DBLookupComboBox5));
     r.define(s("Unidade"), chave(DBLookupComboBox6));
     r.define(s("Ag_Prioridade"), DBComboBox1->currentIndex() < 0 ? QVariant() : QVariant(DBComboBox1->currentIndex()));
     r.define(s("Aviso_dias"), DBEditAviso->value());
@@ -749,6 +869,18 @@ void TForm_Agenda::leCampos()
     r.define(s("Status"), std::max(0, radioMarcado(DBRadioGroup1)));
     r.define(s("Obs"), DBMemo1->toPlainText());
     if (!DBEdit7->text().trimmed().isEmpty()) r.define(s("valor_agenda"), DBEdit7->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+    espelhaRegistro();
+}
+
+// The entry into the panel's record set (one row), whose bound controls
+// then show it.
+void TForm_Agenda::espelhaRegistro()
+{
+    const QScopedValueRollback<bool> mostrando(m_mostrando, true);
+    QVariantList valores;
+    for (const char* campo : kCamposPainel) valores << m_registro.valor(s(campo));
+    m_registroRs->emptyDataSet();
+    m_registroRs->appendRecord(valores);
 }
 
 void TForm_Agenda::campoAlterado()
@@ -822,7 +954,7 @@ OpcoesGravacao TForm_Agenda::opcoesGravacao()
     const QString advogado = chaveTexto(DBLookupComboBox7);
     QWidget* janela = window();
     TForm_Agenda* tela = this;
-    o.camposObrigatorios = [tela] { return ui_common::VerificaCamposObrigatorios(tela, tela->m_listagem, s("Prazos")); };
+    o.camposObrigatorios = [tela] { return ui_common::VerificaCamposObrigatorios(tela, tela->m_registroRs, s("Prazos")); };
     o.pedeCopias = [advogado, janela](const QString& texto, const QString& chave) {
         ui::warning(texto);
         TFrm_Agenda_Copia_Advogado_Add dialogo(chave, advogado, janela);
@@ -878,9 +1010,33 @@ void TForm_Agenda::depoisDeSalvar(int ident, bool inserido)
     if (m_listagem->state() == db::DataSetState::Insert) m_listagem->cancel();
     if (inserido) m_numerosCriados += (m_numerosCriados.isEmpty() ? QString() : s(",")) + QString::number(ident);
     m_estado = Estado::Navegando;
-    AtualizaListaPrazos();
-    carregaRegistro(m_numeroSalvo);
+    posicionaSalvo(inserido);
     AjustaBotoesPorEstado();
+}
+
+// The grid after a save: brought up to date and focused on the saved number
+// (or read again in place when it is listed); then the panel, its history
+// lists and, when the grid shows nothing of what the listing holds, a new
+// search as "&Procurar" makes it.
+void TForm_Agenda::posicionaSalvo(bool novo)
+{
+    if (CbForcarAtualiacaoGrid->isChecked() || novo || !m_listagem->isActive() || !m_listagem->locate(s("Ident"), m_numeroSalvo)) {
+        AtualizaListaPrazos(novo);
+    } else {
+        {
+            const QScopedValueRollback<bool> suspenso(m_mostrando, true);
+            m_listagem->refresh();
+        }
+        posiciona(m_numeroSalvo);
+    }
+    carregaRegistro(m_numeroSalvo);
+    DSAgendaVDataChange();
+    if (m_numeroSalvo > 0 && m_grid->gridModel()->rowCount() == 0 && m_listagem->isActive() &&
+        m_listagem->locate(s("Ident"), m_numeroSalvo)) {
+        btnProcurarClick();
+        carregaRegistro(m_numeroSalvo);
+        DSAgendaVDataChange();
+    }
 }
 
 bool TForm_Agenda::salva()
@@ -906,8 +1062,7 @@ bool TForm_Agenda::salva()
     m_estado = Estado::Navegando;
     if (m_listagem->state() == db::DataSetState::Insert) m_listagem->cancel();
     m_numeroSalvo = res.idents.isEmpty() ? 0 : res.idents.last();
-    AtualizaListaPrazos();
-    carregaRegistro(m_numeroSalvo);
+    posicionaSalvo(true);
     AjustaBotoesPorEstado();
     return res.completa;
 }
@@ -1150,10 +1305,24 @@ void TForm_Agenda::posiciona(int ident)
     if (i.isValid()) m_grid->setCurrent(i);
 }
 
-void TForm_Agenda::AtualizaListaPrazos()
+// Brings the grid up to date: the search runs again when the focused entry
+// has no number yet or "Forçar atualização no Grid" is checked (then the
+// focus goes to the saved number, or to the row that followed the focused
+// one); otherwise the rows are read again in place.
+void TForm_Agenda::AtualizaListaPrazos(bool focoSemNumero)
 {
+    const bool forcar = CbForcarAtualiacaoGrid->isChecked();
+    if (!forcar && !focoSemNumero && m_listagem->isActive() && !m_listagem->isEmpty() &&
+        m_listagem->value(s("Ident")).toInt() > 0) {
+        {
+            const QScopedValueRollback<bool> suspenso(m_mostrando, true);
+            m_listagem->refresh();
+        }
+        posiciona(m_numeroSalvo);
+        return;
+    }
     int seguinte = 0;
-    if (CbForcarAtualiacaoGrid->isChecked() && m_listagem->isActive() && !m_listagem->isEmpty()) {
+    if (forcar && m_listagem->isActive() && !m_listagem->isEmpty()) {
         for (int linha = m_listagem->row() + 1; linha < m_listagem->recordCount() && seguinte == 0; ++linha)
             seguinte = db::RecordView(*m_listagem, linha).value(s("Ident")).toInt();
     }
@@ -1180,7 +1349,6 @@ void TForm_Agenda::ajustaBotoesCopia()
     bbtApagar->setEnabled(temPrazos && !m_editandoCopia);
     bbtGravar->setEnabled(temPrazos && m_editandoCopia);
     bbtCancelar->setEnabled(temPrazos && m_editandoCopia);
-    cmbAdvogadoCopia->setEnabled(m_editandoCopia);
     DBNavigator1->setEnabled(temPrazos && !m_editandoCopia);
     PageControl1->setTabVisible(1, !m_editandoCopia);
     PageControl1->setTabVisible(0, !m_editandoCopia && m_estado == Estado::Navegando);
@@ -1208,18 +1376,58 @@ void TForm_Agenda::bbtInsereClick()
         ui::error(recusa);
         return;
     }
-    auto* lista = static_cast<ListaRestrita*>(cmbAdvogadoCopia);
     const bool somenteAtivos = parametro("ListaSomenteAdvAtivos");
-    lista->setFiltro(!somenteAtivos ? ListaRestrita::Filtro() : [lista](int i) { return advogadoAtivo(lista, i); });
-    cmbAdvogadoCopia->setCurrentIndex(-1);
+    if (!m_copias->isActive() || m_copias->param(s("Ident")).toInt() != m_registro.ident) {
+        m_copias->close();
+        m_copias->setDatabase(core::database());
+        m_copias->setParam(s("Ident"), m_registro.ident);
+        m_copias->open();
+    }
+    m_copias->append();
     m_editandoCopia = true;
+    // The new row's lawyer cell holds a pick list of the copy lawyers.
+    auto* celula = listaRestrita(s("cmbAdvogadoCopiaCelula"));
+    for (int i = 0; i < cmbAdvogadoCopia->count(); ++i) {
+        celula->addItem(cmbAdvogadoCopia->itemText(i), cmbAdvogadoCopia->itemData(i));
+        celula->setItemData(i, cmbAdvogadoCopia->itemData(i, PapelStatus), PapelStatus);
+    }
+    celula->setCurrentIndex(-1);
+    if (somenteAtivos) celula->setFiltro([celula](int i) { return advogadoAtivo(celula, i); });
+    connect(celula, &QComboBox::activated, this, [this, celula] {
+        ui::executa(this, [&] {
+            if (m_copias->isEditing()) m_copias->setValue(s("Advogado"), chave(celula));
+        });
+    });
+    m_celulaCopia = celula;
+    QAbstractItemModel* modelo = m_gridCopias->gridModel();
+    const QModelIndex indice = modelo->index(modelo->rowCount() - 1, std::max(m_gridCopias->columnByField(s("NomeAdvogado")), 0));
+    if (indice.isValid()) {
+        m_gridCopias->setCurrent(indice);
+        m_gridCopias->view()->setIndexWidget(indice, celula);
+        celula->setFocus();
+    } else {
+        delete celula;
+    }
+    ajustaBotoesCopia();
+}
+
+// Ends the editing of a copy row: the row (when not written) and its cell's
+// pick list go away.
+void TForm_Agenda::encerraEdicaoCopia()
+{
+    m_editandoCopia = false;
+    if (m_celulaCopia) {
+        m_celulaCopia->hide();
+        m_celulaCopia->deleteLater();
+    }
+    if (m_copias->isEditing()) m_copias->cancel();
     ajustaBotoesCopia();
 }
 
 void TForm_Agenda::bbtGravarClick()
 {
-    if (!m_editandoCopia) return;
-    const QString advogado = chaveTexto(cmbAdvogadoCopia);
+    if (!m_editandoCopia || !m_copias->isEditing()) return;
+    const QString advogado = m_copias->value(s("Advogado")).toString();
     if (advogado.isEmpty()) {
         ui::warning(s("Escolha o advogado em cópia."));
         return;
@@ -1227,26 +1435,20 @@ void TForm_Agenda::bbtGravarClick()
     PrazoDaCopia p{m_registro.ident, m_registro.texto(s("Advogado")), m_registro.texto(s("Advogado_or")), {}, {}};
     const RecusaCopia r = VerificaCopia(core::database(), p, advogado);
     if (!r.empty()) {
+        encerraEdicaoCopia();
         if (r.aviso)
             ui::warning(r.mensagem);
         else
             ui::error(r.mensagem);
-        bbtCancelarClick();
         return;
     }
-    core::database().exec(s("INSERT INTO Rirod_Copia_prazo (Ident_Agenda, Advogado) VALUES (:i, :a)"),
-                          {{s("i"), m_registro.ident}, {s("a"), advogado}});
-    m_editandoCopia = false;
+    if (!core::SalvaDataSet(*m_copias, s("Rirod_Copia_prazo"))) return;
+    encerraEdicaoCopia();
     carregaCopias();
     ajustaBotoesCopia();
 }
 
-void TForm_Agenda::bbtCancelarClick()
-{
-    m_editandoCopia = false;
-    cmbAdvogadoCopia->setCurrentIndex(-1);
-    ajustaBotoesCopia();
-}
+void TForm_Agenda::bbtCancelarClick() { encerraEdicaoCopia(); }
 
 void TForm_Agenda::bbtApagarClick()
 {
@@ -1264,8 +1466,8 @@ void TForm_Agenda::bbtApagarClick()
     const QModelIndex atual = m_gridCopias->currentIndex();
     int linha = 0;
     if (atual.isValid()) linha = m_gridCopias->gridModel()->data(atual, ui_common::GridModel::SourceRowRole).toInt();
-    const int identCC = db::RecordView(*m_copias, std::clamp(linha, 0, m_copias->recordCount() - 1)).value(s("Ident_CC")).toInt();
-    core::database().exec(s("DELETE FROM Rirod_Copia_prazo WHERE Ident_CC = :i"), {{s("i"), identCC}});
+    m_copias->setRow(std::clamp(linha, 0, m_copias->recordCount() - 1));
+    core::ApagaDataSet(*m_copias);
     carregaCopias();
 }
 
@@ -1310,7 +1512,12 @@ QWidget* TForm_Agenda::montaPesquisa()
     ui::conecta(btnCliente, &QToolButton::clicked, this, [this] { ProcuraClienteClick(); });
     form->addRow(s("Cliente"), linha({proc, btnCliente}));
     edPesqContaIdent = edit(s("edPesqContaIdent"));
-    form->addRow(s("Conta / ident. cliente"), edPesqContaIdent);
+    auto* btnConta = new QToolButton;
+    btnConta->setObjectName(s("btnPesqContaIdent"));
+    btnConta->setText(s("..."));
+    btnConta->setToolTip(s("Procura conta / ident. cliente"));
+    ui::conecta(btnConta, &QToolButton::clicked, this, [this] { btnPesqContaIdentClick(); });
+    form->addRow(s("Conta / ident. cliente"), linha({edPesqContaIdent, btnConta}));
     Edit4 = edit(s("Edit4"));
     auto* btnPasta = new QPushButton(s("Procura Pasta"));
     btnPasta->setObjectName(s("btnProcuraPasta"));
@@ -1624,6 +1831,7 @@ QWidget* TForm_Agenda::montaDetalhes()
     botoes->addWidget(btnExcel);
     l->addLayout(botoes);
     l->addWidget(montaRegistro());
+    l->addWidget(montaHistoricos());
     StatusBar1 = new QStatusBar;
     StatusBar1->setObjectName(s("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
@@ -1698,6 +1906,96 @@ QWidget* TForm_Agenda::montaDetalhes()
     return pagina;
 }
 
+// The entry's history lines and, for service orders, the correspondent
+// history; read-only, newest first.
+QWidget* TForm_Agenda::montaHistoricos()
+{
+    PageControlHistorico = new QTabWidget;
+    PageControlHistorico->setObjectName(s("PageControlHistorico"));
+    PageControlHistorico->setMaximumHeight(150);
+    m_historico = new db::RecordSet(this);
+    m_historico->setObjectName(s("QryHistorico"));
+    m_historico->setReadOnly(true);
+    m_historico->setSql(s("SELECT data, usuario, texto, status_desc, substatus_desc FROM Rirod_agenda_table_hist "
+                          "WHERE ident_agenda = :Ident AND observacao IS NULL ORDER BY data DESC, id DESC"));
+    m_historico->addField(s("data"), db::ColumnType::DateTime).setDisplayLabel(s("Data"));
+    m_historico->addField(s("usuario"), db::ColumnType::Text, 50).setDisplayLabel(s("Usuário"));
+    m_historico->addField(s("texto"), db::ColumnType::Text, 500).setDisplayLabel(s("Texto"));
+    m_historico->addField(s("status_desc"), db::ColumnType::Text, 70).setDisplayLabel(s("Status"));
+    m_historico->addField(s("substatus_desc"), db::ColumnType::Text, 70).setDisplayLabel(s("SubStatus"));
+    m_historicoProvidencia = new db::RecordSet(this);
+    m_historicoProvidencia->setObjectName(s("QryHistoricoProvidencia"));
+    m_historicoProvidencia->setReadOnly(true);
+    m_historicoProvidencia->setSql(s("SELECT data_operacao, descricao, justificativa, usuario FROM Rirod_Correspondente_Hist "
+                                     "WHERE ident_agenda = :Ident ORDER BY data_operacao DESC, codigo DESC"));
+    m_historicoProvidencia->addField(s("data_operacao"), db::ColumnType::DateTime).setDisplayLabel(s("Data"));
+    m_historicoProvidencia->addField(s("descricao"), db::ColumnType::Text, 200).setDisplayLabel(s("Descrição"));
+    m_historicoProvidencia->addField(s("justificativa"), db::ColumnType::Text, 1000).setDisplayLabel(s("Justificativa"));
+    m_historicoProvidencia->addField(s("usuario"), db::ColumnType::Text, 20).setDisplayLabel(s("Usuário"));
+    const auto grade = [this](db::RecordSet* rs, const char* nome) {
+        auto* g = new ui_common::Grid;
+        g->setObjectName(s(nome));
+        g->setSourceModel(new db::RecordSetModel(rs, this));
+        return g;
+    };
+    m_gridHistorico = grade(m_historico, "cxGridHistorico");
+    m_gridHistoricoProvidencia = grade(m_historicoProvidencia, "cxGridHistoricoProvidencia");
+    PageControlHistorico->addTab(m_gridHistorico, s("Histórico"));
+    PageControlHistorico->addTab(m_gridHistoricoProvidencia, s("Histórico de Providência"));
+    PageControlHistorico->setTabVisible(1, false);
+    return PageControlHistorico;
+}
+
+// Reopens both history lists for the entry; a failure leaves a list empty.
+void TForm_Agenda::carregaHistoricos(int ident)
+{
+    for (db::RecordSet* rs : {m_historico, m_historicoProvidencia}) {
+        try {
+            rs->close();
+            if (ident <= 0) continue;
+            rs->setDatabase(core::database());
+            rs->setParam(s("Ident"), ident);
+            rs->open();
+        } catch (const std::exception&) {
+            // A list that cannot be read stays closed.
+        }
+    }
+    const bool opcoes = parametro("HabilitaOpcoesCumprirPrazo");
+    for (const char* coluna : {"status_desc", "substatus_desc"}) {
+        const int c = m_gridHistorico->columnByField(s(coluna));
+        if (c >= 0) m_gridHistorico->setColumnVisible(c, opcoes);
+    }
+}
+
+// What follows the focused entry: the "Tipo O.S :" panel, the history
+// lists and their tabs, and the panel's label colour of strategic folders.
+void TForm_Agenda::DSAgendaVDataChange()
+{
+    const RegistroPrazo& r = m_registro;
+    const QString tipoOS = TipoOS(r.ident > 0 ? r.valor(s("Ag_EOS")) : QVariant());
+    lblTipoOSValor->setText(tipoOS);
+    PanelTipoOS->setVisible(!tipoOS.isEmpty());
+    carregaHistoricos(r.ident);
+    const bool acessoHistorico =
+        ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaHistoricoProvidencia), false) ||
+        (m_backOffice && r.valor(s("BackOffice")).toInt() == 1);
+    const bool ordemServico = r.valor(s("Ag_EOS")).toInt() == 1;
+    PageControlHistorico->setTabVisible(1, acessoHistorico && r.ident > 0 && ordemServico && m_historicoProvidencia->isActive() &&
+                                               !m_historicoProvidencia->isEmpty());
+    // Strategic folders colour the panel's captions of a deadline.
+    QColor cor;
+    if (!m_corEstrategica.isEmpty() && r.ident > 0 && !ordemServico) {
+        const QVariant estrategico = core::database().scalar(
+            s("SELECT PrcEstrategico FROM Rirod_Pastas WHERE Codigo_Comp = :p"), {{s("p"), r.texto(s("Pasta"))}});
+        if (estrategico.toInt() == 1) cor = CorEstrategica(m_corEstrategica);
+    }
+    for (QLabel* rotulo : m_painelRegistro->findChildren<QLabel*>()) {
+        QPalette p = rotulo->palette();
+        p.setColor(QPalette::WindowText, cor.isValid() ? cor : m_painelRegistro->palette().color(QPalette::WindowText));
+        rotulo->setPalette(p);
+    }
+}
+
 QWidget* TForm_Agenda::montaCopias()
 {
     auto* pagina = new QWidget;
@@ -1705,21 +2003,34 @@ QWidget* TForm_Agenda::montaCopias()
     lblCopiaPara = new QLabel;
     lblCopiaPara->setObjectName(s("lblCopiaPara"));
     l->addWidget(lblCopiaPara);
+    // The copies of the focused entry, written through the safe save; the
+    // lawyer's name is looked up in the agenda module's copy list.
     m_copias = new db::RecordSet(this);
     m_copias->setObjectName(s("QryCC"));
-    m_copias->setReadOnly(true);
-    m_copias->setSql(s("SELECT C.Ident_CC, C.Advogado AS Codigo, A.Nome AS Advogado FROM Rirod_Copia_prazo C "
+    m_copias->setSql(s("SELECT C.Ident_CC, C.Ident_Agenda, C.Advogado FROM Rirod_Copia_prazo C "
                        "LEFT JOIN Rirod_Advogado A ON A.Codigo = C.Advogado WHERE C.Ident_Agenda = :Ident ORDER BY A.Nome"));
-    m_copias->addField(s("Advogado"), db::ColumnType::Text, 100).setDisplayLabel(s("Advogado"));
-    m_copias->addField(s("Codigo"), db::ColumnType::Text, 14).setVisible(false);
-    m_copias->addField(s("Ident_CC"), db::ColumnType::Integer).setVisible(false);
+    m_copias->setUpdateTable(s("Rirod_Copia_prazo"), {s("Ident_CC")});
+    m_copias->addField(s("Ident_CC"), db::ColumnType::Integer).setAutoIncrement().setVisible(false);
+    m_copias->addField(s("Ident_Agenda"), db::ColumnType::Integer).setVisible(false);
+    m_copias->addField(s("Advogado"), db::ColumnType::Text, 14).setVisible(false).setDisplayLabel(s("Código"));
+    m_copias->addLookupField(s("NomeAdvogado"), db::ColumnType::Text, s("Advogado"), [](const QVariant& codigo) {
+          if (codigo.toString().isEmpty()) return QVariant();
+          if (TDM_Agenda* dm = TDM_Agenda::instancia(); dm && dm->TAdvogado_Copia->isActive())
+              return dm->TAdvogado_Copia->lookup(s("Codigo"), {codigo}, s("Nome"));
+          return core::database().scalar(s("SELECT Nome FROM Rirod_Advogado WHERE Codigo = :c"), {{s("c"), codigo}});
+      }).setDisplayLabel(s("Advogado"));
+    m_copias->onNewRecord = [this](db::RecordSet& rs) { rs.setValue(s("Ident_Agenda"), m_registro.ident); };
+    core::DefineChaveGravacao(*m_copias, s("Ident_CC"));
     auto* botoes = new QHBoxLayout;
     bbtInsere = botaoComDica(botoes, "bbtInsere", "Inserir", "Novo registro");
     bbtGravar = botaoComDica(botoes, "bbtGravar", "Gravar", "Grava Alterações");
     bbtCancelar = botaoComDica(botoes, "bbtCancelar", "Cancelar", "Cancela Alterações");
     bbtApagar = botaoComDica(botoes, "bbtApagar", "Apagar", "Apaga Registro");
+    // The copy lawyers; a new copy row's cell offers them.
     cmbAdvogadoCopia = listaRestrita(s("cmbAdvogadoCopia"));
-    botoes->addWidget(cmbAdvogadoCopia, 1);
+    cmbAdvogadoCopia->setParent(pagina);
+    cmbAdvogadoCopia->setVisible(false);
+    botoes->addStretch();
     // The navigator over the copy rows.
     DBNavigator1 = new QWidget;
     DBNavigator1->setObjectName(s("DBNavigator1"));
@@ -1956,8 +2267,8 @@ void TForm_Agenda::FormCreate()
     if (instalacao() == QLatin1String("Corlan")) {
         lblValor->setVisible(true);
         DBEdit7->setVisible(true);
-        if (db::Field* f = m_copias->findField(s("Advogado"))) f->setDisplayLabel(s("Gestor"));
-        if (const int c = m_gridCopias->columnByField(s("Advogado")); c >= 0)
+        if (db::Field* f = m_copias->findField(s("NomeAdvogado"))) f->setDisplayLabel(s("Gestor"));
+        if (const int c = m_gridCopias->columnByField(s("NomeAdvogado")); c >= 0)
             m_gridCopias->updateColumn(c, [](ui_common::GridColumn& col) { col.caption = QStringLiteral("Gestor"); });
     }
     if (instalacao() == QLatin1String("Gorsk"))
@@ -2028,6 +2339,13 @@ void TForm_Agenda::FormShow()
     if (parametro("CorProcessoEstrategico"))
         m_corEstrategica = core::datamGer().LeParametroTexto(s("CorProcessoEstrategico"));
     m_regraCliente = core::RegraPerfilCliente();
+    // The user's profile rule on movement codes restricts the panel's list.
+    const db::SqlCondition perfilCodMov = core::WherePerfilRegra(s("mov.Codigo"), core::TipoRegraPerfil(13));
+    if (perfilCodMov.positionalSql() != m_perfilCodMov.positionalSql() || perfilCodMov.values() != m_perfilCodMov.values()) {
+        m_perfilCodMov = perfilCodMov;
+        m_setorListaCodMov.reset();
+        AtualizaCodMovPorSetor(DBEdit1->text().trimmed());
+    }
     Chq_Pesquisa_Rapida->setChecked(LeBooleanoLocal(core::LeConfigLocal(s("AGENDAS"), s("ConsultaSimplificadaGrid"))));
     CbForcarAtualiacaoGrid->setChecked(LeBooleanoLocal(core::LeConfigLocal(s("AGENDAS"), s("ForcaAtualizacaoGridTempoReal"))));
     if (Chq_Pesquisa_Rapida->isChecked()) AplicaGridSimplificado();
@@ -2391,6 +2709,7 @@ void TForm_Agenda::depoisDeRolar()
             carregaRegistro(ident);
             carregaCopias();
             AjustaPainelBackOffice();
+            DSAgendaVDataChange();
         }
         ajustaBotoesCopia();
         Btapaga->setEnabled(ident > 0);
@@ -2510,6 +2829,8 @@ void TForm_Agenda::btnProcurarClick()
 {
     m_numerosCriados.clear();
     AplicaGridSimplificado();
+    m_historico->close();
+    m_historicoProvidencia->close();
     Abre(false);
     PageControl1->setCurrentIndex(1);
     m_ordemEscolhida = radioMarcado(rgOrdem);

@@ -113,8 +113,16 @@ public:
     void AjustaPainelBackOffice();
     void GuardaEstadoControles();
     bool MudouLocalCorrespondente();
-    void AtualizaListaPrazos();
+    void AtualizaListaPrazos(bool focoSemNumero = false);
+    // The adjustments that follow the focused entry (Tipo O.S, history
+    // tabs, strategic colour).
+    void DSAgendaVDataChange();
     static bool FiltrarAdvogadosJaEmCopia(int ident, const QString& advogado);
+    // Reloads the movement-code list for the folder's cost sector when
+    // linked lists are on (the unlinked list otherwise, or without folder).
+    void AtualizaCodMovPorSetor(const QString& pasta);
+    void DBEdit1Exit();
+    void btnPesqContaIdentClick();
     // The copy grid.
     void bbtInsereClick();
     void bbtGravarClick();
@@ -130,6 +138,8 @@ private:
     QWidget* montaPesquisa();
     QWidget* montaDetalhes();
     QWidget* montaCopias();
+    QWidget* montaHistoricos();
+    void carregaHistoricos(int ident);
     void montaListagem();
     void carregaListas();
     void FormCreate();
@@ -164,10 +174,12 @@ private:
     void novoRegistro(const QVariantMap& valores);
     void mostraRegistro();
     void leCampos();
+    void espelhaRegistro();
     bool entraEdicao();
     bool salva();
     bool salvaRegistro();
     void depoisDeSalvar(int ident, bool inserido);
+    void posicionaSalvo(bool novo);
     void posiciona(int ident);
     void auditaRegistro(const QString& operacao);
     UsuarioPrazo usuarioPrazo() const;
@@ -176,8 +188,10 @@ private:
     bool prazoValido(const char* mensagem);
     void filtraPrazoPara();
     void filtraCodMov();
+    void carregaCodMov(const QString& setor);
     void ajustaBotoesCopia();
     QString recusaEdicaoCopia() const;
+    void encerraEdicaoCopia();
     bool estadoMemorizado(const char* chave) const;
 public:
     // The "..." button of a grid column (Obs, ObsSemEspaco, Pasta).
@@ -310,8 +324,17 @@ private:
     QPushButton* bbtCancelar = nullptr;
     QPushButton* bbtApagar = nullptr;
     QComboBox* cmbAdvogadoCopia = nullptr;
+    QPointer<QComboBox> m_celulaCopia; // the pick list in a new copy row's cell
     QWidget* DBNavigator1 = nullptr;
     QWidget* m_painelRegistro = nullptr;
+    QWidget* PanelTipoOS = nullptr;
+    QLabel* lblTipoOSValor = nullptr;
+    QTabWidget* PageControlHistorico = nullptr;
+    db::RecordSet* m_historico = nullptr;
+    db::RecordSet* m_historicoProvidencia = nullptr;
+    ui_common::Grid* m_gridHistorico = nullptr;
+    ui_common::Grid* m_gridHistoricoProvidencia = nullptr;
+    db::RecordSet* m_registroRs = nullptr; // QrAgendaV: the entry the panel shows
     QPointer<QWidget> m_calculadora;
 
     Estado m_estado = Estado::Navegando;
@@ -325,6 +348,11 @@ private:
     QString m_setorUsuario, m_unidadeUsuario;
     bool m_novaRegraPrazos = false;
     QStringList m_localCorrespondente;
+    // The movement-code list: its sector ("" unlinked) and statement, and
+    // the user's profile condition on movement codes.
+    std::optional<QString> m_setorListaCodMov;
+    QString m_sqlListaCodMov;
+    db::SqlCondition m_perfilCodMov;
 };
 
 // Opens the owner screen by its name (the screens of other subsystems).

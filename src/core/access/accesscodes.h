@@ -33,6 +33,7 @@ namespace lavrix::core::access {
     X(AgendaOutroSetorMervot, "P7")     /* another cost sector's or unit's deadlines (Mervot) */ \
     X(AgendaDataPassada, "R6M6P6B6D6A6C6T6") /* past-date block override; restriction note */    \
     X(AgendaDelegaPropria, "C5P5T5D5")  /* delegate own deadline with RestringeDelegacaoAdvResp */\
+    X(AgendaHistoricoProvidencia, "P6") /* the correspondent history tab of a service order */   \
     /* Case folders */                                                                           \
     X(Pastas, "P1D1R1V1")               /* opening the folder screens; visitor passes */         \
     X(PastaIncluir, "P4D4")             /* folder insert/save, movements, labour, robot import */ \
