@@ -203,6 +203,14 @@ ListaRestrita* listaRestrita(const QString& nome)
     return c;
 }
 
+// Column widths of a grid, by field.
+void larguras(ui_common::Grid* g, std::initializer_list<std::pair<const char*, int>> colunas)
+{
+    for (const auto& [campo, largura] : colunas)
+        if (const int c = g->columnByField(QString::fromUtf8(campo)); c >= 0)
+            g->updateColumn(c, [largura](ui_common::GridColumn& col) { col.width = largura; });
+}
+
 // Roles of a lawyer row of the lawyer drop-downs.
 constexpr int PapelStatus = Qt::UserRole + 1;
 constexpr int PapelVisivelAgenda = Qt::UserRole + 2;
@@ -1940,6 +1948,8 @@ QWidget* TForm_Agenda::montaHistoricos()
     };
     m_gridHistorico = grade(m_historico, "cxGridHistorico");
     m_gridHistoricoProvidencia = grade(m_historicoProvidencia, "cxGridHistoricoProvidencia");
+    larguras(m_gridHistorico, {{"data", 130}, {"usuario", 100}, {"texto", 420}, {"status_desc", 100}, {"substatus_desc", 110}});
+    larguras(m_gridHistoricoProvidencia, {{"data_operacao", 130}, {"descricao", 300}, {"justificativa", 380}, {"usuario", 100}});
     PageControlHistorico->addTab(m_gridHistorico, s("Histórico"));
     PageControlHistorico->addTab(m_gridHistoricoProvidencia, s("Histórico de Providência"));
     PageControlHistorico->setTabVisible(1, false);
@@ -2064,6 +2074,7 @@ QWidget* TForm_Agenda::montaCopias()
     m_gridCopias = new ui_common::Grid(pagina);
     m_gridCopias->setObjectName(s("cxGridCopia"));
     m_gridCopias->setSourceModel(new db::RecordSetModel(m_copias, this));
+    larguras(m_gridCopias, {{"NomeAdvogado", 360}});
     l->addWidget(m_gridCopias);
     ui::conecta(bbtInsere, &QPushButton::clicked, this, [this] { bbtInsereClick(); });
     ui::conecta(bbtGravar, &QPushButton::clicked, this, [this] { bbtGravarClick(); });
