@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -636,6 +637,25 @@ TEST_P(TFormAgendaTest, TheHistoryListFollowsTheSavedEntry)
     auto* historico = find<ui_common::Grid>(w, "cxGridHistorico");
     ASSERT_EQ(historico->gridModel()->rowCount(), 1);
     EXPECT_EQ(historico->gridModel()->index(0, historico->columnByField("texto")).data().toString(), "Prazo Criado");
+}
+
+// Brisco: a new entry's inserter is the user's lawyer, locked, and it warns
+// 30 days ahead; a user whose lawyer is not listed chooses the inserter.
+TEST_P(TFormAgendaTest, BriscoFixesTheInserterOfANewEntry)
+{
+    core::datamGer().setInstalacao("Brisco");
+    auto* w = show(new TForm_Agenda);
+    w->inicia();
+    w->BtInsereClick();
+    EXPECT_EQ(w->registro().texto("Advogado_or"), "A");
+    EXPECT_FALSE(find<QComboBox>(w, "DBLookupComboBox1")->isEnabled());
+    EXPECT_EQ(find<QSpinBox>(w, "DBEditAviso")->value(), 30);
+    w->BTcancelClick();
+    EXPECT_TRUE(find<QComboBox>(w, "DBLookupComboBox1")->isEnabled());
+    core::session().lawyerCode = "Z";
+    w->BtInsereClick();
+    EXPECT_TRUE(find<QComboBox>(w, "DBLookupComboBox1")->isEnabled());
+    EXPECT_EQ(find<QComboBox>(w, "DBLookupComboBox1")->currentIndex(), -1);
 }
 
 } // namespace

@@ -1112,6 +1112,14 @@ void TForm_Agenda::novoRegistro(const QVariantMap& valores)
     for (auto it = valores.begin(); it != valores.end(); ++it) m_registro.define(it.key(), it.value());
     if (!(m_serie.repetir && !m_serie.primeiro && !m_serie.copiasACadaPrazo && !m_chaveCopia.isEmpty()))
         m_chaveCopia = NovaChaveCopia(core::session().userCode, agora);
+    // Dravik and Brisco: the user's own lawyer is the inserter; the list is
+    // open only when that lawyer is not in it (Brisco locks it otherwise).
+    m_inseridoPorFixo = false;
+    const bool advogadoNaLista = DBLookupComboBox1->findData(core::session().lawyerCode) >= 0;
+    if (instalacao() == QLatin1String("Dravik") || instalacao() == QLatin1String("Brisco")) {
+        if (!advogadoNaLista) m_registro.define(s("Advogado_or"), QVariant());
+        m_inseridoPorFixo = instalacao() == QLatin1String("Brisco") && advogadoNaLista;
+    }
     m_estado = Estado::Inserindo;
     mostraRegistro();
     AjustaBotoesPorEstado();
@@ -1237,6 +1245,7 @@ void TForm_Agenda::AjustaBotoesPorEstado()
     DBMemo1->setReadOnly(m_estado != Estado::Inserindo && instalacao() != QLatin1String("Corlan"));
     DBLookupComboBox6->setEnabled(core::session().unit.isEmpty());
     DBEdit3->setEnabled(instalacao() != QLatin1String("Brisco"));
+    DBLookupComboBox1->setEnabled(!(m_estado == Estado::Inserindo && m_inseridoPorFixo));
     AjustaPainelBackOffice();
     AjustaBotaoCopia();
     ajustaBotoesCopia();

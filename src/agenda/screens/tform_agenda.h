@@ -345,6 +345,7 @@ private:
     PedidoSerie m_pedidoSerie;
     bool m_mostrando = false;
     bool m_editandoCopia = false;
+    bool m_inseridoPorFixo = false; // Brisco: a new entry's inserter is the user's lawyer
     QString m_setorUsuario, m_unidadeUsuario;
     bool m_novaRegraPrazos = false;
     QStringList m_localCorrespondente;
