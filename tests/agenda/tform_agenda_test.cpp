@@ -372,7 +372,7 @@ TEST_P(TFormAgendaTest, BackOfficeEntriesLockTheirLawyerAndStatus)
     core::datamGer().AtualizarParametros();
     const QDateTime hoje = QDateTime::currentDateTime();
     const int ordem = prazo({{"Advogado", "B"}, {"Advogado_or", "A"}, {"Data_Prazo", hoje}, {"Status", 0}, {"Ag_EOS", 1},
-                             {"BackOffice", 1}, {"SubStatus", 10}});
+                             {"BackOffice", 1}, {"SubStatus", 30}, {"Advogado_sol", "A"}});
     const int comum = prazo({{"Advogado", "B"}, {"Advogado_or", "A"}, {"Data_Prazo", hoje}, {"Status", 0}});
     auto* w = show(new TForm_Agenda);
     w->inicia();
@@ -381,7 +381,13 @@ TEST_P(TFormAgendaTest, BackOfficeEntriesLockTheirLawyerAndStatus)
     ASSERT_TRUE(rs->locate("Ident", ordem));
     EXPECT_FALSE(find<QComboBox>(w, "DBLookupComboBox7")->isEnabled());
     EXPECT_FALSE(find<QWidget>(w, "DBRadioGroup1")->isEnabled());
+    // The order's strip: the requesting lawyer, and the time to accept at sub-status 30.
+    EXPECT_FALSE(find<QWidget>(w, "PanelBackOffice")->isHidden());
+    EXPECT_EQ(find<QLabel>(w, "lblAdvSolicitante")->text(), "Advogado Solicitante(O.S.) : Ana");
+    EXPECT_FALSE(find<QWidget>(w, "gbPrazoAceitar")->isHidden());
+    EXPECT_TRUE(find<QWidget>(w, "gbPrazoCumprir")->isHidden());
     ASSERT_TRUE(rs->locate("Ident", comum));
+    EXPECT_TRUE(find<QWidget>(w, "PanelBackOffice")->isHidden());
     EXPECT_TRUE(find<QComboBox>(w, "DBLookupComboBox7")->isEnabled());
     EXPECT_TRUE(find<QWidget>(w, "DBRadioGroup1")->isEnabled());
     EXPECT_EQ(core::LeConfigLocal("BackOfficeDeProvidencia", "DBLookupComboBox7.Enabled"), "True");

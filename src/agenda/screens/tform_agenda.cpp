@@ -573,6 +573,40 @@ QWidget* TForm_Agenda::montaRegistro()
     PanelTipoOS->setVisible(false);
     g->addWidget(PanelTipoOS, r, 4, 1, 2);
     ++r;
+    // A back-office order's strip: its sub-status, the requesting lawyer,
+    // the order of the correspondent list and the correspondent's time.
+    PanelBackOffice = new QWidget;
+    PanelBackOffice->setObjectName(s("PanelBackOffice"));
+    auto* bo = new QHBoxLayout(PanelBackOffice);
+    bo->setContentsMargins(0, 0, 0, 0);
+    bo->addWidget(new QLabel(s("Sub Status:")));
+    lblSubStatusOS = new QLabel;
+    lblSubStatusOS->setObjectName(s("lblSubStatusOS"));
+    bo->addWidget(lblSubStatusOS);
+    lblAdvSolicitante = new QLabel(s("Advogado Solicitante(O.S.) : "));
+    lblAdvSolicitante->setObjectName(s("lblAdvSolicitante"));
+    bo->addWidget(lblAdvSolicitante);
+    bo->addWidget(new QLabel(s("Critério Ordenação")));
+    cbCriterioOrdenacao = new QComboBox;
+    cbCriterioOrdenacao->setObjectName(s("cbCriterioOrdenacao"));
+    cbCriterioOrdenacao->addItems({s("Alfabética"), s("Menor Preço")});
+    bo->addWidget(cbCriterioOrdenacao);
+    const auto caixaPrazo = [bo](const char* nome, const char* titulo, QLabel*& valor) {
+        auto* gb = new QGroupBox(s(titulo));
+        gb->setObjectName(s(nome));
+        auto* l = new QHBoxLayout(gb);
+        l->setContentsMargins(4, 0, 4, 0);
+        valor = new QLabel;
+        l->addWidget(valor);
+        bo->addWidget(gb);
+        return gb;
+    };
+    gbPrazoAceitar = caixaPrazo("gbPrazoAceitar", " Prazo para correspondente aceitar Ordem de Serviço ", lblPrazoAceitar);
+    gbPrazoCumprir = caixaPrazo("gbPrazoCumprir", " Prazo para correspondente cumprir Ordem de Serviço ", lblPrazoCumprir);
+    bo->addStretch();
+    PanelBackOffice->setVisible(false);
+    g->addWidget(PanelBackOffice, r, 0, 1, 6);
+    ++r;
     g->addWidget(DBMemo1, r, 0, 1, 6);
     ++r;
     auto* botoes = new QHBoxLayout;
@@ -1254,20 +1288,29 @@ void TForm_Agenda::AjustaBotoesPorEstado()
 // --- back-office layout ---
 
 namespace {
-const char* const kControlesMemorizados[] = {"DBLookupComboBox7.Enabled", "SB_LocalizaAdvPara.Visible", "DBCheckBox1.Enabled",
-                                             "DBRadioGroup1.Enabled", "Btapaga.Visible"};
-}
+// The remembered controls: name and whether the state is "Visible" or "Enabled".
+struct ControleMemorizado {
+    const char* nome;
+    bool visivel;
+};
+const ControleMemorizado kControlesMemorizados[] = {{"DBLookupComboBox7", false}, {"SB_LocalizaAdvPara", true},
+                                                     {"chbCopiaPara", true},       {"DBCheckBox1", false},
+                                                     {"DBRadioGroup1", false},     {"Btapaga", true}};
+QString chaveMemoria(const ControleMemorizado& c) { return QString::fromLatin1(c.nome) + (c.visivel ? s(".Visible") : s(".Enabled")); }
+} // namespace
 
 // The states of the controls a back-office entry changes, as an ordinary
-// entry leaves them, kept in the workstation settings.
+// entry leaves them, kept in the workstation settings (a control this
+// version does not have is left out).
 void TForm_Agenda::GuardaEstadoControles()
 {
     if (!m_backOffice || m_registro.valor(s("BackOffice")).toInt() == 1) return;
-    auto* localiza = findChild<QWidget*>(s("SB_LocalizaAdvPara"));
-    const bool estados[] = {DBLookupComboBox7->isEnabled(), localiza && !localiza->isHidden(), DBCheckBox1->isEnabled(),
-                            DBRadioGroup1->isEnabled(), !Btapaga->isHidden()};
-    for (size_t i = 0; i < std::size(kControlesMemorizados); ++i)
-        core::GravaConfigLocal(s("BackOfficeDeProvidencia"), s(kControlesMemorizados[i]), estados[i] ? s("True") : s("False"));
+    for (const ControleMemorizado& c : kControlesMemorizados) {
+        auto* w = findChild<QWidget*>(s(c.nome));
+        if (!w) continue;
+        const bool estado = c.visivel ? !w->isHidden() : w->isEnabled();
+        core::GravaConfigLocal(s("BackOfficeDeProvidencia"), chaveMemoria(c), estado ? s("True") : s("False"));
+    }
 }
 
 bool TForm_Agenda::estadoMemorizado(const char* chave) const
@@ -1294,22 +1337,55 @@ void TForm_Agenda::AjustaPainelBackOffice()
 {
     if (!m_backOffice) return;
     auto* localiza = findChild<QWidget*>(s("SB_LocalizaAdvPara"));
-    if (m_registro.valor(s("BackOffice")).toInt() == 1) {
+    auto* copiaPara = findChild<QCheckBox*>(s("chbCopiaPara"));
+    const bool ordemBackOffice = m_registro.valor(s("BackOffice")).toInt() == 1;
+    const auto daListagem = [this](const char* campo) {
+        return m_listagem->isActive() && !m_listagem->isEmpty() && m_listagem->findField(s(campo)) &&
+                       m_listagem->value(s("Ident")).toInt() == m_registro.ident
+                   ? m_listagem->value(s(campo))
+                   : QVariant();
+    };
+    PanelBackOffice->setVisible(ordemBackOffice);
+    if (ordemBackOffice) {
+        const int subStatus = m_registro.valor(s("SubStatus")).toInt();
+        lblSubStatusOS->setText(daListagem("SubStatus_ext").toString());
+        lblAdvSolicitante->setText(s("Advogado Solicitante(O.S.) : ") + daListagem("NomeAdvogadoSol").toString());
+        const QVariant aceitar = daListagem("Prazo_Aceitar_Corresp");
+        const QVariant cumprir = daListagem("Prazo_Cumprir_Corresp");
+        lblPrazoAceitar->setText(QString::number(aceitar.isNull() ? 4 : aceitar.toInt()) + s(" hora(s)"));
+        lblPrazoCumprir->setText(QString::number(cumprir.isNull() ? 1 : cumprir.toInt()) + s(" dia(s) útil(eis)"));
+        gbPrazoAceitar->setVisible(subStatus == 30);
+        gbPrazoCumprir->setVisible(subStatus == 50 || subStatus == 80);
         DBLookupComboBox7->setEnabled(false);
         if (localiza) localiza->setVisible(false);
+        if (copiaPara) {
+            copiaPara->setVisible(false);
+            copiaPara->setChecked(false);
+        }
         DBCheckBox1->setEnabled(false);
         DBRadioGroup1->setEnabled(false);
         Btapaga->setVisible(ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaAdministrador), false) &&
                             estadoMemorizado("Btapaga.Visible"));
+        for (const char* nome : {"btnMarcarLido", "btnGlosar"})
+            if (auto* b = findChild<QWidget*>(s(nome))) b->setEnabled(false);
         MudouLocalCorrespondente();
-        return;
+    } else {
+        DBLookupComboBox7->setEnabled(estadoMemorizado("DBLookupComboBox7.Enabled"));
+        if (localiza) localiza->setVisible(estadoMemorizado("SB_LocalizaAdvPara.Visible"));
+        if (copiaPara) {
+            copiaPara->setVisible(estadoMemorizado("chbCopiaPara.Visible"));
+            if (copiaPara->isVisible() && copiaPara->isEnabled() && parametro("CopiaAdvMarcado")) copiaPara->setChecked(true);
+        }
+        DBCheckBox1->setVisible(estadoMemorizado("DBCheckBox1.Enabled"));
+        DBCheckBox1->setEnabled(estadoMemorizado("DBCheckBox1.Enabled"));
+        DBRadioGroup1->setEnabled(estadoMemorizado("DBRadioGroup1.Enabled"));
+        Btapaga->setVisible(estadoMemorizado("Btapaga.Visible"));
     }
-    DBLookupComboBox7->setEnabled(estadoMemorizado("DBLookupComboBox7.Enabled"));
-    if (localiza) localiza->setVisible(estadoMemorizado("SB_LocalizaAdvPara.Visible"));
-    DBCheckBox1->setVisible(estadoMemorizado("DBCheckBox1.Enabled"));
-    DBCheckBox1->setEnabled(estadoMemorizado("DBCheckBox1.Enabled"));
-    DBRadioGroup1->setEnabled(estadoMemorizado("DBRadioGroup1.Enabled"));
-    Btapaga->setVisible(estadoMemorizado("Btapaga.Visible"));
+    // The user's component rules come last: they only hide or disable.
+    for (QWidget* w : {static_cast<QWidget*>(DBLookupComboBox7), localiza, static_cast<QWidget*>(copiaPara),
+                       static_cast<QWidget*>(DBCheckBox1), static_cast<QWidget*>(DBRadioGroup1), static_cast<QWidget*>(Btapaga),
+                       PanelBackOffice})
+        if (w) ui_common::AplicaRegraComponente(w, this);
 }
 
 void TForm_Agenda::AjustaBotaoCopia() { SB_Advogado_Copia->setVisible(m_estado == Estado::Inserindo); }

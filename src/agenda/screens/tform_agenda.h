@@ -328,6 +328,14 @@ private:
     QWidget* DBNavigator1 = nullptr;
     QWidget* m_painelRegistro = nullptr;
     QWidget* PanelTipoOS = nullptr;
+    QWidget* PanelBackOffice = nullptr;
+    QLabel* lblSubStatusOS = nullptr;
+    QLabel* lblAdvSolicitante = nullptr;
+    QComboBox* cbCriterioOrdenacao = nullptr;
+    QGroupBox* gbPrazoAceitar = nullptr;
+    QGroupBox* gbPrazoCumprir = nullptr;
+    QLabel* lblPrazoAceitar = nullptr;
+    QLabel* lblPrazoCumprir = nullptr;
     QLabel* lblTipoOSValor = nullptr;
     QTabWidget* PageControlHistorico = nullptr;
     db::RecordSet* m_historico = nullptr;
