@@ -459,7 +459,7 @@ QWidget* TForm_Agenda::montaRegistro()
     DBEdit1 = edit(s("DBEdit1"));
     SB_LocalizaPasta = new QToolButton;
     SB_LocalizaPasta->setObjectName(s("SB_LocalizaPasta"));
-    SB_LocalizaPasta->setText(s("..."));
+    SB_LocalizaPasta->setText(s("P"));
     SB_LocalizaPasta->setToolTip(s("Localizar pasta"));
     auto* abrePasta = new QToolButton;
     abrePasta->setObjectName(s("SpeedButton4"));
@@ -542,7 +542,16 @@ QWidget* TForm_Agenda::montaRegistro()
     g->addWidget(rotulo(s("Tipo de serviço/Movimentação"), DBLookupComboBox5), r, 0);
     g->addWidget(DBLookupComboBox5, r, 1);
     g->addWidget(rotulo(s("Unidade"), DBLookupComboBox6), r, 2);
-    g->addWidget(DBLookupComboBox6, r, 3);
+    auto* limpaUnidade = new QToolButton;
+    limpaUnidade->setObjectName(s("SB_LimpaUnidade"));
+    limpaUnidade->setText(s("X"));
+    limpaUnidade->setToolTip(s("Limpar"));
+    ui::conecta(limpaUnidade, &QToolButton::clicked, this, [this] {
+        if (chaveTexto(DBLookupComboBox6).isEmpty()) return;
+        if (m_estado == Estado::Navegando && !entraEdicao()) return;
+        selecionaChave(DBLookupComboBox6, QVariant());
+    });
+    g->addWidget(linha({DBLookupComboBox6, limpaUnidade}), r, 3);
     g->addWidget(rotulo(s("Prioridade"), DBComboBox1), r, 4);
     g->addWidget(DBComboBox1, r, 5);
     ++r;
@@ -616,7 +625,12 @@ QWidget* TForm_Agenda::montaRegistro()
     BTcancel = botaoComDica(botoes, "BTcancel", "&Cancelar", "Cancela Alterações");
     Btapaga = botaoComDica(botoes, "Btapaga", "&Apagar", "Apaga Registro");
     botoes->addStretch();
+    auto* expandeObs = botaoComDica(botoes, "btnExpandirObservacao", "Expandir Observação", "Expandir Observação");
     g->addLayout(botoes, r, 0, 1, 6);
+    ui::conecta(expandeObs, &QPushButton::clicked, this, [this] {
+        if (!DBMemo1->toPlainText().trimmed().isEmpty()) ui_common::MostraTexto(DBMemo1->toPlainText(), s("Observação da Agenda"), this);
+    });
+
     g->setColumnStretch(1, 2);
     g->setColumnStretch(3, 2);
     g->setColumnStretch(5, 1);
@@ -1920,6 +1934,12 @@ QWidget* TForm_Agenda::montaDetalhes()
     btnExcel->setObjectName(s("btnExportarExcel"));
     ui::conecta(btnExcel, &QPushButton::clicked, this, [this] { ui_common::ExportaCxGrid(m_grid); });
     botoes->addWidget(btnPasta);
+    // The grid takes the record panel's room, or gives it back.
+    auto* expandeGrid = botaoComDica(botoes, "btnExpandirGrid", "Expandir Grid de Prazos", "Expandir Grid de Prazos");
+    ui::conecta(expandeGrid, &QPushButton::clicked, this, [this] {
+        m_painelRegistro->setVisible(m_painelRegistro->isHidden());
+        PageControlHistorico->setVisible(!m_painelRegistro->isHidden());
+    });
     botoes->addStretch();
     botoes->addWidget(btnExcel);
     l->addLayout(botoes);
