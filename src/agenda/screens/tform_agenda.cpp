@@ -1207,6 +1207,7 @@ void TForm_Agenda::BTcancelClick()
     carregaRegistro(m_numeroSalvo > 0 ? m_numeroSalvo : (m_listagem->isActive() && !m_listagem->isEmpty()
                                                               ? m_listagem->value(s("Ident")).toInt()
                                                               : 0));
+    DSAgendaVDataChange();
     AjustaBotoesPorEstado();
 }
 
@@ -2026,25 +2027,36 @@ QWidget* TForm_Agenda::montaHistoricos()
     PageControlHistorico = new QTabWidget;
     PageControlHistorico->setObjectName(s("PageControlHistorico"));
     PageControlHistorico->setMaximumHeight(150);
-    m_historico = new db::RecordSet(this);
-    m_historico->setObjectName(s("QryHistorico"));
-    m_historico->setReadOnly(true);
-    m_historico->setSql(s("SELECT data, usuario, texto, status_desc, substatus_desc FROM Rirod_agenda_table_hist "
-                          "WHERE ident_agenda = :Ident AND observacao IS NULL ORDER BY data DESC, id DESC"));
-    m_historico->addField(s("data"), db::ColumnType::DateTime).setDisplayLabel(s("Data"));
-    m_historico->addField(s("usuario"), db::ColumnType::Text, 50).setDisplayLabel(s("Usuário"));
-    m_historico->addField(s("texto"), db::ColumnType::Text, 500).setDisplayLabel(s("Texto"));
-    m_historico->addField(s("status_desc"), db::ColumnType::Text, 70).setDisplayLabel(s("Status"));
-    m_historico->addField(s("substatus_desc"), db::ColumnType::Text, 70).setDisplayLabel(s("SubStatus"));
-    m_historicoProvidencia = new db::RecordSet(this);
-    m_historicoProvidencia->setObjectName(s("QryHistoricoProvidencia"));
-    m_historicoProvidencia->setReadOnly(true);
-    m_historicoProvidencia->setSql(s("SELECT data_operacao, descricao, justificativa, usuario FROM Rirod_Correspondente_Hist "
-                                     "WHERE ident_agenda = :Ident ORDER BY data_operacao DESC, codigo DESC"));
-    m_historicoProvidencia->addField(s("data_operacao"), db::ColumnType::DateTime).setDisplayLabel(s("Data"));
-    m_historicoProvidencia->addField(s("descricao"), db::ColumnType::Text, 200).setDisplayLabel(s("Descrição"));
-    m_historicoProvidencia->addField(s("justificativa"), db::ColumnType::Text, 1000).setDisplayLabel(s("Justificativa"));
-    m_historicoProvidencia->addField(s("usuario"), db::ColumnType::Text, 20).setDisplayLabel(s("Usuário"));
+    struct Campo {
+        const char* nome;
+        db::ColumnType tipo;
+        int tamanho;
+        const char* rotulo;
+    };
+    const auto lista = [this](const char* nome, const char* sql, std::initializer_list<Campo> campos) {
+        auto* rs = new db::RecordSet(this);
+        rs->setObjectName(s(nome));
+        rs->setReadOnly(true);
+        rs->setSql(s(sql));
+        for (const Campo& c : campos) rs->addField(s(c.nome), c.tipo, c.tamanho).setDisplayLabel(s(c.rotulo));
+        return rs;
+    };
+    using db::ColumnType;
+    m_historico = lista("QryHistorico",
+                        "SELECT data, usuario, texto, status_desc, substatus_desc FROM Rirod_agenda_table_hist "
+                        "WHERE ident_agenda = :Ident AND observacao IS NULL ORDER BY data DESC, id DESC",
+                        {{"data", ColumnType::DateTime, 0, "Data"},
+                         {"usuario", ColumnType::Text, 50, "Usuário"},
+                         {"texto", ColumnType::Text, 500, "Texto"},
+                         {"status_desc", ColumnType::Text, 70, "Status"},
+                         {"substatus_desc", ColumnType::Text, 70, "SubStatus"}});
+    m_historicoProvidencia = lista("QryHistoricoProvidencia",
+                                   "SELECT data_operacao, descricao, justificativa, usuario FROM Rirod_Correspondente_Hist "
+                                   "WHERE ident_agenda = :Ident ORDER BY data_operacao DESC, codigo DESC",
+                                   {{"data_operacao", ColumnType::DateTime, 0, "Data"},
+                                    {"descricao", ColumnType::Text, 200, "Descrição"},
+                                    {"justificativa", ColumnType::Text, 1000, "Justificativa"},
+                                    {"usuario", ColumnType::Text, 20, "Usuário"}});
     const auto grade = [this](db::RecordSet* rs, const char* nome) {
         auto* g = new ui_common::Grid;
         g->setObjectName(s(nome));
