@@ -341,11 +341,14 @@ TEST_P(TFormAgendaTest, TheRecordPanelSavesANewEntry)
 
     escolhe("DBLookupComboBox7", "B");
     find<QLineEdit>(w, "DBEdit4")->setText("15/03/2030 10:00:00");
+    find<QLineEdit>(w, "DBEditLinkAudiencia1")->setText("https://sala.exemplo/1");
     ASSERT_TRUE(w->BTgravaClick());
     EXPECT_EQ(w->estado(), TForm_Agenda::Estado::Navegando);
     const int ident = db().scalar("SELECT MAX(Ident) FROM Rirod_Agenda_table").toInt();
     EXPECT_EQ(w->numerosCriados(), QString::number(ident));
     EXPECT_EQ(db().scalar("SELECT Advogado_or FROM Rirod_Agenda_table WHERE Ident = :i", {{"i", ident}}).toString(), "A");
+    EXPECT_EQ(db().scalar("SELECT LinkAudiencia1 FROM Rirod_Agenda_table WHERE Ident = :i", {{"i", ident}}).toString(),
+              "https://sala.exemplo/1");
     EXPECT_EQ(db().scalar("SELECT texto FROM Rirod_agenda_table_hist WHERE ident_agenda = :i", {{"i", ident}}).toString(),
               "Prazo Criado");
     EXPECT_TRUE(listados(w).contains(ident));
@@ -583,6 +586,7 @@ TEST_P(TFormAgendaTest, ServiceOrderPanelHistoryTabAndStrategicColour)
     EXPECT_EQ(find<ui_common::Grid>(w, "cxGridHistoricoProvidencia")->gridModel()->rowCount(), 1);
     ASSERT_TRUE(rs->locate("Ident", estrategico));
     EXPECT_NE(corRotulo(), normal);
+    EXPECT_TRUE(find<QCheckBox>(w, "DBCheckBoxProcessoEstrategico")->isChecked());
     ASSERT_TRUE(rs->locate("Ident", comum));
     EXPECT_EQ(corRotulo(), normal);
     // Without "P6" the tab stays hidden.

@@ -616,6 +616,21 @@ QWidget* TForm_Agenda::montaRegistro()
     PanelBackOffice->setVisible(false);
     g->addWidget(PanelBackOffice, r, 0, 1, 6);
     ++r;
+    // The hearing links (their buttons come with the hearings) and the
+    // folder's strategic flag.
+    DBCheckBoxAudienciaVirtual = caixa(s("DBCheckBoxAudienciaVirtual"), s("Audiência virtual"));
+    DBEditLinkAudiencia1 = edit(s("DBEditLinkAudiencia1"));
+    DBEditLinkAudiencia2 = edit(s("DBEditLinkAudiencia2"));
+    DBCheckBoxProcessoEstrategico = caixa(s("DBCheckBoxProcessoEstrategico"), s("Processo Estratégico"));
+    DBCheckBoxProcessoEstrategico->setEnabled(false);
+    g->addWidget(DBCheckBoxAudienciaVirtual, r, 0);
+    g->addWidget(linha({new QLabel(s("Link para Audiência I")), DBEditLinkAudiencia1}), r, 1, 1, 2);
+    g->addWidget(linha({new QLabel(s("Link para Audiência II")), DBEditLinkAudiencia2}), r, 3, 1, 2);
+    g->addWidget(DBCheckBoxProcessoEstrategico, r, 5);
+    for (QLineEdit* e : {DBEditLinkAudiencia1, DBEditLinkAudiencia2})
+        connect(e, &QLineEdit::textEdited, this, [this] { ui::executa(this, [this] { campoAlterado(); }); });
+    connect(DBCheckBoxAudienciaVirtual, &QCheckBox::clicked, this, [this] { ui::executa(this, [this] { campoAlterado(); }); });
+    ++r;
     g->addWidget(DBMemo1, r, 0, 1, 6);
     ++r;
     auto* botoes = new QHBoxLayout;
@@ -896,6 +911,9 @@ void TForm_Agenda::mostraRegistro()
         DBEditAviso->setValue(r.valor(s("Aviso_dias")).toInt());
     }
     DBCheckBox1->setChecked(r.valor(s("Prazo_Interm")).toInt() != 0);
+    DBCheckBoxAudienciaVirtual->setChecked(r.valor(s("AudienciaVirtual")).toInt() != 0);
+    DBEditLinkAudiencia1->setText(r.texto(s("LinkAudiencia1")));
+    DBEditLinkAudiencia2->setText(r.texto(s("LinkAudiencia2")));
     marcaRadio(DBRadioGroup1, r.valor(s("Status")).toInt());
     {
         const QSignalBlocker b(DBMemo1);
@@ -922,6 +940,9 @@ void TForm_Agenda::leCampos()
     r.define(s("Ag_Prioridade"), DBComboBox1->currentIndex() < 0 ? QVariant() : QVariant(DBComboBox1->currentIndex()));
     r.define(s("Aviso_dias"), DBEditAviso->value());
     r.define(s("Prazo_Interm"), DBCheckBox1->isChecked() ? 1 : 0);
+    r.define(s("AudienciaVirtual"), DBCheckBoxAudienciaVirtual->isChecked() ? 1 : 0);
+    for (auto [coluna, campo] : {std::pair{"LinkAudiencia1", DBEditLinkAudiencia1}, std::pair{"LinkAudiencia2", DBEditLinkAudiencia2}})
+        r.define(s(coluna), campo->text().trimmed().isEmpty() ? QVariant() : QVariant(campo->text().trimmed()));
     r.define(s("Status"), std::max(0, radioMarcado(DBRadioGroup1)));
     r.define(s("Obs"), DBMemo1->toPlainText());
     if (!DBEdit7->text().trimmed().isEmpty()) r.define(s("valor_agenda"), DBEdit7->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
@@ -2087,11 +2108,6 @@ void TForm_Agenda::carregaHistoricos(int ident)
             // A list that cannot be read stays closed.
         }
     }
-    const bool opcoes = parametro("HabilitaOpcoesCumprirPrazo");
-    for (const char* coluna : {"status_desc", "substatus_desc"}) {
-        const int c = m_gridHistorico->columnByField(s(coluna));
-        if (c >= 0) m_gridHistorico->setColumnVisible(c, opcoes);
-    }
 }
 
 // What follows the focused entry: the "Tipo O.S :" panel, the history
@@ -2110,12 +2126,14 @@ void TForm_Agenda::DSAgendaVDataChange()
     PageControlHistorico->setTabVisible(1, acessoHistorico && r.ident > 0 && ordemServico && m_historicoProvidencia->isActive() &&
                                                !m_historicoProvidencia->isEmpty());
     // Strategic folders colour the panel's captions of a deadline.
+    const bool estrategico =
+        !r.texto(s("Pasta")).isEmpty() &&
+        core::database()
+                .scalar(s("SELECT PrcEstrategico FROM Rirod_Pastas WHERE Codigo_Comp = :p"), {{s("p"), r.texto(s("Pasta"))}})
+                .toInt() == 1;
+    DBCheckBoxProcessoEstrategico->setChecked(estrategico);
     QColor cor;
-    if (!m_corEstrategica.isEmpty() && r.ident > 0 && !ordemServico) {
-        const QVariant estrategico = core::database().scalar(
-            s("SELECT PrcEstrategico FROM Rirod_Pastas WHERE Codigo_Comp = :p"), {{s("p"), r.texto(s("Pasta"))}});
-        if (estrategico.toInt() == 1) cor = CorEstrategica(m_corEstrategica);
-    }
+    if (!m_corEstrategica.isEmpty() && r.ident > 0 && !ordemServico && estrategico) cor = CorEstrategica(m_corEstrategica);
     for (QLabel* rotulo : m_painelRegistro->findChildren<QLabel*>()) {
         QPalette p = rotulo->palette();
         p.setColor(QPalette::WindowText, cor.isValid() ? cor : m_painelRegistro->palette().color(QPalette::WindowText));
@@ -2494,6 +2512,9 @@ void TForm_Agenda::HabilitaOpcoesCumprirPrazo()
     const bool on = parametro("HabilitaOpcoesCumprirPrazo");
     DBLookupSubStatusPrazo->setEnabled(on);
     if (auto* b = findChild<QToolButton*>(s("btnLimpaSubStatusPrazo"))) b->setEnabled(on);
+    // The history list's status columns.
+    for (const char* coluna : {"status_desc", "substatus_desc"})
+        if (const int c = m_gridHistorico->columnByField(s(coluna)); c >= 0) m_gridHistorico->setColumnVisible(c, on);
 }
 
 void TForm_Agenda::ajustaStatusInicial()

@@ -307,6 +307,10 @@ private:
     QComboBox* DBComboBox1 = nullptr;       // Prioridade
     QSpinBox* DBEditAviso = nullptr;
     QCheckBox* DBCheckBox1 = nullptr;       // Confirmar Cumprimento
+    QCheckBox* DBCheckBoxAudienciaVirtual = nullptr;
+    QLineEdit* DBEditLinkAudiencia1 = nullptr;
+    QLineEdit* DBEditLinkAudiencia2 = nullptr;
+    QCheckBox* DBCheckBoxProcessoEstrategico = nullptr;
     QGroupBox* DBRadioGroup1 = nullptr;     // status
     QPlainTextEdit* DBMemo1 = nullptr;
     QLabel* lblValor = nullptr;
