@@ -3,9 +3,9 @@
 // the workstation settings.
 #include "agenda/data/tdm_agenda.h"
 #include "agenda/rules/servicosprazo.h"
-#include "agenda/screens/listarestrita.h"
 #include "agenda/screens/tform_agenda.h"
 #include "ui_common/grids/grid.h"
+#include "ui_common/listarestrita.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/localsettings.h"
 #include "core/serviceregistry.h"
@@ -114,7 +114,7 @@ protected:
     }
     static QStringList oferecidos(TForm_Agenda* w, const char* lista)
     {
-        return static_cast<agenda::ListaRestrita*>(w->findChild<QComboBox*>(QString::fromUtf8(lista)))->chavesOferecidas();
+        return static_cast<ui_common::ListaRestrita*>(w->findChild<QComboBox*>(QString::fromUtf8(lista)))->chavesOferecidas();
     }
     QTemporaryDir m_pastaLocal;
     QListWidget* status(TForm_Agenda* w) { return find<QListWidget>(w, "ChqStatus"); }

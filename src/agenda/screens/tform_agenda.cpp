@@ -2,11 +2,10 @@
 
 #include "agenda/rules/copiasprazo.h"
 #include "agenda/rules/listaspainel.h"
-#include "agenda/screens/listarestrita.h"
+#include "ui_common/listarestrita.h"
 #include "agenda/screens/tfrm_agenda_copia_advogado_add.h"
 #include "core/audit/audit.h"
 #include "core/routines/datas.h"
-#include "core/routines/unidades.h"
 
 #include "agenda/data/tdm_agenda.h"
 #include "agenda/rules/listagemagenda.h"
@@ -77,6 +76,8 @@
 #include <QVBoxLayout>
 
 namespace lavrix::agenda {
+
+using ui_common::ListaRestrita;
 
 namespace {
 
@@ -789,9 +790,7 @@ void TForm_Agenda::carregaListasRegistro(TDM_Agenda* dm)
     filtraCodMov();
     // Units: the active ones the user's profile allows, when the list opens.
     preencheSql(DBLookupComboBox6, s("SELECT Codigo, Descricao FROM Rirod_Unidade WHERE Codigo NOT LIKE '%.' ORDER BY Descricao"));
-    const QStringList unidades = core::FiltraUnidadesAtivas();
-    auto* unidade = static_cast<ListaRestrita*>(DBLookupComboBox6);
-    unidade->setFiltro([unidade, unidades](int i) { return unidades.contains(unidade->itemData(i).toString()); });
+    ui_common::restringeUnidadesAtivas(static_cast<ListaRestrita*>(DBLookupComboBox6));
     // The copy grid's lawyer choice.
     preencheAdvogados(cmbAdvogadoCopia, dm->TAdvogado_Copia);
 }
@@ -834,7 +833,7 @@ void TForm_Agenda::filtraPrazoPara()
 void TForm_Agenda::filtraCodMov()
 {
     auto* lista = static_cast<ListaRestrita*>(DBLookupComboBox5);
-    lista->setAoAbrir([this] { AtualizaCodMovPorSetor(DBEdit1->text().trimmed()); });
+    lista->setPreparo([this] { AtualizaCodMovPorSetor(DBEdit1->text().trimmed()); });
     lista->setFiltro([this, lista](int i) {
         const bool vinculo = parametro("VinculoMovimentacaoSetor");
         QString setor;
