@@ -27,7 +27,7 @@ lavrix_subsystem(mail_service TOOL DEPENDS mail)
 lavrix_subsystem(ui_common DEPENDS core)
 
 # Application shell: start, login, main window and menus.
-lavrix_subsystem(shell DEPENDS ui_common mail LIBS Qt6::Charts)
+lavrix_subsystem(shell DEPENDS ui_common mail LIBS Qt6::Charts Qt6::DBus)
 
 # Case folders: the folder record with its rules, numbering and deletion,
 # the folder tables and the folder rule queries.

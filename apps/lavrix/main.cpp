@@ -13,6 +13,7 @@
 #include "shell/errors/tfrm_comunica_erro.h"
 #include "shell/login/abertura.h"
 #include "shell/login/shellcommands.h"
+#include "shell/main/sessionevents.h"
 #include "shell/main/tmain_form.h"
 #include "shell/menu/mainmenu.h"
 #include "shell/security/passwordhash.h"
@@ -70,6 +71,10 @@ int main(int argc, char** argv)
     menu->setCustomHandler(QStringLiteral("SpeedButton6"), [] { lavrix::agenda::AtualizarArquivos(); });
     auto* abertura = new lavrix::shell::Abertura(&window, menu);
     abertura->hooks().agenda = [&app] { lavrix::agenda::ChecaPrazosAoEntrar(app.arguments()); };
+    // User switch, closing, reconnection, sleep and the end of the desktop session.
+    window.setSessao(abertura, menu);
+    auto* eventos = new lavrix::shell::SessionEvents(&window);
+    eventos->installTerminationHandler();
     window.showMaximized();
     // The start sequence runs once the main window is on screen.
     QTimer::singleShot(0, &window, [abertura] { abertura->run(false, false); });

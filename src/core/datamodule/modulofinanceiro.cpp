@@ -7,6 +7,11 @@ void IniciaModuloFinanceiro()
     if (ModuloFinanceiro* m = service<ModuloFinanceiro>()) m->Inicia();
 }
 
+void FechaModuloFinanceiro()
+{
+    if (ModuloFinanceiro* m = service<ModuloFinanceiro>()) m->Fecha();
+}
+
 void ReabreModuloFinanceiro()
 {
     if (ModuloFinanceiro* m = service<ModuloFinanceiro>()) {

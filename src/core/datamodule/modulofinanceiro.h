@@ -18,6 +18,8 @@ public:
 
 // Inicia of the installed module, if any.
 void IniciaModuloFinanceiro();
+// Fecha of the installed module, if any (user switch, closing, end of session).
+void FechaModuloFinanceiro();
 // Fecha then Inicia of the installed module, if any.
 void ReabreModuloFinanceiro();
 

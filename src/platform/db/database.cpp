@@ -1,4 +1,5 @@
 #include "platform/db/database.h"
+#include "platform/db/lostconnection.h"
 #include "platform/db/query.h"
 #include "platform/db/sqlfunctions.h"
 
@@ -26,6 +27,7 @@ struct Database::State {
             if (db.isOpen()) db.close();
         }
         QSqlDatabase::removeDatabase(name);
+        detail::connectionGone(name);
     }
 };
 
@@ -129,6 +131,7 @@ void Database::reopen()
     QSqlDatabase db = qt();
     if (db.isOpen()) db.close();
     d->depth = 0;
+    detail::connectionClosed(d->name, false);
     if (engine() == Engine::SQLite && !QFileInfo::exists(d->target.database))
         throw DbError(ErrorKind::ConnectionFailed, QStringLiteral("14"),
                       QStringLiteral("Arquivo de banco de dados não encontrado: %1").arg(d->target.database));
@@ -147,6 +150,7 @@ void Database::close()
     QSqlDatabase db = QSqlDatabase::database(d->name, false);
     if (db.isOpen()) db.close();
     d->depth = 0;
+    detail::connectionClosed(d->name, true);
 }
 
 Engine Database::engine() const { return d->target.engine; }
@@ -176,6 +180,8 @@ void Database::raise(const QSqlError& err, const QString& sql) const
     if (text.isEmpty() && closed) text = QStringLiteral("A conexão com o banco de dados está fechada.");
     DbError error(kind, code, text, sql);
     if (kind == ErrorKind::NotNullViolation) error.setColumn(notNullColumn(text, sql));
+    // The program's hook of a lost connection runs before the error goes on.
+    detail::connectionFailed(d->name, error);
     throw error;
 }
 
@@ -254,6 +260,7 @@ void Database::execBatch(const QString& script)
         DbError error(classifyPostgres(code), code, text, script);
         if (error.kind() == ErrorKind::NotNullViolation) error.setColumn(notNullColumn(text, script));
         if (PQstatus(conn) != CONNECTION_OK) error = DbError(ErrorKind::ConnectionFailed, code, text, script);
+        detail::connectionFailed(d->name, error);
         throw error;
     }
     PQclear(res);

@@ -1,4 +1,5 @@
 #include "shell/errors/tfrm_comunica_erro.h"
+#include "shell/errors/tfrm_reconectar_bd.h"
 
 #include "shell/errors/reconectarbd.h"
 
@@ -414,6 +415,8 @@ void registerErrorDialog()
             ui::error(ui::exceptionText(e));
         }
     };
+    // A lost connection shows the reconnection dialog.
+    ambienteErro().dialogoReconexao = [] { TFrm_Reconectar_BD::mostra(); };
     ui::setErrorReporter([protegido](QObject* sender, const std::exception& e) {
         protegido(e, [&] {
             if (TMain_Form* main = TMain_Form::instancia()) main->TrataExcecao(sender, e);

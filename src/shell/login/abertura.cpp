@@ -138,7 +138,11 @@ bool Abertura::run(bool reload, bool silent)
             if (m_quit) QApplication::exit(0);
             return false;
         }
+    } else if (!core::database().isOpen()) {
+        // The same target, user and password as the session's login.
+        core::database().reopen();
     }
+    if (m_hooks.afterConnect) m_hooks.afterConnect();
 
     // 6. Menus by installation and firm kind.
     AjustaMenusInstalacao(*m_menu, profile.Codigo);

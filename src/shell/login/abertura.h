@@ -28,6 +28,10 @@ public:
         std::function<void(int days)> forcedTimesheet; // forced time-sheet entry
         std::function<void()> browser;                // embedded browser
         std::function<void()> agenda;                 // the agenda check at start
+        // The main window's steps after every connect of the program's
+        // connection (after the login; in the silent form after the
+        // connection is opened again).
+        std::function<void()> afterConnect;
     };
 
     Abertura(QMainWindow* window, MainMenu* menu, QObject* parent = nullptr);
@@ -36,7 +40,9 @@ public:
 
     // Runs the sequence; true when a user is logged in at the end. A
     // refusal (no connection list, failed logins, refused version) closes
-    // the main window.
+    // the main window. The silent form skips the database choice and the
+    // login: it opens the program's connection again with the same target
+    // and user. Errors of the data module's opening reach the caller.
     bool run(bool reload = false, bool silent = false);
 
     bool versionRefused() const { return m_refused; }

@@ -55,6 +55,15 @@ void installShellCommands(MainMenu& menu)
     QMainWindow* w = menu.window();
     auto area = [w] { return qobject_cast<QMdiArea*>(w->centralWidget()); };
     menu.setCustomHandler(QStringLiteral("FileExitItem"), [w] { w->close(); });
+    // The user switch; the menu item also forgets a lost connection's state.
+    if (auto* principal = qobject_cast<TMain_Form*>(w)) {
+        menu.setCustomHandler(QStringLiteral("SpeedButton11"), [principal] { principal->SpeedButton11Click(); });
+        menu.setCustomHandler(QStringLiteral("TrocarUsuario"), [principal, &menu] {
+            principal->ConexaoPerdida = false;
+            principal->ReabrirSessao = false;
+            menu.run(QStringLiteral("SpeedButton11"));
+        });
+    }
     // The component-rule editing mode, for this session only; switching it
     // off ends the program so no screen keeps the editing state.
     menu.setCustomHandler(QStringLiteral("HabilitarDesabilitarregradesegurana1"), [w] {

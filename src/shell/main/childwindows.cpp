@@ -1,9 +1,12 @@
 #include "shell/main/childwindows.h"
 
+#include "core/routines/safesave.h"
 #include "ui_common/acesso.h"
 #include "ui_common/comunicaerro.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPointer>
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -76,5 +79,34 @@ QWidget* ChildWindows::filha(const QString& key) const { return m_single.value(k
 int ChildWindows::quantidade() const { return int(m_area->subWindowList().size()); }
 
 void ChildWindows::fechaTodas() { m_area->closeAllSubWindows(); }
+
+void FechaJanelasPrograma(QMdiArea* area, QWidget* poupada, bool fechaDataSets)
+{
+    if (area) {
+        const QList<QMdiSubWindow*> filhas = area->subWindowList(QMdiArea::CreationOrder);
+        for (auto it = filhas.crbegin(); it != filhas.crend(); ++it) {
+            QPointer<QMdiSubWindow> sub(*it);
+            try {
+                sub->close();
+            } catch (...) {
+            }
+            // Freed even when its close was refused or failed.
+            if (sub) sub->deleteLater();
+        }
+    }
+    const QList<QWidget*> janelas = QApplication::topLevelWidgets();
+    for (QWidget* w : janelas) {
+        QPointer<QWidget> janela(w);
+        if (!janela || !janela->isVisible() || janela == poupada) continue;
+        const QString nome = janela->objectName().toLower();
+        if (nome == QLatin1String("main_form") || nome == QLatin1String("frm_nfse_mensagem")) continue;
+        try {
+            if (fechaDataSets) core::FechaDataSetsForm(janela);
+            janela->setAttribute(Qt::WA_DeleteOnClose);
+            janela->close();
+        } catch (...) {
+        }
+    }
+}
 
 } // namespace lavrix::shell

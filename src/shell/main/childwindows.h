@@ -47,4 +47,12 @@ private:
     QHash<QString, QPointer<QWidget>> m_single;
 };
 
+// Closes the program's screens: the child windows of the MDI area from the
+// last to the first (each freed), then every other visible top-level window
+// but the main window ("main_form"), the wait window ("Frm_NFSe_Mensagem")
+// and `poupada`, compared without regard to case; with fechaDataSets each of
+// those first has its grids detached and record sets closed. Errors of single
+// windows are ignored.
+void FechaJanelasPrograma(QMdiArea* area, QWidget* poupada = nullptr, bool fechaDataSets = false);
+
 } // namespace lavrix::shell

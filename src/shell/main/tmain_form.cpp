@@ -1,15 +1,32 @@
 #include "shell/main/tmain_form.h"
 
+#include "core/audit/audit.h"
+#include "core/datamodule/modulofinanceiro.h"
+#include "core/datamodule/tdatam_ger.h"
+#include "core/routines/log.h"
+#include "core/routines/safesave.h"
+#include "core/session.h"
+#include "platform/dataset/recordset.h"
+#include "platform/db/dberror.h"
+#include "platform/db/lostconnection.h"
+#include "platform/ui/failure.h"
 #include "platform/ui/prompt.h"
 #include "shell/errors/tfrm_comunica_erro.h"
+#include "shell/login/abertura.h"
+#include "shell/login/passwordroutines.h"
+#include "shell/login/programinfo.h"
 #include "shell/main/instalacao.h"
+#include "shell/menu/mainmenu.h"
+#include "ui_common/regrastela.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
@@ -140,12 +157,305 @@ QObject* TMain_Form::modulo(const QString& nome) const
 void TMain_Form::TrataExcecao(QObject* sender, const std::exception& e)
 {
     TFrm_Comunica_Erro::comunica(sender, e, QString());
-    if (ReabrirSessao) {
-        // The user switch restarts the user's work silently while the flag is set.
-        if (auto* troca = findChild<QAbstractButton*>(QStringLiteral("SpeedButton11")); troca && troca->isEnabled())
-            troca->click();
-    }
+    // The user switch restarts the user's work silently while the flag is set.
+    if (ReabrirSessao) clicaTrocaUsuario();
     ReabrirSessao = false;
+}
+
+void TMain_Form::clicaTrocaUsuario()
+{
+    if (auto* troca = findChild<QAbstractButton*>(QStringLiteral("SpeedButton11")); troca && troca->isEnabled())
+        troca->click();
+    else if (m_abertura)
+        SpeedButton11Click();
+}
+
+// --- the session ---
+
+namespace {
+
+void log(const QString& line) { core::GravaLog(QString(), QString(), line); }
+
+// The text of the question of the closing.
+QString perguntaSair() { return QStringLiteral("*** ATENÇÃO ***\n\nDeseja sair do sistema?"); }
+
+// Every record set of the form in edit or insert has its change cancelled,
+// so the form closes without asking its own save question.
+void cancelaEdicoes(QWidget* form)
+{
+    for (db::RecordSet* rs : form->findChildren<db::RecordSet*>()) {
+        try {
+            if (rs->isEditing()) rs->cancel();
+        } catch (...) {
+        }
+    }
+}
+
+// The connection's lost-connection hook removed and the connection closed.
+void desconecta()
+{
+    db::Database& db = core::database();
+    if (db.isValid()) db.close();
+}
+
+} // namespace
+
+void TMain_Form::setSessao(Abertura* abertura, MainMenu* menu)
+{
+    m_abertura = abertura;
+    m_menu = menu;
+    if (m_abertura) m_abertura->hooks().afterConnect = [this] { dataBase_LavrixAfterConnect(); };
+}
+
+int TMain_Form::SpidSessao() const { return core::session().userCode.isEmpty() ? -1 : core::session().sessionRow; }
+
+void TMain_Form::dataBase_LavrixAfterConnect()
+{
+    ConexaoPerdida = false;
+    ReabrirSessao = false;
+    TratarCampoAusente = false;
+    db::Database& conexao = core::database();
+    if (!conexao.isValid() || !conexao.isOpen()) return;
+    if (!core::session().userCode.isEmpty()) core::session().sessionRow = RegistraSessaoUsuario(conexao, SpidSessao());
+    // The automatic handling of a lost connection, unless CustReconnectAuto is "F".
+    bool automatica = true;
+    try {
+        automatica = core::ReconexaoAutomatica(conexao);
+    } catch (const std::exception&) {
+    }
+    if (automatica) db::setLostConnectionHandler(conexao, [this](const db::DbError& e) { dataBase_LavrixLostConnectError(e); });
+    else db::setLostConnectionHandler(conexao, {});
+}
+
+void TMain_Form::dataBase_LavrixLostConnectError(const db::DbError& e)
+{
+    if (m_perdaEmAndamento) return;
+    m_perdaEmAndamento = true;
+    struct Fim {
+        bool& f;
+        ~Fim() { f = false; }
+    } fim{m_perdaEmAndamento};
+
+    ConexaoPerdida = true;
+    TratarCampoAusente = true;
+    ReabrirSessao = false;
+    log(QStringLiteral("DataBaseLostConnectError->Perda de conexão com o banco de dados: ") + e.text());
+    db::Database& db = core::database();
+    try {
+        core::datamGer().Fecha();
+    } catch (...) {
+    }
+    try {
+        db.close();
+    } catch (...) {
+    }
+    if (!db.isOpen())
+        log(QStringLiteral("DataBaseLostConnectError->DataBase Forçou/Encerrou a conexão com o banco de dados."));
+    // The error dialog's rule of lost connections shows the reconnection dialog.
+    if (!core::TrataErroRede(this, e)) return;
+    if (ReabrirSessao) clicaTrocaUsuario();
+    ReabrirSessao = false;
+    throw ui::Abort();
+}
+
+void TMain_Form::SpeedButton11Click()
+{
+    // 1. The question, unless the session restarts silently.
+    if (!ReabrirSessao && !ui::confirm(QStringLiteral("Deseja realmente trocar de usuário?"))) {
+        ReabrirSessao = false;
+        return;
+    }
+    const bool silencioso = ReabrirSessao;
+    // 2. Every form, from the last created to the first, with its pending
+    //    changes cancelled first; 3. the main window's component rules undone.
+    try {
+        const QList<QMdiSubWindow*> filhas = mdiArea->subWindowList(QMdiArea::CreationOrder);
+        for (auto it = filhas.crbegin(); it != filhas.crend(); ++it) {
+            QPointer<QMdiSubWindow> sub(*it);
+            try {
+                if (sub->widget()) cancelaEdicoes(sub->widget());
+                sub->close();
+            } catch (...) {
+            }
+        }
+        const QList<QWidget*> janelas = QApplication::topLevelWidgets();
+        for (auto it = janelas.crbegin(); it != janelas.crend(); ++it) {
+            QPointer<QWidget> janela(*it);
+            if (!janela || janela == this || !janela->isVisible()) continue;
+            if (janela->objectName().compare(QLatin1String("Frm_NFSe_Mensagem"), Qt::CaseInsensitive) == 0) continue;
+            try {
+                cancelaEdicoes(janela);
+                janela->close();
+            } catch (...) {
+            }
+        }
+        ui_common::DesfazRegrasTela(this);
+        repaint();
+    } catch (...) {
+    }
+    // 4. The data modules closed and the connection with them.
+    ConexaoPerdida = false;
+    try {
+        core::datamGer().Fecha();
+    } catch (...) {
+    }
+    try {
+        core::FechaModuloFinanceiro();
+    } catch (...) {
+    }
+    desconecta();
+    // 5. The login starts empty unless the same user comes back.
+    if (!silencioso) core::session().userCode.clear();
+    if (!m_abertura) {
+        ReabrirSessao = false;
+        return;
+    }
+    // 6. The start sequence with the menus disabled.
+    if (m_menu) m_menu->setAllEnabled(false);
+    try {
+        const bool entrou = m_abertura->run(true, silencioso);
+        if (m_menu) m_menu->setAllEnabled(true);
+        // A cancelled login ends the program.
+        if (!entrou && m_abertura->quitRequested()) encerra();
+    } catch (const std::exception& e) {
+        // The failure is told and nothing of the half-built session stays:
+        // back to the login, or the end of the program when it is refused.
+        if (m_menu) m_menu->setAllEnabled(true);
+        ReabrirSessao = false;
+        ui::reportException(this, e);
+        try {
+            core::datamGer().Fecha();
+        } catch (...) {
+        }
+        try {
+            core::FechaModuloFinanceiro();
+        } catch (...) {
+        }
+        try {
+            RemoveSessaoUsuario(core::database(), SpidSessao());
+        } catch (...) {
+        }
+        desconecta();
+        core::session().clear();
+        bool entrou = false;
+        try {
+            entrou = m_abertura->run(true, false);
+        } catch (const std::exception& outra) {
+            ui::reportException(this, outra);
+        }
+        if (!entrou) {
+            core::session().clear();
+            encerra();
+        }
+    }
+    // 7.
+    ReabrirSessao = false;
+}
+
+void TMain_Form::encerra()
+{
+    if (encerraPrograma) encerraPrograma();
+    else QCoreApplication::quit();
+}
+
+void TMain_Form::FechaJanelas() { FechaJanelasPrograma(mdiArea); }
+
+void TMain_Form::ReautenticaSessao(bool fechaJanelas)
+{
+    log(QStringLiteral("Tentando nova autenticação."));
+    if (fechaJanelas) FechaJanelas();
+    desconecta();
+    if (m_abertura) m_abertura->run(false, false);
+}
+
+void TMain_Form::PrepareForSleep(bool suspendendo)
+{
+    if (suspendendo) {
+        log(QStringLiteral("Windows Hibernando, fechando formúlários"));
+        FechaJanelas();
+        desconecta();
+        core::datamGer().Fecha();
+    } else {
+        log(QStringLiteral("Windows reativando"));
+        ReautenticaSessao(true);
+    }
+}
+
+void TMain_Form::FimSessaoDesktop()
+{
+    log(QStringLiteral("Windows fechando sessão, fechando formúlários"));
+    EncerraSessao();
+    FechaJanelas();
+    desconecta();
+    core::datamGer().Fecha();
+}
+
+void TMain_Form::GravaLogout()
+{
+    db::RecordSet* audit = core::datamGer().lookup(QStringLiteral("TAudit"));
+    if (!audit || !audit->isActive()) return;
+    core::GravaSeg(QStringLiteral("Log"), QStringLiteral("Logout"), core::UserSession() + core::SerialNum(),
+                   programVersion(), core::TDatam_Ger::IPLocal(), 0.0);
+    core::GravaSenhaAuditoria(QStringLiteral("Usuário realizou logout no Sistema"), 10);
+}
+
+void TMain_Form::EncerraSessao()
+{
+    if (m_sessaoEncerrada) return;
+    m_sessaoEncerrada = true;
+    try {
+        GravaLogout();
+    } catch (const std::exception& e) {
+        log(QStringLiteral("Logout não registrado: ") + ui::exceptionText(e));
+    }
+    const QList<QMdiSubWindow*> filhas = mdiArea->subWindowList(QMdiArea::CreationOrder);
+    for (auto it = filhas.crbegin(); it != filhas.crend(); ++it) {
+        try {
+            (*it)->close();
+        } catch (...) {
+        }
+    }
+    try {
+        core::FechaModuloFinanceiro();
+    } catch (...) {
+    }
+    try {
+        RemoveSessaoUsuario(core::database(), SpidSessao());
+    } catch (const std::exception& e) {
+        log(QStringLiteral("Sessão não removida: ") + ui::exceptionText(e));
+    }
+}
+
+bool TMain_Form::FormClose()
+{
+    if (m_sessaoEncerrada) return true;
+    const bool recusada = m_abertura && m_abertura->versionRefused();
+    if (!recusada) {
+        if (!ui::confirm(perguntaSair(), {}, ui::PromptKind::Warning)) return false;
+    } else {
+        // The refused login leaves its row before the logout's.
+        if (db::RecordSet* audit = core::datamGer().lookup(QStringLiteral("TAudit")); audit && !audit->isActive()) {
+            try {
+                core::datamGer().reabreAuditoria();
+            } catch (const std::exception& e) {
+                log(ui::exceptionText(e));
+            }
+        }
+        core::GravaSegPar5(QStringLiteral("TControleVersao"), QStringLiteral("Logon"), core::UserSession() + core::SerialNum(),
+                           programVersion(), m_abertura->lastVersionCheck().auditText(programVersion()),
+                           core::TDatam_Ger::IPLocal());
+    }
+    EncerraSessao();
+    return true;
+}
+
+void TMain_Form::closeEvent(QCloseEvent* e)
+{
+    if (!FormClose()) {
+        e->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(e);
 }
 
 void TMain_Form::showEvent(QShowEvent* e)

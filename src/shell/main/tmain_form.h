@@ -16,8 +16,16 @@ class QLabel;
 class QMdiArea;
 class QProgressBar;
 class QAction;
+class QCloseEvent;
+
+namespace lavrix::db {
+class DbError;
+}
 
 namespace lavrix::shell {
+
+class Abertura;
+class MainMenu;
 
 class TMain_Form : public QMainWindow {
     Q_OBJECT
@@ -75,11 +83,61 @@ public:
     void TrataExcecao(QObject* sender, const std::exception& e);
     void ApplicationEvents1Exception(QObject* sender, const std::exception& e) { TrataExcecao(sender, e); }
 
+    // --- the session: switch, closing, power and desktop-session events ---
+    // The start sequence and the menus the session's end and restart drive
+    // (the program's start sets them; without them a switch only closes).
+    void setSessao(Abertura* abertura, MainMenu* menu);
+    Abertura* abertura() const { return m_abertura; }
+    // The logged user's session row (-1: none).
+    int SpidSessao() const;
+
+    // After every connect of the program's connection: the three
+    // lost-connection flags cleared, the session row registered again for
+    // the new server process, the lost-connection hook installed (unless
+    // CustReconnectAuto is "F").
+    void dataBase_LavrixAfterConnect();
+    // The lost-connection hook of the program's connection: the connection
+    // closed, the reconnection dialog through the error dialog, the silent
+    // restart, and the silent abort of the operation that met the loss.
+    void dataBase_LavrixLostConnectError(const db::DbError& e);
+    // The user switch ("Troca de Usuário"); silent while ReabrirSessao.
+    void SpeedButton11Click();
+    // Closes the screens: the child windows from the last to the first,
+    // then every other visible window but this one and the wait window.
+    void FechaJanelas();
+    // Logs in again after a resume: database choice and login, the last
+    // user code filled in.
+    void ReautenticaSessao(bool fechaJanelas);
+    // The computer goes to sleep (true) or wakes up (false).
+    void PrepareForSleep(bool suspendendo);
+    // The desktop session ends: the logout rows, the screens closed,
+    // disconnected, the data module closed.
+    void FimSessaoDesktop();
+
+    // Ends the program after a failed restart whose login was refused
+    // (tests replace it). Default: the application quits.
+    std::function<void()> encerraPrograma;
+
 protected:
     void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void FormShow();
+    // The close of the main window; false keeps the window open.
+    bool FormClose();
+    // The logout audit row and password event of a logged user.
+    void GravaLogout();
+    // The end of a session without a question: logout rows, child windows,
+    // financial module, session row.
+    void EncerraSessao();
+    void clicaTrocaUsuario();
+    void encerra();
+
+    Abertura* m_abertura = nullptr;
+    MainMenu* m_menu = nullptr;
+    bool m_sessaoEncerrada = false;
+    bool m_perdaEmAndamento = false;
 
     bool m_mostrado = false;
     QList<QAction*> m_itensDeJanela;
