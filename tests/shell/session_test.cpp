@@ -29,6 +29,7 @@
 #include "shell/main/tmain_form.h"
 #include "shell/menu/mainmenu.h"
 #include "shell/security/logonservice.h"
+#include "ui_common/comunicaerro.h"
 #include "ui_common/regrasseguranca.h"
 
 #include <QCloseEvent>
@@ -67,6 +68,7 @@ public:
         setObjectName(QStringLiteral("TelaComRegistro"));
         registro = new db::RecordSet(banco, QStringLiteral("SELECT Codigo, Nome FROM Rirod_CliFor"), this);
         registro->setObjectName(QStringLiteral("QCliente"));
+        registro->setUpdateTable(QStringLiteral("Rirod_CliFor"), {QStringLiteral("Codigo")});
         registro->open();
     }
     db::RecordSet* registro;
@@ -315,9 +317,12 @@ TEST_P(SessaoTest, WhileTheDatabaseRefusesAnAttemptEndsRedAndTheButtonTriesAgain
 {
     if (engine() != db::Engine::PostgreSQL) GTEST_SKIP() << "the server ends a backend";
     ASSERT_TRUE(entra());
-    const QString nome = testDatabase().target().database;
+    const db::ConnectionTarget alvo = testDatabase().target();
+    // The switch is thrown from the server's maintenance database.
+    db::Database admin = db::Database::open(db::ConnectionTarget::postgres(alvo.host, alvo.port, QStringLiteral("postgres")),
+                                            test::TestDatabase::user(), test::TestDatabase::password());
     auto permite = [&](bool sim) {
-        db().exec(QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS %2").arg(nome, sim ? "true" : "false"));
+        admin.exec(QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS %2").arg(alvo.database, sim ? "true" : "false"));
     };
     struct Volta {
         std::function<void()> f;

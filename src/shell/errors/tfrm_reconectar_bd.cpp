@@ -137,6 +137,8 @@ TFrm_Reconectar_BD::~TFrm_Reconectar_BD()
 
 TFrm_Reconectar_BD* TFrm_Reconectar_BD::instancia() { return g_instancia; }
 
+T_Thread_Reconect* TFrm_Reconectar_BD::trabalhador() const { return m_trabalhador.data(); }
+
 void TFrm_Reconectar_BD::mostra()
 {
     if (g_instancia) {

@@ -49,7 +49,7 @@ public:
     bool ReconexaoEmAndamento() const { return m_emAndamento; }
     int ContadorPontos() const { return m_pontos; }
     // The worker of the latest attempt (nullptr before the first).
-    T_Thread_Reconect* trabalhador() const { return m_trabalhador; }
+    T_Thread_Reconect* trabalhador() const;
 
     void Timer1Timer();
     void Timer2Timer();

@@ -135,7 +135,10 @@ bool Abertura::run(bool reload, bool silent)
         }
         if (!login()) {
             m_window->close();
-            if (m_quit) QApplication::exit(0);
+            if (m_quit) {
+                if (m_hooks.quit) m_hooks.quit();
+                else QApplication::exit(0);
+            }
             return false;
         }
     } else if (!core::database().isOpen()) {

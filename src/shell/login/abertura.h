@@ -32,6 +32,8 @@ public:
         // connection (after the login; in the silent form after the
         // connection is opened again).
         std::function<void()> afterConnect;
+        // Ends the program after a cancelled login; empty: the application exits.
+        std::function<void()> quit;
     };
 
     Abertura(QMainWindow* window, MainMenu* menu, QObject* parent = nullptr);

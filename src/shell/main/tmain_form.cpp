@@ -204,7 +204,10 @@ void TMain_Form::setSessao(Abertura* abertura, MainMenu* menu)
 {
     m_abertura = abertura;
     m_menu = menu;
-    if (m_abertura) m_abertura->hooks().afterConnect = [this] { dataBase_LavrixAfterConnect(); };
+    if (m_abertura) {
+        m_abertura->hooks().afterConnect = [this] { dataBase_LavrixAfterConnect(); };
+        m_abertura->hooks().quit = [this] { encerra(); };
+    }
 }
 
 int TMain_Form::SpidSessao() const { return core::session().userCode.isEmpty() ? -1 : core::session().sessionRow; }
@@ -313,10 +316,8 @@ void TMain_Form::SpeedButton11Click()
     // 6. The start sequence with the menus disabled.
     if (m_menu) m_menu->setAllEnabled(false);
     try {
-        const bool entrou = m_abertura->run(true, silencioso);
+        m_abertura->run(true, silencioso);
         if (m_menu) m_menu->setAllEnabled(true);
-        // A cancelled login ends the program.
-        if (!entrou && m_abertura->quitRequested()) encerra();
     } catch (const std::exception& e) {
         // The failure is told and nothing of the half-built session stays:
         // back to the login, or the end of the program when it is refused.
@@ -345,7 +346,8 @@ void TMain_Form::SpeedButton11Click()
         }
         if (!entrou) {
             core::session().clear();
-            encerra();
+            // A cancelled login has ended the program already.
+            if (!m_abertura->quitRequested()) encerra();
         }
     }
     // 7.
