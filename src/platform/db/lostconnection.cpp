@@ -16,17 +16,18 @@ struct Watch {
 };
 
 // By connection name; connections of other threads (probes) never have a
-// handler, but they open and close here too.
+// handler, but they open and close here too. Never destroyed: connections
+// held by other static objects are released after the statics of this file.
 QMutex& mutex()
 {
-    static QMutex m;
-    return m;
+    static QMutex* m = new QMutex;
+    return *m;
 }
 
 QHash<QString, Watch>& watches()
 {
-    static QHash<QString, Watch> w;
-    return w;
+    static auto* w = new QHash<QString, Watch>;
+    return *w;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "shell/errors/tfrm_reconectar_bd.h"
 
 #include "core/routines/log.h"
+#include "core/routines/safesave.h"
 #include "core/session.h"
 #include "platform/ui/failure.h"
 #include "platform/ui/handlerguard.h"
@@ -250,7 +251,7 @@ void TFrm_Reconectar_BD::Btn_ReconectarClick()
 void TFrm_Reconectar_BD::fechaOutrasJanelas()
 {
     TMain_Form* principal = TMain_Form::instancia();
-    FechaJanelasPrograma(principal ? principal->mdiArea : nullptr, this, true);
+    FechaJanelasPrograma(principal ? principal->mdiArea : nullptr, this, [](QWidget* w) { core::FechaDataSetsForm(w); });
 }
 
 void TFrm_Reconectar_BD::inicioTrabalhador()

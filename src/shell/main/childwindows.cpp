@@ -1,6 +1,5 @@
 #include "shell/main/childwindows.h"
 
-#include "core/routines/safesave.h"
 #include "ui_common/acesso.h"
 #include "ui_common/comunicaerro.h"
 
@@ -80,28 +79,44 @@ int ChildWindows::quantidade() const { return int(m_area->subWindowList().size()
 
 void ChildWindows::fechaTodas() { m_area->closeAllSubWindows(); }
 
-void FechaJanelasPrograma(QMdiArea* area, QWidget* poupada, bool fechaDataSets)
+namespace {
+void prepara(QWidget* janela, const PreparaJanela& antes)
 {
-    if (area) {
-        const QList<QMdiSubWindow*> filhas = area->subWindowList(QMdiArea::CreationOrder);
-        for (auto it = filhas.crbegin(); it != filhas.crend(); ++it) {
-            QPointer<QMdiSubWindow> sub(*it);
-            try {
-                sub->close();
-            } catch (...) {
-            }
-            // Freed even when its close was refused or failed.
-            if (sub) sub->deleteLater();
-        }
+    if (!antes || !janela) return;
+    try {
+        antes(janela);
+    } catch (...) {
     }
+}
+} // namespace
+
+void FechaFilhas(QMdiArea* area, const PreparaJanela& antes)
+{
+    if (!area) return;
+    const QList<QMdiSubWindow*> filhas = area->subWindowList(QMdiArea::CreationOrder);
+    for (auto it = filhas.crbegin(); it != filhas.crend(); ++it) {
+        QPointer<QMdiSubWindow> sub(*it);
+        prepara(sub->widget(), antes);
+        try {
+            if (sub) sub->close();
+        } catch (...) {
+        }
+        if (sub) sub->deleteLater();
+    }
+}
+
+void FechaJanelasPrograma(QMdiArea* area, QWidget* poupada, const PreparaJanela& antes)
+{
+    FechaFilhas(area, antes);
     const QList<QWidget*> janelas = QApplication::topLevelWidgets();
-    for (QWidget* w : janelas) {
-        QPointer<QWidget> janela(w);
+    for (auto it = janelas.crbegin(); it != janelas.crend(); ++it) {
+        QPointer<QWidget> janela(*it);
         if (!janela || !janela->isVisible() || janela == poupada) continue;
         const QString nome = janela->objectName().toLower();
         if (nome == QLatin1String("main_form") || nome == QLatin1String("frm_nfse_mensagem")) continue;
+        prepara(janela, antes);
         try {
-            if (fechaDataSets) core::FechaDataSetsForm(janela);
+            if (!janela) continue;
             janela->setAttribute(Qt::WA_DeleteOnClose);
             janela->close();
         } catch (...) {

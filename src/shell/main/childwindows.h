@@ -47,12 +47,18 @@ private:
     QHash<QString, QPointer<QWidget>> m_single;
 };
 
-// Closes the program's screens: the child windows of the MDI area from the
-// last to the first (each freed), then every other visible top-level window
-// but the main window ("main_form"), the wait window ("Frm_NFSe_Mensagem")
-// and `poupada`, compared without regard to case; with fechaDataSets each of
-// those first has its grids detached and record sets closed. Errors of single
-// windows are ignored.
-void FechaJanelasPrograma(QMdiArea* area, QWidget* poupada = nullptr, bool fechaDataSets = false);
+// What is done to a window just before it is closed (its pending changes
+// cancelled, its record sets closed ...); errors are ignored.
+using PreparaJanela = std::function<void(QWidget*)>;
+
+// Closes the child windows of the MDI area from the last to the first, each
+// freed even when its close was refused.
+void FechaFilhas(QMdiArea* area, const PreparaJanela& antes = {});
+
+// Closes the program's screens: the child windows (FechaFilhas), then every
+// other visible top-level window but the main window ("main_form"), the wait
+// window ("Frm_NFSe_Mensagem") and `poupada`, names compared without regard
+// to case; each is freed when closed. Errors of single windows are ignored.
+void FechaJanelasPrograma(QMdiArea* area, QWidget* poupada = nullptr, const PreparaJanela& antes = {});
 
 } // namespace lavrix::shell

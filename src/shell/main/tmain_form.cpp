@@ -272,26 +272,7 @@ void TMain_Form::SpeedButton11Click()
     // 2. Every form, from the last created to the first, with its pending
     //    changes cancelled first; 3. the main window's component rules undone.
     try {
-        const QList<QMdiSubWindow*> filhas = mdiArea->subWindowList(QMdiArea::CreationOrder);
-        for (auto it = filhas.crbegin(); it != filhas.crend(); ++it) {
-            QPointer<QMdiSubWindow> sub(*it);
-            try {
-                if (sub->widget()) cancelaEdicoes(sub->widget());
-                sub->close();
-            } catch (...) {
-            }
-        }
-        const QList<QWidget*> janelas = QApplication::topLevelWidgets();
-        for (auto it = janelas.crbegin(); it != janelas.crend(); ++it) {
-            QPointer<QWidget> janela(*it);
-            if (!janela || janela == this || !janela->isVisible()) continue;
-            if (janela->objectName().compare(QLatin1String("Frm_NFSe_Mensagem"), Qt::CaseInsensitive) == 0) continue;
-            try {
-                cancelaEdicoes(janela);
-                janela->close();
-            } catch (...) {
-            }
-        }
+        FechaJanelasPrograma(mdiArea, nullptr, cancelaEdicoes);
         ui_common::DesfazRegrasTela(this);
         repaint();
     } catch (...) {
@@ -410,13 +391,7 @@ void TMain_Form::EncerraSessao()
     } catch (const std::exception& e) {
         log(QStringLiteral("Logout não registrado: ") + ui::exceptionText(e));
     }
-    const QList<QMdiSubWindow*> filhas = mdiArea->subWindowList(QMdiArea::CreationOrder);
-    for (auto it = filhas.crbegin(); it != filhas.crend(); ++it) {
-        try {
-            (*it)->close();
-        } catch (...) {
-        }
-    }
+    FechaFilhas(mdiArea);
     try {
         core::FechaModuloFinanceiro();
     } catch (...) {
