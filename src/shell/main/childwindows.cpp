@@ -115,10 +115,11 @@ void FechaJanelasPrograma(QMdiArea* area, QWidget* poupada, const PreparaJanela&
         const QString nome = janela->objectName().toLower();
         if (nome == QLatin1String("main_form") || nome == QLatin1String("frm_nfse_mensagem")) continue;
         prepara(janela, antes);
+        // Closed, and freed when it frees itself on closing: a window may live
+        // on its opener's stack (a modal dialog) or belong to a long-lived
+        // module, which its owner frees.
         try {
-            if (!janela) continue;
-            janela->setAttribute(Qt::WA_DeleteOnClose);
-            janela->close();
+            if (janela) janela->close();
         } catch (...) {
         }
     }

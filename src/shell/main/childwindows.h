@@ -58,7 +58,8 @@ void FechaFilhas(QMdiArea* area, const PreparaJanela& antes = {});
 // Closes the program's screens: the child windows (FechaFilhas), then every
 // other visible top-level window but the main window ("main_form"), the wait
 // window ("Frm_NFSe_Mensagem") and `poupada`, names compared without regard
-// to case; each is freed when closed. Errors of single windows are ignored.
+// to case; a window that frees itself on closing is freed. Errors of single
+// windows are ignored.
 void FechaJanelasPrograma(QMdiArea* area, QWidget* poupada = nullptr, const PreparaJanela& antes = {});
 
 } // namespace lavrix::shell

@@ -191,11 +191,25 @@ void cancelaEdicoes(QWidget* form)
     }
 }
 
-// The connection's lost-connection hook removed and the connection closed.
+// The program's connection closed on purpose (no loss for its hook).
 void desconecta()
 {
     db::Database& db = core::database();
     if (db.isValid()) db.close();
+}
+
+// The data modules closed and the connection with them; errors are ignored.
+void fechaModulos()
+{
+    try {
+        core::datamGer().Fecha();
+    } catch (...) {
+    }
+    try {
+        core::FechaModuloFinanceiro();
+    } catch (...) {
+    }
+    desconecta();
 }
 
 } // namespace
@@ -279,15 +293,7 @@ void TMain_Form::SpeedButton11Click()
     }
     // 4. The data modules closed and the connection with them.
     ConexaoPerdida = false;
-    try {
-        core::datamGer().Fecha();
-    } catch (...) {
-    }
-    try {
-        core::FechaModuloFinanceiro();
-    } catch (...) {
-    }
-    desconecta();
+    fechaModulos();
     // 5. The login starts empty unless the same user comes back.
     if (!silencioso) core::session().userCode.clear();
     if (!m_abertura) {
@@ -306,18 +312,10 @@ void TMain_Form::SpeedButton11Click()
         ReabrirSessao = false;
         ui::reportException(this, e);
         try {
-            core::datamGer().Fecha();
-        } catch (...) {
-        }
-        try {
-            core::FechaModuloFinanceiro();
-        } catch (...) {
-        }
-        try {
             RemoveSessaoUsuario(core::database(), SpidSessao());
         } catch (...) {
         }
-        desconecta();
+        fechaModulos();
         core::session().clear();
         bool entrou = false;
         try {
