@@ -65,9 +65,9 @@ protected:
                   {{s("t"), tabela},
                    {s("c"), campo},
                    {s("v"), valor},
-                   {s("o"), tabelaOr},
+                   {s("o"), tabelaOr.isNull() ? QStringLiteral("") : tabelaOr},
                    {s("tipo"), tipo},
-                   {s("r"), sujeito},
+                   {s("r"), sujeito.isNull() ? QStringLiteral("") : sujeito},
                    {s("vis"), visualiza ? 1 : 0},
                    {s("ed"), edita ? 1 : 0},
                    {s("m"), modulo}});

@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSizePolicy>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -43,6 +44,9 @@ QPushButton* botao(QWidget* pai, const char* nome, const QString& texto)
 bool marcado(const QVariant& v) { return !v.isNull() && v.toInt() != 0; }
 
 QString simNao(const QVariant& v) { return marcado(v) ? s("Sim") : s("Não"); }
+
+// An absent text is stored as the empty text (the columns are NOT NULL).
+QString naoNulo(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
 
 } // namespace
 
@@ -193,8 +197,10 @@ void TFrm_Seguranca::IniciaSeguranca(const QString& tabela, const QString& campo
     for (const TipoSeguracao& t : std::as_const(m_tipos)) {
         auto* r = new QRadioButton(t.nome, rgTipoAcesso);
         r->setObjectName(s("rbTipoAcesso%1").arg(t.posicao));
+        // As wide as its text, so a click beside the text does not choose it.
+        r->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
         m_grupoTipos->addButton(r, t.posicao);
-        grade->addWidget(r, t.posicao / 3, t.posicao % 3);
+        grade->addWidget(r, t.posicao / 3, t.posicao % 3, Qt::AlignLeft);
     }
     marcaTipo(0);
 
@@ -424,9 +430,9 @@ bool TFrm_Seguranca::GravaRegraSeguranca()
         {s("nome_tabela"), m_tabela},
         {s("campo_tabela"), m_campo},
         {s("valor_campo"), m_valor},
-        {s("tabela_or"), m_tabelaOr},
+        {s("tabela_or"), naoNulo(m_tabelaOr)},
         {s("tipo_acesso"), t ? t->codigo : 0},
-        {s("reg_tipo_acesso"), registro ? registro->codigo : QString()},
+        {s("reg_tipo_acesso"), naoNulo(registro ? registro->codigo : QString())},
         {s("visualiza"), chkVisualizar->isChecked() ? 1 : 0},
         {s("edita"), chkVisualizar->isChecked() && chkEditar->isChecked() ? 1 : 0},
         {s("modulo"), registro ? registro->modulo : 0},
