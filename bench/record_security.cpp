@@ -34,7 +34,7 @@ void preenche(db::Database& db)
     bench::insereSerie(db, 1, 5000, QStringLiteral("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF) "
                                                    "SELECT 'C' || i, 'Cliente ' || i, 'Cliente ' || i, 'Ativo', 'C' FROM n"));
     bench::insereSerie(db, 1, 60, QStringLiteral("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) "
-                                                 "SELECT '0' || (i % 6) || '.' || i, 'Setor ' || i, 1 FROM n"));
+                                                 "SELECT '0' || ((i - 1) % 6) || '.' || i, 'Setor ' || i, 1 FROM n"));
     bench::insereSerie(db, 1, 200, QStringLiteral("INSERT INTO Rirod_Advogado (Codigo, Nome, Razao, Status, Setor, GrupoAdv, Unidade) "
                                                   "SELECT 'A' || i, 'Advogado ' || i, 'Advogado ' || i, 'Ativo', "
                                                   "'0' || (i % 6) || '.' || (1 + i % 60), 'G' || (i % 10), 'U' || (i % 4) FROM n"));
@@ -47,6 +47,10 @@ void preenche(db::Database& db)
                                       "Status, StatusPrc, Descricao) SELECT 'P' || i, 'P', '' || i, 'C' || (1 + i % 5000), "
                                       "'0' || (i % 6) || '.' || (1 + i % 60), 'A' || (1 + i % 200), 'Ativa', "
                                       "CASE i % 2 WHEN 0 THEN 'Ativo' ELSE 'Encerrado' END, 'Ação ' || i FROM n"));
+    bench::insereSerie(db, 1, kPastas,
+                       QStringLiteral("INSERT INTO Rirod_Distribuicao (Codigo_Comp, D_Atual, D_Tribunal, D_NumPrc, D_UF) "
+                                      "SELECT 'P' || i, 1, 'T' || (i % 30), '' || (1000000 + i) || '-45.2020.8.26.0100', "
+                                      "'SP' FROM n"));
     bench::insereSerie(db, 1, kPastas,
                        QStringLiteral("INSERT INTO Rirod_Ged_Main (Tabela_OR, Codigo_OR, Descricao) "
                                       "SELECT CASE i % 3 WHEN 0 THEN 'Clientes' ELSE 'Pastas' END, "
@@ -78,7 +82,8 @@ int pesquisa(db::Database& db, const std::function<void(folders::CriteriosPesqui
     criterios(c);
     folders::ContextoPesquisa ctx;
     ctx.seguranca = [] { return core::CondicaoVisibilidadePastas(QStringLiteral("P")); };
-    return p.executa(c, ctx).registros;
+    const folders::ResultadoPesquisa r = p.executa(c, ctx);
+    return r.registros;
 }
 
 int conta(db::Database& db, const QString& sql, const db::SqlCondition& c)

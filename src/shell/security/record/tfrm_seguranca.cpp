@@ -111,7 +111,7 @@ TFrm_Seguranca::TFrm_Seguranca(QWidget* parent) : QDialog(parent)
                  {s("TipoAcessoTexto"), s("RegistroTexto"), s("VisualizaTexto"), s("EditaTexto"), s("ModuloTexto")});
     grdSeguranca->horizontalHeader()->setStretchLastSection(true);
     grdSeguranca->setColumnWidth(0, 130);
-    grdSeguranca->setColumnWidth(1, 230);
+    grdSeguranca->setColumnWidth(1, 200);
     grdSeguranca->setColumnWidth(2, 70);
     grdSeguranca->setColumnWidth(3, 70);
     ll->addWidget(grdSeguranca, 1);

@@ -124,6 +124,14 @@ bool podeOcultar(db::Database& db, const QString& ondeRegistros, const db::Param
         .isValid();
 }
 
+// The same for documents: their rules and the rules of the folders that own them.
+bool podeOcultarGED(const DadosUsuarioSeguranca& u)
+{
+    return podeOcultar(core::database(),
+                       QStringLiteral("R.nome_tabela = :ged OR (R.nome_tabela = :pastas AND R.campo_tabela = 'Codigo_Comp')"),
+                       {{QStringLiteral("ged"), kGed}, {QStringLiteral("pastas"), kPastas}}, u);
+}
+
 } // namespace
 
 DadosUsuarioSeguranca DadosUsuario(db::Database& db, const QString& usuario)
@@ -219,38 +227,47 @@ db::SqlCondition CondicaoSeguranca(const QString& tabela, const QString& campo, 
     return sql.condicao();
 }
 
-db::SqlCondition CondicaoSegurancaGED(const DadosUsuarioSeguranca& u, const QString& alias)
+db::SqlCondition CondicaoSegurancaGED(const DadosUsuarioSeguranca& u, const QString& alias,
+                                      const QString& pasta)
 {
     const QString a = alias.isEmpty() ? QStringLiteral("Rirod_Ged_Main") : alias;
     const QString id = coluna(a + QStringLiteral(".ID_Doc"));
-    const QString tipo = a + QStringLiteral(".Tabela_Or");
-    const QString dono = a + QStringLiteral(".Codigo_Or");
-    // The rules that bear on the document, each arm a lookup of the rules'
-    // index: the document, its owner, its owner folder, its owner type.
-    auto doDocumento = [&](const QString& r) {
-        return QStringLiteral("((%1.nome_tabela = 'Rirod_Ged_main' AND %1.campo_tabela = 'ID_Doc' "
-                              "AND %1.valor_campo = CAST(%2 AS VARCHAR(70))) "
-                              "OR (%1.nome_tabela = 'Rirod_Ged_main' AND %1.campo_tabela = 'Codigo_Or' "
-                              "AND %1.valor_campo = %3 AND %1.tabela_or = %4) "
-                              "OR (%1.nome_tabela = 'Rirod_Pastas' AND %1.campo_tabela = 'Codigo_Comp' "
-                              "AND %1.valor_campo = %3 AND %4 = 'Pastas') "
-                              "OR (%1.nome_tabela = 'Rirod_Ged_main' AND %1.campo_tabela = 'Tabela_Or' "
-                              "AND %1.valor_campo = %4 AND %1.tabela_or = '**'))")
-            .arg(r, id, dono, tipo);
+    // The rules of the user's that bear on each document, one arm per level
+    // (the document, its owner, its owner folder, its owner type), each
+    // with its order key: subject, then level, then the rule that shows.
+    // The hidden documents are those whose first rule hides them; the set
+    // is computed once for the query, not per document.
+    const QString chave = QStringLiteral("RSEG.tipo_acesso * 100 + %1 * 10 + (1 - RSEG.visualiza)");
+    const struct {
+        int nivel;
+        const char* juncao;
+        const char* onde;
+    } bracos[] = {
+        {1, "CAST(GSEG.ID_Doc AS VARCHAR(70)) = RSEG.valor_campo",
+         "RSEG.nome_tabela = 'Rirod_Ged_main' AND RSEG.campo_tabela = 'ID_Doc'"},
+        {2, "GSEG.Tabela_OR = RSEG.tabela_or AND GSEG.Codigo_OR = RSEG.valor_campo",
+         "RSEG.nome_tabela = 'Rirod_Ged_main' AND RSEG.campo_tabela = 'Codigo_Or'"},
+        {3, "GSEG.Tabela_OR = 'Pastas' AND GSEG.Codigo_OR = RSEG.valor_campo",
+         "RSEG.nome_tabela = 'Rirod_Pastas' AND RSEG.campo_tabela = 'Codigo_Comp'"},
+        {4, "GSEG.Tabela_OR = RSEG.valor_campo",
+         "RSEG.nome_tabela = 'Rirod_Ged_main' AND RSEG.campo_tabela = 'Tabela_Or' AND RSEG.tabela_or = '**'"},
     };
-    auto nivel = [](const QString& r) {
-        return QStringLiteral("(CASE WHEN %1.campo_tabela = 'ID_Doc' THEN 1 WHEN %1.campo_tabela = 'Codigo_Or' THEN 2 "
-                              "WHEN %1.nome_tabela = 'Rirod_Pastas' THEN 3 ELSE 4 END)")
-            .arg(r);
-    };
+    const db::SqlCondition alcanca = RegraAlcancaUsuario(QStringLiteral("RSEG"), u);
     Sql sql;
-    sql << s("NOT EXISTS (SELECT 1 FROM Rirod_Seguranca RSEG1 WHERE ") << doDocumento(QStringLiteral("RSEG1"))
-        << s(" AND RSEG1.visualiza = 0 AND ") << RegraAlcancaUsuario(QStringLiteral("RSEG1"), u)
-        << s(" AND NOT EXISTS (SELECT 1 FROM Rirod_Seguranca RSEG2 WHERE ") << doDocumento(QStringLiteral("RSEG2"))
-        << s(" AND ") << RegraAlcancaUsuario(QStringLiteral("RSEG2"), u)
-        << QStringLiteral(" AND (RSEG2.tipo_acesso < RSEG1.tipo_acesso OR (RSEG2.tipo_acesso = RSEG1.tipo_acesso AND "
-                          "(%1 < %2 OR (%1 = %2 AND RSEG2.visualiza = 1))))))")
-               .arg(nivel(QStringLiteral("RSEG2")), nivel(QStringLiteral("RSEG1")));
+    sql << id << s(" NOT IN (SELECT X.doc FROM (");
+    bool primeiro = true;
+    for (const auto& b : bracos) {
+        if (!primeiro) sql << s(" UNION ALL ");
+        primeiro = false;
+        sql << s("SELECT GSEG.ID_Doc AS doc, ") << chave.arg(b.nivel)
+            << s(" AS k FROM Rirod_Seguranca RSEG JOIN Rirod_Ged_Main GSEG ON ") << s(b.juncao) << s(" WHERE ")
+            << s(b.onde) << s(" AND ") << alcanca;
+        if (!pasta.isNull()) {
+            sql << s(" AND GSEG.Tabela_OR = 'Pastas' AND GSEG.Codigo_OR = ");
+            sql.valor(pasta);
+        }
+    }
+    sql << s(") X GROUP BY X.doc HAVING MIN(X.k) % 10 = 1)");
     return sql.condicao();
 }
 
@@ -327,6 +344,13 @@ DadosUsuarioSeguranca SegurancaRegras::dados(const QString& usuario)
     return DadosUsuario(core::database(), usuario.trimmed().isEmpty() ? core::session().userCode : usuario);
 }
 
+const DadosUsuarioSeguranca& SegurancaRegras::dadosEdicao()
+{
+    const QString& usuario = core::session().userCode;
+    if (!m_dadosEdicao || m_dadosEdicao->usuario != usuario) m_dadosEdicao = DadosUsuario(core::database(), usuario);
+    return *m_dadosEdicao;
+}
+
 bool SegurancaRegras::PodeMovimentarPasta(const QString& pasta, bool mensagem)
 {
     if (pasta.trimmed().isEmpty()) return true;
@@ -334,13 +358,17 @@ bool SegurancaRegras::PodeMovimentarPasta(const QString& pasta, bool mensagem)
     auto it = m_respostas.constFind(chave);
     if (it == m_respostas.constEnd())
         it = m_respostas.insert(chave, RespostaEdicaoRegistro(core::database(), kPastas, QStringLiteral("Codigo_Comp"),
-                                                              pasta, dados(QString())));
+                                                              pasta, dadosEdicao()));
     if (*it > 0) return true;
     if (mensagem) ui::warning(MensagemSemPermissao());
     return false;
 }
 
-void SegurancaRegras::LimpaRegistraSemEditar() { m_respostas.clear(); }
+void SegurancaRegras::LimpaRegistraSemEditar()
+{
+    m_respostas.clear();
+    m_dadosEdicao.reset();
+}
 
 db::SqlCondition SegurancaRegras::RetornaSegurancaSQL(const QString& tabela, const QString& campo,
                                                       const QString& tipoCampo, const QString& usuario,
@@ -358,21 +386,22 @@ db::SqlCondition SegurancaRegras::RetornaSegurancaSQL(const QString& tabela, con
 db::SqlCondition SegurancaRegras::RetornaSegurancaSQLGED(const QString& usuario, const QString& alias)
 {
     const DadosUsuarioSeguranca u = dados(usuario);
-    if (!podeOcultar(core::database(),
-                     s("R.nome_tabela = :ged OR (R.nome_tabela = :pastas AND R.campo_tabela = 'Codigo_Comp')"),
-                     {{QStringLiteral("ged"), kGed}, {QStringLiteral("pastas"), kPastas}}, u))
+    if (!podeOcultarGED(u))
         return {};
-    return CondicaoSegurancaGED(u, alias);
+    return CondicaoSegurancaGED(u, alias, QString());
 }
 
 db::SqlCondition SegurancaRegras::RetornaSegurancaSQLGEDOrigem(const QString& usuario, const QString& codigo,
                                                                const QString& alias, int origem)
 {
-    const db::SqlCondition visiveis = RetornaSegurancaSQLGED(usuario, alias);
-    if (origem != 1) return visiveis;
+    if (origem != 1) return RetornaSegurancaSQLGED(usuario, alias);
     const QString a = alias.isEmpty() ? QStringLiteral("Rirod_Ged_Main") : alias;
-    return db::SqlCondition(coluna(a + QStringLiteral(".Tabela_Or")) + QStringLiteral(" = 'Pastas'")) &&
-           db::SqlCondition::equals(a + QStringLiteral(".Codigo_Or"), codigo) && visiveis;
+    const db::SqlCondition daPasta = db::SqlCondition(coluna(a + QStringLiteral(".Tabela_Or")) + QStringLiteral(" = 'Pastas'")) &&
+                                     db::SqlCondition::equals(a + QStringLiteral(".Codigo_Or"), codigo);
+    const DadosUsuarioSeguranca u = dados(usuario);
+    if (!podeOcultarGED(u))
+        return daPasta;
+    return daPasta && CondicaoSegurancaGED(u, alias, codigo.isNull() ? QStringLiteral("") : codigo);
 }
 
 int SegurancaRegras::PodeMovimentarGED(const QString& idDoc, const QString& dono, bool mensagem)
@@ -381,7 +410,7 @@ int SegurancaRegras::PodeMovimentarGED(const QString& idDoc, const QString& dono
     const QString chave = QStringLiteral("G\x1f") + idDoc + QLatin1Char('\x1f') + dono;
     auto it = m_respostas.constFind(chave);
     if (it == m_respostas.constEnd())
-        it = m_respostas.insert(chave, RespostaEdicaoGED(core::database(), idDoc, dono, dados(QString())));
+        it = m_respostas.insert(chave, RespostaEdicaoGED(core::database(), idDoc, dono, dadosEdicao()));
     if (*it == core::EdicaoNegada && mensagem) {
         ui::warning(MensagemSemPermissao());
         throw ui::Abort();

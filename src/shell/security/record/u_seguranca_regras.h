@@ -14,9 +14,9 @@
 // between rules of one subject the more specific record wins (document, then
 // owner, then owner folder, then owner type).
 //
-// Every condition is bound SQL built on Rirod_Seguranca (correlated
-// NOT EXISTS), never a list of values pasted into text; subject codes are
-// compared exactly.
+// Every condition is bound SQL built on Rirod_Seguranca (a correlated
+// NOT EXISTS for folders, the set of hidden documents for documents), never
+// a list of values pasted into text; subject codes are compared exactly.
 #include "core/services/segurancaregistro.h"
 #include "platform/db/database.h"
 #include "platform/db/sqlcondition.h"
@@ -25,6 +25,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace lavrix::shell {
 
@@ -73,8 +75,9 @@ db::SqlCondition CondicaoSeguranca(const QString& tabela, const QString& campo, 
                                    const DadosUsuarioSeguranca& u, const QString& coluna, bool podemExibir);
 
 // dbo.SegurancaSQL_GEDMain: the documents under the alias (empty: the
-// table's own name) the user may see.
-db::SqlCondition CondicaoSegurancaGED(const DadosUsuarioSeguranca& u, const QString& alias);
+// table's own name) the user may see. With a folder (not null) the hidden
+// documents are looked for among that folder's documents only.
+db::SqlCondition CondicaoSegurancaGED(const DadosUsuarioSeguranca& u, const QString& alias, const QString& pasta);
 
 // dbo.SegurancaSQL_Editar for a folder or any record of one key column:
 // SemRegra, EdicaoPermitida or EdicaoNegada.
@@ -120,7 +123,11 @@ public:
 
 private:
     DadosUsuarioSeguranca dados(const QString& usuario);
+    // The logged user's data for the edit tests, read again after each
+    // LimpaRegistraSemEditar (the conditions read it at every call).
+    const DadosUsuarioSeguranca& dadosEdicao();
     QHash<QString, int> m_respostas;
+    std::optional<DadosUsuarioSeguranca> m_dadosEdicao;
     QList<TipoGEDAcesso> m_tiposGed;
     bool m_tiposIniciados = false;
 };
