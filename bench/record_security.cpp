@@ -136,17 +136,6 @@ void BM_Seguranca(benchmark::State& state, db::Engine engine, const Caso* caso)
     core::setDatabase(db::Database());
 }
 
-class LimitReporter : public bench::ColetorTempos {
-public:
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        for (const auto& [nome, segundos] : tempos)
-            std::printf("%s: %.3f s (limite %.1f s: %s)\n", nome.c_str(), segundos, kLimiteSegundos,
-                        segundos < kLimiteSegundos ? "ok" : "ACIMA");
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -160,7 +149,7 @@ int main(int argc, char** argv)
                                          engine, &caso)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(5);
-    LimitReporter reporter;
+    bench::ColetorComLimite reporter(kLimiteSegundos);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     bench::fechaBases();
