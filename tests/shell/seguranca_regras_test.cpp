@@ -220,6 +220,16 @@ TEST_P(SegurancaRegrasTest, DocumentRulesOnTheDocumentOwnerOwnerFolderAndOwnerTy
     regra(s("Rirod_Ged_main"), s("ID_Doc"), m_docs[4], QString(), shell::AcessoTodos, QString(), true, false);
     EXPECT_EQ(docsDoUsuario(s("bob")), (QStringList{s("D1"), s("D5"), s("D6"), s("D7")}));
 
+    // The key-column form on an owner's documents compares the owner type too.
+    {
+        regra(s("Rirod_Ged_main"), s("Codigo_Or"), s("C1"), s("Pastas"), shell::AcessoTodos, QString(), false, false);
+        core::session().userCode = s("bob");
+        SegurancaRegras regras;
+        EXPECT_EQ(docsVisiveis(s("bob"), regras.RetornaSegurancaSQL(s("Rirod_Ged_main"), s("Codigo_Or"), s("str"), QString(),
+                                                                   s("G.Codigo_Or"), false)),
+                  (QStringList{s("D1"), s("D2"), s("D3"), s("D5"), s("D6"), s("D7")}));
+    }
+
     // Origin 1: the visible documents of one folder.
     core::session().userCode = s("bob");
     SegurancaRegras regras;

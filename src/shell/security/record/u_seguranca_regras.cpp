@@ -212,12 +212,20 @@ db::SqlCondition CondicaoSeguranca(const QString& tabela, const QString& campo, 
     sql << (podemExibir ? s("EXISTS") : s("NOT EXISTS"))
         << s(" (SELECT 1 FROM Rirod_Seguranca RSEG1 WHERE RSEG1.nome_tabela = ");
     sql.valor(TabelaSeguranca(tabela)) << s(" AND RSEG1.campo_tabela = ");
-    sql.valor(CampoSeguranca(campo)) << s(" AND RSEG1.valor_campo = ") << chave
-                                     << (podemExibir ? s(" AND RSEG1.visualiza = 1 AND ") : s(" AND RSEG1.visualiza = 0 AND "))
+    sql.valor(CampoSeguranca(campo)) << s(" AND RSEG1.valor_campo = ") << chave;
+    // An owner's code is unique only within its owner type: the rules on
+    // every document of an owner also compare the owner type of the
+    // caller's row, beside the owner column.
+    if (TabelaSeguranca(tabela) == kGed && CampoSeguranca(campo) == QLatin1String("Codigo_Or")) {
+        const qsizetype ponto = colunaChave.lastIndexOf(QLatin1Char('.'));
+        sql << s(" AND RSEG1.tabela_or = ")
+            << coluna((ponto < 0 ? QString() : colunaChave.left(ponto + 1)) + QStringLiteral("Tabela_Or"));
+    }
+    sql << (podemExibir ? s(" AND RSEG1.visualiza = 1 AND ") : s(" AND RSEG1.visualiza = 0 AND "))
                                      << RegraAlcancaUsuario(QStringLiteral("RSEG1"), u)
                                      << s(" AND NOT EXISTS (SELECT 1 FROM Rirod_Seguranca RSEG2 "
                                           "WHERE RSEG2.nome_tabela = RSEG1.nome_tabela AND RSEG2.campo_tabela = RSEG1.campo_tabela "
-                                          "AND RSEG2.valor_campo = RSEG1.valor_campo AND ")
+                                          "AND RSEG2.valor_campo = RSEG1.valor_campo AND RSEG2.tabela_or = RSEG1.tabela_or AND ")
                                      << RegraAlcancaUsuario(QStringLiteral("RSEG2"), u);
     // A rule of a more specific subject overrides; a hiding rule also gives
     // way to a showing rule of its own subject.
