@@ -99,4 +99,21 @@ public:
     std::vector<std::pair<std::string, double>> tempos;
 };
 
+// The console report, then one line per run: its seconds against the
+// program's limit.
+class ColetorComLimite : public ColetorTempos {
+public:
+    explicit ColetorComLimite(double limiteSegundos) : m_limite(limiteSegundos) {}
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        for (const auto& [nome, segundos] : tempos)
+            std::printf("%s: %.3f s (limite %.1f s: %s)\n", nome.c_str(), segundos, m_limite,
+                        segundos < m_limite ? "ok" : "ACIMA");
+    }
+
+private:
+    double m_limite;
+};
+
 } // namespace lavrix::bench

@@ -140,17 +140,6 @@ void BM_Pesquisa(benchmark::State& state, db::Engine engine, int quantidade, con
     core::setDatabase(db::Database());
 }
 
-class LimitReporter : public bench::ColetorTempos {
-public:
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        for (const auto& [nome, segundos] : tempos)
-            std::printf("%s: %.3f s (limite %.1f s: %s)\n", nome.c_str(), segundos, kLimiteSegundos,
-                        segundos < kLimiteSegundos ? "ok" : "ACIMA");
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -167,7 +156,7 @@ int main(int argc, char** argv)
                     BM_Pesquisa, engine, quantidade, &busca)
                     ->Unit(benchmark::kMillisecond)
                     ->Iterations(5);
-    LimitReporter reporter;
+    bench::ColetorComLimite reporter(kLimiteSegundos);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     bench::fechaBases();

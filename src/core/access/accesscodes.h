@@ -85,6 +85,18 @@ namespace lavrix::core::access {
     X(CodigosApagar, "D8")              /* deleting a cost sector or an entry type */           \
     X(TipoLancamentoGravar, "D6")       /* saving an entry type */                               \
     X(GedAdvogados, "D1R4C1")           /* document-store owner type "Advogados" */             \
+    X(GedAdvogadosDravik, "D1R4C2")     /* document-store owner types that a user must hold */  \
+    X(GedContrato, "D2T1")              /* to see their documents (record security) */          \
+    X(GedContratoNorvik, "C6D2T1")      /* Norvik and Tessar */                                  \
+    X(GedCpr, "D1R1M1")                                                                          \
+    X(GedDebite, "P1D1R1M4E1")                                                                   \
+    X(GedPastas, "P1D1R1V1")                                                                     \
+    X(GedFornecedores, "D1M4C1")                                                                 \
+    X(GedFornecedoresDravik, "D1M4C2")                                                           \
+    X(GedClientes, "D1R4P5C1")                                                                   \
+    X(GedClientesMervot, "D1R4P7C1")                                                             \
+    X(GedAgenda, "P1D1")                                                                         \
+    X(GedNotaF, "D4R4")                                                                          \
     X(Nivel8, "C8P8T8D8")               /* mail accounts, web-form tables, advanced filters */  \
     X(CadastroWorkflowPasta, "P6")      /* folder workflow designer */                          \
     X(FavoritosOutros, "P6D6A6")        /* other users' favourite sites */                       \

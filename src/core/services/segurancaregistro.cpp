@@ -22,4 +22,37 @@ db::SqlCondition CondicaoVisibilidadePastas(const QString& alias)
     return s ? s->CondicaoVisibilidadePastas(alias) : db::SqlCondition();
 }
 
+db::SqlCondition RetornaSegurancaSQL(const QString& tabela, const QString& campo, const QString& tipoCampo,
+                                     const QString& usuario, const QString& coluna, bool podemExibir)
+{
+    SegurancaRegistro* s = service<SegurancaRegistro>();
+    return s ? s->RetornaSegurancaSQL(tabela, campo, tipoCampo, usuario, coluna, podemExibir) : db::SqlCondition();
+}
+
+db::SqlCondition RetornaSegurancaSQLGED(const QString& usuario, const QString& alias)
+{
+    SegurancaRegistro* s = service<SegurancaRegistro>();
+    return s ? s->RetornaSegurancaSQLGED(usuario, alias) : db::SqlCondition();
+}
+
+db::SqlCondition RetornaSegurancaSQLGEDOrigem(const QString& usuario, const QString& codigo, const QString& alias,
+                                              int origem)
+{
+    SegurancaRegistro* s = service<SegurancaRegistro>();
+    return s ? s->RetornaSegurancaSQLGEDOrigem(usuario, codigo, alias, origem) : db::SqlCondition();
+}
+
+int PodeMovimentarGED(const QString& idDoc, const QString& dono, bool mensagem)
+{
+    if (idDoc.trimmed().isEmpty()) return SemRegra;
+    SegurancaRegistro* s = service<SegurancaRegistro>();
+    return s ? s->PodeMovimentarGED(idDoc, dono, mensagem) : int(SemRegra);
+}
+
+db::SqlCondition WhereTipoGEDAcesso(const QString& alias)
+{
+    SegurancaRegistro* s = service<SegurancaRegistro>();
+    return s ? s->WhereTipoGEDAcesso(alias) : db::SqlCondition();
+}
+
 } // namespace lavrix::core

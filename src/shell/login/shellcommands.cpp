@@ -13,6 +13,7 @@
 #include "shell/main/instalacao.h"
 #include "shell/main/tmain_form.h"
 #include "shell/menu/mainmenu.h"
+#include "shell/security/record/registerrecordsecurity.h"
 #include "ui_common/pickers/tform_entrfin.h"
 #include "ui_common/reports/cabecalhoempresa.h"
 #include "ui_common/screenregistry.h"
@@ -28,6 +29,8 @@ void registerShellScreens()
 {
     // The logged user's component rules are resolved when the data module opens.
     ui_common::instalaCarregadorRegras();
+    // Record-level security: the rule engine and its editor.
+    registerRecordSecurity();
     ui_common::setCabecalhoEmpresa([] {
         const PerfilInstalacao perfil = perfilAtual();
         report::FirmHeader firma;
