@@ -9,6 +9,7 @@
 
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -63,12 +64,14 @@ TEST_P(RegrasWorkflowTest, NewGroupWithTwoWorkflowsAndOneContract)
     d->Carregar(p);
     EXPECT_EQ(d->regras.IdRegraAtual, 0);
     EXPECT_EQ(d->regras.IdWorkflowPadrao, p);
-    seletores->respostas = {QString::number(w1), QString::number(w2), QString::number(p), QString::number(w1), "30"};
+    for (const QString& r : {QString::number(w1), QString::number(w2), QString::number(p), QString::number(w1), QString("30")})
+        seletores->respostas.enqueue(r);
     ASSERT_TRUE(click(d, "btnAdicionaWorkflow"));
     ASSERT_TRUE(click(d, "btnAdicionaWorkflow"));
     click(d, "btnAdicionaWorkflow"); // the principal itself: not listed
     click(d, "btnAdicionaWorkflow"); // already listed
     EXPECT_EQ(find<QTreeWidget>(d, "Lst_WorkFlowContratos")->topLevelItemCount(), 2);
+    find<QTabWidget>(d, "PageControl1")->setCurrentIndex(1);
     ASSERT_TRUE(click(d, "btnAdicionaContrato"));
     EXPECT_EQ(find<QTreeWidget>(d, "Lst_Contratos")->topLevelItemCount(), 1);
     type(d, "Le_descricao_regra", "Recursos");
@@ -167,7 +170,7 @@ TEST_P(RegrasWorkflowTest, DialogOnAMemberShowsItsGroupAndAssociatesANewRule)
     d->ContratoAtual = "30";
     d->Carregar(0);
     EXPECT_TRUE(find<QWidget>(d, "btnAssociarRegra")->isVisible());
-    seletores->respostas = {QString::number(g)};
+    seletores->respostas.enqueue(QString::number(g));
     prompts.answer(ui::Answer::Yes);
     ASSERT_TRUE(click(d, "btnAssociarRegra"));
     EXPECT_EQ(prompts.records().last().text, QString::fromUtf8("Regra associada com sucesso !"));

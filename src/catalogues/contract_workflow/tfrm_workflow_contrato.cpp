@@ -33,6 +33,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -237,10 +238,16 @@ void TFrm_WorkFlow_Contrato::defineCampos()
     q.addField(s("movimentacao_disparo"), ColumnType::Text, 15).setRequired().setDisplayLabel(s("Movimentação \"Disparo\""));
     q.addField(s("contrato"), ColumnType::Text, 30);
     defineCamposExibicao(q, *listas, true);
+    // Read once per rule while the list stays open.
     q.addCalculatedField(s("RegrasDescricao"), ColumnType::Text, [this](const db::RecordView& r) -> QVariant {
+         const int ident = r.value(s("ident")).toInt();
+         if (const auto it = m_estadoRegra.constFind(ident); it != m_estadoRegra.cend()) return *it;
          bool principal = false;
-         if (!regras.ExisteRegraWorkflowContrato(r.value(s("ident")).toInt(), principal)) return s("Não");
-         return principal ? s("Sim - Principal") : s("Sim");
+         const QString estado = !regras.ExisteRegraWorkflowContrato(ident, principal) ? s("Não")
+                                : principal                                             ? s("Sim - Principal")
+                                                                                        : s("Sim");
+         if (ident > 0) m_estadoRegra.insert(ident, estado);
+         return estado;
      }).setDisplayLabel(s("Possui Regra?"));
     q.setUpdateTable(kTabela, {s("ident")});
     core::DefineChaveGravacao(q, s("ident"));
@@ -283,9 +290,6 @@ void TFrm_WorkFlow_Contrato::defineCampos()
     d.beforePost = [this](db::RecordSet& rs) {
         if (!ValidaAssociacaoRegraWorkFlow()) throw ui::Abort();
         rs.setValue(s("workflow"), qryWorkFlow->value(s("ident")));
-    };
-    d.beforeDelete = [this](db::RecordSet&) {
-        if (!ValidaAssociacaoRegraWorkFlow()) throw ui::Abort();
     };
     d.afterWrite = [this](db::RecordSet&) { regras.ReplicaRegraWorkflowContrato(qryWorkFlow->value(s("ident")).toInt()); };
     ui::conecta(&d, &db::RecordSet::fieldChanged, this, [this](db::Field* f) {
@@ -640,12 +644,12 @@ QWidget* TFrm_WorkFlow_Contrato::montaDados()
 
     // The unit choice and the owner choice write their fields.
     ui::conecta(cbTipoPrazo, &QComboBox::activated, this, [this](int i) {
-        if (!qryWorkFlow->isActive() || qryWorkFlow->isEmpty() && !qryWorkFlow->isEditing()) return;
+        if (!qryWorkFlow->isActive() || (qryWorkFlow->isEmpty() && !qryWorkFlow->isEditing())) return;
         if (!qryWorkFlow->isEditing()) qryWorkFlow->edit();
         qryWorkFlow->setValue(s("prazo_tipo"), i + 1);
     });
     ui::conecta(cbDonoPrazo, &QComboBox::activated, this, [this](int i) {
-        if (!qryWorkFlow->isActive() || qryWorkFlow->isEmpty() && !qryWorkFlow->isEditing()) return;
+        if (!qryWorkFlow->isActive() || (qryWorkFlow->isEmpty() && !qryWorkFlow->isEditing())) return;
         if (!qryWorkFlow->isEditing()) qryWorkFlow->edit();
         qryWorkFlow->setValue(s("dono_prazo"), i);
         ajustaDono();
@@ -857,6 +861,7 @@ void TFrm_WorkFlow_Contrato::abreLista(const QString& numero, const QString& mov
         qryWorkFlow->setParam(s("CodMov"), movimentacao);
     }
     // The row-change reaction waits until the list is open.
+    m_estadoRegra.clear();
     m_abrindo = true;
     try {
         qryWorkFlow->close();
@@ -1133,7 +1138,7 @@ bool TFrm_WorkFlow_Contrato::ValidaGravacao()
     const QVariant grupo = q.value(s("grupo_usuario"));
     const bool donoGrupo = dono == kDonoGrupo && grupoEscolhido(q.value(s("SecG_Id_Dono")));
     const auto leGrupo = [&base](const QVariant& id, bool& participa, bool& inativo) {
-        db::Query g = base.query(s("SELECT ParticipaRoleta, Inativo FROM Rirod_Sec_Grupos WHERE SecG_Id = :id"), {{s("id"), id}});
+        db::Query g = base.select(s("SELECT ParticipaRoleta, Inativo FROM Rirod_Sec_Grupos WHERE SecG_Id = :id"), {{s("id"), id}});
         participa = false;
         inativo = false;
         if (!g.next()) return;
@@ -1221,7 +1226,7 @@ void TFrm_WorkFlow_Contrato::BtnGravarClick()
     const QVariant grupoDepois = q.value(s("grupo_usuario"));
     core::GravaDataSet(q, kTabela);
     if (alteracao && texto(grupoAntes) != texto(grupoDepois)) {
-        db::Query d = core::database().query(
+        db::Query d = core::database().select(
             s("SELECT (SELECT SecG_descricao FROM Rirod_Sec_grupos WHERE SecG_id = :Id1) AS ValorAntigo,"
               "       (SELECT SecG_descricao FROM Rirod_Sec_grupos WHERE SecG_id = :Id2) AS ValorAtual"),
             {{s("Id1"), grupoAntes.isNull() ? 0 : grupoAntes.toInt()}, {s("Id2"), grupoDepois.isNull() ? 0 : grupoDepois.toInt()}});
@@ -1310,7 +1315,7 @@ void TFrm_WorkFlow_Contrato::ListaDecisaoVinculo()
     if (!qryDependencia->isActive() || (qryDependencia->isEmpty() && !qryDependencia->isEditing())) return;
     const QString mov = texto(qryDependencia->value(s("movimentacao")));
     if (mov.isEmpty()) return;
-    db::Query q = core::database().query(s("SELECT D.Codigo, D.Descricao FROM Rirod_Decisoes D "
+    db::Query q = core::database().select(s("SELECT D.Codigo, D.Descricao FROM Rirod_Decisoes D "
                                            "LEFT OUTER JOIN Rirod_Mov_Decisao MD ON MD.cod_decisao = D.Codigo "
                                            "WHERE MD.cod_movimentacao = :mov ORDER BY D.Descricao"),
                                          {{s("mov"), mov}});
@@ -1338,7 +1343,6 @@ void TFrm_WorkFlow_Contrato::BtnGravarDependenciaClick()
     }
     core::GravaDataSet(*qryDependencia, s("rirod_workflow_dependencia"));
     ReplicarAoGravar = false;
-    qryWorkFlow->refresh();
 }
 
 void TFrm_WorkFlow_Contrato::BtnCancelarDependenciaClick()
@@ -1352,6 +1356,7 @@ void TFrm_WorkFlow_Contrato::BtnApagarDependenciaClick()
     if (!qryWorkFlow->isActive() || qryWorkFlow->isEmpty()) return;
     if (!qryDependencia->isActive() || qryDependencia->isEmpty()) return;
     if (!ui::confirm(s("Deseja apagar esta dependência?"))) return;
+    if (!ValidaAssociacaoRegraWorkFlow()) return;
     db::Database base = core::database();
     db::Transaction t(base);
     if (!core::ApagaDataSet(*qryDependencia)) return;

@@ -8,6 +8,7 @@
 #include "catalogues/contract_workflow/u_workflow_contrato_regras.h"
 #include "platform/dataset/recordset.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -113,6 +114,7 @@ private:
     QStringList m_decisoesVinculadas;
     bool m_validandoAvisar = false;
     bool m_abrindo = false;
+    QHash<int, QString> m_estadoRegra;
 
     QWidget* pnlTopo;
     QLabel* lblCliente;

@@ -182,11 +182,11 @@ void TFrm_WorkFlow_Contrato_Cad_Regras::Carregar(int ident)
     const QString juncoes = s("JOIN rirod_workflow F ON W.id_workflow_contrato = F.ident "
                               "JOIN Rirod_Contratos CR ON CAST(CR.Numero AS VARCHAR(30)) = F.contrato "
                               "LEFT JOIN Rirod_CliFor CL ON CL.Codigo = CR.Cliente ");
-    db::Query q = base.query(colunas + s("FROM Rirod_Workflow_Regras W ") + juncoes + s("WHERE W.id_workflow_contrato = :id"),
+    db::Query q = base.select(colunas + s("FROM Rirod_Workflow_Regras W ") + juncoes + s("WHERE W.id_workflow_contrato = :id"),
                              {{s("id"), ident}});
     bool achou = q.next();
     if (!achou) {
-        q = base.query(colunas + s("FROM Rirod_Workflow_Regras_Contratos C JOIN Rirod_Workflow_Regras W ON C.id_workflow_regras = W.id ") +
+        q = base.select(colunas + s("FROM Rirod_Workflow_Regras_Contratos C JOIN Rirod_Workflow_Regras W ON C.id_workflow_regras = W.id ") +
                            juncoes + s("WHERE C.id_workflow_contrato = :id"),
                        {{s("id"), ident}});
         achou = q.next();
@@ -217,7 +217,7 @@ void TFrm_WorkFlow_Contrato_Cad_Regras::Carregar(int ident)
     btnAssociarRegra->setVisible(false);
 
     Lst_WorkFlowContratos->clear();
-    db::Query m = base.query(s(kSelectWorkflow) +
+    db::Query m = base.select(s(kSelectWorkflow) +
                                  s("JOIN Rirod_Workflow_Regras_Contratos RC ON RC.id_workflow_contrato = W.ident "
                                    "WHERE RC.id_workflow_regras = :ident ORDER BY RC.id"),
                              {{s("ident"), regras.IdRegraAtual}});
@@ -252,7 +252,7 @@ bool TFrm_WorkFlow_Contrato_Cad_Regras::ContratoNaLista(int ident) const
 
 bool TFrm_WorkFlow_Contrato_Cad_Regras::adicionaLinhaWorkflow(int ident)
 {
-    db::Query q = core::database().query(s(kSelectWorkflow) + s("WHERE W.ident = :ident"), {{s("ident"), ident}});
+    db::Query q = core::database().select(s(kSelectWorkflow) + s("WHERE W.ident = :ident"), {{s("ident"), ident}});
     if (!q.next()) return false;
     Lst_WorkFlowContratos->addTopLevelItem(new QTreeWidgetItem(
         QStringList{QString::number(q.toInt(s("ident"))), q.text(s("contrato")), q.text(s("Cliente")), q.text(s("observacao"))}));
@@ -293,7 +293,7 @@ void TFrm_WorkFlow_Contrato_Cad_Regras::AdicionaContrato()
                          s("Deseja realmente cadastrar um novo WorkFlow para o contrato selecionado ?"),
                      s("Contrato"), ui::PromptKind::Warning))
         return;
-    db::Query q = core::database().query(s("SELECT C.Numero, C.Descricao, CL.Nome FROM Rirod_Contratos C "
+    db::Query q = core::database().select(s("SELECT C.Numero, C.Descricao, CL.Nome FROM Rirod_Contratos C "
                                            "LEFT JOIN Rirod_CliFor CL ON CL.Codigo = C.Cliente "
                                            "WHERE CAST(C.Numero AS VARCHAR(30)) = :contrato"),
                                          {{s("contrato"), contrato}});

@@ -72,7 +72,7 @@ QStringList U_WorkFlow_Contrato_Regras::ListaWorkflowsDaRegra(int ident)
     QStringList lista;
     bool principal = false;
     if (ident <= 0 || !ExisteRegraWorkflowContrato(ident, principal) || !principal) return lista;
-    db::Query q = m_db.query(s("SELECT id_workflow_contrato FROM Rirod_Workflow_Regras_Contratos "
+    db::Query q = m_db.select(s("SELECT id_workflow_contrato FROM Rirod_Workflow_Regras_Contratos "
                                "WHERE id_workflow_regras = :g ORDER BY id"),
                              {{s("g"), IdRegraWorkflowContrato(ident)}});
     while (q.next()) lista << QString::number(q.toInt(s("id_workflow_contrato")));
@@ -136,7 +136,7 @@ bool U_WorkFlow_Contrato_Regras::SalvarRegraWorkflowContrato(int principal, cons
     db::Params valores;
     QStringList atribuicoes;
     if (!colunas.isEmpty()) {
-        db::Query q = m_db.query(s("SELECT ") + colunas.join(s(", ")) + s(" FROM rirod_workflow WHERE ident = :p"),
+        db::Query q = m_db.select(s("SELECT ") + colunas.join(s(", ")) + s(" FROM rirod_workflow WHERE ident = :p"),
                                  {{s("p"), principal}});
         if (!q.next()) throw std::runtime_error("o workflow principal não existe mais");
         for (int i = 0; i < colunas.size(); ++i) {
