@@ -74,7 +74,7 @@ QComboBox* combo(QWidget* parent, const char* nome)
 {
     auto* c = new QComboBox(parent);
     c->setObjectName(QString::fromLatin1(nome));
-    c->setMinimumWidth(160);
+    c->setMinimumWidth(120);
     return c;
 }
 
@@ -82,7 +82,7 @@ ComboFiltrado* comboFiltrado(QWidget* parent, const char* nome)
 {
     auto* c = new ComboFiltrado(parent);
     c->setObjectName(QString::fromLatin1(nome));
-    c->setMinimumWidth(160);
+    c->setMinimumWidth(120);
     return c;
 }
 
@@ -198,6 +198,7 @@ TFrm_WorkFlow_Contrato::TFrm_WorkFlow_Contrato(QWidget* parent) : QWidget(parent
     PageControl1->addTab(tsDependencias, s("Dependências"));
     divisor->setStretchFactor(0, 1);
     divisor->setStretchFactor(1, 3);
+    divisor->setSizes({200, 560});
     ld->addWidget(divisor, 1);
     raiz->addWidget(pnlDados, 1);
 

@@ -43,7 +43,7 @@ TFrm_WorkFlow_Contrato_Clone::TFrm_WorkFlow_Contrato_Clone(QWidget* parent) : QD
     setObjectName(s("Frm_WorkFlow_Contrato_Clone"));
     setWindowTitle(s("Selecione o contrato para clonar um ou mais itens de WorkFlow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(900, 620);
+    resize(1000, 680);
 
     listas = new ListasWorkflow(this);
     qryWorkflow = new db::RecordSet(core::database(), s("SELECT * from rirod_workflow where contrato = :contrato ORDER BY ident"), this);
@@ -103,6 +103,7 @@ TFrm_WorkFlow_Contrato_Clone::TFrm_WorkFlow_Contrato_Clone(QWidget* parent) : QD
     edtCliente->setObjectName(s("edtCliente"));
     edtCliente->setMaximumWidth(140);
     QPushButton* btnCliente = botao(this, "btnCliente", s("..."));
+    btnCliente->setFixedWidth(30);
     p_nome_cliente = new QLabel(this);
     p_nome_cliente->setObjectName(s("p_nome_cliente"));
     p_nome_cliente->setFrameShape(QFrame::StyledPanel);
@@ -115,6 +116,7 @@ TFrm_WorkFlow_Contrato_Clone::TFrm_WorkFlow_Contrato_Clone(QWidget* parent) : QD
     edtContrato->setObjectName(s("edtContrato"));
     edtContrato->setMaximumWidth(140);
     QPushButton* btnContrato = botao(this, "btnContrato", s("..."));
+    btnContrato->setFixedWidth(30);
     linhaContrato->addWidget(edtContrato);
     linhaContrato->addWidget(btnContrato);
     linhaContrato->addStretch();
@@ -199,17 +201,21 @@ QWidget* TFrm_WorkFlow_Contrato_Clone::montaDetalhes()
         const char* rotulo;
         const char* campo;
     };
-    const auto coluna = [this, colunas, corpo](std::initializer_list<Linha> linhas) {
+    int largura = 3;
+    const auto coluna = [this, colunas, corpo, &largura](std::initializer_list<Linha> linhas) {
         auto* f = new QFormLayout;
         for (const Linha& l : linhas) {
             auto* rotulo = new QLabel(corpo);
             rotulo->setObjectName(s("lbl_") + QString::fromLatin1(l.campo));
-            rotulo->setWordWrap(true);
+            rotulo->setWordWrap(QLatin1String(l.campo) == QLatin1String("observacao"));
+            rotulo->setMinimumWidth(120);
             rotulo->setTextInteractionFlags(Qt::TextSelectableByMouse);
             db::bindLabel(rotulo, qryWorkflow, QString::fromLatin1(l.campo));
             f->addRow(s(l.rotulo), rotulo);
+        f->setLabelAlignment(Qt::AlignLeft);
         }
-        colunas->addLayout(f, 1);
+        colunas->addLayout(f, largura);
+        largura = 2;
     };
     coluna({{"Ident.", "ident"},
             {"Movimentação \"Disparo\"", "Disparo"},
