@@ -2,13 +2,13 @@
 // check with replication, deletion of selected rows, the warning days, and
 // the dependencies tab.
 #include "catalogues/contract_workflow/tfrm_workflow_contrato.h"
-#include "catalogues/contract_workflow/listasworkflow.h"
 #include "catalogues/contract_workflow/tfrm_workflow_contrato_cad_regras.h"
 #include "catalogues/registercatalogues.h"
 #include "catalogues/workflowcontrato_fixture.h"
 #include "core/services/regrasmovimentacao.h"
 #include "shell/onmodal.h"
 #include "ui_common/grids/grid.h"
+#include "ui_common/listarestrita.h"
 #include "ui_common/screenregistry.h"
 
 #include <QCheckBox>
@@ -306,11 +306,9 @@ TEST_P(TelaWorkflowTest, DecisionsNarrowToThoseLinkedToTheMovement)
     ASSERT_TRUE(click(w, "btnNovaDependencia"));
     ASSERT_TRUE(click(w, "btnGravarDependencia"));
     EXPECT_EQ(textos(), QStringList{QString::fromUtf8("É necessário preencher uma movimentação.")});
-    auto* decisao = find<catalogues::ComboFiltrado>(w, "cbDepDecisao");
+    auto* decisao = find<ui_common::ListaRestrita>(w, "cbDepDecisao");
     const auto oferecidas = [&] {
-        w->ListaDecisaoVinculo();
-        QStringList r;
-        for (int i : decisao->itensOferecidos()) r << decisao->itemText(i);
+        QStringList r = decisao->textosOferecidos();
         r.sort();
         return r;
     };

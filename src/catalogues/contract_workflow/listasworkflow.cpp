@@ -3,11 +3,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 
-#include "ui_common/grids/grid.h"
 
-#include <QItemSelectionModel>
-#include <QListView>
-#include <QPointer>
 
 namespace lavrix::catalogues {
 
@@ -95,67 +91,10 @@ void defineCamposExibicao(db::RecordSet& rs, ListasWorkflow& listas, bool mistoP
     rs.addField(s("ident"), db::ColumnType::Integer).setDisplayLabel(s("Identificador"));
 }
 
-QList<int> ComboFiltrado::itensOferecidos() const
-{
-    QList<int> itens;
-    for (int i = 0; i < count(); ++i)
-        if (!aceita || aceita(i)) itens << i;
-    return itens;
-}
-
-void ComboFiltrado::showPopup()
-{
-    if (antesDeAbrir) antesDeAbrir();
-    if (auto* v = qobject_cast<QListView*>(view()))
-        for (int i = 0; i < count(); ++i) v->setRowHidden(i, aceita && !aceita(i));
-    QComboBox::showPopup();
-}
-
-void ComboFiltrado::hidePopup()
-{
-    QComboBox::hidePopup();
-    if (auto* v = qobject_cast<QListView*>(view()))
-        for (int i = 0; i < count(); ++i) v->setRowHidden(i, false);
-}
-
 bool clientePickerTodos()
 {
     static const QStringList todos{s("Ulmo-BH"), s("Ulmo-BSB"), s("Ulmo-ES"), s("Ulmo-RIO"), s("Ulmo-SP")};
     return todos.contains(core::datamGer().instalacao());
-}
-
-void acompanhaRegistro(ui_common::Grid* grade, db::RecordSet* rs)
-{
-    QPointer<db::RecordSet> registro(rs);
-    auto ligaSelecao = [grade, registro] {
-        QItemSelectionModel* sel = grade->view()->selectionModel();
-        if (!sel) return;
-        QObject::connect(sel, &QItemSelectionModel::currentRowChanged, grade, [grade, registro](const QModelIndex& atual) {
-            if (!registro || !atual.isValid() || registro->isEditing()) return;
-            const QVariant linha = grade->gridModel()->data(atual, ui_common::GridModel::SourceRowRole);
-            if (linha.isValid() && linha.toInt() >= 0 && linha.toInt() != registro->row()) registro->setRow(linha.toInt());
-        });
-    };
-    ligaSelecao();
-    QObject::connect(rs, &db::RecordSet::currentChanged, grade, [grade, registro](int linha) {
-        if (!registro || linha < 0) return;
-        QAbstractItemModel* origem = grade->sourceModel();
-        if (!origem || linha >= origem->rowCount()) return;
-        const QModelIndex alvo = grade->gridModel()->indexOfSource(origem->index(linha, 0));
-        if (alvo.isValid() && grade->currentIndex().row() != alvo.row()) grade->setCurrent(alvo);
-    });
-}
-
-QList<int> linhasSelecionadas(ui_common::Grid* grade)
-{
-    QList<int> linhas;
-    QItemSelectionModel* sel = grade->view()->selectionModel();
-    if (!sel) return linhas;
-    for (const QModelIndex& i : sel->selectedRows()) {
-        const QVariant linha = grade->gridModel()->data(i, ui_common::GridModel::SourceRowRole);
-        if (linha.isValid() && linha.toInt() >= 0) linhas << linha.toInt();
-    }
-    return linhas;
 }
 
 } // namespace lavrix::catalogues

@@ -6,14 +6,8 @@
 // time in words.
 #include "platform/dataset/recordset.h"
 
-#include <QComboBox>
 #include <QObject>
-#include <functional>
 
-
-namespace lavrix::ui_common {
-class Grid;
-}
 
 namespace lavrix::catalogues {
 
@@ -48,29 +42,8 @@ QString textoPrazo(const QVariant& prazo, const QVariant& tipo, bool mistoPorExt
 // Referencia (movement descriptions), NomeAdvogado and calc_prazo.
 void defineCamposExibicao(db::RecordSet& rs, ListasWorkflow& listas, bool mistoPorExtenso);
 
-// A choice whose list offers only the items a predicate accepts (by item
-// index) while it is dropped down; the stored value of any item still shows.
-class ComboFiltrado : public QComboBox {
-    Q_OBJECT
-public:
-    using QComboBox::QComboBox;
-    std::function<bool(int item)> aceita;
-    // Runs before the list drops down (a predicate's data read again).
-    std::function<void()> antesDeAbrir;
-    // The items offered now (all without a predicate).
-    QList<int> itensOferecidos() const;
-    void showPopup() override;
-    void hidePopup() override;
-};
-
 // The client picker of the contract workflow screens: every client in the
 // Ulmo installations, the active ones elsewhere.
 bool clientePickerTodos();
-
-// Keeps the grid's focused row and the record set's current record
-// together, both ways (the grid shows rs through a RecordSetModel), and
-// answers the record set rows selected in the grid, in selection order.
-void acompanhaRegistro(ui_common::Grid* grade, db::RecordSet* rs);
-QList<int> linhasSelecionadas(ui_common::Grid* grade);
 
 } // namespace lavrix::catalogues

@@ -19,9 +19,11 @@
 #include "shell/main/tmain_form.h"
 #include "ui_common/acesso.h"
 #include "ui_common/cadastro/botoesregistro.h"
+#include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/regrastela.h"
+#include "ui_common/listarestrita.h"
 #include "ui_common/seletores.h"
 
 #include <QAction>
@@ -78,9 +80,9 @@ QComboBox* combo(QWidget* parent, const char* nome)
     return c;
 }
 
-ComboFiltrado* comboFiltrado(QWidget* parent, const char* nome)
+ui_common::ListaRestrita* comboFiltrado(QWidget* parent, const char* nome)
 {
-    auto* c = new ComboFiltrado(parent);
+    auto* c = new ui_common::ListaRestrita(parent);
     c->setObjectName(QString::fromLatin1(nome));
     c->setMinimumWidth(120);
     return c;
@@ -180,17 +182,15 @@ TFrm_WorkFlow_Contrato::TFrm_WorkFlow_Contrato(QWidget* parent) : QWidget(parent
     divisor->setObjectName(s("splDados"));
     grdWorkFlow = new ui_common::Grid(divisor);
     grdWorkFlow->setObjectName(s("grdWorkFlow"));
-    ui_common::ConfiguraGrid(grdWorkFlow);
-    auto* modelo = new db::RecordSetModel(qryWorkFlow, grdWorkFlow);
-    modelo->setColumns({s("ident"), s("Disparo"), s("Resultante"), s("NomeAdvogado"), s("calc_prazo"), s("RegrasDescricao")});
-    modelo->setTitles({s("Identificador"), s("Movimentação \"Disparo\""), s("Prazo \"Resultante\""), s("Usuário"), s("Prazo"),
-                       s("Possui Regra?")});
-    grdWorkFlow->setSourceModel(modelo);
+    ui_common::bindGrid(grdWorkFlow, qryWorkFlow,
+                        {{s("ident"), s("Identificador"), 90},
+                         {s("Disparo"), s("Movimentação \"Disparo\""), 260},
+                         {s("Resultante"), s("Prazo \"Resultante\""), 260},
+                         {s("NomeAdvogado"), s("Usuário"), 200},
+                         {s("calc_prazo"), s("Prazo"), 120},
+                         {s("RegrasDescricao"), s("Possui Regra?"), 110}});
     grdWorkFlow->setMultiSelect(true);
-    const int larguras[] = {90, 260, 260, 200, 120, 110};
-    for (int i = 0; i < grdWorkFlow->columnCount() && i < 6; ++i) grdWorkFlow->setColumnWidth(i, larguras[i]);
     grdWorkFlow->rememberDesign();
-    acompanhaRegistro(grdWorkFlow, qryWorkFlow);
     PageControl1 = new QTabWidget(divisor);
     PageControl1->setObjectName(s("PageControl1"));
     PageControl1->addTab(montaDados(), s("Dados"));
@@ -378,7 +378,7 @@ QWidget* TFrm_WorkFlow_Contrato::montaDados()
         return b;
     };
     const auto codMov = [this, q](QWidget* pai, const char* nome, const char* campo) {
-        ComboFiltrado* c = comboFiltrado(pai, nome);
+        ui_common::ListaRestrita* c = comboFiltrado(pai, nome);
         db::bindLookupCombo(c, q, QString::fromLatin1(campo), listas->qryCodMov, s("Codigo"), s("Descricao"));
         return c;
     };
@@ -400,7 +400,7 @@ QWidget* TFrm_WorkFlow_Contrato::montaDados()
     cbResultante = codMov(gbRegra, "cbResultante", "movimentacao_resultante");
     linha(gr, r++, s("Prazo \"Resultante\""), cbResultante, "btnLimpaResultante",
           {s("movimentacao_resultante"), s("movimentacao_gerada")});
-    ComboFiltrado* cbGerada = codMov(gbRegra, "cbGerada", "movimentacao_gerada");
+    ui_common::ListaRestrita* cbGerada = codMov(gbRegra, "cbGerada", "movimentacao_gerada");
     linha(gr, r++, s("Movimentação 'resultante'"), cbGerada);
     cbReferencia = codMov(gbRegra, "cbReferencia", "movimentacao_referencia");
     linha(gr, r++, s("Prazo \"referência\""), cbReferencia, "btnLimpaReferencia", {s("movimentacao_referencia")});
@@ -703,17 +703,17 @@ QWidget* TFrm_WorkFlow_Contrato::montaDados()
         const QString st = texto(listas->qryCodMov->valueAt(i, s("Status")));
         return st == QLatin1String("Ativo") || st == QLatin1String("A");
     };
-    cbDisparo->aceita = ativo;
+    cbDisparo->setFiltro(ativo);
     const auto ativoPasta = [this, ativo](int i) {
         return ativo(i) && listas->qryCodMov->valueAt(i, s("SomentePastas")).toInt() == 0;
     };
-    cbResultante->aceita = ativoPasta;
-    cbReferencia->aceita = ativoPasta;
-    cbUnidade->aceita = [this](int i) { return listas->qryUnidade->valueAt(i, s("inativo")).toInt() == 0; };
-    cbGrupoUsuario->aceita = [this](int i) {
+    cbResultante->setFiltro(ativoPasta);
+    cbReferencia->setFiltro(ativoPasta);
+    cbUnidade->setFiltro([this](int i) { return listas->qryUnidade->valueAt(i, s("inativo")).toInt() == 0; });
+    cbGrupoUsuario->setFiltro([this](int i) {
         if (qryGrupoUsuario->valueAt(i, s("Inativo")).toInt() != 0) return false;
         return !chkMostrarSoRoleta->isChecked() || qryGrupoUsuario->valueAt(i, s("ParticipaRoleta")).toInt() == 1;
-    };
+    });
     return area;
 }
 
@@ -740,10 +740,10 @@ QWidget* TFrm_WorkFlow_Contrato::montaDependencias()
     db::bindLookupCombo(cbDepMovimentacao, qryDependencia, s("movimentacao"), listas->qryCodMov, s("Codigo"), s("Descricao"));
     cbDepDecisao = comboFiltrado(aba, "cbDepDecisao");
     db::bindLookupCombo(cbDepDecisao, qryDependencia, s("Decisao"), listas->qryDecisoes, s("Codigo"), s("Descricao"));
-    cbDepDecisao->antesDeAbrir = [this] { ListaDecisaoVinculo(); };
-    cbDepDecisao->aceita = [this](int i) {
+    cbDepDecisao->setPreparo([this] { ListaDecisaoVinculo(); });
+    cbDepDecisao->setFiltro([this](int i) {
         return m_decisoesVinculadas.isEmpty() || m_decisoesVinculadas.contains(texto(listas->qryDecisoes->valueAt(i, s("Codigo"))));
-    };
+    });
     campos->addWidget(new QLabel(s("Ident."), aba), 0, 0);
     campos->addWidget(edtIdent, 0, 1);
     campos->addWidget(new QLabel(s("Movimentação"), aba), 0, 2);
@@ -1240,7 +1240,7 @@ void TFrm_WorkFlow_Contrato::BtnGravarClick()
 void TFrm_WorkFlow_Contrato::BtnApagarClick()
 {
     if (!qryWorkFlow->isActive() || qryWorkFlow->isEditing()) return;
-    const QList<int> linhas = linhasSelecionadas(grdWorkFlow);
+    const QList<int> linhas = ui_common::linhasSelecionadas(grdWorkFlow);
     if (linhas.isEmpty()) {
         ui::error(s("Nenhum registro foi selecionado para exclusão."));
         return;

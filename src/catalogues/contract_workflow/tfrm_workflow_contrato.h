@@ -24,11 +24,11 @@ class QTableView;
 
 namespace lavrix::ui_common {
 class Grid;
+class ListaRestrita;
 }
 
 namespace lavrix::catalogues {
 
-class ComboFiltrado;
 class ListasWorkflow;
 class TFrm_WorkFlow_Contrato_Cad_Regras;
 
@@ -138,9 +138,9 @@ private:
     QPushButton* btnNovaRegra;
     QPushButton* btnClonar;
 
-    ComboFiltrado* cbDisparo;
-    ComboFiltrado* cbResultante;
-    ComboFiltrado* cbReferencia;
+    ui_common::ListaRestrita* cbDisparo;
+    ui_common::ListaRestrita* cbResultante;
+    ui_common::ListaRestrita* cbReferencia;
     QComboBox* cbTipoPrazo;
     QLineEdit* edtAvisarAntes;
     QCheckBox* chkDispararPrazo;
@@ -148,14 +148,14 @@ private:
     QCheckBox* chkUsaRoleta;
     QCheckBox* chkMostrarSoRoleta;
     QGroupBox* gbDestinatarios;
-    ComboFiltrado* cbGrupoUsuario;
+    ui_common::ListaRestrita* cbGrupoUsuario;
     QGroupBox* gbDono;
     QComboBox* cbDonoPrazo;
     QComboBox* cbDonoUsuario;
     QComboBox* cbDonoGrupo;
     QPushButton* btnLimpaDono;
     QList<QWidget*> m_emailsPrazos;
-    ComboFiltrado* cbUnidade;
+    ui_common::ListaRestrita* cbUnidade;
     QGroupBox* gbPolo;
     QComboBox* cbPolo;
     QLabel* lblConta;
@@ -174,7 +174,7 @@ private:
 
     QTableView* grdDependencia;
     QComboBox* cbDepMovimentacao;
-    ComboFiltrado* cbDepDecisao;
+    ui_common::ListaRestrita* cbDepDecisao;
     QPushButton* btnNovaDependencia;
     QPushButton* btnGravarDependencia;
     QPushButton* btnCancelarDependencia;

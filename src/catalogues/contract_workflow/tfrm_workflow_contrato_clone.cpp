@@ -6,12 +6,11 @@
 #include "core/routines/contadores.h"
 #include "core/session.h"
 #include "platform/dataset/fieldlink.h"
-#include "platform/dataset/recordsetmodel.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/cadastro/botoesregistro.h"
 #include "ui_common/grids/grid.h"
-#include "ui_common/grids/gridlayout.h"
+#include "ui_common/grids/bindgrid.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/seletores.h"
 
@@ -129,14 +128,12 @@ TFrm_WorkFlow_Contrato_Clone::TFrm_WorkFlow_Contrato_Clone(QWidget* parent) : QD
     ld->setContentsMargins(0, 0, 0, 0);
     grdWorkflow = new ui_common::Grid(pnlDados);
     grdWorkflow->setObjectName(s("grdWorkflow"));
-    ui_common::ConfiguraGrid(grdWorkflow);
-    auto* modelo = new db::RecordSetModel(qryWorkflow, grdWorkflow);
-    modelo->setColumns({s("ident"), s("Disparo"), s("Resultante"), s("NomeAdvogado")});
-    modelo->setTitles({s("Identificador"), s("Movimentação 'disparo'"), s("Prazo 'resultante'"), s("Usuário")});
-    grdWorkflow->setSourceModel(modelo);
+    ui_common::bindGrid(grdWorkflow, qryWorkflow,
+                        {{s("ident"), s("Identificador"), 90},
+                         {s("Disparo"), s("Movimentação 'disparo'"), 230},
+                         {s("Resultante"), s("Prazo 'resultante'"), 230},
+                         {s("NomeAdvogado"), s("Usuário"), 200}});
     grdWorkflow->setMultiSelect(true);
-    for (int i = 0; i < grdWorkflow->columnCount(); ++i) grdWorkflow->setColumnWidth(i, i == 0 ? 90 : 230);
-    acompanhaRegistro(grdWorkflow, qryWorkflow);
     ld->addWidget(grdWorkflow, 1);
     PageControl1 = new QTabWidget(pnlDados);
     PageControl1->setObjectName(s("PageControl1"));
@@ -279,7 +276,7 @@ void TFrm_WorkFlow_Contrato_Clone::AbreContrato(const QString& contrato)
 void TFrm_WorkFlow_Contrato_Clone::ClonarSelecionados()
 {
     if (!qryWorkflow->isActive()) return;
-    const QList<int> linhas = linhasSelecionadas(grdWorkflow);
+    const QList<int> linhas = ui_common::linhasSelecionadas(grdWorkflow);
     if (linhas.isEmpty()) return;
     QList<int> origens;
     for (int l : linhas) origens << qryWorkflow->valueAt(l, s("ident")).toInt();
