@@ -1,6 +1,7 @@
 #pragma once
 // Shared data of the contract workflow screen tests: clients, contracts,
 // movement codes, security groups and a rule writer; a scripted picker.
+#include "catalogues/insereworkflow.h"
 #include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/serviceregistry.h"
@@ -69,16 +70,7 @@ protected:
                       {"prazo_tipo", 2}, {"tratamento_dependencia", 3}};
         if (!contrato.isEmpty()) v.insert("contrato", contrato);
         for (auto it = cols.begin(); it != cols.end(); ++it) v.insert(it.key(), it.value());
-        QStringList nomes, marcas;
-        db::Params p;
-        for (auto it = v.begin(); it != v.end(); ++it) {
-            nomes << it.key();
-            marcas << ":" + it.key();
-            p.insert(it.key(), it.value());
-        }
-        return db()
-            .scalar("INSERT INTO rirod_workflow (" + nomes.join(", ") + ") VALUES (" + marcas.join(", ") + ") RETURNING ident", p)
-            .toInt();
+        return insereWorkflow(db(), v);
     }
     void dependencia(int workflow, const QString& mov, const QVariant& decisao = {})
     {

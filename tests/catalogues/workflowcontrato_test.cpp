@@ -2,6 +2,7 @@
 // cover a folder, the deadline dates, the roulette's turns, the dependency
 // treatments, the lawyer changes and what a deadline carries.
 #include "catalogues/contract_workflow/trigger_geral_rirod_procmov.h"
+#include "catalogues/insereworkflow.h"
 #include "core/serviceregistry.h"
 #include "folders/movements/inseremovimentacao.h"
 #include "platform/db/query.h"
@@ -69,17 +70,7 @@ protected:
                       {"prazo", 5},                     {"prazo_tipo", 2},                  {"advogado", "ADV-A"},
                       {"tratamento_dependencia", 3},    {"calc_prazo_data_mov", 1}};
         for (auto it = cols.begin(); it != cols.end(); ++it) v.insert(it.key(), it.value());
-        QStringList nomes, marcas;
-        db::Params p;
-        for (auto it = v.begin(); it != v.end(); ++it) {
-            nomes << it.key();
-            marcas << ":" + it.key();
-            p.insert(it.key(), it.value());
-        }
-        return db().scalar("INSERT INTO rirod_workflow (" + nomes.join(", ") + ") VALUES (" + marcas.join(", ") +
-                               ") RETURNING ident",
-                           p)
-            .toInt();
+        return test::insereWorkflow(db(), v);
     }
 
     void dependencia(int regra, const QString& codigo, const QVariant& decisao = {})

@@ -1,7 +1,12 @@
 #include "catalogues/contract_workflow/listasworkflow.h"
 
 #include "core/datamodule/tdatam_ger.h"
+#include "core/routines/contadores.h"
 #include "core/session.h"
+#include "ui_common/seletores.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 
 
@@ -91,10 +96,19 @@ void defineCamposExibicao(db::RecordSet& rs, ListasWorkflow& listas, bool mistoP
     rs.addField(s("ident"), db::ColumnType::Integer).setDisplayLabel(s("Identificador"));
 }
 
-bool clientePickerTodos()
+void escolheClienteWorkflow(QLineEdit* cliente, QLabel* nome)
 {
     static const QStringList todos{s("Ulmo-BH"), s("Ulmo-BSB"), s("Ulmo-ES"), s("Ulmo-RIO"), s("Ulmo-SP")};
-    return todos.contains(core::datamGer().instalacao());
+    const std::optional<QString> c = ui_common::escolheCliente(cliente->text(), !todos.contains(core::datamGer().instalacao()));
+    cliente->setFocus();
+    if (!c) return;
+    cliente->setText(*c);
+    nome->setText(s("  ") + core::BuscaDescricao(*c, 0));
+}
+
+std::optional<QString> escolheContratoWorkflow(const QString& cliente, const QString& atual)
+{
+    return ui_common::escolheContrato(cliente, atual, core::datamGer().LeParametroLogico(s("IniciaContrato")));
 }
 
 } // namespace lavrix::catalogues

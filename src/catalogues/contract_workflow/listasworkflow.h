@@ -7,6 +7,10 @@
 #include "platform/dataset/recordset.h"
 
 #include <QObject>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
 
 
 namespace lavrix::catalogues {
@@ -42,8 +46,13 @@ QString textoPrazo(const QVariant& prazo, const QVariant& tipo, bool mistoPorExt
 // Referencia (movement descriptions), NomeAdvogado and calc_prazo.
 void defineCamposExibicao(db::RecordSet& rs, ListasWorkflow& listas, bool mistoPorExtenso);
 
-// The client picker of the contract workflow screens: every client in the
-// Ulmo installations, the active ones elsewhere.
-bool clientePickerTodos();
+// The client picker of the contract workflow screens (every client in the
+// Ulmo installations, the active ones elsewhere): the chosen code goes into
+// the box and two blanks and the client's name into the name panel; the
+// focus returns to the box.
+void escolheClienteWorkflow(QLineEdit* cliente, QLabel* nome);
+// The contract picker on the client's contracts (only the active ones with
+// the parameter IniciaContrato); nullopt when none is installed.
+std::optional<QString> escolheContratoWorkflow(const QString& cliente, const QString& atual);
 
 } // namespace lavrix::catalogues

@@ -337,13 +337,7 @@ QWidget* TFrm_WorkFlow_Contrato::montaTopo()
     g->addWidget(btnContrato, 1, 2);
     g->setColumnStretch(6, 1);
 
-    ui::conecta(btnCliente, &QPushButton::clicked, this, [this] {
-        const std::optional<QString> c = ui_common::escolheCliente(edtCliente->text(), !clientePickerTodos());
-        edtCliente->setFocus();
-        if (!c) return;
-        edtCliente->setText(*c);
-        p_nome_cliente->setText(s("  ") + core::BuscaDescricao(*c, 0));
-    });
+    ui::conecta(btnCliente, &QPushButton::clicked, this, [this] { escolheClienteWorkflow(edtCliente, p_nome_cliente); });
     ui::conecta(btnContrato, &QPushButton::clicked, this, [this] { BuscarWorkFlow(); });
     ui::conecta(edtContrato, &QLineEdit::editingFinished, this, [this] {
         if (m_modo == 0 && !pnlDados->isVisible() && !edtContrato->text().trimmed().isEmpty()) BuscarWorkFlow();
@@ -830,8 +824,7 @@ void TFrm_WorkFlow_Contrato::BuscarWorkFlow()
             ui::warning(s("Favor selecionar o cliente !"));
             return;
         }
-        const bool ativos = core::datamGer().LeParametroLogico(s("IniciaContrato"));
-        const std::optional<QString> c = ui_common::escolheContrato(edtCliente->text().trimmed(), edtContrato->text(), ativos);
+        const std::optional<QString> c = escolheContratoWorkflow(edtCliente->text().trimmed(), edtContrato->text());
         if (c) edtContrato->setText(c->trimmed());
     }
     abreLista(m_modo == 0 ? contrato() : QString(), edtMovimentacao->text().trimmed());

@@ -106,35 +106,35 @@ TFrm_WorkFlow_Contrato_Cad_Regras::TFrm_WorkFlow_Contrato_Cad_Regras(QWidget* pa
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(s("PageControl1"));
-    auto* abaWf = new QWidget;
-    abaWf->setObjectName(s("tsWorkflowContratos"));
-    auto* lw = new QVBoxLayout(abaWf);
-    lw->addWidget(new QLabel(s("Replicar as regras para os workflow de contratos abaixo"), abaWf));
-    Lst_WorkFlowContratos = lista(abaWf, "Lst_WorkFlowContratos", {s("Identificador"), s("Contrato"), s("Cliente"), s("Descrição")});
-    lw->addWidget(Lst_WorkFlowContratos, 1);
-    auto* bw = new QHBoxLayout;
-    QPushButton* btnAdicionaWorkflow = botao(abaWf, "btnAdicionaWorkflow", s("Associar Workflow de Contrato"));
-    QPushButton* btnRemoveWorkflow = botao(abaWf, "btnRemoveWorkflow", s("Excluir associação de WorkFlow de Contrato"));
-    bw->addWidget(btnAdicionaWorkflow);
-    bw->addWidget(btnRemoveWorkflow);
-    bw->addStretch();
-    lw->addLayout(bw);
-    PageControl1->addTab(abaWf, s("Workflow de Contratos"));
-
-    auto* abaCt = new QWidget;
-    abaCt->setObjectName(s("tsContratos"));
-    auto* lc = new QVBoxLayout(abaCt);
-    lc->addWidget(new QLabel(s("Replicar as regras para os contratos abaixo"), abaCt));
-    Lst_Contratos = lista(abaCt, "Lst_Contratos", {s("Contrato"), s("Cliente"), s("Descrição")});
-    lc->addWidget(Lst_Contratos, 1);
-    auto* bc = new QHBoxLayout;
-    QPushButton* btnAdicionaContrato = botao(abaCt, "btnAdicionaContrato", s("Adicionar Contrato"));
-    QPushButton* btnRemoveContrato = botao(abaCt, "btnRemoveContrato", s("Excluir Contrato"));
-    bc->addWidget(btnAdicionaContrato);
-    bc->addWidget(btnRemoveContrato);
-    bc->addStretch();
-    lc->addLayout(bc);
-    PageControl1->addTab(abaCt, s("Contrato"));
+    // A tab with its caption line, list and the add and remove buttons.
+    const auto aba = [this](const char* nome, const char* titulo, const char* legenda, QTreeWidget*& lista_,
+                            const char* nomeLista, const QStringList& colunas, const char* adiciona, const char* textoAdiciona,
+                            const char* remove, const char* textoRemove, void (TFrm_WorkFlow_Contrato_Cad_Regras::*aoAdicionar)(),
+                            void (TFrm_WorkFlow_Contrato_Cad_Regras::*aoRemover)()) {
+        auto* w = new QWidget;
+        w->setObjectName(QString::fromLatin1(nome));
+        auto* l = new QVBoxLayout(w);
+        l->addWidget(new QLabel(s(legenda), w));
+        lista_ = lista(w, nomeLista, colunas);
+        l->addWidget(lista_, 1);
+        auto* b = new QHBoxLayout;
+        QPushButton* mais = botao(w, adiciona, s(textoAdiciona));
+        QPushButton* menos = botao(w, remove, s(textoRemove));
+        b->addWidget(mais);
+        b->addWidget(menos);
+        b->addStretch();
+        l->addLayout(b);
+        ui::conecta(mais, &QPushButton::clicked, this, [this, aoAdicionar] { (this->*aoAdicionar)(); });
+        ui::conecta(menos, &QPushButton::clicked, this, [this, aoRemover] { (this->*aoRemover)(); });
+        PageControl1->addTab(w, s(titulo));
+    };
+    aba("tsWorkflowContratos", "Workflow de Contratos", "Replicar as regras para os workflow de contratos abaixo",
+        Lst_WorkFlowContratos, "Lst_WorkFlowContratos", {s("Identificador"), s("Contrato"), s("Cliente"), s("Descrição")},
+        "btnAdicionaWorkflow", "Associar Workflow de Contrato", "btnRemoveWorkflow", "Excluir associação de WorkFlow de Contrato",
+        &TFrm_WorkFlow_Contrato_Cad_Regras::AdicionaWorkflow, &TFrm_WorkFlow_Contrato_Cad_Regras::RemoveWorkflow);
+    aba("tsContratos", "Contrato", "Replicar as regras para os contratos abaixo", Lst_Contratos, "Lst_Contratos",
+        {s("Contrato"), s("Cliente"), s("Descrição")}, "btnAdicionaContrato", "Adicionar Contrato", "btnRemoveContrato",
+        "Excluir Contrato", &TFrm_WorkFlow_Contrato_Cad_Regras::AdicionaContrato, &TFrm_WorkFlow_Contrato_Cad_Regras::RemoveContrato);
     raiz->addWidget(PageControl1, 1);
 
     auto* botoes = new QHBoxLayout;
@@ -148,10 +148,6 @@ TFrm_WorkFlow_Contrato_Cad_Regras::TFrm_WorkFlow_Contrato_Cad_Regras(QWidget* pa
     raiz->addLayout(botoes);
 
     ui::conecta(btnAssociarRegra, &QPushButton::clicked, this, [this] { AssociarEmRegra(); });
-    ui::conecta(btnAdicionaWorkflow, &QPushButton::clicked, this, [this] { AdicionaWorkflow(); });
-    ui::conecta(btnRemoveWorkflow, &QPushButton::clicked, this, [this] { RemoveWorkflow(); });
-    ui::conecta(btnAdicionaContrato, &QPushButton::clicked, this, [this] { AdicionaContrato(); });
-    ui::conecta(btnRemoveContrato, &QPushButton::clicked, this, [this] { RemoveContrato(); });
     ui::conecta(btnExcluirRegra, &QPushButton::clicked, this, [this] { ExcluirRegra(); });
     ui::conecta(btnSalvar, &QPushButton::clicked, this, [this] {
         if (SalvarRegras()) accept();

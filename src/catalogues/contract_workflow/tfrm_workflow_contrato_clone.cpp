@@ -156,13 +156,7 @@ TFrm_WorkFlow_Contrato_Clone::TFrm_WorkFlow_Contrato_Clone(QWidget* parent) : QD
     botoes->addWidget(btnCancela);
     raiz->addLayout(botoes);
 
-    ui::conecta(btnCliente, &QPushButton::clicked, this, [this] {
-        const std::optional<QString> c = ui_common::escolheCliente(edtCliente->text(), !clientePickerTodos());
-        edtCliente->setFocus();
-        if (!c) return;
-        edtCliente->setText(*c);
-        p_nome_cliente->setText(s("  ") + core::BuscaDescricao(*c, 0));
-    });
+    ui::conecta(btnCliente, &QPushButton::clicked, this, [this] { escolheClienteWorkflow(edtCliente, p_nome_cliente); });
     ui::conecta(btnContrato, &QPushButton::clicked, this, [this] { BuscaContrato(); });
     ui::conecta(edtContrato, &QLineEdit::editingFinished, this, [this] {
         if (!pnlDados->isVisible() && !edtContrato->text().trimmed().isEmpty()) BuscaContrato();
@@ -250,8 +244,7 @@ void TFrm_WorkFlow_Contrato_Clone::BuscaContrato()
         ui::warning(s("Favor selecionar o cliente !"));
         return;
     }
-    const bool ativos = core::datamGer().LeParametroLogico(s("IniciaContrato"));
-    const std::optional<QString> c = ui_common::escolheContrato(edtCliente->text().trimmed(), edtContrato->text(), ativos);
+    const std::optional<QString> c = escolheContratoWorkflow(edtCliente->text().trimmed(), edtContrato->text());
     if (!c) return;
     edtContrato->setText(*c);
     AbreContrato(*c);
