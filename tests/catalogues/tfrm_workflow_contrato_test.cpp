@@ -6,11 +6,14 @@
 #include "catalogues/registercatalogues.h"
 #include "catalogues/workflowcontrato_fixture.h"
 #include "core/services/regrasmovimentacao.h"
+#include "shell/main/tmain_form.h"
+#include "shell/menu/mainmenu.h"
 #include "shell/onmodal.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/listarestrita.h"
 #include "ui_common/screenregistry.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QItemSelectionModel>
@@ -361,6 +364,42 @@ TEST_P(TelaWorkflowTest, MenuEntryIsRegistered)
     EXPECT_EQ(tela->modo(), 0);
     EXPECT_FALSE(find<QWidget>(tela, "pnlDados")->isVisible());
     delete w;
+    core::installService<core::RegrasMovimentacao>(nullptr);
+}
+
+TEST_P(TelaWorkflowTest, TheMovementRegistryEntryOpensOneScreenWithTheMenu)
+{
+    catalogues::registerCatalogues();
+    ui_common::setAccessCheck([](const QString&, bool) { return true; });
+    regra(QString());
+    {
+        shell::TMain_Form janela;
+        shell::MainMenu menu(&janela);
+        menu.setAccessCheck([](const QString&, bool) { return true; });
+        catalogues::AbreWorkflowDaMovimentacao("SENT", QString::fromUtf8("Sentença"));
+        auto* tela = qobject_cast<TFrm_WorkFlow_Contrato*>(janela.filhas->filha("TFrm_WorkFlow_Contrato"));
+        ASSERT_NE(tela, nullptr);
+        EXPECT_EQ(tela->modo(), 1);
+        EXPECT_EQ(tela->qryWorkFlow->recordCount(), 1);
+        QAction* item = menu.action("N4WorkFlowdeContrato1");
+        ASSERT_NE(item, nullptr);
+        EXPECT_FALSE(item->isEnabled());
+        // The menu and a second request bring the same screen forward.
+        menu.run("N4WorkFlowdeContrato1");
+        catalogues::AbreWorkflowDaMovimentacao("REC", "Recurso");
+        EXPECT_EQ(janela.filhas->quantidade(), 1);
+        EXPECT_EQ(tela->qryWorkFlow->param("CodMov").toString(), "SENT");
+        delete tela;
+        EXPECT_TRUE(item->isEnabled());
+        EXPECT_EQ(janela.filhas->filha("TFrm_WorkFlow_Contrato"), nullptr);
+        // Opened from the menu, the registry's entry finds it too.
+        menu.run("N4WorkFlowdeContrato1");
+        QWidget* doMenu = janela.filhas->filha("TFrm_WorkFlow_Contrato");
+        ASSERT_NE(doMenu, nullptr);
+        catalogues::AbreWorkflowDaMovimentacao("SENT", QString::fromUtf8("Sentença"));
+        EXPECT_EQ(janela.filhas->quantidade(), 1);
+        EXPECT_EQ(qobject_cast<TFrm_WorkFlow_Contrato*>(doMenu)->modo(), 0);
+    }
     core::installService<core::RegrasMovimentacao>(nullptr);
 }
 

@@ -2,6 +2,7 @@
 // cover a folder, the deadline dates, the roulette's turns, the dependency
 // treatments, the lawyer changes and what a deadline carries.
 #include "catalogues/contract_workflow/trigger_geral_rirod_procmov.h"
+#include "catalogues/contract_workflow/u_workflow_contrato_regras.h"
 #include "catalogues/insereworkflow.h"
 #include "core/serviceregistry.h"
 #include "folders/movements/inseremovimentacao.h"
@@ -332,6 +333,23 @@ TEST_P(WorkflowContratoTest, LawyerChangeByGroupRoulette)
     EXPECT_EQ(q.text("FaseP"), "F9");
     EXPECT_EQ(q.text("StatusPrc"), "Encerrado");
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Agenda_table"), 0);
+}
+
+TEST_P(WorkflowContratoTest, AClonedLawyerChangeActsAsItsSource)
+{
+    // A rule of contract 20 gives the folder's partner by the group's roulette;
+    // its clone into contract 10 (the folder's master contract) does the same.
+    const int origem = regra({{"contrato", "20"},
+                              {"disparar_prazo", 0},
+                              {"AlteraAdvogado", 1},
+                              {"UsaRoleta", 1},
+                              {"UsaGrupoSocio", 1},
+                              {"SecG_IDSocio", m_roleta}});
+    movimento();
+    EXPECT_EQ(db().scalar("SELECT AdvogadoSocio FROM Rirod_Pastas").toString(), "ADV-B");
+    catalogues::U_WorkFlow_Contrato_Regras(db()).ClonarRegra(origem, "10");
+    movimento();
+    EXPECT_EQ(db().scalar("SELECT AdvogadoSocio FROM Rirod_Pastas").toString(), "ADV-A");
 }
 
 TEST_P(WorkflowContratoTest, DeadlineRecipientsOwnerTextsAndMails)
