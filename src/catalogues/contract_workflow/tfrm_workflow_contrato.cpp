@@ -32,7 +32,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -42,7 +41,6 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace lavrix::catalogues {
@@ -747,14 +745,10 @@ QWidget* TFrm_WorkFlow_Contrato::montaDependencias()
     campos->setColumnStretch(3, 1);
     campos->setColumnStretch(5, 1);
     l->addLayout(campos);
-    grdDependencia = new QTableView(aba);
+    grdDependencia = new ui_common::Grid(aba);
     grdDependencia->setObjectName(s("grdDependencia"));
-    grdDependencia->verticalHeader()->hide();
-    grdDependencia->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdDependencia->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdDependencia->horizontalHeader()->setStretchLastSection(true);
-    db::bindView(grdDependencia, qryDependencia, {s("ident"), s("MovimentacaoDesc"), s("DecisaoDesc")});
-    grdDependencia->setColumnWidth(1, 320);
+    ui_common::bindGrid(grdDependencia, qryDependencia,
+                        {{s("ident"), s("Ident."), 80}, {s("MovimentacaoDesc"), s("Movimentação"), 320}, {s("DecisaoDesc"), s("Decisão"), 260}});
     l->addWidget(grdDependencia, 1);
 
     ui::conecta(btnNovaDependencia, &QPushButton::clicked, this, [this] { BtnNovaDependenciaClick(); });
@@ -1082,10 +1076,11 @@ void TFrm_WorkFlow_Contrato::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !sub->isMaximized()) sub->showMaximized();
-    if (!grdWorkFlow->restored()) {
-        ui_common::RestauraLayoutGrid(this, grdWorkFlow);
-        grdWorkFlow->setRestored(true);
-    }
+    for (ui_common::Grid* g : {grdWorkFlow, grdDependencia})
+        if (!g->restored()) {
+            ui_common::RestauraLayoutGrid(this, g);
+            g->setRestored(true);
+        }
 }
 
 // --- editing ---

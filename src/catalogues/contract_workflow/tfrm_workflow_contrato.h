@@ -20,7 +20,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
-class QTableView;
 
 namespace lavrix::ui_common {
 class Grid;
@@ -172,7 +171,7 @@ private:
     QCheckBox* chkUsaGrupoCorresp;
     QList<QWidget*> m_responsaveis;
 
-    QTableView* grdDependencia;
+    ui_common::Grid* grdDependencia;
     QComboBox* cbDepMovimentacao;
     ui_common::ListaRestrita* cbDepDecisao;
     QPushButton* btnNovaDependencia;

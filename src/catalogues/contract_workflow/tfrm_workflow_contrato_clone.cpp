@@ -16,13 +16,11 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace lavrix::catalogues {
@@ -138,12 +136,10 @@ TFrm_WorkFlow_Contrato_Clone::TFrm_WorkFlow_Contrato_Clone(QWidget* parent) : QD
     PageControl1 = new QTabWidget(pnlDados);
     PageControl1->setObjectName(s("PageControl1"));
     PageControl1->addTab(montaDetalhes(), s("Dados"));
-    grdDependencia = new QTableView;
+    grdDependencia = new ui_common::Grid;
     grdDependencia->setObjectName(s("grdDependencia"));
-    grdDependencia->verticalHeader()->hide();
-    grdDependencia->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdDependencia->horizontalHeader()->setStretchLastSection(true);
-    db::bindView(grdDependencia, qryDependencia, {s("ident"), s("MovimentacaoDesc"), s("DecisaoDesc")});
+    ui_common::bindGrid(grdDependencia, qryDependencia,
+                        {{s("ident"), s("Ident."), 80}, {s("MovimentacaoDesc"), s("Movimentação"), 320}, {s("DecisaoDesc"), s("Decisão"), 260}});
     PageControl1->addTab(grdDependencia, s("Dependências"));
     ld->addWidget(PageControl1, 1);
     raiz->addWidget(pnlDados, 1);

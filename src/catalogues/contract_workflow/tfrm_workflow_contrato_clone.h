@@ -9,7 +9,6 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableView;
 class QTabWidget;
 
 namespace lavrix::ui_common {
@@ -49,7 +48,7 @@ private:
     QWidget* pnlDados;
     ui_common::Grid* grdWorkflow;
     QTabWidget* PageControl1;
-    QTableView* grdDependencia;
+    ui_common::Grid* grdDependencia;
 };
 
 } // namespace lavrix::catalogues
