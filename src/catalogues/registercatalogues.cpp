@@ -1,6 +1,8 @@
 #include "catalogues/registercatalogues.h"
 
 #include "catalogues/client_restrictions/tform_restric.h"
+#include "catalogues/contract_workflow/tfrm_workflow_contrato.h"
+#include "catalogues/contract_workflow/tfrm_workflow_contrato_cad_regras.h"
 #include "catalogues/contract_workflow/trigger_geral_rirod_procmov.h"
 #include "catalogues/courts_links/sp_rirod_troca_codigo_tribunais.h"
 #include "catalogues/courts_links/td_process.h"
@@ -12,6 +14,27 @@
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::catalogues {
+
+namespace {
+
+// The arguments of an entry "name(a;b)".
+QStringList argumentos(const QString& entrada)
+{
+    const qsizetype abre = entrada.indexOf(QLatin1Char('('));
+    const qsizetype fecha = entrada.lastIndexOf(QLatin1Char(')'));
+    if (abre < 0 || fecha <= abre) return {};
+    return entrada.mid(abre + 1, fecha - abre - 1).split(QLatin1Char(';'));
+}
+
+bool entradaE(const QString& entrada, const char* nome)
+{
+    QString e = entrada.trimmed();
+    if (const qsizetype ponto = e.indexOf(QLatin1Char('.')); ponto >= 0 && ponto < e.indexOf(QLatin1Char('(')))
+        e = e.mid(ponto + 1);
+    return e.startsWith(QLatin1String(nome) + QLatin1Char('('), Qt::CaseInsensitive);
+}
+
+} // namespace
 
 void registerCatalogues()
 {
@@ -25,6 +48,33 @@ void registerCatalogues()
     ui_common::registerScreen(QStringLiteral("TForm_GrupoSeg"), [](QWidget* parent, const ui_common::ScreenRequest&) {
         return new TForm_GrupoSeg(parent);
     });
+    // Entries: "Inicia(0)" (the menu: a contract's rules), "Inicia(1)" with
+    // "IniciaMovimentacao(code;description)" (a movement code's general
+    // rules) and "IniciaContrato(client;contract)" (one contract's rules,
+    // for the fee contracts' workflow tab).
+    ui_common::registerScreen(QStringLiteral("TFrm_WorkFlow_Contrato"), [](QWidget* parent, const ui_common::ScreenRequest& r) {
+        auto* tela = new TFrm_WorkFlow_Contrato(parent);
+        const QStringList a = argumentos(r.entry);
+        if (entradaE(r.entry, "IniciaMovimentacao")) tela->IniciaMovimentacao(a.value(0), a.value(1));
+        else if (entradaE(r.entry, "IniciaContrato")) tela->IniciaContrato(a.value(0), a.value(1));
+        else tela->Inicia(a.value(0).trimmed().toInt());
+        return tela;
+    });
+    // The rule-group dialog of one rule: "Carregar(ident;contract)"; the
+    // opener shows it modally and reloads its own list afterwards.
+    ui_common::registerScreen(QStringLiteral("TFrm_WorkFlow_Contrato_Cad_Regras"),
+                              [](QWidget* parent, const ui_common::ScreenRequest& r) {
+                                  auto* d = new TFrm_WorkFlow_Contrato_Cad_Regras(parent);
+                                  const QStringList a = argumentos(r.entry);
+                                  const int ident = a.value(0).trimmed().toInt();
+                                  const QString contrato = a.value(1).trimmed();
+                                  bool principal = false;
+                                  if (!d->regras.ExisteRegraWorkflowContrato(ident, principal)) d->ContratoAtual = contrato;
+                                  d->IdWorkflowAberto = ident;
+                                  if (ident > 0) d->defineContratoPadrao(QString::number(ident) + QStringLiteral(" - ") + contrato);
+                                  d->Carregar(ident);
+                                  return d;
+                              });
     // The contract workflows fire on every movement the folders insert.
     core::installService<core::RegrasMovimentacao>(std::make_shared<Trigger_Geral_Rirod_ProcMov>());
 }

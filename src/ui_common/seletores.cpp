@@ -28,6 +28,33 @@ QString escolheCodigo(const QString& operacao, const QString& atual, const QStri
     return escolheCodigos(pedido).value_or(atual);
 }
 
+namespace {
+
+std::optional<QString> pede(const char* operacao, const QString& atual, const QString& argumento = {})
+{
+    PedidoSeletor pedido;
+    pedido.operacao = QString::fromLatin1(operacao);
+    pedido.atual = atual;
+    pedido.argumento = argumento;
+    return escolheCodigos(pedido);
+}
+
+} // namespace
+
+std::optional<QString> escolheCliente(const QString& atual, bool somenteAtivos)
+{
+    return pede(somenteAtivos ? "IniciaCliAtivos" : "Iniciacli", atual);
+}
+
+std::optional<QString> escolheContrato(const QString& cliente, const QString& atual, bool somenteAtivos)
+{
+    return pede(somenteAtivos ? "IniciaContratoAtivo" : "IniciaContrato", atual, cliente);
+}
+
+std::optional<QString> escolheWorkflowContrato() { return pede("IniciaWorkFlowContrato", QString()); }
+
+std::optional<QString> escolheRegraWorkflowContrato() { return pede("IniciaWorkFlowContratoRegras", QString()); }
+
 bool abreMultiSelecao(QWidget* parent, const QString& tabela, const QString& chave, const QString& exibido,
                       const db::SqlCondition& condicao, QStringList& lista)
 {

@@ -42,6 +42,17 @@ std::optional<QString> escolheCodigos(const PedidoSeletor& pedido);
 // one when cancelled or when no picker is installed.
 QString escolheCodigo(const QString& operacao, const QString& atual, const QString& argumento = {});
 
+// The pickers of the fee contracts' side: a client (every client, or the
+// active ones: Iniciacli / IniciaCliAtivos), a contract of a client or of
+// any client (IniciaContrato / IniciaContratoAtivo, the client as the
+// argument), a contract workflow rule (IniciaWorkFlowContrato, its ident) and
+// a rule group (IniciaWorkFlowContratoRegras, its id). The chosen code, the
+// text given when cancelled, nullopt after the not-available message.
+std::optional<QString> escolheCliente(const QString& atual, bool somenteAtivos);
+std::optional<QString> escolheContrato(const QString& cliente, const QString& atual, bool somenteAtivos);
+std::optional<QString> escolheWorkflowContrato();
+std::optional<QString> escolheRegraWorkflowContrato();
+
 // The check-list dialog over one table: key and shown column, an extra
 // condition on the rows offered (alias A), and the list of chosen keys it
 // fills in place (empty entries ignored).

@@ -2,6 +2,8 @@
 // cover a folder, the deadline dates, the roulette's turns, the dependency
 // treatments, the lawyer changes and what a deadline carries.
 #include "catalogues/contract_workflow/trigger_geral_rirod_procmov.h"
+#include "catalogues/contract_workflow/u_workflow_contrato_regras.h"
+#include "catalogues/insereworkflow.h"
 #include "core/serviceregistry.h"
 #include "folders/movements/inseremovimentacao.h"
 #include "platform/db/query.h"
@@ -69,17 +71,7 @@ protected:
                       {"prazo", 5},                     {"prazo_tipo", 2},                  {"advogado", "ADV-A"},
                       {"tratamento_dependencia", 3},    {"calc_prazo_data_mov", 1}};
         for (auto it = cols.begin(); it != cols.end(); ++it) v.insert(it.key(), it.value());
-        QStringList nomes, marcas;
-        db::Params p;
-        for (auto it = v.begin(); it != v.end(); ++it) {
-            nomes << it.key();
-            marcas << ":" + it.key();
-            p.insert(it.key(), it.value());
-        }
-        return db().scalar("INSERT INTO rirod_workflow (" + nomes.join(", ") + ") VALUES (" + marcas.join(", ") +
-                               ") RETURNING ident",
-                           p)
-            .toInt();
+        return test::insereWorkflow(db(), v);
     }
 
     void dependencia(int regra, const QString& codigo, const QVariant& decisao = {})
@@ -341,6 +333,23 @@ TEST_P(WorkflowContratoTest, LawyerChangeByGroupRoulette)
     EXPECT_EQ(q.text("FaseP"), "F9");
     EXPECT_EQ(q.text("StatusPrc"), "Encerrado");
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Agenda_table"), 0);
+}
+
+TEST_P(WorkflowContratoTest, AClonedLawyerChangeActsAsItsSource)
+{
+    // A rule of contract 20 gives the folder's partner by the group's roulette;
+    // its clone into contract 10 (the folder's master contract) does the same.
+    const int origem = regra({{"contrato", "20"},
+                              {"disparar_prazo", 0},
+                              {"AlteraAdvogado", 1},
+                              {"UsaRoleta", 1},
+                              {"UsaGrupoSocio", 1},
+                              {"SecG_IDSocio", m_roleta}});
+    movimento();
+    EXPECT_EQ(db().scalar("SELECT AdvogadoSocio FROM Rirod_Pastas").toString(), "ADV-B");
+    catalogues::U_WorkFlow_Contrato_Regras(db()).ClonarRegra(origem, "10");
+    movimento();
+    EXPECT_EQ(db().scalar("SELECT AdvogadoSocio FROM Rirod_Pastas").toString(), "ADV-A");
 }
 
 TEST_P(WorkflowContratoTest, DeadlineRecipientsOwnerTextsAndMails)

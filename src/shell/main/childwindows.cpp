@@ -73,6 +73,15 @@ QWidget* ChildWindows::abreNova(const std::function<QWidget*()>& factory, const 
     return w ? adiciona(w) : nullptr;
 }
 
+void ChildWindows::registra(const QString& key, QWidget* w)
+{
+    if (!w) return;
+    m_single.insert(key, w);
+    connect(w, &QObject::destroyed, this, [this, key] {
+        if (!m_single.value(key)) m_single.remove(key);
+    });
+}
+
 QWidget* ChildWindows::filha(const QString& key) const { return m_single.value(key).data(); }
 
 int ChildWindows::quantidade() const { return int(m_area->subWindowList().size()); }

@@ -32,6 +32,9 @@ public:
 
     // The open single-instance child of that key, or nullptr.
     QWidget* filha(const QString& key) const;
+    // Records a single-instance child another opener (the main menu) made,
+    // so that every caller finds it here until it closes.
+    void registra(const QString& key, QWidget* w);
     int quantidade() const;
     // Closes every child (user switch, lost connection, closing).
     void fechaTodas();

@@ -4,6 +4,7 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "core/serviceregistry.h"
+#include "shell/main/tmain_form.h"
 #include "ui_common/comunicaerro.h"
 #include "ui_common/screenregistry.h"
 
@@ -183,8 +184,12 @@ void MainMenu::open(const MenuCommand& c)
     case Opening::ChildShown:
     case Opening::InvoiceButton: {
         QAction* first = markers.isEmpty() ? nullptr : m_actions.value(markers.first());
+        auto* principal = qobject_cast<TMain_Form*>(m_window);
         if (first && !first->isEnabled()) {
-            bringToFront(m_open.value(screen));
+            // Opened by this menu or by another caller of the child-window registry.
+            QWidget* open = m_open.value(screen);
+            if (!open && principal) open = principal->filhas->filha(screen);
+            bringToFront(open);
             return;
         }
         setMarkers(markers, false);
@@ -195,6 +200,7 @@ void MainMenu::open(const MenuCommand& c)
             return;
         }
         m_open.insert(screen, w);
+        if (principal) principal->filhas->registra(screen, w);
         connect(w, &QObject::destroyed, this, [this, markers] { setMarkers(markers, true); });
         showChild(w);
         return;
