@@ -288,14 +288,15 @@ TEST_P(PastaConsultivoTest, InsertFromAnEmptyListWritesTheCodeIntoTheNumberFilte
     find<QLineEdit>(w, "edtNumeroPasta")->setText("outro");
     ASSERT_TRUE(clica(w, "BtInsere"));
     w->qryPastas->setValue("Cliente", "CLI");
-    w->qryPastas->setValue("Codigo", "CLI");
-    w->qryPastas->setValue("Numero", "000007");
     w->qryPastas->setValue("Setor", "01");
+    w->dbeClienteExit(); // numbers the new folder
+    const QString codigo = w->qryPastas->value("Codigo_Comp").toString();
+    ASSERT_TRUE(codigo.startsWith("CLI-")) << codigo.toStdString();
     clica(w, "BTgrava");
     ASSERT_FALSE(w->qryPastas->isEditing()) << prompts.lastText().toStdString();
-    EXPECT_EQ(find<QLineEdit>(w, "edtNumeroPasta")->text(), "CLI-000007");
-    EXPECT_EQ(conta("SELECT IDForm FROM Rirod_Pastas WHERE Codigo_Comp = 'CLI-000007'"), 3);
-    EXPECT_EQ(w->qryPastas->value("Codigo_Comp").toString(), "CLI-000007");
+    EXPECT_EQ(find<QLineEdit>(w, "edtNumeroPasta")->text(), codigo);
+    EXPECT_EQ(conta("SELECT IDForm FROM Rirod_Pastas WHERE Codigo_Comp = :c", {{"c", codigo}}), 3);
+    EXPECT_EQ(w->qryPastas->value("Codigo_Comp").toString(), codigo);
 }
 
 TEST_P(PastaConsultivoTest, SectorNumberingNeedsTheSector)
@@ -458,7 +459,7 @@ TEST_P(PastaConsultivoTest, TimeSheetCodeAsksForOneEntryOfTheNewMovement)
     EXPECT_EQ(fichas->entradas[0].tipoEntrada, 2);
     EXPECT_EQ(fichas->entradas[0].conta, "C1");
     EXPECT_EQ(fichas->entradas[0].setor, "01");
-    EXPECT_EQ(fichas->avisoAntes, "*** ATENÇÃO ***\nFavor inserir a Ficha Tempo da movimentação.");
+    EXPECT_EQ(fichas->avisoAntes.toStdString(), "*** ATENÇÃO ***\nFavor inserir a Ficha Tempo da movimentação.");
     EXPECT_EQ(w->qryProcMov->value("Ident").toInt(), nova);
 }
 
