@@ -160,6 +160,7 @@ QTableView* grade(QWidget* pai, const char* nome, db::RecordSet* rs, const QStri
     v->setSelectionBehavior(QAbstractItemView::SelectRows);
     db::bindView(v, rs, colunas);
     v->horizontalHeader()->setStretchLastSection(true);
+    QObject::connect(rs, &db::RecordSet::rowsReset, v, [v] { v->resizeColumnsToContents(); });
     return v;
 }
 
@@ -167,7 +168,7 @@ QTableView* grade(QWidget* pai, const char* nome, db::RecordSet* rs, const QStri
 
 TfrmPastaSimplificada_Consultivo* TfrmPastaSimplificada_Consultivo::instancia() { return referenciaGlobal().data(); }
 
-TfrmPastaSimplificada_Consultivo::TfrmPastaSimplificada_Consultivo(QWidget* parent) : QWidget(parent)
+TfrmPastaSimplificada_Consultivo::TfrmPastaSimplificada_Consultivo(QWidget* parent) : TelaPastaLeve(parent)
 {
     setObjectName(QStringLiteral("frmPastaSimplificada_Consultivo"));
     setWindowTitle(QStringLiteral("Pastas ( Consultivo )"));
@@ -195,16 +196,6 @@ TfrmPastaSimplificada_Consultivo::TfrmPastaSimplificada_Consultivo(QWidget* pare
                   return core::database().scalar(QStringLiteral("SELECT Razao FROM Rirod_CliFor WHERE Codigo = :c"),
                                                  {{QStringLiteral("c"), c}});
               }).setDisplayLabel(QStringLiteral("Cliente"));
-    // Edit guard: the folder's business unit and the record rules; the audit row of an edit.
-    qryPastas->beforeEdit = [this](db::RecordSet& p) {
-        const QString unidade = texto(p.value(QStringLiteral("Unidade")));
-        if (!unidade.isEmpty() && !core::VerificaUnidadeUsuario(unidade)) throw ui::Abort();
-        if (!podeMovimentar(true)) throw ui::Abort();
-    };
-    qryPastas->afterEdit = [this](db::RecordSet& p) {
-        core::GravaSeg(QStringLiteral("TPastas"), QStringLiteral("Alterar"), pastaAtual(), texto(p.value(QStringLiteral("Cliente"))),
-                       QString());
-    };
     qryPastas->beforeDelete = [this](db::RecordSet&) {
         if (!podeMovimentar(true)) throw ui::Abort();
     };
@@ -223,17 +214,9 @@ TfrmPastaSimplificada_Consultivo::TfrmPastaSimplificada_Consultivo(QWidget* pare
                    return core::database().scalar(QStringLiteral("SELECT Descricao FROM Rirod_CodMov WHERE Codigo = :c"),
                                                   {{QStringLiteral("c"), c}});
                }).setDisplayLabel(QStringLiteral("Movimentação"));
-    qryProcMov->beforeEdit = [this](db::RecordSet&) {
-        if (!podeMovimentar(true) || !ConfirmaProcessoEncerrado(*qryPastas)) throw ui::Abort();
-    };
-    qryProcMov->afterEdit = [this](db::RecordSet&) { AuditaMovimentacao(*qryProcMov, QStringLiteral("Alterar")); };
-    qryProcMov->beforeCancel = [this](db::RecordSet&) { AuditaMovimentacao(*qryProcMov, QStringLiteral("Alt.Canc")); };
-    // Inside the movement's transaction: the rules of a new movement.
-    qryProcMov->afterWrite = [](db::RecordSet& m) {
-        if (m.state() != DataSetState::Insert) return;
-        db::Database db = m.database();
-        folders::AplicaRegrasMovimentacao(db, m.value(QStringLiteral("Ident")).toInt());
-    };
+    m_pastas = qryPastas;
+    m_movs = qryProcMov;
+    instalaGuardas();
 
     qryFichaMov = new db::RecordSet(
         core::database(),
@@ -1023,27 +1006,6 @@ void TfrmPastaSimplificada_Consultivo::ajustaControlesMov()
 
 // --- folder ---
 
-QString TfrmPastaSimplificada_Consultivo::pastaAtual() const
-{
-    if (!qryPastas->isActive() || qryPastas->isEmpty()) return {};
-    return texto(qryPastas->value(QStringLiteral("Codigo_Comp")));
-}
-
-bool TfrmPastaSimplificada_Consultivo::podeMovimentar(bool mensagem)
-{
-    const QString pasta = pastaAtual();
-    return !pasta.isEmpty() && core::PodeMovimentarPasta(pasta, mensagem);
-}
-
-bool TfrmPastaSimplificada_Consultivo::editaPasta()
-{
-    if (!qryPastas->isActive()) return false;
-    if (qryPastas->isEditing()) return true;
-    if (qryPastas->isEmpty()) return false;
-    qryPastas->edit(); // the edit guard throws the silent abort
-    return qryPastas->isEditing();
-}
-
 void TfrmPastaSimplificada_Consultivo::BtInsereClick()
 {
     if (!core::VerificaAcesso(QString::fromLatin1(core::access::PastaIncluir))) return;
@@ -1152,24 +1114,12 @@ void TfrmPastaSimplificada_Consultivo::BTgravaClick()
 void TfrmPastaSimplificada_Consultivo::BTcancelClick()
 {
     if (!qryPastas->isEditing()) return;
-    core::GravaSeg(QStringLiteral("TPastas"), QStringLiteral("Alt.Cance"), pastaAtual(), texto(qryPastas->value(QStringLiteral("Cliente"))),
-                   QString());
-    qryPastas->cancel();
+    cancelaPasta();
     m_naoHaNumero = false;
     AtualizaListasPasta();
 }
 
-void TfrmPastaSimplificada_Consultivo::BtOkClick()
-{
-    if (qryPastas->isEditing()) {
-        if (core::VerificaAcesso(QString::fromLatin1(core::access::PastaIncluir), false)) {
-            if (!gravaPasta()) return;
-        } else {
-            qryPastas->cancel();
-        }
-    }
-    close();
-}
+void TfrmPastaSimplificada_Consultivo::BtOkClick() { okPasta([this] { return gravaPasta(); }); }
 
 void TfrmPastaSimplificada_Consultivo::BtapagaClick()
 {
@@ -1368,46 +1318,15 @@ void TfrmPastaSimplificada_Consultivo::bbtApagarClick()
     ApagaMovimentacaoAtual(*qryProcMov);
 }
 
-namespace {
-int movimentacaoGravada(const db::RecordSet& mov)
-{
-    return mov.isActive() && !mov.isEmpty() && !mov.isEditing() ? mov.value(QStringLiteral("Ident")).toInt() : 0;
-}
-} // namespace
+void TfrmPastaSimplificada_Consultivo::BtGedMovClick() { gedMovimentacao(); }
 
-void TfrmPastaSimplificada_Consultivo::BtGedMovClick()
-{
-    const int mov = movimentacaoGravada(*qryProcMov);
-    if (pastaAtual().isEmpty() || mov <= 0) return;
-    ui_common::AbreGED(QStringLiteral("Pastas"), pastaAtual(), 0, mov);
-}
+void TfrmPastaSimplificada_Consultivo::BitBtn1Click() { novoPrazoMovimentacao(); }
 
-void TfrmPastaSimplificada_Consultivo::BitBtn1Click()
-{
-    const int mov = movimentacaoGravada(*qryProcMov);
-    if (pastaAtual().isEmpty() || mov <= 0) return;
-    NovoPrazoPasta(pastaAtual(), QString::number(mov), texto(qryProcMov->value(QStringLiteral("Advogado"))));
-}
-
-void TfrmPastaSimplificada_Consultivo::SpeedButton6Click()
-{
-    const int mov = movimentacaoGravada(*qryProcMov);
-    if (pastaAtual().isEmpty() || mov <= 0) return;
-    QString obs = texto(qryProcMov->value(QStringLiteral("Descricao")));
-    if (m_instalacao == QLatin1String("Orvane"))
-        obs = texto(core::database().scalar(QStringLiteral("SELECT Descricao FROM Rirod_CodMov WHERE Codigo = :c"),
-                                            {{QStringLiteral("c"), qryProcMov->value(QStringLiteral("CodMov"))}}));
-    else if (m_instalacao == QLatin1String("Pirk"))
-        obs.clear();
-    AbreFichaTempoPasta(*qryPastas,
-                        {obs, QString(), qryProcMov->value(QStringLiteral("Data")).toDate(), QString::number(mov),
-                         texto(qryProcMov->value(QStringLiteral("Advogado"))), QString()},
-                        this);
-}
+void TfrmPastaSimplificada_Consultivo::SpeedButton6Click() { novaFichaMovimentacao(m_instalacao); }
 
 void TfrmPastaSimplificada_Consultivo::SpeedButton2Click()
 {
-    const int mov = movimentacaoGravada(*qryProcMov);
+    const int mov = movimentacaoGravada();
     if (pastaAtual().isEmpty() || mov <= 0) return;
     QString obs;
     if (instalacaoUlmo(m_instalacao))
@@ -1423,18 +1342,9 @@ void TfrmPastaSimplificada_Consultivo::SpeedButton2Click()
                     this);
 }
 
-void TfrmPastaSimplificada_Consultivo::BitBtn2Click()
-{
-    if (pastaAtual().isEmpty()) return;
-    AbreFichaTempoPasta(*qryPastas, {QString(), QString(), QDate::currentDate(), QString(), QString(), QString()}, this);
-}
+void TfrmPastaSimplificada_Consultivo::BitBtn2Click() { novaFichaDaPasta(); }
 
-void TfrmPastaSimplificada_Consultivo::BitBtn3Click()
-{
-    if (pastaAtual().isEmpty()) return;
-    NovoPrazoPasta(pastaAtual(), QStringLiteral("0"),
-                   qryProcMov->isActive() && !qryProcMov->isEmpty() ? texto(qryProcMov->value(QStringLiteral("Advogado"))) : QString());
-}
+void TfrmPastaSimplificada_Consultivo::BitBtn3Click() { novoPrazoDaPasta(); }
 
 // --- number buttons ---
 

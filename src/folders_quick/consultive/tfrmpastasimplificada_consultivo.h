@@ -7,6 +7,7 @@
 // the time-sheet subsystem for one, and a movement started by the agenda's
 // deadline compliance is linked to that deadline when saved.
 #include "folders_quick/consultive/regraspastaconsultivo.h"
+#include "folders_quick/shared/telapastaleve.h"
 #include "platform/dataset/recordset.h"
 #include "ui_common/telapastaconsultivo.h"
 
@@ -27,7 +28,7 @@ class ListaRestrita;
 
 namespace lavrix::folders_quick {
 
-class TfrmPastaSimplificada_Consultivo : public QWidget, public ui_common::TelaPastaConsultivo {
+class TfrmPastaSimplificada_Consultivo : public TelaPastaLeve, public ui_common::TelaPastaConsultivo {
     Q_OBJECT
 public:
     explicit TfrmPastaSimplificada_Consultivo(QWidget* parent = nullptr);
@@ -104,15 +105,12 @@ private:
     void reabreListasMovimentacao();
     void ajustaControles();
     void ajustaControlesMov();
-    bool editaPasta();
     bool gravaPasta();
-    bool podeMovimentar(bool mensagem);
     void aposGravarPasta();
     void obrigacaoFichaTempo();
     void cumprimentoPrazo();
     void abreFichaNumero(const QVariant& numero);
     void abrePrazoNumero(const QVariant& numero);
-    QString pastaAtual() const;
     QString setorReferencia() const;
 
     QString m_instalacao;

@@ -73,7 +73,7 @@ QHBoxLayout* linha(std::initializer_list<QWidget*> ws) { return linhaControles(w
 
 TfrmPastaSimplificada* TfrmPastaSimplificada::instancia() { return instanciaAberta().data(); }
 
-TfrmPastaSimplificada::TfrmPastaSimplificada(QWidget* parent) : QWidget(parent)
+TfrmPastaSimplificada::TfrmPastaSimplificada(QWidget* parent) : TelaPastaLeve(parent)
 {
     setObjectName(QStringLiteral("frmPastaSimplificada"));
     setWindowTitle(QStringLiteral("Pastas (Simplificada)"));
@@ -88,21 +88,18 @@ TfrmPastaSimplificada::TfrmPastaSimplificada(QWidget* parent) : QWidget(parent)
     qryPastas = new db::RecordSet(core::database(), QString(), this);
     qryPastas->setObjectName(QStringLiteral("qryPastas"));
     defineCamposPasta();
-    // Edit guard: the folder's business unit and the record rules; the audit
-    // row of an edit.
-    qryPastas->beforeEdit = [this](db::RecordSet& p) {
-        const QString unidade = texto(p.value(QStringLiteral("Unidade")));
-        if (!unidade.isEmpty() && !core::VerificaUnidadeUsuario(unidade)) throw ui::Abort();
-        if (!podeMovimentar(true)) throw ui::Abort();
-    };
-    qryPastas->afterEdit = [this](db::RecordSet& p) {
-        core::GravaSeg(QStringLiteral("TPastas"), QStringLiteral("Alterar"), pastaAtual(), texto(p.value(QStringLiteral("Cliente"))),
-                       QString());
-    };
     qryMov = new db::RecordSet(core::database(),
                                QStringLiteral("SELECT * FROM Rirod_ProcMov WHERE Codigo_Comp = :pasta ORDER BY Data DESC"),
                                this);
     qryMov->setObjectName(QStringLiteral("qryMov"));
+    m_pastas = qryPastas;
+    m_movs = qryMov;
+    // A new movement's copies into the other selected folders, inside its write.
+    instalaGuardas([this](db::RecordSet& m) {
+        if (!m_grade) return;
+        db::Database db = m.database();
+        CopiaMovimentacao(db, m, m_copiasPara);
+    });
     qryMov->setUpdateTable(QStringLiteral("Rirod_ProcMov"), {QStringLiteral("Ident")});
     qryMov->addField(QStringLiteral("Ident"), ColumnType::Integer).setAutoIncrement().setReadOnly().setDisplayLabel(QStringLiteral("Nº"));
     qryMov->addField(QStringLiteral("Descricao"), ColumnType::Text).setDisplayLabel(QStringLiteral("Descrição"));
@@ -567,20 +564,6 @@ void TfrmPastaSimplificada::montaMovimentacoes(QWidget* aba)
         ExecutaComandoIntegracao(core::datamGer().sistemaTexto(QStringLiteral("comando_jed_mov")), QStringLiteral("%m"),
                                  texto(qryMov->value(QStringLiteral("Ident"))));
     });
-    // Before an edit starts: the record rules and the closed-process question.
-    qryMov->beforeEdit = [this](db::RecordSet&) {
-        if (!podeMovimentar(true) || !confirmaProcessoEncerrado()) throw ui::Abort();
-    };
-    qryMov->afterEdit = [this](db::RecordSet&) { auditaMov(QStringLiteral("Alterar")); };
-    qryMov->beforeCancel = [this](db::RecordSet&) { auditaMov(QStringLiteral("Alt.Canc")); };
-    // Inside the movement's transaction: the rules of a new movement and its
-    // copies into the other selected folders.
-    qryMov->afterWrite = [this](db::RecordSet& m) {
-        if (m.state() != DataSetState::Insert) return;
-        db::Database db = m.database();
-        folders::AplicaRegrasMovimentacao(db, m.value(QStringLiteral("Ident")).toInt());
-        if (m_grade) CopiaMovimentacao(db, m, m_copiasPara);
-    };
 }
 
 void TfrmPastaSimplificada::abreListas()
@@ -610,12 +593,6 @@ void TfrmPastaSimplificada::abreCodigosMov()
     q.exec();
     while (q.next()) cbCodMov->addItem(q.text(QStringLiteral("Descricao")), q.value(QStringLiteral("Codigo")));
     cbCodMov->setCurrentIndex(qMax(0, cbCodMov->findData(atual)));
-}
-
-QString TfrmPastaSimplificada::pastaAtual() const
-{
-    if (!qryPastas->isActive() || qryPastas->isEmpty()) return {};
-    return texto(qryPastas->value(QStringLiteral("Codigo_Comp")));
 }
 
 QStringList TfrmPastaSimplificada::pastasSelecionadas() const
@@ -665,21 +642,6 @@ void TfrmPastaSimplificada::btnProcurarClick()
 }
 
 // --- folder ---
-
-bool TfrmPastaSimplificada::podeMovimentar(bool mensagem)
-{
-    const QString pasta = pastaAtual();
-    return !pasta.isEmpty() && core::PodeMovimentarPasta(pasta, mensagem);
-}
-
-bool TfrmPastaSimplificada::editaPasta()
-{
-    if (!qryPastas->isActive()) return false;
-    if (qryPastas->isEditing()) return true;
-    if (qryPastas->isEmpty()) return false;
-    qryPastas->edit(); // the edit guard throws the silent abort
-    return qryPastas->isEditing();
-}
 
 void TfrmPastaSimplificada::BtInsereClick()
 {
@@ -775,25 +737,9 @@ void TfrmPastaSimplificada::BTgravaClick()
     gravaPasta();
 }
 
-void TfrmPastaSimplificada::BTcancelClick()
-{
-    if (!qryPastas->isEditing()) return;
-    core::GravaSeg(QStringLiteral("TPastas"), QStringLiteral("Alt.Cance"), pastaAtual(),
-                   texto(qryPastas->value(QStringLiteral("Cliente"))), QString());
-    qryPastas->cancel();
-}
+void TfrmPastaSimplificada::BTcancelClick() { cancelaPasta(); }
 
-void TfrmPastaSimplificada::BtOkClick()
-{
-    if (qryPastas->isEditing()) {
-        if (core::VerificaAcesso(QString::fromLatin1(core::access::PastaIncluir), false)) {
-            if (!gravaPasta()) return;
-        } else {
-            qryPastas->cancel();
-        }
-    }
-    close();
-}
+void TfrmPastaSimplificada::BtOkClick() { okPasta([this] { return gravaPasta(); }); }
 
 void TfrmPastaSimplificada::BtapagaClick()
 {
@@ -999,30 +945,15 @@ void TfrmPastaSimplificada::bbtApagarClick()
     ApagaMovimentacaoAtual(*qryMov);
 }
 
-void TfrmPastaSimplificada::BtGedMovClick()
-{
-    const int mov = qryMov->isActive() && !qryMov->isEmpty() ? qryMov->value(QStringLiteral("Ident")).toInt() : 0;
-    if (pastaAtual().isEmpty() || mov <= 0) return;
-    ui_common::AbreGED(QStringLiteral("Pastas"), pastaAtual(), 0, mov);
-}
+void TfrmPastaSimplificada::BtGedMovClick() { gedMovimentacao(); }
 
-void TfrmPastaSimplificada::BitBtn1Click()
-{
-    const int mov = qryMov->isActive() && !qryMov->isEmpty() ? qryMov->value(QStringLiteral("Ident")).toInt() : 0;
-    if (pastaAtual().isEmpty() || mov <= 0) return;
-    NovoPrazoPasta(pastaAtual(), QString::number(mov), texto(qryMov->value(QStringLiteral("Advogado"))));
-}
+void TfrmPastaSimplificada::BitBtn1Click() { novoPrazoMovimentacao(); }
 
-void TfrmPastaSimplificada::BitBtn3Click()
-{
-    if (pastaAtual().isEmpty()) return;
-    NovoPrazoPasta(pastaAtual(), QStringLiteral("0"),
-                   qryMov->isActive() && !qryMov->isEmpty() ? texto(qryMov->value(QStringLiteral("Advogado"))) : QString());
-}
+void TfrmPastaSimplificada::BitBtn3Click() { novoPrazoDaPasta(); }
 
 void TfrmPastaSimplificada::SpeedButton6Click()
 {
-    const int mov = qryMov->isActive() && !qryMov->isEmpty() ? qryMov->value(QStringLiteral("Ident")).toInt() : 0;
+    const int mov = movimentacaoGravada();
     if (pastaAtual().isEmpty() || mov <= 0) return;
     if (m_instalacao == QLatin1String("Zeph") &&
         core::database()
@@ -1032,16 +963,7 @@ void TfrmPastaSimplificada::SpeedButton6Click()
         ui::information(QStringLiteral("Já existe uma ficha tempo para esta movimentação."));
         return;
     }
-    QString obs = texto(qryMov->value(QStringLiteral("Descricao")));
-    if (m_instalacao == QLatin1String("Orvane"))
-        obs = texto(core::database().scalar(QStringLiteral("SELECT Descricao FROM Rirod_CodMov WHERE Codigo = :c"),
-                                            {{QStringLiteral("c"), qryMov->value(QStringLiteral("CodMov"))}}));
-    else if (m_instalacao == QLatin1String("Pirk"))
-        obs.clear();
-    AbreFichaTempoPasta(*qryPastas,
-                        {obs, QString(), qryMov->value(QStringLiteral("Data")).toDate(), QString::number(mov),
-                         texto(qryMov->value(QStringLiteral("Advogado"))), QString()},
-                        this);
+    novaFichaMovimentacao(m_instalacao);
 }
 
 void TfrmPastaSimplificada::SpeedButton2Click()
@@ -1064,11 +986,7 @@ void TfrmPastaSimplificada::SpeedButton2Click()
                     this);
 }
 
-void TfrmPastaSimplificada::BitBtn2Click()
-{
-    if (pastaAtual().isEmpty()) return;
-    AbreFichaTempoPasta(*qryPastas, {QString(), QString(), QDate::currentDate(), QString(), QString(), QString()}, this);
-}
+void TfrmPastaSimplificada::BitBtn2Click() { novaFichaDaPasta(); }
 
 void TfrmPastaSimplificada::btnDigitaClick()
 {

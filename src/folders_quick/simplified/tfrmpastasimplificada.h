@@ -8,6 +8,7 @@
 // the form layout (one folder in edit controls, the result list below) or
 // the grid layout (the result in a multi-select grid: closing, reopening
 // and new movements act on every selected folder).
+#include "folders_quick/shared/telapastaleve.h"
 #include "platform/dataset/recordset.h"
 
 #include <QStringList>
@@ -26,7 +27,7 @@ class QGroupBox;
 
 namespace lavrix::folders_quick {
 
-class TfrmPastaSimplificada : public QWidget {
+class TfrmPastaSimplificada : public TelaPastaLeve {
     Q_OBJECT
 public:
     explicit TfrmPastaSimplificada(QWidget* parent = nullptr);
@@ -83,7 +84,6 @@ private:
     void ajustaControles();
     void ajustaControlesMov();
     void aoMudarPasta();
-    bool editaPasta();
     void mudaSituacao(bool fechar);
     void abreContrato();
     void infoContrato();
@@ -94,11 +94,9 @@ private:
     void saiCliente();
     void ajustaListaTipos(bool porIngles);
     bool gravaPasta();
-    bool podeMovimentar(bool mensagem);
     bool confirmaProcessoEncerrado();
     void auditaMov(const QString& operacao);
     void abreFilha(const QString& tela, const QString& entrada);
-    QString pastaAtual() const;
 
     bool m_grade = false;
     QString m_instalacao;
