@@ -154,11 +154,7 @@ db::RecordSet* listaPrazos(QObject* pai, const char* nome, bool porMovimentacao)
 
 QTableView* grade(QWidget* pai, const char* nome, db::RecordSet* rs, const QStringList& colunas)
 {
-    auto* v = new QTableView(pai);
-    v->setObjectName(QString::fromLatin1(nome));
-    v->verticalHeader()->hide();
-    v->setSelectionBehavior(QAbstractItemView::SelectRows);
-    db::bindView(v, rs, colunas);
+    QTableView* v = gradeNomeada(pai, nome, rs, colunas);
     v->horizontalHeader()->setStretchLastSection(true);
     QObject::connect(rs, &db::RecordSet::rowsReset, v, [v] { v->resizeColumnsToContents(); });
     return v;
@@ -259,18 +255,7 @@ TfrmPastaSimplificada_Consultivo::TfrmPastaSimplificada_Consultivo(QWidget* pare
     pgcPasta->addTab(tbsPrazosPasta, QStringLiteral("Prazos de Pasta"));
     topo->addWidget(pgcPasta, 1);
 
-    pnlBotoesPasta = new QWidget(this);
-    pnlBotoesPasta->setObjectName(QStringLiteral("pnlBotoesPasta"));
-    auto* botoes = new QVBoxLayout(pnlBotoesPasta);
-    BtOk = botao(pnlBotoesPasta, "BtOk", QStringLiteral("&OK"));
-    BTgrava = botao(pnlBotoesPasta, "BTgrava", QStringLiteral("&Gravar"));
-    BTcancel = botao(pnlBotoesPasta, "BTcancel", QStringLiteral("&Cancela"));
-    BtInsere = botao(pnlBotoesPasta, "BtInsere", QStringLiteral("&Inserir"));
-    Btapaga = botao(pnlBotoesPasta, "Btapaga", QStringLiteral("&Apagar"));
-    QPushButton* BitBtn2 = botao(pnlBotoesPasta, "BitBtn2", QStringLiteral("Nova FT"));
-    QPushButton* BitBtn3 = botao(pnlBotoesPasta, "BitBtn3", QStringLiteral("Novo Prazo"));
-    for (QPushButton* b : {BtOk, BTgrava, BTcancel, BtInsere, Btapaga, BitBtn2, BitBtn3}) botoes->addWidget(b);
-    botoes->addStretch();
+    criaPainelBotoes();
     topo->addWidget(pnlBotoesPasta);
     principal->addLayout(topo, 4);
 
@@ -279,13 +264,6 @@ TfrmPastaSimplificada_Consultivo::TfrmPastaSimplificada_Consultivo(QWidget* pare
                            QStringLiteral("NumPrc1")});
     principal->addWidget(dxDBTreeList1, 1);
 
-    ui::conecta(BtOk, &QPushButton::clicked, this, [this] { BtOkClick(); });
-    ui::conecta(BTgrava, &QPushButton::clicked, this, [this] { BTgravaClick(); });
-    ui::conecta(BTcancel, &QPushButton::clicked, this, [this] { BTcancelClick(); });
-    ui::conecta(BtInsere, &QPushButton::clicked, this, [this] { BtInsereClick(); });
-    ui::conecta(Btapaga, &QPushButton::clicked, this, [this] { BtapagaClick(); });
-    ui::conecta(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-    ui::conecta(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     ui::conecta(dxDBTreeList1, &QTableView::clicked, this, [this](const QModelIndex&) { AtualizaListasPasta(); });
     connect(qryPastas, &db::RecordSet::stateChanged, this, [this] {
         ajustaControles();

@@ -46,11 +46,11 @@ public:
     // Folder part.
     void btnProcurarClick();
     void btnLimparClick();
-    void BtInsereClick();
-    void BTgravaClick();
-    void BTcancelClick();
-    void BtOkClick();
-    void BtapagaClick();
+    void BtInsereClick() override;
+    void BTgravaClick() override;
+    void BTcancelClick() override;
+    void BtOkClick() override;
+    void BtapagaClick() override;
     void dbeClienteExit();
     void dbeSetorExit();
     void btnSegurancaClick();
@@ -148,13 +148,7 @@ private:
     QPushButton* btnSetor = nullptr;
     QPushButton* spbcontrato = nullptr;
     QPushButton* BtGed = nullptr;
-    QPushButton* BtOk = nullptr;
-    QPushButton* BTgrava = nullptr;
-    QPushButton* BTcancel = nullptr;
-    QPushButton* BtInsere = nullptr;
-    QPushButton* Btapaga = nullptr;
     QPushButton* btnFatMinimo = nullptr;
-    QWidget* pnlBotoesPasta = nullptr;
     ui_common::ListaRestrita* dblResponsavel = nullptr;
 
     // Movements.

@@ -13,6 +13,7 @@
 #include "folders_quick/simplified/regraspastasimplificada.h"
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
+#include "platform/dataset/recordsetmodel.h"
 #include "platform/money/currency.h"
 #include "platform/ui/failure.h"
 #include "platform/ui/handlerguard.h"
@@ -26,7 +27,9 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableView>
 #include <optional>
 
 namespace lavrix::folders_quick {
@@ -84,6 +87,16 @@ QHBoxLayout* linhaControles(std::initializer_list<QWidget*> ws)
     l->setContentsMargins(0, 0, 0, 0);
     for (QWidget* w : ws) l->addWidget(w, qobject_cast<QPushButton*>(w) ? 0 : 1);
     return l;
+}
+
+QTableView* gradeNomeada(QWidget* pai, const char* nome, db::RecordSet* rs, const QStringList& colunas)
+{
+    auto* v = new QTableView(pai);
+    v->setObjectName(QString::fromLatin1(nome));
+    v->verticalHeader()->hide();
+    v->setSelectionBehavior(QAbstractItemView::SelectRows);
+    db::bindView(v, rs, colunas);
+    return v;
 }
 
 const QStringList& statusPastas()

@@ -18,6 +18,7 @@ class QHBoxLayout;
 class QLineEdit;
 class QObject;
 class QPushButton;
+class QTableView;
 class QWidget;
 
 namespace lavrix::folders_quick {
@@ -38,6 +39,8 @@ void preencheFiltro(QComboBox* c, const QString& sql);
 QPushButton* botaoLimpa(QWidget* pai, const char* nome, const std::function<void()>& limpa, QObject* tela);
 // The widgets side by side; buttons keep their width.
 QHBoxLayout* linhaControles(std::initializer_list<QWidget*> ws);
+// A row-selecting list of the record set's columns.
+QTableView* gradeNomeada(QWidget* pai, const char* nome, db::RecordSet* rs, const QStringList& colunas);
 // The folder statuses a folder may hold ("Ativa" ... "Devolvida Cli.").
 const QStringList& statusPastas();
 

@@ -8,9 +8,42 @@
 #include "folders/movements/inseremovimentacao.h"
 #include "folders_quick/shared/pastatelacomum.h"
 #include "platform/ui/failure.h"
+#include "platform/ui/handlerguard.h"
+#include "ui_common/cadastro/botoesregistro.h"
 #include "ui_common/janelascompartilhadas.h"
 
+#include <QPushButton>
+#include <QVBoxLayout>
+
 namespace lavrix::folders_quick {
+
+QWidget* TelaPastaLeve::criaPainelBotoes(const std::function<void(QWidget*, QVBoxLayout*)>& proprios)
+{
+    using ui_common::botao;
+    pnlBotoesPasta = new QWidget(this);
+    pnlBotoesPasta->setObjectName(QStringLiteral("pnlBotoesPasta"));
+    auto* botoes = new QVBoxLayout(pnlBotoesPasta);
+    BtOk = botao(pnlBotoesPasta, "BtOk", QStringLiteral("&OK"));
+    BTgrava = botao(pnlBotoesPasta, "BTgrava", QStringLiteral("&Gravar"));
+    BTcancel = botao(pnlBotoesPasta, "BTcancel", QStringLiteral("&Cancela"));
+    BtInsere = botao(pnlBotoesPasta, "BtInsere", QStringLiteral("&Inserir"));
+    Btapaga = botao(pnlBotoesPasta, "Btapaga", QStringLiteral("&Apagar"));
+    for (QPushButton* b : {BtOk, BTgrava, BTcancel, BtInsere, Btapaga}) botoes->addWidget(b);
+    if (proprios) proprios(pnlBotoesPasta, botoes);
+    QPushButton* BitBtn2 = botao(pnlBotoesPasta, "BitBtn2", QStringLiteral("Nova FT"));
+    QPushButton* BitBtn3 = botao(pnlBotoesPasta, "BitBtn3", QStringLiteral("Novo Prazo"));
+    botoes->addWidget(BitBtn2);
+    botoes->addWidget(BitBtn3);
+    botoes->addStretch();
+    ui::conecta(BtOk, &QPushButton::clicked, this, [this] { BtOkClick(); });
+    ui::conecta(BTgrava, &QPushButton::clicked, this, [this] { BTgravaClick(); });
+    ui::conecta(BTcancel, &QPushButton::clicked, this, [this] { BTcancelClick(); });
+    ui::conecta(BtInsere, &QPushButton::clicked, this, [this] { BtInsereClick(); });
+    ui::conecta(Btapaga, &QPushButton::clicked, this, [this] { BtapagaClick(); });
+    ui::conecta(BitBtn2, &QPushButton::clicked, this, [this] { novaFichaDaPasta(); });
+    ui::conecta(BitBtn3, &QPushButton::clicked, this, [this] { novoPrazoDaPasta(); });
+    return pnlBotoesPasta;
+}
 
 void TelaPastaLeve::instalaGuardas(std::function<void(db::RecordSet&)> aposInserirMov)
 {

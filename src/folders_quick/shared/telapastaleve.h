@@ -8,6 +8,9 @@
 #include <QWidget>
 #include <functional>
 
+class QPushButton;
+class QVBoxLayout;
+
 namespace lavrix::folders_quick {
 
 class TelaPastaLeve : public QWidget {
@@ -15,7 +18,25 @@ class TelaPastaLeve : public QWidget {
 public:
     explicit TelaPastaLeve(QWidget* parent = nullptr) : QWidget(parent) {}
 
+    // The folder buttons' handlers.
+    virtual void BtOkClick() = 0;
+    virtual void BTgravaClick() = 0;
+    virtual void BTcancelClick() = 0;
+    virtual void BtInsereClick() = 0;
+    virtual void BtapagaClick() = 0;
+
 protected:
+    // The folder's button panel: "&OK", "&Gravar", "&Cancela", "&Inserir",
+    // "&Apagar", the screen's own buttons (added by `proprios`), then the
+    // folder's follow-ups "Nova FT" and "Novo Prazo".
+    QWidget* criaPainelBotoes(const std::function<void(QWidget* painel, QVBoxLayout* botoes)>& proprios = {});
+    QWidget* pnlBotoesPasta = nullptr;
+    QPushButton* BtOk = nullptr;
+    QPushButton* BTgrava = nullptr;
+    QPushButton* BTcancel = nullptr;
+    QPushButton* BtInsere = nullptr;
+    QPushButton* Btapaga = nullptr;
+
     // The two lists: the subclass creates them, then calls instalaGuardas.
     db::RecordSet* m_pastas = nullptr;
     db::RecordSet* m_movs = nullptr;

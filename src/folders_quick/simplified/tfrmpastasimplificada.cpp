@@ -126,45 +126,24 @@ TfrmPastaSimplificada::TfrmPastaSimplificada(QWidget* parent) : TelaPastaLeve(pa
     pgcPasta->addTab(tbsMovimentacao, QStringLiteral("Movimentações"));
     topo->addWidget(pgcPasta, 1);
 
-    pnlBotoesPasta = new QWidget(this);
-    pnlBotoesPasta->setObjectName(QStringLiteral("pnlBotoesPasta"));
-    auto* botoes = new QVBoxLayout(pnlBotoesPasta);
-    BtOk = botao(pnlBotoesPasta, "BtOk", QStringLiteral("&OK"));
-    BTgrava = botao(pnlBotoesPasta, "BTgrava", QStringLiteral("&Gravar"));
-    BTcancel = botao(pnlBotoesPasta, "BTcancel", QStringLiteral("&Cancela"));
-    BtInsere = botao(pnlBotoesPasta, "BtInsere", QStringLiteral("&Inserir"));
-    Btapaga = botao(pnlBotoesPasta, "Btapaga", QStringLiteral("&Apagar"));
-    btnFecha = botao(pnlBotoesPasta, "btnFecha", m_grade ? QStringLiteral("Fecha Pasta(s)") : QStringLiteral("Fecha Pasta"));
-    btnReabre =
-        botao(pnlBotoesPasta, "btnReabre", m_grade ? QStringLiteral("Reabre Pasta(s)") : QStringLiteral("Reabre Pasta"));
-    QPushButton* BitBtn2 = botao(pnlBotoesPasta, "BitBtn2", QStringLiteral("Nova FT"));
-    QPushButton* BitBtn3 = botao(pnlBotoesPasta, "BitBtn3", QStringLiteral("Novo Prazo"));
-    for (QPushButton* b : {BtOk, BTgrava, BTcancel, BtInsere, Btapaga, btnFecha, btnReabre, BitBtn2, BitBtn3})
-        botoes->addWidget(b);
-    botoes->addStretch();
+    criaPainelBotoes([this](QWidget* painel, QVBoxLayout* botoes) {
+        btnFecha = botao(painel, "btnFecha", m_grade ? QStringLiteral("Fecha Pasta(s)") : QStringLiteral("Fecha Pasta"));
+        btnReabre = botao(painel, "btnReabre", m_grade ? QStringLiteral("Reabre Pasta(s)") : QStringLiteral("Reabre Pasta"));
+        botoes->addWidget(btnFecha);
+        botoes->addWidget(btnReabre);
+    });
     topo->addWidget(pnlBotoesPasta);
     principal->addLayout(topo, 3);
 
-    dxDBTreeList1 = new QTableView(this);
-    dxDBTreeList1->setObjectName(QStringLiteral("dxDBTreeList1"));
-    dxDBTreeList1->verticalHeader()->hide();
-    dxDBTreeList1->setSelectionBehavior(QAbstractItemView::SelectRows);
     QStringList colunasLista{QStringLiteral("Codigo_Comp"), QStringLiteral("Status"), QStringLiteral("StatusPrc"),
                              QStringLiteral("Descricao"), QStringLiteral("NomeCliente")};
     if (instalacaoTessarNorvik(m_instalacao)) colunasLista << QStringLiteral("Rito");
-    db::bindView(dxDBTreeList1, qryPastas, colunasLista);
+    dxDBTreeList1 = gradeNomeada(this, "dxDBTreeList1", qryPastas, colunasLista);
     principal->addWidget(dxDBTreeList1, 2);
     dxDBTreeList1->setVisible(!m_grade);
 
-    ui::conecta(BtOk, &QPushButton::clicked, this, [this] { BtOkClick(); });
-    ui::conecta(BTgrava, &QPushButton::clicked, this, [this] { BTgravaClick(); });
-    ui::conecta(BTcancel, &QPushButton::clicked, this, [this] { BTcancelClick(); });
-    ui::conecta(BtInsere, &QPushButton::clicked, this, [this] { BtInsereClick(); });
-    ui::conecta(Btapaga, &QPushButton::clicked, this, [this] { BtapagaClick(); });
     ui::conecta(btnFecha, &QPushButton::clicked, this, [this] { btnFechaClick(); });
     ui::conecta(btnReabre, &QPushButton::clicked, this, [this] { btnReabreClick(); });
-    ui::conecta(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-    ui::conecta(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     connect(qryPastas, &db::RecordSet::stateChanged, this, [this] { ajustaControles(); });
     connect(qryPastas, &db::RecordSet::rowsReset, this, [this] { aoMudarPasta(); });
     connect(qryPastas, &db::RecordSet::currentChanged, this, [this] { aoMudarPasta(); });
@@ -304,11 +283,7 @@ void TfrmPastaSimplificada::montaCampos(QWidget* aba)
 {
     auto* l = new QVBoxLayout(aba);
     if (m_grade) {
-        dxDBGrid1 = new QTableView(aba);
-        dxDBGrid1->setObjectName(QStringLiteral("dxDBGrid1"));
-        dxDBGrid1->verticalHeader()->hide();
-        dxDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-        db::bindView(dxDBGrid1, qryPastas,
+        dxDBGrid1 = gradeNomeada(aba, "dxDBGrid1", qryPastas,
                      {QStringLiteral("Cliente"), QStringLiteral("Codigo"), QStringLiteral("Numero"), QStringLiteral("Codigo_Comp"),
                       QStringLiteral("PRConta"), QStringLiteral("Advogado"), QStringLiteral("Descricao"), QStringLiteral("Setor"),
                       QStringLiteral("Dt_Cad"), QStringLiteral("TipoP"), QStringLiteral("Status"), QStringLiteral("Contrato"),
@@ -489,11 +464,7 @@ void TfrmPastaSimplificada::montaCampos(QWidget* aba)
 void TfrmPastaSimplificada::montaMovimentacoes(QWidget* aba)
 {
     auto* l = new QVBoxLayout(aba);
-    grdMov = new QTableView(aba);
-    grdMov->setObjectName(QStringLiteral("grdMov"));
-    grdMov->verticalHeader()->hide();
-    grdMov->setSelectionBehavior(QAbstractItemView::SelectRows);
-    db::bindView(grdMov, qryMov,
+    grdMov = gradeNomeada(aba, "grdMov", qryMov,
                  {QStringLiteral("Ident"), QStringLiteral("Data"), QStringLiteral("Advogado"), QStringLiteral("NomeMovimentacao"),
                   QStringLiteral("Descricao"), QStringLiteral("Documento")});
     l->addWidget(grdMov, 2);

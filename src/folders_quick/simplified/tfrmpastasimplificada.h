@@ -40,11 +40,11 @@ public:
 
     // Operations of the screen.
     void btnProcurarClick();
-    void BtInsereClick();
-    void BTgravaClick();
-    void BTcancelClick();
-    void BtOkClick();
-    void BtapagaClick();
+    void BtInsereClick() override;
+    void BTgravaClick() override;
+    void BTcancelClick() override;
+    void BtOkClick() override;
+    void BtapagaClick() override;
     void btnFechaClick();
     void btnReabreClick();
     bool NumeraPasta();
@@ -136,16 +136,10 @@ private:
     QTableView* dxDBTreeList1 = nullptr; // form layout's result list
     QTableView* dxDBGrid1 = nullptr;     // grid layout's result grid
 
-    // Folder buttons.
-    QPushButton* BtOk = nullptr;
-    QPushButton* BTgrava = nullptr;
-    QPushButton* BTcancel = nullptr;
-    QPushButton* BtInsere = nullptr;
-    QPushButton* Btapaga = nullptr;
+    // Folder buttons of this screen.
     QPushButton* btnFecha = nullptr;
     QPushButton* btnReabre = nullptr;
     QPushButton* btnGED = nullptr;
-    QWidget* pnlBotoesPasta = nullptr;
 
     // Movements.
     QTableView* grdMov = nullptr;
