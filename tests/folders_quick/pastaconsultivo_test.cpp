@@ -463,6 +463,66 @@ TEST_P(PastaConsultivoTest, TimeSheetCodeAsksForOneEntryOfTheNewMovement)
     EXPECT_EQ(w->qryProcMov->value("Ident").toInt(), nova);
 }
 
+TEST(PastaConsultivoCodigos, CodesOfferedWhileDroppedDown)
+{
+    using folders_quick::CodigoMovLista;
+    const struct {
+        CodigoMovLista codigo;
+        bool vinculo;
+        const char* setor;
+        bool oferecido;
+    } casos[] = {
+        {{"M1", "Ativo", ""}, false, "01.02", true},
+        {{"M2", "ativo", "01.02.03"}, false, "01.02", true},  // begins with the sector
+        {{"M3", "A", "01."}, false, "01.02", true},           // a group above the sector
+        {{"M4", "Ativo", "02"}, false, "01.02", false},       // another sector
+        {{"M5", "Inativo", ""}, false, "01.02", false},
+        {{"M6", "Inativo", "02"}, false, "", true},           // no folder sector: no filter
+        {{"M7", "Inativo", ""}, true, "01.02", false},        // with the sector links: active codes only
+        {{"M8", "ATIVO", "02"}, true, "01.02", true},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(folders_quick::CodigoMovOferecido(c.codigo, c.vinculo, QString::fromLatin1(c.setor)), c.oferecido)
+            << c.codigo.codigo.toStdString();
+    EXPECT_EQ(folders_quick::GruposAcimaSetor("01.02.3"), (QStringList{"01.", "01.02."}));
+    EXPECT_TRUE(folders_quick::CorrespondeLike("M10", "M%"));
+    EXPECT_TRUE(folders_quick::CorrespondeLike("M1", "M_"));
+    EXPECT_FALSE(folders_quick::CorrespondeLike("XM1", "M%"));
+    EXPECT_FALSE(folders_quick::CorrespondeLike("M.1", "M_"));
+}
+
+TEST_P(PastaConsultivoTest, ProfileRuleNarrowsTheCodeListOnlyWhileOpen)
+{
+    pasta("A-1");
+    db().exec("INSERT INTO Rirod_CodMov (Codigo, Descricao) VALUES ('X9', 'Outro')");
+    auto perfil = std::make_shared<PerfilFalso>();
+    perfil->regras.insert(core::TipoRegraPerfil(13), {"M%"});
+    core::installService<core::RegrasPerfil>(perfil);
+    auto* w = abre("Procurar(A-1)");
+    ASSERT_TRUE(w);
+    auto* lista = static_cast<ui_common::ListaRestrita*>(find<QComboBox>(w, "dblCodMov"));
+    ASSERT_TRUE(lista);
+    QStringList oferecidos = lista->chavesOferecidas();
+    oferecidos.removeAll(QString());
+    oferecidos.sort();
+    EXPECT_EQ(oferecidos, (QStringList{"M1", "M2"}));
+    EXPECT_EQ(w->qryCodMov->recordCount(), 3); // the list itself keeps every code
+}
+
+TEST_P(PastaConsultivoTest, SecurityEditorNeedsItsRight)
+{
+    pasta("A-1");
+    auto* w = abre("Procurar(A-1)");
+    ASSERT_TRUE(w);
+    core::session().access = QStringLiteral("P7");
+    clica(w, "btnSeguranca");
+    EXPECT_NE(prompts.lastText(), "Esta função não está disponível nesta versão do Lavrix.");
+    prompts.clear();
+    core::session().access = QStringLiteral("P8");
+    clica(w, "btnSeguranca");
+    EXPECT_EQ(prompts.lastText(), "Esta função não está disponível nesta versão do Lavrix.");
+}
+
 // --- deadline compliance ---
 
 class CumprimentoTest : public PastaConsultivoTest {
