@@ -2,6 +2,7 @@
 
 #include "core/datamodule/tdatam_ger.h"
 #include "folders/screen/exclusaopasta.h"
+#include "folders_quick/consultive/tfrmpastasimplificada_consultivo.h"
 #include "folders_quick/data/foldersquicklookups.h"
 #include "folders_quick/folder_data_module/tdm_pastas.h"
 #include "folders_quick/parties/regraslitis.h"
@@ -26,6 +27,7 @@ void registerFoldersQuick()
     registerFoldersQuickLookups(core::datamGer());
     registraTelasPartes();
     registraTelasPastaSimplificada();
+    registraTelaPastaConsultivo();
     registraExclusaoLitisconsortes();
 }
 

@@ -49,6 +49,7 @@ namespace lavrix::core::access {
     X(PastaSimplificadaApagar, "D6")    /* deleting a folder on the simplified folder screen */  \
     X(ContratoAbrir, "D2")              /* opening a folder's contract from a folder screen */   \
     X(ContratoInformacao, "P4")         /* the contract description box of a folder */           \
+    X(SegurancaRegistroPasta, "P8")     /* the record-security editor of a folder */             \
     X(PastaIdentCliente, "P7D7")        /* client reference edit; RodOdu audit view */           \
     X(PastaRelatorioFichas, "P2D2R2")   /* time-sheet option of the folder report */             \
     X(PastaFisica, "P4A4")              /* physical folders and loans: insert, save */           \

@@ -16,6 +16,7 @@
 #include "core/session.h"
 #include "folders/movements/inseremovimentacao.h"
 #include "folders/screen/exclusaopasta.h"
+#include "folders_quick/shared/pastatelacomum.h"
 #include "platform/db/query.h"
 #include "platform/ui/failure.h"
 #include "platform/ui/prompt.h"
@@ -33,13 +34,9 @@ namespace {
 QString texto(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toString() : QString(); }
 QString campo(const db::RecordSet& rs, const char* nome) { return texto(rs.value(QString::fromLatin1(nome))); }
 
-// fold(column) LIKE '%' || fold(value) || '%' (or the value as prefix).
 SqlCondition contem(const char* coluna, const QString& valor, bool prefixo = false)
 {
-    const QString c = QString::fromLatin1(coluna);
-    return SqlCondition(prefixo ? QStringLiteral("fold(%1) LIKE fold(?) || '%'").arg(c)
-                                : QStringLiteral("fold(%1) LIKE '%' || fold(?) || '%'").arg(c),
-                        {valor});
+    return CondicaoContem(QString::fromLatin1(coluna), valor, prefixo);
 }
 
 std::function<bool(const QString&, const QStringList&)>& lancador()
@@ -195,7 +192,7 @@ bool FNumero_pasta(db::Database& db, QString& cliente, QString& numero, const QS
 
 // --- folder save ---
 
-bool VerificaGravacaoPastaSimplificada(db::RecordSet& p, QString& codigoLembrado)
+bool VerificaGravacaoPastaSimplificada(db::RecordSet& p, QString& codigoLembrado, bool solicitante)
 {
     core::TDatam_Ger& dm = core::datamGer();
     const QString inst = dm.instalacao();
@@ -260,7 +257,7 @@ bool VerificaGravacaoPastaSimplificada(db::RecordSet& p, QString& codigoLembrado
         }
     }
     // 9
-    if (instalacaoTessarNorvik(inst)) {
+    if (solicitante && instalacaoTessarNorvik(inst)) {
         if (campo(p, "ADV_OUTRAPARTE").trimmed().isEmpty())
             return recusa(QStringLiteral("É obrigatório o preenchimento do email do solicitante."));
         if (campo(p, "Obs").trimmed().isEmpty())

@@ -55,8 +55,10 @@ bool FNumero_pasta(db::Database& db, QString& cliente, QString& numero, const QS
 // contract, group codes, client account, status coupling, requester (Tessar
 // and Norvik), audit row, default contract and process status of a new
 // folder. False after the refusal's message (the record keeps its values).
-// The folder code is left in `codigoLembrado`.
-bool VerificaGravacaoPastaSimplificada(db::RecordSet& pasta, QString& codigoLembrado);
+// The folder code is left in `codigoLembrado`. Without `solicitante` the
+// requester checks of Tessar and Norvik are skipped (the consultive screen
+// has none).
+bool VerificaGravacaoPastaSimplificada(db::RecordSet& pasta, QString& codigoLembrado, bool solicitante = true);
 // The folder's titles marked for export after its save.
 void AtualizaTitulosPasta(db::Database& db, const QString& pasta);
 

@@ -14,6 +14,7 @@
 #include "folders/movements/inseremovimentacao.h"
 #include "folders_quick/contracts/tdesccontrato.h"
 #include "folders_quick/parties/telasparties.h"
+#include "folders_quick/shared/pastatelacomum.h"
 #include "folders_quick/simplified/regraspastasimplificada.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/dataset/recordsetmodel.h"
@@ -63,61 +64,16 @@ QPointer<TfrmPastaSimplificada>& instanciaAberta()
     return p;
 }
 
-QString texto(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toString() : QString(); }
-
-const QStringList& statusPastas()
-{
-    static const QStringList s{QStringLiteral("Ativa"),    QStringLiteral("Inativa"),  QStringLiteral("Desaparecida"),
-                               QStringLiteral("Emprestada"), QStringLiteral("Especial"), QStringLiteral("Devolvida Cli.")};
-    return s;
-}
-
-QLineEdit* edit(QWidget* pai, const char* nome)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    return e;
-}
-
-QComboBox* combo(QWidget* pai, const char* nome)
-{
-    auto* c = new QComboBox(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    return c;
-}
-
-// Fills a lookup filter: an empty first item, then (text, code) pairs.
-void preencheFiltro(QComboBox* c, const QString& sql)
-{
-    c->clear();
-    c->addItem(QString(), QVariant());
-    db::Query q = core::database().query(sql);
-    q.exec();
-    while (q.next()) c->addItem(texto(q.value(1)), q.value(0));
-}
-
-QPushButton* botaoLimpa(QWidget* pai, const char* nome, const std::function<void()>& limpa, QObject* tela)
-{
-    QPushButton* b = botao(pai, nome, QStringLiteral("X"));
-    b->setToolTip(QStringLiteral("Limpar"));
-    b->setFixedWidth(28);
-    ui::conecta(b, &QPushButton::clicked, tela, [limpa] { limpa(); });
-    return b;
-}
-
-QHBoxLayout* linha(std::initializer_list<QWidget*> ws)
-{
-    auto* l = new QHBoxLayout;
-    l->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* w : ws) l->addWidget(w, qobject_cast<QPushButton*>(w) ? 0 : 1);
-    return l;
-}
+QString texto(const QVariant& v) { return textoValor(v); }
+QLineEdit* edit(QWidget* pai, const char* nome) { return editNomeado(pai, nome); }
+QComboBox* combo(QWidget* pai, const char* nome) { return comboNomeado(pai, nome); }
+QHBoxLayout* linha(std::initializer_list<QWidget*> ws) { return linhaControles(ws); }
 
 } // namespace
 
 TfrmPastaSimplificada* TfrmPastaSimplificada::instancia() { return instanciaAberta().data(); }
 
-TfrmPastaSimplificada::TfrmPastaSimplificada(QWidget* parent) : QWidget(parent)
+TfrmPastaSimplificada::TfrmPastaSimplificada(QWidget* parent) : TelaPastaLeve(parent)
 {
     setObjectName(QStringLiteral("frmPastaSimplificada"));
     setWindowTitle(QStringLiteral("Pastas (Simplificada)"));
@@ -132,21 +88,18 @@ TfrmPastaSimplificada::TfrmPastaSimplificada(QWidget* parent) : QWidget(parent)
     qryPastas = new db::RecordSet(core::database(), QString(), this);
     qryPastas->setObjectName(QStringLiteral("qryPastas"));
     defineCamposPasta();
-    // Edit guard: the folder's business unit and the record rules; the audit
-    // row of an edit.
-    qryPastas->beforeEdit = [this](db::RecordSet& p) {
-        const QString unidade = texto(p.value(QStringLiteral("Unidade")));
-        if (!unidade.isEmpty() && !core::VerificaUnidadeUsuario(unidade)) throw ui::Abort();
-        if (!podeMovimentar(true)) throw ui::Abort();
-    };
-    qryPastas->afterEdit = [this](db::RecordSet& p) {
-        core::GravaSeg(QStringLiteral("TPastas"), QStringLiteral("Alterar"), pastaAtual(), texto(p.value(QStringLiteral("Cliente"))),
-                       QString());
-    };
     qryMov = new db::RecordSet(core::database(),
                                QStringLiteral("SELECT * FROM Rirod_ProcMov WHERE Codigo_Comp = :pasta ORDER BY Data DESC"),
                                this);
     qryMov->setObjectName(QStringLiteral("qryMov"));
+    m_pastas = qryPastas;
+    m_movs = qryMov;
+    // A new movement's copies into the other selected folders, inside its write.
+    instalaGuardas([this](db::RecordSet& m) {
+        if (!m_grade) return;
+        db::Database db = m.database();
+        CopiaMovimentacao(db, m, m_copiasPara);
+    });
     qryMov->setUpdateTable(QStringLiteral("Rirod_ProcMov"), {QStringLiteral("Ident")});
     qryMov->addField(QStringLiteral("Ident"), ColumnType::Integer).setAutoIncrement().setReadOnly().setDisplayLabel(QStringLiteral("Nº"));
     qryMov->addField(QStringLiteral("Descricao"), ColumnType::Text).setDisplayLabel(QStringLiteral("Descrição"));
@@ -173,45 +126,24 @@ TfrmPastaSimplificada::TfrmPastaSimplificada(QWidget* parent) : QWidget(parent)
     pgcPasta->addTab(tbsMovimentacao, QStringLiteral("Movimentações"));
     topo->addWidget(pgcPasta, 1);
 
-    pnlBotoesPasta = new QWidget(this);
-    pnlBotoesPasta->setObjectName(QStringLiteral("pnlBotoesPasta"));
-    auto* botoes = new QVBoxLayout(pnlBotoesPasta);
-    BtOk = botao(pnlBotoesPasta, "BtOk", QStringLiteral("&OK"));
-    BTgrava = botao(pnlBotoesPasta, "BTgrava", QStringLiteral("&Gravar"));
-    BTcancel = botao(pnlBotoesPasta, "BTcancel", QStringLiteral("&Cancela"));
-    BtInsere = botao(pnlBotoesPasta, "BtInsere", QStringLiteral("&Inserir"));
-    Btapaga = botao(pnlBotoesPasta, "Btapaga", QStringLiteral("&Apagar"));
-    btnFecha = botao(pnlBotoesPasta, "btnFecha", m_grade ? QStringLiteral("Fecha Pasta(s)") : QStringLiteral("Fecha Pasta"));
-    btnReabre =
-        botao(pnlBotoesPasta, "btnReabre", m_grade ? QStringLiteral("Reabre Pasta(s)") : QStringLiteral("Reabre Pasta"));
-    QPushButton* BitBtn2 = botao(pnlBotoesPasta, "BitBtn2", QStringLiteral("Nova FT"));
-    QPushButton* BitBtn3 = botao(pnlBotoesPasta, "BitBtn3", QStringLiteral("Novo Prazo"));
-    for (QPushButton* b : {BtOk, BTgrava, BTcancel, BtInsere, Btapaga, btnFecha, btnReabre, BitBtn2, BitBtn3})
-        botoes->addWidget(b);
-    botoes->addStretch();
+    criaPainelBotoes([this](QWidget* painel, QVBoxLayout* botoes) {
+        btnFecha = botao(painel, "btnFecha", m_grade ? QStringLiteral("Fecha Pasta(s)") : QStringLiteral("Fecha Pasta"));
+        btnReabre = botao(painel, "btnReabre", m_grade ? QStringLiteral("Reabre Pasta(s)") : QStringLiteral("Reabre Pasta"));
+        botoes->addWidget(btnFecha);
+        botoes->addWidget(btnReabre);
+    });
     topo->addWidget(pnlBotoesPasta);
     principal->addLayout(topo, 3);
 
-    dxDBTreeList1 = new QTableView(this);
-    dxDBTreeList1->setObjectName(QStringLiteral("dxDBTreeList1"));
-    dxDBTreeList1->verticalHeader()->hide();
-    dxDBTreeList1->setSelectionBehavior(QAbstractItemView::SelectRows);
     QStringList colunasLista{QStringLiteral("Codigo_Comp"), QStringLiteral("Status"), QStringLiteral("StatusPrc"),
                              QStringLiteral("Descricao"), QStringLiteral("NomeCliente")};
     if (instalacaoTessarNorvik(m_instalacao)) colunasLista << QStringLiteral("Rito");
-    db::bindView(dxDBTreeList1, qryPastas, colunasLista);
+    dxDBTreeList1 = gradeNomeada(this, "dxDBTreeList1", qryPastas, colunasLista);
     principal->addWidget(dxDBTreeList1, 2);
     dxDBTreeList1->setVisible(!m_grade);
 
-    ui::conecta(BtOk, &QPushButton::clicked, this, [this] { BtOkClick(); });
-    ui::conecta(BTgrava, &QPushButton::clicked, this, [this] { BTgravaClick(); });
-    ui::conecta(BTcancel, &QPushButton::clicked, this, [this] { BTcancelClick(); });
-    ui::conecta(BtInsere, &QPushButton::clicked, this, [this] { BtInsereClick(); });
-    ui::conecta(Btapaga, &QPushButton::clicked, this, [this] { BtapagaClick(); });
     ui::conecta(btnFecha, &QPushButton::clicked, this, [this] { btnFechaClick(); });
     ui::conecta(btnReabre, &QPushButton::clicked, this, [this] { btnReabreClick(); });
-    ui::conecta(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-    ui::conecta(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     connect(qryPastas, &db::RecordSet::stateChanged, this, [this] { ajustaControles(); });
     connect(qryPastas, &db::RecordSet::rowsReset, this, [this] { aoMudarPasta(); });
     connect(qryPastas, &db::RecordSet::currentChanged, this, [this] { aoMudarPasta(); });
@@ -351,11 +283,7 @@ void TfrmPastaSimplificada::montaCampos(QWidget* aba)
 {
     auto* l = new QVBoxLayout(aba);
     if (m_grade) {
-        dxDBGrid1 = new QTableView(aba);
-        dxDBGrid1->setObjectName(QStringLiteral("dxDBGrid1"));
-        dxDBGrid1->verticalHeader()->hide();
-        dxDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-        db::bindView(dxDBGrid1, qryPastas,
+        dxDBGrid1 = gradeNomeada(aba, "dxDBGrid1", qryPastas,
                      {QStringLiteral("Cliente"), QStringLiteral("Codigo"), QStringLiteral("Numero"), QStringLiteral("Codigo_Comp"),
                       QStringLiteral("PRConta"), QStringLiteral("Advogado"), QStringLiteral("Descricao"), QStringLiteral("Setor"),
                       QStringLiteral("Dt_Cad"), QStringLiteral("TipoP"), QStringLiteral("Status"), QStringLiteral("Contrato"),
@@ -536,11 +464,7 @@ void TfrmPastaSimplificada::montaCampos(QWidget* aba)
 void TfrmPastaSimplificada::montaMovimentacoes(QWidget* aba)
 {
     auto* l = new QVBoxLayout(aba);
-    grdMov = new QTableView(aba);
-    grdMov->setObjectName(QStringLiteral("grdMov"));
-    grdMov->verticalHeader()->hide();
-    grdMov->setSelectionBehavior(QAbstractItemView::SelectRows);
-    db::bindView(grdMov, qryMov,
+    grdMov = gradeNomeada(aba, "grdMov", qryMov,
                  {QStringLiteral("Ident"), QStringLiteral("Data"), QStringLiteral("Advogado"), QStringLiteral("NomeMovimentacao"),
                   QStringLiteral("Descricao"), QStringLiteral("Documento")});
     l->addWidget(grdMov, 2);
@@ -611,20 +535,6 @@ void TfrmPastaSimplificada::montaMovimentacoes(QWidget* aba)
         ExecutaComandoIntegracao(core::datamGer().sistemaTexto(QStringLiteral("comando_jed_mov")), QStringLiteral("%m"),
                                  texto(qryMov->value(QStringLiteral("Ident"))));
     });
-    // Before an edit starts: the record rules and the closed-process question.
-    qryMov->beforeEdit = [this](db::RecordSet&) {
-        if (!podeMovimentar(true) || !confirmaProcessoEncerrado()) throw ui::Abort();
-    };
-    qryMov->afterEdit = [this](db::RecordSet&) { auditaMov(QStringLiteral("Alterar")); };
-    qryMov->beforeCancel = [this](db::RecordSet&) { auditaMov(QStringLiteral("Alt.Canc")); };
-    // Inside the movement's transaction: the rules of a new movement and its
-    // copies into the other selected folders.
-    qryMov->afterWrite = [this](db::RecordSet& m) {
-        if (m.state() != DataSetState::Insert) return;
-        db::Database db = m.database();
-        folders::AplicaRegrasMovimentacao(db, m.value(QStringLiteral("Ident")).toInt());
-        if (m_grade) CopiaMovimentacao(db, m, m_copiasPara);
-    };
 }
 
 void TfrmPastaSimplificada::abreListas()
@@ -654,12 +564,6 @@ void TfrmPastaSimplificada::abreCodigosMov()
     q.exec();
     while (q.next()) cbCodMov->addItem(q.text(QStringLiteral("Descricao")), q.value(QStringLiteral("Codigo")));
     cbCodMov->setCurrentIndex(qMax(0, cbCodMov->findData(atual)));
-}
-
-QString TfrmPastaSimplificada::pastaAtual() const
-{
-    if (!qryPastas->isActive() || qryPastas->isEmpty()) return {};
-    return texto(qryPastas->value(QStringLiteral("Codigo_Comp")));
 }
 
 QStringList TfrmPastaSimplificada::pastasSelecionadas() const
@@ -710,42 +614,12 @@ void TfrmPastaSimplificada::btnProcurarClick()
 
 // --- folder ---
 
-bool TfrmPastaSimplificada::podeMovimentar(bool mensagem)
-{
-    const QString pasta = pastaAtual();
-    return !pasta.isEmpty() && core::PodeMovimentarPasta(pasta, mensagem);
-}
-
-bool TfrmPastaSimplificada::editaPasta()
-{
-    if (!qryPastas->isActive()) return false;
-    if (qryPastas->isEditing()) return true;
-    if (qryPastas->isEmpty()) return false;
-    qryPastas->edit(); // the edit guard throws the silent abort
-    return qryPastas->isEditing();
-}
-
 void TfrmPastaSimplificada::BtInsereClick()
 {
     if (!core::VerificaAcesso(QString::fromLatin1(core::access::PastaIncluir))) return;
     qryPastas->append();
-    const core::Session& s = core::session();
-    db::RecordSet& p = *qryPastas;
-    p.setValue(QStringLiteral("DataPrazo"), QDateTime(QDate::currentDate().addDays(2), QTime(0, 0)));
-    p.setValue(QStringLiteral("Litis"), 0);
-    p.setValue(QStringLiteral("Unidade"), s.unit.isEmpty() ? QVariant() : QVariant(s.unit));
-    p.setValue(QStringLiteral("Dt_Cad"), QDateTime(QDate::currentDate(), QTime(0, 0)));
-    p.setValue(QStringLiteral("Status"), QStringLiteral("Ativa"));
-    p.setValue(QStringLiteral("Advogado"), s.lawyerCode.isEmpty() ? QVariant() : QVariant(s.lawyerCode));
-    const QString setor = texto(core::database().scalar(QStringLiteral("SELECT Setor FROM Rirod_Advogado WHERE Codigo = :c"),
-                                                        {{QStringLiteral("c"), s.lawyerCode}}));
-    if (!setor.isEmpty()) p.setValue(QStringLiteral("Setor"), setor);
-    p.setValue(QStringLiteral("Cad_Por"), s.userCode);
-    p.setValue(QStringLiteral("IDForm"), 0);
-    p.setValue(QStringLiteral("Dtv_ChecaP_1"), 0);
-    p.setValue(QStringLiteral("Dtv_ChecaP_2"), 0);
-    p.setValue(QStringLiteral("Dtv_ChecaP_3"), 0);
-    p.setValue(QStringLiteral("Moeda"), QStringLiteral("R$"));
+    DefaultsNovaPasta(*qryPastas);
+    qryPastas->setValue(QStringLiteral("IDForm"), 0);
     pgcPasta->setCurrentWidget(tbsDados);
     if (m_grade)
         dxDBGrid1->setFocus();
@@ -805,20 +679,7 @@ void TfrmPastaSimplificada::saiCliente()
     NumeraPasta();
 }
 
-bool TfrmPastaSimplificada::NumeraPasta()
-{
-    db::RecordSet& p = *qryPastas;
-    QString codigo = texto(p.value(QStringLiteral("Cliente"))), numero;
-    db::Database db = p.database();
-    if (!core::NumeraPastaMascara(db, codigo, numero,
-                                  core::DadosPasta{texto(p.value(QStringLiteral("TipoP"))), texto(p.value(QStringLiteral("UF"))),
-                                                   texto(p.value(QStringLiteral("Tribunal"))), texto(p.value(QStringLiteral("Setor")))}))
-        return false;
-    p.setValue(QStringLiteral("Codigo"), codigo);
-    p.setValue(QStringLiteral("Numero"), numero);
-    p.setValue(QStringLiteral("Codigo_Comp"), codigo + QLatin1Char('-') + numero);
-    return true;
-}
+bool TfrmPastaSimplificada::NumeraPasta() { return NumeraPastaRegistro(*qryPastas, true); }
 
 bool TfrmPastaSimplificada::gravaPasta()
 {
@@ -827,56 +688,14 @@ bool TfrmPastaSimplificada::gravaPasta()
     if (!ui_common::VerificaCamposObrigatorios(this, qryPastas, QStringLiteral("gravar a pasta"))) return false;
     if (!VerificaGravacaoPastaSimplificada(p, m_codigoLembrado)) return false;
     db::Database db = p.database();
-    const bool nova = p.state() == DataSetState::Insert;
-    bool gravou = false;
-    const auto grava = [&](const QString& codigo, const QString& numero) {
-        if (nova) {
-            p.setValue(QStringLiteral("Codigo"), codigo);
-            p.setValue(QStringLiteral("Numero"), numero);
-            p.setValue(QStringLiteral("Codigo_Comp"), codigo + QLatin1Char('-') + numero);
-            m_codigoLembrado = codigo + QLatin1Char('-') + numero;
-        }
-        std::optional<db::DbError> repetido;
-        gravou = core::SalvaDataSet(p, QStringLiteral("Rirod_Pastas"), false, [&](const std::exception& e) {
-            const auto* d = dynamic_cast<const db::DbError*>(&e);
-            if (nova && d && d->kind() == db::ErrorKind::UniqueViolation) repetido = *d;
-            else ui::reportException(this, e);
-        });
-        if (repetido) throw *repetido; // numbered again by the caller
-        if (gravou) AtualizaTitulosPasta(db, m_codigoLembrado);
+    // A key taken meanwhile is numbered again by this layout's own numbering.
+    const auto numera = [&](QString& codigo, QString& numero) {
+        if (!m_grade) return NumeraPastaMascaraRegistro(db, p, codigo, numero, true);
+        codigo = texto(p.value(QStringLiteral("Cliente")));
+        return FNumero_pasta(db, codigo, numero, texto(p.value(QStringLiteral("TipoP"))), texto(p.value(QStringLiteral("Tribunal"))),
+                             texto(p.value(QStringLiteral("UF"))));
     };
-    if (nova) {
-        // The typed or numbered key first; a key taken meanwhile is numbered again
-        // by this layout's own numbering.
-        bool primeira = true;
-        const auto numera = [&](QString& codigo, QString& numero) {
-            if (primeira) {
-                primeira = false;
-                codigo = texto(p.value(QStringLiteral("Codigo")));
-                numero = texto(p.value(QStringLiteral("Numero")));
-                return true;
-            }
-            codigo = texto(p.value(QStringLiteral("Cliente")));
-            if (m_grade)
-                return FNumero_pasta(db, codigo, numero, texto(p.value(QStringLiteral("TipoP"))),
-                                     texto(p.value(QStringLiteral("Tribunal"))), texto(p.value(QStringLiteral("UF"))));
-            return core::NumeraPastaMascara(db, codigo, numero,
-                                            core::DadosPasta{texto(p.value(QStringLiteral("TipoP"))), texto(p.value(QStringLiteral("UF"))),
-                                                             texto(p.value(QStringLiteral("Tribunal"))),
-                                                             texto(p.value(QStringLiteral("Setor")))});
-        };
-        try {
-            core::GravaPastaNumerada(db, numera, grava);
-        } catch (const db::DbError& e) {
-            ui::reportException(this, e);
-            gravou = false;
-        }
-    } else {
-        db::Transaction t(db);
-        grava({}, {});
-        if (gravou) t.commit();
-    }
-    if (!gravou) return false;
+    if (!GravaPastaRegistro(p, m_codigoLembrado, this, numera)) return false;
     qryPastas->refresh();
     if (!m_codigoLembrado.isEmpty()) qryPastas->locate(QStringLiteral("Codigo_Comp"), m_codigoLembrado);
     m_codigoLembrado.clear();
@@ -889,25 +708,9 @@ void TfrmPastaSimplificada::BTgravaClick()
     gravaPasta();
 }
 
-void TfrmPastaSimplificada::BTcancelClick()
-{
-    if (!qryPastas->isEditing()) return;
-    core::GravaSeg(QStringLiteral("TPastas"), QStringLiteral("Alt.Cance"), pastaAtual(),
-                   texto(qryPastas->value(QStringLiteral("Cliente"))), QString());
-    qryPastas->cancel();
-}
+void TfrmPastaSimplificada::BTcancelClick() { cancelaPasta(); }
 
-void TfrmPastaSimplificada::BtOkClick()
-{
-    if (qryPastas->isEditing()) {
-        if (core::VerificaAcesso(QString::fromLatin1(core::access::PastaIncluir), false)) {
-            if (!gravaPasta()) return;
-        } else {
-            qryPastas->cancel();
-        }
-    }
-    close();
-}
+void TfrmPastaSimplificada::BtOkClick() { okPasta([this] { return gravaPasta(); }); }
 
 void TfrmPastaSimplificada::BtapagaClick()
 {
@@ -964,27 +767,12 @@ void TfrmPastaSimplificada::mudaSituacao(bool fechar)
 
 void TfrmPastaSimplificada::escolheContrato()
 {
-    if (!editaPasta()) return;
-    const auto c = ui_common::escolheCodigos({QStringLiteral("IniciaContrato"), texto(qryPastas->value(QStringLiteral("Contrato"))),
-                                             false, std::nullopt, texto(qryPastas->value(QStringLiteral("Cliente")))});
-    if (c) qryPastas->setValue(QStringLiteral("Contrato"), c->isEmpty() ? QVariant() : QVariant(*c));
+    if (editaPasta()) EscolheContratoPasta(*qryPastas, false);
 }
 
-void TfrmPastaSimplificada::abreContrato()
-{
-    const QString contrato = texto(qryPastas->isActive() && !qryPastas->isEmpty() ? qryPastas->value(QStringLiteral("Contrato")) : QVariant());
-    if (contrato.isEmpty()) return;
-    if (!core::VerificaAcesso(QString::fromLatin1(core::access::ContratoAbrir))) return;
-    abreFilha(QStringLiteral("TForm_Contratos"), QStringLiteral("Abrecpr(") + contrato + QLatin1Char(')'));
-}
+void TfrmPastaSimplificada::abreContrato() { AbreContratoPasta(*qryPastas, this); }
 
-void TfrmPastaSimplificada::infoContrato()
-{
-    if (!core::VerificaAcesso(QString::fromLatin1(core::access::ContratoInformacao), false)) return;
-    if (!qryPastas->isActive() || qryPastas->isEmpty()) return;
-    TDescContrato::Mostra(this, texto(qryPastas->value(QStringLiteral("Contrato"))),
-                          texto(qryPastas->value(QStringLiteral("Cliente"))));
-}
+void TfrmPastaSimplificada::infoContrato() { InfoContratoPasta(*qryPastas, this); }
 
 void TfrmPastaSimplificada::procuraArquivo(db::RecordSet* rs)
 {
@@ -1010,17 +798,7 @@ void TfrmPastaSimplificada::abreArquivo(db::RecordSet* rs)
     if (!doc.trimmed().isEmpty()) ui_common::ExecutaArquivo(doc);
 }
 
-void TfrmPastaSimplificada::abreFilha(const QString& tela, const QString& entrada)
-{
-    if (auto* m = shell::TMain_Form::instancia()) {
-        if (QWidget* aberta = m->filhas->filha(tela)) {
-            aberta->show();
-            aberta->raise();
-            return;
-        }
-    }
-    if (QWidget* w = ui_common::createScreen(tela, shell::TMain_Form::instancia() ? nullptr : this, entrada)) w->show();
-}
+void TfrmPastaSimplificada::abreFilha(const QString& tela, const QString& entrada) { AbreTelaFilha(tela, entrada, this); }
 
 // --- controls ---
 
@@ -1075,43 +853,16 @@ void TfrmPastaSimplificada::ajustaControlesMov()
 
 // --- movements ---
 
-bool TfrmPastaSimplificada::confirmaProcessoEncerrado()
-{
-    if (!qryPastas->isActive() || qryPastas->isEmpty()) return true;
-    const QString prc = texto(qryPastas->value(QStringLiteral("StatusPrc")));
-    if (prc != QLatin1String("Suspenso") && prc != QLatin1String("Encerrado")) return true;
-    return ui::confirm(QStringLiteral("O processo desta pasta está suspenso ou encerrado. Deseja continuar a movimentação?"));
-}
+bool TfrmPastaSimplificada::confirmaProcessoEncerrado() { return ConfirmaProcessoEncerrado(*qryPastas); }
 
-void TfrmPastaSimplificada::auditaMov(const QString& operacao)
-{
-    const QVariant ident = qryMov->value(QStringLiteral("Ident"));
-    const QString pasta = texto(qryMov->value(QStringLiteral("Codigo_Comp")));
-    const QString par1 = ident.isNull() || ident.toInt() <= 0 ? QString() : pasta + QLatin1Char('-') + ident.toString();
-    const QDate data = qryMov->value(QStringLiteral("Data")).toDate();
-    core::GravaSeg(QStringLiteral("TProcMov"), operacao, par1, texto(qryMov->value(QStringLiteral("Advogado"))),
-                   data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
-                   Currency::fromVariant(qryMov->value(QStringLiteral("Valor"))));
-}
+void TfrmPastaSimplificada::auditaMov(const QString& operacao) { AuditaMovimentacao(*qryMov, operacao); }
 
 void TfrmPastaSimplificada::bbtInsereClick()
 {
     if (!qryMov->isActive()) return;
     if (!podeMovimentar(true) || !confirmaProcessoEncerrado()) return;
     qryMov->append();
-    const QString tribunal = texto(qryPastas->value(QStringLiteral("Tribunal")));
-    qryMov->setValue(QStringLiteral("Codigo_Comp"), pastaAtual());
-    qryMov->setValue(QStringLiteral("id_pasta"), qryPastas->value(QStringLiteral("id_pasta")));
-    if (!tribunal.isEmpty()) qryMov->setValue(QStringLiteral("Tribunal"), tribunal);
-    qryMov->setValue(QStringLiteral("Data"), QDateTime(QDate::currentDate(), QTime(0, 0)));
-    qryMov->setValue(QStringLiteral("Arquivado"), 0);
-    if (!core::session().lawyerCode.isEmpty()) qryMov->setValue(QStringLiteral("Advogado"), core::session().lawyerCode);
-    if (core::datamGer().sistemaLogico(QStringLiteral("usa_nova_distribuicao"))) {
-        const QVariant d = core::database().scalar(
-            QStringLiteral("SELECT D_Codigo FROM Rirod_Distribuicao WHERE Codigo_Comp = :p AND D_atual = 1"),
-            {{QStringLiteral("p"), pastaAtual()}});
-        if (d.isValid() && !d.isNull()) qryMov->setValue(QStringLiteral("M_Distribuicao"), d);
-    }
+    DefaultsNovaMovimentacao(*qryMov, *qryPastas);
 }
 
 void TfrmPastaSimplificada::bbtGravarClick()
@@ -1162,39 +913,18 @@ void TfrmPastaSimplificada::bbtApagarClick()
     if (!podeMovimentar(true)) return;
     if (!core::VerificaAcesso(QString::fromLatin1(core::access::MovimentacaoApagar))) return;
     if (!ui::confirm(QStringLiteral("Apagar este Registro?"))) return;
-    db::Database db = qryMov->database();
-    GravaExclusaoMovimentacao(db, *qryMov);
-    auditaMov(QStringLiteral("Apagar"));
-    core::ApagaDataSet(*qryMov);
+    ApagaMovimentacaoAtual(*qryMov);
 }
 
-void TfrmPastaSimplificada::BtGedMovClick()
-{
-    const int mov = qryMov->isActive() && !qryMov->isEmpty() ? qryMov->value(QStringLiteral("Ident")).toInt() : 0;
-    if (pastaAtual().isEmpty() || mov <= 0) return;
-    ui_common::AbreGED(QStringLiteral("Pastas"), pastaAtual(), 0, mov);
-}
+void TfrmPastaSimplificada::BtGedMovClick() { gedMovimentacao(); }
 
-void TfrmPastaSimplificada::BitBtn1Click()
-{
-    const int mov = qryMov->isActive() && !qryMov->isEmpty() ? qryMov->value(QStringLiteral("Ident")).toInt() : 0;
-    if (pastaAtual().isEmpty() || mov <= 0) return;
-    core::requireService<core::AgendaPrazos>().IniciaExt(QString(), texto(qryMov->value(QStringLiteral("Advogado"))), 0, -1,
-                                                         QString::number(mov), 0, QStringLiteral("inserir"), pastaAtual());
-}
+void TfrmPastaSimplificada::BitBtn1Click() { novoPrazoMovimentacao(); }
 
-void TfrmPastaSimplificada::BitBtn3Click()
-{
-    if (pastaAtual().isEmpty()) return;
-    const QString advogado =
-        qryMov->isActive() && !qryMov->isEmpty() ? texto(qryMov->value(QStringLiteral("Advogado"))) : QString();
-    core::requireService<core::AgendaPrazos>().IniciaExt(QString(), advogado, 0, -1, QStringLiteral("0"), 0,
-                                                         QStringLiteral("inserir"), pastaAtual());
-}
+void TfrmPastaSimplificada::BitBtn3Click() { novoPrazoDaPasta(); }
 
 void TfrmPastaSimplificada::SpeedButton6Click()
 {
-    const int mov = qryMov->isActive() && !qryMov->isEmpty() ? qryMov->value(QStringLiteral("Ident")).toInt() : 0;
+    const int mov = movimentacaoGravada();
     if (pastaAtual().isEmpty() || mov <= 0) return;
     if (m_instalacao == QLatin1String("Zeph") &&
         core::database()
@@ -1204,21 +934,7 @@ void TfrmPastaSimplificada::SpeedButton6Click()
         ui::information(QStringLiteral("Já existe uma ficha tempo para esta movimentação."));
         return;
     }
-    QString obs = texto(qryMov->value(QStringLiteral("Descricao")));
-    if (m_instalacao == QLatin1String("Orvane"))
-        obs = texto(core::database().scalar(QStringLiteral("SELECT Descricao FROM Rirod_CodMov WHERE Codigo = :c"),
-                                            {{QStringLiteral("c"), qryMov->value(QStringLiteral("CodMov"))}}));
-    else if (m_instalacao == QLatin1String("Pirk"))
-        obs.clear();
-    abreFilha(QStringLiteral("TForm_ficha"),
-              QStringLiteral("iniciaPasta(%1)").arg(QStringList{pastaAtual(), obs, QStringLiteral("0"),
-                                                                qryMov->value(QStringLiteral("Data")).toDate().toString(Qt::ISODate),
-                                                                texto(qryPastas->value(QStringLiteral("GeraFt"))), QString::number(mov),
-                                                                texto(qryPastas->value(QStringLiteral("PRConta"))),
-                                                                texto(qryPastas->value(QStringLiteral("Setor"))),
-                                                                texto(qryMov->value(QStringLiteral("Advogado"))),
-                                                                texto(qryPastas->value(QStringLiteral("Cliente")))}
-                                                        .join(QLatin1Char(','))));
+    novaFichaMovimentacao(m_instalacao);
 }
 
 void TfrmPastaSimplificada::SpeedButton2Click()
@@ -1234,29 +950,14 @@ void TfrmPastaSimplificada::SpeedButton2Click()
         obs = texto(core::database().scalar(QStringLiteral("SELECT Descricao FROM Rirod_CodMov WHERE Codigo = :c"),
                                             {{QStringLiteral("c"), qryMov->value(QStringLiteral("CodMov"))}}));
     }
-    abreFilha(QStringLiteral("TForm_Debite"),
-              QStringLiteral("iniciaPasta(%1)").arg(QStringList{pastaAtual(), obs, QStringLiteral("-1"), QString(),
-                                                                temMov ? qryMov->value(QStringLiteral("Data")).toDate().toString(Qt::ISODate) : QString(),
-                                                                temMov ? texto(qryMov->value(QStringLiteral("Ident"))) : QString(),
-                                                                texto(qryPastas->value(QStringLiteral("PRConta"))),
-                                                                texto(qryPastas->value(QStringLiteral("Setor"))),
-                                                                temMov ? texto(qryMov->value(QStringLiteral("Advogado"))) : QString(),
-                                                                texto(qryPastas->value(QStringLiteral("Cliente")))}
-                                                        .join(QLatin1Char(','))));
+    AbreDebitePasta(*qryPastas,
+                    {obs, QString(), temMov ? qryMov->value(QStringLiteral("Data")).toDate() : QDate(),
+                     temMov ? texto(qryMov->value(QStringLiteral("Ident"))) : QString(),
+                     temMov ? texto(qryMov->value(QStringLiteral("Advogado"))) : QString(), QString()},
+                    this);
 }
 
-void TfrmPastaSimplificada::BitBtn2Click()
-{
-    if (pastaAtual().isEmpty()) return;
-    abreFilha(QStringLiteral("TForm_ficha"),
-              QStringLiteral("iniciaPasta(%1)").arg(QStringList{pastaAtual(), QString(), QStringLiteral("0"),
-                                                                QDate::currentDate().toString(Qt::ISODate),
-                                                                texto(qryPastas->value(QStringLiteral("GeraFt"))), QString(),
-                                                                texto(qryPastas->value(QStringLiteral("PRConta"))),
-                                                                texto(qryPastas->value(QStringLiteral("Setor"))), QString(),
-                                                                texto(qryPastas->value(QStringLiteral("Cliente")))}
-                                                        .join(QLatin1Char(','))));
-}
+void TfrmPastaSimplificada::BitBtn2Click() { novaFichaDaPasta(); }
 
 void TfrmPastaSimplificada::btnDigitaClick()
 {

@@ -8,6 +8,7 @@
 // the form layout (one folder in edit controls, the result list below) or
 // the grid layout (the result in a multi-select grid: closing, reopening
 // and new movements act on every selected folder).
+#include "folders_quick/shared/telapastaleve.h"
 #include "platform/dataset/recordset.h"
 
 #include <QStringList>
@@ -26,7 +27,7 @@ class QGroupBox;
 
 namespace lavrix::folders_quick {
 
-class TfrmPastaSimplificada : public QWidget {
+class TfrmPastaSimplificada : public TelaPastaLeve {
     Q_OBJECT
 public:
     explicit TfrmPastaSimplificada(QWidget* parent = nullptr);
@@ -39,11 +40,11 @@ public:
 
     // Operations of the screen.
     void btnProcurarClick();
-    void BtInsereClick();
-    void BTgravaClick();
-    void BTcancelClick();
-    void BtOkClick();
-    void BtapagaClick();
+    void BtInsereClick() override;
+    void BTgravaClick() override;
+    void BTcancelClick() override;
+    void BtOkClick() override;
+    void BtapagaClick() override;
     void btnFechaClick();
     void btnReabreClick();
     bool NumeraPasta();
@@ -83,7 +84,6 @@ private:
     void ajustaControles();
     void ajustaControlesMov();
     void aoMudarPasta();
-    bool editaPasta();
     void mudaSituacao(bool fechar);
     void abreContrato();
     void infoContrato();
@@ -94,11 +94,9 @@ private:
     void saiCliente();
     void ajustaListaTipos(bool porIngles);
     bool gravaPasta();
-    bool podeMovimentar(bool mensagem);
     bool confirmaProcessoEncerrado();
     void auditaMov(const QString& operacao);
     void abreFilha(const QString& tela, const QString& entrada);
-    QString pastaAtual() const;
 
     bool m_grade = false;
     QString m_instalacao;
@@ -138,16 +136,10 @@ private:
     QTableView* dxDBTreeList1 = nullptr; // form layout's result list
     QTableView* dxDBGrid1 = nullptr;     // grid layout's result grid
 
-    // Folder buttons.
-    QPushButton* BtOk = nullptr;
-    QPushButton* BTgrava = nullptr;
-    QPushButton* BTcancel = nullptr;
-    QPushButton* BtInsere = nullptr;
-    QPushButton* Btapaga = nullptr;
+    // Folder buttons of this screen.
     QPushButton* btnFecha = nullptr;
     QPushButton* btnReabre = nullptr;
     QPushButton* btnGED = nullptr;
-    QWidget* pnlBotoesPasta = nullptr;
 
     // Movements.
     QTableView* grdMov = nullptr;
