@@ -11,6 +11,7 @@
 #include "ui_common/grids/grid.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QItemSelectionModel>
@@ -164,6 +165,48 @@ TEST_P(TelaImportacaoTest, ClosingDropsTheWorkTables)
     EXPECT_THROW(db().scalar("SELECT COUNT(*) FROM RovOzuz"), db::DbError);
 }
 
+TEST_P(TelaImportacaoTest, ProviderPanelShowsTheOldestUntreatedDate)
+{
+    for (const auto& [publicador, dia, status] : {std::tuple{"RodOdu-03", 10, 0}, std::tuple{"RodOdu", 5, 1}, std::tuple{"AASP", 2, 0}})
+        db().exec("INSERT INTO Rirod_Publicacoes (publicador, numero_processo, data_publicacao, status) VALUES (:p, '1', :d, :s)",
+                  {{"p", QString(publicador)}, {"d", QDateTime(QDate(2023, 3, dia), QTime(0, 0))}, {"s", status}});
+    auto* w = tela();
+    auto* abas = find<QTabWidget>(w, "PageControl1");
+    const int publicacoes = abas->indexOf(find<QWidget>(w, "TabPublicacoes"));
+    EXPECT_EQ(abas->tabText(publicacoes), "Publicações (10/03/2023)");
+    EXPECT_FALSE(find<QWidget>(w, "Pnl_Pendentes")->isHidden());
+    EXPECT_EQ(w->PublicadoresMarcados(), "'RodOdu','RodOdu-03'");
+    combo(w, "Cb_Layout")->setCurrentIndex(1);
+    EXPECT_FALSE(abas->isTabVisible(publicacoes));
+    combo(w, "Cb_Layout")->setCurrentIndex(6);
+    EXPECT_EQ(abas->tabText(publicacoes), "Publicações (02/03/2023)");
+    EXPECT_EQ(w->PublicadoresMarcados(), "'AASP'");
+    EXPECT_FALSE(find<QWidget>(w, "BtnBusca")->isVisibleTo(w));
+}
+
+TEST_P(TelaImportacaoTest, NewDeadlineNeedsOneRowWithAFolder)
+{
+    auto* w = tela();
+    QStringList c(13);
+    c[2] = "999";
+    c[4] = "20230115";
+    c[6] = "Sem pasta";
+    type(w, "Edt_Path", arquivo("antigo.txt", (c.join(";;;") + "\r\n" + c.join(";;;")).toUtf8()));
+    combo(w, "Cb_LayoutRododu")->setEnabled(true);
+    combo(w, "Cb_LayoutRododu")->setCurrentIndex(0);
+    ASSERT_TRUE(click(w, "BtnBusca"));
+    QTreeView* v = w->gridTrabalho()->view();
+    v->setCurrentIndex(v->model()->index(0, 0));
+    ASSERT_TRUE(click(w, "BtnNovoPrazo"));
+    EXPECT_EQ(prompts.lastText(),
+              "Nenhum andamento foi selecionado ou o processo do andamento selecionado não foi encontrado na base de dados.");
+    for (int linha : {0, 1})
+        v->selectionModel()->select(v->model()->index(linha, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    ASSERT_TRUE(click(w, "BtnNovoPrazo"));
+    EXPECT_EQ(prompts.lastText(), "Somente um andamento pode estar selecionado para a geração de prazo.");
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(TelaImportacaoTest);
 
 } // namespace
+

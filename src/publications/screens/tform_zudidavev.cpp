@@ -143,6 +143,7 @@ TForm_Zudidavev::TForm_Zudidavev(QWidget* parent) : QWidget(parent)
     for (QLineEdit* e : findChildren<QLineEdit*>()) e->installEventFilter(this);
     // Creation.
     mostraAba(TabVer, false);
+    mostraAba(TabVerDataVenia, false);
     mostraAba(TabDistribuicao, false);
     PageControl1->setCurrentWidget(TabOperacao);
     m_integracaoRodOdu = core::datamGer().LeParametroLogico(s("IntegracaoRodOdu"));
@@ -411,6 +412,7 @@ QWidget* TForm_Zudidavev::montaOperacao()
     Lbl_Aguarde->hide();
     ProgressBar1 = new QProgressBar(aba);
     ProgressBar1->setObjectName(s("ProgressBar1"));
+    ProgressBar1->setTextVisible(false);
     botoes->addWidget(BtnBusca);
     botoes->addWidget(BtnImportar);
     botoes->addWidget(Lbl_Aguarde);
@@ -520,6 +522,8 @@ QWidget* TForm_Zudidavev::montaTrabalho()
     auto* divisor = new QSplitter(Qt::Vertical, aba);
     divisor->addWidget(gridRovOzuz);
     divisor->addWidget(DBMemo_Pub);
+    divisor->setStretchFactor(0, 3);
+    divisor->setStretchFactor(1, 1);
     l->addWidget(divisor, 1);
 
     Pnl_Rodape = new QWidget(aba);
@@ -690,6 +694,8 @@ void TForm_Zudidavev::primeiraExibicao()
     ui_common::ConfiguraComponentes(this);
     ui_common::ConfiguraGrid(gridRovOzuz);
     ui_common::ConfiguraGrid(gridDatav);
+    gridRovOzuz->setMultiSelect(true);
+    gridDatav->setMultiSelect(true);
 
     Chk_RetiraZero->setChecked(lido(s("ImportPub"), s("ImportPubRetZeroEsq"), false));
     Chk_MostraAbaDetalhes->setChecked(lido(s("ImportPub"), s("MostraAbaDetPublicaocao"), true));
@@ -1020,19 +1026,30 @@ void TForm_Zudidavev::abreTrabalho()
     qryMoviment_RovOzuz->open();
     if (!gridRovOzuz->sourceModel()) {
         gridRovOzuz->setSourceModel(new db::RecordSetModel(qryMoviment_RovOzuz, gridRovOzuz));
-        for (const QString& oculto : {s("Decisao"), s("Atualiza"), s("Md5"), s("SoNumProcesso"), s("Exportada")}) {
-            const int c = gridRovOzuz->columnByField(oculto);
-            if (c >= 0) gridRovOzuz->setColumnVisible(c, false);
+        // The columns a user reads, in order; the others stay hidden and can
+        // be shown through the grid's customisation.
+        const QList<std::tuple<QString, QString, int>> visiveis = {
+            {s("Legenda"), s("Situação"), 110},         {s("Codigo_Comp"), s("Pasta"), 90},
+            {s("Cliente"), s("Cliente"), 90},           {s("Dt_Publicacao"), s("Data"), 85},
+            {s("NumProcessoMascara"), s("Processo"), 190}, {s("Sigla_Tribunal"), s("Sigla"), 55},
+            {s("Tribunal"), s("Tribunal"), 160},        {s("OutraParte"), s("Outra Parte"), 160},
+            {s("NomePublicador"), s("Publicador"), 120}, {s("JaImportado"), s("Já Importado"), 80},
+            {s("MCliente"), s("Mostra o cliente ?"), 110}, {s("DataDisponibilizacao"), s("Disponibilização"), 100},
+            {s("Jornal"), s("Jornal"), 120},            {s("Status"), s("Status"), 80},
+            {s("StatusPrc"), s("Status Processo"), 100}, {s("UF"), s("UF"), 40},
+            {s("OAB"), s("OAB"), 80},                   {s("Pagina"), s("Página"), 60},
+            {s("ClienteArq"), s("Cliente no arquivo"), 140}, {s("DecisaoSimples"), s("Texto"), 300}};
+        for (int c = 0; c < gridRovOzuz->columnCount(); ++c) gridRovOzuz->setColumnVisible(c, false);
+        int posicao = 0;
+        for (const auto& [campo, titulo, largura] : visiveis) {
+            const int c = gridRovOzuz->columnByField(campo);
+            if (c < 0) continue;
+            gridRovOzuz->updateColumn(c, [&](ui_common::GridColumn& col) { col.caption = titulo; });
+            gridRovOzuz->setColumnWidth(c, largura);
+            gridRovOzuz->setColumnVisible(c, campo != QLatin1String("DecisaoSimples"));
+            gridRovOzuz->moveColumn(c, posicao++);
         }
-        const QHash<QString, QString> titulos = {{s("Codigo_Comp"), s("Pasta")},        {s("NumProcesso"), s("Processo")},
-                                                 {s("Dt_Publicacao"), s("Data")},        {s("OutraParte"), s("Outra Parte")},
-                                                 {s("DecisaoSimples"), s("Texto")},      {s("OrigemPub"), s("Origem")},
-                                                 {s("NomePublicador"), s("Publicador")}, {s("Sigla_Tribunal"), s("Sigla")},
-                                                 {s("NumProcessoMascara"), s("Processo (CNJ)")}, {s("MCliente"), s("Mostra o cliente ?")}};
-        for (auto it = titulos.cbegin(); it != titulos.cend(); ++it) {
-            const int c = gridRovOzuz->columnByField(it.key());
-            if (c >= 0) gridRovOzuz->updateColumn(c, [&](ui_common::GridColumn& col) { col.caption = it.value(); });
-        }
+        gridRovOzuz->rememberDesign();
         ui_common::RestauraLayoutGrid(this, gridRovOzuz);
         if (auto* sel = gridRovOzuz->view()->selectionModel())
             ui::conecta(sel, &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex&, const QModelIndex&) {
@@ -1100,8 +1117,13 @@ QList<int> TForm_Zudidavev::sequenciaisEscolhidos() const
 {
     QList<int> r;
     if (!qryMoviment_RovOzuz->isActive() || !gridRovOzuz->view()->selectionModel()) return r;
-    for (const QModelIndex& i : gridRovOzuz->view()->selectionModel()->selectedRows())
-        r << qryMoviment_RovOzuz->valueAt(i.data(ui_common::GridModel::SourceRowRole).toInt(), s("Sequencial")).toInt();
+    // Rows of any selected cell (hidden columns are not part of a row's selection).
+    QSet<int> linhas;
+    for (const QModelIndex& i : gridRovOzuz->view()->selectionModel()->selectedIndexes())
+        linhas << i.data(ui_common::GridModel::SourceRowRole).toInt();
+    QList<int> ordem(linhas.begin(), linhas.end());
+    std::sort(ordem.begin(), ordem.end());
+    for (int linha : ordem) r << qryMoviment_RovOzuz->valueAt(linha, s("Sequencial")).toInt();
     if (r.isEmpty() && gridRovOzuz->currentIndex().isValid())
         r << qryMoviment_RovOzuz->valueAt(gridRovOzuz->currentIndex().data(ui_common::GridModel::SourceRowRole).toInt(),
                                           s("Sequencial"))
