@@ -6,6 +6,7 @@
 #include "publications/tabelastrabalho.h"
 #include "publications/tratamentopublicacao.h"
 #include "publications/u_publicador.h"
+#include "publications/u_publicador_arquivo.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -42,6 +43,16 @@ QString mesmaData(const db::Database& db, const QString& c, bool usaDisponibiliz
 QString mesmoTexto(const QString& c)
 {
     return QStringLiteral("fold(substr(%1, 1, 7500)) = fold(substr(RovOzuz.Decisao, 1, 7500))").arg(c);
+}
+
+// Pending RodOdu log entries of the condition get a treatment status, the
+// user and the date (ignored 2, discarded 3).
+void trataLogRodOdu(db::Database& db, int status, const QString& condicao, const QString& usuario)
+{
+    db.exec(QStringLiteral("UPDATE Rirod_RodOdu_Log SET status = %1, data_tratamento = %2, usuario_pub_ignorada = :usuario, "
+                           "data_pub_ignorada = %2 WHERE status = 0 AND %3")
+                .arg(QString::number(status), db.dialect().now(), condicao),
+            {{"usuario", usuario}});
 }
 
 QList<qint64> ids(db::Database& db, const QString& sql, const db::Params& p = {})
@@ -174,10 +185,8 @@ void MarcaLinhas(db::Database& db, const OpcoesImportacao& opcoes)
 {
     const bool disp = opcoes.usaDataDisponibilizacao;
     const auto& d = db.dialect();
-    const QString agora = d.now();
     const QString codPubTexto = d.toText(s("RovOzuz.CodPub"));
     const bool rodOdu = opcoes.layout == lpRodOdu;
-    const db::Params usuario{{"usuario", opcoes.usuario}};
 
     // 1. Pending RodOdu log entries already made movements.
     if (rodOdu) {
@@ -227,11 +236,11 @@ void MarcaLinhas(db::Database& db, const OpcoesImportacao& opcoes)
         AlteraTratamentoPublicacoes(db, ignoradas, {.status = 2, .acao = s("IGNORADO_AUT"), .usuario = opcoes.usuario, .data = {}});
     passo(opcoes);
     if (rodOdu) {
-        db.exec(QStringLiteral("UPDATE Rirod_RodOdu_Log SET status = 2, data_tratamento = %1, usuario_pub_ignorada = :usuario, "
-                               "data_pub_ignorada = %1 WHERE status = 0 AND EXISTS (SELECT 1 FROM RovOzuz WHERE "
-                               "RovOzuz.OrigemPub = 'rododuWS' AND %2 = Rirod_RodOdu_Log.codPublicacao AND EXISTS (SELECT 1 %3))")
-                    .arg(agora, codPubTexto, ignorada),
-                usuario);
+        trataLogRodOdu(db, 2,
+                       QStringLiteral("EXISTS (SELECT 1 FROM RovOzuz WHERE RovOzuz.OrigemPub = 'rododuWS' AND %1 = "
+                                      "Rirod_RodOdu_Log.codPublicacao AND EXISTS (SELECT 1 %2))")
+                           .arg(codPubTexto, ignorada),
+                       opcoes.usuario);
         passo(opcoes);
     }
     db.exec(QStringLiteral("UPDATE RovOzuz SET Ignorado = 1, Importado = 0, Desprezada = 0, Duplicada = 0 WHERE EXISTS "
@@ -252,11 +261,10 @@ void MarcaLinhas(db::Database& db, const OpcoesImportacao& opcoes)
         AlteraTratamentoPublicacoes(db, desprezadas, {.status = 3, .acao = s("DESPREZADO_AUT"), .usuario = opcoes.usuario, .data = {}});
     passo(opcoes);
     if (rodOdu) {
-        db.exec(QStringLiteral("UPDATE Rirod_RodOdu_Log SET status = 3, data_tratamento = %1, usuario_pub_ignorada = :usuario, "
-                               "data_pub_ignorada = %1 WHERE status = 0 AND RetiraZeroEsquerda(SoNumeros(numero_processo)) IN "
-                               "(SELECT %2 FROM RovOzuz WHERE %3)")
-                    .arg(agora, chaveLinha, desprezada),
-                usuario);
+        trataLogRodOdu(db, 3,
+                       QStringLiteral("RetiraZeroEsquerda(SoNumeros(numero_processo)) IN (SELECT %1 FROM RovOzuz WHERE %2)")
+                           .arg(chaveLinha, desprezada),
+                       opcoes.usuario);
         passo(opcoes);
     }
     try {
@@ -331,7 +339,7 @@ ResultadoImportacao ImportaArquivoTexto(db::Database& db, const QString& caminho
     if (opcoes.layout == lpNetWord) {
         QString texto;
         for (const QByteArray& l : linhasBrutas) {
-            texto += DecodificaLinha(l.endsWith('\r') ? l.chopped(1) : l);
+            texto += DecodificaArquivoRodOdu(l.endsWith('\r') ? l.chopped(1) : l);
             texto += QLatin1Char('\n');
         }
         QTextStream entrada(&texto);
@@ -345,7 +353,7 @@ ResultadoImportacao ImportaArquivoTexto(db::Database& db, const QString& caminho
                            QByteArray l = linhasBrutas.at(i++);
                            if (l.endsWith('\r')) l.chop(1);
                            if (l.isEmpty()) continue;
-                           reg = RegistroRodOdu(CamposRodOdu(DecodificaLinha(l)), versao, opcoes.origemPadrao);
+                           reg = RegistroRodOdu(CamposRodOdu(DecodificaArquivoRodOdu(l)), versao, opcoes.origemPadrao);
                            return true;
                        }
                        return false;

@@ -2,11 +2,11 @@
 
 #include "core/routines/texto.h"
 #include "platform/ui/prompt.h"
-#include "publications/dbase/leitordbase.h"
+#include "publications/u_publicador.h"
+#include "publications/u_publicador_arquivo.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 namespace lavrix::publications {
 
@@ -35,16 +35,10 @@ QString VersaoArquivoPublicacao(const QString& caminho)
     int fim = tudo.indexOf('\n');
     QByteArray primeira = fim >= 0 ? tudo.left(fim) : tudo;
     if (primeira.startsWith("\xEF\xBB\xBF")) primeira.remove(0, 3);
-    return DecodificaLinha(primeira).left(2);
+    return DecodificaArquivoRodOdu(primeira).left(2);
 }
 
-QString TrocaQuebrasLinha(const QString& texto)
-{
-    QString r = texto;
-    r.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    r.remove(QLatin1Char('\n'));
-    return r;
-}
+QString TrocaQuebrasLinha(const QString& texto) { return RemoveQuebrasLinha(texto); }
 
 bool ArquivoTemConteudo(const QString& caminho)
 {
@@ -72,14 +66,6 @@ QDate DataNoTexto(const QString& texto, const QString& rotulo)
     const int p = texto.indexOf(rotulo);
     if (p < 0) return {};
     return QDate::fromString(texto.mid(p + rotulo.size(), 10), QStringLiteral("dd/MM/yyyy"));
-}
-
-QString DecodificaLinha(const QByteArray& bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString t = utf8(bytes);
-    if (!utf8.hasError()) return t;
-    return ConverteCodePage(bytes, QStringLiteral("CP1252"));
 }
 
 QStringList CamposRodOdu(const QString& linha)

@@ -55,8 +55,6 @@ QStringList CamposRodOdu(const QString& linha);
 // A RodOdu line ("Antigo" or version 4) as a record; origemPadrao is the
 // origin of an "Antigo" line that names no provider origin.
 RegistroArquivo RegistroRodOdu(const QStringList& campos, VersaoRodOdu versao, const QString& origemPadrao);
-// A line of a RodOdu file as text: UTF-8 when it decodes so, else Windows-1252.
-QString DecodificaLinha(const QByteArray& bytes);
 
 // Reads the records of a Net Word file one by one; a field line holding
 // only "|" keeps the previous record's value.

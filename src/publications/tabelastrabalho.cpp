@@ -1,6 +1,7 @@
 #include "publications/tabelastrabalho.h"
 
 #include "platform/db/query.h"
+#include "platform/db/sqlcondition.h"
 
 #include <QRegularExpression>
 
@@ -129,16 +130,12 @@ QString PastasDosIds(db::Database& db, const QString& ids)
 {
     const QList<qint64> lista = ListaIds(ids);
     if (lista.isEmpty()) return {};
-    QStringList marcas;
-    db::Params p;
-    for (int i = 0; i < lista.size(); ++i) {
-        marcas << QStringLiteral(":id%1").arg(i);
-        p.insert(QStringLiteral("id%1").arg(i), lista.at(i));
-    }
+    QVariantList valores;
+    for (qint64 id : lista) valores << id;
+    const db::SqlCondition cond = db::SqlCondition::in(QStringLiteral("id"), valores);
     QStringList pastas;
-    db::Query q = db.select(QStringLiteral("SELECT codigo_comp FROM Rirod_Publicacoes WHERE id IN (%1) ORDER BY id")
-                                .arg(marcas.join(QLatin1Char(','))),
-                            p);
+    db::Query q = db.select(QStringLiteral("SELECT codigo_comp FROM Rirod_Publicacoes WHERE %1 ORDER BY id").arg(cond.text()),
+                            cond.params());
     while (q.next()) pastas << QLatin1Char('\'') + q.value(0).toString().replace(QLatin1String("'"), QLatin1String("''")) + QLatin1Char('\'');
     return pastas.join(QLatin1Char(','));
 }

@@ -3,6 +3,7 @@
 #include "core/audit/audit.h"
 #include "core/routines/texto.h"
 #include "platform/db/query.h"
+#include "platform/db/sqlcondition.h"
 #include "publications/tabelastrabalho.h"
 #include "publications/tratamentopublicacao.h"
 #include "publications/u_publicador.h"
@@ -161,17 +162,14 @@ QList<LinhaImportacao> LinhasEscolhidas(db::Database& db, const QList<int>& sequ
 {
     QList<LinhaImportacao> r;
     if (sequenciais.isEmpty()) return r;
-    QStringList marcas;
-    db::Params p;
-    for (int i = 0; i < sequenciais.size(); ++i) {
-        marcas << QStringLiteral(":s%1").arg(i);
-        p.insert(QStringLiteral("s%1").arg(i), sequenciais.at(i));
-    }
+    QVariantList valores;
+    for (int s : sequenciais) valores << s;
+    const db::SqlCondition escolhidos = db::SqlCondition::in(QStringLiteral("Sequencial"), valores);
     db::Query q = db.select(QStringLiteral("SELECT Sequencial, Codigo_Comp, Atualiza, Dt_Publicacao, NumProcesso, OrigemPub, "
-                                           "DataDisponibilizacao, MCliente, CodPub, Decisao, Md5 FROM RovOzuz WHERE Sequencial IN (%1) "
+                                           "DataDisponibilizacao, MCliente, CodPub, Decisao, Md5 FROM RovOzuz WHERE %1 "
                                            "AND COALESCE(Codigo_Comp, '') <> '' AND COALESCE(Importado, 0) = 0 ORDER BY Sequencial")
-                                .arg(marcas.join(QLatin1Char(','))),
-                            p);
+                                .arg(escolhidos.text()),
+                            escolhidos.params());
     while (q.next()) {
         LinhaImportacao l;
         l.sequencial = q.value(0).toInt();

@@ -170,7 +170,11 @@ TEST_P(ImportacaoTest, DiscardedLawsuitMarksRowsAndStore)
     db().exec("INSERT INTO Rirod_Publicacoes_Desprezadas (cod_publicador, data_publicacao, descricao, chave_processo) "
               "VALUES ('rododuArquivo', :d, '0012.345', '12345')",
               {{"d", QDateTime(QDate(2023, 1, 1), QTime(0, 0))}});
+    db().exec("INSERT INTO Rirod_RodOdu_Log (codPublicacao, numero_processo, status) VALUES ('5', '0012345', 0), ('6', '999', 0)");
     ImportaArquivoTexto(db(), arquivo({linha("12345", "Pub A")}), opcoes());
+    EXPECT_EQ(db().scalar("SELECT status FROM Rirod_RodOdu_Log WHERE codPublicacao = '5'").toInt(), 3);
+    EXPECT_EQ(db().scalar("SELECT usuario_pub_ignorada FROM Rirod_RodOdu_Log WHERE codPublicacao = '5'").toString(), "ANA");
+    EXPECT_EQ(db().scalar("SELECT status FROM Rirod_RodOdu_Log WHERE codPublicacao = '6'").toInt(), 0);
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM RovOzuz WHERE Desprezada = 1").toInt(), 2);
     EXPECT_EQ(db().scalar("SELECT status FROM Rirod_Publicacoes WHERE id = :id", {{"id", armazenada}}).toInt(), 3);
 }
