@@ -89,6 +89,23 @@ TEST_P(TelaImportacaoTest, VersionQuestionNoChangesNothing)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Publicacoes").toInt(), 0);
 }
 
+TEST_P(TelaImportacaoTest, Version3FileGoesToTheStore)
+{
+    auto* w = tela();
+    QList<QByteArray> c(10);
+    c[0] = "03";
+    c[2] = "0001234-13.2020.8.26.0100";
+    c[4] = "20240131";
+    c[9] = "Intimem-se.";
+    prompts.answerFile(arquivo("v3.txt", c.join(";;;") + "\n"));
+    ASSERT_TRUE(click(w, "SB_Arquivo"));
+    ASSERT_TRUE(click(w, "BtnBusca"));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Publicacoes WHERE publicador = 'RodOdu-03'").toInt(), 1);
+    auto* abas = find<QTabWidget>(w, "PageControl1");
+    EXPECT_FALSE(abas->isTabVisible(abas->indexOf(find<QWidget>(w, "TabVer"))));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'Publicação' AND par1 = 'RodOdu /TXT Padrão'").toInt(), 1);
+}
+
 TEST_P(TelaImportacaoTest, AntigoFileSearchedAndInsertedThroughTheScreen)
 {
     auto* w = tela();
