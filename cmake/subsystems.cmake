@@ -49,7 +49,7 @@ lavrix_subsystem(registries DEPENDS ui_common LIBS PkgConfig::OPENSSL)
 
 # Court publications: the publication record, the store, the provider file
 # readers, the unified lawsuit number and the import screen with its worker.
-lavrix_subsystem(publications DEPENDS shell LIBS PkgConfig::LIBXML2)
+lavrix_subsystem(publications DEPENDS shell folders LIBS PkgConfig::LIBXML2)
 qt_add_resources(lavrix_publications "lavrix_publications_data"
   PREFIX "/publications"
   BASE src/publications/data

@@ -2,6 +2,7 @@
 
 #include "core/audit/audit.h"
 #include "core/routines/texto.h"
+#include "folders/movements/inseremovimentacao.h"
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
 #include "publications/tabelastrabalho.h"
@@ -114,23 +115,29 @@ bool executaLinha(db::Database& db, const LinhaImportacao& l, const ContextoImpo
         QString descricao = l.texto;
         descricao.remove(QString(QChar(8)) + QChar(13));
         const QString advogado = ctx.insMovAdvUsu && !ctx.advogadoSessao.isEmpty() ? ctx.advogadoSessao : QString();
+        const db::Params pasta{{"p", l.pasta}};
         const QString atual = s("FROM Rirod_Distribuicao d WHERE d.Codigo_Comp = :p AND d.D_Atual = 1 ORDER BY d.D_Codigo LIMIT 1");
-        ident = db.scalar(QStringLiteral("INSERT INTO Rirod_ProcMov (Codigo_Comp, Data, CodMov, MCliente, Descricao, Tribunal, "
-                                         "integracao, integracao_ident, Obs_expl%1, integracao_id, Advogado, Md5Pub) VALUES "
-                                         "(:p, :data, '999', :mcli, :desc, NULLIF((SELECT d.D_Tribunal %2), ''), 1, :orig, :obs%3, "
-                                         ":cod, :adv, :md5) RETURNING Ident")
-                              .arg(ctx.marvik ? s(", D_Codigo") : QString(), atual,
-                                   ctx.marvik ? QStringLiteral(", (SELECT d.D_Codigo %1)").arg(atual) : QString()),
-                          {{"p", l.pasta},
-                           {"data", data},
-                           {"mcli", l.mCliente ? 1 : 0},
-                           {"desc", descricao},
-                           {"orig", l.origemPub},
-                           {"obs", ctx.observacao + QLatin1Char('\r') + s("Publicador : ") + l.origemPub},
-                           {"cod", l.codPub},
-                           {"adv", advogado.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(advogado)},
-                           {"md5", l.md5}})
-                    .toLongLong();
+        const QString tribunal = db.scalar(s("SELECT d.D_Tribunal ") + atual, pasta).toString();
+        QVariantMap colunas{{s("Codigo_Comp"), l.pasta},
+                            {s("id_pasta"), db.scalar(s("SELECT id_pasta FROM Rirod_Pastas WHERE Codigo_Comp = :p"), pasta)},
+                            {s("Data"), data},
+                            {s("CodMov"), s("999")},
+                            {s("MCliente"), l.mCliente ? 1 : 0},
+                            {s("Descricao"), descricao},
+                            {s("Tribunal"), tribunal.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(tribunal)},
+                            {s("integracao"), 1},
+                            {s("integracao_ident"), l.origemPub},
+                            {s("Obs_expl"), ctx.observacao + QLatin1Char('\r') + s("Publicador : ") + l.origemPub},
+                            {s("integracao_id"), l.codPub},
+                            {s("Advogado"), advogado.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(advogado)},
+                            {s("Md5Pub"), l.md5}};
+        if (ctx.marvik) {
+            const QVariant codigo = db.scalar(s("SELECT d.D_Codigo ") + atual, pasta);
+            colunas.insert(s("D_Codigo"), codigo.isValid() ? codigo : QVariant(QMetaType(QMetaType::Int)));
+        }
+        ident = folders::InsereMovimentacao(db, colunas, core::OrigemMovimentacao::Tela, ctx.usuario);
+        // A movement rule dropped it silently: nothing stored, the row stays as it was.
+        if (ident == 0) return false;
         inserida = true;
         core::GravaSegNaConexao(db, ctx.usuario, s("TProcMov"), s("Inserir"), l.pasta, QString(), QString());
         if (ctx.aposInsercao) ctx.aposInsercao(l);
@@ -206,6 +213,9 @@ ResultadoLinhaImportacao InsereMovimentacao(db::Database& db, const LinhaImporta
             if (e.kind() != db::ErrorKind::Busy || execucao >= kMaximoExecucoes) return r;
             if (ctx.antesDaRetentativa) ctx.antesDaRetentativa(execucao);
             if (ctx.esperaRetentativaMs > 0) QThread::msleep(ulong(ctx.esperaRetentativaMs));
+        } catch (const core::MovimentacaoRecusada& e) {
+            r.erro = e.mensagem();
+            return r;
         } catch (const std::exception& e) {
             r.erro = QString::fromUtf8(e.what());
             return r;
@@ -278,14 +288,23 @@ int InsereMovimentacoesDataVenia(db::Database& db, const QString& usuario, const
                                  const QString& observacao, bool marvik)
 {
     db::Transaction t(db);
-    const QString atual = s("LEFT JOIN Rirod_Distribuicao d ON d.Codigo_Comp = p.Codigo_Comp AND d.D_Atual = 1 ");
-    const int n = db.exec(
-        QStringLiteral("INSERT INTO Rirod_ProcMov (Codigo_Comp, Data, Advogado, CodMov, MCliente, Descricao, Tribunal, integracao, "
-                       "integracao_ident, Obs_expl%1) SELECT p.Codigo_Comp, v.DT_mov, p.Advogado, '999', v.Atualiza, v.teto_mov, "
-                       "p.Tribunal, 1, :layout, :obs%2 FROM Datav_insert v JOIN Rirod_Pastas p ON fold(p.Codigo_Comp) = "
-                       "fold(v.Codigo_comp) %3")
-            .arg(marvik ? s(", D_Codigo") : QString(), marvik ? s(", d.D_Codigo") : QString(), marvik ? atual : QString()),
-        {{"layout", descricaoLayout}, {"obs", observacao}});
+    // One movement per row through the folders' movement writer.
+    db::Query q = db.select(QStringLiteral("SELECT p.Codigo_Comp, p.id_pasta, v.DT_mov, p.Advogado, v.Atualiza, v.teto_mov, "
+                                           "p.Tribunal, (SELECT d.D_Codigo FROM Rirod_Distribuicao d WHERE d.Codigo_Comp = "
+                                           "p.Codigo_Comp AND d.D_Atual = 1 ORDER BY d.D_Codigo LIMIT 1) FROM Datav_insert v "
+                                           "JOIN Rirod_Pastas p ON fold(p.Codigo_Comp) = fold(v.Codigo_comp)"));
+    QList<QVariantMap> movimentos;
+    while (q.next()) {
+        QVariantMap m{{s("Codigo_Comp"), q.value(0)}, {s("id_pasta"), q.value(1)}, {s("Data"), q.value(2)},
+                      {s("Advogado"), q.value(3)},    {s("CodMov"), s("999")},    {s("MCliente"), q.value(4)},
+                      {s("Descricao"), q.value(5)},   {s("Tribunal"), q.value(6)}, {s("integracao"), 1},
+                      {s("integracao_ident"), descricaoLayout}, {s("Obs_expl"), observacao}};
+        if (marvik) m.insert(s("D_Codigo"), q.value(7));
+        movimentos << m;
+    }
+    int n = 0;
+    for (const QVariantMap& m : movimentos)
+        if (folders::InsereMovimentacao(db, m, core::OrigemMovimentacao::Tela, usuario) > 0) ++n;
     db.exec(QStringLiteral("INSERT INTO Rirod_AUDIT (usuario, hora, Arquivo, Operacao, par1, valor) SELECT :u, %1, 'TProcMov', "
                            "'Inserir', Codigo_comp, 0 FROM Datav_insert")
                 .arg(db.dialect().now()),

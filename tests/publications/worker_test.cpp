@@ -2,6 +2,8 @@
 // store and robot marks, one transaction per row with its retry, and the
 // clean-up of the ignore and discard lists.
 #include "core/coretest.h"
+#include "core/serviceregistry.h"
+#include "core/services/regrasmovimentacao.h"
 #include "platform/db/query.h"
 #include "publications/tabelastrabalho.h"
 #include "publications/tthreadimportacao.h"
@@ -214,6 +216,32 @@ TEST_P(WorkerTest, ThreadRunsOnItsOwnConnection)
     EXPECT_TRUE(r[0].inserida);
     EXPECT_EQ(movimentos(), 1);
     EXPECT_EQ(db().scalar("SELECT status FROM Rirod_Publicacoes WHERE id = :i", {{"i", id}}).toInt(), 1);
+}
+
+// The movement rules of the folders see the imported movements; a refusal
+// is the row's failure and stores nothing.
+class RegrasRecusam : public core::RegrasMovimentacao {
+public:
+    QList<core::MovimentacaoInserida> chamadas;
+    bool AplicaRegras(db::Database&, const core::MovimentacaoInserida& mov) override
+    {
+        chamadas << mov;
+        if (chamadas.size() == 2) throw core::MovimentacaoRecusada("Movimentação recusada pelo fluxo.");
+        return true;
+    }
+};
+
+TEST_P(WorkerTest, MovementRulesSeeEachRow)
+{
+    auto regras = std::make_shared<RegrasRecusam>();
+    core::installService<core::RegrasMovimentacao>(regras);
+    const QList<ResultadoLinhaImportacao> r = InsereMovimentacoes(db(), {linha(1, "x", -1, "A"), linha(2, "x", -1, "B")}, ctx);
+    core::installService<core::RegrasMovimentacao>(nullptr);
+    ASSERT_EQ(regras->chamadas.size(), 2);
+    EXPECT_EQ(regras->chamadas[0].usuario, "ANA");
+    EXPECT_TRUE(r[0].importada);
+    EXPECT_EQ(r[1].erro, "Movimentação recusada pelo fluxo.");
+    EXPECT_EQ(movimentos(), 1);
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(WorkerTest);
