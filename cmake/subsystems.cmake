@@ -48,8 +48,8 @@ lavrix_subsystem(workflow DEPENDS shell folders)
 lavrix_subsystem(registries DEPENDS ui_common LIBS PkgConfig::OPENSSL)
 
 # Court publications: the publication record, the store, the provider file
-# readers and the unified lawsuit number.
-lavrix_subsystem(publications DEPENDS core LIBS PkgConfig::LIBXML2)
+# readers, the unified lawsuit number and the import screen with its worker.
+lavrix_subsystem(publications DEPENDS shell folders LIBS PkgConfig::LIBXML2)
 qt_add_resources(lavrix_publications "lavrix_publications_data"
   PREFIX "/publications"
   BASE src/publications/data

@@ -7,6 +7,7 @@
 #include "platform/crypto/secretbox.h"
 #include "platform/ui/application.h"
 #include "platform/ui/prompt.h"
+#include "publications/registerpublications.h"
 #include "registries/registerregistries.h"
 #include "workflow/registerworkflow.h"
 #include "shell/errors/fatalsignals.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv)
     lavrix::registries::registerRegistries();
     lavrix::folders::registerFolders();
     lavrix::workflow::registerWorkflow();
+    lavrix::publications::registerPublications();
     auto* menu = new lavrix::shell::MainMenu(&window);
     lavrix::shell::installShellCommands(*menu);
     menu->setCustomHandler(QStringLiteral("SpeedButton6"), [] { lavrix::agenda::AtualizarArquivos(); });

@@ -24,7 +24,8 @@ const QStringList& colunasPermitidas()
         QStringLiteral("prazo_origem"),  QStringLiteral("Obs_expl"),         QStringLiteral("Debite"),
         QStringLiteral("FichaT"),        QStringLiteral("moeda_correcao"),   QStringLiteral("Fatura"),
         QStringLiteral("D_Codigo"),      QStringLiteral("codigo_hist_Pluvo"), QStringLiteral("Valor_SaldoConta"),
-        QStringLiteral("integracao"),    QStringLiteral("integracao_ident"), QStringLiteral("chaveSync")};
+        QStringLiteral("integracao"),    QStringLiteral("integracao_ident"), QStringLiteral("chaveSync"),
+        QStringLiteral("integracao_id"), QStringLiteral("Md5Pub")};
     return lista;
 }
 
