@@ -4,6 +4,9 @@
 #include "folders/screen/exclusaopasta.h"
 #include "folders_quick/data/foldersquicklookups.h"
 #include "folders_quick/folder_data_module/tdm_pastas.h"
+#include "folders_quick/folder_copy/tcopiapasta.h"
+#include "folders_quick/labour/telastrabalhistas.h"
+#include "folders_quick/lawyer_picker/tfrmseladvogados.h"
 #include "folders_quick/parties/regraslitis.h"
 #include "folders_quick/parties/telasparties.h"
 #include "folders_quick/simplified/tfrmpastasimplificada.h"
@@ -25,6 +28,9 @@ void registerFoldersQuick()
                                       [](shell::TMain_Form* janela) -> QObject* { return new TDM_Pastas(janela); });
     registerFoldersQuickLookups(core::datamGer());
     registraTelasPartes();
+    registraTelasTrabalhistas();
+    registraTelaCopiaPasta();
+    registraTelaSelAdvogados();
     registraTelasPastaSimplificada();
     registraExclusaoLitisconsortes();
 }
