@@ -16,6 +16,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -69,8 +70,9 @@ protected:
     }
     void TearDown() override
     {
-        modulo.reset();
+        // The module outlives the screens, as in the program.
         ParteTest::TearDown();
+        modulo.reset();
     }
     int categoria(const char* descricao)
     {
@@ -134,7 +136,7 @@ TEST_P(TrabalhistaTest, RequirementsOfAMovement)
     exige("codigo_laudo");
     // A folder without a labour record gets a bare one and lacks everything.
     EXPECT_EQ(servico->RequisitosFaltando(db(), "M1", "CLI-1", 7),
-              QStringList({"Cadastro de Funções", "Cadastro de Testemunha Reclamada", "Nexo", "Laudo"}));
+              QStringList({"Cadastro de Funções", "Cadastro de Testemunha Reclamada", "Laudo", "Nexo"}));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Trabalhista WHERE codigo_comp = 'CLI-1' AND id_pasta = 7").toInt(), 1);
     const int id = scalar("SELECT id FROM Rirod_Trabalhista").toInt();
     // nexo 0 and -1 both count as filled; a witness of the other side does not.
@@ -219,7 +221,10 @@ TEST_P(TrabalhistaTest, SavingANewRecordAndOpeningItsLists)
         EXPECT_EQ(w->qryFuncoes->value("Funcao").toString(), "Soldador");
         EXPECT_TRUE(isEnabled(w, "Btn_InserirFuncoes"));
         EXPECT_FALSE(isEnabled(w, "Btn_GravarFuncoes"));
-        // Clearing the function while no row is edited changes nothing.
+        // Clearing the function while no row is edited changes nothing (the
+        // rule editor shows the entry fields without a row in edit).
+        prompts.answer(ui::Answer::Yes);
+        ASSERT_TRUE(click(w, "Btn_AtivarConfig"));
         ASSERT_TRUE(click(w, "SpeedButton18"));
         EXPECT_EQ(w->qryFuncoes->value("codigo_funcao").toInt(), funcao);
     }

@@ -204,7 +204,7 @@ QString SqlListaRegra(const RegraLista& regra)
         return QStringLiteral("SELECT id, descricao, codigo, codigo_categoria FROM Rirod_Trabalhista_Cadastro "
                               "WHERE codigo_categoria = :categoria ORDER BY descricao");
     case 1:
-        return QStringLiteral("SELECT I_Cod, Descricao FROM Rirod_Outra_Parte WHERE TipoOutraParte = :categoria "
+        return QStringLiteral("SELECT I_Cod AS id, Descricao AS descricao FROM Rirod_Outra_Parte WHERE TipoOutraParte = :categoria "
                               "ORDER BY Descricao");
     default:
         return {};
@@ -242,7 +242,8 @@ QStringList RequisitosTrabalhistasFaltando(db::Database& db, const QString& codM
 {
     QStringList campos;
     {
-        db::Query q = db.select(QStringLiteral("SELECT nome_campo FROM Rirod_Trabalhista_Movimentacao WHERE codigo_mov = :cod"),
+        db::Query q = db.select(QStringLiteral("SELECT nome_campo FROM Rirod_Trabalhista_Movimentacao WHERE codigo_mov = :cod "
+                                               "ORDER BY nome_campo"),
                                 {{QStringLiteral("cod"), codMov}});
         while (q.next()) campos << q.text(QStringLiteral("nome_campo")).trimmed();
     }

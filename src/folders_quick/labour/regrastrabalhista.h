@@ -54,9 +54,9 @@ QList<RegraLista> LeRegrasTrabalhistas(db::Database& db, const std::optional<QSt
 // column part only. nullopt without a rule.
 std::optional<RegraLista> RegraDoCampo(const QList<RegraLista>& regras, const QString& tela, const QString& coluna,
                                        bool somenteColuna = false);
-// The statement of the list a rule offers (key column first, shown column
-// "descricao" second; parameter :categoria), or empty for a tipo that is
-// neither 0 nor 1.
+// The statement of the list a rule offers (key column "id", shown column
+// "descricao"; parameter :categoria), or empty for a tipo that is neither 0
+// nor 1.
 QString SqlListaRegra(const RegraLista& regra);
 // Saves the rule of a key (its earlier rows deleted first) in one
 // transaction.
@@ -68,7 +68,7 @@ bool ExcluirChave(db::Database& db, const QString& chave);
 void ApagaRegistroTrabalhista(db::Database& db, int id);
 
 // The labour data a movement code demands of a folder that the folder
-// lacks, as captions in the order of the code's rows. A folder without a
+// lacks, as captions ordered by the demanded name (list keys first). A folder without a
 // labour record first gets a bare one (id_pasta, codigo_comp), written in
 // the same transaction. Empty when the code demands nothing or all is there.
 QStringList RequisitosTrabalhistasFaltando(db::Database& db, const QString& codMov, const QString& codigoPasta,

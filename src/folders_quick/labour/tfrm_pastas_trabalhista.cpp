@@ -52,7 +52,7 @@ QLineEdit* edita(QWidget* pai, const char* nome, RecordSet* rs, const QString& c
     return e;
 }
 
-QDateEdit* data(QWidget* pai, const char* nome, RecordSet* rs, const QString& campo)
+QDateEdit* campoData(QWidget* pai, const char* nome, RecordSet* rs, const QString& campo)
 {
     auto* e = new QDateEdit(pai);
     e->setObjectName(QString::fromLatin1(nome));
@@ -230,7 +230,7 @@ TFrm_Pastas_Trabalhista::TFrm_Pastas_Trabalhista(QWidget* parent) : QDialog(pare
         matricula->setMaxLength(6);
         QLineEdit* fone = edita(a.entrada, "edtTelefoneReclamada", qryTestReclamada, QStringLiteral("TELEFONE"));
         fone->setMaxLength(30);
-        QDateEdit* audiencia = data(a.entrada, "edtDtAudiencia", qryTestReclamada, QStringLiteral("DT_AUDIENCIA"));
+        QDateEdit* audiencia = campoData(a.entrada, "edtDtAudiencia", qryTestReclamada, QStringLiteral("DT_AUDIENCIA"));
         auto* ocorrencia = new QComboBox(a.entrada);
         ocorrencia->setObjectName(QStringLiteral("cbOcorrencia"));
         db::bindLookupCombo(ocorrencia, qryTestReclamada, QStringLiteral("ID_OCORRENCIA"), qryOcorrencias, QStringLiteral("ID"),
@@ -287,8 +287,8 @@ TFrm_Pastas_Trabalhista::TFrm_Pastas_Trabalhista(QWidget* parent) : QDialog(pare
         f->addRow(QStringLiteral("Setor"), setor->parentWidget());
         QComboBox* sub = lookup(a.entrada, QStringLiteral("codigo_subsetor_trabalhista"), qryFuncoes, "SpeedButton20");
         f->addRow(QStringLiteral("Sub Setor"), sub->parentWidget());
-        f->addRow(QStringLiteral("Data Início"), data(a.entrada, "edtDataInicio", qryFuncoes, QStringLiteral("data_inicio")));
-        f->addRow(QStringLiteral("Data Saída"), data(a.entrada, "edtDataSaida", qryFuncoes, QStringLiteral("data_saida")));
+        f->addRow(QStringLiteral("Data Início"), campoData(a.entrada, "edtDataInicio", qryFuncoes, QStringLiteral("data_inicio")));
+        f->addRow(QStringLiteral("Data Saída"), campoData(a.entrada, "edtDataSaida", qryFuncoes, QStringLiteral("data_saida")));
         QLineEdit* hora = edita(a.entrada, "edtSalarioHora", qryFuncoes, QStringLiteral("salario_hora"));
         QLineEdit* mes = edita(a.entrada, "edtSalarioMensal", qryFuncoes, QStringLiteral("salario_mensal"));
         ui_common::defineTag(hora, 545);
@@ -315,8 +315,8 @@ TFrm_Pastas_Trabalhista::TFrm_Pastas_Trabalhista(QWidget* parent) : QDialog(pare
         db::bindMaskedEdit(fim, qryHorarios, QStringLiteral("hora_fim"), QStringLiteral("99:99;_"));
         f->addRow(QStringLiteral("Hora Inicial"), inicial);
         f->addRow(QStringLiteral("Hora Fim"), fim);
-        f->addRow(QStringLiteral("Data Inicial"), data(a.entrada, "edtDataInicial", qryHorarios, QStringLiteral("data_inicial")));
-        f->addRow(QStringLiteral("Data Fim"), data(a.entrada, "edtDataFim", qryHorarios, QStringLiteral("data_fim")));
+        f->addRow(QStringLiteral("Data Inicial"), campoData(a.entrada, "edtDataInicial", qryHorarios, QStringLiteral("data_inicial")));
+        f->addRow(QStringLiteral("Data Fim"), campoData(a.entrada, "edtDataFim", qryHorarios, QStringLiteral("data_fim")));
         QLineEdit* obs = edita(a.entrada, "edtObs", qryHorarios, QStringLiteral("Obs"));
         obs->setMaxLength(100);
         f->addRow(QStringLiteral("Observação"), obs);
@@ -401,7 +401,7 @@ TFrm_Pastas_Trabalhista::TFrm_Pastas_Trabalhista(QWidget* parent) : QDialog(pare
 
 TFrm_Pastas_Trabalhista::~TFrm_Pastas_Trabalhista()
 {
-    if (m_dm && m_dm->parent() != this) m_dm->defineVerificacaoTrabalhista({});
+    if (m_dm) m_dm->defineVerificacaoTrabalhista({});
     qDeleteAll(m_abas);
 }
 
@@ -486,8 +486,8 @@ QWidget* TFrm_Pastas_Trabalhista::criaAbaTrabalhista()
     QLineEdit* matricula = edita(p, "edtNumeroMatricula", t, QStringLiteral("numero_matricula"));
     matricula->setMaxLength(50);
     poe(QStringLiteral("Número Matrícula"), matricula);
-    poe(QStringLiteral("Data Admissão"), data(p, "edtDataAdmissao", t, QStringLiteral("data_admissao")));
-    poe(QStringLiteral("Data Demissão"), data(p, "edtDataDemissao", t, QStringLiteral("data_demissao")));
+    poe(QStringLiteral("Data Admissão"), campoData(p, "edtDataAdmissao", t, QStringLiteral("data_admissao")));
+    poe(QStringLiteral("Data Demissão"), campoData(p, "edtDataDemissao", t, QStringLiteral("data_demissao")));
     lk("Perito", "codigo_perito", "SpeedButton4");
     lk("Perito Médico", "codigo_peritomedico", "SpeedButton5");
     lk("Perito Engenheiro", "codigo_peritoengenheiro", "SpeedButton6");
@@ -748,11 +748,10 @@ void TFrm_Pastas_Trabalhista::Btn_GravarClick()
     qryTrabalhista->setValue(QStringLiteral("nexo"), Cb_Nexo->currentIndex());
     qryTrabalhista->setValue(QStringLiteral("responsabilidade"), Cb_Responsabilidade->currentIndex());
     const QString pasta = qryTrabalhista->value(QStringLiteral("codigo_comp")).toString();
-    core::DefineChaveGravacao(*qryTrabalhista, QStringLiteral("id"));
-    core::GravaDataSet(*qryTrabalhista, QStringLiteral("Rirod_Trabalhista"), true);
+    core::GravaDataSet(*qryTrabalhista, QStringLiteral("Rirod_Trabalhista"), false);
 
-    // The saved record read again: a new one as the folder's newest labour
-    // record, a changed one by its own id.
+    // The saved record read again by its id (a new one's comes from its
+    // insert), so the screen keeps the record it saved.
     int id = qryTrabalhista->isEmpty() ? 0 : qryTrabalhista->value(QStringLiteral("id")).toInt();
     if (novo && id == 0)
         id = core::database()
@@ -926,7 +925,7 @@ void TFrm_Pastas_Trabalhista::SB_Cad_ClassificacaoClick()
 
 bool TFrm_Pastas_Trabalhista::fechaConsulta()
 {
-    if (m_fechando) return true;
+    if (m_fechando || !m_dm) return true;
     m_fechando = true;
     // A new labour record left unsaved goes with the screen.
     if (qryTrabalhista->isActive() && qryTrabalhista->state() == db::DataSetState::Insert) qryTrabalhista->cancel();

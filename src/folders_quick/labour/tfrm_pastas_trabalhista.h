@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <functional>
 #include <optional>
 
@@ -148,7 +149,7 @@ private:
     int idRegistro() const;
     bool fechaConsulta();
 
-    TDM_Pastas* m_dm = nullptr;
+    QPointer<TDM_Pastas> m_dm;
     QList<Lookup> m_lookups;
     QList<Aba*> m_abas;
     QWidget* m_abaConfig = nullptr;
