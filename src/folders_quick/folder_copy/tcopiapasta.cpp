@@ -13,6 +13,7 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/comunicaerro.h"
+#include "ui_common/cadastro/botoesregistro.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
@@ -41,12 +42,7 @@ QCheckBox* marca(QWidget* pai, const char* nome, const QString& texto)
     return c;
 }
 
-QPushButton* botao(QWidget* pai, const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    return b;
-}
+using ui_common::botao;
 
 QLineEdit* edita(QWidget* pai, const char* nome)
 {

@@ -1,8 +1,7 @@
 #include "folders_quick/labour/tfrm_cadastro_trabalhista.h"
 
-#include "core/access/accesscodes.h"
-#include "core/routines/contadores.h"
 #include "core/session.h"
+#include "folders_quick/labour/cadastrotrabalhista.h"
 #include "folders_quick/labour/tfrm_cadastro_trabalhista_categoria.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/ui/handlerguard.h"
@@ -25,13 +24,6 @@ const QString kSelect = QStringLiteral(
     "WHERE 1 = 1");
 const QString kCategorias = QStringLiteral("SELECT id, descricao FROM Rirod_Trabalhista_Categoria ORDER BY descricao");
 
-QLineEdit* edita(QWidget* pai, const char* nome)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    return e;
-}
-
 db::RecordSet* categorias(QObject* pai, const char* nome)
 {
     auto* rs = new db::RecordSet(core::database(), kCategorias, pai);
@@ -45,62 +37,44 @@ db::RecordSet* categorias(QObject* pai, const char* nome)
 TFrm_Cadastro_Trabalhista::TFrm_Cadastro_Trabalhista(QWidget* parent) : TfrmCadastroPadraoCx(parent)
 {
     setObjectName(QStringLiteral("Frm_Cadastro_Trabalhista"));
-    Tabela = QStringLiteral("Rirod_Trabalhista_Cadastro");
-    Titulo = QStringLiteral("Cadastro Trabalhista");
-    AcessoGravar = AcessoInserir = AcessoApagar = AcessoEditar = AcessoOk =
-        QString::fromLatin1(core::access::CadastroTrabalhista);
-
     qryCategoria = categorias(this, "qryCategoria");
     qryPesqCategoria = categorias(this, "qryPesqCategoria");
 
     qryPadrao->setSql(kSelect + QStringLiteral(" AND 1 = 0"));
-    qryPadrao->addField(QStringLiteral("id"), db::ColumnType::Integer).setDisplayLabel(QStringLiteral("Id")).setAutoIncrement();
-    qryPadrao->addField(QStringLiteral("codigo"), db::ColumnType::Text, 50).setDisplayLabel(QStringLiteral("Código")).setRequired();
+    const CamposCadastroTrabalhista c =
+        MontaCadastroTrabalhista(*this, QStringLiteral("Rirod_Trabalhista_Cadastro"), QStringLiteral("Cadastro Trabalhista"));
+    edtPesqCodigo = c.pesqCodigo;
+    edtPesqDescricao = c.pesqDescricao;
+    edtCodigo = c.codigo;
+    edtDescricao = c.descricao;
     qryPadrao->addField(QStringLiteral("codigo_categoria"), db::ColumnType::Integer)
         .setDisplayLabel(QStringLiteral("Categoria"))
         .setRequired()
         .setVisible(false);
-    qryPadrao->addField(QStringLiteral("descricao"), db::ColumnType::Text, 200)
-        .setDisplayLabel(QStringLiteral("Descrição"))
-        .setRequired();
     qryPadrao->addField(QStringLiteral("Categoria"), db::ColumnType::Text)
         .setDisplayLabel(QStringLiteral("Categoria"))
         .setReadOnly(true)
         .setInUpdate(false);
 
-    auto* pesquisa = new QFormLayout(tbsPesquisa);
-    edtPesqCodigo = edita(tbsPesquisa, "edtPesqCodigo");
-    edtPesqDescricao = edita(tbsPesquisa, "edtPesqDescricao");
     cbPesqCategoria = new QComboBox(tbsPesquisa);
     cbPesqCategoria->setObjectName(QStringLiteral("cbPesqCategoria"));
-    pesquisa->addRow(QStringLiteral("Código"), edtPesqCodigo);
-    pesquisa->addRow(QStringLiteral("Descrição"), edtPesqDescricao);
-    pesquisa->addRow(QStringLiteral("Categoria"), cbPesqCategoria);
-    pesquisa->addRow(btnProcura);
+    c.pesquisa->addRow(QStringLiteral("Categoria"), cbPesqCategoria);
+    c.pesquisa->addRow(btnProcura);
 
-    auto* dados = new QFormLayout(tbsDados);
-    edtCodigo = edita(tbsDados, "edtCodigo");
-    edtCodigo->setMaxLength(50);
-    edtDescricao = edita(tbsDados, "edtDescricao");
-    edtDescricao->setMaxLength(200);
     cbCategoria = new QComboBox(tbsDados);
     cbCategoria->setObjectName(QStringLiteral("cbCategoria"));
     SB_Cat_Categoria = new QPushButton(QStringLiteral("Cadastrar Categoria"), tbsDados);
     SB_Cat_Categoria->setObjectName(QStringLiteral("SB_Cat_Categoria"));
-    db::bindEdit(edtCodigo, qryPadrao, QStringLiteral("codigo"));
-    db::bindEdit(edtDescricao, qryPadrao, QStringLiteral("descricao"));
     db::bindLookupCombo(cbCategoria, qryPadrao, QStringLiteral("codigo_categoria"), qryCategoria, QStringLiteral("id"),
                         QStringLiteral("descricao"));
-    for (QWidget* w : {static_cast<QWidget*>(edtCodigo), static_cast<QWidget*>(edtDescricao), static_cast<QWidget*>(cbCategoria)})
-        ui_common::pintaControle(w, ui_common::corObrigatoria());
+    ui_common::pintaControle(cbCategoria, ui_common::corObrigatoria());
     auto* linhaCategoria = new QWidget(tbsDados);
     auto* lc = new QHBoxLayout(linhaCategoria);
     lc->setContentsMargins(0, 0, 0, 0);
     lc->addWidget(cbCategoria, 1);
     lc->addWidget(SB_Cat_Categoria);
-    dados->addRow(QStringLiteral("Código"), edtCodigo);
-    dados->addRow(QStringLiteral("Descrição"), edtDescricao);
-    dados->addRow(QStringLiteral("Categoria"), linhaCategoria);
+    c.dados->addRow(QStringLiteral("Categoria"), linhaCategoria);
+
     ui::conecta(SB_Cat_Categoria, &QPushButton::clicked, this, [this] { SB_Cat_CategoriaClick(); });
 
     qryCategoria->open();
@@ -131,9 +105,7 @@ void TFrm_Cadastro_Trabalhista::btnInserirClick()
 {
     qryCategoria->refresh();
     TfrmCadastroPadraoCx::btnInserirClick();
-    if (!qryPadrao->isEditing()) return;
-    qryPadrao->setValue(QStringLiteral("codigo"), core::ProximoID(QStringLiteral("id"), Tabela));
-    edtDescricao->setFocus();
+    PropoeCodigoTrabalhista(*this, edtDescricao);
 }
 
 void TFrm_Cadastro_Trabalhista::SB_Cat_CategoriaClick()

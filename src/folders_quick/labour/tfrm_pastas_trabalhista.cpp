@@ -13,6 +13,8 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/acesso.h"
+#include "ui_common/cadastro/botoesregistro.h"
+#include "ui_common/cadastro/rotuloscampos.h"
 #include "ui_common/decoracao.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
@@ -86,9 +88,7 @@ QComboBox* respostaInvertida(QWidget* pai, const char* nome, RecordSet* rs, cons
 
 QPushButton* botao(QWidget* pai, const QString& nome, const QString& texto)
 {
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    return b;
+    return ui_common::botao(pai, nome.toLatin1().constData(), texto);
 }
 
 QWidget* linha(QWidget* pai, std::initializer_list<QWidget*> itens)
@@ -100,15 +100,6 @@ QWidget* linha(QWidget* pai, std::initializer_list<QWidget*> itens)
     return w;
 }
 
-void rotulos(RecordSet* rs, const QList<QPair<QString, QString>>& r)
-{
-    const auto aplica = [r](RecordSet& ds) {
-        for (const auto& p : r)
-            if (db::Field* f = ds.findField(p.first)) f->setDisplayLabel(p.second);
-    };
-    rs->afterOpen = aplica;
-    if (rs->isActive()) aplica(*rs);
-}
 
 bool editando(const RecordSet* rs) { return rs->isActive() && rs->isEditing(); }
 
@@ -141,7 +132,7 @@ TFrm_Pastas_Trabalhista::TFrm_Pastas_Trabalhista(QWidget* parent) : QDialog(pare
     qryFuncoes->addField(QStringLiteral("codigo_setor_trabalhista"), db::ColumnType::Integer).setDisplayLabel(QStringLiteral("Setor"));
     qryFuncoes->addField(QStringLiteral("codigo_subsetor_trabalhista"), db::ColumnType::Integer)
         .setDisplayLabel(QStringLiteral("Sub Setor"));
-    rotulos(qryFuncoes, {{"Funcao", "Função"}, {"Setor", "Setor"}, {"data_inicio", "Data Início"}, {"data_saida", "Data Saída"},
+    ui_common::RotulosAoAbrir(qryFuncoes, {{"Funcao", "Função"}, {"Setor", "Setor"}, {"data_inicio", "Data Início"}, {"data_saida", "Data Saída"},
                          {"salario_hora", "Salário Hora"}, {"salario_mensal", "Salário Mensal"}});
 
     qryHorarios = criaLista("qryHorarios", QStringLiteral("SELECT * FROM Rirod_Trabalhista_Horario WHERE id_trabalhista = :id"),
@@ -150,7 +141,7 @@ TFrm_Pastas_Trabalhista::TFrm_Pastas_Trabalhista(QWidget* parent) : QDialog(pare
         return Permanencia(r.value(QStringLiteral("data_inicial")).toDateTime(), r.value(QStringLiteral("data_fim")).toDateTime(),
                            relogio->now());
     });
-    rotulos(qryHorarios, {{"hora_inicial", "Hora Inicial"}, {"hora_fim", "Hora Fim"}, {"data_inicial", "Data Inicial"},
+    ui_common::RotulosAoAbrir(qryHorarios, {{"hora_inicial", "Hora Inicial"}, {"hora_fim", "Hora Fim"}, {"data_inicial", "Data Inicial"},
                           {"data_fim", "Data Fim"}, {"Permanencia", "Permanência"}, {"Obs", "Observação"}});
 
     const QString testemunhas = QStringLiteral("SELECT * FROM Rirod_Trabalhista_Testemunhas WHERE id_trabalhista = :id AND tipo = %1");
@@ -158,7 +149,7 @@ TFrm_Pastas_Trabalhista::TFrm_Pastas_Trabalhista(QWidget* parent) : QDialog(pare
     qryTestReclamada = criaLista("qryTestReclamada", testemunhas.arg(1), QStringLiteral("Rirod_Trabalhista_Testemunhas"));
     for (RecordSet* rs : {qryTestReclamante, qryTestReclamada}) {
         rs->addField(QStringLiteral("nome"), db::ColumnType::Text, 100).setDisplayLabel(QStringLiteral("Nome")).setRequired();
-        rotulos(rs, {{"cpf", "CPF"}, {"MATRICULA", "Matrícula"}, {"TESTEMUNHA", "Testemunha"}, {"TELEFONE", "Telefone"},
+        ui_common::RotulosAoAbrir(rs, {{"cpf", "CPF"}, {"MATRICULA", "Matrícula"}, {"TESTEMUNHA", "Testemunha"}, {"TELEFONE", "Telefone"},
                      {"DT_AUDIENCIA", "Data audiência"}});
     }
     qryAgenteInsalubre = criaLista("qryAgenteInsalubre",
@@ -177,7 +168,7 @@ TFrm_Pastas_Trabalhista::TFrm_Pastas_Trabalhista(QWidget* parent) : QDialog(pare
         .setDisplayLabel(QStringLiteral("Agente Periculoso"));
     for (RecordSet* rs : {qryAgenteInsalubre, qryAgentePericul}) {
         rs->addField(QStringLiteral("descricao"), db::ColumnType::Text).setReadOnly(true).setInUpdate(false);
-        rotulos(rs, {{"descricao", "Agente"}});
+        ui_common::RotulosAoAbrir(rs, {{"descricao", "Agente"}});
     }
 
     qryOcorrencias = new RecordSet(core::database(),
@@ -189,11 +180,11 @@ TFrm_Pastas_Trabalhista::TFrm_Pastas_Trabalhista(QWidget* parent) : QDialog(pare
     qryListaCategoria = new RecordSet(core::database(), {}, this);
     qryListaCategoria->setObjectName(QStringLiteral("qryListaCategoria"));
     qryListaCategoria->setReadOnly(true);
-    rotulos(qryListaCategoria, {{"Codigo", "Código"}, {"descricao", "Descrição"}});
+    ui_common::RotulosAoAbrir(qryListaCategoria, {{"Codigo", "Código"}, {"descricao", "Descrição"}});
     qryListaTipoOutraParte = new RecordSet(core::database(), {}, this);
     qryListaTipoOutraParte->setObjectName(QStringLiteral("qryListaTipoOutraParte"));
     qryListaTipoOutraParte->setReadOnly(true);
-    rotulos(qryListaTipoOutraParte, {{"Tipo", "Código"}, {"descricao", "Descrição"}});
+    ui_common::RotulosAoAbrir(qryListaTipoOutraParte, {{"Tipo", "Código"}, {"descricao", "Descrição"}});
 
     // The rule menu of every lookup field.
     PopRegra = new QMenu(this);

@@ -6,6 +6,7 @@
 #include "platform/ui/prompt.h"
 #include "ui_common/comunicaerro.h"
 #include "folders_quick/parties/telasparties.h"
+#include "ui_common/cadastro/botoesregistro.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
 
@@ -22,12 +23,7 @@ namespace lavrix::folders_quick {
 
 namespace {
 
-QPushButton* botao(QWidget* pai, const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    return b;
-}
+using ui_common::botao;
 
 QListWidget* lista(QWidget* pai, const char* nome)
 {
