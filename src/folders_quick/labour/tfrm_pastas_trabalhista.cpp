@@ -16,6 +16,7 @@
 #include "ui_common/cadastro/botoesregistro.h"
 #include "ui_common/cadastro/rotuloscampos.h"
 #include "ui_common/decoracao.h"
+#include "ui_common/grids/bindgrid.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
 
@@ -245,7 +246,20 @@ TFrm_Pastas_Trabalhista::TFrm_Pastas_Trabalhista(QWidget* parent) : QDialog(pare
             ui::warning(QStringLiteral("Favor digitar o nome !"));
             return false;
         };
-        db::bindView(a.grade, qryTestReclamada, {"nome", "cpf", "MATRICULA", "TESTEMUNHA", "TELEFONE", "DT_AUDIENCIA"});
+        // This tab's grid paints its cells with the shared grid painter.
+        auto* grade = new ui_common::Grid(a.aba);
+        grade->setObjectName(QStringLiteral("grdReclamada"));
+        a.aba->layout()->replaceWidget(a.grade, grade);
+        delete a.grade;
+        a.grade = grade;
+        ui_common::bindGrid(grade, qryTestReclamada,
+                            {{QStringLiteral("nome"), QStringLiteral("Nome")},
+                             {QStringLiteral("cpf"), QStringLiteral("CPF")},
+                             {QStringLiteral("MATRICULA"), QStringLiteral("Matrícula")},
+                             {QStringLiteral("TESTEMUNHA"), QStringLiteral("Testemunha")},
+                             {QStringLiteral("TELEFONE"), QStringLiteral("Telefone")},
+                             {QStringLiteral("DT_AUDIENCIA"), QStringLiteral("Data audiência")}});
+        grade->setStateProvider([this] { return qryTestReclamada->state(); });
     }
     // Testemunha Reclamante
     {
@@ -264,7 +278,7 @@ TFrm_Pastas_Trabalhista::TFrm_Pastas_Trabalhista(QWidget* parent) : QDialog(pare
             ui::warning(QStringLiteral("Favor digitar o nome !"));
             return false;
         };
-        db::bindView(a.grade, qryTestReclamante, {"nome", "cpf"});
+        db::bindView(a.vista(), qryTestReclamante, {"nome", "cpf"});
     }
     // Funções
     {
@@ -291,7 +305,7 @@ TFrm_Pastas_Trabalhista::TFrm_Pastas_Trabalhista(QWidget* parent) : QDialog(pare
             ui::warning(QStringLiteral("Favor selecionar a função !"));
             return false;
         };
-        db::bindView(a.grade, qryFuncoes, {"Funcao", "Setor", "data_inicio", "data_saida", "salario_hora", "salario_mensal"});
+        db::bindView(a.vista(), qryFuncoes, {"Funcao", "Setor", "data_inicio", "data_saida", "salario_hora", "salario_mensal"});
     }
     // Horário
     {
@@ -327,7 +341,7 @@ TFrm_Pastas_Trabalhista::TFrm_Pastas_Trabalhista(QWidget* parent) : QDialog(pare
             }
             return true;
         };
-        db::bindView(a.grade, qryHorarios, {"hora_inicial", "hora_fim", "data_inicial", "data_fim", "Permanencia", "Obs"});
+        db::bindView(a.vista(), qryHorarios, {"hora_inicial", "hora_fim", "data_inicial", "data_fim", "Permanencia", "Obs"});
     }
     // The two agent tabs.
     const struct {
@@ -356,7 +370,7 @@ TFrm_Pastas_Trabalhista::TFrm_Pastas_Trabalhista(QWidget* parent) : QDialog(pare
             ui::warning(QStringLiteral("Favor selecionar o agente !"));
             return false;
         };
-        db::bindView(a.grade, g.rs, {"descricao"});
+        db::bindView(a.vista(), g.rs, {"descricao"});
     }
 
     m_abaConfig = criaAbaConfiguracao();
@@ -527,11 +541,12 @@ TFrm_Pastas_Trabalhista::Aba& TFrm_Pastas_Trabalhista::criaAba(const QString& su
     auto* v = new QVBoxLayout(a->aba);
     a->entrada = new QWidget(a->aba);
     a->entrada->setObjectName(QStringLiteral("pnl") + sufixo);
-    a->grade = new QTableView(a->aba);
-    a->grade->setObjectName(QStringLiteral("grd") + sufixo);
-    a->grade->verticalHeader()->hide();
-    a->grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    a->grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* vista = new QTableView(a->aba);
+    vista->setObjectName(QStringLiteral("grd") + sufixo);
+    vista->verticalHeader()->hide();
+    vista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    vista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    a->grade = vista;
     a->botoes = new QWidget(a->aba);
     a->botoes->setObjectName(QStringLiteral("pnlBotoes") + sufixo);
     auto* b = new QHBoxLayout(a->botoes);
@@ -587,6 +602,8 @@ QWidget* TFrm_Pastas_Trabalhista::criaAbaConfiguracao()
     ui::conecta(cadastro, &QPushButton::clicked, this, [this] { SB_Cad_ClassificacaoClick(); });
     return p;
 }
+
+QTableView* TFrm_Pastas_Trabalhista::Aba::vista() const { return qobject_cast<QTableView*>(grade); }
 
 void TFrm_Pastas_Trabalhista::ligaBotoes(Aba& a)
 {

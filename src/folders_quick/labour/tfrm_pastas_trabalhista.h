@@ -116,7 +116,8 @@ private:
         QString rotulo;
         QWidget* entrada = nullptr;
         QWidget* botoes = nullptr;
-        QTableView* grade = nullptr;
+        QWidget* grade = nullptr; // a table view, or the shared grid
+        QTableView* vista() const;
         QPushButton* inserir = nullptr;
         QPushButton* gravar = nullptr;
         QPushButton* cancelar = nullptr;
