@@ -5,6 +5,9 @@
 #include "folders_quick/consultive/tfrmpastasimplificada_consultivo.h"
 #include "folders_quick/data/foldersquicklookups.h"
 #include "folders_quick/folder_data_module/tdm_pastas.h"
+#include "folders_quick/folder_copy/tcopiapasta.h"
+#include "folders_quick/labour/telastrabalhistas.h"
+#include "folders_quick/lawyer_picker/tfrmseladvogados.h"
 #include "folders_quick/parties/regraslitis.h"
 #include "folders_quick/parties/telasparties.h"
 #include "folders_quick/simplified/tfrmpastasimplificada.h"
@@ -26,6 +29,9 @@ void registerFoldersQuick()
                                       [](shell::TMain_Form* janela) -> QObject* { return new TDM_Pastas(janela); });
     registerFoldersQuickLookups(core::datamGer());
     registraTelasPartes();
+    registraTelasTrabalhistas();
+    registraTelaCopiaPasta();
+    registraTelaSelAdvogados();
     registraTelasPastaSimplificada();
     registraTelaPastaConsultivo();
     registraExclusaoLitisconsortes();

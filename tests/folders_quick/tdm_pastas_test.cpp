@@ -198,11 +198,7 @@ TEST_P(TDMPastasTest, ProductsDriveTheirButtonsAndOrders)
 
 TEST_P(TDMPastasTest, LabourListAndMandatoryFieldCheck)
 {
-    db().execBatch(db().dialect().expand(QStringLiteral(
-        "CREATE TABLE Rirod_Trabalhista (id {{IDENTITY}}, id_pasta INTEGER, codigo_comp VARCHAR(50), "
-        "  numero_matricula VARCHAR(20), data_admissao DATE, data_demissao DATE, valor_total NUMERIC(18,2), "
-        "  valor_liquido NUMERIC(18,2));"
-        "INSERT INTO Rirod_Trabalhista (codigo_comp) VALUES ('P-1'), ('P-10'), ('Q-1');")));
+    db().exec("INSERT INTO Rirod_Trabalhista (codigo_comp) VALUES ('P-1'), ('P-10'), ('Q-1')");
     modulo->AbreListaTrabalhista("P-1");
     EXPECT_EQ(ds("qryListaRegTrabalhista").recordCount(), 1);
     modulo->AbreListaTrabalhista("P-1%");

@@ -38,6 +38,8 @@ namespace lavrix::core::access {
     X(Pastas, "P1D1R1V1")               /* opening the folder screens; visitor passes */         \
     X(PastaIncluir, "P4D4")             /* folder insert/save, movements, labour, robot import */ \
     X(PastaStatus, "P5D5")              /* folder status, other-party buttons, catalogue menus */\
+    X(CadastroTrabalhista, "P4")        /* labour categories and items: the base operations */   \
+    X(RegraTrabalhista, "P7")           /* the list-rule editor of the labour-case screen */     \
     X(PastaImprimir, "P2D2V1")          /* printing, report generator, statistics */             \
     X(PastaApagar, "D6P6")              /* folder delete; swaps; Pirel configuration */          \
     X(PastaApagarPirk, "D6P6")                                                                   \

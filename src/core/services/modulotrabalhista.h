@@ -1,0 +1,28 @@
+#pragma once
+// What the case folder screen asks of the labour-case data of a folder (the
+// simplified-folders subsystem installs it at start): the labour data a
+// movement code demands before a movement is entered, and the deletion of a
+// labour record with its lists. While none is installed,
+// service<ModuloTrabalhista>() is nullptr and no labour data is demanded.
+#include "platform/db/database.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace lavrix::core {
+
+class ModuloTrabalhista {
+public:
+    virtual ~ModuloTrabalhista() = default;
+    // The captions of what the folder lacks for a movement of that code (a
+    // folder without a labour record first gets a bare one); empty when
+    // nothing is missing.
+    virtual QStringList RequisitosFaltando(db::Database& db, const QString& codMov, const QString& codigoPasta,
+                                           int idPasta) = 0;
+    // The warning listing what is missing.
+    virtual QString MensagemFaltando(const QStringList& faltando) = 0;
+    // Deletes a labour record with its lists, in one transaction.
+    virtual void ApagaRegistro(db::Database& db, int id) = 0;
+};
+
+} // namespace lavrix::core
