@@ -533,9 +533,12 @@ void RecordSet::loadFromQuery()
     std::vector<std::unique_ptr<Field>> ordered;
     std::vector<std::unique_ptr<Field>> old;
     old.swap(m_fields);
-    auto take = [&](const QString& name, ColumnType type, int length) {
-        for (const auto& f : ordered)
-            if (f->m_name.compare(name, Qt::CaseInsensitive) == 0) return false;
+    // A column of the list's query is always a field (a repeated name too,
+    // as before); a detail column only when the list has no field of its name.
+    auto take = [&](const QString& name, ColumnType type, int length, bool deferred) {
+        if (deferred)
+            for (const auto& f : ordered)
+                if (f->m_name.compare(name, Qt::CaseInsensitive) == 0) return;
         std::unique_ptr<Field> f;
         for (auto& o : old)
             if (o && o->isData() && o->m_name.compare(name, Qt::CaseInsensitive) == 0) {
@@ -549,15 +552,13 @@ void RecordSet::loadFromQuery()
             f->m_type = type;
         }
         f->m_present = true;
-        f->m_deferred = false;
+        f->m_deferred = deferred;
         ordered.push_back(std::move(f));
-        return true;
     };
     const QSqlRecord rec = q.qt().record();
-    for (int c = 0; c < q.columnCount(); ++c) take(q.columnName(c), q.columnType(c), rec.field(c).length());
+    for (int c = 0; c < q.columnCount(); ++c) take(q.columnName(c), q.columnType(c), rec.field(c).length(), false);
     const int listed = int(ordered.size());
-    for (const Coluna& c : std::as_const(detalhe))
-        if (take(c.nome, c.tipo, c.tamanho)) ordered.back()->m_deferred = true;
+    for (const Coluna& c : std::as_const(detalhe)) take(c.nome, c.tipo, c.tamanho, true);
     for (auto& o : old)
         if (o && !o->isData()) ordered.push_back(std::move(o));
     m_fields.swap(ordered);
@@ -576,8 +577,8 @@ void RecordSet::loadFromQuery()
         r.id = newId();
         r.complete = m_detailSql.isEmpty();
         r.values.reserve(m_dataCount);
-        for (int i = 0; i < m_dataCount; ++i) r.values << QVariant();
-        for (int c = 0; c < listed; ++c) r.values[c] = readColumn(q, c, *m_fields[std::size_t(c)]);
+        for (int c = 0; c < listed; ++c) r.values << readColumn(q, c, *m_fields[std::size_t(c)]);
+        for (int c = listed; c < m_dataCount; ++c) r.values << QVariant(); // read when the row is used
         m_rows.push_back(std::move(r));
     }
 }
