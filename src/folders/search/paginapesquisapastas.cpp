@@ -183,8 +183,13 @@ bool instalacaoEntre(std::initializer_list<const char*> perfis)
 
 // ------------------------------------------------------------------ list
 
-ListaPesquisa::ListaPesquisa(QWidget* parent) : QComboBox(parent)
+ListaPesquisa::ListaPesquisa(QWidget* parent) : ui_common::ListaRestrita(parent)
 {
+    // The rule is asked once each time the list drops down.
+    setPreparo([this] { m_permitidos = regra ? regra() : std::nullopt; });
+    setFiltro([this](int linha) {
+        return linha <= 0 || !m_permitidos || m_permitidos->contains(itemData(linha).toString());
+    });
     addItem(QString(), QVariant());
     setMinimumContentsLength(12);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -215,33 +220,23 @@ bool ListaPesquisa::oferecido(int linha) const
 
 void ListaPesquisa::showPopup()
 {
-    const std::optional<QStringList> permitidos = regra ? regra() : std::nullopt;
-    if (auto* v = qobject_cast<QListView*>(view()))
-        for (int i = 1; i < count(); ++i) v->setRowHidden(i, permitidos && !permitidos->contains(itemData(i).toString()));
     if (largura == LarguraLista::Ajustada) ui_common::AjustaLarguraLookup(this);
     else if (largura == LarguraLista::Controle) view()->setMinimumWidth(width());
-    QComboBox::showPopup();
+    ui_common::ListaRestrita::showPopup();
     if (aposAbrir) aposAbrir();
-}
-
-void ListaPesquisa::hidePopup()
-{
-    QComboBox::hidePopup();
-    if (auto* v = qobject_cast<QListView*>(view()))
-        for (int i = 0; i < count(); ++i) v->setRowHidden(i, false);
 }
 
 void ListaPesquisa::keyPressEvent(QKeyEvent* e)
 {
     const int antes = currentIndex();
-    QComboBox::keyPressEvent(e);
+    ui_common::ListaRestrita::keyPressEvent(e);
     pulaNaoOferecidos(antes);
 }
 
 void ListaPesquisa::wheelEvent(QWheelEvent* e)
 {
     const int antes = currentIndex();
-    QComboBox::wheelEvent(e);
+    ui_common::ListaRestrita::wheelEvent(e);
     pulaNaoOferecidos(antes);
 }
 

@@ -7,6 +7,7 @@
 // edited) and lays out its free and format fields.
 #include "folders/parties/camposconfiguraveis.h"
 #include "folders/search/criteriospesquisa.h"
+#include "ui_common/listarestrita.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -39,7 +40,7 @@ enum class LarguraLista { Natural, Ajustada, Controle };
 // data. Only the values its rule permits are offered: the open list hides
 // the others and the keys and wheel of the closed list pass over them (a
 // value outside stays shown when it was already chosen).
-class ListaPesquisa : public QComboBox {
+class ListaPesquisa : public ui_common::ListaRestrita {
     Q_OBJECT
 public:
     explicit ListaPesquisa(QWidget* parent = nullptr);
@@ -58,13 +59,13 @@ public:
     std::function<void()> aposAbrir;
 
     void showPopup() override;
-    void hidePopup() override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
 
 private:
+    std::optional<QStringList> m_permitidos; // the rule's values while the list is open
     // After a key or the wheel moved the closed list from antes onto a row
     // the rule does not offer: on to the next offered row that way, else back.
     void pulaNaoOferecidos(int antes);
