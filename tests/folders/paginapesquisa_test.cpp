@@ -1,6 +1,8 @@
 // The folder search page driven through its controls, and the free and
 // format fields laid out from the settings.
 #include "folders/parties/camposconfiguraveis.h"
+#include "core/programflags.h"
+#include "folders/screen/montafiltrolimitevaras.h"
 #include "folders/search/paginapesquisapastas.h"
 #include "pastatest.h"
 #include "ui_common/screenregistry.h"
@@ -14,6 +16,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
+#include <QAbstractItemView>
 
 namespace lavrix::test {
 namespace {
@@ -426,6 +430,157 @@ TEST_P(PaginaPesquisaTest, CamposLivresEFormatos)
     ajuste("UCampoConfig", 0);
     folders::AjustaCamposLivres(db(), aba.campos(), p->camposLivres(), aba.campoMerrow(), [&](bool v) { paginas = v; }, {});
     EXPECT_FALSE(paginas);
+}
+
+TEST(MontaFiltroLimiteVaras, TipoENumeroOuSoNumero)
+{
+    // One entry with a type and a number, one with a number only.
+    const folders::FiltroLimiteVaras f = folders::MontaFiltroLimiteVaras(";015  ;  20 ");
+    ASSERT_TRUE(f.restringe());
+    struct Caso {
+        const char* tipo;
+        QVariant vara;
+        bool passa;
+    };
+    const Caso casos[] = {{"01", 5, true}, {"01", 6, true} /* beyond its type's 5, within any type's 20 */,
+                          {"01", 21, false}, {"02", 20, true}, {"02", 21, false}, {"02", QVariant(), false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + "/" + c.vara.toString().toStdString());
+        EXPECT_EQ(f.passa(c.tipo, c.vara), c.passa);
+    }
+    // A type alone admits every number of it; blank entries add nothing.
+    EXPECT_TRUE(folders::MontaFiltroLimiteVaras(";03   ").passa("03", 999));
+    EXPECT_FALSE(folders::MontaFiltroLimiteVaras(";03   ").passa("01", 1));
+    EXPECT_FALSE(folders::MontaFiltroLimiteVaras(";     ").restringe());
+    EXPECT_FALSE(folders::MontaFiltroLimiteVaras("").restringe());
+}
+
+TEST_P(PaginaPesquisaTest, ListasDeVarasSeguemOTribunal)
+{
+    db().exec("INSERT INTO rirod_tipovara (Codigo, Descricao, Inativo) VALUES ('01', 'Vara Cível', 0), "
+              "('02', 'Vara Criminal', 0), ('03', 'Vara Extinta', 1)");
+    db().exec("INSERT INTO rirod_varas (Codigo, Descricao, Tipo, Vara, Inativo) VALUES ('C1', '1ª Cível', '01', 1, 0), "
+              "('C7', '7ª Cível', '01', 7, 0), ('R2', '2ª Criminal', '02', 2, 0), ('R3', '3ª Criminal', '02', 3, 1)");
+    db().exec("UPDATE Rirod_Tribunais SET Limite = ';015  ;  2  ' WHERE Codigo = 'TJSP'");
+    db().exec("INSERT INTO Rirod_Tribunais_TipoVara (Cod_Tribunal, Cod_TipoVara) VALUES ('TJRJ', '02')");
+    auto oferecidos = [](folders::ListaPesquisa* l) {
+        QStringList out;
+        for (int i = 1; i < l->count(); ++i)
+            if (l->oferecido(i)) out << l->itemData(i).toString();
+        out.sort();
+        return out;
+    };
+    struct Caso {
+        bool vinculo;
+        const char* pasta;
+        const char* distribuicao;
+        QStringList varas, tipos;
+    };
+    const Caso casos[] = {
+        // Active only, every division of a folder without court.
+        {false, "", "", {"C1", "C7", "R2"}, {"01", "02"}},
+        // Within the limits of the folder's court: type 01 up to 5, any type up to 2.
+        {false, "TJSP", "", {"C1", "R2"}, {"01", "02"}},
+        // Courts linked to division types: the types of the lawsuit's court,
+        // and the types linked to no court.
+        {true, "TJSP", "TJRJ", {"C1", "C7", "R2"}, {"01", "02"}},
+        {true, "TJSP", "TJSP", {"C1", "C7"}, {"01"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.vinculo << c.pasta << c.distribuicao);
+        db().exec("DELETE FROM Rirod_Parametros");
+        parametro("VinculoTribunais", c.vinculo);
+        PaginaPesquisaPastas* p = pagina();
+        p->contextoVaras = [&c] { return folders::ContextoVaras{c.pasta, c.distribuicao}; };
+        EXPECT_EQ(oferecidos(find<folders::ListaPesquisa>(p, "cbxDistVara")), c.varas);
+        EXPECT_EQ(oferecidos(find<folders::ListaPesquisa>(p, "cbxDistTipoVara")), c.tipos);
+    }
+}
+
+TEST_P(PaginaPesquisaTest, ParteEnvolvidaCausasERegraVigilo)
+{
+    db().exec("INSERT INTO Rirod_Tipo_OutraParte (Descricao, ParteEnvolvida) VALUES ('Comum', 0), ('Envolvida', 1)");
+    db().exec("INSERT INTO Rirod_Outra_Parte (Codigo, Descricao, TipoOutraParte) VALUES "
+              "('111', 'Parte comum com um nome bem comprido para alargar a lista', "
+              "(SELECT MIN(Tipo) FROM Rirod_Tipo_OutraParte WHERE ParteEnvolvida = 0)), "
+              "('222', 'Envolvida', (SELECT MIN(Tipo) FROM Rirod_Tipo_OutraParte WHERE ParteEnvolvida = 1))");
+    // The involved-party controls only where the firm uses them; the list
+    // holds the parties whose kind may be involved and opens as wide as
+    // the control.
+    PaginaPesquisaPastas* p = pagina();
+    click(p, "btnPesquisaDetalhada");
+    auto* envolvida = find<folders::ListaPesquisa>(p, "cbxParteEnvolvida");
+    EXPECT_TRUE(envolvida->isHidden());
+    EXPECT_TRUE(find<QWidget>(p, "edtParteContraria")->isHidden());
+    parametro("ParteEnvolvidaContraria", true);
+    p = pagina();
+    click(p, "btnPesquisaDetalhada");
+    envolvida = find<folders::ListaPesquisa>(p, "cbxParteEnvolvida");
+    EXPECT_FALSE(envolvida->isHidden());
+    ASSERT_EQ(envolvida->count(), 2);
+    EXPECT_EQ(envolvida->itemData(1).toString(), "222");
+    envolvida->view()->setMinimumWidth(900);
+    envolvida->showPopup();
+    EXPECT_EQ(envolvida->view()->minimumWidth(), envolvida->width());
+    envolvida->hidePopup();
+
+    // While component rules are being edited both cause lists show and are
+    // enabled, even without the new objects module.
+    core::ModoEdicaoPermissoes = true;
+    p->findChild<QTabWidget*>("pgcPesquisa")->setCurrentIndex(7);
+    core::ModoEdicaoPermissoes = false;
+    auto* causa = find<folders::ListaPesquisa>(p, "DBL_CausaPedir_Pesquisa");
+    EXPECT_FALSE(causa->isHidden());
+    EXPECT_TRUE(causa->isEnabled());
+    EXPECT_FALSE(find<QWidget>(p, "DBL_CausaReal_Pesquisa")->isHidden());
+    EXPECT_FALSE(find<QWidget>(p, "btnLimpaCausaReal")->isHidden());
+
+    // The robot-rule list opens on the current folder's rule without
+    // choosing it.
+    db().exec("INSERT INTO Rirod_PluvoConfigRegra (Codigo, nome_regra) VALUES (4, 'Diária'), (9, 'Semanal')");
+    p = pagina();
+    p->regraVigiloPasta = [] { return QVariant(9); };
+    auto* regra = find<folders::ListaPesquisa>(p, "cbxRegraVigilo");
+    regra->carrega("SELECT Codigo, nome_regra FROM Rirod_PluvoConfigRegra ORDER BY nome_regra");
+    regra->showPopup();
+    EXPECT_EQ(regra->view()->currentIndex().row(), regra->findText("Semanal"));
+    regra->hidePopup();
+    EXPECT_EQ(regra->currentIndex(), 0);
+    EXPECT_FALSE(p->criterios().regraVigilo.isValid() && !p->criterios().regraVigilo.isNull());
+}
+
+TEST_P(PaginaPesquisaTest, TipoDeMovimentacaoFicaNaRegraMesmoFechado)
+{
+    db().exec("INSERT INTO Rirod_CodMov (Codigo, Descricao) VALUES ('M1', 'Audiência'), ('M2', 'Citação'), "
+              "('M3', 'Despacho')");
+    struct Regras : core::RegrasPerfil {
+        bool PermitePerfilRegra(const QString&, const QString&) override { return true; }
+        std::optional<QStringList> ValoresPerfilRegra(const QString& chave, bool) override
+        {
+            if (chave == "cod_mov") return QStringList{"M1", "M3"};
+            return std::nullopt;
+        }
+    };
+    core::installService<core::RegrasPerfil>(std::make_shared<Regras>());
+    PaginaPesquisaPastas* p = pagina();
+    click(p, "btnPesquisaDetalhada");
+    p->findChild<QTabWidget*>("pgcPesquisa")->setCurrentIndex(3);
+    auto* lista = find<folders::ListaPesquisa>(p, "cbxMovCodigo");
+    lista->setFocus();
+    // Down from the empty item: Audiência; down again passes over Citação.
+    QTest::keyClick(lista, Qt::Key_Down);
+    EXPECT_EQ(lista->codigo(), "M1");
+    QTest::keyClick(lista, Qt::Key_Down);
+    EXPECT_EQ(lista->codigo(), "M3");
+    QTest::keyClick(lista, Qt::Key_Up);
+    EXPECT_EQ(lista->codigo(), "M1");
+    // The multi-code picker offers the same codes.
+    seletor->respostas << "'M3'";
+    ASSERT_TRUE(click(p, "btnMultiCodMov"));
+    ASSERT_TRUE(seletor->pedidos.last().permitidos.has_value());
+    EXPECT_EQ(*seletor->pedidos.last().permitidos, (QStringList{"M1", "M3"}));
+    EXPECT_EQ(p->criterios().codMovSelecionados, "M3");
+    EXPECT_FALSE(lista->isEnabled());
 }
 
 } // namespace

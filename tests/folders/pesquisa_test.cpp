@@ -310,6 +310,32 @@ TEST_P(PesquisaTest, RegrasValemMesmoQuandoOsCriteriosCaem)
     EXPECT_EQ(busca(CriteriosPesquisa(), cli), (QStringList{"F02", "F03"}));
 }
 
+TEST_P(PesquisaTest, PastasAchadasTrazemORegistroInteiroQuandoUsadas)
+{
+    CriteriosPesquisa c;
+    c.clienteIgual = QStringLiteral("ZZZ");
+    folders::Tpastas& p = registro();
+    folders::PesquisaPastas pesquisa(p);
+    ASSERT_EQ(pesquisa.executa(c, {}).registros, 3);
+    // A folder's whole record is read when it is first used: another
+    // user's change made after the search shows in it.
+    db().exec("UPDATE Rirod_Pastas SET Obs = 'nota de outro usuário' WHERE Codigo_Comp = 'F08'");
+    // The list's columns, then the other columns of any row in any order.
+    EXPECT_EQ(p.valueAt(1, "Codigo_Comp").toString(), "F07");
+    EXPECT_EQ(p.valueAt(1, "Cliente_Calc").toString(), "Zeta SA");
+    EXPECT_EQ(Currency::fromVariant(p.valueAt(1, "ValorCausa")), *Currency::parse(u"10"));
+    EXPECT_EQ(p.valueAt(0, "Setor_ext").toString(), "Trabalhista");
+    EXPECT_EQ(p.valueAt(0, "CodigoM").toString(), "F06");
+    EXPECT_EQ(p.valueAt(0, "Dt_Cad").toDateTime(), QDateTime(QDate(2024, 3, 1), QTime(15, 30)));
+    // Edited before it was ever read whole: its old values are the stored ones.
+    p.last();
+    p.edit();
+    EXPECT_EQ(p.fieldByName("Obs").oldValue().toString(), "nota de outro usuário");
+    EXPECT_EQ(p.value("Tribunal").toString(), "TRT2");
+    EXPECT_EQ(p.value("OutraParte").toString(), "Ashcraft");
+    p.cancel();
+}
+
 TEST_P(PesquisaTest, PerguntaAntesDeTrazerTudo)
 {
     // No criterion: the question; No finds nothing and runs.

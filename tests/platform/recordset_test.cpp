@@ -210,6 +210,52 @@ TEST_P(RecordSetTest, ModelFollowsTheRecordSet)
     EXPECT_EQ(check.problems(), QStringList());
 }
 
+TEST_P(RecordSetTest, DetailQueryCompletesOnlyTheRowsThatAreUsed)
+{
+    RecordSet rs(db(), QStringLiteral("SELECT id, codigo FROM T_Reg ORDER BY codigo"));
+    rs.setUpdateTable(QStringLiteral("T_Reg"), {QStringLiteral("id")});
+    rs.setDetailSql(QStringLiteral("SELECT T.*, T.nome || '!' AS grito FROM T_Reg T WHERE T.id = :key_id"));
+    rs.open();
+    ASSERT_EQ(rs.recordCount(), 3);
+    // Every column of the detail query is a field, typed as the table says.
+    ASSERT_NE(rs.findField(QStringLiteral("grito")), nullptr);
+    EXPECT_EQ(rs.fieldByName(QStringLiteral("valor")).type(), ColumnType::Numeric);
+    // Another user changes the second row and the third after the list was
+    // read: a row used later is read as it stands then.
+    db().exec(QStringLiteral("UPDATE T_Reg SET nome = 'Beto' WHERE codigo = 'B2'"));
+    EXPECT_EQ(rs.value(QStringLiteral("nome")).toString(), QStringLiteral("Ana"));
+    EXPECT_EQ(rs.value(QStringLiteral("grito")).toString(), QStringLiteral("Ana!"));
+    EXPECT_EQ(rs.valueAt(1, QStringLiteral("codigo")).toString(), QStringLiteral("B2"));
+    EXPECT_EQ(rs.valueAt(1, QStringLiteral("nome")).toString(), QStringLiteral("Beto"));
+    EXPECT_EQ(rs.valueAt(2, QStringLiteral("valor")).value<Currency>(), *Currency::parse(u"999999.99"));
+    EXPECT_EQ(rs.valueAt(2, QStringLiteral("dia")).toDate(), QDate(2026, 1, 2));
+
+    // Editing a row that was never read whole: the old values are the row's
+    // own, and only the assigned field is written.
+    rs.last();
+    db().exec(QStringLiteral("UPDATE T_Reg SET nome = 'Cecília' WHERE codigo = 'C3'"));
+    RecordSet outra(db(), QStringLiteral("SELECT id, codigo FROM T_Reg ORDER BY codigo"));
+    outra.setUpdateTable(QStringLiteral("T_Reg"), {QStringLiteral("id")});
+    outra.setDetailSql(rs.detailSql());
+    outra.open();
+    outra.last();
+    outra.edit();
+    EXPECT_EQ(outra.fieldByName(QStringLiteral("nome")).oldValue().toString(), QStringLiteral("Cecília"));
+    outra.setValue(QStringLiteral("qtd"), 9);
+    outra.post();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT nome FROM T_Reg WHERE codigo = 'C3'")).toString(), QStringLiteral("Cecília"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT qtd FROM T_Reg WHERE codigo = 'C3'")).toInt(), 9);
+
+    // A row deleted meanwhile keeps what the list read.
+    RecordSet terceira(db(), QStringLiteral("SELECT id, codigo FROM T_Reg ORDER BY codigo"));
+    terceira.setUpdateTable(QStringLiteral("T_Reg"), {QStringLiteral("id")});
+    terceira.setDetailSql(rs.detailSql());
+    terceira.open();
+    db().exec(QStringLiteral("DELETE FROM T_Reg WHERE codigo = 'A1'"));
+    EXPECT_EQ(terceira.value(QStringLiteral("codigo")).toString(), QStringLiteral("A1"));
+    EXPECT_TRUE(terceira.fieldByName(QStringLiteral("nome")).isNull());
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(RecordSetTest);
 
 TEST(MemoryRecordSet, SameInterfaceWithoutADatabase)

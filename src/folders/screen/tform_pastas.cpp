@@ -84,6 +84,27 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
     v->addWidget(m_barra);
 
     connect(m_pagina, &PaginaPesquisaPastas::procurar, this, [this] { procurar(); });
+    // The division lists follow the courts of the current folder; the
+    // robot-rule list opens on its rule.
+    const auto atual = [this](const char* campo) -> QVariant {
+        if (!m_pastas->isActive() || m_pastas->recordCount() == 0) return {};
+        return m_pastas->value(QString::fromLatin1(campo));
+    };
+    m_pagina->contextoVaras = [this, atual] {
+        ContextoVaras c;
+        c.tribunalPasta = atual("Tribunal").toString();
+        if (m_tribunalDistribuicao) {
+            c.tribunalDistribuicao = m_tribunalDistribuicao();
+        } else if (const QString pasta = atual("Codigo_Comp").toString(); !pasta.isEmpty()) {
+            c.tribunalDistribuicao = core::database()
+                                         .scalar(QStringLiteral("SELECT D_Tribunal FROM Rirod_Distribuicao WHERE Codigo_Comp = :p "
+                                                                "AND D_Atual = 1 ORDER BY D_Codigo DESC LIMIT 1"),
+                                                 {{QStringLiteral("p"), pasta}})
+                                         .toString();
+        }
+        return c;
+    };
+    m_pagina->regraVigiloPasta = [atual] { return atual("Cod_Regra"); };
     // Another folder of the list becomes current: what hangs on it follows.
     connect(m_pastas.get(), &db::RecordSet::currentChanged, this, [this](int) {
         if (m_pesquisa->pesquisaAberta() && m_pastas->recordCount() > 0)
@@ -177,6 +198,10 @@ void TForm_Pastas::LimpaValorCorrigido()
 
 void TForm_Pastas::registraDependente(ListaDependente lista) { m_dependentes << std::move(lista); }
 void TForm_Pastas::registraValorCorrigido(QLineEdit* caixa) { m_valoresCorrigidos << caixa; }
+void TForm_Pastas::registraTribunalDistribuicao(std::function<QString()> tribunal)
+{
+    m_tribunalDistribuicao = std::move(tribunal);
+}
 
 bool TForm_Pastas::exibeUltimasInseridas() const { return m_pagina->exibeUltimasInseridas(); }
 QString TForm_Pastas::ultimasInseridas() const { return m_pagina->ultimasInseridas(); }

@@ -64,6 +64,9 @@ public:
     void LimpaValorCorrigido();
 
     void registraDependente(ListaDependente lista);
+    // The lawsuit tab tells which lawsuit row is current (its court); until
+    // one does, the folder's current lawsuit counts.
+    void registraTribunalDistribuicao(std::function<QString()> tribunal);
     void registraValorCorrigido(QLineEdit* caixa);
 
     Tpastas& pastas() { return *m_pastas; }
@@ -102,6 +105,7 @@ private:
     QList<ListaDependente> m_dependentes;
     QList<QLineEdit*> m_valoresCorrigidos;
     bool m_enterPesquisa = false;
+    std::function<QString()> m_tribunalDistribuicao;
 };
 
 } // namespace lavrix::folders

@@ -232,6 +232,12 @@ const char* const kColunas[] = {
     "chaveSync", "UltSincronia", "Prf_Id", "TFD_Id", "PA_DT_INSERIDO", "DtHoraAtualizacaoReg"
 };
 
+// The columns a search reads of every folder found: what the list of
+// folders shows and the search's flags read (the client's names come with
+// the client's join). The other columns are read for the current folder.
+const char* const kColunasLista[] = {"Codigo_Comp", "Codigo", "Numero", "Cliente", "Descricao", "OutraParte",
+                                     "NumPrc1", "Status", "StatusPrc", "Litis"};
+
 // Columns of Rirod_Pastas that the folder screen never writes.
 const char* const kSomenteLeitura[] = {"PA_Workflowstatus", "PA_WSub_Descricao", "PA_Work_datalimite",
                                        "UsaPluvo",          "data_nova_distribuicao", "ContratoWendal",
@@ -502,12 +508,20 @@ QVariant Tpastas::lookupTabela(const QString& tabela, const QString& chave, cons
 
 // ------------------------------------------------------------------------ loading
 
-QString Tpastas::sqlPastas(db::Database& db, const QString& codigoM)
+QString Tpastas::sqlPastas(db::Database& db, const QString& codigoM, bool lista)
 {
-    QStringList colunas{QStringLiteral("P.*")};
+    QStringList colunas;
+    if (lista) {
+        for (const char* c : kColunasLista) colunas << QStringLiteral("P.") + QString::fromLatin1(c);
+    } else {
+        colunas << QStringLiteral("P.*");
+    }
     QStringList juncoes;
     QStringList presentes;
     for (const Juncao& j : kJuncoes) {
+        // The list keeps the inner joins (they decide which folders are
+        // found) and the client's names it shows.
+        if (lista && !j.interna) continue;
         const QList<core::ColunaInfo> cols = core::colunasDaTabela(db, QString::fromLatin1(j.tabela));
         bool presente = !cols.isEmpty() && (!j.depende || presentes.contains(QString::fromLatin1(j.depende)));
         for (const char* c : j.colunasJuncao) presente = presente && temColuna(cols, c);
@@ -518,33 +532,37 @@ QString Tpastas::sqlPastas(db::Database& db, const QString& codigoM)
                                 QString::fromLatin1(j.tabela), QString::fromLatin1(j.alias),
                                 QString::fromLatin1(j.condicao));
         }
-        for (const ColunaExibida& c : j.colunas)
+        for (const ColunaExibida& c : j.colunas) {
+            if (lista && QString::fromLatin1(j.alias) != QLatin1String("CL")) continue;
             colunas << (presente && temColuna(cols, c.coluna)
                             ? QStringLiteral("%1.%2 AS %3").arg(QString::fromLatin1(j.alias), QString::fromLatin1(c.coluna),
                                                                 QString::fromLatin1(c.apelido))
                             : QStringLiteral("NULL AS %1").arg(QString::fromLatin1(c.apelido)));
+        }
     }
     colunas << codigoM + QStringLiteral(" AS CodigoM");
-    bool varaSeparada = false;
-    try {
-        varaSeparada = db.scalar(QStringLiteral("SELECT MAX(vara_separada) FROM Rirod_Default_")).toInt() == 1;
-    } catch (const std::exception&) {
-        varaSeparada = false;
-    }
-    if (varaSeparada) {
-        // Divisions kept as number and type: the first current lawsuit's
-        // "<number>ª <type>".
-        colunas << QStringLiteral(
-            "COALESCE((SELECT SUBSTR(CAST(JD.num_vara AS VARCHAR(10)), 1, 3) || 'ª ' || JT.Descricao "
-            "FROM Rirod_Distribuicao JD JOIN Rirod_varas JV ON JD.num_vara = JV.Vara AND JD.cod_vara = JV.Tipo "
-            "JOIN Rirod_TipoVara JT ON JV.Tipo = JT.Codigo "
-            "WHERE JD.Codigo_Comp = P.Codigo_Comp AND JD.D_Atual = 1 ORDER BY JD.D_Codigo LIMIT 1), '') AS Varas_Ext");
-    } else {
-        // The division of the newest current lawsuit (an undated one last).
-        colunas << QStringLiteral(
-            "COALESCE((SELECT V.Descricao FROM Rirod_Distribuicao D JOIN Rirod_varas V ON V.Codigo = D.D_Vara "
-            "WHERE D.Codigo_Comp = P.Codigo_Comp AND D.D_Atual = 1 "
-            "ORDER BY CASE WHEN D.D_Data_Ent IS NULL THEN 1 ELSE 0 END, D.D_Data_Ent DESC LIMIT 1), '') AS Varas_Ext");
+    if (!lista) {
+        bool varaSeparada = false;
+        try {
+            varaSeparada = db.scalar(QStringLiteral("SELECT MAX(vara_separada) FROM Rirod_Default_")).toInt() == 1;
+        } catch (const std::exception&) {
+            varaSeparada = false;
+        }
+        if (varaSeparada) {
+            // Divisions kept as number and type: the first current lawsuit's
+            // "<number>ª <type>".
+            colunas << QStringLiteral(
+                "COALESCE((SELECT SUBSTR(CAST(JD.num_vara AS VARCHAR(10)), 1, 3) || 'ª ' || JT.Descricao "
+                "FROM Rirod_Distribuicao JD JOIN Rirod_varas JV ON JD.num_vara = JV.Vara AND JD.cod_vara = JV.Tipo "
+                "JOIN Rirod_TipoVara JT ON JV.Tipo = JT.Codigo "
+                "WHERE JD.Codigo_Comp = P.Codigo_Comp AND JD.D_Atual = 1 ORDER BY JD.D_Codigo LIMIT 1), '') AS Varas_Ext");
+        } else {
+            // The division of the newest current lawsuit (an undated one last).
+            colunas << QStringLiteral(
+                "COALESCE((SELECT V.Descricao FROM Rirod_Distribuicao D JOIN Rirod_varas V ON V.Codigo = D.D_Vara "
+                "WHERE D.Codigo_Comp = P.Codigo_Comp AND D.D_Atual = 1 "
+                "ORDER BY CASE WHEN D.D_Data_Ent IS NULL THEN 1 ELSE 0 END, D.D_Data_Ent DESC LIMIT 1), '') AS Varas_Ext");
+        }
     }
     return QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" FROM Rirod_Pastas P ") +
            juncoes.join(QLatin1Char(' '));
@@ -555,9 +573,24 @@ void Tpastas::abre(const QString& condicao, const db::Params& params, const QStr
     if (isActive()) close();
     m_relacionamento = codigoM != QLatin1String("P.Codigo_Comp");
     db::Database db = database();
+    setDetailSql(QString());
     setSql(sqlPastas(db, codigoM) + QStringLiteral(" WHERE ") +
            (condicao.trimmed().isEmpty() ? QStringLiteral("P.Codigo_Comp IS NULL") : condicao) +
            (ordem.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + ordem));
+    clearParams();
+    for (auto it = params.constBegin(); it != params.constEnd(); ++it) setParam(it.key(), it.value());
+    open();
+}
+
+void Tpastas::abrePesquisa(const QString& condicao, const db::Params& params, const QString& codigoM)
+{
+    if (isActive()) close();
+    m_relacionamento = codigoM != QLatin1String("P.Codigo_Comp");
+    db::Database db = database();
+    setSql(sqlPastas(db, codigoM, true) + QStringLiteral(" WHERE ") +
+           (condicao.trimmed().isEmpty() ? QStringLiteral("P.Codigo_Comp IS NULL") : condicao) +
+           QStringLiteral(" ORDER BY P.Codigo_Comp"));
+    setDetailSql(sqlPastas(db, codigoM) + QStringLiteral(" WHERE P.Codigo_Comp = :key_codigo_comp"));
     clearParams();
     for (auto it = params.constBegin(); it != params.constEnd(); ++it) setParam(it.key(), it.value());
     open();

@@ -74,12 +74,19 @@ public:
     // and the display columns of its registries (a registry whose table is
     // not in the database yet gives empty columns).
     // codigoM: the expression of CodigoM, the result tree's parent key.
-    static QString sqlPastas(db::Database& db, const QString& codigoM = QStringLiteral("P.Codigo_Comp"));
+    // lista: only the columns the list of folders shows, with the joins that
+    // decide which folders are found.
+    static QString sqlPastas(db::Database& db, const QString& codigoM = QStringLiteral("P.Codigo_Comp"),
+                             bool lista = false);
     // Opens the record query with a condition (bound parameters); an empty
     // condition gives no row (the state before the first search). The
     // folder search gives its CodigoM expression and its order.
     void abre(const QString& condicao = {}, const db::Params& params = {},
               const QString& codigoM = QStringLiteral("P.Codigo_Comp"), const QString& ordem = {});
+    // The folder search: the folders of the condition by code, each read
+    // with the columns of the list; the whole record of a folder is read
+    // when it is first used (the current folder, an edit, a delete).
+    void abrePesquisa(const QString& condicao, const db::Params& params, const QString& codigoM);
     // Opens the one folder of that code.
     void abrePasta(const QString& codigo);
 

@@ -12,6 +12,9 @@
 #include "platform/ui/prompt.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
+#include "ui_common/telas.h"
+#include "core/programflags.h"
+#include "folders/screen/montafiltrolimitevaras.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
@@ -35,6 +38,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace lavrix::folders {
 
@@ -179,8 +183,13 @@ bool instalacaoEntre(std::initializer_list<const char*> perfis)
 
 // ------------------------------------------------------------------ list
 
-ListaPesquisa::ListaPesquisa(QWidget* parent) : QComboBox(parent)
+ListaPesquisa::ListaPesquisa(QWidget* parent) : ui_common::ListaRestrita(parent)
 {
+    // The rule is asked once each time the list drops down.
+    setPreparo([this] { m_permitidos = regra ? regra() : std::nullopt; });
+    setFiltro([this](int linha) {
+        return linha <= 0 || !m_permitidos || m_permitidos->contains(itemData(linha).toString());
+    });
     addItem(QString(), QVariant());
     setMinimumContentsLength(12);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -211,16 +220,43 @@ bool ListaPesquisa::oferecido(int linha) const
 
 void ListaPesquisa::showPopup()
 {
-    if (auto* v = qobject_cast<QListView*>(view()))
-        for (int i = 0; i < count(); ++i) v->setRowHidden(i, !oferecido(i));
-    QComboBox::showPopup();
+    if (largura == LarguraLista::Ajustada) ui_common::AjustaLarguraLookup(this);
+    else if (largura == LarguraLista::Controle) view()->setMinimumWidth(width());
+    ui_common::ListaRestrita::showPopup();
+    if (aposAbrir) aposAbrir();
 }
 
-void ListaPesquisa::hidePopup()
+void ListaPesquisa::keyPressEvent(QKeyEvent* e)
 {
-    QComboBox::hidePopup();
-    if (auto* v = qobject_cast<QListView*>(view()))
-        for (int i = 0; i < count(); ++i) v->setRowHidden(i, false);
+    const int antes = currentIndex();
+    ui_common::ListaRestrita::keyPressEvent(e);
+    pulaNaoOferecidos(antes);
+}
+
+void ListaPesquisa::wheelEvent(QWheelEvent* e)
+{
+    const int antes = currentIndex();
+    ui_common::ListaRestrita::wheelEvent(e);
+    pulaNaoOferecidos(antes);
+}
+
+void ListaPesquisa::pulaNaoOferecidos(int antes)
+{
+    const int agora = currentIndex();
+    if (agora == antes || agora <= 0 || !regra) return;
+    const std::optional<QStringList> permitidos = regra();
+    if (!permitidos) return;
+    const auto permitido = [&](int i) { return i == 0 || permitidos->contains(itemData(i).toString()); };
+    if (permitido(agora)) return;
+    const int passo = agora > antes ? 1 : -1;
+    for (int i = agora + passo; i >= 0 && i < count(); i += passo)
+        if (permitido(i)) {
+            setCurrentIndex(i);
+            emit activated(i);
+            return;
+        }
+    setCurrentIndex(antes);
+    emit activated(antes);
 }
 
 QPair<QDate, QDate> periodoCalendario(const QDate& d, BuscaCalendario escolha)
@@ -450,6 +486,27 @@ void PaginaPesquisaPastas::filtrosListas()
     cbxTipoProcesso->regra = tipos;
     cbxTipoPareceres->regra = tipos;
 
+    // Lists widened to their longest entry when they open.
+    for (ListaPesquisa* l : {cbxAdvogado, cbxAdvCooperador, cbxAdvAssinante, cbxAdvSocio, cbxEscritorio, cbxMovAdvogado,
+                             cbxPessoa, cbxStatusCliente, cbxEsfera, cbxFase, cbxObjPerda, cbxTribunal, cbxObjTribunal,
+                             cbxObjeto, cbxCausaReal, cbxTipoObjeto, cbxTipoProcesso, cbxTipoPareceres, cbxUnidade,
+                             cbxHierarquia, cbxMovCodigo, cbxDistVara, cbxDistTipoVara})
+        l->largura = LarguraLista::Ajustada;
+
+    // The robot-rule list opens on the current folder's rule (highlighted,
+    // not chosen) when nothing is chosen in it yet.
+    cbxRegraVigilo->aposAbrir = [this] {
+        if (!regraVigiloPasta || cbxRegraVigilo->currentIndex() > 0) return;
+        const QVariant regra = regraVigiloPasta();
+        if (!regra.isValid() || regra.isNull()) return;
+        for (int linha = 1; linha < cbxRegraVigilo->count(); ++linha)
+            if (cbxRegraVigilo->itemData(linha).toString() == regra.toString()) {
+                cbxRegraVigilo->view()->setCurrentIndex(cbxRegraVigilo->model()->index(linha, 0));
+                return;
+            }
+    };
+    filtrosVaras();
+
     // Real causes: those of the chosen cause of action, within the rule.
     cbxCausaReal->regra = [this]() -> std::optional<QStringList> {
         const std::optional<QStringList> perfil = regraPerfil("causa_real");
@@ -462,10 +519,97 @@ void PaginaPesquisaPastas::filtrosListas()
     };
 }
 
+void PaginaPesquisaPastas::filtrosVaras()
+{
+    // Division types and divisions: with courts linked to division types,
+    // the active types linked to the court of the folder's current lawsuit
+    // or to no court (and the divisions of those types); otherwise the
+    // active ones, the divisions within the limits of the folder's court.
+    const auto tiposDoTribunal = [this]() -> QString {
+        if (!core::datamGer().LeParametroLogico(QStringLiteral("VinculoTribunais")) || !contextoVaras) return {};
+        return contextoVaras().tribunalDistribuicao.trimmed();
+    };
+    const QString ligados = QStringLiteral(
+        "(%1 IN (SELECT L.Cod_TipoVara FROM Rirod_Tribunais_TipoVara L WHERE L.Cod_Tribunal = :t) OR NOT EXISTS "
+        "(SELECT 1 FROM Rirod_Tribunais_TipoVara L WHERE L.Cod_TipoVara = %1))");
+    cbxDistTipoVara->regra = [tiposDoTribunal, ligados]() -> std::optional<QStringList> {
+        const QString tribunal = tiposDoTribunal();
+        if (tribunal.isEmpty())
+            return valoresDe(QStringLiteral("SELECT Codigo FROM rirod_tipovara WHERE COALESCE(Inativo, 0) = 0"));
+        return valoresDe(QStringLiteral("SELECT T.Codigo FROM rirod_tipovara T WHERE COALESCE(T.Inativo, 0) = 0 AND ") +
+                             ligados.arg(QStringLiteral("T.Codigo")),
+                         {{QStringLiteral("t"), tribunal}});
+    };
+    cbxDistVara->regra = [this, tiposDoTribunal, ligados]() -> std::optional<QStringList> {
+        const QString tribunal = tiposDoTribunal();
+        if (!tribunal.isEmpty())
+            return valoresDe(QStringLiteral("SELECT V.Codigo FROM rirod_varas V WHERE COALESCE(V.Inativo, 0) = 0 AND ") +
+                                 ligados.arg(QStringLiteral("V.Tipo")),
+                             {{QStringLiteral("t"), tribunal}});
+        const QString daPasta = contextoVaras ? contextoVaras().tribunalPasta.trimmed() : QString();
+        FiltroLimiteVaras limites;
+        if (!daPasta.isEmpty()) {
+            const std::optional<QStringList> limite =
+                valoresDe(QStringLiteral("SELECT Limite FROM Rirod_Tribunais WHERE Codigo = :t"), {{QStringLiteral("t"), daPasta}});
+            if (limite && !limite->isEmpty()) limites = MontaFiltroLimiteVaras(limite->first());
+        }
+        try {
+            QStringList out;
+            db::Query q = core::database().select(
+                QStringLiteral("SELECT Codigo, Tipo, Vara FROM rirod_varas WHERE COALESCE(Inativo, 0) = 0"));
+            while (q.next())
+                if (limites.passa(q.value(1).toString(), q.value(2))) out << q.value(0).toString();
+            return out;
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    };
+
+    // "Tribunal / Local:": with courts linked to sectors and states, the
+    // courts of the typed cost sector and of the chosen state (or linked to
+    // none); always within the court profile rule.
+    cbxDistTribunal->regra = [this]() -> std::optional<QStringList> {
+        const std::optional<QStringList> perfil = regraPerfil("tribunal");
+        if (!core::datamGer().LeParametroLogico(QStringLiteral("VinculoTribunais"))) return perfil;
+        const QString setor = edtSetor->text().trimmed();
+        const QString uf = cbxDistUF->isEnabled() && cbxDistUF->currentIndex() >= 0 ? cbxDistUF->currentText() : QString();
+        if (setor.isEmpty() && uf.isEmpty()) return perfil;
+        QString sql = QStringLiteral("SELECT T.Codigo FROM Rirod_Tribunais T WHERE T.Codigo NOT LIKE '%.'");
+        db::Params params;
+        if (!setor.isEmpty()) {
+            sql += QStringLiteral(" AND (EXISTS (SELECT 1 FROM Rirod_Tribunais_Setor S WHERE S.Cod_Tribunal = T.Codigo "
+                                  "AND S.Cod_Setor = :s) OR NOT EXISTS (SELECT 1 FROM Rirod_Tribunais_Setor S "
+                                  "WHERE S.Cod_Tribunal = T.Codigo))");
+            params.insert(QStringLiteral("s"), setor);
+        }
+        if (!uf.isEmpty()) {
+            sql += QStringLiteral(" AND (EXISTS (SELECT 1 FROM Rirod_Tribunais_UF U WHERE U.Cod_Tribunal = T.Codigo "
+                                  "AND U.UF = :u) OR NOT EXISTS (SELECT 1 FROM Rirod_Tribunais_UF U "
+                                  "WHERE U.Cod_Tribunal = T.Codigo))");
+            params.insert(QStringLiteral("u"), uf);
+        }
+        return ambos(valoresDe(sql, params), perfil);
+    };
+    // A court chosen while several are chosen takes the first place.
+    ui::conecta(cbxDistTribunal, &QComboBox::activated, this, [this](int) {
+        if (!m_tribunais.isEmpty() && !cbxDistTribunal->codigo().isEmpty()) m_tribunais[0] = cbxDistTribunal->codigo();
+    });
+}
+
 void PaginaPesquisaPastas::mostraCausas()
 {
-    // The causes of action and real causes belong to the new objects
-    // module; there each follows its component rule.
+    // While component rules are being edited both are shown and enabled, so
+    // that they can be given rules. Otherwise they belong to the new objects
+    // module, where each follows its component rule.
+    if (core::ModoEdicaoPermissoes) {
+        for (QWidget* w : m_causaPedir + m_causaReal) {
+            w->setVisible(true);
+            w->setEnabled(true);
+        }
+        cbxCausaPedir->carrega(kCausasPedir);
+        cbxCausaReal->carrega(kCausasReais);
+        return;
+    }
     const bool modulo = core::datamGer().LeParametroLogico(QStringLiteral("HabilitaNovoModuloOBjetos"));
     const bool pedir = modulo && core::ComponenteVisivel(QStringLiteral("DBL_CausaPedir_Pesquisa"));
     const bool real = modulo && core::ComponenteVisivel(QStringLiteral("DBL_CausaReal_Pesquisa"));
@@ -797,10 +941,21 @@ QWidget* PaginaPesquisaPastas::abaDadosGerais()
     chkEmprestada = caixaMarca(p, QStringLiteral("Emprestada"), "chkEmprestada");
     f.sozinho(chkSomenteLitis);
     f.sozinho(chkEmprestada);
-    cbxParteEnvolvida = lista(p, "cbxParteEnvolvida", QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Outra_Parte ORDER BY Descricao"));
-    f.linha(QStringLiteral("Parte Envolvida"), cbxParteEnvolvida, {limpa("btnLimpaParteEnvolvida", cbxParteEnvolvida)});
+    // The parties whose kind may be an involved party; the list opens as
+    // wide as the control.
+    cbxParteEnvolvida = lista(p, "cbxParteEnvolvida",
+                              QStringLiteral("SELECT OP.Codigo, OP.Descricao FROM Rirod_Outra_Parte OP WHERE OP.TipoOutraParte IN "
+                                             "(SELECT T.Tipo FROM Rirod_Tipo_OutraParte T WHERE T.ParteEnvolvida = 1) "
+                                             "ORDER BY OP.Descricao"));
+    cbxParteEnvolvida->largura = LarguraLista::Controle;
+    QToolButton* limpaEnvolvida = limpa("btnLimpaParteEnvolvida", cbxParteEnvolvida);
+    QLabel* rotuloEnvolvida = f.linha(QStringLiteral("Parte Envolvida"), cbxParteEnvolvida, {limpaEnvolvida});
     edtParteContraria = caixa(p, "edtParteContraria");
-    f.linha(QStringLiteral("Parte Contrária"), edtParteContraria);
+    QLabel* rotuloContraria = f.linha(QStringLiteral("Parte Contrária"), edtParteContraria);
+    // Shown only where the firm records involved and contrary parties.
+    m_parteEnvolvida = {rotuloEnvolvida, cbxParteEnvolvida, limpaEnvolvida, rotuloContraria, edtParteContraria};
+    const bool partes = core::datamGer().LeParametroLogico(QStringLiteral("ParteEnvolvidaContraria"));
+    for (QWidget* w : std::as_const(m_parteEnvolvida)) w->setVisible(partes);
     f.fim();
     return p;
 }
@@ -1576,7 +1731,10 @@ void PaginaPesquisaPastas::multiComarcas()
 
 void PaginaPesquisaPastas::multiCodMov()
 {
-    const auto r = escolhe(QStringLiteral("IniciaTipoMov"), m_codMov, core::ValoresPerfilRegra(QStringLiteral("cod_mov"), false));
+    // The picker offers what the movement-code list offers: its own filter
+    // within the movement-code profile rule.
+    const auto r = escolhe(QStringLiteral("IniciaTipoMov"), m_codMov,
+                           ambos(cbxMovCodigo->regra ? cbxMovCodigo->regra() : std::nullopt, regraPerfil("cod_mov")));
     if (!r) return;
     m_codMov = *r;
     if (!codigosDaLista(m_codMov).isEmpty()) bloqueia(cbxMovCodigo, kPrata);

@@ -7,6 +7,7 @@
 // edited) and lays out its free and format fields.
 #include "folders/parties/camposconfiguraveis.h"
 #include "folders/search/criteriospesquisa.h"
+#include "ui_common/listarestrita.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -19,6 +20,7 @@ class QButtonGroup;
 class QCalendarWidget;
 class QCheckBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -26,13 +28,19 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
+class QWheelEvent;
 
 namespace lavrix::folders {
 
+// How wide a list opens: as Qt lays it out, widened to its longest entry
+// (AjustaLarguraLookup), or exactly as wide as the control.
+enum class LarguraLista { Natural, Ajustada, Controle };
+
 // A drop-down list of a registry: an empty first item, the key as item
-// data. While it is open only the values its rule permits are offered
-// (values outside stay selectable and shown when already chosen).
-class ListaPesquisa : public QComboBox {
+// data. Only the values its rule permits are offered: the open list hides
+// the others and the keys and wheel of the closed list pass over them (a
+// value outside stays shown when it was already chosen).
+class ListaPesquisa : public ui_common::ListaRestrita {
     Q_OBJECT
 public:
     explicit ListaPesquisa(QWidget* parent = nullptr);
@@ -46,14 +54,33 @@ public:
     std::function<std::optional<QStringList>()> regra;
     // Whether a row is offered with the rule in force (for tests and the popup).
     bool oferecido(int linha) const;
+    LarguraLista largura = LarguraLista::Natural;
+    // Runs each time the list has opened.
+    std::function<void()> aposAbrir;
 
     void showPopup() override;
-    void hidePopup() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+
+private:
+    std::optional<QStringList> m_permitidos; // the rule's values while the list is open
+    // After a key or the wheel moved the closed list from antes onto a row
+    // the rule does not offer: on to the next offered row that way, else back.
+    void pulaNaoOferecidos(int antes);
 };
 
 // How a calendar click fills the movement date range ("Buscar do calendário").
 enum class BuscaCalendario { Dia, SeteDias, Semana, QuinzeDias, TrintaDias, Mes, Ano, Manual };
 QPair<QDate, QDate> periodoCalendario(const QDate& d, BuscaCalendario escolha);
+
+// What the division lists of "Distribuições" depend on besides the page:
+// the court of the open folder and of its current lawsuit.
+struct ContextoVaras {
+    QString tribunalPasta;
+    QString tribunalDistribuicao;
+};
 
 class PaginaPesquisaPastas : public QWidget {
     Q_OBJECT
@@ -97,6 +124,11 @@ public:
     // The calendar's chosen date, as a click gives it.
     void calendarioClicado(const QDate& d);
 
+    // Set by the screen: the courts the division lists follow, and the
+    // robot rule of the current folder (the rule list opens on it).
+    std::function<ContextoVaras()> contextoVaras;
+    std::function<QVariant()> regraVigiloPasta;
+
 signals:
     void procurar();
 
@@ -138,6 +170,7 @@ private:
                      ListaPesquisa* unica);
     void procuraConta();
     void filtrosListas();
+    void filtrosVaras();
     void mostraCausas();
     void limpaTema(int nivel);
     void ufEscolhida();
@@ -165,6 +198,7 @@ private:
         *cbxClassificacao, *cbxSubStatusWorkflow, *cbxPrioridade, *cbxHierarquia, *cbxParteEnvolvida;
     QLineEdit *edtPastaExata, *edtContrato, *edtRefCliente, *edtVolume, *edtLocal, *edtAdvOutraParte, *edtUltimas,
         *edtParteContraria;
+    QList<QWidget*> m_parteEnvolvida; // captions, controls and clear button of the involved and contrary party
     QComboBox *cbxModoRefCliente, *cbxTempoWorkflow;
     QLineEdit *edtEntradaIni, *edtEntradaFim, *edtFechamentoIni, *edtFechamentoFim, *edtRefIni, *edtRefFim;
     QCheckBox *chkSemUnidade, *chkExibeUltimas, *chkSomenteLitis, *chkEmprestada;

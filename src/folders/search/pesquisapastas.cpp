@@ -49,8 +49,8 @@ ResultadoPesquisa PesquisaPastas::executa(CriteriosPesquisa& c, const ContextoPe
         condicao = condicao && db::SqlCondition(QStringLiteral("1 = 0"));
 
     const QString prefixo = QStringLiteral("pesq");
-    m_pastas.abre(condicao.isEmpty() ? QStringLiteral("1 = 1") : condicao.text(prefixo), condicao.params(prefixo),
-                  consulta.codigoM, QStringLiteral("P.Codigo_Comp"));
+    m_pastas.abrePesquisa(condicao.isEmpty() ? QStringLiteral("1 = 1") : condicao.text(prefixo),
+                          condicao.params(prefixo), consulta.codigoM);
     m_aberta = true;
     r.executada = true;
     r.registros = m_pastas.recordCount();

@@ -71,6 +71,7 @@ QVariant Field::oldValue() const
 {
     if (!isData()) return value();
     if (!m_rs->isActive() || m_rs->m_cur < 0 || m_rs->m_state == DataSetState::Insert || m_dataIndex < 0) return {};
+    if (m_deferred) m_rs->completeRow(m_rs->m_cur);
     return m_rs->m_rows[std::size_t(m_rs->m_cur)].values.value(m_dataIndex);
 }
 
@@ -414,7 +415,11 @@ Field& RecordSet::addLookupField(const QString& name, ColumnType type, const QSt
 void RecordSet::reindex()
 {
     int di = 0;
-    for (auto& f : m_fields) f->m_dataIndex = f->isData() ? di++ : -1;
+    m_deferredData.clear();
+    for (auto& f : m_fields) {
+        f->m_dataIndex = f->isData() ? di++ : -1;
+        if (f->isData()) m_deferredData << f->m_deferred;
+    }
     m_dataCount = di;
 }
 
@@ -467,21 +472,73 @@ void RecordSet::checkEditing() const
                            DataSetErrorReason::NotEditing);
 }
 
+namespace {
+
+// A column's value as a field of that type keeps it.
+QVariant readColumn(Query& q, int col, const Field& f)
+{
+    QVariant v;
+    if (q.columnType(col) == ColumnType::Numeric || f.type() == ColumnType::Numeric) {
+        if (!q.qt().isNull(col)) v = QVariant::fromValue(q.money(col));
+    } else {
+        v = q.value(col);
+    }
+    if (f.type() != ColumnType::Unknown && !v.isNull()) {
+        try {
+            v = f.convert(v);
+        } catch (const DataSetError&) {
+            // keep the raw value of a column that does not fit the declared type
+        }
+    }
+    return v;
+}
+
+} // namespace
+
+Params RecordSet::detailParams(const Row& row) const
+{
+    Params p;
+    for (const Field* k : keyFieldList())
+        p.insert(QStringLiteral("key_") + k->m_name.toLower(), row.values.value(k->m_dataIndex));
+    return p;
+}
+
 void RecordSet::loadFromQuery()
 {
+    // The detail query's shape (its columns, read with keys that match
+    // nothing), taken before the list's query runs: a connection reads one
+    // result at a time.
+    struct Coluna {
+        QString nome;
+        ColumnType tipo;
+        int tamanho;
+    };
+    QList<Coluna> detalhe;
+    if (!m_detailSql.isEmpty()) {
+        Query d(m_db, m_detailSql);
+        Params none;
+        for (const QString& k : m_keyFields) none.insert(QStringLiteral("key_") + k.toLower(), QVariant());
+        d.bind(none);
+        d.exec();
+        const QSqlRecord drec = d.qt().record();
+        for (int c = 0; c < d.columnCount(); ++c) detalhe.append({d.columnName(c), d.columnType(c), drec.field(c).length()});
+    }
     Query q(m_db, m_sql);
     q.bind(m_params);
     q.exec();
 
     // Data fields in the query's column order, keeping the settings of fields
-    // defined before; calculated and lookup fields after them.
+    // defined before; the detail query's other columns after them (deferred);
+    // calculated and lookup fields last.
     std::vector<std::unique_ptr<Field>> ordered;
     std::vector<std::unique_ptr<Field>> old;
     old.swap(m_fields);
-    QList<int> columnOf;
-    const QSqlRecord rec = q.qt().record();
-    for (int c = 0; c < q.columnCount(); ++c) {
-        const QString name = q.columnName(c);
+    // A column of the list's query is always a field (a repeated name too,
+    // as before); a detail column only when the list has no field of its name.
+    auto take = [&](const QString& name, ColumnType type, int length, bool deferred) {
+        if (deferred)
+            for (const auto& f : ordered)
+                if (f->m_name.compare(name, Qt::CaseInsensitive) == 0) return;
         std::unique_ptr<Field> f;
         for (auto& o : old)
             if (o && o->isData() && o->m_name.compare(name, Qt::CaseInsensitive) == 0) {
@@ -489,47 +546,61 @@ void RecordSet::loadFromQuery()
                 break;
             }
         if (!f) {
-            f.reset(new Field(this, name, q.columnType(c), FieldKind::Data));
-            const int len = rec.field(c).length();
-            if (f->m_type == ColumnType::Text && len > 0 && len < 100000) f->m_size = len;
+            f.reset(new Field(this, name, type, FieldKind::Data));
+            if (f->m_type == ColumnType::Text && length > 0 && length < 100000) f->m_size = length;
         } else if (f->m_type == ColumnType::Unknown) {
-            f->m_type = q.columnType(c);
+            f->m_type = type;
         }
         f->m_present = true;
+        f->m_deferred = deferred;
         ordered.push_back(std::move(f));
-        columnOf << c;
-    }
+    };
+    const QSqlRecord rec = q.qt().record();
+    for (int c = 0; c < q.columnCount(); ++c) take(q.columnName(c), q.columnType(c), rec.field(c).length(), false);
+    const int listed = int(ordered.size());
+    for (const Coluna& c : std::as_const(detalhe)) take(c.nome, c.tipo, c.tamanho, true);
     for (auto& o : old)
         if (o && !o->isData()) ordered.push_back(std::move(o));
     m_fields.swap(ordered);
     reindex();
+    if (!m_detailSql.isEmpty()) {
+        if (keyFieldList().size() != m_keyFields.size() || m_keyFields.isEmpty())
+            throw DataSetError(QStringLiteral("Chave da tabela %1 não definida").arg(m_updateTable));
+        for (const Field* k : keyFieldList())
+            if (k->m_deferred)
+                throw DataSetError(QStringLiteral("Chave da tabela %1 não definida").arg(m_updateTable));
+    }
 
     m_rows.clear();
     while (q.next()) {
         Row r;
         r.id = newId();
+        r.complete = m_detailSql.isEmpty();
         r.values.reserve(m_dataCount);
-        int c = 0;
-        for (const auto& f : m_fields) {
-            if (!f->isData()) continue;
-            const int col = columnOf.value(c++);
-            QVariant v;
-            if (q.columnType(col) == ColumnType::Numeric || f->m_type == ColumnType::Numeric) {
-                if (!q.qt().isNull(col)) v = QVariant::fromValue(q.money(col));
-            } else {
-                v = q.value(col);
-            }
-            if (f->m_type != ColumnType::Unknown && !v.isNull()) {
-                try {
-                    v = f->convert(v);
-                } catch (const DataSetError&) {
-                    // keep the raw value of a column that does not fit the declared type
-                }
-            }
-            r.values << v;
-        }
+        for (int c = 0; c < listed; ++c) r.values << readColumn(q, c, *m_fields[std::size_t(c)]);
+        for (int c = listed; c < m_dataCount; ++c) r.values << QVariant(); // read when the row is used
         m_rows.push_back(std::move(r));
     }
+}
+
+void RecordSet::completeRow(int row) const
+{
+    if (row < 0 || row >= recordCount()) return;
+    const Row& r = m_rows[std::size_t(row)];
+    if (r.complete) return;
+    Query d(m_db, m_detailSql);
+    d.bind(detailParams(r));
+    d.exec();
+    // The row as it stands now, all its columns (a row deleted meanwhile
+    // keeps what the list read).
+    auto& target = const_cast<Row&>(r);
+    if (d.next()) {
+        for (int c = 0; c < d.columnCount(); ++c) {
+            const Field* f = findField(d.columnName(c));
+            if (f && f->isData()) target.values[f->m_dataIndex] = readColumn(d, c, *f);
+        }
+    }
+    target.complete = true;
 }
 
 void RecordSet::open()
@@ -782,6 +853,7 @@ QVariant RecordSet::storedValue(int row, int dataIndex) const
 {
     if (row < 0 || row >= recordCount() || dataIndex < 0) return {};
     if (isEditing() && row == m_cur) return m_buffer.value(dataIndex);
+    if (!m_rows[std::size_t(row)].complete && m_deferredData.value(dataIndex)) completeRow(row);
     return m_rows[std::size_t(row)].values.value(dataIndex);
 }
 
@@ -866,6 +938,7 @@ void RecordSet::edit()
         append();
         return;
     }
+    completeRow(m_cur);
     if (beforeEdit) beforeEdit(*this);
     m_buffer = m_rows[std::size_t(m_cur)].values;
     m_assigned = QList<bool>(m_dataCount, false);
@@ -936,6 +1009,7 @@ void RecordSet::deleteRecord()
         throw DataSetError(QStringLiteral("Operação não pode ser realizada em um conjunto de dados vazio"),
                            DataSetErrorReason::Empty);
     if (!canModify()) throw DataSetError(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura"));
+    completeRow(m_cur);
     if (m_state == DataSetState::Edit) {
         m_buffer.clear();
         m_assigned.clear();

@@ -183,6 +183,7 @@ private:
     bool m_memo = false;
     QString m_displayFormat;
     bool m_present = true;  // returned by the last open (SQL record sets)
+    bool m_deferred = false; // read per row by the detail query
     CalcFunction m_calc;
     QString m_lookupKey;
     LookupFunction m_lookup;
@@ -216,6 +217,14 @@ public:
     bool hasDatabase() const { return m_db.isValid(); }
     void setSql(const QString& sql) { m_sql = sql; }
     const QString& sql() const { return m_sql; }
+    // Wide rows of a long list loaded in two steps: open() reads only the
+    // columns of sql() (what the list shows, the key fields among them);
+    // the first time another column of a row is read, or the row is edited
+    // or deleted, the detail query runs for that row alone and its columns
+    // complete the row. Its parameters are the key fields as ":key_<field>"
+    // (lower case). Empty (the default): every column comes from sql().
+    void setDetailSql(const QString& sql) { m_detailSql = sql; }
+    const QString& detailSql() const { return m_detailSql; }
     void setParam(const QString& name, const QVariant& value);
     QVariant param(const QString& name) const;
     const Params& params() const { return m_params; }
@@ -354,11 +363,15 @@ private:
     struct Row {
         Bookmark id = 0;
         QVariantList values;
+        bool complete = true; // the detail query's columns are in
     };
 
     Field& newField(const QString& name, ColumnType type, FieldKind kind);
     void reindex();
     void loadFromQuery();
+    // Fills a row's deferred columns (a cache fill: reading stays const).
+    void completeRow(int row) const;
+    Params detailParams(const Row& row) const;
     void setState(DataSetState s);
     void newRecord(int at);
     void checkActive() const;
@@ -377,6 +390,7 @@ private:
 
     Database m_db;
     QString m_sql;
+    QString m_detailSql;
     Params m_params;
     QString m_updateTable;
     QStringList m_keyFields;
@@ -386,6 +400,7 @@ private:
 
     std::vector<std::unique_ptr<Field>> m_fields;
     int m_dataCount = 0;
+    QList<bool> m_deferredData; // by data index
     std::vector<Row> m_rows;
     int m_cur = -1;
     bool m_bof = true;
