@@ -12,6 +12,7 @@
 #include "partestest.h"
 #include "ui_common/listarestrita.h"
 #include "ui_common/screenregistry.h"
+#include "segurancafalsa.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -24,24 +25,8 @@ using folders_quick::TfrmPastaSimplificada_Consultivo;
 
 namespace {
 
-// Hides the folders listed and refuses their changes.
-class SegurancaFalsa : public core::SegurancaRegistro {
-public:
-    QStringList ocultas;
-    bool PodeMovimentarPasta(const QString& pasta, bool mensagem) override
-    {
-        if (!ocultas.contains(pasta)) return true;
-        if (mensagem) ui::warning(QStringLiteral("Pasta bloqueada"));
-        return false;
-    }
-    void LimpaRegistraSemEditar() override {}
-    db::SqlCondition CondicaoVisibilidadePastas(const QString& alias) override
-    {
-        QVariantList v;
-        for (const QString& o : ocultas) v << o;
-        return v.isEmpty() ? db::SqlCondition() : db::SqlCondition::in(alias + QStringLiteral(".Codigo_Comp"), v).negated();
-    }
-};
+using test::SegurancaFalsa;
+
 
 // One rule per key: the values listed.
 class PerfilFalso : public core::RegrasPerfil {

@@ -13,6 +13,7 @@
 #include "partestest.h"
 #include "platform/db/dberror.h"
 #include "ui_common/shellopen.h"
+#include "segurancafalsa.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -30,24 +31,8 @@ using folders_quick::TfrmPastaSimplificada;
 
 namespace {
 
-// Hides the folders listed and refuses their changes.
-class SegurancaFalsa : public core::SegurancaRegistro {
-public:
-    QStringList ocultas;
-    bool PodeMovimentarPasta(const QString& pasta, bool mensagem) override
-    {
-        if (!ocultas.contains(pasta)) return true;
-        if (mensagem) ui::warning(QStringLiteral("Pasta bloqueada"));
-        return false;
-    }
-    void LimpaRegistraSemEditar() override {}
-    db::SqlCondition CondicaoVisibilidadePastas(const QString& alias) override
-    {
-        QVariantList v;
-        for (const QString& o : ocultas) v << o;
-        return v.isEmpty() ? db::SqlCondition() : db::SqlCondition::in(alias + QStringLiteral(".Codigo_Comp"), v).negated();
-    }
-};
+using test::SegurancaFalsa;
+
 
 class RegrasFalsas : public core::RegrasMovimentacao {
 public:
