@@ -4,6 +4,12 @@
 #include "agenda/rules/listaspainel.h"
 #include "ui_common/listarestrita.h"
 #include "agenda/screens/tfrm_agenda_copia_advogado_add.h"
+#include "agenda/screens/tform_liberaagenda.h"
+#include "agenda/screens/tfrm_lanc_movimentacao.h"
+#include "core/routines/processos.h"
+#include "core/services/novamovimentacao.h"
+#include "ui_common/comunicaerro.h"
+#include "ui_common/telapastaconsultivo.h"
 #include "core/audit/audit.h"
 #include "core/routines/datas.h"
 
@@ -1955,6 +1961,26 @@ QWidget* TForm_Agenda::montaDetalhes()
     btnExcel->setObjectName(s("btnExportarExcel"));
     ui::conecta(btnExcel, &QPushButton::clicked, this, [this] { ui_common::ExportaCxGrid(m_grid); });
     botoes->addWidget(btnPasta);
+    // Compliance: the button, "Agora" and the date and time when not now.
+    BitBtn1 = botaoComDica(botoes, "BitBtn1", "&Cumprir Prazo", "Informa andamento/Cumpre prazo");
+    CkAgora = new QCheckBox(s("Agora"));
+    CkAgora->setObjectName(s("CkAgora"));
+    CkAgora->setChecked(true);
+    botoes->addWidget(CkAgora);
+    MaskEdit1 = new QLineEdit;
+    MaskEdit1->setObjectName(s("MaskEdit1"));
+    MaskEdit1->setInputMask(s("99/99/0000 99:99;_"));
+    MaskEdit1->setVisible(false);
+    botoes->addWidget(MaskEdit1);
+    btnMarcarLido = botaoComDica(botoes, "btnMarcarLido", "Marcar como lido", "Marcar o prazo/Providencia como Em execucao/Lido");
+    btnMarcarNaoLido = botaoComDica(botoes, "btnMarcarNaoLido", "Marcar como Nâo Lido", "Marcar como Nâo Lido");
+    btnMarcarNaoLido->setVisible(false);
+    Btn_MultiPrazos = botaoComDica(botoes, "Btn_MultiPrazos", "Delegar \\ Cumprir", "Delegar \\ Cumprir");
+    ui::conecta(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    ui::conecta(CkAgora, &QCheckBox::clicked, this, [this] { CkAgoraClick(); });
+    ui::conecta(btnMarcarLido, &QPushButton::clicked, this, [this] { btnLidoClick(); });
+    ui::conecta(btnMarcarNaoLido, &QPushButton::clicked, this, [this] { Btn_NaoLidoClick(); });
+    ui::conecta(Btn_MultiPrazos, &QPushButton::clicked, this, [this] { Btn_MultiPrazosClick(); });
     // The grid takes the record panel's room, or gives it back.
     auto* expandeGrid = botaoComDica(botoes, "btnExpandirGrid", "Expandir Grid de Prazos", "Expandir Grid de Prazos");
     ui::conecta(expandeGrid, &QPushButton::clicked, this, [this] {
@@ -3083,6 +3109,218 @@ void TForm_Agenda::fecha()
         p->close();
     else
         close();
+}
+
+// --- compliance and read marks ---
+
+void TForm_Agenda::CkAgoraClick() { MaskEdit1->setVisible(!CkAgora->isChecked()); }
+
+QString TForm_Agenda::CampoDataBackOffice() const { return agenda::CampoDataBackOffice(cmbTipoDataBackOffice->currentIndex()); }
+
+void TForm_Agenda::BitBtn1Click()
+{
+    const auto reabilita = [this] {
+        BitBtn1->setEnabled(true);
+        Btn_MultiPrazos->setEnabled(true);
+    };
+    const bool temLinhas = m_listagem->isActive() && !m_listagem->isEmpty();
+    if (parametro("ConfirmacaoCumprirPrazo") && temLinhas) {
+        const int status = m_listagem->value(s("Status")).toInt();
+        if (status == 0 && !ui::confirm(s("Deseja realmente cumprir o prazo?"))) {
+            reabilita();
+            return;
+        }
+        if (status == 2 && m_listagem->value(s("Prazo_Interm")).toInt() != 0 &&
+            !ui::confirm(s("Deseja realmente confirmar o cumprimento do prazo?")))
+            return;
+    }
+    if (!temLinhas) return;
+    QDateTime data;
+    if (!CkAgora->isChecked()) {
+        if (!core::AvisaDataInvalida(MaskEdit1->text())) {
+            MaskEdit1->setFocus();
+            return;
+        }
+        data = core::TextoParaDataHora(MaskEdit1->text()).value_or(QDateTime());
+    }
+    const int ident = m_listagem->value(s("Ident")).toInt();
+    m_numeroSalvo = ident;
+    const QString codMov = m_listagem->value(s("CodMov")).toString();
+    const QString pasta = m_listagem->value(s("Pasta")).toString().trimmed();
+    const QString obs = m_listagem->value(s("Obs")).toString();
+    const QString advogado = m_listagem->value(s("Advogado")).toString();
+    const int agEos = m_listagem->value(s("Ag_EOS")).toInt();
+    const int posicao = m_filtroLinhas->mapFromSource(m_modelo->index(m_listagem->row(), 0)).row();
+
+    OpcoesCumprimento o;
+    o.instalacao = instalacao();
+    o.usuario = usuarioPrazo();
+    o.interacao = m_interacaoCumprimento;
+    if (!o.interacao.dialogo)
+        o.interacao.dialogo = [this](const DialogoCumprimento& d) { return TForm_LiberaAgenda::escolhe(this, d); };
+    if (!o.interacao.textoMovimentacao)
+        o.interacao.textoMovimentacao = [this](const QString& titulo, const QString& pergunta) {
+            return TForm_LiberaAgenda::perguntaTexto(this, titulo, pergunta);
+        };
+    BitBtn1->setEnabled(false);
+    Btn_MultiPrazos->setEnabled(false);
+    ResultadoCumprimento r;
+    try {
+        r = CumprePrazo(core::database(), EntradaCumprimento{ident, codMov, false, data}, o);
+    } catch (...) {
+        reabilita();
+        throw;
+    }
+    reabilita();
+    {
+        const QScopedValueRollback<bool> suspenso(m_mostrando, true);
+        m_listagem->refresh();
+    }
+    if (r.cumprido) {
+        posiciona(ident);
+        QString obsAtual = obs;
+        if (!m_listagem->isActive() || m_listagem->isEmpty() || m_listagem->value(s("Ident")).toInt() != ident)
+            obsAtual = core::database()
+                           .scalar(s("SELECT Obs FROM Rirod_Agenda_Table WHERE Ident = :i"), {{s("i"), ident}})
+                           .toString();
+        movimentacaoAposCumprimento(r, ident, codMov, pasta, obsAtual, advogado, agEos);
+    }
+    atualizaGridAposCumprimento(r.novoStatus, posicao);
+    MaskEdit1->clear();
+    const bool semLinhas = !m_listagem->isActive() || m_filtroLinhas->rowCount() == 0;
+    carregaHistoricos(semLinhas ? ident : m_listagem->value(s("Ident")).toInt());
+    if (semLinhas && core::database().scalar(s("SELECT COUNT(*) FROM Rirod_Agenda_Table WHERE Ident = :i"), {{s("i"), ident}}).toInt() > 0)
+        btnProcurarClick();
+}
+
+void TForm_Agenda::movimentacaoAposCumprimento(const ResultadoCumprimento& r, int ident, const QString& codMov,
+                                               const QString& pasta, const QString& obs, const QString& advogado, int agEos)
+{
+    const bool prospect = r.statusCliente == QLatin1String("Suspect") || r.statusCliente == QLatin1String("Prospect");
+    if (r.inserirMovimentacao && !pasta.isEmpty() && prospect && !r.pastaExiste) return;
+    const QString numero = QString::number(ident);
+    const QString explicacao = s("-- MOVIMENTAÇÃO REFERENTE AO PRAZO: ") + numero + s(" -- ");
+    if (r.inserirMovimentacao && !pasta.isEmpty() && parametro("HabilitaInsercaoMovCumPrazoSim")) {
+        TFrm_Lanc_Movimentacao dlg(core::database(), this);
+        ui_common::DesabilitaMinimizar(&dlg);
+        dlg.setPasta(pasta);
+        dlg.IniciaCumprimento(obs, explicacao, codMov, numero, advogado);
+        if (m_exibeLancamento)
+            m_exibeLancamento(dlg);
+        else
+            dlg.exec();
+        return;
+    }
+    const bool opcoes = parametro("HabilitaOpcoesCumprirPrazo");
+    const QVariant abre = core::database().scalar(s("SELECT Abre_Pasta_Cumprir_Prazo FROM Rirod_Default_"));
+    const bool abrePasta = !abre.isNull() && abre.toInt() != 0;
+    if (!(abrePasta || (opcoes && r.inserirMovimentacao)) || !r.pastaExiste || pasta.isEmpty()) return;
+    if (opcoes && !r.inserirMovimentacao && agEos != 1) return;
+    if (!opcoes || !r.inserirMovimentacao || agEos == 1) {
+        if (ui::prompts().ask(ui::PromptKind::Warning, s("** ATENÇÃO **"), s("Deseja inserir uma movimentação?"),
+                              ui::Buttons::YesNo, ui::Answer::Yes) != ui::Answer::Yes)
+            return;
+    }
+    const QString descricao = parametro("InsereMovSemDescPrazo") ? QString() : obs;
+    if (core::IDFormPasta(pasta, 9, true) == 3) {
+        ui_common::TelaPastaConsultivo* consultivo = nullptr;
+        QWidget* tela = ui_common::createScreenWith(s("TfrmPastaSimplificada_Consultivo"), window(), consultivo,
+                                                    s("AbrePasta(") + pasta + s(";D)"));
+        if (!tela) return;
+        tela->show();
+        consultivo->IniciaCumprimentoPrazo({ident, codMov, descricao, advogado}, {});
+        return;
+    }
+    core::MovimentacaoPredefinida m;
+    m.pasta = pasta;
+    m.codMov = codMov;
+    m.descricao = descricao;
+    m.obsExpl = parametro("RemoveMsgExplCumpPrazo") ? QString() : explicacao;
+    m.advogado = advogado;
+    if (parametro("InserirDataMovAgendaCump") && !CkAgora->isChecked()) m.data = r.data.date();
+    m.mCliente = core::MostraCliMov(codMov);
+    m.prazoOrigem = ident;
+    core::requireService<core::NovaMovimentacaoPasta>().IniciaNovaMovimentacao(window(), m);
+}
+
+// After a compliance: the list is searched again, or (a closed deadline
+// that the status filter hides) the rows are read again and, with more
+// than 20 rows, the focus goes to the row that followed it.
+void TForm_Agenda::atualizaGridAposCumprimento(int novoStatus, int posicao)
+{
+    const bool todosOuInativos =
+        ChqStatus->item(3)->checkState() == Qt::Checked || ChqStatus->item(1)->checkState() == Qt::Checked;
+    if (todosOuInativos || novoStatus != 1) {
+        AtualizaListaPrazos();
+        return;
+    }
+    static_cast<FiltroLinhas*>(m_filtroLinhas)->refaz();
+    const int linhas = m_filtroLinhas->rowCount();
+    if (linhas <= 20 || posicao < 0) {
+        AtualizaListaPrazos();
+        return;
+    }
+    const int alvo = std::min(posicao, linhas - 1);
+    const QModelIndex fonte = m_filtroLinhas->mapToSource(m_filtroLinhas->index(alvo, 0));
+    if (!fonte.isValid()) return;
+    m_numeroSalvo = db::RecordView(*m_listagem, fonte.row()).value(s("Ident")).toInt();
+    posiciona(m_numeroSalvo);
+}
+
+void TForm_Agenda::btnLidoClick()
+{
+    if (!m_listagem->isActive() || m_listagem->isEmpty()) return;
+    const int ident = m_listagem->value(s("Ident")).toInt();
+    if (auto* glosar = findChild<QAbstractButton*>(s("btnGlosar"));
+        glosar && glosar->isEnabled() && m_listagem->value(s("BackOffice")).toInt() != 0)
+        return;
+    if (ident <= 0) return;
+    if (const auto erro = MarcaLeituraPrazo(core::database(), ident, true, usuarioPrazo(), instalacao())) {
+        ui::error(*erro);
+        return;
+    }
+    btnProcurarClick();
+    m_numeroSalvo = ident;
+    posiciona(ident);
+}
+
+void TForm_Agenda::Btn_NaoLidoClick()
+{
+    if (!parametro("MarcarPrazoNaoLido") || !m_listagem->isActive() || m_listagem->isEmpty() ||
+        m_listagem->value(s("prazo_lido")).toInt() == 0)
+        return;
+    const int ident = m_listagem->value(s("Ident")).toInt();
+    if (const auto erro = MarcaLeituraPrazo(core::database(), ident, false, usuarioPrazo(), instalacao())) {
+        ui::error(*erro);
+        return;
+    }
+    btnMarcarLido->setVisible(true);
+    btnMarcarNaoLido->setVisible(false);
+    btnMarcarNaoLido->setEnabled(false);
+    btnProcurarClick();
+    m_numeroSalvo = ident;
+    posiciona(ident);
+}
+
+// The bulk dialog ("TFrm_Agenda_MultiSelecao") with the numbers the grid shows.
+void TForm_Agenda::Btn_MultiPrazosClick()
+{
+    if (!m_listagem->isActive() || m_listagem->isEmpty()) return;
+    const int atual = m_listagem->value(s("Ident")).toInt();
+    QStringList numeros;
+    {
+        const QScopedValueRollback<bool> suspenso(m_mostrando, true);
+        for (int i = 0; i < m_filtroLinhas->rowCount(); ++i) {
+            const QModelIndex fonte = m_filtroLinhas->mapToSource(m_filtroLinhas->index(i, 0));
+            numeros << QString::number(db::RecordView(*m_listagem, fonte.row()).value(s("Ident")).toInt());
+        }
+    }
+    QWidget* tela = ui_common::createScreen(s("TFrm_Agenda_MultiSelecao"), this, s("Abre(") + numeros.join(QLatin1Char(',')) + s(")"));
+    if (!tela) return;
+    ui_common::showModal(tela);
+    Abre(m_incluiuInseridoPor);
+    m_numeroSalvo = atual;
+    posiciona(atual);
 }
 
 } // namespace lavrix::agenda

@@ -3,6 +3,7 @@
 // found entries and the copies of the focused entry. One instance at a time
 // (instancia()); other screens reach it through the core's AgendaPrazos
 // service (IniciaExt) and LimpaFiltros.
+#include "agenda/rules/cumprimentoprazo.h"
 #include "agenda/rules/donoprazo.h"
 #include "agenda/rules/gravacaoprazo.h"
 #include "agenda/rules/serieprazos.h"
@@ -129,6 +130,19 @@ public:
     void bbtCancelarClick();
     void bbtApagarClick();
 
+    // --- compliance and read marks ---
+    void BitBtn1Click();
+    void CkAgoraClick();
+    void btnLidoClick();
+    void Btn_NaoLidoClick();
+    void Btn_MultiPrazosClick();
+    // The column of the search panel's "Usar data de fluxo de Providência".
+    QString CampoDataBackOffice() const;
+    // The compliance dialogs and the quick movement entry (tests drive them
+    // instead of the modal windows).
+    void setInteracaoCumprimento(InteracaoCumprimento i) { m_interacaoCumprimento = std::move(i); }
+    void setExibeLancamento(std::function<void(class TFrm_Lanc_Movimentacao&)> f) { m_exibeLancamento = std::move(f); }
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -199,6 +213,10 @@ public:
 
 private:
     void fecha();
+    // The movement after a compliance (quick entry or the folder screens).
+    void movimentacaoAposCumprimento(const ResultadoCumprimento& r, int ident, const QString& codMov, const QString& pasta,
+                                     const QString& obs, const QString& advogado, int agEos);
+    void atualizaGridAposCumprimento(int novoStatus, int posicao);
     bool parametro(const char* nome) const;
     QString instalacao() const;
 
@@ -366,6 +384,16 @@ private:
     std::optional<QString> m_setorListaCodMov;
     QString m_sqlListaCodMov;
     db::SqlCondition m_perfilCodMov;
+
+    // Compliance.
+    QPushButton* BitBtn1 = nullptr;          // "&Cumprir Prazo"
+    QCheckBox* CkAgora = nullptr;
+    QLineEdit* MaskEdit1 = nullptr;          // the compliance date and time
+    QPushButton* btnMarcarLido = nullptr;
+    QPushButton* btnMarcarNaoLido = nullptr;
+    QPushButton* Btn_MultiPrazos = nullptr;  // "Delegar \ Cumprir"
+    InteracaoCumprimento m_interacaoCumprimento;
+    std::function<void(class TFrm_Lanc_Movimentacao&)> m_exibeLancamento;
 };
 
 // Opens the owner screen by its name (the screens of other subsystems).

@@ -31,6 +31,7 @@ namespace lavrix::core::access {
     X(AgendaApagaPrazo, "P6D6")         /* deleting a deadline; correspondents' values */        \
     X(AgendaApagaPrazoSarvek, "P7")                                                              \
     X(AgendaOutroSetorMervot, "P7")     /* another cost sector's or unit's deadlines (Mervot) */ \
+    X(AgendaRestricaoCumprimento, "P5") /* complying deadlines of a restricted movement code */   \
     X(AgendaDataPassada, "R6M6P6B6D6A6C6T6") /* past-date block override; restriction note */    \
     X(AgendaDelegaPropria, "C5P5T5D5")  /* delegate own deadline with RestringeDelegacaoAdvResp */\
     X(AgendaHistoricoProvidencia, "P6") /* the correspondent history tab of a service order */   \
