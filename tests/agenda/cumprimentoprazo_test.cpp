@@ -41,7 +41,7 @@ protected:
     int novo(const QVariantMap& extra)
     {
         QVariantMap v{{"Pasta", "P1"}, {"P_Cliente", "C1"}, {"Advogado", "A"}, {"Advogado_or", "A"}, {"CodMov", "M1"},
-                      {"Mov", "Petição"},  {"Data_Prazo", quando(15)}, {"Status", 0},    {"SubStatus_Prazo", 1},
+                      {"Data_Prazo", quando(15)}, {"Status", 0},    {"SubStatus_Prazo", 1},
                       {"Prazo_Interm", 0}};
         for (auto it = extra.begin(); it != extra.end(); ++it) v.insert(it.key(), it.value());
         return prazo(v);
@@ -323,7 +323,7 @@ TEST_P(CumprimentoPrazoTest, MovementWrittenByTheComplianceWithItsLinks)
 {
     setSetting("Grava_Mov_Cumpri_prazo", 1);
     core::installService<core::RegrasMovimentacao>(std::make_shared<OutraMovimentacao>());
-    const int ident = novo({});
+    const int ident = novo({{"Mov", 35}});
     const QString numero = QString::number(ident);
     db().exec("INSERT INTO Rirod_GEDlig (Id_tabela_or, Id_codigo_or, Id_id_or, Id_id_doc) VALUES "
               "('Agenda', :n, 0, 7), ('Agenda', :n, 0, 8)",
@@ -331,7 +331,7 @@ TEST_P(CumprimentoPrazoTest, MovementWrittenByTheComplianceWithItsLinks)
     respostaMovimentacao = QString::fromUtf8("Petição protocolada");
     const ResultadoCumprimento r = cumpre(ident);
     ASSERT_EQ(perguntas.size(), 1);
-    EXPECT_EQ(perguntas[0], QString::fromUtf8("Lançamento de Movimentação na Pasta de Origem P1|Confirma lançamento de mov Petição ?"));
+    EXPECT_EQ(perguntas[0], QString::fromUtf8("Lançamento de Movimentação na Pasta de Origem P1|Confirma lançamento de mov 35 ?"));
     ASSERT_GT(r.movimentacao, 0);
     db::Query m = db().select("SELECT Codigo_Comp, prazo_origem, MCliente, Descricao, CodMov FROM Rirod_ProcMov WHERE Ident = :i",
                               {{"i", r.movimentacao}});

@@ -129,13 +129,13 @@ void copiaLinks(db::Database& db, int ident, const QString& pasta, int movimenta
     const db::Params p{{s("n"), QString::number(ident)}, {s("p"), pasta}, {s("m"), movimentacao}};
     if (movimentacao > 0) {
         db.exec(s("INSERT INTO Rirod_GEDlig (Id_tabela_or, Id_codigo_or, Id_id_or, Id_id_doc) "
-                  "SELECT DISTINCT 'Pastas', :p, :m, L.Id_id_doc FROM Rirod_GEDlig L "
+                  "SELECT DISTINCT 'Pastas', CAST(:p AS VARCHAR(70)), CAST(:m AS INTEGER), L.Id_id_doc FROM Rirod_GEDlig L "
                   "WHERE L.Id_tabela_or = 'Agenda' AND L.Id_codigo_or = :n"),
                 p);
         return;
     }
     db.exec(s("INSERT INTO Rirod_GEDlig (Id_tabela_or, Id_codigo_or, Id_id_or, Id_id_doc) "
-              "SELECT DISTINCT 'Pastas', :p, :m, L.Id_id_doc FROM Rirod_GEDlig L "
+              "SELECT DISTINCT 'Pastas', CAST(:p AS VARCHAR(70)), CAST(:m AS INTEGER), L.Id_id_doc FROM Rirod_GEDlig L "
               "WHERE L.Id_tabela_or = 'Agenda' AND L.Id_codigo_or = :n AND NOT EXISTS (SELECT 1 FROM Rirod_GEDlig J "
               "WHERE J.Id_tabela_or = 'Pastas' AND J.Id_codigo_or = :p AND J.Id_id_doc = L.Id_id_doc)"),
             p);
