@@ -115,6 +115,33 @@ TEST_P(CumprimentoTelaTest, AgoraAndAnInvalidComplianceDate)
     EXPECT_FALSE(data->isVisible());
 }
 
+// With more than 20 rows left, the closed deadline leaves the grid and the
+// focus goes to the row that followed it (the one before it for the last).
+TEST_P(CumprimentoTelaTest, FocusMovesToTheNextRowOfALongList)
+{
+    QList<int> numeros;
+    for (int i = 0; i < 22; ++i)
+        numeros << ServicoPrazos(db()).insere({{"Pasta", ""}, {"Advogado", "A"}, {"Advogado_or", "A"}, {"Status", 0},
+                                               {"Data_Prazo", QDateTime(QDate::currentDate(), QTime(8, 0)).addSecs(60 * i)}});
+    auto* w = show(new TForm_Agenda);
+    w->inicia();
+    click(w, "btnProcurar");
+    db::RecordSet* rs = w->listagem();
+    ASSERT_EQ(rs->recordCount(), 22);
+    const auto linhaDe = [&](int ident) {
+        for (int i = 0; i < rs->recordCount(); ++i)
+            if (db::RecordView(*rs, i).value("Ident").toInt() == ident) return i;
+        return -1;
+    };
+    const int terceiro = db::RecordView(*rs, 2).value("Ident").toInt();
+    const int quarto = db::RecordView(*rs, 3).value("Ident").toInt();
+    ASSERT_TRUE(rs->locate("Ident", terceiro));
+    ASSERT_TRUE(click(w, "BitBtn1"));
+    EXPECT_EQ(scalar("SELECT Status FROM Rirod_agenda_table WHERE Ident = :i", {{"i", terceiro}}).toInt(), 1);
+    EXPECT_EQ(rs->value("Ident").toInt(), quarto);
+    EXPECT_GE(linhaDe(quarto), 0);
+}
+
 TEST_P(CumprimentoTelaTest, QuickEntryStaysOpenOnAValidationFault)
 {
     TFrm_Lanc_Movimentacao d(db());
