@@ -1,6 +1,7 @@
 // The compliance on the agenda screen, headless: "Agora", a "CRM:" deadline
 // complied with through "Cumprir e inserir mov." and its quick movement
 // entry, the entry's validation, and the release dialog's buttons.
+#include "agendatelafixture.h"
 #include "agenda/rules/servicosprazo.h"
 #include "agenda/screens/tform_agenda.h"
 #include "agenda/screens/tform_liberaagenda.h"
@@ -24,34 +25,21 @@ using namespace lavrix::agenda;
 
 namespace {
 
-class CumprimentoTelaTest : public test::ScreenTest {
+class CumprimentoTelaTest : public test::AgendaTelaTest {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        AgendaTelaTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        core::log::setTempFolderForTesting(m_pastaLocal.path());
-        core::session().clear();
-        core::session().userCode = "ana";
-        core::session().lawyerCode = "A";
-        core::datamGer().parametros() = core::ParameterCache();
-        core::datamGer().setInstalacao({});
         db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Status, VisualizarAdvPasta) VALUES ('A', 'Ana', 'Ativo', 1)");
         db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Status) VALUES ('C1', 'Cliente Um', 'Ativo')");
         db().exec("INSERT INTO Rirod_CodMov (Codigo, Descricao, Status) VALUES ('M1', 'Petição', 'Ativo')");
-    }
-    void TearDown() override
-    {
-        core::log::setTempFolderForTesting({});
-        core::session().clear();
-        ScreenTest::TearDown();
     }
     void parametro(const char* sigla)
     {
         db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES (:s, 'V')", {{"s", QString::fromUtf8(sigla)}});
         core::datamGer().AtualizarParametros();
     }
-    QTemporaryDir m_pastaLocal;
 };
 
 TEST_P(CumprimentoTelaTest, CrmDeadlineOpensTheQuickEntry)

@@ -1,6 +1,7 @@
 // The agenda screen headless: the login check, the openings from other
 // screens and from the menu, clearing, the status list, the saved search and
 // the workstation settings.
+#include "agendatelafixture.h"
 #include "agenda/data/tdm_agenda.h"
 #include "agenda/rules/servicosprazo.h"
 #include "agenda/screens/tform_agenda.h"
@@ -74,19 +75,12 @@ public:
     QList<ui_common::PedidoSeletor> pedidos;
 };
 
-class TFormAgendaTest : public test::ScreenTest {
+class TFormAgendaTest : public test::AgendaTelaTest {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        AgendaTelaTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        // The workstation settings file of this test alone (both engines' runs go side by side).
-        core::log::setTempFolderForTesting(m_pastaLocal.path());
-        core::session().clear();
-        core::session().userCode = "ana";
-        core::session().lawyerCode = "A";
-        core::datamGer().parametros() = core::ParameterCache();
-        core::datamGer().setInstalacao({});
         db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Status) VALUES ('A', 'Ana', 'Ativo'), ('B', 'Bruno', 'Ativo')");
     }
     void TearDown() override
@@ -94,10 +88,7 @@ protected:
         core::installService<ui_common::Seletores>(nullptr);
         core::installService<core::RegrasPerfil>(nullptr);
         ui_common::setAccessCheck({});
-        core::log::setTempFolderForTesting({});
-        core::datamGer().setInstalacao({});
-        core::session().clear();
-        ScreenTest::TearDown();
+        AgendaTelaTest::TearDown();
     }
     int prazo(const QVariantMap& v) { return agenda::ServicoPrazos(db()).insere(v); }
     void parametro(const char* sigla, const QString& texto = {})
@@ -116,7 +107,6 @@ protected:
     {
         return static_cast<ui_common::ListaRestrita*>(w->findChild<QComboBox*>(QString::fromUtf8(lista)))->chavesOferecidas();
     }
-    QTemporaryDir m_pastaLocal;
     QListWidget* status(TForm_Agenda* w) { return find<QListWidget>(w, "ChqStatus"); }
     bool marcado(TForm_Agenda* w, int i) { return status(w)->item(i)->checkState() == Qt::Checked; }
     QList<int> listados(TForm_Agenda* w)

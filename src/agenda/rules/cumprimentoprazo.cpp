@@ -218,13 +218,26 @@ ResultadoCumprimento CumprePrazo(db::Database& db, const EntradaCumprimento& e, 
         QString justificativa;
         bool dialogoConfirmacaoUsado = false;
 
-        const auto concorrente = [&]() {
+        // A dialog's choice: nullopt abandons (cancelled, closed, a disabled
+        // button, or the deadline changed meanwhile).
+        const auto escolhe = [&](const DialogoCumprimento& d) -> std::optional<EscolhaCumprimento> {
+            EscolhaCumprimento escolha;
+            if (o.interacao.dialogo) {
+                DialogoAberto aberto;
+                escolha = o.interacao.dialogo(d);
+            }
+            if (escolha.acao < 0 || escolha.acao > 2) return std::nullopt;
+            if ((escolha.acao == 0 && !d.confirmarHabilitado) || (escolha.acao == 2 && !d.revisaoHabilitado))
+                return std::nullopt;
             RegistroPrazo atual;
             atual.ident = e.ident;
             atual.anteriores = p.colunas;
             const QString texto = AlteracaoConcorrentePrazo(db, atual);
-            if (!texto.isEmpty()) ui::warning(texto);
-            return texto.isEmpty();
+            if (!texto.isEmpty()) {
+                ui::warning(texto);
+                return std::nullopt;
+            }
+            return escolha;
         };
 
         // 7. The compliance dialog.
@@ -234,13 +247,9 @@ ResultadoCumprimento CumprePrazo(db::Database& db, const EntradaCumprimento& e, 
             d.confirmar = temDono && (r.pastaExiste || !prospect) ? s("Cumprir e inserir mov.") : s("Cumprir prazo");
             d.revisao = s("Enviar p/ Revisão");
             d.dispensar = s("Dispensar");
-            EscolhaCumprimento escolha;
-            if (o.interacao.dialogo) {
-                DialogoAberto aberto;
-                escolha = o.interacao.dialogo(d);
-            }
-            if (escolha.acao < 0 || escolha.acao > 2) return r;
-            if (!concorrente()) return r;
+            const auto escolhida = escolhe(d);
+            if (!escolhida) return r;
+            const EscolhaCumprimento& escolha = *escolhida;
             acao = escolha.acao == 0 ? AcaoCumprimento::Cumprir
                    : escolha.acao == 1 ? AcaoCumprimento::Dispensar
                                        : AcaoCumprimento::EnviarRevisao;
@@ -267,15 +276,9 @@ ResultadoCumprimento CumprePrazo(db::Database& db, const EntradaCumprimento& e, 
             d.revisao = s("Confirmar e Inativar");
             d.revisaoHabilitado = doisOuTres;
             d.dispensar = s("Devolver ao Responsável");
-            EscolhaCumprimento escolha;
-            if (o.interacao.dialogo) {
-                DialogoAberto aberto;
-                escolha = o.interacao.dialogo(d);
-            }
-            if (escolha.acao < 0 || escolha.acao > 2) return r;
-            if (escolha.acao == 0 && !d.confirmarHabilitado) return r;
-            if (escolha.acao == 2 && !d.revisaoHabilitado) return r;
-            if (!concorrente()) return r;
+            const auto escolhida = escolhe(d);
+            if (!escolhida) return r;
+            const EscolhaCumprimento& escolha = *escolhida;
             confirmacao = escolha.acao == 0 ? AcaoConfirmacao::Confirmar
                           : escolha.acao == 1 ? AcaoConfirmacao::Devolver
                                               : AcaoConfirmacao::ConfirmarInativar;

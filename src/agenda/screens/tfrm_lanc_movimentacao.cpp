@@ -92,18 +92,22 @@ void TFrm_Lanc_Movimentacao::montaTela()
     rotulo("Advogado da pasta", edtAdvogadoPasta, 2);
     ++linha;
 
+    // A label with its control and, beside it, a second one.
+    const auto par = [&](const char* texto, QWidget* w, QWidget* lado, int coluna) {
+        auto* r = new QLabel(s(texto));
+        r->setBuddy(w);
+        auto* h = new QHBoxLayout;
+        if (lado && lado == edtMoeda) h->addWidget(lado);
+        h->addWidget(w, 1);
+        if (lado && lado != edtMoeda) h->addWidget(lado);
+        g->addWidget(r, linha, coluna);
+        g->addLayout(h, linha, coluna + 1);
+    };
     cbMovimentacao = lista("cbMovimentacao");
     rotulo("Movimentação", cbMovimentacao, 0, 3);
     ++linha;
     cbAdvogado = lista("cbAdvogado");
-    auto* linhaAdv = new QHBoxLayout;
-    linhaAdv->addWidget(cbAdvogado, 1);
-    linhaAdv->addWidget(limpa(cbAdvogado, "btnLimpaAdvogado", TTMovimentacoes::Advogados));
-    auto* rAdv = new QLabel(s("Advogado"));
-    rAdv->setBuddy(cbAdvogado);
-    g->addWidget(rAdv, linha, 0);
-    g->addLayout(linhaAdv, linha, 1);
-
+    par("Advogado", cbAdvogado, limpa(cbAdvogado, "btnLimpaAdvogado", TTMovimentacoes::Advogados), 0);
     edtData = new QLineEdit;
     edtData->setObjectName(s("edtData"));
     edtData->setInputMask(s("00/00/0000"));
@@ -111,52 +115,20 @@ void TFrm_Lanc_Movimentacao::montaTela()
     dtpData->setObjectName(s("dtpData"));
     dtpData->setCalendarPopup(true);
     dtpData->setDisplayFormat(s("dd/MM/yyyy"));
-    auto* linhaData = new QHBoxLayout;
-    linhaData->addWidget(edtData, 1);
-    linhaData->addWidget(dtpData);
-    auto* rData = new QLabel(s("Data"));
-    rData->setBuddy(edtData);
-    g->addWidget(rData, linha, 2);
-    g->addLayout(linhaData, linha, 3);
+    par("Data", edtData, dtpData, 2);
     ++linha;
-
     cbDecisao = lista("cbDecisao");
-    auto* linhaDec = new QHBoxLayout;
-    linhaDec->addWidget(cbDecisao, 1);
-    linhaDec->addWidget(limpa(cbDecisao, "btnLimpaDecisao", TTMovimentacoes::Decisoes));
-    auto* rDec = new QLabel(s("Decisão"));
-    rDec->setBuddy(cbDecisao);
-    g->addWidget(rDec, linha, 0);
-    g->addLayout(linhaDec, linha, 1);
+    par("Decisão", cbDecisao, limpa(cbDecisao, "btnLimpaDecisao", TTMovimentacoes::Decisoes), 0);
     edtValor = new QLineEdit(s("0,00"));
     edtValor->setObjectName(s("edtValor"));
     edtValor->setAlignment(Qt::AlignRight);
-    auto* linhaValor = new QHBoxLayout;
-    linhaValor->addWidget(edtMoeda);
-    linhaValor->addWidget(edtValor, 1);
     edtMoeda->setMaximumWidth(50);
-    auto* rValor = new QLabel(s("Valor"));
-    rValor->setBuddy(edtValor);
-    g->addWidget(rValor, linha, 2);
-    g->addLayout(linhaValor, linha, 3);
+    par("Valor", edtValor, edtMoeda, 2);
     ++linha;
-
     cbInstancia = lista("cbInstancia");
-    auto* linhaInst = new QHBoxLayout;
-    linhaInst->addWidget(cbInstancia, 1);
-    linhaInst->addWidget(limpa(cbInstancia, "btnLimpaInstancia", TTMovimentacoes::Instancias));
-    auto* rInst = new QLabel(s("Instância"));
-    rInst->setBuddy(cbInstancia);
-    g->addWidget(rInst, linha, 0);
-    g->addLayout(linhaInst, linha, 1);
+    par("Instância", cbInstancia, limpa(cbInstancia, "btnLimpaInstancia", TTMovimentacoes::Instancias), 0);
     cbIndice = lista("cbIndice");
-    auto* linhaInd = new QHBoxLayout;
-    linhaInd->addWidget(cbIndice, 1);
-    linhaInd->addWidget(limpa(cbIndice, "btnLimpaIndice", TTMovimentacoes::Indices));
-    auto* rInd = new QLabel(s("Índice de correção"));
-    rInd->setBuddy(cbIndice);
-    g->addWidget(rInd, linha, 2);
-    g->addLayout(linhaInd, linha, 3);
+    par("Índice de correção", cbIndice, limpa(cbIndice, "btnLimpaIndice", TTMovimentacoes::Indices), 2);
     ++linha;
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
