@@ -130,6 +130,23 @@ TEST_P(CumprimentoTelaTest, FocusMovesToTheNextRowOfALongList)
     EXPECT_GE(linhaDe(quarto), 0);
 }
 
+TEST_P(CumprimentoTelaTest, ReadMarkButtons)
+{
+    parametro("MarcarPrazoNaoLido");
+    const int ident = ServicoPrazos(db()).insere(
+        {{"Pasta", ""}, {"Advogado", "A"}, {"Advogado_or", "A"}, {"Status", 0}, {"Data_Prazo", QDateTime::currentDateTime()}});
+    auto* w = show(new TForm_Agenda);
+    ASSERT_TRUE(w->IniciaExt({}, {}, {}, "prazoPasta", ident, 0, -1, 0));
+    EXPECT_FALSE(find<QPushButton>(w, "btnMarcarNaoLido")->isVisible());
+    ASSERT_TRUE(click(w, "btnMarcarLido"));
+    EXPECT_EQ(scalar("SELECT prazo_lido FROM Rirod_agenda_table WHERE Ident = :i", {{"i", ident}}).toInt(), 1);
+    ASSERT_TRUE(w->IniciaExt({}, {}, {}, "prazoPasta", ident, 0, -1, 0));
+    EXPECT_FALSE(find<QPushButton>(w, "btnMarcarLido")->isVisible());
+    ASSERT_TRUE(click(w, "btnMarcarNaoLido"));
+    EXPECT_EQ(scalar("SELECT prazo_lido FROM Rirod_agenda_table WHERE Ident = :i", {{"i", ident}}).toInt(), 0);
+    EXPECT_TRUE(scalar("SELECT Ag_StatusExecucao FROM Rirod_agenda_table WHERE Ident = :i", {{"i", ident}}).isNull());
+}
+
 TEST_P(CumprimentoTelaTest, QuickEntryStaysOpenOnAValidationFault)
 {
     TFrm_Lanc_Movimentacao d(db());
