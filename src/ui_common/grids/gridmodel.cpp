@@ -44,13 +44,19 @@ void GridModel::setSourceModel(QAbstractItemModel* model)
     for (const auto& c : m_connections) disconnect(c);
     m_connections.clear();
     m_source = model;
+    m_unbound.clear();
     if (model) {
         auto again = [this] { rebuild(); };
-        m_connections << connect(model, &QAbstractItemModel::modelReset, this, again)
-                      << connect(model, &QAbstractItemModel::rowsInserted, this, again)
-                      << connect(model, &QAbstractItemModel::rowsRemoved, this, again)
-                      << connect(model, &QAbstractItemModel::rowsMoved, this, again)
-                      << connect(model, &QAbstractItemModel::layoutChanged, this, again)
+        // Unbound values belong to the rows they were given for.
+        auto rowsChanged = [this] {
+            m_unbound.clear();
+            rebuild();
+        };
+        m_connections << connect(model, &QAbstractItemModel::modelReset, this, rowsChanged)
+                      << connect(model, &QAbstractItemModel::rowsInserted, this, rowsChanged)
+                      << connect(model, &QAbstractItemModel::rowsRemoved, this, rowsChanged)
+                      << connect(model, &QAbstractItemModel::rowsMoved, this, rowsChanged)
+                      << connect(model, &QAbstractItemModel::layoutChanged, this, rowsChanged)
                       << connect(model, &QAbstractItemModel::headerDataChanged, this, again)
                       << connect(model, &QAbstractItemModel::dataChanged, this,
                                  [this] {
@@ -195,6 +201,7 @@ void GridModel::setGrouping(const QList<int>& columns)
 QVariant GridModel::sourceValue(const QModelIndex& source, int column, int role) const
 {
     if (!m_source || column < 0 || column >= int(m_sourceColumns.size())) return {};
+    if (m_columns[size_t(column)].field.isEmpty()) return unboundValue(source, column);
     const int sc = m_sourceColumns[size_t(column)];
     if (sc < 0) return {};
     return source.sibling(source.row(), sc).data(role);
@@ -464,7 +471,54 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const GridColumn& c = m_columns[size_t(index.column())];
+    if (c.field.isEmpty() && c.type == ValueType::Boolean && !c.readOnly && !isGroup(index)) f |= Qt::ItemIsUserCheckable;
     return f;
+}
+
+QVariant GridModel::unboundValue(const QModelIndex& sourceRecord, int column) const
+{
+    if (column < 0 || column >= int(m_columns.size()) || !sourceRecord.isValid()) return {};
+    const auto it = m_unbound.constFind(m_columns[size_t(column)].name);
+    return it == m_unbound.cend() ? QVariant() : it->value(sourceRecord.row());
+}
+
+void GridModel::setUnboundValue(const QModelIndex& sourceRecord, int column, const QVariant& value)
+{
+    if (column < 0 || column >= int(m_columns.size()) || !sourceRecord.isValid()) return;
+    if (!m_columns[size_t(column)].field.isEmpty()) return;
+    m_unbound[m_columns[size_t(column)].name][sourceRecord.row()] = value;
+    const QModelIndex shown = indexOfSource(sourceRecord);
+    if (shown.isValid()) {
+        const QModelIndex cell = index(shown.row(), column, shown.parent());
+        emit dataChanged(cell, cell);
+    }
+}
+
+void GridModel::setUnboundValues(int column, const QModelIndexList& sourceRecords, const QVariant& value)
+{
+    if (column < 0 || column >= int(m_columns.size()) || !m_columns[size_t(column)].field.isEmpty()) return;
+    QHash<int, QVariant>& values = m_unbound[m_columns[size_t(column)].name];
+    for (const QModelIndex& r : sourceRecords)
+        if (r.isValid()) values[r.row()] = value;
+    if (rowCount() > 0) emit dataChanged(index(0, column), index(rowCount() - 1, column));
+}
+
+void GridModel::clearUnboundValues(int column)
+{
+    if (column < 0 || column >= int(m_columns.size())) return;
+    m_unbound.remove(m_columns[size_t(column)].name);
+    if (rowCount() > 0) emit dataChanged(index(0, column), index(rowCount() - 1, column));
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::CheckStateRole || !(flags(index) & Qt::ItemIsUserCheckable)) return false;
+    const QModelIndex source = sourceIndex(index);
+    if (!source.isValid()) return false;
+    setUnboundValue(source, index.column(), value.toInt() == Qt::Checked);
+    emit checkCellEdited(index);
+    return true;
 }
 
 void GridModel::collect(const Node* node, QModelIndexList& out) const

@@ -4,6 +4,7 @@
 // grouping applied. Works over a flat source (a record set's table model)
 // or a tree (a tree list).
 #include <QAbstractItemModel>
+#include <QHash>
 #include <QPointer>
 #include <memory>
 #include <vector>
@@ -81,6 +82,16 @@ public:
     // Text shown for a value of the column.
     QString displayText(int column, const QVariant& value) const;
 
+    // Values of an unbound column (the pickers' check column), kept per
+    // source record of a flat source until the source's rows change. A
+    // Boolean unbound column that is not read-only is ticked by the user.
+    QVariant unboundValue(const QModelIndex& sourceRecord, int column) const;
+    void setUnboundValue(const QModelIndex& sourceRecord, int column, const QVariant& value);
+    // The same value for many records at once (one repaint).
+    void setUnboundValues(int column, const QModelIndexList& sourceRecords, const QVariant& value);
+    void clearUnboundValues(int column);
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -91,6 +102,10 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     void rebuild();
+
+signals:
+    // The user ticked or unticked an unbound check cell (index of this model).
+    void checkCellEdited(const QModelIndex& index);
 
 private:
     struct Node {
@@ -123,6 +138,8 @@ private:
     std::unique_ptr<Node> m_root;
     int m_recordCount = 0;
     QList<QMetaObject::Connection> m_connections;
+    // Unbound values by column name, then source row.
+    QHash<QString, QHash<int, QVariant>> m_unbound;
 };
 
 // Compares two values for sorting: numbers and amounts by value, dates by
