@@ -62,12 +62,13 @@ int main(int argc, char** argv)
     lavrix::catalogues::registerCatalogues();
     lavrix::folders_quick::registerFoldersQuick();
     lavrix::agenda::registerAgenda();
-    window.criaModulos();
     lavrix::shell::registerShellScreens();
     lavrix::registries::registerRegistries();
     lavrix::folders::registerFolders();
     lavrix::workflow::registerWorkflow();
     lavrix::publications::registerPublications();
+    // Every subsystem has named its long-lived modules by now.
+    window.criaModulos();
     auto* menu = new lavrix::shell::MainMenu(&window);
     lavrix::shell::installShellCommands(*menu);
     menu->setCustomHandler(QStringLiteral("SpeedButton6"), [] { lavrix::agenda::AtualizarArquivos(); });

@@ -25,6 +25,11 @@ struct PedidoSeletor {
     // How the accounts picker compares the client it is given ("=",
     // "LIKE" or empty: every client).
     QString comparacao;
+    // A second argument of the operation (the folders' filter text or form
+    // kind, a client account, a cost sector, a currency).
+    QString texto;
+    // Only active records where the operation offers the choice.
+    bool somenteAtivos = false;
 };
 
 class Seletores {

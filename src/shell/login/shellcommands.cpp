@@ -14,6 +14,9 @@
 #include "shell/main/tmain_form.h"
 #include "shell/menu/mainmenu.h"
 #include "shell/security/record/registerrecordsecurity.h"
+#include "ui_common/pickers/seletoresentrcad.h"
+#include "ui_common/pickers/tform_entrada_contato_cliente.h"
+#include "ui_common/pickers/tform_entrcad.h"
 #include "ui_common/pickers/tform_entrfin.h"
 #include "ui_common/reports/cabecalhoempresa.h"
 #include "ui_common/screenregistry.h"
@@ -40,9 +43,16 @@ void registerShellScreens()
         if (!logo.isEmpty()) firma.logo = QImage(logo);
         return firma;
     });
-    // The financial picker lives for the whole run, under the main window.
+    // The pickers live for the whole run, under the main window; every
+    // screen reaches them through Seletores.
     TMain_Form::registraModulo(QStringLiteral("TForm_entrFin"),
                                [](TMain_Form* main) -> QObject* { return ui_common::criaForm_entrFin(main); });
+    TMain_Form::registraModulo(QStringLiteral("TForm_entrcad"),
+                               [](TMain_Form* main) -> QObject* { return ui_common::criaForm_entrcad(main); });
+    TMain_Form::registraModulo(QStringLiteral("TForm_entrada_Contato_Cliente"), [](TMain_Form* main) -> QObject* {
+        return ui_common::criaForm_entrada_Contato_Cliente(main);
+    });
+    ui_common::instalaSeletores();
     ui_common::registerScreen(QStringLiteral("TForm_trocaSenha"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
         auto* d = new TForm_trocaSenha(parent);
         d->setTag(4); // the logged user's own change

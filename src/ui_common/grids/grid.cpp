@@ -263,9 +263,9 @@ void Grid::setMultiSelect(bool on)
 
 bool Grid::multiSelect() const { return m_view->selectionMode() == QAbstractItemView::ExtendedSelection; }
 
-void Grid::setFilter(int c, const QString& text)
+void Grid::setFilter(int c, const QString& text, bool exact)
 {
-    m_model->setFilter(c, text);
+    m_model->setFilter(c, text, exact);
     if (c >= 0 && c < m_filterEditors.size() && m_filterEditors[c]->text() != text) m_filterEditors[c]->setText(text);
 }
 

@@ -81,7 +81,7 @@ public:
     bool multiSelect() const;
     void setGroupFootersAlways(bool on) { m_groupFootersAlways = on; }
 
-    void setFilter(int column, const QString& text);
+    void setFilter(int column, const QString& text, bool exact = false);
     void setSort(int column, Qt::SortOrder order);
     void setGrouping(const QList<int>& columns);
     void expandAll() { m_view->expandAll(); }

@@ -127,6 +127,7 @@ void GridModel::addColumn(const GridColumn& c)
     beginInsertColumns({}, n, n);
     m_columns.push_back(c);
     m_filters.emplace_back();
+    m_exact.push_back(false);
     refreshSourceColumns();
     endInsertColumns();
 }
@@ -137,6 +138,7 @@ void GridModel::removeColumn(int i)
     beginRemoveColumns({}, i, i);
     m_columns.erase(m_columns.begin() + i);
     m_filters.erase(m_filters.begin() + i);
+    m_exact.erase(m_exact.begin() + i);
     m_grouping.removeAll(i);
     for (int& g : m_grouping)
         if (g > i) --g;
@@ -152,6 +154,7 @@ void GridModel::setColumns(std::vector<GridColumn> columns)
     beginResetModel();
     m_columns = std::move(columns);
     m_filters.assign(m_columns.size(), QString());
+    m_exact.assign(m_columns.size(), false);
     m_grouping.clear();
     m_sortColumn = -1;
     endResetModel();
@@ -165,10 +168,12 @@ void GridModel::columnChanged(int i)
     if (rowCount() > 0) emit dataChanged(index(0, i), index(rowCount() - 1, i));
 }
 
-void GridModel::setFilter(int column, const QString& text)
+void GridModel::setFilter(int column, const QString& text, bool exact)
 {
-    if (column < 0 || column >= int(m_filters.size()) || m_filters[size_t(column)] == text) return;
+    if (column < 0 || column >= int(m_filters.size())) return;
+    if (m_filters[size_t(column)] == text && m_exact[size_t(column)] == exact) return;
     m_filters[size_t(column)] = text;
+    m_exact[size_t(column)] = exact;
     rebuild();
 }
 
@@ -180,6 +185,7 @@ QString GridModel::filter(int column) const
 void GridModel::clearFilters()
 {
     m_filters.assign(m_columns.size(), QString());
+    m_exact.assign(m_columns.size(), false);
     rebuild();
 }
 
@@ -223,8 +229,9 @@ bool GridModel::passes(const QModelIndex& source) const
 {
     for (size_t i = 0; i < m_filters.size(); ++i) {
         if (m_filters[i].isEmpty()) continue;
-        const QString text = displayText(int(i), sourceValue(source, int(i)));
-        if (!db::fold(text).contains(db::fold(m_filters[i]))) return false;
+        const QString text = db::fold(displayText(int(i), sourceValue(source, int(i))));
+        const QString wanted = db::fold(m_filters[i]);
+        if (m_exact[i] ? text.trimmed() != wanted.trimmed() : !text.contains(wanted)) return false;
     }
     return true;
 }

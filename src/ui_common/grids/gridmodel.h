@@ -54,7 +54,9 @@ public:
     // The type of a source field, from its values.
     ValueType fieldType(const QString& field) const;
 
-    void setFilter(int column, const QString& text);
+    // Keeps the records whose shown text contains the text (case and accents
+    // ignored), or, exact, equals it.
+    void setFilter(int column, const QString& text, bool exact = false);
     QString filter(int column) const;
     void clearFilters();
     void setSort(int column, Qt::SortOrder order);
@@ -132,6 +134,7 @@ private:
     std::vector<GridColumn> m_columns;
     std::vector<int> m_sourceColumns;
     std::vector<QString> m_filters;
+    std::vector<bool> m_exact;
     QList<int> m_grouping;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;

@@ -1,0 +1,873 @@
+#include "ui_common/pickers/tform_entrcad.h"
+
+#include "core/session.h"
+#include "core/datamodule/tdatam_ger.h"
+#include "core/session.h"
+#include "platform/dataset/recordset.h"
+#include "platform/dataset/recordsetmodel.h"
+#include "platform/db/sqltext.h"
+#include "platform/ui/handlerguard.h"
+#include "platform/ui/prompt.h"
+#include "ui_common/grids/gridlayout.h"
+#include "ui_common/grids/gridpopup.h"
+#include "ui_common/pickers/montaconsultaunidade.h"
+#include "ui_common/pickers/resultadoseletor.h"
+#include "ui_common/regrastela.h"
+#include "ui_common/search/pesquisas.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace lavrix::ui_common {
+
+namespace {
+
+const QString kTitulo = QStringLiteral("Lista");
+const QString kProcuraPor = QStringLiteral("Procura por:");
+const QString kNomeRazao = QStringLiteral("Nome ou Razão que contenha:");
+const QString kConsultaLivre = QStringLiteral("Consulta Livre");
+
+QPointer<TForm_entrcad>& instancia()
+{
+    static QPointer<TForm_entrcad> p;
+    return p;
+}
+
+QLabel* rotulo(const QString& nome, const QString& texto, QWidget* pai)
+{
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(nome);
+    return l;
+}
+
+QLineEdit* caixa(const QString& nome, QWidget* pai, int largura)
+{
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    if (largura > 0) e->setFixedWidth(largura);
+    return e;
+}
+
+QPushButton* botao(const QString& nome, const QString& texto, const QString& dica, QWidget* pai)
+{
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(nome);
+    b->setAutoDefault(false);
+    if (!dica.isEmpty()) b->setToolTip(dica);
+    if (texto.size() <= 2) b->setFixedWidth(26);
+    return b;
+}
+
+QToolButton* botaoBarra(const QString& nome, const QString& dica, QWidget* pai)
+{
+    auto* b = new QToolButton(pai);
+    b->setObjectName(nome);
+    b->setText(dica);
+    b->setToolTip(dica);
+    b->setAutoRaise(true);
+    return b;
+}
+
+QAction* acaoCustomizar()
+{
+    return gridPopupMenu() ? gridPopupMenu()->findChild<QAction*>(QStringLiteral("Customizar1")) : nullptr;
+}
+
+} // namespace
+
+// A pick in progress: the window is in use until the call ends, and goes
+// back to its default state however the call ends.
+class TForm_entrcad::Chamada {
+public:
+    explicit Chamada(TForm_entrcad& f) : m_f(f) { m_f.m_emUso = true; }
+    ~Chamada()
+    {
+        try {
+            m_f.FormClose();
+        } catch (const std::exception&) {
+            // the window's own reset never fails the caller's pick
+        }
+        m_f.m_emUso = false;
+    }
+
+private:
+    TForm_entrcad& m_f;
+};
+
+TForm_entrcad::TForm_entrcad(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_entrcad"));
+    setWindowTitle(kTitulo);
+    resize(869, 656);
+    auto* raiz = new QVBoxLayout(this);
+
+    pnSelecao = new QFrame(this);
+    pnSelecao->setObjectName(QStringLiteral("pnSelecao"));
+    auto* barra = new QHBoxLayout(pnSelecao);
+    barra->setContentsMargins(2, 2, 2, 2);
+    Sb_MarcaTodos = botaoBarra(QStringLiteral("Sb_MarcaTodos"), QStringLiteral("Marcar Todos"), pnSelecao);
+    Sb_DesmarcaTodos = botaoBarra(QStringLiteral("Sb_DesmarcaTodos"), QStringLiteral("Desmarcar Todos"), pnSelecao);
+    SB_Inverter_Selecao = botaoBarra(QStringLiteral("SB_Inverter_Selecao"), QStringLiteral("Inverter seleção"), pnSelecao);
+    barra->addWidget(Sb_MarcaTodos);
+    barra->addWidget(Sb_DesmarcaTodos);
+    barra->addWidget(SB_Inverter_Selecao);
+    barra->addStretch(1);
+    raiz->addWidget(pnSelecao);
+
+    cxGridEntrada = new Grid(this);
+    cxGridEntrada->setObjectName(QStringLiteral("cxGridEntrada"));
+    cxGridEntrada->view()->setObjectName(QStringLiteral("cxGridEntradaDBTableView"));
+    raiz->addWidget(cxGridEntrada, 1);
+
+    auto* inferior = new QHBoxLayout;
+    auto* botoes = new QVBoxLayout;
+    m_colunaBotoes = botoes;
+    BitBtn1 = botao(QStringLiteral("BitBtn1"), QStringLiteral("&OK"), {}, this);
+    BitBtn2 = botao(QStringLiteral("BitBtn2"), QStringLiteral("&Cancelar"), {}, this);
+    BitBtn1->setMinimumWidth(90);
+    BitBtn2->setMinimumWidth(90);
+    botoes->addWidget(BitBtn1);
+    botoes->addWidget(BitBtn2);
+    botoes->addStretch(1);
+    inferior->addLayout(botoes);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameShape(QFrame::StyledPanel);
+    auto* busca = new QVBoxLayout(Bevel1);
+    busca->setContentsMargins(6, 4, 6, 4);
+    busca->setSpacing(4);
+
+    auto* linha1 = new QHBoxLayout;
+    Label1 = rotulo(QStringLiteral("Label1"), QStringLiteral("Lista por:"), Bevel1);
+    indiceB = new QComboBox(Bevel1);
+    indiceB->setObjectName(QStringLiteral("indiceB"));
+    indiceB->addItems({QStringLiteral("Codigo"), QStringLiteral("Nome"), QStringLiteral("Razao")});
+    indiceB->setCurrentIndex(2);
+    Label2 = rotulo(QStringLiteral("Label2"), kProcuraPor, Bevel1);
+    Edit1 = caixa(QStringLiteral("Edit1"), Bevel1, 180);
+    SpeedButton9 = botao(QStringLiteral("SpeedButton9"), QStringLiteral("P"), QStringLiteral("Pesquisar"), Bevel1);
+    btn_LimparProcurarPor = botao(QStringLiteral("btn_LimparProcurarPor"), QStringLiteral("X"), QStringLiteral("Limpar"), Bevel1);
+    linha1->addWidget(Label1);
+    linha1->addWidget(indiceB);
+    linha1->addSpacing(12);
+    linha1->addWidget(Label2);
+    linha1->addWidget(Edit1);
+    linha1->addWidget(SpeedButton9);
+    linha1->addWidget(btn_LimparProcurarPor);
+    linha1->addStretch(1);
+    busca->addLayout(linha1);
+
+    auto* linha2 = new QHBoxLayout;
+    Label3 = rotulo(QStringLiteral("Label3"), kNomeRazao, Bevel1);
+    Edit2 = caixa(QStringLiteral("Edit2"), Bevel1, 150);
+    Label4 = rotulo(QStringLiteral("Label4"), QStringLiteral("E"), Bevel1);
+    Edit3 = caixa(QStringLiteral("Edit3"), Bevel1, 120);
+    Label5 = rotulo(QStringLiteral("Label5"), QStringLiteral("E"), Bevel1);
+    Edit4 = caixa(QStringLiteral("Edit4"), Bevel1, 120);
+    btn_LimparCamposNomeRazao =
+        botao(QStringLiteral("btn_LimparCamposNomeRazao"), QStringLiteral("X"), QStringLiteral("Limpar"), Bevel1);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label3, Edit2, Label4, Edit3, Label5, Edit4, btn_LimparCamposNomeRazao})
+        linha2->addWidget(w);
+    linha2->addStretch(1);
+    busca->addLayout(linha2);
+
+    auto* linha3 = new QHBoxLayout;
+    lblUnidade = rotulo(QStringLiteral("lblUnidade"), QStringLiteral("Unidade"), Bevel1);
+    cmbUnidade = new QComboBox(Bevel1);
+    cmbUnidade->setObjectName(QStringLiteral("cmbUnidade"));
+    cmbUnidade->setProperty("lookup", true);
+    cmbUnidade->setMinimumWidth(180);
+    btnUnidade = botao(QStringLiteral("btnUnidade"), QStringLiteral("X"), QStringLiteral("Limpar"), Bevel1);
+    lblSetor = rotulo(QStringLiteral("lblSetor"), QStringLiteral("Setor de Custo"), Bevel1);
+    cmbSetor = new QComboBox(Bevel1);
+    cmbSetor->setObjectName(QStringLiteral("cmbSetor"));
+    cmbSetor->setProperty("lookup", true);
+    cmbSetor->setMinimumWidth(180);
+    btnSetor = botao(QStringLiteral("btnSetor"), QStringLiteral("X"), QStringLiteral("Limpar"), Bevel1);
+    Lbl_Consulta_Livre = rotulo(QStringLiteral("Lbl_Consulta_Livre"), kConsultaLivre, Bevel1);
+    edt_consulta_livre = caixa(QStringLiteral("edt_consulta_livre"), Bevel1, 160);
+    pnlStatus = new QFrame(Bevel1);
+    pnlStatus->setObjectName(QStringLiteral("pnlStatus"));
+    auto* status = new QHBoxLayout(pnlStatus);
+    status->setContentsMargins(0, 0, 0, 0);
+    Lbl_Status = rotulo(QStringLiteral("Lbl_Status"), QStringLiteral("Status"), pnlStatus);
+    Cbx_Status = new QComboBox(pnlStatus);
+    Cbx_Status->setObjectName(QStringLiteral("Cbx_Status"));
+    Cbx_Status->addItems({QStringLiteral("Ativo"), QStringLiteral("Inativo"), QStringLiteral("Todos")});
+    status->addWidget(Lbl_Status);
+    status->addWidget(Cbx_Status);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblUnidade, cmbUnidade, btnUnidade, lblSetor, cmbSetor, btnSetor,
+                                                      Lbl_Consulta_Livre, edt_consulta_livre, pnlStatus})
+        linha3->addWidget(w);
+    linha3->addStretch(1);
+    busca->addLayout(linha3);
+    inferior->addWidget(Bevel1, 1);
+    raiz->addLayout(inferior);
+
+    Tabela = new db::RecordSet(this);
+    Tabela->setObjectName(QStringLiteral("Tabela"));
+    Tabela->setReadOnly(true);
+    qryUnidade = new db::RecordSet(this);
+    qryUnidade->setObjectName(QStringLiteral("qryUnidade"));
+    qryUnidade->setReadOnly(true);
+    m_modeloTabela = new db::RecordSetModel(Tabela, this);
+    m_modeloUnidade = new db::RecordSetModel(qryUnidade, this);
+    Timer = new QTimer(this);
+    Timer->setObjectName(QStringLiteral("Timer"));
+    Timer->setInterval(500);
+
+    ConfiguraGrid(cxGridEntrada);
+    cxGridEntrada->setCellSelect(false);
+    usaFonte(Tabela);
+
+    ui::conecta(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    ui::conecta(BitBtn2, &QPushButton::clicked, this, [this] { reject(); });
+    ui::conecta(SpeedButton9, &QPushButton::clicked, this, [this] { SpeedButton9Click(); });
+    ui::conecta(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    ui::conecta(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
+    ui::conecta(btn_LimparProcurarPor, &QPushButton::clicked, this, [this] { btn_LimparProcurarPorClick(); });
+    ui::conecta(btn_LimparCamposNomeRazao, &QPushButton::clicked, this, [this] { btn_LimparCamposNomeRazaoClick(); });
+    ui::conecta(btnUnidade, &QPushButton::clicked, this, [this] { btnUnidadeClick(); });
+    ui::conecta(btnSetor, &QPushButton::clicked, this, [this] { btnSetorClick(); });
+    ui::conecta(Cbx_Status, &QComboBox::activated, this, [this] { Cbx_StatusClick(); });
+    ui::conecta(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
+    ui::conecta(Sb_MarcaTodos, &QToolButton::clicked, this, [this] { Sb_MarcaTodosClick(); });
+    ui::conecta(Sb_DesmarcaTodos, &QToolButton::clicked, this, [this] { Sb_DesmarcaTodosClick(); });
+    ui::conecta(SB_Inverter_Selecao, &QToolButton::clicked, this, [this] { SB_Inverter_SelecaoClick(); });
+    QTreeView* vista = cxGridEntrada->view();
+    ui::conecta(vista, &QTreeView::doubleClicked, this, [this] {
+        if (m_eventosGrade) cxGridEntradaDBTableViewDblClick();
+    });
+    ui::conecta(vista, &QTreeView::clicked, this, [this](const QModelIndex& i) {
+        if (!SelecaoMultipla) return;
+        ColunaClicada = i.column();
+        if (!ColunasCheck.isEmpty()) ColunaClicada = ColunasCheck.first();
+        const Qt::KeyboardModifiers m = QApplication::keyboardModifiers();
+        InverteMarcacao(m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier));
+    });
+    ui::conecta(cxGridEntrada->gridModel(), &GridModel::checkCellEdited, this,
+                [this](const QModelIndex& i) { ColCheckPropertiesEditValueChanged(i); });
+    vista->installEventFilter(this);
+    // Enter in a search box searches again.
+    for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, edt_consulta_livre})
+        ui::conecta(e, &QLineEdit::returnPressed, this, [this] {
+            if (SpeedButton9->isVisibleTo(this)) SpeedButton9Click();
+        });
+
+    pnSelecao->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{lblUnidade, cmbUnidade, btnUnidade, lblSetor, cmbSetor, btnSetor,
+                                                      Lbl_Consulta_Livre, edt_consulta_livre, pnlStatus})
+        w->hide();
+    AplicaRegrasTela(this);
+}
+
+TForm_entrcad::~TForm_entrcad() = default;
+
+bool TForm_entrcad::recusaChamada()
+{
+    if (!m_emUso) return false;
+    ui::warning(QStringLiteral("Já existe uma seleção aberta nesta lista. Conclua-a antes de iniciar outra."));
+    return true;
+}
+
+db::RecordSet* TForm_entrcad::fonte() const { return m_fonte; }
+
+void TForm_entrcad::usaFonte(db::RecordSet* rs)
+{
+    if (m_fonte == rs) return;
+    m_fonte = rs;
+    cxGridEntrada->setSourceModel(rs == qryUnidade ? m_modeloUnidade : m_modeloTabela, false);
+}
+
+CaixasEntrada TForm_entrcad::caixas() const
+{
+    CaixasEntrada c;
+    c.Edit1 = Edit1->text();
+    c.indiceBTexto = indiceB->currentText();
+    c.indiceBIndice = indiceB->currentIndex();
+    c.Edit2 = Edit2->text();
+    c.Edit3 = Edit3->text();
+    c.Edit4 = Edit4->text();
+    c.edt_consulta_livre = edt_consulta_livre->text();
+    if (cmbUnidade->isVisibleTo(this)) c.cmbUnidade = cmbUnidade->currentData().toString();
+    if (cmbSetor->isVisibleTo(this)) c.cmbSetor = cmbSetor->currentData().toString();
+    c.Cbx_Status = Cbx_Status->currentText();
+    c.statusVisivel = Cbx_Status->isVisibleTo(this) || Lbl_Status->isVisibleTo(this);
+    return c;
+}
+
+void TForm_entrcad::monta(int modo, const QString& valor1, const QString& valor2, const QString& texto1,
+                          const QString& texto2)
+{
+    ModoAtual = modo;
+    PedidoEntrada p;
+    p.Modo = modo;
+    p.Valor1 = valor1;
+    p.Valor2 = valor2;
+    p.Texto1 = texto1;
+    p.Texto2 = texto2;
+    p.Limite = m_limite;
+    p.TipoFormulario = m_tipoFormulario;
+    Estado.SelecaoMultipla = SelecaoMultipla;
+    db::Database db = core::database();
+    ConsultaEntrada c = MontaConsultaEntrada(db, p, caixas(), Estado, contextoEntrada());
+    if (!c.construida) return;
+    m_listaPropria = false;
+    usaFonte(Tabela);
+    Tabela->setDatabase(db);
+    m_consulta = c;
+    AbreConsultaEntrada(*Tabela, db, c);
+}
+
+void TForm_entrcad::abreLista(int modo, const QString& sql, const db::Params& params, const QString& chave,
+                              bool propria)
+{
+    ModoAtual = modo;
+    m_listaPropria = propria;
+    usaFonte(Tabela);
+    m_consulta = ConsultaEntrada();
+    m_consulta.construida = true;
+    m_consulta.modo = modo;
+    m_consulta.sql = sql;
+    m_consulta.params = params;
+    m_consulta.colunaChave = chave;
+    Tabela->close();
+    Tabela->setDatabase(core::database());
+    Tabela->setSql(sql);
+    Tabela->clearParams();
+    for (auto it = params.cbegin(); it != params.cend(); ++it) Tabela->setParam(it.key(), it.value());
+    Tabela->open();
+}
+
+void TForm_entrcad::AtualizaGrid(const QString& chave)
+{
+    m_chaveGrade = chave;
+    Grid* g = cxGridEntrada;
+    while (g->columnCount() > 0) g->removeColumn(0);
+    ColunasCheck.clear();
+    g->setSourceModel(fonte() == qryUnidade ? m_modeloUnidade : m_modeloTabela, true);
+    // Captions as the list spells its columns (an engine may fold them).
+    const QFontMetrics fm(g->gridFont());
+    db::RecordSet* rs = fonte();
+    const int amostra = rs->isActive() ? std::min(rs->recordCount(), 200) : 0;
+    for (int i = 0; i < g->columnCount(); ++i) {
+        QString titulo = g->column(i).caption;
+        for (const QString& c : std::as_const(m_consulta.colunas))
+            if (c.compare(g->column(i).field, Qt::CaseInsensitive) == 0) titulo = c;
+        int largura = fm.horizontalAdvance(titulo) + 16;
+        const db::Field* f = rs->findField(g->column(i).field);
+        for (int r = 0; f && r < amostra; ++r)
+            largura = std::max(largura, fm.horizontalAdvance(rs->displayTextAt(r, f->index())) + 16);
+        largura = std::clamp(largura, 50, 700);
+        if (i == 0) largura += 10;
+        g->updateColumn(i, [&](GridColumn& col) {
+            col.caption = titulo;
+            col.width = largura;
+        });
+    }
+    g->gridModel()->clearFilters();
+    const QModelIndex primeira = g->gridModel()->index(0, 0);
+    if (primeira.isValid()) g->setCurrent(primeira);
+}
+
+int TForm_entrcad::linhaAtual() const
+{
+    const QModelIndex fonteLinha = cxGridEntrada->gridModel()->sourceIndex(cxGridEntrada->currentIndex());
+    return fonteLinha.isValid() ? fonteLinha.row() : -1;
+}
+
+QVariant TForm_entrcad::valorLinha(int linha, const QString& coluna) const
+{
+    db::RecordSet* rs = fonte();
+    if (!rs || !rs->isActive() || linha < 0 || linha >= rs->recordCount() || !rs->findField(coluna)) return {};
+    return rs->valueAt(linha, rs->findField(coluna)->index());
+}
+
+QString TForm_entrcad::colunaChave() const
+{
+    if (fonte() == qryUnidade) return QStringLiteral("Codigo");
+    QString chave = m_listaPropria ? m_consulta.colunaChave
+                                   : ColunaChaveEntrada(ModoAtual, SelecaoMultipla, !Estado.CondicaoExtra.isEmpty());
+    if (Tabela->isActive() && !Tabela->findField(chave) && Tabela->findField(QStringLiteral("Descricao")))
+        chave = QStringLiteral("Descricao");
+    return chave;
+}
+
+void TForm_entrcad::posiciona(const QString& valor, bool exato)
+{
+    if (valor.isEmpty() || !fonte()->isActive()) return;
+    db::RecordSet::LocateOptions o = db::RecordSet::CaseInsensitive;
+    if (!exato) o |= db::RecordSet::PartialKey;
+    if (!fonte()->findField(m_chaveGrade)) return;
+    if (!fonte()->locate(m_chaveGrade, valor, o)) return;
+    const QModelIndex at = cxGridEntrada->gridModel()->indexOfSource(
+        cxGridEntrada->sourceModel()->index(fonte()->row(), 0));
+    if (at.isValid()) cxGridEntrada->setCurrent(at);
+}
+
+void TForm_entrcad::posicionaAoMostrar(const QString& valor, bool exato)
+{
+    m_posicao = valor;
+    m_posicaoExata = exato;
+}
+
+void TForm_entrcad::LimpaCamposPesquisa()
+{
+    for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4}) e->clear();
+}
+
+void TForm_entrcad::preparaTabelaCodigos(const QString& inicial)
+{
+    LimpaCamposPesquisa();
+    Label1->hide();
+    indiceB->hide();
+    Label2->setText(QStringLiteral("Código"));
+    Edit1->setText(inicial);
+    Label3->setText(QStringLiteral("Descrição"));
+    Edit2->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit3, Edit4, Label4, Label5}) w->hide();
+}
+
+void TForm_entrcad::habilitaMarcacao(bool multi, bool mostraBarra)
+{
+    if (!multi) return;
+    SelecaoMultipla = true;
+    Estado.SelecaoMultipla = true;
+    pnSelecao->setVisible(mostraBarra);
+    AdicionaColunaGrid(cxGridEntrada, QStringLiteral("CellMultiSelect"), ValueType::Boolean, QStringLiteral("Selecionar"),
+                       70, QStringLiteral("C"), 0);
+    // ConfiguraColunasCheck: ticked by the user, and first.
+    for (int i = 0; i < cxGridEntrada->columnCount(); ++i) {
+        if (!cxGridEntrada->column(i).name.startsWith(QLatin1String("ColumnCellMultiSelect"))) continue;
+        cxGridEntrada->updateColumn(i, [](GridColumn& c) { c.readOnly = false; });
+        cxGridEntrada->moveColumn(i, 0);
+    }
+}
+
+void TForm_entrcad::filtroAtivoGrid()
+{
+    if (!core::datamGer().LeParametroLogico(QStringLiteral("MostrarSomenteClienteAtivoGrid"))) return;
+    for (int i = 0; i < cxGridEntrada->columnCount(); ++i)
+        if (cxGridEntrada->column(i).field.compare(QLatin1String("Status"), Qt::CaseInsensitive) == 0)
+            cxGridEntrada->setFilter(i, QStringLiteral("Ativo"), true);
+}
+
+void TForm_entrcad::carregaUnidades()
+{
+    const QString atual = cmbUnidade->currentData().toString();
+    QSignalBlocker b(cmbUnidade);
+    cmbUnidade->clear();
+    db::Query q = core::database().query(QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Unidade ORDER BY Descricao"));
+    q.exec();
+    while (q.next()) cmbUnidade->addItem(q.text(QStringLiteral("Descricao")), q.text(QStringLiteral("Codigo")));
+    cmbUnidade->setCurrentIndex(cmbUnidade->findData(atual));
+}
+
+void TForm_entrcad::carregaSetores()
+{
+    QSignalBlocker b(cmbSetor);
+    cmbSetor->clear();
+    db::Query q = core::database().query(QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Setor ORDER BY Codigo"));
+    q.exec();
+    while (q.next())
+        cmbSetor->addItem(q.text(QStringLiteral("Codigo")) + QStringLiteral(" - ") + q.text(QStringLiteral("Descricao")),
+                          q.text(QStringLiteral("Codigo")));
+    cmbSetor->setCurrentIndex(-1);
+}
+
+void TForm_entrcad::filtroUnidadeClientes()
+{
+    if (!core::datamGer().sistemaAberto() || !core::datamGer().sistemaLogico(QStringLiteral("PesquisaCliUnidade"))) return;
+    const core::Session& s = core::session();
+    for (QWidget* w : std::initializer_list<QWidget*>{lblUnidade, cmbUnidade, btnUnidade}) {
+        w->show();
+        w->setEnabled(s.allUnits);
+    }
+    carregaUnidades();
+    QString inicial = s.unit;
+    if (varianteSeletor(core::datamGer().instalacao()).unidadeInicialUm) {
+        inicial = QStringLiteral("1");
+        if (!s.allUnits && !s.unit.isEmpty()) inicial = s.unit;
+    }
+    cmbUnidade->setCurrentIndex(inicial.isEmpty() ? -1 : cmbUnidade->findData(inicial));
+}
+
+// --- showing and closing ---
+
+void TForm_entrcad::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (screen()) move(screen()->availableGeometry().center() - rect().center());
+    ui::executa(this, [this] { FormShow(); });
+}
+
+void TForm_entrcad::FormShow()
+{
+    if (QAction* a = acaoCustomizar()) a->setVisible(false);
+    Grid* g = cxGridEntrada;
+    ConfiguraGrid(g);
+    g->setCellSelect(false);
+    g->view()->header()->setSectionsMovable(false);
+    g->setFocus();
+    if (!TituloForcado.isEmpty()) setWindowTitle(TituloForcado);
+    if (ModoAtual == 11 && m_eventosGrade) {
+        Timer->start();
+        Edit2->setFocus();
+    }
+    int ordem = 1;
+    if (SelecaoMultipla) {
+        g->view()->header()->setSectionsMovable(true);
+        g->setMultiSelect(true);
+        ListaColunasCheck();
+        BitBtn1->setEnabled(false);
+        for (int c : std::as_const(ColunasCheck)) g->gridModel()->clearUnboundValues(c);
+        ordem = ModoAtual == 29 ? 1 : 2;
+        if (ColunasCheck.isEmpty()) ordem = 1;
+    } else {
+        g->setMultiSelect(false);
+        BitBtn1->setEnabled(true);
+    }
+    if (g->columnCount() > 1 && ordem < g->columnCount()) {
+        const int coluna = g->columnsInPositionOrder().value(ordem, ordem);
+        g->setSort(coluna, Qt::AscendingOrder);
+        if (g->column(coluna).width > 600) g->setColumnWidth(coluna, 500);
+    }
+    RemarcaForcada = false;
+    const bool aberta = fonte()->isActive() && fonte()->recordCount() > 0;
+    if (aberta && CodigoInicial.isEmpty()) {
+        const QModelIndex primeira = g->gridModel()->index(0, 0);
+        if (primeira.isValid()) g->setCurrent(primeira);
+    }
+    if (SelecaoMultipla && !CodigoInicial.isEmpty()) MarcaCodigos(CodigoInicial);
+    else if (!m_posicao.isEmpty()) posiciona(m_posicao, m_posicaoExata);
+    g->view()->setFocus();
+}
+
+bool TForm_entrcad::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cxGridEntrada->view() && event->type() == QEvent::KeyPress && m_eventosGrade) {
+        const int tecla = static_cast<QKeyEvent*>(event)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            ui::executa(this, [this] { cxGridEntradaDBTableViewKeyDown(); });
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TForm_entrcad::FormClose()
+{
+    if (m_filtroStatusPasta) GravaFiltrosPesquisa(this, QStringLiteral("pnlStatus"));
+    if (QAction* a = acaoCustomizar()) a->setVisible(true);
+    Timer->stop();
+    Edit2->setStyleSheet(QString());
+    cxGridEntrada->gridModel()->clearFilters();
+    {
+        QSignalBlocker b1(Edit1), b2(Edit2);
+        Edit1->clear();
+        Edit2->clear();
+    }
+    Edit1->setReadOnly(false);
+    Edit1->setEnabled(true);
+    Tabela->close();
+    qryUnidade->close();
+    usaFonte(Tabela);
+    for (QWidget* w : std::initializer_list<QWidget*>{indiceB, Label1, Edit1, Label3, Edit2, Label4, Edit3, Label5, Edit4,
+                                                      btn_LimparCamposNomeRazao, SpeedButton9, btn_LimparProcurarPor,
+                                                      Bevel1, Label2})
+        w->show();
+    Label2->setText(kProcuraPor);
+    Label3->setText(kNomeRazao);
+    Lbl_Consulta_Livre->setText(kConsultaLivre);
+    {
+        QSignalBlocker b(edt_consulta_livre);
+        edt_consulta_livre->clear();
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{lblUnidade, cmbUnidade, btnUnidade, lblSetor, cmbSetor, btnSetor,
+                                                      Lbl_Consulta_Livre, edt_consulta_livre, pnlStatus, pnSelecao})
+        w->hide();
+    if (indiceB->count() != 3 || indiceB->itemText(0) != QLatin1String("Codigo")) {
+        QSignalBlocker b(indiceB);
+        indiceB->clear();
+        indiceB->addItems({QStringLiteral("Codigo"), QStringLiteral("Nome"), QStringLiteral("Razao")});
+    }
+    indiceB->setCurrentIndex(2);
+    // Marking ends with the pick.
+    for (int i = cxGridEntrada->columnCount() - 1; i >= 0; --i)
+        if (cxGridEntrada->column(i).name.startsWith(QLatin1String("ColumnCellMultiSelect"))) cxGridEntrada->removeColumn(i);
+    cxGridEntrada->setMultiSelect(false);
+    SelecaoMultipla = false;
+    Estado.SelecaoMultipla = false;
+    CodigosMarcados.clear();
+    ColunasCheck.clear();
+    RemarcaForcada = false;
+    BitBtn1->setEnabled(true);
+    TituloForcado.clear();
+    CodigoInicial.clear();
+    // What a call set lasts for that call (the folder status filter stays).
+    Estado.CondicaoExtra = db::SqlCondition();
+    Estado.VinculaContaSetor = false;
+    Estado.SetorConta.clear();
+    m_limite = 0;
+    m_tipoFormulario = 0;
+    m_posicao.clear();
+    m_posicaoExata = false;
+    setWindowTitle(kTitulo);
+}
+
+bool TForm_entrcad::executa(const QString& titulo)
+{
+    if (!titulo.isEmpty()) setWindowTitle(titulo);
+    CodigoSelecionado.clear();
+    CodigoNomeSelecionado.clear();
+    return exec() == QDialog::Accepted;
+}
+
+QString TForm_entrcad::resultado(bool ok, const QString& inicial, bool limpaNoCancelar) const
+{
+    if (ok) return CodigoSelecionado;
+    return limpaNoCancelar ? QString() : inicial;
+}
+
+void TForm_entrcad::restricaoClientes(const QString& resultado)
+{
+    for (const QString& c : SeparaChaves(SeparaCodigoNome(resultado).codigo)) core::MostraRestricaoCliente(c);
+}
+
+// --- handlers ---
+
+bool TForm_entrcad::colheResultado()
+{
+    const QString chave = colunaChave();
+    db::RecordSet* rs = fonte();
+    CodigoSelecionado.clear();
+    CodigoNomeSelecionado.clear();
+    if (!SelecaoMultipla) {
+        const int linha = linhaAtual();
+        if (!rs->isActive() || rs->recordCount() == 0 || linha < 0) return true;
+        const QVariant v = valorLinha(linha, chave);
+        CodigoSelecionado = v.toString();
+        if (v.typeId() == QMetaType::QString) CodigoSelecionado = CodigoSelecionado.trimmed();
+        const bool temNome = rs->findField(QStringLiteral("Nome")) != nullptr;
+        CodigoNomeSelecionado = JuntaCodigoNome(CodigoSelecionado,
+                                                temNome ? QVariant(valorLinha(linha, QStringLiteral("Nome")).toString())
+                                                        : QVariant());
+        return true;
+    }
+    CodigoSelecionado = JuntaChaves(chavesMarcadas());
+    CodigoNomeSelecionado = CodigoSelecionado;
+    CodigosMarcados.clear();
+    return !CodigoSelecionado.isEmpty();
+}
+
+void TForm_entrcad::BitBtn1Click()
+{
+    if (SelecaoMultipla) {
+        bool algum = false;
+        for (const QModelIndex& r : cxGridEntrada->gridModel()->recordIndexes())
+            if (marcada(r.row())) {
+                algum = true;
+                break;
+            }
+        if (!algum && linhaAtual() >= 0) InverteMarcacao(false, true);
+        if (!CodigosMarcados.isEmpty()) {
+            // Marks made under earlier, narrower searches join the result.
+            {
+                QSignalBlocker b1(Edit1), b2(Edit2);
+                LimpaCamposPesquisa();
+                edt_consulta_livre->clear();
+            }
+            cmbUnidade->setCurrentIndex(-1);
+            cmbSetor->setCurrentIndex(-1);
+            Cbx_Status->setCurrentIndex(2);
+            SpeedButton9Click();
+        }
+    }
+    if (!colheResultado()) {
+        ui::warning(QStringLiteral("Nenhum registro foi selecionado no campo Check !"));
+        return;
+    }
+    accept();
+}
+
+void TForm_entrcad::SpeedButton9Click()
+{
+    const QModelIndex atual = cxGridEntrada->currentIndex();
+    const int linha = atual.isValid() ? atual.row() : -1;
+    if (SelecaoMultipla) lembraMarcados();
+    Timer->stop();
+    if (fonte() == qryUnidade) {
+        const ConsultaEntrada c = MontaConsultaUnidade(caixas());
+        m_consulta = c;
+        ModoAtual = 18;
+        AbreConsultaEntrada(*qryUnidade, core::database(), c);
+    } else if (ModoAtual == 22) {
+        monta(22, Estado.ClienteProduto);
+    } else if (ModoAtual == 55) {
+        monta(55, {}, Edit1->text());
+    } else if (ModoAtual == 38) {
+        monta(38, Edit1->text(), Edit4->text());
+    } else if (m_listaPropria) {
+        abreLista(ModoAtual, m_consulta.sql, m_consulta.params, m_consulta.colunaChave, true);
+    } else {
+        monta(ModoAtual);
+    }
+    if (SelecaoMultipla && !CodigosMarcados.isEmpty()) {
+        RemarcaForcada = true;
+        MarcaCodigos(CodigosMarcados.join(QLatin1Char(',')));
+        if (linha >= 0 && linha < cxGridEntrada->gridModel()->rowCount())
+            cxGridEntrada->setCurrent(cxGridEntrada->gridModel()->index(linha, 0));
+    }
+}
+
+void TForm_entrcad::Edit1Change()
+{
+    if (!isVisible()) return;
+    QString texto = Edit1->text();
+    if (SelecaoMultipla || !varianteSeletor(core::datamGer().instalacao()).posicionaAoDigitar) return;
+    Grid* g = cxGridEntrada;
+    if (!fonte()->isActive() || g->columnCount() <= 1 || texto.isEmpty()) return;
+    int coluna = g->currentIndex().isValid() ? g->currentIndex().column() : g->gridModel()->sortColumn();
+    if (coluna < 0) coluna = 0;
+    const QString campo = g->column(coluna).field;
+    if (campo.compare(QLatin1String("Descricao"), Qt::CaseInsensitive) != 0) {
+        bool temDigito = false;
+        for (QChar c : texto) temDigito = temDigito || c.isDigit();
+        if (!temDigito) texto = QStringLiteral("0");
+    }
+    const QString procurado = db::fold(texto);
+    GridModel* gm = g->gridModel();
+    for (int r = 0; r < gm->rowCount(); ++r) {
+        const QModelIndex i = gm->index(r, coluna);
+        if (db::fold(i.data(Qt::DisplayRole).toString()).startsWith(procurado)) {
+            g->setCurrent(i);
+            return;
+        }
+    }
+}
+
+void TForm_entrcad::Edit2Change()
+{
+    if (!isVisible()) return;
+    if (ModoAtual == 11) {
+        SpeedButton9Click();
+        return;
+    }
+    const QString texto = Edit2->text();
+    if (texto.isEmpty() || texto == QLatin1String("0")) return;
+    // Positions the list like the code box, with the name box's text.
+    const QString codigo = Edit1->text();
+    QSignalBlocker b(Edit1);
+    Edit1->setText(texto);
+    Edit1Change();
+    Edit1->setText(codigo);
+}
+
+void TForm_entrcad::btn_LimparProcurarPorClick() { Edit1->clear(); }
+
+void TForm_entrcad::btn_LimparCamposNomeRazaoClick()
+{
+    if (Edit2->text().isEmpty() && Edit3->text().isEmpty() && Edit4->text().isEmpty()) return;
+    Edit2->clear();
+    Edit3->clear();
+    Edit4->clear();
+}
+
+void TForm_entrcad::btnUnidadeClick() { cmbUnidade->setCurrentIndex(-1); }
+
+void TForm_entrcad::btnSetorClick() { cmbSetor->setCurrentIndex(-1); }
+
+void TForm_entrcad::montaCondicaoStatusPasta()
+{
+    const QString s = Cbx_Status->currentText();
+    if (s == QLatin1String("Ativo"))
+        Estado.CondicaoStatusPasta = db::SqlCondition(QStringLiteral("COALESCE(Pastas.Status, '') <> ?"), {QStringLiteral("Inativa")});
+    else if (s == QLatin1String("Inativo"))
+        Estado.CondicaoStatusPasta = db::SqlCondition::equals(QStringLiteral("Pastas.Status"), QStringLiteral("Inativa"));
+    else
+        Estado.CondicaoStatusPasta = db::SqlCondition();
+}
+
+void TForm_entrcad::Cbx_StatusClick()
+{
+    if (!m_filtroStatusPasta || ModoAtual != 3) return;
+    montaCondicaoStatusPasta();
+    monta(3, Estado.ClienteFiltroPasta);
+}
+
+void TForm_entrcad::TimerTimer()
+{
+    if (ModoAtual != 11) return;
+    m_timerCor = !m_timerCor;
+    Edit2->setStyleSheet(m_timerCor ? QStringLiteral("QLineEdit { background-color: palette(tooltip-base); }") : QString());
+}
+
+void TForm_entrcad::cxGridEntradaDBTableViewDblClick()
+{
+    if (SelecaoMultipla) {
+        const int linha = linhaAtual();
+        if (linha >= 0 && !marcada(linha)) InverteMarcacao(false, true);
+        BitBtn1->setEnabled(true);
+        BitBtn1Click();
+        return;
+    }
+    colheResultado();
+    accept();
+}
+
+void TForm_entrcad::cxGridEntradaDBTableViewKeyDown()
+{
+    if (SelecaoMultipla && linhaAtual() >= 0) InverteMarcacao(false, true);
+    BitBtn1->setEnabled(true);
+    BitBtn1Click();
+}
+
+QString TForm_entrcad::validaPrimeiraLinha(int modo, const QString& codigo,
+                                           const std::function<QString(db::RecordSet&)>& achado)
+{
+    PedidoEntrada p;
+    p.Modo = modo;
+    p.Valor1 = codigo;
+    CaixasEntrada vazias;
+    EstadoEntrada estado;
+    db::Database db = core::database();
+    const ConsultaEntrada c = MontaConsultaEntrada(db, p, vazias, estado, contextoEntrada());
+    db::RecordSet rs;
+    rs.setReadOnly(true);
+    rs.setDatabase(db);
+    AbreConsultaEntrada(rs, db, c);
+    if (rs.isActive()) rs.first();
+    return achado(rs);
+}
+
+TForm_entrcad& Form_entrcad()
+{
+    if (!instancia()) instancia() = new TForm_entrcad(QApplication::activeWindow());
+    return *instancia();
+}
+
+TForm_entrcad* criaForm_entrcad(QWidget* parent)
+{
+    instancia() = new TForm_entrcad(parent);
+    return instancia();
+}
+
+} // namespace lavrix::ui_common
