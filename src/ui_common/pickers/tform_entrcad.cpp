@@ -1,5 +1,6 @@
 #include "ui_common/pickers/tform_entrcad.h"
 
+#include "core/access/access.h"
 #include "core/session.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
@@ -94,22 +95,17 @@ QAction* acaoCustomizar()
 
 // A pick in progress: the window is in use until the call ends, and goes
 // back to its default state however the call ends.
-class TForm_entrcad::Chamada {
-public:
-    explicit Chamada(TForm_entrcad& f) : m_f(f) { m_f.m_emUso = true; }
-    ~Chamada()
-    {
-        try {
-            m_f.FormClose();
-        } catch (const std::exception&) {
-            // the window's own reset never fails the caller's pick
-        }
-        m_f.m_emUso = false;
-    }
+TForm_entrcad::Chamada::Chamada(TForm_entrcad& f) : m_f(f) { m_f.m_emUso = true; }
 
-private:
-    TForm_entrcad& m_f;
-};
+TForm_entrcad::Chamada::~Chamada()
+{
+    try {
+        m_f.FormClose();
+    } catch (const std::exception&) {
+        // the window's own reset never fails the caller's pick
+    }
+    m_f.m_emUso = false;
+}
 
 TForm_entrcad::TForm_entrcad(QWidget* parent) : QDialog(parent)
 {
@@ -335,6 +331,10 @@ void TForm_entrcad::monta(int modo, const QString& valor1, const QString& valor2
     Tabela->setDatabase(db);
     m_consulta = c;
     AbreConsultaEntrada(*Tabela, db, c);
+    if (c.indiceB >= 0 && c.indiceB < indiceB->count()) {
+        QSignalBlocker bloqueio(indiceB);
+        indiceB->setCurrentIndex(c.indiceB);
+    }
 }
 
 void TForm_entrcad::abreLista(int modo, const QString& sql, const db::Params& params, const QString& chave,
@@ -687,7 +687,7 @@ void TForm_entrcad::BitBtn1Click()
                 algum = true;
                 break;
             }
-        if (!algum && linhaAtual() >= 0) InverteMarcacao(false, true);
+        if (!algum && CodigosMarcados.isEmpty() && linhaAtual() >= 0) InverteMarcacao(false, true);
         if (!CodigosMarcados.isEmpty()) {
             // Marks made under earlier, narrower searches join the result.
             {
@@ -726,7 +726,9 @@ void TForm_entrcad::SpeedButton9Click()
     } else if (ModoAtual == 38) {
         monta(38, Edit1->text(), Edit4->text());
     } else if (m_listaPropria) {
-        abreLista(ModoAtual, m_consulta.sql, m_consulta.params, m_consulta.colunaChave, true);
+        const ConsultaEntrada propria = m_consulta;
+        abreLista(ModoAtual, propria.sql, propria.params, propria.colunaChave, true);
+        m_consulta.colunas = propria.colunas;
     } else {
         monta(ModoAtual);
     }

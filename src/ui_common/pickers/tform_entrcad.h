@@ -230,7 +230,16 @@ public:
 protected:
     // A pick in progress: marks the window in use, and returns it to its
     // default state when the call ends, however it ends.
-    class Chamada;
+    class Chamada {
+    public:
+        explicit Chamada(TForm_entrcad& f);
+        ~Chamada();
+        Chamada(const Chamada&) = delete;
+        Chamada& operator=(const Chamada&) = delete;
+
+    private:
+        TForm_entrcad& m_f;
+    };
     bool recusaChamada();
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

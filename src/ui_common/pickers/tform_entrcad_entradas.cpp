@@ -282,7 +282,7 @@ QString TForm_entrcad::IniciaPastaIDForm(const QString& cliente, int tipoFormula
     if (recusaChamada()) return {};
     Chamada chamada(*this);
     preparaPastas(cliente);
-    m_tipoFormulario = tipoFormulario >= 0 ? tipoFormulario : -1;
+    m_tipoFormulario = std::max(tipoFormulario, 0);
     monta(54, cliente);
     AtualizaGrid(QStringLiteral("Codigo"));
     return resultado(executa(kPasta), {}, true);

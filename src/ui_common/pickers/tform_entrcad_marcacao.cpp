@@ -95,7 +95,8 @@ void TForm_entrcad::sincronizaSelecao()
         algum = true;
     }
     sel->select(selecao, QItemSelectionModel::ClearAndSelect);
-    BitBtn1->setEnabled(algum);
+    // Marks remembered from an earlier search count too.
+    BitBtn1->setEnabled(algum || !CodigosMarcados.isEmpty());
 }
 
 void TForm_entrcad::MarcaCodigos(const QString& lista)
