@@ -49,6 +49,27 @@ public:
     explicit TForm_entrcad(QWidget* parent = nullptr);
     ~TForm_entrcad() override;
 
+    // One pick as an entry point describes it: the window's set-up, the
+    // list, the grid, the title and what OK and Cancel hand back.
+    struct Roteiro {
+        int modo = 0;
+        QString valor1, valor2, texto1, texto2;
+        QString chave = QStringLiteral("Codigo"); // the grid's key column
+        QString titulo;
+        bool multi = false;
+        bool barra = true;            // the marking bar is shown with multi
+        bool limpaNoCancelar = false; // Cancel gives an empty text
+        bool pesquisa = false;        // OK gives key, "¨" and name
+        bool restricao = false;       // the client restriction pop-up after OK
+        bool semAspas = false;        // a multiple result's bare codes
+        bool posicionaInicial = false;
+        bool exata = false;
+        QList<int> larguras;           // widths of the first columns
+        std::function<void()> prepara; // the window's set-up, before the list
+        std::function<void()> ajusta;  // after the grid is prepared
+        std::function<void()> depoisOk; // after OK, the list still open
+    };
+
     // --- entry points ---
     // Clients and suppliers.
     QString Iniciacli(const QString& inicial, bool multi = false);
@@ -263,7 +284,7 @@ protected:
     void filtroUnidadeClientes();
     void preparaPastas(const QString& cliente);
     void preparaContas(const QString& cliente);
-    void preparaContrato(const QString& cliente, const QString& inicial, bool multi, int modo, bool codigoNaCaixa);
+    Roteiro contrato(int modo, const QString& cliente, const QString& inicial, bool multi);
     // The window's search boxes as the builder reads them.
     CaixasEntrada caixas() const;
     // Shows the window modally; true when it closed with OK.
@@ -271,6 +292,7 @@ protected:
     QString resultado(bool ok, const QString& inicial, bool limpaNoCancelar) const;
     QString codigoTabela(const QString& inicial, bool multi, int modo, const QString& titulo,
                          const std::function<void()>& ajuste = {});
+    QString escolheCom(const QString& inicial, const Roteiro& r);
     void restricaoClientes(const QString& resultado);
     // The column OK reads; the list's Nome column, when it has one.
     virtual QString colunaChave() const;

@@ -61,17 +61,43 @@ void mostra(std::initializer_list<QWidget*> ws)
 
 // --- common bodies ---
 
+QString TForm_entrcad::escolheCom(const QString& inicial, const Roteiro& r)
+{
+    if (recusaChamada()) return r.limpaNoCancelar ? QString() : inicial;
+    bool ok = false;
+    QString resposta;
+    {
+        Chamada chamada(*this);
+        if (r.prepara) r.prepara();
+        monta(r.modo, r.valor1, r.valor2, r.texto1, r.texto2);
+        AtualizaGrid(r.chave);
+        for (int i = 0; i < r.larguras.size() && i < cxGridEntrada->columnCount(); ++i)
+            cxGridEntrada->setColumnWidth(i, r.larguras[i]);
+        if (r.ajusta) r.ajusta();
+        if (r.posicionaInicial) posicionaAoMostrar(inicial, r.exata);
+        habilitaMarcacao(r.multi, r.barra);
+        ok = executa(r.titulo);
+        if (ok && r.depoisOk) r.depoisOk();
+        resposta = ok ? (r.pesquisa ? CodigoNomeSelecionado : CodigoSelecionado) : (r.limpaNoCancelar ? QString() : inicial);
+    }
+    if (ok && r.semAspas && r.multi) resposta = SeparaChaves(resposta).join(QLatin1Char(','));
+    if (ok && r.restricao) restricaoClientes(resposta);
+    return resposta;
+}
+
 QString TForm_entrcad::codigoTabela(const QString& inicial, bool multi, int modo, const QString& titulo,
                                     const std::function<void()>& ajuste)
 {
-    if (recusaChamada()) return inicial;
-    Chamada chamada(*this);
-    preparaTabelaCodigos(inicial);
-    if (ajuste) ajuste();
-    monta(modo);
-    AtualizaGrid(modo == 30 ? QStringLiteral("Descricao") : QStringLiteral("Codigo"));
-    habilitaMarcacao(multi);
-    return resultado(executa(titulo), inicial, false);
+    Roteiro r;
+    r.modo = modo;
+    r.multi = multi;
+    r.titulo = titulo;
+    r.chave = modo == 30 ? QStringLiteral("Descricao") : QStringLiteral("Codigo");
+    r.prepara = [this, inicial, ajuste] {
+        preparaTabelaCodigos(inicial);
+        if (ajuste) ajuste();
+    };
+    return escolheCom(inicial, r);
 }
 
 namespace {
@@ -86,90 +112,55 @@ auto marcaInicial(TForm_entrcad* f, const QString& inicial, bool multi)
     };
 }
 
+// A pick of clients or suppliers (mode 1, 42 or 2).
+TForm_entrcad::Roteiro pessoas(int modo, const QString& titulo, bool multi, bool pesquisa)
+{
+    TForm_entrcad::Roteiro r;
+    r.modo = modo;
+    r.titulo = titulo;
+    r.multi = multi;
+    r.pesquisa = pesquisa;
+    r.restricao = true;
+    r.posicionaInicial = true;
+    return r;
+}
+
 } // namespace
 
 // --- clients and suppliers ---
 
 QString TForm_entrcad::Iniciacli(const QString& inicial, bool multi)
 {
-    if (recusaChamada()) return inicial;
-    QString r;
-    bool ok = false;
-    {
-        Chamada chamada(*this);
+    Roteiro r = pessoas(1, kCliente, multi, false);
+    r.semAspas = true;
+    r.prepara = [this, inicial] {
         mostra({Label3, Edit2, Label4, Edit3, Label5, Edit4});
         filtroUnidadeClientes();
         CodigoInicial = inicial;
-        monta(1);
-        AtualizaGrid(QStringLiteral("Codigo"));
-        posicionaAoMostrar(inicial);
-        habilitaMarcacao(multi);
-        filtroAtivoGrid();
-        ok = executa(kCliente);
-        r = resultado(ok, inicial, false);
-    }
-    if (ok) {
-        // Callers get the bare codes of a multiple result.
-        if (multi) r = SeparaChaves(r).join(QLatin1Char(','));
-        restricaoClientes(r);
-    }
-    return r;
+    };
+    r.ajusta = [this] { filtroAtivoGrid(); };
+    return escolheCom(inicial, r);
 }
 
 QString TForm_entrcad::PesquisaCliente(const QString& inicial)
 {
-    if (recusaChamada()) return inicial;
-    bool ok = false;
-    QString r;
-    {
-        Chamada chamada(*this);
+    Roteiro r = pessoas(1, kCliente, false, true);
+    r.prepara = [this] {
         mostra({Label3, Edit2, Label4, Edit3, Label5, Edit4});
         filtroUnidadeClientes();
-        monta(1);
-        AtualizaGrid(QStringLiteral("Codigo"));
-        posicionaAoMostrar(inicial);
-        filtroAtivoGrid();
-        ok = executa(kCliente);
-        r = ok ? CodigoNomeSelecionado : inicial;
-    }
-    if (ok) restricaoClientes(r);
-    return r;
+    };
+    r.ajusta = [this] { filtroAtivoGrid(); };
+    return escolheCom(inicial, r);
 }
 
 QString TForm_entrcad::IniciaCliAtivos(const QString& inicial, bool multi)
 {
-    if (recusaChamada()) return inicial;
-    bool ok = false;
-    QString r;
-    {
-        Chamada chamada(*this);
-        monta(42);
-        AtualizaGrid(QStringLiteral("Codigo"));
-        posicionaAoMostrar(inicial);
-        habilitaMarcacao(multi);
-        ok = executa(kCliente);
-        r = resultado(ok, inicial, false);
-    }
-    if (ok) restricaoClientes(r);
-    return r;
+    return escolheCom(inicial, pessoas(42, kCliente, multi, false));
 }
 
 QString TForm_entrcad::IniciaCliAtivosPesquisa(const QString& inicial, bool multi)
 {
-    if (recusaChamada()) return inicial;
-    bool ok = false;
-    QString r;
-    {
-        Chamada chamada(*this);
-        monta(42);
-        AtualizaGrid(QStringLiteral("Codigo"));
-        posicionaAoMostrar(inicial);
-        habilitaMarcacao(multi);
-        ok = executa(kCliente);
-        r = ok ? CodigoNomeSelecionado : inicial;
-    }
-    if (ok) restricaoClientes(r);
-    return r;
+    return escolheCom(inicial, pessoas(42, kCliente, multi, true));
 }
 
 QString TForm_entrcad::IniciaCliAtivosPRConta(const QString& clientes)
@@ -190,39 +181,17 @@ QString TForm_entrcad::IniciaCliAtivosPRConta(const QString& clientes)
 
 QString TForm_entrcad::Iniciafor(const QString& inicial, const QString&)
 {
-    if (recusaChamada()) return inicial;
-    bool ok = false;
-    QString r;
-    {
-        Chamada chamada(*this);
-        mostra({Label3, Edit2, Label4, Edit3, Label5, Edit4});
-        monta(2);
-        AtualizaGrid(QStringLiteral("Codigo"));
-        posicionaAoMostrar(inicial);
-        filtroAtivoGrid();
-        ok = executa(kFornecedor);
-        r = resultado(ok, inicial, false);
-    }
-    if (ok) restricaoClientes(r);
-    return r;
+    Roteiro r = pessoas(2, kFornecedor, false, false);
+    r.prepara = [this] { mostra({Label3, Edit2, Label4, Edit3, Label5, Edit4}); };
+    r.ajusta = [this] { filtroAtivoGrid(); };
+    return escolheCom(inicial, r);
 }
 
 QString TForm_entrcad::IniciaforPesquisa(const QString& inicial, const QString&)
 {
-    if (recusaChamada()) return inicial;
-    bool ok = false;
-    QString r;
-    {
-        Chamada chamada(*this);
-        mostra({Label3, Edit2, Label4, Edit3, Label5, Edit4});
-        monta(2);
-        AtualizaGrid(QStringLiteral("Codigo"));
-        posicionaAoMostrar(inicial);
-        ok = executa(kFornecedor);
-        r = ok ? CodigoNomeSelecionado : inicial;
-    }
-    if (ok) restricaoClientes(r);
-    return r;
+    Roteiro r = pessoas(2, kFornecedor, false, true);
+    r.prepara = [this] { mostra({Label3, Edit2, Label4, Edit3, Label5, Edit4}); };
+    return escolheCom(inicial, r);
 }
 
 // --- case folders ---
@@ -245,57 +214,65 @@ void TForm_entrcad::preparaPastas(const QString& cliente)
     }
 }
 
+namespace {
+
+// A folder pick: the folder code on OK, nothing on Cancel.
+TForm_entrcad::Roteiro pastas(int modo, const QString& cliente, const QString& texto1 = {})
+{
+    TForm_entrcad::Roteiro r;
+    r.modo = modo;
+    r.valor1 = cliente;
+    r.texto1 = texto1;
+    r.titulo = kPasta;
+    r.limpaNoCancelar = true;
+    return r;
+}
+
+} // namespace
+
 QString TForm_entrcad::IniciaPasta(const QString& cliente)
 {
-    if (recusaChamada()) return {};
-    Chamada chamada(*this);
-    CarregaFiltrosPesquisa(this);
-    preparaPastas(cliente);
-    monta(3, cliente);
-    AtualizaGrid(QStringLiteral("Codigo"));
-    return resultado(executa(kPasta), {}, true);
+    Roteiro r = pastas(3, cliente);
+    r.prepara = [this, cliente] {
+        CarregaFiltrosPesquisa(this);
+        preparaPastas(cliente);
+    };
+    return escolheCom({}, r);
 }
 
 QString TForm_entrcad::IniciaPastaFiltro(const QString& cliente, const QString& filtro)
 {
-    if (recusaChamada()) return {};
-    Chamada chamada(*this);
-    QString fragmento;
-    if (filtro == QLatin1String("FiltrarStatusPasta")) {
-        // The status box chooses the folders; its choice is the user's, kept.
-        mostra({pnlStatus, Lbl_Status, Cbx_Status});
-        CarregaFiltrosPesquisa(this);
-        Estado.ClienteFiltroPasta = cliente;
-        m_filtroStatusPasta = true;
-        montaCondicaoStatusPasta();
-    } else {
-        fragmento = filtro;
-    }
-    preparaPastas(cliente);
-    monta(3, cliente, {}, fragmento);
-    AtualizaGrid(QStringLiteral("Codigo"));
-    return resultado(executa(kPasta), {}, true);
+    const bool porStatus = filtro == QLatin1String("FiltrarStatusPasta");
+    Roteiro r = pastas(3, cliente, porStatus ? QString() : filtro);
+    r.prepara = [this, cliente, porStatus] {
+        if (porStatus) {
+            // The status box chooses the folders; its choice is the user's, kept.
+            mostra({pnlStatus, Lbl_Status, Cbx_Status});
+            CarregaFiltrosPesquisa(this);
+            Estado.ClienteFiltroPasta = cliente;
+            m_filtroStatusPasta = true;
+            montaCondicaoStatusPasta();
+        }
+        preparaPastas(cliente);
+    };
+    return escolheCom({}, r);
 }
 
 QString TForm_entrcad::IniciaPastaIDForm(const QString& cliente, int tipoFormulario)
 {
-    if (recusaChamada()) return {};
-    Chamada chamada(*this);
-    preparaPastas(cliente);
-    m_tipoFormulario = std::max(tipoFormulario, 0);
-    monta(54, cliente);
-    AtualizaGrid(QStringLiteral("Codigo"));
-    return resultado(executa(kPasta), {}, true);
+    Roteiro r = pastas(54, cliente);
+    r.prepara = [this, cliente, tipoFormulario] {
+        preparaPastas(cliente);
+        m_tipoFormulario = std::max(tipoFormulario, 0);
+    };
+    return escolheCom({}, r);
 }
 
 QString TForm_entrcad::IniciaPastaCliente(const QString& cliente, const QString& conta)
 {
-    if (recusaChamada()) return {};
-    Chamada chamada(*this);
-    preparaPastas(cliente);
-    monta(12, cliente, {}, conta);
-    AtualizaGrid(QStringLiteral("Codigo"));
-    return resultado(executa(kPasta), {}, true);
+    Roteiro r = pastas(12, cliente, conta);
+    r.prepara = [this, cliente] { preparaPastas(cliente); };
+    return escolheCom({}, r);
 }
 
 // --- client accounts and contracts ---
@@ -306,197 +283,213 @@ void TForm_entrcad::preparaContas(const QString&)
     mostra({Label3, Edit2, Label4, Edit3, Label5, Edit4});
 }
 
+namespace {
+
+// An account pick: nothing on Cancel.
+TForm_entrcad::Roteiro contas(int modo, const QString& cliente, bool multi = false)
+{
+    TForm_entrcad::Roteiro r;
+    r.modo = modo;
+    r.valor1 = cliente;
+    r.multi = multi;
+    r.titulo = tituloContas();
+    r.limpaNoCancelar = true;
+    return r;
+}
+
+} // namespace
+
 QString TForm_entrcad::IniciaCon(const QString& cliente, bool multi)
 {
-    if (recusaChamada()) return {};
-    Chamada chamada(*this);
-    preparaContas(cliente);
-    monta(7, cliente);
-    AtualizaGrid(QStringLiteral("Codigo"));
-    habilitaMarcacao(multi);
-    return resultado(executa(tituloContas()), {}, true);
+    Roteiro r = contas(7, cliente, multi);
+    r.prepara = [this, cliente] { preparaContas(cliente); };
+    return escolheCom({}, r);
 }
 
 QString TForm_entrcad::IniciaConAtiva(const QString& cliente)
 {
-    if (recusaChamada()) return {};
-    Chamada chamada(*this);
-    preparaContas(cliente);
-    monta(19, cliente);
-    AtualizaGrid(QStringLiteral("Codigo"));
-    return resultado(executa(tituloContas()), {}, true);
+    Roteiro r = contas(19, cliente);
+    r.prepara = [this, cliente] { preparaContas(cliente); };
+    return escolheCom({}, r);
 }
 
 QString TForm_entrcad::IniciaConAtivaSetor(const QString& cliente, const QString& setor)
 {
-    if (recusaChamada()) return {};
-    Chamada chamada(*this);
-    preparaContas(cliente);
-    Estado.VinculaContaSetor = core::datamGer().LeParametroLogico(QStringLiteral("HabilitaVinculoContaIdentSetor"));
-    Estado.SetorConta = setor;
-    monta(19, cliente);
-    AtualizaGrid(QStringLiteral("Codigo"));
-    return resultado(executa(tituloContas()), {}, true);
+    Roteiro r = contas(19, cliente);
+    r.prepara = [this, cliente, setor] {
+        preparaContas(cliente);
+        Estado.VinculaContaSetor = core::datamGer().LeParametroLogico(QStringLiteral("HabilitaVinculoContaIdentSetor"));
+        Estado.SetorConta = setor;
+    };
+    return escolheCom({}, r);
 }
 
 QString TForm_entrcad::IniciaConFTDebite(const QString& cliente, const QString& setor, bool somenteAtivas)
 {
-    if (recusaChamada()) return {};
-    Chamada chamada(*this);
-    preparaContas(cliente);
-    Estado.SetorConta = setor;
-    Estado.SomenteContasAtivas = somenteAtivas;
-    monta(64, cliente);
-    AtualizaGrid(QStringLiteral("Codigo"));
-    return resultado(executa(tituloContas()), {}, true);
+    Roteiro r = contas(64, cliente);
+    r.prepara = [this, cliente, setor, somenteAtivas] {
+        preparaContas(cliente);
+        Estado.SetorConta = setor;
+        Estado.SomenteContasAtivas = somenteAtivas;
+    };
+    return escolheCom({}, r);
 }
 
 bool TForm_entrcad::IniciaConSemCli(const QString& inicial, QString& cliente, const QString& comparacao, bool multi,
                                     QString& conta)
 {
-    if (recusaChamada()) return false;
-    Chamada chamada(*this);
-    {
-        QSignalBlocker b(indiceB);
-        indiceB->clear();
-        indiceB->addItems({QStringLiteral("Descrição"), QStringLiteral("Código")});
-        indiceB->setCurrentIndex(1);
-    }
-    Label3->setText(QStringLiteral("Descrição que contenha"));
-    Edit1->setText(inicial);
-    monta(63, {}, cliente, {}, comparacao);
-    AtualizaGrid(QStringLiteral("Codigo"));
-    habilitaMarcacao(multi);
-    if (!executa(QStringLiteral("Selecione uma Conta Identificadora"))) return false;
+    Roteiro r;
+    r.modo = 63;
+    r.valor2 = cliente;
+    r.texto2 = comparacao;
+    r.multi = multi;
+    r.titulo = QStringLiteral("Selecione uma Conta Identificadora");
+    r.prepara = [this, inicial] {
+        {
+            QSignalBlocker b(indiceB);
+            indiceB->clear();
+            indiceB->addItems({QStringLiteral("Descrição"), QStringLiteral("Código")});
+            indiceB->setCurrentIndex(1);
+        }
+        Label3->setText(QStringLiteral("Descrição que contenha"));
+        Edit1->setText(inicial);
+    };
+    // No key can be the initial text: a key always holds ";".
+    const QString marcador = QStringLiteral("\x01");
+    const QString resposta = escolheCom(marcador, r);
+    if (resposta == marcador) return false;
     QString c, a;
-    if (!SeparaClienteConta(CodigoSelecionado, c, a)) {
-        c.clear();
-        a = CodigoSelecionado;
-    }
+    if (!SeparaClienteConta(resposta, c, a)) a = resposta;
     cliente = c;
     conta = a;
     return true;
 }
 
-void TForm_entrcad::preparaContrato(const QString& cliente, const QString& inicial, bool multi, int modo,
-                                    bool codigoNaCaixa)
+TForm_entrcad::Roteiro TForm_entrcad::contrato(int modo, const QString& cliente, const QString& inicial, bool multi)
 {
-    LimpaCamposPesquisa();
-    esconde({Label1, indiceB});
-    Label2->setText(QStringLiteral("Cliente"));
-    Edit1->setText(codigoNaCaixa ? cliente : razaoCliente(cliente));
-    Label3->setText(QStringLiteral("Descrição ou Outra Parte que contenha:"));
-    CodigoInicial = inicial;
-    monta(modo);
-    AtualizaGrid(QStringLiteral("Codigo"));
-    Grid* g = cxGridEntrada;
-    const int larguras[] = {100, 380, 300, 100};
-    for (int i = 0; i < g->columnCount() && i < 4; ++i) g->setColumnWidth(i, larguras[i]);
-    for (int i = 0; i < g->columnCount(); ++i)
-        if (g->column(i).field.compare(QLatin1String("tipo"), Qt::CaseInsensitive) == 0) g->moveColumn(i, 1);
-    habilitaMarcacao(multi);
+    Roteiro r;
+    r.modo = modo;
+    r.multi = multi;
+    r.titulo = kContrato;
+    r.larguras = {100, 380, 300, 100};
+    r.prepara = [this, modo, cliente, inicial] {
+        LimpaCamposPesquisa();
+        esconde({Label1, indiceB});
+        Label2->setText(QStringLiteral("Cliente"));
+        // The client's name, or for the active contracts its code.
+        Edit1->setText(modo == 20 ? cliente : razaoCliente(cliente));
+        Label3->setText(QStringLiteral("Descrição ou Outra Parte que contenha:"));
+        CodigoInicial = inicial;
+    };
+    r.ajusta = [this] {
+        Grid* g = cxGridEntrada;
+        for (int i = 0; i < g->columnCount(); ++i)
+            if (g->column(i).field.compare(QLatin1String("tipo"), Qt::CaseInsensitive) == 0) g->moveColumn(i, 1);
+    };
+    return r;
 }
 
 QString TForm_entrcad::IniciaContrato(const QString& cliente, const QString& inicial, bool multi)
 {
-    if (recusaChamada()) return inicial;
-    Chamada chamada(*this);
-    preparaContrato(cliente, inicial, multi, 8, false);
-    return resultado(executa(kContrato), inicial, false);
+    return escolheCom(inicial, contrato(8, cliente, inicial, multi));
 }
 
 QString TForm_entrcad::IniciaContratoAtivo(const QString& cliente, const QString& inicial, bool multi)
 {
-    if (recusaChamada()) return inicial;
-    Chamada chamada(*this);
-    preparaContrato(cliente, inicial, multi, 20, true);
-    return resultado(executa(kContrato), inicial, false);
+    return escolheCom(inicial, contrato(20, cliente, inicial, multi));
 }
+
+namespace {
+
+// A list without search controls (contract workflows, account types).
+TForm_entrcad::Roteiro semBusca(TForm_entrcad* f, int modo, const QString& titulo, bool limpaNoCancelar)
+{
+    TForm_entrcad::Roteiro r;
+    r.modo = modo;
+    r.titulo = titulo;
+    r.limpaNoCancelar = limpaNoCancelar;
+    r.posicionaInicial = true;
+    r.exata = true;
+    r.prepara = [f] {
+        f->Edit1->clear();
+        f->Edit2->clear();
+        f->Bevel1->hide();
+        f->SpeedButton9->hide();
+    };
+    return r;
+}
+
+} // namespace
 
 QString TForm_entrcad::IniciaWorkFlowContrato(const QString& inicial)
 {
-    if (recusaChamada()) return {};
-    Chamada chamada(*this);
-    LimpaCamposPesquisa();
-    esconde({Bevel1, SpeedButton9});
-    monta(43);
-    AtualizaGrid(QStringLiteral("Codigo"));
-    if (cxGridEntrada->columnCount() > 0) cxGridEntrada->setSort(0, Qt::AscendingOrder);
-    posicionaAoMostrar(inicial, true);
-    return resultado(executa(QStringLiteral("Workflow de Contrato")), {}, true);
+    Roteiro r = semBusca(this, 43, QStringLiteral("Workflow de Contrato"), true);
+    r.ajusta = [this] { cxGridEntrada->setSort(0, Qt::AscendingOrder); };
+    return escolheCom(inicial, r);
 }
 
 QString TForm_entrcad::IniciaWorkFlowContratoRegras(const QString& inicial)
 {
-    if (recusaChamada()) return {};
-    Chamada chamada(*this);
-    LimpaCamposPesquisa();
-    esconde({Bevel1, SpeedButton9});
-    monta(44);
-    AtualizaGrid(QStringLiteral("Codigo"));
-    if (cxGridEntrada->columnCount() > 0) cxGridEntrada->setSort(0, Qt::AscendingOrder);
-    posicionaAoMostrar(inicial, true);
-    return resultado(executa(QStringLiteral("Workflow de Contrato - Regras")), {}, true);
+    Roteiro r = semBusca(this, 44, QStringLiteral("Workflow de Contrato - Regras"), true);
+    r.ajusta = [this] { cxGridEntrada->setSort(0, Qt::AscendingOrder); };
+    return escolheCom(inicial, r);
 }
 
 // --- people and parties ---
 
+namespace {
+
+// A lawyer pick: labels of lawyers (or partners), the initial code in the
+// code box unless several may be marked.
+TForm_entrcad::Roteiro advogados(TForm_entrcad* f, int modo, const QString& inicial, bool multi, const QString& titulo,
+                                 const QString& quem = QStringLiteral("Advogado"))
+{
+    TForm_entrcad::Roteiro r;
+    r.modo = modo;
+    r.multi = multi;
+    r.titulo = titulo;
+    r.prepara = [f, inicial, multi, quem] {
+        esconde({f->Label1, f->indiceB, f->Label4, f->Edit3, f->Label5, f->Edit4});
+        f->Label2->setText(QStringLiteral("Código ") + quem);
+        f->Label3->setText(QStringLiteral("Nome ") + quem);
+        f->Edit1->setText(multi ? QString() : inicial);
+        f->CodigoInicial = inicial;
+    };
+    return r;
+}
+
+} // namespace
+
 QString TForm_entrcad::IniciaAdv(const QString& inicial, bool multi, const db::SqlCondition& condicao)
 {
-    if (recusaChamada()) return inicial;
-    Chamada chamada(*this);
-    esconde({Label1, indiceB, Label4, Edit3, Label5, Edit4});
-    Label2->setText(QStringLiteral("Código Advogado"));
-    Label3->setText(QStringLiteral("Nome Advogado"));
-    Edit1->setText(multi ? QString() : inicial);
-    if (multi) mostra({pnlStatus, Lbl_Status, Cbx_Status});
-    Estado.CondicaoExtra = condicao;
-    CodigoInicial = inicial;
-    monta(10);
-    AtualizaGrid(QStringLiteral("Codigo"));
-    habilitaMarcacao(multi);
-    return resultado(executa(QStringLiteral("Selecione o Advogado")), inicial, false);
+    Roteiro r = advogados(this, 10, inicial, multi, QStringLiteral("Selecione o Advogado"));
+    const auto base = r.prepara;
+    r.prepara = [this, base, multi, condicao] {
+        base();
+        if (multi) mostra({pnlStatus, Lbl_Status, Cbx_Status});
+        Estado.CondicaoExtra = condicao;
+    };
+    return escolheCom(inicial, r);
 }
 
 QString TForm_entrcad::IniciaAdvAtivo(const QString& inicial, bool multi)
 {
-    if (recusaChamada()) return inicial;
-    Chamada chamada(*this);
-    esconde({Label1, indiceB, Label4, Edit3, Label5, Edit4});
-    Label2->setText(QStringLiteral("Código Advogado"));
-    Label3->setText(QStringLiteral("Nome Advogado"));
-    Edit1->setText(multi ? QString() : inicial);
-    CodigoInicial = inicial;
-    monta(10, {}, {}, QStringLiteral("Ativo"));
-    AtualizaGrid(QStringLiteral("Codigo"));
-    habilitaMarcacao(multi);
-    return resultado(executa(QStringLiteral("Cadastro de Advogado")), inicial, false);
+    Roteiro r = advogados(this, 10, inicial, multi, QStringLiteral("Cadastro de Advogado"));
+    r.texto1 = QStringLiteral("Ativo");
+    return escolheCom(inicial, r);
 }
 
 QString TForm_entrcad::IniciaAdvAgenda(const QString& inicial)
 {
-    if (recusaChamada()) return inicial;
-    Chamada chamada(*this);
-    esconde({Label1, indiceB, Label4, Edit3, Label5, Edit4});
-    Label2->setText(QStringLiteral("Código Advogado"));
-    Label3->setText(QStringLiteral("Nome Advogado"));
-    Edit1->setText(inicial);
-    monta(45, {}, {}, QStringLiteral("Ativo"), QStringLiteral("1"));
-    AtualizaGrid(QStringLiteral("Codigo"));
-    return resultado(executa(QStringLiteral("Cadastro de Advogado")), inicial, false);
+    Roteiro r = advogados(this, 45, inicial, false, QStringLiteral("Cadastro de Advogado"));
+    r.texto1 = QStringLiteral("Ativo");
+    r.texto2 = QStringLiteral("1");
+    return escolheCom(inicial, r);
 }
 
 QString TForm_entrcad::IniciaSocio(const QString& inicial)
 {
-    if (recusaChamada()) return inicial;
-    Chamada chamada(*this);
-    esconde({Label1, indiceB, Label4, Edit3, Label5, Edit4});
-    Label2->setText(QStringLiteral("Código Sócio"));
-    Label3->setText(QStringLiteral("Nome Sócio"));
-    Edit1->setText(inicial);
-    monta(17);
-    AtualizaGrid(QStringLiteral("Codigo"));
-    return resultado(executa({}), inicial, false);
+    return escolheCom(inicial, advogados(this, 17, inicial, false, {}, QStringLiteral("Sócio")));
 }
 
 QString TForm_entrcad::IniciaUsuarios(const QString& inicial, bool multi)
@@ -521,57 +514,61 @@ QString TForm_entrcad::IniciaUsuarios(const QString& inicial, bool multi)
 
 QString TForm_entrcad::IniciaContato(const QString& inicial)
 {
-    if (recusaChamada()) return inicial;
-    Chamada chamada(*this);
-    esconde({Label1, indiceB});
-    Label2->setText(QStringLiteral("Contato"));
-    Label3->setText(QStringLiteral("Descrição que contenha:"));
-    Edit1->setText(inicial);
-    monta(9);
-    AtualizaGrid(QStringLiteral("Codigo"));
-    return resultado(executa(QStringLiteral("Selecione um Contato ")), inicial, false);
+    Roteiro r;
+    r.modo = 9;
+    r.titulo = QStringLiteral("Selecione um Contato ");
+    r.prepara = [this, inicial] {
+        esconde({Label1, indiceB});
+        Label2->setText(QStringLiteral("Contato"));
+        Label3->setText(QStringLiteral("Descrição que contenha:"));
+        Edit1->setText(inicial);
+    };
+    return escolheCom(inicial, r);
 }
 
 QString TForm_entrcad::IniciaSolicitante(const QString& cliente, const QString& inicial)
 {
-    if (recusaChamada()) return inicial;
-    Chamada chamada(*this);
-    esconde({Label1, indiceB, Label3, Edit2, Label4, Edit3, Label5, Edit4, btn_LimparCamposNomeRazao});
-    Label2->setText(QStringLiteral("Nome do Solicitante"));
-    Edit4->setText(cliente);
-    monta(38, {}, cliente);
-    AtualizaGrid(QStringLiteral("Nome"));
-    if (cxGridEntrada->columnCount() > 0) cxGridEntrada->setSort(0, Qt::AscendingOrder);
-    posicionaAoMostrar(inicial);
-    return resultado(executa(QStringLiteral("Cadastro de Solicitantes")), inicial, false);
+    Roteiro r;
+    r.modo = 38;
+    r.valor2 = cliente;
+    r.chave = QStringLiteral("Nome");
+    r.titulo = QStringLiteral("Cadastro de Solicitantes");
+    r.posicionaInicial = true;
+    r.prepara = [this, cliente] {
+        esconde({Label1, indiceB, Label3, Edit2, Label4, Edit3, Label5, Edit4, btn_LimparCamposNomeRazao});
+        Label2->setText(QStringLiteral("Nome do Solicitante"));
+        // The client stays in the hidden box for "P".
+        Edit4->setText(cliente);
+    };
+    r.ajusta = [this] { cxGridEntrada->setSort(0, Qt::AscendingOrder); };
+    return escolheCom(inicial, r);
 }
 
 QString TForm_entrcad::IniciaOutraParte(const QString& inicial)
 {
-    if (recusaChamada()) return inicial;
-    Chamada chamada(*this);
-    preparaTabelaCodigos(inicial);
-    monta(11);
-    AtualizaGrid(QStringLiteral("Codigo"));
-    const bool ok = executa({});
-    if (ok && CodigoSelecionado.trimmed().isEmpty() && fonte()->isActive() && fonte()->recordCount() > 0)
-        ui::warning(QStringLiteral("O código do registro selecionado está em branco ou vazio.\nPor favor, faça a correção "
-                                   "dele no cadastro de Outras Partes em: \nArquivos >> Processos/Pastas >> Contatos e "
-                                   "Outras Partes >> Outra Parte."));
-    return resultado(ok, inicial, false);
+    Roteiro r;
+    r.modo = 11;
+    r.prepara = [this, inicial] { preparaTabelaCodigos(inicial); };
+    r.depoisOk = [this] {
+        if (CodigoSelecionado.trimmed().isEmpty() && fonte()->isActive() && !fonte()->isEmpty())
+            ui::warning(QStringLiteral("O código do registro selecionado está em branco ou vazio.\nPor favor, faça a "
+                                       "correção dele no cadastro de Outras Partes em: \nArquivos >> Processos/Pastas >> "
+                                       "Contatos e Outras Partes >> Outra Parte."));
+    };
+    return escolheCom(inicial, r);
 }
 
 QString TForm_entrcad::IniciaNaoClienteTabelado(const QString& inicial)
 {
-    if (recusaChamada()) return inicial;
-    Chamada chamada(*this);
-    preparaTabelaCodigos(inicial);
-    const QString parametro = QStringLiteral("RestringeQtdPesqOutraPNaoCli");
-    if (core::datamGer().LeParametroLogico(parametro))
-        m_limite = std::max(0, core::datamGer().LeParametroInteiro(parametro));
-    monta(46);
-    AtualizaGrid(QStringLiteral("Codigo"));
-    return resultado(executa({}), inicial, false);
+    Roteiro r;
+    r.modo = 46;
+    r.prepara = [this, inicial] {
+        preparaTabelaCodigos(inicial);
+        const QString parametro = QStringLiteral("RestringeQtdPesqOutraPNaoCli");
+        if (core::datamGer().LeParametroLogico(parametro))
+            m_limite = std::max(0, core::datamGer().LeParametroInteiro(parametro));
+    };
+    return escolheCom(inicial, r);
 }
 
 // --- movement codes and catalogues ---
@@ -579,65 +576,65 @@ QString TForm_entrcad::IniciaNaoClienteTabelado(const QString& inicial)
 QString TForm_entrcad::IniciaTipoMov(const QString& inicial, bool multi, const db::SqlCondition& condicao,
                                      const QString& pasta)
 {
-    if (recusaChamada()) return inicial;
-    Chamada chamada(*this);
-    LimpaCamposPesquisa();
-    Edit2->show();
-    esconde({Label3, Label4, Edit3, Label5, Edit4});
-    mostra({pnlStatus, Lbl_Status, Cbx_Status});
-    CodigoInicial = inicial;
-    Estado.CondicaoExtra = condicao;
-    monta(14, {}, {}, {}, pasta);
-    AtualizaGrid(QStringLiteral("Codigo"));
-    habilitaMarcacao(multi);
-    return resultado(executa(kTipoMov), inicial, false);
+    Roteiro r;
+    r.modo = 14;
+    r.texto2 = pasta;
+    r.multi = multi;
+    r.titulo = kTipoMov;
+    r.prepara = [this, inicial, condicao] {
+        LimpaCamposPesquisa();
+        Edit2->show();
+        esconde({Label3, Label4, Edit3, Label5, Edit4});
+        mostra({pnlStatus, Lbl_Status, Cbx_Status});
+        CodigoInicial = inicial;
+        Estado.CondicaoExtra = condicao;
+    };
+    return escolheCom(inicial, r);
 }
 
 QString TForm_entrcad::IniciaTipoMovFormWeb(const QString& inicial)
 {
-    if (recusaChamada()) return inicial;
-    Chamada chamada(*this);
-    mostra({pnlStatus, Lbl_Status, Cbx_Status});
-    monta(41, {}, {}, QStringLiteral("-1"));
-    AtualizaGrid(QStringLiteral("Codigo"));
-    posicionaAoMostrar(inicial);
-    return resultado(executa(kTipoMov), inicial, false);
+    Roteiro r;
+    r.modo = 41;
+    r.texto1 = QStringLiteral("-1");
+    r.titulo = kTipoMov;
+    r.posicionaInicial = true;
+    r.prepara = [this] { mostra({pnlStatus, Lbl_Status, Cbx_Status}); };
+    return escolheCom(inicial, r);
 }
+
+namespace {
+
+// A list after the four search boxes are emptied.
+TForm_entrcad::Roteiro limpo(TForm_entrcad* f, int modo, const QString& titulo, const std::function<void()>& ajuste)
+{
+    TForm_entrcad::Roteiro r;
+    r.modo = modo;
+    r.titulo = titulo;
+    r.posicionaInicial = true;
+    r.prepara = [f, ajuste] {
+        for (QLineEdit* e : {f->Edit1, f->Edit2, f->Edit3, f->Edit4}) e->clear();
+        ajuste();
+    };
+    return r;
+}
+
+} // namespace
 
 QString TForm_entrcad::IniciaTipoDebite(const QString& inicial)
 {
-    if (recusaChamada()) return inicial;
-    Chamada chamada(*this);
-    LimpaCamposPesquisa();
-    Edit2->show();
-    monta(6);
-    AtualizaGrid(QStringLiteral("Codigo"));
-    posicionaAoMostrar(inicial);
-    return resultado(executa(QStringLiteral("Selecione um Tipo de Debite")), inicial, false);
+    return escolheCom(inicial, limpo(this, 6, QStringLiteral("Selecione um Tipo de Debite"), [this] { Edit2->show(); }));
 }
 
 QString TForm_entrcad::IniciaStatusWorkflow(const QString& inicial)
 {
-    if (recusaChamada()) return inicial;
-    Chamada chamada(*this);
-    LimpaCamposPesquisa();
-    Label3->hide();
-    monta(39);
-    AtualizaGrid(QStringLiteral("Codigo"));
-    posicionaAoMostrar(inicial);
-    return resultado(executa(QStringLiteral("Selecione um Status do workflow")), inicial, false);
+    return escolheCom(inicial, limpo(this, 39, QStringLiteral("Selecione um Status do workflow"), [this] { Label3->hide(); }));
 }
 
 QString TForm_entrcad::IniciaSubStatusWorkflow(const QString& inicial)
 {
-    if (recusaChamada()) return inicial;
-    Chamada chamada(*this);
-    LimpaCamposPesquisa();
-    Label3->hide();
-    monta(40);
-    AtualizaGrid(QStringLiteral("Codigo"));
-    posicionaAoMostrar(inicial);
-    return resultado(executa(QStringLiteral("Selecione um Sub Status do workflow")), inicial, false);
+    return escolheCom(inicial,
+                      limpo(this, 40, QStringLiteral("Selecione um Sub Status do workflow"), [this] { Label3->hide(); }));
 }
 
 QString TForm_entrcad::IniciaTribunais(const QString& inicial, bool multi)
@@ -738,19 +735,21 @@ QString TForm_entrcad::IniciaCausaReal(const QString& inicial, bool multi)
 
 QString TForm_entrcad::IniciaMotivoObjeto(const QString& inicial, const QString& tipo, bool multi)
 {
-    if (recusaChamada()) return inicial;
-    Chamada chamada(*this);
-    preparaTabelaCodigos(inicial);
-    // The code box shows the object type, which the list is limited to.
-    Edit1->setText(tipo);
-    Edit1->setEnabled(false);
-    esconde({Label2, SpeedButton9, btn_LimparProcurarPor});
-    monta(55, {}, tipo);
-    AtualizaGrid(QStringLiteral("Codigo"));
-    const int larguras[] = {50, 100, 400};
-    for (int i = 0; i < cxGridEntrada->columnCount() && i < 3; ++i) cxGridEntrada->setColumnWidth(i, larguras[i]);
-    habilitaMarcacao(multi, false);
-    return resultado(executa(QStringLiteral("Selecione o motivo")), inicial, false);
+    Roteiro r;
+    r.modo = 55;
+    r.valor2 = tipo;
+    r.multi = multi;
+    r.barra = false; // the check column without the marking bar
+    r.titulo = QStringLiteral("Selecione o motivo");
+    r.larguras = {50, 100, 400};
+    r.prepara = [this, inicial, tipo] {
+        preparaTabelaCodigos(inicial);
+        // The code box shows the object type, which the list is limited to.
+        Edit1->setText(tipo);
+        Edit1->setEnabled(false);
+        esconde({Label2, SpeedButton9, btn_LimparProcurarPor});
+    };
+    return escolheCom(inicial, r);
 }
 
 QString TForm_entrcad::IniciaClacificacaoPasta(const QString& inicial, bool multi)
@@ -781,14 +780,9 @@ QString TForm_entrcad::IniciaBanco(const QString& inicial, bool multi)
 
 QString TForm_entrcad::IniciaTipoContaBanco(const QString& inicial, const QString& banco)
 {
-    if (recusaChamada()) return inicial;
-    Chamada chamada(*this);
-    LimpaCamposPesquisa();
-    esconde({Bevel1, SpeedButton9});
-    monta(36, {}, banco);
-    AtualizaGrid(QStringLiteral("Codigo"));
-    posicionaAoMostrar(inicial, true);
-    return resultado(executa(QStringLiteral("Selecione o Tipo de Conta")), inicial, false);
+    Roteiro r = semBusca(this, 36, QStringLiteral("Selecione o Tipo de Conta"), false);
+    r.valor2 = banco;
+    return escolheCom(inicial, r);
 }
 
 // --- units, places and products ---
@@ -836,105 +830,99 @@ bool TForm_entrcad::IniciaUnidadeEndereco(const QString& inicial, EnderecoUnidad
     return true;
 }
 
+namespace {
+
+// Lists of places and products: list-by and name boxes hidden.
+TForm_entrcad::Roteiro lugares(TForm_entrcad* f, int modo, const QString& titulo, const QString& chave,
+                               QList<int> larguras = {})
+{
+    TForm_entrcad::Roteiro r;
+    r.modo = modo;
+    r.titulo = titulo;
+    r.chave = chave;
+    r.larguras = std::move(larguras);
+    r.posicionaInicial = true;
+    r.prepara = [f] {
+        esconde({f->Label1, f->indiceB, f->Label3, f->Edit2, f->Label4, f->Edit3, f->Label5, f->Edit4,
+                 f->btn_LimparCamposNomeRazao});
+    };
+    return r;
+}
+
+// The city lists (23 and 66 differ only in the key OK hands back).
+TForm_entrcad::Roteiro cidades(TForm_entrcad* f, int modo, const QString& inicial, bool multi,
+                               const db::SqlCondition& condicao)
+{
+    TForm_entrcad::Roteiro r = lugares(f, modo, kMunicipio, QStringLiteral("Cidade"), {50, 200, 70});
+    r.multi = multi;
+    const auto base = r.prepara;
+    r.prepara = [f, base, inicial, condicao] {
+        base();
+        for (QLineEdit* e : {f->Edit1, f->Edit2, f->Edit3, f->Edit4}) e->clear();
+        f->Label2->setText(QStringLiteral("Cidade"));
+        f->CodigoInicial = inicial;
+        f->Estado.CondicaoExtra = condicao;
+    };
+    return r;
+}
+
+} // namespace
+
 QString TForm_entrcad::IniciaCapitais(const QString& inicial, bool multi, const db::SqlCondition& condicao)
 {
-    if (recusaChamada()) return inicial;
-    Chamada chamada(*this);
-    LimpaCamposPesquisa();
-    esconde({Label1, indiceB, Label3, Edit2, Label4, Edit3, Label5, Edit4, btn_LimparCamposNomeRazao});
-    Label2->setText(QStringLiteral("Cidade"));
-    CodigoInicial = inicial;
-    Estado.CondicaoExtra = condicao;
-    monta(23);
-    AtualizaGrid(QStringLiteral("Cidade"));
-    const int larguras[] = {50, 200, 70};
-    for (int i = 0; i < cxGridEntrada->columnCount() && i < 3; ++i) cxGridEntrada->setColumnWidth(i, larguras[i]);
-    posicionaAoMostrar(inicial);
-    habilitaMarcacao(multi);
-    return resultado(executa(kMunicipio), inicial, false);
+    return escolheCom(inicial, cidades(this, 23, inicial, multi, condicao));
 }
 
 QString TForm_entrcad::IniciaCidades(const QString& inicial, bool multi, const db::SqlCondition& condicao)
 {
-    if (recusaChamada()) return inicial;
-    Chamada chamada(*this);
-    LimpaCamposPesquisa();
-    esconde({Label1, indiceB, Label3, Edit2, Label4, Edit3, Label5, Edit4, btn_LimparCamposNomeRazao});
-    Label2->setText(QStringLiteral("Cidade"));
-    CodigoInicial = inicial;
-    Estado.CondicaoExtra = condicao;
-    monta(66);
-    AtualizaGrid(QStringLiteral("Cidade"));
-    const int larguras[] = {50, 200, 70};
-    for (int i = 0; i < cxGridEntrada->columnCount() && i < 3; ++i) cxGridEntrada->setColumnWidth(i, larguras[i]);
-    posicionaAoMostrar(inicial);
-    habilitaMarcacao(multi);
-    return resultado(executa(kMunicipio), inicial, false);
+    return escolheCom(inicial, cidades(this, 66, inicial, multi, condicao));
 }
 
 QString TForm_entrcad::IniciaUF(const QString& inicial, bool multi)
 {
-    if (recusaChamada()) return inicial;
-    Chamada chamada(*this);
-    LimpaCamposPesquisa();
-    esconde({Label1, indiceB, Label3, Edit2, Label4, Edit3, Label5, Edit4, btn_LimparCamposNomeRazao});
-    Label2->setText(QStringLiteral("UF"));
-    CodigoInicial = inicial;
-    monta(53);
-    AtualizaGrid(QStringLiteral("UF"));
-    if (cxGridEntrada->columnCount() > 0) cxGridEntrada->setColumnWidth(0, 70);
-    if (cxGridEntrada->columnCount() > 1) cxGridEntrada->setColumnVisible(1, false);
-    habilitaMarcacao(multi);
-    return resultado(executa(QStringLiteral("Selecione uma UF")), inicial, false);
+    Roteiro r = lugares(this, 53, QStringLiteral("Selecione uma UF"), QStringLiteral("UF"));
+    r.multi = multi;
+    r.posicionaInicial = false;
+    const auto base = r.prepara;
+    r.prepara = [this, base, inicial] {
+        base();
+        LimpaCamposPesquisa();
+        Label2->setText(QStringLiteral("UF"));
+        CodigoInicial = inicial;
+    };
+    r.ajusta = [this] {
+        if (cxGridEntrada->columnCount() > 0) cxGridEntrada->setColumnWidth(0, 70);
+        if (cxGridEntrada->columnCount() > 1) cxGridEntrada->setColumnVisible(1, false);
+    };
+    return escolheCom(inicial, r);
 }
 
 QString TForm_entrcad::IniciaMun(const QString& inicial)
 {
-    if (recusaChamada()) return inicial;
-    Chamada chamada(*this);
-    esconde({Label1, indiceB, Label3, Edit2, Label4, Edit3, Label5, Edit4, btn_LimparCamposNomeRazao});
-    monta(16);
-    AtualizaGrid(QStringLiteral("Codigo"));
-    posicionaAoMostrar(inicial);
-    return resultado(executa(kMunicipio), inicial, false);
+    return escolheCom(inicial, lugares(this, 16, kMunicipio, QStringLiteral("Codigo")));
 }
 
 QString TForm_entrcad::IniciaPlaca(const QString& inicial)
 {
-    if (recusaChamada()) return inicial;
-    Chamada chamada(*this);
-    esconde({Label1, indiceB, Label3, Edit2, Label4, Edit3, Label5, Edit4, btn_LimparCamposNomeRazao});
-    monta(15);
-    AtualizaGrid(QStringLiteral("placa"));
-    posicionaAoMostrar(inicial);
-    return resultado(executa(QStringLiteral("Selecione uma Placa")), inicial, false);
+    return escolheCom(inicial, lugares(this, 15, QStringLiteral("Selecione uma Placa"), QStringLiteral("placa")));
 }
 
 QString TForm_entrcad::IniciaProduto(const QString& inicial)
 {
-    if (recusaChamada()) return inicial;
-    Chamada chamada(*this);
-    esconde({Label1, indiceB, Label3, Edit2, Label4, Edit3, Label5, Edit4, btn_LimparCamposNomeRazao});
-    monta(21);
-    AtualizaGrid(QStringLiteral("Codigo"));
-    const int larguras[] = {50, 100, 400};
-    for (int i = 0; i < cxGridEntrada->columnCount() && i < 3; ++i) cxGridEntrada->setColumnWidth(i, larguras[i]);
-    posicionaAoMostrar(inicial);
-    return resultado(executa(QStringLiteral("Selecione um produto")), inicial, false);
+    return escolheCom(inicial,
+                      lugares(this, 21, QStringLiteral("Selecione um produto"), QStringLiteral("Codigo"), {50, 100, 400}));
 }
 
 QString TForm_entrcad::IniciaProdutoCliente(const QString& cliente, const QString& inicial)
 {
-    if (recusaChamada()) return inicial;
-    Chamada chamada(*this);
-    esconde({Label1, indiceB, Label3, Edit2, Label4, Edit3, Label5, Edit4, btn_LimparCamposNomeRazao});
-    Estado.ClienteProduto = cliente;
-    monta(22, cliente);
-    AtualizaGrid(QStringLiteral("Codigo"));
-    const int larguras[] = {50, 100, 400};
-    for (int i = 0; i < cxGridEntrada->columnCount() && i < 3; ++i) cxGridEntrada->setColumnWidth(i, larguras[i]);
-    posicionaAoMostrar(inicial);
-    return resultado(executa(QStringLiteral("Selecione um produto")), inicial, false);
+    Roteiro r = lugares(this, 22, QStringLiteral("Selecione um produto"), QStringLiteral("Codigo"), {50, 100, 400});
+    r.valor1 = cliente;
+    const auto base = r.prepara;
+    r.prepara = [this, base, cliente] {
+        base();
+        Estado.ClienteProduto = cliente;
+    };
+    return escolheCom(inicial, r);
 }
 
 // --- validators ---
