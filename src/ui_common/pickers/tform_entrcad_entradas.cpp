@@ -927,34 +927,42 @@ QString TForm_entrcad::IniciaProdutoCliente(const QString& cliente, const QStrin
 
 // --- validators ---
 
+namespace {
+
+// A client's or supplier's name (the first column, else the second) for a
+// typed code; whoever is not marked foreign, found or not, first passes the
+// CPF/CNPJ check. Not found: naoAchado tells the user.
+QString nomeCadastrado(db::RecordSet& rs, const QString& codigo, const QString& primeira, const QString& segunda,
+                       const std::function<void()>& naoAchado)
+{
+    const bool achou = rs.isActive() && !rs.isEmpty();
+    const bool estrangeiro = achou && rs.findField(QStringLiteral("Ing")) && rs.value(QStringLiteral("Ing")).toBool();
+    if (!estrangeiro && !core::ConfereCPFCNPJ(codigo)) return {};
+    if (!achou) {
+        naoAchado();
+        return {};
+    }
+    const QString nome = rs.value(primeira).toString().trimmed();
+    return nome.isEmpty() ? rs.value(segunda).toString().trimmed() : nome;
+}
+
+} // namespace
+
 QString TForm_entrcad::askcad(const QString& codigo)
 {
-    return validaPrimeiraLinha(1, codigo, [&codigo](db::RecordSet& rs) -> QString {
-        const bool achou = rs.isActive() && !rs.isEmpty();
-        const bool estrangeiro = achou && rs.findField(QStringLiteral("Ing")) && rs.value(QStringLiteral("Ing")).toBool();
-        if (!estrangeiro && !core::ConfereCPFCNPJ(codigo)) return {};
-        if (achou) {
-            const QString nome = rs.value(QStringLiteral("Nome")).toString().trimmed();
-            return nome.isEmpty() ? rs.value(QStringLiteral("Razao")).toString().trimmed() : nome;
-        }
-        // Yes opens nothing: including the client is the registry's work.
-        ui::confirm(QStringLiteral("Cliente Não cadastrado. Deseja Inclui-lo ?"));
-        return {};
+    return validaPrimeiraLinha(1, codigo, [&codigo](db::RecordSet& rs) {
+        return nomeCadastrado(rs, codigo, QStringLiteral("Nome"), QStringLiteral("Razao"), [] {
+            // Yes opens nothing: including the client is the registry's work.
+            ui::confirm(QStringLiteral("Cliente Não cadastrado. Deseja Inclui-lo ?"));
+        });
     });
 }
 
 QString TForm_entrcad::askFor(const QString& codigo)
 {
-    return validaPrimeiraLinha(2, codigo, [&codigo](db::RecordSet& rs) -> QString {
-        const bool achou = rs.isActive() && !rs.isEmpty();
-        const bool estrangeiro = achou && rs.findField(QStringLiteral("Ing")) && rs.value(QStringLiteral("Ing")).toBool();
-        if (!estrangeiro && !core::ConfereCPFCNPJ(codigo)) return {};
-        if (achou) {
-            const QString razao = rs.value(QStringLiteral("Razao")).toString().trimmed();
-            return razao.isEmpty() ? rs.value(QStringLiteral("Nome")).toString().trimmed() : razao;
-        }
-        ui::error(QStringLiteral("Fornecedor não Cadastrado."));
-        return {};
+    return validaPrimeiraLinha(2, codigo, [&codigo](db::RecordSet& rs) {
+        return nomeCadastrado(rs, codigo, QStringLiteral("Razao"), QStringLiteral("Nome"),
+                              [] { ui::error(QStringLiteral("Fornecedor não Cadastrado.")); });
     });
 }
 
