@@ -1,5 +1,7 @@
 #include "support/smtpserver.h"
 
+#include "support/testcertificate.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,47 +12,17 @@
 
 namespace lavrix::test {
 
-namespace {
-
-struct Certificate {
-    QTemporaryDir dir;
-    QString cert;
-    QString key;
-    bool ok = false;
-};
-
-// One test certificate per test program, for 127.0.0.1 and localhost.
-Certificate& certificate()
-{
-    static Certificate c;
-    static QMutex m;
-    QMutexLocker lock(&m);
-    if (!c.ok && c.dir.isValid()) {
-        c.cert = c.dir.filePath(QStringLiteral("cert.pem"));
-        c.key = c.dir.filePath(QStringLiteral("key.pem"));
-        QProcess p;
-        p.start(QStringLiteral("openssl"),
-                {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                 QStringLiteral("-nodes"), QStringLiteral("-keyout"), c.key, QStringLiteral("-out"), c.cert,
-                 QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=localhost"),
-                 QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1,DNS:localhost")});
-        c.ok = p.waitForFinished(60000) && p.exitCode() == 0 && QFile::exists(c.cert);
-    }
-    return c;
-}
-
-} // namespace
 
 SmtpTestServer::SmtpTestServer() : SmtpTestServer(Options{}) {}
 
 SmtpTestServer::SmtpTestServer(const Options& options) : m_options(options)
 {
-    if (!certificate().ok) {
+    if (!testCertificate().ok) {
         m_error = QStringLiteral("openssl could not make the test certificate");
         return;
     }
     QStringList args{QStringLiteral(LAVRIX_TESTS_DIR "/support/smtp_server.py"), QStringLiteral("--dir"), m_dir.path(),
-                     QStringLiteral("--cert"), certificate().cert, QStringLiteral("--key"), certificate().key,
+                     QStringLiteral("--cert"), testCertificate().cert, QStringLiteral("--key"), testCertificate().key,
                      QStringLiteral("--mode")};
     args << (options.mode == Mode::Plain      ? QStringLiteral("plain")
              : options.mode == Mode::StartTls ? QStringLiteral("starttls")
@@ -93,7 +65,7 @@ SmtpTestServer::~SmtpTestServer()
 
 QString SmtpTestServer::caFile()
 {
-    return certificate().cert;
+    return testCertificate().cert;
 }
 
 QList<QJsonObject> SmtpTestServer::messages() const
