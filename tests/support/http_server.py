@@ -3,7 +3,8 @@
 
 Answers are read from --dir/routes.json on every request: a list of
 {"method", "path", "answers": [{"status", "headers", "body", "delay_ms"}]};
-the n-th request to a route gets its n-th answer (the last one repeats).
+the n-th request to a route gets its n-th answer (the last one repeats;
+a route scripted again starts over).
 A request without a route gets 404. Every request is saved as NNN.json in
 --dir (method, path, query, headers, body). Prints "PORT <n>" once it
 accepts connections; stops when stdin closes.
@@ -73,7 +74,7 @@ class Handler(BaseHTTPRequestHandler):
             routes = []
         for i, r in enumerate(routes):
             if r.get("method", self.command) == self.command and r["path"] == path:
-                key = "%d:%s" % (i, path)
+                key = "%s:%s" % (r.get("id", i), path)
                 k = server.served.get(key, 0)
                 server.served[key] = k + 1
                 answers = r["answers"]

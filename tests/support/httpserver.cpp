@@ -90,7 +90,8 @@ void HttpTestServer::route(const QString& method, const QString& path, const QLi
             break;
         }
     }
-    m_routes.append(QJsonObject{{QStringLiteral("method"), method}, {QStringLiteral("path"), path}, {QStringLiteral("answers"), list}});
+    m_routes.append(QJsonObject{{QStringLiteral("method"), method}, {QStringLiteral("path"), path}, {QStringLiteral("answers"), list},
+                                {QStringLiteral("id"), ++m_scripts}});
     writeRoutes();
 }
 

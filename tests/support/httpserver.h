@@ -43,7 +43,8 @@ public:
     // The certificate the TLS server presents, to trust in the client.
     static QString caFile();
 
-    // Scripts the answers of a route (replacing an earlier script of it).
+    // Scripts the answers of a route (replacing an earlier script of it,
+    // whose count of requests starts over).
     void route(const QString& method, const QString& path, const QList<Answer>& answers);
     void route(const QString& method, const QString& path, const Answer& answer) { route(method, path, QList<Answer>{answer}); }
 
@@ -57,6 +58,7 @@ private:
     int m_port = 0;
     QString m_error;
     QJsonArray m_routes;
+    int m_scripts = 0;
 };
 
 } // namespace lavrix::test
