@@ -11,12 +11,17 @@
 #include "publications/u_publicador.h"
 #include "support/httpserver.h"
 #include "support/screentest.h"
+#include "ui_common/grids/grid.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeView>
+#include <tuple>
 #include <gtest/gtest.h>
 
 using namespace lavrix;
@@ -163,6 +168,35 @@ TEST_P(TelaProvedoresTest, RodOduNaoImportadasIgnoraAsDatas)
     EXPECT_EQ(server.requests()[0].query, "op=getPublicacoesNaoExportadas");
     EXPECT_FALSE(server.requests()[0].body.contains("dteDataInicial"));
     EXPECT_EQ(prompts.lastText(), "Não foi retornada nenhuma publicação pela RodOdu.");
+}
+
+TEST_P(TelaProvedoresTest, AbasAntigasDaRodOdu)
+{
+    for (const auto& [grupo, status, cod] : {std::tuple{999, 0, "A"}, std::tuple{999, 1, "B"}, std::tuple{5, 0, "C"}})
+        db().exec("INSERT INTO Rirod_RodOdu_Log (grupo, status, codPublicacao, processoPublicacao, data_publicacao) "
+                  "VALUES (:g, :s, :c, 'descrição longa', :d)",
+                  {{"g", grupo}, {"s", status}, {"c", QString::fromLatin1(cod)}, {"d", QDateTime(QDate(2024, 3, 1), QTime(0, 0))}});
+    auto* w = tela();
+    auto* abas = find<QTabWidget>(w, "PageControl1");
+    abas->setCurrentWidget(find<QWidget>(w, "TabRodOduPendentes"));
+    auto* pendentes = find<ui_common::Grid>(w, "cxGridRodOduServices");
+    ASSERT_EQ(pendentes->view()->model()->rowCount(), 1);
+    click(w, "BtnTrataPendPubRodOdu");
+    EXPECT_EQ(prompts.lastText(), "Selecione quais Publicações deseja tratar!");
+
+    // The description cell gets its button on a click, and loses it on a click elsewhere.
+    QTreeView* v = pendentes->view();
+    const int coluna = pendentes->columnByField("processoPublicacao");
+    emit v->clicked(v->model()->index(0, coluna));
+    EXPECT_NE(v->findChild<QToolButton*>("ButtonGridProcessoPublicacaoPend"), nullptr);
+    emit v->clicked(v->model()->index(0, pendentes->columnByField("codPublicacao")));
+    qApp->sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(v->findChild<QToolButton*>("ButtonGridProcessoPublicacaoPend"), nullptr);
+
+    abas->setCurrentWidget(find<QWidget>(w, "TabRodOduLog"));
+    auto* log = find<ui_common::Grid>(w, "gr_RodOduServices");
+    ASSERT_EQ(log->view()->model()->rowCount(), 1);
+    EXPECT_EQ(log->view()->model()->index(0, log->columnByField("codPublicacao")).data().toString(), "B");
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaProvedoresTest);

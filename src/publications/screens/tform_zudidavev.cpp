@@ -33,6 +33,7 @@
 #include "ui_common/grids/grid.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/grids/gridmodel.h"
+#include "ui_common/janelastexto.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/reports/cabecalhoempresa.h"
 #include "ui_common/reports/relatorios.h"
@@ -60,6 +61,7 @@
 #include <QSet>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTextStream>
 #include <QToolButton>
@@ -236,10 +238,8 @@ void TForm_Zudidavev::montaTela()
     (new QVBoxLayout(TabDetalhes))->addWidget(Memo_Detalhes);
     TabDistribuicao = new QWidget;
     TabDistribuicao->setObjectName(s("TabDistribuicao"));
-    TabRodOduPendentes = new QWidget;
-    TabRodOduPendentes->setObjectName(s("TabRodOduPendentes"));
-    TabRodOduLog = new QWidget;
-    TabRodOduLog->setObjectName(s("TabRodOduLog"));
+    TabRodOduPendentes = montaRodOduServicos(true);
+    TabRodOduLog = montaRodOduServicos(false);
     TabPublicacoes = montaPublicacoes();
 
     const QList<QPair<QWidget*, QString>> abas = {
@@ -258,6 +258,19 @@ void TForm_Zudidavev::montaTela()
         PageControl1->addTab(a.first, a.second);
     }
     ui::conecta(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
+        for (db::RecordSet* r : {qryRodOduPendentes, qryRodOduLog}) {
+            const bool pendentes = r == qryRodOduPendentes;
+            if (PageControl1->currentWidget() != (pendentes ? TabRodOduPendentes : TabRodOduLog)) continue;
+            r->close();
+            r->setDatabase(core::database());
+            r->setSql(s("SELECT id, codPublicacao, processoPublicacao, numero_processo, data_publicacao, texto, status, "
+                        "data_tratamento FROM Rirod_RodOdu_Log WHERE grupo = 999 AND ")
+                      + (pendentes ? s("status = 0") : s("status <> 0")) + s(" ORDER BY data_publicacao, id"));
+            r->setReadOnly(true);
+            r->open();
+            ui_common::Grid* g = pendentes ? cxGridRodOduServices : gr_RodOduServices;
+            if (!g->sourceModel()) g->setSourceModel(new db::RecordSetModel(r, g));
+        }
         const bool trabalho = PageControl1->currentWidget() == TabVer;
         Pnl_Rodape->setVisible(trabalho && qryMoviment_RovOzuz->isActive());
         if (trabalho && core::datamGer().instalacao() == QLatin1String("Brisco")) {
@@ -343,6 +356,7 @@ QWidget* TForm_Zudidavev::montaOperacao()
         pd->addWidget(Msk_DataInicio);
         pd->addWidget(rotulo(pe_Busca_Datas, s("Fim"), Msk_DataFim));
         pd->addWidget(Msk_DataFim);
+        pd->addStretch();
         btnRodOduWSNovo = botao(GrpRodOdu, s("btnRodOduWSNovo"), s("Importar do RodOdu WS"));
         btnHelpRodOduData = botaoAjuda(GrpRodOdu, s("btnHelpRodOduData"));
         BtnAuditoriaRodOdu = botao(GrpRodOdu, s("BtnAuditoriaRodOdu"), s("Auditoria"));
@@ -432,6 +446,7 @@ QWidget* TForm_Zudidavev::montaOperacao()
         pl->addWidget(rotulo(periodo, s("Fim"), Msk_Advise_Data_Fim));
         pl->addWidget(Msk_Advise_Data_Fim);
         pl->addWidget(BtnAjudaAdvisePeriodo);
+        pl->addStretch();
         Btn_Importar_Advise = botao(GrpAdvise, s("Btn_Importar_Advise"), s("Importar do Advise"));
         f->addRow(s("Grupo"), Le_grupo_advise);
         f->addRow(s("Usuário"), Le_usuario_advise);
@@ -458,6 +473,7 @@ QWidget* TForm_Zudidavev::montaOperacao()
         pl->addWidget(rotulo(periodo, s("Fim"), Msk_Snap_Data_Fim));
         pl->addWidget(Msk_Snap_Data_Fim);
         pl->addWidget(btnHelpSnapData);
+        pl->addStretch();
         Btn_Importar_Snap = botao(GrpSnap, s("Btn_Importar_Snap"), s("Importar do Snap"));
         f->addRow(s("Usuário"), Le_usuario_snap);
         f->addRow(s("Senha"), Le_senha_snap);
@@ -684,6 +700,100 @@ QWidget* TForm_Zudidavev::montaPublicacoes()
     l->addWidget(g);
     l->addStretch();
     return aba;
+}
+
+// --- the older RodOdu tabs ----------------------------------------------------------------
+
+namespace {
+
+// The log grid's drawing: regular grey text on alternating white and light
+// lilac rows, the chosen row black and bold on silver.
+class DesenhoLogRodOdu : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(o, index);
+        const bool escolhida = o->state & (QStyle::State_Selected | QStyle::State_HasFocus);
+        o->font.setBold(escolhida);
+        o->backgroundBrush = escolhida ? QBrush(QColor(192, 192, 192))
+                                       : QBrush(index.row() % 2 == 0 ? QColor(237, 233, 237) : QColor(Qt::white));
+        const QColor texto = escolhida ? QColor(Qt::black) : QColor(87, 87, 87);
+        o->palette.setColor(QPalette::Text, texto);
+        o->palette.setColor(QPalette::HighlightedText, texto);
+        o->palette.setColor(QPalette::Highlight, QColor(192, 192, 192));
+        o->state &= ~QStyle::State_Selected;
+    }
+};
+
+} // namespace
+
+QWidget* TForm_Zudidavev::montaRodOduServicos(bool pendentes)
+{
+    auto* aba = new QWidget;
+    aba->setObjectName(pendentes ? s("TabRodOduPendentes") : s("TabRodOduLog"));
+    auto* l = new QVBoxLayout(aba);
+    auto* dados = new db::RecordSet(this);
+    dados->setObjectName(pendentes ? s("qryRodOduPendentes") : s("qryRodOduLog"));
+    auto* grade = new ui_common::Grid(aba);
+    grade->setObjectName(pendentes ? s("cxGridRodOduServices") : s("gr_RodOduServices"));
+    grade->setMultiSelect(true);
+    l->addWidget(grade, 1);
+    if (pendentes) {
+        qryRodOduPendentes = dados;
+        cxGridRodOduServices = grade;
+        auto* r = new QHBoxLayout;
+        BtnTrataPendPubRodOdu = botao(aba, s("BtnTrataPendPubRodOdu"), s("Tratar Publicações"));
+        r->addStretch();
+        r->addWidget(BtnTrataPendPubRodOdu);
+        l->addLayout(r);
+        ui::conecta(BtnTrataPendPubRodOdu, &QPushButton::clicked, this, [this] { BtnTrataPendPubRodOduClick(); });
+    } else {
+        qryRodOduLog = dados;
+        gr_RodOduServices = grade;
+        grade->view()->setItemDelegate(new DesenhoLogRodOdu(grade->view()));
+    }
+    // A click on the column processoPublicacao turns editing on, which shows
+    // the cell's button; a click on any other column turns it off.
+    const QString nomeBotao = pendentes ? s("ButtonGridProcessoPublicacaoPend") : s("ButtonGridProcessoPublicacao");
+    ui::conecta(grade->view(), &QAbstractItemView::clicked, this, [this, grade, dados, nomeBotao](const QModelIndex& i) {
+        auto* atual = grade->view()->findChild<QToolButton*>(nomeBotao);
+        const int coluna = grade->columnByField(s("processoPublicacao"));
+        if (i.column() != coluna || coluna < 0) {
+            if (atual)
+                for (int k = 0; k < grade->view()->model()->rowCount(); ++k)
+                    grade->view()->setIndexWidget(grade->view()->model()->index(k, coluna), nullptr);
+            return;
+        }
+        if (atual) return;
+        auto* b = new QToolButton;
+        b->setObjectName(nomeBotao);
+        b->setText(s("..."));
+        b->setToolTip(s("Descrição"));
+        const int linha = i.data(ui_common::GridModel::SourceRowRole).toInt();
+        ui::conecta(b, &QToolButton::clicked, this, [this, dados, linha] {
+            ui_common::MostraTexto(dados->valueAt(linha, s("processoPublicacao")).toString(), s("Descrição"), this);
+        });
+        grade->view()->setIndexWidget(i, b);
+    });
+    return aba;
+}
+
+void TForm_Zudidavev::BtnTrataPendPubRodOduClick()
+{
+    QSet<QString> codigos;
+    if (qryRodOduPendentes->isActive() && cxGridRodOduServices->view()->selectionModel())
+        for (const QModelIndex& i : cxGridRodOduServices->view()->selectionModel()->selectedIndexes())
+            codigos << qryRodOduPendentes->valueAt(i.data(ui_common::GridModel::SourceRowRole).toInt(), s("codPublicacao")).toString();
+    codigos.remove(QString());
+    if (codigos.isEmpty()) {
+        ui::information(s("Selecione quais Publicações deseja tratar!"));
+        return;
+    }
+    ui::MostraMensagem(s("BUSCANDO PUBLICAÇÕES..."));
+    ui::FechaMensagem();
 }
 
 // --- tabs ---------------------------------------------------------------------------------
