@@ -262,6 +262,7 @@ TEST_P(ProvedoresTest, PubOnlineImportaEConfirma)
     EXPECT_TRUE(log.contem(" CONFIRMANDO 2 PUBLICAÇÕES NO SERVIDOR PUBONLINE"));
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Publicacoes WHERE publicador = 'PubOnline'"), 2);
     EXPECT_TRUE(crypto::isSealed(core::LeConfigLocal("PubOnlineIntegracaoPub", "Chave")));
+    semSegredo("h#sh&1");
 }
 
 TEST_P(ProvedoresTest, PubOnlineErrosEManutencao)

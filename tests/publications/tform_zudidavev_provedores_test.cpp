@@ -14,6 +14,7 @@
 #include "ui_common/grids/grid.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -197,6 +198,23 @@ TEST_P(TelaProvedoresTest, AbasAntigasDaRodOdu)
     auto* log = find<ui_common::Grid>(w, "gr_RodOduServices");
     ASSERT_EQ(log->view()->model()->rowCount(), 1);
     EXPECT_EQ(log->view()->model()->index(0, log->columnByField("codPublicacao")).data().toString(), "B");
+}
+
+TEST_P(TelaProvedoresTest, HomologacaoTrocaSoAChaveAASP)
+{
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroStr) VALUES ('ChaveAASPPro', 'producao'), "
+              "('ChaveAASPHom', 'homologa')");
+    core::datamGer().parametros() = core::ParameterCache();
+    auto* w = tela();
+    auto* chave = find<QLineEdit>(w, "Le_Chave_AASP");
+    EXPECT_EQ(chave->text(), "producao");
+    auto* homologa = find<QCheckBox>(w, "Chq_AASP_Homolog");
+    homologa->setChecked(true);
+    w->Chq_AASP_HomologClick();
+    EXPECT_EQ(chave->text(), "homologa");
+    homologa->setChecked(false);
+    w->Chq_AASP_HomologClick();
+    EXPECT_EQ(chave->text(), "producao");
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaProvedoresTest);

@@ -269,7 +269,16 @@ void TForm_Zudidavev::montaTela()
             r->setReadOnly(true);
             r->open();
             ui_common::Grid* g = pendentes ? cxGridRodOduServices : gr_RodOduServices;
-            if (!g->sourceModel()) g->setSourceModel(new db::RecordSetModel(r, g));
+            if (g->sourceModel()) continue;
+            g->setSourceModel(new db::RecordSetModel(r, g));
+            const QList<QPair<QString, QString>> titulos = {
+                {s("id"), s("Id")}, {s("codPublicacao"), s("Cód. Publicação")}, {s("processoPublicacao"), s("Descrição")},
+                {s("numero_processo"), s("Processo")}, {s("data_publicacao"), s("Data Publicação")}, {s("texto"), s("Texto")},
+                {s("status"), s("Status")}, {s("data_tratamento"), s("Data Tratamento")}};
+            for (const auto& [campo, titulo] : titulos) {
+                const int c = g->columnByField(campo);
+                if (c >= 0) g->updateColumn(c, [&](ui_common::GridColumn& col) { col.caption = titulo; });
+            }
         }
         const bool trabalho = PageControl1->currentWidget() == TabVer;
         Pnl_Rodape->setVisible(trabalho && qryMoviment_RovOzuz->isActive());
