@@ -23,6 +23,17 @@ net::HttpRequest pedido(const TransportePublicador& t, const QString& url)
     return r;
 }
 
+// The answer of a completed exchange with a 2xx status; otherwise the error text.
+void respostaOuErro(const net::HttpResponse& h, QString& resposta, QString& erro)
+{
+    if (!h.completed)
+        erro = h.error;
+    else if (h.status < 200 || h.status > 299)
+        erro = TPublicador::MensagemStatus(h.status, h.body);
+    else
+        resposta = QString::fromUtf8(h.body);
+}
+
 } // namespace
 
 QString TPublicador::RecusaHttp(const TransportePublicador& t)
@@ -83,13 +94,7 @@ void TPublicador::ExecutaGetReqResp(const TransportePublicador& t, QString& resp
     if (!erro.isEmpty()) return;
     net::HttpRequest r = pedido(t, t.url);
     r.headers = {{"Content-Type", "text/xml; charset=utf-8"}};
-    const net::HttpResponse h = net::httpExchange(r);
-    if (!h.completed)
-        erro = h.error;
-    else if (h.status < 200 || h.status > 299)
-        erro = MensagemStatus(h.status, h.body);
-    else
-        resposta = QString::fromUtf8(h.body);
+    respostaOuErro(net::httpExchange(r), resposta, erro);
 }
 
 QByteArray TPublicador::AntesDoPost(const QString& tipo)
@@ -113,13 +118,7 @@ void TPublicador::ExecutaPost(const TransportePublicador& t, const QString& tipo
     const qsizetype dois = linha.indexOf(':');
     r.headers = {{linha.left(dois), linha.mid(dois + 1).trimmed()}};
     r.body = corpo.toUtf8();
-    const net::HttpResponse h = net::httpExchange(r);
-    if (!h.completed)
-        erro = h.error;
-    else if (h.status < 200 || h.status > 299)
-        erro = MensagemStatus(h.status, h.body);
-    else
-        resposta = QString::fromUtf8(h.body);
+    respostaOuErro(net::httpExchange(r), resposta, erro);
 }
 
 namespace enderecos {

@@ -10,6 +10,7 @@
 #include "platform/ui/tfrm_nfse_mensagem.h"
 #include "publications/kurierprovider.h"
 #include "publications/logmemoria.h"
+#include "publications/provedoreslocais.h"
 #include "publications/registerpublications.h"
 #include "publications/restproviders.h"
 #include "publications/soapproviders.h"
@@ -42,10 +43,7 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_TRUE(server.isRunning()) << server.error().toStdString();
         core::log::setTempFolderForTesting(temp.path() + "/");
-        core::InstallationSettings::setFileName(temp.path() + "/instalacao.ini");
-        for (const char* p : {"Snap", "AASP", "PubOnline", "Kurier", "RodOdu", "Advise"})
-            core::InstallationSettings::setValue(QStringLiteral("Publicacoes/%1Url").arg(p), server.baseUrl());
-        core::InstallationSettings::setValue("Publicacoes/CaFile", HttpTestServer::caFile());
+        test::apontaProvedores(server, temp.path());
         core::InstallationSettings::setValue("Publicacoes/RodOduNamespace", "http://rododu.test/");
         ui::setCloseDelay(0);
         login("ANA", "P5");

@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "platform/crypto/secretbox.h"
 #include "platform/ui/tfrm_nfse_mensagem.h"
+#include "publications/provedoreslocais.h"
 #include "publications/registerpublications.h"
 #include "publications/screens/tform_zudidavev.h"
 #include "publications/u_publicador.h"
@@ -40,10 +41,7 @@ protected:
         ASSERT_TRUE(server.isRunning()) << server.error().toStdString();
         core::log::setTempFolderForTesting(temp.path() + "/");
         crypto::setKeyFile(temp.path() + "/chave.key");
-        core::InstallationSettings::setFileName(temp.path() + "/instalacao.ini");
-        for (const char* p : {"Snap", "AASP", "PubOnline", "Kurier", "RodOdu", "Advise"})
-            core::InstallationSettings::setValue(QStringLiteral("Publicacoes/%1Url").arg(p), server.baseUrl());
-        core::InstallationSettings::setValue("Publicacoes/CaFile", HttpTestServer::caFile());
+        test::apontaProvedores(server, temp.path());
         ui::setCloseDelay(0);
         core::session().clear();
         core::session().userCode = "ANA";
@@ -66,6 +64,15 @@ protected:
     }
     TForm_Zudidavev* tela() { return show(new TForm_Zudidavev); }
     void escolhe(QWidget* w, const QString& radio) { find<QRadioButton>(w, radio)->click(); }
+    // The RodOdu group filled for "Já Importadas" of a period.
+    void rodOduJaImportadas(QWidget* w)
+    {
+        find<QLineEdit>(w, "lblRodOduUsuario")->setText("ana");
+        find<QLineEdit>(w, "lblRodOduSenha")->setText("s3nh@");
+        escolhe(w, "rgExportadas1");
+        find<QLineEdit>(w, "Msk_DataInicio")->setText("01/03/2024");
+        find<QLineEdit>(w, "Msk_DataFim")->setText("05/03/2024");
+    }
     void layout(QWidget* w, int indice) { find<QComboBox>(w, "Cb_Layout")->setCurrentIndex(indice); }
 
     HttpTestServer server{true};
@@ -132,11 +139,7 @@ TEST_P(TelaProvedoresTest, RodOduJaImportadasComPendentesMostraAsPublicacoes)
     TForm_Zudidavev::instalaPesquisaPublicacoes([&](TForm_Zudidavev&) { ++pesquisas; });
     auto* w = tela();
     layout(w, lpRodOdu);
-    find<QLineEdit>(w, "lblRodOduUsuario")->setText("ana");
-    find<QLineEdit>(w, "lblRodOduSenha")->setText("s3nh@");
-    escolhe(w, "rgExportadas1");
-    find<QLineEdit>(w, "Msk_DataInicio")->setText("01/03/2024");
-    find<QLineEdit>(w, "Msk_DataFim")->setText("05/03/2024");
+    rodOduJaImportadas(w);
     prompts.answer(ui::Answer::No);
     ASSERT_TRUE(click(w, "btnRodOduWSNovo"));
     ASSERT_FALSE(prompts.records().isEmpty());
@@ -158,11 +161,7 @@ TEST_P(TelaProvedoresTest, RodOduNaoImportadasIgnoraAsDatas)
                   {{"Content-Type", "text/xml"}}, 0});
     auto* w = tela();
     layout(w, lpRodOdu);
-    find<QLineEdit>(w, "lblRodOduUsuario")->setText("ana");
-    find<QLineEdit>(w, "lblRodOduSenha")->setText("s3nh@");
-    escolhe(w, "rgExportadas1");
-    find<QLineEdit>(w, "Msk_DataInicio")->setText("01/03/2024");
-    find<QLineEdit>(w, "Msk_DataFim")->setText("05/03/2024");
+    rodOduJaImportadas(w);
     escolhe(w, "rgExportadas0");
     ASSERT_TRUE(click(w, "btnRodOduWSNovo"));
     ASSERT_EQ(server.requests().size(), 1);

@@ -1,6 +1,6 @@
 #include "support/smtpserver.h"
 
-#include "support/testcertificate.h"
+#include "support/testservers.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -31,36 +31,12 @@ SmtpTestServer::SmtpTestServer(const Options& options) : m_options(options)
         args << QStringLiteral("--user") << options.user << QStringLiteral("--password") << options.password;
     for (const QString& r : options.rejectRecipients) args << QStringLiteral("--reject") << r;
 
-    m_process = std::make_unique<QProcess>();
-    m_process->setProcessChannelMode(QProcess::SeparateChannels);
-    m_process->start(QStringLiteral("/usr/bin/python3"), args);
-    if (!m_process->waitForStarted(10000)) {
-        m_error = QStringLiteral("could not start /usr/bin/python3");
-        return;
-    }
-    QElapsedTimer t;
-    t.start();
-    QByteArray out;
-    while (t.elapsed() < 20000 && m_process->state() == QProcess::Running) {
-        m_process->waitForReadyRead(200);
-        out += m_process->readAllStandardOutput();
-        const qsizetype at = out.indexOf("PORT ");
-        if (at >= 0 && out.indexOf('\n', at) > at) {
-            m_port = out.mid(at + 5, out.indexOf('\n', at) - at - 5).trimmed().toInt();
-            return;
-        }
-    }
-    m_error = QStringLiteral("the SMTP test server did not start: ") + QString::fromUtf8(m_process->readAllStandardError());
+    m_port = startServerScript(m_process, args, QStringLiteral("SMTP"), m_error);
 }
 
 SmtpTestServer::~SmtpTestServer()
 {
-    if (!m_process) return;
-    m_process->closeWriteChannel(); // the script stops when stdin closes
-    if (!m_process->waitForFinished(5000)) {
-        m_process->kill();
-        m_process->waitForFinished(2000);
-    }
+    stopServerScript(m_process);
 }
 
 QString SmtpTestServer::caFile()
