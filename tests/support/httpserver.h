@@ -19,10 +19,12 @@ namespace lavrix::test {
 class HttpTestServer {
 public:
     struct Answer {
-        int status = 200;
+        Answer(int status = 200, QByteArray body = {}, QMap<QString, QString> headers = {}, int delayMs = 0)
+            : status(status), body(std::move(body)), headers(std::move(headers)), delayMs(delayMs) {}
+        int status;
         QByteArray body;
         QMap<QString, QString> headers;
-        int delayMs = 0;
+        int delayMs;
     };
     struct Request {
         QString method, path, query;

@@ -132,7 +132,6 @@ QGroupBox* grupoRadio(QWidget* pai, const QString& nome, const QString& titulo, 
 
 QButtonGroup* escolhas(QGroupBox* g) { return g->findChild<QButtonGroup*>(); }
 int escolha(QGroupBox* g) { return escolhas(g)->checkedId(); }
-void escolhe(QGroupBox* g, int i) { escolhas(g)->button(i)->setChecked(true); }
 
 bool lido(const QString& secao, const QString& chave, bool padrao)
 {
