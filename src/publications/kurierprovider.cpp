@@ -68,10 +68,11 @@ int inteiro(const QJsonObject& o, const QString& nome)
     return ok ? v : 0;
 }
 
+// A date that does not convert is the day zero, as the store needs a date.
 QDateTime dataLocal(const QString& t)
 {
     const auto d = core::TextoParaDataHora(t.trimmed());
-    return d ? *d : QDateTime();
+    return d ? *d : QDateTime(core::DiaZero(), QTime(0, 0));
 }
 
 void preencheRegistro(TListaPublicadorItems& i, const QJsonObject& e, bool personalizado, const QString& usuario,

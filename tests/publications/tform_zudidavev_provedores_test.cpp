@@ -186,17 +186,17 @@ TEST_P(TelaProvedoresTest, AbasAntigasDaRodOdu)
 
     // The description cell gets its button on a click, and loses it on a click elsewhere.
     QTreeView* v = pendentes->view();
-    const int coluna = pendentes->columnByField("processoPublicacao");
+    const int coluna = pendentes->columnByField("processopublicacao");
     emit v->clicked(v->model()->index(0, coluna));
     EXPECT_NE(v->findChild<QToolButton*>("ButtonGridProcessoPublicacaoPend"), nullptr);
-    emit v->clicked(v->model()->index(0, pendentes->columnByField("codPublicacao")));
+    emit v->clicked(v->model()->index(0, pendentes->columnByField("codpublicacao")));
     qApp->sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(v->findChild<QToolButton*>("ButtonGridProcessoPublicacaoPend"), nullptr);
 
     abas->setCurrentWidget(find<QWidget>(w, "TabRodOduLog"));
     auto* log = find<ui_common::Grid>(w, "gr_RodOduServices");
     ASSERT_EQ(log->view()->model()->rowCount(), 1);
-    EXPECT_EQ(log->view()->model()->index(0, log->columnByField("codPublicacao")).data().toString(), "B");
+    EXPECT_EQ(log->view()->model()->index(0, log->columnByField("codpublicacao")).data().toString(), "B");
 }
 
 TEST_P(TelaProvedoresTest, HomologacaoTrocaSoAChaveAASP)

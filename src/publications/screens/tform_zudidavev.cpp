@@ -262,7 +262,8 @@ void TForm_Zudidavev::montaTela()
             if (PageControl1->currentWidget() != (pendentes ? TabRodOduPendentes : TabRodOduLog)) continue;
             r->close();
             r->setDatabase(core::database());
-            r->setSql(s("SELECT id, codPublicacao, processoPublicacao, numero_processo, data_publicacao, texto, status, "
+            r->setSql(s("SELECT id, codPublicacao AS codpublicacao, processoPublicacao AS processopublicacao, numero_processo, "
+                        "data_publicacao, texto, status, "
                         "data_tratamento FROM Rirod_RodOdu_Log WHERE grupo = 999 AND ")
                       + (pendentes ? s("status = 0") : s("status <> 0")) + s(" ORDER BY data_publicacao, id"));
             r->setReadOnly(true);
@@ -271,7 +272,7 @@ void TForm_Zudidavev::montaTela()
             if (g->sourceModel()) continue;
             g->setSourceModel(new db::RecordSetModel(r, g));
             const QList<QPair<QString, QString>> titulos = {
-                {s("id"), s("Id")}, {s("codPublicacao"), s("Cód. Publicação")}, {s("processoPublicacao"), s("Descrição")},
+                {s("id"), s("Id")}, {s("codpublicacao"), s("Cód. Publicação")}, {s("processopublicacao"), s("Descrição")},
                 {s("numero_processo"), s("Processo")}, {s("data_publicacao"), s("Data Publicação")}, {s("texto"), s("Texto")},
                 {s("status"), s("Status")}, {s("data_tratamento"), s("Data Tratamento")}};
             for (const auto& [campo, titulo] : titulos) {
@@ -768,7 +769,7 @@ QWidget* TForm_Zudidavev::montaRodOduServicos(bool pendentes)
     const QString nomeBotao = pendentes ? s("ButtonGridProcessoPublicacaoPend") : s("ButtonGridProcessoPublicacao");
     ui::conecta(grade->view(), &QAbstractItemView::clicked, this, [this, grade, dados, nomeBotao](const QModelIndex& i) {
         auto* atual = grade->view()->findChild<QToolButton*>(nomeBotao);
-        const int coluna = grade->columnByField(s("processoPublicacao"));
+        const int coluna = grade->columnByField(s("processopublicacao"));
         if (i.column() != coluna || coluna < 0) {
             if (atual)
                 for (int k = 0; k < grade->view()->model()->rowCount(); ++k)
@@ -782,7 +783,7 @@ QWidget* TForm_Zudidavev::montaRodOduServicos(bool pendentes)
         b->setToolTip(s("Descrição"));
         const int linha = i.data(ui_common::GridModel::SourceRowRole).toInt();
         ui::conecta(b, &QToolButton::clicked, this, [this, dados, linha] {
-            ui_common::MostraTexto(dados->valueAt(linha, s("processoPublicacao")).toString(), s("Descrição"), this);
+            ui_common::MostraTexto(dados->valueAt(linha, s("processopublicacao")).toString(), s("Descrição"), this);
         });
         grade->view()->setIndexWidget(i, b);
     });
@@ -794,7 +795,7 @@ void TForm_Zudidavev::BtnTrataPendPubRodOduClick()
     QSet<QString> codigos;
     if (qryRodOduPendentes->isActive() && cxGridRodOduServices->view()->selectionModel())
         for (const QModelIndex& i : cxGridRodOduServices->view()->selectionModel()->selectedIndexes())
-            codigos << qryRodOduPendentes->valueAt(i.data(ui_common::GridModel::SourceRowRole).toInt(), s("codPublicacao")).toString();
+            codigos << qryRodOduPendentes->valueAt(i.data(ui_common::GridModel::SourceRowRole).toInt(), s("codpublicacao")).toString();
     codigos.remove(QString());
     if (codigos.isEmpty()) {
         ui::information(s("Selecione quais Publicações deseja tratar!"));
