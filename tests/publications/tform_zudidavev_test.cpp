@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -137,13 +138,13 @@ TEST_P(TelaImportacaoTest, SettingsAuditRowNeverHoldsSecrets)
 {
     auto* w = tela();
     const QStringList segredos = {"senhaRodOdu", "chaveAASP", "hashPubOnline", "senhaAdvise", "senhaSnap", "senhaKurier"};
-    type(w, "Edt_RodOduSenha", segredos[0]);
-    find<QLineEdit>(w, "Edt_AASPChave")->setText(segredos[1]);
-    find<QLineEdit>(w, "Edt_PubOnlineHash")->setText(segredos[2]);
-    find<QLineEdit>(w, "Edt_AdviseSenha")->setText(segredos[3]);
-    find<QLineEdit>(w, "Edt_SnapSenha")->setText(segredos[4]);
-    find<QLineEdit>(w, "Edt_KurierSenha")->setText(segredos[5]);
-    combo(w, "Cb_AdviseBusca")->setCurrentIndex(1);
+    type(w, "lblRodOduSenha", segredos[0]);
+    find<QLineEdit>(w, "Le_Chave_AASP")->setText(segredos[1]);
+    find<QLineEdit>(w, "Le_Chave_PubOnline")->setText(segredos[2]);
+    find<QLineEdit>(w, "Le_senha_advise")->setText(segredos[3]);
+    find<QLineEdit>(w, "Le_senha_snap")->setText(segredos[4]);
+    find<QLineEdit>(w, "Le_senha_Kurier")->setText(segredos[5]);
+    find<QRadioButton>(w, "Rdg_Advise_JaImportadas1")->setChecked(true);
     for (int layout = 0; layout <= 10; ++layout) w->GravaLogConfiguracao(layout, QString::number(layout));
     db::Query q = db().select("SELECT par1, TextoAuditoria FROM Rirod_AUDIT WHERE Arquivo = 'Publicação' ORDER BY id_audit");
     int linhas = 0;
@@ -162,7 +163,7 @@ TEST_P(TelaImportacaoTest, ScrambledProviderKeyIsRewrittenSealed)
 {
     core::GravaConfigLocal("PubOnlineIntegracaoPub", "Chave", core::CryptAvancada("C", "hash123"));
     auto* w = tela();
-    EXPECT_EQ(find<QLineEdit>(w, "Edt_PubOnlineHash")->text(), "hash123");
+    EXPECT_EQ(find<QLineEdit>(w, "Le_Chave_PubOnline")->text(), "hash123");
     EXPECT_TRUE(crypto::isSealed(core::LeConfigLocal("PubOnlineIntegracaoPub", "Chave")));
 }
 

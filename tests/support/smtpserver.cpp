@@ -1,5 +1,7 @@
 #include "support/smtpserver.h"
 
+#include "support/testservers.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,47 +12,17 @@
 
 namespace lavrix::test {
 
-namespace {
-
-struct Certificate {
-    QTemporaryDir dir;
-    QString cert;
-    QString key;
-    bool ok = false;
-};
-
-// One test certificate per test program, for 127.0.0.1 and localhost.
-Certificate& certificate()
-{
-    static Certificate c;
-    static QMutex m;
-    QMutexLocker lock(&m);
-    if (!c.ok && c.dir.isValid()) {
-        c.cert = c.dir.filePath(QStringLiteral("cert.pem"));
-        c.key = c.dir.filePath(QStringLiteral("key.pem"));
-        QProcess p;
-        p.start(QStringLiteral("openssl"),
-                {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                 QStringLiteral("-nodes"), QStringLiteral("-keyout"), c.key, QStringLiteral("-out"), c.cert,
-                 QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=localhost"),
-                 QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1,DNS:localhost")});
-        c.ok = p.waitForFinished(60000) && p.exitCode() == 0 && QFile::exists(c.cert);
-    }
-    return c;
-}
-
-} // namespace
 
 SmtpTestServer::SmtpTestServer() : SmtpTestServer(Options{}) {}
 
 SmtpTestServer::SmtpTestServer(const Options& options) : m_options(options)
 {
-    if (!certificate().ok) {
+    if (!testCertificate().ok) {
         m_error = QStringLiteral("openssl could not make the test certificate");
         return;
     }
     QStringList args{QStringLiteral(LAVRIX_TESTS_DIR "/support/smtp_server.py"), QStringLiteral("--dir"), m_dir.path(),
-                     QStringLiteral("--cert"), certificate().cert, QStringLiteral("--key"), certificate().key,
+                     QStringLiteral("--cert"), testCertificate().cert, QStringLiteral("--key"), testCertificate().key,
                      QStringLiteral("--mode")};
     args << (options.mode == Mode::Plain      ? QStringLiteral("plain")
              : options.mode == Mode::StartTls ? QStringLiteral("starttls")
@@ -59,41 +31,17 @@ SmtpTestServer::SmtpTestServer(const Options& options) : m_options(options)
         args << QStringLiteral("--user") << options.user << QStringLiteral("--password") << options.password;
     for (const QString& r : options.rejectRecipients) args << QStringLiteral("--reject") << r;
 
-    m_process = std::make_unique<QProcess>();
-    m_process->setProcessChannelMode(QProcess::SeparateChannels);
-    m_process->start(QStringLiteral("/usr/bin/python3"), args);
-    if (!m_process->waitForStarted(10000)) {
-        m_error = QStringLiteral("could not start /usr/bin/python3");
-        return;
-    }
-    QElapsedTimer t;
-    t.start();
-    QByteArray out;
-    while (t.elapsed() < 20000 && m_process->state() == QProcess::Running) {
-        m_process->waitForReadyRead(200);
-        out += m_process->readAllStandardOutput();
-        const qsizetype at = out.indexOf("PORT ");
-        if (at >= 0 && out.indexOf('\n', at) > at) {
-            m_port = out.mid(at + 5, out.indexOf('\n', at) - at - 5).trimmed().toInt();
-            return;
-        }
-    }
-    m_error = QStringLiteral("the SMTP test server did not start: ") + QString::fromUtf8(m_process->readAllStandardError());
+    m_port = startServerScript(m_process, args, QStringLiteral("SMTP"), m_error);
 }
 
 SmtpTestServer::~SmtpTestServer()
 {
-    if (!m_process) return;
-    m_process->closeWriteChannel(); // the script stops when stdin closes
-    if (!m_process->waitForFinished(5000)) {
-        m_process->kill();
-        m_process->waitForFinished(2000);
-    }
+    stopServerScript(m_process);
 }
 
 QString SmtpTestServer::caFile()
 {
-    return certificate().cert;
+    return testCertificate().cert;
 }
 
 QList<QJsonObject> SmtpTestServer::messages() const

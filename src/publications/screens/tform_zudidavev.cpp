@@ -3,6 +3,7 @@
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
+#include "core/routines/datas.h"
 #include "core/routines/localsettings.h"
 #include "core/routines/log.h"
 #include "core/routines/texto.h"
@@ -18,7 +19,10 @@
 #include "platform/ui/prompt.h"
 #include "platform/ui/tfrm_nfse_mensagem.h"
 #include "publications/configuracaopublicacoes.h"
+#include "publications/kurierprovider.h"
 #include "publications/numeroprocessocnj.h"
+#include "publications/restproviders.h"
+#include "publications/soapproviders.h"
 #include "publications/tabelastrabalho.h"
 #include "publications/tthreadimportacao.h"
 #include "publications/u_publicador.h"
@@ -29,12 +33,15 @@
 #include "ui_common/grids/grid.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/grids/gridmodel.h"
+#include "ui_common/janelastexto.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/reports/cabecalhoempresa.h"
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/screenregistry.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QRadioButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -54,6 +61,7 @@
 #include <QSet>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTextStream>
 #include <QToolButton>
@@ -66,11 +74,64 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-QHash<int, TForm_Zudidavev::AcaoProvedor>& acoesProvedores()
+TForm_Zudidavev::PesquisaPublicacoes& pesquisaPublicacoes()
 {
-    static QHash<int, TForm_Zudidavev::AcaoProvedor> a;
-    return a;
+    static TForm_Zudidavev::PesquisaPublicacoes p;
+    return p;
 }
+
+// A date edit with the mask "99/99/9999" that may stay empty.
+QLineEdit* campoMascara(QWidget* pai, const QString& nome)
+{
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    e->setInputMask(QStringLiteral("99/99/9999;_"));
+    e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
+    return e;
+}
+
+// The typed date, empty while no digit was typed.
+QString textoData(const QLineEdit* e)
+{
+    return core::ApenasNumeros(e->text()).isEmpty() ? QString() : e->text();
+}
+
+QLabel* rotulo(QWidget* pai, const QString& texto, QWidget* campo)
+{
+    auto* l = new QLabel(texto, pai);
+    l->setBuddy(campo);
+    return l;
+}
+
+QToolButton* botaoAjuda(QWidget* pai, const QString& nome)
+{
+    auto* b = new QToolButton(pai);
+    b->setObjectName(nome);
+    b->setText(QStringLiteral("?"));
+    b->setToolTip(QStringLiteral("Ajuda"));
+    return b;
+}
+
+// A radio group: its buttons are named after it with their position (from 0),
+// the first one chosen.
+QGroupBox* grupoRadio(QWidget* pai, const QString& nome, const QString& titulo, const QStringList& itens)
+{
+    auto* g = new QGroupBox(titulo, pai);
+    g->setObjectName(nome);
+    auto* l = new QVBoxLayout(g);
+    auto* bg = new QButtonGroup(g);
+    for (int i = 0; i < itens.size(); ++i) {
+        auto* r = new QRadioButton(itens[i], g);
+        r->setObjectName(nome + QString::number(i));
+        bg->addButton(r, i);
+        l->addWidget(r);
+    }
+    bg->button(0)->setChecked(true);
+    return g;
+}
+
+QButtonGroup* escolhas(QGroupBox* g) { return g->findChild<QButtonGroup*>(); }
+int escolha(QGroupBox* g) { return escolhas(g)->checkedId(); }
 
 bool lido(const QString& secao, const QString& chave, bool padrao)
 {
@@ -131,7 +192,7 @@ const QStringList& itensLayout()
 
 } // namespace
 
-void TForm_Zudidavev::instalaAcaoProvedor(int layout, AcaoProvedor acao) { acoesProvedores().insert(layout, std::move(acao)); }
+void TForm_Zudidavev::instalaPesquisaPublicacoes(PesquisaPublicacoes pesquisa) { pesquisaPublicacoes() = std::move(pesquisa); }
 
 TForm_Zudidavev::TForm_Zudidavev(QWidget* parent) : QWidget(parent)
 {
@@ -150,9 +211,9 @@ TForm_Zudidavev::TForm_Zudidavev(QWidget* parent) : QWidget(parent)
     GrpRodOdu->setVisible(m_integracaoRodOdu);
     mostraAba(TabRodOduLog, false);
     m_insMovAdvUsu = core::datamGer().LeParametroLogico(s("PublicadoresInsMovAdvUsu"));
-    Dt_RodOduIni->setDate(QDate::currentDate().addDays(-1));
-    Dt_RodOduFim->setDate(QDate::currentDate());
-    Pnl_RodOduDatas->setVisible(false);
+    Msk_DataInicio->setText(QDate::currentDate().addDays(-1).toString(s("dd/MM/yyyy")));
+    Msk_DataFim->setText(QDate::currentDate().toString(s("dd/MM/yyyy")));
+    pe_Busca_Datas->setVisible(false);
     ui_common::AplicaRegrasTela(this);
 }
 
@@ -176,10 +237,8 @@ void TForm_Zudidavev::montaTela()
     (new QVBoxLayout(TabDetalhes))->addWidget(Memo_Detalhes);
     TabDistribuicao = new QWidget;
     TabDistribuicao->setObjectName(s("TabDistribuicao"));
-    TabRodOduPendentes = new QWidget;
-    TabRodOduPendentes->setObjectName(s("TabRodOduPendentes"));
-    TabRodOduLog = new QWidget;
-    TabRodOduLog->setObjectName(s("TabRodOduLog"));
+    TabRodOduPendentes = montaRodOduServicos(true);
+    TabRodOduLog = montaRodOduServicos(false);
     TabPublicacoes = montaPublicacoes();
 
     const QList<QPair<QWidget*, QString>> abas = {
@@ -198,6 +257,29 @@ void TForm_Zudidavev::montaTela()
         PageControl1->addTab(a.first, a.second);
     }
     ui::conecta(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
+        for (db::RecordSet* r : {qryRodOduPendentes, qryRodOduLog}) {
+            const bool pendentes = r == qryRodOduPendentes;
+            if (PageControl1->currentWidget() != (pendentes ? TabRodOduPendentes : TabRodOduLog)) continue;
+            r->close();
+            r->setDatabase(core::database());
+            r->setSql(s("SELECT id, codPublicacao AS codpublicacao, processoPublicacao AS processopublicacao, numero_processo, "
+                        "data_publicacao, texto, status, "
+                        "data_tratamento FROM Rirod_RodOdu_Log WHERE grupo = 999 AND ")
+                      + (pendentes ? s("status = 0") : s("status <> 0")) + s(" ORDER BY data_publicacao, id"));
+            r->setReadOnly(true);
+            r->open();
+            ui_common::Grid* g = pendentes ? cxGridRodOduServices : gr_RodOduServices;
+            if (g->sourceModel()) continue;
+            g->setSourceModel(new db::RecordSetModel(r, g));
+            const QList<QPair<QString, QString>> titulos = {
+                {s("id"), s("Id")}, {s("codpublicacao"), s("Cód. Publicação")}, {s("processopublicacao"), s("Descrição")},
+                {s("numero_processo"), s("Processo")}, {s("data_publicacao"), s("Data Publicação")}, {s("texto"), s("Texto")},
+                {s("status"), s("Status")}, {s("data_tratamento"), s("Data Tratamento")}};
+            for (const auto& [campo, titulo] : titulos) {
+                const int c = g->columnByField(campo);
+                if (c >= 0) g->updateColumn(c, [&](ui_common::GridColumn& col) { col.caption = titulo; });
+            }
+        }
         const bool trabalho = PageControl1->currentWidget() == TabVer;
         Pnl_Rodape->setVisible(trabalho && qryMoviment_RovOzuz->isActive());
         if (trabalho && core::datamGer().instalacao() == QLatin1String("Brisco")) {
@@ -268,137 +350,144 @@ QWidget* TForm_Zudidavev::montaOperacao()
     GrpRodOdu = grupo(aba, s("GrpRodOdu"), s(" RodOdu Services : "));
     {
         auto* f = new QFormLayout(GrpRodOdu);
-        Edt_RodOduGrupo = campo(GrpRodOdu, s("Edt_RodOduGrupo"));
-        Edt_RodOduUsuario = campo(GrpRodOdu, s("Edt_RodOduUsuario"));
-        Edt_RodOduSenha = campo(GrpRodOdu, s("Edt_RodOduSenha"), true);
-        Chk_RodOduAbrirXML = new QCheckBox(s("Abrir XML após importação"), GrpRodOdu);
-        Chk_RodOduAbrirXML->setObjectName(s("Chk_RodOduAbrirXML"));
-        Rg_RodOduBusca = new QComboBox(GrpRodOdu);
-        Rg_RodOduBusca->setObjectName(s("Rg_RodOduBusca"));
-        Rg_RodOduBusca->addItems({s("Não Importadas"), s("Já Importadas (Não Recomendamos) ")});
-        Pnl_RodOduDatas = new QWidget(GrpRodOdu);
-        Pnl_RodOduDatas->setObjectName(s("Pnl_RodOduDatas"));
-        auto* pd = new QHBoxLayout(Pnl_RodOduDatas);
-        pd->setContentsMargins(0, 0, 0, 0);
-        Dt_RodOduIni = campoData(Pnl_RodOduDatas, s("Dt_RodOduIni"));
-        Dt_RodOduFim = campoData(Pnl_RodOduDatas, s("Dt_RodOduFim"));
-        pd->addWidget(Dt_RodOduIni);
-        pd->addWidget(new QLabel(s("até"), Pnl_RodOduDatas));
-        pd->addWidget(Dt_RodOduFim);
-        BtnRodOduWS = botao(GrpRodOdu, s("BtnRodOduWS"), s("Importar do RodOdu WS"));
-        BtnAjudaRodOdu = new QToolButton(GrpRodOdu);
-        BtnAjudaRodOdu->setObjectName(s("BtnAjudaRodOdu"));
-        BtnAjudaRodOdu->setText(s("?"));
-        BtnAjudaRodOdu->setToolTip(s("Ajuda"));
+        lblRodOduGrupo = campo(GrpRodOdu, s("lblRodOduGrupo"));
+        lblRodOduUsuario = campo(GrpRodOdu, s("lblRodOduUsuario"));
+        lblRodOduSenha = campo(GrpRodOdu, s("lblRodOduSenha"), true);
+        Chq_Mostrar_XML = new QCheckBox(s("Abrir XML após importar"), GrpRodOdu);
+        Chq_Mostrar_XML->setObjectName(s("Chq_Mostrar_XML"));
+        rgExportadas = grupoRadio(GrpRodOdu, s("rgExportadas"), s("Buscar Publicações "),
+                                  {s("Não Importadas"), s("Já Importadas (Não Recomendamos) ")});
+        pe_Busca_Datas = grupo(GrpRodOdu, s("pe_Busca_Datas"), s("Data Disponibilização"));
+        auto* pd = new QHBoxLayout(pe_Busca_Datas);
+        Msk_DataInicio = campoMascara(pe_Busca_Datas, s("Msk_DataInicio"));
+        Msk_DataFim = campoMascara(pe_Busca_Datas, s("Msk_DataFim"));
+        pd->addWidget(rotulo(pe_Busca_Datas, s("Inicio"), Msk_DataInicio));
+        pd->addWidget(Msk_DataInicio);
+        pd->addWidget(rotulo(pe_Busca_Datas, s("Fim"), Msk_DataFim));
+        pd->addWidget(Msk_DataFim);
+        pd->addStretch();
+        btnRodOduWSNovo = botao(GrpRodOdu, s("btnRodOduWSNovo"), s("Importar do RodOdu WS"));
+        btnHelpRodOduData = botaoAjuda(GrpRodOdu, s("btnHelpRodOduData"));
         BtnAuditoriaRodOdu = botao(GrpRodOdu, s("BtnAuditoriaRodOdu"), s("Auditoria"));
-        f->addRow(s("Grupo"), Edt_RodOduGrupo);
-        f->addRow(s("Usuário"), Edt_RodOduUsuario);
-        f->addRow(s("Senha"), Edt_RodOduSenha);
-        f->addRow(Chk_RodOduAbrirXML);
+        f->addRow(s("Grupo"), lblRodOduGrupo);
+        f->addRow(s("Usuário"), lblRodOduUsuario);
+        f->addRow(s("Senha"), lblRodOduSenha);
+        f->addRow(Chq_Mostrar_XML);
         auto* busca = new QHBoxLayout;
-        busca->addWidget(Rg_RodOduBusca, 1);
-        busca->addWidget(BtnAjudaRodOdu);
-        f->addRow(s("Buscar Publicações "), busca);
-        f->addRow(Pnl_RodOduDatas);
+        busca->addWidget(rgExportadas, 1);
+        busca->addWidget(btnHelpRodOduData, 0, Qt::AlignTop);
+        f->addRow(busca);
+        f->addRow(pe_Busca_Datas);
         auto* bts = new QHBoxLayout;
-        bts->addWidget(BtnRodOduWS);
+        bts->addWidget(btnRodOduWSNovo);
         bts->addWidget(BtnAuditoriaRodOdu);
         f->addRow(bts);
     }
     GrpAASP = grupo(aba, s("GrpAASP"), s(" AASP Webservice : "));
     {
         auto* f = new QFormLayout(GrpAASP);
-        Edt_AASPChave = campo(GrpAASP, s("Edt_AASPChave"), true);
-        Edt_AASPAssociado = campo(GrpAASP, s("Edt_AASPAssociado"));
-        Dt_AASP = campoData(GrpAASP, s("Dt_AASP"));
-        Chk_Homologacao = new QCheckBox(s("Em modo de Homologação"), GrpAASP);
-        Chk_Homologacao->setObjectName(s("Chk_Homologacao"));
-        Chk_NaoConsultadas = new QCheckBox(s("Buscar somente publicações que não foram consultadas na data"), GrpAASP);
-        Chk_NaoConsultadas->setObjectName(s("Chk_NaoConsultadas"));
-        Chk_NaoConsultadas->setChecked(true);
-        BtnAASP = botao(GrpAASP, s("BtnAASP"), s("Importar do AASP"));
-        f->addRow(s("Chave"), Edt_AASPChave);
-        f->addRow(s("Código do Associado"), Edt_AASPAssociado);
-        f->addRow(s("Data"), Dt_AASP);
-        f->addRow(Chk_Homologacao);
-        f->addRow(Chk_NaoConsultadas);
-        f->addRow(BtnAASP);
+        Le_Chave_AASP = campo(GrpAASP, s("Le_Chave_AASP"), true);
+        Le_Chave_AASP->setEnabled(false);
+        Le_cod_associado_AASP = campo(GrpAASP, s("Le_cod_associado_AASP"));
+        Dtp_Data_AASP = campoData(GrpAASP, s("Dtp_Data_AASP"));
+        Chq_AASP_Homolog = new QCheckBox(s("Em modo de Homologação"), GrpAASP);
+        Chq_AASP_Homolog->setObjectName(s("Chq_AASP_Homolog"));
+        Chq_AASP = new QCheckBox(s("Buscar somente publicações que não foram consultadas na data"), GrpAASP);
+        Chq_AASP->setObjectName(s("Chq_AASP"));
+        Chq_AASP->setChecked(true);
+        Btn_Importar_AASP = botao(GrpAASP, s("Btn_Importar_AASP"), s("Importar do AASP"));
+        f->addRow(s("Chave"), Le_Chave_AASP);
+        f->addRow(s("Código Associado"), Le_cod_associado_AASP);
+        f->addRow(s("Data"), Dtp_Data_AASP);
+        f->addRow(Chq_AASP_Homolog);
+        f->addRow(Chq_AASP);
+        f->addRow(Btn_Importar_AASP);
     }
     GrpKurier = grupo(aba, s("GrpKurier"), s("Kurier Publicações"));
     {
         auto* f = new QFormLayout(GrpKurier);
-        Edt_KurierUsuario = campo(GrpKurier, s("Edt_KurierUsuario"));
-        Edt_KurierSenha = campo(GrpKurier, s("Edt_KurierSenha"), true);
-        Cb_KurierBusca = new QComboBox(GrpKurier);
-        Cb_KurierBusca->setObjectName(s("Cb_KurierBusca"));
-        Cb_KurierBusca->addItems({s("Não Importadas"), s("Já Importadas")});
-        Dt_Kurier = campoData(GrpKurier, s("Dt_Kurier"));
-        BtnKurier = botao(GrpKurier, s("BtnKurier"), s("Importar do Kurier"));
-        f->addRow(s("Usuário"), Edt_KurierUsuario);
-        f->addRow(s("Senha"), Edt_KurierSenha);
-        f->addRow(s("Buscar publicações"), Cb_KurierBusca);
-        f->addRow(s("Data da publicação"), Dt_Kurier);
-        f->addRow(BtnKurier);
+        Le_usuario_Kurier = campo(GrpKurier, s("Le_usuario_Kurier"));
+        Le_senha_Kurier = campo(GrpKurier, s("Le_senha_Kurier"), true);
+        Rdg_Busca_Pub_Kurier = grupoRadio(GrpKurier, s("Rdg_Busca_Pub_Kurier"), s("Buscar Publicações "),
+                                          {s("Não Importadas"), s("Já Importadas")});
+        p_data_kurier = new QWidget(GrpKurier);
+        p_data_kurier->setObjectName(s("p_data_kurier"));
+        auto* pk = new QHBoxLayout(p_data_kurier);
+        pk->setContentsMargins(0, 0, 0, 0);
+        Msk_Data_Kurier = campoMascara(p_data_kurier, s("Msk_Data_Kurier"));
+        pk->addWidget(rotulo(p_data_kurier, s("Data Publicação"), Msk_Data_Kurier));
+        pk->addWidget(Msk_Data_Kurier);
+        pk->addStretch();
+        p_data_kurier->setVisible(false);
+        Btn_Importar_Kurier = botao(GrpKurier, s("Btn_Importar_Kurier"), s("Importar do Kurier"));
+        f->addRow(s("Usuário"), Le_usuario_Kurier);
+        f->addRow(s("Senha"), Le_senha_Kurier);
+        f->addRow(Rdg_Busca_Pub_Kurier);
+        f->addRow(p_data_kurier);
+        f->addRow(Btn_Importar_Kurier);
     }
     GrpPubOnline = grupo(aba, s("GrpPubOnline"), s("Publicações Online "));
     {
         auto* f = new QFormLayout(GrpPubOnline);
-        Edt_PubOnlineHash = campo(GrpPubOnline, s("Edt_PubOnlineHash"), true);
-        Dt_PubOnline = campoData(GrpPubOnline, s("Dt_PubOnline"));
-        BtnPubOnline = botao(GrpPubOnline, s("BtnPubOnline"), s("Importar do PubOnline"));
-        f->addRow(s("Hash do Cliente"), Edt_PubOnlineHash);
-        f->addRow(s("Data"), Dt_PubOnline);
-        f->addRow(BtnPubOnline);
+        Le_Chave_PubOnline = campo(GrpPubOnline, s("Le_Chave_PubOnline"), true);
+        Dtp_Data_PubOnline = campoData(GrpPubOnline, s("Dtp_Data_PubOnline"));
+        Btn_Importar_PublOnline = botao(GrpPubOnline, s("Btn_Importar_PublOnline"), s("Importar do PubOnline"));
+        f->addRow(s("Hash Cliente"), Le_Chave_PubOnline);
+        f->addRow(s("Data"), Dtp_Data_PubOnline);
+        f->addRow(Btn_Importar_PublOnline);
     }
     GrpAdvise = grupo(aba, s("GrpAdvise"), s("Advise "));
     {
         auto* f = new QFormLayout(GrpAdvise);
-        Edt_AdviseGrupo = campo(GrpAdvise, s("Edt_AdviseGrupo"));
-        Edt_AdviseUsuario = campo(GrpAdvise, s("Edt_AdviseUsuario"));
-        Edt_AdviseSenha = campo(GrpAdvise, s("Edt_AdviseSenha"), true);
-        Cb_AdviseBusca = new QComboBox(GrpAdvise);
-        Cb_AdviseBusca->setObjectName(s("Cb_AdviseBusca"));
-        Cb_AdviseBusca->addItems({s("Não Importadas"), s("Já Importadas")});
-        BtnAjudaAdvise = new QToolButton(GrpAdvise);
-        BtnAjudaAdvise->setObjectName(s("BtnAjudaAdvise"));
-        BtnAjudaAdvise->setText(s("?"));
-        Dt_AdviseIni = campoData(GrpAdvise, s("Dt_AdviseIni"));
-        Dt_AdviseFim = campoData(GrpAdvise, s("Dt_AdviseFim"));
-        BtnAjudaAdvisePeriodo = new QToolButton(GrpAdvise);
-        BtnAjudaAdvisePeriodo->setObjectName(s("BtnAjudaAdvisePeriodo"));
-        BtnAjudaAdvisePeriodo->setText(s("?"));
-        BtnAdvise = botao(GrpAdvise, s("BtnAdvise"), s("Importar do Advise"));
-        f->addRow(s("Grupo"), Edt_AdviseGrupo);
-        f->addRow(s("Usuário"), Edt_AdviseUsuario);
-        f->addRow(s("Senha"), Edt_AdviseSenha);
+        Le_grupo_advise = campo(GrpAdvise, s("Le_grupo_advise"));
+        Le_usuario_advise = campo(GrpAdvise, s("Le_usuario_advise"));
+        Le_senha_advise = campo(GrpAdvise, s("Le_senha_advise"), true);
+        Rdg_Advise_JaImportadas = grupoRadio(GrpAdvise, s("Rdg_Advise_JaImportadas"), s("Buscar Publicações "),
+                                             {s("Não Importadas"), s("Já Importadas")});
+        BtnAjudaAdvise = botaoAjuda(GrpAdvise, s("BtnAjudaAdvise"));
+        auto* periodo = grupo(GrpAdvise, s("GrpAdvisePeriodo"), s("Data do Filtro"));
+        auto* pl = new QHBoxLayout(periodo);
+        Msk_Advise_Data_Ini = campoMascara(periodo, s("Msk_Advise_Data_Ini"));
+        Msk_Advise_Data_Fim = campoMascara(periodo, s("Msk_Advise_Data_Fim"));
+        BtnAjudaAdvisePeriodo = botaoAjuda(periodo, s("BtnAjudaAdvisePeriodo"));
+        pl->addWidget(rotulo(periodo, s("Inicio"), Msk_Advise_Data_Ini));
+        pl->addWidget(Msk_Advise_Data_Ini);
+        pl->addWidget(rotulo(periodo, s("Fim"), Msk_Advise_Data_Fim));
+        pl->addWidget(Msk_Advise_Data_Fim);
+        pl->addWidget(BtnAjudaAdvisePeriodo);
+        pl->addStretch();
+        Btn_Importar_Advise = botao(GrpAdvise, s("Btn_Importar_Advise"), s("Importar do Advise"));
+        f->addRow(s("Grupo"), Le_grupo_advise);
+        f->addRow(s("Usuário"), Le_usuario_advise);
+        f->addRow(s("Senha"), Le_senha_advise);
         auto* busca = new QHBoxLayout;
-        busca->addWidget(Cb_AdviseBusca, 1);
-        busca->addWidget(BtnAjudaAdvise);
-        f->addRow(s("Buscar publicações"), busca);
-        auto* periodo = new QHBoxLayout;
-        periodo->addWidget(Dt_AdviseIni);
-        periodo->addWidget(new QLabel(s("até"), GrpAdvise));
-        periodo->addWidget(Dt_AdviseFim);
-        periodo->addWidget(BtnAjudaAdvisePeriodo);
-        f->addRow(s("Período"), periodo);
-        f->addRow(BtnAdvise);
+        busca->addWidget(Rdg_Advise_JaImportadas, 1);
+        busca->addWidget(BtnAjudaAdvise, 0, Qt::AlignTop);
+        f->addRow(busca);
+        f->addRow(periodo);
+        f->addRow(Btn_Importar_Advise);
     }
     GrpSnap = grupo(aba, s("GrpSnap"), s("Snap"));
     {
         auto* f = new QFormLayout(GrpSnap);
-        Edt_SnapUsuario = campo(GrpSnap, s("Edt_SnapUsuario"));
-        Edt_SnapSenha = campo(GrpSnap, s("Edt_SnapSenha"), true);
-        Dt_SnapIni = campoData(GrpSnap, s("Dt_SnapIni"));
-        Dt_SnapFim = campoData(GrpSnap, s("Dt_SnapFim"));
-        BtnSnap = botao(GrpSnap, s("BtnSnap"), s("Importar do Snap"));
-        f->addRow(s("Usuário"), Edt_SnapUsuario);
-        f->addRow(s("Senha"), Edt_SnapSenha);
-        auto* periodo = new QHBoxLayout;
-        periodo->addWidget(Dt_SnapIni);
-        periodo->addWidget(new QLabel(s("até"), GrpSnap));
-        periodo->addWidget(Dt_SnapFim);
-        f->addRow(s("Período"), periodo);
-        f->addRow(BtnSnap);
+        Le_usuario_snap = campo(GrpSnap, s("Le_usuario_snap"));
+        Le_senha_snap = campo(GrpSnap, s("Le_senha_snap"), true);
+        auto* periodo = grupo(GrpSnap, s("GrpSnapPeriodo"), s("Data do Filtro"));
+        auto* pl = new QHBoxLayout(periodo);
+        Msk_Snap_Data_Ini = campoMascara(periodo, s("Msk_Snap_Data_Ini"));
+        Msk_Snap_Data_Fim = campoMascara(periodo, s("Msk_Snap_Data_Fim"));
+        btnHelpSnapData = botaoAjuda(periodo, s("btnHelpSnapData"));
+        pl->addWidget(rotulo(periodo, s("Inicio"), Msk_Snap_Data_Ini));
+        pl->addWidget(Msk_Snap_Data_Ini);
+        pl->addWidget(rotulo(periodo, s("Fim"), Msk_Snap_Data_Fim));
+        pl->addWidget(Msk_Snap_Data_Fim);
+        pl->addWidget(btnHelpSnapData);
+        pl->addStretch();
+        Btn_Importar_Snap = botao(GrpSnap, s("Btn_Importar_Snap"), s("Importar do Snap"));
+        f->addRow(s("Usuário"), Le_usuario_snap);
+        f->addRow(s("Senha"), Le_senha_snap);
+        f->addRow(periodo);
+        f->addRow(Btn_Importar_Snap);
     }
     for (QGroupBox* g : {GrpRodOdu, GrpAASP, GrpKurier, GrpPubOnline, GrpAdvise, GrpSnap}) provedores->addWidget(g);
     provedores->addStretch();
@@ -441,12 +530,17 @@ QWidget* TForm_Zudidavev::montaOperacao()
     ui::conecta(BtnBusca, &QPushButton::clicked, this, [this] { BtnBuscaClick(); });
     ui::conecta(BtnImportar, &QPushButton::clicked, this, [this] { BtnImportarClick(); });
     ui::conecta(BtnSalvarLog, &QPushButton::clicked, this, [this] { BtnSalvarLogClick(); });
-    ui::conecta(Rg_RodOduBusca, &QComboBox::currentIndexChanged, this, [this](int i) { Pnl_RodOduDatas->setVisible(i == 1); });
-    ui::conecta(BtnAjudaRodOdu, &QToolButton::clicked, this, [] {
-        ui::information(s("A importação pelo serviço da RodOdu só funciona com o servidor da RodOdu disponível e os dados de acesso "
-                          "corretos.\r\"Não Importadas\" busca as publicações ainda não importadas pelo Lavrix.\r\"Já Importadas\" "
-                          "busca de novo as publicações do período informado; não é recomendada, pois uma publicação cuja "
-                          "descrição foi alterada no sistema é duplicada."));
+    ui::conecta(escolhas(rgExportadas), &QButtonGroup::idClicked, this, [this](int i) { pe_Busca_Datas->setVisible(i == 1); });
+    ui::conecta(escolhas(Rdg_Busca_Pub_Kurier), &QButtonGroup::idClicked, this, [this](int) { Rdg_Busca_Pub_KurierClick(); });
+    ui::conecta(btnHelpRodOduData, &QToolButton::clicked, this, [] {
+        ui::information(s("O critério de filtro de faixa de datas é definido pelo RodOdu. O Lavrix não tem controle sobre qual "
+                          "campo utilizar no filtro.\rPara a opções \"Não Importadas\" é possível limitar a busca de publicações "
+                          "a uma faixa de datas. \rPara a opções \"Já Importadas\" a seleção de datas é obrigatória.\rO período "
+                          "de busca é referente a data de disponibilização."));
+    });
+    ui::conecta(btnHelpSnapData, &QToolButton::clicked, this, [] {
+        ui::information(s("Se não for definido um período, o sistema solicita tudo até o dia atual.\rIsso ocorre pela fato do "
+                          "Snap sempre exigir um período."));
     });
     ui::conecta(BtnAjudaAdvise, &QToolButton::clicked, this, [] {
         ui::information(s("A opção já importadas são as Publicações que já foram confirmadas no servidor do Advise, o Lavrix só vai "
@@ -458,19 +552,13 @@ QWidget* TForm_Zudidavev::montaOperacao()
         ui::information(s("Se não for definido um período, o sistema solicita o período de 01/01/2000 até o dia atual mais 15 dias.\r"
                           "Isso ocorre pela fato do Advise sempre exigir um período."));
     });
-    const QList<QPair<QPushButton*, int>> provedoresBotoes = {{BtnRodOduWS, lpRodOdu}, {BtnKurier, lpKurier}, {BtnAASP, lpAASP},
-                                                              {BtnPubOnline, lpPubOnline}, {BtnAdvise, lpAdvise}, {BtnSnap, lpSnap}};
-    for (const auto& [b, indice] : provedoresBotoes) {
-        const int i = indice;
-        ui::conecta(b, &QPushButton::clicked, this, [this, i] {
-            const auto acao = acoesProvedores().value(i);
-            if (!acao) {
-                ui_common::tellNotAvailable();
-                return;
-            }
-            acao(*this);
-        });
-    }
+    ui::conecta(Chq_AASP_Homolog, &QCheckBox::clicked, this, [this] { Chq_AASP_HomologClick(); });
+    ui::conecta(Btn_Importar_Snap, &QPushButton::clicked, this, [this] { Btn_Importar_SnapClick(); });
+    ui::conecta(Btn_Importar_AASP, &QPushButton::clicked, this, [this] { Btn_Importar_AASPClick(); });
+    ui::conecta(Btn_Importar_PublOnline, &QPushButton::clicked, this, [this] { Btn_Importar_PublOnlineClick(); });
+    ui::conecta(Btn_Importar_Kurier, &QPushButton::clicked, this, [this] { Btn_Importar_KurierClick(); });
+    ui::conecta(btnRodOduWSNovo, &QPushButton::clicked, this, [this] { btnRodOduWSNovoClick(); });
+    ui::conecta(Btn_Importar_Advise, &QPushButton::clicked, this, [this] { Btn_Importar_AdviseClick(); });
     ui::conecta(BtnAuditoriaRodOdu, &QPushButton::clicked, this, [] { ui_common::tellNotAvailable(); });
     return aba;
 }
@@ -623,6 +711,100 @@ QWidget* TForm_Zudidavev::montaPublicacoes()
     return aba;
 }
 
+// --- the older RodOdu tabs ----------------------------------------------------------------
+
+namespace {
+
+// The log grid's drawing: regular grey text on alternating white and light
+// lilac rows, the chosen row black and bold on silver.
+class DesenhoLogRodOdu : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(o, index);
+        const bool escolhida = o->state & (QStyle::State_Selected | QStyle::State_HasFocus);
+        o->font.setBold(escolhida);
+        o->backgroundBrush = escolhida ? QBrush(QColor(192, 192, 192))
+                                       : QBrush(index.row() % 2 == 0 ? QColor(237, 233, 237) : QColor(Qt::white));
+        const QColor texto = escolhida ? QColor(Qt::black) : QColor(87, 87, 87);
+        o->palette.setColor(QPalette::Text, texto);
+        o->palette.setColor(QPalette::HighlightedText, texto);
+        o->palette.setColor(QPalette::Highlight, QColor(192, 192, 192));
+        o->state &= ~QStyle::State_Selected;
+    }
+};
+
+} // namespace
+
+QWidget* TForm_Zudidavev::montaRodOduServicos(bool pendentes)
+{
+    auto* aba = new QWidget;
+    aba->setObjectName(pendentes ? s("TabRodOduPendentes") : s("TabRodOduLog"));
+    auto* l = new QVBoxLayout(aba);
+    auto* dados = new db::RecordSet(this);
+    dados->setObjectName(pendentes ? s("qryRodOduPendentes") : s("qryRodOduLog"));
+    auto* grade = new ui_common::Grid(aba);
+    grade->setObjectName(pendentes ? s("cxGridRodOduServices") : s("gr_RodOduServices"));
+    grade->setMultiSelect(true);
+    l->addWidget(grade, 1);
+    if (pendentes) {
+        qryRodOduPendentes = dados;
+        cxGridRodOduServices = grade;
+        auto* r = new QHBoxLayout;
+        BtnTrataPendPubRodOdu = botao(aba, s("BtnTrataPendPubRodOdu"), s("Tratar Publicações"));
+        r->addStretch();
+        r->addWidget(BtnTrataPendPubRodOdu);
+        l->addLayout(r);
+        ui::conecta(BtnTrataPendPubRodOdu, &QPushButton::clicked, this, [this] { BtnTrataPendPubRodOduClick(); });
+    } else {
+        qryRodOduLog = dados;
+        gr_RodOduServices = grade;
+        grade->view()->setItemDelegate(new DesenhoLogRodOdu(grade->view()));
+    }
+    // A click on the column processoPublicacao turns editing on, which shows
+    // the cell's button; a click on any other column turns it off.
+    const QString nomeBotao = pendentes ? s("ButtonGridProcessoPublicacaoPend") : s("ButtonGridProcessoPublicacao");
+    ui::conecta(grade->view(), &QAbstractItemView::clicked, this, [this, grade, dados, nomeBotao](const QModelIndex& i) {
+        auto* atual = grade->view()->findChild<QToolButton*>(nomeBotao);
+        const int coluna = grade->columnByField(s("processopublicacao"));
+        if (i.column() != coluna || coluna < 0) {
+            if (atual)
+                for (int k = 0; k < grade->view()->model()->rowCount(); ++k)
+                    grade->view()->setIndexWidget(grade->view()->model()->index(k, coluna), nullptr);
+            return;
+        }
+        if (atual) return;
+        auto* b = new QToolButton;
+        b->setObjectName(nomeBotao);
+        b->setText(s("..."));
+        b->setToolTip(s("Descrição"));
+        const int linha = i.data(ui_common::GridModel::SourceRowRole).toInt();
+        ui::conecta(b, &QToolButton::clicked, this, [this, dados, linha] {
+            ui_common::MostraTexto(dados->valueAt(linha, s("processopublicacao")).toString(), s("Descrição"), this);
+        });
+        grade->view()->setIndexWidget(i, b);
+    });
+    return aba;
+}
+
+void TForm_Zudidavev::BtnTrataPendPubRodOduClick()
+{
+    QSet<QString> codigos;
+    if (qryRodOduPendentes->isActive() && cxGridRodOduServices->view()->selectionModel())
+        for (const QModelIndex& i : cxGridRodOduServices->view()->selectionModel()->selectedIndexes())
+            codigos << qryRodOduPendentes->valueAt(i.data(ui_common::GridModel::SourceRowRole).toInt(), s("codpublicacao")).toString();
+    codigos.remove(QString());
+    if (codigos.isEmpty()) {
+        ui::information(s("Selecione quais Publicações deseja tratar!"));
+        return;
+    }
+    ui::MostraMensagem(s("BUSCANDO PUBLICAÇÕES..."));
+    ui::FechaMensagem();
+}
+
 // --- tabs ---------------------------------------------------------------------------------
 
 void TForm_Zudidavev::mostraAba(QWidget* aba, bool visivel)
@@ -668,27 +850,27 @@ void TForm_Zudidavev::primeiraExibicao()
     PageControl1->setCurrentWidget(TabOperacao);
     Chk_RetiraZero->setVisible(core::datamGer().instalacao() != QLatin1String("Brisco"));
 
-    Edt_RodOduUsuario->setText(core::LeConfigLocal(s("RODODUIntegracao"), s("Usuario")));
-    Edt_RodOduGrupo->setText(core::LeConfigLocal(s("RODODUIntegracao"), s("Grupo")));
-    Chk_RodOduAbrirXML->setChecked(lido(s("RODODUIntegracao"), s("AbrirXML"), false));
-    Edt_AASPChave->setText(LeSegredoLocal(s("AASPIntegracao"), s("Chave")));
-    Edt_AASPAssociado->setText(core::LeConfigLocal(s("AASPIntegracao"), s("Associado")));
-    Edt_PubOnlineHash->setText(LeSegredoLocal(s("PubOnlineIntegracaoPub"), s("Chave")));
-    Edt_KurierUsuario->setText(core::LeConfigLocal(s("KurierIntegracao"), s("Usuario")));
-    Edt_AdviseUsuario->setText(core::LeConfigLocal(s("AdviseIntegracao"), s("Usuario")));
-    Edt_AdviseGrupo->setText(core::LeConfigLocal(s("AdviseIntegracao"), s("Grupo")));
-    Edt_SnapUsuario->setText(core::LeConfigLocal(s("SnapIntegracao"), s("Usuario")));
-    Dt_AASP->setDate(QDate::currentDate());
-    Dt_PubOnline->setDate(QDate::currentDate());
-    Dt_SnapIni->setDate(QDate::currentDate());
-    Dt_SnapFim->setDate(QDate::currentDate());
+    lblRodOduUsuario->setText(core::LeConfigLocal(s("RODODUIntegracao"), s("Usuario")));
+    lblRodOduGrupo->setText(core::LeConfigLocal(s("RODODUIntegracao"), s("Grupo")));
+    Chq_Mostrar_XML->setChecked(lido(s("RODODUIntegracao"), s("AbrirXML"), false));
+    Le_Chave_AASP->setText(LeSegredoLocal(s("AASPIntegracao"), s("Chave")));
+    Le_cod_associado_AASP->setText(core::LeConfigLocal(s("AASPIntegracao"), s("Associado")));
+    Le_Chave_PubOnline->setText(LeSegredoLocal(s("PubOnlineIntegracaoPub"), s("Chave")));
+    Le_usuario_Kurier->setText(core::LeConfigLocal(s("KurierIntegracao"), s("Usuario")));
+    Le_usuario_advise->setText(core::LeConfigLocal(s("AdviseIntegracao"), s("Usuario")));
+    Le_grupo_advise->setText(core::LeConfigLocal(s("AdviseIntegracao"), s("Grupo")));
+    Le_usuario_snap->setText(core::LeConfigLocal(s("SnapIntegracao"), s("Usuario")));
+    Dtp_Data_AASP->setDate(QDate::currentDate());
+    Dtp_Data_PubOnline->setDate(QDate::currentDate());
+    Msk_Snap_Data_Ini->setText(QDate::currentDate().toString(s("dd/MM/yyyy")));
+    Msk_Snap_Data_Fim->setText(QDate::currentDate().toString(s("dd/MM/yyyy")));
 
     // The homologation box: only for the installation's maintenance login.
     const QString manutencao = shell::MaintenanceLogin::fromSettings().user.toUpper();
     const bool homologa = !manutencao.isEmpty() && core::session().userCode.toUpper() == manutencao;
-    Chk_Homologacao->setVisible(homologa);
-    Chk_Homologacao->setChecked(homologa);
-    if (homologa) Chk_NaoConsultadas->setChecked(false);
+    Chq_AASP_Homolog->setVisible(homologa);
+    Chq_AASP_Homolog->setChecked(homologa);
+    if (homologa) Chq_AASP->setChecked(false);
     if (m_integracaoRodOdu) GrpRodOdu->setVisible(layout() == lpRodOdu);
 
     ui_common::ConfiguraComponentes(this);
@@ -701,12 +883,12 @@ void TForm_Zudidavev::primeiraExibicao()
     Chk_MostraAbaDetalhes->setChecked(lido(s("ImportPub"), s("MostraAbaDetPublicaocao"), true));
 
     const bool auditoria = ui_common::acessoPermitido(QString::fromLatin1(core::access::ObjetoValorConfiguracao), false);
-    Rg_RodOduBusca->setVisible(auditoria);
-    BtnAjudaRodOdu->setVisible(auditoria);
+    rgExportadas->setVisible(auditoria);
+    btnHelpRodOduData->setVisible(auditoria);
     BtnAuditoriaRodOdu->setVisible(auditoria);
     AtualizaTelaPublicador();
 
-    Edt_AASPChave->setText(LeChaveAASP(true));
+    Le_Chave_AASP->setText(LeChaveAASP(true));
 
     bool ok = false;
     int padrao = core::LeConfigLocal(s("Publicador"), s("PublicadorPadrao")).toInt(&ok);
@@ -1279,6 +1461,168 @@ void TForm_Zudidavev::BtnSalvarLogClick()
     out << Memo_Log->toPlainText() << '\n';
 }
 
+// --- provider web services --------------------------------------------------------------------
+
+bool TForm_Zudidavev::campoPreenchido(QLineEdit* campo, const QString& aviso)
+{
+    if (!campo->text().trimmed().isEmpty()) return true;
+    ui::warning(aviso);
+    campo->setFocus();
+    return false;
+}
+
+void TForm_Zudidavev::iniciaImportacao(QPushButton* botao)
+{
+    if (botao) botao->setEnabled(false);
+    BtnSalvarLog->setEnabled(false);
+    Memo_Log->clear();
+    Memo_Log->setVisible(true);
+    BtnSalvarLog->setVisible(true);
+    Memo_Log->repaint();
+}
+
+void TForm_Zudidavev::terminaImportacao(QPushButton* botao, int quantidade)
+{
+    if (botao) botao->setEnabled(true);
+    BtnSalvarLog->setEnabled(true);
+    m_arquivoPublicador = UltimoArquivoPublicador();
+    if (quantidade == 0) ui::information(s("Nenhuma nova publicação encontrada !"));
+    GravaLogConfiguracao(layout(), itemLayout());
+}
+
+namespace {
+
+// Puts the buttons back even when the import raises (the AASP exchange lets
+// a transport failure reach the program's error dialog).
+struct Reabilita {
+    QList<QWidget*> botoes;
+    ~Reabilita()
+    {
+        for (QWidget* b : botoes)
+            if (b) b->setEnabled(true);
+    }
+};
+
+QString dataValidaOuVazia(const QString& texto) { return core::DataValida(texto, false, true) ? texto : QString(); }
+
+} // namespace
+
+void TForm_Zudidavev::Btn_Importar_SnapClick()
+{
+    if (!campoPreenchido(Le_usuario_snap, s("Usuário inválido !"))) return;
+    if (!campoPreenchido(Le_senha_snap, s("Senha inválida !"))) return;
+    iniciaImportacao(Btn_Importar_Snap);
+    Reabilita r{{Btn_Importar_Snap, BtnSalvarLog}};
+    CaixaLogTexto caixa(Memo_Log);
+    int quantidade = -1;
+    ImportaPublicacoesSnap(&caixa, Le_usuario_snap->text().trimmed(), Le_senha_snap->text(),
+                           dataValidaOuVazia(textoData(Msk_Snap_Data_Ini)), dataValidaOuVazia(textoData(Msk_Snap_Data_Fim)),
+                           quantidade);
+    terminaImportacao(Btn_Importar_Snap, quantidade);
+}
+
+void TForm_Zudidavev::Btn_Importar_AASPClick()
+{
+    if (!campoPreenchido(Le_Chave_AASP, s("Chave inválida !"))) return;
+    if (!campoPreenchido(Le_cod_associado_AASP, s("Código do Associado inválido !"))) return;
+    iniciaImportacao(Btn_Importar_AASP);
+    Reabilita r{{Btn_Importar_AASP, BtnSalvarLog}};
+    CaixaLogTexto caixa(Memo_Log);
+    int quantidade = -1;
+    ImportaPublicacoesAASP(&caixa, Le_Chave_AASP->text().trimmed(), Le_cod_associado_AASP->text().trimmed(),
+                           Dtp_Data_AASP->date().toString(s("dd/MM/yyyy")), quantidade, Chq_AASP->isChecked());
+    terminaImportacao(Btn_Importar_AASP, quantidade);
+}
+
+void TForm_Zudidavev::Btn_Importar_PublOnlineClick()
+{
+    if (!campoPreenchido(Le_Chave_PubOnline, s("Hash Cliente inválida !"))) return;
+    iniciaImportacao(Btn_Importar_PublOnline);
+    Reabilita r{{Btn_Importar_PublOnline, BtnSalvarLog}};
+    CaixaLogTexto caixa(Memo_Log);
+    int quantidade = -1;
+    ImportaPublicacoesPubOnline(&caixa, Le_Chave_PubOnline->text().trimmed(),
+                                Dtp_Data_PubOnline->date().toString(s("yyyy-MM-dd")), quantidade, false);
+    terminaImportacao(Btn_Importar_PublOnline, quantidade);
+}
+
+void TForm_Zudidavev::Chq_AASP_HomologClick() { Le_Chave_AASP->setText(LeChaveAASP(!Chq_AASP_Homolog->isChecked())); }
+
+void TForm_Zudidavev::Rdg_Busca_Pub_KurierClick() { p_data_kurier->setVisible(escolha(Rdg_Busca_Pub_Kurier) == 1); }
+
+void TForm_Zudidavev::Btn_Importar_KurierClick()
+{
+    if (!campoPreenchido(Le_usuario_Kurier, s("Usuário inválido !"))) return;
+    if (!campoPreenchido(Le_senha_Kurier, s("Senha inválida !"))) return;
+    ImportaPublicacoesVigilo();
+    iniciaImportacao(Btn_Importar_Kurier);
+    Reabilita r{{Btn_Importar_Kurier, BtnSalvarLog}};
+    CaixaLogTexto caixa(Memo_Log);
+    int quantidade = -1;
+    ImportaPublicacoesKurier(&caixa, Le_usuario_Kurier->text().trimmed(), Le_senha_Kurier->text(),
+                             textoData(Msk_Data_Kurier), quantidade, escolha(Rdg_Busca_Pub_Kurier) == 1);
+    terminaImportacao(Btn_Importar_Kurier, quantidade);
+}
+
+void TForm_Zudidavev::btnRodOduWSNovoClick()
+{
+    if (!campoPreenchido(lblRodOduUsuario, s("Não foi informado o usuário."))) return;
+    if (!campoPreenchido(lblRodOduSenha, s("Não foi informada a senha."))) return;
+    iniciaImportacao(nullptr);
+    if (escolha(rgExportadas) == 1) {
+        if (!core::DataValida(textoData(Msk_DataInicio), false, true) || !core::DataValida(textoData(Msk_DataFim), false, true)) {
+            ui::warning(s("Favor preencher um período válido!"));
+            return;
+        }
+        const int pendentes = core::database()
+                                  .scalar(s("SELECT COUNT(*) FROM Rirod_Publicacoes WHERE publicador = :p AND status = 0"),
+                                          {{s("p"), s("RodOdu")}})
+                                  .toInt();
+        if (pendentes > 0) {
+            const QString pergunta =
+                s("Há ") + QString::number(pendentes) + s(" publicações sem tratamento (pendentes).\r")
+                + s("Deseja realmente executar a rotina com a opção \"já importadas\" marcada? Este procedimento não é "
+                    "recomendado!\r")
+                + s("Se clicar em \"Não\" serão apresentadas as publicações pendentes para tratamento.");
+            if (!ui::confirm(pergunta, s("Atenção"), ui::PromptKind::Warning, ui::Answer::No)) {
+                ListaPublicadores->clear();
+                CarregaListaPublicadores();
+                MarcaPublicador(s("RodOdu"));
+                PageControl1->setTabText(PageControl1->indexOf(TabPublicacoes), s("Publicações"));
+                mostraAba(TabPublicacoes, true);
+                PageControl1->setCurrentWidget(TabPublicacoes);
+                if (pesquisaPublicacoes()) pesquisaPublicacoes()(*this);
+                return;
+            }
+        }
+    } else {
+        Msk_DataInicio->clear();
+        Msk_DataFim->clear();
+    }
+    CaixaLogTexto caixa(Memo_Log);
+    const bool ok = ImportaPublicacoesRodOdu(&caixa, lblRodOduUsuario->text().trimmed(), lblRodOduSenha->text(),
+                                             lblRodOduGrupo->text().trimmed(), textoData(Msk_DataInicio),
+                                             textoData(Msk_DataFim), Chq_Mostrar_XML->isChecked());
+    m_arquivoPublicador = UltimoArquivoPublicador();
+    if (!ok) ui::information(s("Não foi retornada nenhuma publicação pela RodOdu."));
+    GravaLogConfiguracao(layout(), itemLayout());
+}
+
+void TForm_Zudidavev::Btn_Importar_AdviseClick()
+{
+    if (!campoPreenchido(Le_usuario_advise, s("Usuário inválido !"))) return;
+    if (!campoPreenchido(Le_senha_advise, s("Senha inválida !"))) return;
+    iniciaImportacao(Btn_Importar_Advise);
+    Reabilita r{{Btn_Importar_Advise, BtnSalvarLog}};
+    QString inicio = textoData(Msk_Advise_Data_Ini), fim = textoData(Msk_Advise_Data_Fim);
+    if (!core::DataValida(inicio, false, true) || !core::DataValida(fim, false, true)) inicio = fim = QString();
+    CaixaLogTexto caixa(Memo_Log);
+    int quantidade = -1;
+    ImportaPublicacoesAdvise(&caixa, Le_usuario_advise->text().trimmed(), Le_senha_advise->text(), inicio, fim,
+                             Le_grupo_advise->text(), escolha(Rdg_Advise_JaImportadas) == 1, quantidade);
+    terminaImportacao(Btn_Importar_Advise, quantidade);
+}
+
 void TForm_Zudidavev::GravaLogConfiguracao(int indice, const QString& item)
 {
     DadosLogConfiguracao d;
@@ -1290,35 +1634,35 @@ void TForm_Zudidavev::GravaLogConfiguracao(int indice, const QString& item)
     d.mostraAbaDetalhes = Chk_MostraAbaDetalhes->isChecked();
     switch (indice) {
     case lpRodOdu:
-        d.grupo = Edt_RodOduGrupo->text();
-        d.usuarioProvedor = Edt_RodOduUsuario->text();
-        d.jaImportadas = Rg_RodOduBusca->currentIndex() == 1;
-        d.dataInicio = Dt_RodOduIni->date().toString(s("dd/MM/yyyy"));
-        d.dataFim = Dt_RodOduFim->date().toString(s("dd/MM/yyyy"));
+        d.grupo = lblRodOduGrupo->text();
+        d.usuarioProvedor = lblRodOduUsuario->text();
+        d.jaImportadas = escolha(rgExportadas) == 1;
+        d.dataInicio = textoData(Msk_DataInicio);
+        d.dataFim = textoData(Msk_DataFim);
         break;
     case lpKurier:
-        d.usuarioProvedor = Edt_KurierUsuario->text();
-        d.jaImportadas = Cb_KurierBusca->currentIndex() == 1;
-        d.data = Dt_Kurier->date().toString(s("dd/MM/yyyy"));
+        d.usuarioProvedor = Le_usuario_Kurier->text();
+        d.jaImportadas = escolha(Rdg_Busca_Pub_Kurier) == 1;
+        d.data = textoData(Msk_Data_Kurier);
         break;
     case lpAASP:
-        d.associado = Edt_AASPAssociado->text();
-        d.data = Dt_AASP->date().toString(s("dd/MM/yyyy"));
-        d.homologacao = Chk_Homologacao->isChecked();
-        d.somenteNaoConsultadas = Chk_NaoConsultadas->isChecked();
+        d.associado = Le_cod_associado_AASP->text();
+        d.data = Dtp_Data_AASP->date().toString(s("dd/MM/yyyy"));
+        d.homologacao = Chq_AASP_Homolog->isChecked();
+        d.somenteNaoConsultadas = Chq_AASP->isChecked();
         break;
-    case lpPubOnline: d.data = Dt_PubOnline->date().toString(s("dd/MM/yyyy")); break;
+    case lpPubOnline: d.data = Dtp_Data_PubOnline->date().toString(s("dd/MM/yyyy")); break;
     case lpAdvise:
-        d.grupo = Edt_AdviseGrupo->text();
-        d.usuarioProvedor = Edt_AdviseUsuario->text();
-        d.jaImportadas = Cb_AdviseBusca->currentIndex() == 1;
-        d.dataInicio = Dt_AdviseIni->date().toString(s("dd/MM/yyyy"));
-        d.dataFim = Dt_AdviseFim->date().toString(s("dd/MM/yyyy"));
+        d.grupo = Le_grupo_advise->text();
+        d.usuarioProvedor = Le_usuario_advise->text();
+        d.jaImportadas = escolha(Rdg_Advise_JaImportadas) == 1;
+        d.dataInicio = textoData(Msk_Advise_Data_Ini);
+        d.dataFim = textoData(Msk_Advise_Data_Fim);
         break;
     case lpSnap:
-        d.usuarioProvedor = Edt_SnapUsuario->text();
-        d.dataInicio = Dt_SnapIni->date().toString(s("dd/MM/yyyy"));
-        d.dataFim = Dt_SnapFim->date().toString(s("dd/MM/yyyy"));
+        d.usuarioProvedor = Le_usuario_snap->text();
+        d.dataInicio = textoData(Msk_Snap_Data_Ini);
+        d.dataFim = textoData(Msk_Snap_Data_Fim);
         break;
     default: break;
     }

@@ -39,11 +39,10 @@ public:
     explicit TForm_Zudidavev(QWidget* parent = nullptr);
     ~TForm_Zudidavev() override;
 
-    // The provider buttons of the "Operação" tab act through the actions the
-    // providers' subsystems install (by layout index); without one the user
-    // is told the function is not available.
-    using AcaoProvedor = std::function<void(TForm_Zudidavev&)>;
-    static void instalaAcaoProvedor(int layout, AcaoProvedor acao);
+    // The search of the "Publicações" tab, which its search screen installs;
+    // until then the RodOdu question only shows the tab.
+    using PesquisaPublicacoes = std::function<void(TForm_Zudidavev&)>;
+    static void instalaPesquisaPublicacoes(PesquisaPublicacoes pesquisa);
 
     // --- operations offered to the other parts of the screen ---
     void GravaLogConfiguracao(int layout, const QString& itemLayout);
@@ -74,6 +73,19 @@ public:
     void BtnImprimeClick();
     void BtnSalvaPadraoClick();
     void BtnSalvarLogClick();
+    // The providers' web-service imports.
+    void Btn_Importar_SnapClick();
+    void Btn_Importar_AASPClick();
+    void Btn_Importar_PublOnlineClick();
+    void Btn_Importar_KurierClick();
+    void btnRodOduWSNovoClick();
+    void Btn_Importar_AdviseClick();
+    void Chq_AASP_HomologClick();
+    void Rdg_Busca_Pub_KurierClick();
+    // The last raw provider answer saved.
+    const QString& ArquivoPublicador() const { return m_arquivoPublicador; }
+    // The older RodOdu tabs.
+    void BtnTrataPendPubRodOduClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -128,55 +140,57 @@ private:
     QProgressBar* ProgressBar1 = nullptr;
 
     QGroupBox* GrpRodOdu = nullptr;
-    QLineEdit* Edt_RodOduUsuario = nullptr;
-    QLineEdit* Edt_RodOduSenha = nullptr;
-    QLineEdit* Edt_RodOduGrupo = nullptr;
-    QCheckBox* Chk_RodOduAbrirXML = nullptr;
-    QComboBox* Rg_RodOduBusca = nullptr;
-    QWidget* Pnl_RodOduDatas = nullptr;
-    QDateEdit* Dt_RodOduIni = nullptr;
-    QDateEdit* Dt_RodOduFim = nullptr;
-    QPushButton* BtnRodOduWS = nullptr;
-    QToolButton* BtnAjudaRodOdu = nullptr;
+    QLineEdit* lblRodOduGrupo = nullptr;
+    QLineEdit* lblRodOduUsuario = nullptr;
+    QLineEdit* lblRodOduSenha = nullptr;
+    QCheckBox* Chq_Mostrar_XML = nullptr;
+    QGroupBox* rgExportadas = nullptr;
+    QWidget* pe_Busca_Datas = nullptr;
+    QLineEdit* Msk_DataInicio = nullptr;
+    QLineEdit* Msk_DataFim = nullptr;
+    QPushButton* btnRodOduWSNovo = nullptr;
+    QToolButton* btnHelpRodOduData = nullptr;
     QPushButton* BtnAuditoriaRodOdu = nullptr;
 
     QGroupBox* GrpAASP = nullptr;
-    QLineEdit* Edt_AASPChave = nullptr;
-    QLineEdit* Edt_AASPAssociado = nullptr;
-    QDateEdit* Dt_AASP = nullptr;
-    QCheckBox* Chk_Homologacao = nullptr;
-    QCheckBox* Chk_NaoConsultadas = nullptr;
-    QPushButton* BtnAASP = nullptr;
+    QLineEdit* Le_Chave_AASP = nullptr;
+    QLineEdit* Le_cod_associado_AASP = nullptr;
+    QDateEdit* Dtp_Data_AASP = nullptr;
+    QCheckBox* Chq_AASP_Homolog = nullptr;
+    QCheckBox* Chq_AASP = nullptr;
+    QPushButton* Btn_Importar_AASP = nullptr;
 
     QGroupBox* GrpKurier = nullptr;
-    QLineEdit* Edt_KurierUsuario = nullptr;
-    QLineEdit* Edt_KurierSenha = nullptr;
-    QComboBox* Cb_KurierBusca = nullptr;
-    QDateEdit* Dt_Kurier = nullptr;
-    QPushButton* BtnKurier = nullptr;
+    QLineEdit* Le_usuario_Kurier = nullptr;
+    QLineEdit* Le_senha_Kurier = nullptr;
+    QGroupBox* Rdg_Busca_Pub_Kurier = nullptr;
+    QWidget* p_data_kurier = nullptr;
+    QLineEdit* Msk_Data_Kurier = nullptr;
+    QPushButton* Btn_Importar_Kurier = nullptr;
 
     QGroupBox* GrpPubOnline = nullptr;
-    QLineEdit* Edt_PubOnlineHash = nullptr;
-    QDateEdit* Dt_PubOnline = nullptr;
-    QPushButton* BtnPubOnline = nullptr;
+    QLineEdit* Le_Chave_PubOnline = nullptr;
+    QDateEdit* Dtp_Data_PubOnline = nullptr;
+    QPushButton* Btn_Importar_PublOnline = nullptr;
 
     QGroupBox* GrpAdvise = nullptr;
-    QLineEdit* Edt_AdviseUsuario = nullptr;
-    QLineEdit* Edt_AdviseSenha = nullptr;
-    QLineEdit* Edt_AdviseGrupo = nullptr;
-    QComboBox* Cb_AdviseBusca = nullptr;
-    QDateEdit* Dt_AdviseIni = nullptr;
-    QDateEdit* Dt_AdviseFim = nullptr;
-    QPushButton* BtnAdvise = nullptr;
+    QLineEdit* Le_usuario_advise = nullptr;
+    QLineEdit* Le_senha_advise = nullptr;
+    QLineEdit* Le_grupo_advise = nullptr;
+    QGroupBox* Rdg_Advise_JaImportadas = nullptr;
+    QLineEdit* Msk_Advise_Data_Ini = nullptr;
+    QLineEdit* Msk_Advise_Data_Fim = nullptr;
+    QPushButton* Btn_Importar_Advise = nullptr;
     QToolButton* BtnAjudaAdvise = nullptr;
     QToolButton* BtnAjudaAdvisePeriodo = nullptr;
 
     QGroupBox* GrpSnap = nullptr;
-    QLineEdit* Edt_SnapUsuario = nullptr;
-    QLineEdit* Edt_SnapSenha = nullptr;
-    QDateEdit* Dt_SnapIni = nullptr;
-    QDateEdit* Dt_SnapFim = nullptr;
-    QPushButton* BtnSnap = nullptr;
+    QLineEdit* Le_usuario_snap = nullptr;
+    QLineEdit* Le_senha_snap = nullptr;
+    QLineEdit* Msk_Snap_Data_Ini = nullptr;
+    QLineEdit* Msk_Snap_Data_Fim = nullptr;
+    QToolButton* btnHelpSnapData = nullptr;
+    QPushButton* Btn_Importar_Snap = nullptr;
 
     // Work table
     db::RecordSet* qryMoviment_RovOzuz = nullptr;
@@ -209,6 +223,18 @@ private:
     bool m_integracaoRodOdu = false;
     bool m_mostrado = false;
     bool m_aplicandoLayout = false;
+    QString m_arquivoPublicador;
+
+    // The web-service imports share the start and the end.
+    bool campoPreenchido(QLineEdit* campo, const QString& aviso);
+    void iniciaImportacao(QPushButton* botao);
+    void terminaImportacao(QPushButton* botao, int quantidade);
+    QWidget* montaRodOduServicos(bool pendentes);
+    db::RecordSet* qryRodOduPendentes = nullptr;
+    db::RecordSet* qryRodOduLog = nullptr;
+    ui_common::Grid* cxGridRodOduServices = nullptr;
+    ui_common::Grid* gr_RodOduServices = nullptr;
+    QPushButton* BtnTrataPendPubRodOdu = nullptr;
 };
 
 } // namespace lavrix::publications

@@ -1,0 +1,106 @@
+#include "platform/net/httpclient.h"
+
+#include <curl/curl.h>
+#include <mutex>
+
+namespace lavrix::net {
+
+namespace {
+
+void globalInit()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+size_t writeBody(char* data, size_t size, size_t count, void* userdata)
+{
+    static_cast<QByteArray*>(userdata)->append(data, qsizetype(size * count));
+    return size * count;
+}
+
+size_t writeHeader(char* data, size_t size, size_t count, void* userdata)
+{
+    auto* headers = static_cast<QList<QPair<QByteArray, QByteArray>>*>(userdata);
+    const QByteArray line = QByteArray(data, qsizetype(size * count)).trimmed();
+    // A new status line (after a redirect or "100 Continue") starts a new set.
+    if (line.startsWith("HTTP/")) headers->clear();
+    const qsizetype colon = line.indexOf(':');
+    if (colon > 0) headers->append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+    return size * count;
+}
+
+long seconds(int ms) { return long((ms + 999) / 1000); }
+
+} // namespace
+
+HttpResponse httpExchange(const HttpRequest& request)
+{
+    globalInit();
+    HttpResponse response;
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        response.error = QStringLiteral("libcurl não pôde ser iniciada");
+        return response;
+    }
+    const QByteArray url = request.url.toUtf8();
+    const QByteArray user = request.user.toUtf8();
+    const QByteArray password = request.password.toUtf8();
+    const QByteArray caFile = request.caFile.toLocal8Bit();
+    char errorBuffer[CURL_ERROR_SIZE] = {0};
+
+    curl_slist* headers = nullptr;
+    for (const auto& [name, value] : request.headers)
+        headers = curl_slist_append(headers, (name + ": " + value).constData());
+    // No "Expect: 100-continue" round trip before a POST body.
+    headers = curl_slist_append(headers, "Expect:");
+
+    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(request.connectTimeoutMs));
+    // A transfer that moves no byte for the send or receive time-out fails.
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME,
+                     seconds(std::max(request.sendTimeoutMs, request.receiveTimeoutMs)));
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+    if (!caFile.isEmpty()) curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
+    if (!user.isEmpty()) {
+        curl_easy_setopt(curl, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
+        curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
+    }
+    if (request.method == "POST") {
+        curl_easy_setopt(curl, CURLOPT_POST, 1L);
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.constData());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
+    } else {
+        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    }
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, writeHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response.headers);
+
+    const CURLcode code = curl_easy_perform(curl);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(curl);
+
+    response.status = int(status);
+    if (code == CURLE_OK) {
+        response.completed = true;
+        return response;
+    }
+    response.timedOut = code == CURLE_OPERATION_TIMEDOUT;
+    response.error = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code)).trimmed();
+    response.body.clear();
+    return response;
+}
+
+} // namespace lavrix::net
