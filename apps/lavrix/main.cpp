@@ -70,7 +70,6 @@ int main(int argc, char** argv)
     lavrix::publications::registerPublications();
     auto* menu = new lavrix::shell::MainMenu(&window);
     lavrix::shell::installShellCommands(*menu);
-    menu->setCustomHandler(QStringLiteral("SpeedButton6"), [] { lavrix::agenda::AtualizarArquivos(); });
     auto* abertura = new lavrix::shell::Abertura(&window, menu);
     abertura->hooks().agenda = [&app] { lavrix::agenda::ChecaPrazosAoEntrar(app.arguments()); };
     // User switch, closing, reconnection, sleep and the end of the desktop session.

@@ -13,6 +13,7 @@
 #include "shell/main/instalacao.h"
 #include "shell/main/tmain_form.h"
 #include "shell/menu/mainmenu.h"
+#include "shell/menu/menucommands.h"
 #include "shell/security/record/registerrecordsecurity.h"
 #include "ui_common/pickers/tform_entrfin.h"
 #include "ui_common/reports/cabecalhoempresa.h"
@@ -113,6 +114,7 @@ void installShellCommands(MainMenu& menu)
         if (QAction* a = menu.action(QStringLiteral("N5FaturasdeProvidnciasOS1")); a && a->isEnabled())
             menu.run(QStringLiteral("N5FaturasdeProvidnciasOS1"));
     });
+    installMenuLogicCommands(menu);
 }
 
 } // namespace lavrix::shell
