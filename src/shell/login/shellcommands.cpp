@@ -7,6 +7,7 @@
 #include "ui_common/regrasseguranca.h"
 #include "ui_common/regrastela.h"
 
+#include "shell/audit/tform_audit.h"
 #include "shell/login/greeting.h"
 #include "shell/login/tform_trocasenha.h"
 #include "shell/login/tfrmcontroleversionamento.h"
@@ -48,6 +49,9 @@ void registerShellScreens()
         auto* d = new TForm_trocaSenha(parent);
         d->setTag(4); // the logged user's own change
         return d;
+    });
+    ui_common::registerScreen(QStringLiteral("TForm_Audit"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TForm_Audit(parent);
     });
     ui_common::registerScreen(QStringLiteral("TfrmControleVersionamento"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
         return new TfrmControleVersionamento(parent);

@@ -104,6 +104,8 @@ void MainMenu::setAllEnabled(bool enabled)
 
 bool MainMenu::checkAccess(const MenuCommand& c)
 {
+    // A command with its own refusal asks the access check itself.
+    if (c.flags & CmdOwnRefusal) return true;
     if ((c.flags & CmdGedParam) && m_parameter && m_parameter(QStringLiteral("UsaControleSegurancaGED"))) return true;
     const QString code = c.accessFor(m_installation);
     if (code.isEmpty()) return true;
