@@ -25,7 +25,8 @@ CREATE TABLE IF NOT EXISTS Rirod_Site_Usuario (
   codigo {{IDENTITY}},
   Cod_Usuario VARCHAR(15) NOT NULL,
   Site VARCHAR(255),
-  Padrao SMALLINT NOT NULL DEFAULT 0
+  Padrao SMALLINT NOT NULL DEFAULT 0,
+  CHECK (length(Site) <= 255)
 );
 CREATE INDEX IF NOT EXISTS IX_Rirod_Site_Usuario_Usuario ON Rirod_Site_Usuario (Cod_Usuario, Padrao);
 ///

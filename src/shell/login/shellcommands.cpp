@@ -8,6 +8,7 @@
 #include "ui_common/regrastela.h"
 
 #include "shell/audit/tform_audit.h"
+#include "shell/browser/tfrm_site_usuarios.h"
 #include "shell/login/greeting.h"
 #include "shell/login/tform_trocasenha.h"
 #include "shell/login/tfrmcontroleversionamento.h"
@@ -52,6 +53,9 @@ void registerShellScreens()
     });
     ui_common::registerScreen(QStringLiteral("TForm_Audit"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
         return new TForm_Audit(parent);
+    });
+    ui_common::registerScreen(QStringLiteral("Tfrm_Site_Usuarios"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
+        return new Tfrm_Site_Usuarios(parent);
     });
     ui_common::registerScreen(QStringLiteral("TfrmControleVersionamento"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
         return new TfrmControleVersionamento(parent);
