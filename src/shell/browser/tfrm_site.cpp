@@ -100,7 +100,13 @@ Tfrm_Site::Tfrm_Site(QWidget* parent) : QWidget(parent)
     ui_common::AplicaRegrasTela(this);
 }
 
-Tfrm_Site::~Tfrm_Site() { core::LiberaMemoria(); }
+Tfrm_Site::~Tfrm_Site() = default;
+
+void Tfrm_Site::closeEvent(QCloseEvent* e)
+{
+    core::LiberaMemoria();
+    QWidget::closeEvent(e);
+}
 
 void Tfrm_Site::showEvent(QShowEvent* e)
 {
