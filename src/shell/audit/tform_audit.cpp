@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -52,7 +53,7 @@ struct Coluna {
     int largura;
 };
 const Coluna kColunas[] = {
-    {"usuario", "Usuário", 90},   {"hora", "Hora", 130},    {"horaservidor", "Hora Servidor", 130},
+    {"usuario", "Usuário", 90},   {"hora", "Hora", 140},    {"horaservidor", "Hora Servidor", 140},
     {"arquivo", "Arquivo", 120},  {"operacao", "Operação", 110}, {"par1", "Par 1", 120},
     {"par2", "Par 2", 120},       {"cliente", "Par 3", 90},  {"valor", "Par 4 ", 90},
     {"par5", "Par5", 160},        {"textoauditoria", "Auditoria", 260},
@@ -90,6 +91,25 @@ QLineEdit* edicao(QWidget* pai, const char* nome)
     e->setObjectName(QString::fromLatin1(nome));
     return e;
 }
+
+// The plain view's rows as the grid shows them: dates and hours in the
+// Brazilian form, the value with two decimals.
+class ModeloSimples : public QSqlQueryModel {
+public:
+    using QSqlQueryModel::QSqlQueryModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const QVariant v = QSqlQueryModel::data(index, role);
+        if (role != Qt::DisplayRole || v.isNull()) return v;
+        if (index.column() == 1 || index.column() == 2) {
+            QDateTime dt = v.toDateTime();
+            if (!dt.isValid()) dt = QDateTime::fromString(v.toString().replace(QLatin1Char(' '), QLatin1Char('T')), Qt::ISODateWithMs);
+            return dt.isValid() ? QVariant(dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))) : v;
+        }
+        if (index.column() == 8) return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v.toDouble(), 'f', 2);
+        return v;
+    }
+};
 
 } // namespace
 
@@ -138,15 +158,20 @@ TForm_Audit::TForm_Audit(QWidget* parent) : QWidget(parent)
 
     auto* datas = new QGroupBox(s("Usar Data"), pesquisa);
     datas->setObjectName(s("rgData"));
-    auto* ld = new QGridLayout(datas);
+    auto* ldv = new QVBoxLayout(datas);
+    auto* lr = new QHBoxLayout;
     rgData = new QButtonGroup(this);
     const char* const modos[] = {"Maior = a", "Menor = a", "Entre", "Nao Usar"};
     for (int i = 0; i < 4; ++i) {
         auto* r = new QRadioButton(s(modos[i]), datas);
         r->setObjectName(s("rbData%1").arg(i));
         rgData->addButton(r, i);
-        ld->addWidget(r, 0, i);
+        lr->addWidget(r);
     }
+    lr->addStretch(1);
+    ldv->addLayout(lr);
+    auto* ld = new QHBoxLayout;
+    ldv->addLayout(ld);
     lblDataIni = new QLabel(s("Início"), datas);
     lblDataIni->setObjectName(s("lblDataIni"));
     edtDataIni = edicao(datas, "edtDataIni");
@@ -155,10 +180,14 @@ TForm_Audit::TForm_Audit(QWidget* parent) : QWidget(parent)
     lblDataFim->setObjectName(s("lblDataFim"));
     edtDataFim = edicao(datas, "edtDataFim");
     edtDataFim->setProperty("tag", int(ui_common::TagData));
-    ld->addWidget(lblDataIni, 1, 0);
-    ld->addWidget(edtDataIni, 1, 1);
-    ld->addWidget(lblDataFim, 1, 2);
-    ld->addWidget(edtDataFim, 1, 3);
+    edtDataIni->setFixedWidth(100);
+    edtDataFim->setFixedWidth(100);
+    ld->addWidget(lblDataIni);
+    ld->addWidget(edtDataIni);
+    ld->addSpacing(16);
+    ld->addWidget(lblDataFim);
+    ld->addWidget(edtDataFim);
+    ld->addStretch(1);
     lp->addWidget(datas);
 
     auto* rodape = new QHBoxLayout;
@@ -213,7 +242,7 @@ TForm_Audit::TForm_Audit(QWidget* parent) : QWidget(parent)
     gridSimples->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gridSimples->verticalHeader()->setDefaultSectionSize(19);
     gridSimples->verticalHeader()->hide();
-    modeloSimples = new QSqlQueryModel(this);
+    modeloSimples = new ModeloSimples(this);
     gridSimples->setModel(modeloSimples);
     gridSimples->hide();
     btnExportar = new QPushButton(s("Exportar Excel"), dados);
@@ -373,8 +402,10 @@ void TForm_Audit::ProcuraClick()
         for (const QVariant& v : c.values()) q.addBindValue(db::toDbValue(db.engine(), v));
         if (!q.exec()) db.raise(q.lastError(), sql);
         modeloSimples->setQuery(std::move(q));
-        for (int i = 0; i < int(std::size(kColunas)); ++i)
+        for (int i = 0; i < int(std::size(kColunas)); ++i) {
             modeloSimples->setHeaderData(i, Qt::Horizontal, s(kColunas[i].titulo));
+            gridSimples->setColumnWidth(i, kColunas[i].largura);
+        }
     } else {
         carregaCompleto();
     }

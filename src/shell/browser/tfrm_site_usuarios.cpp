@@ -117,6 +117,11 @@ Tfrm_Site_Usuarios::Tfrm_Site_Usuarios(QWidget* parent) : QWidget(parent)
     ui_common::bindGrid(gridSites, qrySites,
                         {{s("codigo"), s("Código"), 60}, {s("nome"), s("Nome"), 200}, {s("site"), s("Site"), 360},
                          {s("padrao"), s("Padrão"), 60}});
+    if (const int c = gridSites->columnByField(s("padrao")); c >= 0)
+        gridSites->updateColumn(c, [](ui_common::GridColumn& col) {
+            col.type = ui_common::ValueType::Boolean;
+            col.alignment = s("C");
+        });
     raiz->addWidget(gridSites, 1);
 
     db::bindLookupCombo(cmbUsu, qrySites, s("cod_usuario"), qryUsuarios, s("codigo"), s("nome"));
