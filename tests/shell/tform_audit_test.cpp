@@ -138,10 +138,10 @@ TEST_P(AuditTest, TheGridSettingIsKeptAndTheExportReadsBack)
     simples->setChecked(false);
     edit("edtUsuario")->setText(s("adm"));
     tela->ProcuraClick();
-    EXPECT_EQ(core::LeConfigLocal(s("ConsultaSimplificadaGrid"), s("Auditoria")), s("False"));
+    EXPECT_EQ(core::LeConfigLocal(s("ConsultaSimplificadaGrid"), s("Auditoria")), s("0"));
     simples->setChecked(true);
     tela->ProcuraClick();
-    EXPECT_EQ(core::LeConfigLocal(s("ConsultaSimplificadaGrid"), s("Auditoria")), s("True"));
+    EXPECT_EQ(core::LeConfigLocal(s("ConsultaSimplificadaGrid"), s("Auditoria")), s("-1"));
 
     const QString arquivo = local.filePath(s("auditoria.xlsx"));
     prompts.answerFile(arquivo);

@@ -12,6 +12,7 @@
 #include "ui_common/grids/cellpainter.h"
 #include "ui_common/grids/gridexport.h"
 #include "ui_common/grids/gridlayout.h"
+#include "ui_common/grids/gridtexts.h"
 #include "ui_common/regrastela.h"
 
 #include <QButtonGroup>
@@ -268,8 +269,7 @@ TForm_Audit::TForm_Audit(QWidget* parent) : QWidget(parent)
     });
     ui::conecta(btnExportar, &QPushButton::clicked, this, [this] { exportaExcel(); });
     ui::conecta(btnInfoGrid, &QPushButton::clicked, this, [] {
-        ui::information(s("Ao ativar esta opção, a pesquisa será realizada de forma mais rápida, porém o grid perderá "
-                          "todas suas funcionalidades como : \n1 - Ordenação\n2 - Filtros\n3 - Personalização"));
+        ui::information(ui_common::avisoGridSimplificado());
     });
     ui_common::AplicaRegrasTela(this);
 }
@@ -283,7 +283,7 @@ void TForm_Audit::showEvent(QShowEvent* e)
     m_mostrado = true;
     ui_common::ConfiguraComponentes(this);
     const QString guardado = core::LeConfigLocal(s(kSecao), s(kChave)).trimmed();
-    chkGridSimplificado->setChecked(guardado.isEmpty() || guardado.compare(s("False"), Qt::CaseInsensitive) != 0);
+    chkGridSimplificado->setChecked(guardado.isEmpty() || guardado != QLatin1String("0"));
     ui_common::ConfiguraGrid(gridAuditoria);
     ui_common::RestauraLayoutGrid(this, gridAuditoria);
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->showMaximized();
@@ -381,7 +381,7 @@ QString TForm_Audit::selecao() const
 void TForm_Audit::ProcuraClick()
 {
     const bool simplificado = chkGridSimplificado->isChecked();
-    core::GravaConfigLocal(s(kSecao), s(kChave), simplificado ? s("True") : s("False"));
+    core::GravaConfigLocal(s(kSecao), s(kChave), simplificado ? s("-1") : s("0"));
     qryAudit->close();
     modeloSimples->clear();
     m_sql.clear();
