@@ -10,6 +10,7 @@
 #include "publications/registerpublications.h"
 #include "registries/registerregistries.h"
 #include "workflow/registerworkflow.h"
+#include "shell/browser/tfrm_site.h"
 #include "shell/errors/fatalsignals.h"
 #include "shell/errors/tfrm_comunica_erro.h"
 #include "shell/login/abertura.h"
@@ -71,8 +72,8 @@ int main(int argc, char** argv)
     window.criaModulos();
     auto* menu = new lavrix::shell::MainMenu(&window);
     lavrix::shell::installShellCommands(*menu);
-    menu->setCustomHandler(QStringLiteral("SpeedButton6"), [] { lavrix::agenda::AtualizarArquivos(); });
     auto* abertura = new lavrix::shell::Abertura(&window, menu);
+    abertura->hooks().browser = [&window] { lavrix::shell::CriaBrowser(&window); };
     abertura->hooks().agenda = [&app] { lavrix::agenda::ChecaPrazosAoEntrar(app.arguments()); };
     // User switch, closing, reconnection, sleep and the end of the desktop session.
     window.setSessao(abertura, menu);

@@ -2,6 +2,7 @@
 
 #include "agenda/data/tdm_agenda.h"
 #include "agenda/screens/tform_agenda.h"
+#include "core/datamodule/atualizacaoarquivos.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/serviceregistry.h"
 #include "agenda/rules/servicosprazo.h"
@@ -119,6 +120,10 @@ void registerAgenda()
         return tela;
     });
     core::installService<core::AgendaPrazos>(std::make_shared<AgendaPrazosTela>());
+    // "Atualizar Arquivos" reopens the agenda's queries last.
+    core::registraReaberturaModulo(QStringLiteral("TDM_Agenda"), [] {
+        if (TDM_Agenda* agenda = TDM_Agenda::instancia()) agenda->ReabreConsultas();
+    });
     core::installService<core::InsercaoPrazos>(std::make_shared<InsercaoPrazosAgenda>());
 }
 
@@ -126,13 +131,6 @@ void ChecaPrazosAoEntrar(const QStringList& argumentos)
 {
     if (argumentos.size() > 1 && QFileInfo(argumentos.at(1)).isFile()) return;
     abreAgenda()->IniciaExt(QString(), core::session().lawyerCode, QString(), QStringLiteral("checa"), 0, 0, -1, 1);
-}
-
-void AtualizarArquivos()
-{
-    core::TDatam_Ger& dm = core::datamGer();
-    if (dm.isOpen()) dm.Abre(true);
-    if (TDM_Agenda* agenda = TDM_Agenda::instancia()) agenda->ReabreConsultas();
 }
 
 } // namespace lavrix::agenda

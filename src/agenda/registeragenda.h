@@ -1,7 +1,8 @@
 #pragma once
 // Registration of the agenda at the program's start: its data module, the
-// agenda screen, the core's AgendaPrazos service, and the two hooks the main
-// program wires: the login check of due deadlines and "Atualizar Arquivos".
+// agenda screen, the core's AgendaPrazos service, the reopening of its
+// queries that "Atualizar Arquivos" asks for, and the login check of due
+// deadlines that the main program wires.
 #include <QStringList>
 
 namespace lavrix::agenda {
@@ -11,9 +12,5 @@ void registerAgenda();
 // The check at login (mode "checa" with the user's lawyer code): skipped
 // when the program was started with a document file as first argument.
 void ChecaPrazosAoEntrar(const QStringList& argumentos);
-
-// "Atualizar Arquivos": the main data module's lookups again, then the
-// agenda's lists last.
-void AtualizarArquivos();
 
 } // namespace lavrix::agenda

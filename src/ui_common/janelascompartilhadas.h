@@ -30,6 +30,15 @@ public:
     virtual void btNovodocClick() = 0;
 };
 
+// The document store window's search on one document (the shortcut files'
+// opening): shows the detail panel, hides the insert buttons and searches
+// for the identification; the caller then shows the window.
+class TelaGedBusca {
+public:
+    virtual ~TelaGedBusca() = default;
+    virtual void Busca(const QString& identificacao) = 0;
+};
+
 // The bank deposit slip form TForm_BoletaB.
 class TelaBoletaBancaria {
 public:

@@ -15,6 +15,8 @@
 #include "shell/login/tform_pass.h"
 #include "shell/menu/mainmenu.h"
 #include "shell/security/logonservice.h"
+#include "ui_common/janelascompartilhadas.h"
+#include "ui_common/screenregistry.h"
 
 #include <QAction>
 #include <QFile>
@@ -121,6 +123,53 @@ TEST_P(AberturaTest, FromOneEntryToALoggedInMainWindow)
     // case folders and is refused the users screen.
     menu->run(QStringLiteral("N110"));
     EXPECT_EQ(prompts.lastText(), accessRefusedMessage());
+}
+
+// The document store stand-in of the shortcut-file tests.
+class GedBusca : public QWidget, public ui_common::TelaGedBusca {
+public:
+    using QWidget::QWidget;
+    void Busca(const QString& identificacao) override { buscas() << identificacao; }
+    static QStringList& buscas()
+    {
+        static QStringList b;
+        return b;
+    }
+};
+
+TEST_P(AberturaTest, AShortcutFileOpensItsDocumentAfterTheLogin)
+{
+    ui_common::registerScreen(QStringLiteral("TFrm_gedmain"), [](QWidget* parent, const ui_common::ScreenRequest&) {
+        return new GedBusca(parent);
+    });
+    const struct {
+        const char* conteudo; // nullptr: the file does not exist
+        QStringList buscas;
+    } casos[] = {
+        {"DOC-000123\r\nlinha ignorada\r\n", {QStringLiteral("DOC-000123")}},
+        {"\r\nDOC-9\r\n", {}},
+        {nullptr, {}},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        const QString atalho = dir.filePath(QStringLiteral("documento%1.TESSARA").arg(++n));
+        if (c.conteudo) {
+            QFile f(atalho);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.conteudo);
+        }
+        GedBusca::buscas().clear();
+        abertura->setArguments({QStringLiteral("lavrix"), QStringLiteral("--embedded"), atalho});
+        ASSERT_TRUE(entraComoAna().ok);
+        EXPECT_EQ(GedBusca::buscas(), c.buscas) << c.conteudo;
+        // The document store's item stays disabled while its window is open.
+        QAction* ged = menu->action(QStringLiteral("N4DocumentosGED1"));
+        EXPECT_EQ(ged->isEnabled(), c.buscas.isEmpty());
+        if (auto* area = qobject_cast<QMdiArea*>(window.centralWidget())) area->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(ged->isEnabled());
+    }
+    ui_common::unregisterScreen(QStringLiteral("TFrm_gedmain"));
 }
 
 TEST_P(AberturaTest, TheMonitoredFolderItemNeedsTheRobotConfigured)

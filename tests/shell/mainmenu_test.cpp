@@ -99,7 +99,7 @@ TEST_F(MainMenuTest, EveryCommandOpensOrRefusesWithTheExactText)
         prompts.clear();
         opened.clear();
         menu->run(c.name());
-        if (!code.isEmpty() && !(c.flags & CmdGedParam)) {
+        if (!code.isEmpty() && !(c.flags & (CmdGedParam | CmdOwnRefusal))) {
             ASSERT_FALSE(prompts.records().isEmpty()) << c.objectName;
             EXPECT_EQ(prompts.records().first().kind, ui::PromptKind::Error) << c.objectName;
             EXPECT_EQ(prompts.records().first().text, accessRefusedMessage()) << c.objectName;

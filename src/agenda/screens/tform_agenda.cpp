@@ -2,6 +2,7 @@
 
 #include "agenda/rules/copiasprazo.h"
 #include "agenda/rules/listaspainel.h"
+#include "ui_common/grids/gridtexts.h"
 #include "ui_common/listarestrita.h"
 #include "agenda/screens/tfrm_agenda_copia_advogado_add.h"
 #include "agenda/screens/tform_liberaagenda.h"
@@ -1798,8 +1799,7 @@ QWidget* TForm_Agenda::montaPesquisa()
     ajudaRapida->setObjectName(s("btnAjudaGridSimplificado"));
     ajudaRapida->setText(s("?"));
     ui::conecta(ajudaRapida, &QToolButton::clicked, this, [] {
-        ui::information(s("Ao ativar esta opção, a pesquisa será realizada de forma mais rápida, porém o grid perderá todas suas "
-                          "funcionalidades como : \r1 - Ordenação\r2 - Filtros\r3 - Personalização"));
+        ui::information(ui_common::avisoGridSimplificado());
     });
     lo->addWidget(linha({Chq_Pesquisa_Rapida, ajudaRapida}));
     CbForcarAtualiacaoGrid = caixa(s("CbForcarAtualiacaoGrid"), s("Forçar atualização no Grid"));

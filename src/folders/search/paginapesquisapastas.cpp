@@ -10,6 +10,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
+#include "ui_common/grids/gridtexts.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
 #include "ui_common/telas.h"
@@ -713,8 +714,7 @@ void PaginaPesquisaPastas::montaColunaRapida(QWidget* coluna)
     ui::conecta(btnLimpar, &QPushButton::clicked, this, [this] { Limpar(); });
     ui::conecta(limpaWorkflow, &QToolButton::clicked, this, [this] { cbxStatusWorkflow->limpa(); });
     ui::conecta(ajuda, &QToolButton::clicked, this, [] {
-        ui::information(QStringLiteral("Ao ativar esta opção, a pesquisa será realizada de forma mais rápida, porém o grid "
-                                       "perderá todas suas funcionalidades como : \r1 - Ordenação\r2 - Filtros\r3 - Personalização"));
+        ui::information(ui_common::avisoGridSimplificado());
     });
     auto clientes = [this](QLineEdit* e) {
         if (const auto r = escolhe(QStringLiteral("Iniciacli"), e->text())) e->setText(*r);

@@ -18,17 +18,20 @@
 #include "shell/login/greeting.h"
 #include "shell/login/passwordroutines.h"
 #include "shell/login/programinfo.h"
+#include "shell/main/arquivoged.h"
 #include "shell/main/instalacao.h"
 #include "shell/login/tform_dbase.h"
 #include "shell/login/tform_pass.h"
 #include "shell/menu/installationmenus.h"
 #include "shell/menu/mainmenu.h"
+#include "shell/menu/menucommands.h"
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/regrasseguranca.h"
 #include "ui_common/regrastela.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
@@ -71,7 +74,7 @@ QString windowCaption(bool withFolder)
 } // namespace
 
 Abertura::Abertura(QMainWindow* window, MainMenu* menu, QObject* parent)
-    : QObject(parent ? parent : window), m_window(window), m_menu(menu)
+    : QObject(parent ? parent : window), m_window(window), m_menu(menu), m_arguments(QCoreApplication::arguments())
 {
 }
 
@@ -188,8 +191,7 @@ bool Abertura::run(bool reload, bool silent)
                        programVersion(), m_check.auditText(programVersion()), core::TDatam_Ger::IPLocal());
 
     // 13. Court-movement import only with its folder configured.
-    if (QAction* a = m_menu->action(QStringLiteral("N8ImportarAndamentosProcessuaisMenu")))
-        a->setEnabled(!core::datamGer().sistemaTexto(QStringLiteral("Dtv_Path")).trimmed().isEmpty());
+    HabilitaImportacaoAndamentos(*m_menu);
 
     // 14. The financial data module.
     core::IniciaModuloFinanceiro();
@@ -240,8 +242,21 @@ bool Abertura::run(bool reload, bool silent)
     } catch (const std::exception& e) {
         core::auditLog(QStringLiteral("Timers de projeto não reabertos: ") + QString::fromUtf8(e.what()));
     }
-    if (!core::VerificaAcesso(QString::fromLatin1(core::access::Visitante), false) && m_hooks.agenda) m_hooks.agenda();
     m_ranBefore = true;
+    // 29. A document shortcut file on the command line opens its document;
+    // without one, the agenda's check. Visitors get neither.
+    if (!core::VerificaAcesso(QString::fromLatin1(core::access::Visitante), false)) {
+        // The program's own options ("--embedded") are not files.
+        QStringList arquivos = m_arguments.mid(1);
+        arquivos.removeIf([](const QString& a) { return a.startsWith(QLatin1String("--")); });
+        if (!arquivos.isEmpty()) {
+            QString documento;
+            if (!LeAtalhoGed(arquivos.first(), documento)) return true;
+            if (!documento.isEmpty()) AbreDocGed(*m_menu, documento);
+        } else if (m_hooks.agenda) {
+            m_hooks.agenda();
+        }
+    }
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QStringList>
 #include <QString>
 #include <functional>
 
@@ -39,6 +40,10 @@ public:
     Abertura(QMainWindow* window, MainMenu* menu, QObject* parent = nullptr);
 
     Hooks& hooks() { return m_hooks; }
+    // The program's command line (the application's by default); its first
+    // argument that is not an option ("--…") names a document shortcut file
+    // opened after the login.
+    void setArguments(const QStringList& arguments) { m_arguments = arguments; }
 
     // Runs the sequence; true when a user is logged in at the end. A
     // refusal (no connection list, failed logins, refused version) closes
@@ -64,6 +69,7 @@ private:
     QMainWindow* m_window;
     MainMenu* m_menu;
     Hooks m_hooks;
+    QStringList m_arguments;
     VersionCheck m_check;
     bool m_refused = false;
     bool m_quit = false;

@@ -7,12 +7,15 @@
 #include "ui_common/regrasseguranca.h"
 #include "ui_common/regrastela.h"
 
+#include "shell/audit/tform_audit.h"
+#include "shell/browser/tfrm_site_usuarios.h"
 #include "shell/login/greeting.h"
 #include "shell/login/tform_trocasenha.h"
 #include "shell/login/tfrmcontroleversionamento.h"
 #include "shell/main/instalacao.h"
 #include "shell/main/tmain_form.h"
 #include "shell/menu/mainmenu.h"
+#include "shell/menu/menucommands.h"
 #include "shell/security/record/registerrecordsecurity.h"
 #include "ui_common/pickers/seletoresentrcad.h"
 #include "ui_common/pickers/tform_entrada_contato_cliente.h"
@@ -57,6 +60,12 @@ void registerShellScreens()
         auto* d = new TForm_trocaSenha(parent);
         d->setTag(4); // the logged user's own change
         return d;
+    });
+    ui_common::registerScreen(QStringLiteral("TForm_Audit"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TForm_Audit(parent);
+    });
+    ui_common::registerScreen(QStringLiteral("Tfrm_Site_Usuarios"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
+        return new Tfrm_Site_Usuarios(parent);
     });
     ui_common::registerScreen(QStringLiteral("TfrmControleVersionamento"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
         return new TfrmControleVersionamento(parent);
@@ -123,6 +132,7 @@ void installShellCommands(MainMenu& menu)
         if (QAction* a = menu.action(QStringLiteral("N5FaturasdeProvidnciasOS1")); a && a->isEnabled())
             menu.run(QStringLiteral("N5FaturasdeProvidnciasOS1"));
     });
+    installMenuLogicCommands(menu);
 }
 
 } // namespace lavrix::shell

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <utility>
 
 namespace lavrix::shell {
 
@@ -103,6 +104,8 @@ void MainMenu::setAllEnabled(bool enabled)
 
 bool MainMenu::checkAccess(const MenuCommand& c)
 {
+    // A command with its own refusal asks the access check itself.
+    if (c.flags & CmdOwnRefusal) return true;
     if ((c.flags & CmdGedParam) && m_parameter && m_parameter(QStringLiteral("UsaControleSegurancaGED"))) return true;
     const QString code = c.accessFor(m_installation);
     if (code.isEmpty()) return true;
@@ -118,6 +121,7 @@ void MainMenu::run(const QString& command)
     const MenuCommand* c = findCommand(command);
     if (!c || c->opening == Opening::Submenu || c->opening == Opening::NoAction) return;
     if (!checkAccess(*c)) return;
+    if ((c->flags & CmdRoleTest) && m_roleTest && !m_roleTest(command)) return;
     if (c->opening == Opening::Custom) {
         const auto handler = m_custom.value(command);
         if (handler) handler();
@@ -125,6 +129,18 @@ void MainMenu::run(const QString& command)
         return;
     }
     open(*c);
+}
+
+void MainMenu::openWith(const MenuCommand& c, std::function<void(QWidget*)> prepare)
+{
+    m_prepare = std::move(prepare);
+    try {
+        open(c);
+    } catch (...) {
+        m_prepare = nullptr;
+        throw;
+    }
+    m_prepare = nullptr;
 }
 
 void MainMenu::setMarkers(const QStringList& markers, bool enabled)
@@ -171,6 +187,10 @@ QWidget* MainMenu::create(const MenuCommand& c)
     QWidget* w = factory(m_window, ui_common::ScreenRequest{screen, QString::fromLatin1(c.entry), c.name()});
     // A screen of its own window (not a child of the main window's area).
     if (w && (w->isWindow() || qobject_cast<QDialog*>(w))) ui_common::DesabilitaMinimizar(w);
+    if (w && m_prepare) {
+        const auto prepare = std::exchange(m_prepare, nullptr);
+        prepare(w);
+    }
     if (w) emit screenOpened(screen, w);
     return w;
 }

@@ -37,6 +37,15 @@ public:
     void setParameterReader(std::function<bool(const QString&)> reader) { m_parameter = std::move(reader); }
     // The handler of a command with logic of its own.
     void setCustomHandler(const QString& command, std::function<void()> handler);
+    // The database-role test of the commands flagged CmdRoleTest, asked
+    // after their access check; false ends the command (the test has told
+    // the user why). Without one the commands open as their row says.
+    void setRoleTest(std::function<bool(const QString& command)> test) { m_roleTest = std::move(test); }
+    // Opens a screen as the row says (its kind, screen, entry and markers);
+    // `prepare` runs on the new screen before it is shown (caption, the
+    // fields the opener sets). For the commands whose handler chooses the
+    // screen or sets it up.
+    void openWith(const MenuCommand& c, std::function<void(QWidget*)> prepare = {});
 
     QAction* action(const QString& objectName) const { return m_actions.value(objectName); }
     QMenu* menu(const QString& objectName) const { return m_menus.value(objectName); }
@@ -73,6 +82,8 @@ private:
     QString m_installation;
     AccessCheck m_access;
     std::function<bool(const QString&)> m_parameter;
+    std::function<bool(const QString&)> m_roleTest;
+    std::function<void(QWidget*)> m_prepare;
     QHash<QString, QAction*> m_actions;
     QHash<QString, QMenu*> m_menus;
     QHash<QString, QToolButton*> m_buttons;

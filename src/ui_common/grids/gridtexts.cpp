@@ -205,4 +205,10 @@ QString gridText(const QString& name)
     return name;
 }
 
+QString avisoGridSimplificado()
+{
+    return QStringLiteral("Ao ativar esta opção, a pesquisa será realizada de forma mais rápida, porém o grid perderá todas "
+                          "suas funcionalidades como : \r1 - Ordenação\r2 - Filtros\r3 - Personalização");
+}
+
 } // namespace lavrix::ui_common

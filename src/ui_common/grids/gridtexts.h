@@ -17,4 +17,8 @@ void CarregaTradutorGrid();
 // name itself when unknown.
 QString gridText(const QString& name);
 
+// The notice beside a "Grid simplificado" option: the faster search costs
+// the grid its sorting, filters and customisation.
+QString avisoGridSimplificado();
+
 } // namespace lavrix::ui_common
