@@ -1,5 +1,7 @@
 #include "folders/registerfolders.h"
 
+#include "core/serviceregistry.h"
+#include "folders/screen/formpastastela.h"
 #include "folders/screen/tform_pastas.h"
 #include "ui_common/screenregistry.h"
 
@@ -34,6 +36,8 @@ void registerFolders()
             tela->inicia();
         return tela;
     });
+    // Other subsystems reach the open screen through the service.
+    core::installService<core::FormPastas>(std::make_shared<FormPastasTela>());
 }
 
 } // namespace lavrix::folders

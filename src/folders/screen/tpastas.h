@@ -96,6 +96,12 @@ public:
     // values; the safe save with the check and the save errors told by kind.
     // False when nothing was saved (the record keeps its state and values).
     bool Gravar();
+    // The save of a new folder numbered by "&Numerar": the key shown first;
+    // when another user stored that key meanwhile, the folder is numbered
+    // again and saved without running the save check again. The codes the
+    // check remembered (last saved, last inserted, exact folder number) take
+    // the key finally stored. False when nothing was saved.
+    bool GravarNumerada();
     // The delete of the delete button: checks (the rows that keep a folder
     // are counted by the folder data module; without it, and unless
     // PermiteExcluirPastaComRegistro is on, the delete is not available),
@@ -141,6 +147,7 @@ private:
     TelaPastas* m_tela = nullptr;
     int m_idForm = 0;
     bool m_relacionamento = false; // opened by the linked-folders search
+    bool m_semVerificacao = false; // a renumbering retry: the check already ran
     bool m_vinculoTribunais = false;
     bool m_validaProcessoRepetido = false;
     bool m_usaPortalWeb = false;
