@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 namespace lavrix::test {
@@ -258,6 +259,119 @@ TEST_P(TelaPastasTest, RelacoesNovaERemover)
     rel.Remover();
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_ProcLink").toInt(), 0);
     core::installService<ui_common::Seletores>(nullptr);
+}
+
+TEST_P(TelaPastasTest, InsercaoRecusadaNaoGastaAReferencia)
+{
+    parametro("IdentClienteSequencial", true);
+    ajuste("Num_ident_cliente", 41);
+    struct Caso {
+        bool acesso;
+        int contador;
+        const char* referencia;
+    };
+    for (const Caso& c : {Caso{false, 41, ""}, Caso{true, 42, "42"}}) {
+        SCOPED_TRACE(c.acesso);
+        ui_common::setAccessCheck([&](const QString&, bool) { return c.acesso; });
+        TForm_Pastas* t = tela();
+        ASSERT_TRUE(click(t, "BtInsere"));
+        EXPECT_EQ(scalar("SELECT Num_ident_cliente FROM Rirod_Default_").toInt(), c.contador);
+        EXPECT_EQ(t->pastas().state() == DataSetState::Insert, c.acesso);
+        if (c.acesso) EXPECT_EQ(t->pastas().value("RefCliente").toString(), c.referencia);
+        if (t->pastas().isEditing()) t->pastas().cancel();
+    }
+    ui_common::setAccessCheck({});
+}
+
+TEST_P(TelaPastasTest, CancelarSemAlteracaoNaoPergunta)
+{
+    pasta("F01");
+    TForm_Pastas* t = tela("F01");
+    t->pastas().edit();
+    ASSERT_TRUE(click(t, "bbtCancelar"));
+    EXPECT_TRUE(prompts.records().isEmpty());
+    EXPECT_EQ(t->pastas().state(), DataSetState::Browse);
+    // A change asks; No keeps editing.
+    t->pastas().edit();
+    t->pastas().setValue("Descricao", "outra");
+    prompts.answer(ui::Answer::No);
+    ASSERT_TRUE(click(t, "bbtCancelar"));
+    EXPECT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(t->pastas().state(), DataSetState::Edit);
+    t->pastas().cancel();
+}
+
+TEST_P(TelaPastasTest, ClienteDePastaGravadaNaoTrocaComBloqueio)
+{
+    pasta("F01");
+    parametro("BloqueiaTrocarClientePastas", true);
+    TForm_Pastas* t = tela("F01");
+    t->pastas().edit();
+    t->mostraAbaPasta(false);
+    auto* botao = find<QPushButton>(t, "btnCliente");
+    botao->setEnabled(true); // the state table locks it; the rule still refuses
+    botao->click();
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(prompts.records().first().text, "Não é possível alterar o cliente após já ter salvo o Short Code !");
+    EXPECT_EQ(t->pastas().value("Cliente").toString(), "CLI");
+    t->pastas().cancel();
+}
+
+TEST_P(TelaPastasTest, UnidadeEsvaziadaDevolveOSetor)
+{
+    pasta("F01");
+    db().exec("UPDATE Rirod_Pastas SET Unidade = 'U1'");
+    parametro("HabilitaVinculoUnidadeSetor", true);
+    TForm_Pastas* t = tela("F01");
+    t->pastas().edit();
+    t->pastas().setValue("Setor", "02");
+    t->pastas().setValue("Unidade", QVariant());
+    EXPECT_EQ(t->pastas().value("Setor").toString(), "01");
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(prompts.records().first().text,
+              "Para escolher outro setor é necessário primeiro informar a Unidade, verifique!");
+    t->pastas().cancel();
+}
+
+TEST_P(TelaPastasTest, AbreextDeCodigoInexistenteFicaSemPasta)
+{
+    pasta("F01");
+    TForm_Pastas* t = tela("F99");
+    EXPECT_EQ(t->pastaAtual(), "");
+    EXPECT_EQ(t->pastas().recordCount(), 0);
+    EXPECT_FALSE(isEnabled(t, "btnApagar"));
+}
+
+TEST_P(TelaPastasTest, CarregaSoORamoDaAbaAtiva)
+{
+    pasta("F01");
+    TForm_Pastas* t = tela("F01");
+    QStringList chamados;
+    t->registraRamoAba("Movimentação", [&](const QString& p) {
+        chamados << "mov " + p;
+        return false; // a movement being edited
+    });
+    t->registraRamoAba("Prazos", [&](const QString& p) {
+        chamados << "prazos " + p;
+        return true;
+    });
+    find<QTabWidget>(t, "pgcPastas")->setCurrentWidget(t->paginaAba("Movimentação"));
+    EXPECT_EQ(chamados, QStringList({"mov F01"}));
+    find<QTabWidget>(t, "pgcPastas")->setCurrentWidget(t->paginaAba("Prazos"));
+    EXPECT_EQ(chamados, QStringList({"mov F01", "prazos F01"}));
+}
+
+TEST_P(TelaPastasTest, Retrato)
+{
+    if (qEnvironmentVariableIsEmpty("LAVRIX_RETRATO")) GTEST_SKIP();
+    for (const char* c : {"F01", "F02", "F03"}) pasta(c, c[2] == '2' ? "Inativa" : "Ativa");
+    db().exec("INSERT INTO Rirod_ProcLink (Principal, Apenso) VALUES ('F01', 'F03')");
+    TForm_Pastas* t = tela();
+    t->resize(1100, 750);
+    find<QCheckBox>(t, "chkRelacionamento")->setChecked(true);
+    ASSERT_TRUE(click(t, "btnProcurar"));
+    find<QTabWidget>(t, "pgcPastas")->setCurrentWidget(t->paginaAba(qEnvironmentVariable("LAVRIX_RETRATO")));
+    t->grab().save("/tmp/pastas_" + qEnvironmentVariable("LAVRIX_RETRATO").left(4) + ".png");
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaPastasTest);

@@ -4,7 +4,6 @@
 #include "ui_common/grids/codetreemodel.h"
 #include "ui_common/grids/gridlayout.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QTreeView>
@@ -36,38 +35,39 @@ const QColor kPrata(192, 192, 192);
 const QColor kAzul(0, 0, 255);
 
 // Columns of the tree: caption (empty: the field's own caption), field, type,
-// width and whether it starts hidden.
+// width, whether it starts hidden and the caption of a field without one.
 struct ColunaArvore {
     const char* titulo;
     const char* campo;
     ui_common::ValueType tipo;
     int largura;
     bool oculta;
+    const char* semLegenda = nullptr; // when the field has no caption of its own
 };
 using VT = ui_common::ValueType;
 const ColunaArvore kColunas[] = {
     {"Código Pasta", "Codigo_Comp", VT::Text, 110, false},
-    {"", "Status", VT::Text, 70, false},
-    {"", "Descricao", VT::Text, 200, false},
+    {"", "Status", VT::Text, 70, false, "Status"},
+    {"", "Descricao", VT::Text, 200, false, "Descrição"},
     {"Cliente", "Cliente_Calc", VT::Text, 160, false},
     {"Outra Parte", "OutraParte_Calc", VT::Memo, 160, false},
-    {"", "NumPrc_ATu", VT::Text, 150, false},
+    {"", "NumPrc_ATu", VT::Text, 150, false, "Número do Processo"},
     {"Status Processo", "StatusPrc", VT::Text, 90, false},
-    {"", "Documento", VT::Text, 120, true},
+    {"", "Documento", VT::Text, 120, true, "Documento"},
     {"Conta Identificadora", "DescPRConta", VT::Text, 120, false},
     {"Workflow data limite", "PA_Work_datalimite", VT::DateTime, 110, false},
     {"WorkFlow", "PA_Workflowstatus_Ext", VT::Text, 110, false},
     {"Sub Status Workflow", "PA_WSub_Descricao", VT::Text, 110, false},
-    {"", "emprestada", VT::Boolean, 70, false},
+    {"", "emprestada", VT::Boolean, 70, false, "Emprestada"},
     {"Responsável", "NomeADV", VT::Text, 120, true},
     {"Prioridade", "Rito", VT::Text, 80, true},
-    {"", "PrcDigital", VT::Boolean, 70, false},
+    {"", "PrcDigital", VT::Boolean, 70, false, "Processo Digital"},
     {"Tipo de Projeto", "TipoP_ext", VT::Text, 120, true},
     {"Processo Estratégico", "PrcEstrategico", VT::Boolean, 110, false},
-    {"", "Tribunal", VT::Text, 80, true},
-    {"", "Tribunal_ext", VT::Text, 120, true},
-    {"", "NomeAdvogadoSocio", VT::Text, 120, true},
-    {"", "ValorInestimavel", VT::Boolean, 90, true},
+    {"", "Tribunal", VT::Text, 80, true, "Cód. Tribunal"},
+    {"", "Tribunal_ext", VT::Text, 120, true, "Tribunal"},
+    {"", "NomeAdvogadoSocio", VT::Text, 120, true, "Sócio"},
+    {"", "ValorInestimavel", VT::Boolean, 90, true, "Valor Inestimável"},
 };
 
 QString textoBooleano(const QVariant& v)
@@ -104,18 +104,7 @@ public:
         no.focado = atual.isValid() && atual.row() == index.row() && atual.parent() == index.parent();
         no.selecionado = option.state & QStyle::State_Selected;
         const CoresNoPasta c = PintaNoPasta(m_arvore->regras(), no);
-        painter->save();
-        painter->fillRect(opt.rect, c.fundo);
-        opt.state &= ~QStyle::State_Selected;
-        opt.state &= ~QStyle::State_HasFocus;
-        opt.backgroundBrush = Qt::NoBrush;
-        opt.palette.setColor(QPalette::Text, c.texto);
-        opt.palette.setColor(QPalette::HighlightedText, c.texto);
-        opt.font.setBold(c.negrito);
-        const QWidget* w = opt.widget;
-        QStyle* style = w ? w->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
-        painter->restore();
+        ui_common::PintaItem(painter, opt, c.fundo, c.texto, c.negrito);
     }
 
 private:
@@ -215,8 +204,10 @@ void ArvorePastas::liga(db::RecordSet* pastas)
     for (const ColunaArvore& c : kColunas) {
         const QString campo = QString::fromLatin1(c.campo);
         QString titulo = QString::fromUtf8(c.titulo);
-        if (titulo.isEmpty())
-            if (db::Field* f = pastas->findField(campo)) titulo = f->displayLabel();
+        if (titulo.isEmpty()) {
+            const db::Field* f = pastas->findField(campo);
+            titulo = f && f->displayLabel() != campo ? f->displayLabel() : QString::fromUtf8(c.semLegenda);
+        }
         ui_common::AdicionaColunaTreeList(this, campo, c.tipo, titulo, c.largura, QStringLiteral("E"), 0);
         const int i = columnByField(campo);
         if (i >= 0 && c.oculta) setColumnVisible(i, false);

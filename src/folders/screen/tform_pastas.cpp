@@ -372,7 +372,7 @@ QWidget* TForm_Pastas::montaInformacoes()
     Tpastas* p = m_pastas.get();
 
     // Unit (with the unit-sector link) and cost sector.
-    rotulo("Unidade:");
+    rotulo("Unidade:")->setObjectName(s("lblUnidade"));
     cbUnidade = new QComboBox(pagina);
     cbUnidade->setObjectName(s("cbUnidade"));
     {
@@ -590,6 +590,7 @@ void TForm_Pastas::aplicaConfiguracao()
 {
     // Unit and sector on the folder tab.
     mostra(cbUnidade, m_cfg.vinculoUnidadeSetor);
+    mostra(findChild<QLabel*>(s("lblUnidade")), m_cfg.vinculoUnidadeSetor);
     mostra(btnLimpaUnidade, m_cfg.vinculoUnidadeSetor);
     // Without Permite_Alt_Proc the folder is only read.
     if (!m_cfg.permiteAlteracao) {

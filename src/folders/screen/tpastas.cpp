@@ -1294,8 +1294,13 @@ bool Tpastas::Gravar()
     if (!core::SalvaDataSet(*this, QStringLiteral("Rirod_Pastas"), true,
                             [this](const std::exception& e) { trataErroGravacao(e); }))
         return false;
+    aposGravarBotao(db, m_pendencias->codigo.isEmpty() ? codigoAntes : m_pendencias->codigo);
+    return true;
+}
+
+void Tpastas::aposGravarBotao(db::Database& db, const QString& codigo)
+{
     estado.pastaNova = false;
-    const QString codigo = m_pendencias->codigo.isEmpty() ? codigoAntes : m_pendencias->codigo;
     if (ganchosPasta().AtualizaTitulo) {
         try {
             ganchosPasta().AtualizaTitulo(db, codigo);
@@ -1304,7 +1309,6 @@ bool Tpastas::Gravar()
         }
     }
     if (isEmpty()) tela().PesquisaPastas();
-    return true;
 }
 
 bool Tpastas::GravarNumerada()
@@ -1382,16 +1386,7 @@ bool Tpastas::GravarNumerada()
         return false;
     }
     if (!gravou) return false;
-    estado.pastaNova = false;
-    const QString codigo = texto(value(QStringLiteral("Codigo_Comp")));
-    if (ganchosPasta().AtualizaTitulo) {
-        try {
-            ganchosPasta().AtualizaTitulo(db, codigo);
-        } catch (const std::exception& e) {
-            ui::reportException(this, e);
-        }
-    }
-    if (isEmpty()) tela().PesquisaPastas();
+    aposGravarBotao(db, texto(value(QStringLiteral("Codigo_Comp"))));
     return true;
 }
 

@@ -130,6 +130,8 @@ private:
     void aposEscrever(db::RecordSet&);
     void aposGravar(db::RecordSet&);
     void trataErroGravacao(const std::exception& e);
+    // What the save button does after the folder row was stored.
+    void aposGravarBotao(db::Database& db, const QString& codigo);
 
     // Save-check steps that need more than a few lines.
     void verificaOutraParte();

@@ -232,18 +232,7 @@ void CodeTreePainter::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const bool focused = current.isValid() && current.row() == index.row() && current.parent() == index.parent();
     const bool selected = option.state & QStyle::State_Selected;
     const CoresLinhaCodigo c = PintaLinhaCodigo(m_grid->dataSetState(), index.row(), focused || selected);
-    painter->save();
-    painter->fillRect(opt.rect, c.fundo);
-    opt.state &= ~QStyle::State_Selected;
-    opt.state &= ~QStyle::State_HasFocus;
-    opt.backgroundBrush = Qt::NoBrush;
-    opt.palette.setColor(QPalette::Text, c.texto);
-    opt.palette.setColor(QPalette::HighlightedText, c.texto);
-    opt.font.setBold(c.negrito);
-    const QWidget* w = opt.widget;
-    QStyle* style = w ? w->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
-    painter->restore();
+    ui_common::PintaItem(painter, opt, c.fundo, c.texto, c.negrito);
 }
 
 } // namespace lavrix::ui_common
