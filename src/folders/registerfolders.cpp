@@ -37,7 +37,9 @@ void registerFolders()
         return tela;
     });
     // Other subsystems reach the open screen through the service.
-    core::installService<core::FormPastas>(std::make_shared<FormPastasTela>());
+    auto tela = std::make_shared<FormPastasTela>();
+    core::installService<core::FormPastas>(tela);
+    core::installService<core::NovaMovimentacaoPasta>(tela);
 }
 
 } // namespace lavrix::folders

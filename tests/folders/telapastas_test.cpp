@@ -5,6 +5,7 @@
 #include "core/routines/log.h"
 #include "folders/parties/abarelacoes.h"
 #include "folders/screen/arvorepastas.h"
+#include "folders/screen/formpastastela.h"
 #include "folders/screen/tform_pastas.h"
 #include "folders/tabs/abacontrole.h"
 #include "pastatest.h"
@@ -359,6 +360,33 @@ TEST_P(TelaPastasTest, CarregaSoORamoDaAbaAtiva)
     EXPECT_EQ(chamados, QStringList({"mov F01"}));
     find<QTabWidget>(t, "pgcPastas")->setCurrentWidget(t->paginaAba("Prazos"));
     EXPECT_EQ(chamados, QStringList({"mov F01", "prazos F01"}));
+}
+
+TEST_P(TelaPastasTest, NovaMovimentacaoAbreAPastaEEntregaOsValores)
+{
+    pasta("F01");
+    pasta("F02");
+    folders::FormPastasTela servico;
+    core::MovimentacaoPredefinida m;
+    m.pasta = "F02";
+    m.codMov = "AUD";
+    // Without a movement tab the user is told it is not available.
+    servico.IniciaNovaMovimentacao(nullptr, m);
+    auto* t = qobject_cast<TForm_Pastas*>(servico.telaAberta());
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->pastaAtual(), "F02");
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(prompts.records().first().text, core::notAvailableMessage());
+    QString recebido;
+    t->registraNovaMovimentacao([&](const core::MovimentacaoPredefinida& x) {
+        recebido = x.pasta + "/" + x.codMov;
+        return true;
+    });
+    m.pasta = "F01";
+    servico.IniciaNovaMovimentacao(nullptr, m);
+    EXPECT_EQ(servico.telaAberta(), t);
+    EXPECT_EQ(recebido, "F01/AUD");
+    t->close();
 }
 
 TEST_P(TelaPastasTest, Retrato)

@@ -40,10 +40,8 @@ public:
     // the folder's movement permission. False when nothing was saved (the
     // user was told why).
     virtual bool gravaLitisconsorcio(const QVariant& litis, const QVariant& litisconsorcio) = 0;
-    // Opens the folder screen on the folder and starts a new movement on its
-    // movement tab with the movement code preset. False (after the message)
-    // when the folder cannot be opened or the movement tab cannot start one.
-    virtual bool IniciaNovaMovimentacao(const QString& pasta, const QString& codigoMovimentacao) = 0;
+    // (The new movement with preset values is core::NovaMovimentacaoPasta,
+    // installed by the same subsystem.)
 };
 
 } // namespace lavrix::core

@@ -84,19 +84,19 @@ bool FormPastasTela::gravaLitisconsorcio(const QVariant& litis, const QVariant& 
     return t && t->gravaLitisconsorcio(litis, litisconsorcio);
 }
 
-bool FormPastasTela::IniciaNovaMovimentacao(const QString& pasta, const QString& codigoMovimentacao)
+void FormPastasTela::IniciaNovaMovimentacao(QWidget*, const core::MovimentacaoPredefinida& m)
 {
     TForm_Pastas* t = TelaPastasAberta();
-    if (t && !t->VerificaPastaEmEdicao()) return false;
-    if (!t || t->pastaAtual().compare(pasta, Qt::CaseInsensitive) != 0) {
-        t = qobject_cast<TForm_Pastas*>(abreext(pasta));
-        if (!t) return false;
+    if (t && !t->VerificaPastaEmEdicao()) return;
+    if (!t || t->pastaAtual().compare(m.pasta, Qt::CaseInsensitive) != 0) {
+        t = qobject_cast<TForm_Pastas*>(abreext(m.pasta));
+        if (!t) return;
     }
-    if (t->pastaAtual().compare(pasta, Qt::CaseInsensitive) != 0) {
-        ui::warning(QStringLiteral("A pasta %1 não foi encontrada.").arg(pasta));
-        return false;
+    if (t->pastaAtual().compare(m.pasta, Qt::CaseInsensitive) != 0) {
+        ui::warning(QStringLiteral("A pasta %1 não foi encontrada.").arg(m.pasta));
+        return;
     }
-    return t->IniciaNovaMovimentacao(codigoMovimentacao);
+    t->IniciaNovaMovimentacao(m);
 }
 
 } // namespace lavrix::folders

@@ -2,12 +2,13 @@
 // The folder screen as other subsystems reach it (core::FormPastas): the
 // open screen, or a new child window of the main window when none is open.
 #include "core/services/formpastas.h"
+#include "core/services/novamovimentacao.h"
 
 namespace lavrix::folders {
 
 class TForm_Pastas;
 
-class FormPastasTela : public core::FormPastas {
+class FormPastasTela : public core::FormPastas, public core::NovaMovimentacaoPasta {
 public:
     QWidget* telaAberta() const override;
     QWidget* inicia() override;
@@ -18,7 +19,7 @@ public:
     void AjustaAoPainel() override;
     void AbreContasCliente() override;
     bool gravaLitisconsorcio(const QVariant& litis, const QVariant& litisconsorcio) override;
-    bool IniciaNovaMovimentacao(const QString& pasta, const QString& codigoMovimentacao) override;
+    void IniciaNovaMovimentacao(QWidget* parent, const core::MovimentacaoPredefinida& movimentacao) override;
 
 private:
     // The open screen brought to the front, or a new one (nullptr when the

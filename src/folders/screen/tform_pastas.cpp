@@ -1106,7 +1106,7 @@ void TForm_Pastas::AbreContasCliente()
     if (m_contasCliente) m_contasCliente();
 }
 
-bool TForm_Pastas::IniciaNovaMovimentacao(const QString& codigoMovimentacao)
+bool TForm_Pastas::IniciaNovaMovimentacao(const core::MovimentacaoPredefinida& movimentacao)
 {
     if (pastaAtual().isEmpty()) return false;
     if (!m_novaMovimentacao) {
@@ -1115,7 +1115,7 @@ bool TForm_Pastas::IniciaNovaMovimentacao(const QString& codigoMovimentacao)
     }
     for (int i = 0; i < pgcPastas->count(); ++i)
         if (pgcPastas->tabText(i) == QLatin1String("Movimentação")) pgcPastas->setCurrentIndex(i);
-    return m_novaMovimentacao(codigoMovimentacao);
+    return m_novaMovimentacao(movimentacao);
 }
 
 bool TForm_Pastas::gravaLitisconsorcio(const QVariant& litis, const QVariant& litisconsorcio)

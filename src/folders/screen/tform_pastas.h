@@ -12,6 +12,7 @@
 // are refreshed, or closed when nothing was found. The data tabs register
 // those lists and their corrected-value boxes here; the screen stores its
 // two per-machine search options when it closes.
+#include "core/services/novamovimentacao.h"
 #include "core/services/registropasta.h"
 #include "folders/screen/contextopasta.h"
 #include "folders/screen/telapastas.h"
@@ -100,10 +101,14 @@ public:
     void TrocaCorLabel(const QColor& cor, bool negrito, const QString& aba = {});
     // The colour the refresh paints the tab captions in for the current folder.
     QColor corAbasPasta() const;
-    // The movement tab starts a new movement with the code preset (the
-    // movement tab registers it); false when none is registered.
-    void registraNovaMovimentacao(std::function<bool(const QString& codMov)> inicia) { m_novaMovimentacao = std::move(inicia); }
-    bool IniciaNovaMovimentacao(const QString& codigoMovimentacao);
+    // The movement tab starts a new movement with preset values (the
+    // movement tab registers it); without one the user is told it is not
+    // available and false is answered.
+    void registraNovaMovimentacao(std::function<bool(const core::MovimentacaoPredefinida&)> inicia)
+    {
+        m_novaMovimentacao = std::move(inicia);
+    }
+    bool IniciaNovaMovimentacao(const core::MovimentacaoPredefinida& movimentacao);
     void registraMovimentacaoAtual(std::function<int()> atual) { m_movimentacaoAtual = std::move(atual); }
     int movimentacaoAtual() const { return m_movimentacaoAtual ? m_movimentacaoAtual() : 0; }
     // The co-litigant screens' save: Litis and litisconsorcio only, with the
@@ -220,7 +225,7 @@ private:
     bool m_enterPesquisa = false;
     std::function<QString()> m_tribunalDistribuicao;
     std::function<void()> m_contasCliente;
-    std::function<bool(const QString&)> m_novaMovimentacao;
+    std::function<bool(const core::MovimentacaoPredefinida&)> m_novaMovimentacao;
     std::function<int()> m_movimentacaoAtual;
     QList<Ramo> m_ramos;
     QList<QPair<QString, std::function<bool()>>> m_edicoes;
