@@ -31,7 +31,7 @@ lavrix_subsystem(shell DEPENDS ui_common mail LIBS Qt6::Charts Qt6::DBus)
 
 # Case folders: the folder record with its rules, numbering and deletion,
 # the folder tables and the folder rule queries.
-lavrix_subsystem(folders DEPENDS ui_common)
+lavrix_subsystem(folders DEPENDS shell)
 
 # Legal catalogues: movement codes and courts with their rename services,
 # the process data module, security groups and the contract workflows that

@@ -1,5 +1,7 @@
 #include "folders/registerfolders.h"
 
+#include "core/serviceregistry.h"
+#include "folders/screen/formpastastela.h"
 #include "folders/screen/tform_pastas.h"
 #include "ui_common/screenregistry.h"
 
@@ -34,6 +36,10 @@ void registerFolders()
             tela->inicia();
         return tela;
     });
+    // Other subsystems reach the open screen through the service.
+    auto tela = std::make_shared<FormPastasTela>();
+    core::installService<core::FormPastas>(tela);
+    core::installService<core::NovaMovimentacaoPasta>(tela);
 }
 
 } // namespace lavrix::folders

@@ -53,6 +53,9 @@ namespace lavrix::core::access {
     X(ContratoAbrir, "D2")              /* opening a folder's contract from a folder screen */   \
     X(ContratoInformacao, "P4")         /* the contract description box of a folder */           \
     X(SegurancaRegistroPasta, "P8")     /* the record-security editor of a folder */             \
+    X(PastaReferenciaDemanda, "P7")     /* "Número da demanda" edit (Norvik, Tessar) */         \
+    X(PastaNovoPrazoErlum, "P3")        /* new deadline, time sheet, expense buttons (Erlum) */  \
+    X(PastaVisitante, "V1")             /* viewer mode of the folder screen */                   \
     X(PastaIdentCliente, "P7D7")        /* client reference edit; RodOdu audit view */           \
     X(PastaRelatorioFichas, "P2D2R2")   /* time-sheet option of the folder report */             \
     X(PastaFisica, "P4A4")              /* physical folders and loans: insert, save */           \

@@ -1,87 +1,249 @@
 #include "folders/screen/tform_pastas.h"
 
+#include "core/access/accesscodes.h"
+#include "core/audit/audit.h"
+#include "core/datamodule/consultasdados.h"
 #include "core/datamodule/tdatam_ger.h"
+#include "core/routines/bloqueiolancamento.h"
+#include "core/routines/contadores.h"
+#include "core/routines/localsettings.h"
+#include "core/routines/safesave.h"
+#include "core/serviceregistry.h"
+#include "core/services/listatarefas.h"
+#include "core/services/segurancaregistro.h"
 #include "core/session.h"
+#include "folders/parties/abarelacoes.h"
+#include "folders/screen/arvorepastas.h"
+#include "folders/screen/fnumero_pasta.h"
 #include "folders/search/montapesquisapastas.h"
 #include "folders/search/paginapesquisapastas.h"
-#include "platform/dataset/recordsetmodel.h"
+#include "folders/tabs/abaanotacao.h"
+#include "folders/tabs/abacontrole.h"
+#include "platform/dataset/fieldlink.h"
+#include "platform/db/query.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
+#include "ui_common/acesso.h"
+#include "ui_common/comunicaerro.h"
+#include "ui_common/grids/gridlayout.h"
+#include "ui_common/janelascompartilhadas.h"
 #include "ui_common/regrastela.h"
+#include "ui_common/screenregistry.h"
+#include "ui_common/seletores.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
-#include <QHeaderView>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSplitter>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
-#include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace lavrix::folders {
 
 namespace {
 
-struct ColunaLista {
-    const char* campo;
-    const char* titulo;
+using db::DataSetState;
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+// Messages of the close guard, in the order they are tested.
+struct EdicaoFechamento {
+    const char* aba;
+    const char* nome;
 };
-const ColunaLista kColunas[] = {{"Codigo_Comp", "Pasta"},           {"Cliente_ext", "Cliente"},
-                                {"Descricao", "Descrição"},         {"OutraParte", "Outra parte"},
-                                {"NumPrc1", "Número do processo"}, {"Status", "Status"},
-                                {"StatusPrc", "Status do processo"}};
+const EdicaoFechamento kFechamento[] = {
+    {"Objetos", "Objetos"},       {"Processo", "Processo"},         {"Movimentação", "Movimentação"},
+    {"Documentos Arquiv.", "Documentos Arquivados"}, {"Opções", "Opções"}, {"Títulos", "Títulos"},
+    {"Pastas Físicas", "Pastas Físicas"},
+};
+
+// The tabs of the active-tab loader, in the order they are tested; a branch
+// registered for a tab of a group takes its group's place.
+const char* const kOrdemCarga[] = {
+    "Trabalhista", "Movimentação", "Movimentação (Display)", "Mov.Destaque", "Prazos", "Objetos", "Produtos",
+    "Processo", "Controle", "Complemento", "Títulos", "Documentos Arquiv.", "Pastas Físicas", "Importação Wendal",
+    "Espelho - Cobrança", "Pareceres", "Opções", "Pastas", "Relações", "Formato",
+};
+
+int ordemCarga(const QString& aba)
+{
+    int i = 0;
+    for (const char* a : kOrdemCarga) {
+        if (aba == s(a)) return i;
+        ++i;
+    }
+    return i;
+}
+
+// objectName of each main tab's page.
+struct Aba {
+    const char* legenda;
+    const char* nome;
+};
+const Aba kAbas[] = {
+    {"Pesquisa", "TBCriterio"},
+    {"Pastas", "tsPastas"},
+    {"Complemento", "tsComplemento"},
+    {"Processo", "tsProcesso"},
+    {"Objetos", "tsObjetos"},
+    {"Movimentação", "tsMovimentacao"},
+    {"Movimentação (Display)", "tsMovDisplay"},
+    {"Mov.Destaque", "tsMovDestaque"},
+    {"Trabalhista", "tsTrabalhista"},
+    {"Prazos", "tsPrazos"},
+    {"Relações", "tsRelacoes"},
+    {"Documentos Arquiv.", "tsDocumentosArquiv"},
+    {"Opções", "tsOpcoes"},
+    {"Títulos", "tsTitulos"},
+    {"Campos Livres", "tsCamposLivres"},
+    {"Formato", "tsFormato"},
+    {"Pastas Físicas", "tsPastasFisicas"},
+    {"Anotação Relatório", "tbsanotacao"},
+    {"Controle", "tsControle"},
+    {"Importação Wendal", "tsImportacaoWendal"},
+    {"Espelho - Cobrança", "tsEspelhoCobranca"},
+    {"Pareceres", "tsPareceres"},
+    {"Produtos", "tsProdutos"},
+};
+
+// The open folder screen (the one activated last).
+QPointer<TForm_Pastas>& telaAberta()
+{
+    static QPointer<TForm_Pastas> t;
+    return t;
+}
+
+bool marcadoPorRegra(const QWidget* w)
+{
+    const int tag = ui_common::tagDe(w);
+    return tag == ui_common::TagAbaOculta || tag == ui_common::TagBloqueadoRegra ||
+           tag == ui_common::TagEntradaBloqueada;
+}
+
+// One settings-row column read as a switch; a missing column or row gives
+// the default.
+bool colunaDefault(const QHash<QString, QVariant>& linha, const char* coluna, bool padrao)
+{
+    const QVariant v = linha.value(QString::fromLatin1(coluna).toLower());
+    if (!v.isValid() || v.isNull()) return padrao;
+    return v.toInt() != 0;
+}
+
+// Whether a folder code typed before the client belongs to it: it begins
+// with the client's code or its short code (the numbering's prefix).
+bool chaveDoCliente(const QString& codigo, const QString& cliente)
+{
+    if (codigo.trimmed().isEmpty() || cliente.isEmpty()) return true;
+    if (codigo.startsWith(cliente, Qt::CaseInsensitive)) return true;
+    const QString curto = texto(core::database().scalar(s("SELECT Short_code FROM Rirod_CliFor WHERE Codigo = :c"),
+                                                       {{s("c"), cliente}}))
+                              .trimmed();
+    return !curto.isEmpty() && codigo.contains(curto, Qt::CaseInsensitive);
+}
 
 } // namespace
 
+BotoesPasta botoesPasta(DataSetState estado, bool temPasta)
+{
+    BotoesPasta b;
+    switch (estado) {
+    case DataSetState::Browse:
+        b.inserir = true;
+        b.apagar = temPasta;
+        break;
+    case DataSetState::Edit:
+        b.gravar = b.cancelar = true;
+        b.arvore = false;
+        break;
+    case DataSetState::Insert:
+        b.gravar = b.cancelar = b.numerarReferencia = true;
+        b.arvore = false;
+        b.chaveLivre = true;
+        break;
+    default:
+        b.inserir = true;
+        break;
+    }
+    return b;
+}
+
+QString RetClienteUsuario(const QString& usuario)
+{
+    return texto(core::database().scalar(s("SELECT Cliente_codigo FROM Rirod_Sistema WHERE Codigo = :u"),
+                                         {{s("u"), usuario}}))
+        .trimmed();
+}
+
+const QStringList& TForm_Pastas::abas()
+{
+    static const QStringList l = [] {
+        QStringList r;
+        for (const Aba& a : kAbas) r << s(a.legenda);
+        return r;
+    }();
+    return l;
+}
+
 TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nivel(nivel)
 {
-    setObjectName(QStringLiteral("Form_Pastas"));
-    setWindowTitle(QStringLiteral("Pastas"));
+    setObjectName(s("Form_Pastas"));
+    setWindowTitle(s("Pastas"));
     m_pastas = std::make_unique<Tpastas>(core::database(), nivel);
     m_pastas->setTela(this);
     m_pesquisa = std::make_unique<folders::PesquisaPastas>(*m_pastas);
 
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(4, 4, 4, 0);
-    pgcPastas = new QTabWidget(this);
-    pgcPastas->setObjectName(QStringLiteral("pgcPastas"));
-    m_pagina = new PaginaPesquisaPastas(pgcPastas);
-    pgcPastas->addTab(m_pagina, QStringLiteral("Pesquisa"));
+    m_divisor = new QSplitter(Qt::Vertical, this);
+    m_divisor->setObjectName(s("splPastas"));
+    m_arvore = new ArvorePastas(m_divisor);
+    pgcPastas = new QTabWidget(m_divisor);
+    pgcPastas->setObjectName(s("pgcPastas"));
+    m_divisor->addWidget(m_arvore);
+    m_divisor->addWidget(pgcPastas);
+    m_divisor->setStretchFactor(0, 1);
+    m_divisor->setStretchFactor(1, 3);
+    v->addWidget(m_divisor, 1);
+    montaAbas();
 
-    auto* lista = new QWidget(pgcPastas);
-    lista->setObjectName(QStringLiteral("tsPastas"));
-    auto* vl = new QVBoxLayout(lista);
-    grdPastas = new QTableView(lista);
-    grdPastas->setObjectName(QStringLiteral("grdPastas"));
-    grdPastas->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdPastas->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdPastas->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdPastas->verticalHeader()->hide();
-    grdPastas->horizontalHeader()->setStretchLastSection(true);
-    QStringList campos;
-    for (const ColunaLista& c : kColunas) campos << QString::fromLatin1(c.campo);
-    QStringList titulos;
-    for (const ColunaLista& c : kColunas) titulos << QString::fromUtf8(c.titulo);
-    db::bindView(grdPastas, m_pastas.get(), campos)->setTitles(titulos);
-    grdPastas->setWordWrap(false);
-    grdPastas->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    grdPastas->horizontalHeader()->setStretchLastSection(true);
-    vl->addWidget(grdPastas);
-    pgcPastas->addTab(lista, QStringLiteral("Pastas"));
-    v->addWidget(pgcPastas, 1);
+    pnlBotoes = new QWidget(this);
+    pnlBotoes->setObjectName(s("pnlBotoes"));
+    montaBotoes(pnlBotoes);
+    v->addWidget(pnlBotoes);
 
     m_barra = new QStatusBar(this);
-    m_barra->setObjectName(QStringLiteral("StatusBar1"));
+    m_barra->setObjectName(s("StatusBar1"));
     m_barra->setSizeGripEnabled(false);
     auto* painel1 = new QLabel(m_barra);
     painel1->setMinimumWidth(120);
     m_quantidade = new QLabel(m_barra);
-    m_quantidade->setObjectName(QStringLiteral("lblQuantidade"));
+    m_quantidade->setObjectName(s("lblQuantidade"));
     m_barra->addWidget(painel1);
     m_barra->addWidget(m_quantidade, 1);
     v->addWidget(m_barra);
+
+    m_arvore->liga(m_pastas.get());
+    // The tabs this screen builds itself.
+    new AbaRelacoes(*this, this);
+    new AbaAnotacao(*this, this);
+    new AbaControle(*this, this);
+    connect(m_arvore, &ArvorePastas::documentoPedido, this,
+            [this](int linha) { ui::executa(this, [this, linha] { abreDocumento(linha); }); });
 
     connect(m_pagina, &PaginaPesquisaPastas::procurar, this, [this] { procurar(); });
     // The division lists follow the courts of the current folder; the
@@ -97,38 +259,402 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
             c.tribunalDistribuicao = m_tribunalDistribuicao();
         } else if (const QString pasta = atual("Codigo_Comp").toString(); !pasta.isEmpty()) {
             c.tribunalDistribuicao = core::database()
-                                         .scalar(QStringLiteral("SELECT D_Tribunal FROM Rirod_Distribuicao WHERE Codigo_Comp = :p "
-                                                                "AND D_Atual = 1 ORDER BY D_Codigo DESC LIMIT 1"),
-                                                 {{QStringLiteral("p"), pasta}})
+                                         .scalar(s("SELECT D_Tribunal FROM Rirod_Distribuicao WHERE Codigo_Comp = :p "
+                                                   "AND D_Atual = 1 ORDER BY D_Codigo DESC LIMIT 1"),
+                                                 {{s("p"), pasta}})
                                          .toString();
         }
         return c;
     };
     m_pagina->regraVigiloPasta = [atual] { return atual("Cod_Regra"); };
-    // Another folder of the list becomes current: what hangs on it follows.
+    // Another folder becomes current (the tree's focus): what hangs on it follows.
     connect(m_pastas.get(), &db::RecordSet::currentChanged, this, [this](int) {
-        if (m_pesquisa->pesquisaAberta() && m_pastas->recordCount() > 0)
-            ui::executa(this, [this] { PRefreshPasta(true, false); });
+        if (m_pesquisa->pesquisaAberta() && m_pastas->recordCount() > 0 && !m_pastas->isEditing())
+            ui::executa(this, [this] { focoArvoreMudou(); });
     });
-    // The folder's own state changes clear the corrected values.
-    connect(m_pastas.get(), &db::RecordSet::stateChanged, this, [this](db::DataSetState) { LimpaValorCorrigido(); });
+    // The record's state drives the buttons; its data changes clear the
+    // corrected values.
+    connect(m_pastas.get(), &db::RecordSet::stateChanged, this,
+            [this](db::DataSetState) { ui::executa(this, [this] { aoMudarEstado(); }); });
+    connect(m_pastas.get(), &db::RecordSet::fieldChanged, this, [this](db::Field* f) {
+        if (m_pesquisa->pesquisaAberta()) LimpaValorCorrigido();
+        if (f && f->name() == QLatin1String("Unidade")) ui::executa(this, [this] { unidadeMudou(); });
+    });
+    connect(pgcPastas, &QTabWidget::currentChanged, this, [this](int) { ui::executa(this, [this] { mudouAba(); }); });
 
+    try {
+        leConfiguracao();
+        aplicaConfiguracao();
+    } catch (const std::exception& e) {
+        if (!core::TrataErroRede(this, e)) ui_common::MostraComunicaErro(this, e, s("Erro ao abrir a tela de pastas"));
+    }
     core::TDatam_Ger& dm = core::datamGer();
     m_enterPesquisa = dm.instalacao() == QLatin1String("Merrow") || dm.instalacao() == QLatin1String("Erlum") ||
-                      dm.LeParametroLogico(QStringLiteral("PesquisaPastaEnter"));
+                      dm.LeParametroLogico(s("PesquisaPastaEnter"));
+    // Docking starts from the workstation's setting (exactly "S").
+    chkAjustarPainel->blockSignals(true);
+    chkAjustarPainel->setChecked(core::LeConfigLocal(s("FORM_PASTAS"), s("AJUSTARAOPAINEL")) == QLatin1String("S"));
+    chkAjustarPainel->blockSignals(false);
+    if (ui_common::Grid* g = m_arvore) {
+        try {
+            ui_common::RestauraLayoutTreeList(this, g);
+        } catch (const std::exception&) {
+            // a layout that cannot be read leaves the designed columns
+        }
+        m_arvore->marcaLayoutGravado();
+    }
     pgcPastas->setCurrentIndex(0);
+    aoMudarEstado();
     ui_common::AplicaRegrasTela(this);
 }
 
 TForm_Pastas::~TForm_Pastas()
 {
+    if (telaAberta() == this) telaAberta() = nullptr;
     // The record points at this screen: let it forget it before it goes.
     if (m_pastas) m_pastas->setTela(nullptr);
 }
 
+TForm_Pastas* TelaPastasAberta() { return telaAberta().data(); }
+
+bool TForm_Pastas::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edtSetor && event->type() == QEvent::FocusIn) ui::executa(this, [this] { entraSetor(); });
+    return QWidget::eventFilter(watched, event);
+}
+
+// ------------------------------------------------------------------------ building
+
+void TForm_Pastas::montaAbas()
+{
+    for (const Aba& a : kAbas) {
+        QWidget* pagina = nullptr;
+        if (QLatin1String(a.nome) == QLatin1String("TBCriterio")) {
+            m_pagina = new PaginaPesquisaPastas(pgcPastas);
+            pagina = m_pagina;
+        } else if (QLatin1String(a.nome) == QLatin1String("tsPastas")) {
+            pagina = new QWidget(pgcPastas);
+            auto* l = new QVBoxLayout(pagina);
+            l->setContentsMargins(2, 2, 2, 2);
+            pgcPasta = new QTabWidget(pagina);
+            pgcPasta->setObjectName(s("pgcPasta"));
+            pgcPasta->addTab(montaInformacoes(), s("Informações"));
+            for (const Aba& interna : {Aba{"Advogados", "tsAdvogados"}, Aba{"Contato", "tsContato"},
+                                       Aba{"Documentos", "tsDocumentosPasta"}}) {
+                auto* p = new QWidget(pgcPasta);
+                p->setObjectName(QString::fromLatin1(interna.nome));
+                new QVBoxLayout(p);
+                pgcPasta->addTab(p, s(interna.legenda));
+                m_paginas.insert(s(interna.legenda), p);
+            }
+            l->addWidget(pgcPasta);
+        } else {
+            pagina = new QWidget(pgcPastas);
+            new QVBoxLayout(pagina);
+        }
+        if (pagina->objectName().isEmpty() || pagina != m_pagina) pagina->setObjectName(QString::fromLatin1(a.nome));
+        pgcPastas->addTab(pagina, s(a.legenda));
+        m_paginas.insert(s(a.legenda), pagina);
+    }
+}
+
+QWidget* TForm_Pastas::montaInformacoes()
+{
+    auto* pagina = new QWidget;
+    pagina->setObjectName(s("tsInformacoes"));
+    auto* g = new QGridLayout(pagina);
+    int linha = 0;
+    const auto rotulo = [&](const char* t, int col = 0) {
+        auto* l = new QLabel(s(t), pagina);
+        g->addWidget(l, linha, col);
+        return l;
+    };
+    Tpastas* p = m_pastas.get();
+
+    // Unit (with the unit-sector link) and cost sector.
+    rotulo("Unidade:")->setObjectName(s("lblUnidade"));
+    cbUnidade = new QComboBox(pagina);
+    cbUnidade->setObjectName(s("cbUnidade"));
+    {
+        db::Query q = core::database().select(s("SELECT Codigo, Descricao FROM Rirod_Unidade ORDER BY Descricao"));
+        cbUnidade->addItem(QString(), QString());
+        while (q.next()) cbUnidade->addItem(q.text(s("Descricao")), q.text(s("Codigo")));
+    }
+    db::bindComboBox(cbUnidade, p, s("Unidade"));
+    btnLimpaUnidade = new QPushButton(s("X"), pagina);
+    btnLimpaUnidade->setObjectName(s("btnLimpaUnidade"));
+    btnLimpaUnidade->setToolTip(s("Limpar a unidade"));
+    btnLimpaUnidade->setFixedWidth(24);
+    g->addWidget(cbUnidade, linha, 1, 1, 2);
+    g->addWidget(btnLimpaUnidade, linha, 3);
+    ++linha;
+    rotulo("Setor:");
+    edtSetor = new QLineEdit(pagina);
+    edtSetor->setObjectName(s("edtSetor"));
+    db::bindEdit(edtSetor, p, s("Setor"));
+    btnSetor = new QPushButton(s("..."), pagina);
+    btnSetor->setObjectName(s("btnSetor"));
+    btnSetor->setFixedWidth(28);
+    lblSetorDescricao = new QLabel(pagina);
+    lblSetorDescricao->setObjectName(s("lblSetorDescricao"));
+    db::bindLabel(lblSetorDescricao, p, s("Setor_ext"));
+    g->addWidget(edtSetor, linha, 1);
+    g->addWidget(btnSetor, linha, 2);
+    g->addWidget(lblSetorDescricao, linha, 3, 1, 3);
+    ++linha;
+
+    // Client.
+    rotulo("Cliente:");
+    edtCliente = new QLineEdit(pagina);
+    edtCliente->setObjectName(s("edtCliente"));
+    db::bindEdit(edtCliente, p, s("Cliente"));
+    btnCliente = new QPushButton(s("..."), pagina);
+    btnCliente->setObjectName(s("btnCliente"));
+    btnCliente->setFixedWidth(28);
+    lblClienteNome = new QLabel(pagina);
+    lblClienteNome->setObjectName(s("lblClienteNome"));
+    db::bindLabel(lblClienteNome, p, s("Cliente_ext"));
+    g->addWidget(edtCliente, linha, 1);
+    g->addWidget(btnCliente, linha, 2);
+    g->addWidget(lblClienteNome, linha, 3, 1, 3);
+    ++linha;
+
+    // Key: code, number, full key.
+    rotulo("Código:");
+    edtCodigo = new QLineEdit(pagina);
+    edtCodigo->setObjectName(s("edtCodigo"));
+    edtCodigo->setMaxLength(10);
+    db::bindEdit(edtCodigo, p, s("Codigo"));
+    g->addWidget(edtCodigo, linha, 1);
+    rotulo("Número:", 2);
+    edtNumero = new QLineEdit(pagina);
+    edtNumero->setObjectName(s("edtNumero"));
+    edtNumero->setMaxLength(14);
+    db::bindEdit(edtNumero, p, s("Numero"));
+    g->addWidget(edtNumero, linha, 3);
+    btnNumerar = new QPushButton(s("&Numerar"), pagina);
+    btnNumerar->setObjectName(s("btnNumerar"));
+    g->addWidget(btnNumerar, linha, 4);
+    ++linha;
+    rotulo("Pasta:");
+    edtCodigoComp = new QLineEdit(pagina);
+    edtCodigoComp->setObjectName(s("edtCodigoComp"));
+    edtCodigoComp->setReadOnly(true);
+    db::bindEdit(edtCodigoComp, p, s("Codigo_Comp"));
+    g->addWidget(edtCodigoComp, linha, 1);
+    rotulo("Identificador do cliente:", 2);
+    edtRefCliente = new QLineEdit(pagina);
+    edtRefCliente->setObjectName(s("edtRefCliente"));
+    db::bindEdit(edtRefCliente, p, s("RefCliente"));
+    g->addWidget(edtRefCliente, linha, 3);
+    btnNumeraReferencia = new QPushButton(s("<-- Numerar"), pagina);
+    btnNumeraReferencia->setObjectName(s("btnNumeraReferencia"));
+    btnNumeraReferencia->hide();
+    g->addWidget(btnNumeraReferencia, linha, 4);
+    ++linha;
+
+    rotulo("Descrição:");
+    auto* descricao = new QLineEdit(pagina);
+    descricao->setObjectName(s("edtDescricao"));
+    db::bindEdit(descricao, p, s("Descricao"));
+    g->addWidget(descricao, linha, 1, 1, 5);
+    ++linha;
+    rotulo("Status:");
+    auto* status = new QComboBox(pagina);
+    status->setObjectName(s("cbStatus"));
+    status->addItems(statusPasta());
+    db::bindComboBox(status, p, s("Status"));
+    g->addWidget(status, linha, 1);
+    ++linha;
+    rotulo("Outra parte:");
+    memOutraParte = new QPlainTextEdit(pagina);
+    memOutraParte->setObjectName(s("memOutraParte"));
+    memOutraParte->setMaximumHeight(70);
+    db::bindMemo(memOutraParte, p, s("OutraParte"));
+    g->addWidget(memOutraParte, linha, 1, 1, 5);
+    ++linha;
+
+    auto* acoes = new QHBoxLayout;
+    btnImprimir = new QPushButton(s("Imprimir Pasta"), pagina);
+    btnImprimir->setObjectName(s("btnImprimir"));
+    btnSeguranca = new QPushButton(s("Segurança"), pagina);
+    btnSeguranca->setObjectName(s("btnSeguranca"));
+    acoes->addWidget(btnImprimir);
+    acoes->addWidget(btnSeguranca);
+    acoes->addStretch(1);
+    g->addLayout(acoes, linha, 0, 1, 6);
+    g->setRowStretch(linha + 1, 1);
+    g->setColumnStretch(5, 1);
+
+    ui::conecta(btnNumerar, &QPushButton::clicked, this, [this] { btnNumerarClick(); });
+    ui::conecta(btnNumeraReferencia, &QPushButton::clicked, this, [this] { NumeraReferenciaCliente(*m_pastas); });
+    ui::conecta(btnImprimir, &QPushButton::clicked, this, [this] { btnImprimirClick(); });
+    ui::conecta(btnSeguranca, &QPushButton::clicked, this, [this] { btnSegurancaClick(); });
+    ui::conecta(btnCliente, &QPushButton::clicked, this, [this] { btnClienteClick(); });
+    ui::conecta(btnSetor, &QPushButton::clicked, this, [this] { btnSetorClick(); });
+    ui::conecta(btnLimpaUnidade, &QPushButton::clicked, this, [this] {
+        if (cbUnidade->currentIndex() <= 0) return;
+        if (!m_pastas->isEditing()) m_pastas->edit();
+        m_pastas->setValue(s("Unidade"), QVariant());
+    });
+    ui::conecta(edtCliente, &QLineEdit::editingFinished, this, [this] { saiCliente(); });
+    ui::conecta(edtCliente, &QLineEdit::textEdited, this, [this](const QString&) {
+        // On insert a key typed before the client is cleared when it no
+        // longer matches the client.
+        if (m_pastas->state() != DataSetState::Insert) return;
+        if (!chaveDoCliente(texto(m_pastas->value(s("Codigo"))), edtCliente->text().trimmed()))
+            for (const char* c : {"Codigo", "Numero", "Codigo_Comp"}) m_pastas->setValue(s(c), QVariant());
+    });
+    ui::conecta(edtSetor, &QLineEdit::editingFinished, this, [this] { saiSetor(); });
+    edtSetor->installEventFilter(this);
+    return pagina;
+}
+
+void TForm_Pastas::montaBotoes(QWidget* painel)
+{
+    auto* h = new QHBoxLayout(painel);
+    h->setContentsMargins(0, 2, 0, 2);
+    const auto botao = [&](QPushButton*& b, const char* nome, const char* legenda, const char* dica) {
+        b = new QPushButton(s(legenda), painel);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setToolTip(s(dica));
+        h->addWidget(b);
+    };
+    botao(BtOk, "BtOk", "&OK", "Grava e Sai");
+    botao(btnGravar, "btnGravar", "&Gravar Pasta", "Grava Alterações");
+    botao(bbtCancelar, "bbtCancelar", "&Cancelar Pasta", "Cancela Alterações");
+    botao(BtInsere, "BtInsere", "&Inserir Pasta", "Novo registro");
+    botao(btnApagar, "btnApagar", "&Apagar Pasta", "Apaga Registro");
+    h->addStretch(1);
+    botao(btnAtualiza, "btnAtualiza", "Atualizar Arq.", "Reabre as listas da tela");
+    chkAjustarPainel = new QCheckBox(s("Ajustar ao Painel"), painel);
+    chkAjustarPainel->setObjectName(s("chkAjustarPainel"));
+    h->addWidget(chkAjustarPainel);
+
+    ui::conecta(BtOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
+    ui::conecta(btnGravar, &QPushButton::clicked, this, [this] { btnGravarClick(); });
+    ui::conecta(bbtCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
+    ui::conecta(BtInsere, &QPushButton::clicked, this, [this] { btnInsereClick(); });
+    ui::conecta(btnApagar, &QPushButton::clicked, this, [this] { btnApagarClick(); });
+    ui::conecta(btnAtualiza, &QPushButton::clicked, this, [this] { btnAtualizaClick(); });
+    ui::conecta(chkAjustarPainel, &QCheckBox::clicked, this, [this](bool) { AjustaAoPainel(); });
+}
+
+// ------------------------------------------------------------------------ settings
+
+void TForm_Pastas::leConfiguracao()
+{
+    core::TDatam_Ger& dm = core::datamGer();
+    db::Database& db = core::database();
+    QHash<QString, QVariant> linha;
+    {
+        db::Query q = db.select(s("SELECT * FROM Rirod_Default_"));
+        if (q.next())
+            for (int i = 0; i < q.columnCount(); ++i) linha.insert(q.columnName(i).toLower(), q.value(i));
+    }
+    m_cfg.vinculoUnidadeSetor = dm.LeParametroLogico(s("HabilitaVinculoUnidadeSetor"));
+    m_cfg.permiteAlteracao = colunaDefault(linha, "Permite_Alt_Proc", true);
+    m_cfg.visitante = ui_common::acessoPermitido(core::access::PastaVisitante, false);
+    m_cfg.identClienteSequencial = dm.LeParametroLogico(s("IdentClienteSequencial"));
+    m_cfg.bloqueiaTrocarCliente = dm.LeParametroLogico(s("BloqueiaTrocarClientePastas"));
+    m_cfg.clienteSetor = colunaDefault(linha, "cliente_setor", false);
+    m_cfg.setorCustoInativo = texto(linha.value(s("setorcustoinativo"))).trimmed() == QLatin1String("1");
+    m_cfg.inativaVermelho = dm.LeParametroLogico(s("PastaInativaVermelho"));
+    m_cfg.processoDigitalAzul = dm.LeParametroLogico(s("ProcessoDigitalAzul"));
+    m_cfg.corEstrategico = dm.LeParametroLogico(s("CorProcessoEstrategico"));
+    m_cfg.nomeCorEstrategico = dm.LeParametroTexto(s("CorProcessoEstrategico"));
+    m_cfg.clienteUsuario = RetClienteUsuario(core::session().userCode);
+
+    // Tabs by the settings row and the parameters.
+    const struct {
+        const char* aba;
+        const char* coluna;
+    } porColuna[] = {{"Processo", "Pasta_Mostratab_Processo"},     {"Objetos", "Pasta_Mostratab_Objetos"},
+                     {"Movimentação (Display)", "Pasta_Mostratab_Mov_disp"},
+                     {"Mov.Destaque", "Pasta_Mostratab_Mov_DEST"}, {"Prazos", "Pasta_Mostratab_Prazos"},
+                     {"Relações", "Pasta_Mostratab_Relacoes"},     {"Documentos Arquiv.", "Pasta_Mostratab_Docs"},
+                     {"Formato", "Pasta_Mostratab_Formato"},       {"Pastas Físicas", "Pasta_Mostratab_Pastaf"},
+                     {"Anotação Relatório", "Pasta_Mostratab_Anot"}};
+    for (const auto& c : porColuna) mostraAba(s(c.aba), colunaDefault(linha, c.coluna, true));
+    mostraAba(s("Títulos"), colunaDefault(linha, "usa_sist_cobr_titulo", false));
+    mostraAba(s("Pareceres"), colunaDefault(linha, "Pareceres", false));
+    mostraAba(s("Trabalhista"), dm.LeParametroLogico(s("AbaTrabalhistaPastas")));
+    mostraAba(s("Produtos"), dm.LeParametroLogico(s("AbaProdutoPastas")));
+    const bool wendal = dm.LeParametroLogico(s("UtilizaImportacaoWendal"));
+    mostraAba(s("Importação Wendal"), wendal);
+    mostraAba(s("Espelho - Cobrança"), wendal);
+    m_arvore->setRegras({m_cfg.corEstrategico, m_cfg.nomeCorEstrategico, m_cfg.inativaVermelho, dm.instalacao()});
+}
+
+void TForm_Pastas::aplicaConfiguracao()
+{
+    // Unit and sector on the folder tab.
+    mostra(cbUnidade, m_cfg.vinculoUnidadeSetor);
+    mostra(findChild<QLabel*>(s("lblUnidade")), m_cfg.vinculoUnidadeSetor);
+    mostra(btnLimpaUnidade, m_cfg.vinculoUnidadeSetor);
+    // Without Permite_Alt_Proc the folder is only read.
+    if (!m_cfg.permiteAlteracao) {
+        m_pastas->setReadOnly(true);
+        mostra(BtInsere, false);
+        mostra(btnApagar, false);
+    }
+    // Viewer mode: the data tabs are closed to the visitor.
+    if (m_cfg.visitante) {
+        for (const char* aba : {"Complemento", "Processo", "Prazos", "Relações", "Documentos Arquiv.", "Opções"})
+            if (QWidget* p = m_paginas.value(s(aba))) p->setEnabled(false);
+        for (const char* aba : {"Informações", "Advogados", "Contato"}) {
+            for (int i = 0; i < pgcPasta->count(); ++i)
+                if (pgcPasta->tabText(i) == s(aba)) pgcPasta->widget(i)->setEnabled(false);
+        }
+    }
+    // A client-bound user keeps the client of every folder.
+    if (!m_cfg.clienteUsuario.isEmpty()) {
+        edtCliente->setReadOnly(true);
+        edtCliente->setEnabled(false);
+        mostra(btnCliente, false);
+    }
+    // Norvik and Tessar number demands; elsewhere the reference is the client's identifier.
+    const QString perfil = core::datamGer().instalacao();
+    if (perfil == QLatin1String("Norvik") || perfil == QLatin1String("Tessar")) {
+        btnNumeraReferencia->show();
+        edtRefCliente->setEnabled(ui_common::acessoPermitido(core::access::PastaReferenciaDemanda, false));
+    } else if (m_cfg.identClienteSequencial) {
+        edtRefCliente->setEnabled(ui_common::acessoPermitido(core::access::PastaIdentCliente, false));
+    }
+}
+
+void TForm_Pastas::mostraAba(const QString& legenda, bool on)
+{
+    for (int i = 0; i < pgcPastas->count(); ++i) {
+        if (pgcPastas->tabText(i) != legenda) continue;
+        QWidget* p = pgcPastas->widget(i);
+        // A tab a component rule hid stays hidden.
+        if (on && ui_common::tagDe(p) == ui_common::TagAbaOculta) return;
+        pgcPastas->setTabVisible(i, on);
+        return;
+    }
+}
+
+void TForm_Pastas::habilita(QWidget* w, bool on)
+{
+    if (!w || (on && marcadoPorRegra(w))) return;
+    w->setEnabled(on);
+}
+
+void TForm_Pastas::mostra(QWidget* w, bool on)
+{
+    if (!w || (on && marcadoPorRegra(w))) return;
+    w->setVisible(on);
+}
+
+// ------------------------------------------------------------------------ entry points
+
 void TForm_Pastas::inicia()
 {
+    m_semNumero = false;
     m_pastas->abre(QString(), {});
+    if (m_pastas->recordCount() > 0) PRefreshPasta(true, true);
+    aoMudarEstado();
 }
 
 void TForm_Pastas::abreext(const QString& codigo)
@@ -141,9 +667,26 @@ void TForm_Pastas::abreext(const QString& codigo)
 bool TForm_Pastas::VerificaPastaEmEdicao()
 {
     if (!m_pastas->isEditing()) return true;
-    ui::warning(QStringLiteral("O módulo de pasta está em modo de edição/inclusão, favor salvar ou cancelar antes de "
-                               "realizar o procedimento."));
+    ui::warning(s("O módulo de pasta está em modo de edição/inclusão, favor salvar ou cancelar antes de "
+                  "realizar o procedimento."));
     return false;
+}
+
+bool TForm_Pastas::VerificaBloqueioPasta()
+{
+    const QString pasta = pastaAtual();
+    if (pasta.isEmpty()) return true;
+    const QString contrato = texto(m_pastas->value(s("Contrato")));
+    const QString cliente = texto(m_pastas->value(s("Cliente")));
+    if (!contrato.isEmpty() && !core::VerificaBloqueioLancamento(s("contrato"), contrato, cliente)) return false;
+    if (!core::VerificaBloqueioLancamento(s("pastas"), pasta)) return false;
+    return core::VerificaBloqueioLancamento(s("processo"), pasta);
+}
+
+QString TForm_Pastas::pastaAtual() const
+{
+    if (!m_pastas->isActive() || m_pastas->recordCount() == 0) return {};
+    return texto(m_pastas->value(s("Codigo_Comp")));
 }
 
 void TForm_Pastas::procurar()
@@ -165,23 +708,58 @@ void TForm_Pastas::PesquisaPastas()
     if (!r.executada) return;
     if (r.registros > 0) {
         PRefreshPasta(true, true);
-        if (grdPastas->isEnabled() && grdPastas->isVisible()) grdPastas->setFocus();
+        if (m_arvore->isEnabled() && m_arvore->isVisible()) m_arvore->view()->setFocus();
     } else {
         fechaDependentes(true);
+        emit pastaAtualizada(QString());
     }
+    aoMudarEstado();
 }
+
+// ------------------------------------------------------------------------ refresh and loading
 
 void TForm_Pastas::PRefreshPasta(bool abreDependentes, bool fechaMovimentos)
 {
     LimpaValorCorrigido();
     if (m_pastas->isEditing()) return;
     fechaDependentes(fechaMovimentos);
-    if (!abreDependentes || !m_pastas->isActive() || m_pastas->recordCount() == 0) return;
-    const QString pasta = m_pastas->value(QStringLiteral("Codigo_Comp")).toString();
-    if (pasta.isEmpty()) return;
+    const QString pasta = pastaAtual();
+    if (!abreDependentes || pasta.isEmpty()) return;
     for (const ListaDependente& l : std::as_const(m_dependentes))
         if (l.abre) l.abre(pasta);
+    CarregaAbaAtiva();
+    TrocaCorLabel(corAbasPasta(), false);
+    emit pastaAtualizada(pasta);
 }
+
+void TForm_Pastas::CarregaAbaAtiva()
+{
+    const QString pasta = pastaAtual();
+    if (pasta.isEmpty()) return;
+    const QString ativa = pgcPastas->tabText(pgcPastas->currentIndex());
+    for (const Ramo& r : std::as_const(m_ramos)) {
+        if (r.aba != ativa) continue;
+        // The first branch of the active tab decides; false (a movement
+        // being edited) ends the loading there.
+        if (!r.carrega(pasta)) return;
+        return;
+    }
+}
+
+void TForm_Pastas::registraRamoAba(const QString& legenda, std::function<bool(const QString&)> carrega)
+{
+    Ramo r{ordemCarga(legenda), legenda, std::move(carrega)};
+    auto it = std::upper_bound(m_ramos.begin(), m_ramos.end(), r.ordem,
+                               [](int ordem, const Ramo& x) { return ordem < x.ordem; });
+    m_ramos.insert(it, std::move(r));
+}
+
+void TForm_Pastas::registraEdicaoAba(const QString& legenda, std::function<bool()> emEdicao)
+{
+    m_edicoes.append({legenda, std::move(emEdicao)});
+}
+
+QWidget* TForm_Pastas::paginaAba(const QString& legenda) const { return m_paginas.value(legenda); }
 
 void TForm_Pastas::fechaDependentes(bool fechaMovimentos)
 {
@@ -203,6 +781,400 @@ void TForm_Pastas::registraTribunalDistribuicao(std::function<QString()> tribuna
     m_tribunalDistribuicao = std::move(tribunal);
 }
 
+QColor TForm_Pastas::corAbasPasta() const
+{
+    if (pastaAtual().isEmpty()) return Qt::black;
+    const auto liga = [this](const char* campo) {
+        const db::Field* f = m_pastas->findField(s(campo));
+        return f && !f->isNull() && f->asBool();
+    };
+    if (m_cfg.inativaVermelho && texto(m_pastas->value(s("Status"))) == QLatin1String("Inativa"))
+        return QColor(255, 0, 0);
+    if (m_cfg.corEstrategico && liga("PrcEstrategico")) return BuscaCorProcessoEstrategico(m_cfg.nomeCorEstrategico);
+    if (m_cfg.processoDigitalAzul && liga("PrcDigital")) return QColor(0, 0, 255);
+    return Qt::black;
+}
+
+void TForm_Pastas::TrocaCorLabel(const QColor& cor, bool negrito, const QString& aba)
+{
+    (void)negrito; // a tab caption keeps the style's weight
+    for (int i = 0; i < pgcPastas->count(); ++i) {
+        if (pgcPastas->widget(i) == m_pagina) continue;
+        if (!aba.isEmpty() && pgcPastas->widget(i)->objectName() != aba) continue;
+        pgcPastas->tabBar()->setTabTextColor(i, cor);
+    }
+}
+
+void TForm_Pastas::mudouAba()
+{
+    CarregaAbaAtiva();
+}
+
+void TForm_Pastas::focoArvoreMudou()
+{
+    PRefreshPasta(true, false);
+}
+
+void TForm_Pastas::abreDocumento(int linha)
+{
+    const QString documento = texto(m_pastas->valueAt(linha, s("Documento"))).trimmed();
+    if (!documento.isEmpty()) ui_common::ExecutaArquivo(documento);
+}
+
+// ------------------------------------------------------------------------ record buttons
+
+void TForm_Pastas::aoMudarEstado()
+{
+    LimpaValorCorrigido();
+    const DataSetState estado = m_pastas->state();
+    const bool temPasta = !pastaAtual().isEmpty() && estado == DataSetState::Browse;
+    const BotoesPasta b = botoesPasta(estado, temPasta);
+    habilita(BtOk, b.ok);
+    habilita(btnGravar, b.gravar);
+    habilita(bbtCancelar, b.cancelar);
+    habilita(BtInsere, b.inserir && m_cfg.permiteAlteracao);
+    habilita(btnApagar, b.apagar && m_cfg.permiteAlteracao);
+    habilita(btnNumeraReferencia, b.numerarReferencia);
+    habilita(m_arvore, b.arvore);
+    // The folder key is free only on insert (never for a visitor).
+    const bool chave = b.chaveLivre && !m_cfg.visitante;
+    habilita(btnNumerar, chave);
+    habilita(btnCliente, chave);
+    edtCliente->setReadOnly(!chave || !m_cfg.clienteUsuario.isEmpty());
+    edtCodigo->setReadOnly(!chave);
+    edtNumero->setReadOnly(!chave);
+    edtCodigoComp->setReadOnly(true);
+    // Tabs that need a stored folder.
+    const bool insere = estado == DataSetState::Insert;
+    const bool edita = estado == DataSetState::Edit;
+    if (estado != DataSetState::Inactive) {
+        for (int i = 0; i < pgcPasta->count(); ++i)
+            if (pgcPasta->tabText(i) == QLatin1String("Advogados")) pgcPasta->setTabVisible(i, !insere);
+        const auto visivelPorEstado = [&](const char* aba, bool em) {
+            for (int i = 0; i < pgcPastas->count(); ++i) {
+                if (pgcPastas->tabText(i) != s(aba)) continue;
+                // Hidden by a setting (or a rule) at creation: the state does not show it.
+                if (pgcPastas->widget(i)->property("ocultaConfig").toBool()) return;
+                if (!em && ui_common::tagDe(pgcPastas->widget(i)) == ui_common::TagAbaOculta) return;
+                pgcPastas->setTabVisible(i, em);
+            }
+        };
+        for (const char* aba : {"Objetos", "Pareceres"}) {
+            QWidget* p = m_paginas.value(s(aba));
+            if (p && !p->property("ocultaConfig").isValid())
+                p->setProperty("ocultaConfig", !pgcPastas->isTabVisible(pgcPastas->indexOf(p)));
+        }
+        for (const char* aba : {"Prazos", "Controle"}) {
+            QWidget* p = m_paginas.value(s(aba));
+            if (p && !p->property("ocultaConfig").isValid())
+                p->setProperty("ocultaConfig", !pgcPastas->isTabVisible(pgcPastas->indexOf(p)));
+        }
+        visivelPorEstado("Objetos", !insere && !edita);
+        visivelPorEstado("Pareceres", !insere && !edita);
+        visivelPorEstado("Prazos", !insere);
+        visivelPorEstado("Controle", !insere);
+    }
+    mostraQuantidade(m_pastas->isActive() ? m_pastas->recordCount() : 0);
+    // The unit-sector rule: the sector is chosen only within a unit.
+    if (m_cfg.vinculoUnidadeSetor) {
+        const bool semUnidade = texto(m_pastas->isActive() && m_pastas->recordCount() > 0
+                                          ? m_pastas->value(s("Unidade"))
+                                          : QVariant())
+                                    .trimmed()
+                                    .isEmpty();
+        edtSetor->setReadOnly(semUnidade);
+        habilita(btnSetor, !semUnidade);
+    }
+    if (m_pastas->isEditing()) m_setorAnterior = texto(m_pastas->value(s("Setor")));
+}
+
+void TForm_Pastas::btnGravarClick()
+{
+    if (!m_pastas->isEditing()) return;
+    const bool inseria = m_pastas->state() == DataSetState::Insert;
+    const bool gravou = inseria && m_numeradaPeloBotao ? m_pastas->GravarNumerada() : m_pastas->Gravar();
+    if (!gravou) return;
+    m_numeradaPeloBotao = false;
+    if (inseria) PastaReposicionar = pastaAtual();
+    TrocaCorLabel(corAbasPasta(), false);
+}
+
+void TForm_Pastas::btnOkClick()
+{
+    if (m_pastas->isEditing()) {
+        if (ui_common::acessoPermitido(core::access::PastaIncluir, false)) {
+            const bool gravou = m_pastas->state() == DataSetState::Insert && m_numeradaPeloBotao
+                                    ? m_pastas->GravarNumerada()
+                                    : m_pastas->Gravar();
+            if (!gravou) return;
+        } else {
+            m_pastas->cancel();
+        }
+    }
+    try {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
+        else close();
+    } catch (const std::exception&) {
+        // an error while closing is ignored
+    }
+}
+
+void TForm_Pastas::btnCancelarClick()
+{
+    if (!m_pastas->isEditing()) return;
+    if (core::RegistroAlterado(*m_pastas) &&
+        !ui::confirm(s("Deseja cancelar as alterações? Todas as informações não gravadas serão perdidas.")))
+        return;
+    m_pastas->estado.pastaNova = false;
+    m_numeradaPeloBotao = false;
+    const bool inseria = m_pastas->state() == DataSetState::Insert;
+    m_pastas->cancel();
+    if (!inseria && m_pastas->recordCount() > 0) m_pastas->refresh();
+}
+
+void TForm_Pastas::btnInsereClick()
+{
+    mostraAbaPasta(false);
+    if (!ui_common::acessoPermitido(core::access::PastaIncluir, true)) return;
+    if (!m_pastas->isActive()) m_pastas->abre(QString(), {});
+    m_semNumero = texto(m_pastas->isEmpty() ? QVariant() : m_pastas->value(s("Codigo_Comp"))).isEmpty();
+    m_numeradaPeloBotao = false;
+    m_pastas->estado.pastaNova = true;
+    // The next client reference is taken only once the insert started.
+    m_pastas->append();
+    if (!m_cfg.clienteUsuario.isEmpty()) m_pastas->setValue(s("Cliente"), m_cfg.clienteUsuario);
+    if (m_cfg.identClienteSequencial) {
+        m_pastas->setValue(s("RefCliente"), QVariant());
+        db::Database db = m_pastas->database();
+        m_pastas->setValue(s("RefCliente"), QString::number(core::NumeraIdentCliente(db)));
+    }
+    TrocaCorLabel(Qt::black, false);
+    if (!m_cfg.clienteUsuario.isEmpty())
+        edtCodigo->setFocus();
+    else
+        edtCliente->setFocus();
+}
+
+void TForm_Pastas::btnApagarClick()
+{
+    if (m_pastas->Apagar()) TrocaCorLabel(corAbasPasta(), false);
+}
+
+void TForm_Pastas::btnNumerarClick()
+{
+    if (m_pastas->state() != DataSetState::Insert) return;
+    if (Numerar(*m_pastas)) m_numeradaPeloBotao = true;
+}
+
+void TForm_Pastas::numeraPasta()
+{
+    mostraAbaPasta(false);
+    btnNumerarClick();
+}
+
+void TForm_Pastas::btnImprimirClick()
+{
+    const QString pasta = pastaAtual();
+    if (pasta.isEmpty() || m_pastas->isEditing()) return;
+    if (!ui_common::acessoPermitido(core::access::PastaImprimir, true)) return;
+    if (QWidget* w = ui_common::createScreen(s("TRel_Proc"), this, s("imprimePasta(") + pasta + QLatin1Char(')')))
+        ui_common::showModal(w);
+}
+
+void TForm_Pastas::btnSegurancaClick()
+{
+    const QString pasta = pastaAtual();
+    if (pasta.isEmpty()) return;
+    if (!ui_common::acessoPermitido(core::access::SegurancaRegistroPasta, true)) return;
+    ui_common::AbreSeguranca(s("Rirod_Pastas"), s("Codigo_Comp"), pasta, s("Rirod_Pastas"),
+                             texto(m_pastas->value(s("Descricao"))), this);
+}
+
+void TForm_Pastas::btnAtualizaClick()
+{
+    // The lists of the screen are read again, then the record and what hangs on it.
+    if (!VerificaPastaEmEdicao()) return;
+    {
+        db::Database db = core::database();
+        core::datamGer().parametros().atualizar(db);
+    }
+    leConfiguracao();
+    const QString pasta = pastaAtual();
+    if (m_pastas->isActive()) {
+        m_pastas->refresh();
+        if (!pasta.isEmpty()) m_pastas->locate(s("Codigo_Comp"), pasta);
+    }
+    if (m_pastas->isActive() && m_pastas->recordCount() > 0) PRefreshPasta(true, true);
+    AbreContasCliente();
+}
+
+void TForm_Pastas::btnClienteClick()
+{
+    if (m_cfg.bloqueiaTrocarCliente && m_pastas->state() != DataSetState::Insert) {
+        ui::warning(s("Não é possível alterar o cliente após já ter salvo o Short Code !"));
+        return;
+    }
+    const bool insere = m_pastas->state() == DataSetState::Insert;
+    const QString perfil = core::datamGer().instalacao();
+    const bool todos = perfil.startsWith(QLatin1String("Ulmo-")) &&
+                       QStringList{s("Ulmo-BH"), s("Ulmo-BSB"), s("Ulmo-ES"), s("Ulmo-RIO"), s("Ulmo-SP")}.contains(perfil);
+    const std::optional<QString> c =
+        ui_common::escolheCliente(texto(m_pastas->isEmpty() ? QVariant() : m_pastas->value(s("Cliente"))), insere && !todos);
+    if (!c) return;
+    if (!m_pastas->isEditing()) m_pastas->edit();
+    m_pastas->setValue(s("Cliente"), c->isEmpty() ? QVariant() : QVariant(*c));
+    saiCliente();
+}
+
+void TForm_Pastas::saiCliente()
+{
+    if (!m_pastas->isActive() || m_pastas->isEmpty()) return;
+    AbreContasCliente();
+    if (!m_pastas->isEditing()) return;
+    const QString cliente = texto(m_pastas->value(s("Cliente"))).trimmed();
+    if (m_cfg.clienteSetor && !cliente.isEmpty() && texto(m_pastas->value(s("Setor"))).trimmed().isEmpty()) {
+        const QString setor = core::DescobreSetor(cliente);
+        if (!setor.isEmpty()) m_pastas->setValue(s("Setor"), setor);
+    }
+    if (m_pastas->state() == DataSetState::Insert) {
+        if (!chaveDoCliente(texto(m_pastas->value(s("Codigo"))), cliente))
+            for (const char* c : {"Codigo", "Numero", "Codigo_Comp"}) m_pastas->setValue(s(c), QVariant());
+    }
+}
+
+void TForm_Pastas::btnSetorClick()
+{
+    if (!m_pastas->isActive()) return;
+    if (!m_pastas->isEditing()) m_pastas->edit();
+    const QString unidade = texto(m_pastas->value(s("Unidade"))).trimmed();
+    const QString perfil = core::datamGer().instalacao();
+    const bool quillon = perfil == QLatin1String("QuillonSP") || perfil == QLatin1String("QuillonBH") ||
+                         perfil == QLatin1String("QuillonRJ");
+    QString operacao = s("IniciaSetUnidade");
+    if (m_cfg.setorCustoInativo || quillon) operacao = s("IniciaSetAtivosUnidade");
+    else if (perfil == QLatin1String("Merrow")) operacao = s("IniciaSetMerrowUnidade");
+    const std::optional<QString> setor = ui_common::escolheCodigos(
+        {operacao, texto(m_pastas->value(s("Setor"))), false, std::nullopt,
+         m_cfg.vinculoUnidadeSetor && !unidade.isEmpty() ? unidade : QString(), false, QString()});
+    if (!setor) return;
+    m_pastas->setValue(s("Setor"), setor->isEmpty() ? QVariant() : QVariant(*setor));
+    if (edtSetor->isEnabled()) edtSetor->setFocus();
+    saiSetor();
+}
+
+void TForm_Pastas::entraSetor()
+{
+    if (!m_cfg.vinculoUnidadeSetor || !m_pastas->isActive() || m_pastas->isEmpty()) return;
+    if (!texto(m_pastas->value(s("Unidade"))).trimmed().isEmpty()) return;
+    ui::warning(s("Para escolher o setor é necessário primeiro informar a Unidade, verifique!"));
+    cbUnidade->setFocus();
+}
+
+bool TForm_Pastas::saiSetor()
+{
+    if (!m_pastas->isActive() || m_pastas->isEmpty()) return true;
+    const QString setor = texto(m_pastas->value(s("Setor"))).trimmed();
+    if (setor.isEmpty()) return true;
+    if (m_pastas->isEditing()) {
+        const QVariant descricao =
+            core::database().scalar(s("SELECT Descricao FROM Rirod_Setor WHERE Codigo = :s"), {{s("s"), setor}});
+        if (!descricao.isValid()) {
+            m_pastas->setValue(s("Setor"), QVariant());
+            lblSetorDescricao->clear();
+            edtSetor->setFocus();
+            return false;
+        }
+        if (m_pastas->findField(s("Setor_ext"))) m_pastas->setValue(s("Setor_ext"), descricao);
+    }
+    AbreContasCliente();
+    return true;
+}
+
+void TForm_Pastas::unidadeMudou()
+{
+    if (!m_cfg.vinculoUnidadeSetor || m_pastas->state() != DataSetState::Edit) return;
+    if (!texto(m_pastas->value(s("Unidade"))).trimmed().isEmpty()) return;
+    // Without a unit the former sector comes back.
+    if (texto(m_pastas->value(s("Setor"))) != m_setorAnterior) m_pastas->setValue(s("Setor"), m_setorAnterior);
+    edtSetor->setReadOnly(true);
+    habilita(btnSetor, false);
+    ui::warning(s("Para escolher outro setor é necessário primeiro informar a Unidade, verifique!"));
+}
+
+void TForm_Pastas::AbreContasCliente()
+{
+    if (m_contasCliente) m_contasCliente();
+}
+
+bool TForm_Pastas::IniciaNovaMovimentacao(const core::MovimentacaoPredefinida& movimentacao)
+{
+    if (pastaAtual().isEmpty()) return false;
+    if (!m_novaMovimentacao) {
+        ui::information(core::notAvailableMessage());
+        return false;
+    }
+    for (int i = 0; i < pgcPastas->count(); ++i)
+        if (pgcPastas->tabText(i) == QLatin1String("Movimentação")) pgcPastas->setCurrentIndex(i);
+    return m_novaMovimentacao(movimentacao);
+}
+
+bool TForm_Pastas::gravaLitisconsorcio(const QVariant& litis, const QVariant& litisconsorcio)
+{
+    const QString pasta = pastaAtual();
+    if (pasta.isEmpty()) return false;
+    if (!core::PodeMovimentarPasta(pasta, true)) return false;
+    db::Database db = m_pastas->database();
+    db::Transaction t(db);
+    db.exec(s("UPDATE Rirod_Pastas SET Litis = :l, litisconsorcio = :lc WHERE Codigo_Comp = :p"),
+            {{s("l"), litis}, {s("lc"), litisconsorcio}, {s("p"), pasta}});
+    core::GravaSeg(s("TPastas"), s("Gravar"), pasta, s("Litisconsórcio"), texto(m_pastas->value(s("Cliente"))));
+    t.commit();
+    if (!m_pastas->isEditing()) {
+        m_pastas->refresh();
+        m_pastas->locate(s("Codigo_Comp"), pasta);
+    }
+    return true;
+}
+
+// core::RegistroPasta: the co-litigant screens opened over this one.
+QVariant TForm_Pastas::campo(const QString& nome) const
+{
+    if (!m_pastas->isActive() || m_pastas->recordCount() == 0 || !m_pastas->findField(nome)) return {};
+    return m_pastas->value(nome);
+}
+
+bool TForm_Pastas::emEdicao() const { return m_pastas->isEditing(); }
+
+void TForm_Pastas::edita()
+{
+    if (m_pastas->isEditing()) return;
+    m_pastas->edit();
+    m_editadaPeloRegistro = true;
+}
+
+void TForm_Pastas::defineCampo(const QString& nome, const QVariant& valor) { m_pastas->setValue(nome, valor); }
+
+bool TForm_Pastas::grava(bool comVerificacao)
+{
+    if (comVerificacao) {
+        m_editadaPeloRegistro = false;
+        return m_pastas->Gravar();
+    }
+    // Only the co-litigant columns are written; an edit begun for them alone
+    // ends with them.
+    const bool gravou = gravaLitisconsorcio(m_pastas->value(s("Litis")), m_pastas->value(s("litisconsorcio")));
+    if (gravou && m_editadaPeloRegistro && m_pastas->isEditing()) {
+        const QString pasta = pastaAtual();
+        m_pastas->cancel();
+        m_pastas->refresh();
+        m_pastas->locate(s("Codigo_Comp"), pasta);
+    }
+    if (gravou) m_editadaPeloRegistro = false;
+    return gravou;
+}
+
+// ------------------------------------------------------------------------ TelaPastas
+
 bool TForm_Pastas::exibeUltimasInseridas() const { return m_pagina->exibeUltimasInseridas(); }
 QString TForm_Pastas::ultimasInseridas() const { return m_pagina->ultimasInseridas(); }
 void TForm_Pastas::defineUltimasInseridas(const QString& lista) { m_pagina->defineUltimasInseridas(lista); }
@@ -215,7 +1187,21 @@ void TForm_Pastas::mostraQuantidade(int registros)
     m_quantidade->setText(QStringLiteral("%1 registro(s)").arg(registros));
 }
 
+bool TForm_Pastas::camposObrigatoriosPreenchidos()
+{
+    return ui_common::VerificaCamposObrigatorios(this, m_pastas.get(), s("gravar a pasta"));
+}
+
+void TForm_Pastas::mostraAbaPasta(bool focaCliente)
+{
+    pgcPastas->setCurrentWidget(m_paginas.value(s("Pastas")));
+    pgcPasta->setCurrentIndex(0);
+    if (focaCliente && edtCliente->isEnabled()) edtCliente->setFocus();
+}
+
 bool TForm_Pastas::enterPesquisa() const { return m_enterPesquisa; }
+
+// ------------------------------------------------------------------------ window
 
 void TForm_Pastas::keyPressEvent(QKeyEvent* e)
 {
@@ -230,7 +1216,40 @@ void TForm_Pastas::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
+    if (e->modifiers() == Qt::ControlModifier && e->key() == Qt::Key_S) {
+        e->accept();
+        ui::executa(this, [this] {
+            if (!ui::confirm(s("Deseja salvar a ordem das colunas das pastas ?"), s("ATENÇÃO"), ui::PromptKind::Warning))
+                return;
+            ui_common::GravaLayoutTreeList(this, m_arvore);
+            m_arvore->marcaLayoutGravado();
+        });
+        return;
+    }
+    if (e->modifiers() == Qt::ControlModifier && e->key() == Qt::Key_R) {
+        e->accept();
+        ui::executa(this, [this] {
+            if (!ui::confirm(s("Deseja realmente restaurar as colunas por padrão ? \nSuas configurações serão apagadas !")))
+                return;
+            ui_common::LimpaLayoutTreeList(this, m_arvore);
+            ui::information(s("Favor fechar o formulário e abrir novamente para que as novas configurações sejam "
+                              "aplicadas !"));
+        });
+        return;
+    }
     QWidget::keyPressEvent(e);
+}
+
+bool TForm_Pastas::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate) {
+        telaAberta() = this;
+        if (!m_ativada) {
+            m_ativada = true;
+            ui::executa(this, [this] { AjustaAoPainel(); });
+        }
+    }
+    return QWidget::event(e);
 }
 
 void TForm_Pastas::showEvent(QShowEvent* e)
@@ -242,12 +1261,65 @@ void TForm_Pastas::showEvent(QShowEvent* e)
         m_nivel = nivel;
         m_pastas->setIdForm(nivel);
     }
+    if (!telaAberta()) telaAberta() = this;
     QWidget::showEvent(e);
+}
+
+void TForm_Pastas::AjustaAoPainel()
+{
+    QWidget* janela = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+    if (!chkAjustarPainel->isChecked()) {
+        janela->showMaximized();
+        core::GravaConfigLocal(s("FORM_PASTAS"), s("AJUSTARAOPAINEL"), s("N"));
+        return;
+    }
+    core::ListaTarefas* lista = core::service<core::ListaTarefas>();
+    QWidget* tarefas = lista ? lista->janela() : nullptr;
+    if (tarefas && tarefas->isVisible()) {
+        janela->showNormal();
+        const int largura = janela->window()->width() - tarefas->width() - 25;
+        janela->setGeometry(tarefas->width() + 1, tarefas->y(), qMax(largura, 200), tarefas->height());
+        janela->show();
+    } else {
+        janela->showMaximized();
+    }
+    core::GravaConfigLocal(s("FORM_PASTAS"), s("AJUSTARAOPAINEL"), s("S"));
+}
+
+bool TForm_Pastas::fechaGuarda()
+{
+    for (const EdicaoFechamento& f : kFechamento) {
+        for (const auto& e : std::as_const(m_edicoes)) {
+            if (e.first != s(f.aba) || !e.second || !e.second()) continue;
+            ui::warning(s("A aba de ") + s(f.nome) +
+                        s(" está em modo de Inserção ou Edição. \nFavor salvar ou cancelar o registro."));
+            return false;
+        }
+    }
+    return true;
 }
 
 void TForm_Pastas::closeEvent(QCloseEvent* e)
 {
+    bool pode = true;
+    ui::executa(this, [&] { pode = fechaGuarda(); });
+    if (!pode) {
+        e->ignore();
+        return;
+    }
+    ui::executa(this, [this] {
+        if (m_arvore->layoutAlterado() &&
+            ui::confirm(s("O sistema identificou que a ordem das colunas do grid de pasta foi alterada, deseja salvar "
+                          "esta ordem ?"),
+                        s("** ATENÇÃO **"), ui::PromptKind::Warning)) {
+            ui_common::GravaLayoutTreeList(this, m_arvore);
+        }
+        m_arvore->marcaLayoutGravado();
+    });
+    if (m_pastas->isEditing()) m_pastas->cancel();
+    if (m_pastas->isActive()) m_pastas->close();
     m_pagina->gravaOpcoesLocais();
+    if (telaAberta() == this) telaAberta() = nullptr;
     QWidget::closeEvent(e);
 }
 

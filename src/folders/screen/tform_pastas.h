@@ -1,31 +1,56 @@
 #pragma once
-// The case-folder screen (TForm_Pastas) as far as the folder search needs
-// it: the "Pesquisa" page with every criterion, the folder record the
-// search loads, the list of the folders found and the status bar with
-// their number. "&Procurar" (and Enter on the search page where the
+// The case-folder screen (TForm_Pastas): the child window on which folders
+// are searched, opened, created, saved and deleted. It holds the main tabs
+// in their order (each data tab puts its controls on its page and plugs in
+// through ContextoPasta), the result tree of the search, the folder tab's
+// key, client, unit and sector entry, the record buttons with their state
+// table, the active-tab loader, docking beside the task list, the keys and
+// the close guard. The "Pesquisa" page holds every criterion; the status bar
+// shows the number of folders found. "&Procurar" (and Enter on the search page where the
 // installation asks for it) refuses while the folder is being edited, then
 // runs the search; after a search the lists that hang on the current folder
 // are refreshed, or closed when nothing was found. The data tabs register
 // those lists and their corrected-value boxes here; the screen stores its
 // two per-machine search options when it closes.
+#include "core/services/novamovimentacao.h"
+#include "core/services/registropasta.h"
+#include "folders/screen/contextopasta.h"
 #include "folders/screen/telapastas.h"
 #include "folders/screen/tpastas.h"
 #include "folders/search/pesquisapastas.h"
 
+#include <QHash>
 #include <QList>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSplitter;
 class QStatusBar;
 class QTabWidget;
-class QTableView;
 
 namespace lavrix::folders {
 
 class PaginaPesquisaPastas;
+class ArvorePastas;
+
+// Which record buttons and folder-key controls a record state enables.
+struct BotoesPasta {
+    bool ok = true, gravar = false, inserir = false, numerarReferencia = false, apagar = false, cancelar = false;
+    bool arvore = true;
+    bool chaveLivre = false; // client picker, "&Numerar", client, code and number edits
+};
+BotoesPasta botoesPasta(db::DataSetState estado, bool temPasta);
+
+// The client a user is bound to (Cliente_codigo of Rirod_Sistema, matched
+// by the user code); empty when none.
+QString RetClienteUsuario(const QString& usuario);
 
 // A list of the screen that hangs on the current folder (lawsuits,
 // movements, other parties, objects, deadlines ...): closed by a refresh and
@@ -40,9 +65,12 @@ struct ListaDependente {
     std::function<bool()> abaAtiva;
 };
 
-class TForm_Pastas : public QWidget, public TelaPastas {
+class TForm_Pastas : public QWidget, public TelaPastas, public ContextoPasta, public core::RegistroPasta {
     Q_OBJECT
 public:
+    // The main tabs in their order (captions).
+    static const QStringList& abas();
+
     // nivel: the folder screen level (0, 1 or 2) of the menu item, written
     // into IDForm of new folders and restricting the search with
     // RegistrosPastasNiveis.
@@ -55,11 +83,38 @@ public:
     void abreext(const QString& codigo);
 
     // Refuses (with its message) while the folder is being edited or inserted.
-    bool VerificaPastaEmEdicao();
+    bool VerificaPastaEmEdicao() override;
+    bool VerificaBloqueioPasta() override;
     // The corrected values emptied; unless the folder is being edited, the
     // dependent lists closed and, when asked and a folder is current,
-    // reopened for it.
-    void PRefreshPasta(bool abreDependentes, bool fechaMovimentos);
+    // reopened for it, the active tab loaded and the tab captions painted.
+    void PRefreshPasta(bool abreDependentes, bool fechaMovimentos) override;
+    // Opens the data of the active tab for the current folder.
+    void CarregaAbaAtiva();
+    // Docks the screen beside the task list or maximises it.
+    void AjustaAoPainel();
+    // Reloads the identifier accounts of the client (the complement tab
+    // registers the reload).
+    void AbreContasCliente();
+    void registraContasCliente(std::function<void()> recarga) { m_contasCliente = std::move(recarga); }
+    // Paints the captions of the tabs (all but the search) in a colour.
+    void TrocaCorLabel(const QColor& cor, bool negrito, const QString& aba = {});
+    // The colour the refresh paints the tab captions in for the current folder.
+    QColor corAbasPasta() const;
+    // The movement tab starts a new movement with preset values (the
+    // movement tab registers it); without one the user is told it is not
+    // available and false is answered.
+    void registraNovaMovimentacao(std::function<bool(const core::MovimentacaoPredefinida&)> inicia)
+    {
+        m_novaMovimentacao = std::move(inicia);
+    }
+    bool IniciaNovaMovimentacao(const core::MovimentacaoPredefinida& movimentacao);
+    void registraMovimentacaoAtual(std::function<int()> atual) { m_movimentacaoAtual = std::move(atual); }
+    int movimentacaoAtual() const { return m_movimentacaoAtual ? m_movimentacaoAtual() : 0; }
+    // The co-litigant screens' save: Litis and litisconsorcio only, with the
+    // folder's movement permission.
+    bool gravaLitisconsorcio(const QVariant& litis, const QVariant& litisconsorcio);
+    ArvorePastas* arvore() const { return m_arvore; }
     // Empties the corrected-value boxes of the record.
     void LimpaValorCorrigido();
 
@@ -69,7 +124,20 @@ public:
     void registraTribunalDistribuicao(std::function<QString()> tribunal);
     void registraValorCorrigido(QLineEdit* caixa);
 
-    Tpastas& pastas() { return *m_pastas; }
+    // ContextoPasta
+    Tpastas& pastas() override { return *m_pastas; }
+    QString pastaAtual() const override;
+    QWidget* paginaAba(const QString& legenda) const override;
+    void registraRamoAba(const QString& legenda, std::function<bool(const QString& pasta)> carrega) override;
+    void registraEdicaoAba(const QString& legenda, std::function<bool()> emEdicao) override;
+
+    // core::RegistroPasta (the co-litigant screens opened over this one)
+    QVariant campo(const QString& nome) const override;
+    bool emEdicao() const override;
+    void edita() override;
+    void defineCampo(const QString& nome, const QVariant& valor) override;
+    bool grava(bool comVerificacao) override;
+
     PaginaPesquisaPastas& paginaPesquisa() { return *m_pagina; }
     // The folder a saved new folder asks the next search to land on.
     QString PastaReposicionar;
@@ -83,29 +151,135 @@ public:
     void pesquisaDetalhada() override;
     void PesquisaPastas() override;
     void mostraQuantidade(int registros) override;
+    bool camposObrigatoriosPreenchidos() override;
+    bool marcaSemNumero() const override { return m_semNumero; }
+    void limpaMarcaSemNumero() override { m_semNumero = false; }
+    void mostraAbaPasta(bool focaCliente) override;
+    void numeraPasta() override;
+
+signals:
+    // The current folder was refreshed (its code; empty when none).
+    void pastaAtualizada(const QString& pasta);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Ramo {
+        int ordem;
+        QString aba;
+        std::function<bool(const QString&)> carrega;
+    };
+
     void procurar();
     void fechaDependentes(bool fechaMovimentos);
     bool enterPesquisa() const;
+    void montaAbas();
+    QWidget* montaInformacoes();
+    void montaBotoes(QWidget* painel);
+    void leConfiguracao();
+    void aplicaConfiguracao();
+    void aoMudarEstado();
+    void habilita(QWidget* w, bool on);
+    void mostra(QWidget* w, bool on);
+    void mostraAba(const QString& legenda, bool on);
+    // Record buttons.
+    void btnGravarClick();
+    void btnOkClick();
+    void btnCancelarClick();
+    void btnInsereClick();
+    void btnApagarClick();
+    void btnNumerarClick();
+    void btnImprimirClick();
+    void btnSegurancaClick();
+    void btnAtualizaClick();
+    void btnClienteClick();
+    void btnSetorClick();
+    void saiCliente();
+    bool saiSetor();
+    void entraSetor();
+    void unidadeMudou();
+    void focoArvoreMudou();
+    void abreDocumento(int linha);
+    bool gravaPastaNumerada();
+    void mudouAba();
+    bool fechaGuarda();
 
     std::unique_ptr<Tpastas> m_pastas;
     std::unique_ptr<folders::PesquisaPastas> m_pesquisa;
     int m_nivel = 0;
+    QSplitter* m_divisor = nullptr;
+    ArvorePastas* m_arvore = nullptr;
     QTabWidget* pgcPastas = nullptr;
+    QTabWidget* pgcPasta = nullptr;
     PaginaPesquisaPastas* m_pagina = nullptr;
-    QTableView* grdPastas = nullptr;
+    QHash<QString, QWidget*> m_paginas;
     QStatusBar* m_barra = nullptr;
     QLabel* m_quantidade = nullptr;
     QList<ListaDependente> m_dependentes;
     QList<QLineEdit*> m_valoresCorrigidos;
     bool m_enterPesquisa = false;
     std::function<QString()> m_tribunalDistribuicao;
+    std::function<void()> m_contasCliente;
+    std::function<bool(const core::MovimentacaoPredefinida&)> m_novaMovimentacao;
+    std::function<int()> m_movimentacaoAtual;
+    QList<Ramo> m_ramos;
+    QList<QPair<QString, std::function<bool()>>> m_edicoes;
+
+    // Controls of the folder tab and the record buttons.
+    QComboBox* cbUnidade = nullptr;
+    QPushButton* btnLimpaUnidade = nullptr;
+    QLineEdit* edtCliente = nullptr;
+    QPushButton* btnCliente = nullptr;
+    QLabel* lblClienteNome = nullptr;
+    QLineEdit* edtCodigo = nullptr;
+    QLineEdit* edtNumero = nullptr;
+    QLineEdit* edtCodigoComp = nullptr;
+    QPushButton* btnNumerar = nullptr;
+    QLineEdit* edtSetor = nullptr;
+    QPushButton* btnSetor = nullptr;
+    QLabel* lblSetorDescricao = nullptr;
+    QLineEdit* edtRefCliente = nullptr;
+    QPushButton* btnNumeraReferencia = nullptr;
+    QPlainTextEdit* memOutraParte = nullptr;
+    QPushButton* btnImprimir = nullptr;
+    QPushButton* btnSeguranca = nullptr;
+    QWidget* pnlBotoes = nullptr;
+    QPushButton* BtOk = nullptr;
+    QPushButton* btnGravar = nullptr;
+    QPushButton* bbtCancelar = nullptr;
+    QPushButton* BtInsere = nullptr;
+    QPushButton* btnApagar = nullptr;
+    QPushButton* btnAtualiza = nullptr;
+    QCheckBox* chkAjustarPainel = nullptr;
+
+    // Settings read at creation and show.
+    struct Configuracao {
+        bool vinculoUnidadeSetor = false;
+        bool permiteAlteracao = true;
+        bool visitante = false;
+        bool identClienteSequencial = false;
+        bool bloqueiaTrocarCliente = false;
+        bool clienteSetor = false;
+        bool setorCustoInativo = false;
+        bool inativaVermelho = false;
+        bool processoDigitalAzul = false;
+        bool corEstrategico = false;
+        QString nomeCorEstrategico;
+        QString clienteUsuario;
+    } m_cfg;
+    bool m_semNumero = false;
+    bool m_numeradaPeloBotao = false;
+    bool m_ativada = false;
+    bool m_editadaPeloRegistro = false;
+    QString m_setorAnterior;
 };
+
+// The open folder screen (the one activated last); nullptr when none.
+TForm_Pastas* TelaPastasAberta();
 
 } // namespace lavrix::folders

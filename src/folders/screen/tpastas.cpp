@@ -9,6 +9,7 @@
 #include "core/routines/concorrencia.h"
 #include "core/routines/contadores.h"
 #include "core/routines/datas.h"
+#include "core/routines/numeracaopasta.h"
 #include "core/routines/processos.h"
 #include "core/routines/safesave.h"
 #include "core/routines/texto.h"
@@ -34,6 +35,8 @@
 #include "platform/ui/prompt.h"
 #include "platform/ui/tfrm_nfse_mensagem.h"
 #include "ui_common/acesso.h"
+
+#include <optional>
 
 namespace lavrix::folders {
 
@@ -307,6 +310,7 @@ struct Tpastas::Pendencias {
     };
     QList<Auditoria> auditorias;
     bool inserindo = false;
+    bool numeroExato = false; // the check put the key into "Número da pasta (exato)"
     QString codigo, cliente;
     QVariant faseAntiga, faseNova;
     bool faseAlterada = false;
@@ -612,7 +616,9 @@ void Tpastas::ligaEventos()
     beforeCancel = [this](RecordSet& rs) { antesCancelar(rs); };
     afterCancel = [this](RecordSet&) { estado.pastaNova = false; };
     afterOpen = [this](RecordSet& rs) { aposAbrir(rs); };
-    beforePost = [this](RecordSet& rs) { VerificaGravacao(rs); };
+    beforePost = [this](RecordSet& rs) {
+        if (!m_semVerificacao) VerificaGravacao(rs);
+    };
     afterWrite = [this](RecordSet& rs) { aposEscrever(rs); };
     afterPost = [this](RecordSet& rs) { aposGravar(rs); };
 }
@@ -882,7 +888,10 @@ void Tpastas::VerificaGravacao(RecordSet&)
     // 24.
     if (inserindo) {
         estado.marcaInsercao = QStringLiteral("Insert");
-        if (tela().marcaSemNumero()) tela().defineNumeroPastaExato(chave);
+        if (tela().marcaSemNumero()) {
+            tela().defineNumeroPastaExato(chave);
+            pend.numeroExato = true;
+        }
     } else if (cfg.pastaVObjeto > 0 && ganchosPasta().VerificaValoresObjetos) {
         ganchosPasta().VerificaValoresObjetos(*this);
     }
@@ -1285,8 +1294,13 @@ bool Tpastas::Gravar()
     if (!core::SalvaDataSet(*this, QStringLiteral("Rirod_Pastas"), true,
                             [this](const std::exception& e) { trataErroGravacao(e); }))
         return false;
+    aposGravarBotao(db, m_pendencias->codigo.isEmpty() ? codigoAntes : m_pendencias->codigo);
+    return true;
+}
+
+void Tpastas::aposGravarBotao(db::Database& db, const QString& codigo)
+{
     estado.pastaNova = false;
-    const QString codigo = m_pendencias->codigo.isEmpty() ? codigoAntes : m_pendencias->codigo;
     if (ganchosPasta().AtualizaTitulo) {
         try {
             ganchosPasta().AtualizaTitulo(db, codigo);
@@ -1295,6 +1309,84 @@ bool Tpastas::Gravar()
         }
     }
     if (isEmpty()) tela().PesquisaPastas();
+}
+
+bool Tpastas::GravarNumerada()
+{
+    if (state() != DataSetState::Insert) return Gravar();
+    if (!ui_common::acessoPermitido(core::access::PastaIncluir, true)) return false;
+    estado.pastaBloqueada = statusBloqueado(texto(value(QStringLiteral("Status"))));
+    estado.processoEncerrado = processoEncerrado(texto(value(QStringLiteral("StatusPrc"))));
+    core::DefineChaveGravacao(*this, QStringLiteral("id_pasta"));
+    db::Database db = database();
+    bool primeira = true;
+    bool verificado = false; // the save check ran (a write was tried)
+    bool gravou = false;
+    const auto numera = [&](QString& codigo, QString& numero) {
+        if (primeira) {
+            primeira = false;
+            codigo = texto(value(QStringLiteral("Codigo")));
+            numero = texto(value(QStringLiteral("Numero")));
+            // Still free: the key "&Numerar" gave is tried first.
+            if (!ValidaCodigoComp(db, codigo + QLatin1Char('-') + numero)) return true;
+        }
+        codigo = texto(value(QStringLiteral("Cliente")));
+        return core::NumeraPastaMascara(db, codigo, numero,
+                                        core::DadosPasta{texto(value(QStringLiteral("TipoP"))),
+                                                         texto(value(QStringLiteral("UF"))),
+                                                         texto(value(QStringLiteral("Tribunal"))),
+                                                         texto(value(QStringLiteral("Setor")))});
+    };
+    const auto grava = [&](const QString& codigo, const QString& numero) {
+        const QString chave = codigo + QLatin1Char('-') + numero;
+        const QString antiga = texto(value(QStringLiteral("Codigo_Comp")));
+        if (antiga != chave) {
+            setValue(QStringLiteral("Codigo"), codigo);
+            setValue(QStringLiteral("Numero"), numero);
+            setValue(QStringLiteral("Codigo_Comp"), chave);
+        }
+        if (verificado && antiga != chave) {
+            // What the check remembered of the key it saw follows the new key.
+            if (!estado.ultimoCodigoGravado.isEmpty()) estado.ultimoCodigoGravado = chave;
+            m_pendencias->codigo = chave;
+            const QString lista = tela().ultimasInseridas();
+            const QString cotadaAntiga = QLatin1Char('\'') + antiga + QLatin1Char('\'');
+            if (lista.contains(cotadaAntiga)) {
+                QStringList itens = lista.split(QStringLiteral(", "));
+                for (QString& i : itens)
+                    if (i == cotadaAntiga) i = QLatin1Char('\'') + chave + QLatin1Char('\'');
+                tela().defineUltimasInseridas(itens.join(QStringLiteral(", ")));
+            }
+            if (m_pendencias->numeroExato) tela().defineNumeroPastaExato(chave);
+        }
+        m_semVerificacao = verificado;
+        std::optional<db::DbError> repetida;
+        try {
+            gravou = core::SalvaDataSet(*this, QStringLiteral("Rirod_Pastas"), true, [&](const std::exception& e) {
+                const auto* d = dynamic_cast<const db::DbError*>(&e);
+                if (d && d->kind() == db::ErrorKind::UniqueViolation && state() == DataSetState::Insert)
+                    repetida = *d;
+                else
+                    trataErroGravacao(e);
+            });
+        } catch (...) {
+            m_semVerificacao = false;
+            throw;
+        }
+        m_semVerificacao = false;
+        if (repetida) {
+            verificado = true;
+            throw *repetida; // numbered again by GravaPastaNumerada
+        }
+    };
+    try {
+        if (!core::GravaPastaNumerada(db, numera, grava)) return false;
+    } catch (const db::DbError& e) {
+        trataErroGravacao(e);
+        return false;
+    }
+    if (!gravou) return false;
+    aposGravarBotao(db, texto(value(QStringLiteral("Codigo_Comp"))));
     return true;
 }
 

@@ -96,6 +96,12 @@ public:
     // values; the safe save with the check and the save errors told by kind.
     // False when nothing was saved (the record keeps its state and values).
     bool Gravar();
+    // The save of a new folder numbered by "&Numerar": the key shown first;
+    // when another user stored that key meanwhile, the folder is numbered
+    // again and saved without running the save check again. The codes the
+    // check remembered (last saved, last inserted, exact folder number) take
+    // the key finally stored. False when nothing was saved.
+    bool GravarNumerada();
     // The delete of the delete button: checks (the rows that keep a folder
     // are counted by the folder data module; without it, and unless
     // PermiteExcluirPastaComRegistro is on, the delete is not available),
@@ -124,6 +130,8 @@ private:
     void aposEscrever(db::RecordSet&);
     void aposGravar(db::RecordSet&);
     void trataErroGravacao(const std::exception& e);
+    // What the save button does after the folder row was stored.
+    void aposGravarBotao(db::Database& db, const QString& codigo);
 
     // Save-check steps that need more than a few lines.
     void verificaOutraParte();
@@ -141,6 +149,7 @@ private:
     TelaPastas* m_tela = nullptr;
     int m_idForm = 0;
     bool m_relacionamento = false; // opened by the linked-folders search
+    bool m_semVerificacao = false; // a renumbering retry: the check already ran
     bool m_vinculoTribunais = false;
     bool m_validaProcessoRepetido = false;
     bool m_usaPortalWeb = false;

@@ -90,4 +90,20 @@ QSize GridCellPainter::sizeHint(const QStyleOptionViewItem& option, const QModel
     return s;
 }
 
+void PintaItem(QPainter* painter, QStyleOptionViewItem opt, const QColor& fundo, const QColor& texto, bool negrito)
+{
+    painter->save();
+    painter->fillRect(opt.rect, fundo);
+    opt.state &= ~QStyle::State_Selected;
+    opt.state &= ~QStyle::State_HasFocus;
+    opt.backgroundBrush = Qt::NoBrush;
+    opt.palette.setColor(QPalette::Text, texto);
+    opt.palette.setColor(QPalette::HighlightedText, texto);
+    opt.font.setBold(negrito);
+    const QWidget* w = opt.widget;
+    QStyle* style = w ? w->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
+    painter->restore();
+}
+
 } // namespace lavrix::ui_common

@@ -30,6 +30,11 @@ void resetGridColouringCache();
 // false without a connection).
 void setGridParameterReader(std::function<bool(const QString& name)> reader);
 
+// Paints an item (its style option already initialised for the index) on a
+// background in a text colour and weight, without the style's selection and
+// focus marks: the row painters of the tree lists share it.
+void PintaItem(QPainter* painter, QStyleOptionViewItem opt, const QColor& fundo, const QColor& texto, bool negrito);
+
 // The delegate every Grid paints with; it also gives the rows their height.
 class GridCellPainter : public QStyledItemDelegate {
     Q_OBJECT

@@ -10,8 +10,8 @@
 
 namespace lavrix::ui_common {
 
-CodeTreeModel::CodeTreeModel(db::RecordSet* rs, const QString& codeField, QObject* parent)
-    : QAbstractItemModel(parent), m_rs(rs), m_codeField(codeField)
+CodeTreeModel::CodeTreeModel(db::RecordSet* rs, const QString& codeField, QObject* parent, const QString& parentField)
+    : QAbstractItemModel(parent), m_rs(rs), m_codeField(codeField), m_parentField(parentField)
 {
     auto reset = [this] {
         beginResetModel();
@@ -25,7 +25,8 @@ CodeTreeModel::CodeTreeModel(db::RecordSet* rs, const QString& codeField, QObjec
         // A changed code may move the record under another parent.
         const int pai = row >= 0 && size_t(row) < m_parent.size() ? m_parent[size_t(row)] : -2;
         const QString codigo = m_rs->valueAt(row, m_codeField).toString();
-        const QString grupo = core::GrupoPai(codigo);
+        const QString grupo = parentCode(row);
+        if (!m_parentField.isEmpty()) return reset(); // a key change may reorder whole chains
         const int novoPai = [&] {
             if (grupo == codigo) return -1;
             for (int r = 0; r < m_rs->recordCount(); ++r)
@@ -37,6 +38,14 @@ CodeTreeModel::CodeTreeModel(db::RecordSet* rs, const QString& codeField, QObjec
         emit dataChanged(a, a.sibling(a.row(), columnCount() - 1));
     });
     rebuild();
+}
+
+QString CodeTreeModel::parentCode(int row) const
+{
+    const QString codigo = m_rs->valueAt(row, m_codeField).toString();
+    if (m_parentField.isEmpty()) return core::GrupoPai(codigo);
+    const QString pai = m_rs->valueAt(row, m_parentField).toString().trimmed();
+    return pai.isEmpty() || pai == QLatin1String("-1") ? codigo : pai;
 }
 
 void CodeTreeModel::rebuild()
@@ -64,9 +73,28 @@ void CodeTreeModel::rebuild()
     }
     for (int r = 0; r < n; ++r) {
         const QString c = m_rs->valueAt(r, m_codeField).toString();
-        const QString grupo = core::GrupoPai(c);
+        const QString grupo = parentCode(r);
         const int pai = grupo == c ? -1 : porCodigo.value(grupo, -1);
         m_parent[size_t(r)] = pai == r ? -1 : pai;
+    }
+    // A record whose chain of parents returns to itself stands at the root;
+    // after that no chain loops.
+    if (!m_parentField.isEmpty()) {
+        std::vector<char> emCiclo(size_t(n), 0);
+        for (int r = 0; r < n; ++r) {
+            int p = m_parent[size_t(r)];
+            for (int passos = 0; p >= 0 && passos <= n; ++passos) {
+                if (p == r) {
+                    emCiclo[size_t(r)] = 1;
+                    break;
+                }
+                p = m_parent[size_t(p)];
+            }
+        }
+        for (int r = 0; r < n; ++r)
+            if (emCiclo[size_t(r)]) m_parent[size_t(r)] = -1;
+    }
+    for (int r = 0; r < n; ++r) {
         auto& irmaos = m_children[size_t(m_parent[size_t(r)] < 0 ? n : m_parent[size_t(r)])];
         m_position[size_t(r)] = int(irmaos.size());
         irmaos.push_back(r);
@@ -128,12 +156,12 @@ QVariant CodeTreeModel::headerData(int section, Qt::Orientation orientation, int
     return {};
 }
 
-CodeTreeModel* bindCodeTree(Grid* grid, db::RecordSet* rs, const QString& codeField)
+namespace {
+
+CodeTreeModel* liga(Grid* grid, db::RecordSet* rs, CodeTreeModel* model)
 {
-    auto* model = new CodeTreeModel(rs, codeField, grid);
     grid->setSourceModel(model, grid->columnCount() == 0);
     grid->setStateProvider([rs] { return rs->state(); });
-    grid->view()->setItemDelegate(new CodeTreePainter(grid));
     grid->expandAll();
     GridModel* gm = grid->gridModel();
     auto syncView = [grid, gm, model, rs] {
@@ -163,6 +191,20 @@ CodeTreeModel* bindCodeTree(Grid* grid, db::RecordSet* rs, const QString& codeFi
     return model;
 }
 
+} // namespace
+
+CodeTreeModel* bindCodeTree(Grid* grid, db::RecordSet* rs, const QString& codeField)
+{
+    auto* model = liga(grid, rs, new CodeTreeModel(rs, codeField, grid));
+    grid->view()->setItemDelegate(new CodeTreePainter(grid));
+    return model;
+}
+
+CodeTreeModel* bindTreeList(Grid* grid, db::RecordSet* rs, const QString& keyField, const QString& parentField)
+{
+    return liga(grid, rs, new CodeTreeModel(rs, keyField, grid, parentField));
+}
+
 CoresLinhaCodigo PintaLinhaCodigo(DataSetState state, int rowIndex, bool focusedOrSelected)
 {
     CoresLinhaCodigo c;
@@ -190,18 +232,7 @@ void CodeTreePainter::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const bool focused = current.isValid() && current.row() == index.row() && current.parent() == index.parent();
     const bool selected = option.state & QStyle::State_Selected;
     const CoresLinhaCodigo c = PintaLinhaCodigo(m_grid->dataSetState(), index.row(), focused || selected);
-    painter->save();
-    painter->fillRect(opt.rect, c.fundo);
-    opt.state &= ~QStyle::State_Selected;
-    opt.state &= ~QStyle::State_HasFocus;
-    opt.backgroundBrush = Qt::NoBrush;
-    opt.palette.setColor(QPalette::Text, c.texto);
-    opt.palette.setColor(QPalette::HighlightedText, c.texto);
-    opt.font.setBold(c.negrito);
-    const QWidget* w = opt.widget;
-    QStyle* style = w ? w->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
-    painter->restore();
+    ui_common::PintaItem(painter, opt, c.fundo, c.texto, c.negrito);
 }
 
 } // namespace lavrix::ui_common

@@ -1,8 +1,11 @@
 #pragma once
 // The code tree of the hierarchical registries: a record set shown as a tree
 // keyed on its code, each record under the record of its parent group
-// (GrupoPai). A record whose parent group is not in the set stands at the
-// root, as the top-level codes do.
+// (GrupoPai), or under the record whose key a parent field names (the
+// folder tree: key Codigo_Comp, parent CodigoM). A record whose parent is not
+// in the set stands at the root, as the top-level codes do; so does a record
+// whose chain of parents comes back to itself, so that links in a circle
+// never loop.
 #include "platform/dataset/recordset.h"
 #include "ui_common/grids/cellpainter.h"
 #include "ui_common/grids/grid.h"
@@ -20,7 +23,10 @@ public:
     // The record row of an index.
     enum Roles { RecordRowRole = Qt::UserRole + 0x4c20 };
 
-    CodeTreeModel(db::RecordSet* rs, const QString& codeField, QObject* parent = nullptr);
+    // parentField empty: the parent is the code's group (GrupoPai); else the
+    // record whose code that field holds (empty, "-1" or its own code: none).
+    CodeTreeModel(db::RecordSet* rs, const QString& codeField, QObject* parent = nullptr,
+                  const QString& parentField = {});
     db::RecordSet* recordSet() const { return m_rs; }
 
     // The record row of an index of this model (-1 for none), and back.
@@ -36,9 +42,11 @@ public:
 
 private:
     void rebuild();
+    QString parentCode(int row) const;
 
     QPointer<db::RecordSet> m_rs;
     QString m_codeField;
+    QString m_parentField;
     QList<int> m_fields;               // field indexes shown
     std::vector<int> m_parent;         // record row -> parent record row (-1: root)
     std::vector<int> m_position;       // record row -> position under its parent
@@ -48,6 +56,9 @@ private:
 // Shows the record set as a code tree in a tree-list grid and keeps the
 // grid's focused record and the record set's current record together.
 CodeTreeModel* bindCodeTree(Grid* grid, db::RecordSet* rs, const QString& codeField);
+// The same for a tree list whose parent is named by a field; the grid keeps
+// its own cell painter.
+CodeTreeModel* bindTreeList(Grid* grid, db::RecordSet* rs, const QString& keyField, const QString& parentField);
 
 // The row colours of the registry trees: zebra rows (the first is
 // RGB(237, 233, 237)), grey text, never bold; the focused or selected row

@@ -1,0 +1,39 @@
+#pragma once
+// What a data tab of the folder screen is given: the folder record and the
+// screen's guards, and how it plugs into the screen (its branch of the
+// active-tab loader, its edit state for the close guard, its lists closed
+// and reopened by the refresh).
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace lavrix::folders {
+
+class Tpastas;
+
+class ContextoPasta {
+public:
+    virtual ~ContextoPasta() = default;
+
+    virtual Tpastas& pastas() = 0;
+    // Codigo_Comp of the current folder; empty when none.
+    virtual QString pastaAtual() const = 0;
+    // Refuses (with its message) while the folder is in edit or insert.
+    virtual bool VerificaPastaEmEdicao() = 0;
+    // Refuses (after the routine's own message) when entries are blocked for
+    // the folder's contract, the folder or its process.
+    virtual bool VerificaBloqueioPasta() = 0;
+    virtual void PesquisaPastas() = 0;
+    virtual void PRefreshPasta(bool abreDependentes, bool fechaMovimentos) = 0;
+    // The page of a main tab (by caption) where its tab puts its controls.
+    virtual QWidget* paginaAba(const QString& legenda) const = 0;
+
+    // The tab's branch of CarregaAbaAtiva, run for the current folder while
+    // its tab is the active page; false ends the loader there.
+    virtual void registraRamoAba(const QString& legenda, std::function<bool(const QString& pasta)> carrega) = 0;
+    // Whether the tab's record is in edit or insert (the close guard).
+    virtual void registraEdicaoAba(const QString& legenda, std::function<bool()> emEdicao) = 0;
+};
+
+} // namespace lavrix::folders

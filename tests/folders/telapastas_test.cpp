@@ -1,0 +1,408 @@
+// The folder screen's frame: record buttons by state, the renumbering save,
+// the close guard, docking, Permite_Alt_Proc, the result tree (links,
+// cycles, colours), the "Controle" audit rows and the linked-folders tab.
+#include "core/routines/localsettings.h"
+#include "core/routines/log.h"
+#include "folders/parties/abarelacoes.h"
+#include "folders/screen/arvorepastas.h"
+#include "folders/screen/formpastastela.h"
+#include "folders/screen/tform_pastas.h"
+#include "folders/tabs/abacontrole.h"
+#include "pastatest.h"
+#include "ui_common/grids/codetreemodel.h"
+#include "ui_common/seletores.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+namespace lavrix::test {
+namespace {
+
+using db::DataSetState;
+using folders::TForm_Pastas;
+
+TEST(BotoesPasta, EstadoDoRegistro)
+{
+    struct Caso {
+        DataSetState estado;
+        bool temPasta;
+        bool gravar, inserir, apagar, cancelar, arvore, chave;
+    };
+    const Caso casos[] = {
+        {DataSetState::Browse, true, false, true, true, false, true, false},
+        {DataSetState::Browse, false, false, true, false, false, true, false},
+        {DataSetState::Edit, true, true, false, false, true, false, false},
+        {DataSetState::Insert, true, true, false, false, true, false, true},
+        {DataSetState::Inactive, false, false, true, false, false, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(int(c.estado));
+        const folders::BotoesPasta b = folders::botoesPasta(c.estado, c.temPasta);
+        EXPECT_TRUE(b.ok);
+        EXPECT_EQ(b.gravar, c.gravar);
+        EXPECT_EQ(b.inserir, c.inserir);
+        EXPECT_EQ(b.apagar, c.apagar);
+        EXPECT_EQ(b.cancelar, c.cancelar);
+        EXPECT_EQ(b.arvore, c.arvore);
+        EXPECT_EQ(b.chaveLivre, c.chave);
+    }
+}
+
+TEST(ArvorePastas, CoresDosNos)
+{
+    using folders::NoArvorePasta;
+    using folders::RegrasCorArvore;
+    struct Caso {
+        const char* nome;
+        RegrasCorArvore regras;
+        NoArvorePasta no;
+        QColor fundo, texto;
+    };
+    const RegrasCorArvore roxo{true, "#800080", false, {}};
+    const Caso casos[] = {
+        {"estratégica", roxo, {"Ativa", "Ativo", "1"}, QColor(128, 0, 128), Qt::white},
+        {"nome fora da tabela", {true, "roxo", false, {}}, {"Ativa", "Ativo", "1"}, Qt::black, Qt::white},
+        {"inativa com a cor clara", roxo, {"Inativa", "Ativo", "1"}, QColor(200, 145, 255), Qt::white},
+        {"inativa focada", roxo, {"Inativa", "Ativo", "1", true}, QColor(192, 192, 192), Qt::black},
+        {"inativa em vermelho", {true, "#800080", true, {}}, {"Inativa", "Ativo", "0"}, Qt::white, QColor(192, 192, 192)},
+        {"focada", {}, {"Ativa", "Ativo", "0", true}, QColor(0, 0, 255), Qt::white},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const folders::CoresNoPasta r = folders::PintaNoPasta(c.regras, c.no);
+        EXPECT_EQ(r.fundo, c.fundo);
+        EXPECT_EQ(r.texto, c.texto);
+    }
+}
+
+TEST(ArvorePastas, DependentesSobOPrincipalSemCiclos)
+{
+    db::RecordSet rs;
+    rs.addField("Codigo_Comp", db::ColumnType::Text, 20);
+    rs.addField("CodigoM", db::ColumnType::Text, 20);
+    rs.open();
+    // B under A; C's principal is outside the result; D and E depend on each other.
+    for (const auto& [c, m] : {std::pair{"A", "A"}, {"B", "A"}, {"C", "X"}, {"D", "E"}, {"E", "D"}, {"F", "-1"}})
+        rs.appendRecord({QString::fromLatin1(c), QString::fromLatin1(m)});
+    ui_common::CodeTreeModel modelo(&rs, "Codigo_Comp", nullptr, "CodigoM");
+    QStringList topo;
+    for (int i = 0; i < modelo.rowCount(); ++i) topo << modelo.index(i, 0).data().toString();
+    EXPECT_EQ(topo, QStringList({"A", "C", "D", "E", "F"}));
+    const QModelIndex a = modelo.index(0, 0);
+    ASSERT_EQ(modelo.rowCount(a), 1);
+    EXPECT_EQ(modelo.index(0, 0, a).data().toString(), "B");
+}
+
+class TelaPastasTest : public PastaTest {
+protected:
+    void SetUp() override
+    {
+        PastaTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        core::log::setTempFolderForTesting(m_local.path());
+    }
+    void pasta(const char* codigo, const char* status = "Ativa")
+    {
+        db().exec("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, Setor, Status, StatusPrc) "
+                  "VALUES (:c, :c, '1', 'CLI', '01', :s, 'Ativo')",
+                  {{"c", QString::fromLatin1(codigo)}, {"s", QString::fromLatin1(status)}});
+    }
+    TForm_Pastas* tela(const char* exata = nullptr)
+    {
+        auto* t = show(new TForm_Pastas);
+        if (exata) t->abreext(QString::fromLatin1(exata));
+        else t->inicia();
+        return t;
+    }
+    QTemporaryDir m_local;
+};
+
+TEST_P(TelaPastasTest, FecharComUmaAbaEmEdicaoRecusa)
+{
+    TForm_Pastas* t = tela();
+    bool movimentoEditando = true;
+    t->registraEdicaoAba("Movimentação", [&] { return movimentoEditando; });
+    EXPECT_FALSE(t->close());
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(prompts.records().first().text,
+              "A aba de Movimentação está em modo de Inserção ou Edição. \nFavor salvar ou cancelar o registro.");
+    movimentoEditando = false;
+    EXPECT_TRUE(t->close());
+}
+
+TEST_P(TelaPastasTest, AjustarAoPainelSemListaDeTarefasMaximiza)
+{
+    TForm_Pastas* t = tela();
+    find<QCheckBox>(t, "chkAjustarPainel")->click();
+    EXPECT_TRUE(t->isMaximized());
+    EXPECT_EQ(core::LeConfigLocal("FORM_PASTAS", "AJUSTARAOPAINEL"), "S");
+}
+
+TEST_P(TelaPastasTest, SemPermiteAltProcNadaSeIncluiOuApaga)
+{
+    pasta("F01");
+    ajuste("Permite_Alt_Proc", 0);
+    TForm_Pastas* t = tela("F01");
+    EXPECT_FALSE(find<QPushButton>(t, "BtInsere")->isVisible());
+    EXPECT_FALSE(find<QPushButton>(t, "btnApagar")->isVisible());
+    EXPECT_TRUE(t->pastas().isReadOnly());
+}
+
+TEST_P(TelaPastasTest, ChaveTomadaOfereceNumerarENaoGrava)
+{
+    pasta("00042-0001");
+    db().exec("UPDATE Rirod_Pastas SET Codigo = '00042', Numero = '0001'");
+    ajuste("Mask_Num_Proc", "CCCC");
+    TForm_Pastas* t = tela();
+    ASSERT_TRUE(click(t, "BtInsere"));
+    t->pastas().setValue("Cliente", "CLI");
+    t->pastas().setValue("Codigo", "00042");
+    t->pastas().setValue("Numero", "0001");
+    t->pastas().setValue("Setor", "01");
+    t->pastas().setValue("Descricao", "Nova");
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(t, "btnGravar"));
+    EXPECT_EQ(t->pastas().state(), DataSetState::Insert);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Pastas").toInt(), 1);
+    // "&Numerar" gave the next number of the client.
+    EXPECT_EQ(t->pastas().value("Codigo_Comp").toString(), "00042-0002");
+    t->pastas().cancel();
+}
+
+TEST_P(TelaPastasTest, NumeroTomadoNoMeioTempoERenumerado)
+{
+    ajuste("Mask_Num_Proc", "CCCC");
+    TForm_Pastas* t = tela();
+    ASSERT_TRUE(click(t, "BtInsere"));
+    t->pastas().setValue("Cliente", "CLI");
+    t->pastas().setValue("Setor", "01");
+    t->pastas().setValue("Descricao", "Nova");
+    ASSERT_TRUE(click(t, "btnNumerar"));
+    ASSERT_EQ(t->pastas().value("Codigo_Comp").toString(), "00042-0001");
+    // Another user stores that number before this save.
+    pasta("00042-0001");
+    db().exec("UPDATE Rirod_Pastas SET Codigo = '00042', Numero = '0001'");
+    ASSERT_TRUE(click(t, "btnGravar"));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Pastas WHERE Codigo_Comp = '00042-0002'").toInt(), 1);
+    EXPECT_EQ(t->pastas().value("Codigo_Comp").toString(), "00042-0002");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TPastas' AND Operacao = 'Inserir' "
+                     "AND par1 = '00042-0002'")
+                  .toInt(),
+              1);
+}
+
+TEST_P(TelaPastasTest, ControleMostraOsNumerosAnteriores)
+{
+    db().exec("INSERT INTO Rirod_TrocaNumeroPasta_Hist (id_pasta, codigo_comp_antigo, codigo_comp_novo) "
+              "VALUES (7, 'OLD_1', 'NEW-1')");
+    const struct {
+        const char* arquivo;
+        const char* par1;
+    } linhas[] = {{"TPastas", "NEW-1"},   {"TProcMov", "OLD_1-55"}, {"TPastas", "OLDX1"},
+                  {"TPastas", "OLD_10"}, {"Outro", "NEW-1"},       {"TWorkflow", "NEW-1"}};
+    int minuto = 0;
+    for (const auto& l : linhas)
+        db().exec("INSERT INTO Rirod_AUDIT (usuario, hora, Arquivo, Operacao, par1, par2) "
+                  "VALUES ('ana', :h, :a, 'Gravar', :p, 'Fase')",
+                  {{"h", QDateTime(QDate(2026, 5, 1), QTime(10, minuto++))}, {"a", l.arquivo}, {"p", l.par1}});
+    db::Database base = db();
+    const QStringList codigos = folders::CodigosAuditoriaPasta(base, "NEW-1", 7);
+    db::RecordSet rs;
+    folders::CarregaControlePasta(base, codigos, rs);
+    QStringList tipos;
+    for (int r = 0; r < rs.recordCount(); ++r)
+        tipos << rs.valueAt(r, "Tipo").toString() + "|" + rs.valueAt(r, "Operacao").toString();
+    EXPECT_EQ(tipos, QStringList({"WORKFLOW|Gravar - Fase", "MOVIMENTAÇÃO|Gravar", "PASTA|Gravar"}));
+    EXPECT_EQ(rs.valueAt(2, "Data").toString(), "01/05/2026");
+    EXPECT_EQ(rs.valueAt(2, "Tempo").toString(), "10:00:00");
+}
+
+// The folder picker answering a fixed code.
+class SeletorFixo : public ui_common::Seletores {
+public:
+    QString codigo;
+    QString escolhe(const ui_common::PedidoSeletor&) override { return codigo; }
+};
+
+TEST_P(TelaPastasTest, RelacoesNovaERemover)
+{
+    pasta("F01");
+    pasta("F02");
+    auto seletor = std::make_shared<SeletorFixo>();
+    core::installService<ui_common::Seletores>(seletor);
+    TForm_Pastas* t = tela("F01");
+    folders::AbaRelacoes rel(*t);
+    rel.abre("F01");
+    // "Remover" without links asks nothing.
+    rel.Remover();
+    EXPECT_TRUE(prompts.records().isEmpty());
+    struct Caso {
+        const char* escolhida;
+        int links;
+        int mensagens;
+    };
+    for (const Caso& c : {Caso{"F01", 0, 1}, Caso{"F02", 1, 0}, Caso{"F02", 1, 0}}) {
+        SCOPED_TRACE(c.escolhida);
+        prompts.clear();
+        seletor->codigo = c.escolhida;
+        rel.Nova();
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_ProcLink WHERE Apenso = 'F01'").toInt(), c.links);
+        ASSERT_EQ(prompts.records().size(), c.mensagens);
+        if (c.mensagens)
+            EXPECT_EQ(prompts.records().first().text, "Não é possível colocar a pasta aberta como dependente dela mesma.");
+        EXPECT_EQ(t->pastaAtual(), "F01");
+        rel.abre("F01");
+    }
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    rel.Remover();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_ProcLink").toInt(), 0);
+    core::installService<ui_common::Seletores>(nullptr);
+}
+
+TEST_P(TelaPastasTest, InsercaoRecusadaNaoGastaAReferencia)
+{
+    parametro("IdentClienteSequencial", true);
+    ajuste("Num_ident_cliente", 41);
+    struct Caso {
+        bool acesso;
+        int contador;
+        const char* referencia;
+    };
+    for (const Caso& c : {Caso{false, 41, ""}, Caso{true, 42, "42"}}) {
+        SCOPED_TRACE(c.acesso);
+        ui_common::setAccessCheck([&](const QString&, bool) { return c.acesso; });
+        TForm_Pastas* t = tela();
+        ASSERT_TRUE(click(t, "BtInsere"));
+        EXPECT_EQ(scalar("SELECT Num_ident_cliente FROM Rirod_Default_").toInt(), c.contador);
+        EXPECT_EQ(t->pastas().state() == DataSetState::Insert, c.acesso);
+        if (c.acesso) EXPECT_EQ(t->pastas().value("RefCliente").toString(), c.referencia);
+        if (t->pastas().isEditing()) t->pastas().cancel();
+    }
+    ui_common::setAccessCheck({});
+}
+
+TEST_P(TelaPastasTest, CancelarSemAlteracaoNaoPergunta)
+{
+    pasta("F01");
+    TForm_Pastas* t = tela("F01");
+    t->pastas().edit();
+    ASSERT_TRUE(click(t, "bbtCancelar"));
+    EXPECT_TRUE(prompts.records().isEmpty());
+    EXPECT_EQ(t->pastas().state(), DataSetState::Browse);
+    // A change asks; No keeps editing.
+    t->pastas().edit();
+    t->pastas().setValue("Descricao", "outra");
+    prompts.answer(ui::Answer::No);
+    ASSERT_TRUE(click(t, "bbtCancelar"));
+    EXPECT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(t->pastas().state(), DataSetState::Edit);
+    t->pastas().cancel();
+}
+
+TEST_P(TelaPastasTest, ClienteDePastaGravadaNaoTrocaComBloqueio)
+{
+    pasta("F01");
+    parametro("BloqueiaTrocarClientePastas", true);
+    TForm_Pastas* t = tela("F01");
+    t->pastas().edit();
+    t->mostraAbaPasta(false);
+    auto* botao = find<QPushButton>(t, "btnCliente");
+    botao->setEnabled(true); // the state table locks it; the rule still refuses
+    botao->click();
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(prompts.records().first().text, "Não é possível alterar o cliente após já ter salvo o Short Code !");
+    EXPECT_EQ(t->pastas().value("Cliente").toString(), "CLI");
+    t->pastas().cancel();
+}
+
+TEST_P(TelaPastasTest, UnidadeEsvaziadaDevolveOSetor)
+{
+    pasta("F01");
+    db().exec("UPDATE Rirod_Pastas SET Unidade = 'U1'");
+    parametro("HabilitaVinculoUnidadeSetor", true);
+    TForm_Pastas* t = tela("F01");
+    t->pastas().edit();
+    t->pastas().setValue("Setor", "02");
+    t->pastas().setValue("Unidade", QVariant());
+    EXPECT_EQ(t->pastas().value("Setor").toString(), "01");
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(prompts.records().first().text,
+              "Para escolher outro setor é necessário primeiro informar a Unidade, verifique!");
+    t->pastas().cancel();
+}
+
+TEST_P(TelaPastasTest, AbreextDeCodigoInexistenteFicaSemPasta)
+{
+    pasta("F01");
+    TForm_Pastas* t = tela("F99");
+    EXPECT_EQ(t->pastaAtual(), "");
+    EXPECT_EQ(t->pastas().recordCount(), 0);
+    EXPECT_FALSE(isEnabled(t, "btnApagar"));
+}
+
+TEST_P(TelaPastasTest, CarregaSoORamoDaAbaAtiva)
+{
+    pasta("F01");
+    TForm_Pastas* t = tela("F01");
+    QStringList chamados;
+    t->registraRamoAba("Movimentação", [&](const QString& p) {
+        chamados << "mov " + p;
+        return false; // a movement being edited
+    });
+    t->registraRamoAba("Prazos", [&](const QString& p) {
+        chamados << "prazos " + p;
+        return true;
+    });
+    find<QTabWidget>(t, "pgcPastas")->setCurrentWidget(t->paginaAba("Movimentação"));
+    EXPECT_EQ(chamados, QStringList({"mov F01"}));
+    find<QTabWidget>(t, "pgcPastas")->setCurrentWidget(t->paginaAba("Prazos"));
+    EXPECT_EQ(chamados, QStringList({"mov F01", "prazos F01"}));
+}
+
+TEST_P(TelaPastasTest, NovaMovimentacaoAbreAPastaEEntregaOsValores)
+{
+    pasta("F01");
+    pasta("F02");
+    folders::FormPastasTela servico;
+    core::MovimentacaoPredefinida m;
+    m.pasta = "F02";
+    m.codMov = "AUD";
+    // Without a movement tab the user is told it is not available.
+    servico.IniciaNovaMovimentacao(nullptr, m);
+    auto* t = qobject_cast<TForm_Pastas*>(servico.telaAberta());
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->pastaAtual(), "F02");
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(prompts.records().first().text, core::notAvailableMessage());
+    QString recebido;
+    t->registraNovaMovimentacao([&](const core::MovimentacaoPredefinida& x) {
+        recebido = x.pasta + "/" + x.codMov;
+        return true;
+    });
+    m.pasta = "F01";
+    servico.IniciaNovaMovimentacao(nullptr, m);
+    EXPECT_EQ(servico.telaAberta(), t);
+    EXPECT_EQ(recebido, "F01/AUD");
+    t->close();
+}
+
+TEST_P(TelaPastasTest, Retrato)
+{
+    if (qEnvironmentVariableIsEmpty("LAVRIX_RETRATO")) GTEST_SKIP();
+    for (const char* c : {"F01", "F02", "F03"}) pasta(c, c[2] == '2' ? "Inativa" : "Ativa");
+    db().exec("INSERT INTO Rirod_ProcLink (Principal, Apenso) VALUES ('F01', 'F03')");
+    TForm_Pastas* t = tela();
+    t->resize(1100, 750);
+    find<QCheckBox>(t, "chkRelacionamento")->setChecked(true);
+    ASSERT_TRUE(click(t, "btnProcurar"));
+    find<QTabWidget>(t, "pgcPastas")->setCurrentWidget(t->paginaAba(qEnvironmentVariable("LAVRIX_RETRATO")));
+    t->grab().save("/tmp/pastas_" + qEnvironmentVariable("LAVRIX_RETRATO").left(4) + ".png");
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(TelaPastasTest);
+
+} // namespace
+} // namespace lavrix::test
