@@ -11,7 +11,12 @@
 namespace lavrix::ui_common {
 
 CodeTreeModel::CodeTreeModel(db::RecordSet* rs, const QString& codeField, QObject* parent)
-    : QAbstractItemModel(parent), m_rs(rs), m_codeField(codeField)
+    : CodeTreeModel(rs, codeField, QString(), parent)
+{
+}
+
+CodeTreeModel::CodeTreeModel(db::RecordSet* rs, const QString& keyField, const QString& parentField, QObject* parent)
+    : QAbstractItemModel(parent), m_rs(rs), m_codeField(keyField), m_parentField(parentField)
 {
     auto reset = [this] {
         beginResetModel();
@@ -24,12 +29,10 @@ CodeTreeModel::CodeTreeModel(db::RecordSet* rs, const QString& codeField, QObjec
     connect(rs, &db::RecordSet::rowChanged, this, [this, reset](int row) {
         // A changed code may move the record under another parent.
         const int pai = row >= 0 && size_t(row) < m_parent.size() ? m_parent[size_t(row)] : -2;
-        const QString codigo = m_rs->valueAt(row, m_codeField).toString();
-        const QString grupo = core::GrupoPai(codigo);
+        const QString grupo = parentKey(row);
         const int novoPai = [&] {
-            if (grupo == codigo) return -1;
             for (int r = 0; r < m_rs->recordCount(); ++r)
-                if (r != row && m_rs->valueAt(r, m_codeField).toString() == grupo) return r;
+                if (m_rs->valueAt(r, m_codeField).toString() == grupo) return r == row ? -1 : r;
             return -1;
         }();
         if (pai != novoPai) return reset();
@@ -37,6 +40,13 @@ CodeTreeModel::CodeTreeModel(db::RecordSet* rs, const QString& codeField, QObjec
         emit dataChanged(a, a.sibling(a.row(), columnCount() - 1));
     });
     rebuild();
+}
+
+QString CodeTreeModel::parentKey(int row) const
+{
+    if (m_parentField.isEmpty()) return core::GrupoPai(m_rs->valueAt(row, m_codeField).toString());
+    const QString pai = m_rs->valueAt(row, m_parentField).toString();
+    return pai == QLatin1String("-1") ? QString() : pai;
 }
 
 void CodeTreeModel::rebuild()
@@ -63,9 +73,8 @@ void CodeTreeModel::rebuild()
         if (!porCodigo.contains(c)) porCodigo.insert(c, r);
     }
     for (int r = 0; r < n; ++r) {
-        const QString c = m_rs->valueAt(r, m_codeField).toString();
-        const QString grupo = core::GrupoPai(c);
-        const int pai = grupo == c ? -1 : porCodigo.value(grupo, -1);
+        const QString grupo = parentKey(r);
+        const int pai = grupo.isEmpty() ? -1 : porCodigo.value(grupo, -1);
         m_parent[size_t(r)] = pai == r ? -1 : pai;
         auto& irmaos = m_children[size_t(m_parent[size_t(r)] < 0 ? n : m_parent[size_t(r)])];
         m_position[size_t(r)] = int(irmaos.size());
@@ -130,7 +139,12 @@ QVariant CodeTreeModel::headerData(int section, Qt::Orientation orientation, int
 
 CodeTreeModel* bindCodeTree(Grid* grid, db::RecordSet* rs, const QString& codeField)
 {
-    auto* model = new CodeTreeModel(rs, codeField, grid);
+    return bindKeyParentTree(grid, rs, codeField, QString());
+}
+
+CodeTreeModel* bindKeyParentTree(Grid* grid, db::RecordSet* rs, const QString& keyField, const QString& parentField)
+{
+    auto* model = new CodeTreeModel(rs, keyField, parentField, grid);
     grid->setSourceModel(model, grid->columnCount() == 0);
     grid->setStateProvider([rs] { return rs->state(); });
     grid->view()->setItemDelegate(new CodeTreePainter(grid));

@@ -3,6 +3,11 @@
 // keyed on its code, each record under the record of its parent group
 // (GrupoPai). A record whose parent group is not in the set stands at the
 // root, as the top-level codes do.
+//
+// Given a parent field, the tree is keyed on a key field instead: a record
+// hangs under the first record whose key equals its parent value; it stands
+// at the root when that value is -1 or empty, names no record, or names the
+// record itself (so the records sharing one key hang under the first).
 #include "platform/dataset/recordset.h"
 #include "ui_common/grids/cellpainter.h"
 #include "ui_common/grids/grid.h"
@@ -21,6 +26,7 @@ public:
     enum Roles { RecordRowRole = Qt::UserRole + 0x4c20 };
 
     CodeTreeModel(db::RecordSet* rs, const QString& codeField, QObject* parent = nullptr);
+    CodeTreeModel(db::RecordSet* rs, const QString& keyField, const QString& parentField, QObject* parent = nullptr);
     db::RecordSet* recordSet() const { return m_rs; }
 
     // The record row of an index of this model (-1 for none), and back.
@@ -36,9 +42,12 @@ public:
 
 private:
     void rebuild();
+    // The parent key of a record row.
+    QString parentKey(int row) const;
 
     QPointer<db::RecordSet> m_rs;
     QString m_codeField;
+    QString m_parentField; // empty: the parent group of the code
     QList<int> m_fields;               // field indexes shown
     std::vector<int> m_parent;         // record row -> parent record row (-1: root)
     std::vector<int> m_position;       // record row -> position under its parent
@@ -48,6 +57,8 @@ private:
 // Shows the record set as a code tree in a tree-list grid and keeps the
 // grid's focused record and the record set's current record together.
 CodeTreeModel* bindCodeTree(Grid* grid, db::RecordSet* rs, const QString& codeField);
+// The same over a key and a parent field.
+CodeTreeModel* bindKeyParentTree(Grid* grid, db::RecordSet* rs, const QString& keyField, const QString& parentField);
 
 // The row colours of the registry trees: zebra rows (the first is
 // RGB(237, 233, 237)), grey text, never bold; the focused or selected row
