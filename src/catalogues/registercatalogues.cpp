@@ -6,6 +6,7 @@
 #include "catalogues/contract_workflow/trigger_geral_rirod_procmov.h"
 #include "catalogues/courts_links/sp_rirod_troca_codigo_tribunais.h"
 #include "catalogues/courts_links/td_process.h"
+#include "catalogues/courts_links/tform_tribunais.h"
 #include "catalogues/courts_links/tfrm_vinculo_movimentacao_decisao.h"
 #include "ui_common/comunicaerro.h"
 #include "catalogues/movement_codes/sp_rirod_troca_codigo_moviment.h"
@@ -77,6 +78,12 @@ void registerCatalogues()
                                   d->Carregar(ident);
                                   return d;
                               });
+    // The courts registry, modal from the menu.
+    ui_common::registerScreen(QStringLiteral("TForm_Tribunais"), [](QWidget* parent, const ui_common::ScreenRequest&) {
+        auto* tela = new TForm_Tribunais(parent);
+        ui_common::DesabilitaMinimizar(tela);
+        return tela;
+    });
     // The catalogue link editor, for the registries that open it by name:
     // "Vincula(mode;CodigoOrigem;ChaveOrigem;TipoAssuntoOrigem)"; the opener
     // shows it modally and reloads its own view of the links afterwards.
