@@ -10,6 +10,7 @@
 #include "catalogues/courts_links/tfrm_vinculo_movimentacao_decisao.h"
 #include "ui_common/comunicaerro.h"
 #include "catalogues/movement_codes/sp_rirod_troca_codigo_moviment.h"
+#include "catalogues/movement_codes/tfrm_vinculo_movimentacao_setor.h"
 #include "catalogues/security_groups/tform_gruposeg.h"
 #include "core/serviceregistry.h"
 #include "core/routines/trocacodigo.h"
@@ -96,6 +97,14 @@ void registerCatalogues()
                                   tela->CodigoOrigem = a.value(1).trimmed();
                                   tela->ChaveOrigem = a.value(2).trimmed();
                                   tela->TipoAssuntoOrigem = a.value(3).trimmed();
+                                  return tela;
+                              });
+    // Movement codes per sector in one step (modal; the opener reloads its
+    // sector list afterwards).
+    ui_common::registerScreen(QStringLiteral("TFrm_Vinculo_Movimentacao_Setor"),
+                              [](QWidget* parent, const ui_common::ScreenRequest&) {
+                                  auto* tela = new TFrm_Vinculo_Movimentacao_Setor(parent);
+                                  ui_common::DesabilitaMinimizar(tela);
                                   return tela;
                               });
     // The contract workflows fire on every movement the folders insert.

@@ -376,3 +376,54 @@ TEST_P(VinculoTest, UnitLinksAreAudited)
 LAVRIX_INSTANTIATE_DB_TEST(VinculoTest);
 
 } // namespace
+
+#include "catalogues/movement_codes/tfrm_vinculo_movimentacao_setor.h"
+
+namespace {
+
+using catalogues::TFrm_Vinculo_Movimentacao_Setor;
+
+class VinculoSetorTest : public VinculoTest {};
+
+TEST_P(VinculoSetorTest, LinksCodesToSectorsSkippingStoredPairs)
+{
+    int atualizacoes = 0;
+    auto* t = show(new TFrm_Vinculo_Movimentacao_Setor);
+    t->AtualizaOrigem = [&] { ++atualizacoes; };
+    EXPECT_EQ(t->windowTitle(), u("Vinculo movimentação e setor de custo"));
+    EXPECT_EQ(t->Lbl_Esquerda->text(), u("Movimentação :"));
+    // Groups and inactive codes or sectors are never offered.
+    EXPECT_EQ(linhas(t->Check_Esquerda), QStringList({u("1.1 - Audiência"), u("1.2 - Sentença")}));
+    EXPECT_EQ(linhas(t->Check_Direita), QStringList({u("01.1 - Cível"), u("01.2 - Trabalhista")}));
+    EXPECT_FALSE(find<QWidget>(t, "Btn_Excluir")->isVisibleTo(t));
+
+    struct Caso {
+        QStringList codigos;
+        QStringList setores;
+        int total;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {{u("1.1 - Audiência"), u("1.2 - Sentença")}, {u("01.1 - Cível"), u("01.2 - Trabalhista")}, 4,
+         u("Registro inserido com sucesso!")},
+        // The same run again inserts nothing and says so.
+        {{u("1.1 - Audiência"), u("1.2 - Sentença")}, {u("01.1 - Cível"), u("01.2 - Trabalhista")}, 4,
+         catalogues::MensagemContagemVinculos(0, 4, 0)},
+        {{}, {u("01.1 - Cível")}, 4, catalogues::MensagemNadaMarcado()},
+    };
+    for (const Caso& c : casos) {
+        prompts.clear();
+        marca(t->Check_Esquerda, c.codigos);
+        marca(t->Check_Direita, c.setores);
+        click(t, "Btn_Gravar");
+        EXPECT_EQ(links("Rirod_Mov_Setor"), c.total);
+        EXPECT_EQ(prompts.lastText(), c.mensagem);
+        t->Btn_CancelarClick();
+    }
+    EXPECT_EQ(atualizacoes, 2);
+    EXPECT_EQ(t->Qry_Rirod_Mov_Decisao->recordCount(), 4);
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(VinculoSetorTest);
+
+} // namespace

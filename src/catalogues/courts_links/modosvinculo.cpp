@@ -365,6 +365,35 @@ const ModoVinculo* ModoVinculoPorNome(const QString& nome)
     return nullptr;
 }
 
+const ModoVinculo& ModoMovimentacaoSetorEmLote()
+{
+    static const ModoVinculo modo = [] {
+        ModoVinculo v;
+        v.nome = s("Movimentacao_Setor_Lote");
+        v.janela = s("Vinculo movimentação e setor de custo");
+        v.esquerda = {s("Movimentação :"), s(kMovimentacoes)};
+        v.direita = {s("Setor de Custo : "), s(kSetores)};
+        v.tabela = s("Rirod_Mov_Setor");
+        v.colunaEsquerda = s("cod_movimentacao");
+        v.colunaDireita = s("cod_setor");
+        v.sqlLista = s("SELECT MS.id_mov_setor, MS.cod_setor, MS.cod_movimentacao, S.Descricao AS Setor_Descricao, "
+                       "CM.Descricao AS Mov_Descricao "
+                       "FROM Rirod_Mov_Setor MS "
+                       "LEFT JOIN Rirod_CodMov CM ON CM.Codigo = MS.cod_movimentacao "
+                       "LEFT JOIN Rirod_Setor S ON S.Codigo = MS.cod_setor "
+                       "ORDER BY MS.cod_setor, MS.id_mov_setor");
+        v.chave = v.pai = s("cod_setor");
+        v.colunas = {{{s("cod_setor"), s("Cod. Setor"), 120},
+                      {s("Setor_Descricao"), s("Setor"), 350},
+                      {s("Mov_Descricao"), s("Movimentação"), 350}}};
+        v.colunaId = v.campoId = s("id_mov_setor");
+        v.pulaExistentes = true;
+        v.mensagemSucesso = s("Registro inserido com sucesso!");
+        return v;
+    }();
+    return modo;
+}
+
 int TipoAssuntoAbaixo(int tipo) { return tipo >= 1 && tipo <= 4 ? tipo + 1 : 0; }
 
 QString AvisoDuplicado(const ModoVinculo& modo, const QString& codigoEsq, const QString& descEsq,

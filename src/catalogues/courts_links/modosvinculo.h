@@ -56,10 +56,18 @@ struct ModoVinculo {
     QString campoId;
     // The audit file name of the modes that audit their writes (else empty).
     QString auditoria;
+    // The bulk dialogs skip pairs already stored (and count them) instead
+    // of stopping at the first, and offer no delete.
+    bool pulaExistentes = false;
+    QString mensagemSucesso = QStringLiteral("Registro inserido com Sucesso!");
 };
 
 // The mode of that name (compared exactly), or nullptr.
 const ModoVinculo* ModoVinculoPorNome(const QString& nome);
+
+// The bulk link of movement codes to cost sectors (not one of the editor's
+// fourteen modes: its own dialog uses it).
+const ModoVinculo& ModoMovimentacaoSetorEmLote();
 
 // The subject type one level below a theme's: 2 for 1, 3 for 2, 4 for 3, 5
 // for 4 and 0 for any other.

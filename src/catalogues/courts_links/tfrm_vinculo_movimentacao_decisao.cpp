@@ -120,7 +120,15 @@ TFrm_Vinculo_Movimentacao_Decisao::TFrm_Vinculo_Movimentacao_Decisao(QWidget* pa
     divisor->setStretchFactor(1, 1);
     principal->addWidget(divisor);
 
+    m_apagar = Btn_Excluir;
     ui_common::AplicaRegrasTela(this);
+}
+
+TFrm_Vinculo_Movimentacao_Decisao::TFrm_Vinculo_Movimentacao_Decisao(QWidget* parent, const ModoVinculo& modoFixo)
+    : TFrm_Vinculo_Movimentacao_Decisao(parent)
+{
+    m_modoFixo = &modoFixo;
+    m_apagar->setVisible(false);
 }
 
 TFrm_Vinculo_Movimentacao_Decisao::~TFrm_Vinculo_Movimentacao_Decisao() { Qry_Rirod_Mov_Decisao->close(); }
@@ -162,7 +170,7 @@ QString TFrm_Vinculo_Movimentacao_Decisao::chaveOrigem() const
 
 void TFrm_Vinculo_Movimentacao_Decisao::FormShow()
 {
-    m_modo = ModoVinculoPorNome(TipoVinculo);
+    m_modo = m_modoFixo ? m_modoFixo : ModoVinculoPorNome(TipoVinculo);
     Check_Esquerda->clear();
     Check_Direita->clear();
     if (!m_modo) return;
@@ -269,11 +277,16 @@ void TFrm_Vinculo_Movimentacao_Decisao::Btn_GravarClick()
     db::Database& base = core::database();
     const QString duplicado = s("SELECT COUNT(*) FROM %1 WHERE %2 = :esq AND %3 = :dir").arg(m.tabela, m.colunaEsquerda, m.colunaDireita);
     const QString insercao = s("INSERT INTO %1 (%2, %3) VALUES (:esq, :dir)").arg(m.tabela, m.colunaEsquerda, m.colunaDireita);
-    int inseridos = 0, recusados = 0;
+    int inseridos = 0, existentes = 0, recusados = 0;
     for (QListWidgetItem* e : esquerda) {
         for (QListWidgetItem* d : direita) {
             const db::Params par{{s("esq"), e->data(ValorRole)}, {s("dir"), d->data(ValorRole)}};
-            if (base.scalar(duplicado, par).toInt() > 0) {
+            const bool existe = base.scalar(duplicado, par).toInt() > 0;
+            if (existe && m.pulaExistentes) {
+                ++existentes;
+                continue;
+            }
+            if (existe) {
                 // The save stops here: the pairs before stay, the marks too.
                 ui::warning(s("*** ATENÇÃO ***\n") + AvisoDuplicado(m, e->data(CodigoRole).toString(),
                                                                        e->data(DescricaoRole).toString(),
@@ -295,8 +308,9 @@ void TFrm_Vinculo_Movimentacao_Decisao::Btn_GravarClick()
                                d->data(ValorRole).toString());
         }
     }
-    if (recusados == 0) ui::prompts().ask(ui::PromptKind::Confirmation, {}, s("Registro inserido com Sucesso!"), ui::Buttons::Ok, ui::Answer::Ok);
-    else ui::warning(MensagemContagemVinculos(inseridos, 0, recusados));
+    if (recusados == 0 && existentes == 0)
+        ui::prompts().ask(ui::PromptKind::Confirmation, {}, m.mensagemSucesso, ui::Buttons::Ok, ui::Answer::Ok);
+    else ui::warning(MensagemContagemVinculos(inseridos, existentes, recusados));
     abreLista();
     if (AtualizaOrigem) AtualizaOrigem();
     desmarcaTudo();
@@ -304,7 +318,7 @@ void TFrm_Vinculo_Movimentacao_Decisao::Btn_GravarClick()
 
 void TFrm_Vinculo_Movimentacao_Decisao::Btn_ExcluirClick()
 {
-    if (!m_modo || !Qry_Rirod_Mov_Decisao->isActive() || Qry_Rirod_Mov_Decisao->isEmpty()) return;
+    if (!m_modo || m_modoFixo || !Qry_Rirod_Mov_Decisao->isActive() || Qry_Rirod_Mov_Decisao->isEmpty()) return;
     const ModoVinculo& m = *m_modo;
     ui_common::GridModel* gm = Cx_Vinculo->gridModel();
     QStringList ids;

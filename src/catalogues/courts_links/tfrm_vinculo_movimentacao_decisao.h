@@ -56,6 +56,8 @@ public:
     db::RecordSet* Qry_Rirod_Mov_Decisao = nullptr;
 
 protected:
+    // A dialog of one fixed mode (the bulk links), whatever TipoVinculo says.
+    TFrm_Vinculo_Movimentacao_Decisao(QWidget* parent, const ModoVinculo& modoFixo);
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -67,6 +69,8 @@ private:
     QString chaveOrigem() const;
 
     const ModoVinculo* m_modo = nullptr;
+    const ModoVinculo* m_modoFixo = nullptr;
+    QPushButton* m_apagar = nullptr;
     ui_common::CodeTreeModel* m_arvore = nullptr;
     bool m_preparado = false;
 };
