@@ -308,6 +308,36 @@ TEST_P(TribunaisTest, TheListingOfTheSearch)
     EXPECT_FALSE(w->relatorio());
 }
 
+TEST_P(TribunaisTest, ProfileBranches)
+{
+    struct Caso {
+        const char* instalacao;
+        const char* titulo;
+        bool dados;
+        bool juizHabilitado;
+    };
+    const Caso casos[] = {{"", "Locais", true, true}, {"Merrow", "Juízo", false, true}, {"Marvik", "Locais", true, false}};
+    for (const Caso& c : casos) {
+        core::datamGer().setInstalacao(u(c.instalacao));
+        auto* w = show(new TForm_Tribunais);
+        find<QTabWidget>(w, "Pg_Principal")->setCurrentIndex(1);
+        EXPECT_EQ(w->windowTitle(), u(c.titulo)) << c.instalacao;
+        EXPECT_EQ(find<QWidget>(w, "pnlDados")->isVisibleTo(w), c.dados) << c.instalacao;
+        EXPECT_EQ(find<QWidget>(w, "edtJuiz")->isEnabled(), c.juizHabilitado) << c.instalacao;
+        w->close();
+    }
+}
+
+TEST_P(TribunaisTest, TheDivisionQuantityDialogIsNotAvailableYet)
+{
+    auto* w = show(new TForm_Tribunais);
+    ASSERT_TRUE(modulo->TTribunais().locate("Codigo", "1.1"));
+    find<QTabWidget>(w, "Pg_Principal")->setCurrentIndex(1);
+    ASSERT_TRUE(click(w, "SpeedButton1"));
+    EXPECT_EQ(prompts.lastText(), u("Esta função não está disponível nesta versão do Lavrix."));
+    EXPECT_EQ(modulo->TTribunais().state(), db::DataSetState::Browse);
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(TribunaisTest);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "catalogues/courts_links/modosvinculo.h"
 
+#include <utility>
 #include <vector>
 
 namespace lavrix::catalogues {
@@ -367,26 +368,17 @@ const ModoVinculo* ModoVinculoPorNome(const QString& nome)
 
 const ModoVinculo& ModoMovimentacaoSetorEmLote()
 {
+    // The sector mode's link table and list, read the other way round.
     static const ModoVinculo modo = [] {
-        ModoVinculo v;
+        ModoVinculo v = *ModoVinculoPorNome(s("Movimentacao_Setor"));
         v.nome = s("Movimentacao_Setor_Lote");
         v.janela = s("Vinculo movimentação e setor de custo");
-        v.esquerda = {s("Movimentação :"), s(kMovimentacoes)};
-        v.direita = {s("Setor de Custo : "), s(kSetores)};
-        v.tabela = s("Rirod_Mov_Setor");
-        v.colunaEsquerda = s("cod_movimentacao");
-        v.colunaDireita = s("cod_setor");
-        v.sqlLista = s("SELECT MS.id_mov_setor, MS.cod_setor, MS.cod_movimentacao, S.Descricao AS Setor_Descricao, "
-                       "CM.Descricao AS Mov_Descricao "
-                       "FROM Rirod_Mov_Setor MS "
-                       "LEFT JOIN Rirod_CodMov CM ON CM.Codigo = MS.cod_movimentacao "
-                       "LEFT JOIN Rirod_Setor S ON S.Codigo = MS.cod_setor "
-                       "ORDER BY MS.cod_setor, MS.id_mov_setor");
-        v.chave = v.pai = s("cod_setor");
-        v.colunas = {{{s("cod_setor"), s("Cod. Setor"), 120},
-                      {s("Setor_Descricao"), s("Setor"), 350},
-                      {s("Mov_Descricao"), s("Movimentação"), 350}}};
-        v.colunaId = v.campoId = s("id_mov_setor");
+        std::swap(v.esquerda, v.direita);
+        std::swap(v.colunaEsquerda, v.colunaDireita);
+        v.esquerda.rotulo = s("Movimentação :");
+        v.direita.rotulo = s("Setor de Custo : ");
+        v.marca = Marca::Nenhuma;
+        v.colunas[1].titulo = s("Setor");
         v.pulaExistentes = true;
         v.mensagemSucesso = s("Registro inserido com sucesso!");
         return v;

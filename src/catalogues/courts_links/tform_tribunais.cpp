@@ -484,29 +484,19 @@ void TForm_Tribunais::recarregaVinculos(const QString& codigo)
     ListaVinculoSetor(codigo);
 }
 
-void TForm_Tribunais::ListaVinculoTipoVara(const QString& codigo)
+void TForm_Tribunais::listaVinculo(db::RecordSet& rs, const QString& codigo)
 {
     if (!QrytipoVara->isActive()) return;
-    TTipoVara->close();
-    TTipoVara->setParam(s("Cod_Tribunal"), codigo);
-    TTipoVara->open();
+    rs.close();
+    rs.setParam(s("Cod_Tribunal"), codigo);
+    rs.open();
 }
 
-void TForm_Tribunais::ListaVinculoComarca(const QString& codigo)
-{
-    if (!QrytipoVara->isActive()) return;
-    TUF->close();
-    TUF->setParam(s("Cod_Tribunal"), codigo);
-    TUF->open();
-}
+void TForm_Tribunais::ListaVinculoTipoVara(const QString& codigo) { listaVinculo(*TTipoVara, codigo); }
 
-void TForm_Tribunais::ListaVinculoSetor(const QString& codigo)
-{
-    if (!QrytipoVara->isActive()) return;
-    TSetor->close();
-    TSetor->setParam(s("Cod_Tribunal"), codigo);
-    TSetor->open();
-}
+void TForm_Tribunais::ListaVinculoComarca(const QString& codigo) { listaVinculo(*TUF, codigo); }
+
+void TForm_Tribunais::ListaVinculoSetor(const QString& codigo) { listaVinculo(*TSetor, codigo); }
 
 // A new court's parent group must exist.
 bool TForm_Tribunais::grupoCadastrado()

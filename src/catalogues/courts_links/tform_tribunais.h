@@ -69,6 +69,7 @@ private:
     void FormShow();
     void ajustaEstado(db::DataSetState estado);
     void recarregaVinculos(const QString& codigo);
+    void listaVinculo(db::RecordSet& rs, const QString& codigo);
     bool grava();
     bool grupoCadastrado();
     db::RecordSet& tribunais() const;
