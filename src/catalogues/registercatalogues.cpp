@@ -6,7 +6,11 @@
 #include "catalogues/contract_workflow/trigger_geral_rirod_procmov.h"
 #include "catalogues/courts_links/sp_rirod_troca_codigo_tribunais.h"
 #include "catalogues/courts_links/td_process.h"
+#include "catalogues/courts_links/tform_tribunais.h"
+#include "catalogues/courts_links/tfrm_vinculo_movimentacao_decisao.h"
+#include "ui_common/comunicaerro.h"
 #include "catalogues/movement_codes/sp_rirod_troca_codigo_moviment.h"
+#include "catalogues/movement_codes/tfrm_vinculo_movimentacao_setor.h"
 #include "catalogues/security_groups/tform_gruposeg.h"
 #include "core/serviceregistry.h"
 #include "core/routines/trocacodigo.h"
@@ -74,6 +78,34 @@ void registerCatalogues()
                                   if (ident > 0) d->defineContratoPadrao(QString::number(ident) + QStringLiteral(" - ") + contrato);
                                   d->Carregar(ident);
                                   return d;
+                              });
+    // The courts registry, modal from the menu.
+    ui_common::registerScreen(QStringLiteral("TForm_Tribunais"), [](QWidget* parent, const ui_common::ScreenRequest&) {
+        auto* tela = new TForm_Tribunais(parent);
+        ui_common::DesabilitaMinimizar(tela);
+        return tela;
+    });
+    // The catalogue link editor, for the registries that open it by name:
+    // "Vincula(mode;CodigoOrigem;ChaveOrigem;TipoAssuntoOrigem)"; the opener
+    // shows it modally and reloads its own view of the links afterwards.
+    ui_common::registerScreen(QStringLiteral("TFrm_Vinculo_Movimentacao_Decisao"),
+                              [](QWidget* parent, const ui_common::ScreenRequest& r) {
+                                  auto* tela = new TFrm_Vinculo_Movimentacao_Decisao(parent);
+                                  ui_common::DesabilitaMinimizar(tela);
+                                  const QStringList a = argumentos(r.entry);
+                                  tela->TipoVinculo = a.value(0).trimmed();
+                                  tela->CodigoOrigem = a.value(1).trimmed();
+                                  tela->ChaveOrigem = a.value(2).trimmed();
+                                  tela->TipoAssuntoOrigem = a.value(3).trimmed();
+                                  return tela;
+                              });
+    // Movement codes per sector in one step (modal; the opener reloads its
+    // sector list afterwards).
+    ui_common::registerScreen(QStringLiteral("TFrm_Vinculo_Movimentacao_Setor"),
+                              [](QWidget* parent, const ui_common::ScreenRequest&) {
+                                  auto* tela = new TFrm_Vinculo_Movimentacao_Setor(parent);
+                                  ui_common::DesabilitaMinimizar(tela);
+                                  return tela;
                               });
     // The contract workflows fire on every movement the folders insert.
     core::installService<core::RegrasMovimentacao>(std::make_shared<Trigger_Geral_Rirod_ProcMov>());

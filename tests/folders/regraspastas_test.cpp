@@ -108,13 +108,15 @@ TEST_P(RegrasPastas, DefaultLawyersOfClientAndSector)
 
 TEST_P(RegrasPastas, DefaultCorrectionIndex)
 {
-    db().exec("ALTER TABLE Rirod_TipoP ADD COLUMN Id_TipoProcesso INTEGER");
+    // The process type's id and its sector links, where the structure lacks them.
+    if (!db().columnExists("Rirod_TipoP", "Id_TipoProcesso")) db().exec("ALTER TABLE Rirod_TipoP ADD COLUMN Id_TipoProcesso INTEGER");
     db().exec("INSERT INTO Rirod_TipoP (Codigo, Descricao, Id_TipoProcesso) VALUES ('TR', 'Trabalhista', 5)");
-    db().exec("CREATE TABLE Rirod_TipoProc_SetorCusto_Assoc (Id_TipoP_SetorCusto INTEGER, Id_TipoProcesso INTEGER, "
+    db().exec("CREATE TABLE IF NOT EXISTS Rirod_TipoProc_SetorCusto_Assoc (Id_TipoP_SetorCusto INTEGER, Id_TipoProcesso INTEGER, "
               "Codigo_Setor VARCHAR(20))");
     db().exec("CREATE TABLE Rirod_TipoPSetor_Indice (TipoPSetor_Id INTEGER, Moeda_Id VARCHAR(20), ObjetoValor_Id INTEGER)");
     db().exec("INSERT INTO Rirod_Moeda (Codigo, Descricao, Simbolo) VALUES ('M1', 'INPC', 'INPC')");
-    db().exec("INSERT INTO Rirod_TipoProc_SetorCusto_Assoc VALUES (11, 5, '01')");
+    db().exec("INSERT INTO Rirod_TipoProc_SetorCusto_Assoc (Id_TipoP_SetorCusto, Id_TipoProcesso, Codigo_Setor) "
+              "VALUES (11, 5, '01')");
     db().exec("INSERT INTO Rirod_Objetos_Valores_Display (campo_objeto, campo_display) VALUES ('#moeda_pasta', 'Pasta')");
     db().exec("INSERT INTO Rirod_TipoPSetor_Indice SELECT 11, 'M1', OVD_Id FROM Rirod_Objetos_Valores_Display "
               "WHERE campo_objeto = '#moeda_pasta'");

@@ -88,6 +88,8 @@ namespace lavrix::core::access {
     X(GrupoSegApagar, "D7")             /* deleting a security group */                          \
     X(RestricaoAtivar, "R6M6P6B6D6A6C6T6") /* reactivating a client restriction note */          \
     X(TribunaisNavegacao, "D4C4P4T4")                                                            \
+    X(TribunaisApagar, "D7")            /* deleting a court */                                   \
+    X(CodMovApagar, "D7")               /* deleting a movement code */                           \
     X(TrocaCodigoPergunta, "D8")        /* asked before a code is renamed in the whole database */ \
     X(CodigosApagar, "D8")              /* deleting a cost sector or an entry type */           \
     X(TipoLancamentoGravar, "D6")       /* saving an entry type */                               \

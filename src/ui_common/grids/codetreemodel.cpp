@@ -205,6 +205,13 @@ CodeTreeModel* bindTreeList(Grid* grid, db::RecordSet* rs, const QString& keyFie
     return liga(grid, rs, new CodeTreeModel(rs, keyField, grid, parentField));
 }
 
+CodeTreeModel* bindKeyParentTree(Grid* grid, db::RecordSet* rs, const QString& keyField, const QString& parentField)
+{
+    auto* model = bindTreeList(grid, rs, keyField, parentField);
+    grid->view()->setItemDelegate(new CodeTreePainter(grid));
+    return model;
+}
+
 CoresLinhaCodigo PintaLinhaCodigo(DataSetState state, int rowIndex, bool focusedOrSelected)
 {
     CoresLinhaCodigo c;

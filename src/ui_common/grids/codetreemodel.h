@@ -59,6 +59,8 @@ CodeTreeModel* bindCodeTree(Grid* grid, db::RecordSet* rs, const QString& codeFi
 // The same for a tree list whose parent is named by a field; the grid keeps
 // its own cell painter.
 CodeTreeModel* bindTreeList(Grid* grid, db::RecordSet* rs, const QString& keyField, const QString& parentField);
+// The same with the registry trees' row colours (courts, catalogue links).
+CodeTreeModel* bindKeyParentTree(Grid* grid, db::RecordSet* rs, const QString& keyField, const QString& parentField);
 
 // The row colours of the registry trees: zebra rows (the first is
 // RGB(237, 233, 237)), grey text, never bold; the focused or selected row
