@@ -1,21 +1,843 @@
 #include "ui_common/pickers/montaconsultaentrada.h"
 
+#include "core/datamodule/tdatam_ger.h"
+#include "core/routines/log.h"
+#include "core/services/regrasperfil.h"
+#include "core/services/segurancaregistro.h"
+#include "core/session.h"
 #include "platform/dataset/recordset.h"
+#include "platform/db/dberror.h"
+#include "platform/db/sqltext.h"
+#include "ui_common/pickers/filtrosentrada.h"
 
 namespace lavrix::ui_common {
 
-ContextoEntrada contextoEntrada() { return {}; }
+using db::SqlCondition;
+using namespace entrada;
 
-ConsultaEntrada MontaConsultaEntrada(db::Database&, const PedidoEntrada& pedido, const CaixasEntrada&,
-                                     const EstadoEntrada&, const ContextoEntrada&)
+namespace {
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+
+SqlCondition igual(const QString& coluna, const QVariant& valor) { return SqlCondition::equals(coluna, valor); }
+
+SqlCondition texto(const char* sql) { return SqlCondition(QString::fromUtf8(sql)); }
+
+// A numeric code argument as an integer where the column is numeric; text
+// that is no number matches nothing.
+SqlCondition igualNumero(const QString& coluna, const QString& valor)
 {
-    ConsultaEntrada c;
-    c.modo = pedido.Modo;
+    bool ok = false;
+    const qlonglong n = valor.trimmed().toLongLong(&ok);
+    return ok ? igual(coluna, n) : texto("1 = 0");
+}
+
+// Rows whose code is not a group (a group's code ends with "."; fixed-width
+// codes are trimmed first).
+SqlCondition semGrupos(const QString& coluna)
+{
+    return SqlCondition(QStringLiteral("rtrim(%1) NOT LIKE '%.'").arg(coluna));
+}
+
+QVariantList variantes(const QStringList& l)
+{
+    QVariantList v;
+    for (const QString& s : l) v << s;
+    return v;
+}
+
+// The rule of a key over a column, with the rules that restrict the folder
+// search only.
+SqlCondition regraPasta(const QString& coluna, const char* chave)
+{
+    const std::optional<QStringList> valores = core::ValoresPerfilRegra(QString::fromLatin1(chave), true);
+    if (!valores) return {};
+    return SqlCondition::in(coluna, variantes(*valores));
+}
+
+// The folder profile rules of the user for the folders under the alias.
+SqlCondition perfilPastas(const QString& a)
+{
+    static const std::pair<const char*, const char*> campos[] = {
+        {"Setor", "setor_custo"}, {"Advogado", "advogado"}, {"Unidade", "unidade"}, {"Planta", "unidade_planta"},
+        {"TipoDemanda", "tipo_demanda"}, {"FaseP", "fase_projeto"}, {"Id_PrioridadeProc", "prioridade"},
+        {"Tribunal", "tribunal"}, {"Instancia", "instancia"}, {"TipoP", "tipo_projeto"}, {"Rito", "rito"},
+        {"Esfera", "esfera"}, {"P_ID_CLP_ID", "classificacao_pasta"}, {"Id_Hierarquia", "hierarquia"}};
+    QList<SqlCondition> c;
+    for (const auto& [campo, chave] : campos) c << regraPasta(a + QLatin1Char('.') + QString::fromLatin1(campo), chave);
+    static const std::pair<const char*, const char*> objetos[] = {{"O.Objeto", "objeto"},
+                                                                  {"O.Psucesso_O", "possibilidade_perda"},
+                                                                  {"O.Id_Causa_Pedir", "causa_pedir"},
+                                                                  {"O.Id_Causa_Real", "causa_real"}};
+    for (const auto& [campo, chave] : objetos) {
+        const SqlCondition r = regraPasta(QString::fromLatin1(campo), chave);
+        if (r.isEmpty()) continue;
+        c << SqlCondition(QStringLiteral("%1.Codigo_Comp IN (SELECT O.Codigo_Comp FROM Rirod_ObjetosMov O WHERE %2)")
+                              .arg(a, r.positionalSql()),
+                          r.values());
+    }
+    if (const SqlCondition r = regraPasta(QStringLiteral("M.CodMov"), "cod_mov"); !r.isEmpty())
+        c << SqlCondition(QStringLiteral("EXISTS (SELECT 1 FROM Rirod_ProcMov M WHERE M.Codigo_Comp = %1.Codigo_Comp AND %2)")
+                              .arg(a, r.positionalSql()),
+                          r.values());
+    return SqlCondition::allOf(c);
+}
+
+// The list-by column of client and supplier lists (one of its three items).
+QString colunaListaPor(const CaixasEntrada& c)
+{
+    for (const char* col : {"Codigo", "Nome", "Razao"})
+        if (c.indiceBTexto.compare(QLatin1String(col), Qt::CaseInsensitive) == 0) return QString::fromLatin1(col);
+    return {};
+}
+
+QString statusVisivel(const CaixasEntrada& c) { return c.statusVisivel ? c.Cbx_Status : QString(); }
+
+// The name condition: box 1 always builds one, boxes 2 and 3 add theirs when
+// not empty; the whole is used only when box 1 holds text. porCaixa builds
+// one box's condition.
+template<typename F>
+SqlCondition condicaoNome(const CaixasEntrada& c, F porCaixa)
+{
+    if (c.Edit2.isEmpty()) return {};
+    QList<SqlCondition> l{porCaixa(c.Edit2)};
+    for (const QString* t : {&c.Edit3, &c.Edit4})
+        if (!t->isEmpty()) l << porCaixa(*t);
+    return SqlCondition::allOf(l);
+}
+
+// Each name box that holds text adds its own condition.
+template<typename F>
+SqlCondition cadaCaixaNome(const CaixasEntrada& c, F porCaixa)
+{
+    QList<SqlCondition> l;
+    for (const QString* t : {&c.Edit2, &c.Edit3, &c.Edit4})
+        if (!t->isEmpty()) l << porCaixa(*t);
+    return SqlCondition::allOf(l);
+}
+
+SqlCondition nomeOuRazao(const QString& t) { return contem(S("Razao"), t) || contem(S("Nome"), t); }
+
+// MontaFiltroLista: a comma list of codes, each a begins-with test when some
+// code ends with "." (a group), else one IN list.
+SqlCondition filtroLista(const QString& coluna, const QString& lista)
+{
+    QStringList itens;
+    for (QString s : lista.split(QLatin1Char(','))) {
+        s = s.trimmed();
+        while (s.startsWith(QLatin1Char('\''))) s.remove(0, 1);
+        while (s.endsWith(QLatin1Char('\''))) s.chop(1);
+        if (!s.isEmpty()) itens << s;
+    }
+    if (itens.isEmpty()) return {};
+    bool grupo = false;
+    for (const QString& s : itens) grupo = grupo || s.endsWith(QLatin1Char('.'));
+    if (!grupo) return SqlCondition::in(coluna, variantes(itens));
+    QList<SqlCondition> ou;
+    for (const QString& s : itens) ou << SqlCondition::startsWith(coluna, s);
+    return SqlCondition::anyOf(ou);
+}
+
+// MontaFiltroLike: one begins-with test per code of the comma list, ORed.
+SqlCondition filtroLike(const QStringList& colunas, const QString& lista)
+{
+    QList<SqlCondition> ou;
+    for (QString s : lista.split(QLatin1Char(','))) {
+        s = s.trimmed();
+        while (s.startsWith(QLatin1Char('\''))) s.remove(0, 1);
+        while (s.endsWith(QLatin1Char('\''))) s.chop(1);
+        if (s.isEmpty()) continue;
+        for (const QString& col : colunas) ou << SqlCondition::startsWith(col, s);
+    }
+    return SqlCondition::anyOf(ou);
+}
+
+struct Montagem {
+    QString select;          // SELECT ... FROM ...
+    SqlCondition onde;
+    QString ordem;           // ORDER BY list, empty: none
+    int limite = 0;
+    QStringList colunas;
+    QString comentario;      // a first comment line
+};
+
+QString sqlDe(const Montagem& m, const QString& prefixo, db::Params& params)
+{
+    QString sql;
+    if (!m.comentario.isEmpty()) sql += QStringLiteral("-- ") + m.comentario + QLatin1Char('\n');
+    sql += m.select + QStringLiteral(" WHERE 1 = 1") + m.onde.andClause(prefixo);
+    if (!m.ordem.isEmpty()) sql += QStringLiteral(" ORDER BY ") + m.ordem;
+    if (m.limite > 0) sql += QStringLiteral(" LIMIT ") + QString::number(m.limite);
+    params = m.onde.params(prefixo);
+    return sql;
+}
+
+// ---------------------------------------------------------------- clients
+
+Montagem clientes(const PedidoEntrada& p, const CaixasEntrada& c, const ContextoEntrada& ctx)
+{
+    Montagem m;
+    const QString listaPor = colunaListaPor(c);
+    const bool fornecedores = p.Modo == 2;
+    if (p.Modo == 42) {
+        m.colunas = {S("Codigo"), S("Nome"), S("Razao"), S("Status")};
+        m.select = S("SELECT Codigo, Nome, Razao, Status FROM VW_Rirod_Clientes");
+        m.onde &= igual(S("Status"), S("Ativo"));
+    } else {
+        m.colunas = {S("Codigo"), S("Nome"), S("Razao"), S("Status"), S("Ing")};
+        m.select = fornecedores ? S("SELECT Codigo, Nome, Razao, Status, Ing FROM VW_Rirod_Fornec")
+                                : S("SELECT Codigo, Nome, Razao, Status, Ing FROM VW_Rirod_Clientes");
+    }
+    const bool exato = p.Modo != 42 && !p.Valor1.isEmpty();
+    if (exato)
+        m.onde &= igual(S("Codigo"), p.Valor1);
+    else if (!listaPor.isEmpty())
+        m.onde &= prefixo(listaPor, c.Edit1);
+    if (!fornecedores) m.onde &= regraCliente(S("Codigo"));
+    if (p.Modo == 1 && ctx.pesquisaCliUnidade && !c.cmbUnidade.isEmpty()) m.onde &= igual(S("Unidade"), c.cmbUnidade);
+    m.onde &= condicaoNome(c, nomeOuRazao);
+    if (!exato && !listaPor.isEmpty()) m.ordem = listaPor;
+    return m;
+}
+
+// ---------------------------------------------------------------- folders
+
+SqlCondition buscaLivre(const CaixasEntrada& c)
+{
+    const QString t = c.edt_consulta_livre.trimmed();
+    if (t.isEmpty()) return {};
+    return SqlCondition(S("(fold(Pastas.Codigo_Comp) LIKE ? OR Pastas.Codigo_Comp IN (SELECT D.Codigo_Comp FROM "
+                          "Rirod_Distribuicao D WHERE D.D_NumPrc_Sonumeros LIKE ?))"),
+                        {db::fold(QLatin1Char('%') + t + QLatin1Char('%')), QString(t + QLatin1Char('%'))});
+}
+
+SqlCondition nomesPasta(const CaixasEntrada& c)
+{
+    return cadaCaixaNome(c, [](const QString& t) {
+        return contem(S("Pastas.Descricao"), t) || contem(S("Pastas.OutraParte"), t);
+    });
+}
+
+Montagem pastas(const PedidoEntrada& p, const CaixasEntrada& c, const EstadoEntrada& e, const ContextoEntrada& ctx)
+{
+    Montagem m;
+    m.colunas = {S("Codigo"), S("Descricao"), S("Outra_Parte"), S("Processo"), S("Cliente")};
+    if (p.Modo == 18) m.colunas << S("Nome");
+    m.select = S("SELECT Pastas.Codigo_Comp AS Codigo, Pastas.Descricao, substr(Pastas.OutraParte, 1, 80) AS Outra_Parte, "
+                 "CASE WHEN COALESCE(Pastas.NumPrc3, '') <> '' THEN Pastas.NumPrc3 "
+                 "WHEN COALESCE(Pastas.NumPrc2, '') <> '' THEN Pastas.NumPrc2 ELSE Pastas.NumPrc1 END AS Processo, "
+                 "Clientes.Razao AS Cliente") +
+               (p.Modo == 18 ? S(", Clientes.Nome") : QString()) +
+               S(" FROM Rirod_Pastas Pastas JOIN VW_Rirod_Clientes Clientes ON Pastas.Cliente = Clientes.Codigo");
+    if (p.Modo == 18) {
+        if (!p.Valor1.isEmpty()) m.onde &= igual(S("Pastas.Codigo_Comp"), p.Valor1);
+        m.onde &= buscaLivre(c);
+        return m;
+    }
+    const SqlCondition seguranca = core::RetornaSegurancaSQL(S("Rirod_Pastas"), S("Codigo_Comp"), S("str"), ctx.usuario,
+                                                             S("Pastas.Codigo_Comp"));
+    if (p.Modo == 12) {
+        m.onde &= regraCliente(S("Pastas.Cliente"));
+        m.onde &= seguranca;
+        if (!p.Texto1.isEmpty()) m.onde &= igual(S("Pastas.PRConta"), p.Texto1);
+        m.onde &= contemSe(S("Clientes.Razao"), c.Edit1);
+        m.onde &= nomesPasta(c);
+        m.onde &= buscaLivre(c);
+        m.onde &= perfilPastas(S("Pastas"));
+        return m;
+    }
+    // 3 and 54
+    if (p.Modo == 54)
+        m.onde &= igual(S("Pastas.Status"), S("Ativa"));
+    else
+        m.onde &= e.CondicaoStatusPasta;
+    m.onde &= regraCliente(S("Pastas.Cliente"));
+    m.onde &= seguranca;
+    if (p.Modo == 3) m.onde &= contemSe(S("Pastas.Codigo_Comp"), p.Texto1);
+    if (!c.Edit1.isEmpty()) {
+        m.onde &= contem(S("Clientes.Razao"), c.Edit1);
+        if (!p.Valor1.isEmpty()) m.onde &= igual(S("Clientes.Codigo"), p.Valor1);
+    }
+    m.onde &= nomesPasta(c);
+    if (ctx.instalacao == QLatin1String("Orvane") && !c.cmbSetor.isEmpty()) m.onde &= igual(S("Pastas.Setor"), c.cmbSetor);
+    m.onde &= buscaLivre(c);
+    if (p.Modo == 54 && p.TipoFormulario != 0) m.onde &= igual(S("Pastas.IDForm"), p.TipoFormulario);
+    m.onde &= perfilPastas(S("Pastas"));
+    return m;
+}
+
+// ---------------------------------------------------------------- client accounts
+
+SqlCondition setorConta(const QString& setor)
+{
+    return SqlCondition(S("(Setor_Custo = ? OR Setor_Custo IS NULL)"), {setor});
+}
+
+Montagem contas(const PedidoEntrada& p, const CaixasEntrada& c, const EstadoEntrada& e, const ContextoEntrada& ctx)
+{
+    Montagem m;
+    m.colunas = {S("Codigo"), S("Descricao")};
+    m.select = S("SELECT Codigo, Descricao FROM Rirod_ProjetoConta");
+    const auto descricao = [](const QString& t) { return contem(S("Descricao"), t); };
+    switch (p.Modo) {
+    case 7: {
+        if (p.Valor1.contains(QLatin1Char(',')))
+            m.onde &= filtroLista(S("Cliente"), p.Valor1);
+        else if (!p.Valor1.isEmpty())
+            m.onde &= igual(S("Cliente"), p.Valor1);
+        static const QStringList ativos{S("Tobrin"), S("Elbrin"), S("Ulmo-BH"), S("Ulmo-SP")};
+        if (ativos.contains(ctx.instalacao)) m.onde &= igual(S("Ativo"), S("S"));
+        if (c.indiceBIndice == 0)
+            m.onde &= prefixo(S("Codigo"), c.Edit1);
+        else if (c.indiceBIndice >= 1)
+            m.onde &= prefixo(S("Descricao"), c.Edit1);
+        m.onde &= condicaoNome(c, descricao);
+        break;
+    }
+    case 19:
+        if (!p.Valor1.isEmpty()) m.onde &= igual(S("Cliente"), p.Valor1);
+        m.onde &= igual(S("Ativo"), S("S"));
+        if (e.VinculaContaSetor) m.onde &= setorConta(e.SetorConta);
+        m.onde &= prefixo(S("Descricao"), c.Edit1);
+        m.onde &= condicaoNome(c, descricao);
+        break;
+    default: // 64
+        if (!p.Valor1.isEmpty()) m.onde &= igual(S("Cliente"), p.Valor1);
+        if (ctx.prcontaSetor)
+            m.onde &= e.SetorConta.isEmpty() ? texto("Setor_Custo IS NULL") : setorConta(e.SetorConta);
+        if (e.SomenteContasAtivas) m.onde &= igual(S("Ativo"), S("S"));
+        m.onde &= prefixo(S("Descricao"), c.Edit1);
+        m.onde &= cadaCaixaNome(c, descricao);
+        break;
+    }
+    return m;
+}
+
+Montagem contasDeClientes(const PedidoEntrada& p, const CaixasEntrada& c)
+{
+    Montagem m;
+    m.colunas = {S("Conta"), S("Descricao_Conta"), S("Nome_Cliente"), S("Codigo_Cliente"), S("Codigo")};
+    m.select = S("SELECT A.Codigo AS Conta, A.Descricao AS Descricao_Conta, B.Nome AS Nome_Cliente, "
+                 "B.Codigo AS Codigo_Cliente, B.Codigo || ';' || A.Codigo AS Codigo "
+                 "FROM Rirod_ProjetoConta A JOIN Rirod_CliFor B ON A.Cliente = B.Codigo");
+    m.onde &= prefixo(c.indiceBIndice == 0 ? S("A.Descricao") : S("A.Codigo"), c.Edit1);
+    m.onde &= cadaCaixaNome(c, [](const QString& t) { return contem(S("A.Descricao"), t); });
+    const QString cliente = p.Valor2.trimmed();
+    if (!cliente.isEmpty()) {
+        const bool lista = cliente.contains(QLatin1Char(','));
+        if (p.Texto2 == QLatin1String("=")) {
+            m.onde &= lista ? filtroLike({S("B.Codigo")}, cliente) : igual(S("B.Codigo"), cliente);
+        } else if (p.Texto2.compare(QLatin1String("LIKE"), Qt::CaseInsensitive) == 0) {
+            if (lista)
+                m.onde &= filtroLike({S("B.Codigo"), S("B.Nome"), S("B.Razao")}, cliente);
+            else
+                m.onde &= prefixo(S("B.Codigo"), cliente) || prefixo(S("B.Nome"), cliente) || prefixo(S("B.Razao"), cliente);
+        }
+    }
+    return m;
+}
+
+// ---------------------------------------------------------------- contracts
+
+Montagem contratos(const PedidoEntrada& p, const CaixasEntrada& c, const ContextoEntrada& ctx)
+{
+    Montagem m;
+    const bool conta = ctx.instalacao == QLatin1String("Nolvek");
+    m.colunas = {S("Codigo")};
+    if (conta) m.colunas << S("PRConta");
+    m.colunas << S("Descricao") << S("cliente") << S("tipo") << S("Status");
+    m.select = S("SELECT Co.Numero AS Codigo, ") + (conta ? S("Co.PRConta, ") : QString()) +
+               S("substr(Co.Descricao, 1, 250) AS Descricao, Cl.Razao AS cliente, Co.tipo, "
+                 "CASE Co.Status WHEN 0 THEN 'Aguard. Assinatura' WHEN 1 THEN 'Em Vigencia' WHEN 2 THEN 'Renovado' "
+                 "WHEN 3 THEN 'Encerrado' WHEN 4 THEN 'Rescindido' END AS Status "
+                 "FROM Rirod_Contratos Co JOIN Rirod_CliFor Cl ON Co.Cliente = Cl.Codigo");
+    if (!c.Edit1.isEmpty()) m.onde &= prefixo(S("Cl.Razao"), c.Edit1) || igual(S("Cl.Codigo"), c.Edit1);
+    if (!c.Edit2.isEmpty()) {
+        m.onde &= contem(S("Co.Descricao"), c.Edit2);
+        m.onde &= contemSe(S("Co.Descricao"), c.Edit4);
+    }
+    m.onde &= regraCliente(S("Cl.Codigo"));
+    if (p.Modo == 20) m.onde &= igual(S("Co.Status"), 1);
+    return m;
+}
+
+// ---------------------------------------------------------------- people
+
+Montagem pessoas(const PedidoEntrada& p, const CaixasEntrada& c, const EstadoEntrada& e)
+{
+    Montagem m;
+    switch (p.Modo) {
+    case 9:
+        m.colunas = {S("Nome"), S("Endereco"), S("Descricao"), S("E_Mail"), S("Fone1"), S("Fone2"), S("Fax"), S("Status")};
+        m.select = S("SELECT Nome, Endereco, Descricao, E_Mail, Fone1, Fone2, Fax, Status FROM Rirod_Contato_Cli");
+        m.onde &= igual(S("Status"), 0);
+        if (!c.Edit1.isEmpty()) m.onde &= SqlCondition(S("fold(Nome) = ?"), {db::fold(c.Edit1)});
+        if (!c.Edit2.isEmpty()) {
+            m.onde &= contem(S("Descricao"), c.Edit2);
+            m.onde &= contemSe(S("Fone1"), c.Edit4);
+        }
+        m.ordem = S("Nome");
+        break;
+    case 38:
+        m.colunas = {S("Nome")};
+        m.select = S("SELECT Nome FROM Rirod_Contato_Cli");
+        m.onde &= igual(S("Status"), 0);
+        m.onde &= igual(S("Cliente"), p.Valor2);
+        m.onde &= prefixo(S("Nome"), c.Edit1);
+        m.ordem = S("Nome");
+        break;
+    case 10:
+    case 45: {
+        m.colunas = {S("Codigo"), S("Nome")};
+        m.select = S("SELECT Codigo, Nome FROM Rirod_Advogado");
+        if (p.Modo == 10) m.onde &= e.CondicaoExtra;
+        m.onde &= prefixo(S("Codigo"), c.Edit1);
+        m.onde &= contemSe(S("Nome"), c.Edit2);
+        if (!p.Texto1.isEmpty()) m.onde &= igual(S("Status"), S("Ativo"));
+        if (p.Modo == 10) {
+            const QString st = statusVisivel(c);
+            if (st == QLatin1String("Ativo") || st == QLatin1String("Inativo")) m.onde &= igual(S("Status"), st);
+        } else {
+            m.comentario = S("Listar Advogados ativos e VisualizarAdvPasta ou VisualizarAdvPasta");
+            if (p.Texto2 == QLatin1String("1")) m.onde &= igual(S("VisualizarAdvAgenda"), 1);
+        }
+        break;
+    }
+    case 17:
+        m.colunas = {S("Codigo"), S("Nome")};
+        m.select = S("SELECT Adv.Codigo, Adv.Nome FROM Rirod_Advogado Adv "
+                     "JOIN Rirod_GrupoAdvogado Grp ON Adv.GrupoAdv = Grp.Codigo AND Grp.Socio <> 0");
+        m.onde &= prefixo(S("Adv.Codigo"), c.Edit1);
+        m.onde &= contemSe(S("Adv.Nome"), c.Edit2);
+        break;
+    default: // 65
+        m.colunas = {S("Codigo"), S("Nome"), S("Razao")};
+        m.select = S("SELECT Codigo, Nome, ' ' AS Razao FROM Rirod_Sistema");
+        m.onde &= igual(S("Status"), 1);
+        if (!c.Edit1.isEmpty()) m.onde &= prefixo(S("Codigo"), c.Edit1) || contem(S("Nome"), c.Edit1);
+        m.ordem = S("Codigo");
+        break;
+    }
+    return m;
+}
+
+// ---------------------------------------------------------------- other parties and movement codes
+
+Montagem outrasPartes(const PedidoEntrada& p, const CaixasEntrada& c, const ContextoEntrada& ctx)
+{
+    Montagem m;
+    m.select = S("SELECT * FROM Rirod_Outra_Parte");
+    if (p.Modo == 11) {
+        m.onde &= igual(S("TipoOutraParte"), ctx.instalacao == QLatin1String("Marvik") ? 7 : 1);
+        m.ordem = S("Descricao");
+        m.limite = 500;
+    } else {
+        m.onde &= texto("TipoOutraParte IN (SELECT T.Tipo FROM Rirod_Tipo_OutraParte T WHERE T.NaoCliente = 1)");
+        m.limite = qMax(0, p.Limite);
+    }
+    m.onde &= prefixo(S("Codigo"), c.Edit1);
+    m.onde &= contemSe(S("Descricao"), c.Edit2);
+    return m;
+}
+
+Montagem codigosMovimento(db::Database& db, const PedidoEntrada& p, const CaixasEntrada& c, const EstadoEntrada& e,
+                          const ContextoEntrada& ctx)
+{
+    Montagem m;
+    if (p.Modo == 41) {
+        m.colunas = {S("Codigo"), S("Descrição")};
+        m.select = S("SELECT CM.Codigo, CM.Descricao AS \"Descrição\" FROM Rirod_Codmov CM");
+    } else {
+        m.colunas = {S("Codigo"), S("Descricao")};
+        m.select = S("SELECT CM.Codigo, CM.Descricao FROM Rirod_Codmov CM");
+    }
+    const QString st = statusVisivel(c);
+    if (st == QLatin1String("Ativo"))
+        m.onde &= SqlCondition::in(S("CM.Status"), {S("Ativo"), S("A")});
+    else if (st == QLatin1String("Inativo"))
+        m.onde &= SqlCondition::in(S("CM.Status"), {S("Inativo"), S("I")});
+    if (p.Modo == 14) m.onde &= e.CondicaoExtra;
+    m.onde &= prefixo(S("CM.Descricao"), c.Edit1);
+    m.onde &= condicaoNome(c, [](const QString& t) { return contem(S("CM.Descricao"), t); });
+    if (p.Modo == 41) {
+        if (!p.Texto1.isEmpty()) m.onde &= texto("CM.formulario_id IS NOT NULL");
+        return m;
+    }
+    if (p.Texto2.isEmpty()) return m;
+    const QString setor = db.scalar(S("SELECT Setor FROM Rirod_Pastas WHERE Codigo_Comp = :pCodigoPasta"),
+                                    {{S("pCodigoPasta"), p.Texto2}})
+                              .toString()
+                              .trimmed();
+    if (setor.isEmpty()) return m;
+    if (ctx.vinculoMovimentacaoSetor) {
+        m.onde &= SqlCondition(S("(EXISTS (SELECT 1 FROM Rirod_Mov_Setor MS WHERE MS.cod_movimentacao = CM.Codigo "
+                                 "AND MS.cod_setor = ?) OR NOT EXISTS (SELECT 1 FROM Rirod_Mov_Setor MS "
+                                 "WHERE MS.cod_movimentacao = CM.Codigo))"),
+                               {setor});
+    } else {
+        const int ponto = setor.indexOf(QLatin1Char('.'));
+        const QString grupo = ponto < 0 ? QString() : setor.left(ponto + 1);
+        m.onde &= SqlCondition::startsWith(S("CM.CM_Setor"), setor) || texto("COALESCE(CM.CM_Setor, '') = ''") ||
+                  igual(S("CM.CM_Setor"), grupo);
+    }
+    return m;
+}
+
+Montagem tiposDespesa(const CaixasEntrada& c)
+{
+    Montagem m;
+    m.colunas = {S("Codigo"), S("Descricao"), S("DescricaoIng")};
+    m.select = S("SELECT Codigo, Descricao, DescricaoIng FROM Rirod_TipoDebite");
+    m.onde &= texto("COALESCE(Codigo, '') <> ''");
+    if (!c.Edit1.isEmpty()) m.onde &= prefixo(S("Descricao"), c.Edit1) || prefixo(S("DescricaoIng"), c.Edit1);
+    m.onde &= cadaCaixaNome(c, [](const QString& t) { return contem(S("Descricao"), t) || contem(S("DescricaoIng"), t); });
+    m.ordem = S("Descricao");
+    return m;
+}
+
+// ---------------------------------------------------------------- code tables
+
+struct TabelaCodigo {
+    int modo;
+    const char* tabela;
+    const char* codigo;     // key expression (shown as Codigo unless it is named so)
+    const char* descricao;  // description expression; nullptr: none
+    bool gruposOcultos;
+    const char* ordem;      // nullptr: none
+    const char* colunaCodigo;    // the column the code box searches
+    const char* colunaDescricao; // the column the description box searches; nullptr: none
+};
+
+// Key and description as the list shows them.
+const TabelaCodigo kTabelas[] = {
+    {24, "Rirod_Tribunais", "Codigo", "Descricao", true, nullptr, "Codigo", "Descricao"},
+    {25, "Rirod_Unidade", "Codigo", "Descricao", false, "Descricao", "Codigo", "Descricao"},
+    {47, "Rirod_Unidade", "Codigo", "Descricao", false, "Descricao", "Codigo", "Descricao"},
+    {26, "Rirod_Instancia", "Codigo", "Descicao", true, "Descicao", "Codigo", "Descicao"},
+    {27, "Rirod_P_Sucesso", "Codigo", "Codigo AS Descricao", false, "Codigo", "Codigo", nullptr},
+    {28, "Rirod_objetos", "Codigo", "Descricao", true, "Descricao", "Codigo", "Descricao"},
+    {29, "Rirod_Rito", "Codigo", nullptr, false, "Codigo", "Codigo", nullptr},
+    {30, "Rirod_Esfera", "Descricao", nullptr, false, "Descricao", "Descricao", "Descricao"},
+    {31, "Rirod_FaseP", "Codigo", "Descricao", true, "Descricao", "Codigo", "Descricao"},
+    {32, "Rirod_TipoP", "Codigo", "Descricao", true, "Descricao", "Codigo", "Descricao"},
+    {59, "Rirod_TipoP", "Codigo", "Descricao", true, "Descricao", "Codigo", "Descricao"},
+    {34, "Rirod_Setor", "Codigo", "Descricao", true, "Descricao", "Codigo", "Descricao"},
+    {58, "Rirod_Setor", "Codigo", "Descricao", false, "Descricao", "Codigo", "Descricao"},
+    {35, "Rirod_Codigo", "Codigo", "Descricao, CASE WHEN Ativo = 0 THEN 'Inativo' ELSE 'Ativo' END AS Status", true,
+     "Descricao", "Codigo", "Descricao"},
+    {37, "Rirod_decisoes", "codigo", "descricao", false, "Descricao", "codigo", "descricao"},
+    {48, "Rirod_Plantas", "Descricao AS Codigo", "Descricao", false, "Descricao", "Descricao", "Descricao"},
+    {49, "Rirod_TipoDema", "Codigo", "Codigo AS Descricao", false, "Codigo", "Codigo", "Codigo"},
+    {50, "Rirod_PrioridadeProc", "Id AS Codigo", "Descricao", false, "Descricao", "CAST(Id AS VARCHAR(20))", "Descricao"},
+    {51, "Rirod_Causa_Pedir", "Id_Causa_Pedir AS Codigo", "Descricao", false, "Descricao",
+     "CAST(Id_Causa_Pedir AS VARCHAR(20))", "Descricao"},
+    {52, "Rirod_Causa_Real", "Id_Causa_Real AS Codigo", "Descricao", false, "Descricao",
+     "CAST(Id_Causa_Real AS VARCHAR(20))", "Descricao"},
+    {56, "Rirod_Classificacao_Pasta", "CLP_ID AS Codigo", "Descricao", false, "Descricao", "CAST(CLP_ID AS VARCHAR(20))",
+     "Descricao"},
+    {57, "Rirod_Hierarquia", "Id AS Codigo", "Descricao", false, "Descricao", "CAST(Id AS VARCHAR(20))", "Descricao"},
+    {60, "Rirod_Moeda", "Simbolo AS Codigo", "Descricao", false, "Descricao", "Simbolo", "Descricao"},
+    {61, "Rirod_Tipodoc", "Codigo", "Descricao", false, "Descricao", "Codigo", "Descricao"},
+    {62, "Rirod_Banco", "Codigo", "Descricao", false, "Descricao", "Codigo", "Descricao"},
+};
+
+const TabelaCodigo* tabelaCodigo(int modo)
+{
+    for (const TabelaCodigo& t : kTabelas)
+        if (t.modo == modo) return &t;
+    return nullptr;
+}
+
+// The alias a select expression is shown under ("X AS Codigo": Codigo).
+QStringList nomesColunas(const QString& expressoes)
+{
+    QStringList out;
+    int nivel = 0;
+    QString atual;
+    const auto fecha = [&] {
+        const QString e = atual.trimmed();
+        const int as = e.lastIndexOf(QLatin1String(" AS "), -1, Qt::CaseInsensitive);
+        out << (as >= 0 ? e.mid(as + 4).trimmed() : e.section(QLatin1Char('.'), -1));
+        atual.clear();
+    };
+    for (const QChar ch : expressoes) {
+        if (ch == QLatin1Char('(')) ++nivel;
+        if (ch == QLatin1Char(')')) --nivel;
+        if (ch == QLatin1Char(',') && nivel == 0) {
+            fecha();
+            continue;
+        }
+        atual += ch;
+    }
+    if (!atual.trimmed().isEmpty()) fecha();
+    return out;
+}
+
+Montagem tabelaDeCodigos(const TabelaCodigo& t, const CaixasEntrada& c, const EstadoEntrada& e)
+{
+    Montagem m;
+    QString expr = QString::fromLatin1(t.codigo);
+    if (t.descricao) expr += S(", ") + QString::fromLatin1(t.descricao);
+    m.colunas = nomesColunas(expr);
+    m.select = S("SELECT ") + expr + S(" FROM ") + QString::fromLatin1(t.tabela);
+    const QString codigo = QString::fromLatin1(t.colunaCodigo);
+    if (t.gruposOcultos) m.onde &= semGrupos(codigo);
+    if (t.ordem) m.ordem = QString::fromLatin1(t.ordem);
+
+    const bool decisaoEstatistica = t.modo == 37 && e.ContextoDecisao == QLatin1String("EstatisticaSaneamento") &&
+                                    (!c.Edit1.isEmpty() || !c.Edit2.isEmpty());
+    if (decisaoEstatistica) {
+        m.onde &= parecido(S("codigo"), c.Edit1 + QLatin1Char('%')) || contem(S("descricao"), c.Edit1);
+    } else if (!c.Edit1.isEmpty()) {
+        m.onde &= prefixo(codigo, c.Edit1);
+    } else if (t.colunaDescricao && !c.Edit2.isEmpty()) {
+        m.onde &= contem(QString::fromLatin1(t.colunaDescricao), c.Edit2);
+    }
+
+    const QString st = statusVisivel(c);
+    switch (t.modo) {
+    case 47: m.onde &= igual(S("Inativo"), 0); break;
+    case 31: m.onde &= e.CondicaoExtra; break;
+    case 59: m.onde &= igual(S("RestringePasta"), 1); break;
+    case 56:
+        if (st == QLatin1String("Ativo")) m.onde &= igual(S("INATIVO"), 0);
+        if (st == QLatin1String("Inativo")) m.onde &= igual(S("INATIVO"), 1);
+        break;
+    default: break;
+    }
+    return m;
+}
+
+Montagem semFiltro(int modo, const PedidoEntrada& p, const CaixasEntrada& c)
+{
+    Montagem m;
+    switch (modo) {
+    case 36:
+        m.colunas = {S("Codigo"), S("Descricao")};
+        m.select = S("SELECT numero_tipo AS Codigo, descricao_tipo AS Descricao FROM Rirod_TipoContaBanco");
+        m.onde &= igual(S("numero_banco"), p.Valor2);
+        break;
+    case 39:
+        m.colunas = {S("Codigo"), S("Descricao")};
+        m.select = S("SELECT CAST(PW_ID AS VARCHAR(20)) AS Codigo, PW_Descricao AS Descricao FROM Rirod_Pastas_workflow");
+        m.ordem = S("PW_Descricao");
+        break;
+    case 40:
+        m.colunas = {S("codigo")};
+        m.select = S("SELECT WSub_descricao AS codigo FROM Rirod_pastas_Workflow_subStatus");
+        m.ordem = S("WSub_descricao");
+        break;
+    case 43:
+        m.colunas = {S("Codigo"), S("contrato"), S("Descricao"), S("Cliente")};
+        m.select = S("SELECT W.ident AS Codigo, W.contrato, W.observacao AS Descricao, CF.Nome AS Cliente "
+                     "FROM rirod_workflow W LEFT JOIN Rirod_Contratos C ON CAST(C.Numero AS VARCHAR(30)) = W.contrato "
+                     "LEFT JOIN Rirod_CliFor CF ON CF.Codigo = C.Cliente");
+        m.ordem = S("W.contrato, W.ident");
+        break;
+    case 44:
+        m.colunas = {S("Codigo"), S("Descricao"), S("Contrato"), S("Cliente"), S("ObsWorkFlow")};
+        m.select = S("SELECT R.id AS Codigo, R.descricao AS Descricao, W.contrato AS Contrato, CF.Nome AS Cliente, "
+                     "W.observacao AS ObsWorkFlow FROM Rirod_Workflow_Regras R "
+                     "LEFT JOIN rirod_workflow W ON W.ident = R.id_workflow_contrato "
+                     "LEFT JOIN Rirod_Contratos C ON CAST(C.Numero AS VARCHAR(30)) = W.contrato "
+                     "LEFT JOIN Rirod_CliFor CF ON CF.Codigo = C.Cliente");
+        m.ordem = S("R.descricao");
+        break;
+    default: // 55
+        m.colunas = {S("Codigo"), S("Codigo_Motivo"), S("Descricao")};
+        m.select = S("SELECT OM_Id AS Codigo, Codigo AS Codigo_Motivo, Descricao FROM Rirod_Objetos_Motivo");
+        if (!p.Valor2.trimmed().isEmpty()) m.onde &= igualNumero(S("OTM_Id"), p.Valor2) || igual(S("OTM_Id"), 3);
+        m.onde &= contemSe(S("Descricao"), c.Edit2);
+        m.ordem = S("Descricao");
+        break;
+    }
+    return m;
+}
+
+// ---------------------------------------------------------------- places and products
+
+Montagem lugares(const PedidoEntrada& p, const CaixasEntrada& c, const EstadoEntrada& e)
+{
+    Montagem m;
+    switch (p.Modo) {
+    case 15:
+        m.colunas = {S("placa"), S("Modelo"), S("Cliente")};
+        m.select = S("SELECT v.placa, m.nome AS Modelo, c.nome AS Cliente FROM rirod_veiculo v "
+                     "LEFT JOIN rirod_veiculo_modelo m ON m.codigo_modelo = v.codigo_modelo "
+                     "LEFT JOIN rirod_clifor c ON c.codigo = v.cliente");
+        m.onde &= contemSe(S("v.placa"), c.Edit1);
+        m.ordem = S("v.placa");
+        break;
+    case 16:
+        m.colunas = {S("codigo"), S("Municipio"), S("UF")};
+        m.select = S("SELECT codigo, nome AS Municipio, UF FROM rirod_municipio_ibge");
+        if (!c.Edit1.isEmpty()) m.onde &= contem(S("nome"), c.Edit1) || contem(S("codigo"), c.Edit1);
+        m.ordem = S("nome, uf");
+        break;
+    case 23:
+    case 66:
+        m.colunas = {S("Codigo"), S("Cidade"), S("UF")};
+        m.select = S("SELECT CAST(id AS VARCHAR(20)) AS Codigo, Cidade, UF FROM Rirod_Capitais");
+        m.onde &= prefixo(S("Cidade"), c.Edit1);
+        m.onde &= e.CondicaoExtra;
+        m.ordem = S("Cidade, UF");
+        break;
+    case 53:
+        m.colunas = {S("UF"), S("nome")};
+        m.select = S("SELECT DISTINCT UF, ' ' AS nome FROM Rirod_Capitais");
+        m.onde &= prefixo(S("UF"), c.Edit1);
+        m.ordem = S("UF");
+        break;
+    case 21:
+        m.colunas = {S("Codigo"), S("Codigo_Produto"), S("Descricao")};
+        m.select = S("SELECT id_produto AS Codigo, codigo_produto AS Codigo_Produto, descricao AS Descricao "
+                     "FROM Rirod_produto");
+        m.onde &= semGrupos(S("codigo_produto"));
+        if (!c.Edit1.isEmpty())
+            m.onde &= prefixo(S("codigo_produto"), c.Edit1) || SqlCondition(S("CAST(id_produto AS VARCHAR(20)) = ?"), {c.Edit1}) ||
+                      contem(S("descricao"), c.Edit1);
+        break;
+    default: // 22
+        m.colunas = {S("Codigo_Produto"), S("Codigo"), S("Descricao")};
+        m.select = S("SELECT P.codigo_produto AS Codigo_Produto, P.id_produto AS Codigo, P.descricao AS Descricao "
+                     "FROM Rirod_Produto_Cliente C JOIN rirod_produto P ON P.id_produto = C.id_produto");
+        m.onde &= igual(S("C.Codigo_Cliente"), p.Valor1);
+        if (!c.Edit1.isEmpty())
+            m.onde &= prefixo(S("P.codigo_produto"), c.Edit1) ||
+                      SqlCondition(S("CAST(P.id_produto AS VARCHAR(20)) = ?"), {c.Edit1}) ||
+                      contem(S("P.descricao"), c.Edit1);
+        break;
+    }
+    return m;
+}
+
+bool modoValido(int modo) { return modo >= 1 && modo <= 66 && modo != 4 && modo != 5; }
+
+} // namespace
+
+ContextoEntrada contextoEntrada()
+{
+    ContextoEntrada c;
+    core::TDatam_Ger& dm = core::datamGer();
+    c.instalacao = dm.instalacao();
+    c.usuario = core::session().userCode;
+    if (dm.sistemaAberto()) {
+        c.pesquisaCliUnidade = dm.sistemaLogico(QStringLiteral("PesquisaCliUnidade"));
+        c.prcontaSetor = dm.sistemaLogico(QStringLiteral("PRCONTA_SETOR"));
+    }
+    if (core::database().isValid()) c.vinculoMovimentacaoSetor = dm.LeParametroLogico(QStringLiteral("VinculoMovimentacaoSetor"));
     return c;
 }
 
-void AbreConsultaEntrada(db::RecordSet&, db::Database&, const ConsultaEntrada&) {}
+QString ColunaChaveEntrada(int modo, bool selecaoMultipla, bool condicaoExtra)
+{
+    switch (modo) {
+    case 53: return QStringLiteral("UF");
+    case 23: return selecaoMultipla || condicaoExtra ? QStringLiteral("Cidade") : QStringLiteral("Codigo");
+    case 9:
+    case 38: return QStringLiteral("Nome");
+    case 15: return QStringLiteral("placa");
+    case 30: return QStringLiteral("Descricao");
+    default: return QStringLiteral("Codigo");
+    }
+}
 
-QString ColunaChaveEntrada(int, bool, bool) { return QStringLiteral("Codigo"); }
+ConsultaEntrada MontaConsultaEntrada(db::Database& db, const PedidoEntrada& p, const CaixasEntrada& c,
+                                     const EstadoEntrada& e, const ContextoEntrada& ctx)
+{
+    ConsultaEntrada out;
+    out.modo = p.Modo;
+    if (!modoValido(p.Modo)) return out;
+
+    Montagem m;
+    switch (p.Modo) {
+    case 1:
+    case 2:
+    case 42: m = clientes(p, c, ctx); break;
+    case 3:
+    case 12:
+    case 18:
+    case 54: m = pastas(p, c, e, ctx); break;
+    case 7:
+    case 19:
+    case 64: m = contas(p, c, e, ctx); break;
+    case 63: m = contasDeClientes(p, c); break;
+    case 8:
+    case 20: m = contratos(p, c, ctx); break;
+    case 9:
+    case 38:
+    case 10:
+    case 45:
+    case 17:
+    case 65: m = pessoas(p, c, e); break;
+    case 11:
+    case 46: m = outrasPartes(p, c, ctx); break;
+    case 14:
+    case 41: m = codigosMovimento(db, p, c, e, ctx); break;
+    case 6: m = tiposDespesa(c); break;
+    case 36:
+    case 39:
+    case 40:
+    case 43:
+    case 44:
+    case 55: m = semFiltro(p.Modo, p, c); break;
+    case 15:
+    case 16:
+    case 23:
+    case 66:
+    case 53:
+    case 21:
+    case 22: m = lugares(p, c, e); break;
+    default:
+        if (const TabelaCodigo* t = tabelaCodigo(p.Modo)) {
+            m = tabelaDeCodigos(*t, c, e);
+            break;
+        }
+        return out; // a number no list answers to
+    }
+
+    out.construida = true;
+    out.sql = sqlDe(m, QStringLiteral("p"), out.params);
+    out.colunas = m.colunas;
+    out.colunaChave = ColunaChaveEntrada(p.Modo, e.SelecaoMultipla, !e.CondicaoExtra.isEmpty());
+    if (!out.colunas.contains(out.colunaChave, Qt::CaseInsensitive) &&
+        out.colunas.contains(QStringLiteral("Descricao"), Qt::CaseInsensitive))
+        out.colunaChave = QStringLiteral("Descricao");
+    if (out.colunas.contains(QStringLiteral("Nome"))) out.colunaNome = QStringLiteral("Nome");
+    if (p.Modo == 65) out.indiceB = 0;
+    if (p.Modo == 1) {
+        Montagem f;
+        f.select = QStringLiteral("SELECT Codigo, Nome, Razao, Status, Ing FROM VW_Rirod_Clientes");
+        f.onde = regraCliente(QStringLiteral("Codigo"));
+        out.sqlAlternativo = sqlDe(f, QStringLiteral("p"), out.paramsAlternativos);
+    }
+    return out;
+}
+
+void AbreConsultaEntrada(db::RecordSet& tabela, db::Database& db, const ConsultaEntrada& consulta)
+{
+    if (!consulta.construida) return;
+    const auto abre = [&](const QString& sql, const db::Params& params) {
+        tabela.close();
+        tabela.setDatabase(db);
+        tabela.setSql(sql);
+        tabela.clearParams();
+        for (auto it = params.cbegin(); it != params.cend(); ++it) tabela.setParam(it.key(), it.value());
+        tabela.open();
+    };
+    if (consulta.modo != 1 || consulta.sqlAlternativo.isEmpty()) {
+        abre(consulta.sql, consulta.params);
+        return;
+    }
+    try {
+        abre(consulta.sql, consulta.params);
+    } catch (const db::DbError& erro) {
+        core::GravaLog({}, {}, QStringLiteral("Lista de clientes do seletor: ") + erro.text());
+        abre(consulta.sqlAlternativo, consulta.paramsAlternativos);
+    } catch (const std::exception& erro) {
+        core::GravaLog({}, {}, QStringLiteral("Lista de clientes do seletor: ") + QString::fromUtf8(erro.what()));
+        abre(consulta.sqlAlternativo, consulta.paramsAlternativos);
+    }
+}
 
 } // namespace lavrix::ui_common

@@ -79,6 +79,7 @@ struct ConsultaEntrada {
     QStringList colunas;     // the list's columns, key first
     QString colunaChave;     // the column whose value OK hands back
     QString colunaNome;      // "Nome" when the list has it; empty otherwise
+    int indiceB = -1;        // the list-by item the list sets (mode 65: 0); -1: left as it is
     // Mode 1 only: the unfiltered client list under the profile rule, opened
     // when the statement above fails.
     QString sqlAlternativo;
