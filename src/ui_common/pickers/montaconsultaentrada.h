@@ -72,7 +72,7 @@ struct PedidoEntrada {
 
 // A built list: the statement with its bound values and what the grid needs.
 struct ConsultaEntrada {
-    bool construida = false; // false for modes 0, 4, 5 and above 66: the list stays as it was
+    bool construida = false; // false for modes 0, 4, 5, 13, 33 and above 66: the list stays as it was
     int modo = 0;
     QString sql;
     db::Params params;
