@@ -290,6 +290,30 @@ TEST_P(MontaConsultaEntradaTest, ListaAsChavesDeCadaCaso)
     EXPECT_EQ(chaves(MontaConsultaEntrada(db(), limite1, caixas(), {}, {})).size(), 1);
 }
 
+TEST_P(MontaConsultaEntradaTest, BuscasSeguemNomesECodigosAlterados)
+{
+    // The search indexes follow inserts, changes and deletions.
+    db().execBatch(QStringLiteral(
+        "UPDATE Rirod_CliFor SET Razao = 'Zeta Indústria' WHERE Codigo = 'C2';"
+        "INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, TipoCF) VALUES ('C4', 'Novo', 'Zeta Nova', 'C');"
+        "DELETE FROM Rirod_CliFor WHERE Codigo = 'C3';"
+        "UPDATE Rirod_Pastas SET Codigo_Comp = '0009/2025' WHERE Codigo_Comp = '0002/2024';"));
+    const auto lista = [&](int modo, const CaixasEntrada& c) {
+        QStringList l = chaves(MontaConsultaEntrada(db(), pedido(modo), c, {}, {}));
+        l.sort();
+        return l.join(QLatin1Char(','));
+    };
+    EXPECT_EQ(lista(1, caixas({}, "industria")), QStringLiteral("C2"));
+    EXPECT_EQ(lista(1, caixas({}, "comércio")), QString());
+    EXPECT_EQ(lista(1, caixas("zeta")), QStringLiteral("C2,C4"));
+    EXPECT_EQ(lista(1, caixas({}, "rocha")), QString());
+    const auto livre = [](const char* t) {
+        return com(caixas(), [t](CaixasEntrada& c) { c.edt_consulta_livre = QString::fromUtf8(t); });
+    };
+    EXPECT_EQ(lista(3, livre("0009/2")), QStringLiteral("0009/2025"));
+    EXPECT_EQ(lista(3, livre("0002/2")), QString());
+}
+
 TEST_P(MontaConsultaEntradaTest, CadaModoLeSuaTabela)
 {
     // Every list runs on both engines with all boxes filled; modes 0, 4, 5,

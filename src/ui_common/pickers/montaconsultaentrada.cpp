@@ -23,6 +23,38 @@ SqlCondition igual(const QString& coluna, const QVariant& valor) { return SqlCon
 
 SqlCondition texto(const char* sql) { return SqlCondition(QString::fromUtf8(sql)); }
 
+// SQLite: the rows of a trigram table (of folded values, kept by triggers)
+// holding the text, so that a "contains" or "begins with" on those columns
+// reads the index instead of every row; the LIKE still decides. Empty on
+// PostgreSQL (trigram indexes serve the LIKE itself), for a text under three
+// characters (no trigram) and for a text with the user's wildcards.
+SqlCondition trigramas(db::Engine motor, const QString& chave, const char* tabela, const char* colunas,
+                       const QString& texto)
+{
+    if (motor != db::Engine::SQLite) return {};
+    const QString t = db::fold(texto);
+    if (t.toUcs4().size() < 3 || t.contains(QLatin1Char('%')) || t.contains(QLatin1Char('_'))) return {};
+    QString frase = t;
+    frase.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return SqlCondition(QStringLiteral("%1 IN (SELECT rowid FROM %2 WHERE %2 MATCH ?)").arg(chave, QLatin1String(tabela)),
+                        {QStringLiteral("{%1} : \"%2\"").arg(QLatin1String(colunas), frase)});
+}
+
+// A client's name or corporate name (of the client read under the alias)
+// contains, or begins with, the text.
+SqlCondition nomeCliente(db::Engine motor, const QString& alias, const QStringList& colunas, const QString& texto,
+                         bool inicio)
+{
+    QList<SqlCondition> ou;
+    for (const QString& c : colunas) {
+        const QString col = alias.isEmpty() ? c : alias + QLatin1Char('.') + c;
+        ou << (inicio ? prefixo(col, texto) : contem(col, texto));
+    }
+    const QString chave = alias.isEmpty() ? QStringLiteral("id_cliente") : alias + QStringLiteral(".id_cliente");
+    return trigramas(motor, chave, "Rirod_CliFor_Nomes", colunas.join(QLatin1Char(' ')).toLatin1().constData(), texto) &&
+           SqlCondition::anyOf(ou);
+}
+
 // A numeric code argument as an integer where the column is numeric; text
 // that is no number matches nothing.
 SqlCondition igualNumero(const QString& coluna, const QString& valor)
@@ -116,8 +148,6 @@ SqlCondition cadaCaixaNome(const CaixasEntrada& c, F porCaixa)
     return SqlCondition::allOf(l);
 }
 
-SqlCondition nomeOuRazao(const QString& t) { return contem(S("Razao"), t) || contem(S("Nome"), t); }
-
 // MontaFiltroLista: a comma list of codes, each a begins-with test when some
 // code ends with "." (a group), else one IN list.
 SqlCondition filtroLista(const QString& coluna, const QString& lista)
@@ -174,7 +204,7 @@ QString sqlDe(const Montagem& m, const QString& prefixo, db::Params& params)
 
 // ---------------------------------------------------------------- clients
 
-Montagem clientes(const PedidoEntrada& p, const CaixasEntrada& c, const ContextoEntrada& ctx)
+Montagem clientes(db::Engine motor, const PedidoEntrada& p, const CaixasEntrada& c, const ContextoEntrada& ctx)
 {
     Montagem m;
     const QString listaPor = colunaListaPor(c);
@@ -192,23 +222,39 @@ Montagem clientes(const PedidoEntrada& p, const CaixasEntrada& c, const Contexto
     if (exato)
         m.onde &= igual(S("Codigo"), p.Valor1);
     else if (!listaPor.isEmpty())
-        m.onde &= prefixo(listaPor, c.Edit1);
+        m.onde &= listaPor == QLatin1String("Codigo") || c.Edit1.isEmpty()
+                      ? prefixo(listaPor, c.Edit1)
+                      : nomeCliente(motor, {}, {listaPor}, c.Edit1, true);
     if (!fornecedores) m.onde &= regraCliente(S("Codigo"));
     if (p.Modo == 1 && ctx.pesquisaCliUnidade && !c.cmbUnidade.isEmpty()) m.onde &= igual(S("Unidade"), c.cmbUnidade);
-    m.onde &= condicaoNome(c, nomeOuRazao);
+    m.onde &= condicaoNome(c, [motor](const QString& t) {
+        return nomeCliente(motor, {}, {S("Razao"), S("Nome")}, t, false);
+    });
     if (!exato && !listaPor.isEmpty()) m.ordem = listaPor;
     return m;
 }
 
 // ---------------------------------------------------------------- folders
 
-SqlCondition buscaLivre(const CaixasEntrada& c)
+// The folder code (of the folders read under the alias) contains the text.
+SqlCondition codigoPastaContem(db::Engine motor, const QString& alias, const QString& texto)
+{
+    return trigramas(motor, alias + S(".id_pasta"), "Rirod_Pastas_Codigo", "Codigo_Comp", texto) &&
+           contem(alias + S(".Codigo_Comp"), texto);
+}
+
+// The free search: the folder code contains the text, or a lawsuit of the
+// folder has a digits-only number starting with it. One set of folder keys,
+// so that each alternative reads its own index.
+SqlCondition buscaLivre(db::Engine motor, const CaixasEntrada& c)
 {
     const QString t = c.edt_consulta_livre.trimmed();
     if (t.isEmpty()) return {};
-    return SqlCondition(S("(fold(Pastas.Codigo_Comp) LIKE ? OR Pastas.Codigo_Comp IN (SELECT D.Codigo_Comp FROM "
-                          "Rirod_Distribuicao D WHERE D.D_NumPrc_Sonumeros LIKE ?))"),
-                        {db::fold(QLatin1Char('%') + t + QLatin1Char('%')), QString(t + QLatin1Char('%'))});
+    const SqlCondition codigo = codigoPastaContem(motor, S("P2"), t);
+    return SqlCondition(S("Pastas.id_pasta IN (SELECT P2.id_pasta FROM Rirod_Pastas P2 WHERE ") + codigo.positionalSql() +
+                            S(" UNION SELECT P3.id_pasta FROM Rirod_Distribuicao D JOIN Rirod_Pastas P3 "
+                              "ON P3.Codigo_Comp = D.Codigo_Comp WHERE D.D_NumPrc_Sonumeros LIKE ?)"),
+                        codigo.values() + QVariantList{QString(t + QLatin1Char('%'))});
 }
 
 SqlCondition nomesPasta(const CaixasEntrada& c)
@@ -218,7 +264,8 @@ SqlCondition nomesPasta(const CaixasEntrada& c)
     });
 }
 
-Montagem pastas(const PedidoEntrada& p, const CaixasEntrada& c, const EstadoEntrada& e, const ContextoEntrada& ctx)
+Montagem pastas(db::Engine motor, const PedidoEntrada& p, const CaixasEntrada& c, const EstadoEntrada& e,
+                const ContextoEntrada& ctx)
 {
     Montagem m;
     m.colunas = {S("Codigo"), S("Descricao"), S("Outra_Parte"), S("Processo"), S("Cliente")};
@@ -231,7 +278,7 @@ Montagem pastas(const PedidoEntrada& p, const CaixasEntrada& c, const EstadoEntr
                S(" FROM Rirod_Pastas Pastas JOIN VW_Rirod_Clientes Clientes ON Pastas.Cliente = Clientes.Codigo");
     if (p.Modo == 18) {
         if (!p.Valor1.isEmpty()) m.onde &= igual(S("Pastas.Codigo_Comp"), p.Valor1);
-        m.onde &= buscaLivre(c);
+        m.onde &= buscaLivre(motor, c);
         return m;
     }
     const SqlCondition seguranca = core::RetornaSegurancaSQL(S("Rirod_Pastas"), S("Codigo_Comp"), S("str"), ctx.usuario,
@@ -240,9 +287,9 @@ Montagem pastas(const PedidoEntrada& p, const CaixasEntrada& c, const EstadoEntr
         m.onde &= regraCliente(S("Pastas.Cliente"));
         m.onde &= seguranca;
         if (!p.Texto1.isEmpty()) m.onde &= igual(S("Pastas.PRConta"), p.Texto1);
-        m.onde &= contemSe(S("Clientes.Razao"), c.Edit1);
+        if (!c.Edit1.isEmpty()) m.onde &= nomeCliente(motor, S("Clientes"), {S("Razao")}, c.Edit1, false);
         m.onde &= nomesPasta(c);
-        m.onde &= buscaLivre(c);
+        m.onde &= buscaLivre(motor, c);
         m.onde &= perfilPastas(S("Pastas"));
         return m;
     }
@@ -253,14 +300,14 @@ Montagem pastas(const PedidoEntrada& p, const CaixasEntrada& c, const EstadoEntr
         m.onde &= e.CondicaoStatusPasta;
     m.onde &= regraCliente(S("Pastas.Cliente"));
     m.onde &= seguranca;
-    if (p.Modo == 3) m.onde &= contemSe(S("Pastas.Codigo_Comp"), p.Texto1);
+    if (p.Modo == 3 && !p.Texto1.isEmpty()) m.onde &= codigoPastaContem(motor, S("Pastas"), p.Texto1);
     if (!c.Edit1.isEmpty()) {
-        m.onde &= contem(S("Clientes.Razao"), c.Edit1);
+        m.onde &= nomeCliente(motor, S("Clientes"), {S("Razao")}, c.Edit1, false);
         if (!p.Valor1.isEmpty()) m.onde &= igual(S("Clientes.Codigo"), p.Valor1);
     }
     m.onde &= nomesPasta(c);
     if (ctx.instalacao == QLatin1String("Orvane") && !c.cmbSetor.isEmpty()) m.onde &= igual(S("Pastas.Setor"), c.cmbSetor);
-    m.onde &= buscaLivre(c);
+    m.onde &= buscaLivre(motor, c);
     if (p.Modo == 54 && p.TipoFormulario != 0) m.onde &= igual(S("Pastas.IDForm"), p.TipoFormulario);
     m.onde &= perfilPastas(S("Pastas"));
     return m;
@@ -753,11 +800,11 @@ ConsultaEntrada MontaConsultaEntrada(db::Database& db, const PedidoEntrada& p, c
     switch (p.Modo) {
     case 1:
     case 2:
-    case 42: m = clientes(p, c, ctx); break;
+    case 42: m = clientes(db.engine(), p, c, ctx); break;
     case 3:
     case 12:
     case 18:
-    case 54: m = pastas(p, c, e, ctx); break;
+    case 54: m = pastas(db.engine(), p, c, e, ctx); break;
     case 7:
     case 19:
     case 64: m = contas(p, c, e, ctx); break;
