@@ -5,6 +5,7 @@
 #include "platform/db/database.h"
 #include "support/dbtest.h"
 
+#include <QApplication>
 #include <QStandardPaths>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -115,5 +116,30 @@ public:
 private:
     double m_limite;
 };
+
+// The whole program of a benchmark whose cases (each with a nome) run on
+// every measured engine: each case registered as prefixo/engine/nome and
+// called as funcao(state, engine, &caso), timed in milliseconds over a
+// fixed number of iterations; then the report with the limit lines, and
+// the databases closed.
+template<typename Caso, std::size_t N, typename Funcao>
+int executaCasos(int argc, char** argv, const char* prefixo, const Caso (&casos)[N], Funcao funcao,
+                 double limiteSegundos, int iteracoes = 5)
+{
+    preparaAmbiente();
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    for (const auto& [engine, nomeMotor] : motoresMedidos())
+        for (const Caso& caso : casos)
+            benchmark::RegisterBenchmark((std::string(prefixo) + "/" + nomeMotor + "/" + caso.nome).c_str(), funcao,
+                                         engine, &caso)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(iteracoes);
+    ColetorComLimite reporter(limiteSegundos);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    fechaBases();
+    return 0;
+}
 
 } // namespace lavrix::bench

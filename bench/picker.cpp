@@ -11,7 +11,6 @@
 #include "ui_common/pickers/montaconsultaentrada.h"
 #include "benchsupport.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <functional>
 
@@ -93,18 +92,5 @@ void BM_Lista(benchmark::State& state, db::Engine engine, const Busca* busca)
 
 int main(int argc, char** argv)
 {
-    bench::preparaAmbiente();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    for (const auto& [engine, nomeMotor] : bench::motoresMedidos())
-        for (const Busca& busca : kBuscas)
-            benchmark::RegisterBenchmark((std::string("BM_Lista/") + nomeMotor + "/" + busca.nome).c_str(), BM_Lista,
-                                         engine, &busca)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(5);
-    bench::ColetorComLimite reporter(kLimiteSegundos);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    bench::fechaBases();
-    return 0;
+    return bench::executaCasos(argc, argv, "BM_Lista", kBuscas, BM_Lista, kLimiteSegundos);
 }

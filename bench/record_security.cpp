@@ -15,7 +15,6 @@
 #include "shell/security/record/u_seguranca_regras.h"
 #include "benchsupport.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
@@ -140,18 +139,5 @@ void BM_Seguranca(benchmark::State& state, db::Engine engine, const Caso* caso)
 
 int main(int argc, char** argv)
 {
-    bench::preparaAmbiente();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    for (const auto& [engine, nomeMotor] : bench::motoresMedidos())
-        for (const Caso& caso : kCasos)
-            benchmark::RegisterBenchmark((std::string("BM_Seguranca/") + nomeMotor + "/" + caso.nome).c_str(), BM_Seguranca,
-                                         engine, &caso)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(5);
-    bench::ColetorComLimite reporter(kLimiteSegundos);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    bench::fechaBases();
-    return 0;
+    return bench::executaCasos(argc, argv, "BM_Seguranca", kCasos, BM_Seguranca, kLimiteSegundos);
 }
