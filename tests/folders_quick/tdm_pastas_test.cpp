@@ -222,6 +222,19 @@ TEST_P(TDMPastasTest, LabourListAndMandatoryFieldCheck)
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Trabalhista WHERE codigo_comp = 'P-2'").toInt(), 1);
 }
 
+TEST_P(TDMPastasTest, FolderContactsListTheClientsContacts)
+{
+    db().execBatch("INSERT INTO Rirod_Contato_Cli (Cliente, Nome, Descricao, Fone1) VALUES ('C1', 'Paulo', 'Gerente', '1234');"
+                   "INSERT INTO Rirod_Outra_Parte (Codigo, Descricao, TipoOutraParte, Fone) VALUES ('O1', 'Outra', 1, '99');");
+    const QString chave = QStringLiteral("CC") + db().scalar("SELECT I_Cod FROM Rirod_Contato_Cli").toString();
+    db::RecordSet& contatos = ds("qryContatoPasta");
+    contatos.open();
+    ASSERT_TRUE(contatos.locate(QStringLiteral("Codigo"), chave));
+    EXPECT_EQ(contatos.value("fone").toString(), QStringLiteral("1234"));
+    EXPECT_EQ(contatos.value("Descricao").toString(), QStringLiteral("Paulo"));
+    EXPECT_EQ(contatos.value("Desc_Contato").toString(), QStringLiteral("Gerente"));
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(TDMPastasTest);
 
 } // namespace

@@ -850,7 +850,8 @@ ConsultaEntrada MontaConsultaEntrada(db::Database& db, const PedidoEntrada& p, c
     if (!out.colunas.contains(out.colunaChave, Qt::CaseInsensitive) &&
         out.colunas.contains(QStringLiteral("Descricao"), Qt::CaseInsensitive))
         out.colunaChave = QStringLiteral("Descricao");
-    if (out.colunas.contains(QStringLiteral("Nome"))) out.colunaNome = QStringLiteral("Nome");
+    for (const QString& col : out.colunas)
+        if (col.compare(QLatin1String("Nome"), Qt::CaseInsensitive) == 0) out.colunaNome = col;
     if (p.Modo == 65) out.indiceB = 0;
     if (p.Modo == 1) {
         Montagem f;
