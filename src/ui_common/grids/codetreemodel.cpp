@@ -44,8 +44,10 @@ QString CodeTreeModel::parentCode(int row) const
 {
     const QString codigo = m_rs->valueAt(row, m_codeField).toString();
     if (m_parentField.isEmpty()) return core::GrupoPai(codigo);
+    // Empty or -1: no parent. A record naming its own key hangs under the
+    // first record of that key (the links sharing one key), or is a root.
     const QString pai = m_rs->valueAt(row, m_parentField).toString().trimmed();
-    return pai.isEmpty() || pai == QLatin1String("-1") ? codigo : pai;
+    return pai == QLatin1String("-1") ? QString() : pai;
 }
 
 void CodeTreeModel::rebuild()
@@ -74,7 +76,8 @@ void CodeTreeModel::rebuild()
     for (int r = 0; r < n; ++r) {
         const QString c = m_rs->valueAt(r, m_codeField).toString();
         const QString grupo = parentCode(r);
-        const int pai = grupo == c ? -1 : porCodigo.value(grupo, -1);
+        const int pai = m_parentField.isEmpty() ? (grupo == c ? -1 : porCodigo.value(grupo, -1))
+                                                : (grupo.isEmpty() ? -1 : porCodigo.value(grupo, -1));
         m_parent[size_t(r)] = pai == r ? -1 : pai;
     }
     // A record whose chain of parents returns to itself stands at the root;

@@ -6,6 +6,8 @@
 // in the set stands at the root, as the top-level codes do; so does a record
 // whose chain of parents comes back to itself, so that links in a circle
 // never loop.
+// A record whose parent field names its own key hangs under the first
+// record of that key (the links of one code group under their first).
 #include "platform/dataset/recordset.h"
 #include "ui_common/grids/cellpainter.h"
 #include "ui_common/grids/grid.h"
