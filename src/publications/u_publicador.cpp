@@ -469,6 +469,16 @@ QString LeArquivoTexto(const QString& caminho)
     return QString::fromUtf8(f.readAll());
 }
 
+namespace {
+QString& pastaPublicadorTeste()
+{
+    static QString pasta;
+    return pasta;
+}
+} // namespace
+
+void setPastaPublicadorForTesting(const QString& pasta) { pastaPublicadorTeste() = pasta; }
+
 QString SalvaArquivoPublicador(const QString& conteudo, const QString& extensao, const QString& publicador)
 {
     // The provider name and the user part keep only letters, digits and "_".
@@ -479,26 +489,29 @@ QString SalvaArquivoPublicador(const QString& conteudo, const QString& extensao,
     nomePublicador.remove(fora);
     QString ext = extensao;
     ext.remove(fora);
-    const QString pasta = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                          + QStringLiteral("/PublicacoesLavrix/") + nomePublicador;
+    const QString raiz = pastaPublicadorTeste().isEmpty()
+                             ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                             : pastaPublicadorTeste();
+    const QString pasta = raiz + QStringLiteral("/PublicacoesLavrix/") + nomePublicador;
     QString caminho;
+    bool escrito = false;
     try {
         if (!QDir().mkpath(pasta)) throw std::runtime_error("não foi possível criar a pasta " + pasta.toStdString());
         const QString carimbo = QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyy_HHmmss"));
-        caminho = pasta + QStringLiteral("/Pub_") + carimbo + QLatin1Char('_') + usuario + QLatin1Char('.') + ext;
-        if (QFile::exists(caminho)) {
-            const QString novo = QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyy_HHmmss"));
-            caminho = pasta + QStringLiteral("/Pub_") + novo + QStringLiteral("_1_") + usuario + QLatin1Char('.') + ext;
-            for (int n = 2; QFile::exists(caminho); ++n) // a third file in the same second
-                caminho = pasta + QStringLiteral("/Pub_") + novo + QStringLiteral("_%1_").arg(n) + usuario
-                          + QLatin1Char('.') + ext;
+        // A name another import of the same second (this or another program
+        // of the user) took is skipped: the file is created only when new.
+        QFile f;
+        for (int n = 0;; ++n) {
+            caminho = pasta + QStringLiteral("/Pub_") + carimbo
+                      + (n == 0 ? QStringLiteral("_") : QStringLiteral("_%1_").arg(n)) + usuario + QLatin1Char('.') + ext;
+            f.setFileName(caminho);
+            if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Text)) break;
+            if (!QFile::exists(caminho) || n >= 1000) throw std::runtime_error(f.errorString().toStdString());
         }
-        QFile f(caminho);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Text))
-            throw std::runtime_error(f.errorString().toStdString());
         f.write(conteudo.toUtf8());
         if (!conteudo.endsWith(QLatin1Char('\n'))) f.write("\n");
         if (!f.flush()) throw std::runtime_error(f.errorString().toStdString());
+        escrito = true;
     } catch (const std::exception& e) {
         const QString msg = QString::fromUtf8(e.what());
         core::GravaLog({}, {}, QStringLiteral("Erro ao salvar arquivo de publicação da ") + publicador);
@@ -506,7 +519,7 @@ QString SalvaArquivoPublicador(const QString& conteudo, const QString& extensao,
         core::GravaSegPar5(QStringLiteral("importPub") + publicador, QStringLiteral("SalvarArquivo"),
                            QStringLiteral("Erro"), msg, {}, {});
     }
-    if (caminho.isEmpty() || !QFile::exists(caminho)) return {};
+    if (!escrito) return {};
     core::GravaLog({}, {}, QStringLiteral("Arquivo do publicador ") + publicador + QStringLiteral(" salvo em ") + caminho);
     core::GravaSegPar5(QStringLiteral("importPub") + publicador, QStringLiteral("SalvarArquivo"), caminho, {}, {}, {});
     return caminho;

@@ -64,6 +64,9 @@ QString NomePublicador(int codigo);
 // Saves a raw answer under AppDataLocation/PublicacoesLavrix/<provider>/;
 // returns the path, empty when nothing was written.
 QString SalvaArquivoPublicador(const QString& conteudo, const QString& extensao, const QString& publicador);
+// Tests point the raw answers at a folder of their own (empty: the user's
+// data folder), so test programs running side by side never share one.
+void setPastaPublicadorForTesting(const QString& pasta);
 QString LeArquivoTexto(const QString& caminho);
 // Oldest data_publicacao (dd/mm/yyyy) of the untreated publications of the
 // provider pattern (LIKE); empty when none.

@@ -57,8 +57,9 @@ TEST_P(SalvaArquivoTest, TwiceInOneSecondAndUnsafeLogin)
     QTemporaryDir temp;
     core::log::setTempFolderForTesting(temp.path() + "/");
     login("../ANA/x", "P");
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/PublicacoesLavrix/Kurier";
-    QDir(base).removeRecursively();
+    QTemporaryDir dados;
+    setPastaPublicadorForTesting(dados.path());
+    const QString base = dados.path() + "/PublicacoesLavrix/Kurier";
     const QString a = SalvaArquivoPublicador("{}", "json", "Kurier");
     const QString b = SalvaArquivoPublicador("{}", "json", "Kurier");
     ASSERT_FALSE(a.isEmpty());
@@ -73,7 +74,7 @@ TEST_P(SalvaArquivoTest, TwiceInOneSecondAndUnsafeLogin)
     if (QFileInfo(a).fileName().left(19) == QFileInfo(b).fileName().left(19))
         EXPECT_TRUE(QFileInfo(b).fileName().contains("_1_ANAx")) << b.toStdString();
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Operacao = 'SalvarArquivo' AND Arquivo = 'importPubKurier'").toInt(), 2);
-    QDir(base).removeRecursively();
+    setPastaPublicadorForTesting({});
     core::log::setTempFolderForTesting({});
 }
 

@@ -51,11 +51,12 @@ protected:
         instalaConfirmacoesProvedores();
         ganchosPublicacoes().abreTratamento = [](const QString&) {};
         soap::AbreArquivo() = [this](const QString& c) { abertos << c; };
-        salvos = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/PublicacoesLavrix";
-        QDir(salvos).removeRecursively();
+        setPastaPublicadorForTesting(dados.path());
+        salvos = dados.path() + "/PublicacoesLavrix";
     }
     void TearDown() override
     {
+        setPastaPublicadorForTesting({});
         ganchosPublicacoes() = {};
         core::InstallationSettings::setFileName({});
         core::log::setTempFolderForTesting({});
@@ -104,6 +105,7 @@ protected:
 
     HttpTestServer server{true};
     QTemporaryDir temp;
+    QTemporaryDir dados;
     QString salvos;
     QStringList abertos;
     test::LogMemoria log;
