@@ -1,17 +1,12 @@
 #include "platform/net/httpclient.h"
 
+#include "platform/net/curlglobal.h"
+
 #include <curl/curl.h>
-#include <mutex>
 
 namespace lavrix::net {
 
 namespace {
-
-void globalInit()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 size_t writeBody(char* data, size_t size, size_t count, void* userdata)
 {
@@ -36,7 +31,7 @@ long seconds(int ms) { return long((ms + 999) / 1000); }
 
 HttpResponse httpExchange(const HttpRequest& request)
 {
-    globalInit();
+    curlGlobalInit();
     HttpResponse response;
     CURL* curl = curl_easy_init();
     if (!curl) {

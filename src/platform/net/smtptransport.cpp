@@ -1,7 +1,8 @@
 #include "platform/net/smtptransport.h"
 
+#include "platform/net/curlglobal.h"
+
 #include <curl/curl.h>
-#include <mutex>
 
 namespace lavrix::net {
 
@@ -10,12 +11,6 @@ namespace {
 // libcurl's option to go on past refused recipients (its first spelling
 // carried a typo; the number is the same in every version).
 constexpr CURLoption kMailRcptAllowFails = static_cast<CURLoption>(290);
-
-void globalInit()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct Upload {
     const QByteArray* data;
@@ -141,7 +136,7 @@ QByteArray bracketed(const QString& address)
 SmtpResult sendSmtp(const SmtpSettings& settings, const QString& from, const QStringList& recipients,
                     const QByteArray& message, bool allowRefusedRecipients)
 {
-    globalInit();
+    curlGlobalInit();
     SmtpResult result;
     CURL* curl = curl_easy_init();
     if (!curl) {

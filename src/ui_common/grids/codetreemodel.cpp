@@ -23,10 +23,10 @@ CodeTreeModel::CodeTreeModel(db::RecordSet* rs, const QString& codeField, QObjec
     connect(rs, &db::RecordSet::rowRemoved, this, reset);
     connect(rs, &db::RecordSet::rowChanged, this, [this, reset](int row) {
         // A changed code may move the record under another parent.
+        if (!m_parentField.isEmpty()) return reset(); // a key change may reorder whole chains
         const int pai = row >= 0 && size_t(row) < m_parent.size() ? m_parent[size_t(row)] : -2;
         const QString codigo = m_rs->valueAt(row, m_codeField).toString();
         const QString grupo = parentCode(row);
-        if (!m_parentField.isEmpty()) return reset(); // a key change may reorder whole chains
         const int novoPai = [&] {
             if (grupo == codigo) return -1;
             for (int r = 0; r < m_rs->recordCount(); ++r)
