@@ -35,6 +35,8 @@ namespace lavrix::core::access {
     X(AgendaDataPassada, "R6M6P6B6D6A6C6T6") /* past-date block override; restriction note */    \
     X(AgendaDelegaPropria, "C5P5T5D5")  /* delegate own deadline with RestringeDelegacaoAdvResp */\
     X(AgendaHistoricoProvidencia, "P6") /* the correspondent history tab of a service order */   \
+    X(AgendaDelegaPirk, "P4")           /* delegating or noting others' deadlines (Pirk) */     \
+    X(AgendaCopiaDelegacao, "P5")       /* the delegation screen writes the old lawyer's copy */  \
     /* Case folders */                                                                           \
     X(Pastas, "P1D1R1V1")               /* opening the folder screens; visitor passes */         \
     X(PastaIncluir, "P4D4")             /* folder insert/save, movements, labour, robot import */ \

@@ -1,0 +1,32 @@
+#pragma once
+// Delegating a deadline to another lawyer or a service order to a
+// correspondent: the refusals in their order, the write (responsible
+// lawyer, unread, SubStatus 30, history line, correspondent history and
+// audit row in one transaction) and the copy for the old lawyer.
+#include "agenda/rules/gravacaoprazo.h"
+#include "platform/db/database.h"
+
+#include <QString>
+
+namespace lavrix::agenda {
+
+struct OpcoesDelegacao {
+    QString instalacao;
+    UsuarioPrazo usuario;
+    // A refusal shows its message and answers false instead of abandoning
+    // the caller's operation (the bulk dialog).
+    bool continua = false;
+    // Copy of the deadline for its old responsible lawyer after the delegation.
+    bool copia = false;
+};
+
+// Delegates one deadline (exact number). Refusals go to the prompt service
+// and then abandon (ui::Abort) or, with continua, answer false. A blank
+// target abandons silently.
+bool DelegaPrazo(db::Database& db, int ident, const QString& alvo, const OpcoesDelegacao& opcoes);
+
+// The bulk dialog's variant: no copy, keep-going as given, audit file
+// "TAgendaMultiSelecao".
+bool DelegaPrazoLote(db::Database& db, int ident, const QString& alvo, bool continua, const OpcoesDelegacao& opcoes);
+
+} // namespace lavrix::agenda
