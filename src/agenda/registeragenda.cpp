@@ -2,6 +2,7 @@
 
 #include "agenda/data/tdm_agenda.h"
 #include "agenda/screens/tform_agenda.h"
+#include "agenda/screens/tfrm_agenda_multiselecao.h"
 #include "core/datamodule/atualizacaoarquivos.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/serviceregistry.h"
@@ -119,6 +120,7 @@ void registerAgenda()
         }
         return tela;
     });
+    registraMultiSelecao();
     core::installService<core::AgendaPrazos>(std::make_shared<AgendaPrazosTela>());
     // "Atualizar Arquivos" reopens the agenda's queries last.
     core::registraReaberturaModulo(QStringLiteral("TDM_Agenda"), [] {
