@@ -73,8 +73,10 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         login("ana", "");
         db().exec("INSERT INTO Rirod_GrupoAdvogado (Codigo, BackOffice) VALUES ('BO', 1), ('ADV', 0)");
-        db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Status, GrupoAdv) VALUES ('A', 'Ana', 'Ativo', 'BO'), "
-                  "('B', 'Bruno', 'Ativo', 'BO'), ('S', 'Sol', 'Ativo', 'ADV'), ('C', 'Corresp', 'Ativo', NULL)");
+        db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Status, GrupoAdv, Correspondente, Cidade) VALUES "
+                  "('A', 'Ana', 'Ativo', 'BO', 0, NULL), ('B', 'Bruno', 'Ativo', 'BO', 0, NULL), "
+                  "('S', 'Sol', 'Ativo', 'ADV', 0, NULL), ('C', 'Corresp', 'Ativo', NULL, 1, 'Santos'), "
+                  "('D', 'Diego', 'Ativo', NULL, 1, 'Campinas')");
         db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Status) VALUES ('C1', 'Cliente Um', 'Ativo')");
         db().exec("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, Descricao, UF, Comarca) "
                   "VALUES ('P1', '1', '1', 'C1', 'Ação um', 'SP', 'Santos')");
@@ -325,6 +327,27 @@ TEST_P(DelegacaoTest, CopyForTheOldLawyer)
     EXPECT_EQ(copias(alheio), 0);
     EXPECT_EQ(prompts.lastText(), QString::fromUtf8("Prazo delegado com sucesso. Porém o usuário não possui permissão "
                                                     "para adicionar \"Com cópia para:\"."));
+}
+
+TEST_P(DelegacaoTest, CorrespondentListByNameOrPrice)
+{
+    db().exec("INSERT INTO Rirod_Corresp_Servico (CS_Advogado, CS_TipoServico, CS_UF, CS_Comarca, CS_Valor) VALUES "
+              "('C', 'M1', 'SP', 'Santos', 1500), ('D', 'M1', NULL, NULL, 90), ('D', 'M1', 'RJ', 'Niterói', 10)");
+    const auto nomes = [](const QList<CorrespondenteLista>& l) {
+        QStringList r;
+        for (const auto& c : l) r << c.nome + "|" + TextoCorrespondente(c, true);
+        return r;
+    };
+    EXPECT_EQ(nomes(ListaCorrespondentes(db(), "M1", "SP", "Santos", OrdemCorrespondentes::Alfabetica)),
+              (QStringList{"Corresp|Santos - SP(1.500,00)", "Diego|Campinas(90,00)"}));
+    EXPECT_EQ(nomes(ListaCorrespondentes(db(), "M1", "SP", "Santos", OrdemCorrespondentes::MenorPreco)),
+              (QStringList{"Diego|Campinas(90,00)", "Corresp|Santos - SP(1.500,00)"}));
+    EXPECT_EQ(nomes(ListaCorrespondentes(db(), "M1", "MG", "", OrdemCorrespondentes::Alfabetica)),
+              (QStringList{"Diego|Campinas(90,00)"}));
+    EXPECT_EQ(nomes(ListaCorrespondentes(db(), "", "", "", OrdemCorrespondentes::MenorPreco)),
+              (QStringList{"Corresp|Santos - UF", "Diego|Campinas - UF"}));
+    EXPECT_EQ(TextoCorrespondente(ListaCorrespondentes(db(), "M1", "SP", "Santos", OrdemCorrespondentes::Alfabetica).at(0), false),
+              "Santos - SP");
 }
 
 TEST_P(DelegacaoTest, BulkDelegationResumesAfterAFailure)

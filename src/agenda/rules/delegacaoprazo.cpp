@@ -165,4 +165,62 @@ bool DelegaPrazoLote(db::Database& db, int ident, const QString& alvo, bool cont
     return delega(db, ident, alvo, o, true);
 }
 
+QList<CorrespondenteLista> ListaCorrespondentes(db::Database& db, const QString& codMov, const QString& uf,
+                                                const QString& comarca, OrdemCorrespondentes ordem)
+{
+    QList<CorrespondenteLista> lista;
+    db::Params p;
+    QString sql;
+    if (codMov.trimmed().isEmpty()) {
+        sql = s("SELECT a.Codigo, a.Nome, a.Cidade FROM Rirod_Advogado a WHERE a.Status = 'Ativo' AND a.Correspondente = 1");
+    } else {
+        sql = s("SELECT a.Codigo, a.Nome, a.Cidade, MAX(c.CS_UF) AS UF, MAX(c.CS_Comarca) AS Comarca, MAX(c.CS_Email) AS Email "
+                "FROM Rirod_Advogado a LEFT JOIN Rirod_Corresp_Servico c ON c.CS_Advogado = a.Codigo "
+                "WHERE a.Status = 'Ativo' AND a.VisualizarDelegaAgenda = 1 AND a.Correspondente = 1 "
+                "AND c.CS_TipoServico = :t");
+        p.insert(s("t"), codMov);
+        if (!comarca.isEmpty()) {
+            sql += s(" AND (c.CS_Comarca = :c OR c.CS_Comarca IS NULL OR c.CS_Comarca = '')");
+            p.insert(s("c"), comarca);
+        }
+        if (!uf.isEmpty()) {
+            sql += s(" AND (c.CS_UF = :uf OR c.CS_UF IS NULL OR c.CS_UF = '')");
+            p.insert(s("uf"), uf);
+        }
+        sql += s(" GROUP BY a.Codigo, a.Nome, a.Cidade");
+    }
+    db::Query q = db.query(sql, p);
+    q.exec();
+    while (q.next()) {
+        CorrespondenteLista c;
+        c.codigo = q.value(0).toString();
+        c.nome = q.value(1).toString();
+        c.cidade = q.value(2).toString();
+        if (codMov.trimmed().isEmpty()) {
+            c.uf = s("UF");
+        } else {
+            c.uf = q.value(3).toString();
+            c.comarca = q.value(4).toString();
+            c.email = q.value(5).toString();
+        }
+        lista << c;
+    }
+    if (!codMov.trimmed().isEmpty())
+        for (CorrespondenteLista& c : lista) c.valor = RetornaValorServico(db, c.codigo, codMov, c.uf, c.comarca);
+    std::stable_sort(lista.begin(), lista.end(), [ordem](const CorrespondenteLista& a, const CorrespondenteLista& b) {
+        if (ordem == OrdemCorrespondentes::MenorPreco && !(a.valor == b.valor)) return a.valor < b.valor;
+        return a.nome.localeAwareCompare(b.nome) < 0;
+    });
+    return lista;
+}
+
+QString TextoCorrespondente(const CorrespondenteLista& c, bool mostraPreco)
+{
+    QString texto = c.cidade;
+    if (!c.uf.isEmpty()) texto += s(" - ") + c.uf;
+    if (mostraPreco && Currency() < c.valor)
+        texto += s("(") + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(c.valor.toDouble(), 'f', 2) + s(")");
+    return texto;
+}
+
 } // namespace lavrix::agenda

@@ -6,6 +6,9 @@
 #include "agenda/rules/gravacaoprazo.h"
 #include "platform/db/database.h"
 
+#include "platform/money/currency.h"
+
+#include <QList>
 #include <QString>
 
 namespace lavrix::agenda {
@@ -28,5 +31,21 @@ bool DelegaPrazo(db::Database& db, int ident, const QString& alvo, const OpcoesD
 // The bulk dialog's variant: no copy, keep-going as given, audit file
 // "TAgendaMultiSelecao".
 bool DelegaPrazoLote(db::Database& db, int ident, const QString& alvo, bool continua, const OpcoesDelegacao& opcoes);
+
+// A row of the correspondent list of a service order.
+struct CorrespondenteLista {
+    QString codigo, nome, cidade, uf, comarca, email;
+    Currency valor;
+};
+enum class OrdemCorrespondentes { Alfabetica, MenorPreco };
+// The active correspondents offered for delegation: with a movement code,
+// those pricing that service in the folder's district and state (or without
+// them), each with his price; without one, every active correspondent with
+// "UF" as state and no price. By name, or by price then name.
+QList<CorrespondenteLista> ListaCorrespondentes(db::Database& db, const QString& codMov, const QString& uf,
+                                                const QString& comarca, OrdemCorrespondentes ordem);
+// The row text: city, " - " + state when there is one, "(" + price + ")"
+// when positive and mostraPreco.
+QString TextoCorrespondente(const CorrespondenteLista& c, bool mostraPreco);
 
 } // namespace lavrix::agenda

@@ -234,7 +234,7 @@ QString TAgendas_BackOffice::PrecoServico(int ident, const QString& corresponden
     const Ordem o = leOrdem(m_db, ident);
     if (!o.achada || !PodeDelegar(m_perfil, o.subStatus, o.advogadoOr) || o.codMov.trimmed().isEmpty()) return {};
     QString sql = s("SELECT COUNT(*) FROM Rirod_Advogado a JOIN Rirod_Corresp_Servico c ON c.CS_Advogado = a.Codigo "
-                    "WHERE a.Codigo = :a AND a.Status = 'Ativo' AND c.CS_TipoServico = :t");
+                    "WHERE a.Codigo = :a AND a.Status = 'Ativo' AND a.Correspondente = 1 AND c.CS_TipoServico = :t");
     db::Params p{{s("a"), correspondente}, {s("t"), o.codMov}};
     if (!o.comarca.isEmpty()) {
         sql += s(" AND (c.CS_Comarca = :c OR c.CS_Comarca IS NULL OR c.CS_Comarca = '')");
