@@ -4,6 +4,7 @@
 #include "agendafixture.h"
 #include "agenda/rules/delegacaoprazo.h"
 #include "agenda/rules/multiselecaoprazos.h"
+#include "agenda/rules/observacaoprazo.h"
 #include "agenda/rules/tagendas_backoffice.h"
 #include "platform/ui/failure.h"
 
@@ -348,6 +349,22 @@ TEST_P(DelegacaoTest, CorrespondentListByNameOrPrice)
               (QStringList{"Corresp|Santos - UF", "Diego|Campinas - UF"}));
     EXPECT_EQ(TextoCorrespondente(ListaCorrespondentes(db(), "M1", "SP", "Santos", OrdemCorrespondentes::Alfabetica).at(0), false),
               "Santos - SP");
+}
+
+TEST_P(DelegacaoTest, ObservationsAreAppendedByWhoMayEdit)
+{
+    const int prazo = ordem(0, 0, "A", "S", {{"BackOffice", 0}, {"Ag_EOS", 0}, {"Obs", "   "}});
+    const QDateTime quando(QDate(2024, 3, 4), QTime(9, 5, 7));
+    EXPECT_EQ(RecusaObservacaoPrazo(db(), prazo, usuario(), {}), std::nullopt);
+    EXPECT_EQ(RecusaObservacaoPrazo(db(), prazo, usuario("B"), {}),
+              std::optional<QString>(QString::fromUtf8("Você não tem acesso para editar prazos para outro usuário. ")));
+    EXPECT_TRUE(InsereObservacaoPrazo(db(), prazo, "ligar", "ana", quando));
+    EXPECT_TRUE(InsereObservacaoPrazo(db(), prazo, "feito", "bia", quando));
+    EXPECT_FALSE(InsereObservacaoPrazo(db(), prazo, "", "bia", quando));
+    EXPECT_EQ(campo("Obs", prazo).toString(), "-- em  04/03/2024 09:05:07 por ana -> ligar\r\n"
+                                              "-- em  04/03/2024 09:05:07 por bia -> feito");
+    parametro("PermiteInserirObsAgenda");
+    EXPECT_EQ(RecusaObservacaoPrazo(db(), prazo, usuario("B"), {}), std::nullopt);
 }
 
 TEST_P(DelegacaoTest, BulkDelegationResumesAfterAFailure)
