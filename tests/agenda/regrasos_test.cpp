@@ -62,8 +62,10 @@ TEST_P(RegrasOSTest, GenerationToTheBackOfficeOrToACorrespondent)
     bo.dono = "B";
     bo.codMov = "D2";
     bo.obs = "audiência";
+    // Two users generating for the same back-office owner each get their own number.
+    db::Database outra = secondConnection();
     const int a = GeraOS(db(), bo, "ana", sexta);
-    const int b = GeraOS(db(), bo, "ana", sexta);
+    const int b = GeraOS(outra, bo, "bia", sexta);
     EXPECT_NE(a, b);
     const auto linha = [&](int ident) {
         db::Query q = db().select("SELECT Advogado, Advogado_sol, SubStatus, BackOffice, Mov, Aviso_dias, Data_Prazo, id_pasta, "
@@ -81,6 +83,7 @@ TEST_P(RegrasOSTest, GenerationToTheBackOfficeOrToACorrespondent)
     };
     EXPECT_EQ(historicos(a), 1);
     EXPECT_EQ(historicos(b), 1);
+    EXPECT_EQ(db().scalar("SELECT usuario FROM Rirod_Correspondente_Hist WHERE ident_agenda = :i", {{"i", b}}).toString(), "bia");
     EXPECT_EQ(db().scalar("SELECT descricao FROM Rirod_Correspondente_Hist WHERE ident_agenda = :i", {{"i", a}}).toString(),
               QString::fromUtf8("Diligência criada, enviada para BackOffice, solicitante: Ana O'Neil"));
 
