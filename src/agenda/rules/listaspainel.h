@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include "agenda/rules/tagendas_backoffice.h"
 
 namespace lavrix::agenda {
 
@@ -56,31 +57,5 @@ ConsultaCodMov ConsultaListaCodMov(const QString& setor, const db::SqlCondition&
 
 // The cost sector of a folder (empty when the folder or its sector is missing).
 QString SetorDaPasta(db::Database& db, const QString& pasta);
-
-// Back-office permissions of a service order for the logged user.
-class TAgendas_BackOffice {
-public:
-    // meuAdvogado: the user's lawyer code; admin: "W2S2C9S5K2".
-    TAgendas_BackOffice(db::Database db, QString meuAdvogado, bool admin);
-
-    // The lawyer belongs to a back-office group; the last answer is kept.
-    bool EhBackOffice(const QString& advogado);
-    bool PodeDelegar(int subStatus, const QString& dono);
-    bool PodeAceitar(int subStatus, const QString& dono);
-    bool PodeRecusar(int subStatus, const QString& dono);
-    bool PodeClonar(int status, int subStatus, const QString& dono);
-    bool PodeValidar(int status, int subStatus, const QString& dono);
-    bool PodePersistir(int status, int subStatus, const QString& dono);
-    bool PodeGlosar(int status, int subStatus, const QString& dono);
-
-private:
-    bool euBackOffice() { return EhBackOffice(m_eu); }
-    bool dono(const QString& d) const { return d == m_eu; }
-    db::Database m_db;
-    QString m_eu;
-    bool m_admin;
-    std::optional<QString> m_ultimoCodigo;
-    bool m_ultimaResposta = false;
-};
 
 } // namespace lavrix::agenda

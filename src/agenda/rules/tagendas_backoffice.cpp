@@ -4,6 +4,7 @@
 #include "core/access/accesscodes.h"
 #include "core/audit/audit.h"
 #include "core/routines/datas.h"
+#include "core/session.h"
 #include "platform/db/query.h"
 
 #include <QLocale>
@@ -106,6 +107,17 @@ TAgendas_BackOffice::TAgendas_BackOffice(db::Database db, UsuarioPrazo usuario)
     m_perfil.backOffice = EhBackOffice(m_usuario.advogado);
 }
 
+TAgendas_BackOffice::TAgendas_BackOffice(db::Database db, const QString& meuAdvogado, bool admin)
+    : m_db(std::move(db))
+{
+    m_usuario.login = core::session().userCode;
+    m_usuario.advogado = meuAdvogado;
+    m_usuario.acesso = [admin](const QString&) { return admin; };
+    m_perfil.eu = meuAdvogado;
+    m_perfil.admin = admin;
+    m_perfil.backOffice = EhBackOffice(meuAdvogado);
+}
+
 bool TAgendas_BackOffice::EhBackOffice(const QString& advogado)
 {
     if (!m_ultimoCodigo.isNull() && advogado == m_ultimoCodigo) return m_ultimaResposta;
@@ -156,7 +168,7 @@ bool TAgendas_BackOffice::Aceitar(int ident)
 {
     db::Transaction t(m_db);
     const Ordem o = leOrdem(m_db, ident);
-    if (!o.achada || !o.backOffice || !PodeAceitar(m_perfil, o.subStatus, o.advogadoOr)) return false;
+    if (!o.achada || !o.backOffice || !agenda::PodeAceitar(m_perfil, o.subStatus, o.advogadoOr)) return false;
     ServicoPrazos(m_db).altera(ident, {{s("SubStatus"), 11},
                                        {s("Advogado_or"), m_perfil.eu},
                                        {s("Data_backoffice"), core::DataServidor(m_db)}});
@@ -170,7 +182,7 @@ bool TAgendas_BackOffice::Recusar(int ident, const QString& justificativa)
 {
     db::Transaction t(m_db);
     const Ordem o = leOrdem(m_db, ident);
-    if (!o.achada || !o.backOffice || !PodeRecusar(m_perfil, o.subStatus, o.advogadoOr)) return false;
+    if (!o.achada || !o.backOffice || !agenda::PodeRecusar(m_perfil, o.subStatus, o.advogadoOr)) return false;
     ServicoPrazos(m_db).altera(ident, {{s("SubStatus"), 20},
                                        {s("Status"), 1},
                                        {s("prazo_lido"), 1},
@@ -185,7 +197,7 @@ bool TAgendas_BackOffice::Persistir(int ident, const QString& justificativa)
 {
     db::Transaction t(m_db);
     const Ordem o = leOrdem(m_db, ident);
-    if (!o.achada || !o.backOffice || !PodeValidar(m_perfil, o.status, o.subStatus, o.advogadoOr)) return false;
+    if (!o.achada || !o.backOffice || !agenda::PodeValidar(m_perfil, o.status, o.subStatus, o.advogadoOr)) return false;
     ServicoPrazos(m_db).altera(ident, {{s("SubStatus"), 80}, {s("Status"), 0}});
     GravaHistorico({ident, 0, 80, 0,
                     s("Delegada ao correspondente (") + nomeAdvogado(o.advogado) +
@@ -199,7 +211,7 @@ int TAgendas_BackOffice::Clonar(int ident)
 {
     db::Transaction t(m_db);
     const Ordem o = leOrdem(m_db, ident);
-    if (!o.achada || !o.backOffice || !PodeClonar(m_perfil, o.status, o.subStatus, o.advogadoOr)) return 0;
+    if (!o.achada || !o.backOffice || !agenda::PodeClonar(m_perfil, o.status, o.subStatus, o.advogadoOr)) return 0;
     QVariantMap valores;
     {
         db::Query q = m_db.query(s("SELECT ") + colunasClone().join(s(", ")) +
@@ -232,7 +244,7 @@ int TAgendas_BackOffice::Clonar(int ident)
 QString TAgendas_BackOffice::PrecoServico(int ident, const QString& correspondente)
 {
     const Ordem o = leOrdem(m_db, ident);
-    if (!o.achada || !PodeDelegar(m_perfil, o.subStatus, o.advogadoOr) || o.codMov.trimmed().isEmpty()) return {};
+    if (!o.achada || !agenda::PodeDelegar(m_perfil, o.subStatus, o.advogadoOr) || o.codMov.trimmed().isEmpty()) return {};
     QString sql = s("SELECT COUNT(*) FROM Rirod_Advogado a JOIN Rirod_Corresp_Servico c ON c.CS_Advogado = a.Codigo "
                     "WHERE a.Codigo = :a AND a.Status = 'Ativo' AND a.Correspondente = 1 AND c.CS_TipoServico = :t");
     db::Params p{{s("a"), correspondente}, {s("t"), o.codMov}};

@@ -41,11 +41,28 @@ class TAgendas_BackOffice {
 public:
     // usuario.acesso answers the administrator check; usuario.advogado is me.
     TAgendas_BackOffice(db::Database db, UsuarioPrazo usuario);
+    // meuAdvogado: my lawyer code; admin: the agenda administrator check.
+    TAgendas_BackOffice(db::Database db, const QString& meuAdvogado, bool admin);
 
     bool UsuarioBackOffice() const { return m_perfil.backOffice; }
     const PerfilBackOffice& perfil() const { return m_perfil; }
     // Whether the lawyer's group is a back-office group; the last answer is kept.
     bool EhBackOffice(const QString& advogado);
+
+    // The permission rules for me.
+    bool PodeDelegar(int subStatus, const QString& dono) const { return agenda::PodeDelegar(m_perfil, subStatus, dono); }
+    bool PodeAceitar(int subStatus, const QString& dono) const { return agenda::PodeAceitar(m_perfil, subStatus, dono); }
+    bool PodeRecusar(int subStatus, const QString& dono) const { return agenda::PodeRecusar(m_perfil, subStatus, dono); }
+    bool PodeClonar(int status, int subStatus, const QString& dono) const
+    {
+        return agenda::PodeClonar(m_perfil, status, subStatus, dono);
+    }
+    bool PodeValidar(int status, int subStatus, const QString& dono) const
+    {
+        return agenda::PodeValidar(m_perfil, status, subStatus, dono);
+    }
+    bool PodePersistir(int status, int subStatus, const QString& dono) const { return PodeValidar(status, subStatus, dono); }
+    bool PodeGlosar(int status, int subStatus, const QString& dono) const { return PodeValidar(status, subStatus, dono); }
 
     // The transitions; false (0 for the clone) when the order is not a
     // back-office order or the permission rule does not hold, nothing written.
