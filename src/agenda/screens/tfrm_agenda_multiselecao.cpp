@@ -343,11 +343,21 @@ void TFrm_Agenda_MultiSelecao::ConfirmarClick()
     OpcoesDelegacao opcoes;
     opcoes.instalacao = core::datamGer().instalacao();
     opcoes.usuario = usuarioLogado();
+    executaLote([&](const std::function<void(int)>& progresso) {
+        return ConfirmaDelegacao(
+            m_linhas, [&](int ident, const QString& alvo) { return DelegaPrazoLote(db, ident, alvo, true, opcoes); },
+            progresso);
+    });
+}
+
+// Runs a batch with the progress bar; a failure is told and the dialog
+// stays, success closes it. The rows are shown again in either case.
+void TFrm_Agenda_MultiSelecao::executaLote(
+    const std::function<ResultadoLote(const std::function<void(int)>&)>& lote)
+{
     ResultadoLote r;
     try {
-        r = ConfirmaDelegacao(
-            m_linhas, [&](int ident, const QString& alvo) { return DelegaPrazoLote(db, ident, alvo, true, opcoes); },
-            [this](int n) { pbProgresso->setValue(n); });
+        r = lote([this](int n) { pbProgresso->setValue(n); });
     } catch (...) {
         pbProgresso->setValue(0);
         mostraLinhas();
@@ -375,9 +385,8 @@ void TFrm_Agenda_MultiSelecao::CumprirPrazoClick()
     OpcoesCumprimento opcoes;
     opcoes.instalacao = core::datamGer().instalacao();
     opcoes.usuario = usuarioLogado();
-    ResultadoLote r;
-    try {
-        r = CumpreLote(
+    executaLote([&](const std::function<void(int)>& progresso) {
+        return CumpreLote(
             m_linhas,
             [&](int ident, const QString& codMov, QString& motivo) {
                 EntradaCumprimento e;
@@ -388,19 +397,8 @@ void TFrm_Agenda_MultiSelecao::CumprirPrazoClick()
                 motivo = rc.mensagem;
                 return rc.gravado;
             },
-            [this](int n) { pbProgresso->setValue(n); });
-    } catch (...) {
-        pbProgresso->setValue(0);
-        mostraLinhas();
-        throw;
-    }
-    pbProgresso->setValue(0);
-    mostraLinhas();
-    if (r.falha >= 0) {
-        ui::warning(r.mensagem);
-        return;
-    }
-    accept();
+            progresso);
+    });
 }
 
 void registraMultiSelecao()

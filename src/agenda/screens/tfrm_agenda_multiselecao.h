@@ -43,6 +43,7 @@ private:
     void leMarcas();
     void totaliza();
     void contadores();
+    void executaLote(const std::function<ResultadoLote(const std::function<void(int)>&)>& lote);
     QString nomeDoCodigo(const QString& codigo, bool* existe = nullptr);
 
     QList<LinhaMultiSelecao> m_linhas;
