@@ -121,6 +121,8 @@ TFrm_Agenda_MultiSelecao::TFrm_Agenda_MultiSelecao(QWidget* parent) : QDialog(pa
     lvPrazos->setHeaderLabels({s("ID"), s("IDResponsavel"), s("Inserido Por"), s("Prazo Para"), s("Pasta"), s("Prazo"),
                                s("IDDelegar"), s("Delegar Para"), s("Descrição Pasta"), s("Cliente"), s("CodMov"),
                                s("BackOffice")});
+    lvPrazos->header()->setMinimumSectionSize(1);
+    lvPrazos->setColumnWidth(ColPrazo, 140);
     abas->addTab(lvPrazos, s("Prazos"));
     lvTotalizador = new QTreeWidget;
     lvTotalizador->setObjectName(s("lvTotalizador"));
