@@ -2,6 +2,7 @@
 
 #include "agenda/data/tdm_agenda.h"
 #include "agenda/screens/tform_agenda.h"
+#include "agenda/screens/tform_geraos.h"
 #include "agenda/screens/tfrm_agenda_multiselecao.h"
 #include "core/datamodule/atualizacaoarquivos.h"
 #include "core/datamodule/tdatam_ger.h"
@@ -121,6 +122,7 @@ void registerAgenda()
         return tela;
     });
     registraMultiSelecao();
+    registraGeraOS();
     core::installService<core::AgendaPrazos>(std::make_shared<AgendaPrazosTela>());
     // "Atualizar Arquivos" reopens the agenda's queries last.
     core::registraReaberturaModulo(QStringLiteral("TDM_Agenda"), [] {

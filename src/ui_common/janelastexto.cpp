@@ -1,6 +1,7 @@
 #include "ui_common/janelastexto.h"
 
 #include "platform/ui/handlerguard.h"
+#include "ui_common/screenregistry.h"
 #include "ui_common/telas.h"
 
 #include <QDialog>
@@ -8,7 +9,9 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace lavrix::ui_common {
 
@@ -76,6 +79,19 @@ QString EditaTexto(const QString& texto, const QString& titulo, QWidget* parent)
     const QString editado = dlg->findChild<QPlainTextEdit*>(QStringLiteral("memTexto"))->toPlainText();
     delete dlg;
     return confirmado ? editado : texto;
+}
+
+QString observacaoDigitada(QWidget* parent, bool* confirmado)
+{
+    if (confirmado) *confirmado = false;
+    std::unique_ptr<QWidget> tela(createScreen(QStringLiteral("TForm_ObsGer"), parent));
+    auto* dialogo = qobject_cast<QDialog*>(tela.get());
+    if (!dialogo) return {};
+    if (dialogo->exec() != QDialog::Accepted) return {};
+    if (confirmado) *confirmado = true;
+    if (auto* memo = dialogo->findChild<QPlainTextEdit*>()) return memo->toPlainText();
+    if (auto* memo = dialogo->findChild<QTextEdit*>()) return memo->toPlainText();
+    return dialogo->property("texto").toString();
 }
 
 } // namespace lavrix::ui_common

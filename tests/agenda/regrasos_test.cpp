@@ -102,6 +102,38 @@ TEST_P(RegrasOSTest, GenerationToTheBackOfficeOrToACorrespondent)
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'OS' AND Operacao = 'Gravar'").toInt(), 3);
 }
 
+TEST_P(RegrasOSTest, TaskEmailOfOrdersAndDeadlines)
+{
+    criaCadastros();
+    db().exec("UPDATE Rirod_Pastas SET UF = 'SP', Comarca = 'Santos' WHERE Codigo_Comp = 'P1'");
+    db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Status, Correspondente, E_mail) VALUES "
+              "('C', 'Corresp', 'Ativo', 1, 'c@escritorio.br'), ('SEM', 'Sem E-mail', 'Ativo', 0, NULL)");
+    db().exec("UPDATE Rirod_Advogado SET E_mail = 'bruno@firma.br' WHERE Codigo = 'B'");
+    db().exec("INSERT INTO Rirod_Corresp_Servico (CS_Advogado, CS_TipoServico, CS_UF, CS_Comarca, CS_Valor, CS_Email) VALUES "
+              "('C', 'D2', 'SP', 'Santos', 100, 'santos@corresp.br')");
+    const QString semEmail = QString::fromUtf8("O campo de e-mail do Advogado não está preenchido.\rPortanto, não será possível gerar o e-mail.");
+    const struct {
+        const char* advogado;
+        int eos;
+        const char* codMov;
+        QString email, aviso;
+    } casos[] = {
+        {"C", 1, "D2", "santos@corresp.br", {}},      // the service's own address
+        {"C", 1, "OUTRO", "c@escritorio.br", {}},     // no service row: the lawyer's
+        {"B", 0, "D2", "bruno@firma.br", {}},          // a deadline: its lawyer's
+        {"SEM", 0, "D2", {}, semEmail},
+        {"NINGUEM", 0, "D2", {}, QString::fromUtf8("Advogado não localizado. Não será possível gerar e-mail.")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.advogado);
+        const int ident = prazo({{"Pasta", "P1"}, {"Advogado", c.advogado}, {"Ag_EOS", c.eos}, {"CodMov", c.codMov},
+                                 {"Data_Prazo", quando(5)}});
+        const EmailTarefa e = EmailTarefaPrazo(db(), ident);
+        EXPECT_EQ(e.email, c.email);
+        EXPECT_EQ(e.aviso, c.aviso);
+    }
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(RegrasOSTest);
 
 } // namespace

@@ -197,6 +197,31 @@ TEST_P(BackOfficeTest, CloneMovesTheLinksAndCancelsTheSource)
     EXPECT_EQ(bo.Clonar(os), 0);
 }
 
+TEST_P(BackOfficeTest, ConcurrentLookAlikeOrderKeepsItsOwnHistory)
+{
+    // SQLite lets one writer in at a time: no other connection can write
+    // inside the clone's transaction there.
+    if (GetParam() == db::Engine::SQLite) GTEST_SKIP() << "single writer";
+    TAgendas_BackOffice bo(db(), usuario());
+    const int os = ordem(0, 50, "C", "A");
+    db().exec("INSERT INTO Rirod_GEDlig (Id_id_doc, Id_tabela_or, Id_codigo_or) VALUES (1, 'Agenda', :o)",
+              {{"o", QString::number(os)}});
+    // Another user writes an order with the clone's key values (folder,
+    // requester, dates, kind) after the clone's insert, before its commit.
+    db::Database outra = secondConnection();
+    int parecida = 0;
+    bo.setAposInserirClone([&](int) {
+        parecida = ServicoPrazos(outra).insere({{"Pasta", "P1"}, {"Advogado_sol", "S"}, {"Status", 0}, {"SubStatus", 11},
+                                                {"BackOffice", 1}, {"Ag_EOS", 1}, {"Data", quando(1)},
+                                                {"Data_Prazo", quando(15)}, {"Data_backoffice", quando(2)}});
+    });
+    const int clone = bo.Clonar(os);
+    ASSERT_GT(parecida, clone);
+    EXPECT_EQ(historico(clone), QStringList{QStringLiteral("Clonada da O.S. %1 por Back Office: Ana|0/11|%1").arg(os)});
+    EXPECT_TRUE(historico(parecida).isEmpty());
+    EXPECT_EQ(db().scalar("SELECT Id_codigo_or FROM Rirod_GEDlig WHERE Id_id_doc = 1").toString(), QString::number(clone));
+}
+
 TEST_P(BackOfficeTest, FailedCloneLeavesTheSourceUntouched)
 {
     TAgendas_BackOffice bo(db(), usuario());

@@ -166,7 +166,7 @@ bool DelegaPrazoLote(db::Database& db, int ident, const QString& alvo, bool cont
 }
 
 QList<CorrespondenteLista> ListaCorrespondentes(db::Database& db, const QString& codMov, const QString& uf,
-                                                const QString& comarca, OrdemCorrespondentes ordem)
+                                                const QString& comarca, OrdemCorrespondentes ordem, bool somenteDelegaveis)
 {
     QList<CorrespondenteLista> lista;
     db::Params p;
@@ -176,8 +176,8 @@ QList<CorrespondenteLista> ListaCorrespondentes(db::Database& db, const QString&
     } else {
         sql = s("SELECT a.Codigo, a.Nome, a.Cidade, MAX(c.CS_UF) AS UF, MAX(c.CS_Comarca) AS Comarca, MAX(c.CS_Email) AS Email "
                 "FROM Rirod_Advogado a LEFT JOIN Rirod_Corresp_Servico c ON c.CS_Advogado = a.Codigo "
-                "WHERE a.Status = 'Ativo' AND a.VisualizarDelegaAgenda = 1 AND a.Correspondente = 1 "
-                "AND c.CS_TipoServico = :t");
+                "WHERE a.Status = 'Ativo' AND a.Correspondente = 1 AND c.CS_TipoServico = :t");
+        if (somenteDelegaveis) sql += s(" AND a.VisualizarDelegaAgenda = 1");
         p.insert(s("t"), codMov);
         if (!comarca.isEmpty()) {
             sql += s(" AND (c.CS_Comarca = :c OR c.CS_Comarca IS NULL OR c.CS_Comarca = '')");

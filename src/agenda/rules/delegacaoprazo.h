@@ -41,9 +41,12 @@ enum class OrdemCorrespondentes { Alfabetica, MenorPreco };
 // The active correspondents offered for delegation: with a movement code,
 // those pricing that service in the folder's district and state (or without
 // them), each with his price; without one, every active correspondent with
-// "UF" as state and no price. By name, or by price then name.
+// "UF" as state and no price. By name, or by price then name. The
+// delegation offers only correspondents visible for delegation
+// (VisualizarDelegaAgenda); the service-order dialog every active one.
 QList<CorrespondenteLista> ListaCorrespondentes(db::Database& db, const QString& codMov, const QString& uf,
-                                                const QString& comarca, OrdemCorrespondentes ordem);
+                                                const QString& comarca, OrdemCorrespondentes ordem,
+                                                bool somenteDelegaveis = true);
 // The row text: city, " - " + state when there is one, "(" + price + ")"
 // when positive and mostraPreco.
 QString TextoCorrespondente(const CorrespondenteLista& c, bool mostraPreco);

@@ -119,3 +119,32 @@ int GeraOS(db::Database& db, const PedidoOS& o, const QString& login, const QDat
 }
 
 } // namespace lavrix::agenda
+
+namespace lavrix::agenda {
+
+EmailTarefa EmailTarefaPrazo(db::Database& db, int ident)
+{
+    EmailTarefa r;
+    db::Query q = db.query(s("SELECT a.Ag_EOS, a.Advogado, a.CodMov, p.UF, p.Comarca, d.Codigo, d.E_mail FROM Rirod_Agenda_table a "
+                             "LEFT JOIN Rirod_Pastas p ON p.Codigo_Comp = a.Pasta "
+                             "LEFT JOIN Rirod_Advogado d ON d.Codigo = a.Advogado WHERE a.Ident = :i"),
+                           {{s("i"), ident}});
+    q.exec();
+    if (!q.next()) return r;
+    if (q.value(0).toInt() == 1) {
+        r.email = RetornaEmailServico(db, q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                                      q.value(4).toString());
+    } else if (q.value(5).isNull()) {
+        r.aviso = s("Advogado não localizado. Não será possível gerar e-mail.");
+        return r;
+    } else {
+        r.email = q.value(6).toString();
+    }
+    r.email = r.email.trimmed();
+    if (r.email.isEmpty())
+        r.aviso = s("O campo de e-mail do Advogado não está preenchido.") + QLatin1Char('\r') +
+                  s("Portanto, não será possível gerar o e-mail.");
+    return r;
+}
+
+} // namespace lavrix::agenda

@@ -55,3 +55,17 @@ struct PedidoOS {
 int GeraOS(db::Database& db, const PedidoOS& pedido, const QString& login, const QDateTime& agora);
 
 } // namespace lavrix::agenda
+
+namespace lavrix::agenda {
+
+// The address a task of an agenda entry goes to ("Tarefa"): a service order
+// (Ag_EOS 1) uses its correspondent's e-mail for the service in the folder's
+// state and district; any other entry its responsible lawyer's E_mail.
+// Without an address, aviso holds the information to show instead.
+struct EmailTarefa {
+    QString email;
+    QString aviso;
+};
+EmailTarefa EmailTarefaPrazo(db::Database& db, int ident);
+
+} // namespace lavrix::agenda

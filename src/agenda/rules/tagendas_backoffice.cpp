@@ -230,6 +230,7 @@ int TAgendas_BackOffice::Clonar(int ident)
     // The clone's number comes from its own insert, never from a lookup of
     // similar orders another user may be writing at the same time.
     const int clone = servico.insere(valores);
+    if (m_aposInserirClone) m_aposInserirClone(clone);
     servico.altera(ident, {{s("prazo_lido"), 1}, {s("Advogado_or"), m_perfil.eu}, {s("Status"), 1}, {s("SubStatus"), 60}});
     const QString eu = nomeAdvogado(m_perfil.eu);
     GravaHistorico({ident, 1, 60, 0, s("Cancelada por Back Office: ") + eu, {}, o.advogado, m_perfil.eu, o.advogadoSol});

@@ -7,6 +7,7 @@
 #include "platform/db/database.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace lavrix::agenda {
@@ -83,6 +84,10 @@ public:
 
     void GravaHistorico(const HistoricoCorrespondente& h);
 
+    // Runs inside the clone's transaction right after the clone's insert
+    // (tests put another user's concurrent write there).
+    void setAposInserirClone(std::function<void(int clone)> f) { m_aposInserirClone = std::move(f); }
+
 private:
     QString nomeAdvogado(const QString& codigo);
 
@@ -91,6 +96,7 @@ private:
     PerfilBackOffice m_perfil;
     QString m_ultimoCodigo;
     bool m_ultimaResposta = false;
+    std::function<void(int)> m_aposInserirClone;
 };
 
 // "Glosar Providência" after its question: the refusal message (an entry

@@ -800,6 +800,7 @@ void TForm_Agenda::carregaListasRegistro(TDM_Agenda* dm)
     ui_common::restringeUnidadesAtivas(static_cast<ListaRestrita*>(DBLookupComboBox6));
     // The copy grid's lawyer choice.
     preencheAdvogados(cmbAdvogadoCopia, dm->TAdvogado_Copia);
+    carregaAlvosAdvogados(dm);
 }
 
 // "Prazo Para" offers, when it opens, the lawyers the folder and the
@@ -1377,7 +1378,10 @@ bool TForm_Agenda::MudouLocalCorrespondente()
 
 void TForm_Agenda::AjustaPainelBackOffice()
 {
-    if (!m_backOffice) return;
+    if (!m_backOffice) {
+        AjustaBotoesBackOffice();
+        return;
+    }
     auto* localiza = findChild<QWidget*>(s("SB_LocalizaAdvPara"));
     auto* copiaPara = findChild<QCheckBox*>(s("chbCopiaPara"));
     const bool ordemBackOffice = m_registro.valor(s("BackOffice")).toInt() == 1;
@@ -1410,7 +1414,7 @@ void TForm_Agenda::AjustaPainelBackOffice()
                             estadoMemorizado("Btapaga.Visible"));
         for (const char* nome : {"btnMarcarLido", "btnGlosar"})
             if (auto* b = findChild<QWidget*>(s(nome))) b->setEnabled(false);
-        MudouLocalCorrespondente();
+        if (MudouLocalCorrespondente()) ListaCorrespondentes();
     } else {
         DBLookupComboBox7->setEnabled(estadoMemorizado("DBLookupComboBox7.Enabled"));
         if (localiza) localiza->setVisible(estadoMemorizado("SB_LocalizaAdvPara.Visible"));
@@ -1428,6 +1432,7 @@ void TForm_Agenda::AjustaPainelBackOffice()
                        static_cast<QWidget*>(DBCheckBox1), static_cast<QWidget*>(DBRadioGroup1), static_cast<QWidget*>(Btapaga),
                        PanelBackOffice})
         if (w) ui_common::AplicaRegraComponente(w, this);
+    AjustaBotoesBackOffice();
 }
 
 void TForm_Agenda::AjustaBotaoCopia() { SB_Advogado_Copia->setVisible(m_estado == Estado::Inserindo); }
@@ -1991,6 +1996,7 @@ QWidget* TForm_Agenda::montaDetalhes()
     botoes->addWidget(btnExcel);
     l->addLayout(botoes);
     l->addWidget(montaRegistro());
+    l->addWidget(montaBackOffice());
     l->addWidget(montaHistoricos());
     StatusBar1 = new QStatusBar;
     StatusBar1->setObjectName(s("StatusBar1"));
@@ -2911,8 +2917,10 @@ void TForm_Agenda::depoisDeRolar()
     };
     aplica("btnMarcarLido", b.lidoVisivel, b.lidoHabilitado);
     aplica("btnMarcarNaoLido", b.naoLidoVisivel, b.naoLidoHabilitado);
-    if (b.glosarHabilitado)
-        if (auto* w = findChild<QAbstractButton*>(s("btnGlosar"))) w->setEnabled(true);
+    // "Glosar Providência" follows the focused entry (a back-office order
+    // keeps it disabled).
+    btnGlosar->setEnabled(b.glosarHabilitado && !(m_backOffice && m_listagem->value(s("BackOffice")).toInt() == 1));
+    ui_common::AplicaRegraComponente(btnGlosar, this);
 }
 
 void TForm_Agenda::alertaMovimentacaoExcluida()

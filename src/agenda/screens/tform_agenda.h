@@ -8,6 +8,7 @@
 #include "agenda/rules/gravacaoprazo.h"
 #include "agenda/rules/serieprazos.h"
 #include "agenda/rules/pesquisaagenda.h"
+#include "agenda/rules/tagendas_backoffice.h"
 #include "core/services/regrasperfil.h"
 #include "platform/dataset/recordset.h"
 
@@ -16,6 +17,7 @@
 #include <QWidget>
 #include <optional>
 #include <functional>
+#include <memory>
 
 class QCalendarWidget;
 class QCheckBox;
@@ -136,6 +138,31 @@ public:
     void btnLidoClick();
     void Btn_NaoLidoClick();
     void Btn_MultiPrazosClick();
+
+    // --- delegation and back office ---
+    // "Delegar Prazo" with the chosen target and the copy box.
+    void btnDelegarPrazoClick();
+    // "Inserir Observação": appends the typed text to the entry's Obs.
+    void btnInserirObservacaoClick();
+    void btnAceitarClick();
+    void btnRecusarClick();
+    void btnPersistirClick();
+    void btnClonarOSClick();
+    // "Glosar" of " Validar Ordem de Serviço " or of the order's own
+    // compliance panel (segundoPainel).
+    void btnGlosarOSClick(bool segundoPainel);
+    // "Glosar Providência"; false when nothing was glossed.
+    bool GlosarProvidenciaClick();
+    // "Formulário": the web form of the order's service type, printed.
+    void btnFormularioClick();
+    // Refills the delegation target list with the correspondents of the
+    // focused back-office order ("Critério Ordenação" gives the order).
+    void ListaCorrespondentes();
+    // Enables the order buttons and shows the order groups for the focused entry.
+    void AjustaBotoesBackOffice();
+    TAgendas_BackOffice& backOffice();
+    // The e-mail a task of the focused entry goes to (empty after telling why).
+    QString EmailTarefaFocada();
     // The column of the search panel's "Usar data de fluxo de Providência".
     QString CampoDataBackOffice() const;
     // The compliance dialogs and the quick movement entry (tests drive them
@@ -153,6 +180,12 @@ private:
     QWidget* montaDetalhes();
     QWidget* montaCopias();
     QWidget* montaHistoricos();
+    QWidget* montaBackOffice();
+    void carregaAlvosAdvogados(class TDM_Agenda* dm);
+    void mostraAlvosAdvogados();
+    // The search again, on the given entry.
+    void reabreEm(int ident);
+    bool listaNavegavel() const;
     void carregaHistoricos(int ident);
     void montaListagem();
     void carregaListas();
@@ -393,6 +426,34 @@ private:
     QPushButton* btnMarcarNaoLido = nullptr;
     QPushButton* Btn_MultiPrazos = nullptr;  // "Delegar \ Cumprir"
     InteracaoCumprimento m_interacaoCumprimento;
+
+    // Delegation and back office.
+    QWidget* PanelDelegacao = nullptr;
+    QComboBox* cbDelegarPara = nullptr;
+    QCheckBox* chbCopiaPara = nullptr;
+    QPushButton* btnDelegarPrazo = nullptr;
+    QPushButton* btnInserirObservacao = nullptr;
+    QPushButton* btnGlosar = nullptr;        // "Glosar Providência"
+    QPushButton* btnFormulario = nullptr;
+    QGroupBox* gbOrdemServico = nullptr;     // " Ordem de Serviço "
+    QGroupBox* gbValidarOS = nullptr;        // " Validar Ordem de Serviço "
+    QPushButton* btnAceitar = nullptr;
+    QPushButton* btnRecusar = nullptr;
+    QPushButton* btnClonarOS = nullptr;
+    QPushButton* btnValidar = nullptr;
+    QPushButton* btnPersistir = nullptr;
+    QPushButton* btnGlosarValidar = nullptr;
+    QWidget* PanelCumprirOS = nullptr;
+    QPushButton* btnCumprirOS = nullptr;
+    QPushButton* btnGlosarOS = nullptr;
+    std::unique_ptr<TAgendas_BackOffice> m_bo;
+    // The lawyers the delegation may go to (the data module's lawyer list).
+    struct AlvoAdvogado {
+        QString codigo, nome, status;
+        bool visivelDelega = true;
+    };
+    QList<AlvoAdvogado> m_alvosAdvogados;
+    bool m_alvosCorrespondentes = false;
     std::function<void(class TFrm_Lanc_Movimentacao&)> m_exibeLancamento;
 };
 

@@ -14,6 +14,7 @@
 #include "shell/reports/listagemcadastro.h"
 #include "ui_common/acesso.h"
 #include "ui_common/cadastro/botoesregistro.h"
+#include "ui_common/janelastexto.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/screenregistry.h"
@@ -48,19 +49,6 @@ const QString kTabela = QStringLiteral("Rirod_Restric");
 QDateTime agora() { return core::systemClock().now(); }
 
 } // namespace
-
-QString observacaoDigitada(QWidget* parent, bool* confirmado)
-{
-    if (confirmado) *confirmado = false;
-    std::unique_ptr<QWidget> tela(ui_common::createScreen(QStringLiteral("TForm_ObsGer"), parent));
-    auto* dialogo = qobject_cast<QDialog*>(tela.get());
-    if (!dialogo) return {};
-    if (dialogo->exec() != QDialog::Accepted) return {};
-    if (confirmado) *confirmado = true;
-    if (auto* memo = dialogo->findChild<QPlainTextEdit*>()) return memo->toPlainText();
-    if (auto* memo = dialogo->findChild<QTextEdit*>()) return memo->toPlainText();
-    return dialogo->property("texto").toString();
-}
 
 TForm_Restric::TForm_Restric(QWidget* parent) : QWidget(parent)
 {
@@ -437,7 +425,7 @@ void TForm_Restric::BtnTodasClick()
 void TForm_Restric::BtnInsereClick()
 {
     if (!qryRestric->isEditing()) qryRestric->edit();
-    const QString digitado = observacaoDigitada(this, nullptr);
+    const QString digitado = ui_common::observacaoDigitada(this, nullptr);
     qryRestric->setValue(QStringLiteral("TExto"),
                          acrescentaLinha(qryRestric->value(QStringLiteral("TExto")).toString(), TipoLinha::Nota, agora(),
                                          core::session().userCode, digitado));
@@ -508,7 +496,7 @@ void TForm_Restric::BtnDesativarClick()
                        qryRestric->value(QStringLiteral("Usuario")).toString(), core::session().userCode))
         return;
     bool confirmado = false;
-    const QString digitado = observacaoDigitada(this, &confirmado);
+    const QString digitado = ui_common::observacaoDigitada(this, &confirmado);
     if (!confirmado) return;
     qryRestric->edit();
     qryRestric->setValue(QStringLiteral("TExto"),
@@ -524,7 +512,7 @@ void TForm_Restric::BtnAtivarClick()
     if (!qryRestric->isActive() || qryRestric->isEmpty()) return;
     if (!ui_common::acessoPermitido(QString::fromLatin1(core::access::RestricaoAtivar))) return;
     bool confirmado = false;
-    const QString digitado = observacaoDigitada(this, &confirmado);
+    const QString digitado = ui_common::observacaoDigitada(this, &confirmado);
     if (!confirmado) return;
     const QString texto = acrescentaLinha(qryRestric->value(QStringLiteral("TExto")).toString(), TipoLinha::Ativacao,
                                           agora(), core::session().userCode, digitado);

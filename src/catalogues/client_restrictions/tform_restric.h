@@ -20,10 +20,6 @@ class QTableView;
 
 namespace lavrix::catalogues {
 
-// The observation dialog (TForm_ObsGer, "Observações") by name: the typed
-// text, empty when cancelled; confirmado tells whether OK was pressed.
-QString observacaoDigitada(QWidget* parent, bool* confirmado);
-
 class TForm_Restric : public QWidget {
     Q_OBJECT
 public:

@@ -1,0 +1,424 @@
+// The agenda screen's delegation and back-office strip: "Delegar Prazo"
+// with its target list (lawyers, or the correspondents of a back-office
+// order) and copy box, "Inserir Observação", "Glosar Providência",
+// "Formulário", and the groups " Ordem de Serviço " and " Validar Ordem de
+// Serviço " with the order's transitions.
+#include "agenda/screens/tform_agenda.h"
+
+#include "agenda/data/tdm_agenda.h"
+#include "agenda/rules/copiasprazo.h"
+#include "agenda/rules/delegacaoprazo.h"
+#include "agenda/rules/observacaoprazo.h"
+#include "agenda/rules/regrasos.h"
+#include "agenda/screens/tfrmjustificativarecusaos.h"
+#include "core/access/accesscodes.h"
+#include "core/clock.h"
+#include "core/datamodule/tdatam_ger.h"
+#include "core/serviceregistry.h"
+#include "core/services/impressaoformulario.h"
+#include "core/session.h"
+#include "platform/db/query.h"
+#include "platform/ui/handlerguard.h"
+#include "platform/ui/prompt.h"
+#include "ui_common/acesso.h"
+#include "ui_common/janelastexto.h"
+#include "ui_common/listarestrita.h"
+#include "ui_common/regrastela.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace lavrix::agenda {
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+QPushButton* botao(QBoxLayout* onde, const char* nome, const char* texto, const char* dica = nullptr)
+{
+    auto* b = new QPushButton(s(texto));
+    b->setObjectName(s(nome));
+    if (dica) b->setToolTip(s(dica));
+    onde->addWidget(b);
+    return b;
+}
+
+} // namespace
+
+QWidget* TForm_Agenda::montaBackOffice()
+{
+    auto* faixa = new QWidget;
+    faixa->setObjectName(s("PanelAcoesPrazo"));
+    auto* l = new QHBoxLayout(faixa);
+    l->setContentsMargins(6, 0, 6, 0);
+
+    PanelDelegacao = new QWidget;
+    PanelDelegacao->setObjectName(s("PanelDelegacao"));
+    auto* d = new QHBoxLayout(PanelDelegacao);
+    d->setContentsMargins(0, 0, 0, 0);
+    auto* rotulo = new QLabel(s("Delegar Para"));
+    d->addWidget(rotulo);
+    auto* lista = new ui_common::ListaRestrita;
+    lista->setObjectName(s("cbDelegarPara"));
+    lista->setMinimumWidth(260);
+    cbDelegarPara = lista;
+    rotulo->setBuddy(cbDelegarPara);
+    d->addWidget(cbDelegarPara, 1);
+    const bool corlan = instalacao() == QLatin1String("Corlan");
+    chbCopiaPara = new QCheckBox(corlan ? s("Criar \"cópia para gestor original do prazo?\"")
+                                        : s("Criar \"cópia para advogado original do prazo?\""));
+    chbCopiaPara->setObjectName(s("chbCopiaPara"));
+    d->addWidget(chbCopiaPara);
+    btnDelegarPrazo = botao(d, "btnDelegarPrazo", "Delegar Prazo", "Delegar prazo para o advogado escolhido");
+    l->addWidget(PanelDelegacao, 1);
+
+    btnInserirObservacao = botao(l, "btnInserirObservacao", "Inserir Observação", "Inserir observação no prazo");
+    btnInserirObservacao->setVisible(!corlan);
+    btnGlosar = botao(l, "btnGlosar", "Glosar Providência", "Glosar Providência/OS");
+    btnGlosar->setEnabled(false);
+    btnFormulario = botao(l, "btnFormulario", "Formulário", "Imprimir o formulário da Ordem de Serviço");
+
+    gbOrdemServico = new QGroupBox(s(" Ordem de Serviço "));
+    gbOrdemServico->setObjectName(s("gbOrdemServico"));
+    auto* os = new QHBoxLayout(gbOrdemServico);
+    os->setContentsMargins(4, 2, 4, 2);
+    btnAceitar = botao(os, "btnAceitar", "Aceitar", "Aceitar a O.S. para enviar ao correspondente");
+    btnRecusar = botao(os, "btnRecusar", "Recusar", "Recusar a O.S.");
+    btnClonarOS = botao(os, "btnClonarOS", "Clonar OS ", "Cancelar a O.S. e criar uma cópia para outro correspondente");
+    PanelCumprirOS = new QWidget;
+    PanelCumprirOS->setObjectName(s("PanelCumprirOS"));
+    auto* cumprir = new QHBoxLayout(PanelCumprirOS);
+    cumprir->setContentsMargins(0, 0, 0, 0);
+    btnCumprirOS = botao(cumprir, "btnCumprirOS", "Cumprir", "Cumprir a O.S.");
+    btnGlosarOS = botao(cumprir, "btnGlosarOS", "Glosar", "Glosar a O.S.");
+    os->addWidget(PanelCumprirOS);
+    l->addWidget(gbOrdemServico);
+
+    gbValidarOS = new QGroupBox(s(" Validar Ordem de Serviço "));
+    gbValidarOS->setObjectName(s("gbValidarOS"));
+    auto* v = new QHBoxLayout(gbValidarOS);
+    v->setContentsMargins(4, 2, 4, 2);
+    btnValidar = botao(v, "btnValidar", "Validar", "Validar o cumprimento da O.S.");
+    btnPersistir = botao(v, "btnPersistir", "Persistir", "Devolver a O.S. ao correspondente para complementação");
+    btnGlosarValidar = botao(v, "btnGlosarValidar", "Glosar", "Glosar o pagamento da O.S.");
+    l->addWidget(gbValidarOS);
+    gbOrdemServico->setVisible(false);
+    gbValidarOS->setVisible(false);
+
+    ui::conecta(btnDelegarPrazo, &QPushButton::clicked, this, [this] { btnDelegarPrazoClick(); });
+    ui::conecta(btnInserirObservacao, &QPushButton::clicked, this, [this] { btnInserirObservacaoClick(); });
+    ui::conecta(btnGlosar, &QPushButton::clicked, this, [this] { GlosarProvidenciaClick(); });
+    ui::conecta(btnFormulario, &QPushButton::clicked, this, [this] { btnFormularioClick(); });
+    ui::conecta(btnAceitar, &QPushButton::clicked, this, [this] { btnAceitarClick(); });
+    ui::conecta(btnRecusar, &QPushButton::clicked, this, [this] { btnRecusarClick(); });
+    ui::conecta(btnClonarOS, &QPushButton::clicked, this, [this] { btnClonarOSClick(); });
+    ui::conecta(btnPersistir, &QPushButton::clicked, this, [this] { btnPersistirClick(); });
+    // "Validar" and the order's own "Cumprir" run the compliance.
+    ui::conecta(btnValidar, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    ui::conecta(btnCumprirOS, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    ui::conecta(btnGlosarValidar, &QPushButton::clicked, this, [this] { btnGlosarOSClick(false); });
+    ui::conecta(btnGlosarOS, &QPushButton::clicked, this, [this] { btnGlosarOSClick(true); });
+    ui::conecta(cbCriterioOrdenacao, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_alvosCorrespondentes) ListaCorrespondentes();
+    });
+    return faixa;
+}
+
+TAgendas_BackOffice& TForm_Agenda::backOffice()
+{
+    if (!m_bo) m_bo = std::make_unique<TAgendas_BackOffice>(core::database(), usuarioPrazo());
+    return *m_bo;
+}
+
+bool TForm_Agenda::listaNavegavel() const
+{
+    return m_listagem->isActive() && !m_listagem->isEmpty() && m_estado == Estado::Navegando;
+}
+
+void TForm_Agenda::reabreEm(int ident)
+{
+    Abre(m_incluiuInseridoPor);
+    m_numeroSalvo = ident;
+    posiciona(ident);
+    // The same number may stay focused: its record, histories and buttons
+    // are read again.
+    if (m_estado == Estado::Navegando && m_listagem->isActive() && !m_listagem->isEmpty() &&
+        m_listagem->value(s("Ident")).toInt() == ident) {
+        carregaRegistro(ident);
+        carregaCopias();
+        AjustaPainelBackOffice();
+        DSAgendaVDataChange();
+    }
+}
+
+// --- target list ---
+
+void TForm_Agenda::carregaAlvosAdvogados(TDM_Agenda* dm)
+{
+    m_alvosAdvogados.clear();
+    db::RecordSet* rs = dm->TAdvogado;
+    if (rs && rs->isActive())
+        for (rs->first(); !rs->eof(); rs->next()) {
+            const QVariant delega = rs->value(s("VisualizarDelegaAgenda"));
+            m_alvosAdvogados.append({rs->value(s("Codigo")).toString(), rs->value(s("Nome")).toString(),
+                                     rs->value(s("Status")).toString(), delega.isNull() || delega.toInt() == 1});
+        }
+    mostraAlvosAdvogados();
+}
+
+// The lawyers: while the list is open, "Status = 'Ativo'" and (for a
+// deadline) visible for delegation; Gorsk offers every lawyer not blocked.
+void TForm_Agenda::mostraAlvosAdvogados()
+{
+    m_alvosCorrespondentes = false;
+    cbDelegarPara->clear();
+    for (const AlvoAdvogado& a : m_alvosAdvogados) cbDelegarPara->addItem(a.nome, a.codigo);
+    cbDelegarPara->setCurrentIndex(-1);
+    static_cast<ui_common::ListaRestrita*>(cbDelegarPara)->setFiltro([this](int i) {
+        if (i < 0 || i >= m_alvosAdvogados.size()) return true;
+        const AlvoAdvogado& a = m_alvosAdvogados.at(i);
+        const bool gorsk = instalacao() == QLatin1String("Gorsk");
+        const bool status = gorsk ? a.status != QLatin1String("Bloqueado") : a.status == QLatin1String("Ativo");
+        const bool ordem = m_registro.valor(s("Ag_EOS")).toInt() == 1;
+        return status && (ordem || a.visivelDelega);
+    });
+}
+
+void TForm_Agenda::ListaCorrespondentes()
+{
+    m_alvosCorrespondentes = true;
+    static_cast<ui_common::ListaRestrita*>(cbDelegarPara)->setFiltro({});
+    cbDelegarPara->clear();
+    QString uf, comarca;
+    if (const QString pasta = m_registro.texto(s("Pasta")); !pasta.isEmpty()) {
+        db::Query q = core::database().select(s("SELECT UF, Comarca FROM Rirod_Pastas WHERE Codigo_Comp = :p"), {{s("p"), pasta}});
+        if (q.next()) {
+            uf = q.value(0).toString();
+            comarca = q.value(1).toString();
+        }
+    }
+    const auto ordem = cbCriterioOrdenacao->currentText() == s("Menor Preço") ? OrdemCorrespondentes::MenorPreco
+                                                                              : OrdemCorrespondentes::Alfabetica;
+    const bool mostraPreco = ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaApagaPrazo), false) ||
+                             (backOffice().UsuarioBackOffice() && m_backOffice && m_registro.valor(s("BackOffice")).toInt() == 1);
+    for (const CorrespondenteLista& c :
+         agenda::ListaCorrespondentes(core::database(), m_registro.texto(s("CodMov")), uf, comarca, ordem))
+        cbDelegarPara->addItem(c.nome + s("  ") + TextoCorrespondente(c, mostraPreco), c.codigo);
+    cbDelegarPara->setCurrentIndex(-1);
+}
+
+// --- buttons by entry ---
+
+void TForm_Agenda::AjustaBotoesBackOffice()
+{
+    if (!btnAceitar) return;
+    const RegistroPrazo& r = m_registro;
+    const bool navegando = m_estado == Estado::Navegando;
+    const bool ordem = m_backOffice && r.ident > 0 && r.valor(s("BackOffice")).toInt() == 1;
+    const int status = r.valor(s("Status")).toInt();
+    const int subStatus = r.valor(s("SubStatus")).toInt();
+    const QString dono = r.texto(s("Advogado_or"));
+    const bool ativo = ordem && navegando;
+    TAgendas_BackOffice& bo = backOffice();
+    btnAceitar->setEnabled(ativo && bo.PodeAceitar(subStatus, dono));
+    btnRecusar->setEnabled(ativo && bo.PodeRecusar(subStatus, dono));
+    btnClonarOS->setEnabled(ativo && bo.PodeClonar(status, subStatus, dono));
+    btnValidar->setEnabled(ativo && bo.PodeValidar(status, subStatus, dono));
+    btnPersistir->setEnabled(ativo && bo.PodePersistir(status, subStatus, dono));
+    btnGlosarValidar->setEnabled(ativo && bo.PodeGlosar(status, subStatus, dono));
+    const bool cumpreOS = ativo && parametro("BackOfficeCumpriOSDelegadas");
+    PanelCumprirOS->setVisible(cumpreOS);
+    btnCumprirOS->setEnabled(cumpreOS && bo.PodeClonar(status, subStatus, dono));
+    btnGlosarOS->setEnabled(cumpreOS && bo.PodeClonar(status, subStatus, dono));
+    const bool validacao = status == 2 || (status == 1 && (subStatus == 90 || subStatus == 100));
+    gbValidarOS->setVisible(ordem && validacao);
+    gbOrdemServico->setVisible(ordem && !validacao);
+    // A back-office order is complied with through its groups only.
+    BitBtn1->setVisible(!ordem);
+    CkAgora->setVisible(!ordem);
+    MaskEdit1->setVisible(!ordem && !CkAgora->isChecked());
+    if (ordem) {
+        btnGlosar->setEnabled(false);
+        btnMarcarLido->setEnabled(false);
+    }
+    btnDelegarPrazo->setEnabled(navegando);
+    PanelDelegacao->setVisible(navegando && r.ident > 0 && (!ordem || bo.PodeDelegar(subStatus, dono)));
+    btnInserirObservacao->setEnabled(navegando);
+    btnFormulario->setEnabled(navegando && r.ident > 0 && r.valor(s("Ag_EOS")).toInt() == 1);
+    // The target list: correspondents for a back-office order, lawyers otherwise.
+    if (ordem && !m_alvosCorrespondentes)
+        ListaCorrespondentes();
+    else if (!ordem && m_alvosCorrespondentes)
+        mostraAlvosAdvogados();
+    for (QWidget* w : {static_cast<QWidget*>(btnAceitar), static_cast<QWidget*>(btnRecusar), static_cast<QWidget*>(btnClonarOS),
+                       static_cast<QWidget*>(btnValidar), static_cast<QWidget*>(btnPersistir),
+                       static_cast<QWidget*>(btnGlosarValidar), static_cast<QWidget*>(btnCumprirOS),
+                       static_cast<QWidget*>(btnGlosarOS), static_cast<QWidget*>(btnDelegarPrazo),
+                       static_cast<QWidget*>(btnInserirObservacao), static_cast<QWidget*>(btnFormulario), PanelDelegacao})
+        ui_common::AplicaRegraComponente(w, this);
+}
+
+// --- delegation ---
+
+void TForm_Agenda::btnDelegarPrazoClick()
+{
+    if (!listaNavegavel()) return;
+    const QString alvo = cbDelegarPara->currentIndex() >= 0 ? cbDelegarPara->currentData().toString() : QString();
+    if (alvo.isEmpty()) {
+        ui::warning(s("Favor selecionar o advogado !"));
+        cbDelegarPara->setFocus();
+        return;
+    }
+    if (instalacao() != QLatin1String("Gorsk") &&
+        core::database().scalar(s("SELECT Status FROM Rirod_Advogado WHERE Codigo = :a"), {{s("a"), alvo}}).toString() !=
+            QLatin1String("Ativo")) {
+        ui::error(s("O advogado \"Delegar Para\" não está com o status Ativo. Não é possível delegar este Prazo."));
+        return;
+    }
+    const int ident = m_listagem->value(s("Ident")).toInt();
+    const QString antigo = m_listagem->value(s("Advogado")).toString();
+    const QString dono = m_listagem->value(s("Advogado_or")).toString();
+    OpcoesDelegacao o;
+    o.instalacao = instalacao();
+    o.usuario = usuarioPrazo();
+    // With P5PodeCopiaPrazo and "P5" the screen makes the copy itself;
+    // otherwise the delegation does.
+    bool copiaDaTela = false;
+    if (chbCopiaPara->isChecked()) {
+        copiaDaTela = parametro("P5PodeCopiaPrazo") &&
+                      ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaCopiaDelegacao), false);
+        o.copia = !copiaDaTela;
+    }
+    if (!DelegaPrazo(core::database(), ident, alvo, o)) return;
+    if (copiaDaTela) {
+        if (alvo == antigo || dono == antigo)
+            ui::error(s("Prazo foi delegado, mas a cópia não será gerada, pois não pode ser criada para o advogado original "
+                        "(dono do prazo) ou para o advogado destinatário (prazo para)."));
+        else if (!antigo.isEmpty() && !FiltrarAdvogadosJaEmCopia(ident, antigo))
+            core::database().exec(s("INSERT INTO Rirod_Copia_prazo (Ident_Agenda, Advogado) VALUES (:i, :a)"),
+                                  {{s("i"), ident}, {s("a"), antigo}});
+    }
+    chbCopiaPara->setChecked(chbCopiaPara->isVisible() && chbCopiaPara->isEnabled() && parametro("CopiaAdvMarcado"));
+    cbDelegarPara->setCurrentIndex(-1);
+    reabreEm(ident);
+}
+
+void TForm_Agenda::btnInserirObservacaoClick()
+{
+    if (!listaNavegavel()) return;
+    const int ident = m_listagem->value(s("Ident")).toInt();
+    if (const auto recusa = RecusaObservacaoPrazo(core::database(), ident, usuarioPrazo(), instalacao())) {
+        ui::error(*recusa);
+        return;
+    }
+    const QString texto = ui_common::observacaoDigitada(this);
+    if (texto.isEmpty()) return;
+    InsereObservacaoPrazo(core::database(), ident, texto, core::session().userCode, core::systemClock().now());
+    reabreEm(ident);
+}
+
+// --- back-office transitions ---
+
+void TForm_Agenda::btnAceitarClick()
+{
+    if (!listaNavegavel() || !btnAceitar->isEnabled()) return;
+    const int ident = m_registro.ident;
+    if (ui::prompts().ask(ui::PromptKind::Confirmation, s("Aceitar OS"), s("Deseja aceitar O.S. para enviar para Correspondente?"),
+                          ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
+        return;
+    if (backOffice().Aceitar(ident)) reabreEm(ident);
+}
+
+void TForm_Agenda::btnRecusarClick()
+{
+    if (!listaNavegavel() || !btnRecusar->isEnabled()) return;
+    const int ident = m_registro.ident;
+    const std::optional<QString> justificativa = PedeJustificativaOS(this);
+    if (!justificativa) return;
+    if (backOffice().Recusar(ident, *justificativa)) reabreEm(ident);
+}
+
+void TForm_Agenda::btnPersistirClick()
+{
+    if (!listaNavegavel() || !btnPersistir->isEnabled()) return;
+    const int ident = m_registro.ident;
+    const std::optional<QString> justificativa = PedeJustificativaOS(this, s("Informe o motivo para Persistir"));
+    if (!justificativa) return;
+    if (backOffice().Persistir(ident, *justificativa)) reabreEm(ident);
+}
+
+void TForm_Agenda::btnClonarOSClick()
+{
+    if (!listaNavegavel() || !btnClonarOS->isEnabled()) return;
+    if (const int clone = backOffice().Clonar(m_registro.ident); clone > 0) reabreEm(clone);
+}
+
+void TForm_Agenda::btnGlosarOSClick(bool segundoPainel)
+{
+    QPushButton* b = segundoPainel ? btnGlosarOS : btnGlosarValidar;
+    if (!listaNavegavel() || !b->isEnabled()) return;
+    const int ident = m_registro.ident;
+    const std::optional<QString> justificativa = PedeJustificativaOS(this, s("Informe o motivo para Glosar"));
+    if (!justificativa) return;
+    if (!GlosarProvidenciaClick()) return;
+    backOffice().RegistraGlosa(ident, *justificativa);
+    reabreEm(ident);
+}
+
+bool TForm_Agenda::GlosarProvidenciaClick()
+{
+    if (!m_listagem->isActive() || m_listagem->isEmpty()) return false;
+    const int ident = m_listagem->value(s("Ident")).toInt();
+    const bool ordemBackOffice = m_backOffice && m_listagem->value(s("BackOffice")).toInt() == 1;
+    if (instalacao() == QLatin1String("Mervot") && !ordemBackOffice && !m_novaRegraPrazos &&
+        !ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaOutroSetorMervot), false) &&
+        (m_registro.texto(s("AG_Setor")) != m_setorUsuario || m_registro.texto(s("Unidade")) != m_unidadeUsuario)) {
+        ui::error(s("Você não tem acesso a prazos de outro setor de custo ou unidade que não seja o seu."));
+        return false;
+    }
+    if (ident <= 0) return false;
+    db::Query q = core::database().select(s("SELECT Ag_StatusExecucao, Fatura FROM Rirod_Agenda_table WHERE Ident = :i"),
+                                          {{s("i"), ident}});
+    if (!q.next() || q.value(0).toString() == QLatin1String("Glosado")) return false;
+    if (!q.value(1).toString().trimmed().isEmpty()) {
+        ui::error(s("Não é possivel Glosar pois esta já foi paga na fatura  ") + q.value(1).toString());
+        return false;
+    }
+    if (ui::prompts().ask(ui::PromptKind::Confirmation, s("Confirmação"), s("Tem certeza que deseja Glosar a Provîdência/OS"),
+                          ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
+        return false;
+    bool glosado = false;
+    if (const auto recusa = GlosaProvidencia(core::database(), ident, usuarioPrazo(), &glosado)) {
+        ui::error(*recusa);
+        return false;
+    }
+    reabreEm(ident);
+    return glosado;
+}
+
+void TForm_Agenda::btnFormularioClick()
+{
+    if (!m_listagem->isActive() || m_listagem->isEmpty() || m_registro.ident <= 0) return;
+    db::Query q = core::database().select(
+        s("SELECT c.formulario_id, d.Nome, a.Data_Fech FROM Rirod_Agenda_table a JOIN Rirod_CodMov c ON c.Codigo = a.CodMov "
+          "LEFT JOIN Rirod_Advogado d ON d.Codigo = a.Advogado WHERE a.Ident = :i"),
+        {{s("i"), m_registro.ident}});
+    if (!q.next() || q.value(0).toString().trimmed().isEmpty()) return;
+    core::requireService<core::ImpressaoFormulario>().ImprimeFormulario(q.value(0).toString().trimmed(), q.value(1).toString(),
+                                                                         q.value(2).toDateTime(), m_registro.ident);
+}
+
+QString TForm_Agenda::EmailTarefaFocada()
+{
+    if (m_registro.ident <= 0) return {};
+    const agenda::EmailTarefa e = EmailTarefaPrazo(core::database(), m_registro.ident);
+    if (!e.aviso.isEmpty()) ui::information(e.aviso);
+    return e.email;
+}
+
+} // namespace lavrix::agenda
