@@ -293,6 +293,25 @@ TEST_P(BackOfficeTelaTest, ServiceOrderToTheBackOffice)
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
 }
 
+TEST_P(BackOfficeTelaTest, AFailedGenerationLeavesNothing)
+{
+    auto* dlg = show(new TForm_GeraOS);
+    ASSERT_TRUE(dlg->Prepara(0, "P1"));
+    auto* tipo = find<QComboBox>(dlg, "cbTipoServico");
+    tipo->setCurrentIndex(tipo->findData("M1"));
+    auto* correspondente = find<QComboBox>(dlg, "cbCorrespondente");
+    correspondente->setCurrentIndex(correspondente->findData("C"));
+    dlg->AtualizaGerar();
+    db().exec("ALTER TABLE Rirod_Correspondente_Hist RENAME TO Rirod_Correspondente_Hist_x");
+    const bool clicado = click(dlg, "btnGerar");
+    db().exec("ALTER TABLE Rirod_Correspondente_Hist_x RENAME TO Rirod_Correspondente_Hist");
+    ASSERT_TRUE(clicado);
+    EXPECT_EQ(prompts.lastText(), u8("Falha ao gerar a OS, processo cancelado."));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Agenda_table").toInt(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'OS'").toInt(), 0);
+    EXPECT_FALSE(dlg->isVisible());
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(BackOfficeTelaTest);
 
 } // namespace

@@ -238,10 +238,14 @@ void TForm_Agenda::AjustaBotoesBackOffice()
     const bool validacao = status == 2 || (status == 1 && (subStatus == 90 || subStatus == 100));
     gbValidarOS->setVisible(ordem && validacao);
     gbOrdemServico->setVisible(ordem && !validacao);
-    // A back-office order is complied with through its groups only.
-    BitBtn1->setVisible(!ordem);
-    CkAgora->setVisible(!ordem);
-    MaskEdit1->setVisible(!ordem && !CkAgora->isChecked());
+    // In back-office mode an order is complied with through its groups only.
+    if (m_backOffice) {
+        BitBtn1->setVisible(!ordem);
+        CkAgora->setVisible(!ordem);
+        MaskEdit1->setVisible(!ordem && !CkAgora->isChecked());
+        ui_common::AplicaRegraComponente(BitBtn1, this);
+        ui_common::AplicaRegraComponente(CkAgora, this);
+    }
     if (ordem) {
         btnGlosar->setEnabled(false);
         btnMarcarLido->setEnabled(false);

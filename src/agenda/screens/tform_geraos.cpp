@@ -65,9 +65,14 @@ QToolButton* botaoLimpa(const char* nome)
     return b;
 }
 
-void obrigatorio(QWidget* w, bool sim)
+// The mandatory colour of a list (its field and its button face), or the plain one.
+void obrigatorio(QComboBox* c, bool sim)
 {
-    ui_common::pintaControle(w, sim ? ui_common::corObrigatoria() : QApplication::palette(w).color(QPalette::Base));
+    const QPalette padrao = QApplication::palette(c);
+    ui_common::pintaControle(c, sim ? ui_common::corObrigatoria() : padrao.color(QPalette::Base));
+    QPalette p = c->palette();
+    p.setColor(QPalette::Button, sim ? ui_common::corObrigatoria() : padrao.color(QPalette::Button));
+    c->setPalette(p);
 }
 
 const char* const kAtivos = "SELECT Codigo, Nome FROM Rirod_Advogado WHERE Status = 'Ativo' ORDER BY Nome";
