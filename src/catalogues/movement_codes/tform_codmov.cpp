@@ -1,0 +1,855 @@
+#include "catalogues/movement_codes/tform_codmov.h"
+
+#include "catalogues/contract_workflow/tfrm_workflow_contrato.h"
+#include "catalogues/contract_workflow/tfrm_workflow_contrato_cad_regras.h"
+#include "catalogues/movement_codes/codmov_regras.h"
+#include "core/access/accesscodes.h"
+#include "core/audit/audit.h"
+#include "core/datamodule/tdatam_ger.h"
+#include "core/routines/safesave.h"
+#include "core/routines/texto.h"
+#include "core/routines/trocacodigo.h"
+#include "core/session.h"
+#include "platform/dataset/fieldlink.h"
+#include "platform/report/datasource.h"
+#include "platform/ui/handlerguard.h"
+#include "platform/ui/prompt.h"
+#include "shell/reports/listagemcadastro.h"
+#include "ui_common/acesso.h"
+#include "ui_common/cadastro/botoesregistro.h"
+#include "ui_common/grids/bindgrid.h"
+#include "ui_common/grids/codetreemodel.h"
+#include "ui_common/grids/grid.h"
+#include "ui_common/grids/gridexport.h"
+#include "ui_common/grids/gridlayout.h"
+#include "ui_common/regrastela.h"
+#include "ui_common/reports/relatorios.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace lavrix::catalogues {
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+const QString kCodigo = QStringLiteral("Codigo");
+constexpr int kTamanhoCodigo = 15;
+
+// The columns the registry writes, text or number (the old-value comparison
+// counts a NULL text as empty and a NULL number as 0).
+struct ColunaCodMov {
+    const char* nome;
+    bool texto;
+    bool comparada;
+};
+const ColunaCodMov kColunas[] = {
+    {"Codigo", true, true},           {"Descricao", true, true},         {"Descricao_Ingles", true, true},
+    {"TIPOMOV", true, true},          {"CM_Setor", true, true},          {"Status", true, true},
+    {"MostraCli", false, true},       {"SomentePastas", false, true},    {"CredDeb", true, true},
+    {"Indice_Correcao", true, true},  {"obriga_vlr_mov", false, true},   {"obriga_decisao", false, true},
+    {"Prazo", false, true},           {"MovPrazo", true, true},          {"Prazo_Dia_Util", false, true},
+    {"Prazo_Dia_Misto", false, true}, {"DataPrazo", false, true},        {"Prazo_Email", true, true},
+    {"aviso_dias_antes", false, true}, {"Alter_Status_pastas", true, true}, {"Alter_Fase", true, true},
+    {"Alter_Status_Processo", true, true}, {"Codigo_Instancia", true, true},
+    {"Atualiza_Distribuicao_Vigilo", false, true}, {"UsaDistribucao", false, true}, {"AlertaGed", false, true},
+    {"AlertaFT", false, true},        {"AlertaDebite", false, true},     {"AlertaObjeto", false, true},
+    {"AlertaWorkFlow", false, true},  {"exibi_aba_trabalhista", false, true},
+    {"Justificativa_Dispensa_Prazo", false, true}, {"RestricaoCumprimento", false, false},
+    {"RestricaoDataPrazo", false, false}, {"NivelAcessoDataPrazo", true, true}, {"UsarOS", false, true},
+    {"Prazo_Aceitar_Corresp", false, true}, {"Prazo_Cumprir_Corresp", false, true},
+    {"formulario_id", true, false},   {"Codigo_TipoServico", true, true}, {"chaveSync", true, false},
+};
+
+// The row as it was read: every compared column's old value.
+QString condicaoValoresAntigos()
+{
+    QStringList termos;
+    for (const ColunaCodMov& c : kColunas) {
+        if (!c.comparada) continue;
+        const QString n = QString::fromLatin1(c.nome);
+        const QString vazio = c.texto ? QStringLiteral("''") : QStringLiteral("0");
+        termos << QStringLiteral("COALESCE(%1, %2) = COALESCE(:old_%3, %2)").arg(n, vazio, n.toLower());
+    }
+    return termos.join(QStringLiteral(" AND "));
+}
+
+QString comandoAtualiza()
+{
+    QStringList sets;
+    for (const ColunaCodMov& c : kColunas) {
+        const QString n = QString::fromLatin1(c.nome);
+        if (n == kCodigo) continue; // a code changes only through the code change
+        sets << QStringLiteral("%1 = :%2").arg(n, n.toLower());
+    }
+    return QStringLiteral("UPDATE Rirod_CodMov SET ") + sets.join(QStringLiteral(", ")) +
+           QStringLiteral(" WHERE CM_Id = :old_cm_id AND ") + condicaoValoresAntigos();
+}
+
+QString comandoApaga()
+{
+    return QStringLiteral("DELETE FROM Rirod_CodMov WHERE CM_Id = :old_cm_id AND ") + condicaoValoresAntigos();
+}
+
+// Whether the row still holds the values it was read with (the statements
+// above would otherwise touch no row and the change would be lost unseen).
+bool linhaInalterada(const db::RecordSet& t)
+{
+    db::Params p{{QStringLiteral("old_cm_id"), t.fieldByName(QStringLiteral("CM_Id")).oldValue()}};
+    for (const ColunaCodMov& c : kColunas) {
+        if (!c.comparada) continue;
+        const QString n = QString::fromLatin1(c.nome);
+        p.insert(QStringLiteral("old_") + n.toLower(), t.fieldByName(n).oldValue());
+    }
+    db::Database base = t.database();
+    if (base.scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_CodMov WHERE CM_Id = :old_cm_id AND ") + condicaoValoresAntigos(), p)
+            .toInt() > 0)
+        return true;
+    ui::warning(QString::fromUtf8("Este registro foi alterado ou excluído por outro usuário. Pesquise novamente antes de alterá-lo."));
+    return false;
+}
+
+QToolButton* botaoLimpa(QWidget* parent, const char* nome)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setText(QStringLiteral("X"));
+    b->setToolTip(s("Limpar"));
+    return b;
+}
+
+QWidget* comExtra(QWidget* campo, QWidget* extra)
+{
+    auto* w = new QWidget;
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(campo, 1);
+    h->addWidget(extra);
+    return w;
+}
+
+QString textoAuditoria(const QVariant& v) { return QLatin1Char('\'') + v.toString().left(20) + QLatin1Char('\''); }
+
+bool igualAntigo(const QVariant& antigo, const QVariant& novo)
+{
+    return antigo.toString().trimmed() == novo.toString().trimmed();
+}
+
+} // namespace
+
+TForm_CodMov::TForm_CodMov(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(s("Form_CodMov"));
+    setWindowTitle(s("Movimentação"));
+    resize(1000, 720);
+
+    qryCodMov = new db::RecordSet(core::database(), QString(), this);
+    qryCodMov->setObjectName(s("qryCodMov"));
+    qryCodMov->setUpdateTable(s("Rirod_CodMov"), {s("CM_Id")});
+    qryCodMov->setUpdateSql(comandoAtualiza());
+    qryCodMov->setDeleteSql(comandoApaga());
+    qryCodMov->addField(kCodigo, db::ColumnType::Text, kTamanhoCodigo);
+    qryCodMov->addCalculatedField(s("Grupo"), db::ColumnType::Text, [](const db::RecordView& r) {
+        return core::GrupoPai(r.value(kCodigo).toString());
+    }).setSize(kTamanhoCodigo);
+    qryCodMov->addCalculatedField(s("Descricao_Ext"), db::ColumnType::Text, [](const db::RecordView& r) {
+        return core::IndentaPorNivel(r.value(kCodigo).toString(), r.value(s("Descricao")).toString());
+    });
+    qryCodMov->addLookupField(s("Setor_ext"), db::ColumnType::Text, s("CM_Setor"), [this](const QVariant& setor) {
+        return QVariant(nomeSetor(setor));
+    });
+
+    m_vinculoSetor = core::datamGer().LeParametroLogico(s("VinculoMovimentacaoSetor"));
+    m_backOffice = core::datamGer().LeParametroLogico(s("BackOfficeDeProvidencia"));
+    m_correcao = core::datamGer().LeParametroLogico(s("CorrecaoAutomatica"));
+
+    auto* principal = new QVBoxLayout(this);
+    auto* corpo = new QHBoxLayout;
+    Pg_Principal = new QTabWidget(this);
+    Pg_Principal->setObjectName(s("Pg_Principal"));
+    Pg_Principal->addTab(montaPesquisa(), s("Pesquisa"));
+    Pg_Principal->addTab(montaRegistro(), s("Movimentação"));
+
+    cxDBTreeList1 = new ui_common::Grid(this, ui_common::Grid::Kind::TreeList);
+    cxDBTreeList1->setObjectName(s("cxDBTreeList1"));
+    auto* divisor = new QSplitter(Qt::Vertical, this);
+    divisor->addWidget(Pg_Principal);
+    divisor->addWidget(cxDBTreeList1);
+    divisor->setStretchFactor(1, 1);
+    corpo->addWidget(divisor, 1);
+
+    auto* painel = new QVBoxLayout;
+    QPushButton* btnRelatorio = ui_common::botao(this, "btnRelatorio", s("Imprimir"));
+    btnRelatorio->setToolTip(s("Imprime relatório"));
+    BtOk = ui_common::botao(this, "BtOk", s("&OK"));
+    BtOk->setToolTip(s("Grava e Sai"));
+    BTcancel = ui_common::botao(this, "BTcancel", s("&Cancelar"));
+    BTgrava = ui_common::botao(this, "BTgrava", s("&Gravar"));
+    QPushButton* BtInsere = ui_common::botao(this, "BtInsere", s("&Inserir"));
+    Btapaga = ui_common::botao(this, "Btapaga", s("&Apagar"));
+    chkFrenteVerso = new QCheckBox(s("Imprime Frente/Verso?"), this);
+    chkFrenteVerso->setObjectName(s("chkFrenteVerso"));
+    btnWorkflow = ui_common::botao(this, "btnWorkflow", s("&Workflow"));
+    btnWorkflow->setToolTip(s("Workflow de Movimentação"));
+    btnWorkflow->setEnabled(false);
+    QPushButton* Btn_Trocar_Codigo = ui_common::botao(this, "Btn_Trocar_Codigo", s("Trocar Código Mov."));
+    QPushButton* btnExportar = ui_common::botao(this, "btnExportar", s("Exportar para Excel"));
+    for (QWidget* w : std::initializer_list<QWidget*>{btnRelatorio, BtOk, BTcancel, BTgrava, BtInsere, Btapaga, chkFrenteVerso,
+                                                      btnWorkflow, Btn_Trocar_Codigo, btnExportar})
+        painel->addWidget(w);
+    painel->addStretch();
+    for (QPushButton* b : {btnRelatorio, BtOk, BTcancel, BTgrava, BtInsere, Btapaga, btnWorkflow, Btn_Trocar_Codigo, btnExportar})
+        b->setAutoDefault(false);
+    corpo->addLayout(painel);
+    principal->addLayout(corpo, 1);
+    lblTotal = new QLabel(this);
+    lblTotal->setObjectName(s("lblTotal"));
+    principal->addWidget(lblTotal);
+
+    ui::conecta(btnRelatorio, &QPushButton::clicked, this, [this] {
+        std::unique_ptr<report::BandedReport> r = relatorio();
+        if (r) ui_common::ExibeRelatorio(*r, s("RELATÓRIO DE CADASTRO DE MOVIMENTAÇÃO"));
+    });
+    ui::conecta(BtOk, &QPushButton::clicked, this, [this] { BtOkClick(); });
+    ui::conecta(BTcancel, &QPushButton::clicked, this, [this] { BTcancelClick(); });
+    ui::conecta(BTgrava, &QPushButton::clicked, this, [this] { BTgravaClick(); });
+    ui::conecta(BtInsere, &QPushButton::clicked, this, [this] { BtInsereClick(); });
+    ui::conecta(Btapaga, &QPushButton::clicked, this, [this] { BtapagaClick(); });
+    ui::conecta(btnWorkflow, &QPushButton::clicked, this, [this] { btnWorkflowClick(); });
+    ui::conecta(Btn_Trocar_Codigo, &QPushButton::clicked, this, [this] { Btn_Trocar_CodigoClick(); });
+    ui::conecta(btnExportar, &QPushButton::clicked, this, [this] { btnExportarClick(); });
+    ui::conecta(qryCodMov, &db::RecordSet::stateChanged, this, [this](db::DataSetState e) { ajustaEstado(e); });
+    ui::conecta(qryCodMov, &db::RecordSet::currentChanged, this, [this] { atualizaWorkflow(); });
+
+    // Folder statuses offered to the rule "Status da Pasta".
+    const QString instalacao = core::datamGer().instalacao();
+    if (instalacao == QLatin1String("Marvik"))
+        for (QWidget* w : QList<QWidget*>{gbPrazo, gbExecucoes} + m_setorRegistro) w->setEnabled(false);
+    ui_common::bindKeyParentTree(cxDBTreeList1, qryCodMov, kCodigo, s("Grupo"));
+    SpeedButton3Click();
+    ui_common::AplicaRegrasTela(this);
+}
+
+TForm_CodMov::~TForm_CodMov()
+{
+    if (qryCodMov->isEditing()) qryCodMov->cancel();
+    qryCodMov->close();
+}
+
+QString TForm_CodMov::nomeSetor(const QVariant& setor) const
+{
+    const db::RecordSet* setores = core::datamGer().lookup(s("TSetor"));
+    return setores ? db::lookupValue(*setores, kCodigo, setor, s("Descricao")).toString() : QString();
+}
+
+QWidget* TForm_CodMov::montaPesquisa()
+{
+    auto* aba = new QWidget;
+    aba->setObjectName(s("Tbs_Pesquisa"));
+    auto* form = new QFormLayout(aba);
+    edtPesqCodigo = new QLineEdit(aba);
+    edtPesqCodigo->setObjectName(s("edtPesqCodigo"));
+    edtPesqDescricao = new QLineEdit(aba);
+    edtPesqDescricao->setObjectName(s("edtPesqDescricao"));
+    edtPesqSetor = new QLineEdit(aba);
+    edtPesqSetor->setObjectName(s("edtPesqSetor"));
+    cbxPesqTipo = new QComboBox(aba);
+    cbxPesqTipo->setObjectName(s("cbxPesqTipo"));
+    cbxPesqTipo->addItems({s("Vazio"), s("Decisao"), s("Depósito"), s("Financeiro"), s("Garantia"), s("Penhora"),
+                           s("Publicação"), s("Todas")});
+    cbxPesqTipo->setCurrentIndex(cbxPesqTipo->count() - 1);
+    chkFormulario = new QCheckBox(s("Listar somente movimentações com formulário de cumprimento vinculado"), aba);
+    chkFormulario->setObjectName(s("chkFormulario"));
+    cbxOrdena = new QComboBox(aba);
+    cbxOrdena->setObjectName(s("cbxOrdena"));
+    cbxOrdena->addItems({s("Código"), s("Descrição"), s("Setor")});
+    auto* procura = ui_common::botao(aba, "SpeedButton3", s("&Procurar"));
+    procura->setAutoDefault(false);
+    form->addRow(s("Código:"), edtPesqCodigo);
+    form->addRow(s("Descrição que contenha"), edtPesqDescricao);
+    form->addRow(s("Setor de Custo"), edtPesqSetor);
+    form->addRow(s(" Tipo de Movimentação "), cbxPesqTipo);
+    form->addRow(QString(), chkFormulario);
+    form->addRow(s("Listar por..."), cbxOrdena);
+    form->addRow(QString(), procura);
+    ui::conecta(procura, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
+    return aba;
+}
+
+QWidget* TForm_CodMov::montaRegistro()
+{
+    db::RecordSet* t = qryCodMov;
+    auto* aba = new QWidget;
+    aba->setObjectName(s("Tbs_Movimentacao"));
+    auto* v = new QVBoxLayout(aba);
+    auto* topo = new QHBoxLayout;
+    auto* f1 = new QFormLayout;
+    auto* f2 = new QFormLayout;
+    topo->addLayout(f1, 1);
+    topo->addLayout(f2, 1);
+    v->addLayout(topo);
+
+    auto edit = [&](const char* nome, const QString& campo, int tamanho) {
+        auto* e = new QLineEdit(aba);
+        e->setObjectName(QString::fromLatin1(nome));
+        e->setMaxLength(tamanho);
+        db::bindEdit(e, t, campo);
+        return e;
+    };
+    auto check = [&](QWidget* pai, const char* nome, const QString& texto, const QString& campo) {
+        auto* c = new QCheckBox(texto, pai);
+        c->setObjectName(QString::fromLatin1(nome));
+        db::bindCheckBox(c, t, campo, 1, 0);
+        return c;
+    };
+    auto combo = [&](QWidget* pai, const char* nome, const QStringList& itens, const QString& campo) {
+        auto* c = new QComboBox(pai);
+        c->setObjectName(QString::fromLatin1(nome));
+        c->addItems(itens);
+        db::bindComboBox(c, t, campo);
+        return c;
+    };
+    auto limpar = [&](QWidget* pai, const char* nome, const QString& campo) {
+        QToolButton* b = botaoLimpa(pai, nome);
+        ui::conecta(b, &QToolButton::clicked, this, [this, campo] { limpa(campo); });
+        return b;
+    };
+
+    edtCodigo = edit("edtCodigo", kCodigo, kTamanhoCodigo);
+    f1->addRow(s("Código"), edtCodigo);
+    f1->addRow(s("Descrição"), edit("edtDescricao", s("Descricao"), 70));
+    f1->addRow(s("Tipo de Movimentação"),
+               combo(aba, "cbxTipoMov", {QString(), s("Decisao"), s("Depósito"), s("Financeiro"), s("Garantia"), s("Penhora"),
+                                         s("Publicação")},
+                     s("TIPOMOV")));
+    auto* cbSetor = new QComboBox(aba);
+    cbSetor->setObjectName(s("cbSetor"));
+    db::bindLookupCombo(cbSetor, t, s("CM_Setor"), core::datamGer().lookup(s("TSetor")), kCodigo, s("Descricao"));
+    auto* rotuloSetor = new QLabel(s("Setor de Custo"));
+    auto* linhaSetor = comExtra(cbSetor, limpar(aba, "btnLimpaSetor", s("CM_Setor")));
+    f1->addRow(rotuloSetor, linhaSetor);
+    m_setorRegistro = {rotuloSetor, linhaSetor};
+    f1->addRow(s("Descrição Inglês"), edit("edtDescricaoIngles", s("Descricao_Ingles"), 100));
+    f2->addRow(s("Status"), combo(aba, "cbxStatus", {s("Ativo"), s("Inativo")}, s("Status")));
+    auto* rotuloIndice = new QLabel(s("Índice correção"));
+    auto* linhaIndice = comExtra(edit("edtIndice", s("Indice_Correcao"), 5), limpar(aba, "btnLimpaIndice", s("Indice_Correcao")));
+    f2->addRow(rotuloIndice, linhaIndice);
+    m_indice = {rotuloIndice, linhaIndice};
+    f2->addRow(QString(), check(aba, "chkMostraCli", s("Mostrar ao Cliente?"), s("MostraCli")));
+    f2->addRow(QString(), check(aba, "chkSomentePastas", s("Exibir apenas em Pastas"), s("SomentePastas")));
+    f2->addRow(QString(), check(aba, "chkObrigaValor", s("Obrigar o preenchimento do valor da movimentação"), s("obriga_vlr_mov")));
+    f2->addRow(QString(), check(aba, "chkObrigaDecisao", s("Obrigar preenchimento da decisão"), s("obriga_decisao")));
+    auto* cbNatureza = new QComboBox(aba);
+    cbNatureza->setObjectName(s("cbxNatureza"));
+    cbNatureza->addItem(QString(), QString());
+    cbNatureza->addItem(s("Crédito"), s("C"));
+    cbNatureza->addItem(s("Débito"), s("D"));
+    db::bindComboBox(cbNatureza, t, s("CredDeb"));
+    f2->addRow(s("Natureza dos valores "), cbNatureza);
+
+    // The automatic deadline.
+    auto* prazo = new QGroupBox(s("Prazo Automático"), aba);
+    prazo->setObjectName(s("gbPrazo"));
+    gbPrazo = prazo;
+    auto* fp = new QFormLayout(prazo);
+    auto* edtPrazo = new QLineEdit(prazo);
+    edtPrazo->setObjectName(s("edtPrazo"));
+    db::bindEdit(edtPrazo, t, s("Prazo"));
+    fp->addRow(s("Prazo"), edtPrazo);
+    auto* edtMovPrazo = new QLineEdit(prazo);
+    edtMovPrazo->setObjectName(s("edtMovPrazo"));
+    edtMovPrazo->setMaxLength(kTamanhoCodigo);
+    db::bindEdit(edtMovPrazo, t, s("MovPrazo"));
+    fp->addRow(s("Movimentação"), comExtra(edtMovPrazo, limpar(prazo, "btnLimpaMovPrazo", s("MovPrazo"))));
+    chkDiaUtil = check(prazo, "chkDiaUtil", s("Prazo (Dia útil)"), s("Prazo_Dia_Util"));
+    chkDiaMisto = check(prazo, "chkDiaMisto", s("Prazo (Dia misto)"), s("Prazo_Dia_Misto"));
+    auto* dias = new QHBoxLayout;
+    dias->addWidget(chkDiaUtil);
+    dias->addWidget(chkDiaMisto);
+    fp->addRow(dias);
+    auto* cbData = new QComboBox(prazo);
+    cbData->setObjectName(s("cbxDataPrazo"));
+    cbData->addItem(s("Data de Inserção"), 0);
+    cbData->addItem(s("Data da Movimentação"), 1);
+    db::bindComboBox(cbData, t, s("DataPrazo"));
+    auto* ajudaData = new QToolButton(prazo);
+    ajudaData->setObjectName(s("btnAjudaDataPrazo"));
+    ajudaData->setText(QStringLiteral("?"));
+    fp->addRow(s("Data do Prazo"), comExtra(cbData, ajudaData));
+    auto* cbResp = new QComboBox(prazo);
+    cbResp->setObjectName(s("cbResponsavel"));
+    db::bindLookupCombo(cbResp, t, s("Prazo_Email"), core::datamGer().lookup(s("TAdvogado")), kCodigo, s("Nome"));
+    fp->addRow(s("Responsável (vazio para o responsável pela pasta)"),
+               comExtra(cbResp, limpar(prazo, "btnLimpaResponsavel", s("Prazo_Email"))));
+    auto* edtAviso = new QLineEdit(prazo);
+    edtAviso->setObjectName(s("edtAvisoDias"));
+    db::bindEdit(edtAviso, t, s("aviso_dias_antes"));
+    fp->addRow(s("Aviso dias antes"), edtAviso);
+    v->addWidget(prazo);
+
+    auto* servico = new QGroupBox(s("Tipo de Serviço ( FT ) Padrão"), aba);
+    auto* hs = new QHBoxLayout(servico);
+    auto* cbServico = new QComboBox(servico);
+    cbServico->setObjectName(s("cbTipoServico"));
+    db::bindLookupCombo(cbServico, t, s("Codigo_TipoServico"), core::datamGer().lookup(s("Tcodigo")), kCodigo, s("Descricao"));
+    hs->addWidget(comExtra(cbServico, limpar(servico, "btnLimpaTipoServico", s("Codigo_TipoServico"))));
+    v->addWidget(servico);
+
+    auto* interno = new QTabWidget(aba);
+    interno->setObjectName(s("pgcRegras"));
+    auto* alertas = new QWidget;
+    auto* va = new QVBoxLayout(alertas);
+    va->addWidget(check(alertas, "chkAlertaGed", s("Lançamento de GED na inserção da movimentação"), s("AlertaGed")));
+    va->addWidget(check(alertas, "chkAlertaFT", s("Lançamento de Ficha Tempo na inserção da movimentação"), s("AlertaFT")));
+    va->addWidget(check(alertas, "chkAlertaDebite", s("Lançamento de Debite na inserção da movimentação"), s("AlertaDebite")));
+    va->addWidget(check(alertas, "chkAlertaObjeto", s("Inserção de Objeto na inserção da movimentação"), s("AlertaObjeto")));
+    va->addWidget(check(alertas, "chkAlertaWorkFlow", s("WorkFlow ao inserir movimentação"), s("AlertaWorkFlow")));
+    va->addWidget(check(alertas, "chkUsaDistribuicao", s("Apresentar na distribuição"), s("UsaDistribucao")));
+    va->addWidget(check(alertas, "chkJustificativa", s("Exige justificativa na Dispensa de Prazos"), s("Justificativa_Dispensa_Prazo")));
+    va->addWidget(check(alertas, "chkRestricaoCumprimento", s("Usuários P4 ou inferiores não cumprem prazos com essa ação"),
+                        s("RestricaoCumprimento")));
+    chkRestricaoData = check(alertas, "chkRestricaoData",
+                             s("Alguns usuários não alteram data de prazo com essa ação. Nível de acesso permitido: "),
+                             s("RestricaoDataPrazo"));
+    edtNivelAcesso = edit("edtNivelAcesso", s("NivelAcessoDataPrazo"), 50);
+    edtNivelAcesso->setEnabled(false);
+    va->addWidget(comExtra(chkRestricaoData, edtNivelAcesso));
+    va->addStretch();
+    interno->addTab(alertas, s("Alertas"));
+
+    auto* execucoes = new QWidget;
+    gbExecucoes = execucoes;
+    auto* fe = new QFormLayout(execucoes);
+    QStringList status{QString(), s("Ativa"), s("Inativa")};
+    if (!(core::datamGer().sistemaAberto() && core::datamGer().sistemaLogico(s("Status"))))
+        status << s("Desaparecida") << s("Emprestada") << s("Especial") << s("Devolvida Cli.") << s("Documentos");
+    if (core::datamGer().instalacao() == QLatin1String("Dravik")) status << s("Principal");
+    if (core::datamGer().instalacao() == QLatin1String("Zeph")) status << s("Incinerada") << s("Virtual");
+    fe->addRow(s("Status da Pasta"), comExtra(combo(execucoes, "cbxStatusPasta", status, s("Alter_Status_pastas")),
+                                             limpar(execucoes, "btnLimpaStatusPasta", s("Alter_Status_pastas"))));
+    auto* edtFase = new QLineEdit(execucoes);
+    edtFase->setObjectName(s("edtFase"));
+    edtFase->setMaxLength(25);
+    db::bindEdit(edtFase, t, s("Alter_Fase"));
+    fe->addRow(s("Fase"), comExtra(edtFase, limpar(execucoes, "btnLimpaFase", s("Alter_Fase"))));
+    fe->addRow(s("Status Processo"),
+               comExtra(combo(execucoes, "cbxStatusProcesso", {QString(), s("Não aplicável"), s("Ativo"), s("Suspenso"), s("Encerrado")},
+                              s("Alter_Status_Processo")),
+                        limpar(execucoes, "btnLimpaStatusProcesso", s("Alter_Status_Processo"))));
+    interno->addTab(execucoes, s("Execuções"));
+
+    auto* inserir = new QWidget;
+    auto* fi = new QFormLayout(inserir);
+    auto* edtInstancia = new QLineEdit(inserir);
+    edtInstancia->setObjectName(s("edtInstancia"));
+    edtInstancia->setMaxLength(10);
+    db::bindEdit(edtInstancia, t, s("Codigo_Instancia"));
+    auto* ajudaInstancia = new QToolButton(inserir);
+    ajudaInstancia->setObjectName(s("btnAjudaInstancia"));
+    ajudaInstancia->setText(QStringLiteral("?"));
+    fi->addRow(s("Instância"), comExtra(edtInstancia, ajudaInstancia));
+    auto* ajudaVigilo = new QToolButton(inserir);
+    ajudaVigilo->setObjectName(s("btnAjudaVigilo"));
+    ajudaVigilo->setText(QStringLiteral("?"));
+    fi->addRow(QString(), comExtra(check(inserir, "chkVigilo", s("Atualizar informações pelo Vigilo"), s("Atualiza_Distribuicao_Vigilo")),
+                                   ajudaVigilo));
+    interno->addTab(inserir, s("Inserir"));
+
+    auto* providencia = new QWidget;
+    auto* vp = new QVBoxLayout(providencia);
+    vp->addWidget(check(providencia, "chkUsarOS", s("Usar no sistema de OS/Providência"), s("UsarOS")));
+    auto* formulario = new QGroupBox(s("Formulário Cumprimento(Lavweb)"), providencia);
+    gbFormulario = formulario;
+    auto* hf = new QHBoxLayout(formulario);
+    auto* edtFormulario = new QLineEdit(formulario);
+    edtFormulario->setObjectName(s("edtFormulario"));
+    edtFormulario->setMaxLength(40);
+    db::bindEdit(edtFormulario, t, s("formulario_id"));
+    hf->addWidget(comExtra(edtFormulario, limpar(formulario, "btnLimpaFormulario", s("formulario_id"))));
+    formulario->setVisible(m_backOffice);
+    vp->addWidget(formulario);
+    auto* corresp = new QGroupBox(s("Prazos do Correspondente "), providencia);
+    auto* fc = new QFormLayout(corresp);
+    auto* edtAceitar = new QLineEdit(corresp);
+    edtAceitar->setObjectName(s("edtAceitar"));
+    db::bindEdit(edtAceitar, t, s("Prazo_Aceitar_Corresp"));
+    fc->addRow(s("Aceitar em"), comExtra(edtAceitar, new QLabel(s("horas úteis"))));
+    auto* edtCumprir = new QLineEdit(corresp);
+    edtCumprir->setObjectName(s("edtCumprir"));
+    db::bindEdit(edtCumprir, t, s("Prazo_Cumprir_Corresp"));
+    fc->addRow(s("Cumprir em"), comExtra(edtCumprir, new QLabel(s("dias úteis"))));
+    vp->addWidget(corresp);
+    vp->addStretch();
+    interno->addTab(providencia, s("Providência \\ Correspondente"));
+    v->addWidget(interno, 1);
+
+    // The two ways of counting the days exclude each other.
+    ui::conecta(chkDiaUtil, &QCheckBox::toggled, this, [this](bool on) {
+        if (on && chkDiaMisto->isChecked()) chkDiaMisto->setChecked(false);
+        chkDiaMisto->setEnabled(!on);
+    });
+    ui::conecta(chkDiaMisto, &QCheckBox::toggled, this, [this](bool on) {
+        if (on && chkDiaUtil->isChecked()) chkDiaUtil->setChecked(false);
+        chkDiaUtil->setEnabled(!on);
+    });
+    ui::conecta(chkRestricaoData, &QCheckBox::toggled, this, [this](bool on) {
+        edtNivelAcesso->setEnabled(on);
+        if (!on && qryCodMov->isEditing() && !qryCodMov->value(s("NivelAcessoDataPrazo")).toString().isEmpty())
+            qryCodMov->setValue(s("NivelAcessoDataPrazo"), QVariant());
+    });
+    ui::conecta(edtNivelAcesso, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (t != t.toUpper()) edtNivelAcesso->setText(t.toUpper());
+    });
+    ui::conecta(edtCodigo, &QLineEdit::editingFinished, this, [this] {
+        if (qryCodMov->state() == db::DataSetState::Insert) grupoCadastrado();
+    });
+    ui::conecta(ajudaInstancia, &QToolButton::clicked, this, [] {
+        ui::information(s("O sistema só vai inserir uma nova distribuição, se a instância não estiver cadastrada."));
+    });
+    ui::conecta(ajudaVigilo, &QToolButton::clicked, this, [] {
+        ui::information(s("Se uma nova instância for inserida por essa regra e essa opção estiver selecionada,\r o Vigilo vai "
+                          "consultar a capa do processo e atualizar na distribuição, essa atualização pode demorar até 72 "
+                          "horas.\r\rObs: as configurações do Vigilo devem estar ativas."));
+    });
+    ui::conecta(ajudaData, &QToolButton::clicked, this, [] {
+        ui::information(s("Atenção! \rPara prazos automáticos gerados a partir de movimentações, cuja data seja baseada na "
+                          "\rdata da movimentação, a data de inserção do prazo será igual à data da movimentação."));
+    });
+    return aba;
+}
+
+void TForm_CodMov::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_preparado) return;
+    m_preparado = true;
+    ui::executa(this, [this] { FormShow(); });
+}
+
+void TForm_CodMov::FormShow()
+{
+    if (db::RecordSet* adv = core::datamGer().lookup(s("TAdvogado"))) adv->refresh();
+    ui_common::Grid* arvore = cxDBTreeList1;
+    const QList<ui_common::ColunaGrid> visiveis = {{kCodigo, s("Código"), 100},     {s("Descricao_Ext"), s("Descrição"), 300},
+                                                   {s("TIPOMOV"), s("Tipo"), 100},  {s("Setor_ext"), s("Setor"), 150},
+                                                   {s("UsarOS"), s("Usar OS"), 60}, {s("Status"), s("Status"), 70}};
+    for (int i = 0; i < arvore->columnCount(); ++i) arvore->setColumnVisible(i, false);
+    int pos = 0;
+    for (const ui_common::ColunaGrid& c : visiveis) {
+        const int i = arvore->columnByField(c.campo);
+        if (i < 0) continue;
+        arvore->updateColumn(i, [&c](ui_common::GridColumn& g) {
+            g.caption = c.titulo;
+            g.width = c.largura;
+        });
+        arvore->setColumnVisible(i, !(m_vinculoSetor && c.campo == s("Setor_ext")));
+        arvore->setColumnWidth(i, c.largura);
+        arvore->moveColumn(i, pos++);
+    }
+    if (m_vinculoSetor)
+        for (QWidget* w : m_setorRegistro) w->setVisible(false);
+    for (QWidget* w : m_indice) w->setVisible(m_correcao);
+    ui_common::ConfiguraTreeList(arvore);
+    ui_common::RestauraLayoutTreeList(this, arvore);
+    Pg_Principal->setCurrentIndex(0);
+    ajustaEstado(qryCodMov->state());
+}
+
+void TForm_CodMov::closeEvent(QCloseEvent* event)
+{
+    ui_common::GravaLayoutTreeList(this, cxDBTreeList1);
+    QWidget::closeEvent(event);
+}
+
+void TForm_CodMov::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !qobject_cast<QPlainTextEdit*>(focusWidget())) {
+        focusNextChild();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TForm_CodMov::SpeedButton3Click()
+{
+    db::RecordSet& t = *qryCodMov;
+    QString sql = s("SELECT MV.* FROM Rirod_CodMov MV WHERE 1 = 1 ");
+    t.clearParams();
+    if (!edtPesqCodigo->text().isEmpty()) {
+        sql += s(" AND MV.Codigo LIKE :codigo");
+        t.setParam(s("codigo"), edtPesqCodigo->text() + QLatin1Char('%'));
+    }
+    if (!edtPesqDescricao->text().isEmpty()) {
+        sql += s(" AND MV.Descricao LIKE :descricao");
+        t.setParam(s("descricao"), QLatin1Char('%') + edtPesqDescricao->text() + QLatin1Char('%'));
+    }
+    if (!edtPesqSetor->text().isEmpty()) {
+        sql += m_vinculoSetor ? s(" AND MV.Codigo IN (SELECT DISTINCT cod_movimentacao FROM Rirod_Mov_Setor WHERE cod_setor LIKE :setor)")
+                              : s(" AND MV.CM_Setor LIKE :setor");
+        t.setParam(s("setor"), edtPesqSetor->text() + QLatin1Char('%'));
+    }
+    const int tipo = cbxPesqTipo->currentIndex();
+    if (tipo == 0) {
+        sql += s(" AND (MV.TIPOMOV = '' OR MV.TIPOMOV IS NULL)");
+    } else if (tipo > 0 && tipo < cbxPesqTipo->count() - 1) {
+        sql += s(" AND (MV.TIPOMOV = :tipo)");
+        t.setParam(s("tipo"), cbxPesqTipo->currentText());
+    }
+    if (chkFormulario->isChecked()) sql += s(" AND MV.formulario_id IS NOT NULL");
+    static const char* const ordens[] = {" ORDER BY MV.Codigo", " ORDER BY MV.Descricao", " ORDER BY MV.CM_Setor"};
+    sql += s(ordens[std::clamp(cbxOrdena->currentIndex(), 0, 2)]);
+    if (t.isEditing()) t.cancel();
+    t.close();
+    t.setSql(sql);
+    t.open();
+    lblTotal->setText(QString::number(t.recordCount()));
+    atualizaWorkflow();
+}
+
+void TForm_CodMov::ajustaEstado(db::DataSetState estado)
+{
+    using db::DataSetState;
+    const bool navegando = estado == DataSetState::Browse;
+    const bool editando = estado == DataSetState::Edit || estado == DataSetState::Insert;
+    BtOk->setEnabled(true);
+    Btapaga->setEnabled(navegando);
+    BTgrava->setEnabled(editando);
+    BTcancel->setEnabled(editando);
+    cxDBTreeList1->setEnabled(!editando);
+    edtCodigo->setReadOnly(estado != DataSetState::Insert);
+    edtNivelAcesso->setEnabled(chkRestricaoData->isChecked());
+    atualizaWorkflow();
+}
+
+void TForm_CodMov::atualizaWorkflow()
+{
+    const db::RecordSet& t = *qryCodMov;
+    bool pode = t.isActive() && !t.isEmpty() && t.state() == db::DataSetState::Browse;
+    if (pode) {
+        const QString codigo = t.value(kCodigo).toString().trimmed();
+        pode = !codigo.endsWith(QLatin1Char('.')) && t.value(s("Status")).toString() == QLatin1String("Ativo");
+    }
+    btnWorkflow->setEnabled(pode);
+}
+
+bool TForm_CodMov::grupoCadastrado(bool mostraMensagem)
+{
+    db::Database base = qryCodMov->database();
+    if (PaiMovimentacaoExiste(base, qryCodMov->value(kCodigo).toString())) return true;
+    if (mostraMensagem) ui::error(s("Grupo ou Subgrupo não cadastrado"));
+    cxDBTreeList1->setFocus();
+    return false;
+}
+
+bool TForm_CodMov::grava()
+{
+    db::RecordSet& t = *qryCodMov;
+    if (!t.isEditing()) return true;
+    const bool inserindo = t.state() == db::DataSetState::Insert;
+    // 1. Code and description.
+    if (t.value(kCodigo).toString().trimmed().isEmpty()) {
+        ui::warning(s("Código da movimentação inválido !"));
+        return false;
+    }
+    if (t.value(s("Descricao")).toString().trimmed().isEmpty()) {
+        ui::warning(s("Descrição inválida !"));
+        return false;
+    }
+    // 2. The parent group.
+    if (!grupoCadastrado()) return false;
+    if (!inserindo && !linhaInalterada(t)) return false;
+    if (t.value(s("formulario_id")).toString().trimmed() == QLatin1String("0")) t.setValue(s("formulario_id"), QVariant());
+    if (!t.value(s("RestricaoDataPrazo")).toBool() && !t.value(s("NivelAcessoDataPrazo")).toString().isEmpty())
+        t.setValue(s("NivelAcessoDataPrazo"), QVariant());
+    const QString codigo = t.value(kCodigo).toString();
+    // 3. The record's audit.
+    core::GravaSeg(s("TCodMov"), inserindo ? s("Inserir") : s("Gravar"), codigo, t.value(s("TIPOMOV")).toString(),
+                   nomeSetor(t.value(s("CM_Setor"))), 0.0);
+    // 4. The correction index of the movements already posted.
+    bool atualizaIndice = false;
+    const QString indice = t.value(s("Indice_Correcao")).toString();
+    if (m_correcao && indice != t.fieldByName(s("Indice_Correcao")).oldValue().toString())
+        atualizaIndice = ui::confirm(s("O índice de correção desse tipo de movimentação foi alterado. \rDeseja atualizar todas "
+                                       "as movimentações desse tipo já cadastradas, para esse novo índice?"));
+    // 5. The field audits.
+    m_auditorias.clear();
+    for (const char* campo : {"RestricaoDataPrazo", "Justificativa_Dispensa_Prazo", "RestricaoCumprimento", "NivelAcessoDataPrazo"}) {
+        const QString n = QString::fromLatin1(campo);
+        const QVariant antigo = inserindo ? QVariant() : t.fieldByName(n).oldValue();
+        const QVariant novo = t.value(n);
+        if (igualAntigo(antigo, novo)) continue;
+        m_auditorias << TAudit{inserindo ? s("Inserir") : s("Editar"), textoAuditoria(antigo), textoAuditoria(novo),
+                               (s("TSDQry:") + t.objectName() + s(";Field:") + n + s("OldValue:") + antigo.toString()).left(100),
+                               t.objectName()};
+    }
+    core::DefineChaveGravacao(t, s("CM_Id"));
+    if (!core::GravaDataSet(t, s("Rirod_CodMov"))) return false;
+    if (atualizaIndice)
+        t.database().exec(s("UPDATE Rirod_ProcMov SET Moeda_Correcao = :indice WHERE CodMov = :CodMov"),
+                          {{s("indice"), indice}, {s("CodMov"), codigo}});
+    for (const TAudit& a : std::as_const(m_auditorias))
+        core::GravaSegPar5(s("FieldsCodMov"), a.operacao, a.valorAntigo, a.valorNovo, a.descricao, a.dataSet);
+    m_auditorias.clear();
+    return true;
+}
+
+void TForm_CodMov::BtOkClick()
+{
+    if (!grava()) return;
+    close();
+}
+
+void TForm_CodMov::BTgravaClick()
+{
+    if (!qryCodMov->isEditing()) return;
+    grava();
+    lblTotal->setText(QString::number(qryCodMov->recordCount()));
+}
+
+void TForm_CodMov::BTcancelClick()
+{
+    if (!qryCodMov->isEditing()) return;
+    try {
+        qryCodMov->cancel();
+    } catch (...) {
+        cxDBTreeList1->setEnabled(true);
+        SpeedButton3Click();
+    }
+}
+
+void TForm_CodMov::BtInsereClick()
+{
+    db::RecordSet& t = *qryCodMov;
+    if (!t.isActive()) return;
+    if (t.isEditing() && !grava()) return;
+    t.append();
+    t.setValue(s("Status"), s("Ativo"));
+    t.setValue(s("aviso_dias_antes"), 3);
+    t.setValue(s("DataPrazo"), 0);
+    for (const ColunaCodMov& c : kColunas) {
+        const QString n = QString::fromLatin1(c.nome);
+        if (!c.texto && n != s("aviso_dias_antes") && n != s("DataPrazo") && n != s("Prazo") && !n.startsWith(s("Prazo_")))
+            t.setValue(n, 0);
+    }
+    t.setValue(s("Prazo_Dia_Util"), 0);
+    t.setValue(s("Prazo_Dia_Misto"), 0);
+    Pg_Principal->setCurrentIndex(1);
+    edtCodigo->setFocus();
+}
+
+void TForm_CodMov::BtapagaClick()
+{
+    db::RecordSet& t = *qryCodMov;
+    if (!t.isActive() || t.isEmpty() || t.isEditing()) return;
+    // 1. The right to delete.
+    if (!ui_common::acessoPermitido(QString::fromLatin1(core::access::Diretoria))) return;
+    // 2. The links that keep the code.
+    const QString codigo = t.value(kCodigo).toString();
+    db::Database base = t.database();
+    const db::Params p{{s("c"), codigo}};
+    QStringList linhas;
+    if (base.scalar(s("SELECT COUNT(*) FROM Rirod_Mov_Decisao WHERE cod_movimentacao = :c"), p).toInt() > 0)
+        linhas << s("Este registro está vinculado com uma ou mais Decisões.");
+    if (base.scalar(s("SELECT COUNT(*) FROM Rirod_Mov_Setor WHERE cod_movimentacao = :c"), p).toInt() > 0)
+        linhas << s("Este registro está vinculado com um ou mais Setores de Custo.");
+    if (base.scalar(s("SELECT COUNT(*) FROM Rirod_CodMov WHERE MovPrazo = :c AND Codigo <> :c"), p).toInt() > 0)
+        linhas << s("Este registro está vinculado em um ou mais prazos automáticos.");
+    if (!linhas.isEmpty()) {
+        ui::warning(linhas.join(QLatin1Char('\n')) + s("\n\nFavor apagar os vínculos antes de fazer a exclusão do registro."));
+        return;
+    }
+    // 3. and 4.
+    if (!ui::confirm(s("Apagar este registro?"))) return;
+    if (!linhaInalterada(t)) return;
+    core::GravaSeg(s("TCodMov"), s("Apagar"), codigo, t.value(s("TIPOMOV")).toString(), nomeSetor(t.value(s("CM_Setor"))), 0.0);
+    core::ApagaDataSet(t);
+    lblTotal->setText(QString::number(t.recordCount()));
+}
+
+void TForm_CodMov::limpa(const QString& campo)
+{
+    db::RecordSet& t = *qryCodMov;
+    if (!t.isActive() || t.isEmpty()) return;
+    if (t.state() == db::DataSetState::Browse) t.edit();
+    t.setValue(campo, QVariant());
+}
+
+void TForm_CodMov::Btn_Trocar_CodigoClick()
+{
+    db::RecordSet& t = *qryCodMov;
+    if (!t.isActive() || t.isEmpty() || t.isEditing()) return;
+    const std::optional<QString> digitado = ui::prompts().input(s("Troca de código"), s("Novo Código"), QString());
+    if (!digitado) return;
+    const QString novo = *digitado;
+    if (novo.size() > kTamanhoCodigo) {
+        ui::warning(s("O tamanho máximo do código é de ") + QString::number(kTamanhoCodigo) + s(" caracteres!"));
+        return;
+    }
+    if (novo.isEmpty()) return;
+    if (t.database().scalar(s("SELECT COUNT(0) AS QTD FROM Rirod_CodMov WHERE Codigo = :codigo"), {{s("codigo"), novo}}).toInt() > 0) {
+        ui::warning(s("Código já cadastrado!"));
+        return;
+    }
+    const QString antigo = t.value(kCodigo).toString();
+    if (!ui::confirm(s("Deseja realmente trocar o código de  ") + antigo + s(" para ") + novo, s("** TROCA DE CÓDIGO **"),
+                     ui::PromptKind::Warning))
+        return;
+    try {
+        if (!core::TrocaCodigo(s("SP_Rirod_troca_Codigo_Moviment"), antigo, novo, false)) {
+            ui::error(s("Erro ao trocar código."));
+            return;
+        }
+    } catch (const std::exception& e) {
+        ui::error(s("Erro ao trocar código.\n") + QString::fromUtf8(e.what()));
+        return;
+    }
+    ui::information(s("Código alterado com sucesso!"));
+    SpeedButton3Click();
+    t.locate(kCodigo, novo, db::RecordSet::CaseInsensitive);
+}
+
+void TForm_CodMov::btnWorkflowClick()
+{
+    db::RecordSet& t = *qryCodMov;
+    if (!btnWorkflow->isEnabled() || !t.isActive() || t.isEmpty()) return;
+    AbreWorkflowDaMovimentacao(t.value(kCodigo).toString(), t.value(s("Descricao")).toString());
+}
+
+void TForm_CodMov::btnExportarClick()
+{
+    if (!qryCodMov->isActive() || qryCodMov->isEmpty()) return;
+    ui_common::ExportaCxTreeList(cxDBTreeList1);
+}
+
+std::unique_ptr<report::BandedReport> TForm_CodMov::relatorio() const
+{
+    db::RecordSet& t = *qryCodMov;
+    if (!t.isActive() || t.isEmpty()) return nullptr;
+    const QStringList campos{kCodigo, s("Descricao"), s("TIPOMOV"), s("Setor")};
+    auto dados = std::make_shared<report::TableData>(campos);
+    for (int i = 0; i < t.recordCount(); ++i)
+        dados->addRow({t.valueAt(i, kCodigo), t.valueAt(i, s("Descricao")), t.valueAt(i, s("TIPOMOV")),
+                       t.valueAt(i, s("CM_Setor"))});
+    std::unique_ptr<report::BandedReport> rel = shell::listagemCadastro(
+        s("Listagem de Movimentações"),
+        {{s("Código"), kCodigo, 30}, {s("Descrição"), s("Descricao"), 90}, {s("Tipo de Movimento"), s("TIPOMOV"), 35},
+         {s("Setor"), s("Setor"), 30}},
+        std::move(dados));
+    rel->setDuplex(chkFrenteVerso->isChecked());
+    return rel;
+}
+
+} // namespace lavrix::catalogues
