@@ -37,9 +37,9 @@ protected:
         core::setAuditLogSink([](const QString&) {});
         catalogues::registerCatalogues();
         core::datamGer().Abre();
-        db().execBatch("INSERT INTO Rirod_CodMov (CM_Id, Codigo, Descricao, Status, TIPOMOV) VALUES "
-                       "  (1, '1.', 'Audiências', 'Ativo', NULL), (2, '1.1', 'Audiência inicial', 'Ativo', 'Decisao'), "
-                       "  (3, '1.2', 'Audiência de instrução', 'Inativo', NULL), (4, '2', 'Publicação', 'Ativo', 'Publicação');");
+        db().execBatch("INSERT INTO Rirod_CodMov (Codigo, Descricao, Status, TIPOMOV) VALUES "
+                       "  ('1.', 'Audiências', 'Ativo', NULL), ('1.1', 'Audiência inicial', 'Ativo', 'Decisao'), "
+                       "  ('1.2', 'Audiência de instrução', 'Inativo', NULL), ('2', 'Publicação', 'Ativo', 'Publicação');");
     }
     void TearDown() override
     {
@@ -195,12 +195,13 @@ TEST_P(CodMovTelaTest, TheCodeChangeRefusesLongAndTakenCodes)
         EXPECT_EQ(prompts.lastText(), u(c.aviso));
     }
     ASSERT_TRUE(w->qryCodMov->locate("Codigo", "2"));
+    const int id = w->qryCodMov->value("CM_Id").toInt();
     prompts.clear();
     prompts.answerInput(u("3")).answer(ui::Answer::Yes);
     click(w, "Btn_Trocar_Codigo");
     EXPECT_EQ(prompts.lastText(), u("Código alterado com sucesso!"));
     EXPECT_EQ(w->qryCodMov->value("Codigo").toString(), u("3"));
-    EXPECT_EQ(scalar("SELECT CM_Id FROM Rirod_CodMov WHERE Codigo = '3'").toInt(), 4);
+    EXPECT_EQ(scalar("SELECT CM_Id FROM Rirod_CodMov WHERE Codigo = '3'").toInt(), id);
 }
 
 TEST_P(CodMovTelaTest, WorkflowOnlyForAnActiveLeaf)
