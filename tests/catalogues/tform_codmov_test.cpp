@@ -9,12 +9,16 @@
 #include "core/session.h"
 #include "support/screentest.h"
 #include "ui_common/acesso.h"
+#include "ui_common/grids/grid.h"
 #include "ui_common/reports/relatorios.h"
 
 #include <QLineEdit>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QItemSelectionModel>
 #include <QProcess>
+#include <QTabWidget>
+#include <QTreeView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -239,6 +243,35 @@ TEST_P(CodMovTelaTest, SearchFiltersAreBoundAndTheSectorFollowsTheParameter)
         w->close();
         delete w;
     }
+}
+
+TEST_P(CodMovTelaTest, TheDecisionTabFollowsTheCodeAndDeletesTheSelectedLinks)
+{
+    db().execBatch("INSERT INTO Rirod_Decisoes (Codigo, Descricao) VALUES ('D1', 'Procedente'), ('D2', 'Improcedente'), "
+                   "  ('D3', 'Parcial');"
+                   "INSERT INTO Rirod_Mov_Decisao (cod_movimentacao, cod_decisao) VALUES ('1.1', 'D1'), ('1.1', 'D2'), "
+                   "  ('1.1', 'D3'), ('2', 'D1');");
+    auto* w = abre();
+    EXPECT_FALSE(w->findChild<QTabWidget*>("Pg_Principal")->isTabVisible(3)); // sectors: parameter off
+    const std::pair<const char*, int> casos[] = {{"1.1", 3}, {"2", 1}, {"1.", 0}};
+    for (const auto& [codigo, n] : casos) {
+        ASSERT_TRUE(w->qryCodMov->locate("Codigo", codigo));
+        EXPECT_EQ(w->qryDecisao->recordCount(), n) << codigo;
+    }
+    ASSERT_TRUE(w->qryCodMov->locate("Codigo", "1.1"));
+    w->findChild<QTabWidget*>("Pg_Principal")->setCurrentIndex(2);
+    auto* g = w->findChild<ui_common::Grid*>("cxGridDecisao");
+    QItemSelectionModel* sel = g->view()->selectionModel();
+    sel->clearSelection();
+    for (int r : {0, 2}) sel->select(g->gridModel()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    click(w, "Btn_Excluir_Decisao");
+    EXPECT_EQ(prompts.lastText(), u("Deseja realmente excluir o registro ?"));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Mov_Decisao WHERE cod_movimentacao = '1.1'").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT cod_decisao FROM Rirod_Mov_Decisao WHERE cod_movimentacao = '1.1'").toString(), u("D2"));
+    EXPECT_EQ(w->qryDecisao->recordCount(), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Mov_Decisao WHERE cod_movimentacao = '2'").toInt(), 1);
 }
 
 TEST_P(CodMovTelaTest, TheListingOfTheSearch)

@@ -2,7 +2,9 @@
 
 #include "catalogues/contract_workflow/tfrm_workflow_contrato.h"
 #include "catalogues/contract_workflow/tfrm_workflow_contrato_cad_regras.h"
+#include "catalogues/courts_links/tfrm_vinculo_movimentacao_decisao.h"
 #include "catalogues/movement_codes/codmov_regras.h"
+#include "catalogues/movement_codes/tfrm_vinculo_movimentacao_setor.h"
 #include "core/access/accesscodes.h"
 #include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
@@ -24,6 +26,7 @@
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/reports/relatorios.h"
+#include "ui_common/screenregistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -182,6 +185,30 @@ TForm_CodMov::TForm_CodMov(QWidget* parent) : QWidget(parent)
     Pg_Principal->setObjectName(s("Pg_Principal"));
     Pg_Principal->addTab(montaPesquisa(), s("Pesquisa"));
     Pg_Principal->addTab(montaRegistro(), s("Movimentação"));
+    db::Database base = core::database();
+    qryDecisao = new db::RecordSet(base,
+                                   s("SELECT MD.id_mov_decisao, MD.cod_decisao, D.Descricao FROM Rirod_Mov_Decisao MD "
+                                     "LEFT JOIN Rirod_Decisoes D ON D.Codigo = MD.cod_decisao "
+                                     "WHERE MD.cod_movimentacao = :codigo ORDER BY MD.cod_decisao"),
+                                   this);
+    qryDecisao->setObjectName(s("qryDecisao"));
+    qrySetor = new db::RecordSet(base,
+                                 s("SELECT MS.id_mov_setor, MS.cod_setor, S.Descricao FROM Rirod_Mov_Setor MS "
+                                   "LEFT JOIN Rirod_Setor S ON S.Codigo = MS.cod_setor "
+                                   "WHERE MS.cod_movimentacao = :codigo ORDER BY MS.cod_setor"),
+                                 this);
+    qrySetor->setObjectName(s("qrySetor"));
+    for (db::RecordSet* rs : {qryDecisao, qrySetor}) rs->setReadOnly(true);
+    Pg_Principal->addTab(montaAbaVinculo("Tbs_Decisao", "Btn_Vinculo_Decisao", s("Vincular Movimentação com Decisão"),
+                                         "Btn_Excluir_Decisao", "cxGridDecisao", qryDecisao,
+                                         {{s("cod_decisao"), s("Código")}, {s("Descricao"), s("Descrição")}},
+                                         s("id_mov_decisao"), s("Rirod_Mov_Decisao"), s("Movimentacao_Decisao")),
+                         s("Decisão"));
+    m_abaSetor = Pg_Principal->addTab(montaAbaVinculo("Tbs_Setor", "Btn_Vinculo_Setor", s("Vincular Setor de Custo com Movimentação"),
+                                                      "Btn_Excluir_Setor", "cxGridSetor", qrySetor,
+                                                      {{s("cod_setor"), s("Cod. Setor")}, {s("Descricao"), s("Descrição")}},
+                                                      s("id_mov_setor"), s("Rirod_Mov_Setor"), s("Movimentacao_Setor")),
+                                      s("Setor de Custo"));
 
     cxDBTreeList1 = new ui_common::Grid(this, ui_common::Grid::Kind::TreeList);
     cxDBTreeList1->setObjectName(s("cxDBTreeList1"));
@@ -232,7 +259,7 @@ TForm_CodMov::TForm_CodMov(QWidget* parent) : QWidget(parent)
     ui::conecta(Btn_Trocar_Codigo, &QPushButton::clicked, this, [this] { Btn_Trocar_CodigoClick(); });
     ui::conecta(btnExportar, &QPushButton::clicked, this, [this] { btnExportarClick(); });
     ui::conecta(qryCodMov, &db::RecordSet::stateChanged, this, [this](db::DataSetState e) { ajustaEstado(e); });
-    ui::conecta(qryCodMov, &db::RecordSet::currentChanged, this, [this] { atualizaWorkflow(); });
+    ui::conecta(qryCodMov, &db::RecordSet::currentChanged, this, [this] { AtualizarRegistros(); });
 
     // Folder statuses offered to the rule "Status da Pasta".
     const QString instalacao = core::datamGer().instalacao();
@@ -561,6 +588,7 @@ void TForm_CodMov::FormShow()
     }
     if (m_vinculoSetor)
         for (QWidget* w : m_setorRegistro) w->setVisible(false);
+    Pg_Principal->setTabVisible(m_abaSetor, m_vinculoSetor);
     for (QWidget* w : m_indice) w->setVisible(m_correcao);
     ui_common::ConfiguraTreeList(arvore);
     ui_common::RestauraLayoutTreeList(this, arvore);
@@ -616,6 +644,80 @@ void TForm_CodMov::SpeedButton3Click()
     t.setSql(sql);
     t.open();
     lblTotal->setText(QString::number(t.recordCount()));
+    AtualizarRegistros();
+}
+
+QWidget* TForm_CodMov::montaAbaVinculo(const char* nomeAba, const char* vincular, const QString& textoVincular,
+                                       const char* excluir, const char* grade, db::RecordSet* rs,
+                                       const QList<QPair<QString, QString>>& colunas, const QString& chave,
+                                       const QString& tabela, const QString& modo)
+{
+    auto* aba = new QWidget;
+    aba->setObjectName(QString::fromLatin1(nomeAba));
+    auto* v = new QVBoxLayout(aba);
+    auto* h = new QHBoxLayout;
+    QPushButton* bv = ui_common::botao(aba, vincular, textoVincular);
+    QPushButton* be = ui_common::botao(aba, excluir, s("Excluir Vinculação"));
+    bv->setAutoDefault(false);
+    be->setAutoDefault(false);
+    h->addWidget(bv);
+    h->addWidget(be);
+    if (rs == qrySetor) {
+        // Many codes with many sectors in one step.
+        QPushButton* lote = ui_common::botao(aba, "Btn_Setor_Em_Lote", s("Vincular Setores em Lote"));
+        lote->setAutoDefault(false);
+        h->addWidget(lote);
+        ui::conecta(lote, &QPushButton::clicked, this, [this] {
+            auto* tela = new TFrm_Vinculo_Movimentacao_Setor(this);
+            tela->AtualizaOrigem = [this] { AtualizarRegistros(); };
+            ui_common::showModal(tela);
+            delete tela;
+            AtualizarRegistros();
+        });
+    }
+    h->addStretch();
+    v->addLayout(h);
+    auto* g = new ui_common::Grid(aba);
+    g->setObjectName(QString::fromLatin1(grade));
+    QList<ui_common::ColunaGrid> cols;
+    for (const auto& [campo, titulo] : colunas) cols.append({campo, titulo, campo == s("Descricao") ? 400 : 120});
+    cols.append({chave, chave, 60}); // the key of the deletes, not shown
+    ui_common::bindGrid(g, rs, cols);
+    if (const int i = g->columnByField(chave); i >= 0) g->setColumnVisible(i, false);
+    g->setMultiSelect(true);
+    v->addWidget(g, 1);
+    ui::conecta(bv, &QPushButton::clicked, this, [this, modo] {
+        db::RecordSet& t = *qryCodMov;
+        if (!t.isActive() || t.isEmpty() || t.isEditing()) return;
+        TFrm_Vinculo_Movimentacao_Decisao::Abre(this, modo, t.value(kCodigo).toString(), {}, {}, [this] { AtualizarRegistros(); });
+        AtualizarRegistros();
+    });
+    ui::conecta(be, &QPushButton::clicked, this, [this, g, chave, tabela] {
+        ui_common::ExcluiRegistrosGrid(g, chave, tabela, [this] { AtualizarRegistros(); });
+    });
+    return aba;
+}
+
+void TForm_CodMov::ListaDecisao(const QString& codigo)
+{
+    qryDecisao->close();
+    qryDecisao->setParam(s("codigo"), codigo);
+    qryDecisao->open();
+}
+
+void TForm_CodMov::ListaSetor(const QString& codigo)
+{
+    qrySetor->close();
+    qrySetor->setParam(s("codigo"), codigo);
+    qrySetor->open();
+}
+
+void TForm_CodMov::AtualizarRegistros()
+{
+    const db::RecordSet& t = *qryCodMov;
+    const QString codigo = t.isActive() && !t.isEmpty() ? t.value(kCodigo).toString() : QString();
+    ListaDecisao(codigo);
+    if (m_vinculoSetor) ListaSetor(codigo);
     atualizaWorkflow();
 }
 

@@ -39,10 +39,17 @@ public:
     void Btn_Trocar_CodigoClick();
     void btnWorkflowClick();
     void btnExportarClick();
+    // The decision and sector grids of a code.
+    void ListaDecisao(const QString& codigo);
+    void ListaSetor(const QString& codigo);
+    // Reloads the link tabs of the current code and the workflow button.
+    void AtualizarRegistros();
     // The listing of the codes found (nullptr when none is listed).
     std::unique_ptr<report::BandedReport> relatorio() const;
 
     db::RecordSet* qryCodMov = nullptr;
+    db::RecordSet* qryDecisao = nullptr;
+    db::RecordSet* qrySetor = nullptr;
 
     // One pending field audit of a save.
     struct TAudit {
@@ -61,6 +68,9 @@ protected:
 private:
     QWidget* montaPesquisa();
     QWidget* montaRegistro();
+    QWidget* montaAbaVinculo(const char* nomeAba, const char* vincular, const QString& textoVincular, const char* excluir,
+                             const char* grade, db::RecordSet* rs, const QList<QPair<QString, QString>>& colunas,
+                             const QString& chave, const QString& tabela, const QString& modo);
     void FormShow();
     void ajustaEstado(db::DataSetState estado);
     void atualizaWorkflow();
@@ -100,6 +110,7 @@ private:
     QPushButton* btnWorkflow = nullptr;
     QCheckBox* chkFrenteVerso = nullptr;
     QLabel* lblTotal = nullptr;
+    int m_abaSetor = -1;
 };
 
 } // namespace lavrix::catalogues
