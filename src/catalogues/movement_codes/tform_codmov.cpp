@@ -216,6 +216,7 @@ TForm_CodMov::TForm_CodMov(QWidget* parent) : QWidget(parent)
     divisor->addWidget(Pg_Principal);
     divisor->addWidget(cxDBTreeList1);
     divisor->setStretchFactor(1, 1);
+    divisor->setSizes({560, 260});
     corpo->addWidget(divisor, 1);
 
     auto* painel = new QVBoxLayout;
@@ -265,7 +266,6 @@ TForm_CodMov::TForm_CodMov(QWidget* parent) : QWidget(parent)
     const QString instalacao = core::datamGer().instalacao();
     if (instalacao == QLatin1String("Marvik"))
         for (QWidget* w : QList<QWidget*>{gbPrazo, gbExecucoes} + m_setorRegistro) w->setEnabled(false);
-    ui_common::bindKeyParentTree(cxDBTreeList1, qryCodMov, kCodigo, s("Grupo"));
     SpeedButton3Click();
     ui_common::AplicaRegrasTela(this);
 }
@@ -570,6 +570,8 @@ void TForm_CodMov::FormShow()
 {
     if (db::RecordSet* adv = core::datamGer().lookup(s("TAdvogado"))) adv->refresh();
     ui_common::Grid* arvore = cxDBTreeList1;
+    // Bound once the search has given the record set its columns.
+    ui_common::bindKeyParentTree(arvore, qryCodMov, kCodigo, s("Grupo"));
     const QList<ui_common::ColunaGrid> visiveis = {{kCodigo, s("Código"), 100},     {s("Descricao_Ext"), s("Descrição"), 300},
                                                    {s("TIPOMOV"), s("Tipo"), 100},  {s("Setor_ext"), s("Setor"), 150},
                                                    {s("UsarOS"), s("Usar OS"), 60}, {s("Status"), s("Status"), 70}};
@@ -643,7 +645,7 @@ void TForm_CodMov::SpeedButton3Click()
     t.close();
     t.setSql(sql);
     t.open();
-    lblTotal->setText(QString::number(t.recordCount()));
+    lblTotal->setText(QString::number(t.recordCount()) + s(" registro(s)"));
     AtualizarRegistros();
 }
 
@@ -818,7 +820,7 @@ void TForm_CodMov::BTgravaClick()
 {
     if (!qryCodMov->isEditing()) return;
     grava();
-    lblTotal->setText(QString::number(qryCodMov->recordCount()));
+    lblTotal->setText(QString::number(qryCodMov->recordCount()) + s(" registro(s)"));
 }
 
 void TForm_CodMov::BTcancelClick()
@@ -878,7 +880,7 @@ void TForm_CodMov::BtapagaClick()
     if (!linhaInalterada(t)) return;
     core::GravaSeg(s("TCodMov"), s("Apagar"), codigo, t.value(s("TIPOMOV")).toString(), nomeSetor(t.value(s("CM_Setor"))), 0.0);
     core::ApagaDataSet(t);
-    lblTotal->setText(QString::number(t.recordCount()));
+    lblTotal->setText(QString::number(t.recordCount()) + s(" registro(s)"));
 }
 
 void TForm_CodMov::limpa(const QString& campo)
