@@ -145,6 +145,29 @@ TEST_P(CodMovTelaTest, ChangingOneRestrictionWritesTheRecordAndTheFieldAudit)
     EXPECT_TRUE(scalar("SELECT NivelAcessoDataPrazo FROM Rirod_CodMov WHERE Codigo = '1.1'").toString().isEmpty());
 }
 
+TEST_P(CodMovTelaTest, ANewCorrectionIndexReachesThePostedMovementsWhenAsked)
+{
+    db().execBatch("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('CorrecaoAutomatica', 'V');"
+                   "INSERT INTO Rirod_ProcMov (Codigo_Comp, CodMov) VALUES ('P1', '1.1'), ('P2', '2');");
+    core::datamGer().Fecha();
+    core::datamGer().Abre();
+    auto* w = abre();
+    const std::pair<ui::Answer, const char*> casos[] = {{ui::Answer::No, ""}, {ui::Answer::Yes, "IGPM"}};
+    const char* indices[] = {"INPC", "IGPM"};
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(w->qryCodMov->locate("Codigo", "1.1"));
+        w->qryCodMov->edit();
+        w->qryCodMov->setValue("Indice_Correcao", u(indices[i]));
+        prompts.clear();
+        prompts.answer(casos[i].first);
+        click(w, "BTgrava");
+        EXPECT_TRUE(prompts.lastText().startsWith(u("O índice de correção desse tipo de movimentação foi alterado.")));
+        EXPECT_EQ(scalar("SELECT COALESCE(Moeda_Correcao, '') FROM Rirod_ProcMov WHERE Codigo_Comp = 'P1'").toString(),
+                  u(casos[i].second));
+    }
+    EXPECT_TRUE(scalar("SELECT Moeda_Correcao FROM Rirod_ProcMov WHERE Codigo_Comp = 'P2'").isNull());
+}
+
 TEST_P(CodMovTelaTest, ALinkedCodeIsNotDeleted)
 {
     struct Caso {
