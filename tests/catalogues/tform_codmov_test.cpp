@@ -1,12 +1,17 @@
 // The movement-code registry: the parent group and the mandatory fields of a
 // save, a row changed meanwhile not overwritten, the audits of a save, the
 // links that refuse a delete, the code change limits, the workflow button and
-// the listing.
+// the listing, the export, the bulk sector dialog, and the satellite tabs:
+// labour fields, standard texts and the two block tabs.
 #include "catalogues/movement_codes/tform_codmov.h"
 #include "catalogues/registercatalogues.h"
 #include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
+#include "core/serviceregistry.h"
+#include "core/services/modulotrabalhista.h"
 #include "core/session.h"
+#include "catalogues/movement_codes/tfrm_vinculo_movimentacao_setor.h"
+#include "ui_common/shellopen.h"
 #include "support/screentest.h"
 #include "ui_common/acesso.h"
 #include "ui_common/grids/grid.h"
@@ -16,6 +21,12 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QItemSelectionModel>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
 #include <QProcess>
 #include <QTabWidget>
 #include <QTreeView>
@@ -28,6 +39,19 @@ using catalogues::TForm_CodMov;
 namespace {
 
 QString u(const char* t) { return QString::fromUtf8(t); }
+
+// What the labour module lets a code demand (the folder subsystem's own
+// list is not linked here).
+class CamposExigiveisDeTeste : public core::ModuloTrabalhista {
+public:
+    QStringList RequisitosFaltando(db::Database&, const QString&, const QString&, int) override { return {}; }
+    QString MensagemFaltando(const QStringList&) override { return {}; }
+    void ApagaRegistro(db::Database&, int) override {}
+    QList<QPair<QString, QString>> CamposExigiveis() const override
+    {
+        return {{"_cad_funcao", u("Cadastro de Funções")}, {"nexo", "Nexo"}};
+    }
+};
 
 class CodMovTelaTest : public test::ScreenTest {
 protected:
@@ -47,6 +71,8 @@ protected:
     }
     void TearDown() override
     {
+        core::installService<core::ModuloTrabalhista>(nullptr);
+        ui_common::setAbreArquivoHook(nullptr);
         ui_common::setAccessCheck({});
         core::setAuditLogSink({});
         core::session().clear();
@@ -56,6 +82,25 @@ protected:
     {
         auto* w = show(new TForm_CodMov);
         return w;
+    }
+    void liga(const char* parametro)
+    {
+        db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES (:p, 'V')", {{"p", parametro}});
+        core::datamGer().Fecha();
+        core::datamGer().Abre();
+    }
+    static int aba(TForm_CodMov* w, const char* nome)
+    {
+        auto* abas = w->findChild<QTabWidget*>("Pg_Principal");
+        return abas->indexOf(w->findChild<QWidget*>(nome));
+    }
+    static bool abaVisivel(TForm_CodMov* w, const char* nome)
+    {
+        return w->findChild<QTabWidget*>("Pg_Principal")->isTabVisible(aba(w, nome));
+    }
+    static void mostraAba(TForm_CodMov* w, const char* nome)
+    {
+        w->findChild<QTabWidget*>("Pg_Principal")->setCurrentIndex(aba(w, nome));
     }
     int auditorias(const char* arquivo, const char* operacao)
     {
@@ -275,14 +320,16 @@ TEST_P(CodMovTelaTest, TheDecisionTabFollowsTheCodeAndDeletesTheSelectedLinks)
                    "INSERT INTO Rirod_Mov_Decisao (cod_movimentacao, cod_decisao) VALUES ('1.1', 'D1'), ('1.1', 'D2'), "
                    "  ('1.1', 'D3'), ('2', 'D1');");
     auto* w = abre();
-    EXPECT_FALSE(w->findChild<QTabWidget*>("Pg_Principal")->isTabVisible(3)); // sectors: parameter off
+    // Parameters off: no sector tab, no labour tab.
+    EXPECT_FALSE(abaVisivel(w, "Tbs_Setor"));
+    EXPECT_FALSE(abaVisivel(w, "Tbs_Trabalhista"));
     const std::pair<const char*, int> casos[] = {{"1.1", 3}, {"2", 1}, {"1.", 0}};
     for (const auto& [codigo, n] : casos) {
         ASSERT_TRUE(w->qryCodMov->locate("Codigo", codigo));
         EXPECT_EQ(w->qryDecisao->recordCount(), n) << codigo;
     }
     ASSERT_TRUE(w->qryCodMov->locate("Codigo", "1.1"));
-    w->findChild<QTabWidget*>("Pg_Principal")->setCurrentIndex(2);
+    mostraAba(w, "Tbs_Decisao");
     auto* g = w->findChild<ui_common::Grid*>("cxGridDecisao");
     QItemSelectionModel* sel = g->view()->selectionModel();
     sel->clearSelection();
@@ -312,6 +359,249 @@ TEST_P(CodMovTelaTest, TheListingOfTheSearch)
     for (const char* esperado : {"Listagem de Movimentações", "Código", "Descrição", "Tipo de Movimento", "Setor",
                                  "Audiência inicial", "Total: 4"})
         EXPECT_TRUE(texto.contains(u(esperado))) << esperado << "\n" << texto.toStdString();
+}
+
+TEST_P(CodMovTelaTest, AFormIdOfZeroIsStoredAsNull)
+{
+    auto* w = abre();
+    for (const auto& [digitado, nulo] : {std::pair{"F-12", false}, std::pair{"0", true}}) {
+        ASSERT_TRUE(w->qryCodMov->locate("Codigo", "1.1"));
+        w->qryCodMov->edit();
+        w->qryCodMov->setValue("formulario_id", digitado);
+        click(w, "BTgrava");
+        EXPECT_EQ(scalar("SELECT formulario_id FROM Rirod_CodMov WHERE Codigo = '1.1'").isNull(), nulo) << digitado;
+    }
+}
+
+TEST_P(CodMovTelaTest, TheTreeExportsItsVisibleColumns)
+{
+    QStringList abertos;
+    ui_common::setAbreArquivoHook([&](const QString& f) {
+        abertos << f;
+        return true;
+    });
+    db().exec("UPDATE Rirod_CodMov SET UsarOS = 1 WHERE Codigo = '1.1'");
+    auto* w = abre();
+    click(w, "SpeedButton3");
+    QTemporaryDir dir;
+    prompts.answerFile(dir.filePath("mov.xls"));
+    ASSERT_TRUE(click(w, "btnExportar"));
+    const QString arquivo = dir.filePath("mov.xlsx");
+    ASSERT_EQ(abertos, QStringList{arquivo});
+    QProcess p;
+    p.start("/usr/bin/python3", {"-c", "import json, sys, openpyxl\n"
+                                       "ws = openpyxl.load_workbook(sys.argv[1], read_only=True).worksheets[0]\n"
+                                       "print(json.dumps([[v for v in r] for r in ws.iter_rows(values_only=True)]))",
+                                 arquivo});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QJsonArray linhas = QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+    ASSERT_EQ(linhas.size(), 5); // header and four codes
+    QStringList cabecalho;
+    for (const auto v : linhas[0].toArray()) cabecalho << v.toString();
+    EXPECT_EQ(cabecalho, QStringList({u("Código"), u("Descrição"), "Tipo", "Setor", "Usar OS", "Status"}));
+    bool achou = false;
+    for (const auto l : linhas)
+        if (l.toArray()[0].toString() == "1.1") {
+            achou = true;
+            EXPECT_TRUE(l.toArray()[1].toString().contains(u("Audiência inicial")));
+            EXPECT_EQ(l.toArray()[5].toString(), "Ativo");
+        }
+    EXPECT_TRUE(achou);
+}
+
+TEST_P(CodMovTelaTest, TheBulkSectorDialogOpensBesideTheSectorTabAndRefreshesIt)
+{
+    liga("VinculoMovimentacaoSetor");
+    db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('01.1', 'Cível', 1), ('01.2', 'Trabalhista', 1)");
+    auto* w = abre();
+    ASSERT_TRUE(w->qryCodMov->locate("Codigo", "1.1"));
+    mostraAba(w, "Tbs_Setor");
+    EXPECT_EQ(w->qrySetor->recordCount(), 0);
+    bool abriu = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<catalogues::TFrm_Vinculo_Movimentacao_Setor*>(QApplication::activeModalWidget());
+        if (!d) return;
+        abriu = true;
+        for (QListWidget* l : {d->Check_Esquerda, d->Check_Direita})
+            for (int i = 0; i < l->count(); ++i)
+                if (l->item(i)->text().startsWith("1.1 ") || l->item(i)->text().startsWith("01.")) l->item(i)->setCheckState(Qt::Checked);
+        click(d, "Btn_Gravar");
+        d->close();
+    });
+    ASSERT_TRUE(click(w, "Btn_Setor_Em_Lote"));
+    ASSERT_TRUE(abriu);
+    EXPECT_EQ(prompts.lastText(), "Registro inserido com sucesso!");
+    EXPECT_EQ(w->qrySetor->recordCount(), 2);
+}
+
+TEST_P(CodMovTelaTest, TheLabourTabStoresTheMarksOfALeafCode)
+{
+    liga("AbaTrabalhistaPastas");
+    core::installService<core::ModuloTrabalhista>(std::make_shared<CamposExigiveisDeTeste>());
+    db().exec("INSERT INTO Rirod_Trabalhista_Movimentacao (codigo_mov, nome_campo, descricao) VALUES ('2', 'NEXO', 'Nexo')");
+    auto* w = abre();
+    EXPECT_TRUE(abaVisivel(w, "Tbs_Trabalhista"));
+    auto* lista = find<QListWidget>(w, "chkListTrabalhista");
+    ASSERT_EQ(lista->count(), 2);
+    // A stored field is marked whatever its letter case.
+    ASSERT_TRUE(w->qryCodMov->locate("Codigo", "2"));
+    EXPECT_EQ(lista->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(lista->item(1)->checkState(), Qt::Checked);
+
+    ASSERT_TRUE(w->qryCodMov->locate("Codigo", "1.1"));
+    mostraAba(w, "Tbs_Trabalhista");
+    const QString conta = "SELECT COUNT(*) FROM Rirod_Trabalhista_Movimentacao WHERE codigo_mov = :c AND nome_campo = '_cad_funcao'";
+    for (const bool marca : {true, false}) {
+        lista->item(0)->setCheckState(marca ? Qt::Checked : Qt::Unchecked);
+        prompts.clear();
+        prompts.answer(ui::Answer::Yes);
+        ASSERT_TRUE(click(w, "btnGravarTrabalhista"));
+        EXPECT_EQ(prompts.lastText(), u("Deseja realmente salvar as configurações ?"));
+        EXPECT_EQ(scalar(conta, {{"c", "1.1"}}).toInt(), marca ? 1 : 0);
+    }
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Trabalhista_Movimentacao").toInt(), 1); // the code 2's row
+
+    // A group code takes no labour fields.
+    ASSERT_TRUE(w->qryCodMov->locate("Codigo", "1."));
+    lista->item(0)->setCheckState(Qt::Checked);
+    prompts.clear();
+    click(w, "btnGravarTrabalhista");
+    EXPECT_EQ(prompts.lastText(), u("Não é possível salvar as regras quando o registro é um grupo !"));
+    EXPECT_EQ(scalar(conta, {{"c", "1."}}).toInt(), 0);
+
+    // A new code cannot have its fields before it exists: the tab hides.
+    prompts.answer(ui::Answer::Yes); // forget the group's unsaved marks
+    ASSERT_TRUE(click(w, "BtInsere"));
+    EXPECT_FALSE(abaVisivel(w, "Tbs_Trabalhista"));
+    click(w, "BTcancel");
+    EXPECT_TRUE(abaVisivel(w, "Tbs_Trabalhista"));
+}
+
+TEST_P(CodMovTelaTest, LeavingACodeWithUnsavedLabourMarksAsksFirst)
+{
+    liga("AbaTrabalhistaPastas");
+    core::installService<core::ModuloTrabalhista>(std::make_shared<CamposExigiveisDeTeste>());
+    auto* w = abre();
+    auto* lista = find<QListWidget>(w, "chkListTrabalhista");
+    QTreeView* arvore = find<ui_common::Grid>(w, "cxDBTreeList1")->view();
+    ASSERT_TRUE(w->qryCodMov->locate("Codigo", "1.1"));
+    lista->item(0)->setCheckState(Qt::Checked);
+    const QString pergunta = u("Foram realizadas alterações na aba trabalhista, mas não foram salvas ! \rDeseja continuar ?");
+
+    // A click on another code, answered No: the code and its marks stay.
+    QModelIndex outro;
+    const int coluna = find<ui_common::Grid>(w, "cxDBTreeList1")->columnByField("Codigo");
+    for (int r = 0; r < arvore->model()->rowCount(); ++r)
+        if (arvore->model()->index(r, coluna).data().toString() == "2") outro = arvore->model()->index(r, coluna);
+    ASSERT_TRUE(outro.isValid());
+    prompts.answer(ui::Answer::No);
+    QTest::mouseClick(arvore->viewport(), Qt::LeftButton, {}, arvore->visualRect(outro).center());
+    EXPECT_EQ(prompts.lastText(), pergunta);
+    EXPECT_EQ(w->qryCodMov->value("Codigo").toString(), "1.1");
+    EXPECT_EQ(lista->item(0)->checkState(), Qt::Checked);
+
+    // Moving on by keyboard, answered Yes: the marks are forgotten.
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    arvore->setFocus();
+    QTest::keyClick(arvore, Qt::Key_Down);
+    EXPECT_EQ(prompts.lastText(), pergunta);
+    EXPECT_NE(w->qryCodMov->value("Codigo").toString(), "1.1");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Trabalhista_Movimentacao").toInt(), 0);
+    // Nothing changed: no question.
+    prompts.clear();
+    QTest::keyClick(arvore, Qt::Key_Up);
+    EXPECT_TRUE(prompts.records().isEmpty());
+}
+
+TEST_P(CodMovTelaTest, StandardTextsOfACodeWithTheirAudits)
+{
+    auto* w = abre();
+    // A code not saved yet takes no text.
+    ASSERT_TRUE(click(w, "BtInsere"));
+    mostraAba(w, "Tbs_TextoPadrao");
+    ASSERT_TRUE(click(w, "btnInserirTexto"));
+    EXPECT_EQ(prompts.lastText(),
+              u("Conclua a alteração/inclusão no advogado atual antes de executar uma manutenção em Texto 'Padrão' "));
+    EXPECT_FALSE(w->qryTextos->isEditing());
+    click(w, "BTcancel");
+
+    ASSERT_TRUE(w->qryCodMov->locate("Codigo", "1.1"));
+    mostraAba(w, "Tbs_TextoPadrao");
+    EXPECT_FALSE(isEnabled(w, "btnEditarTexto")); // no text yet
+    ASSERT_TRUE(click(w, "btnInserirTexto"));
+    prompts.clear();
+    click(w, "btnGravarTexto");
+    EXPECT_EQ(prompts.lastText(), u("Favor preencher o texto ou explicação!"));
+    EXPECT_TRUE(w->qryTextos->isEditing());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_CodMov_Textos").toInt(), 0);
+    type(w, "memTexto", u("Designada audiência de conciliação"));
+    ASSERT_TRUE(click(w, "btnGravarTexto"));
+    ASSERT_TRUE(click(w, "btnInserirTexto"));
+    type(w, "memExplicacao", u("Quando a parte não comparece"));
+    ASSERT_TRUE(click(w, "btnGravarTexto"));
+    // Newest first, and the one just saved is current.
+    ASSERT_EQ(w->qryTextos->recordCount(), 2);
+    EXPECT_EQ(w->qryTextos->valueAt(0, "explicacao").toString(), u("Quando a parte não comparece"));
+    EXPECT_EQ(w->qryTextos->value("explicacao").toString(), u("Quando a parte não comparece"));
+    EXPECT_EQ(scalar("SELECT par1 FROM Rirod_AUDIT WHERE Arquivo = 'TCodMov_Texto' ORDER BY id_audit").toString().trimmed(),
+              u("Designada audiência")); // the first 20 characters
+    EXPECT_EQ(auditorias("TCodMov_Texto", "Inserção"), 2);
+
+    const QString id = w->qryTextos->value("CMT_Id").toString();
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "btnApagarTexto"));
+    EXPECT_EQ(prompts.lastText(), u("Deseja realmente excluir o registro?"));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_CodMov_Textos").toInt(), 1);
+    EXPECT_EQ(auditorias("TCodMov_Texto", "Exclusão"), 1);
+    EXPECT_EQ(scalar("SELECT par1 || '/' || par2 FROM Rirod_AUDIT WHERE Arquivo = 'TCodMov_Texto' AND Operacao = 'Apagar'")
+                  .toString(),
+              "1.1/" + id);
+    // The texts follow the code.
+    ASSERT_TRUE(w->qryCodMov->locate("Codigo", "2"));
+    EXPECT_EQ(w->qryTextos->recordCount(), 0);
+}
+
+TEST_P(CodMovTelaTest, BlockTabsLinkGroupsToLeafCodesOnly)
+{
+    db().exec("INSERT INTO Rirod_GrupoSeguranca (Nome) VALUES (:a), (:b)", {{"a", u("Estagiários")}, {"b", "Financeiro"}});
+    struct Caso {
+        const char* sufixo;
+        const char* tabela;
+        const char* arquivo;
+    };
+    const Caso casos[] = {{"Cumprir", "Rirod_CodMov_GrupoSeg_BloqueiaCumprir", "Bloq_Cumprir_Prazo"},
+                          {"Alterar", "Rirod_CodMov_GrupoSeg_BloqueiaAlterar", "Bloq_Alterar_Prazo"}};
+    auto* w = abre();
+    for (const Caso& c : casos) {
+        const QString suf = c.sufixo;
+        mostraAba(w, QString("Tbs_Bloqueio" + suf).toLatin1().constData());
+        ASSERT_TRUE(w->qryCodMov->locate("Codigo", "1."));
+        EXPECT_TRUE(find<QWidget>(w, "lblAviso" + suf)->isVisible()) << c.sufixo;
+        EXPECT_FALSE(isEnabled(w, "btnAdiciona" + suf));
+        EXPECT_FALSE(find<QWidget>(w, "cxGridGrupos" + suf)->isEnabled());
+
+        ASSERT_TRUE(w->qryCodMov->locate("Codigo", "1.1"));
+        EXPECT_FALSE(find<QWidget>(w, "lblAviso" + suf)->isVisible());
+        auto* grupos = w->findChild<db::RecordSet*>("qryGrupos" + suf);
+        ASSERT_TRUE(grupos->locate("Nome", "Financeiro"));
+        // The second add is refused by the database and stops silently.
+        prompts.clear();
+        for (int vez = 0; vez < 2; ++vez) ASSERT_TRUE(click(w, "btnAdiciona" + suf));
+        EXPECT_TRUE(prompts.records().isEmpty());
+        const QString conta = QString("SELECT COUNT(*) FROM %1 WHERE CM_Id = :id").arg(c.tabela);
+        const QVariant cmId = w->qryCodMov->value("CM_Id");
+        EXPECT_EQ(scalar(conta, {{"id", cmId}}).toInt(), 1);
+        EXPECT_EQ(scalar("SELECT par1 || '/' || par2 || '/' || Cliente FROM Rirod_AUDIT WHERE Arquivo = :a AND Operacao = 'Inserir'",
+                         {{"a", c.arquivo}})
+                      .toString(),
+                  u("Audiência inicial/Financeiro/") + cmId.toString());
+        ASSERT_TRUE(click(w, "btnRemove" + suf));
+        EXPECT_EQ(scalar(conta, {{"id", cmId}}).toInt(), 0);
+        EXPECT_EQ(auditorias(c.arquivo, "Excluir"), 1);
+    }
 }
 
 } // namespace

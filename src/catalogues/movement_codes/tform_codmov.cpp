@@ -8,11 +8,14 @@
 #include "core/access/accesscodes.h"
 #include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
+#include "core/serviceregistry.h"
+#include "core/services/modulotrabalhista.h"
 #include "core/routines/safesave.h"
 #include "core/routines/texto.h"
 #include "core/routines/trocacodigo.h"
 #include "core/session.h"
 #include "platform/dataset/fieldlink.h"
+#include "platform/db/dberror.h"
 #include "platform/report/datasource.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
@@ -36,11 +39,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace lavrix::catalogues {
@@ -185,6 +192,9 @@ TForm_CodMov::TForm_CodMov(QWidget* parent) : QWidget(parent)
     Pg_Principal->setObjectName(s("Pg_Principal"));
     Pg_Principal->addTab(montaPesquisa(), s("Pesquisa"));
     Pg_Principal->addTab(montaRegistro(), s("Movimentação"));
+    m_abaTrabalhista = core::datamGer().LeParametroLogico(s("AbaTrabalhistaPastas"));
+    Tbs_Trabalhista = montaTrabalhista();
+    Pg_Principal->addTab(Tbs_Trabalhista, s("Trabalhista"));
     db::Database base = core::database();
     qryDecisao = new db::RecordSet(base,
                                    s("SELECT MD.id_mov_decisao, MD.cod_decisao, D.Descricao FROM Rirod_Mov_Decisao MD "
@@ -209,9 +219,27 @@ TForm_CodMov::TForm_CodMov(QWidget* parent) : QWidget(parent)
                                                       {{s("cod_setor"), s("Cod. Setor")}, {s("Descricao"), s("Descrição")}},
                                                       s("id_mov_setor"), s("Rirod_Mov_Setor"), s("Movimentacao_Setor")),
                                       s("Setor de Custo"));
+    Pg_Principal->addTab(montaTextos(), s("Texto Padrão"));
+    Pg_Principal->addTab(montaBloqueio(bloqueios[0], "Cumprir", s("Rirod_CodMov_GrupoSeg_BloqueiaCumprir"), s("BC_Id"),
+                                       s("Bloq_Cumprir_Prazo"),
+                                       s("Vincule nesta aba todos os grupos de segurança que não terão permissão para cumprir os "
+                                         "prazos com esta movimentação")),
+                         s("Bloqueio de cumprimento"));
+    Pg_Principal->addTab(montaBloqueio(bloqueios[1], "Alterar", s("Rirod_CodMov_GrupoSeg_BloqueiaAlterar"), s("BA_Id"),
+                                       s("Bloq_Alterar_Prazo"),
+                                       s("Vincule nesta aba todos os grupos de segurança que não terão permissão para alterar a "
+                                         "data do prazo com esta movimentação")),
+                         s("Bloqueio de Alteração"));
+    ui::conecta(Pg_Principal, &QTabWidget::currentChanged, this, [this](int i) {
+        for (const AbaBloqueio& a : bloqueios)
+            if (Pg_Principal->widget(i) == a.aba) ListaBloqueios();
+    });
 
     cxDBTreeList1 = new ui_common::Grid(this, ui_common::Grid::Kind::TreeList);
     cxDBTreeList1->setObjectName(s("cxDBTreeList1"));
+    // Leaving a code with unsaved labour marks asks first.
+    cxDBTreeList1->view()->installEventFilter(this);
+    cxDBTreeList1->view()->viewport()->installEventFilter(this);
     auto* divisor = new QSplitter(Qt::Vertical, this);
     divisor->addWidget(Pg_Principal);
     divisor->addWidget(cxDBTreeList1);
@@ -578,11 +606,18 @@ void TForm_CodMov::FormShow()
     for (int i = 0; i < arvore->columnCount(); ++i) arvore->setColumnVisible(i, false);
     int pos = 0;
     for (const ui_common::ColunaGrid& c : visiveis) {
-        const int i = arvore->columnByField(c.campo);
+        // The field as the engine spells it (PostgreSQL answers in lower case).
+        const db::Field* f = qryCodMov->findField(c.campo);
+        const int i = f ? arvore->columnByField(f->name()) : -1;
         if (i < 0) continue;
         arvore->updateColumn(i, [&c](ui_common::GridColumn& g) {
             g.caption = c.titulo;
             g.width = c.largura;
+            if (c.campo == QLatin1String("UsarOS")) {
+                g.type = ui_common::ValueType::Boolean;
+                g.typeSet = true;
+                g.alignment = QStringLiteral("C");
+            }
         });
         arvore->setColumnVisible(i, !(m_vinculoSetor && c.campo == s("Setor_ext")));
         arvore->setColumnWidth(i, c.largura);
@@ -615,6 +650,7 @@ void TForm_CodMov::keyPressEvent(QKeyEvent* event)
 
 void TForm_CodMov::SpeedButton3Click()
 {
+    if (!PodeDeixarCodigo()) return;
     db::RecordSet& t = *qryCodMov;
     QString sql = s("SELECT MV.* FROM Rirod_CodMov MV WHERE 1 = 1 ");
     t.clearParams();
@@ -670,11 +706,9 @@ QWidget* TForm_CodMov::montaAbaVinculo(const char* nomeAba, const char* vincular
         lote->setAutoDefault(false);
         h->addWidget(lote);
         ui::conecta(lote, &QPushButton::clicked, this, [this] {
-            auto* tela = new TFrm_Vinculo_Movimentacao_Setor(this);
-            tela->AtualizaOrigem = [this] { AtualizarRegistros(); };
-            ui_common::showModal(tela);
-            delete tela;
-            AtualizarRegistros();
+            TFrm_Vinculo_Movimentacao_Setor tela(this);
+            tela.AtualizaOrigem = [this] { ListaSetor(codigoAtual()); };
+            tela.exec();
         });
     }
     h->addStretch();
@@ -688,15 +722,16 @@ QWidget* TForm_CodMov::montaAbaVinculo(const char* nomeAba, const char* vincular
     if (const int i = g->columnByField(chave); i >= 0) g->setColumnVisible(i, false);
     g->setMultiSelect(true);
     v->addWidget(g, 1);
-    ui::conecta(bv, &QPushButton::clicked, this, [this, modo] {
+    const auto relista = [this, rs] {
+        if (rs == qryDecisao) ListaDecisao(codigoAtual());
+        else ListaSetor(codigoAtual());
+    };
+    ui::conecta(bv, &QPushButton::clicked, this, [this, modo, relista] {
         db::RecordSet& t = *qryCodMov;
         if (!t.isActive() || t.isEmpty() || t.isEditing()) return;
-        TFrm_Vinculo_Movimentacao_Decisao::Abre(this, modo, t.value(kCodigo).toString(), {}, {}, [this] { AtualizarRegistros(); });
-        AtualizarRegistros();
+        TFrm_Vinculo_Movimentacao_Decisao::Abre(this, modo, t.value(kCodigo).toString(), {}, {}, relista);
     });
-    ui::conecta(be, &QPushButton::clicked, this, [this, g, chave, tabela] {
-        ui_common::ExcluiRegistrosGrid(g, chave, tabela, [this] { AtualizarRegistros(); });
-    });
+    ui::conecta(be, &QPushButton::clicked, this, [g, chave, tabela, relista] { ui_common::ExcluiRegistrosGrid(g, chave, tabela, relista); });
     return aba;
 }
 
@@ -714,13 +749,423 @@ void TForm_CodMov::ListaSetor(const QString& codigo)
     qrySetor->open();
 }
 
-void TForm_CodMov::AtualizarRegistros()
+QString TForm_CodMov::codigoAtual() const
 {
     const db::RecordSet& t = *qryCodMov;
-    const QString codigo = t.isActive() && !t.isEmpty() ? t.value(kCodigo).toString() : QString();
+    return t.isActive() && !t.isEmpty() ? t.value(kCodigo).toString() : QString();
+}
+
+QVariant TForm_CodMov::idAtual() const
+{
+    const db::RecordSet& t = *qryCodMov;
+    if (!t.isActive() || t.isEmpty() || t.state() == db::DataSetState::Insert) return {};
+    return t.value(s("CM_Id"));
+}
+
+void TForm_CodMov::AtualizarRegistros()
+{
+    const QString codigo = codigoAtual();
     ListaDecisao(codigo);
     if (m_vinculoSetor) ListaSetor(codigo);
+    // Unsaved marks of the same code stay (a refresh of the row is no move).
+    if (!(m_trabalhistaAlterado && codigo == m_codigoTrabalhista)) CarregarCamposTrabalhista(codigo.trimmed().isEmpty() ? QString() : codigo);
+    ListaTextos(idAtual());
+    ListaBloqueios();
     atualizaWorkflow();
+}
+
+bool TForm_CodMov::PodeDeixarCodigo()
+{
+    if (!m_trabalhistaAlterado) return true;
+    if (!ui::confirm(s("Foram realizadas alterações na aba trabalhista, mas não foram salvas ! \rDeseja continuar ?"),
+                     s("** ATENÇÃO **"), ui::PromptKind::Warning))
+        return false;
+    m_trabalhistaAlterado = false;
+    return true;
+}
+
+bool TForm_CodMov::eventFilter(QObject* watched, QEvent* event)
+{
+    QTreeView* v = cxDBTreeList1 ? cxDBTreeList1->view() : nullptr;
+    if (m_trabalhistaAlterado && v) {
+        bool muda = false;
+        if (watched == v->viewport() &&
+            (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+            const QModelIndex i = v->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            muda = i.isValid() && i.siblingAtColumn(0) != v->currentIndex().siblingAtColumn(0);
+        } else if (watched == v && event->type() == QEvent::KeyPress) {
+            switch (static_cast<QKeyEvent*>(event)->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+            case Qt::Key_Home:
+            case Qt::Key_End: muda = true; break;
+            default: break;
+            }
+        }
+        if (muda) {
+            bool fica = false;
+            ui::executa(this, [&] { fica = !PodeDeixarCodigo(); });
+            if (fica) return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QWidget* TForm_CodMov::montaTrabalhista()
+{
+    auto* aba = new QWidget;
+    aba->setObjectName(s("Tbs_Trabalhista"));
+    auto* v = new QVBoxLayout(aba);
+    auto* exibe = new QCheckBox(s("Exibir Módulo Trabalhista"), aba);
+    exibe->setObjectName(s("chkExibiAbaTrabalhista"));
+    db::bindCheckBox(exibe, qryCodMov, s("exibi_aba_trabalhista"), 1, 0);
+    v->addWidget(exibe);
+    v->addWidget(new QLabel(s("Campos obrigatórios "), aba));
+    chkListTrabalhista = new QListWidget(aba);
+    chkListTrabalhista->setObjectName(s("chkListTrabalhista"));
+    chkListTrabalhista->setToolTip(s("Estes são os campos obrigatórios a serem preenchido no módulo trabalhista ( Em pastas )"));
+    // What the labour module lets a code demand, once per screen.
+    if (core::ModuloTrabalhista* modulo = core::service<core::ModuloTrabalhista>())
+        for (const auto& [chave, legenda] : modulo->CamposExigiveis()) {
+            auto* item = new QListWidgetItem(legenda, chkListTrabalhista);
+            item->setData(Qt::UserRole, chave);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        }
+    v->addWidget(chkListTrabalhista, 1);
+    auto* h = new QHBoxLayout;
+    QPushButton* grava = ui_common::botao(aba, "btnGravarTrabalhista", s("Gravar"));
+    grava->setAutoDefault(false);
+    h->addWidget(grava);
+    h->addStretch();
+    v->addLayout(h);
+    ui::conecta(chkListTrabalhista, &QListWidget::itemChanged, this, [this](QListWidgetItem*) {
+        m_trabalhistaAlterado = true;
+        m_codigoTrabalhista = codigoAtual();
+    });
+    ui::conecta(grava, &QPushButton::clicked, this, [this] { btnGravarTrabalhistaClick(); });
+    return aba;
+}
+
+QList<CampoTrabalhista> TForm_CodMov::camposTrabalhistas() const
+{
+    QList<CampoTrabalhista> campos;
+    for (int i = 0; i < chkListTrabalhista->count(); ++i) {
+        const QListWidgetItem* item = chkListTrabalhista->item(i);
+        campos.append({item->data(Qt::UserRole).toString(), item->text(), item->checkState() == Qt::Checked});
+    }
+    return campos;
+}
+
+void TForm_CodMov::CarregarCamposTrabalhista(const QString& codigo)
+{
+    const QSignalBlocker bloqueio(chkListTrabalhista);
+    for (int i = 0; i < chkListTrabalhista->count(); ++i) chkListTrabalhista->item(i)->setCheckState(Qt::Unchecked);
+    if (!codigo.isEmpty()) {
+        db::Database base = core::database();
+        for (const QString& campo : CamposTrabalhistasDoCodigo(base, codigo))
+            for (int i = 0; i < chkListTrabalhista->count(); ++i) {
+                QListWidgetItem* item = chkListTrabalhista->item(i);
+                if (item->data(Qt::UserRole).toString().compare(campo, Qt::CaseInsensitive) == 0) {
+                    item->setCheckState(Qt::Checked);
+                    break;
+                }
+            }
+    }
+    m_trabalhistaAlterado = false;
+    m_codigoTrabalhista = codigo;
+}
+
+void TForm_CodMov::SalvarCamposTrabalhista(const QString& codigo)
+{
+    db::Database base = core::database();
+    GravaCamposTrabalhistas(base, codigo, camposTrabalhistas());
+    m_trabalhistaAlterado = false;
+    m_codigoTrabalhista = codigo;
+}
+
+void TForm_CodMov::btnGravarTrabalhistaClick()
+{
+    const QString codigo = codigoAtual();
+    if (codigo.trimmed().isEmpty()) return;
+    if (codigo.trimmed().endsWith(QLatin1Char('.'))) {
+        ui::warning(s("Não é possível salvar as regras quando o registro é um grupo !"));
+        return;
+    }
+    if (!ui::confirm(s("Deseja realmente salvar as configurações ?"), s("Configuração"))) return;
+    SalvarCamposTrabalhista(codigo);
+}
+
+QWidget* TForm_CodMov::montaTextos()
+{
+    qryTextos = new db::RecordSet(core::database(),
+                                  s("SELECT * FROM Rirod_CodMov_Textos WHERE CM_Id = :cod ORDER BY CMT_Id DESC"), this);
+    qryTextos->setObjectName(s("qryTextos"));
+    qryTextos->setUpdateTable(s("Rirod_CodMov_Textos"), {s("CMT_Id")});
+    auto* aba = new QWidget;
+    aba->setObjectName(s("Tbs_TextoPadrao"));
+    auto* v = new QVBoxLayout(aba);
+    auto* g = new ui_common::Grid(aba);
+    g->setObjectName(s("cxGridTextos"));
+    ui_common::bindGrid(g, qryTextos,
+                        {{s("CMT_Id"), s("ID"), 60}, {s("texto"), s("Texto"), 320}, {s("explicacao"), s("Explicação"), 320}});
+    v->addWidget(g, 1);
+    pnlTexto = new QWidget(aba);
+    pnlTexto->setObjectName(s("pnlTexto"));
+    auto* f = new QFormLayout(pnlTexto);
+    f->setContentsMargins(0, 0, 0, 0);
+    memTexto = new QPlainTextEdit(pnlTexto);
+    memTexto->setObjectName(s("memTexto"));
+    db::bindMemo(memTexto, qryTextos, s("texto"));
+    auto* memExplicacao = new QPlainTextEdit(pnlTexto);
+    memExplicacao->setObjectName(s("memExplicacao"));
+    db::bindMemo(memExplicacao, qryTextos, s("explicacao"));
+    for (QPlainTextEdit* m : {memTexto, memExplicacao}) m->setMaximumHeight(80);
+    f->addRow(s("Texto"), memTexto);
+    f->addRow(s("Explicação"), memExplicacao);
+    v->addWidget(pnlTexto);
+    auto* h = new QHBoxLayout;
+    btnInserirTexto = ui_common::botao(aba, "btnInserirTexto", s("Inserir"));
+    btnEditarTexto = ui_common::botao(aba, "btnEditarTexto", s("Editar"));
+    btnGravarTexto = ui_common::botao(aba, "btnGravarTexto", s("Gravar"));
+    btnCancelarTexto = ui_common::botao(aba, "btnCancelarTexto", s("Cancelar"));
+    btnApagarTexto = ui_common::botao(aba, "btnApagarTexto", s("Apagar"));
+    for (QPushButton* b : {btnInserirTexto, btnEditarTexto, btnGravarTexto, btnCancelarTexto, btnApagarTexto}) {
+        b->setAutoDefault(false);
+        h->addWidget(b);
+    }
+    h->addStretch();
+    v->addLayout(h);
+    ui::conecta(btnInserirTexto, &QPushButton::clicked, this, [this] { btnInserirTextoClick(); });
+    ui::conecta(btnEditarTexto, &QPushButton::clicked, this, [this] { btnEditarTextoClick(); });
+    ui::conecta(btnGravarTexto, &QPushButton::clicked, this, [this] { btnGravarTextoClick(); });
+    ui::conecta(btnCancelarTexto, &QPushButton::clicked, this, [this] { btnCancelarTextoClick(); });
+    ui::conecta(btnApagarTexto, &QPushButton::clicked, this, [this] { btnApagarTextoClick(); });
+    ui::conecta(qryTextos, &db::RecordSet::stateChanged, this, [this](db::DataSetState) { ajustaTextos(); });
+    ui::conecta(qryTextos, &db::RecordSet::currentChanged, this, [this] { ajustaTextos(); });
+    return aba;
+}
+
+void TForm_CodMov::ajustaTextos()
+{
+    const db::RecordSet& t = *qryTextos;
+    const bool editando = t.isEditing();
+    btnInserirTexto->setEnabled(!editando);
+    btnApagarTexto->setEnabled(!editando);
+    btnEditarTexto->setEnabled(!editando && t.isActive() && !t.isEmpty());
+    btnGravarTexto->setEnabled(editando);
+    btnCancelarTexto->setEnabled(editando);
+    pnlTexto->setEnabled(editando);
+    // The code stays while one of its texts is open.
+    cxDBTreeList1->setEnabled(!editando && !qryCodMov->isEditing());
+}
+
+void TForm_CodMov::ListaTextos(const QVariant& cmId)
+{
+    if (qryTextos->isEditing()) qryTextos->cancel();
+    qryTextos->close();
+    qryTextos->setParam(s("cod"), cmId);
+    qryTextos->open();
+    ajustaTextos();
+}
+
+void TForm_CodMov::btnInserirTextoClick()
+{
+    const QVariant cmId = idAtual();
+    if (cmId.isNull() || cmId.toInt() <= 0) {
+        ui::information(s("Conclua a alteração/inclusão no advogado atual antes de executar uma manutenção em Texto 'Padrão' "));
+        return;
+    }
+    if (qryTextos->isEditing()) return;
+    qryTextos->append();
+    qryTextos->setValue(s("CM_Id"), cmId);
+    memTexto->setFocus();
+}
+
+void TForm_CodMov::btnEditarTextoClick()
+{
+    db::RecordSet& t = *qryTextos;
+    if (!t.isActive() || t.isEmpty() || t.isEditing()) return;
+    t.edit();
+    memTexto->setFocus();
+}
+
+void TForm_CodMov::btnGravarTextoClick()
+{
+    db::RecordSet& t = *qryTextos;
+    if (!t.isEditing()) return;
+    const QString texto = t.value(s("texto")).toString();
+    const QString explicacao = t.value(s("explicacao")).toString();
+    if (texto.trimmed().isEmpty() && explicacao.trimmed().isEmpty()) {
+        ui::warning(s("Favor preencher o texto ou explicação!"));
+        return;
+    }
+    // The audit row goes with the save, or not at all.
+    db::Database base = t.database();
+    db::Transaction tr(base);
+    core::GravaSeg(s("TCodMov_Texto"), t.state() == db::DataSetState::Insert ? s("Inserção") : s("Alteração"), texto.left(20),
+                   explicacao.left(20), QString());
+    core::DefineChaveGravacao(t, s("CMT_Id"));
+    core::GravaDataSet(t, s("Rirod_CodMov_Textos"));
+    tr.commit();
+}
+
+void TForm_CodMov::btnCancelarTextoClick()
+{
+    if (qryTextos->isEditing()) qryTextos->cancel();
+}
+
+void TForm_CodMov::btnApagarTextoClick()
+{
+    db::RecordSet& t = *qryTextos;
+    if (!t.isActive() || t.isEmpty() || t.isEditing()) return;
+    if (!ui::confirm(s("Deseja realmente excluir o registro?"), s("Excluir"))) return;
+    const QString id = t.value(s("CMT_Id")).toString();
+    db::Database base = t.database();
+    db::Transaction tr(base);
+    core::GravaSeg(s("TCodMov_Texto"), s("Exclusão"), t.value(s("texto")).toString().left(20),
+                   t.value(s("explicacao")).toString().left(20), QString());
+    if (!core::ApagaDataSet(t)) return;
+    core::GravaSeg(s("TCodMov_Texto"), s("Apagar"), codigoAtual(), id, QString());
+    tr.commit();
+    ajustaTextos();
+}
+
+QWidget* TForm_CodMov::montaBloqueio(AbaBloqueio& a, const char* sufixo, const QString& tabela, const QString& chave,
+                                     const QString& arquivo, const QString& legenda)
+{
+    const QString suf = QString::fromLatin1(sufixo);
+    a.tabela = tabela;
+    a.chave = chave;
+    a.arquivo = arquivo;
+    db::Database base = core::database();
+    a.grupos = new db::RecordSet(base, s("SELECT GS_Id, Nome FROM Rirod_GrupoSeguranca ORDER BY Nome"), this);
+    a.grupos->setObjectName(s("qryGrupos") + suf);
+    a.vinculos = new db::RecordSet(base,
+                                   s("SELECT B.*, GS.Nome FROM %1 B JOIN Rirod_GrupoSeguranca GS ON B.GS_Id = GS.GS_Id "
+                                     "WHERE B.CM_Id = :IdCodigoMov ORDER BY GS.Nome")
+                                       .arg(tabela),
+                                   this);
+    a.vinculos->setObjectName(s("qryBloqueia") + suf);
+    for (db::RecordSet* rs : {a.grupos, a.vinculos}) rs->setReadOnly(true);
+
+    auto* aba = new QWidget;
+    aba->setObjectName(s("Tbs_Bloqueio") + suf);
+    a.aba = aba;
+    auto* v = new QVBoxLayout(aba);
+    auto* rotulo = new QLabel(legenda, aba);
+    rotulo->setWordWrap(true);
+    v->addWidget(rotulo);
+    a.aviso = new QLabel(s("Este tipo de movimentação não permite vinculação"), aba);
+    a.aviso->setObjectName(s("lblAviso") + suf);
+    QFont negrito = a.aviso->font();
+    negrito.setBold(true);
+    a.aviso->setFont(negrito);
+    a.aviso->setVisible(false);
+    v->addWidget(a.aviso);
+    auto* h = new QHBoxLayout;
+    auto grade = [&](const QString& nome, const QString& titulo, db::RecordSet* rs) {
+        auto* coluna = new QVBoxLayout;
+        coluna->addWidget(new QLabel(titulo, aba));
+        auto* g = new ui_common::Grid(aba);
+        g->setObjectName(nome);
+        ui_common::bindGrid(g, rs, {{s("Nome"), s("Nome"), 300}});
+        coluna->addWidget(g, 1);
+        h->addLayout(coluna, 1);
+        return g;
+    };
+    a.gradeGrupos = grade(s("cxGridGrupos") + suf, s("Grupos de Segurança"), a.grupos);
+    auto* botoes = new QVBoxLayout;
+    botoes->addStretch();
+    a.adiciona = ui_common::botao(aba, QString(s("btnAdiciona") + suf).toLatin1().constData(), s("Vincular >"));
+    a.adiciona->setToolTip(s("Vincula o grupo de segurança selecionado"));
+    a.remove = ui_common::botao(aba, QString(s("btnRemove") + suf).toLatin1().constData(), s("< Remover"));
+    a.remove->setToolTip(s("Remove o vínculo selecionado"));
+    for (QPushButton* b : {a.adiciona, a.remove}) {
+        b->setAutoDefault(false);
+        botoes->addWidget(b);
+    }
+    botoes->addStretch();
+    h->addLayout(botoes);
+    a.gradeVinculos = grade(s("cxGridVinculos") + suf, s("Vínculos"), a.vinculos);
+    v->addLayout(h, 1);
+    AbaBloqueio* p = &a;
+    ui::conecta(a.adiciona, &QPushButton::clicked, this, [this, p] { AdicionaBloqueio(*p); });
+    ui::conecta(a.remove, &QPushButton::clicked, this, [this, p] { RemoveBloqueio(*p); });
+    return aba;
+}
+
+void TForm_CodMov::ListaBloqueios()
+{
+    const QVariant cmId = idAtual();
+    for (AbaBloqueio& a : bloqueios) {
+        // The chosen group stays chosen.
+        const QVariant grupo = a.grupos->isActive() && !a.grupos->isEmpty() ? a.grupos->value(s("GS_Id")) : QVariant();
+        a.grupos->close();
+        a.grupos->open();
+        if (!grupo.isNull()) a.grupos->locate(s("GS_Id"), grupo);
+        a.vinculos->close();
+        a.vinculos->setParam(s("IdCodigoMov"), cmId);
+        a.vinculos->open();
+    }
+    ajustaBloqueios();
+}
+
+void TForm_CodMov::ajustaBloqueios()
+{
+    const QString codigo = codigoAtual().trimmed();
+    const bool grupo = codigo.endsWith(QLatin1Char('.'));
+    const bool pode = !grupo && !idAtual().isNull();
+    for (AbaBloqueio& a : bloqueios) {
+        a.aviso->setVisible(grupo);
+        a.adiciona->setEnabled(pode);
+        a.remove->setEnabled(pode);
+        for (ui_common::Grid* g : {a.gradeGrupos, a.gradeVinculos}) {
+            // A group code: the grids greyed out, as nothing may be linked.
+            QPalette cores = g->view()->palette();
+            cores.setColor(QPalette::Base, grupo ? palette().color(QPalette::Button) : QColor(Qt::white));
+            cores.setColor(QPalette::Text, grupo ? QColor(Qt::gray) : QColor(Qt::black));
+            g->view()->setPalette(cores);
+            g->setEnabled(!grupo);
+        }
+    }
+}
+
+void TForm_CodMov::AdicionaBloqueio(AbaBloqueio& a)
+{
+    const QVariant cmId = idAtual();
+    if (!a.adiciona->isEnabled() || cmId.isNull() || !a.grupos->isActive() || a.grupos->isEmpty()) return;
+    const int gsId = a.grupos->value(s("GS_Id")).toInt();
+    const QString nome = a.grupos->value(s("Nome")).toString();
+    db::Database base = core::database();
+    try {
+        db::Transaction tr(base);
+        base.exec(s("INSERT INTO %1 (CM_Id, GS_Id) VALUES (:cm, :gs)").arg(a.tabela), {{s("cm"), cmId}, {s("gs"), gsId}});
+        core::GravaSeg(a.arquivo, s("Inserir"), qryCodMov->value(s("Descricao")).toString(), nome, cmId.toString(),
+                       double(gsId));
+        tr.commit();
+    } catch (const db::DbError& e) {
+        // Refused by the database (the group is linked already): nothing added.
+        if (!e.isConstraintViolation()) throw;
+        return;
+    }
+    ListaBloqueios();
+    a.vinculos->locate(s("GS_Id"), gsId);
+}
+
+void TForm_CodMov::RemoveBloqueio(AbaBloqueio& a)
+{
+    const QVariant cmId = idAtual();
+    if (!a.remove->isEnabled() || cmId.isNull() || !a.vinculos->isActive() || a.vinculos->isEmpty()) return;
+    db::Database base = core::database();
+    db::Transaction tr(base);
+    core::GravaSeg(a.arquivo, s("Excluir"), qryCodMov->value(s("Descricao")).toString(), a.vinculos->value(s("Nome")).toString(),
+                   cmId.toString(), a.vinculos->value(s("GS_Id")).toDouble());
+    base.exec(s("DELETE FROM %1 WHERE %2 = :id").arg(a.tabela, a.chave), {{s("id"), a.vinculos->value(a.chave)}});
+    tr.commit();
+    ListaBloqueios();
 }
 
 void TForm_CodMov::ajustaEstado(db::DataSetState estado)
@@ -732,8 +1177,9 @@ void TForm_CodMov::ajustaEstado(db::DataSetState estado)
     Btapaga->setEnabled(navegando);
     BTgrava->setEnabled(editando);
     BTcancel->setEnabled(editando);
-    cxDBTreeList1->setEnabled(!editando);
+    cxDBTreeList1->setEnabled(!editando && !qryTextos->isEditing());
     edtCodigo->setReadOnly(estado != DataSetState::Insert);
+    Pg_Principal->setTabVisible(Pg_Principal->indexOf(Tbs_Trabalhista), m_abaTrabalhista && estado != DataSetState::Insert);
     edtNivelAcesso->setEnabled(chkRestricaoData->isChecked());
     atualizaWorkflow();
 }
@@ -839,6 +1285,7 @@ void TForm_CodMov::BtInsereClick()
     db::RecordSet& t = *qryCodMov;
     if (!t.isActive()) return;
     if (t.isEditing() && !grava()) return;
+    if (!PodeDeixarCodigo()) return;
     t.append();
     t.setValue(s("Status"), s("Ativo"));
     t.setValue(s("aviso_dias_antes"), 3);
