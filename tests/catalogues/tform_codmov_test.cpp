@@ -19,6 +19,7 @@
 
 #include <QLineEdit>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QItemSelectionModel>
 #include <QJsonArray>
@@ -359,6 +360,17 @@ TEST_P(CodMovTelaTest, TheListingOfTheSearch)
     for (const char* esperado : {"Listagem de Movimentações", "Código", "Descrição", "Tipo de Movimento", "Setor",
                                  "Audiência inicial", "Total: 4"})
         EXPECT_TRUE(texto.contains(u(esperado))) << esperado << "\n" << texto.toStdString();
+}
+
+TEST_P(CodMovTelaTest, ActiveAgainTheScreenReadsWhatChangedElsewhere)
+{
+    auto* w = abre();
+    ASSERT_TRUE(w->qryCodMov->locate("Codigo", "2"));
+    db().exec("UPDATE Rirod_CodMov SET Descricao = 'Publicação oficial' WHERE Codigo = '2'");
+    w->Reativa();
+    EXPECT_EQ(w->qryCodMov->value("Codigo").toString(), "2");
+    EXPECT_EQ(w->qryCodMov->value("Descricao").toString(), u("Publicação oficial"));
+    EXPECT_GE(find<QComboBox>(w, "cbMovPrazo")->findText(u("Publicação oficial")), 0);
 }
 
 TEST_P(CodMovTelaTest, AFormIdOfZeroIsStoredAsNull)

@@ -40,10 +40,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
@@ -164,7 +166,7 @@ TForm_CodMov::TForm_CodMov(QWidget* parent) : QWidget(parent)
 {
     setObjectName(s("Form_CodMov"));
     setWindowTitle(s("Movimentação"));
-    resize(1000, 720);
+    resize(1120, 760);
 
     qryCodMov = new db::RecordSet(core::database(), QString(), this);
     qryCodMov->setObjectName(s("qryCodMov"));
@@ -191,7 +193,13 @@ TForm_CodMov::TForm_CodMov(QWidget* parent) : QWidget(parent)
     Pg_Principal = new QTabWidget(this);
     Pg_Principal->setObjectName(s("Pg_Principal"));
     Pg_Principal->addTab(montaPesquisa(), s("Pesquisa"));
-    Pg_Principal->addTab(montaRegistro(), s("Movimentação"));
+    // The record panel scrolls, so the tree keeps its room below.
+    auto* rolagem = new QScrollArea;
+    rolagem->setObjectName(s("Tbs_Movimentacao"));
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidget(montaRegistro());
+    Pg_Principal->addTab(rolagem, s("Movimentação"));
     m_abaTrabalhista = core::datamGer().LeParametroLogico(s("AbaTrabalhistaPastas"));
     Tbs_Trabalhista = montaTrabalhista();
     Pg_Principal->addTab(Tbs_Trabalhista, s("Trabalhista"));
@@ -244,7 +252,7 @@ TForm_CodMov::TForm_CodMov(QWidget* parent) : QWidget(parent)
     divisor->addWidget(Pg_Principal);
     divisor->addWidget(cxDBTreeList1);
     divisor->setStretchFactor(1, 1);
-    divisor->setSizes({560, 260});
+    divisor->setSizes({440, 300});
     corpo->addWidget(divisor, 1);
 
     auto* painel = new QVBoxLayout;
@@ -348,7 +356,7 @@ QWidget* TForm_CodMov::montaRegistro()
 {
     db::RecordSet* t = qryCodMov;
     auto* aba = new QWidget;
-    aba->setObjectName(s("Tbs_Movimentacao"));
+    aba->setObjectName(s("pnlMovimentacao"));
     auto* v = new QVBoxLayout(aba);
     auto* topo = new QHBoxLayout;
     auto* f1 = new QFormLayout;
@@ -424,10 +432,22 @@ QWidget* TForm_CodMov::montaRegistro()
     edtPrazo->setObjectName(s("edtPrazo"));
     db::bindEdit(edtPrazo, t, s("Prazo"));
     fp->addRow(s("Prazo"), edtPrazo);
-    auto* edtMovPrazo = new QLineEdit(prazo);
-    edtMovPrazo->setObjectName(s("edtMovPrazo"));
-    edtMovPrazo->setMaxLength(kTamanhoCodigo);
-    db::bindEdit(edtMovPrazo, t, s("MovPrazo"));
+    // Lists behind the record: every code (by description), the phases and
+    // the instances.
+    auto lista = [this](const char* nome, const char* sql) {
+        auto* rs = new db::RecordSet(core::database(), QString::fromUtf8(sql), this);
+        rs->setObjectName(QString::fromLatin1(nome));
+        rs->setReadOnly(true);
+        rs->open();
+        return rs;
+    };
+    db::RecordSet* qryMovPrazo = lista("qryMovPrazo", "SELECT Codigo, Descricao FROM Rirod_CodMov ORDER BY Descricao");
+    db::RecordSet* qryFase = lista("qryFase", "SELECT Codigo, Descricao FROM Rirod_FaseP ORDER BY Descricao");
+    db::RecordSet* qryInstancia = lista("qryInstancia", "SELECT Codigo, Descicao, nivel FROM Rirod_Instancia ORDER BY Descicao");
+    m_listas = {qryMovPrazo, qryFase, qryInstancia};
+    auto* edtMovPrazo = new QComboBox(prazo);
+    edtMovPrazo->setObjectName(s("cbMovPrazo"));
+    db::bindLookupCombo(edtMovPrazo, t, s("MovPrazo"), qryMovPrazo, kCodigo, s("Descricao"));
     fp->addRow(s("Movimentação"), comExtra(edtMovPrazo, limpar(prazo, "btnLimpaMovPrazo", s("MovPrazo"))));
     chkDiaUtil = check(prazo, "chkDiaUtil", s("Prazo (Dia útil)"), s("Prazo_Dia_Util"));
     chkDiaMisto = check(prazo, "chkDiaMisto", s("Prazo (Dia misto)"), s("Prazo_Dia_Misto"));
@@ -495,10 +515,9 @@ QWidget* TForm_CodMov::montaRegistro()
     if (core::datamGer().instalacao() == QLatin1String("Zeph")) status << s("Incinerada") << s("Virtual");
     fe->addRow(s("Status da Pasta"), comExtra(combo(execucoes, "cbxStatusPasta", status, s("Alter_Status_pastas")),
                                              limpar(execucoes, "btnLimpaStatusPasta", s("Alter_Status_pastas"))));
-    auto* edtFase = new QLineEdit(execucoes);
-    edtFase->setObjectName(s("edtFase"));
-    edtFase->setMaxLength(25);
-    db::bindEdit(edtFase, t, s("Alter_Fase"));
+    auto* edtFase = new QComboBox(execucoes);
+    edtFase->setObjectName(s("cbFase"));
+    db::bindLookupCombo(edtFase, t, s("Alter_Fase"), qryFase, kCodigo, s("Descricao"));
     fe->addRow(s("Fase"), comExtra(edtFase, limpar(execucoes, "btnLimpaFase", s("Alter_Fase"))));
     fe->addRow(s("Status Processo"),
                comExtra(combo(execucoes, "cbxStatusProcesso", {QString(), s("Não aplicável"), s("Ativo"), s("Suspenso"), s("Encerrado")},
@@ -508,10 +527,9 @@ QWidget* TForm_CodMov::montaRegistro()
 
     auto* inserir = new QWidget;
     auto* fi = new QFormLayout(inserir);
-    auto* edtInstancia = new QLineEdit(inserir);
-    edtInstancia->setObjectName(s("edtInstancia"));
-    edtInstancia->setMaxLength(10);
-    db::bindEdit(edtInstancia, t, s("Codigo_Instancia"));
+    auto* edtInstancia = new QComboBox(inserir);
+    edtInstancia->setObjectName(s("cbInstancia"));
+    db::bindLookupCombo(edtInstancia, t, s("Codigo_Instancia"), qryInstancia, kCodigo, s("Descicao"));
     auto* ajudaInstancia = new QToolButton(inserir);
     ajudaInstancia->setObjectName(s("btnAjudaInstancia"));
     ajudaInstancia->setText(QStringLiteral("?"));
@@ -591,7 +609,31 @@ void TForm_CodMov::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (m_preparado) return;
     m_preparado = true;
+    // Inside the main window's area the sub-window tells when it is active again.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        ui::conecta(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates antes, Qt::WindowStates agora) {
+            if (agora.testFlag(Qt::WindowActive) && !antes.testFlag(Qt::WindowActive)) Reativa();
+        });
     ui::executa(this, [this] { FormShow(); });
+}
+
+void TForm_CodMov::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow() && m_preparado)
+        ui::executa(this, [this] { Reativa(); });
+}
+
+void TForm_CodMov::Reativa()
+{
+    // Lawyers and codes may have changed elsewhere meanwhile.
+    if (db::RecordSet* adv = core::datamGer().lookup(s("TAdvogado"))) adv->refresh();
+    if (qryCodMov->state() != db::DataSetState::Browse || qryTextos->isEditing()) return;
+    for (db::RecordSet* rs : std::as_const(m_listas)) {
+        rs->close();
+        rs->open();
+    }
+    if (qryCodMov->isActive()) qryCodMov->refresh();
 }
 
 void TForm_CodMov::FormShow()
@@ -1253,6 +1295,9 @@ bool TForm_CodMov::grava()
     for (const TAudit& a : std::as_const(m_auditorias))
         core::GravaSegPar5(s("FieldsCodMov"), a.operacao, a.valorAntigo, a.valorNovo, a.descricao, a.dataSet);
     m_auditorias.clear();
+    // A new or renamed code is offered at once as an automatic deadline's code.
+    m_listas.first()->close();
+    m_listas.first()->open();
     return true;
 }
 

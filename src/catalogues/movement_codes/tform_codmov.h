@@ -64,6 +64,9 @@ public:
     void ListaBloqueios();
     // Reloads the satellite tabs of the current code and the workflow button.
     void AtualizarRegistros();
+    // The screen active again: the lawyers, the lists and (while browsing)
+    // the codes are read again.
+    void Reativa();
     // Whether the current code may be left: with unsaved labour marks the
     // user is asked first (No keeps the code; Yes forgets the marks).
     bool PodeDeixarCodigo();
@@ -106,6 +109,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QWidget* montaPesquisa();
@@ -140,6 +144,7 @@ private:
     bool m_trabalhistaAlterado = false;
     QString m_codigoTrabalhista; // the code whose marks the list shows
     QList<TAudit> m_auditorias;
+    QList<db::RecordSet*> m_listas; // codes, phases and instances of the record panel
 
     QTabWidget* Pg_Principal = nullptr;
     QLineEdit* edtPesqCodigo = nullptr;
