@@ -5,6 +5,7 @@
 #include "catalogues/courts_links/tfrm_vinculo_movimentacao_decisao.h"
 #include "catalogues/movement_codes/codmov_regras.h"
 #include "catalogues/movement_codes/tfrm_vinculo_movimentacao_setor.h"
+#include "catalogues/trocacodigocadastro.h"
 #include "core/access/accesscodes.h"
 #include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
@@ -12,7 +13,6 @@
 #include "core/services/modulotrabalhista.h"
 #include "core/routines/safesave.h"
 #include "core/routines/texto.h"
-#include "core/routines/trocacodigo.h"
 #include "core/session.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/db/dberror.h"
@@ -1387,34 +1387,12 @@ void TForm_CodMov::Btn_Trocar_CodigoClick()
 {
     db::RecordSet& t = *qryCodMov;
     if (!t.isActive() || t.isEmpty() || t.isEditing()) return;
-    const std::optional<QString> digitado = ui::prompts().input(s("Troca de código"), s("Novo Código"), QString());
-    if (!digitado) return;
-    const QString novo = *digitado;
-    if (novo.size() > kTamanhoCodigo) {
-        ui::warning(s("O tamanho máximo do código é de ") + QString::number(kTamanhoCodigo) + s(" caracteres!"));
-        return;
-    }
-    if (novo.isEmpty()) return;
-    if (t.database().scalar(s("SELECT COUNT(0) AS QTD FROM Rirod_CodMov WHERE Codigo = :codigo"), {{s("codigo"), novo}}).toInt() > 0) {
-        ui::warning(s("Código já cadastrado!"));
-        return;
-    }
-    const QString antigo = t.value(kCodigo).toString();
-    if (!ui::confirm(s("Deseja realmente trocar o código de  ") + antigo + s(" para ") + novo, s("** TROCA DE CÓDIGO **"),
-                     ui::PromptKind::Warning))
-        return;
-    try {
-        if (!core::TrocaCodigo(s("SP_Rirod_troca_Codigo_Moviment"), antigo, novo, false)) {
-            ui::error(s("Erro ao trocar código."));
-            return;
-        }
-    } catch (const std::exception& e) {
-        ui::error(s("Erro ao trocar código.\n") + QString::fromUtf8(e.what()));
-        return;
-    }
+    const std::optional<QString> novo =
+        TrocaCodigoCadastro(s("Rirod_CodMov"), s("SP_Rirod_troca_Codigo_Moviment"), t.value(kCodigo).toString(), kTamanhoCodigo);
+    if (!novo) return;
     ui::information(s("Código alterado com sucesso!"));
     SpeedButton3Click();
-    t.locate(kCodigo, novo, db::RecordSet::CaseInsensitive);
+    t.locate(kCodigo, *novo, db::RecordSet::CaseInsensitive);
 }
 
 void TForm_CodMov::btnWorkflowClick()
