@@ -15,6 +15,7 @@
 #include "support/screentest.h"
 #include "ui_common/acesso.h"
 #include "ui_common/grids/grid.h"
+#include "ui_common/listarestrita.h"
 #include "ui_common/reports/relatorios.h"
 
 #include <QLineEdit>
@@ -371,6 +372,21 @@ TEST_P(CodMovTelaTest, ActiveAgainTheScreenReadsWhatChangedElsewhere)
     EXPECT_EQ(w->qryCodMov->value("Codigo").toString(), "2");
     EXPECT_EQ(w->qryCodMov->value("Descricao").toString(), u("Publicação oficial"));
     EXPECT_GE(find<QComboBox>(w, "cbMovPrazo")->findText(u("Publicação oficial")), 0);
+}
+
+TEST_P(CodMovTelaTest, OpenListsOfferOnlyActiveLawyersAndServiceTypes)
+{
+    db().execBatch("INSERT INTO Rirod_Advogado (Codigo, Nome, Status) VALUES ('A1', 'Ana', 'Ativo'), ('A2', 'Bruno', 'Inativo');"
+                   "INSERT INTO Rirod_Codigo (Codigo, Descricao, Ativo) VALUES ('S1', 'Petição', 1), ('S2', 'Parecer', 0);"
+                   "UPDATE Rirod_CodMov SET Prazo_Email = 'A2' WHERE Codigo = '1.1'");
+    core::datamGer().Fecha();
+    core::datamGer().Abre();
+    auto* w = abre();
+    ASSERT_TRUE(w->qryCodMov->locate("Codigo", "1.1"));
+    auto* resp = find<ui_common::ListaRestrita>(w, "cbResponsavel");
+    EXPECT_EQ(resp->currentText(), "Bruno"); // closed: the stored inactive lawyer
+    EXPECT_EQ(resp->chavesOferecidas(), QStringList{"A1"});
+    EXPECT_EQ(find<ui_common::ListaRestrita>(w, "cbTipoServico")->chavesOferecidas(), QStringList{"S1"});
 }
 
 TEST_P(CodMovTelaTest, AFormIdOfZeroIsStoredAsNull)

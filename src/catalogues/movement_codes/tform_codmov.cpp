@@ -27,6 +27,7 @@
 #include "ui_common/grids/grid.h"
 #include "ui_common/grids/gridexport.h"
 #include "ui_common/grids/gridlayout.h"
+#include "ui_common/listarestrita.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/screenregistry.h"
@@ -464,9 +465,15 @@ QWidget* TForm_CodMov::montaRegistro()
     ajudaData->setObjectName(s("btnAjudaDataPrazo"));
     ajudaData->setText(QStringLiteral("?"));
     fp->addRow(s("Data do Prazo"), comExtra(cbData, ajudaData));
-    auto* cbResp = new QComboBox(prazo);
+    // Dropped down, the lists offer only active lawyers and service types;
+    // closed, they show whatever the code holds.
+    auto* cbResp = new ui_common::ListaRestrita(prazo);
     cbResp->setObjectName(s("cbResponsavel"));
-    db::bindLookupCombo(cbResp, t, s("Prazo_Email"), core::datamGer().lookup(s("TAdvogado")), kCodigo, s("Nome"));
+    db::RecordSet* advogados = core::datamGer().lookup(s("TAdvogado"));
+    db::bindLookupCombo(cbResp, t, s("Prazo_Email"), advogados, kCodigo, s("Nome"));
+    cbResp->setFiltro([cbResp, advogados](int i) {
+        return db::lookupValue(*advogados, kCodigo, cbResp->itemData(i), s("Status")).toString() == QLatin1String("Ativo");
+    });
     fp->addRow(s("Responsável (vazio para o responsável pela pasta)"),
                comExtra(cbResp, limpar(prazo, "btnLimpaResponsavel", s("Prazo_Email"))));
     auto* edtAviso = new QLineEdit(prazo);
@@ -477,9 +484,13 @@ QWidget* TForm_CodMov::montaRegistro()
 
     auto* servico = new QGroupBox(s("Tipo de Serviço ( FT ) Padrão"), aba);
     auto* hs = new QHBoxLayout(servico);
-    auto* cbServico = new QComboBox(servico);
+    auto* cbServico = new ui_common::ListaRestrita(servico);
     cbServico->setObjectName(s("cbTipoServico"));
-    db::bindLookupCombo(cbServico, t, s("Codigo_TipoServico"), core::datamGer().lookup(s("Tcodigo")), kCodigo, s("Descricao"));
+    db::RecordSet* servicos = core::datamGer().lookup(s("Tcodigo"));
+    db::bindLookupCombo(cbServico, t, s("Codigo_TipoServico"), servicos, kCodigo, s("Descricao"));
+    cbServico->setFiltro([cbServico, servicos](int i) {
+        return db::lookupValue(*servicos, kCodigo, cbServico->itemData(i), s("Ativo")).toInt() == 1;
+    });
     hs->addWidget(comExtra(cbServico, limpar(servico, "btnLimpaTipoServico", s("Codigo_TipoServico"))));
     v->addWidget(servico);
 
