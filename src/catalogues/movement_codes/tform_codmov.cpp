@@ -28,6 +28,7 @@
 #include "ui_common/grids/gridexport.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/listarestrita.h"
+#include "ui_common/pickers/tform_entrfin.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/screenregistry.h"
@@ -344,7 +345,14 @@ QWidget* TForm_CodMov::montaPesquisa()
     procura->setAutoDefault(false);
     form->addRow(s("Código:"), edtPesqCodigo);
     form->addRow(s("Descrição que contenha"), edtPesqDescricao);
-    form->addRow(s("Setor de Custo"), edtPesqSetor);
+    // The cost-sector picker fills the sector filter.
+    auto* escolheSetor = new QToolButton(aba);
+    escolheSetor->setObjectName(s("btnPesqSetor"));
+    escolheSetor->setText(QStringLiteral("..."));
+    escolheSetor->setToolTip(s("Escolher o setor de custo"));
+    ui::conecta(escolheSetor, &QToolButton::clicked, this,
+                [this] { edtPesqSetor->setText(ui_common::Form_entrFin().IniciaSet(edtPesqSetor->text())); });
+    form->addRow(s("Setor de Custo"), comExtra(edtPesqSetor, escolheSetor));
     form->addRow(s(" Tipo de Movimentação "), cbxPesqTipo);
     form->addRow(QString(), chkFormulario);
     form->addRow(s("Listar por..."), cbxOrdena);
