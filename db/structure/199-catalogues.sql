@@ -6,3 +6,4 @@
 -- The correction index of a movement, set from its code's index when the
 -- registry changes it.
 ALTER TABLE Rirod_ProcMov ADD COLUMN IF NOT EXISTS Moeda_Correcao VARCHAR(5);
+///
