@@ -10,6 +10,7 @@
 #include "catalogues/courts_links/tfrm_vinculo_movimentacao_decisao.h"
 #include "ui_common/comunicaerro.h"
 #include "catalogues/movement_codes/sp_rirod_troca_codigo_moviment.h"
+#include "catalogues/movement_codes/tform_codmov.h"
 #include "catalogues/movement_codes/tfrm_vinculo_movimentacao_setor.h"
 #include "catalogues/security_groups/tform_gruposeg.h"
 #include "core/serviceregistry.h"
@@ -80,6 +81,9 @@ void registerCatalogues()
                                   return d;
                               });
     // The courts registry, modal from the menu.
+    ui_common::registerScreen(QStringLiteral("TForm_CodMov"), [](QWidget* parent, const ui_common::ScreenRequest&) {
+        return new TForm_CodMov(parent);
+    });
     ui_common::registerScreen(QStringLiteral("TForm_Tribunais"), [](QWidget* parent, const ui_common::ScreenRequest&) {
         auto* tela = new TForm_Tribunais(parent);
         ui_common::DesabilitaMinimizar(tela);

@@ -4,6 +4,7 @@
 #include "catalogues/movement_codes/codmov_regras.h"
 #include "core/coretest.h"
 #include "core/routines/trocacodigo.h"
+#include "platform/db/dberror.h"
 #include "platform/db/query.h"
 
 #include <gtest/gtest.h>
@@ -210,6 +211,24 @@ TEST_P(CodMovTroca, AnExistingCodeInAnyLetterCaseIsRefused)
                                    QStringLiteral("a.1"), true));
     EXPECT_EQ(retrato(), antes);
     EXPECT_EQ(prompts.records().last().kind, ui::PromptKind::Warning);
+}
+
+TEST_P(CodMovTest, LabourFieldsAreWrittenInOneTransaction)
+{
+    db().exec("INSERT INTO Rirod_Trabalhista_Movimentacao (codigo_mov, nome_campo, descricao) "
+              "VALUES ('1.1', '_cad_funcao', 'Cadastro de Funções'), ('1.1', 'outro', 'Outro')");
+    const QString campos = "SELECT nome_campo FROM Rirod_Trabalhista_Movimentacao WHERE codigo_mov = '1.1' ORDER BY nome_campo";
+    // One key twice: the second insert is refused and the deletes go back too.
+    const QList<CampoTrabalhista> repetida{{"nexo", "Nexo", true}, {"nexo", "Nexo", true}, {"_cad_funcao", "Funções", false}};
+    EXPECT_THROW(GravaCamposTrabalhistas(db(), "1.1", repetida), db::DbError);
+    EXPECT_EQ(coluna(campos), QStringList({"_cad_funcao", "outro"}));
+    // A key the list does not hold stays.
+    GravaCamposTrabalhistas(db(), "1.1", {{"nexo", "Nexo", true}, {"_cad_funcao", "Funções", false}});
+    EXPECT_EQ(coluna(campos), QStringList({"nexo", "outro"}));
+    EXPECT_EQ(db().scalar("SELECT descricao FROM Rirod_Trabalhista_Movimentacao WHERE nome_campo = 'nexo'").toString(), "Nexo");
+    QStringList lidos = CamposTrabalhistasDoCodigo(db(), "1.1");
+    lidos.sort();
+    EXPECT_EQ(lidos, QStringList({"nexo", "outro"}));
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(CodMovTest);

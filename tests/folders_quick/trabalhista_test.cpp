@@ -126,6 +126,13 @@ TEST_P(TrabalhistaTest, RequirementsOfAMovement)
 {
     auto* servico = core::service<core::ModuloTrabalhista>();
     ASSERT_NE(servico, nullptr);
+    // What a code may demand: the six lists first, then labelled columns.
+    const QList<QPair<QString, QString>> exigiveis = servico->CamposExigiveis();
+    ASSERT_GT(exigiveis.size(), 6);
+    EXPECT_EQ(exigiveis[0], qMakePair(QString("_cad_funcao"), QString::fromUtf8("Cadastro de Funções")));
+    EXPECT_TRUE(exigiveis[5].first.startsWith("_cad_"));
+    EXPECT_FALSE(exigiveis[6].first.startsWith("_cad_"));
+    for (const auto& [chave, legenda] : exigiveis) EXPECT_NE(chave, legenda);
     // Nothing demanded: nothing missing and nothing written.
     EXPECT_TRUE(servico->RequisitosFaltando(db(), "M1", "CLI-1", 7).isEmpty());
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Trabalhista").toInt(), 0);

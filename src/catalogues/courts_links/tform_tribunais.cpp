@@ -8,7 +8,7 @@
 #include "core/files/orgaospluvoxml.h"
 #include "core/routines/safesave.h"
 #include "core/routines/texto.h"
-#include "core/routines/trocacodigo.h"
+#include "catalogues/trocacodigocadastro.h"
 #include "core/session.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/report/datasource.h"
@@ -608,31 +608,11 @@ void TForm_Tribunais::Btn_Trocar_CodigoClick()
 {
     db::RecordSet& t = tribunais();
     if (!t.isActive() || t.isEmpty()) return;
-    const std::optional<QString> digitado = ui::prompts().input(s("Troca de código"), s("Novo Código"), QString());
-    if (!digitado) return;
-    const QString novo = *digitado;
-    if (novo.size() > 30) {
-        ui::warning(s("O tamanho máximo do código é de 30 caracteres!"));
-        return;
-    }
-    if (novo.isEmpty()) return;
-    if (core::database().scalar(s("SELECT COUNT(*) FROM Rirod_Tribunais WHERE Codigo = :c"), {{s("c"), novo}}).toInt() > 0) {
-        ui::warning(s("Código já cadastrado!"));
-        return;
-    }
     const QString antigo = t.value(kCodigo).toString();
-    if (!ui::confirm(s("Deseja realmente trocar o código de  ") + antigo + s(" para ") + novo, s("** TROCA DE CÓDIGO **"),
-                     ui::PromptKind::Warning))
-        return;
-    try {
-        if (!core::TrocaCodigo(s("SP_Rirod_troca_Codigo_Tribunais"), antigo, novo, false)) {
-            ui::error(s("Erro ao trocar código."));
-            return;
-        }
-    } catch (const std::exception& e) {
-        ui::error(s("Erro ao trocar código.\n") + QString::fromUtf8(e.what()));
-        return;
-    }
+    const std::optional<QString> trocado =
+        TrocaCodigoCadastro(s("Rirod_Tribunais"), s("SP_Rirod_troca_Codigo_Tribunais"), antigo, 30);
+    if (!trocado) return;
+    const QString novo = *trocado;
     if (!Edit1->text().isEmpty()) Edit1->setText(novo);
     core::GravaSeg(s("TTribunais"), s("Alterar"), antigo, novo, s("Troca código"));
     ui::information(s("Código alterado com sucesso!"));

@@ -1,6 +1,7 @@
 #include "catalogues/movement_codes/codmov_regras.h"
 
 #include "core/datamodule/tdatam_ger.h"
+#include "platform/db/query.h"
 
 namespace lavrix::catalogues {
 
@@ -85,6 +86,29 @@ ConsultaCodMov ListaCodMovSetor(const QString& setor, bool vinculoMovimentacaoSe
 ConsultaCodMov ListaCodMovSetor(const QString& setor, OrdemCodMov o)
 {
     return ListaCodMovSetor(setor, core::datamGer().LeParametroLogico(QStringLiteral("VinculoMovimentacaoSetor")), o);
+}
+
+QStringList CamposTrabalhistasDoCodigo(db::Database& db, const QString& codigo)
+{
+    QStringList chaves;
+    db::Query q = db.select(QStringLiteral("SELECT nome_campo FROM Rirod_Trabalhista_Movimentacao WHERE codigo_mov = :cod"),
+                            {{QStringLiteral("cod"), codigo}});
+    while (q.next()) chaves << q.value(0).toString();
+    return chaves;
+}
+
+void GravaCamposTrabalhistas(db::Database& db, const QString& codigo, const QList<CampoTrabalhista>& campos)
+{
+    db::Transaction t(db);
+    for (const CampoTrabalhista& c : campos)
+        db.exec(QStringLiteral("DELETE FROM Rirod_Trabalhista_Movimentacao WHERE codigo_mov = :cod AND nome_campo = :campo"),
+                {{QStringLiteral("cod"), codigo}, {QStringLiteral("campo"), c.chave}});
+    for (const CampoTrabalhista& c : campos)
+        if (c.marcado)
+            db.exec(QStringLiteral("INSERT INTO Rirod_Trabalhista_Movimentacao (codigo_mov, nome_campo, descricao) "
+                                   "VALUES (:cod, :campo, :descricao)"),
+                    {{QStringLiteral("cod"), codigo}, {QStringLiteral("campo"), c.chave}, {QStringLiteral("descricao"), c.legenda}});
+    t.commit();
 }
 
 } // namespace lavrix::catalogues

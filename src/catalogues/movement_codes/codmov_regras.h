@@ -8,7 +8,9 @@
 #include "platform/dataset/recordset.h"
 #include "platform/db/database.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace lavrix::catalogues {
 
@@ -45,5 +47,20 @@ ConsultaCodMov ListaCodMovSetor(const QString& setor, bool vinculoMovimentacaoSe
                                 OrdemCodMov ordem = OrdemCodMov::Descricao);
 // The same with the parameter read from the data module.
 ConsultaCodMov ListaCodMovSetor(const QString& setor, OrdemCodMov ordem = OrdemCodMov::Descricao);
+
+// One line of the labour-field list of a code: what a folder must hold for a
+// movement of the code (key: a labour list or a labour-case column).
+struct CampoTrabalhista {
+    QString chave;
+    QString legenda;
+    bool marcado = false;
+};
+
+// The keys of the code's Rirod_Trabalhista_Movimentacao rows.
+QStringList CamposTrabalhistasDoCodigo(db::Database& db, const QString& codigo);
+// Writes the labour fields of a code in one transaction: the row of every
+// line is removed, then every marked line is stored with its caption. Rows of
+// keys the list does not hold are kept.
+void GravaCamposTrabalhistas(db::Database& db, const QString& codigo, const QList<CampoTrabalhista>& campos);
 
 } // namespace lavrix::catalogues

@@ -7,6 +7,8 @@
 #include "platform/db/database.h"
 
 #include <QString>
+#include <QList>
+#include <QPair>
 #include <QStringList>
 
 namespace lavrix::core {
@@ -19,6 +21,10 @@ public:
     // nothing is missing.
     virtual QStringList RequisitosFaltando(db::Database& db, const QString& codMov, const QString& codigoPasta,
                                            int idPasta) = 0;
+    // What a movement code may demand of a folder, as (key, caption): the six
+    // labour lists first ("_cad_funcao"...), then each labour-case column that
+    // carries a display label (the column, its label), in the table's order.
+    virtual QList<QPair<QString, QString>> CamposExigiveis() const = 0;
     // The warning listing what is missing.
     virtual QString MensagemFaltando(const QStringList& faltando) = 0;
     // Deletes a labour record with its lists, in one transaction.

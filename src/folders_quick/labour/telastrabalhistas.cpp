@@ -19,6 +19,14 @@ public:
     {
         return RequisitosTrabalhistasFaltando(db, codMov, codigoPasta, idPasta);
     }
+    QList<QPair<QString, QString>> CamposExigiveis() const override
+    {
+        QList<QPair<QString, QString>> campos;
+        for (const ChaveLista& l : ChavesListasTrabalhistas())
+            campos.append({QString::fromLatin1(l.chave), QString::fromUtf8(l.legenda)});
+        for (const QString& c : ColunasTrabalhista()) campos.append({c, RotuloColunaTrabalhista(c)});
+        return campos;
+    }
     QString MensagemFaltando(const QStringList& faltando) override { return MensagemRequisitosTrabalhistas(faltando); }
     void ApagaRegistro(db::Database& db, int id) override { ApagaRegistroTrabalhista(db, id); }
 };
