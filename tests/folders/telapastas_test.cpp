@@ -10,6 +10,8 @@
 #include "folders/tabs/abacontrole.h"
 #include "pastatest.h"
 #include "ui_common/grids/codetreemodel.h"
+#include "ui_common/copiapasta.h"
+#include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
 
 #include <QCheckBox>
@@ -403,6 +405,127 @@ TEST_P(TelaPastasTest, Retrato)
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaPastasTest);
+
+// The follow-up buttons open other subsystems' screens by name; fakes record
+// the entry each is opened with.
+class LancamentosPastaTest : public TelaPastasTest {
+protected:
+    void SetUp() override
+    {
+        TelaPastasTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        core::session().lawyerCode = "ADV";
+        for (const char* n : kTelas)
+            ui_common::registerScreen(n, [this, n](QWidget*, const ui_common::ScreenRequest& r) -> QWidget* {
+                pedidos << QString::fromLatin1(n) + " " + r.entry;
+                return nullptr;
+            });
+    }
+    void TearDown() override
+    {
+        for (const char* n : kTelas) ui_common::unregisterScreen(n);
+        ui_common::unregisterScreen("TCopiaPasta");
+        TelaPastasTest::TearDown();
+    }
+    // The arguments of the one entry recorded for that screen.
+    QStringList argumentos(const QString& tela) const
+    {
+        const QStringList achados = pedidos.filter(tela + " ");
+        if (achados.size() != 1) return {};
+        const QString e = achados.first();
+        const qsizetype a = e.indexOf('(');
+        return e.mid(a + 1, e.size() - a - 2).split(',');
+    }
+    static constexpr const char* kTelas[] = {"TForm_Debite", "TForm_ficha", "TFrmRelDocWord", "TForm_Litis_NaoCliente"};
+    QStringList pedidos;
+};
+
+TEST_P(LancamentosPastaTest, FichaENaoClienteRecebemAPasta)
+{
+    pasta("F01");
+    TForm_Pastas* t = tela("F01");
+    ASSERT_TRUE(click(t, "btnNovaFicha"));
+    ASSERT_TRUE(click(t, "btnNaoCliente"));
+    EXPECT_EQ(argumentos("TForm_ficha"),
+              QStringList({"F01", "", "0", QDate::currentDate().toString(Qt::ISODate), "", "", "", "01", "ADV", "CLI"}));
+    EXPECT_EQ(argumentos("TForm_Litis_NaoCliente"), QStringList({"CLI", "F01"}));
+}
+
+TEST_P(LancamentosPastaTest, DebiteDaPastaLevaTextoEEstadoDaComarca)
+{
+    db().exec("INSERT INTO Rirod_Capitais (Cidade, UF) VALUES ('Santos', 'SP')");
+    struct Caso {
+        const char *comarca, *uf, *esperada;
+    };
+    const Caso casos[] = {{"", "SP", "SP"}, {"Santos", "SP", "SP"}, {"Lugar Nenhum", "SP", ""}};
+    pasta("F01");
+    db().exec("UPDATE Rirod_Pastas SET OutraParte = 'Fulano', NumPrc1 = '123', PRConta = 'C9'");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.comarca);
+        pedidos.clear();
+        db().exec("UPDATE Rirod_Pastas SET Comarca = :c, UF = :u", {{"c", c.comarca}, {"u", c.uf}});
+        TForm_Pastas* t = tela("F01");
+        ASSERT_TRUE(click(t, "btnNovoDebite"));
+        const QStringList a = argumentos("TForm_Debite");
+        ASSERT_EQ(a.size(), 10);
+        EXPECT_EQ(a[1], "Outra Parte: Fulano\rProc.: " + QString("123").leftJustified(30) + " Vara/Comarca: /" +
+                            c.comarca + "\rConta :C9\rTarefa: ");
+        EXPECT_EQ(a[2], "-1");
+        EXPECT_EQ(a[3], c.esperada);
+        EXPECT_EQ(a[8], "ADV");
+        t->close();
+    }
+}
+
+TEST_P(LancamentosPastaTest, ImpressaoWordPedeAOutraParte)
+{
+    pasta("F01");
+    TForm_Pastas* t = tela("F01");
+    ASSERT_TRUE(click(t, "btnImpressaoWord"));
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(prompts.records().first().text, "Código da outra parte deve ser preenchido.");
+    EXPECT_TRUE(pedidos.isEmpty());
+    t->close();
+    db().exec("UPDATE Rirod_Pastas SET OutraParte_Tab = 'OP7'");
+    t = tela("F01");
+    ASSERT_TRUE(click(t, "btnImpressaoWord"));
+    EXPECT_EQ(pedidos, QStringList({"TFrmRelDocWord abreParte(OP7)"}));
+}
+
+class CopiaFalsa : public QWidget, public ui_common::TelaCopiaPasta {
+public:
+    explicit CopiaFalsa(ui_common::DadosCopiaPasta& recebidos) : m_recebidos(recebidos) {}
+    void Inicia(const ui_common::DadosCopiaPasta& d) override { m_recebidos = d; }
+
+private:
+    ui_common::DadosCopiaPasta& m_recebidos;
+};
+
+TEST_P(LancamentosPastaTest, CopiarNovaPastaEntregaAOrigemEPesquisaDeNovo)
+{
+    pasta("F01");
+    ui_common::DadosCopiaPasta recebidos;
+    ui_common::registerScreen("TCopiaPasta", [&](QWidget*, const ui_common::ScreenRequest&) -> QWidget* {
+        // What changed meanwhile shows after the search that follows.
+        db().exec("UPDATE Rirod_Pastas SET Descricao = 'depois da cópia'");
+        return new CopiaFalsa(recebidos);
+    });
+    TForm_Pastas* t = tela("F01");
+    ASSERT_TRUE(click(t, "btnCopiarPasta"));
+    EXPECT_EQ(recebidos.cliente, "CLI");
+    EXPECT_EQ(recebidos.codigoComp, "F01");
+    EXPECT_EQ(recebidos.setor, "01");
+    EXPECT_EQ(t->pastas().value("Descricao").toString(), "depois da cópia");
+}
+
+TEST_P(LancamentosPastaTest, SemPastaNadaSeAbre)
+{
+    TForm_Pastas* t = tela();
+    for (const char* b : {"btnNovaFicha", "btnNovoDebite", "btnImpressaoWord", "btnNaoCliente", "btnCopiarPasta"})
+        EXPECT_FALSE(find<QPushButton>(t, b)->isEnabled()) << b;
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(LancamentosPastaTest);
 
 } // namespace
 } // namespace lavrix::test

@@ -1,5 +1,6 @@
 #include "folders/screen/tform_pastas.h"
 
+#include "core/access/access.h"
 #include "core/access/accesscodes.h"
 #include "core/audit/audit.h"
 #include "core/datamodule/consultasdados.h"
@@ -15,6 +16,7 @@
 #include "folders/parties/abarelacoes.h"
 #include "folders/screen/arvorepastas.h"
 #include "folders/screen/fnumero_pasta.h"
+#include "folders/screen/lancamentospasta.h"
 #include "folders/search/montapesquisapastas.h"
 #include "folders/search/paginapesquisapastas.h"
 #include "folders/tabs/abaanotacao.h"
@@ -25,6 +27,7 @@
 #include "platform/ui/prompt.h"
 #include "ui_common/acesso.h"
 #include "ui_common/comunicaerro.h"
+#include "ui_common/copiapasta.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/regrastela.h"
@@ -320,6 +323,10 @@ TForm_Pastas* TelaPastasAberta() { return telaAberta().data(); }
 bool TForm_Pastas::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == edtSetor && event->type() == QEvent::FocusIn) ui::executa(this, [this] { entraSetor(); });
+    if (watched == ui_common::janelaGed() && event->type() == QEvent::Hide) {
+        watched->removeEventFilter(this);
+        ui::executa(this, [this] { atualizaLegendaGed(); });
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -526,6 +533,13 @@ void TForm_Pastas::montaBotoes(QWidget* painel)
     botao(BtInsere, "BtInsere", "&Inserir Pasta", "Novo registro");
     botao(btnApagar, "btnApagar", "&Apagar Pasta", "Apaga Registro");
     h->addStretch(1);
+    botao(btnGedPasta, "btnGedPasta", "GED da Pasta", "Documentos da pasta");
+    botao(btnNovoPrazo, "btnNovoPrazo", "Novo Prazo", "Novo prazo para a pasta");
+    botao(btnNovaFicha, "btnNovaFicha", "Nova Ficha Tempo", "Nova ficha tempo para a pasta");
+    botao(btnNovoDebite, "btnNovoDebite", "Novo Debite  ", "Novo debite para a pasta");
+    botao(btnCopiarPasta, "btnCopiarPasta", "Copiar Nova Pasta ", "Copia a pasta para uma nova pasta");
+    botao(btnImpressaoWord, "btnImpressaoWord", "Impressão Word", "Impressão de documentos Word da outra parte");
+    botao(btnNaoCliente, "btnNaoCliente", "Não-Cliente", "Litisconsórcio - NÃO-CLIENTES");
     botao(btnAtualiza, "btnAtualiza", "Atualizar Arq.", "Reabre as listas da tela");
     chkAjustarPainel = new QCheckBox(s("Ajustar ao Painel"), painel);
     chkAjustarPainel->setObjectName(s("chkAjustarPainel"));
@@ -537,6 +551,13 @@ void TForm_Pastas::montaBotoes(QWidget* painel)
     ui::conecta(BtInsere, &QPushButton::clicked, this, [this] { btnInsereClick(); });
     ui::conecta(btnApagar, &QPushButton::clicked, this, [this] { btnApagarClick(); });
     ui::conecta(btnAtualiza, &QPushButton::clicked, this, [this] { btnAtualizaClick(); });
+    ui::conecta(btnGedPasta, &QPushButton::clicked, this, [this] { btnGedPastaClick(); });
+    ui::conecta(btnNovoPrazo, &QPushButton::clicked, this, [this] { btnNovoPrazoClick(); });
+    ui::conecta(btnNovaFicha, &QPushButton::clicked, this, [this] { btnNovaFichaClick(); });
+    ui::conecta(btnNovoDebite, &QPushButton::clicked, this, [this] { btnNovoDebiteClick(); });
+    ui::conecta(btnCopiarPasta, &QPushButton::clicked, this, [this] { btnCopiarPastaClick(); });
+    ui::conecta(btnImpressaoWord, &QPushButton::clicked, this, [this] { btnImpressaoWordClick(); });
+    ui::conecta(btnNaoCliente, &QPushButton::clicked, this, [this] { btnNaoClienteClick(); });
     ui::conecta(chkAjustarPainel, &QCheckBox::clicked, this, [this](bool) { AjustaAoPainel(); });
 }
 
@@ -836,6 +857,12 @@ void TForm_Pastas::aoMudarEstado()
     habilita(btnApagar, b.apagar && m_cfg.permiteAlteracao);
     habilita(btnNumeraReferencia, b.numerarReferencia);
     habilita(m_arvore, b.arvore);
+    // Follow-ups need a stored folder shown in browse; the copy and the
+    // co-litigants are off while a new folder is typed.
+    for (QPushButton* l : {btnGedPasta, btnNovoPrazo, btnNovaFicha, btnNovoDebite, btnCopiarPasta, btnImpressaoWord})
+        habilita(l, temPasta);
+    mostra(btnNaoCliente, estado != DataSetState::Insert);
+    habilita(btnNaoCliente, temPasta);
     // The folder key is free only on insert (never for a visitor).
     const bool chave = b.chaveLivre && !m_cfg.visitante;
     habilita(btnNumerar, chave);
@@ -988,6 +1015,114 @@ void TForm_Pastas::btnSegurancaClick()
     if (!ui_common::acessoPermitido(core::access::SegurancaRegistroPasta, true)) return;
     ui_common::AbreSeguranca(s("Rirod_Pastas"), s("Codigo_Comp"), pasta, s("Rirod_Pastas"),
                              texto(m_pastas->value(s("Descricao"))), this);
+}
+
+// ------------------------------------------------------------------------ follow-ups
+
+bool TForm_Pastas::pastaParaLancamento() const
+{
+    return m_pastas->isActive() && m_pastas->recordCount() > 0 && !pastaAtual().isEmpty();
+}
+
+void TForm_Pastas::btnGedPastaClick()
+{
+    if (!pastaParaLancamento()) return;
+    if (!ui_common::AbreGED(s("Pastas"), pastaAtual())) return;
+    // The caption counts the folder's documents again when the window is hidden.
+    if (QWidget* ged = ui_common::janelaGed()) {
+        ged->removeEventFilter(this);
+        ged->installEventFilter(this);
+    }
+    atualizaLegendaGed();
+}
+
+void TForm_Pastas::atualizaLegendaGed()
+{
+    const QString pasta = pastaAtual();
+    if (pasta.isEmpty()) return;
+    const int n = m_pastas->database()
+                      .scalar(s("SELECT COUNT(*) FROM Rirod_Ged_Main WHERE Tabela_Or = 'Pastas' AND Codigo_OR = :p"),
+                              {{s("p"), pasta}})
+                      .toInt();
+    btnGedPasta->setText(s("GED Pasta ") + QString::number(n));
+}
+
+void TForm_Pastas::btnNovoPrazoClick()
+{
+    if (!pastaParaLancamento()) return;
+    NovoPrazoPasta(pastaAtual(), s("0"), texto(m_pastas->value(s("Advogado"))));
+}
+
+void TForm_Pastas::btnNovaFichaClick()
+{
+    if (!pastaParaLancamento() || !VerificaBloqueioPasta()) return;
+    const QString advogado = core::session().lawyerCode;
+    QString setor;
+    if (core::datamGer().LeParametroLogico(s("UtilizaSetorCustoAdvogado")) && !advogado.isEmpty())
+        setor = texto(m_pastas->database().scalar(s("SELECT Setor FROM Rirod_Advogado WHERE Codigo = :a"),
+                                                  {{s("a"), advogado}}));
+    AbreFichaTempoPasta(*m_pastas, {QString(), QString(), QDate::currentDate(), QString(), advogado, setor, QString()}, this);
+    core::MostraRestricaoCliente(texto(m_pastas->value(s("Cliente"))));
+}
+
+void TForm_Pastas::btnNovoDebiteClick()
+{
+    if (!pastaParaLancamento() || !VerificaBloqueioPasta()) return;
+    // The task is the code description of the movement the folder screen shows.
+    QString tarefa;
+    if (const int mov = m_movimentacaoAtual ? m_movimentacaoAtual() : 0; mov > 0)
+        tarefa = texto(m_pastas->database().scalar(
+            s("SELECT C.Descricao FROM Rirod_ProcMov M JOIN Rirod_CodMov C ON C.Codigo = M.CodMov WHERE M.Ident = :i"),
+            {{s("i"), mov}}));
+    AbreDebitePasta(*m_pastas,
+                    {TextoDebitePasta(*m_pastas, tarefa), s("-1"), QDate::currentDate(), QString(),
+                     core::session().lawyerCode, QString(), UFDebitePasta(*m_pastas)},
+                    this);
+    core::MostraRestricaoCliente(texto(m_pastas->value(s("Cliente"))));
+}
+
+void TForm_Pastas::btnCopiarPastaClick()
+{
+    if (!pastaParaLancamento()) return;
+    const QString cliente = texto(m_pastas->value(s("Cliente"))).trimmed();
+    if (cliente.isEmpty()) return;
+    ui_common::TelaCopiaPasta* copia = nullptr;
+    QWidget* w = ui_common::createScreenWith(s("TCopiaPasta"), this, copia);
+    if (!w) return;
+    ui_common::DadosCopiaPasta d;
+    d.cliente = cliente;
+    d.codigoComp = pastaAtual();
+    d.idPasta = m_pastas->value(s("id_pasta")).toInt();
+    d.setor = texto(m_pastas->value(s("Setor")));
+    d.nomeCliente = lblClienteNome->text();
+    d.tipoP = texto(m_pastas->value(s("TipoP")));
+    d.tribunal = texto(m_pastas->value(s("Tribunal")));
+    d.uf = texto(m_pastas->value(s("UF")));
+    d.abreContasCliente = [this] { AbreContasCliente(); };
+    copia->Inicia(d);
+    ui_common::showModal(w);
+    PesquisaPastas();
+}
+
+void TForm_Pastas::btnImpressaoWordClick()
+{
+    if (!pastaParaLancamento()) return;
+    const QString parte = texto(m_pastas->value(s("OutraParte_Tab"))).trimmed();
+    if (parte.isEmpty()) {
+        ui::information(s("Código da outra parte deve ser preenchido."));
+        return;
+    }
+    if (QWidget* w = ui_common::createScreen(s("TFrmRelDocWord"), this, s("abreParte(") + parte + QLatin1Char(')')))
+        ui_common::showModal(w);
+}
+
+void TForm_Pastas::btnNaoClienteClick()
+{
+    if (!pastaParaLancamento()) return;
+    if (QWidget* w = ui_common::createScreen(s("TForm_Litis_NaoCliente"), this,
+                                             s("inicia(") + texto(m_pastas->value(s("Cliente"))) + QLatin1Char(',') +
+                                                 pastaAtual() + QLatin1Char(')')))
+        ui_common::showModal(w);
 }
 
 void TForm_Pastas::btnAtualizaClick()

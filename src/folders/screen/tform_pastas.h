@@ -199,6 +199,16 @@ private:
     void btnAtualizaClick();
     void btnClienteClick();
     void btnSetorClick();
+    // Follow-up buttons beside the record buttons.
+    void btnGedPastaClick();
+    void atualizaLegendaGed();
+    void btnNovoPrazoClick();
+    void btnNovaFichaClick();
+    void btnNovoDebiteClick();
+    void btnCopiarPastaClick();
+    void btnImpressaoWordClick();
+    void btnNaoClienteClick();
+    bool pastaParaLancamento() const;
     void saiCliente();
     bool saiSetor();
     void entraSetor();
@@ -255,6 +265,13 @@ private:
     QPushButton* BtInsere = nullptr;
     QPushButton* btnApagar = nullptr;
     QPushButton* btnAtualiza = nullptr;
+    QPushButton* btnGedPasta = nullptr;
+    QPushButton* btnNovoPrazo = nullptr;
+    QPushButton* btnNovaFicha = nullptr;
+    QPushButton* btnNovoDebite = nullptr;
+    QPushButton* btnCopiarPasta = nullptr;
+    QPushButton* btnImpressaoWord = nullptr;
+    QPushButton* btnNaoCliente = nullptr;
     QCheckBox* chkAjustarPainel = nullptr;
 
     // Settings read at creation and show.
