@@ -3,6 +3,7 @@
 // cycles, colours), the "Controle" audit rows and the linked-folders tab.
 #include "core/routines/localsettings.h"
 #include "core/routines/log.h"
+#include "core/services/workflowpastas.h"
 #include "folders/parties/abarelacoes.h"
 #include "folders/screen/arvorepastas.h"
 #include "folders/screen/formpastastela.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace lavrix::test {
 namespace {
@@ -516,6 +518,57 @@ TEST_P(LancamentosPastaTest, CopiarNovaPastaEntregaAOrigemEPesquisaDeNovo)
     EXPECT_EQ(recebidos.codigoComp, "F01");
     EXPECT_EQ(recebidos.setor, "01");
     EXPECT_EQ(t->pastas().value("Descricao").toString(), "depois da cópia");
+}
+
+class WorkflowFalso : public core::WorkflowPastas {
+public:
+    bool temAcoes = false;
+    QStringList recebidos;
+    bool AbreWorkflow(QWidget*, const core::EntradaWorkflowPasta& e) override
+    {
+        recebidos << e.pasta + "/" + e.setor + "/" + e.cliente;
+        return temAcoes;
+    }
+};
+
+TEST_P(LancamentosPastaTest, WorkFlowDaPasta)
+{
+    struct Caso {
+        const char* nome;
+        const char* status;
+        bool temAcoes;
+        std::optional<ui::Answer> resposta;
+        int chamadas;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"sem ações", "Ativa", false, {}, 1, "Não existe workflow associado a este Cliente/Tipo/Fase/Rito."},
+        {"com ações", "Ativa", true, {}, 1, nullptr},
+        {"inativa recusada", "Inativa", true, ui::Answer::No, 0, "A Pasta está inativa, tem certeza que deseja usar o workflow?"},
+        {"inativa aceita", "Inativa", true, ui::Answer::Yes, 1, "A Pasta está inativa, tem certeza que deseja usar o workflow?"},
+    };
+    pasta("F01");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        prompts.clear();
+        auto falso = std::make_shared<WorkflowFalso>();
+        falso->temAcoes = c.temAcoes;
+        core::installService<core::WorkflowPastas>(falso);
+        db().exec("UPDATE Rirod_Pastas SET Status = :s", {{"s", c.status}});
+        if (c.resposta) prompts.answer(*c.resposta);
+        TForm_Pastas* t = tela("F01");
+        ASSERT_TRUE(click(t, "btnWorkFlow"));
+        EXPECT_EQ(falso->recebidos.size(), c.chamadas);
+        if (c.chamadas) EXPECT_EQ(falso->recebidos.first(), "F01/01/CLI");
+        if (c.mensagem) {
+            ASSERT_EQ(prompts.records().size(), 1);
+            EXPECT_EQ(prompts.records().first().text, c.mensagem);
+        } else {
+            EXPECT_TRUE(prompts.records().isEmpty());
+        }
+        t->close();
+    }
+    core::installService<core::WorkflowPastas>(nullptr);
 }
 
 TEST_P(LancamentosPastaTest, SemPastaNadaSeAbre)

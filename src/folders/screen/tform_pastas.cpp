@@ -12,6 +12,7 @@
 #include "core/serviceregistry.h"
 #include "core/services/listatarefas.h"
 #include "core/services/segurancaregistro.h"
+#include "core/services/workflowpastas.h"
 #include "core/session.h"
 #include "folders/parties/abarelacoes.h"
 #include "folders/screen/arvorepastas.h"
@@ -539,6 +540,7 @@ void TForm_Pastas::montaBotoes(QWidget* painel)
     botao(btnNovoDebite, "btnNovoDebite", "Novo Debite  ", "Novo debite para a pasta");
     botao(btnCopiarPasta, "btnCopiarPasta", "Copiar Nova Pasta ", "Copia a pasta para uma nova pasta");
     botao(btnImpressaoWord, "btnImpressaoWord", "Impressão Word", "Impressão de documentos Word da outra parte");
+    botao(btnWorkFlow, "btnWorkFlow", "WorkFlow", "Ações do workflow da pasta");
     botao(btnNaoCliente, "btnNaoCliente", "Não-Cliente", "Litisconsórcio - NÃO-CLIENTES");
     botao(btnAtualiza, "btnAtualiza", "Atualizar Arq.", "Reabre as listas da tela");
     chkAjustarPainel = new QCheckBox(s("Ajustar ao Painel"), painel);
@@ -558,6 +560,7 @@ void TForm_Pastas::montaBotoes(QWidget* painel)
     ui::conecta(btnCopiarPasta, &QPushButton::clicked, this, [this] { btnCopiarPastaClick(); });
     ui::conecta(btnImpressaoWord, &QPushButton::clicked, this, [this] { btnImpressaoWordClick(); });
     ui::conecta(btnNaoCliente, &QPushButton::clicked, this, [this] { btnNaoClienteClick(); });
+    ui::conecta(btnWorkFlow, &QPushButton::clicked, this, [this] { btnWorkFlowClick(); });
     ui::conecta(chkAjustarPainel, &QCheckBox::clicked, this, [this](bool) { AjustaAoPainel(); });
 }
 
@@ -859,7 +862,8 @@ void TForm_Pastas::aoMudarEstado()
     habilita(m_arvore, b.arvore);
     // Follow-ups need a stored folder shown in browse; the copy and the
     // co-litigants are off while a new folder is typed.
-    for (QPushButton* l : {btnGedPasta, btnNovoPrazo, btnNovaFicha, btnNovoDebite, btnCopiarPasta, btnImpressaoWord})
+    for (QPushButton* l :
+         {btnGedPasta, btnNovoPrazo, btnNovaFicha, btnNovoDebite, btnCopiarPasta, btnImpressaoWord, btnWorkFlow})
         habilita(l, temPasta);
     mostra(btnNaoCliente, estado != DataSetState::Insert);
     habilita(btnNaoCliente, temPasta);
@@ -1123,6 +1127,31 @@ void TForm_Pastas::btnNaoClienteClick()
                                              s("inicia(") + texto(m_pastas->value(s("Cliente"))) + QLatin1Char(',') +
                                                  pastaAtual() + QLatin1Char(')')))
         ui_common::showModal(w);
+}
+
+void TForm_Pastas::btnWorkFlowClick()
+{
+    if (!pastaParaLancamento()) return;
+    auto& runner = core::requireService<core::WorkflowPastas>();
+    if (texto(m_pastas->value(s("Status"))) == QLatin1String("Inativa") &&
+        !ui::confirm(s("A Pasta está inativa, tem certeza que deseja usar o workflow?")))
+        return;
+    core::EntradaWorkflowPasta e;
+    e.pasta = pastaAtual();
+    e.statusAtual = m_pastas->value(s("PA_Workflowstatus")).toInt();
+    e.subStatus = texto(m_pastas->value(s("PA_WSub_Descricao")));
+    e.setor = texto(m_pastas->value(s("Setor")));
+    e.unidade = texto(m_pastas->value(s("Unidade")));
+    e.cliente = texto(m_pastas->value(s("Cliente")));
+    e.tipoP = texto(m_pastas->value(s("TipoP")));
+    e.rito = texto(m_pastas->value(s("Rito")));
+    if (const int mov = m_movimentacaoAtual ? m_movimentacaoAtual() : 0; mov > 0) e.identMovimento = mov;
+    if (!runner.AbreWorkflow(this, e)) {
+        ui::information(s("Não existe workflow associado a este Cliente/Tipo/Fase/Rito."));
+        return;
+    }
+    // The action may have moved the folder's status, phase or lawyers.
+    PesquisaPastas();
 }
 
 void TForm_Pastas::btnAtualizaClick()

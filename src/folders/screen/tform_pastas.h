@@ -208,6 +208,7 @@ private:
     void btnCopiarPastaClick();
     void btnImpressaoWordClick();
     void btnNaoClienteClick();
+    void btnWorkFlowClick();
     bool pastaParaLancamento() const;
     void saiCliente();
     bool saiSetor();
@@ -272,6 +273,7 @@ private:
     QPushButton* btnCopiarPasta = nullptr;
     QPushButton* btnImpressaoWord = nullptr;
     QPushButton* btnNaoCliente = nullptr;
+    QPushButton* btnWorkFlow = nullptr;
     QCheckBox* chkAjustarPainel = nullptr;
 
     // Settings read at creation and show.
