@@ -406,6 +406,40 @@ TEST_P(TelaPastasTest, Retrato)
     t->grab().save("/tmp/pastas_" + qEnvironmentVariable("LAVRIX_RETRATO").left(4) + ".png");
 }
 
+TEST_P(TelaPastasTest, CaixaConfidencialParaOsAdvogadosDaPasta)
+{
+    struct Caso {
+        const char* nome;
+        int ajuste;
+        const char* acesso;
+        const char* advogado;
+        bool visivel;
+    };
+    const Caso casos[] = {
+        {"ajuste desligado", 0, "R8M8P8B8D8A8C8T8", "", false},
+        {"acesso P6", 1, "R8M8P8B8D8A8C8T8", "", true},
+        {"sem acesso nem advogado", 1, "P5", "", false},
+        {"advogado da pasta", 1, "P5", "A1", true},
+        {"sócio da pasta", 1, "P5", "A2", true},
+        {"um dos advogados", 1, "P5", "A3", true},
+        {"outro advogado", 1, "P5", "A9", false},
+    };
+    pasta("F01");
+    db().exec("UPDATE Rirod_Pastas SET Advogado = 'A1', AdvogadoSocio = 'A2', pasta_confidencial = 1");
+    db().exec("INSERT INTO Rirod_PASTAS_ADV (Codigo_Comp, Codigo) VALUES ('F01', 'A3')");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ajuste("usa_pasta_confidencial", c.ajuste);
+        core::session().access = QString::fromLatin1(c.acesso);
+        core::session().lawyerCode = QString::fromLatin1(c.advogado);
+        TForm_Pastas* t = tela("F01");
+        auto* caixa = find<QCheckBox>(t, "chkConfidencial");
+        EXPECT_EQ(caixa->isVisible(), c.visivel);
+        if (c.visivel) EXPECT_TRUE(caixa->isChecked());
+        t->close();
+    }
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(TelaPastasTest);
 
 // The follow-up buttons open other subsystems' screens by name; fakes record

@@ -7,6 +7,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/bloqueiolancamento.h"
 #include "core/routines/contadores.h"
+#include "core/routines/documentosged.h"
 #include "core/routines/localsettings.h"
 #include "core/routines/safesave.h"
 #include "core/serviceregistry.h"
@@ -487,8 +488,13 @@ QWidget* TForm_Pastas::montaInformacoes()
     btnImprimir->setObjectName(s("btnImprimir"));
     btnSeguranca = new QPushButton(s("Segurança"), pagina);
     btnSeguranca->setObjectName(s("btnSeguranca"));
+    chkConfidencial = new QCheckBox(s("CONFIDENCIAL"), pagina);
+    chkConfidencial->setObjectName(s("chkConfidencial"));
+    chkConfidencial->setVisible(false);
+    db::bindCheckBox(chkConfidencial, p, s("pasta_confidencial"), 1);
     acoes->addWidget(btnImprimir);
     acoes->addWidget(btnSeguranca);
+    acoes->addWidget(chkConfidencial);
     acoes->addStretch(1);
     g->addLayout(acoes, linha, 0, 1, 6);
     g->setRowStretch(linha + 1, 1);
@@ -588,6 +594,7 @@ void TForm_Pastas::leConfiguracao()
     m_cfg.corEstrategico = dm.LeParametroLogico(s("CorProcessoEstrategico"));
     m_cfg.nomeCorEstrategico = dm.LeParametroTexto(s("CorProcessoEstrategico"));
     m_cfg.clienteUsuario = RetClienteUsuario(core::session().userCode);
+    m_cfg.pastaConfidencial = colunaDefault(linha, "usa_pasta_confidencial", false);
 
     // Tabs by the settings row and the parameters.
     const struct {
@@ -753,6 +760,8 @@ void TForm_Pastas::PRefreshPasta(bool abreDependentes, bool fechaMovimentos)
         if (l.abre) l.abre(pasta);
     CarregaAbaAtiva();
     TrocaCorLabel(corAbasPasta(), false);
+    chkConfidencial->setVisible(mostraConfidencial());
+    atualizaLegendaGed();
     emit pastaAtualizada(pasta);
 }
 
@@ -1042,13 +1051,22 @@ void TForm_Pastas::btnGedPastaClick()
 
 void TForm_Pastas::atualizaLegendaGed()
 {
+    btnGedPasta->setText(s("GED Pasta ") + core::QtdDocsGEDTexto(0, pastaAtual(), s("Pastas")));
+}
+
+bool TForm_Pastas::mostraConfidencial() const
+{
     const QString pasta = pastaAtual();
-    if (pasta.isEmpty()) return;
-    const int n = m_pastas->database()
-                      .scalar(s("SELECT COUNT(*) FROM Rirod_Ged_Main WHERE Tabela_Or = 'Pastas' AND Codigo_OR = :p"),
-                              {{s("p"), pasta}})
-                      .toInt();
-    btnGedPasta->setText(s("GED Pasta ") + QString::number(n));
+    if (pasta.isEmpty() || !m_cfg.pastaConfidencial) return false;
+    if (core::VerificaAcesso(QString::fromLatin1(core::access::PastaConfidencial), false)) return true;
+    const QString advogado = core::session().lawyerCode;
+    if (advogado.isEmpty()) return false;
+    if (texto(m_pastas->value(s("Advogado"))) == advogado || texto(m_pastas->value(s("AdvogadoSocio"))) == advogado)
+        return true;
+    return m_pastas->database()
+               .scalar(s("SELECT COUNT(*) FROM Rirod_PASTAS_ADV WHERE Codigo_Comp = :p AND Codigo = :a"),
+                       {{s("p"), pasta}, {s("a"), advogado}})
+               .toInt() > 0;
 }
 
 void TForm_Pastas::btnNovoPrazoClick()

@@ -210,6 +210,9 @@ private:
     void btnNaoClienteClick();
     void btnWorkFlowClick();
     bool pastaParaLancamento() const;
+    // The "CONFIDENCIAL" box: with the setting on, for access "P6" or the
+    // folder's own lawyers.
+    bool mostraConfidencial() const;
     void saiCliente();
     bool saiSetor();
     void entraSetor();
@@ -259,6 +262,7 @@ private:
     QPlainTextEdit* memOutraParte = nullptr;
     QPushButton* btnImprimir = nullptr;
     QPushButton* btnSeguranca = nullptr;
+    QCheckBox* chkConfidencial = nullptr;
     QWidget* pnlBotoes = nullptr;
     QPushButton* BtOk = nullptr;
     QPushButton* btnGravar = nullptr;
@@ -290,6 +294,7 @@ private:
         bool corEstrategico = false;
         QString nomeCorEstrategico;
         QString clienteUsuario;
+        bool pastaConfidencial = false;
     } m_cfg;
     bool m_semNumero = false;
     bool m_numeradaPeloBotao = false;
