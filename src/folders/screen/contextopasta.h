@@ -11,6 +11,7 @@ class QWidget;
 namespace lavrix::folders {
 
 class Tpastas;
+class ListasPasta;
 
 class ContextoPasta {
 public:
@@ -26,6 +27,8 @@ public:
     virtual bool VerificaBloqueioPasta() = 0;
     virtual void PesquisaPastas() = 0;
     virtual void PRefreshPasta(bool abreDependentes, bool fechaMovimentos) = 0;
+    // The screen's lookup lists (opened by inicia, reread by "Atualizar Arq.").
+    virtual ListasPasta& listas() = 0;
     // The page of a main tab (by caption) where its tab puts its controls.
     virtual QWidget* paginaAba(const QString& legenda) const = 0;
 

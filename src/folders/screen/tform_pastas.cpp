@@ -209,6 +209,7 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
     setObjectName(s("Form_Pastas"));
     setWindowTitle(s("Pastas"));
     m_pastas = std::make_unique<Tpastas>(core::database(), nivel);
+    m_listas = std::make_unique<ListasPasta>(core::database());
     m_pastas->setTela(this);
     m_pesquisa = std::make_unique<folders::PesquisaPastas>(*m_pastas);
 
@@ -683,6 +684,7 @@ void TForm_Pastas::mostra(QWidget* w, bool on)
 void TForm_Pastas::inicia()
 {
     m_semNumero = false;
+    m_listas->abre();
     m_pastas->abre(QString(), {});
     if (m_pastas->recordCount() > 0) PRefreshPasta(true, true);
     aoMudarEstado();
@@ -1181,6 +1183,7 @@ void TForm_Pastas::btnAtualizaClick()
         core::datamGer().parametros().atualizar(db);
     }
     leConfiguracao();
+    m_listas->abre(true);
     const QString pasta = pastaAtual();
     if (m_pastas->isActive()) {
         m_pastas->refresh();

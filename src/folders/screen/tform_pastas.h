@@ -15,6 +15,7 @@
 #include "core/services/novamovimentacao.h"
 #include "core/services/registropasta.h"
 #include "folders/screen/contextopasta.h"
+#include "folders/screen/listaspasta.h"
 #include "folders/screen/telapastas.h"
 #include "folders/screen/tpastas.h"
 #include "folders/search/pesquisapastas.h"
@@ -126,6 +127,7 @@ public:
 
     // ContextoPasta
     Tpastas& pastas() override { return *m_pastas; }
+    ListasPasta& listas() override { return *m_listas; }
     QString pastaAtual() const override;
     QWidget* paginaAba(const QString& legenda) const override;
     void registraRamoAba(const QString& legenda, std::function<bool(const QString& pasta)> carrega) override;
@@ -224,6 +226,7 @@ private:
     bool fechaGuarda();
 
     std::unique_ptr<Tpastas> m_pastas;
+    std::unique_ptr<ListasPasta> m_listas;
     std::unique_ptr<folders::PesquisaPastas> m_pesquisa;
     int m_nivel = 0;
     QSplitter* m_divisor = nullptr;
