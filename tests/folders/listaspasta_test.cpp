@@ -18,7 +18,7 @@ public:
     }
 };
 
-class ListasPastaTest : public PastaTest {
+class ListasTelaPastaTest : public PastaTest {
 protected:
     QStringList codigos(ListasPasta& l, const QString& nome, const QString& coluna = "Codigo")
     {
@@ -30,7 +30,7 @@ protected:
     }
 };
 
-TEST_P(ListasPastaTest, RegraDePerfilRestringeOsRitos)
+TEST_P(ListasTelaPastaTest, RegraDePerfilRestringeOsRitos)
 {
     db().exec("INSERT INTO Rirod_Rito (Codigo, Descricao) VALUES ('R1', 'Ordinário'), ('R2', 'Sumário')");
     ListasPasta l(db());
@@ -42,7 +42,7 @@ TEST_P(ListasPastaTest, RegraDePerfilRestringeOsRitos)
     EXPECT_EQ(l.lista("desconhecida"), nullptr);
 }
 
-TEST_P(ListasPastaTest, Correspondentes)
+TEST_P(ListasTelaPastaTest, Correspondentes)
 {
     db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Status, GrupoAdv, Correspondente, VisualizarCorrespPasta) VALUES "
               "('A', 'Ana', 'Ativo', '05', 0, 1), ('B', 'Bia', 'Inativo', '01', 1, 1), "
@@ -70,7 +70,7 @@ TEST_P(ListasPastaTest, Correspondentes)
     }
 }
 
-LAVRIX_INSTANTIATE_DB_TEST(ListasPastaTest);
+LAVRIX_INSTANTIATE_DB_TEST(ListasTelaPastaTest);
 
 } // namespace
 } // namespace lavrix::test

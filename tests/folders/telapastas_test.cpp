@@ -434,8 +434,10 @@ TEST_P(TelaPastasTest, CaixaConfidencialParaOsAdvogadosDaPasta)
         core::session().lawyerCode = QString::fromLatin1(c.advogado);
         TForm_Pastas* t = tela("F01");
         auto* caixa = find<QCheckBox>(t, "chkConfidencial");
-        EXPECT_EQ(caixa->isVisible(), c.visivel);
-        if (c.visivel) EXPECT_TRUE(caixa->isChecked());
+        EXPECT_EQ(!caixa->isHidden(), c.visivel);
+        if (c.visivel) {
+            EXPECT_TRUE(caixa->isChecked());
+        }
         t->close();
     }
 }
@@ -593,7 +595,9 @@ TEST_P(LancamentosPastaTest, WorkFlowDaPasta)
         TForm_Pastas* t = tela("F01");
         ASSERT_TRUE(click(t, "btnWorkFlow"));
         EXPECT_EQ(falso->recebidos.size(), c.chamadas);
-        if (c.chamadas) EXPECT_EQ(falso->recebidos.first(), "F01/01/CLI");
+        if (c.chamadas) {
+            EXPECT_EQ(falso->recebidos.first(), "F01/01/CLI");
+        }
         if (c.mensagem) {
             ASSERT_EQ(prompts.records().size(), 1);
             EXPECT_EQ(prompts.records().first().text, c.mensagem);

@@ -79,7 +79,7 @@ QString ListasPasta::instrucao(const QString& nome, bool recarrega, db::Params& 
     if (nome == QLatin1String("correspondentes")) {
         // With the setting on only the lawyers marked as correspondents (group
         // "05" in the Merrow installation); the reload also wants them active.
-        const QVariant filtra = m_db.scalar(s("SELECT filtra_correspondente FROM Rirod_Default_"));
+        const QVariant filtra = db::Database(m_db).scalar(s("SELECT filtra_correspondente FROM Rirod_Default_"));
         if (!filtra.isNull() && filtra.toInt() != 0)
             sql += core::datamGer().instalacao() == QLatin1String("Merrow") ? s(" AND GrupoAdv = '05'")
                                                                          : s(" AND Correspondente = 1");

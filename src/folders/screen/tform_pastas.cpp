@@ -51,6 +51,9 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QSet>
+#include <QStyleOptionTab>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -60,6 +63,55 @@
 namespace lavrix::folders {
 
 namespace {
+
+// The main tab bar, whose captions may be painted bold one by one.
+class BarraAbasPasta : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+    void defineNegrito(int indice, bool negrito)
+    {
+        if (negrito == m_negritos.contains(indice)) return;
+        if (negrito) m_negritos.insert(indice);
+        else m_negritos.remove(indice);
+        // A bold caption is wider: the tabs are measured again.
+        setTabText(indice, tabText(indice));
+        update();
+    }
+
+protected:
+    QSize tabSizeHint(int indice) const override
+    {
+        QSize t = QTabBar::tabSizeHint(indice);
+        if (!m_negritos.contains(indice)) return t;
+        QFont negrito = font();
+        negrito.setBold(true);
+        const QString texto = tabText(indice);
+        t.rwidth() += QFontMetrics(negrito).horizontalAdvance(texto) - fontMetrics().horizontalAdvance(texto);
+        return t;
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        for (int i = 0; i < count(); ++i) {
+            if (!isTabVisible(i)) continue;
+            QStyleOptionTab opcao;
+            initStyleOption(&opcao, i);
+            p.drawControl(QStyle::CE_TabBarTabShape, opcao);
+            QFont f = font();
+            f.setBold(m_negritos.contains(i));
+            p.setFont(f);
+            p.drawControl(QStyle::CE_TabBarTabLabel, opcao);
+        }
+    }
+
+private:
+    QSet<int> m_negritos;
+};
+
+class AbasPasta : public QTabWidget {
+public:
+    explicit AbasPasta(QWidget* pai) : QTabWidget(pai) { setTabBar(new BarraAbasPasta(this)); }
+};
 
 using db::DataSetState;
 
@@ -218,7 +270,7 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
     m_divisor = new QSplitter(Qt::Vertical, this);
     m_divisor->setObjectName(s("splPastas"));
     m_arvore = new ArvorePastas(m_divisor);
-    pgcPastas = new QTabWidget(m_divisor);
+    pgcPastas = new AbasPasta(m_divisor);
     pgcPastas->setObjectName(s("pgcPastas"));
     m_divisor->addWidget(m_arvore);
     m_divisor->addWidget(pgcPastas);
@@ -653,6 +705,14 @@ void TForm_Pastas::aplicaConfiguracao()
     } else if (m_cfg.identClienteSequencial) {
         edtRefCliente->setEnabled(ui_common::acessoPermitido(core::access::PastaIdentCliente, false));
     }
+    // Erlum: deadlines, time sheets and expenses of a folder need access P3
+    // (told once); the buttons stay off whatever the record's state.
+    if (perfil == QLatin1String("Erlum") && !ui_common::acessoPermitido(core::access::PastaNovoPrazoErlum, true)) {
+        for (QPushButton* b : {btnNovoPrazo, btnNovaFicha, btnNovoDebite}) {
+            b->setEnabled(false);
+            ui_common::defineTag(b, ui_common::TagBloqueadoRegra);
+        }
+    }
 }
 
 void TForm_Pastas::mostraAba(const QString& legenda, bool on)
@@ -832,11 +892,12 @@ QColor TForm_Pastas::corAbasPasta() const
 
 void TForm_Pastas::TrocaCorLabel(const QColor& cor, bool negrito, const QString& aba)
 {
-    (void)negrito; // a tab caption keeps the style's weight
+    auto* barra = static_cast<BarraAbasPasta*>(pgcPastas->tabBar());
     for (int i = 0; i < pgcPastas->count(); ++i) {
         if (pgcPastas->widget(i) == m_pagina) continue;
         if (!aba.isEmpty() && pgcPastas->widget(i)->objectName() != aba) continue;
-        pgcPastas->tabBar()->setTabTextColor(i, cor);
+        barra->setTabTextColor(i, cor);
+        barra->defineNegrito(i, negrito);
     }
 }
 
