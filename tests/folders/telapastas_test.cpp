@@ -401,6 +401,7 @@ TEST_P(TelaPastasTest, Retrato)
     TForm_Pastas* t = tela();
     t->resize(1100, 750);
     find<QCheckBox>(t, "chkRelacionamento")->setChecked(true);
+    prompts.answer(ui::Answer::Yes); // every folder: "Esta operação pode ser demorada"
     ASSERT_TRUE(click(t, "btnProcurar"));
     find<QTabWidget>(t, "pgcPastas")->setCurrentWidget(t->paginaAba(qEnvironmentVariable("LAVRIX_RETRATO")));
     t->grab().save("/tmp/pastas_" + qEnvironmentVariable("LAVRIX_RETRATO").left(4) + ".png");
