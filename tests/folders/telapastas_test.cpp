@@ -443,6 +443,35 @@ TEST_P(TelaPastasTest, CaixaConfidencialParaOsAdvogadosDaPasta)
     }
 }
 
+TEST_P(TelaPastasTest, ColunasDaArvorePorPerfil)
+{
+    struct Caso {
+        const char* perfil;
+        QStringList primeiras; // the first visible columns, in order
+        bool conta;
+    };
+    const Caso casos[] = {
+        {"", {"Codigo_Comp", "Status", "Descricao", "Cliente_Calc"}, false},
+        {"Sarvek", {"Codigo_Comp", "Status", "Descricao", "DescPRConta"}, true},
+        {"Nolvek", {"Codigo_Comp", "Cliente_Calc", "TipoP_ext", "Descricao", "PA_Work_datalimite"}, false},
+        {"Norvik", {"Codigo_Comp", "Cliente_Calc", "TipoP_ext", "Descricao", "NomeADV", "Rito"}, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.perfil);
+        instalacao(c.perfil);
+        TForm_Pastas* t = tela();
+        auto* arvore = t->findChild<folders::ArvorePastas*>();
+        ASSERT_NE(arvore, nullptr);
+        QStringList visiveis;
+        for (int i : arvore->columnsInPositionOrder())
+            if (arvore->column(i).visible) visiveis << arvore->column(i).field;
+        EXPECT_EQ(visiveis.mid(0, c.primeiras.size()), c.primeiras);
+        EXPECT_EQ(visiveis.contains("DescPRConta"), c.conta);
+        EXPECT_TRUE(visiveis.contains("TipoP_ext"));
+        t->close();
+    }
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(TelaPastasTest);
 
 // The follow-up buttons open other subsystems' screens by name; fakes record

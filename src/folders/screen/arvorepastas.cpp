@@ -217,6 +217,42 @@ void ArvorePastas::liga(db::RecordSet* pastas)
     view()->setItemDelegate(new PintorArvore(this, pastas));
 }
 
+void ArvorePastas::aplicaPerfil(const QString& perfil)
+{
+    const auto eh = [&perfil](std::initializer_list<const char*> nomes) {
+        for (const char* n : nomes)
+            if (perfil == QLatin1String(n)) return true;
+        return false;
+    };
+    const auto visivel = [this](const char* campo, bool on) {
+        const int i = IndiceColunaArvore(QString::fromLatin1(campo));
+        if (i >= 0) setColumnVisible(i, on);
+    };
+    const auto posiciona = [this](const char* campo, int posicao) {
+        const int i = IndiceColunaArvore(QString::fromLatin1(campo));
+        if (i >= 0) moveColumn(i, posicao);
+    };
+    visivel("TipoP_ext", true);
+    const bool conta = eh({"Tarvolt", "Sarvek"});
+    visivel("DescPRConta", conta);
+    if (conta) posiciona("DescPRConta", 3);
+    if (eh({"Norvik", "Tessar"})) {
+        visivel("NomeADV", true);
+        visivel("Rito", true);
+    }
+    if (eh({"Norvik", "Tessar", "Nolvek"})) {
+        // After the folder code: client, project type, description, responsible,
+        // priority, workflow due date, workflow, sub-status, process number,
+        // other party, lent.
+        const char* const ordem[] = {"Cliente_Calc",      "TipoP_ext",          "Descricao",
+                                     "NomeADV",           "Rito",               "PA_Work_datalimite",
+                                     "PA_Workflowstatus_Ext", "PA_WSub_Descricao", "NumPrc_ATu",
+                                     "OutraParte_Calc",   "emprestada"};
+        int posicao = position(IndiceColunaArvore(QStringLiteral("Codigo_Comp"))) + 1;
+        for (const char* campo : ordem) posiciona(campo, posicao++);
+    }
+}
+
 int ArvorePastas::IndiceColunaArvore(const QString& campo) const
 {
     for (int i = 0; i < columnCount(); ++i)

@@ -353,6 +353,7 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
     chkAjustarPainel->blockSignals(true);
     chkAjustarPainel->setChecked(core::LeConfigLocal(s("FORM_PASTAS"), s("AJUSTARAOPAINEL")) == QLatin1String("S"));
     chkAjustarPainel->blockSignals(false);
+    m_arvore->aplicaPerfil(dm.instalacao());
     if (ui_common::Grid* g = m_arvore) {
         try {
             ui_common::RestauraLayoutTreeList(this, g);
