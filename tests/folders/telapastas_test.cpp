@@ -16,6 +16,7 @@
 #include "ui_common/seletores.h"
 
 #include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -468,6 +469,18 @@ TEST_P(TelaPastasTest, ColunasDaArvorePorPerfil)
         EXPECT_EQ(visiveis.mid(0, c.primeiras.size()), c.primeiras);
         EXPECT_EQ(visiveis.contains("DescPRConta"), c.conta);
         EXPECT_TRUE(visiveis.contains("TipoP_ext"));
+        t->close();
+    }
+}
+
+TEST_P(TelaPastasTest, MemoDaOutraParteSoLeituraComTabela)
+{
+    for (const bool tabela : {false, true}) {
+        SCOPED_TRACE(tabela);
+        db().exec("DELETE FROM Rirod_Parametros");
+        parametro("UsaTabelaOutraParte", tabela);
+        TForm_Pastas* t = tela();
+        EXPECT_EQ(find<QPlainTextEdit>(t, "memOutraParte")->isReadOnly(), tabela);
         t->close();
     }
 }

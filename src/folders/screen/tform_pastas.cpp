@@ -16,6 +16,7 @@
 #include "core/services/workflowpastas.h"
 #include "core/session.h"
 #include "folders/parties/abarelacoes.h"
+#include "folders/objects/padroespasta.h"
 #include "folders/screen/arvorepastas.h"
 #include "folders/screen/fnumero_pasta.h"
 #include "folders/screen/lancamentospasta.h"
@@ -649,6 +650,7 @@ void TForm_Pastas::leConfiguracao()
     m_cfg.nomeCorEstrategico = dm.LeParametroTexto(s("CorProcessoEstrategico"));
     m_cfg.clienteUsuario = RetClienteUsuario(core::session().userCode);
     m_cfg.pastaConfidencial = colunaDefault(linha, "usa_pasta_confidencial", false);
+    m_cfg.usaTabelaOutraParte = dm.LeParametroLogico(s("UsaTabelaOutraParte"));
 
     // Tabs by the settings row and the parameters.
     const struct {
@@ -979,6 +981,8 @@ void TForm_Pastas::aoMudarEstado()
         visivelPorEstado("Controle", !insere);
     }
     mostraQuantidade(m_pastas->isActive() ? m_pastas->recordCount() : 0);
+    // With the other-party table the memo is filled through its button.
+    if (m_cfg.usaTabelaOutraParte) ajustaMemoOutraParte(MemoOutraParte::SomenteLeitura);
     // The unit-sector rule: the sector is chosen only within a unit.
     if (m_cfg.vinculoUnidadeSetor) {
         const bool semUnidade = texto(m_pastas->isActive() && m_pastas->recordCount() > 0
@@ -1275,7 +1279,8 @@ void TForm_Pastas::btnClienteClick()
 
 void TForm_Pastas::saiCliente()
 {
-    if (!m_pastas->isActive() || m_pastas->isEmpty()) return;
+    // A folder typed into an empty result is not among the rows yet.
+    if (!m_pastas->isActive() || (m_pastas->isEmpty() && !m_pastas->isEditing())) return;
     AbreContasCliente();
     if (!m_pastas->isEditing()) return;
     const QString cliente = texto(m_pastas->value(s("Cliente"))).trimmed();
@@ -1287,6 +1292,18 @@ void TForm_Pastas::saiCliente()
         if (!chaveDoCliente(texto(m_pastas->value(s("Codigo"))), cliente))
             for (const char* c : {"Codigo", "Numero", "Codigo_Comp"}) m_pastas->setValue(s(c), QVariant());
     }
+    // The client's lawyers for the sector fill a new folder's empty lawyer fields.
+    AplicaAdvogadosPadrao(*m_pastas);
+}
+
+void TForm_Pastas::ajustaMemoOutraParte(MemoOutraParte estado)
+{
+    memOutraParte->setEnabled(estado != MemoOutraParte::Desabilitado);
+    const bool leitura = estado != MemoOutraParte::Editavel;
+    memOutraParte->setReadOnly(leitura);
+    // Light grey while only read, white otherwise; a mandatory mark keeps its colour.
+    if (ui_common::corControle(memOutraParte) != ui_common::corObrigatoria())
+        ui_common::pintaControle(memOutraParte, leitura ? QColor(211, 211, 211) : QColor(Qt::white));
 }
 
 void TForm_Pastas::btnSetorClick()

@@ -216,6 +216,7 @@ private:
     // folder's own lawyers.
     bool mostraConfidencial() const;
     void saiCliente();
+    void ajustaMemoOutraParte(MemoOutraParte estado) override;
     bool saiSetor();
     void entraSetor();
     void unidadeMudou();
@@ -298,6 +299,7 @@ private:
         QString nomeCorEstrategico;
         QString clienteUsuario;
         bool pastaConfidencial = false;
+        bool usaTabelaOutraParte = false;
     } m_cfg;
     bool m_semNumero = false;
     bool m_numeradaPeloBotao = false;
