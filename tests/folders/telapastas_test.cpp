@@ -9,6 +9,7 @@
 #include "folders/screen/formpastastela.h"
 #include "folders/screen/tform_pastas.h"
 #include "folders/tabs/abacontrole.h"
+#include "platform/dataset/fieldlink.h"
 #include "pastatest.h"
 #include "ui_common/grids/codetreemodel.h"
 #include "ui_common/copiapasta.h"
@@ -16,6 +17,7 @@
 #include "ui_common/seletores.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -314,7 +316,7 @@ TEST_P(TelaPastasTest, ClienteDePastaGravadaNaoTrocaComBloqueio)
     TForm_Pastas* t = tela("F01");
     t->pastas().edit();
     t->mostraAbaPasta(false);
-    auto* botao = find<QPushButton>(t, "btnCliente");
+    auto* botao = find<QPushButton>(t, "btnClientePasta");
     botao->setEnabled(true); // the state table locks it; the rule still refuses
     botao->click();
     ASSERT_EQ(prompts.records().size(), 1);
@@ -481,6 +483,45 @@ TEST_P(TelaPastasTest, MemoDaOutraParteSoLeituraComTabela)
         parametro("UsaTabelaOutraParte", tabela);
         TForm_Pastas* t = tela();
         EXPECT_EQ(find<QPlainTextEdit>(t, "memOutraParte")->isReadOnly(), tabela);
+        t->close();
+    }
+}
+
+TEST_P(TelaPastasTest, ControlesDaPastaAchadosPeloNome)
+{
+    // Tests, component rules and the mandatory marks find the folder tab's
+    // controls and the record buttons by name from the screen: no control of
+    // the search page may carry the same name.
+    TForm_Pastas* t = tela();
+    QStringList outros;
+    for (QWidget* raiz : {t->paginaAba("Pastas"), find<QWidget>(t, "pnlBotoes")})
+        for (QWidget* w : raiz->findChildren<QWidget*>()) {
+            const QString n = w->objectName();
+            if (n.isEmpty() || n.startsWith("qt_") || !qobject_cast<QPushButton*>(w) && !db::FieldLink::of(w))
+                continue;
+            if (t->findChildren<QWidget*>(n).size() != 1) outros << n;
+        }
+    EXPECT_EQ(outros, QStringList());
+}
+
+TEST_P(TelaPastasTest, ClienteDigitadoTrazOsAdvogadosPadrao)
+{
+    db().exec("CREATE TABLE Rirod_CliSetorAdv (Id_Cliente INTEGER, Id_Setor INTEGER, Cod_Advogado VARCHAR(20), "
+              "Cod_Socio VARCHAR(20), Cod_Escritorio VARCHAR(20))");
+    db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Status) VALUES ('RESP', 'Resp', 'Ativo')");
+    db().exec("INSERT INTO Rirod_CliSetorAdv SELECT C.id_cliente, S.Id, 'RESP', NULL, NULL FROM Rirod_CliFor C, "
+              "Rirod_Setor S WHERE C.Codigo = 'CLI' AND S.Codigo = '01'");
+    // Into an empty result (the screen just opened) and beside a stored folder.
+    for (const bool comPasta : {false, true}) {
+        SCOPED_TRACE(comPasta);
+        if (comPasta) pasta("F01");
+        TForm_Pastas* t = tela(comPasta ? "F01" : nullptr);
+        ASSERT_TRUE(click(t, "BtInsere"));
+        t->pastas().setValue("Setor", "01");
+        type(t, "edtClientePasta", "CLI");
+        emit find<QLineEdit>(t, "edtClientePasta")->editingFinished();
+        EXPECT_EQ(t->pastas().value("Advogado").toString(), "RESP");
+        t->pastas().cancel();
         t->close();
     }
 }

@@ -446,7 +446,7 @@ QWidget* TForm_Pastas::montaInformacoes()
     }
     db::bindComboBox(cbUnidade, p, s("Unidade"));
     btnLimpaUnidade = new QPushButton(s("X"), pagina);
-    btnLimpaUnidade->setObjectName(s("btnLimpaUnidade"));
+    btnLimpaUnidade->setObjectName(s("btnLimpaUnidadePasta"));
     btnLimpaUnidade->setToolTip(s("Limpar a unidade"));
     btnLimpaUnidade->setFixedWidth(24);
     g->addWidget(cbUnidade, linha, 1, 1, 2);
@@ -454,10 +454,10 @@ QWidget* TForm_Pastas::montaInformacoes()
     ++linha;
     rotulo("Setor:");
     edtSetor = new QLineEdit(pagina);
-    edtSetor->setObjectName(s("edtSetor"));
+    edtSetor->setObjectName(s("edtSetorPasta"));
     db::bindEdit(edtSetor, p, s("Setor"));
     btnSetor = new QPushButton(s("..."), pagina);
-    btnSetor->setObjectName(s("btnSetor"));
+    btnSetor->setObjectName(s("btnSetorPasta"));
     btnSetor->setFixedWidth(28);
     lblSetorDescricao = new QLabel(pagina);
     lblSetorDescricao->setObjectName(s("lblSetorDescricao"));
@@ -470,10 +470,10 @@ QWidget* TForm_Pastas::montaInformacoes()
     // Client.
     rotulo("Cliente:");
     edtCliente = new QLineEdit(pagina);
-    edtCliente->setObjectName(s("edtCliente"));
+    edtCliente->setObjectName(s("edtClientePasta"));
     db::bindEdit(edtCliente, p, s("Cliente"));
     btnCliente = new QPushButton(s("..."), pagina);
-    btnCliente->setObjectName(s("btnCliente"));
+    btnCliente->setObjectName(s("btnClientePasta"));
     btnCliente->setFixedWidth(28);
     lblClienteNome = new QLabel(pagina);
     lblClienteNome->setObjectName(s("lblClienteNome"));
@@ -508,7 +508,7 @@ QWidget* TForm_Pastas::montaInformacoes()
     g->addWidget(edtCodigoComp, linha, 1);
     rotulo("Identificador do cliente:", 2);
     edtRefCliente = new QLineEdit(pagina);
-    edtRefCliente->setObjectName(s("edtRefCliente"));
+    edtRefCliente->setObjectName(s("edtRefClientePasta"));
     db::bindEdit(edtRefCliente, p, s("RefCliente"));
     g->addWidget(edtRefCliente, linha, 3);
     btnNumeraReferencia = new QPushButton(s("<-- Numerar"), pagina);
@@ -519,7 +519,7 @@ QWidget* TForm_Pastas::montaInformacoes()
 
     rotulo("Descrição:");
     auto* descricao = new QLineEdit(pagina);
-    descricao->setObjectName(s("edtDescricao"));
+    descricao->setObjectName(s("edtDescricaoPasta"));
     db::bindEdit(descricao, p, s("Descricao"));
     g->addWidget(descricao, linha, 1, 1, 5);
     ++linha;
@@ -1351,6 +1351,11 @@ bool TForm_Pastas::saiSetor()
         if (m_pastas->findField(s("Setor_ext"))) m_pastas->setValue(s("Setor_ext"), descricao);
     }
     AbreContasCliente();
+    // The sector's defaults: correction index and the client's lawyers.
+    if (m_pastas->isEditing()) {
+        AplicaMoedaPadrao(*m_pastas, nullptr, false);
+        AplicaAdvogadosPadrao(*m_pastas);
+    }
     return true;
 }
 
