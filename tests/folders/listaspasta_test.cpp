@@ -70,6 +70,22 @@ TEST_P(ListasTelaPastaTest, Correspondentes)
     }
 }
 
+TEST_P(ListasTelaPastaTest, SociosEPartesEnvolvidas)
+{
+    db().exec("INSERT INTO Rirod_GrupoAdvogado (Codigo, Descricao, Socio) VALUES ('S', 'Sócios', 1), ('E', 'Equipe', 0)");
+    db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Status, GrupoAdv) VALUES "
+              "('A', 'Ana', 'Ativo', 'S'), ('B', 'Bia', 'Ativo', 'E'), ('C', 'Cid', 'Ativo', NULL)");
+    ListasPasta l(db());
+    l.abre();
+    EXPECT_EQ(codigos(l, "socios"), QStringList({"A"}));
+    // The involved parties only with their parameter.
+    EXPECT_EQ(l.lista("partesEnvolvidas"), nullptr);
+    parametro("ParteEnvolvidaContraria", true);
+    l.abre(true);
+    ASSERT_NE(l.lista("partesEnvolvidas"), nullptr);
+    EXPECT_TRUE(l.lista("partesEnvolvidas")->isActive());
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(ListasTelaPastaTest);
 
 } // namespace

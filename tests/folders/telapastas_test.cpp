@@ -13,10 +13,12 @@
 #include "pastatest.h"
 #include "ui_common/grids/codetreemodel.h"
 #include "ui_common/copiapasta.h"
+#include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -485,6 +487,12 @@ TEST_P(TelaPastasTest, MemoDaOutraParteSoLeituraComTabela)
         EXPECT_EQ(find<QPlainTextEdit>(t, "memOutraParte")->isReadOnly(), tabela);
         t->close();
     }
+    // A memo the security rules marked read-only stays so when a rule asks for it editable.
+    TForm_Pastas* t = tela();
+    auto* memo = find<QPlainTextEdit>(t, "memOutraParte");
+    ui_common::defineTag(memo, ui_common::TagAbaOculta);
+    static_cast<folders::TelaPastas*>(t)->ajustaMemoOutraParte(folders::TelaPastas::MemoOutraParte::Editavel);
+    EXPECT_TRUE(memo->isReadOnly());
 }
 
 TEST_P(TelaPastasTest, ControlesDaPastaAchadosPeloNome)
@@ -502,6 +510,23 @@ TEST_P(TelaPastasTest, ControlesDaPastaAchadosPeloNome)
             if (t->findChildren<QWidget*>(n).size() != 1) outros << n;
         }
     EXPECT_EQ(outros, QStringList());
+}
+
+TEST_P(TelaPastasTest, GrupoComWorkflowFixaOFiltroDaPesquisa)
+{
+    db().exec("INSERT INTO Rirod_Sec_Grupos (SecG_descricao, Codigo_Workflow) VALUES ('Triagem', 7)");
+    db().exec("INSERT INTO Rirod_SecUsers (SecGU_SecG_id, JS_Codigo) SELECT SecG_id, 'ana' FROM Rirod_Sec_Grupos");
+    TForm_Pastas* t = tela();
+    auto* filtro = find<QComboBox>(t, "cbxStatusWorkflow");
+    EXPECT_EQ(filtro->currentData().toString(), "7");
+    EXPECT_FALSE(filtro->isEnabled());
+    EXPECT_FALSE(isEnabled(t, "btnLimpaStatusWorkflow"));
+    // Another user keeps the filter free.
+    t->close();
+    core::session().userCode = "bia";
+    t = tela();
+    EXPECT_TRUE(find<QComboBox>(t, "cbxStatusWorkflow")->isEnabled());
+    EXPECT_EQ(find<QComboBox>(t, "cbxStatusWorkflow")->currentIndex(), 0);
 }
 
 TEST_P(TelaPastasTest, ClienteDigitadoTrazOsAdvogadosPadrao)

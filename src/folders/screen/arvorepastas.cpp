@@ -52,7 +52,7 @@ const ColunaArvore kColunas[] = {
     {"Cliente", "Cliente_Calc", VT::Text, 160, false},
     {"Outra Parte", "OutraParte_Calc", VT::Memo, 160, false},
     {"", "NumPrc_ATu", VT::Text, 150, false, "Número do Processo"},
-    {"Status Processo", "StatusPrc", VT::Text, 90, false},
+    {"Status Processo", "StatusPrc", VT::Text, 90, true},
     {"", "Documento", VT::Text, 120, true, "Documento"},
     {"Conta Identificadora", "DescPRConta", VT::Text, 120, false},
     {"Workflow data limite", "PA_Work_datalimite", VT::DateTime, 110, false},

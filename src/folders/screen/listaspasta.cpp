@@ -17,6 +17,10 @@ struct Definicao {
     const char* regra = nullptr; // profile-rule key, narrowing the column below
     const char* colunaRegra = nullptr;
     const char* ordem = "Descricao";
+    // A list whose registry a later tab brings is opened once its table exists.
+    const char* tabela = nullptr;
+    // A list opened only under that boolean parameter.
+    const char* parametro = nullptr;
 };
 
 // Group codes end in "."; the lists the user picks from hold leaf codes.
@@ -43,6 +47,21 @@ const Definicao kListas[] = {
     {"ritos", "SELECT Codigo, Descricao FROM Rirod_Rito WHERE 1 = 1", "rito", "Codigo"},
     {"correspondentes", "SELECT Codigo, Nome FROM Rirod_Advogado WHERE COALESCE(VisualizarCorrespPasta, 1) = 1", nullptr,
      nullptr, "Nome"},
+    {"socios",
+     "SELECT A.Codigo, A.Nome, A.Status FROM Rirod_Advogado A JOIN Rirod_GrupoAdvogado G ON G.Codigo = A.GrupoAdv "
+     "WHERE COALESCE(G.Socio, 0) <> 0",
+     nullptr, nullptr, "A.Nome"},
+    {"esferas", "SELECT * FROM Rirod_Esfera WHERE 1 = 1", "esfera", "Descricao", "Descricao", "Rirod_Esfera"},
+    {"tiposObjeto", "SELECT * FROM rirod_tipo_objeto WHERE 1 = 1", nullptr, nullptr, "1"},
+    {"tiposDemanda", "SELECT * FROM Rirod_TipoDema WHERE 1 = 1", nullptr, nullptr, "1"},
+    {"partesEnvolvidas", "SELECT Codigo, Descricao FROM Rirod_Outra_Parte WHERE 1 = 1", nullptr, nullptr, "Descricao",
+     nullptr, "ParteEnvolvidaContraria"},
+    {"varas", "SELECT Codigo, Descricao, Tipo, Vara FROM Rirod_Varas WHERE 1 = 1"},
+    {"gruposCliente", "SELECT * FROM Rirod_GrupoCliente WHERE 1 = 1"},
+    {"classificacoes", "SELECT * FROM Rirod_Classificacao_Pasta WHERE 1 = 1", nullptr, nullptr, "1"},
+    {"possibilidadesPerda", "SELECT * FROM Rirod_P_Sucesso WHERE 1 = 1", nullptr, nullptr, "1", "Rirod_P_Sucesso"},
+    {"prioridades", "SELECT * FROM Rirod_PrioridadeProc WHERE 1 = 1", nullptr, nullptr, "1", "Rirod_PrioridadeProc"},
+    {"hierarquias", "SELECT * FROM Rirod_Hierarquia WHERE 1 = 1", nullptr, nullptr, "1", "Rirod_Hierarquia"},
 };
 
 const Definicao* definicao(const QString& nome)
@@ -92,6 +111,11 @@ void ListasPasta::abre(bool recarrega)
 {
     for (const Definicao& d : kListas) {
         const QString nome = s(d.nome);
+        if (d.tabela && !m_db.tableExists(s(d.tabela))) continue;
+        if (d.parametro && !core::datamGer().LeParametroLogico(s(d.parametro))) {
+            if (const auto rs = m_listas.value(nome)) rs->close();
+            continue;
+        }
         std::shared_ptr<db::RecordSet>& rs = m_listas[nome];
         if (rs && rs->isActive() && !recarrega) continue;
         if (!rs) rs = std::make_shared<db::RecordSet>();

@@ -1,9 +1,13 @@
 #pragma once
 // The lookup lists the case folder screen opens at its preparation and
 // reopens on "Atualizar Arq.": the registries its tabs choose from (lawyers,
-// courts, units, cities, movement codes, decisions, objects, workflows) and
-// the lists narrowed by the user's profile rules (project types, phases,
-// movement codes of the search, rites) or by the correspondent setting.
+// partners, courts, divisions, units, cities, movement codes, decisions,
+// objects and their types, demand types, involved parties, client groups,
+// classifications, workflows) and the lists narrowed by the user's profile
+// rules (project types, phases, movement codes of the search, rites,
+// spheres) or by the correspondent setting. The registries a later tab
+// brings (spheres, loss possibilities, priorities, hierarchies) open once
+// their tables exist.
 #include "platform/dataset/recordset.h"
 
 #include <QHash>

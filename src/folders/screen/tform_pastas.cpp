@@ -748,6 +748,12 @@ void TForm_Pastas::inicia()
 {
     m_semNumero = false;
     m_listas->abre();
+    // A user of a security group bound to a workflow searches only that workflow.
+    const QVariant workflow = core::database().scalar(
+        s("SELECT G.Codigo_Workflow FROM Rirod_SecUsers U JOIN Rirod_Sec_Grupos G ON G.SecG_id = U.SecGU_SecG_id "
+          "WHERE U.JS_Codigo = :u AND G.Codigo_Workflow IS NOT NULL ORDER BY G.SecG_id"),
+        {{s("u"), core::session().userCode}});
+    if (workflow.isValid() && !workflow.isNull()) m_pagina->fixaStatusWorkflow(workflow);
     m_pastas->abre(QString(), {});
     if (m_pastas->recordCount() > 0) PRefreshPasta(true, true);
     aoMudarEstado();
@@ -1250,6 +1256,13 @@ void TForm_Pastas::btnAtualizaClick()
     }
     leConfiguracao();
     m_listas->abre(true);
+    // The data module's division types and opinion branches are read again too.
+    for (const char* n : {"qryTipoVara", "qryParecerRamo"}) {
+        db::RecordSet* rs = core::datamGer().lookup(s(n));
+        if (!rs || !rs->isActive()) continue;
+        rs->close();
+        rs->open();
+    }
     const QString pasta = pastaAtual();
     if (m_pastas->isActive()) {
         m_pastas->refresh();
@@ -1298,6 +1311,12 @@ void TForm_Pastas::saiCliente()
 
 void TForm_Pastas::ajustaMemoOutraParte(MemoOutraParte estado)
 {
+    // A security mark keeps what the component rule did: 777 leaves the memo
+    // read-only, 778 and 779 never let it be enabled again.
+    const int marca = ui_common::tagDe(memOutraParte);
+    if (marca == ui_common::TagAbaOculta && estado == MemoOutraParte::Editavel) estado = MemoOutraParte::SomenteLeitura;
+    if (marca == ui_common::TagBloqueadoRegra || marca == ui_common::TagEntradaBloqueada)
+        estado = MemoOutraParte::Desabilitado;
     memOutraParte->setEnabled(estado != MemoOutraParte::Desabilitado);
     const bool leitura = estado != MemoOutraParte::Editavel;
     memOutraParte->setReadOnly(leitura);
