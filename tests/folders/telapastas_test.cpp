@@ -7,6 +7,7 @@
 #include "folders/parties/abarelacoes.h"
 #include "folders/screen/arvorepastas.h"
 #include "folders/screen/formpastastela.h"
+#include "folders/screen/lancamentospasta.h"
 #include "folders/screen/tform_pastas.h"
 #include "folders/tabs/abacontrole.h"
 #include "platform/dataset/fieldlink.h"
@@ -621,6 +622,65 @@ TEST_P(LancamentosPastaTest, DebiteDaPastaLevaTextoEEstadoDaComarca)
         EXPECT_EQ(a[3], c.esperada);
         EXPECT_EQ(a[8], "ADV");
         t->close();
+    }
+}
+
+TEST_P(LancamentosPastaTest, TextosDaPastaPorPerfil)
+{
+    pasta("F01");
+    pasta("P00");
+    db().exec("UPDATE Rirod_Pastas SET Descricao = 'Caso', OutraParte = 'Fulano', NumPrc1 = '123', Obs = 'nota', "
+              "Comarca = 'Santos', UF = 'SP', Varas = 'V1', sinistro = 'S9', Config2 = 'Auto', Config3 = 'Frota' "
+              "WHERE Codigo_Comp = 'F01'");
+    db().exec("UPDATE Rirod_Pastas SET NumPrc1 = '999' WHERE Codigo_Comp = 'P00'");
+    db().exec("INSERT INTO Rirod_Varas (Codigo, Descricao) VALUES ('V1', '1a Vara')");
+    db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Status, Setor) VALUES ('ADV', 'Adv', 'Ativo', '02')");
+    TForm_Pastas* t = tela("F01");
+    const QString proc30 = QString("123").leftJustified(30), proc20 = QString("123").leftJustified(20);
+    const QString curto = "Outra Parte: Fulano\rProc.: " + proc30;
+    struct Caso {
+        const char* perfil;
+        bool apensada;
+        QString debite;
+    };
+    const Caso debites[] = {
+        {"", false, curto + " Vara/Comarca: /Santos\rTarefa: T"},
+        {"Zorvic", false, "Descrição: Caso\rProc.: " + proc20 + "\rVara/Comarca: /Santos\rTarefa: T"},
+        {"Erlum", false,
+         "Outra Parte: Fulano\rProc.: " + proc20 +
+             "(nota)\rVara/Comarca: /Santos\rPasta principal: F01\rProcesso original: 123\rTarefa: T"},
+        {"Merrow", true, curto + " Vara/Comarca: /Santos\rPasta principal: P00\rProcesso original: 999\rTarefa: T"},
+        {"Ulmo-SP", false, curto + " Vara/Comarca: /Santos\rTarefa: T\rSinistro:S9    Ramo:Auto    Produto:Frota"},
+        {"Bexmor", false,
+         "Processo: 123\rOutra(s) Parte(s): Fulano\rVara: 1a Vara\rTribunal/Local:  \rComarca: Santos\rTarefa: \r"},
+    };
+    for (const Caso& c : debites) {
+        SCOPED_TRACE(c.perfil);
+        instalacao(c.perfil);
+        db().exec("DELETE FROM Rirod_ProcLink");
+        if (c.apensada) db().exec("INSERT INTO Rirod_ProcLink (Principal, Apenso) VALUES ('P00', 'F01')");
+        EXPECT_EQ(folders::DebiteDaPasta(t->pastas(), "T").obs, c.debite);
+    }
+    struct Ficha {
+        const char* perfil;
+        QString obs;
+        const char* advogado;
+        const char* setor;
+    };
+    const Ficha fichas[] = {
+        {"", "", "ADV", ""},
+        {"Abrell", curto, "ADV", "01"},
+        {"QuillonSP", "", "ADV", "02"},
+        {"Pellor", "Caso: Caso\rProcesso: " + proc30 + "\rVara: 1a Vara", "", "01"},
+    };
+    for (const Ficha& f : fichas) {
+        SCOPED_TRACE(f.perfil);
+        instalacao(f.perfil);
+        const folders::EntradaFichaPasta e = folders::FichaTempoDaPasta(t->pastas(), 0);
+        EXPECT_EQ(e.obs, f.obs);
+        EXPECT_EQ(e.advogado, f.advogado);
+        EXPECT_EQ(e.setor, f.setor);
+        EXPECT_EQ(e.data, QDate::currentDate());
     }
 }
 

@@ -35,11 +35,29 @@ void NovoPrazoPasta(const QString& pasta, const QString& movimentacao, const QSt
 QString NumeroProcessoTexto(const db::RecordSet& pasta, int tamanho = 30);
 // "Outra Parte: …\rProc.: …".
 QString TextoCurtoPasta(const db::RecordSet& pasta);
-// The observation of a folder-level expense: the short text with court and
-// district, the identifier account, the task (the code description of the
-// current movement, may be empty) and the client's reference when
+// The observation of a folder-level expense, by installation profile: the
+// base (Zorvic's description, Erlum's other party and notes, the current
+// instance with usa_nova_distribuicao, else the short text with court and
+// district), the identifier account, the principal folder of Merrow and
+// Erlum, the task (the code description of the current movement, may be
+// empty), the insurer lines of the Ulmo installations, Bexmor's own text in
+// place of all that, and the client's reference when
 // `LevarIdentCliParaDebite` is on.
 QString TextoDebitePasta(const db::RecordSet& pasta, const QString& tarefa);
+// Bexmor's observation: process, other parties, division, court, district
+// and the task line (the movement's description, or empty).
+QString TextoBexmorPasta(const db::RecordSet& pasta, const QString& tarefa);
+// "\rSinistro:… Ramo:… Produto:…" for a profile beginning with Ulmo and a
+// folder with a claim number; empty otherwise.
+QString IncluiDadosSeguradora(const db::RecordSet& pasta);
+
+// What "Nova Ficha Tempo" hands the time-sheet screen for the folder, by
+// installation profile. `movimento` is the movement the screen shows (0 for
+// none; Pirk takes its date and lawyer); the logged lawyer and his sector
+// come from the session.
+EntradaFichaPasta FichaTempoDaPasta(const db::RecordSet& pasta, int movimento);
+// What "Novo Debite  " hands the expense screen for the folder.
+EntradaFichaPasta DebiteDaPasta(const db::RecordSet& pasta, const QString& tarefa);
 // The state handed with an expense: the folder's without district, the
 // state of the district in Rirod_Capitais, or empty for an unknown district.
 QString UFDebitePasta(const db::RecordSet& pasta);

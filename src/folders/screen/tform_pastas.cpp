@@ -1152,12 +1152,7 @@ void TForm_Pastas::btnNovoPrazoClick()
 void TForm_Pastas::btnNovaFichaClick()
 {
     if (!pastaParaLancamento() || !VerificaBloqueioPasta()) return;
-    const QString advogado = core::session().lawyerCode;
-    QString setor;
-    if (core::datamGer().LeParametroLogico(s("UtilizaSetorCustoAdvogado")) && !advogado.isEmpty())
-        setor = texto(m_pastas->database().scalar(s("SELECT Setor FROM Rirod_Advogado WHERE Codigo = :a"),
-                                                  {{s("a"), advogado}}));
-    AbreFichaTempoPasta(*m_pastas, {QString(), QString(), QDate::currentDate(), QString(), advogado, setor, QString()}, this);
+    AbreFichaTempoPasta(*m_pastas, FichaTempoDaPasta(*m_pastas, m_movimentacaoAtual ? m_movimentacaoAtual() : 0), this);
     core::MostraRestricaoCliente(texto(m_pastas->value(s("Cliente"))));
 }
 
@@ -1170,10 +1165,7 @@ void TForm_Pastas::btnNovoDebiteClick()
         tarefa = texto(m_pastas->database().scalar(
             s("SELECT C.Descricao FROM Rirod_ProcMov M JOIN Rirod_CodMov C ON C.Codigo = M.CodMov WHERE M.Ident = :i"),
             {{s("i"), mov}}));
-    AbreDebitePasta(*m_pastas,
-                    {TextoDebitePasta(*m_pastas, tarefa), s("-1"), QDate::currentDate(), QString(),
-                     core::session().lawyerCode, QString(), UFDebitePasta(*m_pastas)},
-                    this);
+    AbreDebitePasta(*m_pastas, DebiteDaPasta(*m_pastas, tarefa), this);
     core::MostraRestricaoCliente(texto(m_pastas->value(s("Cliente"))));
 }
 
