@@ -461,6 +461,7 @@ TEST_P(TelaPastasTest, ColunasDaArvorePorPerfil)
         {"Sarvek", {"Codigo_Comp", "Status", "Descricao", "DescPRConta"}, true},
         {"Nolvek", {"Codigo_Comp", "Cliente_Calc", "TipoP_ext", "Descricao", "PA_Work_datalimite"}, false},
         {"Norvik", {"Codigo_Comp", "Cliente_Calc", "TipoP_ext", "Descricao", "NomeADV", "Rito"}, false},
+        {"Yelvar", {"Codigo_Comp", "Status", "TipoP_ext", "Cliente_Calc"}, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.perfil);
@@ -474,8 +475,35 @@ TEST_P(TelaPastasTest, ColunasDaArvorePorPerfil)
         EXPECT_EQ(visiveis.mid(0, c.primeiras.size()), c.primeiras);
         EXPECT_EQ(visiveis.contains("DescPRConta"), c.conta);
         EXPECT_TRUE(visiveis.contains("TipoP_ext"));
+        EXPECT_EQ(arvore->column(arvore->IndiceColunaArvore("TipoP_ext")).caption == "Tipo Ação",
+                  QString(c.perfil) == "Yelvar");
         t->close();
     }
+}
+
+TEST_P(TelaPastasTest, FiltrosFixosDaPesquisa)
+{
+    db().exec("INSERT INTO Rirod_Unidade (Codigo, Descricao) VALUES ('U1', 'Matriz'), ('U2', 'Filial')");
+    ajuste("RestringeUsuarioUnidade", 1);
+    ajuste("Status", 1);
+    core::session().clientCode = "CLI";
+    core::session().unit = "U2";
+    db().exec("UPDATE Rirod_Sistema SET Cliente_codigo = 'CLI' WHERE Codigo = 'ana'");
+    if (scalar("SELECT COUNT(*) FROM Rirod_Sistema WHERE Codigo = 'ana'").toInt() == 0)
+        db().exec("INSERT INTO Rirod_Sistema (Codigo, Nome, Cliente_codigo) VALUES ('ana', 'Ana', 'CLI')");
+    instalacao("Dravik");
+    TForm_Pastas* t = tela();
+    QWidget* pesquisa = t->paginaAba("Pesquisa");
+    auto* cliente = find<QLineEdit>(pesquisa, "edtCliente");
+    EXPECT_EQ(cliente->text(), "CLI");
+    EXPECT_FALSE(cliente->isEnabled());
+    auto* unidade = find<QComboBox>(pesquisa, "cbxUnidade");
+    EXPECT_EQ(unidade->currentData().toString(), "U2");
+    EXPECT_FALSE(unidade->isEnabled());
+    auto* status = find<QComboBox>(t, "cbStatus");
+    QStringList itens;
+    for (int i = 0; i < status->count(); ++i) itens << status->itemText(i);
+    EXPECT_EQ(itens, QStringList({"Ativa", "Inativa", "Principal"}));
 }
 
 TEST_P(TelaPastasTest, MemoDaOutraParteSoLeituraComTabela)

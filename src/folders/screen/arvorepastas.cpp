@@ -233,6 +233,18 @@ void ArvorePastas::aplicaPerfil(const QString& perfil)
         if (i >= 0) moveColumn(i, posicao);
     };
     visivel("TipoP_ext", true);
+    // Yelvar and Merrow read the project type where the description stands
+    // (Yelvar names it "Tipo Ação").
+    if (eh({"Yelvar", "Merrow"})) {
+        const int descricao = IndiceColunaArvore(QStringLiteral("Descricao"));
+        const int tipo = IndiceColunaArvore(QStringLiteral("TipoP_ext"));
+        if (descricao >= 0 && tipo >= 0) {
+            moveColumn(tipo, position(descricao));
+            setColumnVisible(descricao, false);
+            if (perfil == QLatin1String("Yelvar"))
+                updateColumn(tipo, [](ui_common::GridColumn& c) { c.caption = QStringLiteral("Tipo Ação"); });
+        }
+    }
     const bool conta = eh({"Tarvolt", "Sarvek"});
     visivel("DescPRConta", conta);
     if (conta) posiciona("DescPRConta", 3);

@@ -53,6 +53,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 #include <QTabBar>
@@ -344,6 +345,7 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
     try {
         leConfiguracao();
         aplicaConfiguracao();
+        aplicaFiltrosFixos();
     } catch (const std::exception& e) {
         if (!core::TrataErroRede(this, e)) ui_common::MostraComunicaErro(this, e, s("Erro ao abrir a tela de pastas"));
     }
@@ -506,7 +508,7 @@ QWidget* TForm_Pastas::montaInformacoes()
     edtCodigoComp->setReadOnly(true);
     db::bindEdit(edtCodigoComp, p, s("Codigo_Comp"));
     g->addWidget(edtCodigoComp, linha, 1);
-    rotulo("Identificador do cliente:", 2);
+    rotulo("Identificador do cliente:", 2)->setObjectName(s("lblRefCliente"));
     edtRefCliente = new QLineEdit(pagina);
     edtRefCliente->setObjectName(s("edtRefClientePasta"));
     db::bindEdit(edtRefCliente, p, s("RefCliente"));
@@ -651,6 +653,8 @@ void TForm_Pastas::leConfiguracao()
     m_cfg.clienteUsuario = RetClienteUsuario(core::session().userCode);
     m_cfg.pastaConfidencial = colunaDefault(linha, "usa_pasta_confidencial", false);
     m_cfg.usaTabelaOutraParte = dm.LeParametroLogico(s("UsaTabelaOutraParte"));
+    m_cfg.statusSimples = colunaDefault(linha, "Status", false);
+    m_cfg.restringeUnidade = colunaDefault(linha, "RestringeUsuarioUnidade", false);
 
     // Tabs by the settings row and the parameters.
     const struct {
@@ -703,6 +707,7 @@ void TForm_Pastas::aplicaConfiguracao()
     // Norvik and Tessar number demands; elsewhere the reference is the client's identifier.
     const QString perfil = core::datamGer().instalacao();
     if (perfil == QLatin1String("Norvik") || perfil == QLatin1String("Tessar")) {
+        if (auto* l = findChild<QLabel*>(s("lblRefCliente"))) l->setText(s("Número da demanda:"));
         btnNumeraReferencia->show();
         edtRefCliente->setEnabled(ui_common::acessoPermitido(core::access::PastaReferenciaDemanda, false));
     } else if (m_cfg.identClienteSequencial) {
@@ -716,6 +721,65 @@ void TForm_Pastas::aplicaConfiguracao()
             ui_common::defineTag(b, ui_common::TagBloqueadoRegra);
         }
     }
+}
+
+void TForm_Pastas::aplicaFiltrosFixos()
+{
+    core::TDatam_Ger& dm = core::datamGer();
+    const core::Session& sessao = core::session();
+    const QString perfil = dm.instalacao();
+    const auto busca = [this](const char* nome) { return m_pagina->findChild<QWidget*>(s(nome)); };
+    auto* clienteBusca = qobject_cast<QLineEdit*>(busca("edtCliente"));
+    auto* advogadoBusca = qobject_cast<QComboBox*>(busca("cbxAdvogado"));
+    // The status list of the folder: only active and inactive with the
+    // settings row's Status; Dravik and Zeph add their own.
+    if (auto* status = findChild<QComboBox*>(s("cbStatus"))) {
+        QStringList itens = m_cfg.statusSimples ? QStringList{s("Ativa"), s("Inativa")} : statusPasta();
+        if (perfil == QLatin1String("Dravik")) itens << s("Principal");
+        if (perfil == QLatin1String("Zeph")) itens << s("Incinerada") << s("Virtual");
+        const QSignalBlocker bloqueio(status);
+        status->clear();
+        status->addItems(itens);
+        if (db::FieldLink* l = db::FieldLink::of(status)) l->refresh();
+    }
+    // The sector filter of a user limited to his own sector.
+    core::Limita_acesso_adv_Setor(busca("edtSetor"), busca("btnSetor"));
+    // A visitor searches only his own folders: lawyer and client fixed to his code.
+    if (m_cfg.visitante) {
+        if (advogadoBusca) {
+            const int i = advogadoBusca->findData(sessao.lawyerCode);
+            if (i >= 0) advogadoBusca->setCurrentIndex(i);
+            advogadoBusca->setEnabled(false);
+        }
+        if (clienteBusca) {
+            clienteBusca->setText(sessao.lawyerCode);
+            clienteBusca->setEnabled(false);
+        }
+    }
+    // A client-bound user keeps his client in the search.
+    if (!m_cfg.clienteUsuario.isEmpty() && clienteBusca) {
+        clienteBusca->setText(m_cfg.clienteUsuario);
+        clienteBusca->setEnabled(false);
+        mostra(busca("btnCliente"), false);
+    }
+    // Users fixed to a unit search within it.
+    if (m_cfg.restringeUnidade) {
+        if (auto* unidade = qobject_cast<QComboBox*>(busca("cbxUnidade"))) {
+            if (!sessao.unit.isEmpty()) {
+                const int i = unidade->findData(sessao.unit);
+                if (i >= 0) unidade->setCurrentIndex(i);
+            }
+            habilita(unidade, sessao.allUnits);
+            habilita(busca("btnLimpaUnidade"), sessao.allUnits);
+        }
+    }
+    if (perfil == QLatin1String("Mervot")) {
+        if (auto* status = qobject_cast<QComboBox*>(busca("cbxStatusPasta"))) status->setCurrentIndex(0);
+        if (auto* semUnidade = qobject_cast<QCheckBox*>(busca("chkSemUnidade"))) semUnidade->setChecked(false);
+    }
+    if (perfil == QLatin1String("Helmqor"))
+        if (auto* relacao = qobject_cast<QCheckBox*>(busca("chkRelacionamento"))) relacao->setChecked(true);
+    if (perfil == QLatin1String("Kestrum")) mostraAba(s("Movimentação (Display)"), true);
 }
 
 void TForm_Pastas::mostraAba(const QString& legenda, bool on)

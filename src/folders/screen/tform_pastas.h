@@ -185,6 +185,9 @@ private:
     void montaBotoes(QWidget* painel);
     void leConfiguracao();
     void aplicaConfiguracao();
+    // The search filters a user's access or the installation fixes, and the
+    // folder's status list.
+    void aplicaFiltrosFixos();
     void aoMudarEstado();
     void habilita(QWidget* w, bool on);
     void mostra(QWidget* w, bool on);
@@ -300,6 +303,8 @@ private:
         QString clienteUsuario;
         bool pastaConfidencial = false;
         bool usaTabelaOutraParte = false;
+        bool statusSimples = false;    // settings row's Status: only active and inactive
+        bool restringeUnidade = false; // RestringeUsuarioUnidade
     } m_cfg;
     bool m_semNumero = false;
     bool m_numeradaPeloBotao = false;
