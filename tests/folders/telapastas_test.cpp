@@ -372,6 +372,27 @@ TEST_P(TelaPastasTest, CarregaSoORamoDaAbaAtiva)
     EXPECT_EQ(chamados, QStringList({"mov F01", "prazos F01"}));
 }
 
+TEST_P(TelaPastasTest, AbaInternaContatoEAdvogadosAtivos)
+{
+    pasta("F01");
+    db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Status) VALUES ('A', 'Ana', 'Ativo'), ('B', 'Bia', 'Bloqueado')");
+    instalacao("Tobrin");
+    TForm_Pastas* t = tela("F01");
+    QStringList contatos;
+    t->registraRamoAba("Contato", [&](const QString& p) {
+        contatos << p;
+        return true;
+    });
+    EXPECT_EQ(t->listas().lista("advogados")->recordCount(), 2);
+    t->mostraAbaPasta(false);
+    auto* internas = find<QTabWidget>(t, "pgcPasta");
+    internas->setCurrentWidget(t->paginaAba("Contato"));
+    EXPECT_EQ(contatos, QStringList({"F01"}));
+    EXPECT_EQ(t->listas().lista("advogados")->recordCount(), 1);
+    t->PRefreshPasta(true, false);
+    EXPECT_EQ(contatos, QStringList({"F01", "F01"}));
+}
+
 TEST_P(TelaPastasTest, NovaMovimentacaoAbreAPastaEEntregaOsValores)
 {
     pasta("F01");

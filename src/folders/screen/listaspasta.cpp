@@ -131,4 +131,17 @@ void ListasPasta::abre(bool recarrega)
 
 db::RecordSet* ListasPasta::lista(const QString& nome) const { return m_listas.value(nome).get(); }
 
+void ListasPasta::somenteAdvogadosAtivos()
+{
+    db::RecordSet* rs = lista(s("advogados"));
+    if (!rs) return;
+    db::Params params;
+    QString sql = instrucao(s("advogados"), false, params);
+    sql.replace(s(" ORDER BY "), s(" AND Status = 'Ativo' ORDER BY "));
+    if (rs->sql() == sql && rs->isActive()) return;
+    rs->close();
+    rs->setSql(sql);
+    rs->open();
+}
+
 } // namespace lavrix::folders

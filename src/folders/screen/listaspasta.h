@@ -29,6 +29,9 @@ public:
     // The list of that name ("advogados", "tribunais", "tiposProjeto" ...);
     // nullptr for an unknown name.
     db::RecordSet* lista(const QString& nome) const;
+    // The lawyers list read again with only the active lawyers (the inner
+    // folder tabs of Tobrin, Norvik and Tessar).
+    void somenteAdvogadosAtivos();
     static QStringList nomes();
 
     // The statement of a list as the user's rules and settings narrow it

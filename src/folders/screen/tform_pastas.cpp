@@ -341,6 +341,7 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
         if (f && f->name() == QLatin1String("Unidade")) ui::executa(this, [this] { unidadeMudou(); });
     });
     connect(pgcPastas, &QTabWidget::currentChanged, this, [this](int) { ui::executa(this, [this] { mudouAba(); }); });
+    connect(pgcPasta, &QTabWidget::currentChanged, this, [this](int) { ui::executa(this, [this] { mudouAbaPasta(); }); });
 
     try {
         leConfiguracao();
@@ -894,6 +895,9 @@ void TForm_Pastas::PRefreshPasta(bool abreDependentes, bool fechaMovimentos)
     for (const ListaDependente& l : std::as_const(m_dependentes))
         if (l.abre) l.abre(pasta);
     CarregaAbaAtiva();
+    // The contacts are read again while the inner "Contato" tab shows.
+    if (pgcPastas->currentWidget() == m_paginas.value(s("Pastas")) && pgcPasta->tabText(pgcPasta->currentIndex()) == s("Contato"))
+        mudouAbaPasta();
     TrocaCorLabel(corAbasPasta(), false);
     chkConfidencial->setVisible(mostraConfidencial());
     atualizaLegendaGed();
@@ -977,6 +981,22 @@ void TForm_Pastas::TrocaCorLabel(const QColor& cor, bool negrito, const QString&
 void TForm_Pastas::mudouAba()
 {
     CarregaAbaAtiva();
+}
+
+void TForm_Pastas::mudouAbaPasta()
+{
+    const QString perfil = core::datamGer().instalacao();
+    if (perfil == QLatin1String("Tobrin") || perfil == QLatin1String("Norvik") || perfil == QLatin1String("Tessar"))
+        m_listas->somenteAdvogadosAtivos();
+    // The inner tab's own branch (the contacts are read again on "Contato").
+    const QString pasta = pastaAtual();
+    const QString aba = pgcPasta->tabText(pgcPasta->currentIndex());
+    if (pasta.isEmpty()) return;
+    for (const Ramo& r : std::as_const(m_ramos))
+        if (r.aba == aba) {
+            r.carrega(pasta);
+            return;
+        }
 }
 
 void TForm_Pastas::focoArvoreMudou()

@@ -227,6 +227,7 @@ private:
     void abreDocumento(int linha);
     bool gravaPastaNumerada();
     void mudouAba();
+    void mudouAbaPasta();
     bool fechaGuarda();
 
     std::unique_ptr<Tpastas> m_pastas;
