@@ -155,8 +155,8 @@ TEST_P(TelaPastasTest, SemPermiteAltProcNadaSeIncluiOuApaga)
     pasta("F01");
     ajuste("Permite_Alt_Proc", 0);
     TForm_Pastas* t = tela("F01");
-    EXPECT_FALSE(find<QPushButton>(t, "BtInsere")->isVisible());
-    EXPECT_FALSE(find<QPushButton>(t, "btnApagar")->isVisible());
+    for (const char* botao : {"BtInsere", "btnApagar", "btnCopiarPasta", "btnNovaRelacao", "btnRemoverRelacao"})
+        EXPECT_TRUE(find<QPushButton>(t, botao)->isHidden()) << botao;
     EXPECT_TRUE(t->pastas().isReadOnly());
 }
 

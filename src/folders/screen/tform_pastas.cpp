@@ -687,8 +687,8 @@ void TForm_Pastas::aplicaConfiguracao()
     // Without Permite_Alt_Proc the folder is only read.
     if (!m_cfg.permiteAlteracao) {
         m_pastas->setReadOnly(true);
-        mostra(BtInsere, false);
-        mostra(btnApagar, false);
+        for (const char* botao : {"BtInsere", "btnApagar", "btnCopiarPasta", "btnNovaRelacao", "btnRemoverRelacao"})
+            for (QPushButton* b : findChildren<QPushButton*>(s(botao))) b->hide();
     }
     // Viewer mode: the data tabs are closed to the visitor.
     if (m_cfg.visitante) {
@@ -699,11 +699,15 @@ void TForm_Pastas::aplicaConfiguracao()
                 if (pgcPasta->tabText(i) == s(aba)) pgcPasta->widget(i)->setEnabled(false);
         }
     }
-    // A client-bound user keeps the client of every folder.
+    // A client-bound user keeps the client and the sector of every folder.
     if (!m_cfg.clienteUsuario.isEmpty()) {
-        edtCliente->setReadOnly(true);
-        edtCliente->setEnabled(false);
+        for (QLineEdit* e : {edtCliente, edtSetor}) {
+            e->setReadOnly(true);
+            e->setEnabled(false);
+        }
         mostra(btnCliente, false);
+        btnSetor->setEnabled(false);
+        ui_common::defineTag(btnSetor, ui_common::TagBloqueadoRegra);
     }
     // Norvik and Tessar number demands; elsewhere the reference is the client's identifier.
     const QString perfil = core::datamGer().instalacao();
