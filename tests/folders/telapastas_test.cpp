@@ -3,19 +3,29 @@
 // cycles, colours), the "Controle" audit rows and the linked-folders tab.
 #include "core/routines/localsettings.h"
 #include "core/routines/log.h"
+#include "core/services/workflowpastas.h"
 #include "folders/parties/abarelacoes.h"
 #include "folders/screen/arvorepastas.h"
 #include "folders/screen/formpastastela.h"
+#include "folders/screen/lancamentospasta.h"
 #include "folders/screen/tform_pastas.h"
 #include "folders/tabs/abacontrole.h"
+#include "platform/dataset/fieldlink.h"
 #include "pastatest.h"
 #include "ui_common/grids/codetreemodel.h"
+#include "ui_common/copiapasta.h"
+#include "ui_common/regrastela.h"
+#include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace lavrix::test {
 namespace {
@@ -145,8 +155,8 @@ TEST_P(TelaPastasTest, SemPermiteAltProcNadaSeIncluiOuApaga)
     pasta("F01");
     ajuste("Permite_Alt_Proc", 0);
     TForm_Pastas* t = tela("F01");
-    EXPECT_FALSE(find<QPushButton>(t, "BtInsere")->isVisible());
-    EXPECT_FALSE(find<QPushButton>(t, "btnApagar")->isVisible());
+    for (const char* botao : {"BtInsere", "btnApagar", "btnCopiarPasta", "btnNovaRelacao", "btnRemoverRelacao"})
+        EXPECT_TRUE(find<QPushButton>(t, botao)->isHidden()) << botao;
     EXPECT_TRUE(t->pastas().isReadOnly());
 }
 
@@ -309,7 +319,7 @@ TEST_P(TelaPastasTest, ClienteDePastaGravadaNaoTrocaComBloqueio)
     TForm_Pastas* t = tela("F01");
     t->pastas().edit();
     t->mostraAbaPasta(false);
-    auto* botao = find<QPushButton>(t, "btnCliente");
+    auto* botao = find<QPushButton>(t, "btnClientePasta");
     botao->setEnabled(true); // the state table locks it; the rule still refuses
     botao->click();
     ASSERT_EQ(prompts.records().size(), 1);
@@ -362,6 +372,27 @@ TEST_P(TelaPastasTest, CarregaSoORamoDaAbaAtiva)
     EXPECT_EQ(chamados, QStringList({"mov F01", "prazos F01"}));
 }
 
+TEST_P(TelaPastasTest, AbaInternaContatoEAdvogadosAtivos)
+{
+    pasta("F01");
+    db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Status) VALUES ('A', 'Ana', 'Ativo'), ('B', 'Bia', 'Bloqueado')");
+    instalacao("Tobrin");
+    TForm_Pastas* t = tela("F01");
+    QStringList contatos;
+    t->registraRamoAba("Contato", [&](const QString& p) {
+        contatos << p;
+        return true;
+    });
+    EXPECT_EQ(t->listas().lista("advogados")->recordCount(), 2);
+    t->mostraAbaPasta(false);
+    auto* internas = find<QTabWidget>(t, "pgcPasta");
+    internas->setCurrentWidget(t->paginaAba("Contato"));
+    EXPECT_EQ(contatos, QStringList({"F01"}));
+    EXPECT_EQ(t->listas().lista("advogados")->recordCount(), 1);
+    t->PRefreshPasta(true, false);
+    EXPECT_EQ(contatos, QStringList({"F01", "F01"}));
+}
+
 TEST_P(TelaPastasTest, NovaMovimentacaoAbreAPastaEEntregaOsValores)
 {
     pasta("F01");
@@ -397,12 +428,413 @@ TEST_P(TelaPastasTest, Retrato)
     TForm_Pastas* t = tela();
     t->resize(1100, 750);
     find<QCheckBox>(t, "chkRelacionamento")->setChecked(true);
+    prompts.answer(ui::Answer::Yes); // every folder: "Esta operação pode ser demorada"
     ASSERT_TRUE(click(t, "btnProcurar"));
     find<QTabWidget>(t, "pgcPastas")->setCurrentWidget(t->paginaAba(qEnvironmentVariable("LAVRIX_RETRATO")));
     t->grab().save("/tmp/pastas_" + qEnvironmentVariable("LAVRIX_RETRATO").left(4) + ".png");
 }
 
+TEST_P(TelaPastasTest, CaixaConfidencialParaOsAdvogadosDaPasta)
+{
+    struct Caso {
+        const char* nome;
+        int ajuste;
+        const char* acesso;
+        const char* advogado;
+        bool visivel;
+    };
+    const Caso casos[] = {
+        {"ajuste desligado", 0, "R8M8P8B8D8A8C8T8", "", false},
+        {"acesso P6", 1, "R8M8P8B8D8A8C8T8", "", true},
+        {"sem acesso nem advogado", 1, "P5", "", false},
+        {"advogado da pasta", 1, "P5", "A1", true},
+        {"sócio da pasta", 1, "P5", "A2", true},
+        {"um dos advogados", 1, "P5", "A3", true},
+        {"outro advogado", 1, "P5", "A9", false},
+    };
+    pasta("F01");
+    db().exec("UPDATE Rirod_Pastas SET Advogado = 'A1', AdvogadoSocio = 'A2', pasta_confidencial = 1");
+    db().exec("INSERT INTO Rirod_PASTAS_ADV (Codigo_Comp, Codigo) VALUES ('F01', 'A3')");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ajuste("usa_pasta_confidencial", c.ajuste);
+        core::session().access = QString::fromLatin1(c.acesso);
+        core::session().lawyerCode = QString::fromLatin1(c.advogado);
+        TForm_Pastas* t = tela("F01");
+        auto* caixa = find<QCheckBox>(t, "chkConfidencial");
+        EXPECT_EQ(!caixa->isHidden(), c.visivel);
+        if (c.visivel) {
+            EXPECT_TRUE(caixa->isChecked());
+        }
+        t->close();
+    }
+}
+
+TEST_P(TelaPastasTest, ColunasDaArvorePorPerfil)
+{
+    struct Caso {
+        const char* perfil;
+        QStringList primeiras; // the first visible columns, in order
+        bool conta;
+    };
+    const Caso casos[] = {
+        {"", {"Codigo_Comp", "Status", "Descricao", "Cliente_Calc"}, false},
+        {"Sarvek", {"Codigo_Comp", "Status", "Descricao", "DescPRConta"}, true},
+        {"Nolvek", {"Codigo_Comp", "Cliente_Calc", "TipoP_ext", "Descricao", "PA_Work_datalimite"}, false},
+        {"Norvik", {"Codigo_Comp", "Cliente_Calc", "TipoP_ext", "Descricao", "NomeADV", "Rito"}, false},
+        {"Yelvar", {"Codigo_Comp", "Status", "TipoP_ext", "Cliente_Calc"}, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.perfil);
+        instalacao(c.perfil);
+        TForm_Pastas* t = tela();
+        auto* arvore = t->findChild<folders::ArvorePastas*>();
+        ASSERT_NE(arvore, nullptr);
+        QStringList visiveis;
+        for (int i : arvore->columnsInPositionOrder())
+            if (arvore->column(i).visible) visiveis << arvore->column(i).field;
+        EXPECT_EQ(visiveis.mid(0, c.primeiras.size()), c.primeiras);
+        EXPECT_EQ(visiveis.contains("DescPRConta"), c.conta);
+        EXPECT_TRUE(visiveis.contains("TipoP_ext"));
+        EXPECT_EQ(arvore->column(arvore->IndiceColunaArvore("TipoP_ext")).caption == "Tipo Ação",
+                  QString(c.perfil) == "Yelvar");
+        t->close();
+    }
+}
+
+TEST_P(TelaPastasTest, FiltrosFixosDaPesquisa)
+{
+    db().exec("INSERT INTO Rirod_Unidade (Codigo, Descricao) VALUES ('U1', 'Matriz'), ('U2', 'Filial')");
+    ajuste("RestringeUsuarioUnidade", 1);
+    ajuste("Status", 1);
+    core::session().clientCode = "CLI";
+    core::session().unit = "U2";
+    db().exec("UPDATE Rirod_Sistema SET Cliente_codigo = 'CLI' WHERE Codigo = 'ana'");
+    if (scalar("SELECT COUNT(*) FROM Rirod_Sistema WHERE Codigo = 'ana'").toInt() == 0)
+        db().exec("INSERT INTO Rirod_Sistema (Codigo, Nome, Cliente_codigo) VALUES ('ana', 'Ana', 'CLI')");
+    instalacao("Dravik");
+    TForm_Pastas* t = tela();
+    QWidget* pesquisa = t->paginaAba("Pesquisa");
+    auto* cliente = find<QLineEdit>(pesquisa, "edtCliente");
+    EXPECT_EQ(cliente->text(), "CLI");
+    EXPECT_FALSE(cliente->isEnabled());
+    auto* unidade = find<QComboBox>(pesquisa, "cbxUnidade");
+    EXPECT_EQ(unidade->currentData().toString(), "U2");
+    EXPECT_FALSE(unidade->isEnabled());
+    auto* status = find<QComboBox>(t, "cbStatus");
+    QStringList itens;
+    for (int i = 0; i < status->count(); ++i) itens << status->itemText(i);
+    EXPECT_EQ(itens, QStringList({"Ativa", "Inativa", "Principal"}));
+}
+
+TEST_P(TelaPastasTest, MemoDaOutraParteSoLeituraComTabela)
+{
+    for (const bool tabela : {false, true}) {
+        SCOPED_TRACE(tabela);
+        db().exec("DELETE FROM Rirod_Parametros");
+        parametro("UsaTabelaOutraParte", tabela);
+        TForm_Pastas* t = tela();
+        EXPECT_EQ(find<QPlainTextEdit>(t, "memOutraParte")->isReadOnly(), tabela);
+        t->close();
+    }
+    // A memo the security rules marked read-only stays so when a rule asks for it editable.
+    TForm_Pastas* t = tela();
+    auto* memo = find<QPlainTextEdit>(t, "memOutraParte");
+    ui_common::defineTag(memo, ui_common::TagAbaOculta);
+    static_cast<folders::TelaPastas*>(t)->ajustaMemoOutraParte(folders::TelaPastas::MemoOutraParte::Editavel);
+    EXPECT_TRUE(memo->isReadOnly());
+}
+
+TEST_P(TelaPastasTest, ControlesDaPastaAchadosPeloNome)
+{
+    // Tests, component rules and the mandatory marks find the folder tab's
+    // controls and the record buttons by name from the screen: no control of
+    // the search page may carry the same name.
+    TForm_Pastas* t = tela();
+    QStringList outros;
+    for (QWidget* raiz : {t->paginaAba("Pastas"), find<QWidget>(t, "pnlBotoes")})
+        for (QWidget* w : raiz->findChildren<QWidget*>()) {
+            const QString n = w->objectName();
+            if (n.isEmpty() || n.startsWith("qt_") || !qobject_cast<QPushButton*>(w) && !db::FieldLink::of(w))
+                continue;
+            if (t->findChildren<QWidget*>(n).size() != 1) outros << n;
+        }
+    EXPECT_EQ(outros, QStringList());
+}
+
+TEST_P(TelaPastasTest, GrupoComWorkflowFixaOFiltroDaPesquisa)
+{
+    db().exec("INSERT INTO Rirod_Sec_Grupos (SecG_descricao, Codigo_Workflow) VALUES ('Triagem', 7)");
+    db().exec("INSERT INTO Rirod_SecUsers (SecGU_SecG_id, JS_Codigo) SELECT SecG_id, 'ana' FROM Rirod_Sec_Grupos");
+    TForm_Pastas* t = tela();
+    auto* filtro = find<QComboBox>(t, "cbxStatusWorkflow");
+    EXPECT_EQ(filtro->currentData().toString(), "7");
+    EXPECT_FALSE(filtro->isEnabled());
+    EXPECT_FALSE(isEnabled(t, "btnLimpaStatusWorkflow"));
+    // Another user keeps the filter free.
+    t->close();
+    core::session().userCode = "bia";
+    t = tela();
+    EXPECT_TRUE(find<QComboBox>(t, "cbxStatusWorkflow")->isEnabled());
+    EXPECT_EQ(find<QComboBox>(t, "cbxStatusWorkflow")->currentIndex(), 0);
+}
+
+TEST_P(TelaPastasTest, ClienteDigitadoTrazOsAdvogadosPadrao)
+{
+    db().exec("CREATE TABLE Rirod_CliSetorAdv (Id_Cliente INTEGER, Id_Setor INTEGER, Cod_Advogado VARCHAR(20), "
+              "Cod_Socio VARCHAR(20), Cod_Escritorio VARCHAR(20))");
+    db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Status) VALUES ('RESP', 'Resp', 'Ativo')");
+    db().exec("INSERT INTO Rirod_CliSetorAdv SELECT C.id_cliente, S.Id, 'RESP', NULL, NULL FROM Rirod_CliFor C, "
+              "Rirod_Setor S WHERE C.Codigo = 'CLI' AND S.Codigo = '01'");
+    // Into an empty result (the screen just opened) and beside a stored folder.
+    for (const bool comPasta : {false, true}) {
+        SCOPED_TRACE(comPasta);
+        if (comPasta) pasta("F01");
+        TForm_Pastas* t = tela(comPasta ? "F01" : nullptr);
+        ASSERT_TRUE(click(t, "BtInsere"));
+        t->pastas().setValue("Setor", "01");
+        type(t, "edtClientePasta", "CLI");
+        emit find<QLineEdit>(t, "edtClientePasta")->editingFinished();
+        EXPECT_EQ(t->pastas().value("Advogado").toString(), "RESP");
+        t->pastas().cancel();
+        t->close();
+    }
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(TelaPastasTest);
+
+// The follow-up buttons open other subsystems' screens by name; fakes record
+// the entry each is opened with.
+class LancamentosPastaTest : public TelaPastasTest {
+protected:
+    void SetUp() override
+    {
+        TelaPastasTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        core::session().lawyerCode = "ADV";
+        for (const char* n : kTelas)
+            ui_common::registerScreen(n, [this, n](QWidget*, const ui_common::ScreenRequest& r) -> QWidget* {
+                pedidos << QString::fromLatin1(n) + " " + r.entry;
+                return nullptr;
+            });
+    }
+    void TearDown() override
+    {
+        for (const char* n : kTelas) ui_common::unregisterScreen(n);
+        ui_common::unregisterScreen("TCopiaPasta");
+        TelaPastasTest::TearDown();
+    }
+    // The arguments of the one entry recorded for that screen.
+    QStringList argumentos(const QString& tela) const
+    {
+        const QStringList achados = pedidos.filter(tela + " ");
+        if (achados.size() != 1) return {};
+        const QString e = achados.first();
+        const qsizetype a = e.indexOf('(');
+        return e.mid(a + 1, e.size() - a - 2).split(',');
+    }
+    static constexpr const char* kTelas[] = {"TForm_Debite", "TForm_ficha", "TFrmRelDocWord", "TForm_Litis_NaoCliente"};
+    QStringList pedidos;
+};
+
+TEST_P(LancamentosPastaTest, FichaENaoClienteRecebemAPasta)
+{
+    pasta("F01");
+    TForm_Pastas* t = tela("F01");
+    ASSERT_TRUE(click(t, "btnNovaFicha"));
+    ASSERT_TRUE(click(t, "btnNaoCliente"));
+    EXPECT_EQ(argumentos("TForm_ficha"),
+              QStringList({"F01", "", "0", QDate::currentDate().toString(Qt::ISODate), "", "", "", "01", "ADV", "CLI"}));
+    EXPECT_EQ(argumentos("TForm_Litis_NaoCliente"), QStringList({"CLI", "F01"}));
+}
+
+TEST_P(LancamentosPastaTest, DebiteDaPastaLevaTextoEEstadoDaComarca)
+{
+    db().exec("INSERT INTO Rirod_Capitais (Cidade, UF) VALUES ('Santos', 'SP')");
+    struct Caso {
+        const char *comarca, *uf, *esperada;
+    };
+    const Caso casos[] = {{"", "SP", "SP"}, {"Santos", "SP", "SP"}, {"Lugar Nenhum", "SP", ""}};
+    pasta("F01");
+    db().exec("UPDATE Rirod_Pastas SET OutraParte = 'Fulano', NumPrc1 = '123', PRConta = 'C9'");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.comarca);
+        pedidos.clear();
+        db().exec("UPDATE Rirod_Pastas SET Comarca = :c, UF = :u", {{"c", c.comarca}, {"u", c.uf}});
+        TForm_Pastas* t = tela("F01");
+        ASSERT_TRUE(click(t, "btnNovoDebite"));
+        const QStringList a = argumentos("TForm_Debite");
+        ASSERT_EQ(a.size(), 10);
+        EXPECT_EQ(a[1], "Outra Parte: Fulano\rProc.: " + QString("123").leftJustified(30) + " Vara/Comarca: /" +
+                            c.comarca + "\rConta :C9\rTarefa: ");
+        EXPECT_EQ(a[2], "-1");
+        EXPECT_EQ(a[3], c.esperada);
+        EXPECT_EQ(a[8], "ADV");
+        t->close();
+    }
+}
+
+TEST_P(LancamentosPastaTest, TextosDaPastaPorPerfil)
+{
+    pasta("F01");
+    pasta("P00");
+    db().exec("UPDATE Rirod_Pastas SET Descricao = 'Caso', OutraParte = 'Fulano', NumPrc1 = '123', Obs = 'nota', "
+              "Comarca = 'Santos', UF = 'SP', Varas = 'V1', sinistro = 'S9', Config2 = 'Auto', Config3 = 'Frota' "
+              "WHERE Codigo_Comp = 'F01'");
+    db().exec("UPDATE Rirod_Pastas SET NumPrc1 = '999' WHERE Codigo_Comp = 'P00'");
+    db().exec("INSERT INTO Rirod_Varas (Codigo, Descricao) VALUES ('V1', '1a Vara')");
+    db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Status, Setor) VALUES ('ADV', 'Adv', 'Ativo', '02')");
+    TForm_Pastas* t = tela("F01");
+    const QString proc30 = QString("123").leftJustified(30), proc20 = QString("123").leftJustified(20);
+    const QString curto = "Outra Parte: Fulano\rProc.: " + proc30;
+    struct Caso {
+        const char* perfil;
+        bool apensada;
+        QString debite;
+    };
+    const Caso debites[] = {
+        {"", false, curto + " Vara/Comarca: /Santos\rTarefa: T"},
+        {"Zorvic", false, "Descrição: Caso\rProc.: " + proc20 + "\rVara/Comarca: /Santos\rTarefa: T"},
+        {"Erlum", false,
+         "Outra Parte: Fulano\rProc.: " + proc20 +
+             "(nota)\rVara/Comarca: /Santos\rPasta principal: F01\rProcesso original: 123\rTarefa: T"},
+        {"Merrow", true, curto + " Vara/Comarca: /Santos\rPasta principal: P00\rProcesso original: 999\rTarefa: T"},
+        {"Ulmo-SP", false, curto + " Vara/Comarca: /Santos\rTarefa: T\rSinistro:S9    Ramo:Auto    Produto:Frota"},
+        {"Bexmor", false,
+         "Processo: 123\rOutra(s) Parte(s): Fulano\rVara: 1a Vara\rTribunal/Local:  \rComarca: Santos\rTarefa: \r"},
+    };
+    for (const Caso& c : debites) {
+        SCOPED_TRACE(c.perfil);
+        instalacao(c.perfil);
+        db().exec("DELETE FROM Rirod_ProcLink");
+        if (c.apensada) db().exec("INSERT INTO Rirod_ProcLink (Principal, Apenso) VALUES ('P00', 'F01')");
+        EXPECT_EQ(folders::DebiteDaPasta(t->pastas(), "T").obs, c.debite);
+    }
+    struct Ficha {
+        const char* perfil;
+        QString obs;
+        const char* advogado;
+        const char* setor;
+    };
+    const Ficha fichas[] = {
+        {"", "", "ADV", ""},
+        {"Abrell", curto, "ADV", "01"},
+        {"QuillonSP", "", "ADV", "02"},
+        {"Pellor", "Caso: Caso\rProcesso: " + proc30 + "\rVara: 1a Vara", "", "01"},
+    };
+    for (const Ficha& f : fichas) {
+        SCOPED_TRACE(f.perfil);
+        instalacao(f.perfil);
+        const folders::EntradaFichaPasta e = folders::FichaTempoDaPasta(t->pastas(), 0);
+        EXPECT_EQ(e.obs, f.obs);
+        EXPECT_EQ(e.advogado, f.advogado);
+        EXPECT_EQ(e.setor, f.setor);
+        EXPECT_EQ(e.data, QDate::currentDate());
+    }
+}
+
+TEST_P(LancamentosPastaTest, ImpressaoWordPedeAOutraParte)
+{
+    pasta("F01");
+    TForm_Pastas* t = tela("F01");
+    ASSERT_TRUE(click(t, "btnImpressaoWord"));
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(prompts.records().first().text, "Código da outra parte deve ser preenchido.");
+    EXPECT_TRUE(pedidos.isEmpty());
+    t->close();
+    db().exec("UPDATE Rirod_Pastas SET OutraParte_Tab = 'OP7'");
+    t = tela("F01");
+    ASSERT_TRUE(click(t, "btnImpressaoWord"));
+    EXPECT_EQ(pedidos, QStringList({"TFrmRelDocWord abreParte(OP7)"}));
+}
+
+class CopiaFalsa : public QWidget, public ui_common::TelaCopiaPasta {
+public:
+    explicit CopiaFalsa(ui_common::DadosCopiaPasta& recebidos) : m_recebidos(recebidos) {}
+    void Inicia(const ui_common::DadosCopiaPasta& d) override { m_recebidos = d; }
+
+private:
+    ui_common::DadosCopiaPasta& m_recebidos;
+};
+
+TEST_P(LancamentosPastaTest, CopiarNovaPastaEntregaAOrigemEPesquisaDeNovo)
+{
+    pasta("F01");
+    ui_common::DadosCopiaPasta recebidos;
+    ui_common::registerScreen("TCopiaPasta", [&](QWidget*, const ui_common::ScreenRequest&) -> QWidget* {
+        // What changed meanwhile shows after the search that follows.
+        db().exec("UPDATE Rirod_Pastas SET Descricao = 'depois da cópia'");
+        return new CopiaFalsa(recebidos);
+    });
+    TForm_Pastas* t = tela("F01");
+    ASSERT_TRUE(click(t, "btnCopiarPasta"));
+    EXPECT_EQ(recebidos.cliente, "CLI");
+    EXPECT_EQ(recebidos.codigoComp, "F01");
+    EXPECT_EQ(recebidos.setor, "01");
+    EXPECT_EQ(t->pastas().value("Descricao").toString(), "depois da cópia");
+}
+
+class WorkflowFalso : public core::WorkflowPastas {
+public:
+    bool temAcoes = false;
+    QStringList recebidos;
+    bool AbreWorkflow(QWidget*, const core::EntradaWorkflowPasta& e) override
+    {
+        recebidos << e.pasta + "/" + e.setor + "/" + e.cliente;
+        return temAcoes;
+    }
+};
+
+TEST_P(LancamentosPastaTest, WorkFlowDaPasta)
+{
+    struct Caso {
+        const char* nome;
+        const char* status;
+        bool temAcoes;
+        std::optional<ui::Answer> resposta;
+        int chamadas;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"sem ações", "Ativa", false, {}, 1, "Não existe workflow associado a este Cliente/Tipo/Fase/Rito."},
+        {"com ações", "Ativa", true, {}, 1, nullptr},
+        {"inativa recusada", "Inativa", true, ui::Answer::No, 0, "A Pasta está inativa, tem certeza que deseja usar o workflow?"},
+        {"inativa aceita", "Inativa", true, ui::Answer::Yes, 1, "A Pasta está inativa, tem certeza que deseja usar o workflow?"},
+    };
+    pasta("F01");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        prompts.clear();
+        auto falso = std::make_shared<WorkflowFalso>();
+        falso->temAcoes = c.temAcoes;
+        core::installService<core::WorkflowPastas>(falso);
+        db().exec("UPDATE Rirod_Pastas SET Status = :s", {{"s", c.status}});
+        if (c.resposta) prompts.answer(*c.resposta);
+        TForm_Pastas* t = tela("F01");
+        ASSERT_TRUE(click(t, "btnWorkFlow"));
+        EXPECT_EQ(falso->recebidos.size(), c.chamadas);
+        if (c.chamadas) {
+            EXPECT_EQ(falso->recebidos.first(), "F01/01/CLI");
+        }
+        if (c.mensagem) {
+            ASSERT_EQ(prompts.records().size(), 1);
+            EXPECT_EQ(prompts.records().first().text, c.mensagem);
+        } else {
+            EXPECT_TRUE(prompts.records().isEmpty());
+        }
+        t->close();
+    }
+    core::installService<core::WorkflowPastas>(nullptr);
+}
+
+TEST_P(LancamentosPastaTest, SemPastaNadaSeAbre)
+{
+    TForm_Pastas* t = tela();
+    for (const char* b : {"btnNovaFicha", "btnNovoDebite", "btnImpressaoWord", "btnNaoCliente", "btnCopiarPasta"})
+        EXPECT_FALSE(find<QPushButton>(t, b)->isEnabled()) << b;
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(LancamentosPastaTest);
 
 } // namespace
 } // namespace lavrix::test

@@ -52,7 +52,7 @@ const ColunaArvore kColunas[] = {
     {"Cliente", "Cliente_Calc", VT::Text, 160, false},
     {"Outra Parte", "OutraParte_Calc", VT::Memo, 160, false},
     {"", "NumPrc_ATu", VT::Text, 150, false, "Número do Processo"},
-    {"Status Processo", "StatusPrc", VT::Text, 90, false},
+    {"Status Processo", "StatusPrc", VT::Text, 90, true},
     {"", "Documento", VT::Text, 120, true, "Documento"},
     {"Conta Identificadora", "DescPRConta", VT::Text, 120, false},
     {"Workflow data limite", "PA_Work_datalimite", VT::DateTime, 110, false},
@@ -215,6 +215,54 @@ void ArvorePastas::liga(db::RecordSet* pastas)
     ui_common::ConfiguraTreeList(this);
     m_modelo = ui_common::bindTreeList(this, pastas, QStringLiteral("Codigo_Comp"), QStringLiteral("CodigoM"));
     view()->setItemDelegate(new PintorArvore(this, pastas));
+}
+
+void ArvorePastas::aplicaPerfil(const QString& perfil)
+{
+    const auto eh = [&perfil](std::initializer_list<const char*> nomes) {
+        for (const char* n : nomes)
+            if (perfil == QLatin1String(n)) return true;
+        return false;
+    };
+    const auto visivel = [this](const char* campo, bool on) {
+        const int i = IndiceColunaArvore(QString::fromLatin1(campo));
+        if (i >= 0) setColumnVisible(i, on);
+    };
+    const auto posiciona = [this](const char* campo, int posicao) {
+        const int i = IndiceColunaArvore(QString::fromLatin1(campo));
+        if (i >= 0) moveColumn(i, posicao);
+    };
+    visivel("TipoP_ext", true);
+    // Yelvar and Merrow read the project type where the description stands
+    // (Yelvar names it "Tipo Ação").
+    if (eh({"Yelvar", "Merrow"})) {
+        const int descricao = IndiceColunaArvore(QStringLiteral("Descricao"));
+        const int tipo = IndiceColunaArvore(QStringLiteral("TipoP_ext"));
+        if (descricao >= 0 && tipo >= 0) {
+            moveColumn(tipo, position(descricao));
+            setColumnVisible(descricao, false);
+            if (perfil == QLatin1String("Yelvar"))
+                updateColumn(tipo, [](ui_common::GridColumn& c) { c.caption = QStringLiteral("Tipo Ação"); });
+        }
+    }
+    const bool conta = eh({"Tarvolt", "Sarvek"});
+    visivel("DescPRConta", conta);
+    if (conta) posiciona("DescPRConta", 3);
+    if (eh({"Norvik", "Tessar"})) {
+        visivel("NomeADV", true);
+        visivel("Rito", true);
+    }
+    if (eh({"Norvik", "Tessar", "Nolvek"})) {
+        // After the folder code: client, project type, description, responsible,
+        // priority, workflow due date, workflow, sub-status, process number,
+        // other party, lent.
+        const char* const ordem[] = {"Cliente_Calc",      "TipoP_ext",          "Descricao",
+                                     "NomeADV",           "Rito",               "PA_Work_datalimite",
+                                     "PA_Workflowstatus_Ext", "PA_WSub_Descricao", "NumPrc_ATu",
+                                     "OutraParte_Calc",   "emprestada"};
+        int posicao = position(IndiceColunaArvore(QStringLiteral("Codigo_Comp"))) + 1;
+        for (const char* campo : ordem) posiciona(campo, posicao++);
+    }
 }
 
 int ArvorePastas::IndiceColunaArvore(const QString& campo) const

@@ -53,6 +53,12 @@ public:
     void setRegras(const RegrasCorArvore& regras) { m_regras = regras; }
     const RegrasCorArvore& regras() const { return m_regras; }
 
+    // The installation's columns, before the user's layout is laid over them:
+    // the identifier account (4th) only for Tarvolt and Sarvek; responsible
+    // and priority for Norvik and Tessar; the client-first order of Norvik,
+    // Tessar and Nolvek; the project type always.
+    void aplicaPerfil(const QString& perfil);
+
     // The index of the column bound to that field (case-insensitive), -1
     // when none.
     int IndiceColunaArvore(const QString& campo) const;

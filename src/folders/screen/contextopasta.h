@@ -11,6 +11,7 @@ class QWidget;
 namespace lavrix::folders {
 
 class Tpastas;
+class ListasPasta;
 
 class ContextoPasta {
 public:
@@ -26,11 +27,15 @@ public:
     virtual bool VerificaBloqueioPasta() = 0;
     virtual void PesquisaPastas() = 0;
     virtual void PRefreshPasta(bool abreDependentes, bool fechaMovimentos) = 0;
+    // The screen's lookup lists (opened by inicia, reread by "Atualizar Arq.").
+    virtual ListasPasta& listas() = 0;
     // The page of a main tab (by caption) where its tab puts its controls.
     virtual QWidget* paginaAba(const QString& legenda) const = 0;
 
     // The tab's branch of CarregaAbaAtiva, run for the current folder while
-    // its tab is the active page; false ends the loader there.
+    // its tab is the active page; false ends the loader there. A branch of an
+    // inner folder tab ("Advogados", "Contato", "Documentos") runs when that
+    // inner tab is chosen (and "Contato" also on each refresh while it shows).
     virtual void registraRamoAba(const QString& legenda, std::function<bool(const QString& pasta)> carrega) = 0;
     // Whether the tab's record is in edit or insert (the close guard).
     virtual void registraEdicaoAba(const QString& legenda, std::function<bool()> emEdicao) = 0;

@@ -1,20 +1,25 @@
 #include "folders/screen/tform_pastas.h"
 
+#include "core/access/access.h"
 #include "core/access/accesscodes.h"
 #include "core/audit/audit.h"
 #include "core/datamodule/consultasdados.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/bloqueiolancamento.h"
 #include "core/routines/contadores.h"
+#include "core/routines/documentosged.h"
 #include "core/routines/localsettings.h"
 #include "core/routines/safesave.h"
 #include "core/serviceregistry.h"
 #include "core/services/listatarefas.h"
 #include "core/services/segurancaregistro.h"
+#include "core/services/workflowpastas.h"
 #include "core/session.h"
 #include "folders/parties/abarelacoes.h"
+#include "folders/objects/padroespasta.h"
 #include "folders/screen/arvorepastas.h"
 #include "folders/screen/fnumero_pasta.h"
+#include "folders/screen/lancamentospasta.h"
 #include "folders/search/montapesquisapastas.h"
 #include "folders/search/paginapesquisapastas.h"
 #include "folders/tabs/abaanotacao.h"
@@ -25,6 +30,7 @@
 #include "platform/ui/prompt.h"
 #include "ui_common/acesso.h"
 #include "ui_common/comunicaerro.h"
+#include "ui_common/copiapasta.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/regrastela.h"
@@ -46,6 +52,10 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QStyleOptionTab>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -55,6 +65,55 @@
 namespace lavrix::folders {
 
 namespace {
+
+// The main tab bar, whose captions may be painted bold one by one.
+class BarraAbasPasta : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+    void defineNegrito(int indice, bool negrito)
+    {
+        if (negrito == m_negritos.contains(indice)) return;
+        if (negrito) m_negritos.insert(indice);
+        else m_negritos.remove(indice);
+        // A bold caption is wider: the tabs are measured again.
+        setTabText(indice, tabText(indice));
+        update();
+    }
+
+protected:
+    QSize tabSizeHint(int indice) const override
+    {
+        QSize t = QTabBar::tabSizeHint(indice);
+        if (!m_negritos.contains(indice)) return t;
+        QFont negrito = font();
+        negrito.setBold(true);
+        const QString texto = tabText(indice);
+        t.rwidth() += QFontMetrics(negrito).horizontalAdvance(texto) - fontMetrics().horizontalAdvance(texto);
+        return t;
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        for (int i = 0; i < count(); ++i) {
+            if (!isTabVisible(i)) continue;
+            QStyleOptionTab opcao;
+            initStyleOption(&opcao, i);
+            p.drawControl(QStyle::CE_TabBarTabShape, opcao);
+            QFont f = font();
+            f.setBold(m_negritos.contains(i));
+            p.setFont(f);
+            p.drawControl(QStyle::CE_TabBarTabLabel, opcao);
+        }
+    }
+
+private:
+    QSet<int> m_negritos;
+};
+
+class AbasPasta : public QTabWidget {
+public:
+    explicit AbasPasta(QWidget* pai) : QTabWidget(pai) { setTabBar(new BarraAbasPasta(this)); }
+};
 
 using db::DataSetState;
 
@@ -204,6 +263,7 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
     setObjectName(s("Form_Pastas"));
     setWindowTitle(s("Pastas"));
     m_pastas = std::make_unique<Tpastas>(core::database(), nivel);
+    m_listas = std::make_unique<ListasPasta>(core::database());
     m_pastas->setTela(this);
     m_pesquisa = std::make_unique<folders::PesquisaPastas>(*m_pastas);
 
@@ -212,7 +272,7 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
     m_divisor = new QSplitter(Qt::Vertical, this);
     m_divisor->setObjectName(s("splPastas"));
     m_arvore = new ArvorePastas(m_divisor);
-    pgcPastas = new QTabWidget(m_divisor);
+    pgcPastas = new AbasPasta(m_divisor);
     pgcPastas->setObjectName(s("pgcPastas"));
     m_divisor->addWidget(m_arvore);
     m_divisor->addWidget(pgcPastas);
@@ -281,10 +341,12 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
         if (f && f->name() == QLatin1String("Unidade")) ui::executa(this, [this] { unidadeMudou(); });
     });
     connect(pgcPastas, &QTabWidget::currentChanged, this, [this](int) { ui::executa(this, [this] { mudouAba(); }); });
+    connect(pgcPasta, &QTabWidget::currentChanged, this, [this](int) { ui::executa(this, [this] { mudouAbaPasta(); }); });
 
     try {
         leConfiguracao();
         aplicaConfiguracao();
+        aplicaFiltrosFixos();
     } catch (const std::exception& e) {
         if (!core::TrataErroRede(this, e)) ui_common::MostraComunicaErro(this, e, s("Erro ao abrir a tela de pastas"));
     }
@@ -295,6 +357,7 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
     chkAjustarPainel->blockSignals(true);
     chkAjustarPainel->setChecked(core::LeConfigLocal(s("FORM_PASTAS"), s("AJUSTARAOPAINEL")) == QLatin1String("S"));
     chkAjustarPainel->blockSignals(false);
+    m_arvore->aplicaPerfil(dm.instalacao());
     if (ui_common::Grid* g = m_arvore) {
         try {
             ui_common::RestauraLayoutTreeList(this, g);
@@ -320,6 +383,10 @@ TForm_Pastas* TelaPastasAberta() { return telaAberta().data(); }
 bool TForm_Pastas::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == edtSetor && event->type() == QEvent::FocusIn) ui::executa(this, [this] { entraSetor(); });
+    if (watched == ui_common::janelaGed() && event->type() == QEvent::Hide) {
+        watched->removeEventFilter(this);
+        ui::executa(this, [this] { atualizaLegendaGed(); });
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -382,7 +449,7 @@ QWidget* TForm_Pastas::montaInformacoes()
     }
     db::bindComboBox(cbUnidade, p, s("Unidade"));
     btnLimpaUnidade = new QPushButton(s("X"), pagina);
-    btnLimpaUnidade->setObjectName(s("btnLimpaUnidade"));
+    btnLimpaUnidade->setObjectName(s("btnLimpaUnidadePasta"));
     btnLimpaUnidade->setToolTip(s("Limpar a unidade"));
     btnLimpaUnidade->setFixedWidth(24);
     g->addWidget(cbUnidade, linha, 1, 1, 2);
@@ -390,10 +457,10 @@ QWidget* TForm_Pastas::montaInformacoes()
     ++linha;
     rotulo("Setor:");
     edtSetor = new QLineEdit(pagina);
-    edtSetor->setObjectName(s("edtSetor"));
+    edtSetor->setObjectName(s("edtSetorPasta"));
     db::bindEdit(edtSetor, p, s("Setor"));
     btnSetor = new QPushButton(s("..."), pagina);
-    btnSetor->setObjectName(s("btnSetor"));
+    btnSetor->setObjectName(s("btnSetorPasta"));
     btnSetor->setFixedWidth(28);
     lblSetorDescricao = new QLabel(pagina);
     lblSetorDescricao->setObjectName(s("lblSetorDescricao"));
@@ -406,10 +473,10 @@ QWidget* TForm_Pastas::montaInformacoes()
     // Client.
     rotulo("Cliente:");
     edtCliente = new QLineEdit(pagina);
-    edtCliente->setObjectName(s("edtCliente"));
+    edtCliente->setObjectName(s("edtClientePasta"));
     db::bindEdit(edtCliente, p, s("Cliente"));
     btnCliente = new QPushButton(s("..."), pagina);
-    btnCliente->setObjectName(s("btnCliente"));
+    btnCliente->setObjectName(s("btnClientePasta"));
     btnCliente->setFixedWidth(28);
     lblClienteNome = new QLabel(pagina);
     lblClienteNome->setObjectName(s("lblClienteNome"));
@@ -442,9 +509,9 @@ QWidget* TForm_Pastas::montaInformacoes()
     edtCodigoComp->setReadOnly(true);
     db::bindEdit(edtCodigoComp, p, s("Codigo_Comp"));
     g->addWidget(edtCodigoComp, linha, 1);
-    rotulo("Identificador do cliente:", 2);
+    rotulo("Identificador do cliente:", 2)->setObjectName(s("lblRefCliente"));
     edtRefCliente = new QLineEdit(pagina);
-    edtRefCliente->setObjectName(s("edtRefCliente"));
+    edtRefCliente->setObjectName(s("edtRefClientePasta"));
     db::bindEdit(edtRefCliente, p, s("RefCliente"));
     g->addWidget(edtRefCliente, linha, 3);
     btnNumeraReferencia = new QPushButton(s("<-- Numerar"), pagina);
@@ -455,7 +522,7 @@ QWidget* TForm_Pastas::montaInformacoes()
 
     rotulo("Descrição:");
     auto* descricao = new QLineEdit(pagina);
-    descricao->setObjectName(s("edtDescricao"));
+    descricao->setObjectName(s("edtDescricaoPasta"));
     db::bindEdit(descricao, p, s("Descricao"));
     g->addWidget(descricao, linha, 1, 1, 5);
     ++linha;
@@ -479,8 +546,13 @@ QWidget* TForm_Pastas::montaInformacoes()
     btnImprimir->setObjectName(s("btnImprimir"));
     btnSeguranca = new QPushButton(s("Segurança"), pagina);
     btnSeguranca->setObjectName(s("btnSeguranca"));
+    chkConfidencial = new QCheckBox(s("CONFIDENCIAL"), pagina);
+    chkConfidencial->setObjectName(s("chkConfidencial"));
+    chkConfidencial->setVisible(false);
+    db::bindCheckBox(chkConfidencial, p, s("pasta_confidencial"), 1);
     acoes->addWidget(btnImprimir);
     acoes->addWidget(btnSeguranca);
+    acoes->addWidget(chkConfidencial);
     acoes->addStretch(1);
     g->addLayout(acoes, linha, 0, 1, 6);
     g->setRowStretch(linha + 1, 1);
@@ -526,6 +598,14 @@ void TForm_Pastas::montaBotoes(QWidget* painel)
     botao(BtInsere, "BtInsere", "&Inserir Pasta", "Novo registro");
     botao(btnApagar, "btnApagar", "&Apagar Pasta", "Apaga Registro");
     h->addStretch(1);
+    botao(btnGedPasta, "btnGedPasta", "GED da Pasta", "Documentos da pasta");
+    botao(btnNovoPrazo, "btnNovoPrazo", "Novo Prazo", "Novo prazo para a pasta");
+    botao(btnNovaFicha, "btnNovaFicha", "Nova Ficha Tempo", "Nova ficha tempo para a pasta");
+    botao(btnNovoDebite, "btnNovoDebite", "Novo Debite  ", "Novo debite para a pasta");
+    botao(btnCopiarPasta, "btnCopiarPasta", "Copiar Nova Pasta ", "Copia a pasta para uma nova pasta");
+    botao(btnImpressaoWord, "btnImpressaoWord", "Impressão Word", "Impressão de documentos Word da outra parte");
+    botao(btnWorkFlow, "btnWorkFlow", "WorkFlow", "Ações do workflow da pasta");
+    botao(btnNaoCliente, "btnNaoCliente", "Não-Cliente", "Litisconsórcio - NÃO-CLIENTES");
     botao(btnAtualiza, "btnAtualiza", "Atualizar Arq.", "Reabre as listas da tela");
     chkAjustarPainel = new QCheckBox(s("Ajustar ao Painel"), painel);
     chkAjustarPainel->setObjectName(s("chkAjustarPainel"));
@@ -537,6 +617,14 @@ void TForm_Pastas::montaBotoes(QWidget* painel)
     ui::conecta(BtInsere, &QPushButton::clicked, this, [this] { btnInsereClick(); });
     ui::conecta(btnApagar, &QPushButton::clicked, this, [this] { btnApagarClick(); });
     ui::conecta(btnAtualiza, &QPushButton::clicked, this, [this] { btnAtualizaClick(); });
+    ui::conecta(btnGedPasta, &QPushButton::clicked, this, [this] { btnGedPastaClick(); });
+    ui::conecta(btnNovoPrazo, &QPushButton::clicked, this, [this] { btnNovoPrazoClick(); });
+    ui::conecta(btnNovaFicha, &QPushButton::clicked, this, [this] { btnNovaFichaClick(); });
+    ui::conecta(btnNovoDebite, &QPushButton::clicked, this, [this] { btnNovoDebiteClick(); });
+    ui::conecta(btnCopiarPasta, &QPushButton::clicked, this, [this] { btnCopiarPastaClick(); });
+    ui::conecta(btnImpressaoWord, &QPushButton::clicked, this, [this] { btnImpressaoWordClick(); });
+    ui::conecta(btnNaoCliente, &QPushButton::clicked, this, [this] { btnNaoClienteClick(); });
+    ui::conecta(btnWorkFlow, &QPushButton::clicked, this, [this] { btnWorkFlowClick(); });
     ui::conecta(chkAjustarPainel, &QCheckBox::clicked, this, [this](bool) { AjustaAoPainel(); });
 }
 
@@ -564,6 +652,10 @@ void TForm_Pastas::leConfiguracao()
     m_cfg.corEstrategico = dm.LeParametroLogico(s("CorProcessoEstrategico"));
     m_cfg.nomeCorEstrategico = dm.LeParametroTexto(s("CorProcessoEstrategico"));
     m_cfg.clienteUsuario = RetClienteUsuario(core::session().userCode);
+    m_cfg.pastaConfidencial = colunaDefault(linha, "usa_pasta_confidencial", false);
+    m_cfg.usaTabelaOutraParte = dm.LeParametroLogico(s("UsaTabelaOutraParte"));
+    m_cfg.statusSimples = colunaDefault(linha, "Status", false);
+    m_cfg.restringeUnidade = colunaDefault(linha, "RestringeUsuarioUnidade", false);
 
     // Tabs by the settings row and the parameters.
     const struct {
@@ -595,8 +687,8 @@ void TForm_Pastas::aplicaConfiguracao()
     // Without Permite_Alt_Proc the folder is only read.
     if (!m_cfg.permiteAlteracao) {
         m_pastas->setReadOnly(true);
-        mostra(BtInsere, false);
-        mostra(btnApagar, false);
+        for (const char* botao : {"BtInsere", "btnApagar", "btnCopiarPasta", "btnNovaRelacao", "btnRemoverRelacao"})
+            for (QPushButton* b : findChildren<QPushButton*>(s(botao))) b->hide();
     }
     // Viewer mode: the data tabs are closed to the visitor.
     if (m_cfg.visitante) {
@@ -607,20 +699,92 @@ void TForm_Pastas::aplicaConfiguracao()
                 if (pgcPasta->tabText(i) == s(aba)) pgcPasta->widget(i)->setEnabled(false);
         }
     }
-    // A client-bound user keeps the client of every folder.
+    // A client-bound user keeps the client and the sector of every folder.
     if (!m_cfg.clienteUsuario.isEmpty()) {
-        edtCliente->setReadOnly(true);
-        edtCliente->setEnabled(false);
+        for (QLineEdit* e : {edtCliente, edtSetor}) {
+            e->setReadOnly(true);
+            e->setEnabled(false);
+        }
         mostra(btnCliente, false);
+        btnSetor->setEnabled(false);
+        ui_common::defineTag(btnSetor, ui_common::TagBloqueadoRegra);
     }
     // Norvik and Tessar number demands; elsewhere the reference is the client's identifier.
     const QString perfil = core::datamGer().instalacao();
     if (perfil == QLatin1String("Norvik") || perfil == QLatin1String("Tessar")) {
+        if (auto* l = findChild<QLabel*>(s("lblRefCliente"))) l->setText(s("Número da demanda:"));
         btnNumeraReferencia->show();
         edtRefCliente->setEnabled(ui_common::acessoPermitido(core::access::PastaReferenciaDemanda, false));
     } else if (m_cfg.identClienteSequencial) {
         edtRefCliente->setEnabled(ui_common::acessoPermitido(core::access::PastaIdentCliente, false));
     }
+    // Erlum: deadlines, time sheets and expenses of a folder need access P3
+    // (told once); the buttons stay off whatever the record's state.
+    if (perfil == QLatin1String("Erlum") && !ui_common::acessoPermitido(core::access::PastaNovoPrazoErlum, true)) {
+        for (QPushButton* b : {btnNovoPrazo, btnNovaFicha, btnNovoDebite}) {
+            b->setEnabled(false);
+            ui_common::defineTag(b, ui_common::TagBloqueadoRegra);
+        }
+    }
+}
+
+void TForm_Pastas::aplicaFiltrosFixos()
+{
+    core::TDatam_Ger& dm = core::datamGer();
+    const core::Session& sessao = core::session();
+    const QString perfil = dm.instalacao();
+    const auto busca = [this](const char* nome) { return m_pagina->findChild<QWidget*>(s(nome)); };
+    auto* clienteBusca = qobject_cast<QLineEdit*>(busca("edtCliente"));
+    auto* advogadoBusca = qobject_cast<QComboBox*>(busca("cbxAdvogado"));
+    // The status list of the folder: only active and inactive with the
+    // settings row's Status; Dravik and Zeph add their own.
+    if (auto* status = findChild<QComboBox*>(s("cbStatus"))) {
+        QStringList itens = m_cfg.statusSimples ? QStringList{s("Ativa"), s("Inativa")} : statusPasta();
+        if (perfil == QLatin1String("Dravik")) itens << s("Principal");
+        if (perfil == QLatin1String("Zeph")) itens << s("Incinerada") << s("Virtual");
+        const QSignalBlocker bloqueio(status);
+        status->clear();
+        status->addItems(itens);
+        if (db::FieldLink* l = db::FieldLink::of(status)) l->refresh();
+    }
+    // The sector filter of a user limited to his own sector.
+    core::Limita_acesso_adv_Setor(busca("edtSetor"), busca("btnSetor"));
+    // A visitor searches only his own folders: lawyer and client fixed to his code.
+    if (m_cfg.visitante) {
+        if (advogadoBusca) {
+            const int i = advogadoBusca->findData(sessao.lawyerCode);
+            if (i >= 0) advogadoBusca->setCurrentIndex(i);
+            advogadoBusca->setEnabled(false);
+        }
+        if (clienteBusca) {
+            clienteBusca->setText(sessao.lawyerCode);
+            clienteBusca->setEnabled(false);
+        }
+    }
+    // A client-bound user keeps his client in the search.
+    if (!m_cfg.clienteUsuario.isEmpty() && clienteBusca) {
+        clienteBusca->setText(m_cfg.clienteUsuario);
+        clienteBusca->setEnabled(false);
+        mostra(busca("btnCliente"), false);
+    }
+    // Users fixed to a unit search within it.
+    if (m_cfg.restringeUnidade) {
+        if (auto* unidade = qobject_cast<QComboBox*>(busca("cbxUnidade"))) {
+            if (!sessao.unit.isEmpty()) {
+                const int i = unidade->findData(sessao.unit);
+                if (i >= 0) unidade->setCurrentIndex(i);
+            }
+            habilita(unidade, sessao.allUnits);
+            habilita(busca("btnLimpaUnidade"), sessao.allUnits);
+        }
+    }
+    if (perfil == QLatin1String("Mervot")) {
+        if (auto* status = qobject_cast<QComboBox*>(busca("cbxStatusPasta"))) status->setCurrentIndex(0);
+        if (auto* semUnidade = qobject_cast<QCheckBox*>(busca("chkSemUnidade"))) semUnidade->setChecked(false);
+    }
+    if (perfil == QLatin1String("Helmqor"))
+        if (auto* relacao = qobject_cast<QCheckBox*>(busca("chkRelacionamento"))) relacao->setChecked(true);
+    if (perfil == QLatin1String("Kestrum")) mostraAba(s("Movimentação (Display)"), true);
 }
 
 void TForm_Pastas::mostraAba(const QString& legenda, bool on)
@@ -652,6 +816,13 @@ void TForm_Pastas::mostra(QWidget* w, bool on)
 void TForm_Pastas::inicia()
 {
     m_semNumero = false;
+    m_listas->abre();
+    // A user of a security group bound to a workflow searches only that workflow.
+    const QVariant workflow = core::database().scalar(
+        s("SELECT G.Codigo_Workflow FROM Rirod_SecUsers U JOIN Rirod_Sec_Grupos G ON G.SecG_id = U.SecGU_SecG_id "
+          "WHERE U.JS_Codigo = :u AND G.Codigo_Workflow IS NOT NULL ORDER BY G.SecG_id"),
+        {{s("u"), core::session().userCode}});
+    if (workflow.isValid() && !workflow.isNull()) m_pagina->fixaStatusWorkflow(workflow);
     m_pastas->abre(QString(), {});
     if (m_pastas->recordCount() > 0) PRefreshPasta(true, true);
     aoMudarEstado();
@@ -728,7 +899,12 @@ void TForm_Pastas::PRefreshPasta(bool abreDependentes, bool fechaMovimentos)
     for (const ListaDependente& l : std::as_const(m_dependentes))
         if (l.abre) l.abre(pasta);
     CarregaAbaAtiva();
+    // The contacts are read again while the inner "Contato" tab shows.
+    if (pgcPastas->currentWidget() == m_paginas.value(s("Pastas")) && pgcPasta->tabText(pgcPasta->currentIndex()) == s("Contato"))
+        mudouAbaPasta();
     TrocaCorLabel(corAbasPasta(), false);
+    chkConfidencial->setVisible(mostraConfidencial());
+    atualizaLegendaGed();
     emit pastaAtualizada(pasta);
 }
 
@@ -797,17 +973,34 @@ QColor TForm_Pastas::corAbasPasta() const
 
 void TForm_Pastas::TrocaCorLabel(const QColor& cor, bool negrito, const QString& aba)
 {
-    (void)negrito; // a tab caption keeps the style's weight
+    auto* barra = static_cast<BarraAbasPasta*>(pgcPastas->tabBar());
     for (int i = 0; i < pgcPastas->count(); ++i) {
         if (pgcPastas->widget(i) == m_pagina) continue;
         if (!aba.isEmpty() && pgcPastas->widget(i)->objectName() != aba) continue;
-        pgcPastas->tabBar()->setTabTextColor(i, cor);
+        barra->setTabTextColor(i, cor);
+        barra->defineNegrito(i, negrito);
     }
 }
 
 void TForm_Pastas::mudouAba()
 {
     CarregaAbaAtiva();
+}
+
+void TForm_Pastas::mudouAbaPasta()
+{
+    const QString perfil = core::datamGer().instalacao();
+    if (perfil == QLatin1String("Tobrin") || perfil == QLatin1String("Norvik") || perfil == QLatin1String("Tessar"))
+        m_listas->somenteAdvogadosAtivos();
+    // The inner tab's own branch (the contacts are read again on "Contato").
+    const QString pasta = pastaAtual();
+    const QString aba = pgcPasta->tabText(pgcPasta->currentIndex());
+    if (pasta.isEmpty()) return;
+    for (const Ramo& r : std::as_const(m_ramos))
+        if (r.aba == aba) {
+            r.carrega(pasta);
+            return;
+        }
 }
 
 void TForm_Pastas::focoArvoreMudou()
@@ -836,6 +1029,13 @@ void TForm_Pastas::aoMudarEstado()
     habilita(btnApagar, b.apagar && m_cfg.permiteAlteracao);
     habilita(btnNumeraReferencia, b.numerarReferencia);
     habilita(m_arvore, b.arvore);
+    // Follow-ups need a stored folder shown in browse; the copy and the
+    // co-litigants are off while a new folder is typed.
+    for (QPushButton* l :
+         {btnGedPasta, btnNovoPrazo, btnNovaFicha, btnNovoDebite, btnCopiarPasta, btnImpressaoWord, btnWorkFlow})
+        habilita(l, temPasta);
+    mostra(btnNaoCliente, estado != DataSetState::Insert);
+    habilita(btnNaoCliente, temPasta);
     // The folder key is free only on insert (never for a visitor).
     const bool chave = b.chaveLivre && !m_cfg.visitante;
     habilita(btnNumerar, chave);
@@ -875,6 +1075,8 @@ void TForm_Pastas::aoMudarEstado()
         visivelPorEstado("Controle", !insere);
     }
     mostraQuantidade(m_pastas->isActive() ? m_pastas->recordCount() : 0);
+    // With the other-party table the memo is filled through its button.
+    if (m_cfg.usaTabelaOutraParte) ajustaMemoOutraParte(MemoOutraParte::SomenteLeitura);
     // The unit-sector rule: the sector is chosen only within a unit.
     if (m_cfg.vinculoUnidadeSetor) {
         const bool semUnidade = texto(m_pastas->isActive() && m_pastas->recordCount() > 0
@@ -990,6 +1192,140 @@ void TForm_Pastas::btnSegurancaClick()
                              texto(m_pastas->value(s("Descricao"))), this);
 }
 
+// ------------------------------------------------------------------------ follow-ups
+
+bool TForm_Pastas::pastaParaLancamento() const
+{
+    return m_pastas->isActive() && m_pastas->recordCount() > 0 && !pastaAtual().isEmpty();
+}
+
+void TForm_Pastas::btnGedPastaClick()
+{
+    if (!pastaParaLancamento()) return;
+    if (!ui_common::AbreGED(s("Pastas"), pastaAtual())) return;
+    // The caption counts the folder's documents again when the window is hidden.
+    if (QWidget* ged = ui_common::janelaGed()) {
+        ged->removeEventFilter(this);
+        ged->installEventFilter(this);
+    }
+    atualizaLegendaGed();
+}
+
+void TForm_Pastas::atualizaLegendaGed()
+{
+    btnGedPasta->setText(s("GED Pasta ") + core::QtdDocsGEDTexto(0, pastaAtual(), s("Pastas")));
+}
+
+bool TForm_Pastas::mostraConfidencial() const
+{
+    const QString pasta = pastaAtual();
+    if (pasta.isEmpty() || !m_cfg.pastaConfidencial) return false;
+    if (core::VerificaAcesso(QString::fromLatin1(core::access::PastaConfidencial), false)) return true;
+    const QString advogado = core::session().lawyerCode;
+    if (advogado.isEmpty()) return false;
+    if (texto(m_pastas->value(s("Advogado"))) == advogado || texto(m_pastas->value(s("AdvogadoSocio"))) == advogado)
+        return true;
+    return m_pastas->database()
+               .scalar(s("SELECT COUNT(*) FROM Rirod_PASTAS_ADV WHERE Codigo_Comp = :p AND Codigo = :a"),
+                       {{s("p"), pasta}, {s("a"), advogado}})
+               .toInt() > 0;
+}
+
+void TForm_Pastas::btnNovoPrazoClick()
+{
+    if (!pastaParaLancamento()) return;
+    NovoPrazoPasta(pastaAtual(), s("0"), texto(m_pastas->value(s("Advogado"))));
+}
+
+void TForm_Pastas::btnNovaFichaClick()
+{
+    if (!pastaParaLancamento() || !VerificaBloqueioPasta()) return;
+    AbreFichaTempoPasta(*m_pastas, FichaTempoDaPasta(*m_pastas, m_movimentacaoAtual ? m_movimentacaoAtual() : 0), this);
+    core::MostraRestricaoCliente(texto(m_pastas->value(s("Cliente"))));
+}
+
+void TForm_Pastas::btnNovoDebiteClick()
+{
+    if (!pastaParaLancamento() || !VerificaBloqueioPasta()) return;
+    // The task is the code description of the movement the folder screen shows.
+    QString tarefa;
+    if (const int mov = m_movimentacaoAtual ? m_movimentacaoAtual() : 0; mov > 0)
+        tarefa = texto(m_pastas->database().scalar(
+            s("SELECT C.Descricao FROM Rirod_ProcMov M JOIN Rirod_CodMov C ON C.Codigo = M.CodMov WHERE M.Ident = :i"),
+            {{s("i"), mov}}));
+    AbreDebitePasta(*m_pastas, DebiteDaPasta(*m_pastas, tarefa), this);
+    core::MostraRestricaoCliente(texto(m_pastas->value(s("Cliente"))));
+}
+
+void TForm_Pastas::btnCopiarPastaClick()
+{
+    if (!pastaParaLancamento()) return;
+    const QString cliente = texto(m_pastas->value(s("Cliente"))).trimmed();
+    if (cliente.isEmpty()) return;
+    ui_common::TelaCopiaPasta* copia = nullptr;
+    QWidget* w = ui_common::createScreenWith(s("TCopiaPasta"), this, copia);
+    if (!w) return;
+    ui_common::DadosCopiaPasta d;
+    d.cliente = cliente;
+    d.codigoComp = pastaAtual();
+    d.idPasta = m_pastas->value(s("id_pasta")).toInt();
+    d.setor = texto(m_pastas->value(s("Setor")));
+    d.nomeCliente = lblClienteNome->text();
+    d.tipoP = texto(m_pastas->value(s("TipoP")));
+    d.tribunal = texto(m_pastas->value(s("Tribunal")));
+    d.uf = texto(m_pastas->value(s("UF")));
+    d.abreContasCliente = [this] { AbreContasCliente(); };
+    copia->Inicia(d);
+    ui_common::showModal(w);
+    PesquisaPastas();
+}
+
+void TForm_Pastas::btnImpressaoWordClick()
+{
+    if (!pastaParaLancamento()) return;
+    const QString parte = texto(m_pastas->value(s("OutraParte_Tab"))).trimmed();
+    if (parte.isEmpty()) {
+        ui::information(s("Código da outra parte deve ser preenchido."));
+        return;
+    }
+    if (QWidget* w = ui_common::createScreen(s("TFrmRelDocWord"), this, s("abreParte(") + parte + QLatin1Char(')')))
+        ui_common::showModal(w);
+}
+
+void TForm_Pastas::btnNaoClienteClick()
+{
+    if (!pastaParaLancamento()) return;
+    if (QWidget* w = ui_common::createScreen(s("TForm_Litis_NaoCliente"), this,
+                                             s("inicia(") + texto(m_pastas->value(s("Cliente"))) + QLatin1Char(',') +
+                                                 pastaAtual() + QLatin1Char(')')))
+        ui_common::showModal(w);
+}
+
+void TForm_Pastas::btnWorkFlowClick()
+{
+    if (!pastaParaLancamento()) return;
+    auto& runner = core::requireService<core::WorkflowPastas>();
+    if (texto(m_pastas->value(s("Status"))) == QLatin1String("Inativa") &&
+        !ui::confirm(s("A Pasta está inativa, tem certeza que deseja usar o workflow?")))
+        return;
+    core::EntradaWorkflowPasta e;
+    e.pasta = pastaAtual();
+    e.statusAtual = m_pastas->value(s("PA_Workflowstatus")).toInt();
+    e.subStatus = texto(m_pastas->value(s("PA_WSub_Descricao")));
+    e.setor = texto(m_pastas->value(s("Setor")));
+    e.unidade = texto(m_pastas->value(s("Unidade")));
+    e.cliente = texto(m_pastas->value(s("Cliente")));
+    e.tipoP = texto(m_pastas->value(s("TipoP")));
+    e.rito = texto(m_pastas->value(s("Rito")));
+    if (const int mov = m_movimentacaoAtual ? m_movimentacaoAtual() : 0; mov > 0) e.identMovimento = mov;
+    if (!runner.AbreWorkflow(this, e)) {
+        ui::information(s("Não existe workflow associado a este Cliente/Tipo/Fase/Rito."));
+        return;
+    }
+    // The action may have moved the folder's status, phase or lawyers.
+    PesquisaPastas();
+}
+
 void TForm_Pastas::btnAtualizaClick()
 {
     // The lists of the screen are read again, then the record and what hangs on it.
@@ -999,6 +1335,14 @@ void TForm_Pastas::btnAtualizaClick()
         core::datamGer().parametros().atualizar(db);
     }
     leConfiguracao();
+    m_listas->abre(true);
+    // The data module's division types and opinion branches are read again too.
+    for (const char* n : {"qryTipoVara", "qryParecerRamo"}) {
+        db::RecordSet* rs = core::datamGer().lookup(s(n));
+        if (!rs || !rs->isActive()) continue;
+        rs->close();
+        rs->open();
+    }
     const QString pasta = pastaAtual();
     if (m_pastas->isActive()) {
         m_pastas->refresh();
@@ -1028,7 +1372,8 @@ void TForm_Pastas::btnClienteClick()
 
 void TForm_Pastas::saiCliente()
 {
-    if (!m_pastas->isActive() || m_pastas->isEmpty()) return;
+    // A folder typed into an empty result is not among the rows yet.
+    if (!m_pastas->isActive() || (m_pastas->isEmpty() && !m_pastas->isEditing())) return;
     AbreContasCliente();
     if (!m_pastas->isEditing()) return;
     const QString cliente = texto(m_pastas->value(s("Cliente"))).trimmed();
@@ -1040,6 +1385,24 @@ void TForm_Pastas::saiCliente()
         if (!chaveDoCliente(texto(m_pastas->value(s("Codigo"))), cliente))
             for (const char* c : {"Codigo", "Numero", "Codigo_Comp"}) m_pastas->setValue(s(c), QVariant());
     }
+    // The client's lawyers for the sector fill a new folder's empty lawyer fields.
+    AplicaAdvogadosPadrao(*m_pastas);
+}
+
+void TForm_Pastas::ajustaMemoOutraParte(MemoOutraParte estado)
+{
+    // A security mark keeps what the component rule did: 777 leaves the memo
+    // read-only, 778 and 779 never let it be enabled again.
+    const int marca = ui_common::tagDe(memOutraParte);
+    if (marca == ui_common::TagAbaOculta && estado == MemoOutraParte::Editavel) estado = MemoOutraParte::SomenteLeitura;
+    if (marca == ui_common::TagBloqueadoRegra || marca == ui_common::TagEntradaBloqueada)
+        estado = MemoOutraParte::Desabilitado;
+    memOutraParte->setEnabled(estado != MemoOutraParte::Desabilitado);
+    const bool leitura = estado != MemoOutraParte::Editavel;
+    memOutraParte->setReadOnly(leitura);
+    // Light grey while only read, white otherwise; a mandatory mark keeps its colour.
+    if (ui_common::corControle(memOutraParte) != ui_common::corObrigatoria())
+        ui_common::pintaControle(memOutraParte, leitura ? QColor(211, 211, 211) : QColor(Qt::white));
 }
 
 void TForm_Pastas::btnSetorClick()
@@ -1087,6 +1450,11 @@ bool TForm_Pastas::saiSetor()
         if (m_pastas->findField(s("Setor_ext"))) m_pastas->setValue(s("Setor_ext"), descricao);
     }
     AbreContasCliente();
+    // The sector's defaults: correction index and the client's lawyers.
+    if (m_pastas->isEditing()) {
+        AplicaMoedaPadrao(*m_pastas, nullptr, false);
+        AplicaAdvogadosPadrao(*m_pastas);
+    }
     return true;
 }
 

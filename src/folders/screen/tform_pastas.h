@@ -15,6 +15,7 @@
 #include "core/services/novamovimentacao.h"
 #include "core/services/registropasta.h"
 #include "folders/screen/contextopasta.h"
+#include "folders/screen/listaspasta.h"
 #include "folders/screen/telapastas.h"
 #include "folders/screen/tpastas.h"
 #include "folders/search/pesquisapastas.h"
@@ -126,6 +127,7 @@ public:
 
     // ContextoPasta
     Tpastas& pastas() override { return *m_pastas; }
+    ListasPasta& listas() override { return *m_listas; }
     QString pastaAtual() const override;
     QWidget* paginaAba(const QString& legenda) const override;
     void registraRamoAba(const QString& legenda, std::function<bool(const QString& pasta)> carrega) override;
@@ -183,6 +185,9 @@ private:
     void montaBotoes(QWidget* painel);
     void leConfiguracao();
     void aplicaConfiguracao();
+    // The search filters a user's access or the installation fixes, and the
+    // folder's status list.
+    void aplicaFiltrosFixos();
     void aoMudarEstado();
     void habilita(QWidget* w, bool on);
     void mostra(QWidget* w, bool on);
@@ -199,7 +204,22 @@ private:
     void btnAtualizaClick();
     void btnClienteClick();
     void btnSetorClick();
+    // Follow-up buttons beside the record buttons.
+    void btnGedPastaClick();
+    void atualizaLegendaGed();
+    void btnNovoPrazoClick();
+    void btnNovaFichaClick();
+    void btnNovoDebiteClick();
+    void btnCopiarPastaClick();
+    void btnImpressaoWordClick();
+    void btnNaoClienteClick();
+    void btnWorkFlowClick();
+    bool pastaParaLancamento() const;
+    // The "CONFIDENCIAL" box: with the setting on, for access "P6" or the
+    // folder's own lawyers.
+    bool mostraConfidencial() const;
     void saiCliente();
+    void ajustaMemoOutraParte(MemoOutraParte estado) override;
     bool saiSetor();
     void entraSetor();
     void unidadeMudou();
@@ -207,9 +227,11 @@ private:
     void abreDocumento(int linha);
     bool gravaPastaNumerada();
     void mudouAba();
+    void mudouAbaPasta();
     bool fechaGuarda();
 
     std::unique_ptr<Tpastas> m_pastas;
+    std::unique_ptr<ListasPasta> m_listas;
     std::unique_ptr<folders::PesquisaPastas> m_pesquisa;
     int m_nivel = 0;
     QSplitter* m_divisor = nullptr;
@@ -248,6 +270,7 @@ private:
     QPlainTextEdit* memOutraParte = nullptr;
     QPushButton* btnImprimir = nullptr;
     QPushButton* btnSeguranca = nullptr;
+    QCheckBox* chkConfidencial = nullptr;
     QWidget* pnlBotoes = nullptr;
     QPushButton* BtOk = nullptr;
     QPushButton* btnGravar = nullptr;
@@ -255,6 +278,14 @@ private:
     QPushButton* BtInsere = nullptr;
     QPushButton* btnApagar = nullptr;
     QPushButton* btnAtualiza = nullptr;
+    QPushButton* btnGedPasta = nullptr;
+    QPushButton* btnNovoPrazo = nullptr;
+    QPushButton* btnNovaFicha = nullptr;
+    QPushButton* btnNovoDebite = nullptr;
+    QPushButton* btnCopiarPasta = nullptr;
+    QPushButton* btnImpressaoWord = nullptr;
+    QPushButton* btnNaoCliente = nullptr;
+    QPushButton* btnWorkFlow = nullptr;
     QCheckBox* chkAjustarPainel = nullptr;
 
     // Settings read at creation and show.
@@ -271,6 +302,10 @@ private:
         bool corEstrategico = false;
         QString nomeCorEstrategico;
         QString clienteUsuario;
+        bool pastaConfidencial = false;
+        bool usaTabelaOutraParte = false;
+        bool statusSimples = false;    // settings row's Status: only active and inactive
+        bool restringeUnidade = false; // RestringeUsuarioUnidade
     } m_cfg;
     bool m_semNumero = false;
     bool m_numeradaPeloBotao = false;

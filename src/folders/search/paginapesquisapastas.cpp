@@ -1603,6 +1603,20 @@ void PaginaPesquisaPastas::pesquisaDetalhada()
 void PaginaPesquisaPastas::mostraCamposLivres(bool visivel) { pgcPesquisa->setTabVisible(4, visivel); }
 
 void PaginaPesquisaPastas::defineNumeroPastaExato(const QString& codigo) { edtPastaExata->setText(codigo); }
+void PaginaPesquisaPastas::fixaStatusWorkflow(const QVariant& workflow)
+{
+    int i = -1;
+    for (int l = 1; l < cbxStatusWorkflow->count() && i < 0; ++l)
+        if (cbxStatusWorkflow->itemData(l).toString() == workflow.toString()) i = l;
+    // No folder is in that workflow yet: the list still offers it.
+    if (i < 0) {
+        cbxStatusWorkflow->addItem(workflow.toString(), workflow);
+        i = cbxStatusWorkflow->count() - 1;
+    }
+    cbxStatusWorkflow->setCurrentIndex(i);
+    cbxStatusWorkflow->setEnabled(false);
+    if (auto* limpa = findChild<QWidget*>(QStringLiteral("btnLimpaStatusWorkflow"))) limpa->setEnabled(false);
+}
 bool PaginaPesquisaPastas::exibeUltimasInseridas() const { return chkExibeUltimas->isChecked(); }
 QString PaginaPesquisaPastas::ultimasInseridas() const { return edtUltimas->text(); }
 void PaginaPesquisaPastas::defineUltimasInseridas(const QString& lista) { edtUltimas->setText(lista); }

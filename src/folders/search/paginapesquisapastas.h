@@ -102,6 +102,9 @@ public:
     bool detalhadaVisivel() const;
 
     void defineNumeroPastaExato(const QString& codigo);
+    // The workflow of the user's security group: the workflow-status filter
+    // set to it and locked with its clear button.
+    void fixaStatusWorkflow(const QVariant& workflow);
     // The list of the last inserted folders (read-only box).
     bool exibeUltimasInseridas() const;
     QString ultimasInseridas() const;

@@ -4,6 +4,7 @@
 // the movement audit rows, the closed-process question, the numbering of a
 // new folder, its numbered save, the contract buttons and the follow-ups
 // that open other subsystems' screens (time sheet, expense, deadline).
+#include "folders/screen/lancamentospasta.h"
 #include "platform/dataset/recordset.h"
 #include "platform/db/sqlcondition.h"
 
@@ -76,22 +77,11 @@ bool ConfirmaProcessoEncerrado(const db::RecordSet& pasta);
 // row itself. True when deleted.
 bool ApagaMovimentacaoAtual(db::RecordSet& mov);
 
-// --- follow-ups (other subsystems' screens, by name) ---
-// Shows the open child window of that class, or creates it with the entry.
-void AbreTelaFilha(const QString& tela, const QString& entrada, QWidget* pai);
-// "iniciaPasta(...)" of the time-sheet and expense screens for the folder
-// (and the movement, when given).
-struct EntradaFichaPasta {
-    QString obs;
-    QString valor; // expense only
-    QDate data;
-    QString mov;
-    QString advogado;
-    QString setor; // empty: the folder's sector
-};
-void AbreFichaTempoPasta(const db::RecordSet& pasta, const EntradaFichaPasta& e, QWidget* pai);
-void AbreDebitePasta(const db::RecordSet& pasta, const EntradaFichaPasta& e, QWidget* pai);
-// The agenda's new deadline for the folder (movement "0" for the folder as a whole).
-void NovoPrazoPasta(const QString& pasta, const QString& movimentacao, const QString& advogado);
+// --- follow-ups (other subsystems' screens, by name): the folder screen's ---
+using folders::AbreDebitePasta;
+using folders::AbreFichaTempoPasta;
+using folders::AbreTelaFilha;
+using folders::EntradaFichaPasta;
+using folders::NovoPrazoPasta;
 
 } // namespace lavrix::folders_quick
