@@ -96,8 +96,8 @@ SqlCondition CondicaoPesquisaClientes(const FiltroClientes& f)
 QString ComandoPesquisaClientes(const FiltroClientes& f, const db::SqlCondition& condicao)
 {
     QString ordem = QStringLiteral("Nome");
-    if (f.ordem == QLatin1String("Código")) ordem = QStringLiteral("Codigo");
-    else if (f.ordem == QLatin1String("Razão Social")) ordem = QStringLiteral("Razao");
+    if (f.ordem == QStringLiteral("Código")) ordem = QStringLiteral("Codigo");
+    else if (f.ordem == QStringLiteral("Razão Social")) ordem = QStringLiteral("Razao");
     return QStringLiteral("-- Pesquisa de Clientes\nSELECT * FROM VW_Rirod_Clientes_GERAL WHERE 1 = 1") + condicao.andClause() +
            QStringLiteral(" ORDER BY ") + ordem;
 }

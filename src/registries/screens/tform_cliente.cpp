@@ -270,8 +270,8 @@ TForm_cliente::TForm_cliente(QWidget* parent) : QWidget(parent)
     preenche(cbResponsavelPesq, QStringLiteral("SELECT Codigo, Nome FROM Rirod_Advogado ORDER BY Nome"));
     preenche(cbClassificacaoPesq, QStringLiteral("SELECT Codigo, Descricao FROM rirod_class_cliente ORDER BY Descricao"));
     preenche(cbGrupoEcoPesq, QStringLiteral("SELECT Codigo, Descricao FROM Rirod_GrupoCliente ORDER BY Descricao"));
-    preenche(cbEmpreendimentoPesq, QStringLiteral("SELECT codigo_empreendimento, descricao FROM rirod_empreendimento ORDER BY descricao"));
-    preenche(cbGrupoFinPesq, QStringLiteral("SELECT codigo_grupofinanceiro, descricao FROM rirod_grupofinanceiro ORDER BY descricao"));
+    preenche(cbEmpreendimentoPesq, QStringLiteral("SELECT codigo_empreendimento, nome_empreendimento FROM rirod_empreendimento ORDER BY nome_empreendimento"));
+    preenche(cbGrupoFinPesq, QStringLiteral("SELECT codigo_grupofinanceiro, nome_grupofinanceiro FROM rirod_grupofinanceiro ORDER BY nome_grupofinanceiro"));
     for (db::RecordSet* l : {m_unidades, m_grupos, m_advogados}) abreLookup(l);
     aplicaPerfil();
     core::PersonalizaTelaInstalacao(this, m_perfil);
@@ -433,7 +433,7 @@ void TForm_cliente::criaCliente()
     edtShortCode = campo(g, tbsCliente, r, QStringLiteral("edtShortCode"), QStringLiteral("Número (senha e pastas)"),
                          QStringLiteral("Short_code"), 0, 2);
     BtNumerar = criaBotao(tbsCliente, QStringLiteral("BtNumerar"), QStringLiteral("&Numerar"));
-    g->addWidget(BtNumerar, 0, 4);
+    g->addWidget(BtNumerar, 0, 4, Qt::AlignLeft);
     edtNome = campo(g, tbsCliente, r, QStringLiteral("edtNome"), QStringLiteral("Nome"), QStringLiteral("Nome"), 1, 0, 4);
     edtRazao = campo(g, tbsCliente, r, QStringLiteral("edtRazao"), QStringLiteral("Razão Social"), QStringLiteral("Razao"), 2, 0, 4);
     for (QLineEdit* e : {edtCodigo, edtNome, edtShortCode}) ui_common::pintaControle(e, ui_common::corObrigatoria());
@@ -608,7 +608,7 @@ void TForm_cliente::criaControle()
     db::bindLabel(dt, Tcliente, QStringLiteral("Dt_cad"));
     g->addWidget(ld, 2, 0);
     g->addWidget(dt, 2, 1);
-    g->setRowStretch(3, 1);
+    g->setRowStretch(4, 1);
     g->setColumnStretch(2, 1);
 }
 
@@ -684,6 +684,13 @@ void TForm_cliente::aplicaPerfil()
     edtContaBancaria->setReadOnly(v.contaBancariaSomenteLeitura);
     edtShortCode->setReadOnly(v.shortCodeSomenteLeitura);
     if (v.unidadeTravada) cbUnidade->setEnabled(false);
+    // The responsible lawyer is edited in "Controle" unless the parameter
+    // brings it to "Complementos".
+    if (!core::datamGer().LeParametroLogico(QStringLiteral("HabilitaResponsavelAtendimento")))
+        if (auto* g = qobject_cast<QGridLayout*>(tbsControle->layout())) {
+            g->addWidget(findChild<QLabel*>(QStringLiteral("lblResponsavel")), 3, 0);
+            g->addWidget(cbResponsavel, 3, 1);
+        }
     gbCapaFatura->setVisible(v.capaFatura);
     if (v.capaFatura)
         for (QLabel* l : findChildren<QLabel*>())
@@ -862,7 +869,8 @@ void TForm_cliente::estadoMudou()
     BtApaga->setEnabled(navega && temLinhas);
     BtInsere->setEnabled(!editando);
     edtCodigo->setReadOnly(s != db::DataSetState::Insert);
-    ui_common::pintaControle(edtCodigo, s == db::DataSetState::Edit ? ui_common::corSomenteLeitura() : ui_common::corObrigatoria());
+    // White and mandatory only while a new row is typed; grey otherwise.
+    ui_common::pintaControle(edtCodigo, s == db::DataSetState::Insert ? ui_common::corObrigatoria() : ui_common::corSomenteLeitura());
     GridClientes->setEnabled(!editando);
     for (QWidget* w : {static_cast<QWidget*>(BtTrocaCodigo), static_cast<QWidget*>(BtCopiaFornec),
                        static_cast<QWidget*>(BtSomenteCliente), static_cast<QWidget*>(BtAtivarCliente),
@@ -963,6 +971,8 @@ bool TForm_cliente::grava()
         return false;
     }
     core::DefineChaveGravacao(*Tcliente, QStringLiteral("id_cliente"));
+    // The code as saved (the refresh may leave a new row outside the result).
+    const QString codigo = Tcliente->value(QStringLiteral("Codigo")).toString().trimmed();
     bool ok = false;
     {
         // The rename of a changed code and the row's update hold together.
@@ -977,7 +987,6 @@ bool TForm_cliente::grava()
             Tcliente->setValue(QStringLiteral("DATA_NASC"), QStringLiteral("0000"));
         return false;
     }
-    const QString codigo = Tcliente->value(QStringLiteral("Codigo")).toString();
     m_aniversarioDigitado.clear();
     SincronizaClienteAdvogado(core::database(), codigo);
     if (m_registroFaturas) {
