@@ -19,6 +19,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDirIterator>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QLineEdit>
@@ -426,6 +428,43 @@ TEST_P(ClienteTest, LabelsAreNotAvailableYet)
     ASSERT_TRUE(click(t, "SpeedButton3"));
     ASSERT_TRUE(click(t, "BtEtiqueta"));
     EXPECT_EQ(prompts.lastText(), "Esta função não está disponível nesta versão do Lavrix.");
+}
+
+TEST_P(ClienteTest, CancelAsksOnlyWhenSomethingChanged)
+{
+    auto* t = tela();
+    t->DblUnidade->setCurrentIndex(0);
+    t->proc->setText("C1");
+    ASSERT_TRUE(click(t, "SpeedButton3"));
+    t->Tcliente->edit();
+    ASSERT_TRUE(click(t, "BtCancela"));
+    EXPECT_TRUE(prompts.records().isEmpty());
+    EXPECT_FALSE(t->Tcliente->isEditing());
+    type(t, "edtNome", "Outro");
+    prompts.answer(Answer::No);
+    ASSERT_TRUE(click(t, "BtCancela"));
+    EXPECT_TRUE(t->Tcliente->isEditing());
+    prompts.answer(Answer::Yes);
+    ASSERT_TRUE(click(t, "BtCancela"));
+    EXPECT_EQ(scalar("SELECT Nome FROM Rirod_CliFor WHERE Codigo = 'C1'").toString(), "Alfa");
+    EXPECT_EQ(linhas("SELECT Operacao FROM Rirod_AUDIT WHERE Arquivo = 'TCliFor' ORDER BY id_audit"),
+              (QStringList{"Alterar", "Alt.Cance", "Alterar", "Alt.Cance"}));
+}
+
+TEST_P(ClienteTest, MarvikBankAccountOfANewClientIsBestEffort)
+{
+    db().exec(QStringLiteral("INSERT INTO rirod_banco (Codigo, Descricao) VALUES ('N2', 'Já existe')"));
+    EXPECT_EQ(valida({{"Codigo", "N1"}, {"Nome", "Novo"}, {"Short_code", "00100"}}, "Marvik"), "");
+    EXPECT_EQ(linhas("SELECT Codigo, Descricao, Daempresa FROM rirod_banco WHERE Codigo = 'N1'"), QStringList{"N1|Novo|1"});
+    // The account of the code exists: the insert fails, the client goes on.
+    EXPECT_EQ(valida({{"Codigo", "N2"}, {"Nome", "Outro"}, {"Short_code", "00101"}}, "Marvik"), "");
+    EXPECT_EQ(scalar("SELECT Descricao FROM rirod_banco WHERE Codigo = 'N2'").toString(), "Já existe");
+    QString logs;
+    for (QDirIterator it(m_dir.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly)) logs += QString::fromUtf8(f.readAll());
+    }
+    EXPECT_TRUE(logs.contains("Conta bancária do cliente N2 não criada")) << logs.toStdString();
 }
 
 } // namespace

@@ -84,6 +84,37 @@ QLineEdit* campo(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString&
     return e;
 }
 
+// The address fields with number and complement from row `linha` of g: the
+// main columns or their billing twins. Answers the street edit.
+QLineEdit* blocoEndereco(QGridLayout* g, QWidget* pai, db::RecordSet* r, bool cobranca, int linha)
+{
+    struct Campo {
+        const char* nome;
+        const char* rotulo;
+        const char* coluna;
+        const char* colunaCobranca;
+        int linha, col, span, tamanho;
+    };
+    static const Campo campos[] = {
+        {"Endereco", "Endereço", "Endereco", "Cob_endereco", 0, 0, 2, 0},
+        {"Numero", "Número", "Numero", "Cob_Numero", 0, 3, 1, 0},
+        {"Complemento", "Complemento", "Complemento", "Cob_Complemento", 1, 0, 2, 0},
+        {"Bairro", "Bairro", "Bairro", "Cob_Bairro", 1, 3, 1, 0},
+        {"Cidade", "Cidade", "Cidade", "Cob_Cidade", 2, 0, 2, 0},
+        {"UF", "UF", "UF", "Cob_UF", 2, 3, 1, 2},
+        {"Cep", "CEP", "Cep", "Cob_CEP", 3, 0, 1, 0},
+        {"Pais", "País", "Pais", "Cob_pais", 3, 3, 1, 0},
+    };
+    QLineEdit* rua = nullptr;
+    for (const Campo& c : campos) {
+        QLineEdit* e = campo(g, pai, r, QStringLiteral("edt") + (cobranca ? QStringLiteral("Cob") : QString()) + QLatin1String(c.nome),
+                             QString::fromUtf8(c.rotulo), QLatin1String(cobranca ? c.colunaCobranca : c.coluna), linha + c.linha,
+                             c.col, c.span, c.tamanho);
+        if (!rua) rua = e;
+    }
+    return rua;
+}
+
 QLineEdit* campoFiltro(QGridLayout* g, QWidget* pai, const QString& nome, const QString& rotulo, int linha, int col, int span = 1)
 {
     return campo(g, pai, nullptr, nome, rotulo, {}, linha, col, span);
@@ -259,7 +290,7 @@ TForm_cliente::TForm_cliente(QWidget* parent) : QWidget(parent)
     // Creation steps.
     const bool todasUnidades = core::session().allUnits;
     for (QWidget* w : {static_cast<QWidget*>(cbUnidade), static_cast<QWidget*>(DblUnidade),
-                       static_cast<QWidget*>(btnLimpaUnidadePesq)})
+                       static_cast<QWidget*>(btnLimpaUnidadePesq), findChild<QWidget*>(QStringLiteral("btnLimpaUnidade"))})
         w->setEnabled(todasUnidades);
     preenche(DblUnidade, QStringLiteral("SELECT Codigo, Codigo || ' - ' || COALESCE(Descricao, '') FROM Rirod_Unidade ORDER BY Codigo"));
     if (!m_variante.contaBancariaPropria && !core::session().unit.isEmpty()) {
@@ -437,26 +468,12 @@ void TForm_cliente::criaCliente()
     edtNome = campo(g, tbsCliente, r, QStringLiteral("edtNome"), QStringLiteral("Nome"), QStringLiteral("Nome"), 1, 0, 4);
     edtRazao = campo(g, tbsCliente, r, QStringLiteral("edtRazao"), QStringLiteral("Razão Social"), QStringLiteral("Razao"), 2, 0, 4);
     for (QLineEdit* e : {edtCodigo, edtNome, edtShortCode}) ui_common::pintaControle(e, ui_common::corObrigatoria());
-    campo(g, tbsCliente, r, QStringLiteral("edtEndereco"), QStringLiteral("Endereço"), QStringLiteral("Endereco"), 3, 0, 2);
-    campo(g, tbsCliente, r, QStringLiteral("edtNumero"), QStringLiteral("Número"), QStringLiteral("Numero"), 3, 3);
-    campo(g, tbsCliente, r, QStringLiteral("edtComplemento"), QStringLiteral("Complemento"), QStringLiteral("Complemento"), 4, 0, 2);
-    campo(g, tbsCliente, r, QStringLiteral("edtBairro"), QStringLiteral("Bairro"), QStringLiteral("Bairro"), 4, 3);
-    campo(g, tbsCliente, r, QStringLiteral("edtCidade"), QStringLiteral("Cidade"), QStringLiteral("Cidade"), 5, 0, 2);
-    campo(g, tbsCliente, r, QStringLiteral("edtUF"), QStringLiteral("UF"), QStringLiteral("UF"), 5, 3)->setMaxLength(2);
-    campo(g, tbsCliente, r, QStringLiteral("edtCep"), QStringLiteral("CEP"), QStringLiteral("Cep"), 6, 0);
-    campo(g, tbsCliente, r, QStringLiteral("edtPais"), QStringLiteral("País"), QStringLiteral("Pais"), 6, 3);
+    blocoEndereco(g, tbsCliente, r, false, 3);
 
     auto* gc = new QGroupBox(QStringLiteral("Endereço de Cobrança"), tbsCliente);
     gc->setObjectName(QStringLiteral("gbCobranca"));
     auto* lc = new QGridLayout(gc);
-    QLineEdit* cob = campo(lc, gc, r, QStringLiteral("edtCobEndereco"), QStringLiteral("Endereço"), QStringLiteral("Cob_endereco"), 0, 0, 2);
-    campo(lc, gc, r, QStringLiteral("edtCobNumero"), QStringLiteral("Número"), QStringLiteral("Cob_Numero"), 0, 3);
-    campo(lc, gc, r, QStringLiteral("edtCobComplemento"), QStringLiteral("Complemento"), QStringLiteral("Cob_Complemento"), 1, 0, 2);
-    campo(lc, gc, r, QStringLiteral("edtCobBairro"), QStringLiteral("Bairro"), QStringLiteral("Cob_Bairro"), 1, 3);
-    campo(lc, gc, r, QStringLiteral("edtCobCidade"), QStringLiteral("Cidade"), QStringLiteral("Cob_Cidade"), 2, 0, 2);
-    campo(lc, gc, r, QStringLiteral("edtCobUF"), QStringLiteral("UF"), QStringLiteral("Cob_UF"), 2, 3)->setMaxLength(2);
-    campo(lc, gc, r, QStringLiteral("edtCobCep"), QStringLiteral("CEP"), QStringLiteral("Cob_CEP"), 3, 0);
-    campo(lc, gc, r, QStringLiteral("edtCobPais"), QStringLiteral("País"), QStringLiteral("Cob_pais"), 3, 3);
+    QLineEdit* cob = blocoEndereco(lc, gc, r, true, 0);
     g->addWidget(gc, 7, 0, 1, 5);
 
     campo(g, tbsCliente, r, QStringLiteral("edtFone1"), QStringLiteral("Telefone 1"), QStringLiteral("Fone1"), 8, 0);
@@ -475,14 +492,14 @@ void TForm_cliente::criaCliente()
     db::bindLookupCombo(cbUnidade, r, QStringLiteral("Unidade"), m_unidades, QStringLiteral("Codigo"), QStringLiteral("Descricao"));
     lu->setBuddy(cbUnidade);
     g->addWidget(lu, 12, 0);
-    g->addWidget(cbUnidade, 12, 1);
+    g->addLayout(comLimpa(cbUnidade, QStringLiteral("btnLimpaUnidade"), QStringLiteral("Unidade"), QVariant()), 12, 1);
     auto* lg = new QLabel(QStringLiteral("Grupo Econômico"), tbsCliente);
     cbGrupoEco = new QComboBox(tbsCliente);
     cbGrupoEco->setObjectName(QStringLiteral("cbGrupoEco"));
     db::bindLookupCombo(cbGrupoEco, r, QStringLiteral("GrupoCli"), m_grupos, QStringLiteral("Codigo"), QStringLiteral("Descricao"));
     lg->setBuddy(cbGrupoEco);
     g->addWidget(lg, 12, 2);
-    g->addWidget(cbGrupoEco, 12, 3);
+    g->addLayout(comLimpa(cbGrupoEco, QStringLiteral("btnLimpaGrupoEco"), QStringLiteral("GrupoCli"), QString()), 12, 3);
 
     auto* caixas = new QHBoxLayout;
     auto* filial = new QCheckBox(QStringLiteral("Filial"), tbsCliente);
@@ -536,6 +553,24 @@ void TForm_cliente::criaCliente()
     ui::conecta(BtNumerar, &QPushButton::clicked, this, [this] { numera(); });
 }
 
+// A record lookup with its clear button: the record goes into edit (its
+// rights checked) and the column takes the empty value; nothing when it is
+// already empty.
+QHBoxLayout* TForm_cliente::comLimpa(QComboBox* combo, const QString& nome, const QString& coluna, const QVariant& vazio)
+{
+    auto* l = new QHBoxLayout;
+    auto* b = criaBotao(combo->parentWidget(), nome, QStringLiteral("X"));
+    b->setMaximumWidth(28);
+    l->addWidget(combo, 1);
+    l->addWidget(b);
+    ui::conecta(b, &QPushButton::clicked, this, [this, coluna, vazio] {
+        if (!Tcliente->isActive() || Tcliente->isEmpty() || Tcliente->value(coluna).toString().isEmpty()) return;
+        if (!Tcliente->isEditing()) Tcliente->edit();
+        Tcliente->setValue(coluna, vazio);
+    });
+    return l;
+}
+
 void TForm_cliente::criaComplementos()
 {
     auto* g = new QGridLayout(tbsComplementos);
@@ -558,7 +593,7 @@ void TForm_cliente::criaComplementos()
     db::bindLookupCombo(cbResponsavel, r, QStringLiteral("AdvRespCli"), m_advogados, QStringLiteral("Codigo"), QStringLiteral("Nome"));
     lr->setBuddy(cbResponsavel);
     g->addWidget(lr, 3, 0);
-    g->addWidget(cbResponsavel, 3, 1, 1, 3);
+    g->addLayout(comLimpa(cbResponsavel, QStringLiteral("btnLimpaResponsavel"), QStringLiteral("AdvRespCli"), QVariant()), 3, 1, 1, 3);
     gbCapaFatura = new QGroupBox(QStringLiteral(" Capa de Fatura "), tbsComplementos);
     gbCapaFatura->setObjectName(QStringLiteral("gbCapaFatura"));
     auto* lcf = new QGridLayout(gbCapaFatura);
@@ -596,18 +631,15 @@ void TForm_cliente::criaControle()
     lblStatusCliente->setBuddy(cbStatus);
     g->addWidget(lblStatusCliente, 0, 0);
     g->addWidget(cbStatus, 0, 1);
-    auto* lc = new QLabel(QStringLiteral("Cadastrado por"), tbsControle);
-    auto* cad = new QLabel(tbsControle);
-    cad->setObjectName(QStringLiteral("lblCadPor"));
-    db::bindLabel(cad, Tcliente, QStringLiteral("Cad_por"));
-    g->addWidget(lc, 1, 0);
-    g->addWidget(cad, 1, 1);
-    auto* ld = new QLabel(QStringLiteral("Data de Cadastro"), tbsControle);
-    auto* dt = new QLabel(tbsControle);
-    dt->setObjectName(QStringLiteral("lblDtCad"));
-    db::bindLabel(dt, Tcliente, QStringLiteral("Dt_cad"));
-    g->addWidget(ld, 2, 0);
-    g->addWidget(dt, 2, 1);
+    const auto mostra = [this, g](int linha, const QString& rotulo, const char* nome, const QString& coluna) {
+        auto* valor = new QLabel(tbsControle);
+        valor->setObjectName(QLatin1String(nome));
+        db::bindLabel(valor, Tcliente, coluna);
+        g->addWidget(new QLabel(rotulo, tbsControle), linha, 0);
+        g->addWidget(valor, linha, 1);
+    };
+    mostra(1, QStringLiteral("Cadastrado por"), "lblCadPor", QStringLiteral("Cad_por"));
+    mostra(2, QStringLiteral("Data de Cadastro"), "lblDtCad", QStringLiteral("Dt_cad"));
     g->setRowStretch(4, 1);
     g->setColumnStretch(2, 1);
 }
@@ -683,13 +715,17 @@ void TForm_cliente::aplicaPerfil()
     gbContaBancaria->setVisible(conta && !multiplasMoedas);
     edtContaBancaria->setReadOnly(v.contaBancariaSomenteLeitura);
     edtShortCode->setReadOnly(v.shortCodeSomenteLeitura);
-    if (v.unidadeTravada) cbUnidade->setEnabled(false);
+    if (v.unidadeTravada) {
+        cbUnidade->setEnabled(false);
+        findChild<QWidget*>(QStringLiteral("btnLimpaUnidade"))->setEnabled(false);
+    }
     // The responsible lawyer is edited in "Controle" unless the parameter
     // brings it to "Complementos".
     if (!core::datamGer().LeParametroLogico(QStringLiteral("HabilitaResponsavelAtendimento")))
         if (auto* g = qobject_cast<QGridLayout*>(tbsControle->layout())) {
             g->addWidget(findChild<QLabel*>(QStringLiteral("lblResponsavel")), 3, 0);
             g->addWidget(cbResponsavel, 3, 1);
+            g->addWidget(findChild<QPushButton*>(QStringLiteral("btnLimpaResponsavel")), 3, 2, Qt::AlignLeft);
         }
     gbCapaFatura->setVisible(v.capaFatura);
     if (v.capaFatura)
@@ -1061,34 +1097,25 @@ void TForm_cliente::trocaCodigo()
     pesquisaDeNovo(novo->trimmed());
 }
 
-void TForm_cliente::ativaCliente()
+// The status and supplier buttons: a current row, the base right and the
+// operation's access code, then the change; the search runs again after it.
+void TForm_cliente::mudaLinha(const char* acesso, bool localiza,
+                              const std::function<bool(db::Database&, const QString&)>& muda)
 {
-    if (!Tcliente->isActive() || Tcliente->isEmpty() || !podeAlterar(true)) return;
-    if (!core::VerificaAcesso(QString::fromLatin1(core::access::ClientesStatus))) return;
-    if (AtivaCliente(core::database(), Tcliente->value(QStringLiteral("Codigo")).toString())) pesquisaDeNovo({});
-}
-
-void TForm_cliente::ativaProspect()
-{
-    if (!Tcliente->isActive() || Tcliente->isEmpty() || !podeAlterar(true)) return;
-    if (!core::VerificaAcesso(QString::fromLatin1(core::access::ClientesStatus))) return;
-    if (AtivaProspect(core::database(), Tcliente->value(QStringLiteral("Codigo")).toString())) pesquisaDeNovo({});
-}
-
-void TForm_cliente::somenteCliente()
-{
-    if (!Tcliente->isActive() || Tcliente->isEmpty() || !podeAlterar(true)) return;
-    if (!core::VerificaAcesso(QString::fromLatin1(core::access::ClientesStatus))) return;
+    if (!Tcliente->isActive() || Tcliente->isEmpty() || Tcliente->isEditing() || !podeAlterar(true)) return;
+    if (!core::VerificaAcesso(QString::fromLatin1(acesso))) return;
     const QString codigo = Tcliente->value(QStringLiteral("Codigo")).toString();
-    if (SomenteCliente(core::database(), codigo)) pesquisaDeNovo(codigo);
+    if (muda(core::database(), codigo)) pesquisaDeNovo(localiza ? codigo : QString());
 }
+
+void TForm_cliente::ativaCliente() { mudaLinha(core::access::ClientesStatus, false, AtivaCliente); }
+void TForm_cliente::ativaProspect() { mudaLinha(core::access::ClientesStatus, false, AtivaProspect); }
+void TForm_cliente::somenteCliente() { mudaLinha(core::access::ClientesStatus, true, SomenteCliente); }
 
 void TForm_cliente::copiaFornecedor()
 {
-    if (!Tcliente->isActive() || Tcliente->isEmpty() || !podeAlterar(true)) return;
-    if (!core::VerificaAcesso(QString::fromLatin1(core::access::ClientesInserir))) return;
-    const QString codigo = Tcliente->value(QStringLiteral("Codigo")).toString();
-    if (CopiaParaFornecedor(core::database(), codigo, m_perfil)) pesquisaDeNovo(codigo);
+    mudaLinha(core::access::ClientesInserir, true,
+              [this](db::Database& db, const QString& codigo) { return CopiaParaFornecedor(db, codigo, m_perfil); });
 }
 
 void TForm_cliente::numera()

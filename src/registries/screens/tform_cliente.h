@@ -16,6 +16,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -199,6 +200,8 @@ private:
     void antesDeGravar(db::RecordSet& r);
     bool podeAlterar(bool comMensagem) const;
     void pesquisaDeNovo(const QString& localizar);
+    QHBoxLayout* comLimpa(QComboBox* combo, const QString& nome, const QString& coluna, const QVariant& vazio);
+    void mudaLinha(const char* acesso, bool localiza, const std::function<bool(db::Database&, const QString&)>& muda);
     FiltroClientes filtro() const;
 
     int m_modo = ModoClientes;
