@@ -146,6 +146,19 @@ void preenche(QComboBox* c, const QString& sql)
 
 QVariant escolhido(const QComboBox* c) { return c->currentIndex() > 0 ? c->currentData() : QVariant(); }
 
+// The data module's client list follows every change of the clients.
+void reabreListaClientes()
+{
+    db::RecordSet* l = core::datamGer().lookup(QStringLiteral("TClienteList"));
+    if (!l || !l->isActive()) return;
+    try {
+        l->refresh();
+    } catch (const std::exception&) {
+        // Read again on its next opening.
+        l->close();
+    }
+}
+
 db::RecordSet* listaLookup(QObject* dono, const QString& sql)
 {
     auto* rs = new db::RecordSet(dono);
@@ -594,18 +607,42 @@ void TForm_cliente::criaComplementos()
     lr->setBuddy(cbResponsavel);
     g->addWidget(lr, 3, 0);
     g->addLayout(comLimpa(cbResponsavel, QStringLiteral("btnLimpaResponsavel"), QStringLiteral("AdvRespCli"), QVariant()), 3, 1, 1, 3);
+    // Tax retention: the client's own rates only for "Específica".
+    auto* lret = new QLabel(QStringLiteral("Retenção de impostos"), tbsComplementos);
+    auto* cbRetem = new QComboBox(tbsComplementos);
+    cbRetem->setObjectName(QStringLiteral("cbRetem"));
+    cbRetem->addItem(QStringLiteral("Não Reter"), 0);
+    cbRetem->addItem(QStringLiteral("Padrão do Sistema"), 1);
+    cbRetem->addItem(QStringLiteral("Específica"), 2);
+    db::bindComboBox(cbRetem, r, QStringLiteral("Retem"));
+    lret->setBuddy(cbRetem);
+    g->addWidget(lret, 4, 0);
+    g->addWidget(cbRetem, 4, 1);
+    auto* gbRet = new QGroupBox(QStringLiteral("Retenção de Impostos"), tbsComplementos);
+    gbRet->setObjectName(QStringLiteral("gbRetencao"));
+    auto* lr6 = new QGridLayout(gbRet);
+    int i = 0;
+    for (const char* t : {"IRRF", "CSLL", "COFINS", "PIS", "ISS", "INSS"}) {
+        campo(lr6, gbRet, r, QStringLiteral("edtR_") + QLatin1String(t), QLatin1String(t) + QLatin1Char(':'),
+              QStringLiteral("R_") + QLatin1String(t), i / 3, (i % 3) * 2);
+        ++i;
+    }
+    g->addWidget(gbRet, 5, 0, 1, 4);
+    const auto mostraRetencao = [cbRetem, gbRet] { gbRet->setVisible(cbRetem->currentData().toInt() == 2); };
+    connect(cbRetem, &QComboBox::currentIndexChanged, gbRet, mostraRetencao);
+    mostraRetencao();
     gbCapaFatura = new QGroupBox(QStringLiteral(" Capa de Fatura "), tbsComplementos);
     gbCapaFatura->setObjectName(QStringLiteral("gbCapaFatura"));
     auto* lcf = new QGridLayout(gbCapaFatura);
     campo(lcf, gbCapaFatura, r, QStringLiteral("edtArqCapa"), QStringLiteral("Arquivo do Word modelo da capa de fatura"),
           QStringLiteral("ArqCapa"), 0, 0);
-    g->addWidget(gbCapaFatura, 4, 0, 1, 4);
+    g->addWidget(gbCapaFatura, 6, 0, 1, 4);
     auto* lo = new QLabel(QStringLiteral("Observações da fatura"), tbsComplementos);
     auto* obs = new QPlainTextEdit(tbsComplementos);
     obs->setObjectName(QStringLiteral("memOBSFatura"));
     db::bindMemo(obs, r, QStringLiteral("OBSFatura"));
-    g->addWidget(lo, 5, 0);
-    g->addWidget(obs, 6, 0, 1, 4);
+    g->addWidget(lo, 7, 0);
+    g->addWidget(obs, 8, 0, 1, 4);
 }
 
 void TForm_cliente::criaInfAdicionais()
@@ -1031,6 +1068,7 @@ bool TForm_cliente::grava()
         return true;
     }
     if (novo) pesquisaDeNovo(codigo);
+    else reabreListaClientes();
     mostraContagem();
     seguirClienteAtual();
     return true;
@@ -1038,6 +1076,7 @@ bool TForm_cliente::grava()
 
 void TForm_cliente::pesquisaDeNovo(const QString& localizar)
 {
+    reabreListaClientes();
     if (!localizar.isEmpty() && proc->text() != localizar) {
         SpeedButton2Click();
         DblUnidade->setCurrentIndex(0);
