@@ -5,6 +5,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/localsettings.h"
 #include "core/routines/log.h"
+#include "core/serviceregistry.h"
 #include "core/session.h"
 #include "platform/dataset/recordset.h"
 #include "platform/ui/failure.h"
@@ -13,15 +14,22 @@
 #include "registries/rules/cliente_regras_pesquisa.h"
 #include "registries/screens/tform_cliente.h"
 #include "support/screentest.h"
+#include "ui_common/grids/grid.h"
+#include "ui_common/grids/gridmodel.h"
+#include "ui_common/listarestrita.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/seletores.h"
 
 #include "registriestest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -64,6 +72,7 @@ protected:
         core::datamGer().lookup(QStringLiteral("TAudit"))->close();
         core::datamGer().setInstalacao({});
         core::datamGer().parametros() = core::ParameterCache();
+        limpaAbasCliente();
         core::session().clear();
         core::log::setTempFolderForTesting({});
         ScreenTest::TearDown();
@@ -465,6 +474,234 @@ TEST_P(ClienteTest, MarvikBankAccountOfANewClientIsBestEffort)
         if (f.open(QIODevice::ReadOnly)) logs += QString::fromUtf8(f.readAll());
     }
     EXPECT_TRUE(logs.contains("Conta bancária do cliente N2 não criada")) << logs.toStdString();
+}
+
+TEST_P(ClienteTest, HiddenColumnsAreOfferedToTheGridLayout)
+{
+    db().exec(QStringLiteral("UPDATE Rirod_CliFor SET Cidade = 'Recife' WHERE Codigo = 'C1'"));
+    auto* t = tela();
+    t->proc->setText("C1");
+    t->DblUnidade->setCurrentIndex(0);
+    ASSERT_TRUE(click(t, "SpeedButton3"));
+    ui_common::Grid* g = t->GridClientes;
+    const int cidade = g->columnByField("Cidade");
+    ASSERT_GE(cidade, 0);
+    EXPECT_TRUE(g->view()->isColumnHidden(cidade));
+    EXPECT_FALSE(g->view()->isColumnHidden(g->columnByField("Razao")));
+    EXPECT_TRUE(g->gridModel()->sourceFields().contains("Cidade", Qt::CaseInsensitive));
+    g->setColumnVisible(cidade, true);
+    EXPECT_EQ(g->gridModel()->index(0, cidade).data().toString(), "Recife");
+}
+
+TEST_P(ClienteTest, EconomicGroupListOffersOnlyActiveGroupsWhileOpen)
+{
+    db().execBatch(QStringLiteral("INSERT INTO Rirod_GrupoCliente (Codigo, Descricao, Inativo) VALUES ('G1', 'Ativo', 0), "
+                                  "('G2', 'Antigo', 1);"
+                                  "UPDATE Rirod_CliFor SET GrupoCli = 'G2' WHERE Codigo = 'C1';"));
+    auto* t = tela();
+    t->proc->setText("C1");
+    t->DblUnidade->setCurrentIndex(0);
+    ASSERT_TRUE(click(t, "SpeedButton3"));
+    auto* grupos = dynamic_cast<ui_common::ListaRestrita*>(t->cbGrupoEco);
+    ASSERT_TRUE(grupos);
+    EXPECT_EQ(grupos->currentText(), "Antigo"); // the old client's inactive group keeps its name
+    const QStringList oferecidos = grupos->chavesOferecidas();
+    EXPECT_TRUE(oferecidos.contains("G1"));
+    EXPECT_FALSE(oferecidos.contains("G2"));
+}
+
+TEST_P(ClienteTest, CostSectorFollowsTheSettings)
+{
+    db().exec(QStringLiteral("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('1.', 'Contencioso', 1), "
+                             "('1.1', 'Civel', 1), ('1.2', 'Antigo', 0)"));
+    struct Caso {
+        int clienteSetor;
+        int soAtivos;
+        bool visivel;
+        QStringList setores;
+    };
+    const Caso casos[] = {
+        {0, 0, false, {"1.2", "1.1", "1."}},
+        {1, 0, true, {"1.2", "1.1", "1."}},
+        {1, 1, true, {"1.1", "1."}},
+    };
+    for (const Caso& c : casos) {
+        db().exec("UPDATE Rirod_Default_ SET cliente_setor = :c, SetorCustoInativo = :i",
+                  {{"c", c.clienteSetor}, {"i", c.soAtivos}});
+        auto* t = tela();
+        t->PageControl1->setCurrentWidget(t->tbsCliente);
+        EXPECT_EQ(t->cbSetor->isVisibleTo(t), c.visivel) << c.clienteSetor;
+        EXPECT_EQ(find<QLabel>(t, "lblSetor")->text(), "Setor de Custo");
+        QStringList chaves;
+        for (int i = 0; i < t->cbSetor->count(); ++i)
+            if (!t->cbSetor->itemData(i).isNull()) chaves << t->cbSetor->itemData(i).toString();
+        EXPECT_EQ(chaves, c.setores) << c.soAtivos;
+        t->close();
+    }
+    // A sector registered meanwhile is offered after the next search.
+    db().exec("UPDATE Rirod_Default_ SET cliente_setor = 1, SetorCustoInativo = 0");
+    auto* t = tela();
+    db().exec(QStringLiteral("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('2', 'Tributário', 1)"));
+    ASSERT_TRUE(click(t, "SpeedButton3"));
+    EXPECT_GE(t->cbSetor->findData("2"), 0);
+}
+
+TEST_P(ClienteTest, ApportionmentWordsAndBillingPositionByMode)
+{
+    db().exec(QStringLiteral("UPDATE Rirod_Default_ SET label_rateio_plu = 'Empresas', label_rateio_sing = 'Empresa', "
+                             "ExibePosFaturas = 1"));
+    const auto vazia = [](TForm_cliente*) { return new QWidget; };
+    registraAbaCliente({QStringLiteral("pgcFinanceiro"), QStringLiteral("Rateio entre Clientes"), vazia});
+    registraAbaCliente({QStringLiteral("pgcFinanceiro"), QStringLiteral("Posição de Fatura"), vazia});
+    struct Caso {
+        int modo;
+        bool financeiro, complementos, rateio, posicao;
+    };
+    const Caso casos[] = {
+        {ModoClientes, true, true, true, true},
+        {ModoProspects, true, true, false, false},
+        {ModoCRM, true, false, false, true},
+    };
+    for (const Caso& c : casos) {
+        auto* t = tela(c.modo);
+        const auto visivel = [](QTabWidget* pc, const QString& titulo) {
+            for (int i = 0; i < pc->count(); ++i)
+                if (pc->tabText(i) == titulo) return pc->isTabVisible(i);
+            ADD_FAILURE() << titulo.toStdString();
+            return false;
+        };
+        EXPECT_EQ(visivel(t->PageControl1, "Financeiro"), c.financeiro) << c.modo;
+        EXPECT_EQ(visivel(t->pgcFinanceiro, "Complementos"), c.complementos) << c.modo;
+        EXPECT_EQ(visivel(t->pgcFinanceiro, "Rateio entre Empresas"), c.rateio) << c.modo;
+        EXPECT_EQ(visivel(t->pgcFinanceiro, "Posição de Fatura"), c.posicao) << c.modo;
+        EXPECT_EQ(t->rateioSingular(), "Empresa");
+        t->close();
+    }
+    // Without the setting the CRM view has no billing position at all.
+    db().exec(QStringLiteral("UPDATE Rirod_Default_ SET ExibePosFaturas = 0, label_rateio_plu = NULL"));
+    auto* t = tela(ModoCRM);
+    EXPECT_FALSE(t->PageControl1->isTabVisible(t->PageControl1->indexOf(t->tbsFinanceiro)));
+    EXPECT_EQ(t->rateioPlural(), "Clientes");
+}
+
+class MunicipioEscolhido : public ui_common::Seletores {
+public:
+    QString escolhe(const ui_common::PedidoSeletor& p) override
+    {
+        pedidos << p.operacao + "|" + p.atual;
+        return QStringLiteral("2611606");
+    }
+    QStringList pedidos;
+};
+
+TEST_P(ClienteTest, MunicipalityPickerFillsTheRecord)
+{
+    auto seletores = std::make_shared<MunicipioEscolhido>();
+    core::installService<ui_common::Seletores>(seletores);
+    core::datamGer().setInstalacao(QStringLiteral("Kirvan"));
+    auto* t = tela();
+    t->proc->setText("C1");
+    t->DblUnidade->setCurrentIndex(0);
+    ASSERT_TRUE(click(t, "SpeedButton3"));
+    t->PageControl1->setCurrentWidget(t->tbsCliente);
+    ASSERT_TRUE(click(t, "btnMunicipio"));
+    core::installService<ui_common::Seletores>(nullptr);
+    EXPECT_EQ(seletores->pedidos, QStringList{"IniciaMun|"});
+    EXPECT_TRUE(t->Tcliente->isEditing());
+    ASSERT_TRUE(t->grava());
+    EXPECT_EQ(scalar("SELECT codigo_municipio FROM Rirod_CliFor WHERE Codigo = 'C1'").toString(), "2611606");
+}
+
+TEST_P(ClienteTest, InvoiceCoverTemplateKeepsAnExistingFileByItsPath)
+{
+    core::datamGer().setInstalacao(QStringLiteral("QuillonSP"));
+    const QString modelo = m_dir.filePath("capa.docx");
+    {
+        QFile f(modelo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    auto* t = tela();
+    t->proc->setText("C1");
+    t->DblUnidade->setCurrentIndex(0);
+    ASSERT_TRUE(click(t, "SpeedButton3"));
+    t->PageControl1->setCurrentWidget(t->tbsFinanceiro);
+    // Cancelled, then a file that does not exist: nothing changes.
+    prompts.answerFile("");
+    ASSERT_TRUE(click(t, "btnArqCapa"));
+    prompts.answerFile(m_dir.filePath("sumiu.docx"));
+    ASSERT_TRUE(click(t, "btnArqCapa"));
+    EXPECT_TRUE(prompts.lastText().startsWith("Arquivo não encontrado")) << prompts.lastText().toStdString();
+    EXPECT_FALSE(t->Tcliente->isEditing());
+    prompts.answerFile(modelo);
+    ASSERT_TRUE(click(t, "btnArqCapa"));
+    ASSERT_TRUE(t->grava());
+    EXPECT_EQ(scalar("SELECT ArqCapa FROM Rirod_CliFor WHERE Codigo = 'C1'").toString(),
+              QDir::toNativeSeparators(QFileInfo(modelo).absoluteFilePath()));
+}
+
+// The check-list dialog: ticks what it is told.
+class MultiSelecaoFixa : public QWidget, public ui_common::DialogoMultiSelecao {
+public:
+    static inline QStringList marcar;
+    void configura(const QString&, const QString&, const QString&, const db::SqlCondition&) override {}
+    void Inicia(QStringList& lista) override { lista = marcar; }
+};
+
+TEST_P(ClienteTest, VeldenSearchesSeveralVentures)
+{
+    db().exec(QStringLiteral("INSERT INTO rirod_empreendimento (nome_empreendimento) VALUES ('Torre'), ('Parque'), ('Vila')"));
+    const QStringList ids = linhas("SELECT codigo_empreendimento FROM rirod_empreendimento ORDER BY nome_empreendimento");
+    ASSERT_EQ(ids.size(), 3); // Parque, Torre, Vila
+    db().exec("UPDATE Rirod_CliFor SET codigo_empreendimento = :e WHERE Codigo = 'C1'", {{"e", ids[0].toInt()}});
+    db().exec("UPDATE Rirod_CliFor SET codigo_empreendimento = :e WHERE Codigo = 'C2'", {{"e", ids[1].toInt()}});
+    db().exec("UPDATE Rirod_CliFor SET codigo_empreendimento = :e WHERE Codigo = 'C3'", {{"e", ids[2].toInt()}});
+    ui_common::registerScreen("TfrmMultiSelecao", [](QWidget*, const ui_common::ScreenRequest&) -> QWidget* {
+        return new MultiSelecaoFixa;
+    });
+    MultiSelecaoFixa::marcar = {ids[0], ids[2]};
+    core::datamGer().setInstalacao(QStringLiteral("Velden"));
+    auto* t = tela();
+    t->DblUnidade->setCurrentIndex(0);
+    ASSERT_TRUE(click(t, "btnEmpreendimentos"));
+    ui_common::unregisterScreen("TfrmMultiSelecao");
+    EXPECT_EQ(t->btnEmpreendimentos->text(), "Vários (2)");
+    ASSERT_TRUE(click(t, "SpeedButton3"));
+    QStringList achados;
+    for (t->Tcliente->first(); !t->Tcliente->eof(); t->Tcliente->next()) achados << t->Tcliente->value("Codigo").toString();
+    EXPECT_EQ(achados, (QStringList{"C1", "C3"}));
+    ASSERT_TRUE(click(t, "SpeedButton2"));
+    EXPECT_EQ(t->btnEmpreendimentos->text(), "Vários...");
+    // Elsewhere the button is not offered.
+    core::datamGer().setInstalacao({});
+    auto* outra = tela();
+    EXPECT_FALSE(outra->btnEmpreendimentos->isVisibleTo(outra));
+}
+
+TEST_P(ClienteTest, GedCaptionCountsTheClientsDocumentsAndTheCrmViewHasItsButtons)
+{
+    db().exec("INSERT INTO Rirod_GEDlig (Id_tabela_or, Id_codigo_or, Id_id_or, Id_id_doc) VALUES "
+              "('Clientes', 'C1', 0, 7), ('Clientes', 'C1', 0, 8), ('Pastas', 'C2', 0, 9)");
+    auto* t = tela();
+    t->DblUnidade->setCurrentIndex(0);
+    ASSERT_TRUE(click(t, "SpeedButton3"));
+    ASSERT_TRUE(t->Tcliente->locate("Codigo", "C1"));
+    EXPECT_EQ(t->BtGED->text(), "GED Cliente ( 2 )");
+    ASSERT_TRUE(t->Tcliente->locate("Codigo", "C2"));
+    EXPECT_EQ(t->BtGED->text(), "GED");
+    EXPECT_FALSE(t->BtNovaFicha->isVisibleTo(t));
+    EXPECT_FALSE(t->BtFechar->isVisibleTo(t));
+
+    auto* crm = tela(ModoCRM);
+    EXPECT_FALSE(crm->BtGED->isVisibleTo(crm));
+    crm->proc->setText("C1");
+    crm->DblUnidade->setCurrentIndex(0);
+    ASSERT_TRUE(click(crm, "SpeedButton3"));
+    // The time sheets are not part of this build yet.
+    ASSERT_TRUE(click(crm, "BtNovaFicha"));
+    EXPECT_EQ(prompts.lastText(), "Esta função não está disponível nesta versão do Lavrix.");
+    QPointer<TForm_cliente> vivo(crm);
+    ASSERT_TRUE(click(crm, "BtFechar"));
+    EXPECT_TRUE(!vivo || !vivo->isVisible());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/contadores.h"
+#include "core/routines/documentosged.h"
 #include "core/routines/localsettings.h"
 #include "core/routines/personalizatela.h"
 #include "core/routines/safesave.h"
@@ -25,17 +26,22 @@
 #include "ui_common/grids/gridexport.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/grids/gridpopup.h"
+#include "ui_common/janelascompartilhadas.h"
+#include "ui_common/listarestrita.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/reports/cabecalhoempresa.h"
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/search/pesquisas.h"
+#include "ui_common/seletores.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -176,6 +182,14 @@ void abreLookup(db::RecordSet* rs)
 
 } // namespace
 
+namespace {
+const QString kAbaRateio = QStringLiteral("Rateio entre Clientes");
+const QString kAbaPosicaoFatura = QStringLiteral("Posição de Fatura");
+const QString kAbaContas = QStringLiteral("Contas / Identificador");
+constexpr int kTamanhoArqCapa = 250; // the column's size
+const QString kTabelaGED = QStringLiteral("Clientes");
+} // namespace
+
 void registraAbaCliente(const AbaCliente& aba) { abasRegistradas().append(aba); }
 void limpaAbasCliente() { abasRegistradas().clear(); }
 void defineRetornoRegistroFaturas(RetornoRegistroFaturas retorno) { retornoFaturas() = std::move(retorno); }
@@ -195,8 +209,9 @@ TForm_cliente::TForm_cliente(QWidget* parent) : QWidget(parent)
     Tcliente->setUpdateTable(QStringLiteral("Rirod_CliFor"), {QStringLiteral("id_cliente")});
     Tcliente->setAutoEdit(true);
     m_unidades = listaLookup(this, QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Unidade ORDER BY Descricao"));
-    m_grupos = listaLookup(this, QStringLiteral("SELECT Codigo, Descricao FROM Rirod_GrupoCliente ORDER BY Descricao"));
+    m_grupos = listaLookup(this, QStringLiteral("SELECT Codigo, Descricao, Inativo FROM Rirod_GrupoCliente ORDER BY Descricao"));
     m_advogados = listaLookup(this, QStringLiteral("SELECT Codigo, Nome FROM Rirod_Advogado ORDER BY Nome"));
+    m_setores = listaLookup(this, {});
 
     auto* raiz = new QVBoxLayout(this);
     auto* topo = new QHBoxLayout;
@@ -255,14 +270,28 @@ TForm_cliente::TForm_cliente(QWidget* parent) : QWidget(parent)
     criaControle();
     criaEmail();
 
-    // The detail tabs other subsystems register.
+    // The apportionment words: the settings may call the clients otherwise.
+    {
+        db::Query q = core::database().query(QStringLiteral("SELECT label_rateio_plu, label_rateio_sing, ExibePosFaturas FROM Rirod_Default_"));
+        q.exec();
+        if (q.next()) {
+            if (!q.value(0).toString().trimmed().isEmpty()) m_rateioPlural = q.value(0).toString().trimmed();
+            if (!q.value(1).toString().trimmed().isEmpty()) m_rateioSingular = q.value(1).toString().trimmed();
+            m_exibePosFaturas = q.value(2).toInt() != 0;
+        }
+    }
+
+    // The detail tabs other subsystems register, kept by their registered
+    // caption for the modes.
     for (const AbaCliente& a : abasRegistradas()) {
         QWidget* w = a.cria ? a.cria(this) : nullptr;
         if (!w) continue;
         auto* pc = a.pai == QLatin1String("PageControl1") ? PageControl1 : findChild<QTabWidget*>(a.pai);
-        (pc ? pc : PageControl1)->addTab(w, a.titulo);
+        const QString titulo = a.titulo == kAbaRateio ? QStringLiteral("Rateio entre ") + m_rateioPlural : a.titulo;
+        (pc ? pc : PageControl1)->addTab(w, titulo);
+        m_abasRegistradas.insert(a.titulo, w);
     }
-    // "Divisão" holds only registered sub-tabs.
+    // "Divisão" holds only registered sub-tabs (see aplicaModo).
     PageControl1->setTabVisible(PageControl1->indexOf(tbsDivisao), pgcDivisao->count() > 0);
 
     criaBotoes(raiz);
@@ -292,13 +321,32 @@ TForm_cliente::TForm_cliente(QWidget* parent) : QWidget(parent)
     Tcliente->afterScroll = [this](db::RecordSet&) { seguirClienteAtual(); };
     connect(Tcliente, &db::RecordSet::stateChanged, this, [this] { ui::executa(this, [this] { estadoMudou(); }); });
 
-    ui_common::bindGrid(GridClientes, Tcliente,
-                        {{QStringLiteral("Codigo"), QStringLiteral("Código"), 110},
-                         {QStringLiteral("Nome"), QStringLiteral("Nome"), 220},
-                         {QStringLiteral("Razao"), QStringLiteral("Razão Social"), 240},
-                         {QStringLiteral("Status"), QStringLiteral("Status"), 80},
-                         {QStringLiteral("Unidade_Nome"), QStringLiteral("Unidade"), 120},
-                         {QStringLiteral("GrupoEco_Nome"), QStringLiteral("Grupo Econômico"), 140}});
+    // The default columns, then the rest of the record hidden for the
+    // user's grid layout.
+    QList<ui_common::ColunaGrid> colunas{{QStringLiteral("Codigo"), QStringLiteral("Código"), 110},
+                                         {QStringLiteral("Nome"), QStringLiteral("Nome"), 220},
+                                         {QStringLiteral("Razao"), QStringLiteral("Razão Social"), 240},
+                                         {QStringLiteral("Status"), QStringLiteral("Status"), 80},
+                                         {QStringLiteral("Unidade_Nome"), QStringLiteral("Unidade"), 120},
+                                         {QStringLiteral("GrupoEco_Nome"), QStringLiteral("Grupo Econômico"), 140}};
+    static const std::pair<const char*, const char*> ocultas[] = {
+        {"Endereco", "Endereço"}, {"Numero", "Número"}, {"Complemento", "Complemento"}, {"Bairro", "Bairro"},
+        {"Cidade", "Cidade"}, {"Cep", "CEP"}, {"UF", "UF"}, {"Pais", "País"},
+        {"Cob_endereco", "Endereço de Cobrança"}, {"Cob_Numero", "Número de Cobrança"},
+        {"Cob_Bairro", "Bairro de Cobrança"}, {"Cob_Cidade", "Cidade de Cobrança"}, {"Cob_CEP", "CEP de Cobrança"},
+        {"Cob_UF", "UF de Cobrança"}, {"Fone1", "Telefone 1"}, {"Fone2", "Telefone 2"}, {"Fax", "Fax"},
+        {"E_mail", "E-mail"}, {"email_nfse", "E-mail (Financeiro)"}, {"Site", "Site"},
+        {"Inscricao", "Inscrição Estadual"}, {"InscricaoM", "Inscrição Municipal"}, {"Contato", "Contato"},
+        {"Dt_cad", "Data cadastro"}, {"Cad_por", "Cadastrado por"}, {"Short_code", "Número (senha e pastas)"},
+        {"Filial", "Local"}, {"Ing", "Cliente no exterior"}, {"pessoa_fisica", "Pessoa física"},
+        {"Orgao_Publico", "Orgão Público"}, {"Unidade", "Código da Unidade"}, {"GrupoCli", "Código do Grupo"},
+        {"setor", "Setor de Custo"}, {"AdvRespCli", "Responsável pelo atendimento"}, {"Moeda", "Moeda fatura"},
+        {"Desconto", "Desconto na fat."}, {"DiaFat", "Dia de fat."}, {"cf_codcontabil", "Código Contábil"},
+        {"TipoCF", "Tipo"}, {"id_cliente", "Id"}};
+    const qsizetype padrao = colunas.size();
+    for (const auto& [campo, titulo] : ocultas) colunas.append({QString::fromLatin1(campo), QString::fromUtf8(titulo), 120});
+    ui_common::bindGrid(GridClientes, Tcliente, colunas);
+    for (qsizetype i = padrao; i < colunas.size(); ++i) GridClientes->setColumnVisible(int(i), false);
 
     // Creation steps.
     const bool todasUnidades = core::session().allUnits;
@@ -317,6 +365,11 @@ TForm_cliente::TForm_cliente(QWidget* parent) : QWidget(parent)
     preenche(cbEmpreendimentoPesq, QStringLiteral("SELECT codigo_empreendimento, nome_empreendimento FROM rirod_empreendimento ORDER BY nome_empreendimento"));
     preenche(cbGrupoFinPesq, QStringLiteral("SELECT codigo_grupofinanceiro, nome_grupofinanceiro FROM rirod_grupofinanceiro ORDER BY nome_grupofinanceiro"));
     for (db::RecordSet* l : {m_unidades, m_grupos, m_advogados}) abreLookup(l);
+    const bool usaSetor = core::database().scalar(QStringLiteral("SELECT cliente_setor FROM Rirod_Default_")).toInt() != 0;
+    for (QWidget* w : {static_cast<QWidget*>(lblSetor), static_cast<QWidget*>(cbSetor),
+                       findChild<QWidget*>(QStringLiteral("btnLimpaSetor"))})
+        w->setVisible(usaSetor);
+    recarregaSetores();
     aplicaPerfil();
     core::PersonalizaTelaInstalacao(this, m_perfil);
     // Showing: the per-machine simplified grid.
@@ -355,6 +408,17 @@ void TForm_cliente::criaPesquisa()
     cbGrupoEcoPesq = lista(g, tbsPesquisa, QStringLiteral("cbGrupoEcoPesq"), QStringLiteral("Grupo econômico"), {}, 6, 2);
     cbEmpreendimentoPesq = lista(g, tbsPesquisa, QStringLiteral("cbEmpreendimentoPesq"), QStringLiteral("Empreendimento"), {}, 7, 0);
     cbGrupoFinPesq = lista(g, tbsPesquisa, QStringLiteral("cbGrupoFinPesq"), QStringLiteral("Grupo financeiro"), {}, 7, 2);
+    // Several ventures at once (Velden): the combo and the multi-selection.
+    btnEmpreendimentos = criaBotao(tbsPesquisa, QStringLiteral("btnEmpreendimentos"), QStringLiteral("Vários..."));
+    btnEmpreendimentos->setToolTip(QStringLiteral("Selecionar vários empreendimentos"));
+    {
+        g->removeWidget(cbEmpreendimentoPesq);
+        auto* le = new QHBoxLayout;
+        le->addWidget(cbEmpreendimentoPesq, 1);
+        le->addWidget(btnEmpreendimentos);
+        g->addLayout(le, 7, 1);
+    }
+    ui::conecta(btnEmpreendimentos, &QPushButton::clicked, this, [this] { escolheEmpreendimentos(); });
 
     auto* gu = new QHBoxLayout;
     auto* lu = new QLabel(QStringLiteral("Unidade"), tbsPesquisa);
@@ -507,7 +571,22 @@ void TForm_cliente::criaCliente()
     g->addWidget(lu, 12, 0);
     g->addLayout(comLimpa(cbUnidade, QStringLiteral("btnLimpaUnidade"), QStringLiteral("Unidade"), QVariant()), 12, 1);
     auto* lg = new QLabel(QStringLiteral("Grupo Econômico"), tbsCliente);
-    cbGrupoEco = new QComboBox(tbsCliente);
+    // While open the list offers only active groups; closed, an inactive
+    // group of an old client still shows its name.
+    auto* grupos = new ui_common::ListaRestrita(tbsCliente);
+    auto inativos = std::make_shared<QStringList>();
+    grupos->setPreparo([this, inativos] {
+        inativos->clear();
+        if (!m_grupos->isActive()) return;
+        for (int i = 0; i < m_grupos->recordCount(); ++i)
+            if (m_grupos->valueAt(i, QStringLiteral("Inativo")).toInt() != 0)
+                *inativos << m_grupos->valueAt(i, QStringLiteral("Codigo")).toString().trimmed();
+    });
+    grupos->setFiltro([grupos, inativos](int linha) {
+        const QVariant chave = grupos->itemData(linha);
+        return chave.isNull() || !inativos->contains(chave.toString().trimmed());
+    });
+    cbGrupoEco = grupos;
     cbGrupoEco->setObjectName(QStringLiteral("cbGrupoEco"));
     db::bindLookupCombo(cbGrupoEco, r, QStringLiteral("GrupoCli"), m_grupos, QStringLiteral("Codigo"), QStringLiteral("Descricao"));
     lg->setBuddy(cbGrupoEco);
@@ -539,8 +618,22 @@ void TForm_cliente::criaCliente()
     gbNFSe->setObjectName(QStringLiteral("gbNFSe"));
     auto* ln = new QGridLayout(gbNFSe);
     campo(ln, gbNFSe, r, QStringLiteral("edtCodMunicipio"), QStringLiteral("Código do município"), QStringLiteral("codigo_municipio"), 0, 0);
+    auto* mun = criaBotao(gbNFSe, QStringLiteral("btnMunicipio"), QStringLiteral("..."));
+    mun->setMaximumWidth(28);
+    ln->addWidget(mun, 0, 2);
+    ui::conecta(mun, &QPushButton::clicked, this, [this] { escolheMunicipio(); });
     g->addWidget(gbNFSe, 14, 2, 1, 3);
-    g->setRowStretch(15, 1);
+
+    // The client's cost sector, shown only when the settings use it.
+    lblSetor = new QLabel(QStringLiteral("Setor de Custo"), tbsCliente);
+    lblSetor->setObjectName(QStringLiteral("lblSetor"));
+    cbSetor = new QComboBox(tbsCliente);
+    cbSetor->setObjectName(QStringLiteral("cbSetor"));
+    db::bindLookupCombo(cbSetor, r, QStringLiteral("setor"), m_setores, QStringLiteral("Codigo"), QStringLiteral("Descricao"));
+    lblSetor->setBuddy(cbSetor);
+    g->addWidget(lblSetor, 15, 0);
+    g->addLayout(comLimpa(cbSetor, QStringLiteral("btnLimpaSetor"), QStringLiteral("setor"), QString()), 15, 1);
+    g->setRowStretch(16, 1);
 
     // While a new row is typed, entering the billing address or the e-mail
     // copies the main address into the billing columns.
@@ -636,6 +729,10 @@ void TForm_cliente::criaComplementos()
     auto* lcf = new QGridLayout(gbCapaFatura);
     campo(lcf, gbCapaFatura, r, QStringLiteral("edtArqCapa"), QStringLiteral("Arquivo do Word modelo da capa de fatura"),
           QStringLiteral("ArqCapa"), 0, 0);
+    auto* arq = criaBotao(gbCapaFatura, QStringLiteral("btnArqCapa"), QStringLiteral("..."));
+    arq->setMaximumWidth(28);
+    lcf->addWidget(arq, 0, 2);
+    ui::conecta(arq, &QPushButton::clicked, this, [this] { escolheArquivoCapa(); });
     g->addWidget(gbCapaFatura, 6, 0, 1, 4);
     auto* lo = new QLabel(QStringLiteral("Observações da fatura"), tbsComplementos);
     auto* obs = new QPlainTextEdit(tbsComplementos);
@@ -724,7 +821,10 @@ void TForm_cliente::criaBotoes(QVBoxLayout* raiz)
     b->addWidget(chkFrenteVerso);
     botao(BtImprime, "BtImprime", QStringLiteral("Imprimir"), [this] { imprime(); });
     BtImprime->setToolTip(QStringLiteral("Imprime relatorio"));
+    botao(BtGED, "BtGED", QStringLiteral("GED"), [this] { abreGED(); });
+    botao(BtNovaFicha, "BtNovaFicha", QStringLiteral("Nova Ficha T."), [this] { novaFichaTempo(); });
     botao(BtOk, "BtOk", QStringLiteral("&OK"), [this] { ok(); });
+    botao(BtFechar, "BtFechar", QStringLiteral("Fechar"), [this] { close(); });
     raiz->addLayout(b);
 }
 
@@ -743,6 +843,7 @@ void TForm_cliente::aplicaPerfil()
         BtCopiaFornec->setText(QStringLiteral("Copiar Outra Parte"));
     }
     edtSenhaFonePesq->setVisible(v.velden);
+    btnEmpreendimentos->setVisible(v.velden);
     if (auto* l = findChild<QLabel*>(QStringLiteral("lblSenhaFonePesq"))) l->setVisible(v.velden);
     gbAcessoRestrito->setVisible(v.acessoRestrito);
     gbNFSe->setVisible(v.nfse);
@@ -788,16 +889,34 @@ void TForm_cliente::aplicaModo()
     auto aba = [](QTabWidget* pc, QWidget* w, bool on) {
         if (pc->indexOf(w) >= 0) pc->setTabVisible(pc->indexOf(w), on);
     };
+    auto registrada = [this, &aba](const QString& titulo, bool on) {
+        QWidget* w = m_abasRegistradas.value(titulo);
+        if (!w) return;
+        if (auto* pc = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr)) aba(pc, w, on);
+    };
+    // The CRM view keeps the billing position only, when the settings show it.
+    const bool posicao = m_exibePosFaturas && m_abasRegistradas.contains(kAbaPosicaoFatura);
     aba(PageControl1, tbsCliente, !crm);
-    aba(PageControl1, tbsFinanceiro, !crm);
+    aba(PageControl1, tbsFinanceiro, !crm || posicao);
     aba(PageControl1, tbsEmail, !crm);
     aba(PageControl1, tbsCRM, crm || m_baseRight);
-    aba(pgcFinanceiro, tbsInfAdicionais, !prospects);
+    aba(PageControl1, tbsDivisao, !crm && pgcDivisao->count() > 0);
+    aba(pgcFinanceiro, tbsComplementos, !crm);
+    aba(pgcFinanceiro, tbsInfAdicionais, !crm && !prospects);
     aba(pgcCRM, tbsControle, !crm);
+    registrada(kAbaRateio, !crm && !prospects);
+    registrada(kAbaPosicaoFatura, crm ? posicao : !prospects);
+    registrada(kAbaContas, !crm && !prospects);
+    for (const char* t : {"Lista de contatos", "Plantas / Unidade", "Produtos", "Proposta"})
+        if (crm) registrada(QString::fromUtf8(t), false);
+    if (crm && posicao) pgcFinanceiro->setCurrentWidget(m_abasRegistradas.value(kAbaPosicaoFatura));
     for (QWidget* w : {static_cast<QWidget*>(BtOk), static_cast<QWidget*>(BtCancela), static_cast<QWidget*>(BtGrava),
                        static_cast<QWidget*>(BtInsere), static_cast<QWidget*>(BtApaga), static_cast<QWidget*>(BtEtiqueta),
                        static_cast<QWidget*>(BtImprime), static_cast<QWidget*>(chkFrenteVerso)})
         w->setVisible(!crm);
+    BtGED->setVisible(!crm);
+    BtNovaFicha->setVisible(crm);
+    BtFechar->setVisible(crm);
     BtCopiaFornec->setVisible(!crm && !prospects);
     BtSomenteCliente->setVisible(!crm && !prospects);
     BtAtivarCliente->setVisible(prospects);
@@ -857,7 +976,10 @@ FiltroClientes TForm_cliente::filtro() const
     f.aniversarioAte = edtAniversarioAte->text();
     f.propostaStatus = cbPropostaStatus->currentText();
     f.propostaNumero = edtPropostaNumero->text();
-    if (m_variante.velden) f.senhaFone = edtSenhaFonePesq->text();
+    if (m_variante.velden) {
+        f.senhaFone = edtSenhaFonePesq->text();
+        for (const QString& e : m_empreendimentos) f.empreendimentos << e.toInt();
+    }
     f.ordem = rbListarCodigo->isChecked() ? QStringLiteral("Código")
               : rbListarRazao->isChecked() ? QStringLiteral("Razão Social")
                                            : QStringLiteral("Nome");
@@ -880,14 +1002,84 @@ void TForm_cliente::SpeedButton3Click()
         Tcliente->open();
     }
     for (db::RecordSet* l : {m_unidades, m_grupos, m_advogados}) abreLookup(l);
+    recarregaSetores();
     mostraContagem();
     seguirClienteAtual();
     estadoMudou();
 }
 
+// The cost sectors a client may take: groups (a code ending in ".") typed
+// "G", the others "S"; only the active ones when the settings say so.
+void TForm_cliente::recarregaSetores()
+{
+    const bool soAtivos = core::database().scalar(QStringLiteral("SELECT SetorCustoInativo FROM Rirod_Default_")).toInt() == 1;
+    m_setores->close();
+    m_setores->setSql(QStringLiteral("SELECT Codigo, Descricao, Ativo, CASE WHEN Codigo LIKE '%.' THEN 'G' ELSE 'S' END AS Tipo "
+                                     "FROM Rirod_Setor")
+                      + (soAtivos ? QStringLiteral(" WHERE Ativo = 1") : QString()) + QStringLiteral(" ORDER BY Descricao"));
+    abreLookup(m_setores);
+}
+
+// The municipality of the service invoices, from the municipality picker.
+void TForm_cliente::escolheMunicipio()
+{
+    if (!Tcliente->isActive() || Tcliente->isEmpty()) return;
+    const QString atual = Tcliente->value(QStringLiteral("codigo_municipio")).toString();
+    const QString escolhido = ui_common::escolheCodigo(QStringLiteral("IniciaMun"), atual);
+    if (escolhido == atual) return;
+    if (!Tcliente->isEditing()) Tcliente->edit();
+    Tcliente->setValue(QStringLiteral("codigo_municipio"), escolhido);
+}
+
+// The Word template of the client's own invoice cover: a chosen file that
+// exists, kept by its full path.
+void TForm_cliente::escolheArquivoCapa()
+{
+    if (!Tcliente->isActive() || Tcliente->isEmpty()) return;
+    const QString atual = Tcliente->value(QStringLiteral("ArqCapa")).toString();
+    const QString arquivo = ui::prompts().openFile(QStringLiteral("Arquivo do Word modelo da capa de fatura"),
+                                                   atual.isEmpty() ? QString() : QFileInfo(atual).absolutePath(),
+                                                   QStringLiteral("Documentos do Word (*.doc *.docx *.dot *.dotx)"));
+    if (arquivo.isEmpty()) return;
+    const QFileInfo info(arquivo);
+    const QString caminho = QDir::toNativeSeparators(info.absoluteFilePath());
+    if (!info.isFile()) {
+        ui::warning(QStringLiteral("Arquivo não encontrado: ") + caminho);
+        return;
+    }
+    if (caminho.size() > kTamanhoArqCapa) {
+        ui::warning(QStringLiteral("O caminho do arquivo tem mais de %1 caracteres. Escolha um arquivo em uma pasta de nome menor.")
+                        .arg(kTamanhoArqCapa));
+        return;
+    }
+    if (!Tcliente->isEditing()) Tcliente->edit();
+    Tcliente->setValue(QStringLiteral("ArqCapa"), caminho);
+}
+
+// The ventures the search keeps, chosen in the check-list dialog; the
+// button tells how many are chosen.
+void TForm_cliente::escolheEmpreendimentos()
+{
+    QStringList lista = m_empreendimentos;
+    if (!ui_common::abreMultiSelecao(this, QStringLiteral("rirod_empreendimento"), QStringLiteral("codigo_empreendimento"),
+                                     QStringLiteral("nome_empreendimento"), {}, lista))
+        return;
+    lista.removeAll(QString());
+    m_empreendimentos = lista;
+    mostraEmpreendimentos();
+}
+
+void TForm_cliente::mostraEmpreendimentos()
+{
+    btnEmpreendimentos->setText(m_empreendimentos.isEmpty() ? QStringLiteral("Vários...")
+                                                            : QStringLiteral("Vários (%1)").arg(m_empreendimentos.size()));
+}
+
 void TForm_cliente::SpeedButton2Click()
 {
     ui_common::LimpaFiltrosPesquisa(this, QStringLiteral("tbsPesquisa"));
+    m_empreendimentos.clear();
+    mostraEmpreendimentos();
     cbPropostaStatus->setCurrentText(kTodos);
     rbListarNome->setChecked(true);
     chkUnidade->setChecked(false);
@@ -927,7 +1119,44 @@ void TForm_cliente::seguirClienteAtual()
         const QSignalBlocker b(edtAniversario);
         edtAniversario->setText(tem ? DataNascParaTela(Tcliente->value(QStringLiteral("DATA_NASC"))) : QString());
     }
+    mostraGED();
     emit clienteAtualMudou(codigo, id);
+}
+
+// "GED Cliente ( n )" while the current client has documents.
+void TForm_cliente::mostraGED()
+{
+    const bool tem = Tcliente->isActive() && !Tcliente->isEmpty();
+    const QString codigo = tem ? Tcliente->value(QStringLiteral("Codigo")).toString().trimmed() : QString();
+    const QString qtd = codigo.isEmpty() ? QString() : core::QtdDocsGEDTexto(0, codigo, kTabelaGED);
+    BtGED->setText(qtd.isEmpty() || qtd == QLatin1String("( 0 )") ? QStringLiteral("GED") : QStringLiteral("GED Cliente ") + qtd);
+}
+
+void TForm_cliente::abreGED()
+{
+    if (!Tcliente->isActive() || Tcliente->isEmpty()) return;
+    const QString codigo = Tcliente->value(QStringLiteral("Codigo")).toString().trimmed();
+    if (codigo.isEmpty()) return;
+    ui_common::AbreGED(kTabelaGED, codigo);
+    mostraGED();
+}
+
+// A new time sheet for the current client: no folder, today, the session's
+// lawyer when it is a registered lawyer.
+void TForm_cliente::novaFichaTempo()
+{
+    if (!Tcliente->isActive() || Tcliente->isEmpty()) return;
+    const QString codigo = Tcliente->value(QStringLiteral("Codigo")).toString().trimmed();
+    if (codigo.isEmpty()) return;
+    QString advogado = core::session().lawyerCode;
+    if (!advogado.isEmpty()
+        && !core::database().scalar(QStringLiteral("SELECT 1 FROM Rirod_Advogado WHERE Codigo = :c"), {{QStringLiteral("c"), advogado}}).isValid())
+        advogado.clear();
+    const QString entrada = QStringLiteral("iniciaPasta(%1)")
+                                .arg(QStringList{QString(), QString(), QStringLiteral("1"), QDate::currentDate().toString(Qt::ISODate),
+                                                 QString(), QString(), QString(), QString(), advogado, codigo}
+                                         .join(QLatin1Char(',')));
+    if (QWidget* w = ui_common::createScreen(QStringLiteral("TForm_ficha"), nullptr, entrada)) w->show();
 }
 
 void TForm_cliente::estadoMudou()

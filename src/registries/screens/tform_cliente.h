@@ -9,6 +9,7 @@
 #include "registries/rules/cliente_regras_gravacao.h"
 #include "registries/rules/cliente_regras_pesquisa.h"
 
+#include <QHash>
 #include <QWidget>
 #include <functional>
 
@@ -64,6 +65,13 @@ public:
     // "Proposta").
     void abreCliente(const QString& codigo, int modo, const QString& pagina = {});
     int modo() const { return m_modo; }
+    // The apportionment words ("Clientes" and "Cliente" unless the settings
+    // name them otherwise), for the apportionment tab's label and column.
+    const QString& rateioPlural() const { return m_rateioPlural; }
+    const QString& rateioSingular() const { return m_rateioSingular; }
+    // Whether the settings show the billing position (its tab in the CRM
+    // view, the invoice link and "Inserir CRM" of the contact history).
+    bool exibePosFaturas() const { return m_exibePosFaturas; }
     // Marks the window as opened by the invoice register.
     void abertoPeloRegistroFaturas(bool on) { m_registroFaturas = on; }
 
@@ -85,6 +93,11 @@ public:
     void etiqueta();
     void exportaExcel();
     void tipoMudou();
+    void escolheMunicipio();
+    void escolheArquivoCapa();
+    void escolheEmpreendimentos();
+    void abreGED();
+    void novaFichaTempo();
 
     db::RecordSet* Tcliente;
     QTabWidget* PageControl1;
@@ -134,6 +147,7 @@ public:
     QRadioButton* rbListarNome;
     QRadioButton* rbListarRazao;
     QCheckBox* chkGridSimplificado;
+    QPushButton* btnEmpreendimentos;
     QPushButton* SpeedButton3;
     QPushButton* SpeedButton2;
 
@@ -151,6 +165,8 @@ public:
     QComboBox* cbGrupoEco;
     QComboBox* cbStatus;
     QComboBox* cbResponsavel;
+    QLabel* lblSetor;
+    QComboBox* cbSetor;
     QCheckBox* chkExterior;
     QGroupBox* gbAcessoRestrito;
     QGroupBox* gbNFSe;
@@ -174,6 +190,9 @@ public:
     QPushButton* BtImprime;
     QPushButton* BtExportarExcel;
     QCheckBox* chkFrenteVerso;
+    QPushButton* BtGED;
+    QPushButton* BtNovaFicha;
+    QPushButton* BtFechar;
 
 signals:
     // The current client changed while browsing (empty code: none).
@@ -195,6 +214,9 @@ private:
     void abreVazio();
     void estadoMudou();
     void mostraContagem();
+    void recarregaSetores();
+    void mostraEmpreendimentos();
+    void mostraGED();
     void seguirClienteAtual();
     void novoRegistro(db::RecordSet& r);
     void antesDeGravar(db::RecordSet& r);
@@ -211,10 +233,16 @@ private:
     QString m_codigoInicial;
     QString m_aniversarioDigitado;
     QString m_perfil;
+    QStringList m_empreendimentos;
+    QString m_rateioPlural = QStringLiteral("Clientes");
+    QString m_rateioSingular = QStringLiteral("Cliente");
+    bool m_exibePosFaturas = false;
+    QHash<QString, QWidget*> m_abasRegistradas;
     VarianteCliente m_variante;
     db::RecordSet* m_unidades;
     db::RecordSet* m_grupos;
     db::RecordSet* m_advogados;
+    db::RecordSet* m_setores;
 };
 
 } // namespace lavrix::registries
