@@ -3,6 +3,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "registries/data/registrieslookups.h"
 #include "registries/rename/trocacodigoregistros.h"
+#include "registries/screens/tform_cliente.h"
 #include "registries/screens/tform_codigo.h"
 #include "registries/screens/tform_feriado.h"
 #include "registries/screens/tform_lan.h"
@@ -16,9 +17,29 @@ namespace lavrix::registries {
 
 namespace {
 
+// The client registry's entries: "inicia(<modo>)" from the menu, and
+// "AbreCliente(<código>;<modo>;<aba>)" from the screens that open a client.
+QWidget* criaTelaCliente(QWidget* parent, const ui_common::ScreenRequest& r)
+{
+    auto* w = new TForm_cliente(parent);
+    const QString entrada = r.entry.trimmed();
+    const int abre = entrada.indexOf(QLatin1Char('('));
+    const QString nome = abre < 0 ? entrada : entrada.left(abre);
+    const QStringList args = abre < 0 ? QStringList()
+                                      : entrada.mid(abre + 1, entrada.lastIndexOf(QLatin1Char(')')) - abre - 1).split(QLatin1Char(';'));
+    if (nome.compare(QLatin1String("AbreCliente"), Qt::CaseInsensitive) == 0) {
+        const int modo = args.value(1).toInt() == ModoProspects ? int(ModoProspects) : int(ModoClientes);
+        w->abreCliente(args.value(0), modo, args.value(2));
+    } else {
+        w->inicia(args.value(0).toInt());
+    }
+    return w;
+}
+
 void registraTelas()
 {
     using ui_common::ScreenRequest;
+    ui_common::registerScreen(QStringLiteral("TForm_cliente"), criaTelaCliente);
     ui_common::registerScreen(QStringLiteral("TForm_set"), [](QWidget* parent, const ScreenRequest&) -> QWidget* {
         auto* w = new TForm_set(parent);
         w->inicia();

@@ -75,6 +75,19 @@ namespace lavrix::core::access {
     X(Clientes, "D1R4P5C1")             /* client registry, prospects, CRM, client creation */   \
     X(ClientesCrmDravik, "D1R4P5C2")                                                             \
     X(ClientesRestricoesCrm, "P2D2")                                                             \
+    X(ClientesManter, "P6D2R4C1")       /* base right to change clients (checked silently) */    \
+    X(ClientesInserir, "D3R4C3")        /* client insert; "Copiar p/ fornec." */                 \
+    X(ClientesInserirProspectDravik, "D3R4C1")                                                   \
+    X(ClientesEditar, "D4R5C4")         /* client edit; "Trocar Código Cli." */                  \
+    X(ClientesEditarProspectDravik, "D4R5C1")                                                    \
+    X(ClientesNumerar, "D2R4C3")        /* client folder number */                               \
+    X(ClientesNumerarProspectDravik, "D2R4C1")                                                   \
+    X(ClientesNumerarDravik, "D2R4C4")                                                           \
+    X(ClientesApagar, "D8C7")           /* client delete (also Nestol) */                        \
+    X(ClientesApagarAbrell, "D7C7")     /* client delete under Abrell and Lumor */               \
+    X(ClientesApagarMerrow, "C7D8")                                                              \
+    X(ClientesStatus, "D3R4C4")         /* "Ativar Cliente", "Ativar Prospect", "Somente cliente" */ \
+    X(ClientesCodContabil, "P7D7")      /* sequential accounting code edit */                    \
     X(AgendaContatos, "D1R4M4P5C1")                                                              \
     X(AgendaContatosDravik, "D1R4M4P5C2")                                                        \
     X(OutraParte, "P5D5C1")                                                                      \

@@ -1,0 +1,248 @@
+#pragma once
+// The client registry "Clientes": clients (mode 1), prospects and suspects
+// (mode 99) and the CRM view (mode 2), with its search, its record tabs and
+// the writes of the record (insert, save with its checks, delete, code
+// change, status changes and the supplier side). The detail tabs (contacts,
+// accounts, CRM history, billing position, links) join through
+// registraAbaCliente and follow clienteAtualMudou.
+#include "platform/dataset/recordset.h"
+#include "registries/rules/cliente_regras_gravacao.h"
+#include "registries/rules/cliente_regras_pesquisa.h"
+
+#include <QHash>
+#include <QWidget>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+class QTabWidget;
+class QVBoxLayout;
+
+namespace lavrix::ui_common {
+class Grid;
+}
+
+namespace lavrix::registries {
+
+class TForm_cliente;
+
+// A detail tab of the client registry: made once per window, placed under
+// the named page control ("PageControl1" for a main tab, "pgcFinanceiro",
+// "pgcDivisao" or "pgcCRM" for a sub-tab) with its caption. Registered at
+// start by the subsystem that builds it.
+struct AbaCliente {
+    QString pai;
+    QString titulo;
+    std::function<QWidget*(TForm_cliente*)> cria;
+};
+void registraAbaCliente(const AbaCliente& aba);
+void limpaAbasCliente();
+
+// Called when a client saved from a window opened by the invoice register
+// must be reloaded there (installed by the invoice register).
+using RetornoRegistroFaturas = std::function<void(const QString& codigo)>;
+void defineRetornoRegistroFaturas(RetornoRegistroFaturas retorno);
+
+class TForm_cliente : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm_cliente(QWidget* parent = nullptr);
+    ~TForm_cliente() override;
+
+    // Prepares the window for a mode (1, 99 or 2), opens the record query
+    // empty and shows the count.
+    void inicia(int modo);
+    // Opens the client: the code into proc, the unit filter cleared, the
+    // search run; page: a sub-tab caption to show ("Contatos com o cliente",
+    // "Proposta").
+    void abreCliente(const QString& codigo, int modo, const QString& pagina = {});
+    int modo() const { return m_modo; }
+    // The apportionment words ("Clientes" and "Cliente" unless the settings
+    // name them otherwise), for the apportionment tab's label and column.
+    const QString& rateioPlural() const { return m_rateioPlural; }
+    const QString& rateioSingular() const { return m_rateioSingular; }
+    // Whether the settings show the billing position (its tab in the CRM
+    // view, the invoice link and "Inserir CRM" of the contact history).
+    bool exibePosFaturas() const { return m_exibePosFaturas; }
+    // Marks the window as opened by the invoice register.
+    void abertoPeloRegistroFaturas(bool on) { m_registroFaturas = on; }
+
+    // The search, "&Limpar" and the record buttons.
+    void SpeedButton3Click();
+    void SpeedButton2Click();
+    void insere();
+    bool grava();
+    void cancela();
+    void apaga();
+    void ok();
+    void trocaCodigo();
+    void ativaCliente();
+    void ativaProspect();
+    void somenteCliente();
+    void copiaFornecedor();
+    void numera();
+    void imprime();
+    void etiqueta();
+    void exportaExcel();
+    void tipoMudou();
+    void escolheMunicipio();
+    void escolheArquivoCapa();
+    void escolheEmpreendimentos();
+    void abreGED();
+    void novaFichaTempo();
+
+    db::RecordSet* Tcliente;
+    QTabWidget* PageControl1;
+    QTabWidget* pgcFinanceiro;
+    QTabWidget* pgcDivisao;
+    QTabWidget* pgcCRM;
+    QWidget* tbsPesquisa;
+    QWidget* tbsCliente;
+    QWidget* tbsFinanceiro;
+    QWidget* tbsComplementos;
+    QWidget* tbsInfAdicionais;
+    QWidget* tbsDivisao;
+    QWidget* tbsCRM;
+    QWidget* tbsControle;
+    QWidget* tbsEmail;
+    ui_common::Grid* GridClientes;
+    QStatusBar* StatusBar1;
+
+    // Search.
+    QComboBox* Cbx_Tipo;
+    QLineEdit* proc;
+    QLineEdit* edtNomePesq;
+    QLineEdit* edtRazaoPesq;
+    QLineEdit* edtUFPesq;
+    QLineEdit* edtCidadePesq;
+    QLineEdit* edtContem;
+    QComboBox* cbTipoCliente;
+    QComboBox* cbFaturaEm;
+    QComboBox* cbSituacao;
+    QCheckBox* chkUsarDatas;
+    QDateEdit* dtCadastroDe;
+    QDateEdit* dtCadastroAte;
+    QComboBox* DblUnidade;
+    QCheckBox* chkUnidade;
+    QPushButton* btnLimpaUnidadePesq;
+    QComboBox* cbResponsavelPesq;
+    QComboBox* cbClassificacaoPesq;
+    QComboBox* cbGrupoEcoPesq;
+    QComboBox* cbEmpreendimentoPesq;
+    QComboBox* cbGrupoFinPesq;
+    QLineEdit* edtAniversarioDe;
+    QLineEdit* edtAniversarioAte;
+    QComboBox* cbPropostaStatus;
+    QLineEdit* edtPropostaNumero;
+    QLineEdit* edtSenhaFonePesq;
+    QRadioButton* rbListarCodigo;
+    QRadioButton* rbListarNome;
+    QRadioButton* rbListarRazao;
+    QCheckBox* chkGridSimplificado;
+    QPushButton* btnEmpreendimentos;
+    QPushButton* SpeedButton3;
+    QPushButton* SpeedButton2;
+
+    // Record.
+    QLineEdit* edtCodigo;
+    QLineEdit* edtNome;
+    QLineEdit* edtRazao;
+    QLineEdit* edtShortCode;
+    QLineEdit* edtAniversario;
+    QLineEdit* edtLogin;
+    QLineEdit* edtSenhaLogin;
+    QLineEdit* edtCodContabil;
+    QLineEdit* edtContaBancaria;
+    QComboBox* cbUnidade;
+    QComboBox* cbGrupoEco;
+    QComboBox* cbStatus;
+    QComboBox* cbResponsavel;
+    QLabel* lblSetor;
+    QComboBox* cbSetor;
+    QCheckBox* chkExterior;
+    QGroupBox* gbAcessoRestrito;
+    QGroupBox* gbNFSe;
+    QGroupBox* gbContaBancaria;
+    QGroupBox* gbCapaFatura;
+    QLabel* lblStatusCliente;
+
+    // Buttons.
+    QPushButton* BtOk;
+    QPushButton* BtCancela;
+    QPushButton* BtGrava;
+    QPushButton* BtInsere;
+    QPushButton* BtApaga;
+    QPushButton* BtTrocaCodigo;
+    QPushButton* BtCopiaFornec;
+    QPushButton* BtSomenteCliente;
+    QPushButton* BtAtivarCliente;
+    QPushButton* BtAtivarProspect;
+    QPushButton* BtNumerar;
+    QPushButton* BtEtiqueta;
+    QPushButton* BtImprime;
+    QPushButton* BtExportarExcel;
+    QCheckBox* chkFrenteVerso;
+    QPushButton* BtGED;
+    QPushButton* BtNovaFicha;
+    QPushButton* BtFechar;
+
+signals:
+    // The current client changed while browsing (empty code: none).
+    void clienteAtualMudou(const QString& codigo, const QVariant& idCliente);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void criaPesquisa();
+    void criaCliente();
+    void criaComplementos();
+    void criaInfAdicionais();
+    void criaControle();
+    void criaEmail();
+    void criaBotoes(QVBoxLayout* raiz);
+    void aplicaPerfil();
+    void aplicaModo();
+    void abreVazio();
+    void estadoMudou();
+    void mostraContagem();
+    void recarregaSetores();
+    void mostraEmpreendimentos();
+    void mostraGED();
+    void seguirClienteAtual();
+    void novoRegistro(db::RecordSet& r);
+    void antesDeGravar(db::RecordSet& r);
+    bool podeAlterar(bool comMensagem) const;
+    void pesquisaDeNovo(const QString& localizar);
+    QHBoxLayout* comLimpa(QComboBox* combo, const QString& nome, const QString& coluna, const QVariant& vazio);
+    void mudaLinha(const char* acesso, bool localiza, const std::function<bool(db::Database&, const QString&)>& muda);
+    FiltroClientes filtro() const;
+
+    int m_modo = ModoClientes;
+    bool m_carregando = false;
+    bool m_baseRight = true;
+    bool m_registroFaturas = false;
+    QString m_codigoInicial;
+    QString m_aniversarioDigitado;
+    QString m_perfil;
+    QStringList m_empreendimentos;
+    QString m_rateioPlural = QStringLiteral("Clientes");
+    QString m_rateioSingular = QStringLiteral("Cliente");
+    bool m_exibePosFaturas = false;
+    QHash<QString, QWidget*> m_abasRegistradas;
+    VarianteCliente m_variante;
+    db::RecordSet* m_unidades;
+    db::RecordSet* m_grupos;
+    db::RecordSet* m_advogados;
+    db::RecordSet* m_setores;
+};
+
+} // namespace lavrix::registries
