@@ -10,11 +10,14 @@
 #include "shell/security/profiles/tfrm_perfil_selecionar.h"
 #include "ui_common/acesso.h"
 #include "ui_common/grids/grid.h"
+#include "ui_common/seletores.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTreeView>
 
@@ -26,6 +29,20 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
+// The picker: answers each operation from a table and records what was asked.
+class SeletorFixo : public ui_common::Seletores {
+public:
+    QHash<QString, QString> respostas;
+    QList<ui_common::PedidoSeletor> pedidos;
+    bool regraClienteAberta = true;
+    QString escolhe(const ui_common::PedidoSeletor& p) override
+    {
+        pedidos << p;
+        if (p.operacao == QLatin1String("IniciaCliAtivos")) regraClienteAberta = core::datamGer().regraClientePerfil.has_value();
+        return respostas.value(p.operacao, p.atual);
+    }
+};
+
 class PerfilRegraTelasTest : public test::ScreenTest {
 protected:
     void SetUp() override
@@ -33,6 +50,8 @@ protected:
         test::ScreenTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         shell::installPerfilRegras();
+        // The audit rows go to this test's database, not to a cache an earlier test opened.
+        if (db::RecordSet* auditoria = core::datamGer().lookup(s("TAudit"))) auditoria->close();
         ui_common::setAccessCheck([](const QString&, bool) { return true; });
         usuario = db().scalar(s("INSERT INTO Rirod_Sistema (Codigo, Nome) VALUES ('ana', 'Ana') RETURNING id_usuario")).toInt();
         core::session().userCode = s("ana");
@@ -41,6 +60,7 @@ protected:
     }
     void TearDown() override
     {
+        core::installService<ui_common::Seletores>(nullptr);
         ui_common::setAccessCheck({});
         core::installService<core::RegrasPerfil>(nullptr);
         core::datamGer().regraClientePerfil.reset();
@@ -134,6 +154,7 @@ TEST_P(PerfilRegraTelasTest, FilterTabBoxesByKeyAndFlagsOfEveryRow)
     db().exec(s("INSERT INTO Rirod_Perfil_Regra_Tabela (id_perfil_regra, codigo, tabela) VALUES (:r, 'T1', 'tribunal')"),
               {{s("r"), r}});
     TFrm_Cad_Perfil_Regra* w = cadastro();
+    w->pgcPadrao->setCurrentWidget(w->tbsFiltros);
     EXPECT_EQ(w->cmbTabela->count(), 19);
     EXPECT_EQ(w->cmbTabela->currentText(), s("Setor de Custo"));
     EXPECT_TRUE(w->chkRestringeFichaTempo->isVisibleTo(w));
@@ -144,7 +165,6 @@ TEST_P(PerfilRegraTelasTest, FilterTabBoxesByKeyAndFlagsOfEveryRow)
     EXPECT_TRUE(w->chkRestringePastas->isVisibleTo(w));
 
     w->cmbTabela->setCurrentIndex(0);
-    w->pgcPadrao->setCurrentWidget(w->tbsFiltros);
     ASSERT_TRUE(click(w, s("chkRestringePastas")));
     ASSERT_TRUE(click(w, s("chkRestringeDebite")));
     EXPECT_EQ(scalar(s("SELECT COUNT(*) FROM Rirod_Perfil_Regra_Tabela WHERE tabela = 'setor_custo' "
@@ -154,11 +174,57 @@ TEST_P(PerfilRegraTelasTest, FilterTabBoxesByKeyAndFlagsOfEveryRow)
     EXPECT_EQ(scalar(s("SELECT RestringePesquisa FROM Rirod_Perfil_Regra_Tabela WHERE tabela = 'tribunal'")).toInt(), 0);
 }
 
+TEST_P(PerfilRegraTelasTest, LinksThroughThePickers)
+{
+    const int r = regra("Links");
+    db().exec(s("DELETE FROM Rirod_Perfil_Regra_Usuario"));
+    for (const char* c : {"C1", "C2"}) db().exec(s("INSERT INTO Rirod_CliFor (Codigo, Nome) VALUES (:c, :c)"), {{s("c"), s(c)}});
+    auto seletor = std::make_shared<SeletorFixo>();
+    seletor->respostas = {{s("IniciaCliAtivos"), s("'C1','C2'")},
+                          {s("IniciaUsuarios"), s("ana")},
+                          {s("IniciaTodosSetor"), s("'01.01','0''1'")}};
+    core::installService<ui_common::Seletores>(seletor);
+    // The picker lists every client, whatever the user's own client rule.
+    core::datamGer().regraClientePerfil = core::RegrasPerfil::RegraCliente{{s("C9")}, false};
+    TFrm_Cad_Perfil_Regra* w = cadastro();
+
+    w->pgcPadrao->setCurrentWidget(w->tbsClientes);
+    ASSERT_TRUE(click(w, s("btnAdicionarCliente")));
+    EXPECT_EQ(w->qryClientes->recordCount(), 2);
+    EXPECT_TRUE(prompts.records().isEmpty());
+    EXPECT_FALSE(seletor->regraClienteAberta);
+
+    w->pgcPadrao->setCurrentWidget(w->tbsUsuarios);
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, s("btnAdicionarUsuario")));
+    EXPECT_EQ(prompts.lastText(), s("Deseja adicionar o usuário Ana ? "));
+    EXPECT_EQ(w->qryUsuarios->recordCount(), 1);
+
+    w->pgcPadrao->setCurrentWidget(w->tbsFiltros);
+    ASSERT_TRUE(click(w, s("chkRestringePastas")));
+    ASSERT_TRUE(click(w, s("btnAdicionarFiltro")));
+    EXPECT_EQ(w->qryFiltros->recordCount(), 2);
+    EXPECT_EQ(scalar(s("SELECT COUNT(*) FROM Rirod_Perfil_Regra_Tabela WHERE id_perfil_regra = :r AND tabela = 'setor_custo' "
+                       "AND RestringePesquisa = 1 AND codigo IN ('01.01', '0''1')"),
+                     {{s("r"), r}})
+                  .toInt(),
+              2);
+    for (const ui_common::PedidoSeletor& p : seletor->pedidos) EXPECT_TRUE(p.multiplo) << p.operacao.toStdString();
+
+    // Deleting every listed client after the question.
+    w->pgcPadrao->setCurrentWidget(w->tbsClientes);
+    w->grdClientes->view()->selectAll();
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, s("btnExcluirCliente")));
+    EXPECT_EQ(scalar(s("SELECT COUNT(*) FROM Rirod_Perfil_Regra_Cliente")).toInt(), 0);
+}
+
 TEST_P(PerfilRegraTelasTest, SelectionRefusals)
 {
     regra("Alfa", 0);
     regra("Beta", 1);
     TFrm_Perfil_Selecionar* d = selecao();
+    d->grdPerfil->view()->clearSelection();
     ASSERT_TRUE(click(d, s("Btn_Selecionar")));
     EXPECT_EQ(prompts.lastText(), s("Favor selecionar um perfil antes de entrar no sistema !"));
     marca(d, {1, 0});
@@ -219,7 +285,8 @@ TEST_P(PerfilRegraTelasTest, LeavingAndAdministrator)
 
     // "Administrador" only with P7D7; it forgets the choice.
     core::session().access = s("P6");
-    EXPECT_FALSE(selecao()->Btn_Admin->isVisibleTo(r));
+    TFrm_Perfil_Selecionar* sem = selecao();
+    EXPECT_FALSE(sem->Btn_Admin->isVisibleTo(sem));
     core::session().access = s("D7");
     TFrm_Perfil_Selecionar* adm = selecao();
     ASSERT_TRUE(adm->Btn_Admin->isVisibleTo(adm));

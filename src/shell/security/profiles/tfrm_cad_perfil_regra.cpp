@@ -3,6 +3,7 @@
 #include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/contadores.h"
+#include "core/routines/safesave.h"
 #include "core/session.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/db/query.h"
