@@ -80,9 +80,14 @@ TFrm_Cad_Perfil_Regra::TFrm_Cad_Perfil_Regra(QWidget* parent) : TfrmCadastroPadr
 
     db::RecordSet& q = *qryPadrao;
     q.setSql(s("SELECT * FROM Rirod_Perfil_Regra WHERE 1 = 0"));
-    q.addField(s("id"), db::ColumnType::Integer).setInUpdate(false);
+    q.addField(s("id"), db::ColumnType::Integer).setInUpdate(false).setDisplayLabel(s("Id"));
     q.addField(s("codigo"), db::ColumnType::Text, 50).setRequired().setDisplayLabel(s("Código"));
     q.addField(s("descricao"), db::ColumnType::Text, 100).setRequired().setDisplayLabel(s("Descrição"));
+    q.addField(s("inativo"), db::ColumnType::Integer).setDisplayLabel(s("Inativo"));
+    q.addField(s("data_criacao"), db::ColumnType::DateTime).setDisplayLabel(s("Data Criação"));
+    q.addField(s("data_alteracao"), db::ColumnType::DateTime).setDisplayLabel(s("Data Alteração"));
+    q.addField(s("usuario"), db::ColumnType::Text, 50).setDisplayLabel(s("Usuário"));
+    q.addField(s("regra_excecao"), db::ColumnType::Integer).setDisplayLabel(s("Regra Exceção"));
     core::DefineChaveGravacao(q, s("id"));
     q.afterPost = [this](db::RecordSet&) { qryPadraoAfterPost(); };
     connect(qryPadrao, &db::RecordSet::currentChanged, this, [this] {

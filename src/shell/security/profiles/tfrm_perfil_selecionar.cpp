@@ -106,11 +106,11 @@ TFrm_Perfil_Selecionar::TFrm_Perfil_Selecionar(QWidget* parent) : QDialog(parent
     grdPerfil = new ui_common::Grid(Tbs_Lista);
     grdPerfil->setObjectName(s("grdPerfil"));
     ui_common::bindGrid(grdPerfil, qryPerfil,
-                        {{s("id"), s("Id"), 50},
-                         {s("codigo"), s("Código"), 90},
-                         {s("descricao"), s("Descrição"), 240},
-                         {s("Regra"), s("Regra"), 160},
-                         {s("regra_excecao"), s("Tipo Regra"), 70}});
+                        {{s("id"), s("Id"), 45},
+                         {s("codigo"), s("Código"), 100},
+                         {s("descricao"), s("Descrição"), 200},
+                         {s("Regra"), s("Regra"), 150},
+                         {s("regra_excecao"), s("Tipo Regra"), 75}});
     ll->addWidget(grdPerfil, 1);
     auto* bl = new QHBoxLayout;
     Btn_Selecionar = botao(Tbs_Lista, "Btn_Selecionar", "Entrar");
