@@ -12,6 +12,7 @@
 #include "platform/ui/prompt.h"
 #include "shell/security/profiles/perfilregras.h"
 #include "ui_common/acesso.h"
+#include "ui_common/cadastro/botoesregistro.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/seletores.h"
@@ -34,13 +35,6 @@ namespace lavrix::shell {
 namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
-
-QPushButton* botao(QWidget* pai, const char* nome, const char* legenda)
-{
-    auto* b = new QPushButton(s(legenda), pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    return b;
-}
 
 QLineEdit* edit(QWidget* pai, const char* nome, int tamanho)
 {
@@ -147,8 +141,8 @@ TFrm_Cad_Perfil_Regra::TFrm_Cad_Perfil_Regra(QWidget* parent) : TfrmCadastroPadr
                          {s("data_criacao"), s("Data Criação"), 120},
                          {s("usuario"), s("Usuário"), 90}});
     lc->addWidget(grdClientes, 1);
-    btnAdicionarCliente = botao(tbsClientes, "btnAdicionarCliente", "Adicionar");
-    btnExcluirCliente = botao(tbsClientes, "btnExcluirCliente", "Excluir");
+    btnAdicionarCliente = ui_common::botao(tbsClientes, "btnAdicionarCliente", s("Adicionar"));
+    btnExcluirCliente = ui_common::botao(tbsClientes, "btnExcluirCliente", s("Excluir"));
     lc->addLayout(botoesVinculo(btnAdicionarCliente, btnExcluirCliente));
     pgcPadrao->addTab(tbsClientes, s("Clientes"));
 
@@ -171,8 +165,8 @@ TFrm_Cad_Perfil_Regra::TFrm_Cad_Perfil_Regra(QWidget* parent) : TfrmCadastroPadr
                          {s("data_criacao"), s("Data Criação"), 120},
                          {s("usuario"), s("Usuário"), 90}});
     lu->addWidget(grdUsuarios, 1);
-    btnAdicionarUsuario = botao(tbsUsuarios, "btnAdicionarUsuario", "Adicionar");
-    btnExcluirUsuario = botao(tbsUsuarios, "btnExcluirUsuario", "Excluir");
+    btnAdicionarUsuario = ui_common::botao(tbsUsuarios, "btnAdicionarUsuario", s("Adicionar"));
+    btnExcluirUsuario = ui_common::botao(tbsUsuarios, "btnExcluirUsuario", s("Excluir"));
     lu->addLayout(botoesVinculo(btnAdicionarUsuario, btnExcluirUsuario));
     pgcPadrao->addTab(tbsUsuarios, s("Usuários"));
 
@@ -213,8 +207,8 @@ TFrm_Cad_Perfil_Regra::TFrm_Cad_Perfil_Regra(QWidget* parent) : TfrmCadastroPadr
                          {s("data_criacao"), s("Data Criação"), 120},
                          {s("usuario"), s("Usuário"), 90}});
     lf->addWidget(grdFiltros, 1);
-    btnAdicionarFiltro = botao(tbsFiltros, "btnAdicionarFiltro", "Adicionar");
-    btnExcluirFiltro = botao(tbsFiltros, "btnExcluirFiltro", "Excluir");
+    btnAdicionarFiltro = ui_common::botao(tbsFiltros, "btnAdicionarFiltro", s("Adicionar"));
+    btnExcluirFiltro = ui_common::botao(tbsFiltros, "btnExcluirFiltro", s("Excluir"));
     lf->addLayout(botoesVinculo(btnAdicionarFiltro, btnExcluirFiltro));
     pgcPadrao->addTab(tbsFiltros, s("Filtros de tabelas"));
 
@@ -413,71 +407,65 @@ void TFrm_Cad_Perfil_Regra::CarregaVinculos()
 
 // --- clients and users ---------------------------------------------------------------------
 
-void TFrm_Cad_Perfil_Regra::btnAdicionarClienteClick()
-{
-    const int regra = regraAtual();
-    if (regra <= 0) return;
-    // The picker lists every active client, not only the user's own.
-    core::TDatam_Ger& dm = core::datamGer();
-    const auto guardada = dm.regraClientePerfil;
-    dm.regraClientePerfil.reset();
-    std::optional<QString> escolha;
-    try {
-        ui_common::PedidoSeletor p;
-        p.operacao = s("IniciaCliAtivos");
-        p.multiplo = true;
-        escolha = ui_common::escolheCodigos(p);
-    } catch (...) {
-        dm.regraClientePerfil = guardada;
-        throw;
-    }
-    dm.regraClientePerfil = guardada;
-    if (!escolha || escolha->trimmed().isEmpty()) return;
-    const QString texto = escolha->trimmed();
-    if (!texto.contains(QLatin1Char(',')) && !texto.contains(QLatin1Char('\''))) {
-        if (!ui::confirm(s("Deseja adicionar o cliente ") + core::BuscaDescricao(texto, 0) + s(" ? "), s("Adicionar")))
-            return;
-    }
-    InsereClientePerfilRegra(regra, 0, texto);
-    CarregaVinculos();
-}
-
-void TFrm_Cad_Perfil_Regra::btnExcluirClienteClick()
-{
-    const int regra = regraAtual();
-    if (regra <= 0 || !qryClientes->isActive() || qryClientes->isEmpty()) return;
-    if (!ui::confirm(s("Deseja realmente excluir o(s) cliente(s) selecionado(s) ? "))) return;
-    for (const QVariant& id : selecionados(grdClientes, qryClientes, s("id_cliente")))
-        ExcluiClientePerfilRegra(regra, id.toInt(), {});
-    CarregaVinculos();
-}
-
-void TFrm_Cad_Perfil_Regra::btnAdicionarUsuarioClick()
+void TFrm_Cad_Perfil_Regra::adicionaVinculo(const char* operacao, int tipoDescricao, const char* pergunta,
+                                            bool (*insere)(int, int, const QString&))
 {
     const int regra = regraAtual();
     if (regra <= 0) return;
     ui_common::PedidoSeletor p;
-    p.operacao = s("IniciaUsuarios");
+    p.operacao = s(operacao);
     p.multiplo = true;
-    const std::optional<QString> escolha = ui_common::escolheCodigos(p);
+    std::optional<QString> escolha;
+    {
+        // The client picker lists every active client, not only those of the
+        // user's own rule: the client condition is set aside while it is open.
+        struct SemRegraCliente {
+            std::optional<core::RegrasPerfil::RegraCliente> guardada = core::datamGer().regraClientePerfil;
+            SemRegraCliente() { core::datamGer().regraClientePerfil.reset(); }
+            ~SemRegraCliente() { core::datamGer().regraClientePerfil = guardada; }
+        } semRegra;
+        escolha = ui_common::escolheCodigos(p);
+    }
     if (!escolha || escolha->trimmed().isEmpty()) return;
     const QString texto = escolha->trimmed();
-    if (!texto.contains(QLatin1Char(',')) && !texto.contains(QLatin1Char('\''))) {
-        if (!ui::confirm(s("Deseja adicionar o usuário ") + core::BuscaDescricao(texto, 10) + s(" ? "), s("Adicionar")))
-            return;
-    }
-    InsereUsuarioPerfilRegra(regra, 0, texto);
+    // One code is confirmed by name; a list is linked without asking.
+    if (!texto.contains(QLatin1Char(',')) && !texto.contains(QLatin1Char('\''))
+        && !ui::confirm(s(pergunta) + core::BuscaDescricao(texto, tipoDescricao) + s(" ? "), s("Adicionar")))
+        return;
+    insere(regra, 0, texto);
     CarregaVinculos();
+}
+
+void TFrm_Cad_Perfil_Regra::excluiVinculos(ui_common::Grid* grade, db::RecordSet* lista, const char* coluna,
+                                           const char* pergunta, bool (*exclui)(int, int, const QString&))
+{
+    const int regra = regraAtual();
+    if (regra <= 0 || !lista->isActive() || lista->isEmpty()) return;
+    if (!ui::confirm(s(pergunta))) return;
+    for (const QVariant& id : selecionados(grade, lista, s(coluna))) exclui(regra, id.toInt(), {});
+    CarregaVinculos();
+}
+
+void TFrm_Cad_Perfil_Regra::btnAdicionarClienteClick()
+{
+    adicionaVinculo("IniciaCliAtivos", 0, "Deseja adicionar o cliente ", InsereClientePerfilRegra);
+}
+
+void TFrm_Cad_Perfil_Regra::btnExcluirClienteClick()
+{
+    excluiVinculos(grdClientes, qryClientes, "id_cliente", "Deseja realmente excluir o(s) cliente(s) selecionado(s) ? ",
+                   ExcluiClientePerfilRegra);
+}
+
+void TFrm_Cad_Perfil_Regra::btnAdicionarUsuarioClick()
+{
+    adicionaVinculo("IniciaUsuarios", 10, "Deseja adicionar o usuário ", InsereUsuarioPerfilRegra);
 }
 
 void TFrm_Cad_Perfil_Regra::btnExcluirUsuarioClick()
 {
-    const int regra = regraAtual();
-    if (regra <= 0 || !qryUsuarios->isActive() || qryUsuarios->isEmpty()) return;
-    if (!ui::confirm(s("Deseja realmente excluir o(s) usuário(s) selecionado(s) ? "))) return;
-    for (const QVariant& id : selecionados(grdUsuarios, qryUsuarios, s("id_usuario")))
-        ExcluiUsuarioPerfilRegra(regra, id.toInt(), {});
-    CarregaVinculos();
+    excluiVinculos(grdUsuarios, qryUsuarios, "id_usuario", "Deseja realmente excluir o(s) usuário(s) selecionado(s) ? ",
+                   ExcluiUsuarioPerfilRegra);
 }
 
 // --- registry codes ------------------------------------------------------------------------

@@ -77,6 +77,10 @@ public:
 private:
     int regraAtual() const;
     void mostraAbasVinculo(bool visiveis);
+    void adicionaVinculo(const char* operacao, int tipoDescricao, const char* pergunta,
+                         bool (*insere)(int, int, const QString&));
+    void excluiVinculos(ui_common::Grid* grade, db::RecordSet* lista, const char* coluna, const char* pergunta,
+                        bool (*exclui)(int, int, const QString&));
     void qryPadraoAfterPost();
     void mostraRegraExcecao();
     void regraExcecaoClick(int valor);

@@ -10,6 +10,7 @@
 #include "shell/login/connectionchoice.h"
 #include "shell/login/programinfo.h"
 #include "shell/security/profiles/perfilregras.h"
+#include "ui_common/cadastro/botoesregistro.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/grids/gridmodel.h"
@@ -33,13 +34,6 @@ namespace lavrix::shell {
 namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
-
-QPushButton* botao(QWidget* pai, const char* nome, const char* legenda)
-{
-    auto* b = new QPushButton(s(legenda), pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    return b;
-}
 
 QString textoRegra(const QVariant& excecao)
 {
@@ -113,9 +107,9 @@ TFrm_Perfil_Selecionar::TFrm_Perfil_Selecionar(QWidget* parent) : QDialog(parent
                          {s("regra_excecao"), s("Tipo Regra"), 75}});
     ll->addWidget(grdPerfil, 1);
     auto* bl = new QHBoxLayout;
-    Btn_Selecionar = botao(Tbs_Lista, "Btn_Selecionar", "Entrar");
-    Btn_Finalizar = botao(Tbs_Lista, "Btn_Finalizar", "Sair");
-    Btn_Admin = botao(Tbs_Lista, "Btn_Admin", "Administrador");
+    Btn_Selecionar = ui_common::botao(Tbs_Lista, "Btn_Selecionar", s("Entrar"));
+    Btn_Finalizar = ui_common::botao(Tbs_Lista, "Btn_Finalizar", s("Sair"));
+    Btn_Admin = ui_common::botao(Tbs_Lista, "Btn_Admin", s("Administrador"));
     bl->addStretch(1);
     for (QPushButton* b : {Btn_Selecionar, Btn_Admin, Btn_Finalizar}) bl->addWidget(b);
     ll->addLayout(bl);
@@ -133,7 +127,7 @@ TFrm_Perfil_Selecionar::TFrm_Perfil_Selecionar(QWidget* parent) : QDialog(parent
                         {{s("id"), s("Id"), 50}, {s("Codigo"), s("Código"), 100}, {s("Nome"), s("Nome"), 320}});
     lc->addWidget(grdClientes, 1);
     auto* vl = new QHBoxLayout;
-    Btn_Voltar = botao(Tbs_ListaClientes, "Btn_Voltar", "Voltar");
+    Btn_Voltar = ui_common::botao(Tbs_ListaClientes, "Btn_Voltar", s("Voltar"));
     vl->addStretch(1);
     vl->addWidget(Btn_Voltar);
     lc->addLayout(vl);
