@@ -17,6 +17,7 @@
 #include "shell/login/shellcommands.h"
 #include "shell/main/sessionevents.h"
 #include "shell/main/tmain_form.h"
+#include "shell/security/profiles/tfrm_perfil_selecionar.h"
 #include "shell/menu/mainmenu.h"
 #include "shell/security/passwordhash.h"
 
@@ -74,6 +75,9 @@ int main(int argc, char** argv)
     lavrix::shell::installShellCommands(*menu);
     auto* abertura = new lavrix::shell::Abertura(&window, menu);
     abertura->hooks().browser = [&window] { lavrix::shell::CriaBrowser(&window); };
+    abertura->hooks().profiles = [&window, abertura](bool) {
+        lavrix::shell::SelecionaPerfilAoEntrar(&window, abertura->hooks().quit);
+    };
     abertura->hooks().agenda = [&app] { lavrix::agenda::ChecaPrazosAoEntrar(app.arguments()); };
     // User switch, closing, reconnection, sleep and the end of the desktop session.
     window.setSessao(abertura, menu);

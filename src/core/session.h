@@ -20,6 +20,12 @@ struct Session {
     int forcedTimesheetDays = 0;
     QString folderSummaryTemplate;
     int sessionRow = 0;        // number of the user's session row
+    // The profile rules chosen at login (or changed from the menu): their
+    // ids joined by "," ("3,7"), their descriptions joined by ",", and their
+    // common exception setting (0 listed clients, 1 all but those; -1 none).
+    QString profileIds;
+    QString profileNames;
+    int profileRuleKind = -1;
 
     void clear() { *this = Session(); }
 };

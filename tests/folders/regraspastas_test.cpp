@@ -278,8 +278,8 @@ TEST_P(RegrasPastas, SpheresRobotAndValueKinds)
 {
     EXPECT_EQ(folders::PreencheEsferasParecer(db(), true, {"Cível", " ", "Penal"}, QVariant()),
               (QStringList{s("Cível"), "Penal"}));
-    EXPECT_TRUE(folders::PreencheEsferasParecer(db(), false, {}, 1).isEmpty()); // no sphere registry yet
-    db().exec("CREATE TABLE Rirod_Esfera (E_Id INTEGER, Descricao VARCHAR(100), Inativo SMALLINT)");
+    EXPECT_TRUE(folders::PreencheEsferasParecer(db(), false, {}, 1).isEmpty()); // the sphere registry still empty
+    db().exec("CREATE TABLE IF NOT EXISTS Rirod_Esfera (E_Id INTEGER, Descricao VARCHAR(100), Inativo SMALLINT)");
     db().exec("INSERT INTO Rirod_Esfera VALUES (1, 'Trabalhista', 0), (2, 'Cível', 0), (3, 'Penal', 0)");
     db().exec("INSERT INTO Rirod_ParecerEsferasAssoc (P_Id, E_Id) VALUES (9, 1), (9, 2), (8, 3)");
     EXPECT_EQ(folders::PreencheEsferasParecer(db(), false, {}, 9), (QStringList{s("Cível"), "Trabalhista"}));

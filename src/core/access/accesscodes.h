@@ -17,6 +17,8 @@ namespace lavrix::core::access {
     X(Visitante, "V1")                        /* visitor's access string */                      \
     X(AdministradorTeste, "R8M8P8B8D8A8C8T8") /* the test 'any area at level 8' */               \
     X(RegrasComponenteTitulo, "R8D8P8") /* the component-rule editor's title panel */        \
+    X(CadastroPerfilRegra, "P4")        /* the profile-rule registry: its base operations */    \
+    X(PerfilSemRegra, "P7D7")           /* working without profile rules ("Administrador") */ \
     /* Settings row and administrative data */                                                   \
     X(Diretoria, "D7")                  /* administrative tables, counters, approval limit */    \
     X(BloqueioFichaTempo, "P6R5D5")     /* time-sheet block date */                              \

@@ -57,7 +57,7 @@ bool versaoBancoInferior(const QString& stored, const QString& required)
 TDatam_Ger::TDatam_Ger(QObject* parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("Datam_Ger"));
-    filtroClientePerfil.clear();
+    regraClientePerfil.reset();
 
     m_tsistema = new db::RecordSet(this);
     m_tsistema->setObjectName(QStringLiteral("TSistema"));

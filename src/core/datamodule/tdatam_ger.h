@@ -7,6 +7,7 @@
 // Fecha on user switch, reconnection and shutdown.
 #include "core/datamodule/lookupdefinition.h"
 #include "core/datamodule/parametros.h"
+#include "core/services/regrasperfil.h"
 #include "platform/dataset/recordset.h"
 #include "platform/db/database.h"
 #include "platform/money/currency.h"
@@ -146,7 +147,10 @@ public:
     // Values kept while the program runs.
     int modoArredondamentoRetencao() const { return m_truncRetencoes; }
     int gedUsar() const { return m_gedUsar; }
-    QString filtroClientePerfil;
+    // The client condition of the chosen profile rules: the client codes and
+    // whether they are the permitted or the refused ones; nullopt when the
+    // rules restrict no client. Set by the profile rules' cache.
+    std::optional<RegrasPerfil::RegraCliente> regraClientePerfil;
 
     // --- status tables ---
     void IniciaStatusDebite();

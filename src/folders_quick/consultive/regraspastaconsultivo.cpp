@@ -18,18 +18,7 @@ using db::SqlCondition;
 
 SqlCondition FiltroPerfilCliente(const QString& coluna, const QString& digitado)
 {
-    const auto regra = core::RegraPerfilCliente();
-    if (!regra) return {};
-    const QString cliente = digitado.trimmed();
-    if (cliente.isEmpty()) {
-        QVariantList codigos;
-        for (const QString& c : regra->codigos) codigos << c;
-        if (!regra->negada) return SqlCondition::in(coluna, codigos);
-        return codigos.isEmpty() ? SqlCondition() : SqlCondition::in(coluna, codigos).negated();
-    }
-    if (regra->codigos.contains(cliente) != regra->negada) return {};
-    ui::warning(QStringLiteral("O cliente definido na pesquisa não está na sua regra de perfil !"));
-    return SqlCondition(QStringLiteral("1 = 0"));
+    return core::FiltroPerfilCliente(coluna, digitado.trimmed(), true);
 }
 
 PesquisaPastaConsultivo CondicaoPesquisaPastaConsultivo(const FiltrosPastaConsultivo& f)
@@ -173,26 +162,9 @@ bool CodigoMovOferecido(const CodigoMovLista& c, bool vinculoSetor, const QStrin
     return oferecido && PermitePerfilLike(core::TipoRegraPerfil(13), c.codigo);
 }
 
-bool CorrespondeLike(const QString& valor, const QString& padrao)
-{
-    QString re;
-    for (const QChar ch : padrao) {
-        if (ch == QLatin1Char('%')) re += QStringLiteral(".*");
-        else if (ch == QLatin1Char('_')) re += QLatin1Char('.');
-        else re += QRegularExpression::escape(QString(ch));
-    }
-    return QRegularExpression(QRegularExpression::anchoredPattern(re), QRegularExpression::DotMatchesEverythingOption)
-        .match(valor)
-        .hasMatch();
-}
-
 bool PermitePerfilLike(const QString& chave, const QString& valor)
 {
-    const std::optional<QStringList> regra = core::ValoresPerfilRegra(chave, false);
-    if (!regra) return true;
-    for (const QString& p : *regra)
-        if (CorrespondeLike(valor, p)) return true;
-    return false;
+    return core::FiltroPerfilRegra({}, chave, true, false).aceita(valor);
 }
 
 QString SqlDecisoesMovimentacao(db::Database& db, const QString& codMov, db::Params& params)

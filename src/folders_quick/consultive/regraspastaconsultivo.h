@@ -3,6 +3,7 @@
 // folder search over consultive folders (IDForm 3) with the profile and
 // record rules, the opening entry's arguments, the deadline flag, the
 // movement-code and decision lists, and the deadline-compliance batch.
+#include "core/services/regrasperfil.h"
 #include "platform/db/database.h"
 #include "platform/db/sqlcondition.h"
 
@@ -92,7 +93,7 @@ struct CodigoMovLista {
 bool CodigoMovOferecido(const CodigoMovLista& c, bool vinculoSetor, const QString& setorReferencia);
 // A SQL LIKE pattern ('%' and '_') matched against a value, as the profile
 // rules' list filters compare.
-bool CorrespondeLike(const QString& valor, const QString& padrao);
+using core::CorrespondeLike;
 // Whether the value passes the user's profile rule of that key in its LIKE
 // form (true when no rule applies).
 bool PermitePerfilLike(const QString& chave, const QString& valor);

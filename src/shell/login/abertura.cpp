@@ -25,6 +25,7 @@
 #include "shell/menu/installationmenus.h"
 #include "shell/menu/mainmenu.h"
 #include "shell/menu/menucommands.h"
+#include "shell/security/profiles/perfilregras.h"
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/regrasseguranca.h"
 #include "ui_common/regrastela.h"
@@ -166,12 +167,16 @@ bool Abertura::run(bool reload, bool silent)
         ui_common::DesfazRegrasTela(m_window);
         ui_common::descartaRegrasSeguranca();
     }
+    // The component rules and the profile-rule cache follow the session's
+    // chosen profiles (none after a user switch; the same after a reconnection).
+    core::datamGer().setPerfis(core::session().profileIds.split(QLatin1Char(','), Qt::SkipEmptyParts));
     try {
         core::datamGer().Abre(reload);
     } catch (const core::DatabaseVersionRefused&) {
         m_window->close();
         return false;
     }
+    perfilRegras().CarregaPerfilRegra();
 
     // 11-12. Version control and its audit row.
     db::Database& db = core::database();

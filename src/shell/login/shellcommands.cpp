@@ -16,6 +16,8 @@
 #include "shell/main/tmain_form.h"
 #include "shell/menu/mainmenu.h"
 #include "shell/menu/menucommands.h"
+#include "shell/security/profiles/registerprofilerules.h"
+#include "shell/security/profiles/tfrm_perfil_selecionar.h"
 #include "shell/security/record/registerrecordsecurity.h"
 #include "ui_common/pickers/seletoresentrcad.h"
 #include "ui_common/pickers/tform_entrada_contato_cliente.h"
@@ -37,6 +39,8 @@ void registerShellScreens()
     ui_common::instalaCarregadorRegras();
     // Record-level security: the rule engine and its editor.
     registerRecordSecurity();
+    // Profile rules: the session cache, the rule registry and the selection dialog.
+    registerProfileRules();
     ui_common::setCabecalhoEmpresa([] {
         const PerfilInstalacao perfil = perfilAtual();
         report::FirmHeader firma;
@@ -77,6 +81,7 @@ void installShellCommands(MainMenu& menu)
     QMainWindow* w = menu.window();
     auto area = [w] { return qobject_cast<QMdiArea*>(w->centralWidget()); };
     menu.setCustomHandler(QStringLiteral("FileExitItem"), [w] { w->close(); });
+    menu.setCustomHandler(QStringLiteral("rocarPerfilCliente1"), [w] { TrocarPerfilRegraCliente(w); });
     // The user switch; the menu item also forgets a lost connection's state.
     if (auto* principal = qobject_cast<TMain_Form*>(w)) {
         menu.setCustomHandler(QStringLiteral("SpeedButton11"), [principal] { principal->SpeedButton11Click(); });

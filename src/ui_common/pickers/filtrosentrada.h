@@ -34,14 +34,6 @@ inline db::SqlCondition prefixo(const QString& coluna, const QString& texto)
 
 // The user's client profile rule on a client-code column (IN, or NOT IN for a
 // rule of refused clients); empty when the user has none.
-inline db::SqlCondition regraCliente(const QString& coluna)
-{
-    const auto regra = core::RegraPerfilCliente();
-    if (!regra) return {};
-    QVariantList codigos;
-    for (const QString& c : regra->codigos) codigos << c;
-    if (!regra->negada) return db::SqlCondition::in(coluna, codigos);
-    return codigos.isEmpty() ? db::SqlCondition() : db::SqlCondition::in(coluna, codigos).negated();
-}
+inline db::SqlCondition regraCliente(const QString& coluna) { return core::CondicaoPerfilCliente(coluna); }
 
 } // namespace lavrix::ui_common::entrada

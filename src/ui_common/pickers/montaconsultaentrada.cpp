@@ -2,6 +2,7 @@
 
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/log.h"
+#include "core/routines/filtroslista.h"
 #include "core/services/regrasperfil.h"
 #include "core/services/segurancaregistro.h"
 #include "core/session.h"
@@ -71,49 +72,6 @@ SqlCondition semGrupos(const QString& coluna)
     return SqlCondition(QStringLiteral("rtrim(%1) NOT LIKE '%.'").arg(coluna));
 }
 
-QVariantList variantes(const QStringList& l)
-{
-    QVariantList v;
-    for (const QString& s : l) v << s;
-    return v;
-}
-
-// The rule of a key over a column, with the rules that restrict the folder
-// search only.
-SqlCondition regraPasta(const QString& coluna, const char* chave)
-{
-    const std::optional<QStringList> valores = core::ValoresPerfilRegra(QString::fromLatin1(chave), true);
-    if (!valores) return {};
-    return SqlCondition::in(coluna, variantes(*valores));
-}
-
-// The folder profile rules of the user for the folders under the alias.
-SqlCondition perfilPastas(const QString& a)
-{
-    static const std::pair<const char*, const char*> campos[] = {
-        {"Setor", "setor_custo"}, {"Advogado", "advogado"}, {"Unidade", "unidade"}, {"Planta", "unidade_planta"},
-        {"TipoDemanda", "tipo_demanda"}, {"FaseP", "fase_projeto"}, {"Id_PrioridadeProc", "prioridade"},
-        {"Tribunal", "tribunal"}, {"Instancia", "instancia"}, {"TipoP", "tipo_projeto"}, {"Rito", "rito"},
-        {"Esfera", "esfera"}, {"P_ID_CLP_ID", "classificacao_pasta"}, {"Id_Hierarquia", "hierarquia"}};
-    QList<SqlCondition> c;
-    for (const auto& [campo, chave] : campos) c << regraPasta(a + QLatin1Char('.') + QString::fromLatin1(campo), chave);
-    static const std::pair<const char*, const char*> objetos[] = {{"O.Objeto", "objeto"},
-                                                                  {"O.Psucesso_O", "possibilidade_perda"},
-                                                                  {"O.Id_Causa_Pedir", "causa_pedir"},
-                                                                  {"O.Id_Causa_Real", "causa_real"}};
-    for (const auto& [campo, chave] : objetos) {
-        const SqlCondition r = regraPasta(QString::fromLatin1(campo), chave);
-        if (r.isEmpty()) continue;
-        c << SqlCondition(QStringLiteral("%1.Codigo_Comp IN (SELECT O.Codigo_Comp FROM Rirod_ObjetosMov O WHERE %2)")
-                              .arg(a, r.positionalSql()),
-                          r.values());
-    }
-    if (const SqlCondition r = regraPasta(QStringLiteral("M.CodMov"), "cod_mov"); !r.isEmpty())
-        c << SqlCondition(QStringLiteral("EXISTS (SELECT 1 FROM Rirod_ProcMov M WHERE M.Codigo_Comp = %1.Codigo_Comp AND %2)")
-                              .arg(a, r.positionalSql()),
-                          r.values());
-    return SqlCondition::allOf(c);
-}
 
 // The list-by column of client and supplier lists (one of its three items).
 QString colunaListaPor(const CaixasEntrada& c)
@@ -148,37 +106,11 @@ SqlCondition cadaCaixaNome(const CaixasEntrada& c, F porCaixa)
     return SqlCondition::allOf(l);
 }
 
-// MontaFiltroLista: a comma list of codes, each a begins-with test when some
-// code ends with "." (a group), else one IN list.
-SqlCondition filtroLista(const QString& coluna, const QString& lista)
-{
-    QStringList itens;
-    for (QString s : lista.split(QLatin1Char(','))) {
-        s = s.trimmed();
-        while (s.startsWith(QLatin1Char('\''))) s.remove(0, 1);
-        while (s.endsWith(QLatin1Char('\''))) s.chop(1);
-        if (!s.isEmpty()) itens << s;
-    }
-    if (itens.isEmpty()) return {};
-    bool grupo = false;
-    for (const QString& s : itens) grupo = grupo || s.endsWith(QLatin1Char('.'));
-    if (!grupo) return SqlCondition::in(coluna, variantes(itens));
-    QList<SqlCondition> ou;
-    for (const QString& s : itens) ou << SqlCondition::startsWith(coluna, s);
-    return SqlCondition::anyOf(ou);
-}
-
-// MontaFiltroLike: one begins-with test per code of the comma list, ORed.
+// One begins-with test per code of the comma list and column, ORed.
 SqlCondition filtroLike(const QStringList& colunas, const QString& lista)
 {
     QList<SqlCondition> ou;
-    for (QString s : lista.split(QLatin1Char(','))) {
-        s = s.trimmed();
-        while (s.startsWith(QLatin1Char('\''))) s.remove(0, 1);
-        while (s.endsWith(QLatin1Char('\''))) s.chop(1);
-        if (s.isEmpty()) continue;
-        for (const QString& col : colunas) ou << SqlCondition::startsWith(col, s);
-    }
+    for (const QString& col : colunas) ou << core::MontaFiltroLike(col, lista);
     return SqlCondition::anyOf(ou);
 }
 
@@ -290,7 +222,7 @@ Montagem pastas(db::Engine motor, const PedidoEntrada& p, const CaixasEntrada& c
         if (!c.Edit1.isEmpty()) m.onde &= nomeCliente(motor, S("Clientes"), {S("Razao")}, c.Edit1, false);
         m.onde &= nomesPasta(c);
         m.onde &= buscaLivre(motor, c);
-        m.onde &= perfilPastas(S("Pastas"));
+        m.onde &= core::WherePerfilPastas(S("Pastas"));
         return m;
     }
     // 3 and 54
@@ -309,7 +241,7 @@ Montagem pastas(db::Engine motor, const PedidoEntrada& p, const CaixasEntrada& c
     if (ctx.instalacao == QLatin1String("Orvane") && !c.cmbSetor.isEmpty()) m.onde &= igual(S("Pastas.Setor"), c.cmbSetor);
     m.onde &= buscaLivre(motor, c);
     if (p.Modo == 54 && p.TipoFormulario != 0) m.onde &= igual(S("Pastas.IDForm"), p.TipoFormulario);
-    m.onde &= perfilPastas(S("Pastas"));
+    m.onde &= core::WherePerfilPastas(S("Pastas"));
     return m;
 }
 
@@ -329,7 +261,7 @@ Montagem contas(const PedidoEntrada& p, const CaixasEntrada& c, const EstadoEntr
     switch (p.Modo) {
     case 7: {
         if (p.Valor1.contains(QLatin1Char(',')))
-            m.onde &= filtroLista(S("Cliente"), p.Valor1);
+            m.onde &= core::MontaFiltroLista(S("Cliente"), p.Valor1, false);
         else if (!p.Valor1.isEmpty())
             m.onde &= igual(S("Cliente"), p.Valor1);
         static const QStringList ativos{S("Tobrin"), S("Elbrin"), S("Ulmo-BH"), S("Ulmo-SP")};
