@@ -9,6 +9,7 @@
 #include "platform/ui/prompt.h"
 #include "publications/registerpublications.h"
 #include "registries/registerregistries.h"
+#include "registries/screens/tform_news.h"
 #include "workflow/registerworkflow.h"
 #include "shell/browser/tfrm_site.h"
 #include "shell/errors/fatalsignals.h"
@@ -19,6 +20,7 @@
 #include "shell/main/tmain_form.h"
 #include "shell/menu/mainmenu.h"
 #include "shell/security/passwordhash.h"
+#include "ui_common/tform_obsger.h"
 
 #include <QTextStream>
 #include <QTimer>
@@ -60,6 +62,7 @@ int main(int argc, char** argv)
         lavrix::ui::error(failure);
     // The main window first, then the long-lived modules in their fixed order.
     lavrix::shell::TMain_Form window;
+    lavrix::ui_common::registerUiCommonScreens();
     lavrix::catalogues::registerCatalogues();
     lavrix::folders_quick::registerFoldersQuick();
     lavrix::agenda::registerAgenda();
@@ -74,6 +77,7 @@ int main(int argc, char** argv)
     lavrix::shell::installShellCommands(*menu);
     auto* abertura = new lavrix::shell::Abertura(&window, menu);
     abertura->hooks().browser = [&window] { lavrix::shell::CriaBrowser(&window); };
+    abertura->hooks().news = [&window] { lavrix::registries::MostraNovidades(&window); };
     abertura->hooks().agenda = [&app] { lavrix::agenda::ChecaPrazosAoEntrar(app.arguments()); };
     // User switch, closing, reconnection, sleep and the end of the desktop session.
     window.setSessao(abertura, menu);

@@ -18,6 +18,7 @@
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
+#include "ui_common/tform_obsger.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,19 +49,6 @@ const QString kTabela = QStringLiteral("Rirod_Restric");
 QDateTime agora() { return core::systemClock().now(); }
 
 } // namespace
-
-QString observacaoDigitada(QWidget* parent, bool* confirmado)
-{
-    if (confirmado) *confirmado = false;
-    std::unique_ptr<QWidget> tela(ui_common::createScreen(QStringLiteral("TForm_ObsGer"), parent));
-    auto* dialogo = qobject_cast<QDialog*>(tela.get());
-    if (!dialogo) return {};
-    if (dialogo->exec() != QDialog::Accepted) return {};
-    if (confirmado) *confirmado = true;
-    if (auto* memo = dialogo->findChild<QPlainTextEdit*>()) return memo->toPlainText();
-    if (auto* memo = dialogo->findChild<QTextEdit*>()) return memo->toPlainText();
-    return dialogo->property("texto").toString();
-}
 
 TForm_Restric::TForm_Restric(QWidget* parent) : QWidget(parent)
 {

@@ -4,6 +4,7 @@
 // window opened from "&H Informações e Restrições (CRM)".
 #include "platform/dataset/recordset.h"
 #include "platform/report/bandedreport.h"
+#include "ui_common/tform_obsger.h"
 
 #include <QList>
 #include <QWidget>
@@ -20,9 +21,8 @@ class QTableView;
 
 namespace lavrix::catalogues {
 
-// The observation dialog (TForm_ObsGer, "Observações") by name: the typed
-// text, empty when cancelled; confirmado tells whether OK was pressed.
-QString observacaoDigitada(QWidget* parent, bool* confirmado);
+// The observation dialog by name (ui_common).
+using ui_common::observacaoDigitada;
 
 class TForm_Restric : public QWidget {
     Q_OBJECT
