@@ -11,6 +11,7 @@
 #include "registries/screens/tfrmmensagem.h"
 #include "support/screentest.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -17,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -109,7 +110,8 @@ protected:
 
 TEST_P(ExportaContatosTest, RefusedWithoutTheClientRegistryCode)
 {
-    core::session().access = QStringLiteral("P8");
+    registries::registerRegistries();
+    core::session().access = QStringLiteral("P4M8");
     EXPECT_EQ(ui_common::createScreen("TFrm_Exporta_Contatos", nullptr), nullptr);
     EXPECT_EQ(prompts.lastText(), "Nível de segurança insuficiente para acesso a esta função.");
     core::session().access = QString::fromLatin1(core::access::Clientes).left(2);

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -55,6 +56,7 @@ TEST_P(LogosTest, EndingsAndStoredFormats)
     ASSERT_TRUE(click(w, "btnGravarEntrada"));
     EXPECT_TRUE(armazenado("LogoEntrada").startsWith("\xFF\xD8"));
 
+    w->PageControl1->setCurrentIndex(TFrm_ConfiguracaoLogos::Relatorio);
     prompts.answerFile(imagem("relatorio.bmp", "BMP"));
     ASSERT_TRUE(click(w, "btnInsereRelatorio"));
     ASSERT_TRUE(click(w, "btnGravarRelatorio"));

@@ -160,6 +160,9 @@ void TFrm_Exporta_Contatos::recarrega()
         db::bindView(DBGrid1, qryContatos,
                      {s("Codigo"), s("Nome"), s("Contato"), s("E_mail"), s("Fone1"), s("Fone2"), s("Fax")});
         DBGrid1->horizontalHeader()->setStretchLastSection(true);
+        DBGrid1->verticalHeader()->setDefaultSectionSize(DBGrid1->fontMetrics().height() + 8);
+        const int larguras[] = {80, 190, 160, 190, 110, 110};
+        for (int c = 0; c < 6; ++c) DBGrid1->setColumnWidth(c, larguras[c]);
     }
     lblQuantidade->setText(QString::number(qryContatos->recordCount()));
 }
