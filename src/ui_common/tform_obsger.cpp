@@ -53,7 +53,6 @@ QString observacaoDigitada(QWidget* parent, bool* confirmado)
     std::unique_ptr<QWidget> tela(createScreen(QStringLiteral("TForm_ObsGer"), parent));
     auto* dialogo = qobject_cast<QDialog*>(tela.get());
     if (!dialogo) return {};
-    if (auto* memo = dialogo->findChild<QPlainTextEdit*>()) memo->clear();
     if (dialogo->exec() != QDialog::Accepted) return {};
     if (confirmado) *confirmado = true;
     if (auto* memo = dialogo->findChild<QPlainTextEdit*>()) return memo->toPlainText();
