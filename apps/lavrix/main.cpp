@@ -9,6 +9,7 @@
 #include "platform/ui/prompt.h"
 #include "publications/registerpublications.h"
 #include "registries/registerregistries.h"
+#include "registries/screens/tform_news.h"
 #include "workflow/registerworkflow.h"
 #include "shell/browser/tfrm_site.h"
 #include "shell/errors/fatalsignals.h"
@@ -20,6 +21,7 @@
 #include "shell/security/profiles/tfrm_perfil_selecionar.h"
 #include "shell/menu/mainmenu.h"
 #include "shell/security/passwordhash.h"
+#include "ui_common/tform_obsger.h"
 
 #include <QTextStream>
 #include <QTimer>
@@ -61,6 +63,7 @@ int main(int argc, char** argv)
         lavrix::ui::error(failure);
     // The main window first, then the long-lived modules in their fixed order.
     lavrix::shell::TMain_Form window;
+    lavrix::ui_common::registerUiCommonScreens();
     lavrix::catalogues::registerCatalogues();
     lavrix::folders_quick::registerFoldersQuick();
     lavrix::agenda::registerAgenda();
@@ -78,6 +81,7 @@ int main(int argc, char** argv)
     abertura->hooks().profiles = [&window, abertura](bool) {
         lavrix::shell::SelecionaPerfilAoEntrar(&window, abertura->hooks().quit);
     };
+    abertura->hooks().news = [&window] { lavrix::registries::MostraNovidades(&window); };
     abertura->hooks().agenda = [&app] { lavrix::agenda::ChecaPrazosAoEntrar(app.arguments()); };
     // User switch, closing, reconnection, sleep and the end of the desktop session.
     window.setSessao(abertura, menu);

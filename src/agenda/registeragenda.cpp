@@ -104,6 +104,7 @@ public:
         abreAgenda()->IniciaExt(cliente, advogado, pasta, modo, prazo, movimentacao.toInt(), indiceStatus, chamador);
     }
     void LimpaFiltros(bool manterLimpo) override { abreAgenda()->LimpaFiltros(manterLimpo); }
+    void PrazosNaoLidos() override { abreAgenda()->MostraPrazosNaoLidos(); }
 };
 
 } // namespace

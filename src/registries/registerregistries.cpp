@@ -10,6 +10,16 @@
 #include "registries/screens/tform_set.h"
 #include "registries/screens/tform_tipodebite.h"
 #include "registries/screens/tform_und.h"
+#include "registries/screens/tform_news.h"
+#include "registries/screens/tform_restrpop.h"
+#include "registries/screens/tform_whatsnew.h"
+#include "registries/screens/tfrm_configuracaologos.h"
+#include "registries/screens/tfrm_exporta_contatos.h"
+#include "registries/screens/tfrmcadastrolabels.h"
+#include "registries/screens/tfrmmensagem.h"
+#include "core/access/accesscodes.h"
+#include "core/serviceregistry.h"
+#include "ui_common/acesso.h"
 #include "ui_common/comunicaerro.h"
 #include "ui_common/screenregistry.h"
 
@@ -75,6 +85,33 @@ void registraTelas()
         w->inicia();
         return w;
     });
+    ui_common::registerScreen(QStringLiteral("TFrm_ConfiguracaoLogos"), [](QWidget* parent, const ScreenRequest&) -> QWidget* {
+        return new TFrm_ConfiguracaoLogos(parent);
+    });
+    // The export hands out clients' personal data: only to users of the
+    // client registry.
+    ui_common::registerScreen(QStringLiteral("TFrm_Exporta_Contatos"), [](QWidget* parent, const ScreenRequest&) -> QWidget* {
+        if (!ui_common::acessoPermitido(core::access::Clientes)) return nullptr;
+        return new TFrm_Exporta_Contatos(parent);
+    });
+    ui_common::registerScreen(QStringLiteral("TfrmCadastroLabels"), [](QWidget* parent, const ScreenRequest&) -> QWidget* {
+        return new TfrmCadastroLabels(parent);
+    });
+    ui_common::registerScreen(QStringLiteral("TForm_News"), [](QWidget* parent, const ScreenRequest&) -> QWidget* {
+        return new TForm_News(parent);
+    });
+    ui_common::registerScreen(QStringLiteral("TForm_whatsnew"), [](QWidget* parent, const ScreenRequest&) -> QWidget* {
+        return new TForm_whatsnew(parent);
+    });
+}
+
+// The client restriction pop-up and the deadline reminder, for the screens
+// of earlier libraries and the agenda's timer.
+void instalaServicos()
+{
+    static PopupRestricaoCliente popup;
+    core::setClientRestrictionPopup(&popup);
+    core::installService<core::LembretePrazos>(std::make_shared<LembretePrazosJanela>());
 }
 
 } // namespace
@@ -84,6 +121,7 @@ void registerRegistries()
     registraServicosTroca();
     registerRegistriesLookups(core::datamGer());
     registraTelas();
+    instalaServicos();
 }
 
 } // namespace lavrix::registries

@@ -81,17 +81,4 @@ QString EditaTexto(const QString& texto, const QString& titulo, QWidget* parent)
     return confirmado ? editado : texto;
 }
 
-QString observacaoDigitada(QWidget* parent, bool* confirmado)
-{
-    if (confirmado) *confirmado = false;
-    std::unique_ptr<QWidget> tela(createScreen(QStringLiteral("TForm_ObsGer"), parent));
-    auto* dialogo = qobject_cast<QDialog*>(tela.get());
-    if (!dialogo) return {};
-    if (dialogo->exec() != QDialog::Accepted) return {};
-    if (confirmado) *confirmado = true;
-    if (auto* memo = dialogo->findChild<QPlainTextEdit*>()) return memo->toPlainText();
-    if (auto* memo = dialogo->findChild<QTextEdit*>()) return memo->toPlainText();
-    return dialogo->property("texto").toString();
-}
-
 } // namespace lavrix::ui_common

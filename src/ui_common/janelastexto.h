@@ -16,10 +16,6 @@ void MostraTexto(const QString& texto, const QString& titulo, QWidget* parent = 
 // or closing the window the text as it was given.
 QString EditaTexto(const QString& texto, const QString& titulo, QWidget* parent = nullptr);
 
-// The observation dialog (TForm_ObsGer, "Observações", opened by name): the
-// typed text, empty when cancelled; confirmado tells whether OK was pressed.
-QString observacaoDigitada(QWidget* parent, bool* confirmado = nullptr);
-
 // Builds either window (not shown); the memo is "memTexto", the buttons
 // "btnFechar" or "btnCancelar" and "btnConfirmar".
 QDialog* criaJanelaTexto(const QString& texto, const QString& titulo, bool editavel, QWidget* parent = nullptr);

@@ -138,6 +138,24 @@ TEST_P(TFormAgendaTest, LoginCheckAsksOnlyWhenSomethingIsDue)
     EXPECT_TRUE(find<QCheckBox>(w2, "CHCCsearch")->isChecked());
 }
 
+TEST_P(TFormAgendaTest, ReminderClickListsTheUsersUnreadDeadlines)
+{
+    const QDateTime agora = QDateTime::currentDateTime();
+    const int naoLido = prazo({{"Advogado", "A"}, {"Data_Prazo", agora.addDays(-40)}, {"Status", 0}, {"prazo_lido", 0}});
+    prazo({{"Advogado", "A"}, {"Data_Prazo", agora}, {"Status", 0}, {"prazo_lido", 1}});
+    prazo({{"Advogado", "B"}, {"Data_Prazo", agora}, {"Status", 0}, {"prazo_lido", 0}});
+    auto* w = show(new TForm_Agenda);
+    w->inicia();
+    find<QCheckBox>(w, "Udata")->setChecked(true);
+    w->MostraPrazosNaoLidos();
+    EXPECT_EQ(listados(w), QList<int>{naoLido});
+    EXPECT_TRUE(marcado(w, 0));
+    EXPECT_FALSE(marcado(w, 1));
+    EXPECT_TRUE(marcado(w, 2));
+    EXPECT_TRUE(find<QCheckBox>(w, "chbNaoLidos")->isChecked());
+    EXPECT_FALSE(find<QCheckBox>(w, "Udata")->isChecked());
+}
+
 TEST_P(TFormAgendaTest, DravikIsNotAskedAboutWhatItOnlyInserted)
 {
     prazo({{"Advogado", "B"}, {"Advogado_or", "A"}, {"Data_Prazo", QDateTime::currentDateTime().addDays(-1)}, {"Status", 0}});

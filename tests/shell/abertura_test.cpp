@@ -8,10 +8,12 @@
 #include "core/files/connectionlist.h"
 #include "core/files/embeddeddatabase.h"
 #include "core/routines/installation.h"
+#include "core/routines/log.h"
 #include "core/session.h"
 #include "shell/login/abertura.h"
 #include "shell/login/connectionchoice.h"
 #include "shell/login/greeting.h"
+#include "shell/login/logoslocais.h"
 #include "shell/login/tform_pass.h"
 #include "shell/menu/mainmenu.h"
 #include "shell/security/logonservice.h"
@@ -19,6 +21,7 @@
 #include "ui_common/screenregistry.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -123,6 +126,34 @@ TEST_P(AberturaTest, FromOneEntryToALoggedInMainWindow)
     // case folders and is refused the users screen.
     menu->run(QStringLiteral("N110"));
     EXPECT_EQ(prompts.lastText(), accessRefusedMessage());
+}
+
+TEST_P(AberturaTest, StoredLogosBecomeTheLocalCopiesAfterTheLogin)
+{
+    core::log::setTempFolderForTesting(dir.path());
+    struct Restaura {
+        ~Restaura() { core::log::setTempFolderForTesting(QString()); }
+    } restaura;
+    const QByteArray jpeg("\xFF\xD8 logo de entrada"), bmp("BM logo dos relatorios");
+    db().exec(QStringLiteral("UPDATE Rirod_Default_ SET LogoEntrada = :e, LogoRelatorio = :r"),
+              {{QStringLiteral("e"), jpeg}, {QStringLiteral("r"), bmp}});
+    QDir().mkpath(dir.filePath(QStringLiteral("Lavrix")));
+    QFile antiga(dir.filePath(QStringLiteral("Lavrix/IDL.dll")));
+    ASSERT_TRUE(antiga.open(QIODevice::WriteOnly));
+    antiga.write("BM logo antiga");
+    antiga.close();
+    ASSERT_TRUE(entraComoAna().ok);
+    const auto conteudo = [&](const char* nome) {
+        QFile f(dir.filePath(QStringLiteral("Lavrix/") + QString::fromLatin1(nome)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    EXPECT_EQ(conteudo("IDLEntradaLogo.dll"), jpeg);
+    EXPECT_EQ(conteudo("IDL.dll"), bmp);
+    // A logo removed from the database takes its copy away.
+    db().exec(QStringLiteral("UPDATE Rirod_Default_ SET LogoEntrada = NULL"));
+    EXPECT_TRUE(copiaLogosLocais(db(), dir.filePath(QStringLiteral("Lavrix"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Lavrix/IDLEntradaLogo.dll"))));
+    EXPECT_EQ(conteudo("IDL.dll"), bmp);
 }
 
 // The document store stand-in of the shortcut-file tests.

@@ -3020,6 +3020,21 @@ void TForm_Agenda::btnProcurarClick()
 
 void TForm_Agenda::btnLimparClick() { LimpaFiltros(false); }
 
+void TForm_Agenda::MostraPrazosNaoLidos()
+{
+    if (m_listagem->isEditing()) m_listagem->cancel();
+    LimpaFiltros(true);
+    DBLookupComboBox2->setCurrentIndex(DBLookupComboBox2->findData(core::session().lawyerCode));
+    {
+        const QSignalBlocker bloqueio(ChqStatus);
+        const bool marcados[] = {true, false, true, false}; // Ativos, Inativos, A Confirmar, Todos
+        for (int i = 0; i < 4; ++i) ChqStatus->item(i)->setCheckState(marcados[i] ? Qt::Checked : Qt::Unchecked);
+    }
+    chbNaoLidos->setChecked(true);
+    Udata->setChecked(false);
+    btnProcurarClick();
+}
+
 void TForm_Agenda::SalvarPesquisaClick()
 {
     if (!ui::confirm(s("Deseja realmente salvar o filtro de pesquisa padrão ?"), s("Salvar"))) return;

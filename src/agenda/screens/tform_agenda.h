@@ -65,6 +65,10 @@ public:
     // Clears the filters; unless told to keep them cleared, the user's saved
     // search is restored.
     void LimpaFiltros(bool manterLimpo);
+    // The deadline reminder's click: a pending edit is cancelled, the
+    // filters cleared, then the logged user's unread active and
+    // to-be-confirmed deadlines without dates are searched.
+    void MostraPrazosNaoLidos();
     // The search (include-inserted-by asked by the caller).
     void Abre(bool incluiInseridoPor, const QString& modo = {});
     void AplicaGridSimplificado();

@@ -21,7 +21,7 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/acesso.h"
-#include "ui_common/janelastexto.h"
+#include "ui_common/tform_obsger.h"
 #include "ui_common/listarestrita.h"
 #include "ui_common/regrastela.h"
 

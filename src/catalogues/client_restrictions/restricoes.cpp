@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/acesso.h"
+#include "ui_common/restricoescliente.h"
 
 namespace lavrix::catalogues {
 
@@ -45,26 +46,6 @@ bool codigoParteValido(const QString& codigo)
     return core::ConfereCPFCNPJCampo(codigo);
 }
 
-QString acrescentaLinha(const QString& texto, TipoLinha tipo, const QDateTime& quando, const QString& usuario,
-                        const QString& digitado)
-{
-    const QString momento = quando.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-    QString linha;
-    switch (tipo) {
-    case TipoLinha::Nota:
-        linha = QStringLiteral("--- Em ") + momento + QStringLiteral(" por ") + usuario + QStringLiteral(" ---  ");
-        break;
-    case TipoLinha::Desativacao:
-        linha = QStringLiteral("*** Restricao Desativada em ") + momento + QStringLiteral(" por ") + usuario
-                + QStringLiteral(" ***  ");
-        break;
-    case TipoLinha::Ativacao:
-        linha = QStringLiteral("*** Restricao Ativada em ") + momento + QStringLiteral(" por ") + usuario
-                + QStringLiteral(" ***  ");
-        break;
-    }
-    return (texto.isEmpty() ? QString() : texto + QStringLiteral("\r\n")) + linha + digitado;
-}
 
 bool podeDesativar(const QString& desativar, const QString& status, const QString& autor, const QString& usuario)
 {
@@ -85,19 +66,7 @@ int proximoNumero(db::Database& db)
 
 QList<int> restricoesValidas(db::Database& db, const QString& codigo, const QStringList& areas)
 {
-    const QString raiz = codigo.size() == 14 ? codigo.left(8) : codigo;
-    db::Query q = db.select(QStringLiteral("SELECT Numero, Restricao, Status FROM Rirod_Restric "
-                                          "WHERE Valida = 1 AND (CPF = :codigo OR CPF = :raiz) ORDER BY Numero"),
-                           {{QStringLiteral("codigo"), codigo}, {QStringLiteral("raiz"), raiz}});
-    QList<int> r;
-    while (q.next()) {
-        bool mostra = q.text(QStringLiteral("Restricao")) != QLatin1String("I");
-        const QString status = q.text(QStringLiteral("Status"));
-        for (const QString& a : areas)
-            if (!a.isEmpty() && areasDoStatus(status).value(letrasAreas().indexOf(a.at(0)))) mostra = true;
-        if (mostra) r << q.value(QStringLiteral("Numero")).toInt();
-    }
-    return r;
+    return ui_common::restricoesValidas(db, codigo, areas);
 }
 
 } // namespace lavrix::catalogues

@@ -4,6 +4,7 @@
 // deactivation rule, the next note number and the query of the valid notes
 // of a party that the restriction pop-up shows.
 #include "platform/db/database.h"
+#include "ui_common/restricoescliente.h"
 
 #include <QDateTime>
 #include <QList>
@@ -29,10 +30,9 @@ QPair<QString, QString> SeparaCodigoNome(const QString& resultado);
 // the user why it refuses).
 bool codigoParteValido(const QString& codigo);
 
-enum class TipoLinha { Nota, Desativacao, Ativacao };
-// The line appended to a note's text: it begins on a new line.
-QString acrescentaLinha(const QString& texto, TipoLinha tipo, const QDateTime& quando, const QString& usuario,
-                        const QString& digitado);
+// The line appended to a note's text (shared with the restriction pop-up).
+using ui_common::TipoLinha;
+using ui_common::acrescentaLinha;
 
 // Whether the user may deactivate the note. Desativar "T" and "U" need the
 // administrator test (level 8 in any area); "U" also needs the note's

@@ -19,6 +19,7 @@
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
+#include "ui_common/tform_obsger.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,6 +4,7 @@
 // window opened from "&H Informações e Restrições (CRM)".
 #include "platform/dataset/recordset.h"
 #include "platform/report/bandedreport.h"
+#include "ui_common/tform_obsger.h"
 
 #include <QList>
 #include <QWidget>

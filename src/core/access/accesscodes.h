@@ -109,6 +109,7 @@ namespace lavrix::core::access {
     X(CodMovApagar, "D7")               /* deleting a movement code */                           \
     X(TrocaCodigoPergunta, "D8")        /* asked before a code is renamed in the whole database */ \
     X(CodigosApagar, "D8")              /* deleting a cost sector or an entry type */           \
+    X(FormatoApagar, "D8")              /* deleting a folder format */                           \
     X(TipoLancamentoGravar, "D6")       /* saving an entry type */                               \
     X(GedAdvogados, "D1R4C1")           /* document-store owner type "Advogados" */             \
     X(GedAdvogadosDravik, "D1R4C2")     /* document-store owner types that a user must hold */  \

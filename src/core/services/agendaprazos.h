@@ -2,6 +2,8 @@
 // The agenda's entry for other screens, as the agenda subsystem installs
 // it. Callers use requireService<AgendaPrazos>(): while none is installed
 // the user is told the function is not available.
+#include "core/serviceregistry.h"
+
 #include <QString>
 
 namespace lavrix::core {
@@ -18,6 +20,10 @@ public:
     // Opens the agenda screen (as IniciaExt does) and clears its filters;
     // unless told to keep them cleared, the user's saved search is restored.
     virtual void LimpaFiltros(bool manterLimpo) = 0;
+    // Opens the agenda screen (as IniciaExt does) on the logged user's
+    // unread active and to-be-confirmed deadlines, without dates, and runs
+    // its search.
+    virtual void PrazosNaoLidos() { serviceUnavailable(); }
 };
 
 } // namespace lavrix::core

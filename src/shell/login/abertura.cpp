@@ -10,12 +10,14 @@
 #include "core/routines/documentosged.h"
 #include "core/routines/installation.h"
 #include "core/routines/legendas.h"
+#include "core/routines/log.h"
 #include "core/routines/verificaregistros.h"
 #include "core/session.h"
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"
 #include "shell/login/connectionchoice.h"
 #include "shell/login/greeting.h"
+#include "shell/login/logoslocais.h"
 #include "shell/login/passwordroutines.h"
 #include "shell/login/programinfo.h"
 #include "shell/main/arquivoged.h"
@@ -200,6 +202,14 @@ bool Abertura::run(bool reload, bool silent)
 
     // 14. The financial data module.
     core::IniciaModuloFinanceiro();
+
+    // The firm's logos as stored in the database become this machine's
+    // copies, which the next login window and main window show.
+    try {
+        copiaLogosLocais(db, core::PastaBaseLavrix());
+    } catch (const std::exception&) {
+        // A copy that cannot be refreshed leaves the one the machine has.
+    }
 
     // 16. Terms of use, once per user.
     {

@@ -257,7 +257,7 @@ const std::vector<MenuCommand>& menuCommands()
         {.objectName = "N2Genrico1", .parent = "N8ExportacaodeContaseLancamentosContabeisMenu", .caption = "&2 - Genérico", .opening = Opening::Modal, .screen = "TFrm_Exportacao"},
         {.objectName = "Copiarcontra1", .parent = "Utilidades1", .caption = "&9 Copiar Contrato", .access = access::MenuCopiarcontra1, .opening = Opening::Modal, .screen = "TfrmCopiaContrato"},
         {.objectName = "mnuRatearCPRPorHoras", .parent = "Utilidades1", .caption = "0& Ratear CPR por horas ou valores (projetos)", .access = access::RateioCprHoras, .opening = Opening::Modal, .screen = "TfrmRatearCPRPorHoras"},
-        {.objectName = "ExportarListadeContatosdeClientes1", .parent = "Utilidades1", .caption = "&A Exportar Lista de Contatos de Clientes", .opening = Opening::Single, .screen = "TFrm_Exporta_Contatos"},
+        {.objectName = "ExportarListadeContatosdeClientes1", .parent = "Utilidades1", .caption = "&A Exportar Lista de Contatos de Clientes", .access = access::Clientes, .opening = Opening::Single, .screen = "TFrm_Exporta_Contatos"},
         {.objectName = "ARegistarGEDnowindows1", .parent = "Utilidades1", .caption = "&B Registar GED no windows", .opening = Opening::Custom},
         {.objectName = "BDesregistrarGEDnowindows1", .parent = "Utilidades1", .caption = "&C Desregistrar GED no windows", .opening = Opening::Custom},
         {.objectName = "DMigracaodedocumentosGEDMenu", .parent = "Utilidades1", .caption = "&D Migração de documentos - GED", .opening = Opening::Submenu},
