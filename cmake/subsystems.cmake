@@ -3,7 +3,8 @@
 
 lavrix_subsystem(platform
   LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::Network Qt6::PrintSupport Qt6::Xml
-       PkgConfig::SQLITE3 PkgConfig::LIBPQ PkgConfig::SODIUM PkgConfig::CURL PkgConfig::XLSXWRITER)
+       PkgConfig::SQLITE3 PkgConfig::LIBPQ PkgConfig::SODIUM PkgConfig::CURL PkgConfig::XLSXWRITER
+       PkgConfig::QUAZIP PkgConfig::FREEXL)
 qt_add_resources(lavrix_platform "lavrix_db_scripts"
   PREFIX "/db"
   BASE db
