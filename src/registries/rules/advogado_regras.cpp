@@ -125,6 +125,7 @@ bool BloqueioRoleta(db::Database& db, const QString& codigo, const QString& stat
 ConsultaAdvogados MontaPesquisaAdvogados(const FiltrosAdvogado& f)
 {
     QList<SqlCondition> c;
+    if (f.nenhum) c << SqlCondition(QStringLiteral("1 = 0"));
     if (!f.nome.isEmpty()) c << contem(QStringLiteral("A.Nome"), f.nome);
     if (!f.razao.isEmpty()) c << contem(QStringLiteral("A.Razao"), f.razao);
     if (!f.uf.isEmpty()) c << comeca(QStringLiteral("A.UF"), f.uf);

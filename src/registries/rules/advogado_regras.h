@@ -59,6 +59,7 @@ struct FiltrosAdvogado {
     std::optional<Currency> salario1, salario2;
     bool somenteCorrespondentes = false;
     bool somenteBackOffice = false;
+    bool nenhum = false; // no row at all (the list opened empty)
     enum class Ordem { Codigo, Nome, Status } ordem = Ordem::Codigo;
 };
 
