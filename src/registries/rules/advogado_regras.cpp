@@ -147,7 +147,8 @@ ConsultaAdvogados MontaPesquisaAdvogados(const FiltrosAdvogado& f)
         c << SqlCondition(QStringLiteral("A.dt_saida BETWEEN ? AND ?"), {f.saidaDe, f.saidaAte});
     if (!f.cargo.isEmpty()) c << contem(kCargoAtual, f.cargo);
     if (f.operador != OperadorSalario::Nenhum && f.salario1) {
-        const QString sal = QStringLiteral("COALESCE(") + kSalarioAtual + QStringLiteral(", 0)");
+        const QString sal =
+            f.salarioNuloComoZero ? QStringLiteral("COALESCE(") + kSalarioAtual + QStringLiteral(", 0)") : kSalarioAtual;
         const QVariant v1 = QVariant::fromValue(*f.salario1);
         switch (f.operador) {
         case OperadorSalario::Igual: c << SqlCondition(sal + QStringLiteral(" = ?"), {v1}); break;

@@ -60,6 +60,7 @@ struct FiltrosAdvogado {
     bool somenteCorrespondentes = false;
     bool somenteBackOffice = false;
     bool nenhum = false; // no row at all (the list opened empty)
+    bool salarioNuloComoZero = true; // a lawyer without a salary compares as 0
     enum class Ordem { Codigo, Nome, Status } ordem = Ordem::Codigo;
 };
 

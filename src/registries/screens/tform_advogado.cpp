@@ -12,13 +12,12 @@
 #include "platform/dataset/fieldlink.h"
 #include "platform/dataset/recordsetmodel.h"
 #include "platform/db/dberror.h"
-#include "platform/report/bandedreport.h"
-#include "platform/report/datasource.h"
 #include "platform/spreadsheet/xlsxwriter.h"
 #include "platform/ui/failure.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/tfrm_nfse_mensagem.h"
+#include "registries/reports/relatoriosadvogado.h"
 #include "registries/rules/portal_regras.h"
 #include "ui_common/acesso.h"
 #include "ui_common/decoracao.h"
@@ -238,6 +237,8 @@ TForm_Advogado::TForm_Advogado(QWidget* parent) : QWidget(parent)
     btnGED = botao(this, "btnGED", QStringLiteral("GED"));
     btnTrocaCodigo = botao(this, "btnTrocaCodigo", s("Trocar Código Adv."));
     btnImprimir = botao(this, "btnImprimir", QStringLiteral("Imprimir"));
+    btnListagemUsuarios = botao(this, "btnListagemUsuarios", s("Listagem de usuários"));
+    btnRelatorioCargos = botao(this, "btnRelatorioCargos", s("Relatório de cargos"));
     btnExportar = botao(this, "btnExportar", QStringLiteral("Exportar p/ Excel"));
     chkFrenteVerso = new QCheckBox(QStringLiteral("Imprime frente - verso?"), this);
     chkFrenteVerso->setObjectName(QStringLiteral("chkFrenteVerso"));
@@ -246,7 +247,8 @@ TForm_Advogado::TForm_Advogado(QWidget* parent) : QWidget(parent)
     for (QWidget* w : {static_cast<QWidget*>(btnInserir), static_cast<QWidget*>(btnGravar),
                        static_cast<QWidget*>(btnCancelar), static_cast<QWidget*>(btnApagar), static_cast<QWidget*>(btnOK),
                        static_cast<QWidget*>(btnGED), static_cast<QWidget*>(btnTrocaCodigo),
-                       static_cast<QWidget*>(btnImprimir), static_cast<QWidget*>(chkFrenteVerso),
+                       static_cast<QWidget*>(btnImprimir), static_cast<QWidget*>(btnListagemUsuarios),
+                       static_cast<QWidget*>(btnRelatorioCargos), static_cast<QWidget*>(chkFrenteVerso),
                        static_cast<QWidget*>(btnExportar)})
         barra->addWidget(w);
     barra->addStretch();
@@ -261,6 +263,8 @@ TForm_Advogado::TForm_Advogado(QWidget* parent) : QWidget(parent)
     ui::conecta(btnGED, &QPushButton::clicked, this, [this] { abreGED(); });
     ui::conecta(btnTrocaCodigo, &QPushButton::clicked, this, [this] { trocaCodigo(); });
     ui::conecta(btnImprimir, &QPushButton::clicked, this, [this] { imprime(); });
+    ui::conecta(btnListagemUsuarios, &QPushButton::clicked, this, [this] { imprimeSalarios(); });
+    ui::conecta(btnRelatorioCargos, &QPushButton::clicked, this, [this] { imprimeCargos(); });
     ui::conecta(btnExportar, &QPushButton::clicked, this, [this] { exporta(); });
     connect(qryAdvogado, &db::RecordSet::stateChanged, this, [this] { estadoMudou(); });
     connect(qryAdvogado, &db::RecordSet::currentChanged, this, [this] {
@@ -298,8 +302,14 @@ void TForm_Advogado::setInstalacao(const QString& perfil)
     const bool cargos = perfil == QLatin1String("Orvane") || perfil == QLatin1String("QuillonSP");
     pgcPrincipal->setTabVisible(pgcPrincipal->indexOf(tsCargos), cargos);
     for (QWidget* w : {static_cast<QWidget*>(edtPesqCargo), static_cast<QWidget*>(cbOperadorSalario),
-                       static_cast<QWidget*>(edtSalario1)})
+                       static_cast<QWidget*>(edtSalario1)}) {
         w->setVisible(cargos);
+        for (QLabel* r : tsPesquisa->findChildren<QLabel*>())
+            if (r->buddy() == w) r->setVisible(cargos);
+    }
+    if (!cargos) cbOperadorSalario->setCurrentIndex(0);
+    btnListagemUsuarios->setVisible(perfil == QLatin1String("Orvane"));
+    btnRelatorioCargos->setVisible(perfil == QLatin1String("Orvane"));
     const bool peso = perfil == QLatin1String("Abrell") || perfil == QLatin1String("Lumor");
     edtPeso->setVisible(peso);
     static const QStringList portal{QStringLiteral("Norvik"), QStringLiteral("Tessar"), QStringLiteral("Orvane"),
@@ -874,7 +884,7 @@ FiltrosAdvogado TForm_Advogado::filtros() const
     f.entradaAte = dataDigitada(edtEntradaAte);
     f.saidaDe = dataDigitada(edtSaidaDe);
     f.saidaAte = dataDigitada(edtSaidaAte);
-    if (edtPesqCargo->isVisible() || !edtPesqCargo->text().isEmpty()) f.cargo = edtPesqCargo->text().trimmed();
+    f.cargo = edtPesqCargo->text().trimmed();
     static const OperadorSalario ops[] = {OperadorSalario::Nenhum, OperadorSalario::Igual, OperadorSalario::Diferente,
                                           OperadorSalario::Maior,  OperadorSalario::Menor, OperadorSalario::Entre};
     f.operador = ops[qBound(0, cbOperadorSalario->currentIndex(), 5)];
@@ -1212,41 +1222,25 @@ void TForm_Advogado::exporta() { ui_common::ExportaCxGrid(cxGridAdvogado); }
 void TForm_Advogado::imprime()
 {
     if (!qryAdvogado->isActive()) return;
-    // Per lawyer: code and name, the address line, the phone line, OAB and status.
-    report::BandedReport rel;
-    const QString titulo = QStringLiteral("Listagem de Advogados");
-    rel.setTitle(titulo);
-    report::applyStandardListing(rel, ui_common::cabecalhoEmpresa(), titulo);
-    const QFont negrito(QStringLiteral("Arial"), 8, QFont::Bold);
-    report::Band& det = rel.detail();
-    det.height = 16;
-    auto dados = std::make_shared<report::TableData>(
-        QStringList{QStringLiteral("Codigo"), QStringLiteral("Nome"), QStringLiteral("Endereco"), QStringLiteral("Fones"),
-                    QStringLiteral("OAB"), QStringLiteral("Status")});
-    for (int i = 0; i < qryAdvogado->recordCount(); ++i) {
-        auto v = [&](const char* c) { return qryAdvogado->valueAt(i, QLatin1String(c)).toString().trimmed(); };
-        QString endereco = v("Endereco");
-        for (const char* c : {"Bairro", "Cidade", "UF", "Cep"})
-            if (!v(c).isEmpty()) endereco += QStringLiteral(", ") + v(c);
-        QString fones = v("Fone1");
-        for (const char* c : {"Fone2", "Fax"})
-            if (!v(c).isEmpty()) fones += QStringLiteral(", ") + v(c);
-        dados->addRow({v("Codigo"), v("Nome"), endereco, fones, v("OAB"), v("Status")});
-    }
-    det.field({0, 0, 35, 4}, QStringLiteral("Codigo"), {}, Qt::AlignLeft | Qt::AlignVCenter);
-    det.field({37, 0, 120, 4}, QStringLiteral("Nome"), {}, Qt::AlignLeft | Qt::AlignVCenter);
-    det.field({0, 4, 190, 4}, QStringLiteral("Endereco"), {}, Qt::AlignLeft | Qt::AlignVCenter);
-    det.field({0, 8, 120, 4}, QStringLiteral("Fones"), {}, Qt::AlignLeft | Qt::AlignVCenter);
-    det.label({122, 8, 10, 4}, QStringLiteral("OAB:"), negrito);
-    det.field({133, 8, 30, 4}, QStringLiteral("OAB"), {}, Qt::AlignLeft | Qt::AlignVCenter);
-    det.field({165, 8, 25, 4}, QStringLiteral("Status"), {}, Qt::AlignLeft | Qt::AlignVCenter);
-    report::Band& soma = rel.summary();
-    soma.height = 6;
-    soma.label({0, 0, 15, 5}, QStringLiteral("Total:"), negrito);
-    soma.count({15, 0, 20, 5}, Qt::AlignLeft | Qt::AlignVCenter);
-    rel.setData(dados);
-    rel.setDuplex(chkFrenteVerso->isChecked());
-    ui_common::ExibeRelatorio(rel, s("RELATÓRIO DE ADVOGADOS"));
+    auto rel = ListagemAdvogados(*qryAdvogado, ui_common::cabecalhoEmpresa());
+    rel->setDuplex(chkFrenteVerso->isChecked());
+    ui_common::ExibeRelatorio(*rel, s("RELATÓRIO DE ADVOGADOS"));
+}
+
+void TForm_Advogado::imprimeSalarios()
+{
+    db::Database db = core::database();
+    auto rel = ListagemSalarios(db, FiltrosRelatorioCargos(filtros()), ui_common::cabecalhoEmpresa());
+    rel->setDuplex(chkFrenteVerso->isChecked());
+    ui_common::ExibeRelatorio(*rel, s("Listagem de Salários - Advogados"));
+}
+
+void TForm_Advogado::imprimeCargos()
+{
+    db::Database db = core::database();
+    auto rel = ListagemPorUnidade(db, FiltrosRelatorioCargos(filtros()), ui_common::cabecalhoEmpresa());
+    rel->setDuplex(chkFrenteVerso->isChecked());
+    ui_common::ExibeRelatorio(*rel, QStringLiteral("Listagem de Advogados por Unidade"));
 }
 
 void TForm_Advogado::escolheContaBancaria()

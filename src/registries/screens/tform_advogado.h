@@ -46,6 +46,9 @@ public:
     void trocaCodigo();
     void abreGED();
     void imprime();
+    // "Listagem de usuários" and "Relatório de cargos" (Orvane).
+    void imprimeSalarios();
+    void imprimeCargos();
     void exporta();
     void escolheContaBancaria();
     void escolheClienteCusto();
@@ -139,6 +142,8 @@ public:
     QPushButton* btnGED;
     QPushButton* btnTrocaCodigo;
     QPushButton* btnImprimir;
+    QPushButton* btnListagemUsuarios;
+    QPushButton* btnRelatorioCargos;
     QPushButton* btnExportar;
     QCheckBox* chkFrenteVerso;
 
