@@ -38,7 +38,7 @@ protected:
     {
         const ConsultaAdvogados c = MontaPesquisaAdvogados(f);
         QStringList r;
-        db::Query q = db().query(c.sql, c.params);
+        db::Query q = db().select(c.sql, c.params);
         while (q.next()) r << q.text(QStringLiteral("Codigo"));
         return r;
     }
@@ -113,8 +113,9 @@ TEST(AdvogadoDecisoes, Alocacao)
     };
     for (const Caso& c : casos) {
         const auto r = ConfereAlocacao({c.setor, c.entrada, c.saida, c.horas, c.perc});
-        if (!c.mensagem) EXPECT_FALSE(r.has_value()) << r.value_or(QString()).toStdString();
-        else {
+        if (!c.mensagem) {
+            EXPECT_FALSE(r.has_value()) << r.value_or(QString()).toStdString();
+        } else {
             ASSERT_TRUE(r.has_value()) << c.mensagem;
             EXPECT_TRUE(r->contains(s(c.mensagem))) << r->toStdString();
         }
@@ -186,7 +187,7 @@ TEST_P(AdvogadoRegrasTest, PesquisaPorCargoESalarioAtuais)
     f.cargo = QStringLiteral("estagi");
     EXPECT_TRUE(codigos(f).isEmpty());
     const ConsultaAdvogados c = MontaPesquisaAdvogados({});
-    db::Query q = db().query(c.sql + QString(), c.params);
+    db::Query q = db().select(c.sql + QString(), c.params);
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.text(QStringLiteral("CargoAtual")), s("Advogada Júnior"));
 }

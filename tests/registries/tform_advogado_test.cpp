@@ -3,6 +3,7 @@
 // date, the allocation checks and the child lists that follow the lawyer;
 // the position reports' page lines.
 #include "core/access/accesscodes.h"
+#include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "registries/registerregistries.h"
 #include "registries/reports/relatoriosadvogado.h"
@@ -40,6 +41,8 @@ protected:
     }
     void TearDown() override
     {
+        // The cached audit rows are reopened after a direct insert, on this test's database.
+        core::datamGer().lookup(QStringLiteral("TAudit"))->close();
         core::session().clear();
         ScreenTest::TearDown();
     }
@@ -81,6 +84,18 @@ TEST_P(TFormAdvogadoTest, GravacaoSobreAlteracaoDeOutroUsuario)
     ASSERT_TRUE(click(w, QStringLiteral("SpeedButton3")));
     ASSERT_EQ(w->qryAdvogado->recordCount(), 2);
     w->pgcPrincipal->setCurrentWidget(w->tsDados);
+    // Alone, the edit saves and its audit rows go with it.
+    type(w, QStringLiteral("edtNome"), QStringLiteral("Ana Clara"));
+    ASSERT_TRUE(click(w, QStringLiteral("btnGravar")));
+    EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Nome FROM Rirod_Advogado WHERE Codigo = 'A1'")).toString(),
+              QStringLiteral("Ana Clara"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TAdvogado' AND "
+                                    "Operacao IN ('Alterar', 'Gravar') AND par1 = 'A1'"))
+                  .toInt(),
+              2)
+        << test::linhas(db(), QStringLiteral("SELECT Operacao, par1, usuario FROM Rirod_AUDIT")).join(QLatin1Char(';')).toStdString();
+    // Another user changes the row while this one edits it.
     type(w, QStringLiteral("edtNome"), QStringLiteral("Ana Maria"));
     db::Database outro = secondConnection();
     outro.exec(QStringLiteral("UPDATE Rirod_Advogado SET Nome = 'Ana Paula' WHERE Codigo = 'A1'"));
@@ -103,7 +118,9 @@ TEST_P(TFormAdvogadoTest, ListasFilhasSeguemOAdvogadoECustoDuplicado)
     w->qryCusto->setValue(QStringLiteral("data"), QDate(2024, 1, 1));
     ASSERT_TRUE(click(w, QStringLiteral("btnGravarCusto")));
     EXPECT_EQ(prompts.lastText(), s("Não foi possível cadastrar este custo.\rFavor verificar se já existe registro "
-                                    "nesta data para este advogado"));
+                                    "nesta data para este advogado"))
+        << prompts.texts().join(QLatin1Char('|')).toStdString() << " rows "
+        << scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_CustoAdv")).toInt();
     EXPECT_TRUE(w->qryCusto->isEditing());
     w->qryCusto->setValue(QStringLiteral("data"), QDate(2024, 2, 1));
     ASSERT_TRUE(click(w, QStringLiteral("btnGravarCusto")));

@@ -1,13 +1,13 @@
 #include "platform/spreadsheet/spreadsheetreader.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QXmlStreamReader>
 #include <cmath>
 #include <freexl.h>
-#include <quazip.h>
-#include <quazipfile.h>
+#include <unzip.h>
 
 namespace lavrix::spreadsheet {
 
@@ -77,16 +77,29 @@ Cell celulaTexto(const QString& t)
 
 // ---- xlsx ----------------------------------------------------------------
 
-QByteArray leEntrada(QuaZip& zip, const QString& nome, bool obrigatoria)
+// The zip package; closed on every path.
+struct Pacote {
+    unzFile zip = nullptr;
+    ~Pacote()
+    {
+        if (zip) unzClose(zip);
+    }
+};
+
+QByteArray leEntrada(unzFile zip, const QString& nome, bool obrigatoria)
 {
-    if (!zip.setCurrentFile(nome, QuaZip::csInsensitive)) {
+    // 2: names compared without regard to case.
+    if (unzLocateFile(zip, nome.toUtf8().constData(), 2) != UNZ_OK) {
         if (obrigatoria) throw ReadError("missing part " + nome.toStdString());
         return {};
     }
-    QuaZipFile f(&zip);
-    if (!f.open(QIODevice::ReadOnly)) throw ReadError("cannot read part " + nome.toStdString());
-    QByteArray dados = f.readAll();
-    f.close();
+    if (unzOpenCurrentFile(zip) != UNZ_OK) throw ReadError("cannot read part " + nome.toStdString());
+    QByteArray dados;
+    char bloco[65536];
+    int lidos = 0;
+    while ((lidos = unzReadCurrentFile(zip, bloco, sizeof bloco)) > 0) dados.append(bloco, lidos);
+    unzCloseCurrentFile(zip);
+    if (lidos < 0) throw ReadError("cannot read part " + nome.toStdString());
     return dados;
 }
 
@@ -191,7 +204,7 @@ QStringList textosCompartilhados(const QByteArray& xml)
 }
 
 // The part of the workbook's first sheet, through the workbook's relations.
-QString parteDaPrimeiraPlanilha(QuaZip& zip)
+QString parteDaPrimeiraPlanilha(unzFile zip)
 {
     QString relacao;
     {
@@ -242,8 +255,10 @@ bool referencia(QStringView ref, int& linha, int& coluna)
 
 Sheet readXlsx(const QString& path)
 {
-    QuaZip zip(path);
-    if (!zip.open(QuaZip::mdUnzip)) throw ReadError("cannot open " + path.toStdString());
+    Pacote pacote;
+    pacote.zip = unzOpen64(QFile::encodeName(path).constData());
+    if (!pacote.zip) throw ReadError("cannot open " + path.toStdString());
+    unzFile zip = pacote.zip;
     const QStringList compartilhados = textosCompartilhados(leEntrada(zip, QStringLiteral("xl/sharedStrings.xml"), false));
     const QSet<int> datas = estilosDeData(leEntrada(zip, QStringLiteral("xl/styles.xml"), false));
     const QByteArray xml = leEntrada(zip, parteDaPrimeiraPlanilha(zip), true);

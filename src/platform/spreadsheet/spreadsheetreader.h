@@ -1,6 +1,6 @@
 #pragma once
 // Reads the first worksheet of a spreadsheet file: .xlsx (the zip package
-// with its shared strings and styles, through QuaZip and Qt's XML reader)
+// with its shared strings and styles, through minizip and Qt's XML reader)
 // and the legacy .xls (BIFF, through FreeXL). Cells come typed as text,
 // number or date, so callers convert by type and never by a regional
 // format.

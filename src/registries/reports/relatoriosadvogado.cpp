@@ -78,11 +78,11 @@ std::unique_ptr<report::BandedReport> ListagemSalarios(db::Database& db, const F
     auto dados = std::make_shared<report::TableData>(QStringList{QStringLiteral("Codigo"), QStringLiteral("Nome"),
                                                                  QStringLiteral("dt_salario"), QStringLiteral("cargo"),
                                                                  QStringLiteral("salario")});
-    db::Query q = db.query(c.sql, c.params);
+    db::Query q = db.select(c.sql, c.params);
     while (q.next()) {
         const QString codigo = q.text(QStringLiteral("Codigo"));
         const QString nome = q.text(QStringLiteral("Nome"));
-        db::Query h = db.query(QStringLiteral("SELECT dt_salario, cargo, salario FROM rirod_advogado_dados "
+        db::Query h = db.select(QStringLiteral("SELECT dt_salario, cargo, salario FROM rirod_advogado_dados "
                                               "WHERE advogado = :a ORDER BY dt_salario DESC"),
                                {{QStringLiteral("a"), codigo}});
         bool algum = false;
@@ -123,7 +123,7 @@ std::unique_ptr<report::BandedReport> ListagemPorUnidade(db::Database& db, const
         QVariant entrada, cargo, salario, fixo, indireto;
     };
     QList<Linha> linhas;
-    db::Query q = db.query(
+    db::Query q = db.select(
         QStringLiteral("SELECT Q.Nome, Q.dt_entrada, Q.CargoAtual, Q.SalarioAtual, U.Descricao AS DescUnidade, "
                        "(SELECT AVG(C.custo_fixo) FROM Rirod_CustoAdv C WHERE C.advogado = Q.Codigo) AS MediaFixo, "
                        "(SELECT AVG(C.custo_indireto) FROM Rirod_CustoAdv C WHERE C.advogado = Q.Codigo) AS MediaIndireto "

@@ -45,6 +45,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -220,7 +221,7 @@ TForm_Advogado::TForm_Advogado(QWidget* parent) : QWidget(parent)
     cxGridAdvogado->setStateProvider([this] { return qryAdvogado->state(); });
     connect(cxGridAdvogado->view()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& atual) {
-                if (!atual.isValid() || qryAdvogado->isEditing()) return;
+                if (!atual.isValid() || qryAdvogado->isEditing() || m_sincronizando) return;
                 const int linha = atual.data(ui_common::GridModel::SourceRowRole).toInt();
                 ui::executa(this, [this, linha] {
                     if (linha >= 0 && linha < qryAdvogado->recordCount()) qryAdvogado->setRow(linha);
@@ -268,7 +269,10 @@ TForm_Advogado::TForm_Advogado(QWidget* parent) : QWidget(parent)
     ui::conecta(btnExportar, &QPushButton::clicked, this, [this] { exporta(); });
     connect(qryAdvogado, &db::RecordSet::stateChanged, this, [this] { estadoMudou(); });
     connect(qryAdvogado, &db::RecordSet::currentChanged, this, [this] {
-        ui::executa(this, [this] { abreListasFilhas(); });
+        ui::executa(this, [this] {
+            sincronizaGrid();
+            abreListasFilhas();
+        });
     });
 
     setInstalacao(m_instalacao);
@@ -480,7 +484,9 @@ void TForm_Advogado::criaDados()
     // The code: CPF or CNPJ digits checked when it is left.
     connect(edtCodigo, &QLineEdit::editingFinished, this, [this] {
         ui::executa(this, [this] {
-            if (!edtCodigo->isReadOnly() && !core::ConfereCPFCNPJCampo(edtCodigo->text())) edtCodigo->setFocus();
+            // Only a code being typed for a new lawyer is checked; an edit never changes it.
+            if (qryAdvogado->state() == db::DataSetState::Insert && !core::ConfereCPFCNPJCampo(edtCodigo->text()))
+                edtCodigo->setFocus();
         });
     });
 }
@@ -820,6 +826,8 @@ void TForm_Advogado::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (m_layoutRestaurado) return;
     m_layoutRestaurado = true;
+    // The screen opens maximised in the main window's area.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->showMaximized();
     ui::executa(this, [this] {
         ui_common::ConfiguraGrid(cxGridAdvogado);
         ui_common::RestauraLayoutGrid(this, cxGridAdvogado);
@@ -864,6 +872,22 @@ bool TForm_Advogado::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// The grid's current row follows the lawyer list's (a search, a locate).
+void TForm_Advogado::sincronizaGrid()
+{
+    if (!qryAdvogado->isActive() || qryAdvogado->isEmpty()) return;
+    QAbstractItemModel* m = cxGridAdvogado->gridModel();
+    for (int i = 0; i < m->rowCount(); ++i) {
+        const QModelIndex idx = m->index(i, 0);
+        if (idx.data(ui_common::GridModel::SourceRowRole).toInt() != qryAdvogado->row()) continue;
+        if (cxGridAdvogado->currentIndex().row() == i) return;
+        m_sincronizando = true;
+        cxGridAdvogado->setCurrent(idx);
+        m_sincronizando = false;
+        return;
+    }
 }
 
 // ---- Search -------------------------------------------------------------
@@ -1097,7 +1121,7 @@ bool TForm_Advogado::grava()
 {
     if (!qryAdvogado->isEditing()) return true;
     if (!ui_common::acessoPermitido(QLatin1String(a::AdvogadoGravar))) return false;
-    core::DefineChaveGravacao(*qryAdvogado, QStringLiteral("id_advogado"));
+    core::DefineChaveGravacao(*qryAdvogado, QStringLiteral("Codigo"));
     if (!core::SalvaDataSet(*qryAdvogado, QStringLiteral("Rirod_Advogado"))) return false;
     m_senhaDigitada = false;
     edtSenhaLogin->clear();

@@ -187,6 +187,7 @@ private:
     void antesDeGravarFilha(db::RecordSet& r, const QString& aba);
     QString aba(db::RecordSet* rs) const;
     void abrePesquisa(const FiltrosAdvogado& f);
+    void sincronizaGrid();
 
     bool m_permiteInativar = false;
     bool m_multiplasMoedas = false;
@@ -199,6 +200,7 @@ private:
     QList<LinhaAuditoria> m_auditoriaPendente;
     spreadsheet::Sheet m_planilha;
     bool m_layoutRestaurado = false;
+    bool m_sincronizando = false;
 };
 
 } // namespace lavrix::registries
