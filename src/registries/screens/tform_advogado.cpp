@@ -73,6 +73,15 @@ QPushButton* botao(QWidget* pai, const char* nome, const QString& texto)
     return b;
 }
 
+// The small clear button beside a field.
+QPushButton* botaoLimpa(QWidget* pai, const char* nome)
+{
+    QPushButton* b = botao(pai, nome, QStringLiteral("X"));
+    b->setFixedWidth(28);
+    b->setToolTip(QStringLiteral("Limpar"));
+    return b;
+}
+
 QLineEdit* edit(QWidget* pai, const char* nome, int tag = 0)
 {
     auto* e = new QLineEdit(pai);
@@ -90,6 +99,15 @@ db::RecordSet* consulta(QObject* pai, const char* nome, const QString& sql, cons
     rs->setObjectName(QLatin1String(nome));
     if (!tabela.isEmpty()) rs->setUpdateTable(tabela, chave);
     return rs;
+}
+
+// Shows or hides a field together with the labels that name it.
+void mostra(QWidget* campo, bool visivel)
+{
+    campo->setVisible(visivel);
+    if (QWidget* tela = campo->window())
+        for (QLabel* r : tela->findChildren<QLabel*>())
+            if (r->buddy() == campo) r->setVisible(visivel);
 }
 
 void rotulo(QGridLayout* l, QWidget* pai, const QString& texto, QWidget* campo, int linha, int coluna, int span = 1)
@@ -209,6 +227,13 @@ TForm_Advogado::TForm_Advogado(QWidget* parent) : QWidget(parent)
     criaSetores();
     criaValores();
 
+    // The list opens empty with every column, so the grid binds them all.
+    {
+        FiltrosAdvogado nenhum;
+        nenhum.nenhum = true;
+        qryAdvogado->setSql(MontaPesquisaAdvogados(nenhum).sql);
+        qryAdvogado->open();
+    }
     cxGridAdvogado = new ui_common::Grid(this);
     cxGridAdvogado->setObjectName(QStringLiteral("cxGridAdvogado"));
     auto* modelo = new db::RecordSetModel(qryAdvogado, cxGridAdvogado);
@@ -218,6 +243,9 @@ TForm_Advogado::TForm_Advogado(QWidget* parent) : QWidget(parent)
                        QStringLiteral("id_advogado")});
     cxGridAdvogado->setSourceModel(modelo);
     cxGridAdvogado->setColumnVisible(cxGridAdvogado->columnByField(QStringLiteral("id_advogado")), false);
+    for (const auto& [campo, largura] : {std::pair{"Codigo", 130}, std::pair{"Nome", 340}, std::pair{"DescGrupo", 220},
+                                         std::pair{"Status", 100}})
+        cxGridAdvogado->setColumnWidth(cxGridAdvogado->columnByField(QLatin1String(campo)), largura);
     cxGridAdvogado->setStateProvider([this] { return qryAdvogado->state(); });
     connect(cxGridAdvogado->view()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& atual) {
@@ -306,23 +334,20 @@ void TForm_Advogado::setInstalacao(const QString& perfil)
     const bool cargos = perfil == QLatin1String("Orvane") || perfil == QLatin1String("QuillonSP");
     pgcPrincipal->setTabVisible(pgcPrincipal->indexOf(tsCargos), cargos);
     for (QWidget* w : {static_cast<QWidget*>(edtPesqCargo), static_cast<QWidget*>(cbOperadorSalario),
-                       static_cast<QWidget*>(edtSalario1)}) {
-        w->setVisible(cargos);
-        for (QLabel* r : tsPesquisa->findChildren<QLabel*>())
-            if (r->buddy() == w) r->setVisible(cargos);
-    }
+                       static_cast<QWidget*>(edtSalario1)})
+        mostra(w, cargos);
     if (!cargos) cbOperadorSalario->setCurrentIndex(0);
     btnListagemUsuarios->setVisible(perfil == QLatin1String("Orvane"));
     btnRelatorioCargos->setVisible(perfil == QLatin1String("Orvane"));
     const bool peso = perfil == QLatin1String("Abrell") || perfil == QLatin1String("Lumor");
-    edtPeso->setVisible(peso);
+    mostra(edtPeso, peso);
     static const QStringList portal{QStringLiteral("Norvik"), QStringLiteral("Tessar"), QStringLiteral("Orvane"),
                                     QStringLiteral("Ulmo-BH"), QStringLiteral("Ulmo-SP"), QStringLiteral("Ulmo-BSB"),
                                     QStringLiteral("Ulmo-ES"), QStringLiteral("Ulmo-RIO")};
     if (auto* g = findChild<QGroupBox*>(QStringLiteral("gbLogin"))) g->setVisible(portal.contains(perfil));
     const bool marvik = perfil == QLatin1String("Marvik");
     btnGerarPlanilha->setVisible(!marvik);
-    if (auto* w = findChild<QWidget*>(QStringLiteral("edtPercentNoSetor"))) w->setVisible(!marvik);
+    if (auto* w = findChild<QWidget*>(QStringLiteral("edtPercentNoSetor"))) mostra(w, !marvik);
 }
 
 void TForm_Advogado::criaPesquisa()
@@ -351,7 +376,7 @@ void TForm_Advogado::criaPesquisa()
     ComboBox_Status->addItems({QString(), QStringLiteral("Ativo"), QStringLiteral("Bloqueado"), QStringLiteral("Inativo"),
                                QStringLiteral("Prospect"), QStringLiteral("Fechado")});
     rotulo(l, painel, QStringLiteral("Status do Advogado"), ComboBox_Status, 2, 0);
-    auto* limpaStatus = botao(painel, "btnLimpaStatus", QStringLiteral("X"));
+    auto* limpaStatus = botaoLimpa(painel, "btnLimpaStatus");
     l->addWidget(limpaStatus, 2, 2);
     ui::conecta(limpaStatus, &QPushButton::clicked, this, [this] { ComboBox_Status->setCurrentIndex(0); });
 
@@ -362,7 +387,7 @@ void TForm_Advogado::criaPesquisa()
         cbPesqUnidade->addItem(qryUnidades->valueAt(i, QStringLiteral("Descricao")).toString(),
                                qryUnidades->valueAt(i, QStringLiteral("Codigo")));
     rotulo(l, painel, QStringLiteral("Unidade"), cbPesqUnidade, 3, 0);
-    auto* limpaUnidade = botao(painel, "btnLimpaUnidadePesq", QStringLiteral("X"));
+    auto* limpaUnidade = botaoLimpa(painel, "btnLimpaUnidadePesq");
     l->addWidget(limpaUnidade, 3, 2);
     chkSemUnidade = new QCheckBox(QStringLiteral("Considerar advogados sem unidade cadastrada"), painel);
     chkSemUnidade->setObjectName(QStringLiteral("chkSemUnidade"));
@@ -535,7 +560,7 @@ void TForm_Advogado::criaControle()
         db::bindLookupCombo(c, qryAdvogado, QLatin1String(coluna), fonte, QStringLiteral("Codigo"),
                             QStringLiteral("Descricao"));
         rotulo(l, tsControle, texto, c, linha, col);
-        auto* limpa = botao(tsControle, (QByteArray("btnLimpa") + coluna).constData(), QStringLiteral("X"));
+        auto* limpa = botaoLimpa(tsControle, (QByteArray("btnLimpa") + coluna).constData());
         l->addWidget(limpa, linha, col + 2);
         const QString campoLimpo = QLatin1String(coluna);
         ui::conecta(limpa, &QPushButton::clicked, this, [this, campoLimpo] { limpaCampo(campoLimpo); });
@@ -549,10 +574,11 @@ void TForm_Advogado::criaControle()
     edtBanco1 = campo("edtBanco1", QStringLiteral("Banco"), "Banco1", 7, 0);
     edtContaBancaria = campo("edtContaBancaria", s("Conta Bancária"), "ContaBancaria", 8, 0);
     auto* conta = botao(tsControle, "btnContaBancaria", QStringLiteral("..."));
+    conta->setFixedWidth(28);
     l->addWidget(conta, 8, 2);
     ui::conecta(conta, &QPushButton::clicked, this, [this] { escolheContaBancaria(); });
     const bool mostraConta = !m_multiplasMoedas;
-    edtContaBancaria->setVisible(mostraConta);
+    mostra(edtContaBancaria, mostraConta);
     conta->setVisible(mostraConta);
     edtBanco1->setMinimumWidth(m_multiplasMoedas ? 290 : 90);
     campo("edtDiaPg", s("Dia para pagamento da diligência"), "DiaPgDiligencia", 9, 0, 549);
@@ -668,6 +694,7 @@ void TForm_Advogado::criaCustos()
     edtCustoCliente->setProperty("semCustoReceita", true);
     db::bindEdit(edtCustoCliente, qryAdvogado, QStringLiteral("CUSTO_CLIENTE"));
     auto* escolhe = botao(tsCustos, "btnCustoCliente", QStringLiteral("..."));
+    escolhe->setFixedWidth(28);
     escolhe->setProperty("semCustoReceita", true);
     ui::conecta(escolhe, &QPushButton::clicked, this, [this] { escolheClienteCusto(); });
     auto* lblPerc = new QLabel(QStringLiteral("% do tempo alocado"), tsCustos);
@@ -701,6 +728,7 @@ void TForm_Advogado::criaCustos()
     lp->addWidget(btnImportar);
     lp->addWidget(btnGerarPlanilha);
     lp->addWidget(lblAguarde);
+    lp->addStretch();
     l->addLayout(lp, 5, 0, 1, 5);
     ui::conecta(btnSelecionaPlanilha, &QPushButton::clicked, this, [this] { selecionaPlanilha(); });
     ui::conecta(btnImportar, &QPushButton::clicked, this, [this] { importaPlanilha(); });
@@ -740,7 +768,7 @@ void TForm_Advogado::criaSetores()
     db::bindLookupCombo(setor, qrySetorAloc, QStringLiteral("Cod_Setor"), qrySetores, QStringLiteral("Codigo"),
                         QStringLiteral("Descricao"));
     rotulo(l, tsSetores, QStringLiteral("Setor de Custo"), setor, 0, 0);
-    auto* limpa = botao(tsSetores, "btnLimpaSetorAloc", QStringLiteral("X"));
+    auto* limpa = botaoLimpa(tsSetores, "btnLimpaSetorAloc");
     l->addWidget(limpa, 0, 2);
     ui::conecta(limpa, &QPushButton::clicked, this, [this] {
         if (!qrySetorAloc->isActive() || qrySetorAloc->isEmpty()) return;
