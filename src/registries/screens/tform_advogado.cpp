@@ -314,6 +314,8 @@ TForm_Advogado::TForm_Advogado(QWidget* parent) : QWidget(parent)
         if (i >= 0) cbPesqUnidade->setCurrentIndex(i);
         chkSemUnidade->setEnabled(true);
     }
+    if (auto* c = findChild<QCheckBox*>(QStringLiteral("chkRecebeOSBackOffice")))
+        c->setVisible(dm.LeParametroLogico(QStringLiteral("BackOfficeDeProvidencia")));
     const bool custoReceita = dm.LeParametroLogico(QStringLiteral("UsaCustoReceita"));
     lblCustoFixo->setText(custoReceita ? QStringLiteral("Custo Direto:") : QStringLiteral("Custo fixo:"));
     for (QWidget* w : tsCustos->findChildren<QWidget*>()) {
@@ -348,6 +350,9 @@ void TForm_Advogado::setInstalacao(const QString& perfil)
     const bool marvik = perfil == QLatin1String("Marvik");
     btnGerarPlanilha->setVisible(!marvik);
     if (auto* w = findChild<QWidget*>(QStringLiteral("edtPercentNoSetor"))) mostra(w, !marvik);
+    if (auto* g = findChild<QTableView*>(QStringLiteral("gridSetores")))
+        if (auto* m = qobject_cast<db::RecordSetModel*>(g->model()))
+            g->setColumnHidden(m->columnOf(QStringLiteral("PercentNoSetor")), marvik);
 }
 
 void TForm_Advogado::criaPesquisa()
