@@ -4,6 +4,12 @@
 lavrix_subsystem(platform
   LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::Network Qt6::PrintSupport Qt6::Xml
        PkgConfig::SQLITE3 PkgConfig::LIBPQ PkgConfig::SODIUM PkgConfig::CURL PkgConfig::XLSXWRITER)
+# The spreadsheet reader's libraries: their include paths reach only the
+# reader's own file, so the shared precompiled header stays as it is.
+target_link_libraries(lavrix_platform PRIVATE ${MINIZIP_LINK_LIBRARIES} ${FREEXL_LINK_LIBRARIES})
+set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/spreadsheet/spreadsheetreader.cpp PROPERTIES
+  INCLUDE_DIRECTORIES "${MINIZIP_INCLUDE_DIRS};${FREEXL_INCLUDE_DIRS}"
+  SKIP_PRECOMPILE_HEADERS ON)
 qt_add_resources(lavrix_platform "lavrix_db_scripts"
   PREFIX "/db"
   BASE db

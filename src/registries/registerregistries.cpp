@@ -3,6 +3,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "registries/data/registrieslookups.h"
 #include "registries/rename/trocacodigoregistros.h"
+#include "registries/screens/tform_advogado.h"
 #include "registries/screens/tform_cliente.h"
 #include "registries/screens/tform_codigo.h"
 #include "registries/screens/tform_feriado.h"
@@ -78,6 +79,11 @@ void registraTelas()
             delete w;
             return nullptr;
         }
+        return w;
+    });
+    ui_common::registerScreen(QStringLiteral("TForm_Advogado"), [](QWidget* parent, const ScreenRequest&) -> QWidget* {
+        auto* w = new TForm_Advogado(parent);
+        w->inicia();
         return w;
     });
     ui_common::registerScreen(QStringLiteral("TForm_Feriado"), [](QWidget* parent, const ScreenRequest&) -> QWidget* {

@@ -111,6 +111,12 @@ namespace lavrix::core::access {
     X(CodigosApagar, "D8")              /* deleting a cost sector or an entry type */           \
     X(FormatoApagar, "D8")              /* deleting a folder format */                           \
     X(TipoLancamentoGravar, "D6")       /* saving an entry type */                               \
+    X(AdvogadoGravar, "D1R4C3")         /* lawyer: insert and save; costs and allocations too */ \
+    X(AdvogadoEditar, "D4R5C4")         /* lawyer: starting an edit */                           \
+    X(AdvogadoOK, "D1R4C1")             /* lawyer: "&OK" saves the pending change */             \
+    X(AdvogadoApagar, "D8C8")           /* lawyer, its costs and allocations: delete */          \
+    X(AdvogadoCargoInserir, "D4C4")     /* lawyer positions and salaries: insert */              \
+    X(AdvogadoCargoApagar, "D7C7")      /* lawyer positions and salaries: delete */              \
     X(GedAdvogados, "D1R4C1")           /* document-store owner type "Advogados" */             \
     X(GedAdvogadosDravik, "D1R4C2")     /* document-store owner types that a user must hold */  \
     X(GedContrato, "D2T1")              /* to see their documents (record security) */          \

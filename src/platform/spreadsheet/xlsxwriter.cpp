@@ -3,6 +3,7 @@
 #include "platform/money/currency.h"
 
 #include <QDir>
+#include <QHash>
 #include <QSet>
 #include <deque>
 #include <xlsxwriter.h>
@@ -21,6 +22,8 @@ struct XlsxWriter::State {
     lxw_format* dateTime = nullptr;
     lxw_format* integer = nullptr;
     lxw_format* decimals[7] = {};
+    lxw_format* header = nullptr;
+    QHash<QString, lxw_format*> columnFormats;
     bool closed = false;
 };
 
@@ -191,6 +194,34 @@ void XlsxSheet::write(int row, int col, const QVariant& value, bool bold)
 void XlsxSheet::setColumnWidth(int col, double width)
 {
     check(worksheet_set_column(ws(m_sheet), col, col, width, nullptr), "column width");
+}
+
+} // namespace lavrix::spreadsheet
+
+namespace lavrix::spreadsheet {
+
+void XlsxSheet::setColumnFormat(int col, double width, const QString& numberFormat)
+{
+    lxw_format*& f = m_owner->d->columnFormats[numberFormat];
+    if (!f) {
+        f = workbook_add_format(m_owner->d->book);
+        format_set_num_format(f, numberFormat.toUtf8().constData());
+    }
+    check(worksheet_set_column(ws(m_sheet), col, col, width, f), "column format");
+}
+
+void XlsxSheet::writeHeader(int row, int col, const QString& text)
+{
+    lxw_format*& f = m_owner->d->header;
+    if (!f) {
+        f = workbook_add_format(m_owner->d->book);
+        format_set_bold(f);
+        format_set_font_color(f, LXW_COLOR_BLACK);
+        format_set_bg_color(f, LXW_COLOR_WHITE);
+        format_set_pattern(f, LXW_PATTERN_SOLID);
+        format_set_border(f, LXW_BORDER_MEDIUM);
+    }
+    check(worksheet_write_string(ws(m_sheet), row, col, text.toUtf8().constData(), f), "write header");
 }
 
 } // namespace lavrix::spreadsheet

@@ -34,6 +34,11 @@ public:
     void write(int row, int col, const QVariant& value, bool bold = false);
     // Width in characters.
     void setColumnWidth(int col, double width);
+    // Width and the number format (an invariant code such as "@",
+    // "dd/mm/yyyy", "#,##0.00") of a whole column.
+    void setColumnFormat(int col, double width, const QString& numberFormat);
+    // A caption cell: bold, black on white, with all four borders medium.
+    void writeHeader(int row, int col, const QString& text);
 
 private:
     friend class XlsxWriter;

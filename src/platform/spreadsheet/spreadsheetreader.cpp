@@ -1,0 +1,382 @@
+#include "platform/spreadsheet/spreadsheetreader.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QXmlStreamReader>
+#include <cmath>
+#include <freexl.h>
+#include <unzip.h>
+
+namespace lavrix::spreadsheet {
+
+const Cell& Sheet::cell(int row, int col) const
+{
+    static const Cell empty;
+    if (row < 0 || row >= m_cells.size() || col < 0 || col >= m_columns) return empty;
+    const auto& r = m_cells.at(row);
+    return col < r.size() ? r.at(col) : empty;
+}
+
+void Sheet::set(int row, int col, const Cell& c)
+{
+    if (row < 0 || col < 0) return;
+    while (m_cells.size() <= row) m_cells.append(QList<Cell>());
+    if (col >= m_columns) m_columns = col + 1;
+    auto& r = m_cells[row];
+    if (r.size() <= col) r.resize(col + 1);
+    r[col] = c;
+}
+
+QDate dateFromSerial(double serial)
+{
+    // Day 60 is the 29th of February 1900 that never was; days after it are
+    // one too many, which the epoch of 30 December 1899 absorbs.
+    const qint64 dias = qint64(std::floor(serial));
+    if (dias < 1) return {};
+    if (dias < 60) return QDate(1899, 12, 31).addDays(dias);
+    return QDate(1899, 12, 30).addDays(dias);
+}
+
+namespace {
+
+QString numeroComoTexto(double v)
+{
+    if (std::floor(v) == v && std::fabs(v) < 1e15) return QString::number(qint64(v));
+    return QString::number(v, 'g', 15);
+}
+
+Cell celulaNumero(double v)
+{
+    Cell c;
+    c.type = Cell::Type::Number;
+    c.number = v;
+    c.text = numeroComoTexto(v);
+    return c;
+}
+
+Cell celulaData(const QDate& d)
+{
+    Cell c;
+    if (!d.isValid()) return c;
+    c.type = Cell::Type::Date;
+    c.date = d;
+    c.text = d.toString(QStringLiteral("dd/MM/yyyy"));
+    return c;
+}
+
+Cell celulaTexto(const QString& t)
+{
+    Cell c;
+    if (t.isEmpty()) return c;
+    c.type = Cell::Type::Text;
+    c.text = t;
+    return c;
+}
+
+// ---- xlsx ----------------------------------------------------------------
+
+// The zip package; closed on every path.
+struct Pacote {
+    unzFile zip = nullptr;
+    ~Pacote()
+    {
+        if (zip) unzClose(zip);
+    }
+};
+
+QByteArray leEntrada(unzFile zip, const QString& nome, bool obrigatoria)
+{
+    // 2: names compared without regard to case.
+    if (unzLocateFile(zip, nome.toUtf8().constData(), 2) != UNZ_OK) {
+        if (obrigatoria) throw ReadError("missing part " + nome.toStdString());
+        return {};
+    }
+    if (unzOpenCurrentFile(zip) != UNZ_OK) throw ReadError("cannot read part " + nome.toStdString());
+    QByteArray dados;
+    char bloco[65536];
+    int lidos = 0;
+    while ((lidos = unzReadCurrentFile(zip, bloco, sizeof bloco)) > 0) dados.append(bloco, lidos);
+    unzCloseCurrentFile(zip);
+    if (lidos < 0) throw ReadError("cannot read part " + nome.toStdString());
+    return dados;
+}
+
+void verificaXml(const QXmlStreamReader& x, const char* parte)
+{
+    if (x.hasError()) throw ReadError(std::string("malformed ") + parte + ": " + x.errorString().toStdString());
+}
+
+// Built-in number formats that show dates (ECMA-376, 18.8.30).
+bool formatoInternoData(int id)
+{
+    return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58);
+}
+
+// A custom format shows a date when, outside quoted texts and bracketed
+// parts, it holds a day, month or year code.
+bool formatoPersonalizadoData(const QString& codigo)
+{
+    bool aspas = false;
+    int colchete = 0;
+    for (int i = 0; i < codigo.size(); ++i) {
+        const QChar c = codigo.at(i);
+        if (c == QLatin1Char('\\')) {
+            ++i;
+            continue;
+        }
+        if (c == QLatin1Char('"')) aspas = !aspas;
+        else if (aspas) continue;
+        else if (c == QLatin1Char('[')) ++colchete;
+        else if (c == QLatin1Char(']')) colchete = qMax(0, colchete - 1);
+        else if (colchete == 0) {
+            const QChar l = c.toLower();
+            if (l == QLatin1Char('d') || l == QLatin1Char('y') || l == QLatin1Char('m')) return true;
+        }
+    }
+    return false;
+}
+
+QSet<int> estilosDeData(const QByteArray& xml)
+{
+    QSet<int> datas;
+    if (xml.isEmpty()) return datas;
+    QHash<int, QString> personalizados;
+    QXmlStreamReader x(xml);
+    bool emCellXfs = false;
+    int indice = 0;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement()) {
+            const auto nome = x.name();
+            if (nome == QLatin1String("numFmt")) {
+                personalizados.insert(x.attributes().value(QLatin1String("numFmtId")).toInt(),
+                                      x.attributes().value(QLatin1String("formatCode")).toString());
+            } else if (nome == QLatin1String("cellXfs")) {
+                emCellXfs = true;
+            } else if (emCellXfs && nome == QLatin1String("xf")) {
+                const int id = x.attributes().value(QLatin1String("numFmtId")).toInt();
+                const bool data = personalizados.contains(id) ? formatoPersonalizadoData(personalizados.value(id))
+                                                              : formatoInternoData(id);
+                if (data) datas.insert(indice);
+                ++indice;
+                x.skipCurrentElement();
+            }
+        } else if (x.isEndElement() && x.name() == QLatin1String("cellXfs")) {
+            emCellXfs = false;
+        }
+    }
+    verificaXml(x, "styles");
+    return datas;
+}
+
+QStringList textosCompartilhados(const QByteArray& xml)
+{
+    QStringList textos;
+    if (xml.isEmpty()) return textos;
+    QXmlStreamReader x(xml);
+    QString atual;
+    bool emSi = false;
+    int fonetica = 0;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement()) {
+            if (x.name() == QLatin1String("si")) {
+                emSi = true;
+                atual.clear();
+            } else if (x.name() == QLatin1String("rPh")) {
+                ++fonetica;
+            } else if (emSi && fonetica == 0 && x.name() == QLatin1String("t")) {
+                atual += x.readElementText();
+            }
+        } else if (x.isEndElement()) {
+            if (x.name() == QLatin1String("si")) {
+                textos.append(atual);
+                emSi = false;
+            } else if (x.name() == QLatin1String("rPh")) {
+                --fonetica;
+            }
+        }
+    }
+    verificaXml(x, "shared strings");
+    return textos;
+}
+
+// The part of the workbook's first sheet, through the workbook's relations.
+QString parteDaPrimeiraPlanilha(unzFile zip)
+{
+    QString relacao;
+    {
+        QXmlStreamReader x(leEntrada(zip, QStringLiteral("xl/workbook.xml"), true));
+        while (!x.atEnd() && relacao.isEmpty()) {
+            x.readNext();
+            if (x.isStartElement() && x.name() == QLatin1String("sheet")) {
+                for (const auto& a : x.attributes())
+                    if (a.name() == QLatin1String("id")) relacao = a.value().toString();
+            }
+        }
+        verificaXml(x, "workbook");
+    }
+    if (relacao.isEmpty()) throw ReadError("workbook without sheets");
+    QXmlStreamReader x(leEntrada(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), true));
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement() && x.name() == QLatin1String("Relationship") &&
+            x.attributes().value(QLatin1String("Id")) == relacao) {
+            QString alvo = x.attributes().value(QLatin1String("Target")).toString();
+            if (alvo.startsWith(QLatin1Char('/'))) return alvo.mid(1);
+            return QStringLiteral("xl/") + alvo;
+        }
+    }
+    verificaXml(x, "workbook relations");
+    throw ReadError("first sheet not found");
+}
+
+// "BC12" → column 54, row 11 (from 0); false when it is no cell reference.
+bool referencia(QStringView ref, int& linha, int& coluna)
+{
+    int i = 0;
+    int c = 0;
+    while (i < ref.size() && ref.at(i).isLetter()) {
+        c = c * 26 + (ref.at(i).toUpper().unicode() - 'A' + 1);
+        ++i;
+    }
+    if (i == 0 || i == ref.size()) return false;
+    bool ok = false;
+    const int l = ref.mid(i).toInt(&ok);
+    if (!ok || l < 1) return false;
+    linha = l - 1;
+    coluna = c - 1;
+    return true;
+}
+
+} // namespace
+
+Sheet readXlsx(const QString& path)
+{
+    Pacote pacote;
+    pacote.zip = unzOpen64(QFile::encodeName(path).constData());
+    if (!pacote.zip) throw ReadError("cannot open " + path.toStdString());
+    unzFile zip = pacote.zip;
+    const QStringList compartilhados = textosCompartilhados(leEntrada(zip, QStringLiteral("xl/sharedStrings.xml"), false));
+    const QSet<int> datas = estilosDeData(leEntrada(zip, QStringLiteral("xl/styles.xml"), false));
+    const QByteArray xml = leEntrada(zip, parteDaPrimeiraPlanilha(zip), true);
+
+    Sheet sheet;
+    QXmlStreamReader x(xml);
+    int linhaAtual = -1;
+    int colunaSeguinte = 0;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (!x.isStartElement()) continue;
+        if (x.name() == QLatin1String("row")) {
+            const auto r = x.attributes().value(QLatin1String("r"));
+            linhaAtual = r.isEmpty() ? linhaAtual + 1 : r.toInt() - 1;
+            colunaSeguinte = 0;
+            continue;
+        }
+        if (x.name() != QLatin1String("c")) continue;
+        const auto atributos = x.attributes();
+        int linha = linhaAtual;
+        int coluna = colunaSeguinte;
+        const auto ref = atributos.value(QLatin1String("r"));
+        if (!ref.isEmpty() && !referencia(ref, linha, coluna)) throw ReadError("bad cell reference");
+        colunaSeguinte = coluna + 1;
+        const QString tipo = atributos.value(QLatin1String("t")).toString();
+        const int estilo = atributos.value(QLatin1String("s")).toInt();
+        QString valor;
+        bool temValor = false;
+        while (x.readNextStartElement()) {
+            if (x.name() == QLatin1String("v")) {
+                valor = x.readElementText();
+                temValor = true;
+            } else if (x.name() == QLatin1String("is")) {
+                while (x.readNextStartElement()) {
+                    if (x.name() == QLatin1String("t")) valor += x.readElementText();
+                    else if (x.name() == QLatin1String("r")) {
+                        while (x.readNextStartElement()) {
+                            if (x.name() == QLatin1String("t")) valor += x.readElementText();
+                            else x.skipCurrentElement();
+                        }
+                    } else x.skipCurrentElement();
+                }
+                temValor = true;
+            } else {
+                x.skipCurrentElement();
+            }
+        }
+        if (!temValor || linha < 0) continue;
+        Cell c;
+        if (tipo == QLatin1String("s")) {
+            const int i = valor.toInt();
+            c = celulaTexto(i >= 0 && i < compartilhados.size() ? compartilhados.at(i) : QString());
+        } else if (tipo == QLatin1String("inlineStr") || tipo == QLatin1String("str") || tipo == QLatin1String("e")) {
+            c = celulaTexto(valor);
+        } else if (tipo == QLatin1String("b")) {
+            c = celulaNumero(valor.toInt());
+        } else if (tipo == QLatin1String("d")) {
+            c = celulaData(QDate::fromString(valor.left(10), Qt::ISODate));
+        } else {
+            bool ok = false;
+            const double v = valor.toDouble(&ok);
+            if (!ok) c = celulaTexto(valor);
+            else if (datas.contains(estilo)) c = celulaData(dateFromSerial(v));
+            else c = celulaNumero(v);
+        }
+        if (c.type != Cell::Type::Empty) sheet.set(linha, coluna, c);
+    }
+    verificaXml(x, "worksheet");
+    return sheet;
+}
+
+Sheet readXls(const QString& path)
+{
+    const void* handle = nullptr;
+    const QByteArray nome = QFile::encodeName(path);
+    if (freexl_open(nome.constData(), &handle) != FREEXL_OK) {
+        if (handle) freexl_close(handle);
+        throw ReadError("cannot open " + path.toStdString());
+    }
+    struct Fecha {
+        const void* h;
+        ~Fecha() { freexl_close(h); }
+    } fecha{handle};
+    unsigned int linhas = 0;
+    unsigned short colunas = 0;
+    if (freexl_select_active_worksheet(handle, 0) != FREEXL_OK ||
+        freexl_worksheet_dimensions(handle, &linhas, &colunas) != FREEXL_OK)
+        throw ReadError("cannot read the first sheet of " + path.toStdString());
+    Sheet sheet;
+    for (unsigned int l = 0; l < linhas; ++l) {
+        for (unsigned short c = 0; c < colunas; ++c) {
+            FreeXL_CellValue v;
+            if (freexl_get_cell_value(handle, l, c, &v) != FREEXL_OK) throw ReadError("cannot read a cell");
+            Cell cel;
+            switch (v.type) {
+            case FREEXL_CELL_INT: cel = celulaNumero(v.value.int_value); break;
+            case FREEXL_CELL_DOUBLE: cel = celulaNumero(v.value.double_value); break;
+            case FREEXL_CELL_TEXT:
+            case FREEXL_CELL_SST_TEXT: cel = celulaTexto(QString::fromUtf8(v.value.text_value)); break;
+            case FREEXL_CELL_DATE:
+            case FREEXL_CELL_DATETIME:
+                cel = celulaData(QDate::fromString(QString::fromLatin1(v.value.text_value).left(10), Qt::ISODate));
+                break;
+            case FREEXL_CELL_TIME: cel = celulaTexto(QString::fromLatin1(v.value.text_value)); break;
+            default: break;
+            }
+            if (cel.type != Cell::Type::Empty) sheet.set(int(l), int(c), cel);
+        }
+    }
+    return sheet;
+}
+
+Sheet readFirstSheet(const QString& path)
+{
+    const QString ext = QFileInfo(path).suffix().toLower();
+    if (ext == QLatin1String("xls")) return readXls(path);
+    if (ext == QLatin1String("xlsx") || ext == QLatin1String("xlsm")) return readXlsx(path);
+    throw ReadError("not a spreadsheet: " + path.toStdString());
+}
+
+} // namespace lavrix::spreadsheet
