@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -93,7 +94,8 @@ struct Guarda {
 TEST_P(SistemaTest, GuardedControlsFollowTheUsersLevels)
 {
     const Guarda casos[] = {
-        {"D4", 3, false, false, false, false},  // opens the screen, changes none of them
+        {"D4", 5, false, false, false, false},  // opens the screen, changes none of them
+        {"D4", 4, false, true, false, false},
         {"D3", 3, false, true, false, false},   // the financial block date at the stored level
         {"D2", 3, false, false, false, false},
         {"P6", 3, false, false, true, false},
@@ -238,7 +240,12 @@ TEST_P(SistemaTest, LaunchTypeBlocksNeedAUserAndInsertAllOrNothing)
     db().exec(QStringLiteral("INSERT INTO RIROD_BLOQUEIOTIPOLAN (TIPOLAN, USUARIO) VALUES ('1.02', 'ANA')"));
     auto* w = abre();
     auto* tipos = find<QListWidget>(w, QStringLiteral("lstTipoLan"));
-    tipos->selectAll();
+    auto item = [tipos](const char* codigo) {
+        for (int i = 0; i < tipos->count(); ++i)
+            if (tipos->item(i)->data(Qt::UserRole).toString() == QLatin1String(codigo)) return tipos->item(i);
+        return static_cast<QListWidgetItem*>(nullptr);
+    };
+    for (const char* t : {"1.01", "1.02", "1.03"}) item(t)->setSelected(true);
     ASSERT_TRUE(clica(w, QStringLiteral("btnGravarBloqueio")));
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Selecione um usuário para o bloqueio.")});
     auto* usuarios = find<QComboBox>(w, QStringLiteral("cmbUsuarios"));
@@ -247,7 +254,7 @@ TEST_P(SistemaTest, LaunchTypeBlocksNeedAUserAndInsertAllOrNothing)
     ASSERT_TRUE(click(w, QStringLiteral("btnGravarBloqueio")));
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("O referido bloqueio já foi cadastrado para este usuário. ")});
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RIROD_BLOQUEIOTIPOLAN")).toInt(), 1);
-    tipos->item(1)->setSelected(false);
+    item("1.02")->setSelected(false);
     prompts.clear();
     ASSERT_TRUE(click(w, QStringLiteral("btnGravarBloqueio")));
     EXPECT_TRUE(prompts.records().isEmpty());
@@ -325,6 +332,9 @@ TEST_P(SistemaTest, NovaLimaFieldsAreWrittenTogetherOrNotAtAll)
         if (QLatin1String(p.sigla) != QLatin1String("AbaTrabalhistaPastas")) parametro(QLatin1String(p.sigla), QStringLiteral("0"));
     auto* w = abre();
     vaiPara(w, QStringLiteral("CNPJ_NovaLima"));
+    // Showing "NFSe" without an invoice image warns about it.
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Imagem não encontrada no local marcado. Favor Verificar!")});
+    prompts.clear();
     EXPECT_TRUE(isEnabled(w, QStringLiteral("Btgrava"))); // the row is not being edited
     type(w, QStringLiteral("CNPJ_NovaLima"), QStringLiteral("11222333000181"));
     type(w, QStringLiteral("RPS_NL_Ultimo_Numero"), QStringLiteral("41"));
@@ -380,6 +390,7 @@ TEST_P(SistemaTest, CertificateFileFillsTheSerialNumber)
     ASSERT_TRUE(click(w, QStringLiteral("btnCertificado")));
     EXPECT_EQ(find<QLineEdit>(w, QStringLiteral("Certificado_NovaLima"))->text(), serie);
 }
+
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "core/datamodule/parametrossegredo.h"
 #include "core/routines/safesave.h"
+#include "core/session.h"
 #include "platform/dataset/recordset.h"
 #include "platform/dataset/recordsetmodel.h"
 #include "platform/ui/handlerguard.h"
@@ -141,6 +142,7 @@ void PainelParametros::reabre()
 {
     if (m_qry.isEditing()) m_qry.cancel();
     m_qry.close();
+    m_qry.setDatabase(core::database());
     m_qry.setSql(QStringLiteral("SELECT * FROM Rirod_Parametros"));
     m_qry.clearParams();
     m_busca.clear();
@@ -153,6 +155,7 @@ void PainelParametros::localiza(const QString& texto)
     m_busca = texto;
     if (m_qry.isEditing()) m_qry.cancel();
     m_qry.close();
+    m_qry.setDatabase(core::database());
     m_qry.setSql(sqlLocalizaParametros(texto));
     m_qry.clearParams();
     if (!texto.isEmpty()) m_qry.setParam(QStringLiteral("val"), valorLocalizaParametros(texto));

@@ -131,16 +131,16 @@ void GravaParametrosTela(db::Database& db, const ValoresParametros& valores)
 QString sqlLocalizaParametros(const QString& texto)
 {
     if (texto.isEmpty()) return kSqlTodos;
-    return QStringLiteral("SELECT * FROM Rirod_Parametros WHERE (fold(SiglaParametro) LIKE fold(:val) ESCAPE '\\' "
-                          "OR fold(TipoParametro) LIKE fold(:val) ESCAPE '\\' OR fold(DescParametro) LIKE fold(:val) "
-                          "ESCAPE '\\') ORDER BY CodParametro");
+    return QStringLiteral("SELECT * FROM Rirod_Parametros WHERE (fold(SiglaParametro) LIKE fold(:val) ESCAPE '!' "
+                          "OR fold(TipoParametro) LIKE fold(:val) ESCAPE '!' OR fold(DescParametro) LIKE fold(:val) "
+                          "ESCAPE '!') ORDER BY CodParametro");
 }
 
 QVariant valorLocalizaParametros(const QString& texto)
 {
     QString p;
     for (const QChar c : texto) {
-        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\')) p += QLatin1Char('\\');
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('!')) p += QLatin1Char('!');
         p += c;
     }
     return QStringLiteral("%") + p + QStringLiteral("%");

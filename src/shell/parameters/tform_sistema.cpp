@@ -313,6 +313,7 @@ QWidget* TForm_sistema::criaControle(const ColunaSistema& c, QWidget* pai)
     }
     case Controle::Logico: {
         auto* b = new QCheckBox(s(c.legenda), pai);
+        b->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed); // clicks beside the text do not tick it
         db::bindCheckBox(b, &m_sis, coluna, 1, 0);
         controle = b;
         break;
@@ -327,6 +328,7 @@ QWidget* TForm_sistema::criaControle(const ColunaSistema& c, QWidget* pai)
             botoes->addButton(r, valor);
             l->addWidget(r);
         }
+        l->addStretch();
         new RadioLink(g, botoes, &m_sis, coluna);
         controle = g;
         break;
@@ -468,6 +470,7 @@ void TForm_sistema::constroiAbas()
         QGridLayout* grade;
         QHash<QString, QGroupBox*> grupos;
         QVBoxLayout* solto;
+        QList<QWidget*> ordem; // the groups in the order they appear
     };
     QHash<QString, Pagina> paginas;
     for (const char* nome : abasSistema()) {
@@ -508,8 +511,7 @@ void TForm_sistema::constroiAbas()
             if (!g) {
                 g = new QGroupBox(grupo, p.conteudo);
                 new QFormLayout(g);
-                const int n = int(p.grupos.size());
-                p.grade->addWidget(g, n / 2, n % 2);
+                p.ordem << g;
                 p.grupos.insert(grupo, g);
             }
             pai = g;
@@ -524,8 +526,7 @@ void TForm_sistema::constroiAbas()
         }
         QWidget* w = criaControle(c, pai);
         if (c.controle == Controle::Radio && !form) {
-            const int n = int(p.grupos.size());
-            p.grade->addWidget(w, n / 2, n % 2);
+            p.ordem << w;
             p.grupos.insert(grupo.isEmpty() ? QString::fromLatin1(c.coluna) : grupo, static_cast<QGroupBox*>(w));
         } else if (!form) {
             if (c.controle == Controle::Logico || c.controle == Controle::Radio) {
@@ -544,11 +545,17 @@ void TForm_sistema::constroiAbas()
         } else {
             auto* lbl = new QLabel(s(c.legenda), pai);
             lbl->setObjectName(QStringLiteral("lbl") + QLatin1String(c.coluna));
-            lbl->setWordWrap(true);
             lbl->setBuddy(w);
             if (*c.dica && c.controle != Controle::ArquivoWord) lbl->setToolTip(s(c.dica));
             m_acompanham[chave(QLatin1String(c.coluna))] << lbl;
-            form->addRow(lbl, w);
+            if (qstrlen(c.legenda) > 45) {
+                // A long caption wraps on a row of its own, above its control.
+                lbl->setWordWrap(true);
+                form->addRow(lbl);
+                form->addRow(w);
+            } else {
+                form->addRow(lbl, w);
+            }
         }
         if (c.oculto) {
             w->setVisible(false);
@@ -556,10 +563,32 @@ void TForm_sistema::constroiAbas()
         }
     }
 
+    // Groups two by two; a group too wide for half the page takes a row of its own.
+    for (Pagina& p : paginas) {
+        int linha = 0, coluna = 0;
+        for (QWidget* g : p.ordem) {
+            const bool largo = g->sizeHint().width() > 470;
+            if (largo && coluna == 1) {
+                ++linha;
+                coluna = 0;
+            }
+            p.grade->addWidget(g, linha, coluna, 1, largo ? 2 : 1);
+            if (largo || coluna == 1) {
+                ++linha;
+                coluna = 0;
+            } else {
+                coluna = 1;
+            }
+        }
+    }
+
     // Fixed texts beside the columns.
     if (auto* g = paginas[s("Outros")].grupos.value(s("Controle de pastas/processos"))) {
-        auto* legenda = new QLabel(s("CCCC-"), g);
-        static_cast<QFormLayout*>(g->layout())->insertRow(4, legenda);
+        auto* form = static_cast<QFormLayout*>(g->layout());
+        int linhaMascara = 0;
+        QFormLayout::ItemRole papel;
+        form->getWidgetPosition(controle(QStringLiteral("Mask_Num_Proc")), &linhaMascara, &papel);
+        form->insertRow(std::max(linhaMascara, 0), new QLabel(s("CCCC-"), g));
         auto* nota = new QLabel(s("T Tribunais, P Projetos, U UF , C numeração por cliente, S numeração por Código e X "
                                   "sequencial."),
                                 g);
