@@ -940,6 +940,8 @@ void TForm_sistema::constroiBloqueios(QWidget* pagina)
     auto* esquerda = new QVBoxLayout;
     grdBloqueios = grade(pagina, "grdBloqueios");
     db::bindView(grdBloqueios, qryBloqueios);
+    grdBloqueios->setColumnWidth(0, 110);
+    grdBloqueios->setColumnWidth(1, 130);
     esquerda->addWidget(new QLabel(s("Bloqueios cadastrados:"), pagina));
     esquerda->addWidget(grdBloqueios, 1);
     auto* excluir = botao(pagina, "btnExcluirBloqueio", "Excluir");
