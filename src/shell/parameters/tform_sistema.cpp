@@ -710,6 +710,7 @@ void TForm_sistema::constroiAdicionais(QWidget* pagina)
     };
     ui::conecta(inserir, &QPushButton::clicked, this, [this] { qryAdicional->append(); });
     ui::conecta(gravar, &QPushButton::clicked, this, [this, releLookup] {
+        if (!ui_common::VerificaCamposObrigatorios(this, qryAdicional, s("gravar o adicional"))) return;
         core::GravaDataSet(*qryAdicional, QStringLiteral("Rirod_AdicionalFicha"));
         releLookup();
     });
@@ -771,7 +772,10 @@ void TForm_sistema::constroiRetencoes(QWidget* pagina)
                               ui_common::escolheCodigo(QStringLiteral("IniciaLan"), edt->text()));
     });
     ui::conecta(inserir, &QPushButton::clicked, this, [this] { qryRetencao->append(); });
-    ui::conecta(gravar, &QPushButton::clicked, this, [this] { core::GravaDataSet(*qryRetencao); });
+    ui::conecta(gravar, &QPushButton::clicked, this, [this] {
+        if (ui_common::VerificaCamposObrigatorios(this, qryRetencao, s("gravar o tipo de lançamento")))
+            core::GravaDataSet(*qryRetencao);
+    });
     ui::conecta(cancela, &QPushButton::clicked, this, [this] { qryRetencao->cancel(); });
     ui::conecta(apagar, &QPushButton::clicked, this, [this] {
         if (ui::confirm(s("Tem certeza que deseja excluir este registro?"))) core::ApagaDataSet(*qryRetencao, true);
@@ -851,7 +855,10 @@ void TForm_sistema::constroiGed(QWidget* painelVault)
     estado();
     ui::conecta(inserir, &QPushButton::clicked, this, [this] { qryGedModelos->append(); });
     ui::conecta(editar, &QPushButton::clicked, this, [this] { qryGedModelos->edit(); });
-    ui::conecta(gravar, &QPushButton::clicked, this, [this] { core::GravaDataSet(*qryGedModelos); });
+    ui::conecta(gravar, &QPushButton::clicked, this, [this] {
+        if (ui_common::VerificaCamposObrigatorios(this, qryGedModelos, s("gravar o modelo")))
+            core::GravaDataSet(*qryGedModelos);
+    });
     ui::conecta(cancela, &QPushButton::clicked, this, [this] { qryGedModelos->cancel(); });
     ui::conecta(apagar, &QPushButton::clicked, this, [this] {
         if (ui::confirm(s("Tem certeza que deseja excluir este registro?"))) core::ApagaDataSet(*qryGedModelos, true);
@@ -1173,6 +1180,7 @@ bool TForm_sistema::salvaLinha()
         return false;
     }
     m_sis.setValue(QStringLiteral("Quem_Bloqueio"), cmbQuemBloqueio->currentIndex());
+    if (!ui_common::VerificaCamposObrigatorios(this, &m_sis, s("gravar os parâmetros"))) return false;
     if (!core::SalvaDataSet(m_sis, QStringLiteral("Rirod_Default_"), true)) return false;
     cmbQuemBloqueio->setCurrentIndex(std::clamp(m_sis.value(QStringLiteral("Quem_Bloqueio")).toInt(), 0, 7));
     return true;
