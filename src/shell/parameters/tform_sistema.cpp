@@ -498,7 +498,7 @@ void TForm_sistema::constroiAbas()
             PageControl1->addTab(scroll, n);
         }
         m_abas.insert(n, scroll);
-        paginas.insert(n, Pagina{conteudo, g, {}, solto});
+        paginas.insert(n, Pagina{conteudo, g, {}, solto, {}});
     }
 
     for (const ColunaSistema& c : colunasSistema()) {
