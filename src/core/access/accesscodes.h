@@ -24,6 +24,13 @@ namespace lavrix::core::access {
     X(BloqueioFichaTempo, "P6R5D5")     /* time-sheet block date */                              \
     X(BloqueioDebite, "D5R5")           /* expense block date */                                 \
     X(ContadoresFaturaCpr, "D7M7")      /* invoice and payable/receivable counters */            \
+    X(BloqueioFinanceiroNivel1, "D1") /* financial block date under Quem_Bloqueio 1 */ \
+    X(BloqueioFinanceiroNivel2, "D2") /* financial block date under Quem_Bloqueio 2 */ \
+    X(BloqueioFinanceiroNivel3, "D3") /* financial block date under Quem_Bloqueio 3 */ \
+    X(BloqueioFinanceiroNivel4, "D4") /* financial block date under Quem_Bloqueio 4 */ \
+    X(BloqueioFinanceiroNivel5, "D5") /* financial block date under Quem_Bloqueio 5 */ \
+    X(BloqueioFinanceiroNivel6, "D6") /* financial block date under Quem_Bloqueio 6 */ \
+    X(BloqueioFinanceiroNivel7, "D7") /* financial block date under Quem_Bloqueio 7 */ \
     X(ExcecaoLimiteSetor, "P7D7")       /* not limited to one's own sector */                    \
     X(StatusDebiteTodos, "R5P5D5E5")    /* every expense status (Mervot) */                      \
     X(StatusDebiteRestrito, "P4")       /* restricted expense statuses (Mervot) */               \

@@ -13,6 +13,7 @@
 #include "shell/login/tform_trocasenha.h"
 #include "shell/login/tfrmcontroleversionamento.h"
 #include "shell/main/instalacao.h"
+#include "shell/parameters/tform_sistema.h"
 #include "shell/main/tmain_form.h"
 #include "shell/menu/mainmenu.h"
 #include "shell/menu/menucommands.h"
@@ -65,6 +66,9 @@ void registerShellScreens()
         d->setTag(4); // the logged user's own change
         return d;
     });
+    ui_common::registerScreen(QStringLiteral("TForm_sistema"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TForm_sistema(parent);
+    });
     ui_common::registerScreen(QStringLiteral("TForm_Audit"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
         return new TForm_Audit(parent);
     });
@@ -74,6 +78,23 @@ void registerShellScreens()
     ui_common::registerScreen(QStringLiteral("TfrmControleVersionamento"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
         return new TfrmControleVersionamento(parent);
     });
+}
+
+void AlternaEdicaoComponentes(QWidget* principal, bool aplicaJa)
+{
+    if (!core::VerificaAcesso(QString::fromLatin1(core::access::AdministradorTeste), false)) {
+        ui::error(QStringLiteral("Somente para administradores"));
+        return;
+    }
+    core::ModoEdicaoPermissoes = !core::ModoEdicaoPermissoes;
+    if (core::ModoEdicaoPermissoes) {
+        ui::showMessage(QStringLiteral("Habilitado. clique com o botão direito sobre o componente que deseja alterar "
+                                       "as permissões. Após saia do sistema para que ele volte ao uso normal."));
+        if (aplicaJa && principal) ui_common::AplicaRegrasTela(principal);
+    } else {
+        ui::showMessage(QStringLiteral("Desabilitado. Saindo do sistema para que ele assuma suas funções normais"));
+        if (principal) principal->close();
+    }
 }
 
 void installShellCommands(MainMenu& menu)
@@ -91,23 +112,8 @@ void installShellCommands(MainMenu& menu)
             menu.run(QStringLiteral("SpeedButton11"));
         });
     }
-    // The component-rule editing mode, for this session only; switching it
-    // off ends the program so no screen keeps the editing state.
-    menu.setCustomHandler(QStringLiteral("HabilitarDesabilitarregradesegurana1"), [w] {
-        if (!core::VerificaAcesso(QString::fromLatin1(core::access::AdministradorTeste), false)) {
-            ui::error(QStringLiteral("Somente para administradores"));
-            return;
-        }
-        core::ModoEdicaoPermissoes = !core::ModoEdicaoPermissoes;
-        if (core::ModoEdicaoPermissoes) {
-            ui::showMessage(QStringLiteral("Habilitado. clique com o botão direito sobre o componente que deseja alterar "
-                                           "as permissões. Após saia do sistema para que ele volte ao uso normal."));
-            ui_common::AplicaRegrasTela(w);
-        } else {
-            ui::showMessage(QStringLiteral("Desabilitado. Saindo do sistema para que ele assuma suas funções normais"));
-            w->close();
-        }
-    });
+    menu.setCustomHandler(QStringLiteral("HabilitarDesabilitarregradesegurana1"),
+                          [w] { AlternaEdicaoComponentes(w, true); });
     menu.setCustomHandler(QStringLiteral("WindowCascadeItem"), [area] {
         if (auto* a = area()) a->cascadeSubWindows();
     });

@@ -1,0 +1,23 @@
+#pragma once
+// Named parameters kept sealed with crypto::seal (the passwords and the
+// secret phrase of the municipal service-invoice emission): editors never
+// show them and store what is typed sealed; an empty entry keeps the stored
+// value. The service-invoice emission reads them with LeParametroSegredo.
+#include "platform/db/database.h"
+
+#include <QString>
+
+namespace lavrix::core {
+
+bool ParametroSegredo(const QString& sigla);
+// The opened value of a sealed parameter, read from the table (not the
+// cache): the first row of the name in CodParametro order, empty when there
+// is none. A value stored before sealing comes back as it is; one sealed
+// under another key throws crypto::SecretError.
+QString LeParametroSegredo(db::Database& db, const QString& sigla);
+QString LeParametroSegredo(const QString& sigla);
+// The text to store for a secret typed into an editor: sealed, or the
+// stored text when nothing was typed.
+QString ParametroSegredoParaGravar(const QString& digitado, const QString& gravado);
+
+} // namespace lavrix::core
