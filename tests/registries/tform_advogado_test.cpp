@@ -9,10 +9,12 @@
 #include "registries/reports/relatoriosadvogado.h"
 #include "registries/screens/tform_advogado.h"
 #include "ui_common/acesso.h"
+#include "ui_common/listarestrita.h"
 
 #include "registriestest.h"
 #include "support/screentest.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -161,6 +163,23 @@ TEST_P(TFormAdvogadoTest, TrocaDeCodigoPelaTela)
     EXPECT_EQ(prompts.lastText(), s("Troca de código finalizada!\rAs tabelas devem ser atualizadas."));
     EXPECT_EQ(scalar(QStringLiteral("SELECT advogado FROM Rirod_CustoAdv")).toString(), QStringLiteral("B2"));
     EXPECT_EQ(w->qryAdvogado->value(QStringLiteral("Codigo")).toString(), QStringLiteral("B2"));
+}
+
+// Dropped down, the record's unit box offers only active units, while a
+// lawyer of an inactive unit keeps showing it.
+TEST_P(TFormAdvogadoTest, UnidadeOfereceSoAtivas)
+{
+    db().execBatch(QStringLiteral(
+        "INSERT INTO Rirod_Unidade (Codigo, Descricao, inativo) VALUES ('U1', 'Centro', 0), ('U2', 'Antiga', 1);"
+        "UPDATE Rirod_Advogado SET Unidade = 'U2' WHERE Codigo = 'A1';"));
+    core::session().allUnits = true;
+    auto* w = abre();
+    ASSERT_TRUE(click(w, QStringLiteral("SpeedButton3")));
+    w->qryAdvogado->locate(QStringLiteral("Codigo"), QStringLiteral("A1"));
+    auto* unidade = static_cast<ui_common::ListaRestrita*>(w->findChild<QComboBox*>(QStringLiteral("cbUnidade")));
+    ASSERT_NE(unidade, nullptr);
+    EXPECT_EQ(unidade->chavesOferecidas(), QStringList{QStringLiteral("U1")});
+    EXPECT_EQ(unidade->currentText(), QStringLiteral("Antiga"));
 }
 
 TEST_P(TFormAdvogadoTest, RelatoriosDeCargosAgrupamESomam)

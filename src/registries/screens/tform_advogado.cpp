@@ -26,6 +26,7 @@
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/grids/gridmodel.h"
 #include "ui_common/janelascompartilhadas.h"
+#include "ui_common/listarestrita.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/reports/cabecalhoempresa.h"
 #include "ui_common/reports/relatorios.h"
@@ -560,7 +561,7 @@ void TForm_Advogado::criaControle()
 
     auto lookup = [&](const char* nome, const QString& texto, const char* coluna, db::RecordSet* fonte, int linha,
                       int col) {
-        auto* c = new QComboBox(tsControle);
+        auto* c = new ui_common::ListaRestrita(tsControle);
         c->setObjectName(QLatin1String(nome));
         db::bindLookupCombo(c, qryAdvogado, QLatin1String(coluna), fonte, QStringLiteral("Codigo"),
                             QStringLiteral("Descricao"));
@@ -573,6 +574,8 @@ void TForm_Advogado::criaControle()
     };
     auto* unidade = lookup("cbUnidade", QStringLiteral("Unidade"), "Unidade", qryUnidades, 4, 0);
     unidade->setEnabled(core::session().allUnits);
+    // Dropped down, the unit box offers only the active units the user's rule allows.
+    ui_common::restringeUnidadesAtivas(unidade);
     lookup("cbSetor", QStringLiteral("Setor de Custo"), "Setor", qrySetores, 5, 0);
     lookup("cbGrupoAdv", QStringLiteral("Grupo"), "GrupoAdv", qryGrupos, 6, 0);
 
