@@ -182,6 +182,33 @@ TEST_P(TFormAdvogadoTest, UnidadeOfereceSoAtivas)
     EXPECT_EQ(unidade->currentText(), QStringLiteral("Antiga"));
 }
 
+// The allocation's sector box offers only active sectors; a row on a sector
+// made inactive since keeps it while edited and saved.
+TEST_P(TFormAdvogadoTest, SetorAlocadoOfereceSoAtivos)
+{
+    db().execBatch(QStringLiteral(
+        "INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('S1', 'Civel', 1), ('S2', 'Fiscal', 0), "
+        "('S.', 'Grupo', 1);"
+        "INSERT INTO Rirod_AdvogadoSetor (Cod_Advogado, Cod_Setor, DataEntrada, HorasDia) VALUES "
+        "('A1', 'S2', '2024-01-01', 4);"));
+    auto* w = abre();
+    ASSERT_TRUE(click(w, QStringLiteral("SpeedButton3")));
+    w->qryAdvogado->locate(QStringLiteral("Codigo"), QStringLiteral("A1"));
+    w->pgcPrincipal->setCurrentWidget(w->tsSetores);
+    auto* setor = static_cast<ui_common::ListaRestrita*>(w->findChild<QComboBox*>(QStringLiteral("cbSetorAloc")));
+    ASSERT_NE(setor, nullptr);
+    ASSERT_EQ(w->qrySetorAloc->recordCount(), 1);
+    EXPECT_EQ(setor->chavesOferecidas(), QStringList{QStringLiteral("S1")});
+    EXPECT_EQ(setor->currentText(), QStringLiteral("Fiscal"));
+    w->qrySetorAloc->edit();
+    w->qrySetorAloc->setValue(QStringLiteral("HorasDia"), 6);
+    ASSERT_TRUE(click(w, QStringLiteral("btnGravarSetor")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Cod_Setor FROM Rirod_AdvogadoSetor WHERE Cod_Advogado = 'A1' AND HorasDia = 6"))
+                  .toString(),
+              QStringLiteral("S2"))
+        << prompts.texts().join(QLatin1Char('|')).toStdString();
+}
+
 TEST_P(TFormAdvogadoTest, RelatoriosDeCargosAgrupamESomam)
 {
     db().execBatch(QStringLiteral(

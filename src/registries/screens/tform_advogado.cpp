@@ -771,10 +771,15 @@ void TForm_Advogado::criaSetores()
     tsSetores->setObjectName(QStringLiteral("tsSetores"));
     pgcPrincipal->addTab(tsSetores, QStringLiteral("Setores Alocados"));
     auto* l = new QGridLayout(tsSetores);
-    auto* setor = new QComboBox(tsSetores);
+    auto* setor = new ui_common::ListaRestrita(tsSetores);
     setor->setObjectName(QStringLiteral("cbSetorAloc"));
     db::bindLookupCombo(setor, qrySetorAloc, QStringLiteral("Cod_Setor"), qrySetores, QStringLiteral("Codigo"),
                         QStringLiteral("Descricao"));
+    // Dropped down, only active sectors are offered; the shared list stays
+    // whole, so a row on an inactive sector keeps showing it.
+    setor->setFiltro([this](int linha) {
+        return linha < qrySetores->recordCount() && qrySetores->valueAt(linha, QStringLiteral("Ativo")).toInt() == 1;
+    });
     rotulo(l, tsSetores, QStringLiteral("Setor de Custo"), setor, 0, 0);
     auto* limpa = botaoLimpa(tsSetores, "btnLimpaSetorAloc");
     l->addWidget(limpa, 0, 2);
