@@ -9,6 +9,8 @@
 #include "registries/reports/relatoriosadvogado.h"
 #include "registries/screens/tform_advogado.h"
 #include "ui_common/acesso.h"
+#include "ui_common/grids/grid.h"
+#include "ui_common/grids/gridlayout.h"
 #include "ui_common/listarestrita.h"
 
 #include "registriestest.h"
@@ -207,6 +209,35 @@ TEST_P(TFormAdvogadoTest, SetorAlocadoOfereceSoAtivos)
                   .toString(),
               QStringLiteral("S2"))
         << prompts.texts().join(QLatin1Char('|')).toStdString();
+}
+
+// The child lists come back as the user laid them out ("Customizar").
+TEST_P(TFormAdvogadoTest, ListasFilhasRestauramOLayoutDoUsuario)
+{
+    auto colunas = [](ui_common::Grid* g) {
+        QStringList out;
+        for (int c : g->columnsInPositionOrder())
+            if (g->column(c).visible) out << g->column(c).field + QLatin1Char(':') + g->column(c).caption;
+        return out;
+    };
+    {
+        auto* w = abre();
+        auto* g = w->findChild<ui_common::Grid*>(QStringLiteral("gridCargos"));
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(colunas(g).size(), 3);
+        ui_common::GravaCamposPersonalizados(QStringLiteral("ana"),
+                                             ui_common::chaveLayoutGrid(w->objectName(), g->objectName()),
+                                             {{QStringLiteral("cargo"), s("Função"), 200, QStringLiteral("E"), 0},
+                                              {QStringLiteral("salario"), s("Salário"), 90, QStringLiteral("D"), 1}});
+        ASSERT_TRUE(ui_common::GravaLayoutGrid(w, g));
+        w->close();
+    }
+    auto* w = abre();
+    auto* g = w->findChild<ui_common::Grid*>(QStringLiteral("gridCargos"));
+    EXPECT_EQ(colunas(g), (QStringList{s("cargo:Função"), s("salario:Salário")}));
+    EXPECT_EQ(g->column(g->columnByField(QStringLiteral("cargo"))).width, 200);
+    // Another list keeps its design.
+    EXPECT_EQ(colunas(w->findChild<ui_common::Grid*>(QStringLiteral("gridCustos"))).size(), 3);
 }
 
 TEST_P(TFormAdvogadoTest, RelatoriosDeCargosAgrupamESomam)

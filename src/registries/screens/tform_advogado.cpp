@@ -21,6 +21,7 @@
 #include "registries/rules/portal_regras.h"
 #include "ui_common/acesso.h"
 #include "ui_common/decoracao.h"
+#include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/grids/gridexport.h"
 #include "ui_common/grids/gridlayout.h"
@@ -42,7 +43,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,7 +53,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace lavrix::registries {
@@ -351,9 +350,8 @@ void TForm_Advogado::setInstalacao(const QString& perfil)
     const bool marvik = perfil == QLatin1String("Marvik");
     btnGerarPlanilha->setVisible(!marvik);
     if (auto* w = findChild<QWidget*>(QStringLiteral("edtPercentNoSetor"))) mostra(w, !marvik);
-    if (auto* g = findChild<QTableView*>(QStringLiteral("gridSetores")))
-        if (auto* m = qobject_cast<db::RecordSetModel*>(g->model()))
-            g->setColumnHidden(m->columnOf(QStringLiteral("PercentNoSetor")), marvik);
+    if (auto* g = findChild<ui_common::Grid*>(QStringLiteral("gridSetores")))
+        g->setColumnVisible(g->columnByField(QStringLiteral("PercentNoSetor")), !marvik);
 }
 
 void TForm_Advogado::criaPesquisa()
@@ -656,18 +654,17 @@ QWidget* TForm_Advogado::criaBotoesFilha(QWidget* pai, db::RecordSet* rs, const 
 }
 
 namespace {
-QTableView* tabela(QWidget* pai, const char* nome, db::RecordSet* rs, const QStringList& colunas,
-                   const QStringList& titulos)
+// A child list: a grid over the record set, with the shared popup menu and
+// the user's saved layout (restored when the screen is first shown).
+ui_common::Grid* tabela(QWidget* pai, const char* nome, db::RecordSet* rs, const QStringList& colunas,
+                        const QStringList& titulos)
 {
-    auto* v = new QTableView(pai);
-    v->setObjectName(QLatin1String(nome));
-    v->setSelectionBehavior(QAbstractItemView::SelectRows);
-    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    v->verticalHeader()->hide();
-    auto* m = db::bindView(v, rs, colunas);
-    m->setTitles(titulos);
-    v->horizontalHeader()->setStretchLastSection(true);
-    return v;
+    auto* g = new ui_common::Grid(pai);
+    g->setObjectName(QLatin1String(nome));
+    QList<ui_common::ColunaGrid> lista;
+    for (int i = 0; i < colunas.size(); ++i) lista.append({colunas[i], titulos.value(i), 120});
+    ui_common::bindGrid(g, rs, lista);
+    return g;
 }
 } // namespace
 
@@ -820,7 +817,7 @@ void TForm_Advogado::criaValores()
     gridClientes = tabela(tsValores, "gridClientes", qryClientes,
                           {QStringLiteral("Codigo"), QStringLiteral("Nome"), QStringLiteral("Razao")},
                           {s("Código"), QStringLiteral("Nome"), s("Razão Social")});
-    gridClientes->viewport()->installEventFilter(this);
+    gridClientes->view()->viewport()->installEventFilter(this);
     l->addWidget(gridClientes, 1);
     auto* linha = new QHBoxLayout;
     auto* tipo = new QComboBox(tsValores);
@@ -849,9 +846,8 @@ void TForm_Advogado::criaValores()
                         QStringLiteral("Percentual"), QStringLiteral("HoraTrab")},
                        {QStringLiteral("Cliente"), s("Razão Social"), s("Remuneração"), QStringLiteral("Percentual"),
                         QStringLiteral("Valor da Hora")});
-    gridHoras->setAcceptDrops(true);
-    gridHoras->viewport()->setAcceptDrops(true);
-    gridHoras->viewport()->installEventFilter(this);
+    gridHoras->view()->viewport()->setAcceptDrops(true);
+    gridHoras->view()->viewport()->installEventFilter(this);
     l->addWidget(gridHoras, 1);
 }
 
@@ -872,16 +868,18 @@ void TForm_Advogado::showEvent(QShowEvent* event)
     ui::executa(this, [this] {
         ui_common::ConfiguraGrid(cxGridAdvogado);
         ui_common::RestauraLayoutGrid(this, cxGridAdvogado);
+        for (ui_common::Grid* g : gradesFilhas()) ui_common::RestauraLayoutGrid(this, g);
     });
 }
 
 bool TForm_Advogado::eventFilter(QObject* watched, QEvent* event)
 {
-    if (gridClientes && watched == gridClientes->viewport() && event->type() == QEvent::MouseButtonPress) {
-        const QModelIndex i = gridClientes->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-        if (i.isValid()) {
-            const QString cliente = qryClientes->valueAt(i.row(), QStringLiteral("Codigo")).toString();
-            gridClientes->selectRow(i.row());
+    if (gridClientes && watched == gridClientes->view()->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const QModelIndex i = gridClientes->view()->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        const QModelIndex fonte = gridClientes->gridModel()->sourceIndex(i);
+        if (fonte.isValid()) {
+            const QString cliente = qryClientes->valueAt(fonte.row(), QStringLiteral("Codigo")).toString();
+            gridClientes->setCurrent(i);
             auto* dados = new QMimeData;
             dados->setData(QLatin1String(kMimeCliente), cliente.toUtf8());
             auto* drag = new QDrag(gridClientes);
@@ -890,7 +888,7 @@ bool TForm_Advogado::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    if (gridHoras && watched == gridHoras->viewport()) {
+    if (gridHoras && watched == gridHoras->view()->viewport()) {
         if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
             auto* e = static_cast<QDragMoveEvent*>(event);
             if (e->mimeData()->hasFormat(QLatin1String(kMimeCliente))) {
@@ -913,6 +911,14 @@ bool TForm_Advogado::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+QList<ui_common::Grid*> TForm_Advogado::gradesFilhas() const
+{
+    QList<ui_common::Grid*> out;
+    for (const char* nome : {"gridCustos", "gridCargos", "gridSetores", "gridClientes", "gridHoras"})
+        if (auto* g = findChild<ui_common::Grid*>(QLatin1String(nome))) out << g;
+    return out;
 }
 
 // The grid's current row follows the lawyer list's (a search, a locate).

@@ -16,7 +16,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-class QTableView;
 
 namespace lavrix::ui_common {
 class Grid;
@@ -155,8 +154,10 @@ public:
         QPushButton* apagar = nullptr;
     };
     QHash<db::RecordSet*, BotoesFilha> botoesFilhas;
-    QTableView* gridClientes;
-    QTableView* gridHoras;
+    ui_common::Grid* gridClientes;
+    ui_common::Grid* gridHoras;
+    // The child lists' grids (costs, positions, sectors, clients, hour values).
+    QList<ui_common::Grid*> gradesFilhas() const;
 
     // Spreadsheet.
     QPushButton* btnSelecionaPlanilha;
