@@ -17,6 +17,10 @@
 #include "support/screentest.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTreeView>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -238,6 +242,43 @@ TEST_P(TFormAdvogadoTest, ListasFilhasRestauramOLayoutDoUsuario)
     EXPECT_EQ(g->column(g->columnByField(QStringLiteral("cargo"))).width, 200);
     // Another list keeps its design.
     EXPECT_EQ(colunas(w->findChild<ui_common::Grid*>(QStringLiteral("gridCustos"))).size(), 3);
+}
+
+// A client dropped onto "Valores" starts an hour-value row of the lawyer;
+// another drag format is refused, and nothing is added while the lawyer
+// has unsaved changes.
+TEST_P(TFormAdvogadoTest, ClienteArrastadoParaValores)
+{
+    db().exec(QStringLiteral("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, TipoCF, Status) "
+                             "VALUES ('C1', 'Cli', 'Cliente Um', 'C', 'Ativo')"));
+    auto* w = abre();
+    ASSERT_TRUE(click(w, QStringLiteral("SpeedButton3")));
+    w->qryAdvogado->locate(QStringLiteral("Codigo"), QStringLiteral("A1"));
+    w->pgcPrincipal->setCurrentWidget(w->tsValores);
+    QWidget* alvo = w->gridHoras->view()->viewport();
+    auto solta = [&](const QString& formato) {
+        QMimeData dados;
+        dados.setData(formato, QByteArrayLiteral("C1"));
+        QDragEnterEvent entra(QPoint(5, 5), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(alvo, &entra);
+        if (!entra.isAccepted()) return false;
+        QDropEvent solta(QPointF(5, 5), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(alvo, &solta);
+        return true;
+    };
+    EXPECT_FALSE(solta(QStringLiteral("text/plain")));
+    ASSERT_TRUE(solta(TForm_Advogado::mimeCliente));
+    ASSERT_TRUE(w->qryHoras->isEditing());
+    EXPECT_EQ(w->qryHoras->value(QStringLiteral("RazaoCliente")).toString(), QStringLiteral("Cliente Um"));
+    ASSERT_TRUE(click(w, QStringLiteral("btnGravarValores")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_Horas WHERE Advogado = 'A1' AND Cliente = 'C1'")).toInt(), 1)
+        << prompts.texts().join(QLatin1Char('|')).toStdString();
+
+    w->pgcPrincipal->setCurrentWidget(w->tsDados);
+    type(w, QStringLiteral("edtNome"), QStringLiteral("Ana B"));
+    w->pgcPrincipal->setCurrentWidget(w->tsValores);
+    ASSERT_TRUE(solta(TForm_Advogado::mimeCliente));
+    EXPECT_FALSE(w->qryHoras->isEditing());
 }
 
 TEST_P(TFormAdvogadoTest, RelatoriosDeCargosAgrupamESomam)

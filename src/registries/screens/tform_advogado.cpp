@@ -63,7 +63,6 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 const char* kCaptionGravacao = "Informativo de gravação";
-const char* kMimeCliente = "application/x-lavrix-cliente";
 
 QPushButton* botao(QWidget* pai, const char* nome, const QString& texto)
 {
@@ -881,7 +880,7 @@ bool TForm_Advogado::eventFilter(QObject* watched, QEvent* event)
             const QString cliente = qryClientes->valueAt(fonte.row(), QStringLiteral("Codigo")).toString();
             gridClientes->setCurrent(i);
             auto* dados = new QMimeData;
-            dados->setData(QLatin1String(kMimeCliente), cliente.toUtf8());
+            dados->setData(mimeCliente, cliente.toUtf8());
             auto* drag = new QDrag(gridClientes);
             drag->setMimeData(dados);
             drag->exec(Qt::CopyAction);
@@ -891,13 +890,13 @@ bool TForm_Advogado::eventFilter(QObject* watched, QEvent* event)
     if (gridHoras && watched == gridHoras->view()->viewport()) {
         if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
             auto* e = static_cast<QDragMoveEvent*>(event);
-            if (e->mimeData()->hasFormat(QLatin1String(kMimeCliente))) {
+            if (e->mimeData()->hasFormat(mimeCliente)) {
                 e->acceptProposedAction();
                 return true;
             }
         } else if (event->type() == QEvent::Drop) {
             auto* e = static_cast<QDropEvent*>(event);
-            const QString cliente = QString::fromUtf8(e->mimeData()->data(QLatin1String(kMimeCliente)));
+            const QString cliente = QString::fromUtf8(e->mimeData()->data(mimeCliente));
             e->acceptProposedAction();
             ui::executa(this, [this, cliente] { adicionaClienteValores(cliente); });
             return true;

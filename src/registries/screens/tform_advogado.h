@@ -61,6 +61,8 @@ public:
     void apagaFilha(db::RecordSet* rs);
     // Appends an hour-value row for the client (the drop of a client).
     void adicionaClienteValores(const QString& cliente);
+    // The drag format of a client code dragged from the client list onto the hour values.
+    inline static const QString mimeCliente = QStringLiteral("application/x-lavrix-cliente");
 
     // The cost spreadsheet.
     void selecionaPlanilha();
