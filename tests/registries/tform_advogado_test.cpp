@@ -281,6 +281,26 @@ TEST_P(TFormAdvogadoTest, ClienteArrastadoParaValores)
     EXPECT_FALSE(w->qryHoras->isEditing());
 }
 
+// Each search reopens the service types: movement codes used in service
+// orders, no group, by description.
+TEST_P(TFormAdvogadoTest, PesquisaReabreTiposDeServico)
+{
+    db().exec(QStringLiteral("INSERT INTO Rirod_CodMov (Codigo, Descricao, UsarOS) VALUES ('OS1', 'Protocolo', 1), "
+                             "('OS.', 'Grupo', 1), ('X1', 'Interno', 0), ('OS2', 'Audiência', 1)"));
+    auto* w = abre();
+    auto codigos = [w] {
+        QStringList out;
+        for (int i = 0; i < w->qryTipoServico->recordCount(); ++i)
+            out << w->qryTipoServico->valueAt(i, QStringLiteral("Codigo")).toString();
+        return out;
+    };
+    ASSERT_TRUE(click(w, QStringLiteral("SpeedButton3")));
+    EXPECT_EQ(codigos(), (QStringList{QStringLiteral("OS2"), QStringLiteral("OS1")}));
+    db().exec(QStringLiteral("INSERT INTO Rirod_CodMov (Codigo, Descricao, UsarOS) VALUES ('OS3', 'Cópia', 1)"));
+    ASSERT_TRUE(click(w, QStringLiteral("SpeedButton3")));
+    EXPECT_EQ(codigos(), (QStringList{QStringLiteral("OS2"), QStringLiteral("OS3"), QStringLiteral("OS1")}));
+}
+
 TEST_P(TFormAdvogadoTest, RelatoriosDeCargosAgrupamESomam)
 {
     db().execBatch(QStringLiteral(

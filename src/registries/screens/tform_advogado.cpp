@@ -210,6 +210,8 @@ TForm_Advogado::TForm_Advogado(QWidget* parent) : QWidget(parent)
     qrySetores = consulta(this, "qrySetores",
                           QStringLiteral("SELECT Codigo, Descricao, Ativo FROM Rirod_Setor "
                                          "WHERE Codigo NOT LIKE '%.' ORDER BY Codigo"));
+    // Reopened with each search, for the correspondents' price lists.
+    qryTipoServico = consulta(this, "qryTipoServico", ConsultaTiposServico());
     qryGrupos->open();
     qryUnidades->open();
     qrySetores->open();
@@ -979,6 +981,8 @@ void TForm_Advogado::abrePesquisa(const FiltrosAdvogado& f)
     qryAdvogado->first();
     lblQuantidade->setText(QStringLiteral("Quantidade: %1").arg(qryAdvogado->recordCount()));
     abreListasFilhas();
+    qryTipoServico->close();
+    qryTipoServico->open();
     estadoMudou();
 }
 

@@ -82,6 +82,7 @@ public:
     db::RecordSet* qryGrupos;
     db::RecordSet* qryUnidades;
     db::RecordSet* qrySetores;
+    db::RecordSet* qryTipoServico;
 
     QTabWidget* pgcPrincipal;
     QWidget* tsPesquisa;
