@@ -9,10 +9,18 @@
 #include "registries/reports/relatoriosadvogado.h"
 #include "registries/screens/tform_advogado.h"
 #include "ui_common/acesso.h"
+#include "ui_common/grids/grid.h"
+#include "ui_common/grids/gridlayout.h"
+#include "ui_common/listarestrita.h"
 
 #include "registriestest.h"
 #include "support/screentest.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTreeView>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -161,6 +169,136 @@ TEST_P(TFormAdvogadoTest, TrocaDeCodigoPelaTela)
     EXPECT_EQ(prompts.lastText(), s("Troca de código finalizada!\rAs tabelas devem ser atualizadas."));
     EXPECT_EQ(scalar(QStringLiteral("SELECT advogado FROM Rirod_CustoAdv")).toString(), QStringLiteral("B2"));
     EXPECT_EQ(w->qryAdvogado->value(QStringLiteral("Codigo")).toString(), QStringLiteral("B2"));
+}
+
+// Dropped down, the record's unit box offers only active units, while a
+// lawyer of an inactive unit keeps showing it.
+TEST_P(TFormAdvogadoTest, UnidadeOfereceSoAtivas)
+{
+    db().execBatch(QStringLiteral(
+        "INSERT INTO Rirod_Unidade (Codigo, Descricao, inativo) VALUES ('U1', 'Centro', 0), ('U2', 'Antiga', 1);"
+        "UPDATE Rirod_Advogado SET Unidade = 'U2' WHERE Codigo = 'A1';"));
+    core::session().allUnits = true;
+    auto* w = abre();
+    ASSERT_TRUE(click(w, QStringLiteral("SpeedButton3")));
+    w->qryAdvogado->locate(QStringLiteral("Codigo"), QStringLiteral("A1"));
+    auto* unidade = static_cast<ui_common::ListaRestrita*>(w->findChild<QComboBox*>(QStringLiteral("cbUnidade")));
+    ASSERT_NE(unidade, nullptr);
+    EXPECT_EQ(unidade->chavesOferecidas(), QStringList{QStringLiteral("U1")});
+    EXPECT_EQ(unidade->currentText(), QStringLiteral("Antiga"));
+}
+
+// The allocation's sector box offers only active sectors; a row on a sector
+// made inactive since keeps it while edited and saved.
+TEST_P(TFormAdvogadoTest, SetorAlocadoOfereceSoAtivos)
+{
+    db().execBatch(QStringLiteral(
+        "INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('S1', 'Civel', 1), ('S2', 'Fiscal', 0), "
+        "('S.', 'Grupo', 1);"
+        "INSERT INTO Rirod_AdvogadoSetor (Cod_Advogado, Cod_Setor, DataEntrada, HorasDia) VALUES "
+        "('A1', 'S2', '2024-01-01', 4);"));
+    auto* w = abre();
+    ASSERT_TRUE(click(w, QStringLiteral("SpeedButton3")));
+    w->qryAdvogado->locate(QStringLiteral("Codigo"), QStringLiteral("A1"));
+    w->pgcPrincipal->setCurrentWidget(w->tsSetores);
+    auto* setor = static_cast<ui_common::ListaRestrita*>(w->findChild<QComboBox*>(QStringLiteral("cbSetorAloc")));
+    ASSERT_NE(setor, nullptr);
+    ASSERT_EQ(w->qrySetorAloc->recordCount(), 1);
+    EXPECT_EQ(setor->chavesOferecidas(), QStringList{QStringLiteral("S1")});
+    EXPECT_EQ(setor->currentText(), QStringLiteral("Fiscal"));
+    w->qrySetorAloc->edit();
+    w->qrySetorAloc->setValue(QStringLiteral("HorasDia"), 6);
+    ASSERT_TRUE(click(w, QStringLiteral("btnGravarSetor")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Cod_Setor FROM Rirod_AdvogadoSetor WHERE Cod_Advogado = 'A1' AND HorasDia = 6"))
+                  .toString(),
+              QStringLiteral("S2"))
+        << prompts.texts().join(QLatin1Char('|')).toStdString();
+}
+
+// The child lists come back as the user laid them out ("Customizar").
+TEST_P(TFormAdvogadoTest, ListasFilhasRestauramOLayoutDoUsuario)
+{
+    auto colunas = [](ui_common::Grid* g) {
+        QStringList out;
+        for (int c : g->columnsInPositionOrder())
+            if (g->column(c).visible) out << g->column(c).field + QLatin1Char(':') + g->column(c).caption;
+        return out;
+    };
+    {
+        auto* w = abre();
+        auto* g = w->findChild<ui_common::Grid*>(QStringLiteral("gridCargos"));
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(colunas(g).size(), 3);
+        ui_common::GravaCamposPersonalizados(QStringLiteral("ana"),
+                                             ui_common::chaveLayoutGrid(w->objectName(), g->objectName()),
+                                             {{QStringLiteral("cargo"), s("Função"), 200, QStringLiteral("E"), 0},
+                                              {QStringLiteral("salario"), s("Salário"), 90, QStringLiteral("D"), 1}});
+        ASSERT_TRUE(ui_common::GravaLayoutGrid(w, g));
+        w->close();
+    }
+    auto* w = abre();
+    auto* g = w->findChild<ui_common::Grid*>(QStringLiteral("gridCargos"));
+    EXPECT_EQ(colunas(g), (QStringList{s("cargo:Função"), s("salario:Salário")}));
+    EXPECT_EQ(g->column(g->columnByField(QStringLiteral("cargo"))).width, 200);
+    // Another list keeps its design.
+    EXPECT_EQ(colunas(w->findChild<ui_common::Grid*>(QStringLiteral("gridCustos"))).size(), 3);
+}
+
+// A client dropped onto "Valores" starts an hour-value row of the lawyer;
+// another drag format is refused, and nothing is added while the lawyer
+// has unsaved changes.
+TEST_P(TFormAdvogadoTest, ClienteArrastadoParaValores)
+{
+    db().exec(QStringLiteral("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, TipoCF, Status) "
+                             "VALUES ('C1', 'Cli', 'Cliente Um', 'C', 'Ativo')"));
+    auto* w = abre();
+    ASSERT_TRUE(click(w, QStringLiteral("SpeedButton3")));
+    w->qryAdvogado->locate(QStringLiteral("Codigo"), QStringLiteral("A1"));
+    w->pgcPrincipal->setCurrentWidget(w->tsValores);
+    QWidget* alvo = w->gridHoras->view()->viewport();
+    auto solta = [&](const QString& formato) {
+        QMimeData dados;
+        dados.setData(formato, QByteArrayLiteral("C1"));
+        QDragEnterEvent entra(QPoint(5, 5), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(alvo, &entra);
+        if (!entra.isAccepted()) return false;
+        QDropEvent solta(QPointF(5, 5), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(alvo, &solta);
+        return true;
+    };
+    EXPECT_FALSE(solta(QStringLiteral("text/plain")));
+    ASSERT_TRUE(solta(TForm_Advogado::mimeCliente));
+    ASSERT_TRUE(w->qryHoras->isEditing());
+    EXPECT_EQ(w->qryHoras->value(QStringLiteral("RazaoCliente")).toString(), QStringLiteral("Cliente Um"));
+    ASSERT_TRUE(click(w, QStringLiteral("btnGravarValores")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_Horas WHERE Advogado = 'A1' AND Cliente = 'C1'")).toInt(), 1)
+        << prompts.texts().join(QLatin1Char('|')).toStdString();
+
+    w->pgcPrincipal->setCurrentWidget(w->tsDados);
+    type(w, QStringLiteral("edtNome"), QStringLiteral("Ana B"));
+    w->pgcPrincipal->setCurrentWidget(w->tsValores);
+    ASSERT_TRUE(solta(TForm_Advogado::mimeCliente));
+    EXPECT_FALSE(w->qryHoras->isEditing());
+}
+
+// Each search reopens the service types: movement codes used in service
+// orders, no group, by description.
+TEST_P(TFormAdvogadoTest, PesquisaReabreTiposDeServico)
+{
+    db().exec(QStringLiteral("INSERT INTO Rirod_CodMov (Codigo, Descricao, UsarOS) VALUES ('OS1', 'Protocolo', 1), "
+                             "('OS.', 'Grupo', 1), ('X1', 'Interno', 0), ('OS2', 'Audiência', 1)"));
+    auto* w = abre();
+    auto codigos = [w] {
+        QStringList out;
+        for (int i = 0; i < w->qryTipoServico->recordCount(); ++i)
+            out << w->qryTipoServico->valueAt(i, QStringLiteral("Codigo")).toString();
+        return out;
+    };
+    ASSERT_TRUE(click(w, QStringLiteral("SpeedButton3")));
+    EXPECT_EQ(codigos(), (QStringList{QStringLiteral("OS2"), QStringLiteral("OS1")}));
+    db().exec(QStringLiteral("INSERT INTO Rirod_CodMov (Codigo, Descricao, UsarOS) VALUES ('OS3', 'Cópia', 1)"));
+    ASSERT_TRUE(click(w, QStringLiteral("SpeedButton3")));
+    EXPECT_EQ(codigos(), (QStringList{QStringLiteral("OS2"), QStringLiteral("OS3"), QStringLiteral("OS1")}));
 }
 
 TEST_P(TFormAdvogadoTest, RelatoriosDeCargosAgrupamESomam)

@@ -122,6 +122,12 @@ bool BloqueioRoleta(db::Database& db, const QString& codigo, const QString& stat
 
 // ---- Search -------------------------------------------------------------
 
+QString ConsultaTiposServico()
+{
+    return QStringLiteral("SELECT Codigo, Descricao FROM Rirod_CodMov WHERE UsarOS = 1 AND Codigo NOT LIKE '%.' "
+                          "ORDER BY Descricao, Codigo");
+}
+
 ConsultaAdvogados MontaPesquisaAdvogados(const FiltrosAdvogado& f)
 {
     QList<SqlCondition> c;

@@ -73,6 +73,11 @@ struct ConsultaAdvogados {
 };
 ConsultaAdvogados MontaPesquisaAdvogados(const FiltrosAdvogado& f);
 
+// The correspondents' service types: the movement codes used in service
+// orders (UsarOS = 1) that are not groups, as Codigo and Descricao ordered
+// by description.
+QString ConsultaTiposServico();
+
 // ---- Code change --------------------------------------------------------
 
 // The refusal of a new code before anything is written ("O tamanho máximo

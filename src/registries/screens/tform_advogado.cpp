@@ -21,11 +21,13 @@
 #include "registries/rules/portal_regras.h"
 #include "ui_common/acesso.h"
 #include "ui_common/decoracao.h"
+#include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/grids/gridexport.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/grids/gridmodel.h"
 #include "ui_common/janelascompartilhadas.h"
+#include "ui_common/listarestrita.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/reports/cabecalhoempresa.h"
 #include "ui_common/reports/relatorios.h"
@@ -41,7 +43,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,7 +53,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace lavrix::registries {
@@ -63,7 +63,6 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 const char* kCaptionGravacao = "Informativo de gravação";
-const char* kMimeCliente = "application/x-lavrix-cliente";
 
 QPushButton* botao(QWidget* pai, const char* nome, const QString& texto)
 {
@@ -211,6 +210,8 @@ TForm_Advogado::TForm_Advogado(QWidget* parent) : QWidget(parent)
     qrySetores = consulta(this, "qrySetores",
                           QStringLiteral("SELECT Codigo, Descricao, Ativo FROM Rirod_Setor "
                                          "WHERE Codigo NOT LIKE '%.' ORDER BY Codigo"));
+    // Reopened with each search, for the correspondents' price lists.
+    qryTipoServico = consulta(this, "qryTipoServico", ConsultaTiposServico());
     qryGrupos->open();
     qryUnidades->open();
     qrySetores->open();
@@ -350,9 +351,8 @@ void TForm_Advogado::setInstalacao(const QString& perfil)
     const bool marvik = perfil == QLatin1String("Marvik");
     btnGerarPlanilha->setVisible(!marvik);
     if (auto* w = findChild<QWidget*>(QStringLiteral("edtPercentNoSetor"))) mostra(w, !marvik);
-    if (auto* g = findChild<QTableView*>(QStringLiteral("gridSetores")))
-        if (auto* m = qobject_cast<db::RecordSetModel*>(g->model()))
-            g->setColumnHidden(m->columnOf(QStringLiteral("PercentNoSetor")), marvik);
+    if (auto* g = findChild<ui_common::Grid*>(QStringLiteral("gridSetores")))
+        g->setColumnVisible(g->columnByField(QStringLiteral("PercentNoSetor")), !marvik);
 }
 
 void TForm_Advogado::criaPesquisa()
@@ -560,7 +560,7 @@ void TForm_Advogado::criaControle()
 
     auto lookup = [&](const char* nome, const QString& texto, const char* coluna, db::RecordSet* fonte, int linha,
                       int col) {
-        auto* c = new QComboBox(tsControle);
+        auto* c = new ui_common::ListaRestrita(tsControle);
         c->setObjectName(QLatin1String(nome));
         db::bindLookupCombo(c, qryAdvogado, QLatin1String(coluna), fonte, QStringLiteral("Codigo"),
                             QStringLiteral("Descricao"));
@@ -573,6 +573,8 @@ void TForm_Advogado::criaControle()
     };
     auto* unidade = lookup("cbUnidade", QStringLiteral("Unidade"), "Unidade", qryUnidades, 4, 0);
     unidade->setEnabled(core::session().allUnits);
+    // Dropped down, the unit box offers only the active units the user's rule allows.
+    ui_common::restringeUnidadesAtivas(unidade);
     lookup("cbSetor", QStringLiteral("Setor de Custo"), "Setor", qrySetores, 5, 0);
     lookup("cbGrupoAdv", QStringLiteral("Grupo"), "GrupoAdv", qryGrupos, 6, 0);
 
@@ -653,18 +655,17 @@ QWidget* TForm_Advogado::criaBotoesFilha(QWidget* pai, db::RecordSet* rs, const 
 }
 
 namespace {
-QTableView* tabela(QWidget* pai, const char* nome, db::RecordSet* rs, const QStringList& colunas,
-                   const QStringList& titulos)
+// A child list: a grid over the record set, with the shared popup menu and
+// the user's saved layout (restored when the screen is first shown).
+ui_common::Grid* tabela(QWidget* pai, const char* nome, db::RecordSet* rs, const QStringList& colunas,
+                        const QStringList& titulos)
 {
-    auto* v = new QTableView(pai);
-    v->setObjectName(QLatin1String(nome));
-    v->setSelectionBehavior(QAbstractItemView::SelectRows);
-    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    v->verticalHeader()->hide();
-    auto* m = db::bindView(v, rs, colunas);
-    m->setTitles(titulos);
-    v->horizontalHeader()->setStretchLastSection(true);
-    return v;
+    auto* g = new ui_common::Grid(pai);
+    g->setObjectName(QLatin1String(nome));
+    QList<ui_common::ColunaGrid> lista;
+    for (int i = 0; i < colunas.size(); ++i) lista.append({colunas[i], titulos.value(i), 120});
+    ui_common::bindGrid(g, rs, lista);
+    return g;
 }
 } // namespace
 
@@ -768,10 +769,15 @@ void TForm_Advogado::criaSetores()
     tsSetores->setObjectName(QStringLiteral("tsSetores"));
     pgcPrincipal->addTab(tsSetores, QStringLiteral("Setores Alocados"));
     auto* l = new QGridLayout(tsSetores);
-    auto* setor = new QComboBox(tsSetores);
+    auto* setor = new ui_common::ListaRestrita(tsSetores);
     setor->setObjectName(QStringLiteral("cbSetorAloc"));
     db::bindLookupCombo(setor, qrySetorAloc, QStringLiteral("Cod_Setor"), qrySetores, QStringLiteral("Codigo"),
                         QStringLiteral("Descricao"));
+    // Dropped down, only active sectors are offered; the shared list stays
+    // whole, so a row on an inactive sector keeps showing it.
+    setor->setFiltro([this](int linha) {
+        return linha < qrySetores->recordCount() && qrySetores->valueAt(linha, QStringLiteral("Ativo")).toInt() == 1;
+    });
     rotulo(l, tsSetores, QStringLiteral("Setor de Custo"), setor, 0, 0);
     auto* limpa = botaoLimpa(tsSetores, "btnLimpaSetorAloc");
     l->addWidget(limpa, 0, 2);
@@ -812,7 +818,7 @@ void TForm_Advogado::criaValores()
     gridClientes = tabela(tsValores, "gridClientes", qryClientes,
                           {QStringLiteral("Codigo"), QStringLiteral("Nome"), QStringLiteral("Razao")},
                           {s("Código"), QStringLiteral("Nome"), s("Razão Social")});
-    gridClientes->viewport()->installEventFilter(this);
+    gridClientes->view()->viewport()->installEventFilter(this);
     l->addWidget(gridClientes, 1);
     auto* linha = new QHBoxLayout;
     auto* tipo = new QComboBox(tsValores);
@@ -841,9 +847,8 @@ void TForm_Advogado::criaValores()
                         QStringLiteral("Percentual"), QStringLiteral("HoraTrab")},
                        {QStringLiteral("Cliente"), s("Razão Social"), s("Remuneração"), QStringLiteral("Percentual"),
                         QStringLiteral("Valor da Hora")});
-    gridHoras->setAcceptDrops(true);
-    gridHoras->viewport()->setAcceptDrops(true);
-    gridHoras->viewport()->installEventFilter(this);
+    gridHoras->view()->viewport()->setAcceptDrops(true);
+    gridHoras->view()->viewport()->installEventFilter(this);
     l->addWidget(gridHoras, 1);
 }
 
@@ -864,34 +869,36 @@ void TForm_Advogado::showEvent(QShowEvent* event)
     ui::executa(this, [this] {
         ui_common::ConfiguraGrid(cxGridAdvogado);
         ui_common::RestauraLayoutGrid(this, cxGridAdvogado);
+        for (ui_common::Grid* g : gradesFilhas()) ui_common::RestauraLayoutGrid(this, g);
     });
 }
 
 bool TForm_Advogado::eventFilter(QObject* watched, QEvent* event)
 {
-    if (gridClientes && watched == gridClientes->viewport() && event->type() == QEvent::MouseButtonPress) {
-        const QModelIndex i = gridClientes->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-        if (i.isValid()) {
-            const QString cliente = qryClientes->valueAt(i.row(), QStringLiteral("Codigo")).toString();
-            gridClientes->selectRow(i.row());
+    if (gridClientes && watched == gridClientes->view()->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const QModelIndex i = gridClientes->view()->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        const QModelIndex fonte = gridClientes->gridModel()->sourceIndex(i);
+        if (fonte.isValid()) {
+            const QString cliente = qryClientes->valueAt(fonte.row(), QStringLiteral("Codigo")).toString();
+            gridClientes->setCurrent(i);
             auto* dados = new QMimeData;
-            dados->setData(QLatin1String(kMimeCliente), cliente.toUtf8());
+            dados->setData(mimeCliente, cliente.toUtf8());
             auto* drag = new QDrag(gridClientes);
             drag->setMimeData(dados);
             drag->exec(Qt::CopyAction);
             return true;
         }
     }
-    if (gridHoras && watched == gridHoras->viewport()) {
+    if (gridHoras && watched == gridHoras->view()->viewport()) {
         if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
             auto* e = static_cast<QDragMoveEvent*>(event);
-            if (e->mimeData()->hasFormat(QLatin1String(kMimeCliente))) {
+            if (e->mimeData()->hasFormat(mimeCliente)) {
                 e->acceptProposedAction();
                 return true;
             }
         } else if (event->type() == QEvent::Drop) {
             auto* e = static_cast<QDropEvent*>(event);
-            const QString cliente = QString::fromUtf8(e->mimeData()->data(QLatin1String(kMimeCliente)));
+            const QString cliente = QString::fromUtf8(e->mimeData()->data(mimeCliente));
             e->acceptProposedAction();
             ui::executa(this, [this, cliente] { adicionaClienteValores(cliente); });
             return true;
@@ -905,6 +912,14 @@ bool TForm_Advogado::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+QList<ui_common::Grid*> TForm_Advogado::gradesFilhas() const
+{
+    QList<ui_common::Grid*> out;
+    for (const char* nome : {"gridCustos", "gridCargos", "gridSetores", "gridClientes", "gridHoras"})
+        if (auto* g = findChild<ui_common::Grid*>(QLatin1String(nome))) out << g;
+    return out;
 }
 
 // The grid's current row follows the lawyer list's (a search, a locate).
@@ -966,6 +981,8 @@ void TForm_Advogado::abrePesquisa(const FiltrosAdvogado& f)
     qryAdvogado->first();
     lblQuantidade->setText(QStringLiteral("Quantidade: %1").arg(qryAdvogado->recordCount()));
     abreListasFilhas();
+    qryTipoServico->close();
+    qryTipoServico->open();
     estadoMudou();
 }
 

@@ -16,7 +16,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-class QTableView;
 
 namespace lavrix::ui_common {
 class Grid;
@@ -62,6 +61,8 @@ public:
     void apagaFilha(db::RecordSet* rs);
     // Appends an hour-value row for the client (the drop of a client).
     void adicionaClienteValores(const QString& cliente);
+    // The drag format of a client code dragged from the client list onto the hour values.
+    inline static const QString mimeCliente = QStringLiteral("application/x-lavrix-cliente");
 
     // The cost spreadsheet.
     void selecionaPlanilha();
@@ -81,6 +82,7 @@ public:
     db::RecordSet* qryGrupos;
     db::RecordSet* qryUnidades;
     db::RecordSet* qrySetores;
+    db::RecordSet* qryTipoServico;
 
     QTabWidget* pgcPrincipal;
     QWidget* tsPesquisa;
@@ -155,8 +157,10 @@ public:
         QPushButton* apagar = nullptr;
     };
     QHash<db::RecordSet*, BotoesFilha> botoesFilhas;
-    QTableView* gridClientes;
-    QTableView* gridHoras;
+    ui_common::Grid* gridClientes;
+    ui_common::Grid* gridHoras;
+    // The child lists' grids (costs, positions, sectors, clients, hour values).
+    QList<ui_common::Grid*> gradesFilhas() const;
 
     // Spreadsheet.
     QPushButton* btnSelecionaPlanilha;
