@@ -7,12 +7,14 @@
 #include "core/datamodule/parametrossegredo.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/serviceregistry.h"
+#include "core/session.h"
 #include "platform/crypto/secretbox.h"
 #include "platform/ui/failure.h"
 #include "shell/parameters/historicorateios.h"
 #include "shell/parameters/parametrosnomeados.h"
 #include "shell/parameters/tform_sistema.h"
 #include "ui_common/acesso.h"
+#include "ui_common/grids/grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -170,6 +172,29 @@ TEST_P(SistemaTest, RetentionsTabFollowsThePaymentDateRetention)
     EXPECT_FALSE(visivel());
     ASSERT_TRUE(clica(w, QStringLiteral("UsaDtBaixaRetencao")));
     EXPECT_TRUE(visivel());
+}
+
+TEST_P(SistemaTest, SideGridsFollowTheRowStateAndKeepTheUsersLayout)
+{
+    const QString antes = core::session().userCode;
+    core::session().userCode = QStringLiteral("ana");
+    linha(QStringLiteral("UsaDtBaixaRetencao = 1"));
+    auto* w = abre();
+    for (const char* nome : {"grdAdicional", "grdGedModelos"})
+        EXPECT_NE(find<ui_common::Grid>(w, QLatin1String(nome)), nullptr) << nome;
+    auto* g = find<ui_common::Grid>(w, QStringLiteral("grdRetencao"));
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(clica(w, QStringLiteral("btnInserirRetencao")));
+    EXPECT_EQ(g->dataSetState(), db::DataSetState::Insert); // the painter marks the row being inserted
+    ASSERT_TRUE(click(w, QStringLiteral("btnCancelaRetencao")));
+    g->setColumnWidth(g->columnByField(QStringLiteral("DescricaoTipoLan")), 333);
+    w->close();
+    auto* outra = abre();
+    auto* g2 = find<ui_common::Grid>(outra, QStringLiteral("grdRetencao"));
+    ASSERT_NE(g2, nullptr);
+    EXPECT_EQ(g2->column(g2->columnByField(QStringLiteral("DescricaoTipoLan"))).width, 333);
+    outra->close();
+    core::session().userCode = antes;
 }
 
 TEST_P(SistemaTest, SavedChangeIsReadAtOnceThroughTheDataModule)

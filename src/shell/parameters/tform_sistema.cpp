@@ -26,6 +26,8 @@
 #include "shell/parameters/painelparametros.h"
 #include "ui_common/acesso.h"
 #include "ui_common/decoracao.h"
+#include "ui_common/grids/bindgrid.h"
+#include "ui_common/grids/gridlayout.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/seletores.h"
 
@@ -650,6 +652,20 @@ void TForm_sistema::constroiAbas()
     if (PageControl2) ui::conecta(PageControl2, &QTabWidget::currentChanged, this, [this] { atualizaEstado(); });
 }
 
+// A side table's grid: the shared grid tools (cell painter following the
+// record set's state, per-user layout restored when the screen is shown and
+// saved when it closes).
+ui_common::Grid* TForm_sistema::gradeLigada(QWidget* pai, const char* nome, db::RecordSet* rs,
+                                            const QList<ui_common::ColunaGrid>& colunas)
+{
+    auto* g = new ui_common::Grid(pai);
+    g->setObjectName(QLatin1String(nome));
+    ui_common::bindGrid(g, rs, colunas);
+    g->setStateProvider([rs] { return rs->state(); });
+    m_grades << g;
+    return g;
+}
+
 void TForm_sistema::constroiAdicionais(QWidget* pagina)
 {
     qryAdicional = new db::RecordSet(this);
@@ -675,8 +691,8 @@ void TForm_sistema::constroiAdicionais(QWidget* pagina)
                                   pagina);
     pnlAdicionais->setObjectName(QStringLiteral("pnlAdicionais"));
     auto* l = new QVBoxLayout(pnlAdicionais);
-    auto* g = grade(pnlAdicionais, "grdAdicional");
-    db::bindView(g, qryAdicional, {QStringLiteral("DescricaoServico"), QStringLiteral("valor")});
+    auto* g = gradeLigada(pnlAdicionais, "grdAdicional", qryAdicional,
+                          {{QStringLiteral("DescricaoServico"), {}, 320}, {QStringLiteral("valor"), {}, 100}});
     l->addWidget(g);
     auto* servico = new QHBoxLayout;
     auto* lbl = new QLabel(s("Tipo de Serviço"), pnlAdicionais);
@@ -738,8 +754,8 @@ void TForm_sistema::constroiRetencoes(QWidget* pagina)
         .setDisplayLabel(s("Tipo de Lançamento"));
     auto* g = new QGroupBox(s("Tipos de lançamento que não serão utilizados no cálculo de retenção"), pagina);
     auto* l = new QVBoxLayout(g);
-    auto* grid = grade(g, "grdRetencao");
-    db::bindView(grid, qryRetencao, {QStringLiteral("codigo"), QStringLiteral("DescricaoTipoLan")});
+    auto* grid = gradeLigada(g, "grdRetencao", qryRetencao,
+                             {{QStringLiteral("codigo"), {}, 120}, {QStringLiteral("DescricaoTipoLan"), {}, 320}});
     l->addWidget(grid);
     auto* linha = new QHBoxLayout;
     auto* edt = new QLineEdit(g);
@@ -808,10 +824,12 @@ void TForm_sistema::constroiGed(QWidget* painelVault)
                             painelVault);
     nota->setWordWrap(true);
     form->addRow(nota);
-    auto* g = grade(painelVault, "grdGedModelos");
+    auto* g = gradeLigada(painelVault, "grdGedModelos", qryGedModelos,
+                          {{QStringLiteral("GM_Descricao"), {}, 220},
+                           {QStringLiteral("GM_Tipo"), {}, 70},
+                           {QStringLiteral("GM_path"), {}, 220},
+                           {QStringLiteral("GM_Area_ged"), {}, 120}});
     g->setMinimumHeight(140);
-    db::bindView(g, qryGedModelos,
-                 {QStringLiteral("GM_Descricao"), QStringLiteral("GM_Tipo"), QStringLiteral("GM_path"), QStringLiteral("GM_Area_ged")});
     form->addRow(g);
     auto* edtDescricao = new QLineEdit(painelVault);
     edtDescricao->setObjectName(QStringLiteral("edtGM_Descricao"));
@@ -1027,6 +1045,7 @@ void TForm_sistema::FormShow()
     atualizaDependencias();
     atualizaEstado();
     ui_common::ConfiguraComponentes(this);
+    for (ui_common::Grid* g : m_grades) ui_common::RestauraLayoutGrid(this, g);
 }
 
 void TForm_sistema::aplicaGuardas()
@@ -1223,6 +1242,9 @@ void TForm_sistema::done(int resultado)
     if (!m_fechado) {
         m_fechado = true;
         ui::executa(this, [this] {
+            // Layouts are the logged user's (none without a login).
+            if (m_mostrado && !core::session().userCode.isEmpty())
+                for (ui_common::Grid* g : m_grades) ui_common::GravaLayoutGrid(this, g);
             fechaConsultas();
             db::RecordSet& parametros = core::datamGer().qryParametros();
             if (parametros.isEditing()) parametros.cancel();

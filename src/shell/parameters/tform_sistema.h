@@ -6,6 +6,7 @@
 // blocks per user), the receivable apportionment history and the named
 // parameters. Modal; built from the one table of columns (colunassistema.h).
 #include "shell/parameters/parametrosnomeados.h"
+#include "ui_common/grids/bindgrid.h"
 
 #include <QDialog>
 #include <QHash>
@@ -67,6 +68,8 @@ private:
     void FormShow();
     void constroiAbas();
     QWidget* criaControle(const ColunaSistema& c, QWidget* pai);
+    ui_common::Grid* gradeLigada(QWidget* pai, const char* nome, db::RecordSet* rs,
+                                 const QList<ui_common::ColunaGrid>& colunas);
     void constroiAdicionais(QWidget* aba);
     void constroiRetencoes(QWidget* aba);
     void constroiGed(QWidget* painelVault);
@@ -116,6 +119,7 @@ private:
     QComboBox* cmbUsuarios = nullptr;
     QListWidget* lstTipoLan = nullptr;
     QTableView* grdBloqueios = nullptr;
+    QList<ui_common::Grid*> m_grades; // additions, retention types, document templates
 
     // History and recalculation.
     QListWidget* lstHistorico = nullptr;
