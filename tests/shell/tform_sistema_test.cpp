@@ -174,6 +174,16 @@ TEST_P(SistemaTest, RetentionsTabFollowsThePaymentDateRetention)
     EXPECT_TRUE(visivel());
 }
 
+TEST_P(SistemaTest, FreeFieldNamesFollowTheirSwitch)
+{
+    linha(QStringLiteral("UCampoConfig = 0"));
+    auto* w = abre();
+    const char* nomes[] = {"CampoConfig1Nome", "CampoConfig2Nome", "CampoConfig3Nome"};
+    for (const char* n : nomes) EXPECT_FALSE(w->controle(QLatin1String(n))->isEnabled()) << n;
+    ASSERT_TRUE(clica(w, QStringLiteral("UCampoConfig")));
+    for (const char* n : nomes) EXPECT_TRUE(w->controle(QLatin1String(n))->isEnabled()) << n;
+}
+
 TEST_P(SistemaTest, SideGridsFollowTheRowStateAndKeepTheUsersLayout)
 {
     const QString antes = core::session().userCode;

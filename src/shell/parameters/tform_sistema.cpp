@@ -1156,12 +1156,22 @@ void TForm_sistema::atualizaEstado()
     Btcancel->setEnabled(cancela);
 }
 
-void TForm_sistema::atualizaDependencias()
+void TForm_sistema::changeEvent(QEvent* e)
+{
+    QDialog::changeEvent(e);
+    // The free fields follow "Utiliza campos livres" again whenever the
+    // screen comes back to the front.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && m_mostrado && !m_fechado)
+        ui::executa(this, [this] { aplicaDependencias(QStringLiteral("UCampoConfig")); });
+}
+
+void TForm_sistema::aplicaDependencias(const QString& somente)
 {
     if (!m_sis.isActive() || m_sis.isEmpty()) return;
     auto valor = [this](const char* coluna) { return m_sis.value(QLatin1String(coluna)).toInt(); };
     for (const ColunaSistema& c : colunasSistema()) {
         if (c.efeito == Efeito::Nenhum) continue;
+        if (!somente.isEmpty() && somente.compare(QLatin1String(c.depende), Qt::CaseInsensitive) != 0) continue;
         const int v = valor(c.depende);
         // A radio group (the document store) shows the vault at "Usar Vault".
         const bool ligado = QLatin1String(c.depende) == QLatin1String("GED_usar") ? v > 1 : v != 0;
@@ -1172,6 +1182,13 @@ void TForm_sistema::atualizaDependencias()
             else w->setVisible(ligado);
         }
     }
+}
+
+void TForm_sistema::atualizaDependencias()
+{
+    if (!m_sis.isActive() || m_sis.isEmpty()) return;
+    aplicaDependencias();
+    auto valor = [this](const char* coluna) { return m_sis.value(QLatin1String(coluna)).toInt(); };
     if (pnlVault) pnlVault->setVisible(valor("GED_usar") > 1);
     if (pnlAdicionais) pnlAdicionais->setVisible(valor("Forca_cumprimento_Contr") != 0);
     const bool historico = valor("UsaHistRat") != 0;

@@ -58,6 +58,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
     // Closing (FormClose): the lookups closed, a pending change cancelled,
     // the main window's components set again when the rule editing mode
     // changed while the screen was open.
@@ -82,6 +83,8 @@ private:
     void aplicaGuardas();
     void atualizaEstado();
     void atualizaDependencias();
+    // The controls that follow a column of the row; all of them when empty.
+    void aplicaDependencias(const QString& somente = {});
     void mostraNomeCliente();
     void preencheParametros();
     void gravaParametros();
