@@ -184,6 +184,26 @@ TEST_P(SistemaTest, FreeFieldNamesFollowTheirSwitch)
     for (const char* n : nomes) EXPECT_TRUE(w->controle(QLatin1String(n))->isEnabled()) << n;
 }
 
+TEST_P(SistemaTest, AmountsShowTheirDisplayFormatOutsideEditing)
+{
+    linha(QStringLiteral("A_IR = 1234.5, Naoutil = 7.5"));
+    auto* w = abre();
+    auto* ir = qobject_cast<QLineEdit*>(w->controle(QStringLiteral("A_IR")));
+    auto* naoutil = qobject_cast<QLineEdit*>(w->controle(QStringLiteral("Naoutil")));
+    ASSERT_TRUE(ir && naoutil);
+    EXPECT_EQ(ir->text(), QStringLiteral("1234,50"));
+    EXPECT_EQ(naoutil->text(), QStringLiteral("007,50"));
+    vaiPara(w, QStringLiteral("Naoutil"));
+    naoutil->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(naoutil->text(), QStringLiteral("7,50")); // edited as a plain amount
+    type(w, QStringLiteral("Naoutil"), QStringLiteral("12,5"));
+    ASSERT_TRUE(click(w, QStringLiteral("Btgrava")));
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT Naoutil FROM Rirod_Default_")).toDouble(), 12.5);
+    EXPECT_EQ(naoutil->text(), QStringLiteral("012,50"));
+}
+
 TEST_P(SistemaTest, SideGridsFollowTheRowStateAndKeepTheUsersLayout)
 {
     const QString antes = core::session().userCode;

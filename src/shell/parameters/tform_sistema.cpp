@@ -16,6 +16,7 @@
 #include "platform/dataset/recordset.h"
 #include "platform/dataset/recordsetmodel.h"
 #include "platform/db/query.h"
+#include "platform/report/format.h"
 #include "platform/ui/failure.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
@@ -142,6 +143,55 @@ QPushButton* botao(QWidget* pai, const char* nome, const char* texto)
     b->setObjectName(QLatin1String(nome));
     return b;
 }
+
+// An amount edit of the settings row shows its column's display format
+// ("#0.00", "000.00"...) while it is not being typed in; with the focus it
+// shows the plain amount, as it is edited.
+class FormatoExibicao : public QObject {
+public:
+    FormatoExibicao(QLineEdit* edit, db::RecordSet* rs, QString coluna, QString mascara)
+        : QObject(edit), m_edit(edit), m_rs(rs), m_coluna(std::move(coluna)), m_mascara(std::move(mascara))
+    {
+        edit->installEventFilter(this);
+        // Connected after the edit's own link: runs once it has shown the value.
+        connect(rs, &db::RecordSet::fieldChanged, this, [this] { exibe(); });
+        connect(rs, &db::RecordSet::currentChanged, this, [this] { exibe(); });
+        connect(rs, &db::RecordSet::rowsReset, this, [this] { exibe(); });
+        connect(rs, &db::RecordSet::stateChanged, this, [this] { exibe(); });
+        exibe();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn) {
+            if (const db::Field* f = campo()) {
+                const QString texto = f->formatValue(f->value());
+                if (m_edit->text() != texto) m_edit->setText(texto);
+            }
+        } else if (e->type() == QEvent::FocusOut) {
+            // After the edit has written its text (and the decoration its amount).
+            QMetaObject::invokeMethod(this, [this] { exibe(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    const db::Field* campo() const { return m_rs->isActive() && !m_rs->isEmpty() ? m_rs->findField(m_coluna) : nullptr; }
+    void exibe()
+    {
+        if (m_edit->hasFocus()) return;
+        const db::Field* f = campo();
+        if (!f) return;
+        const QString texto = report::formatValue(f->value(), m_mascara);
+        if (m_edit->text() != texto) m_edit->setText(texto);
+    }
+
+    QLineEdit* m_edit;
+    db::RecordSet* m_rs;
+    QString m_coluna;
+    QString m_mascara;
+};
 
 QTableView* grade(QWidget* pai, const char* nome)
 {
@@ -302,6 +352,7 @@ QWidget* TForm_sistema::criaControle(const ColunaSistema& c, QWidget* pai)
         if (c.controle == Controle::Moeda) e->setProperty("tag", 545);
         if (c.controle == Controle::Digitos && *c.mascara) e->setMaxLength(int(qstrlen(c.mascara)));
         db::bindEdit(e, &m_sis, coluna);
+        if (c.controle == Controle::Moeda && *c.mascara) new FormatoExibicao(e, &m_sis, coluna, QLatin1String(c.mascara));
         controle = e;
         break;
     }
