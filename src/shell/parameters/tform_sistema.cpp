@@ -144,6 +144,29 @@ QPushButton* botao(QWidget* pai, const char* nome, const char* texto)
     return b;
 }
 
+// Captions longer than this wrap beside their check box.
+constexpr qsizetype kLegendaLonga = 100;
+
+// The wrapped caption of a check box: a click on it clicks the box.
+class LegendaClicavel : public QObject {
+public:
+    LegendaClicavel(QAbstractButton* botao, QObject* pai) : QObject(pai), m_botao(botao) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease && m_botao->isEnabled()) {
+            m_botao->setFocus(Qt::MouseFocusReason);
+            m_botao->click();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QAbstractButton* m_botao;
+};
+
 // An amount edit of the settings row shows its column's display format
 // ("#0.00", "000.00"...) while it is not being typed in; with the focus it
 // shows the plain amount, as it is edited.
@@ -365,11 +388,35 @@ QWidget* TForm_sistema::criaControle(const ColunaSistema& c, QWidget* pai)
         break;
     }
     case Controle::Logico: {
-        auto* b = new QCheckBox(s(c.legenda), pai);
-        b->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed); // clicks beside the text do not tick it
+        const QString legenda = s(c.legenda);
+        if (legenda.size() <= kLegendaLonga) {
+            auto* b = new QCheckBox(legenda, pai);
+            b->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed); // clicks beside the text do not tick it
+            db::bindCheckBox(b, &m_sis, coluna, 1, 0);
+            controle = b;
+            break;
+        }
+        // A caption too long for one line wraps beside its box (a check box
+        // never wraps its own text); clicking it ticks the box.
+        auto* caixa = new QWidget(pai);
+        caixa->setObjectName(QStringLiteral("pnl") + coluna);
+        auto* l = new QHBoxLayout(caixa);
+        l->setContentsMargins(0, 0, 0, 0);
+        auto* b = new QCheckBox(caixa);
+        b->setObjectName(coluna);
+        b->setAccessibleName(legenda);
+        if (*c.dica) b->setToolTip(s(c.dica));
         db::bindCheckBox(b, &m_sis, coluna, 1, 0);
-        controle = b;
-        break;
+        auto* lbl = new QLabel(legenda, caixa);
+        lbl->setObjectName(QStringLiteral("lbl") + coluna);
+        lbl->setWordWrap(true);
+        lbl->setBuddy(b);
+        lbl->installEventFilter(new LegendaClicavel(b, lbl));
+        l->addWidget(b, 0, Qt::AlignTop);
+        l->addWidget(lbl, 1);
+        m_controles.insert(chave(coluna), b);
+        m_acompanham[chave(coluna)] << lbl;
+        return caixa;
     }
     case Controle::Radio: {
         auto* g = new QGroupBox(s(*c.legenda ? c.legenda : c.grupo), pai);
