@@ -20,11 +20,13 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace lavrix;
 
@@ -225,6 +227,20 @@ TEST_P(SistemaTest, SideGridsFollowTheRowStateAndKeepTheUsersLayout)
     EXPECT_EQ(g2->column(g2->columnByField(QStringLiteral("DescricaoTipoLan"))).width, 333);
     outra->close();
     core::session().userCode = antes;
+}
+
+TEST_P(SistemaTest, ClickingAWrappedCaptionTicksItsBox)
+{
+    linha(QStringLiteral("GED_usar = 2"));
+    auto* w = abre();
+    vaiPara(w, QStringLiteral("lblGED_GravarTextoDoc"));
+    auto* legenda = find<QLabel>(w, QStringLiteral("lblGED_GravarTextoDoc"));
+    ASSERT_NE(legenda, nullptr);
+    EXPECT_TRUE(legenda->wordWrap());
+    QTest::mouseClick(legenda, Qt::LeftButton);
+    EXPECT_TRUE(find<QCheckBox>(w, QStringLiteral("GED_GravarTextoDoc"))->isChecked());
+    ASSERT_TRUE(click(w, QStringLiteral("Btgrava")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT GED_GravarTextoDoc FROM Rirod_Default_")).toInt(), 1);
 }
 
 TEST_P(SistemaTest, SavedChangeIsReadAtOnceThroughTheDataModule)

@@ -923,10 +923,10 @@ void TForm_sistema::constroiGed(QWidget* painelVault)
     nota->setWordWrap(true);
     form->addRow(nota);
     auto* g = gradeLigada(painelVault, "grdGedModelos", qryGedModelos,
-                          {{QStringLiteral("GM_Descricao"), {}, 220},
-                           {QStringLiteral("GM_Tipo"), {}, 70},
-                           {QStringLiteral("GM_path"), {}, 220},
-                           {QStringLiteral("GM_Area_ged"), {}, 120}});
+                          {{QStringLiteral("GM_Descricao"), {}, 170},
+                           {QStringLiteral("GM_Tipo"), {}, 60},
+                           {QStringLiteral("GM_path"), {}, 180},
+                           {QStringLiteral("GM_Area_ged"), {}, 100}});
     g->setMinimumHeight(140);
     form->addRow(g);
     auto* edtDescricao = new QLineEdit(painelVault);
