@@ -7,22 +7,26 @@
 #include "core/datamodule/parametrossegredo.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/serviceregistry.h"
+#include "core/session.h"
 #include "platform/crypto/secretbox.h"
 #include "platform/ui/failure.h"
 #include "shell/parameters/historicorateios.h"
 #include "shell/parameters/parametrosnomeados.h"
 #include "shell/parameters/tform_sistema.h"
 #include "ui_common/acesso.h"
+#include "ui_common/grids/grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace lavrix;
 
@@ -170,6 +174,73 @@ TEST_P(SistemaTest, RetentionsTabFollowsThePaymentDateRetention)
     EXPECT_FALSE(visivel());
     ASSERT_TRUE(clica(w, QStringLiteral("UsaDtBaixaRetencao")));
     EXPECT_TRUE(visivel());
+}
+
+TEST_P(SistemaTest, FreeFieldNamesFollowTheirSwitch)
+{
+    linha(QStringLiteral("UCampoConfig = 0"));
+    auto* w = abre();
+    const char* nomes[] = {"CampoConfig1Nome", "CampoConfig2Nome", "CampoConfig3Nome"};
+    for (const char* n : nomes) EXPECT_FALSE(w->controle(QLatin1String(n))->isEnabled()) << n;
+    ASSERT_TRUE(clica(w, QStringLiteral("UCampoConfig")));
+    for (const char* n : nomes) EXPECT_TRUE(w->controle(QLatin1String(n))->isEnabled()) << n;
+}
+
+TEST_P(SistemaTest, AmountsShowTheirDisplayFormatOutsideEditing)
+{
+    linha(QStringLiteral("A_IR = 1234.5, Naoutil = 7.5"));
+    auto* w = abre();
+    auto* ir = qobject_cast<QLineEdit*>(w->controle(QStringLiteral("A_IR")));
+    auto* naoutil = qobject_cast<QLineEdit*>(w->controle(QStringLiteral("Naoutil")));
+    ASSERT_TRUE(ir && naoutil);
+    EXPECT_EQ(ir->text(), QStringLiteral("1234,50"));
+    EXPECT_EQ(naoutil->text(), QStringLiteral("007,50"));
+    vaiPara(w, QStringLiteral("Naoutil"));
+    naoutil->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(naoutil->text(), QStringLiteral("7,50")); // edited as a plain amount
+    type(w, QStringLiteral("Naoutil"), QStringLiteral("12,5"));
+    ASSERT_TRUE(click(w, QStringLiteral("Btgrava")));
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT Naoutil FROM Rirod_Default_")).toDouble(), 12.5);
+    EXPECT_EQ(naoutil->text(), QStringLiteral("012,50"));
+}
+
+TEST_P(SistemaTest, SideGridsFollowTheRowStateAndKeepTheUsersLayout)
+{
+    const QString antes = core::session().userCode;
+    core::session().userCode = QStringLiteral("ana");
+    linha(QStringLiteral("UsaDtBaixaRetencao = 1"));
+    auto* w = abre();
+    for (const char* nome : {"grdAdicional", "grdGedModelos"})
+        EXPECT_NE(find<ui_common::Grid>(w, QLatin1String(nome)), nullptr) << nome;
+    auto* g = find<ui_common::Grid>(w, QStringLiteral("grdRetencao"));
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(clica(w, QStringLiteral("btnInserirRetencao")));
+    EXPECT_EQ(g->dataSetState(), db::DataSetState::Insert); // the painter marks the row being inserted
+    ASSERT_TRUE(click(w, QStringLiteral("btnCancelaRetencao")));
+    g->setColumnWidth(g->columnByField(QStringLiteral("DescricaoTipoLan")), 333);
+    w->close();
+    auto* outra = abre();
+    auto* g2 = find<ui_common::Grid>(outra, QStringLiteral("grdRetencao"));
+    ASSERT_NE(g2, nullptr);
+    EXPECT_EQ(g2->column(g2->columnByField(QStringLiteral("DescricaoTipoLan"))).width, 333);
+    outra->close();
+    core::session().userCode = antes;
+}
+
+TEST_P(SistemaTest, ClickingAWrappedCaptionTicksItsBox)
+{
+    linha(QStringLiteral("GED_usar = 2"));
+    auto* w = abre();
+    vaiPara(w, QStringLiteral("lblGED_GravarTextoDoc"));
+    auto* legenda = find<QLabel>(w, QStringLiteral("lblGED_GravarTextoDoc"));
+    ASSERT_NE(legenda, nullptr);
+    EXPECT_TRUE(legenda->wordWrap());
+    QTest::mouseClick(legenda, Qt::LeftButton);
+    EXPECT_TRUE(find<QCheckBox>(w, QStringLiteral("GED_GravarTextoDoc"))->isChecked());
+    ASSERT_TRUE(click(w, QStringLiteral("Btgrava")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT GED_GravarTextoDoc FROM Rirod_Default_")).toInt(), 1);
 }
 
 TEST_P(SistemaTest, SavedChangeIsReadAtOnceThroughTheDataModule)

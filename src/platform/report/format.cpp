@@ -15,6 +15,7 @@ struct NumericMask {
     bool valid = false;
     QString prefix, suffix;
     int decimals = 0;
+    int minInteger = 0; // the integer part's "0" places ("000.00": at least three digits)
     bool grouping = false;
 };
 
@@ -37,6 +38,7 @@ NumericMask parseMask(const QString& mask)
     m.suffix = mask.mid(last + 1);
     const int dot = core.indexOf(QLatin1Char('.'));
     m.grouping = (dot < 0 ? core : core.left(dot)).contains(QLatin1Char(','));
+    m.minInteger = int((dot < 0 ? core : core.left(dot)).count(QLatin1Char('0')));
     if (dot >= 0) m.decimals = int(core.mid(dot + 1).count(QLatin1Char('0')) + core.mid(dot + 1).count(QLatin1Char('#')));
     return m;
 }
@@ -116,6 +118,10 @@ QString formatValue(const QVariant& value, const QString& mask)
     else if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float || m.decimals > 0)
         plain = QString::number(value.toDouble(), 'f', m.decimals);
     else plain = value.toString();
+    const qsizetype sinal = plain.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const qsizetype ponto = plain.indexOf(QLatin1Char('.'));
+    const qsizetype inteiros = (ponto < 0 ? plain.size() : ponto) - sinal;
+    if (inteiros < m.minInteger) plain.insert(sinal, QString(m.minInteger - inteiros, QLatin1Char('0')));
     return m.prefix + brazilian(plain, m.grouping) + m.suffix;
 }
 

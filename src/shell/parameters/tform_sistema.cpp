@@ -16,6 +16,7 @@
 #include "platform/dataset/recordset.h"
 #include "platform/dataset/recordsetmodel.h"
 #include "platform/db/query.h"
+#include "platform/report/format.h"
 #include "platform/ui/failure.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
@@ -26,6 +27,8 @@
 #include "shell/parameters/painelparametros.h"
 #include "ui_common/acesso.h"
 #include "ui_common/decoracao.h"
+#include "ui_common/grids/bindgrid.h"
+#include "ui_common/grids/gridlayout.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/seletores.h"
 
@@ -140,6 +143,78 @@ QPushButton* botao(QWidget* pai, const char* nome, const char* texto)
     b->setObjectName(QLatin1String(nome));
     return b;
 }
+
+// Captions longer than this wrap beside their check box.
+constexpr qsizetype kLegendaLonga = 100;
+
+// The wrapped caption of a check box: a click on it clicks the box.
+class LegendaClicavel : public QObject {
+public:
+    LegendaClicavel(QAbstractButton* botao, QObject* pai) : QObject(pai), m_botao(botao) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease && m_botao->isEnabled()) {
+            m_botao->setFocus(Qt::MouseFocusReason);
+            m_botao->click();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QAbstractButton* m_botao;
+};
+
+// An amount edit of the settings row shows its column's display format
+// ("#0.00", "000.00"...) while it is not being typed in; with the focus it
+// shows the plain amount, as it is edited.
+class FormatoExibicao : public QObject {
+public:
+    FormatoExibicao(QLineEdit* edit, db::RecordSet* rs, QString coluna, QString mascara)
+        : QObject(edit), m_edit(edit), m_rs(rs), m_coluna(std::move(coluna)), m_mascara(std::move(mascara))
+    {
+        edit->installEventFilter(this);
+        // Connected after the edit's own link: runs once it has shown the value.
+        connect(rs, &db::RecordSet::fieldChanged, this, [this] { exibe(); });
+        connect(rs, &db::RecordSet::currentChanged, this, [this] { exibe(); });
+        connect(rs, &db::RecordSet::rowsReset, this, [this] { exibe(); });
+        connect(rs, &db::RecordSet::stateChanged, this, [this] { exibe(); });
+        exibe();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn) {
+            if (const db::Field* f = campo()) {
+                const QString texto = f->formatValue(f->value());
+                if (m_edit->text() != texto) m_edit->setText(texto);
+            }
+        } else if (e->type() == QEvent::FocusOut) {
+            // After the edit has written its text (and the decoration its amount).
+            QMetaObject::invokeMethod(this, [this] { exibe(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    const db::Field* campo() const { return m_rs->isActive() && !m_rs->isEmpty() ? m_rs->findField(m_coluna) : nullptr; }
+    void exibe()
+    {
+        if (m_edit->hasFocus()) return;
+        const db::Field* f = campo();
+        if (!f) return;
+        const QString texto = report::formatValue(f->value(), m_mascara);
+        if (m_edit->text() != texto) m_edit->setText(texto);
+    }
+
+    QLineEdit* m_edit;
+    db::RecordSet* m_rs;
+    QString m_coluna;
+    QString m_mascara;
+};
 
 QTableView* grade(QWidget* pai, const char* nome)
 {
@@ -300,6 +375,7 @@ QWidget* TForm_sistema::criaControle(const ColunaSistema& c, QWidget* pai)
         if (c.controle == Controle::Moeda) e->setProperty("tag", 545);
         if (c.controle == Controle::Digitos && *c.mascara) e->setMaxLength(int(qstrlen(c.mascara)));
         db::bindEdit(e, &m_sis, coluna);
+        if (c.controle == Controle::Moeda && *c.mascara) new FormatoExibicao(e, &m_sis, coluna, QLatin1String(c.mascara));
         controle = e;
         break;
     }
@@ -312,11 +388,35 @@ QWidget* TForm_sistema::criaControle(const ColunaSistema& c, QWidget* pai)
         break;
     }
     case Controle::Logico: {
-        auto* b = new QCheckBox(s(c.legenda), pai);
-        b->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed); // clicks beside the text do not tick it
+        const QString legenda = s(c.legenda);
+        if (legenda.size() <= kLegendaLonga) {
+            auto* b = new QCheckBox(legenda, pai);
+            b->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed); // clicks beside the text do not tick it
+            db::bindCheckBox(b, &m_sis, coluna, 1, 0);
+            controle = b;
+            break;
+        }
+        // A caption too long for one line wraps beside its box (a check box
+        // never wraps its own text); clicking it ticks the box.
+        auto* caixa = new QWidget(pai);
+        caixa->setObjectName(QStringLiteral("pnl") + coluna);
+        auto* l = new QHBoxLayout(caixa);
+        l->setContentsMargins(0, 0, 0, 0);
+        auto* b = new QCheckBox(caixa);
+        b->setObjectName(coluna);
+        b->setAccessibleName(legenda);
+        if (*c.dica) b->setToolTip(s(c.dica));
         db::bindCheckBox(b, &m_sis, coluna, 1, 0);
-        controle = b;
-        break;
+        auto* lbl = new QLabel(legenda, caixa);
+        lbl->setObjectName(QStringLiteral("lbl") + coluna);
+        lbl->setWordWrap(true);
+        lbl->setBuddy(b);
+        lbl->installEventFilter(new LegendaClicavel(b, lbl));
+        l->addWidget(b, 0, Qt::AlignTop);
+        l->addWidget(lbl, 1);
+        m_controles.insert(chave(coluna), b);
+        m_acompanham[chave(coluna)] << lbl;
+        return caixa;
     }
     case Controle::Radio: {
         auto* g = new QGroupBox(s(*c.legenda ? c.legenda : c.grupo), pai);
@@ -650,6 +750,20 @@ void TForm_sistema::constroiAbas()
     if (PageControl2) ui::conecta(PageControl2, &QTabWidget::currentChanged, this, [this] { atualizaEstado(); });
 }
 
+// A side table's grid: the shared grid tools (cell painter following the
+// record set's state, per-user layout restored when the screen is shown and
+// saved when it closes).
+ui_common::Grid* TForm_sistema::gradeLigada(QWidget* pai, const char* nome, db::RecordSet* rs,
+                                            const QList<ui_common::ColunaGrid>& colunas)
+{
+    auto* g = new ui_common::Grid(pai);
+    g->setObjectName(QLatin1String(nome));
+    ui_common::bindGrid(g, rs, colunas);
+    g->setStateProvider([rs] { return rs->state(); });
+    m_grades << g;
+    return g;
+}
+
 void TForm_sistema::constroiAdicionais(QWidget* pagina)
 {
     qryAdicional = new db::RecordSet(this);
@@ -675,8 +789,8 @@ void TForm_sistema::constroiAdicionais(QWidget* pagina)
                                   pagina);
     pnlAdicionais->setObjectName(QStringLiteral("pnlAdicionais"));
     auto* l = new QVBoxLayout(pnlAdicionais);
-    auto* g = grade(pnlAdicionais, "grdAdicional");
-    db::bindView(g, qryAdicional, {QStringLiteral("DescricaoServico"), QStringLiteral("valor")});
+    auto* g = gradeLigada(pnlAdicionais, "grdAdicional", qryAdicional,
+                          {{QStringLiteral("DescricaoServico"), {}, 320}, {QStringLiteral("valor"), {}, 100}});
     l->addWidget(g);
     auto* servico = new QHBoxLayout;
     auto* lbl = new QLabel(s("Tipo de Serviço"), pnlAdicionais);
@@ -738,8 +852,8 @@ void TForm_sistema::constroiRetencoes(QWidget* pagina)
         .setDisplayLabel(s("Tipo de Lançamento"));
     auto* g = new QGroupBox(s("Tipos de lançamento que não serão utilizados no cálculo de retenção"), pagina);
     auto* l = new QVBoxLayout(g);
-    auto* grid = grade(g, "grdRetencao");
-    db::bindView(grid, qryRetencao, {QStringLiteral("codigo"), QStringLiteral("DescricaoTipoLan")});
+    auto* grid = gradeLigada(g, "grdRetencao", qryRetencao,
+                             {{QStringLiteral("codigo"), {}, 120}, {QStringLiteral("DescricaoTipoLan"), {}, 320}});
     l->addWidget(grid);
     auto* linha = new QHBoxLayout;
     auto* edt = new QLineEdit(g);
@@ -808,10 +922,12 @@ void TForm_sistema::constroiGed(QWidget* painelVault)
                             painelVault);
     nota->setWordWrap(true);
     form->addRow(nota);
-    auto* g = grade(painelVault, "grdGedModelos");
+    auto* g = gradeLigada(painelVault, "grdGedModelos", qryGedModelos,
+                          {{QStringLiteral("GM_Descricao"), {}, 170},
+                           {QStringLiteral("GM_Tipo"), {}, 60},
+                           {QStringLiteral("GM_path"), {}, 180},
+                           {QStringLiteral("GM_Area_ged"), {}, 100}});
     g->setMinimumHeight(140);
-    db::bindView(g, qryGedModelos,
-                 {QStringLiteral("GM_Descricao"), QStringLiteral("GM_Tipo"), QStringLiteral("GM_path"), QStringLiteral("GM_Area_ged")});
     form->addRow(g);
     auto* edtDescricao = new QLineEdit(painelVault);
     edtDescricao->setObjectName(QStringLiteral("edtGM_Descricao"));
@@ -1027,6 +1143,7 @@ void TForm_sistema::FormShow()
     atualizaDependencias();
     atualizaEstado();
     ui_common::ConfiguraComponentes(this);
+    for (ui_common::Grid* g : m_grades) ui_common::RestauraLayoutGrid(this, g);
 }
 
 void TForm_sistema::aplicaGuardas()
@@ -1137,12 +1254,22 @@ void TForm_sistema::atualizaEstado()
     Btcancel->setEnabled(cancela);
 }
 
-void TForm_sistema::atualizaDependencias()
+void TForm_sistema::changeEvent(QEvent* e)
+{
+    QDialog::changeEvent(e);
+    // The free fields follow "Utiliza campos livres" again whenever the
+    // screen comes back to the front.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && m_mostrado && !m_fechado)
+        ui::executa(this, [this] { aplicaDependencias(QStringLiteral("UCampoConfig")); });
+}
+
+void TForm_sistema::aplicaDependencias(const QString& somente)
 {
     if (!m_sis.isActive() || m_sis.isEmpty()) return;
     auto valor = [this](const char* coluna) { return m_sis.value(QLatin1String(coluna)).toInt(); };
     for (const ColunaSistema& c : colunasSistema()) {
         if (c.efeito == Efeito::Nenhum) continue;
+        if (!somente.isEmpty() && somente.compare(QLatin1String(c.depende), Qt::CaseInsensitive) != 0) continue;
         const int v = valor(c.depende);
         // A radio group (the document store) shows the vault at "Usar Vault".
         const bool ligado = QLatin1String(c.depende) == QLatin1String("GED_usar") ? v > 1 : v != 0;
@@ -1153,6 +1280,13 @@ void TForm_sistema::atualizaDependencias()
             else w->setVisible(ligado);
         }
     }
+}
+
+void TForm_sistema::atualizaDependencias()
+{
+    if (!m_sis.isActive() || m_sis.isEmpty()) return;
+    aplicaDependencias();
+    auto valor = [this](const char* coluna) { return m_sis.value(QLatin1String(coluna)).toInt(); };
     if (pnlVault) pnlVault->setVisible(valor("GED_usar") > 1);
     if (pnlAdicionais) pnlAdicionais->setVisible(valor("Forca_cumprimento_Contr") != 0);
     const bool historico = valor("UsaHistRat") != 0;
@@ -1223,6 +1357,9 @@ void TForm_sistema::done(int resultado)
     if (!m_fechado) {
         m_fechado = true;
         ui::executa(this, [this] {
+            // Layouts are the logged user's (none without a login).
+            if (m_mostrado && !core::session().userCode.isEmpty())
+                for (ui_common::Grid* g : m_grades) ui_common::GravaLayoutGrid(this, g);
             fechaConsultas();
             db::RecordSet& parametros = core::datamGer().qryParametros();
             if (parametros.isEditing()) parametros.cancel();

@@ -6,6 +6,7 @@
 // blocks per user), the receivable apportionment history and the named
 // parameters. Modal; built from the one table of columns (colunassistema.h).
 #include "shell/parameters/parametrosnomeados.h"
+#include "ui_common/grids/bindgrid.h"
 
 #include <QDialog>
 #include <QHash>
@@ -57,6 +58,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
     // Closing (FormClose): the lookups closed, a pending change cancelled,
     // the main window's components set again when the rule editing mode
     // changed while the screen was open.
@@ -67,6 +69,8 @@ private:
     void FormShow();
     void constroiAbas();
     QWidget* criaControle(const ColunaSistema& c, QWidget* pai);
+    ui_common::Grid* gradeLigada(QWidget* pai, const char* nome, db::RecordSet* rs,
+                                 const QList<ui_common::ColunaGrid>& colunas);
     void constroiAdicionais(QWidget* aba);
     void constroiRetencoes(QWidget* aba);
     void constroiGed(QWidget* painelVault);
@@ -79,6 +83,8 @@ private:
     void aplicaGuardas();
     void atualizaEstado();
     void atualizaDependencias();
+    // The controls that follow a column of the row; all of them when empty.
+    void aplicaDependencias(const QString& somente = {});
     void mostraNomeCliente();
     void preencheParametros();
     void gravaParametros();
@@ -116,6 +122,7 @@ private:
     QComboBox* cmbUsuarios = nullptr;
     QListWidget* lstTipoLan = nullptr;
     QTableView* grdBloqueios = nullptr;
+    QList<ui_common::Grid*> m_grades; // additions, retention types, document templates
 
     // History and recalculation.
     QListWidget* lstHistorico = nullptr;
