@@ -1,5 +1,6 @@
 #include "catalogues/courts_links/tform_tribunais.h"
 
+#include "catalogues/abavinculo.h"
 #include "catalogues/courts_links/td_process.h"
 #include "catalogues/courts_links/tfrm_vinculo_movimentacao_decisao.h"
 #include "core/access/accesscodes.h"
@@ -316,30 +317,11 @@ QWidget* TForm_Tribunais::montaAbaVinculo(const char* nomeAba, const char* vincu
                                           const char* apagar, const char* grade, db::RecordSet* rs,
                                           const QString& tabela, const QString& modo)
 {
-    auto* aba = new QWidget;
-    aba->setObjectName(QString::fromLatin1(nomeAba));
-    auto* v = new QVBoxLayout(aba);
-    auto* h = new QHBoxLayout;
-    QPushButton* bv = ui_common::botao(aba, vincular, textoVincular);
-    QPushButton* ba = ui_common::botao(aba, apagar, s("Apagar Vínculo"));
-    bv->setAutoDefault(false);
-    ba->setAutoDefault(false);
-    h->addWidget(bv);
-    h->addWidget(ba);
-    h->addStretch();
-    v->addLayout(h);
-    auto* g = new ui_common::Grid(aba);
-    g->setObjectName(QString::fromLatin1(grade));
     QList<ui_common::ColunaGrid> colunas;
     if (rs == TTipoVara) colunas = {{s("Cod_TipoVara"), s("Código"), 70}, {s("Descricao"), s("Descrição Nomenclatura"), 600}};
     else if (rs == TUF) colunas = {{s("UF"), s("UF"), 500}};
     else colunas = {{s("Cod_Setor"), s("Código"), 100}, {s("Descricao"), s("Descrição"), 400}};
-    ui_common::bindGrid(g, rs, colunas);
-    g->setMultiSelect(true);
-    g->setStateProvider([this] { return tribunais().state(); });
-    v->addWidget(g, 1);
-    m_grades << g;
-    ui::conecta(bv, &QPushButton::clicked, this, [this, modo, rs] {
+    const auto vincula = [this, modo, rs] {
         db::RecordSet& t = tribunais();
         if (!t.isActive() || t.isEmpty()) return;
         const QString codigo = t.value(kCodigo).toString();
@@ -347,14 +329,17 @@ QWidget* TForm_Tribunais::montaAbaVinculo(const char* nomeAba, const char* vincu
         if (rs == TTipoVara) ListaVinculoTipoVara(codigo);
         else if (rs == TUF) ListaVinculoComarca(codigo);
         else ListaVinculoSetor(codigo);
-    });
-    ui::conecta(ba, &QPushButton::clicked, this, [this, g, tabela] {
-        ui_common::ExcluiRegistrosGrid(g, s("Id"), tabela, [this] {
-            recarregaVinculos(tribunais().isActive() && !tribunais().isEmpty() ? tribunais().value(kCodigo).toString()
-                                                                              : QString());
-        });
-    });
-    return aba;
+    };
+    const auto relista = [this] {
+        recarregaVinculos(tribunais().isActive() && !tribunais().isEmpty() ? tribunais().value(kCodigo).toString()
+                                                                          : QString());
+    };
+    const AbaVinculo aba = catalogues::montaAbaVinculo(
+        this, {nomeAba, vincular, textoVincular, apagar, s("Apagar Vínculo"), grade, rs, colunas, s("Id"), tabela,
+               vincula, relista});
+    aba.grade->setStateProvider([this] { return tribunais().state(); });
+    m_grades << aba.grade;
+    return aba.aba;
 }
 
 void TForm_Tribunais::showEvent(QShowEvent* event)

@@ -1,5 +1,6 @@
 #include "catalogues/movement_codes/tform_codmov.h"
 
+#include "catalogues/abavinculo.h"
 #include "catalogues/contract_workflow/tfrm_workflow_contrato.h"
 #include "catalogues/contract_workflow/tfrm_workflow_contrato_cad_regras.h"
 #include "catalogues/courts_links/tfrm_vinculo_movimentacao_decisao.h"
@@ -751,49 +752,34 @@ QWidget* TForm_CodMov::montaAbaVinculo(const char* nomeAba, const char* vincular
                                        const QList<QPair<QString, QString>>& colunas, const QString& chave,
                                        const QString& tabela, const QString& modo)
 {
-    auto* aba = new QWidget;
-    aba->setObjectName(QString::fromLatin1(nomeAba));
-    auto* v = new QVBoxLayout(aba);
-    auto* h = new QHBoxLayout;
-    QPushButton* bv = ui_common::botao(aba, vincular, textoVincular);
-    QPushButton* be = ui_common::botao(aba, excluir, s("Excluir Vinculação"));
-    bv->setAutoDefault(false);
-    be->setAutoDefault(false);
-    h->addWidget(bv);
-    h->addWidget(be);
+    QList<ui_common::ColunaGrid> cols;
+    for (const auto& [campo, titulo] : colunas) cols.append({campo, titulo, campo == s("Descricao") ? 400 : 120});
+    cols.append({chave, chave, 60}); // the key of the deletes, not shown
+    const auto relista = [this, rs] {
+        if (rs == qryDecisao) ListaDecisao(codigoAtual());
+        else ListaSetor(codigoAtual());
+    };
+    const auto vincula = [this, modo, relista] {
+        db::RecordSet& t = *qryCodMov;
+        if (!t.isActive() || t.isEmpty() || t.isEditing()) return;
+        TFrm_Vinculo_Movimentacao_Decisao::Abre(this, modo, t.value(kCodigo).toString(), {}, {}, relista);
+    };
+    const AbaVinculo aba = catalogues::montaAbaVinculo(
+        this, {nomeAba, vincular, textoVincular, excluir, s("Excluir Vinculação"), grade, rs, cols, chave, tabela,
+               vincula, relista});
+    if (const int i = aba.grade->columnByField(chave); i >= 0) aba.grade->setColumnVisible(i, false);
     if (rs == qrySetor) {
         // Many codes with many sectors in one step.
-        QPushButton* lote = ui_common::botao(aba, "Btn_Setor_Em_Lote", s("Vincular Setores em Lote"));
+        QPushButton* lote = ui_common::botao(aba.aba, "Btn_Setor_Em_Lote", s("Vincular Setores em Lote"));
         lote->setAutoDefault(false);
-        h->addWidget(lote);
+        aba.botoes->insertWidget(aba.botoes->count() - 1, lote);
         ui::conecta(lote, &QPushButton::clicked, this, [this] {
             TFrm_Vinculo_Movimentacao_Setor tela(this);
             tela.AtualizaOrigem = [this] { ListaSetor(codigoAtual()); };
             tela.exec();
         });
     }
-    h->addStretch();
-    v->addLayout(h);
-    auto* g = new ui_common::Grid(aba);
-    g->setObjectName(QString::fromLatin1(grade));
-    QList<ui_common::ColunaGrid> cols;
-    for (const auto& [campo, titulo] : colunas) cols.append({campo, titulo, campo == s("Descricao") ? 400 : 120});
-    cols.append({chave, chave, 60}); // the key of the deletes, not shown
-    ui_common::bindGrid(g, rs, cols);
-    if (const int i = g->columnByField(chave); i >= 0) g->setColumnVisible(i, false);
-    g->setMultiSelect(true);
-    v->addWidget(g, 1);
-    const auto relista = [this, rs] {
-        if (rs == qryDecisao) ListaDecisao(codigoAtual());
-        else ListaSetor(codigoAtual());
-    };
-    ui::conecta(bv, &QPushButton::clicked, this, [this, modo, relista] {
-        db::RecordSet& t = *qryCodMov;
-        if (!t.isActive() || t.isEmpty() || t.isEditing()) return;
-        TFrm_Vinculo_Movimentacao_Decisao::Abre(this, modo, t.value(kCodigo).toString(), {}, {}, relista);
-    });
-    ui::conecta(be, &QPushButton::clicked, this, [g, chave, tabela, relista] { ui_common::ExcluiRegistrosGrid(g, chave, tabela, relista); });
-    return aba;
+    return aba.aba;
 }
 
 void TForm_CodMov::ListaDecisao(const QString& codigo)
