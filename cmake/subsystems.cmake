@@ -63,4 +63,4 @@ qt_add_resources(lavrix_publications "lavrix_publications_data"
 
 # Agenda: the deadline table and its services, the agenda data module, the
 # agenda screen with its filters and search.
-lavrix_subsystem(agenda DEPENDS shell folders)
+lavrix_subsystem(agenda DEPENDS shell folders LIBS PkgConfig::LIBICAL)

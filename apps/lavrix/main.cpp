@@ -83,6 +83,8 @@ int main(int argc, char** argv)
     };
     abertura->hooks().news = [&window] { lavrix::registries::MostraNovidades(&window); };
     abertura->hooks().agenda = [&app] { lavrix::agenda::ChecaPrazosAoEntrar(app.arguments()); };
+    abertura->hooks().deadlinePanel = [](bool espera) { lavrix::agenda::AbrePainelPrazosAoEntrar(espera); };
+    menu->setCustomHandler(QStringLiteral("mnuPainelPrazosTarefas"), [] { lavrix::agenda::AbrePainelPrazos(); });
     // User switch, closing, reconnection, sleep and the end of the desktop session.
     window.setSessao(abertura, menu);
     auto* eventos = new lavrix::shell::SessionEvents(&window);

@@ -3,6 +3,9 @@
 #include "agenda/data/tdm_agenda.h"
 #include "agenda/screens/tform_agenda.h"
 #include "agenda/screens/tform_geraos.h"
+#include "agenda/screens/tform_listatarefas.h"
+#include "core/routines/log.h"
+#include "core/services/listatarefas.h"
 #include "agenda/screens/tfrm_agenda_multiselecao.h"
 #include "core/datamodule/atualizacaoarquivos.h"
 #include "core/datamodule/tdatam_ger.h"
@@ -107,6 +110,24 @@ public:
     void PrazosNaoLidos() override { abreAgenda()->MostraPrazosNaoLidos(); }
 };
 
+// The task list as the folder screen docks beside it and the case import
+// closes it.
+class ListaTarefasAgenda : public core::ListaTarefas {
+public:
+    QWidget* janela() const override
+    {
+        TForm_listatarefas* lista = TForm_listatarefas::instancia();
+        if (!lista) return nullptr;
+        QWidget* j = qobject_cast<QMdiSubWindow*>(lista->parentWidget()) ? lista->parentWidget() : lista;
+        return j->isVisible() ? j : nullptr;
+    }
+    void fecha() override
+    {
+        if (TForm_listatarefas* lista = TForm_listatarefas::instancia())
+            (qobject_cast<QMdiSubWindow*>(lista->parentWidget()) ? lista->parentWidget() : lista)->close();
+    }
+};
+
 } // namespace
 
 void registerAgenda()
@@ -130,7 +151,20 @@ void registerAgenda()
         if (TDM_Agenda* agenda = TDM_Agenda::instancia()) agenda->ReabreConsultas();
     });
     core::installService<core::InsercaoPrazos>(std::make_shared<InsercaoPrazosAgenda>());
+    core::installService<core::ListaTarefas>(std::make_shared<ListaTarefasAgenda>());
 }
+
+void AbrePainelPrazosAoEntrar(bool mostraEspera)
+{
+    try {
+        AbreListaTarefas(mostraEspera);
+    } catch (const std::exception& e) {
+        core::GravaLog({}, {}, QString::fromUtf8(e.what()));
+    } catch (...) {
+    }
+}
+
+void AbrePainelPrazos() { AbreListaTarefas(false); }
 
 void ChecaPrazosAoEntrar(const QStringList& argumentos)
 {

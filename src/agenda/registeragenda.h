@@ -13,4 +13,9 @@ void registerAgenda();
 // when the program was started with a document file as first argument.
 void ChecaPrazosAoEntrar(const QStringList& argumentos);
 
+// The task list beside the main window: opened at login (with its wait
+// text; errors there are swallowed) and by "&Painel de Prazos e Tarefas".
+void AbrePainelPrazosAoEntrar(bool mostraEspera);
+void AbrePainelPrazos();
+
 } // namespace lavrix::agenda

@@ -186,8 +186,9 @@ ResultadoEnvio enviaComConfig(db::Database& db, const EmailConfig& config, const
     if (recibo && ValidaEmail(config.emailBoletoConf, false)) email.EmailConfirmacao = config.emailBoletoConf;
     email.EmailDestinatario = pedido.destinatario;
     QStringList listados;
-    for (const QString& a : pedido.anexos) {
-        if (QFileInfo(a).isFile()) email.AdicionarAnexo(a, false);
+    for (int i = 0; i < pedido.anexos.size(); ++i) {
+        const QString& a = pedido.anexos.at(i);
+        if (QFileInfo(a).isFile()) email.AdicionarAnexo(a, false, {}, pedido.tiposAnexos.value(i));
         listados << QFileInfo(a).fileName();
     }
     email.Assunto = pedido.assunto;

@@ -25,6 +25,7 @@ struct PedidoEmail {
     QString corpo;
     QString unidade;      // business unit whose configuration applies; empty: the session's
     QStringList anexos;   // full paths, in order
+    QStringList tiposAnexos; // MIME type of each attachment, same order; missing or empty: from the file name
     QString modulo;       // origin tag, kept in the history row
     QString identificacao; // record key, kept in the history row
     bool automatico = false;   // send at once, without showing the mail screen

@@ -161,13 +161,14 @@ void TEmail::setDelimitadorMSG(const QString& value)
     m_delimitador = value.isEmpty() ? QString() : QStringLiteral("|") + value;
 }
 
-void TEmail::AdicionarAnexo(const QString& FileName, bool AdicionaCorpo, const QString& NomeAnexo)
+void TEmail::AdicionarAnexo(const QString& FileName, bool AdicionaCorpo, const QString& NomeAnexo, const QString& TipoMime)
 {
     if (!QFileInfo(FileName).isFile()) return;
     TListaAnexos a;
     a.FileName = FileName;
     a.CorpoEmail = AdicionaCorpo;
     if (!NomeAnexo.trimmed().isEmpty()) a.NomeAnexo = NomeAnexo;
+    a.TipoMime = TipoMime.trimmed();
     m_anexos << a;
 }
 
@@ -331,7 +332,7 @@ QByteArray TEmail::montarMensagem() const
         net::MimeAttachment p;
         p.fileName = QFileInfo(a.FileName).fileName();
         p.data = f.readAll();
-        p.mimeType = types.mimeTypeForFile(a.FileName).name().toLatin1();
+        p.mimeType = a.TipoMime.isEmpty() ? types.mimeTypeForFile(a.FileName).name().toLatin1() : a.TipoMime.toLatin1();
         // A text file in UTF-8 says so, or readers take its accents for Latin-1.
         if (p.mimeType.startsWith("text/") && isUtf8Beyond7Bits(p.data)) p.mimeType += "; charset=UTF-8";
         if (isInlineImage(a)) {

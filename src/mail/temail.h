@@ -41,6 +41,7 @@ struct TListaAnexos {
     QString FileName;   // full path
     QString NomeAnexo;  // display name / content ID, may be empty
     bool CorpoEmail = false; // show the image inside the HTML body
+    QString TipoMime;   // the part's MIME type; empty: from the file name
 };
 
 // Installation settings of the mail class: the SMTP host of each provider
@@ -109,7 +110,9 @@ public:
     const QList<TListaAnexos>& ListaAnexos() const { return m_anexos; }
 
     // Appends an attachment when the file exists; a missing file is skipped.
-    void AdicionarAnexo(const QString& FileName, bool AdicionaCorpo = false, const QString& NomeAnexo = {});
+    // TipoMime gives the part's type (e.g. "text/calendar; method=REQUEST").
+    void AdicionarAnexo(const QString& FileName, bool AdicionaCorpo = false, const QString& NomeAnexo = {},
+                        const QString& TipoMime = {});
     void MensagemEmail(const QString& Mensagem, const QString& TagA = {}, const QString& TagF = {},
                        const QString& CSS = {});
     void LimparMensagem();

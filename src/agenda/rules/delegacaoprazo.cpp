@@ -59,6 +59,30 @@ PrazoDelegado lePrazo(db::Database& db, int ident)
     return p;
 }
 
+// The access refusals of a delegation, in their order; empty when the user
+// may delegate the deadline.
+QString recusaPermissao(const PrazoDelegado& p, const OpcoesDelegacao& o, bool ordemBackOffice, TAgendas_BackOffice& backOffice)
+{
+    const UsuarioPrazo& u = o.usuario;
+    const bool souResponsavel = !u.advogado.isEmpty() && u.advogado == p.advogado;
+    if (ordemBackOffice) {
+        if (!PodeDelegar(backOffice.perfil(), p.subStatus, p.advogadoOr))
+            return s("Você não tem acesso para delegar prazos no SubStatus: ") + p.subStatusDesc;
+        return {};
+    }
+    if (souResponsavel && parametro("RestringeDelegacaoAdvResp") && !temAcesso(u, core::access::AgendaDelegaPropria))
+        return s("Voce não tem acesso para delegar este prazo.");
+    if (o.instalacao == s("Mervot") && !temAcesso(u, core::access::AgendaOutroSetorMervot) && !u.novaRegraPrazos &&
+        ((!p.setorPasta.isEmpty() && p.setorPasta != u.setor) || p.unidade != u.unidade))
+        return s("Você não tem acesso para delegar prazos de outro setor de custo ou unidade que não seja o seu.");
+    if (!souResponsavel && !(u.advogado == p.advogadoOr && !u.advogado.isEmpty())) {
+        const bool pode = o.instalacao == s("Pirk") ? temAcesso(u, core::access::AgendaDelegaPirk)
+                                                     : temAcesso(u, core::access::AgendaAdministrador);
+        if (!pode) return s("Voce não tem acesso para delegar este prazo.");
+    }
+    return {};
+}
+
 bool delega(db::Database& db, int ident, const QString& alvo, const OpcoesDelegacao& o, bool lote)
 {
     const UsuarioPrazo& u = o.usuario;
@@ -91,22 +115,8 @@ bool delega(db::Database& db, int ident, const QString& alvo, const OpcoesDelega
     if (!ordemBackOffice && !p.advogadoExiste) return false;
 
     const bool admin = temAcesso(u, core::access::AgendaAdministrador);
-    const bool souResponsavel = !u.advogado.isEmpty() && u.advogado == p.advogado;
     TAgendas_BackOffice backOffice(db, u);
-    if (ordemBackOffice) {
-        if (!PodeDelegar(backOffice.perfil(), p.subStatus, p.advogadoOr))
-            return recusa(s("Você não tem acesso para delegar prazos no SubStatus: ") + p.subStatusDesc);
-    } else {
-        if (souResponsavel && parametro("RestringeDelegacaoAdvResp") && !temAcesso(u, core::access::AgendaDelegaPropria))
-            return recusa(s("Voce não tem acesso para delegar este prazo."));
-        if (o.instalacao == s("Mervot") && !temAcesso(u, core::access::AgendaOutroSetorMervot) && !u.novaRegraPrazos &&
-            ((!p.setorPasta.isEmpty() && p.setorPasta != u.setor) || p.unidade != u.unidade))
-            return recusa(s("Você não tem acesso para delegar prazos de outro setor de custo ou unidade que não seja o seu."));
-        if (!souResponsavel && !(u.advogado == p.advogadoOr && !u.advogado.isEmpty())) {
-            const bool pode = o.instalacao == s("Pirk") ? temAcesso(u, core::access::AgendaDelegaPirk) : admin;
-            if (!pode) return recusa(s("Voce não tem acesso para delegar este prazo."));
-        }
-    }
+    if (const QString r = recusaPermissao(p, o, ordemBackOffice, backOffice); !r.isEmpty()) return recusa(r);
     if ((alvo == p.advogadoOr && !parametro("PermitirDelegarParaAdvOriginal")) || alvo == p.advogado)
         return recusa(s("O prazo não pode ser delegado para o advogado original") + s(lote ? "\r\n" : "\n") +
                       s("ou para o advogado destinatário."));
@@ -152,6 +162,15 @@ bool delega(db::Database& db, int ident, const QString& alvo, const OpcoesDelega
 }
 
 } // namespace
+
+QString RecusaPermissaoDelegacao(db::Database& db, int ident, const OpcoesDelegacao& opcoes)
+{
+    const PrazoDelegado p = lePrazo(db, ident);
+    if (!p.achado) return s("Erro ao localizar o prazo ( ") + QString::number(ident) + s(")");
+    const bool ordemBackOffice = parametro("BackOfficeDeProvidencia") && p.backOffice;
+    TAgendas_BackOffice backOffice(db, opcoes.usuario);
+    return recusaPermissao(p, opcoes, ordemBackOffice, backOffice);
+}
 
 bool DelegaPrazo(db::Database& db, int ident, const QString& alvo, const OpcoesDelegacao& opcoes)
 {

@@ -28,6 +28,11 @@ struct OpcoesDelegacao {
 // target abandons silently.
 bool DelegaPrazo(db::Database& db, int ident, const QString& alvo, const OpcoesDelegacao& opcoes);
 
+// The refusal the delegation's access checks give the user for this
+// deadline (responsible lawyer, sector, another user's deadline, the
+// back-office sub-status); empty when the user may hand it over.
+QString RecusaPermissaoDelegacao(db::Database& db, int ident, const OpcoesDelegacao& opcoes);
+
 // The bulk dialog's variant: no copy, keep-going as given, audit file
 // "TAgendaMultiSelecao".
 bool DelegaPrazoLote(db::Database& db, int ident, const QString& alvo, bool continua, const OpcoesDelegacao& opcoes);

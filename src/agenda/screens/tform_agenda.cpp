@@ -445,7 +445,14 @@ QWidget* TForm_Agenda::montaRegistro()
 {
     auto* painel = new QGroupBox;
     painel->setObjectName(s("PanelRegistro"));
-    auto* g = new QGridLayout(painel);
+    // The data area (locked for protocol tasks) above the panel's buttons.
+    auto* raizPainel = new QVBoxLayout(painel);
+    raizPainel->setContentsMargins(0, 0, 0, 0);
+    raizPainel->setSpacing(2);
+    PanelDadosPrazo = new QWidget;
+    PanelDadosPrazo->setObjectName(s("PanelDadosPrazo"));
+    raizPainel->addWidget(PanelDadosPrazo);
+    auto* g = new QGridLayout(PanelDadosPrazo);
     g->setContentsMargins(6, 4, 6, 4);
     g->setHorizontalSpacing(6);
     g->setVerticalSpacing(3);
@@ -632,8 +639,8 @@ QWidget* TForm_Agenda::montaRegistro()
     DBCheckBoxProcessoEstrategico = caixa(s("DBCheckBoxProcessoEstrategico"), s("Processo Estratégico"));
     DBCheckBoxProcessoEstrategico->setEnabled(false);
     g->addWidget(DBCheckBoxAudienciaVirtual, r, 0);
-    g->addWidget(linha({new QLabel(s("Link para Audiência I")), DBEditLinkAudiencia1}), r, 1, 1, 2);
-    g->addWidget(linha({new QLabel(s("Link para Audiência II")), DBEditLinkAudiencia2}), r, 3, 1, 2);
+    g->addWidget(linha({new QLabel(s("Link para Audiência I")), DBEditLinkAudiencia1, botoesAudiencia(1)}), r, 1, 1, 2);
+    g->addWidget(linha({new QLabel(s("Link para Audiência II")), DBEditLinkAudiencia2, botoesAudiencia(2)}), r, 3, 1, 2);
     g->addWidget(DBCheckBoxProcessoEstrategico, r, 5);
     for (QLineEdit* e : {DBEditLinkAudiencia1, DBEditLinkAudiencia2})
         connect(e, &QLineEdit::textEdited, this, [this] { ui::executa(this, [this] { campoAlterado(); }); });
@@ -649,7 +656,14 @@ QWidget* TForm_Agenda::montaRegistro()
     Btapaga = botaoComDica(botoes, "Btapaga", "&Apagar", "Apaga Registro");
     botoes->addStretch();
     auto* expandeObs = botaoComDica(botoes, "btnExpandirObservacao", "Expandir Observação", "Expandir Observação");
-    g->addLayout(botoes, r, 0, 1, 6);
+    lblPrazoProtocolo = new QLabel(s("Prazo permite protocolo"));
+    lblPrazoProtocolo->setObjectName(s("lblPrazoProtocolo"));
+    lblPrazoProtocolo->setStyleSheet(s("color: red; font-weight: bold;"));
+    lblPrazoProtocolo->setVisible(false);
+    botoes->insertWidget(botoes->count() - 1, lblPrazoProtocolo);
+    g->setContentsMargins(6, 4, 6, 0);
+    raizPainel->addLayout(botoes);
+    botoes->setContentsMargins(6, 0, 6, 4);
     ui::conecta(expandeObs, &QPushButton::clicked, this, [this] {
         if (!DBMemo1->toPlainText().trimmed().isEmpty()) ui_common::MostraTexto(DBMemo1->toPlainText(), s("Observação da Agenda"), this);
     });
@@ -1158,6 +1172,12 @@ void TForm_Agenda::setSerie(const PedidoSerie& pedido, bool copiasACadaPrazo)
     m_serie.copiasACadaPrazo = copiasACadaPrazo;
 }
 
+void TForm_Agenda::DefineDataPrazoNovo(const QDateTime& quando)
+{
+    if (m_estado != Estado::Inserindo || !quando.isValid()) return;
+    DBEdit4->setText(quando.toString(s(kFormatoDataHora)));
+}
+
 void TForm_Agenda::BtInsereClick()
 {
     if (m_estado != Estado::Navegando) {
@@ -1326,6 +1346,7 @@ void TForm_Agenda::AjustaBotoesPorEstado()
     AjustaPainelBackOffice();
     AjustaBotaoCopia();
     ajustaBotoesCopia();
+    AplicaBloqueioProtocolo();
 }
 
 // --- back-office layout ---
@@ -1997,6 +2018,7 @@ QWidget* TForm_Agenda::montaDetalhes()
     l->addLayout(botoes);
     l->addWidget(montaRegistro());
     l->addWidget(montaBackOffice());
+    l->addWidget(montaSaidas());
     l->addWidget(montaHistoricos());
     StatusBar1 = new QStatusBar;
     StatusBar1->setObjectName(s("StatusBar1"));
@@ -2535,6 +2557,7 @@ void TForm_Agenda::preparaGrid(bool historicos)
     if (m_layoutsRestaurados) return;
     ui_common::ConfiguraGrid(m_grid);
     ui_common::RestauraLayoutGrid(this, m_grid);
+    ReparaLayoutGrid();
     m_layoutsRestaurados = true;
 }
 
@@ -2893,6 +2916,7 @@ void TForm_Agenda::depoisDeRolar()
         }
         ajustaBotoesCopia();
         Btapaga->setEnabled(ident > 0);
+        AplicaBloqueioProtocolo();
     }
     // The read-mark and gloss buttons arrive with compliance and the back
     // office; their state is worked out here for the focused entry.

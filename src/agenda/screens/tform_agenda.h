@@ -107,6 +107,8 @@ public:
     bool repeticaoLigada() const { return m_serie.repetir; }
 
     void BtInsereClick();
+    // The deadline of the entry being inserted ("Insere no Dia" of the task list).
+    void DefineDataPrazoNovo(const QDateTime& quando);
     // False when the save was refused (the record stays as the user left it).
     bool BTgravaClick();
     void BtOkClick();
@@ -173,6 +175,34 @@ public:
     // instead of the modal windows).
     void setInteracaoCumprimento(InteracaoCumprimento i) { m_interacaoCumprimento = std::move(i); }
     void setExibeLancamento(std::function<void(class TFrm_Lanc_Movimentacao&)> f) { m_exibeLancamento = std::move(f); }
+
+    // --- hearing links and protocol lock ---
+    // The hearing buttons of link 1 or 2 (open, copy, clear).
+    void AbreLinkAudienciaClick(int audiencia);
+    void CopiaLinkAudienciaClick(int audiencia);
+    void ApagaLinkAudienciaClick(int audiencia);
+    // "Alterar dados audiência": the dialog, then the search again on the entry.
+    void AlterarDadosAudienciaClick();
+    // Whether the focused entry is a protocol task (filing or filing code).
+    bool TarefaProtocolo() const;
+    // Shows the lock of a protocol task, or releases it.
+    void AplicaBloqueioProtocolo();
+    // Discards the user's saved layout of the listing when one of its
+    // columns can no longer be reached.
+    void ReparaLayoutGrid();
+
+    // --- calendar files, e-mail and printing ---
+    // "Minha Agenda" (interactive) and "Todos" write calendar files;
+    // "Compromisso" and "Tarefa" mail invitations.
+    void MinhaAgendaClick();
+    void TodosCalendarioClick();
+    void CompromissoClick();
+    void TarefaClick();
+    void EmailPrazoClick();
+    void EmailPastaClick();
+    void GedPrazoClick();
+    void CriarPecaClick();
+    void RelatorioClick();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -250,6 +280,8 @@ public:
 
 private:
     void fecha();
+    QWidget* botoesAudiencia(int audiencia);
+    QWidget* montaSaidas();
     // The movement after a compliance (quick entry or the folder screens).
     void movimentacaoAposCumprimento(const ResultadoCumprimento& r, int ident, const QString& codMov, const QString& pasta,
                                      const QString& obs, const QString& advogado, int agEos);
@@ -386,6 +418,10 @@ private:
     QPointer<QComboBox> m_celulaCopia; // the pick list in a new copy row's cell
     QWidget* DBNavigator1 = nullptr;
     QWidget* m_painelRegistro = nullptr;
+    QWidget* PanelDadosPrazo = nullptr;     // the record panel's data area
+    QLabel* lblPrazoProtocolo = nullptr;    // "Prazo permite protocolo"
+    QPushButton* btnAlterarDadosAudiencia = nullptr;
+    QPushButton* btnCriarPeca = nullptr;
     QWidget* PanelTipoOS = nullptr;
     QWidget* PanelBackOffice = nullptr;
     QLabel* lblSubStatusOS = nullptr;

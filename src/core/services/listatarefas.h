@@ -11,6 +11,9 @@ public:
     virtual ~ListaTarefas() = default;
     // The task list window while it is open and showing; nullptr otherwise.
     virtual QWidget* janela() const = 0;
+    // Closes the task list when it is open (the spreadsheet case import
+    // closes it before it runs).
+    virtual void fecha() = 0;
 };
 
 } // namespace lavrix::core

@@ -1,0 +1,169 @@
+// The agenda screen's hearing buttons beside the two link fields,
+// "Alterar dados audiência", the protocol-task lock of the entry form and
+// the repair of a broken saved layout of the listing.
+#include "agenda/screens/tform_agenda.h"
+
+#include "agenda/rules/audienciaprazo.h"
+#include "agenda/screens/tfrmtrocadadosaudiencia.h"
+#include "core/access/accesscodes.h"
+#include "core/datamodule/tdatam_ger.h"
+#include "core/routines/log.h"
+#include "core/session.h"
+#include "platform/ui/handlerguard.h"
+#include "platform/ui/prompt.h"
+#include "ui_common/acesso.h"
+#include "ui_common/grids/gridlayout.h"
+#include "ui_common/grids/grid.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace lavrix::agenda {
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+QString numeral(int audiencia) { return audiencia == 2 ? s("II") : s("I"); }
+
+QToolButton* botaoAudiencia(QHBoxLayout* l, const QString& nome, const QString& texto, const QString& dica)
+{
+    auto* b = new QToolButton;
+    b->setObjectName(nome);
+    b->setText(texto);
+    b->setToolTip(dica);
+    l->addWidget(b);
+    return b;
+}
+
+} // namespace
+
+QWidget* TForm_Agenda::botoesAudiencia(int audiencia)
+{
+    auto* w = new QWidget;
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(2);
+    const QString n = QString::number(audiencia);
+    const QString r = numeral(audiencia);
+    auto* abre = botaoAudiencia(l, s("btnAbreLinkAudiencia") + n, s("Abrir"),
+                                s("Abre o link da Audiência ") + r + s(" no navegador padrão"));
+    auto* copia = botaoAudiencia(l, s("btnCopiaLinkAudiencia") + n, s("Copiar"),
+                                 s("Copia para a memória o link da Audiência ") + r);
+    auto* apaga = botaoAudiencia(l, s("btnApagaLinkAudiencia") + n, s("Apagar"), s("Apaga o link da Audiência ") + r);
+    ui::conecta(abre, &QToolButton::clicked, this, [this, audiencia] { AbreLinkAudienciaClick(audiencia); });
+    ui::conecta(copia, &QToolButton::clicked, this, [this, audiencia] { CopiaLinkAudienciaClick(audiencia); });
+    ui::conecta(apaga, &QToolButton::clicked, this, [this, audiencia] { ApagaLinkAudienciaClick(audiencia); });
+    if (audiencia == 2) {
+        btnAlterarDadosAudiencia = new QPushButton(s("Alterar dados audiência"));
+        btnAlterarDadosAudiencia->setObjectName(s("btnAlterarDadosAudiencia"));
+        btnAlterarDadosAudiencia->setVisible(false);
+        l->addWidget(btnAlterarDadosAudiencia);
+        ui::conecta(btnAlterarDadosAudiencia, &QPushButton::clicked, this, [this] { AlterarDadosAudienciaClick(); });
+    }
+    return w;
+}
+
+void TForm_Agenda::AbreLinkAudienciaClick(int audiencia)
+{
+    AbreLinkAudiencia((audiencia == 2 ? DBEditLinkAudiencia2 : DBEditLinkAudiencia1)->text(), audiencia);
+}
+
+void TForm_Agenda::CopiaLinkAudienciaClick(int audiencia)
+{
+    const QString link = (audiencia == 2 ? DBEditLinkAudiencia2 : DBEditLinkAudiencia1)->text().trimmed();
+    if (link.isEmpty()) return;
+    QGuiApplication::clipboard()->setText(link);
+    ui::information(s("Link da Audiência ") + numeral(audiencia) + s(" copiado para a memória."));
+}
+
+void TForm_Agenda::ApagaLinkAudienciaClick(int audiencia)
+{
+    QLineEdit* campo = audiencia == 2 ? DBEditLinkAudiencia2 : DBEditLinkAudiencia1;
+    // The first link is cleared only when there is one; the second always
+    // puts the entry into edit.
+    if (audiencia == 1 && campo->text().trimmed().isEmpty()) return;
+    if (!entraEdicao()) return;
+    campo->clear();
+}
+
+void TForm_Agenda::AlterarDadosAudienciaClick()
+{
+    const int ident = m_registro.ident;
+    if (ident <= 0) return;
+    DadosAudiencia d;
+    d.virtual_ = m_registro.valor(s("AudienciaVirtual")).toInt() != 0;
+    d.link1 = m_registro.texto(s("LinkAudiencia1"));
+    d.link2 = m_registro.texto(s("LinkAudiencia2"));
+    if (!TrocaDadosAudiencia(ident, m_registro.texto(s("Pasta")), d, this)) return;
+    reabreEm(ident);
+}
+
+bool TForm_Agenda::TarefaProtocolo() const
+{
+    const QString codMov = m_registro.texto(s("CodMov"));
+    const bool movProtocolo =
+        !codMov.isEmpty() &&
+        core::database().scalar(s("SELECT AptoProtocolo FROM Rirod_CodMov WHERE Codigo = :c"), {{s("c"), codMov}}).toInt() != 0;
+    return EhTarefaProtocolo(m_registro.valor(s("Ag_EOS")).toInt(), m_registro.valor(s("EProtocolo")).toInt() != 0,
+                             movProtocolo);
+}
+
+void TForm_Agenda::AplicaBloqueioProtocolo()
+{
+    if (!lblPrazoProtocolo) return;
+    // "Alterar dados audiência" is for users who cannot change other users'
+    // deadlines in the form itself.
+    if (btnAlterarDadosAudiencia)
+        btnAlterarDadosAudiencia->setVisible(
+            parametro("PermiteAlterarAudiencia") &&
+            !ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaAdministrador), false));
+    const bool inserindo = m_estado == Estado::Inserindo || m_registro.inserindo;
+    const int agEos = m_registro.valor(s("Ag_EOS")).toInt();
+    const bool bloqueia = m_registro.ident > 0 && !inserindo && agEos == 0 && TarefaProtocolo();
+    lblPrazoProtocolo->setVisible(bloqueia);
+    PanelDadosPrazo->setEnabled(!bloqueia);
+    for (QWidget* w : {static_cast<QWidget*>(bbtInsere), static_cast<QWidget*>(bbtGravar), static_cast<QWidget*>(bbtCancelar),
+                       static_cast<QWidget*>(bbtApagar), static_cast<QWidget*>(cmbAdvogadoCopia)})
+        if (bloqueia && w) w->setEnabled(false);
+    if (bloqueia) {
+        BTgrava->setEnabled(false);
+        Btapaga->setEnabled(false);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(gbOrdemServico), static_cast<QWidget*>(gbValidarOS), static_cast<QWidget*>(btnCriarPeca)})
+        if (w) w->setEnabled(!bloqueia);
+    BitBtn1->setVisible(!bloqueia);
+    CkAgora->setVisible(!bloqueia);
+    if (bloqueia) MaskEdit1->setVisible(false);
+    else MaskEdit1->setVisible(!CkAgora->isChecked());
+}
+
+void TForm_Agenda::ReparaLayoutGrid()
+{
+    const bool alcancavel = m_grid->columnByField(s("Ag_EOS")) >= 0 && m_grid->columnByField(s("PastaProcessoEstrategico")) >= 0;
+    if (alcancavel) return;
+    // The default files of the grid.
+    QDir pasta(ui_common::pastaGridIni());
+    pasta.mkpath(s("."));
+    QFile::remove(pasta.filePath(m_grid->objectName() + s(".ini")));
+    QFile::remove(pasta.filePath(m_grid->objectName() + s("_Fields.ini")));
+    // The user's saved layout (by equality of user and key) and the
+    // personalisation file, then the layout saved and restored again.
+    ui_common::LimpaLayoutGrid(this, m_grid);
+    QDir lavrix(core::PastaBaseLavrix());
+    lavrix.mkpath(s("."));
+    QFile::remove(lavrix.filePath(s("ConfigGridPers.ini")));
+    ui_common::GravaLayoutGrid(this, m_grid);
+    ui_common::RestauraLayoutGrid(this, m_grid);
+}
+
+} // namespace lavrix::agenda
