@@ -3,6 +3,7 @@
 // UID on Yes, a second one on No), "Todos" and the invitations mailed
 // through the test SMTP server.
 #include "agendatelafixture.h"
+#include "emailteste.h"
 #include "leitorcalendario.h"
 #include "agenda/rules/calendarioprazo.h"
 #include "agenda/rules/servicosprazo.h"
@@ -145,17 +146,7 @@ TEST_P(CalendarioPrazoTest, InvitationsReachTheResponsibleLawyer)
 {
     test::SmtpTestServer server;
     ASSERT_TRUE(server.isRunning()) << server.error().toStdString();
-    mail::MailSettings settings;
-    settings.caFile = test::SmtpTestServer::caFile();
-    mail::setMailSettings(settings);
-    mail::EmailConfig c;
-    c.email = "agenda@lavrix.test";
-    c.smtp = "127.0.0.1";
-    c.porta = server.port();
-    c.tls = true;
-    c.usuario = "lavrix";
-    c.senha = u("s3nh@-de-teste");
-    mail::gravaConfigEmail(db(), c);
+    mail::gravaConfigEmail(db(), test::configEmailTeste(server.port()));
 
     const int ident = prazoDaPasta(2);
     TForm_Agenda* w = agendaEm(ident);

@@ -2,6 +2,7 @@
 // server, the hand-over that follows only a successful send and only for a
 // user the delegation's checks let through.
 #include "agendafixture.h"
+#include "emailteste.h"
 #include "agenda/rules/emailprazo.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "mail/temail.h"
@@ -37,20 +38,7 @@ protected:
         core::datamGer().parametros() = core::ParameterCache();
         AgendaDbTest::TearDown();
     }
-    mail::EmailConfig config(int porta)
-    {
-        mail::MailSettings settings;
-        settings.caFile = test::SmtpTestServer::caFile();
-        mail::setMailSettings(settings);
-        mail::EmailConfig c;
-        c.email = "agenda@lavrix.test";
-        c.smtp = "127.0.0.1";
-        c.porta = porta;
-        c.tls = true;
-        c.usuario = "lavrix";
-        c.senha = u("s3nh@-de-teste");
-        return c;
-    }
+    static mail::EmailConfig config(int porta) { return test::configEmailTeste(porta); }
     // The user who inserted the deadline, or another one without rights.
     static agenda::OpcoesDelegacao usuario(const QString& advogado)
     {

@@ -134,7 +134,8 @@ protected:
         f.setPointSizeF(qMax(6.0, f.pointSizeF() - 2));
         p->setFont(f);
         p->setPen(Qt::darkBlue);
-        const QRect area = r.adjusted(2, r.height() / 2, -2, -1);
+        // Below the day's number.
+        const QRect area = r.adjusted(2, r.height() / 2 + p->fontMetrics().height() / 2 + 4, -2, -1);
         p->drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                     assuntos.size() == 1 ? assuntos.first() : QString::number(assuntos.size()) + s(" itens"));
         p->restore();
@@ -281,11 +282,11 @@ void TForm_listatarefas::montaTela()
         c.visible = visivel;
         g->addColumn(c);
     };
-    coluna(m_gridPrazos, "Data_Prazo", "Data", 95);
+    coluna(m_gridPrazos, "Data_Prazo", "Data", 112);
     coluna(m_gridPrazos, "Descricao", "Descrição", 90);
-    coluna(m_gridPrazos, "Obs", "Obs", 110);
+    coluna(m_gridPrazos, "Obs", "Obs", 120);
     coluna(m_gridPrazos, "TipoOS", "Tipo", 45);
-    coluna(m_gridPrazos, "Flag", "Flag", 32);
+    coluna(m_gridPrazos, "Flag", "Flag", 38);
     coluna(m_gridPrazos, "Ident", "Ident", 50, false);
     coluna(m_gridPrazos, "Pasta", "Pasta", 60);
     m_gridPrazos->rememberDesign();
@@ -312,7 +313,7 @@ void TForm_listatarefas::montaTela()
     m_gridRetornos = new ui_common::Grid;
     m_gridRetornos->setObjectName(s("cxGridRetornos"));
     m_gridRetornos->setSourceModel(new db::RecordSetModel(m_retornos, this), false);
-    coluna(m_gridRetornos, "Data_Prazo", "Data", 95);
+    coluna(m_gridRetornos, "Data_Prazo", "Data", 112);
     coluna(m_gridRetornos, "Descricao", "Descricao", 90);
     coluna(m_gridRetornos, "Obs", "Obs", 150);
     coluna(m_gridRetornos, "Flag", "Flag", 32, false);

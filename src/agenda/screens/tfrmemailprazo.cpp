@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -40,6 +41,9 @@ TfrmEmailPrazo::TfrmEmailPrazo(const EmailPrazo& email, const QStringList& anexo
     for (const QString& a : anexos) lstAnexos->addItem(QFileInfo(a).fileName());
     lstAnexos->setMaximumHeight(70);
     lstAnexos->setVisible(!anexos.isEmpty());
+    auto* rotuloAnexos = new QLabel(s("Anexos:"));
+    rotuloAnexos->setVisible(!anexos.isEmpty());
+    raiz->addWidget(rotuloAnexos);
     raiz->addWidget(lstAnexos);
     auto* botoes = new QHBoxLayout;
     auto* enviar = new QPushButton(s("Enviar"));
