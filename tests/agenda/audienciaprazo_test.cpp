@@ -11,6 +11,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "platform/db/query.h"
 #include "ui_common/acesso.h"
+#include "ui_common/grids/gridlayout.h"
 #include "ui_common/shellopen.h"
 
 #include <QApplication>
@@ -161,6 +162,21 @@ TEST_P(AudienciaTelaTest, ProtocolTaskIsShownReadOnly)
     click(w, "BtInsere");
     EXPECT_FALSE(find<QLabel>(w, "lblPrazoProtocolo")->isVisible());
     EXPECT_TRUE(find<QWidget>(w, "PanelDadosPrazo")->isEnabled());
+}
+
+TEST_P(AudienciaTelaTest, SavedLayoutOfAWholeGridSurvivesTheRepair)
+{
+    auto* w = show(new TForm_Agenda);
+    w->inicia();
+    const int c = w->grid()->columnByField("Pasta");
+    ASSERT_GE(c, 0);
+    w->grid()->setColumnVisible(c, false);
+    ASSERT_TRUE(ui_common::GravaLayoutGrid(w, w->grid()));
+    w->close();
+    // Opened again before any search: the user's layout is applied, not discarded.
+    auto* w2 = show(new TForm_Agenda);
+    w2->inicia();
+    EXPECT_FALSE(w2->grid()->column(w2->grid()->columnByField("Pasta")).visible);
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(AudienciaTelaTest);

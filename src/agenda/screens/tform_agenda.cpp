@@ -2556,8 +2556,9 @@ void TForm_Agenda::preparaGrid(bool historicos)
     Q_UNUSED(historicos);
     if (m_layoutsRestaurados) return;
     ui_common::ConfiguraGrid(m_grid);
+    const QStringList sondadas = ColunasSondadas();
     ui_common::RestauraLayoutGrid(this, m_grid);
-    ReparaLayoutGrid();
+    ReparaLayoutGrid(sondadas);
     m_layoutsRestaurados = true;
 }
 

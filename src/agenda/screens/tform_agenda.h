@@ -187,9 +187,10 @@ public:
     bool TarefaProtocolo() const;
     // Shows the lock of a protocol task, or releases it.
     void AplicaBloqueioProtocolo();
-    // Discards the user's saved layout of the listing when one of its
-    // columns can no longer be reached.
-    void ReparaLayoutGrid();
+    // Discards the user's saved layout of the listing when one of the probed
+    // columns the grid had before it was applied can no longer be reached.
+    QStringList ColunasSondadas() const;
+    void ReparaLayoutGrid(const QStringList& sondadas);
 
     // --- calendar files, e-mail and printing ---
     // "Minha Agenda" (interactive) and "Todos" write calendar files;
@@ -422,6 +423,7 @@ private:
     QLabel* lblPrazoProtocolo = nullptr;    // "Prazo permite protocolo"
     QPushButton* btnAlterarDadosAudiencia = nullptr;
     QPushButton* btnCriarPeca = nullptr;
+    bool m_bloqueioProtocolo = false;       // the lock is shown
     QWidget* PanelTipoOS = nullptr;
     QWidget* PanelBackOffice = nullptr;
     QLabel* lblSubStatusOS = nullptr;

@@ -8,6 +8,7 @@
 #include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/log.h"
+#include "platform/dataset/recordset.h"
 #include "core/session.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
@@ -141,16 +142,37 @@ void TForm_Agenda::AplicaBloqueioProtocolo()
     }
     for (QWidget* w : {static_cast<QWidget*>(gbOrdemServico), static_cast<QWidget*>(gbValidarOS), static_cast<QWidget*>(btnCriarPeca)})
         if (w) w->setEnabled(!bloqueia);
-    BitBtn1->setVisible(!bloqueia);
-    CkAgora->setVisible(!bloqueia);
-    if (bloqueia) MaskEdit1->setVisible(false);
-    else MaskEdit1->setVisible(!CkAgora->isChecked());
+    // The compliance panel: hidden by the lock; shown again only when this
+    // lock hid it (the back-office layout decides otherwise).
+    if (bloqueia) {
+        BitBtn1->setVisible(false);
+        CkAgora->setVisible(false);
+        MaskEdit1->setVisible(false);
+    } else if (m_bloqueioProtocolo) {
+        BitBtn1->setVisible(true);
+        CkAgora->setVisible(true);
+        MaskEdit1->setVisible(!CkAgora->isChecked());
+        AjustaBotoesBackOffice();
+    }
+    m_bloqueioProtocolo = bloqueia;
 }
 
-void TForm_Agenda::ReparaLayoutGrid()
+QStringList TForm_Agenda::ColunasSondadas() const
 {
-    const bool alcancavel = m_grid->columnByField(s("Ag_EOS")) >= 0 && m_grid->columnByField(s("PastaProcessoEstrategico")) >= 0;
-    if (alcancavel) return;
+    QStringList out;
+    for (const char* campo : {"PastaProcessoEstrategico", "Ag_EOS"})
+        if (m_grid->columnByField(s(campo)) >= 0) out << s(campo);
+    return out;
+}
+
+void TForm_Agenda::ReparaLayoutGrid(const QStringList& sondadas)
+{
+    // A probed column the grid had before the user's layout was applied and
+    // cannot reach after it: the saved layout is broken.
+    bool quebrado = false;
+    for (const QString& campo : sondadas)
+        if (m_grid->columnByField(campo) < 0) quebrado = true;
+    if (!quebrado) return;
     // The default files of the grid.
     QDir pasta(ui_common::pastaGridIni());
     pasta.mkpath(s("."));
