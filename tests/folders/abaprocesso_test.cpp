@@ -27,7 +27,7 @@ protected:
     {
         PastaTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        ajuste("usa_nova_distribuicao", 1);
+        sistema("usa_nova_distribuicao", 1);
         db().exec("INSERT INTO Rirod_Instancia (Codigo, Descicao) VALUES ('1', '1ª Instância'), ('2', '2ª Instância')");
     }
     void TearDown() override
@@ -35,6 +35,12 @@ protected:
         aba.reset();
         ctx.reset();
         PastaTest::TearDown();
+    }
+    // A settings column, as the data module reads it.
+    void sistema(const char* coluna, int valor)
+    {
+        ajuste(coluna, valor);
+        core::datamGer().RefreshSistema();
     }
     folders::AbaProcesso& abre()
     {
@@ -178,7 +184,7 @@ TEST_P(AbaProcessoTest, DigitsOnlyAndADuplicateAnsweredNo)
 
 TEST_P(AbaProcessoTest, TypeAndNumberMakeTheDivision)
 {
-    ajuste("vara_separada", 1);
+    sistema("vara_separada", 1);
     db().exec("INSERT INTO rirod_tipovara (Codigo, Descricao) VALUES ('CI', 'Cível')");
     abre();
     aba->BtnInserirProcessoClick();
@@ -206,11 +212,12 @@ TEST_P(AbaProcessoTest, TheFolderBeingEditedBlocksTheRows)
 
 TEST_P(AbaProcessoTest, ProcessStatusAndLegacySlots)
 {
-    ajuste("usa_nova_distribuicao", 0);
+    sistema("usa_nova_distribuicao", 0);
+    abre();
     db().exec("UPDATE Rirod_Pastas SET Tribunal = 'TJ', Varas = 'V1', NumPrc3 = '333', NumPrc4 = '444', "
               "Tribunal_4 = 'T4', Varas_4 = 'V4', Dt_Distr_4 = :d, Tribunal_3 = 'T3'",
               {{"d", QDateTime(QDate(2020, 1, 2), QTime())}});
-    abre();
+    pastas->refresh();
     folders::AbaProcessoPasta campos(*ctx);
     QWidget* pagina = ctx->pagina;
     EXPECT_FALSE(aba->painel()->isVisibleTo(pagina)) << "no instance rows in this installation";
@@ -228,6 +235,7 @@ TEST_P(AbaProcessoTest, ProcessStatusAndLegacySlots)
     EXPECT_TRUE(pastas->estado.processoEncerrado);
 
     // "Zerar Dados" of the fourth slot leaves the others.
+    ASSERT_EQ(pastas->value("NumPrc4").toString(), "444");
     find<QComboBox>(pagina, "cbxInstancias")->setCurrentIndex(3);
     campos.Button12Click();
     for (const char* c : {"Tribunal_4", "Varas_4", "Dt_Distr_4", "NumPrc4"}) EXPECT_TRUE(pastas->value(c).isNull()) << c;

@@ -350,6 +350,8 @@ void AbaProcesso::monta(QWidget* pagina)
     g->setColumnStretch(3, 1);
     pv->addWidget(campos);
     v->addWidget(PDistribuicao, 1);
+    // The page's spare room below the panels while the lawsuit list is hidden.
+    v->addStretch(0);
 
     montaSeletores();
     PreparaVara();

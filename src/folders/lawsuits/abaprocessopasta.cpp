@@ -150,6 +150,7 @@ void AbaProcessoPasta::monta(QWidget* pagina)
     auto* btnLimpaComarca = limpador("btnLimpaComarca", "X", pnlUFComarca);
     uh->addWidget(btnLimpaComarca);
     th->addWidget(pnlUFComarca, 1);
+    topo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     v->addWidget(topo);
 
     // Header: probability of loss, monitoring rule, probable value.
@@ -195,6 +196,7 @@ void AbaProcessoPasta::monta(QWidget* pagina)
     edtValorPCorrigido->setReadOnly(true);
     edtValorPCorrigido->setVisible(false);
     ph->addWidget(edtValorPCorrigido);
+    PanelPP->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     v->addWidget(PanelPP);
 
     // Legacy instance slots.
@@ -273,6 +275,7 @@ void AbaProcessoPasta::monta(QWidget* pagina)
     // within the user's court rule.
     auto* atual = new ui_common::ListaRestrita(Pprocesso);
     atual->setObjectName(s("DBLookupComboBox4"));
+    atual->setMinimumContentsLength(16);
     db::bindLookupCombo(atual, p, s("Tribunal"), &m_tribunais, s("Codigo"), s("Descricao"));
     auto oferecidos = std::make_shared<QStringList>();
     atual->setPreparo([this, oferecidos] {
@@ -288,13 +291,16 @@ void AbaProcessoPasta::monta(QWidget* pagina)
     acoes->addWidget(new QLabel(s("Vara atual:"), Pprocesso));
     auto* varaAtual = new QComboBox(Pprocesso);
     varaAtual->setObjectName(s("DBLookupComboBox31"));
+    varaAtual->setMinimumContentsLength(16);
     db::bindLookupCombo(varaAtual, p, s("Varas"), &m_varas, s("Codigo"), s("Descricao"));
     acoes->addWidget(varaAtual);
     auto* SpbBtnLimpaVara = limpador("SpbBtnLimpaVara", "V", Pprocesso);
     acoes->addWidget(SpbBtnLimpaVara);
     g->addLayout(acoes, 7, 0, 1, 5);
+    g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
     g->setColumnStretch(4, 1);
+    Pprocesso->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     v->addWidget(Pprocesso);
 
     ui::conecta(Button11, &QPushButton::clicked, this, [this] { Button11Click(); });

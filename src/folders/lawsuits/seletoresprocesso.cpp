@@ -33,7 +33,7 @@ QStringList dentroDaRegra(const QStringList& codigos, const char* chave)
 // of the sector's group levels.
 db::SqlCondition setorServe(const QString& coluna, const QString& setor)
 {
-    QVariantList valores{setor, QString()};
+    QVariantList valores{setor, s("")};
     for (const QString& n : NiveisSetor(setor)) valores << n;
     return db::SqlCondition(coluna + s(" IS NULL"), {}) || db::SqlCondition::in(coluna, valores);
 }
