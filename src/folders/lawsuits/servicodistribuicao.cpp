@@ -67,13 +67,14 @@ void ServicoDistribuicao::travaPasta(const QString& pasta)
     m_db.exec(s("UPDATE Rirod_Pastas SET Codigo_Comp = Codigo_Comp WHERE Codigo_Comp = :p"), {{s("p"), pasta}});
 }
 
-bool ServicoDistribuicao::prepara(const QString& pasta, const QVariant& codigo, bool atual, bool origem)
+bool ServicoDistribuicao::marca(const QString& pasta, qlonglong codigo, bool nova, bool atual, bool origem)
 {
     travaPasta(pasta);
-    const bool guardada = codigo.isValid() && !codigo.isNull();
-    const db::Params p{{s("p"), pasta}, {s("d"), guardada ? codigo.toLongLong() : qlonglong(-1)}};
-    if (!guardada) {
-        if (m_db.scalar(s("SELECT COUNT(*) FROM Rirod_Distribuicao WHERE Codigo_Comp = :p"), p).toInt() == 0) atual = true;
+    const db::Params p{{s("p"), pasta}, {s("d"), codigo}};
+    if (nova) {
+        // A folder's first lawsuit is its current one.
+        if (m_db.scalar(s("SELECT COUNT(*) FROM Rirod_Distribuicao WHERE Codigo_Comp = :p AND D_Codigo <> :d"), p).toInt() == 0)
+            atual = true;
     } else if (!atual &&
                m_db.scalar(s("SELECT COUNT(*) FROM Rirod_Distribuicao WHERE Codigo_Comp = :p AND D_Atual = 1 "
                              "AND D_Codigo <> :d"),
@@ -86,6 +87,11 @@ bool ServicoDistribuicao::prepara(const QString& pasta, const QVariant& codigo, 
     if (origem)
         m_db.exec(s("UPDATE Rirod_Distribuicao SET D_Origem = 0 WHERE Codigo_Comp = :p AND D_Origem = 1 AND D_Codigo <> :d"),
                   p);
+    db::Params m = p;
+    m.insert(s("a"), atual ? 1 : 0);
+    m.insert(s("o"), origem ? 1 : 0);
+    m_db.exec(s("UPDATE Rirod_Distribuicao SET D_Atual = :a, D_Origem = :o WHERE D_Codigo = :d AND Codigo_Comp = :p"), m);
+    conclui(pasta, codigo);
     return atual;
 }
 
@@ -140,9 +146,9 @@ qlonglong ServicoDistribuicao::insere(const QVariantMap& valores)
     QVariantMap v;
     for (auto it = valores.cbegin(); it != valores.cend(); ++it)
         if (it.key().compare(s("D_Codigo"), Qt::CaseInsensitive) != 0) v.insert(colunaValida(m_db, it.key()), it.value());
-    const bool atual = prepara(pasta, {}, marcado(v.value(s("D_Atual"))), marcado(v.value(s("D_Origem"))));
-    v.insert(s("D_Atual"), atual ? 1 : 0);
-    if (!v.contains(s("D_Origem"))) v.insert(s("D_Origem"), 0);
+    // The marks are stored by marca, once the row exists.
+    const bool atual = marcado(v.take(s("D_Atual")));
+    const bool origem = marcado(v.take(s("D_Origem")));
     QStringList cols, marcas;
     db::Params p;
     int i = 0;
@@ -155,7 +161,7 @@ qlonglong ServicoDistribuicao::insere(const QVariantMap& valores)
                                              marcas.join(s(", ")) + s(") RETURNING D_Codigo"),
                                          p)
                                  .toLongLong();
-    conclui(pasta, codigo);
+    marca(pasta, codigo, true, atual, origem);
     tr.commit();
     return codigo;
 }
@@ -168,22 +174,14 @@ void ServicoDistribuicao::altera(const QString& pasta, qlonglong codigo, const Q
         const QString c = colunaValida(m_db, it.key());
         if (c != s("Codigo_Comp")) v.insert(c, it.value());
     }
-    if (v.contains(s("D_Atual")) || v.contains(s("D_Origem"))) {
-        const db::Params chave{{s("p"), pasta}, {s("d"), codigo}};
-        db::Query q = m_db.select(
-            s("SELECT D_Atual, D_Origem FROM Rirod_Distribuicao WHERE D_Codigo = :d AND Codigo_Comp = :p"), chave);
-        if (!q.next()) {
-            tr.commit();
-            return;
-        }
-        const bool atual = v.contains(s("D_Atual")) ? marcado(v.value(s("D_Atual"))) : marcado(q.value(0));
-        const bool origem = v.contains(s("D_Origem")) && marcado(v.value(s("D_Origem")));
-        if (v.contains(s("D_Atual"))) v.insert(s("D_Atual"), prepara(pasta, codigo, atual, origem) ? 1 : 0);
-        else prepara(pasta, codigo, atual, origem);
-        if (v.contains(s("D_Origem"))) v.insert(s("D_Origem"), origem ? 1 : 0);
-    } else {
-        travaPasta(pasta);
+    db::Query q = m_db.select(s("SELECT D_Atual, D_Origem FROM Rirod_Distribuicao WHERE D_Codigo = :d AND Codigo_Comp = :p"),
+                              {{s("p"), pasta}, {s("d"), codigo}});
+    if (!q.next()) {
+        tr.commit();
+        return;
     }
+    const bool atual = v.contains(s("D_Atual")) ? marcado(v.take(s("D_Atual"))) : marcado(q.value(0));
+    const bool origem = v.contains(s("D_Origem")) ? marcado(v.take(s("D_Origem"))) : marcado(q.value(1));
     if (!v.isEmpty()) {
         QStringList sets;
         db::Params p{{s("p"), pasta}, {s("d"), codigo}};
@@ -195,7 +193,7 @@ void ServicoDistribuicao::altera(const QString& pasta, qlonglong codigo, const Q
         m_db.exec(s("UPDATE Rirod_Distribuicao SET ") + sets.join(s(", ")) + s(" WHERE D_Codigo = :d AND Codigo_Comp = :p"),
                   p);
     }
-    conclui(pasta, codigo);
+    marca(pasta, codigo, false, atual, origem);
     tr.commit();
 }
 
@@ -222,15 +220,19 @@ int ServicoDistribuicao::apaga(const QString& pasta, const QList<qlonglong>& cod
 
 void ServicoDistribuicao::liga(db::RecordSet& rs)
 {
-    rs.beforeWrite = [](db::RecordSet& r) {
-        ServicoDistribuicao servico(r.database());
-        const QVariant codigo = r.state() == db::DataSetState::Insert ? QVariant() : r.value(s("D_Codigo"));
-        const bool atual = servico.prepara(r.value(s("Codigo_Comp")).toString(), codigo, marcado(r.value(s("D_Atual"))),
-                                           marcado(r.value(s("D_Origem"))));
-        if (atual != marcado(r.value(s("D_Atual")))) r.setValue(s("D_Atual"), atual ? 1 : 0);
-    };
+    // The marks are written by marca after the row, so that the unique
+    // indexes never see two marked rows of a folder.
+    for (const char* nome : {"D_Atual", "D_Origem"}) {
+        db::Field* f = rs.findField(QString::fromLatin1(nome));
+        if (!f) f = &rs.addField(QString::fromLatin1(nome), db::ColumnType::Integer);
+        f->setInUpdate(false);
+    }
     rs.afterWrite = [](db::RecordSet& r) {
-        ServicoDistribuicao(r.database()).conclui(r.value(s("Codigo_Comp")).toString(), r.value(s("D_Codigo")).toLongLong());
+        const bool atual = ServicoDistribuicao(r.database())
+                               .marca(r.value(s("Codigo_Comp")).toString(), r.value(s("D_Codigo")).toLongLong(),
+                                      r.state() == db::DataSetState::Insert, marcado(r.value(s("D_Atual"))),
+                                      marcado(r.value(s("D_Origem"))));
+        if (atual != marcado(r.value(s("D_Atual")))) r.setValue(s("D_Atual"), atual ? 1 : 0);
     };
 }
 

@@ -57,15 +57,15 @@ public:
     // how many were deleted.
     int apaga(const QString& pasta, const QList<qlonglong>& codigos);
 
-    // The two halves of a write another writer makes itself (the lawsuit
-    // tab's record set), both inside that writer's transaction. prepara runs
-    // before the row is written: it locks the folder, refuses unmarking the
-    // last current row, answers whether the row must be current (true for
-    // the first row of a folder) and takes the marks from the other rows.
-    // conclui runs after it: id_pasta, digits and the folder's mirror.
-    bool prepara(const QString& pasta, const QVariant& codigo, bool atual, bool origem);
-    void conclui(const QString& pasta, qlonglong codigo);
-    // A record set over Rirod_Distribuicao writing through prepara/conclui.
+    // What follows the write of a row (the lawsuit tab's record set writes
+    // the row itself, without its marks), in the writer's transaction: locks
+    // the folder, refuses unmarking its last current row, makes the first row
+    // of a folder current, takes the current and origin marks from the other
+    // rows, stores the row's marks, then id_pasta, the digits and the
+    // folder's mirror. Answers whether the row is current.
+    bool marca(const QString& pasta, qlonglong codigo, bool nova, bool atual, bool origem);
+    // A record set over Rirod_Distribuicao: its own writes leave D_Atual and
+    // D_Origem out and its afterWrite runs marca.
     static void liga(db::RecordSet& rs);
 
     // The folder's mirror of its current row (and the digits of its rows).
@@ -73,6 +73,7 @@ public:
 
 private:
     void travaPasta(const QString& pasta);
+    void conclui(const QString& pasta, qlonglong codigo);
     db::Database m_db;
 };
 

@@ -957,7 +957,6 @@ void RecordSet::post()
     if (hasDatabase()) {
         const QVariantList typed = m_buffer;
         try {
-            if (beforeWrite) beforeWrite(*this);
             if (m_state == DataSetState::Insert) writeInsert();
             else writeUpdate();
             if (afterWrite) afterWrite(*this);

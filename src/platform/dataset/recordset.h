@@ -333,10 +333,6 @@ public:
     std::function<void(RecordSet&)> beforeInsert, afterInsert, onNewRecord;
     std::function<void(RecordSet&)> beforeEdit, afterEdit;
     std::function<void(RecordSet&)> beforePost, afterPost;
-    // Runs right before the row is written, inside the writer's transaction
-    // (after the before-post checks): what it assigns is written; throwing
-    // abandons the post with the record still in edit.
-    std::function<void(RecordSet&)> beforeWrite;
     // Runs right after the row is written (insert or update), inside the
     // writer's transaction and before the record leaves its edit state; the
     // new key and the defaults of an insert are already in the record.
