@@ -24,6 +24,9 @@
 #include "folders/search/paginapesquisapastas.h"
 #include "folders/tabs/abaanotacao.h"
 #include "folders/tabs/abacontrole.h"
+#include "folders/lawsuits/abaadvogados.h"
+#include "folders/lawsuits/abaprocesso.h"
+#include "folders/lawsuits/abaprocessopasta.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/db/query.h"
 #include "platform/ui/handlerguard.h"
@@ -302,6 +305,12 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
     new AbaRelacoes(*this, this);
     new AbaAnotacao(*this, this);
     new AbaControle(*this, this);
+    // The "Processo" tab: the folder's process fields above its lawsuits;
+    // the search page's division lists follow the court of the focused row.
+    new AbaProcessoPasta(*this, this);
+    m_abaProcesso = new AbaProcesso(*this, this);
+    registraTribunalDistribuicao([this] { return m_abaProcesso->tribunalAtual(); });
+    new AbaAdvogados(*this, this);
     connect(m_arvore, &ArvorePastas::documentoPedido, this,
             [this](int linha) { ui::executa(this, [this, linha] { abreDocumento(linha); }); });
 
@@ -853,6 +862,8 @@ bool TForm_Pastas::VerificaBloqueioPasta()
     if (!core::VerificaBloqueioLancamento(s("pastas"), pasta)) return false;
     return core::VerificaBloqueioLancamento(s("processo"), pasta);
 }
+
+bool TForm_Pastas::distribuicaoEmEdicao() const { return m_abaProcesso && m_abaProcesso->emEdicao(); }
 
 QString TForm_Pastas::pastaAtual() const
 {

@@ -40,6 +40,7 @@ namespace lavrix::folders {
 
 class PaginaPesquisaPastas;
 class ArvorePastas;
+class AbaProcesso;
 
 // Which record buttons and folder-key controls a record state enables.
 struct BotoesPasta {
@@ -146,6 +147,10 @@ public:
 
     // TelaPastas
     bool exibeUltimasInseridas() const override;
+    // Whether a lawsuit row of the "Processo" tab is in edit or insert (the
+    // folder record's before-edit warns then).
+    bool distribuicaoEmEdicao() const override;
+    AbaProcesso* abaProcesso() const { return m_abaProcesso; }
     QString ultimasInseridas() const override;
     void defineUltimasInseridas(const QString& lista) override;
     void defineNumeroPastaExato(const QString& codigo) override;
@@ -236,6 +241,7 @@ private:
     int m_nivel = 0;
     QSplitter* m_divisor = nullptr;
     ArvorePastas* m_arvore = nullptr;
+    AbaProcesso* m_abaProcesso = nullptr;
     QTabWidget* pgcPastas = nullptr;
     QTabWidget* pgcPasta = nullptr;
     PaginaPesquisaPastas* m_pagina = nullptr;

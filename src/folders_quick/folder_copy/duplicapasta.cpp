@@ -2,6 +2,7 @@
 
 #include "core/recusalavrix.h"
 #include "core/routines/safesave.h"
+#include "folders/lawsuits/servicodistribuicao.h"
 #include "folders/movements/inseremovimentacao.h"
 #include "platform/dataset/recordset.h"
 #include "platform/db/query.h"
@@ -111,23 +112,27 @@ QString DuplicaPasta(db::Database& db, const PedidoDuplicacao& p, const QDateTim
     const db::Params destino{{QStringLiteral("codigo_comp"), novo}, {QStringLiteral("id_pasta"), idNovo},
                              {QStringLiteral("antigo"), codigoAntigo}};
 
-    // Lawsuits first, in the order of their keys, so each old key has its copy.
+    // Lawsuits first, in the order of their keys, so each old key has its
+    // copy; written through the instance service, which keeps the new
+    // folder's current row and mirrors it into the folder.
     QHash<qlonglong, qlonglong> distribuicoes;
     if (p.distribuicoes) {
         const QStringList cols = colunasCopiadas(db, QStringLiteral("Rirod_Distribuicao"),
                                                  {QStringLiteral("Codigo_Comp"), QStringLiteral("id_pasta")});
-        const QString sql = copia(db, QStringLiteral("Rirod_Distribuicao"), cols, {{"Codigo_Comp", "VARCHAR"}, {"id_pasta", "INTEGER"}},
-                                  QStringLiteral("D_Codigo = :d")) +
-                            QStringLiteral(" RETURNING D_Codigo");
-        QList<qlonglong> antigas;
-        db::Query q = db.select(QStringLiteral("SELECT D_Codigo FROM Rirod_Distribuicao WHERE Codigo_Comp = :antigo ORDER BY D_Codigo"),
+        QList<std::pair<qlonglong, QVariantMap>> antigas;
+        db::Query q = db.select(QStringLiteral("SELECT D_Codigo, %1 FROM Rirod_Distribuicao WHERE Codigo_Comp = :antigo "
+                                               "ORDER BY D_Codigo")
+                                    .arg(cols.join(QStringLiteral(", "))),
                                 destino);
-        while (q.next()) antigas << q.toLongLong(QStringLiteral("D_Codigo"));
-        for (qlonglong d : antigas) {
-            db::Params ps = destino;
-            ps.insert(QStringLiteral("d"), d);
-            distribuicoes.insert(d, db.scalar(sql, ps).toLongLong());
+        while (q.next()) {
+            QVariantMap linha;
+            for (const QString& c : cols) linha.insert(c, q.value(c));
+            linha.insert(QStringLiteral("Codigo_Comp"), novo);
+            linha.insert(QStringLiteral("id_pasta"), idNovo);
+            antigas.append({q.toLongLong(QStringLiteral("D_Codigo")), linha});
         }
+        folders::ServicoDistribuicao servico(db);
+        for (const auto& [d, linha] : antigas) distribuicoes.insert(d, servico.insere(linha));
     }
 
     if (p.movimentacoes) {

@@ -1,0 +1,849 @@
+#include "folders/lawsuits/abaprocesso.h"
+
+#include "core/audit/audit.h"
+#include "core/datamodule/tdatam_ger.h"
+#include "core/routines/datas.h"
+#include "core/routines/processos.h"
+#include "core/routines/safesave.h"
+#include "core/services/segurancaregistro.h"
+#include "folders/lawsuits/seletoresprocesso.h"
+#include "folders/lawsuits/servicodistribuicao.h"
+#include "folders/screen/contextopasta.h"
+#include "folders/screen/ganchospasta.h"
+#include "folders/screen/telapastas.h"
+#include "folders/screen/tpastas.h"
+#include "platform/dataset/fieldlink.h"
+#include "platform/db/query.h"
+#include "platform/db/sqltext.h"
+#include "platform/ui/failure.h"
+#include "platform/ui/handlerguard.h"
+#include "platform/ui/prompt.h"
+#include "ui_common/grids/bindgrid.h"
+#include "ui_common/grids/grid.h"
+#include "ui_common/listarestrita.h"
+#include "ui_common/regrastela.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace lavrix::folders {
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+bool marcado(const QVariant& v) { return !v.isNull() && v.toInt() != 0; }
+
+const char* const kArquivo = "qryDistribuicao";
+
+// A chooser whose offered rows are the codes a rule answers when it drops
+// down (nullopt: every row).
+void restringe(ui_common::ListaRestrita* lista, std::function<std::optional<QStringList>()> regra)
+{
+    auto permitidos = std::make_shared<std::optional<QStringList>>();
+    lista->setPreparo([permitidos, regra] { *permitidos = regra(); });
+    lista->setFiltro([lista, permitidos](int linha) {
+        return !*permitidos || (*permitidos)->contains(lista->itemData(linha).toString());
+    });
+}
+
+QPushButton* limpador(const char* nome, QWidget* pai)
+{
+    auto* b = new QPushButton(s("X"), pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setFixedWidth(24);
+    b->setToolTip(s("Limpar"));
+    return b;
+}
+
+} // namespace
+
+AbaProcesso::AbaProcesso(ContextoPasta& tela, QWidget* parent) : QObject(parent), m_tela(tela)
+{
+    m_telaPastas = dynamic_cast<TelaPastas*>(&tela);
+    core::TDatam_Ger& dm = core::datamGer();
+    m_vinculoTribunais = dm.LeParametroLogico(s("VinculoTribunais"));
+    m_varaSeparada = dm.sistemaLogico(s("vara_separada"));
+    montaListas();
+    if (QWidget* pagina = tela.paginaAba(s("Processo"))) monta(pagina);
+    tela.registraRamoAba(s("Processo"), [this](const QString& p) {
+        abre(p);
+        return true;
+    });
+    tela.registraEdicaoAba(s("Processo"), [this] { return m_dist.isEditing(); });
+    // The folder's state and process status switch the panel.
+    Tpastas& pastas = tela.pastas();
+    connect(&pastas, &db::RecordSet::stateChanged, this, [this](db::DataSetState) { atualizaVisibilidade(); });
+    connect(&pastas, &db::RecordSet::fieldChanged, this, [this](db::Field* f) {
+        if (!f || f->name().compare(s("StatusPrc"), Qt::CaseInsensitive) == 0) atualizaVisibilidade();
+    });
+    atualizaVisibilidade();
+}
+
+QString AbaProcesso::pasta() const { return m_tela.pastaAtual(); }
+
+QString AbaProcesso::setorPasta() const
+{
+    Tpastas& p = m_tela.pastas();
+    if (!p.isActive() || p.recordCount() == 0) return {};
+    return texto(p.value(s("Setor"))).trimmed();
+}
+
+QString AbaProcesso::tribunalAtual() const
+{
+    if (!m_dist.isActive() || m_dist.isEmpty()) return {};
+    return texto(m_dist.value(s("D_Tribunal"))).trimmed();
+}
+
+// ------------------------------------------------------------------ lists
+
+void AbaProcesso::montaListas()
+{
+    db::Database db = m_tela.pastas().database();
+    const auto lista = [&](db::RecordSet& rs, const char* sql) {
+        rs.setDatabase(db);
+        rs.setSql(QString::fromUtf8(sql));
+        rs.setReadOnly(true);
+    };
+    lista(m_instancias, "SELECT Codigo, Descicao, nivel FROM Rirod_Instancia ORDER BY Descicao");
+    lista(m_tribunais, "SELECT Codigo, Descricao, Instancia, Comarca, UF, Limite, Tipo, T_Setor, SiglaPluvo, Juiz "
+                       "FROM Rirod_Tribunais WHERE Codigo NOT LIKE '%.' ORDER BY Descricao");
+    lista(m_varas, "SELECT Codigo, Descricao, Tipo, Vara, Inativo FROM rirod_varas ORDER BY Descricao");
+    lista(m_tiposVara, "SELECT Codigo, Descricao, Inativo FROM rirod_tipovara ORDER BY Descricao");
+    lista(m_capitais, "SELECT Cidade, UF, id FROM Rirod_Capitais ORDER BY Cidade");
+    lista(m_codMov, "SELECT Codigo, Descricao FROM Rirod_CodMov WHERE Codigo NOT LIKE '%.' ORDER BY Descricao");
+
+    m_dist.setDatabase(db);
+    m_dist.setSql(s("SELECT * FROM Rirod_Distribuicao WHERE Codigo_Comp = :pasta ORDER BY D_Atual DESC, D_Codigo DESC"));
+    m_dist.setUpdateTable(s("Rirod_Distribuicao"), {s("D_Codigo")});
+    m_dist.setParam(s("pasta"), QString());
+    m_dist.setAutoEdit(true);
+    const auto descricao = [](db::RecordSet* rs, const char* campo) {
+        return [rs, campo](const QVariant& chave) -> QVariant {
+            if (chave.isNull() || !rs->isActive()) return {};
+            return rs->lookup(s("Codigo"), {chave}, QString::fromLatin1(campo));
+        };
+    };
+    m_dist.addLookupField(s("Instancia_Ext"), db::ColumnType::Text, s("D_Codigo_Inst"), descricao(&m_instancias, "Descicao"))
+        .setDisplayLabel(s("Instância"));
+    m_dist.addLookupField(s("Tribunal_Ext"), db::ColumnType::Text, s("D_Tribunal"), descricao(&m_tribunais, "Descricao"))
+        .setDisplayLabel(s("Tribunal"));
+    m_dist.addLookupField(s("Vara_Ext"), db::ColumnType::Text, s("D_Vara"), descricao(&m_varas, "Descricao"))
+        .setDisplayLabel(s("Vara"));
+    m_dist.addLookupField(s("CodMov_Ext"), db::ColumnType::Text, s("CodMov"), descricao(&m_codMov, "Descricao"))
+        .setDisplayLabel(s("Descrição da Movimentação"));
+    m_dist.addCalculatedField(s("Atual"), db::ColumnType::Text, [](const db::RecordView& r) -> QVariant {
+        return marcado(r.value(s("D_Atual"))) ? s("Sim") : s("Não");
+    });
+    ServicoDistribuicao::liga(m_dist);
+
+    // Guards and audit rows of the list's own events.
+    m_dist.beforeInsert = [this](db::RecordSet&) {
+        if (!m_tela.VerificaPastaEmEdicao()) throw ui::Abort();
+    };
+    m_dist.beforeEdit = [this](db::RecordSet&) {
+        if (!m_tela.VerificaPastaEmEdicao()) throw ui::Abort();
+    };
+    m_dist.afterInsert = [](db::RecordSet& ds) {
+        ds.setValue(s("D_Origem"), 0);
+        ds.setValue(s("D_Atual"), 0);
+    };
+    m_dist.afterEdit = [this](db::RecordSet& ds) { audita(s("Alterar"), texto(ds.value(s("D_NumPrc")))); };
+    m_dist.beforeCancel = [this](db::RecordSet& ds) {
+        if (ds.isEditing()) audita(s("Alt.Canc"), texto(ds.value(s("D_NumPrc"))));
+    };
+    m_dist.beforeDelete = [this](db::RecordSet& ds) {
+        if (!m_tela.VerificaPastaEmEdicao()) throw ui::Abort();
+        audita(s("Delete"), texto(ds.value(s("D_NumPrc"))));
+    };
+    m_dist.beforePost = [this](db::RecordSet& ds) { antesPost(ds); };
+    m_dist.afterPost = [this](db::RecordSet& ds) { aposPost(ds); };
+    m_dist.afterScroll = [this](db::RecordSet& ds) {
+        if (!cbxUF) return;
+        const QString uf = ds.isEmpty() ? QString() : texto(ds.value(s("D_UF")));
+        cbxUF->setCurrentIndex(cbxUF->findText(uf));
+        if (core::datamGer().instalacao() == QLatin1String("Marvik") && recarregaObjetosDistAtual && m_carregada &&
+            marcado(ds.value(s("D_Atual"))))
+            recarregaObjetosDistAtual();
+    };
+    connect(&m_dist, &db::RecordSet::stateChanged, this, [this](db::DataSetState) { aoMudarEstado(); });
+}
+
+void AbaProcesso::abre(const QString& pasta)
+{
+    for (db::RecordSet* rs : {&m_instancias, &m_tribunais, &m_varas, &m_tiposVara, &m_capitais, &m_codMov})
+        if (!rs->isActive()) rs->open();
+    if (m_dist.isEditing()) m_dist.cancel();
+    m_pasta = pasta;
+    if (m_dist.isActive()) m_dist.close();
+    m_dist.setParam(s("pasta"), pasta);
+    m_dist.open();
+    if (m_dist.isEmpty() && cbxUF) cbxUF->setCurrentIndex(-1);
+    m_carregada = true;
+    aoMudarEstado();
+}
+
+// ------------------------------------------------------------------ layout
+
+void AbaProcesso::monta(QWidget* pagina)
+{
+    auto* v = qobject_cast<QVBoxLayout*>(pagina->layout());
+    if (!v) v = new QVBoxLayout(pagina);
+    PDistribuicao = new QWidget(pagina);
+    PDistribuicao->setObjectName(s("PDistribuicao"));
+    auto* pv = new QVBoxLayout(PDistribuicao);
+    pv->setContentsMargins(0, 0, 0, 0);
+
+    m_grade = new ui_common::Grid(PDistribuicao);
+    m_grade->setObjectName(s("Cx_Grid_DistribuicaoDBTableView"));
+    m_grade->setMultiSelect(true);
+    ui_common::bindGrid(m_grade, &m_dist,
+                        {{s("Instancia_Ext"), s("Instância"), 120},
+                         {s("D_UF"), s("UF"), 40},
+                         {s("D_Comarca"), s("Comarca"), 120},
+                         {s("D_NumPrc"), s("Número do processo"), 170},
+                         {s("Tribunal_Ext"), s("Tribunal"), 160},
+                         {s("Vara_Ext"), s("Vara"), 140},
+                         {s("Atual"), s("Atual"), 50},
+                         {s("CodMov_Ext"), s("Descrição da Movimentação"), 180}});
+    m_grade->setStateProvider([this] { return m_dist.state(); });
+    ui::conecta(m_grade->view(), &QTreeView::clicked, this, [this](const QModelIndex& i) { cliqueGrade(i); });
+    pv->addWidget(m_grade, 1);
+
+    auto* botoes = new QHBoxLayout;
+    const auto botao = [&](const char* nome, const char* legenda) {
+        auto* b = new QPushButton(s(legenda), PDistribuicao);
+        b->setObjectName(QString::fromLatin1(nome));
+        botoes->addWidget(b);
+        return b;
+    };
+    BtnInserirProcesso = botao("BtnInserirProcesso", "Inserir");
+    btnGravaProcesso = botao("btnGravaProcesso", "Gravar");
+    btnCancelaProcesso = botao("btnCancelaProcesso", "Cancelar");
+    btnApagaProcesso = botao("btnApagaProcesso", "Apagar");
+    btnInternetDist = botao("btnInternetDist", "Internet");
+    btnInternetDist->setVisible(false);
+    botoes->addStretch(1);
+    pv->addLayout(botoes);
+    ui::conecta(BtnInserirProcesso, &QPushButton::clicked, this, [this] { BtnInserirProcessoClick(); });
+    ui::conecta(btnGravaProcesso, &QPushButton::clicked, this, [this] { btnGravaProcessoClick(); });
+    ui::conecta(btnCancelaProcesso, &QPushButton::clicked, this, [this] { btnCancelaProcessoClick(); });
+    ui::conecta(btnApagaProcesso, &QPushButton::clicked, this, [this] { btnApagaProcessoClick(); });
+
+    auto* campos = new QWidget(PDistribuicao);
+    campos->setObjectName(s("pnlCamposDistribuicao"));
+    auto* g = new QGridLayout(campos);
+    g->setContentsMargins(0, 0, 0, 0);
+    const auto rotulo = [&](const char* t, int linha, int coluna) {
+        auto* l = new QLabel(s(t), campos);
+        g->addWidget(l, linha, coluna);
+        return l;
+    };
+    const auto comLimpa = [&](QWidget* w, QPushButton* limpa, int linha, int coluna) {
+        auto* h = new QHBoxLayout;
+        h->setSpacing(2);
+        h->addWidget(w, 1);
+        if (limpa) h->addWidget(limpa);
+        g->addLayout(h, linha, coluna);
+    };
+    const auto lista = [&](const char* nome) {
+        auto* c = new ui_common::ListaRestrita(campos);
+        c->setObjectName(QString::fromLatin1(nome));
+        c->setMinimumContentsLength(14);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        return c;
+    };
+    const auto edit = [&](const char* nome, const char* campo) {
+        auto* e = new QLineEdit(campos);
+        e->setObjectName(QString::fromLatin1(nome));
+        db::bindEdit(e, &m_dist, QString::fromLatin1(campo));
+        return e;
+    };
+    const auto data = [&](const char* nome, const char* campo) {
+        auto* d = new QDateEdit(campos);
+        d->setObjectName(QString::fromLatin1(nome));
+        d->setDisplayFormat(s("dd/MM/yyyy"));
+        d->setCalendarPopup(true);
+        db::bindDateEdit(d, &m_dist, QString::fromLatin1(campo));
+        return d;
+    };
+
+    rotulo("UF:", 0, 0);
+    cbxUF = lista("cbxUF");
+    auto* btnLimpaUF = limpador("btnLimpaUF", campos);
+    comLimpa(cbxUF, btnLimpaUF, 0, 1);
+    rotulo("Comarca:", 0, 2);
+    cbxComarca = lista("cbxComarca");
+    auto* SpeedButton25 = limpador("SpeedButton25", campos);
+    comLimpa(cbxComarca, SpeedButton25, 0, 3);
+    rotulo("Instância:", 1, 0);
+    cbxInstancia = lista("cbxInstancia");
+    auto* SpeedButton26 = limpador("SpeedButton26", campos);
+    comLimpa(cbxInstancia, SpeedButton26, 1, 1);
+    ui_common::pintaControle(cbxInstancia, ui_common::corObrigatoria());
+    rotulo("Movimentação :", 1, 2);
+    cbxMoviDistribuicao = lista("cbxMoviDistribuicao");
+    auto* SB_LimparMov_Dist = limpador("SB_LimparMov_Dist", campos);
+    comLimpa(cbxMoviDistribuicao, SB_LimparMov_Dist, 1, 3);
+    rotulo("Tribunal / local:", 2, 0);
+    cbxTribunal = lista("cbxTribunal");
+    auto* SpeedButton85 = limpador("SpeedButton85", campos);
+    comLimpa(cbxTribunal, SpeedButton85, 2, 1);
+    lblVara = rotulo("Vara:", 2, 2);
+    cbxVara = lista("cbxVara");
+    dblTipoVaraDist = lista("dblTipoVaraDist");
+    dbeNumVaraDist = edit("dbeNumVaraDist", "num_vara");
+    dbeNumVaraDist->setMaximumWidth(60);
+    {
+        auto* h = new QHBoxLayout;
+        h->setSpacing(2);
+        h->addWidget(cbxVara, 1);
+        h->addWidget(dblTipoVaraDist, 1);
+        lblTipoVara = new QLabel(s("Nº:"), campos);
+        h->addWidget(lblTipoVara);
+        h->addWidget(dbeNumVaraDist);
+        g->addLayout(h, 2, 3);
+    }
+    rotulo("Observação:", 3, 0);
+    edtObs = edit("edtObsDistribuicao", "D_Obs");
+    g->addWidget(edtObs, 3, 1, 1, 3);
+    rotulo("Protocolo:", 4, 0);
+    edtProtocolo = edit("edtProtocolo", "D_Protocolo");
+    g->addWidget(edtProtocolo, 4, 1);
+    rotulo("Nº do processo:", 4, 2);
+    edtNumPrc = edit("edtNumPrc", "D_NumPrc");
+    g->addWidget(edtNumPrc, 4, 3);
+    rotulo("Data de entrada:", 5, 0);
+    edtDataEnt = data("edtDataEntrada", "D_Data_Ent");
+    auto* SpeedButton84 = limpador("SpeedButton84", campos);
+    {
+        auto* h = new QHBoxLayout;
+        h->setSpacing(2);
+        h->addWidget(edtDataEnt);
+        h->addStretch(1);
+        g->addLayout(h, 5, 1);
+    }
+    rotulo("Data de saída:", 5, 2);
+    edtDataSai = data("edtDataSaida", "D_Data_Sai");
+    comLimpa(edtDataSai, SpeedButton84, 5, 3);
+    chkAtual = new QCheckBox(s("Dist. atual"), campos);
+    chkAtual->setObjectName(s("D_Atual"));
+    db::bindCheckBox(chkAtual, &m_dist, s("D_Atual"), 1, 0);
+    chkOrigem = new QCheckBox(s("Dist.origem"), campos);
+    chkOrigem->setObjectName(s("D_Origem"));
+    db::bindCheckBox(chkOrigem, &m_dist, s("D_Origem"), 1, 0);
+    {
+        auto* h = new QHBoxLayout;
+        h->addWidget(chkAtual);
+        h->addWidget(chkOrigem);
+        h->addStretch(1);
+        g->addLayout(h, 6, 1, 1, 3);
+    }
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
+    pv->addWidget(campos);
+    v->addWidget(PDistribuicao, 1);
+    // The page's spare room below the panels while the lawsuit list is hidden.
+    v->addStretch(0);
+
+    montaSeletores();
+    PreparaVara();
+
+    // Clear buttons: the row into edit, the field(s) null.
+    ui::conecta(btnLimpaUF, &QPushButton::clicked, this, [this] {
+        limpa({s("D_Comarca"), s("D_UF")});
+        cbxUF->setCurrentIndex(-1);
+    });
+    ui::conecta(SpeedButton25, &QPushButton::clicked, this, [this] { limpa({s("D_Comarca")}); });
+    ui::conecta(SpeedButton26, &QPushButton::clicked, this, [this] { limpa({s("D_Codigo_Inst")}); });
+    ui::conecta(SpeedButton85, &QPushButton::clicked, this, [this] { limpa({s("D_Tribunal")}); });
+    ui::conecta(SpeedButton84, &QPushButton::clicked, this, [this] { limpa({s("D_Data_Sai")}); });
+    ui::conecta(SB_LimparMov_Dist, &QPushButton::clicked, this, [this] { limpa({s("CodMov")}); });
+    aoMudarEstado();
+}
+
+void AbaProcesso::montaSeletores()
+{
+    db::Database db = m_tela.pastas().database();
+    // States: the distinct states of the districts; with the court links,
+    // those linked to the row's court when it has any.
+    {
+        db::Query q = db.select(s("SELECT DISTINCT UF FROM Rirod_Capitais WHERE UF IS NOT NULL AND UF <> '' ORDER BY UF"));
+        while (q.next()) cbxUF->addItem(q.value(0).toString(), q.value(0).toString());
+        db::bindComboBox(cbxUF, &m_dist, s("D_UF"));
+        restringe(cbxUF, [this, db]() mutable -> std::optional<QStringList> {
+            const QString tribunal = tribunalAtual();
+            if (!m_vinculoTribunais || tribunal.isEmpty()) return std::nullopt;
+            QStringList r;
+            db::Query l = db.select(s("SELECT DISTINCT C.UF FROM Rirod_Capitais C JOIN Rirod_Tribunais_UF U ON U.UF = C.UF "
+                                      "WHERE U.Cod_Tribunal = :t"),
+                                    {{s("t"), tribunal}});
+            while (l.next()) r << l.value(0).toString();
+            if (r.isEmpty()) return std::nullopt;
+            return r;
+        });
+        ui::conecta(cbxUF, &QComboBox::activated, this, [this](int) { AtualizaComarca(); });
+    }
+    db::bindLookupCombo(cbxComarca, &m_dist, s("D_Comarca"), &m_capitais, s("Cidade"), s("Cidade"));
+    restringe(cbxComarca, [this, db]() mutable {
+        return ComarcasOferecidas(db, m_dist.isActive() && !m_dist.isEmpty() ? texto(m_dist.value(s("D_UF"))) : QString());
+    });
+    db::bindLookupCombo(cbxInstancia, &m_dist, s("D_Codigo_Inst"), &m_instancias, s("Codigo"), s("Descicao"));
+    restringe(cbxInstancia, [] { return InstanciasOferecidas(); });
+    db::bindLookupCombo(cbxTribunal, &m_dist, s("D_Tribunal"), &m_tribunais, s("Codigo"), s("Descricao"));
+    restringe(cbxTribunal, [this, db]() mutable -> std::optional<QStringList> {
+        LocalTribunal l;
+        if (m_dist.isActive() && !m_dist.isEmpty()) {
+            l.uf = texto(m_dist.value(s("D_UF")));
+            l.comarca = texto(m_dist.value(s("D_Comarca")));
+            l.instancia = texto(m_dist.value(s("D_Codigo_Inst")));
+        }
+        l.setor = setorPasta();
+        return TribunaisOferecidos(db, l, m_vinculoTribunais);
+    });
+    ui::conecta(cbxTribunal, &QComboBox::activated, this, [this](int) { PreencheDadosTribunal(); });
+    db::bindLookupCombo(cbxVara, &m_dist, s("D_Vara"), &m_varas, s("Codigo"), s("Descricao"));
+    restringe(cbxVara, [this, db]() mutable -> std::optional<QStringList> {
+        return VarasOferecidas(db, tribunalAtual(), m_vinculoTribunais);
+    });
+    db::bindLookupCombo(dblTipoVaraDist, &m_dist, s("cod_vara"), &m_tiposVara, s("Codigo"), s("Descricao"));
+    restringe(dblTipoVaraDist, [this, db]() mutable -> std::optional<QStringList> {
+        return TiposVaraOferecidos(db, tribunalAtual(), m_vinculoTribunais);
+    });
+    db::bindLookupCombo(cbxMoviDistribuicao, &m_dist, s("CodMov"), &m_codMov, s("Codigo"), s("Descricao"));
+    restringe(cbxMoviDistribuicao, [this, db]() mutable {
+        return CodigosMovOferecidos(db, setorPasta(), core::datamGer().LeParametroLogico(s("VinculoMovimentacaoSetor")));
+    });
+}
+
+void AbaProcesso::PreparaVara()
+{
+    cbxVara->setVisible(!m_varaSeparada);
+    dblTipoVaraDist->setVisible(m_varaSeparada);
+    dbeNumVaraDist->setVisible(m_varaSeparada);
+    lblTipoVara->setVisible(m_varaSeparada);
+}
+
+void AbaProcesso::AtualizaComarca()
+{
+    // The district list follows the state (the row keeps its district until
+    // the user picks another).
+    if (!m_capitais.isActive()) m_capitais.open();
+}
+
+void AbaProcesso::PreencheDadosTribunal()
+{
+    if (!m_dist.isEditing()) return;
+    const QString tribunal = tribunalAtual();
+    if (tribunal.isEmpty()) return;
+    db::Query q = m_dist.database().select(s("SELECT Comarca, UF, Instancia FROM Rirod_Tribunais WHERE Codigo = :t"),
+                                           {{s("t"), tribunal}});
+    if (!q.next()) return;
+    const auto preenche = [&](const char* campo, int coluna) {
+        const QString atual = texto(m_dist.value(QString::fromLatin1(campo))).trimmed();
+        const QString novo = texto(q.value(coluna)).trimmed();
+        if (atual.isEmpty() && !novo.isEmpty()) m_dist.setValue(QString::fromLatin1(campo), novo);
+    };
+    // A court whose Comarca holds a district's id gives that district's name.
+    QString comarca = texto(q.value(0)).trimmed();
+    bool numero = false;
+    comarca.toInt(&numero);
+    if (numero) {
+        const QVariant cidade = m_dist.database().scalar(s("SELECT Cidade FROM Rirod_Capitais WHERE id = :i"),
+                                                         {{s("i"), comarca.toInt()}});
+        if (cidade.isValid() && !cidade.isNull() && texto(m_dist.value(s("D_Comarca"))).trimmed().isEmpty())
+            m_dist.setValue(s("D_Comarca"), cidade.toString());
+    } else {
+        preenche("D_Comarca", 0);
+    }
+    if (texto(m_dist.value(s("D_UF"))).trimmed().isEmpty() && !texto(q.value(1)).trimmed().isEmpty())
+        m_dist.setValue(s("D_UF"), texto(q.value(1)).trimmed().left(2));
+    preenche("D_Codigo_Inst", 2);
+}
+
+// ------------------------------------------------------------------ state
+
+void AbaProcesso::atualizaVisibilidade()
+{
+    if (!PDistribuicao) return;
+    Tpastas& p = m_tela.pastas();
+    const bool temPasta = p.isActive() && p.recordCount() > 0;
+    const bool inserindo = p.state() == db::DataSetState::Insert;
+    const QString status = temPasta ? texto(p.value(s("StatusPrc"))).trimmed() : QString();
+    const bool nova = core::datamGer().sistemaLogico(s("usa_nova_distribuicao"));
+    PDistribuicao->setVisible(nova && temPasta && !inserindo && status != QLatin1String("ND"));
+}
+
+void AbaProcesso::aoMudarEstado()
+{
+    if (!BtnInserirProcesso) return;
+    const db::DataSetState st = m_dist.state();
+    const bool editando = st == db::DataSetState::Edit;
+    const bool inserindo = st == db::DataSetState::Insert;
+    const bool ativo = m_dist.isActive();
+    BtnInserirProcesso->setEnabled(ativo && !editando && !inserindo);
+    btnGravaProcesso->setEnabled(editando || inserindo);
+    btnCancelaProcesso->setEnabled(editando || inserindo);
+    btnApagaProcesso->setEnabled(ativo && !editando && !inserindo);
+    if (editando) btnInternetDist->setEnabled(false);
+    // The folder must be saved first (not for Marvik).
+    if ((editando || inserindo) && core::datamGer().instalacao() != QLatin1String("Marvik") &&
+        m_tela.pastas().isEditing()) {
+        m_dist.cancel();
+        ui::warning(s("Grave a pasta antes de realizar qualquer alteração no módulo de Processo/Distribuição"));
+    }
+}
+
+void AbaProcesso::cliqueGrade(const QModelIndex& indice)
+{
+    // Only the "Atual" cell can be changed in the grid: a click ticks or
+    // unticks the current mark of the clicked row.
+    if (!indice.isValid() || !m_dist.isActive() || m_dist.isEmpty()) return;
+    const int coluna = m_grade->columnByName(m_grade->objectName() + s("Atual"));
+    const int porCampo = m_grade->columnByField(s("Atual"));
+    if (indice.column() != coluna && indice.column() != porCampo) return;
+    if (!m_dist.isEditing()) m_dist.edit();
+    if (!m_dist.isEditing()) return;
+    m_dist.setValue(s("D_Atual"), marcado(m_dist.value(s("D_Atual"))) ? 0 : 1);
+}
+
+void AbaProcesso::limpa(const QStringList& campos)
+{
+    if (!m_tela.VerificaPastaEmEdicao()) return;
+    if (!m_dist.isActive() || m_dist.isEmpty()) return;
+    if (!m_dist.isEditing()) m_dist.edit();
+    if (!m_dist.isEditing()) return;
+    for (const QString& c : campos) m_dist.setValue(c, QVariant());
+}
+
+void AbaProcesso::audita(const QString& operacao, const QString& numero)
+{
+    core::GravaSeg(QString::fromLatin1(kArquivo), operacao, pasta(), numero, QString());
+}
+
+// ------------------------------------------------------------------ buttons
+
+void AbaProcesso::BtnInserirProcessoClick()
+{
+    if (!m_dist.isActive()) return;
+    // 1.
+    if (!core::PodeMovimentarPasta(pasta(), true)) return;
+    // 2.
+    if (m_dist.isEditing()) m_dist.cancel();
+    // 3.
+    m_dist.append();
+    if (!m_dist.isEditing()) return;
+    m_dist.setValue(s("D_Origem"), 0);
+    m_dist.setValue(s("D_Atual"), 0);
+    cbxUF->setCurrentIndex(-1);
+    cbxUF->setFocus();
+}
+
+void AbaProcesso::btnCancelaProcessoClick()
+{
+    if (m_dist.isEditing()) m_dist.cancel();
+}
+
+void AbaProcesso::btnGravaProcessoClick()
+{
+    if (!m_dist.isEditing()) return;
+    Tpastas& pastas = m_tela.pastas();
+    const QString folder = pasta();
+    // 1.
+    if (texto(pastas.value(s("Numero"))).trimmed().isEmpty()) {
+        ui::warning(s("Número da pasta inválida !"));
+        if (m_telaPastas) m_telaPastas->mostraAbaPasta(false);
+        return;
+    }
+    // 2.
+    if (texto(m_dist.value(s("D_Codigo_Inst"))).trimmed().isEmpty()) {
+        ui::warning(s("Favor selecionar a instância !"));
+        cbxInstancia->setFocus();
+        return;
+    }
+    const bool nova = m_dist.state() == db::DataSetState::Insert;
+    db::Field& numPrc = m_dist.fieldByName(s("D_NumPrc"));
+    // 3.
+    if (core::datamGer().LeParametroLogico(s("ValidaNumeracaoUnica")) &&
+        (nova || texto(numPrc.value()) != texto(numPrc.oldValue()))) {
+        const QString numero = texto(numPrc.value());
+        const int r = ValidaNumeracaoUnica(numero);
+        if (r == 0) {
+            ui::warning(s("O número de processo não confere com a validação da \"Numeração Única de Processos\"."));
+            return;
+        }
+        if (r == 2 && numero.trimmed().endsWith(QLatin1Char('N'))) {
+            const QString semN = QString(numero).remove(QLatin1Char('N'));
+            m_dist.setValue(s("D_NumPrc"), semN);
+            audita(s("ValidPrc"), semN);
+        } else if (r == 2 &&
+                   !ui::confirm(s("O número de processo não está no formato da \"Numeração Única de Processos\".\r "
+                                  "Deseja desconsiderar e gravar o registro?"))) {
+            return;
+        }
+    }
+    // 4.
+    const int idPasta = pastas.value(s("id_pasta")).toInt();
+    m_dist.setValue(s("id_pasta"), idPasta > 0 ? idPasta : 0);
+    // 5. Monitoring-key carry-over of a changed row.
+    m_chave = ChaveAnterior();
+    if (!nova && !texto(m_dist.value(s("ChavePluvoRobot"))).trimmed().isEmpty()) {
+        const db::Field& inst = m_dist.fieldByName(s("D_Codigo_Inst"));
+        const db::Field& trib = m_dist.fieldByName(s("D_Tribunal"));
+        const QString digitosNovos = db::soNumeros(texto(numPrc.value()));
+        const QString digitosVelhos = db::soNumeros(texto(numPrc.oldValue()));
+        const bool mudouTribunal = texto(trib.value()) != texto(trib.oldValue());
+        if (texto(inst.value()) != texto(inst.oldValue()) || mudouTribunal || digitosNovos != digitosVelhos) {
+            m_chave.ativa = true;
+            m_chave.chave = texto(m_dist.fieldByName(s("ChavePluvoRobot")).oldValue());
+            m_chave.numero = digitosVelhos;
+            m_chave.instancia = texto(inst.oldValue());
+            m_chave.codigo = m_dist.value(s("D_Codigo")).toLongLong();
+            m_chave.sigla = texto(m_dist.value(s("SiglaPluvoRobot")));
+            m_chave.mudouTribunal = mudouTribunal;
+            db::Query h = m_dist.database().select(
+                s("SELECT siglaPluvo, chave FROM Rirod_PluvoProcessoChave WHERE nr_processo = :n AND instancia = :i "
+                  "AND siglaPluvo = :s ORDER BY codigo DESC LIMIT 1"),
+                {{s("n"), digitosNovos}, {s("i"), texto(inst.value())}, {s("s"), m_chave.sigla}});
+            if (h.next()) {
+                // The key this number had before comes back with it.
+                m_chave.achouHistorico = true;
+                m_dist.setValue(s("SiglaPluvoRobot"), h.value(0));
+                m_dist.setValue(s("ChavePluvoRobot"), h.value(1));
+            }
+        }
+    }
+    // 7. The safe save; the instance service marks the current and origin rows
+    // in the same transaction, by the key the insert returned.
+    core::DefineChaveGravacao(m_dist, s("D_Codigo"));
+    const bool gravou = core::SalvaDataSet(m_dist, s("Rirod_Distribuicao"), true, [this](const std::exception& e) {
+        if (const auto* r = dynamic_cast<const RegraDistribuicao*>(&e)) ui::warning(r->texto());
+        else ui::reportException(this, e);
+    });
+    if (!gravou) return;
+    // 8.
+    m_varas.close();
+    m_varas.open();
+    // 9.
+    if (m_chave.ativa) {
+        db::Database db = m_dist.database();
+        db::Transaction tr(db);
+        db.exec(s("INSERT INTO Rirod_PluvoProcessoChave (chave, nr_processo, codigo_comp, instancia, siglaPluvo) "
+                  "VALUES (:c, :n, :p, :i, :s)"),
+                {{s("c"), m_chave.chave},
+                 {s("n"), m_chave.numero},
+                 {s("p"), folder},
+                 {s("i"), m_chave.instancia},
+                 {s("s"), m_chave.sigla}});
+        if (!m_chave.achouHistorico)
+            db.exec(s("UPDATE Rirod_Distribuicao SET PluvoDataUlt = NULL, ChavePluvoRobot = NULL") +
+                        (m_chave.mudouTribunal ? s(", SiglaPluvoRobot = NULL") : QString()) + s(" WHERE D_Codigo = :d"),
+                    {{s("d"), m_chave.codigo}});
+        tr.commit();
+        m_dist.refresh();
+    }
+    // 11. The other rows lost their origin mark in the save: show it.
+    m_dist.refresh();
+    // 12.
+    if (!texto(pastas.value(s("Cod_Regra"))).trimmed().isEmpty() && ganchosPasta().AtualizaRegraVigilo) {
+        try {
+            db::Database db = pastas.database();
+            db::Transaction tr(db);
+            ganchosPasta().AtualizaRegraVigilo(pastas, db);
+            tr.commit();
+        } catch (const ErroGravacaoPasta& e) {
+            ui::error(e.texto());
+        }
+    }
+}
+
+void AbaProcesso::btnApagaProcessoClick()
+{
+    // 1.
+    if (!m_dist.isActive() || m_dist.isEmpty()) {
+        ui::warning(s("Não há nenhum registro selecionado."));
+        return;
+    }
+    const QString folder = pasta();
+    // 2.
+    if (!m_tela.VerificaPastaEmEdicao()) return;
+    if (!core::PodeMovimentarPasta(folder, true)) return;
+    // 3.
+    if (!ui::confirm(s("Tem certeza que deseja excluir este registro?"))) return;
+    // 4.
+    if (m_dist.isEditing()) return;
+    QList<qlonglong> codigos;
+    bool atualEntre = false;
+    QList<int> linhas = ui_common::linhasSelecionadas(m_grade);
+    if (linhas.isEmpty() && m_dist.row() >= 0) linhas << m_dist.row();
+    for (int l : linhas) {
+        codigos << m_dist.valueAt(l, s("D_Codigo")).toLongLong();
+        if (marcado(m_dist.valueAt(l, s("D_Atual")))) atualEntre = true;
+    }
+    if (atualEntre && m_dist.recordCount() > 1) {
+        ui::error(folders::MensagemApagaAtual());
+        return;
+    }
+    if (codigos.isEmpty()) return;
+    // 5.
+    if (core::datamGer().instalacao() == QLatin1String("Marvik") &&
+        !ui::confirm(s("Atenção! Serão excluídos também os objetos e movimentações relacionados a esse processo. Tem "
+                       "certeza que deseja excluir este registro?")))
+        return;
+    const QString numero = texto(m_dist.value(s("D_NumPrc")));
+    int apagadas = 0;
+    try {
+        apagadas = ServicoDistribuicao(m_dist.database()).apaga(folder, codigos);
+    } catch (const RegraDistribuicao& e) {
+        ui::error(e.texto());
+        return;
+    } catch (const std::exception& e) {
+        // 7.
+        if (!core::TrataErroRede(qobject_cast<QWidget*>(parent()), e))
+            ui::error(s("Erro interno no Sistema!\rErro: ") + QString::fromUtf8(e.what()));
+        else
+            return;
+    }
+    // 6.
+    if (apagadas > 0) audita(s("Apagar"), numero);
+    // 8.
+    abre(folder);
+    Tpastas& pastas = m_tela.pastas();
+    if (pastas.isActive() && !pastas.isEditing() && pastas.recordCount() > 0) {
+        pastas.refresh();
+        pastas.locate(s("Codigo_Comp"), folder);
+    }
+}
+
+// ------------------------------------------------------------------ post
+
+void AbaProcesso::antesPost(db::RecordSet& ds)
+{
+    Tpastas& pastas = m_tela.pastas();
+    const QString folder = pasta();
+    const bool nova = ds.state() == db::DataSetState::Insert;
+    // 1.
+    if (!m_tela.VerificaPastaEmEdicao()) throw ui::Abort();
+    // 2.
+    if (ds.value(s("num_vara")).isNull()) ds.setValue(s("num_vara"), 0);
+    // 3.
+    const QString numero = texto(ds.value(s("D_NumPrc")));
+    db::Database base = ds.database();
+    const QString confirmado = core::ConfirmaProcessoRepetido(base, folder, numero);
+    if (confirmado.isEmpty() && !numero.trimmed().isEmpty()) throw ui::Abort();
+    // 4.
+    const auto data = [&](const char* campo, const char* rotulo) {
+        const db::Field& f = ds.fieldByName(QString::fromLatin1(campo));
+        if (texto(f.value()) == texto(f.oldValue()) && !nova) return;
+        if (f.value().isNull()) return;
+        core::CampoData c;
+        c.rotulo = s(rotulo);
+        c.valor = f.value();
+        c.valorAntigo = f.oldValue();
+        c.inserindo = nova;
+        if (!core::VerificaDataPassadaCampo(c, true, true, true)) throw ui::Abort();
+    };
+    data("D_Data_Ent", "Data de entrada:");
+    data("D_Data_Sai", "Data de saída:");
+    // 5.
+    if (!core::PodeMovimentarPasta(folder, true)) throw ui::Abort();
+    // 6.
+    const QDate entrada = ds.value(s("D_Data_Ent")).toDate();
+    const QDate saida = ds.value(s("D_Data_Sai")).toDate();
+    if (entrada.isValid() && saida.isValid() && entrada > saida) {
+        ui::warning(s("A data de saída não pode ser inferior a data de entrada !"));
+        throw ui::Abort();
+    }
+    // 7.
+    if (PDistribuicao && !ui_common::VerificaCamposObrigatorios(PDistribuicao, &ds, s("Distribuiçoes"))) throw ui::Abort();
+    // 8.
+    if (m_varaSeparada) {
+        const QString tipo = texto(ds.value(s("cod_vara"))).trimmed();
+        if (!tipo.isEmpty()) {
+            const QString descricao =
+                texto(m_tiposVara.lookup(s("Codigo"), {tipo}, s("Descricao")));
+            ds.setValue(s("D_Vara"), core::LocalizaOuCriaVara(base, tipo, descricao,
+                                                              texto(ds.value(s("num_vara")))));
+        } else {
+            ds.setValue(s("D_Vara"), QVariant());
+        }
+    } else {
+        const QString vara = texto(ds.value(s("D_Vara"))).trimmed();
+        if (!vara.isEmpty()) {
+            ds.setValue(s("cod_vara"), core::TipoDaVara(vara));
+            const int n = core::NumeroDaVara(vara);
+            ds.setValue(s("num_vara"), n < 0 ? QVariant() : QVariant(n));
+        } else {
+            ds.setValue(s("cod_vara"), QVariant());
+            ds.setValue(s("num_vara"), QVariant());
+        }
+    }
+    // 9.
+    if (core::datamGer().instalacao() == QLatin1String("Corlan") && nova) ds.setValue(s("D_Codigo_Inst"), s("0"));
+    // 10.
+    if (nova && ds.database()
+                        .scalar(s("SELECT COUNT(*) FROM Rirod_Distribuicao WHERE Codigo_Comp = :p"), {{s("p"), folder}})
+                        .toInt() == 0)
+        ds.setValue(s("D_Atual"), 1);
+    // 11.
+    if (!nova && !marcado(ds.value(s("D_Atual"))) &&
+        ds.database()
+                .scalar(s("SELECT COUNT(*) FROM Rirod_Distribuicao WHERE Codigo_Comp = :p AND D_Atual = 1 AND D_Codigo <> :d"),
+                        {{s("p"), folder}, {s("d"), ds.value(s("D_Codigo"))}})
+                .toInt() == 0) {
+        ui::warning(MensagemSemAtual());
+        throw ui::Abort();
+    }
+    // 12.
+    if (cbxUF) ds.setValue(s("D_UF"), cbxUF->currentIndex() >= 0 ? QVariant(cbxUF->currentText()) : QVariant());
+    ds.setValue(s("Codigo_Comp"), folder);
+    ds.setValue(s("D_NumPrc"), ds.value(s("D_NumPrc")).isNull() ? QVariant() : QVariant(texto(ds.value(s("D_NumPrc"))).toUpper()));
+    // 13.
+    audita(nova ? s("Inserir") : s("Gravar"), texto(ds.value(s("D_NumPrc"))));
+    // 15.
+    if (core::datamGer().LeParametroLogico(s("RetiraCaracteresProcesso")) && !ds.value(s("D_NumPrc")).isNull())
+        ds.setValue(s("D_NumPrc"), db::soNumeros(texto(ds.value(s("D_NumPrc")))));
+    (void)pastas;
+}
+
+void AbaProcesso::aposPost(db::RecordSet& ds)
+{
+    Tpastas& pastas = m_tela.pastas();
+    const QString folder = pasta();
+    const QString instalacao = core::datamGer().instalacao();
+    // 1.
+    if (instalacao == QLatin1String("Erlum") && !texto(ds.value(s("D_Vara"))).trimmed().isEmpty()) {
+        const QString descricao = ds.database()
+                                      .scalar(s("SELECT Descricao FROM rirod_varas WHERE Codigo = :v"),
+                                              {{s("v"), ds.value(s("D_Vara"))}})
+                                      .toString();
+        if (descricao.toUpper().contains(s("JUIZADO"))) {
+            if (!pastas.isEditing()) pastas.edit();
+            pastas.setValue(s("naocobra"), 1);
+        }
+    }
+    // 2. The folder mirrors its current lawsuit: read it again.
+    if (marcado(ds.value(s("D_Atual"))) && pastas.isActive() && !pastas.isEditing() && pastas.recordCount() > 0) {
+        pastas.refresh();
+        pastas.locate(s("Codigo_Comp"), folder);
+    }
+    // 3.
+    if (pastas.isEditing()) core::GravaDataSet(pastas);
+    // 4.
+    if (instalacao == QLatin1String("Marvik") && !ds.isEmpty()) {
+        if (filtraMovimentosDistAtual) {
+            const QVariant atual = ds.lookup(s("D_Atual"), {1}, s("D_Codigo"));
+            filtraMovimentosDistAtual(atual);
+        }
+        if (recarregaObjetosDistAtual && marcado(ds.value(s("D_Atual")))) recarregaObjetosDistAtual();
+    }
+}
+
+} // namespace lavrix::folders

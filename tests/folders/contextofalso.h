@@ -1,0 +1,60 @@
+#pragma once
+// The folder screen as a data tab sees it, for the tab tests: the fixture's
+// folder record, one page per tab and the loader branches the tabs register.
+#include "folders/screen/contextopasta.h"
+#include "folders/screen/tpastas.h"
+#include "platform/ui/prompt.h"
+
+#include <QHash>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <functional>
+#include <stdexcept>
+
+namespace lavrix::test {
+
+// The folder screen as the tab sees it: the record of the fixture and a page.
+class ContextoFalso : public folders::ContextoPasta {
+public:
+    explicit ContextoFalso(folders::Tpastas& p) : m_p(p)
+    {
+        pagina = new QWidget;
+        new QVBoxLayout(pagina);
+        advogados = new QWidget;
+        new QVBoxLayout(advogados);
+    }
+    ~ContextoFalso() override
+    {
+        delete pagina;
+        delete advogados;
+    }
+    folders::Tpastas& pastas() override { return m_p; }
+    QString pastaAtual() const override
+    {
+        return m_p.isActive() && m_p.recordCount() > 0 ? m_p.value("Codigo_Comp").toString() : QString();
+    }
+    bool VerificaPastaEmEdicao() override
+    {
+        if (!m_p.isEditing()) return true;
+        ui::warning("O módulo de pasta está em modo de edição/inclusão, favor salvar ou cancelar antes de realizar o "
+                    "procedimento.");
+        return false;
+    }
+    bool VerificaBloqueioPasta() override { return true; }
+    void PesquisaPastas() override {}
+    void PRefreshPasta(bool, bool) override {}
+    folders::ListasPasta& listas() override { throw std::logic_error("sem listas"); }
+    QWidget* paginaAba(const QString& legenda) const override { return legenda == "Advogados" ? advogados : pagina; }
+    void registraRamoAba(const QString& aba, std::function<bool(const QString&)> c) override { ramos[aba] = std::move(c); }
+    bool carrega(const QString& aba) { return ramos.value(aba) && ramos.value(aba)(pastaAtual()); }
+    void registraEdicaoAba(const QString&, std::function<bool()>) override {}
+
+    QWidget* pagina;    // "Processo"
+    QWidget* advogados; // "Advogados"
+    QHash<QString, std::function<bool(const QString&)>> ramos;
+
+private:
+    folders::Tpastas& m_p;
+};
+
+} // namespace lavrix::test
