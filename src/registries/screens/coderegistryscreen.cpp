@@ -250,8 +250,8 @@ QLineEdit* CodeRegistryScreen::campoTexto(const QString& objectName, const QStri
     return e;
 }
 
-void CodeRegistryScreen::listagem(const QString& titulo, const QString& tituloJanela,
-                                  const QList<ColunaListagem>& colunas, bool total)
+void ImprimeListagem(db::RecordSet* rs, bool duplex, const QString& titulo, const QString& tituloJanela,
+                     const QList<ColunaListagem>& colunas, bool total)
 {
     report::BandedReport rel;
     rel.setTitle(titulo);
@@ -274,11 +274,17 @@ void CodeRegistryScreen::listagem(const QString& titulo, const QString& tituloJa
         soma.label({0, 0, 15, 5}, QStringLiteral("Total:"), negrito);
         soma.count({15, 0, 20, 5}, Qt::AlignLeft | Qt::AlignVCenter);
     }
-    db::RecordSetModel linhas(qry);
+    db::RecordSetModel linhas(rs);
     linhas.setColumns(campos);
     rel.setData(std::make_shared<report::ModelData>(&linhas));
-    rel.setDuplex(chkFrenteVerso->isChecked());
+    rel.setDuplex(duplex);
     ui_common::ExibeRelatorio(rel, tituloJanela);
+}
+
+void CodeRegistryScreen::listagem(const QString& titulo, const QString& tituloJanela,
+                                  const QList<ColunaListagem>& colunas, bool total)
+{
+    ImprimeListagem(qry, chkFrenteVerso->isChecked(), titulo, tituloJanela, colunas, total);
 }
 
 bool CodeRegistryScreen::eventFilter(QObject* watched, QEvent* event)

@@ -43,6 +43,11 @@ struct ColunaListagem {
     QString mascara;
 };
 
+// A registry listing of the record set's rows (the firm's standard page
+// header and footer, a "Total:" count when asked) shown by the report runner.
+void ImprimeListagem(db::RecordSet* rs, bool duplex, const QString& titulo, const QString& tituloJanela,
+                     const QList<ColunaListagem>& colunas, bool total);
+
 class CodeRegistryScreen : public QDialog {
     Q_OBJECT
 public:
