@@ -111,14 +111,14 @@ void TForm_CalcHora::showEvent(QShowEvent* e)
 void TForm_CalcHora::calcula()
 {
     m_diferenca = core::HoraEmMinutos(mFim->text()) - core::HoraEmMinutos(mInicio->text());
-    resu->setText(core::MinutosEmHora(m_diferenca));
+    resu->setText(core::MinutosEmHora(m_diferenca).trimmed());
     mInicio->setFocus();
 }
 
 void TForm_CalcHora::somaAcumulado(int sinal)
 {
     m_acumulado += sinal * m_diferenca;
-    Edit1->setText(core::MinutosEmHora(m_acumulado));
+    Edit1->setText(core::MinutosEmHora(m_acumulado).trimmed());
     mInicio->setFocus();
 }
 
