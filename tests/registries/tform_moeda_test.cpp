@@ -77,17 +77,7 @@ protected:
         type(w, "edtValor", QString::fromLatin1(valor));
         click(w, "BTgrava");
     }
-    // "dd/MM/yyyy|Valor|Sistema" of the symbol's rows by date.
-    QStringList linhas(const char* simbolo)
-    {
-        QStringList out;
-        db::Query q = db().select("SELECT Data, Valor, Sistema FROM Rirod_ValorMoeda WHERE CodigoM = :s ORDER BY Data",
-                                  {{"s", simbolo}});
-        while (q.next())
-            out << q.dateTime("Data").toString("dd/MM/yyyy") + "|" + q.money("Valor").toString(4) + "|" +
-                       QString::number(q.toInt("Sistema"));
-        return out;
-    }
+    QStringList linhas(const char* simbolo) { return test::linhasValorMoeda(db(), QString::fromLatin1(simbolo)); }
 };
 
 TEST_P(Moedas, RegistrySavesIntegerCodesFollowsTheKindAndDeletesWithValues)

@@ -45,17 +45,7 @@ protected:
         db().exec("INSERT INTO Rirod_ValorMoeda (Data, Codigo, CodigoM, ValorIndice, Sistema) VALUES (:d, :c, :s, :v, 0)",
                   {{"d", QDateTime(data, QTime(0, 0))}, {"c", codigo}, {"s", simbolo}, {"v", v}});
     }
-    // "dd/MM|Valor|Sistema" of every row of the symbol, by date.
-    QStringList linhas(const char* simbolo)
-    {
-        QStringList out;
-        db::Query q = db().select("SELECT Data, Valor, Sistema FROM Rirod_ValorMoeda WHERE CodigoM = :s ORDER BY Data",
-                                  {{"s", simbolo}});
-        while (q.next())
-            out << q.dateTime("Data").toString("dd/MM/yyyy") + "|" + q.money("Valor").toString(4) + "|" +
-                       QString::number(q.toInt("Sistema"));
-        return out;
-    }
+    QStringList linhas(const char* simbolo) { return test::linhasValorMoeda(db(), QString::fromLatin1(simbolo)); }
 };
 
 TEST_P(ValoresMoeda, IndexGetsItsBaseRowAndAccumulatesVariations)

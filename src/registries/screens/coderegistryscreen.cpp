@@ -33,6 +33,36 @@
 
 namespace lavrix::registries {
 
+namespace {
+class FiltroEnter : public QObject {
+public:
+    explicit FiltroEnter(QObject* dono) : QObject(dono) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
+                if (auto* w = qobject_cast<QWidget*>(o)) {
+                    QWidget* proximo = w->nextInFocusChain();
+                    while (proximo != w && !((proximo->focusPolicy() & Qt::TabFocus) && proximo->isVisible() &&
+                                             proximo->isEnabled()))
+                        proximo = proximo->nextInFocusChain();
+                    proximo->setFocus(Qt::TabFocusReason);
+                }
+                return true;
+            }
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
+} // namespace
+
+void EnterMoveFoco(QWidget* janela, const QList<QWidget*>& campos)
+{
+    auto* filtro = new FiltroEnter(janela);
+    for (QWidget* c : campos) c->installEventFilter(filtro);
+}
+
 QPushButton* criaBotao(QWidget* parent, const QString& objectName, const QString& texto)
 {
     auto* b = new QPushButton(texto, parent);

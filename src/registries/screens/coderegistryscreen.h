@@ -32,6 +32,10 @@ namespace lavrix::registries {
 // with Enter).
 QPushButton* criaBotao(QWidget* parent, const QString& objectName, const QString& texto);
 
+// Enter (without modifiers) in one of the fields moves the focus to the
+// window's next control, as the registries' record panels do.
+void EnterMoveFoco(QWidget* janela, const QList<QWidget*>& campos);
+
 // One column of a registry listing: caption, field, position and width in
 // millimetres.
 struct ColunaListagem {

@@ -216,7 +216,9 @@ TForm_Moeda::TForm_Moeda(QWidget* parent) : QDialog(parent)
     connect(Tmoeda, &db::RecordSet::fieldChanged, this, [this](db::Field* f) {
         if (!f || f->name() == QLatin1String("Moeda_Indice") || f->name() == QLatin1String("Correcao")) regrasPainel();
     });
-    for (QLineEdit* e : findChildren<QLineEdit*>()) e->installEventFilter(this);
+    QList<QWidget*> campos;
+    for (QLineEdit* e : findChildren<QLineEdit*>()) campos << e;
+    EnterMoveFoco(this, campos);
 
     Tmoeda->open();
     estado();
@@ -309,10 +311,10 @@ void TForm_Moeda::imprime()
     todas.open();
     ImprimeListagem(&todas, chkFrenteVerso->isChecked(), QStringLiteral("Listagem de Moedas"),
                     QStringLiteral("Relatório Tipos de Moeda"),
-                    {{QStringLiteral("Descrição"), QStringLiteral("Descricao"), 0, 70},
-                     {QStringLiteral("Atualização"), QStringLiteral("Atualizacao"), 72, 30, true},
-                     {QStringLiteral("Símbolo"), QStringLiteral("Simbolo"), 110, 25},
-                     {QStringLiteral("Código"), QStringLiteral("Codigo"), 140, 25, true}},
+                    {{QStringLiteral("Descrição"), QStringLiteral("Descricao"), 0, 70, false, {}},
+                     {QStringLiteral("Atualização"), QStringLiteral("Atualizacao"), 72, 30, true, {}},
+                     {QStringLiteral("Símbolo"), QStringLiteral("Simbolo"), 110, 25, false, {}},
+                     {QStringLiteral("Código"), QStringLiteral("Codigo"), 140, 25, true, {}}},
                     true);
 }
 
@@ -327,18 +329,6 @@ void TForm_Moeda::closeEvent(QCloseEvent* e)
         }
     }
     QDialog::closeEvent(e);
-}
-
-bool TForm_Moeda::eventFilter(QObject* o, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
-            focusNextChild();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(o, e);
 }
 
 } // namespace lavrix::registries

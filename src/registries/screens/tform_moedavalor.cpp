@@ -245,7 +245,7 @@ TForm_MoedaValor::TForm_MoedaValor(QWidget* parent) : QDialog(parent)
     ui::conecta(BtExportar, &QPushButton::clicked, this, [this] { exporta(); });
     connect(Tvalor, &db::RecordSet::stateChanged, this, [this] { estado(); });
     connect(Tvalor, &db::RecordSet::rowsReset, this, [this] { estado(); });
-    for (QLineEdit* e : {edtData, edtValor}) e->installEventFilter(this);
+    EnterMoveFoco(this, {edtData, edtValor});
 
     BtAtualizaObjetos->setVisible(parametro("UsaValoresObjetoDet"));
     gbImportar->setVisible(parametro("CorrecaoAutomatica"));
@@ -529,18 +529,6 @@ void TForm_MoedaValor::closeEvent(QCloseEvent* e)
     if (Tvalor->isEditing()) Tvalor->cancel();
     Tvalor->close();
     QDialog::closeEvent(e);
-}
-
-bool TForm_MoedaValor::eventFilter(QObject* o, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
-            focusNextChild();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(o, e);
 }
 
 } // namespace lavrix::registries
