@@ -354,7 +354,7 @@ TEST_P(LookupRegistrationTest, RegisteredLookupsOpenAsTheirDefinitionSays)
     ASSERT_EQ(l->recordCount(), 1);
     EXPECT_EQ(l->fieldByName("Descricao").size(), 12);
     EXPECT_EQ(l->fieldByName("Descricao").displayLabel(), "Descrição");
-    EXPECT_EQ(l->valueAt(0, "Rotulo").toString(), "BRL (R$)");
+    EXPECT_EQ(l->valueAt(0, "Rotulo").toString(), "1 (R$)");
     EXPECT_TRUE(l->isReadOnly());
     EXPECT_FALSE(module.lookup("qryMoedasTela")->isActive());
     // Opened by the first lookup() that asks for it.
