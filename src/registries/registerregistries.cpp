@@ -8,6 +8,8 @@
 #include "registries/screens/tform_codigo.h"
 #include "registries/screens/tform_feriado.h"
 #include "registries/screens/tform_lan.h"
+#include "registries/screens/tform_moeda.h"
+#include "registries/screens/tform_moedavalor.h"
 #include "registries/screens/tform_set.h"
 #include "registries/screens/tform_tipodebite.h"
 #include "registries/screens/tform_und.h"
@@ -89,6 +91,16 @@ void registraTelas()
     ui_common::registerScreen(QStringLiteral("TForm_Feriado"), [](QWidget* parent, const ScreenRequest&) -> QWidget* {
         auto* w = new TForm_Feriado(parent);
         w->inicia();
+        return w;
+    });
+    ui_common::registerScreen(QStringLiteral("TForm_Moeda"), [](QWidget* parent, const ScreenRequest&) -> QWidget* {
+        auto* w = new TForm_Moeda(parent);
+        ui_common::DesabilitaMinimizar(w);
+        return w;
+    });
+    ui_common::registerScreen(QStringLiteral("TForm_MoedaValor"), [](QWidget* parent, const ScreenRequest&) -> QWidget* {
+        auto* w = new TForm_MoedaValor(parent);
+        ui_common::DesabilitaMinimizar(w);
         return w;
     });
     ui_common::registerScreen(QStringLiteral("TFrm_ConfiguracaoLogos"), [](QWidget* parent, const ScreenRequest&) -> QWidget* {

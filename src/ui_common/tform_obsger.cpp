@@ -3,6 +3,7 @@
 #include "platform/ui/handlerguard.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/tform_calc_agenda.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -64,6 +65,8 @@ void registerUiCommonScreens()
 {
     registerScreen(QStringLiteral("TForm_ObsGer"),
                    [](QWidget* parent, const ScreenRequest&) -> QWidget* { return new TForm_ObsGer(parent); });
+    registerScreen(QStringLiteral("Tform_Calc_Agenda"),
+                   [](QWidget* parent, const ScreenRequest&) -> QWidget* { return new Tform_Calc_Agenda(parent); });
 }
 
 } // namespace lavrix::ui_common

@@ -61,7 +61,7 @@ TEST_P(DataModuleTest, LookupsKeepLeafCodesAndTheirFilters)
     db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('10.', 'Jurídico', 1), "
               "('10.1', 'Cível', 1), ('10.2', 'Penal', 0)");
     db().exec("INSERT INTO Rirod_Moeda (Codigo, Descricao, Moeda_Indice, Correcao, Periodo_correcao) "
-              "VALUES ('IGPM', 'IGP-M', 1, 5, 1)");
+              "VALUES (7, 'IGP-M', 1, 5, 1)");
     dm().Abre();
     auto* codigo = dm().lookup("Tcodigo");
     ASSERT_EQ(codigo->recordCount(), 2); // inactive codes stay, groups do not
@@ -316,7 +316,7 @@ protected:
         d.opening = opening;
         return d;
     }
-    void addMoeda(const char* codigo)
+    void addMoeda(int codigo)
     {
         db().exec("INSERT INTO Rirod_Moeda (Codigo, Descricao, Simbolo) VALUES (:c, 'Moeda', 'R$')", {{"c", codigo}});
     }
@@ -324,7 +324,7 @@ protected:
 
 TEST_P(LookupRegistrationTest, RegisteredLookupsOpenAsTheirDefinitionSays)
 {
-    addMoeda("BRL");
+    addMoeda(1);
     core::TDatam_Ger module;
     core::LookupDefinition comModulo = moedas("qryMoedasTeste", core::LookupOpening::WithModule);
     comModulo.fields = {{"Descricao", db::ColumnType::Text, 12, "Descrição", true}};
@@ -354,7 +354,7 @@ TEST_P(LookupRegistrationTest, RegisteredLookupsOpenAsTheirDefinitionSays)
     ASSERT_EQ(l->recordCount(), 1);
     EXPECT_EQ(l->fieldByName("Descricao").size(), 12);
     EXPECT_EQ(l->fieldByName("Descricao").displayLabel(), "Descrição");
-    EXPECT_EQ(l->valueAt(0, "Rotulo").toString(), "BRL (R$)");
+    EXPECT_EQ(l->valueAt(0, "Rotulo").toString(), "1 (R$)");
     EXPECT_TRUE(l->isReadOnly());
     EXPECT_FALSE(module.lookup("qryMoedasTela")->isActive());
     // Opened by the first lookup() that asks for it.
@@ -362,7 +362,7 @@ TEST_P(LookupRegistrationTest, RegisteredLookupsOpenAsTheirDefinitionSays)
 
     // A second Abre (the "Atualizar Arquivos" button runs Fecha first) reads
     // again only what is read again at every opening.
-    addMoeda("USD");
+    addMoeda(2);
     module.Abre();
     EXPECT_EQ(module.lookup("qryMoedasRelidas")->recordCount(), 2);
     EXPECT_EQ(module.lookup("qryMoedasTeste")->recordCount(), 1);
@@ -395,7 +395,7 @@ TEST_P(LookupRegistrationTest, ANameBelongsToOneOwner)
 
 TEST_P(LookupRegistrationTest, RegisteredWhileOpenIsOpenedAtOnce)
 {
-    addMoeda("BRL");
+    addMoeda(1);
     core::TDatam_Ger module;
     module.Abre();
     module.registerLookup("registries", moedas("qryMoedasTeste", core::LookupOpening::WithModule));

@@ -431,7 +431,7 @@ TEST_P(PesquisaTest, ValorCorrigidoAteOUltimoIndice)
     core::installService<core::CorrecaoMonetaria>(correcao);
     db().exec("UPDATE Rirod_Pastas SET Moeda_Correcao = 'IGPM', Dt_RefValor = :d, Dt_Saida = :s",
               {{"d", QDateTime(QDate(2024, 1, 1), QTime(0, 0))}, {"s", QDateTime(QDate(2024, 9, 30), QTime(0, 0))}});
-    db().exec("INSERT INTO Rirod_Moeda (Codigo, Simbolo, Periodo_correcao) VALUES ('IGPM', 'IGPM', 3)");
+    db().exec("INSERT INTO Rirod_Moeda (Codigo, Simbolo, Periodo_correcao) VALUES (7, 'IGPM', 3)");
     auto corrigido = [&](bool relacionamento) {
         CriteriosPesquisa c;
         c.pastaExata = "F03";

@@ -21,4 +21,16 @@ inline QStringList linhas(db::Database& db, const QString& sql)
     return out;
 }
 
+// "dd/MM/yyyy|Valor|Sistema" of every value row of a currency symbol, by date.
+inline QStringList linhasValorMoeda(db::Database& db, const QString& simbolo)
+{
+    QStringList out;
+    db::Query q = db.select(QStringLiteral("SELECT Data, Valor, Sistema FROM Rirod_ValorMoeda WHERE CodigoM = :s ORDER BY Data"),
+                            {{QStringLiteral("s"), simbolo}});
+    while (q.next())
+        out << q.dateTime(QStringLiteral("Data")).toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('|') +
+                   q.money(QStringLiteral("Valor")).toString(4) + QLatin1Char('|') + QString::number(q.toInt(QStringLiteral("Sistema")));
+    return out;
+}
+
 } // namespace lavrix::test

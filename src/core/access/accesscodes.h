@@ -117,6 +117,7 @@ namespace lavrix::core::access {
     X(CodMovApagar, "D7")               /* deleting a movement code */                           \
     X(TrocaCodigoPergunta, "D8")        /* asked before a code is renamed in the whole database */ \
     X(CodigosApagar, "D8")              /* deleting a cost sector or an entry type */           \
+    X(MoedaApagar, "D6")                /* deleting a currency */                                \
     X(FormatoApagar, "D8")              /* deleting a folder format */                           \
     X(TipoLancamentoGravar, "D6")       /* saving an entry type */                               \
     X(AdvogadoGravar, "D1R4C3")         /* lawyer: insert and save; costs and allocations too */ \

@@ -33,6 +33,36 @@
 
 namespace lavrix::registries {
 
+namespace {
+class FiltroEnter : public QObject {
+public:
+    explicit FiltroEnter(QObject* dono) : QObject(dono) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
+                if (auto* w = qobject_cast<QWidget*>(o)) {
+                    QWidget* proximo = w->nextInFocusChain();
+                    while (proximo != w && !((proximo->focusPolicy() & Qt::TabFocus) && proximo->isVisible() &&
+                                             proximo->isEnabled()))
+                        proximo = proximo->nextInFocusChain();
+                    proximo->setFocus(Qt::TabFocusReason);
+                }
+                return true;
+            }
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
+} // namespace
+
+void EnterMoveFoco(QWidget* janela, const QList<QWidget*>& campos)
+{
+    auto* filtro = new FiltroEnter(janela);
+    for (QWidget* c : campos) c->installEventFilter(filtro);
+}
+
 QPushButton* criaBotao(QWidget* parent, const QString& objectName, const QString& texto)
 {
     auto* b = new QPushButton(texto, parent);
@@ -250,8 +280,8 @@ QLineEdit* CodeRegistryScreen::campoTexto(const QString& objectName, const QStri
     return e;
 }
 
-void CodeRegistryScreen::listagem(const QString& titulo, const QString& tituloJanela,
-                                  const QList<ColunaListagem>& colunas, bool total)
+void ImprimeListagem(db::RecordSet* rs, bool duplex, const QString& titulo, const QString& tituloJanela,
+                     const QList<ColunaListagem>& colunas, bool total)
 {
     report::BandedReport rel;
     rel.setTitle(titulo);
@@ -274,11 +304,17 @@ void CodeRegistryScreen::listagem(const QString& titulo, const QString& tituloJa
         soma.label({0, 0, 15, 5}, QStringLiteral("Total:"), negrito);
         soma.count({15, 0, 20, 5}, Qt::AlignLeft | Qt::AlignVCenter);
     }
-    db::RecordSetModel linhas(qry);
+    db::RecordSetModel linhas(rs);
     linhas.setColumns(campos);
     rel.setData(std::make_shared<report::ModelData>(&linhas));
-    rel.setDuplex(chkFrenteVerso->isChecked());
+    rel.setDuplex(duplex);
     ui_common::ExibeRelatorio(rel, tituloJanela);
+}
+
+void CodeRegistryScreen::listagem(const QString& titulo, const QString& tituloJanela,
+                                  const QList<ColunaListagem>& colunas, bool total)
+{
+    ImprimeListagem(qry, chkFrenteVerso->isChecked(), titulo, tituloJanela, colunas, total);
 }
 
 bool CodeRegistryScreen::eventFilter(QObject* watched, QEvent* event)

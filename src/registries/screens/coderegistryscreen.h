@@ -32,6 +32,10 @@ namespace lavrix::registries {
 // with Enter).
 QPushButton* criaBotao(QWidget* parent, const QString& objectName, const QString& texto);
 
+// Enter (without modifiers) in one of the fields moves the focus to the
+// window's next control, as the registries' record panels do.
+void EnterMoveFoco(QWidget* janela, const QList<QWidget*>& campos);
+
 // One column of a registry listing: caption, field, position and width in
 // millimetres.
 struct ColunaListagem {
@@ -42,6 +46,11 @@ struct ColunaListagem {
     bool direita = false;
     QString mascara;
 };
+
+// A registry listing of the record set's rows (the firm's standard page
+// header and footer, a "Total:" count when asked) shown by the report runner.
+void ImprimeListagem(db::RecordSet* rs, bool duplex, const QString& titulo, const QString& tituloJanela,
+                     const QList<ColunaListagem>& colunas, bool total);
 
 class CodeRegistryScreen : public QDialog {
     Q_OBJECT
