@@ -169,9 +169,14 @@ TEST_P(TFormSegTest, ChecksANewUserInOrderAndSavesIt)
 
 TEST_P(TFormSegTest, ACancelledNewUserLeavesNoAuditRow)
 {
+    // The new row takes the settings row's unit, found whatever its case.
+    db().exec(s("INSERT INTO Rirod_Unidade (Codigo, Descricao) VALUES ('BH', 'Belo Horizonte'), ('MG.', 'Minas')"));
+    db().exec(s("UPDATE Rirod_Default_ SET Empresa_Default = 'bh'"));
     TForm_seg* w = abre();
     ASSERT_TRUE(click(w, s("BtnInserir")));
     EXPECT_EQ(w->qryUsuarios->value(s("Ac_area")).toString(), s("a"));
+    EXPECT_EQ(w->qryUsuarios->value(s("Unidade")).toString(), s("BH"));
+    EXPECT_EQ(find<QComboBox>(w, s("cbUnidade"))->currentText(), s("Belo Horizonte"));
     type(w, s("edtCodigo"), s("TEMP"));
     ASSERT_TRUE(click(w, s("BtnCancela")));
     EXPECT_EQ(scalar(s("SELECT COUNT(*) FROM Rirod_AUDIT")).toInt(), 0);

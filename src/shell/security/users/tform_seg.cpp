@@ -253,6 +253,8 @@ TForm_seg::TForm_seg(QWidget* parent) : QDialog(parent)
     divisor->addWidget(PageControl1);
     divisor->setStretchFactor(0, 2);
     divisor->setStretchFactor(1, 5);
+    DBGrid1->setMinimumWidth(300);
+    divisor->setSizes({380, 680});
     principal->addWidget(divisor, 1);
 
     auto* botoes = new QHBoxLayout;
