@@ -479,6 +479,8 @@ TEST_P(TFormSegServidorTest, CreatesChangesAndDropsALoginWithAwkwardCharacters)
     EXPECT_TRUE(conecta(criado, senha));
 
     // A new password, and area D below 6 takes the login out of lavrix_admin.
+    db().exec(s("UPDATE Rirod_Sistema SET Senha = 'antiga' WHERE Codigo = :c"), {{s("c"), criado}});
+    w->qryUsuarios->refresh();
     vaiPara(w, criado);
     const QString nova = s("Nov'a ]2");
     type(w, s("edtSenha"), nova);
@@ -489,6 +491,7 @@ TEST_P(TFormSegServidorTest, CreatesChangesAndDropsALoginWithAwkwardCharacters)
     EXPECT_TRUE(conecta(criado, nova));
     EXPECT_FALSE(conecta(criado, senha));
     EXPECT_FALSE(scalar(s("SELECT pg_has_role(:n, 'lavrix_admin', 'MEMBER')"), {{s("n"), criado}}).toBool());
+    EXPECT_TRUE(scalar(s("SELECT Senha FROM Rirod_Sistema WHERE Codigo = :c"), {{s("c"), criado}}).isNull());
 
     vaiPara(w, criado);
     prompts.answer(ui::Answer::Yes);

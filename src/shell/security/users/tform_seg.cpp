@@ -983,6 +983,8 @@ bool TForm_seg::grava()
                 throw ui::Abort();
             }
         }
+        // The server keeps the password: no older scrambled one stays in the row.
+        if (!novo) base.exec(s("UPDATE Rirod_Sistema SET Senha = NULL WHERE Codigo = :c"), {{s("c"), codigo}});
         edtConfirmaSenha->clear();
     } else if (trocaSenha) {
         if (!AtualizaSenhaUsuario(base, codigo, confirma)) {
