@@ -20,4 +20,8 @@ struct ConnectionChoice {
 // The program's choice (kept until the next choice).
 ConnectionChoice& connectionChoice();
 
+// Server-login mode: the chosen entry names no database user and the
+// program's connection is PostgreSQL (SQLite always keeps its users itself).
+bool serverLoginMode();
+
 } // namespace lavrix::shell

@@ -12,6 +12,7 @@
 #include "shell/login/greeting.h"
 #include "shell/login/tform_trocasenha.h"
 #include "shell/login/tfrmcontroleversionamento.h"
+#include "shell/security/users/tform_seg.h"
 #include "shell/main/instalacao.h"
 #include "shell/parameters/tform_sistema.h"
 #include "shell/main/tmain_form.h"
@@ -68,6 +69,9 @@ void registerShellScreens()
     });
     ui_common::registerScreen(QStringLiteral("TForm_sistema"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
         return new TForm_sistema(parent);
+    });
+    ui_common::registerScreen(QStringLiteral("TForm_seg"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TForm_seg(parent);
     });
     ui_common::registerScreen(QStringLiteral("TForm_Audit"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
         return new TForm_Audit(parent);

@@ -1,6 +1,7 @@
 #include "shell/login/tform_dbase.h"
 
 #include "core/routines/installation.h"
+#include "core/session.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "shell/login/connectionchoice.h"
@@ -19,6 +20,12 @@ ConnectionChoice& connectionChoice()
 {
     static ConnectionChoice c;
     return c;
+}
+
+bool serverLoginMode()
+{
+    const db::Database& db = core::database();
+    return !connectionChoice().hasCredentials() && db.isValid() && db.engine() == db::Engine::PostgreSQL;
 }
 
 TForm_dBase::TForm_dBase(QWidget* parent) : QDialog(parent)

@@ -110,12 +110,6 @@ void TForm_trocaSenha::setCurrentPassword(const QString& password, bool shown)
     }
 }
 
-bool TForm_trocaSenha::serverLoginMode() const
-{
-    const db::Database& db = core::database();
-    return !connectionChoice().hasCredentials() && db.isValid() && db.engine() == db::Engine::PostgreSQL;
-}
-
 void TForm_trocaSenha::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);

@@ -37,7 +37,6 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    bool serverLoginMode() const;
     bool changeServerLogin(const QString& user, const QString& current, const QString& next);
 
     int m_tag = 0;
