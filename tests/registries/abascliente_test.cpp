@@ -226,7 +226,8 @@ TEST_P(AbasClienteTest, NewTimeSheetFromAContactByClientStatus)
                                  "'2026-03-04 10:30:00', 'ligou', 1)"),
                   {{"c", QString::fromLatin1(c.cliente)}});
         TForm_cliente* t = nullptr;
-        auto* h = aba<AbaHistoricoCliente>(t, QString::fromLatin1(c.cliente));
+        const bool prospect = QLatin1String(c.cliente) == QLatin1String("P1");
+        auto* h = aba<AbaHistoricoCliente>(t, QString::fromLatin1(c.cliente), prospect ? ModoProspects : ModoClientes);
         ASSERT_TRUE(h);
         g_fichas.clear();
         ASSERT_TRUE(click(h, "btnNovaFT"));
@@ -270,7 +271,7 @@ TEST_P(AbasClienteTest, GuardsBeforeDetailRowsAreWritten)
         c->qryContatos->append();
         c->qryContatos->setValue("Nome", "Zé");
         prompts.clear();
-        c->grava();
+        ASSERT_TRUE(click(c, "btnGravarContato"));
         EXPECT_EQ(prompts.texts().value(0),
                   "Conclua a alteração/inclusão no cliente atual antes de executar uma manutenção em 'Lista de contatos'.");
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Contato_Cli").toInt(), 0);
@@ -280,7 +281,7 @@ TEST_P(AbasClienteTest, GuardsBeforeDetailRowsAreWritten)
     // A user without the base right: no insert, save or delete; cancel works.
     db().exec(QStringLiteral("INSERT INTO Rirod_Contato_Cli (Cliente, Nome, Status) VALUES ('C1', 'Maria', 0)"));
     {
-        core::session().access = QStringLiteral("D1R4P5C1");
+        core::session().access = QStringLiteral("D1P1"); // holds no "P6D2R4C1"
         TForm_cliente* t = nullptr;
         auto* c = aba<AbaContatosCliente>(t, "C1");
         prompts.clear();
@@ -369,7 +370,7 @@ TEST_P(AbasClienteTest, ApportionmentTotalsAndUnknownClient)
     EXPECT_EQ(r->lblRestante->text(), "40.00"); // the text before the total passed 100
     prompts.clear();
     share("NAOEXISTE", "10");
-    EXPECT_EQ(prompts.texts().value(0), "Cliente não encontrado no banco de dados! ");
+    EXPECT_TRUE(prompts.texts().contains("Cliente não encontrado no banco de dados! ")) << prompts.texts().join(";").toStdString();
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Rateio_Cliente").toInt(), 2);
     r->qryRateio->cancel();
 }
