@@ -72,38 +72,38 @@ AbaContatosCliente::AbaContatosCliente(TForm_cliente* cliente)
     raiz->addWidget(grdContatos, 1);
 
     auto* g = new QGridLayout;
-    campoAba(g, this, qryContatos, QStringLiteral("edtDescricao"), QStringLiteral("Descrição"), QStringLiteral("Descricao"), 0, 0);
-    campoAba(g, this, qryContatos, QStringLiteral("edtNome"), QStringLiteral("Nome"), QStringLiteral("Nome"), 0, 2);
+    campoAba(g, this, qryContatos, QStringLiteral("edtDescricaoContato"), QStringLiteral("Descrição"), QStringLiteral("Descricao"), 0, 0);
+    campoAba(g, this, qryContatos, QStringLiteral("edtNomeContato"), QStringLiteral("Nome"), QStringLiteral("Nome"), 0, 2);
     if (velden) {
-        campoAba(g, this, qryContatos, QStringLiteral("edtLogradouro"), QStringLiteral("Endereço"), QStringLiteral("Logradouro"), 1, 0);
-        campoAba(g, this, qryContatos, QStringLiteral("edtNumero"), QStringLiteral("Número"), QStringLiteral("Numero"), 1, 2);
-        campoAba(g, this, qryContatos, QStringLiteral("edtComplemento"), QStringLiteral("Complemento"), QStringLiteral("Complemento"), 2, 0);
-        campoAba(g, this, qryContatos, QStringLiteral("edtBairro"), QStringLiteral("Bairro"), QStringLiteral("Bairro"), 2, 2);
-        campoAba(g, this, qryContatos, QStringLiteral("edtCidade"), QStringLiteral("Cidade"), QStringLiteral("Cidade"), 3, 0);
-        campoAba(g, this, qryContatos, QStringLiteral("edtUF"), QStringLiteral("UF"), QStringLiteral("UF"), 3, 2);
-        campoAba(g, this, qryContatos, QStringLiteral("edtCEP"), QStringLiteral("CEP"), QStringLiteral("CEP"), 4, 0);
-        campoAba(g, this, qryContatos, QStringLiteral("edtTratamento"), QStringLiteral("Tratamento"), QStringLiteral("FormaTratamento"), 4, 2);
+        campoAba(g, this, qryContatos, QStringLiteral("edtLogradouroContato"), QStringLiteral("Endereço"), QStringLiteral("Logradouro"), 1, 0);
+        campoAba(g, this, qryContatos, QStringLiteral("edtNumeroContato"), QStringLiteral("Número"), QStringLiteral("Numero"), 1, 2);
+        campoAba(g, this, qryContatos, QStringLiteral("edtComplementoContato"), QStringLiteral("Complemento"), QStringLiteral("Complemento"), 2, 0);
+        campoAba(g, this, qryContatos, QStringLiteral("edtBairroContato"), QStringLiteral("Bairro"), QStringLiteral("Bairro"), 2, 2);
+        campoAba(g, this, qryContatos, QStringLiteral("edtCidadeContato"), QStringLiteral("Cidade"), QStringLiteral("Cidade"), 3, 0);
+        campoAba(g, this, qryContatos, QStringLiteral("edtUFContato"), QStringLiteral("UF"), QStringLiteral("UF"), 3, 2);
+        campoAba(g, this, qryContatos, QStringLiteral("edtCEPContato"), QStringLiteral("CEP"), QStringLiteral("CEP"), 4, 0);
+        campoAba(g, this, qryContatos, QStringLiteral("edtTratamentoContato"), QStringLiteral("Tratamento"), QStringLiteral("FormaTratamento"), 4, 2);
     } else {
-        rotuloAba(g, this, QStringLiteral("memEndereco"), QStringLiteral("Endereço"), 1, 0);
+        rotuloAba(g, this, QStringLiteral("memEnderecoContato"), QStringLiteral("Endereço"), 1, 0);
         auto* m = new QPlainTextEdit(this);
-        m->setObjectName(QStringLiteral("memEndereco"));
+        m->setObjectName(QStringLiteral("memEnderecoContato"));
         m->setMaximumHeight(60);
         db::bindMemo(m, qryContatos, QStringLiteral("Endereco"));
         g->addWidget(m, 1, 1, 4, 3);
     }
-    campoAba(g, this, qryContatos, QStringLiteral("edtEmail"), QStringLiteral("E-mail"), QStringLiteral("E_mail"), 5, 0);
-    campoAba(g, this, qryContatos, QStringLiteral("edtAniversario"), QStringLiteral("Data Aniversário"), QStringLiteral("DATA_NASC"), 5, 2);
-    campoAba(g, this, qryContatos, QStringLiteral("edtFone1"), QStringLiteral("Telefone 1"), QStringLiteral("Fone1"), 6, 0);
-    campoAba(g, this, qryContatos, QStringLiteral("edtFone2"), QStringLiteral("Telefone 2"), QStringLiteral("Fone2"), 6, 2);
+    campoAba(g, this, qryContatos, QStringLiteral("edtEmailContato"), QStringLiteral("E-mail"), QStringLiteral("E_mail"), 5, 0);
+    campoAba(g, this, qryContatos, QStringLiteral("edtAniversarioContato"), QStringLiteral("Data Aniversário"), QStringLiteral("DATA_NASC"), 5, 2);
+    campoAba(g, this, qryContatos, QStringLiteral("edtFone1Contato"), QStringLiteral("Telefone 1"), QStringLiteral("Fone1"), 6, 0);
+    campoAba(g, this, qryContatos, QStringLiteral("edtFone2Contato"), QStringLiteral("Telefone 2"), QStringLiteral("Fone2"), 6, 2);
     if (velden) {
-        campoAba(g, this, qryContatos, QStringLiteral("edtFone3"), QStringLiteral("Telefone 3"), QStringLiteral("Fone3"), 7, 0);
-        campoAba(g, this, qryContatos, QStringLiteral("edtFone4"), QStringLiteral("Telefone 4"), QStringLiteral("Fone4"), 7, 2);
-        campoAba(g, this, qryContatos, QStringLiteral("edtSenhaFone"), QStringLiteral("Senha para Ligações"), QStringLiteral("SenhaFone"), 8, 2);
+        campoAba(g, this, qryContatos, QStringLiteral("edtFone3Contato"), QStringLiteral("Telefone 3"), QStringLiteral("Fone3"), 7, 0);
+        campoAba(g, this, qryContatos, QStringLiteral("edtFone4Contato"), QStringLiteral("Telefone 4"), QStringLiteral("Fone4"), 7, 2);
+        campoAba(g, this, qryContatos, QStringLiteral("edtSenhaFoneContato"), QStringLiteral("Senha para Ligações"), QStringLiteral("SenhaFone"), 8, 2);
     }
-    campoAba(g, this, qryContatos, QStringLiteral("edtFax"), QStringLiteral("Fax"), QStringLiteral("Fax"), 8, 0);
-    rotuloAba(g, this, QStringLiteral("cbxStatus"), QStringLiteral("Status"), 9, 0);
+    campoAba(g, this, qryContatos, QStringLiteral("edtFaxContato"), QStringLiteral("Fax"), QStringLiteral("Fax"), 8, 0);
+    rotuloAba(g, this, QStringLiteral("cbxStatusContato"), QStringLiteral("Status"), 9, 0);
     auto* status = new QComboBox(this);
-    status->setObjectName(QStringLiteral("cbxStatus"));
+    status->setObjectName(QStringLiteral("cbxStatusContato"));
     status->addItem(QStringLiteral("Ativo"), 0);
     status->addItem(QStringLiteral("Inativo"), 1);
     db::bindComboBox(status, qryContatos, QStringLiteral("Status"));
@@ -135,7 +135,7 @@ void AbaContatosCliente::insere()
     if (!DireitoInserirAbaCliente(core::datamGer().instalacao(), formCliente()->modo())) return;
     if (!aberta()) abre();
     qryContatos->append();
-    if (auto* e = findChild<QLineEdit*>(QStringLiteral("edtDescricao"))) e->setFocus();
+    if (auto* e = findChild<QLineEdit*>(QStringLiteral("edtDescricaoContato"))) e->setFocus();
 }
 
 void AbaContatosCliente::grava()
