@@ -3,6 +3,10 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "registries/data/registrieslookups.h"
 #include "registries/rename/trocacodigoregistros.h"
+#include "registries/screens/abacontatoscliente.h"
+#include "registries/screens/abacrmcliente.h"
+#include "registries/screens/abascontascliente.h"
+#include "registries/screens/abaposicaocliente.h"
 #include "registries/screens/tform_advogado.h"
 #include "registries/screens/tform_cliente.h"
 #include "registries/screens/tform_codigo.h"
@@ -134,11 +138,38 @@ void instalaServicos()
 
 } // namespace
 
+// The detail tabs of the client registry, in the order they are shown.
+static void registraAbas()
+{
+    const auto aba = [](const char* pai, const char* titulo, std::function<QWidget*(TForm_cliente*)> cria) {
+        registraAbaCliente({QLatin1String(pai), QString::fromUtf8(titulo), std::move(cria)});
+    };
+    aba("PageControl1", "Lista de contatos", [](TForm_cliente* t) { return new AbaContatosCliente(t); });
+    aba("pgcDivisao", "Contas / Identificador", [](TForm_cliente* t) { return new AbaContasCliente(t); });
+    aba("pgcDivisao", "Plantas / Unidade", [](TForm_cliente* t) { return new AbaPlantasCliente(t); });
+    aba("pgcDivisao", "Produtos", [](TForm_cliente* t) { return new AbaProdutosCliente(t); });
+    aba("pgcFinanceiro", "Rateio entre Clientes", [](TForm_cliente* t) { return new AbaRateioCliente(t); });
+    aba("pgcFinanceiro", "Posição de Fatura", [](TForm_cliente* t) { return new AbaPosicaoFatura(t); });
+    aba("pgcCRM", "Contatos com o cliente", [](TForm_cliente* t) { return new AbaHistoricoCliente(t); });
+    aba("pgcCRM", "Proposta", [](TForm_cliente* t) { return new AbaPropostasCliente(t); });
+    aba("pgcCRM", "Prazos", [](TForm_cliente* t) { return new AbaPrazosCliente(t); });
+    aba("PageControl1", "Perfil - Regras", [](TForm_cliente* t) { return new AbaPerfilRegrasCliente(t); });
+    aba("PageControl1", "Advogado/ Setor de Custo", [](TForm_cliente* t) { return new AbaSetorAdvCliente(t); });
+    // No tab: the bank account's buttons on "Complementos" and the field
+    // history on "Controle".
+    aba("", "Conta bancária e auditoria", [](TForm_cliente* t) -> QWidget* {
+        criaContaBancariaCliente(t);
+        criaAuditoriaCliente(t);
+        return nullptr;
+    });
+}
+
 void registerRegistries()
 {
     registraServicosTroca();
     registerRegistriesLookups(core::datamGer());
     registraTelas();
+    registraAbas();
     instalaServicos();
 }
 

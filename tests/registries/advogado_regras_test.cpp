@@ -135,9 +135,8 @@ TEST_P(AdvogadoRegrasTest, VinculosDaInativacao)
     EXPECT_EQ(v.pastas, 1);
     EXPECT_EQ(v.workflows, 1);
     EXPECT_FALSE(v.clienteSetor);
-    // The client lawyer-sector links count once their table exists.
-    db().exec(QStringLiteral("CREATE TABLE Rirod_CliSetorAdv (Cod_Advogado VARCHAR(14), Cod_Socio VARCHAR(14))"));
-    db().exec(QStringLiteral("INSERT INTO Rirod_CliSetorAdv (Cod_Socio) VALUES ('A1')"));
+    // A client lawyer-sector link naming the lawyer counts.
+    db().exec(QStringLiteral("INSERT INTO Rirod_CliSetorAdv (Id_Cliente, Id_Setor, Cod_Socio) VALUES (1, 1, 'A1')"));
     EXPECT_TRUE(ContaVinculosInativacao(db(), QStringLiteral("A1")).clienteSetor);
     EXPECT_FALSE(ContaVinculosInativacao(db(), QStringLiteral("A2")).clienteSetor);
 }

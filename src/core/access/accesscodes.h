@@ -98,6 +98,15 @@ namespace lavrix::core::access {
     X(ClientesApagarMerrow, "C7D8")                                                              \
     X(ClientesStatus, "D3R4C4")         /* "Ativar Cliente", "Ativar Prospect", "Somente cliente" */ \
     X(ClientesCodContabil, "P7D7")      /* sequential accounting code edit */                    \
+    X(ClientesAbasInserirDravik, "D3R4C1") /* client tabs under Dravik: insert, prospects view */  \
+    X(ClientesAbasInserirDravikCliente, "D3R4C3") /* client tabs under Dravik: insert, clients */  \
+    X(ClientesContasCodigo, "D8C7")     /* identifier accounts: delete, code edit */             \
+    X(ClientesContasCodigoTobrin, "P6") /* identifier account code edit under Tobrin */          \
+    X(ClientesContasCodigoQuillon, "B7") /* identifier account code edit under QuillonSP/BH */   \
+    X(ClientesHistoricoApagar, "D6C6")  /* deleting a contact-history row */                     \
+    X(ClientesPosicaoDocumento, "D1R1") /* billing position: open the receivable */              \
+    X(ClientesPosicaoNota, "D4R4")      /* billing position: open the service invoice */         \
+    X(ClientesPerfilRegras, "D6")       /* adding or removing a client in profile rules */       \
     X(AgendaContatos, "D1R4M4P5C1")                                                              \
     X(AgendaContatosDravik, "D1R4M4P5C2")                                                        \
     X(OutraParte, "P5D5C1")                                                                      \

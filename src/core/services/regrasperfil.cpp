@@ -98,6 +98,19 @@ std::optional<RegrasPerfil::RegraCliente> RegraPerfilCliente()
     return r ? r->RegraPerfilCliente() : std::nullopt;
 }
 
+bool RegrasPerfil::InsereClientePerfilRegra(int, int) { serviceUnavailable(); }
+bool RegrasPerfil::ExcluiClientePerfilRegra(int, int) { serviceUnavailable(); }
+
+bool InsereClientePerfilRegra(int regra, int idCliente)
+{
+    return requireService<RegrasPerfil>().InsereClientePerfilRegra(regra, idCliente);
+}
+
+bool ExcluiClientePerfilRegra(int regra, int idCliente)
+{
+    return requireService<RegrasPerfil>().ExcluiClientePerfilRegra(regra, idCliente);
+}
+
 db::SqlCondition WherePerfilRegra(const QString& campo, const QString& chave)
 {
     return WherePerfilRegra(campo, chave, true, false);

@@ -40,6 +40,11 @@ public:
     // it from ValoresPerfilRegra; the session cache keeps what it built.
     virtual db::SqlCondition CondicaoPerfilRegra(const QString& campo, const QString& chave, bool aspas,
                                                  bool somentePesquisa);
+    // Adds a client (id_cliente) to a rule unless it is there, or removes it;
+    // both rebuild the cache. False when it failed or no rule service that
+    // keeps the links is installed (the user has been told).
+    virtual bool InsereClientePerfilRegra(int regra, int idCliente);
+    virtual bool ExcluiClientePerfilRegra(int regra, int idCliente);
 };
 
 // A profile rule as an in-memory filter for models and record sets: a value
@@ -72,6 +77,10 @@ bool PermitePerfilRegra(const QString& chave, const QString& valor);
 // The installed rules' values (nullopt while none are installed).
 std::optional<QStringList> ValoresPerfilRegra(const QString& chave, bool somentePesquisa);
 std::optional<RegrasPerfil::RegraCliente> RegraPerfilCliente();
+// The client's links to rules through the installed service; false (after
+// the not-available message) while none is installed.
+bool InsereClientePerfilRegra(int regra, int idCliente);
+bool ExcluiClientePerfilRegra(int regra, int idCliente);
 // The rule of that key as a condition on a query's column: campo IN (the
 // user's values, bound); empty while no rule of that key applies, never
 // true for a rule that lists nothing.

@@ -190,7 +190,17 @@ constexpr int kTamanhoArqCapa = 250; // the column's size
 const QString kTabelaGED = QStringLiteral("Clientes");
 } // namespace
 
-void registraAbaCliente(const AbaCliente& aba) { abasRegistradas().append(aba); }
+void registraAbaCliente(const AbaCliente& aba)
+{
+    // A registration under the same page and caption takes the place of the earlier one.
+    QList<AbaCliente>& abas = abasRegistradas();
+    for (AbaCliente& a : abas)
+        if (a.pai == aba.pai && a.titulo == aba.titulo) {
+            a = aba;
+            return;
+        }
+    abas.append(aba);
+}
 void limpaAbasCliente() { abasRegistradas().clear(); }
 void defineRetornoRegistroFaturas(RetornoRegistroFaturas retorno) { retornoFaturas() = std::move(retorno); }
 

@@ -295,6 +295,16 @@ bool ExcluiClientePerfilRegra(int regra, int idCliente, const QString& codigo)
     return excluiVinculo(kCliente, regra, idCliente, codigo);
 }
 
+bool PerfilRegras::InsereClientePerfilRegra(int regra, int idCliente)
+{
+    return shell::InsereClientePerfilRegra(regra, idCliente, QString());
+}
+
+bool PerfilRegras::ExcluiClientePerfilRegra(int regra, int idCliente)
+{
+    return shell::ExcluiClientePerfilRegra(regra, idCliente, QString());
+}
+
 bool InsereUsuarioPerfilRegra(int regra, int idUsuario, const QString& texto)
 {
     return insereVinculo(kUsuario, regra, idUsuario, texto);

@@ -51,6 +51,8 @@ public:
     std::optional<RegraCliente> RegraPerfilCliente() override;
     db::SqlCondition CondicaoPerfilRegra(const QString& campo, const QString& chave, bool aspas,
                                          bool somentePesquisa) override;
+    bool InsereClientePerfilRegra(int regra, int idCliente) override;
+    bool ExcluiClientePerfilRegra(int regra, int idCliente) override;
 
 private:
     void ExpandeGrupoPerfilRegra(db::Database& db, const ValorPerfilRegra& grupo);

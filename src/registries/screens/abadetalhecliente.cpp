@@ -1,0 +1,127 @@
+#include "registries/screens/abadetalhecliente.h"
+
+#include "core/session.h"
+#include "platform/ui/failure.h"
+#include "platform/ui/handlerguard.h"
+#include "platform/ui/prompt.h"
+#include "registries/rules/abascliente_regras.h"
+#include "registries/screens/tform_cliente.h"
+#include "ui_common/grids/gridmodel.h"
+
+#include "platform/dataset/fieldlink.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace lavrix::registries {
+
+AbaDetalheCliente::AbaDetalheCliente(TForm_cliente* cliente, const QString& nome, const QString& titulo)
+    : m_cliente(cliente), m_titulo(titulo)
+{
+    setObjectName(nome);
+    connect(cliente, &TForm_cliente::clienteAtualMudou, this, [this] { ui::executa(this, [this] { clienteMudou(); }); });
+}
+
+bool AbaDetalheCliente::temCliente() const
+{
+    return m_cliente->Tcliente->isActive() && !m_cliente->Tcliente->isEmpty();
+}
+
+QString AbaDetalheCliente::codigoCliente() const
+{
+    return temCliente() ? m_cliente->Tcliente->value(QStringLiteral("Codigo")).toString().trimmed() : QString();
+}
+
+QVariant AbaDetalheCliente::idCliente() const
+{
+    return temCliente() ? m_cliente->Tcliente->value(QStringLiteral("id_cliente")) : QVariant();
+}
+
+QVariant AbaDetalheCliente::valorCliente(const QString& campo) const
+{
+    return temCliente() ? m_cliente->Tcliente->value(campo) : QVariant();
+}
+
+bool AbaDetalheCliente::clienteEditando() const { return m_cliente->Tcliente->isEditing(); }
+
+void AbaDetalheCliente::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!aberta() && temCliente()) ui::executa(this, [this] { abre(); });
+}
+
+void AbaDetalheCliente::clienteMudou()
+{
+    if (aberta()) abre();
+}
+
+void AbaDetalheCliente::guardaCliente(const db::RecordSet& rs) const
+{
+    if (rs.state() == db::DataSetState::Insert && codigoCliente().isEmpty()) {
+        ui::information(TextoConcluaCliente(m_titulo));
+        throw ui::Abort();
+    }
+}
+
+QPushButton* AbaDetalheCliente::botao(QBoxLayout* l, const char* nome, const QString& texto, std::function<void()> acao)
+{
+    auto* b = new QPushButton(texto, this);
+    b->setObjectName(QLatin1String(nome));
+    l->addWidget(b);
+    ui::conecta(b, &QPushButton::clicked, this, [acao = std::move(acao)] { acao(); });
+    return b;
+}
+
+QLabel* rotuloAba(QGridLayout* g, QWidget* pai, const QString& nome, const QString& rotulo, int linha, int col)
+{
+    auto* l = new QLabel(rotulo, pai);
+    l->setObjectName(QStringLiteral("lbl") + nome.mid(3));
+    g->addWidget(l, linha, col);
+    return l;
+}
+
+QLineEdit* campoAba(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,
+                    const QString& campo, int linha, int col, int span)
+{
+    QLabel* l = rotuloAba(g, pai, nome, rotulo, linha, col);
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    l->setBuddy(e);
+    g->addWidget(e, linha, col + 1, 1, span);
+    db::bindEdit(e, rs, campo);
+    return e;
+}
+
+void reabreLista(db::RecordSet* rs, const QString& sql, const db::Params& params)
+{
+    rs->close();
+    rs->setDatabase(core::database());
+    rs->setSql(sql);
+    rs->clearParams();
+    for (auto it = params.cbegin(); it != params.cend(); ++it) rs->setParam(it.key(), it.value());
+    rs->open();
+}
+
+PintorLinhasCliente::PintorLinhasCliente(ui_common::Grid* grid, Regra regra)
+    : ui_common::GridCellPainter(grid), m_regra(std::move(regra))
+{
+}
+
+void PintorLinhasCliente::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QVariant linha = index.data(ui_common::GridModel::SourceRowRole);
+    if (linha.isValid() && m_regra) {
+        if (const auto cores = m_regra(linha.toInt())) {
+            QStyleOptionViewItem opt = option;
+            initStyleOption(&opt, index);
+            ui_common::PintaItem(painter, opt, cores->brush, cores->font, false);
+            return;
+        }
+    }
+    ui_common::GridCellPainter::paint(painter, option, index);
+}
+
+} // namespace lavrix::registries

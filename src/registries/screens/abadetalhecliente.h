@@ -1,0 +1,79 @@
+#pragma once
+// The common ground of the client registry's detail tabs: the current
+// client of the registry, the lists that follow it, the guard before a
+// detail row is written and the row painter of their grids.
+#include "platform/dataset/recordset.h"
+#include "ui_common/grids/cellpainter.h"
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QBoxLayout;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace lavrix::registries {
+
+class TForm_cliente;
+
+class AbaDetalheCliente : public QWidget {
+    Q_OBJECT
+public:
+    AbaDetalheCliente(TForm_cliente* cliente, const QString& nome, const QString& titulo);
+
+    TForm_cliente* formCliente() const { return m_cliente; }
+    const QString& titulo() const { return m_titulo; }
+    // The registry's result has a current client.
+    bool temCliente() const;
+    // Its code (trimmed; empty while a new client has none) and id_cliente.
+    QString codigoCliente() const;
+    QVariant idCliente() const;
+    QVariant valorCliente(const QString& campo) const;
+    // The client itself is being edited or inserted.
+    bool clienteEditando() const;
+
+    // Opens the tab's lists for the current client.
+    virtual void abre() = 0;
+    // Whether the tab's lists are open.
+    virtual bool aberta() const = 0;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    // The current client changed: open lists follow it.
+    virtual void clienteMudou();
+    // Before a detail row is written: a row inserted while the client has
+    // no code yet is refused with the message naming this tab.
+    void guardaCliente(const db::RecordSet& rs) const;
+    QPushButton* botao(QBoxLayout* l, const char* nome, const QString& texto, std::function<void()> acao);
+
+    TForm_cliente* m_cliente;
+    QString m_titulo;
+};
+
+// A label and a line edit bound to a field of the list, placed at row and
+// column of the grid layout (the label's name: "lbl" + the edit's name
+// without its 3-letter prefix).
+QLineEdit* campoAba(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,
+                    const QString& campo, int linha, int col, int span = 1);
+// A label placed as campoAba places it; answers it for a buddy.
+QLabel* rotuloAba(QGridLayout* g, QWidget* pai, const QString& nome, const QString& rotulo, int linha, int col);
+
+// Closes the list, sets its SQL and parameters and opens it.
+void reabreLista(db::RecordSet* rs, const QString& sql, const db::Params& params);
+
+// The shared cell painter with a colour rule per row (source row of the
+// record set): background and text, or nullopt for the standard colours.
+class PintorLinhasCliente : public ui_common::GridCellPainter {
+public:
+    using Regra = std::function<std::optional<ui_common::CellColours>(int linha)>;
+    PintorLinhasCliente(ui_common::Grid* grid, Regra regra);
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    Regra m_regra;
+};
+
+} // namespace lavrix::registries

@@ -1,0 +1,56 @@
+#pragma once
+// What the client registry asks of the money screens it opens by name
+// (createScreenWith): a new time sheet or expense made from a contact with
+// the client, the payables and receivables screen on one document and the
+// invoice register on one invoice number. The screens offer these
+// interfaces when their subsystems register them.
+#include <QDate>
+#include <QString>
+
+namespace lavrix::ui_common {
+
+// A new entry made from a contact of the client's history: no folder, the
+// text as description, kind -1 (an active client) or 2 (any other status),
+// the contact's Id_Cont, the lawyer of the logged user and the client
+// (empty: none).
+struct LancamentoDeContato {
+    QString pasta;
+    QString texto;
+    int tipo = -1;
+    QDate data;
+    int idContato = 0;
+    QString advogado;
+    QString cliente;
+};
+
+// TForm_ficha.iniciaPasta_ContCli.
+class TelaFichaContato {
+public:
+    virtual ~TelaFichaContato() = default;
+    virtual void iniciaPasta_ContCli(const LancamentoDeContato& l) = 0;
+};
+
+// TForm_Debite.iniciaCont_Cli.
+class TelaDebiteContato {
+public:
+    virtual ~TelaDebiteContato() = default;
+    virtual void iniciaCont_Cli(const LancamentoDeContato& l) = 0;
+};
+
+// TForm_cpr: Inicia(modo), the document type into ProcDoc and the number
+// into proc, the date filter udata off, then its search procb.
+class TelaCprDocumento {
+public:
+    virtual ~TelaCprDocumento() = default;
+    virtual void ProcuraDocumento(int modo, const QString& tipoDoc, const QString& numDoc) = 0;
+};
+
+// TForm_Notaf: the date filter udata off, the number into edtProc, then its
+// search SpeedButton3.
+class TelaNotafBusca {
+public:
+    virtual ~TelaNotafBusca() = default;
+    virtual void ProcuraNota(const QString& numero) = 0;
+};
+
+} // namespace lavrix::ui_common
