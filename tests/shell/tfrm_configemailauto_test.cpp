@@ -12,6 +12,7 @@
 #include "shell/config/tfrm_configemailauto.h"
 #include "ui_common/acesso.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -75,7 +76,9 @@ protected:
         type(w, s("edtEmail"), email);
         type(w, s("edtUsuario"), s("lavrix"));
         type(w, s("edtSenha"), s(kSenha));
-        find<QComboBox>(w, s("cbTipo"))->setEditText(s("tManual"));
+        auto* tipo = find<QComboBox>(w, s("cbTipo"));
+        tipo->setCurrentIndex(tipo->findText(s("tManual")));
+        emit tipo->activated(tipo->currentIndex());
         type(w, s("edtSmtp"), s("127.0.0.1"));
         type(w, s("edtPorta"), QString::number(porta));
         auto* modo = find<QComboBox>(w, s("cbSSLMode"));
@@ -92,6 +95,7 @@ TEST_P(ConfigEmailAutoTest, AnAccountSavedHereSendsThroughTheMailService)
     ASSERT_TRUE(server.isRunning()) << server.error().toStdString();
     auto* w = abre();
     ASSERT_TRUE(click(w, s("btnProcurar")));
+    aba(w, "tsConfiguracao");
     ASSERT_TRUE(click(w, s("btnInserir")));
     preencheManual(w, s("agenda@lavrix.test"), server.port());
     ASSERT_TRUE(click(w, s("btnGravar")));
@@ -223,6 +227,7 @@ TEST_P(ConfigEmailAutoTest, AManualAccountNeedsSslOrTls)
 {
     auto* w = abre();
     ASSERT_TRUE(click(w, s("btnProcurar")));
+    aba(w, "tsConfiguracao");
     ASSERT_TRUE(click(w, s("btnInserir")));
     preencheManual(w, s("manual@lavrix.test"), 587);
     auto* tls = find<QCheckBox>(w, s("chkTLS"));
@@ -242,6 +247,7 @@ TEST_P(ConfigEmailAutoTest, ANewAccountNeedsItsPasswordAnEditKeepsTheStoredOne)
 {
     auto* w = abre();
     ASSERT_TRUE(click(w, s("btnProcurar")));
+    aba(w, "tsConfiguracao");
     ASSERT_TRUE(click(w, s("btnInserir")));
     preencheManual(w, s("nova@lavrix.test"), 587);
     find<QLineEdit>(w, s("edtSenha"))->clear();
@@ -253,6 +259,7 @@ TEST_P(ConfigEmailAutoTest, ANewAccountNeedsItsPasswordAnEditKeepsTheStoredOne)
 
     const int codigo = conta(s("antiga@lavrix.test"));
     const QString antes = scalar(s("SELECT senha FROM Rirod_EmailAutoConfig WHERE codigo = :c"), {{s("c"), codigo}}).toString();
+    aba(w, "tsPesquisa");
     ASSERT_TRUE(click(w, s("btnProcurar")));
     aba(w, "tsConfiguracao");
     ASSERT_TRUE(click(w, s("btnEditar")));

@@ -52,7 +52,7 @@ const QStringList& eventosComunicado()
 
 std::optional<ConfigComunicado> LeConfigComunicado(db::Database& db)
 {
-    db::Query q = db.query(QStringLiteral("SELECT id, valor_causa, valor_arbitrario, possibilidade_perda, email, config_email "
+    db::Query q = db.select(QStringLiteral("SELECT id, valor_causa, valor_arbitrario, possibilidade_perda, email, config_email "
                                           "FROM Rirod_ComunicaProcEstr ORDER BY id LIMIT 1"));
     if (!q.next()) return std::nullopt;
     ConfigComunicado c;
@@ -110,7 +110,7 @@ db::Query ListaRegistrosComunicado(db::Database& db, const QString& tipo)
                 "JOIN Rirod_Advogado A ON A.Codigo = R.cod_registro");
     else
         sql = s("SELECT R.id, R.cod_registro FROM Rirod_ComunicaProcEstr_Registro R");
-    return db.query(sql + s(" WHERE R.tipo_registro = :tipo ORDER BY R.id"), {{s("tipo"), tipo}});
+    return db.select(sql + s(" WHERE R.tipo_registro = :tipo ORDER BY R.id"), {{s("tipo"), tipo}});
 }
 
 void AdicionaRegistroComunicado(db::Database& db, const QString& tipo, const QString& codigo)

@@ -14,6 +14,7 @@
 #include "ui_common/seletores.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -279,7 +280,7 @@ void TFrm_Config_ComunicadoProcEstr::CarregaConfiguracao()
     db::Database db = core::database();
     auto enche = [&db](QComboBox* cb, const QString& sql) {
         cb->clear();
-        db::Query q = db.query(sql);
+        db::Query q = db.select(sql);
         while (q.next()) cb->addItem(q.value(1).toString(), q.value(0));
         cb->setCurrentIndex(-1);
     };

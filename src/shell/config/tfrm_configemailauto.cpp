@@ -337,7 +337,8 @@ void TFrm_ConfigEmailAuto::btnProcurarClick()
     qryConfig->clearParams();
     qryConfig->setSql(s(kSelecaoContas) + (filtro.isEmpty() ? QString() : s(" WHERE ") + filtro.text()) +
                       s(" ORDER BY email"));
-    for (auto it = filtro.params().cbegin(); it != filtro.params().cend(); ++it) qryConfig->setParam(it.key(), it.value());
+    const db::Params valores = filtro.params();
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it) qryConfig->setParam(it.key(), it.value());
     qryConfig->open();
     qryConfig->first();
     abreEnvios();

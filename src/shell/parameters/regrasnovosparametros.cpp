@@ -44,7 +44,7 @@ QStringList ParesRateioDuplicados(db::Database& db)
         const QString tabela = QLatin1String(i.tabela);
         if (!db.tableExists(tabela)) continue;
         // The table name comes from the fixed list above.
-        db::Query q = db.query(QStringLiteral("SELECT Setor, Rateio_Or, COUNT(*) AS n FROM %1 WHERE Setor IS NOT NULL "
+        db::Query q = db.select(QStringLiteral("SELECT Setor, Rateio_Or, COUNT(*) AS n FROM %1 WHERE Setor IS NOT NULL "
                                               "GROUP BY Setor, Rateio_Or HAVING COUNT(*) > 1 ORDER BY Setor, Rateio_Or")
                                    .arg(tabela));
         while (q.next())
