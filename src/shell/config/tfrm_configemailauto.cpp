@@ -238,15 +238,15 @@ TFrm_ConfigEmailAuto::TFrm_ConfigEmailAuto(QWidget* parent) : QDialog(parent)
     gridContas = new ui_common::Grid(divisor);
     gridContas->setObjectName(s("gridContas"));
     ui_common::bindGrid(gridContas, qryConfig,
-                        {{s("nome"), s("Nome"), 180},
-                         {s("email"), s("Email/Usuário"), 200},
-                         {s("tipo"), s("Tipo"), 90},
-                         {s("usuario"), s("Usuário"), 160},
-                         {s("smtp"), s("SMTP"), 140},
-                         {s("porta"), s("Porta"), 50},
-                         {s("ssl"), s("SSL"), 40},
-                         {s("tls"), s("TLS"), 40},
-                         {s("ativa_email_automatico"), s("Ativa"), 45}});
+                        {{s("nome"), s("Nome"), 140},
+                         {s("email"), s("Email/Usuário"), 170},
+                         {s("tipo"), s("Tipo"), 80},
+                         {s("usuario"), s("Usuário"), 120},
+                         {s("smtp"), s("SMTP"), 120},
+                         {s("porta"), s("Porta"), 45},
+                         {s("ssl"), s("SSL"), 35},
+                         {s("tls"), s("TLS"), 35},
+                         {s("ativa_email_automatico"), s("Ativa"), 40}});
     for (ui_common::Grid* g : {gridContas, gridEnvios})
         for (const char* campo : {"ssl", "tls", "ativa_email_automatico", "ativa_envio"})
             if (const int c = g->columnByField(QLatin1String(campo)); c >= 0)
@@ -256,6 +256,7 @@ TFrm_ConfigEmailAuto::TFrm_ConfigEmailAuto(QWidget* parent) : QDialog(parent)
                 });
     divisor->setStretchFactor(0, 0);
     divisor->setStretchFactor(1, 1);
+    divisor->setSizes({340, 260});
 
     db::bindEdit(edtNome, qryConfig, s("nome"));
     db::bindEdit(edtEmail, qryConfig, s("email"));

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QStyledItemDelegate>
 #include <QPushButton>
@@ -285,12 +286,19 @@ void PainelParametros::modoEditor()
     lblLocaliza->setText(s("Pesquisa de parâmetros"));
     edtLocaliza->setObjectName(QStringLiteral("edtPesquisa"));
     db::bindView(grdParametros, &m_qry, {QStringLiteral("TipoParametro"), QStringLiteral("DescParametro")});
-    grdParametros->setColumnWidth(0, 100);
+    grdParametros->setColumnWidth(0, 130);
     grdParametros->setColumnWidth(1, 500);
     grdParametros->setItemDelegate(new PintorParametros(m_qry, grdParametros));
     QFont negrito = lblDescricaoValor->font();
     negrito.setBold(true);
     lblDescricaoValor->setFont(negrito);
+    // The explanation is read while browsing, when the detail is disabled.
+    for (QWidget* w : std::initializer_list<QWidget*>{lblTipoValor, lblDescricaoValor, mmoExplicacao}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Disabled, QPalette::WindowText, p.color(QPalette::Active, QPalette::WindowText));
+        p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
+        w->setPalette(p);
+    }
     mmoExplicacao->show();
 }
 
