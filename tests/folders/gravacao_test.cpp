@@ -92,7 +92,7 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         db().exec("INSERT INTO Rirod_Contratos (Numero, Cliente, NumLimitePastas, EmailAlerta1, EmailAlerta2) "
                   "VALUES (31, 'CLI', 1, 'gestor@firma.com.br', 'socio@firma.com.br')");
-        db().exec("INSERT INTO Rirod_EmailAutoConfigEnvio (id, codigo_config) VALUES ('LimitePastasContrato', 7)");
+        db().exec("UPDATE Rirod_EmailAutoConfigEnvio SET codigo_config = 7 WHERE id = 'LimitePastasContrato'");
         existente("00042-000009");
         db().exec("UPDATE Rirod_Pastas SET Contrato = '31'");
         // The step after the write leaves its mark, so that its undo shows.

@@ -319,7 +319,7 @@ TEST_P(ProcWorkflowAcaoTest, EmailsOnlyWhileTheSendingIsActiveWithTheBodyEscaped
     db().exec("INSERT INTO Rirod_EmailAutoConfig (tipo, nome, email, usuario, senha, ativa_email_automatico) VALUES "
               "('smtp', 'Firma', 'f@firma.com.br', 'f', 'x', 1)");
     const int config = db().scalar("SELECT MAX(codigo) FROM Rirod_EmailAutoConfig").toInt();
-    db().exec("INSERT INTO Rirod_EmailAutoConfigEnvio (id, codigo_config, ativa_envio) VALUES ('alertaWorkFlow', :c, 0)",
+    db().exec("UPDATE Rirod_EmailAutoConfigEnvio SET codigo_config = :c, ativa_envio = 0 WHERE id = 'alertaWorkFlow'",
               {{"c", config}});
     const int id = acao("PW_Alterar_Responsavel_Para", "-1");
     db().exec("INSERT INTO Rirod_Pastas_workflow_Perm (PWP_PW_ID, PWP_Tipo, emails, email_responsavel) VALUES "

@@ -149,6 +149,7 @@ namespace lavrix::core::access {
     X(GedAgenda, "P1D1")                                                                         \
     X(GedNotaF, "D4R4")                                                                          \
     X(Nivel8, "C8P8T8D8")               /* mail accounts, web-form tables, advanced filters */  \
+    X(ComunicadoProcEstr, "P6D6")       /* strategic-lawsuit notices: the auto e-mail code */    \
     X(CadastroWorkflowPasta, "P6")      /* folder workflow designer */                          \
     X(FavoritosOutros, "P6D6A6")        /* other users' favourite sites */                       \
     X(ModelosEditar, "P6")              /* template manager editing */                           \

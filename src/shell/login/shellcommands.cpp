@@ -8,6 +8,7 @@
 #include "ui_common/regrastela.h"
 
 #include "shell/audit/tform_audit.h"
+#include "shell/config/registerconfigscreens.h"
 #include "shell/browser/tfrm_site_usuarios.h"
 #include "shell/login/greeting.h"
 #include "shell/login/tform_trocasenha.h"
@@ -82,6 +83,7 @@ void registerShellScreens()
     ui_common::registerScreen(QStringLiteral("TfrmControleVersionamento"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
         return new TfrmControleVersionamento(parent);
     });
+    registerConfigScreens();
 }
 
 void AlternaEdicaoComponentes(QWidget* principal, bool aplicaJa)

@@ -272,7 +272,7 @@ const std::vector<MenuCommand>& menuCommands()
         {.objectName = "Desregistrar1", .parent = "JGEDOutlookMenu", .caption = "Desregistrar", .opening = Opening::Custom},
         {.objectName = "MFormulriosDinmicosLavweb1", .parent = "Utilidades1", .caption = "&K - Formulários Dinâmicos Lavweb", .access = access::AgendaAdministrador, .opening = Opening::ChildShown, .screen = "TfrmFormsLavweb", .markers = "MFormulriosDinmicosLavweb1"},
         {.objectName = "NConfigurarEnviodeEmailAutomtico1", .parent = "Utilidades1", .caption = "&L - Configurar Envio de Email Automático", .access = access::AgendaAdministrador, .opening = Opening::Modal, .screen = "TFrm_ConfigEmailAuto"},
-        {.objectName = "LComunicadoProcessoEstrategico", .parent = "Utilidades1", .caption = "&M - Comunicado Processo Estratégico", .opening = Opening::Modal, .screen = "TFrm_Config_ComunicadoProcEstr"},
+        {.objectName = "LComunicadoProcessoEstrategico", .parent = "Utilidades1", .caption = "&M - Comunicado Processo Estratégico", .access = access::ComunicadoProcEstr, .opening = Opening::Modal, .screen = "TFrm_Config_ComunicadoProcEstr"},
         {.objectName = "NConfiguraodeLogos1", .parent = "Utilidades1", .caption = "&N - Configuração de Logos", .access = access::MenuNConfiguraodeLogos1, .opening = Opening::Single, .screen = "TFrm_ConfiguracaoLogos", .flags = CmdHidden, .shortcut = "Ctrl+Alt+Q"},
         {.objectName = "OMigradorMenu", .parent = "Utilidades1", .caption = "&O - Migrador", .opening = Opening::Submenu},
         {.objectName = "OMigradorDados", .parent = "OMigradorMenu", .caption = "&1 - Migrador de Debite", .access = access::MenuOMigradorDados, .opening = Opening::Single, .screen = "TForm_migDebites", .entry = "Inicia(1)"},

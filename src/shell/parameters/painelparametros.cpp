@@ -3,6 +3,7 @@
 #include "core/datamodule/parametrossegredo.h"
 #include "core/routines/safesave.h"
 #include "core/session.h"
+#include "platform/db/database.h"
 #include "platform/dataset/recordset.h"
 #include "platform/dataset/recordsetmodel.h"
 #include "platform/ui/handlerguard.h"
@@ -17,6 +18,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -45,6 +50,44 @@ QPushButton* botao(QWidget* pai, const char* nome, const char* texto, const char
     return b;
 }
 
+// The editor's rows: dark grey text on white and light grey, the current
+// row in white bold on blue while it is not being edited.
+class PintorParametros : public QStyledItemDelegate {
+public:
+    PintorParametros(db::RecordSet& qry, QObject* parent) : QStyledItemDelegate(parent), m_qry(qry) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem o(option);
+        initStyleOption(&o, index);
+        const bool destacada = (o.state & QStyle::State_Selected) && !m_qry.isEditing();
+        QColor fundo = index.row() % 2 ? QColor(0xED, 0xE9, 0xED) : QColor(Qt::white);
+        QColor texto(0x57, 0x57, 0x57);
+        if (destacada) {
+            fundo = QColor(0x75, 0x75, 0xFF);
+            texto = Qt::white;
+            o.font.setBold(true);
+        }
+        p->save();
+        p->fillRect(o.rect, fundo);
+        p->setPen(texto);
+        p->setFont(o.font);
+        p->drawText(o.rect.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                    o.fontMetrics.elidedText(o.text, Qt::ElideRight, o.rect.width() - 8));
+        p->restore();
+    }
+
+private:
+    db::RecordSet& m_qry;
+};
+
+QString semAspas(QString texto)
+{
+    texto.remove(QLatin1Char('"'));
+    texto.remove(QLatin1Char('\''));
+    return texto;
+}
+
 } // namespace
 
 PainelParametros::PainelParametros(db::RecordSet& parametros, QWidget* parent) : QWidget(parent), m_qry(parametros)
@@ -53,7 +96,7 @@ PainelParametros::PainelParametros(db::RecordSet& parametros, QWidget* parent) :
     auto* raiz = new QVBoxLayout(this);
 
     auto* busca = new QHBoxLayout;
-    auto* lblLocaliza = new QLabel(s("Localiza Parâmetros"), this);
+    lblLocaliza = new QLabel(s("Localiza Parâmetros"), this);
     edtLocaliza = new QLineEdit(this);
     edtLocaliza->setObjectName(QStringLiteral("edtLocalizaParametros"));
     lblLocaliza->setBuddy(edtLocaliza);
@@ -112,6 +155,12 @@ PainelParametros::PainelParametros(db::RecordSet& parametros, QWidget* parent) :
     lb->addStretch();
     detalhe->addRow(s("Tipo:"), lblTipoValor);
     detalhe->addRow(QString(), lblDescricaoValor);
+    mmoExplicacao = new QPlainTextEdit(pnlParametro);
+    mmoExplicacao->setObjectName(QStringLiteral("mmoExplicacao"));
+    mmoExplicacao->setReadOnly(true);
+    mmoExplicacao->setMaximumHeight(110);
+    mmoExplicacao->hide();
+    detalhe->addRow(QString(), mmoExplicacao);
     detalhe->addRow(s("Valor texto:"), edtParametroStr);
     detalhe->addRow(s("Valor inteiro:"), edtParametroInt);
     detalhe->addRow(s("Valor decimal:"), edtParametroFlo);
@@ -129,6 +178,9 @@ PainelParametros::PainelParametros(db::RecordSet& parametros, QWidget* parent) :
     connect(edtParametroInt, &QLineEdit::textEdited, this, marca);
     connect(edtParametroFlo, &QLineEdit::textEdited, this, marca);
     connect(rgParametroBool, &QButtonGroup::idClicked, this, marca);
+    ui::conecta(rgParametroBool, &QButtonGroup::idClicked, this, [this](int id) {
+        emit booleanoMudou(id == 0 ? QStringLiteral("V") : QStringLiteral("F"));
+    });
     ui::conecta(edtLocaliza, &QLineEdit::textChanged, this, [this](const QString& t) { localiza(t); });
     ui::conecta(btnEditarParametro, &QPushButton::clicked, this, [this] { EditarClick(); });
     ui::conecta(btnSalvarParametro, &QPushButton::clicked, this, [this] { SalvarClick(); });
@@ -143,20 +195,26 @@ void PainelParametros::reabre()
     if (m_qry.isEditing()) m_qry.cancel();
     m_qry.close();
     m_qry.setDatabase(core::database());
-    m_qry.setSql(QStringLiteral("SELECT * FROM Rirod_Parametros"));
+    m_qry.setSql(m_editor ? sqlLocalizaParametros(QString(), true) : QStringLiteral("SELECT * FROM Rirod_Parametros"));
     m_qry.clearParams();
     m_busca.clear();
     m_qry.open();
     m_qry.first();
 }
 
-void PainelParametros::localiza(const QString& texto)
+void PainelParametros::localiza(const QString& digitado)
 {
+    QString texto = digitado;
+    if (m_editor) {
+        // Quotes never reach the search; with nothing else the list stays.
+        texto = semAspas(digitado);
+        if (texto.isEmpty() && !digitado.isEmpty()) return;
+    }
     m_busca = texto;
     if (m_qry.isEditing()) m_qry.cancel();
     m_qry.close();
     m_qry.setDatabase(core::database());
-    m_qry.setSql(sqlLocalizaParametros(texto));
+    m_qry.setSql(sqlLocalizaParametros(texto, m_editor));
     m_qry.clearParams();
     if (!texto.isEmpty()) m_qry.setParam(QStringLiteral("val"), valorLocalizaParametros(texto));
     m_qry.open();
@@ -196,6 +254,7 @@ void PainelParametros::mostraRegistro()
     auto v = [&](const char* campo) { return temLinha ? m_qry.value(QLatin1String(campo)) : QVariant(); };
     lblTipoValor->setText(v("TipoParametro").toString());
     lblDescricaoValor->setText(v("DescParametro").toString());
+    mmoExplicacao->setPlainText(v("DescExplicacao").toString());
     const bool segredo = temLinha && segredoAtual();
     edtParametroStr->setEchoMode(segredo ? QLineEdit::Password : QLineEdit::Normal);
     if (segredo) {
@@ -218,6 +277,58 @@ void PainelParametros::mostraRegistro()
     rbFalso->setChecked(logico == QLatin1String("F"));
     rgParametroBool->setExclusive(true);
     m_mostrando = false;
+    emit registroMostrado();
+}
+
+void PainelParametros::modoEditor()
+{
+    m_editor = true;
+    lblLocaliza->setText(s("Pesquisa de parâmetros"));
+    edtLocaliza->setObjectName(QStringLiteral("edtPesquisa"));
+    db::bindView(grdParametros, &m_qry, {QStringLiteral("TipoParametro"), QStringLiteral("DescParametro")});
+    grdParametros->setColumnWidth(0, 130);
+    grdParametros->setColumnWidth(1, 500);
+    grdParametros->setItemDelegate(new PintorParametros(m_qry, grdParametros));
+    QFont negrito = lblDescricaoValor->font();
+    negrito.setBold(true);
+    lblDescricaoValor->setFont(negrito);
+    // The explanation is read while browsing, when the detail is disabled.
+    for (QWidget* w : std::initializer_list<QWidget*>{lblTipoValor, lblDescricaoValor, mmoExplicacao}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Disabled, QPalette::WindowText, p.color(QPalette::Active, QPalette::WindowText));
+        p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
+        w->setPalette(p);
+    }
+    mmoExplicacao->show();
+}
+
+QString PainelParametros::siglaAtual() const
+{
+    return m_qry.isActive() && (!m_qry.isEmpty() || m_qry.isEditing())
+               ? m_qry.value(QStringLiteral("SiglaParametro")).toString()
+               : QString();
+}
+
+QString PainelParametros::textoEditado() const { return edtParametroStr->text(); }
+
+void PainelParametros::defineTextoEditado(const QString& texto)
+{
+    edtParametroStr->setText(texto);
+    m_alterado = true;
+}
+
+QString PainelParametros::booleanoEscolhido() const
+{
+    const int escolha = rgParametroBool->checkedId();
+    return escolha == 0 ? QStringLiteral("V") : escolha == 1 ? QStringLiteral("F") : QString();
+}
+
+void PainelParametros::escolheBooleano(const QString& valor)
+{
+    rgParametroBool->setExclusive(false);
+    rbVerdadeiro->setChecked(valor == QLatin1String("V"));
+    rbFalso->setChecked(valor == QLatin1String("F"));
+    rgParametroBool->setExclusive(true);
 }
 
 void PainelParametros::EditarClick()
@@ -237,6 +348,7 @@ void PainelParametros::SalvarClick()
         TrataBotoesParametro();
         return;
     }
+    if (m_regras.podeGravar && !m_regras.podeGravar()) return;
     if (segredoAtual()) {
         m_qry.setValue(QStringLiteral("ParametroStr"),
                        core::ParametroSegredoParaGravar(edtParametroStr->text(),
@@ -257,7 +369,15 @@ void PainelParametros::SalvarClick()
     const int escolha = rgParametroBool->checkedId();
     m_qry.setValue(QStringLiteral("ParametroBool"),
                    escolha == 0 ? QVariant(QStringLiteral("V")) : escolha == 1 ? QVariant(QStringLiteral("F")) : QVariant());
-    core::GravaDataSet(m_qry, {}, true);
+    if (m_regras.naGravacao) {
+        db::Database db = m_qry.database();
+        db::Transaction t(db);
+        m_regras.naGravacao(m_qry);
+        core::GravaDataSet(m_qry, {}, true);
+        t.commit();
+    } else {
+        core::GravaDataSet(m_qry, {}, true);
+    }
     m_alterado = false;
     TrataBotoesParametro();
     emit parametroSalvo();

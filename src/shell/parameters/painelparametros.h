@@ -7,8 +7,10 @@
 // value typed for them is stored sealed and an empty edit keeps the stored
 // one.
 #include <QWidget>
+#include <functional>
 
 class QButtonGroup;
+class QPlainTextEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,6 +27,32 @@ class PainelParametros : public QWidget {
     Q_OBJECT
 public:
     explicit PainelParametros(db::RecordSet& parametros, QWidget* parent = nullptr);
+
+    // The named-parameter editor's form of the panel: the grid shows group
+    // and description only, newest first, in the editor's colours; the
+    // search drops quotes and leaves the list as it is when nothing is left;
+    // the explanation is shown below the description.
+    void modoEditor();
+
+    // Rules a screen adds to "Salvar". podeGravar runs first (false stops
+    // the save; it tells the user itself); naGravacao runs with the typed
+    // values in the row, in the save's transaction, before the row is
+    // written: throwing undoes both and leaves the row in edit.
+    struct RegrasGravacao {
+        std::function<bool()> podeGravar;
+        std::function<void(db::RecordSet&)> naGravacao;
+    };
+    void setRegrasGravacao(RegrasGravacao regras) { m_regras = std::move(regras); }
+
+    // The current parameter's name, and the values being edited (not yet
+    // in the row).
+    QString siglaAtual() const;
+    QString textoEditado() const;
+    // Puts a text into "Valor texto" as if typed.
+    void defineTextoEditado(const QString& texto);
+    // "V", "F" or empty.
+    QString booleanoEscolhido() const;
+    void escolheBooleano(const QString& valor);
 
     // Every parameter, on the first row.
     void reabre();
@@ -48,6 +76,10 @@ signals:
     void editarHabilitadoMudou(bool habilitado);
     // A parameter was written.
     void parametroSalvo();
+    // The user chose "Verdadeiro" ("V") or "Falso" ("F").
+    void booleanoMudou(const QString& valor);
+    // The current row or its state changed (shown again).
+    void registroMostrado();
 
 private:
     void mostraRegistro();
@@ -59,6 +91,8 @@ private:
     QWidget* pnlParametro;
     QLabel* lblTipoValor;
     QLabel* lblDescricaoValor;
+    QLabel* lblLocaliza;
+    QPlainTextEdit* mmoExplicacao;
     QLineEdit* edtParametroStr;
     QLineEdit* edtParametroInt;
     QLineEdit* edtParametroFlo;
@@ -69,6 +103,8 @@ private:
     QPushButton* btnSalvarParametro;
     QPushButton* btnCancelarParametro;
     QString m_busca;
+    RegrasGravacao m_regras;
+    bool m_editor = false;
     bool m_alterado = false;
     bool m_mostrando = false;
 };

@@ -128,12 +128,13 @@ void GravaParametrosTela(db::Database& db, const ValoresParametros& valores)
     core::datamGer().AtualizarParametros();
 }
 
-QString sqlLocalizaParametros(const QString& texto)
+QString sqlLocalizaParametros(const QString& texto, bool decrescente)
 {
-    if (texto.isEmpty()) return kSqlTodos;
+    const QString ordem = decrescente ? QStringLiteral(" DESC") : QString();
+    if (texto.isEmpty()) return kSqlTodos + ordem;
     return QStringLiteral("SELECT * FROM Rirod_Parametros WHERE (fold(SiglaParametro) LIKE fold(:val) ESCAPE '!' "
                           "OR fold(TipoParametro) LIKE fold(:val) ESCAPE '!' OR fold(DescParametro) LIKE fold(:val) "
-                          "ESCAPE '!') ORDER BY CodParametro");
+                          "ESCAPE '!') ORDER BY CodParametro") + ordem;
 }
 
 QVariant valorLocalizaParametros(const QString& texto)

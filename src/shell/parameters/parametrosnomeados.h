@@ -46,8 +46,8 @@ void GravaParametrosTela(db::Database& db, const ValoresParametros& valores);
 
 // The search of "Localiza Parâmetros": every parameter whose name, type or
 // description contains the text, ignoring case and accents; all for an
-// empty text. SQL with the parameter :val.
-QString sqlLocalizaParametros(const QString& texto);
+// empty text. SQL with the parameter :val; newest first when decrescente.
+QString sqlLocalizaParametros(const QString& texto, bool decrescente = false);
 QVariant valorLocalizaParametros(const QString& texto);
 
 } // namespace lavrix::shell
