@@ -226,13 +226,13 @@ QString detalhes(db::Database& db)
 } // namespace
 
 void AuditoriaPublicacao(db::Database& db, const QString& arquivo, const QString& operacao, const QString& par1,
-                         const QString& par2, const QString& par5, const QString& usuario, const QString& cliente)
+                         const QString& par2, const QString& par5, const QString& usuario, const QString& cliente, double valor)
 {
     db.exec(QStringLiteral("INSERT INTO Rirod_AUDIT (usuario, hora, Arquivo, Operacao, par1, par2, par5, Cliente, valor) "
-                           "VALUES (:u, %1, :a, :o, :p1, :p2, :p5, :c, 0)")
+                           "VALUES (:u, %1, :a, :o, :p1, :p2, :p5, :c, :v)")
                 .arg(db.dialect().now()),
             {{"u", usuario.left(30)}, {"a", arquivo.left(60)}, {"o", operacao.left(60)}, {"p1", par1.left(255)},
-             {"p2", par2.left(255)}, {"p5", par5}, {"c", cliente.left(30)}});
+             {"p2", par2.left(255)}, {"p5", par5}, {"c", cliente.left(30)}, {"v", valor}});
 }
 
 ResultadoTratamento TrataPublicacoes(db::Database& db, const OpcoesTratamento& o)

@@ -37,7 +37,8 @@ ResultadoTratamento TrataPublicacoes(db::Database& db, const OpcoesTratamento& o
 
 // One audit row (Rirod_AUDIT) on the connection, inside its transaction.
 void AuditoriaPublicacao(db::Database& db, const QString& arquivo, const QString& operacao, const QString& par1,
-                         const QString& par2, const QString& par5, const QString& usuario, const QString& cliente = {});
+                         const QString& par2, const QString& par5, const QString& usuario, const QString& cliente = {},
+                         double valor = 0);
 
 // The row lists of the screen: values between commas, starting and ending
 // with one ("," when empty); a value is a member when ",value," occurs.
