@@ -58,7 +58,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -2601,7 +2600,7 @@ void TForm_Zudidavev::SB_ZoomOut_FontClick()
 void TForm_Zudidavev::SB_Salvar_Texto_PubClick(const QString& caminho)
 {
     QString destino = caminho;
-    if (destino.isEmpty()) destino = QFileDialog::getSaveFileName(this, s("Salvar texto publicação"), {}, s("*.txt"));
+    if (destino.isEmpty()) destino = ui::prompts().saveFile(s("Salvar texto publicação"), {}, s("*.txt"));
     if (destino.isEmpty()) return;
     if (QFileInfo(destino).suffix().isEmpty()) destino += s(".txt");
     QFile f(destino);
