@@ -22,6 +22,7 @@ void montaSelecao(db::Database& db, const OpcoesTratamento& o)
 {
     ApagaTabelaTemporaria(db, kSelecao);
     db.exec(QStringLiteral("CREATE TEMPORARY TABLE %1 (id BIGINT NOT NULL)").arg(kSelecao));
+    db::Transaction t(db);
     const QList<qint64> ids = ListaIds(o.ids);
     if (ids.isEmpty()) {
         db.exec(QStringLiteral("INSERT INTO %1 (id) SELECT id FROM Rirod_Publicacoes WHERE status = 0 AND "
@@ -36,6 +37,7 @@ void montaSelecao(db::Database& db, const OpcoesTratamento& o)
                 db.exec(QStringLiteral("INSERT INTO %1 (id) VALUES (:id)").arg(kSelecao), {{"id", id}});
             }
     }
+    t.commit();
     db.exec(QStringLiteral("CREATE INDEX idx_tratamento_selecao ON %1 (id)").arg(kSelecao));
 }
 
@@ -94,15 +96,17 @@ void candidatos(db::Database& db, const OpcoesTratamento& o, bool porIds)
                                         "LEFT JOIN Rirod_Tribunais t ON t.Codigo = f.Tribunal WHERE %4")
                              .arg(valoresCandidato(numero, true, s("f.Codigo_Comp")), lado, casa, foraDasFamilias));
     }
-    // 3: the family members, each with its recorded folder.
+    // 3: the family members, each with its recorded folder (the store
+    // records the folder's own code, so the indexed equality finds it).
     QString membros = QStringLiteral("p.id = c.IdPub");
     if (!porIds) membros += s(" AND p.status = 0 AND p.data_publicacao >= :de AND p.data_publicacao <= :ate");
     db.exec(insere + QStringLiteral("SELECT %1 FROM %2 c JOIN Rirod_Publicacoes p ON %3 "
-                                    "JOIN Rirod_Pastas f ON fold(f.Codigo_Comp) = fold(c.Codigo_Comp) "
+                                    "JOIN Rirod_Pastas f ON f.Codigo_Comp = c.Codigo_Comp "
                                     "LEFT JOIN Rirod_Tribunais t ON t.Codigo = f.Tribunal")
                          .arg(valoresCandidato(numero, true, s("f.Codigo_Comp")), TabelaClonadas, membros),
             porIds ? db::Params{} : db::Params{{"de", o.de}, {"ate", o.ate}});
     // 4: the rest of the selection, without a folder.
+    db.exec(QStringLiteral("CREATE INDEX idx_staging_codpub ON %1 (CodPub)").arg(TabelaStaging));
     db.exec(insere + QStringLiteral("SELECT %1 FROM Rirod_Publicacoes p WHERE p.id IN (SELECT id FROM %2) AND NOT EXISTS "
                                     "(SELECT 1 FROM %3 w WHERE w.CodPub = p.id)")
                          .arg(valoresCandidato(numero, false, {}), kSelecao, TabelaStaging));

@@ -1956,10 +1956,12 @@ QWidget* TForm_Zudidavev::montaTratamento()
         auto* valor = new QLabel(GrpInformacoes);
         valor->setObjectName(s("Lbl_Info_") + nome);
         valor->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        valor->setMinimumWidth(170);
+        valor->setWordWrap(true);
         fi->addRow(titulo + s(":"), valor);
         m_informacoes.insert(nome, valor);
     }
-    GrpInformacoes->setMaximumWidth(280);
+    GrpInformacoes->setFixedWidth(320);
     auto* divisor = new QSplitter(Qt::Vertical, pagina);
     divisor->setObjectName(s("SplitterTratamento"));
     divisor->addWidget(gridRovOzuz);
