@@ -2060,7 +2060,13 @@ void TForm_Zudidavev::configuraColunasTrabalho(ui_common::Grid* grade)
     for (const auto& [campo, titulo, largura] : visiveis) {
         const int c = grade->columnByField(campo);
         if (c < 0) continue;
-        grade->updateColumn(c, [&](ui_common::GridColumn& col) { col.caption = titulo; });
+        grade->updateColumn(c, [&](ui_common::GridColumn& col) {
+            col.caption = titulo;
+            if (campo == QLatin1String("MCliente")) {
+                col.type = ui_common::ValueType::Boolean;
+                col.typeSet = true;
+            }
+        });
         grade->setColumnWidth(c, largura);
         grade->setColumnVisible(c, true);
         grade->moveColumn(c, posicao++);
@@ -2460,29 +2466,29 @@ void TForm_Zudidavev::Btn_Pesquisa_PublicacoesClick()
     }
     if (!cxGridDBPublicadores->sourceModel()) {
         cxGridDBPublicadores->setSourceModel(new db::RecordSetModel(qryPublicadores, cxGridDBPublicadores));
-        const QList<QPair<QString, QString>> visiveis = {
-            {s("id"), s("Id")},
-            {s("publicador"), s("Publicador")},
-            {s("data_recebimento"), s("Data Recebimento")},
-            {s("usuario"), s("Usuário")},
-            {s("numero_processo"), s("Processo")},
-            {s("data_publicacao"), s("Data Publicação")},
-            {s("data_disponibilizacao"), s("Data Disponibilização")},
-            {s("memoTexto"), s("Texto")},
-            {s("status_tratamento"), s("Status")},
-            {s("data_tratamento"), s("Data Tratamento")},
-            {s("usuario_tratamento"), s("Usuário Tratamento")},
-            {s("acao_tratamento"), s("Ação Tratamento")}};
+        const QList<std::tuple<QString, QString, int>> visiveis = {
+            {s("id"), s("Id"), 60},
+            {s("publicador"), s("Publicador"), 100},
+            {s("data_recebimento"), s("Data Recebimento"), 120},
+            {s("usuario"), s("Usuário"), 90},
+            {s("numero_processo"), s("Processo"), 160},
+            {s("data_publicacao"), s("Data Publicação"), 110},
+            {s("data_disponibilizacao"), s("Data Disponibilização"), 130},
+            {s("memoTexto"), s("Texto"), 300},
+            {s("status_tratamento"), s("Status"), 130},
+            {s("data_tratamento"), s("Data Tratamento"), 120},
+            {s("usuario_tratamento"), s("Usuário Tratamento"), 120},
+            {s("acao_tratamento"), s("Ação Tratamento"), 160}};
         for (int k = 0; k < cxGridDBPublicadores->columnCount(); ++k) cxGridDBPublicadores->setColumnVisible(k, false);
         int pos = 0;
-        for (const auto& [campo, titulo] : visiveis) {
+        for (const auto& [campo, titulo, largura] : visiveis) {
             const int k = cxGridDBPublicadores->columnByField(campo);
             if (k < 0) continue;
             cxGridDBPublicadores->updateColumn(k, [&](ui_common::GridColumn& col) { col.caption = titulo; });
+            cxGridDBPublicadores->setColumnWidth(k, largura);
             cxGridDBPublicadores->setColumnVisible(k, true);
             cxGridDBPublicadores->moveColumn(k, pos++);
         }
-        cxGridDBPublicadores->setColumnWidth(cxGridDBPublicadores->columnByField(s("memoTexto")), 300);
         cxGridDBPublicadores->view()->setItemDelegate(new PintorTratamento(
             cxGridDBPublicadores, {}, {s("memoTexto"), s("acao_tratamento")}, [this](const QString& campo) {
                 if (campo.compare(s("acao_tratamento"), Qt::CaseInsensitive) == 0) {
