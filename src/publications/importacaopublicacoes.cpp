@@ -225,7 +225,30 @@ void MarcaLinhas(db::Database& db, const OpcoesImportacao& opcoes)
     }
     passo(opcoes);
 
-    // 4. Ignored publications.
+    MarcaIgnoradas(db, opcoes);
+    MarcaDesprezadas(db, opcoes);
+
+    // 4. Rows without a folder take the folder of the instance of their lawsuit.
+    const QString instancia = s("FROM Rirod_Distribuicao d JOIN Rirod_Pastas p ON p.Codigo_Comp = d.Codigo_Comp "
+                                "WHERE d.D_NumPrc_Sonumeros = RovOzuz.NumProcesso");
+    db.exec(QStringLiteral("UPDATE RovOzuz SET Codigo_Comp = (SELECT d.Codigo_Comp %1 ORDER BY d.D_Codigo LIMIT 1), "
+                           "Tribunal = (SELECT d.D_Tribunal %1 ORDER BY d.D_Codigo LIMIT 1), "
+                           "CodCliente = (SELECT p.Cliente %1 ORDER BY d.D_Codigo LIMIT 1), "
+                           "Cliente = (SELECT p.Cliente %1 ORDER BY d.D_Codigo LIMIT 1) "
+                           "WHERE COALESCE(Codigo_Comp, '') = '' AND COALESCE(NumProcesso, '') <> '' AND EXISTS (SELECT 1 %1)")
+                .arg(instancia));
+    passo(opcoes);
+
+    MarcaDuplicadas(db);
+    passo(opcoes);
+}
+
+void MarcaIgnoradas(db::Database& db, const OpcoesImportacao& opcoes)
+{
+    const bool disp = opcoes.usaDataDisponibilizacao;
+    const QString codPubTexto = db.dialect().toText(s("RovOzuz.CodPub"));
+    const bool rodOdu = opcoes.layout == lpRodOdu;
+    // Ignored publications.
     const QString ignorada = QStringLiteral("FROM Rirod_Publicacoes_Ignoradas i WHERE %1 AND %2")
                                  .arg(mesmaData(db, s("i.data_publicacao"), disp), mesmoTexto(s("i.descricao")));
     const QList<qint64> ignoradas =
@@ -247,8 +270,12 @@ void MarcaLinhas(db::Database& db, const OpcoesImportacao& opcoes)
                            "(SELECT 1 %1 AND i.cod_publicador IN ('rododuArquivo', 'Pub-Arquivo'))")
                 .arg(ignorada));
     passo(opcoes);
+}
 
-    // 5. Discarded lawsuits: the digits without leading zeros.
+void MarcaDesprezadas(db::Database& db, const OpcoesImportacao& opcoes)
+{
+    const bool rodOdu = opcoes.layout == lpRodOdu;
+    // Discarded lawsuits: the digits without leading zeros.
     const QString chaveLinha = s("RetiraZeroEsquerda(SoNumeros(RovOzuz.NumProcesso))");
     const QString desprezada =
         QStringLiteral("COALESCE(%1, '') <> '' AND EXISTS (SELECT 1 FROM Rirod_Publicacoes_Desprezadas x WHERE x.chave_processo = %1)")
@@ -273,22 +300,15 @@ void MarcaLinhas(db::Database& db, const OpcoesImportacao& opcoes)
     }
     passo(opcoes);
 
-    // 6. Rows without a folder take the folder of the instance of their lawsuit.
-    const QString instancia = s("FROM Rirod_Distribuicao d JOIN Rirod_Pastas p ON p.Codigo_Comp = d.Codigo_Comp "
-                                "WHERE d.D_NumPrc_Sonumeros = RovOzuz.NumProcesso");
-    db.exec(QStringLiteral("UPDATE RovOzuz SET Codigo_Comp = (SELECT d.Codigo_Comp %1 ORDER BY d.D_Codigo LIMIT 1), "
-                           "Tribunal = (SELECT d.D_Tribunal %1 ORDER BY d.D_Codigo LIMIT 1), "
-                           "CodCliente = (SELECT p.Cliente %1 ORDER BY d.D_Codigo LIMIT 1), "
-                           "Cliente = (SELECT p.Cliente %1 ORDER BY d.D_Codigo LIMIT 1) "
-                           "WHERE COALESCE(Codigo_Comp, '') = '' AND COALESCE(NumProcesso, '') <> '' AND EXISTS (SELECT 1 %1)")
-                .arg(instancia));
-    passo(opcoes);
+}
 
-    // 7. Duplicated store publications.
+void MarcaDuplicadas(db::Database& db)
+{
+    // Duplicated store publications.
     db.exec(s("UPDATE RovOzuz SET Duplicada = 1, Importado = 0 WHERE CodPub > 0 AND OrigemPub LIKE 'Pub-%' AND EXISTS "
               "(SELECT 1 FROM Rirod_Publicacoes p WHERE p.id = RovOzuz.CodPub AND p.status = 4)"));
-    passo(opcoes);
 }
+
 
 void CompletaTribunais(db::Database& db)
 {

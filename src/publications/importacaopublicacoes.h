@@ -57,6 +57,12 @@ bool InsereRegistroTrabalho(db::Database& db, const RegistroArquivo& r, bool ret
 // The set-based steps after the rows are in (each calls progresso once).
 void CasaPastas(db::Database& db, const OpcoesImportacao& opcoes);
 void MarcaLinhas(db::Database& db, const OpcoesImportacao& opcoes);
+// Parts of MarcaLinhas the treatment of stored publications shares: the
+// ignore list, the discard list (rows and untreated store publications)
+// and the store's duplicates.
+void MarcaIgnoradas(db::Database& db, const OpcoesImportacao& opcoes);
+void MarcaDesprezadas(db::Database& db, const OpcoesImportacao& opcoes);
+void MarcaDuplicadas(db::Database& db);
 void CompletaTribunais(db::Database& db);
 // Details blocks of the work-table rows without a folder.
 QString DetalhesSemPasta(db::Database& db);

@@ -30,6 +30,8 @@ void registerPublications()
         return new TForm_Zudidavev(parent);
     });
     instalaConfirmacoesProvedores();
+    // The RodOdu question's "Não" shows the "Publicações" tab with its search.
+    TForm_Zudidavev::instalaPesquisaPublicacoes([](TForm_Zudidavev& tela) { tela.Btn_Pesquisa_PublicacoesClick(); });
 }
 
 } // namespace lavrix::publications

@@ -102,8 +102,10 @@ TEST_P(TelaImportacaoTest, Version3FileGoesToTheStore)
     ASSERT_TRUE(click(w, "SB_Arquivo"));
     ASSERT_TRUE(click(w, "BtnBusca"));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Publicacoes WHERE publicador = 'RodOdu-03'").toInt(), 1);
+    // The store opens the treatment of what it stored: the "Ver" tab shows it.
     auto* abas = find<QTabWidget>(w, "PageControl1");
-    EXPECT_FALSE(abas->isTabVisible(abas->indexOf(find<QWidget>(w, "TabVer"))));
+    EXPECT_TRUE(abas->isTabVisible(abas->indexOf(find<QWidget>(w, "TabVer"))));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM RovOzuz WHERE CodPub = (SELECT MAX(id) FROM Rirod_Publicacoes)").toInt(), 1);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'Publicação' AND par1 = 'RodOdu /TXT Padrão'").toInt(), 1);
 }
 

@@ -18,18 +18,28 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/tfrm_nfse_mensagem.h"
+#include "core/routines/processos.h"
+#include "core/services/cadastropastapublicacao.h"
+#include "core/services/formpastas.h"
+#include "platform/db/sqltext.h"
 #include "publications/configuracaopublicacoes.h"
+#include "publications/correcoespublicacao.h"
+#include "publications/pesquisapublicacoes.h"
+#include "publications/screens/tfrm_publicacao_historico.h"
 #include "publications/kurierprovider.h"
 #include "publications/numeroprocessocnj.h"
 #include "publications/restproviders.h"
 #include "publications/soapproviders.h"
 #include "publications/tabelastrabalho.h"
+#include "publications/tratamentopublicacao.h"
 #include "publications/tthreadimportacao.h"
 #include "publications/u_publicador.h"
 #include "publications/u_publicador_arquivo.h"
+#include "shell/audit/tform_audit.h"
 #include "shell/login/maintenancelogin.h"
 #include "ui_common/acesso.h"
 #include "ui_common/decoracao.h"
+#include "ui_common/grids/cellpainter.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/grids/gridmodel.h"
@@ -38,6 +48,7 @@
 #include "ui_common/reports/cabecalhoempresa.h"
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/seletores.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -49,6 +60,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -56,6 +68,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSet>
@@ -63,6 +77,7 @@
 #include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTextStream>
 #include <QToolButton>
 #include <QTreeView>
@@ -73,6 +88,13 @@ namespace lavrix::publications {
 namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
+
+// The screen whose treatment the store's hook opens.
+TForm_Zudidavev*& telaDoTratamento()
+{
+    static TForm_Zudidavev* tela = nullptr;
+    return tela;
+}
 
 TForm_Zudidavev::PesquisaPublicacoes& pesquisaPublicacoes()
 {
@@ -192,6 +214,83 @@ const QStringList& itensLayout()
 
 } // namespace
 
+namespace {
+
+// The treatment grid's drawing: each row in the colour of its state (black
+// while grouped) and the "..." buttons of some columns.
+class PintorTratamento : public ui_common::GridCellPainter {
+public:
+    using Cor = std::function<std::optional<CorLinha>(int linha)>;
+    PintorTratamento(ui_common::Grid* grade, Cor cor, QStringList botoes, std::function<void(const QString&)> aoBotao)
+        : GridCellPainter(grade), m_grade(grade), m_cor(std::move(cor)), m_botoes(std::move(botoes)), m_aoBotao(std::move(aoBotao))
+    {
+    }
+    static QRect areaBotao(const QRect& celula) { return QRect(celula.right() - 17, celula.top(), 18, celula.height()); }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QModelIndex atual = m_grade->currentIndex();
+        const bool focada = atual.isValid() && atual.row() == index.row() && atual.parent() == index.parent();
+        std::optional<CorLinha> cor;
+        if (!focada && !(option.state & QStyle::State_Selected) && !m_grade->gridModel()->isGroup(index) && m_cor)
+            cor = m_cor(index.data(ui_common::GridModel::SourceRowRole).toInt());
+        if (!cor) {
+            GridCellPainter::paint(painter, option, index);
+        } else {
+            QStyleOptionViewItem opt(option);
+            initStyleOption(&opt, index);
+            const auto zebra = ui_common::PintaCelulaGrid(m_grade->dataSetState(), index.row(), false, false);
+            ui_common::PintaItem(painter, opt, zebra ? zebra->brush : QColor(Qt::white), cor->cor, cor->negrito);
+        }
+        if (!m_botoes.contains(campo(index), Qt::CaseInsensitive)) return;
+        QStyleOptionButton b;
+        b.rect = areaBotao(option.rect);
+        b.text = QStringLiteral("...");
+        b.state = QStyle::State_Enabled | QStyle::State_Raised;
+        const QWidget* w = option.widget;
+        (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_PushButton, &b, painter, w);
+    }
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option, const QModelIndex& index) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const QString c = campo(index);
+            auto* m = static_cast<QMouseEvent*>(event);
+            if (m_botoes.contains(c, Qt::CaseInsensitive) && areaBotao(option.rect).contains(m->position().toPoint())) {
+                m_grade->view()->setCurrentIndex(index);
+                ui::executa(m_grade, [&] { m_aoBotao(c); });
+                return true;
+            }
+        }
+        return GridCellPainter::editorEvent(event, model, option, index);
+    }
+
+private:
+    QString campo(const QModelIndex& index) const
+    {
+        if (index.column() < 0 || index.column() >= int(m_grade->gridModel()->columns().size())) return {};
+        return m_grade->gridModel()->columns()[size_t(index.column())].field;
+    }
+    ui_common::Grid* m_grade;
+    Cor m_cor;
+    QStringList m_botoes;
+    std::function<void(const QString&)> m_aoBotao;
+};
+
+QToolButton* botaoFerramenta(QWidget* pai, const QString& nome, const QString& texto, const QString& dica)
+{
+    auto* b = new QToolButton(pai);
+    b->setObjectName(nome);
+    b->setText(texto);
+    b->setToolTip(dica);
+    return b;
+}
+
+QDateTime dataHora(const QLineEdit* e, const QString& formato)
+{
+    return QDateTime::fromString(e->text().trimmed(), formato);
+}
+
+} // namespace
+
 void TForm_Zudidavev::instalaPesquisaPublicacoes(PesquisaPublicacoes pesquisa) { pesquisaPublicacoes() = std::move(pesquisa); }
 
 TForm_Zudidavev::TForm_Zudidavev(QWidget* parent) : QWidget(parent)
@@ -214,10 +313,20 @@ TForm_Zudidavev::TForm_Zudidavev(QWidget* parent) : QWidget(parent)
     Msk_DataInicio->setText(QDate::currentDate().addDays(-1).toString(s("dd/MM/yyyy")));
     Msk_DataFim->setText(QDate::currentDate().toString(s("dd/MM/yyyy")));
     pe_Busca_Datas->setVisible(false);
+    // The store opens the treatment of what it has just stored on this screen.
+    ganchosPublicacoes().abreTratamento = [this](const QString& ids) { TrataPublicacoes(ids, {}, {}); };
+    telaDoTratamento() = this;
     ui_common::AplicaRegrasTela(this);
 }
 
-TForm_Zudidavev::~TForm_Zudidavev() = default;
+TForm_Zudidavev::~TForm_Zudidavev()
+{
+    // Only this screen's own treatment hook is removed.
+    if (telaDoTratamento() == this) {
+        ganchosPublicacoes().abreTratamento = nullptr;
+        telaDoTratamento() = nullptr;
+    }
+}
 
 void TForm_Zudidavev::montaTela()
 {
@@ -235,8 +344,7 @@ void TForm_Zudidavev::montaTela()
     Memo_Detalhes->setObjectName(s("Memo_Detalhes"));
     Memo_Detalhes->setReadOnly(true);
     (new QVBoxLayout(TabDetalhes))->addWidget(Memo_Detalhes);
-    TabDistribuicao = new QWidget;
-    TabDistribuicao->setObjectName(s("TabDistribuicao"));
+    TabDistribuicao = montaDistribuicao();
     TabRodOduPendentes = montaRodOduServicos(true);
     TabRodOduLog = montaRodOduServicos(false);
     TabPublicacoes = montaPublicacoes();
@@ -340,8 +448,12 @@ QWidget* TForm_Zudidavev::montaOperacao()
     Chk_RetiraZero->setObjectName(s("Chk_RetiraZero"));
     Chk_MostraAbaDetalhes = new QCheckBox(s("Apresentar aba \"Detalhes das pub. que não foram encontrados processos\""), GrpOpcoes);
     Chk_MostraAbaDetalhes->setObjectName(s("Chk_MostraAbaDetalhes"));
+    ChqBuscaSimples = new QCheckBox(s("Utilizar busca Simplificada de numero processual"), GrpOpcoes);
+    ChqBuscaSimples->setObjectName(s("ChqBuscaSimples"));
+    ChqBuscaSimples->setChecked(true);
     lo->addWidget(Chk_RetiraZero);
     lo->addWidget(Chk_MostraAbaDetalhes);
+    lo->addWidget(ChqBuscaSimples);
     lo->addStretch();
     l->addWidget(GrpOpcoes);
 
@@ -559,7 +671,7 @@ QWidget* TForm_Zudidavev::montaOperacao()
     ui::conecta(Btn_Importar_Kurier, &QPushButton::clicked, this, [this] { Btn_Importar_KurierClick(); });
     ui::conecta(btnRodOduWSNovo, &QPushButton::clicked, this, [this] { btnRodOduWSNovoClick(); });
     ui::conecta(Btn_Importar_Advise, &QPushButton::clicked, this, [this] { Btn_Importar_AdviseClick(); });
-    ui::conecta(BtnAuditoriaRodOdu, &QPushButton::clicked, this, [] { ui_common::tellNotAvailable(); });
+    ui::conecta(BtnAuditoriaRodOdu, &QPushButton::clicked, this, [this] { Btn_Audit_ImportRodOduClick(); });
     return aba;
 }
 
@@ -575,13 +687,9 @@ QWidget* TForm_Zudidavev::montaTrabalho()
         return r.value(s("Importado")).toInt() != 0 ? s("S") : s("N");
     }).setDisplayLabel(s("Já Importado"));
     qryMoviment_RovOzuz->addCalculatedField(s("Legenda"), ColumnType::Text, [](const db::RecordView& r) -> QVariant {
-        if (r.value(s("Importado")).toInt() != 0) return s("Importado");
-        if (r.value(s("Desprezada")).toInt() != 0) return s("Desprezado");
-        if (r.value(s("Ignorado")).toInt() != 0) return s("Ignorado");
-        if (r.value(s("Duplicada")).toInt() != 0) return s("Duplicada");
-        if (r.value(s("NumProcesso")).toString().trimmed().isEmpty()) return s("Sem processo");
-        if (r.value(s("Codigo_Comp")).toString().trimmed().isEmpty()) return s("Sem pasta");
-        return s("Pasta cadastrada");
+        return LegendaLinha(r.value(s("Importado")).toInt() != 0, r.value(s("Desprezada")).toInt() != 0,
+                            r.value(s("Ignorado")).toInt() != 0, r.value(s("Duplicada")).toInt() != 0,
+                            r.value(s("NumProcesso")).toString(), r.value(s("Codigo_Comp")).toString());
     });
     qryMoviment_RovOzuz->addCalculatedField(s("Sigla_Tribunal"), ColumnType::Text, [](const db::RecordView& r) -> QVariant {
         const QString n = core::ApenasNumeros(r.value(s("NumProcesso")).toString());
@@ -601,46 +709,106 @@ QWidget* TForm_Zudidavev::montaTrabalho()
         if (Chq_Mostrar_Detalhes_Publicacoes && Chq_Mostrar_Detalhes_Publicacoes->isChecked()) return QString();
         return r.value(s("Decisao")).toString().left(80);
     });
-    gridRovOzuz = new ui_common::Grid(aba);
-    gridRovOzuz->setObjectName(s("gridRovOzuz"));
-    gridRovOzuz->setMultiSelect(true);
-    DBMemo_Pub = new QPlainTextEdit(aba);
-    DBMemo_Pub->setObjectName(s("DBMemo_Pub"));
-    DBMemo_Pub->setReadOnly(true);
-    auto* divisor = new QSplitter(Qt::Vertical, aba);
-    divisor->addWidget(gridRovOzuz);
-    divisor->addWidget(DBMemo_Pub);
-    divisor->setStretchFactor(0, 3);
-    divisor->setStretchFactor(1, 1);
-    l->addWidget(divisor, 1);
+    qryMoviment_RovOzuz->addCalculatedField(s("NomeCliente"), ColumnType::Text, [](const db::RecordView& r) -> QVariant {
+        const QString nome = r.value(s("Cliente")).toString();
+        return nome.isEmpty() ? r.value(s("CodCliente")).toString() : nome;
+    });
+
+    PageControl2 = new QTabWidget(aba);
+    PageControl2->setObjectName(s("PageControl2"));
+    tbsTratamento = montaTratamento();
+    PageControl2->addTab(tbsTratamento, s("Publicações Tratamento"));
+    const QList<QPair<QString, QString>> leitura = {{s("tbsJaImportadas"), s("Já Importadas (Somente Leitura)")},
+                                                    {s("tbsIgnoradas"), s("Ignoradas (Somente Leitura)")},
+                                                    {s("tbsDesprezadas"), s("Desprezadas (Somente Leitura)")},
+                                                    {s("tbsDuplicadas"), s("Duplicadas (Somente Leitura)")}};
+    for (const auto& [nome, titulo] : leitura) {
+        auto* pagina = new QWidget;
+        pagina->setObjectName(nome);
+        auto* grade = new ui_common::Grid(pagina);
+        grade->setObjectName(s("grid") + nome.mid(3));
+        (new QVBoxLayout(pagina))->addWidget(grade);
+        PageControl2->addTab(pagina, titulo);
+        m_abasLeitura << qMakePair(pagina, grade);
+    }
+    l->addWidget(PageControl2, 1);
+
+    GrpLegenda = new QGroupBox(s("Legenda da Publicação : "), aba);
+    GrpLegenda->setObjectName(s("GrpLegenda"));
+    auto* gl = new QHBoxLayout(GrpLegenda);
+    const QList<QPair<QString, QColor>> legenda = {
+        {s("Pasta cadastrada"), QColor(Qt::black)},      {s("Sem pasta cadastrada"), QColor(0, 0, 255)},
+        {s("Sem número de processo"), QColor(255, 0, 0)}, {s("Já importado"), QColor(254, 200, 37)},
+        {s("Correção / Revisão"), QColor(128, 0, 128)},  {s("Ignorado"), QColor(0, 128, 128)},
+        {s("Desprezado"), QColor(0, 128, 0)},            {s("Duplicado"), QColor(255, 83, 0)}};
+    for (const auto& [texto, cor] : legenda) {
+        auto* rotulo = new QLabel(texto, GrpLegenda);
+        rotulo->setStyleSheet(QStringLiteral("color: %1; font-weight: %2;").arg(cor.name(), cor == QColor(Qt::black) ? s("normal") : s("bold")));
+        gl->addWidget(rotulo);
+    }
+    gl->addStretch();
+    Lbl_Legenda = new QLabel(GrpLegenda);
+    Lbl_Legenda->setObjectName(s("Lbl_Legenda"));
+    Lbl_Legenda->hide();
+    GrpLegenda->hide();
+    l->addWidget(GrpLegenda);
 
     Pnl_Rodape = new QWidget(aba);
     Pnl_Rodape->setObjectName(s("Pnl_Rodape"));
-    auto* r = new QHBoxLayout(Pnl_Rodape);
-    r->setContentsMargins(0, 0, 0, 0);
-    Lbl_Legenda = new QLabel(s("Legenda: Importado · Desprezado · Ignorado · Duplicada · Sem processo · Sem pasta · Pasta cadastrada"),
-                             Pnl_Rodape);
-    Lbl_Legenda->setObjectName(s("Lbl_Legenda"));
-    Chq_Mostrar_Detalhes_Publicacoes = new QCheckBox(s("Mostrar detalhe da publicação"), Pnl_Rodape);
-    Chq_Mostrar_Detalhes_Publicacoes->setObjectName(s("Chq_Mostrar_Detalhes_Publicacoes"));
-    Chq_Mostrar_Detalhes_Publicacoes->setChecked(true);
+    auto* rodape = new QVBoxLayout(Pnl_Rodape);
+    rodape->setContentsMargins(0, 0, 0, 0);
+    auto* r1 = new QHBoxLayout;
+    auto* r2 = new QHBoxLayout;
+    rodape->addLayout(r1);
+    rodape->addLayout(r2);
+    BtnPublicacaoIgnorada = botao(Pnl_Rodape, s("BtnPublicacaoIgnorada"), s("Ignorar Publicações"));
+    BtnPublicacaoDesprezada = botao(Pnl_Rodape, s("BtnPublicacaoDesprezada"), s("Desprezar processo"));
+    SpeedButton95 = botao(Pnl_Rodape, s("SpeedButton95"), s("Providência Mov."));
+    SB_Pub_Duplicadas = botao(Pnl_Rodape, s("SB_Pub_Duplicadas"), s("Publicações duplicadas"));
+    BtnMostrarCliente = botao(Pnl_Rodape, s("BtnMostrarCliente"), s("Não Mostrar/Mostrar Cliente"));
+    BtnCadastrarPastas = botao(Pnl_Rodape, s("BtnCadastrarPastas"), s("Cadastrar Pastas"));
     BtnInserieMovm = botao(Pnl_Rodape, s("BtnInserieMovm"), s("&Inserir Movimentações"));
     BtnNovoPrazo = botao(Pnl_Rodape, s("BtnNovoPrazo"), s("Novo prazo"));
     BtnImprime = botao(Pnl_Rodape, s("BtnImprime"), s("Imprime"));
-    r->addWidget(Lbl_Legenda, 1);
-    r->addWidget(Chq_Mostrar_Detalhes_Publicacoes);
-    r->addWidget(BtnInserieMovm);
-    r->addWidget(BtnNovoPrazo);
-    r->addWidget(BtnImprime);
+    for (QPushButton* b : {BtnPublicacaoIgnorada, BtnPublicacaoDesprezada, SpeedButton95, SB_Pub_Duplicadas, BtnMostrarCliente,
+                           BtnCadastrarPastas})
+        r1->addWidget(b);
+    r1->addStretch();
+    for (QPushButton* b : {BtnInserieMovm, BtnNovoPrazo, BtnImprime}) r1->addWidget(b);
+    r2->addWidget(new QLabel(s("Trocar Processo da pasta:"), Pnl_Rodape));
+    Edt_PastaProcesso = new QLineEdit(Pnl_Rodape);
+    Edt_PastaProcesso->setObjectName(s("Edt_PastaProcesso"));
+    Edt_PastaProcesso->setMaximumWidth(160);
+    SB_PastaProcesso = new QToolButton(Pnl_Rodape);
+    SB_PastaProcesso->setObjectName(s("SB_PastaProcesso"));
+    SB_PastaProcesso->setText(s("P"));
+    BtnAlterarProcesso = botao(Pnl_Rodape, s("BtnAlterarProcesso"), s("Alterar processo"));
+    BtnAlterarOutraParte = botao(Pnl_Rodape, s("BtnAlterarOutraParte"), s("Alterar Outra Parte"));
+    r2->addWidget(Edt_PastaProcesso);
+    r2->addWidget(SB_PastaProcesso);
+    r2->addWidget(BtnAlterarProcesso);
+    r2->addWidget(BtnAlterarOutraParte);
+    r2->addStretch();
     l->addWidget(Pnl_Rodape);
     Pnl_Rodape->hide();
 
     ui::conecta(BtnInserieMovm, &QPushButton::clicked, this, [this] { BtnInserieMovmClick(); });
     ui::conecta(BtnNovoPrazo, &QPushButton::clicked, this, [this] { BtnNovoPrazoClick(); });
     ui::conecta(BtnImprime, &QPushButton::clicked, this, [this] { BtnImprimeClick(); });
-    ui::conecta(Chq_Mostrar_Detalhes_Publicacoes, &QCheckBox::toggled, this, [this, divisor](bool on) {
-        divisor->setSizes({divisor->height() - (on ? 265 : 0), on ? 265 : 0});
-        DBMemo_Pub->setVisible(on);
+    ui::conecta(BtnPublicacaoIgnorada, &QPushButton::clicked, this, [this] { BtnPublicacaoIgnoradaClick(); });
+    ui::conecta(BtnPublicacaoDesprezada, &QPushButton::clicked, this, [this] { BtnPublicacaoDesprezadaClick(); });
+    ui::conecta(SpeedButton95, &QPushButton::clicked, this, [this] { SpeedButton95Click(); });
+    ui::conecta(SB_Pub_Duplicadas, &QPushButton::clicked, this, [this] { SB_Pub_DuplicadasClick(); });
+    ui::conecta(BtnMostrarCliente, &QPushButton::clicked, this, [this] { BtnMostrarClienteClick(); });
+    ui::conecta(BtnCadastrarPastas, &QPushButton::clicked, this, [this] { BtnCadastrarPastasClick(); });
+    ui::conecta(SB_PastaProcesso, &QToolButton::clicked, this, [this] { SB_PastaProcessoClick(); });
+    ui::conecta(BtnAlterarProcesso, &QPushButton::clicked, this, [this] { BtnAlterarProcessoClick(); });
+    ui::conecta(BtnAlterarOutraParte, &QPushButton::clicked, this, [this] { BtnAlterarOutraParteClick(); });
+    ui::conecta(PageControl2, &QTabWidget::currentChanged, this, [this](int) {
+        // The read-only tabs show their rows without the action bar.
+        const bool tratamento = PageControl2->currentWidget() == tbsTratamento;
+        Pnl_Rodape->setVisible(tratamento && qryMoviment_RovOzuz->isActive());
+        AplicaFiltroTratamento();
     });
     return aba;
 }
@@ -689,25 +857,122 @@ QWidget* TForm_Zudidavev::montaPublicacoes()
     aba->setObjectName(s("TabPublicacoes"));
     auto* l = new QVBoxLayout(aba);
     auto* g = grupo(aba, s("GrpPesquisa"), s(" Pesquisa : "));
-    auto* gl = new QVBoxLayout(g);
+    auto* gl = new QHBoxLayout(g);
+    auto* provedores = new QVBoxLayout;
     ListaPublicadores = new QListWidget(g);
     ListaPublicadores->setObjectName(s("ListaPublicadores"));
-    gl->addWidget(new QLabel(s("Publicadores"), g));
-    gl->addWidget(ListaPublicadores);
+    ListaPublicadores->setMaximumWidth(220);
+    provedores->addWidget(new QLabel(s("Publicadores"), g));
+    provedores->addWidget(ListaPublicadores);
+    gl->addLayout(provedores);
+
+    auto* criterios = new QGridLayout;
+    const auto mascara = [g](const QString& nome, const QString& formato) {
+        auto* e = new QLineEdit(g);
+        e->setObjectName(nome);
+        e->setInputMask(formato);
+        e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:000")) + 16);
+        return e;
+    };
+    Cb_Status_Pub = new QComboBox(g);
+    Cb_Status_Pub->setObjectName(s("Cb_Status_Pub"));
+    Cb_Status_Pub->addItems(ItensStatusPesquisa());
+    Msk_Recebimento_Ini = mascara(s("Msk_Recebimento_Ini"), s("99/99/9999 99:99;_"));
+    Msk_Recebimento_Fim = mascara(s("Msk_Recebimento_Fim"), s("99/99/9999 99:99;_"));
+    Msk_Publicacao_Ini = mascara(s("Msk_Publicacao_Ini"), s("99/99/9999;_"));
+    Msk_Publicacao_Fim = mascara(s("Msk_Publicacao_Fim"), s("99/99/9999;_"));
+    Msk_Tratamento_Ini = mascara(s("Msk_Tratamento_Ini"), s("99/99/9999 99:99;_"));
+    Msk_Tratamento_Fim = mascara(s("Msk_Tratamento_Fim"), s("99/99/9999 99:99;_"));
+    Edt_Processo_Pub = campo(g, s("Edt_Processo_Pub"));
+    Edt_Usuario_Pub = campo(g, s("Edt_Usuario_Pub"));
+    Edt_Config_Param1 = campo(g, s("Edt_Config_Param1"));
+    Edt_Config_Param2 = campo(g, s("Edt_Config_Param2"));
+    Edt_Config_Param3 = campo(g, s("Edt_Config_Param3"));
+    Edt_Texto_Pub = campo(g, s("Edt_Texto_Pub"));
+    int linha = 0;
+    const auto par = [&](const QString& titulo, QWidget* de, QWidget* ate) {
+        criterios->addWidget(new QLabel(titulo, g), linha, 0);
+        criterios->addWidget(de, linha, 1);
+        if (ate) {
+            criterios->addWidget(new QLabel(s("até"), g), linha, 2);
+            criterios->addWidget(ate, linha, 3);
+        }
+        ++linha;
+    };
+    par(s("Status"), Cb_Status_Pub, nullptr);
+    par(s("Data de Recebimento"), Msk_Recebimento_Ini, Msk_Recebimento_Fim);
+    par(s("Data da Publicação"), Msk_Publicacao_Ini, Msk_Publicacao_Fim);
+    par(s("Data da Tratamento"), Msk_Tratamento_Ini, Msk_Tratamento_Fim);
+    linha = 0;
+    const auto texto = [&](const QString& titulo, QWidget* campoTexto) {
+        criterios->addWidget(new QLabel(titulo, g), linha, 4);
+        criterios->addWidget(campoTexto, linha, 5);
+        ++linha;
+    };
+    texto(s("Processo"), Edt_Processo_Pub);
+    texto(s("Usuário Lavrix"), Edt_Usuario_Pub);
+    texto(s("Config.Param 1"), Edt_Config_Param1);
+    texto(s("Config.Param 2"), Edt_Config_Param2);
+    texto(s("Config.Param 3"), Edt_Config_Param3);
+    texto(s("Texto"), Edt_Texto_Pub);
+    criterios->setColumnStretch(5, 1);
+    auto* direita = new QVBoxLayout;
+    direita->addLayout(criterios);
     Pnl_Pendentes = new QWidget(g);
     Pnl_Pendentes->setObjectName(s("Pnl_Pendentes"));
     auto* pl = new QHBoxLayout(Pnl_Pendentes);
     pl->setContentsMargins(0, 0, 0, 0);
     Dt_PendentesIni = campoData(Pnl_Pendentes, s("Dt_PendentesIni"));
     Dt_PendentesFim = campoData(Pnl_Pendentes, s("Dt_PendentesFim"));
+    SB_Tratar_Pub_Pendentes = new QToolButton(Pnl_Pendentes);
+    SB_Tratar_Pub_Pendentes->setObjectName(s("SB_Tratar_Pub_Pendentes"));
+    SB_Tratar_Pub_Pendentes->setText(s("Carregar"));
     pl->addWidget(new QLabel(s("Carregar publicações pendentes de "), Pnl_Pendentes));
     pl->addWidget(Dt_PendentesIni);
     pl->addWidget(new QLabel(s("até"), Pnl_Pendentes));
     pl->addWidget(Dt_PendentesFim);
+    pl->addWidget(SB_Tratar_Pub_Pendentes);
     pl->addStretch();
-    gl->addWidget(Pnl_Pendentes);
+    direita->addWidget(Pnl_Pendentes);
+    auto* botoes = new QHBoxLayout;
+    Btn_Pesquisa_Publicacoes = botao(g, s("Btn_Pesquisa_Publicacoes"), s("&Pesquisar"));
+    Btn_Tratar_Publicacao = botao(g, s("Btn_Tratar_Publicacao"), s("Tratar Publicações"));
+    Btn_Pub_Nao_Tratada = botao(g, s("Btn_Pub_Nao_Tratada"), s("Definir como não tratadas"));
+    SB_Pub_Duplicadas_Aba = botao(g, s("SB_Pub_Duplicadas_Aba"), s("Publicações duplicadas"));
+    botoes->addStretch();
+    for (QPushButton* b : {Btn_Pesquisa_Publicacoes, Btn_Tratar_Publicacao, Btn_Pub_Nao_Tratada, SB_Pub_Duplicadas_Aba})
+        botoes->addWidget(b);
+    direita->addLayout(botoes);
+    gl->addLayout(direita, 1);
     l->addWidget(g);
-    l->addStretch();
+
+    qryPublicadores = new db::RecordSet(this);
+    qryPublicadores->setObjectName(s("qryPublicadores"));
+    qryPublicadores->addCalculatedField(s("status_tratamento"), db::ColumnType::Text, [](const db::RecordView& r) -> QVariant {
+        return LegendaStatusPublicacao(r.value(s("status")).toInt());
+    }).setDisplayLabel(s("Status"));
+    cxGridDBPublicadores = new ui_common::Grid(aba);
+    cxGridDBPublicadores->setObjectName(s("cxGridDBPublicadores"));
+    cxGridDBPublicadores->setMultiSelect(true);
+    DBMem_Texto_Pub = new QPlainTextEdit(aba);
+    DBMem_Texto_Pub->setObjectName(s("DBMem_Texto_Pub"));
+    DBMem_Texto_Pub->setReadOnly(true);
+    DBMem_Texto_Pub->viewport()->installEventFilter(this);
+    auto* divisor = new QSplitter(Qt::Vertical, aba);
+    divisor->addWidget(cxGridDBPublicadores);
+    divisor->addWidget(DBMem_Texto_Pub);
+    divisor->setStretchFactor(0, 3);
+    divisor->setStretchFactor(1, 1);
+    l->addWidget(divisor, 1);
+    Lbl_Contador_Pub = new QLabel(aba);
+    Lbl_Contador_Pub->setObjectName(s("Lbl_Contador_Pub"));
+    l->addWidget(Lbl_Contador_Pub);
+
+    ui::conecta(Btn_Pesquisa_Publicacoes, &QPushButton::clicked, this, [this] { Btn_Pesquisa_PublicacoesClick(); });
+    ui::conecta(Btn_Tratar_Publicacao, &QPushButton::clicked, this, [this] { Btn_Tratar_PublicacaoClick(); });
+    ui::conecta(Btn_Pub_Nao_Tratada, &QPushButton::clicked, this, [this] { Btn_Pub_Nao_TratadaClick(); });
+    ui::conecta(SB_Pub_Duplicadas_Aba, &QPushButton::clicked, this, [this] { SB_Pub_Duplicadas_AbaClick(); });
+    ui::conecta(SB_Tratar_Pub_Pendentes, &QToolButton::clicked, this, [this] { SB_Tratar_Pub_PendentesClick(); });
     return aba;
 }
 
@@ -1102,7 +1367,7 @@ void TForm_Zudidavev::BtnBuscaClick()
     grava(s("ImportPub"), s("MostraAbaDetPublicaocao"), Chk_MostraAbaDetalhes->isChecked());
 
     if (lay == lpKurierDistribuicao) {
-        ui_common::tellNotAvailable();
+        CarregaDistribuicoesKurier();
         return;
     }
     QList<QStringList> camposInfoCons;
@@ -1203,42 +1468,42 @@ void TForm_Zudidavev::abreTrabalho()
 {
     qryMoviment_RovOzuz->close();
     qryMoviment_RovOzuz->setDatabase(core::database());
+    qryMoviment_RovOzuz->clearParams();
     qryMoviment_RovOzuz->setSql(s("SELECT N.* FROM RovOzuz N ORDER BY N.Sequencial"));
     qryMoviment_RovOzuz->setUpdateTable(TabelaTrabalho, {s("Sequencial")});
     qryMoviment_RovOzuz->open();
     if (!gridRovOzuz->sourceModel()) {
         gridRovOzuz->setSourceModel(new db::RecordSetModel(qryMoviment_RovOzuz, gridRovOzuz));
-        // The columns a user reads, in order; the others stay hidden and can
-        // be shown through the grid's customisation.
-        const QList<std::tuple<QString, QString, int>> visiveis = {
-            {s("Legenda"), s("Situação"), 110},         {s("Codigo_Comp"), s("Pasta"), 90},
-            {s("Cliente"), s("Cliente"), 90},           {s("Dt_Publicacao"), s("Data"), 85},
-            {s("NumProcessoMascara"), s("Processo"), 190}, {s("Sigla_Tribunal"), s("Sigla"), 55},
-            {s("Tribunal"), s("Tribunal"), 160},        {s("OutraParte"), s("Outra Parte"), 160},
-            {s("NomePublicador"), s("Publicador"), 120}, {s("JaImportado"), s("Já Importado"), 80},
-            {s("MCliente"), s("Mostra o cliente ?"), 110}, {s("DataDisponibilizacao"), s("Disponibilização"), 100},
-            {s("Jornal"), s("Jornal"), 120},            {s("Status"), s("Status"), 80},
-            {s("StatusPrc"), s("Status Processo"), 100}, {s("UF"), s("UF"), 40},
-            {s("OAB"), s("OAB"), 80},                   {s("Pagina"), s("Página"), 60},
-            {s("ClienteArq"), s("Cliente no arquivo"), 140}, {s("DecisaoSimples"), s("Texto"), 300}};
-        for (int c = 0; c < gridRovOzuz->columnCount(); ++c) gridRovOzuz->setColumnVisible(c, false);
-        int posicao = 0;
-        for (const auto& [campo, titulo, largura] : visiveis) {
-            const int c = gridRovOzuz->columnByField(campo);
-            if (c < 0) continue;
-            gridRovOzuz->updateColumn(c, [&](ui_common::GridColumn& col) { col.caption = titulo; });
-            gridRovOzuz->setColumnWidth(c, largura);
-            gridRovOzuz->setColumnVisible(c, campo != QLatin1String("DecisaoSimples"));
-            gridRovOzuz->moveColumn(c, posicao++);
-        }
+        configuraColunasTrabalho(gridRovOzuz);
         gridRovOzuz->rememberDesign();
         ui_common::RestauraLayoutGrid(this, gridRovOzuz);
-        if (auto* sel = gridRovOzuz->view()->selectionModel())
+        const auto cor = [this](int linha) -> std::optional<CorLinha> {
+            return CorLinhaTratamento(estadoLinha(linha), !gridRovOzuz->gridModel()->grouping().isEmpty());
+        };
+        gridRovOzuz->view()->setItemDelegate(new PintorTratamento(gridRovOzuz, cor, {s("DecisaoSimples"), s("Codigo_Comp")},
+                                                                  [this](const QString& campo) {
+                                                                      if (campo.compare(s("Codigo_Comp"), Qt::CaseInsensitive) == 0)
+                                                                          ButtonGridAbrirPastaClick();
+                                                                      else
+                                                                          ButtonGridDecisaoClick();
+                                                                  }));
+        if (auto* sel = gridRovOzuz->view()->selectionModel()) {
             ui::conecta(sel, &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex&, const QModelIndex&) {
                 atualizaBotoesLinha();
             });
+            ui::conecta(sel, &QItemSelectionModel::selectionChanged, this, [this] { atualizaInformacoes(); });
+        }
+        ui::conecta(gridRovOzuz->gridModel(), &QAbstractItemModel::modelReset, this, [this] { AplicaFiltroTratamento(); });
+        for (const auto& [pagina, grade] : m_abasLeitura) {
+            grade->setSourceModel(new db::RecordSetModel(qryMoviment_RovOzuz, grade));
+            configuraColunasTrabalho(grade);
+            grade->view()->setItemDelegate(new PintorTratamento(grade, cor, {}, {}));
+        }
     }
+    MontaListasMarcacao();
+    AplicaFiltroTratamento();
     atualizaBotoesLinha();
+    atualizaInformacoes();
 }
 
 void TForm_Zudidavev::atualizaBotoesLinha()
@@ -1669,6 +1934,893 @@ void TForm_Zudidavev::GravaLogConfiguracao(int indice, const QString& item)
     publications::GravaLogConfiguracao(core::database(), core::session().userCode, item, TextoLogConfiguracao(d));
 }
 
+// --- the treatment page ---------------------------------------------------------------------
+
+QWidget* TForm_Zudidavev::montaTratamento()
+{
+    auto* pagina = new QWidget;
+    pagina->setObjectName(s("tbsTratamento"));
+    auto* l = new QVBoxLayout(pagina);
+    auto* topo = new QHBoxLayout;
+    gridRovOzuz = new ui_common::Grid(pagina);
+    gridRovOzuz->setObjectName(s("gridRovOzuz"));
+    gridRovOzuz->setMultiSelect(true);
+    GrpInformacoes = new QGroupBox(s("Informações "), pagina);
+    GrpInformacoes->setObjectName(s("GrpInformacoes"));
+    auto* fi = new QFormLayout(GrpInformacoes);
+    const QList<QPair<QString, QString>> info = {{s("Cliente"), s("Cliente")},       {s("Processo"), s("Processo")},
+                                                 {s("Sigla"), s("Tribunal")},        {s("Data"), s("Data Publicação")},
+                                                 {s("Situacao"), s("Situação")},     {s("Publicador"), s("Publicador")},
+                                                 {s("CodPublicacao"), s("Cód. Publicação")}};
+    for (const auto& [nome, titulo] : info) {
+        auto* valor = new QLabel(GrpInformacoes);
+        valor->setObjectName(s("Lbl_Info_") + nome);
+        valor->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        valor->setMinimumWidth(170);
+        valor->setWordWrap(true);
+        fi->addRow(titulo + s(":"), valor);
+        m_informacoes.insert(nome, valor);
+    }
+    GrpInformacoes->setFixedWidth(320);
+    auto* divisor = new QSplitter(Qt::Vertical, pagina);
+    divisor->setObjectName(s("SplitterTratamento"));
+    divisor->addWidget(gridRovOzuz);
+    divisor->addWidget(montaTextoPublicacao());
+    divisor->setStretchFactor(0, 3);
+    divisor->setStretchFactor(1, 1);
+    topo->addWidget(divisor, 1);
+    topo->addWidget(GrpInformacoes);
+    l->addLayout(topo, 1);
+
+    auto* opcoesLinha = new QHBoxLayout;
+    const auto opcao = [&](const QString& nome, const QString& texto) {
+        auto* c = new QCheckBox(texto, pagina);
+        c->setObjectName(nome);
+        c->setChecked(true);
+        opcoesLinha->addWidget(c);
+        ui::conecta(c, &QCheckBox::toggled, this, [this] {
+            m_exibicao.importados = Chk_Exibir_Importados->isChecked();
+            m_exibicao.ignorados = Chk_Exibir_Ignorados->isChecked();
+            m_exibicao.desprezados = Chk_Exibir_Desprezados->isChecked();
+            m_exibicao.duplicados = Chk_Exibir_Duplicados->isChecked();
+            if (PageControl1->currentWidget() == TabVer) AplicaFiltroTratamento();
+        });
+        return c;
+    };
+    Chk_Exibir_Importados = opcao(s("Chk_Exibir_Importados"), s("Exibir registros já importados"));
+    Chk_Exibir_Ignorados = opcao(s("Chk_Exibir_Ignorados"), s("Exibir registros ignorados"));
+    Chk_Exibir_Desprezados = opcao(s("Chk_Exibir_Desprezados"), s("Exibir registros desprezados"));
+    Chk_Exibir_Duplicados = opcao(s("Chk_Exibir_Duplicados"), s("Exibir registros duplicados"));
+    opcoesLinha->addStretch();
+    Chq_Mostrar_Detalhes_Publicacoes = new QCheckBox(s("Mostrar detalhe da publicação"), pagina);
+    Chq_Mostrar_Detalhes_Publicacoes->setObjectName(s("Chq_Mostrar_Detalhes_Publicacoes"));
+    Chq_Mostrar_Detalhes_Publicacoes->setChecked(true);
+    opcoesLinha->addWidget(Chq_Mostrar_Detalhes_Publicacoes);
+    l->addLayout(opcoesLinha);
+    ui::conecta(Chq_Mostrar_Detalhes_Publicacoes, &QCheckBox::toggled, this, [this, divisor](bool on) {
+        divisor->setSizes({divisor->height() - (on ? 265 : 0), on ? 265 : 0});
+        DBMemo_Pub->parentWidget()->setVisible(on);
+        if (qryMoviment_RovOzuz->isActive()) qryMoviment_RovOzuz->refresh();
+    });
+    return pagina;
+}
+
+QWidget* TForm_Zudidavev::montaTextoPublicacao()
+{
+    auto* painel = new QWidget;
+    painel->setObjectName(s("Pnl_Texto_Pub"));
+    auto* l = new QVBoxLayout(painel);
+    l->setContentsMargins(0, 0, 0, 0);
+    auto* barra = new QHBoxLayout;
+    Lbl_Tamanho_Texto = new QLabel(painel);
+    Lbl_Tamanho_Texto->setObjectName(s("Lbl_Tamanho_Texto"));
+    SB_ZoomIn_Font = botaoFerramenta(painel, s("SB_ZoomIn_Font"), s("A+"), s("Aumentar fonte"));
+    SB_ZoomOut_Font = botaoFerramenta(painel, s("SB_ZoomOut_Font"), s("A-"), s("Diminuir fonte"));
+    SB_Salvar_Texto_Pub = botaoFerramenta(painel, s("SB_Salvar_Texto_Pub"), s("Salvar"), s("Salvar texto publicação"));
+    Edt_Pesquisa_Texto = new QLineEdit(painel);
+    Edt_Pesquisa_Texto->setObjectName(s("Edt_Pesquisa_Texto"));
+    SB_Pesquisa_Texto = botaoFerramenta(painel, s("SB_Pesquisa_Texto"), s("Pesquisar"), s("Pesquisar no texto da publicação"));
+    barra->addWidget(Lbl_Tamanho_Texto);
+    barra->addWidget(SB_ZoomIn_Font);
+    barra->addWidget(SB_ZoomOut_Font);
+    barra->addWidget(SB_Salvar_Texto_Pub);
+    barra->addStretch();
+    barra->addWidget(new QLabel(s("Pesquisar no texto da publicação"), painel));
+    barra->addWidget(Edt_Pesquisa_Texto);
+    barra->addWidget(SB_Pesquisa_Texto);
+    l->addLayout(barra);
+    DBMemo_Pub = new QPlainTextEdit(painel);
+    DBMemo_Pub->setObjectName(s("DBMemo_Pub"));
+    DBMemo_Pub->setReadOnly(true);
+    DBMemo_Pub->installEventFilter(this);
+    DBMemo_Pub->viewport()->installEventFilter(this);
+    l->addWidget(DBMemo_Pub, 1);
+    ui::conecta(DBMemo_Pub, &QPlainTextEdit::textChanged, this, [this] {
+        Lbl_Tamanho_Texto->setText(QString::number(DBMemo_Pub->toPlainText().size()));
+    });
+    ui::conecta(SB_ZoomIn_Font, &QToolButton::clicked, this, [this] { SB_ZoomIn_FontClick(); });
+    ui::conecta(SB_ZoomOut_Font, &QToolButton::clicked, this, [this] { SB_ZoomOut_FontClick(); });
+    ui::conecta(SB_Salvar_Texto_Pub, &QToolButton::clicked, this, [this] { SB_Salvar_Texto_PubClick(); });
+    ui::conecta(SB_Pesquisa_Texto, &QToolButton::clicked, this, [this] { SB_Pesquisa_TextoClick(); });
+    return painel;
+}
+
+void TForm_Zudidavev::configuraColunasTrabalho(ui_common::Grid* grade)
+{
+    // The columns a user reads, in order; the others stay hidden and can be
+    // shown through the grid's customisation.
+    const QList<std::tuple<QString, QString, int>> visiveis = {
+        {s("MCliente"), s("Mostra o cliente ?"), 110}, {s("Codigo_Comp"), s("Pastas"), 100},
+        {s("NomeCliente"), s("Cliente"), 120},       {s("Dt_Publicacao"), s("Data"), 85},
+        {s("NumProcessoMascara"), s("Processo"), 190}, {s("Tribunal"), s("Tribunal"), 160},
+        {s("DecisaoSimples"), s("Texto"), 300},      {s("OutraParte"), s("Outra Parte"), 160},
+        {s("Legenda"), s("Situação"), 110}};
+    for (int c = 0; c < grade->columnCount(); ++c) grade->setColumnVisible(c, false);
+    int posicao = 0;
+    for (const auto& [campo, titulo, largura] : visiveis) {
+        const int c = grade->columnByField(campo);
+        if (c < 0) continue;
+        grade->updateColumn(c, [&](ui_common::GridColumn& col) {
+            col.caption = titulo;
+            if (campo == QLatin1String("MCliente")) {
+                col.type = ui_common::ValueType::Boolean;
+                col.typeSet = true;
+            }
+        });
+        grade->setColumnWidth(c, largura);
+        grade->setColumnVisible(c, true);
+        grade->moveColumn(c, posicao++);
+    }
+}
+
+int TForm_Zudidavev::linhaDoSequencial(int sequencial) const
+{
+    for (int r = 0; r < qryMoviment_RovOzuz->recordCount(); ++r)
+        if (qryMoviment_RovOzuz->valueAt(r, s("Sequencial")).toInt() == sequencial) return r;
+    return -1;
+}
+
+EstadoLinhaTratamento TForm_Zudidavev::estadoLinha(int linha) const
+{
+    const auto v = [&](const char* c) { return qryMoviment_RovOzuz->valueAt(linha, QLatin1String(c)); };
+    return {v("Importado").toInt() != 0, v("Ignorado").toInt() != 0, v("Desprezada").toInt() != 0, v("Duplicada").toInt() != 0,
+            v("NumProcesso").toString(), v("Codigo_Comp").toString()};
+}
+
+void TForm_Zudidavev::AplicaFiltroTratamento()
+{
+    if (!qryMoviment_RovOzuz->isActive()) return;
+    const auto aplica = [this](ui_common::Grid* grade, const std::function<bool(int)>& oculta) {
+        QAbstractItemModel* m = grade->view()->model();
+        if (!m) return;
+        for (int r = 0; r < m->rowCount(); ++r) {
+            const QModelIndex i = m->index(r, 0);
+            if (grade->gridModel()->isGroup(i)) continue;
+            grade->view()->setRowHidden(r, QModelIndex(), oculta(i.data(ui_common::GridModel::SourceRowRole).toInt()));
+        }
+    };
+    aplica(gridRovOzuz, [this](int linha) { return LinhaOcultaTratamento(estadoLinha(linha), m_exibicao); });
+    for (int k = 0; k < m_abasLeitura.size(); ++k) {
+        ui_common::Grid* grade = m_abasLeitura.at(k).second;
+        if (!grade->sourceModel()) continue;
+        aplica(grade, [this, k](int linha) {
+            const QString seq = qryMoviment_RovOzuz->valueAt(linha, s("Sequencial")).toString();
+            switch (k) {
+            case 0: return !ListasMarcacao::contem(m_listas.importadas, seq);
+            case 1: return !ListasMarcacao::contem(m_listas.ignoradas, seq);
+            case 2: return !ListasMarcacao::contem(m_listas.desprezadas, qryMoviment_RovOzuz->valueAt(linha, s("NumProcesso")).toString());
+            default: return qryMoviment_RovOzuz->valueAt(linha, s("Duplicada")).toInt() == 0;
+            }
+        });
+    }
+}
+
+void TForm_Zudidavev::MontaListasMarcacao()
+{
+    db::Database db = core::database();
+    m_listas = publications::MontaListasMarcacao(db);
+}
+
+void TForm_Zudidavev::AtualizaLegendaSelecionadas()
+{
+    // The status word is the dataset's calculated field: re-reading the
+    // chosen rows recomputes it.
+    if (qryMoviment_RovOzuz->isActive()) reabreTrabalho(sequenciaisEscolhidos());
+}
+
+void TForm_Zudidavev::AtualizaLegendaRegistro(int sequencial)
+{
+    if (qryMoviment_RovOzuz->isActive()) reabreTrabalho({sequencial});
+}
+
+void TForm_Zudidavev::reabreTrabalho(const QList<int>& escolhidos)
+{
+    qryMoviment_RovOzuz->refresh();
+    if (!escolhidos.isEmpty()) qryMoviment_RovOzuz->locate(s("Sequencial"), escolhidos.first());
+    MontaListasMarcacao();
+    AplicaFiltroTratamento();
+    atualizaInformacoes();
+}
+
+void TForm_Zudidavev::atualizaInformacoes()
+{
+    const QList<int> escolhidos = sequenciaisEscolhidos();
+    QList<int> linhas;
+    if (qryMoviment_RovOzuz->isActive() && gridRovOzuz->view()->selectionModel()) {
+        QSet<int> vistas;
+        for (const QModelIndex& i : gridRovOzuz->view()->selectionModel()->selectedIndexes()) {
+            const int linha = i.data(ui_common::GridModel::SourceRowRole).toInt();
+            if (!vistas.contains(linha)) {
+                vistas.insert(linha);
+                linhas << linha;
+            }
+        }
+        if (linhas.isEmpty() && gridRovOzuz->currentIndex().isValid())
+            linhas << gridRovOzuz->currentIndex().data(ui_common::GridModel::SourceRowRole).toInt();
+    }
+    if (linhas.size() >= 3) linhas = linhas.mid(0, 1);
+    for (int linha : linhas) {
+        try {
+            const EstadoLinhaTratamento e = estadoLinha(linha);
+            BtnPublicacaoDesprezada->setText(e.desprezada ? s("Não desprezar") : s("Desprezar processo"));
+            BtnPublicacaoIgnorada->setText(e.ignorado ? s("Não ignorar") : s("Ignorar Publicações"));
+            const auto v = [&](const char* c) { return qryMoviment_RovOzuz->valueAt(linha, QLatin1String(c)); };
+            const QString digitos = core::ApenasNumeros(e.numProcesso);
+            m_informacoes.value(s("Cliente"))->setText(v("NomeCliente").toString());
+            m_informacoes.value(s("Processo"))->setText(e.numProcesso);
+            m_informacoes.value(s("Sigla"))->setText(digitos.size() == 20 ? cnj::DecodificaTribunalCNJ(digitos).tribunal : QString());
+            m_informacoes.value(s("Data"))->setText(v("Dt_Publicacao").toDateTime().date().toString(s("dd/MM/yyyy")));
+            m_informacoes.value(s("Situacao"))->setText(v("Legenda").toString());
+            m_informacoes.value(s("Publicador"))->setText(v("NomePublicador").toString());
+            m_informacoes.value(s("CodPublicacao"))->setText(v("identPublicacao").toString());
+        } catch (const std::exception& e) {
+            core::GravaLog({}, {}, s("Erro ao apresentar informações da publicação: ") + QString::fromUtf8(e.what()));
+        }
+    }
+    Q_UNUSED(escolhidos);
+    if (!qryMoviment_RovOzuz->isActive() || linhas.isEmpty()) {
+        DBMemo_Pub->clear();
+        return;
+    }
+}
+
+// --- treatment ----------------------------------------------------------------------------------
+
+void TForm_Zudidavev::TrataPublicacoes(const QString& ids, const QDateTime& de, const QDateTime& ate)
+{
+    OpcoesTratamento o;
+    o.ids = ids;
+    o.de = de;
+    o.ate = ate;
+    o.retiraZeros = retiraZeros();
+    o.usaDataDisponibilizacao = core::datamGer().LeParametroLogico(s("UsaDataDisponibilizacao"));
+    o.usaNovaDistribuicao = core::datamGer().sistemaAberto() && core::datamGer().sistemaLogico(s("usa_nova_distribuicao"));
+    o.detalhes = ChqBuscaSimples->isChecked() && Chk_MostraAbaDetalhes->isChecked();
+    o.usuario = core::session().userCode;
+    if (ListaIds(ids).isEmpty() && !(de.isValid() && ate.isValid())) {
+        ui::information(s("Selecione quais publicações deseja tratar!"));
+        return;
+    }
+    ui::MostraMensagem(s("AGUARDE, TRATANDO AS PUBLICAÇÕES..."));
+    ResultadoTratamento r;
+    qryMoviment_RovOzuz->close();
+    try {
+        db::Database db = core::database();
+        r = publications::TrataPublicacoes(db, o);
+    } catch (const std::exception& e) {
+        ui::FechaMensagem();
+        m_exibicao.importando = false;
+        ui::error(s("Erro ao tratar publicações: ") + QString::fromUtf8(e.what()));
+        if (TabelaTemporariaExiste(core::database(), TabelaTrabalho)) abreTrabalho();
+        return;
+    }
+    if (!r.detalhes.isEmpty()) {
+        Memo_Detalhes->appendPlainText(r.detalhes);
+        mostraAba(TabDetalhes, true);
+    }
+    m_descricaoLayout = itemLayout();
+    abreTrabalho();
+    BtnBusca->setEnabled(true);
+    GrpLegenda->show();
+    mostraAba(TabVer, true);
+    PageControl1->setCurrentWidget(TabVer);
+    PageControl2->setCurrentWidget(tbsTratamento);
+    Pnl_Rodape->show();
+    m_exibicao.importando = false;
+    ui::FechaMensagem(s("Fechando..."));
+}
+
+QList<qint64> TForm_Zudidavev::idsPublicacoesEscolhidas() const
+{
+    QList<qint64> r;
+    if (!qryPublicadores->isActive() || !cxGridDBPublicadores->view()->selectionModel()) return r;
+    QSet<int> linhas;
+    for (const QModelIndex& i : cxGridDBPublicadores->view()->selectionModel()->selectedIndexes())
+        linhas << i.data(ui_common::GridModel::SourceRowRole).toInt();
+    if (linhas.isEmpty() && cxGridDBPublicadores->currentIndex().isValid())
+        linhas << cxGridDBPublicadores->currentIndex().data(ui_common::GridModel::SourceRowRole).toInt();
+    QList<int> ordem(linhas.begin(), linhas.end());
+    std::sort(ordem.begin(), ordem.end());
+    for (int linha : ordem) {
+        const QVariant id = qryPublicadores->valueAt(linha, s("id"));
+        if (!id.isNull() && id.toLongLong() > 0) r << id.toLongLong();
+    }
+    return r;
+}
+
+void TForm_Zudidavev::Btn_Tratar_PublicacaoClick()
+{
+    QStringList ids;
+    for (qint64 id : idsPublicacoesEscolhidas()) ids << QString::number(id);
+    if (ids.isEmpty()) return;
+    TrataPublicacoes(ids.join(QLatin1Char(',')), {}, {});
+}
+
+void TForm_Zudidavev::SB_Tratar_Pub_PendentesClick()
+{
+    const QDateTime de(Dt_PendentesIni->date(), QTime(0, 0, 0));
+    const QDateTime ate(Dt_PendentesFim->date(), QTime(23, 59, 59));
+    if (!ui::confirm(s("Deseja realmente carregar as publicações pendentes?"), s("Publicação"))) return;
+    TrataPublicacoes({}, de, ate);
+}
+
+// --- marks --------------------------------------------------------------------------------------
+
+ContextoMarcas TForm_Zudidavev::contextoMarcas() const
+{
+    ContextoMarcas c;
+    c.usuario = core::session().userCode;
+    c.usaDataDisponibilizacao = core::datamGer().LeParametroLogico(s("UsaDataDisponibilizacao"));
+    return c;
+}
+
+void TForm_Zudidavev::BtnPublicacaoIgnoradaClick()
+{
+    const QList<int> escolhidos = sequenciaisEscolhidos();
+    if (escolhidos.isEmpty()) {
+        ui::warning(s("Favor selecionar um registro !"));
+        return;
+    }
+    const int linha = linhaDoSequencial(escolhidos.first());
+    const bool retirar = linha >= 0 && estadoLinha(linha).ignorado;
+    db::Database db = core::database();
+    if (retirar) {
+        if (!ui::confirm(s("Retirar o ignorado da publicação?"), s("Desprezar"))) return;
+        if (escolhidos.size() > 1) {
+            ui::warning(s("Favor selecionar somente um registro!"));
+            return;
+        }
+        ui::MostraMensagem(s("AGUARDE, RETIRANDO PROCESSO IGNORADO...."));
+    } else {
+        if (!ui::confirm(s("Deseja realmente ignorar as movimentações selecionadas? "), s("Ignorar"), ui::PromptKind::Warning)) return;
+        ui::MostraMensagem(s("AGUARDE, IGNORANDO PUBLICAÇÕES...."));
+    }
+    m_exibicao.ignorando = true;
+    try {
+        if (retirar) RetiraIgnorado(db, escolhidos.first(), contextoMarcas());
+        else IgnoraPublicacoes(db, escolhidos, contextoMarcas());
+    } catch (...) {
+        m_exibicao.ignorando = false;
+        reabreTrabalho(escolhidos);
+        ui::FechaMensagem();
+        throw;
+    }
+    m_exibicao.ignorando = false;
+    reabreTrabalho(escolhidos);
+    ui::FechaMensagem(s("Fechando..."));
+}
+
+void TForm_Zudidavev::BtnPublicacaoDesprezadaClick()
+{
+    const QList<int> escolhidos = sequenciaisEscolhidos();
+    if (escolhidos.isEmpty()) {
+        ui::warning(s("Favor selecionar um registro !"));
+        return;
+    }
+    const int linha = linhaDoSequencial(escolhidos.first());
+    const bool retirar = linha >= 0 && estadoLinha(linha).desprezada;
+    db::Database db = core::database();
+    if (retirar) {
+        if (!ui::confirm(s("Retirar o processo do desprezado?"), s("Desprezar"))) return;
+        if (escolhidos.size() > 1) {
+            ui::warning(s("Favor selecionar somente um registro !"));
+            return;
+        }
+        ui::MostraMensagem(s("AGUARDE, RETIRANDO PROCESSO DESPREZADO...."));
+    } else {
+        if (!ui::confirm(s("Deseja realmente desprezar o processo selecionado? "), s("Desprezar"), ui::PromptKind::Warning)) return;
+        ui::MostraMensagem(s("AGUARDE, DESPREZANDO PUBLICAÇÕES...."));
+    }
+    m_exibicao.desprezando = true;
+    try {
+        if (retirar) RetiraDesprezado(db, escolhidos.first(), contextoMarcas());
+        else DesprezaProcessos(db, escolhidos, contextoMarcas());
+    } catch (...) {
+        m_exibicao.desprezando = false;
+        reabreTrabalho(escolhidos);
+        ui::FechaMensagem();
+        throw;
+    }
+    m_exibicao.desprezando = false;
+    reabreTrabalho(escolhidos);
+    ui::FechaMensagem(s("Fechando..."));
+}
+
+void TForm_Zudidavev::Btn_Pub_Nao_TratadaClick()
+{
+    if (!ui::confirm(s("Deseja realmente definir as Publicações selecionadas como não tratadas ?"), s("Não tratadas"),
+                     ui::PromptKind::Warning))
+        return;
+    const QList<qint64> ids = idsPublicacoesEscolhidas();
+    if (ids.isEmpty()) return;
+    db::Database db = core::database();
+    DefineNaoTratadas(db, ids, contextoMarcas());
+    Btn_Pesquisa_PublicacoesClick();
+    ui::information(s("Registros alterados com sucesso !"));
+}
+
+void TForm_Zudidavev::Btn_Audit_ImportRodOduClick()
+{
+    if (!core::VerificaAcesso(QString::fromLatin1(core::access::PastaIdentCliente))) return;
+    auto* tela = findChild<shell::TForm_Audit*>();
+    if (!tela) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* a = qobject_cast<shell::TForm_Audit*>(w)) tela = a;
+    }
+    if (!tela) tela = qobject_cast<shell::TForm_Audit*>(ui_common::createScreen(s("TForm_Audit"), nullptr));
+    if (!tela) return;
+    for (QLineEdit* e : tela->findChildren<QLineEdit*>()) e->clear();
+    if (auto* arquivo = tela->findChild<QLineEdit*>(s("edtArquivo"))) arquivo->setText(s("importPubWJ"));
+    if (auto* entre = tela->findChild<QRadioButton*>(s("rbData2"))) entre->setChecked(true);
+    const QString hoje = QDate::currentDate().toString(s("dd/MM/yyyy"));
+    for (const char* nome : {"edtDataIni", "edtDataFim"})
+        if (auto* e = tela->findChild<QLineEdit*>(QLatin1String(nome))) e->setText(hoje);
+    tela->show();
+    tela->raise();
+    tela->ProcuraClick();
+}
+
+void TForm_Zudidavev::SpeedButton95Click()
+{
+    if (!ui::confirm(s("Deseja lançar providência para as movimentações selecionadas ?"), s("Providência"))) return;
+    db::Database db = core::database();
+    for (int ident : MovimentosProvidencia(db, sequenciaisEscolhidos()))
+        if (QWidget* w = ui_common::createScreen(s("TForm_GeraOS"), this, s("Abre(") + QString::number(ident) + s(";)")))
+            ui_common::showModal(w);
+}
+
+void TForm_Zudidavev::ButtonGridDecisaoClick()
+{
+    const QList<int> escolhidos = sequenciaisEscolhidos();
+    if (escolhidos.isEmpty()) return;
+    const QString texto = core::database()
+                              .scalar(s("SELECT Decisao FROM RovOzuz WHERE Sequencial = :s"), {{"s", escolhidos.first()}})
+                              .toString();
+    ui_common::MostraTexto(texto, s("Decisão"), this);
+}
+
+void TForm_Zudidavev::ButtonGridAbrirPastaClick()
+{
+    const QList<int> escolhidos = sequenciaisEscolhidos();
+    if (escolhidos.isEmpty()) return;
+    const QString pasta =
+        core::database().scalar(s("SELECT Codigo_Comp FROM RovOzuz WHERE Sequencial = :s"), {{"s", escolhidos.first()}}).toString();
+    if (pasta.trimmed().isEmpty()) return;
+    try {
+        core::IDFormPasta(pasta, 0, true);
+        if (auto* telas = core::service<core::FormPastas>()) {
+            if (QWidget* w = telas->abreext(pasta)) w->show();
+        } else if (QWidget* w = ui_common::createScreen(s("TForm_Pastas"), nullptr, s("abreext(") + pasta + s(")"))) {
+            w->show();
+        }
+    } catch (const std::exception&) {
+        ui::error(s("Não foi possível abrir a tela de pastas, favor fechar as telas e abrir novamente."));
+    }
+}
+
+void TForm_Zudidavev::ButtonGridProcessoPublicacaoAcao()
+{
+    const QList<qint64> ids = idsPublicacoesEscolhidas();
+    if (!qryPublicadores->isActive() || ids.size() != 1) {
+        ui::warning(s("Favor selecionar somente um registro !"));
+        return;
+    }
+    TFrm_Publicacao_Historico historico(this);
+    historico.setIdPublicacao(ids.first());
+    historico.exec();
+}
+
+// --- the "Publicações" tab ------------------------------------------------------------------------
+
+void TForm_Zudidavev::Btn_Pesquisa_PublicacoesClick()
+{
+    CriteriosPesquisaPublicacoes c;
+    c.publicadores = PublicadoresMarcados().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (QString& p : c.publicadores) p = p.trimmed().remove(QLatin1Char('\''));
+    c.status = Cb_Status_Pub->currentIndex();
+    c.recebimentoDe = dataHora(Msk_Recebimento_Ini, s("dd/MM/yyyy HH:mm"));
+    c.recebimentoAte = dataHora(Msk_Recebimento_Fim, s("dd/MM/yyyy HH:mm"));
+    c.publicacaoDe = QDate::fromString(Msk_Publicacao_Ini->text().trimmed(), s("dd/MM/yyyy"));
+    c.publicacaoAte = QDate::fromString(Msk_Publicacao_Fim->text().trimmed(), s("dd/MM/yyyy"));
+    c.tratamentoDe = dataHora(Msk_Tratamento_Ini, s("dd/MM/yyyy HH:mm"));
+    c.tratamentoAte = dataHora(Msk_Tratamento_Fim, s("dd/MM/yyyy HH:mm"));
+    c.processo = Edt_Processo_Pub->text();
+    c.usuario = Edt_Usuario_Pub->text();
+    c.configParam1 = Edt_Config_Param1->text();
+    c.configParam2 = Edt_Config_Param2->text();
+    c.configParam3 = Edt_Config_Param3->text();
+    c.texto = Edt_Texto_Pub->text();
+    const ConsultaPublicacoes q = MontaPesquisaPublicacoes(c);
+    ui::MostraMensagem(s("BUSCANDO INFORMAÇÕES....."));
+    qryPublicadores->close();
+    qryPublicadores->setDatabase(core::database());
+    qryPublicadores->setSql(q.sql);
+    qryPublicadores->clearParams();
+    for (auto it = q.params.cbegin(); it != q.params.cend(); ++it) qryPublicadores->setParam(it.key(), it.value());
+    qryPublicadores->setReadOnly(true);
+    try {
+        qryPublicadores->open();
+    } catch (...) {
+        ui::FechaMensagem();
+        throw;
+    }
+    if (!cxGridDBPublicadores->sourceModel()) {
+        cxGridDBPublicadores->setSourceModel(new db::RecordSetModel(qryPublicadores, cxGridDBPublicadores));
+        const QList<std::tuple<QString, QString, int>> visiveis = {
+            {s("id"), s("Id"), 60},
+            {s("publicador"), s("Publicador"), 100},
+            {s("data_recebimento"), s("Data Recebimento"), 120},
+            {s("usuario"), s("Usuário"), 90},
+            {s("numero_processo"), s("Processo"), 160},
+            {s("data_publicacao"), s("Data Publicação"), 110},
+            {s("data_disponibilizacao"), s("Data Disponibilização"), 130},
+            {s("memoTexto"), s("Texto"), 300},
+            {s("status_tratamento"), s("Status"), 130},
+            {s("data_tratamento"), s("Data Tratamento"), 120},
+            {s("usuario_tratamento"), s("Usuário Tratamento"), 120},
+            {s("acao_tratamento"), s("Ação Tratamento"), 160}};
+        for (int k = 0; k < cxGridDBPublicadores->columnCount(); ++k) cxGridDBPublicadores->setColumnVisible(k, false);
+        int pos = 0;
+        for (const auto& [campo, titulo, largura] : visiveis) {
+            const int k = cxGridDBPublicadores->columnByField(campo);
+            if (k < 0) continue;
+            cxGridDBPublicadores->updateColumn(k, [&](ui_common::GridColumn& col) { col.caption = titulo; });
+            cxGridDBPublicadores->setColumnWidth(k, largura);
+            cxGridDBPublicadores->setColumnVisible(k, true);
+            cxGridDBPublicadores->moveColumn(k, pos++);
+        }
+        cxGridDBPublicadores->view()->setItemDelegate(new PintorTratamento(
+            cxGridDBPublicadores, {}, {s("memoTexto"), s("acao_tratamento")}, [this](const QString& campo) {
+                if (campo.compare(s("acao_tratamento"), Qt::CaseInsensitive) == 0) {
+                    ButtonGridProcessoPublicacaoAcao();
+                    return;
+                }
+                const QModelIndex i = cxGridDBPublicadores->currentIndex();
+                if (!i.isValid()) return;
+                const QVariant id = qryPublicadores->valueAt(i.data(ui_common::GridModel::SourceRowRole).toInt(), s("id"));
+                ui_common::MostraTexto(
+                    core::database().scalar(s("SELECT texto FROM Rirod_Publicacoes WHERE id = :id"), {{"id", id}}).toString(),
+                    s("Descrição"), this);
+            }));
+        if (auto* sel = cxGridDBPublicadores->view()->selectionModel())
+            ui::conecta(sel, &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i, const QModelIndex&) {
+                DBMem_Texto_Pub->setPlainText(
+                    i.isValid() ? qryPublicadores->valueAt(i.data(ui_common::GridModel::SourceRowRole).toInt(), s("memoTexto")).toString()
+                                : QString());
+            });
+        ui::conecta(cxGridDBPublicadores->view(), &QAbstractItemView::doubleClicked, this,
+                    [this](const QModelIndex&) { cxGridDBPublicadoresDblClick(); });
+    }
+    Lbl_Contador_Pub->setText(s("Contador: ") + QString::number(qryPublicadores->recordCount()));
+    ui::FechaMensagem(s("Fechando."));
+}
+
+void TForm_Zudidavev::cxGridDBPublicadoresDblClick()
+{
+    const QList<qint64> ids = idsPublicacoesEscolhidas();
+    if (ids.size() != 1) return;
+    const QString pasta =
+        core::database().scalar(s("SELECT codigo_comp FROM Rirod_Publicacoes WHERE id = :i"), {{"i", ids.first()}}).toString();
+    if (pasta.trimmed().isEmpty()) return;
+    if (!ui::confirm(s("Deseja abrir a pasta (") + pasta + s(") desta publicação ?"), s("Pasta"))) return;
+    try {
+        core::IDFormPasta(pasta, 0, true);
+        if (auto* telas = core::service<core::FormPastas>()) {
+            if (QWidget* w = telas->abreext(pasta)) w->show();
+        } else if (QWidget* w = ui_common::createScreen(s("TForm_Pastas"), nullptr, s("abreext(") + pasta + s(")"))) {
+            w->show();
+        }
+    } catch (const std::exception&) {
+        ui::error(s("Não foi possível abrir a tela de pastas, favor fechar as telas e abrir novamente."));
+    }
+}
+
+namespace {
+
+const QString kPerguntaDuplicadas =
+    QStringLiteral("Deseja analisar Publicações duplicadas?\rAtenção, o sistema irá comparar o texto, Nº do processo e a data da "
+                   "publicação, se as informações forem idênticas, \ro sistema irá definir a publicação como duplicada, será "
+                   "apresentada a legenda como \"Duplicada\".");
+
+} // namespace
+
+void TForm_Zudidavev::SB_Pub_Duplicadas_AbaClick()
+{
+    if (!ui::confirm(kPerguntaDuplicadas)) return;
+    ui::MostraMensagem(s("ANALISANDO PUBLICAÇÕES DUPLICADAS....."));
+    const QList<qint64> ids = idsPublicacoesEscolhidas();
+    if (ids.isEmpty()) {
+        ui::FechaMensagem(s("Fechando.."));
+        return;
+    }
+    int quantidade = 0;
+    try {
+        db::Database db = core::database();
+        quantidade = AnalisaDuplicadasArmazem(db, ids, core::session().userCode);
+    } catch (const std::exception& e) {
+        ui::FechaMensagem();
+        ui::error(s("Erro ao analisar: ") + QString::fromUtf8(e.what()));
+        return;
+    }
+    ui::FechaMensagem(s("Fechando.."));
+    ui::information(MensagemDuplicadas(quantidade, false));
+    if (quantidade > 0) Btn_Pesquisa_PublicacoesClick();
+}
+
+void TForm_Zudidavev::SB_Pub_DuplicadasClick()
+{
+    if (!ui::confirm(kPerguntaDuplicadas)) return;
+    ui::MostraMensagem(s("ANALISANDO PUBLICAÇÕES DUPLICADAS....."));
+    const QList<int> escolhidos = sequenciaisEscolhidos();
+    m_exibicao.analisando = true;
+    int quantidade = 0;
+    try {
+        db::Database db = core::database();
+        quantidade = AnalisaDuplicadasTrabalho(db, escolhidos, core::session().userCode);
+    } catch (...) {
+        m_exibicao.analisando = false;
+        ui::FechaMensagem();
+        throw;
+    }
+    m_exibicao.analisando = false;
+    ui::MostraMensagem(s("FINALIZANDO PUBLICAÇÕES DUPLICADAS....."));
+    reabreTrabalho(escolhidos);
+    ui::information(MensagemDuplicadas(quantidade, true));
+    ui::FechaMensagem(s("Fechando.."));
+}
+
+// --- the text panel ----------------------------------------------------------------------------
+
+void TForm_Zudidavev::SB_ZoomIn_FontClick()
+{
+    QFont f = DBMemo_Pub->font();
+    if (f.pointSize() <= 20) f.setPointSize(f.pointSize() + 1);
+    DBMemo_Pub->setFont(f);
+}
+
+void TForm_Zudidavev::SB_ZoomOut_FontClick()
+{
+    QFont f = DBMemo_Pub->font();
+    if (f.pointSize() > 5) f.setPointSize(f.pointSize() - 1);
+    DBMemo_Pub->setFont(f);
+}
+
+void TForm_Zudidavev::SB_Salvar_Texto_PubClick(const QString& caminho)
+{
+    QString destino = caminho;
+    if (destino.isEmpty()) destino = ui::prompts().saveFile(s("Salvar texto publicação"), {}, s("*.txt"));
+    if (destino.isEmpty()) return;
+    if (QFileInfo(destino).suffix().isEmpty()) destino += s(".txt");
+    QFile f(destino);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        ui::error(s("Não foi possível gravar o arquivo ") + destino);
+        return;
+    }
+    QTextStream(&f) << DBMemo_Pub->toPlainText();
+}
+
+void TForm_Zudidavev::SB_Pesquisa_TextoClick()
+{
+    if (!TabelaTemporariaExiste(core::database(), TabelaTrabalho)) {
+        ui::warning(s("Carregue as publicações para executar a pesquisa do texto."));
+        return;
+    }
+    qryMoviment_RovOzuz->close();
+    qryMoviment_RovOzuz->setSql(s("SELECT N.* FROM RovOzuz N WHERE fold(N.Decisao) LIKE :Decisao ORDER BY N.Sequencial"));
+    qryMoviment_RovOzuz->clearParams();
+    qryMoviment_RovOzuz->setParam(s("Decisao"), db::fold(s("%") + Edt_Pesquisa_Texto->text() + s("%")));
+    qryMoviment_RovOzuz->open();
+    AplicaFiltroTratamento();
+    if (QAbstractItemModel* m = gridRovOzuz->view()->model(); m && m->rowCount() > 0) gridRovOzuz->setCurrent(m->index(0, 0));
+}
+
+void TForm_Zudidavev::SetTextoPesquisa()
+{
+    const QString procurado = core::RemoveAcentos(Edt_Pesquisa_Texto->text()).toLower();
+    if (procurado.isEmpty()) return;
+    const int pos = core::RemoveAcentos(DBMemo_Pub->toPlainText()).toLower().indexOf(procurado);
+    if (pos < 0) return;
+    if (DBMemo_Pub->isVisible() && DBMemo_Pub->isEnabled()) DBMemo_Pub->setFocus();
+    QTextCursor c = DBMemo_Pub->textCursor();
+    c.setPosition(pos);
+    c.setPosition(pos + int(procurado.size()), QTextCursor::KeepAnchor);
+    DBMemo_Pub->setTextCursor(c);
+}
+
+// --- corrections -------------------------------------------------------------------------------
+
+void TForm_Zudidavev::BtnMostrarClienteClick()
+{
+    db::Database db = core::database();
+    const QList<int> escolhidos = sequenciaisEscolhidos();
+    if (AlternaMostraCliente(db, escolhidos) > 0) reabreTrabalho(escolhidos);
+}
+
+void TForm_Zudidavev::SB_PastaProcessoClick()
+{
+    Edt_PastaProcesso->setText(ui_common::escolheCodigo(s("IniciaPasta"), Edt_PastaProcesso->text(), Edt_PastaProcesso->text()));
+}
+
+void TForm_Zudidavev::BtnAlterarProcessoClick()
+{
+    const QList<int> escolhidos = sequenciaisEscolhidos();
+    if (escolhidos.size() > 1) {
+        ui::error(s("Somente um andamento pode estar selecionado."));
+        return;
+    }
+    if (escolhidos.isEmpty()) return;
+    db::Database db = core::database();
+    const QString novo = db.scalar(s("SELECT NumProcesso FROM RovOzuz WHERE Sequencial = :s"), {{"s", escolhidos.first()}}).toString();
+    const QString pasta = Edt_PastaProcesso->text().trimmed();
+    if (core::datamGer().sistemaAberto() && core::datamGer().sistemaLogico(s("usa_nova_distribuicao"))) {
+        const std::optional<QString> antigo = ProcessoAtualPasta(db, pasta);
+        if (!antigo) {
+            ui::warning(s("Não foi encontrado a pasta ou um processo marcado como atual para a pasta selecionada"));
+            return;
+        }
+        if (!ui::confirm(s("Deseja Alterar o processo: ") + *antigo + s(" pelo: \r") + novo)) return;
+        try {
+            AlteraProcessoInstancias(db, pasta, *antigo, novo);
+        } catch (const db::DbError& e) {
+            ui::error(s("Erro ao tentar alterar o numero do processo. ") + QString::fromUtf8(e.what()));
+            return;
+        }
+        ui::information(s("Processo alterado com sucesso.\r Faça a importação novamente para que os dados entrem no sistema."));
+        return;
+    }
+    AlteraProcessoPasta(db, pasta, novo);
+}
+
+void TForm_Zudidavev::BtnAlterarOutraParteClick()
+{
+    const QList<int> escolhidos = sequenciaisEscolhidos();
+    if (escolhidos.size() > 1) {
+        ui::error(s("Somente um andamento pode estar selecionado."));
+        return;
+    }
+    if (escolhidos.isEmpty()) return;
+    db::Database db = core::database();
+    const QString pasta = db.scalar(s("SELECT Codigo_Comp FROM RovOzuz WHERE Sequencial = :s"), {{"s", escolhidos.first()}}).toString();
+    const QString codigo = ui_common::escolheCodigo(s("IniciaOutraParte"), QString());
+    if (codigo.trimmed().isEmpty()) return;
+    ui::MostraMensagem(s("ALTERANDO OUTRA PARTE DA PASTA....."));
+    try {
+        AlteraOutraParte(db, pasta, codigo);
+        reabreTrabalho(escolhidos);
+    } catch (const std::exception& e) {
+        core::GravaLog({}, {}, s("Erro ao alterar a outra parte da pasta ") + pasta + s(": ") + QString::fromUtf8(e.what()));
+    }
+    ui::FechaMensagem(s("Fechando..."));
+}
+
+namespace {
+
+AbreCadastroPasta dialogoCadastroPasta(QWidget* pai)
+{
+    core::CadastroPastaPublicacao* servico = core::service<core::CadastroPastaPublicacao>();
+    return [servico, pai](const core::DadosPastaPublicacao& d) { return servico->cadastra(pai, d); };
+}
+
+} // namespace
+
+void TForm_Zudidavev::BtnCadastrarPastasClick()
+{
+    const QList<int> escolhidos = sequenciaisEscolhidos();
+    db::Database db = core::database();
+    if (escolhidos.size() == 1
+        && db.scalar(s("SELECT COALESCE(NumProcesso, '') FROM RovOzuz WHERE Sequencial = :s"), {{"s", escolhidos.first()}})
+               .toString()
+               .trimmed()
+               .isEmpty()) {
+        ui::warning(s("Registro não tem o número do processo !"));
+        return;
+    }
+    if (!core::service<core::CadastroPastaPublicacao>()) {
+        ui_common::tellNotAvailable();
+        return;
+    }
+    CadastraPastasLinhas(db, escolhidos, dialogoCadastroPasta(this));
+    reabreTrabalho({});
+    if (gridRovOzuz->view()->selectionModel()) gridRovOzuz->view()->selectionModel()->clearSelection();
+}
+
+QWidget* TForm_Zudidavev::montaDistribuicao()
+{
+    auto* aba = new QWidget;
+    aba->setObjectName(s("TabDistribuicao"));
+    auto* l = new QVBoxLayout(aba);
+    qryDistribuicao = new db::RecordSet(this);
+    qryDistribuicao->setObjectName(s("qryDistribuicao"));
+    gridDistribuicao = new ui_common::Grid(aba);
+    gridDistribuicao->setObjectName(s("gridDistribuicao"));
+    gridDistribuicao->setMultiSelect(true);
+    l->addWidget(gridDistribuicao, 1);
+    auto* r = new QHBoxLayout;
+    BtnCadastrarPastasDistribuicao = botao(aba, s("BtnCadastrarPastasDistribuicao"), s("Cadastrar Pastas"));
+    r->addStretch();
+    r->addWidget(BtnCadastrarPastasDistribuicao);
+    l->addLayout(r);
+    ui::conecta(BtnCadastrarPastasDistribuicao, &QPushButton::clicked, this, [this] { BtnCadastrarPastasDistribuicaoClick(); });
+    return aba;
+}
+
+bool TForm_Zudidavev::CarregaDistribuicoesKurier()
+{
+    db::Database db = core::database();
+    qryDistribuicao->close();
+    if (QuantidadeDistribuicoesPendentes(db) == 0) {
+        ui::warning(s("Não existem novas distribuições !"));
+        return false;
+    }
+    qryDistribuicao->setDatabase(db);
+    qryDistribuicao->setSql(SqlDistribuicoesPendentes());
+    qryDistribuicao->setReadOnly(true);
+    qryDistribuicao->open();
+    if (!gridDistribuicao->sourceModel()) {
+        gridDistribuicao->setSourceModel(new db::RecordSetModel(qryDistribuicao, gridDistribuicao));
+        const QList<QPair<QString, QString>> colunas = {
+            {s("codigo_comp"), s("Pasta")},       {s("nr_processo"), s("Processo")},       {s("data_distribuicao"), s("Data Distribuição")},
+            {s("tribunal"), s("Tribunal")},       {s("tipo_ocorrencia"), s("Ocorrência")}, {s("reu"), s("Réu")},
+            {s("vara"), s("Vara")},               {s("cidade"), s("Cidade")},              {s("uf"), s("UF")},
+            {s("valor_ocorrencia"), s("Valor")}, {s("advogado_autor"), s("Advogado Autor")}};
+        for (int k = 0; k < gridDistribuicao->columnCount(); ++k) gridDistribuicao->setColumnVisible(k, false);
+        int pos = 0;
+        for (const auto& [campo, titulo] : colunas) {
+            const int k = gridDistribuicao->columnByField(campo);
+            if (k < 0) continue;
+            gridDistribuicao->updateColumn(k, [&](ui_common::GridColumn& col) { col.caption = titulo; });
+            gridDistribuicao->setColumnVisible(k, true);
+            gridDistribuicao->moveColumn(k, pos++);
+        }
+    }
+    mostraAba(TabDistribuicao, true);
+    mostraAba(TabDetalhes, true);
+    mostraAba(TabVer, false);
+    mostraAba(TabVerDataVenia, false);
+    PageControl1->setCurrentWidget(TabDistribuicao);
+    return true;
+}
+
+void TForm_Zudidavev::BtnCadastrarPastasDistribuicaoClick()
+{
+    if (!core::service<core::CadastroPastaPublicacao>()) {
+        ui_common::tellNotAvailable();
+        return;
+    }
+    QList<qint64> ids;
+    if (qryDistribuicao->isActive() && gridDistribuicao->view()->selectionModel()) {
+        QSet<int> linhas;
+        for (const QModelIndex& i : gridDistribuicao->view()->selectionModel()->selectedIndexes())
+            linhas << i.data(ui_common::GridModel::SourceRowRole).toInt();
+        QList<int> ordem(linhas.begin(), linhas.end());
+        std::sort(ordem.begin(), ordem.end());
+        for (int linha : ordem) ids << qryDistribuicao->valueAt(linha, s("id")).toLongLong();
+    }
+    db::Database db = core::database();
+    CadastraPastasDistribuicoes(db, ids, dialogoCadastroPasta(this));
+    CarregaDistribuicoesKurier();
+}
+
 // --- closing ---------------------------------------------------------------------------------
 
 void TForm_Zudidavev::fechaTabelas()
@@ -1693,6 +2845,16 @@ void TForm_Zudidavev::closeEvent(QCloseEvent* event)
 
 bool TForm_Zudidavev::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        QPlainTextEdit* memo = watched == DBMemo_Pub->viewport() ? DBMemo_Pub
+                               : (DBMem_Texto_Pub && watched == DBMem_Texto_Pub->viewport()) ? DBMem_Texto_Pub
+                                                                                             : nullptr;
+        if (memo && !memo->toPlainText().isEmpty()) {
+            ui::executa(this, [this, memo] { ui_common::MostraTexto(memo->toPlainText(), s("publicação"), this); });
+            return true;
+        }
+    }
+    if (event->type() == QEvent::FocusIn && watched == DBMemo_Pub) ui::executa(this, [this] { SetTextoPesquisa(); });
     if (event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && qobject_cast<QLineEdit*>(watched)) {

@@ -4,7 +4,10 @@
 // file into the work table (or the Data Venia table), sees which folder each
 // publication belongs to and which were already imported, ignored or
 // discarded, and turns the chosen rows into folder movements.
+#include "publications/gradetratamento.h"
 #include "publications/importacaopublicacoes.h"
+#include "publications/marcaspublicacao.h"
+#include "publications/tratapublicacoes.h"
 
 #include <QHash>
 #include <QWidget>
@@ -87,6 +90,52 @@ public:
     // The older RodOdu tabs.
     void BtnTrataPendPubRodOduClick();
 
+    // --- treatment of stored publications ---
+    // Loads the publications of the ids (comma list) or, without ids, the
+    // untreated ones of the range into the treatment grid.
+    void TrataPublicacoes(const QString& ids, const QDateTime& de, const QDateTime& ate);
+    void Btn_Tratar_PublicacaoClick();
+    void SB_Tratar_Pub_PendentesClick();
+    void MontaListasMarcacao();
+    void AtualizaLegendaSelecionadas();
+    void AtualizaLegendaRegistro(int sequencial);
+    const ListasMarcacao& listasMarcacao() const { return m_listas; }
+    ExibicaoTratamento& exibicao() { return m_exibicao; }
+    // Re-applies the hidden rows of the treatment grid and the read-only tabs.
+    void AplicaFiltroTratamento();
+    // The marks.
+    void BtnPublicacaoIgnoradaClick();
+    void BtnPublicacaoDesprezadaClick();
+    void Btn_Pub_Nao_TratadaClick();
+    void Btn_Audit_ImportRodOduClick();
+    void SpeedButton95Click();
+    void ButtonGridDecisaoClick();
+    void ButtonGridAbrirPastaClick();
+    void ButtonGridProcessoPublicacaoAcao();
+    // The "Publicações" tab.
+    void Btn_Pesquisa_PublicacoesClick();
+    void cxGridDBPublicadoresDblClick();
+    void SB_Pub_Duplicadas_AbaClick();
+    void SB_Pub_DuplicadasClick();
+    // The text panel.
+    void SB_ZoomIn_FontClick();
+    void SB_ZoomOut_FontClick();
+    void SB_Salvar_Texto_PubClick(const QString& caminho = {});
+    void SB_Pesquisa_TextoClick();
+    void SetTextoPesquisa();
+    // Corrections.
+    void BtnMostrarClienteClick();
+    void SB_PastaProcessoClick();
+    void BtnAlterarProcessoClick();
+    void BtnAlterarOutraParteClick();
+    void BtnCadastrarPastasClick();
+    void BtnCadastrarPastasDistribuicaoClick();
+    bool CarregaDistribuicoesKurier();
+    db::RecordSet* publicacoes() const { return qryPublicadores; }
+    ui_common::Grid* gridPublicacoes() const { return cxGridDBPublicadores; }
+    db::RecordSet* distribuicoes() const { return qryDistribuicao; }
+    ui_common::Grid* gridDistribuicoes() const { return gridDistribuicao; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -107,6 +156,16 @@ private:
     OpcoesImportacao opcoes(int layoutImportacao) const;
     void fechaTabelas();
     QList<int> sequenciaisEscolhidos() const;
+    QList<qint64> idsPublicacoesEscolhidas() const;
+    EstadoLinhaTratamento estadoLinha(int linha) const;
+    int linhaDoSequencial(int sequencial) const;
+    void configuraColunasTrabalho(ui_common::Grid* grade);
+    void atualizaInformacoes();
+    void reabreTrabalho(const QList<int>& escolhidos);
+    ContextoMarcas contextoMarcas() const;
+    QWidget* montaTratamento();
+    QWidget* montaTextoPublicacao();
+    QWidget* montaDistribuicao();
     void mostraAviso(const AvisoImportacao& aviso);
     void atualizaBotoesLinha();
     bool retiraZeros() const;
@@ -202,6 +261,35 @@ private:
     QLabel* Lbl_Legenda = nullptr;
     QCheckBox* Chq_Mostrar_Detalhes_Publicacoes = nullptr;
     QPlainTextEdit* DBMemo_Pub = nullptr;
+    QTabWidget* PageControl2 = nullptr;
+    QWidget* tbsTratamento = nullptr;
+    QList<QPair<QWidget*, ui_common::Grid*>> m_abasLeitura; // the four read-only tabs
+    QGroupBox* GrpLegenda = nullptr;
+    QGroupBox* GrpInformacoes = nullptr;
+    QHash<QString, QLabel*> m_informacoes;
+    QCheckBox* Chk_Exibir_Importados = nullptr;
+    QCheckBox* Chk_Exibir_Ignorados = nullptr;
+    QCheckBox* Chk_Exibir_Desprezados = nullptr;
+    QCheckBox* Chk_Exibir_Duplicados = nullptr;
+    QPushButton* BtnPublicacaoIgnorada = nullptr;
+    QPushButton* BtnPublicacaoDesprezada = nullptr;
+    QPushButton* SpeedButton95 = nullptr;
+    QPushButton* SB_Pub_Duplicadas = nullptr;
+    QPushButton* BtnMostrarCliente = nullptr;
+    QPushButton* BtnCadastrarPastas = nullptr;
+    QLineEdit* Edt_PastaProcesso = nullptr;
+    QToolButton* SB_PastaProcesso = nullptr;
+    QPushButton* BtnAlterarProcesso = nullptr;
+    QPushButton* BtnAlterarOutraParte = nullptr;
+    QLabel* Lbl_Tamanho_Texto = nullptr;
+    QToolButton* SB_ZoomIn_Font = nullptr;
+    QToolButton* SB_ZoomOut_Font = nullptr;
+    QToolButton* SB_Salvar_Texto_Pub = nullptr;
+    QLineEdit* Edt_Pesquisa_Texto = nullptr;
+    QToolButton* SB_Pesquisa_Texto = nullptr;
+    QCheckBox* ChqBuscaSimples = nullptr;
+    ListasMarcacao m_listas;
+    ExibicaoTratamento m_exibicao;
 
     // Data Venia
     db::RecordSet* qryDatav = nullptr;
@@ -215,6 +303,32 @@ private:
     QWidget* Pnl_Pendentes = nullptr;
     QDateEdit* Dt_PendentesIni = nullptr;
     QDateEdit* Dt_PendentesFim = nullptr;
+    QToolButton* SB_Tratar_Pub_Pendentes = nullptr;
+    QComboBox* Cb_Status_Pub = nullptr;
+    QLineEdit* Msk_Recebimento_Ini = nullptr;
+    QLineEdit* Msk_Recebimento_Fim = nullptr;
+    QLineEdit* Msk_Publicacao_Ini = nullptr;
+    QLineEdit* Msk_Publicacao_Fim = nullptr;
+    QLineEdit* Msk_Tratamento_Ini = nullptr;
+    QLineEdit* Msk_Tratamento_Fim = nullptr;
+    QLineEdit* Edt_Processo_Pub = nullptr;
+    QLineEdit* Edt_Usuario_Pub = nullptr;
+    QLineEdit* Edt_Config_Param1 = nullptr;
+    QLineEdit* Edt_Config_Param2 = nullptr;
+    QLineEdit* Edt_Config_Param3 = nullptr;
+    QLineEdit* Edt_Texto_Pub = nullptr;
+    QPushButton* Btn_Pesquisa_Publicacoes = nullptr;
+    db::RecordSet* qryPublicadores = nullptr;
+    ui_common::Grid* cxGridDBPublicadores = nullptr;
+    QPlainTextEdit* DBMem_Texto_Pub = nullptr;
+    QLabel* Lbl_Contador_Pub = nullptr;
+    QPushButton* Btn_Tratar_Publicacao = nullptr;
+    QPushButton* Btn_Pub_Nao_Tratada = nullptr;
+    QPushButton* SB_Pub_Duplicadas_Aba = nullptr;
+    // Distribution
+    db::RecordSet* qryDistribuicao = nullptr;
+    ui_common::Grid* gridDistribuicao = nullptr;
+    QPushButton* BtnCadastrarPastasDistribuicao = nullptr;
 
     QString m_sufixoTabela;
     QString m_versaoArquivo;
