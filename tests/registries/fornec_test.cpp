@@ -185,6 +185,7 @@ TEST_P(FornecTest, ScreenSavesTheViewNamesIntoTheTableAndSearchesTheSupplierStat
 
     // The status filter reads the supplier status, never the client's.
     w->SpeedButton2Click();
+    w->PageControl1->setCurrentWidget(w->tbsPesquisa);
     for (const auto& [status, n] : {std::pair{"Bloqueado", 1}, std::pair{"Ativo", 0}, std::pair{"Todos", 1}}) {
         w->cbStatusPesq->setCurrentText(QLatin1String(status));
         ASSERT_TRUE(click(w, QStringLiteral("SpeedButton3")));
@@ -211,7 +212,9 @@ TEST_P(FornecTest, CodeMustBeACpfUnlessAbroad)
         EXPECT_EQ(w->grava(), c.grava) << prompts.texts().join("|").toStdString();
         EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_CliFor WHERE Codigo = :c"), {{"c", QLatin1String(c.codigo)}}).toInt(),
                   c.grava ? 1 : 0);
-        if (!c.grava) EXPECT_FALSE(prompts.texts().isEmpty());
+        if (!c.grava) {
+            EXPECT_FALSE(prompts.texts().isEmpty());
+        }
         w->cancela();
         w->close();
     }

@@ -1,6 +1,7 @@
 #include "registries/screens/abastribunalprovidencia.h"
 
 #include "core/datamodule/tdatam_ger.h"
+#include "core/session.h"
 #include "core/routines/safesave.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/db/query.h"

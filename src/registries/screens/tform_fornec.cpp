@@ -804,6 +804,8 @@ void TForm_fornec::antesDeGravar(db::RecordSet& r)
     if (r.state() == db::DataSetState::Insert && !m_mostravaFornecedor) proc->setText(codigo);
     m_insercao = r.state() == db::DataSetState::Insert;
     m_codigoGravado = codigo;
+    m_nomeGravado = r.value(QStringLiteral("Nome")).toString();
+    m_razaoGravada = r.value(QStringLiteral("Razao")).toString();
 }
 
 bool TForm_fornec::grava()
@@ -822,11 +824,8 @@ bool TForm_fornec::grava()
     const QString codigo = m_codigoGravado;
     db::Database db = core::database();
     // The audit of a new supplier once it exists, with its code and names.
-    if (m_insercao)
-        core::GravaSeg(kArquivoAudit, QStringLiteral("Inserir"), codigo, Tfornec->value(QStringLiteral("Nome")).toString(),
-                       Tfornec->value(QStringLiteral("Razao")).toString(), Currency());
-    core::GravaSeg(kArquivoAudit, QStringLiteral("Gravar"), codigo, Tfornec->value(QStringLiteral("Nome")).toString(),
-                   Tfornec->value(QStringLiteral("Razao")).toString(), Currency());
+    if (m_insercao) core::GravaSeg(kArquivoAudit, QStringLiteral("Inserir"), codigo, m_nomeGravado, m_razaoGravada, Currency());
+    core::GravaSeg(kArquivoAudit, QStringLiteral("Gravar"), codigo, m_nomeGravado, m_razaoGravada, Currency());
     FornecedorParaAdvogado(db, codigo);
     if (m_insercao && !codigo.isEmpty()) {
         SpeedButton2Click();

@@ -165,6 +165,8 @@ private:
     bool m_mostravaFornecedor = false;
     bool m_insercao = false;
     QString m_codigoGravado;
+    QString m_nomeGravado;
+    QString m_razaoGravada;
     bool m_carregando = false;
     db::RecordSet* m_unidades;
 };

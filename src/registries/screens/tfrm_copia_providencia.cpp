@@ -1,6 +1,7 @@
 #include "registries/screens/tfrm_copia_providencia.h"
 
 #include "core/datamodule/tdatam_ger.h"
+#include "core/session.h"
 #include "platform/db/query.h"
 #include "platform/money/currency.h"
 #include "platform/ui/handlerguard.h"
