@@ -93,6 +93,7 @@ TFrm_Copia_Providencia::TFrm_Copia_Providencia(const OrigemProvidencia& origem, 
 {
     setObjectName(QStringLiteral("TFrm_Copia_Providencia"));
     setWindowTitle(s("Copia de Providência"));
+    setMinimumWidth(480);
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* raiz = new QVBoxLayout(this);
 
