@@ -37,13 +37,7 @@ const QString kAbaProvidencias = s("Contratação Providências");
 
 QLineEdit* campo(QGridLayout* g, QWidget* pai, const char* nome, const QString& rotulo, int l, int c)
 {
-    auto* r = new QLabel(rotulo, pai);
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QLatin1String(nome));
-    r->setBuddy(e);
-    g->addWidget(r, l, c);
-    g->addWidget(e, l, c + 1);
-    return e;
+    return campoRotulado(g, pai, nullptr, QLatin1String(nome), rotulo, {}, l, c);
 }
 
 QPushButton* botao(QHBoxLayout* l, QWidget* pai, const char* nome, const QString& texto)

@@ -64,15 +64,7 @@ const QString kArquivoAudit = QStringLiteral("TCliFor");
 QLineEdit* campo(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,
                  const QString& coluna, int linha, int col, int span = 1)
 {
-    auto* l = new QLabel(rotulo, pai);
-    l->setObjectName(QStringLiteral("lbl") + nome.mid(3));
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(nome);
-    l->setBuddy(e);
-    g->addWidget(l, linha, col);
-    g->addWidget(e, linha, col + 1, 1, span);
-    if (rs) db::bindEdit(e, rs, coluna);
-    return e;
+    return campoRotulado(g, pai, rs, nome, rotulo, coluna, linha, col, span);
 }
 
 QPlainTextEdit* memo(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,

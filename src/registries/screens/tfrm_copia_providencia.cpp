@@ -54,14 +54,7 @@ int indiceCapital(const QComboBox* c, const QString& cidade, const QString& uf)
 
 QLineEdit* linha(QGridLayout* g, QWidget* pai, const char* nome, const QString& rotulo, int l, int c)
 {
-    auto* r = new QLabel(rotulo, pai);
-    r->setObjectName(QStringLiteral("lbl") + QLatin1String(nome).mid(3));
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QLatin1String(nome));
-    r->setBuddy(e);
-    g->addWidget(r, l, c);
-    g->addWidget(e, l, c + 1);
-    return e;
+    return campoRotulado(g, pai, nullptr, QLatin1String(nome), rotulo, {}, l, c);
 }
 
 QComboBox* lista(QGridLayout* g, QWidget* pai, const char* nome, const QString& rotulo, int l)
