@@ -132,7 +132,8 @@ CREATE TABLE Rirod_CliFor (
   Unidade VARCHAR(20)
 );
 -- PostgreSQL fixes the columns of a view when it is made: a section that
--- adds columns to Rirod_CliFor re-creates both views.
+-- adds columns to Rirod_CliFor re-creates the client views; VW_Rirod_Fornec
+-- names its columns (the supplier registry's list), never SELECT *.
 CREATE VIEW VW_Rirod_Clientes AS
   SELECT * FROM Rirod_CliFor WHERE TipoCF IN ('C', 'A');
 CREATE VIEW VW_Rirod_Fornec AS

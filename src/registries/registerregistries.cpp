@@ -11,6 +11,7 @@
 #include "registries/screens/tform_cliente.h"
 #include "registries/screens/tform_codigo.h"
 #include "registries/screens/tform_feriado.h"
+#include "registries/screens/tform_fornec.h"
 #include "registries/screens/tform_lan.h"
 #include "registries/screens/tform_moeda.h"
 #include "registries/screens/tform_moedavalor.h"
@@ -89,6 +90,11 @@ void registraTelas()
     });
     ui_common::registerScreen(QStringLiteral("TForm_Advogado"), [](QWidget* parent, const ScreenRequest&) -> QWidget* {
         auto* w = new TForm_Advogado(parent);
+        w->inicia();
+        return w;
+    });
+    ui_common::registerScreen(QStringLiteral("TForm_fornec"), [](QWidget* parent, const ScreenRequest&) -> QWidget* {
+        auto* w = new TForm_fornec(parent);
         w->inicia();
         return w;
     });

@@ -134,6 +134,14 @@ namespace lavrix::core::access {
     X(AdvogadoOK, "D1R4C1")             /* lawyer: "&OK" saves the pending change */             \
     X(AdvogadoApagar, "D8C8")           /* lawyer, its costs and allocations: delete */          \
     X(AdvogadoCargoInserir, "D4C4")     /* lawyer positions and salaries: insert */              \
+    X(FornecedoresInserir, "D3R4C3")    /* supplier: insert; "Copiar p/ Cliente" */              \
+    X(FornecedoresEditar, "D4R5C4")     /* supplier: starting an edit */                         \
+    X(FornecedoresApagar, "D8C8")       /* supplier: delete */                                   \
+    X(FornecedoresApagarNestol, "D8C7") /* supplier: delete, also asked under Nestol */          \
+    X(FornecedoresSomente, "D3R4C4")    /* supplier: "Somente fornec." */                        \
+    X(FornecedoresFinanceiro, "D1M1")   /* supplier: its open payables */                        \
+    X(FornecedoresAbreCpr, "D1R1")      /* supplier: a payable opened from "Número" */           \
+    X(CredencialTribunalSenha, "D7")    /* lawyer: showing a court password in clear */          \
     X(AdvogadoCargoApagar, "D7C7")      /* lawyer positions and salaries: delete */              \
     X(GedAdvogados, "D1R4C1")           /* document-store owner type "Advogados" */             \
     X(GedAdvogadosDravik, "D1R4C2")     /* document-store owner types that a user must hold */  \

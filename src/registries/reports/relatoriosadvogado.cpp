@@ -26,6 +26,31 @@ std::unique_ptr<report::BandedReport> novo(const QString& titulo, const report::
 
 } // namespace
 
+namespace {
+
+QString juntaPreenchidos(const db::RecordSet& rs, int i, const QStringList& colunas)
+{
+    QString linha = rs.valueAt(i, colunas.first()).toString().trimmed();
+    for (qsizetype c = 1; c < colunas.size(); ++c) {
+        const QString v = rs.valueAt(i, colunas[c]).toString().trimmed();
+        if (!v.isEmpty()) linha += QStringLiteral(", ") + v;
+    }
+    return linha;
+}
+
+} // namespace
+
+QString LinhaEnderecoListagem(const db::RecordSet& rs, int i, const QString& colunaUF)
+{
+    return juntaPreenchidos(rs, i, {QStringLiteral("Endereco"), QStringLiteral("Bairro"), QStringLiteral("Cidade"), colunaUF,
+                                    QStringLiteral("Cep")});
+}
+
+QString LinhaFonesListagem(const db::RecordSet& rs, int i)
+{
+    return juntaPreenchidos(rs, i, {QStringLiteral("Fone1"), QStringLiteral("Fone2"), QStringLiteral("Fax")});
+}
+
 std::unique_ptr<report::BandedReport> ListagemAdvogados(const db::RecordSet& advogados, const report::FirmHeader& firma)
 {
     auto rel = novo(QStringLiteral("Listagem de Advogados"), firma);
@@ -34,13 +59,8 @@ std::unique_ptr<report::BandedReport> ListagemAdvogados(const db::RecordSet& adv
                     QStringLiteral("OAB"), QStringLiteral("Status")});
     for (int i = 0; i < advogados.recordCount(); ++i) {
         auto v = [&](const char* c) { return advogados.valueAt(i, QLatin1String(c)).toString().trimmed(); };
-        QString endereco = v("Endereco");
-        for (const char* c : {"Bairro", "Cidade", "UF", "Cep"})
-            if (!v(c).isEmpty()) endereco += QStringLiteral(", ") + v(c);
-        QString fones = v("Fone1");
-        for (const char* c : {"Fone2", "Fax"})
-            if (!v(c).isEmpty()) fones += QStringLiteral(", ") + v(c);
-        dados->addRow({v("Codigo"), v("Nome"), endereco, fones, v("OAB"), v("Status")});
+        dados->addRow({v("Codigo"), v("Nome"), LinhaEnderecoListagem(advogados, i, QStringLiteral("UF")),
+                       LinhaFonesListagem(advogados, i), v("OAB"), v("Status")});
     }
     report::Band& det = rel->detail();
     det.height = 14;

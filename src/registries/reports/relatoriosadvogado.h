@@ -14,6 +14,12 @@ class RecordSet;
 
 namespace lavrix::registries {
 
+// The listings' address line (Endereco, then ", " and each filled one of
+// Bairro, Cidade, the state column, Cep) and phone line (Fone1, then Fone2
+// and Fax) of row i.
+QString LinhaEnderecoListagem(const db::RecordSet& rs, int i, const QString& colunaUF);
+QString LinhaFonesListagem(const db::RecordSet& rs, int i);
+
 // Per lawyer: code and name, the address line, the phone line, OAB and
 // status; "Total:" with the count.
 std::unique_ptr<report::BandedReport> ListagemAdvogados(const db::RecordSet& advogados, const report::FirmHeader& firma);

@@ -33,6 +33,16 @@ QString AniversarioParaFiltro(const QString& ddmm)
     return QStringLiteral("%1%2").arg(mes, 2, 10, QLatin1Char('0')).arg(dia, 2, 10, QLatin1Char('0'));
 }
 
+SqlCondition CondicaoUnidade(const QString& unidade, bool semUnidadeTambem)
+{
+    // A leaf unit matches itself only ("1.1" is not "1.10"); a group code
+    // (ending in ".") matches the units under it.
+    SqlCondition u = unidade.endsWith(QLatin1Char('.')) ? SqlCondition::startsWith(QStringLiteral("Unidade"), unidade)
+                                                        : SqlCondition::equals(QStringLiteral("Unidade"), unidade);
+    if (semUnidadeTambem) u = u || semUnidade();
+    return u;
+}
+
 SqlCondition CondicaoPesquisaClientes(const FiltroClientes& f)
 {
     SqlCondition c = f.modo == ModoProspects ? SqlCondition::in(QStringLiteral("Status"), {QStringLiteral("Prospect"), QStringLiteral("Suspect")})
@@ -54,14 +64,7 @@ SqlCondition CondicaoPesquisaClientes(const FiltroClientes& f)
     if (f.usarDatas && f.cadastroDe.isValid() && f.cadastroAte.isValid())
         c &= SqlCondition::halfOpen(QStringLiteral("Dt_cad"), QDateTime(f.cadastroDe, QTime(0, 0)),
                                     QDateTime(f.cadastroAte.addDays(1), QTime(0, 0)));
-    if (!f.unidade.isEmpty()) {
-        // A leaf unit matches itself only ("1.1" is not "1.10"); a group code
-        // (ending in ".") matches the units under it.
-        SqlCondition u = f.unidade.endsWith(QLatin1Char('.')) ? SqlCondition::startsWith(QStringLiteral("Unidade"), f.unidade)
-                                                              : SqlCondition::equals(QStringLiteral("Unidade"), f.unidade);
-        if (f.semUnidade) u = u || semUnidade();
-        c &= u;
-    }
+    if (!f.unidade.isEmpty()) c &= CondicaoUnidade(f.unidade, f.semUnidade);
     if (filled(f.advResp)) c &= SqlCondition::equals(QStringLiteral("AdvRespCli"), f.advResp);
     if (filled(f.classificacao)) c &= SqlCondition::equals(QStringLiteral("Classif_Cli"), f.classificacao);
     if (filled(f.grupoEconomico)) c &= SqlCondition::equals(QStringLiteral("GrupoCli"), f.grupoEconomico);

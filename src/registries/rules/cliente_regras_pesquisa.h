@@ -37,6 +37,11 @@ struct FiltroClientes {
 // day and month.
 QString AniversarioParaFiltro(const QString& ddmm);
 
+// The business-unit filter of the client and supplier searches: a leaf unit
+// by equality, a group code (ending in ".") by prefix; semUnidadeTambem adds
+// the rows without a unit.
+db::SqlCondition CondicaoUnidade(const QString& unidade, bool semUnidadeTambem);
+
 // The condition of every filled filter (columns of VW_Rirod_Clientes_GERAL).
 db::SqlCondition CondicaoPesquisaClientes(const FiltroClientes& f);
 // The whole statement: "-- Pesquisa de Clientes", every column of the view,

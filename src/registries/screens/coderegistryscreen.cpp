@@ -71,6 +71,21 @@ QPushButton* criaBotao(QWidget* parent, const QString& objectName, const QString
     return b;
 }
 
+QLineEdit* campoRotulado(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,
+                         const QString& coluna, int linha, int col, int span, int tamanho)
+{
+    auto* l = new QLabel(rotulo, pai);
+    l->setObjectName(QStringLiteral("lbl") + nome.mid(3));
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    if (tamanho > 0) e->setMaxLength(tamanho);
+    l->setBuddy(e);
+    g->addWidget(l, linha, col);
+    g->addWidget(e, linha, col + 1, 1, span);
+    if (rs) db::bindEdit(e, rs, coluna);
+    return e;
+}
+
 CodeRegistryScreen::CodeRegistryScreen(const QString& objectName, const QString& table, const QStringList& keyFields,
                                        QWidget* parent)
     : QDialog(parent), m_table(table)

@@ -36,6 +36,13 @@ QPushButton* criaBotao(QWidget* parent, const QString& objectName, const QString
 // window's next control, as the registries' record panels do.
 void EnterMoveFoco(QWidget* janela, const QList<QWidget*>& campos);
 
+// A caption ("lbl" + the name without its three-letter prefix) and an edit
+// in row `linha` of g from column `col` (the edit over `span` columns),
+// bound to the record set's column when one is given; tamanho > 0 limits
+// the text.
+QLineEdit* campoRotulado(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,
+                         const QString& coluna, int linha, int col, int span = 1, int tamanho = 0);
+
 // One column of a registry listing: caption, field, position and width in
 // millimetres.
 struct ColunaListagem {

@@ -19,6 +19,8 @@
 #include "platform/ui/tfrm_nfse_mensagem.h"
 #include "registries/reports/relatoriosadvogado.h"
 #include "registries/rules/portal_regras.h"
+#include "registries/rules/sincronizaadvogadofornecedor.h"
+#include "registries/screens/abastribunalprovidencia.h"
 #include "ui_common/acesso.h"
 #include "ui_common/decoracao.h"
 #include "ui_common/grids/bindgrid.h"
@@ -227,6 +229,7 @@ TForm_Advogado::TForm_Advogado(QWidget* parent) : QWidget(parent)
     criaCargos();
     criaSetores();
     criaValores();
+    new AbasTribunalProvidencia(this);
 
     // The list opens empty with every column, so the grid binds them all.
     {
@@ -266,6 +269,7 @@ TForm_Advogado::TForm_Advogado(QWidget* parent) : QWidget(parent)
     btnOK = botao(this, "btnOK", QStringLiteral("&OK"));
     btnGED = botao(this, "btnGED", QStringLiteral("GED"));
     btnTrocaCodigo = botao(this, "btnTrocaCodigo", s("Trocar Código Adv."));
+    btnCopiaFornecedor = botao(this, "btnCopiaFornecedor", QStringLiteral("Copiar p/ Fornecedor"));
     btnImprimir = botao(this, "btnImprimir", QStringLiteral("Imprimir"));
     btnListagemUsuarios = botao(this, "btnListagemUsuarios", s("Listagem de usuários"));
     btnRelatorioCargos = botao(this, "btnRelatorioCargos", s("Relatório de cargos"));
@@ -277,7 +281,7 @@ TForm_Advogado::TForm_Advogado(QWidget* parent) : QWidget(parent)
     for (QWidget* w : {static_cast<QWidget*>(btnInserir), static_cast<QWidget*>(btnGravar),
                        static_cast<QWidget*>(btnCancelar), static_cast<QWidget*>(btnApagar), static_cast<QWidget*>(btnOK),
                        static_cast<QWidget*>(btnGED), static_cast<QWidget*>(btnTrocaCodigo),
-                       static_cast<QWidget*>(btnImprimir), static_cast<QWidget*>(btnListagemUsuarios),
+                       static_cast<QWidget*>(btnCopiaFornecedor), static_cast<QWidget*>(btnImprimir), static_cast<QWidget*>(btnListagemUsuarios),
                        static_cast<QWidget*>(btnRelatorioCargos), static_cast<QWidget*>(chkFrenteVerso),
                        static_cast<QWidget*>(btnExportar)})
         barra->addWidget(w);
@@ -292,6 +296,7 @@ TForm_Advogado::TForm_Advogado(QWidget* parent) : QWidget(parent)
     ui::conecta(btnOK, &QPushButton::clicked, this, [this] { ok(); });
     ui::conecta(btnGED, &QPushButton::clicked, this, [this] { abreGED(); });
     ui::conecta(btnTrocaCodigo, &QPushButton::clicked, this, [this] { trocaCodigo(); });
+    ui::conecta(btnCopiaFornecedor, &QPushButton::clicked, this, [this] { copiaFornecedor(); });
     ui::conecta(btnImprimir, &QPushButton::clicked, this, [this] { imprime(); });
     ui::conecta(btnListagemUsuarios, &QPushButton::clicked, this, [this] { imprimeSalarios(); });
     ui::conecta(btnRelatorioCargos, &QPushButton::clicked, this, [this] { imprimeCargos(); });
@@ -1028,6 +1033,7 @@ void TForm_Advogado::estadoMudou()
     btnApagar->setEnabled(ativo && !editando && !qryAdvogado->isEmpty());
     btnInserir->setEnabled(!editando);
     btnTrocaCodigo->setEnabled(ativo && !editando && !qryAdvogado->isEmpty());
+    btnCopiaFornecedor->setEnabled(ativo && !editando && !qryAdvogado->isEmpty());
     cxGridAdvogado->setEnabled(!editando);
     edtCodigo->setReadOnly(st == db::DataSetState::Edit);
     SpeedButton3->setEnabled(!editando);
@@ -1175,6 +1181,7 @@ bool TForm_Advogado::grava()
     if (!core::SalvaDataSet(*qryAdvogado, QStringLiteral("Rirod_Advogado"))) return false;
     m_senhaDigitada = false;
     edtSenhaLogin->clear();
+    AdvogadoParaFornecedor(core::database(), m_codigoGravado, ModoSincronizacao::Automatico, m_insercao);
     if (m_insercao && !m_codigoGravado.isEmpty()) {
         SpeedButton5Click();
         proc->setText(m_codigoGravado);
@@ -1217,10 +1224,7 @@ void TForm_Advogado::apaga()
     }
     db::Database db = core::database();
     const QString codigo = qryAdvogado->value(QStringLiteral("Codigo")).toString();
-    const bool fornecedor =
-        db.scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_CliFor WHERE Codigo = :c AND TipoCF IN ('F', 'A')"),
-                  {{QStringLiteral("c"), codigo}})
-            .toInt() > 0;
+    const bool fornecedor = FornecedorDoAdvogado(db, codigo);
     const QString pergunta = fornecedor ? s("Existe um Fornecedor de mesmo código deste Advogado. Ao apagar o "
                                             "Advogado, o Fornecedor ainda permanecerá. Apagar Advogado mesmo "
                                             "assim(não recomendado)?")
@@ -1229,6 +1233,18 @@ void TForm_Advogado::apaga()
     if (core::VerificaVinculosExclusao(db, QString(), codigo, true)) return;
     auditoria(QStringLiteral("Apagar"));
     if (core::ApagaDataSet(*qryAdvogado)) SpeedButton3Click();
+}
+
+// "Copiar p/ Fornecedor": creates or updates the supplier of the lawyer's code.
+void TForm_Advogado::copiaFornecedor()
+{
+    if (!qryAdvogado->isActive() || qryAdvogado->isEmpty() || qryAdvogado->isEditing()) return;
+    if (!ui::confirm(s("Criar/Atualizar Fornecedor a partir deste advogado? "), QStringLiteral("Criar Advogado/Fornecedor"),
+                     ui::PromptKind::Warning))
+        return;
+    bool insercao = false;
+    AdvogadoParaFornecedor(core::database(), qryAdvogado->value(QStringLiteral("Codigo")).toString(),
+                           ModoSincronizacao::Botao, insercao);
 }
 
 void TForm_Advogado::ok()
@@ -1255,10 +1271,7 @@ void TForm_Advogado::trocaCodigo()
         ui::warning(*recusa);
         return;
     }
-    const bool fornecedor =
-        db.scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_CliFor WHERE Codigo = :c AND TipoCF IN ('F', 'A')"),
-                  {{QStringLiteral("c"), antigo}})
-            .toInt() > 0;
+    const bool fornecedor = FornecedorDoAdvogado(db, antigo);
     if (fornecedor &&
         !ui::confirm(s("O código ") + antigo + s(" deste Advogado está associado a um Fornecedor. \r") +
                          s("O código do fornecedor permanecerá o anterior. \r") + s("Mudar o código do advogado para ") +

@@ -43,6 +43,8 @@ public:
     void apaga();
     void ok();
     void trocaCodigo();
+    // "Copiar p/ Fornecedor": the supplier of the lawyer's code.
+    void copiaFornecedor();
     void abreGED();
     void imprime();
     // "Listagem de usuários" and "Relatório de cargos" (Orvane).
@@ -59,6 +61,9 @@ public:
     void insereFilha(db::RecordSet* rs);
     bool gravaFilha(db::RecordSet* rs);
     void apagaFilha(db::RecordSet* rs);
+    // The child-row guard before a child list's save (tab caption for its
+    // message) and that list's own checks.
+    void antesDeGravarFilha(db::RecordSet& r, const QString& aba);
     // Appends an hour-value row for the client (the drop of a client).
     void adicionaClienteValores(const QString& cliente);
     // The drag format of a client code dragged from the client list onto the hour values.
@@ -143,6 +148,7 @@ public:
     QPushButton* btnOK;
     QPushButton* btnGED;
     QPushButton* btnTrocaCodigo;
+    QPushButton* btnCopiaFornecedor;
     QPushButton* btnImprimir;
     QPushButton* btnListagemUsuarios;
     QPushButton* btnRelatorioCargos;
@@ -188,7 +194,6 @@ private:
     void depoisDeEscrever(db::RecordSet& r);
     void antesDeEditar(db::RecordSet& r);
     void auditoria(const QString& operacao);
-    void antesDeGravarFilha(db::RecordSet& r, const QString& aba);
     QString aba(db::RecordSet* rs) const;
     void abrePesquisa(const FiltrosAdvogado& f);
     void sincronizaGrid();

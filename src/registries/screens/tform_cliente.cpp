@@ -78,16 +78,7 @@ const QString kTodos = QStringLiteral("Todos");
 QLineEdit* campo(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,
                  const QString& coluna, int linha, int col, int span = 1, int tamanho = 0)
 {
-    auto* l = new QLabel(rotulo, pai);
-    l->setObjectName(QStringLiteral("lbl") + nome.mid(3));
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(nome);
-    if (tamanho > 0) e->setMaxLength(tamanho);
-    l->setBuddy(e);
-    g->addWidget(l, linha, col);
-    g->addWidget(e, linha, col + 1, 1, span);
-    if (rs) db::bindEdit(e, rs, coluna);
-    return e;
+    return campoRotulado(g, pai, rs, nome, rotulo, coluna, linha, col, span, tamanho);
 }
 
 // The address fields with number and complement from row `linha` of g: the

@@ -1,0 +1,1012 @@
+#include "registries/screens/tform_fornec.h"
+
+#include "core/access/access.h"
+#include "core/access/accesscodes.h"
+#include "core/audit/audit.h"
+#include "core/datamodule/tdatam_ger.h"
+#include "core/routines/documentosged.h"
+#include "core/routines/safesave.h"
+#include "core/session.h"
+#include "platform/dataset/fieldlink.h"
+#include "platform/db/query.h"
+#include "platform/money/currency.h"
+#include "platform/ui/failure.h"
+#include "platform/ui/handlerguard.h"
+#include "platform/ui/prompt.h"
+#include "registries/reports/relatoriosfornecedor.h"
+#include "registries/rules/cliente_regras.h"
+#include "registries/rules/sincronizaadvogadofornecedor.h"
+#include "registries/screens/coderegistryscreen.h"
+#include "ui_common/grids/bindgrid.h"
+#include "ui_common/grids/cellpainter.h"
+#include "ui_common/grids/grid.h"
+#include "ui_common/grids/gridlayout.h"
+#include "ui_common/grids/gridmodel.h"
+#include "ui_common/grids/gridpopup.h"
+#include "ui_common/janelascompartilhadas.h"
+#include "ui_common/regrastela.h"
+#include "ui_common/reports/cabecalhoempresa.h"
+#include "ui_common/reports/relatorios.h"
+#include "ui_common/screenregistry.h"
+#include "ui_common/search/pesquisas.h"
+#include "ui_common/seletores.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace lavrix::registries {
+
+namespace a = core::access;
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+const QString kTodos = QStringLiteral("Todos");
+const QString kTabelaGED = QStringLiteral("Fornecedores");
+const QString kArquivoAudit = QStringLiteral("TCliFor");
+
+QLineEdit* campo(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,
+                 const QString& coluna, int linha, int col, int span = 1)
+{
+    return campoRotulado(g, pai, rs, nome, rotulo, coluna, linha, col, span);
+}
+
+QPlainTextEdit* memo(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,
+                     const QString& coluna, int linha)
+{
+    auto* l = new QLabel(rotulo, pai);
+    auto* m = new QPlainTextEdit(pai);
+    m->setObjectName(nome);
+    m->setMaximumHeight(70);
+    l->setBuddy(m);
+    g->addWidget(l, linha, 0, Qt::AlignTop);
+    g->addWidget(m, linha, 1, 1, 3);
+    db::bindMemo(m, rs, coluna);
+    return m;
+}
+
+// Rows painted by a rule of the row: a text colour (payables) or a
+// background (inactive contacts); the shared painter for the rest.
+class PintorLinhas : public ui_common::GridCellPainter {
+public:
+    using Regra = std::function<std::optional<std::pair<QColor, QColor>>(int linhaFonte)>; // background, text
+    PintorLinhas(ui_common::Grid* grid, Regra regra) : GridCellPainter(grid), m_grid(grid), m_regra(std::move(regra)) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QModelIndex fonte = m_grid->gridModel()->sourceIndex(index);
+        const auto cores = fonte.isValid() ? m_regra(fonte.row()) : std::nullopt;
+        if (!cores) return GridCellPainter::paint(painter, option, index);
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const bool focada = m_grid->currentIndex().isValid() && m_grid->currentIndex().row() == index.row();
+        ui_common::PintaItem(painter, opt, focada ? QColor(0xE0, 0xE0, 0xE0) : cores->first, cores->second, false);
+    }
+
+private:
+    ui_common::Grid* m_grid;
+    Regra m_regra;
+};
+
+} // namespace
+
+TForm_fornec::TForm_fornec(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TForm_fornec"));
+    setWindowTitle(QStringLiteral("Fornecedores"));
+    resize(960, 640);
+    m_perfil = core::datamGer().instalacao();
+
+    Tfornec = new db::RecordSet(this);
+    Tfornec->setObjectName(QStringLiteral("Tfornec"));
+    Tfornec->setDatabase(core::database());
+    ConfiguraGravacaoFornec(*Tfornec);
+    Tfornec->setAutoEdit(true);
+    qryContatos = new db::RecordSet(this);
+    qryContatos->setObjectName(QStringLiteral("qryContatos"));
+    qryContatos->setUpdateTable(QStringLiteral("Rirod_Contato_Cli"), {QStringLiteral("I_Cod")});
+    qryFinanceiro = new db::RecordSet(this);
+    qryFinanceiro->setObjectName(QStringLiteral("qryFinanceiro"));
+    qryFinanceiro->setReadOnly(true);
+    m_unidades = new db::RecordSet(this);
+    m_unidades->setSql(QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Unidade ORDER BY Descricao"));
+
+    auto* raiz = new QVBoxLayout(this);
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    raiz->addWidget(PageControl1, 1);
+    auto pagina = [this](QWidget*& w, const char* nome, const QString& titulo) {
+        w = new QWidget;
+        w->setObjectName(QLatin1String(nome));
+        PageControl1->addTab(w, titulo);
+    };
+    pagina(tbsPesquisa, "tbsPesquisa", QStringLiteral("Pesquisa"));
+    pagina(tbsFornecedor, "tbsFornecedor", QStringLiteral("Fornecedor"));
+    pagina(tbsControle, "tbsControle", QStringLiteral("Controle"));
+    pagina(tbsOutros, "tbsOutros", QStringLiteral("Outros"));
+    pagina(tbsDadosBancarios, "tbsDadosBancarios", s("Dados Bancários"));
+    pagina(tbsContatos, "tbsContatos", QStringLiteral("Lista de contatos"));
+    pagina(tbsFinanceiro, "tbsFinanceiro", QStringLiteral("Financeiro"));
+    criaPesquisa(tbsPesquisa);
+    criaFornecedor();
+    criaControle();
+    criaOutros();
+    criaDadosBancarios();
+    criaContatos();
+    criaFinanceiro();
+    criaBotoes(raiz);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->addWidget(new QLabel(QStringLiteral("Quantidade de Fornecedores"), StatusBar1));
+    lblQuantidade = new QLabel(QStringLiteral("0"), StatusBar1);
+    lblQuantidade->setObjectName(QStringLiteral("lblQuantidade"));
+    StatusBar1->addWidget(lblQuantidade, 1);
+    raiz->addWidget(StatusBar1);
+
+    Tfornec->onNewRecord = [this](db::RecordSet& r) { novoRegistro(r); };
+    Tfornec->beforeEdit = [this](db::RecordSet& r) {
+        if (!core::VerificaAcesso(QLatin1String(a::FornecedoresEditar))) throw db::DataSetError(QString());
+        m_codigoInicial = r.value(QStringLiteral("Codigo")).toString();
+    };
+    Tfornec->afterEdit = [this](db::RecordSet&) { auditoria(QStringLiteral("Alterar")); };
+    Tfornec->beforePost = [this](db::RecordSet& r) { antesDeGravar(r); };
+    Tfornec->afterScroll = [this](db::RecordSet&) { fornecedorAtualMudou(); };
+    connect(Tfornec, &db::RecordSet::stateChanged, this, [this] { ui::executa(this, [this] { estadoMudou(); }); });
+    connect(qryContatos, &db::RecordSet::stateChanged, this, [this] { ui::executa(this, [this] { estadoContatosMudou(); }); });
+    qryContatos->onNewRecord = [this](db::RecordSet& r) {
+        r.setValue(QStringLiteral("Cliente"), Tfornec->isActive() && !Tfornec->isEmpty() && !Tfornec->isEditing()
+                                                  ? Tfornec->value(QStringLiteral("Codigo"))
+                                                  : QVariant());
+        r.setValue(QStringLiteral("Status"), 0);
+    };
+    qryContatos->beforePost = [](db::RecordSet& r) {
+        if (r.state() == db::DataSetState::Insert && r.value(QStringLiteral("Cliente")).toString().isEmpty()) {
+            ui::information(s("Conclua a alteração/inclusão no fornecedor atual antes de executar uma manutenção em "
+                              "'Lista de Contatos'."));
+            throw ui::Abort();
+        }
+    };
+
+    // Code, names and supplier status shown; every other column of the view
+    // present and hidden, for the user's layout.
+    QList<ui_common::ColunaGrid> colunas{{QStringLiteral("Codigo"), s("Código"), 120},
+                                         {QStringLiteral("Nome"), QStringLiteral("Nome"), 240},
+                                         {QStringLiteral("Razao"), s("Razão"), 260},
+                                         {QStringLiteral("Status"), QStringLiteral("Status"), 80}};
+    static const std::pair<const char*, const char*> ocultas[] = {
+        {"Endereco", "Endereço"}, {"Numero", "Número"}, {"Complemento", "Complemento"}, {"Bairro", "Bairro"},
+        {"Cidade", "Cidade"}, {"Cep", "CEP"}, {"Estado", "UF"}, {"IE", "Inscrição Estadual"},
+        {"InscricaoM", "Inscrição Municipal"}, {"Fone1", "Telefone 1"}, {"Fone2", "Telefone 2"}, {"Fax", "Fax"},
+        {"E_mail", "E-mail"}, {"Contato", "Contato"}, {"Obs", "Observação"}, {"DataCad", "Data do Cadastro"},
+        {"StatusCliente", "Status Cliente"}, {"Cad_por", "Cadastrado por"}, {"Unidade", "Unidade"}, {"TipoCF", "Tipo"},
+        {"cf_codcontabil", "Código Contábil (Clientes)"}, {"F_CODCONTABIL", "Código Contábil (Fornecedores)"},
+        {"FN_CodContabil_Desp", "Código Contábil (Despesas)"}, {"Retem", "Retém (cliente)"},
+        {"RetemFor", "Retém (fornecedor)"}, {"R_IRRF", "IRRF"}, {"R_CSLL", "CSLL"}, {"R_COFINS", "COFINS"},
+        {"R_PIS", "PIS"}, {"R_ISS", "ISS"}, {"R_INSS", "INSS"}, {"Banco", "Banco"}, {"Agencia", "Agência"},
+        {"Conta", "Conta"}, {"Cod_Imposto", "Código do Imposto"}, {"ING", "Fornecedor Exterior"},
+        {"b_numerobanco", "Nº Banco"}, {"b_agencia", "Agência (arquivo)"}, {"b_agencia_dv", "DV Agência"},
+        {"b_conta", "Conta (arquivo)"}, {"b_conta_dv", "DV Conta"}, {"b_tipoconta", "Tipo de Conta"},
+        {"id_cliente", "Id"}};
+    const qsizetype padrao = colunas.size();
+    for (const auto& [c, t] : ocultas) colunas.append({QString::fromLatin1(c), QString::fromUtf8(t), 120});
+    ui_common::bindGrid(GridFornec, Tfornec, colunas);
+    for (qsizetype i = padrao; i < colunas.size(); ++i) GridFornec->setColumnVisible(int(i), false);
+
+    // Business units: only users who see every unit choose them.
+    const bool todas = core::session().allUnits;
+    for (QWidget* w : {static_cast<QWidget*>(cbUnidade), static_cast<QWidget*>(btnLimpaUnidade),
+                       static_cast<QWidget*>(DblUnidade), static_cast<QWidget*>(btnLimpaUnidadePesq)})
+        w->setEnabled(todas);
+    DblUnidade->addItem(QString(), QVariant());
+    {
+        db::Query q = core::database().query(QStringLiteral("SELECT Codigo, Codigo || ' - ' || COALESCE(Descricao, '') FROM Rirod_Unidade ORDER BY Codigo"));
+        q.exec();
+        while (q.next()) DblUnidade->addItem(q.value(1).toString(), q.value(0));
+    }
+    if (const int i = DblUnidade->findData(core::session().unit); i > 0 && !core::session().unit.isEmpty()) DblUnidade->setCurrentIndex(i);
+    m_unidades->setDatabase(core::database());
+    m_unidades->open();
+    PageControl1->setCurrentWidget(tbsPesquisa);
+    ui_common::AplicaRegrasTela(this);
+}
+
+void TForm_fornec::criaPesquisa(QWidget* pagina)
+{
+    auto* l = new QVBoxLayout(pagina);
+    p_pesquisa_cliente = new QWidget(pagina);
+    p_pesquisa_cliente->setObjectName(QStringLiteral("p_pesquisa_cliente"));
+    auto* g = new QGridLayout(p_pesquisa_cliente);
+    g->setContentsMargins(0, 0, 0, 0);
+    QWidget* p = p_pesquisa_cliente;
+    edtNomePesq = campo(g, p, nullptr, QStringLiteral("edtNomePesq"), QStringLiteral("Nome"), {}, 0, 0, 3);
+    edtRazaoPesq = campo(g, p, nullptr, QStringLiteral("edtRazaoPesq"), s("Razão Social"), {}, 1, 0, 3);
+    edtContatoPesq = campo(g, p, nullptr, QStringLiteral("edtContatoPesq"), QStringLiteral("Contato"), {}, 2, 0);
+    edtContem = campo(g, p, nullptr, QStringLiteral("edtContem"), s("Nome ou Razão Social que contenha"), {}, 2, 2);
+    edtCidadePesq = campo(g, p, nullptr, QStringLiteral("edtCidadePesq"), QStringLiteral("Cidade"), {}, 3, 0);
+    proc = campo(g, p, nullptr, QStringLiteral("proc"), s("Código"), {}, 3, 2);
+    edtUFPesq = campo(g, p, nullptr, QStringLiteral("edtUFPesq"), QStringLiteral("UF"), {}, 4, 0);
+    edtUFPesq->setMaxLength(2);
+    edtUFPesq->setMaximumWidth(50);
+    auto* ls = new QLabel(QStringLiteral("Status"), p);
+    cbStatusPesq = new QComboBox(p);
+    cbStatusPesq->setObjectName(QStringLiteral("cbStatusPesq"));
+    cbStatusPesq->addItems({kTodos, QStringLiteral("Ativo"), QStringLiteral("Bloqueado"), QStringLiteral("Inativo")});
+    ls->setBuddy(cbStatusPesq);
+    g->addWidget(ls, 4, 2);
+    g->addWidget(cbStatusPesq, 4, 3);
+    auto* lu = new QLabel(QStringLiteral("Unidade"), p);
+    DblUnidade = new QComboBox(p);
+    DblUnidade->setObjectName(QStringLiteral("DblUnidade"));
+    lu->setBuddy(DblUnidade);
+    btnLimpaUnidadePesq = criaBotao(p, QStringLiteral("btnLimpaUnidadePesq"), QStringLiteral("X"));
+    btnLimpaUnidadePesq->setMaximumWidth(28);
+    btnLimpaUnidadePesq->setToolTip(QStringLiteral("Limpar a unidade"));
+    auto* hu = new QHBoxLayout;
+    hu->addWidget(DblUnidade, 1);
+    hu->addWidget(btnLimpaUnidadePesq);
+    g->addWidget(lu, 5, 0);
+    g->addLayout(hu, 5, 1, 1, 3);
+
+    auto* gd = new QGroupBox(QStringLiteral("Datas de Cadastro"), p);
+    gd->setObjectName(QStringLiteral("gbDatas"));
+    auto* ld = new QHBoxLayout(gd);
+    chkUsarDatas = new QCheckBox(QStringLiteral("Usar Datas"), gd);
+    chkUsarDatas->setObjectName(QStringLiteral("chkUsarDatas"));
+    dtCadastroDe = new QDateEdit(QDate::currentDate(), gd);
+    dtCadastroDe->setObjectName(QStringLiteral("dtCadastroDe"));
+    dtCadastroAte = new QDateEdit(QDate::currentDate(), gd);
+    dtCadastroAte->setObjectName(QStringLiteral("dtCadastroAte"));
+    for (QDateEdit* d : {dtCadastroDe, dtCadastroAte}) d->setCalendarPopup(true);
+    ld->addWidget(chkUsarDatas);
+    ld->addWidget(dtCadastroDe);
+    ld->addWidget(new QLabel(s("à"), gd));
+    ld->addWidget(dtCadastroAte);
+    ld->addStretch(1);
+    g->addWidget(gd, 6, 0, 1, 4);
+
+    auto* rg = new QGroupBox(QStringLiteral("Listar por:"), p);
+    rg->setObjectName(QStringLiteral("rgListarPor"));
+    auto* lr = new QHBoxLayout(rg);
+    rbListarCodigo = new QRadioButton(s("Código"), rg);
+    rbListarCodigo->setObjectName(QStringLiteral("rbListarCodigo"));
+    rbListarNome = new QRadioButton(QStringLiteral("Nome"), rg);
+    rbListarNome->setObjectName(QStringLiteral("rbListarNome"));
+    rbListarRazao = new QRadioButton(s("Razão Social"), rg);
+    rbListarRazao->setObjectName(QStringLiteral("rbListarRazao"));
+    rbListarNome->setChecked(true);
+    for (QRadioButton* r : {rbListarCodigo, rbListarNome, rbListarRazao}) lr->addWidget(r);
+    g->addWidget(rg, 7, 0, 1, 2);
+    auto* hb = new QHBoxLayout;
+    hb->addStretch(1);
+    SpeedButton3 = criaBotao(p, QStringLiteral("SpeedButton3"), QStringLiteral("&Procurar"));
+    SpeedButton2 = criaBotao(p, QStringLiteral("SpeedButton2"), QStringLiteral("&Limpar"));
+    hb->addWidget(SpeedButton3);
+    hb->addWidget(SpeedButton2);
+    g->addLayout(hb, 7, 2, 1, 2);
+    l->addWidget(p_pesquisa_cliente);
+
+    GridFornec = new ui_common::Grid(pagina);
+    GridFornec->setObjectName(QStringLiteral("GridFornec"));
+    l->addWidget(GridFornec, 1);
+
+    ui::conecta(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
+    ui::conecta(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
+    ui::conecta(btnLimpaUnidadePesq, &QPushButton::clicked, this, [this] { DblUnidade->setCurrentIndex(0); });
+    ui::conecta(proc, &QLineEdit::returnPressed, this, [this] { SpeedButton3Click(); });
+}
+
+void TForm_fornec::criaFornecedor()
+{
+    auto* l = new QVBoxLayout(tbsFornecedor);
+    auto* g = new QGridLayout;
+    l->addLayout(g);
+    db::RecordSet* r = Tfornec;
+    edtCodigo = campo(g, tbsFornecedor, r, QStringLiteral("edtCodigo"), s("Código (CPF/CNPJ)"), QStringLiteral("Codigo"), 0, 0);
+    edtCodigo->setMaxLength(TamanhoMaximoCodigoCliente);
+    chkExterior = new QCheckBox(QStringLiteral("Fornecedor Exterior"), tbsFornecedor);
+    chkExterior->setObjectName(QStringLiteral("chkExterior"));
+    db::bindCheckBox(chkExterior, r, QStringLiteral("ING"), 1, 0);
+    g->addWidget(chkExterior, 0, 2, 1, 2);
+    edtNome = campo(g, tbsFornecedor, r, QStringLiteral("edtNome"), QStringLiteral("Nome"), QStringLiteral("Nome"), 1, 0, 3);
+    edtRazao = campo(g, tbsFornecedor, r, QStringLiteral("edtRazao"), s("Razão Social"), QStringLiteral("Razao"), 2, 0, 3);
+    campo(g, tbsFornecedor, r, QStringLiteral("edtEndereco"), s("Endereço"), QStringLiteral("Endereco"), 3, 0);
+    campo(g, tbsFornecedor, r, QStringLiteral("edtNumero"), s("Número"), QStringLiteral("Numero"), 3, 2)
+        ->setToolTip(s("Número usado nas notas fiscais de serviço"));
+    campo(g, tbsFornecedor, r, QStringLiteral("edtComplemento"), QStringLiteral("Complemento"), QStringLiteral("Complemento"), 4, 0);
+    campo(g, tbsFornecedor, r, QStringLiteral("edtBairro"), QStringLiteral("Bairro"), QStringLiteral("Bairro"), 4, 2);
+    campo(g, tbsFornecedor, r, QStringLiteral("edtCidade"), QStringLiteral("Cidade"), QStringLiteral("Cidade"), 5, 0);
+    campo(g, tbsFornecedor, r, QStringLiteral("edtEstado"), QStringLiteral("UF"), QStringLiteral("Estado"), 5, 2)->setMaxLength(2);
+    campo(g, tbsFornecedor, r, QStringLiteral("edtCep"), QStringLiteral("CEP"), QStringLiteral("Cep"), 6, 0);
+    campo(g, tbsFornecedor, r, QStringLiteral("edtIE"), s("Inscrição Estadual"), QStringLiteral("IE"), 6, 2);
+    campo(g, tbsFornecedor, r, QStringLiteral("edtInscricaoM"), s("Inscrição Municipal"), QStringLiteral("InscricaoM"), 7, 0);
+    campo(g, tbsFornecedor, r, QStringLiteral("edtContato"), QStringLiteral("Contato"), QStringLiteral("Contato"), 7, 2);
+    campo(g, tbsFornecedor, r, QStringLiteral("edtFone1"), QStringLiteral("Telefone 1"), QStringLiteral("Fone1"), 8, 0);
+    campo(g, tbsFornecedor, r, QStringLiteral("edtFone2"), QStringLiteral("Telefone 2"), QStringLiteral("Fone2"), 8, 2);
+    campo(g, tbsFornecedor, r, QStringLiteral("edtFax"), QStringLiteral("Fax"), QStringLiteral("Fax"), 9, 0);
+    campo(g, tbsFornecedor, r, QStringLiteral("edtEmail"), QStringLiteral("E-mail"), QStringLiteral("E_mail"), 9, 2);
+    auto* lu = new QLabel(QStringLiteral("Unidade"), tbsFornecedor);
+    cbUnidade = new QComboBox(tbsFornecedor);
+    cbUnidade->setObjectName(QStringLiteral("cbUnidade"));
+    db::bindLookupCombo(cbUnidade, r, QStringLiteral("Unidade"), m_unidades, QStringLiteral("Codigo"), QStringLiteral("Descricao"));
+    lu->setBuddy(cbUnidade);
+    btnLimpaUnidade = criaBotao(tbsFornecedor, QStringLiteral("btnLimpaUnidade"), QStringLiteral("X"));
+    btnLimpaUnidade->setMaximumWidth(28);
+    btnLimpaUnidade->setToolTip(QStringLiteral("Limpar a unidade"));
+    auto* hu = new QHBoxLayout;
+    hu->addWidget(cbUnidade, 1);
+    hu->addWidget(btnLimpaUnidade);
+    g->addWidget(lu, 10, 0);
+    g->addLayout(hu, 10, 1);
+    auto* lst = new QLabel(QStringLiteral("Status"), tbsFornecedor);
+    lblStatusFornecedor = new QLabel(tbsFornecedor);
+    lblStatusFornecedor->setObjectName(QStringLiteral("lblStatusFornecedor"));
+    db::bindLabel(lblStatusFornecedor, r, QStringLiteral("Status"));
+    g->addWidget(lst, 10, 2);
+    g->addWidget(lblStatusFornecedor, 10, 3);
+    auto* gc = new QGroupBox(s("Códigos contábeis"), tbsFornecedor);
+    auto* lc = new QGridLayout(gc);
+    campo(lc, gc, r, QStringLiteral("edtCodContabilFornec"), QStringLiteral("Fornecedores"), QStringLiteral("F_CODCONTABIL"), 0, 0);
+    campo(lc, gc, r, QStringLiteral("edtCodContabilDesp"), QStringLiteral("Despesas"), QStringLiteral("FN_CodContabil_Desp"), 0, 2);
+    campo(lc, gc, r, QStringLiteral("edtCodContabilCli"), QStringLiteral("Clientes"), QStringLiteral("cf_codcontabil"), 1, 0);
+    g->addWidget(gc, 11, 0, 1, 4);
+    memo(g, tbsFornecedor, r, QStringLiteral("memObs"), s("Observação"), QStringLiteral("Obs"), 12);
+    auto* ldc = new QLabel(QStringLiteral("Data do Cadastro"), tbsFornecedor);
+    auto* dc = new QLabel(tbsFornecedor);
+    dc->setObjectName(QStringLiteral("lblDataCad"));
+    db::bindLabel(dc, r, QStringLiteral("DataCad"));
+    g->addWidget(ldc, 13, 0);
+    g->addWidget(dc, 13, 1);
+    l->addStretch(1);
+    ui::conecta(btnLimpaUnidade, &QPushButton::clicked, this, [this] { limpaUnidade(); });
+}
+
+void TForm_fornec::criaControle()
+{
+    auto* g = new QGridLayout(tbsControle);
+    auto* l = new QLabel(s("Status do fornecedor"), tbsControle);
+    cbStatus = new QComboBox(tbsControle);
+    cbStatus->setObjectName(QStringLiteral("cbStatus"));
+    cbStatus->addItems({QStringLiteral("Ativo"), QStringLiteral("Bloqueado"), QStringLiteral("Inativo")});
+    db::bindComboBox(cbStatus, Tfornec, QStringLiteral("Status"));
+    l->setBuddy(cbStatus);
+    g->addWidget(l, 0, 0);
+    g->addWidget(cbStatus, 0, 1);
+    auto* lc = new QLabel(QStringLiteral("Status do cliente"), tbsControle);
+    auto* sc = new QLabel(tbsControle);
+    sc->setObjectName(QStringLiteral("lblStatusCliente"));
+    db::bindLabel(sc, Tfornec, QStringLiteral("StatusCliente"));
+    g->addWidget(lc, 1, 0);
+    g->addWidget(sc, 1, 1);
+    auto* lp = new QLabel(QStringLiteral("Cadastrado por"), tbsControle);
+    auto* cp = new QLabel(tbsControle);
+    cp->setObjectName(QStringLiteral("lblCadPor"));
+    db::bindLabel(cp, Tfornec, QStringLiteral("Cad_por"));
+    g->addWidget(lp, 2, 0);
+    g->addWidget(cp, 2, 1);
+    g->setColumnStretch(2, 1);
+    g->setRowStretch(3, 1);
+}
+
+void TForm_fornec::criaOutros()
+{
+    auto* l = new QVBoxLayout(tbsOutros);
+    rgRetencao = new QGroupBox(s("Retenção de Impostos"), tbsOutros);
+    rgRetencao->setObjectName(QStringLiteral("rgRetencao"));
+    auto* lr = new QHBoxLayout(rgRetencao);
+    rbNaoReter = new QRadioButton(s("Não Reter"), rgRetencao);
+    rbNaoReter->setObjectName(QStringLiteral("rbNaoReter"));
+    rbPadrao = new QRadioButton(QStringLiteral("Padrão do Sistema"), rgRetencao);
+    rbPadrao->setObjectName(QStringLiteral("rbPadrao"));
+    rbEspecifica = new QRadioButton(s("Específica"), rgRetencao);
+    rbEspecifica->setObjectName(QStringLiteral("rbEspecifica"));
+    for (QRadioButton* b : {rbNaoReter, rbPadrao, rbEspecifica}) lr->addWidget(b);
+    lr->addStretch(1);
+    l->addWidget(rgRetencao);
+    gbAliquotas = new QGroupBox(s("Alíquotas"), tbsOutros);
+    gbAliquotas->setObjectName(QStringLiteral("gbAliquotas"));
+    auto* ga = new QGridLayout(gbAliquotas);
+    const struct {
+        const char* nome;
+        const char* rotulo;
+        const char* coluna;
+    } aliquotas[] = {{"edtIRRF", "IRFF:", "R_IRRF"}, {"edtCSLL", "CSLL:", "R_CSLL"}, {"edtCOFINS", "COFINS:", "R_COFINS"},
+                     {"edtPIS", "PIS:", "R_PIS"},    {"edtISS", "ISS:", "R_ISS"},    {"edtINSS", "INSS:", "R_INSS"}};
+    int i = 0;
+    for (const auto& c : aliquotas) {
+        campo(ga, gbAliquotas, Tfornec, QLatin1String(c.nome), QLatin1String(c.rotulo), QLatin1String(c.coluna), i / 3, (i % 3) * 2)
+            ->setMaximumWidth(90);
+        ++i;
+    }
+    l->addWidget(gbAliquotas);
+    auto* gb = new QGroupBox(QStringLiteral("Banco"), tbsOutros);
+    auto* lb = new QGridLayout(gb);
+    campo(lb, gb, Tfornec, QStringLiteral("edtBanco"), QStringLiteral("Banco"), QStringLiteral("Banco"), 0, 0);
+    campo(lb, gb, Tfornec, QStringLiteral("edtAgencia"), s("Agência"), QStringLiteral("Agencia"), 0, 2);
+    campo(lb, gb, Tfornec, QStringLiteral("edtConta"), QStringLiteral("Conta"), QStringLiteral("Conta"), 1, 0);
+    campo(lb, gb, Tfornec, QStringLiteral("edtCodImposto"), s("Código do Imposto"), QStringLiteral("Cod_Imposto"), 1, 2);
+    l->addWidget(gb);
+    l->addStretch(1);
+    const std::pair<QRadioButton*, int> modos[] = {{rbNaoReter, 0}, {rbPadrao, 1}, {rbEspecifica, 2}};
+    for (const auto& [b, v] : modos)
+        ui::conecta(b, &QRadioButton::clicked, this, [this, v = v] {
+            if (!Tfornec->isActive() || (Tfornec->isEmpty() && !Tfornec->isEditing())) return;
+            if (Tfornec->value(QStringLiteral("RetemFor")).toInt() != v || Tfornec->value(QStringLiteral("RetemFor")).isNull()) {
+                if (!Tfornec->isEditing()) Tfornec->edit();
+                Tfornec->setValue(QStringLiteral("RetemFor"), v);
+            }
+            retencaoMudou();
+        });
+    connect(Tfornec, &db::RecordSet::fieldChanged, this, [this](db::Field* f) {
+        if (!f || f->name().compare(QLatin1String("RetemFor"), Qt::CaseInsensitive) == 0) retencaoMudou();
+    });
+}
+
+void TForm_fornec::retencaoMudou()
+{
+    const int modo = Tfornec->isActive() && (!Tfornec->isEmpty() || Tfornec->isEditing())
+                         ? Tfornec->value(QStringLiteral("RetemFor")).toInt()
+                         : 0;
+    const std::pair<QRadioButton*, int> modos[] = {{rbNaoReter, 0}, {rbPadrao, 1}, {rbEspecifica, 2}};
+    for (const auto& [b, v] : modos) {
+        const QSignalBlocker bl(b);
+        b->setChecked(modo == v);
+    }
+    gbAliquotas->setVisible(modo == 2);
+}
+
+void TForm_fornec::criaDadosBancarios()
+{
+    auto* l = new QVBoxLayout(tbsDadosBancarios);
+    auto* g = new QGridLayout;
+    l->addLayout(g);
+    campo(g, tbsDadosBancarios, Tfornec, QStringLiteral("edtNumeroBanco"), s("Número do Banco"), QStringLiteral("b_numerobanco"), 0, 0)
+        ->setMaxLength(3);
+    campo(g, tbsDadosBancarios, Tfornec, QStringLiteral("edtBAgencia"), s("Agência"), QStringLiteral("b_agencia"), 1, 0);
+    campo(g, tbsDadosBancarios, Tfornec, QStringLiteral("edtBAgenciaDV"), QStringLiteral("DV"), QStringLiteral("b_agencia_dv"), 1, 2)
+        ->setMaximumWidth(50);
+    campo(g, tbsDadosBancarios, Tfornec, QStringLiteral("edtBConta"), QStringLiteral("Conta"), QStringLiteral("b_conta"), 2, 0);
+    campo(g, tbsDadosBancarios, Tfornec, QStringLiteral("edtBContaDV"), QStringLiteral("DV"), QStringLiteral("b_conta_dv"), 2, 2)
+        ->setMaximumWidth(50);
+    edtTipoConta = campo(g, tbsDadosBancarios, Tfornec, QStringLiteral("edtTipoConta"), QStringLiteral("Tipo de Conta"),
+                         QStringLiteral("b_tipoconta"), 3, 0);
+    btnTipoConta = criaBotao(tbsDadosBancarios, QStringLiteral("btnTipoConta"), QStringLiteral("..."));
+    btnTipoConta->setMaximumWidth(28);
+    btnTipoConta->setToolTip(QStringLiteral("Escolher o tipo de conta do banco"));
+    g->addWidget(btnTipoConta, 3, 2);
+    const QString ajuda = s("Informe 10 para o banco que utiliza a letra \"X\" para designar o dígito verificador.");
+    for (const auto& [nome, linha] : {std::pair{"btnAjudaAgenciaDV", 1}, std::pair{"btnAjudaContaDV", 2}}) {
+        auto* b = criaBotao(tbsDadosBancarios, QLatin1String(nome), QStringLiteral("?"));
+        b->setMaximumWidth(28);
+        b->setToolTip(ajuda);
+        g->addWidget(b, linha, 4);
+        ui::conecta(b, &QPushButton::clicked, this, [ajuda] { ui::information(ajuda); });
+    }
+    g->setColumnStretch(5, 1);
+    l->addStretch(1);
+    ui::conecta(btnTipoConta, &QPushButton::clicked, this, [this] { escolheTipoConta(); });
+}
+
+void TForm_fornec::criaContatos()
+{
+    auto* l = new QVBoxLayout(tbsContatos);
+    GridContatos = new ui_common::Grid(tbsContatos);
+    GridContatos->setObjectName(QStringLiteral("GridContatos"));
+    l->addWidget(GridContatos, 1);
+    ui_common::bindGrid(GridContatos, qryContatos,
+                        {{QStringLiteral("Nome"), QStringLiteral("Nome"), 220},
+                         {QStringLiteral("Fone1"), QStringLiteral("Telefone 1"), 120},
+                         {QStringLiteral("Fone2"), QStringLiteral("Telefone 2"), 120},
+                         {QStringLiteral("Fax"), QStringLiteral("Fax"), 120}});
+    GridContatos->view()->setItemDelegate(new PintorLinhas(GridContatos, [this](int linha) -> std::optional<std::pair<QColor, QColor>> {
+        if (qryContatos->valueAt(linha, QStringLiteral("Status")).toInt() != 1) return std::nullopt;
+        return std::pair{QColor(0xC0, 0xC0, 0xC0), QColor(Qt::black)};
+    }));
+    auto* g = new QGridLayout;
+    campo(g, tbsContatos, qryContatos, QStringLiteral("edtContatoDescricao"), s("Descrição"), QStringLiteral("Descricao"), 0, 0);
+    campo(g, tbsContatos, qryContatos, QStringLiteral("edtContatoNome"), QStringLiteral("Nome"), QStringLiteral("Nome"), 0, 2);
+    campo(g, tbsContatos, qryContatos, QStringLiteral("edtContatoEndereco"), s("Endereço"), QStringLiteral("Endereco"), 1, 0);
+    campo(g, tbsContatos, qryContatos, QStringLiteral("edtContatoEmail"), QStringLiteral("E-mail"), QStringLiteral("E_mail"), 1, 2);
+    campo(g, tbsContatos, qryContatos, QStringLiteral("edtContatoFone1"), QStringLiteral("Telefone 1"), QStringLiteral("Fone1"), 2, 0);
+    campo(g, tbsContatos, qryContatos, QStringLiteral("edtContatoFone2"), QStringLiteral("Telefone 2"), QStringLiteral("Fone2"), 2, 2);
+    campo(g, tbsContatos, qryContatos, QStringLiteral("edtContatoFax"), QStringLiteral("Fax"), QStringLiteral("Fax"), 3, 0);
+    campo(g, tbsContatos, qryContatos, QStringLiteral("edtContatoAniversario"), s("Data Aniversário"), QStringLiteral("DATA_NASC"), 3, 2);
+    auto* ls = new QLabel(QStringLiteral("Status"), tbsContatos);
+    auto* st = new QComboBox(tbsContatos);
+    st->setObjectName(QStringLiteral("cbContatoStatus"));
+    st->addItem(QStringLiteral("Ativo"), 0);
+    st->addItem(QStringLiteral("Inativo"), 1);
+    db::bindComboBox(st, qryContatos, QStringLiteral("Status"));
+    ls->setBuddy(st);
+    g->addWidget(ls, 4, 0);
+    g->addWidget(st, 4, 1);
+    l->addLayout(g);
+    auto* b = new QHBoxLayout;
+    btnInsereContato = criaBotao(tbsContatos, QStringLiteral("btnInsereContato"), QStringLiteral("Inserir"));
+    btnGravaContato = criaBotao(tbsContatos, QStringLiteral("btnGravaContato"), QStringLiteral("Gravar"));
+    btnCancelaContato = criaBotao(tbsContatos, QStringLiteral("btnCancelaContato"), QStringLiteral("Cancela"));
+    btnApagaContato = criaBotao(tbsContatos, QStringLiteral("btnApagaContato"), QStringLiteral("Apagar"));
+    for (QPushButton* x : {btnInsereContato, btnGravaContato, btnCancelaContato, btnApagaContato}) b->addWidget(x);
+    b->addStretch(1);
+    l->addLayout(b);
+    ui::conecta(btnInsereContato, &QPushButton::clicked, this, [this] { insereContato(); });
+    ui::conecta(btnGravaContato, &QPushButton::clicked, this, [this] { gravaContato(); });
+    ui::conecta(btnCancelaContato, &QPushButton::clicked, this, [this] { cancelaContato(); });
+    ui::conecta(btnApagaContato, &QPushButton::clicked, this, [this] { apagaContato(); });
+    estadoContatosMudou();
+}
+
+void TForm_fornec::criaFinanceiro()
+{
+    auto* l = new QVBoxLayout(tbsFinanceiro);
+    auto* b = new QHBoxLayout;
+    btnProcuraFinanceiro = criaBotao(tbsFinanceiro, QStringLiteral("btnProcuraFinanceiro"), QStringLiteral("&Procurar"));
+    btnNumero = criaBotao(tbsFinanceiro, QStringLiteral("btnNumero"), s("Número"));
+    btnNumero->setToolTip(s("Abre o lançamento da linha em Contas a Pagar"));
+    b->addWidget(btnProcuraFinanceiro);
+    b->addWidget(btnNumero);
+    b->addStretch(1);
+    l->addLayout(b);
+    GridFinanceiro = new ui_common::Grid(tbsFinanceiro);
+    GridFinanceiro->setObjectName(QStringLiteral("GridFinanceiro"));
+    l->addWidget(GridFinanceiro, 1);
+    qryFinanceiro->addCalculatedField(QStringLiteral("StatusTexto"), db::ColumnType::Text, [](const db::RecordView& r) {
+        return QVariant(StatusPagar(r.value(QStringLiteral("Status")).toInt(), r.value(QStringLiteral("Vencimento")).toDate(),
+                                    QDate::currentDate()));
+    });
+    ui_common::bindGrid(GridFinanceiro, qryFinanceiro,
+                        {{QStringLiteral("Numero"), s("Número"), 140},
+                         {QStringLiteral("Vencimento"), QStringLiteral("Vencimento"), 90},
+                         {QStringLiteral("Baixa"), QStringLiteral("Baixa"), 90},
+                         {QStringLiteral("Valor"), QStringLiteral("Valor"), 100},
+                         {QStringLiteral("ValorPago"), QStringLiteral("Valor Pago"), 100},
+                         {QStringLiteral("ValorAtual"), QStringLiteral("Valor Atual"), 100},
+                         {QStringLiteral("StatusTexto"), QStringLiteral("Status"), 90},
+                         {QStringLiteral("TipoLancamento"), s("Tipo de Lançamento"), 160},
+                         {QStringLiteral("Moeda"), QStringLiteral("Moeda"), 60},
+                         {QStringLiteral("NotaFiscal"), QStringLiteral("Nota Fiscal"), 90},
+                         {QStringLiteral("Id"), QStringLiteral("Id"), 70}});
+    GridFinanceiro->view()->setItemDelegate(new PintorLinhas(GridFinanceiro, [this](int linha) -> std::optional<std::pair<QColor, QColor>> {
+        const QColor cor = CorPagar(qryFinanceiro->valueAt(linha, QStringLiteral("Status")).toInt(),
+                                    qryFinanceiro->valueAt(linha, QStringLiteral("Vencimento")).toDate(), QDate::currentDate());
+        return std::pair{QColor(Qt::white), cor};
+    }));
+    ui::conecta(btnProcuraFinanceiro, &QPushButton::clicked, this, [this] { procuraFinanceiro(); });
+    ui::conecta(btnNumero, &QPushButton::clicked, this, [this] { abreNumero(); });
+    ui::conecta(GridFinanceiro->view(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
+        if (GridFinanceiro->column(i.column()).field == QLatin1String("Numero")) abreNumero();
+    });
+}
+
+void TForm_fornec::criaBotoes(QVBoxLayout* raiz)
+{
+    auto* b = new QHBoxLayout;
+    auto botao = [this, b](QPushButton*& alvo, const char* nome, const QString& texto, auto acao) {
+        alvo = criaBotao(this, QLatin1String(nome), texto);
+        b->addWidget(alvo);
+        ui::conecta(alvo, &QPushButton::clicked, this, acao);
+    };
+    botao(BtInsere, "BtInsere", QStringLiteral("&Inserir"), [this] { insere(); });
+    botao(BtGrava, "BtGrava", QStringLiteral("&Gravar"), [this] { grava(); });
+    botao(BtCancela, "BtCancela", QStringLiteral("&Cancela"), [this] { cancela(); });
+    botao(BtApaga, "BtApaga", QStringLiteral("&Apagar"), [this] { apaga(); });
+    botao(BtCopiaCliente, "BtCopiaCliente", QStringLiteral("Copiar p/ Cliente"), [this] { copiaCliente(); });
+    botao(BtSomenteFornec, "BtSomenteFornec", QStringLiteral("Somente fornec."), [this] { somenteFornecedor(); });
+    botao(BtTrocaCodigo, "BtTrocaCodigo", s("Trocar Código"), [this] { trocaCodigo(); });
+    botao(BtGED, "BtGED", QStringLiteral("GED"), [this] { abreGED(); });
+    b->addStretch(1);
+    botao(BtExportarExcel, "BtExportarExcel", QStringLiteral("Exportar para Excel"), [this] { exportaExcel(); });
+    chkFrenteVerso = new QCheckBox(QStringLiteral("Imprime Frente/Verso?"), this);
+    chkFrenteVerso->setObjectName(QStringLiteral("chkFrenteVerso"));
+    b->addWidget(chkFrenteVerso);
+    botao(BtImprime, "BtImprime", QStringLiteral("Imprimir"), [this] { imprime(); });
+    botao(BtOk, "BtOk", QStringLiteral("&OK"), [this] { ok(); });
+    raiz->addLayout(b);
+}
+
+void TForm_fornec::inicia()
+{
+    abreVazio();
+    ui_common::ConfiguraGrid(GridFornec);
+    ui_common::RestauraLayoutGrid(this, GridFornec);
+    ui_common::ConfiguraGrid(GridContatos);
+    ui_common::ConfiguraGrid(GridFinanceiro);
+}
+
+void TForm_fornec::abreVazio()
+{
+    FiltroFornecedores f;
+    f.nenhum = true;
+    abre(f);
+}
+
+void TForm_fornec::abre(const FiltroFornecedores& f)
+{
+    const db::SqlCondition c = CondicaoPesquisaFornecedores(f);
+    {
+        const QScopedValueRollback<bool> carregando(m_carregando, true);
+        Tfornec->close();
+        Tfornec->setDatabase(core::database());
+        Tfornec->setSql(ComandoPesquisaFornecedores(f, c));
+        Tfornec->clearParams();
+        const db::Params p = c.params();
+        for (auto it = p.cbegin(); it != p.cend(); ++it) Tfornec->setParam(it.key(), it.value());
+        Tfornec->open();
+    }
+    mostraContagem();
+    fornecedorAtualMudou();
+    estadoMudou();
+}
+
+FiltroFornecedores TForm_fornec::filtro() const
+{
+    FiltroFornecedores f;
+    f.nome = edtNomePesq->text();
+    f.razao = edtRazaoPesq->text();
+    f.contato = edtContatoPesq->text();
+    f.contem = edtContem->text();
+    f.cidade = edtCidadePesq->text();
+    f.codigo = proc->text();
+    f.uf = edtUFPesq->text();
+    f.unidade = DblUnidade->currentIndex() > 0 ? DblUnidade->currentData().toString() : QString();
+    f.status = cbStatusPesq->currentText();
+    f.usarDatas = chkUsarDatas->isChecked();
+    f.cadastroDe = dtCadastroDe->date();
+    f.cadastroAte = dtCadastroAte->date();
+    f.ordem = rbListarCodigo->isChecked() ? s("Código") : rbListarRazao->isChecked() ? s("Razão Social") : QStringLiteral("Nome");
+    return f;
+}
+
+void TForm_fornec::SpeedButton3Click()
+{
+    if (Tfornec->isEditing()) return;
+    abre(filtro());
+}
+
+void TForm_fornec::SpeedButton2Click()
+{
+    ui_common::LimpaFiltrosPesquisa(this, QStringLiteral("p_pesquisa_cliente"));
+    cbStatusPesq->setCurrentIndex(0);
+    rbListarNome->setChecked(true);
+}
+
+void TForm_fornec::mostraContagem()
+{
+    lblQuantidade->setText(QString::number(Tfornec->isActive() ? Tfornec->recordCount() : 0));
+}
+
+bool TForm_fornec::linhaAtual() const { return Tfornec->isActive() && !Tfornec->isEmpty(); }
+
+void TForm_fornec::fornecedorAtualMudou()
+{
+    if (m_carregando || Tfornec->isEditing()) return;
+    const QString codigo = linhaAtual() ? Tfornec->value(QStringLiteral("Codigo")).toString() : QString();
+    if (qryContatos->isEditing()) qryContatos->cancel();
+    qryContatos->close();
+    qryFinanceiro->close();
+    if (!codigo.isEmpty()) {
+        qryContatos->setDatabase(core::database());
+        qryContatos->setSql(QStringLiteral("SELECT * FROM Rirod_Contato_Cli WHERE Cliente = :c ORDER BY Nome"));
+        qryContatos->setParam(QStringLiteral("c"), codigo);
+        qryContatos->open();
+    }
+    const QString qtd = codigo.isEmpty() ? QString() : core::QtdDocsGEDTexto(0, codigo, kTabelaGED);
+    BtGED->setText(qtd.isEmpty() || qtd == QLatin1String("( 0 )") ? QStringLiteral("GED") : QStringLiteral("GED ") + qtd);
+    retencaoMudou();
+    estadoContatosMudou();
+}
+
+void TForm_fornec::estadoMudou()
+{
+    const db::DataSetState e = Tfornec->state();
+    const bool editando = Tfornec->isEditing();
+    const bool navega = e == db::DataSetState::Browse;
+    BtOk->setEnabled(true);
+    BtGrava->setEnabled(editando);
+    BtCancela->setEnabled(editando);
+    BtApaga->setEnabled(navega && !Tfornec->isEmpty());
+    BtInsere->setEnabled(!editando);
+    BtCopiaCliente->setEnabled(!editando);
+    BtSomenteFornec->setEnabled(!editando);
+    BtTrocaCodigo->setEnabled(navega && !Tfornec->isEmpty());
+    GridFornec->setEnabled(!editando);
+    edtCodigo->setReadOnly(e == db::DataSetState::Edit);
+    ui_common::pintaControle(edtCodigo, e == db::DataSetState::Edit ? ui_common::corSomenteLeitura() : ui_common::corObrigatoria());
+    btnProcuraFinanceiro->setEnabled(!editando);
+    retencaoMudou();
+}
+
+void TForm_fornec::estadoContatosMudou()
+{
+    const bool aberto = qryContatos->isActive();
+    const bool editando = qryContatos->isEditing();
+    btnInsereContato->setEnabled(true);
+    btnApagaContato->setEnabled(aberto && !editando && !qryContatos->isEmpty());
+    btnGravaContato->setEnabled(aberto && editando);
+    btnCancelaContato->setEnabled(aberto && editando);
+}
+
+void TForm_fornec::auditoria(const QString& operacao)
+{
+    core::GravaSeg(kArquivoAudit, operacao, Tfornec->value(QStringLiteral("Codigo")).toString(),
+                   Tfornec->value(QStringLiteral("Nome")).toString(), Tfornec->value(QStringLiteral("Razao")).toString(),
+                   Currency());
+}
+
+void TForm_fornec::novoRegistro(db::RecordSet& r)
+{
+    r.setValue(QStringLiteral("TipoCF"), QStringLiteral("F"));
+    r.setValue(QStringLiteral("Status"), QStringLiteral("Ativo"));
+    r.setValue(QStringLiteral("StatusCliente"), QStringLiteral("Ativo"));
+    if (!core::session().unit.isEmpty()) r.setValue(QStringLiteral("Unidade"), core::session().unit);
+    if (PerfilUlmo(m_perfil)) r.setValue(QStringLiteral("cf_codcontabil"), QStringLiteral("2.1.1.01.001"));
+    r.setValue(QStringLiteral("Cad_por"), core::session().userCode);
+    r.setValue(QStringLiteral("RetemFor"), 0);
+    r.setValue(QStringLiteral("Retem"), 1);
+    r.setValue(QStringLiteral("ING"), 0);
+    r.setValue(QStringLiteral("DataCad"), QDateTime::currentDateTime());
+}
+
+void TForm_fornec::insere()
+{
+    if (Tfornec->isEditing()) return;
+    m_mostravaFornecedor = linhaAtual();
+    if (!core::VerificaAcesso(QLatin1String(a::FornecedoresInserir))) return;
+    if (!Tfornec->isActive()) abreVazio();
+    m_codigoInicial.clear();
+    PageControl1->setCurrentWidget(tbsFornecedor);
+    edtCodigo->setFocus();
+    Tfornec->append();
+}
+
+void TForm_fornec::antesDeGravar(db::RecordSet& r)
+{
+    ContextoGravacaoFornec c;
+    c.perfil = m_perfil;
+    c.codigoInicial = r.state() == db::DataSetState::Insert ? QString() : m_codigoInicial;
+    c.tituloTela = windowTitle();
+    db::Database db = core::database();
+    ValidaGravacaoFornecedor(db, r, c);
+    if (r.state() == db::DataSetState::Edit && !c.codigoInicial.isEmpty() &&
+        r.value(QStringLiteral("Codigo")).toString() != c.codigoInicial) {
+        // The rename moved the row to a new id_cliente under its new code.
+        const QVariant novoId = db.scalar(QStringLiteral("SELECT id_cliente FROM Rirod_CliFor WHERE Codigo = :c"),
+                                          {{QStringLiteral("c"), r.value(QStringLiteral("Codigo"))}});
+        if (!novoId.isValid()) throw ui::Abort();
+        r.fieldByName(QStringLiteral("id_cliente")).setValue(novoId);
+    }
+    if (!ui_common::VerificaCamposObrigatorios(this, &r, QStringLiteral("Fornecedor"))) throw ui::Abort();
+    const QString codigo = r.value(QStringLiteral("Codigo")).toString();
+    if (r.state() == db::DataSetState::Insert && !m_mostravaFornecedor) proc->setText(codigo);
+    m_insercao = r.state() == db::DataSetState::Insert;
+    m_codigoGravado = codigo;
+    m_nomeGravado = r.value(QStringLiteral("Nome")).toString();
+    m_razaoGravada = r.value(QStringLiteral("Razao")).toString();
+}
+
+bool TForm_fornec::grava()
+{
+    if (!Tfornec->isEditing()) return true;
+    core::DefineChaveGravacao(*Tfornec, QStringLiteral("id_cliente"));
+    bool ok = false;
+    {
+        // The rename of a changed code and the row's update hold together.
+        db::Database db = core::database();
+        db::Transaction t(db);
+        ok = core::SalvaDataSet(*Tfornec, QStringLiteral("Rirod_CliFor"));
+        if (ok) t.commit();
+    }
+    if (!ok) return false;
+    const QString codigo = m_codigoGravado;
+    db::Database db = core::database();
+    // The audit of a new supplier once it exists, with its code and names.
+    if (m_insercao) core::GravaSeg(kArquivoAudit, QStringLiteral("Inserir"), codigo, m_nomeGravado, m_razaoGravada, Currency());
+    core::GravaSeg(kArquivoAudit, QStringLiteral("Gravar"), codigo, m_nomeGravado, m_razaoGravada, Currency());
+    FornecedorParaAdvogado(db, codigo);
+    if (m_insercao && !codigo.isEmpty()) {
+        SpeedButton2Click();
+        DblUnidade->setCurrentIndex(0);
+        proc->setText(codigo);
+        SpeedButton3Click();
+    } else {
+        pesquisaDeNovo(codigo);
+    }
+    return true;
+}
+
+void TForm_fornec::pesquisaDeNovo(const QString& localizar)
+{
+    SpeedButton3Click();
+    if (!localizar.isEmpty()) Tfornec->locate(QStringLiteral("Codigo"), localizar);
+    mostraContagem();
+}
+
+void TForm_fornec::cancela()
+{
+    if (!Tfornec->isEditing()) return;
+    const QString codigo = Tfornec->value(QStringLiteral("Codigo")).toString();
+    const QString nome = Tfornec->value(QStringLiteral("Nome")).toString();
+    const QString razao = Tfornec->value(QStringLiteral("Razao")).toString();
+    Tfornec->cancel();
+    core::GravaSeg(kArquivoAudit, QStringLiteral("Alt.Cance"), codigo, nome, razao, Currency());
+    fornecedorAtualMudou();
+}
+
+void TForm_fornec::ok()
+{
+    if (Tfornec->isEditing() && !grava()) return;
+    close();
+}
+
+void TForm_fornec::apaga()
+{
+    if (!linhaAtual() || Tfornec->isEditing()) return;
+    bool permitido = core::VerificaAcesso(QLatin1String(a::FornecedoresApagar));
+    if (permitido && m_perfil == QLatin1String("Nestol")) permitido = core::VerificaAcesso(QLatin1String(a::FornecedoresApagarNestol));
+    if (!permitido) {
+        ui::error(s("Usuário sem permissão para apagar fornecedor. Somente um diretor pode realizar esta operação embora não "
+                    "seja recomendado que se apague um fornecedor"));
+        return;
+    }
+    const ResultadoExclusaoFornec r = ExcluiFornecedor(core::database(), Tfornec->value(QStringLiteral("Codigo")).toString());
+    if (r == ResultadoExclusaoFornec::Apagado || r == ResultadoExclusaoFornec::MantidoComoCliente) pesquisaDeNovo({});
+}
+
+void TForm_fornec::trocaCodigo()
+{
+    if (!linhaAtual() || Tfornec->isEditing()) return;
+    const auto novo = ui::prompts().input(QStringLiteral("Troca de código"), s("Novo Código"), QString());
+    if (!novo) return;
+    const QString antigo = Tfornec->value(QStringLiteral("Codigo")).toString();
+    if (!TrocaCodigoFornecedor(core::database(), antigo, novo->trimmed())) return;
+    if (!proc->text().isEmpty()) proc->setText(novo->trimmed());
+    pesquisaDeNovo(novo->trimmed());
+}
+
+void TForm_fornec::copiaCliente()
+{
+    if (Tfornec->isEditing()) return;
+    if (!core::VerificaAcesso(QLatin1String(a::FornecedoresInserir))) return;
+    if (!linhaAtual()) return;
+    const QString codigo = Tfornec->value(QStringLiteral("Codigo")).toString();
+    if (CopiaFornecedorParaCliente(core::database(), codigo, m_perfil)) pesquisaDeNovo(codigo);
+}
+
+void TForm_fornec::somenteFornecedor()
+{
+    if (Tfornec->isEditing()) return;
+    if (!core::VerificaAcesso(QLatin1String(a::FornecedoresSomente))) return;
+    if (!linhaAtual()) return;
+    const QString codigo = Tfornec->value(QStringLiteral("Codigo")).toString();
+    if (SomenteFornecedor(core::database(), codigo)) pesquisaDeNovo(codigo);
+}
+
+void TForm_fornec::abreGED()
+{
+    if (!linhaAtual()) return;
+    const QString codigo = Tfornec->value(QStringLiteral("Codigo")).toString().trimmed();
+    if (codigo.isEmpty()) return;
+    ui_common::AbreGED(kTabelaGED, codigo);
+    fornecedorAtualMudou();
+}
+
+void TForm_fornec::imprime()
+{
+    if (!Tfornec->isActive()) return;
+    auto rel = ListagemFornecedores(*Tfornec, ui_common::cabecalhoEmpresa());
+    rel->setDuplex(chkFrenteVerso->isChecked());
+    ui_common::ExibeRelatorio(*rel, s("Relatório de Fornecedores"));
+}
+
+void TForm_fornec::exportaExcel()
+{
+    if (!linhaAtual()) return;
+    ui_common::ExportarInformaes1Click(GridFornec);
+}
+
+// "X" beside the record's unit: empties it and saves at once.
+void TForm_fornec::limpaUnidade()
+{
+    if (!linhaAtual() && !Tfornec->isEditing()) return;
+    if (Tfornec->value(QStringLiteral("Unidade")).toString().isEmpty()) return;
+    if (!Tfornec->isEditing()) Tfornec->edit();
+    Tfornec->setValue(QStringLiteral("Unidade"), QVariant());
+    grava();
+}
+
+void TForm_fornec::escolheTipoConta()
+{
+    if (!linhaAtual() && !Tfornec->isEditing()) return;
+    const QString atual = Tfornec->value(QStringLiteral("b_tipoconta")).toString();
+    const QString banco = Tfornec->value(QStringLiteral("b_numerobanco")).toString();
+    if (!Tfornec->isEditing()) Tfornec->edit();
+    const QString escolhido = ui_common::escolheCodigo(QStringLiteral("IniciaTipoContaBanco"), atual, banco);
+    if (escolhido != atual) Tfornec->setValue(QStringLiteral("b_tipoconta"), escolhido);
+}
+
+void TForm_fornec::insereContato()
+{
+    if (!qryContatos->isActive()) {
+        // No supplier shown: the list opens empty so the save can explain.
+        qryContatos->setDatabase(core::database());
+        qryContatos->setSql(QStringLiteral("SELECT * FROM Rirod_Contato_Cli WHERE 1 = 0"));
+        qryContatos->open();
+    }
+    if (qryContatos->isEditing()) return;
+    qryContatos->append();
+    if (auto* e = findChild<QLineEdit*>(QStringLiteral("edtContatoDescricao"))) e->setFocus();
+}
+
+bool TForm_fornec::gravaContato()
+{
+    if (!qryContatos->isEditing()) return true;
+    if (!core::SalvaDataSet(*qryContatos, QStringLiteral("Rirod_Contato_Cli"))) return false;
+    const QVariant id = qryContatos->value(QStringLiteral("I_Cod"));
+    fornecedorAtualMudou();
+    if (id.isValid()) qryContatos->locate(QStringLiteral("I_Cod"), id);
+    return true;
+}
+
+void TForm_fornec::cancelaContato()
+{
+    if (qryContatos->isEditing()) qryContatos->cancel();
+}
+
+void TForm_fornec::apagaContato()
+{
+    if (!qryContatos->isActive() || qryContatos->isEmpty() || qryContatos->isEditing()) return;
+    if (!ui::confirm(QStringLiteral("Apagar este contato?"))) return;
+    core::ApagaDataSet(*qryContatos);
+}
+
+void TForm_fornec::procuraFinanceiro()
+{
+    if (!core::VerificaAcesso(QLatin1String(a::FornecedoresFinanceiro))) return;
+    if (!linhaAtual()) return;
+    const QString codigo = Tfornec->value(QStringLiteral("Codigo")).toString();
+    if (codigo.isEmpty()) return;
+    qryFinanceiro->close();
+    qryFinanceiro->setDatabase(core::database());
+    qryFinanceiro->setSql(ConsultaFinanceiroFornecedor());
+    qryFinanceiro->setParam(QStringLiteral("fornecedor"), codigo);
+    qryFinanceiro->open();
+    PageControl1->setCurrentWidget(tbsFinanceiro);
+}
+
+// The payable of the current line in the payables and receivables screen,
+// searched by its document type and number.
+void TForm_fornec::abreNumero()
+{
+    if (!qryFinanceiro->isActive() || qryFinanceiro->isEmpty()) return;
+    if (!core::VerificaAcesso(QLatin1String(a::FornecedoresAbreCpr))) return;
+    const auto [tipo, numero] = DocumentoDoNumero(qryFinanceiro->value(QStringLiteral("Numero")).toString());
+    if (QWidget* w = ui_common::createScreen(QStringLiteral("TForm_cpr"), nullptr,
+                                             QStringLiteral("IniciaPesquisa(P;%1;%2)").arg(tipo, numero)))
+        w->show();
+}
+
+void TForm_fornec::closeEvent(QCloseEvent* event)
+{
+    if (qryContatos->isEditing()) qryContatos->cancel();
+    if (Tfornec->isEditing()) Tfornec->cancel();
+    ui_common::GravaLayoutGrid(this, GridFornec);
+    QWidget::closeEvent(event);
+}
+
+} // namespace lavrix::registries

@@ -1,0 +1,174 @@
+#pragma once
+// The supplier registry "Fornecedores": the rows of the client and supplier
+// record that are suppliers, read through VW_Rirod_Fornec and written into
+// Rirod_CliFor, with their contacts, bank data, open payables, the client
+// side and the code change.
+#include "platform/dataset/recordset.h"
+#include "registries/rules/fornec_regras.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+class QTabWidget;
+class QVBoxLayout;
+
+namespace lavrix::ui_common {
+class Grid;
+}
+
+namespace lavrix::registries {
+
+class TForm_fornec : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm_fornec(QWidget* parent = nullptr);
+
+    // Opens the list empty and shows the count.
+    void inicia();
+
+    void SpeedButton3Click(); // "&Procurar"
+    void SpeedButton2Click(); // "&Limpar"
+    void insere();
+    bool grava();
+    void cancela();
+    void apaga();
+    void ok();
+    void trocaCodigo();
+    void copiaCliente();
+    void somenteFornecedor();
+    void abreGED();
+    void imprime();
+    void exportaExcel();
+    void limpaUnidade();
+    void escolheTipoConta();
+    // Contacts.
+    void insereContato();
+    bool gravaContato();
+    void cancelaContato();
+    void apagaContato();
+    // Open payables and the payable of the current line.
+    void procuraFinanceiro();
+    void abreNumero();
+
+    db::RecordSet* Tfornec;
+    db::RecordSet* qryContatos;
+    db::RecordSet* qryFinanceiro;
+
+    QTabWidget* PageControl1;
+    QWidget* tbsPesquisa;
+    QWidget* tbsFornecedor;
+    QWidget* tbsControle;
+    QWidget* tbsOutros;
+    QWidget* tbsDadosBancarios;
+    QWidget* tbsContatos;
+    QWidget* tbsFinanceiro;
+    ui_common::Grid* GridFornec;
+    ui_common::Grid* GridContatos;
+    ui_common::Grid* GridFinanceiro;
+    QStatusBar* StatusBar1;
+    QLabel* lblQuantidade;
+
+    // Search.
+    QWidget* p_pesquisa_cliente;
+    QLineEdit* edtNomePesq;
+    QLineEdit* edtRazaoPesq;
+    QLineEdit* edtContatoPesq;
+    QLineEdit* edtContem;
+    QLineEdit* edtCidadePesq;
+    QLineEdit* proc;
+    QLineEdit* edtUFPesq;
+    QComboBox* DblUnidade;
+    QPushButton* btnLimpaUnidadePesq;
+    QComboBox* cbStatusPesq;
+    QCheckBox* chkUsarDatas;
+    QDateEdit* dtCadastroDe;
+    QDateEdit* dtCadastroAte;
+    QRadioButton* rbListarCodigo;
+    QRadioButton* rbListarNome;
+    QRadioButton* rbListarRazao;
+    QPushButton* SpeedButton3;
+    QPushButton* SpeedButton2;
+
+    // Record.
+    QLineEdit* edtCodigo;
+    QLineEdit* edtNome;
+    QLineEdit* edtRazao;
+    QCheckBox* chkExterior;
+    QComboBox* cbUnidade;
+    QPushButton* btnLimpaUnidade;
+    QComboBox* cbStatus;
+    QLabel* lblStatusFornecedor;
+    QGroupBox* rgRetencao;
+    QGroupBox* gbAliquotas;
+    QRadioButton* rbNaoReter;
+    QRadioButton* rbPadrao;
+    QRadioButton* rbEspecifica;
+    QLineEdit* edtTipoConta;
+    QPushButton* btnTipoConta;
+
+    QPushButton* BtInsere;
+    QPushButton* BtGrava;
+    QPushButton* BtCancela;
+    QPushButton* BtApaga;
+    QPushButton* BtOk;
+    QPushButton* BtCopiaCliente;
+    QPushButton* BtSomenteFornec;
+    QPushButton* BtGED;
+    QPushButton* BtTrocaCodigo;
+    QPushButton* BtImprime;
+    QCheckBox* chkFrenteVerso;
+    QPushButton* BtExportarExcel;
+
+    QPushButton* btnInsereContato;
+    QPushButton* btnGravaContato;
+    QPushButton* btnCancelaContato;
+    QPushButton* btnApagaContato;
+    QPushButton* btnProcuraFinanceiro;
+    QPushButton* btnNumero;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void criaPesquisa(QWidget* pagina);
+    void criaFornecedor();
+    void criaControle();
+    void criaOutros();
+    void criaDadosBancarios();
+    void criaContatos();
+    void criaFinanceiro();
+    void criaBotoes(QVBoxLayout* raiz);
+    void abreVazio();
+    void abre(const FiltroFornecedores& f);
+    FiltroFornecedores filtro() const;
+    void estadoMudou();
+    void estadoContatosMudou();
+    void mostraContagem();
+    void fornecedorAtualMudou();
+    void retencaoMudou();
+    void novoRegistro(db::RecordSet& r);
+    void antesDeGravar(db::RecordSet& r);
+    void auditoria(const QString& operacao);
+    void pesquisaDeNovo(const QString& localizar);
+    bool linhaAtual() const;
+
+    QString m_perfil;
+    QString m_codigoInicial;
+    bool m_mostravaFornecedor = false;
+    bool m_insercao = false;
+    QString m_codigoGravado;
+    QString m_nomeGravado;
+    QString m_razaoGravada;
+    bool m_carregando = false;
+    db::RecordSet* m_unidades;
+};
+
+} // namespace lavrix::registries
