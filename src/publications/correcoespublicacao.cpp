@@ -1,6 +1,7 @@
 #include "publications/correcoespublicacao.h"
 
 #include "core/routines/texto.h"
+#include "folders/lawsuits/servicodistribuicao.h"
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
 #include "publications/tabelastrabalho.h"
@@ -13,12 +14,16 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-// The one write of lawsuit instances here: their number with its digits.
+// The one write of lawsuit instances here: their number, through the
+// instance service, which keeps the digits and the folder's mirror.
 void gravaNumeroInstancias(db::Database& db, const QString& pasta, const QString& antigo, const QString& novo)
 {
-    db.exec(s("UPDATE Rirod_Distribuicao SET D_NumPrc = :novo, D_NumPrc_Sonumeros = :digitos "
-              "WHERE Codigo_Comp = :pasta AND D_NumPrc = :antigo"),
-            {{"novo", novo}, {"digitos", core::ApenasNumeros(novo)}, {"pasta", pasta}, {"antigo", antigo}});
+    QList<qlonglong> codigos;
+    db::Query q = db.select(s("SELECT D_Codigo FROM Rirod_Distribuicao WHERE Codigo_Comp = :pasta AND D_NumPrc = :antigo"),
+                            {{"pasta", pasta}, {"antigo", antigo}});
+    while (q.next()) codigos << q.value(0).toLongLong();
+    folders::ServicoDistribuicao servico(db);
+    for (qlonglong codigo : codigos) servico.altera(pasta, codigo, {{s("D_NumPrc"), novo}});
 }
 
 } // namespace

@@ -1007,13 +1007,13 @@ QWidget* PaginaPesquisaPastas::abaProcessos()
     g->addWidget(new QLabel(QStringLiteral("4º Prot."), grupo), 3, 2);
     g->addWidget(edtProt4, 3, 3);
     f.sozinho(grupo);
-    cbxTribunal = lista(p, "cbxTribunal", QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Tribunais WHERE Codigo NOT LIKE '%.' ORDER BY Descricao"),
+    cbxTribunal = lista(p, "cbxTribunalP", QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Tribunais WHERE Codigo NOT LIKE '%.' ORDER BY Descricao"),
                         "tribunal");
     auto* limpaTrib = botao(p, "btnLimpaTribunal", QStringLiteral("X"), QStringLiteral("Limpar"));
     ui::conecta(limpaTrib, &QToolButton::clicked, this, [this] { cbxTribunal->limpa(); });
     f.linha(QStringLiteral("Tribunal"), cbxTribunal, {limpaTrib});
-    cbxComarca = lista(p, "cbxComarca", QStringLiteral("SELECT Cidade, Cidade FROM Rirod_Capitais ORDER BY Cidade"));
-    auto* limpaCom = botao(p, "btnLimpaComarca", QStringLiteral("X"), QStringLiteral("Limpar"));
+    cbxComarca = lista(p, "cbxComarcaP", QStringLiteral("SELECT Cidade, Cidade FROM Rirod_Capitais ORDER BY Cidade"));
+    auto* limpaCom = botao(p, "btnLimpaComarcaP", QStringLiteral("X"), QStringLiteral("Limpar"));
     ui::conecta(limpaCom, &QToolButton::clicked, this, [this] { cbxComarca->limpa(); });
     f.linha(QStringLiteral("Comarca"), cbxComarca, {limpaCom});
     edtTipoNaoContenha = caixa(p, "edtTipoNaoContenha");
