@@ -47,6 +47,19 @@ int AlternaMostraCliente(db::Database& db, const QList<int>& sequenciais)
     return total;
 }
 
+int NaoMostraClienteDataVenia(db::Database& db, const QList<MovimentoDataVeniaEscolhido>& escolhidos)
+{
+    int total = 0;
+    for (const MovimentoDataVeniaEscolhido& m : escolhidos) {
+        if (m.pasta.trimmed().isEmpty()) continue;
+        total += db.exec(QStringLiteral("UPDATE %1 SET Atualiza = 0 WHERE Codigo_comp = :p AND DT_mov = :d AND Atualiza = 1 AND "
+                                        "substr(teto_mov, 1, :n) = :t")
+                             .arg(TabelaDataVenia),
+                         {{"p", m.pasta}, {"d", m.data}, {"n", int(m.texto.size())}, {"t", m.texto}});
+    }
+    return total;
+}
+
 std::optional<QString> ProcessoAtualPasta(db::Database& db, const QString& pasta)
 {
     db::Query q = db.select(s("SELECT D_NumPrc FROM Rirod_Distribuicao WHERE Codigo_Comp = :p AND D_Atual = 1 ORDER BY D_Codigo"),

@@ -7,6 +7,7 @@
 #include "core/services/cadastropastapublicacao.h"
 #include "platform/db/database.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -18,6 +19,16 @@ namespace lavrix::publications {
 // MCliente, with every row of its lawsuit whose folder and client are the
 // row's or empty. Returns the rows changed.
 int AlternaMostraCliente(db::Database& db, const QList<int>& sequenciais);
+
+// "Não Mostrar p/ Cliente" of the Data Venia tab: for each chosen movement
+// with a folder, the movements of that folder and date still shown whose
+// text begins with its text are no longer shown. Returns the rows changed.
+struct MovimentoDataVeniaEscolhido {
+    QString pasta;
+    QDateTime data;
+    QString texto;
+};
+int NaoMostraClienteDataVenia(db::Database& db, const QList<MovimentoDataVeniaEscolhido>& escolhidos);
 
 // The number of the folder's current lawsuit instance; nullopt when none.
 std::optional<QString> ProcessoAtualPasta(db::Database& db, const QString& pasta);

@@ -234,6 +234,16 @@ TEST_P(PesquisaTratamentoTest, ClientVisibilitySkipsImportedRowsAndFollowsTheLaw
     EXPECT_EQ(db().scalar("SELECT SUM(MCliente) FROM RovOzuz").toInt(), 1);
 }
 
+TEST_P(PesquisaTratamentoTest, DataVeniaMovementsBeginningWithTheChosenTextAreHidden)
+{
+    CriarTabelaDataVenia(db());
+    for (const char* texto : {"Despacho X", "Despacho X e mais", "Outro"})
+        db().exec("INSERT INTO Datav_insert (Codigo_comp, ProcNum, DT_mov, teto_mov, Atualiza) VALUES ('P1', '1', :d, :t, 1)",
+                  {{"d", kData}, {"t", QString(texto)}});
+    EXPECT_EQ(NaoMostraClienteDataVenia(db(), {{"P1", kData, "Despacho X"}, {"", kData, "Outro"}}), 2);
+    EXPECT_EQ(db().scalar("SELECT Atualiza FROM Datav_insert WHERE teto_mov = 'Outro'").toInt(), 1);
+}
+
 TEST_P(PesquisaTratamentoTest, DistributionsLeaveTheListOnceImported)
 {
     const qint64 id = db().scalar("INSERT INTO Rirod_Vigilo_Distribuicao (nr_processo, tipo_ocorrencia, reu, vara, tribunal, "

@@ -836,16 +836,25 @@ QWidget* TForm_Zudidavev::montaDataVenia()
     l->addLayout(r);
     ui::conecta(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     ui::conecta(BtnNaoMostrarCliente, &QPushButton::clicked, this, [this] {
-        if (!qryDatav->isActive() || qryDatav->isEmpty()) return;
-        const QModelIndex i = gridDatav->currentIndex();
-        if (!i.isValid()) return;
-        const int linha = i.data(ui_common::GridModel::SourceRowRole).toInt();
-        core::database().exec(s("UPDATE Datav_insert SET Atualiza = 0 WHERE Codigo_comp = :p AND ProcNum = :c AND DT_mov = :d AND "
-                                "teto_mov = :t"),
-                              {{"p", qryDatav->valueAt(linha, s("Codigo_comp"))},
-                               {"c", qryDatav->valueAt(linha, s("ProcNum"))},
-                               {"d", qryDatav->valueAt(linha, s("DT_mov"))},
-                               {"t", qryDatav->valueAt(linha, s("teto_mov"))}});
+        QList<MovimentoDataVeniaEscolhido> escolhidos;
+        if (qryDatav->isActive() && gridDatav->view()->selectionModel()) {
+            QSet<int> linhas;
+            for (const QModelIndex& i : gridDatav->view()->selectionModel()->selectedIndexes())
+                linhas << i.data(ui_common::GridModel::SourceRowRole).toInt();
+            if (linhas.isEmpty() && gridDatav->currentIndex().isValid())
+                linhas << gridDatav->currentIndex().data(ui_common::GridModel::SourceRowRole).toInt();
+            for (int linha : linhas)
+                escolhidos << MovimentoDataVeniaEscolhido{qryDatav->valueAt(linha, s("Codigo_comp")).toString(),
+                                                          qryDatav->valueAt(linha, s("DT_mov")).toDateTime(),
+                                                          qryDatav->valueAt(linha, s("teto_mov")).toString()};
+        }
+        if (escolhidos.isEmpty()) {
+            ui::error(s("Nenhuma movimentação foi selecionada."));
+            return;
+        }
+        if (!ui::confirm(s("Deseja marcar as movimentações selecionadas para não serem mostradas aos clientes?"))) return;
+        db::Database db = core::database();
+        NaoMostraClienteDataVenia(db, escolhidos);
         qryDatav->refresh();
     });
     return aba;
@@ -1595,6 +1604,7 @@ void TForm_Zudidavev::BtnInserieMovmClick()
                                 : QVariant();
     if (ui::confirm(s("Deseja importar todas movimentações processuais selecionadas?"))) {
         ui::MostraMensagem(s("IMPORTANDO PUBLICAÇÕES PARA PASTAS......"));
+        m_exibicao.importando = true;
         const QList<LinhaImportacao> linhas = LinhasEscolhidas(core::database(), escolhidos);
         ui::MaximoMensagem(int(linhas.size()));
         ContextoImportacao ctx;
@@ -1631,6 +1641,9 @@ void TForm_Zudidavev::BtnInserieMovmClick()
     ui::MostraMensagem(s("ATUALIZANDO A LISTA DE PUBLICAÇÕES......"));
     qryMoviment_RovOzuz->refresh();
     if (focado.isValid()) qryMoviment_RovOzuz->locate(s("Sequencial"), focado);
+    m_exibicao.importando = false;
+    MontaListasMarcacao();
+    AplicaFiltroTratamento();
     ui::FechaMensagem(s("Fechando......."));
 }
 
