@@ -150,7 +150,6 @@ INSERT INTO Rirod_LinksRel (TabelaMestre, CampoMestre, TabelaFilha, CampoFilho)
 
 -- The deadline list of the CRM tab reads these columns of the agenda.
 ALTER TABLE Rirod_Agenda_table ADD COLUMN IF NOT EXISTS P_Cliente VARCHAR(14);
-ALTER TABLE Rirod_Agenda_table ADD COLUMN IF NOT EXISTS tipoos VARCHAR(30);
 ALTER TABLE Rirod_Agenda_table ADD COLUMN IF NOT EXISTS Ag_Prioridade INTEGER DEFAULT 5;
 ALTER TABLE Rirod_Agenda_table ADD COLUMN IF NOT EXISTS Ag_StatusExecucao VARCHAR(25);
 ALTER TABLE Rirod_Agenda_table ADD COLUMN IF NOT EXISTS AG_tipo INTEGER DEFAULT 0;

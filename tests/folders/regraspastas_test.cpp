@@ -78,11 +78,9 @@ TEST_P(RegrasPastas, BatchOfLegalOpinions)
 
 TEST_P(RegrasPastas, DefaultLawyersOfClientAndSector)
 {
-    db().exec("CREATE TABLE Rirod_CliSetorAdv (Id_Cliente INTEGER, Id_Setor INTEGER, Cod_Advogado VARCHAR(20), "
-              "Cod_Socio VARCHAR(20), Cod_Escritorio VARCHAR(20))");
     db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Status) VALUES ('RESP', 'Resp', 'Ativo'), "
               "('SOC', 'Socio', 'Bloqueado'), ('ESC', 'Escritorio', 'Ativo')");
-    db().exec("INSERT INTO Rirod_CliSetorAdv SELECT C.id_cliente, S.Id, 'RESP', 'SOC', 'ESC' FROM Rirod_CliFor C, "
+    db().exec("INSERT INTO Rirod_CliSetorAdv (Id_Cliente, Id_Setor, Cod_Advogado, Cod_Socio, Cod_Escritorio) SELECT C.id_cliente, S.Id, 'RESP', 'SOC', 'ESC' FROM Rirod_CliFor C, "
               "Rirod_Setor S WHERE C.Codigo = 'CLI' AND S.Codigo = '01'");
     EXPECT_EQ(folders::BuscaAdvogadoClienteSetor("CLI", "01").toString(), "RESP");
     EXPECT_TRUE(folders::BuscaSocioClienteSetor("CLI", "01").isNull()); // not active

@@ -581,10 +581,8 @@ TEST_P(TelaPastasTest, GrupoComWorkflowFixaOFiltroDaPesquisa)
 
 TEST_P(TelaPastasTest, ClienteDigitadoTrazOsAdvogadosPadrao)
 {
-    db().exec("CREATE TABLE Rirod_CliSetorAdv (Id_Cliente INTEGER, Id_Setor INTEGER, Cod_Advogado VARCHAR(20), "
-              "Cod_Socio VARCHAR(20), Cod_Escritorio VARCHAR(20))");
     db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Status) VALUES ('RESP', 'Resp', 'Ativo')");
-    db().exec("INSERT INTO Rirod_CliSetorAdv SELECT C.id_cliente, S.Id, 'RESP', NULL, NULL FROM Rirod_CliFor C, "
+    db().exec("INSERT INTO Rirod_CliSetorAdv (Id_Cliente, Id_Setor, Cod_Advogado, Cod_Socio, Cod_Escritorio) SELECT C.id_cliente, S.Id, 'RESP', NULL, NULL FROM Rirod_CliFor C, "
               "Rirod_Setor S WHERE C.Codigo = 'CLI' AND S.Codigo = '01'");
     // Into an empty result (the screen just opened) and beside a stored folder.
     for (const bool comPasta : {false, true}) {

@@ -142,7 +142,6 @@ void AbaProcesso::montaListas()
     m_dist.addCalculatedField(s("Atual"), db::ColumnType::Text, [](const db::RecordView& r) -> QVariant {
         return marcado(r.value(s("D_Atual"))) ? s("Sim") : s("Não");
     });
-    ServicoDistribuicao::liga(m_dist);
 
     // Guards and audit rows of the list's own events.
     m_dist.beforeInsert = [this](db::RecordSet&) {
@@ -165,6 +164,8 @@ void AbaProcesso::montaListas()
     };
     m_dist.beforePost = [this](db::RecordSet& ds) { antesPost(ds); };
     m_dist.afterPost = [this](db::RecordSet& ds) { aposPost(ds); };
+    // After beforePost: the marks the save settled on are taken from there.
+    ServicoDistribuicao::liga(m_dist);
     m_dist.afterScroll = [this](db::RecordSet& ds) {
         if (!cbxUF) return;
         const QString uf = ds.isEmpty() ? QString() : texto(ds.value(s("D_UF")));

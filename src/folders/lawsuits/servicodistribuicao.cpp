@@ -8,6 +8,8 @@
 
 #include <QRegularExpression>
 
+#include <memory>
+
 namespace lavrix::folders {
 
 namespace {
@@ -227,12 +229,23 @@ void ServicoDistribuicao::liga(db::RecordSet& rs)
         if (!f) f = &rs.addField(QString::fromLatin1(nome), db::ColumnType::Integer);
         f->setInUpdate(false);
     }
-    rs.afterWrite = [](db::RecordSet& r) {
+    // The insert reads the row back, marks included (as stored: unmarked),
+    // so the marks the writer settled on are kept from its beforePost on.
+    struct Marcas {
+        bool atual = false, origem = false;
+    };
+    auto marcas = std::make_shared<Marcas>();
+    rs.beforePost = [antes = rs.beforePost, marcas](db::RecordSet& r) {
+        if (antes) antes(r);
+        marcas->atual = marcado(r.value(s("D_Atual")));
+        marcas->origem = marcado(r.value(s("D_Origem")));
+    };
+    rs.afterWrite = [marcas](db::RecordSet& r) {
         const bool atual = ServicoDistribuicao(r.database())
                                .marca(r.value(s("Codigo_Comp")).toString(), r.value(s("D_Codigo")).toLongLong(),
-                                      r.state() == db::DataSetState::Insert, marcado(r.value(s("D_Atual"))),
-                                      marcado(r.value(s("D_Origem"))));
-        if (atual != marcado(r.value(s("D_Atual")))) r.setValue(s("D_Atual"), atual ? 1 : 0);
+                                      r.state() == db::DataSetState::Insert, marcas->atual, marcas->origem);
+        r.setValue(s("D_Atual"), atual ? 1 : 0);
+        r.setValue(s("D_Origem"), marcas->origem ? 1 : 0);
     };
 }
 

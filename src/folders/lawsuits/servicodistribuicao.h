@@ -65,7 +65,9 @@ public:
     // folder's mirror. Answers whether the row is current.
     bool marca(const QString& pasta, qlonglong codigo, bool nova, bool atual, bool origem);
     // A record set over Rirod_Distribuicao: its own writes leave D_Atual and
-    // D_Origem out and its afterWrite runs marca.
+    // D_Origem out and its afterWrite runs marca with the marks its
+    // beforePost settled on. Call it after setting the record set's
+    // beforePost (it wraps it).
     static void liga(db::RecordSet& rs);
 
     // The folder's mirror of its current row (and the digits of its rows).

@@ -635,7 +635,7 @@ void AbaPrazosCliente::abre()
 {
     reabreLista(qryPrazos,
                 QStringLiteral("SELECT Pasta, Ident, Data_Prazo, Status, "
-                               "CASE WHEN Status = 1 THEN 'Inativo' ELSE 'Ativo' END AS StatusTexto, tipoos, Ag_Prioridade, "
+                               "CASE WHEN Status = 1 THEN 'Inativo' ELSE 'Ativo' END AS StatusTexto, CASE WHEN Ag_EOS = 1 THEN 'Prov./OS' ELSE '' END AS tipoos, Ag_Prioridade, "
                                "CASE WHEN Status = 1 THEN 'Cumprido' WHEN Status = 2 THEN 'A Conf.' "
                                "WHEN Status = 0 AND COALESCE(Ag_StatusExecucao, '') <> 'Criado' THEN Ag_StatusExecucao ELSE '' END "
                                "AS Cumprimento, SUBSTR(Obs, 1, 8000) AS Descricao "
