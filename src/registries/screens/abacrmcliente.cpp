@@ -46,26 +46,6 @@ const QString kSemCliente =
     QStringLiteral("Não existe cliente selecionado. Pesquisar um cliente antes de executar este procedimento.");
 const QString kTabelaGED = QStringLiteral("Clientes");
 
-db::RecordSet* lista(QObject* dono, const QString& sql)
-{
-    auto* rs = new db::RecordSet(dono);
-    rs->setSql(sql);
-    return rs;
-}
-
-QComboBox* comboLookup(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,
-                       const QString& campo, db::RecordSet* lookup, const QString& chave, const QString& exibido, int linha,
-                       int col)
-{
-    QLabel* l = rotuloAba(g, pai, nome, rotulo, linha, col);
-    auto* c = new QComboBox(pai);
-    c->setObjectName(nome);
-    l->setBuddy(c);
-    g->addWidget(c, linha, col + 1);
-    db::bindLookupCombo(c, rs, campo, lookup, chave, exibido);
-    return c;
-}
-
 QDateTimeEdit* campoData(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,
                          const QString& campo, int linha, int col, bool comHora)
 {

@@ -11,6 +11,7 @@
 #include "platform/dataset/fieldlink.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,6 +94,31 @@ QLineEdit* campoAba(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QStri
     g->addWidget(e, linha, col + 1, 1, span);
     db::bindEdit(e, rs, campo);
     return e;
+}
+
+QComboBox* comboLookup(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,
+                       const QString& campo, db::RecordSet* lookup, const QString& chave, const QString& exibido, int linha,
+                       int col)
+{
+    QLabel* l = rotuloAba(g, pai, nome, rotulo, linha, col);
+    auto* c = new QComboBox(pai);
+    c->setObjectName(nome);
+    l->setBuddy(c);
+    g->addWidget(c, linha, col + 1);
+    db::bindLookupCombo(c, rs, campo, lookup, chave, exibido);
+    return c;
+}
+
+db::RecordSet* lista(QObject* dono, const QString& sql)
+{
+    auto* rs = new db::RecordSet(dono);
+    rs->setSql(sql);
+    return rs;
+}
+
+void abreLista(db::RecordSet* rs, const db::Params& p)
+{
+    reabreLista(rs, rs->sql(), p);
 }
 
 void reabreLista(db::RecordSet* rs, const QString& sql, const db::Params& params)

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QBoxLayout;
+class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -60,6 +61,17 @@ QLineEdit* campoAba(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QStri
                     const QString& campo, int linha, int col, int span = 1);
 // A label placed as campoAba places it; answers it for a buddy.
 QLabel* rotuloAba(QGridLayout* g, QWidget* pai, const QString& nome, const QString& rotulo, int linha, int col);
+
+// A label and a combo bound to a field of the list through a lookup list
+// (key and shown field), placed as campoAba places its edit.
+QComboBox* comboLookup(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,
+                       const QString& campo, db::RecordSet* lookup, const QString& chave, const QString& exibido, int linha,
+                       int col);
+
+// A closed list owned by dono over the given SQL.
+db::RecordSet* lista(QObject* dono, const QString& sql);
+// Reopens the list over its own SQL with the given parameters.
+void abreLista(db::RecordSet* rs, const db::Params& p = {});
 
 // Closes the list, sets its SQL and parameters and opens it.
 void reabreLista(db::RecordSet* rs, const QString& sql, const db::Params& params);

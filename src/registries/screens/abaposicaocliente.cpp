@@ -35,13 +35,6 @@ namespace lavrix::registries {
 
 namespace {
 
-db::RecordSet* lista(QObject* dono, const QString& sql)
-{
-    auto* rs = new db::RecordSet(dono);
-    rs->setSql(sql);
-    return rs;
-}
-
 // Shows a sub-tab of the client registry by its page.
 void mostraPagina(TForm_cliente* t, QWidget* pagina)
 {
@@ -396,7 +389,7 @@ AbaSetorAdvCliente::AbaSetorAdvCliente(TForm_cliente* cliente)
 
 void AbaSetorAdvCliente::abre()
 {
-    for (db::RecordSet* l : m_listas) reabreLista(l, l->sql(), {});
+    for (db::RecordSet* l : m_listas) abreLista(l);
     reabreLista(qryVinculos,
                 QStringLiteral("SELECT A.*, S.Descricao AS SetorDescricao FROM Rirod_CliSetorAdv A LEFT JOIN Rirod_Setor S ON S.Id = A.Id_Setor "
                                "WHERE A.Id_Cliente = :id ORDER BY S.Descricao"),

@@ -35,31 +35,6 @@ namespace {
 
 const QString kSalveCliente = QStringLiteral("Favor salvar as informações referentes ao cliente antes de prosseguir");
 
-db::RecordSet* lista(QObject* dono, const QString& sql)
-{
-    auto* rs = new db::RecordSet(dono);
-    rs->setSql(sql);
-    return rs;
-}
-
-void abreLista(db::RecordSet* rs, const db::Params& p = {})
-{
-    reabreLista(rs, rs->sql(), p);
-}
-
-QComboBox* comboLookup(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,
-                       const QString& campo, db::RecordSet* lookup, const QString& chave, const QString& exibido, int linha,
-                       int col)
-{
-    QLabel* l = rotuloAba(g, pai, nome, rotulo, linha, col);
-    auto* c = new QComboBox(pai);
-    c->setObjectName(nome);
-    l->setBuddy(c);
-    g->addWidget(c, linha, col + 1);
-    db::bindLookupCombo(c, rs, campo, lookup, chave, exibido);
-    return c;
-}
-
 } // namespace
 
 // --- identifier accounts ------------------------------------------------------------
