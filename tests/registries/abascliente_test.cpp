@@ -19,15 +19,19 @@
 #include "registries/screens/tform_cliente.h"
 #include "support/screentest.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/grids/grid.h"
+#include "ui_common/listarestrita.h"
 #include "ui_common/seletores.h"
 #include "ui_common/telaslancamentocliente.h"
 
 #include "registriestest.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace lavrix;
 using namespace lavrix::registries;
@@ -258,6 +262,80 @@ TEST_P(AbasClienteTest, NewDeadlineOwnerKeys)
     t->pgcCRM->setCurrentWidget(p);
     ASSERT_TRUE(click(p, "btnNovoPrazoProposta"));
     EXPECT_EQ(m_agenda->chamadas, (QStringList{"C1||0|inserir|CRM:C1", "C1|VEND|0|inserir|PROP:PC2405-3"}));
+}
+
+// Dropped down, a proposal's unit box offers only active units; a proposal
+// of an inactive unit keeps showing it.
+TEST_P(AbasClienteTest, ProposalUnitOffersActiveUnits)
+{
+    db().execBatch(QStringLiteral(
+        "INSERT INTO Rirod_Unidade (Codigo, Descricao, inativo) VALUES ('U1', 'Centro', 0), ('U2', 'Antiga', 1);"
+        "INSERT INTO Rirod_Propostas (Cliente, p_numero, Descricao, P_Unidade) VALUES ('C1', 'PC2405-3', 'Consultoria', 'U2');"));
+    TForm_cliente* t = nullptr;
+    auto* p = aba<AbaPropostasCliente>(t, "C1");
+    ASSERT_NE(p, nullptr);
+    auto* unidade = static_cast<ui_common::ListaRestrita*>(p->findChild<QComboBox*>(QStringLiteral("cbxUnidadeProposta")));
+    ASSERT_NE(unidade, nullptr);
+    EXPECT_EQ(unidade->chavesOferecidas(), QStringList{QStringLiteral("U1")});
+    EXPECT_EQ(unidade->currentText(), QStringLiteral("Antiga"));
+}
+
+// The "..." button of a deadline's "Num. " cell opens that deadline.
+TEST_P(AbasClienteTest, DeadlineNumberButtonOpensIt)
+{
+    db().exec(QStringLiteral("INSERT INTO Rirod_Agenda_table (Pasta, P_Cliente, AG_tipo, Status, Data_Prazo) VALUES "
+                             "('P1', 'C1', 0, 0, '2024-05-10'), ('P2', 'C1', 0, 0, '2024-05-20')"));
+    const QStringList idents = linhas(QStringLiteral("SELECT Ident FROM Rirod_Agenda_table ORDER BY Data_Prazo"));
+    TForm_cliente* t = nullptr;
+    auto* a = aba<AbaPrazosCliente>(t, "C1");
+    ASSERT_NE(a, nullptr);
+    auto* grade = a->findChild<ui_common::Grid*>(QStringLiteral("grdPrazos"));
+    QAbstractItemView* v = grade->view();
+    int coluna = -1;
+    for (int i = 0; i < grade->columnCount(); ++i)
+        if (grade->column(i).field == QLatin1String("Ident")) coluna = i;
+    ASSERT_GE(coluna, 0);
+    // Newest first: the second row is the older deadline.
+    const QRect celula = v->visualRect(v->model()->index(1, coluna));
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, QPoint(celula.left() + 3, celula.center().y()));
+    EXPECT_TRUE(m_agenda->chamadas.isEmpty());
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, QPoint(celula.right() - 5, celula.center().y()));
+    EXPECT_EQ(m_agenda->chamadas, QStringList{QStringLiteral("||") + idents.value(0) + QStringLiteral("|prazoPasta|")});
+}
+
+// Dropped down, the link combos offer only active sectors and lawyers; a
+// link to an inactive lawyer keeps showing the name.
+TEST_P(AbasClienteTest, LinkCombosOfferActiveEntries)
+{
+    db().execBatch(QStringLiteral(
+        "INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('1.3', 'Extinto', 0);"
+        "INSERT INTO Rirod_Advogado (Codigo, Nome, Status) VALUES ('OLD', 'Aposentado', 'Inativo');"
+        "INSERT INTO Rirod_CliSetorAdv (Id_Cliente, Id_Setor, Cod_Advogado) SELECT C.id_cliente, S.Id, 'OLD' FROM Rirod_CliFor C, Rirod_Setor S "
+        "WHERE C.Codigo = 'C1' AND S.Codigo = '1.1';"));
+    TForm_cliente* t = nullptr;
+    auto* a = aba<AbaSetorAdvCliente>(t, "C1");
+    ASSERT_NE(a, nullptr);
+    auto combo = [a](const char* nome) {
+        return static_cast<ui_common::ListaRestrita*>(a->findChild<QComboBox*>(QString::fromLatin1(nome)));
+    };
+    EXPECT_FALSE(combo("cbxSetorVinculo")->textosOferecidos().contains(QStringLiteral("Extinto")));
+    EXPECT_TRUE(combo("cbxSetorVinculo")->textosOferecidos().contains(QStringLiteral("Cível")));
+    QStringList advogados = combo("cbxAdvogadoVinculo")->textosOferecidos();
+    advogados.removeAll(QString());
+    EXPECT_EQ(advogados, (QStringList{QStringLiteral("Advogada"), QStringLiteral("Escritório")}));
+    EXPECT_EQ(combo("cbxAdvogadoVinculo")->currentText(), QStringLiteral("Aposentado"));
+}
+
+// Dropped down, an identifier account's sector combo offers leaf sectors only.
+TEST_P(AbasClienteTest, AccountSectorOffersLeafSectors)
+{
+    TForm_cliente* t = nullptr;
+    auto* contas = aba<AbaContasCliente>(t, "C1");
+    ASSERT_NE(contas, nullptr);
+    QStringList setores =
+        static_cast<ui_common::ListaRestrita*>(contas->findChild<QComboBox*>(QStringLiteral("cbxSetorConta")))->textosOferecidos();
+    setores.removeAll(QString());
+    EXPECT_EQ(setores, (QStringList{QStringLiteral("Cível"), QStringLiteral("Fiscal")}));
 }
 
 TEST_P(AbasClienteTest, GuardsBeforeDetailRowsAreWritten)

@@ -17,6 +17,7 @@
 #include "platform/ui/prompt.h"
 #include "registries/rules/abascliente_regras.h"
 #include "registries/screens/tform_cliente.h"
+#include "ui_common/listarestrita.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/janelascompartilhadas.h"
@@ -353,8 +354,11 @@ AbaPropostasCliente::AbaPropostasCliente(TForm_cliente* cliente)
         qryPropostas->setValue(QStringLiteral("P_Porcentagem"), p.isValid() ? p.toDouble() : QVariant());
     });
     campoAba(g, this, qryPropostas, QStringLiteral("edtPorcentagem"), QStringLiteral("(%)"), QStringLiteral("P_Porcentagem"), 11, 2);
-    comboLookup(g, this, qryPropostas, QStringLiteral("cbxUnidadeProposta"), QStringLiteral("Unidade"), QStringLiteral("P_Unidade"), unidades,
-                QStringLiteral("Codigo"), QStringLiteral("Descricao"), 12, 0);
+    // Dropped down it offers the active units the user's rule allows; a
+    // proposal of an inactive unit still shows its name.
+    ui_common::restringeUnidadesAtivas(comboLookup(g, this, qryPropostas, QStringLiteral("cbxUnidadeProposta"), QStringLiteral("Unidade"),
+                                                   QStringLiteral("P_Unidade"), unidades, QStringLiteral("Codigo"),
+                                                   QStringLiteral("Descricao"), 12, 0));
     rotuloAba(g, this, QStringLiteral("memObsProposta"), QStringLiteral("Observações"), 13, 0);
     auto* obs = new QPlainTextEdit(this);
     obs->setObjectName(QStringLiteral("memObsProposta"));
@@ -601,11 +605,14 @@ AbaPrazosCliente::AbaPrazosCliente(TForm_cliente* cliente)
                          {QStringLiteral("Cumprimento"), QStringLiteral("Cumprimento"), 90},
                          {QStringLiteral("Descricao"), QStringLiteral("Descrição"), 300}});
     // Fulfilled deadlines on silver.
-    grdPrazos->view()->setItemDelegate(new PintorLinhasCliente(grdPrazos, [this](int linha) -> std::optional<ui_common::CellColours> {
+    auto* pintor = new PintorLinhasCliente(grdPrazos, [this](int linha) -> std::optional<ui_common::CellColours> {
         if (qryPrazos->valueAt(linha, QStringLiteral("Status")).toInt() == 1)
             return ui_common::CellColours{QColor(0xc0, 0xc0, 0xc0), QColor(Qt::black)};
         return std::nullopt;
-    }));
+    });
+    // The button of the column "Num. " opens its deadline.
+    pintor->setBotao(QStringLiteral("Ident"), [this] { abrePrazo(); });
+    grdPrazos->view()->setItemDelegate(pintor);
     connect(grdPrazos->view(), &QAbstractItemView::doubleClicked, this, [this] { ui::executa(this, [this] { abrePrazo(); }); });
     raiz->addWidget(grdPrazos, 1);
     ui_common::AplicaRegrasTela(this);

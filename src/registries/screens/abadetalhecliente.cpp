@@ -6,16 +6,23 @@
 #include "platform/ui/prompt.h"
 #include "registries/rules/abascliente_regras.h"
 #include "registries/screens/tform_cliente.h"
+#include "ui_common/grids/grid.h"
 #include "ui_common/grids/gridmodel.h"
+#include "ui_common/listarestrita.h"
 
 #include "platform/dataset/fieldlink.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace lavrix::registries {
 
@@ -96,12 +103,12 @@ QLineEdit* campoAba(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QStri
     return e;
 }
 
-QComboBox* comboLookup(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,
+ui_common::ListaRestrita* comboLookup(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,
                        const QString& campo, db::RecordSet* lookup, const QString& chave, const QString& exibido, int linha,
                        int col)
 {
     QLabel* l = rotuloAba(g, pai, nome, rotulo, linha, col);
-    auto* c = new QComboBox(pai);
+    auto* c = new ui_common::ListaRestrita(pai);
     c->setObjectName(nome);
     l->setBuddy(c);
     g->addWidget(c, linha, col + 1);
@@ -132,8 +139,37 @@ void reabreLista(db::RecordSet* rs, const QString& sql, const db::Params& params
 }
 
 PintorLinhasCliente::PintorLinhasCliente(ui_common::Grid* grid, Regra regra)
-    : ui_common::GridCellPainter(grid), m_regra(std::move(regra))
+    : ui_common::GridCellPainter(grid), m_grade(grid), m_regra(std::move(regra))
 {
+}
+
+void PintorLinhasCliente::setBotao(const QString& campo, std::function<void()> acao)
+{
+    m_campoBotao = campo;
+    m_acaoBotao = std::move(acao);
+}
+
+namespace {
+QRect areaBotao(const QRect& celula) { return QRect(celula.right() - 17, celula.top(), 18, celula.height()); }
+} // namespace
+
+bool PintorLinhasCliente::temBotao(const QModelIndex& index) const
+{
+    const int coluna = index.column();
+    return m_acaoBotao && coluna >= 0 && coluna < m_grade->columnCount() &&
+           m_grade->column(coluna).field.compare(m_campoBotao, Qt::CaseInsensitive) == 0;
+}
+
+bool PintorLinhasCliente::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                                      const QModelIndex& index)
+{
+    if (event->type() == QEvent::MouseButtonRelease && temBotao(index) &&
+        areaBotao(option.rect).contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+        m_grade->view()->setCurrentIndex(index);
+        ui::executa(m_grade, [this] { m_acaoBotao(); });
+        return true;
+    }
+    return ui_common::GridCellPainter::editorEvent(event, model, option, index);
 }
 
 void PintorLinhasCliente::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -144,10 +180,19 @@ void PintorLinhasCliente::paint(QPainter* painter, const QStyleOptionViewItem& o
             QStyleOptionViewItem opt = option;
             initStyleOption(&opt, index);
             ui_common::PintaItem(painter, opt, cores->brush, cores->font, false);
-            return;
+        } else {
+            ui_common::GridCellPainter::paint(painter, option, index);
         }
+    } else {
+        ui_common::GridCellPainter::paint(painter, option, index);
     }
-    ui_common::GridCellPainter::paint(painter, option, index);
+    if (!temBotao(index)) return;
+    QStyleOptionButton b;
+    b.rect = areaBotao(option.rect);
+    b.text = QStringLiteral("...");
+    b.state = QStyle::State_Enabled | QStyle::State_Raised;
+    const QWidget* w = option.widget;
+    (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_PushButton, &b, painter, w);
 }
 
 } // namespace lavrix::registries

@@ -10,11 +10,14 @@
 #include <optional>
 
 class QBoxLayout;
-class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace lavrix::ui_common {
+class ListaRestrita;
+}
 
 namespace lavrix::registries {
 
@@ -63,8 +66,9 @@ QLineEdit* campoAba(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QStri
 QLabel* rotuloAba(QGridLayout* g, QWidget* pai, const QString& nome, const QString& rotulo, int linha, int col);
 
 // A label and a combo bound to a field of the list through a lookup list
-// (key and shown field), placed as campoAba places its edit.
-QComboBox* comboLookup(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,
+// (key and shown field), placed as campoAba places its edit; the combo
+// offers every row unless the caller restricts it.
+ui_common::ListaRestrita* comboLookup(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,
                        const QString& campo, db::RecordSet* lookup, const QString& chave, const QString& exibido, int linha,
                        int col);
 
@@ -82,10 +86,19 @@ class PintorLinhasCliente : public ui_common::GridCellPainter {
 public:
     using Regra = std::function<std::optional<ui_common::CellColours>(int linha)>;
     PintorLinhasCliente(ui_common::Grid* grid, Regra regra);
+    // The cells of the field's column carry a "..." button at their right
+    // edge; a click on it makes the row current and runs the action.
+    void setBotao(const QString& campo, std::function<void()> acao);
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
 
 private:
+    bool temBotao(const QModelIndex& index) const;
+    ui_common::Grid* m_grade;
     Regra m_regra;
+    QString m_campoBotao;
+    std::function<void()> m_acaoBotao;
 };
 
 } // namespace lavrix::registries

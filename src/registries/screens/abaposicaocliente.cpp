@@ -14,6 +14,7 @@
 #include "registries/rules/abascliente_regras.h"
 #include "registries/screens/abacrmcliente.h"
 #include "registries/screens/tform_cliente.h"
+#include "ui_common/listarestrita.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/pickers/tform_entrfin.h"
@@ -310,13 +311,15 @@ AbaSetorAdvCliente::AbaSetorAdvCliente(TForm_cliente* cliente)
     };
     const QString perfil = core::datamGer().instalacao();
     const bool filtra = core::database().scalar(QStringLiteral("SELECT filtra_correspondente FROM Rirod_Default_")).toInt() == 1;
-    QString escritorios = QStringLiteral("SELECT Codigo, Nome FROM Rirod_Advogado WHERE Status = 'Ativo' AND VisualizarCorrespPasta = 1");
+    // The lists hold inactive entries too, so that an old link still shows
+    // its names; dropped down the combos offer only the active ones.
+    QString escritorios = QStringLiteral("SELECT Codigo, Nome, Status FROM Rirod_Advogado WHERE VisualizarCorrespPasta = 1");
     if (perfil == QLatin1String("Merrow")) escritorios += QStringLiteral(" AND GrupoAdv = '05'");
     else if (filtra) escritorios += QStringLiteral(" AND Correspondente = 1");
-    auto* setores = lista(this, QStringLiteral("SELECT Id, Codigo, Descricao FROM Rirod_Setor ORDER BY Descricao"));
-    auto* advogados = lista(this, QStringLiteral("SELECT Codigo, Nome FROM Rirod_Advogado WHERE Status = 'Ativo' ORDER BY Nome"));
-    auto* socios = lista(this, QStringLiteral("SELECT A.Codigo, A.Nome FROM Rirod_Advogado A JOIN Rirod_GrupoAdvogado G ON G.Codigo = A.GrupoAdv "
-                                              "WHERE A.Status = 'Ativo' AND COALESCE(G.Socio, 0) <> 0 ORDER BY A.Nome"));
+    auto* setores = lista(this, QStringLiteral("SELECT Id, Codigo, Descricao, Ativo FROM Rirod_Setor ORDER BY Descricao"));
+    auto* advogados = lista(this, QStringLiteral("SELECT Codigo, Nome, Status FROM Rirod_Advogado ORDER BY Nome"));
+    auto* socios = lista(this, QStringLiteral("SELECT A.Codigo, A.Nome, A.Status FROM Rirod_Advogado A JOIN Rirod_GrupoAdvogado G ON G.Codigo = A.GrupoAdv "
+                                              "WHERE COALESCE(G.Socio, 0) <> 0 ORDER BY A.Nome"));
     auto* escritorio = lista(this, escritorios + QStringLiteral(" ORDER BY Nome"));
     m_listas = {setores, advogados, socios, escritorio};
 
@@ -347,8 +350,24 @@ AbaSetorAdvCliente::AbaSetorAdvCliente(TForm_cliente* cliente)
     int linha = 0;
     for (const Combo& c : combos) {
         QLabel* l = rotuloAba(g, this, QLatin1String(c.nome), QString::fromUtf8(c.rotulo), linha, 0);
-        auto* cb = new QComboBox(this);
+        auto* cb = new ui_common::ListaRestrita(this);
         cb->setObjectName(QLatin1String(c.nome));
+        db::RecordSet* itens = c.lista;
+        const QString chave = QLatin1String(c.chave);
+        const bool setor = itens == setores;
+        auto ativas = std::make_shared<QStringList>();
+        cb->setPreparo([itens, chave, setor, ativas] {
+            ativas->clear();
+            for (int i = 0; i < itens->recordCount(); ++i) {
+                const bool ativa = setor ? itens->valueAt(i, QStringLiteral("Ativo")).toInt() != 0
+                                         : itens->valueAt(i, QStringLiteral("Status")).toString() == QLatin1String("Ativo");
+                if (ativa) *ativas << itens->valueAt(i, chave).toString();
+            }
+        });
+        cb->setFiltro([cb, ativas](int linha) {
+            const QVariant k = cb->itemData(linha);
+            return k.isNull() || ativas->contains(k.toString());
+        });
         l->setBuddy(cb);
         g->addWidget(cb, linha, 1);
         db::bindLookupCombo(cb, qryVinculos, QLatin1String(c.campo), c.lista, QLatin1String(c.chave),

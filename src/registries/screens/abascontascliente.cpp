@@ -15,6 +15,7 @@
 #include "platform/ui/prompt.h"
 #include "registries/rules/abascliente_regras.h"
 #include "registries/screens/tform_cliente.h"
+#include "ui_common/listarestrita.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/regrastela.h"
@@ -89,8 +90,14 @@ AbaContasCliente::AbaContasCliente(TForm_cliente* cliente)
     auto* g = new QGridLayout;
     edtCodigoConta = campoAba(g, this, qryContas, QStringLiteral("edtCodigoConta"), QStringLiteral("Código"), QStringLiteral("Codigo"), 0, 0);
     campoAba(g, this, qryContas, QStringLiteral("edtDescricaoConta"), QStringLiteral("Descrição"), QStringLiteral("Descricao"), 0, 2);
-    comboLookup(g, this, qryContas, QStringLiteral("cbxSetorConta"), QStringLiteral("Setor de Custo"), QStringLiteral("Setor_Custo"),
-                m_setores, QStringLiteral("Codigo"), QStringLiteral("Descricao"), 1, 0);
+    // An account's sector is a leaf: dropped down the combo leaves out the
+    // groups (codes ending in "."), which an old account still shows.
+    auto* setor = comboLookup(g, this, qryContas, QStringLiteral("cbxSetorConta"), QStringLiteral("Setor de Custo"),
+                              QStringLiteral("Setor_Custo"), m_setores, QStringLiteral("Codigo"), QStringLiteral("Descricao"), 1, 0);
+    setor->setFiltro([setor](int linha) {
+        const QVariant k = setor->itemData(linha);
+        return k.isNull() || !k.toString().trimmed().endsWith(QLatin1Char('.'));
+    });
     auto* contrato = campoAba(g, this, qryContas, QStringLiteral("edtContratoConta"), QStringLiteral("Contrato"),
                               QStringLiteral("Contrato"), 1, 2);
     contrato->setReadOnly(true);
