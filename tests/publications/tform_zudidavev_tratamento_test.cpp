@@ -11,12 +11,14 @@
 #include "ui_common/screenregistry.h"
 
 #include <QComboBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -47,6 +49,7 @@ protected:
     {
         ui_common::unregisterScreen("TForm_GeraOS");
         core::log::setTempFolderForTesting({});
+        ui_common::unregisterScreen("TForm_Pastas");
         core::session().clear();
         ScreenTest::TearDown();
     }
@@ -142,6 +145,41 @@ TEST_P(TelaTratamentoTest, ProvidenceOpensTheServiceOrderOncePerMovement)
 }
 
 TEST_P(TelaTratamentoTest, StoreSearchListsAllAndTreatsTheChosen)
+// A click on the folder cell's button only switches editing on; the next one
+// opens the folder, and a click on another column switches editing off again.
+TEST_P(TelaTratamentoTest, FolderButtonRespondsOnlyWhileEditingIsOn)
+{
+    publicacao("1234", "Intimação");
+    QStringList aberturas;
+    ui_common::registerScreen("TForm_Pastas", [&](QWidget*, const ui_common::ScreenRequest& r) -> QWidget* {
+        aberturas << r.entry;
+        return nullptr;
+    });
+    auto* w = carregada();
+    QTreeView* v = w->gridTrabalho()->view();
+    const int colPasta = w->gridTrabalho()->columnByField("Codigo_Comp");
+    const int colData = w->gridTrabalho()->columnByField("Dt_Publicacao");
+    ASSERT_GE(colPasta, 0);
+    ASSERT_GE(colData, 0);
+    v->scrollTo(v->model()->index(0, colPasta));
+    const auto clica = [&](int coluna) {
+        const QRect celula = v->visualRect(v->model()->index(0, coluna));
+        const QPointF ponto(celula.right() - 4, celula.center().y());
+        for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(tipo, ponto, v->viewport()->mapToGlobal(ponto), Qt::LeftButton,
+                          tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(v->viewport(), &e);
+        }
+    };
+    clica(colPasta);
+    EXPECT_TRUE(aberturas.isEmpty());
+    clica(colPasta);
+    EXPECT_EQ(aberturas, QStringList{"abreext(P1)"});
+    clica(colData);
+    clica(colPasta);
+    EXPECT_EQ(aberturas.size(), 1);
+}
+
 {
     publicacao("1234", "Intimação");
     publicacao("999", "Outra", 1);

@@ -82,6 +82,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace lavrix::publications {
 
@@ -245,19 +246,32 @@ public:
         QStyleOptionButton b;
         b.rect = areaBotao(option.rect);
         b.text = QStringLiteral("...");
-        b.state = QStyle::State_Enabled | QStyle::State_Raised;
+        // The buttons respond only while the grid's editing is on.
+        b.state = m_edicao ? (QStyle::State_Enabled | QStyle::State_Raised) : QStyle::State_Raised;
         const QWidget* w = option.widget;
         (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_PushButton, &b, painter, w);
     }
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option, const QModelIndex& index) override
     {
-        if (event->type() == QEvent::MouseButtonRelease) {
+        if (m_aoBotao && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
             const QString c = campo(index);
-            auto* m = static_cast<QMouseEvent*>(event);
-            if (m_botoes.contains(c, Qt::CaseInsensitive) && areaBotao(option.rect).contains(m->position().toPoint())) {
-                m_grade->view()->setCurrentIndex(index);
-                ui::executa(m_grade, [&] { m_aoBotao(c); });
-                return true;
+            const bool colunaBotao = m_botoes.contains(c, Qt::CaseInsensitive);
+            const bool noBotao = areaBotao(option.rect).contains(static_cast<QMouseEvent*>(event)->position().toPoint());
+            if (event->type() == QEvent::MouseButtonPress) {
+                // A click on a button column switches editing on, on any other
+                // column off; the button itself needs editing already on.
+                m_armado = m_edicao && colunaBotao && noBotao;
+                if (m_edicao != colunaBotao) {
+                    m_edicao = colunaBotao;
+                    m_grade->view()->viewport()->update();
+                }
+            } else {
+                const bool armado = std::exchange(m_armado, false);
+                if (armado && colunaBotao && noBotao) {
+                    m_grade->view()->setCurrentIndex(index);
+                    ui::executa(m_grade, [&] { m_aoBotao(c); });
+                    return true;
+                }
             }
         }
         return GridCellPainter::editorEvent(event, model, option, index);
@@ -273,6 +287,8 @@ private:
     Cor m_cor;
     QStringList m_botoes;
     std::function<void(const QString&)> m_aoBotao;
+    bool m_edicao = false;
+    bool m_armado = false;
 };
 
 QToolButton* botaoFerramenta(QWidget* pai, const QString& nome, const QString& texto, const QString& dica)

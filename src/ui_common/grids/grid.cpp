@@ -172,7 +172,7 @@ int Grid::columnByName(const QString& name) const
 int Grid::columnByField(const QString& field) const
 {
     for (int i = 0; i < columnCount(); ++i)
-        if (!field.isEmpty() && column(i).field == field) return i;
+        if (!field.isEmpty() && column(i).field.compare(field, Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
 
