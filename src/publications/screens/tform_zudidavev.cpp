@@ -1559,6 +1559,8 @@ void TForm_Zudidavev::abreDataVenia()
             if (c >= 0) gridDatav->updateColumn(c, [&](ui_common::GridColumn& col) { col.caption = it.value(); });
         }
         for (const QString& oculto : {s("Atualiza"), s("ProcNum")}) {
+        gridDatav->view()->setItemDelegate(new PintorTratamento(
+            gridDatav, [this](int linha) { return CorLinhaDataVenia(qryDatav->valueAt(linha, s("Atualiza"))); }, {}, {}));
             const int c = gridDatav->columnByField(oculto);
             if (c >= 0) gridDatav->setColumnVisible(c, false);
         }
