@@ -6,19 +6,20 @@
 #include "platform/dataset/recordset.h"
 #include "platform/db/query.h"
 #include "publications/screens/tform_zudidavev.h"
+#include "publications/screens/tfrm_publicacao_historico.h"
 #include "support/screentest.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/screenregistry.h"
 
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -48,8 +49,8 @@ protected:
     void TearDown() override
     {
         ui_common::unregisterScreen("TForm_GeraOS");
-        core::log::setTempFolderForTesting({});
         ui_common::unregisterScreen("TForm_Pastas");
+        core::log::setTempFolderForTesting({});
         core::session().clear();
         ScreenTest::TearDown();
     }
@@ -144,7 +145,6 @@ TEST_P(TelaTratamentoTest, ProvidenceOpensTheServiceOrderOncePerMovement)
     EXPECT_EQ(aberturas, (QStringList{"Abre(41;)", "Abre(43;)"}));
 }
 
-TEST_P(TelaTratamentoTest, StoreSearchListsAllAndTreatsTheChosen)
 // A click on the folder cell's button only switches editing on; the next one
 // opens the folder, and a click on another column switches editing off again.
 TEST_P(TelaTratamentoTest, FolderButtonRespondsOnlyWhileEditingIsOn)
@@ -180,6 +180,7 @@ TEST_P(TelaTratamentoTest, FolderButtonRespondsOnlyWhileEditingIsOn)
     EXPECT_EQ(aberturas.size(), 1);
 }
 
+TEST_P(TelaTratamentoTest, StoreSearchListsAllAndTreatsTheChosen)
 {
     publicacao("1234", "Intimação");
     publicacao("999", "Outra", 1);
@@ -189,13 +190,30 @@ TEST_P(TelaTratamentoTest, FolderButtonRespondsOnlyWhileEditingIsOn)
     find<QComboBox>(w, "Cb_Status_Pub")->setCurrentText("Todas");
     ASSERT_TRUE(click(w, "Btn_Pesquisa_Publicacoes"));
     EXPECT_EQ(w->publicacoes()->recordCount(), 2);
-    EXPECT_EQ(find<QLabel>(w, "Lbl_Contador_Pub")->text(), "Contador: 2");
+    auto* grade = find<ui_common::Grid>(w, "cxGridDBPublicadores");
+    EXPECT_EQ(grade->footerText(grade->columnByField("id")), "Contador: 2");  // rows, not the sum of their ids
     QTreeView* v = w->gridPublicacoes()->view();
     v->setCurrentIndex(v->model()->index(1, 0));
     v->selectionModel()->select(v->model()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     ASSERT_TRUE(click(w, "Btn_Tratar_Publicacao"));
     EXPECT_EQ(w->trabalho()->recordCount(), 1);
     EXPECT_EQ(w->trabalho()->valueAt(0, "NumProcesso").toString(), "999");
+}
+
+TEST_P(TelaTratamentoTest, HistoryListsThePublicationsChangesWithTheirCount)
+{
+    const qint64 id = publicacao("1234", "Intimação");
+    const QList<QPair<qint64, QString>> linhas = {{id, "IGNORADA"}, {id, "TRATAMENTO_INI"}, {id + 1, "DESPREZADA"}};
+    for (const auto& [publicacaoId, acao] : linhas)
+        db().exec("INSERT INTO Rirod_Publicacoes_Historico (id_publicacao, data, usuario, acao) VALUES (:i, :d, 'ANA', :a)",
+                  {{"i", publicacaoId}, {"d", kData}, {"a", acao}});
+    auto* h = new TFrm_Publicacao_Historico;
+    h->setIdPublicacao(id);
+    show(h);
+    EXPECT_EQ(h->historico()->recordCount(), 2);
+    EXPECT_EQ(h->historico()->valueAt(0, "acao").toString(), "TRATAMENTO_INI");  // newest first
+    auto* grade = find<ui_common::Grid>(h, "cxGridDBHistPublicadores");
+    EXPECT_EQ(grade->footerText(grade->columnByField("data")), "Contador: 2");
 }
 
 TEST_P(TelaTratamentoTest, FontSizeStopsAt21And5)

@@ -989,9 +989,6 @@ QWidget* TForm_Zudidavev::montaPublicacoes()
     divisor->setStretchFactor(0, 3);
     divisor->setStretchFactor(1, 1);
     l->addWidget(divisor, 1);
-    Lbl_Contador_Pub = new QLabel(aba);
-    Lbl_Contador_Pub->setObjectName(s("Lbl_Contador_Pub"));
-    l->addWidget(Lbl_Contador_Pub);
 
     ui::conecta(Btn_Pesquisa_Publicacoes, &QPushButton::clicked, this, [this] { Btn_Pesquisa_PublicacoesClick(); });
     ui::conecta(Btn_Tratar_Publicacao, &QPushButton::clicked, this, [this] { Btn_Tratar_PublicacaoClick(); });
@@ -1559,11 +1556,11 @@ void TForm_Zudidavev::abreDataVenia()
             if (c >= 0) gridDatav->updateColumn(c, [&](ui_common::GridColumn& col) { col.caption = it.value(); });
         }
         for (const QString& oculto : {s("Atualiza"), s("ProcNum")}) {
-        gridDatav->view()->setItemDelegate(new PintorTratamento(
-            gridDatav, [this](int linha) { return CorLinhaDataVenia(qryDatav->valueAt(linha, s("Atualiza"))); }, {}, {}));
             const int c = gridDatav->columnByField(oculto);
             if (c >= 0) gridDatav->setColumnVisible(c, false);
         }
+        gridDatav->view()->setItemDelegate(new PintorTratamento(
+            gridDatav, [this](int linha) { return CorLinhaDataVenia(qryDatav->valueAt(linha, s("Atualiza"))); }, {}, {}));
     }
 }
 
@@ -2498,7 +2495,7 @@ void TForm_Zudidavev::Btn_Pesquisa_PublicacoesClick()
     if (!cxGridDBPublicadores->sourceModel()) {
         cxGridDBPublicadores->setSourceModel(new db::RecordSetModel(qryPublicadores, cxGridDBPublicadores));
         const QList<std::tuple<QString, QString, int>> visiveis = {
-            {s("id"), s("Id"), 60},
+            {s("id"), s("Id"), 90},
             {s("publicador"), s("Publicador"), 100},
             {s("data_recebimento"), s("Data Recebimento"), 120},
             {s("usuario"), s("Usuário"), 90},
@@ -2520,6 +2517,9 @@ void TForm_Zudidavev::Btn_Pesquisa_PublicacoesClick()
             cxGridDBPublicadores->setColumnVisible(k, true);
             cxGridDBPublicadores->moveColumn(k, pos++);
         }
+        const int colId = cxGridDBPublicadores->columnByField(s("id"));
+        if (colId >= 0) cxGridDBPublicadores->updateColumn(colId, [](ui_common::GridColumn& col) { col.footerCount = s("Contador"); });
+        cxGridDBPublicadores->setFooterVisible(true);
         cxGridDBPublicadores->view()->setItemDelegate(new PintorTratamento(
             cxGridDBPublicadores, {}, {s("memoTexto"), s("acao_tratamento")}, [this](const QString& campo) {
                 if (campo.compare(s("acao_tratamento"), Qt::CaseInsensitive) == 0) {
@@ -2542,7 +2542,6 @@ void TForm_Zudidavev::Btn_Pesquisa_PublicacoesClick()
         ui::conecta(cxGridDBPublicadores->view(), &QAbstractItemView::doubleClicked, this,
                     [this](const QModelIndex&) { cxGridDBPublicadoresDblClick(); });
     }
-    Lbl_Contador_Pub->setText(s("Contador: ") + QString::number(qryPublicadores->recordCount()));
     ui::FechaMensagem(s("Fechando."));
 }
 
