@@ -18,6 +18,12 @@ CorLinha CorLinhaTratamento(const EstadoLinhaTratamento& l, bool agrupado)
     return cor(Qt::black);
 }
 
+std::optional<CorLinha> CorLinhaDataVenia(const QVariant& atualiza)
+{
+    if (atualiza.toInt() != 0) return std::nullopt;
+    return CorLinha{QColor(255, 0, 0), false};
+}
+
 bool LinhaOcultaTratamento(const EstadoLinhaTratamento& l, const ExibicaoTratamento& e)
 {
     return (!e.importando && !e.importados && l.importado) || (!e.ignorando && !e.ignorados && l.ignorado)

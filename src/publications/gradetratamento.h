@@ -6,7 +6,10 @@
 
 #include <QColor>
 #include <QList>
+#include <QVariant>
 #include <QString>
+
+#include <optional>
 
 namespace lavrix::publications {
 
@@ -27,6 +30,10 @@ struct CorLinha {
 // green; duplicate orange; no lawsuit number red; no folder blue; imported
 // gold; otherwise black. Every colour but black is bold.
 CorLinha CorLinhaTratamento(const EstadoLinhaTratamento& linha, bool agrupado);
+
+// The Data Venia tab: a movement hidden from the client (Atualiza 0 or
+// empty) is drawn red; the others keep the grid's own colours.
+std::optional<CorLinha> CorLinhaDataVenia(const QVariant& atualiza);
 
 struct ExibicaoTratamento {
     // "Exibir registros já importados / ignorados / desprezados / duplicados"

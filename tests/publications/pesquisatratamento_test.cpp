@@ -242,6 +242,13 @@ TEST_P(PesquisaTratamentoTest, DataVeniaMovementsBeginningWithTheChosenTextAreHi
                   {{"d", kData}, {"t", QString(texto)}});
     EXPECT_EQ(NaoMostraClienteDataVenia(db(), {{"P1", kData, "Despacho X"}, {"", kData, "Outro"}}), 2);
     EXPECT_EQ(db().scalar("SELECT Atualiza FROM Datav_insert WHERE teto_mov = 'Outro'").toInt(), 1);
+    // The tab draws exactly the hidden movements in their own colour.
+    QStringList destacadas;
+    db::Query q = db().select("SELECT teto_mov, Atualiza FROM Datav_insert ORDER BY teto_mov");
+    while (q.next())
+        if (CorLinhaDataVenia(q.value(1))) destacadas << q.value(0).toString();
+    EXPECT_EQ(destacadas, (QStringList{"Despacho X", "Despacho X e mais"}));
+    EXPECT_TRUE(CorLinhaDataVenia(QVariant()).has_value());  // no value: not shown to the client
 }
 
 TEST_P(PesquisaTratamentoTest, DistributionsLeaveTheListOnceImported)

@@ -6,16 +6,19 @@
 #include "platform/dataset/recordset.h"
 #include "platform/db/query.h"
 #include "publications/screens/tform_zudidavev.h"
+#include "publications/screens/tfrm_publicacao_historico.h"
 #include "support/screentest.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/screenregistry.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -46,6 +49,7 @@ protected:
     void TearDown() override
     {
         ui_common::unregisterScreen("TForm_GeraOS");
+        ui_common::unregisterScreen("TForm_Pastas");
         core::log::setTempFolderForTesting({});
         core::session().clear();
         ScreenTest::TearDown();
@@ -141,6 +145,41 @@ TEST_P(TelaTratamentoTest, ProvidenceOpensTheServiceOrderOncePerMovement)
     EXPECT_EQ(aberturas, (QStringList{"Abre(41;)", "Abre(43;)"}));
 }
 
+// A click on the folder cell's button only switches editing on; the next one
+// opens the folder, and a click on another column switches editing off again.
+TEST_P(TelaTratamentoTest, FolderButtonRespondsOnlyWhileEditingIsOn)
+{
+    publicacao("1234", "Intimação");
+    QStringList aberturas;
+    ui_common::registerScreen("TForm_Pastas", [&](QWidget*, const ui_common::ScreenRequest& r) -> QWidget* {
+        aberturas << r.entry;
+        return nullptr;
+    });
+    auto* w = carregada();
+    QTreeView* v = w->gridTrabalho()->view();
+    const int colPasta = w->gridTrabalho()->columnByField("Codigo_Comp");
+    const int colData = w->gridTrabalho()->columnByField("Dt_Publicacao");
+    ASSERT_GE(colPasta, 0);
+    ASSERT_GE(colData, 0);
+    v->scrollTo(v->model()->index(0, colPasta));
+    const auto clica = [&](int coluna) {
+        const QRect celula = v->visualRect(v->model()->index(0, coluna));
+        const QPointF ponto(celula.right() - 4, celula.center().y());
+        for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(tipo, ponto, v->viewport()->mapToGlobal(ponto), Qt::LeftButton,
+                          tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(v->viewport(), &e);
+        }
+    };
+    clica(colPasta);
+    EXPECT_TRUE(aberturas.isEmpty());
+    clica(colPasta);
+    EXPECT_EQ(aberturas, QStringList{"abreext(P1)"});
+    clica(colData);
+    clica(colPasta);
+    EXPECT_EQ(aberturas.size(), 1);
+}
+
 TEST_P(TelaTratamentoTest, StoreSearchListsAllAndTreatsTheChosen)
 {
     publicacao("1234", "Intimação");
@@ -151,13 +190,30 @@ TEST_P(TelaTratamentoTest, StoreSearchListsAllAndTreatsTheChosen)
     find<QComboBox>(w, "Cb_Status_Pub")->setCurrentText("Todas");
     ASSERT_TRUE(click(w, "Btn_Pesquisa_Publicacoes"));
     EXPECT_EQ(w->publicacoes()->recordCount(), 2);
-    EXPECT_EQ(find<QLabel>(w, "Lbl_Contador_Pub")->text(), "Contador: 2");
+    auto* grade = find<ui_common::Grid>(w, "cxGridDBPublicadores");
+    EXPECT_EQ(grade->footerText(grade->columnByField("id")), "Contador: 2");  // rows, not the sum of their ids
     QTreeView* v = w->gridPublicacoes()->view();
     v->setCurrentIndex(v->model()->index(1, 0));
     v->selectionModel()->select(v->model()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     ASSERT_TRUE(click(w, "Btn_Tratar_Publicacao"));
     EXPECT_EQ(w->trabalho()->recordCount(), 1);
     EXPECT_EQ(w->trabalho()->valueAt(0, "NumProcesso").toString(), "999");
+}
+
+TEST_P(TelaTratamentoTest, HistoryListsThePublicationsChangesWithTheirCount)
+{
+    const qint64 id = publicacao("1234", "Intimação");
+    const QList<QPair<qint64, QString>> linhas = {{id, "IGNORADA"}, {id, "TRATAMENTO_INI"}, {id + 1, "DESPREZADA"}};
+    for (const auto& [publicacaoId, acao] : linhas)
+        db().exec("INSERT INTO Rirod_Publicacoes_Historico (id_publicacao, data, usuario, acao) VALUES (:i, :d, 'ANA', :a)",
+                  {{"i", publicacaoId}, {"d", kData}, {"a", acao}});
+    auto* h = new TFrm_Publicacao_Historico;
+    h->setIdPublicacao(id);
+    show(h);
+    EXPECT_EQ(h->historico()->recordCount(), 2);
+    EXPECT_EQ(h->historico()->valueAt(0, "acao").toString(), "TRATAMENTO_INI");  // newest first
+    auto* grade = find<ui_common::Grid>(h, "cxGridDBHistPublicadores");
+    EXPECT_EQ(grade->footerText(grade->columnByField("data")), "Contador: 2");
 }
 
 TEST_P(TelaTratamentoTest, FontSizeStopsAt21And5)

@@ -82,6 +82,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace lavrix::publications {
 
@@ -245,19 +246,32 @@ public:
         QStyleOptionButton b;
         b.rect = areaBotao(option.rect);
         b.text = QStringLiteral("...");
-        b.state = QStyle::State_Enabled | QStyle::State_Raised;
+        // The buttons respond only while the grid's editing is on.
+        b.state = m_edicao ? (QStyle::State_Enabled | QStyle::State_Raised) : QStyle::State_Raised;
         const QWidget* w = option.widget;
         (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_PushButton, &b, painter, w);
     }
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option, const QModelIndex& index) override
     {
-        if (event->type() == QEvent::MouseButtonRelease) {
+        if (m_aoBotao && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
             const QString c = campo(index);
-            auto* m = static_cast<QMouseEvent*>(event);
-            if (m_botoes.contains(c, Qt::CaseInsensitive) && areaBotao(option.rect).contains(m->position().toPoint())) {
-                m_grade->view()->setCurrentIndex(index);
-                ui::executa(m_grade, [&] { m_aoBotao(c); });
-                return true;
+            const bool colunaBotao = m_botoes.contains(c, Qt::CaseInsensitive);
+            const bool noBotao = areaBotao(option.rect).contains(static_cast<QMouseEvent*>(event)->position().toPoint());
+            if (event->type() == QEvent::MouseButtonPress) {
+                // A click on a button column switches editing on, on any other
+                // column off; the button itself needs editing already on.
+                m_armado = m_edicao && colunaBotao && noBotao;
+                if (m_edicao != colunaBotao) {
+                    m_edicao = colunaBotao;
+                    m_grade->view()->viewport()->update();
+                }
+            } else {
+                const bool armado = std::exchange(m_armado, false);
+                if (armado && colunaBotao && noBotao) {
+                    m_grade->view()->setCurrentIndex(index);
+                    ui::executa(m_grade, [&] { m_aoBotao(c); });
+                    return true;
+                }
             }
         }
         return GridCellPainter::editorEvent(event, model, option, index);
@@ -273,6 +287,8 @@ private:
     Cor m_cor;
     QStringList m_botoes;
     std::function<void(const QString&)> m_aoBotao;
+    bool m_edicao = false;
+    bool m_armado = false;
 };
 
 QToolButton* botaoFerramenta(QWidget* pai, const QString& nome, const QString& texto, const QString& dica)
@@ -973,9 +989,6 @@ QWidget* TForm_Zudidavev::montaPublicacoes()
     divisor->setStretchFactor(0, 3);
     divisor->setStretchFactor(1, 1);
     l->addWidget(divisor, 1);
-    Lbl_Contador_Pub = new QLabel(aba);
-    Lbl_Contador_Pub->setObjectName(s("Lbl_Contador_Pub"));
-    l->addWidget(Lbl_Contador_Pub);
 
     ui::conecta(Btn_Pesquisa_Publicacoes, &QPushButton::clicked, this, [this] { Btn_Pesquisa_PublicacoesClick(); });
     ui::conecta(Btn_Tratar_Publicacao, &QPushButton::clicked, this, [this] { Btn_Tratar_PublicacaoClick(); });
@@ -1546,6 +1559,8 @@ void TForm_Zudidavev::abreDataVenia()
             const int c = gridDatav->columnByField(oculto);
             if (c >= 0) gridDatav->setColumnVisible(c, false);
         }
+        gridDatav->view()->setItemDelegate(new PintorTratamento(
+            gridDatav, [this](int linha) { return CorLinhaDataVenia(qryDatav->valueAt(linha, s("Atualiza"))); }, {}, {}));
     }
 }
 
@@ -2480,7 +2495,7 @@ void TForm_Zudidavev::Btn_Pesquisa_PublicacoesClick()
     if (!cxGridDBPublicadores->sourceModel()) {
         cxGridDBPublicadores->setSourceModel(new db::RecordSetModel(qryPublicadores, cxGridDBPublicadores));
         const QList<std::tuple<QString, QString, int>> visiveis = {
-            {s("id"), s("Id"), 60},
+            {s("id"), s("Id"), 90},
             {s("publicador"), s("Publicador"), 100},
             {s("data_recebimento"), s("Data Recebimento"), 120},
             {s("usuario"), s("Usuário"), 90},
@@ -2502,6 +2517,9 @@ void TForm_Zudidavev::Btn_Pesquisa_PublicacoesClick()
             cxGridDBPublicadores->setColumnVisible(k, true);
             cxGridDBPublicadores->moveColumn(k, pos++);
         }
+        const int colId = cxGridDBPublicadores->columnByField(s("id"));
+        if (colId >= 0) cxGridDBPublicadores->updateColumn(colId, [](ui_common::GridColumn& col) { col.footerCount = s("Contador"); });
+        cxGridDBPublicadores->setFooterVisible(true);
         cxGridDBPublicadores->view()->setItemDelegate(new PintorTratamento(
             cxGridDBPublicadores, {}, {s("memoTexto"), s("acao_tratamento")}, [this](const QString& campo) {
                 if (campo.compare(s("acao_tratamento"), Qt::CaseInsensitive) == 0) {
@@ -2524,7 +2542,6 @@ void TForm_Zudidavev::Btn_Pesquisa_PublicacoesClick()
         ui::conecta(cxGridDBPublicadores->view(), &QAbstractItemView::doubleClicked, this,
                     [this](const QModelIndex&) { cxGridDBPublicadoresDblClick(); });
     }
-    Lbl_Contador_Pub->setText(s("Contador: ") + QString::number(qryPublicadores->recordCount()));
     ui::FechaMensagem(s("Fechando."));
 }
 

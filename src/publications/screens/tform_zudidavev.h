@@ -321,7 +321,6 @@ private:
     db::RecordSet* qryPublicadores = nullptr;
     ui_common::Grid* cxGridDBPublicadores = nullptr;
     QPlainTextEdit* DBMem_Texto_Pub = nullptr;
-    QLabel* Lbl_Contador_Pub = nullptr;
     QPushButton* Btn_Tratar_Publicacao = nullptr;
     QPushButton* Btn_Pub_Nao_Tratada = nullptr;
     QPushButton* SB_Pub_Duplicadas_Aba = nullptr;

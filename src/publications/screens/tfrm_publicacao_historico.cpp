@@ -60,7 +60,11 @@ void TFrm_Publicacao_Historico::FormShow()
         if (c >= 0) cxGridDBHistPublicadores->setColumnVisible(c, false);
     }
     const int id = cxGridDBHistPublicadores->columnByField(s("data"));
-    if (id >= 0) cxGridDBHistPublicadores->updateColumn(id, [](ui_common::GridColumn& col) { col.width = 140; });
+    if (id >= 0)
+        cxGridDBHistPublicadores->updateColumn(id, [](ui_common::GridColumn& col) {
+            col.width = 140;
+            col.footerCount = s("Contador");
+        });
     cxGridDBHistPublicadores->setFooterVisible(true);
     ui_common::RestauraLayoutGrid(this, cxGridDBHistPublicadores);
 }

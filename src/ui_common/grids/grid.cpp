@@ -172,7 +172,7 @@ int Grid::columnByName(const QString& name) const
 int Grid::columnByField(const QString& field) const
 {
     for (int i = 0; i < columnCount(); ++i)
-        if (!field.isEmpty() && column(i).field == field) return i;
+        if (!field.isEmpty() && column(i).field.compare(field, Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
 
@@ -390,14 +390,25 @@ void Grid::placeRowEditors()
     m_empty->setGeometry(m_view->viewport()->rect());
 }
 
+QString Grid::footerText(int column) const
+{
+    return column >= 0 && column < m_footerLabels.size() ? m_footerLabels[column]->text() : QString();
+}
+
 void Grid::refreshFooter()
 {
     for (int c = 0; c < m_footerLabels.size() && c < columnCount(); ++c) {
+        if (m_footerVisible && !column(c).footerCount.isEmpty()) {
+            m_footerLabels[c]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            m_footerLabels[c]->setText(column(c).footerCount + QStringLiteral(": ") + QString::number(m_model->recordCount()));
+            continue;
+        }
         if (!m_footerVisible || !column(c).footerSum) {
             m_footerLabels[c]->clear();
             continue;
         }
         const QString mask = column(c).mask.isEmpty() ? QStringLiteral("#,##0.00") : column(c).mask;
+        m_footerLabels[c]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_footerLabels[c]->setText(report::formatValue(m_model->columnSum(c), mask));
     }
 }

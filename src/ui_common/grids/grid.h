@@ -74,6 +74,7 @@ public:
     void setGroupByHint(const QString& hint);
     void setFooterVisible(bool on);
     bool footerVisible() const { return m_footerVisible; }
+    QString footerText(int column) const;
     void setEmptyText(const QString& text);
     void setCellSelect(bool on);
     bool cellSelect() const { return m_cellSelect; }
