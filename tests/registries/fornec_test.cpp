@@ -193,6 +193,23 @@ TEST_P(FornecTest, ScreenSavesTheViewNamesIntoTheTableAndSearchesTheSupplierStat
     }
 }
 
+TEST_P(FornecTest, EnterMovesToTheNextRecordField)
+{
+    auto* w = tela();
+    ASSERT_TRUE(click(w, QStringLiteral("BtInsere")));
+    auto* nome = w->findChild<QLineEdit*>(QStringLiteral("edtNome"));
+    ASSERT_TRUE(nome);
+    nome->setFocus();
+    press(w, QStringLiteral("edtNome"), Qt::Key_Return);
+    QWidget* foco = w->focusWidget();
+    ASSERT_TRUE(foco);
+    EXPECT_NE(foco, nome);
+    EXPECT_TRUE(w->tbsFornecedor->isAncestorOf(foco)) << foco->objectName().toStdString();
+    // Enter typed no text and saved nothing.
+    EXPECT_TRUE(w->Tfornec->isEditing());
+    EXPECT_TRUE(nome->text().isEmpty());
+}
+
 TEST_P(FornecTest, CodeMustBeACpfUnlessAbroad)
 {
     struct Caso {

@@ -224,6 +224,15 @@ TForm_fornec::TForm_fornec(QWidget* parent) : QWidget(parent)
     m_unidades->setDatabase(core::database());
     m_unidades->open();
     PageControl1->setCurrentWidget(tbsPesquisa);
+    // Enter moves through the record's fields; the search page keeps Enter
+    // for running the search.
+    QList<QWidget*> campos;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w) && !qobject_cast<QAbstractSpinBox*>(w)) continue;
+        if (tbsPesquisa->isAncestorOf(w) || qobject_cast<QComboBox*>(w->parentWidget())) continue;
+        campos << w;
+    }
+    EnterMoveFoco(this, campos);
     ui_common::AplicaRegrasTela(this);
 }
 
