@@ -130,6 +130,38 @@ TEST_P(CorrespondenteTest, RevealNeedsD7AndIsAudited)
     EXPECT_EQ(linhas(QStringLiteral("SELECT Par1, Par2 FROM Rirod_AUDIT WHERE Operacao = 'Mostrar Senha'")), QStringList{"A1|TJSP"});
 }
 
+TEST_P(CorrespondenteTest, ShowHideTogglesThePasswordInTheField)
+{
+    db().exec(QStringLiteral("INSERT INTO Rirod_Tribunal_Senha (tribunal, advogado, usuario, senha) VALUES "
+                             "('TJSP', 'A1', 'u1', :a), ('TRT2', 'A1', 'u2', :b)"),
+              {{QStringLiteral("a"), SenhaTribunalParaGravar(QStringLiteral("abc123"))},
+               {QStringLiteral("b"), SenhaTribunalParaGravar(QStringLiteral("xyz789"))}});
+    TForm_Advogado* tela = nullptr;
+    AbasTribunalProvidencia* a = abas(tela);
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->qrySenhas->recordCount(), 2);
+    tela->pgcPrincipal->setCurrentWidget(a->tsTribunal);
+    QLineEdit* e = a->edtSenhaTribunal;
+    auto mostrado = [e] { return e->echoMode() == QLineEdit::Normal ? e->text() : QStringLiteral("*") + e->text(); };
+    a->qrySenhas->first();
+    const QString primeira = a->qrySenhas->value(QStringLiteral("tribunal")) == "TJSP" ? "abc123" : "xyz789";
+
+    core::session().access = QStringLiteral("D6");
+    ASSERT_TRUE(click(tela, QStringLiteral("btnMostrarSenha")));
+    EXPECT_EQ(mostrado(), "*");
+
+    core::session().access = QStringLiteral("D7");
+    ASSERT_TRUE(click(tela, QStringLiteral("btnMostrarSenha")));
+    EXPECT_EQ(mostrado(), primeira);
+    ASSERT_TRUE(click(tela, QStringLiteral("btnMostrarSenha")));
+    EXPECT_EQ(mostrado(), "*");
+    // Shown again, then another row masks and blanks it.
+    ASSERT_TRUE(click(tela, QStringLiteral("btnMostrarSenha")));
+    a->qrySenhas->next();
+    EXPECT_EQ(mostrado(), "*");
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Operacao = 'Mostrar Senha'")).toInt(), 2);
+}
+
 TEST_P(CorrespondenteTest, CopyTable)
 {
     db().execBatch(QStringLiteral(

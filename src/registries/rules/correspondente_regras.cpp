@@ -55,7 +55,7 @@ std::optional<QString> SenhaTribunalGravada(const QString& armazenada)
     return senha;
 }
 
-bool MostraSenhaTribunal(db::Database& db, const QVariant& id)
+bool MostraSenhaTribunal(db::Database& db, const QVariant& id, QString* senhaMostrada)
 {
     db::Query q = db.query(QStringLiteral("SELECT advogado, tribunal, usuario, senha FROM Rirod_Tribunal_Senha WHERE id = :id"));
     q.bind({{QStringLiteral("id"), id}});
@@ -65,6 +65,7 @@ bool MostraSenhaTribunal(db::Database& db, const QVariant& id)
     const auto senha = SenhaTribunalGravada(q.value(3).toString());
     core::GravaSeg(QStringLiteral("TTribunalSenha"), QStringLiteral("Mostrar Senha"), q.value(0).toString(),
                    q.value(1).toString(), q.value(2).toString(), Currency());
+    if (senhaMostrada) *senhaMostrada = senha.value_or(QString());
     ui::warning(s(" Sua senha : ") + senha.value_or(QString()));
     return true;
 }

@@ -39,8 +39,9 @@ std::optional<QString> SenhaTribunalGravada(const QString& armazenada);
 
 // "Mostrar \ Ocultar senha": users holding "D7" see " Sua senha : " and the
 // password (an audit row "Mostrar Senha" names the lawyer and the court);
-// others are refused by the access check. True when it was shown.
-bool MostraSenhaTribunal(db::Database& db, const QVariant& id);
+// others are refused by the access check. True when it was shown, with the
+// password in *senha when one is given.
+bool MostraSenhaTribunal(db::Database& db, const QVariant& id, QString* senha = nullptr);
 
 // ---- Correspondent prices and their copy -------------------------------
 

@@ -113,6 +113,9 @@ AbasTribunalProvidencia::AbasTribunalProvidencia(TForm_Advogado* tela) : QObject
     ui::conecta(apaT, &QPushButton::clicked, this, [this] { apagaCredencial(); });
     ui::conecta(mostrar, &QPushButton::clicked, this, [this] { mostraSenha(); });
     connect(qrySenhas, &db::RecordSet::stateChanged, this, [this] { estadoSenhasMudou(); });
+    // A shown password never stays on screen for another row.
+    connect(qrySenhas, &db::RecordSet::currentChanged, this, [this] { ocultaSenha(); });
+    connect(qrySenhas, &db::RecordSet::rowsReset, this, [this] { ocultaSenha(); });
 
     // ---- "Contratação Providências"
     qryCapitais = new db::RecordSet(this);
@@ -270,7 +273,14 @@ void AbasTribunalProvidencia::estadoSenhasMudou()
     liga("btnEditarTribunal", !editando && !vazio);
     liga("btnApagarTribunal", !editando && !vazio);
     liga("btnMostrarSenha", !editando && !vazio);
-    if (!editando) edtSenhaTribunal->clear();
+    if (!editando || m_senhaVisivel) ocultaSenha();
+}
+
+void AbasTribunalProvidencia::ocultaSenha()
+{
+    m_senhaVisivel = false;
+    edtSenhaTribunal->setEchoMode(QLineEdit::Password);
+    if (!qrySenhas->isEditing()) edtSenhaTribunal->clear();
 }
 
 void AbasTribunalProvidencia::estadoProvidenciasMudou()
@@ -342,7 +352,16 @@ void AbasTribunalProvidencia::apagaCredencial()
 void AbasTribunalProvidencia::mostraSenha()
 {
     if (!qrySenhas->isActive() || qrySenhas->isEmpty() || qrySenhas->isEditing()) return;
-    MostraSenhaTribunal(core::database(), qrySenhas->value(QStringLiteral("id")));
+    if (m_senhaVisivel) {
+        ocultaSenha();
+        return;
+    }
+    db::Database db = core::database();
+    QString senha;
+    if (!MostraSenhaTribunal(db, qrySenhas->value(QStringLiteral("id")), &senha)) return;
+    edtSenhaTribunal->setEchoMode(QLineEdit::Normal);
+    edtSenhaTribunal->setText(senha);
+    m_senhaVisivel = true;
 }
 
 void AbasTribunalProvidencia::insereProvidencia()

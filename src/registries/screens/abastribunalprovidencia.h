@@ -34,6 +34,8 @@ public:
     bool gravaCredencial();
     void cancelaCredencial();
     void apagaCredencial();
+    // "Mostrar \ Ocultar senha": the first click shows the stored password in
+    // the field (access "D7", audited), the second masks and blanks it again.
     void mostraSenha();
     // Correspondent prices.
     void insereProvidencia();
@@ -58,12 +60,14 @@ public:
 
 private:
     void estadoSenhasMudou();
+    void ocultaSenha();
     void estadoProvidenciasMudou();
     void filtraCapitais();
     QString advogadoAtual() const;
 
     TForm_Advogado* m_tela;
     bool m_outrosEmails = false;
+    bool m_senhaVisivel = false;
 };
 
 } // namespace lavrix::registries
