@@ -171,6 +171,27 @@ TEST_F(MainMenuTest, ChildScreenKeepsItsItemsDisabledWhileOpen)
     ui_common::unregisterScreen(QStringLiteral("TForm_ficha"));
 }
 
+TEST_F(MainMenuTest, SupplierItemDisabledWhileItsWindowIsOpen)
+{
+    int created = 0;
+    ui_common::registerScreen(QStringLiteral("TForm_fornec"), [&](QWidget*, const ui_common::ScreenRequest&) {
+        ++created;
+        return new QWidget;
+    });
+    core::session().access = QStringLiteral("D1M4C1");
+    QAction* item = menu->action(QStringLiteral("Fornecedores1"));
+    ASSERT_NE(item, nullptr);
+    menu->run(QStringLiteral("Fornecedores1"));
+    menu->run(QStringLiteral("Fornecedores1"));
+    EXPECT_EQ(created, 1);
+    EXPECT_FALSE(item->isEnabled());
+    qobject_cast<QMdiArea*>(window.centralWidget())->closeAllSubWindows();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(item->isEnabled());
+    ui_common::unregisterScreen(QStringLiteral("TForm_fornec"));
+}
+
 TEST_F(MainMenuTest, EitherCodeAndSecondCodeForAProfile)
 {
     ui_common::registerScreen(QStringLiteral("TFrm_Gerenciador_Boleto"), [](QWidget*, const ui_common::ScreenRequest&) { return new QWidget; });

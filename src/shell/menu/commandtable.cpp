@@ -33,7 +33,7 @@ const std::vector<MenuCommand>& menuCommands()
     // Each row names only what differs from MenuCommand's defaults.
     static const MenuCommand rows[] = {
         {.objectName = "File1", .caption = "&Arquivos", .opening = Opening::Submenu, .flags = CmdTopMenu},
-        {.objectName = "Fornecedores1", .parent = "File1", .caption = "&1 Fornecedores", .access = access::MenuFornecedores1, .profiles = {{"Dravik", access::MenuFornecedores1Dravik}}, .opening = Opening::New, .screen = "TForm_fornec"},
+        {.objectName = "Fornecedores1", .parent = "File1", .caption = "&1 Fornecedores", .access = access::MenuFornecedores1, .profiles = {{"Dravik", access::MenuFornecedores1Dravik}}, .opening = Opening::Child, .screen = "TForm_fornec", .markers = "Fornecedores1"},
         {.objectName = "Clientes1", .parent = "File1", .caption = "&2 Clientes", .opening = Opening::Submenu},
         {.objectName = "Cli1", .parent = "Clientes1", .caption = "&1 Clientes", .access = access::Clientes, .profiles = {{"Mervot", access::MenuCli1Mervot}}, .opening = Opening::Child, .screen = "TForm_cliente", .entry = "inicia(1)", .markers = "Clientes1"},
         {.objectName = "N2Prospects1", .parent = "Clientes1", .caption = "&2 Prospects", .access = access::MenuN2Prospects1, .profiles = {{"Mervot", access::MenuN2Prospects1Mervot}}, .opening = Opening::Child, .screen = "TForm_cliente", .entry = "inicia(99)", .markers = "Clientes1"},
