@@ -2302,7 +2302,9 @@ ContextoMarcas TForm_Zudidavev::contextoMarcas() const
     return c;
 }
 
-void TForm_Zudidavev::BtnPublicacaoIgnoradaClick()
+// The ignore and discard marks share their flow: one chosen row already
+// marked takes the mark off, otherwise every chosen row gets it.
+void TForm_Zudidavev::marcaOuRetira(const MarcaPublicacao& m)
 {
     const QList<int> escolhidos = sequenciaisEscolhidos();
     if (escolhidos.isEmpty()) {
@@ -2310,68 +2312,50 @@ void TForm_Zudidavev::BtnPublicacaoIgnoradaClick()
         return;
     }
     const int linha = linhaDoSequencial(escolhidos.first());
-    const bool retirar = linha >= 0 && estadoLinha(linha).ignorado;
+    const bool retirar = linha >= 0 && m.marcada(estadoLinha(linha));
     db::Database db = core::database();
     if (retirar) {
-        if (!ui::confirm(s("Retirar o ignorado da publicação?"), s("Desprezar"))) return;
+        if (!ui::confirm(m.perguntaRetirar, s("Desprezar"))) return;
         if (escolhidos.size() > 1) {
-            ui::warning(s("Favor selecionar somente um registro!"));
+            ui::warning(m.somenteUm);
             return;
         }
-        ui::MostraMensagem(s("AGUARDE, RETIRANDO PROCESSO IGNORADO...."));
+        ui::MostraMensagem(m.aguardeRetirar);
     } else {
-        if (!ui::confirm(s("Deseja realmente ignorar as movimentações selecionadas? "), s("Ignorar"), ui::PromptKind::Warning)) return;
-        ui::MostraMensagem(s("AGUARDE, IGNORANDO PUBLICAÇÕES...."));
+        if (!ui::confirm(m.perguntaMarcar, m.tituloMarcar, ui::PromptKind::Warning)) return;
+        ui::MostraMensagem(m.aguardeMarcar);
     }
-    m_exibicao.ignorando = true;
+    m.emAndamento = true;
     try {
-        if (retirar) RetiraIgnorado(db, escolhidos.first(), contextoMarcas());
-        else IgnoraPublicacoes(db, escolhidos, contextoMarcas());
+        if (retirar) m.retira(db, escolhidos.first(), contextoMarcas());
+        else m.marca(db, escolhidos, contextoMarcas());
     } catch (...) {
-        m_exibicao.ignorando = false;
+        m.emAndamento = false;
         reabreTrabalho(escolhidos);
         ui::FechaMensagem();
         throw;
     }
-    m_exibicao.ignorando = false;
+    m.emAndamento = false;
     reabreTrabalho(escolhidos);
     ui::FechaMensagem(s("Fechando..."));
 }
 
+void TForm_Zudidavev::BtnPublicacaoIgnoradaClick()
+{
+    marcaOuRetira({[](const EstadoLinhaTratamento& e) { return e.ignorado; }, m_exibicao.ignorando,
+                   s("Retirar o ignorado da publicação?"), s("Favor selecionar somente um registro!"),
+                   s("AGUARDE, RETIRANDO PROCESSO IGNORADO...."),
+                   s("Deseja realmente ignorar as movimentações selecionadas? "), s("Ignorar"),
+                   s("AGUARDE, IGNORANDO PUBLICAÇÕES...."), RetiraIgnorado, IgnoraPublicacoes});
+}
+
 void TForm_Zudidavev::BtnPublicacaoDesprezadaClick()
 {
-    const QList<int> escolhidos = sequenciaisEscolhidos();
-    if (escolhidos.isEmpty()) {
-        ui::warning(s("Favor selecionar um registro !"));
-        return;
-    }
-    const int linha = linhaDoSequencial(escolhidos.first());
-    const bool retirar = linha >= 0 && estadoLinha(linha).desprezada;
-    db::Database db = core::database();
-    if (retirar) {
-        if (!ui::confirm(s("Retirar o processo do desprezado?"), s("Desprezar"))) return;
-        if (escolhidos.size() > 1) {
-            ui::warning(s("Favor selecionar somente um registro !"));
-            return;
-        }
-        ui::MostraMensagem(s("AGUARDE, RETIRANDO PROCESSO DESPREZADO...."));
-    } else {
-        if (!ui::confirm(s("Deseja realmente desprezar o processo selecionado? "), s("Desprezar"), ui::PromptKind::Warning)) return;
-        ui::MostraMensagem(s("AGUARDE, DESPREZANDO PUBLICAÇÕES...."));
-    }
-    m_exibicao.desprezando = true;
-    try {
-        if (retirar) RetiraDesprezado(db, escolhidos.first(), contextoMarcas());
-        else DesprezaProcessos(db, escolhidos, contextoMarcas());
-    } catch (...) {
-        m_exibicao.desprezando = false;
-        reabreTrabalho(escolhidos);
-        ui::FechaMensagem();
-        throw;
-    }
-    m_exibicao.desprezando = false;
-    reabreTrabalho(escolhidos);
-    ui::FechaMensagem(s("Fechando..."));
+    marcaOuRetira({[](const EstadoLinhaTratamento& e) { return e.desprezada; }, m_exibicao.desprezando,
+                   s("Retirar o processo do desprezado?"), s("Favor selecionar somente um registro !"),
+                   s("AGUARDE, RETIRANDO PROCESSO DESPREZADO...."),
+                   s("Deseja realmente desprezar o processo selecionado? "), s("Desprezar"),
+                   s("AGUARDE, DESPREZANDO PUBLICAÇÕES...."), RetiraDesprezado, DesprezaProcessos});
 }
 
 void TForm_Zudidavev::Btn_Pub_Nao_TratadaClick()

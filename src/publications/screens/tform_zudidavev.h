@@ -163,6 +163,16 @@ private:
     void atualizaInformacoes();
     void reabreTrabalho(const QList<int>& escolhidos);
     ContextoMarcas contextoMarcas() const;
+    // One of the two row marks (ignore, discard): its test, in-progress flag,
+    // texts and the two writes.
+    struct MarcaPublicacao {
+        std::function<bool(const EstadoLinhaTratamento&)> marcada;
+        bool& emAndamento;
+        QString perguntaRetirar, somenteUm, aguardeRetirar, perguntaMarcar, tituloMarcar, aguardeMarcar;
+        std::function<ResultadoMarcas(db::Database&, int, const ContextoMarcas&)> retira;
+        std::function<ResultadoMarcas(db::Database&, const QList<int>&, const ContextoMarcas&)> marca;
+    };
+    void marcaOuRetira(const MarcaPublicacao& m);
     QWidget* montaTratamento();
     QWidget* montaTextoPublicacao();
     QWidget* montaDistribuicao();
