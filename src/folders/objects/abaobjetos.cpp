@@ -285,7 +285,7 @@ void AbaObjetos::monta(QWidget* pagina)
                          {s("ValorPObj"), s("Valor Provável"), 100},
                          {s("ValorCond_O"), s("Valor Arbitrado"), 100},
                          {s("ValorFinal_O"), s("Valor Final"), 100},
-                         {s("ValorPObj_Atual"), s("Valor Provável Atual"), 110},
+                         {s("ValorPObj_Atual"), s("Valor Provável Atual"), 135},
                          {s("ValorSetencaObj"), s("Valor Sentença"), 100},
                          {s("ValorAcordaoObj"), s("Valor Acórdão"), 100},
                          {s("ValorProvisao"), s("Valor Provisão"), 100},
