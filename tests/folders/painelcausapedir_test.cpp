@@ -64,7 +64,7 @@ protected:
         objetos.open();
         painel = show(new folders::PainelCausaPedir(db()));
         painel->vincula(&objetos);
-        painel->defineModuloCausas(true);
+        parametro("HabilitaNovoModuloOBjetos", true);
         painel->abreListas();
     }
     void TearDown() override
@@ -133,6 +133,22 @@ TEST_P(PainelCausaPedirTest, RealCausesOfTheChosenCause)
     // Clearing the cause empties the field.
     painel->Spb_Limpa_CausaPedirClick();
     EXPECT_TRUE(objetos.value("Id_Causa_Pedir").isNull());
+}
+
+TEST_P(PainelCausaPedirTest, AnEditedObjectLosesTheRealCauseAndObjectOfItsFormerCause)
+{
+    db().exec("UPDATE Rirod_ObjetosMov SET Id_Causa_Pedir = :c, Id_Causa_Real = :r, Objeto = 'O2'",
+              {{"c", ids["C1"].toInt()}, {"r", reais["R1"].toInt()}});
+    objetos.refresh();
+    auto* lista = find<ui_common::ListaRestrita>(painel, "DBL_CausaPedir");
+    objetos.edit();
+    const int c2 = lista->findData(ids["C2"]);
+    ASSERT_GE(c2, 0);
+    lista->setCurrentIndex(c2);
+    emit lista->activated(c2);
+    EXPECT_EQ(objetos.value("Id_Causa_Pedir").toString(), ids["C2"]);
+    EXPECT_TRUE(objetos.value("Id_Causa_Real").isNull());
+    EXPECT_TRUE(objetos.value("Objeto").isNull());
 }
 
 TEST_P(PainelCausaPedirTest, ObjectsOfTheSectorGroupsAndOfTheCause)

@@ -10,6 +10,7 @@
 #include "platform/ui/prompt.h"
 #include "ui_common/decoracao.h"
 #include "ui_common/listarestrita.h"
+#include "ui_common/telas.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -78,6 +79,8 @@ TFrm_HistoricoValorPrognostico_Pasta::TFrm_HistoricoValorPrognostico_Pasta(QWidg
     qryPadrao->afterInsert = [this](db::RecordSet& ds) { qryPadraoAfterInsert(ds); };
     qryPadrao->beforeDelete = [this](db::RecordSet& ds) { qryPadraoBeforeDelete(ds); };
     qryPadrao->afterOpen = [this](db::RecordSet&) { rotulaColunas(); };
+    // After the grid's model has taken the fields (it connected first).
+    connect(qryPadrao, &db::RecordSet::rowsReset, this, [this] { ordenaColunas(); });
 
     // The edit panel.
     auto* grade = new QGridLayout(tbsDados);
@@ -120,6 +123,7 @@ TFrm_HistoricoValorPrognostico_Pasta::TFrm_HistoricoValorPrognostico_Pasta(QWidg
     db::bindMemo(memObservacao, qryPadrao, s("Observacao"));
     auto permitidas = std::make_shared<QSet<QString>>();
     DBLCPossibilidadePerda_HVP_ID_PS_ID->setPreparo([this, permitidas] {
+        ui_common::AjustaLarguraLookup(DBLCPossibilidadePerda_HVP_ID_PS_ID);
         const QStringList l = possibilidadesOferecidas();
         *permitidas = QSet<QString>(l.begin(), l.end());
     });
@@ -179,18 +183,29 @@ void TFrm_HistoricoValorPrognostico_Pasta::rotulaColunas()
         {"HVP_ID_P_ID", "Código Pasta", false},
         {"Inativo", "Inativo", false},
     };
-    QHeaderView* cabecalho = grid->horizontalHeader();
-    int posicao = 0;
+    QStringList visiveis;
     for (const Coluna& c : colunas) {
         db::Field* f = qryPadrao->findField(s(c.campo));
         if (!f) continue;
         f->setDisplayLabel(s(c.titulo));
         f->setVisible(c.visivel);
-        if (QString::fromLatin1(c.campo) == QLatin1String("VlPrognostico")) f->setDisplayFormat(s("#,##0.00"));
-        const int indice = f->index();
-        grid->setColumnHidden(indice, !c.visivel);
-        if (c.visivel) cabecalho->moveSection(cabecalho->visualIndex(indice), posicao++);
+        if (c.visivel) visiveis << s(c.titulo);
     }
+    qryPadrao->fieldByName(s("VlPrognostico")).setDisplayFormat(s("#,##0.00"));
+    m_ordemColunas = visiveis;
+}
+
+void TFrm_HistoricoValorPrognostico_Pasta::ordenaColunas()
+{
+    QHeaderView* cabecalho = grid->horizontalHeader();
+    QAbstractItemModel* modelo = grid->model();
+    if (!modelo) return;
+    for (int posicao = 0; posicao < m_ordemColunas.size(); ++posicao)
+        for (int c = 0; c < modelo->columnCount(); ++c)
+            if (modelo->headerData(c, Qt::Horizontal).toString() == m_ordemColunas.at(posicao))
+                cabecalho->moveSection(cabecalho->visualIndex(c), posicao);
+    for (int c = 0; c < modelo->columnCount(); ++c) cabecalho->resizeSection(c, 150);
+    cabecalho->setStretchLastSection(true);
 }
 
 void TFrm_HistoricoValorPrognostico_Pasta::btnInserirClick()

@@ -45,9 +45,11 @@ private:
     void qryPadraoBeforeDelete(db::RecordSet& ds);
     void audita(const QString& operacao, db::RecordSet& ds);
     void rotulaColunas();
+    void ordenaColunas();
 
     int m_idPasta = 0;
     bool m_mostrada = false;
+    QStringList m_ordemColunas;
     db::RecordSet m_possibilidades, m_usuarios, m_moedas;
     QDateEdit* edtDataHistorico = nullptr;
     ui_common::ListaRestrita* DBLCMoeda = nullptr;

@@ -1,5 +1,6 @@
 #include "folders/objects/painelcausapedir.h"
 
+#include "core/datamodule/tdatam_ger.h"
 #include "core/services/regrasperfil.h"
 #include "folders/objects/tform_objetos_vinculados_causapedir.h"
 #include "platform/dataset/fieldlink.h"
@@ -102,7 +103,8 @@ QStringList ObjetosDaCausa(db::Database db, const QVariant& idCausaPedir)
 
 QStringList ObjetosDoSetor(db::Database db, const QString& setor)
 {
-    if (setor.isEmpty())
+    // Objects without a sector column (catalogue not yet widened) are not narrowed by it.
+    if (setor.isEmpty() || !db.columnExists(s("Rirod_Objetos"), s("O_Setor")))
         return coluna(db, s("SELECT Codigo FROM Rirod_Objetos WHERE Codigo NOT LIKE '%.' AND Status = 1 "
                             "ORDER BY Descricao"));
     // The sector itself, no sector, and every group above the sector.
@@ -192,10 +194,6 @@ PainelCausaPedir::PainelCausaPedir(db::Database db, QWidget* parent) : QWidget(p
     });
     m_objeto->setFiltro([this, objetos](int i) { return objetos->contains(m_objeto->itemData(i).toString()); });
 
-    ui::conecta(m_causa, &QComboBox::activated, this, [this](int) { causaMudou(); });
-    ui::conecta(m_objeto, &QComboBox::activated, this, [this](int i) {
-        emit objetoEscolhido(m_objeto->itemData(i).toString());
-    });
     ui::conecta(m_limpaCausa, &QPushButton::clicked, this, [this] { Spb_Limpa_CausaPedirClick(); });
     ui::conecta(m_limpaCausaReal, &QPushButton::clicked, this, [this] { caClick(); });
     ui::conecta(m_listaObjetos, &QPushButton::clicked, this, [this] { Btn_Lista_ObjetoClick(); });
@@ -209,6 +207,11 @@ void PainelCausaPedir::vincula(db::RecordSet* objetos)
     db::bindLookupCombo(m_causa, objetos, s("Id_Causa_Pedir"), &m_causas, s("Id_Causa_Pedir"), s("Descricao"));
     db::bindLookupCombo(m_causaReal, objetos, s("Id_Causa_Real"), &m_causasReais, s("Id_Causa_Real"), s("Descricao"));
     db::bindLookupCombo(m_objeto, objetos, s("Objeto"), &m_catalogo, s("Codigo"), s("Descricao"));
+    // After the links, so the record already holds the choice.
+    ui::conecta(m_causa, &QComboBox::activated, this, [this](int) { causaMudou(); });
+    ui::conecta(m_objeto, &QComboBox::activated, this, [this](int i) {
+        emit objetoEscolhido(m_objeto->itemData(i).toString());
+    });
 }
 
 void PainelCausaPedir::definePasta(const QString& pasta, const QString& setor)
@@ -226,6 +229,7 @@ void PainelCausaPedir::defineModuloCausas(bool ligado)
 
 void PainelCausaPedir::abreListas()
 {
+    defineModuloCausas(core::datamGer().LeParametroLogico(s("HabilitaNovoModuloOBjetos")));
     m_catalogo.close();
     m_catalogo.open();
     if (!m_modulo) return;
@@ -305,7 +309,7 @@ void PainelCausaPedir::causaMudou()
     if (causa.value().toString() == causa.oldValue().toString()) return;
     for (const char* campo : {"Id_Causa_Real", "Objeto"}) {
         db::Field& f = m_objetos->fieldByName(s(campo));
-        if (!f.isNull() && f.value() == f.oldValue()) f.clear();
+        if (!f.isNull()) f.clear();
     }
 }
 

@@ -54,10 +54,12 @@ public:
     void vincula(db::RecordSet* objetos);
     // The folder (Codigo_Comp) and its cost sector.
     void definePasta(const QString& pasta, const QString& setor);
-    // HabilitaNovoModuloOBjetos, read when the tab shows.
+    // Shows or hides the cause-of-action part (abreListas sets it from
+    // the parameter HabilitaNovoModuloOBjetos).
     void defineModuloCausas(bool ligado);
     bool moduloCausas() const { return m_modulo; }
-    // Reopens the catalogue lists (when the tab shows).
+    // Reads HabilitaNovoModuloOBjetos and reopens the catalogue lists (when
+    // the tab shows).
     void abreListas();
 
     // Codes chosen in the linked-objects dialog; while not empty the object

@@ -148,9 +148,16 @@ void PainelClassificacaoObjeto::definePasta(const QString& pasta)
 
 void PainelClassificacaoObjeto::abreListas()
 {
-    for (db::RecordSet* rs : {&m_decisoes, &m_tipos, &m_tribunais, &m_tiposMotivo, &m_motivos}) {
+    for (db::RecordSet* rs : {&m_decisoes, &m_tipos, &m_tribunais}) {
         rs->close();
         rs->open();
+    }
+    // The reason catalogues may not be installed: no reasons are offered then.
+    const bool motivos =
+        m_db.tableExists(s("Rirod_Objetos_Tipo_Motivo")) && m_db.tableExists(s("Rirod_Objetos_Motivo"));
+    for (db::RecordSet* rs : {&m_tiposMotivo, &m_motivos}) {
+        rs->close();
+        if (motivos) rs->open();
     }
     // The reason type is not a column of the object: it shows the type of
     // the object's reason.
