@@ -1,7 +1,10 @@
 #include "folders/registerfolders.h"
 
+#include "core/datamodule/tdatam_ger.h"
 #include "core/serviceregistry.h"
+#include "folders/objects/valoresobjetos.h"
 #include "folders/screen/formpastastela.h"
+#include "folders/screen/ganchospasta.h"
 #include "folders/screen/tform_pastas.h"
 #include "ui_common/screenregistry.h"
 
@@ -25,6 +28,16 @@ void registerFolders()
     // The folder record's own tables are deleted with a folder
     // (exclusaopasta.h) and its save steps of later tabs (ganchospasta.h)
     // stay empty until those tabs install them here.
+
+    // The folder's values against the sums of its objects, asked by the
+    // save check of an edited folder; differences shown bring the
+    // "Complemento" tab to the front.
+    ganchosPasta().VerificaValoresObjetos = [](Tpastas& pastas) {
+        AbaValores aba = AbaValores::Nenhuma;
+        VerificaValoresObjetos(pastas, false, core::datamGer().sistemaInteiro(QStringLiteral("PastaVObjeto")), &aba);
+        if (aba != AbaValores::Complemento) return;
+        if (auto* tela = dynamic_cast<TForm_Pastas*>(&pastas.tela())) tela->selecionaAba(QStringLiteral("Complemento"));
+    };
 
     // Entries: "inicia(1)" (the menu) and "abreext(folder code)" (other
     // screens opening one folder through the search).

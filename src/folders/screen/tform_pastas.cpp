@@ -16,6 +16,7 @@
 #include "core/services/workflowpastas.h"
 #include "core/session.h"
 #include "folders/parties/abarelacoes.h"
+#include "folders/objects/abaobjetos.h"
 #include "folders/objects/padroespasta.h"
 #include "folders/screen/arvorepastas.h"
 #include "folders/screen/fnumero_pasta.h"
@@ -311,6 +312,13 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
     m_abaProcesso = new AbaProcesso(*this, this);
     registraTribunalDistribuicao([this] { return m_abaProcesso->tribunalAtual(); });
     new AbaAdvogados(*this, this);
+    // The "Objetos" tab; under Marvik it lists the current lawsuit's objects.
+    m_abaObjetos = new AbaObjetos(*this, this);
+    m_abaObjetos->selecionaAba = [this](const QString& legenda) { selecionaAba(legenda); };
+    m_abaProcesso->recarregaObjetosDistAtual = [this] {
+        m_abaObjetos->qryObjMov().close();
+        if (pgcPastas->tabText(pgcPastas->currentIndex()) == s("Objetos")) m_abaObjetos->carrega(pastaAtual());
+    };
     connect(m_arvore, &ArvorePastas::documentoPedido, this,
             [this](int linha) { ui::executa(this, [this, linha] { abreDocumento(linha); }); });
 
@@ -1569,6 +1577,11 @@ void TForm_Pastas::mostraQuantidade(int registros)
 bool TForm_Pastas::camposObrigatoriosPreenchidos()
 {
     return ui_common::VerificaCamposObrigatorios(this, m_pastas.get(), s("gravar a pasta"));
+}
+
+void TForm_Pastas::selecionaAba(const QString& legenda)
+{
+    if (QWidget* pagina = m_paginas.value(legenda)) pgcPastas->setCurrentWidget(pagina);
 }
 
 void TForm_Pastas::mostraAbaPasta(bool focaCliente)

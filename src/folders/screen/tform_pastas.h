@@ -41,6 +41,7 @@ namespace lavrix::folders {
 class PaginaPesquisaPastas;
 class ArvorePastas;
 class AbaProcesso;
+class AbaObjetos;
 
 // Which record buttons and folder-key controls a record state enables.
 struct BotoesPasta {
@@ -151,6 +152,9 @@ public:
     // folder record's before-edit warns then).
     bool distribuicaoEmEdicao() const override;
     AbaProcesso* abaProcesso() const { return m_abaProcesso; }
+    AbaObjetos* abaObjetos() const { return m_abaObjetos; }
+    // Brings the main tab of that caption to the front.
+    void selecionaAba(const QString& legenda);
     QString ultimasInseridas() const override;
     void defineUltimasInseridas(const QString& lista) override;
     void defineNumeroPastaExato(const QString& codigo) override;
@@ -242,6 +246,7 @@ private:
     QSplitter* m_divisor = nullptr;
     ArvorePastas* m_arvore = nullptr;
     AbaProcesso* m_abaProcesso = nullptr;
+    AbaObjetos* m_abaObjetos = nullptr;
     QTabWidget* pgcPastas = nullptr;
     QTabWidget* pgcPasta = nullptr;
     PaginaPesquisaPastas* m_pagina = nullptr;

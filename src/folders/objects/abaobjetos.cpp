@@ -1,0 +1,1001 @@
+#include "folders/objects/abaobjetos.h"
+
+#include "core/access/access.h"
+#include "core/audit/audit.h"
+#include "core/datamodule/tdatam_ger.h"
+#include "core/routines/datas.h"
+#include "core/routines/safesave.h"
+#include "core/services/segurancaregistro.h"
+#include "core/session.h"
+#include "folders/objects/padroespasta.h"
+#include "folders/objects/servicoobjetos.h"
+#include "folders/objects/valoresobjetos.h"
+#include "folders/objects/vinculosobjeto.h"
+#include "folders/parties/regraspastas.h"
+#include "folders/screen/consultaspasta.h"
+#include "folders/screen/contextopasta.h"
+#include "folders/screen/telapastas.h"
+#include "folders/screen/tpastas.h"
+#include "platform/dataset/fieldlink.h"
+#include "platform/db/query.h"
+#include "platform/ui/failure.h"
+#include "platform/ui/handlerguard.h"
+#include "platform/ui/prompt.h"
+#include "ui_common/grids/bindgrid.h"
+#include "ui_common/grids/grid.h"
+#include "ui_common/listarestrita.h"
+#include "ui_common/regrastela.h"
+#include "ui_common/screenregistry.h"
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lavrix::folders {
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+const char* const kArquivo = "TProcObj";
+
+// The amounts a new object starts at 0.
+const char* const kValoresNovos[] = {"ValorPObj_Atual", "ValorFinal_O",    "ValorCond_O",     "ValorPObj",
+                                     "ValorObj",        "ValorSetencaObj", "ValorAcordaoObj", "ValorProvisao"};
+// The amounts an edit brings back to 0 when they are not above 0.
+const char* const kValoresEdicao[] = {"ValorObj", "ValorPObj", "ValorCond_O", "ValorFinal_O", "ValorPObj_Atual"};
+
+QPushButton* limpador(const char* nome, QWidget* pai)
+{
+    auto* b = new QPushButton(s("X"), pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setFixedWidth(24);
+    b->setToolTip(s("Limpar"));
+    return b;
+}
+
+bool positivo(const QVariant& v) { return !v.isNull() && Currency::fromVariant(v) > Currency(); }
+
+} // namespace
+
+AbaObjetos::AbaObjetos(ContextoPasta& tela, QWidget* parent) : QObject(parent), m_tela(tela)
+{
+    m_telaPastas = dynamic_cast<TelaPastas*>(&tela);
+    m_bloquear = core::datamGer().LeParametroLogico(s("BloquearEdicaoPastasObjetos"));
+    montaListas();
+    if (QWidget* pagina = tela.paginaAba(s("Objetos"))) monta(pagina);
+    tela.registraRamoAba(s("Objetos"), [this](const QString& p) { return carrega(p); });
+    tela.registraEdicaoAba(s("Objetos"), [this] { return m_obj.isEditing(); });
+    bloqueiaSeLigado();
+}
+
+AbaObjetos::~AbaObjetos() = default;
+
+QString AbaObjetos::pasta() const { return m_tela.pastaAtual(); }
+
+QVariant AbaObjetos::dePasta(const char* campo) const
+{
+    Tpastas& p = m_tela.pastas();
+    if (!p.isActive() || p.recordCount() == 0) return {};
+    const db::Field* f = p.findField(s(campo));
+    return f ? f->value() : QVariant();
+}
+
+bool AbaObjetos::parametro(const char* nome) const { return core::datamGer().LeParametroLogico(s(nome)); }
+
+// ------------------------------------------------------------------ lists
+
+void AbaObjetos::montaListas()
+{
+    db::Database db = m_tela.pastas().database();
+    const auto lista = [&](db::RecordSet& rs, const QString& sql) {
+        rs.setDatabase(db);
+        rs.setSql(sql);
+        rs.setReadOnly(true);
+    };
+    lista(m_objetos, s("SELECT Codigo, Descricao, Status FROM Rirod_Objetos WHERE Codigo NOT LIKE '%.' ORDER BY Descricao"));
+    lista(m_decisoes, s("SELECT Codigo, Descricao FROM Rirod_Decisoes WHERE Codigo NOT LIKE '%.' ORDER BY Descricao"));
+    lista(m_tribunais, s("SELECT Codigo, Descricao FROM Rirod_Tribunais WHERE Codigo NOT LIKE '%.' ORDER BY Descricao"));
+    lista(m_psucesso, s("SELECT Codigo FROM Rirod_P_Sucesso ORDER BY Codigo"));
+    lista(m_moedas, s("SELECT Simbolo, Descricao FROM Rirod_Moeda WHERE Simbolo IS NOT NULL ORDER BY Descricao"));
+    lista(m_tipos, s("SELECT Codigo, Nome FROM Rirod_Tipo_Objeto WHERE Codigo NOT LIKE '%.' ORDER BY Nome"));
+    lista(m_outrasPartes, s("SELECT P.Id, O.Descricao FROM Rirod_OutraParte_Pasta P "
+                            "LEFT JOIN Rirod_Outra_Parte O ON O.I_Cod = P.Id_OutraParte "
+                            "WHERE P.Codigo_Comp = :pasta ORDER BY O.Descricao"));
+    m_outrasPartes.setParam(s("pasta"), QString());
+    lista(m_tiposMotivo, s("SELECT OTM_Id, Descricao FROM Rirod_Objetos_Tipo_Motivo ORDER BY Descricao"));
+    lista(m_motivos, s("SELECT M.OM_Id, M.OTM_Id, M.Descricao, M.Inativo FROM Rirod_Objetos_Motivo M "
+                       "LEFT JOIN Rirod_Objetos_Tipo_Motivo T ON T.OTM_Id = M.OTM_Id ORDER BY T.Descricao, M.Descricao"));
+
+    m_obj.setDatabase(db);
+    m_obj.setUpdateTable(s("Rirod_ObjetosMov"), {s("Id_ObjetoMov")});
+    m_obj.setAutoEdit(true);
+    const auto descricao = [](db::RecordSet* rs, const char* chave, const char* campo) {
+        return [rs, chave, campo](const QVariant& valor) -> QVariant {
+            if (valor.isNull() || !rs->isActive()) return {};
+            return rs->lookup(QString::fromLatin1(chave), {valor}, QString::fromLatin1(campo));
+        };
+    };
+    m_obj.addLookupField(s("Objeto_Ext"), db::ColumnType::Text, s("Objeto"), descricao(&m_objetos, "Codigo", "Descricao"))
+        .setDisplayLabel(s("Objeto"));
+    m_obj.addLookupField(s("Decisao_Ext"), db::ColumnType::Text, s("Decisao"), descricao(&m_decisoes, "Codigo", "Descricao"))
+        .setDisplayLabel(s("Decisão"));
+    m_obj.addLookupField(s("Tribunal_Ext"), db::ColumnType::Text, s("Tribunal"),
+                         descricao(&m_tribunais, "Codigo", "Descricao"))
+        .setDisplayLabel(s("Tribunal"));
+    m_obj.addCalculatedField(s("DescricaoObj_Str"), db::ColumnType::Text, [](const db::RecordView& r) -> QVariant {
+        return texto(r.value(s("DescricaoObj"))).left(250);
+    });
+
+    m_obj.beforeInsert = [this](db::RecordSet&) {
+        if (!unidadePermitida()) throw ui::Abort();
+        if (core::datamGer().instalacao() == QLatin1String("Marvik")) {
+            const QVariant lawsuit = m_obj.database().scalar(
+                s("SELECT D_Codigo FROM Rirod_Distribuicao WHERE Codigo_Comp = :p ORDER BY D_Atual DESC, D_Codigo DESC"),
+                {{s("p"), pasta()}});
+            if (!lawsuit.isValid() || lawsuit.isNull()) {
+                ui::warning(s("Não foi cadastrado um Processo. Cadastre o processo antes do objeto."));
+                if (selecionaAba) selecionaAba(s("Processo"));
+                throw ui::Abort();
+            }
+        }
+    };
+    m_obj.onNewRecord = [this](db::RecordSet& ds) { novoRegistro(ds); };
+    m_obj.afterInsert = [this](db::RecordSet& ds) { aposInserir(ds); };
+    m_obj.beforeEdit = [this](db::RecordSet&) {
+        if (!unidadePermitida()) throw ui::Abort();
+    };
+    m_obj.afterEdit = [this](db::RecordSet& ds) { aposEditar(ds); };
+    m_obj.beforePost = [this](db::RecordSet& ds) { antesPost(ds); };
+    m_obj.afterWrite = [this](db::RecordSet& ds) { aposEscrever(ds); };
+    m_obj.afterPost = [this](db::RecordSet& ds) { aposPost(ds); };
+    m_obj.afterCancel = [this](db::RecordSet& ds) { aposCancelar(ds); };
+    // A deletion through the record itself leaves its audit row first.
+    m_obj.beforeDelete = [this](db::RecordSet& ds) {
+        audita(s("Apagar"), pasta(), texto(ds.value(s("Objeto"))), DataAuditoriaObjeto(ds.value(s("Dt_RefValor"))));
+    };
+    m_obj.afterScroll = [this](db::RecordSet&) { aoMudarRegistro(); };
+    connect(&m_obj, &db::RecordSet::stateChanged, this, [this](db::DataSetState) { aoMudarEstado(); });
+    connect(&m_obj, &db::RecordSet::rowsReset, this, [this] { aoMudarRegistro(); });
+}
+
+void AbaObjetos::abreObjetos(const QString& folder)
+{
+    QString sql = s("SELECT O.*, CP.Descricao AS Causa_Pedir_Ext, CR.Descricao AS Causa_Real_Ext "
+                    "FROM Rirod_ObjetosMov O "
+                    "LEFT JOIN Rirod_Causa_Pedir CP ON CP.Id_Causa_Pedir = O.Id_Causa_Pedir "
+                    "LEFT JOIN Rirod_Causa_Real CR ON CR.Id_Causa_Real = O.Id_Causa_Real "
+                    "WHERE O.Codigo_Comp = :pasta");
+    m_obj.clearParams();
+    m_obj.setParam(s("pasta"), folder);
+    // Marvik lists the objects of the folder's current lawsuit only.
+    if (core::datamGer().instalacao() == QLatin1String("Marvik")) {
+        sql += s(" AND O.D_Codigo = :D_Codigo");
+        m_obj.setParam(s("D_Codigo"),
+                       m_obj.database().scalar(s("SELECT D_Codigo FROM Rirod_Distribuicao WHERE Codigo_Comp = :p "
+                                                 "AND D_Atual = 1 ORDER BY D_Codigo DESC"),
+                                               {{s("p"), folder}}));
+    }
+    m_obj.setSql(sql + s(" ORDER BY O.Id_ObjetoMov"));
+    if (m_obj.isActive()) m_obj.close();
+    m_obj.open();
+    m_pasta = folder;
+    for (const char* c : {"Causa_Pedir_Ext", "Causa_Real_Ext", "dt_termino_correcao", "DtHoraAtualizacaoReg"})
+        if (db::Field* f = m_obj.findField(s(c))) f->setInUpdate(false);
+    if (db::Field* f = m_obj.findField(s("Id_ObjetoMov"))) f->setAutoIncrement(true);
+    for (const char* c : {"ValorObj", "ValorPObj", "ValorCond_O", "ValorFinal_O", "ValorPObj_Atual", "ValorSetencaObj",
+                          "ValorAcordaoObj", "ValorProvisao"})
+        if (db::Field* f = m_obj.findField(s(c))) f->setDisplayFormat(s("#,##0.00"));
+    aoMudarEstado();
+    aoMudarRegistro();
+}
+
+void AbaObjetos::abreListasPainel(const QString& folder)
+{
+    db::Database db = m_obj.database();
+    for (db::RecordSet* rs : {&m_objetos, &m_decisoes, &m_psucesso, &m_moedas, &m_tipos})
+        if (!rs->isActive()) rs->open();
+    if (!m_tiposMotivo.isActive() && db.tableExists(s("Rirod_Objetos_Tipo_Motivo"))) m_tiposMotivo.open();
+    if (!m_motivos.isActive() && db.tableExists(s("Rirod_Objetos_Motivo")) &&
+        db.tableExists(s("Rirod_Objetos_Tipo_Motivo")))
+        m_motivos.open();
+    if (DBLookupTipoMotivoObjeto && DBLookupTipoMotivoObjeto->count() == 0 && m_tiposMotivo.isActive()) {
+        for (m_tiposMotivo.first(); !m_tiposMotivo.eof(); m_tiposMotivo.next())
+            DBLookupTipoMotivoObjeto->addItem(texto(m_tiposMotivo.value(s("Descricao"))), m_tiposMotivo.value(s("OTM_Id")));
+        DBLookupTipoMotivoObjeto->setCurrentIndex(-1);
+    }
+    // The courts of the folder's lawsuits, or every court when it has none.
+    const bool temProcesso =
+        db.scalar(s("SELECT COUNT(*) FROM Rirod_Distribuicao WHERE Codigo_Comp = :p"), {{s("p"), folder}}).toLongLong() > 0;
+    m_tribunais.clearParams();
+    if (temProcesso) {
+        m_tribunais.setSql(s("SELECT Codigo, Descricao FROM Rirod_Tribunais WHERE Codigo NOT LIKE '%.' AND Codigo IN "
+                             "(SELECT D_Tribunal FROM Rirod_Distribuicao WHERE Codigo_Comp = :pasta) ORDER BY Descricao"));
+        m_tribunais.setParam(s("pasta"), folder);
+    } else {
+        m_tribunais.setSql(s("SELECT Codigo, Descricao FROM Rirod_Tribunais WHERE Codigo NOT LIKE '%.' ORDER BY Descricao"));
+    }
+    if (m_tribunais.isActive()) m_tribunais.close();
+    m_tribunais.open();
+    if (!m_outrasPartes.isActive() || m_outrasPartes.param(s("pasta")).toString() != folder) {
+        if (m_outrasPartes.isActive()) m_outrasPartes.close();
+        m_outrasPartes.setParam(s("pasta"), folder);
+        m_outrasPartes.open();
+    }
+    if (cbxOutraParteObj) {
+        const bool mostra = parametro("UsaTabelaOutraParte");
+        if (cbxOutraParteObj->isEnabled())
+            for (QWidget* w : m_painel->findChildren<QWidget*>())
+                if (w->property("outraParte").toBool()) w->setVisible(mostra);
+    }
+}
+
+bool AbaObjetos::carrega(const QString& folder)
+{
+    if (folder.isEmpty()) return true;
+    Tpastas& pastas = m_tela.pastas();
+    if (!pastas.isActive()) return true;
+    if (m_obj.isEditing() && m_pasta == folder) return true;
+    if (m_obj.isEditing()) m_obj.cancel();
+    abreListasPainel(folder);
+    if (core::datamGer().instalacao() == QLatin1String("Marvik")) {
+        // The current lawsuit decides which objects are listed.
+        const QVariant atual = m_obj.database().scalar(
+            s("SELECT D_Atual FROM Rirod_Distribuicao WHERE Codigo_Comp = :p ORDER BY D_Atual DESC, D_Codigo DESC"),
+            {{s("p"), folder}});
+        if (m_pasta != folder && m_obj.isActive()) m_obj.close();
+        if (!atual.isNull() && atual.toInt() != 0 && !m_obj.isActive()) abreObjetos(folder);
+        return true;
+    }
+    if (m_obj.isActive() && m_pasta == folder) {
+        m_obj.refresh();
+        aoMudarRegistro();
+    } else {
+        abreObjetos(folder);
+    }
+    return true;
+}
+
+// ------------------------------------------------------------------ layout
+
+void AbaObjetos::monta(QWidget* pagina)
+{
+    auto* v = qobject_cast<QVBoxLayout*>(pagina->layout());
+    if (!v) v = new QVBoxLayout(pagina);
+    m_painel = new QWidget(pagina);
+    m_painel->setObjectName(s("pnlObjetos"));
+    auto* pv = new QVBoxLayout(m_painel);
+    pv->setContentsMargins(0, 0, 0, 0);
+
+    m_grade = new ui_common::Grid(m_painel);
+    m_grade->setObjectName(s("Cx_Grid_ObjetosDBTableView"));
+    m_grade->setMultiSelect(true);
+    ui_common::bindGrid(m_grade, &m_obj,
+                        {{s("Objeto_Ext"), s("Objeto"), 180},
+                         {s("Decisao_Ext"), s("Decisão"), 120},
+                         {s("Tribunal_Ext"), s("Tribunal"), 140},
+                         {s("ValorObj"), s("Valor"), 100},
+                         {s("ValorPObj"), s("Valor Provável"), 100},
+                         {s("ValorCond_O"), s("Valor Arbitrado"), 100},
+                         {s("ValorFinal_O"), s("Valor Final"), 100},
+                         {s("ValorPObj_Atual"), s("Valor Provável Atual"), 110},
+                         {s("ValorSetencaObj"), s("Valor Sentença"), 100},
+                         {s("ValorAcordaoObj"), s("Valor Acórdão"), 100},
+                         {s("ValorProvisao"), s("Valor Provisão"), 100},
+                         {s("Psucesso_O"), s("Possibilidade de Perda"), 120},
+                         {s("Causa_Pedir_Ext"), s("Causa de Pedir"), 140},
+                         {s("Causa_Real_Ext"), s("Causa Real"), 140},
+                         {s("DescricaoObj_Str"), s("Descrição do Objeto"), 200}});
+    m_grade->setStateProvider([this] { return m_obj.state(); });
+    pv->addWidget(m_grade, 1);
+
+    auto* botoes = new QHBoxLayout;
+    const auto botao = [&](const char* nome, const char* legenda) {
+        auto* b = new QPushButton(s(legenda), m_painel);
+        b->setObjectName(QString::fromLatin1(nome));
+        botoes->addWidget(b);
+        return b;
+    };
+    BtnInserirObj = botao("BtnInserirObj", "Inserir");
+    BtnEditarObj = botao("BtnEditarObj", "Editar");
+    BtnGravaObj = botao("BtnGravaObj", "Gravar");
+    BtnCancelarObj = botao("BtnCancelarObj", "Cancelar");
+    BtnApagarObj = botao("BtnApagarObj", "Apagar");
+    botoes->addSpacing(12);
+    btnVinculaObjetos = botao("btnVinculaObjetos", "Seleção de objetos");
+    btnVinculaObjetos->setToolTip(s("Seleciona objetos dessa pasta que possuem valores para compor o valor deste objeto, "
+                                    "através do percentual"));
+    btnVinculaObjetos->setEnabled(false);
+    botoes->addStretch(1);
+    pv->addLayout(botoes);
+    ui::conecta(BtnInserirObj, &QPushButton::clicked, this, [this] { BtnInserirObjClick(); });
+    ui::conecta(BtnEditarObj, &QPushButton::clicked, this, [this] { BtnEditarObjClick(); });
+    ui::conecta(BtnGravaObj, &QPushButton::clicked, this, [this] { BtnGravaObjClick(); });
+    ui::conecta(BtnCancelarObj, &QPushButton::clicked, this, [this] { BtnCancelarObjClick(); });
+    ui::conecta(BtnApagarObj, &QPushButton::clicked, this, [this] { BtnApagarObjClick(); });
+    ui::conecta(btnVinculaObjetos, &QPushButton::clicked, this, [this] { btnVinculaObjetosClick(); });
+
+    // The cause-of-action panel goes here when the installation uses it.
+    m_areaCausa = new QVBoxLayout;
+    m_areaCausa->setContentsMargins(0, 0, 0, 0);
+    pv->addLayout(m_areaCausa);
+
+    auto* campos = new QWidget(m_painel);
+    campos->setObjectName(s("pnlCamposObjeto"));
+    auto* g = new QGridLayout(campos);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setHorizontalSpacing(6);
+    const auto rotulo = [&](const char* t, int linha, int coluna) {
+        auto* l = new QLabel(s(t), campos);
+        g->addWidget(l, linha, coluna);
+        return l;
+    };
+    const auto comLimpa = [&](QWidget* w, QPushButton* limpa, int linha, int coluna, int colunas = 1) {
+        auto* h = new QHBoxLayout;
+        h->setSpacing(2);
+        h->addWidget(w, 1);
+        if (limpa) h->addWidget(limpa);
+        g->addLayout(h, linha, coluna, 1, colunas);
+    };
+    const auto lista = [&](const char* nome) {
+        auto* c = new ui_common::ListaRestrita(campos);
+        c->setObjectName(QString::fromLatin1(nome));
+        c->setMinimumContentsLength(14);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        return c;
+    };
+    const auto edit = [&](const char* nome, const char* campo) {
+        auto* e = new QLineEdit(campos);
+        e->setObjectName(QString::fromLatin1(nome));
+        db::bindEdit(e, &m_obj, QString::fromLatin1(campo));
+        return e;
+    };
+    const auto data = [&](const char* nome, const char* campo, const char* formato) {
+        auto* d = new QDateTimeEdit(campos);
+        d->setObjectName(QString::fromLatin1(nome));
+        d->setDisplayFormat(s(formato));
+        d->setCalendarPopup(true);
+        db::bindDateEdit(d, &m_obj, QString::fromLatin1(campo));
+        return d;
+    };
+    const auto limpaCampo = [this](QPushButton* b, const char* campo) {
+        ui::conecta(b, &QPushButton::clicked, this, [this, campo] { limpa(s(campo)); });
+    };
+
+    rotulo("Objeto:", 0, 0);
+    DBLookupComboBox20 = lista("DBLookupComboBox20");
+    db::bindLookupCombo(DBLookupComboBox20, &m_obj, s("Objeto"), &m_objetos, s("Codigo"), s("Descricao"));
+    DBLookupComboBox20->setFiltro([this](int linha) {
+        const QVariant st = m_objetos.lookup(s("Codigo"), {DBLookupComboBox20->itemData(linha)}, s("Status"));
+        return st.isNull() || st.toInt() != 0;
+    });
+    ui_common::pintaControle(DBLookupComboBox20, ui_common::corObrigatoria());
+    Spb_Limpa_Objetos = limpador("Spb_Limpa_Objetos", campos);
+    comLimpa(DBLookupComboBox20, Spb_Limpa_Objetos, 0, 1, 3);
+    ui::conecta(Spb_Limpa_Objetos, &QPushButton::clicked, this, [this] {
+        limpaSelecaoObjetos();
+        limpa(s("Objeto"));
+    });
+
+    rotulo("Decisão:", 1, 0);
+    DBLookupComboBox21 = lista("DBLookupComboBox21");
+    db::bindLookupCombo(DBLookupComboBox21, &m_obj, s("Decisao"), &m_decisoes, s("Codigo"), s("Descricao"));
+    auto* SB_Limpa_Decisao = limpador("SB_Limpa_Decisao", campos);
+    comLimpa(DBLookupComboBox21, SB_Limpa_Decisao, 1, 1);
+    limpaCampo(SB_Limpa_Decisao, "Decisao");
+    rotulo("Tribunal / local:", 1, 2);
+    cbxTribunalObj = lista("cbxTribunalObj");
+    db::bindLookupCombo(cbxTribunalObj, &m_obj, s("Tribunal"), &m_tribunais, s("Codigo"), s("Descricao"));
+    auto* SB_Limpa_Tribunal = limpador("SB_Limpa_TribunalObj", campos);
+    comLimpa(cbxTribunalObj, SB_Limpa_Tribunal, 1, 3);
+    limpaCampo(SB_Limpa_Tribunal, "Tribunal");
+
+    rotulo("Possibilidade de perda:", 2, 0);
+    cbxPSucessoObj = lista("cbxPSucessoObj");
+    db::bindLookupCombo(cbxPSucessoObj, &m_obj, s("Psucesso_O"), &m_psucesso, s("Codigo"), s("Codigo"));
+    auto* SB_Limpa_PSucesso = limpador("SB_Limpa_PSucesso", campos);
+    comLimpa(cbxPSucessoObj, SB_Limpa_PSucesso, 2, 1);
+    limpaCampo(SB_Limpa_PSucesso, "Psucesso_O");
+    rotulo("Tipo do objeto:", 2, 2);
+    DBLookupComboBox57 = lista("DBLookupComboBox57");
+    db::bindLookupCombo(DBLookupComboBox57, &m_obj, s("codigo_tipo_objeto"), &m_tipos, s("Codigo"), s("Nome"));
+    auto* SB_Limpa_TipoObjeto = limpador("SB_Limpa_TipoObjeto", campos);
+    comLimpa(DBLookupComboBox57, SB_Limpa_TipoObjeto, 2, 3);
+    limpaCampo(SB_Limpa_TipoObjeto, "codigo_tipo_objeto");
+
+    rotulo("Parte:", 3, 0);
+    cbxParteObjeto = new QComboBox(campos);
+    cbxParteObjeto->setObjectName(s("cbxParteObjeto"));
+    cbxParteObjeto->addItems({s("Cliente"), s("Outra Parte")});
+    db::bindComboBox(cbxParteObjeto, &m_obj, s("parte_objeto"));
+    auto* SB_Limpa_Parte = limpador("SB_Limpa_Parte", campos);
+    comLimpa(cbxParteObjeto, SB_Limpa_Parte, 3, 1);
+    ui::conecta(SB_Limpa_Parte, &QPushButton::clicked, this, [this] {
+        limpa(s("parte_objeto"));
+        cbxParteObjeto->setCurrentIndex(-1);
+    });
+    auto* lblOutraParte = rotulo("Outra parte:", 3, 2);
+    cbxOutraParteObj = lista("cbxOutraParteObj");
+    db::bindLookupCombo(cbxOutraParteObj, &m_obj, s("Id_OutraParte_Pasta"), &m_outrasPartes, s("Id"), s("Descricao"));
+    auto* SB_Limpa_OutraParte = limpador("SB_Limpa_OutraParte", campos);
+    comLimpa(cbxOutraParteObj, SB_Limpa_OutraParte, 3, 3);
+    limpaCampo(SB_Limpa_OutraParte, "Id_OutraParte_Pasta");
+    for (QWidget* w : {static_cast<QWidget*>(lblOutraParte), static_cast<QWidget*>(cbxOutraParteObj),
+                       static_cast<QWidget*>(SB_Limpa_OutraParte)}) {
+        w->setProperty("outraParte", true);
+        w->setVisible(false);
+    }
+
+    rotulo("Índice de correção:", 4, 0);
+    cbxMoedaObj = lista("cbxMoedaObj");
+    db::bindLookupCombo(cbxMoedaObj, &m_obj, s("moeda_correcao"), &m_moedas, s("Simbolo"), s("Descricao"));
+    auto* SB_Limpa_Moeda = limpador("SB_Limpa_Moeda", campos);
+    comLimpa(cbxMoedaObj, SB_Limpa_Moeda, 4, 1);
+    limpaCampo(SB_Limpa_Moeda, "moeda_correcao");
+    rotulo("Data Ref.:", 4, 2);
+    edtDtRefValor = data("edtDtRefValor", "Dt_RefValor", "dd/MM/yyyy HH:mm");
+    auto* SB_Limpa_DtRef = limpador("SB_Limpa_DtRef", campos);
+    comLimpa(edtDtRefValor, SB_Limpa_DtRef, 4, 3);
+    limpaCampo(SB_Limpa_DtRef, "Dt_RefValor");
+
+    int linha = 5;
+    const auto valor = [&](const char* legenda, const char* nome, const char* campo, int coluna, bool travado) {
+        rotulo(legenda, linha, coluna);
+        QLineEdit* e = edit(nome, campo);
+        e->setAlignment(Qt::AlignRight);
+        g->addWidget(e, linha, coluna + 1);
+        (travado ? m_valores : m_valoresLivres) << e;
+        return e;
+    };
+    valor("Valor Objeto:", "edtValorObj", "ValorObj", 0, true);
+    valor("Valor Provável:", "edtValorPObj", "ValorPObj", 2, true);
+    ++linha;
+    valor("Valor Arbitrado:", "edtValorCond_O", "ValorCond_O", 0, true);
+    valor("Valor Final:", "edtValorFinal_O", "ValorFinal_O", 2, true);
+    ++linha;
+    valor("Valor Provável Atual:", "edtValorPObj_Atual", "ValorPObj_Atual", 0, false);
+    valor("Valor Provisão:", "edtValorProvisao", "ValorProvisao", 2, false);
+    ++linha;
+    valor("Valor Sentença:", "edtValorSentenca", "ValorSetencaObj", 0, false);
+    valor("Valor Acórdão:", "edtValorAcordao", "ValorAcordaoObj", 2, false);
+    ++linha;
+    rotulo("Percentual:", linha, 0);
+    edtPercentual = edit("edtPercentual", "Percentual");
+    edtPercentual->setAlignment(Qt::AlignRight);
+    g->addWidget(edtPercentual, linha, 1);
+    rotulo("CDA:", linha, 2);
+    edtCDA = edit("edtCDA", "CDA");
+    g->addWidget(edtCDA, linha, 3);
+    ++linha;
+    auto* lblDataObjeto = rotulo("Data do Objeto:", linha, 0);
+    edtDataObjeto = data("edtDataObjeto", "Data_Objeto", "dd/MM/yyyy");
+    g->addWidget(edtDataObjeto, linha, 1);
+    lblDataObjeto->setVisible(false);
+    edtDataObjeto->setVisible(false);
+    chkConfirmacao = new QCheckBox(s("Confirmação"), campos);
+    chkConfirmacao->setObjectName(s("chkConfirmacao"));
+    db::bindCheckBox(chkConfirmacao, &m_obj, s("Confirmacao"), 1, 0);
+    chkConfirmacao->setVisible(false);
+    g->addWidget(chkConfirmacao, linha, 2);
+    ++linha;
+    rotulo("Tipo de motivo:", linha, 0);
+    DBLookupTipoMotivoObjeto = lista("DBLookupTipoMotivoObjeto");
+    g->addWidget(DBLookupTipoMotivoObjeto, linha, 1);
+    rotulo("Motivo:", linha, 2);
+    DBLookupMotivoObjeto = lista("DBLookupMotivoObjeto");
+    db::bindLookupCombo(DBLookupMotivoObjeto, &m_obj, s("OM_Id"), &m_motivos, s("OM_Id"), s("Descricao"));
+    g->addWidget(DBLookupMotivoObjeto, linha, 3);
+    ++linha;
+    rotulo("Descrição do Objeto (Texto):", linha, 0);
+    memDescricaoObj = new QPlainTextEdit(campos);
+    memDescricaoObj->setObjectName(s("memDescricaoObj"));
+    memDescricaoObj->setMaximumHeight(70);
+    db::bindMemo(memDescricaoObj, &m_obj, s("DescricaoObj"));
+    g->addWidget(memDescricaoObj, linha, 1, 1, 3);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
+    pv->addWidget(campos);
+    v->addWidget(m_painel, 1);
+
+    // After the bound controls: the lock is put back over their own state.
+    connect(&m_obj, &db::RecordSet::rowsReset, this, [this] { aplicaTrava(); });
+    connect(&m_obj, &db::RecordSet::stateChanged, this, [this](db::DataSetState) { aplicaTrava(); });
+    connect(&m_obj, &db::RecordSet::currentChanged, this, [this](int) { aplicaTrava(); });
+    connect(&m_obj, &db::RecordSet::fieldChanged, this, [this](db::Field*) { aplicaTrava(); });
+
+    m_limpaTravados = {Spb_Limpa_Objetos, SB_Limpa_Tribunal, SB_Limpa_PSucesso, SB_Limpa_Decisao,
+                       SB_Limpa_DtRef,    SB_Limpa_Moeda,    SB_Limpa_TipoObjeto};
+    aoMudarEstado();
+}
+
+// ------------------------------------------------------------------ state
+
+void AbaObjetos::aoMudarEstado()
+{
+    if (!BtnInserirObj || !m_obj.isActive()) return;
+    const db::DataSetState st = m_obj.state();
+    const bool editando = m_obj.isEditing();
+    const bool navegando = st == db::DataSetState::Browse;
+    BtnInserirObj->setEnabled(!editando);
+    BtnGravaObj->setEnabled(editando);
+    BtnCancelarObj->setEnabled(editando);
+    BtnApagarObj->setEnabled(navegando);
+    BtnEditarObj->setEnabled(navegando);
+    m_grade->setEnabled(!editando);
+}
+
+void AbaObjetos::aoMudarRegistro()
+{
+    if (btnVinculaObjetos)
+        btnVinculaObjetos->setEnabled(m_obj.isActive() && !m_obj.isEmpty() && parametro("CorrecaoAutomaticaObj") &&
+                                      m_obj.value(s("ValorPercent")).toInt() == 1);
+    mostraTipoMotivo();
+}
+
+void AbaObjetos::mostraTipoMotivo()
+{
+    // The type of the current row's reason is shown beside it.
+    if (!DBLookupTipoMotivoObjeto || !m_obj.isActive() || m_obj.isEmpty() || m_obj.isEditing()) return;
+    const QVariant motivo = m_obj.value(s("OM_Id"));
+    if (motivo.isNull() || motivo.toInt() <= 0 || !m_motivos.isActive()) return;
+    DBLookupTipoMotivoObjeto->setCurrentIndex(-1);
+    const QVariant tipo = m_motivos.lookup(s("OM_Id"), {motivo}, s("OTM_Id"));
+    if (tipo.isNull()) return;
+    for (int i = 0; i < DBLookupTipoMotivoObjeto->count(); ++i)
+        if (DBLookupTipoMotivoObjeto->itemData(i).toInt() == tipo.toInt()) DBLookupTipoMotivoObjeto->setCurrentIndex(i);
+}
+
+bool AbaObjetos::unidadePermitida()
+{
+    const QString unidade = texto(dePasta("Unidade")).trimmed();
+    return unidade.isEmpty() || core::VerificaUnidadeUsuario(unidade);
+}
+
+void AbaObjetos::BloqueiaCamposObjeto(bool bloqueia)
+{
+    if (!m_painel) return;
+    const bool on = !bloqueia;
+    // Controls the component rules restricted stay so.
+    const auto habilita = [on](QWidget* w) {
+        if (!w) return;
+        const int marca = ui_common::tagDe(w);
+        if (on && (marca == ui_common::TagBloqueadoRegra || marca == ui_common::TagEntradaBloqueada)) return;
+        w->setEnabled(on);
+    };
+    if (m_areaCausa)
+        for (int i = 0; i < m_areaCausa->count(); ++i)
+            if (QWidget* w = m_areaCausa->itemAt(i)->widget(); w && w->isVisibleTo(m_painel)) habilita(w);
+    for (QWidget* w : {static_cast<QWidget*>(DBLookupComboBox20), static_cast<QWidget*>(cbxTribunalObj),
+                       static_cast<QWidget*>(cbxPSucessoObj), static_cast<QWidget*>(DBLookupComboBox21),
+                       static_cast<QWidget*>(cbxMoedaObj), static_cast<QWidget*>(DBLookupComboBox57),
+                       static_cast<QWidget*>(cbxParteObjeto)})
+        habilita(w);
+    // The object picker stays off while a selection of codes waits.
+    if (on && !m_selecao.isEmpty()) DBLookupComboBox20->setEnabled(false);
+    for (QPushButton* b : std::as_const(m_limpaTravados)) habilita(b);
+    m_travado = bloqueia;
+    if (bloqueia) {
+        aplicaTrava();
+    } else {
+        for (QWidget* w : camposTravados())
+            if (db::FieldLink* l = db::FieldLink::of(w)) l->refresh();
+    }
+}
+
+QList<QWidget*> AbaObjetos::camposTravados() const
+{
+    QList<QWidget*> r;
+    for (QLineEdit* e : m_valores) r << e;
+    r << edtCDA << edtDtRefValor << edtDataObjeto << memDescricaoObj;
+    return r;
+}
+
+void AbaObjetos::aplicaTrava()
+{
+    // The bound edits follow the record's state; the lock goes on top.
+    if (!m_travado || !m_painel) return;
+    for (QLineEdit* e : std::as_const(m_valores)) e->setReadOnly(true);
+    edtCDA->setReadOnly(true);
+    edtDtRefValor->setReadOnly(true);
+    edtDataObjeto->setReadOnly(true);
+    memDescricaoObj->setReadOnly(true);
+}
+
+void AbaObjetos::bloqueiaSeLigado()
+{
+    if (m_bloquear) BloqueiaCamposObjeto(true);
+}
+
+void AbaObjetos::audita(const QString& operacao, const QString& par1, const QString& par2, const QString& cliente)
+{
+    core::GravaSeg(QString::fromLatin1(kArquivo), operacao, par1, par2, cliente);
+}
+
+void AbaObjetos::limpa(const QString& campo)
+{
+    if (!m_obj.isActive() || (m_obj.isEmpty() && !m_obj.isEditing())) return;
+    if (!m_obj.isEditing() && !entraEdicao()) return;
+    m_obj.setValue(campo, QVariant());
+}
+
+bool AbaObjetos::entraEdicao()
+{
+    try {
+        m_obj.edit();
+    } catch (const ui::Abort&) {
+        return false;
+    }
+    return m_obj.isEditing();
+}
+
+void AbaObjetos::defineSelecaoObjetos(const QStringList& codigos)
+{
+    m_selecao = codigos;
+    if (DBLookupComboBox20 && !m_selecao.isEmpty()) {
+        if (m_obj.isEditing()) m_obj.setValue(s("Objeto"), QVariant());
+        DBLookupComboBox20->setCurrentIndex(-1);
+        DBLookupComboBox20->setEnabled(false);
+    }
+}
+
+void AbaObjetos::limpaSelecaoObjetos()
+{
+    m_selecao.clear();
+    if (DBLookupComboBox20) DBLookupComboBox20->setEnabled(true);
+}
+
+// ------------------------------------------------------------------ record events
+
+void AbaObjetos::novoRegistro(db::RecordSet& ds)
+{
+    ds.setValue(s("Codigo_Comp"), pasta());
+    ds.setValue(s("ValorPercent"), 0);
+    if (!texto(dePasta("Tribunal")).trimmed().isEmpty()) ds.setValue(s("Tribunal"), dePasta("Tribunal"));
+    if (!texto(dePasta("Psucesso")).trimmed().isEmpty()) ds.setValue(s("Psucesso_O"), dePasta("Psucesso"));
+    if (core::datamGer().instalacao() == QLatin1String("Marvik"))
+        ds.setValue(s("D_Codigo"),
+                    ds.database().scalar(s("SELECT D_Codigo FROM Rirod_Distribuicao WHERE Codigo_Comp = :p "
+                                           "ORDER BY D_Atual DESC, D_Codigo DESC"),
+                                         {{s("p"), pasta()}}));
+}
+
+void AbaObjetos::aposInserir(db::RecordSet& ds)
+{
+    if (core::datamGer().instalacao() == QLatin1String("Tolvern")) ds.setValue(s("Psucesso_O"), dePasta("Psucesso"));
+    if (m_bloquear) BloqueiaCamposObjeto(false);
+    for (const char* c : kValoresNovos) ds.setValue(s(c), 0);
+    if (DBLookupTipoMotivoObjeto) DBLookupTipoMotivoObjeto->setCurrentIndex(-1);
+    ds.setValue(s("Dt_RefValor"), QDateTime::currentDateTime());
+}
+
+void AbaObjetos::aposEditar(db::RecordSet& ds)
+{
+    audita(s("Alterar"), pasta(), texto(ds.value(s("Objeto"))), DataAuditoriaObjeto(ds.value(s("Dt_RefValor"))));
+    BloqueiaCamposObjeto(false);
+    for (const char* c : kValoresEdicao)
+        if (!positivo(ds.value(s(c)))) ds.setValue(s(c), 0);
+}
+
+bool AbaObjetos::verificaModelo(db::RecordSet& ds)
+{
+    const db::Field& data = ds.fieldByName(s("Dt_RefValor"));
+    if (!data.value().isNull() && data.value() != data.oldValue()) {
+        if (!core::VerificaDataPassada(s("Data Ref."), false, false, data.value().toDateTime(), true)) return false;
+    }
+    if (!core::PodeMovimentarPasta(pasta(), true)) return false;
+    return true;
+}
+
+void AbaObjetos::antesPost(db::RecordSet& ds)
+{
+    const bool inserindo = ds.state() == db::DataSetState::Insert;
+    m_gravacao = Gravacao();
+    m_gravacao.inserindo = inserindo;
+    if (!verificaModelo(ds)) throw ui::Abort();
+    if (m_painel && !ui_common::VerificaCamposObrigatorios(m_painel, &ds, s("Objetos"))) throw ui::Abort();
+    const struct {
+        const char* campo;
+        const char* mensagem;
+    } grupos[] = {{"Objeto", "Não é permitido Grupos no Código de Objeto."},
+                  {"Decisao", "Não é permitido Grupos no Código de Decisão."},
+                  {"Tribunal", "Não é permitido Grupos no Código de Tribunal."}};
+    for (const auto& gr : grupos) {
+        if (EhCodigoGrupo(texto(ds.value(s(gr.campo))).trimmed())) {
+            ui::warning(s(gr.mensagem));
+            throw ui::Abort();
+        }
+    }
+    if (core::datamGer().instalacao() == QLatin1String("Sarvek"))
+        ds.setValue(s("ValorFinal_O"), (Currency::fromVariant(ds.value(s("ValorPObj"))) -
+                                        Currency::fromVariant(ds.value(s("ValorCond_O"))))
+                                           .toVariant());
+    if (parametro("CorrecaoAutomaticaObj") && !inserindo) {
+        const db::Field& tipo = ds.fieldByName(s("ValorPercent"));
+        const db::Field& percentual = ds.fieldByName(s("Percentual"));
+        const qlonglong id = ds.value(s("Id_ObjetoMov")).toLongLong();
+        db::Database db = ds.database();
+        if (tipo.value().toInt() == 1 && percentual.value() != percentual.oldValue()) {
+            m_gravacao.recalculaVinculos = true;
+            m_gravacao.percentual = percentual.value().toDouble();
+            // The shares are written with the row (aposEscrever); the value is their sum.
+            Currency soma;
+            db::Query q = db.select(s("SELECT ValorOrigem FROM Rirod_VinculoObj WHERE Id_ObjetoMovDestino = :d"),
+                                    {{s("d"), id}});
+            while (q.next()) soma += ParteVinculo(q.money(0), percentual.value().toDouble());
+            ds.setValue(s("ValorObj"), (soma > Currency() ? soma : Currency()).toVariant());
+        }
+        if (tipo.oldValue().toInt() == 0 && tipo.value().toInt() == 1 && ObjetoEhOrigemVinculo(db, id)) {
+            ui::warning(s("O valor deste objeto está vinculado ao percentual de outro objeto, portanto, a alteração não "
+                          "é permitida."));
+            throw ui::Abort();
+        }
+    }
+    m_gravacao.provisaoAntiga = Currency::fromVariant(ds.fieldByName(s("ValorProvisao")).oldValue());
+}
+
+void AbaObjetos::aposEscrever(db::RecordSet& ds)
+{
+    db::Database db = ds.database();
+    // The audit row and the link shares go with the row itself.
+    core::GravaSegNaConexao(db, core::session().userCode, QString::fromLatin1(kArquivo),
+                            m_gravacao.inserindo ? s("Inserir") : s("Gravar"), pasta(), texto(ds.value(s("Objeto"))),
+                            DataAuditoriaObjeto(ds.value(s("Dt_RefValor"))));
+    if (m_gravacao.recalculaVinculos)
+        RecalculaVinculosObjeto(db, ds.value(s("Id_ObjetoMov")).toLongLong(), m_gravacao.percentual);
+}
+
+void AbaObjetos::aposPost(db::RecordSet& ds)
+{
+    // The provision history, on the key the row was written under.
+    const QString possibilidade = texto(ds.value(s("Psucesso_O"))).trimmed();
+    if (!possibilidade.isEmpty()) {
+        const QVariant ps = ds.database().scalar(s("SELECT PS_Id FROM Rirod_P_Sucesso WHERE Codigo = :c"),
+                                                 {{s("c"), possibilidade}});
+        if (ps.isValid() && !ps.isNull())
+            GravaHistoricoProvisao(ds.value(s("Id_ObjetoMov")).toInt(), ps,
+                                   Currency::fromVariant(ds.value(s("ValorProvisao"))),
+                                   m_gravacao.inserindo ? Currency() : m_gravacao.provisaoAntiga);
+    }
+    aposGravarObjetos();
+    if (btnVinculaObjetos)
+        btnVinculaObjetos->setEnabled(parametro("CorrecaoAutomaticaObj") && ds.value(s("ValorPercent")).toInt() == 1);
+    m_obrigatorio = Obrigatorio();
+}
+
+void AbaObjetos::aposGravarObjetos()
+{
+    Tpastas& pastas = m_tela.pastas();
+    if (core::datamGer().instalacao() == QLatin1String("Sarvek")) {
+        TotaisPastaObjetos(pastas);
+        if (selecionaAba) selecionaAba(s("Objetos"));
+    }
+    if (core::datamGer().sistemaInteiro(s("PastaVObjeto")) == 2) {
+        AbaValores aba = AbaValores::Nenhuma;
+        VerificaValoresObjetos(pastas, true, 2, &aba);
+        if (aba == AbaValores::Objetos && selecionaAba) selecionaAba(s("Objetos"));
+    }
+}
+
+void AbaObjetos::aposCancelar(db::RecordSet&)
+{
+    if (!m_obrigatorio.ativo) return;
+    audita(s("Cancel Obj. Obrigat."), m_obrigatorio.pasta, s("Cod. Mov: ") + QString::number(m_obrigatorio.ident),
+           QDate::currentDate().toString(s("dd/MM/yyyy")));
+    m_obrigatorio = Obrigatorio();
+}
+
+// ------------------------------------------------------------------ commands
+
+void AbaObjetos::BtnInserirObjClick()
+{
+    const QString folder = pasta();
+    if (folder.isEmpty()) return;
+    if (!core::PodeMovimentarPasta(folder, true)) return;
+    if (!m_obj.isActive()) return;
+    try {
+        m_obj.append();
+    } catch (const ui::Abort&) {
+        return;
+    }
+    if (m_obj.state() != db::DataSetState::Insert) return;
+    m_obj.setValue(s("Dt_RefValor"), QDateTime::currentDateTime());
+    if (parametro("CorrecaoAutomaticaObj")) {
+        if (!texto(dePasta("Moeda_Correcao")).trimmed().isEmpty())
+            m_obj.setValue(s("moeda_correcao"), dePasta("Moeda_Correcao"));
+        const QVariant ref = dePasta("Dt_RefValor");
+        if (!ref.isNull() && ref.isValid()) m_obj.setValue(s("Dt_RefValor"), ref);
+    }
+    AplicaMoedaPadrao(m_tela.pastas(), &m_obj);
+}
+
+void AbaObjetos::BtnEditarObjClick()
+{
+    if (!m_obj.isActive() || m_obj.isEmpty() || m_obj.isEditing()) return;
+    if (entraEdicao()) BloqueiaCamposObjeto(false);
+}
+
+void AbaObjetos::BtnGravaObjClick()
+{
+    if (!m_selecao.isEmpty()) {
+        gravaLote();
+        return;
+    }
+    if (!m_obj.isEditing()) return;
+    const QString folder = pasta();
+    if (folder.trimmed().isEmpty()) {
+        ui::warning(s("Número da pasta inválida !"));
+        if (m_telaPastas) m_telaPastas->mostraAbaPasta(false);
+        return;
+    }
+    if (texto(m_obj.value(s("Objeto"))).trimmed().isEmpty()) {
+        ui::warning(s("Favor selecionar o objeto !"));
+        if (DBLookupComboBox20 && DBLookupComboBox20->isEnabled()) DBLookupComboBox20->setFocus();
+        return;
+    }
+    const int idPasta = dePasta("id_pasta").toInt();
+    m_obj.setValue(s("id_pasta"), idPasta > 0 ? idPasta : 0);
+    core::DefineChaveGravacao(m_obj, s("Id_ObjetoMov"));
+    core::SalvaDataSet(m_obj, s("Rirod_ObjetosMov"));
+    bloqueiaSeLigado();
+}
+
+void AbaObjetos::gravaLote()
+{
+    const QString folder = pasta();
+    if (folder.trimmed().isEmpty()) {
+        ui::warning(s("Número da pasta inválida !"));
+        if (m_telaPastas) m_telaPastas->mostraAbaPasta(false);
+        return;
+    }
+    // The panel's row is the template of every new object.
+    const bool temModelo = m_obj.isActive() && (m_obj.isEditing() || !m_obj.isEmpty());
+    QVariantMap modelo;
+    if (temModelo) {
+        if (m_obj.isEditing() && !verificaModelo(m_obj)) return;
+        if (!m_obj.isEditing() && !core::PodeMovimentarPasta(folder, true)) return;
+        for (const char* campo : {"Objeto", "Decisao", "Tribunal"}) {
+            const QString valor = texto(m_obj.value(s(campo))).trimmed();
+            if (!EhCodigoGrupo(valor)) continue;
+            ui::warning(campo == std::string_view("Objeto")    ? s("Não é permitido Grupos no Código de Objeto.")
+                        : campo == std::string_view("Decisao") ? s("Não é permitido Grupos no Código de Decisão.")
+                                                               : s("Não é permitido Grupos no Código de Tribunal."));
+            return;
+        }
+        for (const QString& c : colunasLoteObjetos()) modelo.insert(c, m_obj.value(c));
+    } else if (!core::PodeMovimentarPasta(folder, true)) {
+        return;
+    }
+    if (core::datamGer().instalacao() == QLatin1String("Sarvek"))
+        modelo.insert(s("ValorFinal_O"), (Currency::fromVariant(modelo.value(s("ValorPObj"))) -
+                                          Currency::fromVariant(modelo.value(s("ValorCond_O"))))
+                                             .toVariant());
+    const bool novo = !temModelo || m_obj.state() == db::DataSetState::Insert;
+    audita(novo ? s("Inserir") : s("Gravar"), folder, temModelo ? texto(m_obj.value(s("Objeto"))) : QString(),
+           temModelo ? DataAuditoriaObjeto(m_obj.value(s("Dt_RefValor"))) : QString());
+    db::Database db = m_obj.isActive() ? m_obj.database() : m_tela.pastas().database();
+    const int idPasta = dePasta("id_pasta").toInt();
+    for (const QString& codigo : std::as_const(m_selecao)) {
+        try {
+            InsereObjetoLote(db, folder, codigo, modelo, idPasta > 0 ? idPasta : 0);
+        } catch (const std::exception& e) {
+            if (core::TrataErroRede(qobject_cast<QWidget*>(parent()), e)) return;
+            ui::error(s("Erro interno no Sistema!\rErro: ") + QString::fromUtf8(e.what()));
+        }
+    }
+    limpaSelecaoObjetos();
+    if (m_obj.isEditing()) m_obj.cancel();
+    if (m_obj.isActive()) m_obj.refresh();
+    aposGravarObjetos();
+    if (!m_tela.pastas().isEditing()) {
+        if (m_obj.isActive()) m_obj.close();
+        if (m_outrasPartes.isActive()) m_outrasPartes.close();
+        carrega(folder);
+    }
+    bloqueiaSeLigado();
+}
+
+void AbaObjetos::BtnCancelarObjClick()
+{
+    if (m_obj.isEditing()) m_obj.cancel();
+    if (DBLookupComboBox20 && !DBLookupComboBox20->isEnabled() && m_selecao.isEmpty())
+        DBLookupComboBox20->setEnabled(true);
+    bloqueiaSeLigado();
+    if (m_obj.isActive()) m_obj.refresh();
+}
+
+void AbaObjetos::BtnApagarObjClick()
+{
+    const QString folder = pasta();
+    if (!unidadePermitida()) return;
+    if (!ui::confirm(s("Apagar este registro?"))) {
+        bloqueiaSeLigado();
+        return;
+    }
+    QList<int> linhas;
+    if (m_obj.isActive() && !m_obj.isEmpty()) {
+        linhas = ui_common::linhasSelecionadas(m_grade);
+        if (linhas.isEmpty() && m_obj.row() >= 0) linhas << m_obj.row();
+    }
+    if (linhas.isEmpty() || m_obj.isEditing()) {
+        ui::warning(s("Nenhum registro selecionado!"));
+        return;
+    }
+    QList<ObjetoApagado> objetos;
+    QList<qlonglong> ids;
+    for (int l : std::as_const(linhas)) {
+        ObjetoApagado o;
+        o.id = m_obj.valueAt(l, s("Id_ObjetoMov")).toLongLong();
+        o.objeto = texto(m_obj.valueAt(l, s("Objeto")));
+        o.dataReferencia = m_obj.valueAt(l, s("Dt_RefValor")).toDateTime();
+        objetos << o;
+        ids << o.id;
+    }
+    db::Database db = m_obj.database();
+    try {
+        // An origin of a percentage link keeps its object; nothing is deleted.
+        if (AlgumObjetoEhOrigemVinculo(db, ids)) {
+            ui::error(s("Esse objeto está vinculado a outro objeto que trabalha com percentual, portanto, não pode ser "
+                        "excluído."));
+            bloqueiaSeLigado();
+            return;
+        }
+        ApagaObjetos(db, folder, objetos);
+    } catch (const std::exception& e) {
+        if (core::TrataErroRede(qobject_cast<QWidget*>(parent()), e)) return;
+        ui::error(s("Erro interno no Sistema!\rErro: ") + QString::fromUtf8(e.what()));
+    }
+    m_obj.close();
+    m_obj.open();
+    aoMudarEstado();
+    if (core::datamGer().instalacao() == QLatin1String("Sarvek")) {
+        Tpastas& pastas = m_tela.pastas();
+        TotaisPastaObjetos(pastas);
+        if (selecionaAba) selecionaAba(s("Objetos"));
+        if (pastas.isActive() && !pastas.isEditing()) pastas.locate(s("Codigo_Comp"), folder);
+        if (m_outrasPartes.isActive()) m_outrasPartes.close();
+        abreListasPainel(folder);
+        abreObjetos(folder);
+    }
+    bloqueiaSeLigado();
+}
+
+void AbaObjetos::btnVinculaObjetosClick()
+{
+    if (!m_obj.isActive() || m_obj.isEmpty()) return;
+    const double percentual = m_obj.value(s("Percentual")).toDouble();
+    if (!(percentual > 0)) {
+        ui::information(s("Não foi informado um valor de percentual para esse objeto"));
+        return;
+    }
+    const QString entrada = s("inicia(%1;%2;%3)")
+                                .arg(m_obj.value(s("Id_ObjetoMov")).toLongLong())
+                                .arg(pasta())
+                                .arg(percentual);
+    QWidget* tela = ui_common::createScreen(s("TfrmVinculaObj"), m_painel, entrada);
+    if (!tela) return;
+    ui_common::showModal(tela);
+    if (m_obj.isActive()) m_obj.refresh();
+}
+
+void AbaObjetos::ObjetoObrigatorio(const QString& folder, int identMovimento)
+{
+    if (selecionaAba) selecionaAba(s("Objetos"));
+    carrega(folder);
+    if (m_obj.isActive() && !m_obj.isEmpty()) {
+        BtnEditarObjClick();
+        return;
+    }
+    m_obrigatorio.ativo = true;
+    m_obrigatorio.pasta = folder;
+    m_obrigatorio.ident = identMovimento;
+    BtnInserirObjClick();
+}
+
+} // namespace lavrix::folders

@@ -1,0 +1,162 @@
+#pragma once
+// The "Objetos" tab of the folder screen: the folder's objects (the claims
+// in dispute and their amounts, rows of Rirod_ObjetosMov) in a grid with the
+// panel that edits the focused one, the buttons "Inserir", "Editar",
+// "Gravar", "Cancelar" and "Apagar", the clear buttons, the batch insert of
+// the codes chosen in the linked-objects dialog, the field lock of
+// BloquearEdicaoPastasObjetos, the required-object marker a movement sets,
+// the folder values checked against the sums of the objects (PastaVObjeto),
+// the Sarvek totals, the provision history and "Seleção de objetos" (the
+// percentage links). Audit rows go under "TProcObj".
+#include "platform/dataset/recordset.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QDateTimeEdit;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QVBoxLayout;
+class QWidget;
+
+namespace lavrix::ui_common {
+class Grid;
+class ListaRestrita;
+} // namespace lavrix::ui_common
+
+namespace lavrix::folders {
+
+class ContextoPasta;
+class TelaPastas;
+
+class AbaObjetos : public QObject {
+    Q_OBJECT
+public:
+    // Puts the grid and panel on the screen's "Objetos" page and registers
+    // its loader branch and edit state.
+    explicit AbaObjetos(ContextoPasta& tela, QWidget* parent = nullptr);
+    ~AbaObjetos() override;
+
+    db::RecordSet& qryObjMov() { return m_obj; }
+    QWidget* painel() const { return m_painel; }
+    // Where the cause-of-action panel goes (above the object fields).
+    QVBoxLayout* areaCausaPedir() const { return m_areaCausa; }
+
+    // The tab's branch of the active-tab loader (also the Marvik reload
+    // after the current lawsuit changed).
+    bool carrega(const QString& pasta);
+    // Brings a main tab of the screen to the front (the screen installs it).
+    std::function<void(const QString& legenda)> selecionaAba;
+
+    // Object codes chosen in the linked-objects dialog: while not empty the
+    // object picker is disabled and "Gravar" inserts one object per code.
+    const QStringList& selecaoObjetos() const { return m_selecao; }
+    void defineSelecaoObjetos(const QStringList& codigos);
+    void limpaSelecaoObjetos();
+
+    // A saved movement whose code asks for an object (movement tab): the tab
+    // is shown and loaded, then "Editar" when the folder has objects, else
+    // the required-object marker is set and "Inserir" pressed.
+    void ObjetoObrigatorio(const QString& pasta, int identMovimento);
+    bool marcaObjetoObrigatorio() const { return m_obrigatorio.ativo; }
+
+    // The commands of the tab.
+    void BtnInserirObjClick();
+    void BtnEditarObjClick();
+    void BtnGravaObjClick();
+    void BtnCancelarObjClick();
+    void BtnApagarObjClick();
+    void btnVinculaObjetosClick();
+
+    // The object fields locked (BloquearEdicaoPastasObjetos) or unlocked.
+    void BloqueiaCamposObjeto(bool bloqueia);
+
+private:
+    void montaListas();
+    void monta(QWidget* pagina);
+    void abreObjetos(const QString& pasta);
+    void abreListasPainel(const QString& pasta);
+    void aoMudarEstado();
+    void aoMudarRegistro();
+    void limpa(const QString& campo);
+    // Edit of the current row; false when a guard refused it.
+    bool entraEdicao();
+    void bloqueiaSeLigado();
+    void aplicaTrava();
+    QList<QWidget*> camposTravados() const;
+    void audita(const QString& operacao, const QString& par1, const QString& par2, const QString& cliente);
+    void novoRegistro(db::RecordSet& ds);
+    void aposInserir(db::RecordSet& ds);
+    void aposEditar(db::RecordSet& ds);
+    void antesPost(db::RecordSet& ds);
+    void aposEscrever(db::RecordSet& ds);
+    void aposPost(db::RecordSet& ds);
+    void aposCancelar(db::RecordSet& ds);
+    bool verificaModelo(db::RecordSet& ds);
+    void gravaLote();
+    void aposGravarObjetos();
+    void mostraTipoMotivo();
+    bool unidadePermitida();
+    QString pasta() const;
+    QVariant dePasta(const char* campo) const;
+    bool parametro(const char* nome) const;
+
+    ContextoPasta& m_tela;
+    TelaPastas* m_telaPastas = nullptr;
+    db::RecordSet m_obj;
+    db::RecordSet m_objetos, m_decisoes, m_tribunais, m_psucesso, m_moedas, m_tipos, m_outrasPartes;
+    db::RecordSet m_tiposMotivo, m_motivos;
+    QString m_pasta;
+    bool m_bloquear = false;
+    bool m_travado = false;
+    QStringList m_selecao;
+    // Remembered by the save before the row is written.
+    struct Gravacao {
+        bool inserindo = false;
+        Currency provisaoAntiga;
+        bool recalculaVinculos = false;
+        double percentual = 0;
+    } m_gravacao;
+    struct Obrigatorio {
+        bool ativo = false;
+        QString pasta;
+        int ident = 0;
+    } m_obrigatorio;
+
+    QWidget* m_painel = nullptr;
+    QVBoxLayout* m_areaCausa = nullptr;
+    ui_common::Grid* m_grade = nullptr;
+    QPushButton* BtnInserirObj = nullptr;
+    QPushButton* BtnEditarObj = nullptr;
+    QPushButton* BtnGravaObj = nullptr;
+    QPushButton* BtnCancelarObj = nullptr;
+    QPushButton* BtnApagarObj = nullptr;
+    QPushButton* btnVinculaObjetos = nullptr;
+    QPushButton* Spb_Limpa_Objetos = nullptr;
+    ui_common::ListaRestrita* DBLookupComboBox20 = nullptr; // object
+    ui_common::ListaRestrita* DBLookupComboBox21 = nullptr; // decision
+    ui_common::ListaRestrita* DBLookupComboBox57 = nullptr; // object type
+    ui_common::ListaRestrita* cbxTribunalObj = nullptr;
+    ui_common::ListaRestrita* cbxPSucessoObj = nullptr;
+    ui_common::ListaRestrita* cbxMoedaObj = nullptr;
+    ui_common::ListaRestrita* cbxOutraParteObj = nullptr;
+    ui_common::ListaRestrita* DBLookupTipoMotivoObjeto = nullptr;
+    ui_common::ListaRestrita* DBLookupMotivoObjeto = nullptr;
+    QComboBox* cbxParteObjeto = nullptr;
+    QDateTimeEdit* edtDtRefValor = nullptr;
+    QDateTimeEdit* edtDataObjeto = nullptr;
+    QCheckBox* chkConfirmacao = nullptr;
+    QPlainTextEdit* memDescricaoObj = nullptr;
+    QList<QLineEdit*> m_valores;     // the locked amounts
+    QList<QLineEdit*> m_valoresLivres; // never locked
+    QLineEdit* edtCDA = nullptr;
+    QLineEdit* edtPercentual = nullptr;
+    QList<QPushButton*> m_limpaTravados;
+};
+
+} // namespace lavrix::folders
