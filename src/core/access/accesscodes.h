@@ -65,6 +65,7 @@ namespace lavrix::core::access {
     X(ContratoAbrir, "D2")              /* opening a folder's contract from a folder screen */   \
     X(ContratoInformacao, "P4")         /* the contract description box of a folder */           \
     X(SegurancaRegistroPasta, "P8")     /* the record-security editor of a folder */             \
+    X(HistoricoValorPrognostico, "P4")  /* a folder's prognosis history: every base operation */ \
     X(PastaReferenciaDemanda, "P7")     /* "Número da demanda" edit (Norvik, Tessar) */         \
     X(PastaNovoPrazoErlum, "P3")        /* new deadline, time sheet, expense buttons (Erlum) */  \
     X(PastaVisitante, "V1")             /* viewer mode of the folder screen */                   \

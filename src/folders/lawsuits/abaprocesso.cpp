@@ -6,6 +6,7 @@
 #include "core/routines/processos.h"
 #include "core/routines/safesave.h"
 #include "core/services/segurancaregistro.h"
+#include "folders/histories/tfrm_historicovalorprognostico_pasta.h"
 #include "folders/lawsuits/seletoresprocesso.h"
 #include "folders/lawsuits/servicodistribuicao.h"
 #include "folders/screen/contextopasta.h"
@@ -350,6 +351,15 @@ void AbaProcesso::monta(QWidget* pagina)
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
     pv->addWidget(campos);
+    // The folder's prognosis history, whatever the lawsuit panel shows.
+    auto* historicos = new QHBoxLayout;
+    auto* prognostico = new QPushButton(s("Prognóstico"), pagina);
+    prognostico->setObjectName(s("BitBtnValorPrognostico_ValorPrognostico"));
+    prognostico->setToolTip(s("Histórico de Valor Prognóstico"));
+    historicos->addWidget(prognostico);
+    historicos->addStretch(1);
+    v->addLayout(historicos);
+    ui::conecta(prognostico, &QPushButton::clicked, this, [this] { BitBtnValorPrognostico_ValorPrognosticoClick(); });
     v->addWidget(PDistribuicao, 1);
     // The page's spare room below the panels while the lawsuit list is hidden.
     v->addStretch(0);
@@ -845,6 +855,15 @@ void AbaProcesso::aposPost(db::RecordSet& ds)
         }
         if (recarregaObjetosDistAtual && marcado(ds.value(s("D_Atual")))) recarregaObjetosDistAtual();
     }
+}
+
+void AbaProcesso::BitBtnValorPrognostico_ValorPrognosticoClick()
+{
+    Tpastas& p = m_tela.pastas();
+    if (!p.isActive() || p.isEmpty() || texto(p.value(s("Codigo_Comp"))).trimmed().isEmpty()) return;
+    auto* dialogo = new TFrm_HistoricoValorPrognostico_Pasta(PDistribuicao ? PDistribuicao->window() : nullptr);
+    dialogo->Inicia(p.value(s("id_pasta")).toInt());
+    dialogo->show();
 }
 
 } // namespace lavrix::folders

@@ -58,6 +58,8 @@ public:
     void btnGravaProcessoClick();
     void btnCancelaProcessoClick();
     void btnApagaProcessoClick();
+    // "Prognóstico": the folder's prognosis history, not modal.
+    void BitBtnValorPrognostico_ValorPrognosticoClick();
     // Shows or hides the panel by the settings, the process status and the
     // folder's state.
     void atualizaVisibilidade();
