@@ -8,6 +8,8 @@
 #include "core/services/segurancaregistro.h"
 #include "core/session.h"
 #include "folders/objects/padroespasta.h"
+#include "folders/objects/painelcausapedir.h"
+#include "folders/objects/painelclassificacaoobjeto.h"
 #include "folders/objects/servicoobjetos.h"
 #include "folders/objects/valoresobjetos.h"
 #include "folders/objects/vinculosobjeto.h"
@@ -105,14 +107,10 @@ void AbaObjetos::montaListas()
     lista(m_tribunais, s("SELECT Codigo, Descricao FROM Rirod_Tribunais WHERE Codigo NOT LIKE '%.' ORDER BY Descricao"));
     lista(m_psucesso, s("SELECT Codigo FROM Rirod_P_Sucesso ORDER BY Codigo"));
     lista(m_moedas, s("SELECT Simbolo, Descricao FROM Rirod_Moeda WHERE Simbolo IS NOT NULL ORDER BY Descricao"));
-    lista(m_tipos, s("SELECT Codigo, Nome FROM Rirod_Tipo_Objeto WHERE Codigo NOT LIKE '%.' ORDER BY Nome"));
     lista(m_outrasPartes, s("SELECT P.Id, O.Descricao FROM Rirod_OutraParte_Pasta P "
                             "LEFT JOIN Rirod_Outra_Parte O ON O.I_Cod = P.Id_OutraParte "
                             "WHERE P.Codigo_Comp = :pasta ORDER BY O.Descricao"));
     m_outrasPartes.setParam(s("pasta"), QString());
-    lista(m_tiposMotivo, s("SELECT OTM_Id, Descricao FROM Rirod_Objetos_Tipo_Motivo ORDER BY Descricao"));
-    lista(m_motivos, s("SELECT M.OM_Id, M.OTM_Id, M.Descricao, M.Inativo FROM Rirod_Objetos_Motivo M "
-                       "LEFT JOIN Rirod_Objetos_Tipo_Motivo T ON T.OTM_Id = M.OTM_Id ORDER BY T.Descricao, M.Descricao"));
 
     m_obj.setDatabase(db);
     m_obj.setUpdateTable(s("Rirod_ObjetosMov"), {s("Id_ObjetoMov")});
@@ -200,30 +198,22 @@ void AbaObjetos::abreObjetos(const QString& folder)
 void AbaObjetos::abreListasPainel(const QString& folder)
 {
     db::Database db = m_obj.database();
-    for (db::RecordSet* rs : {&m_objetos, &m_decisoes, &m_psucesso, &m_moedas, &m_tipos})
-        if (!rs->isActive()) rs->open();
-    if (!m_tiposMotivo.isActive() && db.tableExists(s("Rirod_Objetos_Tipo_Motivo"))) m_tiposMotivo.open();
-    if (!m_motivos.isActive() && db.tableExists(s("Rirod_Objetos_Motivo")) &&
-        db.tableExists(s("Rirod_Objetos_Tipo_Motivo")))
-        m_motivos.open();
-    if (DBLookupTipoMotivoObjeto && DBLookupTipoMotivoObjeto->count() == 0 && m_tiposMotivo.isActive()) {
-        for (m_tiposMotivo.first(); !m_tiposMotivo.eof(); m_tiposMotivo.next())
-            DBLookupTipoMotivoObjeto->addItem(texto(m_tiposMotivo.value(s("Descricao"))), m_tiposMotivo.value(s("OTM_Id")));
-        DBLookupTipoMotivoObjeto->setCurrentIndex(-1);
+    for (db::RecordSet* rs : {&m_objetos, &m_decisoes, &m_tribunais, &m_psucesso, &m_moedas}) {
+        if (rs->isActive()) rs->close();
+        rs->open();
     }
-    // The courts of the folder's lawsuits, or every court when it has none.
-    const bool temProcesso =
-        db.scalar(s("SELECT COUNT(*) FROM Rirod_Distribuicao WHERE Codigo_Comp = :p"), {{s("p"), folder}}).toLongLong() > 0;
-    m_tribunais.clearParams();
-    if (temProcesso) {
-        m_tribunais.setSql(s("SELECT Codigo, Descricao FROM Rirod_Tribunais WHERE Codigo NOT LIKE '%.' AND Codigo IN "
-                             "(SELECT D_Tribunal FROM Rirod_Distribuicao WHERE Codigo_Comp = :pasta) ORDER BY Descricao"));
-        m_tribunais.setParam(s("pasta"), folder);
-    } else {
-        m_tribunais.setSql(s("SELECT Codigo, Descricao FROM Rirod_Tribunais WHERE Codigo NOT LIKE '%.' ORDER BY Descricao"));
+    // The cause panel and the classification pickers read their lists for
+    // the folder (courts of its lawsuits, co-litigants, its cost sector).
+    if (m_causas) {
+        m_causas->definePasta(folder, texto(dePasta("Setor")).trimmed());
+        m_causas->abreListas();
+        if (!m_selecao.isEmpty()) DBLookupComboBox20->setEnabled(false);
     }
-    if (m_tribunais.isActive()) m_tribunais.close();
-    m_tribunais.open();
+    if (m_classificacao) {
+        m_classificacao->definePasta(folder);
+        m_classificacao->abreListas();
+    }
+    bloqueiaSeLigado();
     if (!m_outrasPartes.isActive() || m_outrasPartes.param(s("pasta")).toString() != folder) {
         if (m_outrasPartes.isActive()) m_outrasPartes.close();
         m_outrasPartes.setParam(s("pasta"), folder);
@@ -369,63 +359,37 @@ void AbaObjetos::monta(QWidget* pagina)
         ui::conecta(b, &QPushButton::clicked, this, [this, campo] { limpa(s(campo)); });
     };
 
-    rotulo("Objeto:", 0, 0);
-    DBLookupComboBox20 = lista("DBLookupComboBox20");
-    db::bindLookupCombo(DBLookupComboBox20, &m_obj, s("Objeto"), &m_objetos, s("Codigo"), s("Descricao"));
-    DBLookupComboBox20->setFiltro([this](int linha) {
-        const QVariant st = m_objetos.lookup(s("Codigo"), {DBLookupComboBox20->itemData(linha)}, s("Status"));
-        return st.isNull() || st.toInt() != 0;
-    });
+    // The cause of action, its real cause and the object, above the fields.
+    m_causas = new PainelCausaPedir(m_obj.database(), m_painel);
+    m_causas->vincula(&m_obj);
+    m_areaCausa->addWidget(m_causas);
+    DBLookupComboBox20 = m_causas->seletorObjeto();
     ui_common::pintaControle(DBLookupComboBox20, ui_common::corObrigatoria());
-    Spb_Limpa_Objetos = limpador("Spb_Limpa_Objetos", campos);
-    comLimpa(DBLookupComboBox20, Spb_Limpa_Objetos, 0, 1, 3);
-    ui::conecta(Spb_Limpa_Objetos, &QPushButton::clicked, this, [this] {
-        limpaSelecaoObjetos();
-        limpa(s("Objeto"));
-    });
+    connect(m_causas, &PainelCausaPedir::selecaoMudou, this, [this](const QStringList& codigos) { m_selecao = codigos; });
 
-    rotulo("Decisão:", 1, 0);
-    DBLookupComboBox21 = lista("DBLookupComboBox21");
-    db::bindLookupCombo(DBLookupComboBox21, &m_obj, s("Decisao"), &m_decisoes, s("Codigo"), s("Descricao"));
-    auto* SB_Limpa_Decisao = limpador("SB_Limpa_Decisao", campos);
-    comLimpa(DBLookupComboBox21, SB_Limpa_Decisao, 1, 1);
-    limpaCampo(SB_Limpa_Decisao, "Decisao");
-    rotulo("Tribunal / local:", 1, 2);
-    cbxTribunalObj = lista("cbxTribunalObj");
-    db::bindLookupCombo(cbxTribunalObj, &m_obj, s("Tribunal"), &m_tribunais, s("Codigo"), s("Descricao"));
-    auto* SB_Limpa_Tribunal = limpador("SB_Limpa_TribunalObj", campos);
-    comLimpa(cbxTribunalObj, SB_Limpa_Tribunal, 1, 3);
-    limpaCampo(SB_Limpa_Tribunal, "Tribunal");
-
-    rotulo("Possibilidade de perda:", 2, 0);
+    rotulo("Possibilidade de perda:", 0, 0);
     cbxPSucessoObj = lista("cbxPSucessoObj");
     db::bindLookupCombo(cbxPSucessoObj, &m_obj, s("Psucesso_O"), &m_psucesso, s("Codigo"), s("Codigo"));
     auto* SB_Limpa_PSucesso = limpador("SB_Limpa_PSucesso", campos);
-    comLimpa(cbxPSucessoObj, SB_Limpa_PSucesso, 2, 1);
+    comLimpa(cbxPSucessoObj, SB_Limpa_PSucesso, 0, 1);
     limpaCampo(SB_Limpa_PSucesso, "Psucesso_O");
-    rotulo("Tipo do objeto:", 2, 2);
-    DBLookupComboBox57 = lista("DBLookupComboBox57");
-    db::bindLookupCombo(DBLookupComboBox57, &m_obj, s("codigo_tipo_objeto"), &m_tipos, s("Codigo"), s("Nome"));
-    auto* SB_Limpa_TipoObjeto = limpador("SB_Limpa_TipoObjeto", campos);
-    comLimpa(DBLookupComboBox57, SB_Limpa_TipoObjeto, 2, 3);
-    limpaCampo(SB_Limpa_TipoObjeto, "codigo_tipo_objeto");
 
-    rotulo("Parte:", 3, 0);
+    rotulo("Parte:", 0, 2);
     cbxParteObjeto = new QComboBox(campos);
     cbxParteObjeto->setObjectName(s("cbxParteObjeto"));
     cbxParteObjeto->addItems({s("Cliente"), s("Outra Parte")});
     db::bindComboBox(cbxParteObjeto, &m_obj, s("parte_objeto"));
     auto* SB_Limpa_Parte = limpador("SB_Limpa_Parte", campos);
-    comLimpa(cbxParteObjeto, SB_Limpa_Parte, 3, 1);
+    comLimpa(cbxParteObjeto, SB_Limpa_Parte, 0, 3);
     ui::conecta(SB_Limpa_Parte, &QPushButton::clicked, this, [this] {
         limpa(s("parte_objeto"));
         cbxParteObjeto->setCurrentIndex(-1);
     });
-    auto* lblOutraParte = rotulo("Outra parte:", 3, 2);
+    auto* lblOutraParte = rotulo("Outra parte:", 1, 0);
     cbxOutraParteObj = lista("cbxOutraParteObj");
     db::bindLookupCombo(cbxOutraParteObj, &m_obj, s("Id_OutraParte_Pasta"), &m_outrasPartes, s("Id"), s("Descricao"));
     auto* SB_Limpa_OutraParte = limpador("SB_Limpa_OutraParte", campos);
-    comLimpa(cbxOutraParteObj, SB_Limpa_OutraParte, 3, 3);
+    comLimpa(cbxOutraParteObj, SB_Limpa_OutraParte, 1, 1, 3);
     limpaCampo(SB_Limpa_OutraParte, "Id_OutraParte_Pasta");
     for (QWidget* w : {static_cast<QWidget*>(lblOutraParte), static_cast<QWidget*>(cbxOutraParteObj),
                        static_cast<QWidget*>(SB_Limpa_OutraParte)}) {
@@ -433,19 +397,19 @@ void AbaObjetos::monta(QWidget* pagina)
         w->setVisible(false);
     }
 
-    rotulo("Índice de correção:", 4, 0);
+    rotulo("Índice de correção:", 2, 0);
     cbxMoedaObj = lista("cbxMoedaObj");
     db::bindLookupCombo(cbxMoedaObj, &m_obj, s("moeda_correcao"), &m_moedas, s("Simbolo"), s("Descricao"));
     auto* SB_Limpa_Moeda = limpador("SB_Limpa_Moeda", campos);
-    comLimpa(cbxMoedaObj, SB_Limpa_Moeda, 4, 1);
+    comLimpa(cbxMoedaObj, SB_Limpa_Moeda, 2, 1);
     limpaCampo(SB_Limpa_Moeda, "moeda_correcao");
-    rotulo("Data Ref.:", 4, 2);
+    rotulo("Data Ref.:", 2, 2);
     edtDtRefValor = data("edtDtRefValor", "Dt_RefValor", "dd/MM/yyyy HH:mm");
     auto* SB_Limpa_DtRef = limpador("SB_Limpa_DtRef", campos);
-    comLimpa(edtDtRefValor, SB_Limpa_DtRef, 4, 3);
+    comLimpa(edtDtRefValor, SB_Limpa_DtRef, 2, 3);
     limpaCampo(SB_Limpa_DtRef, "Dt_RefValor");
 
-    int linha = 5;
+    int linha = 3;
     const auto valor = [&](const char* legenda, const char* nome, const char* campo, int coluna, bool travado) {
         rotulo(legenda, linha, coluna);
         QLineEdit* e = edit(nome, campo);
@@ -485,14 +449,6 @@ void AbaObjetos::monta(QWidget* pagina)
     chkConfirmacao->setVisible(false);
     g->addWidget(chkConfirmacao, linha, 2);
     ++linha;
-    rotulo("Tipo de motivo:", linha, 0);
-    DBLookupTipoMotivoObjeto = lista("DBLookupTipoMotivoObjeto");
-    g->addWidget(DBLookupTipoMotivoObjeto, linha, 1);
-    rotulo("Motivo:", linha, 2);
-    DBLookupMotivoObjeto = lista("DBLookupMotivoObjeto");
-    db::bindLookupCombo(DBLookupMotivoObjeto, &m_obj, s("OM_Id"), &m_motivos, s("OM_Id"), s("Descricao"));
-    g->addWidget(DBLookupMotivoObjeto, linha, 3);
-    ++linha;
     rotulo("Descrição do Objeto (Texto):", linha, 0);
     memDescricaoObj = new QPlainTextEdit(campos);
     memDescricaoObj->setObjectName(s("memDescricaoObj"));
@@ -501,7 +457,40 @@ void AbaObjetos::monta(QWidget* pagina)
     g->addWidget(memDescricaoObj, linha, 1, 1, 3);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
-    pv->addWidget(campos);
+
+    // Decision, type, court, reason and responsible beside the fields; the
+    // clear buttons of the first three go beside their pickers.
+    m_classificacao = new PainelClassificacaoObjeto(m_obj.database(), m_painel);
+    m_classificacao->vincula(&m_obj);
+    DBLookupComboBox21 = m_classificacao->findChild<ui_common::ListaRestrita*>(s("DBLookupComboBox21"));
+    DBLookupComboBox57 = m_classificacao->findChild<ui_common::ListaRestrita*>(s("DBLookupComboBox57"));
+    cbxTribunalObj = m_classificacao->findChild<ui_common::ListaRestrita*>(s("DBLookupTribunalObjeto"));
+    QList<QPushButton*> limpaClassificacao;
+    if (auto* gc = qobject_cast<QGridLayout*>(m_classificacao->layout())) {
+        const struct {
+            QWidget* seletor;
+            const char* nome;
+            const char* campo;
+        } limpadores[] = {{DBLookupComboBox21, "SB_Limpa_Decisao", "Decisao"},
+                          {DBLookupComboBox57, "SB_Limpa_TipoObjeto", "codigo_tipo_objeto"},
+                          {cbxTribunalObj, "SB_Limpa_TribunalObj", "Tribunal"}};
+        for (const auto& l : limpadores) {
+            const int i = l.seletor ? gc->indexOf(l.seletor) : -1;
+            if (i < 0) continue;
+            int linhaSel = 0, colunaSel = 0, rs = 0, cs = 0;
+            gc->getItemPosition(i, &linhaSel, &colunaSel, &rs, &cs);
+            auto* b = limpador(l.nome, m_classificacao);
+            b->setFixedWidth(28);
+            gc->addWidget(b, linhaSel, 2);
+            limpaCampo(b, l.campo);
+            limpaClassificacao << b;
+        }
+    }
+    auto* lado = new QHBoxLayout;
+    lado->setSpacing(12);
+    lado->addWidget(m_classificacao, 2);
+    lado->addWidget(campos, 3);
+    pv->addLayout(lado);
     v->addWidget(m_painel, 1);
 
     // After the bound controls: the lock is put back over their own state.
@@ -510,8 +499,9 @@ void AbaObjetos::monta(QWidget* pagina)
     connect(&m_obj, &db::RecordSet::currentChanged, this, [this](int) { aplicaTrava(); });
     connect(&m_obj, &db::RecordSet::fieldChanged, this, [this](db::Field*) { aplicaTrava(); });
 
-    m_limpaTravados = {Spb_Limpa_Objetos, SB_Limpa_Tribunal, SB_Limpa_PSucesso, SB_Limpa_Decisao,
-                       SB_Limpa_DtRef,    SB_Limpa_Moeda,    SB_Limpa_TipoObjeto};
+    m_limpaTravados = {SB_Limpa_PSucesso, SB_Limpa_DtRef, SB_Limpa_Moeda};
+    m_limpaTravados << limpaClassificacao;
+    if (auto* b = m_causas->findChild<QPushButton*>(s("Spb_Limpa_Objetos"))) m_limpaTravados << b;
     aoMudarEstado();
 }
 
@@ -536,20 +526,6 @@ void AbaObjetos::aoMudarRegistro()
     if (btnVinculaObjetos)
         btnVinculaObjetos->setEnabled(m_obj.isActive() && !m_obj.isEmpty() && parametro("CorrecaoAutomaticaObj") &&
                                       m_obj.value(s("ValorPercent")).toInt() == 1);
-    mostraTipoMotivo();
-}
-
-void AbaObjetos::mostraTipoMotivo()
-{
-    // The type of the current row's reason is shown beside it.
-    if (!DBLookupTipoMotivoObjeto || !m_obj.isActive() || m_obj.isEmpty() || m_obj.isEditing()) return;
-    const QVariant motivo = m_obj.value(s("OM_Id"));
-    if (motivo.isNull() || motivo.toInt() <= 0 || !m_motivos.isActive()) return;
-    DBLookupTipoMotivoObjeto->setCurrentIndex(-1);
-    const QVariant tipo = m_motivos.lookup(s("OM_Id"), {motivo}, s("OTM_Id"));
-    if (tipo.isNull()) return;
-    for (int i = 0; i < DBLookupTipoMotivoObjeto->count(); ++i)
-        if (DBLookupTipoMotivoObjeto->itemData(i).toInt() == tipo.toInt()) DBLookupTipoMotivoObjeto->setCurrentIndex(i);
 }
 
 bool AbaObjetos::unidadePermitida()
@@ -569,9 +545,11 @@ void AbaObjetos::BloqueiaCamposObjeto(bool bloqueia)
         if (on && (marca == ui_common::TagBloqueadoRegra || marca == ui_common::TagEntradaBloqueada)) return;
         w->setEnabled(on);
     };
-    if (m_areaCausa)
-        for (int i = 0; i < m_areaCausa->count(); ++i)
-            if (QWidget* w = m_areaCausa->itemAt(i)->widget(); w && w->isVisibleTo(m_painel)) habilita(w);
+    if (m_causas) {
+        if (m_causas->moduloCausas())
+            for (const char* nome : {"DBL_CausaPedir", "DBL_CasuaReal", "Spb_Limpa_CausaPedir", "ca", "Btn_Lista_Objeto"})
+                habilita(m_causas->findChild<QWidget*>(s(nome)));
+    }
     for (QWidget* w : {static_cast<QWidget*>(DBLookupComboBox20), static_cast<QWidget*>(cbxTribunalObj),
                        static_cast<QWidget*>(cbxPSucessoObj), static_cast<QWidget*>(DBLookupComboBox21),
                        static_cast<QWidget*>(cbxMoedaObj), static_cast<QWidget*>(DBLookupComboBox57),
@@ -648,6 +626,7 @@ void AbaObjetos::defineSelecaoObjetos(const QStringList& codigos)
 void AbaObjetos::limpaSelecaoObjetos()
 {
     m_selecao.clear();
+    if (m_causas) m_causas->limpaSelecao();
     if (DBLookupComboBox20) DBLookupComboBox20->setEnabled(true);
 }
 
@@ -671,7 +650,7 @@ void AbaObjetos::aposInserir(db::RecordSet& ds)
     if (core::datamGer().instalacao() == QLatin1String("Tolvern")) ds.setValue(s("Psucesso_O"), dePasta("Psucesso"));
     if (m_bloquear) BloqueiaCamposObjeto(false);
     for (const char* c : kValoresNovos) ds.setValue(s(c), 0);
-    if (DBLookupTipoMotivoObjeto) DBLookupTipoMotivoObjeto->setCurrentIndex(-1);
+    if (m_classificacao) m_classificacao->defineTipoMotivo(QString());
     ds.setValue(s("Dt_RefValor"), QDateTime::currentDateTime());
 }
 

@@ -32,6 +32,8 @@ class ListaRestrita;
 namespace lavrix::folders {
 
 class ContextoPasta;
+class PainelCausaPedir;
+class PainelClassificacaoObjeto;
 class TelaPastas;
 
 class AbaObjetos : public QObject {
@@ -46,6 +48,10 @@ public:
     QWidget* painel() const { return m_painel; }
     // Where the cause-of-action panel goes (above the object fields).
     QVBoxLayout* areaCausaPedir() const { return m_areaCausa; }
+    // The cause-of-action panel (object picker and selection list) and the
+    // classification pickers (decision, type, court, reason, responsible).
+    PainelCausaPedir* painelCausaPedir() const { return m_causas; }
+    PainelClassificacaoObjeto* painelClassificacao() const { return m_classificacao; }
 
     // The tab's branch of the active-tab loader (also the Marvik reload
     // after the current lawsuit changed).
@@ -100,7 +106,6 @@ private:
     bool verificaModelo(db::RecordSet& ds);
     void gravaLote();
     void aposGravarObjetos();
-    void mostraTipoMotivo();
     bool unidadePermitida();
     QString pasta() const;
     QVariant dePasta(const char* campo) const;
@@ -109,8 +114,7 @@ private:
     ContextoPasta& m_tela;
     TelaPastas* m_telaPastas = nullptr;
     db::RecordSet m_obj;
-    db::RecordSet m_objetos, m_decisoes, m_tribunais, m_psucesso, m_moedas, m_tipos, m_outrasPartes;
-    db::RecordSet m_tiposMotivo, m_motivos;
+    db::RecordSet m_objetos, m_decisoes, m_tribunais, m_psucesso, m_moedas, m_outrasPartes;
     QString m_pasta;
     bool m_bloquear = false;
     bool m_travado = false;
@@ -129,6 +133,8 @@ private:
     } m_obrigatorio;
 
     QWidget* m_painel = nullptr;
+    PainelCausaPedir* m_causas = nullptr;
+    PainelClassificacaoObjeto* m_classificacao = nullptr;
     QVBoxLayout* m_areaCausa = nullptr;
     ui_common::Grid* m_grade = nullptr;
     QPushButton* BtnInserirObj = nullptr;
@@ -137,7 +143,6 @@ private:
     QPushButton* BtnCancelarObj = nullptr;
     QPushButton* BtnApagarObj = nullptr;
     QPushButton* btnVinculaObjetos = nullptr;
-    QPushButton* Spb_Limpa_Objetos = nullptr;
     ui_common::ListaRestrita* DBLookupComboBox20 = nullptr; // object
     ui_common::ListaRestrita* DBLookupComboBox21 = nullptr; // decision
     ui_common::ListaRestrita* DBLookupComboBox57 = nullptr; // object type
@@ -145,8 +150,6 @@ private:
     ui_common::ListaRestrita* cbxPSucessoObj = nullptr;
     ui_common::ListaRestrita* cbxMoedaObj = nullptr;
     ui_common::ListaRestrita* cbxOutraParteObj = nullptr;
-    ui_common::ListaRestrita* DBLookupTipoMotivoObjeto = nullptr;
-    ui_common::ListaRestrita* DBLookupMotivoObjeto = nullptr;
     QComboBox* cbxParteObjeto = nullptr;
     QDateTimeEdit* edtDtRefValor = nullptr;
     QDateTimeEdit* edtDataObjeto = nullptr;
