@@ -3,7 +3,10 @@
 // linked-objects dialog feeding the selection list; on both engines.
 #include "pastatest.h"
 
+#include "contextofalso.h"
+#include "folders/objects/abaobjetos.h"
 #include "folders/objects/painelcausapedir.h"
+#include "folders/objects/paineisobjeto.h"
 #include "folders/objects/tform_objetos_vinculados_causapedir.h"
 #include "ui_common/listarestrita.h"
 
@@ -217,6 +220,40 @@ TEST_P(PainelCausaPedirTest, LinkedObjectsDialogFillsTheSelectionList)
     EXPECT_EQ(painel->selecaoObjetos(), (QStringList{"O2", "O4"}));
     painel->Spb_Limpa_ObjetosClick();
     EXPECT_TRUE(painel->selecaoObjetos().isEmpty());
+}
+
+TEST_P(PainelCausaPedirTest, OnTheObjectsTabThePanelsNarrowTheTabPickersAndFeedItsSelection)
+{
+    // A folder of sector 01 with the cause panel on its objects tab.
+    folders::Tpastas& p = existente();
+    ContextoFalso ctx(p);
+    folders::AbaObjetos aba(ctx);
+    folders::InstalaPaineisObjeto(aba, ctx);
+    ctx.carrega("Objetos");
+    QWidget* pagina = ctx.pagina;
+    // One picker per name: the tab's own.
+    EXPECT_EQ(pagina->findChildren<QWidget*>("DBLookupComboBox20").size(), 1);
+    auto* objeto = find<ui_common::ListaRestrita>(pagina, "DBLookupComboBox20");
+    auto& o = aba.qryObjMov();
+    ASSERT_FALSE(o.isEmpty());
+    o.edit();
+    o.setValue("Id_Causa_Pedir", ids["C1"].toInt());
+    // The cause's objects of the folder's sector (01: no object has it, so
+    // those without a sector).
+    QStringList oferecidos = objeto->chavesOferecidas();
+    oferecidos.sort();
+    EXPECT_EQ(oferecidos, QStringList{"O4"});
+    // The dialog's ticks become the tab's selection list.
+    QTimer::singleShot(0, pagina, [this] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<folders::TForm_Objetos_Vinculados_CausaPedir*>(w)) {
+                click(d, "btnMarcarTodos");
+                click(d, "btnOk");
+            }
+    });
+    ASSERT_TRUE(click(pagina, "Btn_Lista_Objeto"));
+    EXPECT_EQ(aba.selecaoObjetos(), (QStringList{"O2", "O8", "O4"}));
+    EXPECT_FALSE(objeto->isEnabled());
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(PainelCausaPedirTest);

@@ -125,6 +125,34 @@ QStringList ObjetosDoSetor(db::Database db, const QString& setor)
 
 } // namespace causas
 
+void PainelCausaPedir::restringeObjetos(ui_common::ListaRestrita* seletor)
+{
+    auto objetos = std::make_shared<QSet<QString>>();
+    seletor->setPreparo([this, objetos] {
+        // Opening the object picker empties the decision, which hangs on the object.
+        if (temLinha() && m_objetos->findField(s("Decisao")) && !m_objetos->value(s("Decisao")).isNull() &&
+            m_objetos->isEditing())
+            m_objetos->setValue(s("Decisao"), QVariant());
+        const QStringList l = objetosOferecidos();
+        *objetos = QSet<QString>(l.begin(), l.end());
+    });
+    seletor->setFiltro([seletor, objetos](int i) { return objetos->contains(seletor->itemData(i).toString()); });
+}
+
+void PainelCausaPedir::adotaSeletorObjeto(ui_common::ListaRestrita* seletor)
+{
+    if (!seletor || seletor == m_objeto) return;
+    // The panel's own picker goes (it would share the tab picker's name).
+    delete m_objeto;
+    m_objeto = seletor;
+    m_objetoAdotado = true;
+    restringeObjetos(seletor);
+    ui::conecta(seletor, &QComboBox::activated, this, [this](int i) {
+        emit objetoEscolhido(m_objeto->itemData(i).toString());
+    });
+    atualizaEstado();
+}
+
 PainelCausaPedir::PainelCausaPedir(db::Database db, QWidget* parent) : QWidget(parent), m_db(db)
 {
     setObjectName(s("pnlCausaPedir"));
@@ -150,7 +178,7 @@ PainelCausaPedir::PainelCausaPedir(db::Database db, QWidget* parent) : QWidget(p
     m_causaReal = new ui_common::ListaRestrita(this);
     m_causaReal->setObjectName(s("DBL_CasuaReal"));
     m_limpaCausaReal = botao("ca", s("X"), s("Limpar"), this);
-    auto* lblObjeto = new QLabel(s("Objeto"), this);
+    m_lblObjeto = new QLabel(s("Objeto"), this);
     m_objeto = new ui_common::ListaRestrita(this);
     m_objeto->setObjectName(s("DBLookupComboBox20"));
     m_listaObjetos = botao("Btn_Lista_Objeto", s("Lista"), s("Selecionar vários objetos da causa de pedir"), this);
@@ -162,7 +190,7 @@ PainelCausaPedir::PainelCausaPedir(db::Database db, QWidget* parent) : QWidget(p
     grade->addWidget(m_lblCausaReal, 1, 0);
     grade->addWidget(m_causaReal, 1, 1);
     grade->addWidget(m_limpaCausaReal, 1, 2);
-    grade->addWidget(lblObjeto, 2, 0);
+    grade->addWidget(m_lblObjeto, 2, 0);
     grade->addWidget(m_objeto, 2, 1);
     auto* botoesObjeto = new QHBoxLayout;
     botoesObjeto->addWidget(m_limpaObjetos);
@@ -183,16 +211,7 @@ PainelCausaPedir::PainelCausaPedir(db::Database db, QWidget* parent) : QWidget(p
         *reais = QSet<QString>(l.begin(), l.end());
     });
     m_causaReal->setFiltro([this, reais](int i) { return reais->contains(m_causaReal->itemData(i).toString()); });
-    auto objetos = std::make_shared<QSet<QString>>();
-    m_objeto->setPreparo([this, objetos] {
-        // Opening the object picker empties the decision, which hangs on the object.
-        if (temLinha() && m_objetos->findField(s("Decisao")) && !m_objetos->value(s("Decisao")).isNull() &&
-            m_objetos->isEditing())
-            m_objetos->setValue(s("Decisao"), QVariant());
-        const QStringList l = objetosOferecidos();
-        *objetos = QSet<QString>(l.begin(), l.end());
-    });
-    m_objeto->setFiltro([this, objetos](int i) { return objetos->contains(m_objeto->itemData(i).toString()); });
+    restringeObjetos(m_objeto);
 
     ui::conecta(m_limpaCausa, &QPushButton::clicked, this, [this] { Spb_Limpa_CausaPedirClick(); });
     ui::conecta(m_limpaCausaReal, &QPushButton::clicked, this, [this] { caClick(); });
@@ -331,6 +350,7 @@ void PainelCausaPedir::Btn_Lista_ObjetoClick()
         ui::warning(s("Selecione a causa de Pedir antes de selecionar os objetos!"));
         return;
     }
+    if (selecaoExterna) m_selecao = selecaoExterna();
     TForm_Objetos_Vinculados_CausaPedir dialogo(m_db, causa, m_selecao, window());
     dialogo.exec();
     if (!m_selecao.isEmpty() && temLinha() && m_objetos->isEditing()) m_objetos->setValue(s("Objeto"), QVariant());
@@ -353,7 +373,9 @@ void PainelCausaPedir::atualizaEstado()
                                                       m_limpaCausaReal, m_listaObjetos})
         w->setVisible(m_modulo);
     m_listaObjetos->setEnabled(m_modulo);
-    m_objeto->setEnabled(m_selecao.isEmpty());
+    // The tab's own picker keeps its own state (it follows the selection list itself).
+    for (QWidget* w : std::initializer_list<QWidget*>{m_lblObjeto, m_limpaObjetos}) w->setVisible(!m_objetoAdotado);
+    if (!m_objetoAdotado) m_objeto->setEnabled(m_selecao.isEmpty());
 }
 
 } // namespace lavrix::folders

@@ -16,6 +16,7 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -74,6 +75,13 @@ public:
     QStringList objetosOferecidos();
 
     ui_common::ListaRestrita* seletorObjeto() const { return m_objeto; }
+    // Uses the object tab's own object picker (bound to Objeto) instead of
+    // the panel's: the panel's object row hides and the tab's picker offers
+    // what this panel works out.
+    void adotaSeletorObjeto(ui_common::ListaRestrita* seletor);
+    // Where the selection list lives when the tab keeps its own: read
+    // before the linked-objects dialog opens, so a cancel keeps it.
+    std::function<QStringList()> selecaoExterna;
 
     // Handlers (buttons).
     void Spb_Limpa_CausaPedirClick();
@@ -93,6 +101,8 @@ private:
     void causaMudou();
     void atualizaEstado();
     void limpaCampo(const QString& campo);
+    // The picker offers objetosOferecidos while dropped down.
+    void restringeObjetos(ui_common::ListaRestrita* seletor);
 
     db::Database m_db;
     db::RecordSet* m_objetos = nullptr;
@@ -110,6 +120,8 @@ private:
     QPushButton* m_limpaCausaReal = nullptr;
     QPushButton* m_listaObjetos = nullptr;
     QPushButton* m_limpaObjetos = nullptr;
+    QLabel* m_lblObjeto = nullptr;
+    bool m_objetoAdotado = false;
 };
 
 } // namespace lavrix::folders

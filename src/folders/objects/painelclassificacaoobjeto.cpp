@@ -1,6 +1,7 @@
 #include "folders/objects/painelclassificacaoobjeto.h"
 
 #include "core/services/regrasperfil.h"
+#include "folders/histories/tfrmhistvalorprovisaoobjmov.h"
 #include "folders/objects/listasobjeto.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/db/query.h"
@@ -87,7 +88,9 @@ PainelClassificacaoObjeto::PainelClassificacaoObjeto(db::Database db, QWidget* p
         auto* l = new ui_common::ListaRestrita(this);
         l->setObjectName(s(nome));
         l->setMinimumWidth(220);
-        grade->addWidget(new QLabel(s(legenda), this), linha, 0);
+        auto* rotulo = new QLabel(s(legenda), this);
+        m_rotulos.insert(l, rotulo);
+        grade->addWidget(rotulo, linha, 0);
         grade->addWidget(l, linha, 1);
         ++linha;
         return l;
@@ -110,6 +113,8 @@ PainelClassificacaoObjeto::PainelClassificacaoObjeto(db::Database db, QWidget* p
     m_limparResponsavel = botao("DB_Limpar_Resposavel", "X", "Limpar", this);
     m_limparResponsavel->setFixedWidth(28);
     grade->addWidget(m_limparResponsavel, linha - 1, 2);
+    SpeedButton108 = botao("SpeedButton108", "Histórico de provisão", "Histórico de alterações das fases", this);
+    grade->addWidget(SpeedButton108, linha, 1, Qt::AlignLeft);
     grade->setColumnStretch(1, 1);
 
     restringe(m_decisao, [this] { return decisoesOferecidas(); });
@@ -119,6 +124,7 @@ PainelClassificacaoObjeto::PainelClassificacaoObjeto(db::Database db, QWidget* p
     restringe(m_motivo, [this] { return motivosOferecidos(); });
 
     ui::conecta(m_tipoMotivo, &QComboBox::activated, this, [this](int) { DBLookupTipoMotivoObjetoClick(); });
+    ui::conecta(SpeedButton108, &QPushButton::clicked, this, [this] { SpeedButton108Click(); });
     ui::conecta(m_procurarMotivo, &QPushButton::clicked, this, [this] { SB_Procurar_MotivoClick(); });
     ui::conecta(m_expandirMotivo, &QPushButton::clicked, this, [this] { SB_Expandir_MotivoObjetoClick(); });
     ui::conecta(m_limparMotivo, &QPushButton::clicked, this, [this] { DB_Limpar_MotivoClick(); });
@@ -136,6 +142,27 @@ void PainelClassificacaoObjeto::vincula(db::RecordSet* objetos)
     // At each row change the type of the row's reason shows.
     connect(objetos, &db::RecordSet::currentChanged, this, [this] { mostraTipoDoMotivo(); });
     connect(objetos, &db::RecordSet::rowsReset, this, [this] { mostraTipoDoMotivo(); });
+}
+
+void PainelClassificacaoObjeto::adota(const SeletoresExternos& externos)
+{
+    const auto troca = [this](ui_common::ListaRestrita*& proprio, ui_common::ListaRestrita* externo) {
+        if (!externo || externo == proprio) return false;
+        // The panel's own picker goes (it would share the tab picker's name).
+        delete m_rotulos.take(proprio);
+        delete proprio;
+        proprio = externo;
+        return true;
+    };
+    if (troca(m_decisao, externos.decisao)) restringe(m_decisao, [this] { return decisoesOferecidas(); });
+    if (troca(m_tipo, externos.tipo)) restringe(m_tipo, [this] { return tiposOferecidos(); });
+    if (troca(m_tribunal, externos.tribunal)) restringe(m_tribunal, [this] { return tribunaisOferecidos(); });
+    if (troca(m_tipoMotivo, externos.tipoMotivo)) {
+        m_tipoMotivoAdotado = true;
+        restringe(m_tipoMotivo, [this] { return tiposMotivoOferecidos(); });
+        ui::conecta(m_tipoMotivo, &QComboBox::activated, this, [this](int) { DBLookupTipoMotivoObjetoClick(); });
+    }
+    if (troca(m_motivo, externos.motivo)) restringe(m_motivo, [this] { return motivosOferecidos(); });
 }
 
 void PainelClassificacaoObjeto::definePasta(const QString& pasta)
@@ -162,6 +189,10 @@ void PainelClassificacaoObjeto::abreListas()
     // The reason type is not a column of the object: it shows the type of
     // the object's reason.
     const QString tipo = tipoMotivo();
+    if (m_tipoMotivoAdotado) {
+        mostraTipoDoMotivo();
+        return;
+    }
     m_tipoMotivo->clear();
     for (int i = 0; i < m_tiposMotivo.recordCount(); ++i)
         m_tipoMotivo->addItem(m_tiposMotivo.valueAt(i, s("Descricao")).toString(),
@@ -226,7 +257,10 @@ QString PainelClassificacaoObjeto::tipoMotivo() const
 
 void PainelClassificacaoObjeto::defineTipoMotivo(const QString& otmId)
 {
-    m_tipoMotivo->setCurrentIndex(otmId.isEmpty() ? -1 : m_tipoMotivo->findData(otmId));
+    int indice = -1;
+    for (int i = 0; !otmId.isEmpty() && i < m_tipoMotivo->count(); ++i)
+        if (m_tipoMotivo->itemData(i).toString() == otmId) indice = i;
+    m_tipoMotivo->setCurrentIndex(indice);
 }
 
 void PainelClassificacaoObjeto::mostraTipoDoMotivo()
@@ -289,6 +323,11 @@ void PainelClassificacaoObjeto::DB_Limpar_MotivoClick()
     if (!temLinha()) return;
     edita();
     m_objetos->setValue(s("OM_Id"), QVariant());
+}
+
+void PainelClassificacaoObjeto::SpeedButton108Click()
+{
+    if (m_objetos) AbreHistoricoProvisaoObjeto(window(), *m_objetos);
 }
 
 void PainelClassificacaoObjeto::DB_Limpar_ResposavelClick()

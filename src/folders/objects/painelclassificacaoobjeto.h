@@ -12,6 +12,7 @@
 #include "platform/dataset/recordset.h"
 #include "platform/db/database.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QWidget>
 
@@ -29,6 +30,14 @@ public:
     explicit PainelClassificacaoObjeto(db::Database db, QWidget* parent = nullptr);
 
     void vincula(db::RecordSet* objetos);
+    // Uses the object tab's own pickers (bound to the same columns; the
+    // reason type unbound, keyed by OTM_Id) instead of the panel's: each
+    // given one replaces the panel's and offers what this panel works out.
+    struct SeletoresExternos {
+        ui_common::ListaRestrita *decisao = nullptr, *tipo = nullptr, *tribunal = nullptr, *tipoMotivo = nullptr,
+                                 *motivo = nullptr;
+    };
+    void adota(const SeletoresExternos& externos);
     // The folder (Codigo_Comp): its courts and co-litigants are read again.
     void definePasta(const QString& pasta);
     // Reopens the catalogue lists (when the tab shows).
@@ -50,6 +59,8 @@ public:
     void SB_Expandir_MotivoObjetoClick();
     void DB_Limpar_MotivoClick();
     void DB_Limpar_ResposavelClick();
+    // The provision history of the current object.
+    void SpeedButton108Click();
     // A reason type chosen in its picker.
     void DBLookupTipoMotivoObjetoClick();
 
@@ -74,6 +85,9 @@ private:
     QPushButton* m_expandirMotivo = nullptr;
     QPushButton* m_limparMotivo = nullptr;
     QPushButton* m_limparResponsavel = nullptr;
+    QPushButton* SpeedButton108 = nullptr;
+    QHash<QWidget*, QWidget*> m_rotulos;
+    bool m_tipoMotivoAdotado = false;
 };
 
 } // namespace lavrix::folders
