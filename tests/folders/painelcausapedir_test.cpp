@@ -6,7 +6,6 @@
 #include "contextofalso.h"
 #include "folders/objects/abaobjetos.h"
 #include "folders/objects/painelcausapedir.h"
-#include "folders/objects/paineisobjeto.h"
 #include "folders/objects/tform_objetos_vinculados_causapedir.h"
 #include "ui_common/listarestrita.h"
 
@@ -228,7 +227,6 @@ TEST_P(PainelCausaPedirTest, OnTheObjectsTabThePanelsNarrowTheTabPickersAndFeedI
     folders::Tpastas& p = existente();
     ContextoFalso ctx(p);
     folders::AbaObjetos aba(ctx);
-    folders::InstalaPaineisObjeto(aba, ctx);
     ctx.carrega("Objetos");
     QWidget* pagina = ctx.pagina;
     // One picker per name: the tab's own.

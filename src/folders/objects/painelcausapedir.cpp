@@ -139,20 +139,6 @@ void PainelCausaPedir::restringeObjetos(ui_common::ListaRestrita* seletor)
     seletor->setFiltro([seletor, objetos](int i) { return objetos->contains(seletor->itemData(i).toString()); });
 }
 
-void PainelCausaPedir::adotaSeletorObjeto(ui_common::ListaRestrita* seletor)
-{
-    if (!seletor || seletor == m_objeto) return;
-    // The panel's own picker goes (it would share the tab picker's name).
-    delete m_objeto;
-    m_objeto = seletor;
-    m_objetoAdotado = true;
-    restringeObjetos(seletor);
-    ui::conecta(seletor, &QComboBox::activated, this, [this](int i) {
-        emit objetoEscolhido(m_objeto->itemData(i).toString());
-    });
-    atualizaEstado();
-}
-
 PainelCausaPedir::PainelCausaPedir(db::Database db, QWidget* parent) : QWidget(parent), m_db(db)
 {
     setObjectName(s("pnlCausaPedir"));
@@ -350,7 +336,6 @@ void PainelCausaPedir::Btn_Lista_ObjetoClick()
         ui::warning(s("Selecione a causa de Pedir antes de selecionar os objetos!"));
         return;
     }
-    if (selecaoExterna) m_selecao = selecaoExterna();
     TForm_Objetos_Vinculados_CausaPedir dialogo(m_db, causa, m_selecao, window());
     dialogo.exec();
     if (!m_selecao.isEmpty() && temLinha() && m_objetos->isEditing()) m_objetos->setValue(s("Objeto"), QVariant());
@@ -373,9 +358,7 @@ void PainelCausaPedir::atualizaEstado()
                                                       m_limpaCausaReal, m_listaObjetos})
         w->setVisible(m_modulo);
     m_listaObjetos->setEnabled(m_modulo);
-    // The tab's own picker keeps its own state (it follows the selection list itself).
-    for (QWidget* w : std::initializer_list<QWidget*>{m_lblObjeto, m_limpaObjetos}) w->setVisible(!m_objetoAdotado);
-    if (!m_objetoAdotado) m_objeto->setEnabled(m_selecao.isEmpty());
+    m_objeto->setEnabled(m_selecao.isEmpty());
 }
 
 } // namespace lavrix::folders

@@ -75,13 +75,6 @@ public:
     QStringList objetosOferecidos();
 
     ui_common::ListaRestrita* seletorObjeto() const { return m_objeto; }
-    // Uses the object tab's own object picker (bound to Objeto) instead of
-    // the panel's: the panel's object row hides and the tab's picker offers
-    // what this panel works out.
-    void adotaSeletorObjeto(ui_common::ListaRestrita* seletor);
-    // Where the selection list lives when the tab keeps its own: read
-    // before the linked-objects dialog opens, so a cancel keeps it.
-    std::function<QStringList()> selecaoExterna;
 
     // Handlers (buttons).
     void Spb_Limpa_CausaPedirClick();
@@ -121,7 +114,6 @@ private:
     QPushButton* m_listaObjetos = nullptr;
     QPushButton* m_limpaObjetos = nullptr;
     QLabel* m_lblObjeto = nullptr;
-    bool m_objetoAdotado = false;
 };
 
 } // namespace lavrix::folders

@@ -144,27 +144,6 @@ void PainelClassificacaoObjeto::vincula(db::RecordSet* objetos)
     connect(objetos, &db::RecordSet::rowsReset, this, [this] { mostraTipoDoMotivo(); });
 }
 
-void PainelClassificacaoObjeto::adota(const SeletoresExternos& externos)
-{
-    const auto troca = [this](ui_common::ListaRestrita*& proprio, ui_common::ListaRestrita* externo) {
-        if (!externo || externo == proprio) return false;
-        // The panel's own picker goes (it would share the tab picker's name).
-        delete m_rotulos.take(proprio);
-        delete proprio;
-        proprio = externo;
-        return true;
-    };
-    if (troca(m_decisao, externos.decisao)) restringe(m_decisao, [this] { return decisoesOferecidas(); });
-    if (troca(m_tipo, externos.tipo)) restringe(m_tipo, [this] { return tiposOferecidos(); });
-    if (troca(m_tribunal, externos.tribunal)) restringe(m_tribunal, [this] { return tribunaisOferecidos(); });
-    if (troca(m_tipoMotivo, externos.tipoMotivo)) {
-        m_tipoMotivoAdotado = true;
-        restringe(m_tipoMotivo, [this] { return tiposMotivoOferecidos(); });
-        ui::conecta(m_tipoMotivo, &QComboBox::activated, this, [this](int) { DBLookupTipoMotivoObjetoClick(); });
-    }
-    if (troca(m_motivo, externos.motivo)) restringe(m_motivo, [this] { return motivosOferecidos(); });
-}
-
 void PainelClassificacaoObjeto::definePasta(const QString& pasta)
 {
     m_pasta = pasta;
@@ -189,10 +168,6 @@ void PainelClassificacaoObjeto::abreListas()
     // The reason type is not a column of the object: it shows the type of
     // the object's reason.
     const QString tipo = tipoMotivo();
-    if (m_tipoMotivoAdotado) {
-        mostraTipoDoMotivo();
-        return;
-    }
     m_tipoMotivo->clear();
     for (int i = 0; i < m_tiposMotivo.recordCount(); ++i)
         m_tipoMotivo->addItem(m_tiposMotivo.valueAt(i, s("Descricao")).toString(),

@@ -30,14 +30,6 @@ public:
     explicit PainelClassificacaoObjeto(db::Database db, QWidget* parent = nullptr);
 
     void vincula(db::RecordSet* objetos);
-    // Uses the object tab's own pickers (bound to the same columns; the
-    // reason type unbound, keyed by OTM_Id) instead of the panel's: each
-    // given one replaces the panel's and offers what this panel works out.
-    struct SeletoresExternos {
-        ui_common::ListaRestrita *decisao = nullptr, *tipo = nullptr, *tribunal = nullptr, *tipoMotivo = nullptr,
-                                 *motivo = nullptr;
-    };
-    void adota(const SeletoresExternos& externos);
     // The folder (Codigo_Comp): its courts and co-litigants are read again.
     void definePasta(const QString& pasta);
     // Reopens the catalogue lists (when the tab shows).
@@ -87,7 +79,6 @@ private:
     QPushButton* m_limparResponsavel = nullptr;
     QPushButton* SpeedButton108 = nullptr;
     QHash<QWidget*, QWidget*> m_rotulos;
-    bool m_tipoMotivoAdotado = false;
 };
 
 } // namespace lavrix::folders

@@ -17,7 +17,6 @@
 #include "core/session.h"
 #include "folders/parties/abarelacoes.h"
 #include "folders/objects/abaobjetos.h"
-#include "folders/objects/paineisobjeto.h"
 #include "folders/objects/padroespasta.h"
 #include "folders/screen/arvorepastas.h"
 #include "folders/screen/fnumero_pasta.h"
@@ -315,7 +314,6 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
     new AbaAdvogados(*this, this);
     // The "Objetos" tab; under Marvik it lists the current lawsuit's objects.
     m_abaObjetos = new AbaObjetos(*this, this);
-    InstalaPaineisObjeto(*m_abaObjetos, *this);
     m_abaObjetos->selecionaAba = [this](const QString& legenda) { selecionaAba(legenda); };
     m_abaProcesso->recarregaObjetosDistAtual = [this] {
         m_abaObjetos->qryObjMov().close();
