@@ -12,6 +12,7 @@
 // user is told the function is not available.
 #include "platform/dataset/recordset.h"
 #include "platform/db/database.h"
+#include "ui_common/telaslancamentopasta.h"
 
 #include <QDate>
 #include <QString>
@@ -60,7 +61,7 @@ struct DadosLancamento {
     QString mDistribuicao;
     QString codMov;
     QString codMovDescricao; // the code's description as the code list shows it
-    QString origemMov;       // how the movement came (publication, monitoring…)
+    QString origemMov;       // "publicacao" (integration) or "vigilo" (monitoring robot); empty otherwise
 
     // The folder's values from its record (current row), completed from the
     // database (division, current instance, principal folder).
@@ -121,32 +122,9 @@ CidadeDebite CidadeDoDebite(db::Database& db, const DadosLancamento& d);
 
 // ---------------------------------------------------------------- values
 
-// What the time-sheet screen's iniciaPasta receives.
-struct EntradaFicha {
-    QString pasta;
-    QString obs;
-    bool entradaUnica = false;
-    QDate data;
-    int tipoEntrada = 0;
-    int movimentacao = 0;
-    QString conta;
-    QString setor;
-    QString advogado;
-    QString cliente;
-};
-// What the expense screen's iniciaPasta receives.
-struct EntradaDebite {
-    QString pasta;
-    QString obs;
-    int cidade = -1;
-    QString uf;
-    QDate data;
-    int movimentacao = 0;
-    QString conta;
-    QString setor;
-    QString advogado;
-    QString cliente;
-};
+// What the time-sheet and expense screens' iniciaPasta receive.
+using EntradaFicha = ui_common::EntradaFichaPasta;
+using EntradaDebite = ui_common::EntradaDebitePasta;
 
 // The lawyer's cost sector (Rirod_Advogado.Setor); empty when none.
 QString SetorDoAdvogado(db::Database& db, const QString& advogado);
@@ -212,5 +190,12 @@ ResultadoDigitalizacao Digitaliza(const DadosLancamento& d, const ContextoLancam
 // The grid's buttons: the movement's linked time sheet and expense.
 bool AbreFichaDoMovimento(int ficha, QWidget* pai);
 bool AbreDebiteDoMovimento(int debite, QWidget* pai);
+
+// The time-sheet and expense screens started with an entry: the open window
+// is reused (and brought forward), otherwise one is created and its menu
+// items stay disabled until it closes. nullptr when not available (the user
+// was told).
+ui_common::TelaFichaPasta* IniciaFicha(const EntradaFicha& e, QWidget* pai);
+ui_common::TelaDebitePasta* IniciaDebite(const EntradaDebite& e, QWidget* pai);
 
 } // namespace lavrix::folders
