@@ -29,7 +29,9 @@
 #include "folders/lawsuits/abaprocessopasta.h"
 #include "folders/movements/abamovdestaque.h"
 #include "folders/movements/abamovdisplay.h"
+#include "folders/movements/abamovimentacao.h"
 #include "folders/movements/abaprazos.h"
+#include "folders/movements/lancamentospainel.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/db/query.h"
 #include "platform/ui/handlerguard.h"
@@ -314,8 +316,10 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
     m_abaProcesso = new AbaProcesso(*this, this);
     registraTribunalDistribuicao([this] { return m_abaProcesso->tribunalAtual(); });
     new AbaAdvogados(*this, this);
+    auto* movimentacao = new AbaMovimentacao(*this, this);
+    registraListaMovimentos(&movimentacao->qryProcMov());
     new AbaMovDisplay(*this, this);
-    new AbaMovDestaque(*this, this);
+    LigaLancamentosMovimento(*movimentacao, *this, new AbaMovDestaque(*this, this));
     new AbaPrazos(*this, this);
     connect(m_arvore, &ArvorePastas::documentoPedido, this,
             [this](int linha) { ui::executa(this, [this, linha] { abreDocumento(linha); }); });
@@ -957,11 +961,7 @@ void TForm_Pastas::registraEdicaoAba(const QString& legenda, std::function<bool(
 
 QWidget* TForm_Pastas::paginaAba(const QString& legenda) const { return m_paginas.value(legenda); }
 
-void TForm_Pastas::mostraAbaPrincipal(const QString& legenda)
-{
-    if (QWidget* pagina = m_paginas.value(legenda); pagina && pgcPastas->indexOf(pagina) >= 0)
-        pgcPastas->setCurrentWidget(pagina);
-}
+void TForm_Pastas::mostraAbaPrincipal(const QString& legenda) { ExibeAba(legenda); }
 
 void TForm_Pastas::fechaDependentes(bool fechaMovimentos)
 {
@@ -1500,6 +1500,33 @@ void TForm_Pastas::unidadeMudou()
 void TForm_Pastas::AbreContasCliente()
 {
     if (m_contasCliente) m_contasCliente();
+}
+
+void TForm_Pastas::ExibeAba(const QString& legenda)
+{
+    for (int i = 0; i < pgcPastas->count(); ++i)
+        if (pgcPastas->tabText(i) == legenda && pgcPastas->isTabVisible(i)) pgcPastas->setCurrentIndex(i);
+}
+
+void TForm_Pastas::TravaAbasMovimentacao(bool travar)
+{
+    if (travar == !m_abasAntesMovimentacao.isEmpty()) return;
+    if (travar) {
+        for (int i = 0; i < pgcPastas->count(); ++i) {
+            m_abasAntesMovimentacao << qMakePair(i, pgcPastas->isTabEnabled(i));
+            if (i != pgcPastas->currentIndex()) pgcPastas->setTabEnabled(i, false);
+        }
+        m_abasAntesMovimentacao << qMakePair(-1, m_arvore->isEnabled()) << qMakePair(-2, pnlBotoes->isEnabled());
+        m_arvore->setEnabled(false);
+        pnlBotoes->setEnabled(false);
+        return;
+    }
+    for (const auto& [i, ligado] : std::as_const(m_abasAntesMovimentacao)) {
+        if (i >= 0) pgcPastas->setTabEnabled(i, ligado);
+        else if (i == -1) m_arvore->setEnabled(ligado);
+        else pnlBotoes->setEnabled(ligado);
+    }
+    m_abasAntesMovimentacao.clear();
 }
 
 bool TForm_Pastas::IniciaNovaMovimentacao(const core::MovimentacaoPredefinida& movimentacao)

@@ -118,6 +118,11 @@ public:
     // folder's movement permission.
     bool gravaLitisconsorcio(const QVariant& litis, const QVariant& litisconsorcio);
     ArvorePastas* arvore() const { return m_arvore; }
+    // Brings the main tab of that caption to the front.
+    void ExibeAba(const QString& legenda);
+    // While a movement is edited or inserted the other tabs, the tree and
+    // the side buttons are off; afterwards they come back as they were.
+    void TravaAbasMovimentacao(bool travar);
     // Empties the corrected-value boxes of the record.
     void LimpaValorCorrigido();
 
@@ -327,6 +332,7 @@ private:
     bool m_numeradaPeloBotao = false;
     bool m_ativada = false;
     bool m_editadaPeloRegistro = false;
+    QList<QPair<int, bool>> m_abasAntesMovimentacao;
     QString m_setorAnterior;
 };
 
