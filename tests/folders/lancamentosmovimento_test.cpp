@@ -30,6 +30,8 @@ namespace {
 using folders::ContextoLancamento;
 using folders::DadosLancamento;
 
+double valor(const QVariant& v) { return Currency::fromVariant(v).toDouble(); }
+
 DadosLancamento dados()
 {
     DadosLancamento d;
@@ -410,15 +412,15 @@ TEST_P(LancamentosTest, DestaqueFinanceiroComSaldo)
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(l.valueAt(i, "Ident").toInt(), linhas[i].ident);
-        EXPECT_DOUBLE_EQ(l.valueAt(i, "Saldo").toDouble(), linhas[i].saldo);
-        EXPECT_DOUBLE_EQ(l.valueAt(i, "ValorCred").toDouble(), linhas[i].cred);
-        EXPECT_DOUBLE_EQ(l.valueAt(i, "ValorDeb").toDouble(), linhas[i].deb);
-        EXPECT_DOUBLE_EQ(l.valueAt(i, "ValorCorrigido").toDouble(), linhas[i].cred + linhas[i].deb);
+        EXPECT_DOUBLE_EQ(valor(l.valueAt(i, "Saldo")), linhas[i].saldo);
+        EXPECT_DOUBLE_EQ(valor(l.valueAt(i, "ValorCred")), linhas[i].cred);
+        EXPECT_DOUBLE_EQ(valor(l.valueAt(i, "ValorDeb")), linhas[i].deb);
+        EXPECT_DOUBLE_EQ(valor(l.valueAt(i, "ValorCorrigido")), linhas[i].cred + linhas[i].deb);
     }
     // The publications sub-tab lists its own kind without balance.
     aba.subAbas()->setCurrentIndex(0);
     ASSERT_EQ(l.recordCount(), 1);
-    EXPECT_EQ(l.valueAt(0, "Saldo").toDouble(), 0.0);
+    EXPECT_EQ(valor(l.valueAt(0, "Saldo")), 0.0);
 }
 
 TEST_P(LancamentosTest, DestaqueDoClienteSoMostraOQueEleVe)
@@ -434,7 +436,7 @@ TEST_P(LancamentosTest, DestaqueDoClienteSoMostraOQueEleVe)
     ctx.carrega("Mov.Destaque");
     ASSERT_EQ(aba.lista().recordCount(), 1);
     // The balance still counts the folder's movements of the kind.
-    EXPECT_DOUBLE_EQ(aba.lista().valueAt(0, "Saldo").toDouble(), 150);
+    EXPECT_DOUBLE_EQ(valor(aba.lista().valueAt(0, "Saldo")), 150);
 }
 
 TEST_P(LancamentosTest, PesquisaDoDisplayComAspas)

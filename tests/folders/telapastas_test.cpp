@@ -359,18 +359,18 @@ TEST_P(TelaPastasTest, CarregaSoORamoDaAbaAtiva)
     pasta("F01");
     TForm_Pastas* t = tela("F01");
     QStringList chamados;
-    t->registraRamoAba("Movimentação", [&](const QString& p) {
-        chamados << "mov " + p;
-        return false; // a movement being edited
+    t->registraRamoAba("Pastas Físicas", [&](const QString& p) {
+        chamados << "fisicas " + p;
+        return false; // a record being edited
     });
-    t->registraRamoAba("Prazos", [&](const QString& p) {
-        chamados << "prazos " + p;
+    t->registraRamoAba("Documentos Arquiv.", [&](const QString& p) {
+        chamados << "docs " + p;
         return true;
     });
-    find<QTabWidget>(t, "pgcPastas")->setCurrentWidget(t->paginaAba("Movimentação"));
-    EXPECT_EQ(chamados, QStringList({"mov F01"}));
-    find<QTabWidget>(t, "pgcPastas")->setCurrentWidget(t->paginaAba("Prazos"));
-    EXPECT_EQ(chamados, QStringList({"mov F01", "prazos F01"}));
+    find<QTabWidget>(t, "pgcPastas")->setCurrentWidget(t->paginaAba("Pastas Físicas"));
+    EXPECT_EQ(chamados, QStringList({"fisicas F01"}));
+    find<QTabWidget>(t, "pgcPastas")->setCurrentWidget(t->paginaAba("Documentos Arquiv."));
+    EXPECT_EQ(chamados, QStringList({"fisicas F01", "docs F01"}));
 }
 
 TEST_P(TelaPastasTest, AbaInternaContatoEAdvogadosAtivos)
@@ -621,13 +621,13 @@ protected:
     }
     // The time-sheet and expense screens record their entry as "iniciaPasta(…)".
     static QString numero(int n) { return n ? QString::number(n) : QString(); }
-    static QString data(const QDate& d) { return d.toString(Qt::ISODate); }
+    static QString dataIso(const QDate& d) { return d.toString(Qt::ISODate); }
     struct FichaFalsa : QWidget, ui_common::TelaFichaPasta {
         FichaFalsa(QWidget* p, QStringList& r) : QWidget(p), pedidos(r) { setAttribute(Qt::WA_DeleteOnClose); }
         void iniciaPasta(const ui_common::EntradaFichaPasta& e) override
         {
             pedidos << "TForm_ficha iniciaPasta(" +
-                           QStringList{e.pasta, e.obs, e.entradaUnica ? "1" : "0", data(e.data), numero(e.tipoEntrada),
+                           QStringList{e.pasta, e.obs, e.entradaUnica ? "1" : "0", dataIso(e.data), numero(e.tipoEntrada),
                                        numero(e.movimentacao), e.conta, e.setor, e.advogado, e.cliente}
                                .join(',') +
                            ")";
@@ -642,7 +642,7 @@ protected:
         void iniciaPasta(const ui_common::EntradaDebitePasta& e) override
         {
             pedidos << "TForm_Debite iniciaPasta(" +
-                           QStringList{e.pasta, e.obs, QString::number(e.cidade), e.uf, data(e.data),
+                           QStringList{e.pasta, e.obs, QString::number(e.cidade), e.uf, dataIso(e.data),
                                        numero(e.movimentacao), e.conta, e.setor, e.advogado, e.cliente}
                                .join(',') +
                            ")";

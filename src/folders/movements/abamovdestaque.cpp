@@ -83,16 +83,16 @@ AbaMovDestaque::AbaMovDestaque(ContextoPasta& tela, QWidget* parent) : QObject(p
     m_lista->addField(s("Data"), db::ColumnType::DateTime).setDisplayLabel(s("Data"));
     m_lista->addField(s("NomeAdvogado"), db::ColumnType::Text, 30).setDisplayLabel(s("Advogado"));
     m_lista->addField(s("DescricaoMov"), db::ColumnType::Text, 30).setDisplayLabel(s("Movimentação"));
-    m_lista->addField(s("Valor"), db::ColumnType::Currency).setDisplayLabel(s("Valor"));
+    m_lista->addField(s("Valor"), db::ColumnType::Numeric).setDisplayLabel(s("Valor"));
     m_lista->addField(s("moeda_correcao"), db::ColumnType::Text).setDisplayLabel(s("Índice"));
-    m_lista->addField(s("Valor_SaldoConta"), db::ColumnType::Currency).setDisplayLabel(s("Saldo da Conta"));
-    m_lista->addField(s("ValorCred"), db::ColumnType::Currency).setDisplayLabel(s("Valor Crédito (+)"));
-    m_lista->addField(s("ValorDeb"), db::ColumnType::Currency).setDisplayLabel(s("Valor Débito (-)"));
-    m_lista->addField(s("Saldo"), db::ColumnType::Currency).setDisplayLabel(s("Saldo"));
+    m_lista->addField(s("Valor_SaldoConta"), db::ColumnType::Numeric).setDisplayLabel(s("Saldo da Conta"));
+    m_lista->addField(s("ValorCred"), db::ColumnType::Numeric).setDisplayLabel(s("Valor Crédito (+)"));
+    m_lista->addField(s("ValorDeb"), db::ColumnType::Numeric).setDisplayLabel(s("Valor Débito (-)"));
+    m_lista->addField(s("Saldo"), db::ColumnType::Numeric).setDisplayLabel(s("Saldo"));
     // The corrected value; the end date of each index is read once per load.
     auto fins = std::make_shared<QHash<QString, QDate>>();
     connect(m_lista, &db::RecordSet::rowsReset, this, [fins] { fins->clear(); });
-    m_lista->addCalculatedField(s("ValorCorrigido"), db::ColumnType::Currency, [this, fins](const db::RecordView& r) -> QVariant {
+    m_lista->addCalculatedField(s("ValorCorrigido"), db::ColumnType::Numeric, [this, fins](const db::RecordView& r) -> QVariant {
         const QVariant valor = r.value(s("Valor"));
         const QString indice = r.value(s("moeda_correcao")).toString().trimmed();
         if (indice.isEmpty()) return valor;
