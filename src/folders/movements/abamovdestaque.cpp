@@ -39,17 +39,31 @@ const SubAba kSubAbas[] = {
     {"Movimentações de penhoras", "Penhora", "tsMovPenhoras"},
 };
 
-// Red text for a value below 0; otherwise the grid's own painting.
+// Red text for a value below 0 (the cell then painted by the style);
+// otherwise the grid's own painting.
 class NegativoVermelho : public ui_common::GridCellPainter {
 public:
     explicit NegativoVermelho(ui_common::Grid* grid) : GridCellPainter(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QVariant v = index.data(Qt::EditRole);
+        if (v.isNull() || Currency::fromVariant(v).toDouble() >= 0) {
+            GridCellPainter::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem opt(option);
+        opt.palette.setColor(QPalette::Text, Qt::red);
+        opt.palette.setColor(QPalette::HighlightedText, Qt::red);
+        QStyledItemDelegate::paint(painter, opt, index);
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
     {
         GridCellPainter::initStyleOption(o, i);
         const QVariant v = i.data(Qt::EditRole);
-        if (!v.isNull() && v.toDouble() < 0) o->palette.setColor(QPalette::Text, Qt::red);
+        if (!v.isNull() && Currency::fromVariant(v).toDouble() < 0) o->palette.setColor(QPalette::Text, Qt::red);
     }
 };
 

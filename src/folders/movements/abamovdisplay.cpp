@@ -34,7 +34,7 @@ public:
             endResetModel();
         });
     }
-    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() || !m_rs->isActive() ? 0 : 2 * m_rs->recordCount(); }
+    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : 2 * m_rs->recordCount(); }
     int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : 4; }
     QVariant data(const QModelIndex& i, int role) const override
     {
@@ -115,12 +115,15 @@ void AbaMovDisplay::monta(QWidget* pagina)
     m_grade->setWordWrap(true);
     m_grade->setStyleSheet(s("QTableView { gridline-color: #c0c0c0; }"));
     m_grade->horizontalHeader()->setStretchLastSection(true);
+    l->addWidget(m_grade, 1);
     auto* modelo = m_grade->model();
     connect(modelo, &QAbstractItemModel::modelReset, m_grade, [this] {
         m_grade->clearSpans();
         for (int r = 1; r < m_grade->model()->rowCount(); r += 2) m_grade->setSpan(r, 0, 1, 4);
         m_grade->resizeColumnsToContents();
+        m_grade->horizontalHeader()->setStretchLastSection(false);
         m_grade->horizontalHeader()->setStretchLastSection(true);
+        // Rows grow to fit their description.
         m_grade->resizeRowsToContents();
         if (m_lista->row() >= 0) m_grade->selectRow(2 * m_lista->row());
     });

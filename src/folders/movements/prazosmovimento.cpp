@@ -71,6 +71,8 @@ db::RecordSet* ListaPrazos(QObject* pai, const char* nome, bool porMovimentacao)
 PrazosMovimento::PrazosMovimento(QWidget* parent) : QWidget(parent)
 {
     setObjectName(s("pnlPrazosMovimento"));
+    // A strip under the panel: the movement list keeps the room below it.
+    setMaximumHeight(110);
     m_prazos = ListaPrazos(this, "TPrazoMov", true);
     auto* h = new QHBoxLayout(this);
     h->setContentsMargins(0, 0, 0, 0);
