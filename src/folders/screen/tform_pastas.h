@@ -14,6 +14,7 @@
 // two per-machine search options when it closes.
 #include "core/services/novamovimentacao.h"
 #include "core/services/registropasta.h"
+#include "folders/movements/lancamentosmovimento.h"
 #include "folders/screen/contextopasta.h"
 #include "folders/screen/listaspasta.h"
 #include "folders/screen/telapastas.h"
@@ -138,6 +139,10 @@ public:
     QWidget* paginaAba(const QString& legenda) const override;
     void registraRamoAba(const QString& legenda, std::function<bool(const QString& pasta)> carrega) override;
     void registraEdicaoAba(const QString& legenda, std::function<bool()> emEdicao) override;
+    void mostraAbaPrincipal(const QString& legenda) override;
+    db::RecordSet* listaMovimentos() const override { return m_listaMovimentos; }
+    // The movement tab registers its list (the display tab follows it).
+    void registraListaMovimentos(db::RecordSet* lista) { m_listaMovimentos = lista; }
 
     // core::RegistroPasta (the co-litigant screens opened over this one)
     QVariant campo(const QString& nome) const override;
@@ -225,6 +230,8 @@ private:
     void btnNaoClienteClick();
     void btnWorkFlowClick();
     bool pastaParaLancamento() const;
+    // The folder's values for a launch, with the movement the screen shows.
+    DadosLancamento dadosLancamento() const;
     // The "CONFIDENCIAL" box: with the setting on, for access "P6" or the
     // folder's own lawyers.
     bool mostraConfidencial() const;
@@ -260,6 +267,7 @@ private:
     std::function<void()> m_contasCliente;
     std::function<bool(const core::MovimentacaoPredefinida&)> m_novaMovimentacao;
     std::function<int()> m_movimentacaoAtual;
+    db::RecordSet* m_listaMovimentos = nullptr;
     QList<Ramo> m_ramos;
     QList<QPair<QString, std::function<bool()>>> m_edicoes;
 
@@ -293,6 +301,8 @@ private:
     QPushButton* btnNovoPrazo = nullptr;
     QPushButton* btnNovaFicha = nullptr;
     QPushButton* btnNovoDebite = nullptr;
+    QPushButton* btnProvidencia = nullptr;
+    QPushButton* btnAssociarGed = nullptr;
     QPushButton* btnCopiarPasta = nullptr;
     QPushButton* btnImpressaoWord = nullptr;
     QPushButton* btnNaoCliente = nullptr;
