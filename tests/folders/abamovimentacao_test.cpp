@@ -9,8 +9,10 @@
 #include "core/services/lancadoresmovimentacao.h"
 #include "folders/movements/abamovimentacao.h"
 #include "folders/movements/regrasmovimento.h"
+#include "folders/movements/servicomovimentacao.h"
 #include "core/routines/documentosged.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -216,7 +218,7 @@ TEST_P(AbaMovimentacaoTest, AMovementFromAPublicationWarnsOnlyWhenDescriptionOrD
     aba->abre("00042-000001");
     auto& m = aba->qryProcMov();
     ASSERT_TRUE(m.locate("Ident", ident));
-    EXPECT_EQ(ctx->pagina->findChild<QLabel*>("lblBannerPublicador")->text(), "Movimentação do Lexa");
+    EXPECT_EQ(ctx->pagina->findChild<QLabel*>("lblBannerPublicador")->text(), "Movimentação do Publicador Lexa");
 
     aba->bbtEditarClick();
     m.setValue("Obs_expl", "Só a explicação");
@@ -267,8 +269,8 @@ TEST_P(AbaMovimentacaoTest, FollowUpsOpenOneAfterTheOtherAndOnlyForNewMovements)
     ft->fecha();
     EXPECT_FALSE(aba->aguardandoAcompanhamentos());
     const QStringList textos = prompts.texts();
-    ASSERT_EQ(textos.size(), 4);
-    EXPECT_EQ(textos[2], "*** ATENÇÃO ***\r\nFavor inserir o Debite da movimentação.");
+    ASSERT_EQ(textos.size(), 4) << textos.join(" / ").toStdString();
+    EXPECT_EQ(textos[2].toStdString(), "*** ATENÇÃO ***\r\nFavor inserir o Debite da movimentação.");
     EXPECT_EQ(textos[3], core::notAvailableMessage());
     // A late second close report changes nothing.
     ged->fecha();

@@ -13,6 +13,7 @@
 #include "platform/dataset/fieldlink.h"
 #include "pastatest.h"
 #include "ui_common/grids/codetreemodel.h"
+#include "folders/movements/abamovimentacao.h"
 #include "ui_common/copiapasta.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
@@ -402,13 +403,18 @@ TEST_P(TelaPastasTest, NovaMovimentacaoAbreAPastaEEntregaOsValores)
     core::MovimentacaoPredefinida m;
     m.pasta = "F02";
     m.codMov = "AUD";
-    // Without a movement tab the user is told it is not available.
+    // The movement tab starts the new movement of that folder.
     servico.IniciaNovaMovimentacao(nullptr, m);
     auto* t = qobject_cast<TForm_Pastas*>(servico.telaAberta());
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->pastaAtual(), "F02");
-    ASSERT_EQ(prompts.records().size(), 1);
-    EXPECT_EQ(prompts.records().first().text, core::notAvailableMessage());
+    EXPECT_TRUE(prompts.records().isEmpty());
+    auto* movimentos = t->findChild<folders::AbaMovimentacao*>();
+    ASSERT_NE(movimentos, nullptr);
+    ASSERT_EQ(movimentos->qryProcMov().state(), db::DataSetState::Insert);
+    EXPECT_EQ(movimentos->qryProcMov().value("CodMov").toString().trimmed(), "AUD");
+    EXPECT_EQ(movimentos->qryProcMov().value("Codigo_Comp").toString().trimmed(), "F02");
+    movimentos->qryProcMov().cancel();
     QString recebido;
     t->registraNovaMovimentacao([&](const core::MovimentacaoPredefinida& x) {
         recebido = x.pasta + "/" + x.codMov;

@@ -12,6 +12,7 @@
 #include "core/serviceregistry.h"
 #include "core/services/correcaomonetaria.h"
 #include "core/services/dadospastas.h"
+#include "core/services/fichatempomovimentacao.h"
 #include "core/services/lancadoresmovimentacao.h"
 #include "core/services/modulotrabalhista.h"
 #include "core/services/segurancaregistro.h"
@@ -94,6 +95,8 @@ AbaMovimentacao::AbaMovimentacao(ContextoPasta& tela, QWidget* parent) : QObject
     montaListas();
     if (QWidget* pagina = tela.paginaAba(s("Movimentação"))) monta(pagina);
     tela.registraRamoAba(s("Movimentação"), [this](const QString& p) {
+        // A movement being typed for this folder stays.
+        if (m_mov.isEditing() && p == m_pasta) return false;
         abre(p);
         return true;
     });
@@ -304,11 +307,11 @@ void AbaMovimentacao::monta(QWidget* pagina)
         botoes->addWidget(b);
         return b;
     };
-    bbtInsere = botao("bbtInsere", "Inserir");
-    bbtEditar = botao("bbtEditar", "Editar");
-    bbtGravar = botao("bbtGravar", "Gravar");
-    bbtCancelar = botao("bbtCancelar", "Cancelar");
-    bbtApagar = botao("bbtApagar", "Apagar");
+    bbtInsere = botao("bbtInsereMov", "Inserir");
+    bbtEditar = botao("bbtEditarMov", "Editar");
+    bbtGravar = botao("bbtGravarMov", "Gravar");
+    bbtCancelar = botao("bbtCancelarMov", "Cancelar");
+    bbtApagar = botao("bbtApagarMov", "Apagar");
     botoes->addStretch(1);
     pv->addLayout(botoes);
     ui::conecta(bbtInsere, &QPushButton::clicked, this, [this] { bbtInsereClick(); });
@@ -624,7 +627,7 @@ void AbaMovimentacao::novoRegistro(db::RecordSet& ds)
                                      {{s("p"), pasta()}});
         if (!d.isValid() || d.isNull()) {
             ui::warning(s("Não foi cadastrado um Processo. Cadastre o processo antes da movimentação."));
-            if (auto* form = dynamic_cast<TForm_Pastas*>(&m_tela)) form->ExibeAba(s("Processo"));
+            m_tela.mostraAbaPrincipal(s("Processo"));
             throw ui::Abort();
         }
         ds.setValue(s("D_Codigo"), d);
@@ -732,7 +735,11 @@ void AbaMovimentacao::bbtInsereClick()
     if (!m_mov.isActive() || m_mov.isEditing() || m_sequencia.aguardando()) return;
     if (pasta().isEmpty()) return;
     if (!core::PodeMovimentarPasta(pasta(), true)) return;
-    m_mov.append();
+    try {
+        m_mov.append();
+    } catch (const ui::Abort&) {
+        return;
+    }
     if (!m_mov.isEditing()) return;
     if (m_travaMov) travaPainel(false);
     if (dblCodMov) dblCodMov->setFocus();
@@ -741,7 +748,11 @@ void AbaMovimentacao::bbtInsereClick()
 void AbaMovimentacao::bbtEditarClick()
 {
     if (!m_mov.isActive() || m_mov.isEmpty() || m_mov.isEditing() || m_sequencia.aguardando()) return;
-    m_mov.edit();
+    try {
+        m_mov.edit();
+    } catch (const ui::Abort&) {
+        return;
+    }
     if (!m_mov.isEditing()) return;
     if (m_travaMov) travaPainel(false);
 }
@@ -752,7 +763,11 @@ bool AbaMovimentacao::IniciaNovaMovimentacao(const core::MovimentacaoPredefinida
     if (!m_mov.isActive() || m_pasta != m.pasta) abre(m.pasta);
     if (m_mov.isEditing()) m_mov.cancel();
     if (!core::PodeMovimentarPasta(m.pasta, true)) return false;
-    m_mov.append();
+    try {
+        m_mov.append();
+    } catch (const ui::Abort&) {
+        return false;
+    }
     if (!m_mov.isEditing()) return false;
     if (m_travaMov) travaPainel(false);
     if (!m.codMov.isEmpty()) m_mov.setValue(s("CodMov"), m.codMov);
@@ -820,11 +835,10 @@ void AbaMovimentacao::aposGravacao(int ident, bool nova, bool peloBotao)
 {
     const QString folder = pasta();
     Tpastas& pastas = m_tela.pastas();
-    auto* form = dynamic_cast<TForm_Pastas*>(&m_tela);
     // 3. The highlighted lists follow the list (Marvik: the current lawsuit).
     if (!pastas.isEditing()) emit listaRecarregada();
     // 4.
-    if (form) form->ExibeAba(s("Movimentação"));
+    m_tela.mostraAbaPrincipal(s("Movimentação"));
     // 5. The deadline this movement complies with.
     if (m_prazoPendente > 0 &&
         (core::datamGer().sistemaLogico(s("Abre_Pasta_Cumprir_Prazo")) || m_opcoesCumprir)) {
@@ -875,7 +889,7 @@ bool AbaMovimentacao::abreAcompanhamento(const QString& tipo, int ident, std::fu
     if (tipo == QLatin1String("Objeto")) {
         // The objects tab starts or edits the folder's object for the movement.
         if (!ganchosPasta().ObjetoDaMovimentacao) return false;
-        if (auto* form = dynamic_cast<TForm_Pastas*>(&m_tela)) form->ExibeAba(s("Objetos"));
+        m_tela.mostraAbaPrincipal(s("Objetos"));
         ganchosPasta().ObjetoDaMovimentacao(pasta(), ident);
         fim();
         return true;
@@ -884,7 +898,8 @@ bool AbaMovimentacao::abreAcompanhamento(const QString& tipo, int ident, std::fu
     if (tipo == QLatin1String("Ged")) lancador = core::service<core::LancadorGedMovimentacao>();
     else if (tipo == QLatin1String("FT")) lancador = core::service<core::LancadorFichaMovimentacao>();
     else if (tipo == QLatin1String("Debite")) lancador = core::service<core::LancadorDebiteMovimentacao>();
-    if (!lancador) return false;
+    const bool modal = !lancador && tipo == QLatin1String("FT") && core::service<core::FichaTempoMovimentacao>();
+    if (!lancador && !modal) return false;
     Tpastas& p = m_tela.pastas();
     core::TDatam_Ger& dm = core::datamGer();
     core::EntradaAcompanhamento e;
@@ -900,6 +915,23 @@ bool AbaMovimentacao::abreAcompanhamento(const QString& tipo, int ident, std::fu
     e.conta = texto(p.value(s("PRConta")));
     e.tipoEntrada = p.value(s("GeraFt")).toInt();
     e.obrigaFT = dm.LeParametroLogico(s("ObrigaFT"));
+    if (modal) {
+        // The time-sheet subsystem's modal entry: the wait ends when it returns.
+        core::EntradaFichaTempoMovimentacao f;
+        f.pasta = e.pasta;
+        f.obs = e.observacao;
+        f.entradaUnica = e.obrigaFT;
+        f.data = e.data;
+        f.tipoEntrada = e.tipoEntrada;
+        f.movimentacao = ident;
+        f.conta = e.conta;
+        f.setor = e.setor;
+        f.advogado = e.advogado;
+        f.cliente = e.cliente;
+        core::service<core::FichaTempoMovimentacao>()->EntradaObrigatoria(f);
+        fim();
+        return true;
+    }
     core::AvisosAcompanhamento avisos;
     avisos.fechada = fim;
     QWidget* pai = qobject_cast<QWidget*>(parent());
@@ -943,7 +975,7 @@ void AbaMovimentacao::etapaTrabalhista(const QString& codMov)
     if (registros == 1) audita(s("Aberto em modo de edição : "));
     else if (registros > 1) audita(s("Encontrado 2 registros trabalhista: "));
     else audita(s("Aberto em modo de inserção : "));
-    if (auto* form = dynamic_cast<TForm_Pastas*>(&m_tela)) form->ExibeAba(s("Trabalhista"));
+    m_tela.mostraAbaPrincipal(s("Trabalhista"));
     if (registros > 1) ui::information(s("Exitem dois registros trabalhista cadastrados, favor alterar o qual você deseja."));
 }
 
@@ -953,7 +985,7 @@ void AbaMovimentacao::fimAcompanhamentos(int ident, bool peloBotao)
     const QString folder = pasta();
     // 8.
     if (perfil() == QLatin1String("Pirk") && ui::confirm(s("Deseja inserir uma \"Anotação Relatório?\""))) {
-        if (auto* form = dynamic_cast<TForm_Pastas*>(&m_tela)) form->ExibeAba(s("Anotação"));
+        m_tela.mostraAbaPrincipal(s("Anotação"));
     }
     // 9.
     if (!(perfil() == QLatin1String("Marvik") && !core::datamGer().LeParametroLogico(s("HabilitaDesempenhoPastas"))) &&

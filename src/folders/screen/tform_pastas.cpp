@@ -1514,7 +1514,7 @@ void TForm_Pastas::TravaAbasMovimentacao(bool travar)
     if (travar) {
         for (int i = 0; i < pgcPastas->count(); ++i) {
             m_abasAntesMovimentacao << qMakePair(i, pgcPastas->isTabEnabled(i));
-            if (i != pgcPastas->currentIndex()) pgcPastas->setTabEnabled(i, false);
+            if (pgcPastas->tabText(i) != QLatin1String("Movimentação")) pgcPastas->setTabEnabled(i, false);
         }
         m_abasAntesMovimentacao << qMakePair(-1, m_arvore->isEnabled()) << qMakePair(-2, pnlBotoes->isEnabled());
         m_arvore->setEnabled(false);
