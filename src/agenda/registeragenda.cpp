@@ -68,6 +68,8 @@ QAction* itemMenu()
 
 // The agenda screen, created and shown as a child window when none is open;
 // the menu item stays disabled while it exists.
+TForm_Agenda* novaAgenda();
+
 TForm_Agenda* abreAgenda()
 {
     if (TForm_Agenda* aberta = TForm_Agenda::instancia()) {
@@ -80,6 +82,12 @@ TForm_Agenda* abreAgenda()
         }
         return aberta;
     }
+    return novaAgenda();
+}
+
+// A new agenda window, even when one is open (PermiteVariosPrazos).
+TForm_Agenda* novaAgenda()
+{
     auto* tela = new TForm_Agenda;
     QPointer<QAction> item = itemMenu();
     if (item) {
@@ -108,6 +116,12 @@ public:
     }
     void LimpaFiltros(bool manterLimpo) override { abreAgenda()->LimpaFiltros(manterLimpo); }
     void PrazosNaoLidos() override { abreAgenda()->MostraPrazosNaoLidos(); }
+    void DefineUnidade(const QString& unidade) override { abreAgenda()->setUnidadeRepassada(unidade); }
+    void IniciaExtNovaJanela(const QString& cliente, const QString& advogado, int chamador, int indiceStatus,
+                             const QString& movimentacao, int prazo, const QString& modo, const QString& pasta) override
+    {
+        novaAgenda()->IniciaExt(cliente, advogado, pasta, modo, prazo, movimentacao.toInt(), indiceStatus, chamador);
+    }
 };
 
 // The task list as the folder screen docks beside it and the case import

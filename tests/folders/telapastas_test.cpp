@@ -13,9 +13,11 @@
 #include "platform/dataset/fieldlink.h"
 #include "pastatest.h"
 #include "ui_common/grids/codetreemodel.h"
+#include "folders/movements/abamovimentacao.h"
 #include "ui_common/copiapasta.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/telaslancamentopasta.h"
 #include "ui_common/seletores.h"
 
 #include <QCheckBox>
@@ -358,18 +360,18 @@ TEST_P(TelaPastasTest, CarregaSoORamoDaAbaAtiva)
     pasta("F01");
     TForm_Pastas* t = tela("F01");
     QStringList chamados;
-    t->registraRamoAba("Movimentação", [&](const QString& p) {
-        chamados << "mov " + p;
-        return false; // a movement being edited
+    t->registraRamoAba("Pastas Físicas", [&](const QString& p) {
+        chamados << "fisicas " + p;
+        return false; // a record being edited
     });
-    t->registraRamoAba("Prazos", [&](const QString& p) {
-        chamados << "prazos " + p;
+    t->registraRamoAba("Documentos Arquiv.", [&](const QString& p) {
+        chamados << "docs " + p;
         return true;
     });
-    find<QTabWidget>(t, "pgcPastas")->setCurrentWidget(t->paginaAba("Movimentação"));
-    EXPECT_EQ(chamados, QStringList({"mov F01"}));
-    find<QTabWidget>(t, "pgcPastas")->setCurrentWidget(t->paginaAba("Prazos"));
-    EXPECT_EQ(chamados, QStringList({"mov F01", "prazos F01"}));
+    find<QTabWidget>(t, "pgcPastas")->setCurrentWidget(t->paginaAba("Pastas Físicas"));
+    EXPECT_EQ(chamados, QStringList({"fisicas F01"}));
+    find<QTabWidget>(t, "pgcPastas")->setCurrentWidget(t->paginaAba("Documentos Arquiv."));
+    EXPECT_EQ(chamados, QStringList({"fisicas F01", "docs F01"}));
 }
 
 TEST_P(TelaPastasTest, AbaInternaContatoEAdvogadosAtivos)
@@ -401,13 +403,18 @@ TEST_P(TelaPastasTest, NovaMovimentacaoAbreAPastaEEntregaOsValores)
     core::MovimentacaoPredefinida m;
     m.pasta = "F02";
     m.codMov = "AUD";
-    // Without a movement tab the user is told it is not available.
+    // The movement tab starts the new movement of that folder.
     servico.IniciaNovaMovimentacao(nullptr, m);
     auto* t = qobject_cast<TForm_Pastas*>(servico.telaAberta());
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->pastaAtual(), "F02");
-    ASSERT_EQ(prompts.records().size(), 1);
-    EXPECT_EQ(prompts.records().first().text, core::notAvailableMessage());
+    EXPECT_TRUE(prompts.records().isEmpty());
+    auto* movimentos = t->findChild<folders::AbaMovimentacao*>();
+    ASSERT_NE(movimentos, nullptr);
+    ASSERT_EQ(movimentos->qryProcMov().state(), db::DataSetState::Insert);
+    EXPECT_EQ(movimentos->qryProcMov().value("CodMov").toString().trimmed(), "AUD");
+    EXPECT_EQ(movimentos->qryProcMov().value("Codigo_Comp").toString().trimmed(), "F02");
+    movimentos->qryProcMov().cancel();
     QString recebido;
     t->registraNovaMovimentacao([&](const core::MovimentacaoPredefinida& x) {
         recebido = x.pasta + "/" + x.codMov;
@@ -611,11 +618,44 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         core::session().lawyerCode = "ADV";
         for (const char* n : kTelas)
-            ui_common::registerScreen(n, [this, n](QWidget*, const ui_common::ScreenRequest& r) -> QWidget* {
+            ui_common::registerScreen(n, [this, n](QWidget* pai, const ui_common::ScreenRequest& r) -> QWidget* {
+                if (QLatin1String(n) == QLatin1String("TForm_ficha")) return new FichaFalsa(pai, pedidos);
+                if (QLatin1String(n) == QLatin1String("TForm_Debite")) return new DebiteFalso(pai, pedidos);
                 pedidos << QString::fromLatin1(n) + " " + r.entry;
                 return nullptr;
             });
     }
+    // The time-sheet and expense screens record their entry as "iniciaPasta(…)".
+    static QString numero(int n) { return n ? QString::number(n) : QString(); }
+    static QString dataIso(const QDate& d) { return d.toString(Qt::ISODate); }
+    struct FichaFalsa : QWidget, ui_common::TelaFichaPasta {
+        FichaFalsa(QWidget* p, QStringList& r) : QWidget(p), pedidos(r) { setAttribute(Qt::WA_DeleteOnClose); }
+        void iniciaPasta(const ui_common::EntradaFichaPasta& e) override
+        {
+            pedidos << "TForm_ficha iniciaPasta(" +
+                           QStringList{e.pasta, e.obs, e.entradaUnica ? "1" : "0", dataIso(e.data), numero(e.tipoEntrada),
+                                       numero(e.movimentacao), e.conta, e.setor, e.advogado, e.cliente}
+                               .join(',') +
+                           ")";
+        }
+        void VerificaCliente() override {}
+        void FocaClienteTempo() override {}
+        void ProcuraFicha(int) override {}
+        QStringList& pedidos;
+    };
+    struct DebiteFalso : QWidget, ui_common::TelaDebitePasta {
+        DebiteFalso(QWidget* p, QStringList& r) : QWidget(p), pedidos(r) { setAttribute(Qt::WA_DeleteOnClose); }
+        void iniciaPasta(const ui_common::EntradaDebitePasta& e) override
+        {
+            pedidos << "TForm_Debite iniciaPasta(" +
+                           QStringList{e.pasta, e.obs, QString::number(e.cidade), e.uf, dataIso(e.data),
+                                       numero(e.movimentacao), e.conta, e.setor, e.advogado, e.cliente}
+                               .join(',') +
+                           ")";
+        }
+        void ProcuraDebite(int) override {}
+        QStringList& pedidos;
+    };
     void TearDown() override
     {
         for (const char* n : kTelas) ui_common::unregisterScreen(n);
@@ -649,10 +689,12 @@ TEST_P(LancamentosPastaTest, FichaENaoClienteRecebemAPasta)
 TEST_P(LancamentosPastaTest, DebiteDaPastaLevaTextoEEstadoDaComarca)
 {
     db().exec("INSERT INTO Rirod_Capitais (Cidade, UF) VALUES ('Santos', 'SP')");
+    const QString santos = scalar("SELECT Id FROM Rirod_Capitais WHERE Cidade = 'Santos'").toString();
     struct Caso {
         const char *comarca, *uf, *esperada;
+        QString cidade;
     };
-    const Caso casos[] = {{"", "SP", "SP"}, {"Santos", "SP", "SP"}, {"Lugar Nenhum", "SP", ""}};
+    const Caso casos[] = {{"", "SP", "SP", "-1"}, {"Santos", "SP", "SP", santos}, {"Lugar Nenhum", "SP", "", "-1"}};
     pasta("F01");
     db().exec("UPDATE Rirod_Pastas SET OutraParte = 'Fulano', NumPrc1 = '123', PRConta = 'C9'");
     for (const Caso& c : casos) {
@@ -665,7 +707,7 @@ TEST_P(LancamentosPastaTest, DebiteDaPastaLevaTextoEEstadoDaComarca)
         ASSERT_EQ(a.size(), 10);
         EXPECT_EQ(a[1], "Outra Parte: Fulano\rProc.: " + QString("123").leftJustified(30) + " Vara/Comarca: /" +
                             c.comarca + "\rConta :C9\rTarefa: ");
-        EXPECT_EQ(a[2], "-1");
+        EXPECT_EQ(a[2], c.cidade);
         EXPECT_EQ(a[3], c.esperada);
         EXPECT_EQ(a[8], "ADV");
         t->close();
@@ -715,7 +757,7 @@ TEST_P(LancamentosPastaTest, TextosDaPastaPorPerfil)
         const char* setor;
     };
     const Ficha fichas[] = {
-        {"", "", "ADV", ""},
+        {"", "", "ADV", "01"},
         {"Abrell", curto, "ADV", "01"},
         {"QuillonSP", "", "ADV", "02"},
         {"Pellor", "Caso: Caso\rProcesso: " + proc30 + "\rVara: 1a Vara", "", "01"},

@@ -24,6 +24,15 @@ public:
     // unread active and to-be-confirmed deadlines, without dates, and runs
     // its search.
     virtual void PrazosNaoLidos() { serviceUnavailable(); }
+    // Opens the agenda screen (as IniciaExt does) and sets its business
+    // unit filter (the folder's, for the installations that ask for it).
+    virtual void DefineUnidade(const QString& unidade) { (void)unidade; }
+    // As IniciaExt, always in a new agenda window (PermiteVariosPrazos).
+    virtual void IniciaExtNovaJanela(const QString& cliente, const QString& advogado, int chamador, int indiceStatus,
+                                     const QString& movimentacao, int prazo, const QString& modo, const QString& pasta)
+    {
+        IniciaExt(cliente, advogado, chamador, indiceStatus, movimentacao, prazo, modo, pasta);
+    }
 };
 
 } // namespace lavrix::core

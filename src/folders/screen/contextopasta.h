@@ -8,6 +8,10 @@
 
 class QWidget;
 
+namespace lavrix::db {
+class RecordSet;
+}
+
 namespace lavrix::folders {
 
 class Tpastas;
@@ -39,6 +43,11 @@ public:
     virtual void registraRamoAba(const QString& legenda, std::function<bool(const QString& pasta)> carrega) = 0;
     // Whether the tab's record is in edit or insert (the close guard).
     virtual void registraEdicaoAba(const QString& legenda, std::function<bool()> emEdicao) = 0;
+    // Brings a main tab (by caption) to the front.
+    virtual void mostraAbaPrincipal(const QString& legenda) { (void)legenda; }
+    // The movement list of the "Movimentação" tab, once that tab registered
+    // it; nullptr before.
+    virtual db::RecordSet* listaMovimentos() const { return nullptr; }
 };
 
 } // namespace lavrix::folders

@@ -28,6 +28,11 @@
 #include "folders/lawsuits/abaadvogados.h"
 #include "folders/lawsuits/abaprocesso.h"
 #include "folders/lawsuits/abaprocessopasta.h"
+#include "folders/movements/abamovdestaque.h"
+#include "folders/movements/abamovdisplay.h"
+#include "folders/movements/abamovimentacao.h"
+#include "folders/movements/abaprazos.h"
+#include "folders/movements/lancamentospainel.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/db/query.h"
 #include "platform/ui/handlerguard.h"
@@ -319,6 +324,11 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
         m_abaObjetos->qryObjMov().close();
         if (pgcPastas->tabText(pgcPastas->currentIndex()) == s("Objetos")) m_abaObjetos->carrega(pastaAtual());
     };
+    auto* movimentacao = new AbaMovimentacao(*this, this);
+    registraListaMovimentos(&movimentacao->qryProcMov());
+    new AbaMovDisplay(*this, this);
+    LigaLancamentosMovimento(*movimentacao, *this, new AbaMovDestaque(*this, this));
+    new AbaPrazos(*this, this);
     connect(m_arvore, &ArvorePastas::documentoPedido, this,
             [this](int linha) { ui::executa(this, [this, linha] { abreDocumento(linha); }); });
 
@@ -619,6 +629,8 @@ void TForm_Pastas::montaBotoes(QWidget* painel)
     botao(btnNovoPrazo, "btnNovoPrazo", "Novo Prazo", "Novo prazo para a pasta");
     botao(btnNovaFicha, "btnNovaFicha", "Nova Ficha Tempo", "Nova ficha tempo para a pasta");
     botao(btnNovoDebite, "btnNovoDebite", "Novo Debite  ", "Novo debite para a pasta");
+    botao(btnProvidencia, "btnProvidencia", "Providência", "Providência (ordem de serviço) para a pasta");
+    botao(btnAssociarGed, "btnAssociarGed", "Associar Ged's", "Vincula os documentos da pasta às movimentações");
     botao(btnCopiarPasta, "btnCopiarPasta", "Copiar Nova Pasta ", "Copia a pasta para uma nova pasta");
     botao(btnImpressaoWord, "btnImpressaoWord", "Impressão Word", "Impressão de documentos Word da outra parte");
     botao(btnWorkFlow, "btnWorkFlow", "WorkFlow", "Ações do workflow da pasta");
@@ -638,6 +650,12 @@ void TForm_Pastas::montaBotoes(QWidget* painel)
     ui::conecta(btnNovoPrazo, &QPushButton::clicked, this, [this] { btnNovoPrazoClick(); });
     ui::conecta(btnNovaFicha, &QPushButton::clicked, this, [this] { btnNovaFichaClick(); });
     ui::conecta(btnNovoDebite, &QPushButton::clicked, this, [this] { btnNovoDebiteClick(); });
+    ui::conecta(btnProvidencia, &QPushButton::clicked, this, [this] {
+        if (pastaParaLancamento()) LancaProvidenciaPasta(dadosLancamento(), this);
+    });
+    ui::conecta(btnAssociarGed, &QPushButton::clicked, this, [this] {
+        if (pastaParaLancamento()) AssociaGeds(dadosLancamento(), this);
+    });
     ui::conecta(btnCopiarPasta, &QPushButton::clicked, this, [this] { btnCopiarPastaClick(); });
     ui::conecta(btnImpressaoWord, &QPushButton::clicked, this, [this] { btnImpressaoWordClick(); });
     ui::conecta(btnNaoCliente, &QPushButton::clicked, this, [this] { btnNaoClienteClick(); });
@@ -862,13 +880,8 @@ bool TForm_Pastas::VerificaPastaEmEdicao()
 
 bool TForm_Pastas::VerificaBloqueioPasta()
 {
-    const QString pasta = pastaAtual();
-    if (pasta.isEmpty()) return true;
-    const QString contrato = texto(m_pastas->value(s("Contrato")));
-    const QString cliente = texto(m_pastas->value(s("Cliente")));
-    if (!contrato.isEmpty() && !core::VerificaBloqueioLancamento(s("contrato"), contrato, cliente)) return false;
-    if (!core::VerificaBloqueioLancamento(s("pastas"), pasta)) return false;
-    return core::VerificaBloqueioLancamento(s("processo"), pasta);
+    if (pastaAtual().isEmpty()) return true;
+    return folders::VerificaBloqueioPasta(DadosLancamento::daPasta(*m_pastas));
 }
 
 bool TForm_Pastas::distribuicaoEmEdicao() const { return m_abaProcesso && m_abaProcesso->emEdicao(); }
@@ -955,6 +968,8 @@ void TForm_Pastas::registraEdicaoAba(const QString& legenda, std::function<bool(
 }
 
 QWidget* TForm_Pastas::paginaAba(const QString& legenda) const { return m_paginas.value(legenda); }
+
+void TForm_Pastas::mostraAbaPrincipal(const QString& legenda) { ExibeAba(legenda); }
 
 void TForm_Pastas::fechaDependentes(bool fechaMovimentos)
 {
@@ -1051,7 +1066,8 @@ void TForm_Pastas::aoMudarEstado()
     // Follow-ups need a stored folder shown in browse; the copy and the
     // co-litigants are off while a new folder is typed.
     for (QPushButton* l :
-         {btnGedPasta, btnNovoPrazo, btnNovaFicha, btnNovoDebite, btnCopiarPasta, btnImpressaoWord, btnWorkFlow})
+         {btnGedPasta, btnNovoPrazo, btnNovaFicha, btnNovoDebite, btnProvidencia, btnAssociarGed, btnCopiarPasta,
+          btnImpressaoWord, btnWorkFlow})
         habilita(l, temPasta);
     mostra(btnNaoCliente, estado != DataSetState::Insert);
     habilita(btnNaoCliente, temPasta);
@@ -1256,24 +1272,25 @@ void TForm_Pastas::btnNovoPrazoClick()
     NovoPrazoPasta(pastaAtual(), s("0"), texto(m_pastas->value(s("Advogado"))));
 }
 
+DadosLancamento TForm_Pastas::dadosLancamento() const
+{
+    DadosLancamento d = DadosLancamento::daPasta(*m_pastas);
+    // The movement the folder screen shows gives the task (and Pirk's date and lawyer).
+    if (const int mov = movimentacaoAtual(); mov > 0) {
+        db::Database db = m_pastas->database();
+        d.leMovimento(db, mov);
+    }
+    return d;
+}
+
 void TForm_Pastas::btnNovaFichaClick()
 {
-    if (!pastaParaLancamento() || !VerificaBloqueioPasta()) return;
-    AbreFichaTempoPasta(*m_pastas, FichaTempoDaPasta(*m_pastas, m_movimentacaoAtual ? m_movimentacaoAtual() : 0), this);
-    core::MostraRestricaoCliente(texto(m_pastas->value(s("Cliente"))));
+    if (pastaParaLancamento()) LancaFichaPasta(dadosLancamento(), this);
 }
 
 void TForm_Pastas::btnNovoDebiteClick()
 {
-    if (!pastaParaLancamento() || !VerificaBloqueioPasta()) return;
-    // The task is the code description of the movement the folder screen shows.
-    QString tarefa;
-    if (const int mov = m_movimentacaoAtual ? m_movimentacaoAtual() : 0; mov > 0)
-        tarefa = texto(m_pastas->database().scalar(
-            s("SELECT C.Descricao FROM Rirod_ProcMov M JOIN Rirod_CodMov C ON C.Codigo = M.CodMov WHERE M.Ident = :i"),
-            {{s("i"), mov}}));
-    AbreDebitePasta(*m_pastas, DebiteDaPasta(*m_pastas, tarefa), this);
-    core::MostraRestricaoCliente(texto(m_pastas->value(s("Cliente"))));
+    if (pastaParaLancamento()) LancaDebitePasta(dadosLancamento(), this);
 }
 
 void TForm_Pastas::btnCopiarPastaClick()
@@ -1491,6 +1508,33 @@ void TForm_Pastas::unidadeMudou()
 void TForm_Pastas::AbreContasCliente()
 {
     if (m_contasCliente) m_contasCliente();
+}
+
+void TForm_Pastas::ExibeAba(const QString& legenda)
+{
+    for (int i = 0; i < pgcPastas->count(); ++i)
+        if (pgcPastas->tabText(i) == legenda && pgcPastas->isTabVisible(i)) pgcPastas->setCurrentIndex(i);
+}
+
+void TForm_Pastas::TravaAbasMovimentacao(bool travar)
+{
+    if (travar == !m_abasAntesMovimentacao.isEmpty()) return;
+    if (travar) {
+        for (int i = 0; i < pgcPastas->count(); ++i) {
+            m_abasAntesMovimentacao << qMakePair(i, pgcPastas->isTabEnabled(i));
+            if (pgcPastas->tabText(i) != QLatin1String("Movimentação")) pgcPastas->setTabEnabled(i, false);
+        }
+        m_abasAntesMovimentacao << qMakePair(-1, m_arvore->isEnabled()) << qMakePair(-2, pnlBotoes->isEnabled());
+        m_arvore->setEnabled(false);
+        pnlBotoes->setEnabled(false);
+        return;
+    }
+    for (const auto& [i, ligado] : std::as_const(m_abasAntesMovimentacao)) {
+        if (i >= 0) pgcPastas->setTabEnabled(i, ligado);
+        else if (i == -1) m_arvore->setEnabled(ligado);
+        else pnlBotoes->setEnabled(ligado);
+    }
+    m_abasAntesMovimentacao.clear();
 }
 
 bool TForm_Pastas::IniciaNovaMovimentacao(const core::MovimentacaoPredefinida& movimentacao)

@@ -14,6 +14,7 @@
 // two per-machine search options when it closes.
 #include "core/services/novamovimentacao.h"
 #include "core/services/registropasta.h"
+#include "folders/movements/lancamentosmovimento.h"
 #include "folders/screen/contextopasta.h"
 #include "folders/screen/listaspasta.h"
 #include "folders/screen/telapastas.h"
@@ -118,6 +119,11 @@ public:
     // folder's movement permission.
     bool gravaLitisconsorcio(const QVariant& litis, const QVariant& litisconsorcio);
     ArvorePastas* arvore() const { return m_arvore; }
+    // Brings the main tab of that caption to the front.
+    void ExibeAba(const QString& legenda);
+    // While a movement is edited or inserted the other tabs, the tree and
+    // the side buttons are off; afterwards they come back as they were.
+    void TravaAbasMovimentacao(bool travar);
     // Empties the corrected-value boxes of the record.
     void LimpaValorCorrigido();
 
@@ -134,6 +140,10 @@ public:
     QWidget* paginaAba(const QString& legenda) const override;
     void registraRamoAba(const QString& legenda, std::function<bool(const QString& pasta)> carrega) override;
     void registraEdicaoAba(const QString& legenda, std::function<bool()> emEdicao) override;
+    void mostraAbaPrincipal(const QString& legenda) override;
+    db::RecordSet* listaMovimentos() const override { return m_listaMovimentos; }
+    // The movement tab registers its list (the display tab follows it).
+    void registraListaMovimentos(db::RecordSet* lista) { m_listaMovimentos = lista; }
 
     // core::RegistroPasta (the co-litigant screens opened over this one)
     QVariant campo(const QString& nome) const override;
@@ -224,6 +234,8 @@ private:
     void btnNaoClienteClick();
     void btnWorkFlowClick();
     bool pastaParaLancamento() const;
+    // The folder's values for a launch, with the movement the screen shows.
+    DadosLancamento dadosLancamento() const;
     // The "CONFIDENCIAL" box: with the setting on, for access "P6" or the
     // folder's own lawyers.
     bool mostraConfidencial() const;
@@ -260,6 +272,7 @@ private:
     std::function<void()> m_contasCliente;
     std::function<bool(const core::MovimentacaoPredefinida&)> m_novaMovimentacao;
     std::function<int()> m_movimentacaoAtual;
+    db::RecordSet* m_listaMovimentos = nullptr;
     QList<Ramo> m_ramos;
     QList<QPair<QString, std::function<bool()>>> m_edicoes;
 
@@ -293,6 +306,8 @@ private:
     QPushButton* btnNovoPrazo = nullptr;
     QPushButton* btnNovaFicha = nullptr;
     QPushButton* btnNovoDebite = nullptr;
+    QPushButton* btnProvidencia = nullptr;
+    QPushButton* btnAssociarGed = nullptr;
     QPushButton* btnCopiarPasta = nullptr;
     QPushButton* btnImpressaoWord = nullptr;
     QPushButton* btnNaoCliente = nullptr;
@@ -322,6 +337,7 @@ private:
     bool m_numeradaPeloBotao = false;
     bool m_ativada = false;
     bool m_editadaPeloRegistro = false;
+    QList<QPair<int, bool>> m_abasAntesMovimentacao;
     QString m_setorAnterior;
 };
 

@@ -107,20 +107,6 @@ std::optional<AberturaPastaConsultivo> LeEntradaConsultivo(const QString& entrad
     return a;
 }
 
-// --- deadlines ---
-
-QString FlagPrazo(const QVariant& status, const QDate& dataPrazo, int avisoDias, const QDate& hoje)
-{
-    const int s = status.isNull() ? 0 : status.toInt();
-    if (s == 1) return QStringLiteral("INAT");
-    if (s == 2) return QStringLiteral("CONF");
-    if (!dataPrazo.isValid()) return {};
-    if (dataPrazo < hoje) return QStringLiteral("**");
-    if (dataPrazo == hoje) return QStringLiteral("->");
-    if (dataPrazo < hoje.addDays(avisoDias)) return QStringLiteral("ATRA");
-    return {};
-}
-
 // --- movement codes and decisions ---
 
 QString SetorReferenciaMovimentacao(db::Database& db, bool porAdvogado, const QString& setorPasta)

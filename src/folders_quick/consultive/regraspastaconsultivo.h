@@ -4,6 +4,7 @@
 // record rules, the opening entry's arguments, the deadline flag, the
 // movement-code and decision lists, and the deadline-compliance batch.
 #include "core/services/regrasperfil.h"
+#include "folders/movements/prazosmovimento.h"
 #include "platform/db/database.h"
 #include "platform/db/sqlcondition.h"
 
@@ -71,9 +72,8 @@ struct AberturaPastaConsultivo {
 std::optional<AberturaPastaConsultivo> LeEntradaConsultivo(const QString& entrada);
 
 // --- deadlines ---
-// The flag of a deadline row: "INAT", "CONF", "**" (overdue), "->" (today),
-// "ATRA" (inside the warning days) or empty.
-QString FlagPrazo(const QVariant& status, const QDate& dataPrazo, int avisoDias, const QDate& hoje);
+// The flag of a deadline row (the folder screens' own).
+using folders::FlagPrazo;
 
 // --- movement codes and decisions ---
 // The reference sector of the code list: the user's lawyer's sector with

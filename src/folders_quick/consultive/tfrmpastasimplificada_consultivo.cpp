@@ -17,6 +17,7 @@
 #include "core/services/segurancaregistro.h"
 #include "core/session.h"
 #include "folders/movements/inseremovimentacao.h"
+#include "folders/movements/prazosmovimento.h"
 #include "folders/parties/regraspastas.h"
 #include "folders_quick/shared/pastatelacomum.h"
 #include "folders_quick/simplified/regraspastasimplificada.h"
@@ -104,54 +105,6 @@ void preencheDeLista(QComboBox* c, const QString& sql, const db::Params& p = {})
 }
 
 // Colours of the deadline lists by their Flag and correspondent status.
-class CoresPrazo : public QStyledItemDelegate {
-public:
-    CoresPrazo(db::RecordSet* rs, QObject* pai) : QStyledItemDelegate(pai), m_rs(rs) {}
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
-    {
-        QStyledItemDelegate::initStyleOption(o, i);
-        const QString flag = texto(m_rs->valueAt(i.row(), QStringLiteral("Flag")));
-        QColor textoCor = Qt::black;
-        if (flag == QLatin1String("**") || flag == QLatin1String("->")) textoCor = Qt::red;
-        else if (flag == QLatin1String("ATRA")) textoCor = QColor(128, 0, 0);
-        else if (flag == QLatin1String("INAT")) textoCor = Qt::gray;
-        if (flag == QLatin1String("->")) o->font.setBold(true);
-        o->palette.setColor(QPalette::Text, textoCor);
-        const QVariant corr = m_rs->valueAt(i.row(), QStringLiteral("status_correspondente"));
-        if (!corr.isNull() && corr.toInt() == 0) o->backgroundBrush = QColor(24, 137, 220);
-        else if (!corr.isNull() && corr.toInt() == 1) o->backgroundBrush = QColor(Qt::yellow);
-        if (flag == QLatin1String("INAT")) o->palette.setColor(QPalette::HighlightedText, Qt::black);
-    }
-
-private:
-    db::RecordSet* m_rs;
-};
-
-// The deadline list of the folder (and movement) with its computed Flag.
-db::RecordSet* listaPrazos(QObject* pai, const char* nome, bool porMovimentacao)
-{
-    const QString sql =
-        QStringLiteral("SELECT A.*, ADV.Nome AS Nome_Adv, CM.Descricao AS Desc_Mov FROM %1 A "
-                       "LEFT JOIN Rirod_Advogado ADV ON ADV.Codigo = A.Advogado LEFT JOIN Rirod_CodMov CM ON CM.Codigo = A.CodMov "
-                       "WHERE A.Pasta = :pasta%2 ORDER BY A.Data_Prazo DESC")
-            .arg(porMovimentacao ? QStringLiteral("Rirod_Agenda") : QStringLiteral("Rirod_Agenda_Table"),
-                 porMovimentacao ? QStringLiteral(" AND A.Mov = :mov") : QString());
-    auto* rs = new db::RecordSet(core::database(), sql, pai);
-    rs->setObjectName(QString::fromLatin1(nome));
-    rs->setReadOnly(true);
-    rs->addField(QStringLiteral("Ident"), ColumnType::Integer).setDisplayLabel(QStringLiteral("Num."));
-    rs->addField(QStringLiteral("Data_Prazo"), ColumnType::DateTime).setDisplayLabel(QStringLiteral("Prazo"));
-    rs->addField(QStringLiteral("Nome_Adv"), ColumnType::Text).setDisplayLabel(QStringLiteral("Advogado"));
-    rs->addField(QStringLiteral("Desc_Mov"), ColumnType::Text).setDisplayLabel(QStringLiteral("Movimentação"));
-    rs->addCalculatedField(QStringLiteral("Flag"), ColumnType::Text, [](const db::RecordView& r) -> QVariant {
-        return FlagPrazo(r.value(QStringLiteral("Status")), r.value(QStringLiteral("Data_Prazo")).toDate(),
-                         r.value(QStringLiteral("Aviso_dias")).toInt(), QDate::currentDate());
-    });
-    return rs;
-}
-
 QTableView* grade(QWidget* pai, const char* nome, db::RecordSet* rs, const QStringList& colunas)
 {
     QTableView* v = gradeNomeada(pai, nome, rs, colunas);
@@ -233,8 +186,8 @@ TfrmPastaSimplificada_Consultivo::TfrmPastaSimplificada_Consultivo(QWidget* pare
     qryFichaMov->addCalculatedField(QStringLiteral("TipoFicha"), ColumnType::Text, [](const db::RecordView& r) -> QVariant {
                    return r.value(QStringLiteral("TipoF")).toInt() != 0 ? QStringLiteral("Tarefa") : QStringLiteral("Ficha Tempo");
                }).setDisplayLabel(QStringLiteral("Tipo"));
-    TPrazoMov = listaPrazos(this, "TPrazoMov", true);
-    TPrazoPasta = listaPrazos(this, "TPrazoPasta", false);
+    TPrazoMov = folders::ListaPrazos(this, "TPrazoMov", true);
+    TPrazoPasta = folders::ListaPrazos(this, "TPrazoPasta", false);
     defineListas();
 
     auto* principal = new QVBoxLayout(this);
@@ -725,7 +678,7 @@ void TfrmPastaSimplificada_Consultivo::montaMovimentacoes(QWidget* caixa)
     auto* lp = new QVBoxLayout(tbsPrazos);
     Cx_Prazos = grade(tbsPrazos, "Cx_Prazos", TPrazoMov,
                       {QStringLiteral("Ident"), QStringLiteral("Data_Prazo"), QStringLiteral("Nome_Adv"), QStringLiteral("Desc_Mov")});
-    Cx_Prazos->setItemDelegate(new CoresPrazo(TPrazoMov, Cx_Prazos));
+    Cx_Prazos->setItemDelegate(new folders::CoresPrazo(TPrazoMov, Cx_Prazos));
     lp->addWidget(Cx_Prazos);
     QPushButton* btnNumeroPrazo = botao(tbsPrazos, "Cx_Prazos_Num", QStringLiteral("Abrir o Prazo"));
     lp->addWidget(btnNumeroPrazo, 0, Qt::AlignLeft);
@@ -764,7 +717,7 @@ void TfrmPastaSimplificada_Consultivo::montaPrazosPasta(QWidget* aba)
     auto* l = new QVBoxLayout(aba);
     cx_PrazoPasta = grade(aba, "cx_PrazoPasta", TPrazoPasta,
                           {QStringLiteral("Ident"), QStringLiteral("Data_Prazo"), QStringLiteral("Nome_Adv"), QStringLiteral("Desc_Mov")});
-    cx_PrazoPasta->setItemDelegate(new CoresPrazo(TPrazoPasta, cx_PrazoPasta));
+    cx_PrazoPasta->setItemDelegate(new folders::CoresPrazo(TPrazoPasta, cx_PrazoPasta));
     l->addWidget(cx_PrazoPasta);
     QPushButton* b = botao(aba, "cx_PrazoPasta_Num", QStringLiteral("Abrir o Prazo"));
     l->addWidget(b, 0, Qt::AlignLeft);

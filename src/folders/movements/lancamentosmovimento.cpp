@@ -1,0 +1,838 @@
+#include "folders/movements/lancamentosmovimento.h"
+
+#include "core/access/access.h"
+#include "core/datamodule/tdatam_ger.h"
+#include "core/routines/bloqueiolancamento.h"
+#include "core/routines/documentosged.h"
+#include "core/serviceregistry.h"
+#include "core/services/agendaprazos.h"
+#include "core/services/digitalizacaomovimento.h"
+#include "core/session.h"
+#include "folders/parties/regraspastas.h"
+#include "platform/db/query.h"
+#include "platform/ui/prompt.h"
+#include "shell/main/childwindows.h"
+#include "shell/main/tmain_form.h"
+#include "ui_common/janelascompartilhadas.h"
+#include "ui_common/screenregistry.h"
+
+#include <QAction>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QHash>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+namespace lavrix::folders {
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+QString texto(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toString() : QString(); }
+
+QString campo(const db::RecordSet& rs, const char* nome)
+{
+    const db::Field* f = rs.findField(QString::fromLatin1(nome));
+    return f ? texto(f->value()) : QString();
+}
+
+bool umDe(const QString& perfil, std::initializer_list<const char*> nomes)
+{
+    for (const char* n : nomes)
+        if (perfil == QLatin1String(n)) return true;
+    return false;
+}
+
+bool quillon(const QString& perfil) { return umDe(perfil, {"QuillonSP", "QuillonBH", "QuillonRJ"}); }
+
+QString escalar(db::Database& db, const QString& sql, const db::Params& p)
+{
+    return texto(db.scalar(sql, p));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- values
+
+DadosLancamento DadosLancamento::daPasta(const db::RecordSet& pasta)
+{
+    DadosLancamento d;
+    d.pasta = campo(pasta, "Codigo_Comp");
+    d.cliente = campo(pasta, "Cliente");
+    d.advogadoPasta = campo(pasta, "Advogado");
+    d.setor = campo(pasta, "Setor");
+    d.prConta = campo(pasta, "PRConta");
+    d.contrato = campo(pasta, "Contrato");
+    d.geraFt = campo(pasta, "GeraFt").toInt();
+    d.uf = campo(pasta, "UF");
+    d.comarca = campo(pasta, "Comarca");
+    d.unidade = campo(pasta, "Unidade");
+    d.outraParte = campo(pasta, "OutraParte");
+    d.descricao = campo(pasta, "Descricao");
+    d.obs = campo(pasta, "Obs");
+    d.refCliente = campo(pasta, "RefCliente");
+    d.numPrc1 = campo(pasta, "NumPrc1");
+    d.numPrc2 = campo(pasta, "NumPrc2");
+    d.numPrc3 = campo(pasta, "NumPrc3");
+    d.tribunal = campo(pasta, "Tribunal");
+    d.tribunalDescricao = campo(pasta, "Tribunal_ext");
+    d.varas = campo(pasta, "Varas");
+    d.sinistro = campo(pasta, "sinistro");
+    d.ramo = campo(pasta, "Config2");
+    d.produto = campo(pasta, "Config3");
+    if (d.pasta.isEmpty() || !pasta.database().isValid()) return d;
+
+    db::Database db = pasta.database();
+    if (d.tribunalDescricao.isEmpty() && !d.tribunal.isEmpty())
+        d.tribunalDescricao = escalar(db, s("SELECT Descricao FROM Rirod_Tribunais WHERE Codigo = :c"), {{s("c"), d.tribunal}});
+    if (!d.varas.isEmpty()) {
+        db::Query q = db.select(s("SELECT V.Descricao, T.Descricao FROM Rirod_Varas V "
+                                  "LEFT JOIN Rirod_TipoVara T ON T.Codigo = V.Tipo WHERE V.Codigo = :v"),
+                                {{s("v"), d.varas}});
+        if (q.next()) {
+            d.varaDescricao = texto(q.value(0));
+            d.tipoVara = texto(q.value(1));
+        }
+    }
+    // The division type is its own field of the folder tab with separate divisions.
+    d.tipoVaraNaAba = core::datamGer().sistemaLogico(s("vara_separada"));
+    {
+        db::Query q = db.select(s("SELECT D.D_Comarca, D.D_Tribunal, D.num_vara, T.Descricao FROM Rirod_Distribuicao D "
+                                  "LEFT JOIN Rirod_TipoVara T ON T.Codigo = D.cod_vara "
+                                  "WHERE D.Codigo_Comp = :p AND D.D_Atual = 1 ORDER BY D.D_Codigo DESC"),
+                                {{s("p"), d.pasta}});
+        if (q.next()) {
+            d.instComarca = texto(q.value(0));
+            d.instTribunal = texto(q.value(1));
+            d.instNumVara = texto(q.value(2));
+            d.instTipoVara = texto(q.value(3));
+        }
+    }
+    {
+        db::Query q = db.select(s("SELECT L.Principal, P.NumPrc1 FROM Rirod_ProcLink L "
+                                  "LEFT JOIN Rirod_Pastas P ON P.Codigo_Comp = L.Principal WHERE L.Apenso = :p"),
+                                {{s("p"), d.pasta}});
+        if (q.next()) {
+            d.apensada = true;
+            d.pastaPrincipal = texto(q.value(0));
+            d.numPrc1Principal = texto(q.value(1));
+        }
+    }
+    return d;
+}
+
+namespace {
+
+void descricaoDoCodigo(db::Database& db, DadosLancamento& d)
+{
+    d.codMovDescricao.clear();
+    if (d.codMov.isEmpty()) return;
+    d.codMovDescricao = escalar(db, s("SELECT Descricao FROM Rirod_CodMov WHERE Codigo = :c"), {{s("c"), d.codMov}});
+}
+
+QString origem(const QVariant& integracao, const QVariant& pluvo)
+{
+    if (!pluvo.isNull() && pluvo.toInt() > 0) return s("vigilo");
+    if (!integracao.isNull() && integracao.toLongLong() != 0) return s("publicacao");
+    return {};
+}
+
+} // namespace
+
+DadosLancamento DadosLancamento::doMovimento(const db::RecordSet& pasta, const db::RecordSet& movimento)
+{
+    DadosLancamento d = daPasta(pasta);
+    if (!movimento.isActive() || movimento.isEmpty()) return d;
+    const bool inserindo = movimento.state() == db::DataSetState::Insert;
+    d.mov = inserindo ? 0 : campo(movimento, "Ident").toInt();
+    d.movData = movimento.findField(s("Data")) ? movimento.value(s("Data")).toDate() : QDate();
+    d.movAdvogado = campo(movimento, "Advogado");
+    d.movDescricao = campo(movimento, "Descricao");
+    d.movDocumento = campo(movimento, "Documento");
+    d.documentoCriado = campo(movimento, "Documento_Criado").toInt() != 0;
+    d.mDistribuicao = campo(movimento, "M_Distribuicao");
+    d.codMov = campo(movimento, "CodMov");
+    const db::Field* integracao = movimento.findField(s("integracao_id"));
+    const db::Field* pluvo = movimento.findField(s("codigo_hist_Pluvo"));
+    d.origemMov = origem(integracao ? integracao->value() : QVariant(), pluvo ? pluvo->value() : QVariant());
+    if (pasta.database().isValid()) {
+        db::Database db = pasta.database();
+        descricaoDoCodigo(db, d);
+    }
+    return d;
+}
+
+void DadosLancamento::leMovimento(db::Database& db, int ident)
+{
+    mov = 0;
+    db::Query q = db.select(s("SELECT Ident, Data, Advogado, Descricao, Documento, Documento_Criado, M_Distribuicao, "
+                              "CodMov, integracao_id, codigo_hist_Pluvo FROM Rirod_ProcMov WHERE Ident = :i"),
+                            {{s("i"), ident}});
+    if (!q.next()) return;
+    mov = q.value(0).toInt();
+    movData = q.value(1).toDate();
+    movAdvogado = texto(q.value(2));
+    movDescricao = texto(q.value(3));
+    movDocumento = texto(q.value(4));
+    documentoCriado = q.value(5).toInt() != 0;
+    mDistribuicao = texto(q.value(6));
+    codMov = texto(q.value(7));
+    origemMov = origem(q.value(8), q.value(9));
+    descricaoDoCodigo(db, *this);
+}
+
+ContextoLancamento ContextoLancamento::atual(db::Database& db)
+{
+    core::TDatam_Ger& dm = core::datamGer();
+    ContextoLancamento c;
+    c.perfil = dm.instalacao();
+    c.advogadoLogado = core::session().lawyerCode;
+    c.usuario = core::session().userCode;
+    c.setorLogado = SetorDoAdvogado(db, c.advogadoLogado);
+    c.hoje = QDate::currentDate();
+    c.usaNovaDistribuicao = dm.sistemaLogico(s("usa_nova_distribuicao"));
+    c.levarIdentCliParaDebite = dm.LeParametroLogico(s("LevarIdentCliParaDebite"));
+    c.utilizaSetorCustoAdvogado = dm.LeParametroLogico(s("UtilizaSetorCustoAdvogado"));
+    c.obrigaFT = dm.LeParametroLogico(s("ObrigaFT"));
+    c.obrigaDistrMovLanProv = dm.LeParametroLogico(s("ObrigaDistrMovLanProv"));
+    c.bloqueiaMoviPublicadores = dm.LeParametroLogico(s("BloqueiaMoviPublicadores"));
+    c.permiteVariosPrazos = dm.LeParametroLogico(s("PermiteVariosPrazos"));
+    return c;
+}
+
+// ---------------------------------------------------------------- texts
+
+QString NumeroProcesso(const DadosLancamento& d, int tamanho)
+{
+    QString n = d.numPrc3;
+    if (n.trimmed().isEmpty()) n = d.numPrc2;
+    if (n.trimmed().isEmpty()) n = d.numPrc1;
+    return n.leftJustified(tamanho, QLatin1Char(' '), true);
+}
+
+QString TextoCurto(const DadosLancamento& d)
+{
+    return s("Outra Parte: ") + d.outraParte + QLatin1Char('\r') + s("Proc.: ") + NumeroProcesso(d);
+}
+
+namespace {
+QString varaComarca(const DadosLancamento& d) { return d.tribunalDescricao + QLatin1Char('/') + d.comarca; }
+QString conta(const DadosLancamento& d, bool antes)
+{
+    if (d.prConta.trimmed().isEmpty()) return {};
+    return antes ? s("\rConta :") + d.prConta : s("Conta :") + d.prConta + QLatin1Char('\r');
+}
+} // namespace
+
+QString TextoFichaMovimento(const DadosLancamento& d)
+{
+    return TextoCurto(d) + s(" Vara/Comarca: ") + varaComarca(d) + conta(d, true) + s("\rTarefa: ") + d.codMovDescricao +
+           s("\rObservações : ") + d.movDescricao;
+}
+
+QString TextoFichaPasta(const DadosLancamento& d)
+{
+    return TextoCurto(d) + s(" Vara/Comarca: ") + varaComarca(d) + QLatin1Char('\r') + conta(d, false);
+}
+
+QString TextoBexmor(const DadosLancamento& d, bool comDescricao)
+{
+    return s("Processo: ") + d.numPrc1 + s("\rOutra(s) Parte(s): ") + d.outraParte + s("\rVara: ") + d.varaDescricao +
+           s("\rTribunal/Local:  ") + d.tribunalDescricao + s("\rComarca: ") + d.comarca + s("\rTarefa: ") +
+           (comDescricao ? d.movDescricao : QString()) + QLatin1Char('\r');
+}
+
+QString TextoPellor(const DadosLancamento& d)
+{
+    return s("Caso: ") + d.descricao + s("\rProcesso: ") + NumeroProcesso(d) + s("\rVara: ") + d.varaDescricao;
+}
+
+QString IncluiDadosSeguradora(const DadosLancamento& d, const QString& perfil)
+{
+    if (!perfil.startsWith(QLatin1String("Ulmo")) || d.sinistro.trimmed().isEmpty()) return {};
+    return s("\rSinistro:") + d.sinistro + s("    Ramo:") + d.ramo + s("    Produto:") + d.produto;
+}
+
+QString TextoDebite(const DadosLancamento& d, const ContextoLancamento& c, bool daPasta)
+{
+    const QString& perfil = c.perfil;
+    QString t;
+    // 1. the base
+    if (perfil == QLatin1String("Zorvic")) {
+        t = s("Descrição: ") + d.descricao + s("\rProc.: ") + NumeroProcesso(d, daPasta ? 20 : 30) +
+            (daPasta ? s("\rVara/Comarca: ") : s(" Vara/Comarca: ")) + varaComarca(d);
+    } else if (perfil == QLatin1String("Erlum") && daPasta) {
+        t = s("Outra Parte: ") + d.outraParte + s("\rProc.: ") + NumeroProcesso(d, 20) + QLatin1Char('(') + d.obs +
+            QLatin1Char(')') + s("\rVara/Comarca: ") + varaComarca(d);
+    } else if (c.usaNovaDistribuicao) {
+        t = TextoCurto(d) + s(" Comarca/Tribunal/Vara: ") + d.instComarca + QLatin1Char('/') + d.instTribunal +
+            QLatin1Char('/') + d.instNumVara + s("ª ") + d.instTipoVara;
+    } else {
+        const QString x = daPasta ? d.tribunalDescricao : (d.tipoVaraNaAba ? d.tipoVara : d.varaDescricao);
+        t = TextoCurto(d) + s(" Vara/Comarca: ") + x + QLatin1Char('/') + d.comarca;
+    }
+    // 2. the identifier account
+    t += conta(d, true);
+    // 3. the principal folder
+    if (umDe(perfil, {"Merrow", "Erlum"})) {
+        if (!d.apensada)
+            t += s("\rPasta principal: ") + d.pasta + s("\rProcesso original: ") + d.numPrc1;
+        else
+            t += s("\rPasta principal: ") + d.pastaPrincipal + s("\rProcesso original: ") + d.numPrc1Principal;
+    }
+    // 4. the task
+    t += s("\rTarefa: ") + d.codMovDescricao;
+    // 5. the movement's description
+    if (perfil == QLatin1String("Pirk") && !daPasta) t += s("\rObservações: ") + d.movDescricao;
+    // 6. the insurer lines
+    t += IncluiDadosSeguradora(d, perfil);
+    // 7. Bexmor's own text
+    if (perfil == QLatin1String("Bexmor")) t = TextoBexmor(d, !daPasta);
+    // 8. the client's reference
+    if (c.levarIdentCliParaDebite) t += s("\rIdentificador do Cliente: ") + d.refCliente;
+    return t;
+}
+
+CidadeDebite CidadeDoDebite(db::Database& db, const DadosLancamento& d)
+{
+    CidadeDebite c;
+    if (d.uf.isEmpty() || d.comarca.isEmpty()) {
+        c.uf = d.uf;
+        return c;
+    }
+    db::Query q = db.select(s("SELECT Id, UF FROM Rirod_Capitais WHERE UF = :uf AND Cidade = :c ORDER BY Id"),
+                            {{s("uf"), d.uf}, {s("c"), d.comarca}});
+    if (q.next()) {
+        c.id = q.value(0).toInt();
+        c.uf = texto(q.value(1));
+    }
+    return c;
+}
+
+// ---------------------------------------------------------------- values handed over
+
+QString SetorDoAdvogado(db::Database& db, const QString& advogado)
+{
+    if (advogado.isEmpty() || !db.isValid()) return {};
+    return escalar(db, s("SELECT Setor FROM Rirod_Advogado WHERE Codigo = :a"), {{s("a"), advogado}});
+}
+
+namespace {
+
+EntradaFicha fichaBase(const DadosLancamento& d)
+{
+    EntradaFicha e;
+    e.pasta = d.pasta;
+    e.tipoEntrada = d.geraFt;
+    e.conta = d.prConta;
+    e.cliente = d.cliente;
+    e.setor = d.setor;
+    return e;
+}
+
+} // namespace
+
+EntradaFicha FichaDoMovimento(db::Database& db, const DadosLancamento& d, const ContextoLancamento& c)
+{
+    EntradaFicha e = fichaBase(d);
+    e.movimentacao = d.mov;
+    e.data = d.movData;
+    e.advogado = d.movAdvogado;
+    e.obs = d.movDescricao;
+    const QString& p = c.perfil;
+    const bool setorComum = !umDe(p, {"Pirk", "Abrell", "Bexmor"}) && !quillon(p);
+    if (setorComum && c.utilizaSetorCustoAdvogado) e.setor = SetorDoAdvogado(db, d.movAdvogado);
+    if (p == QLatin1String("Pirk")) {
+        e.obs = TextoFichaMovimento(d);
+    } else if (umDe(p, {"Abrell", "Lumor"})) {
+        e.obs = TextoCurto(d);
+    } else if (quillon(p)) {
+        e.data = c.hoje;
+        e.advogado = c.advogadoLogado;
+        e.setor = c.setorLogado;
+    } else if (p == QLatin1String("Bexmor")) {
+        e.obs = TextoBexmor(d, true);
+    }
+    return e;
+}
+
+EntradaFicha FichaAposMovimento(db::Database& db, const DadosLancamento& d, const ContextoLancamento& c)
+{
+    EntradaFicha e = fichaBase(d);
+    e.obs = d.movDescricao;
+    e.entradaUnica = c.obrigaFT;
+    e.data = d.movData;
+    e.movimentacao = d.mov;
+    e.advogado = d.movAdvogado;
+    if (c.utilizaSetorCustoAdvogado) e.setor = SetorDoAdvogado(db, d.movAdvogado);
+    return e;
+}
+
+EntradaFicha FichaDaPasta(db::Database& db, const DadosLancamento& d, const ContextoLancamento& c)
+{
+    Q_UNUSED(db);
+    EntradaFicha e = fichaBase(d);
+    e.data = c.hoje;
+    e.advogado = c.advogadoLogado;
+    const QString& p = c.perfil;
+    if (p == QLatin1String("Pirk")) {
+        e.obs = TextoFichaPasta(d);
+        // The movement shown, with its date and lawyer; without one, today and the logged lawyer.
+        if (d.mov > 0) {
+            e.movimentacao = d.mov;
+            e.data = d.movData;
+            e.advogado = d.movAdvogado;
+        }
+    } else if (p == QLatin1String("Pellor")) {
+        e.obs = TextoPellor(d);
+        e.advogado.clear();
+    } else if (p == QLatin1String("Lumor")) {
+        e.obs = TextoCurto(d);
+        if (c.utilizaSetorCustoAdvogado) e.setor = c.setorLogado;
+    } else if (umDe(p, {"Abrell", "Tervane", "Velden"})) {
+        e.obs = TextoCurto(d);
+    } else if (quillon(p)) {
+        e.setor = c.setorLogado;
+    } else if (p == QLatin1String("Bexmor")) {
+        e.obs = TextoBexmor(d, false);
+        e.advogado.clear();
+    } else if (c.utilizaSetorCustoAdvogado) {
+        e.setor = c.setorLogado;
+    }
+    return e;
+}
+
+namespace {
+
+EntradaDebite debiteBase(db::Database& db, const DadosLancamento& d, const ContextoLancamento& c, bool daPasta)
+{
+    EntradaDebite e;
+    e.pasta = d.pasta;
+    e.obs = TextoDebite(d, c, daPasta);
+    const CidadeDebite cidade = CidadeDoDebite(db, d);
+    e.cidade = cidade.id;
+    e.uf = cidade.uf;
+    e.conta = d.prConta;
+    e.setor = d.setor;
+    e.cliente = d.cliente;
+    return e;
+}
+
+} // namespace
+
+EntradaDebite DebiteDoMovimento(db::Database& db, const DadosLancamento& d, const ContextoLancamento& c)
+{
+    EntradaDebite e = debiteBase(db, d, c, false);
+    e.data = d.movData;
+    e.movimentacao = d.mov;
+    e.advogado = d.movAdvogado;
+    if (c.perfil == QLatin1String("Ardeq") || (c.perfil == QLatin1String("Pirk") && d.movAdvogado.isEmpty()))
+        e.advogado = c.advogadoLogado;
+    return e;
+}
+
+EntradaDebite DebiteDaPasta(db::Database& db, const DadosLancamento& d, const ContextoLancamento& c)
+{
+    EntradaDebite e = debiteBase(db, d, c, true);
+    e.data = c.hoje;
+    e.advogado = c.advogadoLogado;
+    if (quillon(c.perfil)) e.setor = c.setorLogado;
+    return e;
+}
+
+// ---------------------------------------------------------------- screens
+
+namespace {
+
+// Windows opened here while no main window holds them (a screen tested alone).
+QHash<QString, QPointer<QWidget>>& abertasSemPrincipal()
+{
+    static QHash<QString, QPointer<QWidget>> abertas;
+    return abertas;
+}
+
+QWidget* telaAberta(const QString& tela)
+{
+    if (auto* m = shell::TMain_Form::instancia()) return m->filhas->filha(tela);
+    return abertasSemPrincipal().value(tela).data();
+}
+
+void trazParaFrente(QWidget* w)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+        sub->showNormal();
+        if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+        return;
+    }
+    w->show();
+    w->raise();
+}
+
+// A new window of the screen, shown as a child of the main window; its menu
+// items stay disabled until it closes.
+void mostraNova(const QString& tela, QWidget* w, const QStringList& itens)
+{
+    auto* m = shell::TMain_Form::instancia();
+    if (!m) {
+        abertasSemPrincipal().insert(tela, w);
+        w->show();
+        return;
+    }
+    m->filhas->registra(tela, w);
+    for (const QString& nome : itens) {
+        QPointer<QAction> item = m->findChild<QAction*>(nome);
+        if (!item) continue;
+        item->setEnabled(false);
+        QObject::connect(w, &QObject::destroyed, item, [item] {
+            if (item) item->setEnabled(true);
+        });
+    }
+    if (m->mdiArea) {
+        QMdiSubWindow* sub = m->mdiArea->addSubWindow(w);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->show();
+        m->mdiArea->setActiveSubWindow(sub);
+    } else {
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+    }
+}
+
+const QStringList& itensFicha()
+{
+    static const QStringList itens{s("FichasTempo1"), s("FichasTempoSimplificada1"), s("N3RevisoFichasTempo1"),
+                                   s("N4FichasTempomododeinsero1")};
+    return itens;
+}
+const QStringList& itensDebite()
+{
+    static const QStringList itens{s("N1Debites")};
+    return itens;
+}
+
+// The screen's window offering I: the open one brought forward, or a new one.
+template <class I>
+I* telaLancamento(const QString& tela, const QStringList& itens, QWidget* pai)
+{
+    if (QWidget* aberta = telaAberta(tela)) {
+        I* i = dynamic_cast<I*>(aberta);
+        if (!i) {
+            ui_common::tellNotAvailable();
+            return nullptr;
+        }
+        trazParaFrente(aberta);
+        return i;
+    }
+    I* i = nullptr;
+    QWidget* w = ui_common::createScreenWith<I>(tela, shell::TMain_Form::instancia() ? nullptr : pai, i);
+    if (!w) return nullptr;
+    mostraNova(tela, w, itens);
+    return i;
+}
+
+} // namespace
+
+ui_common::TelaFichaPasta* IniciaFicha(const EntradaFicha& e, QWidget* pai)
+{
+    auto* tela = telaLancamento<ui_common::TelaFichaPasta>(s("TForm_ficha"), itensFicha(), pai);
+    if (tela) tela->iniciaPasta(e);
+    return tela;
+}
+
+ui_common::TelaDebitePasta* IniciaDebite(const EntradaDebite& e, QWidget* pai)
+{
+    auto* tela = telaLancamento<ui_common::TelaDebitePasta>(s("TForm_Debite"), itensDebite(), pai);
+    if (tela) tela->iniciaPasta(e);
+    return tela;
+}
+
+// ---------------------------------------------------------------- launches
+
+namespace {
+bool movimentoGravado(const DadosLancamento& d) { return !d.pasta.isEmpty() && d.mov > 0; }
+} // namespace
+
+bool VerificaBloqueioPasta(const DadosLancamento& d)
+{
+    if (!d.contrato.isEmpty() && !core::VerificaBloqueioLancamento(s("contrato"), d.contrato, d.cliente)) return false;
+    if (!core::VerificaBloqueioLancamento(s("pastas"), d.pasta)) return false;
+    return core::VerificaBloqueioLancamento(s("processo"), d.pasta);
+}
+
+bool LancaFichaMovimento(const DadosLancamento& d, QWidget* pai)
+{
+    if (!movimentoGravado(d) || !VerificaBloqueioPasta(d)) return false;
+    db::Database& db = core::database();
+    const ContextoLancamento c = ContextoLancamento::atual(db);
+    if (c.perfil == QLatin1String("Zeph") &&
+        db.scalar(s("SELECT COUNT(*) FROM Rirod_FichaT WHERE mov = :m AND Pasta = :p"), {{s("m"), d.mov}, {s("p"), d.pasta}})
+                .toInt() > 0) {
+        ui::information(s("Já existe uma ficha tempo para esta movimentação."));
+        return false;
+    }
+    ui_common::TelaFichaPasta* tela = IniciaFicha(FichaDoMovimento(db, d, c), pai);
+    if (!tela) return false;
+    tela->VerificaCliente();
+    core::MostraRestricaoCliente(d.cliente);
+    return true;
+}
+
+bool LancaFichaPasta(const DadosLancamento& d, QWidget* pai)
+{
+    if (d.pasta.isEmpty() || !VerificaBloqueioPasta(d)) return false;
+    db::Database& db = core::database();
+    ui_common::TelaFichaPasta* tela = IniciaFicha(FichaDaPasta(db, d, ContextoLancamento::atual(db)), pai);
+    if (!tela) return false;
+    core::MostraRestricaoCliente(d.cliente);
+    tela->FocaClienteTempo();
+    return true;
+}
+
+bool LancaDebiteMovimento(const DadosLancamento& d, QWidget* pai)
+{
+    if (!VerificaBloqueioPasta(d) || !movimentoGravado(d)) return false;
+    db::Database& db = core::database();
+    if (!IniciaDebite(DebiteDoMovimento(db, d, ContextoLancamento::atual(db)), pai)) return false;
+    core::MostraRestricaoCliente(d.cliente);
+    return true;
+}
+
+bool LancaDebitePasta(const DadosLancamento& d, QWidget* pai)
+{
+    if (d.pasta.isEmpty() || !VerificaBloqueioPasta(d)) return false;
+    db::Database& db = core::database();
+    if (!IniciaDebite(DebiteDaPasta(db, d, ContextoLancamento::atual(db)), pai)) return false;
+    core::MostraRestricaoCliente(d.cliente);
+    return true;
+}
+
+bool LancaPrazo(const DadosLancamento& d, QWidget* pai, bool doMovimento)
+{
+    Q_UNUSED(pai);
+    if (d.pasta.isEmpty() || (doMovimento && d.mov <= 0)) return false;
+    core::AgendaPrazos& agenda = core::requireService<core::AgendaPrazos>();
+    if (core::datamGer().instalacao() == QLatin1String("Mervot")) agenda.DefineUnidade(d.unidade);
+    agenda.IniciaExt(QString(), d.advogadoPasta, 0, -1, doMovimento ? QString::number(d.mov) : QString(), 0, s("inserir"),
+                     d.pasta);
+    return true;
+}
+
+namespace {
+bool abreProvidencia(const QString& entrada, QWidget* pai)
+{
+    QWidget* w = ui_common::createScreen(s("TForm_GeraOS"), pai, entrada);
+    if (!w) return false;
+    ui_common::showModal(w);
+    return true;
+}
+} // namespace
+
+ResultadoProvidencia LancaProvidenciaMovimento(const DadosLancamento& d, QWidget* pai)
+{
+    if (!movimentoGravado(d)) return ResultadoProvidencia::Parada;
+    if (core::datamGer().LeParametroLogico(s("ObrigaDistrMovLanProv")) && d.mDistribuicao.trimmed().isEmpty()) {
+        ui::warning(s("Para solicitar diligência ao Service deve ser preenchido o campo distribuição !"));
+        return ResultadoProvidencia::PedeDistribuicao;
+    }
+    return abreProvidencia(s("Abre(%1;)").arg(d.mov), pai) ? ResultadoProvidencia::Aberta : ResultadoProvidencia::Parada;
+}
+
+bool LancaProvidenciaPasta(const DadosLancamento& d, QWidget* pai)
+{
+    if (d.pasta.isEmpty()) return false;
+    return abreProvidencia(s("Abre(;%1)").arg(d.pasta), pai);
+}
+
+namespace {
+
+// Runs once when the document window is hidden, then goes away.
+class AoFecharGed : public QObject {
+public:
+    AoFecharGed(QWidget* janela, std::function<void()> fechou) : QObject(janela), m_fechou(std::move(fechou))
+    {
+        janela->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide || e->type() == QEvent::Close) {
+            o->removeEventFilter(this);
+            auto fechou = std::move(m_fechou);
+            deleteLater();
+            if (fechou) fechou();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_fechou;
+};
+
+bool abreGed(const QString& pasta, int mov, std::function<void()> fechou)
+{
+    if (!ui_common::AbreGED(s("Pastas"), pasta, 0, mov)) {
+        ui_common::tellNotAvailable();
+        return false;
+    }
+    if (fechou) {
+        if (QWidget* janela = ui_common::janelaGed()) {
+            // A window still shown from an earlier opener keeps only the latest watcher.
+            for (AoFecharGed* antigo : janela->findChildren<AoFecharGed*>(Qt::FindDirectChildrenOnly)) {
+                janela->removeEventFilter(antigo);
+                antigo->deleteLater();
+            }
+            new AoFecharGed(janela, std::move(fechou));
+        }
+    }
+    return true;
+}
+
+QString contagem(int n) { return n > 0 ? s("( ") + QString::number(n) + s(" )") : QString(); }
+
+} // namespace
+
+bool LancaGedMovimento(const DadosLancamento& d, QWidget* pai, std::function<void()> fechou)
+{
+    Q_UNUSED(pai);
+    if (!movimentoGravado(d)) return false;
+    return abreGed(d.pasta, d.mov, std::move(fechou));
+}
+
+bool LancaGedPasta(const DadosLancamento& d, QWidget* pai, std::function<void()> fechou)
+{
+    Q_UNUSED(pai);
+    if (d.pasta.isEmpty()) return false;
+    return abreGed(d.pasta, 0, std::move(fechou));
+}
+
+QString LegendaGedMovimento(int mov)
+{
+    const QString pasta =
+        mov > 0 ? escalar(core::database(), s("SELECT Codigo_Comp FROM Rirod_ProcMov WHERE Ident = :i"), {{s("i"), mov}})
+                : QString();
+    return s("GED Mov. ") + (pasta.isEmpty() ? QString() : contagem(core::QtdDocsGED(mov, pasta, s("Pastas"))));
+}
+
+QString LegendaGedPasta(const QString& pasta) { return s("GED Pasta ") + contagem(core::QtdDocsGED(0, pasta, s("Pastas"))); }
+
+bool AssociaGeds(const DadosLancamento& d, QWidget* pai)
+{
+    if (d.pasta.isEmpty()) return false;
+    QWidget* w = ui_common::createScreen(s("TfrmVinculo_Movimentacao_Ged"), pai, s("Inicia(%1)").arg(d.pasta));
+    if (!w) return false;
+    ui_common::showModal(w);
+    return true;
+}
+
+bool CriaPeca(const DadosLancamento& d, QWidget* pai)
+{
+    Q_UNUSED(pai);
+    if (d.pasta.isEmpty()) return false;
+    if (!ui_common::AbreGEDPeca(s("Pastas"), d.pasta, 0, d.mov > 0 ? d.mov : 0)) {
+        ui_common::tellNotAvailable();
+        return false;
+    }
+    return true;
+}
+
+bool SelecionaTextoPadrao(const DadosLancamento& d, const ContextoLancamento& c, TextoPadraoEscolhido& escolhido)
+{
+    escolhido = {};
+    if (d.codMov.isEmpty()) return false;
+    if (c.bloqueiaMoviPublicadores && !d.origemMov.isEmpty()) {
+        ui::warning(s("Não é possível alterar uma movimentação originada de uma publicação ou Vigilo!"));
+        return false;
+    }
+    if (!d.movDescricao.trimmed().isEmpty() &&
+        !ui::confirm(s("Já existe descrição na movimentação, deseja realmente selecionar um texto padrão?"), s("Texto"),
+                     ui::PromptKind::Warning, ui::Answer::No))
+        return false;
+    QString textoPadrao, explicacao;
+    BuscaTextoPadraoCodMov(d.codMov, textoPadrao, explicacao);
+    if (textoPadrao.trimmed().isEmpty() && explicacao.trimmed().isEmpty()) return false;
+    if (!textoPadrao.trimmed().isEmpty()) escolhido.descricao = textoPadrao;
+    if (!explicacao.trimmed().isEmpty()) escolhido.explicacao = explicacao;
+    return true;
+}
+
+ResultadoDigitalizacao Digitaliza(const DadosLancamento& d, const ContextoLancamento& c, QWidget* pai)
+{
+    Q_UNUSED(pai);
+    if (!movimentoGravado(d) || !umDe(c.perfil, {"Gorsk", "Dravik"})) return ResultadoDigitalizacao::Parada;
+    const QString documento = d.movDocumento.trimmed();
+    const QString diretorio = documento.isEmpty() ? QString() : QFileInfo(documento).path();
+    if (documento.isEmpty() || diretorio.isEmpty()) {
+        ui::warning(s("Caminho do arquivo inválido."));
+        return ResultadoDigitalizacao::FocaDocumento;
+    }
+    if (!QDir(diretorio).exists()) {
+        ui::warning(s("Diretório \"") + diretorio + s("\" inexistente."));
+        return ResultadoDigitalizacao::FocaDocumento;
+    }
+    core::DigitalizacaoMovimento* gerador = core::service<core::DigitalizacaoMovimento>();
+    if (!gerador) {
+        ui::information(core::notAvailableMessage());
+        return ResultadoDigitalizacao::Parada;
+    }
+    // The file goes only below the installation's base folder.
+    const QString base = QDir::cleanPath(QDir(gerador->pastaBase()).absolutePath());
+    const QString arquivo = QDir::cleanPath(QDir(diretorio).absoluteFilePath(QString::number(d.mov) + s(".txt")));
+    if (gerador->pastaBase().trimmed().isEmpty() || documento.contains(s("..")) ||
+        !(arquivo.startsWith(base + QLatin1Char('/')))) {
+        ui::warning(s("Caminho do arquivo inválido."));
+        return ResultadoDigitalizacao::FocaDocumento;
+    }
+    if (!ui::confirm(s("Esta operação é irreversível. Tem certeza que deseja continuar?"))) return ResultadoDigitalizacao::Parada;
+    core::PedidoDigitalizacao pedido;
+    pedido.perfil = c.perfil;
+    pedido.movimentacao = d.mov;
+    pedido.arquivo = arquivo;
+    pedido.documento = documento;
+    bool ok = false;
+    try {
+        ok = gerador->gera(pedido);
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    if (!ok) {
+        ui::warning(s("Ocorreu um erro ao gerar o arquivo. Favor verificar."));
+        return ResultadoDigitalizacao::Falhou;
+    }
+    ui::information(s("Arquivo criado com sucesso."));
+    core::database().exec(s("UPDATE Rirod_ProcMov SET Documento_Criado = 1 WHERE Ident = :i"), {{s("i"), d.mov}});
+    return ResultadoDigitalizacao::Criado;
+}
+
+bool AbreFichaDoMovimento(int ficha, QWidget* pai)
+{
+    if (ficha <= 0) return false;
+    if (QWidget* aberta = telaAberta(s("TForm_ficha"))) {
+        ui::information(s("Por favor, encerre a operação com a tela de Fichas Tempo e tente novamente."));
+        trazParaFrente(aberta);
+        return false;
+    }
+    auto* tela = telaLancamento<ui_common::TelaFichaPasta>(s("TForm_ficha"), itensFicha(), pai);
+    if (!tela) return false;
+    tela->ProcuraFicha(ficha);
+    return true;
+}
+
+bool AbreDebiteDoMovimento(int debite, QWidget* pai)
+{
+    if (debite <= 0) return false;
+    if (QWidget* aberta = telaAberta(s("TForm_Debite"))) {
+        ui::information(s("Por favor, encerre a operação com a tela de Debites e tente novamente."));
+        trazParaFrente(aberta);
+        return false;
+    }
+    auto* tela = telaLancamento<ui_common::TelaDebitePasta>(s("TForm_Debite"), itensDebite(), pai);
+    if (!tela) return false;
+    tela->ProcuraDebite(debite);
+    return true;
+}
+
+} // namespace lavrix::folders

@@ -1,0 +1,413 @@
+// The "Movimentação" tab through its buttons: the sign of the value, the
+// store checks, the audit rows with the number the insert returned, the
+// export mark, the publisher warning, the follow-up windows one after the
+// other, deleting chosen movements in one transaction, the compliance of an
+// agenda deadline and the viewer's list; on both engines.
+#include "pastatest.h"
+
+#include "contextofalso.h"
+#include "core/services/lancadoresmovimentacao.h"
+#include "folders/movements/abamovimentacao.h"
+#include "folders/movements/regrasmovimento.h"
+#include "folders/movements/servicomovimentacao.h"
+#include "core/routines/documentosged.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace lavrix;
+using lavrix::test::ContextoFalso;
+using lavrix::test::PastaTest;
+using lavrix::ui::Answer;
+
+namespace {
+
+// The folder data module as far as the follow-up flags of a code go.
+class DadosFalsos : public core::DadosPastas {
+public:
+    QSet<QString> alertas; // "CODE/Kind"
+    bool VerificaAlertaCodMov(const QString& codMov, const QString& tipo) override
+    {
+        return alertas.contains(codMov + '/' + tipo);
+    }
+    bool SetorTemCausaPedir(const QString&) override { return false; }
+    bool CausaPedirTemCausaReal(const QVariant&) override { return false; }
+    bool ObjetoTemDecisao(const QString&) override { return false; }
+    bool VerificaDependenciasPasta(const QString&, QString&) override { return true; }
+    void AbreListaTrabalhista(const QString&) override {}
+    db::RecordSet* dataset(const QString&) const override { return nullptr; }
+};
+
+// A follow-up window that stays open until the test closes it.
+template <class Base>
+class LancadorFalso : public Base {
+public:
+    explicit LancadorFalso(QString nome, QStringList* abertos) : m_nome(std::move(nome)), m_abertos(abertos) {}
+    bool abre(QWidget*, const core::EntradaAcompanhamento& e, const core::AvisosAcompanhamento& avisos) override
+    {
+        *m_abertos << m_nome;
+        entrada = e;
+        fecha = avisos.fechada;
+        return true;
+    }
+    core::EntradaAcompanhamento entrada;
+    std::function<void()> fecha;
+
+private:
+    QString m_nome;
+    QStringList* m_abertos;
+};
+
+class AbaMovimentacaoTest : public PastaTest {
+protected:
+    void SetUp() override
+    {
+        PastaTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        db().exec("INSERT INTO Rirod_CodMov (Codigo, Descricao, CredDeb, Status, obriga_decisao, obriga_vlr_mov) VALUES "
+                  "('DEB', 'Depósito', 'D', 'Ativo', 0, 0), ('CRE', 'Levantamento', 'C', 'Ativo', 0, 0), "
+                  "('NEU', 'Despacho', NULL, 'Ativo', 0, 0), ('DEC', 'Sentença', NULL, 'Ativo', 1, 0), "
+                  "('VAL', 'Custas', NULL, 'Ativo', 0, 1), ('GRP.', 'Grupo', NULL, 'Ativo', 0, 0)");
+        db().exec("INSERT INTO Rirod_decisoes (Codigo, Descricao) VALUES ('PROC', 'Procedente')");
+        core::DefineDeletaGedVinculo(true);
+    }
+    void TearDown() override
+    {
+        aba.reset();
+        ctx.reset();
+        core::installService<core::LancadorGedMovimentacao>(nullptr);
+        core::installService<core::LancadorFichaMovimentacao>(nullptr);
+        core::installService<core::LancadorDebiteMovimentacao>(nullptr);
+        core::DefineDeletaGedVinculo(false);
+        PastaTest::TearDown();
+    }
+    folders::AbaMovimentacao& abre(const char* statusPrc = "Ativo")
+    {
+        folders::Tpastas& p = existente();
+        db().exec("UPDATE Rirod_Pastas SET StatusPrc = :s", {{"s", QString::fromLatin1(statusPrc)}});
+        p.abrePasta("00042-000001");
+        ctx = std::make_unique<ContextoFalso>(p);
+        aba = std::make_unique<folders::AbaMovimentacao>(*ctx);
+        ctx->carrega("Movimentação");
+        return *aba;
+    }
+    // A new movement through the buttons; answers its number (0: not stored).
+    int insere(const QString& codigo, const QVariant& valor = {}, const QString& descricao = "Texto")
+    {
+        aba->bbtInsereClick();
+        auto& m = aba->qryProcMov();
+        if (!m.isEditing()) return 0;
+        if (!codigo.isEmpty()) m.setValue("CodMov", codigo);
+        if (valor.isValid()) type(ctx->pagina, "edtValorMov", valor.toString());
+        m.setValue("Descricao", descricao);
+        aba->bbtGravarClick();
+        if (m.isEditing()) return 0;
+        return m.value("Ident").toInt();
+    }
+    QString coluna(int ident, const char* nome)
+    {
+        return scalar(QString("SELECT %1 FROM Rirod_ProcMov WHERE Ident = :i").arg(nome), {{"i", ident}}).toString();
+    }
+    QStringList audit()
+    {
+        QStringList r;
+        db::Query q = db().select("SELECT Operacao, par1, valor FROM Rirod_AUDIT WHERE Arquivo = 'TProcMov' ORDER BY id_audit");
+        while (q.next()) r << q.text("Operacao") + "|" + q.text("par1") + "|" + QString::number(q.value(2).toDouble());
+        return r;
+    }
+
+    std::unique_ptr<ContextoFalso> ctx;
+    std::unique_ptr<folders::AbaMovimentacao> aba;
+};
+
+TEST_P(AbaMovimentacaoTest, TheValueIsSignedByTheCodesCreditOrDebitFlag)
+{
+    abre();
+    const struct {
+        const char* codigo;
+        const char* digitado;
+        double gravado;
+    } casos[] = {{"DEB", "100", -100}, {"DEB", "-40", -40}, {"CRE", "-250", 250}, {"CRE", "30", 30}, {"NEU", "-7", -7}};
+    for (const auto& c : casos) {
+        const int ident = insere(c.codigo, c.digitado);
+        ASSERT_GT(ident, 0) << c.codigo << " " << c.digitado;
+        EXPECT_DOUBLE_EQ(scalar("SELECT Valor FROM Rirod_ProcMov WHERE Ident = :i", {{"i", ident}}).toDouble(), c.gravado)
+            << c.codigo << " " << c.digitado;
+    }
+    EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(" / ").toStdString();
+}
+
+TEST_P(AbaMovimentacaoTest, TheStoreChecksRefuseWithTheirMessages)
+{
+    abre();
+    const struct {
+        const char* codigo;
+        const char* mensagem;
+    } casos[] = {{"", "Favor selecionar a movimentação !"},
+                 {"DEC", "Favor preencher o campo Decisão !"},
+                 {"VAL", "Favor preencher o valor da movimentação."}};
+    for (const auto& c : casos) {
+        prompts.clear();
+        EXPECT_EQ(insere(c.codigo), 0) << c.codigo;
+        ASSERT_FALSE(prompts.records().isEmpty()) << c.codigo;
+        EXPECT_EQ(prompts.records().last().text, QString::fromUtf8(c.mensagem));
+        EXPECT_TRUE(aba->qryProcMov().isEditing());
+        aba->qryProcMov().cancel();
+    }
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_ProcMov"), 0);
+    EXPECT_TRUE(audit().isEmpty());
+}
+
+TEST_P(AbaMovimentacaoTest, ASuspendedProcessAsksBeforeAMovement)
+{
+    abre("Suspenso");
+    prompts.answer(Answer::No);
+    aba->bbtInsereClick();
+    EXPECT_FALSE(aba->qryProcMov().isEditing());
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(prompts.records().first().text,
+              "O processo desta pasta está suspenso ou encerrado. Deseja Continuar a Movimentação?");
+    prompts.answer(Answer::Yes);
+    EXPECT_GT(insere("NEU"), 0);
+}
+
+TEST_P(AbaMovimentacaoTest, AuditRowsCarryTheNewNumberAndTheSignedValue)
+{
+    abre();
+    const int ident = insere("DEB", "100");
+    ASSERT_GT(ident, 0);
+    const QString par1 = "00042-000001-" + QString::number(ident);
+    EXPECT_EQ(audit(), QStringList{"Inserir|" + par1 + "|-100"});
+    EXPECT_EQ(coluna(ident, "Codigo_Comp").trimmed(), "00042-000001");
+    EXPECT_FALSE(coluna(ident, "Data_Mov").isEmpty());
+
+    // A changed movement is marked for the export, except one marked "E".
+    auto& m = aba->qryProcMov();
+    db().exec("UPDATE Rirod_ProcMov SET Exportado = 'E' WHERE Ident = :i", {{"i", ident}});
+    const int outra = insere("NEU");
+    aba->abre("00042-000001");
+    for (int i : {ident, outra}) {
+        ASSERT_TRUE(m.locate("Ident", i));
+        aba->bbtEditarClick();
+        ASSERT_TRUE(m.isEditing());
+        m.setValue("Descricao", "Alterada");
+        aba->bbtGravarClick();
+        ASSERT_FALSE(m.isEditing());
+    }
+    EXPECT_EQ(coluna(ident, "Exportado"), "E");
+    EXPECT_EQ(coluna(outra, "Exportado"), "A");
+    const QStringList ops = audit();
+    ASSERT_EQ(ops.size(), 6);
+    EXPECT_TRUE(ops[2].startsWith("Alterar|" + par1));
+    EXPECT_TRUE(ops[3].startsWith("Gravar|" + par1 + "|-100"));
+
+    // Cancelling an edit writes its own row.
+    ASSERT_TRUE(m.locate("Ident", ident));
+    aba->bbtEditarClick();
+    aba->bbtCancelarClick();
+    EXPECT_TRUE(audit().last().startsWith("Alt.Canc|" + par1));
+}
+
+TEST_P(AbaMovimentacaoTest, AMovementFromAPublicationWarnsOnlyWhenDescriptionOrDateChange)
+{
+    abre();
+    const int ident = insere("NEU");
+    db().exec("UPDATE Rirod_ProcMov SET integracao = 1, integracao_ident = 'Pub-Lexa' WHERE Ident = :i", {{"i", ident}});
+    aba->abre("00042-000001");
+    auto& m = aba->qryProcMov();
+    ASSERT_TRUE(m.locate("Ident", ident));
+    EXPECT_EQ(ctx->pagina->findChild<QLabel*>("lblBannerPublicador")->text(), "Movimentação do Publicador Lexa");
+
+    aba->bbtEditarClick();
+    m.setValue("Obs_expl", "Só a explicação");
+    aba->bbtGravarClick();
+    EXPECT_FALSE(m.isEditing());
+    EXPECT_TRUE(prompts.records().isEmpty());
+
+    aba->bbtEditarClick();
+    m.setValue("Data", QDateTime(QDate::currentDate().addDays(-3), QTime(0, 0)));
+    prompts.answer(Answer::No);
+    aba->bbtGravarClick();
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(prompts.records().first().caption, "Atenção");
+    EXPECT_TRUE(m.isEditing());
+    prompts.answer(Answer::Yes);
+    aba->bbtGravarClick();
+    EXPECT_FALSE(m.isEditing());
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TProcMov' AND par1 = 'Pub-Vigilo'"), 1);
+}
+
+TEST_P(AbaMovimentacaoTest, FollowUpsOpenOneAfterTheOtherAndOnlyForNewMovements)
+{
+    auto dados = std::make_shared<DadosFalsos>();
+    dados->alertas = {"NEU/Ged", "NEU/FT", "NEU/Debite"};
+    core::installService<core::DadosPastas>(dados);
+    QStringList abertos;
+    auto ged = std::make_shared<LancadorFalso<core::LancadorGedMovimentacao>>("Ged", &abertos);
+    auto ft = std::make_shared<LancadorFalso<core::LancadorFichaMovimentacao>>("FT", &abertos);
+    core::installService<core::LancadorGedMovimentacao>(ged);
+    core::installService<core::LancadorFichaMovimentacao>(ft);
+    parametro("ObrigaFT", true);
+    abre();
+
+    const int ident = insere("NEU");
+    ASSERT_GT(ident, 0);
+    EXPECT_EQ(abertos, QStringList{"Ged"});
+    EXPECT_EQ(ged->entrada.movimentacao, ident);
+    EXPECT_TRUE(aba->aguardandoAcompanhamentos());
+    EXPECT_EQ(prompts.texts(), QStringList{"*** ATENÇÃO ***\r\nFavor inserir GED da movimentação."});
+    // A second store while the document window is open does nothing.
+    aba->bbtInsereClick();
+    EXPECT_FALSE(aba->qryProcMov().isEditing());
+
+    ged->fecha();
+    EXPECT_EQ(abertos, (QStringList{"Ged", "FT"}));
+    EXPECT_TRUE(ft->entrada.obrigaFT);
+    // No expense launcher: the prompt, then the not-available message, and the end.
+    ft->fecha();
+    EXPECT_FALSE(aba->aguardandoAcompanhamentos());
+    const QStringList textos = prompts.texts();
+    ASSERT_EQ(textos.size(), 4) << textos.join(" / ").toStdString();
+    EXPECT_EQ(textos[2].toStdString(), "*** ATENÇÃO ***\r\nFavor inserir o Debite da movimentação.");
+    EXPECT_EQ(textos[3], core::notAvailableMessage());
+    // A late second close report changes nothing.
+    ged->fecha();
+    EXPECT_EQ(abertos.size(), 2);
+
+    // A changed movement asks for none of them.
+    prompts.clear();
+    auto& m = aba->qryProcMov();
+    ASSERT_TRUE(m.locate("Ident", ident));
+    aba->bbtEditarClick();
+    m.setValue("Descricao", "Outra");
+    aba->bbtGravarClick();
+    EXPECT_EQ(abertos.size(), 2);
+    EXPECT_TRUE(prompts.records().isEmpty());
+}
+
+TEST_P(AbaMovimentacaoTest, DeletingChosenMovementsRemovesThemWithTheirLinksOnly)
+{
+    abre();
+    QList<int> ids;
+    for (int i = 0; i < 4; ++i) ids << insere("NEU");
+    db().exec("UPDATE Rirod_ProcMov SET MCliente = 1, Exportado = 'A' WHERE Ident = :i", {{"i", ids[0]}});
+    for (int id : ids)
+        db().exec("INSERT INTO Rirod_GEDlig (Id_id_doc, Id_tabela_or, Id_codigo_or, Id_id_or) VALUES (1, 'Pastas', "
+                  "'00042-000001', :i)",
+                  {{"i", id}});
+    const qint64 antes = conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TProcMov'");
+    const int apagadas = [&] {
+        db::Database base = db();
+        return folders::ApagaMovimentacoes(base, "00042-000001", {ids[0], ids[1], ids[2]});
+    }();
+    EXPECT_EQ(apagadas, 3);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_ProcMov"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TProcMov' AND Operacao = 'Apagar'"), 3);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TProcMov'") - antes, 3);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_GEDlig"), 1);
+    EXPECT_EQ(conta("SELECT Id_id_or FROM Rirod_GEDlig"), ids[3]);
+    EXPECT_EQ(conta("SELECT Ident FROM Rirod_ProcMov_DEL WHERE Exportado = 'E'"), ids[0]);
+}
+
+TEST_P(AbaMovimentacaoTest, ARefusedDeleteLeavesNoCopyNoAuditAndNoLoss)
+{
+    abre();
+    const int ident = insere("NEU");
+    db().exec("UPDATE Rirod_ProcMov SET MCliente = 1, Exportado = 'A' WHERE Ident = :i", {{"i", ident}});
+    db().exec("CREATE TABLE T_RefMov (mov INTEGER REFERENCES Rirod_ProcMov (Ident))");
+    db().exec("INSERT INTO T_RefMov (mov) VALUES (:i)", {{"i", ident}});
+    aba->abre("00042-000001");
+    prompts.answer(Answer::Yes);
+    aba->bbtApagarClick();
+    ASSERT_FALSE(prompts.records().isEmpty());
+    EXPECT_TRUE(prompts.records().last().text.startsWith("Erro interno no Sistema!\rErro: "));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_ProcMov"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_ProcMov_DEL"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TProcMov' AND Operacao = 'Apagar'"), 0);
+}
+
+TEST_P(AbaMovimentacaoTest, TheComplyingMovementTakesTheDeadlineAndItsDocumentsOnce)
+{
+    parametro("HabilitaOpcoesCumprirPrazo", true);
+    abre();
+    db().exec("INSERT INTO Rirod_GEDlig (Id_id_doc, Id_tabela_or, Id_codigo_or) VALUES (5, 'Agenda', '77'), "
+              "(6, 'Agenda', '77'), (7, 'Agenda', '78')");
+    core::MovimentacaoPredefinida m;
+    m.pasta = "00042-000001";
+    m.codMov = "NEU";
+    m.descricao = "Prazo cumprido";
+    m.mCliente = true;
+    m.prazoOrigem = 77;
+    ASSERT_TRUE(aba->IniciaNovaMovimentacao(m));
+    EXPECT_EQ(aba->qryProcMov().value("CodMov").toString().trimmed(), "NEU");
+    aba->bbtGravarClick();
+    ASSERT_FALSE(aba->qryProcMov().isEditing());
+    const int ident = aba->qryProcMov().value("Ident").toInt();
+    EXPECT_EQ(coluna(ident, "prazo_origem"), "77");
+    EXPECT_EQ(coluna(ident, "MCliente"), "1");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_GEDlig WHERE Id_tabela_or = 'Pastas' AND Id_id_or = :i", {{"i", ident}}), 2);
+    EXPECT_EQ(aba->prazoPendente(), 0);
+    const int outra = insere("NEU");
+    EXPECT_TRUE(coluna(outra, "prazo_origem").isEmpty());
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_GEDlig WHERE Id_tabela_or = 'Pastas'"), 2);
+}
+
+TEST_P(AbaMovimentacaoTest, TheViewerReadsOnlyMovementsShownToTheClient)
+{
+    db().exec("INSERT INTO Rirod_ProcMov (Codigo_Comp, CodMov, MCliente, Data) VALUES ('P', 'NEU', 1, '2026-01-02'), "
+              "('P', 'NEU', 0, '2026-01-03'), ('P', 'NEU', 1, '2026-01-02')");
+    for (bool visitante : {false, true}) {
+        QList<int> r;
+        db::Query q = db().select(folders::SqlMovimentacoes(visitante), {{"codigo_comp", "P"}});
+        while (q.next()) r << q.value("Ident").toInt();
+        EXPECT_EQ(r, visitante ? (QList<int>{3, 1}) : (QList<int>{2, 3, 1}));
+    }
+}
+
+TEST_P(AbaMovimentacaoTest, ADebitCodeTurnsTheValueCaptionRedAndLocksTheIndex)
+{
+    abre();
+    aba->bbtInsereClick();
+    auto& m = aba->qryProcMov();
+    m.setValue("moeda_correcao", "IPCA");
+    auto* codigos = find<QComboBox>(ctx->pagina, "dblCodMov");
+    codigos->setCurrentIndex(codigos->findData("DEB"));
+    emit codigos->activated(codigos->currentIndex());
+    auto* legenda = find<QLabel>(ctx->pagina, "lblValor");
+    EXPECT_EQ(legenda->text(), "Valor a débito (opcional)");
+    EXPECT_FALSE(isEnabled(ctx->pagina, "dblIndiceCorrecao"));
+    EXPECT_TRUE(m.value("moeda_correcao").isNull());
+    codigos->setCurrentIndex(codigos->findData("CRE"));
+    emit codigos->activated(codigos->currentIndex());
+    EXPECT_EQ(legenda->text(), "Valor a crédito (opcional)");
+    EXPECT_TRUE(isEnabled(ctx->pagina, "dblIndiceCorrecao"));
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(AbaMovimentacaoTest);
+
+TEST(CodigosMovimentacao, TheFoldersSectorOffersItsOwnCodesAndItsGroups)
+{
+    folders::FiltroCodigosMov f;
+    f.setorPasta = "1.1.2";
+    const struct {
+        const char* setor;
+        const char* status;
+        bool oferecido;
+    } casos[] = {{"1.1.2", "Ativo", true},  {"1.1.2.5", "A", true}, {"1.1.", "Ativo", true}, {"1.", "Ativo", true},
+                 {"", "Ativo", true},       {"1.1.3", "Ativo", false}, {"1.1", "Ativo", false}, {"1.1.2", "Inativo", false}};
+    for (const auto& c : casos)
+        EXPECT_EQ(folders::CodigoMovOferecido({c.setor, c.status, false}, f), c.oferecido) << c.setor << " " << c.status;
+    // Linked to the sector elsewhere: only the status counts; no sector: everything.
+    f.vinculoMovimentacaoSetor = true;
+    EXPECT_TRUE(folders::CodigoMovOferecido({"9.9", "A", false}, f));
+    EXPECT_FALSE(folders::CodigoMovOferecido({"1.1.2", "Inativo", false}, f));
+    f = {};
+    EXPECT_TRUE(folders::CodigoMovOferecido({"9.9", "Inativo", false}, f));
+    // Erlum: codes shown to the client are not offered.
+    f.somenteOcultosCliente = true;
+    EXPECT_FALSE(folders::CodigoMovOferecido({"", "Ativo", true}, f));
+}
+
+} // namespace
