@@ -4,6 +4,7 @@
 #include "registries/data/registrieslookups.h"
 #include "registries/rename/trocacodigoregistros.h"
 #include "registries/screens/abacontatoscliente.h"
+#include "registries/smallcodes/registrasmallcodes.h"
 #include "registries/screens/abacrmcliente.h"
 #include "registries/screens/abascontascliente.h"
 #include "registries/screens/abaposicaocliente.h"
@@ -175,6 +176,7 @@ void registerRegistries()
     registraServicosTroca();
     registerRegistriesLookups(core::datamGer());
     registraTelas();
+    registraCodigosPequenos();
     registraAbas();
     instalaServicos();
 }

@@ -1,0 +1,49 @@
+#include "registries/smallcodes/registrasmallcodes.h"
+
+#include "registries/smallcodes/tfrmcadastrostatuslitis.h"
+#include "registries/smallcodes/tfrmcadastrotipoobjeto.h"
+#include "registries/smallcodes/tfrmcadastroempreendimento.h"
+#include "registries/smallcodes/tformcadastrocontratoclienterecisao.h"
+#include "registries/smallcodes/tformcadastrocontratoclientegarantia.h"
+#include "registries/smallcodes/tfrmlegislacao.h"
+#include "registries/smallcodes/tfrmpalavrachave.h"
+#include "registries/smallcodes/tfrm_cadastro_tipo_contrato.h"
+#include "registries/smallcodes/tfrm_cad_objetos_motivo.h"
+#include "registries/smallcodes/tfrm_cad_classificacao_pasta.h"
+#include "registries/smallcodes/tfrmcadastrotiposdocumentos.h"
+#include "registries/smallcodes/tfrmcadastrogrupofinanceiro.h"
+#include "registries/smallcodes/tfrm_cadastro_substatuscpr.h"
+#include "registries/smallcodes/tfrm_cadastro_situacao_contaidentificadora.h"
+#include "ui_common/screenregistry.h"
+
+namespace lavrix::registries {
+
+namespace {
+template <class Tela>
+void registra(const char* nome)
+{
+    ui_common::registerScreen(QString::fromLatin1(nome), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
+        return new Tela(parent);
+    });
+}
+} // namespace
+
+void registraCodigosPequenos()
+{
+    registra<TfrmCadastroStatusLitis>("TfrmCadastroStatusLitis");
+    registra<TfrmCadastroTipoObjeto>("TfrmCadastroTipoObjeto");
+    registra<TfrmCadastroEmpreendimento>("TfrmCadastroEmpreendimento");
+    registra<TFormCadastroContratoClienteRecisao>("TFormCadastroContratoClienteRecisao");
+    registra<TFormCadastroContratoClienteGarantia>("TFormCadastroContratoClienteGarantia");
+    registra<TfrmLegislacao>("TfrmLegislacao");
+    registra<TfrmPalavraChave>("TfrmPalavraChave");
+    registra<TFrm_Cadastro_Tipo_Contrato>("TFrm_Cadastro_Tipo_Contrato");
+    registra<TFrm_Cad_Objetos_Motivo>("TFrm_Cad_Objetos_Motivo");
+    registra<TFrm_Cad_Classificacao_Pasta>("TFrm_Cad_Classificacao_Pasta");
+    registra<TfrmCadastroTiposDocumentos>("TfrmCadastroTiposDocumentos");
+    registra<TfrmCadastroGrupoFinanceiro>("TfrmCadastroGrupoFinanceiro");
+    registra<TFrm_Cadastro_SubStatusCPR>("TFrm_Cadastro_SubStatusCPR");
+    registra<TFrm_Cadastro_Situacao_ContaIdentificadora>("TFrm_Cadastro_Situacao_ContaIdentificadora");
+}
+
+} // namespace lavrix::registries

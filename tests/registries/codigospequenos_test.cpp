@@ -1,0 +1,179 @@
+// The small code registries driven through their controls on both engines:
+// the search conditions, "&Numerar" and its retry when another connection
+// took the code, OK saving a pending change, the checks before a code
+// change of document types and the delete guards.
+#include "core/access/accesscodes.h"
+#include "core/datamodule/tdatam_ger.h"
+#include "core/session.h"
+#include "platform/dataset/recordset.h"
+#include "registries/registerregistries.h"
+#include "registries/smallcodes/tfrm_cad_classificacao_pasta.h"
+#include "registries/smallcodes/tfrm_cadastro_situacao_contaidentificadora.h"
+#include "registries/smallcodes/tfrm_cadastro_substatuscpr.h"
+#include "registries/smallcodes/tfrm_cad_objetos_motivo.h"
+#include "registries/smallcodes/tfrmcadastrogrupofinanceiro.h"
+#include "registries/smallcodes/tfrmcadastrostatuslitis.h"
+#include "registries/smallcodes/tfrmcadastrotiposdocumentos.h"
+#include "registries/smallcodes/tfrmcadastrotipoobjeto.h"
+#include "registries/smallcodes/tfrmlegislacao.h"
+#include "support/screentest.h"
+
+#include "registriestest.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QPushButton>
+#include <functional>
+
+using namespace lavrix;
+using namespace lavrix::registries;
+using ui::Answer;
+
+namespace {
+
+class CodigosPequenos : public test::ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        registries::registerRegistries();
+        core::session().access = QString::fromLatin1(core::access::Administrador);
+        core::session().userCode = QStringLiteral("ADM");
+        core::datamGer().lookup(QStringLiteral("TAudit"))->close();
+    }
+    void TearDown() override
+    {
+        core::session().clear();
+        ScreenTest::TearDown();
+    }
+    QStringList codigos(ui_common::TfrmCadastroPadrao* w, const QString& campo)
+    {
+        QStringList out;
+        for (int i = 0; i < w->qryPadrao->recordCount(); ++i) out << w->qryPadrao->valueAt(i, campo).toString();
+        out.sort();
+        return out;
+    }
+};
+
+// Each search box and what it finds among a small fixture.
+TEST_P(CodigosPequenos, PesquisasPorCampo)
+{
+    db().exec("INSERT INTO rirod_grupofinanceiro (codigo_grupofinanceiro, nome_grupofinanceiro) VALUES (1, 'Um'), (10, 'Dez'), (21, 'Vinte e um')");
+    db().exec("INSERT INTO rirod_tipo_objeto (codigo, Nome) VALUES ('11', 'Onze'), ('12', 'Doze'), ('21', 'Vinte e um')");
+    db().exec("INSERT INTO Rirod_CPR_SubStatus (descricao) VALUES ('Aberto'), ('Fechado')");
+    db().exec("INSERT INTO Rirod_Classificacao_Pasta (DESCRICAO, INATIVO) VALUES ('Cível', 0), ('Penal', 0)");
+    db().exec("INSERT INTO Rirod_Legislacao (Descricao) VALUES ('Código Civil'), ('Lei 8.112'), ('Civil antigo')");
+    struct Caso {
+        const char* nome;
+        std::function<ui_common::TfrmCadastroPadrao*()> cria;
+        const char* caixa;
+        QString texto;
+        const char* campo;
+        QStringList esperado;
+    };
+    const QList<Caso> casos = {
+        {"grupo financeiro 1", [this] { return show(new TfrmCadastroGrupoFinanceiro); }, "edtPesqCodigo", "1", "codigo_grupofinanceiro", {"1"}},
+        {"grupo financeiro vazio", [this] { return show(new TfrmCadastroGrupoFinanceiro); }, "edtPesqCodigo", "", "codigo_grupofinanceiro", {"1", "10", "21"}},
+        {"tipo de objeto padrão", [this] { return show(new TfrmCadastroTipoObjeto); }, "edtPesqCodigo", "1_", "codigo", {"11", "12"}},
+        {"substatus não numérico", [this] { return show(new TFrm_Cadastro_SubStatusCPR); }, "edtPesqId", "abc", "id", {}},
+        {"classificação negativa", [this] { return show(new TFrm_Cad_Classificacao_Pasta); }, "edtPesqId", "-3", "CLP_ID", {"1", "2"}},
+        {"legislação começa com", [this] { return show(new TfrmLegislacao); }, "edtPesqDescricao", "civil", "Descricao", {"Civil antigo"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto* w = c.cria();
+        find<QLineEdit>(w, QString::fromLatin1(c.caixa))->setText(c.texto);
+        ASSERT_TRUE(click(w, "btnProcura"));
+        EXPECT_EQ(codigos(w, QString::fromLatin1(c.campo)), c.esperado);
+        w->close();
+    }
+}
+
+TEST_P(CodigosPequenos, NumerarEmTabelaVaziaDa1EOutraConexaoNaoRepeteCodigo)
+{
+    auto* w = show(new TfrmCadastroStatusLitis);
+    ASSERT_TRUE(click(w, "btnInserir"));
+    ASSERT_TRUE(click(w, "btnNumerar"));
+    EXPECT_EQ(w->qryPadrao->value("codigo").toInt(), 1);
+    QTest::keyClicks(w->edtNome, QStringLiteral("Autor"));
+    // Another user saves code 1 meanwhile: this insert is numbered again.
+    db::Database outra = secondConnection();
+    outra.exec("INSERT INTO rirod_status_litis (codigo, nome, Tipo) VALUES (1, 'Réu', 0)");
+    ASSERT_TRUE(click(w, "btnGravar"));
+    EXPECT_FALSE(w->qryPadrao->isEditing());
+    EXPECT_EQ(test::linhas(db(), "SELECT codigo, nome FROM rirod_status_litis ORDER BY codigo"),
+              (QStringList{"1|Réu", "2|Autor"}));
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('\n').toStdString();
+}
+
+TEST_P(CodigosPequenos, OkGravaAlteracaoPendente)
+{
+    db().exec("INSERT INTO Rirod_CPR_SubStatus (descricao) VALUES ('Aberto')");
+    auto* w = show(new TFrm_Cadastro_SubStatusCPR);
+    ASSERT_TRUE(click(w, "btnEditar"));
+    w->edtDescricao->clear();
+    QTest::keyClicks(w->edtDescricao, QStringLiteral("Reaberto"));
+    ASSERT_TRUE(click(w, "btnOk"));
+    EXPECT_EQ(test::linhas(db(), "SELECT descricao FROM Rirod_CPR_SubStatus"), QStringList{"Reaberto"});
+}
+
+TEST_P(CodigosPequenos, SituacaoGravaAuditoriaSoComAGravacao)
+{
+    auto* w = show(new TFrm_Cadastro_Situacao_ContaIdentificadora);
+    ASSERT_TRUE(click(w, "btnInserir"));
+    QTest::keyClicks(w->edtDescricao, QStringLiteral("Ativa"));
+    ASSERT_TRUE(click(w, "btnGravar"));
+    EXPECT_EQ(test::linhas(db(), "SELECT Operacao, par1 FROM Rirod_AUDIT WHERE Arquivo = 'ProjetoConta_Situacao'"),
+              QStringList{"Inserir|Ativa"});
+    // In use by an identifier account: refused before the delete right is asked.
+    const int id = w->qryPadrao->value("PCS_ID").toInt();
+    db().exec("INSERT INTO Rirod_ProjetoConta (Codigo, Cliente, PCS_P_ID) VALUES ('C1', 'CLI', :s)", {{"s", id}});
+    ASSERT_TRUE(click(w, "btnApagar"));
+    EXPECT_EQ(prompts.texts().value(0), "Atenção! Não é possível excluir uma Situação vinculada a uma Conta Identificadora.");
+    EXPECT_EQ(test::linhas(db(), "SELECT Descricao FROM Rirod_ProjetoConta_Situacao"), QStringList{"Ativa"});
+}
+
+TEST_P(CodigosPequenos, TipoDeDocumentoRecusaCodigoLongoOuComAspas)
+{
+    db().exec("INSERT INTO Rirod_TipoDoc (Codigo, Descricao) VALUES ('BOL', 'Boleto')");
+    auto* w = show(new TfrmCadastroTiposDocumentos);
+    ASSERT_TRUE(click(w, "btnProcura"));
+    const QList<QPair<QString, QString>> casos = {
+        {"ABCDEFG", "O tamanho máximo do código é de 6 caracteres!"},
+        {"A'B", "Não possível informar aspas simples (') para novo código!"},
+    };
+    for (const auto& [novo, msg] : casos) {
+        prompts.answerInput(novo);
+        ASSERT_TRUE(click(w, "btnTrocarCodigo"));
+        EXPECT_EQ(prompts.texts().last(), msg);
+    }
+    EXPECT_EQ(test::linhas(db(), "SELECT Codigo FROM Rirod_TipoDoc"), QStringList{"BOL"});
+}
+
+TEST_P(CodigosPequenos, ClassificacaoEmUsoNaoSeApaga)
+{
+    db().exec("INSERT INTO Rirod_Classificacao_Pasta (DESCRICAO, INATIVO) VALUES ('Cível', 0)");
+    const int id = db().scalar("SELECT CLP_ID FROM Rirod_Classificacao_Pasta").toInt();
+    db().exec("INSERT INTO Rirod_Pastas (Codigo, Numero, Codigo_Comp, P_ID_CLP_ID) VALUES ('CLI', '1', 'P1', :c)", {{"c", id}});
+    auto* w = show(new TFrm_Cad_Classificacao_Pasta);
+    ASSERT_TRUE(click(w, "btnApagar"));
+    EXPECT_EQ(prompts.texts().value(0), "Atenção! Não é possível excluir uma Classificação vinculada a uma Pasta.");
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Classificacao_Pasta").toInt(), 1);
+}
+
+TEST_P(CodigosPequenos, MotivoSemTipoNaoSeGrava)
+{
+    auto* w = show(new TFrm_Cad_Objetos_Motivo);
+    ASSERT_TRUE(click(w, "btnInserir"));
+    EXPECT_EQ(w->qryPadrao->value("Codigo").toString(), "1");
+    QTest::keyClicks(w->edtDescricao, QStringLiteral("Prescricao"));
+    ASSERT_TRUE(click(w, "btnOk"));
+    EXPECT_EQ(prompts.texts().value(0), "Atenção!\nSelecione um tipo para prosseguir");
+    EXPECT_TRUE(w->qryPadrao->isEditing());
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Objetos_Motivo").toInt(), 0);
+}
+
+} // namespace
+
+LAVRIX_INSTANTIATE_DB_TEST(CodigosPequenos);
