@@ -8,6 +8,7 @@
 #include "platform/dataset/recordset.h"
 #include "registries/registerregistries.h"
 #include "registries/smallcodes/tfrm_cad_classificacao_pasta.h"
+#include "registries/smallcodes/tfrm_cad_grupo_economico_cliente.h"
 #include "registries/smallcodes/tfrm_cadastro_situacao_contaidentificadora.h"
 #include "registries/smallcodes/tfrm_cadastro_substatuscpr.h"
 #include "registries/smallcodes/tfrm_cad_objetos_motivo.h"
@@ -20,6 +21,7 @@
 
 #include "registriestest.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QPushButton>
@@ -174,6 +176,104 @@ TEST_P(CodigosPequenos, MotivoSemTipoNaoSeGrava)
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Objetos_Motivo").toInt(), 0);
 }
 
+class GruposEconomicos : public CodigosPequenos {
+protected:
+    void SetUp() override
+    {
+        CodigosPequenos::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        db().exec("INSERT INTO Rirod_GrupoCliente (Codigo, Descricao, Inativo) VALUES ('G1', 'Grupo Um', 0), ('G2', 'Grupo Dois', 0)");
+        db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, GrupoCli) VALUES ('C1', 'Cliente Um', 'G1'), ('C2', 'Cliente Dois', 'G1')");
+        db().exec("INSERT INTO Lavweb_usuario (usuarioLogin, codigo_ge) VALUES ('web', 'G1')");
+        w = show(new TFrm_Cad_Grupo_Economico_Cliente);
+        ASSERT_TRUE(w->qryPadrao->locate("Codigo", "G1"));
+    }
+    QStringList clientes() { return test::linhas(db(), "SELECT Codigo, COALESCE(GrupoCli, '-') FROM Rirod_CliFor ORDER BY Codigo"); }
+    void digita(QLineEdit* e, const QString& texto)
+    {
+        e->clear();
+        QTest::keyClicks(e, texto);
+    }
+    TFrm_Cad_Grupo_Economico_Cliente* w = nullptr;
+};
+
+TEST_P(GruposEconomicos, TrocaDeCodigoLevaClientesEUsuariosWeb)
+{
+    ASSERT_TRUE(click(w, "btnEditar"));
+    digita(w->edtCodigo, "G9");
+    prompts.answer(Answer::Yes); // the rename question of users with D8
+    ASSERT_TRUE(click(w, "btnGravar"));
+    EXPECT_FALSE(w->qryPadrao->isEditing());
+    EXPECT_EQ(clientes(), (QStringList{"C1|G9", "C2|G9"}));
+    EXPECT_EQ(test::linhas(db(), "SELECT codigo_ge FROM Lavweb_usuario"), QStringList{"G9"});
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_GrupoCliente WHERE Codigo = 'G9'").toInt(), 1);
+}
+
+TEST_P(GruposEconomicos, InativacaoPerguntaSeDesvinculaClientes)
+{
+    for (const Answer resposta : {Answer::No, Answer::Yes}) {
+        db().exec("UPDATE Rirod_GrupoCliente SET Inativo = 0");
+        w->qryPadrao->refresh();
+        ASSERT_TRUE(w->qryPadrao->locate("Codigo", "G1"));
+        ASSERT_TRUE(click(w, "btnEditar"));
+        w->chkInativo->click();
+        prompts.answer(resposta);
+        ASSERT_TRUE(click(w, "btnGravar"));
+        EXPECT_EQ(clientes(), resposta == Answer::No ? (QStringList{"C1|G1", "C2|G1"}) : (QStringList{"C1|-", "C2|-"}));
+    }
+    EXPECT_EQ(test::linhas(db(), "SELECT Operacao FROM Rirod_AUDIT WHERE Arquivo = 'CliFor'"), QStringList{"GrupoCli_Update"});
+}
+
+TEST_P(GruposEconomicos, GravacaoQueFalhaMantemClientesVinculados)
+{
+    ASSERT_TRUE(click(w, "btnEditar"));
+    w->chkInativo->click();
+    // Another user removes the group meanwhile: the group's save fails.
+    secondConnection().exec("DELETE FROM Rirod_GrupoCliente WHERE Codigo = 'G1'");
+    prompts.answer(Answer::Yes);
+    click(w, "btnGravar");
+    EXPECT_TRUE(w->qryPadrao->isEditing());
+    EXPECT_EQ(clientes(), (QStringList{"C1|G1", "C2|G1"}));
+}
+
+TEST_P(GruposEconomicos, LoginESenha)
+{
+    struct Caso {
+        const char* nome;
+        QString login, senha, mensagem, gravado;
+    };
+    const QList<Caso> casos = {
+        {"sem login nem senha", "", "", "", "||"},
+        {"login com ponto", "a.b", "x", "Não são aceitos logins com o caracter '.'.", ""},
+        {"login com senha vazia", "ab", "", "Informe a senha do login do grupo.", ""},
+        {"login e senha", "ab", "segredo", "", "ab|" + TFrm_Cad_Grupo_Economico_Cliente::digestSenha("segredo") + "|10"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        db().exec("DELETE FROM Rirod_GrupoCliente WHERE Codigo = 'N1'");
+        prompts.clear();
+        ASSERT_TRUE(click(w, "btnInserir"));
+        digita(w->edtCodigo, "N1");
+        if (!c.login.isEmpty()) digita(w->edtLogin, c.login);
+        if (!c.senha.isEmpty()) digita(w->edtSenha, c.senha);
+        click(w, "btnGravar");
+        EXPECT_EQ(prompts.texts().value(0), c.mensagem);
+        EXPECT_EQ(test::linhas(db(), "SELECT COALESCE(Login, ''), COALESCE(SenhaLogin, ''), COALESCE(CAST(CodPerfilLogin AS VARCHAR(5)), '') "
+                                     "FROM Rirod_GrupoCliente WHERE Codigo = 'N1'")
+                      .value(0),
+                  c.gravado);
+        if (w->qryPadrao->isEditing()) click(w, "btnCancelar");
+    }
+    // An untouched password is not hashed again.
+    ASSERT_TRUE(w->qryPadrao->locate("Codigo", "N1"));
+    ASSERT_TRUE(click(w, "btnEditar"));
+    digita(w->edtDescricao, "Novo");
+    ASSERT_TRUE(click(w, "btnGravar"));
+    EXPECT_EQ(db().scalar("SELECT SenhaLogin FROM Rirod_GrupoCliente WHERE Codigo = 'N1'").toString(),
+              TFrm_Cad_Grupo_Economico_Cliente::digestSenha("segredo"));
+}
+
 } // namespace
 
+LAVRIX_INSTANTIATE_DB_TEST(GruposEconomicos);
 LAVRIX_INSTANTIATE_DB_TEST(CodigosPequenos);

@@ -14,6 +14,8 @@
 #include "registries/smallcodes/tfrmcadastrogrupofinanceiro.h"
 #include "registries/smallcodes/tfrm_cadastro_substatuscpr.h"
 #include "registries/smallcodes/tfrm_cadastro_situacao_contaidentificadora.h"
+#include "registries/smallcodes/tfrm_cad_grupo_economico_cliente.h"
+#include "registries/smallcodes/tfrmcadastrosubgrupo.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::registries {
@@ -44,6 +46,8 @@ void registraCodigosPequenos()
     registra<TfrmCadastroGrupoFinanceiro>("TfrmCadastroGrupoFinanceiro");
     registra<TFrm_Cadastro_SubStatusCPR>("TFrm_Cadastro_SubStatusCPR");
     registra<TFrm_Cadastro_Situacao_ContaIdentificadora>("TFrm_Cadastro_Situacao_ContaIdentificadora");
+    registra<TFrm_Cad_Grupo_Economico_Cliente>("TFrm_Cad_Grupo_Economico_Cliente");
+    registra<TfrmCadastroSubGrupo>("TfrmCadastroSubGrupo");
 }
 
 } // namespace lavrix::registries

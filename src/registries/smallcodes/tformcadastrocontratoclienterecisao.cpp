@@ -1,5 +1,6 @@
 #include "registries/smallcodes/tformcadastrocontratoclienterecisao.h"
 
+#include "core/access/accesscodes.h"
 #include "core/routines/contadores.h"
 #include "core/session.h"
 #include "platform/ui/failure.h"
@@ -13,12 +14,14 @@
 
 namespace lavrix::registries {
 
+namespace access = core::access;
+
 TFormCadastroContratoClienteRecisao::TFormCadastroContratoClienteRecisao(QWidget* parent) : TfrmCadastroPadrao(parent)
 {
     setObjectName(QStringLiteral("FormCadastroContratoClienteRecisao"));
     Tabela = QStringLiteral("Rirod_contrato_cliente_recisao");
     Chave = {QStringLiteral("Codigo")};
-    DefineAcessos(*this, "P4T1");
+    DefineAcessos(*this, access::CodigosContrato);
     DefineCampos(*qryPadrao, {{"Codigo", db::ColumnType::Text, 50, "Código"}, {"Descricao", db::ColumnType::Text, 200, "Descrição", true}});
     edtPesqCodigo = Edita(*this, tbsPesquisa, "edtPesqCodigo", QStringLiteral("Código:"));
     edtPesqDescricao = Edita(*this, tbsPesquisa, "edtPesqDescricao", QStringLiteral("Descrição:"));

@@ -1,5 +1,6 @@
 #include "registries/smallcodes/tfrm_cad_classificacao_pasta.h"
 
+#include "core/access/accesscodes.h"
 #include "core/routines/contadores.h"
 #include "core/routines/safesave.h"
 #include "core/routines/verificaregistros.h"
@@ -17,13 +18,15 @@
 
 namespace lavrix::registries {
 
+namespace access = core::access;
+
 TFrm_Cad_Classificacao_Pasta::TFrm_Cad_Classificacao_Pasta(QWidget* parent) : TfrmCadastroPadraoCx(parent)
 {
     setObjectName(QStringLiteral("Frm_Cad_Classificacao_Pasta"));
     setWindowTitle(QStringLiteral("Cadastro de Classificação de Pasta"));
     Tabela = QStringLiteral("Rirod_Classificacao_Pasta");
     Chave = {QStringLiteral("CLP_ID")};
-    DefineAcessos(*this, "P4");
+    DefineAcessos(*this, access::CodigosCadastro);
     DefineCampos(*qryPadrao, {{"CLP_ID", db::ColumnType::Integer, 0, "Código", false, true},
                               {"DESCRICAO", db::ColumnType::Text, 50, "Descrição"},
                               {"INATIVO", db::ColumnType::Boolean, 0, "Inativo"}});

@@ -1,5 +1,6 @@
 #include "registries/smallcodes/tfrm_cad_objetos_motivo.h"
 
+#include "core/access/accesscodes.h"
 #include "platform/dataset/fieldlink.h"
 #include "core/routines/contadores.h"
 #include "core/routines/safesave.h"
@@ -18,13 +19,15 @@
 
 namespace lavrix::registries {
 
+namespace access = core::access;
+
 TFrm_Cad_Objetos_Motivo::TFrm_Cad_Objetos_Motivo(QWidget* parent) : TfrmCadastroPadraoCx(parent)
 {
     setObjectName(QStringLiteral("Frm_Cad_Objetos_Motivo"));
     setWindowTitle(QStringLiteral("Cadastro de Motivos"));
     Tabela = QStringLiteral("Rirod_Objetos_Motivo");
     Chave = {QStringLiteral("OM_Id")};
-    DefineAcessos(*this, "P4");
+    DefineAcessos(*this, access::CodigosCadastro);
     DefineCampos(*qryPadrao, {{"OM_Id", db::ColumnType::Integer, 0, "ID", false, true, false},
                               {"Codigo", db::ColumnType::Text, 50, "Código", true},
                               {"Descricao", db::ColumnType::Text, 70, "Descrição", true},

@@ -1,5 +1,6 @@
 #include "registries/smallcodes/tfrm_cadastro_situacao_contaidentificadora.h"
 
+#include "core/access/accesscodes.h"
 #include "core/routines/contadores.h"
 #include "core/routines/safesave.h"
 #include "core/routines/verificaregistros.h"
@@ -17,13 +18,15 @@
 
 namespace lavrix::registries {
 
+namespace access = core::access;
+
 TFrm_Cadastro_Situacao_ContaIdentificadora::TFrm_Cadastro_Situacao_ContaIdentificadora(QWidget* parent) : TfrmCadastroPadraoCx(parent)
 {
     setObjectName(QStringLiteral("Frm_Cadastro_Situacao_ContaIdentificadora"));
     setWindowTitle(QStringLiteral("Cadastro de Situação / Conta Identificadora"));
     Tabela = QStringLiteral("Rirod_ProjetoConta_Situacao");
     Chave = {QStringLiteral("PCS_ID")};
-    DefineAcessos(*this, "P4");
+    DefineAcessos(*this, access::CodigosCadastro);
     DefineCampos(*qryPadrao, {{"PCS_ID", db::ColumnType::Integer, 0, "ID", false, true},
                               {"Descricao", db::ColumnType::Text, 50, "Descrição", false}});
     qryPadrao->beforeDelete = [](db::RecordSet& ds) {

@@ -1,5 +1,6 @@
 #include "registries/smallcodes/tfrm_cadastro_substatuscpr.h"
 
+#include "core/access/accesscodes.h"
 #include "core/routines/contadores.h"
 #include "core/routines/safesave.h"
 #include "core/routines/verificaregistros.h"
@@ -17,13 +18,15 @@
 
 namespace lavrix::registries {
 
+namespace access = core::access;
+
 TFrm_Cadastro_SubStatusCPR::TFrm_Cadastro_SubStatusCPR(QWidget* parent) : TfrmCadastroPadraoCx(parent)
 {
     setObjectName(QStringLiteral("Frm_Cadastro_SubStatusCPR"));
     setWindowTitle(QStringLiteral("Cadastro de SubStatus CPR"));
     Tabela = QStringLiteral("Rirod_CPR_SubStatus");
     Chave = {QStringLiteral("id")};
-    DefineAcessos(*this, "P5");
+    DefineAcessos(*this, access::CodigosFinanceiros);
     DefineCampos(*qryPadrao, {{"id", db::ColumnType::Integer, 0, "ID", false, true},
                               {"descricao", db::ColumnType::Text, 150, "Descrição", true}});
     edtPesqId = Edita(*this, tbsPesquisa, "edtPesqId", QStringLiteral("ID"));

@@ -1,5 +1,6 @@
 #include "registries/smallcodes/tfrm_cadastro_tipo_contrato.h"
 
+#include "core/access/accesscodes.h"
 #include "core/routines/contadores.h"
 #include "core/routines/safesave.h"
 #include "core/routines/verificaregistros.h"
@@ -17,12 +18,14 @@
 
 namespace lavrix::registries {
 
+namespace access = core::access;
+
 TFrm_Cadastro_Tipo_Contrato::TFrm_Cadastro_Tipo_Contrato(QWidget* parent) : TfrmCadastroPadraoCx(parent)
 {
     setObjectName(QStringLiteral("Frm_Cadastro_Tipo_Contrato"));
     setWindowTitle(QStringLiteral("Cadastro de Tipo Contrato"));
     Tabela = QStringLiteral("Rirod_Contratos_Tipo");
-    DefineAcessos(*this, "P4");
+    DefineAcessos(*this, access::CodigosCadastro);
     DefineCampos(*qryPadrao, {{"id", db::ColumnType::Integer, 0, "ID", false, true, false},
                               {"codigo", db::ColumnType::Text, 50, "Código", true},
                               {"descricao", db::ColumnType::Text, 100, "Descrição", true}});

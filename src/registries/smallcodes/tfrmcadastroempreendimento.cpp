@@ -1,5 +1,6 @@
 #include "registries/smallcodes/tfrmcadastroempreendimento.h"
 
+#include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "ui_common/acesso.h"
 
@@ -7,6 +8,8 @@
 #include <QLineEdit>
 
 namespace lavrix::registries {
+
+namespace access = core::access;
 
 TfrmCadastroEmpreendimento::TfrmCadastroEmpreendimento(QWidget* parent) : TfrmCadastroPadraoCx(parent)
 {
@@ -17,7 +20,7 @@ TfrmCadastroEmpreendimento::TfrmCadastroEmpreendimento(QWidget* parent) : TfrmCa
                  : QStringLiteral("Cadastro de Empreendimentos");
     Tabela = QStringLiteral("rirod_empreendimento");
     Chave = {QStringLiteral("codigo_empreendimento")};
-    DefineAcessos(*this, "P4", "P4", "P7", "P6", "P4");
+    DefineAcessos(*this, access::CodigosCadastro, access::CodigosCadastro, access::CodigosPequenosApagar, access::CodigosEditar, access::CodigosCadastro);
     DefineCampos(*qryPadrao, {{"codigo_empreendimento", db::ColumnType::Integer, 0, "Código", true},
                               {"nome_empreendimento", db::ColumnType::Text, 100, "Nome", true}});
     edtPesqCodigo = Edita(*this, tbsPesquisa, "edtPesqCodigo", QStringLiteral("Código:"));

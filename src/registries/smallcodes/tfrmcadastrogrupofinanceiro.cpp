@@ -1,5 +1,6 @@
 #include "registries/smallcodes/tfrmcadastrogrupofinanceiro.h"
 
+#include "core/access/accesscodes.h"
 #include "core/routines/trocacodigo.h"
 #include "core/session.h"
 #include "platform/ui/failure.h"
@@ -10,13 +11,15 @@
 
 namespace lavrix::registries {
 
+namespace access = core::access;
+
 TfrmCadastroGrupoFinanceiro::TfrmCadastroGrupoFinanceiro(QWidget* parent) : TfrmCadastroPadraoCx(parent)
 {
     setObjectName(QStringLiteral("frmCadastroGrupoFinanceiro"));
     Titulo = QStringLiteral("Cadastro de Grupos Financeiros");
     Tabela = QStringLiteral("rirod_grupofinanceiro");
     Chave = {QStringLiteral("codigo_grupofinanceiro")};
-    DefineAcessos(*this, "P4", "P4", "P7", "P6", "P4");
+    DefineAcessos(*this, access::CodigosCadastro, access::CodigosCadastro, access::CodigosPequenosApagar, access::CodigosEditar, access::CodigosCadastro);
     DefineCampos(*qryPadrao, {{"codigo_grupofinanceiro", db::ColumnType::Integer, 0, "Código", true},
                               {"nome_grupofinanceiro", db::ColumnType::Text, 100, "Nome", true}});
     edtPesqCodigo = Edita(*this, tbsPesquisa, "edtPesqCodigo", QStringLiteral("Código:"));

@@ -1,5 +1,6 @@
 #include "registries/smallcodes/tfrmcadastrostatuslitis.h"
 
+#include "core/access/accesscodes.h"
 #include "platform/ui/failure.h"
 #include "ui_common/acesso.h"
 
@@ -11,6 +12,8 @@
 #include <QPushButton>
 
 namespace lavrix::registries {
+
+namespace access = core::access;
 
 namespace {
 QString textoTipo(const QVariant& v)
@@ -26,7 +29,7 @@ TfrmCadastroStatusLitis::TfrmCadastroStatusLitis(QWidget* parent) : TfrmCadastro
     Titulo = QStringLiteral("Cadastro de Status de Litisconsórcio");
     Tabela = QStringLiteral("rirod_status_litis");
     Chave = {QStringLiteral("codigo")};
-    DefineAcessos(*this, "P4");
+    DefineAcessos(*this, access::CodigosCadastro);
     DefineCampos(*qryPadrao, {{"codigo", db::ColumnType::Integer, 0, "Código", true},
                               {"nome", db::ColumnType::Text, 40, "Nome", true},
                               {"Tipo", db::ColumnType::Integer, 0, "Tipo"}});

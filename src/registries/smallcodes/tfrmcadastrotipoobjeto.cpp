@@ -1,5 +1,6 @@
 #include "registries/smallcodes/tfrmcadastrotipoobjeto.h"
 
+#include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "platform/ui/failure.h"
 #include "platform/ui/prompt.h"
@@ -10,6 +11,8 @@
 
 namespace lavrix::registries {
 
+namespace access = core::access;
+
 TfrmCadastroTipoObjeto::TfrmCadastroTipoObjeto(QWidget* parent) : TfrmCadastroPadraoCx(parent)
 {
     setObjectName(QStringLiteral("frmCadastroTipoObjeto"));
@@ -17,7 +20,7 @@ TfrmCadastroTipoObjeto::TfrmCadastroTipoObjeto(QWidget* parent) : TfrmCadastroPa
                                                                        : QStringLiteral("Cadastro de Tipos de Objeto");
     Tabela = QStringLiteral("rirod_tipo_objeto");
     Chave = {QStringLiteral("codigo")};
-    DefineAcessos(*this, "P4");
+    DefineAcessos(*this, access::CodigosCadastro);
     DefineCampos(*qryPadrao, {{"codigo", db::ColumnType::Text, 15, "Código", true},
                               {"Nome", db::ColumnType::Text, 40, "Nome", true}});
     edtPesqCodigo = Edita(*this, tbsPesquisa, "edtPesqCodigo", QStringLiteral("Código:"));

@@ -1,5 +1,6 @@
 #include "registries/smallcodes/tfrmcadastrotiposdocumentos.h"
 
+#include "core/access/accesscodes.h"
 #include "core/routines/trocacodigo.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/ui/handlerguard.h"
@@ -21,6 +22,8 @@
 #include <QTabWidget>
 
 namespace lavrix::registries {
+
+namespace access = core::access;
 
 namespace {
 constexpr int kTamanhoCodigo = 6;
@@ -55,7 +58,7 @@ TfrmCadastroTiposDocumentos::TfrmCadastroTiposDocumentos(QWidget* parent) : Tfrm
     setWindowTitle(QStringLiteral("Cadastro de Tipos de Documentos"));
     Tabela = QStringLiteral("Rirod_TipoDoc");
     Chave = {QStringLiteral("Codigo")};
-    DefineAcessos(*this, "P5");
+    DefineAcessos(*this, access::CodigosFinanceiros);
     DefineCampos(*qryPadrao, {{"Codigo", db::ColumnType::Text, kTamanhoCodigo, "Código"},
                               {"Descricao", db::ColumnType::Text, 30, "Descrição"},
                               {"TipoTributo", db::ColumnType::Text, 10, "Tipo de Tributo"},

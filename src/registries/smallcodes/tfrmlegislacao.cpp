@@ -1,5 +1,6 @@
 #include "registries/smallcodes/tfrmlegislacao.h"
 
+#include "core/access/accesscodes.h"
 #include "core/routines/contadores.h"
 #include "core/routines/safesave.h"
 #include "core/session.h"
@@ -14,12 +15,14 @@
 
 namespace lavrix::registries {
 
+namespace access = core::access;
+
 TfrmLegislacao::TfrmLegislacao(QWidget* parent) : TfrmCadastroPadraoCx(parent)
 {
     setObjectName(QStringLiteral("frmLegislacao"));
     Tabela = QStringLiteral("Rirod_Legislacao");
     Chave = {QStringLiteral("Codigo")};
-    DefineAcessos(*this, "P4T1");
+    DefineAcessos(*this, access::CodigosContrato);
     DefineCampos(*qryPadrao, {{"Codigo", db::ColumnType::Integer, 0, "Código", false, true}, {"Descricao", db::ColumnType::Text, 200, "Descrição", true}});
     edtPesqCodigo = Edita(*this, tbsPesquisa, "edtPesqCodigo", QStringLiteral("Código:"));
     edtPesqDescricao = Edita(*this, tbsPesquisa, "edtPesqDescricao", QStringLiteral("Descrição:"));
