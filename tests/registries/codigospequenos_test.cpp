@@ -12,6 +12,8 @@
 #include "registries/smallcodes/tfrm_cadastro_situacao_contaidentificadora.h"
 #include "registries/smallcodes/tfrm_cadastro_substatuscpr.h"
 #include "registries/smallcodes/tfrm_cad_objetos_motivo.h"
+#include "registries/smallcodes/tfrm_cadastro_categoria.h"
+#include "registries/smallcodes/tfrm_cadastro_produto.h"
 #include "registries/smallcodes/tfrmcadastrogrupofinanceiro.h"
 #include "registries/smallcodes/tfrmcadastrostatuslitis.h"
 #include "registries/smallcodes/tfrmcadastrotiposdocumentos.h"
@@ -65,6 +67,8 @@ TEST_P(CodigosPequenos, PesquisasPorCampo)
     db().exec("INSERT INTO rirod_tipo_objeto (codigo, Nome) VALUES ('11', 'Onze'), ('12', 'Doze'), ('21', 'Vinte e um')");
     db().exec("INSERT INTO Rirod_CPR_SubStatus (descricao) VALUES ('Aberto'), ('Fechado')");
     db().exec("INSERT INTO Rirod_Classificacao_Pasta (DESCRICAO, INATIVO) VALUES ('Cível', 0), ('Penal', 0)");
+    db().exec("INSERT INTO Rirod_Produto_Categoria (descricao, sigla) VALUES ('Serviços', 'SRV')");
+    db().exec("INSERT INTO Rirod_Produto (codigo_produto, codigo_categoria, descricao) VALUES ('1.', 1, 'Grupo'), ('1.1', 1, 'Item')");
     db().exec("INSERT INTO Rirod_Legislacao (Descricao) VALUES ('Código Civil'), ('Lei 8.112'), ('Civil antigo')");
     struct Caso {
         const char* nome;
@@ -80,6 +84,8 @@ TEST_P(CodigosPequenos, PesquisasPorCampo)
         {"tipo de objeto padrão", [this] { return show(new TfrmCadastroTipoObjeto); }, "edtPesqCodigo", "1_", "codigo", {"11", "12"}},
         {"substatus não numérico", [this] { return show(new TFrm_Cadastro_SubStatusCPR); }, "edtPesqId", "abc", "id", {}},
         {"classificação negativa", [this] { return show(new TFrm_Cad_Classificacao_Pasta); }, "edtPesqId", "-3", "CLP_ID", {"1", "2"}},
+        {"categoria não numérica", [this] { return show(new TFrm_Cadastro_Categoria); }, "edtPesqId", "x", "descricao", {}},
+        {"produto pelo código exato", [this] { return show(new TFrm_Cadastro_Produto); }, "edtPesqCodigo", "1.", "codigo_produto", {"1."}},
         {"legislação começa com", [this] { return show(new TfrmLegislacao); }, "edtPesqDescricao", "civil", "Descricao", {"Civil antigo"}},
     };
     for (const Caso& c : casos) {

@@ -16,6 +16,9 @@
 #include "registries/smallcodes/tfrm_cadastro_situacao_contaidentificadora.h"
 #include "registries/smallcodes/tfrm_cad_grupo_economico_cliente.h"
 #include "registries/smallcodes/tfrmcadastrosubgrupo.h"
+#include "registries/smallcodes/tfrm_cadastro_produto.h"
+#include "registries/smallcodes/tfrm_cadastro_categoria.h"
+#include "registries/smallcodes/tfrm_cadastro_marca.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::registries {
@@ -48,6 +51,9 @@ void registraCodigosPequenos()
     registra<TFrm_Cadastro_Situacao_ContaIdentificadora>("TFrm_Cadastro_Situacao_ContaIdentificadora");
     registra<TFrm_Cad_Grupo_Economico_Cliente>("TFrm_Cad_Grupo_Economico_Cliente");
     registra<TfrmCadastroSubGrupo>("TfrmCadastroSubGrupo");
+    registra<TFrm_Cadastro_Produto>("TFrm_Cadastro_Produto");
+    registra<TFrm_Cadastro_Categoria>("TFrm_Cadastro_Categoria");
+    registra<TFrm_Cadastro_Marca>("TFrm_Cadastro_Marca");
 }
 
 } // namespace lavrix::registries
