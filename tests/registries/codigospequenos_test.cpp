@@ -12,6 +12,7 @@
 #include "registries/smallcodes/tfrm_cadastro_situacao_contaidentificadora.h"
 #include "registries/smallcodes/tfrm_cadastro_substatuscpr.h"
 #include "registries/smallcodes/tfrm_cad_objetos_motivo.h"
+#include "registries/smallcodes/tfrm_cad_parecer_tema.h"
 #include "registries/smallcodes/tfrm_cadastro_categoria.h"
 #include "registries/smallcodes/tfrm_cadastro_produto.h"
 #include "registries/smallcodes/tfrmcadastrogrupofinanceiro.h"
@@ -25,6 +26,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <QPushButton>
 #include <functional>
@@ -277,6 +279,41 @@ TEST_P(GruposEconomicos, LoginESenha)
     ASSERT_TRUE(click(w, "btnGravar"));
     EXPECT_EQ(db().scalar("SELECT SenhaLogin FROM Rirod_GrupoCliente WHERE Codigo = 'N1'").toString(),
               TFrm_Cad_Grupo_Economico_Cliente::digestSenha("segredo"));
+}
+
+TEST_P(CodigosPequenos, TemasVinculoEExclusao)
+{
+    db().exec("INSERT INTO Rirod_ParecerTemas (Nome, TipoAssunto, Ativo) VALUES ('Civil', 1, 1), ('Contratos', 2, 1), "
+              "('Específica', 5, 1)");
+    auto id = [this](const char* nome) {
+        return db().scalar("SELECT PT_Id FROM Rirod_ParecerTemas WHERE Nome = :n", {{"n", QString::fromUtf8(nome)}}).toInt();
+    };
+    db().exec("INSERT INTO Rirod_ParecerTemasAssoc (PTA_IdPai, PTA_IdFilho) VALUES (:p, :f)", {{"p", id("Civil")}, {"f", id("Contratos")}});
+    // "Contratos" (level 2) sits in a folder's level-1 column only.
+    db().exec("INSERT INTO Rirod_ParecerTemasPastaAssoc (Codigo_Comp, PTA_IdRamo) VALUES ('P1', :t)", {{"t", id("Contratos")}});
+    auto* w = show(new TFrm_Cad_Parecer_Tema);
+    const int aba = w->pgcPadrao->indexOf(w->tbsVinculo);
+    ASSERT_TRUE(w->qryPadrao->locate("Nome", QString::fromUtf8("Específica")));
+    EXPECT_FALSE(w->pgcPadrao->isTabEnabled(aba));
+    ASSERT_TRUE(w->qryPadrao->locate("Nome", "Civil"));
+    EXPECT_TRUE(w->pgcPadrao->isTabEnabled(aba));
+    EXPECT_EQ(w->qryVinculo->recordCount(), 1);
+    // A parent of links is kept.
+    ASSERT_TRUE(click(w, "btnApagar"));
+    EXPECT_EQ(prompts.texts().value(0), "Não é possível excluir este resgistro, existe vínculo!");
+    // The child goes, with its link; the folder holds it in another level's column.
+    ASSERT_TRUE(w->qryPadrao->locate("Nome", "Contratos"));
+    prompts.answer(Answer::Yes);
+    ASSERT_TRUE(click(w, "btnApagar"));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_ParecerTemas WHERE Nome = 'Contratos'").toInt(), 0);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_ParecerTemasAssoc").toInt(), 0);
+    // At its own level the folder keeps the theme.
+    db().exec("UPDATE Rirod_ParecerTemasPastaAssoc SET PTA_IdRamo = :t", {{"t", id("Civil")}});
+    prompts.clear();
+    ASSERT_TRUE(w->qryPadrao->locate("Nome", "Civil"));
+    ASSERT_TRUE(click(w, "btnApagar"));
+    EXPECT_EQ(prompts.texts().value(0), "Não é possível excluir este resgistro, existe vínculo com Pastas!");
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_ParecerTemas WHERE Nome = 'Civil'").toInt(), 1);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "registries/smallcodes/tfrm_cadastro_produto.h"
 #include "registries/smallcodes/tfrm_cadastro_categoria.h"
 #include "registries/smallcodes/tfrm_cadastro_marca.h"
+#include "registries/smallcodes/tfrm_cad_parecer_tema.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::registries {
@@ -54,6 +55,7 @@ void registraCodigosPequenos()
     registra<TFrm_Cadastro_Produto>("TFrm_Cadastro_Produto");
     registra<TFrm_Cadastro_Categoria>("TFrm_Cadastro_Categoria");
     registra<TFrm_Cadastro_Marca>("TFrm_Cadastro_Marca");
+    registra<TFrm_Cad_Parecer_Tema>("TFrm_Cad_Parecer_Tema");
 }
 
 } // namespace lavrix::registries
