@@ -13,6 +13,9 @@
 #include "registries/smallcodes/tfrm_cadastro_substatuscpr.h"
 #include "registries/smallcodes/tfrm_cad_objetos_motivo.h"
 #include "registries/smallcodes/tfrm_cad_parecer_tema.h"
+#include "registries/smallcodes/tform_identificador_proposta.h"
+#include "ui_common/grids/codetreemodel.h"
+#include "ui_common/grids/grid.h"
 #include "registries/smallcodes/tfrm_cadastro_categoria.h"
 #include "registries/smallcodes/tfrm_cadastro_produto.h"
 #include "registries/smallcodes/tfrmcadastrogrupofinanceiro.h"
@@ -314,6 +317,35 @@ TEST_P(CodigosPequenos, TemasVinculoEExclusao)
     ASSERT_TRUE(click(w, "btnApagar"));
     EXPECT_EQ(prompts.texts().value(0), "Não é possível excluir este resgistro, existe vínculo com Pastas!");
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_ParecerTemas WHERE Nome = 'Civil'").toInt(), 1);
+}
+
+TEST_P(CodigosPequenos, IdentificadorDePropostaNaArvoreEDuplicado)
+{
+    db().exec("INSERT INTO Rirod_Ident_Proposta (Codigo, Descricao, Status) VALUES ('1.2', 'Filho', 1), ('3.', 'Outro', 1)");
+    auto* w = show(new TForm_Identificador_Proposta);
+    auto* arvore = w->tlCodigos->sourceModel();
+    // Without its group "1.2" is a root; with "1." it hangs under it.
+    EXPECT_EQ(arvore->rowCount(), 2);
+    db().exec("INSERT INTO Rirod_Ident_Proposta (Codigo, Descricao, Status) VALUES ('1.', 'Grupo', 1)");
+    ASSERT_TRUE(click(w, "btnPesquisar"));
+    EXPECT_EQ(arvore->rowCount(), 2);
+    auto codigo = [&](const QModelIndex& i) {
+        return w->qry->valueAt(i.data(ui_common::CodeTreeModel::RecordRowRole).toInt(), QStringLiteral("Codigo")).toString();
+    };
+    const QModelIndex grupo = arvore->index(0, 0);
+    EXPECT_EQ(codigo(grupo), "1.");
+    EXPECT_EQ(codigo(arvore->index(0, 0, grupo)), "1.2");
+    // Its own unchanged code is accepted; another row's code is refused.
+    ASSERT_TRUE(w->qry->locate("Codigo", "3."));
+    w->qry->edit();
+    QTest::keyClicks(w->edtDescricao, "x");
+    ASSERT_TRUE(click(w, "btnGravar"));
+    EXPECT_FALSE(w->qry->isEditing());
+    ASSERT_TRUE(click(w, "btnInserir"));
+    QTest::keyClicks(w->edtCodigo, "3.");
+    click(w, "btnGravar");
+    EXPECT_EQ(prompts.texts().value(0), " O identificador da proposta 3. já existe no banco de dados.");
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Ident_Proposta").toInt(), 3);
 }
 
 } // namespace

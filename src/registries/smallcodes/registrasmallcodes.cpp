@@ -20,6 +20,8 @@
 #include "registries/smallcodes/tfrm_cadastro_categoria.h"
 #include "registries/smallcodes/tfrm_cadastro_marca.h"
 #include "registries/smallcodes/tfrm_cad_parecer_tema.h"
+#include "registries/smallcodes/tform_identificador_proposta.h"
+#include "registries/smallcodes/tform_substatus_proposta.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::registries {
@@ -56,6 +58,8 @@ void registraCodigosPequenos()
     registra<TFrm_Cadastro_Categoria>("TFrm_Cadastro_Categoria");
     registra<TFrm_Cadastro_Marca>("TFrm_Cadastro_Marca");
     registra<TFrm_Cad_Parecer_Tema>("TFrm_Cad_Parecer_Tema");
+    registra<TForm_Identificador_Proposta>("TForm_Identificador_Proposta");
+    registra<TForm_SubStatus_Proposta>("TForm_SubStatus_Proposta");
 }
 
 } // namespace lavrix::registries
