@@ -52,7 +52,7 @@ bool GradeDadosModel::setData(const QModelIndex& index, const QVariant& value, i
     db::RecordSet* rs = recordSet();
     db::Field* campo = fieldAt(index.column());
     if (index.row() != rs->row()) rs->setRow(index.row());
-    if (db::sameValue(campo->value(), value) && !(value.toString().isEmpty() && !campo->isNull())) return true;
+    if (db::sameValue(campo->value(), value)) return true;
     if (!rs->isEditing()) rs->edit();
     campo->setValue(value);
     emit dataChanged(index, index);
@@ -231,7 +231,7 @@ QCheckBox* ClassicRegistryWindow::campoMarca(const QString& objectName, const QS
     auto* c = new QCheckBox(rotulo, tsDados);
     c->setObjectName(objectName);
     dados->addWidget(c, linha, col);
-    db::bindCheckBox(c, qry, campo);
+    db::bindCheckBox(c, qry, campo, 1, 0);
     return c;
 }
 
@@ -504,11 +504,12 @@ void ClassicRegistryWindow::localiza(const QString& codigo)
 void ClassicRegistryWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // A window kept between openings reopens its query on every show.
+    if (m_cfg.abreAoMostrar) ui::executa(this, [this] { pesquisa(); });
     if (m_mostrada) return;
     m_mostrada = true;
     ui::executa(this, [this] {
         if (pgcPrincipal) pgcPrincipal->setCurrentIndex(0);
-        if (m_cfg.abreAoMostrar) pesquisa();
         if (grade && core::database().isValid()) {
             if (grade->isTreeList())
                 ui_common::RestauraLayoutTreeList(this, grade);
