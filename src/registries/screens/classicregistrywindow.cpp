@@ -352,6 +352,22 @@ QString ClassicRegistryWindow::ordemEscolhida() const
     return m_cfg.ordemPadrao.isEmpty() ? m_cfg.campoCodigo : m_cfg.ordemPadrao;
 }
 
+namespace {
+
+// fold(column) contains the text, its "%", "_" and "\\" taken literally.
+db::SqlCondition contendo(const QString& coluna, const QString& texto)
+{
+    QString padrao = QStringLiteral("%");
+    for (const QChar c : texto) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\')) padrao += QLatin1Char('\\');
+        padrao += c;
+    }
+    padrao += QLatin1Char('%');
+    return db::SqlCondition(QStringLiteral("fold(%1) LIKE fold(?) ESCAPE '\\'").arg(coluna), {padrao});
+}
+
+} // namespace
+
 void ClassicRegistryWindow::pesquisa()
 {
     db::SqlCondition c;
@@ -361,8 +377,7 @@ void ClassicRegistryWindow::pesquisa()
         if (f.busca == Busca::Inicio)
             c &= db::SqlCondition::startsWith(f.coluna, t);
         else
-            c &= db::SqlCondition(QStringLiteral("fold(%1) LIKE fold(?)").arg(f.coluna),
-                                  {QLatin1Char('%') + t + QLatin1Char('%')});
+            c &= contendo(f.coluna, t);
     }
     for (const FiltroStatus& f : m_status) {
         if (f.combo->currentText() == QLatin1String("Ativo")) c &= db::SqlCondition::equals(f.coluna, 1);
