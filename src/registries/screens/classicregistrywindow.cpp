@@ -175,8 +175,20 @@ ClassicRegistryWindow::~ClassicRegistryWindow() = default;
 QLineEdit* ClassicRegistryWindow::pesquisaTexto(const QString& objectName, const QString& rotulo, const QString& coluna,
                                                 Busca busca)
 {
-    auto* e = campoRotulado(layoutPesquisa, layoutPesquisa->parentWidget(), nullptr, objectName, rotulo, {},
-                            m_linhaPesquisa++, 0);
+    QLineEdit* e;
+    if (grpProcura) {
+        // The narrow group beside the buttons: the caption above its edit.
+        auto* l = new QLabel(rotulo, grpProcura);
+        l->setObjectName(QStringLiteral("lbl") + objectName.mid(3));
+        e = new QLineEdit(grpProcura);
+        e->setObjectName(objectName);
+        l->setBuddy(e);
+        layoutPesquisa->addWidget(l, m_linhaPesquisa++, 0, 1, 2);
+        layoutPesquisa->addWidget(e, m_linhaPesquisa++, 0, 1, 2);
+    } else {
+        e = campoRotulado(layoutPesquisa, layoutPesquisa->parentWidget(), nullptr, objectName, rotulo, {},
+                          m_linhaPesquisa++, 0);
+    }
     m_textos.append({e, coluna, busca});
     return e;
 }
@@ -202,7 +214,7 @@ void ClassicRegistryWindow::ordenacao(const QString& rotulo, const QList<QPair<Q
     QWidget* pai = layoutPesquisa->parentWidget();
     auto* g = new QGroupBox(rotulo, pai);
     g->setObjectName(QStringLiteral("rgOrdem"));
-    auto* l = new QVBoxLayout(g);
+    QBoxLayout* l = grpProcura ? static_cast<QBoxLayout*>(new QVBoxLayout(g)) : new QHBoxLayout(g);
     int n = 0;
     for (const auto& o : opcoes) {
         auto* r = new QRadioButton(o.first, g);
@@ -211,6 +223,7 @@ void ClassicRegistryWindow::ordenacao(const QString& rotulo, const QList<QPair<Q
         l->addWidget(r);
         m_ordens.append({r, o.second});
     }
+    l->addStretch(1);
     layoutPesquisa->addWidget(g, m_linhaPesquisa++, 0, 1, 2);
 }
 
