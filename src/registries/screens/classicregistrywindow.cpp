@@ -348,14 +348,13 @@ void ClassicRegistryWindow::inicia()
 
 void ClassicRegistryWindow::estadoMudou()
 {
-    const db::DataSetState s = qry->state();
-    const bool navega = s == db::DataSetState::Browse;
-    const bool editando = qry->isEditing();
-    btnOK->setEnabled(true);
-    btnGravar->setEnabled(editando);
-    btnApagar->setEnabled(navega);
-    btnCancela->setEnabled(editando);
-    if (navegador) navegador->setEnabled(!editando);
+    ui_common::BotoesRegistro b;
+    b.ok = btnOK;
+    b.gravar = btnGravar;
+    b.cancela = btnCancela;
+    b.apagar = btnApagar;
+    b.navegador = navegador;
+    ui_common::ajustaBotoes(*qry, b);
 }
 
 QString ClassicRegistryWindow::ordemEscolhida() const
