@@ -11,7 +11,9 @@
 #include "registries/smallcodes/tfrm_cad_grupo_economico_cliente.h"
 #include "registries/smallcodes/tfrm_cadastro_situacao_contaidentificadora.h"
 #include "registries/smallcodes/tfrm_cadastro_substatuscpr.h"
+#include "registries/smallcodes/tfrm_cad_nivel_importancia.h"
 #include "registries/smallcodes/tfrm_cad_objetos_motivo.h"
+#include "registries/smallcodes/tform_tipod.h"
 #include "registries/smallcodes/tfrm_cad_parecer_tema.h"
 #include "registries/smallcodes/tform_identificador_proposta.h"
 #include "ui_common/grids/codetreemodel.h"
@@ -30,6 +32,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QPushButton>
 #include <functional>
@@ -346,6 +349,53 @@ TEST_P(CodigosPequenos, IdentificadorDePropostaNaArvoreEDuplicado)
     click(w, "btnGravar");
     EXPECT_EQ(prompts.texts().value(0), " O identificador da proposta 3. já existe no banco de dados.");
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Ident_Proposta").toInt(), 3);
+}
+
+TEST_P(CodigosPequenos, NivelDeImportancia)
+{
+    db().exec("INSERT INTO Rirod_Nivel_Importancia (Codigo_Nivel, Descricao_Nivel, Status_Nivel) VALUES ('A', 'Alta', 1)");
+    auto* w = show(new Tfrm_Cad_Nivel_Importancia);
+    auto* codigo = find<QLineEdit>(w, "edtCodigoNivel");
+    // A duplicate code is refused whichever button saves.
+    for (const char* botao : {"btnGravar", "btnOK"}) {
+        SCOPED_TRACE(botao);
+        prompts.clear();
+        if (!w->qry->isEditing()) ASSERT_TRUE(click(w, "btnInserir"));
+        codigo->clear();
+        QTest::keyClicks(codigo, "A");
+        click(w, botao);
+        EXPECT_EQ(prompts.texts().value(0), "Código já existente no cadastrado");
+        EXPECT_TRUE(w->isVisible());
+    }
+    w->qry->cancel();
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Nivel_Importancia").toInt(), 1);
+    // The code of a saved level never changes.
+    prompts.clear();
+    w->qry->edit();
+    QTest::keyClicks(codigo, "B");
+    click(w, "btnGravar");
+    EXPECT_EQ(prompts.texts().value(0), "O Nível do Código não pode ser alterado!");
+    w->qry->cancel();
+    // Without "D8" no level is deleted.
+    prompts.clear();
+    core::session().access = "D7P8";
+    click(w, "btnApagar");
+    EXPECT_TRUE(prompts.texts().value(0).startsWith("O Nível de Importância não pode ser apagado"));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Nivel_Importancia").toInt(), 1);
+}
+
+TEST_P(CodigosPequenos, CodigoOpostoConformeInstalacao)
+{
+    for (const char* perfil : {"Merrow", "Ulmo Sul", "Vanta"}) {
+        core::datamGer().setInstalacao(perfil);
+        auto* w = show(new TForm_Tipod);
+        QStringList titulos;
+        for (int c = 0; c < w->dbgDados->model()->columnCount(); ++c)
+            if (!w->dbgDados->isColumnHidden(c)) titulos << w->dbgDados->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_EQ(titulos.contains("Código Oposto"), QString(perfil) != "Vanta") << perfil;
+        w->close();
+    }
+    core::datamGer().setInstalacao({});
 }
 
 } // namespace

@@ -418,7 +418,9 @@ namespace lavrix::core::access {
     X(CodigosFinanceiros, "P5")         /* CPR sub-statuses and document types */                \
     X(CodigosContrato, "P4T1")          /* rescission and guarantee types, legislation, keywords */ \
     X(GruposEconomicos, "M5C5D5")       /* economic groups and client subgroups */               \
-    X(GruposEconomicosApagar, "D7")     /* deleting an economic group */
+    X(GruposEconomicosApagar, "D7")     /* deleting an economic group */ \
+    X(CodigosRegistroApagar, "D7")      /* deleting a client role, contract type or sphere */   \
+    X(NivelImportanciaApagar, "D8")     /* deleting an importance level */
 
 #define LAVRIX_DECLARE_ACCESS_CODE(name, code) inline constexpr const char name[] = code;
 LAVRIX_ACCESS_CODES(LAVRIX_DECLARE_ACCESS_CODE)

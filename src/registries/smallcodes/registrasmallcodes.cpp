@@ -22,11 +22,27 @@
 #include "registries/smallcodes/tfrm_cad_parecer_tema.h"
 #include "registries/smallcodes/tform_identificador_proposta.h"
 #include "registries/smallcodes/tform_substatus_proposta.h"
+#include "registries/smallcodes/tform_tipod.h"
+#include "registries/smallcodes/tform_tipocont.h"
+#include "registries/smallcodes/tfrmesfera.h"
+#include "registries/smallcodes/tfrm_classclientes.h"
+#include "registries/smallcodes/tfrm_cad_nivel_importancia.h"
+#include "ui_common/comunicaerro.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::registries {
 
 namespace {
+template <class Tela>
+void registraClassica(const char* nome)
+{
+    ui_common::registerScreen(QString::fromLatin1(nome), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
+        auto* w = new Tela(parent);
+        ui_common::DesabilitaMinimizar(w);
+        return w;
+    });
+}
+
 template <class Tela>
 void registra(const char* nome)
 {
@@ -60,6 +76,11 @@ void registraCodigosPequenos()
     registra<TFrm_Cad_Parecer_Tema>("TFrm_Cad_Parecer_Tema");
     registra<TForm_Identificador_Proposta>("TForm_Identificador_Proposta");
     registra<TForm_SubStatus_Proposta>("TForm_SubStatus_Proposta");
+    registraClassica<TForm_Tipod>("TForm_Tipod");
+    registraClassica<TForm_Tipocont>("TForm_Tipocont");
+    registraClassica<TFrmEsfera>("TFrmEsfera");
+    registraClassica<TFrm_ClassClientes>("TFrm_ClassClientes");
+    registraClassica<Tfrm_Cad_Nivel_Importancia>("Tfrm_Cad_Nivel_Importancia");
 }
 
 } // namespace lavrix::registries
