@@ -13,6 +13,7 @@
 #include "registries/smallcodes/tfrm_cadastro_substatuscpr.h"
 #include "registries/smallcodes/tfrm_cad_nivel_importancia.h"
 #include "registries/smallcodes/tfrm_cad_objetos_motivo.h"
+#include "registries/smallcodes/tform_tipoc.h"
 #include "registries/smallcodes/tform_tipod.h"
 #include "registries/smallcodes/tfrm_cad_parecer_tema.h"
 #include "registries/smallcodes/tform_identificador_proposta.h"
@@ -396,6 +397,22 @@ TEST_P(CodigosPequenos, CodigoOpostoConformeInstalacao)
         w->close();
     }
     core::datamGer().setInstalacao({});
+}
+
+TEST_P(CodigosPequenos, TipoDeContatoRenomeiaContatos)
+{
+    db().exec("INSERT INTO Rirod_Tipo_Contato (Descricao, Tipo, Status) VALUES ('Visita', 'Contato', 1)");
+    db().exec("INSERT INTO Rirod_Contato (Tipo) VALUES ('Visita')");
+    auto* w = show(new TForm_Tipoc);
+    EXPECT_FALSE(w->edtPercentual->isVisible());
+    w->qry->edit();
+    auto* descricao = find<QLineEdit>(w, "edtDescricao");
+    descricao->clear();
+    QTest::keyClicks(descricao, "Reuniao");
+    prompts.answer(Answer::Yes);
+    ASSERT_TRUE(w->grava());
+    EXPECT_EQ(test::linhas(db(), "SELECT Tipo FROM Rirod_Contato"), QStringList{"Reuniao"});
+    EXPECT_EQ(test::linhas(db(), "SELECT Descricao FROM Rirod_Tipo_Contato"), QStringList{"Reuniao"});
 }
 
 } // namespace

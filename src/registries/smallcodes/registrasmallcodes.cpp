@@ -27,6 +27,7 @@
 #include "registries/smallcodes/tfrmesfera.h"
 #include "registries/smallcodes/tfrm_classclientes.h"
 #include "registries/smallcodes/tfrm_cad_nivel_importancia.h"
+#include "registries/smallcodes/tform_tipoc.h"
 #include "ui_common/comunicaerro.h"
 #include "ui_common/screenregistry.h"
 
@@ -81,6 +82,7 @@ void registraCodigosPequenos()
     registraClassica<TFrmEsfera>("TFrmEsfera");
     registraClassica<TFrm_ClassClientes>("TFrm_ClassClientes");
     registraClassica<Tfrm_Cad_Nivel_Importancia>("Tfrm_Cad_Nivel_Importancia");
+    registraClassica<TForm_Tipoc>("TForm_Tipoc");
 }
 
 } // namespace lavrix::registries
