@@ -29,7 +29,7 @@ protected:
 
 TEST_P(RegistriesLookupsTest, OpenedByTheModuleOnceRegistered)
 {
-    db().exec("INSERT INTO Rirod_Legislacao (Codigo, Descricao) VALUES ('L1', 'Código Civil')");
+    db().exec("INSERT INTO Rirod_Legislacao (Descricao) VALUES ('Código Civil')");
     db().exec("INSERT INTO Rirod_TipoDema (Codigo, Descricao) VALUES ('D1', 'Cível')");
     tema("Tributário", 1);
     tema("Impostos", 2);

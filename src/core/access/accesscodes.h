@@ -21,6 +21,7 @@ namespace lavrix::core::access {
     X(PerfilSemRegra, "P7D7")           /* working without profile rules ("Administrador") */ \
     /* Settings row and administrative data */                                                   \
     X(Diretoria, "D7")                  /* administrative tables, counters, approval limit */    \
+    X(VocabularioApagar, "D7")          /* deleting objects, process types, phases, loss possibilities */\
     X(BloqueioFichaTempo, "P6R5D5")     /* time-sheet block date */                              \
     X(BloqueioDebite, "D5R5")           /* expense block date */                                 \
     X(ContadoresFaturaCpr, "D7M7")      /* invoice and payable/receivable counters */            \
@@ -410,7 +411,17 @@ namespace lavrix::core::access {
     X(MenuSpeedButton5, "D3R3") \
     X(MenuSpeedButton5Marvik, "D6R6") \
     X(MenuSpeedButton7, "D3R3") \
-    X(MenuSpeedButton7Marvik, "D6R6")
+    X(MenuSpeedButton7Marvik, "D6R6") \
+    /* Small code registries: the base-form operations */                                        \
+    X(CodigosCadastro, "P4")            /* save, insert, OK (and most deletes and edits) */       \
+    X(CodigosEditar, "P6")              /* editing a financial group or a venture */              \
+    X(CodigosPequenosApagar, "P7")      /* deleting a financial group or a venture */             \
+    X(CodigosFinanceiros, "P5")         /* CPR sub-statuses and document types */                \
+    X(CodigosContrato, "P4T1")          /* rescission and guarantee types, legislation, keywords */ \
+    X(GruposEconomicos, "M5C5D5")       /* economic groups and client subgroups */               \
+    X(GruposEconomicosApagar, "D7")     /* deleting an economic group */ \
+    X(CodigosRegistroApagar, "D7")      /* deleting a client role, contract type or sphere */   \
+    X(NivelImportanciaApagar, "D8")     /* deleting an importance level */
 
 #define LAVRIX_DECLARE_ACCESS_CODE(name, code) inline constexpr const char name[] = code;
 LAVRIX_ACCESS_CODES(LAVRIX_DECLARE_ACCESS_CODE)
