@@ -111,12 +111,13 @@ TEST_P(RegrasPastas, DefaultCorrectionIndex)
     db().exec("INSERT INTO Rirod_TipoP (Codigo, Descricao, Id_TipoProcesso) VALUES ('TR', 'Trabalhista', 5)");
     db().exec("CREATE TABLE IF NOT EXISTS Rirod_TipoProc_SetorCusto_Assoc (Id_TipoP_SetorCusto INTEGER, Id_TipoProcesso INTEGER, "
               "Codigo_Setor VARCHAR(20))");
-    db().exec("CREATE TABLE Rirod_TipoPSetor_Indice (TipoPSetor_Id INTEGER, Moeda_Id INTEGER, ObjetoValor_Id INTEGER)");
+    db().exec("CREATE TABLE IF NOT EXISTS Rirod_TipoPSetor_Indice (TipoPSetor_Id INTEGER, Moeda_Id INTEGER, ObjetoValor_Id INTEGER)");
     db().exec("INSERT INTO Rirod_Moeda (Codigo, Descricao, Simbolo) VALUES (1, 'INPC', 'INPC')");
     db().exec("INSERT INTO Rirod_TipoProc_SetorCusto_Assoc (Id_TipoP_SetorCusto, Id_TipoProcesso, Codigo_Setor) "
               "VALUES (11, 5, '01')");
     db().exec("INSERT INTO Rirod_Objetos_Valores_Display (campo_objeto, campo_display) VALUES ('#moeda_pasta', 'Pasta')");
-    db().exec("INSERT INTO Rirod_TipoPSetor_Indice SELECT 11, 1, OVD_Id FROM Rirod_Objetos_Valores_Display "
+    db().exec("INSERT INTO Rirod_TipoPSetor_Indice (TipoPSetor_Id, Moeda_Id, ObjetoValor_Id) "
+              "SELECT 11, 1, OVD_Id FROM Rirod_Objetos_Valores_Display "
               "WHERE campo_objeto = '#moeda_pasta'");
     EXPECT_EQ(folders::BuscaIndiceTipoSetor("01", "TR", "#moeda_pasta").toString(), "INPC");
     EXPECT_TRUE(folders::BuscaIndiceTipoSetor("02", "TR", "#moeda_pasta").isNull());

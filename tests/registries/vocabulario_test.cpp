@@ -105,6 +105,14 @@ TEST_P(VocabularioTest, AltGSavesTheValueJustTyped)
     tela->btnGravar->click();
     EXPECT_EQ(scalar("SELECT Descricao FROM Rirod_TipoP WHERE Codigo = '1.'").toString(), "Cível e família");
     EXPECT_FALSE(tela->qry->isEditing());
+
+    // A new type gets its internal key from the database.
+    click(tela, "btnInserir");
+    type(tela, "edtCodigo", QStringLiteral("2."));
+    type(tela, "edtDescricao", QStringLiteral("Consultivo"));
+    click(tela, "btnGravar");
+    EXPECT_FALSE(scalar("SELECT Id_TipoProcesso FROM Rirod_TipoP WHERE Codigo = '2.'").isNull()) << prompts.lastText().toStdString();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TTipoP'").toInt(), 2);
 }
 
 TEST_P(VocabularioTest, SearchTextIsMatchedLiterally)
