@@ -25,6 +25,7 @@
 #include "registries/screens/tfrm_exporta_contatos.h"
 #include "registries/screens/tfrmcadastrolabels.h"
 #include "registries/screens/tfrmmensagem.h"
+#include "registries/screens/telaslocais.h"
 #include "core/access/accesscodes.h"
 #include "core/serviceregistry.h"
 #include "ui_common/acesso.h"
@@ -175,6 +176,7 @@ void registerRegistries()
     registraServicosTroca();
     registerRegistriesLookups(core::datamGer());
     registraTelas();
+    registraTelasLocais();
     registraAbas();
     instalaServicos();
 }
