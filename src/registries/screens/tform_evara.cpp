@@ -63,7 +63,6 @@ TForm_EVara::TForm_EVara(QWidget* parent) : QDialog(parent)
         if (vleLimites->currentRow() >= 0) vleLimites->removeRow(vleLimites->currentRow());
     });
     ui::conecta(btnOK, &QPushButton::clicked, this, [this] {
-        vleLimites->setCurrentCell(-1, -1); // ends a cell being typed
         for (int i = 0; i < vleLimites->rowCount(); ++i)
             if (!verificaLinha(i)) return;
         accept();
