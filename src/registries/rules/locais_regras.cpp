@@ -52,7 +52,7 @@ RecusaInstancia ConsisteInstancia(db::Database& db, const QString& codigo, const
         return RecusaInstancia::Codigo;
     }
     const QVariant chave = idEditado.isValid() && !idEditado.isNull() ? QVariant(idEditado.toLongLong()) : QVariant();
-    if (VerificaDuplicidade(db, p("Codigo"), p("Rirod_Instancia"), codigo.trimmed(), QStringLiteral("O Código"), chave,
+    if (core::VerificaDuplicidade(db, p("Codigo"), p("Rirod_Instancia"), codigo.trimmed(), QStringLiteral("O Código"), chave,
                             p("Id_Instancia")))
         return RecusaInstancia::Duplicado;
     return RecusaInstancia::Nenhuma;
