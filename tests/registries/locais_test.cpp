@@ -11,6 +11,7 @@
 #include "registries/screens/tform_decisoes.h"
 #include "registries/screens/tform_docum.h"
 #include "registries/screens/tform_evara.h"
+#include "registries/screens/tfrm_codmov_texto_selecionar.h"
 #include "registries/screens/tfrm_vinculo_rito_setor.h"
 #include "registries/screens/tfrmvaras.h"
 #include "support/screentest.h"
@@ -259,6 +260,26 @@ TEST_P(LocaisTest, OpeningADocumentTakesOnlyPlainLocalFiles)
     }
     EXPECT_FALSE(AbreDocumentoArquivado(QString()));
     EXPECT_TRUE(prompts.records().isEmpty());
+}
+
+TEST_P(LocaisTest, StandardTextPickerFiltersTextAndExplanation)
+{
+    db().exec("INSERT INTO Rirod_CodMov_Textos (CM_Id, texto, explicacao) VALUES (5, 'Juntada', 'Petição de acordo'), "
+              "(5, 'Audiência', 'Designada'), (6, 'Acordo', 'outro código')");
+    auto* w = show(new TFrm_CodMov_Texto_Selecionar);
+    w->setProperty("CM_Id", 5);
+    w->lista();
+    EXPECT_EQ(w->qryTextos->recordCount(), 2);
+    type(w, "edtFiltro", "ACORDO");
+    ASSERT_EQ(w->qryTextos->recordCount(), 1); // found by its explanation only
+    type(w, "edtFiltro", "nada%");
+    ASSERT_TRUE(click(w, "btnSelecionar"));
+    EXPECT_EQ(prompts.lastText(), "Nenhum registro selecionado!");
+    EXPECT_TRUE(w->isVisible());
+    type(w, "edtFiltro", "acordo");
+    ASSERT_TRUE(click(w, "btnSelecionar"));
+    EXPECT_EQ(w->property("texto").toString(), "Juntada");
+    EXPECT_EQ(w->property("explicacao").toString(), "Petição de acordo");
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(LocaisTest);
