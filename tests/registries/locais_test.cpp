@@ -264,10 +264,13 @@ TEST_P(LocaisTest, OpeningADocumentTakesOnlyPlainLocalFiles)
 
 TEST_P(LocaisTest, StandardTextPickerFiltersTextAndExplanation)
 {
-    db().exec("INSERT INTO Rirod_CodMov_Textos (CM_Id, texto, explicacao) VALUES (5, 'Juntada', 'Petição de acordo'), "
-              "(5, 'Audiência', 'Designada'), (6, 'Acordo', 'outro código')");
+    const qint64 cm = insere("INSERT INTO Rirod_CodMov (Codigo, Descricao) VALUES ('JUNT', 'Juntada') RETURNING CM_Id");
+    const qint64 outro = insere("INSERT INTO Rirod_CodMov (Codigo, Descricao) VALUES ('AUD', 'Audiência') RETURNING CM_Id");
+    db().exec("INSERT INTO Rirod_CodMov_Textos (CM_Id, texto, explicacao) VALUES (:cm, 'Juntada', 'Petição de acordo'), "
+              "(:cm, 'Audiência', 'Designada'), (:outro, 'Acordo', 'outro código')",
+              {{"cm", cm}, {"outro", outro}});
     auto* w = show(new TFrm_CodMov_Texto_Selecionar);
-    w->setProperty("CM_Id", 5);
+    w->setProperty("CM_Id", cm);
     w->lista();
     EXPECT_EQ(w->qryTextos->recordCount(), 2);
     type(w, "edtFiltro", "ACORDO");
