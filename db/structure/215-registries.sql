@@ -119,15 +119,11 @@ ALTER TABLE Rirod_CodMov_Textos ADD COLUMN IF NOT EXISTS explicacao TEXT;
 
 -- The code columns kept here follow a rename of their registry's code.
 INSERT INTO Rirod_LinksRel (TabelaMestre, CampoMestre, TabelaFilha, CampoFilho)
-  SELECT 'Rirod_TipoVara', 'Codigo', 'rirod_varas', 'Tipo'
-  WHERE NOT EXISTS (SELECT 1 FROM Rirod_LinksRel WHERE lower(TabelaFilha) = 'rirod_varas' AND lower(CampoFilho) = 'tipo');
-INSERT INTO Rirod_LinksRel (TabelaMestre, CampoMestre, TabelaFilha, CampoFilho)
-  SELECT 'rirod_varas', 'Codigo', 'Rirod_Distribuicao', 'cod_vara'
-  WHERE NOT EXISTS (SELECT 1 FROM Rirod_LinksRel WHERE lower(TabelaFilha) = 'rirod_distribuicao' AND lower(CampoFilho) = 'cod_vara');
-INSERT INTO Rirod_LinksRel (TabelaMestre, CampoMestre, TabelaFilha, CampoFilho)
-  SELECT 'Rirod_CliFor', 'Codigo', 'Rirod_Documentos', 'Cliente'
-  WHERE NOT EXISTS (SELECT 1 FROM Rirod_LinksRel WHERE lower(TabelaFilha) = 'rirod_documentos' AND lower(CampoFilho) = 'cliente');
-INSERT INTO Rirod_LinksRel (TabelaMestre, CampoMestre, TabelaFilha, CampoFilho)
-  SELECT 'Rirod_Pastas', 'Codigo_Comp', 'Rirod_Documentos', 'Pasta'
-  WHERE NOT EXISTS (SELECT 1 FROM Rirod_LinksRel WHERE lower(TabelaFilha) = 'rirod_documentos' AND lower(CampoFilho) = 'pasta');
+  SELECT v.column1, v.column2, v.column3, v.column4
+  FROM (VALUES ('Rirod_TipoVara', 'Codigo', 'rirod_varas', 'Tipo'),
+               ('rirod_varas', 'Codigo', 'Rirod_Distribuicao', 'cod_vara'),
+               ('Rirod_CliFor', 'Codigo', 'Rirod_Documentos', 'Cliente'),
+               ('Rirod_Pastas', 'Codigo_Comp', 'Rirod_Documentos', 'Pasta')) AS v
+  WHERE NOT EXISTS (SELECT 1 FROM Rirod_LinksRel L
+                    WHERE lower(L.TabelaFilha) = lower(v.column3) AND lower(L.CampoFilho) = lower(v.column4));
 ///
