@@ -22,8 +22,8 @@ ClassicRegistryWindow::Config configuracao()
     c.campoCodigo = QStringLiteral("Cidade");
     c.selecao = QStringLiteral("SELECT Id, Cidade, UF FROM Rirod_Capitais");
     c.ordemPadrao = QStringLiteral("Cidade");
-    c.resultado = Resultado::GradeDados;
-    c.pesquisa = AreaPesquisa::Grupo;
+    c.resultado = ClassicRegistryWindow::Resultado::GradeDados;
+    c.pesquisa = ClassicRegistryWindow::AreaPesquisa::Grupo;
     c.navegador = true;
     return c;
 }

@@ -15,8 +15,8 @@ ClassicRegistryWindow::Config configuracao()
     c.tabela = QStringLiteral("Rirod_decisoes");
     c.chave = {QStringLiteral("Codigo")};
     c.selecao = QStringLiteral("SELECT Codigo, Descricao, chaveSync, Descricao_Ingles FROM Rirod_decisoes");
-    c.resultado = Resultado::GradeDados;
-    c.pesquisa = AreaPesquisa::Nenhuma;
+    c.resultado = ClassicRegistryWindow::Resultado::GradeDados;
+    c.pesquisa = ClassicRegistryWindow::AreaPesquisa::Nenhuma;
     c.verificaGrupo = true;
     c.procedimentoTroca = QStringLiteral("SP_Rirod_troca_Codigo_Decisao");
     return c;

@@ -28,8 +28,8 @@ ClassicRegistryWindow::Config configuracao()
     c.selecao = QStringLiteral("SELECT D.Id_Documento, D.Descricao, D.Cliente, C.Razao AS Cliente_ext, D.Pasta, D.Volume, "
                                "D.path FROM Rirod_Documentos D LEFT JOIN Rirod_CliFor C ON C.Codigo = D.Cliente");
     c.ordemPadrao = QStringLiteral("D.Descricao");
-    c.resultado = Resultado::GradeDados;
-    c.pesquisa = AreaPesquisa::Grupo;
+    c.resultado = ClassicRegistryWindow::Resultado::GradeDados;
+    c.pesquisa = ClassicRegistryWindow::AreaPesquisa::Grupo;
     return c;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/handlerguard.h"
 #include "registries/rules/locais_regras.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -20,8 +21,8 @@ ClassicRegistryWindow::Config configuracao()
     c.chave = {QStringLiteral("Id_Instancia")};
     c.campoDescricao = QStringLiteral("Descicao");
     c.selecao = QStringLiteral("SELECT Id_Instancia, Codigo, Descicao, nivel FROM Rirod_Instancia");
-    c.resultado = Resultado::GradeDados;
-    c.pesquisa = AreaPesquisa::Grupo;
+    c.resultado = ClassicRegistryWindow::Resultado::GradeDados;
+    c.pesquisa = ClassicRegistryWindow::AreaPesquisa::Grupo;
     c.navegador = true;
     c.textoCancela = QStringLiteral("&Cancelar");
     return c;

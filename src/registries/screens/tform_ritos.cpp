@@ -27,8 +27,8 @@ ClassicRegistryWindow::Config configuracao()
     c.tabela = QStringLiteral("Rirod_Rito");
     c.chave = {QStringLiteral("R_Id")};
     c.selecao = QStringLiteral("SELECT R_Id, Codigo, Inativo FROM Rirod_Rito");
-    c.resultado = Resultado::GradeTabela;
-    c.pesquisa = AreaPesquisa::Aba;
+    c.resultado = ClassicRegistryWindow::Resultado::GradeTabela;
+    c.pesquisa = ClassicRegistryWindow::AreaPesquisa::Aba;
     c.abaDados = QStringLiteral("Dados");
     c.personalizaInstalacao = true;
     return c;

@@ -40,8 +40,8 @@ ClassicRegistryWindow::Config configuracao()
     c.tabela = QStringLiteral("Rirod_TipoVara");
     c.chave = {QStringLiteral("Codigo")};
     c.selecao = QStringLiteral("SELECT Codigo, Descricao, Inativo FROM Rirod_TipoVara");
-    c.resultado = Resultado::GradeTabela;
-    c.pesquisa = AreaPesquisa::Aba;
+    c.resultado = ClassicRegistryWindow::Resultado::GradeTabela;
+    c.pesquisa = ClassicRegistryWindow::AreaPesquisa::Aba;
     c.abaDados = QStringLiteral("Dados");
     return c;
 }

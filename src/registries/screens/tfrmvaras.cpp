@@ -27,8 +27,8 @@ ClassicRegistryWindow::Config configuracao()
     c.chave = {QStringLiteral("Codigo")};
     c.selecao = QStringLiteral("SELECT Codigo, Tipo, Vara, Descricao, Inativo FROM rirod_varas");
     c.ordemPadrao = QStringLiteral("Tipo, Vara");
-    c.resultado = Resultado::GradeTabela;
-    c.pesquisa = AreaPesquisa::Aba;
+    c.resultado = ClassicRegistryWindow::Resultado::GradeTabela;
+    c.pesquisa = ClassicRegistryWindow::AreaPesquisa::Aba;
     c.abaDados = QStringLiteral("Dados");
     c.textoCancela = QStringLiteral("&Cancelar");
     c.altGAvanca = true;
