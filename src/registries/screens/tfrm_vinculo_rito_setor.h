@@ -16,7 +16,6 @@ class Grid;
 namespace lavrix::registries {
 
 class TFrm_Vinculo_Rito_Setor : public QDialog {
-    Q_OBJECT
 public:
     explicit TFrm_Vinculo_Rito_Setor(QWidget* parent = nullptr);
 
