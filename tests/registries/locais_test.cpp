@@ -116,7 +116,7 @@ TEST_P(LocaisTest, InstanceCodeChangeRefusesElevenCharactersBeforeAsking)
     db().exec("INSERT INTO Rirod_Instancia (Codigo, nivel) VALUES ('TJSP', 2)");
     prompts.answerInput(QStringLiteral("ABCDEFGHIJK"));
     EXPECT_TRUE(TrocaCodigoInstancia(db(), "TJSP").isEmpty());
-    EXPECT_EQ(prompts.texts(), QStringList({"O tamanho máximo do código é de 10 caracteres!"}));
+    EXPECT_EQ(prompts.texts(), QStringList({"Novo Código", "O tamanho máximo do código é de 10 caracteres!"}));
     prompts.clear();
     prompts.answerInput(QStringLiteral("TJSP2")).answer(Answer::Yes).answer(Answer::Yes);
     EXPECT_EQ(TrocaCodigoInstancia(db(), "TJSP"), "TJSP2");
@@ -258,6 +258,7 @@ TEST_P(LocaisTest, OpeningADocumentTakesOnlyPlainLocalFiles)
         EXPECT_EQ(abertos.size(), c.aberto ? 1 : 0) << c.caminho.toStdString();
         if (!c.aberto) EXPECT_TRUE(prompts.lastText().contains(c.caminho)) << prompts.lastText().toStdString();
     }
+    prompts.clear();
     EXPECT_FALSE(AbreDocumentoArquivado(QString()));
     EXPECT_TRUE(prompts.records().isEmpty());
 }
