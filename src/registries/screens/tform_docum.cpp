@@ -90,6 +90,9 @@ TForm_Docum::TForm_Docum(QWidget* parent) : ClassicRegistryWindow(configuracao()
     });
     inicia();
     m_vazia = false;
+    resize(1100, 600);
+    const int larguras[] = {300, 200, 120, 60};
+    for (int i = 0; i < 4; ++i) dbgDados->setColumnWidth(i, larguras[i]);
     // A user bound to one client searches only that client's documents.
     core::travaCliente(edtCliente);
     if (!edtCliente->isEnabled()) btnC->setEnabled(false);
