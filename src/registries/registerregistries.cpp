@@ -9,7 +9,13 @@
 #include "registries/screens/abaposicaocliente.h"
 #include "registries/screens/tform_advogado.h"
 #include "registries/screens/tform_cliente.h"
+#include "registries/screens/tform_causa_pedir.h"
+#include "registries/screens/tform_causa_real.h"
 #include "registries/screens/tform_codigo.h"
+#include "registries/screens/tform_fasep.h"
+#include "registries/screens/tform_objetos.h"
+#include "registries/screens/tform_psucesso.h"
+#include "registries/screens/tform_tipop.h"
 #include "registries/screens/tform_feriado.h"
 #include "registries/screens/tform_fornec.h"
 #include "registries/screens/tform_lan.h"
@@ -55,6 +61,17 @@ QWidget* criaTelaCliente(QWidget* parent, const ui_common::ScreenRequest& r)
     return w;
 }
 
+// A classic registry window: created, without its minimise button.
+template <class Tela>
+void registraClassica(const QString& nome)
+{
+    ui_common::registerScreen(nome, [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
+        auto* w = new Tela(parent);
+        ui_common::DesabilitaMinimizar(w);
+        return w;
+    });
+}
+
 void registraTelas()
 {
     using ui_common::ScreenRequest;
@@ -70,6 +87,13 @@ void registraTelas()
         w->inicia();
         return w;
     });
+    // The legal vocabulary's classic registries (modal, without minimise).
+    registraClassica<TForm_Causa_Pedir>(QStringLiteral("TForm_Causa_Pedir"));
+    registraClassica<TForm_Causa_Real>(QStringLiteral("TForm_Causa_Real"));
+    registraClassica<TForm_Objetos>(QStringLiteral("TForm_Objetos"));
+    registraClassica<TForm_Tipop>(QStringLiteral("TForm_Tipop"));
+    registraClassica<TForm_Fasep>(QStringLiteral("TForm_Fasep"));
+    registraClassica<TForm_Psucesso>(QStringLiteral("TForm_Psucesso"));
     ui_common::registerScreen(QStringLiteral("TForm_Codigo"), [](QWidget* parent, const ScreenRequest&) -> QWidget* {
         auto* w = new TForm_Codigo(parent);
         ui_common::DesabilitaMinimizar(w);

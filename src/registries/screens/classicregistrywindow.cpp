@@ -52,7 +52,7 @@ bool GradeDadosModel::setData(const QModelIndex& index, const QVariant& value, i
     db::RecordSet* rs = recordSet();
     db::Field* campo = fieldAt(index.column());
     if (index.row() != rs->row()) rs->setRow(index.row());
-    if (db::sameValue(campo->value(), value) && !(value.toString().isEmpty() && !campo->isNull())) return true;
+    if (db::sameValue(campo->value(), value)) return true;
     if (!rs->isEditing()) rs->edit();
     campo->setValue(value);
     emit dataChanged(index, index);
@@ -175,8 +175,20 @@ ClassicRegistryWindow::~ClassicRegistryWindow() = default;
 QLineEdit* ClassicRegistryWindow::pesquisaTexto(const QString& objectName, const QString& rotulo, const QString& coluna,
                                                 Busca busca)
 {
-    auto* e = campoRotulado(layoutPesquisa, layoutPesquisa->parentWidget(), nullptr, objectName, rotulo, {},
-                            m_linhaPesquisa++, 0);
+    QLineEdit* e;
+    if (grpProcura) {
+        // The narrow group beside the buttons: the caption above its edit.
+        auto* l = new QLabel(rotulo, grpProcura);
+        l->setObjectName(QStringLiteral("lbl") + objectName.mid(3));
+        e = new QLineEdit(grpProcura);
+        e->setObjectName(objectName);
+        l->setBuddy(e);
+        layoutPesquisa->addWidget(l, m_linhaPesquisa++, 0, 1, 2);
+        layoutPesquisa->addWidget(e, m_linhaPesquisa++, 0, 1, 2);
+    } else {
+        e = campoRotulado(layoutPesquisa, layoutPesquisa->parentWidget(), nullptr, objectName, rotulo, {},
+                          m_linhaPesquisa++, 0);
+    }
     m_textos.append({e, coluna, busca});
     return e;
 }
@@ -202,7 +214,7 @@ void ClassicRegistryWindow::ordenacao(const QString& rotulo, const QList<QPair<Q
     QWidget* pai = layoutPesquisa->parentWidget();
     auto* g = new QGroupBox(rotulo, pai);
     g->setObjectName(QStringLiteral("rgOrdem"));
-    auto* l = new QVBoxLayout(g);
+    QBoxLayout* l = grpProcura ? static_cast<QBoxLayout*>(new QVBoxLayout(g)) : new QHBoxLayout(g);
     int n = 0;
     for (const auto& o : opcoes) {
         auto* r = new QRadioButton(o.first, g);
@@ -211,6 +223,7 @@ void ClassicRegistryWindow::ordenacao(const QString& rotulo, const QList<QPair<Q
         l->addWidget(r);
         m_ordens.append({r, o.second});
     }
+    l->addStretch(1);
     layoutPesquisa->addWidget(g, m_linhaPesquisa++, 0, 1, 2);
 }
 
@@ -231,7 +244,7 @@ QCheckBox* ClassicRegistryWindow::campoMarca(const QString& objectName, const QS
     auto* c = new QCheckBox(rotulo, tsDados);
     c->setObjectName(objectName);
     dados->addWidget(c, linha, col);
-    db::bindCheckBox(c, qry, campo);
+    db::bindCheckBox(c, qry, campo, 1, 0);
     return c;
 }
 
@@ -335,14 +348,13 @@ void ClassicRegistryWindow::inicia()
 
 void ClassicRegistryWindow::estadoMudou()
 {
-    const db::DataSetState s = qry->state();
-    const bool navega = s == db::DataSetState::Browse;
-    const bool editando = qry->isEditing();
-    btnOK->setEnabled(true);
-    btnGravar->setEnabled(editando);
-    btnApagar->setEnabled(navega);
-    btnCancela->setEnabled(editando);
-    if (navegador) navegador->setEnabled(!editando);
+    ui_common::BotoesRegistro b;
+    b.ok = btnOK;
+    b.gravar = btnGravar;
+    b.cancela = btnCancela;
+    b.apagar = btnApagar;
+    b.navegador = navegador;
+    ui_common::ajustaBotoes(*qry, b);
 }
 
 QString ClassicRegistryWindow::ordemEscolhida() const
@@ -351,6 +363,22 @@ QString ClassicRegistryWindow::ordemEscolhida() const
         if (o.first->isChecked()) return o.second;
     return m_cfg.ordemPadrao.isEmpty() ? m_cfg.campoCodigo : m_cfg.ordemPadrao;
 }
+
+namespace {
+
+// fold(column) contains the text, its "%", "_" and "\\" taken literally.
+db::SqlCondition contendo(const QString& coluna, const QString& texto)
+{
+    QString padrao = QStringLiteral("%");
+    for (const QChar c : texto) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\')) padrao += QLatin1Char('\\');
+        padrao += c;
+    }
+    padrao += QLatin1Char('%');
+    return db::SqlCondition(QStringLiteral("fold(%1) LIKE fold(?) ESCAPE '\\'").arg(coluna), {padrao});
+}
+
+} // namespace
 
 void ClassicRegistryWindow::pesquisa()
 {
@@ -361,8 +389,7 @@ void ClassicRegistryWindow::pesquisa()
         if (f.busca == Busca::Inicio)
             c &= db::SqlCondition::startsWith(f.coluna, t);
         else
-            c &= db::SqlCondition(QStringLiteral("fold(%1) LIKE fold(?)").arg(f.coluna),
-                                  {QLatin1Char('%') + t + QLatin1Char('%')});
+            c &= contendo(f.coluna, t);
     }
     for (const FiltroStatus& f : m_status) {
         if (f.combo->currentText() == QLatin1String("Ativo")) c &= db::SqlCondition::equals(f.coluna, 1);
@@ -504,11 +531,12 @@ void ClassicRegistryWindow::localiza(const QString& codigo)
 void ClassicRegistryWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // A window kept between openings reopens its query on every show.
+    if (m_cfg.abreAoMostrar) ui::executa(this, [this] { pesquisa(); });
     if (m_mostrada) return;
     m_mostrada = true;
     ui::executa(this, [this] {
         if (pgcPrincipal) pgcPrincipal->setCurrentIndex(0);
-        if (m_cfg.abreAoMostrar) pesquisa();
         if (grade && core::database().isValid()) {
             if (grade->isTreeList())
                 ui_common::RestauraLayoutTreeList(this, grade);

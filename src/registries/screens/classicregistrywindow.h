@@ -82,7 +82,7 @@ public:
         QString procedimentoTroca;    // rename of a changed code on save; empty: none
         bool trocaTextoSimples = false;
         bool verificaGrupo = false;   // parent-group check of hierarchical codes
-        bool abreAoMostrar = false;   // open the query on the first show instead of creation
+        bool abreAoMostrar = false;   // open the query on every show instead of at creation
         bool regrasTela = true;       // AplicaRegrasTela at the end of creation
         bool personalizaInstalacao = false; // installation wording before opening the query
     };
@@ -137,7 +137,7 @@ public:
     QLineEdit* pesquisaTexto(const QString& objectName, const QString& rotulo, const QString& coluna, Busca busca);
     QComboBox* pesquisaStatus(const QString& objectName, const QString& rotulo, const QString& coluna);
     void ordenacao(const QString& rotulo, const QList<QPair<QString, QString>>& opcoes); // caption, ORDER BY
-    // Data controls on the data tab (or the given layout).
+    // Data controls on the data tab (a check box stores 1 or 0).
     QLineEdit* campoTexto(const QString& objectName, const QString& rotulo, const QString& campo, int linha, int col = 0,
                           int span = 1, int tamanho = 0);
     QCheckBox* campoMarca(const QString& objectName, const QString& rotulo, const QString& campo, int linha, int col = 1);
