@@ -32,6 +32,7 @@
 #include "registries/screens/tfrm_exporta_contatos.h"
 #include "registries/screens/tfrmcadastrolabels.h"
 #include "registries/screens/tfrmmensagem.h"
+#include "registries/screens/telaslocais.h"
 #include "core/access/accesscodes.h"
 #include "core/serviceregistry.h"
 #include "ui_common/acesso.h"
@@ -201,6 +202,7 @@ void registerRegistries()
     registerRegistriesLookups(core::datamGer());
     registraTelas();
     registraCodigosPequenos();
+    registraTelasLocais();
     registraAbas();
     instalaServicos();
 }

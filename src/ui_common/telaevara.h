@@ -12,6 +12,8 @@ namespace lavrix::ui_common {
 class TelaEVara {
 public:
     virtual ~TelaEVara() = default;
+    // The court's current limits text, listed when the dialog opens.
+    virtual void defineLimiteAtual(const QString& limite) { (void)limite; }
     // Runs the dialog; nullopt when it ends without OK.
     virtual std::optional<QString> EscolheLimite() = 0;
 };

@@ -551,6 +551,8 @@ void TForm_Tribunais::SpeedButton1Click()
     ui_common::TelaEVara* dialogo = nullptr;
     QWidget* tela = ui_common::createScreenWith(s("TForm_EVara"), this, dialogo);
     if (!tela) return;
+    if (tribunais().isActive() && !tribunais().isEmpty())
+        dialogo->defineLimiteAtual(tribunais().value(s("Limite")).toString());
     const std::optional<QString> limite = dialogo->EscolheLimite();
     delete tela;
     if (!limite) return;

@@ -21,6 +21,9 @@ namespace lavrix::core::access {
     X(PerfilSemRegra, "P7D7")           /* working without profile rules ("Administrador") */ \
     /* Settings row and administrative data */                                                   \
     X(Diretoria, "D7")                  /* administrative tables, counters, approval limit */    \
+    X(TipoVaraApagar, "D7")             /* deleting a court-division type */ \
+    X(DecisoesApagar, "D7")             /* deleting a decision code */ \
+    X(DocumentosArquivadosEdita, "D6")  /* editing and deleting archived documents */ \
     X(VocabularioApagar, "D7")          /* deleting objects, process types, phases, loss possibilities */\
     X(BloqueioFichaTempo, "P6R5D5")     /* time-sheet block date */                              \
     X(BloqueioDebite, "D5R5")           /* expense block date */                                 \
