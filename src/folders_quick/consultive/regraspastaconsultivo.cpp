@@ -4,6 +4,7 @@
 #include "core/services/regrasperfil.h"
 #include "core/services/segurancaregistro.h"
 #include "core/session.h"
+#include "folders/movements/servicomovimentacao.h"
 #include "folders_quick/shared/pastatelacomum.h"
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"
@@ -170,14 +171,7 @@ QString SqlDecisoesMovimentacao(db::Database& db, const QString& codMov, db::Par
 
 void VinculaPrazoMovimentacao(db::Database& db, int prazo, const QString& pasta, int movimentacao)
 {
-    db::Transaction t(db);
-    db.exec(QStringLiteral("UPDATE Rirod_ProcMov SET prazo_origem = :prazo WHERE Ident = :mov"),
-            {{QStringLiteral("prazo"), prazo}, {QStringLiteral("mov"), movimentacao}});
-    db.exec(QStringLiteral("INSERT INTO Rirod_GEDlig (Id_id_doc, Id_tabela_or, Id_codigo_or, Id_id_or) "
-                           "SELECT Id_id_doc, 'Pastas', :pasta, :mov FROM Rirod_GEDlig WHERE Id_tabela_or = 'Agenda' AND "
-                           "Id_codigo_or = :prazo"),
-            {{QStringLiteral("pasta"), pasta}, {QStringLiteral("mov"), movimentacao}, {QStringLiteral("prazo"), QString::number(prazo)}});
-    t.commit();
+    folders::VinculaPrazoMovimentacao(db, prazo, pasta, movimentacao);
 }
 
 } // namespace lavrix::folders_quick
