@@ -430,6 +430,67 @@ TEST_P(AbasClienteTest, IdentifierAccounts)
     EXPECT_EQ(linhas("SELECT Operacao || '|' || par1 FROM Rirod_AUDIT WHERE Arquivo = 'TContas'").last(), "Editar|B2");
 }
 
+// With the account's company data kept, each lookup stores its key and its
+// clear button puts the account into edit and empties the field.
+TEST_P(AbasClienteTest, AccountCompanyLookupsAndClearButtons)
+{
+    db().execBatch(QStringLiteral(
+        "INSERT INTO Rirod_GrupoCliente (Codigo, Descricao) VALUES ('G1', 'Grupo Sul');"
+        "INSERT INTO rirod_grupofinanceiro (nome_grupofinanceiro) VALUES ('Financeiro Sul');"
+        "INSERT INTO rirod_empreendimento (nome_empreendimento) VALUES ('Torre Norte');"
+        "INSERT INTO Rirod_Nivel_Importancia (Codigo_Nivel, Descricao_Nivel) VALUES ('A', 'Alta');"
+        "INSERT INTO rirod_class_cliente (Descricao) VALUES ('Premium');"
+        "INSERT INTO Rirod_ProjetoConta (Cliente, Codigo, Descricao, Setor_Custo, Ativo) VALUES ('C1', 'A1', 'Conta A', '1.1', 'S');"));
+    {
+        TForm_cliente* t = nullptr;
+        auto* c = aba<AbaContasCliente>(t, "C1");
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->findChild<QComboBox*>(QStringLiteral("cbxGrupoFinanceiroConta")), nullptr);
+        t->close();
+    }
+    parametro("NovosCamposContaIdent", true);
+    struct Caso {
+        const char* combo;
+        const char* limpa;
+        const char* coluna;
+        const char* texto;
+        const char* chave; // SQL of the stored key
+    };
+    const Caso casos[] = {
+        {"cbxGrupoEconomicoConta", "btnLimpaGrupoEconomicoConta", "Cod_GrupoEconomico", "Grupo Sul", "SELECT 'G1'"},
+        {"cbxGrupoFinanceiroConta", "btnLimpaGrupoFinanceiroConta", "Cod_GrupoFinanceiro", "Financeiro Sul",
+         "SELECT codigo_grupofinanceiro FROM rirod_grupofinanceiro"},
+        {"cbxEmpreendimentoConta", "btnLimpaEmpreendimentoConta", "Cod_Empreendimento", "Torre Norte",
+         "SELECT codigo_empreendimento FROM rirod_empreendimento"},
+        {"cbxNivelImportanciaConta", "btnLimpaNivelImportanciaConta", "Cod_NivelImportancia", "Alta",
+         "SELECT Ident_Nivel FROM Rirod_Nivel_Importancia"},
+        {"cbxClassClienteConta", "btnLimpaClassClienteConta", "Cod_ClassCliente", "Premium", "SELECT Codigo FROM rirod_class_cliente"},
+        {"cbxSetorConta", "btnLimpaSetorConta", "Setor_Custo", "Fiscal", "SELECT '1.2'"},
+    };
+    TForm_cliente* t = nullptr;
+    auto* c = aba<AbaContasCliente>(t, "C1");
+    ASSERT_NE(c, nullptr);
+    for (const Caso& k : casos) {
+        const QString coluna = QString::fromLatin1(k.coluna);
+        const QString lido = QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM Rirod_ProjetoConta");
+        auto* combo = c->findChild<QComboBox*>(QLatin1String(k.combo));
+        ASSERT_NE(combo, nullptr) << k.combo;
+        ASSERT_TRUE(click(c, "btnEditarConta"));
+        const int i = combo->findText(QString::fromUtf8(k.texto));
+        ASSERT_GE(i, 0) << k.texto;
+        combo->setCurrentIndex(i);
+        emit combo->activated(i);
+        prompts.clear();
+        ASSERT_TRUE(click(c, "btnGravarConta"));
+        EXPECT_EQ(scalar(lido).toString().trimmed(), scalar(k.chave).toString().trimmed()) << k.coluna;
+        EXPECT_FALSE(c->qryContas->isEditing()) << prompts.texts().join(";").toStdString();
+        ASSERT_TRUE(click(c, k.limpa));
+        EXPECT_TRUE(c->qryContas->isEditing()) << k.limpa;
+        ASSERT_TRUE(click(c, "btnGravarConta"));
+        EXPECT_TRUE(scalar(lido).isNull()) << k.coluna;
+    }
+}
+
 TEST_P(AbasClienteTest, ApportionmentTotalsAndUnknownClient)
 {
     TForm_cliente* t = nullptr;

@@ -47,20 +47,6 @@ const QString kSemCliente =
     QStringLiteral("Não existe cliente selecionado. Pesquisar um cliente antes de executar este procedimento.");
 const QString kTabelaGED = QStringLiteral("Clientes");
 
-QDateTimeEdit* campoData(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,
-                         const QString& campo, int linha, int col, bool comHora)
-{
-    QLabel* l = rotuloAba(g, pai, nome, rotulo, linha, col);
-    auto* e = new QDateTimeEdit(pai);
-    e->setObjectName(nome);
-    e->setDisplayFormat(comHora ? QStringLiteral("dd/MM/yyyy HH:mm") : QStringLiteral("dd/MM/yyyy"));
-    e->setCalendarPopup(true);
-    l->setBuddy(e);
-    g->addWidget(e, linha, col + 1);
-    db::bindDateEdit(e, rs, campo);
-    return e;
-}
-
 } // namespace
 
 // --- contact history ----------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,6 +115,43 @@ ui_common::ListaRestrita* comboLookup(QGridLayout* g, QWidget* pai, db::RecordSe
     g->addWidget(c, linha, col + 1);
     db::bindLookupCombo(c, rs, campo, lookup, chave, exibido);
     return c;
+}
+
+QDateTimeEdit* campoData(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,
+                         const QString& campo, int linha, int col, bool comHora)
+{
+    QLabel* l = rotuloAba(g, pai, nome, rotulo, linha, col);
+    auto* e = new QDateTimeEdit(pai);
+    e->setObjectName(nome);
+    e->setDisplayFormat(comHora ? QStringLiteral("dd/MM/yyyy HH:mm") : QStringLiteral("dd/MM/yyyy"));
+    e->setCalendarPopup(true);
+    l->setBuddy(e);
+    g->addWidget(e, linha, col + 1);
+    db::bindDateEdit(e, rs, campo);
+    return e;
+}
+
+QPushButton* botaoLimpa(QGridLayout* g, QWidget* controle, db::RecordSet* rs, const QString& nome, const QString& campo)
+{
+    // The control's cell takes a row of the control and the button.
+    int linha = 0, col = 0, linhas = 1, cols = 1;
+    g->getItemPosition(g->indexOf(controle), &linha, &col, &linhas, &cols);
+    g->removeWidget(controle);
+    auto* h = new QHBoxLayout;
+    h->setSpacing(2);
+    h->addWidget(controle, 1);
+    auto* b = new QPushButton(QStringLiteral("X"), controle->parentWidget());
+    b->setObjectName(nome);
+    b->setToolTip(QStringLiteral("Limpar"));
+    b->setFixedWidth(24);
+    h->addWidget(b);
+    g->addLayout(h, linha, col, linhas, cols);
+    ui::conecta(b, &QPushButton::clicked, b, [rs, campo] {
+        if (!rs->isActive() || (rs->isEmpty() && !rs->isEditing())) return;
+        if (!rs->isEditing()) rs->edit();
+        rs->setValue(campo, QVariant());
+    });
+    return b;
 }
 
 db::RecordSet* lista(QObject* dono, const QString& sql)

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QBoxLayout;
+class QDateTimeEdit;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -71,6 +72,16 @@ QLabel* rotuloAba(QGridLayout* g, QWidget* pai, const QString& nome, const QStri
 ui_common::ListaRestrita* comboLookup(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,
                        const QString& campo, db::RecordSet* lookup, const QString& chave, const QString& exibido, int linha,
                        int col);
+
+// A date (or date and time) edit bound to a field of the list, placed as
+// campoAba places its edit; a blank edit stores null.
+QDateTimeEdit* campoData(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,
+                         const QString& campo, int linha, int col, bool comHora);
+
+// A clear button ("X") put beside the field's control in its grid cell: it
+// puts the current row into edit (nothing without rows) and sets the field
+// to null.
+QPushButton* botaoLimpa(QGridLayout* g, QWidget* controle, db::RecordSet* rs, const QString& nome, const QString& campo);
 
 // A closed list owned by dono over the given SQL.
 db::RecordSet* lista(QObject* dono, const QString& sql);
