@@ -214,19 +214,15 @@ void AbaHistoricoCliente::lancamento(bool ficha)
     const LancamentoContato l =
         MontaLancamentoContato(c, core::AdvogadoDoUsuario(core::session().userCode), core::DataServidor().date(), padrao);
     const ui_common::LancamentoDeContato e{QString(), l.texto, l.tipo, l.data, l.idContato, l.advogado, l.cliente};
-    if (ficha) {
-        ui_common::TelaFichaContato* tela = nullptr;
-        QWidget* w = ui_common::createScreenWith(QStringLiteral("TForm_ficha"), nullptr, tela, QStringLiteral("iniciaPasta_ContCli"));
-        if (!w) return;
-        tela->iniciaPasta_ContCli(e);
-        w->show();
-    } else {
-        ui_common::TelaDebiteContato* tela = nullptr;
-        QWidget* w = ui_common::createScreenWith(QStringLiteral("TForm_Debite"), nullptr, tela, QStringLiteral("iniciaCont_Cli"));
-        if (!w) return;
-        tela->iniciaCont_Cli(e);
-        w->show();
-    }
+    // A new screen only while its menu item is enabled; else the open one.
+    if (ficha)
+        abreTelaDoMenu<ui_common::TelaFichaContato>(QStringLiteral("FichasTempo1"), QStringLiteral("TForm_ficha"),
+                                                    QStringLiteral("iniciaPasta_ContCli"),
+                                                    [&e](ui_common::TelaFichaContato& t) { t.iniciaPasta_ContCli(e); });
+    else
+        abreTelaDoMenu<ui_common::TelaDebiteContato>(QStringLiteral("N1Debites"), QStringLiteral("TForm_Debite"),
+                                                     QStringLiteral("iniciaCont_Cli"),
+                                                     [&e](ui_common::TelaDebiteContato& t) { t.iniciaCont_Cli(e); });
 }
 
 void AbaHistoricoCliente::abreGED()

@@ -1,6 +1,7 @@
 #include "registries/screens/abadetalhecliente.h"
 
 #include "core/session.h"
+#include "core/services/estadomenu.h"
 #include "platform/ui/failure.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
@@ -152,6 +153,25 @@ QPushButton* botaoLimpa(QGridLayout* g, QWidget* controle, db::RecordSet* rs, co
         rs->setValue(campo, QVariant());
     });
     return b;
+}
+
+QWidget* telaDoMenu(const QString& item, const QString& tela, const QString& entrada, bool& nova)
+{
+    nova = false;
+    core::EstadoMenu* menu = core::service<core::EstadoMenu>();
+    if (menu && !menu->itemHabilitado(item)) return menu->mostraTelaAberta(tela);
+    QWidget* w = ui_common::createScreen(tela, nullptr, entrada);
+    nova = w != nullptr;
+    return w;
+}
+
+void mostraTelaNova(const QString& item, const QString& tela, QWidget* w)
+{
+    if (core::EstadoMenu* menu = core::service<core::EstadoMenu>()) {
+        menu->mostraTela(item, tela, w);
+        return;
+    }
+    w->show();
 }
 
 db::RecordSet* lista(QObject* dono, const QString& sql)

@@ -4,6 +4,7 @@
 // detail row is written and the row painter of their grids.
 #include "platform/dataset/recordset.h"
 #include "ui_common/grids/cellpainter.h"
+#include "ui_common/screenregistry.h"
 
 #include <QWidget>
 #include <functional>
@@ -82,6 +83,36 @@ QDateTimeEdit* campoData(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const 
 // puts the current row into edit (nothing without rows) and sets the field
 // to null.
 QPushButton* botaoLimpa(QGridLayout* g, QWidget* controle, db::RecordSet* rs, const QString& nome, const QString& campo);
+
+// The screen of a main-menu item the client registry opens: while the item
+// is enabled (or no menu is installed) a new one made with the entry
+// `entrada` (nova true; the caller starts it and shows it with
+// mostraTelaNova); otherwise the open one, brought to the front. nullptr
+// when there is none (the user was told why, or the disabled item has no
+// open screen).
+QWidget* telaDoMenu(const QString& item, const QString& tela, const QString& entrada, bool& nova);
+// Shows a new screen of the item as the menu shows the item's own.
+void mostraTelaNova(const QString& item, const QString& tela, QWidget* w);
+
+// telaDoMenu for a screen that must offer the interface I: inicia starts
+// it (new or open), then a new one is shown. A screen without I is not
+// available (a new one is freed). False when nothing was started.
+template <class I>
+bool abreTelaDoMenu(const QString& item, const QString& tela, const QString& entrada, const std::function<void(I&)>& inicia)
+{
+    bool nova = false;
+    QWidget* w = telaDoMenu(item, tela, entrada, nova);
+    if (!w) return false;
+    I* i = dynamic_cast<I*>(w);
+    if (!i) {
+        if (nova) delete w;
+        ui_common::tellNotAvailable();
+        return false;
+    }
+    inicia(*i);
+    if (nova) mostraTelaNova(item, tela, w);
+    return true;
+}
 
 // A closed list owned by dono over the given SQL.
 db::RecordSet* lista(QObject* dono, const QString& sql);

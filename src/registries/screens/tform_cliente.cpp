@@ -20,6 +20,7 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "registries/rules/cliente_regras.h"
+#include "registries/screens/abadetalhecliente.h"
 #include "registries/screens/coderegistryscreen.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
@@ -32,6 +33,7 @@
 #include "ui_common/reports/cabecalhoempresa.h"
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/telaslancamentocliente.h"
 #include "ui_common/search/pesquisas.h"
 #include "ui_common/seletores.h"
 
@@ -1157,7 +1159,15 @@ void TForm_cliente::novaFichaTempo()
                                 .arg(QStringList{QString(), QString(), QStringLiteral("1"), QDate::currentDate().toString(Qt::ISODate),
                                                  QString(), QString(), QString(), QString(), advogado, codigo}
                                          .join(QLatin1Char(',')));
-    if (QWidget* w = ui_common::createScreen(QStringLiteral("TForm_ficha"), nullptr, entrada)) w->show();
+    // A new time-sheet screen only while its menu item is enabled; else the
+    // open one takes the same entry.
+    const QString item = QStringLiteral("FichasTempo1");
+    const QString tela = QStringLiteral("TForm_ficha");
+    bool nova = false;
+    QWidget* w = telaDoMenu(item, tela, entrada, nova);
+    if (!w) return;
+    if (nova) mostraTelaNova(item, tela, w);
+    else if (auto* aberta = dynamic_cast<ui_common::TelaComEntrada*>(w)) aberta->entra(entrada);
 }
 
 void TForm_cliente::estadoMudou()
