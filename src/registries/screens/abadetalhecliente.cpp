@@ -13,18 +13,13 @@
 
 #include "platform/dataset/fieldlink.h"
 
-#include <QAbstractItemView>
-#include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 
 namespace lavrix::registries {
 
@@ -197,37 +192,19 @@ void reabreLista(db::RecordSet* rs, const QString& sql, const db::Params& params
 }
 
 PintorLinhasCliente::PintorLinhasCliente(ui_common::Grid* grid, Regra regra)
-    : ui_common::GridCellPainter(grid), m_grade(grid), m_regra(std::move(regra))
+    : ui_common::GridCellPainter(grid), m_grade(grid), m_regra(std::move(regra)), m_botoes(grid, {}, {})
 {
 }
 
 void PintorLinhasCliente::setBotao(const QString& campo, std::function<void()> acao)
 {
-    m_campoBotao = campo;
-    m_acaoBotao = std::move(acao);
-}
-
-namespace {
-QRect areaBotao(const QRect& celula) { return QRect(celula.right() - 17, celula.top(), 18, celula.height()); }
-} // namespace
-
-bool PintorLinhasCliente::temBotao(const QModelIndex& index) const
-{
-    const int coluna = index.column();
-    return m_acaoBotao && coluna >= 0 && coluna < m_grade->columnCount() &&
-           m_grade->column(coluna).field.compare(m_campoBotao, Qt::CaseInsensitive) == 0;
+    m_botoes = ui_common::CellButtons(m_grade, {campo}, [acao = std::move(acao)](const QString&) { acao(); }, true);
 }
 
 bool PintorLinhasCliente::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                                       const QModelIndex& index)
 {
-    if (event->type() == QEvent::MouseButtonRelease && temBotao(index) &&
-        areaBotao(option.rect).contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-        m_grade->view()->setCurrentIndex(index);
-        ui::executa(m_grade, [this] { m_acaoBotao(); });
-        return true;
-    }
-    return ui_common::GridCellPainter::editorEvent(event, model, option, index);
+    return m_botoes.editorEvent(event, option, index) || ui_common::GridCellPainter::editorEvent(event, model, option, index);
 }
 
 void PintorLinhasCliente::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -244,13 +221,7 @@ void PintorLinhasCliente::paint(QPainter* painter, const QStyleOptionViewItem& o
     } else {
         ui_common::GridCellPainter::paint(painter, option, index);
     }
-    if (!temBotao(index)) return;
-    QStyleOptionButton b;
-    b.rect = areaBotao(option.rect);
-    b.text = QStringLiteral("...");
-    b.state = QStyle::State_Enabled | QStyle::State_Raised;
-    const QWidget* w = option.widget;
-    (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_PushButton, &b, painter, w);
+    m_botoes.paint(painter, option, index);
 }
 
 } // namespace lavrix::registries

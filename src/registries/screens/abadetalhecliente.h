@@ -3,6 +3,7 @@
 // client of the registry, the lists that follow it, the guard before a
 // detail row is written and the row painter of their grids.
 #include "platform/dataset/recordset.h"
+#include "ui_common/grids/cellbuttons.h"
 #include "ui_common/grids/cellpainter.h"
 #include "ui_common/screenregistry.h"
 
@@ -129,18 +130,17 @@ public:
     using Regra = std::function<std::optional<ui_common::CellColours>(int linha)>;
     PintorLinhasCliente(ui_common::Grid* grid, Regra regra);
     // The cells of the field's column carry a "..." button at their right
-    // edge; a click on it makes the row current and runs the action.
+    // edge, live once a click on that column has switched its editing on;
+    // a click on it makes the row current and runs the action.
     void setBotao(const QString& campo, std::function<void()> acao);
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
 
 private:
-    bool temBotao(const QModelIndex& index) const;
     ui_common::Grid* m_grade;
     Regra m_regra;
-    QString m_campoBotao;
-    std::function<void()> m_acaoBotao;
+    ui_common::CellButtons m_botoes;
 };
 
 } // namespace lavrix::registries
