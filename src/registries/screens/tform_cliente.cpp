@@ -397,8 +397,7 @@ void TForm_cliente::criaPesquisa()
     edtNomePesq = campoFiltro(g, tbsPesquisa, QStringLiteral("edtNomePesq"), QStringLiteral("Nome"), 0, 0, 3);
     edtRazaoPesq = campoFiltro(g, tbsPesquisa, QStringLiteral("edtRazaoPesq"), QStringLiteral("Razão social"), 1, 0, 3);
     proc = campoFiltro(g, tbsPesquisa, QStringLiteral("proc"), QStringLiteral("Código"), 2, 0);
-    edtUFPesq = campoFiltro(g, tbsPesquisa, QStringLiteral("edtUFPesq"), QStringLiteral("UF"), 2, 2);
-    edtUFPesq->setMaxLength(2);
+    edtUFPesq = campo(g, tbsPesquisa, nullptr, QStringLiteral("edtUFPesq"), QStringLiteral("UF"), {}, 2, 2, 1, 2);
     edtCidadePesq = campoFiltro(g, tbsPesquisa, QStringLiteral("edtCidadePesq"), QStringLiteral("Cidade"), 3, 0);
     edtContem = campoFiltro(g, tbsPesquisa, QStringLiteral("edtContem"), QStringLiteral("Nome ou razão social que contenha"), 3, 2);
     cbTipoCliente = lista(g, tbsPesquisa, QStringLiteral("cbTipoCliente"), QStringLiteral("Tipo cliente "),
