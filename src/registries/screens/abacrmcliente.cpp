@@ -81,6 +81,9 @@ AbaHistoricoCliente::AbaHistoricoCliente(TForm_cliente* cliente)
     grdContato->setStateProvider([this] { return qryContato->state(); });
     raiz->addWidget(grdContato, 1);
     auto* g = new QGridLayout;
+    // The fields take the width, not their captions.
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
     campoData(g, this, qryContato, QStringLiteral("edtDataContato"), QStringLiteral("Data"), QStringLiteral("Data"), 0, 0, true);
     comboLookup(g, this, qryContato, QStringLiteral("cbxTipoContato"), QStringLiteral("Tipo"), QStringLiteral("Tipo"), m_tipos,
                 QStringLiteral("Descricao"), QStringLiteral("Descricao"), 0, 2);
