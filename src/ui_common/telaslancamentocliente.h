@@ -37,6 +37,14 @@ public:
     virtual void iniciaCont_Cli(const LancamentoDeContato& l) = 0;
 };
 
+// A single-window screen already open that takes an entry operation as a
+// new one takes it when created ("iniciaPasta(...)").
+class TelaComEntrada {
+public:
+    virtual ~TelaComEntrada() = default;
+    virtual void entra(const QString& entrada) = 0;
+};
+
 // TForm_cpr: Inicia(modo), the document type into ProcDoc and the number
 // into proc, the date filter udata off, then its search procb.
 class TelaCprDocumento {

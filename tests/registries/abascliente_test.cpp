@@ -7,6 +7,7 @@
 #include "core/routines/log.h"
 #include "core/serviceregistry.h"
 #include "core/services/agendaprazos.h"
+#include "core/services/estadomenu.h"
 #include "core/session.h"
 #include "platform/db/dberror.h"
 #include "platform/ui/failure.h"
@@ -62,6 +63,29 @@ public:
     }
 };
 
+// The expense screen as the registry opens it.
+class DebiteFalso : public QWidget, public ui_common::TelaDebiteContato {
+public:
+    void iniciaCont_Cli(const ui_common::LancamentoDeContato& l) override { idContato = l.idContato; }
+    int idContato = 0;
+};
+
+// The main menu's state: items switched off, the screens it keeps open
+// and the screens handed to it to show.
+class MenuFalso : public core::EstadoMenu {
+public:
+    bool itemHabilitado(const QString& item) const override { return !desligados.contains(item); }
+    QWidget* mostraTelaAberta(const QString& tela) const override { return abertas.value(tela); }
+    void mostraTela(const QString& item, const QString& tela, QWidget* w) override
+    {
+        mostradas << item + QLatin1Char('|') + tela;
+        abertas.insert(tela, w);
+    }
+    QStringList desligados;
+    QHash<QString, QWidget*> abertas;
+    QStringList mostradas;
+};
+
 class Seletor : public ui_common::Seletores {
 public:
     QString escolhe(const ui_common::PedidoSeletor& p) override
@@ -110,6 +134,7 @@ protected:
         core::datamGer().setInstalacao({});
         core::datamGer().parametros() = core::ParameterCache();
         ui_common::unregisterScreen(QStringLiteral("TForm_ficha"));
+        core::installService<core::EstadoMenu>(nullptr);
         limpaAbasCliente();
         core::session().clear();
         core::log::setTempFolderForTesting({});
@@ -248,6 +273,47 @@ TEST_P(AbasClienteTest, NewTimeSheetFromAContactByClientStatus)
         }
         t->close();
     }
+}
+
+// "Nova FT" and "Novo Debite" make a new screen while its menu item is
+// enabled (the menu shows it and keeps the item off), else start the open one.
+TEST_P(AbasClienteTest, EntriesFromAContactFollowTheMenuItem)
+{
+    ui_common::registerScreen(QStringLiteral("TForm_Debite"),
+                              [](QWidget*, const ui_common::ScreenRequest&) -> QWidget* { return new DebiteFalso; });
+    db().exec(QStringLiteral("INSERT INTO Rirod_Contato (Cliente, Usuario, Data, Texto, Ativo) VALUES ('C1', 'ana', "
+                             "'2026-03-04 10:30:00', 'ligou', 1)"));
+    TForm_cliente* t = nullptr;
+    auto* h = aba<AbaHistoricoCliente>(t, "C1");
+    ASSERT_NE(h, nullptr);
+    const int id = h->qryContato->value("Id_Cont").toInt();
+
+    // No menu installed: every click makes a new screen.
+    ASSERT_TRUE(click(h, "btnNovaFT"));
+    ASSERT_TRUE(click(h, "btnNovaFT"));
+    EXPECT_EQ(g_fichas.size(), 2);
+
+    auto menu = std::make_shared<MenuFalso>();
+    core::installService<core::EstadoMenu>(menu);
+    g_fichas.clear();
+    ASSERT_TRUE(click(h, "btnNovoDebite"));
+    ASSERT_TRUE(click(h, "btnNovaFT"));
+    EXPECT_EQ(menu->mostradas, (QStringList{"N1Debites|TForm_Debite", "FichasTempo1|TForm_ficha"}));
+    auto* debite = dynamic_cast<DebiteFalso*>(menu->abertas.value("TForm_Debite"));
+    ASSERT_NE(debite, nullptr);
+    EXPECT_EQ(debite->idContato, id);
+
+    // Items off: the open screens are started again, none is made.
+    menu->desligados = QStringList{"N1Debites", "FichasTempo1"};
+    debite->idContato = 0;
+    ASSERT_TRUE(click(h, "btnNovoDebite"));
+    ASSERT_TRUE(click(h, "btnNovaFT"));
+    EXPECT_EQ(menu->mostradas.size(), 2);
+    EXPECT_EQ(debite->idContato, id);
+    EXPECT_EQ(g_fichas.size(), 2);
+    core::installService<core::EstadoMenu>(nullptr);
+    qDeleteAll(menu->abertas);
+    ui_common::unregisterScreen(QStringLiteral("TForm_Debite"));
 }
 
 TEST_P(AbasClienteTest, NewDeadlineOwnerKeys)
@@ -428,6 +494,67 @@ TEST_P(AbasClienteTest, IdentifierAccounts)
     EXPECT_EQ(linhas("SELECT Codigo FROM Rirod_ProjetoConta"), QStringList{"B2"});
     EXPECT_EQ(linhas("SELECT PRConta FROM Rirod_FichaT"), QStringList{"B2"});
     EXPECT_EQ(linhas("SELECT Operacao || '|' || par1 FROM Rirod_AUDIT WHERE Arquivo = 'TContas'").last(), "Editar|B2");
+}
+
+// With the account's company data kept, each lookup stores its key and its
+// clear button puts the account into edit and empties the field.
+TEST_P(AbasClienteTest, AccountCompanyLookupsAndClearButtons)
+{
+    db().execBatch(QStringLiteral(
+        "INSERT INTO Rirod_GrupoCliente (Codigo, Descricao) VALUES ('G1', 'Grupo Sul');"
+        "INSERT INTO rirod_grupofinanceiro (nome_grupofinanceiro) VALUES ('Financeiro Sul');"
+        "INSERT INTO rirod_empreendimento (nome_empreendimento) VALUES ('Torre Norte');"
+        "INSERT INTO Rirod_Nivel_Importancia (Codigo_Nivel, Descricao_Nivel) VALUES ('A', 'Alta');"
+        "INSERT INTO rirod_class_cliente (Descricao) VALUES ('Premium');"
+        "INSERT INTO Rirod_ProjetoConta (Cliente, Codigo, Descricao, Setor_Custo, Ativo) VALUES ('C1', 'A1', 'Conta A', '1.1', 'S');"));
+    {
+        TForm_cliente* t = nullptr;
+        auto* c = aba<AbaContasCliente>(t, "C1");
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->findChild<QComboBox*>(QStringLiteral("cbxGrupoFinanceiroConta")), nullptr);
+        t->close();
+    }
+    parametro("NovosCamposContaIdent", true);
+    struct Caso {
+        const char* combo;
+        const char* limpa;
+        const char* coluna;
+        const char* texto;
+        const char* chave; // SQL of the stored key
+    };
+    const Caso casos[] = {
+        {"cbxGrupoEconomicoConta", "btnLimpaGrupoEconomicoConta", "Cod_GrupoEconomico", "Grupo Sul", "SELECT 'G1'"},
+        {"cbxGrupoFinanceiroConta", "btnLimpaGrupoFinanceiroConta", "Cod_GrupoFinanceiro", "Financeiro Sul",
+         "SELECT codigo_grupofinanceiro FROM rirod_grupofinanceiro"},
+        {"cbxEmpreendimentoConta", "btnLimpaEmpreendimentoConta", "Cod_Empreendimento", "Torre Norte",
+         "SELECT codigo_empreendimento FROM rirod_empreendimento"},
+        {"cbxNivelImportanciaConta", "btnLimpaNivelImportanciaConta", "Cod_NivelImportancia", "Alta",
+         "SELECT Ident_Nivel FROM Rirod_Nivel_Importancia"},
+        {"cbxClassClienteConta", "btnLimpaClassClienteConta", "Cod_ClassCliente", "Premium", "SELECT Codigo FROM rirod_class_cliente"},
+        {"cbxSetorConta", "btnLimpaSetorConta", "Setor_Custo", "Fiscal", "SELECT '1.2'"},
+    };
+    TForm_cliente* t = nullptr;
+    auto* c = aba<AbaContasCliente>(t, "C1");
+    ASSERT_NE(c, nullptr);
+    for (const Caso& k : casos) {
+        const QString coluna = QString::fromLatin1(k.coluna);
+        const QString lido = QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM Rirod_ProjetoConta");
+        auto* combo = c->findChild<QComboBox*>(QLatin1String(k.combo));
+        ASSERT_NE(combo, nullptr) << k.combo;
+        ASSERT_TRUE(click(c, "btnEditarConta"));
+        const int i = combo->findText(QString::fromUtf8(k.texto));
+        ASSERT_GE(i, 0) << k.texto;
+        combo->setCurrentIndex(i);
+        emit combo->activated(i);
+        prompts.clear();
+        ASSERT_TRUE(click(c, "btnGravarConta"));
+        EXPECT_EQ(scalar(lido).toString().trimmed(), scalar(k.chave).toString().trimmed()) << k.coluna;
+        EXPECT_FALSE(c->qryContas->isEditing()) << prompts.texts().join(";").toStdString();
+        ASSERT_TRUE(click(c, k.limpa));
+        EXPECT_TRUE(c->qryContas->isEditing()) << k.limpa;
+        ASSERT_TRUE(click(c, "btnGravarConta"));
+        EXPECT_TRUE(scalar(lido).isNull()) << k.coluna;
+    }
 }
 
 TEST_P(AbasClienteTest, ApportionmentTotalsAndUnknownClient)

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -208,6 +209,25 @@ TEST_P(FornecTest, EnterMovesToTheNextRecordField)
     // Enter typed no text and saved nothing.
     EXPECT_TRUE(w->Tfornec->isEditing());
     EXPECT_TRUE(nome->text().isEmpty());
+}
+
+// A state's UF takes two letters in an edit as narrow as them, not the
+// width of its column.
+TEST_P(FornecTest, StateFieldsAreNarrow)
+{
+    auto* w = tela();
+    w->resize(1100, 760);
+    for (QWidget* aba : {w->tbsFornecedor, w->tbsPesquisa}) {
+        w->PageControl1->setCurrentWidget(aba);
+        QApplication::processEvents();
+    }
+    for (const char* nome : {"edtEstado", "edtUFPesq"}) {
+        auto* uf = w->findChild<QLineEdit*>(QLatin1String(nome));
+        ASSERT_TRUE(uf) << nome;
+        EXPECT_EQ(uf->maxLength(), 2) << nome;
+        EXPECT_LT(uf->width(), w->width() / 10) << nome;
+        EXPECT_GE(uf->width(), uf->fontMetrics().horizontalAdvance(QStringLiteral("WW"))) << nome;
+    }
 }
 
 TEST_P(FornecTest, CodeMustBeACpfUnlessAbroad)

@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "shell/menu/mainmenu.h"
 #include "core/serviceregistry.h"
+#include "core/services/estadomenu.h"
 #include "ui_common/screenregistry.h"
 
 #include <QAction>
@@ -190,6 +191,40 @@ TEST_F(MainMenuTest, SupplierItemDisabledWhileItsWindowIsOpen)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(item->isEnabled());
     ui_common::unregisterScreen(QStringLiteral("TForm_fornec"));
+}
+
+// The menu's state as screens below the shell see it: a screen another
+// screen made for an item is kept like the item's own.
+TEST_F(MainMenuTest, MenuStateForOtherScreens)
+{
+    instalaEstadoMenu(menu);
+    core::EstadoMenu* estado = core::service<core::EstadoMenu>();
+    ASSERT_NE(estado, nullptr);
+    int created = 0;
+    ui_common::registerScreen(QStringLiteral("TForm_Debite"), [&](QWidget*, const ui_common::ScreenRequest&) {
+        ++created;
+        return new QWidget;
+    });
+    core::session().access = QStringLiteral("R8M8P8B8D8A8C8T8");
+    const QString item = QStringLiteral("N1Debites");
+    EXPECT_TRUE(estado->itemHabilitado(item));
+    EXPECT_TRUE(estado->itemHabilitado(QStringLiteral("NoSuchItem")));
+    EXPECT_EQ(estado->mostraTelaAberta(QStringLiteral("TForm_Debite")), nullptr);
+
+    auto* feita = new QWidget;
+    estado->mostraTela(item, QStringLiteral("TForm_Debite"), feita);
+    EXPECT_FALSE(estado->itemHabilitado(item));
+    EXPECT_EQ(estado->mostraTelaAberta(QStringLiteral("TForm_Debite")), feita);
+    // The menu item brings that screen forward instead of making another.
+    menu->run(item);
+    EXPECT_EQ(created, 0);
+
+    qobject_cast<QMdiArea*>(window.centralWidget())->closeAllSubWindows();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(estado->itemHabilitado(item));
+    core::installService<core::EstadoMenu>(nullptr);
+    ui_common::unregisterScreen(QStringLiteral("TForm_Debite"));
 }
 
 TEST_F(MainMenuTest, EitherCodeAndSecondCodeForAProfile)

@@ -8,6 +8,7 @@
 #include "core/session.h"
 #include "platform/dataset/recordset.h"
 #include "shell/config/tfrm_config_comunicadoprocestr.h"
+#include "ui_common/grids/grid.h"
 #include "shell/menu/commandtable.h"
 #include "ui_common/acesso.h"
 #include "ui_common/seletores.h"
@@ -85,6 +86,22 @@ protected:
 
     std::shared_ptr<SeletorFixo> seletor;
 };
+
+// The user's layout of the deadline-rule grid is saved on closing and
+// comes back the next time.
+TEST_P(ComunicadoTest, DeadlineGridKeepsTheUsersLayout)
+{
+    auto* primeira = abre();
+    auto* grade = primeira->findChild<ui_common::Grid*>(QStringLiteral("grdPrazos"));
+    ASSERT_NE(grade, nullptr);
+    const int col = grade->columnByField(QStringLiteral("movimentacao"));
+    ASSERT_GE(col, 0);
+    grade->setColumnWidth(col, 333);
+    primeira->reject();
+    auto* segunda = abre();
+    auto* outra = segunda->findChild<ui_common::Grid*>(QStringLiteral("grdPrazos"));
+    EXPECT_EQ(outra->column(outra->columnByField(QStringLiteral("movimentacao"))).width, 333);
+}
 
 TEST_P(ComunicadoTest, TheListsWaitForTheFirstSave)
 {

@@ -11,6 +11,7 @@
 #include "shell/parameters/painelparametros.h"
 #include "shell/parameters/tfrm_novos_parametros.h"
 #include "ui_common/acesso.h"
+#include "ui_common/grids/grid.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -78,6 +79,21 @@ protected:
                   {{s("s"), QLatin1String(setor)}, {s("o"), origem}});
     }
 };
+
+// The user's layout of the parameter grid is saved on closing and comes
+// back the next time.
+TEST_P(NovosParametrosTest, ParameterGridKeepsTheUsersLayout)
+{
+    auto* primeira = show(new TFrm_Novos_Parametros);
+    ui_common::Grid* grade = primeira->painel()->grade();
+    const int col = grade->columnByField(s("TipoParametro"));
+    ASSERT_GE(col, 0);
+    grade->setColumnWidth(col, 222);
+    primeira->reject();
+    auto* segunda = show(new TFrm_Novos_Parametros);
+    ui_common::Grid* outra = segunda->painel()->grade();
+    EXPECT_EQ(outra->column(outra->columnByField(s("TipoParametro"))).width, 222);
+}
 
 TEST_P(NovosParametrosTest, TheSearchIgnoresQuotesAndAccents)
 {

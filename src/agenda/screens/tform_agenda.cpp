@@ -38,6 +38,7 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/acesso.h"
+#include "ui_common/grids/cellbuttons.h"
 #include "ui_common/grids/cellpainter.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/grids/gridexport.h"
@@ -286,46 +287,22 @@ class PintorAgenda : public ui_common::GridCellPainter {
 public:
     PintorAgenda(ui_common::Grid* grid, std::function<CoresCelula(const QModelIndex&)> cores,
                  std::function<void(const QString& campo)> botao)
-        : GridCellPainter(grid), m_grid(grid), m_cores(std::move(cores)), m_botao(std::move(botao))
+        : GridCellPainter(grid), m_grid(grid), m_cores(std::move(cores)),
+          m_botoes(grid, {QStringLiteral("Obs"), QStringLiteral("ObsSemEspaco"), QStringLiteral("Pasta")}, std::move(botao))
     {
     }
-    static bool temBotao(const QString& campo)
-    {
-        return campo == QLatin1String("Obs") || campo == QLatin1String("ObsSemEspaco") || campo == QLatin1String("Pasta");
-    }
-    static QRect areaBotao(const QRect& celula) { return QRect(celula.right() - 17, celula.top(), 18, celula.height()); }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         pintaCelula(painter, option, index);
-        if (!temBotao(campo(index))) return;
-        QStyleOptionButton b;
-        b.rect = areaBotao(option.rect);
-        b.text = QStringLiteral("...");
-        b.state = QStyle::State_Enabled | QStyle::State_Raised;
-        const QWidget* w = option.widget;
-        (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_PushButton, &b, painter, w);
+        m_botoes.paint(painter, option, index);
     }
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override
     {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            const QString c = campo(index);
-            auto* m = static_cast<QMouseEvent*>(event);
-            if (temBotao(c) && areaBotao(option.rect).contains(m->position().toPoint())) {
-                m_grid->view()->setCurrentIndex(index);
-                ui::executa(m_grid, [&] { m_botao(c); });
-                return true;
-            }
-        }
-        return GridCellPainter::editorEvent(event, model, option, index);
+        return m_botoes.editorEvent(event, option, index) || GridCellPainter::editorEvent(event, model, option, index);
     }
 
 private:
-    QString campo(const QModelIndex& index) const
-    {
-        const int coluna = index.column();
-        return coluna >= 0 && coluna < m_grid->columnCount() ? m_grid->column(coluna).field : QString();
-    }
     void pintaCelula(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
     {
         const QModelIndex atual = m_grid->currentIndex();
@@ -348,7 +325,7 @@ private:
 
     ui_common::Grid* m_grid;
     std::function<CoresCelula(const QModelIndex&)> m_cores;
-    std::function<void(const QString&)> m_botao;
+    ui_common::CellButtons m_botoes;
 };
 
 } // namespace

@@ -39,6 +39,7 @@
 #include "shell/login/maintenancelogin.h"
 #include "ui_common/acesso.h"
 #include "ui_common/decoracao.h"
+#include "ui_common/grids/cellbuttons.h"
 #include "ui_common/grids/cellpainter.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/grids/gridlayout.h"
@@ -223,10 +224,10 @@ class PintorTratamento : public ui_common::GridCellPainter {
 public:
     using Cor = std::function<std::optional<CorLinha>(int linha)>;
     PintorTratamento(ui_common::Grid* grade, Cor cor, QStringList botoes, std::function<void(const QString&)> aoBotao)
-        : GridCellPainter(grade), m_grade(grade), m_cor(std::move(cor)), m_botoes(std::move(botoes)), m_aoBotao(std::move(aoBotao))
+        // The buttons respond only while the grid's editing is on.
+        : GridCellPainter(grade), m_grade(grade), m_cor(std::move(cor)), m_botoes(grade, std::move(botoes), std::move(aoBotao), true)
     {
     }
-    static QRect areaBotao(const QRect& celula) { return QRect(celula.right() - 17, celula.top(), 18, celula.height()); }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const QModelIndex atual = m_grade->currentIndex();
@@ -242,53 +243,17 @@ public:
             const auto zebra = ui_common::PintaCelulaGrid(m_grade->dataSetState(), index.row(), false, false);
             ui_common::PintaItem(painter, opt, zebra ? zebra->brush : QColor(Qt::white), cor->cor, cor->negrito);
         }
-        if (!m_botoes.contains(campo(index), Qt::CaseInsensitive)) return;
-        QStyleOptionButton b;
-        b.rect = areaBotao(option.rect);
-        b.text = QStringLiteral("...");
-        // The buttons respond only while the grid's editing is on.
-        b.state = m_edicao ? (QStyle::State_Enabled | QStyle::State_Raised) : QStyle::State_Raised;
-        const QWidget* w = option.widget;
-        (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_PushButton, &b, painter, w);
+        m_botoes.paint(painter, option, index);
     }
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option, const QModelIndex& index) override
     {
-        if (m_aoBotao && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
-            const QString c = campo(index);
-            const bool colunaBotao = m_botoes.contains(c, Qt::CaseInsensitive);
-            const bool noBotao = areaBotao(option.rect).contains(static_cast<QMouseEvent*>(event)->position().toPoint());
-            if (event->type() == QEvent::MouseButtonPress) {
-                // A click on a button column switches editing on, on any other
-                // column off; the button itself needs editing already on.
-                m_armado = m_edicao && colunaBotao && noBotao;
-                if (m_edicao != colunaBotao) {
-                    m_edicao = colunaBotao;
-                    m_grade->view()->viewport()->update();
-                }
-            } else {
-                const bool armado = std::exchange(m_armado, false);
-                if (armado && colunaBotao && noBotao) {
-                    m_grade->view()->setCurrentIndex(index);
-                    ui::executa(m_grade, [&] { m_aoBotao(c); });
-                    return true;
-                }
-            }
-        }
-        return GridCellPainter::editorEvent(event, model, option, index);
+        return m_botoes.editorEvent(event, option, index) || GridCellPainter::editorEvent(event, model, option, index);
     }
 
 private:
-    QString campo(const QModelIndex& index) const
-    {
-        if (index.column() < 0 || index.column() >= int(m_grade->gridModel()->columns().size())) return {};
-        return m_grade->gridModel()->columns()[size_t(index.column())].field;
-    }
     ui_common::Grid* m_grade;
     Cor m_cor;
-    QStringList m_botoes;
-    std::function<void(const QString&)> m_aoBotao;
-    bool m_edicao = false;
-    bool m_armado = false;
+    ui_common::CellButtons m_botoes;
 };
 
 QToolButton* botaoFerramenta(QWidget* pai, const QString& nome, const QString& texto, const QString& dica)

@@ -47,20 +47,6 @@ const QString kSemCliente =
     QStringLiteral("Não existe cliente selecionado. Pesquisar um cliente antes de executar este procedimento.");
 const QString kTabelaGED = QStringLiteral("Clientes");
 
-QDateTimeEdit* campoData(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,
-                         const QString& campo, int linha, int col, bool comHora)
-{
-    QLabel* l = rotuloAba(g, pai, nome, rotulo, linha, col);
-    auto* e = new QDateTimeEdit(pai);
-    e->setObjectName(nome);
-    e->setDisplayFormat(comHora ? QStringLiteral("dd/MM/yyyy HH:mm") : QStringLiteral("dd/MM/yyyy"));
-    e->setCalendarPopup(true);
-    l->setBuddy(e);
-    g->addWidget(e, linha, col + 1);
-    db::bindDateEdit(e, rs, campo);
-    return e;
-}
-
 } // namespace
 
 // --- contact history ----------------------------------------------------------------
@@ -95,6 +81,9 @@ AbaHistoricoCliente::AbaHistoricoCliente(TForm_cliente* cliente)
     grdContato->setStateProvider([this] { return qryContato->state(); });
     raiz->addWidget(grdContato, 1);
     auto* g = new QGridLayout;
+    // The fields take the width, not their captions.
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
     campoData(g, this, qryContato, QStringLiteral("edtDataContato"), QStringLiteral("Data"), QStringLiteral("Data"), 0, 0, true);
     comboLookup(g, this, qryContato, QStringLiteral("cbxTipoContato"), QStringLiteral("Tipo"), QStringLiteral("Tipo"), m_tipos,
                 QStringLiteral("Descricao"), QStringLiteral("Descricao"), 0, 2);
@@ -228,19 +217,15 @@ void AbaHistoricoCliente::lancamento(bool ficha)
     const LancamentoContato l =
         MontaLancamentoContato(c, core::AdvogadoDoUsuario(core::session().userCode), core::DataServidor().date(), padrao);
     const ui_common::LancamentoDeContato e{QString(), l.texto, l.tipo, l.data, l.idContato, l.advogado, l.cliente};
-    if (ficha) {
-        ui_common::TelaFichaContato* tela = nullptr;
-        QWidget* w = ui_common::createScreenWith(QStringLiteral("TForm_ficha"), nullptr, tela, QStringLiteral("iniciaPasta_ContCli"));
-        if (!w) return;
-        tela->iniciaPasta_ContCli(e);
-        w->show();
-    } else {
-        ui_common::TelaDebiteContato* tela = nullptr;
-        QWidget* w = ui_common::createScreenWith(QStringLiteral("TForm_Debite"), nullptr, tela, QStringLiteral("iniciaCont_Cli"));
-        if (!w) return;
-        tela->iniciaCont_Cli(e);
-        w->show();
-    }
+    // A new screen only while its menu item is enabled; else the open one.
+    if (ficha)
+        abreTelaDoMenu<ui_common::TelaFichaContato>(QStringLiteral("FichasTempo1"), QStringLiteral("TForm_ficha"),
+                                                    QStringLiteral("iniciaPasta_ContCli"),
+                                                    [&e](ui_common::TelaFichaContato& t) { t.iniciaPasta_ContCli(e); });
+    else
+        abreTelaDoMenu<ui_common::TelaDebiteContato>(QStringLiteral("N1Debites"), QStringLiteral("TForm_Debite"),
+                                                     QStringLiteral("iniciaCont_Cli"),
+                                                     [&e](ui_common::TelaDebiteContato& t) { t.iniciaCont_Cli(e); });
 }
 
 void AbaHistoricoCliente::abreGED()

@@ -1,6 +1,7 @@
 #include "registries/screens/abadetalhecliente.h"
 
 #include "core/session.h"
+#include "core/services/estadomenu.h"
 #include "platform/ui/failure.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
@@ -12,17 +13,13 @@
 
 #include "platform/dataset/fieldlink.h"
 
-#include <QAbstractItemView>
-#include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 
 namespace lavrix::registries {
 
@@ -116,6 +113,62 @@ ui_common::ListaRestrita* comboLookup(QGridLayout* g, QWidget* pai, db::RecordSe
     return c;
 }
 
+QDateTimeEdit* campoData(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,
+                         const QString& campo, int linha, int col, bool comHora)
+{
+    QLabel* l = rotuloAba(g, pai, nome, rotulo, linha, col);
+    auto* e = new QDateTimeEdit(pai);
+    e->setObjectName(nome);
+    e->setDisplayFormat(comHora ? QStringLiteral("dd/MM/yyyy HH:mm") : QStringLiteral("dd/MM/yyyy"));
+    e->setCalendarPopup(true);
+    l->setBuddy(e);
+    g->addWidget(e, linha, col + 1);
+    db::bindDateEdit(e, rs, campo);
+    return e;
+}
+
+QPushButton* botaoLimpa(QGridLayout* g, QWidget* controle, db::RecordSet* rs, const QString& nome, const QString& campo)
+{
+    // The control's cell takes a row of the control and the button.
+    int linha = 0, col = 0, linhas = 1, cols = 1;
+    g->getItemPosition(g->indexOf(controle), &linha, &col, &linhas, &cols);
+    g->removeWidget(controle);
+    auto* h = new QHBoxLayout;
+    h->setSpacing(2);
+    h->addWidget(controle, 1);
+    auto* b = new QPushButton(QStringLiteral("X"), controle->parentWidget());
+    b->setObjectName(nome);
+    b->setToolTip(QStringLiteral("Limpar"));
+    b->setFixedWidth(24);
+    h->addWidget(b);
+    g->addLayout(h, linha, col, linhas, cols);
+    ui::conecta(b, &QPushButton::clicked, b, [rs, campo] {
+        if (!rs->isActive() || (rs->isEmpty() && !rs->isEditing())) return;
+        if (!rs->isEditing()) rs->edit();
+        rs->setValue(campo, QVariant());
+    });
+    return b;
+}
+
+QWidget* telaDoMenu(const QString& item, const QString& tela, const QString& entrada, bool& nova)
+{
+    nova = false;
+    core::EstadoMenu* menu = core::service<core::EstadoMenu>();
+    if (menu && !menu->itemHabilitado(item)) return menu->mostraTelaAberta(tela);
+    QWidget* w = ui_common::createScreen(tela, nullptr, entrada);
+    nova = w != nullptr;
+    return w;
+}
+
+void mostraTelaNova(const QString& item, const QString& tela, QWidget* w)
+{
+    if (core::EstadoMenu* menu = core::service<core::EstadoMenu>()) {
+        menu->mostraTela(item, tela, w);
+        return;
+    }
+    w->show();
+}
+
 db::RecordSet* lista(QObject* dono, const QString& sql)
 {
     auto* rs = new db::RecordSet(dono);
@@ -139,37 +192,19 @@ void reabreLista(db::RecordSet* rs, const QString& sql, const db::Params& params
 }
 
 PintorLinhasCliente::PintorLinhasCliente(ui_common::Grid* grid, Regra regra)
-    : ui_common::GridCellPainter(grid), m_grade(grid), m_regra(std::move(regra))
+    : ui_common::GridCellPainter(grid), m_grade(grid), m_regra(std::move(regra)), m_botoes(grid, {}, {})
 {
 }
 
 void PintorLinhasCliente::setBotao(const QString& campo, std::function<void()> acao)
 {
-    m_campoBotao = campo;
-    m_acaoBotao = std::move(acao);
-}
-
-namespace {
-QRect areaBotao(const QRect& celula) { return QRect(celula.right() - 17, celula.top(), 18, celula.height()); }
-} // namespace
-
-bool PintorLinhasCliente::temBotao(const QModelIndex& index) const
-{
-    const int coluna = index.column();
-    return m_acaoBotao && coluna >= 0 && coluna < m_grade->columnCount() &&
-           m_grade->column(coluna).field.compare(m_campoBotao, Qt::CaseInsensitive) == 0;
+    m_botoes = ui_common::CellButtons(m_grade, {campo}, [acao = std::move(acao)](const QString&) { acao(); }, true);
 }
 
 bool PintorLinhasCliente::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                                       const QModelIndex& index)
 {
-    if (event->type() == QEvent::MouseButtonRelease && temBotao(index) &&
-        areaBotao(option.rect).contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-        m_grade->view()->setCurrentIndex(index);
-        ui::executa(m_grade, [this] { m_acaoBotao(); });
-        return true;
-    }
-    return ui_common::GridCellPainter::editorEvent(event, model, option, index);
+    return m_botoes.editorEvent(event, option, index) || ui_common::GridCellPainter::editorEvent(event, model, option, index);
 }
 
 void PintorLinhasCliente::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -186,13 +221,7 @@ void PintorLinhasCliente::paint(QPainter* painter, const QStyleOptionViewItem& o
     } else {
         ui_common::GridCellPainter::paint(painter, option, index);
     }
-    if (!temBotao(index)) return;
-    QStyleOptionButton b;
-    b.rect = areaBotao(option.rect);
-    b.text = QStringLiteral("...");
-    b.state = QStyle::State_Enabled | QStyle::State_Raised;
-    const QWidget* w = option.widget;
-    (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_PushButton, &b, painter, w);
+    m_botoes.paint(painter, option, index);
 }
 
 } // namespace lavrix::registries

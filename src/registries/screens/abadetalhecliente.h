@@ -3,13 +3,16 @@
 // client of the registry, the lists that follow it, the guard before a
 // detail row is written and the row painter of their grids.
 #include "platform/dataset/recordset.h"
+#include "ui_common/grids/cellbuttons.h"
 #include "ui_common/grids/cellpainter.h"
+#include "ui_common/screenregistry.h"
 
 #include <QWidget>
 #include <functional>
 #include <optional>
 
 class QBoxLayout;
+class QDateTimeEdit;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -72,6 +75,46 @@ ui_common::ListaRestrita* comboLookup(QGridLayout* g, QWidget* pai, db::RecordSe
                        const QString& campo, db::RecordSet* lookup, const QString& chave, const QString& exibido, int linha,
                        int col);
 
+// A date (or date and time) edit bound to a field of the list, placed as
+// campoAba places its edit; a blank edit stores null.
+QDateTimeEdit* campoData(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,
+                         const QString& campo, int linha, int col, bool comHora);
+
+// A clear button ("X") put beside the field's control in its grid cell: it
+// puts the current row into edit (nothing without rows) and sets the field
+// to null.
+QPushButton* botaoLimpa(QGridLayout* g, QWidget* controle, db::RecordSet* rs, const QString& nome, const QString& campo);
+
+// The screen of a main-menu item the client registry opens: while the item
+// is enabled (or no menu is installed) a new one made with the entry
+// `entrada` (nova true; the caller starts it and shows it with
+// mostraTelaNova); otherwise the open one, brought to the front. nullptr
+// when there is none (the user was told why, or the disabled item has no
+// open screen).
+QWidget* telaDoMenu(const QString& item, const QString& tela, const QString& entrada, bool& nova);
+// Shows a new screen of the item as the menu shows the item's own.
+void mostraTelaNova(const QString& item, const QString& tela, QWidget* w);
+
+// telaDoMenu for a screen that must offer the interface I: inicia starts
+// it (new or open), then a new one is shown. A screen without I is not
+// available (a new one is freed). False when nothing was started.
+template <class I>
+bool abreTelaDoMenu(const QString& item, const QString& tela, const QString& entrada, const std::function<void(I&)>& inicia)
+{
+    bool nova = false;
+    QWidget* w = telaDoMenu(item, tela, entrada, nova);
+    if (!w) return false;
+    I* i = dynamic_cast<I*>(w);
+    if (!i) {
+        if (nova) delete w;
+        ui_common::tellNotAvailable();
+        return false;
+    }
+    inicia(*i);
+    if (nova) mostraTelaNova(item, tela, w);
+    return true;
+}
+
 // A closed list owned by dono over the given SQL.
 db::RecordSet* lista(QObject* dono, const QString& sql);
 // Reopens the list over its own SQL with the given parameters.
@@ -87,18 +130,17 @@ public:
     using Regra = std::function<std::optional<ui_common::CellColours>(int linha)>;
     PintorLinhasCliente(ui_common::Grid* grid, Regra regra);
     // The cells of the field's column carry a "..." button at their right
-    // edge; a click on it makes the row current and runs the action.
+    // edge, live once a click on that column has switched its editing on;
+    // a click on it makes the row current and runs the action.
     void setBotao(const QString& campo, std::function<void()> acao);
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
 
 private:
-    bool temBotao(const QModelIndex& index) const;
     ui_common::Grid* m_grade;
     Regra m_regra;
-    QString m_campoBotao;
-    std::function<void()> m_acaoBotao;
+    ui_common::CellButtons m_botoes;
 };
 
 } // namespace lavrix::registries

@@ -51,7 +51,9 @@ AbaContasCliente::AbaContasCliente(TForm_cliente* cliente)
     qryContas->setUpdateSql(QStringLiteral(
         "UPDATE Rirod_ProjetoConta SET Codigo = :codigo, Descricao = :descricao, Setor_Custo = :setor_custo, "
         "Contrato = :contrato, ativo = :ativo, Solicitante = :solicitante, Cod_GrupoEconomico = :cod_grupoeconomico, "
-        "Cidade = :cidade, UF = :uf, PCS_P_ID = :pcs_p_id, InscricaoE = :inscricaoe, InscricaoM = :inscricaom, Nire = :nire, "
+        "Cod_GrupoFinanceiro = :cod_grupofinanceiro, Cod_Empreendimento = :cod_empreendimento, "
+        "Cod_NivelImportancia = :cod_nivelimportancia, Cod_ClassCliente = :cod_classcliente, "
+        "Cidade = :cidade, UF = :uf, DtJuridica = :dtjuridica, DtAbertura = :dtabertura, PCS_P_ID = :pcs_p_id, InscricaoE = :inscricaoe, InscricaoM = :inscricaom, Nire = :nire, "
         "Segmento = :segmento, Endereco = :endereco, Numero = :numero, Complemento = :complemento, Bairro = :bairro, "
         "Cep = :cep, Pais = :pais WHERE Cliente = :old_cliente AND (Codigo = :codigo OR Codigo = :old_codigo)"));
     qryContas->onNewRecord = [this](db::RecordSet& r) {
@@ -98,6 +100,7 @@ AbaContasCliente::AbaContasCliente(TForm_cliente* cliente)
         const QVariant k = setor->itemData(linha);
         return k.isNull() || !k.toString().trimmed().endsWith(QLatin1Char('.'));
     });
+    botaoLimpa(g, setor, qryContas, QStringLiteral("btnLimpaSetorConta"), QStringLiteral("Setor_Custo"));
     auto* contrato = campoAba(g, this, qryContas, QStringLiteral("edtContratoConta"), QStringLiteral("Contrato"),
                               QStringLiteral("Contrato"), 1, 2);
     contrato->setReadOnly(true);
@@ -106,8 +109,9 @@ AbaContasCliente::AbaContasCliente(TForm_cliente* cliente)
     bc->setFixedWidth(30);
     g->addWidget(bc, 1, 4);
     ui::conecta(bc, &QPushButton::clicked, this, [this] { escolheContrato(); });
-    comboLookup(g, this, qryContas, QStringLiteral("cbxSolicitante"), QStringLiteral("Solicitante"), QStringLiteral("Solicitante"),
-                m_solicitantes, QStringLiteral("Nome"), QStringLiteral("Nome"), 2, 0);
+    auto* solicitante = comboLookup(g, this, qryContas, QStringLiteral("cbxSolicitante"), QStringLiteral("Solicitante"),
+                                    QStringLiteral("Solicitante"), m_solicitantes, QStringLiteral("Nome"), QStringLiteral("Nome"), 2, 0);
+    botaoLimpa(g, solicitante, qryContas, QStringLiteral("btnLimpaSolicitante"), QStringLiteral("Solicitante"));
     auto* ativo = new QCheckBox(QStringLiteral("Ativo"), this);
     ativo->setObjectName(QStringLiteral("chkAtivoConta"));
     db::bindCheckBox(ativo, qryContas, QStringLiteral("ativo"), QStringLiteral("S"), QStringLiteral("N"));
@@ -118,13 +122,60 @@ AbaContasCliente::AbaContasCliente(TForm_cliente* cliente)
     g->addWidget(forca, 3, 0, 1, 2);
     // The company data of the account, when the installation keeps it.
     if (core::datamGer().LeParametroLogico(QStringLiteral("NovosCamposContaIdent"))) {
-        struct Extra {
+        struct Consulta {
+            const char* nome;
+            const char* rotulo;
+            const char* campo;
+            const char* sql;
+            const char* chave;
+            const char* exibido;
+        };
+        static const Consulta consultas[] = {
+            {"cbxGrupoEconomicoConta", "Grupo Econômico", "Cod_GrupoEconomico",
+             "SELECT Codigo, Descricao FROM Rirod_GrupoCliente ORDER BY Descricao", "Codigo", "Descricao"},
+            {"cbxGrupoFinanceiroConta", "Grupo Financeiro", "Cod_GrupoFinanceiro",
+             "SELECT codigo_grupofinanceiro, nome_grupofinanceiro FROM rirod_grupofinanceiro ORDER BY nome_grupofinanceiro",
+             "codigo_grupofinanceiro", "nome_grupofinanceiro"},
+            {"cbxEmpreendimentoConta", "Empreendimento", "Cod_Empreendimento",
+             "SELECT codigo_empreendimento, nome_empreendimento FROM rirod_empreendimento ORDER BY nome_empreendimento",
+             "codigo_empreendimento", "nome_empreendimento"},
+            {"cbxNivelImportanciaConta", "Nível de Importância", "Cod_NivelImportancia",
+             "SELECT Ident_Nivel, Descricao_Nivel FROM Rirod_Nivel_Importancia ORDER BY Descricao_Nivel", "Ident_Nivel",
+             "Descricao_Nivel"},
+            {"cbxClassClienteConta", "Classificação", "Cod_ClassCliente",
+             "SELECT Codigo, Descricao FROM rirod_class_cliente ORDER BY Descricao", "Codigo", "Descricao"},
+        };
+        int linha = 4;
+        int col = 0;
+        const auto proxima = [&] {
+            col = col == 0 ? 2 : 0;
+            if (col == 0) ++linha;
+        };
+        for (const Consulta& c : consultas) {
+            db::RecordSet* l = lista(this, QString::fromUtf8(c.sql));
+            m_listasExtras << l;
+            auto* combo = comboLookup(g, this, qryContas, QLatin1String(c.nome), QString::fromUtf8(c.rotulo), QLatin1String(c.campo),
+                                      l, QLatin1String(c.chave), QLatin1String(c.exibido), linha, col);
+            botaoLimpa(g, combo, qryContas, QStringLiteral("btnLimpa") + QLatin1String(c.nome).mid(3), QLatin1String(c.campo));
+            proxima();
+        }
+        auto* situacao = comboLookup(g, this, qryContas, QStringLiteral("cbxSituacaoConta"), QStringLiteral("Situação"),
+                                     QStringLiteral("PCS_P_ID"), m_situacoes, QStringLiteral("PCS_ID"), QStringLiteral("Descricao"),
+                                     linha, col);
+        botaoLimpa(g, situacao, qryContas, QStringLiteral("btnLimpaSituacaoConta"), QStringLiteral("PCS_P_ID"));
+        proxima();
+        campoData(g, this, qryContas, QStringLiteral("edtDtJuridica"), QStringLiteral("Data Jurídica"), QStringLiteral("DtJuridica"),
+                  linha, col, false);
+        proxima();
+        campoData(g, this, qryContas, QStringLiteral("edtDtAbertura"), QStringLiteral("Data Abertura"), QStringLiteral("DtAbertura"),
+                  linha, col, false);
+        proxima();
+        struct Texto {
             const char* nome;
             const char* rotulo;
             const char* campo;
         };
-        static const Extra extras[] = {
-            {"edtGrupoEconomicoConta", "Grupo Econômico", "Cod_GrupoEconomico"},
+        static const Texto textos[] = {
             {"edtCidadeConta", "Cidade", "Cidade"},
             {"edtUFConta", "UF", "UF"},
             {"edtInscricaoEConta", "Inscrição Estadual", "InscricaoE"},
@@ -138,14 +189,14 @@ AbaContasCliente::AbaContasCliente(TForm_cliente* cliente)
             {"edtCepConta", "CEP", "Cep"},
             {"edtPaisConta", "País", "Pais"},
         };
-        int i = 0;
-        for (const Extra& e : extras) {
-            campoAba(g, this, qryContas, QLatin1String(e.nome), QString::fromUtf8(e.rotulo), QLatin1String(e.campo), 4 + i / 2,
-                     (i % 2) * 2);
-            ++i;
+        for (const Texto& t : textos) {
+            QLineEdit* e = campoAba(g, this, qryContas, QLatin1String(t.nome), QString::fromUtf8(t.rotulo), QLatin1String(t.campo), linha, col);
+            if (QLatin1String(t.campo) == QLatin1String("UF")) {
+                e->setMaxLength(2);
+                e->setMaximumWidth(40);
+            }
+            proxima();
         }
-        comboLookup(g, this, qryContas, QStringLiteral("cbxSituacaoConta"), QStringLiteral("Situação"), QStringLiteral("PCS_P_ID"),
-                    m_situacoes, QStringLiteral("PCS_ID"), QStringLiteral("Descricao"), 4 + i / 2, (i % 2) * 2);
     }
     raiz->addLayout(g);
 
@@ -166,6 +217,7 @@ void AbaContasCliente::abre()
 {
     abreLista(m_setores);
     abreLista(m_situacoes);
+    for (db::RecordSet* l : m_listasExtras) abreLista(l);
     abreLista(m_solicitantes, {{QStringLiteral("cliente"), codigoCliente()}});
     reabreLista(qryContas, QStringLiteral("SELECT * FROM Rirod_ProjetoConta WHERE Cliente = :cliente ORDER BY Codigo"),
                 {{QStringLiteral("cliente"), codigoCliente()}});

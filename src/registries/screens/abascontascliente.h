@@ -44,6 +44,8 @@ private:
     db::RecordSet* m_setores;
     db::RecordSet* m_situacoes;
     db::RecordSet* m_solicitantes;
+    // The lookups of the company data (groups, venture, importance, class).
+    QList<db::RecordSet*> m_listasExtras;
     bool m_codigoAvisado = false;
     bool m_podeCodigo = false;
 };

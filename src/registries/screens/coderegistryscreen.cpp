@@ -79,6 +79,7 @@ QLineEdit* campoRotulado(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const 
     auto* e = new QLineEdit(pai);
     e->setObjectName(nome);
     if (tamanho > 0) e->setMaxLength(tamanho);
+    if (tamanho > 0 && tamanho <= 3) e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('W')) * (tamanho + 1) + 12);
     l->setBuddy(e);
     g->addWidget(l, linha, col);
     g->addWidget(e, linha, col + 1, 1, span);

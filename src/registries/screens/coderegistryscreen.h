@@ -39,7 +39,8 @@ void EnterMoveFoco(QWidget* janela, const QList<QWidget*>& campos);
 // A caption ("lbl" + the name without its three-letter prefix) and an edit
 // in row `linha` of g from column `col` (the edit over `span` columns),
 // bound to the record set's column when one is given; tamanho > 0 limits
-// the text.
+// the text, and a code of a few characters (a state's UF) gets an edit as
+// narrow as the code instead of the column's width.
 QLineEdit* campoRotulado(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,
                          const QString& coluna, int linha, int col, int span = 1, int tamanho = 0);
 

@@ -20,6 +20,7 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "registries/rules/cliente_regras.h"
+#include "registries/screens/abadetalhecliente.h"
 #include "registries/screens/coderegistryscreen.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
@@ -32,6 +33,7 @@
 #include "ui_common/reports/cabecalhoempresa.h"
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/telaslancamentocliente.h"
 #include "ui_common/search/pesquisas.h"
 #include "ui_common/seletores.h"
 
@@ -395,8 +397,7 @@ void TForm_cliente::criaPesquisa()
     edtNomePesq = campoFiltro(g, tbsPesquisa, QStringLiteral("edtNomePesq"), QStringLiteral("Nome"), 0, 0, 3);
     edtRazaoPesq = campoFiltro(g, tbsPesquisa, QStringLiteral("edtRazaoPesq"), QStringLiteral("Razão social"), 1, 0, 3);
     proc = campoFiltro(g, tbsPesquisa, QStringLiteral("proc"), QStringLiteral("Código"), 2, 0);
-    edtUFPesq = campoFiltro(g, tbsPesquisa, QStringLiteral("edtUFPesq"), QStringLiteral("UF"), 2, 2);
-    edtUFPesq->setMaxLength(2);
+    edtUFPesq = campo(g, tbsPesquisa, nullptr, QStringLiteral("edtUFPesq"), QStringLiteral("UF"), {}, 2, 2, 1, 2);
     edtCidadePesq = campoFiltro(g, tbsPesquisa, QStringLiteral("edtCidadePesq"), QStringLiteral("Cidade"), 3, 0);
     edtContem = campoFiltro(g, tbsPesquisa, QStringLiteral("edtContem"), QStringLiteral("Nome ou razão social que contenha"), 3, 2);
     cbTipoCliente = lista(g, tbsPesquisa, QStringLiteral("cbTipoCliente"), QStringLiteral("Tipo cliente "),
@@ -1157,7 +1158,15 @@ void TForm_cliente::novaFichaTempo()
                                 .arg(QStringList{QString(), QString(), QStringLiteral("1"), QDate::currentDate().toString(Qt::ISODate),
                                                  QString(), QString(), QString(), QString(), advogado, codigo}
                                          .join(QLatin1Char(',')));
-    if (QWidget* w = ui_common::createScreen(QStringLiteral("TForm_ficha"), nullptr, entrada)) w->show();
+    // A new time-sheet screen only while its menu item is enabled; else the
+    // open one takes the same entry.
+    const QString item = QStringLiteral("FichasTempo1");
+    const QString tela = QStringLiteral("TForm_ficha");
+    bool nova = false;
+    QWidget* w = telaDoMenu(item, tela, entrada, nova);
+    if (!w) return;
+    if (nova) mostraTelaNova(item, tela, w);
+    else if (auto* aberta = dynamic_cast<ui_common::TelaComEntrada*>(w)) aberta->entra(entrada);
 }
 
 void TForm_cliente::estadoMudou()

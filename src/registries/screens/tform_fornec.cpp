@@ -62,9 +62,9 @@ const QString kTabelaGED = QStringLiteral("Fornecedores");
 const QString kArquivoAudit = QStringLiteral("TCliFor");
 
 QLineEdit* campo(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,
-                 const QString& coluna, int linha, int col, int span = 1)
+                 const QString& coluna, int linha, int col, int span = 1, int tamanho = 0)
 {
-    return campoRotulado(g, pai, rs, nome, rotulo, coluna, linha, col, span);
+    return campoRotulado(g, pai, rs, nome, rotulo, coluna, linha, col, span, tamanho);
 }
 
 QPlainTextEdit* memo(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,
@@ -250,9 +250,7 @@ void TForm_fornec::criaPesquisa(QWidget* pagina)
     edtContem = campo(g, p, nullptr, QStringLiteral("edtContem"), s("Nome ou Razão Social que contenha"), {}, 2, 2);
     edtCidadePesq = campo(g, p, nullptr, QStringLiteral("edtCidadePesq"), QStringLiteral("Cidade"), {}, 3, 0);
     proc = campo(g, p, nullptr, QStringLiteral("proc"), s("Código"), {}, 3, 2);
-    edtUFPesq = campo(g, p, nullptr, QStringLiteral("edtUFPesq"), QStringLiteral("UF"), {}, 4, 0);
-    edtUFPesq->setMaxLength(2);
-    edtUFPesq->setMaximumWidth(50);
+    edtUFPesq = campo(g, p, nullptr, QStringLiteral("edtUFPesq"), QStringLiteral("UF"), {}, 4, 0, 1, 2);
     auto* ls = new QLabel(QStringLiteral("Status"), p);
     cbStatusPesq = new QComboBox(p);
     cbStatusPesq->setObjectName(QStringLiteral("cbStatusPesq"));
@@ -341,7 +339,7 @@ void TForm_fornec::criaFornecedor()
     campo(g, tbsFornecedor, r, QStringLiteral("edtComplemento"), QStringLiteral("Complemento"), QStringLiteral("Complemento"), 4, 0);
     campo(g, tbsFornecedor, r, QStringLiteral("edtBairro"), QStringLiteral("Bairro"), QStringLiteral("Bairro"), 4, 2);
     campo(g, tbsFornecedor, r, QStringLiteral("edtCidade"), QStringLiteral("Cidade"), QStringLiteral("Cidade"), 5, 0);
-    campo(g, tbsFornecedor, r, QStringLiteral("edtEstado"), QStringLiteral("UF"), QStringLiteral("Estado"), 5, 2)->setMaxLength(2);
+    campo(g, tbsFornecedor, r, QStringLiteral("edtEstado"), QStringLiteral("UF"), QStringLiteral("Estado"), 5, 2, 1, 2);
     campo(g, tbsFornecedor, r, QStringLiteral("edtCep"), QStringLiteral("CEP"), QStringLiteral("Cep"), 6, 0);
     campo(g, tbsFornecedor, r, QStringLiteral("edtIE"), s("Inscrição Estadual"), QStringLiteral("IE"), 6, 2);
     campo(g, tbsFornecedor, r, QStringLiteral("edtInscricaoM"), s("Inscrição Municipal"), QStringLiteral("InscricaoM"), 7, 0);

@@ -10,6 +10,9 @@
 #include "platform/ui/prompt.h"
 #include "shell/config/comunicadoprocestr.h"
 #include "ui_common/acesso.h"
+#include "ui_common/grids/bindgrid.h"
+#include "ui_common/grids/grid.h"
+#include "ui_common/grids/gridlayout.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/seletores.h"
 
@@ -25,7 +28,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -185,18 +187,13 @@ TFrm_Config_ComunicadoProcEstr::TFrm_Config_ComunicadoProcEstr(QWidget* parent) 
     auto* gbPrazo = new QGroupBox(s("Prazo "), tsConfig);
     gbPrazo->setObjectName(s("gbPrazo"));
     auto* lpz = new QVBoxLayout(gbPrazo);
-    grdPrazos = new QTableView(gbPrazo);
+    // The shared grid tools, with the user's saved layout.
+    grdPrazos = new ui_common::Grid(gbPrazo);
     grdPrazos->setObjectName(s("grdPrazos"));
-    grdPrazos->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdPrazos->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdPrazos->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdPrazos->verticalHeader()->hide();
-    grdPrazos->horizontalHeader()->setStretchLastSection(true);
-    db::bindView(grdPrazos, qryPrazos, {s("id"), s("advogado"), s("movimentacao"), s("dias"), s("tipo_texto")});
-    grdPrazos->setColumnWidth(0, 50);
-    grdPrazos->setColumnWidth(1, 200);
-    grdPrazos->setColumnWidth(2, 200);
-    grdPrazos->setColumnWidth(3, 50);
+    ui_common::bindGrid(grdPrazos, qryPrazos,
+                        {{s("id"), {}, 50}, {s("advogado"), {}, 200}, {s("movimentacao"), {}, 200}, {s("dias"), {}, 50},
+                         {s("tipo_texto"), {}, 120}});
+    grdPrazos->setStateProvider([this] { return qryPrazos->state(); });
     lpz->addWidget(grdPrazos, 1);
     pnlBotoesPrazo = new QWidget(gbPrazo);
     auto* lb = new QHBoxLayout(pnlBotoesPrazo);
@@ -268,11 +265,18 @@ void TFrm_Config_ComunicadoProcEstr::showEvent(QShowEvent* e)
     pgcListas->setCurrentIndex(0);
     pgcPrincipal->setCurrentIndex(0);
     ui::executa(this, [this] {
+        ui_common::RestauraLayoutGrid(this, grdPrazos);
         CarregaConfiguracao();
         abrePrazos();
         for (QComboBox* cb : {cmbPossibilidadePerda, cmbConfigEmail, cmbTipo, cmbMovimentacao, cmbResponsavel})
             larguraLista(cb);
     });
+}
+
+void TFrm_Config_ComunicadoProcEstr::done(int r)
+{
+    ui::executa(this, [this] { ui_common::GravaLayoutGrid(this, grdPrazos); });
+    QDialog::done(r);
 }
 
 void TFrm_Config_ComunicadoProcEstr::CarregaConfiguracao()

@@ -11,11 +11,14 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
-class QTableView;
 class QTreeWidget;
 
 namespace lavrix::db {
 class RecordSet;
+}
+
+namespace lavrix::ui_common {
+class Grid;
 }
 
 namespace lavrix::shell {
@@ -37,6 +40,9 @@ public:
 
     db::RecordSet* prazos() const { return qryPrazos; }
 
+    // Closing saves the user's layout of the deadline-rule grid.
+    void done(int r) override;
+
 protected:
     void showEvent(QShowEvent* e) override;
 
@@ -55,7 +61,7 @@ private:
     QHash<QString, QTreeWidget*> m_listas;
     QHash<QString, QPushButton*> m_adicionar;
     QHash<QString, QPushButton*> m_excluir;
-    QTableView* grdPrazos;
+    ui_common::Grid* grdPrazos;
     QWidget* pnlBotoesPrazo;
     QGroupBox* pnlPrazo;
     QComboBox* cmbTipo;

@@ -105,6 +105,7 @@ void AlternaEdicaoComponentes(QWidget* principal, bool aplicaJa)
 
 void installShellCommands(MainMenu& menu)
 {
+    instalaEstadoMenu(&menu);
     QMainWindow* w = menu.window();
     auto area = [w] { return qobject_cast<QMdiArea*>(w->centralWidget()); };
     menu.setCustomHandler(QStringLiteral("FileExitItem"), [w] { w->close(); });

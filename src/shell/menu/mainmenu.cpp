@@ -4,6 +4,7 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "core/serviceregistry.h"
+#include "core/services/estadomenu.h"
 #include "shell/main/tmain_form.h"
 #include "ui_common/comunicaerro.h"
 #include "ui_common/screenregistry.h"
@@ -176,6 +177,26 @@ void MainMenu::showChild(QWidget* w)
     w->show();
 }
 
+QWidget* MainMenu::bringOpenToFront(const QString& screenClass)
+{
+    // Opened by this menu or by another caller of the child-window registry.
+    QWidget* open = m_open.value(screenClass);
+    if (auto* principal = qobject_cast<TMain_Form*>(m_window); !open && principal) open = principal->filhas->filha(screenClass);
+    bringToFront(open);
+    return open;
+}
+
+void MainMenu::adoptChild(const MenuCommand& c, QWidget* w)
+{
+    const QString screen = QString::fromLatin1(c.screen);
+    const QStringList markers = c.markerList();
+    setMarkers(markers, false);
+    m_open.insert(screen, w);
+    if (auto* principal = qobject_cast<TMain_Form*>(m_window)) principal->filhas->registra(screen, w);
+    connect(w, &QObject::destroyed, this, [this, markers] { setMarkers(markers, true); });
+    showChild(w);
+}
+
 QWidget* MainMenu::create(const MenuCommand& c)
 {
     const QString screen = QString::fromLatin1(c.screen);
@@ -206,10 +227,7 @@ void MainMenu::open(const MenuCommand& c)
         QAction* first = markers.isEmpty() ? nullptr : m_actions.value(markers.first());
         auto* principal = qobject_cast<TMain_Form*>(m_window);
         if (first && !first->isEnabled()) {
-            // Opened by this menu or by another caller of the child-window registry.
-            QWidget* open = m_open.value(screen);
-            if (!open && principal) open = principal->filhas->filha(screen);
-            bringToFront(open);
+            bringOpenToFront(screen);
             return;
         }
         setMarkers(markers, false);
@@ -219,10 +237,7 @@ void MainMenu::open(const MenuCommand& c)
             setMarkers(markers, true);
             return;
         }
-        m_open.insert(screen, w);
-        if (principal) principal->filhas->registra(screen, w);
-        connect(w, &QObject::destroyed, this, [this, markers] { setMarkers(markers, true); });
-        showChild(w);
+        adoptChild(c, w);
         return;
     }
     case Opening::WhileEnabled:
@@ -304,5 +319,35 @@ void MainMenu::open(const MenuCommand& c)
         return;
     }
 }
+
+namespace {
+
+class EstadoMenuPrincipal : public core::EstadoMenu {
+public:
+    explicit EstadoMenuPrincipal(MainMenu* menu) : m_menu(menu) {}
+    bool itemHabilitado(const QString& item) const override
+    {
+        const QAction* a = m_menu ? m_menu->action(item) : nullptr;
+        return !a || a->isEnabled();
+    }
+    QWidget* mostraTelaAberta(const QString& tela) const override { return m_menu ? m_menu->bringOpenToFront(tela) : nullptr; }
+    void mostraTela(const QString& item, const QString&, QWidget* w) override
+    {
+        const MenuCommand* c = m_menu ? findCommand(item) : nullptr;
+        if (c) {
+            m_menu->adoptChild(*c, w);
+            return;
+        }
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+    }
+
+private:
+    QPointer<MainMenu> m_menu;
+};
+
+} // namespace
+
+void instalaEstadoMenu(MainMenu* menu) { core::installService<core::EstadoMenu>(std::make_shared<EstadoMenuPrincipal>(menu)); }
 
 } // namespace lavrix::shell

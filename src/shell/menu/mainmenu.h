@@ -64,6 +64,13 @@ public:
     // The screen a command opened and that is still open (child, single and
     // reused kinds), or nullptr.
     QWidget* openScreen(const QString& screenClass) const { return m_open.value(screenClass); }
+    // Takes a child screen another screen created for the command as the
+    // command's own: shown in the main window's area, the command's items
+    // disabled until it closes.
+    void adoptChild(const MenuCommand& c, QWidget* w);
+    // The open screen of that class (opened by a command or recorded in the
+    // child-window registry) brought to the front, or nullptr.
+    QWidget* bringOpenToFront(const QString& screenClass);
 
 signals:
     // A screen was opened by a command (tests, window list).
@@ -95,5 +102,9 @@ private:
 
 // The refusal text of the access check.
 QString accessRefusedMessage();
+
+// Installs the menu's state for the screens below the shell (which items
+// are enabled, their open screens); it answers for this menu while it lives.
+void instalaEstadoMenu(MainMenu* menu);
 
 } // namespace lavrix::shell

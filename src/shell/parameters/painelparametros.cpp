@@ -8,6 +8,8 @@
 #include "platform/dataset/recordsetmodel.h"
 #include "platform/ui/handlerguard.h"
 #include "shell/parameters/parametrosnomeados.h"
+#include "ui_common/grids/bindgrid.h"
+#include "ui_common/grids/grid.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -24,7 +26,7 @@
 #include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableView>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace lavrix::shell {
@@ -110,17 +112,15 @@ PainelParametros::PainelParametros(db::RecordSet& parametros, QWidget* parent) :
     busca->addWidget(btnCancelarParametro);
     raiz->addLayout(busca);
 
-    grdParametros = new QTableView(this);
+    // The shared grid tools: filter, sorting and the user's saved layout.
+    grdParametros = new ui_common::Grid(this);
     grdParametros->setObjectName(QStringLiteral("grdParametros"));
-    grdParametros->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdParametros->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdParametros->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdParametros->verticalHeader()->hide();
-    grdParametros->horizontalHeader()->setStretchLastSection(true);
-    db::bindView(grdParametros, &m_qry,
-                 {QStringLiteral("TipoParametro"), QStringLiteral("DescParametro"), QStringLiteral("DescExplicacao")});
-    grdParametros->setColumnWidth(0, 140);
-    grdParametros->setColumnWidth(1, 260);
+    ui_common::bindGrid(grdParametros, &m_qry,
+                        {{QStringLiteral("TipoParametro"), s("Tipo"), 140},
+                         {QStringLiteral("DescParametro"), s("Descrição"), 260},
+                         {QStringLiteral("DescExplicacao"), s("Explicação"), 400}});
+    grdParametros->view()->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdParametros->view()->setSelectionMode(QAbstractItemView::SingleSelection);
     raiz->addWidget(grdParametros, 1);
 
     pnlParametro = new QGroupBox(this);
@@ -285,10 +285,10 @@ void PainelParametros::modoEditor()
     m_editor = true;
     lblLocaliza->setText(s("Pesquisa de parâmetros"));
     edtLocaliza->setObjectName(QStringLiteral("edtPesquisa"));
-    db::bindView(grdParametros, &m_qry, {QStringLiteral("TipoParametro"), QStringLiteral("DescParametro")});
+    grdParametros->setColumnVisible(grdParametros->columnByField(QStringLiteral("DescExplicacao")), false);
     grdParametros->setColumnWidth(0, 130);
     grdParametros->setColumnWidth(1, 500);
-    grdParametros->setItemDelegate(new PintorParametros(m_qry, grdParametros));
+    grdParametros->view()->setItemDelegate(new PintorParametros(m_qry, grdParametros));
     QFont negrito = lblDescricaoValor->font();
     negrito.setBold(true);
     lblDescricaoValor->setFont(negrito);

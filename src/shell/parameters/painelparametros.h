@@ -15,10 +15,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTableView;
 
 namespace lavrix::db {
 class RecordSet;
+}
+
+namespace lavrix::ui_common {
+class Grid;
 }
 
 namespace lavrix::shell {
@@ -67,6 +70,9 @@ public:
     // Whether a value control changed since the edit began.
     bool alterado() const { return m_alterado; }
 
+    // The parameters' grid (its layout is the owner screen's to keep).
+    ui_common::Grid* grade() const { return grdParametros; }
+
     void EditarClick();
     void SalvarClick();
     void CancelarClick();
@@ -87,7 +93,7 @@ private:
 
     db::RecordSet& m_qry;
     QLineEdit* edtLocaliza;
-    QTableView* grdParametros;
+    ui_common::Grid* grdParametros;
     QWidget* pnlParametro;
     QLabel* lblTipoValor;
     QLabel* lblDescricaoValor;

@@ -8,6 +8,7 @@
 #include "platform/ui/prompt.h"
 #include "shell/parameters/painelparametros.h"
 #include "shell/parameters/regrasnovosparametros.h"
+#include "ui_common/grids/gridlayout.h"
 #include "ui_common/regrastela.h"
 
 #include <QGroupBox>
@@ -83,8 +84,15 @@ void TFrm_Novos_Parametros::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (m_mostrado) return;
     m_mostrado = true;
+    ui_common::RestauraLayoutGrid(this, m_painel->grade());
     m_painel->reabre();
     if (auto* busca = m_painel->findChild<QLineEdit*>(s("edtPesquisa"))) busca->setFocus();
+}
+
+void TFrm_Novos_Parametros::done(int r)
+{
+    ui::executa(this, [this] { ui_common::GravaLayoutGrid(this, m_painel->grade()); });
+    QDialog::done(r);
 }
 
 void TFrm_Novos_Parametros::atualizaCores()

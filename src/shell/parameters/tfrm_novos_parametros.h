@@ -23,6 +23,9 @@ public:
     // A click on the swatch of the code.
     void escolheCor(const QString& codigo);
 
+    // Closing saves the user's layout of the parameter grid.
+    void done(int r) override;
+
 protected:
     void showEvent(QShowEvent* e) override;
 
