@@ -287,6 +287,54 @@ TEST_P(AbaMovimentacaoTest, FollowUpsOpenOneAfterTheOtherAndOnlyForNewMovements)
     EXPECT_TRUE(prompts.records().isEmpty());
 }
 
+TEST_P(AbaMovimentacaoTest, TheObjectFollowUpGoesToTheObjectsTabOrSaysItIsNotAvailable)
+{
+    auto dados = std::make_shared<DadosFalsos>();
+    dados->alertas = {"NEU/Objeto"};
+    core::installService<core::DadosPastas>(dados);
+    abre();
+    const struct {
+        bool comObjetos;
+        bool pedido;
+        bool naoDisponivel;
+    } casos[] = {{true, true, false}, {false, false, true}};
+    for (const auto& c : casos) {
+        ctx->comObjetos = c.comObjetos;
+        ctx->objetosPedidos.clear();
+        prompts.clear();
+        const int ident = insere("NEU");
+        ASSERT_GT(ident, 0);
+        EXPECT_EQ(ctx->objetosPedidos, c.pedido ? QStringList{"00042-000001/" + QString::number(ident)} : QStringList{});
+        EXPECT_EQ(prompts.texts().contains(core::notAvailableMessage()), c.naoDisponivel) << prompts.texts().join(" / ").toStdString();
+        EXPECT_FALSE(aba->aguardandoAcompanhamentos());
+    }
+}
+
+TEST_P(AbaMovimentacaoTest, TheExpenseFollowUpCarriesTheExpenseTextAndTheFoldersCity)
+{
+    auto dados = std::make_shared<DadosFalsos>();
+    dados->alertas = {"NEU/Debite"};
+    core::installService<core::DadosPastas>(dados);
+    QStringList abertos;
+    auto debite = std::make_shared<LancadorFalso<core::LancadorDebiteMovimentacao>>("Debite", &abertos);
+    core::installService<core::LancadorDebiteMovimentacao>(debite);
+    db().exec("INSERT INTO Rirod_Capitais (Cidade, UF) VALUES ('Santos', 'SP'), ('Campinas', 'SP')");
+    const int campinas =
+        scalar("SELECT Id FROM Rirod_Capitais WHERE Cidade = 'Campinas'").toInt();
+    db().exec("UPDATE Rirod_Pastas SET UF = 'SP', Comarca = 'Campinas'");
+    abre();
+
+    const int ident = insere("NEU");
+    ASSERT_GT(ident, 0);
+    ASSERT_EQ(abertos, QStringList{"Debite"});
+    EXPECT_EQ(debite->entrada.movimentacao, ident);
+    EXPECT_EQ(debite->entrada.cidade, QString::number(campinas));
+    EXPECT_EQ(debite->entrada.uf, "SP");
+    // The expense text names the movement's code as its task, not only the description.
+    EXPECT_TRUE(debite->entrada.observacao.contains("Tarefa: Despacho")) << debite->entrada.observacao.toStdString();
+    debite->fecha();
+}
+
 TEST_P(AbaMovimentacaoTest, DeletingChosenMovementsRemovesThemWithTheirLinksOnly)
 {
     abre();

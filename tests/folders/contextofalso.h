@@ -48,6 +48,15 @@ public:
     void registraRamoAba(const QString& aba, std::function<bool(const QString&)> c) override { ramos[aba] = std::move(c); }
     bool carrega(const QString& aba) { return ramos.value(aba) && ramos.value(aba)(pastaAtual()); }
     void registraEdicaoAba(const QString&, std::function<bool()>) override {}
+    bool objetoDaMovimentacao(const QString& pasta, int movimentacao) override
+    {
+        if (!comObjetos) return false;
+        objetosPedidos << pasta + "/" + QString::number(movimentacao);
+        return true;
+    }
+
+    bool comObjetos = false;       // whether the screen has an objects tab
+    QStringList objetosPedidos;    // "folder/movement" of each "Objeto" follow-up
 
     QWidget* pagina;    // "Processo"
     QWidget* advogados; // "Advogados"

@@ -30,14 +30,11 @@ protected:
     {
         PastaTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        db().exec("CREATE TABLE IF NOT EXISTS Rirod_Objetos_Tipo_Motivo (OTM_Id INTEGER, Descricao VARCHAR(100))");
-        db().exec("CREATE TABLE IF NOT EXISTS Rirod_Objetos_Motivo (OM_Id INTEGER, OTM_Id INTEGER, Codigo VARCHAR(20), "
-                  "Descricao VARCHAR(250), Inativo SMALLINT DEFAULT 0)");
         db().exec("INSERT INTO Rirod_Objetos_Tipo_Motivo (OTM_Id, Descricao) VALUES (1, 'Procedência'), "
                   "(2, 'Improcedência'), (3, 'Ambos')");
-        db().exec("INSERT INTO Rirod_Objetos_Motivo (OM_Id, OTM_Id, Descricao, Inativo) VALUES "
-                  "(10, 1, 'Prova documental', 0), (11, 1, 'Revogado', 1), (20, 2, 'Prescrição', 0), "
-                  "(30, 3, 'Acordo entre as partes', 0)");
+        db().exec("INSERT INTO Rirod_Objetos_Motivo (OM_Id, OTM_Id, Codigo, Descricao, Inativo) VALUES "
+                  "(10, 1, 'M10', 'Prova documental', 0), (11, 1, 'M11', 'Revogado', 1), (20, 2, 'M20', 'Prescrição', 0), "
+                  "(30, 3, 'M30', 'Acordo entre as partes', 0)");
         db().exec("INSERT INTO Rirod_Objetos (Codigo, Descricao, Status) VALUES ('O1', 'Horas extras', 1), "
                   "('O2', 'Férias', 1)");
         db().exec("INSERT INTO Rirod_decisoes (Codigo, Descricao) VALUES ('D1', 'Procedente'), "

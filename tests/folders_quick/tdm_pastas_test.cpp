@@ -159,7 +159,7 @@ TEST_P(TDMPastasTest, DependenciesOfAFolderBeforeItIsDeleted)
 TEST_P(TDMPastasTest, ProductsDriveTheirButtonsAndOrders)
 {
     db().execBatch(db().dialect().expand(QStringLiteral(
-        "CREATE TABLE Rirod_Produto_Marca (id_marca {{IDENTITY}}, descricao VARCHAR(100));"
+        "CREATE TABLE IF NOT EXISTS Rirod_Produto_Marca (id_marca {{IDENTITY}}, descricao VARCHAR(100));"
         "CREATE TABLE Rirod_Pasta_Produto (id_pasta_produto {{IDENTITY}}, id_pasta INTEGER, id_produto INTEGER, "
         "  id_marca INTEGER, ano_fab INTEGER, cod_msn VARCHAR(30), cor VARCHAR(30), data_compra DATE, garantia INTEGER, "
         "  modelo VARCHAR(50), serie VARCHAR(50), valor_prod NUMERIC(18,2));"

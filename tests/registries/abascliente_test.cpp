@@ -47,6 +47,12 @@ public:
     {
         chamadas << QStringList{cliente, advogado, QString::number(prazo), modo, pasta}.join(QLatin1Char('|'));
     }
+    void IniciaExtNovaJanela(const QString& cliente, const QString& advogado, int c, int i, const QString& m, int prazo,
+                             const QString& modo, const QString& pasta) override
+    {
+        IniciaExt(cliente, advogado, c, i, m, prazo, modo, pasta);
+        chamadas.last() += QStringLiteral("|nova");
+    }
     void LimpaFiltros(bool) override {}
     QStringList chamadas;
 };
@@ -367,6 +373,10 @@ TEST_P(AbasClienteTest, DeadlineNumberButtonOpensIt)
     EXPECT_TRUE(m_agenda->chamadas.isEmpty());
     QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, QPoint(celula.right() - 5, celula.center().y()));
     EXPECT_EQ(m_agenda->chamadas, QStringList{QStringLiteral("||") + idents.value(0) + QStringLiteral("|prazoPasta|")});
+    // With several deadline windows allowed, the deadline opens in a new one.
+    parametro("PermiteVariosPrazos", true);
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, QPoint(celula.right() - 5, celula.center().y()));
+    EXPECT_EQ(m_agenda->chamadas.value(1), QStringLiteral("||") + idents.value(0) + QStringLiteral("|prazoPasta||nova"));
 }
 
 // Dropped down, the link combos offer only active sectors and lawyers; a

@@ -20,6 +20,8 @@
 #include "core/session.h"
 #include "folders/lawsuits/abaprocesso.h"
 #include "folders/movements/inseremovimentacao.h"
+#include "folders/objects/listasobjeto.h"
+#include "folders/movements/lancamentosmovimento.h"
 #include "folders/movements/regrasmovimento.h"
 #include "folders/movements/servicomovimentacao.h"
 #include "folders/screen/consultaspasta.h"
@@ -256,10 +258,6 @@ void AbaMovimentacao::abreListas()
 {
     for (db::RecordSet* rs : {&m_advogados, &m_codigos, &m_decisoes, &m_moedas})
         if (!rs->isActive()) rs->open();
-    if (m_decisoesPorCodigo.isEmpty()) {
-        db::Query q = m_mov.database().select(s("SELECT cod_movimentacao, cod_decisao FROM Rirod_Mov_Decisao"));
-        while (q.next()) m_decisoesPorCodigo[q.value(0).toString().trimmed()] << q.value(1).toString().trimmed();
-    }
 }
 
 void AbaMovimentacao::abre(const QString& pasta)
@@ -539,11 +537,13 @@ void AbaMovimentacao::monta(QWidget* pagina)
     });
     ui::conecta(dblCodMov, &QComboBox::activated, this, [this](int) { codigoEscolhido(); });
     // The decision list: the code's decisions when it has any.
-    dblDecisao->setPreparo([this] { ui_common::AjustaLarguraLookup(dblDecisao); });
-    dblDecisao->setFiltro([this](int linha) {
+    dblDecisao->setPreparo([this] {
+        ui_common::AjustaLarguraLookup(dblDecisao);
         const QString codigo = m_mov.isActive() && !m_mov.isEmpty() ? texto(m_mov.value(s("CodMov"))).trimmed() : QString();
-        const QStringList permitidas = m_decisoesPorCodigo.value(codigo);
-        return permitidas.isEmpty() || permitidas.contains(dblDecisao->itemData(linha).toString().trimmed());
+        m_decisoesPermitidas = ListaDecisaoVinculo(m_mov.database(), codigo);
+    });
+    dblDecisao->setFiltro([this](int linha) {
+        return !m_decisoesPermitidas || m_decisoesPermitidas->contains(dblDecisao->itemData(linha).toString().trimmed());
     });
     // The lawyer list: active lawyers (Gorsk: not blocked; Merrow: not
     // blocked and no correspondents); unfiltered for Tobrin, Norvik, Tessar.
@@ -888,9 +888,8 @@ bool AbaMovimentacao::abreAcompanhamento(const QString& tipo, int ident, std::fu
 {
     if (tipo == QLatin1String("Objeto")) {
         // The objects tab starts or edits the folder's object for the movement.
-        if (!ganchosPasta().ObjetoDaMovimentacao) return false;
         m_tela.mostraAbaPrincipal(s("Objetos"));
-        ganchosPasta().ObjetoDaMovimentacao(pasta(), ident);
+        if (!m_tela.objetoDaMovimentacao(pasta(), ident)) return false;
         fim();
         return true;
     }
@@ -910,11 +909,34 @@ bool AbaMovimentacao::abreAcompanhamento(const QString& tipo, int ident, std::fu
     e.advogado = texto(m_mov.value(s("Advogado")));
     e.cliente = texto(p.value(s("Cliente")));
     e.setor = texto(p.value(s("Setor")));
-    if (tipo == QLatin1String("FT") && dm.LeParametroLogico(s("UtilizaSetorCustoAdvogado")) && !e.advogado.isEmpty())
-        e.setor = texto(m_advogados.lookup(s("Codigo"), {e.advogado}, s("Setor")));
     e.conta = texto(p.value(s("PRConta")));
     e.tipoEntrada = p.value(s("GeraFt")).toInt();
     e.obrigaFT = dm.LeParametroLogico(s("ObrigaFT"));
+    // The time sheet and the expense get what their launch buttons hand over
+    // (observation text by profile, sector, the expense's city).
+    if (tipo == QLatin1String("FT") || tipo == QLatin1String("Debite")) {
+        db::Database db = m_mov.database();
+        const DadosLancamento d = DadosLancamento::doMovimento(p, m_mov);
+        const ContextoLancamento c = ContextoLancamento::atual(db);
+        const auto copia = [&e](const auto& x) {
+            e.observacao = x.obs;
+            e.data = x.data;
+            e.advogado = x.advogado;
+            e.cliente = x.cliente;
+            e.setor = x.setor;
+            e.conta = x.conta;
+        };
+        if (tipo == QLatin1String("FT")) {
+            const EntradaFicha f = FichaAposMovimento(db, d, c);
+            copia(f);
+            e.tipoEntrada = f.tipoEntrada;
+        } else {
+            const EntradaDebite x = DebiteDoMovimento(db, d, c);
+            copia(x);
+            e.cidade = QString::number(x.cidade);
+            e.uf = x.uf;
+        }
+    }
     if (modal) {
         // The time-sheet subsystem's modal entry: the wait ends when it returns.
         core::EntradaFichaTempoMovimentacao f;
@@ -1130,9 +1152,9 @@ void AbaMovimentacao::codigoEscolhido()
         m_mov.setValue(s("moeda_correcao"), indice.isEmpty() ? QVariant() : QVariant(indice));
     }
     // A decision of another code does not stay.
-    const QStringList permitidas = m_decisoesPorCodigo.value(codigo);
+    const std::optional<QStringList> permitidas = ListaDecisaoVinculo(m_mov.database(), codigo);
     const QString decisao = texto(m_mov.value(s("Descisao"))).trimmed();
-    if (!decisao.isEmpty() && !permitidas.isEmpty() && !permitidas.contains(decisao)) m_mov.setValue(s("Descisao"), QVariant());
+    if (!decisao.isEmpty() && permitidas && !permitidas->contains(decisao)) m_mov.setValue(s("Descisao"), QVariant());
     aplicaLegendaValor(credDeb(codigo), false);
 }
 

@@ -19,6 +19,7 @@
 #include "folders/movements/sequenciaacompanhamentos.h"
 #include "platform/dataset/recordset.h"
 
+#include <optional>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -123,7 +124,9 @@ private:
     ContextoPasta& m_tela;
     db::RecordSet m_mov;
     db::RecordSet m_advogados, m_codigos, m_decisoes, m_moedas, m_instancias;
-    QHash<QString, QStringList> m_decisoesPorCodigo;
+    // The decisions the current code allows while the list is dropped down
+    // (none: every decision).
+    std::optional<QStringList> m_decisoesPermitidas;
     SequenciaAcompanhamentos m_sequencia;
     QString m_pasta;
     QVariant m_filtroInstancia;

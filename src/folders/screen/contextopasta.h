@@ -48,6 +48,15 @@ public:
     // The movement list of the "Movimentação" tab, once that tab registered
     // it; nullptr before.
     virtual db::RecordSet* listaMovimentos() const { return nullptr; }
+    // The "Objeto" follow-up of a new movement: the objects tab edits the
+    // folder's object or starts a required one linked to the movement.
+    // False while the screen has no objects tab.
+    virtual bool objetoDaMovimentacao(const QString& pasta, int movimentacao)
+    {
+        (void)pasta;
+        (void)movimentacao;
+        return false;
+    }
 };
 
 } // namespace lavrix::folders

@@ -24,9 +24,6 @@ struct GanchosPasta {
     std::function<void(Tpastas&, db::Database&)> AtualizaRegraVigilo;
     // The folder's titles marked filed after the save button stored it.
     std::function<void(db::Database&, const QString& pasta)> AtualizaTitulo;
-    // The "Objeto" follow-up of a new movement: the objects tab edits the
-    // folder's object, or starts a new one linked to the movement.
-    std::function<void(const QString& pasta, int movimentacao)> ObjetoDaMovimentacao;
 };
 
 // The program's steps (one set for every folder record).

@@ -971,6 +971,13 @@ QWidget* TForm_Pastas::paginaAba(const QString& legenda) const { return m_pagina
 
 void TForm_Pastas::mostraAbaPrincipal(const QString& legenda) { ExibeAba(legenda); }
 
+bool TForm_Pastas::objetoDaMovimentacao(const QString& pasta, int movimentacao)
+{
+    if (!m_abaObjetos) return false;
+    m_abaObjetos->ObjetoObrigatorio(pasta, movimentacao);
+    return true;
+}
+
 void TForm_Pastas::fechaDependentes(bool fechaMovimentos)
 {
     for (const ListaDependente& l : std::as_const(m_dependentes)) {

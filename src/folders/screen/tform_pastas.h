@@ -141,6 +141,7 @@ public:
     void registraRamoAba(const QString& legenda, std::function<bool(const QString& pasta)> carrega) override;
     void registraEdicaoAba(const QString& legenda, std::function<bool()> emEdicao) override;
     void mostraAbaPrincipal(const QString& legenda) override;
+    bool objetoDaMovimentacao(const QString& pasta, int movimentacao) override;
     db::RecordSet* listaMovimentos() const override { return m_listaMovimentos; }
     // The movement tab registers its list (the display tab follows it).
     void registraListaMovimentos(db::RecordSet* lista) { m_listaMovimentos = lista; }

@@ -619,8 +619,12 @@ void AbaPrazosCliente::abrePrazo()
 {
     if (!aberta() || qryPrazos->isEmpty()) return;
     const int ident = qryPrazos->value(QStringLiteral("Ident")).toInt();
-    core::requireService<core::AgendaPrazos>().IniciaExt(QString(), QString(), 0, -1, QString(), ident, QStringLiteral("prazoPasta"),
-                                                         QString());
+    core::AgendaPrazos& agenda = core::requireService<core::AgendaPrazos>();
+    // With several deadline windows allowed, each deadline opens its own.
+    if (core::datamGer().LeParametroLogico(QStringLiteral("PermiteVariosPrazos")))
+        agenda.IniciaExtNovaJanela(QString(), QString(), 0, -1, QString(), ident, QStringLiteral("prazoPasta"), QString());
+    else
+        agenda.IniciaExt(QString(), QString(), 0, -1, QString(), ident, QStringLiteral("prazoPasta"), QString());
 }
 
 } // namespace lavrix::registries
