@@ -83,10 +83,12 @@ protected:
         core::DefineDeletaGedVinculo(false);
         PastaTest::TearDown();
     }
-    folders::AbaMovimentacao& abre(const char* statusPrc = "Ativo")
+    // extra: a statement that completes the folder row before it is read.
+    folders::AbaMovimentacao& abre(const char* statusPrc = "Ativo", const char* extra = nullptr)
     {
         folders::Tpastas& p = existente();
         db().exec("UPDATE Rirod_Pastas SET StatusPrc = :s", {{"s", QString::fromLatin1(statusPrc)}});
+        if (extra) db().exec(QString::fromLatin1(extra));
         p.abrePasta("00042-000001");
         ctx = std::make_unique<ContextoFalso>(p);
         aba = std::make_unique<folders::AbaMovimentacao>(*ctx);
@@ -321,8 +323,7 @@ TEST_P(AbaMovimentacaoTest, TheExpenseFollowUpCarriesTheExpenseTextAndTheFolders
     db().exec("INSERT INTO Rirod_Capitais (Cidade, UF) VALUES ('Santos', 'SP'), ('Campinas', 'SP')");
     const int campinas =
         scalar("SELECT Id FROM Rirod_Capitais WHERE Cidade = 'Campinas'").toInt();
-    db().exec("UPDATE Rirod_Pastas SET UF = 'SP', Comarca = 'Campinas'");
-    abre();
+    abre("Ativo", "UPDATE Rirod_Pastas SET UF = 'SP', Comarca = 'Campinas'");
 
     const int ident = insere("NEU");
     ASSERT_GT(ident, 0);
