@@ -1,30 +1,13 @@
 #pragma once
 // "Palavras Chaves" of legal opinions (Rirod_PalavraChave), numbered by the database.
-#include "registries/smallcodes/cadastrocodigos.h"
-
-#include <memory>
-
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+#include "registries/smallcodes/cadastrocodigodescricao.h"
 
 namespace lavrix::registries {
 
-class TfrmPalavraChave : public ui_common::TfrmCadastroPadraoCx {
+class TfrmPalavraChave : public CadastroCodigoNumerado {
     Q_OBJECT
 public:
     explicit TfrmPalavraChave(QWidget* parent = nullptr);
-    ~TfrmPalavraChave() override;
-
-    void btnProcuraClick() override;
-    void btnInserirClick() override;
-    void btnGravarClick() override;
-
-    QLineEdit* edtPesqCodigo = nullptr;
-    QLineEdit* edtPesqDescricao = nullptr;
-    QLineEdit* edtCodigo = nullptr;
-    QLineEdit* edtDescricao = nullptr;
 };
 
 } // namespace lavrix::registries
