@@ -7,6 +7,7 @@
 #include "folders/search/montapesquisapastas.h"
 #include "platform/db/sqltext.h"
 #include "platform/db/query.h"
+#include "platform/db/sqlcondition.h"
 #include "platform/ui/handlerguard.h"
 
 #include <QAbstractTableModel>
@@ -173,7 +174,7 @@ void AbaMovDisplay::procura(int passo)
         if (core::VerificaAcesso(s("V1"), false)) sql += s(" AND MCliente = 1");
         sql += s(" ORDER BY Data DESC, Ident DESC");
         db::Database db = m_lista->database();
-        db::Query q = db.select(sql, {{s("pasta"), m_pasta}, {s("texto"), db::fold(QLatin1Char('%') + escapaLike(texto) + QLatin1Char('%'))}});
+        db::Query q = db.select(sql, {{s("pasta"), m_pasta}, {s("texto"), db::fold(QLatin1Char('%') + db::escapeLike(texto) + QLatin1Char('%'))}});
         while (q.next()) m_achados << q.value(0).toInt();
         // The first match after (or before) the current row.
         m_posicao = -1;

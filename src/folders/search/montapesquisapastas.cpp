@@ -7,6 +7,7 @@
 #include "core/services/segurancaregistro.h"
 #include "core/session.h"
 #include "platform/db/query.h"
+#include "platform/db/sqlcondition.h"
 #include "platform/db/sqltext.h"
 #include "platform/money/currency.h"
 
@@ -28,17 +29,6 @@ bool preenchido(const QString& texto)
 DataPesquisaInvalida::DataPesquisaInvalida(const QString& texto)
     : std::runtime_error(("invalid date " + texto).toStdString()), m_texto(texto)
 {
-}
-
-QString escapaLike(const QString& texto)
-{
-    QString out;
-    out.reserve(texto.size());
-    for (const QChar ch : texto) {
-        if (ch == QLatin1Char('%') || ch == QLatin1Char('_') || ch == QLatin1Char('\\')) out += QLatin1Char('\\');
-        out += ch;
-    }
-    return out;
 }
 
 QStringList codigosDaLista(const QString& lista)
@@ -92,14 +82,14 @@ SqlCondition padrao(const QString& coluna, const QString& padraoLike)
 SqlCondition contemTexto(const QString& coluna, const QString& t)
 {
     return S(QStringLiteral("fold(") + coluna + QStringLiteral(") LIKE ? ESCAPE '\\'"),
-             {db::fold(QLatin1Char('%') + escapaLike(t) + QLatin1Char('%'))});
+             {db::fold(QLatin1Char('%') + db::escapeLike(t) + QLatin1Char('%'))});
 }
 // "contains" and "starts with" of codes and numbers, as typed.
 SqlCondition contem(const QString& coluna, const QString& t)
 {
-    return padrao(coluna, QLatin1Char('%') + escapaLike(t) + QLatin1Char('%'));
+    return padrao(coluna, QLatin1Char('%') + db::escapeLike(t) + QLatin1Char('%'));
 }
-SqlCondition comeca(const QString& coluna, const QString& t) { return padrao(coluna, escapaLike(t) + QLatin1Char('%')); }
+SqlCondition comeca(const QString& coluna, const QString& t) { return padrao(coluna, db::escapeLike(t) + QLatin1Char('%')); }
 SqlCondition igual(const QString& coluna, const QVariant& v) { return SqlCondition::equals(coluna, v); }
 
 QVariantList variantes(const QStringList& l)
@@ -228,7 +218,7 @@ SqlCondition MontaPesquisaPastas::MontaWherePastas() const
                {c.empreendimento});
     // 3, 4
     if (!c.localArquivo.isEmpty()) w << igual(QStringLiteral("P.Local"), c.localArquivo);
-    if (!c.volumePasta.isEmpty()) w << padrao(QStringLiteral("P.VolumePasta"), escapaLike(c.volumePasta));
+    if (!c.volumePasta.isEmpty()) w << padrao(QStringLiteral("P.VolumePasta"), db::escapeLike(c.volumePasta));
     // 5 to 7: date ranges
     if (const Periodo p = periodo(c.dataEntrada)) w << dias(QStringLiteral("P.Dt_Cad"), *p);
     if (const Periodo p = periodo(c.dataFechamento)) w << dias(QStringLiteral("P.Dt_Saida"), *p);
@@ -249,11 +239,11 @@ SqlCondition MontaPesquisaPastas::MontaWherePastas() const
         const SqlCondition nomes = contemTexto(QStringLiteral("Razao"), t) || contemTexto(QStringLiteral("Nome"), t);
         if (!t.contains(QLatin1Char(','))) {
             const SqlCondition prefixo = S(QStringLiteral("fold(Codigo) LIKE ? ESCAPE '\\'"),
-                                           {db::fold(escapaLike(t) + QLatin1Char('%'))});
+                                           {db::fold(db::escapeLike(t) + QLatin1Char('%'))});
             ou << emSelecao(m_dialect, QStringLiteral("P.Cliente"), QStringLiteral("SELECT Codigo FROM Rirod_CliFor"),
                             nomes || prefixo);
             ou << emSelecao(m_dialect, QStringLiteral("P.Codigo_Comp"), QStringLiteral("SELECT Codigo_Comp FROM Rirod_Litis"),
-                            S(QStringLiteral("fold(Cliente) LIKE ? ESCAPE '\\'"), {db::fold(escapaLike(t) + QLatin1Char('%'))}));
+                            S(QStringLiteral("fold(Cliente) LIKE ? ESCAPE '\\'"), {db::fold(db::escapeLike(t) + QLatin1Char('%'))}));
         } else {
             ou << emSelecao(m_dialect, QStringLiteral("P.Cliente"), QStringLiteral("SELECT Codigo FROM Rirod_CliFor"), nomes);
             ou << lista(QStringLiteral("P.Cliente"), t);
@@ -302,7 +292,7 @@ SqlCondition MontaPesquisaPastas::MontaWherePastas() const
     // 23: contract
     if (!c.contrato.isEmpty())
         w << (c.contrato.contains(QLatin1Char(',')) ? lista(QStringLiteral("P.Contrato"), c.contrato)
-                                                   : padrao(QStringLiteral("P.Contrato"), escapaLike(c.contrato)));
+                                                   : padrao(QStringLiteral("P.Contrato"), db::escapeLike(c.contrato)));
     // 24, 25: statuses
     if (!c.statusPasta.isEmpty() && c.statusPasta != QLatin1String("Todos"))
         w << igual(QStringLiteral("P.Status"), c.statusPasta);
@@ -457,7 +447,7 @@ SqlCondition MontaPesquisaPastas::MontaWherePastas() const
     // 62 to 65: free fields and formats
     if (!c.camposLivres[0].isEmpty())
         w << (merrowOuErlum ? S(QStringLiteral("fold(P.Config1) LIKE ? ESCAPE '\\'"),
-                                {db::fold(escapaLike(c.camposLivres[0]) + QLatin1Char('%'))})
+                                {db::fold(db::escapeLike(c.camposLivres[0]) + QLatin1Char('%'))})
                             : contemTexto(QStringLiteral("P.Config1"), c.camposLivres[0]));
     for (int i = 1; i < 3; ++i)
         if (!c.camposLivres[i].isEmpty()) w << contemTexto(QStringLiteral("P.Config%1").arg(i + 1), c.camposLivres[i]);
@@ -480,7 +470,7 @@ SqlCondition MontaPesquisaPastas::MontaWherePastas() const
     }
     // 69: other party or co-litigant name
     if (!c.outraParteLitisContenha.isEmpty()) {
-        const QString t = db::fold(QLatin1Char('%') + escapaLike(c.outraParteLitisContenha) + QLatin1Char('%'));
+        const QString t = db::fold(QLatin1Char('%') + db::escapeLike(c.outraParteLitisContenha) + QLatin1Char('%'));
         w << S(QStringLiteral("P.Codigo_Comp IN (SELECT A.Codigo_Comp FROM Rirod_Litis B "
                               "JOIN Rirod_Pastas A ON A.Codigo_Comp = B.Codigo_Comp "
                               "LEFT JOIN Rirod_CliFor C ON B.Cliente = C.Codigo "
@@ -497,8 +487,8 @@ SqlCondition MontaPesquisaPastas::MontaWherePastas() const
     if (!c.advogadoCooperador.isEmpty()) w << igual(QStringLiteral("P.advcorresp"), c.advogadoCooperador);
     if (c.statusWorkflow.isValid() && !c.statusWorkflow.isNull() && !c.statusWorkflow.toString().isEmpty())
         w << igual(QStringLiteral("P.PA_Workflowstatus"), c.statusWorkflow);
-    if (!c.subStatusWorkflow.isEmpty()) w << padrao(QStringLiteral("P.PA_WSub_Descricao"), escapaLike(c.subStatusWorkflow));
-    if (!c.parteEnvolvida.isEmpty()) w << padrao(QStringLiteral("P.Cod_ParteEnvolvida"), escapaLike(c.parteEnvolvida));
+    if (!c.subStatusWorkflow.isEmpty()) w << padrao(QStringLiteral("P.PA_WSub_Descricao"), db::escapeLike(c.subStatusWorkflow));
+    if (!c.parteEnvolvida.isEmpty()) w << padrao(QStringLiteral("P.Cod_ParteEnvolvida"), db::escapeLike(c.parteEnvolvida));
     if (!c.parteContraria.trimmed().isEmpty()) w << contemTexto(QStringLiteral("P.ParteContraria"), c.parteContraria);
     // 76: workflow deadline kept or missed (the current step's exit, or now)
     if (c.tempoWorkflow != TempoWorkflow::Nenhum) {

@@ -107,8 +107,6 @@ private:
 };
 
 // Helpers shared with the search page.
-// Text's "%", "_" and "\" escaped for a LIKE pattern with ESCAPE '\'.
-QString escapaLike(const QString& texto);
 // The codes of a comma list, apostrophes and surrounding blanks removed,
 // empty entries skipped.
 QStringList codigosDaLista(const QString& lista);

@@ -68,15 +68,20 @@ SqlCondition SqlCondition::equals(const QString& column, const QVariant& value)
     return SqlCondition(checkedColumn(column) + QStringLiteral(" = ?"), {value});
 }
 
+QString escapeLike(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\')) out += QLatin1Char('\\');
+        out += c;
+    }
+    return out;
+}
+
 SqlCondition SqlCondition::startsWith(const QString& column, const QString& prefix)
 {
-    QString pattern;
-    pattern.reserve(prefix.size() + 1);
-    for (const QChar c : prefix) {
-        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\')) pattern += QLatin1Char('\\');
-        pattern += c;
-    }
-    pattern += QLatin1Char('%');
+    const QString pattern = escapeLike(prefix) + QLatin1Char('%');
     return SqlCondition(checkedColumn(column) + QStringLiteral(" LIKE ? ESCAPE '\\'"), {pattern});
 }
 

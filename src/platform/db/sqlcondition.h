@@ -73,4 +73,8 @@ private:
     QVariantList m_values;
 };
 
+// A typed text for a LIKE pattern with ESCAPE '\\': its "%", "_" and "\\"
+// are taken literally.
+QString escapeLike(const QString& text);
+
 } // namespace lavrix::db

@@ -1,6 +1,7 @@
 #include "registries/rules/advogado_regras.h"
 
 #include "platform/db/query.h"
+#include "platform/db/sqlcondition.h"
 #include "platform/db/sqltext.h"
 #include "platform/spreadsheet/xlsxwriter.h"
 #include "registries/rename/trocacodigoregistros.h"
@@ -15,26 +16,16 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-QString escapaLike(const QString& t)
-{
-    QString r;
-    for (const QChar c : t) {
-        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\')) r += QLatin1Char('\\');
-        r += c;
-    }
-    return r;
-}
-
 // Case- and accent-insensitive "contains" and "begins with".
 SqlCondition contem(const QString& expr, const QString& t)
 {
     return SqlCondition(QStringLiteral("fold(") + expr + QStringLiteral(") LIKE ? ESCAPE '\\'"),
-                        {db::fold(QLatin1Char('%') + escapaLike(t) + QLatin1Char('%'))});
+                        {db::fold(QLatin1Char('%') + db::escapeLike(t) + QLatin1Char('%'))});
 }
 SqlCondition comeca(const QString& expr, const QString& t)
 {
     return SqlCondition(QStringLiteral("fold(") + expr + QStringLiteral(") LIKE ? ESCAPE '\\'"),
-                        {db::fold(escapaLike(t) + QLatin1Char('%'))});
+                        {db::fold(db::escapeLike(t) + QLatin1Char('%'))});
 }
 
 int contagem(db::Database& db, const QString& sql, const db::Params& p)

@@ -6,6 +6,7 @@
 #include "core/routines/trocacodigo.h"
 #include "core/session.h"
 #include "platform/dataset/fieldlink.h"
+#include "platform/db/sqlcondition.h"
 #include "platform/ui/failure.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
@@ -369,12 +370,7 @@ namespace {
 // fold(column) contains the text, its "%", "_" and "\\" taken literally.
 db::SqlCondition contendo(const QString& coluna, const QString& texto)
 {
-    QString padrao = QStringLiteral("%");
-    for (const QChar c : texto) {
-        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\')) padrao += QLatin1Char('\\');
-        padrao += c;
-    }
-    padrao += QLatin1Char('%');
+    const QString padrao = QLatin1Char('%') + db::escapeLike(texto) + QLatin1Char('%');
     return db::SqlCondition(QStringLiteral("fold(%1) LIKE fold(?) ESCAPE '\\'").arg(coluna), {padrao});
 }
 

@@ -1,6 +1,7 @@
 #include "registries/screens/tfrm_codmov_texto_selecionar.h"
 
 #include "core/session.h"
+#include "platform/db/sqlcondition.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/grids/bindgrid.h"
@@ -19,11 +20,7 @@ namespace {
 // The filter as a LIKE pattern that matches its text literally.
 QString contem(const QString& texto)
 {
-    QString t = texto;
-    t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    t.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    t.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + t + QLatin1Char('%');
+    return QLatin1Char('%') + db::escapeLike(texto) + QLatin1Char('%');
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "platform/dataset/recordset.h"
 #include "platform/db/query.h"
+#include "platform/db/sqlcondition.h"
 #include "platform/money/currency.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
@@ -61,15 +62,7 @@ const Coluna kColunas[] = {
 };
 
 // LIKE pattern of a typed text taken literally.
-QString literal(const QString& texto)
-{
-    QString p;
-    for (const QChar c : texto) {
-        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\')) p += QLatin1Char('\\');
-        p += c;
-    }
-    return p;
-}
+QString literal(const QString& texto) { return db::escapeLike(texto); }
 
 // The comparisons ignore letter case and accents, as the audit table's
 // collation did.
