@@ -12,9 +12,14 @@
 #include "folders/movements/servicomovimentacao.h"
 #include "core/routines/documentosged.h"
 
+#include "ui_common/grids/grid.h"
+
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 
 using namespace lavrix;
@@ -432,6 +437,45 @@ TEST_P(AbaMovimentacaoTest, ADebitCodeTurnsTheValueCaptionRedAndLocksTheIndex)
     emit codigos->activated(codigos->currentIndex());
     EXPECT_EQ(legenda->text(), "Valor a crédito (opcional)");
     EXPECT_TRUE(isEnabled(ctx->pagina, "dblIndiceCorrecao"));
+}
+
+TEST_P(AbaMovimentacaoTest, RowsHiddenFromTheClientAreWrittenInRed)
+{
+    parametro("MovMostrarClienteVermelho", true);
+    db().exec("INSERT INTO Rirod_ProcMov (Codigo_Comp, CodMov, Data, Descricao, MCliente) VALUES "
+              "('00042-000001', 'NEU', '2026-01-03', 'Oculta', 0), ('00042-000001', 'NEU', '2026-01-02', 'Visivel', 1), "
+              "('00042-000001', 'NEU', '2026-01-09', 'Focada', 1)");
+    abre();
+    auto* grade = find<ui_common::Grid>(ctx->pagina, "cxGridMovimentacaoDBTableView");
+    QAbstractItemView* v = grade->view();
+    const int coluna = grade->columnByField("Descricao");
+    // The strongly red pixels of a painted cell of the description.
+    const auto vermelhos = [&](const QString& descricao) {
+        for (int r = 0; r < v->model()->rowCount(); ++r) {
+            const QModelIndex i = v->model()->index(r, coluna);
+            if (i.data().toString() != descricao) continue;
+            QImage img(160, 24, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            QPainter p(&img);
+            QStyleOptionViewItem opt;
+            opt.initFrom(v);
+            opt.rect = img.rect();
+            opt.widget = v;
+            v->itemDelegate()->paint(&p, opt, i);
+            p.end();
+            int n = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) {
+                    const QColor c = img.pixelColor(x, y);
+                    n += c.red() > 150 && c.green() < 90 && c.blue() < 90;
+                }
+            return n;
+        }
+        ADD_FAILURE() << descricao.toStdString();
+        return -1;
+    };
+    EXPECT_GT(vermelhos("Oculta"), 0);
+    EXPECT_EQ(vermelhos("Visivel"), 0);
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(AbaMovimentacaoTest);

@@ -37,6 +37,7 @@
 #include "platform/ui/prompt.h"
 #include "ui_common/acesso.h"
 #include "ui_common/grids/bindgrid.h"
+#include "ui_common/grids/cellpainter.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/janelascompartilhadas.h"
@@ -76,6 +77,37 @@ QPushButton* pequeno(const char* nome, const char* legenda, const char* dica, QW
     b->setToolTip(s(dica));
     return b;
 }
+
+// The movement grid's painter: with MovMostrarClienteVermelho, the rows not
+// shown to the client are written in red over the shared grid colours.
+class PintorMovimentacao : public ui_common::GridCellPainter {
+public:
+    PintorMovimentacao(ui_common::Grid* grade, db::RecordSet* mov) : GridCellPainter(grade), m_grade(grade), m_mov(mov) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QModelIndex fonte = m_grade->gridModel()->sourceIndex(index);
+        if (!fonte.isValid() || fonte.row() >= m_mov->recordCount() || marcado(m_mov->valueAt(fonte.row(), s("MCliente"))))
+            return GridCellPainter::paint(painter, option, index);
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const QModelIndex atual = m_grade->currentIndex();
+        const bool focada = atual.isValid() && atual.row() == index.row() && atual.parent() == index.parent();
+        const bool selecionada = (option.state & QStyle::State_Selected) && !focada;
+        const auto cores = ui_common::PintaCelulaGrid(m_grade->dataSetState(), index.row(), focada, selecionada);
+        if (!cores) {
+            opt.palette.setColor(QPalette::Text, Qt::red);
+            opt.palette.setColor(QPalette::HighlightedText, Qt::red);
+            QStyledItemDelegate::paint(painter, opt, index);
+            return;
+        }
+        ui_common::PintaItem(painter, opt, cores->brush, Qt::red, false);
+    }
+
+private:
+    ui_common::Grid* m_grade;
+    db::RecordSet* m_mov;
+};
 
 } // namespace
 
@@ -490,6 +522,7 @@ void AbaMovimentacao::monta(QWidget* pagina)
         if (c >= 0) m_grade->setColumnVisible(c, false);
     }
     m_grade->setStateProvider([this] { return m_mov.state(); });
+    if (m_vermelhoNaoCliente) m_grade->view()->setItemDelegate(new PintorMovimentacao(m_grade, &m_mov));
     pv->addWidget(m_grade, 1);
     v->addWidget(m_painel, 1);
 
