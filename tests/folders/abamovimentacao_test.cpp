@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QTableView>
 
 using namespace lavrix;
 using lavrix::test::ContextoFalso;
@@ -476,6 +477,31 @@ TEST_P(AbaMovimentacaoTest, RowsHiddenFromTheClientAreWrittenInRed)
     };
     EXPECT_GT(vermelhos("Oculta"), 0);
     EXPECT_EQ(vermelhos("Visivel"), 0);
+}
+
+TEST_P(AbaMovimentacaoTest, TheInstanceListShowsItsColumnsNarrowedWhileDroppedDown)
+{
+    parametro("ObrigaDistrMovLanProv", true);
+    abre("Ativo", "INSERT INTO Rirod_Distribuicao (Codigo_Comp, D_UF, D_Comarca, D_NumPrc, D_Tribunal, D_Vara) VALUES "
+                  "('00042-000001', 'SP', 'Santos', '0001234-55.2026', 'TJSP', '2a Vara')");
+    auto* lista = find<QComboBox>(ctx->pagina, "dblDistribuicaoMov");
+    auto* colunas = qobject_cast<QTableView*>(lista->view());
+    ASSERT_NE(colunas, nullptr);
+    ASSERT_EQ(lista->count(), 1);
+    QStringList linha;
+    for (int c = 1; c < lista->model()->columnCount(); ++c) linha << lista->model()->index(0, c).data().toString();
+    EXPECT_EQ(linha, QStringList({"Santos", "SP", "0001234-55.2026", "TJSP", "2a Vara"}));
+    QList<int> fechada, aberta;
+    for (int c = 0; c < 6; ++c) fechada << colunas->columnWidth(c);
+    lista->showPopup();
+    for (int c = 0; c < 6; ++c) aberta << colunas->columnWidth(c);
+    lista->hidePopup();
+    for (int c = 0; c < 6; ++c) {
+        SCOPED_TRACE(c);
+        if (c == 2) EXPECT_GT(aberta[c], fechada[c]); // the state column alone is wider open
+        else EXPECT_LT(aberta[c], fechada[c]);
+        EXPECT_EQ(colunas->columnWidth(c), fechada[c]);
+    }
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(AbaMovimentacaoTest);

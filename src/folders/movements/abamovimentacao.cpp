@@ -55,7 +55,10 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -107,6 +110,65 @@ public:
 private:
     ui_common::Grid* m_grade;
     db::RecordSet* m_mov;
+};
+
+// The instance list. With ObrigaDistrMovLanProv it shows the instance,
+// district, state, lawsuit number, court and division, in columns narrowed
+// while the list is dropped down and given back their full widths after.
+class ListaInstancias : public ui_common::ListaRestrita {
+public:
+    ListaInstancias(bool colunas, QWidget* pai) : ListaRestrita(pai), m_colunas(colunas)
+    {
+        if (!m_colunas) return;
+        auto* v = new QTableView(this);
+        v->setObjectName(s("grdInstancias"));
+        v->horizontalHeader()->hide();
+        v->horizontalHeader()->setMinimumSectionSize(1);
+        v->verticalHeader()->hide();
+        v->setSelectionBehavior(QAbstractItemView::SelectRows);
+        v->setShowGrid(false);
+        v->setWordWrap(false);
+        setView(v);
+        larguras(kLargas);
+    }
+    // The other columns of each row, in the order of the item texts.
+    void preenche(const db::RecordSet& lista)
+    {
+        if (!m_colunas) return;
+        auto* m = qobject_cast<QStandardItemModel*>(model());
+        if (!m) return;
+        static const char* const campos[] = {"D_Comarca", "D_UF", "D_NumPrc", "Tribunal", "D_Vara"};
+        m->setColumnCount(6);
+        for (int r = 0; r < count() && r < lista.recordCount(); ++r)
+            for (int c = 0; c < 5; ++c) m->setItem(r, c + 1, new QStandardItem(texto(lista.valueAt(r, s(campos[c]))).trimmed()));
+        larguras(kLargas);
+    }
+    void showPopup() override
+    {
+        if (m_colunas) {
+            larguras(kEstreitas);
+            int total = 0;
+            for (int c = 0; c < 6; ++c) total += static_cast<QTableView*>(view())->columnWidth(c);
+            view()->setMinimumWidth(total + 4);
+        }
+        ListaRestrita::showPopup();
+    }
+    void hidePopup() override
+    {
+        ListaRestrita::hidePopup();
+        if (m_colunas) larguras(kLargas);
+    }
+
+private:
+    static constexpr int kEstreitas[6] = {15, 15, 3, 20, 15, 15};
+    static constexpr int kLargas[6] = {40, 40, 2, 50, 70, 70};
+    void larguras(const int (&caracteres)[6])
+    {
+        auto* v = static_cast<QTableView*>(view());
+        const int letra = fontMetrics().averageCharWidth();
+        for (int c = 0; c < 6 && c < model()->columnCount(); ++c) v->setColumnWidth(c, caracteres[c] * letra + 6);
+    }
+    bool m_colunas;
 };
 
 } // namespace
@@ -190,8 +252,10 @@ void AbaMovimentacao::montaListas()
                      "ORDER BY Descricao");
     lista(m_decisoes, "SELECT Codigo, Descricao FROM Rirod_decisoes WHERE Codigo NOT LIKE '%.' ORDER BY Descricao");
     lista(m_moedas, "SELECT Simbolo, Descricao FROM Rirod_Moeda ORDER BY Descricao");
-    lista(m_instancias, "SELECT r.D_Codigo, i.Descicao, r.D_Comarca, r.D_UF, r.D_NumPrc FROM Rirod_Distribuicao r "
-                        "LEFT JOIN Rirod_Instancia i ON i.Codigo = r.D_Codigo_Inst WHERE r.Codigo_Comp = :pasta "
+    lista(m_instancias, "SELECT r.D_Codigo, i.Descicao, r.D_Comarca, r.D_UF, r.D_NumPrc, "
+                        "COALESCE(t.Descricao, r.D_Tribunal) AS Tribunal, r.D_Vara FROM Rirod_Distribuicao r "
+                        "LEFT JOIN Rirod_Instancia i ON i.Codigo = r.D_Codigo_Inst "
+                        "LEFT JOIN Rirod_Tribunais t ON t.Codigo = r.D_Tribunal WHERE r.Codigo_Comp = :pasta "
                         "ORDER BY r.D_Atual DESC, r.D_Codigo DESC");
     m_instancias.setParam(s("pasta"), QString());
 
@@ -428,7 +492,8 @@ void AbaMovimentacao::monta(QWidget* pagina)
     edtValorCorrigido->setReadOnly(true);
     g->addWidget(edtValorCorrigido, 3, 1);
     rotulo("Distribuição:", 3, 2);
-    dblDistribuicao = new ui_common::ListaRestrita(m_campos);
+    auto* instancias = new ListaInstancias(m_obrigaDistr, m_campos);
+    dblDistribuicao = instancias;
     dblDistribuicao->setObjectName(s("dblDistribuicaoMov"));
     auto* btnLimpaDistribuicao = pequeno("btnLimpaDistribuicao", "X", "Limpar campo Distribuição", m_campos);
     linhaCom({dblDistribuicao, btnLimpaDistribuicao}, 3, 3);
@@ -535,6 +600,11 @@ void AbaMovimentacao::monta(QWidget* pagina)
     db::bindLookupCombo(dblDecisao, &m_mov, s("Descisao"), &m_decisoes, s("Codigo"), s("Descricao"));
     db::bindCheckBox(chkMostraCliente, &m_mov, s("MCliente"), 1, 0);
     db::bindLookupCombo(dblDistribuicao, &m_mov, s("M_Distribuicao"), &m_instancias, s("D_Codigo"), s("Descicao"));
+    // After the binding's own filling: the other columns of the instances.
+    connect(&m_instancias, &db::RecordSet::rowsReset, instancias, [this, instancias] { instancias->preenche(m_instancias); });
+    connect(&m_instancias, &db::RecordSet::stateChanged, instancias, [this, instancias](db::DataSetState st) {
+        if (st == db::DataSetState::Browse) instancias->preenche(m_instancias);
+    });
     db::bindEdit(edtDocumento, &m_mov, s("Documento"));
     db::bindMemo(memDescricao, &m_mov, s("Descricao"));
     db::bindMemo(memExplicacao, &m_mov, s("Obs_expl"));
