@@ -271,6 +271,26 @@ TEST_P(LancamentosTest, NovaFTPedeMovimentoGravadoEReusaAJanela)
     EXPECT_EQ(fichas[1].advogado, "LOG");
 }
 
+TEST_P(LancamentosTest, AFichaDaGradeDesabilitaAAbaAteFechar)
+{
+    auto* aba = new QWidget(pai); // the movement tab
+    pai->show();
+    ASSERT_TRUE(folders::AbreFichaDoMovimento(7, pai, aba));
+    FichaFalsa* janela = nullptr;
+    for (QWidget* w : pai->findChildren<QWidget*>())
+        if (auto* f = dynamic_cast<FichaFalsa*>(w)) janela = f;
+    ASSERT_NE(janela, nullptr);
+    EXPECT_EQ(janela->procurada, 7);
+    EXPECT_FALSE(aba->isEnabled());
+    // While it is open the grid only asks to close it first.
+    EXPECT_FALSE(folders::AbreFichaDoMovimento(7, pai, aba));
+    EXPECT_EQ(prompts.lastText(), "Por favor, encerre a operação com a tela de Fichas Tempo e tente novamente.");
+    EXPECT_FALSE(aba->isEnabled());
+    janela->close();
+    EXPECT_TRUE(aba->isEnabled());
+    EXPECT_EQ(criadas, 1);
+}
+
 TEST_P(LancamentosTest, BloqueioDaPastaInativaImpedeODebite)
 {
     db().exec("UPDATE Rirod_Pastas SET Status = 'Inativa'");

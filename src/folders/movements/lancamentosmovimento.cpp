@@ -807,7 +807,36 @@ ResultadoDigitalizacao Digitaliza(const DadosLancamento& d, const ContextoLancam
     return ResultadoDigitalizacao::Criado;
 }
 
-bool AbreFichaDoMovimento(int ficha, QWidget* pai)
+namespace {
+
+// Enables a widget again when a window closes: a child window of the main
+// window is destroyed when it closes; a window on its own is hidden (a
+// refused close hides nothing).
+class ReabilitaAoFechar : public QObject {
+public:
+    ReabilitaAoFechar(QWidget* janela, QWidget* alvo) : QObject(janela), m_alvo(alvo) { janela->installEventFilter(this); }
+    ~ReabilitaAoFechar() override { reabilita(); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide && !qobject_cast<QMdiSubWindow*>(static_cast<QWidget*>(o)->parentWidget()))
+            reabilita();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    void reabilita()
+    {
+        if (m_alvo) m_alvo->setEnabled(true);
+        m_alvo = nullptr;
+    }
+    QPointer<QWidget> m_alvo;
+};
+
+} // namespace
+
+bool AbreFichaDoMovimento(int ficha, QWidget* pai, QWidget* abaMovimentacao)
 {
     if (ficha <= 0) return false;
     if (QWidget* aberta = telaAberta(s("TForm_ficha"))) {
@@ -817,6 +846,11 @@ bool AbreFichaDoMovimento(int ficha, QWidget* pai)
     }
     auto* tela = telaLancamento<ui_common::TelaFichaPasta>(s("TForm_ficha"), itensFicha(), pai);
     if (!tela) return false;
+    // The movement tab waits while the time sheet is open.
+    if (auto* janela = dynamic_cast<QWidget*>(tela); janela && abaMovimentacao && abaMovimentacao->isEnabled()) {
+        abaMovimentacao->setEnabled(false);
+        new ReabilitaAoFechar(janela, abaMovimentacao);
+    }
     tela->ProcuraFicha(ficha);
     return true;
 }

@@ -187,8 +187,10 @@ bool SelecionaTextoPadrao(const DadosLancamento& d, const ContextoLancamento& c,
 enum class ResultadoDigitalizacao { Parada, FocaDocumento, Criado, Falhou };
 ResultadoDigitalizacao Digitaliza(const DadosLancamento& d, const ContextoLancamento& c, QWidget* pai);
 
-// The grid's buttons: the movement's linked time sheet and expense.
-bool AbreFichaDoMovimento(int ficha, QWidget* pai);
+// The grid's buttons: the movement's linked time sheet and expense. The
+// movement tab (when given and enabled) is disabled while the time-sheet
+// window it opened stays open.
+bool AbreFichaDoMovimento(int ficha, QWidget* pai, QWidget* abaMovimentacao = nullptr);
 bool AbreDebiteDoMovimento(int debite, QWidget* pai);
 
 // The time-sheet and expense screens started with an entry: the open window

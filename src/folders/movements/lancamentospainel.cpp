@@ -112,13 +112,13 @@ PrazosMovimento* LigaLancamentosMovimento(AbaMovimentacao& aba, ContextoPasta& t
     });
     // The grid's time-sheet ("...") and expense columns open the linked record.
     if (grade) {
-        QObject::connect(grade->view(), &QAbstractItemView::clicked, &aba, [=, &aba](const QModelIndex& i) {
+        QObject::connect(grade->view(), &QAbstractItemView::clicked, &aba, [=, &aba, &tela](const QModelIndex& i) {
             ui::executa(&aba, [&] {
                 if (!i.isValid() || i.column() >= grade->columnCount()) return;
                 const QString campo = grade->column(i.column()).field;
                 db::RecordSet& mov = aba.qryProcMov();
                 if (mov.isEmpty() || mov.isEditing()) return;
-                if (campo == QLatin1String("Ficha")) AbreFichaDoMovimento(mov.value(s("Ficha")).toInt(), pai);
+                if (campo == QLatin1String("Ficha")) AbreFichaDoMovimento(mov.value(s("Ficha")).toInt(), pai, tela.paginaAba(s("Movimentação")));
                 else if (campo == QLatin1String("Debite_Mov")) AbreDebiteDoMovimento(mov.value(s("Debite_Mov")).toInt(), pai);
             });
         });
