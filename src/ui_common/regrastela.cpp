@@ -259,6 +259,8 @@ void pintaControle(QWidget* controle, const QColor& cor)
         p.setColor(QPalette::Window, cor);
         controle->setAutoFillBackground(true);
     }
+    // A closed list that cannot be typed in is drawn as a button.
+    if (auto* lista = qobject_cast<QComboBox*>(controle); lista && !lista->isEditable()) p.setColor(QPalette::Button, cor);
     controle->setPalette(p);
 }
 

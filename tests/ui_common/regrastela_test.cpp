@@ -11,6 +11,8 @@
 #include "ui_common/regrastela.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
@@ -264,5 +266,31 @@ TEST_P(RegrasTelaTest, PainelTrocaOVerdePeloAlertaEVolta)
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(RegrasTelaTest);
+
+TEST(PintaControle, AClosedListIsDrawnInTheMandatoryColour)
+{
+    // Pixels of the painted list nearer the mandatory colour than grey.
+    const QColor verde = corObrigatoria();
+    const auto esverdeados = [&](QComboBox& lista) {
+        const QImage img = lista.grab().toImage();
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                n += c.green() - c.red() > (verde.green() - verde.red()) / 2 && c.green() - c.blue() > (verde.green() - verde.blue()) / 2;
+            }
+        return n;
+    };
+    for (bool editavel : {false, true}) {
+        SCOPED_TRACE(editavel);
+        QComboBox lista;
+        lista.setEditable(editavel);
+        lista.addItem(QStringLiteral("Despacho"));
+        lista.resize(160, 26);
+        EXPECT_EQ(esverdeados(lista), 0);
+        pintaControle(&lista, verde);
+        EXPECT_GT(esverdeados(lista), 160 * 26 / 4);
+    }
+}
 
 } // namespace

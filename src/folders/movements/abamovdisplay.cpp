@@ -15,7 +15,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -59,6 +61,29 @@ public:
 
 private:
     db::RecordSet* m_rs;
+};
+
+// Each movement's preview row ends in a separator 3 pixels wide.
+class SeparadorPrevia : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    static constexpr int kLargura = 3;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (index.row() % 2 == 0) return QStyledItemDelegate::paint(painter, option, index);
+        QStyleOptionViewItem opt(option);
+        opt.rect.setBottom(opt.rect.bottom() - kLargura);
+        QStyledItemDelegate::paint(painter, opt, index);
+        const QRect linha(option.rect.left(), option.rect.bottom() - kLargura + 1, option.rect.width(), kLargura);
+        painter->fillRect(linha, option.palette.color(QPalette::Mid));
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize t = QStyledItemDelegate::sizeHint(option, index);
+        if (index.row() % 2 == 1) t.setHeight(t.height() + kLargura);
+        return t;
+    }
 };
 
 } // namespace
@@ -109,6 +134,7 @@ void AbaMovDisplay::monta(QWidget* pagina)
     m_grade = new QTableView(pagina);
     m_grade->setObjectName(s("grdMovDisplay"));
     m_grade->setModel(new ModeloPrevia(m_lista, m_grade));
+    m_grade->setItemDelegate(new SeparadorPrevia(m_grade));
     m_grade->verticalHeader()->hide();
     m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grade->setSelectionMode(QAbstractItemView::SingleSelection);

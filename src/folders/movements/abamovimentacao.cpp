@@ -527,13 +527,16 @@ void AbaMovimentacao::monta(QWidget* pagina)
     rotulo("Descrição:", 7, 0);
     memDescricao = new QPlainTextEdit(m_campos);
     memDescricao->setObjectName(s("memDescricaoMov"));
-    memDescricao->setMinimumHeight(60);
+    // A few lines: the grid below keeps the room ("+" shows the whole text).
+    const int linha = memDescricao->fontMetrics().lineSpacing();
+    memDescricao->setMinimumHeight(3 * linha + 10);
+    memDescricao->setMaximumHeight(5 * linha + 10);
     auto* btnExpandeDescricao = pequeno("btnExpandeDescricao", "+", "Expandir Descrição", m_campos);
     linhaCom({memDescricao, btnExpandeDescricao}, 7, 1, 3);
     rotulo("Explicação (opcional):", 8, 0);
     memExplicacao = new QPlainTextEdit(m_campos);
     memExplicacao->setObjectName(s("memExplicacaoMov"));
-    memExplicacao->setMaximumHeight(50);
+    memExplicacao->setMaximumHeight(2 * linha + 10);
     auto* btnExpandeExplicacao = pequeno("btnExpandeExplicacao", "+", "Expandir Explicação", m_campos);
     linhaCom({memExplicacao, btnExpandeExplicacao}, 8, 1, 3);
     g->setColumnStretch(1, 1);
