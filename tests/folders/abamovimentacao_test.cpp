@@ -7,6 +7,7 @@
 
 #include "contextofalso.h"
 #include "core/services/lancadoresmovimentacao.h"
+#include "folders/movements/abamovdestaque.h"
 #include "folders/movements/abamovimentacao.h"
 #include "folders/movements/regrasmovimento.h"
 #include "folders/movements/servicomovimentacao.h"
@@ -501,6 +502,40 @@ TEST_P(AbaMovimentacaoTest, TheInstanceListShowsItsColumnsNarrowedWhileDroppedDo
         if (c == 2) EXPECT_GT(aberta[c], fechada[c]); // the state column alone is wider open
         else EXPECT_LT(aberta[c], fechada[c]);
         EXPECT_EQ(colunas->columnWidth(c), fechada[c]);
+    }
+}
+
+TEST_P(AbaMovimentacaoTest, TheCorrectedValueRunsToTheClosingDateOnlyOnTheMovementTab)
+{
+    // An index of period 3 and one of another period, both valued up to June;
+    // the folder closed in March.
+    parametro("CorrecaoAutomatica", true);
+    db().exec("INSERT INTO Rirod_Moeda (Codigo, Descricao, Simbolo, Periodo_correcao) VALUES (1, 'Índice 3', 'IP3', 3), "
+              "(2, 'Índice mensal', 'IPM', 1)");
+    for (const char* indice : {"IP3", "IPM"})
+        db().exec("INSERT INTO Rirod_ValorMoeda (CodigoM, Data, Valor) VALUES (:i, '2026-01-01', 1), (:i, '2026-03-01', 1.1), "
+                  "(:i, '2026-06-01', 1.5)",
+                  {{"i", QString::fromLatin1(indice)}});
+    db().exec("UPDATE Rirod_CodMov SET TIPOMOV = 'Financeiro' WHERE Codigo = 'NEU'");
+    abre("Ativo", "UPDATE Rirod_Pastas SET Dt_Saida = '2026-03-15'");
+    folders::AbaMovDestaque destaque(*ctx);
+    destaque.subAbas()->setCurrentIndex(2); // financial movements
+    const struct {
+        const char* indice;
+        double movimentacao, destacada;
+    } casos[] = {{"IP3", 110, 150}, {"IPM", 150, 150}, {"", 100, 100}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.indice);
+        db().exec("DELETE FROM Rirod_ProcMov");
+        db().exec("INSERT INTO Rirod_ProcMov (Codigo_Comp, CodMov, Data, Valor, moeda_correcao, MCliente) "
+                  "VALUES ('00042-000001', 'NEU', '2026-01-05', 100, :i, 1)",
+                  {{"i", *c.indice ? QVariant(QString::fromLatin1(c.indice)) : QVariant()}});
+        ctx->carrega("Movimentação");
+        ctx->carrega("Mov.Destaque");
+        ASSERT_EQ(aba->qryProcMov().recordCount(), 1);
+        ASSERT_EQ(destaque.lista().recordCount(), 1);
+        EXPECT_DOUBLE_EQ(Currency::fromVariant(aba->qryProcMov().value("ValorMovCorrigido")).toDouble(), c.movimentacao);
+        EXPECT_DOUBLE_EQ(Currency::fromVariant(destaque.lista().value("ValorCorrigido")).toDouble(), c.destacada);
     }
 }
 

@@ -2,10 +2,11 @@
 
 #include "core/access/access.h"
 #include "core/datamodule/tdatam_ger.h"
-#include "core/money/valormoeda.h"
 #include "core/session.h"
+#include "folders/movements/correcaomovimento.h"
 #include "folders/screen/contextopasta.h"
 #include "platform/dataset/fieldlink.h"
+#include "platform/money/currency.h"
 #include "platform/ui/handlerguard.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/cellpainter.h"
@@ -81,13 +82,6 @@ const QStringList& TiposMovDestaque()
 
 bool TipoMovComSaldo(const QString& tipo) { return TiposMovDestaque().indexOf(tipo) >= 2; }
 
-QDate FimCorrecao(db::Database& db, const QString& indice, bool correcaoAutomatica, const QDate& hoje)
-{
-    if (!correcaoAutomatica) return hoje;
-    const QVariant ultima = db.scalar(s("SELECT MAX(Data) FROM Rirod_ValorMoeda WHERE CodigoM = :i"), {{s("i"), indice}});
-    return ultima.isNull() ? hoje : ultima.toDate();
-}
-
 AbaMovDestaque::AbaMovDestaque(ContextoPasta& tela, QWidget* parent) : QObject(parent), m_tela(tela)
 {
     m_lista = new db::RecordSet(core::database(), QString(), this);
@@ -103,21 +97,18 @@ AbaMovDestaque::AbaMovDestaque(ContextoPasta& tela, QWidget* parent) : QObject(p
     m_lista->addField(s("ValorCred"), db::ColumnType::Numeric).setDisplayLabel(s("Valor Crédito (+)"));
     m_lista->addField(s("ValorDeb"), db::ColumnType::Numeric).setDisplayLabel(s("Valor Débito (-)"));
     m_lista->addField(s("Saldo"), db::ColumnType::Numeric).setDisplayLabel(s("Saldo"));
-    // The corrected value; the end date of each index is read once per load.
+    // The corrected value up to the index's latest value (the folder's
+    // closing date plays no part here); the end date of each index is read
+    // once per load.
     auto fins = std::make_shared<QHash<QString, QDate>>();
     connect(m_lista, &db::RecordSet::rowsReset, this, [fins] { fins->clear(); });
     m_lista->addCalculatedField(s("ValorCorrigido"), db::ColumnType::Numeric, [this, fins](const db::RecordView& r) -> QVariant {
-        const QVariant valor = r.value(s("Valor"));
-        const QString indice = r.value(s("moeda_correcao")).toString().trimmed();
-        if (indice.isEmpty()) return valor;
-        if (!fins->contains(indice)) {
-            db::Database db = m_lista->database();
-            fins->insert(indice, FimCorrecao(db, indice, core::datamGer().LeParametroLogico(s("CorrecaoAutomatica")),
-                                             QDate::currentDate()));
-        }
-        return core::Fun_CorrigeValorMoeda(indice, r.value(s("Data")).toDate(), fins->value(indice),
-                                           Currency::fromVariant(valor))
-            .toVariant();
+        FimCorrecaoMov fim;
+        fim.correcaoAutomatica = core::datamGer().LeParametroLogico(s("CorrecaoAutomatica"));
+        fim.hoje = QDate::currentDate();
+        db::Database db = m_lista->database();
+        return ValorCorrigidoMov(db, r.value(s("Valor")), r.value(s("Data")).toDate(),
+                                 r.value(s("moeda_correcao")).toString(), fim, fins.get());
     }).setDisplayLabel(s("Valor Corrigido"));
     if (QWidget* pagina = tela.paginaAba(s("Mov.Destaque"))) monta(pagina);
     tela.registraRamoAba(s("Mov.Destaque"), [this](const QString& pasta) {

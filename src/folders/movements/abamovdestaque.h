@@ -27,11 +27,6 @@ const QStringList& TiposMovDestaque();
 // Whether the sub-tab of that kind shows money (credit, debit, balance).
 bool TipoMovComSaldo(const QString& tipo);
 
-// The end date the corrected value runs to: with CorrecaoAutomatica, the
-// latest date the index has in Rirod_ValorMoeda (today when it has none);
-// otherwise today.
-QDate FimCorrecao(db::Database& db, const QString& indice, bool correcaoAutomatica, const QDate& hoje);
-
 class AbaMovDestaque : public QObject {
     Q_OBJECT
 public:

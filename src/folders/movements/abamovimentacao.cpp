@@ -10,7 +10,6 @@
 #include "core/routines/installation.h"
 #include "core/routines/safesave.h"
 #include "core/serviceregistry.h"
-#include "core/services/correcaomonetaria.h"
 #include "core/services/dadospastas.h"
 #include "core/services/fichatempomovimentacao.h"
 #include "core/services/lancadoresmovimentacao.h"
@@ -19,6 +18,7 @@
 #include "core/services/workflowpastas.h"
 #include "core/session.h"
 #include "folders/lawsuits/abaprocesso.h"
+#include "folders/movements/correcaomovimento.h"
 #include "folders/movements/inseremovimentacao.h"
 #include "folders/objects/listasobjeto.h"
 #include "folders/movements/lancamentosmovimento.h"
@@ -290,30 +290,14 @@ void AbaMovimentacao::montaListas()
     // automatic correction, up to the folder's closing date (index of period
     // 3) or the index's latest value.
     m_mov.addCalculatedField(s("ValorMovCorrigido"), db::ColumnType::Numeric, [this](const db::RecordView& r) -> QVariant {
-        const QVariant v = r.value(s("Valor"));
-        const QString indice = texto(r.value(s("moeda_correcao"))).trimmed();
-        const QDate de = r.value(s("Data")).toDate();
-        if (v.isNull() || indice.isEmpty() || !de.isValid()) return v;
         try {
-            QDate ate = QDate::currentDate();
-            if (core::datamGer().LeParametroLogico(s("CorrecaoAutomatica"))) {
-                db::Database db = m_mov.database();
-                const int periodo = db.scalar(s("SELECT Periodo_correcao FROM Rirod_Moeda WHERE Simbolo = :m"),
-                                              {{s("m"), indice}})
-                                        .toInt();
-                if (periodo == 3) {
-                    Tpastas& p = m_tela.pastas();
-                    const QDate saida = p.isActive() && p.recordCount() > 0 ? p.value(s("Dt_Saida")).toDate() : QDate();
-                    ate = saida.isValid() ? saida : QDate::currentDate();
-                } else {
-                    const QDate ultima = db.scalar(s("SELECT MAX(Data) FROM Rirod_ValorMoeda WHERE CodigoM = :m"),
-                                                   {{s("m"), indice}})
-                                             .toDate();
-                    if (ultima.isValid()) ate = ultima;
-                }
-            }
-            const std::optional<Currency> c = core::CorrigeValorMoeda(de, ate, indice, Currency::fromVariant(v));
-            return c ? c->toVariant() : QVariant();
+            FimCorrecaoMov fim;
+            fim.correcaoAutomatica = core::datamGer().LeParametroLogico(s("CorrecaoAutomatica"));
+            fim.hoje = QDate::currentDate();
+            Tpastas& p = m_tela.pastas();
+            fim.saidaPasta = p.isActive() && p.recordCount() > 0 ? p.value(s("Dt_Saida")).toDate() : QDate();
+            db::Database db = m_mov.database();
+            return ValorCorrigidoMov(db, r.value(s("Valor")), r.value(s("Data")).toDate(), texto(r.value(s("moeda_correcao"))), fim);
         } catch (const std::exception&) {
             return {};
         }
