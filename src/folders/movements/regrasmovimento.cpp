@@ -1,5 +1,7 @@
 #include "folders/movements/regrasmovimento.h"
 
+#include "folders/lawsuits/seletoresprocesso.h"
+
 #include <QStringList>
 
 namespace lavrix::folders {
@@ -56,10 +58,8 @@ bool CodigoMovOferecido(const CodigoMovLista& codigo, const FiltroCodigosMov& fi
         oferecido = ativo;
     } else if (const QString setor = filtro.setorPasta.trimmed(); !setor.isEmpty()) {
         const QString cm = codigo.setor.trimmed();
-        bool doSetor = cm.isEmpty() || cm.startsWith(setor);
-        // The group codes above the sector: each leading part ending in ".".
-        for (qsizetype i = 0; !doSetor && i < setor.size(); ++i)
-            if (setor.at(i) == QLatin1Char('.') && cm == setor.left(i + 1)) doSetor = true;
+        // The sector and its sub-sectors, no sector, or a group above the sector.
+        const bool doSetor = cm.isEmpty() || cm.startsWith(setor) || NiveisSetor(setor).contains(cm);
         oferecido = doSetor && ativo;
     }
     if (filtro.somenteOcultosCliente && codigo.mostraCli) return false;

@@ -2,6 +2,7 @@
 
 #include "core/datamodule/tdatam_ger.h"
 #include "core/services/regrasperfil.h"
+#include "folders/lawsuits/seletoresprocesso.h"
 #include "folders/objects/tform_objetos_vinculados_causapedir.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/db/query.h"
@@ -110,11 +111,10 @@ QStringList ObjetosDoSetor(db::Database db, const QString& setor)
     // The sector itself, no sector, and every group above the sector.
     QString grupos;
     db::Params params{{s("s"), setor}};
-    for (qsizetype i = 0; i < setor.size() - 1; ++i) {
-        if (setor.at(i) != QLatin1Char('.')) continue;
+    for (const QString& nivel : NiveisSetor(setor)) {
         const QString nome = s("g") + QString::number(params.size());
         grupos += s(" OR O_Setor = :") + nome;
-        params.insert(nome, setor.left(i + 1));
+        params.insert(nome, nivel);
     }
     return coluna(db,
                   s("SELECT Codigo FROM Rirod_Objetos WHERE Codigo NOT LIKE '%.' AND Status = 1 AND "
