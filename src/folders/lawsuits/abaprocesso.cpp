@@ -9,6 +9,7 @@
 #include "folders/histories/tfrm_historicovalorprognostico_pasta.h"
 #include "folders/lawsuits/seletoresprocesso.h"
 #include "folders/lawsuits/servicodistribuicao.h"
+#include "folders/screen/botoespainelaba.h"
 #include "folders/screen/contextopasta.h"
 #include "folders/screen/ganchospasta.h"
 #include "folders/screen/telapastas.h"
@@ -53,15 +54,6 @@ void restringe(ui_common::ListaRestrita* lista, std::function<std::optional<QStr
     lista->setFiltro([lista, permitidos](int linha) {
         return !*permitidos || (*permitidos)->contains(lista->itemData(linha).toString());
     });
-}
-
-QPushButton* limpador(const char* nome, QWidget* pai)
-{
-    auto* b = new QPushButton(s("X"), pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setFixedWidth(24);
-    b->setToolTip(s("Limpar"));
-    return b;
 }
 
 } // namespace
@@ -220,12 +212,7 @@ void AbaProcesso::monta(QWidget* pagina)
     pv->addWidget(m_grade, 1);
 
     auto* botoes = new QHBoxLayout;
-    const auto botao = [&](const char* nome, const char* legenda) {
-        auto* b = new QPushButton(s(legenda), PDistribuicao);
-        b->setObjectName(QString::fromLatin1(nome));
-        botoes->addWidget(b);
-        return b;
-    };
+    const auto botao = [&](const char* nome, const char* legenda) { return BotaoNaLinha(botoes, PDistribuicao, nome, legenda); };
     BtnInserirProcesso = botao("BtnInserirProcesso", "Inserir");
     btnGravaProcesso = botao("btnGravaProcesso", "Gravar");
     btnCancelaProcesso = botao("btnCancelaProcesso", "Cancelar");
@@ -249,11 +236,7 @@ void AbaProcesso::monta(QWidget* pagina)
         return l;
     };
     const auto comLimpa = [&](QWidget* w, QPushButton* limpa, int linha, int coluna) {
-        auto* h = new QHBoxLayout;
-        h->setSpacing(2);
-        h->addWidget(w, 1);
-        if (limpa) h->addWidget(limpa);
-        g->addLayout(h, linha, coluna);
+        CampoComBotoes(g, w, {limpa}, linha, coluna);
     };
     const auto lista = [&](const char* nome) {
         auto* c = new ui_common::ListaRestrita(campos);
@@ -279,24 +262,24 @@ void AbaProcesso::monta(QWidget* pagina)
 
     rotulo("UF:", 0, 0);
     cbxUF = lista("cbxUF");
-    auto* btnLimpaUF = limpador("btnLimpaUF", campos);
+    auto* btnLimpaUF = BotaoPequeno("btnLimpaUF", campos);
     comLimpa(cbxUF, btnLimpaUF, 0, 1);
     rotulo("Comarca:", 0, 2);
     cbxComarca = lista("cbxComarca");
-    auto* SpeedButton25 = limpador("SpeedButton25", campos);
+    auto* SpeedButton25 = BotaoPequeno("SpeedButton25", campos);
     comLimpa(cbxComarca, SpeedButton25, 0, 3);
     rotulo("Instância:", 1, 0);
     cbxInstancia = lista("cbxInstancia");
-    auto* SpeedButton26 = limpador("SpeedButton26", campos);
+    auto* SpeedButton26 = BotaoPequeno("SpeedButton26", campos);
     comLimpa(cbxInstancia, SpeedButton26, 1, 1);
     ui_common::pintaControle(cbxInstancia, ui_common::corObrigatoria());
     rotulo("Movimentação :", 1, 2);
     cbxMoviDistribuicao = lista("cbxMoviDistribuicao");
-    auto* SB_LimparMov_Dist = limpador("SB_LimparMov_Dist", campos);
+    auto* SB_LimparMov_Dist = BotaoPequeno("SB_LimparMov_Dist", campos);
     comLimpa(cbxMoviDistribuicao, SB_LimparMov_Dist, 1, 3);
     rotulo("Tribunal / local:", 2, 0);
     cbxTribunal = lista("cbxTribunal");
-    auto* SpeedButton85 = limpador("SpeedButton85", campos);
+    auto* SpeedButton85 = BotaoPequeno("SpeedButton85", campos);
     comLimpa(cbxTribunal, SpeedButton85, 2, 1);
     lblVara = rotulo("Vara:", 2, 2);
     cbxVara = lista("cbxVara");
@@ -324,7 +307,7 @@ void AbaProcesso::monta(QWidget* pagina)
     g->addWidget(edtNumPrc, 4, 3);
     rotulo("Data de entrada:", 5, 0);
     edtDataEnt = data("edtDataEntrada", "D_Data_Ent");
-    auto* SpeedButton84 = limpador("SpeedButton84", campos);
+    auto* SpeedButton84 = BotaoPequeno("SpeedButton84", campos);
     {
         auto* h = new QHBoxLayout;
         h->setSpacing(2);

@@ -24,6 +24,7 @@
 #include "folders/movements/lancamentosmovimento.h"
 #include "folders/movements/regrasmovimento.h"
 #include "folders/movements/servicomovimentacao.h"
+#include "folders/screen/botoespainelaba.h"
 #include "folders/screen/consultaspasta.h"
 #include "folders/screen/contextopasta.h"
 #include "folders/screen/ganchospasta.h"
@@ -71,15 +72,6 @@ QString texto(const QVariant& v) { return v.isNull() || !v.isValid() ? QString()
 bool marcado(const QVariant& v) { return v.isValid() && !v.isNull() && v.toInt() != 0; }
 
 const char* const kCampoObrigatorio = "Movimentações";
-
-QPushButton* pequeno(const char* nome, const char* legenda, const char* dica, QWidget* pai)
-{
-    auto* b = new QPushButton(s(legenda), pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setFixedWidth(26);
-    b->setToolTip(s(dica));
-    return b;
-}
 
 // The movement grid's painter: with MovMostrarClienteVermelho, the rows not
 // shown to the client are written in red over the shared grid colours.
@@ -379,17 +371,11 @@ void AbaMovimentacao::monta(QWidget* pagina)
 
     // Record buttons.
     auto* botoes = new QHBoxLayout;
-    const auto botao = [&](const char* nome, const char* legenda) {
-        auto* b = new QPushButton(s(legenda), m_painel);
-        b->setObjectName(QString::fromLatin1(nome));
-        botoes->addWidget(b);
-        return b;
-    };
-    bbtInsere = botao("bbtInsereMov", "Inserir");
-    bbtEditar = botao("bbtEditarMov", "Editar");
-    bbtGravar = botao("bbtGravarMov", "Gravar");
-    bbtCancelar = botao("bbtCancelarMov", "Cancelar");
-    bbtApagar = botao("bbtApagarMov", "Apagar");
+    bbtInsere = BotaoNaLinha(botoes, m_painel, "bbtInsereMov", "Inserir");
+    bbtEditar = BotaoNaLinha(botoes, m_painel, "bbtEditarMov", "Editar");
+    bbtGravar = BotaoNaLinha(botoes, m_painel, "bbtGravarMov", "Gravar");
+    bbtCancelar = BotaoNaLinha(botoes, m_painel, "bbtCancelarMov", "Cancelar");
+    bbtApagar = BotaoNaLinha(botoes, m_painel, "bbtApagarMov", "Apagar");
     botoes->addStretch(1);
     pv->addLayout(botoes);
     ui::conecta(bbtInsere, &QPushButton::clicked, this, [this] { bbtInsereClick(); });
@@ -408,22 +394,12 @@ void AbaMovimentacao::monta(QWidget* pagina)
         g->addWidget(l, linha, coluna);
         return l;
     };
-    const auto linhaCom = [&](std::initializer_list<QWidget*> ws, int linha, int coluna, int colunas = 1) {
-        auto* h = new QHBoxLayout;
-        h->setSpacing(2);
-        bool primeiro = true;
-        for (QWidget* w : ws) {
-            h->addWidget(w, primeiro ? 1 : 0);
-            primeiro = false;
-        }
-        g->addLayout(h, linha, coluna, 1, colunas);
-    };
 
     rotulo("Advogado:", 0, 0);
     dblAdvogado = new ui_common::ListaRestrita(m_campos);
     dblAdvogado->setObjectName(s("dblAdvogadoMov"));
-    btnLimpaAdvogado = pequeno("btnLimpaAdvogado", "X", "Limpar campo Advogado", m_campos);
-    linhaCom({dblAdvogado, btnLimpaAdvogado}, 0, 1);
+    btnLimpaAdvogado = BotaoPequeno("btnLimpaAdvogado", m_campos, "Limpar campo Advogado");
+    CampoComBotoes(g, dblAdvogado, {btnLimpaAdvogado}, 0, 1);
     rotulo("Data:", 0, 2);
     edtData = new QLineEdit(m_campos);
     edtData->setObjectName(s("edtDataMov"));
@@ -448,7 +424,7 @@ void AbaMovimentacao::monta(QWidget* pagina)
     edtMovOriginal->setObjectName(s("edtMovimentacaoOriginal"));
     edtMovOriginal->setReadOnly(true);
     edtMovOriginal->hide();
-    linhaCom({dblCodMov, edtMovOriginal}, 1, 1);
+    CampoComBotoes(g, dblCodMov, {edtMovOriginal}, 1, 1);
     rotulo("Decisão:", 1, 2);
     dblDecisao = new ui_common::ListaRestrita(m_campos);
     dblDecisao->setObjectName(s("dblDecisao"));
@@ -456,8 +432,8 @@ void AbaMovimentacao::monta(QWidget* pagina)
     edtDecisaoOriginal->setObjectName(s("edtDecisaoOriginal"));
     edtDecisaoOriginal->setReadOnly(true);
     edtDecisaoOriginal->hide();
-    auto* btnLimpaDecisao = pequeno("btnLimpaDecisao", "X", "Limpar campo Decisão", m_campos);
-    linhaCom({dblDecisao, edtDecisaoOriginal, btnLimpaDecisao}, 1, 3);
+    auto* btnLimpaDecisao = BotaoPequeno("btnLimpaDecisao", m_campos, "Limpar campo Decisão");
+    CampoComBotoes(g, dblDecisao, {edtDecisaoOriginal, btnLimpaDecisao}, 1, 3);
 
     lblValor = rotulo("Valor (opcional)", 2, 0);
     lblValor->setObjectName(s("lblValor"));
@@ -466,9 +442,9 @@ void AbaMovimentacao::monta(QWidget* pagina)
     rotulo("Índice correção:", 2, 2);
     dblIndice = new ui_common::ListaRestrita(m_campos);
     dblIndice->setObjectName(s("dblIndiceCorrecao"));
-    auto* btnLimpaIndice = pequeno("btnLimpaIndice", "X", "Limpar campo Indice Correção", m_campos);
+    auto* btnLimpaIndice = BotaoPequeno("btnLimpaIndice", m_campos, "Limpar campo Indice Correção");
     g->addWidget(edtValor, 2, 1);
-    linhaCom({dblIndice, btnLimpaIndice}, 2, 3);
+    CampoComBotoes(g, dblIndice, {btnLimpaIndice}, 2, 3);
 
     rotulo("Valor corrigido:", 3, 0);
     edtValorCorrigido = new QLineEdit(m_campos);
@@ -479,8 +455,8 @@ void AbaMovimentacao::monta(QWidget* pagina)
     auto* instancias = new ListaInstancias(m_obrigaDistr, m_campos);
     dblDistribuicao = instancias;
     dblDistribuicao->setObjectName(s("dblDistribuicaoMov"));
-    auto* btnLimpaDistribuicao = pequeno("btnLimpaDistribuicao", "X", "Limpar campo Distribuição", m_campos);
-    linhaCom({dblDistribuicao, btnLimpaDistribuicao}, 3, 3);
+    auto* btnLimpaDistribuicao = BotaoPequeno("btnLimpaDistribuicao", m_campos, "Limpar campo Distribuição");
+    CampoComBotoes(g, dblDistribuicao, {btnLimpaDistribuicao}, 3, 3);
 
     rotulo("Saldo da Conta:", 4, 0);
     edtSaldoConta = new QLineEdit(m_campos);
@@ -492,15 +468,15 @@ void AbaMovimentacao::monta(QWidget* pagina)
     edtDataInsercao->setReadOnly(true);
     chkMostraCliente = new QCheckBox(s("Mostra Cliente?"), m_campos);
     chkMostraCliente->setObjectName(s("chkMostraCliente"));
-    linhaCom({edtDataInsercao, chkMostraCliente}, 4, 3);
+    CampoComBotoes(g, edtDataInsercao, {chkMostraCliente}, 4, 3);
 
     auto* lblDocumento = rotulo("Documento:", 5, 0);
     lblDocumento->setObjectName(s("lblDocumento"));
     edtDocumento = new QLineEdit(m_campos);
     edtDocumento->setObjectName(s("edtDocumento"));
-    btnProcurarArquivo = pequeno("btnProcurarArquivo", "...", "Procurar o arquivo", m_campos);
-    btnAbrirArquivo = pequeno("btnAbrirArquivo", "↗", "Abrir o arquivo", m_campos);
-    linhaCom({edtDocumento, btnProcurarArquivo, btnAbrirArquivo}, 5, 1, 3);
+    btnProcurarArquivo = BotaoPequeno("btnProcurarArquivo", m_campos, "Procurar o arquivo", "...");
+    btnAbrirArquivo = BotaoPequeno("btnAbrirArquivo", m_campos, "Abrir o arquivo", "↗");
+    CampoComBotoes(g, edtDocumento, {btnProcurarArquivo, btnAbrirArquivo}, 5, 1, 3);
 
     lblBanner = new QLabel(m_campos);
     lblBanner->setObjectName(s("lblBannerPublicador"));
@@ -515,14 +491,14 @@ void AbaMovimentacao::monta(QWidget* pagina)
     const int linha = memDescricao->fontMetrics().lineSpacing();
     memDescricao->setMinimumHeight(3 * linha + 10);
     memDescricao->setMaximumHeight(5 * linha + 10);
-    auto* btnExpandeDescricao = pequeno("btnExpandeDescricao", "+", "Expandir Descrição", m_campos);
-    linhaCom({memDescricao, btnExpandeDescricao}, 7, 1, 3);
+    auto* btnExpandeDescricao = BotaoPequeno("btnExpandeDescricao", m_campos, "Expandir Descrição", "+");
+    CampoComBotoes(g, memDescricao, {btnExpandeDescricao}, 7, 1, 3);
     rotulo("Explicação (opcional):", 8, 0);
     memExplicacao = new QPlainTextEdit(m_campos);
     memExplicacao->setObjectName(s("memExplicacaoMov"));
     memExplicacao->setMaximumHeight(2 * linha + 10);
-    auto* btnExpandeExplicacao = pequeno("btnExpandeExplicacao", "+", "Expandir Explicação", m_campos);
-    linhaCom({memExplicacao, btnExpandeExplicacao}, 8, 1, 3);
+    auto* btnExpandeExplicacao = BotaoPequeno("btnExpandeExplicacao", m_campos, "Expandir Explicação", "+");
+    CampoComBotoes(g, memExplicacao, {btnExpandeExplicacao}, 8, 1, 3);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
     pv->addWidget(m_campos);
@@ -530,9 +506,7 @@ void AbaMovimentacao::monta(QWidget* pagina)
     // The launch buttons of the panel and the movement's deadlines.
     auto* lancamentos = new QHBoxLayout;
     const auto lanca = [&](const char* nome, const char* legenda) {
-        auto* b = new QPushButton(s(legenda), m_painel);
-        b->setObjectName(QString::fromLatin1(nome));
-        lancamentos->addWidget(b);
+        QPushButton* b = BotaoNaLinha(lancamentos, m_painel, nome, legenda);
         m_botoesPainel.insert(QString::fromLatin1(nome), b);
         return b;
     };

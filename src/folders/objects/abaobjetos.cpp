@@ -14,6 +14,7 @@
 #include "folders/objects/valoresobjetos.h"
 #include "folders/objects/vinculosobjeto.h"
 #include "folders/parties/regraspastas.h"
+#include "folders/screen/botoespainelaba.h"
 #include "folders/screen/consultaspasta.h"
 #include "folders/screen/contextopasta.h"
 #include "folders/screen/telapastas.h"
@@ -54,14 +55,7 @@ const char* const kValoresNovos[] = {"ValorPObj_Atual", "ValorFinal_O",    "Valo
 // The amounts an edit brings back to 0 when they are not above 0.
 const char* const kValoresEdicao[] = {"ValorObj", "ValorPObj", "ValorCond_O", "ValorFinal_O", "ValorPObj_Atual"};
 
-QPushButton* limpador(const char* nome, QWidget* pai)
-{
-    auto* b = new QPushButton(s("X"), pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setFixedWidth(24);
-    b->setToolTip(s("Limpar"));
-    return b;
-}
+QPushButton* limpador(const char* nome, QWidget* pai) { return BotaoPequeno(nome, pai); }
 
 bool positivo(const QVariant& v) { return !v.isNull() && Currency::fromVariant(v) > Currency(); }
 
@@ -287,12 +281,7 @@ void AbaObjetos::monta(QWidget* pagina)
     pv->addWidget(m_grade, 1);
 
     auto* botoes = new QHBoxLayout;
-    const auto botao = [&](const char* nome, const char* legenda) {
-        auto* b = new QPushButton(s(legenda), m_painel);
-        b->setObjectName(QString::fromLatin1(nome));
-        botoes->addWidget(b);
-        return b;
-    };
+    const auto botao = [&](const char* nome, const char* legenda) { return BotaoNaLinha(botoes, m_painel, nome, legenda); };
     BtnInserirObj = botao("BtnInserirObj", "Inserir");
     BtnEditarObj = botao("BtnEditarObj", "Editar");
     BtnGravaObj = botao("BtnGravaObj", "Gravar");
@@ -328,11 +317,7 @@ void AbaObjetos::monta(QWidget* pagina)
         return l;
     };
     const auto comLimpa = [&](QWidget* w, QPushButton* limpa, int linha, int coluna, int colunas = 1) {
-        auto* h = new QHBoxLayout;
-        h->setSpacing(2);
-        h->addWidget(w, 1);
-        if (limpa) h->addWidget(limpa);
-        g->addLayout(h, linha, coluna, 1, colunas);
+        CampoComBotoes(g, w, {limpa}, linha, coluna, colunas);
     };
     const auto lista = [&](const char* nome) {
         auto* c = new ui_common::ListaRestrita(campos);
