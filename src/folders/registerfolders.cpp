@@ -4,8 +4,11 @@
 #include "core/serviceregistry.h"
 #include "folders/objects/valoresobjetos.h"
 #include "folders/screen/formpastastela.h"
+#include "folders/screen/exclusaopasta.h"
 #include "folders/screen/ganchospasta.h"
 #include "folders/screen/tform_pastas.h"
+#include "folders/tabs/abadocumentosarquivados.h"
+#include "folders/tabs/abaopcoes.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::folders {
@@ -38,6 +41,13 @@ void registerFolders()
         if (aba != AbaValores::Complemento) return;
         if (auto* tela = dynamic_cast<TForm_Pastas*>(&pastas.tela())) tela->selecionaAba(QStringLiteral("Complemento"));
     };
+
+    // The archived documents and the hour budget go with their folder.
+    registraParticipanteExclusaoPasta({.nome = QStringLiteral("DocumentosBudget"),
+                                       .apaga = [](db::Database& db, const QString& pasta, int) {
+                                           ApagaDocumentosPasta(db, pasta);
+                                           ApagaBudgetPasta(db, pasta);
+                                       }});
 
     // Entries: "inicia(1)" (the menu) and "abreext(folder code)" (other
     // screens opening one folder through the search).
