@@ -4,11 +4,9 @@
 #include "core/serviceregistry.h"
 #include "folders/objects/valoresobjetos.h"
 #include "folders/screen/formpastastela.h"
-#include "folders/screen/exclusaopasta.h"
 #include "folders/screen/ganchospasta.h"
 #include "folders/screen/tform_pastas.h"
 #include "folders/tabs/abadocumentosarquivados.h"
-#include "folders/tabs/abaopcoes.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::folders {
@@ -43,11 +41,7 @@ void registerFolders()
     };
 
     // The archived documents and the hour budget go with their folder.
-    registraParticipanteExclusaoPasta({.nome = QStringLiteral("DocumentosBudget"),
-                                       .apaga = [](db::Database& db, const QString& pasta, int) {
-                                           ApagaDocumentosPasta(db, pasta);
-                                           ApagaBudgetPasta(db, pasta);
-                                       }});
+    RegistraExclusaoDocumentosBudget();
 
     // Entries: "inicia(1)" (the menu) and "abreext(folder code)" (other
     // screens opening one folder through the search).

@@ -4,6 +4,8 @@
 #include "core/routines/safesave.h"
 #include "core/routines/verificaregistros.h"
 #include "folders/screen/contextopasta.h"
+#include "folders/screen/exclusaopasta.h"
+#include "folders/tabs/abaopcoes.h"
 #include "folders/screen/tpastas.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/ui/failure.h"
@@ -60,6 +62,14 @@ bool DescricaoDocumentoDuplicada(db::Database& db, const QString& descricao, con
 void ApagaDocumentosPasta(db::Database& db, const QString& pasta)
 {
     db.exec(s("DELETE FROM Rirod_Documentos WHERE Pasta = :p"), {{s("p"), pasta}});
+}
+
+void RegistraExclusaoDocumentosBudget()
+{
+    registraParticipanteExclusaoPasta({.nome = s("DocumentosBudget"), .apaga = [](db::Database& db, const QString& pasta, int) {
+                                           ApagaDocumentosPasta(db, pasta);
+                                           ApagaBudgetPasta(db, pasta);
+                                       }});
 }
 
 AbaDocumentosArquivados::AbaDocumentosArquivados(ContextoPasta& tela, QObject* parent) : QObject(parent), m_tela(tela)
@@ -212,7 +222,7 @@ void AbaDocumentosArquivados::antesGravar(db::RecordSet& ds)
 {
     const QString descricao = texto(ds.value(s("Descricao"))).trimmed();
     const QVariant clienteAnterior = ds.state() == db::DataSetState::Insert
-                                         ? QVariant(QString())
+                                         ? QVariant(QStringLiteral(""))
                                          : ds.fieldByName(s("Cliente")).oldValue();
     db::Database db = ds.database();
     if (DescricaoDocumentoDuplicada(db, descricao, clienteAnterior)) throw ui::Abort();

@@ -27,6 +27,9 @@ bool DescricaoDocumentoDuplicada(db::Database& db, const QString& descricao, con
 
 // The folder's archived documents, deleted with the folder.
 void ApagaDocumentosPasta(db::Database& db, const QString& pasta);
+// Registers the folder-delete participant that removes the folder's
+// archived documents and hour budget in the delete's transaction.
+void RegistraExclusaoDocumentosBudget();
 
 class AbaDocumentosArquivados : public QObject {
     Q_OBJECT

@@ -104,7 +104,7 @@ AbaPastasFisicas::AbaPastasFisicas(ContextoPasta& tela, QObject* parent) : QObje
         ds.setValue(s("codigo_comp"), m_tela.pastaAtual());
         ds.setValue(s("status"), true);
         ds.setValue(s("dt_cadastro"), QDateTime::currentDateTime());
-        for (const char* c : {"volume", "texto", "local"}) ds.setValue(s(c), QString());
+        for (const char* c : {"volume", "texto", "local"}) ds.setValue(s(c), QStringLiteral(""));
     };
     m_pf.beforePost = [this](db::RecordSet& ds) { antesGravarPasta(ds); };
     m_pf.afterScroll = [this](db::RecordSet&) {

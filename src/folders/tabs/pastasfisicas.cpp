@@ -67,7 +67,7 @@ RecusaEmprestimo VerificaEmprestimo(const Emprestimo& e)
         return {s("qtd_volumes"), s("O campo \"Volume\" não pode ficar em branco")};
     if (!e.retirada.isValid())
         return {s("data_retirada"), s("O campo \"Data de Retirada\" não pode ficar em branco")};
-    if (e.devolucao.isValid() && e.devolucao < e.retirada)
+    if (e.devolucao.isValid() && e.devolucao.date() < e.retirada.date())
         return {s("data_devolucao"), s("A data de devolução não pode ser inferior à data de retirada.")};
     return {};
 }

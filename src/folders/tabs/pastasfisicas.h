@@ -30,7 +30,7 @@ struct RecusaEmprestimo {
     bool vazia() const { return mensagem.isEmpty(); }
 };
 // Borrower, number of volumes and date taken, in this order, then the
-// return date not before the date taken (the same day is accepted).
+// return day not before the day taken (the same day is accepted).
 RecusaEmprestimo VerificaEmprestimo(const Emprestimo& e);
 
 // The loan read for editing was changed or deleted by another user.
