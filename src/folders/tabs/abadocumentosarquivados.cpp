@@ -164,7 +164,7 @@ void AbaDocumentosArquivados::monta(QWidget* pagina)
     grdDocumentosMov = new ui_common::Grid(grupo);
     grdDocumentosMov->setObjectName(s("grdDocumentosMov"));
     ui_common::bindGrid(grdDocumentosMov, &m_mov,
-                        {{s("Movimentacao"), s("Movimentação"), 180}, {s("Documento"), s("Documento"), 220}});
+                        {{s("Movimentacao"), s("Movimentação"), 120}, {s("Documento"), s("Documento"), 160}});
     vg->addWidget(grdDocumentosMov, 1);
     auto* linhaMov = new QHBoxLayout;
     QPushButton* abrirMov = botao(grupo, linhaMov, "btnAbrirDocumentoMov", "Abrir Documento");
