@@ -6,6 +6,7 @@
 #include "folders/screen/contextopasta.h"
 #include "folders/screen/exclusaopasta.h"
 #include "folders/tabs/abaopcoes.h"
+#include "folders/tabs/abrelistapasta.h"
 #include "folders/screen/tpastas.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/ui/failure.h"
@@ -35,13 +36,6 @@ QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString();
 
 const char* const kAba = "Documentos Arquiv.";
 
-QPushButton* botao(QWidget* pai, QHBoxLayout* linha, const char* nome, const char* legenda)
-{
-    auto* b = new QPushButton(s(legenda), pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    linha->addWidget(b);
-    return b;
-}
 
 } // namespace
 
@@ -81,6 +75,7 @@ AbaDocumentosArquivados::AbaDocumentosArquivados(ContextoPasta& tela, QObject* p
     m_doc.setUpdateTable(s("Rirod_Documentos"), {s("Id_Documento")});
     m_doc.setAutoEdit(true);
     m_doc.addField(s("Volume"), db::ColumnType::Integer);
+    m_doc.addField(s("Cliente_ext"), db::ColumnType::Text).setInUpdate(false).setReadOnly(true);
     m_doc.beforePost = [this](db::RecordSet& ds) { antesGravar(ds); };
     connect(&m_doc, &db::RecordSet::stateChanged, this, [this](db::DataSetState) { estado(); });
     connect(&m_doc, &db::RecordSet::rowsReset, this, [this] { estado(); });
@@ -149,12 +144,12 @@ void AbaDocumentosArquivados::monta(QWidget* pagina)
     ve->addWidget(campos);
 
     auto* linha = new QHBoxLayout;
-    btnInserir = botao(esquerda, linha, "btnInserirDoc", "&Inserir");
-    btnGravar = botao(esquerda, linha, "btnGravarDoc", "&Gravar");
-    btnCancelar = botao(esquerda, linha, "btnCancelarDoc", "&Cancelar");
-    btnApagar = botao(esquerda, linha, "btnApagarDoc", "&Apagar");
+    btnInserir = botaoAba(esquerda, linha, "btnInserirDoc", "&Inserir");
+    btnGravar = botaoAba(esquerda, linha, "btnGravarDoc", "&Gravar");
+    btnCancelar = botaoAba(esquerda, linha, "btnCancelarDoc", "&Cancelar");
+    btnApagar = botaoAba(esquerda, linha, "btnApagarDoc", "&Apagar");
     linha->addSpacing(16);
-    QPushButton* abrir = botao(esquerda, linha, "btnAbrirDocumento", "Abrir Documento");
+    QPushButton* abrir = botaoAba(esquerda, linha, "btnAbrirDocumento", "Abrir Documento");
     linha->addStretch(1);
     ve->addLayout(linha);
 
@@ -167,7 +162,7 @@ void AbaDocumentosArquivados::monta(QWidget* pagina)
                         {{s("Movimentacao"), s("Movimentação"), 120}, {s("Documento"), s("Documento"), 160}});
     vg->addWidget(grdDocumentosMov, 1);
     auto* linhaMov = new QHBoxLayout;
-    QPushButton* abrirMov = botao(grupo, linhaMov, "btnAbrirDocumentoMov", "Abrir Documento");
+    QPushButton* abrirMov = botaoAba(grupo, linhaMov, "btnAbrirDocumentoMov", "Abrir Documento");
     linhaMov->addStretch(1);
     vg->addLayout(linhaMov);
 
@@ -189,18 +184,7 @@ void AbaDocumentosArquivados::monta(QWidget* pagina)
 bool AbaDocumentosArquivados::carrega(const QString& pasta)
 {
     if (pasta.isEmpty()) return true;
-    if (m_doc.isEditing() && m_pasta == pasta) return true;
-    if (m_doc.isEditing()) m_doc.cancel();
-    if (m_doc.isActive() && m_pasta == pasta) {
-        m_doc.refresh();
-    } else {
-        if (m_doc.isActive()) m_doc.close();
-        m_doc.setParam(s("pasta"), pasta);
-        m_doc.open();
-        if (db::Field* f = m_doc.findField(s("Id_Documento"))) f->setAutoIncrement(true);
-        if (db::Field* f = m_doc.findField(s("Cliente_ext"))) f->setInUpdate(false).setReadOnly(true);
-        m_pasta = pasta;
-    }
+    if (!AbreListaPasta(m_doc, m_pasta, pasta, s("Id_Documento"))) return true;
     if (m_mov.isActive()) m_mov.close();
     m_mov.setParam(s("pasta"), pasta);
     m_mov.open();

@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "folders/screen/contextopasta.h"
 #include "folders/screen/tpastas.h"
+#include "folders/tabs/abrelistapasta.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/db/query.h"
 #include "platform/ui/failure.h"
@@ -51,13 +52,6 @@ bool ajuste(db::Database& db, const char* coluna)
 // "  :  " as the mask leaves an untouched box.
 bool horasVazias(const QVariant& v) { return texto(v).remove(QLatin1Char(':')).trimmed().isEmpty(); }
 
-QPushButton* botao(QWidget* pai, QHBoxLayout* linha, const char* nome, const char* legenda)
-{
-    auto* b = new QPushButton(s(legenda), pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    linha->addWidget(b);
-    return b;
-}
 
 } // namespace
 
@@ -119,6 +113,8 @@ AbaOpcoes::AbaOpcoes(ContextoPasta& tela, QObject* parent) : QObject(parent), m_
                    "WHERE B.PB_Codigo_Comp = :pasta ORDER BY B.PB_id"));
     m_bud.setUpdateTable(s("Rirod_Pastas_Budget"), {s("PB_id")});
     m_bud.setAutoEdit(true);
+    for (const char* c : {"Grupo_ext", "Instancia_ext"})
+        m_bud.addField(s(c), db::ColumnType::Text).setInUpdate(false).setReadOnly(true);
     m_bud.onNewRecord = [this](db::RecordSet& ds) { ds.setValue(s("PB_Codigo_Comp"), m_tela.pastaAtual()); };
     m_bud.afterEdit = [this](db::RecordSet& ds) { audita(s("Alterar"), ds); };
     m_bud.beforeCancel = [this](db::RecordSet& ds) { audita(s("Cancelar"), ds); };
@@ -202,16 +198,16 @@ void AbaOpcoes::monta(QWidget* pagina)
     vg->addWidget(campos);
 
     auto* linha = new QHBoxLayout;
-    btnInserirBudget = botao(grupo, linha, "btnInserirBudget", "Inserir");
-    btnGravarBudget = botao(grupo, linha, "btnGravarBudget", "Gravar");
-    btnCancelarBudget = botao(grupo, linha, "btnCancelarBudget", "Cancelar");
-    btnApagarBudget = botao(grupo, linha, "btnApagarBudget", "Apagar");
+    btnInserirBudget = botaoAba(grupo, linha, "btnInserirBudget", "Inserir");
+    btnGravarBudget = botaoAba(grupo, linha, "btnGravarBudget", "Gravar");
+    btnCancelarBudget = botaoAba(grupo, linha, "btnCancelarBudget", "Cancelar");
+    btnApagarBudget = botaoAba(grupo, linha, "btnApagarBudget", "Apagar");
     linha->addStretch(1);
     vg->addLayout(linha);
     v->addWidget(grupo, 1);
 
     auto* linhaFat = new QHBoxLayout;
-    btnFatMinimo = botao(pagina, linhaFat, "btnFatMinimo",
+    btnFatMinimo = botaoAba(pagina, linhaFat, "btnFatMinimo",
                          core::datamGer().LeParametroLogico(s("VinculaPastasComCPR"))
                              ? "Faturamento de Processos e Mínimo Garantido"
                              : "Faturamento Mínimo Garantido");
@@ -237,17 +233,10 @@ bool AbaOpcoes::carrega(const QString& pasta)
 {
     if (pasta.isEmpty()) return true;
     if (m_bud.isEditing() && m_pasta == pasta) return true;
-    if (m_bud.isEditing()) m_bud.cancel();
     db::Database db = m_bud.database();
     m_permiteAlterar = ajuste(db, "Permite_Alt_Proc");
     m_bud.setReadOnly(!m_permiteAlterar);
-    if (m_bud.isActive()) m_bud.close();
-    m_bud.setParam(s("pasta"), pasta);
-    m_bud.open();
-    if (db::Field* f = m_bud.findField(s("PB_id"))) f->setAutoIncrement(true);
-    for (const char* c : {"Grupo_ext", "Instancia_ext"})
-        if (db::Field* f = m_bud.findField(s(c))) f->setInUpdate(false).setReadOnly(true);
-    m_pasta = pasta;
+    AbreListaPasta(m_bud, m_pasta, pasta, s("PB_id"));
     estado();
     return true;
 }

@@ -5,6 +5,7 @@
 #include "core/services/segurancaregistro.h"
 #include "folders/screen/contextopasta.h"
 #include "folders/screen/tpastas.h"
+#include "folders/tabs/abrelistapasta.h"
 #include "folders/tabs/pastasfisicas.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/db/dberror.h"
@@ -38,13 +39,6 @@ QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString();
 const char* const kAba = "Pastas Físicas";
 const char* const kJaExiste = "Já existe uma pasta física cadastrada com mesmo código e volume.";
 
-QPushButton* botao(QWidget* pai, QHBoxLayout* linha, const char* nome, const char* legenda)
-{
-    auto* b = new QPushButton(s(legenda), pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    linha->addWidget(b);
-    return b;
-}
 
 QDateTimeEdit* caixaData(QWidget* pai, const char* nome)
 {
@@ -215,13 +209,13 @@ QWidget* AbaPastasFisicas::montaPastas(QWidget* pai)
     v->addWidget(campos);
 
     auto* linha = new QHBoxLayout;
-    btnInserirPF = botao(w, linha, "btnInserirPF", "Inserir");
-    btnGravarPF = botao(w, linha, "btnGravarPF", "Gravar");
-    btnCancelarPF = botao(w, linha, "btnCancelarPF", "Cancelar");
-    btnApagarPF = botao(w, linha, "btnApagarPF", "Apagar");
+    btnInserirPF = botaoAba(w, linha, "btnInserirPF", "Inserir");
+    btnGravarPF = botaoAba(w, linha, "btnGravarPF", "Gravar");
+    btnCancelarPF = botaoAba(w, linha, "btnCancelarPF", "Cancelar");
+    btnApagarPF = botaoAba(w, linha, "btnApagarPF", "Apagar");
     linha->addSpacing(16);
-    btnImprimirPasta = botao(w, linha, "btnImprimirPasta", "Imprimir pasta");
-    btnImprimirSelecao = botao(w, linha, "btnImprimirSelecao", "Imprimir Seleção");
+    btnImprimirPasta = botaoAba(w, linha, "btnImprimirPasta", "Imprimir pasta");
+    btnImprimirSelecao = botaoAba(w, linha, "btnImprimirSelecao", "Imprimir Seleção");
     chkExibirVolume = new QCheckBox(s("Exibir volume"), w);
     chkExibirVolume->setObjectName(s("chkExibirVolume"));
     chkExibirVolume->setChecked(true);
@@ -287,10 +281,10 @@ QWidget* AbaPastasFisicas::montaControle(QWidget* pai)
     v->addWidget(pnlEmprestimo);
 
     auto* linha = new QHBoxLayout;
-    btnInserirEmp = botao(w, linha, "btnInserirEmp", "Inserir");
-    btnGravarEmp = botao(w, linha, "btnGravarEmp", "Gravar");
-    btnCancelaEmp = botao(w, linha, "btnCancelaEmp", "Cancela");
-    btnApagarEmp = botao(w, linha, "btnApagarEmp", "Apagar");
+    btnInserirEmp = botaoAba(w, linha, "btnInserirEmp", "Inserir");
+    btnGravarEmp = botaoAba(w, linha, "btnGravarEmp", "Gravar");
+    btnCancelaEmp = botaoAba(w, linha, "btnCancelaEmp", "Cancela");
+    btnApagarEmp = botaoAba(w, linha, "btnApagarEmp", "Apagar");
     linha->addStretch(1);
     v->addLayout(linha);
     ui::conecta(btnInserirEmp, &QPushButton::clicked, this, [this] { btnInserirEmpClick(); });
@@ -307,16 +301,7 @@ bool AbaPastasFisicas::carrega(const QString& pasta)
     if (pasta.isEmpty()) return true;
     if (m_pf.isEditing() && m_pasta == pasta) return true;
     if (m_emp.isEditing()) m_emp.cancel();
-    if (m_pf.isEditing()) m_pf.cancel();
-    if (m_pf.isActive() && m_pasta == pasta) {
-        m_pf.refresh();
-    } else {
-        if (m_pf.isActive()) m_pf.close();
-        m_pf.setParam(s("pasta"), pasta);
-        m_pf.open();
-        if (db::Field* f = m_pf.findField(s("ident"))) f->setAutoIncrement(true);
-        m_pasta = pasta;
-    }
+    AbreListaPasta(m_pf, m_pasta, pasta, s("ident"));
     abreEmprestimos();
     estadoPastas();
     return true;
