@@ -6,6 +6,7 @@
 #include "folders/screen/formpastastela.h"
 #include "folders/screen/ganchospasta.h"
 #include "folders/screen/tform_pastas.h"
+#include "folders/tabs/abadocumentosarquivados.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::folders {
@@ -38,6 +39,9 @@ void registerFolders()
         if (aba != AbaValores::Complemento) return;
         if (auto* tela = dynamic_cast<TForm_Pastas*>(&pastas.tela())) tela->selecionaAba(QStringLiteral("Complemento"));
     };
+
+    // The archived documents and the hour budget go with their folder.
+    RegistraExclusaoDocumentosBudget();
 
     // Entries: "inicia(1)" (the menu) and "abreext(folder code)" (other
     // screens opening one folder through the search).

@@ -357,21 +357,23 @@ TEST_P(TelaPastasTest, AbreextDeCodigoInexistenteFicaSemPasta)
 
 TEST_P(TelaPastasTest, CarregaSoORamoDaAbaAtiva)
 {
+    // Two tabs no data tab loads (the tuition tabs, shown by their parameter).
+    parametro("UtilizaImportacaoWendal", true);
     pasta("F01");
     TForm_Pastas* t = tela("F01");
     QStringList chamados;
-    t->registraRamoAba("Pastas Físicas", [&](const QString& p) {
-        chamados << "fisicas " + p;
+    t->registraRamoAba("Importação Wendal", [&](const QString& p) {
+        chamados << "wendal " + p;
         return false; // a record being edited
     });
-    t->registraRamoAba("Documentos Arquiv.", [&](const QString& p) {
-        chamados << "docs " + p;
+    t->registraRamoAba("Espelho - Cobrança", [&](const QString& p) {
+        chamados << "espelho " + p;
         return true;
     });
-    find<QTabWidget>(t, "pgcPastas")->setCurrentWidget(t->paginaAba("Pastas Físicas"));
-    EXPECT_EQ(chamados, QStringList({"fisicas F01"}));
-    find<QTabWidget>(t, "pgcPastas")->setCurrentWidget(t->paginaAba("Documentos Arquiv."));
-    EXPECT_EQ(chamados, QStringList({"fisicas F01", "docs F01"}));
+    find<QTabWidget>(t, "pgcPastas")->setCurrentWidget(t->paginaAba("Importação Wendal"));
+    EXPECT_EQ(chamados, QStringList({"wendal F01"}));
+    find<QTabWidget>(t, "pgcPastas")->setCurrentWidget(t->paginaAba("Espelho - Cobrança"));
+    EXPECT_EQ(chamados, QStringList({"wendal F01", "espelho F01"}));
 }
 
 TEST_P(TelaPastasTest, AbaInternaContatoEAdvogadosAtivos)

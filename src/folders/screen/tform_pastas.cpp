@@ -33,6 +33,9 @@
 #include "folders/movements/abamovimentacao.h"
 #include "folders/movements/abaprazos.h"
 #include "folders/movements/lancamentospainel.h"
+#include "folders/tabs/abadocumentosarquivados.h"
+#include "folders/tabs/abaopcoes.h"
+#include "folders/tabs/abapastasfisicas.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/db/query.h"
 #include "platform/ui/handlerguard.h"
@@ -59,7 +62,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QItemSelectionModel>
 #include <QSplitter>
+#include <QTreeView>
 #include <QStatusBar>
 #include <QSet>
 #include <QSignalBlocker>
@@ -329,6 +334,20 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
     new AbaMovDisplay(*this, this);
     LigaLancamentosMovimento(*movimentacao, *this, new AbaMovDestaque(*this, this));
     new AbaPrazos(*this, this);
+    new AbaDocumentosArquivados(*this, this);
+    new AbaOpcoes(*this, this);
+    // The physical folders print the labels of the folders selected in the tree.
+    auto* pastasFisicas = new AbaPastasFisicas(*this, this);
+    pastasFisicas->pastasSelecionadas = [this] {
+        QStringList codigos;
+        for (const QModelIndex& i : m_arvore->view()->selectionModel()->selectedRows()) {
+            const int linha = m_arvore->linhaRegistro(i);
+            if (linha < 0 || linha >= m_pastas->recordCount()) continue;
+            const QString codigo = m_pastas->valueAt(linha, s("Codigo_Comp")).toString();
+            if (!codigo.isEmpty() && !codigos.contains(codigo)) codigos << codigo;
+        }
+        return codigos;
+    };
     connect(m_arvore, &ArvorePastas::documentoPedido, this,
             [this](int linha) { ui::executa(this, [this, linha] { abreDocumento(linha); }); });
 
