@@ -274,7 +274,6 @@ std::vector<EntradaCalculoObjeto> DadosParaCalculoValoresObjetos(db::Database& d
         d.percMesJuros = numeroOuNulo(q, s("perc_mes_juros"));
         d.percMesJurosMulta = numeroOuNulo(q, s("PercMesJurosMulta"));
         d.jurosManual = q.toInt(s("juros_manual")) != 0;
-        d.regra = indices.regra(d.indice);
         d.ajustes = ajustes;
         e.percInss = numeroOuNulo(q, s("perc_inss"));
         e.percHonorario = numeroOuNulo(q, s("perc_honorario"));
@@ -282,6 +281,8 @@ std::vector<EntradaCalculoObjeto> DadosParaCalculoValoresObjetos(db::Database& d
         e.valorLivre2 = numeroOuNulo(q, s("valor_livre_2"));
         r.push_back(std::move(e));
     }
+    // Read after the rows: a connection runs one statement at a time.
+    for (EntradaCalculoObjeto& e : r) e.dados.regra = indices.regra(e.dados.indice);
     return r;
 }
 
@@ -400,18 +401,22 @@ std::optional<Currency> ValorCorrigidoObjPercent(db::Database& db, int idObjetoM
                               "JOIN Rirod_ObjetosMov O ON O.Id_ObjetoMov = L.Id_ObjetoMovOrigem "
                               "WHERE L.Id_ObjetoMovDestino = :id ORDER BY L.Cod"),
                             {{s("id"), idObjetoMov}});
-    bool algum = false;
+    struct Vinculo {
+        Currency valor;
+        QDate referencia;
+        QString indice;
+        double percentual = 0;
+    };
+    std::vector<Vinculo> vinculos;
+    while (q.next())
+        vinculos.push_back({q.money(s("ValorObj")), q.date(s("Dt_RefValor")), q.text(s("moeda_correcao")).trimmed(),
+                            q.toDouble(s("Percentual"))});
+    if (vinculos.empty()) return std::nullopt;
     long double soma = 0;
-    while (q.next()) {
-        algum = true;
-        const QString indice = q.text(s("moeda_correcao")).trimmed();
-        QDate fim = hojeOu(data);
-        if (automatica) fim = indices.ultimaData(indice);
-        const Currency corrigido =
-            corrigeContrato(indices, q.date(s("Dt_RefValor")), fim, indice, q.money(s("ValorObj")));
-        soma += ld(corrigido) * q.toDouble(s("Percentual")) / 100;
+    for (const Vinculo& v : vinculos) {
+        const QDate fim = automatica ? indices.ultimaData(v.indice) : hojeOu(data);
+        soma += ld(corrigeContrato(indices, v.referencia, fim, v.indice, v.valor)) * v.percentual / 100;
     }
-    if (!algum) return std::nullopt;
     return moeda(soma);
 }
 
