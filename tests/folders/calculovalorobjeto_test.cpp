@@ -352,8 +352,16 @@ TEST_P(CalculoValorObjetoTest, FolderLevelFunctions)
     EXPECT_EQ(ValorCorrigidoObjPercent(db(), percentual, d(15, 7, 2020))->toString(2), "171.00"); // (1210 + 500) x 10 %
     EXPECT_FALSE(ValorCorrigidoObjPercent(db(), origem1, d(15, 7, 2020)).has_value()) << "no link";
 
-    // Corrected sums with fees (10 % on the corrected total).
+    // What the objects grid shows: a value object corrected (to the index's
+    // last value while CorrecaoAutomatica is on), a percentage one by its links.
+    FonteIndicesBanco indices(db());
+    EXPECT_EQ(ValorObjCorrigido(db(), origem1, d(15, 7, 2020), indices)->toString(2), "1210.00");
+    EXPECT_EQ(ValorObjCorrigido(db(), origem2, d(15, 7, 2020), indices)->toString(2), "500.00");
+    EXPECT_EQ(ValorObjCorrigido(db(), percentual, d(15, 7, 2020), indices)->toString(2), "171.00");
     parametro("CorrecaoAutomatica", false);
+    EXPECT_EQ(ValorObjCorrigido(db(), origem1, d(15, 7, 2020), indices)->toString(2), "1100.00");
+
+    // Corrected sums with fees (10 % on the corrected total).
     entrada(origem1, "ValorObj", "0", "IPCA");
     entrada(origem2, "ValorObj", "0", "IPCA");
     entrada(origem2, "ValorPObj", "0", "IPCA");

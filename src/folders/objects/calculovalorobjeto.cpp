@@ -88,8 +88,16 @@ FonteIndicesBanco::FonteIndicesBanco(db::Database db) : m_db(std::move(db)) {}
 std::optional<Currency> FonteIndicesBanco::corrige(const QDate& de, const QDate& ate, const QString& indice,
                                                    Currency valor)
 {
-    if (core::service<core::CorrecaoMonetaria>()) return core::CorrigeValorMoeda(de, ate, indice, valor);
-    return core::dbfunctions::CorrigeValorMoeda(m_db, de, ate, simboloNu(indice), valor);
+    // The routines of one entry ask for the same correction several times.
+    const QString chave = de.toString(Qt::ISODate) + QLatin1Char('|') + ate.toString(Qt::ISODate) + QLatin1Char('|') +
+                          db::fold(indice.trimmed()) + QLatin1Char('|') + QString::number(valor.raw());
+    const auto it = m_correcoes.constFind(chave);
+    if (it != m_correcoes.constEnd()) return *it;
+    const std::optional<Currency> r = core::service<core::CorrecaoMonetaria>()
+                                          ? core::CorrigeValorMoeda(de, ate, indice, valor)
+                                          : core::dbfunctions::CorrigeValorMoeda(m_db, de, ate, simboloNu(indice), valor);
+    m_correcoes.insert(chave, r);
+    return r;
 }
 
 QDate FonteIndicesBanco::ultimaData(const QString& indice)
@@ -460,6 +468,20 @@ std::optional<Currency> ValorCorrigidoObjPercent(db::Database& db, int idObjetoM
         soma += ld(corrigeContrato(indices, v.referencia, fim, v.indice, v.valor)) * v.percentual / 100;
     }
     return moeda(soma);
+}
+
+std::optional<Currency> ValorObjCorrigido(db::Database& db, int idObjetoMov, const QDate& data, FonteIndices& indices)
+{
+    db::Query q = db.select(s("SELECT ValorObj, Dt_RefValor, moeda_correcao, ValorPercent FROM Rirod_ObjetosMov "
+                              "WHERE Id_ObjetoMov = :id"),
+                            {{s("id"), idObjetoMov}});
+    if (!q.next()) return std::nullopt;
+    if (q.toInt(s("ValorPercent")) != 0) return ValorCorrigidoObjPercent(db, idObjetoMov, data, indices);
+    const Currency valor = q.money(s("ValorObj"));
+    const QDate referencia = q.date(s("Dt_RefValor"));
+    const QString indice = q.text(s("moeda_correcao")).trimmed();
+    const QDate fim = LeAjustesCalculoObjeto(db).correcaoAutomatica ? indices.ultimaData(indice) : hojeOu(data);
+    return corrigeContrato(indices, referencia, fim, indice, valor);
 }
 
 Currency ApuraValorCorrigidoMaisHonorariosObjetos(db::Database& db, const QString& pasta, int tipo, const QDate& data)

@@ -63,8 +63,8 @@ public:
 
 // The indices of a database (Rirod_Moeda, Rirod_ValorMoeda): the installed
 // monetary correction when there is one, otherwise the correction of the
-// money rules (core/money/valormoeda.h) over this database. Registry rows
-// and last dates are read once per instance.
+// money rules (core/money/valormoeda.h) over this database. Registry rows,
+// last dates and corrections are read once per instance.
 class FonteIndicesBanco final : public FonteIndices {
 public:
     explicit FonteIndicesBanco(db::Database db);
@@ -77,6 +77,7 @@ private:
     QHash<QString, RegraJurosIndice> m_regras; // by folded symbol
     bool m_regrasLidas = false;
     QHash<QString, QDate> m_ultimas;
+    QHash<QString, std::optional<Currency>> m_correcoes;
 };
 
 // The inputs of one entry (a row of the recompute's data, or the entry the
@@ -253,6 +254,15 @@ QString TextoErroFormula(int n, const QString& motivo);
 std::optional<Currency> ValorCorrigidoObjPercent(db::Database& db, int idObjetoMov, const QDate& data);
 std::optional<Currency> ValorCorrigidoObjPercent(db::Database& db, int idObjetoMov, const QDate& data,
                                                  FonteIndices& indices);
+
+// The corrected value of an object as the objects grid shows it
+// (ValorObjCorrigido): a value object's ValorObj corrected from its
+// Dt_RefValor by its Moeda_Correcao up to the index's last date when
+// CorrecaoAutomatica is on (else up to `data`), by the CorrigeValorMoeda
+// contract; a percentage object's (ValorPercent not 0)
+// ValorCorrigidoObjPercent at `data`. nullopt for a percentage object
+// without links and for an object that does not exist.
+std::optional<Currency> ValorObjCorrigido(db::Database& db, int idObjetoMov, const QDate& data, FonteIndices& indices);
 
 // The folder's corrected sum of a value kind (1 ValorObj, 2 ValorPObj,
 // 3 ValorCond_O, 4 ValorFinal_O, 5 ValorPObj_Atual, 6 ValorSetencaObj,
