@@ -2,6 +2,7 @@
 
 #include "core/datamodule/tdatam_ger.h"
 #include "core/serviceregistry.h"
+#include "folders/objects/calculovalorobjeto.h"
 #include "folders/objects/valoresobjetos.h"
 #include "folders/screen/formpastastela.h"
 #include "folders/screen/ganchospasta.h"
@@ -53,6 +54,10 @@ void registerFolders()
             tela->inicia();
         return tela;
     });
+    // The recompute of the object value entries ("Atualiza Vr. Objetos" of
+    // the index values screen).
+    InstalaRecalculoValorObjetos();
+
     // Other subsystems reach the open screen through the service.
     auto tela = std::make_shared<FormPastasTela>();
     core::installService<core::FormPastas>(tela);

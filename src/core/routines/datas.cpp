@@ -181,6 +181,21 @@ QDate RecuaDiasUteis(int n, const QDate& data) { return andaDiasUteis(n, data, d
 
 QDate IncrementaMeses(int n, const QDate& data) { return data.addMonths(n); }
 
+int PeriodosEntre(int periodo, const QDate& de, const QDate& ate)
+{
+    if (!de.isValid() || !ate.isValid()) return 0;
+    switch (periodo) {
+    case 0:
+        return int(de.daysTo(ate));
+    case 1:
+        return (ate.year() - de.year()) * 12 + (ate.month() - de.month());
+    case 2:
+        return ate.year() - de.year();
+    default:
+        return 0;
+    }
+}
+
 // --- typed dates and times ----------------------------------------------------
 
 QDate DiaZero() { return QDate(1899, 12, 30); }

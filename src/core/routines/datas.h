@@ -49,6 +49,11 @@ QDate RecuaDiasUteis(int n, const QDate& data, const Feriados& feriados);
 QDate RecuaDiasUteis(int n, const QDate& data);
 // The same day n months later, clipped to the end of a shorter month.
 QDate IncrementaMeses(int n, const QDate& data);
+// Periods between two dates counted as calendar boundaries crossed (SQL
+// Server's DATEDIFF): periodo 0 days, 1 months, 2 years; any other period 0.
+// 31/12 to 01/01 is one day, one month and one year; negative when ate is
+// before de; 0 when a date is missing.
+int PeriodosEntre(int periodo, const QDate& de, const QDate& ate);
 
 // A typed date (and optional time) in the Brazilian form: d/m/yy or
 // d/m/yyyy, then optionally h:mm or h:mm:ss; a time alone gives the day

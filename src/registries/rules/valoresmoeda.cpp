@@ -9,21 +9,6 @@
 
 namespace lavrix::registries {
 
-int PeriodosEntre(int periodo, const QDate& de, const QDate& ate)
-{
-    if (!de.isValid() || !ate.isValid()) return 0;
-    switch (periodo) {
-    case 0:
-        return int(de.daysTo(ate));
-    case 1:
-        return (ate.year() - de.year()) * 12 + (ate.month() - de.month());
-    case 2:
-        return ate.year() - de.year();
-    default:
-        return 0;
-    }
-}
-
 std::optional<CadastroMoeda> LeCadastroMoeda(db::Database& db, int codigo)
 {
     db::Query q = db.select(QStringLiteral("SELECT Codigo, Simbolo, Moeda_Indice, Correcao, Juros, Periodo_correcao "

@@ -10,6 +10,7 @@
 // rounds a value into its column); the next date carries the value as it
 // was stored, so a later recalculation of the same rows gives the same
 // values.
+#include "core/routines/datas.h"
 #include "platform/db/database.h"
 #include "platform/money/currency.h"
 
@@ -23,10 +24,9 @@ namespace lavrix::registries {
 // Kinds of Rirod_Moeda.Moeda_Indice.
 enum TipoMoeda { TipoMoedaMoeda = 0, TipoMoedaIndice = 1, TipoMoedaFator = 2 };
 
-// Periods between two dates counted as calendar boundaries crossed (SQL
-// Server's DATEDIFF): periodo 0 days, 1 months, 2 years. 31/12 to 01/01
-// is one day, one month and one year.
-int PeriodosEntre(int periodo, const QDate& de, const QDate& ate);
+// Periods between two dates counted as calendar boundaries crossed: the
+// shared routine (core/routines/datas.h).
+using core::PeriodosEntre;
 
 // The registry row of a currency (by its numeric code).
 struct CadastroMoeda {
