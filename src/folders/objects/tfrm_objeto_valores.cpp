@@ -41,6 +41,11 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+// A number of a record: amounts come as Currency.
+double numeroDe(const QVariant& v)
+{
+    return v.userType() == qMetaTypeId<Currency>() ? v.value<Currency>().toDouble() : v.toDouble();
+}
 
 TFrm_Objeto_Valores::Abertura& abertura()
 {
@@ -583,7 +588,7 @@ void TFrm_Objeto_Valores::criaCamposCalculados()
 {
     const auto numero = [](const QVariant& v) -> std::optional<double> {
         if (v.isNull() || !v.isValid()) return std::nullopt;
-        return v.toDouble();
+        return numeroDe(v);
     };
     m_valores.addCalculatedField(s("valor_inss"), db::ColumnType::Real, [this, numero](const db::RecordView& r) -> QVariant {
         return ValorSobreBase(numero(r.value(m_config.campoCalcInss)), numero(r.value(s("perc_inss"))));
@@ -689,10 +694,10 @@ QDate dataDe(const QVariant& v)
 std::optional<double> percentualDe(const QVariant& v)
 {
     if (v.isNull() || !v.isValid()) return std::nullopt;
-    return v.toDouble();
+    return numeroDe(v);
 }
 
-bool acima(const QVariant& v) { return !v.isNull() && v.isValid() && v.toDouble() > 0; }
+bool acima(const QVariant& v) { return !v.isNull() && v.isValid() && numeroDe(v) > 0; }
 
 } // namespace
 
@@ -824,7 +829,7 @@ void TFrm_Objeto_Valores::aplicaJurosIndice()
     const QString indice = texto(m_valores.value(s("moeda_correcao"))).trimmed();
     if (indice.isEmpty() || !m_moedas.isActive()) return;
     const QVariant juros = m_moedas.lookup(s("Simbolo"), {indice}, s("Juros"));
-    if (!juros.isNull() && juros.isValid()) m_valores.setValue(s("perc_mes_juros"), juros.toDouble());
+    if (!juros.isNull() && juros.isValid()) m_valores.setValue(s("perc_mes_juros"), numeroDe(juros));
 }
 
 // Every amount of the entry as the recompute will store it.
