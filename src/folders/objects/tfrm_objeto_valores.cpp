@@ -282,6 +282,7 @@ void TFrm_Objeto_Valores::montaDetalhes(QWidget* pagina)
         if (somenteLeitura) {
             e->setProperty("somenteLeitura", true);
             e->setReadOnly(true);
+            ui_common::pintaControle(e, ui_common::corSomenteLeitura());
         }
         return e;
     };
@@ -415,6 +416,9 @@ void TFrm_Objeto_Valores::montaDetalhes(QWidget* pagina)
         resultados.add(s("Fórmula ") + QString::number(n) + s(":"), e);
     }
     edtValorCorrigido = edit(resultados.w, "edtValorCorrigido", "valor_corrigido", true);
+    // While editing these two show "*" in place of each character.
+    for (QLineEdit* e : {edtValorCorrecao, edtValorCorrigido})
+        e->setStyleSheet(e->styleSheet() + s(" QLineEdit { lineedit-password-character: 42; }"));
     QFont f = edtValorCorrigido->font();
     f.setBold(true);
     edtValorCorrigido->setFont(f);
@@ -462,6 +466,7 @@ void TFrm_Objeto_Valores::montaConfiguracao(QWidget* pagina)
     cbxCamposFormula->setObjectName(s("cbxCamposFormula"));
     cbxCamposFormula->setToolTip(s("Campo a inserir na fórmula"));
     cbxCamposFormula->setMinimumContentsLength(18);
+    cbxCamposFormula->setPlaceholderText(s("Inserir campo na fórmula"));
     btnLimpar = new QPushButton(s("Limpar"), pnlCamposFormula);
     btnLimpar->setObjectName(s("btnLimpar"));
     auto* h = new QHBoxLayout(pnlCamposFormula);
