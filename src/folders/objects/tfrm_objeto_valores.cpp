@@ -520,21 +520,11 @@ void TFrm_Objeto_Valores::leConfiguracao()
     if (db.scalar(s("SELECT COUNT(*) FROM Rirod_Objetos_Valores_Config")).toInt() == 0)
         GravaConfigValoresObjeto(db, ConfigValoresObjeto());
     m_config = LeConfigValoresObjeto(db);
-    for (int n = 0; n < 4; ++n) {
-        edtFormulas[n]->setText(m_config.formulas[n]);
-        m_arvores[n] = core::ArvoreFormula();
-        m_formulaValida[n] = true;
-        if (m_config.formulas[n].trimmed().isEmpty()) continue;
-        const core::FormulaAnalisada a = core::parseFormula(m_config.formulas[n]);
-        if (a.ok()) {
-            m_arvores[n] = a.arvore;
-        } else {
-            // A stored formula that does not parse is never evaluated: its
-            // results stay empty and the user is told once.
-            m_formulaValida[n] = false;
-            ui::error(s("Erro ao executar a fórmula de número ") + QString::number(n + 1) + s("\n") + a.erro);
-        }
-    }
+    for (int n = 0; n < 4; ++n) edtFormulas[n]->setText(m_config.formulas[n]);
+    // A stored formula that does not parse is never evaluated: its results
+    // stay empty and the user is told once.
+    m_formulas = FormulasObjeto(m_config);
+    for (int n : m_formulas.recusadas()) ui::error(TextoErroFormula(n, m_formulas.motivo(n)));
     const auto seleciona = [](QComboBox* c, const QString& coluna) {
         const int i = c->findData(core::ColunaBase(coluna).isEmpty() ? core::ColunaBasePadrao() : core::ColunaBase(coluna));
         c->setCurrentIndex(i);
@@ -591,31 +581,33 @@ void TFrm_Objeto_Valores::leTerminoCorrecao()
 // formula empty; empty for a stored formula that does not parse).
 void TFrm_Objeto_Valores::criaCamposCalculados()
 {
-    const auto numero = [](const QVariant& v) -> std::optional<double> {
-        if (v.isNull() || !v.isValid()) return std::nullopt;
-        return numeroDe(v);
+    const auto coluna = [this](const char* nome) {
+        return [this, nome](const db::RecordView& r) -> QVariant { return linhaFormula(r).value(s(nome)); };
     };
-    m_valores.addCalculatedField(s("valor_inss"), db::ColumnType::Real, [this, numero](const db::RecordView& r) -> QVariant {
-        return ValorSobreBase(numero(r.value(m_config.campoCalcInss)), numero(r.value(s("perc_inss"))));
-    });
-    m_valores.addCalculatedField(s("valor_honorario"), db::ColumnType::Real,
-                                 [this, numero](const db::RecordView& r) -> QVariant {
-                                     return ValorSobreBase(numero(r.value(m_config.campoCalcHonorario)),
-                                                           numero(r.value(s("perc_honorario"))));
-                                 });
-    for (int n = 0; n < 4; ++n) {
-        m_valores.addCalculatedField(s("formula_cal_") + QString::number(n + 1), db::ColumnType::Real,
-                                     [this, n, numero](const db::RecordView& r) -> QVariant {
-                                         if (m_config.formulaVazia[n]) return 0.0;
-                                         if (!m_formulaValida[n]) return {};
-                                         const std::optional<double> v = core::avalia(
-                                             m_arvores[n], [&](const QString& coluna) { return numero(r.value(coluna)); });
+    m_valores.addCalculatedField(s("valor_inss"), db::ColumnType::Real, coluna("valor_inss"));
+    m_valores.addCalculatedField(s("valor_honorario"), db::ColumnType::Real, coluna("valor_honorario"));
+    for (int n = 1; n <= 4; ++n) {
+        m_valores.addCalculatedField(s("formula_cal_") + QString::number(n), db::ColumnType::Real,
+                                     [this, n](const db::RecordView& r) -> QVariant {
+                                         const std::optional<double> v = m_formulas.avalia(n, linhaFormula(r));
                                          return v ? QVariant(*v) : QVariant();
                                      });
     }
     for (const char* c : {"valor_inss", "valor_honorario", "formula_cal_1", "formula_cal_2", "formula_cal_3",
                           "formula_cal_4"})
         m_valores.fieldByName(s(c)).setDecimals(2);
+}
+
+// The row the formulas read: the entry's formula fields with INSS and fees
+// on their configured bases.
+QVariantHash TFrm_Objeto_Valores::linhaFormula(const db::RecordView& r) const
+{
+    QVariantHash colunas;
+    for (const core::CampoFormula& c : core::CamposFormula()) {
+        const db::Field* f = m_valores.findField(c.coluna);
+        if (f && f->isData()) colunas.insert(c.coluna, r.value(c.coluna));
+    }
+    return LinhaFormulaObjeto(colunas, m_config);
 }
 
 // ------------------------------------------------------------------ states
@@ -1183,7 +1175,7 @@ bool TFrm_Objeto_Valores::testaFormulas()
         if (formula.trimmed().isEmpty()) continue;
         const core::FormulaAnalisada a = core::parseFormula(formula);
         if (!a.ok()) {
-            ui::error(s("Erro ao executar a fórmula de número ") + QString::number(n + 1) + s("\n") + a.erro);
+            ui::error(TextoErroFormula(n + 1, a.erro));
             return false;
         }
     }

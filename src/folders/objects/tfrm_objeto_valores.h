@@ -94,6 +94,7 @@ private:
     void montaConfiguracao(QWidget* pagina);
     void montaListas();
     void criaCamposCalculados();
+    QVariantHash linhaFormula(const db::RecordView& r) const;
     void conectaEventos();
     void preencheListas();
     void AjustaValores(db::Database db);
@@ -138,8 +139,7 @@ private:
     bool m_campoTravado = false;
     int m_formulaAtiva = 0;
     ConfigValoresObjeto m_config;
-    core::ArvoreFormula m_arvores[4];
-    bool m_formulaValida[4] = {true, true, true, true};
+    FormulasObjeto m_formulas;
     AjustesCalculoObjeto m_ajustes;
     std::unique_ptr<FonteIndices> m_indices;
 
