@@ -91,6 +91,11 @@ const char* const kCopiados[] = {"moeda_correcao", "perc_mes_juros", "PercMesJur
 
 const QColor kTeal(0, 128, 128);
 
+const TFrm_Objeto_Valores::CamposJuros kJurosPrincipal{"valor_correcao", "dt_juros", "perc_mes_juros", "valor_juros",
+                                                      "perc_juros"};
+const TFrm_Objeto_Valores::CamposJuros kJurosMulta{"valor_multa", "DtJurosMulta", "PercMesJurosMulta",
+                                                   "ValorJurosMulta", "PercJurosMulta"};
+
 } // namespace
 
 // ------------------------------------------------------------------ opening
@@ -842,31 +847,32 @@ void TFrm_Objeto_Valores::recalculaTudo()
     calculaTotal();
 }
 
-// Interest from the monthly % over the typed correction (manual interest).
-void TFrm_Objeto_Valores::calculaJuros()
+// Interest from the monthly % over its base (the correction of a manual
+// interest, or the fine), and back from a typed amount.
+void TFrm_Objeto_Valores::jurosPorPeriodos(const CamposJuros& c, bool percSobreArredondado)
 {
-    if (m_valores.value(s("juros_manual")).toInt() == 0) return;
-    const Currency correcao = Currency::fromVariant(m_valores.value(s("valor_correcao")));
-    if (!(correcao > Currency())) return;
-    const long double periodos = periodosJuros(m_valores.value(s("dt_juros")));
-    const long double mes = m_valores.value(s("perc_mes_juros")).toDouble();
-    const Currency juros = Arredonda2(mes * periodos * correcao.toDouble() / 100.0L);
-    m_valores.setValue(s("valor_juros"), juros.toVariant());
-    m_valores.setValue(s("perc_juros"), ArredondaPercentual2(juros.toDouble() / correcao.toDouble() * 100.0L));
+    const Currency base = Currency::fromVariant(m_valores.value(s(c.base)));
+    if (!(base > Currency())) return;
+    const long double periodos = periodosJuros(m_valores.value(s(c.data)));
+    const long double mes = numeroDe(m_valores.value(s(c.percMes)));
+    const long double juros = mes * periodos * base.toDouble() / 100.0L;
+    const Currency valor = Arredonda2(juros);
+    m_valores.setValue(s(c.valor), valor.toVariant());
+    m_valores.setValue(s(c.perc), ArredondaPercentual2((percSobreArredondado ? valor.toDouble() : juros) /
+                                                       base.toDouble() * 100.0L));
 }
 
-// The percentages from a typed interest amount.
-void TFrm_Objeto_Valores::calculaJurosReverso()
+void TFrm_Objeto_Valores::percentuaisDosJuros(const CamposJuros& c)
 {
-    const double correcao = Currency::fromVariant(m_valores.value(s("valor_correcao"))).toDouble();
+    const double base = Currency::fromVariant(m_valores.value(s(c.base))).toDouble();
     double perc = 0, mes = 0;
-    if (correcao != 0) {
-        perc = Currency::fromVariant(m_valores.value(s("valor_juros"))).toDouble() / correcao * 100.0;
-        const double periodos = periodosJuros(m_valores.value(s("dt_juros")));
+    if (base != 0) {
+        perc = Currency::fromVariant(m_valores.value(s(c.valor))).toDouble() / base * 100.0;
+        const double periodos = periodosJuros(m_valores.value(s(c.data)));
         mes = periodos != 0 ? perc / periodos : 0;
     }
-    m_valores.setValue(s("perc_juros"), perc);
-    m_valores.setValue(s("perc_mes_juros"), mes);
+    m_valores.setValue(s(c.perc), perc);
+    m_valores.setValue(s(c.percMes), mes);
 }
 
 // The fine % from a typed fine: over the principal corrected from the fine
@@ -883,31 +889,6 @@ void TFrm_Objeto_Valores::calculaPercMulta()
         base = ApuraVlrCorrecaoObj(d, fonteIndices());
     }
     m_valores.setValue(s("perc_multa"), base.isZero() ? 0.0 : multa.toDouble() * 100.0 / base.toDouble());
-}
-
-// Interest on the fine from its monthly %.
-void TFrm_Objeto_Valores::calculaJurosMulta()
-{
-    const Currency multa = Currency::fromVariant(m_valores.value(s("valor_multa")));
-    if (!(multa > Currency())) return;
-    const long double periodos = periodosJuros(m_valores.value(s("DtJurosMulta")));
-    const long double mes = m_valores.value(s("PercMesJurosMulta")).toDouble();
-    const long double juros = mes * periodos * multa.toDouble() / 100.0L;
-    m_valores.setValue(s("ValorJurosMulta"), Arredonda2(juros).toVariant());
-    m_valores.setValue(s("PercJurosMulta"), ArredondaPercentual2(juros / multa.toDouble() * 100.0L));
-}
-
-void TFrm_Objeto_Valores::calculaJurosMultaReverso()
-{
-    const double multa = Currency::fromVariant(m_valores.value(s("valor_multa"))).toDouble();
-    double perc = 0, mes = 0;
-    if (multa != 0) {
-        perc = Currency::fromVariant(m_valores.value(s("ValorJurosMulta"))).toDouble() / multa * 100.0;
-        const double periodos = periodosJuros(m_valores.value(s("DtJurosMulta")));
-        mes = periodos != 0 ? perc / periodos : 0;
-    }
-    m_valores.setValue(s("PercJurosMulta"), perc);
-    m_valores.setValue(s("PercMesJurosMulta"), mes);
 }
 
 void TFrm_Objeto_Valores::calculaTotal()
@@ -935,18 +916,19 @@ void TFrm_Objeto_Valores::aoMudarCampo(db::Field* f)
     if (!f || m_calculando || !m_valores.isEditing()) return;
     const QString nome = f->name().toLower();
     const QScopedValueRollback<bool> guarda(m_calculando, true);
+    const bool manual = m_valores.value(s("juros_manual")).toInt() != 0;
     if (nome == QLatin1String("valor_correcao")) {
-        calculaJuros();
+        if (manual) jurosPorPeriodos(kJurosPrincipal, true);
         calculaTotal();
     } else if (nome == QLatin1String("valor_juros")) {
-        if (m_valores.value(s("juros_manual")).toInt() != 0) calculaJurosReverso();
+        if (manual) percentuaisDosJuros(kJurosPrincipal);
         calculaTotal();
     } else if (nome == QLatin1String("valor_multa")) {
         calculaPercMulta();
-        calculaJurosMulta();
+        jurosPorPeriodos(kJurosMulta, false);
         calculaTotal();
     } else if (nome == QLatin1String("valorjurosmulta")) {
-        calculaJurosMultaReverso();
+        percentuaisDosJuros(kJurosMulta);
         calculaTotal();
     } else if (nome == QLatin1String("objeto_campo")) {
         valorDoCampo();
