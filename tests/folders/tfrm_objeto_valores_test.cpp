@@ -8,7 +8,9 @@
 
 #include "folders/objects/tfrm_objeto_valores.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -281,6 +283,11 @@ TEST_P(ObjetoValoresTest, FormulaEditorStartsWithEqualsAndAcceptsOnlyFormulaKeys
     EXPECT_FALSE(formula->isReadOnly());
     EXPECT_TRUE(find<QLineEdit>(f, "edtFormula1")->isReadOnly());
     type(f, "edtFormula2", "2*(x1 + 3);--");
+    EXPECT_EQ(formula->text(), "2*(1 + 3)--");
+    QGuiApplication::clipboard()->setText("; DROP TABLE Rirod_Pastas");
+    ASSERT_EQ(QGuiApplication::clipboard()->text(), "; DROP TABLE Rirod_Pastas");
+    press(f, "edtFormula2", Qt::Key_V, Qt::ControlModifier);
+    press(f, "edtFormula2", Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(formula->text(), "2*(1 + 3)--");
     formula->setCursorPosition(0); // at the very start the field goes at the end
     emit combo->activated(combo->findData("valor_corrigido"));

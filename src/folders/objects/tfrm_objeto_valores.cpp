@@ -458,6 +458,7 @@ void TFrm_Objeto_Valores::montaConfiguracao(QWidget* pagina)
         e->setObjectName(s("edtFormula") + QString::number(n));
         e->setMaxLength(255);
         e->setContextMenuPolicy(Qt::NoContextMenu);
+        e->setAcceptDrops(false);
         e->installEventFilter(this);
         gf->addWidget(l, n - 1, 0);
         gf->addWidget(e, n - 1, 1);
@@ -1090,6 +1091,8 @@ bool TFrm_Objeto_Valores::eventFilter(QObject* watched, QEvent* event)
         }
         return !t.isEmpty();
     }
+    // Pasting would bring in what the keys cannot.
+    if (tecla->matches(QKeySequence::Paste)) return true;
     if (t.isEmpty()) return false; // caret movement and the like
     static const QString permitidos = s(" ()*+-./0123456789\b\x7f");
     return !(t.size() == 1 && permitidos.contains(t.at(0)));
