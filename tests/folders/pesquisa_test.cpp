@@ -458,5 +458,21 @@ TEST_P(PesquisaTest, ValorCorrigidoAteOUltimoIndice)
     core::installService<core::CorrecaoMonetaria>(nullptr);
 }
 
+// Without an installed correction the program corrects by the index values
+// of the database (the corrected cause value was blank before).
+TEST_P(PesquisaTest, ValorCorrigidoPelosIndicesDoBanco)
+{
+    db().exec("UPDATE Rirod_Pastas SET Moeda_Correcao = 'IPCA', Dt_RefValor = :d, ValorCausa = 1000",
+              {{"d", QDateTime(QDate(2024, 1, 10), QTime(0, 0))}});
+    db().exec("INSERT INTO Rirod_ValorMoeda (Data, CodigoM, Valor, Sistema) VALUES (:d1, 'IPCA', 1000, 0), "
+              "(:d2, 'IPCA', 1012.5, 0)",
+              {{"d1", QDateTime(QDate(2024, 1, 1), QTime(0, 0))}, {"d2", QDateTime(QDate(2024, 2, 1), QTime(0, 0))}});
+    CriteriosPesquisa c;
+    c.pastaExata = "F03";
+    folders::Tpastas& p = registro();
+    folders::PesquisaPastas(p).executa(c, {});
+    EXPECT_EQ(Currency::fromVariant(p.value("ValorCausaCorrigido")), Currency::fromDouble(1012.5));
+}
+
 } // namespace
 } // namespace lavrix::test

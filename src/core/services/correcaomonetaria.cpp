@@ -1,14 +1,16 @@
 #include "core/services/correcaomonetaria.h"
 
+#include "core/money/valormoeda.h"
 #include "core/serviceregistry.h"
 
 namespace lavrix::core {
 
 std::optional<Currency> CorrigeValorMoeda(const QDate& de, const QDate& ate, const QString& indice, Currency valor)
 {
-    CorrecaoMonetaria* c = service<CorrecaoMonetaria>();
-    if (!c) return std::nullopt;
-    return c->CorrigeValorMoeda(de, ate, indice, valor);
+    // Without an installed correction the index values of the shared
+    // database answer, as everywhere else in the program.
+    if (CorrecaoMonetaria* c = service<CorrecaoMonetaria>()) return c->CorrigeValorMoeda(de, ate, indice, valor);
+    return Fun_CorrigeValorMoeda(indice, de, ate, valor);
 }
 
 } // namespace lavrix::core

@@ -1,6 +1,7 @@
 #pragma once
-// Monetary correction of an amount by an index between two dates, as the
-// money rules install it. While none is installed no corrected value exists.
+// Monetary correction of an amount by an index between two dates. A test or
+// another rule set may install its own; otherwise the index values of the
+// shared database correct the amount (Fun_CorrigeValorMoeda).
 #include "platform/money/currency.h"
 
 #include <QDate>
@@ -17,7 +18,7 @@ public:
     virtual Currency CorrigeValorMoeda(const QDate& de, const QDate& ate, const QString& indice, Currency valor) = 0;
 };
 
-// The installed correction; nullopt while none is installed.
+// The installed correction, or the database's index values.
 std::optional<Currency> CorrigeValorMoeda(const QDate& de, const QDate& ate, const QString& indice, Currency valor);
 
 } // namespace lavrix::core
