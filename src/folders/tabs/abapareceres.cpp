@@ -67,6 +67,26 @@ QPushButton* limpador(const char* nome, const QString& dica, QWidget* pai)
     return b;
 }
 
+// "Inserir", "Gravar", "Cancelar" and "Apagar" of a list, in a row.
+struct BotoesRegistro {
+    QPushButton *inserir, *gravar, *cancelar, *apagar;
+};
+BotoesRegistro botoesRegistro(QWidget* pai, QVBoxLayout* destino, const char* sufixo)
+{
+    auto* linha = new QHBoxLayout;
+    const auto botao = [&](const char* acao, const char* legenda) {
+        auto* b = new QPushButton(s(legenda), pai);
+        b->setObjectName(s("btn") + s(acao) + s(sufixo));
+        linha->addWidget(b);
+        return b;
+    };
+    BotoesRegistro r{botao("Inserir", "Inserir"), botao("Gravar", "Gravar"), botao("Cancelar", "Cancelar"),
+                     botao("Apagar", "Apagar")};
+    linha->addStretch(1);
+    destino->addLayout(linha);
+    return r;
+}
+
 } // namespace
 
 AbaPareceres::AbaPareceres(ContextoPasta& tela, QObject* parent) : QObject(parent), m_tela(tela)
@@ -240,19 +260,11 @@ void AbaPareceres::monta(QWidget* pagina)
     m_grade->setStateProvider([this] { return m_pareceres.state(); });
     v->addWidget(m_grade, 1);
 
-    auto* botoes = new QHBoxLayout;
-    const auto botao = [&](const char* nome, const char* legenda) {
-        auto* b = new QPushButton(s(legenda), pagina);
-        b->setObjectName(QString::fromLatin1(nome));
-        botoes->addWidget(b);
-        return b;
-    };
-    btnInserirParecer = botao("btnInserirParecer", "Inserir");
-    btnGravarParecer = botao("btnGravarParecer", "Gravar");
-    btnCancelarParecer = botao("btnCancelarParecer", "Cancelar");
-    btnApagarParecer = botao("btnApagarParecer", "Apagar");
-    botoes->addStretch(1);
-    v->addLayout(botoes);
+    const BotoesRegistro b = botoesRegistro(pagina, v, "Parecer");
+    btnInserirParecer = b.inserir;
+    btnGravarParecer = b.gravar;
+    btnCancelarParecer = b.cancelar;
+    btnApagarParecer = b.apagar;
     ui::conecta(btnInserirParecer, &QPushButton::clicked, this, [this] { btnInserirParecerClick(); });
     ui::conecta(btnGravarParecer, &QPushButton::clicked, this, [this] { btnGravarParecerClick(); });
     ui::conecta(btnCancelarParecer, &QPushButton::clicked, this, [this] { btnCancelarParecerClick(); });
@@ -265,6 +277,23 @@ void AbaPareceres::monta(QWidget* pagina)
     if (m_temas) montaTemas(pagina);
     aoMudarEstado();
     aoMudarEstadoTemas();
+}
+
+QHBoxLayout* AbaPareceres::montaLegislacao(QWidget* painel)
+{
+    m_legislacaoCombo = new ui_common::ListaRestrita(painel);
+    m_legislacaoCombo->setObjectName(s("dblLegislacao"));
+    db::bindLookupCombo(m_legislacaoCombo, &m_pareceres, s("Legislacao"), &m_legislacao, s("Codigo"), s("Descricao"));
+    auto* limpa = limpador("btnLimpaLegislacaoParecer", s("Limpar Legislação"), painel);
+    auto* h = new QHBoxLayout;
+    h->setSpacing(2);
+    h->addWidget(m_legislacaoCombo, 1);
+    h->addWidget(limpa);
+    ui::conecta(limpa, &QPushButton::clicked, this, [this] {
+        m_legislacaoCombo->setCurrentIndex(-1);
+        if (m_pareceres.isEditing()) m_pareceres.setValue(s("Legislacao"), QVariant());
+    });
+    return h;
 }
 
 QWidget* AbaPareceres::montaPainelTemas(QWidget* pai)
@@ -286,15 +315,7 @@ QWidget* AbaPareceres::montaPainelTemas(QWidget* pai)
     };
 
     rotulo(s("Legislação:"), 0, 0);
-    m_legislacaoCombo = new ui_common::ListaRestrita(painel);
-    m_legislacaoCombo->setObjectName(s("dblLegislacao"));
-    db::bindLookupCombo(m_legislacaoCombo, &m_pareceres, s("Legislacao"), &m_legislacao, s("Codigo"), s("Descricao"));
-    auto* limpaLeg = limpador("btnLimpaLegislacaoParecer", s("Limpar Legislação"), painel);
-    auto* hLeg = new QHBoxLayout;
-    hLeg->setSpacing(2);
-    hLeg->addWidget(m_legislacaoCombo, 1);
-    hLeg->addWidget(limpaLeg);
-    g->addLayout(hLeg, 0, 1, 1, 3);
+    g->addLayout(montaLegislacao(painel), 0, 1, 1, 3);
     rotulo(s("Número:"), 0, 4);
     g->addWidget(edit("dbeNumeroParecer", "Numero"), 0, 5);
 
@@ -371,10 +392,6 @@ QWidget* AbaPareceres::montaPainelTemas(QWidget* pai)
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
 
-    ui::conecta(limpaLeg, &QPushButton::clicked, this, [this] {
-        m_legislacaoCombo->setCurrentIndex(-1);
-        if (m_pareceres.isEditing()) m_pareceres.setValue(s("Legislacao"), QVariant());
-    });
     ui::conecta(chkLoteArtigo, &QCheckBox::clicked, this, [this](bool on) { chkLoteArtigoClick(on); });
     ui::conecta(chkLoteParagrafo, &QCheckBox::clicked, this, [this](bool on) { chkLoteParagrafoClick(on); });
     ui::conecta(btnEsferas, &QPushButton::clicked, this, [this] { btnEsferasClick(); });
@@ -396,15 +413,7 @@ QWidget* AbaPareceres::montaPainelAntigo(QWidget* pai)
         return e;
     };
     g->addWidget(new QLabel(s("Legislação:"), painel), 0, 0);
-    m_legislacaoCombo = new ui_common::ListaRestrita(painel);
-    m_legislacaoCombo->setObjectName(s("dblLegislacao"));
-    db::bindLookupCombo(m_legislacaoCombo, &m_pareceres, s("Legislacao"), &m_legislacao, s("Codigo"), s("Descricao"));
-    auto* limpaLeg = limpador("btnLimpaLegislacaoParecer", s("Limpar Legislação"), painel);
-    auto* hLeg = new QHBoxLayout;
-    hLeg->setSpacing(2);
-    hLeg->addWidget(m_legislacaoCombo, 1);
-    hLeg->addWidget(limpaLeg);
-    g->addLayout(hLeg, 0, 1, 1, 5);
+    g->addLayout(montaLegislacao(painel), 0, 1, 1, 5);
     g->addWidget(new QLabel(s("Número:"), painel), 0, 6);
     g->addWidget(edit("dbeNumeroParecer", "Numero"), 0, 7);
 
@@ -426,6 +435,7 @@ QWidget* AbaPareceres::montaPainelAntigo(QWidget* pai)
         h->setSpacing(2);
         h->addWidget(edit(p.nomeA, p.campoA, 70));
         h->addWidget(edit(p.nomeB, p.campoB, 50));
+        h->addStretch(1);
         g->addLayout(h, 1, coluna + 1);
         coluna += 2;
     }
@@ -438,10 +448,6 @@ QWidget* AbaPareceres::montaPainelAntigo(QWidget* pai)
     btnPalavrasChaves = new QPushButton(s("Inserir Palavras Chaves"), painel);
     btnPalavrasChaves->setObjectName(s("btnPalavrasChaves"));
     g->addWidget(btnPalavrasChaves, 2, 7, Qt::AlignTop);
-    ui::conecta(limpaLeg, &QPushButton::clicked, this, [this] {
-        m_legislacaoCombo->setCurrentIndex(-1);
-        if (m_pareceres.isEditing()) m_pareceres.setValue(s("Legislacao"), QVariant());
-    });
     ui::conecta(btnPalavrasChaves, &QPushButton::clicked, this, [this] { btnPalavrasChavesClick(); });
     return painel;
 }
@@ -492,19 +498,11 @@ void AbaPareceres::montaTemas(QWidget* pai)
         ui::conecta(limpa, &QPushButton::clicked, this, [this, i] { limpaTema(i); });
     }
     gv->addLayout(campos);
-    auto* botoes = new QHBoxLayout;
-    const auto botao = [&](const char* nome, const char* legenda) {
-        auto* b = new QPushButton(s(legenda), grpTemas);
-        b->setObjectName(QString::fromLatin1(nome));
-        botoes->addWidget(b);
-        return b;
-    };
-    btnInserirTema = botao("btnInserirTema", "Inserir");
-    btnGravarTema = botao("btnGravarTema", "Gravar");
-    btnCancelarTema = botao("btnCancelarTema", "Cancelar");
-    btnApagarTema = botao("btnApagarTema", "Apagar");
-    botoes->addStretch(1);
-    gv->addLayout(botoes);
+    const BotoesRegistro b = botoesRegistro(grpTemas, gv, "Tema");
+    btnInserirTema = b.inserir;
+    btnGravarTema = b.gravar;
+    btnCancelarTema = b.cancelar;
+    btnApagarTema = b.apagar;
     v->addWidget(grpTemas, 1);
     ui::conecta(btnInserirTema, &QPushButton::clicked, this, [this] { btnInserirTemaClick(); });
     ui::conecta(btnGravarTema, &QPushButton::clicked, this, [this] { btnGravarTemaClick(); });

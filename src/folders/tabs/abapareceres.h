@@ -19,6 +19,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -78,6 +79,8 @@ private:
     void monta(QWidget* pagina);
     QWidget* montaPainelTemas(QWidget* pai);
     QWidget* montaPainelAntigo(QWidget* pai);
+    // The legislation list with its clear button (both layouts).
+    QHBoxLayout* montaLegislacao(QWidget* painel);
     void montaTemas(QWidget* pai);
     void abreListas();
     void aoMudarEstado();

@@ -5,14 +5,12 @@
 // screen's temporary list. "&Gravar" replaces a stored opinion's links, or
 // fills the temporary list of an unsaved one, in one transaction; a failed
 // write is undone and reported, and the dialog stays open.
+#include "folders/screen/dialogomarcacao.h"
 #include "platform/db/database.h"
 
-#include <QDialog>
 #include <QList>
 #include <QString>
 #include <QVariant>
-
-class QListWidget;
 
 namespace lavrix::folders {
 
@@ -22,27 +20,25 @@ struct EsferaTemporaria {
     QString nome;
 };
 
-class TForm_Parecer_Esfera : public QDialog {
+class TForm_Parecer_Esfera : public DialogoMarcacao {
     Q_OBJECT
 public:
     // idParecer: the opinion's Id, null for an unsaved opinion.
     TForm_Parecer_Esfera(db::Database db, const QVariant& idParecer, QList<EsferaTemporaria>& temporarias,
                          QWidget* parent = nullptr);
 
-    void btnMarcarTodosClick();
-    void btnDesmarcarTodosClick();
-    void btnInverterClick();
     void btnGravarClick();
 
+protected:
+    void confirma() override { btnGravarClick(); }
+
 private:
-    void marca(int modo);
     bool parecerGravado() const;
 
     db::Database m_db;
     QVariant m_idParecer;
     QList<EsferaTemporaria>& m_temporarias;
     QList<int> m_ids;
-    QListWidget* m_lista = nullptr;
 };
 
 } // namespace lavrix::folders
