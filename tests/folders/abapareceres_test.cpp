@@ -8,6 +8,8 @@
 #include "contextofalso.h"
 #include "folders/tabs/abapareceres.h"
 #include "ui_common/listarestrita.h"
+#include "ui_common/screenregistry.h"
+#include "ui_common/seletores.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +25,19 @@ namespace {
 
 const char* const kPasta = "00042-000001";
 
+// The check-list dialog: records what came ticked and answers its own choice.
+class MultiSelecaoFalsa : public QWidget, public ui_common::DialogoMultiSelecao {
+public:
+    static inline QStringList recebidas, escolhidas;
+    static inline QString tabela;
+    void configura(const QString& t, const QString&, const QString&, const db::SqlCondition&) override { tabela = t; }
+    void Inicia(QStringList& lista) override
+    {
+        recebidas = lista;
+        lista = escolhidas;
+    }
+};
+
 class AbaPareceresTest : public PastaTest {
 protected:
     void SetUp() override
@@ -37,6 +52,7 @@ protected:
     {
         aba.reset();
         ctx.reset();
+        ui_common::unregisterScreen("TfrmMultiSelecao");
         PastaTest::TearDown();
     }
     folders::AbaPareceres& abre(bool temas = true)
@@ -219,6 +235,30 @@ TEST_P(AbaPareceresTest, GridShowsTheProvisionAsEachLayoutWritesIt)
         EXPECT_EQ(ctx->pagina->findChild<QWidget*>("grpTemas") != nullptr, c.temas);
         EXPECT_EQ(ctx->pagina->findChild<QWidget*>("btnPalavrasChaves") != nullptr, !c.temas);
     }
+}
+
+TEST_P(AbaPareceresTest, KeywordsComeFromTheCheckListDialog)
+{
+    abre(false);
+    novoParecer(nullptr);
+    ASSERT_TRUE(click(ctx->pagina, "btnPalavrasChaves"));
+    EXPECT_EQ(prompts.lastText(), core::notAvailableMessage());
+    ui_common::registerScreen("TfrmMultiSelecao", [](QWidget*, const ui_common::ScreenRequest&) -> QWidget* {
+        return new MultiSelecaoFalsa;
+    });
+    // A new opinion starts with none ticked; the choice is written back.
+    MultiSelecaoFalsa::escolhidas = {"Dano moral", "", " Horas extras "};
+    ASSERT_TRUE(click(ctx->pagina, "btnPalavrasChaves"));
+    EXPECT_EQ(MultiSelecaoFalsa::tabela.toLower(), "rirod_palavrachave");
+    EXPECT_TRUE(MultiSelecaoFalsa::recebidas.isEmpty());
+    ASSERT_TRUE(click(ctx->pagina, "btnGravarParecer"));
+    EXPECT_EQ(scalar("SELECT PalavrasChaves FROM Rirod_Pareceres").toString(), "Dano moral, Horas extras");
+    // A stored opinion comes with its keywords ticked.
+    MultiSelecaoFalsa::escolhidas = {"Férias"};
+    ASSERT_TRUE(click(ctx->pagina, "btnPalavrasChaves"));
+    EXPECT_EQ(MultiSelecaoFalsa::recebidas, (QStringList{"Dano moral", "Horas extras"}));
+    EXPECT_EQ(aba->qryPareceres().state(), db::DataSetState::Edit);
+    EXPECT_EQ(aba->qryPareceres().value("PalavrasChaves").toString(), "Férias");
 }
 
 TEST_P(AbaPareceresTest, SpheresOfANewOpinionAreLostOnCancelAndThoseOfAStoredOneReplaced)

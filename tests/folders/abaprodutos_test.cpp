@@ -9,6 +9,7 @@
 #include "folders/tabs/abaprodutos.h"
 #include "folders/tabs/exclusaotemasprodutos.h"
 #include "folders/tabs/tfrm_cadastro_os_produto.h"
+#include "ui_common/seletores.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -21,6 +22,17 @@ using lavrix::test::PastaTest;
 namespace {
 
 const char* const kPasta = "00042-000001";
+
+// The picker: records what it was asked and answers a product id.
+struct SeletorFalso : ui_common::Seletores {
+    QList<ui_common::PedidoSeletor> pedidos;
+    QString resposta;
+    QString escolhe(const ui_common::PedidoSeletor& p) override
+    {
+        pedidos << p;
+        return resposta;
+    }
+};
 
 struct SegurancaQueRecusa : core::SegurancaRegistro {
     bool PodeMovimentarPasta(const QString&, bool mensagem) override
@@ -53,6 +65,7 @@ protected:
     {
         aba.reset();
         ctx.reset();
+        core::installService<ui_common::Seletores>(nullptr);
         PastaTest::TearDown();
     }
     int produto(const char* codigo, const char* descricao, const char* cliente)
@@ -130,6 +143,20 @@ TEST_P(AbaProdutosTest, OnlyAProductOfTheFolderClientIsStored)
     EXPECT_EQ(p.value("ProdutoDesc").toString(), "Geladeira");
 }
 
+TEST_P(AbaProdutosTest, ThePickerOffersTheFolderClientProducts)
+{
+    abre();
+    auto seletor = std::make_shared<SeletorFalso>();
+    core::installService<ui_common::Seletores>(seletor);
+    seletor->resposta = QString::number(geladeira);
+    ASSERT_TRUE(click(ctx->pagina, "btnProduto"));
+    ASSERT_EQ(seletor->pedidos.size(), 1);
+    EXPECT_EQ(seletor->pedidos[0].operacao, "IniciaProdutoCliente");
+    EXPECT_EQ(seletor->pedidos[0].argumento, "CLI");
+    EXPECT_EQ(aba->qryProduto().state(), db::DataSetState::Insert);
+    EXPECT_EQ(aba->qryProduto().value("id_produto").toInt(), geladeira);
+}
+
 TEST_P(AbaProdutosTest, ServiceOrdersKeepNullDatesAndAnOrderDeletedMeanwhileIsStoredAgain)
 {
     abre();
@@ -178,6 +205,9 @@ TEST_P(AbaProdutosTest, ServiceOrdersKeepNullDatesAndAnOrderDeletedMeanwhileIsSt
         EXPECT_EQ(find<QComboBox>(&d, "cbxOrigem")->currentText(), "Carry In");
         EXPECT_EQ(find<QLineEdit>(&d, "edtDataAbertura")->text(), "05/03/2026");
         type(&d, "edtStatus1", "Em análise");
+        // No document store in this build: the user is told so.
+        ASSERT_TRUE(click(&d, "btnGedOS"));
+        EXPECT_EQ(prompts.lastText(), core::notAvailableMessage());
     };
     ASSERT_TRUE(click(ctx->pagina, "btnEditarOS"));
     EXPECT_EQ(prompts.lastText(), " Registro alterado com sucesso !");
