@@ -8,6 +8,7 @@
 #include "folders/screen/ganchospasta.h"
 #include "folders/screen/tform_pastas.h"
 #include "folders/tabs/abadocumentosarquivados.h"
+#include "folders/tabs/exclusaotemasprodutos.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::folders {
@@ -30,6 +31,9 @@ void registerFolders()
     // The folder record's own tables are deleted with a folder
     // (exclusaopasta.h) and its save steps of later tabs (ganchospasta.h)
     // stay empty until those tabs install them here.
+
+    // The folder's theme rows, products and service orders go with it.
+    registraExclusaoTemasProdutos();
 
     // The folder's values against the sums of its objects, asked by the
     // save check of an edited folder; differences shown bring the

@@ -160,10 +160,10 @@ TEST_P(TDMPastasTest, ProductsDriveTheirButtonsAndOrders)
 {
     db().execBatch(db().dialect().expand(QStringLiteral(
         "CREATE TABLE IF NOT EXISTS Rirod_Produto_Marca (id_marca {{IDENTITY}}, descricao VARCHAR(100));"
-        "CREATE TABLE Rirod_Pasta_Produto (id_pasta_produto {{IDENTITY}}, id_pasta INTEGER, id_produto INTEGER, "
+        "CREATE TABLE IF NOT EXISTS Rirod_Pasta_Produto (id_pasta_produto {{IDENTITY}}, id_pasta INTEGER, id_produto INTEGER, "
         "  id_marca INTEGER, ano_fab INTEGER, cod_msn VARCHAR(30), cor VARCHAR(30), data_compra DATE, garantia INTEGER, "
         "  modelo VARCHAR(50), serie VARCHAR(50), valor_prod NUMERIC(18,2));"
-        "CREATE TABLE Rirod_Produto_OS (id_produto_os {{IDENTITY}}, id_pasta_produto INTEGER, num_os VARCHAR(20));"
+        "CREATE TABLE IF NOT EXISTS Rirod_Produto_OS (id_produto_os {{IDENTITY}}, id_pasta_produto INTEGER, num_os VARCHAR(20));"
         "INSERT INTO Rirod_Produto_Marca (descricao) VALUES ('Marca A');"
         "INSERT INTO Rirod_Pasta_Produto (id_pasta, id_produto, id_marca, modelo) VALUES (5, 1, 1, 'M1'), (5, 2, 1, 'M2');"
         "INSERT INTO Rirod_Produto_OS (id_pasta_produto, num_os) VALUES (1, 'OS-1'), (2, 'OS-2'), (2, 'OS-3');")));

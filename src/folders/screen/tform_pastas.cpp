@@ -25,6 +25,8 @@
 #include "folders/search/paginapesquisapastas.h"
 #include "folders/tabs/abaanotacao.h"
 #include "folders/tabs/abacontrole.h"
+#include "folders/tabs/abapareceres.h"
+#include "folders/tabs/abaprodutos.h"
 #include "folders/lawsuits/abaadvogados.h"
 #include "folders/lawsuits/abaprocesso.h"
 #include "folders/lawsuits/abaprocessopasta.h"
@@ -348,6 +350,8 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
         }
         return codigos;
     };
+    new AbaPareceres(*this, this);
+    new AbaProdutos(*this, this);
     connect(m_arvore, &ArvorePastas::documentoPedido, this,
             [this](int linha) { ui::executa(this, [this, linha] { abreDocumento(linha); }); });
 
