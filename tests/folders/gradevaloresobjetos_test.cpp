@@ -235,7 +235,7 @@ TEST_P(GradeValoresObjetosTest, MarvikListsTheObjectsOfTheCurrentLawsuit)
     EXPECT_EQ(o.value("Id_ObjetoMov").toLongLong(), doAtual);
 }
 
-TEST_P(GradeValoresObjetosTest, EachOpeningRecomputesTheEntriesAndTheFootersSum)
+TEST_P(GradeValoresObjetosTest, EachOpeningAndSaveRecomputesTheEntriesAndTheFootersSum)
 {
     const qlonglong a = objeto(1000);
     objeto(500, QDate(2020, 6, 1));
@@ -255,6 +255,14 @@ TEST_P(GradeValoresObjetosTest, EachOpeningRecomputesTheEntriesAndTheFootersSum)
     EXPECT_DOUBLE_EQ(numero(0, "Valor_valor_corrigido"), 2200.0);
     grade->refreshFooter();
     EXPECT_EQ(grade->footerText(grade->columnByField("ValorObjCorrigido")), "2.700,00");
+    // Saving the object brings its entry along.
+    o.first();
+    aba->BtnEditarObjClick();
+    type(ctx->pagina, "edtValorObj", "3000");
+    aba->BtnGravaObjClick();
+    ASSERT_FALSE(o.isEditing());
+    EXPECT_DOUBLE_EQ(numero(0, "Valor_valor_corrigido"), 3300.0);
+    EXPECT_DOUBLE_EQ(scalar("SELECT valor_corrigido FROM Rirod_Objetos_Valores").toDouble(), 3300.0);
 }
 
 TEST_P(GradeValoresObjetosTest, ValueOrPercentageAndTheDetailButtonsFollowTheState)

@@ -1024,6 +1024,8 @@ void AbaObjetos::BtnGravaObjClick()
     m_obj.setValue(s("id_pasta"), idPasta > 0 ? idPasta : 0);
     core::DefineChaveGravacao(m_obj, s("Id_ObjetoMov"));
     core::SalvaDataSet(m_obj, s("Rirod_ObjetosMov"));
+    // The saved amounts reach the object's value entries and the grid.
+    if (!m_obj.isEditing()) atualizaObjetos();
     bloqueiaSeLigado();
 }
 
