@@ -320,6 +320,21 @@ TEST_P(CalculoValorObjetoTest, ConfigurationIsReplacedWholeAndEmptyFormulasAreSe
                                                   lida);
     EXPECT_DOUBLE_EQ(linha.value("valor_inss").toDouble(), 20.0);
     EXPECT_DOUBLE_EQ(linha.value("valor_honorario").toDouble(), 0.0);
+
+    // The formulas over a row; one written straight into the table with an
+    // unknown token is never evaluated.
+    db().exec("DELETE FROM Rirod_Objetos_Valores_Config");
+    db().exec("INSERT INTO Rirod_Objetos_Valores_Config (formula_calc_1, formula_calc_2, formula_calc_3, formula_calc_4) "
+              "VALUES (' $valor_corrigido * 0.1 ', '', '$valor_corrigido; DELETE FROM Rirod_Pastas', "
+              "'$valor_inss / $valor')");
+    const FormulasObjeto formulas(LeConfigValoresObjeto(db()));
+    const QVariantHash entradaRow = LinhaFormulaObjeto({{"valor_corrigido", 1000.0}, {"valor", 0.0}, {"perc_inss", 5.0}}, lida);
+    EXPECT_DOUBLE_EQ(formulas.avalia(1, entradaRow).value_or(-1), 100.0);
+    EXPECT_DOUBLE_EQ(formulas.avalia(2, entradaRow).value_or(-1), 0.0);
+    EXPECT_FALSE(formulas.avalia(3, entradaRow).has_value());
+    EXPECT_FALSE(formulas.avalia(4, entradaRow).has_value()) << "a divisor of 0";
+    EXPECT_EQ(formulas.recusadas(), QList<int>{3});
+    EXPECT_TRUE(TextoErroFormula(3, formulas.motivo(3)).startsWith("Erro ao executar a fórmula de número 3\n"));
 }
 
 TEST_P(CalculoValorObjetoTest, FolderLevelFunctions)

@@ -383,6 +383,48 @@ double ValorSobreBase(std::optional<double> base, std::optional<double> percentu
     return *base * *percentual / 100;
 }
 
+struct FormulasObjetoArvores {
+    core::ArvoreFormula arvores[4];
+};
+
+FormulasObjeto::FormulasObjeto(const ConfigValoresObjeto& config)
+{
+    auto arvores = std::make_shared<FormulasObjetoArvores>();
+    for (int i = 0; i < 4; ++i) {
+        m_vazia[i] = config.formulaVazia[i] || config.formulas[i].trimmed().isEmpty();
+        if (m_vazia[i]) continue;
+        const core::FormulaAnalisada f = core::parseFormula(config.formulas[i]);
+        if (f.ok())
+            arvores->arvores[i] = f.arvore;
+        else
+            m_motivos[i] = f.erro;
+    }
+    m_arvores = std::move(arvores);
+}
+
+std::optional<double> FormulasObjeto::avalia(int n, const QVariantHash& linha) const
+{
+    if (n < 1 || n > 4) return std::nullopt;
+    if (m_vazia[n - 1]) return 0.0;
+    if (!m_motivos[n - 1].isEmpty() || !m_arvores) return std::nullopt;
+    return core::avalia(m_arvores->arvores[n - 1], linha);
+}
+
+QList<int> FormulasObjeto::recusadas() const
+{
+    QList<int> r;
+    for (int i = 0; i < 4; ++i)
+        if (!m_motivos[i].isEmpty()) r << i + 1;
+    return r;
+}
+
+QString FormulasObjeto::motivo(int n) const { return n >= 1 && n <= 4 ? m_motivos[n - 1] : QString(); }
+
+QString TextoErroFormula(int n, const QString& motivo)
+{
+    return s("Erro ao executar a fórmula de número ") + QString::number(n) + QLatin1Char('\n') + motivo;
+}
+
 // --- folder-level functions ---------------------------------------------------
 
 std::optional<Currency> ValorCorrigidoObjPercent(db::Database& db, int idObjetoMov, const QDate& data)

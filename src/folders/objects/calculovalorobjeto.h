@@ -26,7 +26,9 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <QList>
 #include <QVariant>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -214,6 +216,31 @@ QVariantHash ColunasFormulaObjeto(const EntradaCalculoObjeto& entrada, const Val
 // without regard to case; a stored row of Rirod_Objetos_Valores will do)
 // plus valor_inss and valor_honorario on the configured bases.
 QVariantHash LinhaFormulaObjeto(QVariantHash colunas, const ConfigValoresObjeto& config);
+
+struct FormulasObjetoArvores;
+
+// The four formulas of a configuration, parsed once for a screen's rows. A
+// formula that does not parse is never evaluated: its results stay empty.
+class FormulasObjeto {
+public:
+    FormulasObjeto() = default;
+    explicit FormulasObjeto(const ConfigValoresObjeto& config);
+    // Formula n (1..4) over one entry row (LinhaFormulaObjeto): 0 while it
+    // is empty in some configuration row; nullopt when it does not parse,
+    // reads a NULL column or divides by 0.
+    std::optional<double> avalia(int n, const QVariantHash& linha) const;
+    // The numbers (1..4) of the formulas that do not parse, ascending.
+    QList<int> recusadas() const;
+    // Why formula n was refused; empty when it parses.
+    QString motivo(int n) const;
+
+private:
+    QString m_motivos[4];
+    std::shared_ptr<const FormulasObjetoArvores> m_arvores;
+    bool m_vazia[4] = {true, true, true, true};
+};
+// "Erro ao executar a fórmula de número " + n + a line break + the reason.
+QString TextoErroFormula(int n, const QString& motivo);
 
 // --- Folder-level functions -------------------------------------------------
 

@@ -41,6 +41,11 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+// A number of a record: amounts come as Currency.
+double numeroDe(const QVariant& v)
+{
+    return v.userType() == qMetaTypeId<Currency>() ? v.value<Currency>().toDouble() : v.toDouble();
+}
 
 TFrm_Objeto_Valores::Abertura& abertura()
 {
@@ -85,6 +90,11 @@ const char* const kCopiados[] = {"moeda_correcao", "perc_mes_juros", "PercMesJur
                                  "perc_honorario", "valor_livre_1",  "valor_livre_2",     "juros_manual"};
 
 const QColor kTeal(0, 128, 128);
+
+const TFrm_Objeto_Valores::CamposJuros kJurosPrincipal{"valor_correcao", "dt_juros", "perc_mes_juros", "valor_juros",
+                                                      "perc_juros"};
+const TFrm_Objeto_Valores::CamposJuros kJurosMulta{"valor_multa", "DtJurosMulta", "PercMesJurosMulta",
+                                                   "ValorJurosMulta", "PercJurosMulta"};
 
 } // namespace
 
@@ -277,6 +287,7 @@ void TFrm_Objeto_Valores::montaDetalhes(QWidget* pagina)
         if (somenteLeitura) {
             e->setProperty("somenteLeitura", true);
             e->setReadOnly(true);
+            ui_common::pintaControle(e, ui_common::corSomenteLeitura());
         }
         return e;
     };
@@ -410,6 +421,9 @@ void TFrm_Objeto_Valores::montaDetalhes(QWidget* pagina)
         resultados.add(s("Fórmula ") + QString::number(n) + s(":"), e);
     }
     edtValorCorrigido = edit(resultados.w, "edtValorCorrigido", "valor_corrigido", true);
+    // While editing these two show "*" in place of each character.
+    for (QLineEdit* e : {edtValorCorrecao, edtValorCorrigido})
+        e->setStyleSheet(e->styleSheet() + s(" QLineEdit { lineedit-password-character: 42; }"));
     QFont f = edtValorCorrigido->font();
     f.setBold(true);
     edtValorCorrigido->setFont(f);
@@ -444,6 +458,7 @@ void TFrm_Objeto_Valores::montaConfiguracao(QWidget* pagina)
         e->setObjectName(s("edtFormula") + QString::number(n));
         e->setMaxLength(255);
         e->setContextMenuPolicy(Qt::NoContextMenu);
+        e->setAcceptDrops(false);
         e->installEventFilter(this);
         gf->addWidget(l, n - 1, 0);
         gf->addWidget(e, n - 1, 1);
@@ -457,6 +472,7 @@ void TFrm_Objeto_Valores::montaConfiguracao(QWidget* pagina)
     cbxCamposFormula->setObjectName(s("cbxCamposFormula"));
     cbxCamposFormula->setToolTip(s("Campo a inserir na fórmula"));
     cbxCamposFormula->setMinimumContentsLength(18);
+    cbxCamposFormula->setPlaceholderText(s("Inserir campo na fórmula"));
     btnLimpar = new QPushButton(s("Limpar"), pnlCamposFormula);
     btnLimpar->setObjectName(s("btnLimpar"));
     auto* h = new QHBoxLayout(pnlCamposFormula);
@@ -510,21 +526,11 @@ void TFrm_Objeto_Valores::leConfiguracao()
     if (db.scalar(s("SELECT COUNT(*) FROM Rirod_Objetos_Valores_Config")).toInt() == 0)
         GravaConfigValoresObjeto(db, ConfigValoresObjeto());
     m_config = LeConfigValoresObjeto(db);
-    for (int n = 0; n < 4; ++n) {
-        edtFormulas[n]->setText(m_config.formulas[n]);
-        m_arvores[n] = core::ArvoreFormula();
-        m_formulaValida[n] = true;
-        if (m_config.formulas[n].trimmed().isEmpty()) continue;
-        const core::FormulaAnalisada a = core::parseFormula(m_config.formulas[n]);
-        if (a.ok()) {
-            m_arvores[n] = a.arvore;
-        } else {
-            // A stored formula that does not parse is never evaluated: its
-            // results stay empty and the user is told once.
-            m_formulaValida[n] = false;
-            ui::error(s("Erro ao executar a fórmula de número ") + QString::number(n + 1) + s("\n") + a.erro);
-        }
-    }
+    for (int n = 0; n < 4; ++n) edtFormulas[n]->setText(m_config.formulas[n]);
+    // A stored formula that does not parse is never evaluated: its results
+    // stay empty and the user is told once.
+    m_formulas = FormulasObjeto(m_config);
+    for (int n : m_formulas.recusadas()) ui::error(TextoErroFormula(n, m_formulas.motivo(n)));
     const auto seleciona = [](QComboBox* c, const QString& coluna) {
         const int i = c->findData(core::ColunaBase(coluna).isEmpty() ? core::ColunaBasePadrao() : core::ColunaBase(coluna));
         c->setCurrentIndex(i);
@@ -581,31 +587,33 @@ void TFrm_Objeto_Valores::leTerminoCorrecao()
 // formula empty; empty for a stored formula that does not parse).
 void TFrm_Objeto_Valores::criaCamposCalculados()
 {
-    const auto numero = [](const QVariant& v) -> std::optional<double> {
-        if (v.isNull() || !v.isValid()) return std::nullopt;
-        return v.toDouble();
+    const auto coluna = [this](const char* nome) {
+        return [this, nome](const db::RecordView& r) -> QVariant { return linhaFormula(r).value(s(nome)); };
     };
-    m_valores.addCalculatedField(s("valor_inss"), db::ColumnType::Real, [this, numero](const db::RecordView& r) -> QVariant {
-        return ValorSobreBase(numero(r.value(m_config.campoCalcInss)), numero(r.value(s("perc_inss"))));
-    });
-    m_valores.addCalculatedField(s("valor_honorario"), db::ColumnType::Real,
-                                 [this, numero](const db::RecordView& r) -> QVariant {
-                                     return ValorSobreBase(numero(r.value(m_config.campoCalcHonorario)),
-                                                           numero(r.value(s("perc_honorario"))));
-                                 });
-    for (int n = 0; n < 4; ++n) {
-        m_valores.addCalculatedField(s("formula_cal_") + QString::number(n + 1), db::ColumnType::Real,
-                                     [this, n, numero](const db::RecordView& r) -> QVariant {
-                                         if (m_config.formulaVazia[n]) return 0.0;
-                                         if (!m_formulaValida[n]) return {};
-                                         const std::optional<double> v = core::avalia(
-                                             m_arvores[n], [&](const QString& coluna) { return numero(r.value(coluna)); });
+    m_valores.addCalculatedField(s("valor_inss"), db::ColumnType::Real, coluna("valor_inss"));
+    m_valores.addCalculatedField(s("valor_honorario"), db::ColumnType::Real, coluna("valor_honorario"));
+    for (int n = 1; n <= 4; ++n) {
+        m_valores.addCalculatedField(s("formula_cal_") + QString::number(n), db::ColumnType::Real,
+                                     [this, n](const db::RecordView& r) -> QVariant {
+                                         const std::optional<double> v = m_formulas.avalia(n, linhaFormula(r));
                                          return v ? QVariant(*v) : QVariant();
                                      });
     }
     for (const char* c : {"valor_inss", "valor_honorario", "formula_cal_1", "formula_cal_2", "formula_cal_3",
                           "formula_cal_4"})
         m_valores.fieldByName(s(c)).setDecimals(2);
+}
+
+// The row the formulas read: the entry's formula fields with INSS and fees
+// on their configured bases.
+QVariantHash TFrm_Objeto_Valores::linhaFormula(const db::RecordView& r) const
+{
+    QVariantHash colunas;
+    for (const core::CampoFormula& c : core::CamposFormula()) {
+        const db::Field* f = m_valores.findField(c.coluna);
+        if (f && f->isData()) colunas.insert(c.coluna, r.value(c.coluna));
+    }
+    return LinhaFormulaObjeto(colunas, m_config);
 }
 
 // ------------------------------------------------------------------ states
@@ -689,10 +697,10 @@ QDate dataDe(const QVariant& v)
 std::optional<double> percentualDe(const QVariant& v)
 {
     if (v.isNull() || !v.isValid()) return std::nullopt;
-    return v.toDouble();
+    return numeroDe(v);
 }
 
-bool acima(const QVariant& v) { return !v.isNull() && v.isValid() && v.toDouble() > 0; }
+bool acima(const QVariant& v) { return !v.isNull() && v.isValid() && numeroDe(v) > 0; }
 
 } // namespace
 
@@ -824,7 +832,7 @@ void TFrm_Objeto_Valores::aplicaJurosIndice()
     const QString indice = texto(m_valores.value(s("moeda_correcao"))).trimmed();
     if (indice.isEmpty() || !m_moedas.isActive()) return;
     const QVariant juros = m_moedas.lookup(s("Simbolo"), {indice}, s("Juros"));
-    if (!juros.isNull() && juros.isValid()) m_valores.setValue(s("perc_mes_juros"), juros.toDouble());
+    if (!juros.isNull() && juros.isValid()) m_valores.setValue(s("perc_mes_juros"), numeroDe(juros));
 }
 
 // Every amount of the entry as the recompute will store it.
@@ -840,31 +848,32 @@ void TFrm_Objeto_Valores::recalculaTudo()
     calculaTotal();
 }
 
-// Interest from the monthly % over the typed correction (manual interest).
-void TFrm_Objeto_Valores::calculaJuros()
+// Interest from the monthly % over its base (the correction of a manual
+// interest, or the fine), and back from a typed amount.
+void TFrm_Objeto_Valores::jurosPorPeriodos(const CamposJuros& c, bool percSobreArredondado)
 {
-    if (m_valores.value(s("juros_manual")).toInt() == 0) return;
-    const Currency correcao = Currency::fromVariant(m_valores.value(s("valor_correcao")));
-    if (!(correcao > Currency())) return;
-    const long double periodos = periodosJuros(m_valores.value(s("dt_juros")));
-    const long double mes = m_valores.value(s("perc_mes_juros")).toDouble();
-    const Currency juros = Arredonda2(mes * periodos * correcao.toDouble() / 100.0L);
-    m_valores.setValue(s("valor_juros"), juros.toVariant());
-    m_valores.setValue(s("perc_juros"), ArredondaPercentual2(juros.toDouble() / correcao.toDouble() * 100.0L));
+    const Currency base = Currency::fromVariant(m_valores.value(s(c.base)));
+    if (!(base > Currency())) return;
+    const long double periodos = periodosJuros(m_valores.value(s(c.data)));
+    const long double mes = numeroDe(m_valores.value(s(c.percMes)));
+    const long double juros = mes * periodos * base.toDouble() / 100.0L;
+    const Currency valor = Arredonda2(juros);
+    m_valores.setValue(s(c.valor), valor.toVariant());
+    m_valores.setValue(s(c.perc), ArredondaPercentual2((percSobreArredondado ? valor.toDouble() : juros) /
+                                                       base.toDouble() * 100.0L));
 }
 
-// The percentages from a typed interest amount.
-void TFrm_Objeto_Valores::calculaJurosReverso()
+void TFrm_Objeto_Valores::percentuaisDosJuros(const CamposJuros& c)
 {
-    const double correcao = Currency::fromVariant(m_valores.value(s("valor_correcao"))).toDouble();
+    const double base = Currency::fromVariant(m_valores.value(s(c.base))).toDouble();
     double perc = 0, mes = 0;
-    if (correcao != 0) {
-        perc = Currency::fromVariant(m_valores.value(s("valor_juros"))).toDouble() / correcao * 100.0;
-        const double periodos = periodosJuros(m_valores.value(s("dt_juros")));
+    if (base != 0) {
+        perc = Currency::fromVariant(m_valores.value(s(c.valor))).toDouble() / base * 100.0;
+        const double periodos = periodosJuros(m_valores.value(s(c.data)));
         mes = periodos != 0 ? perc / periodos : 0;
     }
-    m_valores.setValue(s("perc_juros"), perc);
-    m_valores.setValue(s("perc_mes_juros"), mes);
+    m_valores.setValue(s(c.perc), perc);
+    m_valores.setValue(s(c.percMes), mes);
 }
 
 // The fine % from a typed fine: over the principal corrected from the fine
@@ -881,31 +890,6 @@ void TFrm_Objeto_Valores::calculaPercMulta()
         base = ApuraVlrCorrecaoObj(d, fonteIndices());
     }
     m_valores.setValue(s("perc_multa"), base.isZero() ? 0.0 : multa.toDouble() * 100.0 / base.toDouble());
-}
-
-// Interest on the fine from its monthly %.
-void TFrm_Objeto_Valores::calculaJurosMulta()
-{
-    const Currency multa = Currency::fromVariant(m_valores.value(s("valor_multa")));
-    if (!(multa > Currency())) return;
-    const long double periodos = periodosJuros(m_valores.value(s("DtJurosMulta")));
-    const long double mes = m_valores.value(s("PercMesJurosMulta")).toDouble();
-    const long double juros = mes * periodos * multa.toDouble() / 100.0L;
-    m_valores.setValue(s("ValorJurosMulta"), Arredonda2(juros).toVariant());
-    m_valores.setValue(s("PercJurosMulta"), ArredondaPercentual2(juros / multa.toDouble() * 100.0L));
-}
-
-void TFrm_Objeto_Valores::calculaJurosMultaReverso()
-{
-    const double multa = Currency::fromVariant(m_valores.value(s("valor_multa"))).toDouble();
-    double perc = 0, mes = 0;
-    if (multa != 0) {
-        perc = Currency::fromVariant(m_valores.value(s("ValorJurosMulta"))).toDouble() / multa * 100.0;
-        const double periodos = periodosJuros(m_valores.value(s("DtJurosMulta")));
-        mes = periodos != 0 ? perc / periodos : 0;
-    }
-    m_valores.setValue(s("PercJurosMulta"), perc);
-    m_valores.setValue(s("PercMesJurosMulta"), mes);
 }
 
 void TFrm_Objeto_Valores::calculaTotal()
@@ -933,18 +917,19 @@ void TFrm_Objeto_Valores::aoMudarCampo(db::Field* f)
     if (!f || m_calculando || !m_valores.isEditing()) return;
     const QString nome = f->name().toLower();
     const QScopedValueRollback<bool> guarda(m_calculando, true);
+    const bool manual = m_valores.value(s("juros_manual")).toInt() != 0;
     if (nome == QLatin1String("valor_correcao")) {
-        calculaJuros();
+        if (manual) jurosPorPeriodos(kJurosPrincipal, true);
         calculaTotal();
     } else if (nome == QLatin1String("valor_juros")) {
-        if (m_valores.value(s("juros_manual")).toInt() != 0) calculaJurosReverso();
+        if (manual) percentuaisDosJuros(kJurosPrincipal);
         calculaTotal();
     } else if (nome == QLatin1String("valor_multa")) {
         calculaPercMulta();
-        calculaJurosMulta();
+        jurosPorPeriodos(kJurosMulta, false);
         calculaTotal();
     } else if (nome == QLatin1String("valorjurosmulta")) {
-        calculaJurosMultaReverso();
+        percentuaisDosJuros(kJurosMulta);
         calculaTotal();
     } else if (nome == QLatin1String("objeto_campo")) {
         valorDoCampo();
@@ -1106,6 +1091,8 @@ bool TFrm_Objeto_Valores::eventFilter(QObject* watched, QEvent* event)
         }
         return !t.isEmpty();
     }
+    // Pasting would bring in what the keys cannot.
+    if (tecla->matches(QKeySequence::Paste)) return true;
     if (t.isEmpty()) return false; // caret movement and the like
     static const QString permitidos = s(" ()*+-./0123456789\b\x7f");
     return !(t.size() == 1 && permitidos.contains(t.at(0)));
@@ -1173,7 +1160,7 @@ bool TFrm_Objeto_Valores::testaFormulas()
         if (formula.trimmed().isEmpty()) continue;
         const core::FormulaAnalisada a = core::parseFormula(formula);
         if (!a.ok()) {
-            ui::error(s("Erro ao executar a fórmula de número ") + QString::number(n + 1) + s("\n") + a.erro);
+            ui::error(TextoErroFormula(n + 1, a.erro));
             return false;
         }
     }

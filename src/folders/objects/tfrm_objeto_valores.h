@@ -84,6 +84,16 @@ public:
     // The formula being edited (1 to 4), 0 when none.
     int formulaAtiva() const { return m_formulaAtiva; }
 
+    // The columns of an interest by month: its base, start date, monthly %,
+    // amount and accumulated %.
+    struct CamposJuros {
+        const char* base;
+        const char* data;
+        const char* percMes;
+        const char* valor;
+        const char* perc;
+    };
+
 protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -94,6 +104,7 @@ private:
     void montaConfiguracao(QWidget* pagina);
     void montaListas();
     void criaCamposCalculados();
+    QVariantHash linhaFormula(const db::RecordView& r) const;
     void conectaEventos();
     void preencheListas();
     void AjustaValores(db::Database db);
@@ -112,11 +123,9 @@ private:
     void aposInserirOuEditar(db::RecordSet& ds);
     void aplicaJurosIndice();
     void recalculaTudo();
-    void calculaJuros();
-    void calculaJurosReverso();
     void calculaPercMulta();
-    void calculaJurosMulta();
-    void calculaJurosMultaReverso();
+    void jurosPorPeriodos(const CamposJuros& c, bool percSobreArredondado);
+    void percentuaisDosJuros(const CamposJuros& c);
     void calculaTotal();
     void valorDoCampo();
     QDate terminoCorrecao() const;
@@ -138,8 +147,7 @@ private:
     bool m_campoTravado = false;
     int m_formulaAtiva = 0;
     ConfigValoresObjeto m_config;
-    core::ArvoreFormula m_arvores[4];
-    bool m_formulaValida[4] = {true, true, true, true};
+    FormulasObjeto m_formulas;
     AjustesCalculoObjeto m_ajustes;
     std::unique_ptr<FonteIndices> m_indices;
 
