@@ -193,9 +193,8 @@ void AbaObjetos::recalculaValores()
     if (!m_config) {
         m_config = std::make_unique<ConfigGradeValores>(ConfigGradeValores::le(db));
         m_colunas->defineConfig(m_config.get());
-        for (int n = 1; n <= 4; ++n)
-            if (!m_config->erroFormula(n).isEmpty())
-                ui::error(s("Erro ao executar a fórmula de número %1\n").arg(n) + m_config->erroFormula(n));
+        // A stored formula that does not parse is told once; its columns stay empty.
+        for (int n : m_config->formulas().recusadas()) ui::error(TextoErroFormula(n, m_config->formulas().motivo(n)));
     }
     const QString folder = m_obj.param(s("pasta")).toString();
     if (!folder.isEmpty()) AjustaValorObjetosComFuncoes(db, 0, folder);

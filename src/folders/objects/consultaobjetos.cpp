@@ -1,5 +1,6 @@
 #include "folders/objects/consultaobjetos.h"
 
+#include "core/routines/formula.h"
 #include "platform/db/query.h"
 
 #include <QDateTime>
@@ -138,22 +139,13 @@ ConfigGradeValores ConfigGradeValores::le(db::Database& db)
 {
     ConfigGradeValores c;
     c.m_config = LeConfigValoresObjeto(db);
-    for (int n = 0; n < 4; ++n)
-        if (!c.m_config.formulaVazia[n]) c.m_formulas[size_t(n)] = core::parseFormula(c.m_config.formulas[n]);
+    c.m_formulas = FormulasObjeto(c.m_config);
     return c;
-}
-
-QString ConfigGradeValores::erroFormula(int n) const
-{
-    return formulaZerada(n) ? QString() : m_formulas.at(size_t(n - 1)).erro;
 }
 
 QVariant ConfigGradeValores::avalia(int n, const QVariantHash& linha) const
 {
-    if (formulaZerada(n)) return Currency().toVariant();
-    const core::FormulaAnalisada& f = m_formulas.at(size_t(n - 1));
-    if (!f.ok()) return {};
-    const std::optional<double> v = core::avalia(f.arvore, LinhaFormulaObjeto(linha, m_config));
+    const std::optional<double> v = m_formulas.avalia(n, LinhaFormulaObjeto(linha, m_config));
     return v ? Currency::fromDouble(*v).toVariant() : QVariant();
 }
 

@@ -10,7 +10,6 @@
 // configuration are never pasted into it: the bases are names of the fixed
 // base-column list and the formulas are parsed trees evaluated in C++ over
 // each row's columns of the kind.
-#include "core/routines/formula.h"
 #include "folders/objects/calculovalorobjeto.h"
 #include "platform/dataset/recordset.h"
 #include "platform/db/database.h"
@@ -55,17 +54,15 @@ public:
     static ConfigGradeValores le(db::Database& db);
 
     const ConfigValoresObjeto& config() const { return m_config; }
-    // Formula n (1-4): 0.00 while any configuration row holds it empty.
-    bool formulaZerada(int n) const { return m_config.formulaVazia[n - 1]; }
-    // Why the stored formula n is refused; empty when it parses (or is zeroed).
-    QString erroFormula(int n) const;
-    // Formula n over one entry row (formula columns by name); null when it
-    // is refused, a column it reads is empty or a divisor is 0.
+    const FormulasObjeto& formulas() const { return m_formulas; }
+    // Formula n (1-4) over one entry row (formula columns by name); 0.00
+    // while any configuration row holds it empty; null when it is refused,
+    // a column it reads is empty or a divisor is 0.
     QVariant avalia(int n, const QVariantHash& linha) const;
 
 private:
     ConfigValoresObjeto m_config;
-    std::array<core::FormulaAnalisada, 4> m_formulas;
+    FormulasObjeto m_formulas;
 };
 
 // The statement of the object query (":pasta", and ":D_Codigo" when the
