@@ -168,6 +168,22 @@ TEST_F(GridTools, FilterGroupingAndFooterSums)
     EXPECT_TRUE(grid->view()->selectionModel()->selectedIndexes().isEmpty());
 }
 
+TEST_F(GridTools, GroupOnlySumsAndAColumnShownAgainKeepsItsWidth)
+{
+    const int cliente = grid->columnByField("Cliente"), valor = grid->columnByField("Valor");
+    grid->setColumnWidth(valor, 130);
+    grid->setColumnVisible(valor, false);
+    grid->setColumnVisible(valor, true);
+    EXPECT_EQ(grid->column(valor).width, 130);
+    EXPECT_EQ(grid->view()->columnWidth(valor), 130);
+    // Summed in the group rows only.
+    grid->updateColumn(valor, [](GridColumn& c) { c.groupSum = true; });
+    grid->setFooterVisible(true);
+    grid->setGrouping({cliente});
+    EXPECT_EQ(grid->gridModel()->index(0, valor).data().toString(), "120,00");
+    EXPECT_TRUE(grid->footerText(valor).isEmpty());
+}
+
 // The grid model is checked by Qt's model tester while a screen would group,
 // filter, sort and change the rows under it (views rely on its parents, row
 // counts and change signals).

@@ -1,16 +1,20 @@
 #include "folders/objects/abaobjetos.h"
 
 #include "core/access/access.h"
+#include "core/money/valormoeda.h"
 #include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/datas.h"
 #include "core/routines/safesave.h"
 #include "core/services/segurancaregistro.h"
 #include "core/session.h"
+#include "folders/objects/calculovalorobjeto.h"
+#include "folders/objects/consultaobjetos.h"
 #include "folders/objects/padroespasta.h"
 #include "folders/objects/painelcausapedir.h"
 #include "folders/objects/painelclassificacaoobjeto.h"
 #include "folders/objects/servicoobjetos.h"
+#include "folders/objects/tfrm_objeto_valores.h"
 #include "folders/objects/valoresobjetos.h"
 #include "folders/objects/vinculosobjeto.h"
 #include "folders/parties/regraspastas.h"
@@ -30,14 +34,17 @@
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace lavrix::folders {
@@ -58,6 +65,12 @@ const char* const kValoresEdicao[] = {"ValorObj", "ValorPObj", "ValorCond_O", "V
 QPushButton* limpador(const char* nome, QWidget* pai) { return BotaoPequeno(nome, pai); }
 
 bool positivo(const QVariant& v) { return !v.isNull() && Currency::fromVariant(v) > Currency(); }
+
+// The amounts summed in the footer and in the group rows; the provision
+// only in the group rows.
+const char* const kSomados[] = {"ValorObj",          "ValorPObj", "ValorCond_O",     "ValorFinal_O",
+                                "ValorObjCorrigido", "Diferenca", "ValorSetencaObj", "ValorAcordaoObj"};
+const char* const kMascaraSoma = "##,#####0.00";
 
 } // namespace
 
@@ -125,6 +138,10 @@ void AbaObjetos::montaListas()
     m_obj.addCalculatedField(s("DescricaoObj_Str"), db::ColumnType::Text, [](const db::RecordView& r) -> QVariant {
         return texto(r.value(s("DescricaoObj"))).left(250);
     });
+    // The value details, formula results and corrected values.
+    m_colunas = std::make_unique<ColunasConsultaObjetos>(m_obj);
+    // Every opening first brings the folder's value entries up to date.
+    m_obj.beforeOpen = [this](db::RecordSet&) { recalculaValores(); };
 
     m_obj.beforeInsert = [this](db::RecordSet&) {
         if (!unidadePermitida()) throw ui::Abort();
@@ -155,27 +172,48 @@ void AbaObjetos::montaListas()
     };
     m_obj.afterScroll = [this](db::RecordSet&) { aoMudarRegistro(); };
     connect(&m_obj, &db::RecordSet::stateChanged, this, [this](db::DataSetState) { aoMudarEstado(); });
-    connect(&m_obj, &db::RecordSet::rowsReset, this, [this] { aoMudarRegistro(); });
+    connect(&m_obj, &db::RecordSet::rowsReset, this, [this] {
+        m_colunas->aposAbrir();
+        aoMudarRegistro();
+    });
+    connect(&m_obj, &db::RecordSet::currentChanged, this, [this](int) { aoMudarDados(); });
+    connect(&m_obj, &db::RecordSet::fieldChanged, this, [this](db::Field*) { aoMudarDados(); });
+}
+
+void AbaObjetos::recalculaValores()
+{
+    db::Database db = m_obj.database();
+    // The configuration in force for this screen: the first one read.
+    if (!m_config) {
+        m_config = std::make_unique<ConfigGradeValores>(ConfigGradeValores::le(db));
+        m_colunas->defineConfig(m_config.get());
+        // A stored formula that does not parse is told once; its columns stay empty.
+        for (int n : m_config->formulas().recusadas()) ui::error(TextoErroFormula(n, m_config->formulas().motivo(n)));
+    }
+    const QString folder = m_obj.param(s("pasta")).toString();
+    if (!folder.isEmpty()) AjustaValorObjetosComFuncoes(db, 0, folder);
+}
+
+void AbaObjetos::atualizaObjetos()
+{
+    if (!m_obj.isActive()) return;
+    if (m_obj.isEditing()) m_obj.post();
+    recalculaValores();
+    m_obj.refresh();
 }
 
 void AbaObjetos::abreObjetos(const QString& folder)
 {
-    QString sql = s("SELECT O.*, CP.Descricao AS Causa_Pedir_Ext, CR.Descricao AS Causa_Real_Ext "
-                    "FROM Rirod_ObjetosMov O "
-                    "LEFT JOIN Rirod_Causa_Pedir CP ON CP.Id_Causa_Pedir = O.Id_Causa_Pedir "
-                    "LEFT JOIN Rirod_Causa_Real CR ON CR.Id_Causa_Real = O.Id_Causa_Real "
-                    "WHERE O.Codigo_Comp = :pasta");
     m_obj.clearParams();
     m_obj.setParam(s("pasta"), folder);
     // Marvik lists the objects of the folder's current lawsuit only.
-    if (core::datamGer().instalacao() == QLatin1String("Marvik")) {
-        sql += s(" AND O.D_Codigo = :D_Codigo");
+    const bool marvik = core::datamGer().instalacao() == QLatin1String("Marvik");
+    if (marvik)
         m_obj.setParam(s("D_Codigo"),
                        m_obj.database().scalar(s("SELECT D_Codigo FROM Rirod_Distribuicao WHERE Codigo_Comp = :p "
                                                  "AND D_Atual = 1 ORDER BY D_Codigo DESC"),
                                                {{s("p"), folder}}));
-    }
-    m_obj.setSql(sql + s(" ORDER BY O.Id_ObjetoMov"));
+    m_obj.setSql(SqlConsultaObjetos(marvik));
     if (m_obj.isActive()) m_obj.close();
     m_obj.open();
     m_pasta = folder;
@@ -239,7 +277,7 @@ bool AbaObjetos::carrega(const QString& folder)
         return true;
     }
     if (m_obj.isActive() && m_pasta == folder) {
-        m_obj.refresh();
+        atualizaObjetos();
         aoMudarRegistro();
     } else {
         abreObjetos(folder);
@@ -261,22 +299,51 @@ void AbaObjetos::monta(QWidget* pagina)
     m_grade = new ui_common::Grid(m_painel);
     m_grade->setObjectName(s("Cx_Grid_ObjetosDBTableView"));
     m_grade->setMultiSelect(true);
-    ui_common::bindGrid(m_grade, &m_obj,
-                        {{s("Objeto_Ext"), s("Objeto"), 180},
-                         {s("Decisao_Ext"), s("Decisão"), 120},
-                         {s("Tribunal_Ext"), s("Tribunal"), 140},
-                         {s("ValorObj"), s("Valor"), 100},
-                         {s("ValorPObj"), s("Valor Provável"), 100},
-                         {s("ValorCond_O"), s("Valor Arbitrado"), 100},
-                         {s("ValorFinal_O"), s("Valor Final"), 100},
-                         {s("ValorPObj_Atual"), s("Valor Provável Atual"), 135},
-                         {s("ValorSetencaObj"), s("Valor Sentença"), 100},
-                         {s("ValorAcordaoObj"), s("Valor Acórdão"), 100},
-                         {s("ValorProvisao"), s("Valor Provisão"), 100},
-                         {s("Psucesso_O"), s("Possibilidade de Perda"), 120},
-                         {s("Causa_Pedir_Ext"), s("Causa de Pedir"), 140},
-                         {s("Causa_Real_Ext"), s("Causa Real"), 140},
-                         {s("DescricaoObj_Str"), s("Descrição do Objeto"), 200}});
+    // The columns shown by default, then those the user may bring in: the
+    // value details of each kind and the formula results.
+    QList<ui_common::ColunaGrid> colunas{{s("Id_ObjetoMov"), s("ID"), 50},
+                                         {s("Objeto_Ext"), s("Objetos"), 180},
+                                         {s("CDA"), s("CDA"), 90},
+                                         {s("Tribunal_Ext"), s("Tribunal"), 140},
+                                         {s("ValorObj"), s("Valor"), 100},
+                                         {s("ValorObjCorrigido"), s("Valor Corrigido"), 100},
+                                         {s("Diferenca"), s("Diferença (Vl.Cor.- Vl.)"), 110},
+                                         {s("ValorPObj"), s("Valor Prov."), 100},
+                                         {s("Decisao_Ext"), s("Decisão Descrição"), 140},
+                                         {s("ValorCond_O"), s("Valor Arb."), 100},
+                                         {s("ValorFinal_O"), s("Valor Final"), 100},
+                                         {s("DescricaoObj_Str"), s("Descricao"), 200},
+                                         {s("parte_objeto"), s("Parte"), 90},
+                                         {s("DescricaoObj_Str"), s("Descrição Obj"), 200},
+                                         {s("Causa_Pedir_Ext"), s("Descrição Causa Pedir"), 160},
+                                         {s("Causa_Real_Ext"), s("Descrição Causa Real"), 160},
+                                         {s("ValorSetencaObj"), s("Valor Sentença"), 100},
+                                         {s("ValorAcordaoObj"), s("Valor Acórdão"), 100},
+                                         {s("ValorProvisao"), s("Valor Provisão"), 100}};
+    const int mostradas = colunas.size();
+    for (const ColunaValorGrade& c : ColunasValorGrade()) colunas << ui_common::ColunaGrid{c.campo, c.legenda, 110};
+    ui_common::bindGrid(m_grade, &m_obj, colunas);
+    const QStringList ocultas{s("CDA"),         s("Diferenca"),       s("ValorCond_O"),     s("ValorFinal_O"),
+                              s("parte_objeto"), s("ValorSetencaObj"), s("ValorAcordaoObj"), s("ValorProvisao")};
+    for (int c = 0; c < m_grade->columnCount(); ++c) {
+        const QString campo = m_grade->column(c).field;
+        m_grade->updateColumn(c, [&](ui_common::GridColumn& col) {
+            // "Descricao" and "Descrição Obj" show the same field.
+            if (col.caption == QLatin1String("Descricao")) col.name += s("_1");
+            col.visible = c < mostradas && !ocultas.contains(campo) && col.caption != QLatin1String("Descricao") &&
+                          col.caption != s("Descrição Obj");
+            for (const char* somado : kSomados)
+                if (campo == QLatin1String(somado)) col.footerSum = true;
+            if (col.footerSum || campo == QLatin1String("ValorProvisao")) {
+                col.groupSum = true;
+                col.mask = s(kMascaraSoma);
+                col.alignment = s("D");
+            }
+        });
+    }
+    m_grade->setFooterVisible(true);
+    m_grade->setGroupFootersAlways(true);
+    m_grade->rememberDesign();
     m_grade->setStateProvider([this] { return m_obj.state(); });
     pv->addWidget(m_grade, 1);
 
@@ -288,10 +355,10 @@ void AbaObjetos::monta(QWidget* pagina)
     BtnCancelarObj = botao("BtnCancelarObj", "Cancelar");
     BtnApagarObj = botao("BtnApagarObj", "Apagar");
     botoes->addSpacing(12);
-    btnVinculaObjetos = botao("btnVinculaObjetos", "Seleção de objetos");
-    btnVinculaObjetos->setToolTip(s("Seleciona objetos dessa pasta que possuem valores para compor o valor deste objeto, "
-                                    "através do percentual"));
-    btnVinculaObjetos->setEnabled(false);
+    auto* Btn_Detalhe_Valores = botao("Btn_Detalhe_Valores", "Detalhes Valores");
+    Btn_Detalhe_Valores->setToolTip(s("Detalhes dos valores do objeto"));
+    m_detalhes << Btn_Detalhe_Valores;
+    ui::conecta(Btn_Detalhe_Valores, &QPushButton::clicked, this, [this] { AbreDetalheValor(QString()); });
     botoes->addStretch(1);
     pv->addLayout(botoes);
     ui::conecta(BtnInserirObj, &QPushButton::clicked, this, [this] { BtnInserirObjClick(); });
@@ -299,7 +366,6 @@ void AbaObjetos::monta(QWidget* pagina)
     ui::conecta(BtnGravaObj, &QPushButton::clicked, this, [this] { BtnGravaObjClick(); });
     ui::conecta(BtnCancelarObj, &QPushButton::clicked, this, [this] { BtnCancelarObjClick(); });
     ui::conecta(BtnApagarObj, &QPushButton::clicked, this, [this] { BtnApagarObjClick(); });
-    ui::conecta(btnVinculaObjetos, &QPushButton::clicked, this, [this] { btnVinculaObjetosClick(); });
 
     // The cause-of-action panel goes here when the installation uses it.
     m_areaCausa = new QVBoxLayout;
@@ -395,33 +461,98 @@ void AbaObjetos::monta(QWidget* pagina)
     limpaCampo(SB_Limpa_DtRef, "Dt_RefValor");
 
     int linha = 3;
-    const auto valor = [&](const char* legenda, const char* nome, const char* campo, int coluna, bool travado) {
+    // Each amount of a value kind has its detail button (the entries dialog
+    // for that kind) beside it.
+    const auto valor = [&](const char* legenda, const char* nome, const char* campo, int coluna, bool travado,
+                           const char* detalhe = nullptr, const char* dica = nullptr) {
         rotulo(legenda, linha, coluna);
         QLineEdit* e = edit(nome, campo);
         e->setAlignment(Qt::AlignRight);
-        g->addWidget(e, linha, coluna + 1);
         (travado ? m_valores : m_valoresLivres) << e;
+        QPushButton* b = nullptr;
+        if (detalhe) {
+            b = new QPushButton(s("..."), campos);
+            b->setObjectName(QString::fromLatin1(detalhe));
+            b->setFixedWidth(28);
+            b->setToolTip(s(dica));
+            m_detalhes << b;
+            const QString kind = QString::fromLatin1(campo);
+            ui::conecta(b, &QPushButton::clicked, this, [this, kind] { AbreDetalheValor(kind); });
+        }
+        comLimpa(e, b, linha, coluna + 1);
         return e;
     };
-    valor("Valor Objeto:", "edtValorObj", "ValorObj", 0, true);
-    valor("Valor Provável:", "edtValorPObj", "ValorPObj", 2, true);
+    valor("Valor Objeto:", "edtValorObj", "ValorObj", 0, true, "SB_Det_Valor", "Detalhes do valor");
+    valor("Valor Provável:", "edtValorPObj", "ValorPObj", 2, true, "SB_Det_ValorProvavel", "Detalhes do valor provável");
     ++linha;
-    valor("Valor Arbitrado:", "edtValorCond_O", "ValorCond_O", 0, true);
-    valor("Valor Final:", "edtValorFinal_O", "ValorFinal_O", 2, true);
+    valor("Valor Arbitrado:", "edtValorCond_O", "ValorCond_O", 0, true, "SB_Det_ValorArbitrado",
+          "Detalhes do valor arbitrado");
+    valor("Valor Final:", "edtValorFinal_O", "ValorFinal_O", 2, true, "SB_Det_ValorFinal", "Detalhes do valor final");
     ++linha;
-    valor("Valor Provável Atual:", "edtValorPObj_Atual", "ValorPObj_Atual", 0, false);
+    valor("Valor Provável Atual:", "edtValorPObj_Atual", "ValorPObj_Atual", 0, false, "SB_Det_ValorProvavel_Atual",
+          "Detalhes do valor provável");
     valor("Valor Provisão:", "edtValorProvisao", "ValorProvisao", 2, false);
     ++linha;
-    valor("Valor Sentença:", "edtValorSentenca", "ValorSetencaObj", 0, false);
-    valor("Valor Acórdão:", "edtValorAcordao", "ValorAcordaoObj", 2, false);
+    valor("Valor Sentença:", "edtValorSentenca", "ValorSetencaObj", 0, false, "btnValorSentenca",
+          "Detalhes do valor sentença");
+    valor("Valor Acórdão:", "edtValorAcordao", "ValorAcordaoObj", 2, false, "btnValorAcordao",
+          "Detalhes do valor acórdão");
     ++linha;
-    rotulo("Percentual:", linha, 0);
-    edtPercentual = edit("edtPercentual", "Percentual");
-    edtPercentual->setAlignment(Qt::AlignRight);
-    g->addWidget(edtPercentual, linha, 1);
+    // The object's value corrected by its index, computed on request.
+    rotulo("Valor corrigido:", linha, 0);
+    edtValorCorrigidoObj = new QLineEdit(campos);
+    edtValorCorrigidoObj->setObjectName(s("edtValorCorrigidoObj"));
+    edtValorCorrigidoObj->setReadOnly(true);
+    edtValorCorrigidoObj->setAlignment(Qt::AlignRight);
+    edtValorCorrigidoObj->setToolTip(s("Valor Corrigido Objeto (87)"));
+    edtValorCorrigidoObj->setAccessibleName(s("Valor Corrigido Objeto (87)"));
+    SpeedButton68 = new QPushButton(s("="), campos);
+    SpeedButton68->setObjectName(s("SpeedButton68"));
+    SpeedButton68->setFixedWidth(28);
+    SpeedButton68->setToolTip(s("Calcular o valor corrigido"));
+    ui::conecta(SpeedButton68, &QPushButton::clicked, this, [this] { SpeedButton68Click(); });
+    comLimpa(edtValorCorrigidoObj, SpeedButton68, linha, 1);
     rotulo("CDA:", linha, 2);
     edtCDA = edit("edtCDA", "CDA");
     g->addWidget(edtCDA, linha, 3);
+    ++linha;
+    // How the value is made: typed, or a percentage of other objects.
+    auto* caixaPercentual = new QGroupBox(campos);
+    caixaPercentual->setObjectName(s("gbValorPercent"));
+    auto* hp = new QHBoxLayout(caixaPercentual);
+    hp->setContentsMargins(6, 2, 6, 2);
+    auto* rgValorPercent = new QWidget(caixaPercentual);
+    rgValorPercent->setObjectName(s("rgValorPercent"));
+    auto* hr = new QHBoxLayout(rgValorPercent);
+    hr->setContentsMargins(0, 0, 0, 0);
+    auto* grupo = new QButtonGroup(this);
+    rbValor = new QRadioButton(s("Valor"), rgValorPercent);
+    rbValor->setObjectName(s("rgValorPercent_Valor"));
+    rbPercentual = new QRadioButton(s("Percentual"), rgValorPercent);
+    rbPercentual->setObjectName(s("rgValorPercent_Percentual"));
+    grupo->addButton(rbValor, 0);
+    grupo->addButton(rbPercentual, 1);
+    hr->addWidget(rbValor);
+    hr->addWidget(rbPercentual);
+    ui::conecta(rbValor, &QRadioButton::clicked, this, [this](bool) { rgValorPercentClick(0); });
+    ui::conecta(rbPercentual, &QRadioButton::clicked, this, [this](bool) { rgValorPercentClick(1); });
+    hp->addWidget(rgValorPercent);
+    hp->addWidget(new QLabel(s("Percentual:"), caixaPercentual));
+    edtPercentual = new QLineEdit(caixaPercentual);
+    edtPercentual->setObjectName(s("edtPercentual"));
+    db::bindEdit(edtPercentual, &m_obj, s("Percentual"));
+    edtPercentual->setAlignment(Qt::AlignRight);
+    edtPercentual->setMaximumWidth(90);
+    hp->addWidget(edtPercentual);
+    btnVinculaObjetos = new QPushButton(s("Seleção de objetos"), caixaPercentual);
+    btnVinculaObjetos->setObjectName(s("btnVinculaObjetos"));
+    btnVinculaObjetos->setToolTip(s("Seleciona objetos dessa pasta que possuem valores para compor o valor deste objeto, "
+                                    "através do percentual"));
+    btnVinculaObjetos->setEnabled(false);
+    ui::conecta(btnVinculaObjetos, &QPushButton::clicked, this, [this] { btnVinculaObjetosClick(); });
+    hp->addWidget(btnVinculaObjetos);
+    hp->addStretch(1);
+    g->addWidget(caixaPercentual, linha, 0, 1, 4);
     ++linha;
     auto* lblDataObjeto = rotulo("Data do Objeto:", linha, 0);
     edtDataObjeto = data("edtDataObjeto", "Data_Objeto", "dd/MM/yyyy");
@@ -484,7 +615,7 @@ void AbaObjetos::monta(QWidget* pagina)
     connect(&m_obj, &db::RecordSet::currentChanged, this, [this](int) { aplicaTrava(); });
     connect(&m_obj, &db::RecordSet::fieldChanged, this, [this](db::Field*) { aplicaTrava(); });
 
-    m_limpaTravados = {SB_Limpa_PSucesso, SB_Limpa_DtRef, SB_Limpa_Moeda};
+    m_limpaTravados = {SB_Limpa_PSucesso, SB_Limpa_DtRef, SB_Limpa_Moeda, SpeedButton68};
     m_limpaTravados << limpaClassificacao;
     if (auto* b = m_causas->findChild<QPushButton*>(s("Spb_Limpa_Objetos"))) m_limpaTravados << b;
     aoMudarEstado();
@@ -504,6 +635,7 @@ void AbaObjetos::aoMudarEstado()
     BtnApagarObj->setEnabled(navegando);
     BtnEditarObj->setEnabled(navegando);
     m_grade->setEnabled(!editando);
+    for (QPushButton* b : std::as_const(m_detalhes)) b->setEnabled(!editando);
 }
 
 void AbaObjetos::aoMudarRegistro()
@@ -511,6 +643,75 @@ void AbaObjetos::aoMudarRegistro()
     if (btnVinculaObjetos)
         btnVinculaObjetos->setEnabled(m_obj.isActive() && !m_obj.isEmpty() && parametro("CorrecaoAutomaticaObj") &&
                                       m_obj.value(s("ValorPercent")).toInt() == 1);
+    aoMudarDados();
+}
+
+void AbaObjetos::aoMudarDados()
+{
+    if (!edtValorCorrigidoObj) return;
+    edtValorCorrigidoObj->clear();
+    const bool temLinha = m_obj.isActive() && (!m_obj.isEmpty() || m_obj.isEditing());
+    const int modo = temLinha ? m_obj.value(s("ValorPercent")).toInt() : -1;
+    rbValor->setChecked(modo == 0);
+    rbPercentual->setChecked(modo == 1);
+    if (!temLinha) {
+        // No object: neither option is ticked.
+        for (QRadioButton* r : {rbValor, rbPercentual}) {
+            r->setAutoExclusive(false);
+            r->setChecked(false);
+            r->setAutoExclusive(true);
+        }
+    }
+    if (temLinha && parametro("CorrecaoAutomaticaObj")) modoValorPercentual();
+}
+
+void AbaObjetos::modoValorPercentual()
+{
+    const bool percentual = m_obj.value(s("ValorPercent")).toInt() == 1;
+    btnVinculaObjetos->setEnabled(percentual && m_obj.state() == db::DataSetState::Browse);
+    edtPercentual->setEnabled(percentual);
+    for (QWidget* w : {static_cast<QWidget*>(m_valores.value(0)), static_cast<QWidget*>(edtValorCorrigidoObj)})
+        if (w) w->setEnabled(!percentual);
+}
+
+void AbaObjetos::rgValorPercentClick(int valorPercent)
+{
+    const bool temLinha = m_obj.isActive() && (!m_obj.isEmpty() || m_obj.isEditing());
+    if (temLinha && m_obj.value(s("ValorPercent")).toInt() != valorPercent) {
+        if (!m_obj.isEditing() && !entraEdicao()) {
+            aoMudarDados();
+            return;
+        }
+        m_obj.setValue(s("ValorPercent"), valorPercent);
+    }
+    const bool percentual = valorPercent == 1;
+    edtPercentual->setEnabled(percentual);
+    if (QLineEdit* valor = m_valores.value(0)) valor->setEnabled(!percentual);
+    edtValorCorrigidoObj->setEnabled(!percentual);
+    btnVinculaObjetos->setEnabled(false);
+}
+
+void AbaObjetos::SpeedButton68Click()
+{
+    if (!m_obj.isActive() || (m_obj.isEmpty() && !m_obj.isEditing())) return;
+    const QString indice = texto(m_obj.value(s("moeda_correcao"))).trimmed();
+    QDate fim = QDate::currentDate();
+    if (parametro("CorrecaoAutomatica")) {
+        FonteIndicesBanco indices(m_obj.database());
+        const QDate ultima = indices.ultimaData(indice);
+        if (ultima.isValid()) fim = ultima;
+    }
+    const Currency corrigido = core::Fun_CorrigeValorMoeda(indice, m_obj.value(s("Dt_RefValor")).toDate(), fim,
+                                                           Currency::fromVariant(m_obj.value(s("ValorObj"))));
+    edtValorCorrigidoObj->setText(corrigido.toBr(2));
+}
+
+void AbaObjetos::AbreDetalheValor(const QString& campo)
+{
+    if (!m_obj.isActive() || (m_obj.isEmpty() && m_obj.state() != db::DataSetState::Insert)) return;
+    TFrm_Objeto_Valores::Abre(m_painel, m_obj.value(s("Id_ObjetoMov")).toInt(), texto(m_obj.value(s("Objeto_Ext"))),
+                              campo);
+    if (!campo.isEmpty()) atualizaObjetos();
 }
 
 bool AbaObjetos::unidadePermitida()
@@ -807,6 +1008,8 @@ void AbaObjetos::BtnGravaObjClick()
     m_obj.setValue(s("id_pasta"), idPasta > 0 ? idPasta : 0);
     core::DefineChaveGravacao(m_obj, s("Id_ObjetoMov"));
     core::SalvaDataSet(m_obj, s("Rirod_ObjetosMov"));
+    // The saved amounts reach the object's value entries and the grid.
+    if (!m_obj.isEditing()) atualizaObjetos();
     bloqueiaSeLigado();
 }
 
@@ -855,7 +1058,7 @@ void AbaObjetos::gravaLote()
     }
     limpaSelecaoObjetos();
     if (m_obj.isEditing()) m_obj.cancel();
-    if (m_obj.isActive()) m_obj.refresh();
+    atualizaObjetos();
     aposGravarObjetos();
     if (!m_tela.pastas().isEditing()) {
         if (m_obj.isActive()) m_obj.close();
@@ -871,7 +1074,7 @@ void AbaObjetos::BtnCancelarObjClick()
     if (DBLookupComboBox20 && !DBLookupComboBox20->isEnabled() && m_selecao.isEmpty())
         DBLookupComboBox20->setEnabled(true);
     bloqueiaSeLigado();
-    if (m_obj.isActive()) m_obj.refresh();
+    atualizaObjetos();
 }
 
 void AbaObjetos::BtnApagarObjClick()
@@ -945,7 +1148,7 @@ void AbaObjetos::btnVinculaObjetosClick()
     QWidget* tela = ui_common::createScreen(s("TfrmVinculaObj"), m_painel, entrada);
     if (!tela) return;
     ui_common::showModal(tela);
-    if (m_obj.isActive()) m_obj.refresh();
+    atualizaObjetos();
 }
 
 void AbaObjetos::ObjetoObrigatorio(const QString& folder, int identMovimento)

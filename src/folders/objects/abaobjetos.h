@@ -8,15 +8,24 @@
 // the folder values checked against the sums of the objects (PastaVObjeto),
 // the Sarvek totals, the provision history and "Seleção de objetos" (the
 // percentage links). Audit rows go under "TProcObj".
+//
+// The grid shows each object's amounts, its corrected value and, per value
+// kind, the detail of its value entry and the four formula results; the
+// folder's value entries are recomputed before each opening of the object
+// query. The detail buttons beside the amounts open the value entries
+// dialog; "Valor corrigido" computes the object's corrected value; the
+// radio group "Valor"/"Percentual" chooses how the object's value is made.
 #include "platform/dataset/recordset.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
+class QRadioButton;
 class QDateTimeEdit;
 class QLineEdit;
 class QPlainTextEdit;
@@ -31,6 +40,8 @@ class ListaRestrita;
 
 namespace lavrix::folders {
 
+class ColunasConsultaObjetos;
+class ConfigGradeValores;
 class ContextoPasta;
 class PainelCausaPedir;
 class PainelClassificacaoObjeto;
@@ -82,6 +93,22 @@ public:
     // The object fields locked (BloquearEdicaoPastasObjetos) or unlocked.
     void BloqueiaCamposObjeto(bool bloqueia);
 
+    // The value-detail buttons: the entries dialog for the current object,
+    // for one value kind (the object column beside the button) or, empty,
+    // for all ("Detalhes Valores"). The object query is refreshed after a
+    // kind's dialog closes.
+    void AbreDetalheValor(const QString& campo);
+    // "Valor corrigido": the object's value corrected up to now (or the
+    // index's latest value) into the read-only box beside it.
+    void SpeedButton68Click();
+    // "Valor" (0) or "Percentual" (1) chosen in rgValorPercent.
+    void rgValorPercentClick(int valorPercent);
+    // Refreshes the object query after the folder's value entries were
+    // recomputed (what every reopening of the grid does).
+    void atualizaObjetos();
+    // The configuration the grid uses (read at its first opening).
+    const ConfigGradeValores* configValores() const { return m_config.get(); }
+
 private:
     void montaListas();
     void monta(QWidget* pagina);
@@ -89,6 +116,9 @@ private:
     void abreListasPainel(const QString& pasta);
     void aoMudarEstado();
     void aoMudarRegistro();
+    void aoMudarDados();
+    void modoValorPercentual();
+    void recalculaValores();
     void limpa(const QString& campo);
     // Edit of the current row; false when a guard refused it.
     bool entraEdicao();
@@ -160,6 +190,13 @@ private:
     QLineEdit* edtCDA = nullptr;
     QLineEdit* edtPercentual = nullptr;
     QList<QPushButton*> m_limpaTravados;
+    QList<QPushButton*> m_detalhes; // the value-detail buttons
+    QLineEdit* edtValorCorrigidoObj = nullptr;
+    QPushButton* SpeedButton68 = nullptr;
+    QRadioButton* rbValor = nullptr;
+    QRadioButton* rbPercentual = nullptr;
+    std::unique_ptr<ColunasConsultaObjetos> m_colunas;
+    std::unique_ptr<ConfigGradeValores> m_config;
 };
 
 } // namespace lavrix::folders

@@ -89,7 +89,6 @@ PainelClassificacaoObjeto::PainelClassificacaoObjeto(db::Database db, QWidget* p
         l->setObjectName(s(nome));
         l->setMinimumWidth(220);
         auto* rotulo = new QLabel(s(legenda), this);
-        m_rotulos.insert(l, rotulo);
         grade->addWidget(rotulo, linha, 0);
         grade->addWidget(l, linha, 1);
         ++linha;

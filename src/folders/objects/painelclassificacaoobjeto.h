@@ -12,7 +12,6 @@
 #include "platform/dataset/recordset.h"
 #include "platform/db/database.h"
 
-#include <QHash>
 #include <QStringList>
 #include <QWidget>
 
@@ -78,7 +77,6 @@ private:
     QPushButton* m_limparMotivo = nullptr;
     QPushButton* m_limparResponsavel = nullptr;
     QPushButton* SpeedButton108 = nullptr;
-    QHash<QWidget*, QWidget*> m_rotulos;
 };
 
 } // namespace lavrix::folders

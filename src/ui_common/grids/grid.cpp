@@ -156,8 +156,11 @@ void Grid::updateColumn(int i, const std::function<void(GridColumn&)>& change)
     change(m_model->column(i));
     const GridColumn& c = column(i);
     m_model->columnChanged(i);
-    m_view->header()->resizeSection(i, c.width);
+    // Hiding a section resizes it to 0: the column keeps its width for when it shows again.
+    const int width = c.width;
+    m_view->header()->resizeSection(i, width);
     m_view->header()->setSectionHidden(i, !c.visible);
+    m_model->column(i).width = width;
     placeRowEditors();
     refreshFooter();
 }

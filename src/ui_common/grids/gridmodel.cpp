@@ -407,7 +407,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         if (role == IsGroupRole) return true;
         if (role == GroupValueRole) return n->groupValue;
         if (role == Qt::DisplayRole) {
-            if (index.column() == 0 || (!c.footerSum)) {
+            if (index.column() == 0 || !(c.footerSum || c.groupSum)) {
                 if (index.column() != 0) return {};
                 const GridColumn& gc = m_columns[size_t(n->groupColumn)];
                 return QStringLiteral("%1 : %2 (%3)")

@@ -25,6 +25,7 @@ struct GridColumn {
     bool readOnly = true;
     bool sortByDisplayText = false;
     bool footerSum = false;
+    bool groupSum = false; // summed in the group rows (footer sums always are)
     QString footerCount;   // not empty: the footer shows it and the count of records shown
     int tag = 0;
     QString mask;          // display mask (amounts "#,##0.00")
