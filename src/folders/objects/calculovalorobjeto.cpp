@@ -470,6 +470,13 @@ std::optional<Currency> ValorCorrigidoObjPercent(db::Database& db, int idObjetoM
     return moeda(soma);
 }
 
+Currency CorrigeValorObjeto(FonteIndices& indices, const QString& indice, const QDate& referencia, Currency valor,
+                            const QDate& ate, bool correcaoAutomatica)
+{
+    const QDate fim = correcaoAutomatica ? indices.ultimaData(indice) : ate;
+    return corrigeContrato(indices, referencia, fim, indice, valor);
+}
+
 std::optional<Currency> ValorObjCorrigido(db::Database& db, int idObjetoMov, const QDate& data, FonteIndices& indices)
 {
     db::Query q = db.select(s("SELECT ValorObj, Dt_RefValor, moeda_correcao, ValorPercent FROM Rirod_ObjetosMov "
@@ -480,8 +487,8 @@ std::optional<Currency> ValorObjCorrigido(db::Database& db, int idObjetoMov, con
     const Currency valor = q.money(s("ValorObj"));
     const QDate referencia = q.date(s("Dt_RefValor"));
     const QString indice = q.text(s("moeda_correcao")).trimmed();
-    const QDate fim = LeAjustesCalculoObjeto(db).correcaoAutomatica ? indices.ultimaData(indice) : hojeOu(data);
-    return corrigeContrato(indices, referencia, fim, indice, valor);
+    return CorrigeValorObjeto(indices, indice, referencia, valor, hojeOu(data),
+                              LeAjustesCalculoObjeto(db).correcaoAutomatica);
 }
 
 Currency ApuraValorCorrigidoMaisHonorariosObjetos(db::Database& db, const QString& pasta, int tipo, const QDate& data)

@@ -255,6 +255,14 @@ std::optional<Currency> ValorCorrigidoObjPercent(db::Database& db, int idObjetoM
 std::optional<Currency> ValorCorrigidoObjPercent(db::Database& db, int idObjetoMov, const QDate& data,
                                                  FonteIndices& indices);
 
+// The corrected value of a value object (ValorPercent 0): ValorObj
+// corrected by its index from Dt_RefValor up to `ate`, or, with
+// CorrecaoAutomatica, up to the index's latest value; the amount itself when
+// a date or the index is missing, the amount is 0 or the index has no value
+// to apply.
+Currency CorrigeValorObjeto(FonteIndices& indices, const QString& indice, const QDate& referencia, Currency valor,
+                            const QDate& ate, bool correcaoAutomatica);
+
 // The corrected value of an object as the objects grid shows it
 // (ValorObjCorrigido): a value object's ValorObj corrected from its
 // Dt_RefValor by its Moeda_Correcao up to the index's last date when

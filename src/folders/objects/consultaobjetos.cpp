@@ -125,14 +125,6 @@ QString SqlConsultaObjetos(bool porProcesso)
            s(" ORDER BY O.Id_ObjetoMov");
 }
 
-Currency CorrigeValorObjeto(FonteIndices& indices, const QString& indice, const QDate& referencia, Currency valor,
-                            const QDate& ate, bool correcaoAutomatica)
-{
-    const QDate fim = correcaoAutomatica ? indices.ultimaData(indice) : ate;
-    if (indice.trimmed().isEmpty() || !referencia.isValid() || !fim.isValid() || valor.isZero()) return valor;
-    return indices.corrige(referencia, fim, indice.trimmed(), valor).value_or(valor).rounded(2);
-}
-
 // ------------------------------------------------------------------ configuration
 
 ConfigGradeValores ConfigGradeValores::le(db::Database& db)

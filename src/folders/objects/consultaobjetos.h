@@ -98,12 +98,5 @@ private:
     mutable QHash<QString, std::optional<Currency>> m_corrigidos;
 };
 
-// The corrected value of a value object (ValorPercent 0): ValorObj
-// corrected by its index from Dt_RefValor up to `ate`, or, with
-// CorrecaoAutomatica, up to the index's latest value; the amount itself when
-// a date or the index is missing, the amount is 0 or the index has no value
-// to apply.
-Currency CorrigeValorObjeto(FonteIndices& indices, const QString& indice, const QDate& referencia, Currency valor,
-                            const QDate& ate, bool correcaoAutomatica);
 
 } // namespace lavrix::folders
