@@ -26,6 +26,8 @@
 #include "registries/smallcodes/tfrmcadastrotiposdocumentos.h"
 #include "registries/smallcodes/tfrmcadastrotipoobjeto.h"
 #include "registries/smallcodes/tfrmlegislacao.h"
+#include "registries/smallcodes/tfrmhierarquia.h"
+#include "registries/smallcodes/tfrmprioridadeproc.h"
 #include "support/screentest.h"
 
 #include "registriestest.h"
@@ -397,6 +399,71 @@ TEST_P(CodigosPequenos, CodigoOpostoConformeInstalacao)
         w->close();
     }
     core::datamGer().setInstalacao({});
+}
+
+// Priorities and hierarchies: a new row, its audit rows, the use check and
+// the deletion, in both windows.
+TEST_P(CodigosPequenos, PrioridadeEHierarquia)
+{
+    struct Caso {
+        const char* tabela;
+        const char* coluna;
+        const char* arquivo;
+        std::function<CadastroDescricaoPasta*()> cria;
+        QString emUso;
+    };
+    const QList<Caso> casos = {
+        {"Rirod_PrioridadeProc", "Id_PrioridadeProc", "TPrioridadeProc", [this] { return show(new TfrmPrioridadeProc); },
+         "O registro selecionado está vinculado com uma ou mais pastas."},
+        {"Rirod_Hierarquia", "Id_Hierarquia", "THierarquia", [this] { return show(new TfrmHierarquia); },
+         "O registro selecionado está vinculado a uma ou mais pastas, portanto não pode ser excluído."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tabela);
+        prompts.clear();
+        auto* w = c.cria();
+        EXPECT_FALSE(w->edtDescricao->isEnabled());
+        ASSERT_TRUE(click(w, "btnInserir"));
+        EXPECT_FALSE(w->btnApagar->isEnabled());
+        // An empty description is refused.
+        ASSERT_TRUE(click(w, "btnGravar"));
+        EXPECT_EQ(prompts.texts().value(0), "A descrição está vazia.");
+        QTest::keyClicks(w->edtDescricao, QStringLiteral("Urgente"));
+        ASSERT_TRUE(click(w, "btnGravar"));
+        EXPECT_FALSE(w->qry->isEditing());
+        const int id = db().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Descricao = 'Urgente'").arg(c.tabela)).toInt();
+        ASSERT_GT(id, 0);
+        const QString auditoria = QStringLiteral("SELECT Operacao, par1, CAST(valor AS INTEGER) FROM Rirod_AUDIT "
+                                                 "WHERE Arquivo = '%1' ORDER BY id_audit").arg(c.arquivo);
+        EXPECT_EQ(test::linhas(db(), auditoria), (QStringList{"Inclusao||0", QStringLiteral("Grava|Urgente|%1").arg(id)}));
+        // In use by a folder: refused.
+        db().exec(QStringLiteral("INSERT INTO Rirod_Pastas (Codigo, Numero, Codigo_Comp, %1) VALUES ('CLI', '1', 'P1', :i)")
+                      .arg(c.coluna), {{"i", id}});
+        ASSERT_TRUE(click(w, "btnApagar"));
+        EXPECT_EQ(prompts.texts().last(), c.emUso);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(c.tabela)).toInt(), 1);
+        // Free again: deleted, and the audit row names the deleted row.
+        db().exec("DELETE FROM Rirod_Pastas");
+        prompts.answer(Answer::Yes);
+        ASSERT_TRUE(click(w, "btnApagar"));
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(c.tabela)).toInt(), 0);
+        EXPECT_EQ(test::linhas(db(), auditoria).last(), QStringLiteral("Exclusao|Urgente|%1").arg(id));
+        w->close();
+    }
+}
+
+// A priority another user renamed meanwhile is not overwritten.
+TEST_P(CodigosPequenos, PrioridadeAlteradaPorOutroUsuarioNaoSeSobrescreve)
+{
+    db().exec("INSERT INTO Rirod_PrioridadeProc (Descricao) VALUES ('Alta')");
+    auto* w = show(new TfrmPrioridadeProc);
+    ASSERT_TRUE(click(w, "btnEditar"));
+    secondConnection().exec("UPDATE Rirod_PrioridadeProc SET Descricao = 'Altíssima'");
+    w->edtDescricao->clear();
+    QTest::keyClicks(w->edtDescricao, QStringLiteral("Media"));
+    click(w, "btnGravar");
+    EXPECT_TRUE(w->qry->isEditing());
+    EXPECT_EQ(test::linhas(db(), "SELECT Descricao FROM Rirod_PrioridadeProc"), QStringList{"Altíssima"});
 }
 
 TEST_P(CodigosPequenos, TipoDeContatoRenomeiaContatos)
