@@ -29,6 +29,7 @@
 #include "registries/smallcodes/tfrmhierarquia.h"
 #include "registries/smallcodes/tfrmprioridadeproc.h"
 #include "support/screentest.h"
+#include "ui_common/reports/relatorios.h"
 
 #include "registriestest.h"
 
@@ -38,6 +39,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QPushButton>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <functional>
 
 using namespace lavrix;
@@ -61,6 +64,23 @@ protected:
     {
         core::session().clear();
         ScreenTest::TearDown();
+    }
+    // What a click on the print button shows: the runner's title and the
+    // listing's text, read back from its PDF.
+    QString listagem(QWidget* w, const char* botao)
+    {
+        QString texto;
+        ui_common::setExibeRelatorio([&](report::Report& r, const QString& titulo) {
+            QTemporaryDir dir;
+            const QString pdf = ui_common::ExportaPDF(r, dir.filePath("listagem.pdf"));
+            QProcess p;
+            p.start("pdftotext", {"-layout", pdf, "-"});
+            p.waitForFinished(60000);
+            texto = titulo + "\n" + QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        });
+        click(w, QString::fromLatin1(botao));
+        ui_common::setExibeRelatorio({});
+        return texto;
     }
     QStringList codigos(ui_common::TfrmCadastroPadrao* w, const QString& campo)
     {
@@ -399,6 +419,39 @@ TEST_P(CodigosPequenos, CodigoOpostoConformeInstalacao)
         w->close();
     }
     core::datamGer().setInstalacao({});
+}
+
+// The listing of the registries that print: the caption, the rows of the
+// search and their number; nothing to print is said so.
+TEST_P(CodigosPequenos, ListagemDaPesquisa)
+{
+    db().exec("INSERT INTO rirod_grupofinanceiro (codigo_grupofinanceiro, nome_grupofinanceiro) VALUES (1, 'Varejo'), (2, 'Atacado')");
+    db().exec("INSERT INTO Rirod_CPR_SubStatus (descricao) VALUES ('Em cobrança')");
+    struct Caso {
+        const char* nome;
+        std::function<ui_common::TfrmCadastroPadrao*()> cria;
+        QStringList esperado;
+    };
+    const QList<Caso> casos = {
+        {"grupos financeiros", [this] { return show(new TfrmCadastroGrupoFinanceiro); },
+         {"Cadastro de Grupos Financeiros", "Código", "Nome", "Varejo", "Atacado", "Total: 2"}},
+        {"substatus", [this] { return show(new TFrm_Cadastro_SubStatusCPR); }, {"Descrição", "Em cobrança", "Total: 1"}},
+        {"status de litisconsórcio", [this] { return show(new TfrmCadastroStatusLitis); }, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        prompts.clear();
+        auto* w = c.cria();
+        EXPECT_TRUE(w->btnRelatorio->isVisible());
+        ASSERT_TRUE(click(w, "btnProcura"));
+        const QString texto = listagem(w, "btnRelatorio");
+        if (c.esperado.isEmpty()) {
+            EXPECT_TRUE(texto.isEmpty());
+            EXPECT_EQ(prompts.texts().value(0), "Não há registros a serem impressos.");
+        }
+        for (const QString& e : c.esperado) EXPECT_TRUE(texto.contains(e)) << e.toStdString() << "\n" << texto.toStdString();
+        w->close();
+    }
 }
 
 // Priorities and hierarchies: a new row, its audit rows, the use check and
