@@ -409,13 +409,34 @@ TEST_P(CodigosPequenos, NivelDeImportancia)
 
 TEST_P(CodigosPequenos, CodigoOpostoConformeInstalacao)
 {
+    db().exec("INSERT INTO Rirod_TipoDema (Codigo, oposto) VALUES ('AUTOR', 'REU')");
     for (const char* perfil : {"Merrow", "Ulmo Sul", "Vanta"}) {
+        SCOPED_TRACE(perfil);
+        const bool mostra = QString(perfil) != "Vanta";
         core::datamGer().setInstalacao(perfil);
         auto* w = show(new TForm_Tipod);
         QStringList titulos;
         for (int c = 0; c < w->dbgDados->model()->columnCount(); ++c)
             if (!w->dbgDados->isColumnHidden(c)) titulos << w->dbgDados->model()->headerData(c, Qt::Horizontal).toString();
-        EXPECT_EQ(titulos.contains("Código Oposto"), QString(perfil) != "Vanta") << perfil;
+        EXPECT_EQ(titulos.contains("Código Oposto"), mostra) << perfil;
+        // The data tab's edit and the listing follow the same rule.
+        auto* oposto = find<QLineEdit>(w, "edtOposto");
+        EXPECT_EQ(oposto->isVisibleTo(w->tsDados), mostra);
+        const QString texto = listagem(w, "btnImprimir");
+        EXPECT_TRUE(texto.startsWith("RELATÓRIO DE CADASTRO DE STATIS DO CLIENTE")) << texto.toStdString();
+        EXPECT_TRUE(texto.contains("Listagem de Status do Cliente no Projeto")) << texto.toStdString();
+        EXPECT_TRUE(texto.contains("AUTOR")) << texto.toStdString();
+        EXPECT_EQ(texto.contains("Código Oposto"), mostra) << texto.toStdString();
+        EXPECT_EQ(texto.contains("REU"), mostra) << texto.toStdString();
+        if (mostra) {
+            ASSERT_TRUE(w->qry->locate("Codigo", "AUTOR"));
+            w->qry->edit();
+            oposto->clear();
+            QTest::keyClicks(oposto, "RECLAMADO");
+            ASSERT_TRUE(w->grava());
+            EXPECT_EQ(db().scalar("SELECT oposto FROM Rirod_TipoDema").toString(), "RECLAMADO");
+            db().exec("UPDATE Rirod_TipoDema SET oposto = 'REU'");
+        }
         w->close();
     }
     core::datamGer().setInstalacao({});
