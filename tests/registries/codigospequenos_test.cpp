@@ -475,6 +475,45 @@ TEST_P(CodigosPequenos, ListagemDaPesquisa)
     }
 }
 
+// A financial group renamed through its window carries its clients and
+// identifier accounts along; a code another group holds is refused.
+TEST_P(CodigosPequenos, GrupoFinanceiroRenomeadoLevaSeusVinculos)
+{
+    db().exec("INSERT INTO rirod_grupofinanceiro (codigo_grupofinanceiro, nome_grupofinanceiro) VALUES (1, 'Varejo'), (2, 'Atacado')");
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, codigo_grupofinanceiro) VALUES ('C1', 'Cliente Um', 1), ('C2', 'Cliente Dois', 2)");
+    db().exec("INSERT INTO Rirod_ProjetoConta (Codigo, Cliente, Cod_GrupoFinanceiro) VALUES ('P1', 'C1', 1)");
+    auto vinculos = [this] {
+        return test::linhas(db(), "SELECT Codigo, codigo_grupofinanceiro FROM Rirod_CliFor ORDER BY Codigo")
+               + test::linhas(db(), "SELECT Cod_GrupoFinanceiro FROM Rirod_ProjetoConta");
+    };
+    auto* w = show(new TfrmCadastroGrupoFinanceiro);
+    ASSERT_TRUE(click(w, "btnProcura"));
+    ASSERT_TRUE(w->qryPadrao->locate("codigo_grupofinanceiro", 1));
+    ASSERT_TRUE(click(w, "btnEditar"));
+    struct Caso {
+        QString novo;
+        QString mensagem;
+        QStringList esperado;
+    };
+    const QList<Caso> casos = {
+        {"2", "Não foi possível alterar o código !\nVerifique se o novo código já existe no cadastro.", {"C1|1", "C2|2", "1"}},
+        {"7", "Trocar o código em toda a Base de dados?", {"C1|7", "C2|2", "7"}},
+    };
+    for (const auto& [novo, mensagem, esperado] : casos) {
+        SCOPED_TRACE(novo.toStdString());
+        prompts.clear();
+        if (novo == "7") prompts.answer(Answer::Yes); // the rename question of users with D8
+        w->edtCodigo->clear();
+        QTest::keyClicks(w->edtCodigo, novo);
+        click(w, "btnGravar");
+        EXPECT_TRUE(prompts.texts().value(0).startsWith(mensagem)) << prompts.texts().join('\n').toStdString();
+        EXPECT_EQ(vinculos(), esperado);
+    }
+    EXPECT_FALSE(w->qryPadrao->isEditing());
+    EXPECT_EQ(test::linhas(db(), "SELECT codigo_grupofinanceiro, nome_grupofinanceiro FROM rirod_grupofinanceiro ORDER BY 1"),
+              (QStringList{"2|Atacado", "7|Varejo"}));
+}
+
 // Priorities and hierarchies: a new row, its audit rows, the use check and
 // the deletion, in both windows.
 TEST_P(CodigosPequenos, PrioridadeEHierarquia)
