@@ -26,7 +26,10 @@
 #include "registries/smallcodes/tfrmcadastrotiposdocumentos.h"
 #include "registries/smallcodes/tfrmcadastrotipoobjeto.h"
 #include "registries/smallcodes/tfrmlegislacao.h"
+#include "registries/smallcodes/tfrmhierarquia.h"
+#include "registries/smallcodes/tfrmprioridadeproc.h"
 #include "support/screentest.h"
+#include "ui_common/reports/relatorios.h"
 
 #include "registriestest.h"
 
@@ -36,6 +39,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QPushButton>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <functional>
 
 using namespace lavrix;
@@ -59,6 +64,23 @@ protected:
     {
         core::session().clear();
         ScreenTest::TearDown();
+    }
+    // What a click on the print button shows: the runner's title and the
+    // listing's text, read back from its PDF.
+    QString listagem(QWidget* w, const char* botao)
+    {
+        QString texto;
+        ui_common::setExibeRelatorio([&](report::Report& r, const QString& titulo) {
+            QTemporaryDir dir;
+            const QString pdf = ui_common::ExportaPDF(r, dir.filePath("listagem.pdf"));
+            QProcess p;
+            p.start("pdftotext", {"-layout", pdf, "-"});
+            p.waitForFinished(60000);
+            texto = titulo + "\n" + QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        });
+        click(w, QString::fromLatin1(botao));
+        ui_common::setExibeRelatorio({});
+        return texto;
     }
     QStringList codigos(ui_common::TfrmCadastroPadrao* w, const QString& campo)
     {
@@ -387,16 +409,174 @@ TEST_P(CodigosPequenos, NivelDeImportancia)
 
 TEST_P(CodigosPequenos, CodigoOpostoConformeInstalacao)
 {
+    db().exec("INSERT INTO Rirod_TipoDema (Codigo, oposto) VALUES ('AUTOR', 'REU')");
     for (const char* perfil : {"Merrow", "Ulmo Sul", "Vanta"}) {
+        SCOPED_TRACE(perfil);
+        const bool mostra = QString(perfil) != "Vanta";
         core::datamGer().setInstalacao(perfil);
         auto* w = show(new TForm_Tipod);
         QStringList titulos;
         for (int c = 0; c < w->dbgDados->model()->columnCount(); ++c)
             if (!w->dbgDados->isColumnHidden(c)) titulos << w->dbgDados->model()->headerData(c, Qt::Horizontal).toString();
-        EXPECT_EQ(titulos.contains("Código Oposto"), QString(perfil) != "Vanta") << perfil;
+        EXPECT_EQ(titulos.contains("Código Oposto"), mostra) << perfil;
+        // The data tab's edit and the listing follow the same rule.
+        auto* oposto = find<QLineEdit>(w, "edtOposto");
+        EXPECT_EQ(oposto->isVisibleTo(w->tsDados), mostra);
+        const QString texto = listagem(w, "btnImprimir");
+        EXPECT_TRUE(texto.startsWith("RELATÓRIO DE CADASTRO DE STATIS DO CLIENTE")) << texto.toStdString();
+        EXPECT_TRUE(texto.contains("Listagem de Status do Cliente no Projeto")) << texto.toStdString();
+        EXPECT_TRUE(texto.contains("AUTOR")) << texto.toStdString();
+        EXPECT_EQ(texto.contains("Código Oposto"), mostra) << texto.toStdString();
+        EXPECT_EQ(texto.contains("REU"), mostra) << texto.toStdString();
+        if (mostra) {
+            ASSERT_TRUE(w->qry->locate("Codigo", "AUTOR"));
+            w->qry->edit();
+            oposto->clear();
+            QTest::keyClicks(oposto, "RECLAMADO");
+            ASSERT_TRUE(w->grava());
+            EXPECT_EQ(db().scalar("SELECT oposto FROM Rirod_TipoDema").toString(), "RECLAMADO");
+            db().exec("UPDATE Rirod_TipoDema SET oposto = 'REU'");
+        }
         w->close();
     }
     core::datamGer().setInstalacao({});
+}
+
+// The listing of the registries that print: the caption, the rows of the
+// search and their number; nothing to print is said so.
+TEST_P(CodigosPequenos, ListagemDaPesquisa)
+{
+    db().exec("INSERT INTO rirod_grupofinanceiro (codigo_grupofinanceiro, nome_grupofinanceiro) VALUES (1, 'Varejo'), (2, 'Atacado')");
+    db().exec("INSERT INTO Rirod_CPR_SubStatus (descricao) VALUES ('Em cobrança')");
+    struct Caso {
+        const char* nome;
+        std::function<ui_common::TfrmCadastroPadrao*()> cria;
+        QStringList esperado;
+    };
+    const QList<Caso> casos = {
+        {"grupos financeiros", [this] { return show(new TfrmCadastroGrupoFinanceiro); },
+         {"Cadastro de Grupos Financeiros", "Código", "Nome", "Varejo", "Atacado", "Total: 2"}},
+        {"substatus", [this] { return show(new TFrm_Cadastro_SubStatusCPR); }, {"Descrição", "Em cobrança", "Total: 1"}},
+        {"status de litisconsórcio", [this] { return show(new TfrmCadastroStatusLitis); }, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        prompts.clear();
+        auto* w = c.cria();
+        EXPECT_TRUE(w->btnRelatorio->isVisible());
+        ASSERT_TRUE(click(w, "btnProcura"));
+        const QString texto = listagem(w, "btnRelatorio");
+        if (c.esperado.isEmpty()) {
+            EXPECT_TRUE(texto.isEmpty());
+            EXPECT_EQ(prompts.texts().value(0), "Não há registros a serem impressos.");
+        }
+        for (const QString& e : c.esperado) EXPECT_TRUE(texto.contains(e)) << e.toStdString() << "\n" << texto.toStdString();
+        w->close();
+    }
+}
+
+// A financial group renamed through its window carries its clients and
+// identifier accounts along; a code another group holds is refused.
+TEST_P(CodigosPequenos, GrupoFinanceiroRenomeadoLevaSeusVinculos)
+{
+    db().exec("INSERT INTO rirod_grupofinanceiro (codigo_grupofinanceiro, nome_grupofinanceiro) VALUES (1, 'Varejo'), (2, 'Atacado')");
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, codigo_grupofinanceiro) VALUES ('C1', 'Cliente Um', 1), ('C2', 'Cliente Dois', 2)");
+    db().exec("INSERT INTO Rirod_ProjetoConta (Codigo, Cliente, Cod_GrupoFinanceiro) VALUES ('P1', 'C1', 1)");
+    auto vinculos = [this] {
+        return test::linhas(db(), "SELECT Codigo, codigo_grupofinanceiro FROM Rirod_CliFor ORDER BY Codigo")
+               + test::linhas(db(), "SELECT Cod_GrupoFinanceiro FROM Rirod_ProjetoConta");
+    };
+    auto* w = show(new TfrmCadastroGrupoFinanceiro);
+    ASSERT_TRUE(click(w, "btnProcura"));
+    ASSERT_TRUE(w->qryPadrao->locate("codigo_grupofinanceiro", 1));
+    ASSERT_TRUE(click(w, "btnEditar"));
+    struct Caso {
+        QString novo;
+        QString mensagem;
+        QStringList esperado;
+    };
+    const QList<Caso> casos = {
+        {"2", "Não foi possível alterar o código !\nVerifique se o novo código já existe no cadastro.", {"C1|1", "C2|2", "1"}},
+        {"7", "Trocar o código em toda a Base de dados?", {"C1|7", "C2|2", "7"}},
+    };
+    for (const auto& [novo, mensagem, esperado] : casos) {
+        SCOPED_TRACE(novo.toStdString());
+        prompts.clear();
+        if (novo == "7") prompts.answer(Answer::Yes); // the rename question of users with D8
+        w->edtCodigo->clear();
+        QTest::keyClicks(w->edtCodigo, novo);
+        click(w, "btnGravar");
+        EXPECT_TRUE(prompts.texts().value(0).startsWith(mensagem)) << prompts.texts().join('\n').toStdString();
+        EXPECT_EQ(vinculos(), esperado);
+    }
+    EXPECT_FALSE(w->qryPadrao->isEditing());
+    EXPECT_EQ(test::linhas(db(), "SELECT codigo_grupofinanceiro, nome_grupofinanceiro FROM rirod_grupofinanceiro ORDER BY 1"),
+              (QStringList{"2|Atacado", "7|Varejo"}));
+}
+
+// Priorities and hierarchies: a new row, its audit rows, the use check and
+// the deletion, in both windows.
+TEST_P(CodigosPequenos, PrioridadeEHierarquia)
+{
+    struct Caso {
+        const char* tabela;
+        const char* coluna;
+        const char* arquivo;
+        std::function<CadastroDescricaoPasta*()> cria;
+        QString emUso;
+    };
+    const QList<Caso> casos = {
+        {"Rirod_PrioridadeProc", "Id_PrioridadeProc", "TPrioridadeProc", [this] { return show(new TfrmPrioridadeProc); },
+         "O registro selecionado está vinculado com uma ou mais pastas."},
+        {"Rirod_Hierarquia", "Id_Hierarquia", "THierarquia", [this] { return show(new TfrmHierarquia); },
+         "O registro selecionado está vinculado a uma ou mais pastas, portanto não pode ser excluído."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tabela);
+        prompts.clear();
+        auto* w = c.cria();
+        EXPECT_FALSE(w->edtDescricao->isEnabled());
+        ASSERT_TRUE(click(w, "btnInserir"));
+        EXPECT_FALSE(w->btnApagar->isEnabled());
+        // An empty description is refused.
+        ASSERT_TRUE(click(w, "btnGravar"));
+        EXPECT_EQ(prompts.texts().value(0), "A descrição está vazia.");
+        QTest::keyClicks(w->edtDescricao, QStringLiteral("Urgente"));
+        ASSERT_TRUE(click(w, "btnGravar"));
+        EXPECT_FALSE(w->qry->isEditing());
+        const int id = db().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Descricao = 'Urgente'").arg(c.tabela)).toInt();
+        ASSERT_GT(id, 0);
+        const QString auditoria = QStringLiteral("SELECT Operacao, par1, CAST(valor AS INTEGER) FROM Rirod_AUDIT "
+                                                 "WHERE Arquivo = '%1' ORDER BY id_audit").arg(c.arquivo);
+        EXPECT_EQ(test::linhas(db(), auditoria), (QStringList{"Inclusao||0", QStringLiteral("Grava|Urgente|%1").arg(id)}));
+        // In use by a folder: refused.
+        db().exec(QStringLiteral("INSERT INTO Rirod_Pastas (Codigo, Numero, Codigo_Comp, %1) VALUES ('CLI', '1', 'P1', :i)")
+                      .arg(c.coluna), {{"i", id}});
+        ASSERT_TRUE(click(w, "btnApagar"));
+        EXPECT_EQ(prompts.texts().last(), c.emUso);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(c.tabela)).toInt(), 1);
+        // Free again: deleted, and the audit row names the deleted row.
+        db().exec("DELETE FROM Rirod_Pastas");
+        prompts.answer(Answer::Yes);
+        ASSERT_TRUE(click(w, "btnApagar"));
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(c.tabela)).toInt(), 0);
+        EXPECT_EQ(test::linhas(db(), auditoria).last(), QStringLiteral("Exclusao|Urgente|%1").arg(id));
+        w->close();
+    }
+}
+
+// A priority another user renamed meanwhile is not overwritten.
+TEST_P(CodigosPequenos, PrioridadeAlteradaPorOutroUsuarioNaoSeSobrescreve)
+{
+    db().exec("INSERT INTO Rirod_PrioridadeProc (Descricao) VALUES ('Alta')");
+    auto* w = show(new TfrmPrioridadeProc);
+    ASSERT_TRUE(click(w, "btnEditar"));
+    secondConnection().exec("UPDATE Rirod_PrioridadeProc SET Descricao = 'Altíssima'");
+    w->edtDescricao->clear();
+    QTest::keyClicks(w->edtDescricao, QStringLiteral("Media"));
+    click(w, "btnGravar");
+    EXPECT_TRUE(w->qry->isEditing());
+    EXPECT_EQ(test::linhas(db(), "SELECT Descricao FROM Rirod_PrioridadeProc"), QStringList{"Altíssima"});
 }
 
 TEST_P(CodigosPequenos, TipoDeContatoRenomeiaContatos)

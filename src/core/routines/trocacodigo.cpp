@@ -174,9 +174,11 @@ bool TrocaCodigo(db::Database& db, const QString& procedimento, const QString& a
 {
     const RegraTroca regra = RegraTrocaCodigo(procedimento);
     if (!regra.tabela.isEmpty() && db.tableExists(regra.tabela)) {
-        // The registries' codes were compared without regard to letter case.
+        // The registries' codes were compared without regard to letter case
+        // (as text: some registries number their codes).
         const int existentes =
-            db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE lower(%2) = lower(:novo)").arg(regra.tabela, regra.campo),
+            db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE lower(CAST(%2 AS VARCHAR(255))) = lower(:novo)")
+                          .arg(regra.tabela, regra.campo),
                       {{QStringLiteral("novo"), novo}})
                 .toInt();
         if (existentes > 0) {

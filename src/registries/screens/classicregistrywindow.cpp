@@ -281,7 +281,12 @@ void ClassicRegistryWindow::montaResultado()
                                   QAbstractItemView::AnyKeyPressed);
         dbgDados->verticalHeader()->hide();
         dbgDados->horizontalHeader()->setStretchLastSection(true);
-        for (int i = 0; i < m_colunas.size(); ++i) dbgDados->setColumnWidth(i, m_colunas[i].second.second);
+        // The widths again whenever the query (re)opens: a reset forgets them.
+        auto larguras = [this] {
+            for (int i = 0; i < m_colunas.size(); ++i) dbgDados->setColumnWidth(i, m_colunas[i].second.second);
+        };
+        larguras();
+        connect(modeloDados, &QAbstractItemModel::modelReset, dbgDados, larguras);
         if (m_cfg.verificaGrupo) {
             // A code typed into the grid is refused when its group is missing.
             connect(modeloDados, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& i) {

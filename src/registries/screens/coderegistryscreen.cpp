@@ -13,7 +13,7 @@
 #include "core/session.h"
 #include "ui_common/grids/codetreemodel.h"
 #include "ui_common/grids/gridlayout.h"
-#include "ui_common/reports/cabecalhoempresa.h"
+#include "ui_common/reports/listagemregistro.h"
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/search/pesquisas.h"
 
@@ -299,32 +299,12 @@ QLineEdit* CodeRegistryScreen::campoTexto(const QString& objectName, const QStri
 void ImprimeListagem(db::RecordSet* rs, bool duplex, const QString& titulo, const QString& tituloJanela,
                      const QList<ColunaListagem>& colunas, bool total)
 {
-    report::BandedReport rel;
-    rel.setTitle(titulo);
-    report::applyStandardListing(rel, ui_common::cabecalhoEmpresa(), titulo);
-    const QFont negrito(QStringLiteral("Arial"), 8, QFont::Bold);
-    report::Band& cab = rel.columnHeader();
-    cab.height = 6;
-    report::Band& det = rel.detail();
-    det.height = 5;
     QStringList campos;
-    for (const ColunaListagem& c : colunas) {
-        const Qt::Alignment a = (c.direita ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-        cab.label({c.x, 0, c.largura, 5}, c.titulo, negrito, a);
-        det.field({c.x, 0, c.largura, 5}, c.campo, c.mascara, a);
-        campos << c.campo;
-    }
-    if (total) {
-        report::Band& soma = rel.summary();
-        soma.height = 6;
-        soma.label({0, 0, 15, 5}, QStringLiteral("Total:"), negrito);
-        soma.count({15, 0, 20, 5}, Qt::AlignLeft | Qt::AlignVCenter);
-    }
-    db::RecordSetModel linhas(rs);
-    linhas.setColumns(campos);
-    rel.setData(std::make_shared<report::ModelData>(&linhas));
-    rel.setDuplex(duplex);
-    ui_common::ExibeRelatorio(rel, tituloJanela);
+    for (const ColunaListagem& c : colunas)
+        if (!campos.contains(c.campo)) campos << c.campo;
+    auto rel = ui_common::MontaListagem(ui_common::LinhasDoRegistro(*rs, campos), titulo, colunas, total);
+    rel->setDuplex(duplex);
+    ui_common::ExibeRelatorio(*rel, tituloJanela);
 }
 
 void CodeRegistryScreen::listagem(const QString& titulo, const QString& tituloJanela,

@@ -5,6 +5,7 @@
 // listing, following the record's state; Enter moves to the next control.
 #include "platform/dataset/recordset.h"
 #include "platform/db/sqlcondition.h"
+#include "ui_common/reports/listagemregistro.h"
 
 #include <QDialog>
 
@@ -44,16 +45,8 @@ void EnterMoveFoco(QWidget* janela, const QList<QWidget*>& campos);
 QLineEdit* campoRotulado(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& rotulo,
                          const QString& coluna, int linha, int col, int span = 1, int tamanho = 0);
 
-// One column of a registry listing: caption, field, position and width in
-// millimetres.
-struct ColunaListagem {
-    QString titulo;
-    QString campo;
-    qreal x = 0;
-    qreal largura = 30;
-    bool direita = false;
-    QString mascara;
-};
+// One column of a registry listing.
+using ColunaListagem = ui_common::ColunaListagem;
 
 // A registry listing of the record set's rows (the firm's standard page
 // header and footer, a "Total:" count when asked) shown by the report runner.

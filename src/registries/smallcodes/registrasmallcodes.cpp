@@ -28,6 +28,8 @@
 #include "registries/smallcodes/tfrm_classclientes.h"
 #include "registries/smallcodes/tfrm_cad_nivel_importancia.h"
 #include "registries/smallcodes/tform_tipoc.h"
+#include "registries/smallcodes/tfrmhierarquia.h"
+#include "registries/smallcodes/tfrmprioridadeproc.h"
 #include "ui_common/comunicaerro.h"
 #include "ui_common/screenregistry.h"
 
@@ -83,6 +85,8 @@ void registraCodigosPequenos()
     registraClassica<TFrm_ClassClientes>("TFrm_ClassClientes");
     registraClassica<Tfrm_Cad_Nivel_Importancia>("Tfrm_Cad_Nivel_Importancia");
     registraClassica<TForm_Tipoc>("TForm_Tipoc");
+    registraClassica<TfrmPrioridadeProc>("TfrmPrioridadeProc");
+    registraClassica<TfrmHierarquia>("TfrmHierarquia");
 }
 
 } // namespace lavrix::registries

@@ -5,6 +5,8 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/verificacoes.h"
 
+#include <QLineEdit>
+
 namespace lavrix::registries {
 
 namespace {
@@ -19,6 +21,7 @@ ClassicRegistryWindow::Config configTipod()
     c.chave = {QStringLiteral("Codigo")};
     c.resultado = ClassicRegistryWindow::Resultado::GradeDados;
     c.pesquisa = ClassicRegistryWindow::AreaPesquisa::Nenhuma;
+    c.abaDados = QStringLiteral("Dados");
     c.procedimentoTroca = QStringLiteral("SP_Rirod_troca_Codigo_TipoD");
     return c;
 }
@@ -33,6 +36,14 @@ bool TForm_Tipod::mostraOposto()
 
 TForm_Tipod::TForm_Tipod(QWidget* parent) : ClassicRegistryWindow(configTipod(), parent)
 {
+    campoTexto(QStringLiteral("edtCodigo"), QStringLiteral("Código"), QStringLiteral("Codigo"), 0, 0, 1, 20);
+    // The opposite role only where the installation keeps it.
+    QLineEdit* oposto = campoTexto(QStringLiteral("edtOposto"), QStringLiteral("Código Oposto"), QStringLiteral("oposto"), 1, 0, 1, 20);
+    if (!mostraOposto()) {
+        oposto->hide();
+        if (QWidget* rotulo = findChild<QWidget*>(QStringLiteral("lblOposto"))) rotulo->hide();
+    }
+    campoTexto(QStringLiteral("edtDescricaoIngles"), QStringLiteral("Descrição Inglês"), QStringLiteral("Descricao_Ingles"), 2, 0, 1, 100);
     coluna(QStringLiteral("Codigo"), QStringLiteral("Código"), 150);
     if (mostraOposto()) coluna(QStringLiteral("oposto"), QStringLiteral("Código Oposto"), 150);
     coluna(QStringLiteral("Descricao_Ingles"), QStringLiteral("Descrição Inglês"), 300);

@@ -44,6 +44,7 @@ TFrm_Cad_Classificacao_Pasta::TFrm_Cad_Classificacao_Pasta(QWidget* parent) : Tf
     edtDescricao = Edita(*this, tbsDados, "edtDescricao", QStringLiteral("Descrição"), "DESCRICAO");
     chkInativo = Marca(*this, tbsDados, "chkInativo", QStringLiteral("Inativo"), "INATIVO");
     qryPadrao->setSql(QStringLiteral("SELECT CLP_ID, DESCRICAO, INATIVO FROM Rirod_Classificacao_Pasta"));
+    btnRelatorio->show(); // the standard listing of the search
     FormCreate();
 }
 

@@ -50,6 +50,7 @@ TFrm_Cad_Objetos_Motivo::TFrm_Cad_Objetos_Motivo(QWidget* parent) : TfrmCadastro
     Formulario(tbsDados)->addRow(QStringLiteral("Tipo"), cbxTipo);
     chkInativo = Marca(*this, tbsDados, "chkInativo", QStringLiteral("Inativo"), "Inativo");
     qryPadrao->setSql(QStringLiteral("SELECT OM_Id, Codigo, Descricao, OTM_Id, Inativo FROM Rirod_Objetos_Motivo"));
+    btnRelatorio->show(); // the standard listing of the search
     FormCreate();
 }
 

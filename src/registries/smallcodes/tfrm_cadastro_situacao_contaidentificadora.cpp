@@ -42,6 +42,7 @@ TFrm_Cadastro_Situacao_ContaIdentificadora::TFrm_Cadastro_Situacao_ContaIdentifi
     edtDescricao = Edita(*this, tbsDados, "edtDescricao", QStringLiteral("Descrição"), "Descricao");
     // The list opens with every row.
     qryPadrao->setSql(QStringLiteral("SELECT PCS_ID, Descricao FROM Rirod_ProjetoConta_Situacao"));
+    btnRelatorio->show(); // the standard listing of the search
     FormCreate();
 }
 

@@ -37,6 +37,7 @@ TFrm_Cadastro_SubStatusCPR::TFrm_Cadastro_SubStatusCPR(QWidget* parent) : TfrmCa
     edtDescricao = Edita(*this, tbsDados, "edtDescricao", QStringLiteral("Descrição"), "descricao");
     // The list opens with every row.
     qryPadrao->setSql(QStringLiteral("SELECT id, descricao FROM Rirod_CPR_SubStatus"));
+    btnRelatorio->show(); // the standard listing of the search
     FormCreate();
 }
 

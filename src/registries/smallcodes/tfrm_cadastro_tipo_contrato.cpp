@@ -35,6 +35,7 @@ TFrm_Cadastro_Tipo_Contrato::TFrm_Cadastro_Tipo_Contrato(QWidget* parent) : Tfrm
     edtCodigo = Edita(*this, tbsDados, "edtCodigo", QStringLiteral("Código"), "codigo");
     edtDescricao = Edita(*this, tbsDados, "edtDescricao", QStringLiteral("Descrição"), "descricao");
     qryPadrao->setSql(QStringLiteral("SELECT id, codigo, descricao FROM Rirod_Contratos_Tipo"));
+    btnRelatorio->show(); // the standard listing of the search
     FormCreate();
 }
 

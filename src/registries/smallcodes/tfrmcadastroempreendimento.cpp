@@ -6,6 +6,7 @@
 
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace lavrix::registries {
 
@@ -32,6 +33,7 @@ TfrmCadastroEmpreendimento::TfrmCadastroEmpreendimento(QWidget* parent) : TfrmCa
     Formulario(tbsDados)->addRow(QString(), numerador->suporte());
     edtNome = Edita(*this, tbsDados, "edtNome", QStringLiteral("Nome:"), "nome_empreendimento");
     qryPadrao->setSql(QStringLiteral("SELECT codigo_empreendimento, nome_empreendimento FROM rirod_empreendimento"));
+    btnRelatorio->show(); // the standard listing of the search
     FormCreate();
 }
 

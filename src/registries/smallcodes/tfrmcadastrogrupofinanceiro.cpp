@@ -8,6 +8,7 @@
 
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace lavrix::registries {
 
@@ -38,6 +39,7 @@ TfrmCadastroGrupoFinanceiro::TfrmCadastroGrupoFinanceiro(QWidget* parent) : Tfrm
         "OR codigo_grupofinanceiro = :old_codigo_grupofinanceiro"));
     // The window opens with an empty list.
     qryPadrao->setSql(QStringLiteral("SELECT codigo_grupofinanceiro, nome_grupofinanceiro FROM rirod_grupofinanceiro WHERE 1 = 0"));
+    btnRelatorio->show(); // the standard listing of the search
     FormCreate();
 }
 

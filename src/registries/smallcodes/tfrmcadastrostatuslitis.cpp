@@ -61,6 +61,7 @@ TfrmCadastroStatusLitis::TfrmCadastroStatusLitis(QWidget* parent) : TfrmCadastro
     edtNome = Edita(*this, tbsDados, "edtNome", QStringLiteral("Nome:"), "nome");
     cbxTipo = Lista(*this, tbsDados, "cbxTipo", QStringLiteral("Tipo:"), "Tipo",
                     {{QStringLiteral("Status"), 0}, {QStringLiteral("Posicionamento"), 1}});
+    btnRelatorio->show(); // the standard listing of the search
     FormCreate();
 }
 

@@ -8,6 +8,7 @@
 
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace lavrix::registries {
 
@@ -39,6 +40,7 @@ TfrmCadastroTipoObjeto::TfrmCadastroTipoObjeto(QWidget* parent) : TfrmCadastroPa
     };
     // The window opens with no rows.
     qryPadrao->setSql(QStringLiteral("SELECT codigo, Nome FROM rirod_tipo_objeto WHERE 1 = 0"));
+    btnRelatorio->show(); // the standard listing of the search
     FormCreate();
 }
 

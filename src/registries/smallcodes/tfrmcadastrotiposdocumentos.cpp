@@ -95,6 +95,7 @@ TfrmCadastroTiposDocumentos::TfrmCadastroTiposDocumentos(QWidget* parent) : Tfrm
     Panel9->layout()->addWidget(btnTrocarCodigo);
     ui::conecta(btnTrocarCodigo, &QPushButton::clicked, this, [this] { btnTrocarCodigoClick(); });
     qryPadrao->setSql(QStringLiteral("SELECT Codigo, Descricao, TipoTributo, Transferencia, FormaLancamento FROM Rirod_TipoDoc"));
+    btnRelatorio->show(); // the standard listing of the search
     FormCreate();
 }
 

@@ -9,6 +9,8 @@
 #include "platform/ui/prompt.h"
 #include "ui_common/acesso.h"
 #include "ui_common/regrastela.h"
+#include "ui_common/reports/listagemregistro.h"
+#include "ui_common/reports/relatorios.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -267,6 +269,13 @@ void TfrmCadastroPadrao::btnRelatorioClick()
         return;
     }
     imprime();
+}
+
+void TfrmCadastroPadrao::imprime()
+{
+    const QString titulo = (FormCadastro ? FormCadastro : this)->windowTitle();
+    std::unique_ptr<report::BandedReport> rel = ListagemDaGrade(*grid, titulo);
+    ExibeRelatorio(*rel, titulo);
 }
 
 Field* TfrmCadastroPadrao::campoObrigatorioVazio(const RecordSet& ds, bool textoEmBrancoFalha)

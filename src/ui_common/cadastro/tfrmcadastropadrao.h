@@ -92,8 +92,10 @@ protected:
     TfrmCadastroPadrao(Variante variante, QWidget* parent);
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
-    // Prints the registry (heirs that print override it).
-    virtual void imprime() {}
+    // Prints the registry: the standard listing of what the grid shows under
+    // the window's caption. Heirs that print show btnRelatorio; an heir with
+    // a listing of its own overrides this.
+    virtual void imprime();
 
 private:
     Variante m_variante;

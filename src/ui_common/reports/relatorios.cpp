@@ -20,6 +20,7 @@ namespace {
 
 DocumentStore* g_store = nullptr;
 EnviaEmailFn g_mail;
+ExibeRelatorioFn g_exibe;
 
 QString folderUnder(const QString& base, const QString& sub)
 {
@@ -215,8 +216,14 @@ void enviaEmailRelatorio(const EmailRelatorio& mail)
     g_mail(mail);
 }
 
+void setExibeRelatorio(ExibeRelatorioFn show) { g_exibe = std::move(show); }
+
 void ExibeRelatorio(report::Report& report, const QString& title)
 {
+    if (g_exibe) {
+        g_exibe(report, title);
+        return;
+    }
     TFrm_ExecutaRelatorio runner(report, title, QApplication::activeWindow());
     runner.exec();
 }

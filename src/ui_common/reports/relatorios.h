@@ -80,5 +80,9 @@ void enviaEmailRelatorio(const EmailRelatorio& mail);
 
 // Opens the report runner modally for a report with its title.
 void ExibeRelatorio(report::Report& report, const QString& title);
+// What ExibeRelatorio does instead of the runner while set (a caller that
+// reads the report, such as a test); nullptr: the runner.
+using ExibeRelatorioFn = std::function<void(report::Report& report, const QString& title)>;
+void setExibeRelatorio(ExibeRelatorioFn show);
 
 } // namespace lavrix::ui_common
