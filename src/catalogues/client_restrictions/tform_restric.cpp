@@ -94,7 +94,6 @@ TForm_Restric::TForm_Restric(QWidget* parent) : QWidget(parent)
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->verticalHeader()->hide();
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     db::bindView(DBGrid1, qryRestric);
     principal->addWidget(DBGrid1, 2);
 

@@ -95,7 +95,6 @@ QTableView* gradeNomeada(QWidget* pai, const char* nome, db::RecordSet* rs, cons
     auto* v = new QTableView(pai);
     v->setObjectName(QString::fromLatin1(nome));
     v->verticalHeader()->hide();
-    v->setSelectionBehavior(QAbstractItemView::SelectRows);
     db::bindView(v, rs, colunas);
     return v;
 }
