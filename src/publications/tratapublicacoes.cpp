@@ -1,5 +1,6 @@
 #include "publications/tratapublicacoes.h"
 
+#include "core/audit/audit.h"
 #include "core/routines/log.h"
 #include "core/routines/texto.h"
 #include "platform/db/query.h"
@@ -232,11 +233,7 @@ QString detalhes(db::Database& db)
 void AuditoriaPublicacao(db::Database& db, const QString& arquivo, const QString& operacao, const QString& par1,
                          const QString& par2, const QString& par5, const QString& usuario, const QString& cliente, double valor)
 {
-    db.exec(QStringLiteral("INSERT INTO Rirod_AUDIT (usuario, hora, Arquivo, Operacao, par1, par2, par5, Cliente, valor) "
-                           "VALUES (:u, %1, :a, :o, :p1, :p2, :p5, :c, :v)")
-                .arg(db.dialect().now()),
-            {{"u", usuario.left(30)}, {"a", arquivo.left(60)}, {"o", operacao.left(60)}, {"p1", par1.left(255)},
-             {"p2", par2.left(255)}, {"p5", par5}, {"c", cliente.left(30)}, {"v", valor}});
+    core::GravaSegNaConexao(db, usuario, arquivo, operacao, par1, par2, cliente, Currency::fromDouble(valor), par5);
 }
 
 ResultadoTratamento TrataPublicacoes(db::Database& db, const OpcoesTratamento& o)

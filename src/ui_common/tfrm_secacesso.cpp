@@ -125,9 +125,6 @@ TFrm_Secacesso::TFrm_Secacesso(QWidget* parent) : QDialog(parent)
 
     cxGrid1 = new QTableView(this);
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
-    cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    cxGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     cxGrid1->verticalHeader()->hide();
     db::bindView(cxGrid1, qrySecacesso);
     cxGrid1->horizontalHeader()->setStretchLastSection(true);

@@ -84,6 +84,26 @@ TEST_P(AuditTest, MessageRow)
     EXPECT_EQ(q.money("valor"), Currency(3));
 }
 
+TEST_P(AuditTest, RowOnTheConnectionForTheUserNamedWithOrWithoutMessage)
+{
+    login("ana", "D8");
+    {
+        db::Transaction t(db());
+        core::GravaSegNaConexao(db(), "importador", "ImportPub", "Ignorar", "Clones", "Pai:1", "", Currency(2), QString());
+        core::GravaSegNaConexao(db(), "importador", "TTipoP", "Apagar", "X", "", "");
+        // Not committed: the rows go with the caller's work.
+    }
+    EXPECT_EQ(audits(), 0);
+    core::GravaSegNaConexao(db(), "importador", "ImportPub", "Ignorar", "Clones", "Pai:1", "C1", Currency(2), "texto");
+    auto q = lastAudit();
+    EXPECT_EQ(q.text("usuario"), "importador");
+    EXPECT_EQ(q.text("par5"), "texto");
+    EXPECT_EQ(q.text("Cliente"), "C1");
+    EXPECT_EQ(q.money("valor"), Currency(2));
+    core::GravaSegNaConexao(db(), "importador", "TTipoP", "Apagar", "X", "", "");
+    EXPECT_TRUE(lastAudit().value("par5").isNull());
+}
+
 TEST_P(AuditTest, PasswordEvents)
 {
     ensurePasswordEvents();

@@ -237,6 +237,48 @@ TEST_P(SafeSaveTest, ConcurrentChangesAreNamedFieldByField)
     rs->cancel();
 }
 
+TEST_P(SafeSaveTest, ANumberTakenMeanwhileIsNumberedAgainWhileAllowed)
+{
+    struct Caso {
+        bool pode;
+        int tentativas;
+        int livresDepois; // renumberings that still give a taken code
+        bool gravou;
+        int renumeros;
+    };
+    const Caso casos[] = {
+        {true, 5, 1, true, 2},   // taken twice, the third number is free
+        {false, 5, 0, false, 0}, // a typed number is refused at once
+        {true, 2, 9, false, 2},  // gives up after its tries
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.pode << " " << c.tentativas);
+        rs->append();
+        rs->setValue(QStringLiteral("codigo"), QStringLiteral("Z"));
+        int renumeros = 0;
+        QList<db::ErrorKind> erros;
+        const bool gravou = core::SalvaRenumerando(
+            *rs, {}, [&] { return c.pode; },
+            [&] {
+                ++renumeros;
+                rs->setValue(QStringLiteral("codigo"), renumeros <= c.livresDepois ? QStringLiteral("Z") : QStringLiteral("N"));
+            },
+            [&](const std::exception& e) {
+                const auto* erro = dynamic_cast<const db::DbError*>(&e);
+                erros << (erro ? erro->kind() : db::ErrorKind::Other);
+            },
+            c.tentativas);
+        EXPECT_EQ(gravou, c.gravou);
+        EXPECT_EQ(renumeros, c.renumeros);
+        // A refusal that is not tried again reaches the caller once.
+        EXPECT_EQ(erros, c.gravou ? QList<db::ErrorKind>{} : QList<db::ErrorKind>{db::ErrorKind::UniqueViolation});
+        EXPECT_EQ(count(QStringLiteral("codigo = 'N'")), c.gravou ? 1 : 0);
+        if (rs->isEditing()) rs->cancel();
+        db().exec(QStringLiteral("DELETE FROM T_Item WHERE codigo = 'N'"));
+    }
+    EXPECT_TRUE(prompts.records().isEmpty());
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(SafeSaveTest);
 
 TEST(SafeSave, TableOfAStatement)

@@ -5,6 +5,9 @@
 #include "platform/db/schema.h"
 #include "platform/ui/failure.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+
 namespace {
 
 using namespace lavrix;
@@ -19,6 +22,26 @@ protected:
     }
     core::TDatam_Ger& dm() { return core::datamGer(); }
 };
+
+// Run alone by the test below: the module is made before the first
+// connection and still holds one when the program ends.
+TEST(DataModuleLifetime, DISABLED_HoldsAConnectionAtTheEnd)
+{
+    core::TDatam_Ger& dm = core::datamGer();
+    test::TestDatabase base(db::Engine::SQLite, false);
+    ASSERT_FALSE(dm.lookupNames().isEmpty());
+    dm.lookup(dm.lookupNames().first())->setDatabase(base.connect());
+}
+
+TEST(DataModuleLifetime, TheProgramEndsCleanlyWithTheModuleHoldingAConnection)
+{
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(),
+            {"--gtest_also_run_disabled_tests", "--gtest_filter=DataModuleLifetime.DISABLED_HoldsAConnectionAtTheEnd"});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString();
+}
 
 TEST(DatabaseVersion, ComparedCharacterByCharacter)
 {

@@ -197,6 +197,53 @@ TEST_P(TrocaCodigoTest, AnUnknownRenameIsNotAvailable)
     EXPECT_EQ(prompts.lastText(), QStringLiteral("Esta função não está disponível nesta versão do Lavrix."));
 }
 
+TEST_P(TrocaCodigoTest, ScreenButtonTrimsTheTypedCodeAndRefusesBeforeAsking)
+{
+    const core::TrocaCodigoTela tela{.tabela = QStringLiteral("T_Reg"), .procedimento = QStringLiteral("SP_Teste_Troca"),
+                                     .tamanho = 4, .duplicadoSemCaixa = true, .confirmaNao = true};
+    const QString antes = estado();
+    struct Recusa {
+        std::optional<QString> digitado;
+        const char* aviso; // the last message, or null for none
+    };
+    const Recusa recusas[] = {
+        {std::nullopt, nullptr},
+        {QStringLiteral("   "), nullptr},
+        {QStringLiteral("C3   "), "O tamanho máximo do código é de 4 caracteres!"},
+        {QStringLiteral(" b2"), "Código já cadastrado!"},
+    };
+    for (const Recusa& r : recusas) {
+        SCOPED_TRACE(r.digitado.value_or(QStringLiteral("<cancelado>")).toStdString());
+        prompts.clear();
+        prompts.answerInput(r.digitado);
+        EXPECT_EQ(core::TrocaCodigoCadastro(db(), tela, QStringLiteral("A1")), std::nullopt);
+        EXPECT_EQ(prompts.records().size(), r.aviso ? 2 : 1);
+        if (r.aviso) EXPECT_EQ(prompts.lastText(), QString::fromUtf8(r.aviso));
+    }
+    EXPECT_EQ(estado(), antes);
+
+    prompts.clear();
+    prompts.answerInput(QStringLiteral(" C3 ")).answer(ui::Answer::Yes);
+    EXPECT_EQ(core::TrocaCodigoCadastro(db(), tela, QStringLiteral("A1")), QStringLiteral("C3"));
+    ASSERT_GE(prompts.records().size(), 2);
+    EXPECT_EQ(prompts.records()[1].text, QStringLiteral("Deseja realmente trocar o código de  A1 para C3"));
+    EXPECT_EQ(estado(), QStringLiteral("B2 C3 | C3 B2 C3 | C3/A1 |"));
+}
+
+TEST_P(TrocaCodigoTest, ScreenButtonReportsAFailedRenameAndKeepsEverything)
+{
+    core::RegistraServicoTroca(QStringLiteral("SP_Teste_Falha"), [](db::Database&, const QString&, const QString&, int) {
+        throw db::DbError(db::ErrorKind::Other, {}, QStringLiteral("falhou"));
+    });
+    const QString antes = estado();
+    prompts.answerInput(QStringLiteral("C3")).answer(ui::Answer::Yes);
+    EXPECT_EQ(core::TrocaCodigoCadastro(db(), {QStringLiteral("T_Reg"), QStringLiteral("SP_Teste_Falha"), 15},
+                                        QStringLiteral("A1")),
+              std::nullopt);
+    EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("Erro ao trocar código.")));
+    EXPECT_EQ(estado(), antes);
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(TrocaCodigoTest);
 
 } // namespace

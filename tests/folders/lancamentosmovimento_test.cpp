@@ -224,6 +224,13 @@ TEST_P(LancamentosTest, CidadeDoDebite)
     }
 }
 
+TEST_P(LancamentosTest, SetorDoAdvogado)
+{
+    db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Status) VALUES ('SEM', 'Sem setor', 'Ativo')");
+    EXPECT_EQ(folders::SetorDoAdvogado(db(), "LOG"), "02");
+    for (const char* semSetor : {"SEM", "NINGUEM", ""}) EXPECT_EQ(folders::SetorDoAdvogado(db(), semSetor), "") << semSetor;
+}
+
 TEST_P(LancamentosTest, FichaDoMovimentoPorPerfil)
 {
     parametro("UtilizaSetorCustoAdvogado", true);

@@ -181,8 +181,14 @@ TEST_P(RecordSetTest, ModelFollowsTheRecordSet)
     rs->fieldByName(QStringLiteral("id")).setVisible(false);
     rs->fieldByName(QStringLiteral("nome")).setDisplayLabel(QStringLiteral("Nome"));
     QTableView view;
+    view.setEditTriggers(QAbstractItemView::AllEditTriggers);
     RecordSetModel* model = bindView(&view, rs.get());
     test::ModelCheck check(model);
+    // A bound view is a read-only list of whole rows, one at a time: the
+    // screens count on it without saying so themselves.
+    EXPECT_EQ(view.editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(view.selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_EQ(view.selectionMode(), QAbstractItemView::SingleSelection);
     EXPECT_EQ(model->rowCount(), 3);
     EXPECT_EQ(model->headerData(model->columnOf(QStringLiteral("nome")), Qt::Horizontal).toString(), QStringLiteral("Nome"));
     EXPECT_EQ(model->columnOf(QStringLiteral("id")), -1);

@@ -1,5 +1,7 @@
 #include "agenda/rules/listagemagenda.h"
 
+#include "core/routines/flagprazo.h"
+
 #include <functional>
 
 namespace lavrix::agenda {
@@ -11,14 +13,9 @@ QString dataTexto(const QDateTime& d) { return d.isValid() ? d.date().toString(s
 
 QString FlagPrazo(int status, const QDateTime& dataPrazo, int avisoDias, const QDate& hoje)
 {
-    if (status == 1) return s("INAT");
-    if (status == 2) return s("CONF");
-    if (status != 0 || !dataPrazo.isValid()) return {};
-    const QDate dia = dataPrazo.date();
-    if (dia < hoje) return s("**");
-    if (dia == hoje) return s("->");
-    if (dia < hoje.addDays(avisoDias)) return s("ATRA");
-    return {};
+    // A status the listing does not know gets no flag.
+    if (status < 0 || status > 2) return {};
+    return core::FlagPrazo(status, dataPrazo.date(), avisoDias, hoje);
 }
 
 QString PrazoHoje(int status, const QDateTime& dataPrazo, const QDate& hoje)
@@ -149,13 +146,9 @@ CoresCelula CoresCelulaAgenda(const QString& instalacao, const CelulaAgenda& c, 
         out.fundo = QColor(Qt::white);
         out.texto = QColor(Qt::black);
         if (instalacao != QLatin1String("Dravik") && instalacao != QLatin1String("Pirk")) {
-            if (c.flag == QLatin1String("**")) out.texto = QColor(Qt::red);
-            else if (c.flag == QLatin1String("ATRA")) out.texto = QColor(128, 0, 0);
-            else if (c.flag == QLatin1String("INAT")) out.texto = QColor(192, 192, 192);
-            else if (c.flag == QLatin1String("->")) {
-                out.texto = QColor(Qt::red);
-                out.negrito = true;
-            }
+            const core::CorFlagPrazo cor = core::CorDoFlagPrazo(c.flag, QColor(192, 192, 192));
+            out.texto = cor.texto;
+            if (cor.negrito) out.negrito = true;
             if (!c.statusCorrespondente.isNull() && c.statusCorrespondente.toString() != QString()) {
                 if (c.statusCorrespondente.toInt() == 0) out.fundo = QColor(24, 137, 220);
                 else if (c.statusCorrespondente.toInt() == 1) out.fundo = QColor(Qt::yellow);

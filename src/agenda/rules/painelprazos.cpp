@@ -1,5 +1,6 @@
 #include "agenda/rules/painelprazos.h"
 
+#include "core/routines/flagprazo.h"
 #include "platform/db/dialect.h"
 
 namespace lavrix::agenda {
@@ -72,13 +73,7 @@ ConsultaPainel ConsultaRetornosPainel(const QString& advogado, const db::SqlCond
 
 QString FlagPainel(int status, const QDateTime& dataPrazo, int avisoDias, const QDate& hoje)
 {
-    if (status == 1) return s("INAT");
-    if (status == 2) return s("CONF");
-    const QDate dia = dataPrazo.date();
-    if (!dia.isValid()) return {};
-    if (dia < hoje) return s("**");
-    if (dia == hoje) return s("->");
-    return dia < hoje.addDays(avisoDias) ? s("ATRA") : QString();
+    return core::FlagPrazo(status, dataPrazo.date(), avisoDias, hoje);
 }
 
 std::optional<int> MinutosRefresh(const QString& texto)

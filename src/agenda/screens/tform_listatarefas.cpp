@@ -3,6 +3,7 @@
 #include "agenda/rules/donoprazo.h"
 #include "agenda/rules/listagemagenda.h"
 #include "agenda/screens/tform_agenda.h"
+#include "core/routines/flagprazo.h"
 #include "core/routines/localsettings.h"
 #include "core/serviceregistry.h"
 #include "core/services/agendaprazos.h"
@@ -79,20 +80,10 @@ protected:
     {
         QStyledItemDelegate::initStyleOption(o, i);
         o->backgroundBrush = i.row() % 2 == 1 ? QBrush(Qt::white) : QBrush(QColor(0xED, 0xE9, 0xED));
-        QColor texto = Qt::black;
         const int linha = linhaFonte(i);
-        if (m_rs->isActive() && linha >= 0 && linha < m_rs->recordCount()) {
-            const QString flag = m_rs->valueAt(linha, s("Flag")).toString();
-            if (flag == QLatin1String("**")) texto = Qt::red;
-            else if (flag == QLatin1String("ATRA")) texto = QColor(0x80, 0, 0);
-            else if (flag == QLatin1String("INAT")) texto = Qt::gray;
-            else if (flag == QLatin1String("->")) {
-                texto = Qt::red;
-                o->font.setBold(true);
-            }
-        }
-        o->palette.setColor(QPalette::Text, texto);
-        o->palette.setColor(QPalette::HighlightedText, texto);
+        const bool comLinha = m_rs->isActive() && linha >= 0 && linha < m_rs->recordCount();
+        core::PintaFlagPrazo(o, comLinha ? m_rs->valueAt(linha, s("Flag")).toString() : QString());
+        o->palette.setColor(QPalette::HighlightedText, o->palette.color(QPalette::Text));
         if (expandido) o->features |= QStyleOptionViewItem::WrapText;
     }
     QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override

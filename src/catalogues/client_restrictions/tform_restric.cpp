@@ -94,7 +94,6 @@ TForm_Restric::TForm_Restric(QWidget* parent) : QWidget(parent)
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->verticalHeader()->hide();
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     db::bindView(DBGrid1, qryRestric);
     principal->addWidget(DBGrid1, 2);
 
@@ -448,20 +447,10 @@ void TForm_Restric::grava()
 {
     // A number taken by another user between the read and the insert is
     // refused by the unique index; the save is tried again with the next one.
-    for (int tentativa = 0;; ++tentativa) {
-        bool numeroTomado = false;
-        const bool novo = qryRestric->state() == db::DataSetState::Insert;
-        const bool ok = core::SalvaDataSet(*qryRestric, kTabela, true, [&](const std::exception& e) {
-            const auto* erro = dynamic_cast<const db::DbError*>(&e);
-            if (novo && erro && erro->kind() == db::ErrorKind::UniqueViolation && tentativa < 5) {
-                numeroTomado = true;
-                return;
-            }
-            ui::reportException(this, e);
-        });
-        if (ok) return;
-        if (!numeroTomado) throw ui::Abort();
-    }
+    const bool gravou = core::SalvaRenumerando(
+        *qryRestric, kTabela, [this] { return qryRestric->state() == db::DataSetState::Insert; }, {},
+        [this](const std::exception& e) { ui::reportException(this, e); });
+    if (!gravou) throw ui::Abort();
 }
 
 void TForm_Restric::BtnGravarClick()

@@ -9,7 +9,7 @@
 #include "core/files/orgaospluvoxml.h"
 #include "core/routines/safesave.h"
 #include "core/routines/texto.h"
-#include "catalogues/trocacodigocadastro.h"
+#include "core/routines/trocacodigo.h"
 #include "core/session.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/report/datasource.h"
@@ -597,7 +597,7 @@ void TForm_Tribunais::Btn_Trocar_CodigoClick()
     if (!t.isActive() || t.isEmpty()) return;
     const QString antigo = t.value(kCodigo).toString();
     const std::optional<QString> trocado =
-        TrocaCodigoCadastro(s("Rirod_Tribunais"), s("SP_Rirod_troca_Codigo_Tribunais"), antigo, 30);
+        core::TrocaCodigoCadastro(core::database(), {s("Rirod_Tribunais"), s("SP_Rirod_troca_Codigo_Tribunais"), 30}, antigo);
     if (!trocado) return;
     const QString novo = *trocado;
     if (!Edit1->text().isEmpty()) Edit1->setText(novo);

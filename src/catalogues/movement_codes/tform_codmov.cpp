@@ -6,7 +6,6 @@
 #include "catalogues/courts_links/tfrm_vinculo_movimentacao_decisao.h"
 #include "catalogues/movement_codes/codmov_regras.h"
 #include "catalogues/movement_codes/tfrm_vinculo_movimentacao_setor.h"
-#include "catalogues/trocacodigocadastro.h"
 #include "core/access/accesscodes.h"
 #include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
@@ -14,6 +13,7 @@
 #include "core/services/modulotrabalhista.h"
 #include "core/routines/safesave.h"
 #include "core/routines/texto.h"
+#include "core/routines/trocacodigo.h"
 #include "core/session.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/db/dberror.h"
@@ -1393,7 +1393,8 @@ void TForm_CodMov::Btn_Trocar_CodigoClick()
     db::RecordSet& t = *qryCodMov;
     if (!t.isActive() || t.isEmpty() || t.isEditing()) return;
     const std::optional<QString> novo =
-        TrocaCodigoCadastro(s("Rirod_CodMov"), s("SP_Rirod_troca_Codigo_Moviment"), t.value(kCodigo).toString(), kTamanhoCodigo);
+        core::TrocaCodigoCadastro(core::database(), {s("Rirod_CodMov"), s("SP_Rirod_troca_Codigo_Moviment"), kTamanhoCodigo},
+                                  t.value(kCodigo).toString());
     if (!novo) return;
     ui::information(s("Código alterado com sucesso!"));
     SpeedButton3Click();

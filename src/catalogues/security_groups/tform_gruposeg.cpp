@@ -214,8 +214,6 @@ QTableView* TForm_GrupoSeg::gradeGrupos(QWidget* parent, const char* nome)
     grade->setObjectName(QString::fromLatin1(nome));
     grade->verticalHeader()->hide();
     grade->setAlternatingRowColors(true);
-    grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     db::bindView(grade, qryGrupos,
                  {s("SecG_id"), s("SecG_descricao"), s("StatusWorkflow"), s("RoletaTexto"), s("InativoTexto")});
     grade->horizontalHeader()->setStretchLastSection(true);
@@ -270,8 +268,6 @@ QWidget* TForm_GrupoSeg::montaUsuarios()
         g->setObjectName(QString::fromLatin1(nome));
         g->verticalHeader()->hide();
         g->setAlternatingRowColors(true);
-        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        g->setSelectionBehavior(QAbstractItemView::SelectRows);
         db::bindView(g, rs, colunas);
         g->horizontalHeader()->setStretchLastSection(true);
         g->installEventFilter(this);

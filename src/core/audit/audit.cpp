@@ -105,11 +105,13 @@ void GravaSeg(const QString& arquivo, const QString& operacao, const QString& pa
 }
 
 void GravaSegNaConexao(db::Database& db, const QString& usuario, const QString& arquivo, const QString& operacao,
-                       const QString& par1, const QString& par2, const QString& cliente, Currency valor)
+                       const QString& par1, const QString& par2, const QString& cliente, Currency valor,
+                       const std::optional<QString>& par5)
 {
     db::Params params = auditParams(arquivo, operacao, par1, par2, cliente, valor);
     params.insert(QStringLiteral("pUsuario"), fit(usuario, 30));
-    db.exec(insertAudit(db, false), params);
+    if (par5) params.insert(QStringLiteral("pPar5"), *par5);
+    db.exec(insertAudit(db, par5.has_value()), params);
 }
 
 void GravaSeg(const QString& arquivo, const QString& operacao, const QString& par1, const QString& par2,

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace lavrix::core {
 
@@ -22,9 +23,10 @@ void GravaSeg(const QString& arquivo, const QString& operacao, const QString& pa
 
 // Writes one audit row on the given connection (inside its transaction,
 // so it goes with the caller's work) for the user named; an error reaches
-// the caller.
+// the caller. With par5 the free message column is written too.
 void GravaSegNaConexao(db::Database& db, const QString& usuario, const QString& arquivo, const QString& operacao,
-                       const QString& par1, const QString& par2, const QString& cliente, Currency valor = {});
+                       const QString& par1, const QString& par2, const QString& cliente, Currency valor = {},
+                       const std::optional<QString>& par5 = std::nullopt);
 
 // One audit row with the free message column par5; never raises (a failure
 // leaves a log line).

@@ -10,6 +10,7 @@
 #include "platform/ui/failure.h"
 #include "platform/ui/prompt.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QNetworkInterface>
 
@@ -664,10 +665,23 @@ QString TDatam_Ger::NomeBanco() const
     return d.isValid() ? d.target().database : QString();
 }
 
+namespace {
+TDatam_Ger* moduloPrincipal = nullptr;
+} // namespace
+
 TDatam_Ger& datamGer()
 {
-    static TDatam_Ger instance;
-    return instance;
+    // The module goes with the application: its record sets hold connections,
+    // which must be closed while Qt's connection registry still exists (a
+    // static module would outlive it and fail at the program's exit).
+    if (!moduloPrincipal) {
+        moduloPrincipal = new TDatam_Ger;
+        qAddPostRoutine([] {
+            delete moduloPrincipal;
+            moduloPrincipal = nullptr;
+        });
+    }
+    return *moduloPrincipal;
 }
 
 } // namespace lavrix::core

@@ -292,6 +292,24 @@ bool GravaDataSet(RecordSet& ds, const QString& table, bool refresh, const Trata
     return true;
 }
 
+bool SalvaRenumerando(RecordSet& ds, const QString& table, const std::function<bool()>& podeRenumerar,
+                      const std::function<void()>& renumera, const TrataErroGravacao& trataErro, int tentativas)
+{
+    for (int tentativa = 0;; ++tentativa) {
+        const bool pode = tentativa < tentativas && podeRenumerar && podeRenumerar();
+        bool repetido = false;
+        const bool gravou = SalvaDataSet(ds, table, true, [&](const std::exception& e) {
+            const auto* erro = dynamic_cast<const db::DbError*>(&e);
+            if (pode && erro && erro->kind() == db::ErrorKind::UniqueViolation) repetido = true;
+            else if (trataErro) trataErro(e);
+            else ui::reportException(ds.parent(), e);
+        });
+        if (gravou) return true;
+        if (!repetido) return false;
+        if (renumera) renumera();
+    }
+}
+
 bool ApagaDataSet(RecordSet& ds, bool refresh)
 {
     if (!ds.isActive() || ds.isEmpty() || ds.isEditing()) return false;

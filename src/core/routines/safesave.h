@@ -36,6 +36,16 @@ bool GravaDataSet(db::RecordSet& ds, const QString& table = {}, bool refresh = t
 bool SalvaDataSet(db::RecordSet& ds, const QString& table = {}, bool refresh = true,
                   const TrataErroGravacao& trataErro = {});
 
+// SalvaDataSet for a record whose number another user may take between the
+// numbering and the insert. While podeRenumerar answers true (asked before
+// each try), a save the unique key refuses runs renumera (none: the record's
+// own save rules number it again) and is tried again, at most `tentativas`
+// more times. Any other failure, and a refusal not tried again, goes to
+// trataErro (or the program's error path). True when saved.
+bool SalvaRenumerando(db::RecordSet& ds, const QString& table, const std::function<bool()>& podeRenumerar,
+                      const std::function<void()>& renumera, const TrataErroGravacao& trataErro = {},
+                      int tentativas = 5);
+
 // Names the field that finds the record again after the next save of this
 // record set (typically its database-assigned key). Kept on the record set
 // itself, so no other save can consume it.

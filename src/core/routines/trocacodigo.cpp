@@ -248,4 +248,37 @@ bool TrocaCodigoComposto(const QString& procedimento, const QString& antigo, con
     return TrocaCodigoComposto(database(), procedimento, antigo, novo, dono);
 }
 
+std::optional<QString> TrocaCodigoCadastro(db::Database& db, const TrocaCodigoTela& tela, const QString& antigo)
+{
+    const std::optional<QString> digitado =
+        ui::prompts().input(QStringLiteral("Troca de código"), QStringLiteral("Novo Código"), QString());
+    if (!digitado) return std::nullopt;
+    if (digitado->size() > tela.tamanho) {
+        ui::warning(QStringLiteral("O tamanho máximo do código é de %1 caracteres!").arg(tela.tamanho));
+        return std::nullopt;
+    }
+    const QString novo = digitado->trimmed();
+    if (novo.isEmpty()) return std::nullopt;
+    const QString duplicado = tela.duplicadoSemCaixa ? QStringLiteral("SELECT COUNT(*) FROM %1 WHERE lower(Codigo) = lower(:c)")
+                                                     : QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Codigo = :c");
+    if (db.scalar(duplicado.arg(tela.tabela), {{QStringLiteral("c"), novo}}).toLongLong() > 0) {
+        ui::warning(QStringLiteral("Código já cadastrado!"));
+        return std::nullopt;
+    }
+    if (!ui::confirm(QStringLiteral("Deseja realmente trocar o código de  ") + antigo + QStringLiteral(" para ") + novo,
+                     QStringLiteral("** TROCA DE CÓDIGO **"), ui::PromptKind::Warning,
+                     tela.confirmaNao ? ui::Answer::No : ui::Answer::Yes))
+        return std::nullopt;
+    try {
+        if (!TrocaCodigo(db, tela.procedimento, antigo, novo, tela.textoSimples)) {
+            ui::error(QStringLiteral("Erro ao trocar código."));
+            return std::nullopt;
+        }
+    } catch (const std::exception& e) {
+        ui::error(QStringLiteral("Erro ao trocar código.\n") + ui::exceptionText(e));
+        return std::nullopt;
+    }
+    return novo;
+}
+
 } // namespace lavrix::core

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 namespace lavrix::core {
 
@@ -100,5 +101,23 @@ bool TrocaCodigo(const QString& procedimento, const QString& antigo, const QStri
 bool TrocaCodigoComposto(db::Database& db, const QString& procedimento, const QString& antigo, const QString& novo,
                          const QString& dono);
 bool TrocaCodigoComposto(const QString& procedimento, const QString& antigo, const QString& novo, const QString& dono);
+
+// The "Trocar Código" button of a registry screen.
+struct TrocaCodigoTela {
+    QString tabela;       // the registry table; its code column is Codigo
+    QString procedimento; // the rename service
+    int tamanho = 0;      // the code column's width
+    bool duplicadoSemCaixa = false; // "tjsp" is refused while "TJSP" exists
+    bool confirmaNao = false;       // the confirmation starts on No
+    bool textoSimples = false;      // TrocaCodigo's short wording
+};
+// Asks the new code ("Troca de código" / "Novo Código"); refuses one longer
+// than the column as typed ("O tamanho máximo do código é de N
+// caracteres!") or already in the table ("Código já cadastrado!"), asks
+// "Deseja realmente trocar o código de  <antigo> para <novo>" and renames
+// through TrocaCodigo. The new code, trimmed, once changed; nullopt when the
+// user gave up, typed nothing, or it was refused or failed (the user was
+// told: "Erro ao trocar código."). The caller tells the success.
+std::optional<QString> TrocaCodigoCadastro(db::Database& db, const TrocaCodigoTela& tela, const QString& antigo);
 
 } // namespace lavrix::core

@@ -1,5 +1,6 @@
 #include "folders/movements/prazosmovimento.h"
 
+#include "core/routines/flagprazo.h"
 #include "core/serviceregistry.h"
 #include "core/services/agendaprazos.h"
 #include "core/session.h"
@@ -21,26 +22,14 @@ QString texto(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toStrin
 
 QString FlagPrazo(const QVariant& status, const QDate& dataPrazo, int avisoDias, const QDate& hoje)
 {
-    const int st = status.isNull() ? 0 : status.toInt();
-    if (st == 1) return s("INAT");
-    if (st == 2) return s("CONF");
-    if (!dataPrazo.isValid()) return {};
-    if (dataPrazo < hoje) return s("**");
-    if (dataPrazo == hoje) return s("->");
-    if (dataPrazo < hoje.addDays(avisoDias)) return s("ATRA");
-    return {};
+    return core::FlagPrazo(status.isNull() ? 0 : status.toInt(), dataPrazo, avisoDias, hoje);
 }
 
 void CoresPrazo::initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const
 {
     QStyledItemDelegate::initStyleOption(o, i);
     const QString flag = texto(m_rs->valueAt(i.row(), s("Flag")));
-    QColor textoCor = Qt::black;
-    if (flag == QLatin1String("**") || flag == QLatin1String("->")) textoCor = Qt::red;
-    else if (flag == QLatin1String("ATRA")) textoCor = QColor(128, 0, 0);
-    else if (flag == QLatin1String("INAT")) textoCor = Qt::gray;
-    if (flag == QLatin1String("->")) o->font.setBold(true);
-    o->palette.setColor(QPalette::Text, textoCor);
+    core::PintaFlagPrazo(o, flag);
     const QVariant corr = m_rs->valueAt(i.row(), s("status_correspondente"));
     if (!corr.isNull() && corr.toInt() == 0) o->backgroundBrush = QColor(24, 137, 220);
     else if (!corr.isNull() && corr.toInt() == 1) o->backgroundBrush = QColor(Qt::yellow);

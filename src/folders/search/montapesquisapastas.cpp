@@ -6,6 +6,7 @@
 #include "core/services/regrasperfil.h"
 #include "core/services/segurancaregistro.h"
 #include "core/session.h"
+#include "folders/movements/lancamentosmovimento.h"
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
 #include "platform/db/sqltext.h"
@@ -820,10 +821,7 @@ ContextoPesquisa contextoDaSessao()
         ctx.usaPastaConfidencial = dm.sistemaLogico(QStringLiteral("usa_pasta_confidencial"));
         if (dm.sistemaLogico(QStringLiteral("Limitar_Acesso_setor")) &&
             !core::VerificaAcesso(core::access::ExcecaoLimiteSetor, false) && !s.lawyerCode.isEmpty()) {
-            ctx.setorFixo = core::database()
-                                .scalar(QStringLiteral("SELECT Setor FROM Rirod_Advogado WHERE Codigo = :c"),
-                                        {{QStringLiteral("c"), s.lawyerCode}})
-                                .toString();
+            ctx.setorFixo = SetorDoAdvogado(core::database(), s.lawyerCode);
         }
         if (dm.sistemaLogico(QStringLiteral("RestringeUsuarioUnidade")) && !s.allUnits) ctx.unidadeFixa = s.unit;
     }

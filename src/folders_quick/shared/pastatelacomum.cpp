@@ -9,6 +9,7 @@
 #include "core/serviceregistry.h"
 #include "core/services/agendaprazos.h"
 #include "core/session.h"
+#include "folders/movements/lancamentosmovimento.h"
 #include "folders_quick/contracts/tdesccontrato.h"
 #include "folders_quick/simplified/regraspastasimplificada.h"
 #include "platform/db/dberror.h"
@@ -94,7 +95,6 @@ QTableView* gradeNomeada(QWidget* pai, const char* nome, db::RecordSet* rs, cons
     auto* v = new QTableView(pai);
     v->setObjectName(QString::fromLatin1(nome));
     v->verticalHeader()->hide();
-    v->setSelectionBehavior(QAbstractItemView::SelectRows);
     db::bindView(v, rs, colunas);
     return v;
 }
@@ -117,8 +117,7 @@ void DefaultsNovaPasta(db::RecordSet& p)
     p.setValue(QStringLiteral("Dt_Cad"), QDateTime(QDate::currentDate(), QTime(0, 0)));
     p.setValue(QStringLiteral("Status"), QStringLiteral("Ativa"));
     p.setValue(QStringLiteral("Advogado"), s.lawyerCode.isEmpty() ? QVariant() : QVariant(s.lawyerCode));
-    const QString setor = textoValor(core::database().scalar(QStringLiteral("SELECT Setor FROM Rirod_Advogado WHERE Codigo = :c"),
-                                                             {{QStringLiteral("c"), s.lawyerCode}}));
+    const QString setor = folders::SetorDoAdvogado(core::database(), s.lawyerCode);
     if (!setor.isEmpty()) p.setValue(QStringLiteral("Setor"), setor);
     p.setValue(QStringLiteral("Cad_Por"), s.userCode);
     p.setValue(QStringLiteral("Dtv_ChecaP_1"), 0);

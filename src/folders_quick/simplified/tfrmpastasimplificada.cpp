@@ -12,6 +12,7 @@
 #include "core/services/segurancaregistro.h"
 #include "core/session.h"
 #include "folders/movements/inseremovimentacao.h"
+#include "folders/movements/lancamentosmovimento.h"
 #include "folders_quick/contracts/tdesccontrato.h"
 #include "folders_quick/parties/telasparties.h"
 #include "folders_quick/shared/pastatelacomum.h"
@@ -275,8 +276,7 @@ void TfrmPastaSimplificada::montaPesquisa(QWidget* aba)
     core::travaCliente(edtClientePes);
     core::travaCliente(btnClientePes);
     if (rito && !core::session().lawyerCode.isEmpty())
-        edtSetorPes->setText(texto(core::database().scalar(QStringLiteral("SELECT Setor FROM Rirod_Advogado WHERE Codigo = :c"),
-                                                           {{QStringLiteral("c"), core::session().lawyerCode}})));
+        edtSetorPes->setText(folders::SetorDoAdvogado(core::database(), core::session().lawyerCode));
 }
 
 void TfrmPastaSimplificada::montaCampos(QWidget* aba)

@@ -72,35 +72,18 @@ bool InstanciaEmUso(db::Database& db, qint64 idInstancia)
 
 QString TrocaCodigoInstancia(db::Database& db, const QString& antigo)
 {
-    const std::optional<QString> resposta = ui::prompts().input(QStringLiteral("Troca de código"),
-                                                                QStringLiteral("Novo Código"), QString());
-    if (!resposta) return {};
-    const QString novo = *resposta;
-    if (novo.size() > TamanhoCodigoInstancia) {
-        ui::warning(QStringLiteral("O tamanho máximo do código é de %1 caracteres!").arg(TamanhoCodigoInstancia));
-        return {};
-    }
-    if (novo.trimmed().isEmpty()) return {};
-    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_Instancia WHERE lower(Codigo) = lower(:c)"),
-                  {{p("c"), novo.trimmed()}})
-            .toLongLong() > 0) {
-        ui::warning(QStringLiteral("Código já cadastrado!"));
-        return {};
-    }
-    if (!ui::confirm(QStringLiteral("Deseja realmente trocar o código de  ") + antigo + QStringLiteral(" para ") + novo,
-                     QStringLiteral("** TROCA DE CÓDIGO **"), ui::PromptKind::Warning, ui::Answer::No))
-        return {};
-    try {
-        if (!core::TrocaCodigo(db, QStringLiteral("SP_Rirod_Troca_Codigo_Instancia"), antigo, novo.trimmed(), true)) {
-            ui::error(QStringLiteral("Erro ao trocar código."));
-            return {};
-        }
-    } catch (const db::DbError& e) {
-        ui::error(QStringLiteral("Erro ao trocar código.\n") + e.text());
-        return {};
-    }
+    const std::optional<QString> novo =
+        core::TrocaCodigoCadastro(db,
+                                  {.tabela = QStringLiteral("Rirod_Instancia"),
+                                   .procedimento = QStringLiteral("SP_Rirod_Troca_Codigo_Instancia"),
+                                   .tamanho = TamanhoCodigoInstancia,
+                                   .duplicadoSemCaixa = true,
+                                   .confirmaNao = true,
+                                   .textoSimples = true},
+                                  antigo);
+    if (!novo) return {};
     ui::information(QStringLiteral("Código alterado com sucesso!"));
-    return novo.trimmed();
+    return *novo;
 }
 
 QString CodigoVara(const QString& tipo, int numero)

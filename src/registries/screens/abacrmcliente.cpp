@@ -408,21 +408,16 @@ void AbaPropostasCliente::grava()
     if (novo) core::DefineChaveGravacao(*qryPropostas, QStringLiteral("Id_prop"));
     // A number taken meanwhile by another user: a number given by
     // "Numerar" is taken again; a typed one is refused.
-    for (int tentativa = 0;; ++tentativa) {
-        bool repetido = false;
-        const bool ok = core::SalvaDataSet(*qryPropostas, QStringLiteral("Rirod_Propostas"), true, [&](const std::exception& e) {
+    const bool gravou = core::SalvaRenumerando(
+        *qryPropostas, QStringLiteral("Rirod_Propostas"), [this] { return m_numerada; }, [this] { numera(); },
+        [this](const std::exception& e) {
             const auto* erro = dynamic_cast<const db::DbError*>(&e);
-            if (erro && erro->kind() == db::ErrorKind::UniqueViolation) repetido = true;
-            else ui::reportException(this, e);
+            if (erro && erro->kind() == db::ErrorKind::UniqueViolation)
+                ui::error(QStringLiteral("ja existe proposta com este número."));
+            else
+                ui::reportException(this, e);
         });
-        if (ok) break;
-        if (!repetido) throw ui::Abort();
-        if (!m_numerada || tentativa >= 5) {
-            ui::error(QStringLiteral("ja existe proposta com este número."));
-            throw ui::Abort();
-        }
-        numera();
-    }
+    if (!gravou) throw ui::Abort();
     m_numerada = false;
     if (!novo) qryPropostas->locate(QStringLiteral("Id_prop"), id);
 }

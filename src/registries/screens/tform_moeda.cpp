@@ -163,8 +163,6 @@ TForm_Moeda::TForm_Moeda(QWidget* parent) : QDialog(parent)
 
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     db::bindView(DBGrid1, Tmoeda,
                  {QStringLiteral("Codigo"), QStringLiteral("Simbolo"), QStringLiteral("Descricao"),
                   QStringLiteral("Descricao_Plural"), QStringLiteral("Moeda_Indice"), QStringLiteral("Correcao"),

@@ -132,8 +132,6 @@ TForm_MoedaValor::TForm_MoedaValor(QWidget* parent) : QDialog(parent)
 
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     db::bindView(DBGrid1, Tvalor, {QStringLiteral("Data"), QStringLiteral("ValorIndice"), QStringLiteral("Valor")});
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     DBGrid1->verticalHeader()->hide();

@@ -207,32 +207,13 @@ void TForm_Objetos::limparSetor()
 void TForm_Objetos::trocarCodigo()
 {
     if (!qry->isActive() || qry->isEmpty() || qry->isEditing()) return;
-    const std::optional<QString> resposta =
-        ui::prompts().input(QStringLiteral("Troca de código"), QStringLiteral("Novo Código"), {});
-    if (!resposta) return;
-    const QString novo = resposta->trimmed();
-    if (resposta->size() > TamanhoCodigo) {
-        ui::warning(QStringLiteral("O tamanho máximo do código é de %1 caracteres!").arg(TamanhoCodigo));
-        return;
-    }
-    if (novo.isEmpty()) return;
-    if (core::database()
-            .scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_Objetos WHERE Codigo = :c"), {{QStringLiteral("c"), novo}})
-            .toInt() > 0) {
-        ui::warning(QStringLiteral("Código já cadastrado!"));
-        return;
-    }
-    const QString antigo = qry->value(QStringLiteral("Codigo")).toString().trimmed();
-    if (!ui::confirm(QStringLiteral("Deseja realmente trocar o código de  ") + antigo + QStringLiteral(" para ") + novo,
-                     QStringLiteral("** TROCA DE CÓDIGO **"), ui::PromptKind::Warning))
-        return;
-    if (!core::TrocaCodigo(core::database(), QStringLiteral("SP_Rirod_troca_Codigo_Objetos"), antigo, novo, false)) {
-        ui::error(QStringLiteral("Erro ao trocar código."));
-        return;
-    }
+    const std::optional<QString> novo = core::TrocaCodigoCadastro(
+        core::database(), {QStringLiteral("Rirod_Objetos"), QStringLiteral("SP_Rirod_troca_Codigo_Objetos"), TamanhoCodigo},
+        qry->value(QStringLiteral("Codigo")).toString().trimmed());
+    if (!novo) return;
     ui::information(QStringLiteral("Código alterado com sucesso!"));
     pesquisa();
-    localiza(novo);
+    localiza(*novo);
 }
 
 bool TForm_Objetos::validaGravacao(db::RecordSet& rs)

@@ -2,7 +2,6 @@
 
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
-#include "core/audit/audit.h"
 #include "core/routines/safesave.h"
 #include "core/session.h"
 #include "platform/dataset/fieldlink.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "registries/rules/tipop_regras.h"
+#include "registries/smallcodes/cadastrocodigos.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/grids/gridlayout.h"
@@ -227,14 +227,12 @@ TForm_Tipop::TForm_Tipop(QWidget* parent) : ClassicRegistryWindow(configTipop(),
         }
     };
     qryIndice->afterWrite = [this](db::RecordSet& r) {
-        core::GravaSegNaConexao(core::database(), core::session().userCode, QStringLiteral("TTipoP_Indice"),
-                                r.state() == db::DataSetState::Insert ? QStringLiteral("Inserir") : QStringLiteral("Alterar"),
-                                texto(qry, "Codigo"),
-                                qryMoedas->lookup(QStringLiteral("Codigo"), {r.value(QStringLiteral("Moeda_Id"))},
-                                                  QStringLiteral("Simbolo"))
-                                    .toString()
-                                    .trimmed(),
-                                {});
+        Audita(core::database(), QStringLiteral("TTipoP_Indice"),
+               r.state() == db::DataSetState::Insert ? QStringLiteral("Inserir") : QStringLiteral("Alterar"),
+               texto(qry, "Codigo"),
+               qryMoedas->lookup(QStringLiteral("Codigo"), {r.value(QStringLiteral("Moeda_Id"))}, QStringLiteral("Simbolo"))
+                   .toString()
+                   .trimmed());
     };
 
     connect(qry, &db::RecordSet::currentChanged, this, [this] { ui::executa(this, [this] { listaVinculos(); }); });
@@ -330,8 +328,7 @@ void TForm_Tipop::apagaIndice()
     const QString simbolo = qryIndice->value(QStringLiteral("Simbolo")).toString().trimmed();
     db::Transaction t(core::database());
     if (!core::ApagaDataSet(*qryIndice)) return;
-    core::GravaSegNaConexao(core::database(), core::session().userCode, QStringLiteral("TTipoP_Indice"),
-                            QStringLiteral("Apagar"), texto(qry, "Codigo"), simbolo, {});
+    Audita(core::database(), QStringLiteral("TTipoP_Indice"), QStringLiteral("Apagar"), texto(qry, "Codigo"), simbolo);
     t.commit();
 }
 
@@ -364,9 +361,8 @@ bool TForm_Tipop::validaGravacao(db::RecordSet& rs)
 
 void TForm_Tipop::depoisDeEscrever(db::RecordSet& rs)
 {
-    core::GravaSegNaConexao(core::database(), core::session().userCode, QStringLiteral("TTipoP"),
-                            rs.state() == db::DataSetState::Insert ? QStringLiteral("Inserir") : QStringLiteral("Alterar"),
-                            m_codigoEmEdicao, {}, {});
+    Audita(core::database(), QStringLiteral("TTipoP"),
+           rs.state() == db::DataSetState::Insert ? QStringLiteral("Inserir") : QStringLiteral("Alterar"), m_codigoEmEdicao, {});
 }
 
 void TForm_Tipop::depoisDeGravar()
@@ -388,9 +384,8 @@ bool TForm_Tipop::podeApagar()
 
 void TForm_Tipop::depoisDeExcluir(const QVariantMap& linha)
 {
-    core::GravaSegNaConexao(core::database(), core::session().userCode, QStringLiteral("TTipoP"), QStringLiteral("Excluir"),
-                            linha.value(QStringLiteral("Codigo")).toString().trimmed(),
-                            linha.value(QStringLiteral("Descricao")).toString().trimmed(), {});
+    Audita(core::database(), QStringLiteral("TTipoP"), QStringLiteral("Excluir"),
+           linha.value(QStringLiteral("Codigo")).toString().trimmed(), linha.value(QStringLiteral("Descricao")).toString().trimmed());
 }
 
 void TForm_Tipop::imprime()

@@ -1,21 +1,15 @@
 #include "registries/screens/tform_tipovara.h"
 
 #include "core/access/accesscodes.h"
-#include "core/audit/audit.h"
 #include "core/session.h"
 #include "platform/ui/handlerguard.h"
+#include "registries/smallcodes/cadastrocodigos.h"
 #include "ui_common/acesso.h"
 #include "ui_common/grids/gridexport.h"
 
 #include <QPushButton>
 
 namespace lavrix::registries {
-
-void AuditaVara(db::Database& db, const QString& tabela, const QString& operacao, const QString& codigo,
-                const QString& descricao)
-{
-    core::GravaSegNaConexao(db, core::session().userCode, tabela, operacao, codigo.trimmed(), descricao.trimmed(), QString());
-}
 
 QPushButton* botaoExportaVaras(ClassicRegistryWindow* tela, ui_common::Grid* grade)
 {
@@ -73,16 +67,16 @@ bool TForm_TipoVara::validaGravacao(db::RecordSet& rs)
 
 void TForm_TipoVara::depoisDeEscrever(db::RecordSet& rs)
 {
-    AuditaVara(core::database(), QStringLiteral("Rirod_TipoVara"), m_operacao, rs.value(QStringLiteral("Codigo")).toString(),
-               rs.value(QStringLiteral("Descricao")).toString());
+    Audita(core::database(), QStringLiteral("Rirod_TipoVara"), m_operacao,
+           rs.value(QStringLiteral("Codigo")).toString().trimmed(), rs.value(QStringLiteral("Descricao")).toString().trimmed());
 }
 
 bool TForm_TipoVara::podeApagar() { return ui_common::acessoPermitido(QString::fromLatin1(core::access::TipoVaraApagar)); }
 
 void TForm_TipoVara::depoisDeExcluir(const QVariantMap& linha)
 {
-    AuditaVara(core::database(), QStringLiteral("Rirod_TipoVara"), QStringLiteral("Apagar"),
-               valorLinha(linha, QStringLiteral("Codigo")), valorLinha(linha, QStringLiteral("Descricao")));
+    Audita(core::database(), QStringLiteral("Rirod_TipoVara"), QStringLiteral("Apagar"),
+           valorLinha(linha, QStringLiteral("Codigo")).trimmed(), valorLinha(linha, QStringLiteral("Descricao")).trimmed());
 }
 
 void TForm_TipoVara::imprime()

@@ -4,10 +4,6 @@
 
 namespace lavrix::registries {
 
-// The audit row of a division type or division ("Inserir", "Alterar",
-// "Apagar"; code and description), on the given connection.
-void AuditaVara(db::Database& db, const QString& tabela, const QString& operacao, const QString& codigo,
-                const QString& descricao);
 // A value of a deleted row by its field name (any letter case).
 QString valorLinha(const QVariantMap& linha, const QString& campo);
 // "Exportar para Excel" of a registry's table grid.

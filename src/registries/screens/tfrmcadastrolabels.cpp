@@ -99,8 +99,6 @@ TfrmCadastroLabels::TfrmCadastroLabels(QWidget* parent) : QDialog(parent)
 
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(s("DBGrid1"));
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     db::bindView(DBGrid1, qryLabels, {s("codigo_formato"), s("descricao_formato")});
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     raiz->addWidget(DBGrid1, 1);

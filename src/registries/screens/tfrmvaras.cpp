@@ -7,6 +7,7 @@
 #include "platform/ui/prompt.h"
 #include "registries/rules/locais_regras.h"
 #include "registries/screens/tform_tipovara.h"
+#include "registries/smallcodes/cadastrocodigos.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -99,8 +100,8 @@ bool TFrmVaras::validaGravacao(db::RecordSet& rs)
 
 void TFrmVaras::depoisDeEscrever(db::RecordSet& rs)
 {
-    AuditaVara(core::database(), QStringLiteral("Rirod_Varas"), m_operacao, rs.value(QStringLiteral("Codigo")).toString(),
-               rs.value(QStringLiteral("Descricao")).toString());
+    Audita(core::database(), QStringLiteral("Rirod_Varas"), m_operacao, rs.value(QStringLiteral("Codigo")).toString().trimmed(),
+           rs.value(QStringLiteral("Descricao")).toString().trimmed());
 }
 
 void TFrmVaras::apaga()
@@ -108,11 +109,11 @@ void TFrmVaras::apaga()
     if (!qry->isActive() || qry->isEmpty() || qry->isEditing()) return;
     if (!ui::confirm(QStringLiteral("Apagar este registro?"))) return;
     if (!core::PodeAlterarDadosAdm()) return;
-    const QString codigo = qry->value(QStringLiteral("Codigo")).toString();
-    const QString descricao = qry->value(QStringLiteral("Descricao")).toString();
+    const QString codigo = qry->value(QStringLiteral("Codigo")).toString().trimmed();
+    const QString descricao = qry->value(QStringLiteral("Descricao")).toString().trimmed();
     db::Transaction t(core::database());
     if (!core::ApagaDataSet(*qry)) return;
-    AuditaVara(core::database(), QStringLiteral("Rirod_Varas"), QStringLiteral("Apagar"), codigo, descricao);
+    Audita(core::database(), QStringLiteral("Rirod_Varas"), QStringLiteral("Apagar"), codigo, descricao);
     t.commit();
 }
 

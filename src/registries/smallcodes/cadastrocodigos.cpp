@@ -158,18 +158,9 @@ void Numerador::grava()
     if (!ui_common::VerificaCamposObrigatorios(&m_tela, &rs, QStringLiteral("o registro"))) throw ui::Abort();
     // Another user may save the same next code between the numbering and
     // this insert: the unique key refuses it, and the code is taken again.
-    for (int tentativa = 0;; ++tentativa) {
-        const bool renumera = m_numerado && rs.state() == db::DataSetState::Insert && tentativa < 5;
-        bool repetido = false;
-        const bool gravou = core::SalvaDataSet(rs, m_tela.Tabela, true, [&](const std::exception& e) {
-            const auto* erro = dynamic_cast<const db::DbError*>(&e);
-            if (renumera && erro && erro->kind() == db::ErrorKind::UniqueViolation) repetido = true;
-            else ui::reportException(&m_tela, e);
-        });
-        if (gravou) return;
-        if (!repetido) throw ui::Abort();
-        numera();
-    }
+    if (!core::SalvaRenumerando(rs, m_tela.Tabela, [&] { return m_numerado && rs.state() == db::DataSetState::Insert; },
+                                [this] { numera(); }, [this](const std::exception& e) { ui::reportException(&m_tela, e); }))
+        throw ui::Abort();
 }
 
 void Audita(db::Database& db, const QString& arquivo, const QString& operacao, const QString& par1,

@@ -108,6 +108,17 @@ Grid::Grid(QWidget* parent, Kind kind) : QWidget(parent), m_kind(kind)
     updateGroupBox();
 }
 
+Grid::~Grid()
+{
+    // QWidget's destructor hides a shown grid after this class's members are
+    // gone, and the header then reports new geometries: nothing of the grid
+    // may answer by then (the row editors' lists were read after being freed).
+    m_view->header()->disconnect(this);
+    m_view->horizontalScrollBar()->disconnect(this);
+    m_model->disconnect(this);
+    m_view->viewport()->removeEventFilter(this);
+}
+
 void Grid::setSourceModel(QAbstractItemModel* model, bool createColumns)
 {
     m_model->setSourceModel(model);

@@ -31,6 +31,7 @@ public:
     enum class Kind { Table, Banded, TreeList };
 
     explicit Grid(QWidget* parent = nullptr, Kind kind = Kind::Table);
+    ~Grid() override;
 
     Kind kind() const { return m_kind; }
     bool isTreeList() const { return m_kind == Kind::TreeList; }

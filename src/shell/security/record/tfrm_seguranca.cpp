@@ -104,9 +104,6 @@ TFrm_Seguranca::TFrm_Seguranca(QWidget* parent) : QDialog(parent)
     grdSeguranca->setObjectName(s("grdSeguranca"));
     grdSeguranca->verticalHeader()->hide();
     grdSeguranca->setAlternatingRowColors(true);
-    grdSeguranca->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdSeguranca->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdSeguranca->setSelectionMode(QAbstractItemView::SingleSelection);
     db::bindView(grdSeguranca, qrySeguranca,
                  {s("TipoAcessoTexto"), s("RegistroTexto"), s("VisualizaTexto"), s("EditaTexto"), s("ModuloTexto")});
     grdSeguranca->horizontalHeader()->setStretchLastSection(true);

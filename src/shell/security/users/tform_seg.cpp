@@ -99,9 +99,6 @@ QTableView* gradeSimples(QWidget* pai, const char* nome, db::RecordSet* rs, cons
     auto* g = new QTableView(pai);
     g->setObjectName(QString::fromLatin1(nome));
     g->verticalHeader()->hide();
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
     db::bindView(g, rs, colunas);
     g->horizontalHeader()->setStretchLastSection(true);
     return g;
