@@ -107,7 +107,7 @@ TEST_P(Tpastas, CalculatedFields)
     EXPECT_EQ(p.value("NumPrc_ATu"), p.value("NumPrc1"));
     instalacao("Merrow");
     EXPECT_EQ(p.value("Cliente_Calc").toString(), "Litisconsorcio:Cliente e outros");
-    // Without a monetary correction installed there is no corrected value.
+    // Without values of the index there is no corrected value.
     p.setValue("ValorCausa", QVariant::fromValue(Currency::fromDouble(1000)));
     p.setValue("Dt_RefValor", QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
     p.setValue("Moeda_Correcao", "IPCA");
