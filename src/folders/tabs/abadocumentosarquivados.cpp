@@ -6,6 +6,7 @@
 #include "folders/screen/contextopasta.h"
 #include "folders/screen/exclusaopasta.h"
 #include "folders/tabs/abaopcoes.h"
+#include "folders/screen/botoespainelaba.h"
 #include "folders/tabs/abrelistapasta.h"
 #include "folders/screen/tpastas.h"
 #include "platform/dataset/fieldlink.h"
@@ -144,12 +145,12 @@ void AbaDocumentosArquivados::monta(QWidget* pagina)
     ve->addWidget(campos);
 
     auto* linha = new QHBoxLayout;
-    btnInserir = botaoAba(esquerda, linha, "btnInserirDoc", "&Inserir");
-    btnGravar = botaoAba(esquerda, linha, "btnGravarDoc", "&Gravar");
-    btnCancelar = botaoAba(esquerda, linha, "btnCancelarDoc", "&Cancelar");
-    btnApagar = botaoAba(esquerda, linha, "btnApagarDoc", "&Apagar");
+    btnInserir = BotaoNaLinha(linha, esquerda, "btnInserirDoc", "&Inserir");
+    btnGravar = BotaoNaLinha(linha, esquerda, "btnGravarDoc", "&Gravar");
+    btnCancelar = BotaoNaLinha(linha, esquerda, "btnCancelarDoc", "&Cancelar");
+    btnApagar = BotaoNaLinha(linha, esquerda, "btnApagarDoc", "&Apagar");
     linha->addSpacing(16);
-    QPushButton* abrir = botaoAba(esquerda, linha, "btnAbrirDocumento", "Abrir Documento");
+    QPushButton* abrir = BotaoNaLinha(linha, esquerda, "btnAbrirDocumento", "Abrir Documento");
     linha->addStretch(1);
     ve->addLayout(linha);
 
@@ -162,7 +163,7 @@ void AbaDocumentosArquivados::monta(QWidget* pagina)
                         {{s("Movimentacao"), s("Movimentação"), 120}, {s("Documento"), s("Documento"), 160}});
     vg->addWidget(grdDocumentosMov, 1);
     auto* linhaMov = new QHBoxLayout;
-    QPushButton* abrirMov = botaoAba(grupo, linhaMov, "btnAbrirDocumentoMov", "Abrir Documento");
+    QPushButton* abrirMov = BotaoNaLinha(linhaMov, grupo, "btnAbrirDocumentoMov", "Abrir Documento");
     linhaMov->addStretch(1);
     vg->addLayout(linhaMov);
 

@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "folders/screen/contextopasta.h"
 #include "folders/screen/tpastas.h"
+#include "folders/screen/botoespainelaba.h"
 #include "folders/tabs/abrelistapasta.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/db/query.h"
@@ -198,16 +199,16 @@ void AbaOpcoes::monta(QWidget* pagina)
     vg->addWidget(campos);
 
     auto* linha = new QHBoxLayout;
-    btnInserirBudget = botaoAba(grupo, linha, "btnInserirBudget", "Inserir");
-    btnGravarBudget = botaoAba(grupo, linha, "btnGravarBudget", "Gravar");
-    btnCancelarBudget = botaoAba(grupo, linha, "btnCancelarBudget", "Cancelar");
-    btnApagarBudget = botaoAba(grupo, linha, "btnApagarBudget", "Apagar");
+    btnInserirBudget = BotaoNaLinha(linha, grupo, "btnInserirBudget", "Inserir");
+    btnGravarBudget = BotaoNaLinha(linha, grupo, "btnGravarBudget", "Gravar");
+    btnCancelarBudget = BotaoNaLinha(linha, grupo, "btnCancelarBudget", "Cancelar");
+    btnApagarBudget = BotaoNaLinha(linha, grupo, "btnApagarBudget", "Apagar");
     linha->addStretch(1);
     vg->addLayout(linha);
     v->addWidget(grupo, 1);
 
     auto* linhaFat = new QHBoxLayout;
-    btnFatMinimo = botaoAba(pagina, linhaFat, "btnFatMinimo",
+    btnFatMinimo = BotaoNaLinha(linhaFat, pagina, "btnFatMinimo",
                          core::datamGer().LeParametroLogico(s("VinculaPastasComCPR"))
                              ? "Faturamento de Processos e Mínimo Garantido"
                              : "Faturamento Mínimo Garantido");

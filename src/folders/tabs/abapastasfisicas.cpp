@@ -5,6 +5,7 @@
 #include "core/services/segurancaregistro.h"
 #include "folders/screen/contextopasta.h"
 #include "folders/screen/tpastas.h"
+#include "folders/screen/botoespainelaba.h"
 #include "folders/tabs/abrelistapasta.h"
 #include "folders/tabs/pastasfisicas.h"
 #include "platform/dataset/fieldlink.h"
@@ -209,13 +210,13 @@ QWidget* AbaPastasFisicas::montaPastas(QWidget* pai)
     v->addWidget(campos);
 
     auto* linha = new QHBoxLayout;
-    btnInserirPF = botaoAba(w, linha, "btnInserirPF", "Inserir");
-    btnGravarPF = botaoAba(w, linha, "btnGravarPF", "Gravar");
-    btnCancelarPF = botaoAba(w, linha, "btnCancelarPF", "Cancelar");
-    btnApagarPF = botaoAba(w, linha, "btnApagarPF", "Apagar");
+    btnInserirPF = BotaoNaLinha(linha, w, "btnInserirPF", "Inserir");
+    btnGravarPF = BotaoNaLinha(linha, w, "btnGravarPF", "Gravar");
+    btnCancelarPF = BotaoNaLinha(linha, w, "btnCancelarPF", "Cancelar");
+    btnApagarPF = BotaoNaLinha(linha, w, "btnApagarPF", "Apagar");
     linha->addSpacing(16);
-    btnImprimirPasta = botaoAba(w, linha, "btnImprimirPasta", "Imprimir pasta");
-    btnImprimirSelecao = botaoAba(w, linha, "btnImprimirSelecao", "Imprimir Seleção");
+    btnImprimirPasta = BotaoNaLinha(linha, w, "btnImprimirPasta", "Imprimir pasta");
+    btnImprimirSelecao = BotaoNaLinha(linha, w, "btnImprimirSelecao", "Imprimir Seleção");
     chkExibirVolume = new QCheckBox(s("Exibir volume"), w);
     chkExibirVolume->setObjectName(s("chkExibirVolume"));
     chkExibirVolume->setChecked(true);
@@ -281,10 +282,10 @@ QWidget* AbaPastasFisicas::montaControle(QWidget* pai)
     v->addWidget(pnlEmprestimo);
 
     auto* linha = new QHBoxLayout;
-    btnInserirEmp = botaoAba(w, linha, "btnInserirEmp", "Inserir");
-    btnGravarEmp = botaoAba(w, linha, "btnGravarEmp", "Gravar");
-    btnCancelaEmp = botaoAba(w, linha, "btnCancelaEmp", "Cancela");
-    btnApagarEmp = botaoAba(w, linha, "btnApagarEmp", "Apagar");
+    btnInserirEmp = BotaoNaLinha(linha, w, "btnInserirEmp", "Inserir");
+    btnGravarEmp = BotaoNaLinha(linha, w, "btnGravarEmp", "Gravar");
+    btnCancelaEmp = BotaoNaLinha(linha, w, "btnCancelaEmp", "Cancela");
+    btnApagarEmp = BotaoNaLinha(linha, w, "btnApagarEmp", "Apagar");
     linha->addStretch(1);
     v->addLayout(linha);
     ui::conecta(btnInserirEmp, &QPushButton::clicked, this, [this] { btnInserirEmpClick(); });

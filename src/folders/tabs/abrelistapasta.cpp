@@ -1,7 +1,5 @@
 #include "folders/tabs/abrelistapasta.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
 
 namespace lavrix::folders {
 
@@ -19,14 +17,6 @@ bool AbreListaPasta(db::RecordSet& lista, QString& pastaAberta, const QString& p
     if (db::Field* f = lista.findField(chave)) f->setAutoIncrement(true);
     pastaAberta = pasta;
     return true;
-}
-
-QPushButton* botaoAba(QWidget* pai, QHBoxLayout* linha, const char* nome, const char* legenda)
-{
-    auto* b = new QPushButton(QString::fromUtf8(legenda), pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    linha->addWidget(b);
-    return b;
 }
 
 } // namespace lavrix::folders
