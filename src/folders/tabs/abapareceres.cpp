@@ -2,6 +2,7 @@
 
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/safesave.h"
+#include "folders/screen/botoespainelaba.h"
 #include "folders/screen/contextopasta.h"
 #include "folders/screen/tpastas.h"
 #include "platform/dataset/fieldlink.h"
@@ -56,15 +57,6 @@ const NivelTema kNiveis[5] = {
 QString identidade(const TemaParecer& t)
 {
     return QString::number(t.ptId) + QLatin1Char('/') + (t.ptaId.isNull() ? QString() : t.ptaId.toString());
-}
-
-QPushButton* limpador(const char* nome, const QString& dica, QWidget* pai)
-{
-    auto* b = new QPushButton(s("X"), pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setFixedWidth(24);
-    b->setToolTip(dica);
-    return b;
 }
 
 // "Inserir", "Gravar", "Cancelar" and "Apagar" of a list, in a row.
@@ -284,7 +276,7 @@ QHBoxLayout* AbaPareceres::montaLegislacao(QWidget* painel)
     m_legislacaoCombo = new ui_common::ListaRestrita(painel);
     m_legislacaoCombo->setObjectName(s("dblLegislacao"));
     db::bindLookupCombo(m_legislacaoCombo, &m_pareceres, s("Legislacao"), &m_legislacao, s("Codigo"), s("Descricao"));
-    auto* limpa = limpador("btnLimpaLegislacaoParecer", s("Limpar Legislação"), painel);
+    auto* limpa = BotaoPequeno("btnLimpaLegislacaoParecer", painel, "Limpar Legislação");
     auto* h = new QHBoxLayout;
     h->setSpacing(2);
     h->addWidget(m_legislacaoCombo, 1);
@@ -489,7 +481,7 @@ void AbaPareceres::montaTemas(QWidget* pai)
             return linha < m_cascata[i].temas.size() && visiveis->contains(identidade(m_cascata[i].temas.at(linha)));
         });
         m_combosTema[i] = combo;
-        auto* limpa = limpador(kNiveis[i].limpa, s("Limpar Legislação"), grpTemas);
+        auto* limpa = BotaoPequeno(kNiveis[i].limpa, grpTemas, "Limpar Legislação");
         auto* h = new QHBoxLayout;
         h->setSpacing(2);
         h->addWidget(combo, 1);
