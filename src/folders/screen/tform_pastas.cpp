@@ -1016,6 +1016,11 @@ void TForm_Pastas::LimpaValorCorrigido()
 
 void TForm_Pastas::registraDependente(ListaDependente lista) { m_dependentes << std::move(lista); }
 void TForm_Pastas::registraValorCorrigido(QLineEdit* caixa) { m_valoresCorrigidos << caixa; }
+
+void TForm_Pastas::AjustaOutraParteSetor()
+{
+    for (const auto& ajuste : std::as_const(m_ajustesSetor)) ajuste();
+}
 void TForm_Pastas::registraTribunalDistribuicao(std::function<QString()> tribunal)
 {
     m_tribunalDistribuicao = std::move(tribunal);

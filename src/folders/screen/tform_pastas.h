@@ -132,6 +132,12 @@ public:
     // one does, the folder's current lawsuit counts.
     void registraTribunalDistribuicao(std::function<QString()> tribunal);
     void registraValorCorrigido(QLineEdit* caixa);
+    // The controls that follow the folder's cost sector (other parties,
+    // folder and lawsuit status): run on the record's state change, the
+    // refresh and on leaving a sector field. The tabs that own such controls
+    // register their adjustment; they run in the order registered.
+    void AjustaOutraParteSetor();
+    void registraAjusteSetor(std::function<void()> ajuste) { m_ajustesSetor << std::move(ajuste); }
 
     // ContextoPasta
     Tpastas& pastas() override { return *m_pastas; }
@@ -268,6 +274,7 @@ private:
     QLabel* m_quantidade = nullptr;
     QList<ListaDependente> m_dependentes;
     QList<QLineEdit*> m_valoresCorrigidos;
+    QList<std::function<void()>> m_ajustesSetor;
     bool m_enterPesquisa = false;
     std::function<QString()> m_tribunalDistribuicao;
     std::function<void()> m_contasCliente;
