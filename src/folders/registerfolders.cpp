@@ -4,6 +4,7 @@
 #include "core/serviceregistry.h"
 #include "folders/objects/calculovalorobjeto.h"
 #include "folders/objects/valoresobjetos.h"
+#include "folders/parties/telapartespasta.h"
 #include "folders/screen/formpastastela.h"
 #include "folders/screen/ganchospasta.h"
 #include "folders/screen/tform_pastas.h"
@@ -34,6 +35,10 @@ void registerFolders()
 
     // The folder's theme rows, products and service orders go with it.
     registraExclusaoTemasProdutos();
+
+    // The table-mode dialogs of the other parties and their lawyers, opened
+    // by the folder screen's "Editar" buttons.
+    registraTelasPartesPasta();
 
     // The folder's values against the sums of its objects, asked by the
     // save check of an edited folder; differences shown bring the
