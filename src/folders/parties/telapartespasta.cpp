@@ -101,7 +101,7 @@ TelaPartesPasta::TelaPartesPasta(const Tipo& tipo, db::RecordSet* lista, QWidget
     QStringList colunas{QStringLiteral("Nome")};
     if (tipo.outraParte) colunas << QStringLiteral("CPF_CNPJ");
     db::bindView(m_grade, m_linhas, colunas);
-    m_grade->horizontalHeader()->setStretchLastSection(true);
+    m_grade->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     principal->addWidget(m_grade, 1);
 
     auto* linhaParte = new QHBoxLayout;
