@@ -14,7 +14,6 @@
 #include "ui_common/seletores.h"
 
 #include <QComboBox>
-#include <QItemSelectionModel>
 #include <QTableView>
 
 using namespace lavrix;
