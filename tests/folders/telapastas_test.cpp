@@ -376,6 +376,29 @@ TEST_P(TelaPastasTest, CarregaSoORamoDaAbaAtiva)
     EXPECT_EQ(chamados, QStringList({"wendal F01", "espelho F01"}));
 }
 
+TEST_P(TelaPastasTest, RamosDaMesmaAbaCorremEmOrdemAteUmRecusar)
+{
+    parametro("UtilizaImportacaoWendal", true);
+    pasta("F01");
+    TForm_Pastas* t = tela("F01");
+    QStringList chamados;
+    bool primeiroSegue = true;
+    t->registraRamoAba("Importação Wendal", [&](const QString&) {
+        chamados << "primeiro";
+        return primeiroSegue;
+    });
+    t->registraRamoAba("Importação Wendal", [&](const QString&) {
+        chamados << "segundo";
+        return true;
+    });
+    find<QTabWidget>(t, "pgcPastas")->setCurrentWidget(t->paginaAba("Importação Wendal"));
+    EXPECT_EQ(chamados, QStringList({"primeiro", "segundo"}));
+    chamados.clear();
+    primeiroSegue = false;
+    t->CarregaAbaAtiva();
+    EXPECT_EQ(chamados, QStringList({"primeiro"}));
+}
+
 TEST_P(TelaPastasTest, AbaInternaContatoEAdvogadosAtivos)
 {
     pasta("F01");
