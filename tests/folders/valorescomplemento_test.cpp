@@ -54,7 +54,8 @@ protected:
     {
         fecha();
         core::installService<ui_common::Seletores>(nullptr);
-        for (const char* t : {"Tform_InfoContrato", "TfrmCustomizacaoUlmo"}) ui_common::unregisterScreen(t);
+        for (const char* t : {"Tform_InfoContrato", "TfrmCustomizacaoUlmo", "TForm_Contratos", "TDescContrato"})
+            ui_common::unregisterScreen(t);
         PastaTest::TearDown();
     }
 
@@ -246,6 +247,26 @@ TEST_P(ValoresComplementoTest, TheAccountPickerNeedsAClientUnlessAccountsComeFir
     EXPECT_EQ(pastas->value("Cliente").toString(), "CLI");
 }
 
+TEST_P(ValoresComplementoTest, TobrinTakesTheContractAndSectorOfTheAccount)
+{
+    instalacao("Tobrin");
+    db().exec("INSERT INTO Rirod_ProjetoConta (Codigo, Cliente, Contrato, Setor_Custo) VALUES ('C1', 'CLI', '55', '02')");
+    existente(kPasta);
+    abre();
+    pastas->edit();
+    struct Caso {
+        const char* conta;
+        const char* contrato;
+        const char* setor;
+    };
+    for (const Caso& c : {Caso{"C1", "55", "02"}, Caso{"C7", "", "02"}, Caso{"", "", "02"}}) {
+        SCOPED_TRACE(c.conta);
+        pastas->setValue("PRConta", QString::fromLatin1(c.conta));
+        EXPECT_EQ(pastas->value("Contrato").toString(), c.contrato);
+        EXPECT_EQ(pastas->value("Setor").toString(), c.setor);
+    }
+}
+
 TEST_P(ValoresComplementoTest, TheContractLimitQuestionLeavesAnAuditRowForEitherAnswer)
 {
     // Contract 77 allows one active folder, which another folder holds.
@@ -319,6 +340,31 @@ TEST_P(ValoresComplementoTest, ContractInformationShowsOnlyAContractThatExists)
     atualizaPasta("Contrato = '77'");
     folders::ConsultaContratoPasta(*pastas, nullptr);
     EXPECT_EQ(entradas, QStringList{"abre(77)"});
+}
+
+TEST_P(ValoresComplementoTest, TheContractScreenSearchesTheContractOrTheFolderCode)
+{
+    QStringList entradas;
+    for (const char* tela : {"TForm_Contratos", "TDescContrato"})
+        ui_common::registerScreen(tela, [&entradas, tela](QWidget*, const ui_common::ScreenRequest& r) -> QWidget* {
+            entradas << QString::fromLatin1(tela) + " " + r.entry;
+            return nullptr;
+        });
+    bool permitido = false;
+    ui_common::setAccessCheck([&](const QString&, bool) { return permitido; });
+    existente(kPasta);
+    abre();
+    // Refused rights open nothing.
+    ASSERT_TRUE(click(pnlConta, "btnAbreContrato"));
+    ASSERT_TRUE(click(pnlConta, "btnDescContrato"));
+    EXPECT_TRUE(entradas.isEmpty());
+    permitido = true;
+    ASSERT_TRUE(click(pnlConta, "btnAbreContrato"));
+    atualizaPasta("Contrato = '77'");
+    ASSERT_TRUE(click(pnlConta, "btnAbreContrato"));
+    ASSERT_TRUE(click(pnlConta, "btnDescContrato"));
+    EXPECT_EQ(entradas, (QStringList{"TForm_Contratos Abrecpr(" + kPasta + ")", "TForm_Contratos Abrecpr(77)",
+                                     "TDescContrato abre(77,CLI)"}));
 }
 
 TEST_P(ValoresComplementoTest, UlmoBhAsksToSaveANewFolderBeforeItsValue)
