@@ -245,6 +245,18 @@ TEST_P(ValoresComplementoTest, TheAccountPickerNeedsAClientUnlessAccountsComeFir
     EXPECT_EQ(seletor->pedidos, QStringList{"IniciaConAtivaSetor||01"});
     EXPECT_TRUE(prompts.records().isEmpty());
     EXPECT_EQ(pastas->value("Cliente").toString(), "CLI");
+    // An account of two active clients: one of them is chosen.
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, TipoCF, Status) VALUES ('CL2', 'Outro', 'Outro', 'C', 'Ativo')");
+    db().exec("INSERT INTO Rirod_ProjetoConta (Codigo, Cliente) VALUES ('C2', 'CLI'), ('C2', 'CL2')");
+    pastas->setValue("Cliente", QVariant());
+    seletor->pedidos.clear();
+    seletor->respostas = {"C2", "CL2"};
+    ASSERT_TRUE(click(pnlConta, "btnPRConta"));
+    ASSERT_EQ(seletor->pedidos.size(), 2);
+    EXPECT_TRUE(seletor->pedidos.at(1).startsWith("IniciaCliAtivosPRConta|"));
+    EXPECT_TRUE(seletor->pedidos.at(1).contains("'CL2'"));
+    EXPECT_EQ(pastas->value("PRConta").toString(), "C2");
+    EXPECT_EQ(pastas->value("Cliente").toString(), "CL2");
 }
 
 TEST_P(ValoresComplementoTest, TobrinTakesTheContractAndSectorOfTheAccount)
