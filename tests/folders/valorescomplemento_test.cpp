@@ -12,6 +12,7 @@
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -164,6 +165,8 @@ TEST_P(ValoresComplementoTest, TheObjectsCorrectedSumFollowsItsMode)
         abre();
         ASSERT_TRUE(click(pnlValores, "btnValorTributos"));
         EXPECT_EQ(caixa(pnlValores, "edtValorTributos"), c.esperado);
+        // The value kind it sums is offered to Merrow only.
+        EXPECT_EQ(find<QComboBox>(pnlValores, "cbxTipoValorObj")->isVisible(), QLatin1String(c.instalacao) == "Merrow");
     }
 }
 

@@ -11,6 +11,7 @@
 #include "folders/movements/correcaomovimento.h"
 #include "folders/objects/calculovalorobjeto.h"
 #include "folders/objects/padroespasta.h"
+#include "folders/parties/regraspastas.h"
 #include "folders/screen/botoespainelaba.h"
 #include "folders/screen/contextopasta.h"
 #include "folders/screen/tform_pastas.h"
@@ -267,11 +268,9 @@ void ValoresComplemento::montaValores(QWidget* painel)
     lblTipoValorObj->setObjectName(s("lblTipoValorObj"));
     cbxTipoValorObj = new QComboBox(corpo);
     cbxTipoValorObj->setObjectName(s("cbxTipoValorObj"));
-    const char* const tipos[] = {"Valor",       "Valor provável",       "Valor arbitrado", "Valor final",
-                                 "Valor provável Atual", "Valor Sentença", "Valor Acórdão"};
-    int codigo = 1;
-    for (const char* t : tipos) cbxTipoValorObj->addItem(s(t), codigo++);
-    db::bindComboBox(cbxTipoValorObj, p, s("TipoValorObj"));
+    PreencheTiposValorObjeto(m_tiposValor, {s("Valor"), s("Valor provável"), s("Valor arbitrado"), s("Valor final"),
+                                            s("Valor provável Atual"), s("Valor Sentença"), s("Valor Acórdão")});
+    db::bindLookupCombo(cbxTipoValorObj, p, s("TipoValorObj"), &m_tiposValor, s("Codigo"), s("Descricao"));
     g->addWidget(cbxTipoValorObj, 3, 3);
     const bool merrow = core::datamGer().instalacao() == QLatin1String("Merrow");
     lblTipoValorObj->setVisible(merrow);

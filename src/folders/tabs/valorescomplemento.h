@@ -108,6 +108,7 @@ private:
 
     ContextoPasta& m_tela;
     db::RecordSet m_moedas;
+    db::RecordSet m_tiposValor; // the value kinds of "Tipo valor (tributos)"
     bool m_ajustandoConta = false;
     // The contract kept over its limit in this edit (not asked again on leaving the edit).
     QString m_contratoAceito;
