@@ -10,6 +10,7 @@
 #include "folders/screen/lancamentospasta.h"
 #include "folders/screen/tform_pastas.h"
 #include "folders/tabs/abacontrole.h"
+#include "folders/tabs/valorescomplemento.h"
 #include "platform/dataset/fieldlink.h"
 #include "pastatest.h"
 #include "ui_common/grids/codetreemodel.h"
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <optional>
 
 namespace lavrix::test {
@@ -374,6 +376,55 @@ TEST_P(TelaPastasTest, CarregaSoORamoDaAbaAtiva)
     EXPECT_EQ(chamados, QStringList({"wendal F01"}));
     find<QTabWidget>(t, "pgcPastas")->setCurrentWidget(t->paginaAba("Espelho - Cobrança"));
     EXPECT_EQ(chamados, QStringList({"wendal F01", "espelho F01"}));
+}
+
+TEST_P(TelaPastasTest, RamosDaMesmaAbaCorremEmOrdemAteUmRecusar)
+{
+    parametro("UtilizaImportacaoWendal", true);
+    pasta("F01");
+    TForm_Pastas* t = tela("F01");
+    QStringList chamados;
+    bool primeiroSegue = true;
+    t->registraRamoAba("Importação Wendal", [&](const QString&) {
+        chamados << "primeiro";
+        return primeiroSegue;
+    });
+    t->registraRamoAba("Importação Wendal", [&](const QString&) {
+        chamados << "segundo";
+        return true;
+    });
+    find<QTabWidget>(t, "pgcPastas")->setCurrentWidget(t->paginaAba("Importação Wendal"));
+    EXPECT_EQ(chamados, QStringList({"primeiro", "segundo"}));
+    chamados.clear();
+    primeiroSegue = false;
+    t->CarregaAbaAtiva();
+    EXPECT_EQ(chamados, QStringList({"primeiro"}));
+}
+
+TEST_P(TelaPastasTest, ValoresDoComplementoSeguemAPasta)
+{
+    parametro("CorrecaoAutomaticaObj", true);
+    parametro("UsaValorCorrigidoTributos", true);
+    pasta("F01");
+    db().exec("UPDATE Rirod_Pastas SET ValorCausa = 1000");
+    TForm_Pastas* t = tela("F01");
+    QWidget* pagina = t->paginaAba("Complemento");
+    QWidget* paineis[3];
+    for (QWidget*& p : paineis) {
+        p = new QWidget(pagina);
+        (new QVBoxLayout(p))->setContentsMargins(0, 0, 0, 0);
+        pagina->layout()->addWidget(p);
+    }
+    new folders::ValoresComplemento(*t, paineis[0], paineis[1], paineis[2], t);
+    // The page computes the objects' sum when it becomes active.
+    t->ExibeAba("Complemento");
+    EXPECT_EQ(find<QLineEdit>(pagina, "edtValorTributos")->text(), "0,00");
+    ASSERT_TRUE(click(pagina, "btnValorCorrigido"));
+    EXPECT_EQ(find<QLineEdit>(pagina, "edtValorCorrigido")->text(), "1.000,00");
+    // A refresh empties what was computed for the folder shown before.
+    t->PRefreshPasta(false, false);
+    EXPECT_EQ(find<QLineEdit>(pagina, "edtValorCorrigido")->text(), "");
+    EXPECT_EQ(find<QLineEdit>(pagina, "edtValorTributos")->text(), "");
 }
 
 TEST_P(TelaPastasTest, AbaInternaContatoEAdvogadosAtivos)

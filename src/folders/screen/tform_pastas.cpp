@@ -38,6 +38,7 @@
 #include "folders/tabs/abadocumentosarquivados.h"
 #include "folders/tabs/abaopcoes.h"
 #include "folders/tabs/abapastasfisicas.h"
+#include "folders/tabs/valorescomplemento.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/db/query.h"
 #include "platform/ui/handlerguard.h"
@@ -659,6 +660,8 @@ void TForm_Pastas::montaBotoes(QWidget* painel)
     botao(btnWorkFlow, "btnWorkFlow", "WorkFlow", "Ações do workflow da pasta");
     botao(btnNaoCliente, "btnNaoCliente", "Não-Cliente", "Litisconsórcio - NÃO-CLIENTES");
     botao(btnAtualiza, "btnAtualiza", "Atualizar Arq.", "Reabre as listas da tela");
+    botao(btnConsultaContrato, "btnConsultaContrato", "Consulta con&trato", "Informações sobre o contrato da pasta");
+    btnConsultaContrato->hide();
     chkAjustarPainel = new QCheckBox(s("Ajustar ao Painel"), painel);
     chkAjustarPainel->setObjectName(s("chkAjustarPainel"));
     h->addWidget(chkAjustarPainel);
@@ -683,6 +686,7 @@ void TForm_Pastas::montaBotoes(QWidget* painel)
     ui::conecta(btnImpressaoWord, &QPushButton::clicked, this, [this] { btnImpressaoWordClick(); });
     ui::conecta(btnNaoCliente, &QPushButton::clicked, this, [this] { btnNaoClienteClick(); });
     ui::conecta(btnWorkFlow, &QPushButton::clicked, this, [this] { btnWorkFlowClick(); });
+    ui::conecta(btnConsultaContrato, &QPushButton::clicked, this, [this] { ConsultaContratoPasta(*m_pastas, this); });
     ui::conecta(chkAjustarPainel, &QCheckBox::clicked, this, [this](bool) { AjustaAoPainel(); });
 }
 
@@ -970,10 +974,9 @@ void TForm_Pastas::CarregaAbaAtiva()
     const QString ativa = pgcPastas->tabText(pgcPastas->currentIndex());
     for (const Ramo& r : std::as_const(m_ramos)) {
         if (r.aba != ativa) continue;
-        // The first branch of the active tab decides; false (a movement
-        // being edited) ends the loading there.
+        // Every branch of the active tab runs, in the order registered;
+        // false (a movement being edited) ends the loading there.
         if (!r.carrega(pasta)) return;
-        return;
     }
 }
 

@@ -97,6 +97,9 @@ public:
     void CarregaAbaAtiva();
     // Docks the screen beside the task list or maximises it.
     void AjustaAoPainel();
+    // The client field's exit rule, for the controls that set the client
+    // themselves (an identifier account chosen before the client).
+    void aplicaSaidaCliente() { saiCliente(); }
     // Reloads the identifier accounts of the client (the complement tab
     // registers the reload).
     void AbreContasCliente();
@@ -320,6 +323,7 @@ private:
     QPushButton* btnImpressaoWord = nullptr;
     QPushButton* btnNaoCliente = nullptr;
     QPushButton* btnWorkFlow = nullptr;
+    QPushButton* btnConsultaContrato = nullptr;
     QCheckBox* chkAjustarPainel = nullptr;
 
     // Settings read at creation and show.
