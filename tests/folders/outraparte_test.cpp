@@ -110,14 +110,20 @@ protected:
         ui_common::unregisterScreen("TfrmOutraParte_Pasta");
         PastaTest::TearDown();
     }
+    // The screen on the folder tab, with folder F01 found (or none).
     TForm_Pastas* tela(bool abre = true)
     {
         auto* t = show(new TForm_Pastas);
         if (abre) t->abreext("F01");
         else t->inicia();
+        t->ExibeAba("Pastas");
         return t;
     }
-    static bool oculto(QWidget* t, const char* nome) { return t->findChild<QWidget*>(nome)->isHidden(); }
+    // Hidden within the other-party panel (whichever tab is showing).
+    static bool oculto(QWidget* t, const char* nome)
+    {
+        return !t->findChild<QWidget*>(nome)->isVisibleTo(t->findChild<QWidget*>("pnlOutraParte"));
+    }
     QString memo(TForm_Pastas* t) { return t->pastas().value("OutraParte").toString(); }
 
     std::shared_ptr<SeletorOutraParte> seletor;
@@ -209,6 +215,7 @@ TEST_P(OutraParteTelaTest, SetoresQueNomeiamAPartePorCodigo)
 TEST_P(OutraParteTelaTest, CodigoDaOutraParteConferidoNoCadastro)
 {
     ajuste("OutraParte_Obrig", 1);
+    ajuste("SetorCusto", 1);
     ajuste("SetorOutraParte", "*");
     TForm_Pastas* t = tela();
     t->pastas().edit();

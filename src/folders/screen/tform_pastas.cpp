@@ -1042,14 +1042,15 @@ void TForm_Pastas::AjustaOutraParteSetor()
 void TForm_Pastas::AplicaMarcasSeguranca()
 {
     if (memOutraParte) {
+        // The memo is read-only in table mode, and in text mode exactly when a
+        // rule marked it (then in the read-only colour); the sector rules keep
+        // what they disabled.
         const bool marcado = ui_common::tagDe(memOutraParte) == ui_common::TagAbaOculta;
-        // A mark only adds to what the sector rules left: table mode and
-        // mark 777 make the memo read-only, the latter in the read-only colour.
-        if (m_outraParte && m_outraParte->tabelaOutraParte()) memOutraParte->setReadOnly(true);
-        if (marcado) {
-            memOutraParte->setReadOnly(true);
-            ui_common::pintaControle(memOutraParte, ui_common::corSomenteLeitura());
-        }
+        const bool tabela = m_outraParte && m_outraParte->tabelaOutraParte();
+        memOutraParte->setReadOnly(tabela || marcado);
+        if (marcado && !tabela) ui_common::pintaControle(memOutraParte, ui_common::corSomenteLeitura());
+        else if (ui_common::corControle(memOutraParte) != ui_common::corObrigatoria())
+            ui_common::pintaControle(memOutraParte, memOutraParte->isReadOnly() ? QColor(227, 227, 227) : QColor(Qt::white));
     }
     for (QTabWidget* abas : findChildren<QTabWidget*>()) {
         for (int i = 0; i < abas->count(); ++i) {
