@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -126,14 +127,14 @@ void PainelOutraParte::monta()
     SB_LimpaOutraParte = BotaoPequeno("SB_LimpaOutraParte", this, "Retirar Outra Parte", "-");
     btnEditarOutraParte = new QPushButton(s("Editar"), this);
     btnEditarOutraParte->setObjectName(s("btnEditarOutraParte"));
-    CampoComBotoes(g, escolha, {SB_AddOutraParte, SB_LimpaOutraParte, btnEditarOutraParte}, linha, 1, 3);
+    CampoComBotoes(g, escolha, {SB_AddOutraParte, SB_LimpaOutraParte, btnEditarOutraParte}, linha, 1);
     ++linha;
     memOutraParte = new QPlainTextEdit(this);
     memOutraParte->setObjectName(s("memOutraParte"));
     memOutraParte->setToolTip(s("Outra Parte (126)"));
     memOutraParte->setMaximumHeight(60);
     db::bindMemo(memOutraParte, p, s("OutraParte"));
-    g->addWidget(memOutraParte, linha, 1, 1, 3);
+    g->addWidget(memOutraParte, linha, 1);
     ++linha;
 
     // Status line (profiles that show it): the opposite role of the client's status.
@@ -146,7 +147,7 @@ void PainelOutraParte::monta()
     DBLCB_StatusOutraParte->setObjectName(s("DBLCB_StatusOutraParte"));
     btnAdicionaStatusOutraParte = new QPushButton(s("Adicionar à descrição de Outra Parte"), this);
     btnAdicionaStatusOutraParte->setObjectName(s("btnAdicionaStatusOutraParte"));
-    CampoComBotoes(g, DBLCB_StatusOutraParte, {btnAdicionaStatusOutraParte}, linha, 1, 3);
+    CampoComBotoes(g, DBLCB_StatusOutraParte, {btnAdicionaStatusOutraParte}, linha, 1);
     const bool status = m_perfil == QLatin1String("Merrow") || m_perfil == QLatin1String("Erlum") ||
                         m_perfil == QLatin1String("Tobrin");
     if (status) {
@@ -181,7 +182,7 @@ void PainelOutraParte::monta()
                        static_cast<QWidget*>(SpbIncluiOutraParte)})
         hc->addWidget(w);
     hc->addWidget(DBText3, 1);
-    g->addWidget(codigo, linha, 1, 1, 3);
+    g->addWidget(codigo, linha, 1);
     m_codificados = {lblCodOutraParte, codigo};
     mostraCodificados(false);
     ++linha;
@@ -194,7 +195,7 @@ void PainelOutraParte::monta()
     db::bindMemo(memAdvOutraParte, p, s("ADV_OUTRAPARTE"));
     btnEditarAdvOutraParte = new QPushButton(s("Editar"), this);
     btnEditarAdvOutraParte->setObjectName(s("btnEditarAdvOutraParte"));
-    CampoComBotoes(g, memAdvOutraParte, {btnEditarAdvOutraParte}, linha, 1, 3);
+    CampoComBotoes(g, memAdvOutraParte, {btnEditarAdvOutraParte}, linha, 1);
     ++linha;
 
     // Involved and contrary parties.
@@ -210,7 +211,6 @@ void PainelOutraParte::monta()
     // The drop-down shows the description 60 characters wide.
     DBL_ParteEnvolvida->view()->setMinimumWidth(DBL_ParteEnvolvida->fontMetrics().averageCharWidth() * 60);
     Spb_LimpaParteEnvolvida = BotaoPequeno("Spb_LimpaParteEnvolvida", this);
-    CampoComBotoes(g, DBL_ParteEnvolvida, {Spb_LimpaParteEnvolvida}, linha, 1);
     lblParteContraria = new QLabel(s("Parte Contrária"), this);
     lblParteContraria->setObjectName(s("lblParteContraria"));
     Edt_ParteContraria = new QLineEdit(this);
@@ -220,9 +220,11 @@ void PainelOutraParte::monta()
     auto* contraria = new QWidget(this);
     auto* hp = new QHBoxLayout(contraria);
     hp->setContentsMargins(0, 0, 0, 0);
+    hp->addSpacing(12);
     hp->addWidget(lblParteContraria);
     hp->addWidget(Edt_ParteContraria, 1);
-    g->addWidget(contraria, linha, 2, 1, 2);
+    Edt_ParteContraria->setMinimumWidth(260);
+    CampoComBotoes(g, DBL_ParteEnvolvida, {Spb_LimpaParteEnvolvida, contraria}, linha, 1);
     if (m_envolvidas && m_envolvida) {
         try {
             m_envolvidas->open();
@@ -242,7 +244,7 @@ void PainelOutraParte::monta()
     DBMemo13->setObjectName(s("DBMemo13"));
     DBMemo13->setMaximumHeight(48);
     db::bindMemo(DBMemo13, p, s("litisconsorcio"));
-    g->addWidget(DBMemo13, linha, 1, 1, 3);
+    g->addWidget(DBMemo13, linha, 1);
     g->setColumnStretch(1, 1);
 
     ui::conecta(SB_AddOutraParte, &QPushButton::clicked, this, [this] { SB_AddOutraParteClick(); });
@@ -260,8 +262,13 @@ void PainelOutraParte::monta()
 
 bool PainelOutraParte::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Cb_OutraParte && event->type() == QEvent::FocusIn)
-        ui::executa(this, [this] { Cb_OutraParteEnter(); });
+    // Entering the click box by the user (not the focus coming back when a
+    // window closes) runs the add action.
+    if (watched == Cb_OutraParte && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(event)->reason();
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+            ui::executa(this, [this] { Cb_OutraParteEnter(); });
+    }
     return QWidget::eventFilter(watched, event);
 }
 
