@@ -1,6 +1,7 @@
 // The other parties of a folder: the memo text rules, and on the folder
 // screen the add and remove buttons, table mode, the sectors that name the
 // party by code, the code check and the involved party's clear button.
+#include "core/access/accesscodes.h"
 #include "core/serviceregistry.h"
 #include "folders/parties/outraparte.h"
 #include "folders/screen/tform_pastas.h"
@@ -235,12 +236,40 @@ TEST_P(OutraParteTelaTest, CodigoDaOutraParteConferidoNoCadastro)
             EXPECT_EQ(prompts.records().first().text, QString::fromUtf8("Código: 999 não cadastrado."));
         }
     }
+    // The picker button writes the chosen code.
+    seletor->codigo = "11111111111";
+    ASSERT_TRUE(click(t, "SpeedButton21"));
+    EXPECT_EQ(t->pastas().value("OutraParte_Tab").toString(), "11111111111");
+    t->pastas().setValue("OutraParte_Tab", "999");
     // The save check refuses the unknown code the same way.
     prompts.clear();
     EXPECT_FALSE(t->pastas().Gravar());
     ASSERT_FALSE(prompts.records().isEmpty());
     EXPECT_EQ(prompts.records().last().text, QString::fromUtf8("Código: 999 não cadastrado."));
     t->pastas().cancel();
+}
+
+TEST_P(OutraParteTelaTest, CadastroDaOutraParteExigeOAcesso)
+{
+    ajuste("OutraParte_Obrig", 1);
+    ajuste("SetorOutraParte", "01;");
+    int aberturas = 0;
+    ui_common::registerScreen("TForm_OutraParte", [&](QWidget*, const ui_common::ScreenRequest&) -> QWidget* {
+        ++aberturas;
+        return nullptr;
+    });
+    for (bool acesso : {false, true}) {
+        SCOPED_TRACE(acesso);
+        // Only the registry's access changes (the viewer mode stays off).
+        ui_common::setAccessCheck([&](const QString& codigo, bool) {
+            return codigo == core::access::PastaStatus ? acesso : codigo != core::access::PastaVisitante;
+        });
+        TForm_Pastas* t = tela();
+        ASSERT_TRUE(click(t, "SpbIncluiOutraParte"));
+        EXPECT_EQ(aberturas, acesso ? 1 : 0);
+        EXPECT_FALSE(t->pastas().isEditing());
+    }
+    ui_common::unregisterScreen("TForm_OutraParte");
 }
 
 TEST_P(OutraParteTelaTest, LimparAParteEnvolvidaGravaAPasta)
