@@ -272,6 +272,24 @@ TEST_P(OutraParteTelaTest, CadastroDaOutraParteExigeOAcesso)
     ui_common::unregisterScreen("TForm_OutraParte");
 }
 
+TEST_P(OutraParteTelaTest, LinhaDeStatusSoNosPerfisQueAUsam)
+{
+    db().exec("INSERT INTO Rirod_TipoDema (Codigo, Descricao, oposto) VALUES ('AUTOR', 'Autor', 'RÉU')");
+    db().exec("UPDATE Rirod_Pastas SET TipoDemanda = 'AUTOR', OutraParte = 'Ana' WHERE Codigo_Comp = 'F01'");
+    for (const char* perfil : {"", "Tobrin"}) {
+        SCOPED_TRACE(perfil);
+        instalacao(perfil);
+        TForm_Pastas* t = tela();
+        const bool usa = *perfil != '\0';
+        EXPECT_EQ(oculto(t, "btnAdicionaStatusOutraParte"), !usa);
+        if (!usa) continue;
+        ASSERT_TRUE(click(t, "btnAdicionaStatusOutraParte"));
+        EXPECT_TRUE(t->pastas().isEditing());
+        EXPECT_EQ(memo(t), QString::fromUtf8("Ana\nRÉU"));
+        t->pastas().cancel();
+    }
+}
+
 TEST_P(OutraParteTelaTest, LimparAParteEnvolvidaGravaAPasta)
 {
     db().exec("UPDATE Rirod_Pastas SET Cod_ParteEnvolvida = '11111111111' WHERE Codigo_Comp = 'F01'");
