@@ -16,6 +16,7 @@
 #include "core/services/workflowpastas.h"
 #include "core/session.h"
 #include "folders/parties/abarelacoes.h"
+#include "folders/parties/paineloutraparte.h"
 #include "folders/objects/abaobjetos.h"
 #include "folders/objects/padroespasta.h"
 #include "folders/screen/arvorepastas.h"
@@ -48,6 +49,7 @@
 #include "ui_common/copiapasta.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/janelascompartilhadas.h"
+#include "ui_common/regrasseguranca.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
@@ -398,6 +400,7 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
         leConfiguracao();
         aplicaConfiguracao();
         aplicaFiltrosFixos();
+        m_outraParte->preparaModo();
     } catch (const std::exception& e) {
         if (!core::TrataErroRede(this, e)) ui_common::MostraComunicaErro(this, e, s("Erro ao abrir a tela de pastas"));
     }
@@ -420,6 +423,10 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
     pgcPastas->setCurrentIndex(0);
     aoMudarEstado();
     ui_common::AplicaRegrasTela(this);
+    AplicaMarcasSeguranca();
+    // Another row of the record: the marks again.
+    connect(m_pastas.get(), &db::RecordSet::currentChanged, this,
+            [this](int) { ui::executa(this, [this] { AplicaMarcasSeguranca(); }); });
 }
 
 TForm_Pastas::~TForm_Pastas()
@@ -584,12 +591,11 @@ QWidget* TForm_Pastas::montaInformacoes()
     db::bindComboBox(status, p, s("Status"));
     g->addWidget(status, linha, 1);
     ++linha;
-    rotulo("Outra parte:");
-    memOutraParte = new QPlainTextEdit(pagina);
-    memOutraParte->setObjectName(s("memOutraParte"));
-    memOutraParte->setMaximumHeight(70);
-    db::bindMemo(memOutraParte, p, s("OutraParte"));
-    g->addWidget(memOutraParte, linha, 1, 1, 5);
+    // Other parties, their lawyers, the coded, involved and contrary parties
+    // and the co-litigants.
+    m_outraParte = new PainelOutraParte(*this, this, pagina);
+    memOutraParte = m_outraParte->memo();
+    g->addWidget(m_outraParte, linha, 0, 1, 6);
     ++linha;
 
     auto* acoes = new QHBoxLayout;
@@ -628,7 +634,10 @@ QWidget* TForm_Pastas::montaInformacoes()
         if (!chaveDoCliente(texto(m_pastas->value(s("Codigo"))), edtCliente->text().trimmed()))
             for (const char* c : {"Codigo", "Numero", "Codigo_Comp"}) m_pastas->setValue(s(c), QVariant());
     });
-    ui::conecta(edtSetor, &QLineEdit::editingFinished, this, [this] { saiSetor(); });
+    ui::conecta(edtSetor, &QLineEdit::editingFinished, this, [this] {
+        saiSetor();
+        AjustaOutraParteSetor();
+    });
     edtSetor->installEventFilter(this);
     return pagina;
 }
@@ -951,6 +960,7 @@ void TForm_Pastas::PesquisaPastas()
 void TForm_Pastas::PRefreshPasta(bool abreDependentes, bool fechaMovimentos)
 {
     LimpaValorCorrigido();
+    AjustaOutraParteSetor();
     if (m_pastas->isEditing()) return;
     fechaDependentes(fechaMovimentos);
     const QString pasta = pastaAtual();
@@ -1022,7 +1032,49 @@ void TForm_Pastas::registraValorCorrigido(QLineEdit* caixa) { m_valoresCorrigido
 
 void TForm_Pastas::AjustaOutraParteSetor()
 {
+    // The other parties first, then the registered adjustments (folder and
+    // lawsuit status), then the security marks over all of them and the
+    // lawsuit-status group's own rule with its current state.
+    if (m_outraParte) m_outraParte->ajustaSetor();
     for (const auto& ajuste : std::as_const(m_ajustesSetor)) ajuste();
+    AplicaMarcasSeguranca();
+    if (auto* grupo = findChild<QWidget*>(s("DBRadioGroup1")))
+        ui_common::AplicaRegraSegurancaComponente(this, grupo->objectName(), !grupo->isHidden(), grupo->isEnabled());
+}
+
+void TForm_Pastas::AplicaMarcasSeguranca()
+{
+    if (memOutraParte) {
+        // The memo is read-only in table mode, and in text mode exactly when a
+        // rule marked it (then in the read-only colour); the sector rules keep
+        // what they disabled.
+        const bool marcado = ui_common::tagDe(memOutraParte) == ui_common::TagAbaOculta;
+        const bool tabela = m_outraParte && m_outraParte->tabelaOutraParte();
+        memOutraParte->setReadOnly(tabela || marcado);
+        if (marcado && !tabela) ui_common::pintaControle(memOutraParte, ui_common::corSomenteLeitura());
+        else if (ui_common::corControle(memOutraParte) != ui_common::corObrigatoria())
+            ui_common::pintaControle(memOutraParte, memOutraParte->isReadOnly() ? QColor(227, 227, 227) : QColor(Qt::white));
+    }
+    for (QTabWidget* abas : findChildren<QTabWidget*>()) {
+        for (int i = 0; i < abas->count(); ++i) {
+            if (ui_common::tagDe(abas->widget(i)) != ui_common::TagAbaOculta) continue;
+            abas->setTabVisible(i, false);
+        }
+    }
+    for (QWidget* w : findChildren<QWidget*>())
+        if (ui_common::tagDe(w) == ui_common::TagEntradaBloqueada) w->setEnabled(false);
+}
+
+bool TForm_Pastas::ValidaOutraParteTab() { return !m_outraParte || m_outraParte->ValidaOutraParteTab(); }
+
+bool TForm_Pastas::ExisteSetorLitisNaoCliente() const { return folders::ExisteSetorLitisNaoCliente(); }
+
+void TForm_Pastas::mostraCodigoOutraParte()
+{
+    ExibeAba(s("Pastas"));
+    for (int i = 0; i < pgcPasta->count(); ++i)
+        if (pgcPasta->tabText(i) == s("Informações")) pgcPasta->setCurrentIndex(i);
+    if (m_outraParte) m_outraParte->mostraCodigo();
 }
 void TForm_Pastas::registraTribunalDistribuicao(std::function<QString()> tribunal)
 {
@@ -1148,8 +1200,8 @@ void TForm_Pastas::aoMudarEstado()
         visivelPorEstado("Controle", !insere);
     }
     mostraQuantidade(m_pastas->isActive() ? m_pastas->recordCount() : 0);
-    // With the other-party table the memo is filled through its button.
-    if (m_cfg.usaTabelaOutraParte) ajustaMemoOutraParte(MemoOutraParte::SomenteLeitura);
+    // The other-party controls follow the state and the folder's sector.
+    AjustaOutraParteSetor();
     // The unit-sector rule: the sector is chosen only within a unit.
     if (m_cfg.vinculoUnidadeSetor) {
         const bool semUnidade = texto(m_pastas->isActive() && m_pastas->recordCount() > 0
@@ -1497,6 +1549,7 @@ void TForm_Pastas::btnSetorClick()
     m_pastas->setValue(s("Setor"), setor->isEmpty() ? QVariant() : QVariant(*setor));
     if (edtSetor->isEnabled()) edtSetor->setFocus();
     saiSetor();
+    AjustaOutraParteSetor();
 }
 
 void TForm_Pastas::entraSetor()

@@ -42,6 +42,7 @@ namespace lavrix::folders {
 class PaginaPesquisaPastas;
 class ArvorePastas;
 class AbaProcesso;
+class PainelOutraParte;
 class AbaObjetos;
 
 // Which record buttons and folder-key controls a record state enables.
@@ -141,6 +142,16 @@ public:
     // register their adjustment; they run in the order registered.
     void AjustaOutraParteSetor();
     void registraAjusteSetor(std::function<void()> ajuste) { m_ajustesSetor << std::move(ajuste); }
+    // Re-applies what the component security rules marked: the other-party
+    // memo read-only under mark 777 (always in table mode), the tabs marked
+    // 777 hidden, the controls marked 779 disabled.
+    void AplicaMarcasSeguranca();
+    // The coded other party: true when blank or registered; otherwise the
+    // user is told and the focus goes to the code edit.
+    bool ValidaOutraParteTab();
+    // Whether some cost sector is flagged for non-client co-litigants.
+    bool ExisteSetorLitisNaoCliente() const;
+    PainelOutraParte* painelOutraParte() const { return m_outraParte; }
 
     // ContextoPasta
     Tpastas& pastas() override { return *m_pastas; }
@@ -251,6 +262,7 @@ private:
     bool mostraConfidencial() const;
     void saiCliente();
     void ajustaMemoOutraParte(MemoOutraParte estado) override;
+    void mostraCodigoOutraParte() override;
     bool saiSetor();
     void entraSetor();
     void unidadeMudou();
@@ -269,6 +281,7 @@ private:
     ArvorePastas* m_arvore = nullptr;
     AbaProcesso* m_abaProcesso = nullptr;
     AbaObjetos* m_abaObjetos = nullptr;
+    PainelOutraParte* m_outraParte = nullptr;
     QTabWidget* pgcPastas = nullptr;
     QTabWidget* pgcPasta = nullptr;
     PaginaPesquisaPastas* m_pagina = nullptr;

@@ -24,6 +24,7 @@
 #include "core/services/sincronizacaopastas.h"
 #include "core/session.h"
 #include "platform/ui/failure.h"
+#include "folders/parties/outraparte.h"
 #include "folders/parties/regraspastas.h"
 #include "folders/screen/carimbopasta.h"
 #include "folders/screen/consultaspasta.h"
@@ -852,10 +853,7 @@ void Tpastas::VerificaGravacao(RecordSet&)
     }
     // 21. The other party.
     {
-        const QString entrada = core::BuscaSetorOutraParte(setor, cfg.setorOutraParte);
-        // "*" stands for every sector.
-        const bool setorCodificado = entrada == QLatin1String("*") || (!entrada.isEmpty() && entrada == setor);
-        if (cfg.outraParteObrigatoria && cfg.setorCusto && setorCodificado) {
+        if (cfg.outraParteObrigatoria && cfg.setorCusto && SetorOutraParteCodificado(setor, cfg.setorOutraParte)) {
             tela().ajustaMemoOutraParte(TelaPastas::MemoOutraParte::Desabilitado);
             verificaOutraParte();
         } else if (instalacao() != QLatin1String("Marvik")) {
@@ -981,22 +979,16 @@ void Tpastas::verificaOutraParte()
         recusa();
     }
     db::Database db = database();
-    // The party is read from the registry by its code.
-    std::optional<db::Query> q;
-    if (db.tableExists(QStringLiteral("Rirod_Outra_Parte"))) {
-        q.emplace(db.select(QStringLiteral("SELECT * FROM Rirod_Outra_Parte WHERE Codigo = :c"),
-                            {{QStringLiteral("c"), codigo}}));
-        if (!q->next()) q.reset();
-    }
+    // The party is read from the registry by its code (the screen's check
+    // reads it the same way).
+    const std::optional<QHash<QString, QVariant>> q = BuscaOutraParteCadastrada(db, codigo);
     if (!q) {
         ui::information(QStringLiteral("Código: ") + codigo + QStringLiteral(" não cadastrado."));
         tela().mostraCodigoOutraParte();
         recusa();
     }
     const auto coluna = [&](const char* nome) -> QString {
-        const int i = q->columnIndex(QString::fromLatin1(nome));
-        if (i < 0) return {};
-        const QVariant v = q->value(i);
+        const QVariant v = q->value(QString::fromLatin1(nome).toLower());
         if (!v.isValid() || v.isNull()) return {};
         if (v.metaType().id() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
         if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));

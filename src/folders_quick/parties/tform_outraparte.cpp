@@ -437,6 +437,9 @@ void TForm_OutraParte::BtnGravarClick()
 void TForm_OutraParte::BtnOkClick()
 {
     if (QOutraParte->isEditing()) core::GravaDataSet(*QOutraParte, kTabela);
+    // The party confirmed, for the screen that opened the registry to choose one.
+    if (QOutraParte->isActive() && !QOutraParte->isEmpty())
+        setProperty("codigoSelecionado", QOutraParte->value(QStringLiteral("Codigo")).toString());
     accept();
 }
 

@@ -3,7 +3,8 @@
 // contacts and other non-clients (Rirod_Outra_Parte). The menu opens it;
 // the case folder screen, the contact book and the non-client co-litigant
 // screen fill a search field (Edit2 name, Edit3 unique code, Edit1
-// CPF/CNPJ), run the search (SpeedButton3Click) and show it modally.
+// CPF/CNPJ), run the search (SpeedButton3Click) and show it modally. "Ok"
+// leaves the code of the current party in the property "codigoSelecionado".
 #include "platform/dataset/recordset.h"
 #include "platform/report/bandedreport.h"
 

@@ -1,0 +1,68 @@
+#include "folders/parties/outraparte.h"
+
+#include "core/routines/cpfcnpj.h"
+#include "core/routines/processos.h"
+#include "platform/db/query.h"
+
+namespace lavrix::folders {
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+QString codigoFormatado(const QString& codigo) { return core::FormataCPFCNPJFixo(codigo, true); }
+
+} // namespace
+
+QString AdicionaOutraParte(const QString& memo, const ParteEscolhida& parte)
+{
+    if (parte.tipo == kTipoLitisconsorte)
+        return memo + s(" LITISCONSORTE: ") + parte.descricao + s("  ") + codigoFormatado(parte.codigo);
+    QString r = memo.trimmed().isEmpty() ? parte.descricao.trimmed()
+                                         : memo.trimmed() + s(", ") + parte.descricao.trimmed();
+    if (!parte.codigo.trimmed().isEmpty()) r = r.trimmed() + QLatin1Char(' ') + codigoFormatado(parte.codigo).trimmed();
+    return r;
+}
+
+QString RetiraOutraParte(const QString& memo, const QString& descricao, const QString& codigo)
+{
+    QString r = memo;
+    const QString chave = descricao.trimmed();
+    if (!chave.isEmpty()) {
+        r.replace(chave + s(", "), QString(), Qt::CaseInsensitive);
+        r.replace(chave, QString(), Qt::CaseInsensitive);
+    }
+    const QString f = codigoFormatado(codigo).trimmed();
+    if (!f.isEmpty()) {
+        r = r.replace(f + s(", "), QString()).trimmed();
+        r = r.replace(f, QString()).trimmed();
+        r = r.replace(s("  "), s(" ")).trimmed();
+        if (r.endsWith(QLatin1Char(','))) r.chop(1);
+    }
+    return r;
+}
+
+std::optional<QString> RetiraUltimaOutraParte(const QString& memo)
+{
+    const qsizetype virgula = memo.lastIndexOf(QLatin1Char(','));
+    if (virgula < 0) return std::nullopt;
+    return memo.left(virgula);
+}
+
+bool SetorOutraParteCodificado(const QString& setor, const QString& setorOutraParte)
+{
+    const QString entrada = core::BuscaSetorOutraParte(setor, setorOutraParte);
+    return entrada == QLatin1String("*") || (!entrada.isEmpty() && entrada == setor);
+}
+
+std::optional<QHash<QString, QVariant>> BuscaOutraParteCadastrada(db::Database& db, const QString& codigo)
+{
+    if (codigo.trimmed().isEmpty() || !db.tableExists(s("Rirod_Outra_Parte"))) return std::nullopt;
+    db::Query q = db.select(s("SELECT * FROM Rirod_Outra_Parte WHERE Codigo = :c"), {{s("c"), codigo.trimmed()}});
+    if (!q.next()) return std::nullopt;
+    QHash<QString, QVariant> linha;
+    for (int i = 0; i < q.columnCount(); ++i) linha.insert(q.columnName(i).toLower(), q.value(i));
+    return linha;
+}
+
+} // namespace lavrix::folders
