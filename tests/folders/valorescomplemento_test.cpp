@@ -1,19 +1,22 @@
 // The value, account and contract controls of the folder's complement page:
 // the objects' corrected sum in each of its modes, the corrected cause value
 // and risks, the account exit check and picker, the contract's folder-limit
-// question with its audit rows, the contract information and the Ulmo-BH
-// value click; on both engines.
+// question with its audit rows, the contract information, the contract
+// screen's search and creation and the Ulmo-BH value click; on both engines.
 #include "pastatest.h"
 
 #include "contextofalso.h"
 #include "core/serviceregistry.h"
 #include "core/services/correcaomonetaria.h"
+#include "core/services/estadomenu.h"
+#include "core/services/telacontratos.h"
 #include "folders/tabs/valorescomplemento.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QVBoxLayout>
 
 using namespace lavrix;
@@ -37,6 +40,55 @@ public:
     }
 };
 
+// The fee-contract screen: finds the numbers it holds and records what it is
+// asked, each call with the objectName of the screen it went to.
+class TelaContratosFalsa : public core::TelaContratos {
+public:
+    QStringList existentes;
+    QStringList chamadas;
+    bool gravaOk = true;
+    QList<QPointer<QWidget>> novas;
+    ~TelaContratosFalsa() override { qDeleteAll(novas); }
+    QWidget* cria() override
+    {
+        chamadas << "cria";
+        auto* w = new QWidget;
+        w->setObjectName("nova");
+        novas << w;
+        return w;
+    }
+    bool Abrecpr(QWidget* tela, const QString& numero) override
+    {
+        chamadas << "Abrecpr(" + tela->objectName() + "," + numero + ")";
+        return existentes.contains(numero);
+    }
+    bool insereContrato(QWidget* tela, const core::NovoContrato& c) override
+    {
+        chamadas << "insere(" + tela->objectName() + "," + QStringList{c.numero, c.cliente, c.conta, c.descricao, c.pasta}.join('|') + ")";
+        return gravaOk;
+    }
+};
+
+// The main menu with the contract item disabled or not, and its open screen.
+class MenuFalso : public core::EstadoMenu {
+public:
+    bool habilitado = true;
+    QWidget aberta;
+    QStringList chamadas;
+    MenuFalso() { aberta.setObjectName("aberta"); }
+    bool itemHabilitado(const QString&) const override { return habilitado; }
+    QWidget* mostraTelaAberta(const QString& tela) const override
+    {
+        const_cast<MenuFalso*>(this)->chamadas << "frente " + tela;
+        return &const_cast<MenuFalso*>(this)->aberta;
+    }
+    void mostraTela(const QString& item, const QString& tela, QWidget* w) override
+    {
+        chamadas << "mostra " + item + " " + tela;
+        w->show();
+    }
+};
+
 class ValoresComplementoTest : public PastaTest {
 protected:
     void SetUp() override
@@ -55,6 +107,8 @@ protected:
     {
         fecha();
         core::installService<ui_common::Seletores>(nullptr);
+        core::installService<core::TelaContratos>(nullptr);
+        core::installService<core::EstadoMenu>(nullptr);
         for (const char* t : {"Tform_InfoContrato", "TfrmCustomizacaoUlmo", "TForm_Contratos", "TDescContrato"})
             ui_common::unregisterScreen(t);
         PastaTest::TearDown();
@@ -360,11 +414,13 @@ TEST_P(ValoresComplementoTest, ContractInformationShowsOnlyAContractThatExists)
 TEST_P(ValoresComplementoTest, TheContractScreenSearchesTheContractOrTheFolderCode)
 {
     QStringList entradas;
-    for (const char* tela : {"TForm_Contratos", "TDescContrato"})
-        ui_common::registerScreen(tela, [&entradas, tela](QWidget*, const ui_common::ScreenRequest& r) -> QWidget* {
-            entradas << QString::fromLatin1(tela) + " " + r.entry;
-            return nullptr;
-        });
+    ui_common::registerScreen("TDescContrato", [&entradas](QWidget*, const ui_common::ScreenRequest& r) -> QWidget* {
+        entradas << "TDescContrato " + r.entry;
+        return nullptr;
+    });
+    auto contratos = std::make_shared<TelaContratosFalsa>();
+    contratos->existentes = QStringList{kPasta, "77"};
+    core::installService<core::TelaContratos>(contratos);
     bool permitido = false;
     ui_common::setAccessCheck([&](const QString&, bool) { return permitido; });
     existente(kPasta);
@@ -373,13 +429,118 @@ TEST_P(ValoresComplementoTest, TheContractScreenSearchesTheContractOrTheFolderCo
     ASSERT_TRUE(click(pnlConta, "btnAbreContrato"));
     ASSERT_TRUE(click(pnlConta, "btnDescContrato"));
     EXPECT_TRUE(entradas.isEmpty());
+    EXPECT_TRUE(contratos->chamadas.isEmpty());
     permitido = true;
     ASSERT_TRUE(click(pnlConta, "btnAbreContrato"));
     atualizaPasta("Contrato = '77'");
     ASSERT_TRUE(click(pnlConta, "btnAbreContrato"));
     ASSERT_TRUE(click(pnlConta, "btnDescContrato"));
-    EXPECT_EQ(entradas, (QStringList{"TForm_Contratos Abrecpr(" + kPasta + ")", "TForm_Contratos Abrecpr(77)",
-                                     "TDescContrato abre(77,CLI)"}));
+    EXPECT_EQ(contratos->chamadas,
+              (QStringList{"cria", "Abrecpr(nova," + kPasta + ")", "cria", "Abrecpr(nova,77)"}));
+    EXPECT_EQ(entradas, QStringList{"TDescContrato abre(77,CLI)"});
+    // A contract found is shown with no question.
+    EXPECT_TRUE(prompts.records().isEmpty());
+    ASSERT_EQ(contratos->novas.size(), 2);
+    for (const auto& w : contratos->novas) EXPECT_TRUE(w && w->isVisible());
+}
+
+TEST_P(ValoresComplementoTest, AContractNotFoundIsCreatedOnlyWhenTheUserAsks)
+{
+    struct Caso {
+        const char* nome;
+        QVariant contrato; // the folder's contract
+        Answer resposta;
+        QString contratoDepois;
+        QStringList insercoes;
+    };
+    const QString obs = "Obs da pasta";
+    const QList<Caso> casos = {
+        {"recusada", QVariant(), Answer::No, "", {}},
+        {"sem contrato", QVariant(), Answer::Yes, kPasta,
+         {"insere(nova," + kPasta + "|CLI|C1|" + obs + "|" + kPasta + ")"}},
+        {"com contrato", "88", Answer::Yes, "88", {"insere(nova,88|CLI|C1|" + obs + "|" + kPasta + ")"}},
+    };
+    existente(kPasta);
+    for (const Caso& c : casos) {
+        auto contratos = std::make_shared<TelaContratosFalsa>();
+        core::installService<core::TelaContratos>(contratos);
+        atualizaPasta("Contrato = :c, PRConta = 'C1', Obs = :o", {{"c", c.contrato}, {"o", obs}});
+        abre();
+        prompts.clear();
+        prompts.answer(c.resposta);
+        ASSERT_TRUE(click(pnlConta, "btnAbreContrato")) << c.nome;
+        EXPECT_EQ(textos(), QStringList{"Não existem detalhes de contratos associados, deseja criar?"}) << c.nome;
+        EXPECT_EQ(contratos->chamadas.filter("insere"), c.insercoes) << c.nome;
+        EXPECT_EQ(scalar("SELECT Contrato FROM Rirod_Pastas WHERE Codigo_Comp = :p", {{"p", kPasta}}).toString(),
+                  c.contratoDepois)
+            << c.nome;
+        EXPECT_FALSE(pastas->isEditing()) << c.nome;
+        ASSERT_EQ(contratos->novas.size(), 1) << c.nome;
+        EXPECT_TRUE(contratos->novas[0] && contratos->novas[0]->isVisible()) << c.nome;
+    }
+}
+
+TEST_P(ValoresComplementoTest, AFailedSaveAbandonsTheContractScreen)
+{
+    struct Caso {
+        const char* nome;
+        bool pastaGrava;
+        bool contratoGrava;
+        QString contratoDepois;
+        int insercoes;
+    };
+    const QList<Caso> casos = {
+        {"pasta recusada", false, true, "", 0},
+        {"contrato recusado", true, false, kPasta, 1},
+    };
+    for (const Caso& c : casos) {
+        fecha();
+        db().exec("DELETE FROM Rirod_Pastas");
+        existente(kPasta);
+        auto contratos = std::make_shared<TelaContratosFalsa>();
+        contratos->gravaOk = c.contratoGrava;
+        core::installService<core::TelaContratos>(contratos);
+        tela.obrigatoriosOk = c.pastaGrava;
+        abre();
+        prompts.clear();
+        prompts.answer(Answer::Yes);
+        ASSERT_TRUE(click(pnlConta, "btnAbreContrato")) << c.nome;
+        EXPECT_EQ(contratos->chamadas.filter("insere").size(), c.insercoes) << c.nome;
+        EXPECT_EQ(scalar("SELECT Contrato FROM Rirod_Pastas WHERE Codigo_Comp = :p", {{"p", kPasta}}).toString(),
+                  c.contratoDepois)
+            << c.nome;
+        // The screen this click made went with it.
+        ASSERT_EQ(contratos->novas.size(), 1) << c.nome;
+        EXPECT_TRUE(contratos->novas[0].isNull()) << c.nome;
+    }
+}
+
+TEST_P(ValoresComplementoTest, TheOpenContractScreenIsUsedWhileItsMenuItemIsDisabled)
+{
+    auto contratos = std::make_shared<TelaContratosFalsa>();
+    contratos->existentes = QStringList{kPasta};
+    core::installService<core::TelaContratos>(contratos);
+    auto menu = std::make_shared<MenuFalso>();
+    core::installService<core::EstadoMenu>(menu);
+    existente(kPasta);
+    abre();
+    ASSERT_TRUE(click(pnlConta, "btnAbreContrato"));
+    EXPECT_EQ(menu->chamadas, QStringList{"mostra N0Contratos1 TForm_Contratos"});
+    menu->habilitado = false;
+    menu->chamadas.clear();
+    ASSERT_TRUE(click(pnlConta, "btnAbreContrato"));
+    EXPECT_EQ(contratos->chamadas, (QStringList{"cria", "Abrecpr(nova," + kPasta + ")", "Abrecpr(aberta," + kPasta + ")"}));
+    EXPECT_TRUE(menu->chamadas.contains("frente TForm_Contratos"));
+}
+
+TEST_P(ValoresComplementoTest, WithoutTheContractServiceTheScreenIsNotAvailable)
+{
+    existente(kPasta);
+    abre();
+    ASSERT_TRUE(click(pnlConta, "btnAbreContrato"));
+    EXPECT_EQ(textos(), QStringList{core::notAvailableMessage()});
+    EXPECT_FALSE(pastas->isEditing());
+    EXPECT_TRUE(scalar("SELECT Contrato FROM Rirod_Pastas WHERE Codigo_Comp = :p", {{"p", kPasta}}).isNull());
 }
 
 TEST_P(ValoresComplementoTest, UlmoBhAsksToSaveANewFolderBeforeItsValue)

@@ -8,6 +8,7 @@
 #include "core/routines/bloqueiolancamento.h"
 #include "core/serviceregistry.h"
 #include "core/services/estadomenu.h"
+#include "core/services/telacontratos.h"
 #include "folders/movements/correcaomovimento.h"
 #include "folders/objects/calculovalorobjeto.h"
 #include "folders/objects/padroespasta.h"
@@ -33,6 +34,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace lavrix::folders {
 
@@ -602,20 +605,62 @@ void ValoresComplemento::btnAbreContratoClick()
 {
     if (!ui_common::acessoPermitido(QString::fromLatin1(core::access::Contratos), true)) return;
     if (!temPasta()) return;
-    const QString contrato = campo("Contrato");
-    const QString numero = contrato.isEmpty() ? campo("Codigo_Comp") : contrato;
+    core::TelaContratos& contratos = core::requireService<core::TelaContratos>();
     const QString item = s("N0Contratos1");
-    const QString tela = s("TForm_Contratos");
+    const QString nomeTela = s("TForm_Contratos");
     core::EstadoMenu* menu = core::service<core::EstadoMenu>();
-    // The open contract screen is used while its menu item is disabled.
+    // A screen this click made goes with an abandoned click; the open one,
+    // used while its menu item is disabled, stays as it is.
+    std::unique_ptr<QWidget> nova;
+    QWidget* tela = nullptr;
     if (menu && !menu->itemHabilitado(item)) {
-        menu->mostraTelaAberta(tela);
+        tela = menu->mostraTelaAberta(nomeTela);
+    } else {
+        nova.reset(contratos.cria());
+        tela = nova.get();
+    }
+    if (!tela) return;
+
+    Tpastas& p = m_tela.pastas();
+    const QString contrato = campo("Contrato");
+    if (!contratos.Abrecpr(tela, contrato.isEmpty() ? codigoPasta() : contrato)
+        && ui::confirm(s("Não existem detalhes de contratos associados, deseja criar?"))) {
+        if (contrato.isEmpty()) {
+            // The folder's code becomes its contract; a save that fails
+            // (a lost connection offered to TrataErroRede by the save)
+            // creates nothing.
+            editaPasta();
+            p.setValue(s("Contrato"), codigoPasta());
+            if (!p.Gravar()) return;
+        }
+        const core::NovoContrato novo{.numero = campo("Contrato"),
+                                      .cliente = campo("Cliente"),
+                                      .conta = campo("PRConta"),
+                                      .descricao = campo("Obs"),
+                                      .pasta = codigoPasta()};
+        if (!contratos.insereContrato(tela, novo)) return;
+    }
+    if (!nova) {
+        menu->mostraTelaAberta(nomeTela);
         return;
     }
-    QWidget* w = ui_common::createScreen(tela, nullptr, s("Abrecpr(") + numero + QLatin1Char(')'));
-    if (!w) return;
-    if (menu) menu->mostraTela(item, tela, w);
-    else w->show();
+    QWidget* w = nova.release();
+    if (menu) {
+        menu->mostraTela(item, nomeTela, w);
+        return;
+    }
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+}
+
+QString ValoresComplemento::codigoPasta() const
+{
+    // A folder being inserted has its code only when saved: the key the
+    // save gives it.
+    const Tpastas& p = m_tela.pastas();
+    if (p.isActive() && p.state() == db::DataSetState::Insert && campo("Codigo_Comp").isEmpty())
+        return campo("Codigo") + QLatin1Char('-') + campo("Numero");
+    return campo("Codigo_Comp");
 }
 
 void ValoresComplemento::btnDescContratoClick()

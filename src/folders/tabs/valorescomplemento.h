@@ -81,7 +81,11 @@ public:
     // Identifier account: picker and exit check.
     void btnContaClick();
     void saiConta();
-    // Contract: picker, exit check, contract screen and description.
+    // Contract: picker, exit check, contract screen and description. The
+    // contract screen (core::TelaContratos) searches the folder's contract
+    // or code and, when none is found and the user asks, creates it (a
+    // folder without contract first takes its code as contract and is
+    // saved; a failed save creates nothing).
     void btnContratoClick();
     void saiContrato();
     void btnAbreContratoClick();
@@ -101,6 +105,8 @@ private:
     void editaPasta();
     bool temPasta() const;
     QString campo(const char* nome) const;
+    // Codigo_Comp, or for a folder being inserted the key its save gives it.
+    QString codigoPasta() const;
     void contaMudou();
     // True when the contract stays (the limit question answered Yes, or no
     // question).
