@@ -146,6 +146,27 @@ TEST_P(AbaComplementoTest, RitesAndProjectTypesFollowTheFolderSector)
     }
 }
 
+TEST_P(AbaComplementoTest, MarvikChangingTheCaseKindEmptiesTheTypeAndOffersTheKindsTypes)
+{
+    db().exec("INSERT INTO Rirod_TipoP (Codigo, Descricao) VALUES ('A.', 'Cível'), ('A.1', 'Cobrança'), "
+              "('B.1', 'Reclamação')");
+    db().exec("UPDATE Rirod_Pastas SET TipoP = 'B.1'");
+    instalacao("Marvik");
+    TForm_Pastas* t = abre();
+    AbaComplemento* aba = t->abaComplemento();
+    EXPECT_EQ(aba->oferecidos("cbTipoP"), (QStringList{"A.1", "B.1"}));
+    // Leaving the kind unchanged keeps the type.
+    aba->entraTipoCaso();
+    aba->saiTipoCaso();
+    EXPECT_EQ(rec(t).value("TipoP").toString(), "B.1");
+    aba->entraTipoCaso();
+    rec(t).edit();
+    rec(t).setValue("TipoCaso", "A.");
+    aba->saiTipoCaso();
+    EXPECT_TRUE(rec(t).value("TipoP").isNull());
+    EXPECT_EQ(aba->oferecidos("cbTipoP"), QStringList{"A.1"});
+}
+
 TEST_P(AbaComplementoTest, AProfileRuleHidesRowsOnlyWhileTheListIsOpen)
 {
     db().exec("INSERT INTO Rirod_PrioridadeProc (Descricao) VALUES ('Alta')");

@@ -330,7 +330,12 @@ QWidget* AbaComplemento::montaDados(QWidget* pai)
                        "Codigo", "Descricao");
     auto* btnHistFases = new QPushButton(s("Histórico de alterações das fases"), pagina);
     btnHistFases->setObjectName(s("btnHistoricoFases"));
-    CampoComBotoes(g, fase, {limpar("btnLimpaFaseP", {s("FaseP")}), btnHistFases}, linha, 3);
+    CampoComBotoes(g, fase, {limpar("btnLimpaFaseP", {s("FaseP")})}, linha, 3);
+    ++linha;
+    auto* historicoFases = new QHBoxLayout;
+    historicoFases->addStretch(1);
+    historicoFases->addWidget(btnHistFases);
+    g->addLayout(historicoFases, linha, 3);
     ++linha;
     rotulo("Última atualização", 2);
     auto* atualizacao = new QHBoxLayout;
