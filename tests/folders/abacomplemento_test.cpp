@@ -10,7 +10,9 @@
 #include "ui_common/screenregistry.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListView>
+#include <QTabWidget>
 
 namespace lavrix::test {
 namespace {
@@ -224,6 +226,43 @@ TEST_P(AbaComplementoTest, InactiveStampsTheClosingDateOnlyForNorvikAndTessar)
         t->abaComplemento()->statusEscolhido("Ativa");
         EXPECT_EQ(rec(t).value("Dt_Saida").isNull(), carimba);
         rec(t).cancel();
+        delete t;
+    }
+}
+
+TEST_P(AbaComplementoTest, LeavingTheStatusMarksABlockedFolderForTheSaveCheck)
+{
+    TForm_Pastas* t = abre();
+    for (const auto& [status, bloqueada] : {std::pair{"Inativa", true}, std::pair{"Devolvida Cli.", true},
+                                            std::pair{"Emprestada", false}}) {
+        SCOPED_TRACE(status);
+        if (!rec(t).isEditing()) rec(t).edit();
+        rec(t).setValue("Status", status);
+        rec(t).estado.processoEncerrado = true;
+        t->abaComplemento()->saiStatus();
+        EXPECT_EQ(rec(t).estado.pastaBloqueada, bloqueada);
+        EXPECT_FALSE(rec(t).estado.processoEncerrado);
+    }
+}
+
+TEST_P(AbaComplementoTest, SideTabsAndTheUlmoInsurerFieldsFollowTheInstallation)
+{
+    db().exec("UPDATE Rirod_Pastas SET Config1 = 'AP-77'");
+    struct Caso {
+        const char* perfil;
+        bool especificos, drunel, ulmo;
+    };
+    for (const Caso& c : {Caso{"Merrow", false, false, false}, Caso{"Nestol", true, false, false},
+                          Caso{"Caspel", true, true, false}, Caso{"Ulmo-BH", false, true, true}}) {
+        SCOPED_TRACE(c.perfil);
+        instalacao(c.perfil);
+        TForm_Pastas* t = abre();
+        QTabWidget* abas = t->abaComplemento()->pgcComplemento();
+        EXPECT_EQ(abas->isTabVisible(1), c.especificos);
+        EXPECT_EQ(abas->isTabVisible(2), c.drunel);
+        auto* apolice = find<QLineEdit>(t, "edtApolice");
+        EXPECT_EQ(!apolice->isHidden(), c.ulmo);
+        EXPECT_EQ(apolice->text(), c.ulmo ? "AP-77" : "");
         delete t;
     }
 }
