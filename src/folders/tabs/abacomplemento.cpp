@@ -702,6 +702,8 @@ void AbaComplemento::carrega()
     // The identifier number: with sequential numbering, only for its right.
     if (core::datamGer().LeParametroLogico(s("IdentClienteSequencial")) && !marcadoBloqueado(edtRefCliente))
         edtRefCliente->setEnabled(ui_common::acessoPermitido(core::access::PastaIdentCliente, false));
+    // The status lock also holds before any sector rule ran for this folder.
+    HabilitaStatus();
     mostraPolo();
     atualizaCalendario();
 }
