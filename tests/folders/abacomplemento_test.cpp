@@ -8,6 +8,7 @@
 #include "pastatest.h"
 #include "ui_common/listarestrita.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/seletores.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -21,6 +22,17 @@ using folders::AbaComplemento;
 using folders::TForm_Pastas;
 
 const QString kPasta = QStringLiteral("00042-000001");
+
+// The registry picker: records what it was asked and answers a code.
+struct SeletorFalso : ui_common::Seletores {
+    QList<ui_common::PedidoSeletor> pedidos;
+    QString resposta;
+    QString escolhe(const ui_common::PedidoSeletor& p) override
+    {
+        pedidos << p;
+        return resposta;
+    }
+};
 
 struct RegrasFalsas : core::RegrasPerfil {
     QHash<QString, QStringList> valores;
@@ -46,6 +58,7 @@ protected:
     {
         for (const char* t : {"TForm_Litis", "TForm_Litis_NaoCliente", "TfrmHistWorkFlow"})
             ui_common::unregisterScreen(QString::fromLatin1(t));
+        core::installService<ui_common::Seletores>(nullptr);
         PastaTest::TearDown();
     }
     // The screen on the folder.
@@ -206,6 +219,40 @@ TEST_P(AbaComplementoTest, LeavingTheSectorShowsItsDescriptionAndRunsTheSectorRu
         EXPECT_EQ(rec(t).value("Setor_ext").isNull(), descricao.isEmpty());
     }
     EXPECT_EQ(ajustes, 2);
+}
+
+TEST_P(AbaComplementoTest, TheSectorPickerDependsOnInstallationSettingAndState)
+{
+    auto seletor = std::make_shared<SeletorFalso>();
+    seletor->resposta = "02";
+    core::installService<ui_common::Seletores>(seletor);
+    struct Caso {
+        const char* perfil;
+        int setorCustoInativo;
+        bool insere;
+        const char* operacao;
+    };
+    const Caso casos[] = {
+        {"", 0, false, "IniciaSet"},
+        {"", 0, true, "IniciaSetMerrow"},
+        {"", 1, false, "IniciaSetAtivos"},
+        {"QuillonSP", 0, true, "IniciaSetAtivos"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.operacao);
+        instalacao(c.perfil);
+        ajuste("SetorCustoInativo", c.setorCustoInativo);
+        TForm_Pastas* t = abre();
+        if (c.insere) rec(t).append();
+        seletor->pedidos.clear();
+        ASSERT_TRUE(click(t, "btnSetorComplemento"));
+        ASSERT_EQ(seletor->pedidos.size(), 1);
+        EXPECT_EQ(seletor->pedidos.first().operacao, c.operacao);
+        EXPECT_TRUE(rec(t).isEditing());
+        EXPECT_EQ(rec(t).value("Setor").toString(), "02");
+        rec(t).cancel();
+        delete t;
+    }
 }
 
 TEST_P(AbaComplementoTest, InactiveStampsTheClosingDateOnlyForNorvikAndTessar)
