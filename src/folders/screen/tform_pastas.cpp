@@ -25,6 +25,7 @@
 #include "folders/search/montapesquisapastas.h"
 #include "folders/search/paginapesquisapastas.h"
 #include "folders/tabs/abaanotacao.h"
+#include "folders/tabs/abacomplemento.h"
 #include "folders/tabs/abacontrole.h"
 #include "folders/tabs/abapareceres.h"
 #include "folders/tabs/abaprodutos.h"
@@ -321,6 +322,12 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
     new AbaRelacoes(*this, this);
     new AbaAnotacao(*this, this);
     new AbaControle(*this, this);
+    // The "Complemento" page: its sector exit runs the sector rules and its
+    // status controls follow them.
+    m_abaComplemento = new AbaComplemento(*this, this);
+    m_abaComplemento->ajustaSetor = [this] { AjustaOutraParteSetor(); };
+    m_abaComplemento->abreLitis = [this](const QString& tela) { AbreLitis(tela); };
+    registraAjusteSetor([c = m_abaComplemento] { c->HabilitaStatus(); });
     // The "Processo" tab: the folder's process fields above its lawsuits;
     // the search page's division lists follow the court of the focused row.
     new AbaProcessoPasta(*this, this);
@@ -1418,13 +1425,37 @@ void TForm_Pastas::btnImpressaoWordClick()
         ui_common::showModal(w);
 }
 
-void TForm_Pastas::btnNaoClienteClick()
+void TForm_Pastas::btnNaoClienteClick() { AbreLitis(s("TForm_Litis_NaoCliente")); }
+
+void TForm_Pastas::AbreLitis(const QString& tela)
 {
-    if (!pastaParaLancamento()) return;
-    if (QWidget* w = ui_common::createScreen(s("TForm_Litis_NaoCliente"), this,
-                                             s("inicia(") + texto(m_pastas->value(s("Cliente"))) + QLatin1Char(',') +
-                                                 pastaAtual() + QLatin1Char(')')))
+    if (!m_pastas->isActive()) return;
+    if (m_pastas->state() == DataSetState::Insert) {
+        ui::warning(s("Favor salvar a pasta antes de inserir o registro!"));
+        return;
+    }
+    if (m_pastas->recordCount() == 0) return;
+    const QString cliente = texto(m_pastas->value(s("Cliente"))).trimmed();
+    const QString pasta = texto(m_pastas->value(s("Codigo_Comp"))).trimmed();
+    if (cliente.isEmpty() || pasta.isEmpty()) return;
+    if (m_pastas->state() == DataSetState::Edit) {
+        if (!ui::confirm(s("A pasta está em modo de edição, é necessário salvar antes de inserir um Litis.\r"
+                           "Deseja salvar a pasta?"),
+                         s("Pasta"), ui::PromptKind::Warning))
+            return;
+        btnGravarClick();
+        if (m_pastas->isEditing()) return;
+    }
+    if (QWidget* w = ui_common::createScreen(tela, this, s("inicia(") + cliente + QLatin1Char(',') + pasta + QLatin1Char(')')))
         ui_common::showModal(w);
+    if (!core::datamGer().LeParametroLogico(s("AtualizaLitisPasta"))) return;
+    // The co-litigant screens store litisconsorcio: read the folder again.
+    try {
+        m_pastas->refresh();
+    } catch (const std::exception&) {
+        // a failed re-read leaves the rows as they were
+    }
+    m_pastas->locate(s("Codigo_Comp"), pasta, db::RecordSet::CaseInsensitive);
 }
 
 void TForm_Pastas::btnWorkFlowClick()

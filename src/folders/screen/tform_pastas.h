@@ -44,6 +44,7 @@ class ArvorePastas;
 class AbaProcesso;
 class PainelOutraParte;
 class AbaObjetos;
+class AbaComplemento;
 
 // Which record buttons and folder-key controls a record state enables.
 struct BotoesPasta {
@@ -184,6 +185,12 @@ public:
     bool distribuicaoEmEdicao() const override;
     AbaProcesso* abaProcesso() const { return m_abaProcesso; }
     AbaObjetos* abaObjetos() const { return m_abaObjetos; }
+    AbaComplemento* abaComplemento() const { return m_abaComplemento; }
+    // A co-litigant screen ("TForm_Litis", "TForm_Litis_NaoCliente") for the
+    // folder: a new folder is only warned about, a folder being edited is
+    // saved first (on the user's word), then the screen runs modally and,
+    // with AtualizaLitisPasta, the folder is read again.
+    void AbreLitis(const QString& tela);
     // Brings the main tab of that caption to the front.
     void selecionaAba(const QString& legenda);
     QString ultimasInseridas() const override;
@@ -282,6 +289,7 @@ private:
     AbaProcesso* m_abaProcesso = nullptr;
     AbaObjetos* m_abaObjetos = nullptr;
     PainelOutraParte* m_outraParte = nullptr;
+    AbaComplemento* m_abaComplemento = nullptr;
     QTabWidget* pgcPastas = nullptr;
     QTabWidget* pgcPasta = nullptr;
     PaginaPesquisaPastas* m_pagina = nullptr;

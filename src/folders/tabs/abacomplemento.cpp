@@ -1,0 +1,831 @@
+#include "folders/tabs/abacomplemento.h"
+
+#include "core/access/accesscodes.h"
+#include "core/datamodule/tdatam_ger.h"
+#include "core/routines/contadores.h"
+#include "core/services/regrasperfil.h"
+#include "folders/objects/padroespasta.h"
+#include "folders/screen/botoespainelaba.h"
+#include "folders/screen/contextopasta.h"
+#include "folders/screen/fnumero_pasta.h"
+#include "folders/screen/tpastas.h"
+#include "platform/dataset/fieldlink.h"
+#include "platform/db/query.h"
+#include "platform/ui/handlerguard.h"
+#include "ui_common/acesso.h"
+#include "ui_common/listarestrita.h"
+#include "ui_common/regrastela.h"
+#include "ui_common/screenregistry.h"
+#include "ui_common/seletores.h"
+#include "ui_common/telas.h"
+
+#include <QButtonGroup>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace lavrix::folders {
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+const char* const kAba = "Complemento";
+
+// A column of the settings row read as a switch (false without the row).
+bool ajusteLigado(db::Database db, const char* coluna)
+{
+    const QVariant v = db.scalar(s("SELECT ") + QString::fromLatin1(coluna) + s(" FROM Rirod_Default_"));
+    return v.isValid() && !v.isNull() && v.toString().trimmed() != QLatin1String("0") && v.toInt() != 0;
+}
+
+bool marcadoBloqueado(const QWidget* w) { return ui_common::tagDe(w) == ui_common::TagBloqueadoRegra; }
+
+// The user's profile rule of a key as a predicate on a list's key.
+bool permitido(const char* chave, const QVariant& valor, bool aspas = true)
+{
+    return core::FiltroPerfilRegra({}, s(chave), aspas, false).aceita(valor);
+}
+
+QWidget* vazio(QWidget* pai, const char* nome)
+{
+    auto* w = new QWidget(pai);
+    w->setObjectName(QString::fromLatin1(nome));
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    return w;
+}
+
+QLabel* textoDaPasta(QWidget* pai, const char* nome, Tpastas* p, const char* campo)
+{
+    auto* l = new QLabel(pai);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setFrameShape(QFrame::StyledPanel);
+    l->setMinimumWidth(90);
+    db::bindLabel(l, p, QString::fromLatin1(campo));
+    return l;
+}
+
+} // namespace
+
+AbaComplemento::AbaComplemento(ContextoPasta& tela, QObject* parent)
+    : QObject(parent), m_tela(tela), m_pastas(tela.pastas()), m_perfil(core::datamGer().instalacao())
+{
+    m_pagina = tela.paginaAba(s(kAba));
+    if (!m_pagina) return;
+    auto* v = qobject_cast<QVBoxLayout*>(m_pagina->layout());
+    if (!v) v = new QVBoxLayout(m_pagina);
+    m_abas = new QTabWidget(m_pagina);
+    m_abas->setObjectName(s("pgcComplemento"));
+    m_abas->setTabPosition(QTabWidget::West);
+    auto* rolagem = new QScrollArea(m_abas);
+    rolagem->setObjectName(s("tsDadosComplemento"));
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidget(montaDados(rolagem));
+    m_abas->addTab(rolagem, s("Dados"));
+    m_abas->addTab(montaEspecificos(m_abas), s("Específicos"));
+    m_abas->addTab(montaDrunel(m_abas), s("Drunel"));
+    // "Específicos" for Nestol and Caspel; "Drunel" for Caspel and the Ulmo offices.
+    m_abas->setTabVisible(1, m_perfil == QLatin1String("Nestol") || m_perfil == QLatin1String("Caspel"));
+    m_abas->setTabVisible(2, m_perfil == QLatin1String("Caspel") || m_perfil.startsWith(QLatin1String("Ulmo")));
+    v->addWidget(m_abas);
+    restringeListas();
+
+    connect(&m_pastas, &db::RecordSet::fieldChanged, this, [this](db::Field* f) {
+        if (!f || f->name().compare(QLatin1String("Dt_Cad"), Qt::CaseInsensitive) == 0) atualizaCalendario();
+        if (!f || f->name().compare(QLatin1String("polo"), Qt::CaseInsensitive) == 0) mostraPolo();
+    });
+    connect(&m_pastas, &db::RecordSet::currentChanged, this, [this](int) {
+        mostraPolo();
+        atualizaCalendario();
+    });
+    connect(&m_pastas, &db::RecordSet::rowsReset, this, [this] { mostraPolo(); });
+    connect(&m_pastas, &db::RecordSet::stateChanged, this, [this](db::DataSetState) { mostraPolo(); });
+    tela.registraRamoAba(s(kAba), [this](const QString&) {
+        carrega();
+        return true;
+    });
+}
+
+db::RecordSet* AbaComplemento::fonte(const char* nome, const QString& sql)
+{
+    auto* rs = new db::RecordSet(m_pastas.database(), sql, this);
+    rs->setObjectName(QString::fromLatin1(nome));
+    rs->setReadOnly(true);
+    rs->open();
+    m_fontes.insert(QString::fromLatin1(nome), rs);
+    return rs;
+}
+
+ui_common::ListaRestrita* AbaComplemento::lista(QWidget* pai, const char* nome, const char* campo, db::RecordSet* f,
+                                                const char* chave, const char* mostra)
+{
+    auto* c = new ui_common::ListaRestrita(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->setMinimumWidth(160);
+    db::bindLookupCombo(c, &m_pastas, QString::fromLatin1(campo), f, QString::fromLatin1(chave),
+                        QString::fromLatin1(mostra));
+    m_listas.insert(QString::fromLatin1(nome), c);
+    // The drop-down as wide as its longest row.
+    ui_common::AjustaLarguraLookup(c);
+    connect(f, &db::RecordSet::rowsReset, c, [c] { ui_common::AjustaLarguraLookup(c); });
+    return c;
+}
+
+QWidget* AbaComplemento::montaDados(QWidget* pai)
+{
+    auto* pagina = new QWidget(pai);
+    pagina->setObjectName(s("pnlDadosComplemento"));
+    auto* g = new QGridLayout(pagina);
+    Tpastas* p = &m_pastas;
+    int linha = 0;
+    const auto rotulo = [&](const char* t, int col) {
+        auto* l = new QLabel(s(t), pagina);
+        g->addWidget(l, linha, col);
+        return l;
+    };
+    const auto edit = [&](const char* nome, const char* campo, int tamanho) {
+        auto* e = new QLineEdit(pagina);
+        e->setObjectName(QString::fromLatin1(nome));
+        e->setMaxLength(tamanho);
+        db::bindEdit(e, p, QString::fromLatin1(campo));
+        return e;
+    };
+    const auto caixa = [&](const char* nome, const char* legenda, const char* campo) {
+        auto* c = new QCheckBox(s(legenda), pagina);
+        c->setObjectName(QString::fromLatin1(nome));
+        db::bindCheckBox(c, p, QString::fromLatin1(campo), 1, 0);
+        return c;
+    };
+    const auto combo = [&](const char* nome, const char* campo, const QStringList& itens) {
+        auto* c = new QComboBox(pagina);
+        c->setObjectName(QString::fromLatin1(nome));
+        c->addItems(itens);
+        db::bindComboBox(c, p, QString::fromLatin1(campo));
+        return c;
+    };
+    const auto limpar = [&](const char* nome, QStringList colunas, const char* dica = "Limpar") {
+        QPushButton* b = BotaoPequeno(nome, pagina, dica);
+        ui::conecta(b, &QPushButton::clicked, this, [this, colunas] { limpa(colunas); });
+        return b;
+    };
+    const auto data = [&](const char* nome, const char* campo) {
+        auto* d = new QDateTimeEdit(pagina);
+        d->setObjectName(QString::fromLatin1(nome));
+        d->setDisplayFormat(s("dd/MM/yyyy"));
+        db::bindDateEdit(d, p, QString::fromLatin1(campo));
+        return d;
+    };
+
+    // Left column: sector, marks, identifier number, volumes, file status, dates, unit, status, place.
+    rotulo("Setor", 0);
+    edtSetor = edit("edtSetorComplemento", "Setor", 10);
+    auto* btnSetor = BotaoPequeno("btnSetorComplemento", pagina, "Escolher o setor", "...");
+    auto* descricaoSetor = textoDaPasta(pagina, "lblSetorComplemento", p, "Setor_ext");
+    auto* setor = new QHBoxLayout;
+    setor->addWidget(edtSetor);
+    setor->addWidget(btnSetor);
+    setor->addWidget(descricaoSetor, 1);
+    g->addLayout(setor, linha, 1);
+    ++linha;
+    auto* marcas = new QHBoxLayout;
+    chkConfidencial = caixa("chkConfidencialComplemento", "CONFIDENCIAL", "pasta_confidencial");
+    chkConfidencial->setVisible(false);
+    marcas->addWidget(chkConfidencial);
+    marcas->addWidget(caixa("chkEmprestadaComplemento", "Emprestada", "emprestada"));
+    marcas->addWidget(caixa("chkPrcEstrategico", "Processo Estratégico", "PrcEstrategico"));
+    marcas->addStretch(1);
+    g->addLayout(marcas, linha, 1);
+    ++linha;
+    rotulo("Número da demanda", 0);
+    edtRefCliente = edit("edtRefClienteComplemento", "RefCliente", 35);
+    edtRefCliente->setToolTip(s("Identificador do Cliente (126)"));
+    edtRefCliente->setEnabled(false);
+    auto* btnNumerar = new QPushButton(s("<-- Numerar"), pagina);
+    btnNumerar->setObjectName(s("btnNumeraRefComplemento"));
+    CampoComBotoes(g, edtRefCliente, {btnNumerar}, linha, 1);
+    ++linha;
+    rotulo("Quantidade de volume(s) da pasta", 0);
+    g->addWidget(edit("edtVolumePasta", "VolumePasta", 20), linha, 1);
+    ++linha;
+    rotulo("Status arquivo", 0);
+    g->addWidget(combo("cbStatusArquivo", "Status_Arquivo",
+                       {QString(), s("Retirada"), s("Devolução"), s("Inclusão"), s("Renumeração")}),
+                 linha, 1);
+    ++linha;
+    rotulo("Data ent.", 0);
+    auto* dtCad = data("dtCadComplemento", "Dt_Cad");
+    auto* btnCalendario = BotaoPequeno("btnCalendarioDtCad", pagina, "Escolher a data de entrada", "...");
+    CampoComBotoes(g, dtCad, {btnCalendario}, linha, 1);
+    ++linha;
+    rotulo("Data fech.", 0);
+    CampoComBotoes(g, data("dtSaidaComplemento", "Dt_Saida"),
+                   {limpar("btnLimpaDtSaida", {s("Dt_Saida")}, "Limpa a data de fechamento")}, linha, 1);
+    ++linha;
+    rotulo("Unidade", 0);
+    cbUnidade = lista(pagina, "cbUnidadeComplemento", "Unidade",
+                      fonte("qryUnidadeComplemento",
+                            s("SELECT Codigo, Descricao, inativo FROM Rirod_Unidade WHERE Codigo NOT LIKE '%.' "
+                              "ORDER BY Descricao")),
+                      "Codigo", "Descricao");
+    QPushButton* btnLimpaUnidade = BotaoPequeno("btnLimpaUnidadeComplemento", pagina);
+    ui::conecta(btnLimpaUnidade, &QPushButton::clicked, this, [this] { limpaUnidade(); });
+    CampoComBotoes(g, cbUnidade, {btnLimpaUnidade}, linha, 1);
+    ++linha;
+    rotulo("Status", 0);
+    cbStatus = combo("cbStatusComplemento", "Status", statusPasta());
+    g->addWidget(cbStatus, linha, 1);
+    ++linha;
+    rotulo("Local no arquivo", 0);
+    g->addWidget(edit("edtLocalComplemento", "Local", 35), linha, 1);
+    ++linha;
+    m_valores = vazio(pagina, "pnlValoresComplemento");
+    g->addWidget(m_valores, linha, 0, 1, 2);
+    ++linha;
+    rotulo("Estratégia", 0);
+    auto* estrategia = new QPlainTextEdit(pagina);
+    estrategia->setObjectName(s("memEstrategia"));
+    estrategia->setMaximumHeight(60);
+    db::bindMemo(estrategia, p, s("Estrategia"));
+    g->addWidget(estrategia, linha, 1);
+    ++linha;
+    m_contaContrato = vazio(pagina, "pnlContaContrato");
+    g->addWidget(m_contaContrato, linha, 0, 1, 2);
+    ++linha;
+    const int fimEsquerda = linha;
+
+    // Right column: the client's plant and status, classification lists, pole and notes.
+    linha = 0;
+    const auto listaComLimpa = [&](const char* legenda, const char* nome, const char* campo, db::RecordSet* f,
+                                   const char* chave, const char* mostra, const char* botao, QStringList colunas) {
+        rotulo(legenda, 2);
+        ui_common::ListaRestrita* c = lista(pagina, nome, campo, f, chave, mostra);
+        CampoComBotoes(g, c, {limpar(botao, colunas)}, linha, 3);
+        ++linha;
+        return c;
+    };
+    listaComLimpa("Unidade / planta do cliente", "cbPlanta", "Planta",
+                  fonte("qryPlantas", s("SELECT Cliente, Descricao FROM Rirod_Plantas ORDER BY Descricao")),
+                  "Descricao", "Descricao", "btnLimpaPlanta", {s("Planta")});
+    listaComLimpa("Status do cliente", "cbTipoDemanda", "TipoDemanda",
+                  fonte("qryTipoDemanda", s("SELECT Codigo, oposto FROM Rirod_TipoDema ORDER BY Codigo")), "Codigo",
+                  "Codigo", "btnLimpaTipoDemanda", {s("TipoDemanda")});
+    cbTipoP = listaComLimpa("Tipo do projeto / processo", "cbTipoP", "TipoP",
+                            fonte("qryTipoPComplemento",
+                                  s("SELECT Codigo, Descricao, RestringePasta, Id_TipoProcesso FROM Rirod_TipoP "
+                                    "WHERE Codigo NOT LIKE '%.' ORDER BY Descricao")),
+                            "Codigo", "Descricao", "btnLimpaTipoP", {s("TipoP")});
+    rotulo("Pólo", 2);
+    rgPolo = new QGroupBox(pagina);
+    rgPolo->setObjectName(s("rgPolo"));
+    auto* polos = new QHBoxLayout(rgPolo);
+    polos->setContentsMargins(4, 0, 4, 0);
+    m_polo = new QButtonGroup(this);
+    int valor = 0;
+    for (const char* legenda : {"Autor", "Réu", "Parte Interessada", "Autor/Réu"}) {
+        auto* r = new QRadioButton(s(legenda), rgPolo);
+        r->setObjectName(s("rbPolo") + QString::number(valor));
+        m_polo->addButton(r, valor++);
+        polos->addWidget(r);
+        ui::conecta(r, &QRadioButton::clicked, this, [this, r](bool) {
+            const int escolhido = m_polo->id(r);
+            if (texto(m_pastas.value(s("polo"))) != QString::number(escolhido)) {
+                if (!editaPasta()) {
+                    mostraPolo();
+                    return;
+                }
+                m_pastas.setValue(s("polo"), escolhido);
+            }
+        });
+    }
+    g->addWidget(rgPolo, linha, 3);
+    ++linha;
+    rotulo("Informações Complementares", 2);
+    auto* informacoes = new QPlainTextEdit(pagina);
+    informacoes->setObjectName(s("memInfComplementares"));
+    informacoes->setMaximumHeight(60);
+    db::bindMemo(informacoes, p, s("InfComplementares"));
+    g->addWidget(informacoes, linha, 3);
+    ++linha;
+    rotulo("Fase do projeto / processo", 2);
+    auto* fase = lista(pagina, "cbFaseP", "FaseP",
+                       fonte("qryFasePComplemento", s("SELECT Codigo, Descricao FROM Rirod_FaseP "
+                                                      "WHERE Codigo NOT LIKE '%.' ORDER BY Descricao")),
+                       "Codigo", "Descricao");
+    auto* btnHistFases = new QPushButton(s("Histórico de alterações das fases"), pagina);
+    btnHistFases->setObjectName(s("btnHistoricoFases"));
+    CampoComBotoes(g, fase, {limpar("btnLimpaFaseP", {s("FaseP")})}, linha, 3);
+    ++linha;
+    auto* historicoFases = new QHBoxLayout;
+    historicoFases->addStretch(1);
+    historicoFases->addWidget(btnHistFases);
+    g->addLayout(historicoFases, linha, 3);
+    ++linha;
+    rotulo("Última atualização", 2);
+    auto* atualizacao = new QHBoxLayout;
+    atualizacao->addWidget(textoDaPasta(pagina, "lblDataPrazo", p, "DataPrazo"));
+    atualizacao->addWidget(new QLabel(s("Responsável"), pagina));
+    atualizacao->addWidget(textoDaPasta(pagina, "lblCadPor", p, "Cad_Por"));
+    atualizacao->addStretch(1);
+    g->addLayout(atualizacao, linha, 3);
+    ++linha;
+    cbRito = listaComLimpa("Rito", "cbRito", "Rito",
+                           fonte("qryRitoComplemento",
+                                 s("SELECT Codigo, COALESCE(Inativo, 0) AS Inativo FROM Rirod_Rito ORDER BY Codigo")),
+                           "Codigo", "Codigo", "btnLimpaRitoComplemento", {s("Rito")});
+    listaComLimpa("Esferas", "cbEsfera", "esfera",
+                  fonte("qryEsferaComplemento",
+                        s("SELECT Descricao, COALESCE(Inativo, 0) AS Inativo FROM Rirod_Esfera ORDER BY Descricao")),
+                  "Descricao", "Descricao", "btnLimpaEsferaComplemento", {s("esfera")});
+    rotulo("Ativo/Passivo", 2);
+    cbAtivoPassivo = combo("cbAtivoPassivo", "ativopassivo", {QString(), s("Ativo"), s("Passivo")});
+    g->addWidget(cbAtivoPassivo, linha, 3);
+    ++linha;
+    cbTipoCaso = listaComLimpa("Tipo de espécie de caso", "cbTipoCaso", "TipoCaso",
+                               fonte("qryTipoCaso", s("SELECT Codigo, Descricao FROM Rirod_TipoP "
+                                                      "WHERE Codigo LIKE '%.' ORDER BY Descricao")),
+                               "Codigo", "Descricao", "btnLimpaTipoCaso", {s("TipoCaso"), s("TipoP")});
+    listaComLimpa("Nível de Prioridade do Processo", "cbPrioridade", "Id_PrioridadeProc",
+                  fonte("qryPrioridadeComplemento", s("SELECT Id, Descricao FROM Rirod_PrioridadeProc ORDER BY Descricao")),
+                  "Id", "Descricao", "btnLimpaPrioridadeComplemento", {s("Id_PrioridadeProc")});
+    listaComLimpa("Hierarquia", "cbHierarquia", "Id_Hierarquia",
+                  fonte("qryHierarquiaComplemento", s("SELECT Id, Descricao FROM Rirod_Hierarquia ORDER BY Descricao")),
+                  "Id", "Descricao", "btnLimpaHierarquiaComplemento", {s("Id_Hierarquia")});
+    listaComLimpa("Classificação de Processo", "cbClassificacao", "P_ID_CLP_ID",
+                  fonte("qryClassificacaoComplemento",
+                        s("SELECT CLP_ID, DESCRICAO, COALESCE(INATIVO, 0) AS INATIVO FROM Rirod_Classificacao_Pasta "
+                          "ORDER BY DESCRICAO")),
+                  "CLP_ID", "DESCRICAO", "btnLimpaClassificacaoComplemento", {s("P_ID_CLP_ID")});
+    auto* litis = new QHBoxLayout;
+    auto* btnLitis = new QPushButton(s("LitisConsorte"), pagina);
+    btnLitis->setObjectName(s("SpeedButton12"));
+    btnLitis->setToolTip(s("Clientes parte do LitisConsorte(s)"));
+    auto* btnNaoCliente = new QPushButton(s("Não-Cliente"), pagina);
+    btnNaoCliente->setObjectName(s("btnNaoClienteComplemento"));
+    btnNaoCliente->setToolTip(s("Litisconsórcio - NÃO-CLIENTES"));
+    litis->addWidget(btnLitis);
+    litis->addWidget(btnNaoCliente);
+    litis->addStretch(1);
+    g->addLayout(litis, linha, 2, 1, 2);
+    ++linha;
+
+    const int fim = std::max(linha, fimEsquerda);
+    g->addWidget(montaWorkflow(pagina), fim, 0, 1, 4);
+    g->setRowStretch(fim + 1, 1);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
+
+    // The entry-date calendar opens under its button.
+    popupCalendario = new QWidget(pagina, Qt::Popup);
+    popupCalendario->setObjectName(s("popupDtCad"));
+    auto* pl = new QVBoxLayout(popupCalendario);
+    pl->setContentsMargins(0, 0, 0, 0);
+    calDtCad = new QCalendarWidget(popupCalendario);
+    calDtCad->setObjectName(s("calDtCad"));
+    pl->addWidget(calDtCad);
+
+    ui::conecta(btnSetor, &QPushButton::clicked, this, [this] { btnSetorClick(); });
+    ui::conecta(edtSetor, &QLineEdit::editingFinished, this, [this] { saiSetor(); });
+    // The next identifier number is given only to a new folder.
+    btnNumerar->setEnabled(false);
+    connect(&m_pastas, &db::RecordSet::stateChanged, btnNumerar,
+            [btnNumerar](db::DataSetState e) { btnNumerar->setEnabled(e == db::DataSetState::Insert); });
+    ui::conecta(btnNumerar, &QPushButton::clicked, this, [this] {
+        if (m_pastas.state() == db::DataSetState::Insert) NumeraReferenciaCliente(m_pastas);
+    });
+    ui::conecta(btnCalendario, &QPushButton::clicked, this, [this, btnCalendario] {
+        atualizaCalendario();
+        popupCalendario->move(btnCalendario->mapToGlobal(QPoint(0, btnCalendario->height())));
+        popupCalendario->show();
+    });
+    ui::conecta(calDtCad, &QCalendarWidget::clicked, this, [this](QDate dia) {
+        popupCalendario->hide();
+        dataEntradaEscolhida(dia);
+    });
+    ui::conecta(cbStatus, &QComboBox::activated, this, [this](int i) { statusEscolhido(cbStatus->itemText(i)); });
+    ui::conecta(btnHistFases, &QPushButton::clicked, this, [this] { btnHistoricoFasesClick(); });
+    ui::conecta(btnLitis, &QPushButton::clicked, this, [this] {
+        if (abreLitis) abreLitis(s("TForm_Litis"));
+    });
+    ui::conecta(btnNaoCliente, &QPushButton::clicked, this, [this] {
+        if (abreLitis) abreLitis(s("TForm_Litis_NaoCliente"));
+    });
+    for (QWidget* w : {static_cast<QWidget*>(cbStatus), static_cast<QWidget*>(cbAtivoPassivo),
+                       static_cast<QWidget*>(cbTipoP), static_cast<QWidget*>(cbTipoCaso)})
+        w->installEventFilter(this);
+    return pagina;
+}
+
+QWidget* AbaComplemento::montaWorkflow(QWidget* pai)
+{
+    auto* caixa = new QGroupBox(s("WorkFlow"), pai);
+    caixa->setObjectName(s("gbWorkflowComplemento"));
+    auto* g = new QGridLayout(caixa);
+    Tpastas* p = &m_pastas;
+    struct Campo {
+        const char* rotulo;
+        const char* nome;
+        const char* campo;
+    };
+    // The record query's columns of the folder's current workflow step.
+    const Campo campos[] = {
+        {"Status Atual do WorkFlow", "lblWfStatus", "status_descricao"},
+        {"Sub Status do WorkFlow", "lblWfSubStatus", "SubStatus_descricao"},
+        {"Ação do WorkFlow", "lblWfAcao", "acao_descricao"},
+        {"Usuário Entrada", "lblWfUsuario", "usuario_entrada_nome"},
+        {"Dt. Entrada", "lblWfEntrada", "data_entrada"},
+        {"Dt. Prevista", "lblWfPrevista", "data_limite"},
+        {"Prazo", "lblWfPrazo", "prazo"},
+        {"Tempo:", "lblWfTempo", "tempo_workflow"},
+    };
+    int i = 0;
+    for (const Campo& c : campos) {
+        const int linha = i / 4, coluna = (i % 4) * 2;
+        g->addWidget(new QLabel(s(c.rotulo), caixa), linha, coluna);
+        g->addWidget(textoDaPasta(caixa, c.nome, p, c.campo), linha, coluna + 1);
+        ++i;
+    }
+    auto* historico = new QPushButton(s("Ver Histórico WorkFlow..."), caixa);
+    historico->setObjectName(s("btnHistoricoWorkflow"));
+    g->addWidget(historico, 2, 6, 1, 2);
+    ui::conecta(historico, &QPushButton::clicked, this, [this] { btnHistoricoWorkflowClick(); });
+    return caixa;
+}
+
+QWidget* AbaComplemento::montaEspecificos(QWidget* pai)
+{
+    auto* pagina = new QWidget(pai);
+    pagina->setObjectName(s("tsEspecificos"));
+    auto* v = new QVBoxLayout(pagina);
+    for (const auto& [rotulo, nome, campo] :
+         {std::tuple{"Síntese do Processo", "memSinteseProcesso", "sintese_processo"},
+          std::tuple{"Objeto (Descritivo)", "memObjetoDesc", "objeto_desc"}}) {
+        v->addWidget(new QLabel(s(rotulo), pagina));
+        auto* m = new QPlainTextEdit(pagina);
+        m->setObjectName(QString::fromLatin1(nome));
+        db::bindMemo(m, &m_pastas, QString::fromLatin1(campo));
+        v->addWidget(m, 1);
+    }
+    return pagina;
+}
+
+QWidget* AbaComplemento::montaDrunel(QWidget* pai)
+{
+    auto* pagina = new QWidget(pai);
+    pagina->setObjectName(s("tsDrunel"));
+    auto* g = new QGridLayout(pagina);
+    int linha = 0;
+    for (const auto& [rotulo, nome, campo, tamanho] :
+         {std::tuple{"Sinistro:", "edtSinistro", "sinistro", 100}, std::tuple{"Estipulante:", "edtEstipulante", "estipulante", 250}}) {
+        g->addWidget(new QLabel(s(rotulo), pagina), linha, 0);
+        auto* e = new QLineEdit(pagina);
+        e->setObjectName(QString::fromLatin1(nome));
+        e->setMaxLength(tamanho);
+        db::bindEdit(e, &m_pastas, QString::fromLatin1(campo));
+        g->addWidget(e, linha++, 1);
+    }
+    m_riscos = vazio(pagina, "pnlRiscosDrunel");
+    g->addWidget(m_riscos, linha++, 0, 1, 2);
+    // Shown and bound only for the Ulmo offices: policy, branch, product and
+    // the two loss probabilities.
+    const bool ulmo = m_perfil.startsWith(QLatin1String("Ulmo"));
+    for (const auto& [rotulo, nome, campo] :
+         {std::tuple{"Apólice:", "edtApolice", "Config1"}, std::tuple{"Ramo:", "edtRamo", "Config2"},
+          std::tuple{"Produto:", "edtProduto", "Config3"},
+          std::tuple{"Probabilidade de Perda:", "edtProbabilidade1", "tributo"},
+          std::tuple{"Probabilidade de Perda:", "edtProbabilidade2", "Documento"}}) {
+        auto* l = new QLabel(s(rotulo), pagina);
+        auto* e = new QLineEdit(pagina);
+        e->setObjectName(QString::fromLatin1(nome));
+        l->setVisible(ulmo);
+        e->setVisible(ulmo);
+        if (ulmo) db::bindEdit(e, &m_pastas, QString::fromLatin1(campo));
+        g->addWidget(l, linha, 0);
+        g->addWidget(e, linha++, 1);
+    }
+    g->setRowStretch(linha, 1);
+    g->setColumnStretch(1, 1);
+    return pagina;
+}
+
+// ------------------------------------------------------------------------ list narrowing
+
+void AbaComplemento::restringeListas()
+{
+    const auto coluna = [this](const char* fonteNome, const char* chave, const QVariant& valor, const char* col) {
+        return db::lookupValue(*m_fontes.value(QString::fromLatin1(fonteNome)), QString::fromLatin1(chave), valor,
+                               QString::fromLatin1(col));
+    };
+    // Active units the user's rule allows.
+    ui_common::restringeUnidadesAtivas(cbUnidade);
+    // Client status, priority: the profile rule.
+    auto* demanda = m_listas.value(s("cbTipoDemanda"));
+    demanda->setFiltro([demanda](int i) { return permitido("tipo_demanda", demanda->itemData(i)); });
+    auto* prioridade = m_listas.value(s("cbPrioridade"));
+    prioridade->setFiltro([prioridade](int i) { return permitido("prioridade", prioridade->itemData(i)); });
+    // Hierarchy: the rule's values compared whole (not as patterns).
+    auto* hierarquia = m_listas.value(s("cbHierarquia"));
+    hierarquia->setFiltro([hierarquia](int i) { return permitido("hierarquia", hierarquia->itemData(i), false); });
+    // Spheres and classifications: active ones the rule allows.
+    auto* esfera = m_listas.value(s("cbEsfera"));
+    esfera->setFiltro([esfera, coluna](int i) {
+        const QVariant c = esfera->itemData(i);
+        return coluna("qryEsferaComplemento", "Descricao", c, "Inativo").toInt() == 0 && permitido("esfera", c);
+    });
+    auto* classificacao = m_listas.value(s("cbClassificacao"));
+    classificacao->setFiltro([classificacao, coluna](int i) {
+        const QVariant c = classificacao->itemData(i);
+        return coluna("qryClassificacaoComplemento", "CLP_ID", c, "INATIVO").toInt() == 0 &&
+               permitido("classificacao_pasta", c);
+    });
+    // The plants of the folder's client (all without a client).
+    auto* planta = m_listas.value(s("cbPlanta"));
+    planta->setFiltro([this, planta, coluna](int i) {
+        const QString cliente = valorPasta("Cliente").trimmed();
+        return cliente.isEmpty() ||
+               texto(coluna("qryPlantas", "Descricao", planta->itemData(i), "Cliente")).trimmed() == cliente;
+    });
+    // Rites: those of the folder's sector (all when the sector has none),
+    // active and allowed by the rule.
+    cbRito->setPreparo([this] {
+        const QString setor = valorPasta("Setor").trimmed();
+        m_ritosSetor = setor.isEmpty() ? QSet<QString>() : ritosDoSetor(setor);
+        m_ritosPorSetor = !m_ritosSetor.isEmpty();
+    });
+    cbRito->setFiltro([this, coluna](int i) {
+        const QVariant c = cbRito->itemData(i);
+        if (coluna("qryRitoComplemento", "Codigo", c, "Inativo").toInt() != 0) return false;
+        if (m_ritosPorSetor && !m_ritosSetor.contains(c.toString())) return false;
+        return permitido("rito", c);
+    });
+    // Project types: with a sector those linked to it or to none, allowed by
+    // the rule; Marvik offers those of the chosen case kind.
+    cbTipoP->setPreparo([this] {
+        const QString setor = valorPasta("Setor").trimmed();
+        m_tiposPorSetor = !setor.isEmpty() && m_perfil != QLatin1String("Marvik");
+        m_tiposSetor = m_tiposPorSetor ? tiposDoSetor(setor) : QSet<QString>();
+    });
+    cbTipoP->setFiltro([this](int i) {
+        const QString c = cbTipoP->itemData(i).toString();
+        if (m_perfil == QLatin1String("Marvik")) return m_prefixoTipo.isEmpty() || c.startsWith(m_prefixoTipo);
+        if (m_tiposPorSetor && !m_tiposSetor.contains(c)) return false;
+        return permitido("tipo_projeto", c);
+    });
+}
+
+QSet<QString> AbaComplemento::ritosDoSetor(const QString& setor) const
+{
+    QSet<QString> codigos;
+    db::Database db = m_pastas.database();
+    db::Query q = db.query(s("SELECT DISTINCT R.Codigo FROM Rirod_Rito R "
+                             "JOIN Rirod_Rito_Setor RS ON RS.RT_id = R.R_Id "
+                             "JOIN Rirod_Setor S ON S.Id = RS.ST_id WHERE S.Codigo = :setor"),
+                           {{s("setor"), setor}});
+    q.exec();
+    while (q.next()) {
+        const QString c = q.text(s("Codigo"));
+        if (permitido("rito", c)) codigos.insert(c);
+    }
+    return codigos;
+}
+
+QSet<QString> AbaComplemento::tiposDoSetor(const QString& setor) const
+{
+    QSet<QString> codigos;
+    db::Database db = m_pastas.database();
+    db::Query q = db.query(s("SELECT DISTINCT T.Codigo FROM Rirod_TipoP T WHERE T.Codigo NOT LIKE '%.' AND ("
+                             "EXISTS (SELECT 1 FROM Rirod_TipoProc_SetorCusto_Assoc A "
+                             "WHERE A.Id_TipoProcesso = T.Id_TipoProcesso AND A.Codigo_Setor = :setor) OR "
+                             "NOT EXISTS (SELECT 1 FROM Rirod_TipoProc_SetorCusto_Assoc A "
+                             "WHERE A.Id_TipoProcesso = T.Id_TipoProcesso))"),
+                           {{s("setor"), setor}});
+    q.exec();
+    while (q.next()) codigos.insert(q.text(s("Codigo")));
+    return codigos;
+}
+
+QStringList AbaComplemento::oferecidos(const QString& nome)
+{
+    ui_common::ListaRestrita* l = m_listas.value(nome);
+    if (!l) return {};
+    QStringList r;
+    for (const QString& c : l->chavesOferecidas())
+        if (!c.isEmpty()) r << c;
+    return r;
+}
+
+// ------------------------------------------------------------------------ record helpers
+
+bool AbaComplemento::temRegistro() const
+{
+    return m_pastas.isActive() && (m_pastas.recordCount() > 0 || m_pastas.isEditing());
+}
+
+bool AbaComplemento::editaPasta()
+{
+    if (!temRegistro()) return false;
+    if (!m_pastas.isEditing()) m_pastas.edit();
+    return m_pastas.isEditing();
+}
+
+QString AbaComplemento::valorPasta(const char* campo) const
+{
+    if (!temRegistro() || !m_pastas.findField(QString::fromLatin1(campo))) return {};
+    return texto(m_pastas.value(QString::fromLatin1(campo)));
+}
+
+void AbaComplemento::limpa(const QStringList& colunas)
+{
+    if (!editaPasta()) return;
+    for (const QString& c : colunas) m_pastas.setValue(c, QVariant());
+}
+
+void AbaComplemento::limpaUnidade()
+{
+    if (valorPasta("Unidade").trimmed().isEmpty()) return;
+    limpa({s("Unidade")});
+}
+
+void AbaComplemento::mostraPolo()
+{
+    if (!m_polo) return;
+    const QString v = valorPasta("polo");
+    m_polo->setExclusive(false);
+    for (QAbstractButton* b : m_polo->buttons()) b->setChecked(!v.isEmpty() && QString::number(m_polo->id(b)) == v);
+    m_polo->setExclusive(true);
+}
+
+void AbaComplemento::atualizaCalendario()
+{
+    if (!calDtCad) return;
+    const QDate d = temRegistro() ? m_pastas.value(s("Dt_Cad")).toDate() : QDate();
+    if (d.isValid() && d > QDate(1899, 12, 30)) calDtCad->setSelectedDate(d);
+}
+
+// The loader branch: what follows the user and the other tabs when the page shows.
+void AbaComplemento::carrega()
+{
+    // The confidential mark shows as the folder tab's does.
+    if (QWidget* pastas = m_tela.paginaAba(s("Pastas")))
+        if (auto* outro = pastas->findChild<QCheckBox*>(s("chkConfidencial")))
+            chkConfidencial->setVisible(!outro->isHidden());
+    // The folder status list as the folder tab's (settings and installation items).
+    if (QWidget* pastas = m_tela.paginaAba(s("Pastas")))
+        if (auto* outro = pastas->findChild<QComboBox*>(s("cbStatus"))) {
+            QStringList itens;
+            for (int i = 0; i < outro->count(); ++i) itens << outro->itemText(i);
+            QStringList meus;
+            for (int i = 0; i < cbStatus->count(); ++i) meus << cbStatus->itemText(i);
+            if (itens != meus) {
+                const QSignalBlocker bloqueio(cbStatus);
+                cbStatus->clear();
+                cbStatus->addItems(itens);
+                if (db::FieldLink* l = db::FieldLink::of(cbStatus)) l->refresh();
+            }
+        }
+    // The identifier number: with sequential numbering, only for its right.
+    if (core::datamGer().LeParametroLogico(s("IdentClienteSequencial")) && !marcadoBloqueado(edtRefCliente))
+        edtRefCliente->setEnabled(ui_common::acessoPermitido(core::access::PastaIdentCliente, false));
+    // The status lock also holds before any sector rule ran for this folder.
+    HabilitaStatus();
+    mostraPolo();
+    atualizaCalendario();
+}
+
+// ------------------------------------------------------------------------ handlers
+
+void AbaComplemento::btnSetorClick()
+{
+    if (!editaPasta()) return;
+    const bool insere = m_pastas.state() == db::DataSetState::Insert;
+    const bool editando = m_pastas.isEditing();
+    QString operacao = s("IniciaSet");
+    if (m_perfil == QLatin1String("QuillonRJ") || m_perfil == QLatin1String("QuillonSP") ||
+        m_perfil == QLatin1String("QuillonBH")) {
+        if (editando) operacao = s("IniciaSetAtivos");
+    } else if (texto(m_pastas.database().scalar(s("SELECT SetorCustoInativo FROM Rirod_Default_"))).trimmed() !=
+               QLatin1String("1")) {
+        if (insere) operacao = s("IniciaSetMerrow");
+    } else if (editando) {
+        operacao = s("IniciaSetAtivos");
+    }
+    ui_common::PedidoSeletor pedido;
+    pedido.operacao = operacao;
+    pedido.atual = valorPasta("Setor");
+    const std::optional<QString> setor = ui_common::escolheCodigos(pedido);
+    if (!setor) return;
+    m_pastas.setValue(s("Setor"), setor->isEmpty() ? QVariant() : QVariant(*setor));
+    if (edtSetor->isEnabled() && edtSetor->isVisible()) edtSetor->setFocus();
+}
+
+void AbaComplemento::saiSetor()
+{
+    if (!m_pastas.isActive() || !m_pastas.isEditing()) return;
+    const QString setor = valorPasta("Setor").trimmed();
+    if (m_pastas.findField(s("Setor_ext")))
+        m_pastas.setValue(s("Setor_ext"), setor.isEmpty() ? QVariant() : QVariant(core::BuscaDescricao(setor, 4)));
+    if (ajustaSetor) ajustaSetor();
+}
+
+void AbaComplemento::statusEscolhido(const QString& status)
+{
+    if (m_perfil != QLatin1String("Norvik") && m_perfil != QLatin1String("Tessar")) return;
+    if (!m_pastas.isActive() || !m_pastas.isEditing()) return;
+    m_pastas.setValue(s("Dt_Saida"),
+                      status == QLatin1String("Inativa") ? QVariant(QDateTime::currentDateTime()) : QVariant());
+}
+
+void AbaComplemento::saiStatus()
+{
+    if (!temRegistro()) return;
+    m_pastas.estado.pastaBloqueada = statusBloqueado(valorPasta("Status"));
+    m_pastas.estado.processoEncerrado = false;
+}
+
+void AbaComplemento::HabilitaStatus()
+{
+    const bool permitidoStatus =
+        !ajusteLigado(m_pastas.database(), "Seg_AltaPastas") || ui_common::acessoPermitido(core::access::PastaStatus, false);
+    QList<QWidget*> controles{cbStatus};
+    if (QWidget* pastas = m_tela.paginaAba(s("Pastas")))
+        if (auto* outro = pastas->findChild<QComboBox*>(s("cbStatus"))) controles << outro;
+    if (QWidget* processo = m_tela.paginaAba(s("Processo")))
+        if (auto* grupo = processo->findChild<QGroupBox*>(s("DBRadioGroup1"))) controles << grupo;
+    for (QWidget* w : controles)
+        if (w && !marcadoBloqueado(w)) w->setEnabled(permitidoStatus);
+}
+
+void AbaComplemento::aplicaMoedaPadrao()
+{
+    if (m_pastas.isActive() && m_pastas.isEditing()) AplicaMoedaPadrao(m_pastas, nullptr, false);
+}
+
+void AbaComplemento::dataEntradaEscolhida(const QDate& dia)
+{
+    if (!m_pastas.isActive() || m_pastas.recordCount() == 0 || !dia.isValid()) return;
+    if (!m_pastas.isEditing()) m_pastas.edit();
+    if (m_pastas.isEditing()) m_pastas.setValue(s("Dt_Cad"), QDateTime(dia, QTime(0, 0)));
+}
+
+void AbaComplemento::entraTipoCaso() { m_tipoCasoAoEntrar = valorPasta("TipoCaso"); }
+
+void AbaComplemento::saiTipoCaso()
+{
+    if (m_perfil != QLatin1String("Marvik")) return;
+    const QString tipoCaso = valorPasta("TipoCaso");
+    if (tipoCaso == m_tipoCasoAoEntrar) return;
+    m_tipoCasoAoEntrar = tipoCaso;
+    if (editaPasta()) m_pastas.setValue(s("TipoP"), QVariant());
+    m_prefixoTipo = tipoCaso.trimmed();
+}
+
+void AbaComplemento::btnHistoricoFasesClick()
+{
+    const QString pasta = valorPasta("Codigo_Comp");
+    if (!m_pastas.isActive() || m_pastas.recordCount() == 0 || pasta.isEmpty()) return;
+    if (QWidget* w = ui_common::createScreen(s("TfrmHistFasePasta"), m_pagina, s("inicia(") + pasta + QLatin1Char(')')))
+        ui_common::showModal(w);
+}
+
+void AbaComplemento::btnHistoricoWorkflowClick()
+{
+    const QString pasta = valorPasta("Codigo_Comp");
+    if (!m_pastas.isActive() || m_pastas.recordCount() == 0 || pasta.isEmpty()) return;
+    if (QWidget* w = ui_common::createScreen(s("TfrmHistWorkFlow"), m_pagina, s("inicia(") + pasta + QLatin1Char(')')))
+        ui_common::showModal(w);
+}
+
+bool AbaComplemento::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type t = event->type();
+    // The list's own drop-down taking the focus is not leaving it.
+    if ((t == QEvent::FocusOut || t == QEvent::FocusIn) &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
+        return QObject::eventFilter(watched, event);
+    if (t == QEvent::FocusOut) {
+        if (watched == cbStatus || watched == cbAtivoPassivo) ui::executa(this, [this] { saiStatus(); });
+        if (watched == cbTipoP) ui::executa(this, [this] { aplicaMoedaPadrao(); });
+        if (watched == cbTipoCaso) ui::executa(this, [this] { saiTipoCaso(); });
+    } else if (t == QEvent::FocusIn) {
+        if (watched == cbTipoCaso) entraTipoCaso();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace lavrix::folders
