@@ -328,6 +328,10 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
     m_abaComplemento->ajustaSetor = [this] { AjustaOutraParteSetor(); };
     m_abaComplemento->abreLitis = [this](const QString& tela) { AbreLitis(tela); };
     registraAjusteSetor([c = m_abaComplemento] { c->HabilitaStatus(); });
+    // Its values with their corrections, the identifier account and the
+    // contract, and the insurer's two risks.
+    new ValoresComplemento(*this, m_abaComplemento->pnlValoresComplemento(), m_abaComplemento->pnlContaContrato(),
+                           m_abaComplemento->pnlRiscosDrunel(), this);
     // The "Processo" tab: the folder's process fields above its lawsuits;
     // the search page's division lists follow the court of the focused row.
     new AbaProcessoPasta(*this, this);
