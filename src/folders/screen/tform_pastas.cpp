@@ -24,6 +24,7 @@
 #include "folders/search/montapesquisapastas.h"
 #include "folders/search/paginapesquisapastas.h"
 #include "folders/tabs/abaanotacao.h"
+#include "folders/tabs/abacontato.h"
 #include "folders/tabs/abacontrole.h"
 #include "folders/tabs/abapareceres.h"
 #include "folders/tabs/abaprodutos.h"
@@ -324,6 +325,7 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
     m_abaProcesso = new AbaProcesso(*this, this);
     registraTribunalDistribuicao([this] { return m_abaProcesso->tribunalAtual(); });
     new AbaAdvogados(*this, this);
+    new AbaContato(*this, this);
     // The "Objetos" tab; under Marvik it lists the current lawsuit's objects.
     m_abaObjetos = new AbaObjetos(*this, this);
     m_abaObjetos->selecionaAba = [this](const QString& legenda) { selecionaAba(legenda); };
