@@ -138,6 +138,11 @@ void AbaContato::monta(QWidget* pagina)
     edtNomeContato->setObjectName(s("edtNomeContato"));
     edtNomeContato->setReadOnly(true);
     db::bindEdit(edtNomeContato, &m_contatos, s("C_Nome"));
+    // The name follows the key (a looked-up field has no change of its own).
+    connect(&m_contatos, &db::RecordSet::fieldChanged, this, [this](db::Field* f) {
+        if (!f || f->name().compare(s("CodigoOutraParte"), Qt::CaseInsensitive) != 0) return;
+        if (db::FieldLink* l = db::FieldLink::of(edtNomeContato)) l->refresh();
+    });
     btnLocalizarContato = new QPushButton(s("Localizar Contato"), campos);
     btnLocalizarContato->setObjectName(s("btnLocalizarContato"));
     g->addWidget(edtCodigoContato, 0, 1);
