@@ -1063,15 +1063,13 @@ void TForm_Pastas::mudouAbaPasta()
     const QString perfil = core::datamGer().instalacao();
     if (perfil == QLatin1String("Tobrin") || perfil == QLatin1String("Norvik") || perfil == QLatin1String("Tessar"))
         m_listas->somenteAdvogadosAtivos();
-    // The inner tab's own branch (the contacts are read again on "Contato").
+    // The inner tab's branches (the contacts are read again on "Contato"),
+    // in order; false (a record being edited) ends the loading there.
     const QString pasta = pastaAtual();
     const QString aba = pgcPasta->tabText(pgcPasta->currentIndex());
     if (pasta.isEmpty()) return;
     for (const Ramo& r : std::as_const(m_ramos))
-        if (r.aba == aba) {
-            r.carrega(pasta);
-            return;
-        }
+        if (r.aba == aba && !r.carrega(pasta)) return;
 }
 
 void TForm_Pastas::focoArvoreMudou()
