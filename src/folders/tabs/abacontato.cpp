@@ -198,7 +198,11 @@ bool AbaContato::carrega(const QString& pasta)
     if (pasta.isEmpty()) return true;
     // A contact being edited on this folder is kept.
     if (m_contatos.isEditing() && m_pasta == pasta) return true;
-    if (m_contatos.isEditing()) m_contatos.cancel();
+    if (m_contatos.isEditing()) {
+        // The row left pending on another folder is dropped; a new one may start.
+        m_contatos.cancel();
+        if (btnInserirContato) btnInserirContato->setEnabled(true);
+    }
     abreContatos(pasta);
     return true;
 }

@@ -11,7 +11,6 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
-#include <functional>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -25,7 +24,6 @@ class Grid;
 namespace lavrix::folders {
 
 class ContextoPasta;
-class TfrmBuscaContato;
 
 // The folder's contact list: every other party and client contact whose
 // whole prefixed key is a contact of the folder ("OP12" never brings the
