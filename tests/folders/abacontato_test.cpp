@@ -303,6 +303,28 @@ TEST_P(ContatoTest, TheRegistriesOpenOnTheClientAndOnTheContactsName)
     EXPECT_EQ(prompts.lastText(), "Nível de segurança insuficiente para acesso a esta função.");
 }
 
+TEST_P(ContatoTest, AReloadKeepsTheContactBeingTypedOnItsOwnFolderOnly)
+{
+    contato(kPasta, op1);
+    abre();
+    ASSERT_TRUE(click(ctx->pagina, "btnInserirContato"));
+    contatos().setValue("Descricao", "em digitação");
+    ctx->carrega("Contato");
+    EXPECT_TRUE(contatos().isEditing());
+    EXPECT_EQ(contatos().value("Descricao").toString(), "em digitação");
+    // Another folder: the pending row is dropped and its list shows.
+    db().exec("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, Setor, Descricao, Status, StatusPrc) "
+              "VALUES ('00042-000002', '00042', '000002', 'CLI', '01', 'Outra', 'Ativa', 'Ativo')");
+    contato("00042-000002", cc1);
+    pastas->abrePasta("00042-000002");
+    ctx->carrega("Contato");
+    EXPECT_FALSE(contatos().isEditing());
+    ASSERT_EQ(contatos().recordCount(), 1);
+    EXPECT_EQ(contatos().value("C_Nome").toString(), "Paulo Souza");
+    EXPECT_TRUE(isEnabled(ctx->pagina, "btnInserirContato"));
+    EXPECT_EQ(gravados(), 2);
+}
+
 TEST_P(ContatoTest, TheFolderDeleteTakesItsContactsOnly)
 {
     contato(kPasta, op1);
