@@ -66,6 +66,8 @@ namespace lavrix::core::access {
     X(MovimentacaoApagar, "D6P6")                                                                \
     X(PastaSimplificadaApagar, "D6")    /* deleting a folder on the simplified folder screen */  \
     X(PastaAssinanteApagar, "D6")       /* deleting a signing lawyer of a folder */              \
+    X(PastaContatoApagar, "D6")         /* deleting a contact of a folder */                     \
+    X(PastaContatoCliente, "D1R4P3")    /* the folder contacts' "Abrir cliente" */               \
     X(ContratoAbrir, "D2")              /* opening a folder's contract from a folder screen */   \
     X(ContratoInformacao, "P4")         /* the contract description box of a folder */           \
     X(SegurancaRegistroPasta, "P8")     /* the record-security editor of a folder */             \

@@ -9,6 +9,7 @@
 #include "core/services/digitalizacaomovimento.h"
 #include "core/session.h"
 #include "folders/parties/regraspastas.h"
+#include "folders/screen/telasfilhas.h"
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"
 #include "shell/main/childwindows.h"
@@ -447,60 +448,6 @@ EntradaDebite DebiteDaPasta(db::Database& db, const DadosLancamento& d, const Co
 
 namespace {
 
-// Windows opened here while no main window holds them (a screen tested alone).
-QHash<QString, QPointer<QWidget>>& abertasSemPrincipal()
-{
-    static QHash<QString, QPointer<QWidget>> abertas;
-    return abertas;
-}
-
-QWidget* telaAberta(const QString& tela)
-{
-    if (auto* m = shell::TMain_Form::instancia()) return m->filhas->filha(tela);
-    return abertasSemPrincipal().value(tela).data();
-}
-
-void trazParaFrente(QWidget* w)
-{
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
-        sub->showNormal();
-        if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
-        return;
-    }
-    w->show();
-    w->raise();
-}
-
-// A new window of the screen, shown as a child of the main window; its menu
-// items stay disabled until it closes.
-void mostraNova(const QString& tela, QWidget* w, const QStringList& itens)
-{
-    auto* m = shell::TMain_Form::instancia();
-    if (!m) {
-        abertasSemPrincipal().insert(tela, w);
-        w->show();
-        return;
-    }
-    m->filhas->registra(tela, w);
-    for (const QString& nome : itens) {
-        QPointer<QAction> item = m->findChild<QAction*>(nome);
-        if (!item) continue;
-        item->setEnabled(false);
-        QObject::connect(w, &QObject::destroyed, item, [item] {
-            if (item) item->setEnabled(true);
-        });
-    }
-    if (m->mdiArea) {
-        QMdiSubWindow* sub = m->mdiArea->addSubWindow(w);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->show();
-        m->mdiArea->setActiveSubWindow(sub);
-    } else {
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->show();
-    }
-}
-
 const QStringList& itensFicha()
 {
     static const QStringList itens{s("FichasTempo1"), s("FichasTempoSimplificada1"), s("N3RevisoFichasTempo1"),
@@ -517,19 +464,19 @@ const QStringList& itensDebite()
 template <class I>
 I* telaLancamento(const QString& tela, const QStringList& itens, QWidget* pai)
 {
-    if (QWidget* aberta = telaAberta(tela)) {
+    if (QWidget* aberta = TelaFilhaAberta(tela)) {
         I* i = dynamic_cast<I*>(aberta);
         if (!i) {
             ui_common::tellNotAvailable();
             return nullptr;
         }
-        trazParaFrente(aberta);
+        TrazParaFrente(aberta);
         return i;
     }
     I* i = nullptr;
     QWidget* w = ui_common::createScreenWith<I>(tela, shell::TMain_Form::instancia() ? nullptr : pai, i);
     if (!w) return nullptr;
-    mostraNova(tela, w, itens);
+    MostraTelaFilha(tela, w, itens);
     return i;
 }
 
@@ -839,9 +786,9 @@ private:
 bool AbreFichaDoMovimento(int ficha, QWidget* pai, QWidget* abaMovimentacao)
 {
     if (ficha <= 0) return false;
-    if (QWidget* aberta = telaAberta(s("TForm_ficha"))) {
+    if (QWidget* aberta = TelaFilhaAberta(s("TForm_ficha"))) {
         ui::information(s("Por favor, encerre a operação com a tela de Fichas Tempo e tente novamente."));
-        trazParaFrente(aberta);
+        TrazParaFrente(aberta);
         return false;
     }
     auto* tela = telaLancamento<ui_common::TelaFichaPasta>(s("TForm_ficha"), itensFicha(), pai);
@@ -858,9 +805,9 @@ bool AbreFichaDoMovimento(int ficha, QWidget* pai, QWidget* abaMovimentacao)
 bool AbreDebiteDoMovimento(int debite, QWidget* pai)
 {
     if (debite <= 0) return false;
-    if (QWidget* aberta = telaAberta(s("TForm_Debite"))) {
+    if (QWidget* aberta = TelaFilhaAberta(s("TForm_Debite"))) {
         ui::information(s("Por favor, encerre a operação com a tela de Debites e tente novamente."));
-        trazParaFrente(aberta);
+        TrazParaFrente(aberta);
         return false;
     }
     auto* tela = telaLancamento<ui_common::TelaDebitePasta>(s("TForm_Debite"), itensDebite(), pai);

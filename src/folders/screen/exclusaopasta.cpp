@@ -33,6 +33,7 @@ const char* const kExclusoes[] = {
     "DELETE FROM rirod_pasta_fisica WHERE codigo_comp = :pasta",
     "DELETE FROM Rirod_OutraParte_Pasta WHERE Codigo_Comp = :pasta",
     "DELETE FROM Rirod_AdvOutraParte WHERE Codigo_Comp = :pasta",
+    "DELETE FROM Rirod_ContatoPasta WHERE Codigo_Comp = :pasta",
     "DELETE FROM Rirod_ParecerEsferasAssoc WHERE P_Id IN (SELECT Id FROM Rirod_Pareceres WHERE Codigo_Comp = :pasta)",
     "DELETE FROM Rirod_Pareceres WHERE Codigo_Comp = :pasta",
     "DELETE FROM Rirod_Distribuicao WHERE Codigo_Comp = :pasta",

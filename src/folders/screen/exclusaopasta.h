@@ -3,11 +3,11 @@
 // a guard that may refuse, and the deletion of their rows in the deletion's
 // transaction. The folder record knows its own tables (lawsuits, objects with
 // their value entries, links and provision history, movements, linked
-// folders, lawyer lists, physical folders and loans, other-party rows, legal
-// opinions); every other owner registers a participant at start. Time
-// sheets, expenses and deadlines are never deleted with a folder. The rows
-// that keep a folder from being deleted are counted by the folder data
-// module (core::DadosPastas::VerificaDependenciasPasta).
+// folders, lawyer lists, physical folders and loans, other-party rows,
+// contacts, legal opinions); every other owner registers a participant at
+// start. Time sheets, expenses and deadlines are never deleted with a
+// folder. The rows that keep a folder from being deleted are counted by the
+// folder data module (core::DadosPastas::VerificaDependenciasPasta).
 #include "platform/db/database.h"
 
 #include <QList>

@@ -26,6 +26,7 @@
 #include "folders/search/paginapesquisapastas.h"
 #include "folders/tabs/abaanotacao.h"
 #include "folders/tabs/abacomplemento.h"
+#include "folders/tabs/abacontato.h"
 #include "folders/tabs/abacontrole.h"
 #include "folders/tabs/abapareceres.h"
 #include "folders/tabs/abaprodutos.h"
@@ -338,6 +339,7 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
     m_abaProcesso = new AbaProcesso(*this, this);
     registraTribunalDistribuicao([this] { return m_abaProcesso->tribunalAtual(); });
     new AbaAdvogados(*this, this);
+    new AbaContato(*this, this);
     // The "Objetos" tab; under Marvik it lists the current lawsuit's objects.
     m_abaObjetos = new AbaObjetos(*this, this);
     m_abaObjetos->selecionaAba = [this](const QString& legenda) { selecionaAba(legenda); };
@@ -1127,15 +1129,13 @@ void TForm_Pastas::mudouAbaPasta()
     const QString perfil = core::datamGer().instalacao();
     if (perfil == QLatin1String("Tobrin") || perfil == QLatin1String("Norvik") || perfil == QLatin1String("Tessar"))
         m_listas->somenteAdvogadosAtivos();
-    // The inner tab's own branch (the contacts are read again on "Contato").
+    // The inner tab's branches (the contacts are read again on "Contato"),
+    // in order; false (a record being edited) ends the loading there.
     const QString pasta = pastaAtual();
     const QString aba = pgcPasta->tabText(pgcPasta->currentIndex());
     if (pasta.isEmpty()) return;
     for (const Ramo& r : std::as_const(m_ramos))
-        if (r.aba == aba) {
-            r.carrega(pasta);
-            return;
-        }
+        if (r.aba == aba && !r.carrega(pasta)) return;
 }
 
 void TForm_Pastas::focoArvoreMudou()
