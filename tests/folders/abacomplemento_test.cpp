@@ -214,11 +214,14 @@ TEST_P(AbaComplementoTest, LeavingTheSectorShowsItsDescriptionAndRunsTheSectorRu
                                            std::pair{QVariant(), QString()}}) {
         defineSetor(t, setor);
         rec(t).setValue("Setor_ext", "x");
+        const int antes = ajustes;
         t->abaComplemento()->saiSetor();
         EXPECT_EQ(rec(t).value("Setor_ext").toString(), descricao);
         EXPECT_EQ(rec(t).value("Setor_ext").isNull(), descricao.isEmpty());
+        // Each exit runs the sector rules once (the record's state change
+        // runs them too, before).
+        EXPECT_EQ(ajustes, antes + 1);
     }
-    EXPECT_EQ(ajustes, 2);
 }
 
 TEST_P(AbaComplementoTest, TheSectorPickerDependsOnInstallationSettingAndState)
