@@ -8,6 +8,7 @@
 #include "contextofalso.h"
 #include "core/routines/log.h"
 #include "folders/movements/abamovimentacao.h"
+#include "folders/screen/tform_pastas.h"
 #include "folders/tabs/abatrabalhista.h"
 #include "folders/tabs/lookupstrabalhistas.h"
 #include "folders/tabs/trabalhistapasta.h"
@@ -360,6 +361,23 @@ TEST_P(AbaTrabalhistaTest, AStoredMovementChecksTheLabourDataAndOpensTheRecord)
     grava("EXI");
     EXPECT_EQ(entradas, QStringList{QStringLiteral("ListarRegistro(%1,%2)").arg(kPasta).arg(id)});
     EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(" / ").toStdString();
+}
+
+TEST_P(AbaTrabalhistaTest, TheFolderScreenLoadsTheTabWhenItIsChosen)
+{
+    parametro("AbaTrabalhistaPastas", true);
+    const int id = registro();
+    db().exec("UPDATE Rirod_Trabalhista SET numero_matricula = 'M-9', data_admissao = '2023-11-30' WHERE id = :t",
+              {{"t", id}});
+    auto* t = show(new folders::TForm_Pastas);
+    t->inicia();
+    t->abreext(kPasta);
+    auto* grade = find<ui_common::Grid>(t, "grdTrabalhista");
+    ASSERT_TRUE(grade);
+    t->ExibeAba("Trabalhista");
+    QAbstractItemView* v = grade->view();
+    ASSERT_EQ(v->model()->rowCount(), 1);
+    EXPECT_EQ(v->model()->index(0, grade->columnByField("data_admissao")).data().toString(), "30/11/2023");
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(AbaTrabalhistaTest);
