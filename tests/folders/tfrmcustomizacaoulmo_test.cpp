@@ -1,9 +1,10 @@
 // The composition of a folder's cause value (Ulmo-BH): the sum transferred
 // to the folder with the row in one transaction, empty amounts stored as 0,
-// "Cancelar" keeping the dialog, the rows going with their folder; and the
+// "Cancelar" keeping the dialog, the rows following their folder; and the
 // insurer text of an expense. On both engines.
 #include "pastatest.h"
 
+#include "core/routines/trocacodigo.h"
 #include "core/services/registropasta.h"
 #include "folders/screen/exclusaopasta.h"
 #include "folders/screen/tform_pastas.h"
@@ -92,6 +93,7 @@ TEST_P(CustomizacaoUlmoTest, TransfersTheSumToTheFolderWithEmptyAmountsStoredAsZ
         type(d, "edtMulta", "100");
         type(d, "edtJuros", "50");
         type(d, "edtNomeLivre1", "Honorários");
+        ASSERT_TRUE(click(d, "chkCorrecao2"));
         EXPECT_EQ(find<QLineEdit>(d, "edtValorEnvolvido")->text(), "1.150,00");
         ASSERT_TRUE(click(d, "btnGravar"));
         EXPECT_TRUE(prompts.records().isEmpty()) << prompts.lastText().toStdString();
@@ -104,6 +106,7 @@ TEST_P(CustomizacaoUlmoTest, TransfersTheSumToTheFolderWithEmptyAmountsStoredAsZ
         EXPECT_EQ(q.money("Ulmo_VRPrincipal"), Currency(1000));
         EXPECT_EQ(q.money("Ulmo_VRJuros"), Currency(50));
         EXPECT_EQ(q.text("Ulmo_NoveVRLivre1"), "Honorários");
+        for (int i = 1; i <= 5; ++i) EXPECT_EQ(q.value(QStringLiteral("Ulmo_Chk%1").arg(i)).toInt(), i == 2 ? 1 : 0) << i;
         for (const char* vazio : {"Ulmo_VRLivre1", "Ulmo_VRLivre2"}) {
             EXPECT_FALSE(q.value(vazio).isNull()) << vazio;
             EXPECT_EQ(q.money(vazio), Currency()) << vazio;
@@ -163,6 +166,13 @@ TEST_P(CustomizacaoUlmoTest, TheRowGoesWithItsFolder)
     ASSERT_TRUE(p.Apagar()) << prompts.lastText().toStdString();
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Customizacoes_Ulmo WHERE Ulmo_Codigo_Comp = :p", {{"p", kPasta}}), 0);
     EXPECT_EQ(linhas(), 1);
+}
+
+TEST_P(CustomizacaoUlmoTest, TheRowFollowsARenumberedFolder)
+{
+    db().exec("INSERT INTO Rirod_Customizacoes_Ulmo (Ulmo_Codigo_Comp, Ulmo_VRPrincipal) VALUES (:p, 1)", {{"p", kPasta}});
+    core::RenomeiaCodigoRegistro(db(), "Rirod_Pastas", "Codigo_Comp", kPasta, "00042-000009", 1);
+    EXPECT_EQ(scalar("SELECT Ulmo_Codigo_Comp FROM Rirod_Customizacoes_Ulmo").toString(), "00042-000009");
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(CustomizacaoUlmoTest);

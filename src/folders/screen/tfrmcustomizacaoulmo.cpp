@@ -104,11 +104,14 @@ TfrmCustomizacaoUlmo::TfrmCustomizacaoUlmo(db::Database db, QWidget* parent) : Q
 
         auto* marca = new QCheckBox(correcao);
         marca->setObjectName(QStringLiteral("chkCorrecao%1").arg(i + 1));
-        marca->setToolTip(s("Corrigir este valor"));
+        // Level with its value line and no wider than its box (a click beside
+        // the box would not mark it).
+        marca->setFixedSize(marca->sizeHint().width(), e->sizeHint().height());
         chkCorrecao[i] = marca;
         gc->addWidget(marca);
         ui::conecta(marca, &QCheckBox::clicked, this, [this] { alterado(); });
     }
+    gc->setSpacing(gd->verticalSpacing());
     gd->setColumnStretch(0, 1);
     gd->setColumnStretch(1, 1);
     grupos->addWidget(detalhado, 1);
