@@ -8,6 +8,7 @@
 #include "folders/screen/formpastastela.h"
 #include "folders/screen/ganchospasta.h"
 #include "folders/screen/tform_pastas.h"
+#include "folders/screen/tfrmcustomizacaoulmo.h"
 #include "folders/tabs/abadocumentosarquivados.h"
 #include "folders/tabs/exclusaotemasprodutos.h"
 #include "ui_common/screenregistry.h"
@@ -52,6 +53,9 @@ void registerFolders()
 
     // The archived documents and the hour budget go with their folder.
     RegistraExclusaoDocumentosBudget();
+
+    // Ulmo-BH's composition of the cause value; its rows go with their folder.
+    RegistraCustomizacaoUlmo();
 
     // Entries: "inicia(1)" (the menu) and "abreext(folder code)" (other
     // screens opening one folder through the search).

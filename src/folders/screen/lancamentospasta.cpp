@@ -1,6 +1,5 @@
 #include "folders/screen/lancamentospasta.h"
 
-#include "core/datamodule/tdatam_ger.h"
 #include "core/serviceregistry.h"
 #include "core/services/agendaprazos.h"
 #include "folders/movements/lancamentosmovimento.h"
@@ -61,11 +60,6 @@ void NovoPrazoPasta(const QString& pasta, const QString& movimentacao, const QSt
 {
     core::requireService<core::AgendaPrazos>().IniciaExt(QString(), advogado, 0, -1, movimentacao, 0, QStringLiteral("inserir"),
                                                          pasta);
-}
-
-QString IncluiDadosSeguradora(const db::RecordSet& pasta)
-{
-    return IncluiDadosSeguradora(DadosLancamento::daPasta(pasta), core::datamGer().instalacao());
 }
 
 namespace {

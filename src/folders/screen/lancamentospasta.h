@@ -30,9 +30,6 @@ void AbreDebitePasta(const db::RecordSet& pasta, const EntradaFichaPasta& e, QWi
 // The agenda's new deadline for the folder (movement "0" for the folder as a whole).
 void NovoPrazoPasta(const QString& pasta, const QString& movimentacao, const QString& advogado);
 
-// "\rSinistro:… Ramo:… Produto:…" of the folder for the installation.
-QString IncluiDadosSeguradora(const db::RecordSet& pasta);
-
 // What "Nova Ficha Tempo" hands the time-sheet screen for the folder, by
 // installation profile. `movimento` is the movement the screen shows (0 for
 // none; Pirk takes its date and lawyer).

@@ -76,6 +76,10 @@ class TForm_Pastas : public QWidget, public TelaPastas, public ContextoPasta, pu
 public:
     // The main tabs in their order (captions).
     static const QStringList& abas();
+    // The insurer's data of a folder, appended to the description of an
+    // expense started from it: "\rSinistro:… Ramo:… Produto:…" for a profile
+    // beginning with Ulmo and a folder with a claim number; empty otherwise.
+    static QString IncluiDadosSeguradora(const DadosLancamento& d, const QString& perfil);
 
     // nivel: the folder screen level (0, 1 or 2) of the menu item, written
     // into IDForm of new folders and restricting the search with
