@@ -98,7 +98,7 @@ protected:
     }
 };
 
-TEST_P(HistoricoWorkflowFaseTest, WorkflowTimeIsLateOnTimeOrEmpty)
+TEST(HistoricoWorkflowTempo, LateOnTimeOrEmpty)
 {
     const QDateTime agora = dt(2026, 5, 15, 10);
     struct Caso {
@@ -235,6 +235,7 @@ TEST_P(HistoricoWorkflowFaseTest, PhaseFilterRefusesAHalfRangeAndHandsOverOnSave
     // the opening left it; "Limpar tudo" and "Gravar" clear it.
     folders::registerFolders();
     auto* pagina = show(new folders::PaginaPesquisaPastas);
+    ASSERT_TRUE(click(pagina, "btnPesquisaDetalhada"));
     pagina->defineFiltroHistoricoFase(db::SqlCondition("1 = 0"));
     const auto naJanela = [](std::function<void(folders::TfrmHistFase_Filtro*)> faz) {
         QTimer::singleShot(0, [faz] {
