@@ -6,9 +6,11 @@
 #include "pastatest.h"
 
 #include "core/clock.h"
+#include "core/routines/log.h"
 #include "folders/histories/tfrmhistfasepasta.h"
 #include "folders/histories/tfrmhistworkflow.h"
 #include "folders/registerfolders.h"
+#include "folders/screen/tform_pastas.h"
 #include "folders/search/paginapesquisapastas.h"
 #include "folders/search/pesquisapastas.h"
 #include "folders/search/tfrmhistfase_filtro.h"
@@ -264,6 +266,18 @@ TEST_P(HistoricoWorkflowFaseTest, PhaseFilterRefusesAHalfRangeAndHandsOverOnSave
     });
     ASSERT_TRUE(click(pagina, "btnHistoricoFase"));
     EXPECT_TRUE(pagina->criterios().filtroHistoricoFase.isEmpty());
+}
+
+TEST_P(HistoricoWorkflowFaseTest, ShowingTheFolderScreenClearsThePhaseCondition)
+{
+    QTemporaryDir local;
+    core::log::setTempFolderForTesting(local.path());
+    auto* t = show(new folders::TForm_Pastas);
+    t->inicia();
+    t->paginaPesquisa().defineFiltroHistoricoFase(folders::MontaFiltroHistoricoFase({"", "", "ana", ""}).value());
+    t->hide();
+    t->show();
+    EXPECT_TRUE(t->paginaPesquisa().criterios().filtroHistoricoFase.isEmpty());
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(HistoricoWorkflowFaseTest);
