@@ -47,7 +47,7 @@ TfrmHistWorkFlow::TfrmHistWorkFlow(QWidget* parent, const core::Clock& relogio) 
     setWindowTitle(s("Histórico WorkFlow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-    resize(1000, 420);
+    resize(1250, 420);
 
     m_historico.setParent(this);
     m_historico.setDatabase(core::database());
@@ -75,19 +75,19 @@ TfrmHistWorkFlow::TfrmHistWorkFlow(QWidget* parent, const core::Clock& relogio) 
     layout->addLayout(botoes);
 
     ui_common::bindGrid(m_grade, &m_historico,
-                        {{s("pasta"), s("Pasta"), 100},
-                         {s("acao_descricao"), s("Ação"), 160},
-                         {s("status_descricao"), s("Status"), 140},
-                         {s("SubStatus_descricao"), s("Sub Status"), 110},
-                         {s("data_entrada"), s("Dt. Entrada"), 120},
+                        {{s("pasta"), s("Pasta"), 90},
+                         {s("acao_descricao"), s("Ação"), 140},
+                         {s("status_descricao"), s("Status"), 120},
+                         {s("SubStatus_descricao"), s("Sub Status"), 90},
+                         {s("data_entrada"), s("Dt. Entrada"), 110},
                          {s("usuario_entrada"), s("Usuário Entrada"), 100},
-                         {s("prazo"), s("Prazo"), 50},
+                         {s("prazo"), s("Prazo"), 45},
                          {s("prazo_dia_util"), s("Prazo (dia útil)"), 90},
-                         {s("data_limite"), s("Dt. Prevista"), 120},
-                         {s("data_saida"), s("Dt. Saída"), 120},
+                         {s("data_limite"), s("Dt. Prevista"), 110},
+                         {s("data_saida"), s("Dt. Saída"), 110},
                          {s("usuario_saida"), s("Usuário Saída"), 100},
-                         {s("Tempo"), s("Tempo"), 80},
-                         {s("atual"), s("Atual"), 50}});
+                         {s("Tempo"), s("Tempo"), 70},
+                         {s("atual"), s("Atual"), 45}});
     ui_common::ConfiguraGrid(m_grade);
 
     ui::conecta(Btn_Sair, &QPushButton::clicked, this, [this] { Btn_SairClick(); });
