@@ -4,14 +4,20 @@
 #include "core/serviceregistry.h"
 #include "folders/objects/calculovalorobjeto.h"
 #include "folders/objects/valoresobjetos.h"
+#include "folders/histories/tfrmhistfasepasta.h"
+#include "folders/histories/tfrmhistworkflow.h"
 #include "folders/parties/telapartespasta.h"
 #include "folders/screen/formpastastela.h"
 #include "folders/screen/ganchospasta.h"
 #include "folders/screen/tform_pastas.h"
 #include "folders/screen/tfrmcustomizacaoulmo.h"
+#include "folders/search/paginapesquisapastas.h"
+#include "folders/search/tfrmhistfase_filtro.h"
 #include "folders/tabs/abadocumentosarquivados.h"
 #include "folders/tabs/exclusaotemasprodutos.h"
 #include "ui_common/screenregistry.h"
+
+#include <QPointer>
 
 namespace lavrix::folders {
 
@@ -65,6 +71,27 @@ void registerFolders()
             tela->abreext(argumento(r.entry));
         else
             tela->inicia();
+        return tela;
+    });
+    // The folder's workflow steps and phase changes ("inicia(<folder code>)"),
+    // and the phase-history filter of the search page, which hands its
+    // condition to the page that opened it.
+    ui_common::registerScreen(QStringLiteral("TfrmHistWorkFlow"), [](QWidget* parent, const ui_common::ScreenRequest& r) {
+        auto* tela = new TfrmHistWorkFlow(parent);
+        tela->inicia(argumento(r.entry));
+        return tela;
+    });
+    ui_common::registerScreen(QStringLiteral("TfrmHistFasePasta"), [](QWidget* parent, const ui_common::ScreenRequest& r) {
+        auto* tela = new TfrmHistFasePasta(parent);
+        tela->inicia(argumento(r.entry));
+        return tela;
+    });
+    ui_common::registerScreen(QStringLiteral("TfrmHistFase_Filtro"), [](QWidget* parent, const ui_common::ScreenRequest&) {
+        auto* tela = new TfrmHistFase_Filtro(parent);
+        QPointer<PaginaPesquisaPastas> pagina = qobject_cast<PaginaPesquisaPastas*>(parent);
+        tela->aoGravar = [pagina](const db::SqlCondition& c) {
+            if (pagina) pagina->defineFiltroHistoricoFase(c);
+        };
         return tela;
     });
     // The recompute of the object value entries ("Atualiza Vr. Objetos" of

@@ -1832,6 +1832,8 @@ void TForm_Pastas::showEvent(QShowEvent* e)
         m_pastas->setIdForm(nivel);
     }
     if (!telaAberta()) telaAberta() = this;
+    // A phase-history filter does not outlive the screen's showing.
+    if (!e->spontaneous() && m_pagina) m_pagina->defineFiltroHistoricoFase({});
     QWidget::showEvent(e);
 }
 

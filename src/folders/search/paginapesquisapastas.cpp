@@ -863,7 +863,7 @@ QWidget* PaginaPesquisaPastas::abaDadosGerais()
     ui::conecta(procuraFase, &QToolButton::clicked, this, [this] { multiFases(); });
     ui::conecta(historicoFase, &QToolButton::clicked, this, [this] {
         m_filtroHistoricoFase = {};
-        ui_common::createScreen(QStringLiteral("TFrm_FiltroHistoricoFase"), this);
+        if (QWidget* w = ui_common::createScreen(QStringLiteral("TfrmHistFase_Filtro"), this)) ui_common::showModal(w);
     });
     cbxAdvogado = lista(p, "cbxAdvogado", kAdvogados, "advogado");
     auto* limpaAdv = botao(p, "btnLimpaAdvogado", QStringLiteral("X"), QStringLiteral("Limpar"));
