@@ -13,7 +13,6 @@
 #include "core/services/dadospastas.h"
 #include "core/services/fichatempomovimentacao.h"
 #include "core/services/lancadoresmovimentacao.h"
-#include "core/services/modulotrabalhista.h"
 #include "core/services/segurancaregistro.h"
 #include "core/services/workflowpastas.h"
 #include "core/session.h"
@@ -31,6 +30,7 @@
 #include "folders/screen/telapastas.h"
 #include "folders/screen/tform_pastas.h"
 #include "folders/screen/tpastas.h"
+#include "folders/tabs/trabalhistapasta.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/db/query.h"
 #include "platform/ui/failure.h"
@@ -1044,14 +1044,12 @@ void AbaMovimentacao::etapaWorkflow()
 
 void AbaMovimentacao::etapaTrabalhista(const QString& codMov)
 {
-    core::ModuloTrabalhista* modulo = core::service<core::ModuloTrabalhista>();
-    if (!modulo || codMov.isEmpty()) return;
+    if (codMov.isEmpty()) return;
     Tpastas& p = m_tela.pastas();
     db::Database db = m_mov.database();
-    const QStringList faltando = modulo->RequisitosFaltando(db, codMov, pasta(), p.value(s("id_pasta")).toInt());
-    if (!faltando.isEmpty()) ui::warning(modulo->MensagemFaltando(faltando));
-    const bool exibe = marcado(m_codigos.lookup(s("Codigo"), {codMov}, s("exibi_aba_trabalhista")));
-    if (faltando.isEmpty() && !exibe) return;
+    // The check creates the folder's empty labour record when it has none.
+    const bool completo = ValidaCamposTrabalhistas(db, codMov, p.value(s("id_pasta")).toInt());
+    if (completo && !ExibeAbaTrabalhista(db, codMov)) return;
     const int registros = db.scalar(s("SELECT COUNT(*) FROM Rirod_Trabalhista WHERE Codigo_Comp = :p"), {{s("p"), pasta()}})
                               .toInt();
     const QString cliente = texto(p.value(s("Cliente")));
@@ -1062,7 +1060,16 @@ void AbaMovimentacao::etapaTrabalhista(const QString& codMov)
     else if (registros > 1) audita(s("Encontrado 2 registros trabalhista: "));
     else audita(s("Aberto em modo de inserção : "));
     m_tela.mostraAbaPrincipal(s("Trabalhista"));
-    if (registros > 1) ui::information(s("Exitem dois registros trabalhista cadastrados, favor alterar o qual você deseja."));
+    if (registros > 1) {
+        ui::information(s("Exitem dois registros trabalhista cadastrados, favor alterar o qual você deseja."));
+        return;
+    }
+    // One record is edited, none inserted, through the tab's own buttons.
+    QWidget* pagina = m_tela.paginaAba(s("Trabalhista"));
+    auto* botao = pagina ? pagina->findChild<QPushButton*>(registros == 1 ? s("btnEditarTrabalhista")
+                                                                        : s("btnInserirTrabalhista"))
+                         : nullptr;
+    if (botao && botao->isEnabled()) botao->click();
 }
 
 void AbaMovimentacao::fimAcompanhamentos(int ident, bool peloBotao)

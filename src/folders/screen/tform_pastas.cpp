@@ -30,6 +30,7 @@
 #include "folders/tabs/abacontrole.h"
 #include "folders/tabs/abapareceres.h"
 #include "folders/tabs/abaprodutos.h"
+#include "folders/tabs/abatrabalhista.h"
 #include "folders/lawsuits/abaadvogados.h"
 #include "folders/lawsuits/abaprocesso.h"
 #include "folders/lawsuits/abaprocessopasta.h"
@@ -368,6 +369,7 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
     };
     new AbaPareceres(*this, this);
     new AbaProdutos(*this, this);
+    new AbaTrabalhista(*this, this);
     connect(m_arvore, &ArvorePastas::documentoPedido, this,
             [this](int linha) { ui::executa(this, [this, linha] { abreDocumento(linha); }); });
 
