@@ -2,9 +2,7 @@
 
 #include "core/session.h"
 #include "folders/screen/botoespainelaba.h"
-#include "platform/db/database.h"
-#include "platform/db/dberror.h"
-#include "platform/db/query.h"
+#include "folders/tabs/lookupstrabalhistas.h"
 #include "platform/ui/handlerguard.h"
 #include "ui_common/decoracao.h"
 #include "ui_common/regrastela.h"
@@ -16,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -72,35 +71,6 @@ const Definicao kDefinicoes[] = {
 };
 
 constexpr int kTagData = 547;
-
-// The configured list of one labour column: (key, text) ordered by text;
-// empty when the column has no configuration or its registry is missing.
-QList<QPair<QVariant, QString>> listaConfigurada(db::Database& db, const QString& campo)
-{
-    QList<QPair<QVariant, QString>> itens;
-    if (!db.tableExists(s("Rirod_Trabalhista_Config"))) return itens;
-    db::Query cfg = db.select(s("SELECT codigo, tipo, codigo_categoria FROM Rirod_Trabalhista_Config ORDER BY id"));
-    while (cfg.next()) {
-        // The configured column may carry an alias ("T.codigo_perito").
-        const QString codigo = cfg.value(0).toString().section(QLatin1Char('.'), -1).trimmed();
-        if (codigo.compare(campo, Qt::CaseInsensitive) != 0) continue;
-        bool ok = false;
-        const qlonglong categoria = cfg.value(2).toString().trimmed().toLongLong(&ok);
-        if (!ok) return itens;
-        QString sql;
-        const int tipo = cfg.value(1).toInt();
-        if (tipo == 0 && db.tableExists(s("Rirod_Trabalhista_Cadastro")))
-            sql = s("SELECT id, descricao FROM Rirod_Trabalhista_Cadastro WHERE codigo_categoria = :c ORDER BY descricao");
-        else if (tipo == 1 && db.tableExists(s("Rirod_Outra_Parte")))
-            sql = s("SELECT I_Cod, Descricao FROM Rirod_Outra_Parte WHERE TipoOutraParte = :c ORDER BY Descricao");
-        else
-            return itens;
-        db::Query q = db.select(sql, {{s("c"), categoria}});
-        while (q.next()) itens << qMakePair(q.value(0), q.value(1).toString());
-        return itens;
-    }
-    return itens;
-}
 
 } // namespace
 
@@ -188,17 +158,10 @@ TFrm_Pesquisa_Trabalhista::TFrm_Pesquisa_Trabalhista(QWidget* parent) : QWidget(
 
 void TFrm_Pesquisa_Trabalhista::ConfiguraListas()
 {
-    db::Database& db = core::database();
-    for (const Criterio& c : std::as_const(m_criterios)) {
-        if (c.campo.isEmpty()) continue;
-        auto* lista = static_cast<QComboBox*>(c.controle);
-        const QVariant escolhida = lista->currentData();
-        lista->clear();
-        lista->addItem(QString(), QVariant());
-        for (const auto& [chave, texto] : listaConfigurada(db, c.campo)) lista->addItem(texto, chave);
-        const int i = escolhida.isNull() ? -1 : lista->findData(escolhida);
-        lista->setCurrentIndex(i < 0 ? 0 : i);
-    }
+    QMap<QString, QComboBox*> listas;
+    for (const Criterio& c : std::as_const(m_criterios))
+        if (!c.campo.isEmpty()) listas.insert(c.campo, static_cast<QComboBox*>(c.controle));
+    ConfigurarAbaTrabalhistaConsulta(core::database(), listas);
 }
 
 FiltroTrabalhista TFrm_Pesquisa_Trabalhista::ETrabalhista() const
