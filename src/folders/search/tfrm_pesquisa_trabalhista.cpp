@@ -101,7 +101,7 @@ TFrm_Pesquisa_Trabalhista::TFrm_Pesquisa_Trabalhista(QWidget* parent) : QWidget(
         case Tipo::Lista: {
             auto* c = new QComboBox(painel);
             c->addItem(QString(), QVariant());
-            c->setMinimumContentsLength(20);
+            c->setMinimumContentsLength(14);
             c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             controle = c;
             break;
@@ -117,7 +117,6 @@ TFrm_Pesquisa_Trabalhista::TFrm_Pesquisa_Trabalhista(QWidget* parent) : QWidget(
             auto* e = new QLineEdit(painel);
             e->setProperty("tag", kTagData);
             e->setInputMask(s("00/00/0000;_"));
-            e->setMaximumWidth(e->fontMetrics().horizontalAdvance(s("00/00/00000")) + 16);
             controle = e;
             break;
         }
