@@ -1826,6 +1826,9 @@ void TForm_Pastas::showEvent(QShowEvent* e)
         m_pastas->setIdForm(nivel);
     }
     if (!telaAberta()) telaAberta() = this;
+    // A shown screen starts without a labour condition (an open labour panel
+    // gives its criteria again at the next search).
+    if (m_pagina) m_pagina->defineFiltroTrabalhista({});
     QWidget::showEvent(e);
 }
 
