@@ -1834,6 +1834,9 @@ void TForm_Pastas::showEvent(QShowEvent* e)
     if (!telaAberta()) telaAberta() = this;
     // A phase-history filter does not outlive the screen's showing.
     if (!e->spontaneous() && m_pagina) m_pagina->defineFiltroHistoricoFase({});
+    // A shown screen starts without a labour condition (an open labour panel
+    // gives its criteria again at the next search).
+    if (m_pagina) m_pagina->defineFiltroTrabalhista({});
     QWidget::showEvent(e);
 }
 

@@ -4,6 +4,7 @@
 // page fills it, the query builder reads it; nothing of it is stored.
 // Texts are as typed (dates "dd/mm/yyyy", an empty or "  /  /    " box is
 // empty); lookup choices hold the chosen key, empty (or null) when none.
+#include "folders/search/filtrotrabalhista.h"
 #include "platform/db/sqlcondition.h"
 
 #include <QString>
@@ -190,7 +191,7 @@ struct CriteriosPesquisa {
         tesesEspecificasSelecionadas; // theme ids per level
 
     // --- conditions handed over by the labour and phase-history filters
-    db::SqlCondition filtroTrabalhista;
+    FiltroTrabalhista filtroTrabalhista;
     db::SqlCondition filtroHistoricoFase;
 };
 

@@ -444,7 +444,7 @@ SqlCondition MontaPesquisaPastas::MontaWherePastas() const
               SqlCondition::anyOf(ou));
     }
     // 61: labour and phase-history filters
-    w << c.filtroTrabalhista << c.filtroHistoricoFase;
+    w << MontaFiltroTrabalhista(c.filtroTrabalhista, m_dialect) << c.filtroHistoricoFase;
     // 62 to 65: free fields and formats
     if (!c.camposLivres[0].isEmpty())
         w << (merrowOuErlum ? S(QStringLiteral("fold(P.Config1) LIKE ? ESCAPE '\\'"),

@@ -7,6 +7,7 @@
 #include "core/session.h"
 #include "folders/screen/tpastas.h"
 #include "folders/search/montapesquisapastas.h"
+#include "folders/search/tfrm_pesquisa_trabalhista.h"
 #include "platform/db/query.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
@@ -1558,13 +1559,7 @@ QWidget* PaginaPesquisaPastas::abaTrabalhista()
     v->addWidget(btnTrabalhista, 0, Qt::AlignLeft);
     v->addWidget(lblFiltrosPreenchidos);
     v->addStretch(1);
-    ui::conecta(btnTrabalhista, &QPushButton::clicked, this, [this] {
-        if (QWidget* painel = ui_common::createScreen(QStringLiteral("TFrm_FiltroTrabalhista"), pgcPesquisa->widget(12))) {
-            pgcPesquisa->widget(12)->layout()->addWidget(painel);
-            btnTrabalhista->hide();
-            m_trabalhistaAberto = true;
-        }
-    });
+    ui::conecta(btnTrabalhista, &QPushButton::clicked, this, [this, p, v] { abreFiltroTrabalhista(p, v); });
     return p;
 }
 
@@ -1621,10 +1616,33 @@ bool PaginaPesquisaPastas::exibeUltimasInseridas() const { return chkExibeUltima
 QString PaginaPesquisaPastas::ultimasInseridas() const { return edtUltimas->text(); }
 void PaginaPesquisaPastas::defineUltimasInseridas(const QString& lista) { edtUltimas->setText(lista); }
 bool PaginaPesquisaPastas::gridSimplificado() const { return chkGridSimplificado->isChecked(); }
-void PaginaPesquisaPastas::defineFiltroTrabalhista(const db::SqlCondition& c)
+void PaginaPesquisaPastas::defineFiltroTrabalhista(const FiltroTrabalhista& f)
 {
-    m_filtroTrabalhista = c;
-    lblFiltrosPreenchidos->setVisible(!c.isEmpty());
+    m_filtroTrabalhista = f;
+    lblFiltrosPreenchidos->setVisible(!f.isEmpty());
+}
+
+// "Pesquisa Módulo Trabalhista": the labour filter panel fills the tab in
+// place of the button, starting with no labour condition.
+void PaginaPesquisaPastas::abreFiltroTrabalhista(QWidget* aba, QVBoxLayout* layout)
+{
+    if (m_dlgTrabalhista) return;
+    auto* painel = new TFrm_Pesquisa_Trabalhista(aba);
+    m_dlgTrabalhista = painel;
+    defineFiltroTrabalhista({});
+    layout->insertWidget(layout->count() - 1, painel, 1);
+    layout->setStretch(layout->count() - 1, 0);
+    connect(painel, &TFrm_Pesquisa_Trabalhista::limpouTudo, this, [this] { defineFiltroTrabalhista({}); });
+    connect(painel, &TFrm_Pesquisa_Trabalhista::cancelado, this, [this, layout] {
+        defineFiltroTrabalhista({});
+        m_dlgTrabalhista = nullptr;
+        m_trabalhistaAberto = false;
+        layout->setStretch(layout->count() - 1, 1);
+        btnTrabalhista->show();
+    });
+    btnTrabalhista->hide();
+    painel->show();
+    m_trabalhistaAberto = true;
 }
 void PaginaPesquisaPastas::defineFiltroHistoricoFase(const db::SqlCondition& c) { m_filtroHistoricoFase = c; }
 
@@ -2077,6 +2095,11 @@ CriteriosPesquisa PaginaPesquisaPastas::criterios() const
     c.objetosTemaSelecionados = m_temas[2];
     c.tesesSelecionadas = m_temas[3];
     c.tesesEspecificasSelecionadas = m_temas[4];
+    // The open labour panel is asked at every search.
+    if (m_dlgTrabalhista) {
+        m_filtroTrabalhista = m_dlgTrabalhista->ETrabalhista();
+        lblFiltrosPreenchidos->setVisible(!m_filtroTrabalhista.isEmpty());
+    }
     c.filtroTrabalhista = m_filtroTrabalhista;
     c.filtroHistoricoFase = m_filtroHistoricoFase;
     return c;

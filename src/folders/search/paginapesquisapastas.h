@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QPair>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -28,9 +29,12 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
+class QVBoxLayout;
 class QWheelEvent;
 
 namespace lavrix::folders {
+
+class TFrm_Pesquisa_Trabalhista;
 
 // How wide a list opens: as Qt lays it out, widened to its longest entry
 // (AjustaLarguraLookup), or exactly as wide as the control.
@@ -110,9 +114,10 @@ public:
     QString ultimasInseridas() const;
     void defineUltimasInseridas(const QString& lista);
     bool gridSimplificado() const;
-    // The labour filter panel's condition (taken at every search once the
-    // panel is open) and the phase-history filter's condition.
-    void defineFiltroTrabalhista(const db::SqlCondition& c);
+    // The labour filter (taken from the panel at every search while the
+    // panel is open; "Filtros preenchidos" shows while it holds criteria)
+    // and the phase-history filter's condition.
+    void defineFiltroTrabalhista(const FiltroTrabalhista& f);
     void defineFiltroHistoricoFase(const db::SqlCondition& c);
 
     // The two per-machine options written back (the screen calls it when it closes).
@@ -152,6 +157,7 @@ private:
     QWidget* abaVigilo();
     QWidget* abaTrabalhista();
     QWidget* abaLavsync();
+    void abreFiltroTrabalhista(QWidget* aba, QVBoxLayout* layout);
 
     // Picker of the registries: the chosen codes (apostrophes removed) or
     // nullopt when nothing came back.
@@ -270,8 +276,10 @@ private:
     QStringList m_tribunais, m_tipos, m_ritos;
     QString m_ufs, m_filtroUFComarca, m_comarcas, m_codMov, m_advogados, m_fases;
     QStringList m_legislacoes, m_palavrasChave, m_esferas, m_temas[5];
-    db::SqlCondition m_filtroTrabalhista, m_filtroHistoricoFase;
+    mutable FiltroTrabalhista m_filtroTrabalhista;
+    db::SqlCondition m_filtroHistoricoFase;
     bool m_trabalhistaAberto = false;
+    QPointer<TFrm_Pesquisa_Trabalhista> m_dlgTrabalhista;
 };
 
 } // namespace lavrix::folders
