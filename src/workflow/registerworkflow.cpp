@@ -14,6 +14,7 @@ namespace lavrix::workflow {
 void registerWorkflow()
 {
     core::installService<core::WorkflowPastas>(std::make_shared<ServicoWorkflowPastas>());
+    core::installService<core::AcaoWorkflowPastas>(std::make_shared<ServicoAcaoWorkflowPastas>());
     shell::TMain_Form::registraModulo(QStringLiteral("TfrmWorkflowPastas"), [](shell::TMain_Form* janela) -> QObject* {
         auto* dlg = new TfrmWorkflowPastas(janela);
         dlg->hide();

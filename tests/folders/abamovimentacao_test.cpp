@@ -319,6 +319,27 @@ TEST_P(AbaMovimentacaoTest, TheObjectFollowUpGoesToTheObjectsTabOrSaysItIsNotAva
     }
 }
 
+TEST_P(AbaMovimentacaoTest, TheWorkflowStepGoesToTheScreenForNewAndChangedMovements)
+{
+    auto dados = std::make_shared<DadosFalsos>();
+    dados->alertas = {"NEU/WorkFlow"};
+    core::installService<core::DadosPastas>(dados);
+    abre();
+    const int ident = insere("NEU");
+    ASSERT_GT(ident, 0);
+    EXPECT_EQ(ctx->workflowPedidos, QList<int>{ident});
+    auto& m = aba->qryProcMov();
+    ASSERT_TRUE(m.locate("Ident", ident));
+    aba->bbtEditarClick();
+    m.setValue("Descricao", "Outra");
+    aba->bbtGravarClick();
+    EXPECT_EQ(ctx->workflowPedidos, (QList<int>{ident, ident}));
+    // Without the code's flag there is no step.
+    dados->alertas.clear();
+    insere("NEU");
+    EXPECT_EQ(ctx->workflowPedidos.size(), 2);
+}
+
 TEST_P(AbaMovimentacaoTest, TheExpenseFollowUpCarriesTheExpenseTextAndTheFoldersCity)
 {
     auto dados = std::make_shared<DadosFalsos>();

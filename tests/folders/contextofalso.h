@@ -55,8 +55,11 @@ public:
         return true;
     }
 
+    void etapaWorkflowMovimentacao(int movimentacao) override { workflowPedidos << movimentacao; }
+
     bool comObjetos = false;       // whether the screen has an objects tab
     QStringList objetosPedidos;    // "folder/movement" of each "Objeto" follow-up
+    QList<int> workflowPedidos;    // the movement of each workflow step
 
     QWidget* pagina;    // "Processo"
     QWidget* advogados; // "Advogados"

@@ -887,12 +887,14 @@ TEST_P(LancamentosPastaTest, WorkFlowDaPasta)
         std::optional<ui::Answer> resposta;
         int chamadas;
         const char* mensagem;
+        bool acaoCabe = true; // a start action fits the folder
     };
     const Caso casos[] = {
         {"sem ações", "Ativa", false, {}, 1, "Não existe workflow associado a este Cliente/Tipo/Fase/Rito."},
         {"com ações", "Ativa", true, {}, 1, nullptr},
         {"inativa recusada", "Inativa", true, ui::Answer::No, 0, "A Pasta está inativa, tem certeza que deseja usar o workflow?"},
         {"inativa aceita", "Inativa", true, ui::Answer::Yes, 1, "A Pasta está inativa, tem certeza que deseja usar o workflow?"},
+        {"nenhuma ação cabe", "Inativa", true, {}, 0, "Não existe workflow associado a este Cliente/Tipo/Fase/Rito.", false},
     };
     pasta("F01");
     for (const Caso& c : casos) {
@@ -901,6 +903,8 @@ TEST_P(LancamentosPastaTest, WorkFlowDaPasta)
         auto falso = std::make_shared<WorkflowFalso>();
         falso->temAcoes = c.temAcoes;
         core::installService<core::WorkflowPastas>(falso);
+        db().exec("DELETE FROM Rirod_Pastas_workflow");
+        if (c.acaoCabe) db().exec("INSERT INTO Rirod_Pastas_workflow (PW_Descricao, PW_Tipo, PW_EInicio) VALUES ('Iniciar', 1, 1)");
         db().exec("UPDATE Rirod_Pastas SET Status = :s", {{"s", c.status}});
         if (c.resposta) prompts.answer(*c.resposta);
         TForm_Pastas* t = tela("F01");

@@ -4,12 +4,14 @@
 #include "core/clock.h"
 #include "core/routines/calendario.h"
 #include "core/serviceregistry.h"
+#include "core/session.h"
 #include "core/services/insercaoprazos.h"
 #include "support/dbtest.h"
 #include "folders/screen/exclusaopasta.h"
 #include "platform/db/query.h"
 #include "workflow/registerworkflow.h"
 #include "workflow/rules/proc_workflow_acao.h"
+#include "workflow/screens/tfrmworkflowpastas.h"
 
 #include <QProcess>
 #include <optional>
@@ -411,6 +413,24 @@ TEST_P(ProcWorkflowAcaoTest, AFolderDeleteTakesItsHistory)
     folders::removeParticipanteExclusaoPasta("workflow");
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Pastas_workflow_Hist WHERE pasta = 'C1-1'").toInt(), 0);
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Pastas_workflow_Hist").toInt(), 1);
+}
+
+// The action as the folder screens call it: the user of the session and "now"
+// from the clock they pass.
+TEST_P(ProcWorkflowAcaoTest, ActionServiceOfTheFolderScreensUsesTheirClock)
+{
+    core::session().userCode = "ana";
+    const int id = acao();
+    core::ManualClock relogio(kAgora.addDays(1));
+    workflow::ServicoAcaoWorkflowPastas servico;
+    EXPECT_FALSE(servico.Executa(db(), id + 100, "C1-1", relogio));
+    ASSERT_TRUE(servico.Executa(db(), id, "C1-1", relogio));
+    EXPECT_EQ(pasta("PA_Workflowstatus").toInt(), status);
+    db::Query h = db().select("SELECT data_entrada, usuario_entrada FROM Rirod_Pastas_workflow_Hist WHERE atual = 1");
+    ASSERT_TRUE(h.next());
+    EXPECT_EQ(h.dateTime("data_entrada"), relogio.now());
+    EXPECT_EQ(h.text("usuario_entrada"), "ana");
+    core::session().clear();
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(ProcWorkflowAcaoTest);

@@ -8,6 +8,10 @@
 
 class QWidget;
 
+namespace lavrix::db {
+class Database;
+}
+
 namespace lavrix::core {
 
 struct EntradaWorkflowPasta {
@@ -25,6 +29,19 @@ struct EntradaWorkflowPasta {
     // action and answers whether it was applied. Empty: the runner applies
     // it itself.
     std::function<bool(int pwId)> aplica;
+};
+
+class Clock;
+
+// Carries out one folder workflow action (status, deadline, the folder
+// fields the action changes, history, audit, notices) in the caller's
+// database, in one transaction, with "now" from the given clock. Answers
+// false when the action or the folder does not exist; a database error
+// undoes everything and reaches the caller as db::DbError.
+class AcaoWorkflowPastas {
+public:
+    virtual ~AcaoWorkflowPastas() = default;
+    virtual bool Executa(db::Database& db, int acao, const QString& pasta, const Clock& relogio) = 0;
 };
 
 class WorkflowPastas {

@@ -1026,20 +1026,7 @@ bool AbaMovimentacao::abreAcompanhamento(const QString& tipo, int ident, std::fu
 
 void AbaMovimentacao::etapaWorkflow()
 {
-    core::WorkflowPastas* runner = core::service<core::WorkflowPastas>();
-    if (!runner) return;
-    Tpastas& p = m_tela.pastas();
-    core::EntradaWorkflowPasta e;
-    e.pasta = pasta();
-    e.statusAtual = p.value(s("PA_Workflowstatus")).toInt();
-    e.subStatus = texto(p.value(s("PA_WSub_Descricao")));
-    e.setor = texto(p.value(s("Setor")));
-    e.unidade = texto(p.value(s("Unidade")));
-    e.cliente = texto(p.value(s("Cliente")));
-    e.tipoP = texto(p.value(s("TipoP")));
-    e.rito = texto(p.value(s("Rito")));
-    if (m_ultimaGravada > 0) e.identMovimento = m_ultimaGravada;
-    runner->AbreWorkflow(qobject_cast<QWidget*>(parent()), e);
+    m_tela.etapaWorkflowMovimentacao(m_ultimaGravada);
 }
 
 void AbaMovimentacao::etapaTrabalhista(const QString& codMov)

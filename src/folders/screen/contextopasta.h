@@ -57,6 +57,9 @@ public:
         (void)movimentacao;
         return false;
     }
+    // The workflow step of a stored movement whose code asks for it: the
+    // workflow runner on the folder, when an action fits it.
+    virtual void etapaWorkflowMovimentacao(int movimentacao) { (void)movimentacao; }
 };
 
 } // namespace lavrix::folders

@@ -44,6 +44,7 @@
 #include "folders/tabs/abapastasfisicas.h"
 #include "folders/tabs/valorescomplemento.h"
 #include "platform/dataset/fieldlink.h"
+#include "platform/db/dberror.h"
 #include "platform/db/query.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
@@ -1473,10 +1474,22 @@ void TForm_Pastas::AbreLitis(const QString& tela)
 void TForm_Pastas::btnWorkFlowClick()
 {
     if (!pastaParaLancamento()) return;
-    auto& runner = core::requireService<core::WorkflowPastas>();
+    core::requireService<core::WorkflowPastas>();
+    if (!ExisteAcaoWorkflow()) {
+        ui::information(s("Não existe workflow associado a este Cliente/Tipo/Fase/Rito."));
+        return;
+    }
     if (texto(m_pastas->value(s("Status"))) == QLatin1String("Inativa") &&
         !ui::confirm(s("A Pasta está inativa, tem certeza que deseja usar o workflow?")))
         return;
+    const int mov = movimentacaoAtual();
+    if (!abreWorkflow(mov > 0 ? QVariant(mov) : QVariant(), false))
+        ui::information(s("Não existe workflow associado a este Cliente/Tipo/Fase/Rito."));
+}
+
+bool TForm_Pastas::abreWorkflow(const QVariant& movimento, bool aposMovimentacao)
+{
+    core::WorkflowPastas& runner = core::requireService<core::WorkflowPastas>();
     core::EntradaWorkflowPasta e;
     e.pasta = pastaAtual();
     e.statusAtual = m_pastas->value(s("PA_Workflowstatus")).toInt();
@@ -1486,13 +1499,74 @@ void TForm_Pastas::btnWorkFlowClick()
     e.cliente = texto(m_pastas->value(s("Cliente")));
     e.tipoP = texto(m_pastas->value(s("TipoP")));
     e.rito = texto(m_pastas->value(s("Rito")));
-    if (const int mov = m_movimentacaoAtual ? m_movimentacaoAtual() : 0; mov > 0) e.identMovimento = mov;
-    if (!runner.AbreWorkflow(this, e)) {
-        ui::information(s("Não existe workflow associado a este Cliente/Tipo/Fase/Rito."));
-        return;
+    e.identMovimento = movimento;
+    e.marcadorPendente = &m_workflowPendente;
+    e.preselecionado = m_acoesWorkflow.size() == 1 ? m_acoesWorkflow.first().id : 0;
+    e.aplica = [this](int pwId) { return AplicaAcaoWorkflow(pwId); };
+    // Pending while the runner shows after a movement; cleared on every way out.
+    m_workflowPendente = aposMovimentacao ? 10 : 0;
+    struct Zera {
+        int& marcador;
+        ~Zera() { marcador = 0; }
+    } zera{m_workflowPendente};
+    return runner.AbreWorkflow(this, e);
+}
+
+bool TForm_Pastas::ExisteAcaoWorkflow()
+{
+    m_acoesWorkflow.clear();
+    if (!pastaParaLancamento()) return false;
+    DadosWorkflowPasta d;
+    d.status = m_pastas->value(s("PA_Workflowstatus")).toInt();
+    d.subStatus = texto(m_pastas->value(s("PA_WSub_Descricao")));
+    d.setor = texto(m_pastas->value(s("Setor")));
+    d.cliente = texto(m_pastas->value(s("Cliente")));
+    d.rito = texto(m_pastas->value(s("Rito")));
+    d.tipoP = texto(m_pastas->value(s("TipoP")));
+    d.unidade = texto(m_pastas->value(s("Unidade")));
+    db::Database db = core::database();
+    m_acoesWorkflow = AcoesWorkflowPasta(db, d, {core::session().userCode, core::session().lawyerCode});
+    return !m_acoesWorkflow.isEmpty();
+}
+
+bool TForm_Pastas::AplicaAcaoWorkflow(int pwId)
+{
+    if (pwId <= 0) {
+        ui::information(s("A ação deve ser selecionada."));
+        return false;
     }
-    // The action may have moved the folder's status, phase or lawyers.
-    PesquisaPastas();
+    const QString pasta = pastaAtual();
+    if (pasta.isEmpty()) return false;
+    db::Database db = core::database();
+    if (db.scalar(s("SELECT COUNT(*) FROM Rirod_Pastas_workflow WHERE PW_ID = :id"), {{s("id"), pwId}}).toInt() == 0)
+        return false;
+    if (!ui_common::VerificaCamposObrigatorios(this, m_pastas.get(), s("Pastas"))) return false;
+    core::AcaoWorkflowPastas& acao = core::requireService<core::AcaoWorkflowPastas>();
+    try {
+        // All or nothing: a failed action leaves the folder and its workflow as they were.
+        db::Transaction t(db);
+        if (!acao.Executa(db, pwId, pasta, *m_relogio)) return false;
+        t.commit();
+    } catch (const db::DbError& e) {
+        if (core::TrataErroRede(this, e)) return false;
+        ui::error(s("Erro ao aplicar a ação. Operação Abortada."));
+        return false;
+    }
+    // The action moved the folder's status and the fields it changes.
+    try {
+        m_pastas->refresh();
+    } catch (const std::exception&) {
+        // a failed re-read leaves the rows as they were
+    }
+    m_pastas->locate(s("Codigo_Comp"), pasta, db::RecordSet::CaseInsensitive);
+    mostraQuantidade(m_pastas->isActive() ? m_pastas->recordCount() : 0);
+    return true;
+}
+
+void TForm_Pastas::etapaWorkflowMovimentacao(int movimentacao)
+{
+    if (!core::service<core::WorkflowPastas>() || !pastaParaLancamento() || !ExisteAcaoWorkflow()) return;
+    abreWorkflow(movimentacao > 0 ? QVariant(movimentacao) : QVariant(), true);
 }
 
 void TForm_Pastas::btnAtualizaClick()

@@ -12,6 +12,7 @@
 // are refreshed, or closed when nothing was found. The data tabs register
 // those lists and their corrected-value boxes here; the screen stores its
 // two per-machine search options when it closes.
+#include "core/clock.h"
 #include "core/services/novamovimentacao.h"
 #include "core/services/registropasta.h"
 #include "folders/movements/lancamentosmovimento.h"
@@ -20,6 +21,7 @@
 #include "folders/screen/telapastas.h"
 #include "folders/screen/tpastas.h"
 #include "folders/search/pesquisapastas.h"
+#include "folders/tabs/acoesworkflowpasta.h"
 
 #include <QHash>
 #include <QList>
@@ -124,6 +126,19 @@ public:
     bool IniciaNovaMovimentacao(const core::MovimentacaoPredefinida& movimentacao);
     void registraMovimentacaoAtual(std::function<int()> atual) { m_movimentacaoAtual = std::move(atual); }
     int movimentacaoAtual() const { return m_movimentacaoAtual ? m_movimentacaoAtual() : 0; }
+    // The workflow actions that fit the current folder, kept on the screen
+    // for the runner (which preselects a single one); false, the list
+    // emptied, when none fits.
+    bool ExisteAcaoWorkflow();
+    const QList<AcaoWorkflowPasta>& acoesWorkflow() const { return m_acoesWorkflow; }
+    // Applies the action chosen in the runner to the current folder, all or
+    // nothing, and reads the folder again; true when applied (the runner
+    // then closes).
+    bool AplicaAcaoWorkflow(int pwId);
+    void etapaWorkflowMovimentacao(int movimentacao) override;
+    void limpaAcaoWorkflow() override { m_acoesWorkflow.clear(); }
+    // The clock whose "now" an applied action records.
+    void defineRelogio(const core::Clock& relogio) { m_relogio = &relogio; }
     // The co-litigant screens' save: Litis and litisconsorcio only, with the
     // folder's movement permission.
     bool gravaLitisconsorcio(const QVariant& litis, const QVariant& litisconsorcio);
@@ -265,6 +280,9 @@ private:
     void btnImpressaoWordClick();
     void btnNaoClienteClick();
     void btnWorkFlowClick();
+    // The runner on the fitting actions; aposMovimentacao sets the pending
+    // marker while it shows. False when the runner offers nothing.
+    bool abreWorkflow(const QVariant& movimento, bool aposMovimentacao);
     bool pastaParaLancamento() const;
     // The folder's values for a launch, with the movement the screen shows.
     DadosLancamento dadosLancamento() const;
@@ -308,6 +326,9 @@ private:
     std::function<void()> m_contasCliente;
     std::function<bool(const core::MovimentacaoPredefinida&)> m_novaMovimentacao;
     std::function<int()> m_movimentacaoAtual;
+    QList<AcaoWorkflowPasta> m_acoesWorkflow;
+    const core::Clock* m_relogio = &core::systemClock();
+    int m_workflowPendente = 0;
     db::RecordSet* m_listaMovimentos = nullptr;
     QList<Ramo> m_ramos;
     QList<QPair<QString, std::function<bool()>>> m_edicoes;

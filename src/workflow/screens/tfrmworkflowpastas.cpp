@@ -278,4 +278,10 @@ bool ServicoWorkflowPastas::AbreWorkflow(QWidget* parent, const core::EntradaWor
     return true;
 }
 
+bool ServicoAcaoWorkflowPastas::Executa(db::Database& db, int acao, const QString& pasta, const core::Clock& relogio)
+{
+    const core::Calendario calendario = core::Calendario::doBanco(db, relogio);
+    return Proc_Workflow_acao(db, calendario, core::session().userCode).Executa(acao, pasta, relogio.now());
+}
+
 } // namespace lavrix::workflow

@@ -55,4 +55,11 @@ public:
     bool AbreWorkflow(QWidget* parent, const core::EntradaWorkflowPasta& entrada) override;
 };
 
+// Installs the action for the folder screens: Proc_Workflow_acao with the
+// session's user and the database's calendar on the given clock.
+class ServicoAcaoWorkflowPastas : public core::AcaoWorkflowPastas {
+public:
+    bool Executa(db::Database& db, int acao, const QString& pasta, const core::Clock& relogio) override;
+};
+
 } // namespace lavrix::workflow
