@@ -5,6 +5,7 @@
 #include "folders/objects/calculovalorobjeto.h"
 #include "folders/objects/valoresobjetos.h"
 #include "folders/parties/telapartespasta.h"
+#include "folders/screen/comandospasta.h"
 #include "folders/screen/formpastastela.h"
 #include "folders/screen/ganchospasta.h"
 #include "folders/screen/tform_pastas.h"
@@ -52,6 +53,9 @@ void registerFolders()
 
     // The archived documents and the hour budget go with their folder.
     RegistraExclusaoDocumentosBudget();
+
+    // A synchronised folder is deleted only where the configuration allows it.
+    RegistraExclusaoPastaSync();
 
     // Entries: "inicia(1)" (the menu) and "abreext(folder code)" (other
     // screens opening one folder through the search).
