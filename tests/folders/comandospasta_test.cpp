@@ -11,6 +11,7 @@
 #include "ui_common/screenregistry.h"
 
 #include <QLabel>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 namespace lavrix::test {
@@ -54,8 +55,11 @@ protected:
         type(t, "edtPastaExata", pasta);
         EXPECT_TRUE(click(t, "btnProcurar"));
         EXPECT_EQ(t->pastaAtual(), pasta);
+        t->selecionaAba(QStringLiteral("Pastas"));
         return t;
     }
+    // The folder's inner "Documentos" page brought to the front.
+    void documentos(TForm_Pastas* t) { find<QTabWidget>(t, "pgcPasta")->setCurrentIndex(3); }
     QTemporaryDir m_dir;
 };
 
@@ -193,6 +197,7 @@ TEST_P(ComandosPastaTest, IntegracaoGedPassaCadaArgumentoInteiroAoProgramaListad
         prompts.clear();
         core::InstallationSettings::setValue(folders::kChaveProgramasPermitidos, QString::fromLatin1(c.permitidos));
         TForm_Pastas* t = tela("CLI 1-01");
+        documentos(t);
         ASSERT_TRUE(click(t, "btnIntegracaoGedPasta"));
         ASSERT_EQ(chamadas.size(), c.chamadas);
         EXPECT_EQ(prompts.lastText(), QString::fromUtf8(c.mensagem));
