@@ -237,5 +237,27 @@ TEST_P(ComandosPastaTest, ResumoSemModeloNuncaAbreOGerador)
 
 LAVRIX_INSTANTIATE_DB_TEST(ComandosPastaTest);
 
+TEST(ComandoExterno, SeparaProgramaEArgumentosSemMisturarOValor)
+{
+    struct Caso {
+        const char* linha;
+        QString programa;
+        QStringList argumentos;
+    };
+    const Caso casos[] = {
+        {"ged %p", "ged", {"A 1"}},
+        {"  ", "", {}},
+        {"\"/opt/meu ged/abre\" -x %p%p", "/opt/meu ged/abre", {"-x", "A 1A 1"}},
+        {"/opt/%p/abre", "/opt/A 1/abre", {}},
+        {"ged ; rm -rf %p", "ged", {";", "rm", "-rf", "A 1"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linha);
+        const folders::ComandoExterno r = folders::MontaComandoExterno(QString::fromUtf8(c.linha), "%p", "A 1");
+        EXPECT_EQ(r.programa, c.programa);
+        EXPECT_EQ(r.argumentos, c.argumentos);
+    }
+}
+
 } // namespace
 } // namespace lavrix::test
