@@ -9,6 +9,9 @@
 #include "pastatest.h"
 #include "platform/ui/tfrm_nfse_mensagem.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/shellopen.h"
+
+#include <QFile>
 
 #include <QLabel>
 #include <QTabWidget>
@@ -205,6 +208,43 @@ TEST_P(ComandosPastaTest, IntegracaoGedPassaCadaArgumentoInteiroAoProgramaListad
         EXPECT_EQ(chamadas.first().programa, "/opt/ged/abre");
         EXPECT_EQ(chamadas.first().argumentos, (QStringList{"--pasta=CLI 1-01", "CLI 1-01"}));
     }
+}
+
+TEST_P(ComandosPastaTest, ArquivoDaPastaEscolhidoEAbertoSoSeNaoForPrograma)
+{
+    QStringList abertos;
+    ui_common::setAbreArquivoHook([&](const QString& f) {
+        abertos << f;
+        return true;
+    });
+    const QString lancador = m_dir.filePath("abre.desktop");
+    const QString documento = m_dir.filePath("peticao.doc");
+    for (const QString& f : {lancador, documento}) {
+        QFile arquivo(f);
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(f == lancador ? "[Desktop Entry]\nExec=sh\n" : "texto");
+    }
+    struct Caso {
+        QString arquivo;
+        QStringList abertos;
+        QString mensagem;
+    };
+    for (const Caso& c : {Caso{lancador, {}, "Acesso negado"}, Caso{documento, {documento}, ""}}) {
+        SCOPED_TRACE(c.arquivo.toStdString());
+        abertos.clear();
+        prompts.clear();
+        TForm_Pastas* t = tela("F01");
+        documentos(t);
+        prompts.answerFile(c.arquivo);
+        ASSERT_TRUE(click(t, "btnProcurarArquivoPasta"));
+        EXPECT_TRUE(t->pastas().isEditing());
+        EXPECT_EQ(t->pastas().value("Documento").toString(), c.arquivo);
+        ASSERT_TRUE(click(t, "btnAbrirArquivoPasta"));
+        EXPECT_EQ(abertos, c.abertos);
+        EXPECT_EQ(prompts.lastText(), c.mensagem);
+        t->pastas().cancel();
+    }
+    ui_common::setAbreArquivoHook(nullptr);
 }
 
 TEST_P(ComandosPastaTest, ResumoSemModeloNuncaAbreOGerador)
