@@ -1,6 +1,7 @@
 // The folder screen's commands: the synchronisation panel, the delete guard
 // of synchronised folders, the resending of a folder's rows, the external
 // document program and the folder summary.
+#include "core/access/accesscodes.h"
 #include "core/routines/installation.h"
 #include "core/routines/log.h"
 #include "folders/screen/comandoexterno.h"
@@ -42,7 +43,7 @@ protected:
         folders::defineLancadorPrograma({});
         core::InstallationSettings::setFileName({});
         ui::setCloseDelay(1000);
-        for (const char* t : {"TfrmRelatorios"}) ui_common::unregisterScreen(QString::fromLatin1(t));
+        for (const char* t : {"TfrmRelatorios", "TRel_Proc"}) ui_common::unregisterScreen(QString::fromLatin1(t));
         PastaTest::TearDown();
     }
     void pasta(const QString& codigo, const QString& chave)
@@ -245,6 +246,28 @@ TEST_P(ComandosPastaTest, ArquivoDaPastaEscolhidoEAbertoSoSeNaoForPrograma)
         t->pastas().cancel();
     }
     ui_common::setAbreArquivoHook(nullptr);
+}
+
+TEST_P(ComandosPastaTest, RelatorioLevaAsPastasDoResultadoSoComAcesso)
+{
+    QStringList entradas;
+    ui_common::registerScreen("TRel_Proc", [&](QWidget*, const ui_common::ScreenRequest& r) -> QWidget* {
+        entradas << r.entry;
+        return nullptr;
+    });
+    for (const bool permitido : {false, true}) {
+        SCOPED_TRACE(permitido);
+        entradas.clear();
+        ui_common::setAccessCheck(
+            [permitido](const QString& c, bool) { return permitido || c != core::access::PastaImprimir; });
+        auto* t = show(new TForm_Pastas);
+        t->inicia();
+        prompts.answer(Answer::Yes); // every folder of the firm
+        ASSERT_TRUE(click(t, "btnProcurar"));
+        t->selecionaAba(QStringLiteral("Pastas"));
+        ASSERT_TRUE(click(t, "btnRelatorioPastas"));
+        EXPECT_EQ(entradas, permitido ? QStringList{"relatorioPastas(F01;F02)"} : QStringList{});
+    }
 }
 
 TEST_P(ComandosPastaTest, ResumoSemModeloNuncaAbreOGerador)
