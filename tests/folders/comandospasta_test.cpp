@@ -211,6 +211,25 @@ TEST_P(ComandosPastaTest, IntegracaoGedPassaCadaArgumentoInteiroAoProgramaListad
     }
 }
 
+TEST_P(ComandosPastaTest, IntegracaoGedDaMovimentacaoLevaONumeroDaAtual)
+{
+    db().exec("INSERT INTO Rirod_ProcMov (Codigo_Comp, CodMov, Data) VALUES ('F01', 'M', '2026-01-02')");
+    const QString ident = scalar("SELECT Ident FROM Rirod_ProcMov").toString();
+    ajuste("comando_jed_mov", "/opt/ged/mov -m %m");
+    core::InstallationSettings::setValue(folders::kChaveProgramasPermitidos, "/opt/ged/mov");
+    QStringList argumentos;
+    folders::defineLancadorPrograma([&](const QString& programa, const QStringList& a) {
+        EXPECT_EQ(programa, "/opt/ged/mov");
+        argumentos = a;
+        return true;
+    });
+    TForm_Pastas* t = tela("F01");
+    t->selecionaAba(QStringLiteral("Movimentação"));
+    ASSERT_EQ(t->movimentacaoAtual(), ident.toInt());
+    ASSERT_TRUE(click(t, "btnIntegracaoGedMov"));
+    EXPECT_EQ(argumentos, (QStringList{"-m", ident}));
+}
+
 TEST_P(ComandosPastaTest, ArquivoDaPastaEscolhidoEAbertoSoSeNaoForPrograma)
 {
     QStringList abertos;
