@@ -7,6 +7,7 @@
 #include "folders/histories/tfrmhistfasepasta.h"
 #include "folders/histories/tfrmhistworkflow.h"
 #include "folders/parties/telapartespasta.h"
+#include "folders/screen/comandospasta.h"
 #include "folders/screen/formpastastela.h"
 #include "folders/screen/ganchospasta.h"
 #include "folders/screen/tform_pastas.h"
@@ -62,6 +63,8 @@ void registerFolders()
 
     // Ulmo-BH's composition of the cause value; its rows go with their folder.
     RegistraCustomizacaoUlmo();
+    // A synchronised folder is deleted only where the configuration allows it.
+    RegistraExclusaoPastaSync();
 
     // Entries: "inicia(1)" (the menu) and "abreext(folder code)" (other
     // screens opening one folder through the search).
