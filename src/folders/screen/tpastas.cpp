@@ -592,12 +592,17 @@ void Tpastas::abrePesquisa(const QString& condicao, const db::Params& params, co
     if (isActive()) close();
     m_relacionamento = codigoM != QLatin1String("P.Codigo_Comp");
     db::Database db = database();
-    setSql(sqlPastas(db, codigoM, true) + QStringLiteral(" WHERE ") +
+    QString lista = sqlPastas(db, codigoM, true);
+    if (m_modoExportacao)
+        lista.replace(QStringLiteral("P.Anotacao_relatorio, "),
+                      QStringLiteral("REPLACE(P.Anotacao_relatorio, :pCaracter, '') AS Anotacao_relatorio, "));
+    setSql(lista + QStringLiteral(" WHERE ") +
            (condicao.trimmed().isEmpty() ? QStringLiteral("P.Codigo_Comp IS NULL") : condicao) +
            QStringLiteral(" ORDER BY P.Codigo_Comp"));
     setDetailSql(sqlPastas(db, codigoM) + QStringLiteral(" WHERE P.Codigo_Comp = :key_codigo_comp"));
     clearParams();
     for (auto it = params.constBegin(); it != params.constEnd(); ++it) setParam(it.key(), it.value());
+    if (m_modoExportacao) setParam(QStringLiteral("pCaracter"), QStringLiteral("\""));
     open();
 }
 
