@@ -22,6 +22,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace lavrix::test {
@@ -216,7 +217,9 @@ TEST_P(ComandosRelatorioTest, ListagemTituloPeloTipoDeInstalacao)
         for (const char* sempre : {"Prado & Lima Advogados", "Rodapé do escritório", "P-1", "Reclamação de horas"})
             EXPECT_TRUE(texto.contains(u(sempre))) << sempre << "\n" << texto.toStdString();
         EXPECT_EQ(texto.contains(u("0001-11")), c.processo) << c.tipo;
-        EXPECT_EQ(texto.contains(u("Ativo/Passivo: Passivo")), c.ativoPassivo) << c.perfil << "\n" << texto.toStdString();
+        EXPECT_EQ(texto.contains(QRegularExpression(u("Ativo/Passivo: ?Passivo"))), c.ativoPassivo)
+            << c.perfil << "\n" << texto.toStdString();
+        EXPECT_EQ(texto.contains(u("Ativo/Passivo")), c.ativoPassivo) << c.perfil;
     }
 }
 

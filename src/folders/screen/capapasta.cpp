@@ -66,7 +66,7 @@ std::optional<CapaPasta> LeCapaPasta(db::Database& db, const QString& pasta, boo
     db::Query q = db.select(
         s("SELECT A.Nome AS Advogado, "
           "COALESCE((SELECT CC.Nome FROM Rirod_Contato_Cli CC WHERE CC.Cliente = P.Cliente AND CC.Nome IS NOT NULL "
-          "AND CC.Nome <> '' ORDER BY CC.id_contato LIMIT 1), C.Nome) AS Contato, "
+          "AND CC.Nome <> '' ORDER BY CC.I_Cod LIMIT 1), C.Nome) AS Contato, "
           "C.Nome AS Cliente, C.Endereco, C.Bairro, C.Cidade, C.UF, C.Fone1, C.Fax, "
           "P.TipoDemanda, TD.oposto AS Oposto, P.OutraParte, P.Comarca, TP.Descricao AS Natureza, P.Dt_Cad, "
           "O.DescricaoObj, OC.Descricao AS ObjetoCatalogo, DC.Descricao AS Decisao, P.ValorCausa, P.Dt_RefValor, "
