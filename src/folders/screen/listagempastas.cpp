@@ -76,12 +76,12 @@ std::unique_ptr<report::BandedReport> ListagemPastas(const db::RecordSet& pastas
     par(0, 7, 14, 40, s("Pasta:"), s("Codigo_Comp"));
     par(56, 7, 14, 30, s("Status:"), s("Status"));
     par(102, 7, 20, 25, s("Cadastro:"), s("Dt_Cad")).second->mask = s("dd/MM/yyyy");
-    auto [rotuloAP, valorAP] = par(150, 7, 24, 16, s("Ativo/Passivo:"), s("ativopassivo"));
+    auto [rotuloAP, valorAP] = par(146, 7, 26, w - 172, s("Ativo/Passivo:"), s("ativopassivo"));
     rotuloAP->visible = ativoPassivo;
     valorAP->visible = ativoPassivo;
     par(0, 11.5, 14, 20, s("Cliente:"), s("Cliente"));
     det.field({36, 11.5, w - 36, 4.5}, s("cliente_nome"));
-    par(0, 16, 18, w - 18, s("Descrição:"), s("Descricao"));
+    par(0, 16, 20, w - 20, s("Descrição:"), s("Descricao"));
     if (!projetos) {
         par(0, 21, 18, 52, s("Processo:"), s("NumPrc1"));
         par(72, 21, 16, 20, s("Tribunal:"), s("Tribunal"));
