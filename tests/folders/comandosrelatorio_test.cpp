@@ -16,7 +16,9 @@
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/shellopen.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -270,6 +272,12 @@ TEST_P(ComandosRelatorioTest, ExportacaoSimplesEscreveAArvoreERestauraAPesquisa)
     tela->pastas().locate("Codigo_Comp", "P-2");
     auto* exportar = tela->findChild<QPushButton*>("btnExportarExcel");
     ASSERT_NE(exportar, nullptr);
+    // The tree's menu offers it too, beside the standard grid commands.
+    ASSERT_NE(tela->arvore()->popupMenu(), nullptr);
+    QStringList itens;
+    for (QAction* a : tela->arvore()->popupMenu()->actions())
+        if (!a->isSeparator()) itens << a->text();
+    EXPECT_EQ(itens, (QStringList{"Copiar", u("Exportar Informações"), "Customizar", "Exportar para Excel"}));
 
     // Simple mode: the export-mode search, the file, the normal search.
     prompts.answer(ui::Answer::No).answer(ui::Answer::Yes).answerFile(dir.filePath("pastas.xls")).answer(ui::Answer::Yes);
