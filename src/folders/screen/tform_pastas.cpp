@@ -21,6 +21,7 @@
 #include "folders/objects/padroespasta.h"
 #include "folders/screen/arvorepastas.h"
 #include "folders/screen/comandospasta.h"
+#include "folders/screen/comandosrelatoriopastas.h"
 #include "folders/screen/fnumero_pasta.h"
 #include "folders/screen/lancamentospasta.h"
 #include "folders/search/montapesquisapastas.h"
@@ -380,6 +381,8 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
     new AbaTrabalhista(*this, this);
     // Synchronisation panel, folder file and documents, external program, reports "R" and "P".
     new ComandosPasta(*this, this);
+    // The cover, the export to Excel.
+    new ComandosRelatorioPastas(*this, this);
     connect(m_arvore, &ArvorePastas::documentoPedido, this,
             [this](int linha) { ui::executa(this, [this, linha] { abreDocumento(linha); }); });
 

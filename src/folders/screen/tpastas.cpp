@@ -592,10 +592,20 @@ void Tpastas::abrePesquisa(const QString& condicao, const db::Params& params, co
     if (isActive()) close();
     m_relacionamento = codigoM != QLatin1String("P.Codigo_Comp");
     db::Database db = database();
-    setSql(sqlPastas(db, codigoM, true) + QStringLiteral(" WHERE ") +
+    QString lista = sqlPastas(db, codigoM, true);
+    QString registro = sqlPastas(db, codigoM);
+    if (m_modoExportacao) {
+        // The whole record read for the current folder repeats the column
+        // after P.*, so the note without quotes is the one kept.
+        const QString semAspas = QStringLiteral("REPLACE(P.Anotacao_relatorio, '\"', '') AS Anotacao_relatorio");
+        lista.replace(QStringLiteral("P.Anotacao_relatorio, "), semAspas + QStringLiteral(", "));
+        const QString de = QStringLiteral(" FROM Rirod_Pastas P ");
+        registro.insert(registro.indexOf(de), QStringLiteral(", ") + semAspas);
+    }
+    setSql(lista + QStringLiteral(" WHERE ") +
            (condicao.trimmed().isEmpty() ? QStringLiteral("P.Codigo_Comp IS NULL") : condicao) +
            QStringLiteral(" ORDER BY P.Codigo_Comp"));
-    setDetailSql(sqlPastas(db, codigoM) + QStringLiteral(" WHERE P.Codigo_Comp = :key_codigo_comp"));
+    setDetailSql(registro + QStringLiteral(" WHERE P.Codigo_Comp = :key_codigo_comp"));
     clearParams();
     for (auto it = params.constBegin(); it != params.constEnd(); ++it) setParam(it.key(), it.value());
     open();

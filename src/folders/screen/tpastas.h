@@ -87,6 +87,10 @@ public:
     // with the columns of the list; the whole record of a folder is read
     // when it is first used (the current folder, an edit, a delete).
     void abrePesquisa(const QString& condicao, const db::Params& params, const QString& codigoM);
+    // Export mode of the search: the report note (Anotacao_relatorio) is
+    // read without double quotes, so the exported sheet keeps its cells.
+    void setModoExportacao(bool on) { m_modoExportacao = on; }
+    bool modoExportacao() const { return m_modoExportacao; }
     // Opens the one folder of that code.
     void abrePasta(const QString& codigo);
 
@@ -149,6 +153,7 @@ private:
     TelaPastas* m_tela = nullptr;
     int m_idForm = 0;
     bool m_relacionamento = false; // opened by the linked-folders search
+    bool m_modoExportacao = false;
     bool m_semVerificacao = false; // a renumbering retry: the check already ran
     bool m_vinculoTribunais = false;
     bool m_validaProcessoRepetido = false;

@@ -110,7 +110,11 @@ public:
     void setPage(const QPageSize& size, QPageLayout::Orientation orientation) { m_size = size; m_orientation = orientation; }
     void setOrientation(QPageLayout::Orientation o) { m_orientation = o; }
     QPageLayout::Orientation orientation() const { return m_orientation; }
-    void setDuplex(bool on) { m_duplex = on; }
+    void setDuplex(bool on, bool shortEdge = false)
+    {
+        m_duplex = on;
+        m_duplexShortEdge = shortEdge;
+    }
     void setMargins(const QMarginsF& mm) { m_margins = mm; }
     // Printable width inside the margins, mm.
     qreal contentWidth() const;
@@ -138,6 +142,7 @@ private:
     QPageSize m_size{QPageSize::A4};
     QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
     bool m_duplex = false;
+    bool m_duplexShortEdge = false;
     QMarginsF m_margins{10, 10, 10, 10};
     std::shared_ptr<DataSource> m_data;
     Band m_title_band{BandKind::Title};

@@ -79,7 +79,7 @@ void PreviewDialog::render()
 void PreviewDialog::print()
 {
     QPrinter printer(QPrinter::HighResolution);
-    if (m_doc.duplex) printer.setDuplex(QPrinter::DuplexLongSide);
+    applyDuplex(m_doc, printer);
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Imprimir"));
     if (dialog.exec() != QDialog::Accepted) return;

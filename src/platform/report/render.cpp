@@ -95,6 +95,13 @@ void writePdf(const Document& doc, const QString& path)
     if (!painter.end()) throw std::runtime_error("cannot finish the PDF");
 }
 
+void applyDuplex(const Document& doc, QPrinter& printer)
+{
+    printer.setDuplex(!doc.duplex              ? QPrinter::DuplexNone
+                      : doc.duplexShortEdge ? QPrinter::DuplexShortSide
+                                            : QPrinter::DuplexLongSide);
+}
+
 void printDocument(const Document& doc, QPrinter& printer)
 {
     printer.setFullPage(true);
@@ -126,6 +133,7 @@ void printDocument(const Document& doc, const QString& printerName)
                                QStringLiteral("Impressora inválida: %1").arg(printerName));
     }
     QPrinter printer(info, QPrinter::HighResolution);
+    applyDuplex(doc, printer);
     printDocument(doc, printer);
 }
 

@@ -34,10 +34,13 @@ private:
     Reason m_reason;
 };
 
+// Sets the printer's two-sided mode from the document (one side unless the
+// document asks for both).
+void applyDuplex(const Document& doc, QPrinter& printer);
 // Prints on a configured printer; PrinterError when it cannot print there.
 void printDocument(const Document& doc, QPrinter& printer);
 // Prints on the system's printer of that name, or on its default printer
-// when the name is empty.
+// when the name is empty, two-sided when the document asks for it.
 void printDocument(const Document& doc, const QString& printerName);
 // The name of the system's printer at that position (from 0).
 QString printerName(int index);
