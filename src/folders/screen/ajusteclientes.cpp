@@ -303,7 +303,6 @@ const std::vector<AjusteCliente>& TabelaAjusteClientes()
         {"Ulmo-BH|Ulmo-BSB|Ulmo-SP|Ulmo-ES|Ulmo-RC|Ulmo-RIO", "cxDBTreePastas.Status", T::Mostra},
         {"QuillonSP|QuillonBH", "btnCapa", T::Mostra},
         {"Yelvar", "cxDBTreePastas.Documento", T::Mostra},
-        {"Ostrem", "=Obs", T::Legenda, "Objeto"},
         {"Faldor|Corlan", "tsObjetos/=Possibilidade de perda", T::Legenda, "Possibilidade de ganho"},
         {"Faldor|Corlan", "pnlCamposObjeto/=Possibilidade de perda:", T::Legenda, "Possibilidade de ganho:"},
         {"Gorsk", "btnConsultaContrato", T::Mostra},
@@ -312,6 +311,8 @@ const std::vector<AjusteCliente>& TabelaAjusteClientes()
         {"Gorsk", "SpeedButton92", T::Mostra},
         {"Gorsk|Dravik", "btnDigitalizacao", T::Mostra},
         {"Gorsk|Dravik", "btnDigitalizacao", T::Dica, "Arquivamento Definitivo"},
+        {"Gorsk|Dravik", "btnProcurarArquivo", T::Dica, "Procurar Documento"},
+        {"Gorsk|Dravik", "btnAbrirArquivo", T::Dica, "Abrir Documento"},
         {"Marvik", "rgPolo", T::Itens, "Ativo|Passivo|Parte Interessada"},
         {"Marvik", "=Tipo do projeto / processo", T::Legenda, "Tipo de projeto/recurso"},
         {"Tobrin", "lblStatusOutraParte", T::Mostra},
@@ -353,7 +354,6 @@ const std::vector<AjusteCliente>& TabelaAjusteClientes()
         {"Merrow|Erlum", "btnLimpaObjTribunal", T::Oculta},
         {"Merrow|Erlum", "Cx_Grid_ObjetosDBTableView.Tribunal_Ext", T::Oculta},
         {"Merrow|Erlum", "pnlClassificacaoObjeto/=Tribunal", T::Oculta},
-        {"Merrow|Erlum", "=Obs", T::Legenda, "Assunto"},
         {"Merrow|Erlum", "tsDadosGerais/=Observação que contenha:", T::Legenda, "Conteúdo do assunto"},
         {"Merrow|Erlum", "tsDadosGerais/=Grupo Econômico", T::Legenda, "Grupo de Trabalho"},
         {"Erlum", "rgPolo", T::Itens, "Ativo|Passivo|Parte Interessada|Denunciado"},
@@ -379,7 +379,7 @@ const std::vector<AjusteCliente>& TabelaAjusteClientes()
         {"Merrow|Erlum", "pnlCamposMovimentacao/=Advogado:", T::Legenda, "Responsável:"},
         {"Merrow|Erlum", "tsDadosGerais/=Advogado", T::Legenda, "Responsável"},
         {"Merrow|Erlum", "cxGridMovimentacaoDBTableView.NomeAdvogado", T::Legenda, "Responsável"},
-        {"Merrow|Erlum", "btnLimpaAdvogado", T::Oculta},
+        {"Merrow|Erlum", "pnlCamposMovimentacao/btnLimpaAdvogado", T::Oculta},
         {"Merrow|Erlum", "Cx_Grid_ObjetosDBTableView.ValorObj", T::Oculta},
 
         // Every other profile.

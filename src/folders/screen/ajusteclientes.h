@@ -7,7 +7,7 @@
 // common one. A row whose control is not on the screen does nothing.
 //
 // Controls are addressed by objectName ("tsObjetos"); a column of a grid by
-// the grid's objectName and the column's field ("cxGridObjetos.ValorObj");
+// the grid's objectName and the column's field ("cxDBTreePastas.Status");
 // a control without a name by its caption, "=Obs", or within a named
 // control, "tsPastas/=Obs"; a name repeated elsewhere within a named
 // control, "pgcPastas/tsObjetos" (captions, button texts, group titles and tab
