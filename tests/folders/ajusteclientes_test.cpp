@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,14 +75,16 @@ TEST_P(AjusteClientesTest, CadaPerfilVeSeuLayoutSobreAParteComum)
         bool statusNaArvore;
         const char* valorCausa;
         const char* setorBusca;
+        QStringList partesObjeto;
     };
     const Caso casos[] = {
         {"Merrow", "Tributos", "Processo", {"Ativo", "Passivo", "Parte Interessada", "Não Aplicável"}, true,
-         "Valor da causa/projeto", ""},
+         "Valor da causa/projeto", "", {"Cliente", "Outra Parte"}},
         {"Erlum", "Objetos", "Processo", {"Ativo", "Passivo", "Parte Interessada", "Denunciado"}, true,
-         "Valor da causa/projeto", "01"},
-        {"Corlan", "Obj./Observações", "Processo DNPM", polosPadrao, false, "Valor do Contrato", ""},
-        {"Brisco", "Objetos", "Processo", polosPadrao, false, "Valor da causa/projeto", ""},
+         "Valor da causa/projeto", "01", {"Cliente", "Outra Parte"}},
+        {"Corlan", "Obj./Observações", "Processo DNPM", polosPadrao, false, "Valor do Contrato", "",
+         {"Corlan", "Outra Parte", "Ambas as Partes"}},
+        {"Brisco", "Objetos", "Processo", polosPadrao, false, "Valor da causa/projeto", "", {"Cliente", "Outra Parte"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.perfil);
@@ -92,6 +95,10 @@ TEST_P(AjusteClientesTest, CadaPerfilVeSeuLayoutSobreAParteComum)
         EXPECT_EQ(colunaVisivel(t, "Status"), c.statusNaArvore);
         EXPECT_EQ(legendaRotulo(t, "pnlValoresComplemento", {"Valor da causa/projeto", "Valor do Contrato"}), c.valorCausa);
         EXPECT_EQ(find<QLineEdit>(t, "edtSetor")->text(), c.setorBusca);
+        QStringList partes;
+        auto* parte = find<QComboBox>(t, "cbxParteObjeto");
+        for (int i = 0; i < parte->count(); ++i) partes << parte->itemText(i);
+        EXPECT_EQ(partes, c.partesObjeto);
         // The common part: loans shown, the cooperating lawyer and the
         // complementary information hidden.
         EXPECT_TRUE(colunaVisivel(t, "emprestada"));

@@ -1,5 +1,6 @@
 #include "folders/screen/ajusteclientes.h"
 
+#include "platform/dataset/fieldlink.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/regrastela.h"
 
@@ -151,6 +152,8 @@ void defineItens(const Alvo& a, const QStringList& itens)
         c->clear();
         c->addItems(itens);
         c->setCurrentIndex(c->findText(atual));
+        // A bound combo shows its record's value again.
+        if (db::FieldLink* l = db::FieldLink::of(c)) l->refresh();
         return;
     }
     if (!a.controle) return;
@@ -460,6 +463,7 @@ const std::vector<AjusteCliente>& TabelaAjusteClientes()
         {"Corlan", "cbxMoviDistribuicao", T::Oculta},
         {"Corlan", "SB_LimparMov_Dist", T::Oculta},
         {"Corlan", "Cx_Grid_DistribuicaoDBTableView.CodMov_Ext", T::Oculta},
+        {"Corlan", "cbxParteObjeto", T::Itens, "Corlan|Outra Parte|Ambas as Partes"},
     };
     return tabela;
 }
