@@ -538,11 +538,12 @@ TEST_P(TelaPastasTest, ColunasDaArvorePorPerfil)
         bool conta;
     };
     const Caso casos[] = {
-        {"", {"Codigo_Comp", "Status", "Descricao", "Cliente_Calc"}, false},
-        {"Sarvek", {"Codigo_Comp", "Status", "Descricao", "DescPRConta"}, true},
+        {"", {"Codigo_Comp", "Descricao", "Cliente_Calc"}, false},
+        {"Sarvek", {"Codigo_Comp", "Descricao", "DescPRConta"}, true},
         {"Nolvek", {"Codigo_Comp", "Cliente_Calc", "TipoP_ext", "Descricao", "PA_Work_datalimite"}, false},
         {"Norvik", {"Codigo_Comp", "Cliente_Calc", "TipoP_ext", "Descricao", "NomeADV", "Rito"}, false},
-        {"Yelvar", {"Codigo_Comp", "Status", "TipoP_ext", "Cliente_Calc"}, false},
+        {"Yelvar", {"Codigo_Comp", "TipoP_ext", "Cliente_Calc"}, false},
+        {"Merrow", {"Codigo_Comp", "Status", "TipoP_ext", "Cliente_Calc"}, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.perfil);

@@ -248,13 +248,8 @@ void AbaAdvogados::monta(QWidget* pagina)
                        [](const db::RecordSet& rs, int r) { return texto(rs.valueAt(r, s("Status"))) == QLatin1String("Ativo"); });
     const auto cooperadorPar =
         escolhe("Advogado Cooperador", "dblkcbAdvCooperador", "advcorresp", &m_advogados, "SpeedButton92");
-    QLabel* l4 = cooperadorPar.first;
-    auto* cooperador = cooperadorPar.second;
+    auto* cooperador = cooperadorPar.second; // shown by the screen's customer layout
     restringeAdvogados(cooperador, &m_advogados, visiveis);
-    // The cooperating lawyer is hidden in the standard layout.
-    l4->setVisible(false);
-    cooperador->setVisible(false);
-    if (QWidget* b = campos->findChild<QWidget*>(s("SpeedButton92"))) b->setVisible(false);
     auto* limpaEsc = new QPushButton(s("Limpar escritório"), campos);
     limpaEsc->setObjectName(s("SpbLimpaesc"));
     ui::conecta(limpaEsc, &QPushButton::clicked, this, [this] { SpbLimpaescClick(); });
@@ -271,6 +266,7 @@ void AbaAdvogados::monta(QWidget* pagina)
     // "Assinantes".
     {
         auto* pag = new QWidget(abas);
+        pag->setObjectName(s("tsAssinantes"));
         auto* pv = new QVBoxLayout(pag);
         auto* grade = new ui_common::Grid(pag);
         grade->setObjectName(s("grdAssinantes"));
@@ -308,6 +304,7 @@ void AbaAdvogados::monta(QWidget* pagina)
     for (int i = 0; i < 4; ++i) {
         db::RecordSet* rs = &listaDaAba(i);
         auto* pag = new QWidget(abas);
+        pag->setObjectName(s("tsSubstabelecidos") + QString::number(i));
         auto* pv = new QVBoxLayout(pag);
         auto* grade = new ui_common::Grid(pag);
         grade->setObjectName(s("grdSubstabelecidos") + QString::number(i));

@@ -517,8 +517,7 @@ void AbaMovimentacao::monta(QWidget* pagina)
     lanca("btnProvidenciaMov", "Providência Mov.");
     btnGedMov = lanca("btnGedMov", "GED Mov.");
     lanca("btnTextoPadrao", "Selecionar Texto Padrão");
-    QPushButton* digitalizacao = lanca("btnDigitalizacao", "Digitalização de documentos");
-    digitalizacao->setVisible(perfilEm({"Gorsk", "Dravik"}));
+    lanca("btnDigitalizacao", "Digitalização de documentos"); // shown by the screen's customer layout
     lancamentos->addStretch(1);
     pv->addLayout(lancamentos);
     m_areaPrazos = new QWidget(m_painel);

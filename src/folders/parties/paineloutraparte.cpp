@@ -158,9 +158,7 @@ void PainelOutraParte::monta()
         }
         db::bindLookupCombo(DBLCB_StatusOutraParte, p, s("TipoDemanda"), m_tiposDemanda, s("Codigo"), s("oposto"));
     }
-    for (QWidget* w : {static_cast<QWidget*>(lblStatusOutraParte), static_cast<QWidget*>(DBLCB_StatusOutraParte),
-                       static_cast<QWidget*>(btnAdicionaStatusOutraParte)})
-        w->setVisible(status);
+    // Which profiles see the status line: the screen's customer layout.
     ++linha;
 
     // The coded other party.

@@ -1,5 +1,7 @@
 #include "folders/screen/tform_pastas.h"
 
+#include "folders/screen/ajusteclientes.h"
+
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
 #include "core/audit/audit.h"
@@ -355,7 +357,7 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
     m_abaObjetos->selecionaAba = [this](const QString& legenda) { selecionaAba(legenda); };
     m_abaProcesso->recarregaObjetosDistAtual = [this] {
         m_abaObjetos->qryObjMov().close();
-        if (pgcPastas->tabText(pgcPastas->currentIndex()) == s("Objetos")) m_abaObjetos->carrega(pastaAtual());
+        if (LegendaAba(pgcPastas, pgcPastas->currentIndex()) == s("Objetos")) m_abaObjetos->carrega(pastaAtual());
     };
     auto* movimentacao = new AbaMovimentacao(*this, this);
     registraListaMovimentos(&movimentacao->qryProcMov());
@@ -440,6 +442,10 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
     chkAjustarPainel->setChecked(core::LeConfigLocal(s("FORM_PASTAS"), s("AJUSTARAOPAINEL")) == QLatin1String("S"));
     chkAjustarPainel->blockSignals(false);
     m_arvore->aplicaPerfil(dm.instalacao());
+    AjusteClientes();
+    // "Limpar" empties the criteria first, then the layout is laid again.
+    if (auto* limpar = m_pagina->findChild<QPushButton*>(s("btnLimpar")))
+        ui::conecta(limpar, &QPushButton::clicked, this, [this] { AjusteClientes(); });
     if (ui_common::Grid* g = m_arvore) {
         try {
             ui_common::RestauraLayoutTreeList(this, g);
@@ -795,7 +801,7 @@ void TForm_Pastas::aplicaConfiguracao()
             if (QWidget* p = m_paginas.value(s(aba))) p->setEnabled(false);
         for (const char* aba : {"Informações", "Advogados", "Contato"}) {
             for (int i = 0; i < pgcPasta->count(); ++i)
-                if (pgcPasta->tabText(i) == s(aba)) pgcPasta->widget(i)->setEnabled(false);
+                if (LegendaAba(pgcPasta, i) == s(aba)) pgcPasta->widget(i)->setEnabled(false);
         }
     }
     // A client-bound user keeps the client and the sector of every folder.
@@ -889,7 +895,7 @@ void TForm_Pastas::aplicaFiltrosFixos()
 void TForm_Pastas::mostraAba(const QString& legenda, bool on)
 {
     for (int i = 0; i < pgcPastas->count(); ++i) {
-        if (pgcPastas->tabText(i) != legenda) continue;
+        if (LegendaAba(pgcPastas, i) != legenda) continue;
         QWidget* p = pgcPastas->widget(i);
         // A tab a component rule hid stays hidden.
         if (on && ui_common::tagDe(p) == ui_common::TagAbaOculta) return;
@@ -997,7 +1003,7 @@ void TForm_Pastas::PRefreshPasta(bool abreDependentes, bool fechaMovimentos)
         if (l.abre) l.abre(pasta);
     CarregaAbaAtiva();
     // The contacts are read again while the inner "Contato" tab shows.
-    if (pgcPastas->currentWidget() == m_paginas.value(s("Pastas")) && pgcPasta->tabText(pgcPasta->currentIndex()) == s("Contato"))
+    if (pgcPastas->currentWidget() == m_paginas.value(s("Pastas")) && LegendaAba(pgcPasta, pgcPasta->currentIndex()) == s("Contato"))
         mudouAbaPasta();
     TrocaCorLabel(corAbasPasta(), false);
     chkConfidencial->setVisible(mostraConfidencial());
@@ -1009,7 +1015,7 @@ void TForm_Pastas::CarregaAbaAtiva()
 {
     const QString pasta = pastaAtual();
     if (pasta.isEmpty()) return;
-    const QString ativa = pgcPastas->tabText(pgcPastas->currentIndex());
+    const QString ativa = LegendaAba(pgcPastas, pgcPastas->currentIndex());
     for (const Ramo& r : std::as_const(m_ramos)) {
         if (r.aba != ativa) continue;
         // Every branch of the active tab runs, in the order registered;
@@ -1101,7 +1107,7 @@ void TForm_Pastas::mostraCodigoOutraParte()
 {
     ExibeAba(s("Pastas"));
     for (int i = 0; i < pgcPasta->count(); ++i)
-        if (pgcPasta->tabText(i) == s("Informações")) pgcPasta->setCurrentIndex(i);
+        if (LegendaAba(pgcPasta, i) == s("Informações")) pgcPasta->setCurrentIndex(i);
     if (m_outraParte) m_outraParte->mostraCodigo();
 }
 void TForm_Pastas::registraTribunalDistribuicao(std::function<QString()> tribunal)
@@ -1147,7 +1153,7 @@ void TForm_Pastas::mudouAbaPasta()
     // The inner tab's branches (the contacts are read again on "Contato"),
     // in order; false (a record being edited) ends the loading there.
     const QString pasta = pastaAtual();
-    const QString aba = pgcPasta->tabText(pgcPasta->currentIndex());
+    const QString aba = LegendaAba(pgcPasta, pgcPasta->currentIndex());
     if (pasta.isEmpty()) return;
     for (const Ramo& r : std::as_const(m_ramos))
         if (r.aba == aba && !r.carrega(pasta)) return;
@@ -1200,10 +1206,10 @@ void TForm_Pastas::aoMudarEstado()
     const bool edita = estado == DataSetState::Edit;
     if (estado != DataSetState::Inactive) {
         for (int i = 0; i < pgcPasta->count(); ++i)
-            if (pgcPasta->tabText(i) == QLatin1String("Advogados")) pgcPasta->setTabVisible(i, !insere);
+            if (LegendaAba(pgcPasta, i) == QLatin1String("Advogados")) pgcPasta->setTabVisible(i, !insere);
         const auto visivelPorEstado = [&](const char* aba, bool em) {
             for (int i = 0; i < pgcPastas->count(); ++i) {
-                if (pgcPastas->tabText(i) != s(aba)) continue;
+                if (LegendaAba(pgcPastas, i) != s(aba)) continue;
                 // Hidden by a setting (or a rule) at creation: the state does not show it.
                 if (pgcPastas->widget(i)->property("ocultaConfig").toBool()) return;
                 if (!em && ui_common::tagDe(pgcPastas->widget(i)) == ui_common::TagAbaOculta) return;
@@ -1727,7 +1733,7 @@ void TForm_Pastas::AbreContasCliente()
 void TForm_Pastas::ExibeAba(const QString& legenda)
 {
     for (int i = 0; i < pgcPastas->count(); ++i)
-        if (pgcPastas->tabText(i) == legenda && pgcPastas->isTabVisible(i)) pgcPastas->setCurrentIndex(i);
+        if (LegendaAba(pgcPastas, i) == legenda && pgcPastas->isTabVisible(i)) pgcPastas->setCurrentIndex(i);
 }
 
 void TForm_Pastas::TravaAbasMovimentacao(bool travar)
@@ -1736,7 +1742,7 @@ void TForm_Pastas::TravaAbasMovimentacao(bool travar)
     if (travar) {
         for (int i = 0; i < pgcPastas->count(); ++i) {
             m_abasAntesMovimentacao << qMakePair(i, pgcPastas->isTabEnabled(i));
-            if (pgcPastas->tabText(i) != QLatin1String("Movimentação")) pgcPastas->setTabEnabled(i, false);
+            if (LegendaAba(pgcPastas, i) != QLatin1String("Movimentação")) pgcPastas->setTabEnabled(i, false);
         }
         m_abasAntesMovimentacao << qMakePair(-1, m_arvore->isEnabled()) << qMakePair(-2, pnlBotoes->isEnabled());
         m_arvore->setEnabled(false);
@@ -1759,7 +1765,7 @@ bool TForm_Pastas::IniciaNovaMovimentacao(const core::MovimentacaoPredefinida& m
         return false;
     }
     for (int i = 0; i < pgcPastas->count(); ++i)
-        if (pgcPastas->tabText(i) == QLatin1String("Movimentação")) pgcPastas->setCurrentIndex(i);
+        if (LegendaAba(pgcPastas, i) == QLatin1String("Movimentação")) pgcPastas->setCurrentIndex(i);
     return m_novaMovimentacao(movimentacao);
 }
 
@@ -1976,6 +1982,41 @@ void TForm_Pastas::closeEvent(QCloseEvent* e)
     m_pagina->gravaOpcoesLocais();
     if (telaAberta() == this) telaAberta() = nullptr;
     QWidget::closeEvent(e);
+}
+
+// ------------------------------------------------------------------------ customer layout
+
+void TForm_Pastas::AjusteClientes()
+{
+    core::TDatam_Ger& dm = core::datamGer();
+    const QString perfil = dm.instalacao();
+    const bool merrow = perfil == QLatin1String("Merrow");
+    const bool erlum = perfil == QLatin1String("Erlum");
+    AplicaAjusteClientes(this, perfil);
+    // Pellor prints the physical-folder labels of several folders chosen in the tree.
+    if (perfil == QLatin1String("Pellor")) m_arvore->view()->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Erlum searches from the lawyer's own cost sector.
+    if (erlum)
+        if (auto* setor = m_pagina->findChild<QLineEdit*>(s("edtSetor")))
+            setor->setText(SetorDoAdvogado(core::database(), core::session().lawyerCode));
+    // The movement's time-sheet column.
+    if (auto* grade = findChild<ui_common::Grid*>(s("cxGridMovimentacaoDBTableView"))) {
+        const int ficha = grade->columnByField(s("Ficha"));
+        if (ficha >= 0)
+            grade->setColumnVisible(ficha, perfil == QLatin1String("Zeph") ||
+                                               dm.LeParametroLogico(s("MostraFTMovimentacaoPasta")));
+    }
+    // The objects' corrected value: a tax value for Merrow and Erlum; its
+    // refresh button is left out where the objects correct themselves.
+    auto* botao = findChild<QPushButton*>(s("btnValorTributos"));
+    auto* caixa = findChild<QLineEdit*>(s("edtValorTributos"));
+    if (botao && caixa) {
+        const bool visivel = merrow || erlum || dm.LeParametroLogico(s("UsaValorCorrigidoTributos"));
+        botao->setText(merrow || erlum ? s("Valor corrigido (tributos)") : s("Valor corrigido (objetos)"));
+        caixa->setToolTip(botao->text());
+        mostra(caixa, visivel);
+        mostra(botao, visivel && (erlum || !dm.LeParametroLogico(s("CorrecaoAutomaticaObj"))));
+    }
 }
 
 } // namespace lavrix::folders

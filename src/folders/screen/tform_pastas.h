@@ -166,6 +166,10 @@ public:
     // memo read-only under mark 777 (always in table mode), the tabs marked
     // 777 hidden, the controls marked 779 disabled.
     void AplicaMarcasSeguranca();
+    // The installation's own layout of the screen (captions, choices, which
+    // controls and columns show), run at creation and after the search
+    // page's "Limpar".
+    void AjusteClientes();
     // The coded other party: true when blank or registered; otherwise the
     // user is told and the focus goes to the code edit.
     bool ValidaOutraParteTab();

@@ -101,9 +101,7 @@ AbaComplemento::AbaComplemento(ContextoPasta& tela, QObject* parent)
     m_abas->addTab(rolagem, s("Dados"));
     m_abas->addTab(montaEspecificos(m_abas), s("Específicos"));
     m_abas->addTab(montaDrunel(m_abas), s("Drunel"));
-    // "Específicos" for Nestol and Caspel; "Drunel" for Caspel and the Ulmo offices.
-    m_abas->setTabVisible(1, m_perfil == QLatin1String("Nestol") || m_perfil == QLatin1String("Caspel"));
-    m_abas->setTabVisible(2, m_perfil == QLatin1String("Caspel") || m_perfil.startsWith(QLatin1String("Ulmo")));
+    // Which profiles see "Específicos" and "Drunel": the screen's customer layout.
     v->addWidget(m_abas);
     restringeListas();
 
