@@ -154,6 +154,8 @@ void ComandosPasta::montaBarra(QWidget* pagina)
     QPushButton* info = botao(painel, g, "btnInfoSincronizacao", "Informações da Sincronização");
     QPushButton* reenviar = botao(painel, g, "btnReenviarSync", "Reenviar informações");
     h->addWidget(painel, 1);
+    // Without a synchronisation panel the two buttons stay at the left.
+    h->addStretch(0);
     if (auto* l = qobject_cast<QBoxLayout*>(pagina->layout())) l->addWidget(barra);
 
     ui::conecta(r, &QPushButton::clicked, this, [this] { btnRelatorioPastasClick(); });
