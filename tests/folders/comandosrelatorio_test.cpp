@@ -277,7 +277,8 @@ TEST_P(ComandosRelatorioTest, ExportacaoSimplesEscreveAArvoreERestauraAPesquisa)
     QStringList itens;
     for (QAction* a : tela->arvore()->popupMenu()->actions())
         if (!a->isSeparator()) itens << a->text();
-    EXPECT_EQ(itens, (QStringList{"Copiar", u("Exportar Informações"), "Customizar", "Exportar para Excel"}));
+    EXPECT_EQ(itens, (QStringList{"Copiar", u("Exportar Informações"), "Customizar", "Exportar para Excel",
+                                   "Imprimir listagem de pastas"}));
 
     // Simple mode: the export-mode search, the file, the normal search.
     prompts.answer(ui::Answer::No).answer(ui::Answer::Yes).answerFile(dir.filePath("pastas.xls")).answer(ui::Answer::Yes);
@@ -321,6 +322,26 @@ TEST_P(ComandosRelatorioTest, ExportacaoSimplesEscreveAArvoreERestauraAPesquisa)
     EXPECT_EQ(tela->pastas().recordCount(), 3);
     EXPECT_EQ(anotacao("P-3"), u("dito \"assim\""));
     EXPECT_EQ(ui::janelaMensagem(), nullptr);
+}
+
+TEST_P(ComandosRelatorioTest, MenuDaArvoreImprimeAListagemDasPastasEncontradas)
+{
+    QStringList titulos;
+    ui_common::setExibeRelatorio([&](report::Report&, const QString& titulo) { titulos << titulo; });
+    ScriptedPrompts prompts;
+    auto* tela = show(new folders::TForm_Pastas);
+    tela->inicia();
+    auto* item = tela->findChild<QAction*>("ImprimirListagem1");
+    ASSERT_NE(item, nullptr);
+    // Nothing found yet: no printout.
+    item->trigger();
+    EXPECT_TRUE(titulos.isEmpty());
+    prompts.answer(ui::Answer::Yes); // every folder
+    tela->PesquisaPastas();
+    ASSERT_GT(tela->pastas().recordCount(), 0);
+    item->trigger();
+    EXPECT_EQ(titulos, QStringList{u("Listagem de Pastas/Processos")});
+    ui_common::setExibeRelatorio({});
 }
 
 TEST_P(ComandosRelatorioTest, CapaSoParaAsInstalacoesQueAUsam)

@@ -1,13 +1,16 @@
 #include "folders/screen/comandosrelatoriopastas.h"
 
+#include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "folders/screen/arvorepastas.h"
 #include "folders/screen/capapasta.h"
+#include "folders/screen/listagempastas.h"
 #include "folders/screen/tform_pastas.h"
 #include "platform/dataset/recordsetmodel.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/tfrm_nfse_mensagem.h"
+#include "ui_common/acesso.h"
 #include "ui_common/grids/gridexport.h"
 #include "ui_common/grids/gridpopup.h"
 #include "ui_common/grids/tfrm_cxgrid_export.h"
@@ -85,10 +88,17 @@ ComandosRelatorioPastas::ComandosRelatorioPastas(TForm_Pastas& tela, QObject* pa
     }
     ExportarparaExcel1 = pmArvorePastas->addAction(s("Exportar para Excel"));
     ExportarparaExcel1->setObjectName(s("ExportarparaExcel1"));
+    // The printout of the folders found, under the report right.
+    ImprimirListagem1 = pmArvorePastas->addAction(s("Imprimir listagem de pastas"));
+    ImprimirListagem1->setObjectName(s("ImprimirListagem1"));
 
     ui::conecta(btnCapa, &QPushButton::clicked, this, [this] { btnCapaClick(); });
     ui::conecta(btnExportarExcel, &QPushButton::clicked, this, [this] { ExportarExcel(); });
     ui::conecta(ExportarparaExcel1, &QAction::triggered, this, [this] { ExportarExcel(); });
+    ui::conecta(ImprimirListagem1, &QAction::triggered, this, [this] {
+        if (!ui_common::acessoPermitido(core::access::PastaImprimir, true)) return;
+        ImprimeListagemPastas(m_tela.pastas());
+    });
 }
 
 void ComandosRelatorioPastas::btnCapaClick()

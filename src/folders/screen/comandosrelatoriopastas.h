@@ -46,6 +46,7 @@ private:
     QPushButton* btnExportarExcel = nullptr;
     QMenu* pmArvorePastas = nullptr;
     QAction* ExportarparaExcel1 = nullptr;
+    QAction* ImprimirListagem1 = nullptr;
 };
 
 } // namespace lavrix::folders
