@@ -3,19 +3,11 @@
 // (Rirod_Historico_VlProvisao_ObjetosMov), newest first, read-only, with
 // the user and the loss possibility of each change; "Exportar para Excel"
 // exports the grid, "Sair" closes.
-#include "platform/dataset/recordset.h"
-
-#include <QDialog>
-
-class QPushButton;
-
-namespace lavrix::ui_common {
-class Grid;
-}
+#include "folders/histories/dialogohistorico.h"
 
 namespace lavrix::folders {
 
-class TFrmHistValorProvisaoObjMov : public QDialog {
+class TFrmHistValorProvisaoObjMov : public DialogoHistorico {
     Q_OBJECT
 public:
     explicit TFrmHistValorProvisaoObjMov(QWidget* parent = nullptr);
@@ -24,21 +16,9 @@ public:
     int IdObjetoMov = 0;
 
     void FormShow();
-    void Btn_SairClick();
-    // Exports the grid (the file asked for); the path written, empty when cancelled.
-    QString SB_Exportar_ExcelClick();
-
-    db::RecordSet& qryHistorico() { return m_historico; }
-    ui_common::Grid* grade() const { return m_grade; }
 
 protected:
     void showEvent(QShowEvent* e) override;
-
-private:
-    db::RecordSet m_historico;
-    ui_common::Grid* m_grade = nullptr;
-    QPushButton* SB_Exportar_Excel = nullptr;
-    QPushButton* Btn_Sair = nullptr;
 };
 
 // The button beside "Valor Provisão" (SpeedButton108): with a current object

@@ -1,16 +1,5 @@
 #include "folders/histories/tfrmhistworkflow.h"
 
-#include "core/session.h"
-#include "platform/ui/handlerguard.h"
-#include "ui_common/grids/bindgrid.h"
-#include "ui_common/grids/gridexport.h"
-#include "ui_common/grids/gridlayout.h"
-#include "ui_common/regrastela.h"
-
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
-
 namespace lavrix::folders {
 
 namespace {
@@ -41,70 +30,33 @@ QString TempoPassoWorkflow(const QVariant& dataLimite, const QVariant& dataSaida
     return limite < saida ? s("Atrasado") : s("Em Tempo");
 }
 
-TfrmHistWorkFlow::TfrmHistWorkFlow(QWidget* parent, const core::Clock& relogio) : QDialog(parent), m_relogio(relogio)
-{
-    setObjectName(s("frmHistWorkFlow"));
-    setWindowTitle(s("Histórico WorkFlow"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-    resize(1250, 420);
-
-    m_historico.setParent(this);
-    m_historico.setDatabase(core::database());
-    m_historico.setSql(s("SELECT id_hist, pasta, acao_id, acao_descricao, status_id, status_descricao, "
+TfrmHistWorkFlow::TfrmHistWorkFlow(QWidget* parent, const core::Clock& relogio)
+    : DialogoHistorico(parent, s("frmHistWorkFlow"), s("Histórico WorkFlow"), QSize(1250, 420), s("cxGridHistWorkflow"),
+                       s("SELECT id_hist, pasta, acao_id, acao_descricao, status_id, status_descricao, "
                          "SubStatus_descricao, data_entrada, usuario_entrada, prazo, prazo_dia_util, data_limite, "
                          "data_saida, usuario_saida, atual FROM Rirod_Pastas_workflow_Hist "
-                         "WHERE pasta = :pasta ORDER BY data_entrada, id_hist"));
-    m_historico.setReadOnly(true);
-    m_historico.addCalculatedField(s("Tempo"), db::ColumnType::Text, [this](const db::RecordView& r) -> QVariant {
+                         "WHERE pasta = :pasta ORDER BY data_entrada, id_hist")),
+      m_relogio(relogio)
+{
+    qryHistorico().addCalculatedField(s("Tempo"), db::ColumnType::Text, [this](const db::RecordView& r) -> QVariant {
         return TempoPassoWorkflow(r.value(s("data_limite")), r.value(s("data_saida")), m_relogio.now());
     });
 
-    auto* layout = new QVBoxLayout(this);
-    m_grade = new ui_common::Grid(this);
-    m_grade->setObjectName(s("cxGridHistWorkflow"));
-    layout->addWidget(m_grade, 1);
-    auto* botoes = new QHBoxLayout;
-    SB_Exportar_Excel = new QPushButton(s("Exportar para Excel"), this);
-    SB_Exportar_Excel->setObjectName(s("SB_Exportar_Excel"));
-    Btn_Sair = new QPushButton(s("Sair"), this);
-    Btn_Sair->setObjectName(s("Btn_Sair"));
-    botoes->addWidget(SB_Exportar_Excel);
-    botoes->addStretch();
-    botoes->addWidget(Btn_Sair);
-    layout->addLayout(botoes);
-
-    ui_common::bindGrid(m_grade, &m_historico,
-                        {{s("pasta"), s("Pasta"), 90},
-                         {s("acao_descricao"), s("Ação"), 140},
-                         {s("status_descricao"), s("Status"), 120},
-                         {s("SubStatus_descricao"), s("Sub Status"), 90},
-                         {s("data_entrada"), s("Dt. Entrada"), 110},
-                         {s("usuario_entrada"), s("Usuário Entrada"), 100},
-                         {s("prazo"), s("Prazo"), 45},
-                         {s("prazo_dia_util"), s("Prazo (dia útil)"), 90},
-                         {s("data_limite"), s("Dt. Prevista"), 110},
-                         {s("data_saida"), s("Dt. Saída"), 110},
-                         {s("usuario_saida"), s("Usuário Saída"), 100},
-                         {s("Tempo"), s("Tempo"), 70},
-                         {s("atual"), s("Atual"), 45}});
-    ui_common::ConfiguraGrid(m_grade);
-
-    ui::conecta(Btn_Sair, &QPushButton::clicked, this, [this] { Btn_SairClick(); });
-    ui::conecta(SB_Exportar_Excel, &QPushButton::clicked, this, [this] { SB_Exportar_ExcelClick(); });
-    ui_common::AplicaRegrasTela(this);
+    montaGrade({{s("pasta"), s("Pasta"), 90},
+                {s("acao_descricao"), s("Ação"), 140},
+                {s("status_descricao"), s("Status"), 120},
+                {s("SubStatus_descricao"), s("Sub Status"), 90},
+                {s("data_entrada"), s("Dt. Entrada"), 110},
+                {s("usuario_entrada"), s("Usuário Entrada"), 100},
+                {s("prazo"), s("Prazo"), 45},
+                {s("prazo_dia_util"), s("Prazo (dia útil)"), 90},
+                {s("data_limite"), s("Dt. Prevista"), 110},
+                {s("data_saida"), s("Dt. Saída"), 110},
+                {s("usuario_saida"), s("Usuário Saída"), 100},
+                {s("Tempo"), s("Tempo"), 70},
+                {s("atual"), s("Atual"), 45}});
 }
 
-void TfrmHistWorkFlow::inicia(const QString& pasta)
-{
-    m_historico.close();
-    m_historico.setParam(s("pasta"), pasta);
-    m_historico.open();
-    ui_common::RestauraLayoutGrid(this, m_grade);
-}
-
-void TfrmHistWorkFlow::Btn_SairClick() { close(); }
-
-QString TfrmHistWorkFlow::SB_Exportar_ExcelClick() { return ui_common::ExportaCxGrid(m_grade); }
+void TfrmHistWorkFlow::inicia(const QString& pasta) { reabre(s("pasta"), pasta); }
 
 } // namespace lavrix::folders
