@@ -346,6 +346,12 @@ bool PainelOutraParte::modoCodificado() const
     return SetorOutraParteCodificado(texto(p.value(s("Setor"))).trimmed(), q.text(s("SetorOutraParte")));
 }
 
+void PainelOutraParte::pintaMemo()
+{
+    if (ui_common::corControle(memOutraParte) != ui_common::corObrigatoria())
+        ui_common::pintaControle(memOutraParte, memOutraParte->isReadOnly() ? QColor(227, 227, 227) : QColor(Qt::white));
+}
+
 void PainelOutraParte::ajustaSetor()
 {
     Tpastas& p = m_ctx.pastas();
@@ -372,9 +378,7 @@ void PainelOutraParte::ajustaSetor()
         habilita(DBLookupComboBox25, !m_tabela);
         mostraColunaParte(false);
     }
-    // Light grey while only read; the mandatory colour stays.
-    if (ui_common::corControle(memOutraParte) != ui_common::corObrigatoria())
-        ui_common::pintaControle(memOutraParte, memOutraParte->isReadOnly() ? QColor(227, 227, 227) : QColor(Qt::white));
+    pintaMemo();
     mostraCodificados(codificado);
     // The picker list and the click box only while the folder is edited.
     const bool edicao = p.isEditing() && !m_tabela;

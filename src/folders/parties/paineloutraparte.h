@@ -37,6 +37,9 @@ public:
     ~PainelOutraParte() override;
 
     QPlainTextEdit* memo() const { return memOutraParte; }
+    // The memo's colour after its read-only state changed: light grey while
+    // only read, white otherwise; the mandatory-field colour stays.
+    void pintaMemo();
     bool tabelaOutraParte() const { return m_tabela; }
 
     // The first state of the controls (at the screen's creation): table or

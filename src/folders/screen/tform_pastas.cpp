@@ -1086,8 +1086,7 @@ void TForm_Pastas::AplicaMarcasSeguranca()
         const bool tabela = m_outraParte && m_outraParte->tabelaOutraParte();
         memOutraParte->setReadOnly(tabela || marcado);
         if (marcado && !tabela) ui_common::pintaControle(memOutraParte, ui_common::corSomenteLeitura());
-        else if (ui_common::corControle(memOutraParte) != ui_common::corObrigatoria())
-            ui_common::pintaControle(memOutraParte, memOutraParte->isReadOnly() ? QColor(227, 227, 227) : QColor(Qt::white));
+        else if (m_outraParte) m_outraParte->pintaMemo();
     }
     for (QTabWidget* abas : findChildren<QTabWidget*>()) {
         for (int i = 0; i < abas->count(); ++i) {
@@ -1655,9 +1654,7 @@ void TForm_Pastas::ajustaMemoOutraParte(MemoOutraParte estado)
     memOutraParte->setEnabled(estado != MemoOutraParte::Desabilitado);
     const bool leitura = estado != MemoOutraParte::Editavel;
     memOutraParte->setReadOnly(leitura);
-    // Light grey while only read, white otherwise; a mandatory mark keeps its colour.
-    if (ui_common::corControle(memOutraParte) != ui_common::corObrigatoria())
-        ui_common::pintaControle(memOutraParte, leitura ? QColor(211, 211, 211) : QColor(Qt::white));
+    if (m_outraParte) m_outraParte->pintaMemo();
 }
 
 void TForm_Pastas::btnSetorClick()
