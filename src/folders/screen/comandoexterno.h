@@ -13,8 +13,9 @@
 namespace lavrix::folders {
 
 // Key of the installation settings listing the programs the command lines
-// may start (one entry per program, separated by ";" or a list).
-inline constexpr const char* kChaveProgramasPermitidos = "IntegracaoGED/ProgramasPermitidos";
+// may start (one entry per program, separated by ";" or a list); the
+// simplified folder screens read the same key.
+inline constexpr const char* kChaveProgramasPermitidos = "Integracao/ProgramasPermitidos";
 
 struct ComandoExterno {
     QString programa;

@@ -426,12 +426,7 @@ bool ExecutaComandoIntegracao(const QString& modelo, const QString& marcador, co
 {
     const auto comando = MontaComandoIntegracao(modelo, marcador, valor);
     if (!comando) return false;
-    const QStringList permitidos = core::InstallationSettings::value(QString::fromLatin1(kProgramasIntegracao))
-                                       .toString()
-                                       .split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    bool listado = false;
-    for (const QString& p : permitidos) listado = listado || p.trimmed() == comando->programa;
-    if (!listado) {
+    if (!folders::ProgramaPermitido(comando->programa)) {
         ui::warning(QStringLiteral("O programa \"") + comando->programa +
                     QStringLiteral("\" não está entre os programas de integração permitidos nesta instalação."));
         return false;

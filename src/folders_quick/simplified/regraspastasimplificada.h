@@ -4,6 +4,7 @@
 // save, closing and reopening, deletion, the movement rules (export mark,
 // deletion log, the folder after a new movement, copies into the other
 // selected folders) and the external integration commands.
+#include "folders/screen/comandoexterno.h"
 #include "platform/dataset/recordset.h"
 #include "platform/db/database.h"
 #include "platform/db/sqlcondition.h"
@@ -93,7 +94,7 @@ void CopiaMovimentacao(db::Database& db, const db::RecordSet& mov, const QString
 // --- integration commands ---
 // The installation setting that lists the programs an integration command
 // may start (separated by ";"); empty: none.
-inline constexpr const char* kProgramasIntegracao = "Integracao/ProgramasPermitidos";
+inline constexpr const char* kProgramasIntegracao = folders::kChaveProgramasPermitidos;
 // The output folder of the digitisation file.
 inline constexpr const char* kPastaDigitalizacao = "Integracao/PastaDigitalizacao";
 
