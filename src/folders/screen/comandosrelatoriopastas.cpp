@@ -1,7 +1,6 @@
 #include "folders/screen/comandosrelatoriopastas.h"
 
 #include "core/access/accesscodes.h"
-#include "core/datamodule/tdatam_ger.h"
 #include "folders/screen/arvorepastas.h"
 #include "folders/screen/capapasta.h"
 #include "folders/screen/listagempastas.h"
@@ -62,12 +61,7 @@ ComandosRelatorioPastas::ComandosRelatorioPastas(TForm_Pastas& tela, QObject* pa
     insere(btnCapa);
     insere(chkFrenteVerso);
     insere(btnExportarExcel);
-    // The cover is for the installations that print it (the customer
-    // layouts may show it for others).
-    const QString perfil = core::datamGer().instalacao();
-    const bool capa = perfil == QLatin1String("QuillonSP") || perfil == QLatin1String("QuillonBH");
-    btnCapa->setVisible(capa);
-    chkFrenteVerso->setVisible(capa);
+    // The cover and its duplex box show where the installation layouts say.
 
     // The result tree's menu: the standard grid commands and the export.
     ArvorePastas* arvore = tela.arvore();
