@@ -70,8 +70,6 @@ const Definicao kDefinicoes[] = {
     {C::AgentesPericulosos, "Agentes Periculosos", "cbxAgentesPericulosos", Tipo::Lista, "Codigo_AgentePeric"},
 };
 
-constexpr int kTagData = 547;
-
 } // namespace
 
 TFrm_Pesquisa_Trabalhista::TFrm_Pesquisa_Trabalhista(QWidget* parent) : QWidget(parent)
@@ -115,7 +113,7 @@ TFrm_Pesquisa_Trabalhista::TFrm_Pesquisa_Trabalhista(QWidget* parent) : QWidget(
         }
         case Tipo::Data: {
             auto* e = new QLineEdit(painel);
-            e->setProperty("tag", kTagData);
+            e->setProperty("tag", int(ui_common::TagData));
             e->setInputMask(s("00/00/0000;_"));
             controle = e;
             break;
@@ -173,7 +171,7 @@ FiltroTrabalhista TFrm_Pesquisa_Trabalhista::ETrabalhista() const
         } else if (auto* simNao = qobject_cast<QComboBox*>(c.controle)) {
             if (simNao->currentIndex() >= 0) f.criterios.append({c.criterio, simNao->currentIndex()});
         } else if (auto* e = qobject_cast<QLineEdit*>(c.controle)) {
-            if (e->property("tag").toInt() == kTagData) {
+            if (e->property("tag").toInt() == int(ui_common::TagData)) {
                 const QDate d = QDate::fromString(e->text().trimmed(), s("dd/MM/yyyy"));
                 if (d.isValid()) f.criterios.append({c.criterio, d});
             } else if (!e->text().trimmed().isEmpty()) {
