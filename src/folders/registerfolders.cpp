@@ -22,19 +22,6 @@
 
 namespace lavrix::folders {
 
-namespace {
-
-// The argument text of an entry "name(argument)".
-QString argumento(const QString& entrada)
-{
-    const qsizetype abre = entrada.indexOf(QLatin1Char('('));
-    const qsizetype fecha = entrada.lastIndexOf(QLatin1Char(')'));
-    if (abre < 0 || fecha <= abre) return {};
-    return entrada.mid(abre + 1, fecha - abre - 1).trimmed();
-}
-
-} // namespace
-
 void registerFolders()
 {
     // The folder record's own tables are deleted with a folder
@@ -71,7 +58,7 @@ void registerFolders()
     ui_common::registerScreen(QStringLiteral("TForm_Pastas"), [](QWidget* parent, const ui_common::ScreenRequest& r) {
         auto* tela = new TForm_Pastas(parent);
         if (r.entry.startsWith(QLatin1String("abreext"), Qt::CaseInsensitive))
-            tela->abreext(argumento(r.entry));
+            tela->abreext(r.argument());
         else
             tela->inicia();
         return tela;
@@ -81,12 +68,12 @@ void registerFolders()
     // condition to the page that opened it.
     ui_common::registerScreen(QStringLiteral("TfrmHistWorkFlow"), [](QWidget* parent, const ui_common::ScreenRequest& r) {
         auto* tela = new TfrmHistWorkFlow(parent);
-        tela->inicia(argumento(r.entry));
+        tela->inicia(r.argument());
         return tela;
     });
     ui_common::registerScreen(QStringLiteral("TfrmHistFasePasta"), [](QWidget* parent, const ui_common::ScreenRequest& r) {
         auto* tela = new TfrmHistFasePasta(parent);
-        tela->inicia(argumento(r.entry));
+        tela->inicia(r.argument());
         return tela;
     });
     ui_common::registerScreen(QStringLiteral("TfrmHistFase_Filtro"), [](QWidget* parent, const ui_common::ScreenRequest&) {

@@ -17,6 +17,14 @@ QHash<QString, ScreenFactory>& registry()
 }
 } // namespace
 
+QString ScreenRequest::argument() const
+{
+    const qsizetype abre = entry.indexOf(QLatin1Char('('));
+    const qsizetype fecha = entry.lastIndexOf(QLatin1Char(')'));
+    if (abre < 0 || fecha <= abre) return {};
+    return entry.mid(abre + 1, fecha - abre - 1).trimmed();
+}
+
 void registerScreen(const QString& className, ScreenFactory factory) { registry().insert(className, std::move(factory)); }
 
 void unregisterScreen(const QString& className) { registry().remove(className); }

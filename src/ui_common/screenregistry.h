@@ -15,6 +15,9 @@ struct ScreenRequest {
     QString screen;  // class name
     QString entry;   // entry operation and arguments, as the screen's contract names them ("inicia(1)")
     QString command; // objectName of the menu command that asked; empty when another screen asks
+    // The text between the entry's parentheses, trimmed ("abreext(F-1)" →
+    // "F-1"); empty when it has none.
+    QString argument() const;
 };
 
 // Creates the screen (a QDialog for the modal openings) with `parent` as its

@@ -294,19 +294,10 @@ void TelaPartesPasta::reescreveMemo(db::RecordSet& rs)
 
 namespace {
 
-// The folder code of an entry "inicia(code)".
-QString pastaDaEntrada(const QString& entrada)
-{
-    const qsizetype abre = entrada.indexOf(QLatin1Char('('));
-    const qsizetype fecha = entrada.lastIndexOf(QLatin1Char(')'));
-    if (abre < 0 || fecha <= abre) return {};
-    return entrada.mid(abre + 1, fecha - abre - 1).trimmed();
-}
-
 template <class Tela>
 QWidget* criaTela(QWidget* parent, const ui_common::ScreenRequest& r)
 {
-    const QString pasta = pastaDaEntrada(r.entry);
+    const QString pasta = r.argument();
     if (pasta.isEmpty()) return nullptr;
     auto* tela = new Tela(parent);
     ui_common::DesabilitaMinimizar(tela);

@@ -41,14 +41,6 @@ const Linha kLinhas[] = {
     {"Ulmo_VRLivre2", "Ulmo_Chk5", nullptr, "Ulmo_NoveVRLivre2"},
 };
 
-QString argumento(const QString& entrada)
-{
-    const qsizetype abre = entrada.indexOf(QLatin1Char('('));
-    const qsizetype fecha = entrada.lastIndexOf(QLatin1Char(')'));
-    if (abre < 0 || fecha <= abre) return {};
-    return entrada.mid(abre + 1, fecha - abre - 1).trimmed();
-}
-
 std::optional<Currency> lido(const QString& texto)
 {
     const QString t = texto.trimmed();
@@ -272,7 +264,7 @@ void RegistraCustomizacaoUlmo()
 {
     ui_common::registerScreen(QStringLiteral("TfrmCustomizacaoUlmo"), [](QWidget* parent, const ui_common::ScreenRequest& r) {
         auto* tela = new TfrmCustomizacaoUlmo(core::database(), parent);
-        tela->inicia(argumento(r.entry));
+        tela->inicia(r.argument());
         return tela;
     });
     registraParticipanteExclusaoPasta({.nome = QStringLiteral("CustomizacoesUlmo"),
