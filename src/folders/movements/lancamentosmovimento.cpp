@@ -9,21 +9,16 @@
 #include "core/services/digitalizacaomovimento.h"
 #include "core/session.h"
 #include "folders/parties/regraspastas.h"
-#include "folders/screen/tform_pastas.h"
 #include "folders/screen/telasfilhas.h"
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"
-#include "shell/main/childwindows.h"
 #include "shell/main/tmain_form.h"
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/screenregistry.h"
 
-#include <QAction>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QHash>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 
@@ -252,6 +247,12 @@ QString TextoPellor(const DadosLancamento& d)
     return s("Caso: ") + d.descricao + s("\rProcesso: ") + NumeroProcesso(d) + s("\rVara: ") + d.varaDescricao;
 }
 
+QString IncluiDadosSeguradora(const DadosLancamento& d, const QString& perfil)
+{
+    if (!perfil.startsWith(QLatin1String("Ulmo")) || d.sinistro.trimmed().isEmpty()) return {};
+    return s("\rSinistro:") + d.sinistro + s("    Ramo:") + d.ramo + s("    Produto:") + d.produto;
+}
+
 QString TextoDebite(const DadosLancamento& d, const ContextoLancamento& c, bool daPasta)
 {
     const QString& perfil = c.perfil;
@@ -284,7 +285,7 @@ QString TextoDebite(const DadosLancamento& d, const ContextoLancamento& c, bool 
     // 5. the movement's description
     if (perfil == QLatin1String("Pirk") && !daPasta) t += s("\rObservações: ") + d.movDescricao;
     // 6. the insurer lines
-    t += TForm_Pastas::IncluiDadosSeguradora(d, perfil);
+    t += IncluiDadosSeguradora(d, perfil);
     // 7. Bexmor's own text
     if (perfil == QLatin1String("Bexmor")) t = TextoBexmor(d, !daPasta);
     // 8. the client's reference

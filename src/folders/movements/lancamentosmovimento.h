@@ -107,6 +107,9 @@ QString TextoFichaPasta(const DadosLancamento& d);
 QString TextoBexmor(const DadosLancamento& d, bool comDescricao);
 // Pellor's folder text.
 QString TextoPellor(const DadosLancamento& d);
+// "\rSinistro:… Ramo:… Produto:…" for a profile beginning with Ulmo and a
+// folder with a claim number; empty otherwise.
+QString IncluiDadosSeguradora(const DadosLancamento& d, const QString& perfil);
 // The expense text in its eight steps, for the movement or the folder.
 QString TextoDebite(const DadosLancamento& d, const ContextoLancamento& c, bool daPasta);
 

@@ -287,8 +287,7 @@ const QStringList& TForm_Pastas::abas()
 
 QString TForm_Pastas::IncluiDadosSeguradora(const DadosLancamento& d, const QString& perfil)
 {
-    if (!perfil.startsWith(QLatin1String("Ulmo")) || d.sinistro.trimmed().isEmpty()) return {};
-    return s("\rSinistro:") + d.sinistro + s("    Ramo:") + d.ramo + s("    Produto:") + d.produto;
+    return folders::IncluiDadosSeguradora(d, perfil);
 }
 
 TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nivel(nivel)

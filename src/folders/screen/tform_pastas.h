@@ -79,8 +79,7 @@ public:
     // The main tabs in their order (captions).
     static const QStringList& abas();
     // The insurer's data of a folder, appended to the description of an
-    // expense started from it: "\rSinistro:… Ramo:… Produto:…" for a profile
-    // beginning with Ulmo and a folder with a claim number; empty otherwise.
+    // expense started from it (the expense text's own rule).
     static QString IncluiDadosSeguradora(const DadosLancamento& d, const QString& perfil);
 
     // nivel: the folder screen level (0, 1 or 2) of the menu item, written
