@@ -558,11 +558,8 @@ void ValoresComplemento::btnContratoClick()
         return;
     }
     editaPasta();
-    ui_common::PedidoSeletor pedido;
-    pedido.operacao = parametro("IniciaContrato") ? s("IniciaContratoAtivo") : s("IniciaContrato");
-    pedido.atual = campo("Contrato");
-    pedido.argumento = cliente;
-    const std::optional<QString> contrato = ui_common::escolheCodigos(pedido);
+    const std::optional<QString> contrato =
+        ui_common::escolheContrato(cliente, campo("Contrato"), parametro("IniciaContrato"));
     if (!contrato) return;
     p.setValue(s("Contrato"), contrato->trimmed().isEmpty() ? QVariant() : QVariant(contrato->trimmed()));
     saiContrato();
