@@ -1000,12 +1000,13 @@ void TForm_Pastas::PRefreshPasta(bool abreDependentes, bool fechaMovimentos)
     if (!abreDependentes || pasta.isEmpty()) return;
     for (const ListaDependente& l : std::as_const(m_dependentes))
         if (l.abre) l.abre(pasta);
+    // Before the tab loads: the complement page shows the mark as this one does.
+    chkConfidencial->setVisible(mostraConfidencial());
     CarregaAbaAtiva();
     // The contacts are read again while the inner "Contato" tab shows.
     if (pgcPastas->currentWidget() == m_paginas.value(s("Pastas")) && LegendaAba(pgcPasta, pgcPasta->currentIndex()) == s("Contato"))
         mudouAbaPasta();
     TrocaCorLabel(corAbasPasta(), false);
-    chkConfidencial->setVisible(mostraConfidencial());
     atualizaLegendaGed();
     emit pastaAtualizada(pasta);
 }

@@ -295,7 +295,10 @@ private:
     void saiCliente();
     void ajustaMemoOutraParte(MemoOutraParte estado) override;
     void mostraCodigoOutraParte() override;
+    // Leaving the sector: its check (description, defaults), then the
+    // sector's control rules.
     bool saiSetor();
+    bool validaSetor();
     void entraSetor();
     void unidadeMudou();
     void focoArvoreMudou();
