@@ -667,10 +667,7 @@ QWidget* TForm_Pastas::montaInformacoes()
         if (!chaveDoCliente(texto(m_pastas->value(s("Codigo"))), edtCliente->text().trimmed()))
             for (const char* c : {"Codigo", "Numero", "Codigo_Comp"}) m_pastas->setValue(s(c), QVariant());
     });
-    ui::conecta(edtSetor, &QLineEdit::editingFinished, this, [this] {
-        saiSetor();
-        AjustaOutraParteSetor();
-    });
+    ui::conecta(edtSetor, &QLineEdit::editingFinished, this, [this] { saiSetor(); });
     edtSetor->installEventFilter(this);
     return pagina;
 }
@@ -1675,7 +1672,6 @@ void TForm_Pastas::btnSetorClick()
     m_pastas->setValue(s("Setor"), setor->isEmpty() ? QVariant() : QVariant(*setor));
     if (edtSetor->isEnabled()) edtSetor->setFocus();
     saiSetor();
-    AjustaOutraParteSetor();
 }
 
 void TForm_Pastas::entraSetor()
@@ -1687,6 +1683,14 @@ void TForm_Pastas::entraSetor()
 }
 
 bool TForm_Pastas::saiSetor()
+{
+    // Whatever the sector check answers, the controls follow the sector.
+    const bool valido = validaSetor();
+    AjustaOutraParteSetor();
+    return valido;
+}
+
+bool TForm_Pastas::validaSetor()
 {
     if (!m_pastas->isActive() || m_pastas->isEmpty()) return true;
     const QString setor = texto(m_pastas->value(s("Setor"))).trimmed();
