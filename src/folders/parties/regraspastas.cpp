@@ -50,6 +50,16 @@ QVariant advogadoClienteSetor(db::Database& db, const char* coluna, const QStrin
 
 // --- defaults of a client, sector and process type ------------------------------------
 
+bool AjusteLigado(db::Database& db, const char* coluna)
+{
+    try {
+        const QVariant v = db.scalar(QStringLiteral("SELECT %1 FROM Rirod_Default_").arg(QString::fromLatin1(coluna)));
+        return v.isValid() && !v.isNull() && v.toInt() != 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 QVariant BuscaIndiceTipoSetor(db::Database& db, const QString& setor, const QString& tipoProcesso,
                               const QString& referencia)
 {

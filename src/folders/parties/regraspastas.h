@@ -22,6 +22,10 @@
 
 namespace lavrix::folders {
 
+// A column of the settings row (Rirod_Default_) read as a switch at each use:
+// false without the row, for a null or zero value and when it cannot be read.
+bool AjusteLigado(db::Database& db, const char* coluna);
+
 // --- defaults of a client, sector and process type ------------------------------------
 // Symbol of the correction index configured for the pair (sector, process
 // type) and the reference ("#moeda_pasta" for the folder's own index); null

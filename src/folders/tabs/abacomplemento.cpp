@@ -5,6 +5,7 @@
 #include "core/routines/contadores.h"
 #include "core/services/regrasperfil.h"
 #include "folders/objects/padroespasta.h"
+#include "folders/parties/regraspastas.h"
 #include "folders/screen/botoespainelaba.h"
 #include "folders/screen/contextopasta.h"
 #include "folders/screen/fnumero_pasta.h"
@@ -47,12 +48,6 @@ QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString();
 
 const char* const kAba = "Complemento";
 
-// A column of the settings row read as a switch (false without the row).
-bool ajusteLigado(db::Database db, const char* coluna)
-{
-    const QVariant v = db.scalar(s("SELECT ") + QString::fromLatin1(coluna) + s(" FROM Rirod_Default_"));
-    return v.isValid() && !v.isNull() && v.toString().trimmed() != QLatin1String("0") && v.toInt() != 0;
-}
 
 bool marcadoBloqueado(const QWidget* w) { return ui_common::tagDe(w) == ui_common::TagBloqueadoRegra; }
 
@@ -758,8 +753,9 @@ void AbaComplemento::saiStatus()
 
 void AbaComplemento::HabilitaStatus()
 {
+    db::Database db = m_pastas.database();
     const bool permitidoStatus =
-        !ajusteLigado(m_pastas.database(), "Seg_AltaPastas") || ui_common::acessoPermitido(core::access::PastaStatus, false);
+        !AjusteLigado(db, "Seg_AltaPastas") || ui_common::acessoPermitido(core::access::PastaStatus, false);
     QList<QWidget*> controles{cbStatus};
     if (QWidget* pastas = m_tela.paginaAba(s("Pastas")))
         if (auto* outro = pastas->findChild<QComboBox*>(s("cbStatus"))) controles << outro;

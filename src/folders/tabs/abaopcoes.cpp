@@ -4,6 +4,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/safesave.h"
 #include "core/session.h"
+#include "folders/parties/regraspastas.h"
 #include "folders/screen/contextopasta.h"
 #include "folders/screen/tpastas.h"
 #include "folders/screen/botoespainelaba.h"
@@ -39,16 +40,6 @@ QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString();
 const char* const kAba = "Opções";
 const char* const kArquivo = "TBudPastas";
 
-// A switch of the settings row, read at each use.
-bool ajuste(db::Database& db, const char* coluna)
-{
-    try {
-        const QVariant v = db.scalar(s("SELECT %1 FROM Rirod_Default_").arg(QString::fromLatin1(coluna)));
-        return v.isValid() && !v.isNull() && v.toInt() != 0;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
 
 // "  :  " as the mask leaves an untouched box.
 bool horasVazias(const QVariant& v) { return texto(v).remove(QLatin1Char(':')).trimmed().isEmpty(); }
@@ -63,7 +54,7 @@ bool VerificaBudget(db::RecordSet& ds)
         return false;
     }
     db::Database db = ds.database();
-    if (!ajuste(db, "Budget_Horas")) return true;
+    if (!AjusteLigado(db, "Budget_Horas")) return true;
     for (const char* c : {"PB_Instancia", "PB_Grupo_adv"})
         if (texto(ds.value(s(c))).trimmed().isEmpty()) ds.setValue(s(c), s("Todas"));
     // The same group and instance twice would count the hours twice; the row
@@ -217,7 +208,7 @@ void AbaOpcoes::monta(QWidget* pagina)
 
     // The instance column only where the installation plans per instance.
     db::Database db = m_bud.database();
-    const bool instancia = core::datamGer().instalacao() == QLatin1String("Brisco") && ajuste(db, "Budget_Horas");
+    const bool instancia = core::datamGer().instalacao() == QLatin1String("Brisco") && AjusteLigado(db, "Budget_Horas");
     grdBudget->setColumnVisible(grdBudget->columnByField(s("Instancia_ext")), instancia);
     if (instancia) grdBudget->setColumnWidth(grdBudget->columnByField(s("Grupo_ext")), 300);
     lblInstancia->setVisible(instancia);
@@ -235,7 +226,7 @@ bool AbaOpcoes::carrega(const QString& pasta)
     if (pasta.isEmpty()) return true;
     if (m_bud.isEditing() && m_pasta == pasta) return true;
     db::Database db = m_bud.database();
-    m_permiteAlterar = ajuste(db, "Permite_Alt_Proc");
+    m_permiteAlterar = AjusteLigado(db, "Permite_Alt_Proc");
     m_bud.setReadOnly(!m_permiteAlterar);
     AbreListaPasta(m_bud, m_pasta, pasta, s("PB_id"));
     estado();

@@ -46,16 +46,6 @@ QString texto(const QVariant& v) { return v.isNull() || !v.isValid() ? QString()
 
 QDate hojeOu(const QDate& d) { return d.isValid() ? d : QDate::currentDate(); }
 
-// A switch of the settings row, read at each use.
-bool ajuste(db::Database& db, const char* coluna)
-{
-    try {
-        const QVariant v = db.scalar(s("SELECT %1 FROM Rirod_Default_").arg(QString::fromLatin1(coluna)));
-        return v.isValid() && !v.isNull() && v.toInt() != 0;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
 
 bool parametro(const char* nome) { return core::datamGer().LeParametroLogico(QString::fromLatin1(nome)); }
 
@@ -465,7 +455,7 @@ void ValoresComplemento::btnContaClick()
     const QString setor = campo("Setor");
     const bool modoSetor = parametro("HabilitaVinculoContaIdentSetor") && !setor.isEmpty();
     const bool antesCliente = parametro("PesquisarCtaIdentAntesCliente");
-    const bool ativas = (ajuste(db, "ApenasContasAtivas") && p.state() == db::DataSetState::Insert) ||
+    const bool ativas = (AjusteLigado(db, "ApenasContasAtivas") && p.state() == db::DataSetState::Insert) ||
                         core::datamGer().instalacao() == QLatin1String("Mervot");
 
     QString operacao;
