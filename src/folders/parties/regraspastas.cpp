@@ -50,6 +50,15 @@ QVariant advogadoClienteSetor(db::Database& db, const char* coluna, const QStrin
 
 // --- defaults of a client, sector and process type ------------------------------------
 
+QString SqlTiposProcessoDoSetor()
+{
+    return QStringLiteral("SELECT DISTINCT T.Codigo FROM Rirod_TipoP T WHERE T.Codigo NOT LIKE '%.' AND ("
+                          "EXISTS (SELECT 1 FROM Rirod_TipoProc_SetorCusto_Assoc A "
+                          "WHERE A.Id_TipoProcesso = T.Id_TipoProcesso AND A.Codigo_Setor = :setor) OR "
+                          "NOT EXISTS (SELECT 1 FROM Rirod_TipoProc_SetorCusto_Assoc A "
+                          "WHERE A.Id_TipoProcesso = T.Id_TipoProcesso))");
+}
+
 bool AjusteLigado(db::Database& db, const char* coluna)
 {
     try {

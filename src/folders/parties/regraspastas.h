@@ -26,6 +26,11 @@ namespace lavrix::folders {
 // false without the row, for a null or zero value and when it cannot be read.
 bool AjusteLigado(db::Database& db, const char* coluna);
 
+// The codes of the leaf process types a cost sector offers: those linked to
+// it (Rirod_TipoProc_SetorCusto_Assoc) and those linked to no sector; the
+// sector is the parameter :setor.
+QString SqlTiposProcessoDoSetor();
+
 // --- defaults of a client, sector and process type ------------------------------------
 // Symbol of the correction index configured for the pair (sector, process
 // type) and the reference ("#moeda_pasta" for the folder's own index); null

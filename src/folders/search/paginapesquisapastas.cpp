@@ -5,6 +5,7 @@
 #include "core/routines/localsettings.h"
 #include "core/services/regrasperfil.h"
 #include "core/session.h"
+#include "folders/parties/regraspastas.h"
 #include "folders/screen/tpastas.h"
 #include "folders/search/montapesquisapastas.h"
 #include "folders/search/tfrm_pesquisa_trabalhista.h"
@@ -478,12 +479,7 @@ void PaginaPesquisaPastas::filtrosListas()
         const std::optional<QStringList> perfil = regraPerfil("tipo_projeto");
         const QString setor = edtSetor->text().trimmed();
         if (setor.isEmpty()) return perfil;
-        return ambos(valoresDe(QStringLiteral("SELECT T.Codigo FROM Rirod_TipoP T WHERE T.Codigo NOT LIKE '%.' AND "
-                                              "(T.Id_TipoProcesso IN (SELECT A.Id_TipoProcesso FROM Rirod_TipoProc_SetorCusto_Assoc A "
-                                              "WHERE A.Codigo_Setor = :s) OR NOT EXISTS (SELECT 1 FROM "
-                                              "Rirod_TipoProc_SetorCusto_Assoc A WHERE A.Id_TipoProcesso = T.Id_TipoProcesso))"),
-                               {{QStringLiteral("s"), setor}}),
-                     perfil);
+        return ambos(valoresDe(SqlTiposProcessoDoSetor(), {{QStringLiteral("setor"), setor}}), perfil);
     };
     cbxTipoProcesso->regra = tipos;
     cbxTipoPareceres->regra = tipos;

@@ -602,12 +602,7 @@ QSet<QString> AbaComplemento::tiposDoSetor(const QString& setor) const
 {
     QSet<QString> codigos;
     db::Database db = m_pastas.database();
-    db::Query q = db.query(s("SELECT DISTINCT T.Codigo FROM Rirod_TipoP T WHERE T.Codigo NOT LIKE '%.' AND ("
-                             "EXISTS (SELECT 1 FROM Rirod_TipoProc_SetorCusto_Assoc A "
-                             "WHERE A.Id_TipoProcesso = T.Id_TipoProcesso AND A.Codigo_Setor = :setor) OR "
-                             "NOT EXISTS (SELECT 1 FROM Rirod_TipoProc_SetorCusto_Assoc A "
-                             "WHERE A.Id_TipoProcesso = T.Id_TipoProcesso))"),
-                           {{s("setor"), setor}});
+    db::Query q = db.query(SqlTiposProcessoDoSetor(), {{s("setor"), setor}});
     q.exec();
     while (q.next()) codigos.insert(q.text(s("Codigo")));
     return codigos;
