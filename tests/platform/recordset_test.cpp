@@ -165,6 +165,35 @@ TEST_P(RecordSetTest, EventsRunInOrderAndBeforePostCanRefuse)
     EXPECT_EQ(rs->recordCount(), 3);
 }
 
+// A new record whose set-up fails (its defaults, or what runs right after
+// them) is withdrawn: the set browses the record it was on, so no screen
+// stays in an insert the user never got.
+TEST_P(RecordSetTest, ANewRecordWhoseSetUpFailsIsWithdrawn)
+{
+    for (const bool depois : {false, true}) {
+        SCOPED_TRACE(depois ? "afterInsert" : "onNewRecord");
+        auto rs = openReg();
+        ASSERT_TRUE(rs->locate(QStringLiteral("codigo"), QStringLiteral("B2")));
+        const auto falha = [](RecordSet&) { throw DataSetError(QStringLiteral("falhou")); };
+        if (depois) rs->afterInsert = falha;
+        else rs->onNewRecord = falha;
+        QSignalSpy states(rs.get(), &RecordSet::stateChanged);
+        EXPECT_THROW(rs->append(), DataSetError);
+        EXPECT_EQ(rs->state(), DataSetState::Browse);
+        EXPECT_EQ(states.count(), 2); // insert, browse
+        EXPECT_EQ(rs->recordCount(), 3);
+        EXPECT_EQ(rs->value(QStringLiteral("codigo")).toString(), QStringLiteral("B2"));
+        // The next insert works.
+        rs->onNewRecord = nullptr;
+        rs->afterInsert = nullptr;
+        rs->append();
+        rs->setValue(QStringLiteral("codigo"), QStringLiteral("Z8"));
+        rs->post();
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM T_Reg WHERE codigo = 'Z8'")).toInt(), 1);
+        db().exec(QStringLiteral("DELETE FROM T_Reg WHERE codigo = 'Z8'"));
+    }
+}
+
 TEST_P(RecordSetTest, RefreshComesBackToTheSameRecordByKey)
 {
     auto rs = openReg();

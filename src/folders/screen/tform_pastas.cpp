@@ -1741,9 +1741,12 @@ void TForm_Pastas::TravaAbasMovimentacao(bool travar)
 {
     if (travar == !m_abasAntesMovimentacao.isEmpty()) return;
     if (travar) {
+        // The movement tab stays in front, so its record buttons stay in reach.
+        for (int i = 0; i < pgcPastas->count(); ++i)
+            if (LegendaAba(pgcPastas, i) == s("Movimentação")) pgcPastas->setCurrentIndex(i);
         for (int i = 0; i < pgcPastas->count(); ++i) {
             m_abasAntesMovimentacao << qMakePair(i, pgcPastas->isTabEnabled(i));
-            if (LegendaAba(pgcPastas, i) != QLatin1String("Movimentação")) pgcPastas->setTabEnabled(i, false);
+            if (LegendaAba(pgcPastas, i) != s("Movimentação")) pgcPastas->setTabEnabled(i, false);
         }
         m_abasAntesMovimentacao << qMakePair(-1, m_arvore->isEnabled()) << qMakePair(-2, pnlBotoes->isEnabled());
         m_arvore->setEnabled(false);
@@ -1766,7 +1769,7 @@ bool TForm_Pastas::IniciaNovaMovimentacao(const core::MovimentacaoPredefinida& m
         return false;
     }
     for (int i = 0; i < pgcPastas->count(); ++i)
-        if (LegendaAba(pgcPastas, i) == QLatin1String("Movimentação")) pgcPastas->setCurrentIndex(i);
+        if (LegendaAba(pgcPastas, i) == s("Movimentação")) pgcPastas->setCurrentIndex(i);
     return m_novaMovimentacao(movimentacao);
 }
 

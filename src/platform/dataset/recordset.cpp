@@ -911,6 +911,7 @@ void RecordSet::newRecord(int at)
     if (isEditing()) post();
     if (beforeInsert) beforeInsert(*this);
     const int pos = at < 0 ? recordCount() : at;
+    const int before = m_cur;
     Changing changing(m_changing);
     Row r;
     r.id = newId();
@@ -922,11 +923,32 @@ void RecordSet::newRecord(int at)
     m_assigned = QList<bool>(m_dataCount, false);
     m_bof = m_eof = false;
     emit rowInserted(pos);
-    setState(DataSetState::Insert);
-    if (onNewRecord) onNewRecord(*this);
-    emit currentChanged(m_cur);
-    emit fieldChanged(nullptr);
-    if (afterInsert) afterInsert(*this);
+    try {
+        setState(DataSetState::Insert);
+        if (onNewRecord) onNewRecord(*this);
+        emit currentChanged(m_cur);
+        emit fieldChanged(nullptr);
+        if (afterInsert) afterInsert(*this);
+    } catch (...) {
+        // A new record whose set-up failed (its defaults, or what reacts to
+        // the insert state) is withdrawn, so no screen stays in an insert the
+        // user never got: back to the record it was on.
+        if (m_state == DataSetState::Insert && m_cur == pos) {
+            emit rowAboutToBeRemoved(pos);
+            m_rows.erase(m_rows.begin() + pos);
+            emit rowRemoved(pos);
+            m_cur = m_rows.empty() ? -1 : qBound(0, before, recordCount() - 1);
+            m_buffer.clear();
+            m_assigned.clear();
+            m_bof = m_cur <= 0;
+            m_eof = m_rows.empty();
+            setState(DataSetState::Browse);
+            emit rowChanged(m_cur);
+            emit currentChanged(m_cur);
+            emit fieldChanged(nullptr);
+        }
+        throw;
+    }
 }
 
 void RecordSet::edit()
