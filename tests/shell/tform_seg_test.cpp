@@ -167,6 +167,39 @@ TEST_P(TFormSegTest, ChecksANewUserInOrderAndSavesIt)
     EXPECT_TRUE(shell::SP_ConferirSenhaUsuario(db(), s("NOVO"), s("Inicial#1")));
 }
 
+// Rights are set the way a user sets them: a level chosen in an area's list
+// (without ticking its box first) is saved by "Gravar" with the user.
+TEST_P(TFormSegTest, LevelsChosenInTheListsAreSavedWithTheUser)
+{
+    usuario(s("ANA"), s("P4"), s("ADV1"));
+    TForm_seg* w = abre();
+    const auto escolhe = [&](char letra, int nivel) {
+        auto* lista = find<QComboBox>(w, s("cbNivel%1").arg(QLatin1Char(letra)));
+        lista->setCurrentIndex(nivel);
+        emit lista->activated(nivel);
+    };
+    vaiPara(w, s("ANA"));
+    escolhe('P', 5);
+    escolhe('D', 6);
+    EXPECT_TRUE(find<QCheckBox>(w, s("chkAreaD"))->isChecked());
+    ASSERT_TRUE(click(w, s("BtnGravar")));
+    EXPECT_TRUE(prompts.records().isEmpty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(scalar(s("SELECT Ac_area FROM Rirod_Sistema WHERE Codigo = 'ANA'")).toString(), s("P5D6"));
+
+    // A new user.
+    ASSERT_TRUE(click(w, s("BtnInserir")));
+    type(w, s("edtCodigo"), s("BIA"));
+    type(w, s("edtNome"), s("Bia"));
+    type(w, s("edtCPFCGC"), s("ADV3"));
+    type(w, s("edtSenha"), s("Inicial#1"));
+    type(w, s("edtConfirmaSenha"), s("Inicial#1"));
+    escolhe('C', 3);
+    escolhe('T', 2);
+    ASSERT_TRUE(click(w, s("BtnGravar")));
+    EXPECT_TRUE(prompts.records().isEmpty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(scalar(s("SELECT Ac_area FROM Rirod_Sistema WHERE Codigo = 'BIA'")).toString(), s("C3T2"));
+}
+
 TEST_P(TFormSegTest, ACancelledNewUserLeavesNoAuditRow)
 {
     // The new row takes the settings row's unit, found whatever its case.

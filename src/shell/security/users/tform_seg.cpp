@@ -413,9 +413,14 @@ QWidget* TForm_seg::montaUsuario()
         g->addWidget(nivel, linha, 2);
         m_areas << box;
         m_niveis << nivel;
-        // A change the user makes to the rights starts an edit, so "&Gravar" can save it.
+        // A change the user makes to the rights starts an edit, so "&Gravar"
+        // saves it with the user; a level chosen for an area grants that
+        // area (its box is ticked), so the choice is never lost on save.
         ui::conecta(box, &QCheckBox::clicked, this, [this] { iniciaEdicao(); });
-        ui::conecta(nivel, &QComboBox::activated, this, [this] { iniciaEdicao(); });
+        ui::conecta(nivel, &QComboBox::activated, this, [this, box] {
+            iniciaEdicao();
+            box->setChecked(true);
+        });
         ++linha;
     }
     auto* lb = new QHBoxLayout;
