@@ -47,13 +47,37 @@ TEST(CpfCnpj, ConferenceMessagesAndSetting)
     EXPECT_TRUE(ConfereCPFCNPJCampo(s("52998224726"), CliCNPJ_CodigoComposto));
     EXPECT_TRUE(ConfereCPFCNPJCampo(s("...-/"), CliCNPJ_DigitoVerificador));
     EXPECT_TRUE(prompts.records().isEmpty());
-    // The field text is taken as it stands: a punctuated CPF is 14 long and
-    // fails as a CNPJ; 13 characters fail on the length.
-    EXPECT_FALSE(ConfereCPFCNPJCampo(s("529.982.247-25"), CliCNPJ_DigitoVerificador));
+    // A number with its usual punctuation is checked as its digits.
+    EXPECT_TRUE(ConfereCPFCNPJCampo(s("529.982.247-25"), CliCNPJ_DigitoVerificador));
+    EXPECT_TRUE(ConfereCPFCNPJCampo(s("529.982.24725"), CliCNPJ_DigitoVerificador));
+    EXPECT_TRUE(ConfereCPFCNPJCampo(s("12.345.678/0001-95"), CliCNPJ_DigitoVerificador));
+    EXPECT_TRUE(ConfereCPFCNPJ(s("123.456.789-09"), CliCNPJ_DigitoVerificador));
+    EXPECT_TRUE(prompts.records().isEmpty()) << prompts.lastText().toStdString();
+    EXPECT_FALSE(ConfereCPFCNPJCampo(s("529.982.247-26"), CliCNPJ_DigitoVerificador));
     EXPECT_EQ(prompts.lastText(), kDigito);
-    EXPECT_FALSE(ConfereCPFCNPJCampo(s("529.982.24725"), CliCNPJ_DigitoVerificador));
+    EXPECT_FALSE(ConfereCPFCNPJCampo(s("12.345.678/0001-90"), CliCNPJ_DigitoVerificador));
+    EXPECT_EQ(prompts.lastText(), kDigito);
+    EXPECT_FALSE(ConfereCPFCNPJCampo(s("529.982.247-2"), CliCNPJ_DigitoVerificador));
     EXPECT_EQ(prompts.lastText(), kInvalido);
     EXPECT_TRUE(ConfereCPFCNPJCampo(s("11222333000181"), CliCNPJ_DigitoVerificador));
+}
+
+TEST(CpfCnpj, PunctuationIsDroppedOnlyFromANumber)
+{
+    const struct {
+        const char* texto;
+        const char* numero;
+    } casos[] = {
+        {"123.456.789-09", "12345678909"},
+        {"12.345.678/0001-90", "12345678000190"},
+        {" 529 982 247 25", "52998224725"},
+        {"52998224725", "52998224725"},
+        {"001.002", "001002"},
+        {"ABC.123", "ABC.123"},   // a code with letters stays as typed
+        {"...-/", "...-/"},       // no digit: nothing to take
+        {"", ""},
+    };
+    for (const auto& c : casos) EXPECT_EQ(SemPontuacaoCPFCNPJ(s(c.texto)), s(c.numero)) << c.texto;
 }
 
 TEST(CpfCnpj, PrintForms)

@@ -94,18 +94,34 @@ QString DigitosVerificadoresCNPJ(const QString& base12)
     return QString::number(v1) + QString::number(v2);
 }
 
+QString SemPontuacaoCPFCNPJ(const QString& texto)
+{
+    QString numero;
+    bool pontuado = false;
+    for (QChar c : texto) {
+        if (c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('/') || c == QLatin1Char(' ')) {
+            pontuado = true;
+            continue;
+        }
+        const bool letra = CnpjAlfanumerico() && c >= QLatin1Char('A') && c <= QLatin1Char('Z');
+        if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && !letra) return texto;
+        numero.append(c);
+    }
+    return pontuado && TemDigito(numero) ? numero : texto;
+}
+
 bool ConfereCPFCNPJCampo(const QString& textoCampo, int cliCnpj)
 {
     if (cliCnpj != CliCNPJ_DigitoVerificador) return true;
     if (textoCampo.isEmpty() || !TemDigito(textoCampo)) return true;
-    return confere(textoCampo);
+    return confere(SemPontuacaoCPFCNPJ(textoCampo));
 }
 
 bool ConfereCPFCNPJ(const QString& texto, int cliCnpj)
 {
     if (cliCnpj == CliCNPJ_SemChecagem) return true;
     if (texto.isEmpty()) return true;
-    return confere(texto);
+    return confere(SemPontuacaoCPFCNPJ(texto));
 }
 
 bool ConfereCPFCNPJCampo(const QString& textoCampo) { return ConfereCPFCNPJCampo(textoCampo, LeConfiguracaoRotinas().cliCnpj); }

@@ -28,7 +28,14 @@ QString DigitosVerificadoresCNPJ(const QString& base12);
 // Settings-row column CliCNPJ: how client codes are checked.
 enum CliCNPJ { CliCNPJ_DigitoVerificador = 0, CliCNPJ_CodigoComposto = 1, CliCNPJ_SemChecagem = 2 };
 
-// Checks a field's edit text as it stands. True when CliCNPJ is not 0, the
+// A CPF or CNPJ written with its usual punctuation ("123.456.789-09",
+// "12.345.678/0001-90") as its digits: dots, hyphens, slashes and blanks
+// dropped when the text holds nothing else but digits (and the letters of
+// the alphanumeric CNPJ); any other text comes back unchanged. The checks
+// below take the number this way, and the screens store it so.
+QString SemPontuacaoCPFCNPJ(const QString& texto);
+
+// Checks a field's edit text as it stands (punctuation dropped). True when CliCNPJ is not 0, the
 // text is empty or holds no digit; a length other than 11 or 14 shows
 // "CPF/CGC Invalido", wrong check digits "Digito Verificador Invalido"
 // (error boxes) and answer false.

@@ -186,8 +186,11 @@ void ValidaGravacaoCliente(db::Database& db, db::RecordSet& r, const ContextoGra
                                       QStringLiteral("Codigo")))
             recusa();
     }
-    // 4. The code without blanks around it.
-    const QString codigo = texto(r, "Codigo").trimmed();
+    // 4. The code without blanks around it; a CPF or CNPJ under the
+    //    check-digit rule entered as its digits, however it was punctuated.
+    QString codigo = texto(r, "Codigo").trimmed();
+    if (novo && r.value(QStringLiteral("Ing")).toInt() == 0 && cliCnpj(db) == core::CliCNPJ_DigitoVerificador)
+        codigo = core::SemPontuacaoCPFCNPJ(codigo);
     if (codigo != texto(r, "Codigo")) r.setValue(QStringLiteral("Codigo"), codigo);
     // 5. Portal login.
     if (alterou(r, "Login") && !VerificaLoginPortal(texto(r, "Login"))) recusa();

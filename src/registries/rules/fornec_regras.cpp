@@ -1,6 +1,7 @@
 #include "registries/rules/fornec_regras.h"
 
 #include "core/audit/audit.h"
+#include "core/routines/configuracaorotinas.h"
 #include "core/routines/cpfcnpj.h"
 #include "core/routines/log.h"
 #include "core/routines/trocacodigo.h"
@@ -133,7 +134,10 @@ void ValidaGravacaoFornecedor(db::Database& db, db::RecordSet& r, const Contexto
     const bool novo = r.state() == db::DataSetState::Insert;
     // 1. The code.
     if (!core::VerificaCodigoObrigatorio(QStringLiteral("Codigo"), c.tituloTela, r)) recusa();
-    const QString codigo = texto(r, "Codigo").trimmed();
+    // A new CPF or CNPJ under the check-digit rule as its digits, however it was punctuated.
+    QString codigo = texto(r, "Codigo").trimmed();
+    if (novo && r.value(QStringLiteral("ING")).toInt() == 0 && core::LeConfiguracaoRotinas(db).cliCnpj == core::CliCNPJ_DigitoVerificador)
+        codigo = core::SemPontuacaoCPFCNPJ(codigo);
     if (codigo != texto(r, "Codigo")) r.setValue(QStringLiteral("Codigo"), codigo);
     // 2. The suppliers' accounting code of the Ulmo offices.
     if (PerfilUlmo(c.perfil) && texto(r, "F_CODCONTABIL").trimmed().isEmpty())

@@ -21,6 +21,7 @@
 #include "registries/rules/portal_regras.h"
 #include "registries/rules/sincronizaadvogadofornecedor.h"
 #include "registries/screens/abastribunalprovidencia.h"
+#include "ui_common/campocpfcnpj.h"
 #include "ui_common/acesso.h"
 #include "ui_common/decoracao.h"
 #include "ui_common/grids/bindgrid.h"
@@ -489,6 +490,7 @@ void TForm_Advogado::criaDados()
         return e;
     };
     edtCodigo = campo("edtCodigo", s("Código"), "Codigo", 0, 0);
+    ui_common::aceitaCPFCNPJPontuado(edtCodigo);
     edtNome = campo("edtNome", QStringLiteral("Nome"), "Nome", 1, 0, 3);
     edtRazao = campo("edtRazao", s("Razão Social"), "Razao", 2, 0, 3);
     campo("edtEndereco", s("Endereço"), "Endereco", 3, 0, 3);

@@ -22,6 +22,7 @@
 #include "registries/rules/cliente_regras.h"
 #include "registries/screens/abadetalhecliente.h"
 #include "registries/screens/coderegistryscreen.h"
+#include "ui_common/campocpfcnpj.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/grids/gridexport.h"
@@ -540,6 +541,7 @@ void TForm_cliente::criaCliente()
     db::RecordSet* r = Tcliente;
     edtCodigo = campo(g, tbsCliente, r, QStringLiteral("edtCodigo"), QStringLiteral("Código"), QStringLiteral("Codigo"), 0, 0, 1,
                       TamanhoMaximoCodigoCliente);
+    ui_common::aceitaCPFCNPJPontuado(edtCodigo);
     edtShortCode = campo(g, tbsCliente, r, QStringLiteral("edtShortCode"), QStringLiteral("Número (senha e pastas)"),
                          QStringLiteral("Short_code"), 0, 2);
     BtNumerar = criaBotao(tbsCliente, QStringLiteral("BtNumerar"), QStringLiteral("&Numerar"));

@@ -17,6 +17,7 @@
 #include "registries/rules/cliente_regras.h"
 #include "registries/rules/sincronizaadvogadofornecedor.h"
 #include "registries/screens/coderegistryscreen.h"
+#include "ui_common/campocpfcnpj.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/cellpainter.h"
 #include "ui_common/grids/grid.h"
@@ -327,6 +328,7 @@ void TForm_fornec::criaFornecedor()
     db::RecordSet* r = Tfornec;
     edtCodigo = campo(g, tbsFornecedor, r, QStringLiteral("edtCodigo"), s("Código (CPF/CNPJ)"), QStringLiteral("Codigo"), 0, 0);
     edtCodigo->setMaxLength(TamanhoMaximoCodigoCliente);
+    ui_common::aceitaCPFCNPJPontuado(edtCodigo);
     chkExterior = new QCheckBox(QStringLiteral("Fornecedor Exterior"), tbsFornecedor);
     chkExterior->setObjectName(QStringLiteral("chkExterior"));
     db::bindCheckBox(chkExterior, r, QStringLiteral("ING"), 1, 0);
