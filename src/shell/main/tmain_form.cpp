@@ -5,11 +5,14 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/log.h"
 #include "core/routines/safesave.h"
+#include "core/serviceregistry.h"
+#include "core/services/lembreteprazos.h"
 #include "core/session.h"
 #include "platform/dataset/recordset.h"
 #include "platform/db/dberror.h"
 #include "platform/db/lostconnection.h"
 #include "platform/ui/failure.h"
+#include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "shell/errors/tfrm_comunica_erro.h"
 #include "shell/login/abertura.h"
@@ -28,6 +31,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QProgressBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace lavrix::shell {
@@ -79,6 +83,11 @@ TMain_Form::TMain_Form(QWidget* parent) : QMainWindow(parent)
 
     filhas = new ChildWindows(mdiArea, this);
     connect(filhas, &ChildWindows::filhasMudaram, this, &TMain_Form::UpdateMenuItems);
+
+    tmrAgenda = new QTimer(this);
+    tmrAgenda->setObjectName(QStringLiteral("tmrAgenda"));
+    tmrAgenda->setInterval(30000);
+    ui::conecta(tmrAgenda, &QTimer::timeout, this, [this] { tmrAgendaTimer(); });
 }
 
 TMain_Form::~TMain_Form()
@@ -440,6 +449,33 @@ void TMain_Form::showEvent(QShowEvent* e)
         m_mostrado = true;
         FormShow();
     }
+}
+
+void TMain_Form::IniciaLembretePrazos()
+{
+    const bool ligado = core::datamGer().sistemaAberto() && core::datamGer().sistemaLogico(QStringLiteral("exibe_mensagem_prazo"))
+                        && perfilAtual().Codigo != QLatin1String("Gorsk");
+    if (ligado) tmrAgenda->start();
+    else tmrAgenda->stop();
+}
+
+void TMain_Form::tmrAgendaTimer()
+{
+    core::TDatam_Ger& dm = core::datamGer();
+    if (!dm.sistemaAberto()) return;
+    // The period in minutes; 0 stops the reminder after this tick.
+    const int minutos = dm.sistemaInteiro(QStringLiteral("tempo_mensagem_prazo"));
+    if (minutos > 0) tmrAgenda->setInterval(minutos * 60000);
+    else tmrAgenda->stop();
+    const QString advogado = core::session().lawyerCode.trimmed();
+    if (!dm.sistemaLogico(QStringLiteral("exibe_mensagem_prazo")) || advogado.isEmpty()) return;
+    const int quantidade = core::database()
+                               .scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_agenda_table WHERE Advogado = :adv "
+                                                      "AND prazo_lido = 0 AND COALESCE(Status, 0) <> 1"),
+                                       {{QStringLiteral("adv"), advogado}})
+                               .toInt();
+    if (quantidade <= 0) return;
+    if (auto* lembrete = core::service<core::LembretePrazos>()) lembrete->mostra(this, quantidade);
 }
 
 void TMain_Form::FormShow()

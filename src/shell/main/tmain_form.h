@@ -17,6 +17,7 @@ class QMdiArea;
 class QProgressBar;
 class QAction;
 class QCloseEvent;
+class QTimer;
 
 namespace lavrix::db {
 class DbError;
@@ -63,6 +64,19 @@ public:
     void criaModulos();
     QObject* modulo(const QString& nome) const;
     QStringList modulosCriados() const { return m_criados; }
+
+    // The unread-deadline reminder: every tempo_mensagem_prazo minutes of the
+    // settings row, while exibe_mensagem_prazo is on, the logged lawyer's
+    // unread open deadlines are counted and, when there are any, the
+    // reminder (core::LembretePrazos) shows the count over the window's lower
+    // right corner. Interval 30 s until the first tick; 0 minutes stops it.
+    QTimer* tmrAgenda;
+    // Switches the timer on exactly when the settings row asks for the
+    // reminder (never for the installation code "Gorsk"); after the start
+    // sequence's first login.
+    void IniciaLembretePrazos();
+    // One tick of the timer.
+    void tmrAgendaTimer();
 
     // Runs once, when the window is first shown, after the installation
     // values are read (the start sequence installs itself here).
