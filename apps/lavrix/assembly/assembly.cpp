@@ -1,0 +1,73 @@
+#include "assembly.h"
+
+#include "agenda/registeragenda.h"
+#include "catalogues/registercatalogues.h"
+#include "folders/registerfolders.h"
+#include "folders_quick/registerfoldersquick.h"
+#include "publications/registerpublications.h"
+#include "registries/registerregistries.h"
+#include "registries/screens/tform_news.h"
+#include "shell/browser/tfrm_site.h"
+#include "shell/login/abertura.h"
+#include "shell/login/shellcommands.h"
+#include "shell/main/sessionevents.h"
+#include "shell/main/tmain_form.h"
+#include "shell/menu/mainmenu.h"
+#include "shell/security/profiles/tfrm_perfil_selecionar.h"
+#include "ui_common/tform_obsger.h"
+#include "workflow/registerworkflow.h"
+
+#include <mutex>
+
+namespace lavrix::app {
+
+void registerSubsystems()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // The long-lived modules' fixed order follows this order too.
+        ui_common::registerUiCommonScreens();
+        catalogues::registerCatalogues();
+        folders_quick::registerFoldersQuick();
+        agenda::registerAgenda();
+        shell::registerShellScreens();
+        registries::registerRegistries();
+        folders::registerFolders();
+        workflow::registerWorkflow();
+        publications::registerPublications();
+    });
+}
+
+AssembledProgram assembleLavrix(shell::TMain_Form& window, const QStringList& arguments)
+{
+    registerSubsystems();
+    // Every subsystem has named its long-lived modules by now.
+    window.criaModulos();
+    AssembledProgram p;
+    p.menu = new shell::MainMenu(&window);
+    shell::installShellCommands(*p.menu);
+    p.menu->setCustomHandler(QStringLiteral("mnuPainelPrazosTarefas"), [] { agenda::AbrePainelPrazos(); });
+
+    auto* abertura = new shell::Abertura(&window, p.menu);
+    p.abertura = abertura;
+    abertura->setArguments(arguments);
+    shell::TMain_Form* main = &window;
+    abertura->hooks().browser = [main] { shell::CriaBrowser(main); };
+    abertura->hooks().profiles = [main, abertura](bool) { shell::SelecionaPerfilAoEntrar(main, abertura->hooks().quit); };
+    abertura->hooks().news = [main] { registries::MostraNovidades(main); };
+    abertura->hooks().agenda = [arguments] { agenda::ChecaPrazosAoEntrar(arguments); };
+    abertura->hooks().deadlinePanel = [](bool espera) { agenda::AbrePainelPrazosAoEntrar(espera); };
+    // User switch, closing, reconnection, sleep and the end of the desktop session.
+    window.setSessao(abertura, p.menu);
+    p.sessionEvents = new shell::SessionEvents(&window);
+    return p;
+}
+
+bool startLavrix(const AssembledProgram& program, shell::TMain_Form& window)
+{
+    const bool entrou = program.abertura->run(false, false);
+    if (entrou) window.IniciaLembretePrazos();
+    return entrou;
+}
+
+} // namespace lavrix::app
