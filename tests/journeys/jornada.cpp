@@ -89,6 +89,9 @@ void Journey::SetUp()
 {
     ScreenTest::SetUp();
     if (HasFatalFailure() || IsSkipped()) return;
+    // The fixture's own connection stays open for the checks; the program
+    // opens its own at login.
+    core::setDatabase(db::Database());
     resetLoginState();
     ASSERT_TRUE(dir.isValid());
     folder = dir.path() + QLatin1Char('/');

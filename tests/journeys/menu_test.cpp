@@ -29,8 +29,7 @@ namespace {
 
 class AssembledProgram : public Journey {};
 
-// Disabled until its first full run on both engines: enable then.
-TEST_P(AssembledProgram, DISABLED_MaintenanceLoginReachesEveryScreenOfTheMenu)
+TEST_P(AssembledProgram, MaintenanceLoginReachesEveryScreenOfTheMenu)
 {
     ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
     EXPECT_EQ(core::session().userCode, QStringLiteral("NORVIK"));

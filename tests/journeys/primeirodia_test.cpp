@@ -24,6 +24,7 @@
 #include "shell/security/users/tform_seg.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -59,8 +60,9 @@ protected:
         type(w, QStringLiteral("edtNome"), QStringLiteral("Ana Lima"));
         type(w, QStringLiteral("edtRazao"), QStringLiteral("Ana Lima Advocacia"));
         prompts.clear();
+        prompts.answer(ui::Answer::No); // "Criar um Fornecedor a partir deste advogado?"
         ASSERT_TRUE(click(w, QStringLiteral("btnGravar")));
-        EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Criar um Fornecedor a partir deste advogado? ")});
         EXPECT_FALSE(w->qryAdvogado->isEditing());
         EXPECT_EQ(w->qryAdvogado->value(QStringLiteral("Codigo")).toString(), kCpfAdvogada);
         EXPECT_EQ(valor(QStringLiteral("SELECT Nome FROM Rirod_Advogado WHERE Codigo = '12345678909' AND Status = 'Ativo'"))
@@ -171,6 +173,10 @@ protected:
         type(w, QStringLiteral("edtSetorPasta"), QStringLiteral("01"));
         type(w, QStringLiteral("edtDescricaoPasta"), QStringLiteral("Ação de cobrança"));
         prompts.clear();
+        ASSERT_TRUE(click(w, QStringLiteral("btnNumerar")));
+        EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_FALSE(find<QLineEdit>(w, QStringLiteral("edtCodigo"))->text().isEmpty());
+        prompts.clear();
         ASSERT_TRUE(click(w, QStringLiteral("btnGravar")));
         EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
         EXPECT_FALSE(w->pastas().isEditing());
@@ -186,26 +192,23 @@ protected:
         auto* abas = find<QTabWidget>(w, QStringLiteral("pgcPastas"));
         for (int i = 0; i < abas->count(); ++i)
             if (folders::LegendaAba(abas, i) == legenda) abas->setCurrentIndex(i);
+        QCoreApplication::processEvents();
         ASSERT_EQ(folders::LegendaAba(abas, abas->currentIndex()), legenda);
     }
 
-    // The lawsuit, by its unified (CNJ) number.
+    // The lawsuit, by its unified (CNJ) number, on the folder's "Processo" tab.
     void entersTheLawsuit()
     {
         auto* w = screen<folders::TForm_Pastas>();
         ASSERT_NE(w, nullptr);
         ASSERT_NO_FATAL_FAILURE(aba(w, QStringLiteral("Processo")));
-        auto* processos = w->findChild<folders::AbaProcesso*>();
-        ASSERT_NE(processos, nullptr);
         prompts.clear();
-        ASSERT_TRUE(click(w, QStringLiteral("BtnInserirProcesso")));
-        type(w, QStringLiteral("edtNumPrc"), QStringLiteral("0001234-56.2026.8.26.0100"));
-        ASSERT_TRUE(click(w, QStringLiteral("btnGravaProcesso")));
+        type(w, QStringLiteral("edtNumPrc1"), QStringLiteral("0001234-03.2026.8.26.0100"));
+        ASSERT_TRUE(click(w, QStringLiteral("btnGravar")));
         EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
-        EXPECT_FALSE(processos->qryDistribuicao().isEditing());
-        EXPECT_EQ(processos->qryDistribuicao().recordCount(), 1);
+        EXPECT_FALSE(w->pastas().isEditing());
         EXPECT_EQ(valor(QStringLiteral("SELECT NumPrc1 FROM Rirod_Pastas WHERE Codigo_Comp = '%1'").arg(pasta)).toString(),
-                  QStringLiteral("0001234-56.2026.8.26.0100"));
+                  QStringLiteral("0001234-03.2026.8.26.0100"));
     }
 
     // A movement entered on the folder's "Movimentação" tab.
@@ -302,8 +305,7 @@ protected:
     int prazo = 0;
 };
 
-// Disabled until its first full run on both engines: enable then.
-TEST_P(FirstDay, DISABLED_AFirmsFirstDay)
+TEST_P(FirstDay, AFirmsFirstDay)
 {
     // The firm's movement codes (the catalogue a firm gets with the program).
     db().exec(QStringLiteral("INSERT INTO Rirod_CodMov (Codigo, Descricao, Status) VALUES ('PET', 'Petição', 'Ativo'), "
