@@ -211,7 +211,7 @@ TEST(LeitorPlanilhaXls, AjudanteQueFalhaDaArquivoIlegivel)
     const QString bom = script(dir, QStringLiteral("bom"),
                                "[ \"$1\" = '" + planilha.toUtf8() + "' ] || exit 1\n"
                                "printf 'LAVRIXSHEET 1\\n0 0 T U8OjbyBQYXVsbw==\\n2 1 N 1234.5\\n1 0 D 2021-03-01\\nEND 3\\n'");
-    const spreadsheet::Sheet s = spreadsheet::readXlsThrough(bom, planilha, limites);
+    const spreadsheet::Sheet s = spreadsheet::readXlsThrough(bom, planilha);
     EXPECT_EQ(s.rows(), 3);
     EXPECT_EQ(s.columns(), 2);
     EXPECT_EQ(s.cell(0, 0).text, QStringLiteral("São Paulo"));
