@@ -427,26 +427,13 @@ QList<MovimentoDataVenia> MovimentosTramita(const QString& tramita)
     return r;
 }
 
-ResultadoImportacao ImportaDataVenia(db::Database& db, const QString& caminho)
+namespace {
+
+void importaRegistrosDataVenia(db::Database& db, LeitorDBase& tabela, int mostraCli, ResultadoImportacao& r)
 {
-    ResultadoImportacao r;
-    if (caminho.trimmed().isEmpty()) {
-        r.aviso = {AvisoImportacao::Erro, s("O Path do arquivo para processo.dbf não foi preenchido")};
-        return r;
-    }
-    std::unique_ptr<LeitorDBase> tabela;
-    try {
-        tabela = std::make_unique<LeitorDBase>(caminho);
-    } catch (const ErroDBase&) {
-        r.aviso = {AvisoImportacao::Erro, s("Houve um erro ao Abrir o arquivo, cheque se ele existe e se o Path esta correto ou "
-                                            "se outro aplicativo não esta com ele aberto.")};
-        return r;
-    }
-    CriarTabelaDataVenia(db);
-    const int mostraCli = db.scalar(s("SELECT MostraCli FROM Rirod_CodMov WHERE Codigo = '999'")).toInt();
-    while (tabela->proximo()) {
+    while (tabela.proximo()) {
         ++r.linhas;
-        const QString chave = tabela->texto(s("CHAVEPROC")).trimmed();
+        const QString chave = tabela.texto(s("CHAVEPROC")).trimmed();
         if (chave.isEmpty()) continue;
         db::Query pasta = db.select(s("SELECT Codigo_Comp, OutraParte FROM Rirod_Pastas WHERE (Dtv_Num_1 = :c AND Dtv_ChecaP_1 = 1) "
                                       "OR (Dtv_Num_2 = :c AND Dtv_ChecaP_2 = 1) OR (Dtv_Num_3 = :c AND Dtv_ChecaP_3 = 1) "
@@ -455,7 +442,7 @@ ResultadoImportacao ImportaDataVenia(db::Database& db, const QString& caminho)
         if (!pasta.next()) continue;
         const QString codigo = pasta.value(0).toString();
         const QString outraParte = pasta.value(1).toString().left(255);
-        for (const MovimentoDataVenia& m : MovimentosTramita(tabela->texto(s("TRAMITA")))) {
+        for (const MovimentoDataVenia& m : MovimentosTramita(tabela.texto(s("TRAMITA")))) {
             const QDateTime data(m.data, QTime(0, 0));
             const int existe =
                 db.scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_ProcMov WHERE Codigo_Comp = :p AND %1 = %2 AND "
@@ -469,6 +456,38 @@ ResultadoImportacao ImportaDataVenia(db::Database& db, const QString& caminho)
                     {{"p", codigo}, {"c", chave}, {"d", data}, {"t", m.texto}, {"a", mostraCli}, {"o", outraParte}});
             ++r.inseridas;
         }
+    }
+}
+
+} // namespace
+
+ResultadoImportacao ImportaDataVenia(db::Database& db, const QString& caminho)
+{
+    ResultadoImportacao r;
+    if (caminho.trimmed().isEmpty()) {
+        r.aviso = {AvisoImportacao::Erro, s("O Path do arquivo para processo.dbf não foi preenchido")};
+        return r;
+    }
+    std::unique_ptr<LeitorDBase> tabela;
+    try {
+        tabela = std::make_unique<LeitorDBase>(caminho);
+    } catch (const DBaseDanificado& e) {
+        r.aviso = {AvisoImportacao::Erro, e.texto()};
+        return r;
+    } catch (const ErroDBase&) {
+        r.aviso = {AvisoImportacao::Erro, s("Houve um erro ao Abrir o arquivo, cheque se ele existe e se o Path esta correto ou "
+                                            "se outro aplicativo não esta com ele aberto.")};
+        return r;
+    }
+    CriarTabelaDataVenia(db);
+    const int mostraCli = db.scalar(s("SELECT MostraCli FROM Rirod_CodMov WHERE Codigo = '999'")).toInt();
+    try {
+        importaRegistrosDataVenia(db, *tabela, mostraCli, r);
+    } catch (const DBaseDanificado& e) {
+        // A memo found damaged halfway: nothing of the file stays.
+        db.exec(QStringLiteral("DELETE FROM ") + TabelaDataVenia);
+        r.inseridas = 0;
+        r.aviso = {AvisoImportacao::Erro, e.texto()};
     }
     return r;
 }

@@ -1,12 +1,15 @@
 // The spreadsheet reader over files written by independent writers:
 // openpyxl (.xlsx, shared strings and styles) and xlwt (.xls).
 #include "platform/spreadsheet/spreadsheetreader.h"
+#include "platform/spreadsheet/xlsprocess.h"
 
 #include "support/sheetfixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <minizip/zip.h>
+#include <cmath>
 
 using namespace lavrix;
 using spreadsheet::Cell;
@@ -64,6 +67,198 @@ TEST(LeitorPlanilhaFalhas, SerialDe1900)
     EXPECT_EQ(spreadsheet::dateFromSerial(59), QDate(1900, 2, 28));
     EXPECT_EQ(spreadsheet::dateFromSerial(61), QDate(1900, 3, 1));
     EXPECT_EQ(spreadsheet::dateFromSerial(44256), QDate(2021, 3, 1));
+    EXPECT_EQ(spreadsheet::dateFromSerial(2958465.9), QDate(9999, 12, 31));
+    for (double fora : {0.5, 2958466.0, 1e300, -1e300, double(NAN), double(INFINITY)})
+        EXPECT_FALSE(spreadsheet::dateFromSerial(fora).isValid()) << fora;
+}
+
+// ---- Damaged files ---------------------------------------------------------
+
+// A minimal package around the given sheet XML (cells in <sheetData>), with
+// style 1 showing dates.
+void escreveXlsx(const QString& path, const QByteArray& linhas)
+{
+    zipFile z = zipOpen(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
+    ASSERT_NE(z, nullptr);
+    const auto poe = [&](const char* nome, const QByteArray& dados) {
+        zipOpenNewFileInZip(z, nome, nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION);
+        zipWriteInFileInZip(z, dados.constData(), unsigned(dados.size()));
+        zipCloseFileInZip(z);
+    };
+    poe("xl/workbook.xml", "<workbook xmlns:r=\"r\"><sheets><sheet name=\"a\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>");
+    poe("xl/_rels/workbook.xml.rels", "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/></Relationships>");
+    poe("xl/styles.xml", "<styleSheet><cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/></cellXfs></styleSheet>");
+    poe("xl/worksheets/sheet1.xml", "<worksheet><sheetData>" + linhas + "</sheetData></worksheet>");
+    zipClose(z, nullptr);
+}
+
+struct XlsxDanificado {
+    const char* nome;
+    const char* linhas;
+    const char* mensagem;
+};
+
+const char* const kForaDosLimites = "A planilha ultrapassa o limite de 1.048.576 linhas por 16.384 colunas.";
+
+class XlsxDanificadoTest : public ::testing::TestWithParam<XlsxDanificado> {};
+
+TEST_P(XlsxDanificadoTest, RecusadoComSuaMensagem)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("danificada.xlsx"));
+    escreveXlsx(path, GetParam().linhas);
+    try {
+        const spreadsheet::Sheet s = spreadsheet::readFirstSheet(path);
+        ADD_FAILURE() << "lida com " << s.rows() << " linhas e " << s.columns() << " colunas";
+    } catch (const spreadsheet::ReadError& e) {
+        EXPECT_STREQ(e.what(), GetParam().mensagem);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formas, XlsxDanificadoTest,
+    ::testing::Values(
+        XlsxDanificado{"SeisLetras", R"(<row r="1"><c r="ZZZZZZ1"><v>1</v></c></row>)", kForaDosLimites},
+        XlsxDanificado{"SeteLetras", R"(<row r="1"><c r="ZZZZZZZ1"><v>1</v></c></row>)", kForaDosLimites},
+        XlsxDanificado{"ColunaDepoisDeXFD", R"(<row r="1"><c r="XFE1"><v>1</v></c></row>)", kForaDosLimites},
+        XlsxDanificado{"ColunaSeguinteDepoisDeXFD", R"(<row r="1"><c r="XFD1"><v>1</v></c><c><v>2</v></c></row>)",
+                       kForaDosLimites},
+        XlsxDanificado{"CelulaNaLinha2000000000", R"(<row r="1"><c r="A2000000000"><v>1</v></c></row>)", kForaDosLimites},
+        XlsxDanificado{"Linha2000000000", R"(<row r="2000000000"><c><v>1</v></c></row>)", kForaDosLimites},
+        XlsxDanificado{"LinhaDepoisDaUltima", R"(<row r="1048576"><c><v>1</v></c></row><row><c><v>1</v></c></row>)",
+                       kForaDosLimites},
+        XlsxDanificado{"LinhaMenorInteiro", R"(<row r="-2147483648"><c><v>1</v></c></row>)",
+                       "Planilha danificada: número de linha inválido."},
+        XlsxDanificado{"ReferenciaMenorInteiro", R"(<row><c r="A-2147483648"><v>1</v></c></row>)",
+                       "Planilha danificada: referência de célula inválida."},
+        XlsxDanificado{"ReferenciaComLetraAcentuada", R"(<row><c r="É1"><v>1</v></c></row>)",
+                       "Planilha danificada: referência de célula inválida."},
+        XlsxDanificado{"DataNan", R"(<row><c r="A1" s="1"><v>nan</v></c></row>)",
+                       "Planilha danificada: número inválido numa célula."},
+        XlsxDanificado{"DataInfinita", R"(<row><c r="A1" s="1"><v>inf</v></c></row>)",
+                       "Planilha danificada: número inválido numa célula."}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+// The far corner itself is allowed and costs one cell; a date-styled serial
+// beyond the calendar stays the number it is.
+TEST(LeitorPlanilhaLimites, UltimaCelulaEDataForaDoCalendario)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("limite.xlsx"));
+    escreveXlsx(path, R"(<row r="1"><c r="A1" s="1"><v>1e300</v></c><c r="B1" s="1"><v>44256</v></c></row>)"
+                      R"(<row r="1048576"><c r="XFD1048576"><v>7</v></c></row>)");
+    const spreadsheet::Sheet s = spreadsheet::readFirstSheet(path);
+    EXPECT_EQ(s.rows(), spreadsheet::kMaxRows);
+    EXPECT_EQ(s.columns(), spreadsheet::kMaxColumns);
+    EXPECT_EQ(s.cell(spreadsheet::kMaxRows - 1, spreadsheet::kMaxColumns - 1).number, 7);
+    EXPECT_EQ(s.cell(0, 0).type, Cell::Type::Number);
+    EXPECT_EQ(s.cell(0, 0).number, 1e300);
+    EXPECT_EQ(s.cell(0, 1).date, QDate(2021, 3, 1));
+}
+
+// ---- The .xls helper process -------------------------------------------------
+
+QString script(const QTemporaryDir& dir, const QString& nome, const QByteArray& corpo)
+{
+    const QString path = dir.filePath(nome);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write("#!/bin/sh\n" + corpo + "\n");
+    f.close();
+    f.setPermissions(f.permissions() | QFile::ExeOwner);
+    return path;
+}
+
+// Whatever the helper does wrong, the program gets "Arquivo ilegível" and
+// goes on; what it writes is believed only when well formed.
+TEST(LeitorPlanilhaXls, AjudanteQueFalhaDaArquivoIlegivel)
+{
+    QTemporaryDir dir;
+    const QString planilha = dir.filePath(QStringLiteral("p.xls"));
+    const QString ilegivel = QStringLiteral("Arquivo ilegível: ") + planilha;
+    spreadsheet::HelperLimits limites;
+    limites.timeoutMs = 3000;
+    limites.cpuSeconds = 1;
+    limites.memoryBytes = qint64(256) << 20;
+    const struct {
+        const char* nome;
+        QByteArray corpo;
+    } casos[] = {
+        {"falha", "kill -SEGV $$"},
+        {"aborta", "kill -ABRT $$"},
+        {"sai_com_erro", "echo 'LAVRIXSHEET 1'; echo 'END 0'; exit 2"},
+        {"demora", "exec sleep 30"},
+        {"gira", "while :; do :; done"},
+        // Succeeds only when it may take 1 GiB, which the limit forbids.
+        {"memoria", "exec /usr/bin/python3 -c \"b = bytearray(1 << 30); print('LAVRIXSHEET 1'); print('END 0')\""},
+        {"lixo", "echo 'nada disto'"},
+        {"linha_fora", "printf 'LAVRIXSHEET 1\\n1048576 0 N 1\\nEND 1\\n'"},
+        {"contagem_errada", "printf 'LAVRIXSHEET 1\\n0 0 N 1\\nEND 2\\n'"},
+        {"numero_nan", "printf 'LAVRIXSHEET 1\\n0 0 N nan\\nEND 1\\n'"},
+        {"base64_ruim", "printf 'LAVRIXSHEET 1\\n0 0 T ***\\nEND 1\\n'"},
+        {"depois_do_fim", "printf 'LAVRIXSHEET 1\\nEND 0\\n0 0 N 1\\n'"},
+    };
+    for (const auto& caso : casos) {
+        const QString ajudante = script(dir, QLatin1String(caso.nome), caso.corpo);
+        try {
+            (void)spreadsheet::readXlsThrough(ajudante, planilha, limites);
+            ADD_FAILURE() << caso.nome << " lida";
+        } catch (const spreadsheet::ReadError& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), ilegivel) << caso.nome;
+        }
+    }
+    // A well-formed answer, with the file's path as the helper's one argument.
+    const QString bom = script(dir, QStringLiteral("bom"),
+                               "[ \"$1\" = '" + planilha.toUtf8() + "' ] || exit 1\n"
+                               "printf 'LAVRIXSHEET 1\\n0 0 T U8OjbyBQYXVsbw==\\n2 1 N 1234.5\\n1 0 D 2021-03-01\\nEND 3\\n'");
+    const spreadsheet::Sheet s = spreadsheet::readXlsThrough(bom, planilha);
+    EXPECT_EQ(s.rows(), 3);
+    EXPECT_EQ(s.columns(), 2);
+    EXPECT_EQ(s.cell(0, 0).text, QStringLiteral("São Paulo"));
+    EXPECT_EQ(s.cell(1, 0).date, QDate(2021, 3, 1));
+    EXPECT_EQ(s.cell(2, 1).number, 1234.5);
+
+    try {
+        (void)spreadsheet::readXlsThrough(dir.filePath(QStringLiteral("nao_existe")), planilha, limites);
+        ADD_FAILURE();
+    } catch (const spreadsheet::ReadError& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("O leitor de planilhas .xls"))) << e.what();
+    }
+}
+
+// The installed helper over damaged .xls files: unreadable, nothing read,
+// the program goes on.
+TEST(LeitorPlanilhaXls, XlsDanificadoPeloAjudante)
+{
+    QTemporaryDir dir;
+    const QString modelo = dir.filePath(QStringLiteral("modelo.xls"));
+    test::escrevePlanilha(modelo, QStringLiteral(R"([["a", 1], ["b", 2]])"));
+    QFile f(modelo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bom = f.readAll();
+    ASSERT_GT(bom.size(), 1024);
+    const struct {
+        const char* nome;
+        QByteArray dados;
+    } casos[] = {
+        {"texto.xls", "isto nao e uma planilha"},
+        {"cortado.xls", bom.left(bom.size() / 2)},
+        {"setores_zerados.xls", bom.left(512) + QByteArray(bom.size() - 512, '\0')},
+        {"cabecalho_trocado.xls", QByteArray(512, '\xFF') + bom.mid(512)},
+    };
+    for (const auto& caso : casos) {
+        const QString path = dir.filePath(QLatin1String(caso.nome));
+        QFile d(path);
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write(caso.dados);
+        d.close();
+        try {
+            (void)spreadsheet::readFirstSheet(path);
+            ADD_FAILURE() << caso.nome << " lida";
+        } catch (const spreadsheet::ReadError& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Arquivo ilegível: ") + path) << caso.nome;
+        }
+    }
 }
 
 } // namespace

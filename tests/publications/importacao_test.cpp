@@ -223,6 +223,40 @@ TEST_P(ImportacaoTest, DataVeniaTableIntoMovements)
               "com ele aberto.");
 }
 
+// A memo damaged in the second record, after the first was already matched
+// and staged: the import says which file is damaged and keeps nothing of it.
+// A damaged table header stops before the work table is touched.
+TEST_P(ImportacaoTest, DataVeniaDanificadoNadaImporta)
+{
+    db().exec("UPDATE Rirod_Pastas SET Dtv_Num_1 = 'DV-1', Dtv_ChecaP_1 = 1 WHERE Codigo_Comp = 'P1'");
+    const QString base = temp.path() + "/processo";
+    const QByteArray primeiro = "Dt=10/01/2023\r\nHr=10:00\r\nTxt=Primeiro andamento";
+    test::escreveDBase(base, test::camposDataVenia(),
+                       {{{"CHAVEPROC", "DV-1"}, {"TRAMITA", QString::fromLatin1(primeiro)}},
+                        {{"CHAVEPROC", "DV-1"}, {"TRAMITA", "Dt=11/01/2023\r\nHr=10:00\r\nTxt=Segundo"}}},
+                       true);
+    {
+        // FoxPro memo blocks of 64 bytes after a 512-byte header: the second
+        // memo follows the first; its length says 4 GiB.
+        QFile memo(base + ".fpt");
+        ASSERT_TRUE(memo.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(memo.seek(512 + ((8 + primeiro.size() + 63) / 64) * 64 + 4));
+        memo.write(QByteArray("\xFF\xFF\xFF\xFF", 4));
+    }
+    ResultadoImportacao r = ImportaDataVenia(db(), base + ".dbf");
+    EXPECT_EQ(r.aviso.tipo, AvisoImportacao::Erro);
+    EXPECT_TRUE(r.aviso.texto.startsWith("O arquivo " + base + ".fpt está danificado")) << r.aviso.texto.toStdString();
+    EXPECT_EQ(r.inseridas, 0);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Datav_insert").toInt(), 0);
+
+    QFile tabela(base + ".dbf");
+    ASSERT_TRUE(tabela.resize(20));
+    db().exec("DROP TABLE Datav_insert");
+    r = ImportaDataVenia(db(), base + ".dbf");
+    EXPECT_EQ(r.aviso.texto, "O arquivo " + base + ".dbf está danificado e não pode ser lido: o cabeçalho está incompleto.");
+    EXPECT_FALSE(TabelaTemporariaExiste(db(), TabelaDataVenia));
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(ImportacaoTest);
 
 } // namespace

@@ -14,27 +14,25 @@ namespace lavrix::spreadsheet {
 const Cell& Sheet::cell(int row, int col) const
 {
     static const Cell empty;
-    if (row < 0 || row >= m_cells.size() || col < 0 || col >= m_columns) return empty;
-    const auto& r = m_cells.at(row);
-    return col < r.size() ? r.at(col) : empty;
+    if (row < 0 || row >= m_rows || col < 0 || col >= m_columns) return empty;
+    const auto i = m_cells.constFind(qint64(row) * kMaxColumns + col);
+    return i == m_cells.cend() ? empty : i.value();
 }
 
 void Sheet::set(int row, int col, const Cell& c)
 {
-    if (row < 0 || col < 0) return;
-    while (m_cells.size() <= row) m_cells.append(QList<Cell>());
-    if (col >= m_columns) m_columns = col + 1;
-    auto& r = m_cells[row];
-    if (r.size() <= col) r.resize(col + 1);
-    r[col] = c;
+    if (row < 0 || col < 0 || row >= kMaxRows || col >= kMaxColumns) return;
+    m_rows = qMax(m_rows, row + 1);
+    m_columns = qMax(m_columns, col + 1);
+    m_cells.insert(qint64(row) * kMaxColumns + col, c);
 }
 
 QDate dateFromSerial(double serial)
 {
     // Day 60 is the 29th of February 1900 that never was; days after it are
     // one too many, which the epoch of 30 December 1899 absorbs.
+    if (!std::isfinite(serial) || serial < 1 || serial >= 2958466) return {};
     const qint64 dias = qint64(std::floor(serial));
-    if (dias < 1) return {};
     if (dias < 60) return QDate(1899, 12, 31).addDays(dias);
     return QDate(1899, 12, 30).addDays(dias);
 }
@@ -47,7 +45,9 @@ QString numeroComoTexto(double v)
     return QString::number(v, 'g', 15);
 }
 
-Cell celulaNumero(double v)
+} // namespace
+
+Cell numberCell(double v)
 {
     Cell c;
     c.type = Cell::Type::Number;
@@ -56,7 +56,7 @@ Cell celulaNumero(double v)
     return c;
 }
 
-Cell celulaData(const QDate& d)
+Cell dateCell(const QDate& d)
 {
     Cell c;
     if (!d.isValid()) return c;
@@ -66,7 +66,7 @@ Cell celulaData(const QDate& d)
     return c;
 }
 
-Cell celulaTexto(const QString& t)
+Cell textCell(const QString& t)
 {
     Cell c;
     if (t.isEmpty()) return c;
@@ -74,6 +74,8 @@ Cell celulaTexto(const QString& t)
     c.text = t;
     return c;
 }
+
+namespace {
 
 // ---- xlsx ----------------------------------------------------------------
 
@@ -233,20 +235,44 @@ QString parteDaPrimeiraPlanilha(unzFile zip)
     throw ReadError("first sheet not found");
 }
 
+[[noreturn]] void foraDosLimites()
+{
+    throw ReadError("A planilha ultrapassa o limite de 1.048.576 linhas por 16.384 colunas.");
+}
+
+[[noreturn]] void numeroInvalido()
+{
+    throw ReadError("Planilha danificada: número inválido numa célula.");
+}
+
+// A row number as the sheet writes it (from 1): its index from 0, refusing
+// a number beyond the format's rows.
+int indiceLinha(QStringView digitos)
+{
+    bool ok = false;
+    const qlonglong l = digitos.toLongLong(&ok);
+    if (!ok || l < 1) throw ReadError("Planilha danificada: número de linha inválido.");
+    if (l > kMaxRows) foraDosLimites();
+    return int(l - 1);
+}
+
 // "BC12" → column 54, row 11 (from 0); false when it is no cell reference.
 bool referencia(QStringView ref, int& linha, int& coluna)
 {
     int i = 0;
     int c = 0;
-    while (i < ref.size() && ref.at(i).isLetter()) {
+    while (i < ref.size() && ((ref.at(i) >= QLatin1Char('A') && ref.at(i) <= QLatin1Char('Z')) ||
+                              (ref.at(i) >= QLatin1Char('a') && ref.at(i) <= QLatin1Char('z')))) {
+        // Three letters reach past the last column (XFD); a fourth is beyond it.
+        if (i == 3) foraDosLimites();
         c = c * 26 + (ref.at(i).toUpper().unicode() - 'A' + 1);
         ++i;
     }
     if (i == 0 || i == ref.size()) return false;
-    bool ok = false;
-    const int l = ref.mid(i).toInt(&ok);
-    if (!ok || l < 1) return false;
-    linha = l - 1;
+    if (c > kMaxColumns) foraDosLimites();
+    for (int d = i; d < ref.size(); ++d)
+        if (!ref.at(d).isDigit()) return false;
+    linha = indiceLinha(ref.mid(i));
     coluna = c - 1;
     return true;
 }
@@ -272,7 +298,8 @@ Sheet readXlsx(const QString& path)
         if (!x.isStartElement()) continue;
         if (x.name() == QLatin1String("row")) {
             const auto r = x.attributes().value(QLatin1String("r"));
-            linhaAtual = r.isEmpty() ? linhaAtual + 1 : r.toInt() - 1;
+            linhaAtual = r.isEmpty() ? linhaAtual + 1 : indiceLinha(r);
+            if (linhaAtual >= kMaxRows) foraDosLimites();
             colunaSeguinte = 0;
             continue;
         }
@@ -281,7 +308,8 @@ Sheet readXlsx(const QString& path)
         int linha = linhaAtual;
         int coluna = colunaSeguinte;
         const auto ref = atributos.value(QLatin1String("r"));
-        if (!ref.isEmpty() && !referencia(ref, linha, coluna)) throw ReadError("bad cell reference");
+        if (!ref.isEmpty() && !referencia(ref, linha, coluna)) throw ReadError("Planilha danificada: referência de célula inválida.");
+        if (coluna >= kMaxColumns) foraDosLimites();
         colunaSeguinte = coluna + 1;
         const QString tipo = atributos.value(QLatin1String("t")).toString();
         const int estilo = atributos.value(QLatin1String("s")).toInt();
@@ -310,19 +338,21 @@ Sheet readXlsx(const QString& path)
         Cell c;
         if (tipo == QLatin1String("s")) {
             const int i = valor.toInt();
-            c = celulaTexto(i >= 0 && i < compartilhados.size() ? compartilhados.at(i) : QString());
+            c = textCell(i >= 0 && i < compartilhados.size() ? compartilhados.at(i) : QString());
         } else if (tipo == QLatin1String("inlineStr") || tipo == QLatin1String("str") || tipo == QLatin1String("e")) {
-            c = celulaTexto(valor);
+            c = textCell(valor);
         } else if (tipo == QLatin1String("b")) {
-            c = celulaNumero(valor.toInt());
+            c = numberCell(valor.toInt());
         } else if (tipo == QLatin1String("d")) {
-            c = celulaData(QDate::fromString(valor.left(10), Qt::ISODate));
+            c = dateCell(QDate::fromString(valor.left(10), Qt::ISODate));
         } else {
             bool ok = false;
             const double v = valor.toDouble(&ok);
-            if (!ok) c = celulaTexto(valor);
-            else if (datas.contains(estilo)) c = celulaData(dateFromSerial(v));
-            else c = celulaNumero(v);
+            if (!ok) c = textCell(valor);
+            else if (!std::isfinite(v)) numeroInvalido();
+            // A date-styled serial beyond the calendar stays the number it is.
+            else if (datas.contains(estilo) && dateFromSerial(v).isValid()) c = dateCell(dateFromSerial(v));
+            else c = numberCell(v);
         }
         if (c.type != Cell::Type::Empty) sheet.set(linha, coluna, c);
     }
@@ -330,7 +360,7 @@ Sheet readXlsx(const QString& path)
     return sheet;
 }
 
-Sheet readXls(const QString& path)
+Sheet readXlsInProcess(const QString& path)
 {
     const void* handle = nullptr;
     const QByteArray nome = QFile::encodeName(path);
@@ -347,6 +377,7 @@ Sheet readXls(const QString& path)
     if (freexl_select_active_worksheet(handle, 0) != FREEXL_OK ||
         freexl_worksheet_dimensions(handle, &linhas, &colunas) != FREEXL_OK)
         throw ReadError("cannot read the first sheet of " + path.toStdString());
+    if (linhas > unsigned(kMaxRows) || colunas > kMaxColumns) foraDosLimites();
     Sheet sheet;
     for (unsigned int l = 0; l < linhas; ++l) {
         for (unsigned short c = 0; c < colunas; ++c) {
@@ -354,15 +385,18 @@ Sheet readXls(const QString& path)
             if (freexl_get_cell_value(handle, l, c, &v) != FREEXL_OK) throw ReadError("cannot read a cell");
             Cell cel;
             switch (v.type) {
-            case FREEXL_CELL_INT: cel = celulaNumero(v.value.int_value); break;
-            case FREEXL_CELL_DOUBLE: cel = celulaNumero(v.value.double_value); break;
+            case FREEXL_CELL_INT: cel = numberCell(v.value.int_value); break;
+            case FREEXL_CELL_DOUBLE:
+                if (!std::isfinite(v.value.double_value)) numeroInvalido();
+                cel = numberCell(v.value.double_value);
+                break;
             case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT: cel = celulaTexto(QString::fromUtf8(v.value.text_value)); break;
+            case FREEXL_CELL_SST_TEXT: cel = textCell(QString::fromUtf8(v.value.text_value)); break;
             case FREEXL_CELL_DATE:
             case FREEXL_CELL_DATETIME:
-                cel = celulaData(QDate::fromString(QString::fromLatin1(v.value.text_value).left(10), Qt::ISODate));
+                cel = dateCell(QDate::fromString(QString::fromLatin1(v.value.text_value).left(10), Qt::ISODate));
                 break;
-            case FREEXL_CELL_TIME: cel = celulaTexto(QString::fromLatin1(v.value.text_value)); break;
+            case FREEXL_CELL_TIME: cel = textCell(QString::fromLatin1(v.value.text_value)); break;
             default: break;
             }
             if (cel.type != Cell::Type::Empty) sheet.set(int(l), int(c), cel);

@@ -87,12 +87,34 @@ QString ConverteCodePage(const QByteArray& bytes, const QString& codePage)
     return QString::fromUtf8(saida);
 }
 
-LeitorDBase::LeitorDBase(const QString& caminho, const QString& codePage)
+DBaseDanificado::DBaseDanificado(const QString& arquivo, const QString& motivo)
+    : ErroDBase(QStringLiteral("O arquivo %1 está danificado e não pode ser lido: %2.")
+                    .arg(QDir::toNativeSeparators(arquivo), motivo))
+{
+}
+
+namespace {
+
+// Whether a field of this type may have this width (the record is cut by it).
+bool larguraValida(char tipo, int tamanho)
+{
+    switch (tipo) {
+    case 'I': return tamanho == 4;
+    case 'D': return tamanho == 8;
+    case 'L': return tamanho == 1;
+    case 'M': return tamanho == 4 || tamanho == 10; // binary block number or its digits
+    default: return tamanho >= 1;
+    }
+}
+
+} // namespace
+
+LeitorDBase::LeitorDBase(const QString& caminho, const QString& codePage) : m_caminho(caminho)
 {
     m_dbf.setFileName(caminho);
     if (!m_dbf.open(QIODevice::ReadOnly)) throw ErroDBase(QStringLiteral("Não foi possível abrir %1").arg(caminho));
     const QByteArray cab = m_dbf.read(32);
-    if (cab.size() < 32) throw ErroDBase(QStringLiteral("Cabeçalho dBase incompleto: %1").arg(caminho));
+    if (cab.size() < 32) throw DBaseDanificado(caminho, QStringLiteral("o cabeçalho está incompleto"));
     m_versao = quint8(cab.at(0));
     m_registros = le32(cab.constData() + 4);
     m_tamanhoCabecalho = le16(cab.constData() + 8);
@@ -100,7 +122,7 @@ LeitorDBase::LeitorDBase(const QString& caminho, const QString& codePage)
     m_codePage = codePage.isEmpty() ? CodePageDBase(quint8(cab.at(29))) : codePage;
     if (m_codePage.isEmpty()) m_codePage = QStringLiteral("CP1252");
     if (m_tamanhoCabecalho < 33 || m_tamanhoRegistro < 1)
-        throw ErroDBase(QStringLiteral("Cabeçalho dBase inválido: %1").arg(caminho));
+        throw DBaseDanificado(caminho, QStringLiteral("o cabeçalho é inválido"));
 
     const QByteArray descritores = m_dbf.read(m_tamanhoCabecalho - 32);
     int deslocamento = 0;
@@ -112,12 +134,17 @@ LeitorDBase::LeitorDBase(const QString& caminho, const QString& codePage)
         c.tipo = descritores.at(p + 11);
         c.tamanho = quint8(descritores.at(p + 16));
         c.decimais = quint8(descritores.at(p + 17));
+        if (!larguraValida(c.tipo, c.tamanho))
+            throw DBaseDanificado(caminho, QStringLiteral("o campo %1 do tipo %2 tem o tamanho %3")
+                                               .arg(c.nome, QString(QLatin1Char(c.tipo)))
+                                               .arg(c.tamanho));
         c.deslocamento = deslocamento;
         deslocamento += c.tamanho;
         m_campos << c;
     }
-    if (m_campos.isEmpty() || deslocamento + 1 > m_tamanhoRegistro)
-        throw ErroDBase(QStringLiteral("Campos dBase inválidos: %1").arg(caminho));
+    if (m_campos.isEmpty()) throw DBaseDanificado(caminho, QStringLiteral("a tabela não descreve nenhum campo"));
+    if (deslocamento + 1 > m_tamanhoRegistro)
+        throw DBaseDanificado(caminho, QStringLiteral("os campos não cabem no tamanho do registro"));
 
     bool temMemo = false;
     for (const CampoDBase& c : m_campos) temMemo = temMemo || c.tipo == 'M';
@@ -166,17 +193,28 @@ QString LeitorDBase::memo(quint32 bloco) const
 {
     if (bloco == 0 || !m_memo.isOpen()) return {};
     auto& arquivo = const_cast<QFile&>(m_memo);
-    if (!arquivo.seek(qint64(bloco) * m_blocoMemo)) return {};
+    const qint64 inicio = qint64(bloco) * m_blocoMemo;
+    if (inicio >= arquivo.size() || !arquivo.seek(inicio))
+        throw DBaseDanificado(arquivo.fileName(), QStringLiteral("o memorando do bloco %1 fica além do fim do arquivo").arg(bloco));
+    // A length from the memo's own header, read only as far as the file goes.
+    const auto lePorTamanho = [&](qint64 tamanho) {
+        if (tamanho > arquivo.size() - arquivo.pos())
+            throw DBaseDanificado(arquivo.fileName(), QStringLiteral("o memorando do bloco %1 declara %2 bytes, mais do que o arquivo contém")
+                                                          .arg(bloco)
+                                                          .arg(tamanho));
+        return decodifica(arquivo.read(tamanho));
+    };
     if (m_fox) {
         const QByteArray cab = arquivo.read(8);
-        if (cab.size() < 8) return {};
-        return decodifica(arquivo.read(be32(cab.constData() + 4)));
+        if (cab.size() < 8)
+            throw DBaseDanificado(arquivo.fileName(), QStringLiteral("o memorando do bloco %1 está incompleto").arg(bloco));
+        return lePorTamanho(be32(cab.constData() + 4));
     }
     if (m_versao == 0x8B || m_versao == 0xCB) {
         const QByteArray cab = arquivo.read(8);
         if (cab.size() == 8 && quint8(cab.at(0)) == 0xFF && quint8(cab.at(1)) == 0xFF) {
             const quint32 tamanho = le32(cab.constData() + 4);
-            return decodifica(arquivo.read(tamanho > 8 ? tamanho - 8 : 0));
+            return lePorTamanho(tamanho > 8 ? tamanho - 8 : 0);
         }
         arquivo.seek(qint64(bloco) * m_blocoMemo);
     }
@@ -201,7 +239,7 @@ QVariant LeitorDBase::valor(int indice) const
     const QByteArray bruto = m_registro.mid(1 + c.deslocamento, c.tamanho);
     switch (c.tipo) {
     case 'M': {
-        if (c.tamanho == 4) return memo(le32(bruto.constData()));
+        if (c.tamanho == 4) return bruto.size() == 4 ? memo(le32(bruto.constData())) : QString();
         const QByteArray n = bruto.trimmed();
         if (n.isEmpty()) return {};
         return memo(n.toUInt());
@@ -230,7 +268,7 @@ QVariant LeitorDBase::valor(int indice) const
         const double d = t.toDouble(&ok);
         return ok ? QVariant(d) : QVariant();
     }
-    case 'I': return qint32(le32(bruto.constData()));
+    case 'I': return bruto.size() == 4 ? QVariant(qint32(le32(bruto.constData()))) : QVariant();
     default: {
         QByteArray t = bruto;
         while (!t.isEmpty() && (t.endsWith(' ') || t.endsWith('\0'))) t.chop(1);

@@ -16,6 +16,14 @@ namespace lavrix::publications {
 class ErroDBase : public std::runtime_error {
 public:
     explicit ErroDBase(const QString& texto) : std::runtime_error(texto.toStdString()) {}
+    QString texto() const { return QString::fromStdString(what()); }
+};
+
+// A table or memo file whose own header or pointers contradict it: the
+// message names the file and says what is wrong.
+class DBaseDanificado : public ErroDBase {
+public:
+    DBaseDanificado(const QString& arquivo, const QString& motivo);
 };
 
 struct CampoDBase {
@@ -45,7 +53,8 @@ public:
     bool proximo();
     bool apagado() const { return m_apagado; }
     // The current record's value: text (trimmed on the right), number, QDate,
-    // bool or the memo's text; null when empty.
+    // bool or the memo's text; null when empty. Throws DBaseDanificado when
+    // a memo's pointer or length runs past its file.
     QVariant valor(int campo) const;
     QVariant valor(const QString& nome) const;
     QString texto(const QString& nome) const { return valor(nome).toString(); }
@@ -54,6 +63,7 @@ private:
     QString decodifica(const QByteArray& bytes) const;
     QString memo(quint32 bloco) const;
 
+    QString m_caminho;
     QFile m_dbf;
     QFile m_memo;
     bool m_fox = false;

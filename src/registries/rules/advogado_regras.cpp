@@ -268,8 +268,9 @@ int inteiroDaCelula(const Cell& c, bool& ok)
 {
     ok = false;
     if (c.type == Cell::Type::Number) {
-        ok = std::floor(c.number) == c.number;
-        return int(c.number);
+        // A whole number an int holds; any other is no month or year.
+        ok = std::floor(c.number) == c.number && std::fabs(c.number) < 1e9;
+        return ok ? int(c.number) : 0;
     }
     return c.text.trimmed().toInt(&ok);
 }
