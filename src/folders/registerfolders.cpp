@@ -3,6 +3,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/serviceregistry.h"
 #include "folders/objects/calculovalorobjeto.h"
+#include "folders/objects/tfrmvinculaobj.h"
 #include "folders/objects/valoresobjetos.h"
 #include "folders/histories/tfrmhistfasepasta.h"
 #include "folders/histories/tfrmhistworkflow.h"
@@ -66,6 +67,16 @@ void registerFolders()
     // The folder's workflow steps and phase changes ("inicia(<folder code>)"),
     // and the phase-history filter of the search page, which hands its
     // condition to the page that opened it.
+    // "Vínculo de Objetos" of a percentage object: "inicia(<Id_ObjetoMov>;<folder
+    // code>;<percentage, point as decimal separator>)".
+    ui_common::registerScreen(QStringLiteral("TfrmVinculaObj"), [](QWidget* parent, const ui_common::ScreenRequest& r) {
+        const QString a = r.argument();
+        const qsizetype primeiro = a.indexOf(QLatin1Char(';')), ultimo = a.lastIndexOf(QLatin1Char(';'));
+        auto* tela = new TfrmVinculaObj(parent);
+        tela->inicia(a.left(primeiro).trimmed().toLongLong(), a.mid(primeiro + 1, ultimo - primeiro - 1),
+                     a.mid(ultimo + 1).trimmed().toDouble());
+        return tela;
+    });
     ui_common::registerScreen(QStringLiteral("TfrmHistWorkFlow"), [](QWidget* parent, const ui_common::ScreenRequest& r) {
         auto* tela = new TfrmHistWorkFlow(parent);
         tela->inicia(r.argument());

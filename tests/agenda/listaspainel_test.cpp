@@ -4,6 +4,8 @@
 #include "agenda/rules/donoprazo.h"
 #include "agenda/rules/listaspainel.h"
 #include "agenda/screens/tform_agenda.h"
+#include "core/serviceregistry.h"
+#include "core/services/formpastas.h"
 #include "platform/db/query.h"
 #include "ui_common/screenregistry.h"
 
@@ -141,8 +143,27 @@ TEST_P(DonoPrazoTest, TheOwnerOfAnEntryOpensItsScreen)
         EXPECT_EQ(d.chave, QString::fromUtf8(c.chave));
         EXPECT_EQ(d.prospect, c.prospect);
     }
-    // The owner screens open by name.
+    // The owner screens open by name; a folder through the folder screen
+    // already open, which comes to the front with it.
     QStringList pedidos;
+    struct TelaPastasAberta : core::FormPastas {
+        QStringList& pedidos;
+        explicit TelaPastasAberta(QStringList& p) : pedidos(p) {}
+        QWidget* telaAberta() const override { return nullptr; }
+        QWidget* inicia() override { return nullptr; }
+        QWidget* abreext(const QString& codigo) override
+        {
+            pedidos << "pasta aberta " + codigo;
+            return nullptr;
+        }
+        void PesquisaPastas() override {}
+        QString pastaAtual() const override { return {}; }
+        int movimentacaoAtual() const override { return 0; }
+        void AjustaAoPainel() override {}
+        void AbreContasCliente() override {}
+        bool gravaLitisconsorcio(const QVariant&, const QVariant&) override { return false; }
+    };
+    core::installService<core::FormPastas>(std::make_shared<TelaPastasAberta>(pedidos));
     for (const char* tela : {"TForm_Contratos", "TForm_cliente", "TForm_Pastas"})
         ui_common::registerScreen(tela, [&pedidos](QWidget*, const ui_common::ScreenRequest& r) -> QWidget* {
             pedidos << r.screen + " " + r.entry;
@@ -151,9 +172,11 @@ TEST_P(DonoPrazoTest, TheOwnerOfAnEntryOpensItsScreen)
     abreTelaDono(DestinoDonoPrazo(db(), "CRM:C2", "C2", OrigemDono::DuploClique), nullptr);
     abreTelaDono(DestinoDonoPrazo(db(), "77", "", OrigemDono::DuploClique), nullptr);
     abreTelaDono(DestinoDonoPrazo(db(), "CONT:5", "", OrigemDono::DuploClique), nullptr);
+    abreTelaDono(DestinoDonoPrazo(db(), "P1", "", OrigemDono::BotaoAbrePasta), nullptr);
     for (const char* tela : {"TForm_Contratos", "TForm_cliente", "TForm_Pastas"}) ui_common::unregisterScreen(tela);
+    core::installService<core::FormPastas>(nullptr);
     EXPECT_EQ(pedidos, (QStringList{"TForm_cliente AbreCliente(C2;99;Contatos com o cliente)", "TForm_Contratos abreext(77)",
-                                    "TForm_Pastas abreext(CONT:5)"}));
+                                    "pasta aberta CONT:5", "pasta aberta P1"}));
 }
 
 TEST_P(DonoPrazoTest, BackOfficePermissions)

@@ -58,22 +58,28 @@ protected:
 TEST_P(NumeracaoPasta, MaskLettersInBothGenerators)
 {
     test::ScriptedPrompts prompts;
-    struct Case { const char* mask; DadosPasta dados; const char* primeiro; const char* segundo; };
+    struct Case { const char* mask; DadosPasta dados; const char* primeiro; const char* segundo; const char* cliente = "CLI"; };
     pasta("00042", "0041");
     pasta("00042", "SP-0007");
     pasta("00077", "0099");
+    db().exec(QStringLiteral("INSERT INTO Rirod_CliFor (Codigo, Nome, TipoCF, Short_code) VALUES ('SPC', 'Sp', 'C', '00055')"));
+    pasta("00055", "SP-0007");
     const Case cases[] = {
         {"CCCC", {}, "0042", "0042"},
-        {"UU-CCCC", {s(""), s("SP")}, "SP-0008", "SP-0008"},
+        // Numbers holding other characters take no part in C.
+        {"UU-CCCC", {s(""), s("SP")}, "SP-0001", "SP-0001", "SPC"},
+        // The first generator continues the client's whole numbers, the
+        // second reads them under the run's place in the mask.
+        {"UU-CCCC", {s(""), s("SP")}, "SP-0042", "SP-0002"},
         {"PPP", {s("7")}, "7", "007"},
         {"TTTT", {s(""), s(""), s("12")}, "12", "12"},
         {"XXXX", {}, "0100", "0100"},
-        {"PP.XXX", {s("AB")}, "AB.001", "AB.001"},   // X read under its own run
-        {"UU-C", {s(""), s("RJ")}, "RJ-2", "RJ-2"},
+        {"PP.XXX", {s("AB")}, "AB.100", "AB.100"},   // X: the greatest number of all folders
+        {"UU-C", {s(""), s("RJ")}, "RJ-42", "RJ-2"},
     };
     for (const auto& c : cases) {
         mascara(c.mask);
-        const auto [a, b] = numeros(c.dados);
+        const auto [a, b] = numeros(c.dados, c.cliente);
         EXPECT_EQ(a, s(c.primeiro)) << c.mask;
         EXPECT_EQ(b, s(c.segundo)) << c.mask;
     }
@@ -82,12 +88,12 @@ TEST_P(NumeracaoPasta, MaskLettersInBothGenerators)
 
 TEST_P(NumeracaoPasta, SequencesAreNumericAndDoNotGrow)
 {
-    // "99" must not beat "100", and digits in front of the sequence must not
-    // become part of it.
+    // "99" must not beat "100"; the second generator reads the sequence
+    // under its run, the first continues the client's whole numbers.
     pasta("00042", "120099");
     pasta("00042", "120100");
     mascara("PPCCCC");
-    EXPECT_EQ(numeros({s("12")}).first, s("120101"));
+    EXPECT_EQ(numeros({s("12")}).first, s("12120101"));
     EXPECT_EQ(numeros({s("12")}).second, s("120101"));
     pasta("00042", "120007");
     mascara("PPSS");
@@ -98,12 +104,65 @@ TEST_P(NumeracaoPasta, SequencesAreNumericAndDoNotGrow)
     // A removed folder does not make the count hand out a number in use.
     db().exec(QStringLiteral("DELETE FROM Rirod_Pastas WHERE Numero = 'AB02'"));
     EXPECT_EQ(numeros({s("AB")}).first, s("AB04"));
-    // X: the first generator widens, the second keeps the last N characters.
+    // X: the greatest number of all folders plus one; the first generator
+    // widens, the second keeps the last N characters.
     mascara("X");
     pasta("00077", "9");
     const auto [a, b] = numeros({});
-    EXPECT_EQ(a, s("10"));
-    EXPECT_EQ(b, s("0"));
+    EXPECT_EQ(a, s("120101"));
+    EXPECT_EQ(b, s("1"));
+}
+
+// Masks met by a firm over time, each number saved before the next: a
+// serial in the first run counts the code's folders, sequences continue the
+// numbers made before the mask whatever their width.
+TEST_P(NumeracaoPasta, MasksOverTheFirmsFolders)
+{
+    test::ScriptedPrompts prompts;
+    struct Passo {
+        const char* mask;
+        const char* uf;
+        const char* numero; // both generators
+    };
+    const Passo passos[] = {
+        {"SSS", "", "001"},       {"SSS", "", "002"},       {"SS", "", "03"},
+        {"SSS-UU", "MG", "004-MG"}, {"SSS-UU", "MG", "005-MG"},
+        {"UU-SSS", "MG", "MG-001"}, // the mask changed after folders exist
+        {"UU-SSS", "MG", "MG-002"}, {"SSS", "", "008"},
+    };
+    for (const Passo& p : passos) {
+        mascara(p.mask);
+        const auto [a, b] = numeros({s(""), s(p.uf)});
+        EXPECT_EQ(a, s(p.numero)) << p.mask;
+        EXPECT_EQ(b, s(p.numero)) << p.mask;
+        pasta("00042", p.numero);
+    }
+    // Sequences after numbers made before the mask.
+    pasta("00077", "41");
+    mascara("CCCCCC");
+    EXPECT_EQ(numeros({}, "OUT"), std::make_pair(s("000042"), s("000042")));
+    pasta("00077", "000123");
+    mascara("XXXX");
+    EXPECT_EQ(numeros({}), std::make_pair(s("0124"), s("0124")));
+    EXPECT_TRUE(prompts.records().isEmpty());
+}
+
+// A serial mask numbers a free number: the save needs no retry.
+TEST_P(NumeracaoPasta, SerialMaskSavesAtOnce)
+{
+    mascara("SSS");
+    pasta("00042", "001");
+    for (GeradorPasta gerador : {GeradorPasta::GeraNumeroPasta, GeradorPasta::NumeraPastaMascara}) {
+        QStringList numeros;
+        EXPECT_TRUE(GravaPastaNumerada(db(), gerador, s("CLI"), {}, [&](const QString& codigo, const QString& numero) {
+            numeros << numero;
+            pasta(codigo.toUtf8().constData(), numero.toUtf8().constData());
+        }));
+        EXPECT_EQ(numeros.size(), 1);
+    }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_Pastas WHERE Codigo = '00042' AND Numero IN ('002', '003')"))
+                  .toInt(),
+              2);
 }
 
 TEST_P(NumeracaoPasta, WithoutMask)

@@ -7,6 +7,7 @@
 
 #include "contextofalso.h"
 #include "folders/objects/abaobjetos.h"
+#include "folders/objects/calculovalorobjeto.h"
 #include "folders/objects/valoresobjetos.h"
 #include "folders/objects/vinculosobjeto.h"
 #include "ui_common/grids/grid.h"
@@ -261,6 +262,29 @@ TEST_P(AbaObjetosTest, ThePercentageLinksFollowTheNewPercentage)
     EXPECT_TRUE(o.isEditing());
     EXPECT_EQ(prompts.texts(), QStringList{"O valor deste objeto está vinculado ao percentual de outro objeto, "
                                            "portanto, a alteração não é permitida."});
+}
+
+// "Valor corrigido" shows what the folder's objects hold: a percentage
+// object's value from its links, whatever its stored value.
+TEST_P(AbaObjetosTest, TheCorrectedValueButtonAgreesWithTheObjects)
+{
+    const qlonglong a = objeto("A", 1000);
+    const qlonglong destino = objeto("C", 0, nullptr, 1);
+    db().exec("UPDATE Rirod_ObjetosMov SET Percentual = 10 WHERE Id_ObjetoMov = :d", {{"d", destino}});
+    vinculo(destino, a, 1000);
+    abre();
+    auto& o = aba->qryObjMov();
+    db::Database d = db();
+    folders::FonteIndicesBanco indices(d);
+    for (const auto& [id, texto] : {std::pair{a, "1.000,00"}, std::pair{destino, "100,00"}}) {
+        ASSERT_TRUE(o.locate("Id_ObjetoMov", id));
+        aba->SpeedButton68Click();
+        const QString mostrado = find<QLineEdit>(ctx->pagina, "edtValorCorrigidoObj")->text();
+        EXPECT_EQ(mostrado, texto);
+        const std::optional<Currency> esperado = folders::ValorObjCorrigido(d, int(id), QDate::currentDate(), indices);
+        ASSERT_TRUE(esperado.has_value());
+        EXPECT_EQ(mostrado, esperado->toBr(2));
+    }
 }
 
 TEST_P(AbaObjetosTest, DeletingSelectedObjectsInOneUnitOfWork)

@@ -1,12 +1,13 @@
 // The labour-case side of the folder screen: the check of the labour data a
-// movement code requires (empty record created, lists by side, columns taken
-// only when real), the deletion of a labour record in one transaction, the
-// "Trabalhista" tab through its controls and the configurable lookups; on
-// both engines.
+// movement code requires and the deletion of a labour record go through the
+// labour module (core::ModuloTrabalhista, tested with its rules in the
+// simplified-folders tests), the "Trabalhista" tab through its controls and
+// the configurable lookups; on both engines.
 #include "pastatest.h"
 
 #include "contextofalso.h"
 #include "core/routines/log.h"
+#include "core/services/modulotrabalhista.h"
 #include "folders/movements/abamovimentacao.h"
 #include "folders/screen/tform_pastas.h"
 #include "folders/tabs/abatrabalhista.h"
@@ -38,6 +39,28 @@ struct SegurancaQueRecusa : core::SegurancaRegistro {
     void LimpaRegistraSemEditar() override {}
 };
 
+// The labour module as the folder screen sees it: records what it is asked;
+// "missing" answers a movement code; the deletion deletes the record row
+// (or, with falhaApagar, fails in the database).
+struct ModuloFalso : core::ModuloTrabalhista {
+    QMap<QString, QStringList> faltando;
+    QStringList pedidos;
+    bool falhaApagar = false;
+    QStringList RequisitosFaltando(db::Database&, const QString& codMov, const QString& codigoPasta, int idPasta) override
+    {
+        pedidos << QStringLiteral("%1 %2 %3").arg(codMov, codigoPasta).arg(idPasta);
+        return faltando.value(codMov);
+    }
+    QList<QPair<QString, QString>> CamposExigiveis() const override { return {}; }
+    QString MensagemFaltando(const QStringList& f) override { return "Faltam:\n" + f.join('\n'); }
+    void ApagaRegistro(db::Database& db, int id) override
+    {
+        pedidos << QStringLiteral("apaga %1").arg(id);
+        if (falhaApagar) db.exec("DELETE FROM Rirod_Trabalhista_Inexistente WHERE id = :id", {{"id", id}});
+        db.exec("DELETE FROM Rirod_Trabalhista WHERE id = :id", {{"id", id}});
+    }
+};
+
 // Bringing a tab to the front loads it, as on the screen.
 struct ContextoQueCarrega : ContextoFalso {
     using ContextoFalso::ContextoFalso;
@@ -53,9 +76,12 @@ protected:
         existente(kPasta);
         idPasta = int(conta("SELECT id_pasta FROM Rirod_Pastas WHERE Codigo_Comp = :p", {{"p", kPasta}}));
         core::log::setTempFolderForTesting(m_temp.path() + "/");
+        modulo = std::make_shared<ModuloFalso>();
+        core::installService<core::ModuloTrabalhista>(modulo);
     }
     void TearDown() override
     {
+        core::installService<core::ModuloTrabalhista>(nullptr);
         aba.reset();
         ctx.reset();
         ui_common::unregisterScreen("TFrm_Pastas_Trabalhista");
@@ -90,11 +116,6 @@ protected:
                        {{"t", id}});
         return n;
     }
-    void exige(const char* codMov, const char* campo, const char* descricao = "")
-    {
-        db().exec("INSERT INTO Rirod_Trabalhista_Movimentacao (codigo_mov, nome_campo, descricao) VALUES (:c, :n, :d)",
-                  {{"c", codMov}, {"n", campo}, {"d", descricao}});
-    }
     folders::AbaTrabalhista& abre()
     {
         ctx = std::make_unique<ContextoQueCarrega>(*pastas);
@@ -104,69 +125,33 @@ protected:
     }
 
     QTemporaryDir m_temp;
+    std::shared_ptr<ModuloFalso> modulo;
     int idPasta = 0;
     std::unique_ptr<ContextoFalso> ctx;
     std::unique_ptr<folders::AbaTrabalhista> aba;
 };
 
-TEST_P(AbaTrabalhistaTest, CheckCreatesTheEmptyRecordAndListsWhatIsMissing)
+TEST_P(AbaTrabalhistaTest, TheCheckAsksTheLabourModuleAndAudits)
 {
-    exige("TRB", "_cad_funcao");
-    ASSERT_EQ(conta("SELECT COUNT(*) FROM Rirod_Trabalhista WHERE id_pasta = :i", {{"i", idPasta}}), 0);
+    modulo->faltando["TRB"] = QStringList{"\"Cadastro de função não realizado, favor cadastrar.\""};
     db::Database d = db();
     EXPECT_FALSE(folders::ValidaCamposTrabalhistas(d, "TRB", idPasta));
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Trabalhista WHERE id_pasta = :i AND codigo_comp = :p",
-                    {{"i", idPasta}, {"p", kPasta}}),
-              1);
-    EXPECT_EQ(prompts.lastText(), "Os campos abaixo devem ser preenchido no módulo trabalhista !\n"
-                                  "\"Cadastro de função não realizado, favor cadastrar.\"");
+    EXPECT_EQ(modulo->pedidos, QStringList{QStringLiteral("TRB %1 %2").arg(kPasta).arg(idPasta)});
+    EXPECT_EQ(prompts.lastText(), "Faltam:\n\"Cadastro de função não realizado, favor cadastrar.\"");
+    EXPECT_EQ(prompts.records().last().kind, ui::PromptKind::Warning);
     EXPECT_EQ(scalar("SELECT par2 FROM Rirod_AUDIT WHERE Arquivo = 'Trabalhista' AND Operacao = 'Mensagem' "
                      "AND par1 = :p AND Cliente = 'CLI'",
                      {{"p", kPasta}})
                   .toString(),
               "Campos obrigatórios para Mov : TRB");
-    // A second check finds the record made by the first.
-    EXPECT_FALSE(folders::ValidaCamposTrabalhistas(d, "TRB", idPasta));
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Trabalhista WHERE id_pasta = :i", {{"i", idPasta}}), 1);
-    // A code requiring nothing passes quietly.
+    // A code requiring nothing passes quietly, and so does every code
+    // without a labour module.
     prompts.clear();
     EXPECT_TRUE(folders::ValidaCamposTrabalhistas(d, "NADA", idPasta));
+    core::installService<core::ModuloTrabalhista>(nullptr);
+    EXPECT_TRUE(folders::ValidaCamposTrabalhistas(d, "TRB", idPasta));
     EXPECT_TRUE(prompts.records().isEmpty());
-}
-
-TEST_P(AbaTrabalhistaTest, RequirementsAreCheckedByListSideAndRealColumn)
-{
-    const int id = registro();
-    // Only a claimant's witness, and a registration number.
-    db().exec("INSERT INTO Rirod_Trabalhista_Testemunhas (id_trabalhista, id_pasta, codigo_comp, nome, tipo) "
-              "VALUES (:t, :i, :p, 'Ana', 0)",
-              {{"t", id}, {"i", idPasta}, {"p", kPasta}});
-    db().exec("UPDATE Rirod_Trabalhista SET numero_matricula = '77' WHERE id = :t", {{"t", id}});
-    const struct {
-        const char* campo;
-        const char* descricao;
-        const char* falta; // empty: satisfied
-    } casos[] = {
-        {"_cad_test_reclamante", "", ""},
-        {"_cad_test_reclamada", "", "\"Cadastro de testemunha reclamada não realizado, favor cadastrar.\""},
-        {"_cad_horarios", "", "\"Cadastro de horários não realizado, favor cadastrar.\""},
-        {"_cad_agentes_insal", "", "\"Cadastro de Agentes Insalubres não realizado, favor cadastrar.\""},
-        {"_cad_agentes_peric", "", "\"Cadastro de Agentes Periculosos não realizado, favor cadastrar.\""},
-        {"_outra_lista", "", ""},
-        {"numero_matricula", "Matrícula", ""},
-        {"DATA_ADMISSAO", "Admissão", "\"Admissão\""},
-        {"nao_existe", "Fantasma", ""},
-        {"id = id OR 1", "Injeção", ""},
-    };
-    db::Database d = db();
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.campo);
-        db().exec("DELETE FROM Rirod_Trabalhista_Movimentacao");
-        exige("TRB", c.campo, c.descricao);
-        const QStringList falta = folders::CamposTrabalhistasFaltando(d, "TRB", idPasta);
-        EXPECT_EQ(falta, *c.falta ? QStringList{QString::fromUtf8(c.falta)} : QStringList());
-    }
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Trabalhista"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'Trabalhista'"), 1);
 }
 
 TEST_P(AbaTrabalhistaTest, FlagOfTheMovementCode)
@@ -179,22 +164,18 @@ TEST_P(AbaTrabalhistaTest, FlagOfTheMovementCode)
     EXPECT_FALSE(folders::ExibeAbaTrabalhista(d, "XXX"));
 }
 
-TEST_P(AbaTrabalhistaTest, DeleteTakesTheListsOrNothing)
+TEST_P(AbaTrabalhistaTest, DeleteGoesThroughTheLabourModuleAndReportsItsFailure)
 {
-    const int id = registro(), outro = registro();
-    listas(id);
-    listas(outro);
+    const int id = registro();
     db::Database d = db();
     EXPECT_TRUE(folders::ExcluiRegistroTrabalhista(d, id));
+    EXPECT_EQ(modulo->pedidos, QStringList{QStringLiteral("apaga %1").arg(id)});
     EXPECT_EQ(linhas(id), 0);
-    EXPECT_EQ(linhas(outro), 6);
 
-    // The last list's delete fails: the lists deleted before it come back.
-    db().exec("DROP TABLE Rirod_Trabalhista_Funcoes");
+    const int outro = registro();
+    modulo->falhaApagar = true;
     EXPECT_FALSE(folders::ExcluiRegistroTrabalhista(d, outro));
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Trabalhista WHERE id = :t", {{"t", outro}}), 1);
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Trabalhista_AgentesPeric WHERE id_trabalhista = :t", {{"t", outro}}), 1);
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Trabalhista_Horario WHERE id_trabalhista = :t", {{"t", outro}}), 1);
+    EXPECT_EQ(linhas(outro), 1);
     ASSERT_FALSE(prompts.records().isEmpty());
     EXPECT_EQ(prompts.records().last().kind, ui::PromptKind::Error);
     EXPECT_TRUE(prompts.lastText().startsWith("Erro ao excluir registro : ")) << prompts.lastText().toStdString();
@@ -257,9 +238,10 @@ TEST_P(AbaTrabalhistaTest, TabDeletesAfterConfirmation)
     ASSERT_FALSE(prompts.records().isEmpty());
     EXPECT_EQ(prompts.records().last().text, "Deseja realmente excluir o registro ?");
     EXPECT_EQ(prompts.records().last().caption, "** ATENÇÃO **");
+    EXPECT_TRUE(modulo->pedidos.isEmpty());
     prompts.answer(ui::Answer::Yes);
     ASSERT_TRUE(click(ctx->pagina, "btnApagarTrabalhista"));
-    EXPECT_EQ(linhas(id), 0);
+    EXPECT_EQ(modulo->pedidos, QStringList{QStringLiteral("apaga %1").arg(id)});
     EXPECT_EQ(aba->lista().recordCount(), 0);
 }
 
@@ -322,7 +304,8 @@ TEST_P(AbaTrabalhistaTest, AStoredMovementChecksTheLabourDataAndOpensTheRecord)
     db().exec("INSERT INTO Rirod_CodMov (Codigo, Descricao, CredDeb, Status, obriga_decisao, obriga_vlr_mov, "
               "exibi_aba_trabalhista) VALUES ('TRB', 'Audiência', NULL, 'Ativo', 0, 0, 0), "
               "('NEU', 'Despacho', NULL, 'Ativo', 0, 0, 0), ('EXI', 'Reclamação', NULL, 'Ativo', 0, 0, 1)");
-    exige("TRB", "_cad_funcao");
+    modulo->faltando["TRB"] = QStringList{"\"Cadastro de função não realizado, favor cadastrar.\""};
+    const int id = registro();
     QStringList entradas;
     ui_common::registerScreen("TFrm_Pastas_Trabalhista", [&](QWidget*, const ui_common::ScreenRequest& r) -> QWidget* {
         entradas << r.entry;
@@ -343,8 +326,6 @@ TEST_P(AbaTrabalhistaTest, AStoredMovementChecksTheLabourDataAndOpensTheRecord)
     grava("NEU");
     EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(" / ").toStdString();
     EXPECT_TRUE(entradas.isEmpty());
-    const int id = scalar("SELECT MIN(id) FROM Rirod_Trabalhista WHERE id_pasta = :i", {{"i", idPasta}}).toInt();
-    ASSERT_GT(id, 0);
 
     // A missing list: the warning, then the folder's one record is edited.
     grava("TRB");
@@ -353,9 +334,7 @@ TEST_P(AbaTrabalhistaTest, AStoredMovementChecksTheLabourDataAndOpensTheRecord)
     EXPECT_EQ(entradas, QStringList{QStringLiteral("ListarRegistro(%1,%2)").arg(kPasta).arg(id)});
 
     // The flag alone opens it too, once the requirement is met.
-    db().exec("INSERT INTO Rirod_Trabalhista_Funcoes (id_trabalhista, id_pasta, codigo_comp, codigo_funcao) "
-              "VALUES (:t, :i, :p, 1)",
-              {{"t", id}, {"i", idPasta}, {"p", kPasta}});
+    modulo->faltando.clear();
     prompts.clear();
     entradas.clear();
     grava("EXI");

@@ -57,8 +57,9 @@ TEST_P(NumeracaoPastas, EdgeCasesThroughFNumero_pasta)
          "novamente.",
          PromptKind::Error},
         {"CC", false, "NOV", "", "", "", true, "NOVO", "100", nullptr, PromptKind::Information},
-        // Lower-case letters are copied; the sequence is read under its own run.
-        {"cc-CC", false, "NOV", "", "", "", true, "NOVO", "cc-01", nullptr, PromptKind::Information},
+        // Lower-case letters are copied; the sequence continues the client's
+        // whole numbers, written in full when it outgrows its run.
+        {"cc-CC", false, "NOV", "", "", "", true, "NOVO", "cc-100", nullptr, PromptKind::Information},
         {"CCC", false, "SEM", "", "", "", false, "SEM", "",
          "O cliente não possui o Short Code Preenchido em seu Cadastro. Impossível numerar.", PromptKind::Error},
         {"CCC", false, "", "", "", "", false, "", "", "O cliente não foi preenchido. Impossível numerar.", PromptKind::Error},

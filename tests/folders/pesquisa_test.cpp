@@ -210,6 +210,9 @@ TEST_P(PesquisaTest, NumerosDeProcessoPeloIndiceComOMesmoResultado)
     db().exec("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, Setor, NumPrc2) "
               "VALUES ('F09', 'F09', '1', 'CLI', '01', '5555-777')");
     db().exec("DELETE FROM Rirod_Pastas WHERE Codigo_Comp = 'F09'");
+    db().exec("UPDATE Rirod_Pastas SET NumPrc4 = 'AIRR-100-20.2015.5.01.0000' WHERE Codigo_Comp = 'F08'");
+    db().exec("INSERT INTO Rirod_Distribuicao (Codigo_Comp, D_Atual, D_Tribunal, D_NumPrc, D_NumPrc_Sonumeros, D_UF) "
+              "VALUES ('F07', 1, 'TST', 'AIRR-7-2015', '72015', 'DF')");
     struct Caso {
         const char* texto;
         bool somenteNumeros;
@@ -221,7 +224,10 @@ TEST_P(PesquisaTest, NumerosDeProcessoPeloIndiceComOMesmoResultado)
         {"555512", false, false, {}},
         {"555512", true, false, {"F02"}},
         {"ABC-9", false, false, {"F03"}},
-        {"abc-9", false, false, {}},         // the numbers compare as typed
+        {"abc-9", false, false, {"F03"}},    // without regard to case, as every text
+        {"airr", false, false, {"F08"}},
+        {"aírr-100", false, false, {"F08"}}, // nor to accents
+        {"airr-7", false, true, {"F07"}},
         {"00012345", false, false, {}},      // F01's number before it changed
         {"99900", false, false, {"F01"}},
         {"5555-777", false, false, {}},      // a deleted folder

@@ -136,6 +136,25 @@ TEST_P(PesquisaTrabalhistaTest, CadaCriterioRestringeAsPastas)
     }
 }
 
+// A witness "contains" takes "%", "_" and "\" as the typed characters.
+TEST_P(PesquisaTrabalhistaTest, TestemunhaContemCuringasLiteralmente)
+{
+    using C = CriterioTrabalhista;
+    testemunha("T01", 1, "Bia 50% Lima");
+    testemunha("T02", 1, "Caio_Reis");
+    testemunha("T03", 1, "Dora \\ Luz");
+    const struct {
+        const char* texto;
+        QStringList esperadas;
+    } casos[] = {
+        {"%", {"T01"}}, {"_", {"T02"}}, {"\\", {"T03"}}, {"0% l", {"T01"}}, {"o_r", {"T02"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(busca(FiltroTrabalhista{{{C::TestemunhaReclamadaNome, QString::fromUtf8(c.texto)}}}), c.esperadas);
+    }
+}
+
 TEST_P(PesquisaTrabalhistaTest, PainelDaAbaEntregaOsCriteriosEmCadaPesquisa)
 {
     folders::PaginaPesquisaPastas* p = paginaComFiltro();

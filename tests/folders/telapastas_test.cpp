@@ -21,6 +21,7 @@
 #include "ui_common/telaslancamentopasta.h"
 #include "ui_common/seletores.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -478,6 +479,24 @@ TEST_P(TelaPastasTest, NovaMovimentacaoAbreAPastaEEntregaOsValores)
     EXPECT_EQ(servico.telaAberta(), t);
     EXPECT_EQ(recebido, "F01/AUD");
     t->close();
+}
+
+// Another screen opening a folder brings the open folder screen to the
+// front with that folder, instead of a second window.
+TEST_P(TelaPastasTest, AbrirPastaReusaATelaAberta)
+{
+    pasta("F01");
+    pasta("F02");
+    folders::FormPastasTela servico;
+    QWidget* primeira = servico.abreext("F01");
+    ASSERT_NE(primeira, nullptr);
+    EXPECT_EQ(servico.abreext("F02"), primeira);
+    EXPECT_EQ(servico.pastaAtual(), "F02");
+    int telas = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<TForm_Pastas*>(w) && w->isVisible()) ++telas;
+    EXPECT_EQ(telas, 1);
+    primeira->close();
 }
 
 TEST_P(TelaPastasTest, Retrato)

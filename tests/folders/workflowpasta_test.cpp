@@ -62,7 +62,7 @@ TEST_P(WorkflowPastaTest, AcoesQueCabemNaPasta)
 {
     const int status = linha("Em análise", 0, 0);
     const int iniciar = linha("Iniciar", 1, 1);
-    soParaGrupo(iniciar, 999); // a start action is offered whoever may run it
+    soParaGrupo(iniciar, 999); // a start action is offered only to who may run it
     const int soA = linha("Abrir do cliente A", 1, 1, "A");
     db().exec("INSERT INTO Rirod_Pastas_workflow_cliente (PWS_PW_ID, PWS_cliente) VALUES (:a, 'A'), (:a, 'B')",
               {{"a", soA}});
@@ -74,6 +74,12 @@ TEST_P(WorkflowPastaTest, AcoesQueCabemNaPasta)
     const int grupo = db().scalar("INSERT INTO Rirod_Sec_Grupos (SecG_descricao) VALUES ('Jurídico') RETURNING SecG_id").toInt();
     db().exec("INSERT INTO Rirod_SecUsers (SecGU_SecG_id, JS_Codigo) VALUES (:g, 'ana')", {{"g", grupo}});
     soParaGrupo(restrita, grupo);
+    const int doGrupo = linha("Iniciar no grupo", 1, 1);
+    soParaGrupo(doGrupo, grupo);
+    db().exec("INSERT INTO Rirod_GrupoAdvogado (Codigo) VALUES ('GA')");
+    db().exec("INSERT INTO Rirod_Advogado (Codigo, GrupoAdv) VALUES ('ADV1', 'GA')");
+    db().exec("INSERT INTO Rirod_Pastas_workflow_Perm (PWP_PW_ID, PWP_Tipo, GrupoAdv) VALUES (:a, 0, 'GA')",
+              {{"a", linha("Iniciar do advogado", 1, 1)}});
 
     struct Caso {
         const char* nome;
@@ -82,10 +88,13 @@ TEST_P(WorkflowPastaTest, AcoesQueCabemNaPasta)
         const char* sub;
         const char* usuario;
         QStringList nomes;
+        const char* advogado = "";
     };
     const Caso casos[] = {
-        {"sem status, cliente A", 0, "A", "", "ana", {"AÇÃO - Abrir do cliente A", "AÇÃO - Iniciar"}},
-        {"sem status, cliente B da lista", 0, "B", "", "ana", {"AÇÃO - Iniciar"}},
+        {"sem status, cliente A", 0, "A", "", "ana", {"AÇÃO - Abrir do cliente A", "AÇÃO - Iniciar no grupo"}},
+        {"sem status, cliente B da lista", 0, "B", "", "ana", {"AÇÃO - Iniciar no grupo"}},
+        {"sem status, fora do grupo", 0, "B", "", "bia", {}},
+        {"sem status, advogado da sessão", 0, "B", "", "bia", {"AÇÃO - Iniciar do advogado"}, "ADV1"},
         {"com status, usuário do grupo", status, "A", "", "ana", {"AÇÃO - Restrita", "AÇÃO - Seguir"}},
         {"com status, outro usuário, sub X", status, "A", "X", "bia", {"AÇÃO - Seguir", "AÇÃO - Só no sub X"}},
         {"status sem seguintes", restrita, "A", "", "ana", {}},
@@ -98,7 +107,8 @@ TEST_P(WorkflowPastaTest, AcoesQueCabemNaPasta)
         d.subStatus = QString::fromLatin1(c.sub);
         d.setor = "01";
         QStringList nomes;
-        for (const folders::AcaoWorkflowPasta& a : folders::AcoesWorkflowPasta(db(), d, {QString::fromLatin1(c.usuario), {}}))
+        for (const folders::AcaoWorkflowPasta& a : folders::AcoesWorkflowPasta(db(), d, {QString::fromLatin1(c.usuario),
+                                                                                  QString::fromLatin1(c.advogado)}))
             nomes << a.nome();
         EXPECT_EQ(nomes, c.nomes);
     }

@@ -3,6 +3,7 @@
 // record with its lists, the labour-case screen and the two registries.
 #include "core/serviceregistry.h"
 #include "core/services/modulotrabalhista.h"
+#include "folders/tabs/trabalhistapasta.h"
 #include "folders_quick/folder_data_module/tdm_pastas.h"
 #include "folders_quick/labour/regrastrabalhista.h"
 #include "folders_quick/labour/tfrm_cadastro_trabalhista.h"
@@ -143,7 +144,9 @@ TEST_P(TrabalhistaTest, RequirementsOfAMovement)
     exige("codigo_laudo");
     // A folder without a labour record gets a bare one and lacks everything.
     EXPECT_EQ(servico->RequisitosFaltando(db(), "M1", "CLI-1", 7),
-              QStringList({"Cadastro de Funções", "Cadastro de Testemunha Reclamada", "Laudo", "Nexo"}));
+              QStringList({"\"Cadastro de função não realizado, favor cadastrar.\"",
+                           "\"Cadastro de testemunha reclamada não realizado, favor cadastrar.\"", "\"Laudo\"",
+                           "\"Nexo\""}));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Trabalhista WHERE codigo_comp = 'CLI-1' AND id_pasta = 7").toInt(), 1);
     const int id = scalar("SELECT id FROM Rirod_Trabalhista").toInt();
     // nexo 0 and -1 both count as filled; a witness of the other side does not.
@@ -155,11 +158,78 @@ TEST_P(TrabalhistaTest, RequirementsOfAMovement)
         db().exec("INSERT INTO Rirod_Trabalhista_Testemunhas (id_trabalhista, id_pasta, codigo_comp, nome, tipo) "
                   "VALUES (:t, 7, 'CLI-1', 'Ana', 0)",
                   {{"t", id}});
-        EXPECT_EQ(servico->RequisitosFaltando(db(), "M1", "CLI-1", 7), QStringList({"Cadastro de Testemunha Reclamada"}));
+        EXPECT_EQ(servico->RequisitosFaltando(db(), "M1", "CLI-1", 7),
+                  QStringList({"\"Cadastro de testemunha reclamada não realizado, favor cadastrar.\""}));
     }
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Trabalhista").toInt(), 1);
     EXPECT_EQ(servico->MensagemFaltando({"Nexo", "Laudo"}),
               QStringLiteral("Os campos abaixo devem ser preenchido no módulo trabalhista !\nNexo\nLaudo"));
+}
+
+// Each list on its own side, each column by its label; names that are not
+// labelled columns are never asked of the database.
+TEST_P(TrabalhistaTest, RequirementsByListSideAndLabelledColumn)
+{
+    const int id = trabalhista("CLI-1", 7);
+    db().exec("INSERT INTO Rirod_Trabalhista_Testemunhas (id_trabalhista, id_pasta, codigo_comp, nome, tipo) "
+              "VALUES (:t, 7, 'CLI-1', 'Ana', 0)",
+              {{"t", id}});
+    db().exec("UPDATE Rirod_Trabalhista SET numero_matricula = '77' WHERE id = :t", {{"t", id}});
+    const struct {
+        const char* campo;
+        const char* falta; // empty: satisfied
+    } casos[] = {
+        {"_cad_test_reclamante", ""},
+        {"_cad_test_reclamada", "\"Cadastro de testemunha reclamada não realizado, favor cadastrar.\""},
+        {"_cad_horarios", "\"Cadastro de horários não realizado, favor cadastrar.\""},
+        {"_cad_agentes_insal", "\"Cadastro de Agentes Insalubres não realizado, favor cadastrar.\""},
+        {"_cad_agentes_peric", "\"Cadastro de Agentes Periculosos não realizado, favor cadastrar.\""},
+        {"_outra_lista", ""},
+        {"numero_matricula", ""},
+        {"DATA_ADMISSAO", "\"Data Admissão\""},
+        {"nao_existe", ""},
+        {"id = id OR 1", ""},
+    };
+    auto* servico = core::service<core::ModuloTrabalhista>();
+    ASSERT_NE(servico, nullptr);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.campo);
+        db().exec("DELETE FROM Rirod_Trabalhista_Movimentacao");
+        exige(c.campo);
+        EXPECT_EQ(servico->RequisitosFaltando(db(), "M1", "CLI-1", 7),
+                  *c.falta ? QStringList{QString::fromUtf8(c.falta)} : QStringList());
+    }
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Trabalhista").toInt(), 1);
+}
+
+// The folder screen's check runs the module's rules and shows its one message.
+TEST_P(TrabalhistaTest, TheFolderScreenCheckShowsTheModulesMessage)
+{
+    const int idPasta = scalar("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente) "
+                               "VALUES ('CLI-9', 'CLI', '9', 'CLI') RETURNING id_pasta")
+                            .toInt();
+    exige("_cad_funcao");
+    db::Database d = db();
+    EXPECT_FALSE(folders::ValidaCamposTrabalhistas(d, "M1", idPasta));
+    EXPECT_EQ(prompts.lastText(), "Os campos abaixo devem ser preenchido no módulo trabalhista !\n"
+                                  "\"Cadastro de função não realizado, favor cadastrar.\"");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Trabalhista WHERE codigo_comp = 'CLI-9' AND id_pasta = :i",
+                     {{"i", idPasta}})
+                  .toInt(),
+              1);
+}
+
+// The deletion is one transaction: a failing list leaves every row.
+TEST_P(TrabalhistaTest, DeletingARecordIsAllOrNothing)
+{
+    const int id = trabalhista("CLI-1", 1);
+    db().exec("INSERT INTO Rirod_Trabalhista_AgentesPeric (id_trabalhista, id_pasta, codigo_comp, codigo_agenteperic) "
+              "VALUES (:t, 1, 'CLI-1', 1)",
+              {{"t", id}});
+    db().exec("DROP TABLE Rirod_Trabalhista_Funcoes");
+    EXPECT_THROW(core::service<core::ModuloTrabalhista>()->ApagaRegistro(db(), id), db::DbError);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Trabalhista").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Trabalhista_AgentesPeric").toInt(), 1);
 }
 
 TEST_P(TrabalhistaTest, DeletingARecordTakesItsListsOnly)

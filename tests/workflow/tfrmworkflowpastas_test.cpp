@@ -23,6 +23,7 @@ protected:
         dm.Fecha();
         for (const QString& n : dm.lookupNames()) dm.lookup(n)->close();
         core::session().userCode = "ana";
+        core::session().lawyerCode = "ADV-ANA";
         db().exec("INSERT INTO Rirod_Sistema (Codigo, CPFCGC) VALUES ('ana', 'ADV-ANA'), ('bia', 'ADV-BIA')");
         db().exec("INSERT INTO Rirod_Setor (Codigo) VALUES ('TRAB'), ('CIVEL')");
         db().exec("INSERT INTO Rirod_GrupoAdvogado (Codigo) VALUES ('G1')");
@@ -83,7 +84,10 @@ TEST_P(TfrmWorkflowPastasTest, StartRowsInScope)
     const int foraDaLista = linha("Fora da lista", 0, "PW_EInicio", "1");
     db().exec("INSERT INTO Rirod_Pastas_workflow_setor (PWS_PW_ID, PWS_Setor) VALUES (:a, 'CIVEL')", {{"a", foraDaLista}});
     linha("Não inicial", 0);
-    EXPECT_EQ(lista(0), QStringList({"STATUS - Em análise", "STATUS - Na lista"}));
+    // A start row too is offered only to who may run it (the session's lawyer's group here).
+    regra(linha("Inicial de outra", 0, "PW_EInicio", "1"), 0, "PWP_Usuarios", "bia");
+    regra(linha("Inicial do grupo", 0, "PW_EInicio", "1"), 0, "GrupoAdv", "G1");
+    EXPECT_EQ(lista(0), QStringList({"STATUS - Em análise", "STATUS - Inicial do grupo", "STATUS - Na lista"}));
 }
 
 TEST_P(TfrmWorkflowPastasTest, OfferedRowsBySubStatusAndPermission)

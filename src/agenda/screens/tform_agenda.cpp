@@ -25,6 +25,7 @@
 #include "core/routines/log.h"
 #include "core/routines/personalizatela.h"
 #include "core/serviceregistry.h"
+#include "core/services/formpastas.h"
 #include "core/services/regrasperfil.h"
 #include "core/services/regrasperfil.h"
 #include "core/services/segurancaregistro.h"
@@ -3001,7 +3002,8 @@ void abreTelaDono(const DestinoDono& d, QWidget* pai)
         tela = ui_common::createScreen(s("TfrmCadastroContratoCliente"), pai, s("btnProcuraClick(") + d.chave + s(")"));
         break;
     case TelaDono::Pasta:
-        tela = ui_common::createScreen(s("TForm_Pastas"), pai, s("abreext(") + d.chave + s(")"));
+        // The folder screen already open comes to the front with the folder.
+        tela = core::requireService<core::FormPastas>().abreext(d.chave);
         break;
     }
     if (tela) tela->show();

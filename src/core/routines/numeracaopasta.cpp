@@ -4,6 +4,7 @@
 #include "core/routines/texto.h"
 #include "core/session.h"
 #include "platform/db/query.h"
+#include "platform/db/sqlcondition.h"
 #include "platform/ui/prompt.h"
 
 namespace lavrix::core {
@@ -39,24 +40,52 @@ qint64 maiorNumero(db::Database& db, const QString& sql, const db::Params& p)
     return v.isValid() && !v.isNull() ? v.toLongLong() : 0;
 }
 
-// The greatest value found under a run (start `inicio`, `tamanho` long,
-// 1-based) of folder numbers, read as a whole number. Only numbers whose
-// part under the run is made of digits take part, and the comparison is
-// numeric ("100" beats "99").
+// The client's folders: their code contains the first 8 characters of the
+// code searched, and their number is made of digits alone (up to 18, so it
+// is read as a whole number).
+const char* const kPastasCliente = " FROM Rirod_Pastas WHERE Codigo LIKE :codigo ESCAPE '\\' AND Numero <> '' "
+                                   "AND LENGTH(Numero) <= 18 AND NumeroValido(Numero) = 1";
+
+db::Params paramsCliente(const QString& codigo)
+{
+    return {{QStringLiteral("codigo"), QLatin1Char('%') + db::escapeLike(codigo.left(8)) + QLatin1Char('%')}};
+}
+
+// The greatest whole number among the client's folders, compared as
+// numbers ("100" beats "99"); 0 when there is none.
+qint64 maiorNumeroCliente(db::Database& db, const QString& codigo)
+{
+    return maiorNumero(db, QStringLiteral("SELECT MAX(CAST(Numero AS BIGINT))") + QLatin1String(kPastasCliente),
+                       paramsCliente(codigo));
+}
+
+// The greatest of the parts of the client's numbers that lie under a run
+// (start `inicio` in the mask, `tamanho` long, 1-based), as numbers; a
+// number shorter than the run takes part with what it holds there.
+qint64 maiorSequenciaCliente(db::Database& db, const QString& codigo, int inicio, int tamanho)
+{
+    db::Params p = paramsCliente(codigo);
+    p.insert(QStringLiteral("ini"), inicio);
+    p.insert(QStringLiteral("tam"), tamanho);
+    return maiorNumero(db,
+                       QStringLiteral("SELECT MAX(CAST(SUBSTR(Numero, :ini, :tam) AS BIGINT))") +
+                           QLatin1String(kPastasCliente) + QStringLiteral(" AND LENGTH(Numero) >= :ini"),
+                       p);
+}
+
+// The general sequence: the greatest of the digits of every folder number,
+// as a whole number; 0 when no number holds a digit.
+qint64 maiorNumeroGeral(db::Database& db)
+{
+    return maiorNumero(db, QStringLiteral("SELECT MAX(CAST(SoNumeros(Numero) AS BIGINT)) FROM Rirod_Pastas "
+                                          "WHERE LENGTH(SoNumeros(Numero)) BETWEEN 1 AND 18"),
+                       {});
+}
+
+// Where the serial's own part is read (the count's mend): a number long
+// enough whose part under the run is made of digits.
 const char* const kParteNumerica =
     "LENGTH(Numero) >= :fim AND NumeroValido(SUBSTR(Numero, :ini, :tam)) = 1";
-
-qint64 maiorSequencia(db::Database& db, const QString& codigoContem, int inicio, int tamanho)
-{
-    QString sql = QStringLiteral("SELECT MAX(CAST(SUBSTR(Numero, :ini, :tam) AS BIGINT)) FROM Rirod_Pastas WHERE ") +
-                  QLatin1String(kParteNumerica);
-    db::Params p{{QStringLiteral("ini"), inicio}, {QStringLiteral("tam"), tamanho}, {QStringLiteral("fim"), inicio + tamanho - 1}};
-    if (!codigoContem.isNull()) {
-        sql += QStringLiteral(" AND Codigo LIKE :codigo");
-        p.insert(QStringLiteral("codigo"), QStringLiteral("%") + codigoContem + QStringLiteral("%"));
-    }
-    return maiorNumero(db, sql, p);
-}
 
 struct Contexto {
     db::Database& db;
@@ -74,10 +103,13 @@ QString zeros(qint64 valor, int n) { return CompletaZeros(QString::number(valor)
 void numeraPorMascara(Contexto& c, const QString& mascara, QString& numero)
 {
     const bool segundo = c.gerador == GeradorPasta::NumeraPastaMascara;
+    int posicaoMascara = 1;
     for (const TrechoMascara& t : TrechosMascara(mascara)) {
         const QChar letra = t.letra;
         const int n = t.tamanho;
         const int inicio = int(numero.size()) + 1; // where this run's part starts in the number
+        const int posicao = posicaoMascara; // where this run starts in the mask
+        posicaoMascara += n;
 
         if (letra == QLatin1Char('P') || letra == QLatin1Char('T') || letra == QLatin1Char('U')) {
             const QString rotulo = RotuloTrechoMascara(letra);
@@ -99,8 +131,12 @@ void numeraPorMascara(Contexto& c, const QString& mascara, QString& numero)
             if (segundo && letra == QLatin1Char('P')) parte = PreencheTexto(parte, QStringLiteral("0"), QStringLiteral("E"), n);
             numero += parte;
         } else if (letra == QLatin1Char('C')) {
-            // The client's sequence, read under this run in the client's numbers.
-            numero += zeros(maiorSequencia(c.db, c.shortCode.left(8), inicio, n) + 1, n);
+            // The client's sequence: the greatest of the client's whole numbers
+            // (first generator), or of their parts under this run's place in
+            // the mask (second), plus one.
+            const qint64 maior = segundo ? maiorSequenciaCliente(c.db, c.shortCode, posicao, n)
+                                         : maiorNumeroCliente(c.db, c.shortCode);
+            numero += zeros(maior + 1, n);
         } else if (letra == QLatin1Char('S')) {
             // Count of the folder's numbers with this prefix, plus one; past the
             // greatest one under this run when folders were removed.
@@ -119,8 +155,8 @@ void numeraPorMascara(Contexto& c, const QString& mascara, QString& numero)
             if (q.next()) seq = qMax(q.toLongLong(QStringLiteral("qtd")), q.toLongLong(QStringLiteral("maior")));
             numero += zeros(seq + 1, n);
         } else if (letra == QLatin1Char('X')) {
-            // The general sequence over all folders, read under this run.
-            const qint64 proximo = maiorSequencia(c.db, QString(), inicio, n) + 1;
+            // The general sequence over all folders.
+            const qint64 proximo = maiorNumeroGeral(c.db) + 1;
             numero += segundo ? zeros(proximo, n).right(n) : zeros(proximo, n);
         } else {
             numero += QString(n, letra);
@@ -130,17 +166,13 @@ void numeraPorMascara(Contexto& c, const QString& mascara, QString& numero)
 
 void numeraSemMascara(Contexto& c, QString& numero)
 {
-    const QString busca = c.codigoPasta.left(8);
-    const QVariant v = c.db.scalar(
-        QStringLiteral("SELECT MAX(CAST(Numero AS BIGINT)) FROM Rirod_Pastas WHERE Codigo LIKE :codigo "
-                       "AND Numero <> '' AND LENGTH(Numero) <= 18 AND NumeroValido(Numero) = 1"),
-        {{QStringLiteral("codigo"), QStringLiteral("%") + busca + QStringLiteral("%")}});
-    if (!v.isValid() || v.isNull()) {
+    const qint64 maior = maiorNumeroCliente(c.db, c.codigoPasta);
+    if (maior == 0) {
         numero = QStringLiteral("000001");
         return;
     }
-    const QString lido = QString::number(v.toLongLong());
-    const QString proximo = QString::number(v.toLongLong() + 1);
+    const QString lido = QString::number(maior);
+    const QString proximo = QString::number(maior + 1);
     if (lido.size() <= 6)
         numero = CompletaZeros(proximo, 6);
     else if (lido.size() <= 10)
@@ -152,7 +184,9 @@ void numeraSemMascara(Contexto& c, QString& numero)
 bool numera(db::Database& db, GeradorPasta gerador, QString& codigoCliente, QString& numero, Avisos& avisos,
             const DadosPasta& dados)
 {
-    numero.clear();
+    // An empty text, not a null one: the serial's prefix is bound as '' and
+    // matches every number of the code.
+    numero = QLatin1String("");
     if (EstaVazio(codigoCliente)) {
         avisos.erroBox(QStringLiteral("O cliente não foi preenchido. Impossível numerar."));
         return false;

@@ -16,9 +16,9 @@ namespace lavrix::core {
 class ModuloTrabalhista {
 public:
     virtual ~ModuloTrabalhista() = default;
-    // The captions of what the folder lacks for a movement of that code (a
-    // folder without a labour record first gets a bare one); empty when
-    // nothing is missing.
+    // What the folder lacks for a movement of that code, each entry in
+    // double quotes, as the folder screen lists it (a folder without a
+    // labour record first gets a bare one); empty when nothing is missing.
     virtual QStringList RequisitosFaltando(db::Database& db, const QString& codMov, const QString& codigoPasta,
                                            int idPasta) = 0;
     // What a movement code may demand of a folder, as (key, caption): the six

@@ -694,16 +694,20 @@ void AbaObjetos::rgValorPercentClick(int valorPercent)
 void AbaObjetos::SpeedButton68Click()
 {
     if (!m_obj.isActive() || (m_obj.isEmpty() && !m_obj.isEditing())) return;
-    const QString indice = texto(m_obj.value(s("moeda_correcao"))).trimmed();
-    QDate fim = QDate::currentDate();
-    if (parametro("CorrecaoAutomatica")) {
-        FonteIndicesBanco indices(m_obj.database());
-        const QDate ultima = indices.ultimaData(indice);
-        if (ultima.isValid()) fim = ultima;
-    }
-    const Currency corrigido = core::Fun_CorrigeValorMoeda(indice, m_obj.value(s("Dt_RefValor")).toDate(), fim,
-                                                           Currency::fromVariant(m_obj.value(s("ValorObj"))));
-    edtValorCorrigidoObj->setText(corrigido.toBr(2));
+    // The value the objects grid shows (the object value library): a
+    // percentage object's from its links, a value object's from the values
+    // on the panel.
+    db::Database db = m_obj.database();
+    FonteIndicesBanco indices(db);
+    const QDate hoje = QDate::currentDate();
+    std::optional<Currency> corrigido;
+    if (m_obj.value(s("ValorPercent")).toInt() != 0)
+        corrigido = ValorCorrigidoObjPercent(db, m_obj.value(s("Id_ObjetoMov")).toInt(), hoje, indices);
+    else
+        corrigido = CorrigeValorObjeto(indices, texto(m_obj.value(s("moeda_correcao"))).trimmed(),
+                                       m_obj.value(s("Dt_RefValor")).toDate(), Currency::fromVariant(m_obj.value(s("ValorObj"))),
+                                       hoje, LeAjustesCalculoObjeto(db).correcaoAutomatica);
+    edtValorCorrigidoObj->setText(corrigido ? corrigido->toBr(2) : QString());
 }
 
 void AbaObjetos::AbreDetalheValor(const QString& campo)

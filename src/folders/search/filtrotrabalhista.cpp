@@ -87,9 +87,13 @@ SqlCondition condicao(const Regra& r, const QVariant& v, db::Dialect dialect)
     case Valor::Texto:
     case Valor::Contem: {
         // Compared as the firm's collation did: without regard to case or accents.
-        const QString t = r.valor == Valor::Contem ? QLatin1Char('%') + v.toString() + QLatin1Char('%') : v.toString();
+        // A "contains" takes the typed "%", "_" and "\" literally.
+        const bool contem = r.valor == Valor::Contem;
+        const QString t = contem ? QLatin1Char('%') + db::escapeLike(v.toString()) + QLatin1Char('%') : v.toString();
         if (v.toString().trimmed().isEmpty()) throw std::invalid_argument("labour text");
-        SqlCondition c(QStringLiteral("fold(") + coluna + QStringLiteral(") LIKE ?"), {db::fold(t)});
+        SqlCondition c(QStringLiteral("fold(") + coluna +
+                           (contem ? QStringLiteral(") LIKE ? ESCAPE '\\'") : QStringLiteral(") LIKE ?")),
+                       {db::fold(t)});
         if (r.tipoTestemunha >= 0) c &= SqlCondition::equals(QStringLiteral("T.tipo"), r.tipoTestemunha);
         return c;
     }

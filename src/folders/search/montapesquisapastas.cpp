@@ -75,20 +75,24 @@ SqlCondition emSelecao(db::Dialect dialect, const QString& coluna, const QString
     return envolve(coluna + QStringLiteral(" = ANY (ARRAY(") + select + QStringLiteral(" WHERE "), onde, QStringLiteral("))"));
 }
 
+// A LIKE pattern compared as every text: without regard to case or accents.
 SqlCondition padrao(const QString& coluna, const QString& padraoLike)
 {
-    return S(coluna + QStringLiteral(" LIKE ? ESCAPE '\\'"), {padraoLike});
+    return S(QStringLiteral("fold(") + coluna + QStringLiteral(") LIKE ? ESCAPE '\\'"), {db::fold(padraoLike)});
 }
 // Case- and accent-insensitive "contains" of a typed text.
 SqlCondition contemTexto(const QString& coluna, const QString& t)
 {
-    return S(QStringLiteral("fold(") + coluna + QStringLiteral(") LIKE ? ESCAPE '\\'"),
-             {db::fold(QLatin1Char('%') + db::escapeLike(t) + QLatin1Char('%'))});
-}
-// "contains" and "starts with" of codes and numbers, as typed.
-SqlCondition contem(const QString& coluna, const QString& t)
-{
     return padrao(coluna, QLatin1Char('%') + db::escapeLike(t) + QLatin1Char('%'));
+}
+// "contains" and "starts with" of codes and numbers, compared as every text
+// ("airr" finds "AIRR-100-...").
+SqlCondition contem(const QString& coluna, const QString& t) { return contemTexto(coluna, t); }
+// "contains" of a digits-only column (no case to fold; its index reads the
+// column as it is).
+SqlCondition contemDigitos(const QString& coluna, const QString& digitos)
+{
+    return S(coluna + QStringLiteral(" LIKE ? ESCAPE '\\'"), {QLatin1Char('%') + db::escapeLike(digitos) + QLatin1Char('%')});
 }
 SqlCondition comeca(const QString& coluna, const QString& t) { return padrao(coluna, db::escapeLike(t) + QLatin1Char('%')); }
 SqlCondition igual(const QString& coluna, const QVariant& v) { return SqlCondition::equals(coluna, v); }
@@ -158,6 +162,10 @@ SqlCondition trigramas(db::Dialect dialect, const QString& chave, const QString&
     QStringList ou;
     for (const auto& [colunas, texto] : termos) {
         if (texto.toUcs4().size() < 3) return {};
+        // The trigram tables fold case but not accents: a term with letters
+        // beyond ASCII is left to the LIKE alone.
+        for (const QChar ch : texto)
+            if (ch.unicode() > 0x7f) return {};
         QString frase = texto;
         frase.replace(QLatin1Char('"'), QStringLiteral("\"\""));
         ou << QStringLiteral("{%1} : \"%2\"").arg(colunas, frase);
@@ -437,7 +445,7 @@ SqlCondition MontaPesquisaPastas::MontaWherePastas() const
         QList<QPair<QString, QString>> termos{{QStringLiteral("NumPrc1 NumPrc2 NumPrc3 NumPrc4"), t}};
         for (int i = 1; i <= 4; ++i) ou << contem(QStringLiteral("P.NumPrc%1").arg(i), t);
         if (c.somenteNumeros && !db::soNumeros(t).isEmpty()) {
-            ou << contem(QStringLiteral("P.NumPrc1_Sonumeros"), db::soNumeros(t));
+            ou << contemDigitos(QStringLiteral("P.NumPrc1_Sonumeros"), db::soNumeros(t));
             termos << QPair<QString, QString>(QStringLiteral("NumPrc1_Sonumeros"), db::soNumeros(t));
         }
         w << (trigramas(m_dialect, QStringLiteral("P.id_pasta"), QStringLiteral("Rirod_Pastas_NumPrc"), termos) &&
@@ -606,7 +614,7 @@ SqlCondition MontaPesquisaPastas::MontaFiltroDistribuicao() const
             QList<QPair<QString, QString>> termos{{QStringLiteral("D_NumPrc"), t}};
             SqlCondition n = contem(QStringLiteral("D.D_NumPrc"), t);
             if (c.somenteNumeros && !digitos.isEmpty()) {
-                n = n || contem(QStringLiteral("D.D_NumPrc_Sonumeros"), digitos);
+                n = n || contemDigitos(QStringLiteral("D.D_NumPrc_Sonumeros"), digitos);
                 termos << QPair<QString, QString>(QStringLiteral("D_NumPrc_Sonumeros"), digitos);
             }
             d << (trigramas(m_dialect, chave, tabela, termos) && n);

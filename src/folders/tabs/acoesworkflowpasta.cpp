@@ -45,26 +45,27 @@ QList<AcaoWorkflowPasta> AcoesWorkflowPasta(db::Database& db, const DadosWorkflo
     if (pasta.status < 1) {
         sql += QStringLiteral(" AND W.PW_EInicio = 1");
     } else {
-        // What the current status offers (for the folder's sub-status or any),
-        // to whom may run it: everybody, the user, one of his security
-        // groups, the session lawyer's group or cost sector, or anyone when
-        // the action has no access or notice rule.
+        // What the current status offers, for the folder's sub-status or any.
         sql += QStringLiteral(
             " AND W.PW_ID IN (SELECT M.PWM_PW_ID_mostra FROM Rirod_pastas_workflow_Mostrar M WHERE M.PWM_PW_ID = :status"
-            " AND (M.Pwm_WSub = :sub OR COALESCE(M.Pwm_WSub, '') = ''))"
-            " AND (EXISTS (SELECT 1 FROM Rirod_Pastas_workflow_Perm P WHERE P.PWP_PW_ID = W.PW_ID AND ("
-            "P.TipoAcesso = 99 OR P.PWP_Usuarios = :usuario"
-            " OR P.PWP_Grupo IN (SELECT G.SecG_id FROM Rirod_SecUsers U JOIN Rirod_Sec_Grupos G ON G.SecG_id = "
-            "U.SecGU_SecG_id WHERE U.JS_Codigo = :usuario)"
-            " OR P.GrupoAdv IN (SELECT A.GrupoAdv FROM Rirod_Advogado A WHERE A.Codigo = :advogado)"
-            " OR P.Setor IN (SELECT A.Setor FROM Rirod_Advogado A WHERE A.Codigo = :advogado)))"
-            " OR NOT EXISTS (SELECT 1 FROM Rirod_Pastas_workflow_Perm P WHERE P.PWP_PW_ID = W.PW_ID AND P.PWP_Tipo IN "
-            "(0, 1)))");
+            " AND (M.Pwm_WSub = :sub OR COALESCE(M.Pwm_WSub, '') = ''))");
         p.insert(QStringLiteral("status"), pasta.status);
         p.insert(QStringLiteral("sub"), pasta.subStatus.trimmed());
-        p.insert(QStringLiteral("usuario"), quem.usuario.trimmed());
-        p.insert(QStringLiteral("advogado"), quem.advogado.trimmed());
     }
+    // Start actions and the others alike, to whom may run them: everybody,
+    // the user, one of his security groups, the session lawyer's group or
+    // cost sector, or anyone when the action has no access or notice rule.
+    sql += QStringLiteral(
+        " AND (EXISTS (SELECT 1 FROM Rirod_Pastas_workflow_Perm P WHERE P.PWP_PW_ID = W.PW_ID AND ("
+        "P.TipoAcesso = 99 OR P.PWP_Usuarios = :usuario"
+        " OR P.PWP_Grupo IN (SELECT G.SecG_id FROM Rirod_SecUsers U JOIN Rirod_Sec_Grupos G ON G.SecG_id = "
+        "U.SecGU_SecG_id WHERE U.JS_Codigo = :usuario)"
+        " OR P.GrupoAdv IN (SELECT A.GrupoAdv FROM Rirod_Advogado A WHERE A.Codigo = :advogado)"
+        " OR P.Setor IN (SELECT A.Setor FROM Rirod_Advogado A WHERE A.Codigo = :advogado)))"
+        " OR NOT EXISTS (SELECT 1 FROM Rirod_Pastas_workflow_Perm P WHERE P.PWP_PW_ID = W.PW_ID AND P.PWP_Tipo IN "
+        "(0, 1)))");
+    p.insert(QStringLiteral("usuario"), quem.usuario.trimmed());
+    p.insert(QStringLiteral("advogado"), quem.advogado.trimmed());
     sql += QStringLiteral(" ORDER BY W.PW_Descricao");
 
     QList<AcaoWorkflowPasta> acoes;

@@ -53,15 +53,22 @@ struct ExigenciaLista {
     const char* chave;
     const char* tabela;
     const char* condicao;
+    const char* texto; // what the folder is told when the list is empty
 };
 const ExigenciaLista kExigencias[] = {
-    {"_cad_funcao", "Rirod_Trabalhista_Funcoes", ""},
-    {"_cad_horarios", "Rirod_Trabalhista_Horario", ""},
-    {"_cad_test_reclamante", "Rirod_Trabalhista_Testemunhas", " AND tipo = 0"},
-    {"_cad_test_reclamada", "Rirod_Trabalhista_Testemunhas", " AND tipo = 1"},
-    {"_cad_agentes_insal", "Rirod_Trabalhista_AgentesInsalu", ""},
-    {"_cad_agentes_peric", "Rirod_Trabalhista_AgentesPeric", ""},
+    {"_cad_funcao", "Rirod_Trabalhista_Funcoes", "", "Cadastro de função não realizado, favor cadastrar."},
+    {"_cad_horarios", "Rirod_Trabalhista_Horario", "", "Cadastro de horários não realizado, favor cadastrar."},
+    {"_cad_test_reclamante", "Rirod_Trabalhista_Testemunhas", " AND tipo = 0",
+     "Cadastro de testemunha reclamante não realizado, favor cadastrar."},
+    {"_cad_test_reclamada", "Rirod_Trabalhista_Testemunhas", " AND tipo = 1",
+     "Cadastro de testemunha reclamada não realizado, favor cadastrar."},
+    {"_cad_agentes_insal", "Rirod_Trabalhista_AgentesInsalu", "",
+     "Cadastro de Agentes Insalubres não realizado, favor cadastrar."},
+    {"_cad_agentes_peric", "Rirod_Trabalhista_AgentesPeric", "",
+     "Cadastro de Agentes Periculosos não realizado, favor cadastrar."},
 };
+
+QString entreAspas(const QString& t) { return QLatin1Char('"') + t + QLatin1Char('"'); }
 
 QString parte(int n, const char* um, const char* varios)
 {
@@ -263,10 +270,7 @@ QStringList RequisitosTrabalhistasFaltando(db::Database& db, const QString& codM
                                             .arg(QLatin1String(e.tabela), QLatin1String(e.condicao)),
                                         pasta)
                                   .toInt();
-                if (n == 0)
-                    for (const ChaveLista& c : ChavesListasTrabalhistas())
-                        if (campo.compare(QLatin1String(c.chave), Qt::CaseInsensitive) == 0)
-                            faltando << QString::fromUtf8(c.legenda);
+                if (n == 0) faltando << entreAspas(QString::fromUtf8(e.texto));
             }
             continue;
         }
@@ -280,7 +284,7 @@ QStringList RequisitosTrabalhistasFaltando(db::Database& db, const QString& codM
                                     .arg(*coluna),
                                 pasta)
                           .toInt();
-        if (n == 0) faltando << RotuloColunaTrabalhista(*coluna);
+        if (n == 0) faltando << entreAspas(RotuloColunaTrabalhista(*coluna));
     }
     t.commit();
     return faltando;

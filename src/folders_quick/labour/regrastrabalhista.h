@@ -68,7 +68,9 @@ bool ExcluirChave(db::Database& db, const QString& chave);
 void ApagaRegistroTrabalhista(db::Database& db, int id);
 
 // The labour data a movement code demands of a folder that the folder
-// lacks, as captions ordered by the demanded name (list keys first). A folder without a
+// lacks, ordered by the demanded name (list keys first), each in double
+// quotes: an empty list's text ("Cadastro de função não realizado, favor
+// cadastrar.") or an empty column's label. A folder without a
 // labour record first gets a bare one (id_pasta, codigo_comp), written in
 // the same transaction. Empty when the code demands nothing or all is there.
 QStringList RequisitosTrabalhistasFaltando(db::Database& db, const QString& codMov, const QString& codigoPasta,

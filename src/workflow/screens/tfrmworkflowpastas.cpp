@@ -4,6 +4,7 @@
 #include "core/routines/calendario.h"
 #include "core/routines/safesave.h"
 #include "core/session.h"
+#include "folders/tabs/acoesworkflowpasta.h"
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
 #include "platform/ui/handlerguard.h"
@@ -113,57 +114,27 @@ bool TfrmWorkflowPastas::ListaAcoesWorkflow(int status, const QString& setor, co
                                             const QString& subStatus, const QString& cliente, const QString& tipoP,
                                             const QString& rito)
 {
-    // A scope condition holds when the single column names the value, or it
-    // is empty and the list table has no row of the action, or the list
-    // holds the value.
-    const auto escopo = [](const QString& coluna, const QString& lista, const QString& chave, const QString& valorLista,
-                           const QString& param) {
-        return QStringLiteral(" AND (W.%1 = :%5 OR (COALESCE(W.%1, '') = '' AND NOT EXISTS (SELECT 1 FROM %2 L WHERE "
-                              "L.%3 = W.PW_ID)) OR EXISTS (SELECT 1 FROM %2 L WHERE L.%3 = W.PW_ID AND L.%4 = :%5))")
-            .arg(coluna, lista, chave, valorLista, param);
-    };
-    QString sql = QStringLiteral("SELECT W.PW_ID, W.PW_Descricao, W.PW_Tipo FROM Rirod_Pastas_workflow W WHERE 1=1");
-    sql += escopo("PW_Setor", "Rirod_Pastas_workflow_setor", "PWS_PW_ID", "PWS_Setor", "setor");
-    sql += escopo("PW_Cliente_Codigo", "Rirod_Pastas_workflow_cliente", "PWS_PW_ID", "PWS_cliente", "cliente");
-    sql += QStringLiteral(" AND (W.PW_Rito_Codigo = :rito OR COALESCE(W.PW_Rito_Codigo, '') = '')");
-    sql += escopo("PW_TipoP_Codigo", "Rirod_Pastas_workflow_tipoP", "PWTP_PW_ID", "PWTP_TipoP", "tipoP");
-    sql += QStringLiteral(" AND (W.PW_Cliente_Codigo = :cliente OR COALESCE(W.PW_Cliente_Codigo, '') = '')");
-    sql += escopo("PW_Unidade_Cond", "Rirod_Pastas_workflow_unidade", "PWS_PW_ID", "PWS_unidade", "unidade");
-    db::Params p{{"setor", setor.trimmed()}, {"cliente", cliente.trimmed()}, {"rito", rito.trimmed()},
-                 {"tipoP", tipoP.trimmed()}, {"unidade", unidade.trimmed()}, {"usuario", core::session().userCode}};
-    if (status <= 0) {
-        sql += QStringLiteral(" AND W.PW_EInicio = 1");
-    } else {
-        sql += QStringLiteral(" AND W.PW_ID IN (SELECT M.PWM_PW_ID_mostra FROM Rirod_pastas_workflow_Mostrar M WHERE "
-                              "M.PWM_PW_ID = :status AND (COALESCE(M.Pwm_WSub, '') = '' OR M.Pwm_WSub = :sub))");
-        p.insert(QStringLiteral("status"), status);
-        p.insert(QStringLiteral("sub"), subStatus);
-    }
-    // Who may use a row: open without access or notice rules; otherwise a
-    // rule for everybody, naming the user, one of his security groups, or
-    // his lawyer's group or cost sector.
-    sql += QStringLiteral(
-        " AND (NOT EXISTS (SELECT 1 FROM Rirod_Pastas_workflow_Perm P WHERE P.PWP_PW_ID = W.PW_ID AND P.PWP_Tipo IN (0, 1))"
-        " OR EXISTS (SELECT 1 FROM Rirod_Pastas_workflow_Perm P WHERE P.PWP_PW_ID = W.PW_ID AND ("
-        " P.TipoAcesso = 99 OR P.PWP_Usuarios = :usuario"
-        " OR P.PWP_Grupo IN (SELECT G.SecG_id FROM Rirod_SecUsers U JOIN Rirod_Sec_Grupos G ON G.SecG_id = U.SecGU_SecG_id"
-        " WHERE U.JS_Codigo = :usuario)"
-        " OR P.GrupoAdv IN (SELECT A.GrupoAdv FROM Rirod_Advogado A JOIN Rirod_Sistema S ON S.CPFCGC = A.Codigo"
-        " WHERE S.Codigo = :usuario)"
-        " OR P.Setor IN (SELECT A.Setor FROM Rirod_Advogado A JOIN Rirod_Sistema S ON S.CPFCGC = A.Codigo"
-        " WHERE S.Codigo = :usuario))))");
-    sql += QStringLiteral(" ORDER BY W.PW_Descricao");
-
+    // The folder screen's own list: one query for both, with the session's
+    // user and lawyer.
+    folders::DadosWorkflowPasta pasta;
+    pasta.status = status;
+    pasta.subStatus = subStatus;
+    pasta.setor = setor;
+    pasta.cliente = cliente;
+    pasta.rito = rito;
+    pasta.tipoP = tipoP;
+    pasta.unidade = unidade;
+    db::Database db = core::database();
+    const QList<folders::AcaoWorkflowPasta> acoes =
+        folders::AcoesWorkflowPasta(db, pasta, {core::session().userCode, core::session().lawyerCode});
     m_acoes->setRowCount(0);
-    db::Query q = core::database().select(sql, p);
-    while (q.next()) {
+    for (const folders::AcaoWorkflowPasta& a : acoes) {
         const int r = m_acoes->rowCount();
         m_acoes->insertRow(r);
-        const bool status0 = q.toInt("PW_Tipo") == 0;
-        auto* item = celula((status0 ? QStringLiteral("STATUS - ") : QStringLiteral("AÇÃO - ")) + q.text("PW_Descricao"));
-        item->setData(Qt::UserRole, q.toInt("PW_ID"));
+        auto* item = celula(a.nome());
+        item->setData(Qt::UserRole, a.id);
         m_acoes->setItem(r, 0, item);
-        m_acoes->setItem(r, 1, celula(status0 ? QStringLiteral("STATUS") : QStringLiteral("AÇÃO")));
+        m_acoes->setItem(r, 1, celula(a.tipoTexto()));
     }
     m_acoes->resizeColumnToContents(1);
     if (m_acoes->rowCount() == 1) m_acoes->selectRow(0);
