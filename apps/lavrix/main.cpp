@@ -1,6 +1,7 @@
 // Lavrix: the main program.
 #include "agenda/registeragenda.h"
 #include "catalogues/registercatalogues.h"
+#include "contracts/registercontracts.h"
 #include "core/files/embeddeddatabase.h"
 #include "folders/registerfolders.h"
 #include "folders_quick/registerfoldersquick.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv)
     lavrix::folders::registerFolders();
     lavrix::workflow::registerWorkflow();
     lavrix::publications::registerPublications();
+    lavrix::contracts::registerContracts();
     // Every subsystem has named its long-lived modules by now.
     window.criaModulos();
     auto* menu = new lavrix::shell::MainMenu(&window);
