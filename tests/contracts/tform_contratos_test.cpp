@@ -45,6 +45,8 @@ protected:
         ui_common::setAccessCheck([](const QString&, bool) { return true; });
         registerContracts();
         test::criaCadastrosContratos(db());
+        // Foreign parties: their codes are not checked as CPF/CNPJ.
+        db().exec("UPDATE Rirod_CliFor SET Ing = 1");
         test::gravaContratoDireto(db(), "K-1", "C1");
         test::gravaContratoDireto(db(), "K-2", "C2");
     }
@@ -107,8 +109,11 @@ TEST_P(TFormContratosTest, InsertSavesAndARepeatedNumberIsRefused)
 
     ASSERT_TRUE(click(w, "BtInsere"));
     type(w, "edtNumero", "K-1");
+    db().exec("UPDATE Rirod_CliFor SET Ing = 0 WHERE Codigo = 'C2'");
     type(w, "edtCliente", "C2");
     click(w, "BtGrava");
+    // Leaving the code of a party that is not foreign checks it as CPF/CNPJ.
+    EXPECT_TRUE(prompts.texts().contains("CPF/CGC Invalido")) << prompts.texts().join("|").toStdString();
     EXPECT_EQ(prompts.lastText(), QString::fromUtf8("Número de contrato já cadastrado!"));
     EXPECT_EQ(w->estado(), TForm_Contratos::Estado::Inserindo);
     prompts.answer(ui::Answer::Yes);

@@ -158,6 +158,11 @@ QString nomeCliente(db::Database& db, const QString& cliente)
     return db.scalar(s("SELECT Razao FROM Rirod_CliFor WHERE Codigo = :c"), {{s("c"), cliente}}).toString();
 }
 
+bool clienteEstrangeiro(db::Database& db, const QString& cliente)
+{
+    return db.scalar(s("SELECT Ing FROM Rirod_CliFor WHERE Codigo = :c"), {{s("c"), cliente}}).toInt() != 0;
+}
+
 bool clienteExigeConta(db::Database& db, const QString& cliente)
 {
     if (cliente.isEmpty() || !db.columnExists(s("Rirod_CliFor"), s("PConta"))) return false;

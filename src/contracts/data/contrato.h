@@ -133,6 +133,8 @@ QString outroMasterEmVigencia(db::Database& db, const QString& cliente, const QS
 bool temPastas(db::Database& db, const QString& numero);
 // The other party's corporate name (Razao of the client or supplier).
 QString nomeCliente(db::Database& db, const QString& cliente);
+// The party's Ing flag (a foreign party: no CPF/CNPJ check).
+bool clienteEstrangeiro(db::Database& db, const QString& cliente);
 // PConta = 1 on the party's row.
 bool clienteExigeConta(db::Database& db, const QString& cliente);
 // A text column of the settings row (empty when the column is absent).

@@ -1,8 +1,10 @@
 #include "contracts/screens/paineldadoscontrato.h"
 
 #include "contracts/screens/campodata.h"
+#include "contracts/screens/controles.h"
 #include "platform/ui/handlerguard.h"
 #include "ui_common/listarestrita.h"
+#include "ui_common/seletores.h"
 
 #include <QCheckBox>
 #include <algorithm>
@@ -24,13 +26,6 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-template <class W>
-W* nomeado(W* w, const char* nome)
-{
-    w->setObjectName(s(nome));
-    return w;
-}
-
 QComboBox* lista(const char* nome, const QStringList& itens)
 {
     auto* c = nomeado(new QComboBox, nome);
@@ -50,17 +45,6 @@ QLineEdit* texto(const char* nome, int tamanho)
     auto* e = nomeado(new QLineEdit, nome);
     e->setMaxLength(tamanho);
     return e;
-}
-
-// An editor with its clear button at the right.
-QWidget* comLimpar(QWidget* editor, QToolButton* botao)
-{
-    auto* w = new QWidget;
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(editor, 1);
-    l->addWidget(botao);
-    return w;
 }
 
 QStringList limites()
@@ -119,9 +103,7 @@ PainelDadosContrato::PainelDadosContrato(QWidget* parent) : QWidget(parent)
     cbHorasCap = lista("cbHorasCap", {s("Horas"), s("Valor (CAP)")});
 
     auto botao = [this](const char* nome, std::function<void()> acao) {
-        auto* b = nomeado(new QToolButton, nome);
-        b->setText(s("X"));
-        b->setToolTip(s("Limpar"));
+        QToolButton* b = botaoLimpar(nome);
         ui::conecta(b, &QToolButton::clicked, this, [this, acao] {
             if (!m_editando) emit edicaoPedida();
             if (m_editando) acao();
@@ -133,20 +115,40 @@ PainelDadosContrato::PainelDadosContrato(QWidget* parent) : QWidget(parent)
     auto* f1 = new QFormLayout;
     f1->addRow(s("Número"), edtNumero);
     f1->addRow(nomeado(new QLabel(s("Contrato com")), "lblTipoCli"), cbTipoCli);
-    f1->addRow(nomeado(new QLabel(s("Cliente/Fornecedor (CPF/CNPJ)")), "lblCliente"), edtCliente);
+    // The party picker (client or supplier by "Contrato com") and the
+    // account picker of the contract's party.
+    auto* parte = nomeado(new QToolButton, "SB_Parte");
+    parte->setText(s("..."));
+    ui::conecta(parte, &QToolButton::clicked, this, [this] {
+        if (!m_editando) emit edicaoPedida();
+        if (!m_editando) return;
+        const bool cliente = cbTipoCli->currentText() == s("Cliente");
+        const QString codigo = ui_common::escolheCodigo(cliente ? s("Iniciacli") : s("Iniciafor"), edtCliente->text());
+        if (codigo == edtCliente->text()) return;
+        edtCliente->setText(codigo);
+        emit clienteAlterado(codigo);
+    });
+    auto* conta = nomeado(new QToolButton, "SB_ContaCliente");
+    conta->setText(s("..."));
+    ui::conecta(conta, &QToolButton::clicked, this, [this] {
+        if (!m_editando) emit edicaoPedida();
+        if (m_editando)
+            edtPRConta->setText(ui_common::escolheCodigo(s("IniciaCon"), edtPRConta->text(), edtCliente->text().trimmed()));
+    });
+    f1->addRow(nomeado(new QLabel(s("Cliente/Fornecedor (CPF/CNPJ)")), "lblCliente"), comBotao(edtCliente, parte));
     f1->addRow(QString(), lblClienteExt);
-    f1->addRow(nomeado(new QLabel(s("Conta Cliente")), "lblConta"), edtPRConta);
+    f1->addRow(nomeado(new QLabel(s("Conta Cliente")), "lblConta"), comBotao(edtPRConta, conta));
     f1->addRow(s("Tipo"), cbTipo);
     f1->addRow(s("Status"), cbStatus);
     f1->addRow(s("Moeda"), cbMoeda);
-    f1->addRow(s("Unidade"), comLimpar(cbUnidade, botao("SpeedButtonUnidade", [this] { cbUnidade->setCurrentIndex(0); })));
+    f1->addRow(s("Unidade"), comBotao(cbUnidade, botao("SpeedButtonUnidade", [this] { cbUnidade->setCurrentIndex(0); })));
     f1->addRow(QString(), chkMaster);
     f1->addRow(s("Contato"), edtContato);
     auto* f2 = new QFormLayout;
-    f2->addRow(s("Início"), comLimpar(edtDtInicio, botao("SpeedButtonInicio", [this] { edtDtInicio->clear(); })));
-    f2->addRow(s("Fim"), comLimpar(edtDtFim, botao("SpeedButtonFim", [this] { edtDtFim->clear(); })));
+    f2->addRow(s("Início"), comBotao(edtDtInicio, botao("SpeedButtonInicio", [this] { edtDtInicio->clear(); })));
+    f2->addRow(s("Fim"), comBotao(edtDtFim, botao("SpeedButtonFim", [this] { edtDtFim->clear(); })));
     f2->addRow(s("Ass. Original"),
-               comLimpar(edtDtAssinatura, botao("SpeedButtonAssinatura", [this] { edtDtAssinatura->clear(); })));
+               comBotao(edtDtAssinatura, botao("SpeedButtonAssinatura", [this] { edtDtAssinatura->clear(); })));
     auto* vig = new QHBoxLayout;
     vig->addWidget(spVigPrazo);
     vig->addWidget(cbVigTipo);
@@ -158,19 +160,19 @@ PainelDadosContrato::PainelDadosContrato(QWidget* parent) : QWidget(parent)
     reaj->addWidget(cbReajTipo);
     reaj->addWidget(edtReajIndice);
     f2->addRow(s("Reajuste"), reaj);
-    f2->addRow(s("Início Aditivo"), comLimpar(edtDtIniAditivo, botao("SpeedButton22", [this] {
+    f2->addRow(s("Início Aditivo"), comBotao(edtDtIniAditivo, botao("SpeedButton22", [this] {
                                                   edtDtIniAditivo->clear();
                                                   edtDtIniAditivo->setFocus();
                                               })));
-    f2->addRow(s("Fim Aditivo"), comLimpar(edtDtFimAditivo, botao("SpeedButton23", [this] {
+    f2->addRow(s("Fim Aditivo"), comBotao(edtDtFimAditivo, botao("SpeedButton23", [this] {
                                                 edtDtFimAditivo->clear();
                                                 edtDtFimAditivo->setFocus();
                                             })));
     auto* f3 = new QFormLayout;
     f3->addRow(s("Responsável"),
-               comLimpar(edtResponsavel, botao("apaga_responsavel", [this] { edtResponsavel->clear(); })));
-    f3->addRow(s("Com cópia"), comLimpar(edtComCopia, botao("apaga_comCopia", [this] { edtComCopia->clear(); })));
-    f3->addRow(s("Captação"), comLimpar(edtCaptacao, botao("apaga_captacao", [this] { edtCaptacao->clear(); })));
+               comBotao(edtResponsavel, botao("apaga_responsavel", [this] { edtResponsavel->clear(); })));
+    f3->addRow(s("Com cópia"), comBotao(edtComCopia, botao("apaga_comCopia", [this] { edtComCopia->clear(); })));
+    f3->addRow(s("Captação"), comBotao(edtCaptacao, botao("apaga_captacao", [this] { edtCaptacao->clear(); })));
     f3->addRow(s("Limite de Pastas"), spNumLimitePastas);
     f3->addRow(s("E-mail de alerta 1"), edtEmailAlerta1);
     f3->addRow(s("E-mail de alerta 2"), edtEmailAlerta2);

@@ -2,8 +2,10 @@
 
 #include "contracts/data/contrato.h"
 #include "contracts/screens/campodata.h"
+#include "contracts/screens/controles.h"
 #include "platform/ui/handlerguard.h"
 #include "ui_common/listarestrita.h"
+#include "ui_common/seletores.h"
 
 #include <QCheckBox>
 #include <algorithm>
@@ -24,13 +26,6 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-template <class W>
-W* nomeado(W* w, const char* nome)
-{
-    w->setObjectName(s(nome));
-    return w;
-}
-
 // A list with an empty first entry, keyed by code.
 void enche(QComboBox* c, const QList<dados::ItemLista>& itens)
 {
@@ -41,16 +36,9 @@ void enche(QComboBox* c, const QList<dados::ItemLista>& itens)
 
 QWidget* comLimpar(QWidget* editor, const char* nome, std::function<void()> limpa, QObject* dono)
 {
-    auto* w = new QWidget;
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(editor, 1);
-    auto* b = nomeado(new QToolButton, nome);
-    b->setText(s("X"));
-    b->setToolTip(s("Limpar"));
+    QToolButton* b = botaoLimpar(nome);
     ui::conecta(b, &QToolButton::clicked, dono, limpa);
-    l->addWidget(b);
-    return w;
+    return comBotao(editor, b);
 }
 
 } // namespace
@@ -98,6 +86,17 @@ PainelPesquisaContratos::PainelPesquisaContratos(QWidget* parent) : QWidget(pare
     auto* f1 = new QFormLayout;
     auto* cli = new QHBoxLayout;
     cli->addWidget(comLimpar(edtCliente, "SB_Limpa_Cliente", [this] { edtCliente->clear(); }, this), 1);
+    // The client and supplier pickers fill the code; the account picker the
+    // account of that code.
+    const auto picker = [this, cli](const char* nome, const char* texto, std::function<void()> acao) {
+        auto* b = nomeado(new QToolButton, nome);
+        b->setText(s(texto));
+        ui::conecta(b, &QToolButton::clicked, this, acao);
+        cli->addWidget(b);
+    };
+    picker("SB_Cliente", "Cli.", [this] { edtCliente->setText(ui_common::escolheCodigo(s("Iniciacli"), edtCliente->text())); });
+    picker("SB_Fornecedor", "Forn.",
+           [this] { edtCliente->setText(ui_common::escolheCodigo(s("Iniciafor"), edtCliente->text())); });
     cli->addWidget(rbIniciaCom);
     cli->addWidget(rbIgual);
     f1->addRow(nomeado(new QLabel(s("Cliente/Fornecedor (CPF/CNPJ)")), "lblPesqCliente"), cli);
@@ -112,7 +111,12 @@ PainelPesquisaContratos::PainelPesquisaContratos(QWidget* parent) : QWidget(pare
     f1->addRow(nomeado(new QLabel(s("Observação que contenha")), "lblObservacao"), edtObservacao);
     auto* f2 = new QFormLayout;
     f2->addRow(s("Número que comece"), edtNumero);
-    f2->addRow(s("Conta identificadora"), edtConta);
+    auto* conta = nomeado(new QToolButton, "SB_Conta");
+    conta->setText(s("..."));
+    ui::conecta(conta, &QToolButton::clicked, this, [this] {
+        edtConta->setText(ui_common::escolheCodigo(s("IniciaCon"), edtConta->text(), edtCliente->text().trimmed()));
+    });
+    f2->addRow(s("Conta identificadora"), comBotao(edtConta, conta));
     f2->addRow(s("Número (exato)"), edtNumeroExato);
     f2->addRow(s("Status"), cbStatus);
     auto* datas = new QHBoxLayout;

@@ -4,12 +4,14 @@
 #include "contracts/data/pesquisacontratos.h"
 #include "contracts/reports/resumocontratos.h"
 #include "contracts/rules/gravacaocontrato.h"
+#include "contracts/screens/controles.h"
 #include "contracts/screens/paineldadoscontrato.h"
 #include "contracts/screens/painelpesquisacontratos.h"
 #include "core/access/accesscodes.h"
 #include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/programflags.h"
+#include "core/routines/cpfcnpj.h"
 #include "core/routines/documentosged.h"
 #include "core/routines/personalizatela.h"
 #include "core/session.h"
@@ -58,13 +60,6 @@ void mostra(const FalhaContrato& f)
         ui::error(f.mensagem);
     else
         ui::warning(f.mensagem);
-}
-
-template <class W>
-W* nomeado(W* w, const char* nome)
-{
-    w->setObjectName(s(nome));
-    return w;
 }
 
 } // namespace
@@ -188,8 +183,12 @@ void TForm_Contratos::criaControles()
     });
     ui::conecta(PageControl1, &QTabWidget::currentChanged, this, [this](int i) { PageControl1Change(i); });
     ui::conecta(m_dados, &PainelDadosContrato::edicaoPedida, this, [this] { edicaoPedida(); });
+    // Leaving the party's code: its name, and the CPF/CNPJ check unless the
+    // party is foreign.
     ui::conecta(m_dados, &PainelDadosContrato::clienteAlterado, this, [this](const QString& codigo) {
-        m_dados->mostraClienteExt(dados::nomeCliente(core::database(), codigo));
+        db::Database& db = core::database();
+        m_dados->mostraClienteExt(dados::nomeCliente(db, codigo));
+        if (!dados::clienteEstrangeiro(db, codigo) && !core::ConfereCPFCNPJCampo(codigo)) m_dados->focaCampo(s("Cliente"));
     });
     connect(m_lista, &db::RecordSet::currentChanged, this, [this] {
         if (m_estado == Estado::Navegando) mostraContratoDaLista();
