@@ -117,7 +117,7 @@ TEST_P(DonoPrazoTest, MovementCodeListOfTheFolderSector)
 TEST_P(DonoPrazoTest, TheOwnerOfAnEntryOpensItsScreen)
 {
     criaCadastros();
-    db().exec("INSERT INTO Rirod_Contratos (Numero) VALUES (77)");
+    db().exec("INSERT INTO Rirod_Contratos (Numero) VALUES ('77'), ('K-9')");
     db().exec("UPDATE Rirod_CliFor SET Status = 'Prospect' WHERE Codigo = 'C2'");
     prazo({{"Pasta", "CRM:C2"}, {"P_Cliente", "C2"}, {"Advogado", "B"}, {"Status", 0}});
     struct Caso {
@@ -131,6 +131,7 @@ TEST_P(DonoPrazoTest, TheOwnerOfAnEntryOpensItsScreen)
         {"CONT:999", "", OrigemDono::DuploClique, TelaDono::Pasta, "CONT:999", false},
         {"77", "", OrigemDono::DuploClique, TelaDono::ContratoHonorarios, "77", false},
         {"77", "", OrigemDono::BotaoColunaPasta, TelaDono::ContratoHonorarios, "77", false},
+        {"K-9", "", OrigemDono::DuploClique, TelaDono::ContratoHonorarios, "K-9", false}, // a text number
         {"crm:C2", "C2", OrigemDono::BotaoAbrePasta, TelaDono::Cliente, "C2", false},
         {"CRM:C2", "C2", OrigemDono::DuploClique, TelaDono::Cliente, "C2", true},
         {"P1", "", OrigemDono::BotaoAbrePasta, TelaDono::Pasta, "P1", false},

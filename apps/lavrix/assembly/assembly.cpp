@@ -2,6 +2,7 @@
 
 #include "agenda/registeragenda.h"
 #include "catalogues/registercatalogues.h"
+#include "contracts/registercontracts.h"
 #include "folders/registerfolders.h"
 #include "folders_quick/registerfoldersquick.h"
 #include "publications/registerpublications.h"
@@ -35,6 +36,7 @@ void registerSubsystems()
         folders::registerFolders();
         workflow::registerWorkflow();
         publications::registerPublications();
+        contracts::registerContracts();
     });
 }
 

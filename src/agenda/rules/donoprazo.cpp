@@ -58,9 +58,8 @@ DestinoDono abrepastas(db::Database& db, const QString& pasta)
 
 bool EContrato(db::Database& db, const QString& texto)
 {
-    bool ok = false;
-    const qlonglong numero = texto.trimmed().toLongLong(&ok);
-    if (!ok) return false;
+    const QString numero = texto.trimmed();
+    if (numero.isEmpty()) return false;
     return db.scalar(s("SELECT COUNT(*) FROM Rirod_Contratos WHERE Numero = :n"), {{s("n"), numero}}).toInt() > 0;
 }
 

@@ -194,6 +194,11 @@ namespace lavrix::core::access {
     X(ContratosClientes, "P4T1")                                                                 \
     X(ContratoWorkflow, "P6D6R6")                                                                \
     X(ContratoDocumentoApagar, "D7T7")                                                           \
+    X(ContratoInserir, "D3T3")                                                                   \
+    X(ContratoInserirNorvik, "C6D3T3")                                                           \
+    X(ContratoEditar, "D4T4")                                                                    \
+    X(ContratoEditarNorvik, "C6D4T4")                                                            \
+    X(ContratoApagar, "D7T7")                                                                    \
     /* Expenses */                                                                               \
     X(DebiteAguardandoDocumento, "P4D4R4E4")                                                     \
     X(DebiteRevisar, "D5P6R5E6")                                                                 \

@@ -1,0 +1,40 @@
+#pragma once
+// Deleting a contract: the child tables are delete participants that the
+// contract's tab units register (documents, expenses, time-sheet prices,
+// fixed fees, commissions, franchise, minimum billing, parties, links,
+// workflow rows ...); the deletion runs every participant, the audit row and
+// the contract row in one transaction, so a failure deletes nothing.
+#include "platform/db/database.h"
+
+#include <QString>
+#include <functional>
+
+namespace lavrix::contracts {
+
+// Deletes the contract's rows of one child table (or set of tables); throws
+// on failure.
+using ParticipanteExclusao = std::function<void(db::Database& db, const QString& numero)>;
+
+// Registers (or replaces) a participant under a name.
+void registraParticipanteExclusao(const QString& nome, ParticipanteExclusao participante);
+void removeParticipanteExclusao(const QString& nome);
+QStringList participantesExclusao();
+
+// The participants of this subsystem: the six child tables of the record
+// (expenses, documents, time-sheet prices, project lines, services, process
+// billing), the links between contracts and the workflow rows.
+void registraParticipantesBasicos();
+
+// A participant that deletes the contract's rows of a table by a column
+// (tables absent from the database are skipped).
+ParticipanteExclusao apagaPorColuna(const QString& tabela, const QString& coluna);
+
+enum class ResultadoExclusao { Apagado, TemPastas, Falhou };
+
+// Refuses while case folders use the contract; otherwise deletes every
+// participant's rows, writes the audit row "TContrato"/"Apagar" and deletes
+// the contract row, all in one transaction. `usuario` signs the audit row.
+ResultadoExclusao apagaContrato(db::Database& db, const QString& numero, const QString& cliente,
+                                const QString& usuario, QString* erro = nullptr);
+
+} // namespace lavrix::contracts

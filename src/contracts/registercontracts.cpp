@@ -1,0 +1,49 @@
+#include "contracts/registercontracts.h"
+
+#include "contracts/data/exclusaocontrato.h"
+#include "contracts/screens/tform_contratos.h"
+#include "core/serviceregistry.h"
+#include "core/services/telacontratos.h"
+#include "ui_common/screenregistry.h"
+
+namespace lavrix::contracts {
+
+namespace {
+
+class TelaContratosServico : public core::TelaContratos {
+public:
+    QWidget* cria() override { return new TForm_Contratos(nullptr); }
+    bool Abrecpr(QWidget* tela, const QString& numero) override
+    {
+        auto* t = qobject_cast<TForm_Contratos*>(tela);
+        return t && t->Abrecpr(numero);
+    }
+    bool insereContrato(QWidget* tela, const core::NovoContrato& contrato) override
+    {
+        auto* t = qobject_cast<TForm_Contratos*>(tela);
+        return t && t->insereContrato(contrato);
+    }
+};
+
+} // namespace
+
+void registerContracts()
+{
+    registraParticipantesBasicos();
+    // Entries: none or "Inicia" (the menu), "Abrecpr(<number>)" (the folder
+    // screens: the exact-number filter), "abreext(<number>)" (the agenda:
+    // the number LIKE the text).
+    ui_common::registerScreen(QStringLiteral("TForm_Contratos"), [](QWidget* parent, const ui_common::ScreenRequest& r) {
+        auto* tela = new TForm_Contratos(parent);
+        if (r.entry.startsWith(QLatin1String("abreext"), Qt::CaseInsensitive))
+            tela->abreext(r.argument());
+        else if (r.entry.startsWith(QLatin1String("Abrecpr"), Qt::CaseInsensitive))
+            tela->Abrecpr(r.argument());
+        else
+            tela->Inicia();
+        return tela;
+    });
+    core::installService<core::TelaContratos>(std::make_shared<TelaContratosServico>());
+}
+
+} // namespace lavrix::contracts

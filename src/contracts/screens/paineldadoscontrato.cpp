@@ -1,0 +1,432 @@
+#include "contracts/screens/paineldadoscontrato.h"
+
+#include "contracts/screens/campodata.h"
+#include "contracts/screens/controles.h"
+#include "platform/ui/handlerguard.h"
+#include "ui_common/listarestrita.h"
+#include "ui_common/seletores.h"
+
+#include <QCheckBox>
+#include <algorithm>
+#include <functional>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QToolButton>
+
+namespace lavrix::contracts {
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+QComboBox* lista(const char* nome, const QStringList& itens)
+{
+    auto* c = nomeado(new QComboBox, nome);
+    c->addItems(itens);
+    return c;
+}
+
+QSpinBox* numero(const char* nome, int maximo = 99999)
+{
+    auto* sp = nomeado(new QSpinBox, nome);
+    sp->setRange(0, maximo);
+    return sp;
+}
+
+QLineEdit* texto(const char* nome, int tamanho)
+{
+    auto* e = nomeado(new QLineEdit, nome);
+    e->setMaxLength(tamanho);
+    return e;
+}
+
+QStringList limites()
+{
+    QStringList l;
+    for (int i = 0; i <= 8; ++i) l << franquiaFtExt(i);
+    return l;
+}
+
+QStringList fichas()
+{
+    QStringList l;
+    for (int i = 0; i <= 5; ++i) l << dadoFichaExt(i);
+    return l;
+}
+
+} // namespace
+
+PainelDadosContrato::PainelDadosContrato(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(s("TabDados"));
+    edtNumero = texto("edtNumero", 30);
+    cbTipoCli = lista("cbTipoCli", {s("Cliente"), s("Fornecedor")});
+    edtCliente = texto("edtCliente", 14);
+    lblClienteExt = nomeado(new QLabel, "lblClienteExt");
+    cbTipo = nomeado(new QComboBox, "cbTipo");
+    cbStatus = lista("cbStatus", legendasStatus());
+    edtDtInicio = nomeado(new CampoData, "edtDtInicio");
+    edtDtFim = nomeado(new CampoData, "edtDtFim");
+    edtDtAssinatura = nomeado(new CampoData, "edtDtAssinatura");
+    spVigPrazo = numero("spVigPrazo");
+    cbVigTipo = lista("cbVigTipo", {s("Indeterminado"), s("Dias"), s("Meses"), s("Anos")});
+    cbRenTipo = lista("cbRenTipo", {s("Não Renovável"), s("Automática"), s("Negociada")});
+    spRenPrazo = numero("spRenPrazo");
+    edtContato = texto("edtContato", 60);
+    spReajPrazo = numero("spReajPrazo");
+    cbReajTipo = lista("cbReajTipo", {s("Sem Reajuste"), s("Dias"), s("Meses"), s("Anos")});
+    edtReajIndice = texto("edtReajIndice", 5);
+    cbMoeda = nomeado(new QComboBox, "cbMoeda");
+    edtResponsavel = texto("edtResponsavel", 20);
+    edtComCopia = texto("edtComCopia", 20);
+    edtCaptacao = texto("edtCaptacao", 20);
+    edtPRConta = texto("edtPRConta", 50);
+    chkMaster = nomeado(new QCheckBox(s("É o Contrato master para este Cli./Fornec.")), "chkMaster");
+    cbUnidade = nomeado(new ui_common::ListaRestrita, "dbUnidade");
+    ui_common::restringeUnidadesAtivas(cbUnidade);
+    edtDtIniAditivo = nomeado(new CampoData, "edtDtIniAditivo");
+    edtDtFimAditivo = nomeado(new CampoData, "edtDtFimAditivo");
+    spNumLimitePastas = numero("spNumLimitePastas", 32767);
+    edtEmailAlerta1 = texto("edtEmailAlerta1", 255);
+    edtEmailAlerta2 = texto("edtEmailAlerta2", 255);
+    memDescricao = nomeado(new QPlainTextEdit, "DBMemo1");
+    cbTarefaLivre = nomeado(new QCheckBox(s("Valoração de tarefas livres")), "cbTarefaLivre");
+    cbFichat = lista("cbFichat", fichas());
+    cbLimiteFt = lista("cbLimiteFt", limites());
+    cbHorasCap = lista("cbHorasCap", {s("Horas"), s("Valor (CAP)")});
+
+    auto botao = [this](const char* nome, std::function<void()> acao) {
+        QToolButton* b = botaoLimpar(nome);
+        ui::conecta(b, &QToolButton::clicked, this, [this, acao] {
+            if (!m_editando) emit edicaoPedida();
+            if (m_editando) acao();
+        });
+        return b;
+    };
+
+    auto* grade = new QGridLayout;
+    auto* f1 = new QFormLayout;
+    f1->addRow(s("Número"), edtNumero);
+    f1->addRow(nomeado(new QLabel(s("Contrato com")), "lblTipoCli"), cbTipoCli);
+    // The party picker (client or supplier by "Contrato com") and the
+    // account picker of the contract's party.
+    auto* parte = nomeado(new QToolButton, "SB_Parte");
+    parte->setText(s("..."));
+    ui::conecta(parte, &QToolButton::clicked, this, [this] {
+        if (!m_editando) emit edicaoPedida();
+        if (!m_editando) return;
+        const bool cliente = cbTipoCli->currentText() == s("Cliente");
+        const QString codigo = ui_common::escolheCodigo(cliente ? s("Iniciacli") : s("Iniciafor"), edtCliente->text());
+        if (codigo == edtCliente->text()) return;
+        edtCliente->setText(codigo);
+        emit clienteAlterado(codigo);
+    });
+    auto* conta = nomeado(new QToolButton, "SB_ContaCliente");
+    conta->setText(s("..."));
+    ui::conecta(conta, &QToolButton::clicked, this, [this] {
+        if (!m_editando) emit edicaoPedida();
+        if (m_editando)
+            edtPRConta->setText(ui_common::escolheCodigo(s("IniciaCon"), edtPRConta->text(), edtCliente->text().trimmed()));
+    });
+    f1->addRow(nomeado(new QLabel(s("Cliente/Fornecedor (CPF/CNPJ)")), "lblCliente"), comBotao(edtCliente, parte));
+    f1->addRow(QString(), lblClienteExt);
+    f1->addRow(nomeado(new QLabel(s("Conta Cliente")), "lblConta"), comBotao(edtPRConta, conta));
+    f1->addRow(s("Tipo"), cbTipo);
+    f1->addRow(s("Status"), cbStatus);
+    f1->addRow(s("Moeda"), cbMoeda);
+    f1->addRow(s("Unidade"), comBotao(cbUnidade, botao("SpeedButtonUnidade", [this] { cbUnidade->setCurrentIndex(0); })));
+    f1->addRow(QString(), chkMaster);
+    f1->addRow(s("Contato"), edtContato);
+    auto* f2 = new QFormLayout;
+    f2->addRow(s("Início"), comBotao(edtDtInicio, botao("SpeedButtonInicio", [this] { edtDtInicio->clear(); })));
+    f2->addRow(s("Fim"), comBotao(edtDtFim, botao("SpeedButtonFim", [this] { edtDtFim->clear(); })));
+    f2->addRow(s("Ass. Original"),
+               comBotao(edtDtAssinatura, botao("SpeedButtonAssinatura", [this] { edtDtAssinatura->clear(); })));
+    auto* vig = new QHBoxLayout;
+    vig->addWidget(spVigPrazo);
+    vig->addWidget(cbVigTipo);
+    f2->addRow(s("Vigência"), vig);
+    f2->addRow(s("Renovação"), cbRenTipo);
+    f2->addRow(s("Aviso Fim (dias)"), spRenPrazo);
+    auto* reaj = new QHBoxLayout;
+    reaj->addWidget(spReajPrazo);
+    reaj->addWidget(cbReajTipo);
+    reaj->addWidget(edtReajIndice);
+    f2->addRow(s("Reajuste"), reaj);
+    f2->addRow(s("Início Aditivo"), comBotao(edtDtIniAditivo, botao("SpeedButton22", [this] {
+                                                  edtDtIniAditivo->clear();
+                                                  edtDtIniAditivo->setFocus();
+                                              })));
+    f2->addRow(s("Fim Aditivo"), comBotao(edtDtFimAditivo, botao("SpeedButton23", [this] {
+                                                edtDtFimAditivo->clear();
+                                                edtDtFimAditivo->setFocus();
+                                            })));
+    auto* f3 = new QFormLayout;
+    f3->addRow(s("Responsável"),
+               comBotao(edtResponsavel, botao("apaga_responsavel", [this] { edtResponsavel->clear(); })));
+    f3->addRow(s("Com cópia"), comBotao(edtComCopia, botao("apaga_comCopia", [this] { edtComCopia->clear(); })));
+    f3->addRow(s("Captação"), comBotao(edtCaptacao, botao("apaga_captacao", [this] { edtCaptacao->clear(); })));
+    f3->addRow(s("Limite de Pastas"), spNumLimitePastas);
+    f3->addRow(s("E-mail de alerta 1"), edtEmailAlerta1);
+    f3->addRow(s("E-mail de alerta 2"), edtEmailAlerta2);
+    f3->addRow(s("Dados da ficha"), cbFichat);
+    f3->addRow(s("Franquia"), cbLimiteFt);
+    f3->addRow(s("Franquia em"), cbHorasCap);
+    f3->addRow(QString(), cbTarefaLivre);
+    grade->addLayout(f1, 0, 0);
+    grade->addLayout(f2, 0, 1);
+    grade->addLayout(f3, 0, 2);
+    auto* obs = new QGroupBox(s("Observações"));
+    auto* lo = new QVBoxLayout(obs);
+    lo->addWidget(memDescricao);
+    grade->addWidget(obs, 1, 0, 1, 2);
+    grade->addWidget(criaDatasFaturamento(), 1, 2);
+    setLayout(grade);
+
+    for (QWidget* w : QList<QWidget*>{edtNumero, cbTipoCli, edtCliente, cbTipo, cbStatus, edtDtInicio, edtDtFim,
+                                      edtDtAssinatura, spVigPrazo, cbVigTipo, cbRenTipo, spRenPrazo, edtContato,
+                                      spReajPrazo, cbReajTipo, edtReajIndice, cbMoeda, edtResponsavel, edtComCopia,
+                                      edtCaptacao, edtPRConta, chkMaster, cbUnidade, edtDtIniAditivo, edtDtFimAditivo,
+                                      spNumLimitePastas, edtEmailAlerta1, edtEmailAlerta2, memDescricao, cbTarefaLivre,
+                                      cbFichat, cbLimiteFt, cbHorasCap})
+        liga(w);
+    for (const DataFat* d : {&m_geral, &m_ft, &m_deb, &m_fixo, &m_proc}) {
+        liga(d->usa);
+        liga(d->tipo);
+        liga(d->dia);
+    }
+    ui::conecta(edtCliente, &QLineEdit::editingFinished, this, [this] {
+        if (m_editando && edtCliente->isModified()) {
+            edtCliente->setModified(false);
+            emit clienteAlterado(edtCliente->text().trimmed());
+        }
+    });
+}
+
+QWidget* PainelDadosContrato::criaDatasFaturamento()
+{
+    auto* caixa = nomeado(new QGroupBox(s("Datas de faturamento")), "gbDatasFaturamento");
+    auto* g = new QGridLayout(caixa);
+    const struct {
+        DataFat* d;
+        const char* rotulo;
+        const char* chave;
+    } linhas[] = {{&m_geral, "Geral", "Geral"},
+                  {&m_ft, "Ficha tempo", "FT"},
+                  {&m_deb, "Debites", "Deb"},
+                  {&m_fixo, "Impressão fat. fixo", "Fixo"},
+                  {&m_proc, "Processos", "Proc"}};
+    int r = 0;
+    for (const auto& l : linhas) {
+        l.d->usa = new QCheckBox(s(l.rotulo));
+        l.d->usa->setObjectName(s("chkUsaDataFat") + s(l.chave));
+        l.d->tipo = new QComboBox;
+        l.d->tipo->setObjectName(s("cbTipoDataFat") + s(l.chave));
+        l.d->tipo->addItems({QString(), s("Dias úteis"), s("Dia fixo")});
+        l.d->dia = new QSpinBox;
+        l.d->dia->setObjectName(s("spDataFat") + s(l.chave));
+        l.d->dia->setRange(0, 99);
+        l.d->dia->setToolTip(s("Informe 31 se quiser último dia do mês"));
+        g->addWidget(l.d->usa, r, 0);
+        g->addWidget(l.d->tipo, r, 1);
+        g->addWidget(l.d->dia, r, 2);
+        ++r;
+    }
+    return caixa;
+}
+
+void PainelDadosContrato::liga(QWidget* w)
+{
+    m_editores << w;
+    auto pede = [this] {
+        if (!m_carregando && !m_editando) emit edicaoPedida();
+    };
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        connect(e, &QLineEdit::textEdited, this, pede);
+    else if (auto* c = qobject_cast<QComboBox*>(w))
+        connect(c, &QComboBox::activated, this, pede);
+    else if (auto* sp = qobject_cast<QSpinBox*>(w))
+        connect(sp, &QSpinBox::valueChanged, this, pede);
+    else if (auto* ch = qobject_cast<QCheckBox*>(w))
+        connect(ch, &QCheckBox::clicked, this, pede);
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+        connect(m, &QPlainTextEdit::textChanged, this, pede);
+}
+
+void PainelDadosContrato::carregaListas(db::Database& db)
+{
+    m_carregando = true;
+    cbTipo->clear();
+    cbTipo->addItem(QString());
+    cbTipo->addItems(dados::tiposContrato(db));
+    cbMoeda->clear();
+    cbMoeda->addItem(QString());
+    cbMoeda->addItems(dados::moedas(db));
+    cbUnidade->clear();
+    cbUnidade->addItem(QString(), QString());
+    for (const dados::ItemLista& u : dados::unidades(db)) cbUnidade->addItem(u.descricao, u.codigo.toString());
+    m_carregando = false;
+}
+
+namespace {
+
+void escolhe(QComboBox* c, const QString& texto)
+{
+    int i = c->findText(texto);
+    if (i < 0 && !texto.isEmpty()) {
+        c->addItem(texto);
+        i = c->count() - 1;
+    }
+    c->setCurrentIndex(std::max(i, 0));
+}
+
+void escolheChave(QComboBox* c, const QString& chave)
+{
+    int i = c->findData(chave);
+    if (i < 0 && !chave.isEmpty()) {
+        c->addItem(chave, chave);
+        i = c->count() - 1;
+    }
+    c->setCurrentIndex(std::max(i, 0));
+}
+
+} // namespace
+
+void PainelDadosContrato::mostraDataFat(const DataFat& d, bool usa, const TipoData& tipo, int dia)
+{
+    d.usa->setChecked(usa);
+    d.tipo->setCurrentIndex(tipo && (*tipo == 0 || *tipo == 1) ? *tipo + 1 : 0);
+    d.dia->setValue(dia);
+}
+
+void PainelDadosContrato::mostra(const Contrato& c, const QString& clienteExt)
+{
+    m_carregando = true;
+    edtNumero->setText(c.numero);
+    escolhe(cbTipoCli, c.tipoCli.isEmpty() ? s("Cliente") : c.tipoCli);
+    edtCliente->setText(c.cliente);
+    lblClienteExt->setText(clienteExt);
+    escolhe(cbTipo, c.tipo);
+    cbStatus->setCurrentIndex(c.status >= 0 && c.status < cbStatus->count() ? c.status : -1);
+    edtDtInicio->setDate(c.dtInicio);
+    edtDtFim->setDate(c.dtFim);
+    edtDtAssinatura->setDate(c.dtAssinatura);
+    spVigPrazo->setValue(c.vigPrazo);
+    cbVigTipo->setCurrentIndex(c.vigTipo);
+    cbRenTipo->setCurrentIndex(c.renTipo);
+    spRenPrazo->setValue(c.renPrazo);
+    edtContato->setText(c.contato);
+    spReajPrazo->setValue(c.reajPrazo);
+    cbReajTipo->setCurrentIndex(c.reajTipo);
+    edtReajIndice->setText(c.reajIndice);
+    escolhe(cbMoeda, c.moeda);
+    edtResponsavel->setText(c.responsavel);
+    edtCaptacao->setText(c.captacao);
+    edtPRConta->setText(c.prConta);
+    chkMaster->setChecked(c.master);
+    escolheChave(cbUnidade, c.unidade);
+    edtDtIniAditivo->setDate(c.dtIniAditivo);
+    edtDtFimAditivo->setDate(c.dtFimAditivo);
+    spNumLimitePastas->setValue(c.numLimitePastas);
+    edtEmailAlerta1->setText(c.emailAlerta1);
+    edtEmailAlerta2->setText(c.emailAlerta2);
+    memDescricao->setPlainText(c.descricao);
+    cbTarefaLivre->setChecked(c.tarefaLivre);
+    cbFichat->setCurrentIndex(c.fichat >= 0 && c.fichat <= 5 ? c.fichat : -1);
+    cbLimiteFt->setCurrentIndex(c.limiteFt >= 0 && c.limiteFt <= 8 ? c.limiteFt : -1);
+    cbHorasCap->setCurrentIndex(c.horasCap == 1 ? 1 : 0);
+    mostraDataFat(m_geral, c.usaDataFatGeral, c.tipoDataFatGeral, c.dataFatGeral);
+    mostraDataFat(m_ft, c.usaDataFatFT, c.tipoDataFatFT, c.dataFatFT);
+    mostraDataFat(m_deb, c.usaDataFatDeb, c.tipoDataFatDeb, c.dataFatDeb);
+    mostraDataFat(m_fixo, c.usaDataFatFixo, c.tipoDataFatFixo, c.dataFatFixo);
+    mostraDataFat(m_proc, c.usaDataFatProc, c.tipoDataFatProc, c.dataFatProc);
+    m_carregando = false;
+}
+
+Contrato PainelDadosContrato::valores(const Contrato& base) const
+{
+    Contrato c = base;
+    c.numero = edtNumero->text().trimmed();
+    c.tipoCli = cbTipoCli->currentText();
+    c.cliente = edtCliente->text().trimmed();
+    c.tipo = cbTipo->currentText();
+    c.status = cbStatus->currentIndex();
+    c.dtInicio = edtDtInicio->date();
+    c.dtFim = edtDtFim->date();
+    c.dtAssinatura = edtDtAssinatura->date();
+    c.vigPrazo = spVigPrazo->value();
+    c.vigTipo = cbVigTipo->currentIndex();
+    c.renTipo = cbRenTipo->currentIndex();
+    c.renPrazo = spRenPrazo->value();
+    c.contato = edtContato->text();
+    c.reajPrazo = spReajPrazo->value();
+    c.reajTipo = cbReajTipo->currentIndex();
+    c.reajIndice = edtReajIndice->text().trimmed();
+    c.moeda = cbMoeda->currentText();
+    c.responsavel = edtResponsavel->text().trimmed();
+    c.captacao = edtCaptacao->text().trimmed();
+    c.prConta = edtPRConta->text().trimmed();
+    c.master = chkMaster->isChecked();
+    c.unidade = cbUnidade->currentData().toString();
+    c.dtIniAditivo = edtDtIniAditivo->date();
+    c.dtFimAditivo = edtDtFimAditivo->date();
+    c.numLimitePastas = spNumLimitePastas->value();
+    c.emailAlerta1 = edtEmailAlerta1->text().trimmed();
+    c.emailAlerta2 = edtEmailAlerta2->text().trimmed();
+    c.descricao = memDescricao->toPlainText();
+    c.tarefaLivre = cbTarefaLivre->isChecked();
+    c.fichat = std::max(cbFichat->currentIndex(), 0);
+    c.limiteFt = std::max(cbLimiteFt->currentIndex(), 0);
+    c.horasCap = cbHorasCap->currentIndex() == 1 ? 1 : 0;
+    auto le = [](const DataFat& d, bool& usa, TipoData& tipo, int& dia) {
+        usa = d.usa->isChecked();
+        tipo = d.tipo->currentIndex() > 0 ? TipoData{d.tipo->currentIndex() - 1} : TipoData{};
+        dia = d.dia->value();
+    };
+    le(m_geral, c.usaDataFatGeral, c.tipoDataFatGeral, c.dataFatGeral);
+    le(m_ft, c.usaDataFatFT, c.tipoDataFatFT, c.dataFatFT);
+    le(m_deb, c.usaDataFatDeb, c.tipoDataFatDeb, c.dataFatDeb);
+    le(m_fixo, c.usaDataFatFixo, c.tipoDataFatFixo, c.dataFatFixo);
+    le(m_proc, c.usaDataFatProc, c.tipoDataFatProc, c.dataFatProc);
+    return c;
+}
+
+void PainelDadosContrato::defineEstado(bool editando, bool numeroEditavel)
+{
+    m_editando = editando;
+    edtNumero->setReadOnly(!numeroEditavel);
+}
+
+void PainelDadosContrato::mostraClienteExt(const QString& nome) { lblClienteExt->setText(nome); }
+
+QString PainelDadosContrato::comCopia() const { return edtComCopia->text().trimmed(); }
+
+void PainelDadosContrato::limpaComCopia() { edtComCopia->clear(); }
+
+void PainelDadosContrato::focaCampo(const QString& coluna)
+{
+    const QHash<QString, QWidget*> editores{
+        {s("Numero"), edtNumero},   {s("Cliente"), edtCliente},       {s("Moeda"), cbMoeda},
+        {s("Unidade"), cbUnidade},  {s("PRConta"), edtPRConta},       {s("Dt_Inicio"), edtDtInicio},
+        {s("Master"), chkMaster},   {s("Dt_Assinatura"), edtDtAssinatura}, {s("Dt_Ini_Aditivo"), edtDtIniAditivo}};
+    if (QWidget* w = editores.value(coluna)) w->setFocus();
+}
+
+void PainelDadosContrato::renomeiaParte(bool outraParte)
+{
+    if (!outraParte) return;
+    chkMaster->setText(s("É o contrato Master para esta Outra Parte"));
+    findChild<QLabel*>(s("lblCliente"))->setText(s("Outra Parte (CPF/CNPJ)"));
+    findChild<QLabel*>(s("lblConta"))->setText(s("Conta Outra Parte"));
+    findChild<QLabel*>(s("lblTipoCli"))->hide();
+    cbTipoCli->hide();
+}
+
+} // namespace lavrix::contracts

@@ -1,0 +1,101 @@
+#pragma once
+// The tab "Dados" of the contract screen: the editors of the contract
+// record. It shows a record, gives back the values typed and tells when the
+// user starts changing a contract in browse state.
+#include "contracts/data/contrato.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QSpinBox;
+
+namespace lavrix::ui_common {
+class ListaRestrita;
+}
+
+namespace lavrix::contracts {
+
+class CampoData;
+
+class PainelDadosContrato : public QWidget {
+    Q_OBJECT
+public:
+    explicit PainelDadosContrato(QWidget* parent = nullptr);
+
+    // Fills the lists (types, currencies, units) from the database.
+    void carregaListas(db::Database& db);
+    // Shows a record (its party's name given).
+    void mostra(const Contrato& c, const QString& clienteExt);
+    // The record shown with the values of the editors.
+    Contrato valores(const Contrato& base) const;
+    // Browse: read-only; edit: editable but the number; insert: all editable.
+    void defineEstado(bool editando, bool numeroEditavel);
+    void mostraClienteExt(const QString& nome);
+    QString comCopia() const;
+    void limpaComCopia();
+    // Puts the cursor on the editor of a column (Numero, Cliente, Moeda, ...).
+    void focaCampo(const QString& coluna);
+    void renomeiaParte(bool outraParte);
+
+signals:
+    // The user changed a value while the contract was in browse state.
+    void edicaoPedida();
+    // The client code was left after a change.
+    void clienteAlterado(const QString& codigo);
+
+private:
+    struct DataFat {
+        QCheckBox* usa;
+        QComboBox* tipo;
+        QSpinBox* dia;
+    };
+    QWidget* criaDatasFaturamento();
+    void liga(QWidget* w);
+    void limpa(QLineEdit* e);
+    void mostraDataFat(const DataFat& d, bool usa, const TipoData& tipo, int dia);
+
+    bool m_carregando = false;
+    bool m_editando = false;
+    QLineEdit* edtNumero;
+    QComboBox* cbTipoCli;
+    QLineEdit* edtCliente;
+    QLabel* lblClienteExt;
+    QComboBox* cbTipo;
+    QComboBox* cbStatus;
+    CampoData* edtDtInicio;
+    CampoData* edtDtFim;
+    CampoData* edtDtAssinatura;
+    QSpinBox* spVigPrazo;
+    QComboBox* cbVigTipo;
+    QComboBox* cbRenTipo;
+    QSpinBox* spRenPrazo;
+    QLineEdit* edtContato;
+    QSpinBox* spReajPrazo;
+    QComboBox* cbReajTipo;
+    QLineEdit* edtReajIndice;
+    QComboBox* cbMoeda;
+    QLineEdit* edtResponsavel;
+    QLineEdit* edtComCopia;
+    QLineEdit* edtCaptacao;
+    QLineEdit* edtPRConta;
+    QCheckBox* chkMaster;
+    ui_common::ListaRestrita* cbUnidade;
+    CampoData* edtDtIniAditivo;
+    CampoData* edtDtFimAditivo;
+    QSpinBox* spNumLimitePastas;
+    QLineEdit* edtEmailAlerta1;
+    QLineEdit* edtEmailAlerta2;
+    QPlainTextEdit* memDescricao;
+    QCheckBox* cbTarefaLivre;
+    QComboBox* cbFichat;
+    QComboBox* cbLimiteFt;
+    QComboBox* cbHorasCap;
+    DataFat m_geral, m_ft, m_deb, m_fixo, m_proc;
+    QList<QWidget*> m_editores;
+};
+
+} // namespace lavrix::contracts

@@ -1,0 +1,213 @@
+#include "contracts/screens/painelpesquisacontratos.h"
+
+#include "contracts/data/contrato.h"
+#include "contracts/screens/campodata.h"
+#include "contracts/screens/controles.h"
+#include "platform/ui/handlerguard.h"
+#include "ui_common/listarestrita.h"
+#include "ui_common/seletores.h"
+
+#include <QCheckBox>
+#include <algorithm>
+#include <functional>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace lavrix::contracts {
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+// A list with an empty first entry, keyed by code.
+void enche(QComboBox* c, const QList<dados::ItemLista>& itens)
+{
+    c->clear();
+    c->addItem(QString(), QVariant());
+    for (const dados::ItemLista& i : itens) c->addItem(i.descricao, i.codigo);
+}
+
+QWidget* comLimpar(QWidget* editor, const char* nome, std::function<void()> limpa, QObject* dono)
+{
+    QToolButton* b = botaoLimpar(nome);
+    ui::conecta(b, &QToolButton::clicked, dono, limpa);
+    return comBotao(editor, b);
+}
+
+} // namespace
+
+PainelPesquisaContratos::PainelPesquisaContratos(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(s("Pesquisa"));
+    edtCliente = nomeado(new QLineEdit, "edtPesqCliente");
+    rbIniciaCom = nomeado(new QRadioButton(s("Inicia com")), "rbIniciaCom");
+    rbIgual = nomeado(new QRadioButton(s("Igual")), "rbIgual");
+    rbIniciaCom->setChecked(true);
+    cbGrupoFinanceiro = nomeado(new QComboBox, "cbGrupoFinanceiro");
+    cbEmpreendimento = nomeado(new QComboBox, "cbEmpreendimento");
+    cbGrupoEconomico = nomeado(new QComboBox, "cbGrupoEconomico");
+    cbListarPor = nomeado(new QComboBox, "cbListarPor");
+    cbListarPor->addItems({QString(), s("Número"), s("Cliente/Fornecedor"), s("Data Fim"), s("Data Inicio"), s("Tipo"),
+                           s("Status")});
+    cbListarPor->setCurrentIndex(1);
+    cbEscopo = nomeado(new QComboBox, "cbEscopo");
+    cbEscopo->addItems({s("Todos"), s("Clientes"), s("Fornecedores")});
+    edtObservacao = nomeado(new QLineEdit, "edtObservacao");
+    edtNumero = nomeado(new QLineEdit, "edtPesqNumero");
+    edtConta = nomeado(new QLineEdit, "edtPesqConta");
+    edtNumeroExato = nomeado(new QLineEdit, "edtNumeroExato");
+    cbStatus = nomeado(new QComboBox, "cbPesqStatus");
+    cbStatus->addItems(legendasStatus());
+    cbStatus->addItems({s("Todos"), QString()});
+    cbStatus->setCurrentIndex(5);
+    chkUsarDatas = nomeado(new QCheckBox(s("Usar Datas")), "chkUsarDatas");
+    cbCampoData = nomeado(new QComboBox, "cbCampoData");
+    cbCampoData->addItems({s("Início"), s("Fim"), s("Assinatura")});
+    edtDe = nomeado(new CampoData, "edtPesqDe");
+    edtAte = nomeado(new CampoData, "edtPesqAte");
+    edtIniAditivo = nomeado(new CampoData, "edtPesqIniAditivo");
+    edtFimAditivo = nomeado(new CampoData, "edtPesqFimAditivo");
+    cbUnidade = nomeado(new ui_common::ListaRestrita, "DblUnidade");
+    cbMoeda = nomeado(new QComboBox, "cbPesqMoeda");
+    cbTipo = nomeado(new QComboBox, "cbPesqTipo");
+    edtResponsavel = nomeado(new QLineEdit, "edtPesqResponsavel");
+    edtBeneficiario = nomeado(new QLineEdit, "edtBeneficiario");
+    chkRelacionamento = nomeado(new QCheckBox(s("Usa relacionamento de contrato")), "chkRelacionamento");
+    btnProcurar = nomeado(new QPushButton(s("&Procurar")), "BtProcura");
+
+    auto* g = new QGridLayout(this);
+    auto* f1 = new QFormLayout;
+    auto* cli = new QHBoxLayout;
+    cli->addWidget(comLimpar(edtCliente, "SB_Limpa_Cliente", [this] { edtCliente->clear(); }, this), 1);
+    // The client and supplier pickers fill the code; the account picker the
+    // account of that code.
+    const auto picker = [this, cli](const char* nome, const char* texto, std::function<void()> acao) {
+        auto* b = nomeado(new QToolButton, nome);
+        b->setText(s(texto));
+        ui::conecta(b, &QToolButton::clicked, this, acao);
+        cli->addWidget(b);
+    };
+    picker("SB_Cliente", "Cli.", [this] { edtCliente->setText(ui_common::escolheCodigo(s("Iniciacli"), edtCliente->text())); });
+    picker("SB_Fornecedor", "Forn.",
+           [this] { edtCliente->setText(ui_common::escolheCodigo(s("Iniciafor"), edtCliente->text())); });
+    cli->addWidget(rbIniciaCom);
+    cli->addWidget(rbIgual);
+    f1->addRow(nomeado(new QLabel(s("Cliente/Fornecedor (CPF/CNPJ)")), "lblPesqCliente"), cli);
+    f1->addRow(nomeado(new QLabel(s("Grupo Financeiro")), "lblGrupoFinanceiro"),
+               comLimpar(cbGrupoFinanceiro, "SB_Limpa_GF", [this] { cbGrupoFinanceiro->setCurrentIndex(0); }, this));
+    f1->addRow(nomeado(new QLabel(s("Empreendimento")), "lblEmpreendimento"),
+               comLimpar(cbEmpreendimento, "SB_Limpa_Emp", [this] { cbEmpreendimento->setCurrentIndex(0); }, this));
+    f1->addRow(s("Grupo econômico"),
+               comLimpar(cbGrupoEconomico, "SB_Limpa_GE", [this] { cbGrupoEconomico->setCurrentIndex(0); }, this));
+    f1->addRow(s("Listar por"), cbListarPor);
+    f1->addRow(s("Contratos de"), cbEscopo);
+    f1->addRow(nomeado(new QLabel(s("Observação que contenha")), "lblObservacao"), edtObservacao);
+    auto* f2 = new QFormLayout;
+    f2->addRow(s("Número que comece"), edtNumero);
+    auto* conta = nomeado(new QToolButton, "SB_Conta");
+    conta->setText(s("..."));
+    ui::conecta(conta, &QToolButton::clicked, this, [this] {
+        edtConta->setText(ui_common::escolheCodigo(s("IniciaCon"), edtConta->text(), edtCliente->text().trimmed()));
+    });
+    f2->addRow(s("Conta identificadora"), comBotao(edtConta, conta));
+    f2->addRow(s("Número (exato)"), edtNumeroExato);
+    f2->addRow(s("Status"), cbStatus);
+    auto* datas = new QHBoxLayout;
+    datas->addWidget(chkUsarDatas);
+    datas->addWidget(cbCampoData);
+    datas->addWidget(edtDe);
+    datas->addWidget(edtAte);
+    f2->addRow(s("Data"), datas);
+    f2->addRow(s("Início Aditivo"), edtIniAditivo);
+    f2->addRow(s("Fim Aditivo"), edtFimAditivo);
+    auto* f3 = new QFormLayout;
+    f3->addRow(s("Unidade"), comLimpar(cbUnidade, "SpeedButton21", [this] { cbUnidade->setCurrentIndex(0); }, this));
+    f3->addRow(s("Moeda"), comLimpar(cbMoeda, "SB_Limpa_Moeda", [this] { cbMoeda->setCurrentIndex(0); }, this));
+    f3->addRow(s("Tipo de Contrato"), comLimpar(cbTipo, "SB_Limpa_TipoC", [this] { cbTipo->setCurrentIndex(0); }, this));
+    f3->addRow(s("Responsável"),
+               comLimpar(edtResponsavel, "SB_Limpa_Respo", [this] { edtResponsavel->clear(); }, this));
+    f3->addRow(s("Beneficiário do Comissionamento"),
+               comLimpar(edtBeneficiario, "SB_Limpa_Benef_Com", [this] { edtBeneficiario->clear(); }, this));
+    f3->addRow(QString(), chkRelacionamento);
+    f3->addRow(QString(), btnProcurar);
+    g->addLayout(f1, 0, 0);
+    g->addLayout(f2, 0, 1);
+    g->addLayout(f3, 0, 2);
+    ui::conecta(btnProcurar, &QPushButton::clicked, this, [this] { emit procurar(); });
+    mostraObservacao(false);
+}
+
+void PainelPesquisaContratos::carregaListas(db::Database& db)
+{
+    enche(cbGrupoEconomico, dados::gruposEconomicos(db));
+    enche(cbGrupoFinanceiro, dados::gruposFinanceiros(db));
+    enche(cbEmpreendimento, dados::empreendimentos(db));
+    enche(cbUnidade, dados::unidades(db));
+    cbMoeda->clear();
+    cbMoeda->addItem(QString());
+    cbMoeda->addItems(dados::moedas(db));
+    cbTipo->clear();
+    cbTipo->addItem(QString());
+    cbTipo->addItems(dados::tiposContrato(db));
+}
+
+FiltroContratos PainelPesquisaContratos::filtro() const
+{
+    FiltroContratos f;
+    f.cliente = edtCliente->text().trimmed();
+    f.clienteIgual = rbIgual->isChecked();
+    f.grupoFinanceiro = cbGrupoFinanceiro->currentData();
+    f.empreendimento = cbEmpreendimento->currentData();
+    f.grupoEconomico = cbGrupoEconomico->currentData().toString();
+    f.escopo = static_cast<EscopoLista>(std::max(cbEscopo->currentIndex(), 0));
+    f.observacao = edtObservacao->isVisibleTo(this) ? edtObservacao->text() : QString();
+    f.numeroPrefixo = edtNumero->text().trimmed();
+    f.conta = edtConta->text().trimmed();
+    f.numeroExato = edtNumeroExato->text().trimmed();
+    f.status = cbStatus->currentIndex() < 5 ? cbStatus->currentIndex() : -1;
+    f.usarDatas = chkUsarDatas->isChecked();
+    f.campoData = static_cast<DataPesquisa>(cbCampoData->currentIndex());
+    f.de = edtDe->date();
+    f.ate = edtAte->date();
+    f.iniAditivo = edtIniAditivo->date();
+    f.fimAditivo = edtFimAditivo->date();
+    f.unidade = cbUnidade->currentData().toString();
+    f.moeda = cbMoeda->currentText();
+    f.tipo = cbTipo->currentText();
+    f.responsavel = edtResponsavel->text().trimmed();
+    f.beneficiario = edtBeneficiario->text().trimmed();
+    f.usaRelacionamento = chkRelacionamento->isChecked();
+    f.ordem = static_cast<OrdemLista>(std::max(cbListarPor->currentIndex(), 0));
+    return f;
+}
+
+void PainelPesquisaContratos::setNumeroExato(const QString& numero) { edtNumeroExato->setText(numero); }
+void PainelPesquisaContratos::setNumeroPrefixo(const QString& prefixo) { edtNumero->setText(prefixo); }
+
+void PainelPesquisaContratos::setUnidade(const QString& unidade)
+{
+    const int i = cbUnidade->findData(unidade);
+    if (i >= 0) cbUnidade->setCurrentIndex(i);
+}
+
+void PainelPesquisaContratos::setUnidadeHabilitada(bool on) { cbUnidade->setEnabled(on); }
+
+void PainelPesquisaContratos::mostraObservacao(bool on)
+{
+    edtObservacao->setVisible(on);
+    findChild<QLabel*>(s("lblObservacao"))->setVisible(on);
+}
+
+void PainelPesquisaContratos::renomeiaParte(bool outraParte)
+{
+    if (outraParte) findChild<QLabel*>(s("lblPesqCliente"))->setText(s("Outra Parte (CPF/CNPJ)"));
+}
+
+} // namespace lavrix::contracts

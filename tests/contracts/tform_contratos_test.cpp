@@ -1,0 +1,221 @@
+// The contract screen driven through its controls: the entries, insert and
+// save with a refused number, the deadlines of a changed end date, the lazy
+// tabs, the delete and the summary report read back.
+#include "contratosfixture.h"
+#include "contracts/registercontracts.h"
+#include "contracts/reports/resumocontratos.h"
+#include "contracts/screens/tform_contratos.h"
+#include "core/datamodule/tdatam_ger.h"
+#include "core/programflags.h"
+#include "core/serviceregistry.h"
+#include "core/services/telacontratos.h"
+#include "platform/dataset/recordset.h"
+#include "platform/report/previewdialog.h"
+#include "platform/report/render.h"
+#include "support/screentest.h"
+#include "ui_common/acesso.h"
+#include "ui_common/screenregistry.h"
+
+#include <QLabel>
+#include <QProcess>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace lavrix;
+using namespace lavrix::contracts;
+
+namespace {
+
+class AbaTeste : public AbaContrato {
+public:
+    QString titulo() const override { return "Teste"; }
+    void abre(const QString& numero) override { abertas << numero; }
+    void fecha() override { ++fechamentos; }
+    QStringList abertas;
+    int fechamentos = 0;
+};
+
+class TFormContratosTest : public test::ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ui_common::setAccessCheck([](const QString&, bool) { return true; });
+        registerContracts();
+        test::criaCadastrosContratos(db());
+        // Foreign parties: their codes are not checked as CPF/CNPJ.
+        db().exec("UPDATE Rirod_CliFor SET Ing = 1");
+        test::gravaContratoDireto(db(), "K-1", "C1");
+        test::gravaContratoDireto(db(), "K-2", "C2");
+    }
+    void TearDown() override
+    {
+        core::ModoEdicaoPermissoes = false;
+        removeAbaContrato("zz_teste");
+        removeSecaoFaturamento("Preços");
+        ui_common::setAccessCheck({});
+        // The audit rows the screen wrote keep the data module's list open
+        // on this test's database.
+        core::datamGer().Fecha();
+        ScreenTest::TearDown();
+    }
+    TForm_Contratos* abre(const QString& entrada)
+    {
+        auto* w = qobject_cast<TForm_Contratos*>(ui_common::createScreen("TForm_Contratos", nullptr, entrada));
+        return w ? show(w) : nullptr;
+    }
+    int conta(const QString& sql) { return scalar(sql).toInt(); }
+};
+
+TEST_P(TFormContratosTest, EntriesListTheContracts)
+{
+    auto* w = abre("Abrecpr(K-2)");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->lista()->recordCount(), 1);
+    EXPECT_EQ(w->numeroAtual(), "K-2");
+    EXPECT_EQ(find<QLabel>(w, "lblClienteExt")->text(), "Cliente Dois SA");
+    EXPECT_EQ(find<QLabel>(w, "StatusBar1Panel2")->text(), "1 Contratos");
+
+    auto* x = abre("abreext(K-%)");
+    ASSERT_TRUE(x);
+    EXPECT_EQ(x->lista()->recordCount(), 2);
+
+    // The folder screen's service finds a contract by number.
+    auto* servico = core::service<core::TelaContratos>();
+    ASSERT_TRUE(servico);
+    std::unique_ptr<QWidget> tela(servico->cria());
+    EXPECT_TRUE(servico->Abrecpr(tela.get(), "K-1"));
+    EXPECT_FALSE(servico->Abrecpr(tela.get(), "NAO-HA"));
+    EXPECT_TRUE(servico->insereContrato(tela.get(), core::NovoContrato{"F-77", "C1", "", "Da pasta", "F-77"}));
+    EXPECT_EQ(scalar("SELECT Descricao FROM Rirod_Contratos WHERE Numero = 'F-77'").toString(), "Da pasta");
+}
+
+TEST_P(TFormContratosTest, InsertSavesAndARepeatedNumberIsRefused)
+{
+    auto* w = abre("Inicia");
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(click(w, "BtInsere"));
+    EXPECT_EQ(w->estado(), TForm_Contratos::Estado::Inserindo);
+    EXPECT_FALSE(isEnabled(w, "BtApaga"));
+    type(w, "edtNumero", "N-1");
+    type(w, "edtCliente", "C1");
+    ASSERT_TRUE(click(w, "BtGrava"));
+    EXPECT_TRUE(prompts.records().isEmpty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(w->estado(), TForm_Contratos::Estado::Navegando);
+    EXPECT_EQ(scalar("SELECT Moeda FROM Rirod_Contratos WHERE Numero = 'N-1'").toString(), "R$");
+    EXPECT_EQ(w->numeroAtual(), "N-1");
+
+    ASSERT_TRUE(click(w, "BtInsere"));
+    type(w, "edtNumero", "K-1");
+    db().exec("UPDATE Rirod_CliFor SET Ing = 0 WHERE Codigo = 'C2'");
+    type(w, "edtCliente", "C2");
+    click(w, "BtGrava");
+    // Leaving the code of a party that is not foreign checks it as CPF/CNPJ.
+    EXPECT_TRUE(prompts.texts().contains("CPF/CGC Invalido")) << prompts.texts().join("|").toStdString();
+    EXPECT_EQ(prompts.lastText(), QString::fromUtf8("Número de contrato já cadastrado!"));
+    EXPECT_EQ(w->estado(), TForm_Contratos::Estado::Inserindo);
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "BtCancela"));
+    EXPECT_EQ(w->estado(), TForm_Contratos::Estado::Navegando);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Contratos WHERE Cliente = 'C2'"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Operacao = 'Alt.Cancel'"), 1);
+}
+
+TEST_P(TFormContratosTest, AChangedEndReplacesTheOpenDeadline)
+{
+    db().exec("INSERT INTO Rirod_Agenda_table (Pasta, CodMov, Obs, Status, Aviso_dias, Data_Prazo) "
+              "VALUES ('K-1', '999', 'antigo', 0, 3, :d)",
+              {{"d", QDateTime(QDate(2030, 1, 1), QTime(9, 0))}});
+    db().exec("UPDATE Rirod_Contratos SET Responsavel = 'A', Ren_Prazo = 30 WHERE Numero = 'K-1'");
+    auto* w = abre("Abrecpr(K-1)");
+    ASSERT_TRUE(w);
+    type(w, "edtDtFim", "31032031");
+    EXPECT_EQ(w->estado(), TForm_Contratos::Estado::Editando);
+    ASSERT_TRUE(click(w, "BtGrava"));
+    EXPECT_EQ(w->estado(), TForm_Contratos::Estado::Navegando);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Agenda_table WHERE Pasta = 'K-1' AND Obs = 'antigo'"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Agenda_table WHERE Pasta = 'K-1' AND CodMov = '999' AND Advogado = 'A'"), 2);
+    EXPECT_EQ(db().scalar("SELECT Data_Prazo FROM Rirod_Agenda_table WHERE Pasta = 'K-1' AND Obs LIKE 'ATENCAO%'")
+                  .toDateTime()
+                  .date(),
+              QDate(2031, 3, 1));
+
+    // Only the observation changed: no deadline.
+    type(w, "DBMemo1", "nova");
+    ASSERT_TRUE(click(w, "BtGrava"));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Agenda_table WHERE Pasta = 'K-1'"), 2);
+    EXPECT_EQ(scalar("SELECT Descricao FROM Rirod_Contratos WHERE Numero = 'K-1'").toString(), "nova");
+}
+
+TEST_P(TFormContratosTest, TabsOpenOncePerContractAndNothingInEditingMode)
+{
+    AbaTeste* aba = nullptr;
+    registraAbaContrato("zz_teste", [&aba](TForm_Contratos&) { return aba = new AbaTeste; });
+    auto* w = abre("abreext(K-%)");
+    ASSERT_TRUE(w && aba);
+    auto* paginas = find<QTabWidget>(w, "PageControl1");
+    paginas->setCurrentWidget(aba);
+    paginas->setCurrentIndex(0);
+    paginas->setCurrentWidget(aba);
+    EXPECT_EQ(aba->abertas, QStringList({"K-1"}));
+    paginas->setCurrentIndex(0);
+    w->lista()->next();
+    EXPECT_EQ(w->numeroAtual(), "K-2");
+    core::ModoEdicaoPermissoes = true;
+    paginas->setCurrentWidget(aba);
+    EXPECT_EQ(aba->abertas, QStringList({"K-1"}));
+    core::ModoEdicaoPermissoes = false;
+    ASSERT_TRUE(click(w, "BtInsere"));
+    EXPECT_FALSE(paginas->isTabVisible(paginas->indexOf(aba)));
+    click(w, "BtCancela");
+    EXPECT_TRUE(paginas->isTabVisible(paginas->indexOf(aba)));
+}
+
+TEST_P(TFormContratosTest, DeleteFromTheScreen)
+{
+    auto* w = abre("Abrecpr(K-1)");
+    ASSERT_TRUE(w);
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "BtApaga"));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Contratos WHERE Numero = 'K-1'"), 0);
+    EXPECT_EQ(prompts.lastText(), QString::fromUtf8("Contrato e seus registros associados excluídos com sucesso.\n"
+                                                    "Eventuais movimentações financeiras já geradas NÃO foram apagadas."));
+}
+
+TEST_P(TFormContratosTest, SummaryReportHoldsTheContractsAndARegisteredSection)
+{
+    registraSecaoFaturamento("Preços", [](db::Database&, const Contrato& c) {
+        return c.numero == "K-1" ? QStringList{"Sócio 350,00"} : QStringList{};
+    });
+    db().exec("UPDATE Rirod_Contratos SET Tipo = 'Mensal', Limite_Ft = 1 WHERE Numero = 'K-1'");
+    auto* w = abre("abreext(K-%)");
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(click(w, "BtRelatorio"));
+    auto* preview = w->findChild<report::PreviewDialog*>();
+    ASSERT_TRUE(preview);
+    const report::Document& doc = preview->document();
+    EXPECT_EQ(doc.orientation, QPageLayout::Landscape);
+    const QString texto = doc.lines().join("\n");
+    for (const char* t : {"Resumo de Contratos", "K-1", "K-2", "Cliente Dois SA", "Mensal", "Teto (mensal)", "Preços:",
+                          "Sócio 350,00"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
+    preview->close();
+
+    // The PDF read back by an independent reader.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("resumo.pdf");
+    report::writePdf(doc, pdf);
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) GTEST_SKIP() << "pdftotext not available";
+    const QString lido = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(lido.contains("Resumo de Contratos"));
+    EXPECT_TRUE(lido.contains(QString::fromUtf8("Sócio 350,00")));
+    EXPECT_TRUE(lido.contains("K-2"));
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(TFormContratosTest);
+
+} // namespace
