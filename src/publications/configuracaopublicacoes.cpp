@@ -1,5 +1,6 @@
 #include "publications/configuracaopublicacoes.h"
 
+#include "core/datamodule/parametrossegredo.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/crypt.h"
 #include "core/routines/localsettings.h"
@@ -88,10 +89,8 @@ void GravaSegredoLocal(const QString& secao, const QString& chave, const QString
 
 QString LeChaveAASP(bool producao)
 {
-    const QString v = core::datamGer().LeParametroTexto(producao ? s("ChaveAASPPro") : s("ChaveAASPHom"));
-    if (!crypto::isSealed(v)) return v;
     try {
-        return crypto::open(v);
+        return core::LeParametroSegredo(producao ? s("ChaveAASPPro") : s("ChaveAASPHom"));
     } catch (const crypto::SecretError&) {
         return {};
     }

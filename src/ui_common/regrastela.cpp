@@ -5,6 +5,7 @@
 #include "core/programflags.h"
 #include "core/routines/datas.h"
 #include "core/routines/installation.h"
+#include "core/routines/localfiles.h"
 #include "core/routines/legendas.h"
 #include "core/routines/log.h"
 #include "platform/dataset/fieldlink.h"
@@ -184,7 +185,7 @@ void ligaDestaque(QWidget* form, QTabWidget* p)
 // columns and the form itself.
 void aplicaLegendas(QWidget* form)
 {
-    if (!QFileInfo::exists(core::InstallationSettings::folder() + QStringLiteral("Label.txt"))) return;
+    if (!QFileInfo::exists(core::LocalFiles::readPath(QStringLiteral("Label.txt")))) return;
     const core::EntradasLegenda& entradas = core::entradasLegenda();
     if (entradas.isEmpty()) return;
     const QList<QObject*> componentes = componentesForm(form);

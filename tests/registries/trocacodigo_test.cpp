@@ -167,6 +167,35 @@ TEST_P(TrocaCodigoTest, LawyerSectorAndUnitRenamesRunInTheScreensTransaction)
     EXPECT_EQ(lista("SELECT AdvRespCli, setor, Unidade FROM Rirod_CliFor WHERE Codigo = 'C1'"), QStringList({"ADV2|S2|U2"}));
 }
 
+TEST_P(TrocaCodigoTest, RenamesCarryTheRecordSecurityRulesThatNameTheCode)
+{
+    struct Caso {
+        const char* procedimento;
+        int tipo; // the kind of subject the renamed registry stands for
+    };
+    for (const Caso& c : {Caso{"SP_Rirod_troca_Codigo_Setor", 3}, Caso{"SP_Rirod_Troca_GrupoAdvogados", 4},
+                          Caso{"SP_Rirod_troca_Codigo_Unidade", 5}}) {
+        SCOPED_TRACE(c.procedimento);
+        db().exec("DELETE FROM Rirod_Seguranca");
+        // One rule of each kind that may hold the code; only the renamed kind moves.
+        for (int tipo : {1, 2, 3, 4, 5})
+            db().exec("INSERT INTO Rirod_Seguranca (nome_tabela, campo_tabela, valor_campo, tipo_acesso, reg_tipo_acesso) "
+                      "VALUES ('Rirod_Pastas', 'Codigo_Comp', 'C1-1', :t, 'X1')",
+                      {{"t", tipo}});
+        {
+            db::Transaction t(db());
+            ASSERT_TRUE(core::ExecutaServicoTroca(db(), c.procedimento, "X1", "X2", 0));
+            t.rollback();
+        }
+        EXPECT_EQ(lista("SELECT COUNT(*) FROM Rirod_Seguranca WHERE reg_tipo_acesso = 'X1'"), QStringList({"5"}));
+        ASSERT_TRUE(core::ExecutaServicoTroca(db(), c.procedimento, "X1", "X2", 0));
+        QStringList esperado;
+        for (int tipo : {1, 2, 3, 4, 5})
+            esperado << QStringLiteral("%1|%2").arg(tipo).arg(tipo == c.tipo ? "X2" : "X1");
+        EXPECT_EQ(lista("SELECT tipo_acesso, reg_tipo_acesso FROM Rirod_Seguranca ORDER BY tipo_acesso"), esperado);
+    }
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(TrocaCodigoTest);
 
 TEST(TrocaCodigo, TableFlagByProcedure)

@@ -8,6 +8,7 @@
 #include "core/files/connectionlist.h"
 #include "core/files/embeddeddatabase.h"
 #include "core/routines/installation.h"
+#include "core/routines/localfiles.h"
 #include "core/routines/log.h"
 #include "core/session.h"
 #include "shell/login/abertura.h"
@@ -47,6 +48,7 @@ protected:
             s.setValue(QStringLiteral("PATH"), dir.path());
         }
         core::InstallationSettings::setFileName(dir.filePath(QStringLiteral("Lavrix.ini")));
+        core::LocalFiles::setUserConfigFolder(dir.filePath(QStringLiteral("usuario")));
         core::TDBase entry;
         entry.Name = QStringLiteral("Produção");
         entry.Host = testDatabase().target().toString();
@@ -70,6 +72,7 @@ protected:
     void TearDown() override
     {
         test::resetLoginState();
+        core::LocalFiles::setUserConfigFolder({});
         test::DbTest::TearDown();
     }
 
@@ -246,8 +249,9 @@ TEST_P(AberturaTest, MissingConnectionList)
 {
     QFile::remove(folder + QStringLiteral("DB.Lav"));
     EXPECT_FALSE(abertura->run());
-    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("O arquivo ") + folder
-                                           + QStringLiteral("DB.Lav que contem as configurações de acesso ao banco de "
+    // Named where the user's own list is looked for first.
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("O arquivo ") + dir.filePath(QStringLiteral("usuario/DB.Lav"))
+                                           + QStringLiteral(" que contem as configurações de acesso ao banco de "
                                                             "dados não pode ser encontrado.")});
     EXPECT_TRUE(connectionChoice().notFound());
     EXPECT_FALSE(window.isVisible());
@@ -264,6 +268,7 @@ TEST(FirstStart, EmbeddedDatabaseAcceptsTheMaintenanceLogin)
         s.setValue(QStringLiteral("PATH"), dir.path());
     }
     core::InstallationSettings::setFileName(dir.filePath(QStringLiteral("Lavrix.ini")));
+    core::LocalFiles::setUserConfigFolder(dir.filePath(QStringLiteral("usuario")));
     core::EmbeddedDatabase::prepare(dir.filePath(QStringLiteral("dados")), dir.filePath(QStringLiteral("DB.Lav")));
     test::ScriptedPrompts prompts;
     QMainWindow window;
@@ -288,6 +293,7 @@ TEST(FirstStart, EmbeddedDatabaseAcceptsTheMaintenanceLogin)
     EXPECT_EQ(core::session().userCode, QStringLiteral("NORVIK"));
     EXPECT_TRUE(window.isVisible());
     test::resetLoginState();
+    core::LocalFiles::setUserConfigFolder({});
 }
 
 } // namespace

@@ -12,7 +12,9 @@
 #include <QDialog>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
@@ -190,6 +192,41 @@ TEST_F(MainMenuTest, SupplierItemDisabledWhileItsWindowIsOpen)
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(item->isEnabled());
+    ui_common::unregisterScreen(QStringLiteral("TForm_fornec"));
+}
+
+// "OK" or "Fechar" of a child screen closes the screen itself: its frame goes
+// with it and the item opens the screen again.
+TEST_F(MainMenuTest, AChildScreenClosingItselfTakesItsFrameAndFreesTheItem)
+{
+    QPointer<QWidget> aberta;
+    int created = 0;
+    ui_common::registerScreen(QStringLiteral("TForm_fornec"), [&](QWidget*, const ui_common::ScreenRequest&) {
+        ++created;
+        aberta = new QWidget;
+        return aberta.data();
+    });
+    core::session().access = QStringLiteral("D1M4C1");
+    auto* area = qobject_cast<QMdiArea*>(window.centralWidget());
+    QAction* item = menu->action(QStringLiteral("Fornecedores1"));
+    ASSERT_NE(item, nullptr);
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        menu->run(QStringLiteral("Fornecedores1"));
+        EXPECT_EQ(created, vez);
+        ASSERT_FALSE(aberta.isNull());
+        ASSERT_EQ(area->subWindowList().size(), 1);
+        EXPECT_EQ(area->subWindowList().first()->widget(), aberta.data());
+        EXPECT_FALSE(item->isEnabled());
+        aberta->close();
+        for (int i = 0; i < 3; ++i) {
+            QApplication::processEvents();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_TRUE(aberta.isNull());
+        EXPECT_TRUE(area->subWindowList().isEmpty());
+        EXPECT_TRUE(item->isEnabled());
+    }
     ui_common::unregisterScreen(QStringLiteral("TForm_fornec"));
 }
 

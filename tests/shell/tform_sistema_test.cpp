@@ -397,6 +397,40 @@ TEST_P(SistemaTest, SecretParametersAreSealedMaskedAndReadBack)
                      .contains(QStringLiteral("nova")));
 }
 
+TEST_P(SistemaTest, AaspKeysAreSecretsAndAClearOneIsSealedOnTheNextSave)
+{
+    for (const char* sigla : {"ChaveAASPPro", "ChaveAASPHom"}) {
+        SCOPED_TRACE(sigla);
+        const QString nome = QLatin1String(sigla);
+        const auto gravado = [&] {
+            return scalar(QStringLiteral("SELECT ParametroStr FROM Rirod_Parametros WHERE SiglaParametro = :s"),
+                          {{QStringLiteral("s"), nome}})
+                .toString();
+        };
+        // Stored in clear by an earlier build: still read, never shown.
+        parametro(nome, QStringLiteral("chave-antiga"));
+        EXPECT_EQ(core::LeParametroSegredo(db(), nome), QStringLiteral("chave-antiga"));
+        auto* w = abre();
+        vaiPara(w, QStringLiteral("btnEditarParametro"));
+        core::datamGer().qryParametros().locate(QStringLiteral("SiglaParametro"), nome);
+        auto* valor = find<QLineEdit>(w, QStringLiteral("edtParametroStr"));
+        EXPECT_FALSE(valor->text().contains(QStringLiteral("chave")));
+        EXPECT_EQ(valor->echoMode(), QLineEdit::Password);
+        // Saved without a new value: sealed, and read as before.
+        ASSERT_TRUE(click(w, QStringLiteral("btnEditarParametro")));
+        ASSERT_TRUE(click(w, QStringLiteral("btnSalvarParametro")));
+        EXPECT_FALSE(gravado().contains(QStringLiteral("chave")));
+        EXPECT_EQ(core::LeParametroSegredo(db(), nome), QStringLiteral("chave-antiga"));
+        // A typed value is stored sealed.
+        ASSERT_TRUE(click(w, QStringLiteral("btnEditarParametro")));
+        type(w, QStringLiteral("edtParametroStr"), QStringLiteral("chave-nova"));
+        ASSERT_TRUE(click(w, QStringLiteral("btnSalvarParametro")));
+        EXPECT_FALSE(gravado().contains(QStringLiteral("chave")));
+        EXPECT_EQ(core::LeParametroSegredo(db(), nome), QStringLiteral("chave-nova"));
+        w->close();
+    }
+}
+
 TEST_P(SistemaTest, NovaLimaFieldsAreWrittenTogetherOrNotAtAll)
 {
     for (const shell::ParametroTela& p : shell::parametrosTela())

@@ -9,7 +9,8 @@ namespace lavrix::core {
 
 bool ParametroSegredo(const QString& sigla)
 {
-    static const char* const kSegredos[] = {"Senha_NovaLima", "FraseSecreta_NovaLima", "SenhaCertificadoDigital"};
+    static const char* const kSegredos[] = {"Senha_NovaLima", "FraseSecreta_NovaLima", "SenhaCertificadoDigital",
+                                            "ChaveAASPPro", "ChaveAASPHom"};
     const QString nome = foldAsciiLetters(sigla.trimmed());
     for (const char* s : kSegredos)
         if (nome == foldAsciiLetters(QLatin1String(s))) return true;
@@ -30,7 +31,9 @@ QString LeParametroSegredo(const QString& sigla) { return LeParametroSegredo(dat
 
 QString ParametroSegredoParaGravar(const QString& digitado, const QString& gravado)
 {
-    return digitado.isEmpty() ? gravado : crypto::seal(digitado);
+    if (!digitado.isEmpty()) return crypto::seal(digitado);
+    // A value an earlier build stored in clear is sealed now.
+    return gravado.isEmpty() || crypto::isSealed(gravado) ? gravado : crypto::seal(gravado);
 }
 
 } // namespace lavrix::core

@@ -1,8 +1,9 @@
 #pragma once
 // Named parameters kept sealed with crypto::seal (the passwords and the
-// secret phrase of the municipal service-invoice emission): editors never
-// show them and store what is typed sealed; an empty entry keeps the stored
-// value. The service-invoice emission reads them with LeParametroSegredo.
+// secret phrase of the municipal service-invoice emission, the publication
+// provider's AASP keys): editors never show them and store what is typed
+// sealed; an empty entry keeps the stored value (sealing one an earlier
+// build stored in clear). Their readers use LeParametroSegredo.
 #include "platform/db/database.h"
 
 #include <QString>
@@ -17,7 +18,7 @@ bool ParametroSegredo(const QString& sigla);
 QString LeParametroSegredo(db::Database& db, const QString& sigla);
 QString LeParametroSegredo(const QString& sigla);
 // The text to store for a secret typed into an editor: sealed, or the
-// stored text when nothing was typed.
+// stored text when nothing was typed (sealed when it was stored in clear).
 QString ParametroSegredoParaGravar(const QString& digitado, const QString& gravado);
 
 } // namespace lavrix::core

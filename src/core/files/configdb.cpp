@@ -2,6 +2,7 @@
 #include "core/files/profilefile.h"
 #include "core/routines/crypt.h"
 #include "core/routines/installation.h"
+#include "core/routines/localfiles.h"
 
 namespace lavrix::core {
 
@@ -25,7 +26,7 @@ db::ConnectionTarget ConfigDb::target(const QString& baseFolder) const
     return db::ConnectionTarget::parse(Host + QLatin1Char(':') + BD, baseFolder);
 }
 
-QString ConfigDb::defaultPath() { return InstallationSettings::folder() + QLatin1String(FileName); }
+QString ConfigDb::defaultPath() { return LocalFiles::readPath(QLatin1String(FileName)); }
 
 ConfigDb ConfigDb::read(const QString& path)
 {

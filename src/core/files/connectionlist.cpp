@@ -2,6 +2,7 @@
 #include "core/files/profilefile.h"
 #include "core/routines/crypt.h"
 #include "core/routines/installation.h"
+#include "core/routines/localfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,7 +66,16 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
-QString ConnectionList::defaultPath() { return InstallationSettings::folder() + QLatin1String(FileName); }
+QString ConnectionList::defaultPath() { return LocalFiles::readPath(QLatin1String(FileName)); }
+
+QString ConnectionList::writablePath()
+{
+    const QString lido = defaultPath();
+    const QString gravado = LocalFiles::writePath(QLatin1String(FileName));
+    if (lido != gravado && !QFileInfo::exists(gravado) && QFile::copy(lido, gravado))
+        QFile::setPermissions(gravado, OwnerOnly);
+    return gravado;
+}
 
 bool ConnectionList::parseLine(const QString& line, TDBase& entry)
 {

@@ -1,5 +1,6 @@
 #pragma once
-// DB.Lav, the connection-list file in the installation folder: one database
+// DB.Lav, the connection-list file (a local file: the user's configuration
+// folder, or the installation folder's copy, InstallationSettings): one database
 // per line, "name;host|user;password" with user and password scrambled by
 // CryptAvancada, or the older "name;host" without credentials. The host is
 // a connection target, "server:database" (lavrix::db::ConnectionTarget):
@@ -38,8 +39,11 @@ public:
         QList<TDBase> entries; // usable lines in file order
     };
 
-    // InstallationSettings::folder() + "DB.Lav".
+    // Where DB.Lav is read: LocalFiles::readPath("DB.Lav").
     static QString defaultPath();
+    // Where DB.Lav is written: the user's copy, which starts as a copy of
+    // the installation folder's when the user has none.
+    static QString writablePath();
 
     // Reads the file. A line without ";" is skipped (blank lines too); the
     // name is the text before the first ";"; with a "|" the host is the text

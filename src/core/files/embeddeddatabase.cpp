@@ -43,9 +43,11 @@ EmbeddedDatabase EmbeddedDatabase::prepare(const QString& dataFolder, const QStr
     TDBase entry;
     entry.Name = QLatin1String(Label);
     entry.Host = db::ConnectionTarget::sqlite(r.file).toString();
-    if (!ConnectionList::append(list, entry))
+    // The installation folder may be read-only: the entry goes to the user's copy.
+    const QString destino = connectionList.isEmpty() ? ConnectionList::writablePath() : connectionList;
+    if (!ConnectionList::append(destino, entry))
         throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1.")
-                                     .arg(QDir::toNativeSeparators(list))
+                                     .arg(QDir::toNativeSeparators(destino))
                                      .toStdString());
     r.entryAdded = true;
     return r;

@@ -18,8 +18,8 @@ struct EmbeddedDatabase {
 
     // Creates the database file in dataFolder when missing (default: the
     // user's data folder), brings it up to date, and adds the entry
-    // "Lavrix (local);sqlite:<file>" to the connection list (default: DB.Lav
-    // of the installation folder) unless an entry already points at that
+    // "Lavrix (local);sqlite:<file>" to the connection list (default: the
+    // user's DB.Lav, ConnectionList::writablePath) unless an entry already points at that
     // file. Throws db::DbError when the database cannot be prepared and
     // std::runtime_error (with a Portuguese text) when the list cannot be
     // written.

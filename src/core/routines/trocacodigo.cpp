@@ -86,6 +86,42 @@ QList<ColunaVinculada> ColunasVinculadas(db::Database& db, const QString& tabela
     return out;
 }
 
+namespace {
+
+// The registries a record-security rule names by kind of subject
+// (Rirod_Seguranca.tipo_acesso): cost sector 3, lawyer group 4, unit 5. A
+// rename of one carries the rules naming it (reg_tipo_acesso) along, in the
+// rename's transaction: a link Rirod_LinksRel cannot state, since the
+// column's meaning depends on tipo_acesso.
+struct SujeitoSeguranca {
+    const char* tabela;
+    const char* campo;
+    int tipoAcesso;
+};
+constexpr SujeitoSeguranca kSujeitosSeguranca[] = {
+    {"Rirod_Setor", "Codigo", 3},
+    {"Rirod_GrupoAdvogado", "Codigo", 4},
+    {"Rirod_Unidade", "Codigo", 5},
+};
+
+int renomeiaRegrasSeguranca(db::Database& db, const QString& tabela, const QString& campo, const QVariant& antigo,
+                            const QVariant& novo)
+{
+    for (const SujeitoSeguranca& s : kSujeitosSeguranca) {
+        if (tabela.compare(QLatin1String(s.tabela), Qt::CaseInsensitive) != 0 ||
+            campo.compare(QLatin1String(s.campo), Qt::CaseInsensitive) != 0)
+            continue;
+        if (!db.tableExists(QStringLiteral("Rirod_Seguranca"))) return 0;
+        return db.exec(QStringLiteral("UPDATE Rirod_Seguranca SET reg_tipo_acesso = :novo "
+                                      "WHERE tipo_acesso = :tipo AND reg_tipo_acesso = :antigo"),
+                       {{QStringLiteral("novo"), novo}, {QStringLiteral("tipo"), s.tipoAcesso},
+                        {QStringLiteral("antigo"), antigo}});
+    }
+    return 0;
+}
+
+} // namespace
+
 int RenomeiaReferencias(db::Database& db, const QString& tabela, const QString& campo, const QVariant& antigo,
                         const QVariant& novo, const QString& dono)
 {
@@ -112,6 +148,7 @@ int RenomeiaReferencias(db::Database& db, const QString& tabela, const QString& 
                                      .arg(c.tabela, c.campo, c.dono),
                                  {{QStringLiteral("novo"), novo}, {QStringLiteral("antigo"), antigo}, {QStringLiteral("dono"), dono}});
     }
+    alteradas += renomeiaRegrasSeguranca(db, tabela, campo, antigo, novo);
     t.commit();
     return alteradas;
 }

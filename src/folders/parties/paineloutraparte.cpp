@@ -118,7 +118,7 @@ void PainelOutraParte::monta()
     Cb_OutraParte = new QLineEdit(escolha);
     Cb_OutraParte->setObjectName(s("Cb_OutraParte"));
     Cb_OutraParte->setReadOnly(true);
-    Cb_OutraParte->setText(s("Click para selecionar outra parte"));
+    Cb_OutraParte->setText(s("Clique para selecionar outra parte"));
     Cb_OutraParte->installEventFilter(this);
     ge->addWidget(DBLookupComboBox25, 0, 0);
     ge->addWidget(Cb_OutraParte, 0, 0);

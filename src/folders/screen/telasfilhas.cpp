@@ -2,6 +2,7 @@
 
 #include "shell/main/childwindows.h"
 #include "shell/main/tmain_form.h"
+#include "ui_common/janelafilha.h"
 
 #include <QAction>
 #include <QHash>
@@ -60,10 +61,7 @@ void MostraTelaFilha(const QString& tela, QWidget* w, const QStringList& itens)
         });
     }
     if (m->mdiArea) {
-        QMdiSubWindow* sub = m->mdiArea->addSubWindow(w);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->show();
-        m->mdiArea->setActiveSubWindow(sub);
+        ui_common::MostraJanelaFilha(m->mdiArea, w);
     } else {
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->show();

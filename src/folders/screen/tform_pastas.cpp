@@ -56,6 +56,7 @@
 #include "ui_common/comunicaerro.h"
 #include "ui_common/copiapasta.h"
 #include "ui_common/grids/gridlayout.h"
+#include "ui_common/pickers/tform_entrfin.h"
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/regrasseguranca.h"
 #include "ui_common/regrastela.h"
@@ -77,6 +78,8 @@
 #include <QPushButton>
 #include <QItemSelectionModel>
 #include <QSplitter>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QTreeView>
 #include <QStatusBar>
 #include <QSet>
@@ -306,6 +309,9 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
     m_arvore = new ArvorePastas(m_divisor);
     pgcPastas = new AbasPasta(m_divisor);
     pgcPastas->setObjectName(s("pgcPastas"));
+    // Tabs beyond the screen's width are reached by the tab bar's arrows.
+    pgcPastas->setUsesScrollButtons(true);
+    pgcPastas->setElideMode(Qt::ElideNone);
     m_divisor->addWidget(m_arvore);
     m_divisor->addWidget(pgcPastas);
     m_divisor->setStretchFactor(0, 1);
@@ -316,7 +322,16 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
     pnlBotoes = new QWidget(this);
     pnlBotoes->setObjectName(s("pnlBotoes"));
     montaBotoes(pnlBotoes);
-    v->addWidget(pnlBotoes);
+    // The button row scrolls sideways where the screen is narrower than it.
+    auto* rolagemBotoes = new QScrollArea(this);
+    rolagemBotoes->setObjectName(s("sbxBotoes"));
+    rolagemBotoes->setFrameShape(QFrame::NoFrame);
+    rolagemBotoes->setWidgetResizable(true);
+    rolagemBotoes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rolagemBotoes->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    rolagemBotoes->setWidget(pnlBotoes);
+    rolagemBotoes->setFixedHeight(pnlBotoes->sizeHint().height() + rolagemBotoes->horizontalScrollBar()->sizeHint().height());
+    v->addWidget(rolagemBotoes);
 
     m_barra = new QStatusBar(this);
     m_barra->setObjectName(s("StatusBar1"));
@@ -1654,20 +1669,30 @@ void TForm_Pastas::ajustaMemoOutraParte(MemoOutraParte estado)
     if (m_outraParte) m_outraParte->pintaMemo();
 }
 
+int TForm_Pastas::unidadeDoSetor() const
+{
+    // The folder's unit (its PU_ID) narrows the sectors only under the unit-sector rule.
+    const QString unidade = texto(m_pastas->value(s("Unidade"))).trimmed();
+    if (!m_cfg.vinculoUnidadeSetor || unidade.isEmpty()) return 0;
+    return m_pastas->database()
+        .scalar(s("SELECT PU_ID FROM Rirod_Unidade WHERE Codigo = :u"), {{s("u"), unidade}})
+        .toInt();
+}
+
 void TForm_Pastas::btnSetorClick()
 {
     if (!m_pastas->isActive()) return;
     if (!m_pastas->isEditing()) m_pastas->edit();
-    const QString unidade = texto(m_pastas->value(s("Unidade"))).trimmed();
     const QString perfil = core::datamGer().instalacao();
     const bool quillon = perfil == QLatin1String("QuillonSP") || perfil == QLatin1String("QuillonBH") ||
                          perfil == QLatin1String("QuillonRJ");
     QString operacao = s("IniciaSetUnidade");
     if (m_cfg.setorCustoInativo || quillon) operacao = s("IniciaSetAtivosUnidade");
     else if (perfil == QLatin1String("Merrow")) operacao = s("IniciaSetMerrowUnidade");
+    const int unidade = unidadeDoSetor();
     const std::optional<QString> setor = ui_common::escolheCodigos(
         {operacao, texto(m_pastas->value(s("Setor"))), false, std::nullopt,
-         m_cfg.vinculoUnidadeSetor && !unidade.isEmpty() ? unidade : QString(), false, QString()});
+         unidade ? QString::number(unidade) : QString(), false, QString()});
     if (!setor) return;
     m_pastas->setValue(s("Setor"), setor->isEmpty() ? QVariant() : QVariant(*setor));
     if (edtSetor->isEnabled()) edtSetor->setFocus();
@@ -1696,15 +1721,15 @@ bool TForm_Pastas::validaSetor()
     const QString setor = texto(m_pastas->value(s("Setor"))).trimmed();
     if (setor.isEmpty()) return true;
     if (m_pastas->isEditing()) {
-        const QVariant descricao =
-            core::database().scalar(s("SELECT Descricao FROM Rirod_Setor WHERE Codigo = :s"), {{s("s"), setor}});
-        if (!descricao.isValid()) {
+        // The financial picker's validator: "Setor não Cadastrado." for a code
+        // it does not list (within the folder's unit under the unit-sector rule).
+        if (ui_common::Form_entrFin().askSetUnidade(setor, false, unidadeDoSetor()).isEmpty()) {
             m_pastas->setValue(s("Setor"), QVariant());
             lblSetorDescricao->clear();
             edtSetor->setFocus();
             return false;
         }
-        if (m_pastas->findField(s("Setor_ext"))) m_pastas->setValue(s("Setor_ext"), descricao);
+        if (m_pastas->findField(s("Setor_ext"))) m_pastas->setValue(s("Setor_ext"), core::BuscaDescricao(setor, 4));
     }
     AbreContasCliente();
     // The sector's defaults: correction index and the client's lawyers.

@@ -299,6 +299,8 @@ private:
     // sector's control rules.
     bool saiSetor();
     bool validaSetor();
+    // The PU_ID of the folder's unit when the unit-sector rule narrows the sectors, else 0.
+    int unidadeDoSetor() const;
     void entraSetor();
     void unidadeMudou();
     void focoArvoreMudou();

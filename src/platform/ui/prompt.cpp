@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <QMessageBox>
 #include <QPushButton>
@@ -124,6 +125,9 @@ int PromptService::choose(const QString& caption, const QString& text, const QSt
 
 bool installPortugueseTranslations()
 {
+    // Brazilian dates, numbers, calendar day and month names whatever the
+    // machine's locale, before the first window is made.
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     static QTranslator* translator = nullptr;
     if (translator) return true;
     auto* t = new QTranslator(qApp);

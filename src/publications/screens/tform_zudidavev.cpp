@@ -411,7 +411,7 @@ QWidget* TForm_Zudidavev::montaOperacao()
     l->addLayout(linhaLayout);
 
     auto* linhaPath = new QHBoxLayout;
-    auto* lblPath = new QLabel(s("Path do arquivo"), aba);
+    auto* lblPath = new QLabel(s("Caminho do arquivo"), aba);
     Edt_Path = campo(aba, s("Edt_Path"));
     lblPath->setBuddy(Edt_Path);
     SB_Arquivo = new QToolButton(aba);

@@ -41,7 +41,7 @@ TForm_News::TForm_News(QWidget* parent) : QDialog(parent)
     raiz->addWidget(Memo1, 1);
     auto* rodape = new QHBoxLayout;
     rodape->addWidget(new QLabel(
-        QStringLiteral("O histórico de alterações poderá ser consultado  no menu Help\\Alterações de sistema"), this));
+        QStringLiteral("O histórico de alterações poderá ser consultado  no menu Ajuda\\Alterações do sistema"), this));
     rodape->addStretch(1);
     btnFechar = new QPushButton(QStringLiteral("&Fechar"), this);
     btnFechar->setObjectName(QStringLiteral("btnFechar"));

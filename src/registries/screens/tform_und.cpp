@@ -501,7 +501,7 @@ void TForm_Und::criaOutrasConfig()
     });
     l->addWidget(serie, 3, 3);
 
-    l->addWidget(rotulo(p, QStringLiteral("Path XML :")), 4, 0);
+    l->addWidget(rotulo(p, QStringLiteral("Caminho XML :")), 4, 0);
     edtPathXml = edit(p, QStringLiteral("edtPathXml"), qry, QStringLiteral("nfse_path_xml"), 255);
     btnPathXml = criaBotao(p, QStringLiteral("btnPathXml"), QStringLiteral("..."));
     auto* lx = new QHBoxLayout;

@@ -6,9 +6,11 @@
 #include "core/datamodule/consultasdados.h"
 #include "core/datamodule/modulofinanceiro.h"
 #include "core/datamodule/tdatam_ger.h"
+#include "core/files/connectionlist.h"
 #include "core/files/profilefile.h"
 #include "core/routines/documentosged.h"
 #include "core/routines/installation.h"
+#include "core/routines/localfiles.h"
 #include "core/routines/legendas.h"
 #include "core/routines/log.h"
 #include "core/routines/verificaregistros.h"
@@ -69,8 +71,9 @@ QString windowCaption(bool withFolder)
     QString caption = (QStringLiteral("Sistema de Controle - ") + productName()).left(62);
     caption += QStringLiteral("  V ") + programVersion() + QStringLiteral(" Usuário: ") + core::session().userCode;
     caption += QStringLiteral("  DB-") + connectionChoice().target;
-    const QString folder = core::InstallationSettings::folder();
-    if (withFolder && !folder.isEmpty()) caption += QStringLiteral("  Seleção de DB em ") + folder;
+    // The folder of the connection list in use.
+    const QString folder = QFileInfo(core::ConnectionList::defaultPath()).absolutePath() + QLatin1Char('/');
+    if (withFolder) caption += QStringLiteral("  Seleção de DB em ") + folder;
     return caption;
 }
 
@@ -128,7 +131,7 @@ bool Abertura::run(bool reload, bool silent)
     core::datamGer().setInstalacao(profile.Codigo);
 
     // 1. Captions of Label.txt.
-    applyLabelCaptions(*m_menu, core::InstallationSettings::folder() + QStringLiteral("Label.txt"));
+    applyLabelCaptions(*m_menu, core::LocalFiles::readPath(QStringLiteral("Label.txt")));
 
     // 2-4. Database choice and login.
     if (!silent) {

@@ -3,6 +3,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/files/profilefile.h"
 #include "core/routines/installation.h"
+#include "core/routines/localfiles.h"
 #include "core/routines/localsettings.h"
 #include "core/session.h"
 #include "platform/db/query.h"
@@ -53,7 +54,7 @@ TFrm_Contrato_Uso_Sistema::TFrm_Contrato_Uso_Sistema(QWidget* parent) : QDialog(
 QString TFrm_Contrato_Uso_Sistema::termsText(const QString& legalName)
 {
     QString text;
-    QFile f(core::InstallationSettings::folder() + QStringLiteral("ContratoUso.txt"));
+    QFile f(core::LocalFiles::readPath(QStringLiteral("ContratoUso.txt")));
     if (f.open(QIODevice::ReadOnly)) text = QString::fromUtf8(f.readAll());
     if (text.isEmpty()) {
         text = QStringLiteral(
@@ -68,7 +69,10 @@ QString TFrm_Contrato_Uso_Sistema::termsText(const QString& legalName)
             "4. É vedado o uso do sistema para fins alheios às atividades do CLIENTE.\n\n"
             "Ao clicar em \"Aceitar\", o usuário declara ter lido e concordado com estes termos.");
     }
-    return text.replace(QStringLiteral("{{CLIENTE}}"), legalName);
+    // A firm without its legal name in the profile (a fresh installation)
+    // reads a neutral text instead of a blank.
+    const QString nome = legalName.simplified();
+    return text.replace(QStringLiteral("{{CLIENTE}}"), nome.isEmpty() ? QStringLiteral("o escritório contratante") : nome);
 }
 
 void TFrm_Contrato_Uso_Sistema::setReadOnly(bool readOnly)
@@ -118,7 +122,7 @@ void TFrm_Contrato_Uso_Sistema::reject()
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(QStringLiteral("Sobre"));
     const PerfilInstalacao p = perfilAtual();
     QString dbVersion;
     if (core::datamGer().sistemaAberto()) dbVersion = core::datamGer().sistemaTexto(QStringLiteral("Dbversion"));

@@ -19,7 +19,8 @@ public:
     void Btn_AceitarClick();
     void Btn_RecusarClick();
     // The terms text: ContratoUso.txt of the installation folder, or the
-    // delivered text, with "{{CLIENTE}}" replaced by the firm's legal name.
+    // delivered text, with "{{CLIENTE}}" replaced by the firm's legal name
+    // (or "o escritório contratante" when the profile has none).
     static QString termsText(const QString& legalName);
 
 protected:
@@ -34,7 +35,7 @@ private:
     bool m_readOnly = false;
 };
 
-// "About".
+// "Sobre": the about box.
 class TAboutBox : public QDialog {
     Q_OBJECT
 public:

@@ -49,12 +49,11 @@ TForm_dBase::TForm_dBase(QWidget* parent) : QDialog(parent)
 
 void TForm_dBase::Inicia(const QString& path)
 {
-    const QString folder = core::InstallationSettings::folder();
-    const QString file = path.isEmpty() ? folder + QString::fromLatin1(core::ConnectionList::FileName) : path;
+    const QString file = path.isEmpty() ? core::ConnectionList::defaultPath() : path;
     const core::ConnectionList::Contents contents = core::ConnectionList::read(file);
     if (!contents.opened) {
-        ui::error(QStringLiteral("O arquivo ") + folder
-                  + QStringLiteral("DB.Lav que contem as configurações de acesso ao banco de dados não pode ser encontrado."));
+        ui::error(QStringLiteral("O arquivo ") + file
+                  + QStringLiteral(" que contem as configurações de acesso ao banco de dados não pode ser encontrado."));
         connectionChoice().target = ConnectionChoice::notFoundMarker();
         connectionChoice().user.clear();
         connectionChoice().password.clear();

@@ -2,6 +2,7 @@
 
 #include "core/routines/installation.h"
 #include "shell/menu/mainmenu.h"
+#include "ui_common/janelafilha.h"
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/screenregistry.h"
 
@@ -193,10 +194,7 @@ void AbreDocGed(MainMenu& menu, const QString& identificacao)
     });
     busca->Busca(identificacao);
     if (auto* area = qobject_cast<QMdiArea*>(menu.window()->centralWidget()); area && !tela->isWindow()) {
-        QMdiSubWindow* sub = area->addSubWindow(tela);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->show();
-        area->setActiveSubWindow(sub);
+        ui_common::MostraJanelaFilha(area, tela);
     } else {
         tela->setAttribute(Qt::WA_DeleteOnClose);
         tela->show();

@@ -2,6 +2,7 @@
 
 #include "ui_common/acesso.h"
 #include "ui_common/comunicaerro.h"
+#include "ui_common/janelafilha.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,17 +20,8 @@ ChildWindows::ChildWindows(QMdiArea* area, QObject* parent) : QObject(parent), m
 
 QWidget* ChildWindows::adiciona(QWidget* w)
 {
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    QMdiSubWindow* sub = m_area->addSubWindow(w);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    ui_common::DesabilitaMinimizar(sub);
-    // The frame goes with its screen.
-    connect(w, &QObject::destroyed, sub, [sub] { sub->close(); });
     connect(w, &QObject::destroyed, this, &ChildWindows::filhasMudaram);
-    const QSize size = w->size();
-    sub->show();
-    if (size.isValid()) sub->resize(size + (sub->size() - w->size()));
-    m_area->setActiveSubWindow(sub);
+    ui_common::MostraJanelaFilha(m_area, w);
     emit filhasMudaram();
     return w;
 }

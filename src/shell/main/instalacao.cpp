@@ -2,6 +2,7 @@
 
 #include "core/files/profilefile.h"
 #include "core/routines/installation.h"
+#include "core/routines/localfiles.h"
 #include "core/routines/log.h"
 
 #include <QDir>
@@ -39,7 +40,10 @@ PerfilInstalacao lePerfilInstalacao(const QString& folder)
     return p;
 }
 
-PerfilInstalacao perfilAtual() { return lePerfilInstalacao(core::InstallationSettings::folder()); }
+PerfilInstalacao perfilAtual()
+{
+    return lePerfilInstalacao(QFileInfo(core::LocalFiles::readPath(QStringLiteral("Instalacao.ini"))).absolutePath());
+}
 
 QString enderecoEmpresa(const PerfilInstalacao& p)
 {
@@ -72,7 +76,7 @@ void carregaInstalacao()
 {
     Programa& p = mutablePrograma();
     p.pastaInstalacao = core::InstallationSettings::folder();
-    p.perfil = lePerfilInstalacao(p.pastaInstalacao);
+    p.perfil = perfilAtual();
     p.enderecoEmpresa = enderecoEmpresa(p.perfil);
     p.logoCliente = QPixmap();
     const QString logo = arquivoLogoCliente();

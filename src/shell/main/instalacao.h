@@ -25,9 +25,11 @@ struct PerfilInstalacao {
     QString Site;         // 100
 };
 
-PerfilInstalacao lePerfilInstalacao(const QString& installationFolder);
-// The profile of the installation folder as it is now on disk (read again at
-// every login, so a changed Instalacao.ini applies at the next login).
+// The profile of Instalacao.ini in that folder.
+PerfilInstalacao lePerfilInstalacao(const QString& folder);
+// The profile as it is now on disk, Instalacao.ini being a local file
+// (LocalFiles::readPath): read again at every login, so a changed
+// Instalacao.ini applies at the next login.
 PerfilInstalacao perfilAtual();
 
 // The firm address line of report footers, built from the profile.

@@ -20,6 +20,7 @@
 #include "shell/login/programinfo.h"
 #include "shell/main/instalacao.h"
 #include "shell/menu/mainmenu.h"
+#include "ui_common/janelafilha.h"
 #include "ui_common/regrastela.h"
 
 #include <QAbstractButton>
@@ -56,6 +57,7 @@ TMain_Form::TMain_Form(QWidget* parent) : QMainWindow(parent)
     mdiArea = new QMdiArea(this);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
     mdiArea->setBackground(Qt::white);
+    ui_common::PreparaAreaFilhas(mdiArea);
     setCentralWidget(mdiArea);
 
     auto* back = new QWidget(mdiArea->viewport());

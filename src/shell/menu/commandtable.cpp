@@ -318,13 +318,13 @@ const std::vector<MenuCommand>& menuCommands()
         {.objectName = "WindowTileItem", .parent = "Window1", .caption = "&Lado a Lado", .opening = Opening::Custom},
         {.objectName = "WindowArrangeItem", .parent = "Window1", .caption = "&Arrumar Icones", .opening = Opening::Custom},
         {.objectName = "WindowMinimizeItem", .parent = "Window1", .caption = "&Minimizar Todos", .opening = Opening::Custom},
-        {.objectName = "Help1", .caption = "&Help", .opening = Opening::Submenu, .flags = CmdTopMenu},
+        {.objectName = "Help1", .caption = "Aju&da", .opening = Opening::Submenu, .flags = CmdTopMenu},
         {.objectName = "SuporteOnline1", .parent = "Help1", .caption = "Suporte Online", .opening = Opening::Custom},
-        {.objectName = "Manual1", .parent = "Help1", .caption = "Help Online", .opening = Opening::Custom, .flags = CmdHidden},
+        {.objectName = "Manual1", .parent = "Help1", .caption = "Ajuda Online", .opening = Opening::Custom, .flags = CmdHidden},
         {.objectName = "Alteraesdosistema1", .parent = "Help1", .caption = "Alterações do sistema", .opening = Opening::Modal, .screen = "TForm_whatsnew"},
         {.objectName = "N2", .parent = "Help1", .caption = "-", .flags = CmdSeparator},
         {.objectName = "Contratodeuso1", .parent = "Help1", .caption = "Contrato de uso", .opening = Opening::Custom},
-        {.objectName = "HelpAboutItem", .parent = "Help1", .caption = "&About", .opening = Opening::Custom},
+        {.objectName = "HelpAboutItem", .parent = "Help1", .caption = "&Sobre", .opening = Opening::Custom},
         {.objectName = "SpeedButton11", .caption = "Troca de Usuário", .opening = Opening::Custom, .flags = CmdToolOnly},
     };
     static const std::vector<MenuCommand> table(std::begin(rows), std::end(rows));

@@ -7,6 +7,7 @@
 #include "core/services/estadomenu.h"
 #include "shell/main/tmain_form.h"
 #include "ui_common/comunicaerro.h"
+#include "ui_common/janelafilha.h"
 #include "ui_common/screenregistry.h"
 
 #include <QAction>
@@ -166,11 +167,7 @@ void MainMenu::bringToFront(QWidget* w)
 void MainMenu::showChild(QWidget* w)
 {
     if (auto* area = qobject_cast<QMdiArea*>(m_window->centralWidget()); area && !qobject_cast<QDialog*>(w)) {
-        QMdiSubWindow* sub = area->addSubWindow(w);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        ui_common::DesabilitaMinimizar(sub);
-        sub->show();
-        area->setActiveSubWindow(sub);
+        ui_common::MostraJanelaFilha(area, w);
         return;
     }
     w->setAttribute(Qt::WA_DeleteOnClose);

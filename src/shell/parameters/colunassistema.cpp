@@ -160,7 +160,7 @@ const QList<ColunaSistema>& colunasSistema()
         {.coluna = "FaturaEnderecoCobranca", .aba = kOutros, .grupo = "Opções gerais",
          .legenda = "Emitir fatura no endereço de cobrança do cliente", .controle = C::Logico},
         {.coluna = "Dtv_Path", .aba = kOutros, .grupo = "Controle de pastas/processos",
-         .legenda = "Path arquivo de Importação de andamento Processuais", .controle = C::Texto},
+         .legenda = "Caminho do arquivo de Importação de andamento Processuais", .controle = C::Texto},
         {.coluna = "PastaVObjeto", .aba = kOutros, .grupo = "Controle de pastas/processos", .legenda = "Valor das Pastas",
          .controle = C::Radio, .opcoes = "0=Não Checar|1=Checar|2=Atualizar do Objeto"},
         {.coluna = "Mask_Num_Proc", .aba = kOutros, .grupo = "Controle de pastas/processos",
@@ -327,12 +327,12 @@ const QList<ColunaSistema>& colunasSistema()
         {.coluna = "GED_usar", .aba = kGed, .grupo = "Gerenciamento Eletônico de documentos ", .legenda = "", .controle = C::Radio,
          .opcoes = "0=Não Usar|1=Usar Atalhos|2=Usar Vault"},
         {.coluna = "GED_PathVault", .aba = kGed, .grupo = "Vault",
-         .legenda = "Path para Vault (servidor de DB precisa ter acesso.Último caracter não pode ser \"\\\")",
+         .legenda = "Caminho para Vault (servidor de DB precisa ter acesso.Último caracter não pode ser \"\\\")",
          .controle = C::Texto, .depende = "GED_usar", .efeito = E::Mostra},
         {.coluna = "GED_prefixo", .aba = kGed, .grupo = "Vault", .legenda = "Prefixo a ser inserido na nomeação dos arquivos",
          .controle = C::Texto, .depende = "GED_usar", .efeito = E::Mostra},
         {.coluna = "GED_PathWorkPlace", .aba = kGed, .grupo = "Vault",
-         .legenda = "Path para area de trabalho temporária (tem que haver em todas as estações. Último caracter não pode "
+         .legenda = "Caminho para area de trabalho temporária (tem que haver em todas as estações. Último caracter não pode "
                     "ser \"\\\")",
          .controle = C::Texto, .depende = "GED_usar", .efeito = E::Mostra},
         {.coluna = "GED_GravarTextoDoc", .aba = kGed, .grupo = "Vault",

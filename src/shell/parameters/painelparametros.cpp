@@ -3,6 +3,7 @@
 #include "core/datamodule/parametrossegredo.h"
 #include "core/routines/safesave.h"
 #include "core/session.h"
+#include "platform/crypto/secretbox.h"
 #include "platform/db/database.h"
 #include "platform/dataset/recordset.h"
 #include "platform/dataset/recordsetmodel.h"
@@ -343,7 +344,10 @@ void PainelParametros::EditarClick()
 
 void PainelParametros::SalvarClick()
 {
-    if (!m_alterado) {
+    // A secret an earlier build stored in clear is sealed by this save.
+    const QString gravado = m_qry.isEditing() ? m_qry.value(QStringLiteral("ParametroStr")).toString() : QString();
+    const bool segredoEmClaro = segredoAtual() && !gravado.isEmpty() && !crypto::isSealed(gravado);
+    if (!m_alterado && !segredoEmClaro) {
         if (m_qry.isEditing()) m_qry.cancel();
         TrataBotoesParametro();
         return;

@@ -92,8 +92,10 @@ void GravaParametrosTela(db::Database& db, const ValoresParametros& valores)
                 case TipoParametroTela::Texto: {
                     QString texto = valor.toString();
                     if (core::ParametroSegredo(sigla)) {
-                        if (texto.isEmpty()) continue; // an empty secret keeps the stored one
-                        texto = core::ParametroSegredoParaGravar(texto, {});
+                        // An empty secret keeps the stored one (sealed when stored in clear).
+                        const QString gravado = leColuna(db, QStringLiteral("ParametroStr"), sigla).toString();
+                        texto = core::ParametroSegredoParaGravar(texto, gravado);
+                        if (texto == gravado) continue;
                     }
                     db.exec(QStringLiteral("UPDATE Rirod_Parametros SET ParametroStr = :ParametroStr "
                                            "WHERE SiglaParametro = :SiglaParametro"),

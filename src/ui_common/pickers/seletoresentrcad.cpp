@@ -148,6 +148,10 @@ const QHash<QString, Entrada>& entradas()
         {"IniciaSetMerrowPesquisa", [](P p) { return f().IniciaSetMerrowPesquisa(p.atual); }},
         {"IniciaSetAtivos", [](P p) { return f().IniciaSetAtivos(p.atual); }},
         {"IniciaSetAtivosPesquisa", [](P p) { return f().IniciaSetAtivosPesquisa(p.atual); }},
+        // within a unit: the unit's PU_ID as the argument (none: every sector)
+        {"IniciaSetUnidade", [](P p) { return f().IniciaSetUnidade(p.atual, p.argumento.toInt()); }},
+        {"IniciaSetMerrowUnidade", [](P p) { return f().IniciaSetMerrowUnidade(p.atual, p.argumento.toInt()); }},
+        {"IniciaSetAtivosUnidade", [](P p) { return f().IniciaSetAtivosUnidade(p.atual, p.argumento.toInt()); }},
         {"IniciaBan", [](P p) { return f().IniciaBan(p.atual); }},
         {"IniciaBanAtivo", [](P p) { return f().IniciaBanAtivo(p.atual); }},
         {"IniciaBanMoeda", [](P p) { return f().IniciaBanMoeda(p.atual, p.argumento); }},

@@ -1,0 +1,32 @@
+#pragma once
+// How a screen becomes a child window of the main window's work area (the
+// MDI area), one rule for every opener:
+//  - the frame goes with its screen: a screen that closes itself (its "OK"
+//    or "Fechar") or is freed takes its frame along, so no empty frame is
+//    left and whatever waits for the screen's end (a menu item kept
+//    disabled while it is open) learns of it;
+//  - it opens inside the visible part of the area and no larger than it; a
+//    screen that cannot shrink that far is reached by the area's scroll bars.
+#include <Qt>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QWidget;
+
+namespace lavrix::ui_common {
+
+// Adds the screen to the area, freed on closing with its frame (without the
+// minimise button where the installation says so, DesabilitaMinimizar),
+// shows it (made active) and places it (EnquadraJanelaFilha). Returns the
+// frame.
+QMdiSubWindow* MostraJanelaFilha(QMdiArea* area, QWidget* tela, Qt::WindowFlags flags = {});
+
+// Moves and shrinks a shown, not maximized frame into the visible part of its
+// area: its left and top edges never outside, its size at most the area's
+// (never below the screen's own minimum).
+void EnquadraJanelaFilha(QMdiSubWindow* sub);
+
+// The area's scroll bars appear when a frame reaches beyond it.
+void PreparaAreaFilhas(QMdiArea* area);
+
+} // namespace lavrix::ui_common

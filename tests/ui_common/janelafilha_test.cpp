@@ -1,0 +1,88 @@
+// Child windows of the work area: inside its visible part, no larger than
+// it unless the screen cannot shrink (then the area scrolls), and gone with
+// their screen.
+#include "ui_common/janelafilha.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+using namespace lavrix;
+
+namespace {
+
+// The queued closes and deferred deletions run.
+void processaFechamentos()
+{
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+struct Caso {
+    const char* nome;
+    QSize tamanho;   // the screen as made
+    QSize minimo;    // the least the screen can be
+    QPoint posicao;  // where the frame was put before placing
+};
+
+TEST(JanelaFilha, OpensInsideTheVisibleAreaAndScrollsOnlyWhenItCannotShrink)
+{
+    QMdiArea area;
+    ui_common::PreparaAreaFilhas(&area);
+    area.resize(1366, 768);
+    area.show();
+    EXPECT_EQ(area.horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    const QSize visivel = area.viewport()->size();
+    for (const Caso& c : {Caso{"pequena", {400, 300}, {0, 0}, {-300, 20}},
+                          Caso{"larga", {1600, 900}, {0, 0}, {-200, -50}},
+                          Caso{"alem do canto", {600, 400}, {0, 0}, {1200, 700}},
+                          Caso{"nao encolhe", {1600, 500}, {1500, 200}, {-100, 0}}}) {
+        SCOPED_TRACE(c.nome);
+        auto* tela = new QWidget;
+        tela->setMinimumSize(c.minimo);
+        tela->resize(c.tamanho);
+        QMdiSubWindow* sub = ui_common::MostraJanelaFilha(&area, tela);
+        sub->move(c.posicao);
+        ui_common::EnquadraJanelaFilha(sub);
+        const QRect g = sub->geometry();
+        EXPECT_GE(g.x(), 0);
+        EXPECT_GE(g.y(), 0);
+        if (c.minimo.width() <= visivel.width()) {
+            EXPECT_LE(g.right(), visivel.width() - 1);
+            EXPECT_LE(g.bottom(), visivel.height() - 1);
+        } else {
+            // Kept whole, reached through the area's scroll bars.
+            EXPECT_GE(tela->width(), c.minimo.width());
+        }
+        sub->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST(JanelaFilha, TheFrameGoesWithItsScreen)
+{
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    auto* tela = new QWidget;
+    QPointer<QMdiSubWindow> sub = ui_common::MostraJanelaFilha(&area, tela);
+    // The screen's own "Fechar".
+    tela->close();
+    processaFechamentos();
+    EXPECT_TRUE(sub.isNull());
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+    // Closing the frame frees both, without a second close.
+    auto* outra = new QWidget;
+    QPointer<QWidget> guardada(outra);
+    QPointer<QMdiSubWindow> moldura = ui_common::MostraJanelaFilha(&area, outra);
+    moldura->close();
+    processaFechamentos();
+    EXPECT_TRUE(moldura.isNull());
+    EXPECT_TRUE(guardada.isNull());
+}
+
+} // namespace
