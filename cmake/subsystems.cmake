@@ -64,3 +64,8 @@ qt_add_resources(lavrix_publications "lavrix_publications_data"
 # Agenda: the deadline table and its services, the agenda data module, the
 # agenda screen with its filters and search.
 lavrix_subsystem(agenda DEPENDS shell folders LIBS PkgConfig::LIBICAL)
+
+# Time sheets: the time-sheet record with its one save service, the entry
+# screen with its search, list mode and grid, the obligatory entry after a
+# movement and the forced entry at login.
+lavrix_subsystem(timesheets DEPENDS shell)

@@ -20,6 +20,7 @@
 #include "shell/main/tmain_form.h"
 #include "shell/security/profiles/tfrm_perfil_selecionar.h"
 #include "shell/menu/mainmenu.h"
+#include "timesheets/registertimesheets.h"
 #include "shell/security/passwordhash.h"
 #include "ui_common/tform_obsger.h"
 
@@ -72,6 +73,7 @@ int main(int argc, char** argv)
     lavrix::folders::registerFolders();
     lavrix::workflow::registerWorkflow();
     lavrix::publications::registerPublications();
+    lavrix::timesheets::registerTimesheets();
     // Every subsystem has named its long-lived modules by now.
     window.criaModulos();
     auto* menu = new lavrix::shell::MainMenu(&window);
@@ -82,6 +84,7 @@ int main(int argc, char** argv)
         lavrix::shell::SelecionaPerfilAoEntrar(&window, abertura->hooks().quit);
     };
     abertura->hooks().news = [&window] { lavrix::registries::MostraNovidades(&window); };
+    abertura->hooks().forcedTimesheet = [](int dias) { lavrix::timesheets::FichaTempoForcadaAoEntrar(dias); };
     abertura->hooks().agenda = [&app] { lavrix::agenda::ChecaPrazosAoEntrar(app.arguments()); };
     abertura->hooks().deadlinePanel = [](bool espera) { lavrix::agenda::AbrePainelPrazosAoEntrar(espera); };
     menu->setCustomHandler(QStringLiteral("mnuPainelPrazosTarefas"), [] { lavrix::agenda::AbrePainelPrazos(); });
