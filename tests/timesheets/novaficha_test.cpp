@@ -2,7 +2,10 @@
 // periods and the time sums: rules without a window or a database.
 #include "timesheets/data/pesquisafichas.h"
 #include "timesheets/rules/fichaobrigatoria.h"
+#include "timesheets/rules/acessosficha.h"
 #include "timesheets/rules/novaficha.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -148,6 +151,17 @@ TEST(NovaFichaTest, WorkingDaysCountedBack)
     EXPECT_EQ(MinutosDe("101:30"), 101 * 60 + 30);
     EXPECT_EQ(TextoHoras(101 * 60 + 5), "101:05");
     EXPECT_EQ(MinutosDe("xx"), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Each code is pairs of an area letter and a level 1 to 8; V only as "V1".
+TEST(AcessosFichaTest, EveryCodeHasValidPairs)
+{
+    static const QRegularExpression forma(QStringLiteral("^([PRMBDACTE][1-8]|V1)+$"));
+    for (const char* codigo : acessos::todos) EXPECT_TRUE(forma.match(QString::fromLatin1(codigo)).hasMatch()) << codigo;
 }
 
 } // namespace

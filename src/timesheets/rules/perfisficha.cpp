@@ -1,6 +1,6 @@
 #include "timesheets/rules/perfisficha.h"
 
-#include "core/access/accesscodes.h"
+#include "timesheets/rules/acessosficha.h"
 
 #include <QHash>
 
@@ -40,12 +40,12 @@ QHash<QString, ComportamentoFicha> monta()
     {
         ComportamentoFicha c;
         c.setor122Para112 = true;
-        c.acessoValores = QString::fromLatin1(core::access::FichaTempoValoresErlum);
+        c.acessoValores = QString::fromLatin1(acessos::FichaTempoValoresErlum);
         t.insert(QStringLiteral("Erlum"), c);
     }
     for (const char* u : {"Ulmo-BH", "Ulmo-SP"}) {
         ComportamentoFicha c;
-        c.acessoApagar = QString::fromLatin1(core::access::FichaTempoRevisao);
+        c.acessoApagar = QString::fromLatin1(acessos::FichaTempoRevisao);
         c.bloqueioGeralDataRetroativa = QLatin1String(u) == QLatin1String("Ulmo-SP");
         t.insert(QString::fromLatin1(u), c);
     }
@@ -56,7 +56,7 @@ QHash<QString, ComportamentoFicha> monta()
     }
     {
         ComportamentoFicha c;
-        c.acessoApagar = QString::fromLatin1(core::access::FichaTempoApagarSarvek);
+        c.acessoApagar = QString::fromLatin1(acessos::FichaTempoApagarSarvek);
         t.insert(QStringLiteral("Sarvek"), c);
     }
     for (const char* a : {"Abrell", "Lumor"}) {

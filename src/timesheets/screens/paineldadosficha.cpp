@@ -1,5 +1,6 @@
 #include "timesheets/screens/paineldadosficha.h"
 
+#include "timesheets/screens/controlesficha.h"
 #include "timesheets/screens/modelofichas.h"
 
 #include "platform/ui/handlerguard.h"
@@ -20,30 +21,6 @@
 namespace lavrix::timesheets {
 
 namespace {
-
-template <class T>
-T* nomeado(T* w, const char* nome)
-{
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
-void preenche(QComboBox* c, const ListaCodigos& l)
-{
-    c->clear();
-    c->addItem(QString(), QString());
-    for (const auto& [codigo, nome] : l) c->addItem(nome.isEmpty() ? codigo : codigo + QStringLiteral(" - ") + nome, codigo);
-}
-
-void escolhe(QComboBox* c, const QString& codigo)
-{
-    int i = c->findData(codigo);
-    if (i < 0 && !codigo.isEmpty()) {
-        c->addItem(codigo, codigo);
-        i = c->count() - 1;
-    }
-    c->setCurrentIndex(std::max(i, 0));
-}
 
 QString codigo(const QComboBox* c) { return c->currentData().toString(); }
 
@@ -70,30 +47,28 @@ PainelDadosFicha::PainelDadosFicha(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("PainelDados"));
     auto* g = new QGridLayout(this);
-    int r = 0;
+    GradeCampos grade(this, g);
     const auto campo = [&](const QString& rotulo, QWidget* w, int col, QLabel** lbl = nullptr) {
-        auto* l = new QLabel(rotulo, this);
+        QLabel* l = grade.campo(rotulo, w, col);
         if (lbl) *lbl = l;
-        g->addWidget(l, r, col * 2);
-        g->addWidget(w, r, col * 2 + 1);
     };
     lblNumero = nomeado(new QLabel(this), "lblNumero");
     campo(QStringLiteral("Número"), lblNumero, 0);
     lblStatus = nomeado(new QLabel(this), "lblStatus");
     campo(QStringLiteral("Status"), lblStatus, 1);
-    ++r;
+    grade.proxima();
     edtData = nomeado(new QLineEdit(this), "edtData");
     edtData->setInputMask(QStringLiteral("99/99/9999;_"));
     campo(QStringLiteral("Data"), edtData, 0, &lblData);
     cmbTipoF = nomeado(new QComboBox(this), "cmbTipoF");
     cmbTipoF->addItems({QStringLiteral("Ficha Tempo"), QStringLiteral("Tarefa")});
     campo(QStringLiteral("Tipo"), cmbTipoF, 1);
-    ++r;
+    grade.proxima();
     cmbAdvogado = nomeado(new QComboBox(this), "cmbAdvogado");
     campo(QStringLiteral("Advogado"), cmbAdvogado, 0);
     DBEdit1 = nomeado(new QLineEdit(this), "DBEdit1");
     campo(QStringLiteral("Cliente"), DBEdit1, 1);
-    ++r;
+    grade.proxima();
     edtConta = nomeado(new QLineEdit(this), "edtConta");
     campo(QStringLiteral("Conta cliente"), edtConta, 0);
     auto* pasta = new QWidget(this);
@@ -105,53 +80,57 @@ PainelDadosFicha::PainelDadosFicha(QWidget* parent) : QWidget(parent)
     lp->addWidget(edtPasta);
     lp->addWidget(btnPasta);
     campo(QStringLiteral("Pasta-Caso"), pasta, 1);
-    ++r;
+    grade.proxima();
     lblDescPasta = nomeado(new QLabel(this), "DescPasta");
-    g->addWidget(lblDescPasta, r++, 1, 1, 3);
+    grade.largo(lblDescPasta, 1, 3);
+    grade.proxima();
     cmbTipoServico = nomeado(new QComboBox(this), "cmbTipoServico");
     campo(QStringLiteral("Tipo de serviço"), cmbTipoServico, 0);
     edtSolicitante = nomeado(new QLineEdit(this), "edtSolicitante");
     campo(QStringLiteral("Solicitante"), edtSolicitante, 1);
-    ++r;
+    grade.proxima();
     edtHoras = hora("edtHoras");
     campo(QStringLiteral("Horas"), edtHoras, 0);
     edtHorasCobraveis = hora("edtHorasCobraveis");
     campo(QStringLiteral("Horas Cobráveis"), edtHorasCobraveis, 1, &lblHorasCobraveis);
-    ++r;
+    grade.proxima();
     edtHoraInicio = nomeado(new QTimeEdit(this), "edtHoraInicio");
     edtHoraInicio->setDisplayFormat(QStringLiteral("HH:mm"));
     campo(QStringLiteral("Hora início"), edtHoraInicio, 0);
     edtHoraFim = nomeado(new QTimeEdit(this), "edtHoraFim");
     edtHoraFim->setDisplayFormat(QStringLiteral("HH:mm"));
     campo(QStringLiteral("Hora fim"), edtHoraFim, 1);
-    ++r;
+    grade.proxima();
     edtQuant = nomeado(new QLineEdit(this), "edtQuant");
     campo(QStringLiteral("Quantidade"), edtQuant, 0);
     edtValor = nomeado(new QLineEdit(this), "edtValor");
     campo(QStringLiteral("Valor"), edtValor, 1, &lblValor);
-    ++r;
+    grade.proxima();
     edtValorT = nomeado(new QLineEdit(this), "edtValorT");
     edtValorT->setReadOnly(true);
     campo(QStringLiteral("Valor Total"), edtValorT, 1, &lblValorT);
     chkNaoCobrar = nomeado(new QCheckBox(QStringLiteral("Não Cobrar"), this), "chkNaoCobrar");
-    g->addWidget(chkNaoCobrar, r, 0);
+    grade.largo(chkNaoCobrar, 0, 1);
     chkRevisado = nomeado(new QCheckBox(QStringLiteral("Revisado"), this), "chkRevisado");
-    g->addWidget(chkRevisado, r++, 1);
+    grade.largo(chkRevisado, 1, 1);
+    grade.proxima();
     cmbSetor = nomeado(new QComboBox(this), "cmbSetor");
     campo(QStringLiteral("Setor"), cmbSetor, 0);
     cmbUnidade = nomeado(new QComboBox(this), "cmbUnidade");
     campo(QStringLiteral("Unidade"), cmbUnidade, 1);
-    ++r;
+    grade.proxima();
     edtInstancia = nomeado(new QLineEdit(this), "edtInstancia");
     edtInstancia->setVisible(false);
     memoObs = nomeado(new QPlainTextEdit(this), "memoObs");
-    g->addWidget(new QLabel(QStringLiteral("Descrição"), this), r, 0);
-    g->addWidget(memoObs, r++, 1, 1, 3);
+    grade.largo(new QLabel(QStringLiteral("Descrição"), this), 0, 1);
+    grade.largo(memoObs, 1, 3);
+    grade.proxima();
     memoHist = nomeado(new QPlainTextEdit(this), "memoHist");
     memoHist->setReadOnly(true);
     memoHist->setMaximumHeight(70);
-    g->addWidget(new QLabel(QStringLiteral("Histórico"), this), r, 0);
-    g->addWidget(memoHist, r++, 1, 1, 3);
+    grade.largo(new QLabel(QStringLiteral("Histórico"), this), 0, 1);
+    grade.largo(memoHist, 1, 3);
+    grade.proxima();
 
     for (QLineEdit* e : {edtData, DBEdit1, edtConta, edtPasta, edtHoras, edtHorasCobraveis, edtQuant, edtValor, edtSolicitante})
         connect(e, &QLineEdit::textEdited, this, &PainelDadosFicha::avisaAlteracao);
@@ -174,10 +153,10 @@ PainelDadosFicha::PainelDadosFicha(QWidget* parent) : QWidget(parent)
 
 void PainelDadosFicha::prepara(db::Database& db, bool setoresPorDescricao)
 {
-    preenche(cmbAdvogado, ListaAdvogados(db, false));
-    preenche(cmbTipoServico, ListaTiposServico(db));
-    preenche(cmbSetor, ListaSetores(db, setoresPorDescricao));
-    preenche(cmbUnidade, ListaUnidades(db));
+    preencheCodigos(cmbAdvogado, ListaAdvogados(db, false));
+    preencheCodigos(cmbTipoServico, ListaTiposServico(db));
+    preencheCodigos(cmbSetor, ListaSetores(db, setoresPorDescricao));
+    preencheCodigos(cmbUnidade, ListaUnidades(db));
 }
 
 void PainelDadosFicha::avisaAlteracao()
@@ -192,12 +171,12 @@ void PainelDadosFicha::mostra(const FichaTempo& f, const QString& descricaoPasta
     lblStatus->setText(LegendaStatusFicha(f.status));
     edtData->setText(f.data.isValid() ? f.data.toString(QStringLiteral("dd/MM/yyyy")) : QString());
     cmbTipoF->setCurrentIndex(f.tipoF == 1 ? 1 : 0);
-    escolhe(cmbAdvogado, f.advogado);
+    escolheCodigo(cmbAdvogado, f.advogado);
     DBEdit1->setText(f.cliente);
     edtConta->setText(f.prConta);
     edtPasta->setText(f.pasta);
     lblDescPasta->setText(descricaoPasta);
-    escolhe(cmbTipoServico, f.tipo);
+    escolheCodigo(cmbTipoServico, f.tipo);
     edtSolicitante->setText(f.solicitante);
     edtHoras->setText(f.tempoSimplificado);
     edtHorasCobraveis->setText(f.tempo);
@@ -208,8 +187,8 @@ void PainelDadosFicha::mostra(const FichaTempo& f, const QString& descricaoPasta
     edtValorT->setText(f.valorT.toBr(2));
     chkNaoCobrar->setChecked(f.status == Bloqueado);
     chkRevisado->setChecked(f.revisado);
-    escolhe(cmbSetor, f.setor);
-    escolhe(cmbUnidade, f.unidade);
+    escolheCodigo(cmbSetor, f.setor);
+    escolheCodigo(cmbUnidade, f.unidade);
     edtInstancia->setText(f.instancia);
     memoObs->setPlainText(f.obs);
     memoHist->setPlainText(f.hist);

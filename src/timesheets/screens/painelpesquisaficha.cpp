@@ -1,5 +1,7 @@
 #include "timesheets/screens/painelpesquisaficha.h"
 
+#include "timesheets/screens/controlesficha.h"
+
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/seletores.h"
@@ -24,13 +26,6 @@ namespace lavrix::timesheets {
 
 namespace {
 
-template <class T>
-T* nomeado(T* w, const char* nome)
-{
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
 QDateEdit* novaData(const char* nome)
 {
     auto* d = nomeado(new QDateEdit, nome);
@@ -44,28 +39,6 @@ QDateEdit* novaData(const char* nome)
 }
 
 QDate dataDe(const QDateEdit* d) { return d->date() == d->minimumDate() ? QDate() : d->date(); }
-
-void preencheCodigos(QComboBox* c, const ListaCodigos& l)
-{
-    c->clear();
-    c->addItem(QString(), QString());
-    for (const auto& [codigo, nome] : l) c->addItem(nome.isEmpty() ? codigo : codigo + QStringLiteral(" - ") + nome, codigo);
-}
-
-QString codigoDe(const QComboBox* c)
-{
-    const QString dado = c->currentData().toString();
-    if (!dado.isEmpty() || c->currentIndex() > 0) return dado;
-    return c->isEditable() ? c->currentText().trimmed() : QString();
-}
-
-void escolheCodigo(QComboBox* c, const QString& codigo)
-{
-    const int i = c->findData(codigo);
-    if (i >= 0) c->setCurrentIndex(i);
-    else if (c->isEditable()) c->setEditText(codigo);
-    else c->setCurrentIndex(0);
-}
 
 // A line edit with its picker and clear buttons.
 QWidget* comSeletor(QWidget* pai, QLineEdit* edit, const std::function<void()>& escolhe, const char* nomeLimpar,
@@ -119,50 +92,49 @@ QWidget* PainelPesquisaFicha::blocoSuperior()
     auto* w = new QWidget(this);
     auto* g = new QGridLayout(w);
     g->setContentsMargins(0, 0, 0, 0);
-    int r = 0;
-    const auto linha = [&](const QString& rotulo, QWidget* campo, int col) {
-        g->addWidget(new QLabel(rotulo, w), r, col * 2);
-        g->addWidget(campo, r, col * 2 + 1);
-    };
+    GradeCampos grade(w, g);
+    const auto linha = [&](const QString& rotulo, QWidget* campo, int col) { grade.campo(rotulo, campo, col); };
     cmbSetor = nomeado(new QComboBox(w), "cmbSetor");
     chkTodosSetores = nomeado(new QCheckBox(QStringLiteral("Considerar todos os setores de custo do grupo"), w), "chkTodosSetores");
     linha(QStringLiteral("Setor de custo"), cmbSetor, 0);
-    g->addWidget(chkTodosSetores, r++, 2, 1, 2);
+    grade.largo(chkTodosSetores, 2, 2);
+    grade.proxima();
     edtPasta = nomeado(new QLineEdit(w), "edtPasta");
     linha(QStringLiteral("Pasta / processo"), comSeletor(w, edtPasta, [this] {
               edtPasta->setText(ui_common::escolheCodigo(QStringLiteral("IniciaPastaCliente"), edtPasta->text(), edtCliente->text().trimmed()));
           }, "btnLimparPasta"), 0);
     edtFatura = nomeado(new QLineEdit(w), "edtFatura");
     linha(QStringLiteral("Fatura"), edtFatura, 1);
-    ++r;
+    grade.proxima();
     edtExcluirPasta = nomeado(new QLineEdit(w), "edtExcluirPasta");
     linha(QStringLiteral("Excluir pasta / processo"), edtExcluirPasta, 0);
     edtSolicitante = nomeado(new QLineEdit(w), "edtSolicitante");
     linha(QStringLiteral("Solicitante"), edtSolicitante, 1);
-    ++r;
+    grade.proxima();
     cmbUnidade = nomeado(new QComboBox(w), "cmbUnidade");
     linha(QStringLiteral("Unidade"), cmbUnidade, 0);
     cmbTipo = nomeado(new QComboBox(w), "cmbTipo");
     cmbTipo->addItems({QStringLiteral("Fichas tempo"), QStringLiteral("Tarefas"), QStringLiteral("Todos")});
     cmbTipo->setCurrentIndex(2);
     linha(QStringLiteral("Tipo"), cmbTipo, 1);
-    ++r;
+    grade.proxima();
     chkSomenteObs = nomeado(new QCheckBox(QStringLiteral("Somente Fichas com observação no histórico."), w), "chkSomenteObs");
-    g->addWidget(chkSomenteObs, r++, 0, 1, 4);
+    grade.largo(chkSomenteObs);
+    grade.proxima();
     edtGrupoEconomico = nomeado(new QLineEdit(w), "edtGrupoEconomico");
     linha(QStringLiteral("Grupo Econômico"), edtGrupoEconomico, 0);
     edtGrupoFinanceiro = nomeado(new QLineEdit(w), "edtGrupoFinanceiro");
     linha(QStringLiteral("Grupo Financeiro"), edtGrupoFinanceiro, 1);
-    ++r;
+    grade.proxima();
     lblEmpreendimento = nomeado(new QLabel(QStringLiteral("Empreendimento"), w), "lblEmpreendimento");
     edtEmpreendimento = nomeado(new QLineEdit(w), "edtEmpreendimento");
-    g->addWidget(lblEmpreendimento, r, 0);
-    g->addWidget(edtEmpreendimento, r, 1);
+    grade.largo(lblEmpreendimento, 0, 1);
+    grade.largo(edtEmpreendimento, 1, 1);
     edtContrato = nomeado(new QLineEdit(w), "edtContrato");
     linha(QStringLiteral("Contrato"), comSeletor(w, edtContrato, [this] {
               edtContrato->setText(ui_common::escolheCodigo(QStringLiteral("IniciaContrato"), edtContrato->text()));
           }, "btnLimparContrato"), 1);
-    ++r;
+    grade.proxima();
     edtMoeda = nomeado(new QLineEdit(w), "edtMoeda");
     linha(QStringLiteral("Moeda"), edtMoeda, 0);
     return w;
@@ -173,16 +145,14 @@ QWidget* PainelPesquisaFicha::blocoInferior()
     auto* w = new QWidget(this);
     auto* g = new QGridLayout(w);
     g->setContentsMargins(0, 0, 0, 0);
-    int r = 0;
-    const auto linha = [&](const QString& rotulo, QWidget* campo, int col) {
-        g->addWidget(new QLabel(rotulo, w), r, col * 2);
-        g->addWidget(campo, r, col * 2 + 1);
-    };
+    GradeCampos grade(w, g);
+    const auto linha = [&](const QString& rotulo, QWidget* campo, int col) { grade.campo(rotulo, campo, col); };
     cmbAdvogado = nomeado(new QComboBox(w), "Edit4");
     cmbAdvogado->setEditable(true);
     chkAdvAtivos = nomeado(new QCheckBox(QStringLiteral("Listar somente advogados ativos"), w), "chkAdvAtivos");
     linha(QStringLiteral("Advogado"), cmbAdvogado, 0);
-    g->addWidget(chkAdvAtivos, r++, 2, 1, 2);
+    grade.largo(chkAdvAtivos, 2, 2);
+    grade.proxima();
 
     edtCliente = nomeado(new QLineEdit(w), "edtCliente");
     auto* cli = new QWidget(w);
@@ -205,7 +175,7 @@ QWidget* PainelPesquisaFicha::blocoInferior()
     if (auto* b = conta->findChild<QToolButton*>(QStringLiteral("btnLimparConta")))
         ui::conecta(b, &QToolButton::clicked, this, [this] { edtCliente->clear(); });
     linha(QStringLiteral("Conta cliente"), conta, 1);
-    ++r;
+    grade.proxima();
     cmbTipoServico = nomeado(new QComboBox(w), "cmbTipoServico");
     linha(QStringLiteral("Tipo de serviço"), cmbTipoServico, 0);
     cmbStatus = nomeado(new QComboBox(w), "cmbStatus");
@@ -218,7 +188,7 @@ QWidget* PainelPesquisaFicha::blocoInferior()
     cmbStatus->addItem(QStringLiteral("Ok para Cobrança + Em Cobrança"), int(StatusOkEmCobranca));
     cmbStatus->addItem(QStringLiteral("Todos"), int(StatusTodos));
     linha(QStringLiteral("Status"), cmbStatus, 1);
-    ++r;
+    grade.proxima();
 
     cmbCalendario = nomeado(new QComboBox(w), "cmbCalendario");
     cmbCalendario->addItems({QStringLiteral("Dia"), QStringLiteral("7 dias"), QStringLiteral("Semana"), QStringLiteral("15 dias"),
@@ -251,29 +221,30 @@ QWidget* PainelPesquisaFicha::blocoInferior()
     ld->addWidget(edtInicio);
     ld->addWidget(new QLabel(QStringLiteral("Fim"), datas));
     ld->addWidget(edtFim);
-    g->addWidget(datas, r++, 2, 1, 2);
+    grade.largo(datas, 2, 2);
+    grade.proxima();
     ui::conecta(cmbCalendario, &QComboBox::currentTextChanged, this, [this] { aplicaCalendario(); });
     ui::conecta(dtCalendario, &QDateEdit::dateChanged, this, [this] { aplicaCalendario(); });
     ui::conecta(ant, &QToolButton::clicked, this, [this] { moveMes(-1); });
     ui::conecta(seg, &QToolButton::clicked, this, [this] { moveMes(1); });
 
     chkStatusFatura = nomeado(new QCheckBox(QStringLiteral("Buscar status da Fatura no Contas a Receber"), w), "chkStatusFatura");
-    g->addWidget(chkStatusFatura, r, 0, 1, 2);
+    grade.largo(chkStatusFatura, 0, 2);
     edtNumero = nomeado(new QLineEdit(w), "edtNumero");
     linha(QStringLiteral("Número"), edtNumero, 1);
-    ++r;
+    grade.proxima();
     cmbRespContrato = nomeado(new QComboBox(w), "cmbRespContrato");
     linha(QStringLiteral("Responsável pelo contrato da FT"), cmbRespContrato, 0);
     cmbRespPasta = nomeado(new QComboBox(w), "cmbRespPasta");
     linha(QStringLiteral("Responsável pela pasta da FT"), cmbRespPasta, 1);
-    ++r;
+    grade.proxima();
     edtDescricao = nomeado(new QLineEdit(w), "edtDescricao");
     linha(QStringLiteral("Descrição que contenha"), edtDescricao, 0);
     cmbOrdem = nomeado(new QComboBox(w), "cmbOrdem");
     cmbOrdem->addItems({QStringLiteral("Numero"), QStringLiteral("Advogado"), QStringLiteral("Cliente"), QStringLiteral("Data"),
                         QStringLiteral("Tipo"), QStringLiteral("Tipo Serviço"), QStringLiteral("C. Identif.")});
     linha(QStringLiteral("Listar por:"), cmbOrdem, 1);
-    ++r;
+    grade.proxima();
     chkGridSimplificado = nomeado(new QCheckBox(QStringLiteral("Grid simplificado"), w), "chkGridSimplificado");
     auto* ajuda = nomeado(new QToolButton(w), "btnAjudaGrid");
     ajuda->setText(QStringLiteral("?"));
@@ -283,7 +254,7 @@ QWidget* PainelPesquisaFicha::blocoInferior()
     lgs->addWidget(chkGridSimplificado);
     lgs->addWidget(ajuda);
     lgs->addStretch();
-    g->addWidget(gs, r, 0, 1, 2);
+    grade.largo(gs, 0, 2);
     ui::conecta(ajuda, &QToolButton::clicked, this, [] {
         ui::information(QStringLiteral("Ao ativar esta opção, a pesquisa será realizada de forma mais rápida, porém o grid "
                                        "perderá todas suas funcionalidades como : \r1 - Ordenação\r2 - Filtros\r3 - Personalização"));

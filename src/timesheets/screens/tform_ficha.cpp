@@ -5,7 +5,7 @@
 #include "timesheets/screens/paineldadosficha.h"
 #include "timesheets/screens/painelpesquisaficha.h"
 
-#include "core/access/accesscodes.h"
+#include "timesheets/rules/acessosficha.h"
 #include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/money/faturamento.h"
@@ -35,7 +35,7 @@
 
 namespace lavrix::timesheets {
 
-namespace access = core::access;
+namespace access = acessos;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "timesheets/screens/paineldadosficha.h"
 #include "timesheets/screens/painelpesquisaficha.h"
 
-#include "core/access/accesscodes.h"
+#include "timesheets/rules/acessosficha.h"
 #include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/localsettings.h"
@@ -27,7 +27,7 @@
 
 namespace lavrix::timesheets {
 
-namespace access = core::access;
+namespace access = acessos;
 
 namespace {
 
