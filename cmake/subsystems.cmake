@@ -68,3 +68,8 @@ lavrix_subsystem(agenda DEPENDS shell folders LIBS PkgConfig::LIBICAL)
 # Fee contracts: the contract record, its search and tree, the save rules,
 # the delete participants, the summary report and the contract screen.
 lavrix_subsystem(contracts DEPENDS ui_common)
+
+# Time sheets: the time-sheet record with its one save service, the entry
+# screen with its search, list mode and grid, the obligatory entry after a
+# movement and the forced entry at login.
+lavrix_subsystem(timesheets DEPENDS shell)

@@ -15,6 +15,7 @@
 #include "shell/main/tmain_form.h"
 #include "shell/menu/mainmenu.h"
 #include "shell/security/profiles/tfrm_perfil_selecionar.h"
+#include "timesheets/registertimesheets.h"
 #include "ui_common/tform_obsger.h"
 #include "workflow/registerworkflow.h"
 
@@ -37,6 +38,7 @@ void registerSubsystems()
         workflow::registerWorkflow();
         publications::registerPublications();
         contracts::registerContracts();
+        timesheets::registerTimesheets();
     });
 }
 
@@ -57,6 +59,7 @@ AssembledProgram assembleLavrix(shell::TMain_Form& window, const QStringList& ar
     abertura->hooks().browser = [main] { shell::CriaBrowser(main); };
     abertura->hooks().profiles = [main, abertura](bool) { shell::SelecionaPerfilAoEntrar(main, abertura->hooks().quit); };
     abertura->hooks().news = [main] { registries::MostraNovidades(main); };
+    abertura->hooks().forcedTimesheet = [](int dias) { timesheets::FichaTempoForcadaAoEntrar(dias); };
     abertura->hooks().agenda = [arguments] { agenda::ChecaPrazosAoEntrar(arguments); };
     abertura->hooks().deadlinePanel = [](bool espera) { agenda::AbrePainelPrazosAoEntrar(espera); };
     // User switch, closing, reconnection, sleep and the end of the desktop session.

@@ -1,0 +1,182 @@
+#include "timesheets/data/fichatempo.h"
+
+#include "platform/db/query.h"
+
+namespace lavrix::timesheets {
+
+namespace {
+
+QVariant textoOuNulo(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
+QVariant inteiroOuNulo(int v) { return v == 0 ? QVariant() : QVariant(v); }
+
+const QString kColunas = QStringLiteral(
+    "Numero, Advogado, Cliente, Data, Tipo, TempoSimplificado, Tempo, Tempoold, Quant, TipoF, Valor, ValorT, "
+    "ValorT_Se_Faturavel, Status, Fatura, Hist, Obs, Setor, Unidade, PRConta, Pasta, Codigo_Comp, Mov, Usuario, "
+    "Revisado_FT, possui_obs, Solicitante, contrato, Hora_inicio, HoraFim, moeda, Instancia, FT_Tornel, Id_Cont, "
+    "FT_Externo, Cpr_Ident_Fixa");
+
+// The billable time as a time of day on 01/01/3000 (Tempoold).
+QVariant tempoAntigo(const FichaTempo& f)
+{
+    if (f.tipoF != 0) return {};
+    const int m = MinutosDe(f.tempo);
+    return QDateTime(QDate(3000, 1, 1), QTime(0, 0)).addSecs(qint64(m) * 60);
+}
+
+db::Params valores(const FichaTempo& f)
+{
+    return {{QStringLiteral("advogado"), f.advogado},
+            {QStringLiteral("cliente"), f.cliente},
+            {QStringLiteral("data"), QDateTime(f.data, QTime(0, 0))},
+            {QStringLiteral("tipo"), f.tipo},
+            {QStringLiteral("temposimplificado"), f.tempoSimplificado},
+            {QStringLiteral("tempo"), f.tempo},
+            {QStringLiteral("tempoold"), tempoAntigo(f)},
+            {QStringLiteral("quant"), QVariant::fromValue(f.quant)},
+            {QStringLiteral("tipof"), f.tipoF},
+            {QStringLiteral("valor"), QVariant::fromValue(f.valor)},
+            {QStringLiteral("valort"), QVariant::fromValue(f.valorT)},
+            {QStringLiteral("valortsf"), QVariant::fromValue(f.valorTSeFaturavel)},
+            {QStringLiteral("status"), f.status},
+            {QStringLiteral("fatura"), textoOuNulo(f.fatura)},
+            {QStringLiteral("hist"), f.hist},
+            {QStringLiteral("obs"), f.obs},
+            {QStringLiteral("setor"), textoOuNulo(f.setor)},
+            {QStringLiteral("unidade"), textoOuNulo(f.unidade)},
+            {QStringLiteral("prconta"), textoOuNulo(f.prConta)},
+            {QStringLiteral("pasta"), textoOuNulo(f.pasta)},
+            {QStringLiteral("codigocomp"), textoOuNulo(f.codigoComp)},
+            {QStringLiteral("mov"), inteiroOuNulo(f.mov)},
+            {QStringLiteral("usuario"), f.usuario},
+            {QStringLiteral("revisado"), f.revisado ? 1 : 0},
+            {QStringLiteral("possuiobs"), f.possuiObs ? 1 : 0},
+            {QStringLiteral("solicitante"), textoOuNulo(f.solicitante)},
+            {QStringLiteral("contrato"), textoOuNulo(f.contrato)},
+            {QStringLiteral("horainicio"), f.horaInicio.isValid() ? QVariant(f.horaInicio) : QVariant()},
+            {QStringLiteral("horafim"), f.horaFim.isValid() ? QVariant(f.horaFim) : QVariant()},
+            {QStringLiteral("moeda"), f.moeda.isEmpty() ? QStringLiteral("R$") : f.moeda},
+            {QStringLiteral("instancia"), textoOuNulo(f.instancia)},
+            {QStringLiteral("fttornel"), f.ftTornel ? 1 : 0}};
+}
+
+db::Params chaveParams(const ChaveFicha& c)
+{
+    return {{QStringLiteral("k_numero"), c.numero},
+            {QStringLiteral("k_advogado"), c.advogado},
+            {QStringLiteral("k_cliente"), c.cliente},
+            {QStringLiteral("k_data"), c.data}};
+}
+
+// The four values read: number, lawyer, client and the day of the work.
+QString clausulaChave(db::Database& db)
+{
+    return QStringLiteral(" WHERE Numero = :k_numero AND Advogado = :k_advogado AND Cliente = :k_cliente AND %1 = :k_data")
+        .arg(db.dialect().dateOf(QStringLiteral("Data")));
+}
+
+} // namespace
+
+std::optional<FichaTempo> LeFicha(db::Database& db, int numero)
+{
+    db::Query q = db.select(QStringLiteral("SELECT %1 FROM Rirod_FichaT WHERE Numero = :n").arg(kColunas),
+                           {{QStringLiteral("n"), numero}});
+    if (!q.next()) return std::nullopt;
+    FichaTempo f;
+    f.numero = q.toInt(QStringLiteral("Numero"));
+    f.advogado = q.text(QStringLiteral("Advogado"));
+    f.cliente = q.text(QStringLiteral("Cliente"));
+    f.data = q.date(QStringLiteral("Data"));
+    f.tipo = q.text(QStringLiteral("Tipo"));
+    f.tempoSimplificado = q.text(QStringLiteral("TempoSimplificado"));
+    f.tempo = q.text(QStringLiteral("Tempo"));
+    f.quant = q.money(QStringLiteral("Quant"));
+    f.tipoF = q.toInt(QStringLiteral("TipoF"));
+    f.valor = q.money(QStringLiteral("Valor"));
+    f.valorT = q.money(QStringLiteral("ValorT"));
+    f.valorTSeFaturavel = q.money(QStringLiteral("ValorT_Se_Faturavel"));
+    f.status = q.toInt(QStringLiteral("Status"));
+    f.fatura = q.text(QStringLiteral("Fatura"));
+    f.hist = q.text(QStringLiteral("Hist"));
+    f.obs = q.text(QStringLiteral("Obs"));
+    f.setor = q.text(QStringLiteral("Setor"));
+    f.unidade = q.text(QStringLiteral("Unidade"));
+    f.prConta = q.text(QStringLiteral("PRConta"));
+    f.pasta = q.text(QStringLiteral("Pasta"));
+    f.codigoComp = q.text(QStringLiteral("Codigo_Comp"));
+    f.mov = q.toInt(QStringLiteral("Mov"));
+    f.usuario = q.text(QStringLiteral("Usuario"));
+    f.revisado = q.toInt(QStringLiteral("Revisado_FT")) != 0;
+    f.possuiObs = q.toInt(QStringLiteral("possui_obs")) != 0;
+    f.solicitante = q.text(QStringLiteral("Solicitante"));
+    f.contrato = q.text(QStringLiteral("contrato"));
+    f.horaInicio = q.dateTime(QStringLiteral("Hora_inicio"));
+    f.horaFim = q.dateTime(QStringLiteral("HoraFim"));
+    f.moeda = q.text(QStringLiteral("moeda"));
+    f.instancia = q.text(QStringLiteral("Instancia"));
+    f.ftTornel = q.toInt(QStringLiteral("FT_Tornel")) != 0;
+    f.idCont = q.toInt(QStringLiteral("Id_Cont"));
+    f.ftExterno = q.toInt(QStringLiteral("FT_Externo"));
+    f.cprIdentFixa = q.toInt(QStringLiteral("Cpr_Ident_Fixa"));
+    return f;
+}
+
+int InsereFicha(db::Database& db, const FichaTempo& f)
+{
+    db::Params p = valores(f);
+    p.insert(QStringLiteral("idcont"), inteiroOuNulo(f.idCont));
+    const QVariant numero = db.scalar(
+        QStringLiteral("INSERT INTO Rirod_FichaT (Advogado, Cliente, Data, Tipo, TempoSimplificado, Tempo, Tempoold, Quant, "
+                       "TipoF, Valor, ValorT, ValorT_Se_Faturavel, Status, Fatura, Hist, Obs, Setor, Unidade, PRConta, Pasta, "
+                       "Codigo_Comp, Mov, Usuario, Revisado_FT, possui_obs, Solicitante, contrato, Hora_inicio, HoraFim, "
+                       "moeda, Instancia, FT_Tornel, Id_Cont) VALUES (:advogado, :cliente, :data, :tipo, :temposimplificado, "
+                       ":tempo, :tempoold, :quant, :tipof, :valor, :valort, :valortsf, :status, :fatura, :hist, :obs, :setor, "
+                       ":unidade, :prconta, :pasta, :codigocomp, :mov, :usuario, :revisado, 0, :solicitante, :contrato, "
+                       ":horainicio, :horafim, :moeda, :instancia, :fttornel, :idcont) RETURNING Numero"),
+        p);
+    return numero.toInt();
+}
+
+int AlteraFicha(db::Database& db, const FichaTempo& f, const ChaveFicha& chave)
+{
+    db::Params p = valores(f);
+    p.insert(chaveParams(chave));
+    return db.exec(
+        QStringLiteral("UPDATE Rirod_FichaT SET Advogado = :advogado, Cliente = :cliente, Data = :data, Tipo = :tipo, "
+                       "TempoSimplificado = :temposimplificado, Tempo = :tempo, Tempoold = :tempoold, Quant = :quant, "
+                       "TipoF = :tipof, Valor = :valor, ValorT = :valort, ValorT_Se_Faturavel = :valortsf, Status = :status, "
+                       "Fatura = :fatura, Hist = :hist, Obs = :obs, Setor = :setor, Unidade = :unidade, PRConta = :prconta, "
+                       "Pasta = :pasta, Codigo_Comp = :codigocomp, Mov = :mov, Usuario = :usuario, Revisado_FT = :revisado, "
+                       "possui_obs = :possuiobs, Solicitante = :solicitante, contrato = :contrato, Hora_inicio = :horainicio, "
+                       "HoraFim = :horafim, moeda = :moeda, Instancia = :instancia, FT_Tornel = :fttornel")
+            + clausulaChave(db),
+        p);
+}
+
+int ApagaFicha(db::Database& db, const ChaveFicha& chave)
+{
+    return db.exec(QStringLiteral("DELETE FROM Rirod_FichaT") + clausulaChave(db), chaveParams(chave));
+}
+
+void AcrescentaHistorico(db::Database& db, int numero, const QString& linha)
+{
+    db.exec(QStringLiteral("UPDATE Rirod_FichaT SET Hist = CASE WHEN Hist IS NULL OR Hist = '' THEN :l "
+                           "ELSE Hist || :quebra || :l END WHERE Numero = :n"),
+            {{QStringLiteral("l"), linha}, {QStringLiteral("quebra"), QStringLiteral("\n")}, {QStringLiteral("n"), numero}});
+}
+
+int MinutosDe(const QString& hhmm)
+{
+    const QStringList partes = hhmm.trimmed().split(QLatin1Char(':'));
+    if (partes.size() != 2) return 0;
+    bool okH = false, okM = false;
+    const int h = partes[0].trimmed().toInt(&okH);
+    const int m = partes[1].trimmed().toInt(&okM);
+    return okH && okM && h >= 0 && m >= 0 ? h * 60 + m : 0;
+}
+
+QString TextoHoras(int minutos)
+{
+    return QStringLiteral("%1:%2").arg(minutos / 60, 2, 10, QLatin1Char('0')).arg(minutos % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace lavrix::timesheets

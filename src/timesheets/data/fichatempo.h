@@ -1,0 +1,81 @@
+#pragma once
+// The time-sheet record (one row of Rirod_FichaT) and every statement that
+// reads or writes one entry. Writers go through the save service
+// (rules/gravacaoficha.h), never through these functions directly.
+#include "platform/db/database.h"
+#include "platform/money/currency.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace lavrix::timesheets {
+
+// Status codes of an entry.
+enum StatusFicha : int { OkParaCobranca = 0, EmCobranca = 1, Bloqueado = 2, Cancelado = 3 };
+
+struct FichaTempo {
+    int numero = 0; // 0: not stored yet
+    QString advogado;
+    QString cliente;
+    QDate data;
+    QString tipo; // service type (Rirod_Codigo)
+    QString tempoSimplificado = QStringLiteral("00:00"); // worked time "hh:mm"
+    QString tempo = QStringLiteral("00:00");             // billable time "hh:mm"
+    Currency quant;
+    int tipoF = 0; // 0 time sheet, 1 task
+    Currency valor;
+    Currency valorT;
+    Currency valorTSeFaturavel;
+    int status = OkParaCobranca;
+    QString fatura;
+    QString hist;
+    QString obs;
+    QString setor;
+    QString unidade;
+    QString prConta;
+    QString pasta;
+    QString codigoComp;
+    int mov = 0;
+    QString usuario;
+    bool revisado = false;
+    bool possuiObs = false;
+    QString solicitante;
+    QString contrato;
+    QDateTime horaInicio;
+    QDateTime horaFim;
+    QString moeda = QStringLiteral("R$");
+    QString instancia;
+    bool ftTornel = false;
+    int idCont = 0;
+    int ftExterno = 0;   // read only here
+    int cprIdentFixa = 0; // read only here
+
+    bool naoCobrar() const { return status == Bloqueado; }
+};
+
+// The key an update or delete is made with: the values as they were read.
+struct ChaveFicha {
+    int numero = 0;
+    QString advogado;
+    QString cliente;
+    QDate data;
+    static ChaveFicha de(const FichaTempo& f) { return {f.numero, f.advogado, f.cliente, f.data}; }
+};
+
+std::optional<FichaTempo> LeFicha(db::Database& db, int numero);
+// Inserts the entry and answers the number the insert gave it.
+int InsereFicha(db::Database& db, const FichaTempo& f);
+// Updates every stored column but Id_Cont of the row with that key; answers
+// the rows changed (0: the row changed or vanished meanwhile).
+int AlteraFicha(db::Database& db, const FichaTempo& f, const ChaveFicha& chave);
+int ApagaFicha(db::Database& db, const ChaveFicha& chave);
+// Appends one line to the entry's history.
+void AcrescentaHistorico(db::Database& db, int numero, const QString& linha);
+
+// "hh:mm" ⇄ minutes; an unreadable text counts as zero.
+int MinutosDe(const QString& hhmm);
+QString TextoHoras(int minutos);
+
+} // namespace lavrix::timesheets

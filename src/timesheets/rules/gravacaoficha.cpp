@@ -1,0 +1,118 @@
+#include "timesheets/rules/gravacaoficha.h"
+
+#include "core/audit/audit.h"
+#include "platform/db/dberror.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace lavrix::timesheets {
+
+namespace {
+
+template <class Passo>
+struct Registro {
+    int ordem;
+    QString nome;
+    Passo passo;
+};
+
+template <class Passo>
+std::vector<Registro<Passo>>& lista()
+{
+    static std::vector<Registro<Passo>> l;
+    return l;
+}
+
+template <class Passo>
+void registra(int ordem, const QString& nome, Passo passo)
+{
+    auto& l = lista<Passo>();
+    std::erase_if(l, [&](const Registro<Passo>& r) { return r.nome == nome; });
+    l.push_back({ordem, nome, std::move(passo)});
+    std::stable_sort(l.begin(), l.end(), [](const auto& a, const auto& b) { return a.ordem < b.ordem; });
+}
+
+const QString kMensagemConcorrente =
+    QStringLiteral("Esta ficha tempo foi alterada ou apagada por outro usuário. Pesquise-a novamente antes de gravar.");
+
+} // namespace
+
+void RegistraPassoAntesGravar(int ordem, const QString& nome, PassoAntesGravar passo) { registra(ordem, nome, std::move(passo)); }
+void RegistraPassoNaTransacao(int ordem, const QString& nome, PassoNaTransacao passo) { registra(ordem, nome, std::move(passo)); }
+void RegistraPassoAoApagar(int ordem, const QString& nome, PassoAoApagar passo) { registra(ordem, nome, std::move(passo)); }
+
+void RegistraPassoSaidaCliente(int ordem, const QString& nome, PassoSaidaCliente passo) { registra(ordem, nome, std::move(passo)); }
+
+void ExecutaSaidaCliente(db::Database& db, FichaTempo& f)
+{
+    const auto passos = lista<PassoSaidaCliente>();
+    for (const auto& r : passos) r.passo(db, f);
+}
+
+void RemovePassoFicha(const QString& nome)
+{
+    std::erase_if(lista<PassoSaidaCliente>(), [&](const auto& r) { return r.nome == nome; });
+    std::erase_if(lista<PassoAntesGravar>(), [&](const auto& r) { return r.nome == nome; });
+    std::erase_if(lista<PassoNaTransacao>(), [&](const auto& r) { return r.nome == nome; });
+    std::erase_if(lista<PassoAoApagar>(), [&](const auto& r) { return r.nome == nome; });
+}
+
+QString TextoAlteracaoFicha(const FichaTempo& f)
+{
+    return f.valor.toBr(2) + QStringLiteral("-TC") + f.tempo + QStringLiteral("-TT") + f.tempoSimplificado;
+}
+
+ResultadoGravacaoFicha GravaFicha(db::Database& db, PedidoGravacao& pedido, const UsuarioFicha& usuario)
+{
+    if (pedido.verifica) {
+        // Copies: a step may register or remove steps while it runs.
+        const auto passos = lista<PassoAntesGravar>();
+        for (const auto& r : passos) {
+            if (auto recusa = r.passo(db, pedido, usuario)) return {DesfechoGravacao::Recusada, 0, *recusa};
+        }
+    }
+    FichaTempo& f = pedido.ficha;
+    const bool novo = !pedido.lida.has_value();
+    try {
+        db::Transaction t(db);
+        const auto passos = lista<PassoNaTransacao>();
+        for (const auto& r : passos) r.passo(db, pedido, usuario);
+        if (novo) {
+            f.numero = InsereFicha(db, f);
+        } else if (AlteraFicha(db, f, ChaveFicha::de(*pedido.lida)) == 0) {
+            t.rollback();
+            return {DesfechoGravacao::Concorrente, 0, kMensagemConcorrente};
+        }
+        if (!pedido.linhaHistorico.isEmpty()) AcrescentaHistorico(db, f.numero, pedido.linhaHistorico);
+        const QString operacao = !pedido.operacaoAuditoria.isEmpty() ? pedido.operacaoAuditoria
+                                 : novo                              ? QStringLiteral("Inserir")
+                                                                     : QStringLiteral("Gravar");
+        core::GravaSegNaConexao(db, usuario.login, pedido.arquivoAuditoria, operacao, QString::number(f.numero),
+                                TextoAlteracaoFicha(f), f.cliente, f.valorT);
+        t.commit();
+    } catch (const db::DbError& e) {
+        if (e.kind() != db::ErrorKind::UniqueViolation) throw;
+        if (novo) f.numero = 0;
+        return {DesfechoGravacao::Duplicada, 0,
+                QStringLiteral("Este registro já existe no banco de dados, não é possível inserir novamente. ")};
+    }
+    return {DesfechoGravacao::Gravada, f.numero, {}};
+}
+
+bool ApagaFichaTempo(db::Database& db, const FichaTempo& lida, const UsuarioFicha& usuario)
+{
+    db::Transaction t(db);
+    const auto passos = lista<PassoAoApagar>();
+    for (const auto& r : passos) r.passo(db, lida, usuario);
+    core::GravaSegNaConexao(db, usuario.login, QStringLiteral("TFicha"), QStringLiteral("Apagar"), QString::number(lida.numero),
+                            TextoAlteracaoFicha(lida), lida.cliente, lida.valorT);
+    if (ApagaFicha(db, ChaveFicha::de(lida)) == 0) {
+        t.rollback();
+        return false;
+    }
+    t.commit();
+    return true;
+}
+
+} // namespace lavrix::timesheets

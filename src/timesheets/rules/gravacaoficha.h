@@ -1,0 +1,74 @@
+#pragma once
+// The one save service of Rirod_FichaT: every writer (the entry screen, the
+// review, the imports, the quick entry, the project timer) saves through it.
+//
+// First the ordered before-save steps run, with no transaction open, so they
+// may ask the user (the prompt service); the valuation and the checks of a
+// time sheet plug in here. Writers whose values are stored unchecked skip
+// them. Then one transaction holds the valuation step, the insert (the
+// number comes from the insert itself) or the update (keyed by the four
+// values read; no row changed is a concurrent change), the history line and
+// the audit row.
+#include "timesheets/data/fichatempo.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace lavrix::timesheets {
+
+struct UsuarioFicha {
+    QString login;
+    QString advogado;
+};
+
+struct PedidoGravacao {
+    FichaTempo ficha;
+    std::optional<FichaTempo> lida; // the entry as read; nullopt for a new one
+    bool verifica = true;           // run the before-save steps
+    QString arquivoAuditoria = QStringLiteral("TFicha");
+    QString operacaoAuditoria;      // empty: "Inserir" for a new entry, "Gravar" for a change
+    QString linhaHistorico;         // appended to Hist when not empty
+    bool dataAlterada() const { return lida && lida->data != ficha.data; }
+};
+
+enum class DesfechoGravacao { Gravada, Recusada, Duplicada, Concorrente };
+
+struct ResultadoGravacaoFicha {
+    DesfechoGravacao desfecho = DesfechoGravacao::Recusada;
+    int numero = 0;
+    QString mensagem; // empty when the step that refused has told the user
+    bool gravada() const { return desfecho == DesfechoGravacao::Gravada; }
+};
+
+// A before-save step: may adjust the entry; refuses with a message (empty:
+// it has told the user). Steps run in ascending order.
+using PassoAntesGravar = std::function<std::optional<QString>(db::Database&, PedidoGravacao&, const UsuarioFicha&)>;
+// A step inside the save's transaction (the valuation), after the checks.
+using PassoNaTransacao = std::function<void(db::Database&, PedidoGravacao&, const UsuarioFicha&)>;
+// A step of a deletion inside its transaction (the contract counters).
+using PassoAoApagar = std::function<void(db::Database&, const FichaTempo&, const UsuarioFicha&)>;
+
+void RegistraPassoAntesGravar(int ordem, const QString& nome, PassoAntesGravar passo);
+void RegistraPassoNaTransacao(int ordem, const QString& nome, PassoNaTransacao passo);
+void RegistraPassoAoApagar(int ordem, const QString& nome, PassoAoApagar passo);
+// The client field's exit checks (the screen's DBEdit1Exit): may adjust the
+// entry being typed; other screens call them after they fill a new entry.
+using PassoSaidaCliente = std::function<void(db::Database&, FichaTempo&)>;
+void RegistraPassoSaidaCliente(int ordem, const QString& nome, PassoSaidaCliente passo);
+void ExecutaSaidaCliente(db::Database& db, FichaTempo& f);
+
+// Removes a step of any kind by name (tests, a subsystem's reinstallation).
+void RemovePassoFicha(const QString& nome);
+
+// The change text of the audit rows: "150,00-TC01:30-TT02:00".
+QString TextoAlteracaoFicha(const FichaTempo& f);
+
+ResultadoGravacaoFicha GravaFicha(db::Database& db, PedidoGravacao& pedido, const UsuarioFicha& usuario);
+
+// Deletes the entry as read (its key), with the deletion steps and the
+// audit row "Apagar", in one transaction. False when the row changed or
+// vanished meanwhile.
+bool ApagaFichaTempo(db::Database& db, const FichaTempo& lida, const UsuarioFicha& usuario);
+
+} // namespace lavrix::timesheets

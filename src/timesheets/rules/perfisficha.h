@@ -1,0 +1,41 @@
+#pragma once
+// What each installation profile changes in the time-sheet screens, as one
+// table of profile → behaviour (the search, the entry, the review, the
+// listings and the imports read it; no screen tests a profile itself).
+#include <QString>
+#include <QStringList>
+
+namespace lavrix::timesheets {
+
+struct ComportamentoFicha {
+    // New entries.
+    bool carregaUltimaFicha = true;       // carry-over of the previous entry (not Tobrin)
+    bool advogadoDoUsuarioAoInserir = false; // QUILLONSP, QUILLONBH, QUILLONRJ
+    QString modeloDescricao;              // Bexmor's description template
+    bool setor122Para112 = false;         // Erlum
+    // Rights.
+    QString acessoApagar;  // empty: FichaTempoApagar
+    QString acessoValores; // empty: FichaTempoValores
+    bool setorSomenteComP5 = false;       // QUILLONRJ, QUILLONSP, QUILLONBH
+    bool bloqueioGeralDataRetroativa = false; // Ulmo-SP, Ulmo-RIO (with the parameter)
+    // Search.
+    bool statusInicialTodos = false;      // Tobrin, Orvane, Rilk8
+    QString ordenacaoInicial;             // empty: "Cliente" ("Advogado" in list mode)
+    QString calendarioInicial;            // empty: the screen's default
+    bool primeiraPesquisaVazia = false;   // Abrell, Lumor
+    bool periodosParaTras = false;        // Tobrin: "7 dias" and the like count back
+    bool ordenacaoMoeda = false;          // Tobrin
+    bool todosSetoresDoGrupo = false;     // Abrell, Lumor
+    bool clienteIgual = false;            // Marvik
+    bool escondeExclusaoSolicitante = false; // Tobrin
+    bool faturaQualquerTipoDoc = false;   // Orvane: receivables of any document type
+    bool renomeiaEmpreendimento = false;  // QUILLONSP, QUILLONBH: "Classificação"
+    // Printing options.
+    bool imprimeDescPasta = false;        // Lodrim
+    bool imprimeOutraParte = false;       // Orvane
+    bool imprimeObsContrato = false;      // QUILLONSP, QUILLONBH
+};
+
+const ComportamentoFicha& ComportamentoDaInstalacao(const QString& instalacao);
+
+} // namespace lavrix::timesheets

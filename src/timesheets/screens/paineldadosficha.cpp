@@ -1,0 +1,275 @@
+#include "timesheets/screens/paineldadosficha.h"
+
+#include "timesheets/screens/controlesficha.h"
+#include "timesheets/screens/modelofichas.h"
+
+#include "platform/ui/handlerguard.h"
+#include "ui_common/seletores.h"
+
+#include <algorithm>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimeEdit>
+#include <QToolButton>
+
+namespace lavrix::timesheets {
+
+namespace {
+
+QString codigo(const QComboBox* c) { return c->currentData().toString(); }
+
+QLineEdit* hora(const char* nome)
+{
+    auto* e = nomeado(new QLineEdit, nome);
+    e->setInputMask(QStringLiteral("99:99;_"));
+    e->setMaximumWidth(70);
+    return e;
+}
+
+// "hh:mm" always five characters.
+QString cincoCaracteres(const QString& t)
+{
+    const int m = MinutosDe(t);
+    return TextoHoras(m);
+}
+
+QTime horaDe(const QDateTime& dt) { return dt.isValid() ? dt.time() : QTime(0, 0); }
+
+} // namespace
+
+PainelDadosFicha::PainelDadosFicha(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PainelDados"));
+    auto* g = new QGridLayout(this);
+    GradeCampos grade(this, g);
+    const auto campo = [&](const QString& rotulo, QWidget* w, int col, QLabel** lbl = nullptr) {
+        QLabel* l = grade.campo(rotulo, w, col);
+        if (lbl) *lbl = l;
+    };
+    lblNumero = nomeado(new QLabel(this), "lblNumero");
+    campo(QStringLiteral("Número"), lblNumero, 0);
+    lblStatus = nomeado(new QLabel(this), "lblStatus");
+    campo(QStringLiteral("Status"), lblStatus, 1);
+    grade.proxima();
+    edtData = nomeado(new QLineEdit(this), "edtData");
+    edtData->setInputMask(QStringLiteral("99/99/9999;_"));
+    campo(QStringLiteral("Data"), edtData, 0, &lblData);
+    cmbTipoF = nomeado(new QComboBox(this), "cmbTipoF");
+    cmbTipoF->addItems({QStringLiteral("Ficha Tempo"), QStringLiteral("Tarefa")});
+    campo(QStringLiteral("Tipo"), cmbTipoF, 1);
+    grade.proxima();
+    cmbAdvogado = nomeado(new QComboBox(this), "cmbAdvogado");
+    campo(QStringLiteral("Advogado"), cmbAdvogado, 0);
+    DBEdit1 = nomeado(new QLineEdit(this), "DBEdit1");
+    campo(QStringLiteral("Cliente"), DBEdit1, 1);
+    grade.proxima();
+    edtConta = nomeado(new QLineEdit(this), "edtConta");
+    campo(QStringLiteral("Conta cliente"), edtConta, 0);
+    auto* pasta = new QWidget(this);
+    auto* lp = new QHBoxLayout(pasta);
+    lp->setContentsMargins(0, 0, 0, 0);
+    edtPasta = nomeado(new QLineEdit(pasta), "edtPasta");
+    btnPasta = nomeado(new QToolButton(pasta), "btnPasta");
+    btnPasta->setText(QStringLiteral("..."));
+    lp->addWidget(edtPasta);
+    lp->addWidget(btnPasta);
+    campo(QStringLiteral("Pasta-Caso"), pasta, 1);
+    grade.proxima();
+    lblDescPasta = nomeado(new QLabel(this), "DescPasta");
+    grade.largo(lblDescPasta, 1, 3);
+    grade.proxima();
+    cmbTipoServico = nomeado(new QComboBox(this), "cmbTipoServico");
+    campo(QStringLiteral("Tipo de serviço"), cmbTipoServico, 0);
+    edtSolicitante = nomeado(new QLineEdit(this), "edtSolicitante");
+    campo(QStringLiteral("Solicitante"), edtSolicitante, 1);
+    grade.proxima();
+    edtHoras = hora("edtHoras");
+    campo(QStringLiteral("Horas"), edtHoras, 0);
+    edtHorasCobraveis = hora("edtHorasCobraveis");
+    campo(QStringLiteral("Horas Cobráveis"), edtHorasCobraveis, 1, &lblHorasCobraveis);
+    grade.proxima();
+    edtHoraInicio = nomeado(new QTimeEdit(this), "edtHoraInicio");
+    edtHoraInicio->setDisplayFormat(QStringLiteral("HH:mm"));
+    campo(QStringLiteral("Hora início"), edtHoraInicio, 0);
+    edtHoraFim = nomeado(new QTimeEdit(this), "edtHoraFim");
+    edtHoraFim->setDisplayFormat(QStringLiteral("HH:mm"));
+    campo(QStringLiteral("Hora fim"), edtHoraFim, 1);
+    grade.proxima();
+    edtQuant = nomeado(new QLineEdit(this), "edtQuant");
+    campo(QStringLiteral("Quantidade"), edtQuant, 0);
+    edtValor = nomeado(new QLineEdit(this), "edtValor");
+    campo(QStringLiteral("Valor"), edtValor, 1, &lblValor);
+    grade.proxima();
+    edtValorT = nomeado(new QLineEdit(this), "edtValorT");
+    edtValorT->setReadOnly(true);
+    campo(QStringLiteral("Valor Total"), edtValorT, 1, &lblValorT);
+    chkNaoCobrar = nomeado(new QCheckBox(QStringLiteral("Não Cobrar"), this), "chkNaoCobrar");
+    grade.largo(chkNaoCobrar, 0, 1);
+    chkRevisado = nomeado(new QCheckBox(QStringLiteral("Revisado"), this), "chkRevisado");
+    grade.largo(chkRevisado, 1, 1);
+    grade.proxima();
+    cmbSetor = nomeado(new QComboBox(this), "cmbSetor");
+    campo(QStringLiteral("Setor"), cmbSetor, 0);
+    cmbUnidade = nomeado(new QComboBox(this), "cmbUnidade");
+    campo(QStringLiteral("Unidade"), cmbUnidade, 1);
+    grade.proxima();
+    edtInstancia = nomeado(new QLineEdit(this), "edtInstancia");
+    edtInstancia->setVisible(false);
+    memoObs = nomeado(new QPlainTextEdit(this), "memoObs");
+    grade.largo(new QLabel(QStringLiteral("Descrição"), this), 0, 1);
+    grade.largo(memoObs, 1, 3);
+    grade.proxima();
+    memoHist = nomeado(new QPlainTextEdit(this), "memoHist");
+    memoHist->setReadOnly(true);
+    memoHist->setMaximumHeight(70);
+    grade.largo(new QLabel(QStringLiteral("Histórico"), this), 0, 1);
+    grade.largo(memoHist, 1, 3);
+    grade.proxima();
+
+    for (QLineEdit* e : {edtData, DBEdit1, edtConta, edtPasta, edtHoras, edtHorasCobraveis, edtQuant, edtValor, edtSolicitante})
+        connect(e, &QLineEdit::textEdited, this, &PainelDadosFicha::avisaAlteracao);
+    for (QComboBox* c : {cmbTipoF, cmbAdvogado, cmbTipoServico, cmbSetor, cmbUnidade})
+        connect(c, &QComboBox::activated, this, &PainelDadosFicha::avisaAlteracao);
+    connect(chkNaoCobrar, &QCheckBox::clicked, this, &PainelDadosFicha::avisaAlteracao);
+    connect(chkRevisado, &QCheckBox::clicked, this, &PainelDadosFicha::avisaAlteracao);
+    connect(memoObs, &QPlainTextEdit::textChanged, this, [this] {
+        if (memoObs->hasFocus()) avisaAlteracao();
+    });
+    ui::conecta(DBEdit1, &QLineEdit::editingFinished, this, [this] { emit clienteSaiu(); });
+    ui::conecta(btnPasta, &QToolButton::clicked, this, [this] {
+        const QString escolhida = ui_common::escolheCodigo(QStringLiteral("IniciaPastaCliente"), edtPasta->text(), DBEdit1->text().trimmed());
+        if (escolhida != edtPasta->text()) {
+            avisaAlteracao();
+            edtPasta->setText(escolhida);
+        }
+    });
+}
+
+void PainelDadosFicha::prepara(db::Database& db, bool setoresPorDescricao)
+{
+    preencheCodigos(cmbAdvogado, ListaAdvogados(db, false));
+    preencheCodigos(cmbTipoServico, ListaTiposServico(db));
+    preencheCodigos(cmbSetor, ListaSetores(db, setoresPorDescricao));
+    preencheCodigos(cmbUnidade, ListaUnidades(db));
+}
+
+void PainelDadosFicha::avisaAlteracao()
+{
+    if (!m_mostrando) emit alterado();
+}
+
+void PainelDadosFicha::mostra(const FichaTempo& f, const QString& descricaoPasta)
+{
+    m_mostrando = true;
+    lblNumero->setText(f.numero > 0 ? QString::number(f.numero) : QString());
+    lblStatus->setText(LegendaStatusFicha(f.status));
+    edtData->setText(f.data.isValid() ? f.data.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    cmbTipoF->setCurrentIndex(f.tipoF == 1 ? 1 : 0);
+    escolheCodigo(cmbAdvogado, f.advogado);
+    DBEdit1->setText(f.cliente);
+    edtConta->setText(f.prConta);
+    edtPasta->setText(f.pasta);
+    lblDescPasta->setText(descricaoPasta);
+    escolheCodigo(cmbTipoServico, f.tipo);
+    edtSolicitante->setText(f.solicitante);
+    edtHoras->setText(f.tempoSimplificado);
+    edtHorasCobraveis->setText(f.tempo);
+    edtHoraInicio->setTime(horaDe(f.horaInicio));
+    edtHoraFim->setTime(horaDe(f.horaFim));
+    edtQuant->setText(f.quant.toBr(1));
+    edtValor->setText(f.valor.toBr(2));
+    edtValorT->setText(f.valorT.toBr(2));
+    chkNaoCobrar->setChecked(f.status == Bloqueado);
+    chkRevisado->setChecked(f.revisado);
+    escolheCodigo(cmbSetor, f.setor);
+    escolheCodigo(cmbUnidade, f.unidade);
+    edtInstancia->setText(f.instancia);
+    memoObs->setPlainText(f.obs);
+    memoHist->setPlainText(f.hist);
+    m_mostrando = false;
+}
+
+FichaTempo PainelDadosFicha::le(const FichaTempo& base) const
+{
+    FichaTempo f = base;
+    f.data = data();
+    f.tipoF = cmbTipoF->currentIndex();
+    f.advogado = codigo(cmbAdvogado);
+    f.cliente = DBEdit1->text().trimmed();
+    f.prConta = edtConta->text().trimmed();
+    f.pasta = edtPasta->text().trimmed();
+    f.tipo = codigo(cmbTipoServico);
+    f.solicitante = edtSolicitante->text().trimmed();
+    f.tempoSimplificado = cincoCaracteres(edtHoras->text());
+    f.tempo = cincoCaracteres(edtHorasCobraveis->text());
+    const QDate base0(1899, 12, 30);
+    f.horaInicio = edtHoraInicio->time() == QTime(0, 0) ? QDateTime() : QDateTime(base0, edtHoraInicio->time());
+    f.horaFim = edtHoraFim->time() == QTime(0, 0) ? QDateTime() : QDateTime(base0, edtHoraFim->time());
+    f.quant = Currency::parseBr(edtQuant->text()).value_or(Currency());
+    f.valor = Currency::parseBr(edtValor->text()).value_or(Currency());
+    if (chkNaoCobrar->isChecked()) f.status = Bloqueado;
+    else if (f.status == Bloqueado) f.status = OkParaCobranca;
+    f.revisado = chkRevisado->isChecked();
+    f.setor = codigo(cmbSetor);
+    f.unidade = codigo(cmbUnidade);
+    f.instancia = edtInstancia->text().trimmed();
+    f.obs = memoObs->toPlainText();
+    return f;
+}
+
+QDate PainelDadosFicha::data() const { return QDate::fromString(edtData->text(), QStringLiteral("dd/MM/yyyy")); }
+QString PainelDadosFicha::textoData() const { return edtData->text(); }
+
+void PainelDadosFicha::setEditavel(bool on)
+{
+    for (QWidget* w : QList<QWidget*>{edtData, cmbTipoF, cmbAdvogado, DBEdit1, edtConta, cmbTipoServico, edtSolicitante,
+                                                      edtHoras, edtHorasCobraveis, edtHoraInicio, edtHoraFim, edtQuant, edtValor,
+                                                      cmbSetor, cmbUnidade, memoObs}) {
+        if (auto* e = qobject_cast<QLineEdit*>(w)) e->setReadOnly(!on);
+        else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) m->setReadOnly(!on);
+        else w->setEnabled(on);
+    }
+}
+
+void PainelDadosFicha::travaPasta(bool on)
+{
+    edtPasta->setEnabled(!on);
+    btnPasta->setEnabled(!on);
+}
+
+void PainelDadosFicha::mostraValores(bool on)
+{
+    for (QWidget* w : QList<QWidget*>{edtValor, edtValorT, lblValor, lblValorT}) w->setVisible(on);
+}
+
+void PainelDadosFicha::mostraHoraCobravel(bool on)
+{
+    edtHorasCobraveis->setVisible(on);
+    lblHorasCobraveis->setVisible(on);
+}
+
+void PainelDadosFicha::habilitaNaoCobrar(bool on) { chkNaoCobrar->setEnabled(on); }
+void PainelDadosFicha::habilitaRevisado(bool on) { chkRevisado->setEnabled(on); }
+void PainelDadosFicha::habilitaSetor(bool on) { cmbSetor->setEnabled(on); }
+void PainelDadosFicha::habilitaUnidade(bool on) { cmbUnidade->setEnabled(on); }
+
+void PainelDadosFicha::simplificada(bool on)
+{
+    for (QWidget* w : QList<QWidget*>{lblNumero, cmbTipoF, cmbAdvogado, edtSolicitante, edtValor, edtValorT, cmbSetor, cmbUnidade})
+        w->setVisible(!on);
+}
+
+void PainelDadosFicha::defineDescricaoPasta(const QString& texto) { lblDescPasta->setText(texto); }
+void PainelDadosFicha::focaData() { edtData->setFocus(); }
+void PainelDadosFicha::focaCliente() { DBEdit1->setFocus(); }
+void PainelDadosFicha::focaTempo() { (cmbTipoF->currentIndex() == 1 ? edtQuant : edtHoras)->setFocus(); }
+bool PainelDadosFicha::clienteHabilitado() const { return DBEdit1->isEnabled() && !DBEdit1->isReadOnly(); }
+QString PainelDadosFicha::rotuloData() const { return lblData->text(); }
+
+} // namespace lavrix::timesheets

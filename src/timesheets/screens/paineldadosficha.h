@@ -1,0 +1,92 @@
+#pragma once
+// The data tab "Dados" of the time-sheet screen: the fields of one entry.
+// It shows an entry, gives back what the user typed over it and tells the
+// screen when the user starts changing a field; the rules stay outside.
+#include "timesheets/data/consultasficha.h"
+#include "timesheets/data/fichatempo.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTimeEdit;
+class QToolButton;
+
+namespace lavrix::timesheets {
+
+class PainelDadosFicha : public QWidget {
+    Q_OBJECT
+public:
+    explicit PainelDadosFicha(QWidget* parent = nullptr);
+
+    void prepara(db::Database& db, bool setoresPorDescricao);
+    void mostra(const FichaTempo& f, const QString& descricaoPasta);
+    // The entry with the fields as typed over base.
+    FichaTempo le(const FichaTempo& base) const;
+    // The date as typed ("dd/mm/aaaa"); invalid when it is not a date.
+    QDate data() const;
+    QString textoData() const;
+
+    void setEditavel(bool on);
+    void travaPasta(bool on);
+    void mostraValores(bool on);
+    void mostraHoraCobravel(bool on);
+    void habilitaNaoCobrar(bool on);
+    void habilitaRevisado(bool on);
+    void habilitaSetor(bool on);
+    void habilitaUnidade(bool on);
+    void simplificada(bool on);
+    void defineDescricaoPasta(const QString& texto);
+
+    void focaData();
+    void focaCliente();
+    void focaTempo();
+    bool clienteHabilitado() const;
+    QString rotuloData() const;
+
+signals:
+    // The user changed a field while the entry was only shown.
+    void alterado();
+    void clienteSaiu();
+
+private:
+    void avisaAlteracao();
+
+    bool m_mostrando = false;
+    QLabel* lblNumero;
+    QLineEdit* edtData;
+    QLabel* lblData;
+    QComboBox* cmbTipoF;
+    QComboBox* cmbAdvogado;
+    QLineEdit* DBEdit1;
+    QLineEdit* edtConta;
+    QLineEdit* edtPasta;
+    QToolButton* btnPasta;
+    QLabel* lblDescPasta;
+    QComboBox* cmbTipoServico;
+    QLineEdit* edtHoras;
+    QLabel* lblHorasCobraveis;
+    QLineEdit* edtHorasCobraveis;
+    QLineEdit* edtQuant;
+    QLineEdit* edtValor;
+    QLineEdit* edtValorT;
+    QLabel* lblValor;
+    QLabel* lblValorT;
+    QCheckBox* chkNaoCobrar;
+    QCheckBox* chkRevisado;
+    QComboBox* cmbSetor;
+    QComboBox* cmbUnidade;
+    QLineEdit* edtSolicitante;
+    QLineEdit* edtInstancia;
+    QTimeEdit* edtHoraInicio;
+    QTimeEdit* edtHoraFim;
+    QPlainTextEdit* memoObs;
+    QPlainTextEdit* memoHist;
+    QLabel* lblStatus;
+    QWidget* m_camposSimplificados = nullptr;
+};
+
+} // namespace lavrix::timesheets

@@ -1,0 +1,150 @@
+#pragma once
+// TForm_ficha ("Ficha Tempo/Tarefas"): the time-sheet screen. The search
+// tab with the result grid, the data tab of one entry and the list tab of
+// list mode; the life of one entry (insert, edit, save, cancel, delete)
+// goes through the save service. The entry points are the ones the main
+// menu, the folder screens, the client registry and the consultive screen
+// ask for.
+#include "timesheets/rules/fichaobrigatoria.h"
+#include "timesheets/rules/gravacaoficha.h"
+#include "timesheets/rules/novaficha.h"
+
+#include "ui_common/telaslancamentocliente.h"
+#include "ui_common/telaslancamentopasta.h"
+
+#include <QWidget>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+class QTabWidget;
+
+namespace lavrix::ui_common {
+class Grid;
+}
+
+namespace lavrix::timesheets {
+
+class ModeloFichas;
+class PainelDadosFicha;
+class PainelPesquisaFicha;
+
+class TForm_ficha : public QWidget,
+                    public ui_common::TelaFichaPasta,
+                    public ui_common::TelaFichaContato,
+                    public ui_common::TelaComEntrada {
+    Q_OBJECT
+public:
+    enum class Modo { Navegando, Inserindo, Editando };
+
+    explicit TForm_ficha(QWidget* parent = nullptr);
+    ~TForm_ficha() override;
+
+    // Entry points.
+    void inicia(int modoLista, bool entradaUnica);
+    void abreext();
+    void iniciaPasta(const ui_common::EntradaFichaPasta& e) override;
+    void iniciaPasta_ContCli(const ui_common::LancamentoDeContato& l) override;
+    void iniciaTornel(const QString& tempo, const QString& data, const QString& descricao);
+    void InsereAutomatico();
+    void revisao();
+    void DBEdit1Exit();
+    void VerificaCliente() override { DBEdit1Exit(); }
+    void FocaClienteTempo() override;
+    void ProcuraFicha(int numero) override;
+    void entra(const QString& entrada) override;
+    // Runs an entry text ("inicia(0, 0);InsereAutomatico", "ProcuraNumero(12)",
+    // "iniciaPasta(...)"); false when the opening was abandoned.
+    bool executaEntrada(const QString& entrada);
+
+    // The obligatory entry: leaving is refused while the entry is unsaved.
+    void setProibeSair(bool on) { m_proibeSair = on; }
+    EstadoObrigatoria estadoObrigatoria() const { return m_estadoObrigatoria; }
+    // The entry under way is an obligatory one (the launchers of the folder
+    // screens): saving or cancelling it ends the pending state.
+    void marcaObrigatoria() { m_estadoObrigatoria = EstadoObrigatoria::Pendente; }
+    // Whether the obligatory entry ended stored (not cancelled).
+    bool obrigatoriaGravada() const { return m_obrigatoriaGravada; }
+
+    // Buttons.
+    void Inserir();
+    bool Gravar();
+    void OK();
+    void Cancelar();
+    void Apagar();
+    void Pesquisar();
+
+    Modo modo() const { return m_modo; }
+    const std::optional<FichaTempo>& fichaLida() const { return m_lida; }
+    ModeloFichas* modelo() const { return m_modelo; }
+    ui_common::Grid* grade() const { return m_grade; }
+    // Whether the current result spans more than one business unit (listings).
+    bool variasUnidades() const;
+    QString unidadePesquisa() const { return m_unidadePesquisa; }
+
+signals:
+    // The obligatory-entry state changed: 11 stored or cancelled, 0 closed.
+    void estadoObrigatoriaMudou(int estado);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void montaBotoes(QWidget* pai);
+    void montaGrade();
+    void novoRegistro();
+    bool salvaPendente();
+    void mostraAtual();
+    void selecionaNumero(int numero);
+    bool iniciaEdicao();
+    void defineModo(Modo m);
+    void atualizaControles();
+    void aposGravar(int numero);
+    void retornaDuplicada(const FichaTempo& instantaneo);
+    void preencheEntrada(const QString& pasta, const QString& obs, const QDate& data, int movimentacao, const QString& conta,
+                         const QString& setor, const QString& advogado, const QString& cliente);
+    void mudaObrigatoria(EstadoObrigatoria e);
+    void gravaAuditoria(const QString& operacao, const QString& par1, const QString& par2, const FichaTempo& f);
+    void atualizaSomas();
+    QString setorDoAdvogadoAtual(const QString& argumento) const;
+    UsuarioFicha usuario() const;
+    ContextoNovaFicha contextoNovaFicha() const;
+
+    PainelPesquisaFicha* m_pesquisa;
+    PainelDadosFicha* m_dados;
+    QTabWidget* pcPrincipal;
+    QWidget* tsPesquisa;
+    QWidget* tsDados;
+    QWidget* tsLista;
+    ui_common::Grid* m_grade;
+    ui_common::Grid* m_gradeLista;
+    ModeloFichas* m_modelo;
+    QLabel* lblSomas;
+    QPushButton* btnInserir;
+    QPushButton* btnGravar;
+    QPushButton* btnOK;
+    QPushButton* btnCancela;
+    QPushButton* btnApagar;
+    QWidget* pnlImpressao;
+
+    Modo m_modo = Modo::Navegando;
+    std::optional<FichaTempo> m_lida; // the current entry as stored
+    FichaTempo m_nova;                // the entry being inserted (defaults)
+    bool m_iniciada = false;
+    bool m_modoLista = false;
+    bool m_entradaUnica = false;
+    bool m_revisao = false;
+    bool m_proibeSair = false;
+    bool m_insercaoAutomatica = false;
+    bool m_tarefa = false;
+    EstadoObrigatoria m_estadoObrigatoria = EstadoObrigatoria::Nenhum;
+    bool m_obrigatoriaGravada = false;
+    QString m_pastaObrigatoria;
+    int m_movObrigatoria = 0;
+    FichaLembrada m_ultima;
+    QString m_unidadePesquisa;
+    int m_numeroAtual = 0;
+};
+
+} // namespace lavrix::timesheets
