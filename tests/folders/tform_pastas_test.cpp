@@ -7,6 +7,8 @@
 #include "folders/screen/tform_pastas.h"
 #include "folders/search/paginapesquisapastas.h"
 #include "pastatest.h"
+#include "core/serviceregistry.h"
+#include "ui_common/pickers/seletoresentrcad.h"
 #include "ui_common/screenregistry.h"
 
 #include <QCheckBox>
@@ -138,6 +140,53 @@ TEST_P(TFormPastasTest, OutraTelaAbreUmaPastaPelaPesquisa)
     EXPECT_EQ(t->pastas().value("Codigo_Comp").toString(), "F02");
     EXPECT_EQ(find<QLineEdit>(t, "edtPastaExata")->text(), "F02");
     ui_common::unregisterScreen("TForm_Pastas");
+}
+
+// The sector picker answering a fixed code, recording what it was asked.
+class SeletorSetor : public ui_common::Seletores {
+public:
+    QStringList pedidos;
+    QString escolhe(const ui_common::PedidoSeletor& p) override
+    {
+        pedidos << p.operacao + QLatin1Char('|') + p.argumento;
+        return QStringLiteral("02");
+    }
+};
+
+TEST_P(TFormPastasTest, SetorDeCustoPeloBotaoEDigitado)
+{
+    // Every operation the sector button asks is one the program's pickers know.
+    for (const char* op : {"IniciaSetUnidade", "IniciaSetMerrowUnidade", "IniciaSetAtivosUnidade"})
+        EXPECT_TRUE(ui_common::SeletoresEntrcad::conhece(QLatin1String(op))) << op;
+
+    parametro("HabilitaVinculoUnidadeSetor", true);
+    db().exec("INSERT INTO Rirod_Unidade (Codigo, Descricao) VALUES ('U1', 'Matriz')");
+    const QString puId = scalar("SELECT PU_ID FROM Rirod_Unidade WHERE Codigo = 'U1'").toString();
+    db().exec("UPDATE Rirod_Pastas SET Unidade = 'U1' WHERE Codigo_Comp = 'F01'");
+    auto seletor = std::make_shared<SeletorSetor>();
+    core::installService<ui_common::Seletores>(seletor);
+    TForm_Pastas* t = tela();
+    type(t, "edtPastaExata", "F01");
+    ASSERT_TRUE(click(t, "btnProcurar"));
+    // The button: the picker within the folder's unit (its PU_ID).
+    ASSERT_TRUE(click(t, "btnSetorPasta"));
+    EXPECT_EQ(seletor->pedidos, QStringList({"IniciaSetUnidade|" + puId}));
+    EXPECT_EQ(t->pastas().value("Setor").toString(), "02");
+    EXPECT_EQ(t->pastas().value("Setor_ext").toString(), "Antigo");
+    // Typed: a registered code is kept with its description ...
+    type(t, "edtSetorPasta", "01");
+    find<QLineEdit>(t, "edtSetorPasta")->editingFinished();
+    EXPECT_EQ(t->pastas().value("Setor").toString(), "01");
+    EXPECT_EQ(t->pastas().value("Setor_ext").toString(), "Trabalhista");
+    EXPECT_TRUE(prompts.records().isEmpty());
+    // ... an unknown one is refused with a word, not cleared in silence.
+    type(t, "edtSetorPasta", "99");
+    find<QLineEdit>(t, "edtSetorPasta")->editingFinished();
+    EXPECT_TRUE(t->pastas().value("Setor").toString().isEmpty());
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(prompts.records().first().text, "Setor não Cadastrado.");
+    t->pastas().cancel();
+    core::installService<ui_common::Seletores>(nullptr);
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TFormPastasTest);

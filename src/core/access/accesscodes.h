@@ -175,6 +175,15 @@ namespace lavrix::core::access {
     X(FichaTempoListagem, "P2D2R2")                                                              \
     X(FichaTempoRevisao, "P6D5R5")                                                               \
     X(FichaTempoTimerUlmoSP, "R5D5")                                                             \
+    X(FichaTempoInserir, "P3D4R4")                                                               \
+    X(FichaTempoAlterar, "P4D4R4")      /* edit start; "Não Cobrar" for status 0 */              \
+    X(FichaTempoTodas, "D5P5R5")        /* every lawyer's entries */                             \
+    X(FichaTempoApagar, "P6D6R6")                                                                \
+    X(FichaTempoApagarSarvek, "P7")                                                              \
+    X(FichaTempoHoraCobravel, "P5D3M3R3B5")/* the billable-time field */                         \
+    X(FichaTempoStatusP4, "P4")         /* status filter for P4 users */                         \
+    X(FichaTempoSetorQuillon, "P5")     /* the sector field (QUILLON) */                         \
+    X(FichaTempoConfidenciais, "P6")    /* entries of confidential folders */                    \
     X(PalmImport, "P3D3R3")                                                                      \
     /* Billing */                                                                                \
     X(Faturamento, "D3R3")              /* time-sheet and project invoices, receipts, Debite */  \
