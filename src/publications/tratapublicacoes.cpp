@@ -191,12 +191,13 @@ void marcaJaImportadas(db::Database& db, const OpcoesTratamento& o)
     }
 }
 
-// Step 12: rows of a lawsuit without a folder take a folder by its own numbers.
+// Step 12: rows of a lawsuit without a folder take a folder by its own numbers
+// (the digits of each, as the folder shows them punctuated).
 void pastasPorNumero(db::Database& db)
 {
     const QString chave = s("RetiraZeroEsquerda(RovOzuz.NumProcesso)");
     const QString pasta = QStringLiteral(
-        "FROM Rirod_Pastas f WHERE RetiraZeroEsquerda(f.NumPrc1) = %1 OR RetiraZeroEsquerda(SoNumeros(f.NumPrc2)) = %1 "
+        "FROM Rirod_Pastas f WHERE RetiraZeroEsquerda(SoNumeros(f.NumPrc1)) = %1 OR RetiraZeroEsquerda(SoNumeros(f.NumPrc2)) = %1 "
         "OR RetiraZeroEsquerda(SoNumeros(f.NumPrc3)) = %1 OR RetiraZeroEsquerda(SoNumeros(f.NumPrc4)) = %1")
                               .arg(chave);
     db.exec(QStringLiteral("UPDATE RovOzuz SET Codigo_Comp = (SELECT MIN(f.Codigo_Comp) %1), "

@@ -119,6 +119,19 @@ protected:
     }
 };
 
+// The program's agenda module read its lists at the day's start; a lawyer
+// registered since is offered by the next agenda screen.
+TEST_P(TFormAgendaTest, ALawyerRegisteredLaterIsOfferedByTheNextScreen)
+{
+    agenda::TDM_Agenda modulo;
+    modulo.ReabreConsultas();
+    db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Status) VALUES ('C', 'Carla', 'Ativo')");
+    auto* w = show(new TForm_Agenda);
+    w->inicia();
+    for (const char* lista : {"DBLookupComboBox1", "DBLookupComboBox7"})
+        EXPECT_TRUE(chaves(find<QComboBox>(w, lista)).contains("C")) << lista;
+}
+
 TEST_P(TFormAgendaTest, LoginCheckAsksOnlyWhenSomethingIsDue)
 {
     const QDateTime agora = QDateTime::currentDateTime();

@@ -8,6 +8,11 @@
 #include "jornada.h"
 
 #include "agenda/screens/tform_agenda.h"
+#include "folders/objects/abaobjetos.h"
+#include "publications/screens/tform_zudidavev.h"
+#include "registries/screens/tform_moeda.h"
+#include "registries/screens/tform_moedavalor.h"
+#include "ui_common/grids/grid.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "registries/screens/tform_advogado.h"
@@ -24,9 +29,14 @@
 #include "shell/security/users/tform_seg.h"
 
 #include <QAction>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QTreeView>
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -203,12 +213,20 @@ protected:
         ASSERT_NE(w, nullptr);
         ASSERT_NO_FATAL_FAILURE(aba(w, QStringLiteral("Processo")));
         prompts.clear();
-        type(w, QStringLiteral("edtNumPrc1"), QStringLiteral("0001234-03.2026.8.26.0100"));
+        // The search page has a criterion of the same name: the tab's own field.
+        QWidget* pagina = find<QTabWidget>(w, QStringLiteral("pgcPastas"))->currentWidget();
+        auto* numero = find<QLineEdit>(pagina, QStringLiteral("edtNumPrc1"));
+        ASSERT_NE(numero, nullptr);
+        ASSERT_TRUE(numero->isVisibleTo(w));
+        type(pagina, QStringLiteral("edtNumPrc1"), QStringLiteral("0001234-03.2026.8.26.0100"));
+        EXPECT_EQ(w->pastas().state(), db::DataSetState::Edit);
         ASSERT_TRUE(click(w, QStringLiteral("btnGravar")));
         EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
         EXPECT_FALSE(w->pastas().isEditing());
         EXPECT_EQ(valor(QStringLiteral("SELECT NumPrc1 FROM Rirod_Pastas WHERE Codigo_Comp = '%1'").arg(pasta)).toString(),
                   QStringLiteral("0001234-03.2026.8.26.0100"));
+        EXPECT_EQ(valor(QStringLiteral("SELECT NumPrc1_Sonumeros FROM Rirod_Pastas WHERE Codigo_Comp = '%1'").arg(pasta)).toString(),
+                  QStringLiteral("00012340320268260100"));
     }
 
     // A movement entered on the folder's "Movimentação" tab.
@@ -256,6 +274,16 @@ protected:
         auto* codigo = find<QComboBox>(agenda, QStringLiteral("DBLookupComboBox5"));
         codigo->setCurrentIndex(codigo->findData(QStringLiteral("PRZ")));
         type(agenda, QStringLiteral("DBEdit4"), QStringLiteral("20/01/2027 10:00:00"));
+        // The lawyer registered today is offered: the session's lawyer
+        // inserts the deadline, and it is for her.
+        auto* dono = find<QComboBox>(agenda, QStringLiteral("DBLookupComboBox1"));
+        EXPECT_EQ(dono->currentData().toString(), kCpfAdvogada);
+        EXPECT_EQ(dono->currentText(), QStringLiteral("Ana Lima"));
+        auto* para = find<QComboBox>(agenda, QStringLiteral("DBLookupComboBox7"));
+        const int linha = para->findData(kCpfAdvogada);
+        ASSERT_GE(linha, 0);
+        para->setCurrentIndex(linha);
+        emit para->activated(linha);
         ASSERT_TRUE(click(agenda, QStringLiteral("BTgrava")));
         EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(agenda->listagem()->state(), db::DataSetState::Browse);
@@ -275,6 +303,8 @@ protected:
         runCommand(QStringLiteral("N7PrazoseAgenda1"));
         auto* agenda = screen<agenda::TForm_Agenda>();
         ASSERT_NE(agenda, nullptr);
+        // Today's and the coming weeks' deadlines, up to the end of January.
+        find<QDateEdit>(agenda, QStringLiteral("mkeDtPrazoF"))->setDate(QDate(2027, 1, 31));
         prompts.clear();
         ASSERT_TRUE(click(agenda, QStringLiteral("btnProcurar")));
         EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
@@ -301,6 +331,166 @@ protected:
         EXPECT_EQ(w->pastas().value(QStringLiteral("Descricao")).toString(), QStringLiteral("Ação de cobrança"));
     }
 
+
+    // The deadline complied with from the agenda ("Cumprir Prazo"): it
+    // leaves the open deadlines and the database holds it complied with.
+    void compliesWithTheDeadline()
+    {
+        auto* agenda = screen<agenda::TForm_Agenda>();
+        ASSERT_NE(agenda, nullptr);
+        db::RecordSet* lista = agenda->listagem();
+        ASSERT_TRUE(lista->locate(QStringLiteral("Ident"), prazo));
+        prompts.clear();
+        ASSERT_TRUE(click(agenda, QStringLiteral("BitBtn1")));
+        EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(valor(QStringLiteral("SELECT Status FROM Rirod_agenda_table WHERE Ident = %1").arg(prazo)).toInt(), 1);
+        EXPECT_EQ(valor(QStringLiteral("SELECT user_update_ag FROM Rirod_agenda_table WHERE Ident = %1").arg(prazo)).toString(),
+                  QStringLiteral("ANA"));
+        EXPECT_FALSE(lista->locate(QStringLiteral("Ident"), prazo) && lista->value(QStringLiteral("Status")).toInt() == 0);
+    }
+
+    // The firm's correction index (Tipos de Moeda) and its first two monthly
+    // variations (Valor das Moedas): 1 % and 10 %.
+    void entersACurrencyIndex()
+    {
+        bool gravou = false;
+        modals.on(QStringLiteral("TForm_Moeda"), [&](QWidget* tela) {
+            auto* w = static_cast<registries::TForm_Moeda*>(tela);
+            EXPECT_TRUE(click(w, QStringLiteral("BTinsere")));
+            type(w, QStringLiteral("edtCodigo"), QStringLiteral("10"));
+            type(w, QStringLiteral("edtSimbolo"), QStringLiteral("IPCX"));
+            type(w, QStringLiteral("edtDescricao"), QStringLiteral("Índice de preços"));
+            w->cbTipo->setCurrentIndex(1);
+            emit w->cbTipo->activated(1);
+            gravou = click(w, QStringLiteral("BTgrava"));
+            w->reject();
+        });
+        prompts.clear();
+        runCommand(QStringLiteral("TiposdeMoeda1"));
+        EXPECT_TRUE(gravou);
+        EXPECT_EQ(modals.seen(QStringLiteral("TForm_Moeda")), 1);
+        EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(valor(QStringLiteral("SELECT Moeda_Indice FROM Rirod_Moeda WHERE Simbolo = 'IPCX'")).toInt(), 1);
+
+        int linhas = -1;
+        QString titulo;
+        modals.on(QStringLiteral("TForm_MoedaValor"), [&](QWidget* tela) {
+            auto* w = static_cast<registries::TForm_MoedaValor*>(tela);
+            w->DBLookupComboBox1->setCurrentIndex(w->DBLookupComboBox1->findText(QStringLiteral("IPCX")));
+            EXPECT_TRUE(click(w, QStringLiteral("BtLocaliza")));
+            titulo = w->windowTitle();
+            for (const auto& [data, variacao] : {std::pair{"31012026", "1"}, std::pair{"28022026", "10"}}) {
+                EXPECT_TRUE(click(w, QStringLiteral("BTinsere")));
+                type(w, QStringLiteral("edtData"), QString::fromLatin1(data));
+                type(w, QStringLiteral("edtValor"), QString::fromLatin1(variacao));
+                EXPECT_TRUE(click(w, QStringLiteral("BTgrava")));
+            }
+            linhas = w->Tvalor->recordCount();
+            w->reject();
+        });
+        runCommand(QStringLiteral("ValordasMoedas1"));
+        EXPECT_EQ(modals.seen(QStringLiteral("TForm_MoedaValor")), 1);
+        EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(titulo, QStringLiteral("Valores de  IPCX"));
+        EXPECT_EQ(linhas, 2);
+        // The base row the day before the first value, then the accumulation.
+        QStringList acumulado;
+        db::Query q = db().select(QStringLiteral("SELECT Data, Valor FROM Rirod_ValorMoeda WHERE CodigoM = 'IPCX' ORDER BY Data"));
+        while (q.next())
+            acumulado << q.value(QStringLiteral("Data")).toDateTime().date().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('|')
+                             + Currency::fromVariant(q.value(QStringLiteral("Valor"))).toBr(2);
+        EXPECT_EQ(acumulado, (QStringList{QStringLiteral("30/01/2026|1.000,00"), QStringLiteral("31/01/2026|1.010,00"),
+                                          QStringLiteral("28/02/2026|1.111,00")}));
+    }
+
+    // An object of the folder valued on 31/01/2026 and corrected by the
+    // index: the objects tab shows 1.100,00 (1000 × 1111 / 1010).
+    void seesTheObjectsCorrectedValue()
+    {
+        runCommand(QStringLiteral("N1ControledePastasProcessos1"));
+        auto* w = screen<folders::TForm_Pastas>();
+        ASSERT_NE(w, nullptr);
+        ASSERT_NO_FATAL_FAILURE(aba(w, QStringLiteral("Pesquisa")));
+        click(w, QStringLiteral("btnLimpar"));
+        type(w, QStringLiteral("edtCodCliente"), kCnpjCliente);
+        ASSERT_TRUE(click(w, QStringLiteral("btnProcurar")));
+        ASSERT_EQ(w->pastaAtual(), pasta);
+        ASSERT_NO_FATAL_FAILURE(aba(w, QStringLiteral("Objetos")));
+        QWidget* pagina = find<QTabWidget>(w, QStringLiteral("pgcPastas"))->currentWidget();
+        auto* objetos = w->findChild<folders::AbaObjetos*>();
+        ASSERT_NE(objetos, nullptr);
+        prompts.clear();
+        ASSERT_TRUE(click(pagina, QStringLiteral("BtnInserirObj")));
+        ASSERT_EQ(objetos->qryObjMov().state(), db::DataSetState::Insert);
+        const auto escolhe = [&](const QString& nome, const QString& texto) {
+            auto* lista = find<QComboBox>(pagina, nome);
+            const int linha = lista->findText(texto);
+            ASSERT_GE(linha, 0) << nome.toStdString();
+            lista->setCurrentIndex(linha);
+            emit lista->activated(linha);
+        };
+        ASSERT_NO_FATAL_FAILURE(escolhe(QStringLiteral("DBLookupComboBox20"), QStringLiteral("Horas extras")));
+        ASSERT_NO_FATAL_FAILURE(escolhe(QStringLiteral("cbxMoedaObj"), QStringLiteral("Índice de preços")));
+        find<QDateTimeEdit>(pagina, QStringLiteral("edtDtRefValor"))->setDateTime(QDateTime(QDate(2026, 1, 31), QTime(0, 0)));
+        type(pagina, QStringLiteral("edtValorObj"), QStringLiteral("1000"));
+        ASSERT_TRUE(click(pagina, QStringLiteral("BtnGravaObj")));
+        EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_FALSE(objetos->qryObjMov().isEditing());
+        EXPECT_EQ(valor(QStringLiteral("SELECT moeda_correcao FROM Rirod_ObjetosMov WHERE Codigo_Comp = '%1'").arg(pasta))
+                      .toString()
+                      .trimmed(),
+                  QStringLiteral("IPCX"));
+        auto* grade = find<ui_common::Grid>(pagina, QStringLiteral("Cx_Grid_ObjetosDBTableView"));
+        const int coluna = grade->columnByField(QStringLiteral("ValorObjCorrigido"));
+        ASSERT_GE(coluna, 0);
+        ASSERT_EQ(grade->view()->model()->rowCount(), 1);
+        EXPECT_EQ(grade->view()->model()->index(0, coluna).data().toString(), QStringLiteral("1.100,00"));
+        ASSERT_TRUE(click(pagina, QStringLiteral("SpeedButton68")));
+        EXPECT_EQ(find<QLineEdit>(pagina, QStringLiteral("edtValorCorrigidoObj"))->text(), QStringLiteral("1.100,00"));
+    }
+
+    // A publication file of the day, imported and treated against the folder
+    // its lawsuit number names: the movement goes into the folder.
+    void treatsAPublication()
+    {
+        QList<QByteArray> campos(10);
+        campos[0] = "03";
+        campos[2] = "0001234-03.2026.8.26.0100";
+        campos[4] = "20261217";
+        campos[9] = "Intime-se a ré para contestar.";
+        const QString arquivo = dir.filePath(QStringLiteral("publicacoes.txt"));
+        {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(campos.join(";;;") + "\r\n");
+        }
+        // The progress windows of the import close themselves.
+        modals.on(QStringLiteral("TFrm_NFSe_Mensagem"), [](QWidget*) {}, true);
+        runCommand(QStringLiteral("Importar2"));
+        auto* w = screen<publications::TForm_Zudidavev>();
+        ASSERT_NE(w, nullptr);
+        prompts.clear();
+        prompts.answerFile(arquivo);
+        ASSERT_TRUE(click(w, QStringLiteral("SB_Arquivo")));
+        ASSERT_TRUE(click(w, QStringLiteral("BtnBusca")));
+        EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Rirod_Publicacoes")).toInt(), 1);
+        ASSERT_EQ(w->trabalho()->recordCount(), 1);
+        EXPECT_EQ(w->trabalho()->valueAt(0, QStringLiteral("Codigo_Comp")).toString(), pasta);
+        EXPECT_EQ(w->trabalho()->valueAt(0, QStringLiteral("Legenda")).toString(), QStringLiteral("Pasta cadastrada"));
+        QTreeView* v = w->gridTrabalho()->view();
+        v->setCurrentIndex(v->model()->index(0, 0));
+        v->selectionModel()->select(v->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        prompts.clear();
+        prompts.answer(ui::Answer::Yes);
+        ASSERT_TRUE(click(w, QStringLiteral("BtnInserieMovm")));
+        EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Deseja importar todas movimentações processuais selecionadas?")});
+        EXPECT_EQ(w->trabalho()->valueAt(0, QStringLiteral("Legenda")).toString(), QStringLiteral("Importado"));
+        db::Query q = db().select(QStringLiteral("SELECT Descricao FROM Rirod_ProcMov WHERE Codigo_Comp = :p AND CodMov = '999'"),
+                                  {{QStringLiteral("p"), pasta}});
+        ASSERT_TRUE(q.next());
+        EXPECT_TRUE(q.text(QStringLiteral("Descricao")).contains(QStringLiteral("Intime-se a ré para contestar.")));
+    }
+
     QString pasta;
     int prazo = 0;
 };
@@ -310,6 +500,8 @@ TEST_P(FirstDay, AFirmsFirstDay)
     // The firm's movement codes (the catalogue a firm gets with the program).
     db().exec(QStringLiteral("INSERT INTO Rirod_CodMov (Codigo, Descricao, Status) VALUES ('PET', 'Petição', 'Ativo'), "
                              "('PRZ', 'Prazo para réplica', 'Ativo')"));
+    // The firm's catalogue of claim objects.
+    db().exec(QStringLiteral("INSERT INTO Rirod_Objetos (Codigo, Descricao, Status) VALUES ('HE', 'Horas extras', 1)"));
     ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
     ASSERT_NO_FATAL_FAILURE(registersTheLawyer());
     ASSERT_NO_FATAL_FAILURE(registersTheCostSector());
@@ -324,6 +516,14 @@ TEST_P(FirstDay, AFirmsFirstDay)
     ASSERT_NO_FATAL_FAILURE(findsTheFolder());
     closeScreens();
     ASSERT_NO_FATAL_FAILURE(findsTheDeadlineInTheAgenda());
+    ASSERT_NO_FATAL_FAILURE(compliesWithTheDeadline());
+    closeScreens();
+    ASSERT_NO_FATAL_FAILURE(entersACurrencyIndex());
+    ASSERT_NO_FATAL_FAILURE(seesTheObjectsCorrectedValue());
+    closeScreens();
+    ASSERT_NO_FATAL_FAILURE(treatsAPublication());
+    closeScreens();
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(QStringLiteral(", ")).toStdString();
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(FirstDay);

@@ -172,6 +172,16 @@ TEST_P(TratamentoTest, LeadingZeroOptionMatchesAnInstanceWithoutZeros)
     EXPECT_EQ(trabalho("NumProcesso").toString(), "12342023");
 }
 
+// A folder whose lawsuit number was typed punctuated, as the folder screen
+// keeps it, takes the publication of that lawsuit.
+TEST_P(TratamentoTest, FolderNumberTypedWithPunctuationTakesThePublication)
+{
+    db().exec("UPDATE Rirod_Pastas SET NumPrc1 = '0001234-03.2026.8.26.0100' WHERE Codigo_Comp = 'P2'");
+    const qint64 id = publicacao("0001234-03.2026.8.26.0100");
+    trata(QString::number(id));
+    EXPECT_EQ(trabalho("Codigo_Comp").toString(), "P2");
+}
+
 TEST_P(TratamentoTest, MovementWithTheSameContentKeyMarksThePublicationImported)
 {
     instancia("P1", kNumero);

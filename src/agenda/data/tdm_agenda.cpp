@@ -49,15 +49,6 @@ QList<db::RecordSet*> TDM_Agenda::listas() const
     return {Tgrupos, TAdvogado_Copia, qryCodMovCompleto, TSubStatusPrazo, TSubStatus, TAdvogado, qryTribunal, qryvaras};
 }
 
-void TDM_Agenda::AbreListas()
-{
-    for (db::RecordSet* rs : listas()) {
-        if (rs->isActive()) continue;
-        rs->setDatabase(core::database());
-        rs->open();
-    }
-}
-
 void TDM_Agenda::ReabreConsultas()
 {
     for (db::RecordSet* rs : listas()) {

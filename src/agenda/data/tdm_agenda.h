@@ -32,8 +32,6 @@ public:
 
     // The lists in the module's order.
     QList<db::RecordSet*> listas() const;
-    // Opens the lists that are closed.
-    void AbreListas();
     // Closes and opens again every list, in the module's order.
     void ReabreConsultas();
 };

@@ -2474,7 +2474,9 @@ void TForm_Agenda::carregaListas()
         proprio = std::make_unique<TDM_Agenda>();
         dm = proprio.get();
     }
-    dm->AbreListas();
+    // Read again at every opening: a lawyer or code registered since the
+    // lists were first read (the day's first lawyer) is offered at once.
+    dm->ReabreConsultas();
     // With ListaSomenteAdvAtivos the open lists offer only active lawyers
     // ("Prazo Para" also only those shown in the agenda).
     const bool somenteAtivos = parametro("ListaSomenteAdvAtivos");
