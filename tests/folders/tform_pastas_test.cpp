@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 namespace lavrix::test {
@@ -168,6 +169,10 @@ TEST_P(TFormPastasTest, SetorDeCustoPeloBotaoEDigitado)
     TForm_Pastas* t = tela();
     type(t, "edtPastaExata", "F01");
     ASSERT_TRUE(click(t, "btnProcurar"));
+    // The tab that holds the sector field.
+    auto* abas = find<QTabWidget>(t, "pgcPastas");
+    for (int i = 0; i < abas->count(); ++i)
+        if (abas->widget(i)->isAncestorOf(find<QWidget>(t, "btnSetorPasta"))) abas->setCurrentIndex(i);
     // The button: the picker within the folder's unit (its PU_ID).
     ASSERT_TRUE(click(t, "btnSetorPasta"));
     EXPECT_EQ(seletor->pedidos, QStringList({"IniciaSetUnidade|" + puId}));

@@ -58,6 +58,9 @@ TEST_P(AssembledProgram, MaintenanceLoginReachesEveryScreenOfTheMenu)
     for (const shell::MenuCommand& c : shell::menuCommands()) {
         const QString tela = QString::fromLatin1(c.screen);
         if (tela.isEmpty() || !ui_common::screenFactory(tela)) continue;
+        // The review mode hands over to the review screen, which comes with the review of time sheets.
+        if (QByteArray(c.objectName) == "N3RevisoFichasTempo1" && !ui_common::screenFactory(QStringLiteral("TForm_FichaRevisao")))
+            continue;
         SCOPED_TRACE(c.objectName);
         QStringList textos;
         {

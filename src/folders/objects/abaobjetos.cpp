@@ -694,20 +694,10 @@ void AbaObjetos::rgValorPercentClick(int valorPercent)
 void AbaObjetos::SpeedButton68Click()
 {
     if (!m_obj.isActive() || (m_obj.isEmpty() && !m_obj.isEditing())) return;
-    // The value the objects grid shows (the object value library): a
-    // percentage object's from its links, a value object's from the values
-    // on the panel.
-    db::Database db = m_obj.database();
-    FonteIndicesBanco indices(db);
-    const QDate hoje = QDate::currentDate();
-    std::optional<Currency> corrigido;
-    if (m_obj.value(s("ValorPercent")).toInt() != 0)
-        corrigido = ValorCorrigidoObjPercent(db, m_obj.value(s("Id_ObjetoMov")).toInt(), hoje, indices);
-    else
-        corrigido = CorrigeValorObjeto(indices, texto(m_obj.value(s("moeda_correcao"))).trimmed(),
-                                       m_obj.value(s("Dt_RefValor")).toDate(), Currency::fromVariant(m_obj.value(s("ValorObj"))),
-                                       hoje, LeAjustesCalculoObjeto(db).correcaoAutomatica);
-    edtValorCorrigidoObj->setText(corrigido ? corrigido->toBr(2) : QString());
+    // The value the objects grid shows: the same calculated column (the object
+    // value library), so the button and the grid always agree.
+    const QVariant corrigido = m_obj.value(s("ValorObjCorrigido"));
+    edtValorCorrigidoObj->setText(corrigido.isNull() ? QString() : Currency::fromVariant(corrigido).toBr(2));
 }
 
 void AbaObjetos::AbreDetalheValor(const QString& campo)

@@ -5,6 +5,7 @@
 #include "ui_common/janelafilha.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QPointer>
 #include <QDialog>
@@ -76,7 +77,13 @@ void ChildWindows::registra(const QString& key, QWidget* w)
 
 QWidget* ChildWindows::filha(const QString& key) const { return m_single.value(key).data(); }
 
-int ChildWindows::quantidade() const { return int(m_area->subWindowList().size()); }
+// A frame whose screen is gone is on its way out (closed on the next pass of
+// the event loop): it no longer counts as a child.
+int ChildWindows::quantidade() const
+{
+    const QList<QMdiSubWindow*> frames = m_area->subWindowList();
+    return int(std::count_if(frames.cbegin(), frames.cend(), [](const QMdiSubWindow* f) { return f->widget() != nullptr; }));
+}
 
 void ChildWindows::fechaTodas() { m_area->closeAllSubWindows(); }
 
