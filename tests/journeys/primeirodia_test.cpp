@@ -27,6 +27,7 @@
 #include "shell/main/tmain_form.h"
 #include "shell/menu/mainmenu.h"
 #include "shell/security/users/tform_seg.h"
+#include "timesheets/screens/tform_ficha.h"
 
 #include <QAction>
 #include <QFile>
@@ -39,6 +40,8 @@
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
@@ -493,6 +496,41 @@ protected:
     }
 
     QString pasta;
+    // ANA records an hour and a half for the client on her time sheet, from
+    // the menu, and closes the screen: its frame goes and the item works again.
+    void entersATimeSheet()
+    {
+        runCommand(QStringLiteral("FichasTempo1"));
+        auto* w = screen<timesheets::TForm_ficha>();
+        ASSERT_NE(w, nullptr);
+        auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        const QSize area = window->mdiArea->viewport()->size();
+        EXPECT_GE(frame->width(), qMin(800, area.width()));
+        EXPECT_GE(frame->height(), qMin(500, area.height()));
+        prompts.clear();
+        ASSERT_TRUE(click(w, QStringLiteral("btnInserir")));
+        type(w, QStringLiteral("edtData"), QDate::currentDate().toString(QStringLiteral("ddMMyyyy")));
+        type(w, QStringLiteral("DBEdit1"), kCnpjCliente);
+        type(w, QStringLiteral("edtHoras"), QStringLiteral("0130"));
+        ASSERT_TRUE(click(w, QStringLiteral("btnGravar")));
+        EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+        db::Query q = db().select(QStringLiteral("SELECT Cliente, Advogado, TempoSimplificado FROM Rirod_FichaT"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.text(QStringLiteral("Cliente")).trimmed(), kCnpjCliente);
+        EXPECT_EQ(q.text(QStringLiteral("Advogado")).trimmed(), kCpfAdvogada);
+        EXPECT_EQ(q.text(QStringLiteral("TempoSimplificado")), QStringLiteral("01:30"));
+        EXPECT_FALSE(q.next());
+        frame->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(screen<timesheets::TForm_ficha>(), nullptr);
+        EXPECT_TRUE(window->mdiArea->subWindowList().isEmpty());
+        QAction* item = program.menu->action(QStringLiteral("FichasTempo1"));
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->isEnabled());
+    }
+
     int prazo = 0;
     // The whole day, with the steps that still fail on main: the objects
     // tab's "=" button leaves the corrected value empty, and the publication's
@@ -533,6 +571,7 @@ void FirstDay::walksTheDay()
     ASSERT_NO_FATAL_FAILURE(findsTheDeadlineInTheAgenda());
     ASSERT_NO_FATAL_FAILURE(compliesWithTheDeadline());
     closeScreens();
+    ASSERT_NO_FATAL_FAILURE(entersATimeSheet());
     ASSERT_NO_FATAL_FAILURE(entersACurrencyIndex());
     ASSERT_NO_FATAL_FAILURE(seesTheObjectsCorrectedValue());
     closeScreens();

@@ -52,6 +52,8 @@ TForm_ficha::TForm_ficha(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("Form_ficha"));
     setWindowTitle(QStringLiteral("Ficha Tempo/Tarefas"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // The designed size; the main window's work area bounds it.
+    resize(1000, 640);
     auto* raiz = new QVBoxLayout(this);
     auto* divisor = new QSplitter(Qt::Vertical, this);
     pcPrincipal = new QTabWidget(divisor);
