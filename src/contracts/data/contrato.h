@@ -148,13 +148,16 @@ QStringList moedas(db::Database& db);
 struct ItemLista {
     QVariant codigo;
     QString descricao;
+    bool ativo = true;  // offered by the lists that show active entries only
 };
-// Business units, economic groups, financial groups and ventures, by caption
-// (an absent table gives an empty list).
+// Business units, economic groups (inactive ones marked), financial groups
+// and ventures, by caption (an absent table gives an empty list).
 QList<ItemLista> unidades(db::Database& db);
 QList<ItemLista> gruposEconomicos(db::Database& db);
 QList<ItemLista> gruposFinanceiros(db::Database& db);
 QList<ItemLista> empreendimentos(db::Database& db);
+// Every lawyer by name, those whose Status is not "Ativo" marked inactive.
+QList<ItemLista> advogados(db::Database& db);
 
 } // namespace dados
 } // namespace lavrix::contracts
