@@ -269,3 +269,11 @@ TEST(ConfiguracaoTelaContratos, SectorPicker)
     EXPECT_EQ(operacaoSetorContrato(false, true, true), "IniciaSetMerrow");
     EXPECT_EQ(operacaoSetorContrato(false, false, true), "IniciaSet");
 }
+
+TEST(ConfiguracaoTelaContratos, ExpenseCaptions)
+{
+    using namespace lavrix::contracts;
+    EXPECT_EQ(legendasRegimeDespesa().size(), 4);
+    EXPECT_EQ(legendasRegimeDespesa().last(), QString::fromUtf8("Não cobrar, exceto a lista"));
+    EXPECT_EQ(acoesDespesaAutorizada().last(), "Nao Cobrar");
+}

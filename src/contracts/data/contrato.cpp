@@ -74,6 +74,14 @@ QStringList legendasStatus()
     return {s("Aguard. Assinatura"), s("Em Vigencia"), s("Renovado"), s("Encerrado"), s("Rescindido")};
 }
 
+QStringList legendasRegimeDespesa()
+{
+    return {s("Despesas Livres"), s("Todas Livres respeitando a lista"), s("Todas bloqueadas menos a lista"),
+            s("Não cobrar, exceto a lista")};
+}
+
+QStringList acoesDespesaAutorizada() { return {s("Permitida"), s("Bloqueada"), s("Nao Cobrar")}; }
+
 QString statusExt(int status)
 {
     const QStringList l = legendasStatus();

@@ -116,6 +116,10 @@ QString statusExt(int status);                // "" for an unknown code
 QString franquiaFtExt(int limiteFt);          // "" for 9, 10, 11 and unknown codes
 QString dadoFichaExt(int fichat);             // " " for an unknown code
 QStringList legendasStatus();                 // the five captions, in code order
+// The expense regimes (Despesas 0 to 3, the last offered by this screen) and
+// the actions of an authorised expense, for the expenses tab.
+QStringList legendasRegimeDespesa();
+QStringList acoesDespesaAutorizada();
 
 namespace dados {
 

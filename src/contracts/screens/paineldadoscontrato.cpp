@@ -6,6 +6,7 @@
 #include "platform/ui/handlerguard.h"
 #include "ui_common/listarestrita.h"
 #include "ui_common/seletores.h"
+#include "ui_common/telas.h"
 
 #include <QCheckBox>
 #include <algorithm>
@@ -96,6 +97,7 @@ PainelDadosContrato::PainelDadosContrato(QWidget* parent) : QWidget(parent)
     spReajPrazo = numeroDados("spReajPrazo");
     cbReajTipo = listaFixaDados("cbReajTipo", {s("Sem Reajuste"), s("Dias"), s("Meses"), s("Anos")});
     edtReajIndice = textoDados("edtReajIndice", 5);
+    edtReajIndice->setMinimumWidth(edtReajIndice->fontMetrics().horizontalAdvance(QStringLiteral("WWWWW")) + 12);
     cbMoeda = nomeado(new QComboBox, "cbMoeda");
     cbResponsavel = listaAdvogadosDados("cbResponsavel");
     cbComCopia = listaAdvogadosDados("cbComCopia");
@@ -237,6 +239,7 @@ PainelDadosContrato::PainelDadosContrato(QWidget* parent) : QWidget(parent)
         liga(d->tipo);
         liga(d->dia);
     }
+    connect(cbTarefaLivre, &QCheckBox::toggled, this, &PainelDadosContrato::tarefaLivreMudou);
     ui::conecta(edtCliente, &QLineEdit::editingFinished, this, [this] {
         if (m_editando && edtCliente->isModified()) {
             edtCliente->setModified(false);
@@ -301,6 +304,7 @@ void PainelDadosContrato::carregaListas(db::Database& db)
     cbTipo->clear();
     cbTipo->addItem(QString());
     cbTipo->addItems(dados::tiposContrato(db));
+    ui_common::AjustaLarguraLookup(cbTipo);
     cbMoeda->clear();
     cbMoeda->addItem(QString());
     cbMoeda->addItems(dados::moedas(db));

@@ -54,6 +54,9 @@ signals:
     void edicaoPedida();
     // The client code was left after a change.
     void clienteAlterado(const QString& codigo);
+    // "Valoração de tarefas livres" switched: the authorised-task list hides
+    // while it is on.
+    void tarefaLivreMudou(bool livre);
 
 private:
     struct DataFat {

@@ -125,10 +125,10 @@ void TForm_Contratos::criaControles()
         int largura;
     } colunas[] = {{"Numero", "Número", ui_common::ValueType::Text, 110},
                    {"Dt_Fim", "Finaliza", ui_common::ValueType::DateTime, 80},
-                   {"Tipo_Cli", "Contrato com", ui_common::ValueType::Text, 80},
+                   {"Tipo_Cli", "Contrato com", ui_common::ValueType::Text, 100},
                    {"Cliente_ext", "Cliente/Fornecedor", ui_common::ValueType::Text, 240},
                    {"Tipo", "Tipo", ui_common::ValueType::Text, 120},
-                   {"Status_ext", "Status", ui_common::ValueType::Text, 110},
+                   {"Status_ext", "Status", ui_common::ValueType::Text, 130},
                    {"Master", "Master", ui_common::ValueType::Boolean, 50}};
     for (const auto& c : colunas)
         ui_common::AdicionaColunaTreeList(m_arvore, s(c.campo), c.tipo, s(c.titulo), c.largura, s("E"), 0);
