@@ -338,6 +338,36 @@ TEST_P(TFormContratosTest, HiddenRequesterFilterAndField)
     EXPECT_EQ(scalar("SELECT Solicitante FROM Rirod_Contratos WHERE Numero = 'K-2'").toString(), "Maria Souza");
 }
 
+TEST_P(TFormContratosTest, InstallationAndSessionShapeTheControls)
+{
+    // A session bound to its unit chooses no other.
+    auto* w = abre("Inicia");
+    ASSERT_TRUE(w);
+    for (const char* nome : {"dbUnidade", "SpeedButtonUnidade", "DblUnidade", "SpeedButton21"})
+        EXPECT_FALSE(find<QWidget>(w, nome)->isEnabled()) << nome;
+    EXPECT_TRUE(find<QWidget>(w, "SB_Fornecedor")->isVisibleTo(w));
+    EXPECT_TRUE(find<QWidget>(w, "chkNaoAgrupaSetor")->isHidden());
+    w->close();
+
+    core::datamGer().setInstalacao("Corlan");
+    w = abre("Inicia");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(find<QLabel>(w, "lblPesqCliente")->text(), "Outra Parte (CPF/CNPJ)");
+    EXPECT_FALSE(find<QWidget>(w, "SB_Fornecedor")->isVisibleTo(w));
+    w->close();
+
+    core::datamGer().setInstalacao("QuillonSP");
+    w = abre("Inicia");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(find<QLabel>(w, "lblEmpreendimento")->text(), QString::fromUtf8("Classificação"));
+    w->close();
+
+    core::datamGer().setInstalacao("Kesh");
+    w = abre("Inicia");
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(find<QWidget>(w, "chkNaoAgrupaSetor")->isHidden());
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(TFormContratosTest);
 
 } // namespace

@@ -511,3 +511,13 @@ QList<ui_common::ControleObrigatorio> PainelDadosContrato::controlesObrigatorios
 }
 
 } // namespace lavrix::contracts
+
+namespace lavrix::contracts {
+
+void PainelDadosContrato::setUnidadeHabilitada(bool on)
+{
+    cbUnidade->setEnabled(on);
+    findChild<QToolButton*>(s("SpeedButtonUnidade"))->setEnabled(on);
+}
+
+} // namespace lavrix::contracts

@@ -42,6 +42,8 @@ public:
     // Puts the cursor on the editor of a column (Numero, Cliente, Moeda, ...).
     void focaCampo(const QString& coluna);
     void renomeiaParte(bool outraParte);
+    // The contract's unit is chosen only by a session that sees every unit.
+    void setUnidadeHabilitada(bool on);
     // "Desconsiderar agrupamento por setor" is offered by some installations.
     void mostraDesconsideraAgrupamento(bool on);
     // The cost sector's picker (the operation by the settings and the state).

@@ -222,7 +222,11 @@ void PainelPesquisaContratos::setUnidade(const QString& unidade)
     if (i >= 0) cbUnidade->setCurrentIndex(i);
 }
 
-void PainelPesquisaContratos::setUnidadeHabilitada(bool on) { cbUnidade->setEnabled(on); }
+void PainelPesquisaContratos::setUnidadeHabilitada(bool on)
+{
+    cbUnidade->setEnabled(on);
+    findChild<QToolButton*>(s("SpeedButton21"))->setEnabled(on);
+}
 
 void PainelPesquisaContratos::mostraObservacao(bool on)
 {
@@ -232,7 +236,10 @@ void PainelPesquisaContratos::mostraObservacao(bool on)
 
 void PainelPesquisaContratos::renomeiaParte(bool outraParte)
 {
-    if (outraParte) findChild<QLabel*>(s("lblPesqCliente"))->setText(s("Outra Parte (CPF/CNPJ)"));
+    if (!outraParte) return;
+    findChild<QLabel*>(s("lblPesqCliente"))->setText(s("Outra Parte (CPF/CNPJ)"));
+    findChild<QToolButton*>(s("SB_Cliente"))->setText(s("Outra Parte"));
+    findChild<QToolButton*>(s("SB_Fornecedor"))->hide();
 }
 
 } // namespace lavrix::contracts

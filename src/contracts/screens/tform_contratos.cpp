@@ -245,11 +245,14 @@ void TForm_Contratos::aplicaInstalacao()
     const bool outraParte = m_config.outraParte;
     m_pesquisa->renomeiaParte(outraParte);
     m_dados->renomeiaParte(outraParte);
-    if (outraParte) m_arvore->updateColumn(m_arvore->columnByField(s("Cliente_ext")), [](ui_common::GridColumn& c) {
-        c.caption = s("Outra Parte");
-    });
+    if (outraParte) {
+        m_arvore->updateColumn(m_arvore->columnByField(s("Cliente_ext")),
+                               [](ui_common::GridColumn& c) { c.caption = s("Outra Parte"); });
+        m_arvore->updateColumn(m_arvore->columnByField(s("Tipo_Cli")), [](ui_common::GridColumn& c) { c.visible = false; });
+    }
     const core::Session& sessao = core::session();
     m_pesquisa->setUnidadeHabilitada(sessao.allUnits);
+    m_dados->setUnidadeHabilitada(sessao.allUnits);
     try {
         m_pesquisa->carregaListas(core::database());
         m_dados->carregaListas(core::database());
