@@ -485,9 +485,6 @@ void PainelDadosContrato::renomeiaParte(bool outraParte)
     cbTipoCli->hide();
 }
 
-} // namespace lavrix::contracts
-
-namespace lavrix::contracts {
 
 void PainelDadosContrato::mostraDesconsideraAgrupamento(bool on) { chkNaoAgrupaSetor->setVisible(on); }
 
@@ -505,14 +502,13 @@ QList<ui_common::ControleObrigatorio> PainelDadosContrato::controlesObrigatorios
                 if (auto* rotulo = qobject_cast<QLabel*>(r)) legenda = rotulo->text();
         }
         if (auto* ch = qobject_cast<QCheckBox*>(w)) legenda = ch->text();
+        // Without a caption of its own: the title of its box.
+        for (QWidget* p = w->parentWidget(); legenda == w->objectName() && p && p != this; p = p->parentWidget())
+            if (auto* caixa = qobject_cast<QGroupBox*>(p)) legenda = caixa->title();
         l << ui_common::ControleObrigatorio{w, legenda};
     }
     return l;
 }
-
-} // namespace lavrix::contracts
-
-namespace lavrix::contracts {
 
 void PainelDadosContrato::setUnidadeHabilitada(bool on)
 {

@@ -242,10 +242,6 @@ void PainelPesquisaContratos::renomeiaParte(bool outraParte)
     findChild<QToolButton*>(s("SB_Fornecedor"))->hide();
 }
 
-} // namespace lavrix::contracts
-
-namespace lavrix::contracts {
-
 void PainelPesquisaContratos::renomeiaEmpreendimento(bool classificacao)
 {
     if (classificacao) findChild<QLabel*>(s("lblEmpreendimento"))->setText(s("Classificação"));
