@@ -1,4 +1,5 @@
 #include "contracts/data/exclusaocontrato.h"
+#include "platform/text/texthelpers.h"
 
 #include "contracts/data/contrato.h"
 #include "core/audit/audit.h"
@@ -10,9 +11,9 @@
 
 namespace lavrix::contracts {
 
-namespace {
+using ::lavrix::text::s;
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+namespace {
 
 std::map<QString, ParticipanteExclusao>& registro()
 {

@@ -1,12 +1,14 @@
 #include "contracts/data/pesquisacontratos.h"
+#include "platform/text/texthelpers.h"
 
 #include "platform/db/sqlcondition.h"
 
 namespace lavrix::contracts {
 
+using ::lavrix::text::s;
+
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
 using db::SqlCondition;
 
 QString colunasLista(const QString& contratoM)

@@ -1,12 +1,13 @@
 #include "contracts/reports/resumocontratos.h"
+#include "platform/text/texthelpers.h"
 
 #include <map>
 
 namespace lavrix::contracts {
 
-namespace {
+using ::lavrix::text::s;
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+namespace {
 
 std::map<QString, SecaoFaturamento>& secoes()
 {

@@ -1,4 +1,5 @@
 #include "contracts/rules/gravacaocontrato.h"
+#include "platform/text/texthelpers.h"
 
 #include "core/audit/audit.h"
 #include "core/routines/datas.h"
@@ -7,9 +8,9 @@
 
 namespace lavrix::contracts {
 
-namespace {
+using ::lavrix::text::s;
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+namespace {
 
 RolagemPorMeses& rolagem()
 {
