@@ -17,10 +17,12 @@
 #include "core/services/regrasperfil.h"
 #include "platform/db/query.h"
 #include "ui_common/grids/grid.h"
+#include "ui_common/seletores.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -73,6 +75,8 @@ TEST_P(CamposTelaFichaTest, HourSumsInFooterAndGroupsAndTheSimplifiedGrid)
     EXPECT_FALSE(g->footerVisible());
     EXPECT_TRUE(find<QLabel>(w, "lblRegistros")->isVisibleTo(w));
     EXPECT_EQ(find<QLabel>(w, "lblRegistros")->text(), "2 registro(s)");
+    EXPECT_FALSE(g->view()->header()->sectionsClickable());
+    EXPECT_TRUE(g->gridModel()->grouping().isEmpty());
 }
 
 TEST_P(CamposTelaFichaTest, ChangedDatePassesThePastDateRules)
@@ -229,6 +233,18 @@ TEST_P(CamposTelaFichaTest, ConvertedValuesNeedTheParameterAndACurrency)
     EXPECT_EQ(w->modelo()->valor(0, QStringLiteral("ValorM")).value<Currency>(), Currency::fromRaw(30 * Currency::Scale));
 }
 
+// A picker that answers "C2" for a client and "CT1" for anything else,
+// and keeps what it was asked.
+class SeletorFixo : public ui_common::Seletores {
+public:
+    QString escolhe(const ui_common::PedidoSeletor& p) override
+    {
+        pedidos << p.operacao + QLatin1Char(' ') + (p.argumento.isEmpty() ? p.atual : p.argumento);
+        return p.operacao == QLatin1String("Iniciacli") ? QStringLiteral("C2") : QStringLiteral("CT1");
+    }
+    QStringList pedidos;
+};
+
 TEST_P(CamposTelaFichaTest, ListModeEntersAndChangesEntriesInItsRows)
 {
     TForm_ficha* w = abre(QStringLiteral("inicia(1, 0)"));
@@ -263,6 +279,49 @@ TEST_P(CamposTelaFichaTest, ListModeEntersAndChangesEntriesInItsRows)
     ASSERT_TRUE(click(w, "btnGravar"));
     EXPECT_EQ(scalar("SELECT Obs FROM Rirod_FichaT").toString(), "Audiência de conciliação");
     EXPECT_EQ(w->modo(), TForm_ficha::Modo::Navegando);
+
+    // A code column's picker puts the row into edit and writes the code
+    // chosen; cancelling shows the stored row again.
+    auto seletor = std::make_shared<SeletorFixo>();
+    core::installService<ui_common::Seletores>(seletor);
+    w->lista()->escolhe(PainelListaFicha::Conta);
+    w->lista()->escolhe(PainelListaFicha::Cliente);
+    core::installService<ui_common::Seletores>(nullptr);
+    EXPECT_EQ(seletor->pedidos, QStringList({"IniciaCon C1", "Iniciacli C1"}));
+    EXPECT_EQ(w->modo(), TForm_ficha::Modo::Editando);
+    EXPECT_EQ(tabela->item(0, PainelListaFicha::Cliente)->text(), "C2");
+    EXPECT_EQ(tabela->item(0, PainelListaFicha::NomeCliente)->text(), "Cliente Dois");
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "btnCancela"));
+    EXPECT_EQ(tabela->item(0, PainelListaFicha::Cliente)->text(), "C1");
+    EXPECT_EQ(scalar("SELECT Cliente FROM Rirod_FichaT").toString(), "C1");
+}
+
+TEST_P(CamposTelaFichaTest, ListModeSavesARowWhenLeavingItAndStaysWhenRefused)
+{
+    const int existente = gravada(test::fichaTeste("ANA", "C1", QDate::currentDate()));
+    TForm_ficha* w = abre(QStringLiteral("inicia(1, 0)"));
+    auto* tabela = find<QTableWidget>(w, "grdLista");
+    ASSERT_EQ(tabela->rowCount(), 1);
+    ASSERT_TRUE(click(w, "btnInserir"));
+    ASSERT_EQ(tabela->currentRow(), 1);
+    tabela->item(1, PainelListaFicha::Cliente)->setText("C2");
+    RegistraPassoAntesGravar(1, QStringLiteral("teste-recusa"),
+                             [](db::Database&, PedidoGravacao&, const UsuarioFicha&) -> std::optional<QString> {
+                                 return QStringLiteral("Recusada pelo teste");
+                             });
+    tabela->setCurrentCell(0, PainelListaFicha::Descricao);
+    RemovePassoFicha(QStringLiteral("teste-recusa"));
+    EXPECT_EQ(prompts.texts(), QStringList({"Recusada pelo teste"}));
+    EXPECT_EQ(tabela->currentRow(), 1);
+    EXPECT_EQ(w->modo(), TForm_ficha::Modo::Inserindo);
+    EXPECT_EQ(linhas(), 1);
+    // Leaving the new row again saves it and lands on the row chosen.
+    tabela->setCurrentCell(0, PainelListaFicha::Descricao);
+    EXPECT_EQ(linhas(), 2);
+    EXPECT_EQ(scalar("SELECT Cliente FROM Rirod_FichaT WHERE Numero <> :n", {{"n", existente}}).toString(), "C2");
+    EXPECT_EQ(w->modo(), TForm_ficha::Modo::Navegando);
+    EXPECT_EQ(w->lista()->numeroAtual(), existente);
 }
 
 TEST_P(CamposTelaFichaTest, CalculatorTransfersTheWorkedTime)

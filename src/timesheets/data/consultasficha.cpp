@@ -11,7 +11,7 @@ namespace lavrix::timesheets {
 
 namespace {
 
-ListaCodigos lista(db::Database& db, const QString& sql, const db::Params& p = {})
+ListaCodigos listaCodigos(db::Database& db, const QString& sql, const db::Params& p = {})
 {
     ListaCodigos l;
     db::Query q = db.select(sql, p);
@@ -55,7 +55,7 @@ AdvogadoFicha LeAdvogadoFicha(db::Database& db, const QString& codigo)
 
 QString TipoServicoPadrao(db::Database& db)
 {
-    const ListaCodigos l = lista(db, QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Codigo WHERE padrao = 1 LIMIT 2"));
+    const ListaCodigos l = listaCodigos(db, QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Codigo WHERE padrao = 1 LIMIT 2"));
     return l.size() == 1 ? l.first().first : QString();
 }
 
@@ -88,24 +88,24 @@ bool ExistemUnidades(db::Database& db)
 
 ListaCodigos ListaAdvogados(db::Database& db, bool somenteAtivos)
 {
-    return lista(db, QStringLiteral("SELECT Codigo, Nome FROM Rirod_Advogado")
+    return listaCodigos(db, QStringLiteral("SELECT Codigo, Nome FROM Rirod_Advogado")
                          + (somenteAtivos ? QStringLiteral(" WHERE Status = 'Ativo'") : QString()) + QStringLiteral(" ORDER BY Nome"));
 }
 
 ListaCodigos ListaTiposServico(db::Database& db)
 {
-    return lista(db, QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Codigo ORDER BY Descricao"));
+    return listaCodigos(db, QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Codigo ORDER BY Descricao"));
 }
 
 ListaCodigos ListaSetores(db::Database& db, bool porDescricao)
 {
-    return lista(db, QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Setor WHERE Codigo NOT LIKE '%.' ORDER BY ")
+    return listaCodigos(db, QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Setor WHERE Codigo NOT LIKE '%.' ORDER BY ")
                          + (porDescricao ? QStringLiteral("Descricao") : QStringLiteral("Codigo")));
 }
 
 ListaCodigos ListaUnidades(db::Database& db)
 {
-    return lista(db, QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Unidade ORDER BY Codigo"));
+    return listaCodigos(db, QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Unidade ORDER BY Codigo"));
 }
 
 ListaCodigos ListaAdvogadosPerfil(db::Database& db, bool somenteAtivos)

@@ -113,6 +113,7 @@ PainelListaFicha::PainelListaFicha(QWidget* parent) : QWidget(parent)
         if (m_carregando) return;
         if (!m_pediuEdicao) {
             m_pediuEdicao = true;
+            m_linhaEditada = it->row();
             emit edicaoPedida();
         }
         atualizaNome(it->row(), it->column());
@@ -161,6 +162,7 @@ void PainelListaFicha::carrega(const ModeloFichas& m)
         escreveLinha(r, f, {v("Cli_ext"), v("Tipo_ext"), v("Setor_ext"), v("Unidade_ext")});
     }
     m_pediuEdicao = false;
+    m_linhaEditada = -1;
     m_carregando = false;
 }
 
@@ -177,6 +179,7 @@ void PainelListaFicha::acrescenta(const FichaTempo& f)
     m_tabela->setCurrentCell(linha, Cliente);
     // The new row is already being inserted.
     m_pediuEdicao = true;
+    m_linhaEditada = linha;
     m_carregando = false;
 }
 
@@ -189,7 +192,8 @@ QString PainelListaFicha::texto(int linha, int coluna) const
 FichaTempo PainelListaFicha::le(const FichaTempo& base) const
 {
     FichaTempo f = base;
-    const int r = m_tabela->currentRow();
+    // The row being changed, even when another one has just become current.
+    const int r = m_linhaEditada >= 0 ? m_linhaEditada : m_tabela->currentRow();
     if (r < 0) return f;
     f.cliente = texto(r, Cliente);
     f.prConta = texto(r, Conta);
@@ -257,6 +261,7 @@ QString PainelListaFicha::escolheCodigo(Coluna coluna, const QString& atual)
     // The row is put into edit before the picker opens.
     if (!m_pediuEdicao) {
         m_pediuEdicao = true;
+        m_linhaEditada = m_tabela->currentRow();
         emit edicaoPedida();
     }
     return m_seletor(coluna, atual, le(FichaTempo{}));

@@ -37,7 +37,7 @@ public:
     void carrega(const ModeloFichas& m);
     // A new entry as the last row, current.
     void acrescenta(const FichaTempo& f);
-    // The current row with the cells typed over base.
+    // The row being changed (else the current one) with its cells over base.
     FichaTempo le(const FichaTempo& base) const;
     int numeroAtual() const; // 0 for a new row or none
     void selecionaNumero(int numero);
@@ -66,6 +66,7 @@ private:
     Nome m_nomes;
     bool m_carregando = false;
     bool m_pediuEdicao = false;
+    int m_linhaEditada = -1; // the row whose change was announced
 };
 
 } // namespace lavrix::timesheets

@@ -141,6 +141,7 @@ void TForm_ficha::montaGrade()
     auto* popup = new QMenu(this);
     auto* exporta = popup->addAction(QStringLiteral("Exportar para Excel"));
     auto* customiza = popup->addAction(QStringLiteral("Customizar Grid"));
+    m_customizar = customiza;
     m_grade->setPopupMenu(popup);
     ui::conecta(exporta, &QAction::triggered, this, [this] { ui_common::ExportaCxGrid(m_grade); });
     ui::conecta(customiza, &QAction::triggered, this, [this] {

@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <optional>
 
+class QAction;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -153,6 +154,7 @@ private:
     QPushButton* btnApagar;
     PainelImpressaoFicha* pnlImpressao;
     QLabel* lblRegistros;
+    QAction* m_customizar = nullptr;
 
     Modo m_modo = Modo::Navegando;
     std::optional<FichaTempo> m_lida; // the current entry as stored

@@ -24,7 +24,10 @@
 #include "ui_common/seletores.h"
 #include "ui_common/tform_calchora.h"
 
+#include <QAction>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -182,9 +185,22 @@ void TForm_ficha::aplicaValorSeFaturavel(bool on)
 
 void TForm_ficha::aplicaModoGrade(bool simplificado)
 {
-    // The simplified grid shows the row count in its status bar instead of the footer.
+    // Every search starts without the grid's own filters.
+    for (QLineEdit* filtro : m_grade->findChildren<QLineEdit*>())
+        if (!filtro->text().isEmpty()) filtro->clear();
+    // The simplified grid shows the row count in its status bar instead of
+    // the footer, and is neither sorted, filtered, grouped nor customised.
     m_grade->setFooterVisible(!simplificado);
     lblRegistros->setVisible(simplificado);
+    QHeaderView* cabecalho = m_grade->view()->header();
+    cabecalho->setSectionsClickable(!simplificado);
+    cabecalho->setContextMenuPolicy(simplificado ? Qt::NoContextMenu : Qt::CustomContextMenu);
+    if (simplificado) {
+        m_grade->setSort(-1, Qt::AscendingOrder);
+        m_grade->setGrouping({});
+        m_grade->setFilterRowVisible(false);
+    }
+    if (m_customizar) m_customizar->setEnabled(!simplificado);
 }
 
 // ---------------------------------------------------------------- list mode
@@ -202,11 +218,12 @@ void TForm_ficha::edicaoDaLista()
 
 void TForm_ficha::linhaDaListaMudou(int numero, int anterior)
 {
-    // Leaving a row being changed saves it; a refused save stays on it.
+    // Leaving a row being changed saves it; a refused save stays on it (a
+    // new row is the one without a number).
     if (m_modo != Modo::Navegando) {
         const int gravando = m_modo == Modo::Inserindo ? 0 : anterior;
         if (!Gravar()) {
-            if (gravando > 0) m_lista->selecionaNumero(gravando);
+            m_lista->selecionaNumero(gravando);
             return;
         }
         m_lista->selecionaNumero(numero);
