@@ -228,7 +228,10 @@ TEST_P(CamposTelaFichaTest, ConvertedValuesNeedTheParameterAndACurrency)
         return w->modelo()->valor(0, QStringLiteral("ValorTM")).value<Currency>();
     };
     EXPECT_TRUE(valorTM().isZero());
+    // The currency filter shows only where several currencies are in use.
+    EXPECT_TRUE(find<QLineEdit>(w, "edtMoeda")->isHidden());
     parametro(QStringLiteral("MultiplasMoedas"));
+    EXPECT_FALSE(find<QLineEdit>(abre(QStringLiteral("inicia(0, 0)")), "edtMoeda")->isHidden());
     EXPECT_EQ(valorTM(), Currency::fromRaw(45 * Currency::Scale));
     EXPECT_EQ(w->modelo()->valor(0, QStringLiteral("ValorM")).value<Currency>(), Currency::fromRaw(30 * Currency::Scale));
 }
@@ -328,6 +331,10 @@ TEST_P(CamposTelaFichaTest, CalculatorTransfersTheWorkedTime)
 {
     TForm_ficha* w = abre(QStringLiteral("inicia(0, 0)"));
     ASSERT_TRUE(click(w, "btnInserir"));
+    // Without the values access the value fields stay hidden.
+    QWidget* dados = find<QWidget>(w, "PainelDados");
+    EXPECT_TRUE(find<QLineEdit>(dados, "edtValor")->isHidden());
+    EXPECT_TRUE(find<QLineEdit>(dados, "edtValorT")->isHidden());
     // The calculator is answered as soon as it shows.
     bool usada = false;
     QTimer relogio;

@@ -316,8 +316,10 @@ void PainelDadosFicha::habilitaUnidade(bool on) { cmbUnidade->setEnabled(on); }
 
 void PainelDadosFicha::simplificada(bool on)
 {
+    // Only hides: the other rules of these fields (the values access) stay.
+    if (!on) return;
     for (QWidget* w : QList<QWidget*>{lblNumero, cmbTipoF, cmbAdvogado, edtSolicitante, edtValor, edtValorT, cmbSetor, cmbUnidade})
-        w->setVisible(!on);
+        w->setVisible(false);
 }
 
 void PainelDadosFicha::defineDescricaoPasta(const QString& texto) { lblDescPasta->setText(texto); }

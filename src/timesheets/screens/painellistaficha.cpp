@@ -106,7 +106,11 @@ PainelListaFicha::PainelListaFicha(QWidget* parent) : QWidget(parent)
     m_tabela->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tabela->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tabela->setItemDelegate(new DelegadoListaFicha(this));
-    m_tabela->horizontalHeader()->setSectionResizeMode(Descricao, QHeaderView::Stretch);
+    // Codes narrow, names and the description wide enough to read.
+    for (int c = 0; c < NumColunas; ++c) {
+        const bool nome = somenteLeitura(c);
+        m_tabela->setColumnWidth(c, c == Descricao ? 280 : nome ? 150 : c >= Horas ? 100 : 90);
+    }
     m_tabela->verticalHeader()->setVisible(false);
     l->addWidget(m_tabela);
     ui::conecta(m_tabela, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {

@@ -144,7 +144,7 @@ QWidget* PainelPesquisaFicha::blocoSuperior()
           }, "btnLimparContrato"), 1);
     grade.proxima();
     edtMoeda = nomeado(new QLineEdit(w), "edtMoeda");
-    linha(QStringLiteral("Moeda"), edtMoeda, 0);
+    lblMoeda = grade.campo(QStringLiteral("Moeda"), edtMoeda, 0);
     return w;
 }
 
@@ -327,6 +327,13 @@ void PainelPesquisaFicha::travaCliente()
     core::travaCliente(edtCliente);
     for (const char* nome : {"btnLimparClienteBusca", "btnLimparCliente"})
         if (auto* b = findChild<QToolButton*>(QString::fromLatin1(nome))) core::travaCliente(b);
+}
+
+void PainelPesquisaFicha::mostraMoeda(bool on)
+{
+    lblMoeda->setVisible(on);
+    edtMoeda->setVisible(on);
+    if (!on) edtMoeda->clear();
 }
 
 void PainelPesquisaFicha::habilitaStatus(bool on) { cmbStatus->setEnabled(on); }

@@ -36,6 +36,8 @@ public:
     // The requester filter's list (the contacts of the client typed).
     void defineSolicitantes(const QStringList& nomes);
     QStringList solicitantes() const;
+    // The currency filter, only where several currencies are in use.
+    void mostraMoeda(bool on);
     // A user bound to one client has the client filter fixed to it.
     void travaCliente();
     void habilitaCalendario(bool on);
@@ -107,6 +109,7 @@ private:
     QLineEdit* edtEmpreendimento;
     QLineEdit* edtContrato;
     QLineEdit* edtMoeda;
+    QLabel* lblMoeda;
     QGroupBox* grpDetalhada;
     QPushButton* btnDetalhada;
 };

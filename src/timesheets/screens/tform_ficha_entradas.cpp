@@ -66,6 +66,7 @@ void TForm_ficha::inicia(int modoLista, bool entradaUnica)
         m_modelo->defineNomeBloqueado(bloqueado);
         pnlImpressao->prepara(c);
         m_pesquisa->travaCliente();
+        m_pesquisa->mostraMoeda(parametroFicha("MultiplasMoedas"));
         m_iniciada = true;
     }
     // Steps 3 and 5: the lawyer and status filters by the user's access.
