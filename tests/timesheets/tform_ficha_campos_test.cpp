@@ -327,6 +327,23 @@ TEST_P(CamposTelaFichaTest, ListModeSavesARowWhenLeavingItAndStaysWhenRefused)
     EXPECT_EQ(w->lista()->numeroAtual(), existente);
 }
 
+TEST_P(CamposTelaFichaTest, ListRowRunsTheClientChecks)
+{
+    RegistraPassoSaidaCliente(1, QStringLiteral("teste-setor"), [](db::Database&, FichaTempo& f) {
+        if (f.cliente == QLatin1String("C2")) f.setor = QStringLiteral("1.2");
+    });
+    TForm_ficha* w = abre(QStringLiteral("inicia(1, 0)"));
+    auto* tabela = find<QTableWidget>(w, "grdLista");
+    ASSERT_TRUE(click(w, "btnInserir"));
+    const int r = tabela->currentRow();
+    tabela->item(r, PainelListaFicha::Cliente)->setText("C2");
+    RemovePassoFicha(QStringLiteral("teste-setor"));
+    EXPECT_EQ(tabela->item(r, PainelListaFicha::Setor)->text(), "1.2");
+    EXPECT_EQ(tabela->item(r, PainelListaFicha::DescricaoSetor)->text(), "Trabalhista");
+    ASSERT_TRUE(click(w, "btnGravar"));
+    EXPECT_EQ(scalar("SELECT Setor FROM Rirod_FichaT").toString(), "1.2");
+}
+
 TEST_P(CamposTelaFichaTest, CalculatorTransfersTheWorkedTime)
 {
     TForm_ficha* w = abre(QStringLiteral("inicia(0, 0)"));

@@ -121,6 +121,7 @@ PainelListaFicha::PainelListaFicha(QWidget* parent) : QWidget(parent)
             emit edicaoPedida();
         }
         atualizaNome(it->row(), it->column());
+        if (it->column() == Cliente) emit clienteAlterado();
     });
     ui::conecta(m_tabela, &QTableWidget::currentCellChanged, this, [this](int linha, int, int anterior, int) {
         if (m_carregando || linha == anterior) return;
@@ -184,6 +185,22 @@ void PainelListaFicha::acrescenta(const FichaTempo& f)
     // The new row is already being inserted.
     m_pediuEdicao = true;
     m_linhaEditada = linha;
+    m_carregando = false;
+}
+
+void PainelListaFicha::mostraLinha(const FichaTempo& f)
+{
+    const int r = m_linhaEditada >= 0 ? m_linhaEditada : m_tabela->currentRow();
+    if (r < 0) return;
+    m_carregando = true;
+    const QList<QPair<int, QString>> valores{{Cliente, f.cliente}, {Conta, f.prConta}, {Tipo, f.tipo},
+                                             {Pasta, f.pasta},     {Descricao, f.obs},  {Setor, f.setor},
+                                             {Unidade, f.unidade}, {Horas, f.tempoSimplificado}, {HorasCobraveis, f.tempo}};
+    for (const auto& [c, v] : valores)
+        if (QTableWidgetItem* it = m_tabela->item(r, c); it && it->text() != v) {
+            it->setText(v);
+            atualizaNome(r, c);
+        }
     m_carregando = false;
 }
 

@@ -37,6 +37,8 @@ public:
     void carrega(const ModeloFichas& m);
     // A new entry as the last row, current.
     void acrescenta(const FichaTempo& f);
+    // Writes the entry into the row being changed (after the client checks).
+    void mostraLinha(const FichaTempo& f);
     // The row being changed (else the current one) with its cells over base.
     FichaTempo le(const FichaTempo& base) const;
     int numeroAtual() const; // 0 for a new row or none
@@ -55,6 +57,8 @@ signals:
     void edicaoPedida();
     // Another row became current (its number; 0 for a new row).
     void linhaMudou(int numero, int anterior);
+    // The client of the row being changed was typed or chosen.
+    void clienteAlterado();
 
 private:
     void escreveLinha(int linha, const FichaTempo& f, const QStringList& nomes);

@@ -265,6 +265,7 @@ bool TForm_ficha::iniciaEdicao()
                                       acessoFicha(access::FichaTempoTodas));
     if (r != InicioEdicao::Permitida) return false;
     gravaAuditoria(QStringLiteral("Alterar"), QString::number(m_lida->numero), TextoAlteracaoFicha(*m_lida), *m_lida);
+    if (m_modoLista) m_nova = *m_lida;
     defineModo(Modo::Editando);
     return true;
 }

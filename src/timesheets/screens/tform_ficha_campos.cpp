@@ -86,12 +86,22 @@ void TForm_ficha::ligaCampos()
         }
     });
     ui::conecta(m_lista, &PainelListaFicha::edicaoPedida, this, [this] { edicaoDaLista(); });
+    ui::conecta(m_lista, &PainelListaFicha::clienteAlterado, this, [this] {
+        // The client checks of the data tab run on the list's row too.
+        if (m_modo == Modo::Navegando) return;
+        FichaTempo f = digitada();
+        ExecutaSaidaCliente(core::database(), f);
+        m_nova = f;
+        m_lista->mostraLinha(f);
+    });
     ui::conecta(m_lista, &PainelListaFicha::linhaMudou, this, [this](int numero, int anterior) { linhaDaListaMudou(numero, anterior); });
 }
 
 FichaTempo TForm_ficha::digitada() const
 {
-    const FichaTempo base = m_modo == Modo::Inserindo ? m_nova : m_lida.value_or(FichaTempo{});
+    // A row of the list being changed keeps its other fields in m_nova.
+    const bool nova = m_modo == Modo::Inserindo || (m_modoLista && m_modo == Modo::Editando);
+    const FichaTempo base = nova ? m_nova : m_lida.value_or(FichaTempo{});
     return m_modoLista ? m_lista->le(base) : m_dados->le(base);
 }
 
