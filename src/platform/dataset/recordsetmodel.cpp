@@ -14,7 +14,11 @@ RecordSetModel::RecordSetModel(RecordSet* rs, QObject* parent) : QAbstractTableM
         endResetModel();
     });
     connect(rs, &RecordSet::rowsAboutToBeAppended, this, [this](int first, int last) { beginInsertRows({}, first, last); });
-    connect(rs, &RecordSet::rowsAppended, this, [this](int, int) { endInsertRows(); });
+    connect(rs, &RecordSet::rowsAppended, this, [this](int, int) {
+        m_appendingPage = true;
+        endInsertRows();
+        m_appendingPage = false;
+    });
     connect(rs, &RecordSet::rowAboutToBeInserted, this, [this](int row) { beginInsertRows({}, row, row); });
     connect(rs, &RecordSet::rowInserted, this, [this](int) { endInsertRows(); });
     connect(rs, &RecordSet::rowAboutToBeRemoved, this, [this](int row) { beginRemoveRows({}, row, row); });

@@ -55,7 +55,9 @@ void GridModel::setSourceModel(QAbstractItemModel* model)
         m_connections << connect(model, &QAbstractItemModel::modelReset, this, rowsChanged)
                       << connect(model, &QAbstractItemModel::rowsInserted, this,
                                  [this, rowsChanged](const QModelIndex& parent, int first, int last) {
-                                     if (!parent.isValid() && last == m_source->rowCount() - 1) appendRecords(first, last);
+                                     // A page read below the rows keeps their marks.
+                                     const auto* rs = qobject_cast<const db::RecordSetModel*>(m_source);
+                                     if (rs && rs->appendingPage() && !parent.isValid()) appendRecords(first, last);
                                      else rowsChanged();
                                  })
                       << connect(model, &QAbstractItemModel::rowsRemoved, this, rowsChanged)
