@@ -103,17 +103,6 @@ void BM_ContagemChecagem(benchmark::State& state, db::Engine engine)
     core::setDatabase(db::Database());
 }
 
-class MetaReporter : public bench::ColetorTempos {
-public:
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        for (const auto& [nome, segundos] : tempos)
-            std::printf("%s com %d prazos: %.1f ms (meta %.0f ms: %s)\n", nome.c_str(), kPrazos, segundos * 1000,
-                        kMetaSegundos * 1000, segundos < kMetaSegundos ? "ok" : "ACIMA");
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -132,7 +121,7 @@ int main(int argc, char** argv)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(10);
     }
-    MetaReporter reporter;
+    bench::ColetorComMeta reporter(kPrazos, "prazos", kMetaSegundos);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     bench::fechaBases();

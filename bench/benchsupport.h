@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <string>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -116,6 +117,37 @@ public:
 
 private:
     double m_limite;
+};
+
+// The console report, then one line per run in milliseconds against the
+// program's goal, with the data size it ran on: "<run> com 1000000 prazos:
+// 12.3 ms (meta 100 ms: ok)" (no size when quantidade is 0). Runs whose name
+// begins with semMeta (when given) are printed without the goal.
+class ColetorComMeta : public ColetorTempos {
+public:
+    ColetorComMeta(int quantidade, const char* unidade, double metaSegundos, std::string semMeta = {})
+        : m_quantidade(quantidade), m_unidade(unidade), m_meta(metaSegundos), m_semMeta(std::move(semMeta))
+    {
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        for (const auto& [nome, segundos] : tempos) {
+            const std::string tamanho =
+                m_quantidade > 0 ? " com " + std::to_string(m_quantidade) + " " + m_unidade : std::string();
+            if (!m_semMeta.empty() && nome.rfind(m_semMeta, 0) == 0)
+                std::printf("%s%s: %.1f ms\n", nome.c_str(), tamanho.c_str(), segundos * 1000);
+            else
+                std::printf("%s%s: %.1f ms (meta %.0f ms: %s)\n", nome.c_str(), tamanho.c_str(), segundos * 1000,
+                            m_meta * 1000, segundos < m_meta ? "ok" : "ACIMA");
+        }
+    }
+
+private:
+    int m_quantidade;
+    const char* m_unidade;
+    double m_meta;
+    std::string m_semMeta;
 };
 
 // The whole program of a benchmark whose cases (each with a nome) run on

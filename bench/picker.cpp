@@ -1,13 +1,14 @@
 // The universal picker's lists on a firm-sized database: 100 000 clients
-// and 1 000 000 folders. Measured: a name-part search of the client picker
-// (mode 1, a part of the name or corporate name in the name box, ordered by
-// the corporate name) and a folder-code search of the folder picker (mode 3,
-// a part of the folder code in the free search), each reading the first 500
-// rows of the list. Goal: under 100 ms each. SQLite always, PostgreSQL when
-// the test server is given (scripts/bench.sh starts one).
+// and 1 000 000 folders. Measured: name-part searches of the client picker
+// (mode 1, a part of the name or corporate name in the name box: a rare one
+// and a word nearly every client holds) and folder-code searches of the
+// folder picker (mode 3, the free search), each to its first screen (the
+// rows read before the list shows; goal: under 100 ms), to its last page,
+// and as the list of a pick of several rows (read whole). SQLite always,
+// PostgreSQL when the test server is given (scripts/bench.sh starts one).
 #include "core/session.h"
+#include "platform/dataset/recordset.h"
 #include "platform/db/database.h"
-#include "platform/db/query.h"
 #include "ui_common/pickers/montaconsultaentrada.h"
 #include "benchsupport.h"
 
@@ -69,7 +70,12 @@ const Busca kBuscas[] = {
      }},
 };
 
-void BM_Lista(benchmark::State& state, db::Engine engine, const Busca* busca)
+// How much of a list is read: the first screen the picker shows (a paged
+// list's first page; a list read whole, all of it), every page down to the
+// last, or the list of a pick of several rows (always read whole).
+enum class Leitura { PrimeiraTela, ListaInteira, Marcacao };
+
+void BM_Lista(benchmark::State& state, db::Engine engine, const Busca* busca, Leitura leitura)
 {
     db::Database& banco = bench::basePorMotor(engine, preenche);
     core::session().clear();
@@ -78,12 +84,15 @@ void BM_Lista(benchmark::State& state, db::Engine engine, const Busca* busca)
     for (auto _ : state) {
         PedidoEntrada p;
         CaixasEntrada c;
+        EstadoEntrada e;
+        e.SelecaoMultipla = leitura == Leitura::Marcacao;
         busca->prepara(p, c);
-        const ConsultaEntrada consulta = MontaConsultaEntrada(banco, p, c, {}, {});
-        db::Query q = banco.query(consulta.sql, consulta.params);
-        q.exec();
-        linhas = 0;
-        while (linhas < 500 && q.next()) ++linhas;
+        const ConsultaEntrada consulta = MontaConsultaEntrada(banco, p, c, e, {});
+        db::RecordSet lista;
+        lista.setReadOnly(true);
+        AbreConsultaEntrada(lista, banco, consulta);
+        if (leitura == Leitura::ListaInteira) lista.fetchAll();
+        linhas = lista.recordCount();
     }
     state.counters["linhas"] = linhas;
 }
@@ -92,5 +101,23 @@ void BM_Lista(benchmark::State& state, db::Engine engine, const Busca* busca)
 
 int main(int argc, char** argv)
 {
-    return bench::executaCasos(argc, argv, "BM_Lista", kBuscas, BM_Lista, kLimiteSegundos);
+    bench::preparaAmbiente();
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    const std::pair<const char*, Leitura> leituras[] = {{"BM_PrimeiraTela/", Leitura::PrimeiraTela},
+                                                        {"BM_ListaInteira/", Leitura::ListaInteira},
+                                                        {"BM_ListaMarcacao/", Leitura::Marcacao}};
+    for (const auto& [engine, nomeMotor] : bench::motoresMedidos())
+        for (const auto& [rotulo, leitura] : leituras)
+            for (const Busca& busca : kBuscas)
+                benchmark::RegisterBenchmark((std::string(rotulo) + nomeMotor + "/" + busca.nome).c_str(), BM_Lista,
+                                             engine, &busca, leitura)
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(5);
+    // The goal is the first screen's; the whole lists are printed beside it.
+    bench::ColetorComMeta reporter(0, "", kLimiteSegundos, "BM_Lista");
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    bench::fechaBases();
+    return 0;
 }

@@ -87,17 +87,6 @@ void BM_ClienteAno(benchmark::State& state, db::Engine engine)
     for (auto _ : state) benchmark::DoNotOptimize(roda(banco, f));
 }
 
-class MetaReporter : public bench::ColetorTempos {
-public:
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        for (const auto& [nome, segundos] : tempos)
-            std::printf("%s com %d fichas: %.1f ms (meta %.0f ms: %s)\n", nome.c_str(), kFichas, segundos * 1000,
-                        kMetaSegundos * 1000, segundos < kMetaSegundos ? "ok" : "ACIMA");
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -113,7 +102,7 @@ int main(int argc, char** argv)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(10);
     }
-    MetaReporter reporter;
+    bench::ColetorComMeta reporter(kFichas, "fichas", kMetaSegundos);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     bench::fechaBases();

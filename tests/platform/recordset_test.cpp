@@ -245,6 +245,53 @@ TEST_P(RecordSetTest, ModelFollowsTheRecordSet)
     EXPECT_EQ(check.problems(), QStringList());
 }
 
+// A list read in pages: the model and its view ask for more while the set
+// has a next page; each page is appended below the rows read, the current
+// row stays; the set closing drops what was left to read.
+TEST_P(RecordSetTest, PagesAppendBelowTheRowsReadUntilNoneIsLeft)
+{
+    RecordSet rs(db(), QStringLiteral("SELECT codigo, nome FROM T_Reg WHERE codigo < 'B' ORDER BY codigo"));
+    rs.open();
+    RecordSetModel model(&rs);
+    test::ModelCheck check(&model);
+    EXPECT_FALSE(model.canFetchMore({}));
+    QStringList pedidas;
+    const auto proxima = [&pedidas](RecordSet& r, bool resto) {
+        const QString ultimo = r.valueAt(r.recordCount() - 1, QStringLiteral("codigo")).toString();
+        pedidas << ultimo + (resto ? QStringLiteral("+") : QString());
+        const int n = r.appendRows(QStringLiteral("SELECT codigo, nome FROM T_Reg WHERE codigo > :c ORDER BY codigo") +
+                                       (resto ? QString() : QStringLiteral(" LIMIT 1")),
+                                   {{QStringLiteral("c"), ultimo}});
+        return !resto && n == 1;
+    };
+    rs.setNextPage(proxima);
+    rs.next(); // past the last row read
+    EXPECT_TRUE(rs.eof());
+    ASSERT_TRUE(model.canFetchMore({}));
+    model.fetchMore({});
+    EXPECT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(rs.row(), 0);
+    EXPECT_FALSE(rs.eof()); // a row follows the current one now
+    EXPECT_EQ(rs.valueAt(1, QStringLiteral("nome")).toString(), QStringLiteral("Bruno"));
+    rs.fetchAll();
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_FALSE(model.canFetchMore({}));
+    EXPECT_EQ(pedidas, QStringList({"A1", "B2+"}));
+
+    // A page after the last row brings nothing and ends the reading; closing
+    // drops a next page not read.
+    rs.setNextPage(proxima);
+    rs.fetchMore();
+    EXPECT_EQ(rs.recordCount(), 3);
+    EXPECT_FALSE(rs.canFetchMore());
+    rs.setNextPage(proxima);
+    rs.close();
+    EXPECT_FALSE(rs.canFetchMore());
+    rs.open();
+    EXPECT_FALSE(rs.canFetchMore());
+    EXPECT_EQ(check.problems(), QStringList());
+}
+
 TEST_P(RecordSetTest, DetailQueryCompletesOnlyTheRowsThatAreUsed)
 {
     RecordSet rs(db(), QStringLiteral("SELECT id, codigo FROM T_Reg ORDER BY codigo"));

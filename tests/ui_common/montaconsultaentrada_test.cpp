@@ -365,6 +365,64 @@ TEST_P(MontaConsultaEntradaTest, ListaDeClientesQueFalhaCaiNaListaSemFiltrosEFic
     core::log::setTempFolderForTesting({});
 }
 
+// A single pick of clients reads its list in pages in the order the grid
+// shows it (folded name, corporate name, code): the pages, however cut,
+// give the whole list once, ties across page ends and the last page too.
+TEST_P(MontaConsultaEntradaTest, PaginasDeClientesDaoAListaInteiraNaOrdemMostrada)
+{
+    db().execBatch(QStringLiteral(
+        "INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF) VALUES "
+        "('P1', 'José Silva', 'Zeta', 'Ativo', 'C'), ('P2', 'JOSE SILVA', 'Alfa', 'Ativo', 'C'), "
+        "('P3', 'jose silva', 'Alfa', 'Ativo', 'C'), ('P4', NULL, 'Nula', 'Ativo', 'C'), "
+        "('P5', '', 'Vazia', 'Ativo', 'C'), ('P6', 'Ana Souza', 'Acme Ltda', 'Ativo', 'C'), "
+        "('P7', 'Bia', 'B', 'Ativo', 'C'), ('P8', 'bia', 'B', 'Ativo', 'C');"));
+    const QStringList todos{"P4", "P5", "C1", "P6", "C3", "P7", "P8", "C2", "P2", "P3", "P1"};
+    struct Caso {
+        const char* nome;
+        CaixasEntrada caixas;
+        int tamanho;
+        bool deUmaVez; // the rest at once after the first page
+        QStringList esperado;
+        int paginas;   // reads, the first included, until nothing more is asked
+    };
+    const Caso casos[] = {
+        {"pages of three", caixas(), 3, false, todos, 4},
+        {"the rest at once", caixas(), 3, true, todos, 2},
+        {"a full last page", caixas(), 11, false, todos, 2},
+        {"one page", caixas(), kLinhasPorPaginaEntrada, false, todos, 1},
+        {"a name", caixas({}, QStringLiteral("silva")), 2, false, {"P2", "P3", "P1"}, 2},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ConsultaEntrada c = MontaConsultaEntrada(db(), pedido(1), caso.caixas, {}, {});
+        ASSERT_EQ(c.paginacao.tamanho, kLinhasPorPaginaEntrada);
+        c.paginacao.tamanho = caso.tamanho;
+        db::RecordSet tabela;
+        AbreConsultaEntrada(tabela, db(), c);
+        EXPECT_EQ(tabela.recordCount(), std::min<int>(caso.tamanho, caso.esperado.size()));
+        int paginas = 1;
+        if (caso.deUmaVez && tabela.canFetchMore()) {
+            tabela.fetchAll();
+            ++paginas;
+        }
+        for (; tabela.canFetchMore() && paginas < 20; ++paginas) {
+            const int antes = tabela.recordCount();
+            tabela.fetchMore();
+            EXPECT_LE(tabela.recordCount() - antes, caso.tamanho);
+        }
+        EXPECT_FALSE(tabela.canFetchMore());
+        EXPECT_EQ(paginas, caso.paginas);
+        QStringList lidos;
+        for (tabela.first(); !tabela.eof(); tabela.next()) lidos << tabela.fieldByName(QStringLiteral("Codigo")).asString();
+        EXPECT_EQ(lidos, caso.esperado);
+    }
+    // A pick of several rows, and an exact code, read the list whole.
+    EXPECT_EQ(MontaConsultaEntrada(db(), pedido(1), caixas(), estado([](EstadoEntrada& e) { e.SelecaoMultipla = true; }), {})
+                  .paginacao.tamanho,
+              0);
+    EXPECT_EQ(MontaConsultaEntrada(db(), pedido(1, QStringLiteral("P1")), caixas(), {}, {}).paginacao.tamanho, 0);
+}
+
 TEST_P(MontaConsultaEntradaTest, ListaDeContatos)
 {
     struct CasoContato {

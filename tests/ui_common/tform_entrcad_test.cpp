@@ -3,6 +3,7 @@
 // the one-pick-at-a-time rule, the client-contact picker and the operations
 // the screens reach through Seletores.
 #include "core/serviceregistry.h"
+#include "platform/dataset/recordset.h"
 #include "platform/db/schema.h"
 #include "shell/onmodal.h"
 #include "support/screentest.h"
@@ -12,10 +13,12 @@
 #include "ui_common/pickers/tform_entrada_contato_cliente.h"
 #include "ui_common/pickers/tform_entrcad.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -301,6 +304,40 @@ TEST_P(EntrcadTest, MarkingScenarios)
         EXPECT_EQ(prompts.lastText(), "Nenhum registro foi selecionado no campo Check !");
         cancela(d);
     });
+}
+
+// A broad client search shows its first page and reads the next one as the
+// list is scrolled to its end; the pages come in the order shown, so the
+// rows seen first stay first, and the last row can be picked.
+TEST_P(EntrcadTest, BroadClientSearchArrivesInPagesAsTheListScrolls)
+{
+    db().exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 450) "
+                             "INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF, Ing) "
+                             "SELECT 'Q' || i, 'Cliente ' || (i % 150), 'Razão ' || (i % 7), 'Ativo', 'C', 0 FROM n"));
+    TForm_entrcad f;
+    QString ultima;
+    const QString r = escolhe([&] { return f.PesquisaCliente(QString()); }, [&ultima](TForm_entrcad* d) {
+        QApplication::processEvents();
+        ASSERT_EQ(d->Tabela->recordCount(), kLinhasPorPaginaEntrada);
+        const QStringList primeiras = mostradas(d);
+        ASSERT_EQ(primeiras.size(), kLinhasPorPaginaEntrada);
+        QScrollBar* barra = d->cxGridEntrada->view()->verticalScrollBar();
+        ASSERT_GT(barra->maximum(), 0);
+        barra->setValue(barra->maximum());
+        EXPECT_EQ(d->Tabela->recordCount(), 2 * kLinhasPorPaginaEntrada);
+        for (int i = 0; i < 5 && d->Tabela->canFetchMore(); ++i) {
+            QApplication::processEvents(); // the view lays the new rows out
+            barra->setValue(barra->maximum());
+        }
+        EXPECT_FALSE(d->Tabela->canFetchMore());
+        const QStringList todas = mostradas(d);
+        EXPECT_EQ(todas.size(), 454); // the fixture's four clients too
+        EXPECT_EQ(todas.mid(0, primeiras.size()), primeiras);
+        ultima = todas.constLast();
+        foca(d, ultima);
+        ok(d);
+    });
+    EXPECT_TRUE(r.startsWith(ultima + kSeparadorCodigoNome)) << r.toStdString();
 }
 
 TEST_P(EntrcadTest, ValidatorsCheckTypedCodes)

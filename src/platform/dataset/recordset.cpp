@@ -558,6 +558,7 @@ void RecordSet::loadFromQuery()
     const QSqlRecord rec = q.qt().record();
     for (int c = 0; c < q.columnCount(); ++c) take(q.columnName(c), q.columnType(c), rec.field(c).length(), false);
     const int listed = int(ordered.size());
+    m_listed = listed;
     for (const Coluna& c : std::as_const(detalhe)) take(c.nome, c.tipo, c.tamanho, true);
     for (auto& o : old)
         if (o && !o->isData()) ordered.push_back(std::move(o));
@@ -633,8 +634,48 @@ void RecordSet::open()
     if (afterScroll) afterScroll(*this);
 }
 
+int RecordSet::appendRows(const QString& sql, const Params& params)
+{
+    checkActive();
+    if (isEditing()) throw DataSetError(QStringLiteral("Registro em edição"), DataSetErrorReason::Other);
+    Query q(m_db, sql);
+    q.bind(params);
+    q.exec();
+    if (q.columnCount() != m_listed) throw DataSetError(QStringLiteral("A página não tem as colunas da lista"));
+    std::vector<Row> novas;
+    while (q.next()) {
+        Row r;
+        r.id = newId();
+        r.complete = m_detailSql.isEmpty();
+        r.values.reserve(m_dataCount);
+        for (int c = 0; c < m_listed; ++c) r.values << readColumn(q, c, *m_fields[std::size_t(c)]);
+        for (int c = m_listed; c < m_dataCount; ++c) r.values << QVariant();
+        novas.push_back(std::move(r));
+    }
+    if (novas.empty()) return 0;
+    const int first = recordCount();
+    const int last = first + int(novas.size()) - 1;
+    emit rowsAboutToBeAppended(first, last);
+    for (Row& r : novas) m_rows.push_back(std::move(r));
+    // Rows follow the current one now.
+    m_eof = false;
+    emit rowsAppended(first, last);
+    return int(novas.size());
+}
+
+void RecordSet::fetchPage(bool rest)
+{
+    if (!canFetchMore()) return;
+    // Taken off while it runs: a page that fails leaves nothing to fetch
+    // rather than a loop of failures.
+    NextPage next = std::move(m_nextPage);
+    m_nextPage = nullptr;
+    if (next(*this, rest) && !rest && isActive()) m_nextPage = std::move(next);
+}
+
 void RecordSet::close()
 {
+    m_nextPage = nullptr;
     if (!isActive()) return;
     if (beforeClose) beforeClose(*this);
     emit aboutToReset();

@@ -270,6 +270,21 @@ public:
     // Runs the query again and comes back to the same record (by key when
     // key fields are known, else by position).
     void refresh();
+
+    // A long list read in pages: open() reads the first page, then the
+    // opener sets what reads the rest. fetchMore() runs it for the next page,
+    // fetchAll() for every row still to come at once (a search or a mark over
+    // the whole list); it appends them with appendRows and answers whether
+    // rows may follow. Once it answers no, or the set closes, there is
+    // nothing more to fetch.
+    using NextPage = std::function<bool(RecordSet&, bool rest)>;
+    void setNextPage(NextPage nextPage) { m_nextPage = std::move(nextPage); }
+    bool canFetchMore() const { return bool(m_nextPage) && isActive(); }
+    void fetchMore() { fetchPage(false); }
+    void fetchAll() { fetchPage(true); }
+    // Appends the rows of a statement with the same columns as the open
+    // list's, at the end, while browsing; answers how many came.
+    int appendRows(const QString& sql, const Params& params);
     DataSetState state() const { return m_state; }
     bool isEditing() const { return m_state == DataSetState::Edit || m_state == DataSetState::Insert; }
 
@@ -351,6 +366,9 @@ signals:
     // Structure or all rows change (open, close, refresh): before and after.
     void aboutToReset();
     void rowsReset();
+    // Rows first..last appended at the end (a next page).
+    void rowsAboutToBeAppended(int first, int last);
+    void rowsAppended(int first, int last);
     void rowAboutToBeInserted(int row);
     void rowAboutToBeRemoved(int row);
     void rowInserted(int row);
@@ -367,6 +385,7 @@ private:
     };
 
     Field& newField(const QString& name, ColumnType type, FieldKind kind);
+    void fetchPage(bool rest);
     void reindex();
     void loadFromQuery();
     // Fills a row's deferred columns (a cache fill: reading stays const).
@@ -410,6 +429,8 @@ private:
     QList<bool> m_assigned;
     Bookmark m_lastId = 0;
     bool m_changing = false;
+    int m_listed = 0; // columns read from the list's statement
+    NextPage m_nextPage;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(RecordSet::LocateOptions)

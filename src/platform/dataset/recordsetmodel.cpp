@@ -13,6 +13,12 @@ RecordSetModel::RecordSetModel(RecordSet* rs, QObject* parent) : QAbstractTableM
         rebuildColumns();
         endResetModel();
     });
+    connect(rs, &RecordSet::rowsAboutToBeAppended, this, [this](int first, int last) { beginInsertRows({}, first, last); });
+    connect(rs, &RecordSet::rowsAppended, this, [this](int, int) {
+        m_appendingPage = true;
+        endInsertRows();
+        m_appendingPage = false;
+    });
     connect(rs, &RecordSet::rowAboutToBeInserted, this, [this](int row) { beginInsertRows({}, row, row); });
     connect(rs, &RecordSet::rowInserted, this, [this](int) { endInsertRows(); });
     connect(rs, &RecordSet::rowAboutToBeRemoved, this, [this](int row) { beginRemoveRows({}, row, row); });
@@ -60,6 +66,16 @@ int RecordSetModel::columnOf(const QString& fieldName) const
 int RecordSetModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() || !m_rs ? 0 : m_rs->recordCount();
+}
+
+bool RecordSetModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && m_rs && m_rs->canFetchMore();
+}
+
+void RecordSetModel::fetchMore(const QModelIndex& parent)
+{
+    if (canFetchMore(parent)) m_rs->fetchMore();
 }
 
 int RecordSetModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_columns.size()); }

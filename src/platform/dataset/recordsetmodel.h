@@ -30,6 +30,12 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // A list read in pages: the view asks for the next one as it scrolls.
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+    // While the rows inserted are a page appended at the end (not a record
+    // the user adds): views over this model may keep what they hold.
+    bool appendingPage() const { return m_appendingPage; }
 
 private:
     void rebuildColumns();
@@ -38,6 +44,7 @@ private:
     QStringList m_wanted;
     QStringList m_titles;
     QList<int> m_columns; // field indexes
+    bool m_appendingPage = false;
 };
 
 // Shows a record set in an item view and keeps the view's current row and

@@ -62,6 +62,7 @@ Grid::Grid(QWidget* parent, Kind kind) : QWidget(parent), m_kind(kind)
         const Qt::SortOrder order = m_model->sortColumn() == logical && m_model->sortOrder() == Qt::AscendingOrder
                                         ? Qt::DescendingOrder
                                         : Qt::AscendingOrder;
+        m_model->fetchAll(); // another order needs every row
         setSort(logical, order);
     });
     ui::conecta(header, &QHeaderView::customContextMenuRequested, this, [this](const QPoint& p) { headerMenu(p); });
@@ -72,6 +73,15 @@ Grid::Grid(QWidget* parent, Kind kind) : QWidget(parent), m_kind(kind)
     connect(header, &QHeaderView::sectionMoved, this, [this] { placeRowEditors(); });
     connect(header, &QHeaderView::geometriesChanged, this, [this] { placeRowEditors(); });
     connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeRowEditors(); });
+    // A list read in pages: the next page when the list is scrolled to its end.
+    connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value == m_view->verticalScrollBar()->maximum() && m_model->canFetchMoreRecords()) m_model->fetchMoreRecords();
+    });
+    // A page appended below the rows shown.
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] {
+        refreshFooter();
+        m_empty->setVisible(m_model->rowCount() == 0);
+    });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
         refreshFooter();
         m_empty->setVisible(m_model->rowCount() == 0);
@@ -257,6 +267,7 @@ void Grid::setGroupByHint(const QString& hint)
 
 void Grid::setFooterVisible(bool on)
 {
+    if (on) m_model->fetchAll(); // sums of the whole list
     m_footerVisible = on;
     m_footer->setVisible(on);
     refreshFooter();
@@ -339,8 +350,14 @@ void Grid::headerMenu(const QPoint& pos)
                 setGrouping(g);
             });
         }
-        item(gridText(QStringLiteral("cxSGridSortColumnAsc")), [this, logical] { setSort(logical, Qt::AscendingOrder); });
-        item(gridText(QStringLiteral("cxSGridSortColumnDesc")), [this, logical] { setSort(logical, Qt::DescendingOrder); });
+        item(gridText(QStringLiteral("cxSGridSortColumnAsc")), [this, logical] {
+            m_model->fetchAll();
+            setSort(logical, Qt::AscendingOrder);
+        });
+        item(gridText(QStringLiteral("cxSGridSortColumnDesc")), [this, logical] {
+            m_model->fetchAll();
+            setSort(logical, Qt::DescendingOrder);
+        });
         item(gridText(QStringLiteral("cxSGridClearSorting")), [this] { setSort(-1, Qt::AscendingOrder); });
         QAction* sum = menu.addAction(gridText(QStringLiteral("cxSGridSumMenuItem")));
         sum->setCheckable(true);

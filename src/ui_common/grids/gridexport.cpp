@@ -51,6 +51,7 @@ QString exportFile(Grid* grid, const QString& filter)
 {
     const QString chosen = ui::prompts().saveFile(QStringLiteral("Exportar Dados"), QString(), filter);
     if (chosen.isEmpty()) return {};
+    grid->gridModel()->fetchAll(); // the whole list, not the pages read so far
     QString path = chosen;
     QString ext = QFileInfo(path).suffix().toLower();
     if (ext.isEmpty()) {
@@ -172,6 +173,7 @@ QString ultimaExportacaoExcel() { return g_lastExcel; }
 bool ExportaGridExcel(Grid* grid, int recordCount, QProgressBar* gauge)
 {
     GridModel* m = grid->gridModel();
+    m->fetchAll();
     const QModelIndexList records = m->recordIndexes();
     if (gauge) {
         gauge->setRange(0, int(records.size()));

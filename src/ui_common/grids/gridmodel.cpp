@@ -53,7 +53,13 @@ void GridModel::setSourceModel(QAbstractItemModel* model)
             rebuild();
         };
         m_connections << connect(model, &QAbstractItemModel::modelReset, this, rowsChanged)
-                      << connect(model, &QAbstractItemModel::rowsInserted, this, rowsChanged)
+                      << connect(model, &QAbstractItemModel::rowsInserted, this,
+                                 [this, rowsChanged](const QModelIndex& parent, int first, int last) {
+                                     // A page read below the rows keeps their marks.
+                                     const auto* rs = qobject_cast<const db::RecordSetModel*>(m_source);
+                                     if (rs && rs->appendingPage() && !parent.isValid()) appendRecords(first, last);
+                                     else rowsChanged();
+                                 })
                       << connect(model, &QAbstractItemModel::rowsRemoved, this, rowsChanged)
                       << connect(model, &QAbstractItemModel::rowsMoved, this, rowsChanged)
                       << connect(model, &QAbstractItemModel::layoutChanged, this, rowsChanged)
@@ -172,6 +178,7 @@ void GridModel::setFilter(int column, const QString& text, bool exact)
 {
     if (column < 0 || column >= int(m_filters.size())) return;
     if (m_filters[size_t(column)] == text && m_exact[size_t(column)] == exact) return;
+    if (!text.isEmpty()) fetchAll(); // a filter over the whole list, not the pages read so far
     m_filters[size_t(column)] = text;
     m_exact[size_t(column)] = exact;
     rebuild();
@@ -198,8 +205,30 @@ void GridModel::setSort(int column, Qt::SortOrder order)
 
 void GridModel::sort(int column, Qt::SortOrder order) { setSort(column, order); }
 
+bool GridModel::canFetchMoreRecords() const { return m_source && m_source->canFetchMore({}); }
+
+void GridModel::fetchMoreRecords()
+{
+    if (canFetchMoreRecords()) m_source->fetchMore({});
+}
+
+void GridModel::fetchAll()
+{
+    if (!canFetchMoreRecords()) return;
+    if (auto* rs = qobject_cast<db::RecordSetModel*>(m_source)) {
+        if (rs->recordSet()) rs->recordSet()->fetchAll();
+        return;
+    }
+    while (canFetchMoreRecords()) {
+        const int antes = m_source->rowCount();
+        m_source->fetchMore({});
+        if (m_source->rowCount() == antes) break; // a source that gives nothing more
+    }
+}
+
 void GridModel::setGrouping(const QList<int>& columns)
 {
+    if (!columns.isEmpty()) fetchAll();
     m_grouping = columns;
     rebuild();
 }
@@ -314,6 +343,45 @@ void GridModel::buildTree(Node* into, const QModelIndex& sourceParent)
     } else {
         into->children = std::move(kept);
     }
+}
+
+void GridModel::appendRecords(int first, int last)
+{
+    // Rows of a page sort after the rows shown when the list comes in the
+    // grid's order: added below them, the view keeps its current row and
+    // scroll. Otherwise (groups, a tree, another order) the whole is rebuilt.
+    if (m_tree || !m_grouping.isEmpty()) {
+        rebuild();
+        return;
+    }
+    std::vector<std::unique_ptr<Node>> novos;
+    for (int r = first; r <= last; ++r) {
+        auto n = std::make_unique<Node>();
+        n->source = m_source->index(r, 0);
+        if (!passes(n->source)) continue;
+        n->parent = m_root.get();
+        novos.push_back(std::move(n));
+    }
+    if (novos.empty()) return;
+    sortNodes(novos);
+    std::vector<std::unique_ptr<Node>>& linhas = m_root->children;
+    if (m_sortColumn >= 0 && m_sortColumn < int(m_columns.size()) && !linhas.empty()) {
+        const bool porTexto = m_columns[size_t(m_sortColumn)].sortByDisplayText;
+        const auto chave = [&](const Node& n) {
+            const QVariant v = sourceValue(n.source, m_sortColumn);
+            return porTexto ? QVariant(displayText(m_sortColumn, v)) : v;
+        };
+        const int c = compareValues(chave(*linhas.back()), chave(*novos.front()));
+        if (m_sortOrder == Qt::DescendingOrder ? c < 0 : c > 0) {
+            rebuild();
+            return;
+        }
+    }
+    const int inicio = int(linhas.size());
+    beginInsertRows({}, inicio, inicio + int(novos.size()) - 1);
+    m_recordCount += int(novos.size());
+    for (auto& n : novos) linhas.push_back(std::move(n));
+    endInsertRows();
 }
 
 void GridModel::rebuild()

@@ -110,6 +110,13 @@ public:
     QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    // A source read in pages: the grid fetches the next one when its list
+    // is scrolled to the end (not through the views' fetchMore, which a tree
+    // view calls on every layout); filters, groups, another order, footer
+    // sums and exports read all.
+    bool canFetchMoreRecords() const;
+    void fetchMoreRecords();
+    void fetchAll();
 
     void rebuild();
 
@@ -135,6 +142,8 @@ private:
     void sortNodes(std::vector<std::unique_ptr<Node>>& nodes);
     void groupRecords(Node* node, std::vector<std::unique_ptr<Node>> records, int level);
     void collect(const Node* node, QModelIndexList& out) const;
+    // Source rows first..last appended at the end (a next page).
+    void appendRecords(int first, int last);
     void refreshSourceColumns();
 
     QPointer<QAbstractItemModel> m_source;

@@ -8,6 +8,7 @@
 #include "core/session.h"
 #include "platform/dataset/recordset.h"
 #include "platform/db/dberror.h"
+#include "platform/db/query.h"
 #include "platform/db/sqltext.h"
 #include "ui_common/pickers/filtrosentrada.h"
 
@@ -29,22 +30,38 @@ SqlCondition texto(const char* sql) { return SqlCondition(QString::fromUtf8(sql)
 // reads the index instead of every row; the LIKE still decides. Empty on
 // PostgreSQL (trigram indexes serve the LIKE itself), for a text under three
 // characters (no trigram) and for a text with the user's wildcards.
+//
+// A list read in pages passes its database (amplo): a text so common that
+// its matches are a good part of the table (kTrigramasAmplo or more) then
+// builds no pre-filter, so that the page walks the list's order index and
+// stops at its last row instead of reading and sorting every match first.
+constexpr int kTrigramasAmplo = 5000;
+
 SqlCondition trigramas(db::Engine motor, const QString& chave, const char* tabela, const char* colunas,
-                       const QString& texto)
+                       const QString& texto, db::Database* amplo = nullptr)
 {
     if (motor != db::Engine::SQLite) return {};
     const QString t = db::fold(texto);
     if (t.toUcs4().size() < 3 || t.contains(QLatin1Char('%')) || t.contains(QLatin1Char('_'))) return {};
     QString frase = t;
     frase.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    const QString busca = QStringLiteral("{%1} : \"%2\"").arg(QLatin1String(colunas), frase);
+    if (amplo) {
+        db::Query q = amplo->query(QStringLiteral("SELECT count(*) FROM (SELECT rowid FROM %1 WHERE %1 MATCH :busca LIMIT %2)")
+                                       .arg(QLatin1String(tabela))
+                                       .arg(kTrigramasAmplo),
+                                   {{QStringLiteral("busca"), busca}});
+        q.exec();
+        if (q.next() && q.value(0).toInt() >= kTrigramasAmplo) return {};
+    }
     return SqlCondition(QStringLiteral("%1 IN (SELECT rowid FROM %2 WHERE %2 MATCH ?)").arg(chave, QLatin1String(tabela)),
-                        {QStringLiteral("{%1} : \"%2\"").arg(QLatin1String(colunas), frase)});
+                        {busca});
 }
 
 // A client's name or corporate name (of the client read under the alias)
 // contains, or begins with, the text.
 SqlCondition nomeCliente(db::Engine motor, const QString& alias, const QStringList& colunas, const QString& texto,
-                         bool inicio)
+                         bool inicio, db::Database* amplo = nullptr)
 {
     QList<SqlCondition> ou;
     for (const QString& c : colunas) {
@@ -52,7 +69,8 @@ SqlCondition nomeCliente(db::Engine motor, const QString& alias, const QStringLi
         ou << (inicio ? prefixo(col, texto) : contem(col, texto));
     }
     const QString chave = alias.isEmpty() ? QStringLiteral("id_cliente") : alias + QStringLiteral(".id_cliente");
-    return trigramas(motor, chave, "Rirod_CliFor_Nomes", colunas.join(QLatin1Char(' ')).toLatin1().constData(), texto) &&
+    return trigramas(motor, chave, "Rirod_CliFor_Nomes", colunas.join(QLatin1Char(' ')).toLatin1().constData(), texto,
+                     amplo) &&
            SqlCondition::anyOf(ou);
 }
 
@@ -121,6 +139,8 @@ struct Montagem {
     int limite = 0;
     QStringList colunas;
     QString comentario;      // a first comment line
+    // Read in pages in this order (PaginacaoEntrada); empty: read whole.
+    QStringList ordemPagina, camposPagina;
 };
 
 QString sqlDe(const Montagem& m, const QString& prefixo, db::Params& params)
@@ -136,11 +156,33 @@ QString sqlDe(const Montagem& m, const QString& prefixo, db::Params& params)
 
 // ---------------------------------------------------------------- clients
 
-Montagem clientes(db::Engine motor, const PedidoEntrada& p, const CaixasEntrada& c, const ContextoEntrada& ctx)
+// The client lists read in pages in the order the picker's grid shows them
+// (a single pick sorts by the name, comparing folded texts: "C" collation,
+// nulls as empty), the list-by column next as it was, the unique code last.
+void paginaClientes(Montagem& m, db::Engine motor, const QString& listaPor)
+{
+    m.ordemPagina << (motor == db::Engine::PostgreSQL ? S("COALESCE(fold(%1), '') COLLATE \"C\"")
+                                                       : S("COALESCE(fold(%1), '')"));
+    m.camposPagina << S("Nome");
+    if (!listaPor.isEmpty() && listaPor != QLatin1String("Nome") && listaPor != QLatin1String("Codigo")) {
+        m.ordemPagina << S("COALESCE(%1, '')");
+        m.camposPagina << listaPor;
+    }
+    m.ordemPagina << S("%1");
+    m.camposPagina << S("Codigo");
+}
+
+Montagem clientes(db::Database& db, const PedidoEntrada& p, const CaixasEntrada& c, const EstadoEntrada& e,
+                  const ContextoEntrada& ctx)
 {
     Montagem m;
+    const db::Engine motor = db.engine();
     const QString listaPor = colunaListaPor(c);
     const bool fornecedores = p.Modo == 2;
+    const bool exato = p.Modo != 42 && !p.Valor1.isEmpty();
+    // A pick of several rows marks over the whole list: read whole.
+    const bool paginada = !exato && !e.SelecaoMultipla;
+    db::Database* amplo = paginada ? &db : nullptr;
     if (p.Modo == 42) {
         m.colunas = {S("Codigo"), S("Nome"), S("Razao"), S("Status")};
         m.select = S("SELECT Codigo, Nome, Razao, Status FROM VW_Rirod_Clientes");
@@ -150,19 +192,19 @@ Montagem clientes(db::Engine motor, const PedidoEntrada& p, const CaixasEntrada&
         m.select = fornecedores ? S("SELECT Codigo, Nome, Razao, Status, Ing FROM VW_Rirod_Fornec")
                                 : S("SELECT Codigo, Nome, Razao, Status, Ing FROM VW_Rirod_Clientes");
     }
-    const bool exato = p.Modo != 42 && !p.Valor1.isEmpty();
     if (exato)
         m.onde &= igual(S("Codigo"), p.Valor1);
     else if (!listaPor.isEmpty())
         m.onde &= listaPor == QLatin1String("Codigo") || c.Edit1.isEmpty()
                       ? prefixo(listaPor, c.Edit1)
-                      : nomeCliente(motor, {}, {listaPor}, c.Edit1, true);
+                      : nomeCliente(motor, {}, {listaPor}, c.Edit1, true, amplo);
     if (!fornecedores) m.onde &= regraCliente(S("Codigo"));
     if (p.Modo == 1 && ctx.pesquisaCliUnidade && !c.cmbUnidade.isEmpty()) m.onde &= igual(S("Unidade"), c.cmbUnidade);
-    m.onde &= condicaoNome(c, [motor](const QString& t) {
-        return nomeCliente(motor, {}, {S("Razao"), S("Nome")}, t, false);
+    m.onde &= condicaoNome(c, [motor, amplo](const QString& t) {
+        return nomeCliente(motor, {}, {S("Razao"), S("Nome")}, t, false, amplo);
     });
     if (!exato && !listaPor.isEmpty()) m.ordem = listaPor;
+    if (paginada) paginaClientes(m, motor, listaPor);
     return m;
 }
 
@@ -732,7 +774,7 @@ ConsultaEntrada MontaConsultaEntrada(db::Database& db, const PedidoEntrada& p, c
     switch (p.Modo) {
     case 1:
     case 2:
-    case 42: m = clientes(db.engine(), p, c, ctx); break;
+    case 42: m = clientes(db, p, c, e, ctx); break;
     case 3:
     case 12:
     case 18:
@@ -777,6 +819,9 @@ ConsultaEntrada MontaConsultaEntrada(db::Database& db, const PedidoEntrada& p, c
 
     out.construida = true;
     out.sql = sqlDe(m, QStringLiteral("p"), out.params);
+    if (!m.camposPagina.isEmpty() && m.limite == 0)
+        out.paginacao = {kLinhasPorPaginaEntrada, m.ordem.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + m.ordem,
+                         m.ordemPagina, m.camposPagina};
     out.colunas = m.colunas;
     out.colunaChave = ColunaChaveEntrada(p.Modo, e.SelecaoMultipla, !e.CondicaoExtra.isEmpty());
     if (!out.colunas.contains(out.colunaChave, Qt::CaseInsensitive) &&
@@ -794,6 +839,44 @@ ConsultaEntrada MontaConsultaEntrada(db::Database& db, const PedidoEntrada& p, c
     return out;
 }
 
+ComandoEntrada PaginaEntrada(const ConsultaEntrada& consulta, const QVariantList& depoisDe, bool resto)
+{
+    const PaginacaoEntrada& pg = consulta.paginacao;
+    ComandoEntrada out{consulta.sql, consulta.params};
+    if (!pg.ordemLista.isEmpty() && out.sql.endsWith(pg.ordemLista)) out.sql.chop(pg.ordemLista.size());
+    QStringList ordem, valores;
+    for (qsizetype i = 0; i < pg.campos.size(); ++i) {
+        ordem << pg.ordem.value(i).arg(pg.campos.at(i));
+        valores << pg.ordem.value(i).arg(QLatin1Char('?'));
+    }
+    if (!depoisDe.isEmpty()) {
+        const SqlCondition depois(QStringLiteral("(%1) > (%2)").arg(ordem.join(QStringLiteral(", ")),
+                                                                     valores.join(QStringLiteral(", "))),
+                                  depoisDe);
+        out.sql += depois.andClause(QStringLiteral("pagina"));
+        out.params.insert(depois.params(QStringLiteral("pagina")));
+    }
+    out.sql += QStringLiteral(" ORDER BY ") + ordem.join(QStringLiteral(", "));
+    if (!resto) out.sql += QStringLiteral(" LIMIT ") + QString::number(pg.tamanho);
+    return out;
+}
+
+namespace {
+
+// After the first page: the next ones as the record set is asked for more.
+void continuaPaginas(db::RecordSet& tabela, const ConsultaEntrada& consulta)
+{
+    if (consulta.paginacao.tamanho <= 0 || tabela.recordCount() < consulta.paginacao.tamanho) return;
+    tabela.setNextPage([consulta](db::RecordSet& rs, bool resto) {
+        QVariantList ultima;
+        for (const QString& campo : consulta.paginacao.campos) ultima << rs.valueAt(rs.recordCount() - 1, campo);
+        const ComandoEntrada pagina = PaginaEntrada(consulta, ultima, resto);
+        return rs.appendRows(pagina.sql, pagina.params) >= consulta.paginacao.tamanho;
+    });
+}
+
+} // namespace
+
 void AbreConsultaEntrada(db::RecordSet& tabela, db::Database& db, const ConsultaEntrada& consulta)
 {
     if (!consulta.construida) return;
@@ -805,12 +888,17 @@ void AbreConsultaEntrada(db::RecordSet& tabela, db::Database& db, const Consulta
         for (auto it = params.cbegin(); it != params.cend(); ++it) tabela.setParam(it.key(), it.value());
         tabela.open();
     };
+    // A paged list opens on its first page.
+    const ComandoEntrada lista =
+        consulta.paginacao.tamanho > 0 ? PaginaEntrada(consulta, {}) : ComandoEntrada{consulta.sql, consulta.params};
     if (consulta.modo != 1 || consulta.sqlAlternativo.isEmpty()) {
-        abre(consulta.sql, consulta.params);
+        abre(lista.sql, lista.params);
+        continuaPaginas(tabela, consulta);
         return;
     }
     try {
-        abre(consulta.sql, consulta.params);
+        abre(lista.sql, lista.params);
+        continuaPaginas(tabela, consulta);
     } catch (const db::DbError& erro) {
         core::GravaLog({}, {}, QStringLiteral("Lista de clientes do seletor: ") + erro.text());
         abre(consulta.sqlAlternativo, consulta.paramsAlternativos);

@@ -70,6 +70,26 @@ struct PedidoEntrada {
     int TipoFormulario = 0; // mode 54: only folders of this form kind (IDForm); 0: any
 };
 
+// Rows per page of a list read in pages: a first screen and more.
+inline constexpr int kLinhasPorPaginaEntrada = 200;
+
+// A list read in pages in the order the picker shows it: each page is the
+// list's statement in that order, starting right after the last row read
+// (its sort values and key bound), so no row is skipped or read twice,
+// however many share a name.
+struct PaginacaoEntrada {
+    int tamanho = 0;        // rows per page; 0: the list is read whole
+    QString ordemLista;     // the statement's own " ORDER BY ..." ending, replaced by the pages' order
+    QStringList ordem;      // the sort expressions, "%1" standing for the column
+    QStringList campos;     // their columns, as the list reads them; the last one is unique
+};
+
+// A statement with its bound values.
+struct ComandoEntrada {
+    QString sql;
+    db::Params params;
+};
+
 // A built list: the statement with its bound values and what the grid needs.
 struct ConsultaEntrada {
     bool construida = false; // false for modes 0, 4, 5, 13, 33 and above 66: the list stays as it was
@@ -84,7 +104,13 @@ struct ConsultaEntrada {
     // when the statement above fails.
     QString sqlAlternativo;
     db::Params paramsAlternativos;
+    // A list the picker reads in pages (sql above is the whole list).
+    PaginacaoEntrada paginacao;
 };
+
+// The page of a paged list after the row whose values of paginacao.campos
+// are given (none: the first page); resto: every row after it at once.
+ComandoEntrada PaginaEntrada(const ConsultaEntrada& consulta, const QVariantList& depoisDe, bool resto = false);
 
 // The list of a mode. Reads the database only for mode 14's folder sector.
 ConsultaEntrada MontaConsultaEntrada(db::Database& db, const PedidoEntrada& pedido, const CaixasEntrada& caixas,
@@ -92,7 +118,9 @@ ConsultaEntrada MontaConsultaEntrada(db::Database& db, const PedidoEntrada& pedi
 
 // Closes the record set, gives it the statement and opens it. A failure of
 // mode 1 goes to the log (GravaLog) and the fallback statement is opened;
-// any other failure propagates. Nothing happens for a list not built.
+// any other failure propagates. Nothing happens for a list not built. A
+// paged list opens on its first page and reads the next ones as the record
+// set is asked for more (RecordSet::fetchMore, fetchAll).
 void AbreConsultaEntrada(db::RecordSet& tabela, db::Database& db, const ConsultaEntrada& consulta);
 
 // The key column OK reads for a mode: "UF" in mode 53, "Codigo" in mode 66,

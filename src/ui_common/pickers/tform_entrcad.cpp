@@ -417,7 +417,12 @@ void TForm_entrcad::posiciona(const QString& valor, bool exato)
     db::RecordSet::LocateOptions o = db::RecordSet::CaseInsensitive;
     if (!exato) o |= db::RecordSet::PartialKey;
     if (!fonte()->findField(m_chaveGrade)) return;
-    if (!fonte()->locate(m_chaveGrade, valor, o)) return;
+    if (!fonte()->locate(m_chaveGrade, valor, o)) {
+        // The row may be on a page not read yet.
+        if (!fonte()->canFetchMore()) return;
+        cxGridEntrada->gridModel()->fetchAll();
+        if (!fonte()->locate(m_chaveGrade, valor, o)) return;
+    }
     const QModelIndex at = cxGridEntrada->gridModel()->indexOfSource(
         cxGridEntrada->sourceModel()->index(fonte()->row(), 0));
     if (at.isValid()) cxGridEntrada->setCurrent(at);
@@ -550,6 +555,12 @@ void TForm_entrcad::FormShow()
         g->setSort(coluna, Qt::AscendingOrder);
         if (g->column(coluna).width > 600) g->setColumnWidth(coluna, 500);
     }
+    // A list read in pages in another order than the grid's: read it whole.
+    const QStringList& ordemPaginas = m_consulta.paginacao.campos;
+    if (g->gridModel()->canFetchMoreRecords() &&
+        (g->gridModel()->sortColumn() < 0 || ordemPaginas.isEmpty() ||
+         g->column(g->gridModel()->sortColumn()).field.compare(ordemPaginas.first(), Qt::CaseInsensitive) != 0))
+        g->gridModel()->fetchAll();
     RemarcaForcada = false;
     const bool aberta = fonte()->isActive() && fonte()->recordCount() > 0;
     if (aberta && CodigoInicial.isEmpty()) {
@@ -757,12 +768,17 @@ void TForm_entrcad::Edit1Change()
     }
     const QString procurado = db::fold(texto);
     GridModel* gm = g->gridModel();
-    for (int r = 0; r < gm->rowCount(); ++r) {
-        const QModelIndex i = gm->index(r, coluna);
-        if (db::fold(i.data(Qt::DisplayRole).toString()).startsWith(procurado)) {
-            g->setCurrent(i);
-            return;
+    // The pages read first, then, if need be, the whole list.
+    for (bool tudo = false;; tudo = true) {
+        for (int r = 0; r < gm->rowCount(); ++r) {
+            const QModelIndex i = gm->index(r, coluna);
+            if (db::fold(i.data(Qt::DisplayRole).toString()).startsWith(procurado)) {
+                g->setCurrent(i);
+                return;
+            }
         }
+        if (tudo || !gm->canFetchMoreRecords()) return;
+        gm->fetchAll();
     }
 }
 
