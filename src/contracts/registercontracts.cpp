@@ -1,6 +1,8 @@
 #include "contracts/registercontracts.h"
 
 #include "contracts/data/exclusaocontrato.h"
+#include "contracts/screens/abadespesas.h"
+#include "contracts/screens/abadocumentos.h"
 #include "contracts/screens/tform_contratos.h"
 #include "core/serviceregistry.h"
 #include "core/services/telacontratos.h"
@@ -30,6 +32,8 @@ public:
 void registerContracts()
 {
     registraParticipantesBasicos();
+    registraAbaContrato(QStringLiteral("TabDocumentos"), [](TForm_Contratos& t) { return new AbaDocumentos(t); });
+    registraAbaContrato(QStringLiteral("TabSheet4"), [](TForm_Contratos& t) { return new AbaDespesas(t); });
     // Entries: none or "Inicia" (the menu), "Abrecpr(<number>)" (the folder
     // screens: the exact-number filter), "abreext(<number>)" (the agenda:
     // the number LIKE the text).

@@ -1,0 +1,39 @@
+#include "contracts/rules/termoscontrato.h"
+
+#include "platform/text/texthelpers.h"
+
+namespace lavrix::contracts {
+
+using ::lavrix::text::s;
+
+std::optional<QString> recusaDocumentoContrato(const DocumentoContrato& d)
+{
+    if (d.descricao.trimmed().isEmpty()) return s("Favor preencher a descrição!");
+    return std::nullopt;
+}
+
+std::optional<QString> recusaDespesaContrato(const DespesaContrato& d)
+{
+    if (d.codigo.trimmed().isEmpty()) return s("Favor preencher o tipo de Debite");
+    return std::nullopt;
+}
+
+bool mostraListaDespesas(int regime) { return regime != 0; }
+
+LayoutDespesa layoutDespesa(const QString& autDesp, int despTipo)
+{
+    LayoutDespesa l;
+    l.valores = autDesp == s("Permitida");
+    l.limites = despTipo > 0;
+    l.valorLimite = despTipo != 6 && despTipo != 7;
+    if (despTipo == 6)
+        l.dicaQuantidade = s("Cobrar quantidade menor");
+    else if (despTipo == 7)
+        l.dicaQuantidade = s("Cobrar quantidade maior");
+    else
+        l.dicaQuantidade = s("Manter a quantidade 0 se nao houver nehum limite, ou colocar o limite de ocorrencias. "
+                             "Este limkte e o de ocoorencias de debite e nao a quantidade dentro de um mesmo debite.");
+    return l;
+}
+
+} // namespace lavrix::contracts

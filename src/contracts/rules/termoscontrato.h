@@ -1,0 +1,29 @@
+#pragma once
+// The checks and layout decisions of the contract's documents and authorised
+// expenses tabs.
+#include "contracts/data/despesascontrato.h"
+#include "contracts/data/documentoscontrato.h"
+
+#include <QString>
+#include <optional>
+
+namespace lavrix::contracts {
+
+// Why a document row cannot be saved (a warning); nullopt when it can.
+std::optional<QString> recusaDocumentoContrato(const DocumentoContrato& d);
+// Why an authorised expense cannot be saved (a warning); nullopt when it can.
+std::optional<QString> recusaDespesaContrato(const DespesaContrato& d);
+
+// The expense list shows and is read under every regime but "Despesas Livres".
+bool mostraListaDespesas(int regime);
+
+// What the editor of an authorised expense shows for its action and kind.
+struct LayoutDespesa {
+    bool valores = false;      // the value settings: only for "Permitida"
+    bool limites = false;      // the limit fields: only above "Livre"
+    bool valorLimite = true;   // "Valor limite da Despesa": not for the quantity kinds 6 and 7
+    QString dicaQuantidade;    // the quantity editor's hint
+};
+LayoutDespesa layoutDespesa(const QString& autDesp, int despTipo);
+
+} // namespace lavrix::contracts

@@ -1,0 +1,306 @@
+// The documents and authorised-expenses tabs of the contract screen, driven
+// through their controls over a saved contract, and the checks and lookups
+// behind them.
+#include "contratosfixture.h"
+#include "contracts/data/exclusaocontrato.h"
+#include "contracts/registercontracts.h"
+#include "contracts/rules/configuracaotela.h"
+#include "contracts/rules/termoscontrato.h"
+#include "contracts/screens/abadespesas.h"
+#include "contracts/screens/tform_contratos.h"
+#include "core/datamodule/tdatam_ger.h"
+#include "core/serviceregistry.h"
+#include "core/session.h"
+#include "support/screentest.h"
+#include "ui_common/acesso.h"
+#include "ui_common/screenregistry.h"
+#include "ui_common/shellopen.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace lavrix;
+using namespace lavrix::contracts;
+
+namespace {
+
+class AbasTermosTest : public test::ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ui_common::setAccessCheck([](const QString&, bool) { return true; });
+        registerContracts();
+        test::criaCadastrosContratos(db());
+        db().exec("UPDATE Rirod_CliFor SET Ing = 1");
+        test::gravaContratoDireto(db(), "K-1", "C1");
+        test::gravaContratoDireto(db(), "K-2", "C2");
+        db().exec("INSERT INTO Rirod_TipoDebite (Codigo, Descricao, Status) VALUES ('D1', 'Copias', 'Ativo'), "
+                  "('D2', 'Viagem', 'Inativo'), ('G.', 'Grupo', 'Ativo')");
+        db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('S1', 'Civel', 1), ('S2', 'Antigo', 0), "
+                  "('G.', 'Grupo', 1)");
+        core::session().userCode = "U1";
+    }
+    void TearDown() override
+    {
+        core::session().userCode.clear();
+        core::datamGer().setInstalacao({});
+        ui_common::setAbreArquivoHook(nullptr);
+        ui_common::setAccessCheck({});
+        core::datamGer().Fecha();
+        ScreenTest::TearDown();
+    }
+    // The contract screen on a contract with the tab of that name chosen.
+    TForm_Contratos* abreAba(const QString& numero, const QString& aba)
+    {
+        auto* w = qobject_cast<TForm_Contratos*>(ui_common::createScreen("TForm_Contratos", nullptr,
+                                                                         "Abrecpr(" + numero + ")"));
+        if (!w) return nullptr;
+        show(w);
+        auto* paginas = find<QTabWidget>(w, "PageControl1");
+        paginas->setCurrentWidget(find<QWidget>(w, aba));
+        return w;
+    }
+    int conta(const QString& sql) { return scalar(sql).toInt(); }
+};
+
+TEST_P(AbasTermosTest, ADocumentNeedsADescriptionButNoFile)
+{
+    auto* w = abreAba("K-1", "TabDocumentos");
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(click(w, "btInserirDoc"));
+    ASSERT_TRUE(click(w, "btGravarDoc"));
+    EXPECT_EQ(prompts.lastText(), QString::fromUtf8("Favor preencher a descrição!"));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Doc_Contrato"), 0);
+    type(w, "edtDescricaoDoc", "Contrato assinado");
+    ASSERT_TRUE(click(w, "btGravarDoc"));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Doc_Contrato WHERE Contrato = 'K-1' AND Usuario = 'U1' "
+                    "AND Tipo = 'Contrato' AND PathDoc IS NULL"),
+              1);
+    EXPECT_EQ(find<QTableWidget>(w, "cxGridDocumentos")->rowCount(), 1);
+
+    // Editing the contract itself refuses a new document.
+    type(w, "edtContato", "Maria");
+    ASSERT_EQ(w->estado(), TForm_Contratos::Estado::Editando);
+    click(w, "btInserirDoc");
+    EXPECT_EQ(prompts.lastText(), QString::fromUtf8("Salve o contrato antes de inserir um Documento."));
+    prompts.answer(ui::Answer::Yes);
+    click(w, "BtCancela");
+}
+
+TEST_P(AbasTermosTest, TheSectorOfADocument)
+{
+    // The sector's description: groups, unknown and (when so configured)
+    // inactive sectors have none.
+    const struct {
+        const char* codigo;
+        bool soAtivos;
+        const char* descricao;
+    } casos[] = {{"S1", true, "Civel"}, {"S2", false, "Antigo"}, {"S2", true, ""}, {"G.", false, ""}, {"XX", false, ""}};
+    for (const auto& c : casos)
+        EXPECT_EQ(dados::descricaoSetor(db(), c.codigo, c.soAtivos), QString::fromUtf8(c.descricao)) << c.codigo;
+
+    // The picker: active sectors for three installations or the setting; else
+    // the reserved sectors left out for a new row only.
+    const struct {
+        const char* instalacao;
+        const char* inativo;
+        bool novaLinha;
+        const char* operacao;
+    } seletores[] = {{"QuillonSP", "0", false, "IniciaSetAtivos"}, {"QuillonRJ", "", true, "IniciaSetAtivos"},
+                     {"Erlum", "1", false, "IniciaSetAtivos"},     {"Erlum", "0", true, "IniciaSetMerrow"},
+                     {"Erlum", "0", false, "IniciaSet"}};
+    for (const auto& c : seletores) {
+        ParametrosTelaContratos p;
+        p.instalacao = c.instalacao;
+        p.setorCustoInativo = c.inativo;
+        EXPECT_EQ(operacaoSetorDocumento(configuracaoTelaContratos(p).setorDocumentoSoAtivos, c.novaLinha), c.operacao)
+            << c.instalacao;
+    }
+
+    auto* w = abreAba("K-1", "TabDocumentos");
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(click(w, "btInserirDoc"));
+    type(w, "edtDescricaoDoc", "Aditivo");
+    type(w, "DBEdit158", "G.");
+    press(w, "DBEdit158", Qt::Key_Return);
+    EXPECT_EQ(prompts.lastText(), QString::fromUtf8("Setor não cadastrado ou inativo!"));
+    prompts.clear();
+    click(w, "btGravarDoc");
+    EXPECT_EQ(prompts.lastText(), QString::fromUtf8("Setor não cadastrado ou inativo!"));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Doc_Contrato"), 0);
+    type(w, "DBEdit158", "S1");
+    ASSERT_TRUE(click(w, "btGravarDoc"));
+    EXPECT_EQ(scalar("SELECT CodSetor FROM Rirod_Doc_Contrato").toString(), "S1");
+    EXPECT_EQ(find<QTableWidget>(w, "cxGridDocumentos")->item(0, 5)->text(), "Civel");
+}
+
+TEST_P(AbasTermosTest, OpeningADocumentRefusesPrograms)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString programa = pasta.filePath("instala.sh");
+    const QString texto = pasta.filePath("contrato.txt");
+    for (const QString& f : {programa, texto}) {
+        QFile arquivo(f);
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(f == programa ? "#!/bin/sh\n" : "contrato\n");
+    }
+    QFile::setPermissions(programa, QFile::permissions(programa) | QFileDevice::ExeOwner);
+    QStringList abertos;
+    ui_common::setAbreArquivoHook([&abertos](const QString& f) {
+        abertos << f;
+        return true;
+    });
+    db().exec("INSERT INTO Rirod_Doc_Contrato (Contrato, Tipo, Descricao, PathDoc) VALUES ('K-1', 'Contrato', 'a', :p)",
+              {{"p", programa}});
+    auto* w = abreAba("K-1", "TabDocumentos");
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(click(w, "btAbrirArquivo"));
+    EXPECT_TRUE(abertos.isEmpty());
+    EXPECT_EQ(prompts.lastText(), "Acesso negado");
+
+    // The file chooser puts the row into edit; saved, the text file opens.
+    prompts.answerFile(texto);
+    ASSERT_TRUE(click(w, "btArquivoDoc"));
+    ASSERT_TRUE(click(w, "btGravarDoc"));
+    EXPECT_EQ(scalar("SELECT PathDoc FROM Rirod_Doc_Contrato").toString(), texto);
+    ASSERT_TRUE(click(w, "btAbrirArquivo"));
+    EXPECT_EQ(abertos, QStringList{texto});
+
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "btApagarDoc"));
+    EXPECT_EQ(prompts.lastText(), "Deseja apagar o Documento?");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Doc_Contrato"), 0);
+}
+
+TEST_P(AbasTermosTest, TheRegimeDecidesWhetherTheListShows)
+{
+    db().exec("INSERT INTO Rirod_Desp_Contrato (Contrato, Codigo, Aut_desp, Desp_Tipo) VALUES ('K-1', 'D1', 'Permitida', 0)");
+    for (int regime : {0, 1, 2, 3}) {
+        db().exec("UPDATE Rirod_Contratos SET Despesas = :r WHERE Numero = 'K-1'", {{"r", regime}});
+        auto* w = abreAba("K-1", "TabSheet4");
+        ASSERT_TRUE(w);
+        EXPECT_EQ(find<QWidget>(w, "pnlListaDespesas")->isVisibleTo(w), regime != 0) << regime;
+        // Regime 0 never reads the stored list.
+        EXPECT_EQ(find<QTableWidget>(w, "cxGrid_Despesa")->rowCount(), regime == 0 ? 0 : 1) << regime;
+    }
+
+    // Choosing a regime edits the contract; its save stores it.
+    auto* w = abreAba("K-1", "TabSheet4");
+    ASSERT_TRUE(click(w, "rbDespesas0"));
+    EXPECT_EQ(w->estado(), TForm_Contratos::Estado::Editando);
+    EXPECT_FALSE(find<QWidget>(w, "pnlListaDespesas")->isVisibleTo(w));
+    ASSERT_TRUE(click(w, "BtGrava"));
+    EXPECT_EQ(conta("SELECT Despesas FROM Rirod_Contratos WHERE Numero = 'K-1'"), 0);
+}
+
+TEST_P(AbasTermosTest, AnAuthorisedExpenseIsInsertedEditedAndDeleted)
+{
+    db().exec("UPDATE Rirod_Contratos SET Despesas = 2");
+    auto* w = abreAba("K-1", "TabSheet4");
+    ASSERT_TRUE(w);
+    auto* tipos = find<QComboBox>(w, "DBLookupComboBox3");
+    ASSERT_TRUE(click(w, "btInserirDesp"));
+    // Only active types that are not groups are offered.
+    EXPECT_EQ(tipos->count(), 1);
+    EXPECT_EQ(find<QComboBox>(w, "cbAutDesp")->currentText(), "Permitida");
+    tipos->setCurrentIndex(-1);
+    ASSERT_TRUE(click(w, "btGravarDesp"));
+    EXPECT_EQ(prompts.lastText(), "Favor preencher o tipo de Debite");
+
+    // The per-city values of the new row wait for its save.
+    tipos->setCurrentIndex(0);
+    auto* despesas = w->findChild<AbaDespesas*>("TabSheet4");
+    ASSERT_TRUE(despesas);
+    auto* grade = find<QTableWidget>(w, "cxGrid_Despesa");
+    emit grade->cellClicked(grade->rowCount() - 1, AbaDespesas::ColunaUfComarca);
+    EXPECT_EQ(prompts.lastText(), QString::fromUtf8("Atenção, é necessário gravar primeiro o tipo de despesa para após "
+                                                    "desmembrar em UF\\ Comarca."));
+    type(w, "edtValorClienteDesp", "12,50");
+    ASSERT_TRUE(click(w, "btGravarDesp"));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Desp_Contrato WHERE Contrato = 'K-1' AND Codigo = 'D1' "
+                    "AND Aut_desp = 'Permitida' AND Desp_Tipo = 0 AND ValorCliente = 12.5"),
+              1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TCont_Desp' AND Operacao = 'Inserir' "
+                    "AND par1 = 'K-1' AND par2 = 'Copias' AND Cliente = 'Permitida'"),
+              1);
+    // Saved, the per-city screen is asked for; it is not in this version.
+    prompts.clear();
+    emit grade->cellClicked(0, AbaDespesas::ColunaUfComarca);
+    EXPECT_EQ(prompts.lastText(), core::notAvailableMessage());
+
+    // "Cobrar Quantidade Maior" hides the limit value and changes the hint.
+    ASSERT_TRUE(click(w, "rbDespTipo7"));
+    EXPECT_EQ(despesas->estado(), EstadoLinhas::Editando);
+    EXPECT_FALSE(find<QWidget>(w, "edtValorDesp")->isVisibleTo(w));
+    EXPECT_EQ(find<QWidget>(w, "edtQuantidadeDesp")->toolTip(), "Cobrar quantidade maior");
+    type(w, "edtQuantidadeDesp", "3");
+    ASSERT_TRUE(click(w, "btGravarDesp"));
+    EXPECT_EQ(conta("SELECT Desp_Tipo FROM Rirod_Desp_Contrato"), 7);
+    EXPECT_EQ(scalar("SELECT Quantidade FROM Rirod_Desp_Contrato").toDouble(), 3.0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TCont_Desp' AND Operacao IN ('Alterar', 'Gravar')"), 2);
+
+    // Editing refused while the contract is edited; a row being edited is
+    // saved when the contract changes.
+    type(w, "edtContato", "Maria");
+    click(w, "btInserirDesp");
+    EXPECT_EQ(prompts.lastText(), QString::fromUtf8("Salve o contrato antes de inserir/alterar uma Despesa Autorizada."));
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "BtCancela"));
+    w->abreext("K-%");
+    ASSERT_EQ(w->numeroAtual(), "K-1");
+    type(w, "edtValorClienteDesp", "7");
+    ASSERT_EQ(despesas->estado(), EstadoLinhas::Editando);
+    w->lista()->next();
+    ASSERT_EQ(w->numeroAtual(), "K-2");
+    EXPECT_EQ(scalar("SELECT ValorCliente FROM Rirod_Desp_Contrato").toDouble(), 7.0);
+
+    ASSERT_TRUE(w->Abrecpr("K-1"));
+    find<QTabWidget>(w, "PageControl1")->setCurrentWidget(despesas);
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "btApagarDesp"));
+    EXPECT_EQ(prompts.lastText(), "Apagar esta Despesa?");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Desp_Contrato"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TCont_Desp' AND Operacao = 'Apagar'"), 1);
+}
+
+TEST(LayoutDespesa, FollowsTheActionAndTheKind)
+{
+    const struct {
+        const char* acao;
+        int tipo;
+        bool valores, limites, valorLimite;
+        const char* dica;
+    } casos[] = {{"Permitida", 0, true, false, true, "Manter"},
+                 {"Permitida", 6, true, true, false, "Cobrar quantidade menor"},
+                 {"Permitida", 7, true, true, false, "Cobrar quantidade maior"},
+                 {"Bloqueada", 3, false, true, true, "Manter"}};
+    for (const auto& c : casos) {
+        const LayoutDespesa l = layoutDespesa(c.acao, c.tipo);
+        EXPECT_EQ(l.valores, c.valores) << c.tipo;
+        EXPECT_EQ(l.limites, c.limites) << c.tipo;
+        EXPECT_EQ(l.valorLimite, c.valorLimite) << c.tipo;
+        EXPECT_TRUE(l.dicaQuantidade.startsWith(c.dica)) << c.tipo;
+    }
+}
+
+TEST_P(AbasTermosTest, DeletingTheContractTakesItsDocumentsAndExpenses)
+{
+    db().exec("INSERT INTO Rirod_Doc_Contrato (Contrato, Descricao) VALUES ('K-1', 'a'), ('K-2', 'b')");
+    db().exec("INSERT INTO Rirod_Desp_Contrato (Contrato, Codigo) VALUES ('K-1', 'D1'), ('K-2', 'D1')");
+    ASSERT_EQ(apagaContrato(db(), "K-1", "C1", "U1"), ResultadoExclusao::Apagado);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Doc_Contrato"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Desp_Contrato WHERE Contrato = 'K-2'"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Desp_Contrato"), 1);
+}
+
+} // namespace
+
+LAVRIX_INSTANTIATE_DB_TEST(AbasTermosTest);
