@@ -50,13 +50,16 @@ QButtonGroup* gradeOpcoes(QGroupBox* caixa, const QStringList& legendas, const Q
 
 } // namespace
 
-AbaDespesas::AbaDespesas(TForm_Contratos& tela) : m_tela(tela)
+AbaDespesas::AbaDespesas(TForm_Contratos& tela)
+    : AbaLinhasContrato(tela,
+                        tabelaLinhas("cxGrid_Despesa", {s("Tipo de Debite"), s("Descrição"), s("Ação"), s("Valor é"),
+                                                        s("Valor"), s("Quantidade"), s("Valor Cliente"),
+                                                        s("UF\\ Comarca")}),
+                        "Desp")
 {
     auto* caixaRegime = nomeado(new QGroupBox(s("Despesas")), "DBRadioGroupDespesas");
     m_regimes = gradeOpcoes(caixaRegime, legendasRegimeDespesa(), s("rbDespesas"), 4);
 
-    m_grade = tabelaLinhas("cxGrid_Despesa", {s("Tipo de Debite"), s("Descrição"), s("Ação"), s("Valor é"), s("Valor"),
-                                              s("Quantidade"), s("Valor Cliente"), s("UF\\ Comarca")});
     DBLookupComboBox3 = nomeado(new QComboBox, "DBLookupComboBox3");
     cbAutDesp = nomeado(new QComboBox, "cbAutDesp");
     cbAutDesp->addItems(acoesDespesaAutorizada());
@@ -66,10 +69,6 @@ AbaDespesas::AbaDespesas(TForm_Contratos& tela) : m_tela(tela)
     edtValor = nomeado(new QLineEdit, "edtValorDesp");
     edtQuantidade = nomeado(new QLineEdit, "edtQuantidadeDesp");
     edtValorCliente = nomeado(new QLineEdit, "edtValorClienteDesp");
-    btInserir = nomeado(new QPushButton(s("Inserir")), "btInserirDesp");
-    btGravar = nomeado(new QPushButton(s("Gravar")), "btGravarDesp");
-    btCancelar = nomeado(new QPushButton(s("Cancelar")), "btCancelarDesp");
-    btApagar = nomeado(new QPushButton(s("Apagar")), "btApagarDesp");
 
     pnlLimites = nomeado(new QWidget, "pnlLimitesDespesa");
     auto* fl = new QGridLayout(pnlLimites);
@@ -90,14 +89,11 @@ AbaDespesas::AbaDespesas(TForm_Contratos& tela) : m_tela(tela)
     auto* form = new QFormLayout;
     form->addRow(s("Tipo de Debite"), DBLookupComboBox3);
     form->addRow(s("Ação"), cbAutDesp);
-    auto* botoes = new QHBoxLayout;
-    for (QPushButton* b : {btInserir, btGravar, btCancelar, btApagar}) botoes->addWidget(b);
-    botoes->addStretch();
     auto* editores = new QVBoxLayout;
     editores->addLayout(form);
     editores->addWidget(pnlValores);
     editores->addStretch();
-    editores->addLayout(botoes);
+    editores->addLayout(barraBotoes());
     pnlLista = nomeado(new QWidget, "pnlListaDespesas");
     auto* ll = new QHBoxLayout(pnlLista);
     ll->setContentsMargins(0, 0, 0, 0);
@@ -108,28 +104,21 @@ AbaDespesas::AbaDespesas(TForm_Contratos& tela) : m_tela(tela)
     l->addWidget(pnlLista, 1);
     l->addStretch();
 
-    ui::conecta(btInserir, &QPushButton::clicked, this, [this] { InserirClick(); });
-    ui::conecta(btGravar, &QPushButton::clicked, this, [this] { Gravar(); });
-    ui::conecta(btCancelar, &QPushButton::clicked, this, [this] { CancelarClick(); });
-    ui::conecta(btApagar, &QPushButton::clicked, this, [this] { ApagarClick(); });
     ui::conecta(m_regimes, &QButtonGroup::idClicked, this, [this](int id) { regimeEscolhido(id); });
     ui::conecta(m_tipos, &QButtonGroup::idClicked, this, [this](int) {
-        editar();
+        edicaoDigitada();
         AjustaLimiteDespesa();
     });
     ui::conecta(m_grade, &QTableWidget::cellClicked, this, [this](int linha, int coluna) {
         if (coluna == ColunaUfComarca) AbreDespesaUfComarca(linha);
     });
-    connect(m_grade, &QTableWidget::currentCellChanged, this, [this] {
-        if (m_estado == EstadoLinhas::Navegando) mostraLinha();
-    });
-    connect(DBLookupComboBox3, &QComboBox::activated, this, [this] { editar(); });
+    connect(DBLookupComboBox3, &QComboBox::activated, this, [this] { edicaoDigitada(); });
     connect(cbAutDesp, &QComboBox::activated, this, [this] {
-        editar();
+        edicaoDigitada();
         AjustaLimiteDespesa();
     });
     for (QLineEdit* e : {edtValor, edtQuantidade, edtValorCliente})
-        connect(e, &QLineEdit::textEdited, this, [this] { editar(); });
+        connect(e, &QLineEdit::textEdited, this, [this] { edicaoDigitada(); });
     aplicaRegime(0);
     defineEstado(EstadoLinhas::Fechada);
 }
@@ -177,7 +166,7 @@ void AbaDespesas::abre(const QString& numero)
 
 void AbaDespesas::fecha()
 {
-    if (m_estado == EstadoLinhas::Editando || m_estado == EstadoLinhas::Inserindo) Gravar();
+    if (editando()) Gravar();
     m_contrato.clear();
     m_linhas.clear();
     m_grade->setRowCount(0);
@@ -221,12 +210,6 @@ void AbaDespesas::preencheGrade()
                                  s("...")};
         for (int c = 0; c < textos.size(); ++c) m_grade->setItem(r, c, new QTableWidgetItem(textos[c]));
     }
-}
-
-int AbaDespesas::linhaAtual() const
-{
-    const int r = m_grade->currentRow();
-    return r >= 0 && r < m_linhas.size() ? r : -1;
 }
 
 void AbaDespesas::mostraLinha()
@@ -279,24 +262,14 @@ void AbaDespesas::AjustaLimiteDespesa()
     edtQuantidade->setToolTip(l.dicaQuantidade);
 }
 
-void AbaDespesas::defineEstado(EstadoLinhas e)
+QList<QWidget*> AbaDespesas::editores() const
 {
-    m_estado = e;
-    habilitaBotoesLinhas(e, btGravar, btCancelar, btApagar);
-    if (e == EstadoLinhas::Navegando && linhaAtual() < 0) btApagar->setEnabled(false);
-    btInserir->setEnabled(e == EstadoLinhas::Navegando);
-    const bool comLinha = e == EstadoLinhas::Editando || e == EstadoLinhas::Inserindo ||
-                          (e == EstadoLinhas::Navegando && linhaAtual() >= 0);
-    for (QWidget* w : QList<QWidget*>{DBLookupComboBox3, cbAutDesp, DBRadioGroup5, edtValor, edtQuantidade,
-                                      edtValorCliente})
-        w->setEnabled(comLinha);
-    AjustaLimiteDespesa();
+    return {DBLookupComboBox3, cbAutDesp, DBRadioGroup5, edtValor, edtQuantidade, edtValorCliente};
 }
 
-void AbaDespesas::editar()
+void AbaDespesas::edicaoDigitada()
 {
-    if (m_carregando || m_estado != EstadoLinhas::Navegando || linhaAtual() < 0) return;
-    defineEstado(EstadoLinhas::Editando);
+    if (!editar()) return;
     const DespesaContrato& d = m_linhas[linhaAtual()];
     core::GravaSeg(s("TCont_Desp"), s("Alterar"), m_contrato, d.descricao, d.autDesp, d.valor);
 }
@@ -320,7 +293,7 @@ void AbaDespesas::InserirClick()
 
 bool AbaDespesas::Gravar()
 {
-    if (m_estado != EstadoLinhas::Editando && m_estado != EstadoLinhas::Inserindo) return false;
+    if (!editando()) return false;
     const DespesaContrato d = lido();
     if (auto recusa = recusaDespesaContrato(d)) {
         ui::warning(*recusa);
@@ -336,7 +309,7 @@ bool AbaDespesas::Gravar()
 
 void AbaDespesas::CancelarClick()
 {
-    if (m_estado != EstadoLinhas::Editando && m_estado != EstadoLinhas::Inserindo) return;
+    if (!editando()) return;
     const bool inserindo = m_estado == EstadoLinhas::Inserindo;
     defineEstado(EstadoLinhas::Navegando);
     if (inserindo) {

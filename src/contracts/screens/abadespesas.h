@@ -3,8 +3,7 @@
 // expense regime and, under every regime but the free one, the list of the
 // expense types the client authorises with their limits.
 #include "contracts/data/despesascontrato.h"
-#include "contracts/screens/abacontrato.h"
-#include "contracts/screens/controles.h"
+#include "contracts/screens/abalinhascontrato.h"
 
 #include <QPointer>
 
@@ -13,12 +12,10 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QTableWidget;
 
 namespace lavrix::contracts {
 
-class AbaDespesas : public AbaContrato {
+class AbaDespesas : public AbaLinhasContrato {
     Q_OBJECT
 public:
     explicit AbaDespesas(TForm_Contratos& tela);
@@ -29,42 +26,39 @@ public:
     void mostraContrato(const Contrato& c) override;
     void completaContrato(Contrato& c) const override;
 
-    EstadoLinhas estado() const { return m_estado; }
     // The grid column of the per-state-and-city button.
     static constexpr int ColunaUfComarca = 7;
 
-    void InserirClick();
-    bool Gravar();
-    void CancelarClick();
-    void ApagarClick();
+    void InserirClick() override;
+    bool Gravar() override;
+    void CancelarClick() override;
+    void ApagarClick() override;
     // The per-state-and-city values of the expense on that grid row.
     void AbreDespesaUfComarca(int linha);
+
+protected:
+    int quantidadeLinhas() const override { return int(m_linhas.size()); }
+    void mostraLinha() override;
+    QList<QWidget*> editores() const override;
+    void estadoDefinido() override { AjustaLimiteDespesa(); }
 
 private:
     void carrega(int idSelecionado);
     void preencheGrade();
-    void mostraLinha();
     void mostra(const DespesaContrato& d);
     DespesaContrato lido() const;
-    void defineEstado(EstadoLinhas e);
-    void editar();
+    void edicaoDigitada();
     void AjustaLimiteDespesa();
     void regimeEscolhido(int regime);
     void aplicaRegime(int regime);
-    int linhaAtual() const;
 
-    TForm_Contratos& m_tela;
-    EstadoLinhas m_estado = EstadoLinhas::Fechada;
-    QString m_contrato;
     int m_regime = 0;
     QList<DespesaContrato> m_linhas;
     DespesaContrato m_buffer;
-    bool m_carregando = false;
     QPointer<QWidget> m_telaUfComarca;
 
     QButtonGroup* m_regimes = nullptr;
     QWidget* pnlLista = nullptr;
-    QTableWidget* m_grade = nullptr;
     QComboBox* DBLookupComboBox3 = nullptr;
     QComboBox* cbAutDesp = nullptr;
     QWidget* pnlValores = nullptr;
@@ -75,10 +69,6 @@ private:
     QLineEdit* edtValor = nullptr;
     QLineEdit* edtQuantidade = nullptr;
     QLineEdit* edtValorCliente = nullptr;
-    QPushButton* btInserir = nullptr;
-    QPushButton* btGravar = nullptr;
-    QPushButton* btCancelar = nullptr;
-    QPushButton* btApagar = nullptr;
 };
 
 } // namespace lavrix::contracts

@@ -28,10 +28,12 @@ namespace lavrix::contracts {
 
 using ::lavrix::text::s;
 
-AbaDocumentos::AbaDocumentos(TForm_Contratos& tela) : m_tela(tela)
+AbaDocumentos::AbaDocumentos(TForm_Contratos& tela)
+    : AbaLinhasContrato(tela,
+                        tabelaLinhas("cxGridDocumentos", {s("Tipo"), s("Início ou Data"), s("Usuário"), s("Descrição"),
+                                                          s("Setor"), s("Descrição do Setor")}),
+                        "Doc")
 {
-    m_grade = tabelaLinhas("cxGridDocumentos", {s("Tipo"), s("Início ou Data"), s("Usuário"), s("Descrição"),
-                                                s("Setor"), s("Descrição do Setor")});
     cbTipo = nomeado(new QComboBox, "cbTipoDoc");
     cbTipo->addItems(tiposDocumentoContrato());
     edtDtInicio = nomeado(new CampoData, "edtDtInicioDoc");
@@ -50,10 +52,6 @@ AbaDocumentos::AbaDocumentos(TForm_Contratos& tela) : m_tela(tela)
     SpeedButton73 = nomeado(new QToolButton, "SpeedButton73");
     SpeedButton73->setText(s("..."));
     SpeedButton73->setToolTip(s("Escolher o setor"));
-    btInserir = nomeado(new QPushButton(s("Inserir")), "btInserirDoc");
-    btGravar = nomeado(new QPushButton(s("Gravar")), "btGravarDoc");
-    btCancelar = nomeado(new QPushButton(s("Cancelar")), "btCancelarDoc");
-    btApagar = nomeado(new QPushButton(s("Apagar")), "btApagarDoc");
 
     auto* arquivo = new QHBoxLayout;
     arquivo->addWidget(edtPathDoc, 1);
@@ -74,25 +72,15 @@ AbaDocumentos::AbaDocumentos(TForm_Contratos& tela) : m_tela(tela)
     form->addRow(s("Descrição"), edtDescricao);
     form->addRow(s("Local Documento"), arquivo);
     form->addRow(s("Setor"), setor);
-    auto* botoes = new QHBoxLayout;
-    for (QPushButton* b : {btInserir, btGravar, btCancelar, btApagar}) botoes->addWidget(b);
-    botoes->addStretch();
     auto* l = new QVBoxLayout(this);
     l->addWidget(m_grade, 1);
     l->addLayout(form);
-    l->addLayout(botoes);
+    l->addLayout(barraBotoes());
 
-    ui::conecta(btInserir, &QPushButton::clicked, this, [this] { InserirClick(); });
-    ui::conecta(btGravar, &QPushButton::clicked, this, [this] { Gravar(); });
-    ui::conecta(btCancelar, &QPushButton::clicked, this, [this] { CancelarClick(); });
-    ui::conecta(btApagar, &QPushButton::clicked, this, [this] { ApagarClick(); });
     ui::conecta(btArquivo, &QToolButton::clicked, this, [this] { ArquivoClick(); });
     ui::conecta(btAbrirArquivo, &QPushButton::clicked, this, [this] { AbrirArquivoClick(); });
     ui::conecta(SpeedButton73, &QToolButton::clicked, this, [this] { SpeedButton73Click(); });
     ui::conecta(DBEdit158, &QLineEdit::editingFinished, this, [this] { DBEdit158Exit(); });
-    connect(m_grade, &QTableWidget::currentCellChanged, this, [this] {
-        if (m_estado == EstadoLinhas::Navegando) mostraLinha();
-    });
     for (QLineEdit* e : {static_cast<QLineEdit*>(edtDtInicio), static_cast<QLineEdit*>(edtDtFim), edtPathDoc,
                          edtDescricao, DBEdit158})
         connect(e, &QLineEdit::textEdited, this, [this] { editar(); });
@@ -136,12 +124,6 @@ void AbaDocumentos::carrega(int idSelecionado)
     mostraLinha();
 }
 
-int AbaDocumentos::linhaAtual() const
-{
-    const int r = m_grade->currentRow();
-    return r >= 0 && r < m_linhas.size() ? r : -1;
-}
-
 void AbaDocumentos::mostraLinha()
 {
     const int r = linhaAtual();
@@ -174,25 +156,12 @@ DocumentoContrato AbaDocumentos::lido() const
     return d;
 }
 
-void AbaDocumentos::defineEstado(EstadoLinhas e)
+QList<QWidget*> AbaDocumentos::editores() const
 {
-    m_estado = e;
-    habilitaBotoesLinhas(e, btGravar, btCancelar, btApagar);
-    if (e == EstadoLinhas::Navegando && linhaAtual() < 0) btApagar->setEnabled(false);
-    btInserir->setEnabled(e == EstadoLinhas::Navegando);
-    const bool comLinha = e == EstadoLinhas::Editando || e == EstadoLinhas::Inserindo ||
-                          (e == EstadoLinhas::Navegando && linhaAtual() >= 0);
-    for (QWidget* w : QList<QWidget*>{cbTipo, edtDtInicio, edtDtFim, edtPathDoc, edtDescricao, DBEdit158, btArquivo,
-                                      SpeedButton73})
-        w->setEnabled(comLinha);
-    m_grade->setEnabled(e == EstadoLinhas::Navegando);
+    return {cbTipo, edtDtInicio, edtDtFim, edtPathDoc, edtDescricao, DBEdit158, btArquivo, SpeedButton73};
 }
 
-void AbaDocumentos::editar()
-{
-    if (m_carregando || m_estado != EstadoLinhas::Navegando || linhaAtual() < 0) return;
-    defineEstado(EstadoLinhas::Editando);
-}
+void AbaDocumentos::estadoDefinido() { m_grade->setEnabled(m_estado == EstadoLinhas::Navegando); }
 
 void AbaDocumentos::InserirClick()
 {
@@ -229,7 +198,7 @@ void AbaDocumentos::DBEdit158Exit()
 
 bool AbaDocumentos::Gravar()
 {
-    if (m_estado != EstadoLinhas::Editando && m_estado != EstadoLinhas::Inserindo) return false;
+    if (!editando()) return false;
     const DocumentoContrato d = lido();
     if (auto recusa = recusaDocumentoContrato(d)) {
         ui::warning(*recusa);
@@ -250,7 +219,7 @@ bool AbaDocumentos::Gravar()
 
 void AbaDocumentos::CancelarClick()
 {
-    if (m_estado != EstadoLinhas::Editando && m_estado != EstadoLinhas::Inserindo) return;
+    if (!editando()) return;
     defineEstado(EstadoLinhas::Navegando);
     mostraLinha();
 }
@@ -271,11 +240,7 @@ void AbaDocumentos::ArquivoClick()
     const QString arquivo = ui::prompts().openFile(
         s("Documento"), QString(),
         s("Arquivo do Word (*.doc);;Planilha do Excel (*.xls);;Arquivo Texto (*.txt *.rtf);;Todos os arquivos (*)"));
-    if (arquivo.isEmpty()) return;
-    if (m_estado == EstadoLinhas::Navegando) {
-        if (linhaAtual() < 0) return;
-        defineEstado(EstadoLinhas::Editando);
-    }
+    if (arquivo.isEmpty() || !garanteEdicao()) return;
     edtPathDoc->setText(arquivo);
 }
 
@@ -287,11 +252,7 @@ void AbaDocumentos::AbrirArquivoClick()
 
 void AbaDocumentos::SpeedButton73Click()
 {
-    if (m_estado == EstadoLinhas::Fechada) return;
-    if (m_estado == EstadoLinhas::Navegando) {
-        if (linhaAtual() < 0) return;
-        defineEstado(EstadoLinhas::Editando);
-    }
+    if (!garanteEdicao()) return;
     const QString operacao =
         operacaoSetorDocumento(m_tela.configuracao().setorDocumentoSoAtivos, m_estado == EstadoLinhas::Inserindo);
     DBEdit158->setText(ui_common::escolheCodigo(operacao, DBEdit158->text()));

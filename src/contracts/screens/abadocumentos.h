@@ -2,21 +2,19 @@
 // The tab "Documentos" of the contract screen: the documents of the
 // contract's history, each pointing to a file, with its cost sector.
 #include "contracts/data/documentoscontrato.h"
-#include "contracts/screens/abacontrato.h"
-#include "contracts/screens/controles.h"
+#include "contracts/screens/abalinhascontrato.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
 class QToolButton;
 
 namespace lavrix::contracts {
 
 class CampoData;
 
-class AbaDocumentos : public AbaContrato {
+class AbaDocumentos : public AbaLinhasContrato {
     Q_OBJECT
 public:
     explicit AbaDocumentos(TForm_Contratos& tela);
@@ -25,12 +23,10 @@ public:
     void fecha() override;
     bool ehDocumentos() const override { return true; }
 
-    EstadoLinhas estado() const { return m_estado; }
-
-    void InserirClick();
-    bool Gravar();
-    void CancelarClick();
-    void ApagarClick();
+    void InserirClick() override;
+    bool Gravar() override;
+    void CancelarClick() override;
+    void ApagarClick() override;
     void ArquivoClick();
     void AbrirArquivoClick();
     void SpeedButton73Click();
@@ -38,24 +34,21 @@ public:
     // the focus returns to the code.
     void DBEdit158Exit();
 
+protected:
+    int quantidadeLinhas() const override { return int(m_linhas.size()); }
+    void mostraLinha() override;
+    QList<QWidget*> editores() const override;
+    void estadoDefinido() override;
+
 private:
     void carrega(int idSelecionado);
-    void mostraLinha();
     void mostra(const DocumentoContrato& d);
     DocumentoContrato lido() const;
-    void defineEstado(EstadoLinhas e);
-    void editar();
     bool setorInvalido();
-    int linhaAtual() const;
 
-    TForm_Contratos& m_tela;
-    EstadoLinhas m_estado = EstadoLinhas::Fechada;
-    QString m_contrato;
     QList<DocumentoContrato> m_linhas;
     DocumentoContrato m_buffer;
-    bool m_carregando = false;
 
-    QTableWidget* m_grade = nullptr;
     QComboBox* cbTipo = nullptr;
     CampoData* edtDtInicio = nullptr;
     CampoData* edtDtFim = nullptr;
@@ -66,10 +59,6 @@ private:
     QToolButton* btArquivo = nullptr;
     QPushButton* btAbrirArquivo = nullptr;
     QToolButton* SpeedButton73 = nullptr;
-    QPushButton* btInserir = nullptr;
-    QPushButton* btGravar = nullptr;
-    QPushButton* btCancelar = nullptr;
-    QPushButton* btApagar = nullptr;
 };
 
 } // namespace lavrix::contracts
