@@ -27,3 +27,32 @@ ALTER TABLE Rirod_Desp_Contrato ADD COLUMN IF NOT EXISTS ValorCliente NUMERIC(18
 ALTER TABLE Rirod_Desp_Contrato ADD COLUMN IF NOT EXISTS Desp_Prazo INTEGER;
 CREATE INDEX IF NOT EXISTS IX_Rirod_Desp_Contrato_Contrato ON Rirod_Desp_Contrato (Contrato);
 ///
+
+*** 2.54.D001
+-- The contract's hour prices per lawyer or lawyer group (its key stays the
+-- identity Id the table already has), grace hours per cost sector, and task
+-- prices, the last with a key of its own so that two equal rows are edited
+-- and deleted one at a time.
+ALTER TABLE Rirod_Ft_Contrato ADD COLUMN IF NOT EXISTS Tipo VARCHAR(15);
+ALTER TABLE Rirod_Ft_Contrato ADD COLUMN IF NOT EXISTS Valor NUMERIC(18,2);
+ALTER TABLE Rirod_Ft_Contrato ADD COLUMN IF NOT EXISTS Valor_Feri NUMERIC(18,2);
+ALTER TABLE Rirod_Ft_Contrato ADD COLUMN IF NOT EXISTS valor_hora_carencia NUMERIC(18,2) NOT NULL DEFAULT 0;
+ALTER TABLE Rirod_Ft_Contrato ADD COLUMN IF NOT EXISTS setor VARCHAR(10);
+ALTER TABLE Rirod_Ft_Contrato ADD COLUMN IF NOT EXISTS Quantidade INTEGER;
+
+CREATE TABLE IF NOT EXISTS Rirod_ContSetorCar (
+  Num_id {{IDENTITY}},
+  Contrato VARCHAR(30) NOT NULL,
+  Setor_Custo VARCHAR(10) NOT NULL,
+  CarenciaH INTEGER
+);
+CREATE INDEX IF NOT EXISTS IX_Rirod_ContSetorCar_Contrato ON Rirod_ContSetorCar (Contrato);
+
+CREATE TABLE IF NOT EXISTS Rirod_TipoS_Contrato (Id {{IDENTITY}});
+ALTER TABLE Rirod_TipoS_Contrato ADD COLUMN IF NOT EXISTS Contrato VARCHAR(30);
+ALTER TABLE Rirod_TipoS_Contrato ADD COLUMN IF NOT EXISTS Codigo VARCHAR(15);
+ALTER TABLE Rirod_TipoS_Contrato ADD COLUMN IF NOT EXISTS QuantI INTEGER;
+ALTER TABLE Rirod_TipoS_Contrato ADD COLUMN IF NOT EXISTS QuantF INTEGER;
+ALTER TABLE Rirod_TipoS_Contrato ADD COLUMN IF NOT EXISTS Valor NUMERIC(18,2);
+CREATE INDEX IF NOT EXISTS IX_Rirod_TipoS_Contrato_Contrato ON Rirod_TipoS_Contrato (Contrato);
+///

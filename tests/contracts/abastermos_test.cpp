@@ -7,6 +7,7 @@
 #include "contracts/rules/configuracaotela.h"
 #include "contracts/rules/termoscontrato.h"
 #include "contracts/screens/abadespesas.h"
+#include "contracts/screens/abafichatempo.h"
 #include "contracts/screens/tform_contratos.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/serviceregistry.h"
@@ -271,6 +272,81 @@ TEST_P(AbasTermosTest, AnAuthorisedExpenseIsInsertedEditedAndDeleted)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TCont_Desp' AND Operacao = 'Apagar'"), 1);
 }
 
+TEST_P(AbasTermosTest, HourPricesFromRegimeThreeOn)
+{
+    db().exec("INSERT INTO Rirod_Ft_Contrato (Contrato, Tipo, Advogado, Valor) VALUES ('K-1', 'Advogado', 'A', 100)");
+    for (int fichat : {2, 3}) {
+        db().exec("UPDATE Rirod_Contratos SET Fichat = :f WHERE Numero = 'K-1'", {{"f", fichat}});
+        auto* w = abreAba("K-1", "TabFichaTempo");
+        ASSERT_TRUE(w);
+        EXPECT_EQ(find<QWidget>(w, "pnlFichaTempo")->isVisibleTo(w), fichat == 3) << fichat;
+        EXPECT_EQ(find<QTableWidget>(w, "cxGridFichaTempo")->rowCount(), fichat == 3 ? 1 : 0) << fichat;
+    }
+}
+
+TEST_P(AbasTermosTest, HourPriceRowsAreCheckedCopiedAndDeleted)
+{
+    db().exec("UPDATE Rirod_Contratos SET Fichat = 4");
+    db().exec("INSERT INTO Rirod_GrupoAdvogado (Codigo, Descricao) VALUES ('GS', 'Socios')");
+    auto* w = abreAba("K-1", "TabFichaTempo");
+    ASSERT_TRUE(w);
+    auto* tipo = find<QComboBox>(w, "DBC_Tipo");
+    auto* advGrupo = find<QComboBox>(w, "cbAdvGrupo");
+
+    // A group row without its group, then a group sector, are refused.
+    ASSERT_TRUE(click(w, "btInserirFt"));
+    tipo->setCurrentIndex(tipo->findText("Grupo"));
+    emit tipo->activated(tipo->currentIndex());
+    EXPECT_FALSE(find<QWidget>(w, "Spb_limpa_advGrupo")->isVisibleTo(w));
+    ASSERT_TRUE(click(w, "btGravarFt"));
+    EXPECT_EQ(prompts.records().last().kind, ui::PromptKind::Error);
+    EXPECT_TRUE(prompts.lastText().startsWith("Para selecionar todos de uma vez"));
+    advGrupo->setCurrentIndex(advGrupo->findData("GS"));
+    type(w, "edtSetorFt", "G.");
+    ASSERT_TRUE(click(w, "btGravarFt"));
+    EXPECT_EQ(prompts.lastText(), QString::fromUtf8("Não são permitidos grupos no setor de custo."));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Ft_Contrato"), 0);
+    type(w, "edtSetorFt", "S1");
+    type(w, "edtValorFt", "150,00");
+    ASSERT_TRUE(click(w, "btGravarFt"));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Ft_Contrato WHERE Tipo = 'Grupo' AND Advogado = 'GS' AND setor = 'S1' "
+                    "AND Valor = 150 AND valor_hora_carencia = 0"),
+              1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TCont_Ficha' AND Operacao = 'Inserir' "
+                    "AND par2 = 'GS'"),
+              1);
+
+    // Another type empties the chosen group; a lawyer row without lawyer is
+    // a price for every lawyer.
+    ASSERT_TRUE(click(w, "btInserirFt"));
+    tipo->setCurrentIndex(tipo->findText("Advogado"));
+    emit tipo->activated(tipo->currentIndex());
+    EXPECT_EQ(advGrupo->currentIndex(), -1);
+    ASSERT_TRUE(click(w, "btGravarFt"));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Ft_Contrato WHERE Tipo = 'Advogado' AND Advogado IS NULL"), 1);
+
+    // Copying the group row and saving keeps both.
+    auto* grade = find<QTableWidget>(w, "cxGridFichaTempo");
+    grade->setCurrentCell(0, 0);
+    ASSERT_TRUE(click(w, "btCopiarFt"));
+    ASSERT_TRUE(click(w, "btGravarFt"));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Ft_Contrato WHERE Advogado = 'GS' AND Valor = 150"), 2);
+    EXPECT_EQ(grade->currentRow(), 2);
+
+    // The clear buttons clear while the row is already in edit too.
+    type(w, "edtValorFt", "1");
+    ASSERT_TRUE(click(w, "Spb_limpa_setorCusto"));
+    ASSERT_TRUE(click(w, "btGravarFt"));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Ft_Contrato WHERE setor IS NULL"), 2);
+
+    // Several rows selected: one question, all deleted.
+    grade->selectAll();
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "btApagarFt"));
+    EXPECT_EQ(prompts.lastText(), "Deseja apagar os registros selecionados?");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Ft_Contrato"), 0);
+}
+
 TEST(LayoutDespesa, FollowsTheActionAndTheKind)
 {
     const struct {
@@ -291,14 +367,20 @@ TEST(LayoutDespesa, FollowsTheActionAndTheKind)
     }
 }
 
-TEST_P(AbasTermosTest, DeletingTheContractTakesItsDocumentsAndExpenses)
+TEST_P(AbasTermosTest, DeletingTheContractTakesItsTerms)
 {
     db().exec("INSERT INTO Rirod_Doc_Contrato (Contrato, Descricao) VALUES ('K-1', 'a'), ('K-2', 'b')");
     db().exec("INSERT INTO Rirod_Desp_Contrato (Contrato, Codigo) VALUES ('K-1', 'D1'), ('K-2', 'D1')");
+    db().exec("INSERT INTO Rirod_Ft_Contrato (Contrato, Tipo) VALUES ('K-1', 'Advogado'), ('K-2', 'Advogado')");
+    db().exec("INSERT INTO Rirod_ContSetorCar (Contrato, Setor_Custo) VALUES ('K-1', 'S1'), ('K-2', 'S1')");
+    db().exec("INSERT INTO Rirod_TipoS_Contrato (Contrato, Codigo) VALUES ('K-1', 'T'), ('K-2', 'T')");
     ASSERT_EQ(apagaContrato(db(), "K-1", "C1", "U1"), ResultadoExclusao::Apagado);
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Doc_Contrato"), 1);
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Desp_Contrato WHERE Contrato = 'K-2'"), 1);
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Desp_Contrato"), 1);
+    for (const char* tabela :
+         {"Rirod_Doc_Contrato", "Rirod_Desp_Contrato", "Rirod_Ft_Contrato", "Rirod_ContSetorCar", "Rirod_TipoS_Contrato"})
+        EXPECT_EQ(conta(QString("SELECT COUNT(*) FROM %1 WHERE Contrato = 'K-2'").arg(tabela)) * 10 +
+                      conta(QString("SELECT COUNT(*) FROM %1").arg(tabela)),
+                  11)
+            << tabela;
 }
 
 } // namespace

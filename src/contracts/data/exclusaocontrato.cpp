@@ -51,7 +51,7 @@ ParticipanteExclusao apagaPorColuna(const QString& tabela, const QString& coluna
 void registraParticipantesBasicos()
 {
     for (const char* tabela : {"Rirod_Desp_Contrato", "Rirod_Doc_Contrato", "Rirod_Ft_Contrato", "Rirod_Proc_Contrato",
-                               "Rirod_TipoS_Contrato", "Rirod_contrato_fatprocesso"})
+                               "Rirod_TipoS_Contrato", "Rirod_contrato_fatprocesso", "Rirod_ContSetorCar"})
         registraParticipanteExclusao(s(tabela), apagaPorColuna(s(tabela), s("Contrato")));
     registraParticipanteExclusao(s("Rirod_Workflow"), apagaPorColuna(s("Rirod_Workflow"), s("contrato")));
     registraParticipanteExclusao(s("Rirod_ProcLink_Contrato"), [](db::Database& db, const QString& numero) {

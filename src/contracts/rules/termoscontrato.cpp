@@ -18,6 +18,20 @@ std::optional<QString> recusaDespesaContrato(const DespesaContrato& d)
     return std::nullopt;
 }
 
+std::optional<RecusaPrecoFicha> recusaPrecoFichaContrato(const PrecoFichaContrato& p)
+{
+    if (p.tipo.trimmed().isEmpty()) return RecusaPrecoFicha{s("Favor preencher a coluna 'Tipo'. "), ui::PromptKind::Warning, s("Tipo")};
+    if (p.tipo == s("Grupo") && p.advogado.trimmed().isEmpty())
+        return RecusaPrecoFicha{s("Para selecionar todos de uma vez, selecione o tipo como Advogado e deixe o campo dos "
+                                  "nomes em branco"),
+                                ui::PromptKind::Error, s("Advogado")};
+    if (p.setor.trimmed().endsWith(QLatin1Char('.')))
+        return RecusaPrecoFicha{s("Não são permitidos grupos no setor de custo."), ui::PromptKind::Error, s("setor")};
+    return std::nullopt;
+}
+
+bool mostraPrecosFicha(int fichat) { return fichat >= 3; }
+
 bool mostraListaDespesas(int regime) { return regime != 0; }
 
 LayoutDespesa layoutDespesa(const QString& autDesp, int despTipo)

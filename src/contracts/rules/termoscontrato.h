@@ -3,6 +3,8 @@
 // expenses tabs.
 #include "contracts/data/despesascontrato.h"
 #include "contracts/data/documentoscontrato.h"
+#include "contracts/data/precosfichacontrato.h"
+#include "platform/ui/prompt.h"
 
 #include <QString>
 #include <optional>
@@ -13,6 +15,16 @@ namespace lavrix::contracts {
 std::optional<QString> recusaDocumentoContrato(const DocumentoContrato& d);
 // Why an authorised expense cannot be saved (a warning); nullopt when it can.
 std::optional<QString> recusaDespesaContrato(const DespesaContrato& d);
+
+// Why an hour price cannot be saved, checked in order; nullopt when it can.
+struct RecusaPrecoFicha {
+    QString mensagem;
+    ui::PromptKind tipo = ui::PromptKind::Warning;
+    QString campo;  // the column the cursor goes to
+};
+std::optional<RecusaPrecoFicha> recusaPrecoFichaContrato(const PrecoFichaContrato& p);
+// The hour-price list is read and shown from the time-sheet regime 3 on.
+bool mostraPrecosFicha(int fichat);
 
 // The expense list shows and is read under every regime but "Despesas Livres".
 bool mostraListaDespesas(int regime);
