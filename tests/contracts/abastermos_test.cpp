@@ -181,16 +181,29 @@ TEST_P(AbasTermosTest, OpeningADocumentRefusesPrograms)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Doc_Contrato"), 0);
 }
 
-TEST_P(AbasTermosTest, TheRegimeDecidesWhetherTheListShows)
+TEST_P(AbasTermosTest, EachListShowsOnlyUnderItsRegime)
 {
     db().exec("INSERT INTO Rirod_Desp_Contrato (Contrato, Codigo, Aut_desp, Desp_Tipo) VALUES ('K-1', 'D1', 'Permitida', 0)");
-    for (int regime : {0, 1, 2, 3}) {
-        db().exec("UPDATE Rirod_Contratos SET Despesas = :r WHERE Numero = 'K-1'", {{"r", regime}});
-        auto* w = abreAba("K-1", "TabSheet4");
+    db().exec("INSERT INTO Rirod_Ft_Contrato (Contrato, Tipo, Advogado, Valor) VALUES ('K-1', 'Advogado', 'A', 100)");
+    // A list hidden by its regime is not read either, though rows exist.
+    const struct {
+        const char* coluna;
+        int valor;
+        const char* aba;
+        const char* painel;
+        const char* grade;
+        bool mostra;
+    } casos[] = {{"Despesas", 0, "TabSheet4", "pnlListaDespesas", "cxGrid_Despesa", false},
+                 {"Despesas", 1, "TabSheet4", "pnlListaDespesas", "cxGrid_Despesa", true},
+                 {"Despesas", 3, "TabSheet4", "pnlListaDespesas", "cxGrid_Despesa", true},
+                 {"Fichat", 2, "TabFichaTempo", "pnlFichaTempo", "cxGridFichaTempo", false},
+                 {"Fichat", 3, "TabFichaTempo", "pnlFichaTempo", "cxGridFichaTempo", true}};
+    for (const auto& c : casos) {
+        db().exec(QString("UPDATE Rirod_Contratos SET %1 = :v WHERE Numero = 'K-1'").arg(c.coluna), {{"v", c.valor}});
+        auto* w = abreAba("K-1", c.aba);
         ASSERT_TRUE(w);
-        EXPECT_EQ(find<QWidget>(w, "pnlListaDespesas")->isVisibleTo(w), regime != 0) << regime;
-        // Regime 0 never reads the stored list.
-        EXPECT_EQ(find<QTableWidget>(w, "cxGrid_Despesa")->rowCount(), regime == 0 ? 0 : 1) << regime;
+        EXPECT_EQ(find<QWidget>(w, c.painel)->isVisibleTo(w), c.mostra) << c.coluna << c.valor;
+        EXPECT_EQ(find<QTableWidget>(w, c.grade)->rowCount(), c.mostra ? 1 : 0) << c.coluna << c.valor;
     }
 
     // Choosing a regime edits the contract; its save stores it.
@@ -270,18 +283,6 @@ TEST_P(AbasTermosTest, AnAuthorisedExpenseIsInsertedEditedAndDeleted)
     EXPECT_EQ(prompts.lastText(), "Apagar esta Despesa?");
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Desp_Contrato"), 0);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TCont_Desp' AND Operacao = 'Apagar'"), 1);
-}
-
-TEST_P(AbasTermosTest, HourPricesFromRegimeThreeOn)
-{
-    db().exec("INSERT INTO Rirod_Ft_Contrato (Contrato, Tipo, Advogado, Valor) VALUES ('K-1', 'Advogado', 'A', 100)");
-    for (int fichat : {2, 3}) {
-        db().exec("UPDATE Rirod_Contratos SET Fichat = :f WHERE Numero = 'K-1'", {{"f", fichat}});
-        auto* w = abreAba("K-1", "TabFichaTempo");
-        ASSERT_TRUE(w);
-        EXPECT_EQ(find<QWidget>(w, "pnlFichaTempo")->isVisibleTo(w), fichat == 3) << fichat;
-        EXPECT_EQ(find<QTableWidget>(w, "cxGridFichaTempo")->rowCount(), fichat == 3 ? 1 : 0) << fichat;
-    }
 }
 
 TEST_P(AbasTermosTest, HourPriceRowsAreCheckedCopiedAndDeleted)
