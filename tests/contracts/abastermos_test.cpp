@@ -348,6 +348,40 @@ TEST_P(AbasTermosTest, HourPriceRowsAreCheckedCopiedAndDeleted)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Ft_Contrato"), 0);
 }
 
+TEST_P(AbasTermosTest, TwoEqualTaskRowsChangeOneAtATime)
+{
+    db().exec("INSERT INTO Rirod_Codigo (Codigo, Descricao, Ativo) VALUES ('T1', 'Audiencia', 1), ('T2', 'Parecer', 0)");
+    db().exec("INSERT INTO Rirod_TipoS_Contrato (Contrato, Codigo, QuantI, QuantF, Valor) "
+              "VALUES ('K-1', 'T1', 1, 5, 10), ('K-1', 'T1', 1, 5, 10)");
+    auto* w = abreAba("K-1", "TabServico");
+    ASSERT_TRUE(w);
+    auto* grade = find<QTableWidget>(w, "cxGridServico");
+    ASSERT_EQ(grade->rowCount(), 2);
+    EXPECT_EQ(grade->item(0, 0)->text(), "Audiencia");
+    EXPECT_EQ(find<QComboBox>(w, "cbTarefa")->count(), 1);  // active services only
+    grade->setCurrentCell(1, 0);
+    type(w, "edtValorTarefa", "20,00");
+    ASSERT_TRUE(click(w, "btGravarServ"));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_TipoS_Contrato WHERE Valor = 10"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_TipoS_Contrato WHERE Valor = 20"), 1);
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "btApagarServ"));
+    EXPECT_EQ(prompts.lastText(), "Deseja apagar esta Tarefa?");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_TipoS_Contrato"), 1);
+
+    // No new task while the contract is edited; free task valuation hides
+    // the list.
+    type(w, "edtContato", "Maria");
+    click(w, "btInserirServ");
+    EXPECT_EQ(prompts.lastText(), QString::fromUtf8("Salve o contrato antes de inserir um Faturamento / Serviço."));
+    find<QTabWidget>(w, "PageControl1")->setCurrentIndex(1);
+    ASSERT_TRUE(click(w, "cbTarefaLivre"));
+    EXPECT_FALSE(find<QWidget>(w, "pnlServico")->isVisibleTo(w));
+    ASSERT_TRUE(click(w, "BtGrava"));
+    EXPECT_EQ(conta("SELECT TarefaLivre FROM Rirod_Contratos WHERE Numero = 'K-1'"), 1);
+    EXPECT_FALSE(find<QWidget>(w, "pnlServico")->isVisibleTo(w));
+}
+
 TEST(LayoutDespesa, FollowsTheActionAndTheKind)
 {
     const struct {

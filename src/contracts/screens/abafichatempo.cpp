@@ -12,10 +12,8 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSet>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -286,21 +284,17 @@ void AbaFichaTempo::CancelarClick()
 
 void AbaFichaTempo::ApagarClick()
 {
-    if (m_estado != EstadoLinhas::Navegando || linhaAtual() < 0) return;
-    QSet<int> linhas;
-    for (const QModelIndex& i : m_grade->selectionModel()->selectedRows()) linhas.insert(i.row());
-    linhas.insert(linhaAtual());
+    const QList<int> linhas = linhasParaApagar(s("Deseja apagar o Documento?"));
+    if (linhas.isEmpty()) return;
     QList<int> ids;
-    for (int r : linhas)
-        if (r >= 0 && r < m_linhas.size()) ids << m_linhas[r].id;
-    const bool varias = ids.size() > 1;
-    if (!ui::confirm(varias ? s("Deseja apagar os registros selecionados?") : s("Deseja apagar o Documento?"))) return;
+    for (int r : linhas) ids << m_linhas[r].id;
     db::Database& db = core::database();
     dados::apagaPrecosFichaContrato(db, ids);
-    for (const PrecoFichaContrato& p : m_linhas)
-        if (ids.contains(p.id))
-            core::GravaSeg(s("TCont_Ficha"), s("Apagar"), m_contrato, p.advogado, dados::descricaoServico(db, p.tipoServico),
-                           p.valor);
+    for (int r : linhas) {
+        const PrecoFichaContrato& p = m_linhas[r];
+        core::GravaSeg(s("TCont_Ficha"), s("Apagar"), m_contrato, p.advogado, dados::descricaoServico(db, p.tipoServico),
+                       p.valor);
+    }
     carrega(0);
 }
 

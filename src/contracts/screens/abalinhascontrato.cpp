@@ -1,8 +1,10 @@
 #include "contracts/screens/abalinhascontrato.h"
 
 #include "platform/ui/handlerguard.h"
+#include "platform/ui/prompt.h"
 
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -70,6 +72,18 @@ bool AbaLinhasContrato::garanteEdicao()
         defineEstado(EstadoLinhas::Editando);
     }
     return true;
+}
+
+QList<int> AbaLinhasContrato::linhasParaApagar(const QString& perguntaUma)
+{
+    if (m_estado != EstadoLinhas::Navegando || linhaAtual() < 0) return {};
+    QList<int> linhas{linhaAtual()};
+    for (const QModelIndex& i : m_grade->selectionModel()->selectedRows())
+        if (!linhas.contains(i.row()) && i.row() < quantidadeLinhas()) linhas << i.row();
+    const QString pergunta =
+        linhas.size() > 1 ? QStringLiteral("Deseja apagar os registros selecionados?") : perguntaUma;
+    if (!ui::confirm(pergunta)) return {};
+    return linhas;
 }
 
 } // namespace lavrix::contracts

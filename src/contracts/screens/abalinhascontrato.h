@@ -41,6 +41,10 @@ protected:
     // A control that changes the row (file, picker) puts a browsed row into
     // edit; false when there is no row to change.
     bool garanteEdicao();
+    // The rows to delete (the selected ones and the current one) once the
+    // user agrees: a single row asks `perguntaUma`, several "Deseja apagar os
+    // registros selecionados?". Empty when refused or there is none.
+    QList<int> linhasParaApagar(const QString& perguntaUma);
     // The four buttons in a row.
     QHBoxLayout* barraBotoes() const;
 
