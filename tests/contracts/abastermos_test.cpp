@@ -12,6 +12,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/serviceregistry.h"
 #include "core/session.h"
+#include "platform/db/query.h"
 #include "support/screentest.h"
 #include "ui_common/acesso.h"
 #include "ui_common/screenregistry.h"
@@ -380,6 +381,40 @@ TEST_P(AbasTermosTest, TwoEqualTaskRowsChangeOneAtATime)
     ASSERT_TRUE(click(w, "BtGrava"));
     EXPECT_EQ(conta("SELECT TarefaLivre FROM Rirod_Contratos WHERE Numero = 'K-1'"), 1);
     EXPECT_FALSE(find<QWidget>(w, "pnlServico")->isVisibleTo(w));
+}
+
+TEST_P(AbasTermosTest, TheLimitKindGovernsItsOptions)
+{
+    db().exec("UPDATE Rirod_Contratos SET Limite_Ft = 1, FranquiaTetoFT = 1, Horas_cap = 1 WHERE Numero = 'K-1'");
+    // Each step chooses a kind: the kind kept, whether the ceiling check
+    // and the value count stay, and the warning.
+    const struct {
+        int usaFranquiaPeriodo;
+        int escolhido;
+        int limiteFt, franquiaTeto, horasCap;
+        bool recusado;
+    } casos[] = {{0, 8, 1, 1, 1, true}, {0, 2, 2, 0, 1, false}, {0, 4, 4, 0, 0, false}, {1, 8, 8, 0, 0, false}};
+    for (const auto& c : casos) {
+        db().exec("UPDATE Rirod_Default_ SET UsaFranquiaPeriodo = :u", {{"u", c.usaFranquiaPeriodo}});
+        auto* w = abreAba("K-1", "TabFichaTempo");
+        ASSERT_TRUE(w);
+        find<QTabWidget>(w, "PageControl1")->setCurrentIndex(1);
+        prompts.clear();
+        auto* limite = find<QComboBox>(w, "cbLimiteFt");
+        limite->setCurrentIndex(c.escolhido);
+        emit limite->activated(c.escolhido);
+        EXPECT_EQ(prompts.texts().size(), c.recusado ? 1 : 0) << c.escolhido;
+        if (c.recusado) {
+            EXPECT_TRUE(prompts.lastText().startsWith("Para utilizar este tipo de franquia")) << c.escolhido;
+        }
+        EXPECT_EQ(find<QWidget>(w, "chkFranquiaTetoFT")->isVisibleTo(w), c.limiteFt == 1) << c.escolhido;
+        ASSERT_TRUE(click(w, "BtGrava"));
+        db::Query q = db().select("SELECT Limite_Ft, FranquiaTetoFT, Horas_cap FROM Rirod_Contratos WHERE Numero = 'K-1'");
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.toInt("Limite_Ft"), c.limiteFt) << c.escolhido;
+        EXPECT_EQ(q.toInt("FranquiaTetoFT"), c.franquiaTeto) << c.escolhido;
+        EXPECT_EQ(q.toInt("Horas_cap"), c.horasCap) << c.escolhido;
+    }
 }
 
 TEST(LayoutDespesa, FollowsTheActionAndTheKind)

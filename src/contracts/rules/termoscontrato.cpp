@@ -32,6 +32,21 @@ std::optional<RecusaPrecoFicha> recusaPrecoFichaContrato(const PrecoFichaContrat
 
 bool mostraPrecosFicha(int fichat) { return fichat >= 3; }
 
+std::optional<QString> recusaLimiteFt(int limiteFt, bool usaFranquiaPeriodo)
+{
+    if (limiteFt == 8 && !usaFranquiaPeriodo)
+        return s("Para utilizar este tipo de franquia é necessário que o parâmetro \"Permite utilizar franquia por "
+                 "período no contrato\" esteja marcado.");
+    return std::nullopt;
+}
+
+bool verificaTetoPermitido(int limiteFt) { return limiteFt == 1; }
+
+bool capPermitido(int limiteFt)
+{
+    return limiteFt == 1 || limiteFt == 2 || limiteFt == 3 || limiteFt == 5 || limiteFt == 6;
+}
+
 bool mostraListaDespesas(int regime) { return regime != 0; }
 
 LayoutDespesa layoutDespesa(const QString& autDesp, int despTipo)

@@ -26,6 +26,14 @@ std::optional<RecusaPrecoFicha> recusaPrecoFichaContrato(const PrecoFichaContrat
 // The hour-price list is read and shown from the time-sheet regime 3 on.
 bool mostraPrecosFicha(int fichat);
 
+// Why a limit kind cannot be chosen: "Por Meses" (8) needs the setting that
+// allows franchises by period. nullopt when it can.
+std::optional<QString> recusaLimiteFt(int limiteFt, bool usaFranquiaPeriodo);
+// "Verificar franquia de TETO" belongs to kind 1 only; the limit counted as
+// a value ("Valor (CAP)") to kinds 1, 2, 3, 5 and 6.
+bool verificaTetoPermitido(int limiteFt);
+bool capPermitido(int limiteFt);
+
 // The expense list shows and is read under every regime but "Despesas Livres".
 bool mostraListaDespesas(int regime);
 

@@ -253,6 +253,7 @@ void TForm_Contratos::aplicaInstalacao()
     const core::Session& sessao = core::session();
     m_pesquisa->setUnidadeHabilitada(sessao.allUnits);
     m_dados->setUnidadeHabilitada(sessao.allUnits);
+    m_dados->setUsaFranquiaPeriodo(dados::parametro(core::database(), s("UsaFranquiaPeriodo")).trimmed() == s("1"));
     try {
         m_pesquisa->carregaListas(core::database());
         m_dados->carregaListas(core::database());
