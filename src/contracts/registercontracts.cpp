@@ -1,6 +1,7 @@
 #include "contracts/registercontracts.h"
 
 #include "contracts/data/exclusaocontrato.h"
+#include "contracts/screens/abacarenciasetor.h"
 #include "contracts/screens/abadespesas.h"
 #include "contracts/screens/abadocumentos.h"
 #include "contracts/screens/abafichatempo.h"
@@ -38,6 +39,7 @@ void registerContracts()
     registraAbaContrato(QStringLiteral("TabSheet4"), [](TForm_Contratos& t) { return new AbaDespesas(t); });
     registraAbaContrato(QStringLiteral("TabFichaTempo"), [](TForm_Contratos& t) { return new AbaFichaTempo(t); });
     registraAbaContrato(QStringLiteral("TabServico"), [](TForm_Contratos& t) { return new AbaServicos(t); });
+    registraAbaContrato(QStringLiteral("TabFranquia"), [](TForm_Contratos& t) { return new AbaCarenciaSetor(t); });
     // Entries: none or "Inicia" (the menu), "Abrecpr(<number>)" (the folder
     // screens: the exact-number filter), "abreext(<number>)" (the agenda:
     // the number LIKE the text).

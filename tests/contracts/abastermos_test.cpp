@@ -186,6 +186,7 @@ TEST_P(AbasTermosTest, EachListShowsOnlyUnderItsRegime)
 {
     db().exec("INSERT INTO Rirod_Desp_Contrato (Contrato, Codigo, Aut_desp, Desp_Tipo) VALUES ('K-1', 'D1', 'Permitida', 0)");
     db().exec("INSERT INTO Rirod_Ft_Contrato (Contrato, Tipo, Advogado, Valor) VALUES ('K-1', 'Advogado', 'A', 100)");
+    db().exec("INSERT INTO Rirod_ContSetorCar (Contrato, Setor_Custo, CarenciaH) VALUES ('K-1', 'S1', 10)");
     // A list hidden by its regime is not read either, though rows exist.
     const struct {
         const char* coluna;
@@ -198,7 +199,10 @@ TEST_P(AbasTermosTest, EachListShowsOnlyUnderItsRegime)
                  {"Despesas", 1, "TabSheet4", "pnlListaDespesas", "cxGrid_Despesa", true},
                  {"Despesas", 3, "TabSheet4", "pnlListaDespesas", "cxGrid_Despesa", true},
                  {"Fichat", 2, "TabFichaTempo", "pnlFichaTempo", "cxGridFichaTempo", false},
-                 {"Fichat", 3, "TabFichaTempo", "pnlFichaTempo", "cxGridFichaTempo", true}};
+                 {"Fichat", 3, "TabFichaTempo", "pnlFichaTempo", "cxGridFichaTempo", true},
+                 {"Limite_Ft", 1, "TabFranquia", "pnlCarenciaSetor", "cxGridCarenciaSetor", false},
+                 {"Limite_Ft", 4, "TabFranquia", "pnlCarenciaSetor", "cxGridCarenciaSetor", true},
+                 {"Limite_Ft", 10, "TabFranquia", "pnlCarenciaSetor", "cxGridCarenciaSetor", true}};
     for (const auto& c : casos) {
         db().exec(QString("UPDATE Rirod_Contratos SET %1 = :v WHERE Numero = 'K-1'").arg(c.coluna), {{"v", c.valor}});
         auto* w = abreAba("K-1", c.aba);
@@ -415,6 +419,36 @@ TEST_P(AbasTermosTest, TheLimitKindGovernsItsOptions)
         EXPECT_EQ(q.toInt("FranquiaTetoFT"), c.franquiaTeto) << c.escolhido;
         EXPECT_EQ(q.toInt("Horas_cap"), c.horasCap) << c.escolhido;
     }
+
+    // A kind the selector does not list survives a save of other data.
+    db().exec("UPDATE Rirod_Contratos SET Limite_Ft = 10 WHERE Numero = 'K-1'");
+    auto* w = abreAba("K-1", "TabFranquia");
+    ASSERT_TRUE(w);
+    type(w, "edtContato", "Maria");
+    ASSERT_TRUE(click(w, "BtGrava"));
+    EXPECT_EQ(conta("SELECT Limite_Ft FROM Rirod_Contratos WHERE Numero = 'K-1'"), 10);
+}
+
+TEST_P(AbasTermosTest, GraceHoursPerSector)
+{
+    db().exec("UPDATE Rirod_Contratos SET Limite_Ft = 4");
+    auto* w = abreAba("K-1", "TabFranquia");
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(click(w, "btInserirCar"));
+    EXPECT_FALSE(isEnabled(w, "btApagarCar"));
+    auto* setores = find<QComboBox>(w, "cbSetorCusto");
+    EXPECT_EQ(setores->findData("G."), -1);  // never a group
+    ASSERT_TRUE(click(w, "btGravarCar"));
+    EXPECT_EQ(prompts.lastText(), "Favor preencher o setor de custo.");
+    setores->setCurrentIndex(setores->findData("S1"));
+    type(w, "spCarenciaH", "12");
+    ASSERT_TRUE(click(w, "btGravarCar"));
+    EXPECT_EQ(conta("SELECT CarenciaH FROM Rirod_ContSetorCar WHERE Contrato = 'K-1' AND Setor_Custo = 'S1'"), 12);
+    EXPECT_EQ(find<QTableWidget>(w, "cxGridCarenciaSetor")->item(0, 0)->text(), "Civel");
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "btApagarCar"));
+    EXPECT_EQ(prompts.lastText(), "Deseja apagar o Documento?");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_ContSetorCar"), 0);
 }
 
 TEST(LayoutDespesa, FollowsTheActionAndTheKind)

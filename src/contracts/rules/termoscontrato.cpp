@@ -47,6 +47,8 @@ bool capPermitido(int limiteFt)
     return limiteFt == 1 || limiteFt == 2 || limiteFt == 3 || limiteFt == 5 || limiteFt == 6;
 }
 
+bool mostraCarenciaSetor(int limiteFt) { return limiteFt == 4 || limiteFt == 9 || limiteFt == 10; }
+
 bool mostraListaDespesas(int regime) { return regime != 0; }
 
 LayoutDespesa layoutDespesa(const QString& autDesp, int despTipo)

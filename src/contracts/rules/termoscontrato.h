@@ -33,6 +33,9 @@ std::optional<QString> recusaLimiteFt(int limiteFt, bool usaFranquiaPeriodo);
 // a value ("Valor (CAP)") to kinds 1, 2, 3, 5 and 6.
 bool verificaTetoPermitido(int limiteFt);
 bool capPermitido(int limiteFt);
+// The grace hours per cost sector belong to the kinds by sector (4), by
+// distributed period (9) and by flexible period (10).
+bool mostraCarenciaSetor(int limiteFt);
 
 // The expense list shows and is read under every regime but "Despesas Livres".
 bool mostraListaDespesas(int regime);

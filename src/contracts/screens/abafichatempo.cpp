@@ -8,6 +8,7 @@
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
+#include "ui_common/camposobrigatorios.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -265,6 +266,15 @@ bool AbaFichaTempo::Gravar()
             cbAdvGrupo->setFocus();
         return false;
     }
+    if (!ui_common::VerificaCamposObrigatorios({{DBC_Tipo, s("Tipo")},
+                                                {cbAdvGrupo, s("Adv / Grupo")},
+                                                {edtTipoServico, s("Tipo de Serviço")},
+                                                {edtSetor, s("Setor")},
+                                                {edtValor, s("Valor")},
+                                                {edtValorFeri, s("Valor não útil")},
+                                                {edtValorCarencia, s("Valor Carência")}},
+                                               s("Cadastro de Ficha-Tempo de Contrato")))
+        return false;
     // A code that no longer names a group or a lawyer is emptied.
     if (!p.advogado.isEmpty() && !dados::advogadoOuGrupoExiste(db, p.tipo, p.advogado)) p.advogado.clear();
     const bool inserindo = m_estado == EstadoLinhas::Inserindo;

@@ -468,8 +468,10 @@ Contrato PainelDadosContrato::valores(const Contrato& base) const
     c.emailAlerta2 = edtEmailAlerta2->text().trimmed();
     c.descricao = memDescricao->toPlainText();
     c.tarefaLivre = cbTarefaLivre->isChecked();
-    c.fichat = std::max(cbFichat->currentIndex(), 0);
-    c.limiteFt = std::max(cbLimiteFt->currentIndex(), 0);
+    // A stored code the selector does not list (a limit kind kept by the
+    // franchise periods) stays as it is.
+    if (cbFichat->currentIndex() >= 0) c.fichat = cbFichat->currentIndex();
+    if (cbLimiteFt->currentIndex() >= 0) c.limiteFt = cbLimiteFt->currentIndex();
     c.horasCap = cbHorasCap->currentIndex() == 1 && capPermitido(c.limiteFt) ? 1 : 0;
     c.franquiaTetoFT = chkFranquiaTetoFT->isChecked() && verificaTetoPermitido(c.limiteFt);
     auto le = [](const DataFat& d, bool& usa, TipoData& tipo, int& dia) {
