@@ -41,6 +41,8 @@ QTableWidget* tabelaLinhas(const char* nome, const QStringList& titulos)
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->verticalHeader()->hide();
+    // Each column as wide as its caption and values, so none is clipped.
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     t->horizontalHeader()->setStretchLastSection(true);
     return t;
 }
