@@ -19,7 +19,7 @@ namespace lavrix::contracts {
 using ::lavrix::text::s;
 
 AbaCarenciaSetor::AbaCarenciaSetor(TForm_Contratos& tela)
-    : AbaLinhasContrato(tela, tabelaLinhas("cxGridCarenciaSetor", {s("Setor de Custo"), s("Carência (horas)")}), "Car")
+    : AbaLinhasTipadas(tela, tabelaLinhas("cxGridCarenciaSetor", {s("Setor de Custo"), s("Carência (horas)")}), "Car")
 {
     m_grade->setSelectionMode(QAbstractItemView::ExtendedSelection);
     cbSetorCusto = nomeado(new QComboBox, "cbSetorCusto");
@@ -59,41 +59,21 @@ void AbaCarenciaSetor::abre(const QString& numero)
     if (mostraCarenciaSetor(m_limiteFt)) carrega(0);
 }
 
-void AbaCarenciaSetor::fecha()
+QList<CarenciaSetorContrato> AbaCarenciaSetor::leLinhas()
 {
-    m_contrato.clear();
-    m_linhas.clear();
-    m_grade->setRowCount(0);
-    defineEstado(EstadoLinhas::Fechada);
-    mostra(CarenciaSetorContrato{});
+    return dados::carenciasSetorContrato(core::database(), m_contrato);
 }
 
-void AbaCarenciaSetor::carrega(int idSelecionado)
+void AbaCarenciaSetor::carregaListas()
 {
-    db::Database& db = core::database();
-    m_linhas = dados::carenciasSetorContrato(db, m_contrato);
-    m_carregando = true;
     cbSetorCusto->clear();
-    for (const auto& [codigo, descricao] : dados::setoresCusto(db, m_tela.configuracao().setorSoAtivos))
+    for (const auto& [codigo, descricao] : dados::setoresCusto(core::database(), m_tela.configuracao().setorSoAtivos))
         cbSetorCusto->addItem(descricao, codigo);
-    m_grade->setRowCount(int(m_linhas.size()));
-    int selecionar = m_linhas.isEmpty() ? -1 : 0;
-    for (int r = 0; r < m_linhas.size(); ++r) {
-        const CarenciaSetorContrato& c = m_linhas[r];
-        m_grade->setItem(r, 0, new QTableWidgetItem(c.descricaoSetor.isEmpty() ? c.setorCusto : c.descricaoSetor));
-        m_grade->setItem(r, 1, new QTableWidgetItem(QString::number(c.carenciaH)));
-        if (c.id == idSelecionado) selecionar = r;
-    }
-    m_grade->setCurrentCell(selecionar, 0);
-    m_carregando = false;
-    defineEstado(EstadoLinhas::Navegando);
-    mostraLinha();
 }
 
-void AbaCarenciaSetor::mostraLinha()
+QStringList AbaCarenciaSetor::textosLinha(const CarenciaSetorContrato& c) const
 {
-    const int r = linhaAtual();
-    mostra(r >= 0 ? m_linhas[r] : CarenciaSetorContrato{});
+    return {c.descricaoSetor.isEmpty() ? c.setorCusto : c.descricaoSetor, QString::number(c.carenciaH)};
 }
 
 void AbaCarenciaSetor::mostra(const CarenciaSetorContrato& c)
@@ -135,13 +115,6 @@ bool AbaCarenciaSetor::Gravar()
     }
     carrega(dados::gravaCarenciaSetorContrato(core::database(), c));
     return true;
-}
-
-void AbaCarenciaSetor::CancelarClick()
-{
-    if (!editando()) return;
-    defineEstado(EstadoLinhas::Navegando);
-    mostraLinha();
 }
 
 void AbaCarenciaSetor::ApagarClick()

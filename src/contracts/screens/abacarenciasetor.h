@@ -9,32 +9,27 @@ class QSpinBox;
 
 namespace lavrix::contracts {
 
-class AbaCarenciaSetor : public AbaLinhasContrato {
+class AbaCarenciaSetor : public AbaLinhasTipadas<CarenciaSetorContrato> {
     Q_OBJECT
 public:
     explicit AbaCarenciaSetor(TForm_Contratos& tela);
     QString titulo() const override;
     void abre(const QString& numero) override;
-    void fecha() override;
     void mostraContrato(const Contrato& c) override;
 
     void InserirClick() override;
     bool Gravar() override;
-    void CancelarClick() override;
     void ApagarClick() override;
 
 protected:
-    int quantidadeLinhas() const override { return int(m_linhas.size()); }
-    void mostraLinha() override;
+    QList<CarenciaSetorContrato> leLinhas() override;
+    void carregaListas() override;
+    QStringList textosLinha(const CarenciaSetorContrato& c) const override;
+    void mostra(const CarenciaSetorContrato& c) override;
     QList<QWidget*> editores() const override;
 
 private:
-    void carrega(int idSelecionado);
-    void mostra(const CarenciaSetorContrato& c);
-
     int m_limiteFt = 0;
-    QList<CarenciaSetorContrato> m_linhas;
-    CarenciaSetorContrato m_buffer;
 
     QWidget* pnlCarencia = nullptr;
     QComboBox* cbSetorCusto = nullptr;

@@ -51,7 +51,7 @@ QButtonGroup* gradeOpcoes(QGroupBox* caixa, const QStringList& legendas, const Q
 } // namespace
 
 AbaDespesas::AbaDespesas(TForm_Contratos& tela)
-    : AbaLinhasContrato(tela,
+    : AbaLinhasTipadas(tela,
                         tabelaLinhas("cxGrid_Despesa", {s("Tipo de Debite"), s("Descrição"), s("Ação"), s("Valor é"),
                                                         s("Valor"), s("Quantidade"), s("Valor Cliente"),
                                                         s("UF\\ Comarca")}),
@@ -167,55 +167,28 @@ void AbaDespesas::abre(const QString& numero)
 void AbaDespesas::fecha()
 {
     if (editando()) Gravar();
-    m_contrato.clear();
-    m_linhas.clear();
-    m_grade->setRowCount(0);
-    defineEstado(EstadoLinhas::Fechada);
-    mostra(DespesaContrato{});
+    AbaLinhasTipadas::fecha();
 }
 
-void AbaDespesas::carrega(int idSelecionado)
+QList<DespesaContrato> AbaDespesas::leLinhas() { return dados::despesasContrato(core::database(), m_contrato); }
+
+void AbaDespesas::carregaListas()
 {
-    db::Database& db = core::database();
-    m_linhas = dados::despesasContrato(db, m_contrato);
-    m_carregando = true;
     DBLookupComboBox3->clear();
-    for (const dados::TipoDebite& t : dados::tiposDebiteAtivos(db)) DBLookupComboBox3->addItem(t.descricao, t.codigo);
-    m_estado = EstadoLinhas::Navegando;
-    preencheGrade();
-    int selecionar = m_linhas.isEmpty() ? -1 : 0;
-    for (int r = 0; r < m_linhas.size(); ++r)
-        if (m_linhas[r].id == idSelecionado) selecionar = r;
-    m_grade->setCurrentCell(selecionar, 0);
-    m_carregando = false;
-    defineEstado(EstadoLinhas::Navegando);
-    mostraLinha();
+    for (const dados::TipoDebite& t : dados::tiposDebiteAtivos(core::database()))
+        DBLookupComboBox3->addItem(t.descricao, t.codigo);
 }
 
-void AbaDespesas::preencheGrade()
+QStringList AbaDespesas::textosLinha(const DespesaContrato& d) const
 {
-    const QStringList tipos = legendasValorDespesa();
-    QList<DespesaContrato> linhas = m_linhas;
-    if (m_estado == EstadoLinhas::Inserindo) linhas << m_buffer;  // the new row, at the end
-    m_grade->setRowCount(int(linhas.size()));
-    for (int r = 0; r < linhas.size(); ++r) {
-        const DespesaContrato& d = linhas[r];
-        const QStringList textos{d.codigo,
-                                 d.descricao,
-                                 d.autDesp,
-                                 tipos.value(d.despTipo),
-                                 textoValorDespesa(d.valor),
-                                 textoValorDespesa(d.quantidade),
-                                 textoValorDespesa(d.valorCliente),
-                                 s("...")};
-        for (int c = 0; c < textos.size(); ++c) m_grade->setItem(r, c, new QTableWidgetItem(textos[c]));
-    }
-}
-
-void AbaDespesas::mostraLinha()
-{
-    const int r = linhaAtual();
-    mostra(r >= 0 ? m_linhas[r] : DespesaContrato{});
+    return {d.codigo,
+            d.descricao,
+            d.autDesp,
+            legendasValorDespesa().value(d.despTipo),
+            textoValorDespesa(d.valor),
+            textoValorDespesa(d.quantidade),
+            textoValorDespesa(d.valorCliente),
+            s("...")};
 }
 
 void AbaDespesas::mostra(const DespesaContrato& d)
@@ -305,21 +278,6 @@ bool AbaDespesas::Gravar()
     core::GravaSeg(s("TCont_Desp"), inserindo ? s("Inserir") : s("Gravar"), d.contrato, d.descricao, d.autDesp, d.valor);
     carrega(id);
     return true;
-}
-
-void AbaDespesas::CancelarClick()
-{
-    if (!editando()) return;
-    const bool inserindo = m_estado == EstadoLinhas::Inserindo;
-    defineEstado(EstadoLinhas::Navegando);
-    if (inserindo) {
-        m_carregando = true;
-        preencheGrade();
-        m_grade->setCurrentCell(m_linhas.isEmpty() ? -1 : 0, 0);
-        m_carregando = false;
-        defineEstado(EstadoLinhas::Navegando);
-    }
-    mostraLinha();
 }
 
 void AbaDespesas::ApagarClick()

@@ -15,7 +15,7 @@ class QLineEdit;
 
 namespace lavrix::contracts {
 
-class AbaDespesas : public AbaLinhasContrato {
+class AbaDespesas : public AbaLinhasTipadas<DespesaContrato> {
     Q_OBJECT
 public:
     explicit AbaDespesas(TForm_Contratos& tela);
@@ -31,21 +31,19 @@ public:
 
     void InserirClick() override;
     bool Gravar() override;
-    void CancelarClick() override;
     void ApagarClick() override;
     // The per-state-and-city values of the expense on that grid row.
     void AbreDespesaUfComarca(int linha);
 
 protected:
-    int quantidadeLinhas() const override { return int(m_linhas.size()); }
-    void mostraLinha() override;
+    QList<DespesaContrato> leLinhas() override;
+    void carregaListas() override;
+    QStringList textosLinha(const DespesaContrato& d) const override;
+    void mostra(const DespesaContrato& d) override;
     QList<QWidget*> editores() const override;
     void estadoDefinido() override { AjustaLimiteDespesa(); }
 
 private:
-    void carrega(int idSelecionado);
-    void preencheGrade();
-    void mostra(const DespesaContrato& d);
     DespesaContrato lido() const;
     void edicaoDigitada();
     void AjustaLimiteDespesa();
@@ -53,8 +51,6 @@ private:
     void aplicaRegime(int regime);
 
     int m_regime = 0;
-    QList<DespesaContrato> m_linhas;
-    DespesaContrato m_buffer;
     QPointer<QWidget> m_telaUfComarca;
 
     QButtonGroup* m_regimes = nullptr;

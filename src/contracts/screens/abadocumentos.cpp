@@ -29,7 +29,7 @@ namespace lavrix::contracts {
 using ::lavrix::text::s;
 
 AbaDocumentos::AbaDocumentos(TForm_Contratos& tela)
-    : AbaLinhasContrato(tela,
+    : AbaLinhasTipadas(tela,
                         tabelaLinhas("cxGridDocumentos", {s("Tipo"), s("Início ou Data"), s("Usuário"), s("Descrição"),
                                                           s("Setor"), s("Descrição do Setor")}),
                         "Doc")
@@ -96,38 +96,14 @@ void AbaDocumentos::abre(const QString& numero)
     carrega(0);
 }
 
-void AbaDocumentos::fecha()
+QList<DocumentoContrato> AbaDocumentos::leLinhas()
 {
-    m_contrato.clear();
-    m_linhas.clear();
-    m_grade->setRowCount(0);
-    defineEstado(EstadoLinhas::Fechada);
-    mostra(DocumentoContrato{});
+    return dados::documentosContrato(core::database(), m_contrato, m_tela.configuracao().setorSoAtivos);
 }
 
-void AbaDocumentos::carrega(int idSelecionado)
+QStringList AbaDocumentos::textosLinha(const DocumentoContrato& d) const
 {
-    m_linhas = dados::documentosContrato(core::database(), m_contrato, m_tela.configuracao().setorSoAtivos);
-    m_carregando = true;
-    m_grade->setRowCount(int(m_linhas.size()));
-    int selecionar = m_linhas.isEmpty() ? -1 : 0;
-    for (int r = 0; r < m_linhas.size(); ++r) {
-        const DocumentoContrato& d = m_linhas[r];
-        const QStringList textos{d.tipo, d.dtInicio.toString(s("dd/MM/yyyy")), d.usuario, d.descricao, d.codSetor,
-                                 d.descricaoSetor};
-        for (int c = 0; c < textos.size(); ++c) m_grade->setItem(r, c, new QTableWidgetItem(textos[c]));
-        if (d.id == idSelecionado) selecionar = r;
-    }
-    m_grade->setCurrentCell(selecionar, 0);
-    m_carregando = false;
-    defineEstado(EstadoLinhas::Navegando);
-    mostraLinha();
-}
-
-void AbaDocumentos::mostraLinha()
-{
-    const int r = linhaAtual();
-    mostra(r >= 0 ? m_linhas[r] : DocumentoContrato{});
+    return {d.tipo, d.dtInicio.toString(s("dd/MM/yyyy")), d.usuario, d.descricao, d.codSetor, d.descricaoSetor};
 }
 
 void AbaDocumentos::mostra(const DocumentoContrato& d)
@@ -215,13 +191,6 @@ bool AbaDocumentos::Gravar()
     const int id = dados::gravaDocumentoContrato(core::database(), d);
     carrega(id);
     return true;
-}
-
-void AbaDocumentos::CancelarClick()
-{
-    if (!editando()) return;
-    defineEstado(EstadoLinhas::Navegando);
-    mostraLinha();
 }
 
 void AbaDocumentos::ApagarClick()

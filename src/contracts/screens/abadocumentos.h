@@ -14,18 +14,16 @@ namespace lavrix::contracts {
 
 class CampoData;
 
-class AbaDocumentos : public AbaLinhasContrato {
+class AbaDocumentos : public AbaLinhasTipadas<DocumentoContrato> {
     Q_OBJECT
 public:
     explicit AbaDocumentos(TForm_Contratos& tela);
     QString titulo() const override;
     void abre(const QString& numero) override;
-    void fecha() override;
     bool ehDocumentos() const override { return true; }
 
     void InserirClick() override;
     bool Gravar() override;
-    void CancelarClick() override;
     void ApagarClick() override;
     void ArquivoClick();
     void AbrirArquivoClick();
@@ -35,19 +33,15 @@ public:
     void DBEdit158Exit();
 
 protected:
-    int quantidadeLinhas() const override { return int(m_linhas.size()); }
-    void mostraLinha() override;
+    QList<DocumentoContrato> leLinhas() override;
+    QStringList textosLinha(const DocumentoContrato& d) const override;
+    void mostra(const DocumentoContrato& d) override;
     QList<QWidget*> editores() const override;
     void estadoDefinido() override;
 
 private:
-    void carrega(int idSelecionado);
-    void mostra(const DocumentoContrato& d);
     DocumentoContrato lido() const;
     bool setorInvalido();
-
-    QList<DocumentoContrato> m_linhas;
-    DocumentoContrato m_buffer;
 
     QComboBox* cbTipo = nullptr;
     CampoData* edtDtInicio = nullptr;

@@ -31,7 +31,7 @@ Currency valorFichaDigitado(const QLineEdit* e) { return Currency::parseBr(e->te
 } // namespace
 
 AbaFichaTempo::AbaFichaTempo(TForm_Contratos& tela)
-    : AbaLinhasContrato(tela,
+    : AbaLinhasTipadas(tela,
                         tabelaLinhas("cxGridFichaTempo", {s("Tipo"), s("Adv / Grupo"), s("Tipo de Serviço"), s("Setor"),
                                                           s("Valor"), s("Valor não útil"), s("Valor Carência")}),
                         "Ft")
@@ -101,44 +101,17 @@ void AbaFichaTempo::abre(const QString& numero)
     carrega(0);
 }
 
-void AbaFichaTempo::fecha()
-{
-    m_contrato.clear();
-    m_linhas.clear();
-    m_grade->setRowCount(0);
-    defineEstado(EstadoLinhas::Fechada);
-    mostra(PrecoFichaContrato{});
-}
+QList<PrecoFichaContrato> AbaFichaTempo::leLinhas() { return dados::precosFichaContrato(core::database(), m_contrato); }
 
-void AbaFichaTempo::carrega(int idSelecionado)
+QStringList AbaFichaTempo::textosLinha(const PrecoFichaContrato& p) const
 {
-    m_linhas = dados::precosFichaContrato(core::database(), m_contrato);
-    m_carregando = true;
-    m_grade->setRowCount(int(m_linhas.size()));
-    // The saved row again; a new one is the last.
-    int selecionar = m_linhas.isEmpty() ? -1 : 0;
-    for (int r = 0; r < m_linhas.size(); ++r) {
-        const PrecoFichaContrato& p = m_linhas[r];
-        const QStringList textos{p.tipo,
-                                 p.advGrupoExt,
-                                 p.tipoServico,
-                                 p.setor,
-                                 textoValorFicha(p.valor),
-                                 textoValorFicha(p.valorFeri),
-                                 textoValorFicha(p.valorCarencia)};
-        for (int c = 0; c < textos.size(); ++c) m_grade->setItem(r, c, new QTableWidgetItem(textos[c]));
-        if (p.id == idSelecionado) selecionar = r;
-    }
-    m_grade->setCurrentCell(selecionar, 0);
-    m_carregando = false;
-    defineEstado(EstadoLinhas::Navegando);
-    mostraLinha();
-}
-
-void AbaFichaTempo::mostraLinha()
-{
-    const int r = linhaAtual();
-    mostra(r >= 0 ? m_linhas[r] : PrecoFichaContrato{});
+    return {p.tipo,
+            p.advGrupoExt,
+            p.tipoServico,
+            p.setor,
+            textoValorFicha(p.valor),
+            textoValorFicha(p.valorFeri),
+            textoValorFicha(p.valorCarencia)};
 }
 
 void AbaFichaTempo::carregaAdvGrupo(const QString& tipo)
@@ -283,13 +256,6 @@ bool AbaFichaTempo::Gravar()
                    dados::descricaoServico(db, p.tipoServico), p.valor);
     carrega(id);
     return true;
-}
-
-void AbaFichaTempo::CancelarClick()
-{
-    if (!editando()) return;
-    defineEstado(EstadoLinhas::Navegando);
-    mostraLinha();
 }
 
 void AbaFichaTempo::ApagarClick()

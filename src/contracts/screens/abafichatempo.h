@@ -11,18 +11,16 @@ class QToolButton;
 
 namespace lavrix::contracts {
 
-class AbaFichaTempo : public AbaLinhasContrato {
+class AbaFichaTempo : public AbaLinhasTipadas<PrecoFichaContrato> {
     Q_OBJECT
 public:
     explicit AbaFichaTempo(TForm_Contratos& tela);
     QString titulo() const override;
     void abre(const QString& numero) override;
-    void fecha() override;
     void mostraContrato(const Contrato& c) override;
 
     void InserirClick() override;
     bool Gravar() override;
-    void CancelarClick() override;
     // One row: "Deseja apagar o Documento?"; several: "Deseja apagar os
     // registros selecionados?".
     void ApagarClick() override;
@@ -30,14 +28,13 @@ public:
     void CopiarClick();
 
 protected:
-    int quantidadeLinhas() const override { return int(m_linhas.size()); }
-    void mostraLinha() override;
+    QList<PrecoFichaContrato> leLinhas() override;
+    QStringList textosLinha(const PrecoFichaContrato& p) const override;
+    void mostra(const PrecoFichaContrato& p) override;
     QList<QWidget*> editores() const override;
     void estadoDefinido() override;
 
 private:
-    void carrega(int idSelecionado);
-    void mostra(const PrecoFichaContrato& p);
     PrecoFichaContrato lido() const;
     void edicaoDigitada();
     void carregaAdvGrupo(const QString& tipo);
@@ -45,8 +42,6 @@ private:
     void limpa(QWidget* editor);
 
     int m_fichat = 0;
-    QList<PrecoFichaContrato> m_linhas;
-    PrecoFichaContrato m_buffer;
 
     QWidget* pnlPrecos = nullptr;
     QComboBox* DBC_Tipo = nullptr;

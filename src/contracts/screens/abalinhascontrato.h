@@ -5,9 +5,10 @@
 #include "contracts/screens/abacontrato.h"
 #include "contracts/screens/controles.h"
 
+#include <QTableWidget>
+
 class QHBoxLayout;
 class QPushButton;
-class QTableWidget;
 
 namespace lavrix::contracts {
 
@@ -57,6 +58,86 @@ protected:
     QPushButton* btGravar = nullptr;
     QPushButton* btCancelar = nullptr;
     QPushButton* btApagar = nullptr;
+};
+
+} // namespace lavrix::contracts
+
+namespace lavrix::contracts {
+
+// The same for rows of one record type (with its key `id`, 0 while not
+// saved): reading the list, filling the grid, showing the current row,
+// closing and cancelling.
+template <class Linha>
+class AbaLinhasTipadas : public AbaLinhasContrato {
+public:
+    using AbaLinhasContrato::AbaLinhasContrato;
+
+    void fecha() override
+    {
+        m_contrato.clear();
+        m_linhas.clear();
+        m_grade->setRowCount(0);
+        defineEstado(EstadoLinhas::Fechada);
+        mostra(Linha{});
+    }
+    void CancelarClick() override
+    {
+        if (!editando()) return;
+        defineEstado(EstadoLinhas::Navegando);
+        if (m_grade->rowCount() != quantidadeLinhas()) {
+            // The new row leaves the grid.
+            m_carregando = true;
+            preencheGrade();
+            m_grade->setCurrentCell(m_linhas.isEmpty() ? -1 : 0, 0);
+            m_carregando = false;
+            defineEstado(EstadoLinhas::Navegando);
+        }
+        mostraLinha();
+    }
+
+protected:
+    // The contract's rows, and the lookup lists the editors offer.
+    virtual QList<Linha> leLinhas() = 0;
+    virtual void carregaListas() {}
+    virtual QStringList textosLinha(const Linha& l) const = 0;
+    virtual void mostra(const Linha& l) = 0;
+
+    int quantidadeLinhas() const override { return int(m_linhas.size()); }
+    void mostraLinha() override
+    {
+        const int r = linhaAtual();
+        mostra(r >= 0 ? m_linhas[r] : Linha{});
+    }
+    // Reads the list again and chooses the row of that key (else the first).
+    void carrega(int idSelecionado)
+    {
+        m_linhas = leLinhas();
+        m_carregando = true;
+        carregaListas();
+        m_estado = EstadoLinhas::Navegando;
+        preencheGrade();
+        int selecionar = m_linhas.isEmpty() ? -1 : 0;
+        for (int r = 0; r < m_linhas.size(); ++r)
+            if (m_linhas[r].id == idSelecionado) selecionar = r;
+        m_grade->setCurrentCell(selecionar, 0);
+        m_carregando = false;
+        defineEstado(EstadoLinhas::Navegando);
+        mostraLinha();
+    }
+    // The stored rows, and while inserting the new one at the end.
+    void preencheGrade()
+    {
+        QList<Linha> linhas = m_linhas;
+        if (m_estado == EstadoLinhas::Inserindo) linhas << m_buffer;
+        m_grade->setRowCount(int(linhas.size()));
+        for (int r = 0; r < linhas.size(); ++r) {
+            const QStringList textos = textosLinha(linhas[r]);
+            for (int c = 0; c < textos.size(); ++c) m_grade->setItem(r, c, new QTableWidgetItem(textos[c]));
+        }
+    }
+
+    QList<Linha> m_linhas;
+    Linha m_buffer;
 };
 
 } // namespace lavrix::contracts

@@ -20,7 +20,7 @@ namespace lavrix::contracts {
 using ::lavrix::text::s;
 
 AbaServicos::AbaServicos(TForm_Contratos& tela)
-    : AbaLinhasContrato(tela, tabelaLinhas("cxGridServico", {s("Tarefa"), s("Quant.Min."), s("Quant. Máx."), s("Valor")}),
+    : AbaLinhasTipadas(tela, tabelaLinhas("cxGridServico", {s("Tarefa"), s("Quant.Min."), s("Quant. Máx."), s("Valor")}),
                         "Serv")
 {
     m_grade->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -69,40 +69,18 @@ void AbaServicos::abre(const QString& numero)
     carrega(0);
 }
 
-void AbaServicos::fecha()
-{
-    m_contrato.clear();
-    m_linhas.clear();
-    m_grade->setRowCount(0);
-    defineEstado(EstadoLinhas::Fechada);
-    mostra(TarefaContrato{});
-}
+QList<TarefaContrato> AbaServicos::leLinhas() { return dados::tarefasContrato(core::database(), m_contrato); }
 
-void AbaServicos::carrega(int idSelecionado)
+void AbaServicos::carregaListas()
 {
-    m_linhas = dados::tarefasContrato(core::database(), m_contrato);
-    m_carregando = true;
     cbTarefa->clear();
     for (const auto& [codigo, descricao] : dados::servicosAtivos(core::database())) cbTarefa->addItem(descricao, codigo);
-    m_grade->setRowCount(int(m_linhas.size()));
-    int selecionar = m_linhas.isEmpty() ? -1 : 0;
-    for (int r = 0; r < m_linhas.size(); ++r) {
-        const TarefaContrato& t = m_linhas[r];
-        const QStringList textos{t.descricao.isEmpty() ? t.codigo : t.descricao, QString::number(t.quantI),
-                                 QString::number(t.quantF), t.valor.toBr(2)};
-        for (int c = 0; c < textos.size(); ++c) m_grade->setItem(r, c, new QTableWidgetItem(textos[c]));
-        if (t.id == idSelecionado) selecionar = r;
-    }
-    m_grade->setCurrentCell(selecionar, 0);
-    m_carregando = false;
-    defineEstado(EstadoLinhas::Navegando);
-    mostraLinha();
 }
 
-void AbaServicos::mostraLinha()
+QStringList AbaServicos::textosLinha(const TarefaContrato& t) const
 {
-    const int r = linhaAtual();
-    mostra(r >= 0 ? m_linhas[r] : TarefaContrato{});
+    return {t.descricao.isEmpty() ? t.codigo : t.descricao, QString::number(t.quantI), QString::number(t.quantF),
+            t.valor.toBr(2)};
 }
 
 void AbaServicos::mostra(const TarefaContrato& t)
@@ -152,13 +130,6 @@ bool AbaServicos::Gravar()
     if (!editando()) return false;
     carrega(dados::gravaTarefaContrato(core::database(), lido()));
     return true;
-}
-
-void AbaServicos::CancelarClick()
-{
-    if (!editando()) return;
-    defineEstado(EstadoLinhas::Navegando);
-    mostraLinha();
 }
 
 void AbaServicos::ApagarClick()

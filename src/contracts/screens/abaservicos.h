@@ -10,32 +10,27 @@ class QSpinBox;
 
 namespace lavrix::contracts {
 
-class AbaServicos : public AbaLinhasContrato {
+class AbaServicos : public AbaLinhasTipadas<TarefaContrato> {
     Q_OBJECT
 public:
     explicit AbaServicos(TForm_Contratos& tela);
     QString titulo() const override;
     void abre(const QString& numero) override;
-    void fecha() override;
     void mostraContrato(const Contrato& c) override;
 
     void InserirClick() override;
     bool Gravar() override;
-    void CancelarClick() override;
     void ApagarClick() override;
 
 protected:
-    int quantidadeLinhas() const override { return int(m_linhas.size()); }
-    void mostraLinha() override;
+    QList<TarefaContrato> leLinhas() override;
+    void carregaListas() override;
+    QStringList textosLinha(const TarefaContrato& t) const override;
+    void mostra(const TarefaContrato& t) override;
     QList<QWidget*> editores() const override;
 
 private:
-    void carrega(int idSelecionado);
-    void mostra(const TarefaContrato& t);
     TarefaContrato lido() const;
-
-    QList<TarefaContrato> m_linhas;
-    TarefaContrato m_buffer;
 
     QWidget* pnlTarefas = nullptr;
     QComboBox* cbTarefa = nullptr;
