@@ -56,3 +56,42 @@ ALTER TABLE Rirod_TipoS_Contrato ADD COLUMN IF NOT EXISTS QuantF INTEGER;
 ALTER TABLE Rirod_TipoS_Contrato ADD COLUMN IF NOT EXISTS Valor NUMERIC(18,2);
 CREATE INDEX IF NOT EXISTS IX_Rirod_TipoS_Contrato_Contrato ON Rirod_TipoS_Contrato (Contrato);
 ///
+
+*** 2.55.D001
+-- Process-billing conditions of a contract, the process types a condition
+-- without its own type leaves out, and the contract's commission
+-- beneficiaries.
+CREATE TABLE IF NOT EXISTS rirod_contrato_fatprocesso (
+  ident {{IDENTITY}},
+  Contrato VARCHAR(30) NOT NULL,
+  Setor_Custo VARCHAR(10),
+  Valor NUMERIC(18,2),
+  Franquia INTEGER,
+  Acao VARCHAR(25),
+  Tipo_FaixaSomada VARCHAR(25) NOT NULL DEFAULT 'Normal',
+  FaixaIni INTEGER,
+  FaixaFim INTEGER,
+  Faixa_somada SMALLINT NOT NULL DEFAULT 0,
+  Fat_So_principal SMALLINT NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS IX_rirod_contrato_fatprocesso_Contrato ON rirod_contrato_fatprocesso (Contrato);
+
+CREATE TABLE IF NOT EXISTS rirod_contrato_fatprocesso_excecao (
+  Id {{IDENTITY}},
+  fat_ident INTEGER NOT NULL,
+  acao VARCHAR(25)
+);
+CREATE INDEX IF NOT EXISTS IX_rirod_contrato_fatprocesso_excecao ON rirod_contrato_fatprocesso_excecao (fat_ident);
+
+CREATE TABLE IF NOT EXISTS Rirod_Comis_Contrato (
+  Id {{IDENTITY}},
+  Contrato VARCHAR(30),
+  Fornecedor VARCHAR(15),
+  Valor NUMERIC(18,4),
+  Tipo_Valor VARCHAR(15),
+  Sobre VARCHAR(25),
+  Percentual_Total NUMERIC(18,4),
+  valor_desconto NUMERIC(18,2)
+);
+CREATE INDEX IF NOT EXISTS IX_Rirod_Comis_Contrato_Contrato ON Rirod_Comis_Contrato (Contrato);
+///

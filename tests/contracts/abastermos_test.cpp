@@ -478,13 +478,21 @@ TEST_P(AbasTermosTest, DeletingTheContractTakesItsTerms)
     db().exec("INSERT INTO Rirod_Ft_Contrato (Contrato, Tipo) VALUES ('K-1', 'Advogado'), ('K-2', 'Advogado')");
     db().exec("INSERT INTO Rirod_ContSetorCar (Contrato, Setor_Custo) VALUES ('K-1', 'S1'), ('K-2', 'S1')");
     db().exec("INSERT INTO Rirod_TipoS_Contrato (Contrato, Codigo) VALUES ('K-1', 'T'), ('K-2', 'T')");
+    db().exec("INSERT INTO Rirod_Comis_Contrato (Contrato, Fornecedor) VALUES ('K-1', 'F'), ('K-2', 'F')");
+    const int condicao1 = scalar("INSERT INTO rirod_contrato_fatprocesso (Contrato) VALUES ('K-1') RETURNING ident").toInt();
+    const int condicao2 = scalar("INSERT INTO rirod_contrato_fatprocesso (Contrato) VALUES ('K-2') RETURNING ident").toInt();
+    db().exec("INSERT INTO rirod_contrato_fatprocesso_excecao (fat_ident, acao) VALUES (:a, 'X'), (:b, 'X')",
+              {{"a", condicao1}, {"b", condicao2}});
     ASSERT_EQ(apagaContrato(db(), "K-1", "C1", "U1"), ResultadoExclusao::Apagado);
-    for (const char* tabela :
-         {"Rirod_Doc_Contrato", "Rirod_Desp_Contrato", "Rirod_Ft_Contrato", "Rirod_ContSetorCar", "Rirod_TipoS_Contrato"})
+    for (const char* tabela : {"Rirod_Doc_Contrato", "Rirod_Desp_Contrato", "Rirod_Ft_Contrato", "Rirod_ContSetorCar",
+                               "Rirod_TipoS_Contrato", "Rirod_Comis_Contrato", "rirod_contrato_fatprocesso"})
         EXPECT_EQ(conta(QString("SELECT COUNT(*) FROM %1 WHERE Contrato = 'K-2'").arg(tabela)) * 10 +
                       conta(QString("SELECT COUNT(*) FROM %1").arg(tabela)),
                   11)
             << tabela;
+    // The exceptions go with their condition only.
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM rirod_contrato_fatprocesso_excecao"), 1);
+    EXPECT_EQ(conta("SELECT fat_ident FROM rirod_contrato_fatprocesso_excecao"), condicao2);
 }
 
 } // namespace
