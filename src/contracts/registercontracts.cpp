@@ -2,6 +2,7 @@
 
 #include "contracts/data/exclusaocontrato.h"
 #include "contracts/screens/abacarenciasetor.h"
+#include "contracts/screens/abacomissoes.h"
 #include "contracts/screens/abadespesas.h"
 #include "contracts/screens/abadocumentos.h"
 #include "contracts/screens/abafichatempo.h"
@@ -40,6 +41,7 @@ void registerContracts()
     registraAbaContrato(QStringLiteral("TabFichaTempo"), [](TForm_Contratos& t) { return new AbaFichaTempo(t); });
     registraAbaContrato(QStringLiteral("TabServico"), [](TForm_Contratos& t) { return new AbaServicos(t); });
     registraAbaContrato(QStringLiteral("TabFranquia"), [](TForm_Contratos& t) { return new AbaCarenciaSetor(t); });
+    registraAbaContrato(QStringLiteral("TabComissao"), [](TForm_Contratos& t) { return new AbaComissoes(t); });
     // Entries: none or "Inicia" (the menu), "Abrecpr(<number>)" (the folder
     // screens: the exact-number filter), "abreext(<number>)" (the agenda:
     // the number LIKE the text).

@@ -16,6 +16,7 @@
 #include "support/screentest.h"
 #include "ui_common/acesso.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/seletores.h"
 #include "ui_common/shellopen.h"
 
 #include <QComboBox>
@@ -52,6 +53,7 @@ protected:
     void TearDown() override
     {
         core::session().userCode.clear();
+        core::installService<ui_common::Seletores>(nullptr);
         core::datamGer().setInstalacao({});
         ui_common::setAbreArquivoHook(nullptr);
         ui_common::setAccessCheck({});
@@ -449,6 +451,62 @@ TEST_P(AbasTermosTest, GraceHoursPerSector)
     ASSERT_TRUE(click(w, "btApagarCar"));
     EXPECT_EQ(prompts.lastText(), "Deseja apagar o Documento?");
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_ContSetorCar"), 0);
+}
+
+// The supplier picker: answers one code and remembers the operation.
+class SeletorFornecedor : public ui_common::Seletores {
+public:
+    QString escolhe(const ui_common::PedidoSeletor& p) override
+    {
+        operacoes << p.operacao;
+        return "F1";
+    }
+    QStringList operacoes;
+};
+
+TEST_P(AbasTermosTest, ACommissionNeedsItsBeneficiaryBeforeItsType)
+{
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('F1', 'Forn', 'Fornecedor Um SA', 'Ativo')");
+    auto seletor = std::make_shared<SeletorFornecedor>();
+    core::installService<ui_common::Seletores>(seletor);
+    auto* w = abreAba("K-1", "TabComissao");
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(click(w, "btInserirCom"));
+    ASSERT_TRUE(click(w, "btGravarCom"));
+    EXPECT_EQ(prompts.texts(), QStringList{QString::fromUtf8("Favor preencher o campo Beneficiário.")});
+    ASSERT_TRUE(click(w, "btBeneficiario"));
+    EXPECT_EQ(seletor->operacoes, QStringList{"Iniciafor"});
+    ASSERT_TRUE(click(w, "btGravarCom"));
+    EXPECT_EQ(prompts.lastText(), "Favor preencher o campo Tipo.");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Comis_Contrato"), 0);
+
+    // The tax deduction belongs to a percentage on each invoice.
+    auto escolhe = [&](const char* nome, const char* texto) {
+        auto* c = find<QComboBox>(w, nome);
+        c->setCurrentIndex(c->findText(texto));
+        emit c->activated(c->currentIndex());
+    };
+    escolhe("cbTipoValorComissao", "Percentual");
+    EXPECT_FALSE(find<QWidget>(w, "edtImpostosComissao")->isVisibleTo(w));
+    escolhe("cbSobreComissao", "Por Fatura");
+    EXPECT_TRUE(find<QWidget>(w, "edtImpostosComissao")->isVisibleTo(w));
+    type(w, "edtValorComissao", "5");
+    type(w, "edtImpostosComissao", "11,3250");
+    ASSERT_TRUE(click(w, "btGravarCom"));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Comis_Contrato WHERE Contrato = 'K-1' AND Fornecedor = 'F1' "
+                    "AND Tipo_Valor = 'Percentual' AND Sobre = 'Por Fatura' AND Valor = 5 AND Percentual_Total = 11.325"),
+              1);
+    EXPECT_EQ(find<QTableWidget>(w, "cxGridComissao")->item(0, 0)->text(), "Forn");
+
+    type(w, "edtContato", "Maria");
+    click(w, "btInserirCom");
+    EXPECT_EQ(prompts.lastText(), "Salve o contrato antes de inserir um Comissionamento.");
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "BtCancela"));
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "btApagarCom"));
+    EXPECT_EQ(prompts.lastText(), "Deseja apagar esta Comissao?");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Comis_Contrato"), 0);
 }
 
 TEST(LayoutDespesa, FollowsTheActionAndTheKind)

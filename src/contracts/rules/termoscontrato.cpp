@@ -49,6 +49,18 @@ bool capPermitido(int limiteFt)
 
 bool mostraCarenciaSetor(int limiteFt) { return limiteFt == 4 || limiteFt == 9 || limiteFt == 10; }
 
+std::optional<QString> recusaComissaoContrato(const ComissaoContrato& c)
+{
+    if (c.fornecedor.trimmed().isEmpty()) return s("Favor preencher o campo Beneficiário.");
+    if (c.tipoValor.trimmed().isEmpty()) return s("Favor preencher o campo Tipo.");
+    return std::nullopt;
+}
+
+bool mostraImpostosComissao(const QString& sobre, const QString& tipoValor)
+{
+    return sobre == s("Por Fatura") && tipoValor == s("Percentual");
+}
+
 bool mostraListaDespesas(int regime) { return regime != 0; }
 
 LayoutDespesa layoutDespesa(const QString& autDesp, int despTipo)

@@ -1,6 +1,7 @@
 #pragma once
 // The checks and layout decisions of the contract's documents and authorised
 // expenses tabs.
+#include "contracts/data/comissoescontrato.h"
 #include "contracts/data/despesascontrato.h"
 #include "contracts/data/documentoscontrato.h"
 #include "contracts/data/precosfichacontrato.h"
@@ -36,6 +37,12 @@ bool capPermitido(int limiteFt);
 // The grace hours per cost sector belong to the kinds by sector (4), by
 // distributed period (9) and by flexible period (10).
 bool mostraCarenciaSetor(int limiteFt);
+
+// Why a commission cannot be saved (a warning): the beneficiary before the
+// type. nullopt when it can.
+std::optional<QString> recusaComissaoContrato(const ComissaoContrato& c);
+// "% de impostos a deduzir" belongs to a percentage on each invoice.
+bool mostraImpostosComissao(const QString& sobre, const QString& tipoValor);
 
 // The expense list shows and is read under every regime but "Despesas Livres".
 bool mostraListaDespesas(int regime);
