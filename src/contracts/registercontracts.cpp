@@ -1,6 +1,12 @@
 #include "contracts/registercontracts.h"
 
 #include "contracts/data/exclusaocontrato.h"
+#include "contracts/screens/abacarenciasetor.h"
+#include "contracts/screens/abacomissoes.h"
+#include "contracts/screens/abadespesas.h"
+#include "contracts/screens/abadocumentos.h"
+#include "contracts/screens/abafichatempo.h"
+#include "contracts/screens/abaservicos.h"
 #include "contracts/screens/tform_contratos.h"
 #include "core/serviceregistry.h"
 #include "core/services/telacontratos.h"
@@ -30,6 +36,12 @@ public:
 void registerContracts()
 {
     registraParticipantesBasicos();
+    registraAbaContrato(QStringLiteral("TabDocumentos"), [](TForm_Contratos& t) { return new AbaDocumentos(t); });
+    registraAbaContrato(QStringLiteral("TabSheet4"), [](TForm_Contratos& t) { return new AbaDespesas(t); });
+    registraAbaContrato(QStringLiteral("TabFichaTempo"), [](TForm_Contratos& t) { return new AbaFichaTempo(t); });
+    registraAbaContrato(QStringLiteral("TabServico"), [](TForm_Contratos& t) { return new AbaServicos(t); });
+    registraAbaContrato(QStringLiteral("TabFranquia"), [](TForm_Contratos& t) { return new AbaCarenciaSetor(t); });
+    registraAbaContrato(QStringLiteral("TabComissao"), [](TForm_Contratos& t) { return new AbaComissoes(t); });
     // Entries: none or "Inicia" (the menu), "Abrecpr(<number>)" (the folder
     // screens: the exact-number filter), "abreext(<number>)" (the agenda:
     // the number LIKE the text).

@@ -51,8 +51,17 @@ ParticipanteExclusao apagaPorColuna(const QString& tabela, const QString& coluna
 void registraParticipantesBasicos()
 {
     for (const char* tabela : {"Rirod_Desp_Contrato", "Rirod_Doc_Contrato", "Rirod_Ft_Contrato", "Rirod_Proc_Contrato",
-                               "Rirod_TipoS_Contrato", "Rirod_contrato_fatprocesso"})
+                               "Rirod_TipoS_Contrato", "Rirod_ContSetorCar", "Rirod_Comis_Contrato"})
         registraParticipanteExclusao(s(tabela), apagaPorColuna(s(tabela), s("Contrato")));
+    // A process-billing condition takes its exceptions with it.
+    registraParticipanteExclusao(s("Rirod_contrato_fatprocesso"), [](db::Database& db, const QString& numero) {
+        if (!db.tableExists(s("rirod_contrato_fatprocesso"))) return;
+        if (db.tableExists(s("rirod_contrato_fatprocesso_excecao")))
+            db.exec(s("DELETE FROM rirod_contrato_fatprocesso_excecao WHERE fat_ident IN "
+                      "(SELECT ident FROM rirod_contrato_fatprocesso WHERE Contrato = :n)"),
+                    {{s("n"), numero}});
+        db.exec(s("DELETE FROM rirod_contrato_fatprocesso WHERE Contrato = :n"), {{s("n"), numero}});
+    });
     registraParticipanteExclusao(s("Rirod_Workflow"), apagaPorColuna(s("Rirod_Workflow"), s("contrato")));
     registraParticipanteExclusao(s("Rirod_ProcLink_Contrato"), [](db::Database& db, const QString& numero) {
         db.exec(s("DELETE FROM Rirod_ProcLink_Contrato WHERE Principal = :n OR Apenso = :n"), {{s("n"), numero}});

@@ -20,9 +20,10 @@ void registraParticipanteExclusao(const QString& nome, ParticipanteExclusao part
 void removeParticipanteExclusao(const QString& nome);
 QStringList participantesExclusao();
 
-// The participants of this subsystem: the six child tables of the record
-// (expenses, documents, time-sheet prices, project lines, services, process
-// billing), the links between contracts and the workflow rows.
+// The participants of this subsystem: the child tables of the record
+// (expenses, documents, time-sheet prices, sector grace hours, project
+// lines, services, process billing with its exceptions, commissions), the
+// links between contracts and the workflow rows.
 void registraParticipantesBasicos();
 
 // A participant that deletes the contract's rows of a table by a column

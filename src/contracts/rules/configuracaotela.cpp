@@ -19,6 +19,7 @@ ConfiguracaoTelaContratos configuracaoTelaContratos(const ParametrosTelaContrato
     c.mostraRateioFixo = p.gerarFatComRateio;
     c.formataValores = p.multiplasMoedas;
     c.setorSoAtivos = p.setorCustoInativo.trimmed() == s("1");
+    c.setorDocumentoSoAtivos = c.setorSoAtivos || eh("QuillonRJ") || eh("QuillonSP") || eh("QuillonBH");
     c.polo = condicaoPolo(p.instalacao);
     return c;
 }
@@ -27,6 +28,12 @@ QString operacaoSetorContrato(bool setorSoAtivos, bool inserindo, bool editando)
 {
     if (setorSoAtivos) return inserindo || editando ? s("IniciaSetAtivos") : s("IniciaSet");
     return inserindo ? s("IniciaSetMerrow") : s("IniciaSet");
+}
+
+QString operacaoSetorDocumento(bool setorDocumentoSoAtivos, bool novaLinha)
+{
+    if (setorDocumentoSoAtivos) return s("IniciaSetAtivos");
+    return novaLinha ? s("IniciaSetMerrow") : s("IniciaSet");
 }
 
 } // namespace lavrix::contracts

@@ -26,6 +26,7 @@ struct ConfiguracaoTelaContratos {
     bool mostraRateioFixo = false;         // the fixed fees' apportionment choice shows
     bool formataValores = false;           // value fields get the value format
     bool setorSoAtivos = false;            // the sector picker offers active sectors while editing
+    bool setorDocumentoSoAtivos = false;   // the documents' sector picker offers active sectors only
     CondicaoPolo polo;
 };
 
@@ -36,5 +37,9 @@ ConfiguracaoTelaContratos configuracaoTelaContratos(const ParametrosTelaContrato
 // picker that leaves out the reserved sectors while inserting; else the full
 // picker.
 QString operacaoSetorContrato(bool setorSoAtivos, bool inserindo, bool editando);
+// The sector picker of a document row: active sectors only when so
+// configured; else the picker without the reserved sectors for a new row and
+// the full picker for a saved one.
+QString operacaoSetorDocumento(bool setorDocumentoSoAtivos, bool novaLinha);
 
 } // namespace lavrix::contracts

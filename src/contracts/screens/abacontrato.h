@@ -12,6 +12,7 @@
 namespace lavrix::contracts {
 
 class TForm_Contratos;
+struct Contrato;
 
 class AbaContrato : public QWidget {
     Q_OBJECT
@@ -27,6 +28,11 @@ public:
     // The documents tab, which never shows where the installation does not
     // use the document store.
     virtual bool ehDocumentos() const { return false; }
+    // A tab that shows columns of the contract record itself: they follow
+    // the contract shown, and the save (and the cancel's comparison) reads
+    // them back.
+    virtual void mostraContrato(const Contrato&) {}
+    virtual void completaContrato(Contrato&) const {}
 };
 
 using FabricaAbaContrato = std::function<AbaContrato*(TForm_Contratos& tela)>;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+class QTableWidget;
 class QToolButton;
 
 namespace lavrix::contracts {
@@ -19,5 +20,14 @@ W* nomeado(W* w, const char* nome)
 QToolButton* botaoLimpar(const char* nome);
 // The editor and its button side by side.
 QWidget* comBotao(QWidget* editor, QWidget* botao);
+
+// The state of a tab's list of rows.
+enum class EstadoLinhas { Fechada, Navegando, Editando, Inserindo };
+// Its buttons: in browse state "Apagar" enabled, "Gravar" and "Cancelar"
+// disabled; while a row is inserted or edited the reverse; with no list open
+// all three disabled.
+void habilitaBotoesLinhas(EstadoLinhas e, QWidget* grava, QWidget* cancela, QWidget* apaga);
+// A read-only list of rows chosen whole.
+QTableWidget* tabelaLinhas(const char* nome, const QStringList& titulos);
 
 } // namespace lavrix::contracts

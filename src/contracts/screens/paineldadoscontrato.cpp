@@ -2,6 +2,8 @@
 
 #include "contracts/screens/campodata.h"
 #include "contracts/screens/controles.h"
+#include "contracts/rules/termoscontrato.h"
+#include "platform/ui/prompt.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
 #include "ui_common/listarestrita.h"
@@ -119,6 +121,7 @@ PainelDadosContrato::PainelDadosContrato(QWidget* parent) : QWidget(parent)
     cbFichat = listaFixaDados("cbFichat", legendasFichat());
     cbLimiteFt = listaFixaDados("cbLimiteFt", legendasLimiteFt());
     cbHorasCap = listaFixaDados("cbHorasCap", {s("Horas"), s("Valor (CAP)")});
+    chkFranquiaTetoFT = nomeado(new QCheckBox(s("Verificar franquia de TETO")), "chkFranquiaTetoFT");
 
     auto botao = [this](const char* nome, std::function<void()> acao) {
         QToolButton* b = botaoLimpar(nome);
@@ -196,7 +199,9 @@ PainelDadosContrato::PainelDadosContrato(QWidget* parent) : QWidget(parent)
     f3->addRow(s("E-mail de alerta 2"), edtEmailAlerta2);
     f3->addRow(s("Dados da ficha"), cbFichat);
     f3->addRow(s("Franquia"), cbLimiteFt);
-    f3->addRow(s("Franquia em"), cbHorasCap);
+    f3->addRow(QString(), chkFranquiaTetoFT);
+    lblHorasCap = nomeado(new QLabel(s("Franquia em")), "lblHorasCap");
+    f3->addRow(lblHorasCap, cbHorasCap);
     f3->addRow(QString(), cbTarefaLivre);
     f3->addRow(QString(), chkNaoAgrupaSetor);
     // The requester and the cost sector are kept on the record, their
@@ -232,8 +237,9 @@ PainelDadosContrato::PainelDadosContrato(QWidget* parent) : QWidget(parent)
                                       spReajPrazo, cbReajTipo, edtReajIndice, cbMoeda, cbResponsavel, cbComCopia,
                                       cbCaptacao, edtPRConta, edtSolicitante, edtSetor, chkNaoAgrupaSetor, chkMaster, cbUnidade, edtDtIniAditivo, edtDtFimAditivo,
                                       spNumLimitePastas, edtEmailAlerta1, edtEmailAlerta2, memDescricao, cbTarefaLivre,
-                                      cbFichat, cbLimiteFt, cbHorasCap})
+                                      cbFichat, cbLimiteFt, cbHorasCap, chkFranquiaTetoFT})
         liga(w);
+    connect(cbLimiteFt, &QComboBox::activated, this, [this] { limiteFtEscolhido(); });
     for (const DataFat* d : {&m_geral, &m_ft, &m_deb, &m_fixo, &m_proc}) {
         liga(d->usa);
         liga(d->tipo);
@@ -246,6 +252,28 @@ PainelDadosContrato::PainelDadosContrato(QWidget* parent) : QWidget(parent)
             emit clienteAlterado(edtCliente->text().trimmed());
         }
     });
+}
+
+void PainelDadosContrato::limiteFtEscolhido()
+{
+    if (!m_editando) return;
+    if (auto recusa = recusaLimiteFt(cbLimiteFt->currentIndex(), m_usaFranquiaPeriodo)) {
+        ui::warning(*recusa);
+        cbLimiteFt->setCurrentIndex(m_limiteFtMostrado);
+        return;
+    }
+    m_limiteFtMostrado = cbLimiteFt->currentIndex();
+    ajustaLimiteFt();
+}
+
+void PainelDadosContrato::ajustaLimiteFt()
+{
+    const int kind = std::max(cbLimiteFt->currentIndex(), 0);
+    chkFranquiaTetoFT->setVisible(verificaTetoPermitido(kind));
+    if (!verificaTetoPermitido(kind)) chkFranquiaTetoFT->setChecked(false);
+    if (!capPermitido(kind)) cbHorasCap->setCurrentIndex(0);
+    cbHorasCap->setVisible(capPermitido(kind));
+    lblHorasCap->setVisible(capPermitido(kind));
 }
 
 QWidget* PainelDadosContrato::criaDatasFaturamento()
@@ -394,6 +422,9 @@ void PainelDadosContrato::mostra(const Contrato& c, const QString& clienteExt)
     cbFichat->setCurrentIndex(c.fichat >= 0 && c.fichat <= 5 ? c.fichat : -1);
     cbLimiteFt->setCurrentIndex(c.limiteFt >= 0 && c.limiteFt <= 8 ? c.limiteFt : -1);
     cbHorasCap->setCurrentIndex(c.horasCap == 1 ? 1 : 0);
+    chkFranquiaTetoFT->setChecked(c.franquiaTetoFT);
+    m_limiteFtMostrado = c.limiteFt;
+    ajustaLimiteFt();
     mostraDataFat(m_geral, c.usaDataFatGeral, c.tipoDataFatGeral, c.dataFatGeral);
     mostraDataFat(m_ft, c.usaDataFatFT, c.tipoDataFatFT, c.dataFatFT);
     mostraDataFat(m_deb, c.usaDataFatDeb, c.tipoDataFatDeb, c.dataFatDeb);
@@ -437,9 +468,12 @@ Contrato PainelDadosContrato::valores(const Contrato& base) const
     c.emailAlerta2 = edtEmailAlerta2->text().trimmed();
     c.descricao = memDescricao->toPlainText();
     c.tarefaLivre = cbTarefaLivre->isChecked();
-    c.fichat = std::max(cbFichat->currentIndex(), 0);
-    c.limiteFt = std::max(cbLimiteFt->currentIndex(), 0);
-    c.horasCap = cbHorasCap->currentIndex() == 1 ? 1 : 0;
+    // A stored code the selector does not list (a limit kind kept by the
+    // franchise periods) stays as it is.
+    if (cbFichat->currentIndex() >= 0) c.fichat = cbFichat->currentIndex();
+    if (cbLimiteFt->currentIndex() >= 0) c.limiteFt = cbLimiteFt->currentIndex();
+    c.horasCap = cbHorasCap->currentIndex() == 1 && capPermitido(c.limiteFt) ? 1 : 0;
+    c.franquiaTetoFT = chkFranquiaTetoFT->isChecked() && verificaTetoPermitido(c.limiteFt);
     auto le = [](const DataFat& d, bool& usa, TipoData& tipo, int& dia) {
         usa = d.usa->isChecked();
         tipo = d.tipo->currentIndex() > 0 ? TipoData{d.tipo->currentIndex() - 1} : TipoData{};

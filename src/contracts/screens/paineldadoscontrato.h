@@ -48,6 +48,8 @@ public:
     void mostraDesconsideraAgrupamento(bool on);
     // The cost sector's picker (the operation by the settings and the state).
     void setOperacaoSetor(std::function<QString(bool inserindo)> operacao) { m_operacaoSetor = std::move(operacao); }
+    // The setting that allows the limit kind "Por Meses".
+    void setUsaFranquiaPeriodo(bool on) { m_usaFranquiaPeriodo = on; }
     // The editors with their captions, for the mandatory-field check.
     QList<ui_common::ControleObrigatorio> controlesObrigatorios() const;
 
@@ -112,6 +114,12 @@ private:
     QComboBox* cbFichat;
     QComboBox* cbLimiteFt;
     QComboBox* cbHorasCap;
+    QCheckBox* chkFranquiaTetoFT;
+    QLabel* lblHorasCap;
+    bool m_usaFranquiaPeriodo = false;
+    int m_limiteFtMostrado = 0;
+    void limiteFtEscolhido();
+    void ajustaLimiteFt();
     DataFat m_geral, m_ft, m_deb, m_fixo, m_proc;
     QList<QWidget*> m_editores;
 };

@@ -253,6 +253,7 @@ void TForm_Contratos::aplicaInstalacao()
     const core::Session& sessao = core::session();
     m_pesquisa->setUnidadeHabilitada(sessao.allUnits);
     m_dados->setUnidadeHabilitada(sessao.allUnits);
+    m_dados->setUsaFranquiaPeriodo(dados::parametro(core::database(), s("UsaFranquiaPeriodo")).trimmed() == s("1"));
     try {
         m_pesquisa->carregaListas(core::database());
         m_dados->carregaListas(core::database());
@@ -388,12 +389,20 @@ void TForm_Contratos::mostraContrato(const QString& numero)
     m_atual = c ? *c : Contrato{};
     m_mostrado = m_atual;
     m_dados->mostra(m_atual, dados::nomeCliente(core::database(), m_atual.cliente));
+    for (AbaContrato* a : m_abas) a->mostraContrato(m_atual);
     atualizaGED();
     atualizaBotoes();
     if (!mudou) return;
     fechaAbas();
     emit contratoAtualMudou(m_atual.numero);
     abreAbaAtual();
+}
+
+Contrato TForm_Contratos::valoresEditados() const
+{
+    Contrato c = m_dados->valores(m_atual);
+    for (const AbaContrato* a : m_abas) a->completaContrato(c);
+    return c;
 }
 
 void TForm_Contratos::fechaAbas()
@@ -470,6 +479,7 @@ void TForm_Contratos::edicaoPedida()
     if (m_estado != Estado::Navegando) return;
     if (m_atual.numero.isEmpty() || !temAcessoPerfil(core::access::ContratoEditar, core::access::ContratoEditarNorvik)) {
         m_dados->mostra(m_atual, dados::nomeCliente(core::database(), m_atual.cliente));
+        for (AbaContrato* a : m_abas) a->mostraContrato(m_atual);
         return;
     }
     m_numeroLembrado = m_atual.numero;
@@ -491,6 +501,7 @@ void TForm_Contratos::BtInsereClick()
     defineEstado(Estado::Inserindo);
     PageControl1->setCurrentWidget(m_dados);
     m_dados->mostra(m_atual, QString());
+    for (AbaContrato* a : m_abas) a->mostraContrato(m_atual);
     m_dados->focaCampo(s("Numero"));
 }
 
@@ -501,7 +512,7 @@ bool TForm_Contratos::Grava()
     GravacaoContrato g;
     g.inserindo = m_estado == Estado::Inserindo;
     g.anterior = m_atual;
-    g.contrato = m_dados->valores(m_atual);
+    g.contrato = valoresEditados();
     g.instalacao = core::datamGer().instalacao();
     g.camposObrigatorios = [this] {
         return ui_common::VerificaCamposObrigatorios(m_dados->controlesObrigatorios(), s("Contrato"));
@@ -547,7 +558,7 @@ bool TForm_Contratos::Grava()
 void TForm_Contratos::BtCancelaClick()
 {
     if (m_estado == Estado::Navegando) return;
-    if (!(m_dados->valores(m_atual) == m_atual) &&
+    if (!(valoresEditados() == m_atual) &&
         !ui::confirm(s("Deseja cancelar as alterações? Todas as informações não gravadas serão perdidas.")))
         return;
     const bool inserindo = m_estado == Estado::Inserindo;

@@ -63,6 +63,9 @@ public:
     // Each time the screen is shown: value formats, grids, the search's
     // client kind, the user's rules, the workflow condition and lists.
     void FormShow();
+    // A tab's control of the contract record was changed in browse state:
+    // the contract enters edit mode when the user may edit it.
+    void pedeEdicao() { edicaoPedida(); }
 
     Estado estado() const { return m_estado; }
     QString numeroAtual() const { return m_atual.numero; }
@@ -101,6 +104,7 @@ private:
     void atualizaBotoes();
     void atualizaGED();
     void fechaAbas();
+    Contrato valoresEditados() const;
     void abreAbaAtual();
     bool localiza(const QString& numero);
     bool temAcessoPerfil(const char* codigo, const char* codigoNorvik);

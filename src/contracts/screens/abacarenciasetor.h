@@ -1,0 +1,39 @@
+#pragma once
+// The tab "Franquia" of the contract screen: the grace hours per cost
+// sector, shown for the limit kinds that use them.
+#include "contracts/data/carenciasetorcontrato.h"
+#include "contracts/screens/abalinhascontrato.h"
+
+class QComboBox;
+class QSpinBox;
+
+namespace lavrix::contracts {
+
+class AbaCarenciaSetor : public AbaLinhasTipadas<CarenciaSetorContrato> {
+    Q_OBJECT
+public:
+    explicit AbaCarenciaSetor(TForm_Contratos& tela);
+    QString titulo() const override;
+    void abre(const QString& numero) override;
+    void mostraContrato(const Contrato& c) override;
+
+    void InserirClick() override;
+    bool Gravar() override;
+    void ApagarClick() override;
+
+protected:
+    QList<CarenciaSetorContrato> leLinhas() override;
+    void carregaListas() override;
+    QStringList textosLinha(const CarenciaSetorContrato& c) const override;
+    void mostra(const CarenciaSetorContrato& c) override;
+    QList<QWidget*> editores() const override;
+
+private:
+    int m_limiteFt = 0;
+
+    QWidget* pnlCarencia = nullptr;
+    QComboBox* cbSetorCusto = nullptr;
+    QSpinBox* spCarenciaH = nullptr;
+};
+
+} // namespace lavrix::contracts
