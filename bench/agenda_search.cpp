@@ -23,9 +23,9 @@ using namespace lavrix;
 
 namespace {
 
-constexpr int kPrazos = 1000000;
-constexpr int kAdvogados = 500;
-constexpr int kPastas = 20000;
+const int kPrazos = bench::tamanho(1000000);
+const int kAdvogados = bench::tamanho(500);
+const int kPastas = bench::tamanho(20000);
 constexpr double kMetaSegundos = 0.100;
 
 void preenche(db::Database& db, db::Engine engine)

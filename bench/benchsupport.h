@@ -3,6 +3,7 @@
 // platform, test-mode paths, and the engines to measure (SQLite always,
 // PostgreSQL when the test server is configured; scripts/bench.sh starts one).
 #include "platform/db/database.h"
+#include "benchsize.h"
 #include "support/dbtest.h"
 
 #include <QApplication>

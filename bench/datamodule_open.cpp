@@ -22,7 +22,7 @@ using namespace lavrix;
 
 namespace {
 
-constexpr int kClientes = 100000;
+const int kClientes = bench::tamanho(100000);
 constexpr double kLimiteSegundos = 1.0;
 
 void preenche(db::Database& db)
@@ -40,7 +40,7 @@ void preenche(db::Database& db)
            "'Rua das Palmeiras, ' || i, 'Centro', '01001-000', 'São Paulo', 'SP', 30, 'R$', i % 2, 'Contato ' || i, "
            "'Português', '01001-000', 2, 1.5, i % 3, 0, 'U1' FROM n");
     bench::insereSerie(db, kClientes,
-           "INSERT INTO Rirod_Contato_Cli (Cliente, Nome, Email) "
+           "INSERT INTO Rirod_Contato_Cli (Cliente, Nome, E_mail) "
            "SELECT 'C' || i, 'Contato ' || i, 'contato' || i || '@exemplo.com.br' FROM n");
     bench::insereSerie(db, 20, "INSERT INTO Rirod_GrupoAdvogado (Codigo, Descricao) SELECT 'G' || i, 'Grupo ' || i FROM n");
     bench::insereSerie(db, 400,

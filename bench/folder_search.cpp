@@ -149,7 +149,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     const auto engines = bench::motoresMedidos();
     for (const auto& [engine, nomeMotor] : engines)
-        for (const int quantidade : {100000, 1000000})
+        for (const int quantidade : {bench::tamanho(100000), bench::tamanho(1000000)})
             for (const Busca& busca : kBuscas)
                 benchmark::RegisterBenchmark(
                     (std::string("BM_Pesquisa/") + nomeMotor + "/" + std::to_string(quantidade) + "/" + busca.nome).c_str(),

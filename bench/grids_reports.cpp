@@ -5,6 +5,7 @@
 #include "platform/report/bandedreport.h"
 #include "platform/report/render.h"
 #include "ui_common/grids/gridexport.h"
+#include "benchsize.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -68,8 +69,8 @@ private:
     const std::vector<Row>& m_rows;
 };
 
-constexpr int kGridRows = 100000;
-constexpr int kListingRows = 10000;
+const int kGridRows = bench::tamanho(100000);
+const int kListingRows = bench::tamanho(10000);
 
 void BM_GridXlsx_Floor(benchmark::State& state)
 {

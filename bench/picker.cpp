@@ -20,8 +20,8 @@ using namespace lavrix::ui_common;
 namespace {
 
 constexpr double kLimiteSegundos = 0.1;
-constexpr int kClientes = 100000;
-constexpr int kPastas = 1000000;
+const int kClientes = bench::tamanho(100000);
+const int kPastas = bench::tamanho(1000000);
 
 void preenche(db::Database& db)
 {

@@ -20,7 +20,7 @@ using namespace lavrix;
 namespace {
 
 constexpr double kLimiteSegundos = 10.0;
-constexpr int kPublicacoes = 10000;
+const int kPublicacoes = bench::tamanho(10000);
 
 // The lawsuit digits of folder i and the protocol digits of its instance.
 const char* kNumero = "'' || (1000000 + i) || '452020826' || '0100'";
@@ -108,7 +108,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     for (const auto& [engine, nomeMotor] : bench::motoresMedidos())
-        for (const int quantidade : {100000, 1000000})
+        for (const int quantidade : {bench::tamanho(100000), bench::tamanho(1000000)})
             benchmark::RegisterBenchmark((std::string("BM_Tratamento/") + nomeMotor + "/" + std::to_string(quantidade)).c_str(),
                                          BM_Tratamento, engine, quantidade)
                 ->Unit(benchmark::kMillisecond)

@@ -24,7 +24,7 @@ using namespace lavrix;
 
 namespace {
 
-constexpr int kPastas = 100000;
+const int kPastas = bench::tamanho(100000);
 constexpr double kLimiteSegundos = 0.2;
 
 void preenche(db::Database& db)

@@ -18,7 +18,12 @@ if ! "$root/scripts/pg-test-server.sh" start "$pgdir"; then
 fi
 export LAVRIX_TEST_PGHOST="$pgdir" LAVRIX_TEST_PGPORT=5432 LAVRIX_TEST_PGUSER=postgres
 export QT_QPA_PLATFORM=offscreen
+# The folder also holds each program's bench_*_autogen folder: only the
+# programs run.
+status=0
 for b in "$build"/bench/bench_${LAVRIX_BENCH:-*}; do
+  [[ -f "$b" && -x "$b" ]] || continue
   echo "== $(basename "$b")"
-  "$b" "$@"
+  "$b" "$@" || { echo "$(basename "$b") falhou (saída $?)" >&2; status=1; }
 done
+exit "$status"

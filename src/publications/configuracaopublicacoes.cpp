@@ -4,6 +4,7 @@
 #include "core/routines/crypt.h"
 #include "core/routines/localsettings.h"
 #include "platform/crypto/secretbox.h"
+#include "platform/text/utf8.h"
 
 #include <QHostAddress>
 #include <QNetworkInterface>
@@ -11,7 +12,7 @@
 namespace lavrix::publications {
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 QString simNao(bool b) { return b ? s("Sim") : s("Não"); }
 } // namespace
 

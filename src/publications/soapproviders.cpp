@@ -10,6 +10,7 @@
 #include "publications/tpublicador.h"
 #include "publications/u_publicador.h"
 #include "ui_common/janelascompartilhadas.h"
+#include "platform/text/utf8.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -25,7 +26,7 @@ using provedor::linha;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 const char* kXsi = "http://www.w3.org/2001/XMLSchema-instance";
 const char* kXsd = "http://www.w3.org/2001/XMLSchema";

@@ -11,6 +11,7 @@
 #include "ui_common/acesso.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/seletores.h"
+#include "platform/text/utf8.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,7 +28,7 @@ using shell::TFrm_Perfil_Selecionar;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 // The picker: answers each operation from a table and records what was asked.
 class SeletorFixo : public ui_common::Seletores {

@@ -4,11 +4,12 @@
 #include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "platform/db/query.h"
+#include "platform/text/utf8.h"
 
 namespace lavrix::agenda {
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 bool temAcesso(const UsuarioPrazo& u, const char* codigo) { return u.acesso && u.acesso(QString::fromLatin1(codigo)); }
 } // namespace
 

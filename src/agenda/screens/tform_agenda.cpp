@@ -49,6 +49,7 @@
 #include "ui_common/screenregistry.h"
 #include "ui_common/telacalcagenda.h"
 #include "ui_common/search/pesquisas.h"
+#include "platform/text/utf8.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -89,7 +90,7 @@ using ui_common::ListaRestrita;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 TForm_Agenda* g_instancia = nullptr;
 bool g_pastaEditavel = true;

@@ -24,6 +24,7 @@
 #include "ui_common/acesso.h"
 #include "ui_common/seletores.h"
 #include "ui_common/shellopen.h"
+#include "platform/text/utf8.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -36,7 +37,7 @@ namespace lavrix::agenda {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 const char* const kSecaoCalendario = "AGENDA_CALENDARIO";
 

@@ -17,6 +17,7 @@
 #include "ui_common/screenregistry.h"
 #include "ui_common/telacalcagenda.h"
 #include "ui_common/telas.h"
+#include "platform/text/utf8.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,7 +39,7 @@ namespace lavrix::agenda {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 constexpr int PapelStatus = Qt::UserRole + 1;
 constexpr int PapelProtocolo = Qt::UserRole + 2;

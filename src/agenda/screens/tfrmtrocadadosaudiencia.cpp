@@ -4,6 +4,7 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/regrastela.h"
+#include "platform/text/utf8.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -15,7 +16,7 @@
 namespace lavrix::agenda {
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 std::function<void(TfrmTrocaDadosAudiencia&)> g_teste;
 } // namespace
 

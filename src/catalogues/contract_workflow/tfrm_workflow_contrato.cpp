@@ -25,6 +25,7 @@
 #include "ui_common/regrastela.h"
 #include "ui_common/listarestrita.h"
 #include "ui_common/seletores.h"
+#include "platform/text/utf8.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -50,7 +51,7 @@ using ui_common::botao;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 const QString kTabela = QStringLiteral("rirod_workflow");
 const QString kTela = QStringLiteral("TFrm_WorkFlow_Contrato");

@@ -7,6 +7,7 @@
 #include "ui_common/cadastro/botoesregistro.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/seletores.h"
+#include "platform/text/utf8.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -25,7 +26,7 @@ using ui_common::botao;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 // A rule with its contract and client; a rule without contract is not found.
 const char* kSelectWorkflow = "SELECT W.ident, W.contrato, W.observacao, CF.Nome AS Cliente FROM rirod_workflow W "

@@ -4,6 +4,7 @@
 #include "platform/dataset/recordset.h"
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"
+#include "platform/text/utf8.h"
 
 #include <stdexcept>
 
@@ -11,7 +12,7 @@ namespace lavrix::catalogues {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 const QString kTabela = QStringLiteral("rirod_workflow");
 

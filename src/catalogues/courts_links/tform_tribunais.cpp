@@ -26,6 +26,7 @@
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/telaevara.h"
+#include "platform/text/utf8.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,7 +47,7 @@ namespace lavrix::catalogues {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 const QString kCodigo = QStringLiteral("Codigo");
 

@@ -24,6 +24,7 @@
 #include "ui_common/grids/grid.h"
 #include "ui_common/listarestrita.h"
 #include "ui_common/regrastela.h"
+#include "platform/text/utf8.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -39,7 +40,7 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 bool marcado(const QVariant& v) { return !v.isNull() && v.toInt() != 0; }
 

@@ -11,6 +11,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/handlerguard.h"
 #include "ui_common/listarestrita.h"
+#include "platform/text/utf8.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -28,7 +29,7 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 // The process statuses: caption and stored value.

@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
 #include "platform/db/sqltext.h"
+#include "platform/text/utf8.h"
 
 #include <QRegularExpression>
 
@@ -14,7 +15,7 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 // The columns a writer may give (D_Codigo comes from the database).
 const QStringList& colunasGravaveis()

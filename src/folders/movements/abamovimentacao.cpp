@@ -46,6 +46,7 @@
 #include "ui_common/listarestrita.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/telas.h"
+#include "platform/text/utf8.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -67,7 +68,7 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 QString texto(const QVariant& v) { return v.isNull() || !v.isValid() ? QString() : v.toString(); }
 bool marcado(const QVariant& v) { return v.isValid() && !v.isNull() && v.toInt() != 0; }
 

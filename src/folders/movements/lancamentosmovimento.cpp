@@ -15,6 +15,7 @@
 #include "shell/main/tmain_form.h"
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/screenregistry.h"
+#include "platform/text/utf8.h"
 
 #include <QDir>
 #include <QEvent>
@@ -26,7 +27,7 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 QString texto(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toString() : QString(); }
 

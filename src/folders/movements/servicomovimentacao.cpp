@@ -5,13 +5,14 @@
 #include "core/session.h"
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
+#include "platform/text/utf8.h"
 
 #include <QDate>
 
 namespace lavrix::folders {
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 } // namespace
 

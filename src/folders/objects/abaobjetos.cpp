@@ -33,6 +33,7 @@
 #include "ui_common/listarestrita.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
+#include "platform/text/utf8.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -51,7 +52,7 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 const char* const kArquivo = "TProcObj";

@@ -9,6 +9,7 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/listarestrita.h"
+#include "platform/text/utf8.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -19,7 +20,7 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 QStringList coluna(db::Database db, const QString& sql, const db::Params& params = {})
 {

@@ -9,6 +9,7 @@
 #include "ui_common/janelastexto.h"
 #include "ui_common/listarestrita.h"
 #include "ui_common/seletores.h"
+#include "platform/text/utf8.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,7 +21,7 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 // Reasons of this type are offered whatever type is chosen.
 constexpr int kTipoAmbos = 3;

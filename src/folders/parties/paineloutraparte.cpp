@@ -17,6 +17,7 @@
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
+#include "platform/text/utf8.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -35,7 +36,7 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 QString texto(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toString() : QString(); }
 
 bool marcado(const QWidget* w, std::initializer_list<int> marcas)

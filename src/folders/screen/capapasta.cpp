@@ -8,12 +8,13 @@
 #include "platform/ui/prompt.h"
 #include "ui_common/reports/cabecalhoempresa.h"
 #include "ui_common/reports/relatorios.h"
+#include "platform/text/utf8.h"
 
 namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 

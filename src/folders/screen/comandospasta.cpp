@@ -17,6 +17,7 @@
 #include "ui_common/acesso.h"
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/screenregistry.h"
+#include "platform/text/utf8.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -29,7 +30,7 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 

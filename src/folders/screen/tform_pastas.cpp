@@ -61,6 +61,7 @@
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
+#include "platform/text/utf8.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -144,7 +145,7 @@ public:
 
 using db::DataSetState;
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 // Messages of the close guard, in the order they are tested.

@@ -7,6 +7,7 @@
 #include "platform/ui/prompt.h"
 #include "ui_common/decoracao.h"
 #include "ui_common/regrastela.h"
+#include "platform/text/utf8.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,7 +20,7 @@
 namespace lavrix::folders {
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 QLineEdit* caixaData(QWidget* pai, const char* nome)
 {

@@ -19,6 +19,7 @@
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
 #include "ui_common/telas.h"
+#include "platform/text/utf8.h"
 
 #include <QButtonGroup>
 #include <QCalendarWidget>
@@ -43,7 +44,7 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 const char* const kAba = "Complemento";

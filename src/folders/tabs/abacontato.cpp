@@ -17,6 +17,7 @@
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/screenregistry.h"
+#include "platform/text/utf8.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>
@@ -31,7 +32,7 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 QString texto(const QVariant& v) { return v.isNull() || !v.isValid() ? QString() : v.toString(); }
 
 const char* const kAba = "Contato";

@@ -18,6 +18,7 @@
 #include "ui_common/grids/grid.h"
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/regrastela.h"
+#include "platform/text/utf8.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -32,7 +33,7 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 const char* const kAba = "Documentos Arquiv.";

@@ -16,6 +16,7 @@
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
+#include "platform/text/utf8.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -34,7 +35,7 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 bool vazio(const QVariant& v) { return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty(); }
 

@@ -18,6 +18,7 @@
 #include "ui_common/grids/grid.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
+#include "platform/text/utf8.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,7 +35,7 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 const char* const kAba = "Pastas Físicas";

@@ -12,6 +12,7 @@
 #include "ui_common/grids/grid.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/seletores.h"
+#include "platform/text/utf8.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,7 +32,7 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 bool vazio(const QVariant& v) { return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty(); }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "ui_common/grids/grid.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/grids/gridpopup.h"
+#include "platform/text/utf8.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -22,7 +23,7 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 // Other parties whose description matches the pattern (the user's text and a

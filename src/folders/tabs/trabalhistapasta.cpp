@@ -5,12 +5,13 @@
 #include "core/routines/safesave.h"
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"
+#include "platform/text/utf8.h"
 
 namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 // The lists a movement code may require, with the text shown when the folder
 // has none.

@@ -24,6 +24,7 @@
 #include "ui_common/acesso.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
+#include "platform/text/utf8.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -41,7 +42,7 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 QString texto(const QVariant& v) { return v.isNull() || !v.isValid() ? QString() : v.toString().trimmed(); }
 
 QDate hojeOu(const QDate& d) { return d.isValid() ? d : QDate::currentDate(); }

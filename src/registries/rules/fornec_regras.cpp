@@ -14,6 +14,7 @@
 #include "registries/rules/cliente_regras_gravacao.h"
 #include "registries/rules/cliente_regras_pesquisa.h"
 #include "registries/rules/sincronizaadvogadofornecedor.h"
+#include "platform/text/utf8.h"
 
 #include <QStringList>
 
@@ -26,7 +27,7 @@ using db::SqlCondition;
 const QString kProcTroca = QStringLiteral("SP_Rirod_troca_Codigo_Cliente");
 const QString kArquivoAudit = QStringLiteral("TCliFor");
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 db::Params cod(const QString& codigo) { return {{QStringLiteral("c"), codigo}}; }
 
 struct ColunaFornec {

@@ -3,6 +3,7 @@
 #include "core/routines/cpfcnpj.h"
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"
+#include "platform/text/utf8.h"
 
 #include <QStringList>
 
@@ -26,7 +27,7 @@ constexpr Par kCampos[] = {
 };
 constexpr int kNumCampos = int(std::size(kCampos));
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 db::Params cod(const QString& codigo) { return {{QStringLiteral("c"), codigo}}; }
 

@@ -16,6 +16,7 @@
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/grids/gridlayout.h"
+#include "platform/text/utf8.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -31,7 +32,7 @@ namespace lavrix::registries {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 const QString kAbaTribunal = s("Tribunal x Acesso ( peças )");
 const QString kAbaProvidencias = s("Contratação Providências");
 

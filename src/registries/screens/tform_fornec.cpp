@@ -30,6 +30,7 @@
 #include "ui_common/screenregistry.h"
 #include "ui_common/search/pesquisas.h"
 #include "ui_common/seletores.h"
+#include "platform/text/utf8.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -56,7 +57,7 @@ namespace a = core::access;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 const QString kTodos = QStringLiteral("Todos");
 const QString kTabelaGED = QStringLiteral("Fornecedores");
 const QString kArquivoAudit = QStringLiteral("TCliFor");

@@ -12,6 +12,7 @@
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/regrastela.h"
+#include "platform/text/utf8.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,7 +28,7 @@ namespace lavrix::shell {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 QPushButton* botao(QWidget* pai, const char* nome, const char* legenda)
 {

@@ -15,6 +15,7 @@
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/seletores.h"
+#include "platform/text/utf8.h"
 
 #include <QComboBox>
 #include <algorithm>
@@ -35,7 +36,7 @@ namespace lavrix::shell {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 QPushButton* botao(QWidget* pai, const QString& nome, const char* legenda)
 {

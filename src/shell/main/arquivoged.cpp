@@ -4,6 +4,7 @@
 #include "shell/menu/mainmenu.h"
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/screenregistry.h"
+#include "platform/text/utf8.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -23,7 +24,7 @@ namespace lavrix::shell {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 QString pastaXdg(const char* variavel, const char* padrao)
 {

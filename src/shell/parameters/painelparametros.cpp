@@ -10,6 +10,7 @@
 #include "shell/parameters/parametrosnomeados.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
+#include "platform/text/utf8.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -33,7 +34,7 @@ namespace lavrix::shell {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 // What the value edit shows for a sealed parameter that holds a value.
 const QString kMascara = QStringLiteral("********");

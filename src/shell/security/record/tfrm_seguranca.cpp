@@ -10,6 +10,7 @@
 #include "shell/security/record/u_seguranca_regras.h"
 #include "ui_common/comunicaerro.h"
 #include "ui_common/regrastela.h"
+#include "platform/text/utf8.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -32,7 +33,7 @@ using db::ColumnType;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 QPushButton* botao(QWidget* pai, const char* nome, const QString& texto)
 {

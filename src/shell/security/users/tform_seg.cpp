@@ -26,6 +26,7 @@
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/seletores.h"
+#include "platform/text/utf8.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,7 +56,7 @@ using ui_common::botao;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 const QString kTabela = QStringLiteral("Rirod_Sistema");
 const QString kTabelaSenha = QStringLiteral("Rirod_SenhaParametros");
