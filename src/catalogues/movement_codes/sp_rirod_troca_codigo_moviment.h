@@ -1,5 +1,5 @@
 #pragma once
-// The rename of a movement code (the original's SP_Rirod_troca_Codigo_Moviment):
+// The rename of a movement code (SP_Rirod_troca_Codigo_Moviment):
 // with flag 1 the Rirod_CodMov row itself, then every column that
 // Rirod_LinksRel lists for Rirod_CodMov.Codigo (other codes' MovPrazo, the
 // link and labour tables, movements, deadlines, settings-row columns and

@@ -6,7 +6,7 @@
 // (CodigoM = the symbol, compared without regard to case or accents). Valor is what these rules read: a currency's rate,
 // or for an index the accumulated value that the values screen computes
 // (base row included), which already holds the index's interest. The
-// database functions of the original (value at a date, correction, SELIC
+// currency database functions (value at a date, correction, SELIC
 // correction, conversion) are the C++ services of dbfunctions below, with
 // these rules:
 //  - the value of an index at a date is Valor of its latest row on or

@@ -230,8 +230,8 @@ QString BuscaDescricao(const QString& codigo, int tipo, bool manterCodigo, bool 
 {
     if (codigo.isEmpty()) return {};
     struct Fonte { int tipo; const char* sql; };
-    // Codes are compared as the original's case- and accent-insensitive
-    // collation did, but as whole values (no wildcards).
+    // Codes are compared case- and accent-insensitively, but as whole
+    // values (no wildcards).
     static const Fonte fontes[] = {
         {0, "SELECT Nome FROM Rirod_CliFor WHERE fold(Codigo) = fold(:c)"},
         {1, "SELECT Razao FROM Rirod_CliFor WHERE fold(Codigo) = fold(:c)"},

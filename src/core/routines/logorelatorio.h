@@ -1,7 +1,7 @@
 #pragma once
 // The firm's logo on report headers: the settings row says whether the logo
 // is printed (GRF_usar), where (Grf_Topo, Grf_Esq, Grf_Alt, Grf_Larg) and by
-// how much the header grows (AlturaBand), all in the original's screen
+// how much the header grows (AlturaBand), all in screen
 // pixels; the report layer works in millimetres.
 #include "platform/report/bandedreport.h"
 

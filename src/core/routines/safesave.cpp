@@ -27,8 +27,8 @@ QHash<QString, QList<ColunaInfo>>& columnCache()
 
 QString cleanDefault(QString d)
 {
-    // PostgreSQL spells casts ('x'::character varying); the original's text had
-    // parentheses and quotes removed.
+    // PostgreSQL spells casts ('x'::character varying); the stored default
+    // text has them, parentheses and quotes removed.
     static const QRegularExpression cast(QStringLiteral("::[a-z ]+(\\([0-9, ]*\\))?"));
     d.remove(cast);
     d.remove(QLatin1Char('(')).remove(QLatin1Char(')')).remove(QLatin1Char('\''));

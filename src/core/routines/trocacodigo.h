@@ -1,8 +1,8 @@
 #pragma once
 // Renaming a registry code in the whole database.
 //
-// Each registry's rename is a service registered under the name of the
-// original's renaming procedure ("SP_Rirod_troca_Codigo_Moviment", ...);
+// Each registry's rename is a service registered under the name of its
+// renaming procedure ("SP_Rirod_troca_Codigo_Moviment", ...);
 // the subsystem that owns the registry registers it at start. The columns
 // that hold a registry's code are listed once, as rows of Rirod_LinksRel
 // (master table and column, child table and column, and the child's owner

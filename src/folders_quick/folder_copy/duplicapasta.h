@@ -1,6 +1,6 @@
 #pragma once
-// The copy of a case folder to a new code and number (the database
-// procedure SP_DuplicaPasta of the original, as a service of the program):
+// The copy of a case folder to a new code and number (SP_DuplicaPasta, a
+// service of the program):
 // the folder row, and on request its movements, objects, lawsuits per
 // instance and co-litigants; deadlines never. It writes on the caller's
 // connection inside a transaction of its own (a savepoint when the caller

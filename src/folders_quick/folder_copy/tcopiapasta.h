@@ -1,7 +1,7 @@
 #pragma once
 // "Cópia de Pasta": copies the folder the case folder screen shows to a new
 // code and number, optionally with its movements, objects, lawsuits and
-// co-litigants, and can link the copy to the original. The copy, the link,
+// co-litigants, and can link the copy to the source folder. The copy, the link,
 // the physical-folder row and the audit row are one transaction.
 #include "ui_common/copiapasta.h"
 

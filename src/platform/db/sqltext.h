@@ -7,7 +7,7 @@
 
 namespace lavrix::db {
 
-// Lower case with accents removed: the meaning of SQL Server's case- and
+// Lower case with accents removed: the meaning of a case- and
 // accent-insensitive comparison (SQL: fold, the same on both engines). The
 // grids filter and sort text by it too, so a grid and a query agree on what
 // matches.

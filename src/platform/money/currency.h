@@ -67,8 +67,8 @@ public:
     Currency& operator-=(Currency o) { m_raw -= o.m_raw; return *this; }
     friend Currency operator+(Currency a, Currency b) { return a += b; }
     friend Currency operator-(Currency a, Currency b) { return a -= b; }
-    // Products and quotients keep four decimals, rounding half to even as the
-    // original currency arithmetic does.
+    // Products and quotients keep four decimals, rounding half to even (banker's
+    // rounding, what the firm's figures expect).
     friend Currency operator*(Currency a, Currency b);
     friend Currency operator*(Currency a, std::int64_t n) { return fromRaw(a.m_raw * n); }
     friend Currency operator/(Currency a, Currency b);

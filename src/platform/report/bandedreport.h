@@ -1,5 +1,5 @@
 #pragma once
-// A banded report, in place of the report designers of the original:
+// A banded report:
 // title, page header, column header, group headers and footers, detail,
 // summary and page footer bands, laid out into the page model (page.h).
 //
@@ -89,7 +89,7 @@ struct Group {
     Band footer{BandKind::GroupFooter};
 };
 
-// Millimetres of a length the original's reports gave in screen pixels
+// Millimetres of a length stored in screen pixels
 // (96 per inch), such as the logo placement of the settings row.
 constexpr qreal mmFromPixels(qreal pixels) { return pixels * 25.4 / 96.0; }
 

@@ -70,8 +70,8 @@ struct Document {
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     // Printed on both sides of the sheet: the print dialog opens with it chosen.
     bool duplex = false;
-    // With duplex: the sheet turns over its short edge (the original's
-    // "horizontal" duplex) instead of its long edge.
+    // With duplex: the sheet turns over its short edge ("horizontal"
+    // duplex) instead of its long edge.
     bool duplexShortEdge = false;
     std::vector<Page> pages;
     // Detail rows printed (0: the report had no data).

@@ -47,7 +47,7 @@ void setPrompts(PromptService* service);
 // Default caption of each kind: "Informação", "Aviso", "Erro", "Confirmação".
 QString defaultCaption(PromptKind kind);
 
-// Conveniences in the original's terms.
+// Conveniences under their familiar names.
 // ShowMessage: information with the program's name as caption.
 void showMessage(const QString& text);
 void information(const QString& text, const QString& caption = {});

@@ -1,7 +1,7 @@
 #pragma once
 // "Configuração de Logo": the firm's two logos kept in the settings row
 // Rirod_Default_ — the login window's (LogoEntrada, JPEG) and the reports'
-// (LogoRelatorio, Windows bitmap). Each machine shows its local copies,
+// (LogoRelatorio, a BMP image). Each machine shows its local copies,
 // refreshed from the database after the next login.
 #include <QImage>
 #include <QWidget>

@@ -8,8 +8,8 @@
 // dialog to be shown.
 //
 // The rules are tried in their numbered order; numbers without a rule here
-// belong to errors this program cannot raise (a Windows date format, COM
-// registration, a Word document, a Delphi assertion ...) or to later
+// belong to errors this program cannot raise (a system date format, a
+// component registration, a word-processor document, an assertion ...) or to later
 // subsystems, which register theirs with registraRegraErro.
 #include <QPointer>
 #include <QString>

@@ -77,7 +77,7 @@ public:
     // its value bound (never pasted into the text).
     void filtra(const QString& condition, const QString& param, const QVariant& value);
     // "AND fold(column) LIKE fold(:p)" with "%text%" (case- and
-    // accent-insensitive, as the original's collation).
+    // accent-insensitive).
     void filtraContendo(const QString& column, const QString& text);
     // "AND column = :p".
     void filtraIgual(const QString& column, const QVariant& value);

@@ -57,7 +57,7 @@ struct DadosUsuarioSeguranca {
 DadosUsuarioSeguranca DadosUsuario(db::Database& db, const QString& usuario);
 
 // The protected tables and key columns as the rules store them; other
-// spellings of the same names (the original compared them without case)
+// spellings of the same names (compared without case)
 // are brought to these.
 QString TabelaSeguranca(const QString& tabela);
 QString CampoSeguranca(const QString& campo);
@@ -65,7 +65,7 @@ QString CampoSeguranca(const QString& campo);
 // Whether a rule under the alias concerns the user.
 db::SqlCondition RegraAlcancaUsuario(const QString& aliasRegra, const DadosUsuarioSeguranca& u);
 
-// dbo.SegurancaSQL: the condition on `coluna` (a column reference of the
+// SegurancaSQL: the condition on `coluna` (a column reference of the
 // caller's query) over the records of table/campo. Without podemExibir it
 // keeps every record but those whose retained rule hides them; with it only
 // those whose retained rule shows them. tipoCampo "int" compares the key as
@@ -74,12 +74,12 @@ db::SqlCondition RegraAlcancaUsuario(const QString& aliasRegra, const DadosUsuar
 db::SqlCondition CondicaoSeguranca(const QString& tabela, const QString& campo, const QString& tipoCampo,
                                    const DadosUsuarioSeguranca& u, const QString& coluna, bool podemExibir);
 
-// dbo.SegurancaSQL_GEDMain: the documents under the alias (empty: the
+// SegurancaSQL_GEDMain: the documents under the alias (empty: the
 // table's own name) the user may see. With a folder (not null) the hidden
 // documents are looked for among that folder's documents only.
 db::SqlCondition CondicaoSegurancaGED(const DadosUsuarioSeguranca& u, const QString& alias, const QString& pasta);
 
-// dbo.SegurancaSQL_Editar for a folder or any record of one key column:
+// SegurancaSQL_Editar for a folder or any record of one key column:
 // SemRegra, EdicaoPermitida or EdicaoNegada.
 int RespostaEdicaoRegistro(db::Database& db, const QString& tabela, const QString& campo, const QString& valor,
                            const DadosUsuarioSeguranca& u);
