@@ -6,7 +6,9 @@ root="$(cd "$(dirname "$0")" && pwd)"
 cd "$root"
 scripts/install-deps.sh
 build="${LAVRIX_BUILD_DIR:-$root/build/test}"
+inicio=$SECONDS
 scripts/build.sh "$build" RelWithDebInfo
+tempo_build=$((SECONDS - inicio))
 
 pgdir="$(mktemp -d /tmp/lavrix-pg.XXXXXX)"
 trap 'scripts/pg-test-server.sh stop "$pgdir"' EXIT
@@ -17,4 +19,10 @@ if ! scripts/pg-test-server.sh start "$pgdir"; then
 fi
 export LAVRIX_TEST_PGHOST="$pgdir" LAVRIX_TEST_PGPORT=5432 LAVRIX_TEST_PGUSER=postgres LAVRIX_REQUIRE_PG=1
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure --no-tests=error -j "${LAVRIX_JOBS:-$(nproc)}" "$@"
+inicio=$SECONDS
+status=0
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j "${LAVRIX_JOBS:-$(nproc)}" "$@" || status=$?
+tempo_testes=$((SECONDS - inicio))
+printf 'Tempo: compilação %dm%02ds, testes %dm%02ds (relógio)\n' \
+  $((tempo_build / 60)) $((tempo_build % 60)) $((tempo_testes / 60)) $((tempo_testes % 60))
+exit "$status"
