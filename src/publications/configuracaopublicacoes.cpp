@@ -4,7 +4,7 @@
 #include "core/routines/crypt.h"
 #include "core/routines/localsettings.h"
 #include "platform/crypto/secretbox.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QHostAddress>
 #include <QNetworkInterface>

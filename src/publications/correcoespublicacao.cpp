@@ -5,7 +5,7 @@
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
 #include "publications/tabelastrabalho.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QSet>
 

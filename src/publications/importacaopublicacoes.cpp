@@ -7,7 +7,7 @@
 #include "publications/tratamentopublicacao.h"
 #include "publications/u_publicador.h"
 #include "publications/u_publicador_arquivo.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QFile>
 #include <QFileInfo>

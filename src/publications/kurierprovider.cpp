@@ -12,7 +12,7 @@
 #include "publications/restproviders.h"
 #include "publications/tpublicador.h"
 #include "publications/u_publicador.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -8,7 +8,7 @@
 #include "publications/tratamentopublicacao.h"
 #include "publications/tratapublicacoes.h"
 #include "publications/u_publicador.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <algorithm>
 

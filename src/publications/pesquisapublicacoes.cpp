@@ -7,7 +7,7 @@
 #include "publications/tabelastrabalho.h"
 #include "publications/tratamentopublicacao.h"
 #include "publications/tratapublicacoes.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QSet>
 

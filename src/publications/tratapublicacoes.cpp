@@ -7,7 +7,7 @@
 #include "publications/importacaopublicacoes.h"
 #include "publications/tabelastrabalho.h"
 #include "publications/tratamentopublicacao.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QSet>
 

@@ -13,7 +13,7 @@
 #include "ui_common/acesso.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/shellopen.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QApplication>
 #include <QClipboard>

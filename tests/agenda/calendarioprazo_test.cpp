@@ -12,7 +12,7 @@
 #include "mail/temail.h"
 #include "support/smtpserver.h"
 #include "ui_common/shellopen.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QJsonArray>
 #include <QSaveFile>

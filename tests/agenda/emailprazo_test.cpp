@@ -9,7 +9,7 @@
 #include "platform/db/query.h"
 #include "support/scriptedprompts.h"
 #include "support/smtpserver.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <gtest/gtest.h>
 

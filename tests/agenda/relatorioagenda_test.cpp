@@ -6,7 +6,7 @@
 #include "platform/dataset/recordset.h"
 #include "platform/db/dialect.h"
 #include "ui_common/reports/relatorios.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

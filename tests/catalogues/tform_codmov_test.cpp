@@ -17,7 +17,7 @@
 #include "ui_common/grids/grid.h"
 #include "ui_common/listarestrita.h"
 #include "ui_common/reports/relatorios.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QLineEdit>
 #include <QCheckBox>

@@ -12,7 +12,7 @@
 #include "support/screentest.h"
 #include "ui_common/acesso.h"
 #include "ui_common/reports/relatorios.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QComboBox>
 #include <QFile>

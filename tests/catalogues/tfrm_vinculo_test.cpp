@@ -8,7 +8,7 @@
 #include "support/screentest.h"
 #include "ui_common/grids/codetreemodel.h"
 #include "ui_common/grids/grid.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "core/routines/cpfcnpj.h"
 #include "support/scriptedprompts.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "core/routines/sincronizacao.h"
 #include "coretest.h"
 #include "platform/db/query.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/extenso.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <gtest/gtest.h>
 

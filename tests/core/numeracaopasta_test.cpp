@@ -5,7 +5,7 @@
 #include "platform/db/query.h"
 #include "support/dbtest.h"
 #include "support/scriptedprompts.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "coretest.h"
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "platform/ui/handlerguard.h"
 #include "support/dbtest.h"
 #include "support/scriptedprompts.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QMutex>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "core/routines/numeros.h"
 #include "core/routines/texto.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QDate>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "core/routines/verificacoes.h"
 #include "core/serviceregistry.h"
 #include "coretest.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QTemporaryDir>
 

@@ -27,9 +27,9 @@ using lavrix::test::PastaTest;
 
 namespace {
 
-const char* const kPasta = "00042-000001";
+const char* const kPastaAbatrabalhista = "00042-000001";
 
-struct SegurancaQueRecusa : core::SegurancaRegistro {
+struct SegurancaQueRecusaAbatrabalhista : core::SegurancaRegistro {
     bool PodeMovimentarPasta(const QString&, bool mensagem) override
     {
         if (mensagem) ui::warning("Usuário sem permissão para movimentar o registro !");
@@ -50,8 +50,8 @@ protected:
     {
         PastaTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        existente(kPasta);
-        idPasta = int(conta("SELECT id_pasta FROM Rirod_Pastas WHERE Codigo_Comp = :p", {{"p", kPasta}}));
+        existente(kPastaAbatrabalhista);
+        idPasta = int(conta("SELECT id_pasta FROM Rirod_Pastas WHERE Codigo_Comp = :p", {{"p", kPastaAbatrabalhista}}));
         core::log::setTempFolderForTesting(m_temp.path() + "/");
     }
     void TearDown() override
@@ -65,13 +65,13 @@ protected:
     int registro()
     {
         return scalar("INSERT INTO Rirod_Trabalhista (id_pasta, codigo_comp) VALUES (:i, :p) RETURNING id",
-                      {{"i", idPasta}, {"p", kPasta}})
+                      {{"i", idPasta}, {"p", kPastaAbatrabalhista}})
             .toInt();
     }
     // One row in each of the five lists of the record.
     void listas(int id)
     {
-        const db::Params p{{"t", id}, {"i", idPasta}, {"p", kPasta}};
+        const db::Params p{{"t", id}, {"i", idPasta}, {"p", kPastaAbatrabalhista}};
         db().exec("INSERT INTO Rirod_Trabalhista_Funcoes (id_trabalhista, id_pasta, codigo_comp, codigo_funcao) "
                   "VALUES (:t, :i, :p, 1)", p);
         db().exec("INSERT INTO Rirod_Trabalhista_Horario (id_trabalhista, id_pasta, codigo_comp) VALUES (:t, :i, :p)", p);
@@ -116,13 +116,13 @@ TEST_P(AbaTrabalhistaTest, CheckCreatesTheEmptyRecordAndListsWhatIsMissing)
     db::Database d = db();
     EXPECT_FALSE(folders::ValidaCamposTrabalhistas(d, "TRB", idPasta));
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Trabalhista WHERE id_pasta = :i AND codigo_comp = :p",
-                    {{"i", idPasta}, {"p", kPasta}}),
+                    {{"i", idPasta}, {"p", kPastaAbatrabalhista}}),
               1);
     EXPECT_EQ(prompts.lastText(), "Os campos abaixo devem ser preenchido no módulo trabalhista !\n"
                                   "\"Cadastro de função não realizado, favor cadastrar.\"");
     EXPECT_EQ(scalar("SELECT par2 FROM Rirod_AUDIT WHERE Arquivo = 'Trabalhista' AND Operacao = 'Mensagem' "
                      "AND par1 = :p AND Cliente = 'CLI'",
-                     {{"p", kPasta}})
+                     {{"p", kPastaAbatrabalhista}})
                   .toString(),
               "Campos obrigatórios para Mov : TRB");
     // A second check finds the record made by the first.
@@ -140,7 +140,7 @@ TEST_P(AbaTrabalhistaTest, RequirementsAreCheckedByListSideAndRealColumn)
     // Only a claimant's witness, and a registration number.
     db().exec("INSERT INTO Rirod_Trabalhista_Testemunhas (id_trabalhista, id_pasta, codigo_comp, nome, tipo) "
               "VALUES (:t, :i, :p, 'Ana', 0)",
-              {{"t", id}, {"i", idPasta}, {"p", kPasta}});
+              {{"t", id}, {"i", idPasta}, {"p", kPastaAbatrabalhista}});
     db().exec("UPDATE Rirod_Trabalhista SET numero_matricula = '77' WHERE id = :t", {{"t", id}});
     const struct {
         const char* campo;
@@ -233,11 +233,11 @@ TEST_P(AbaTrabalhistaTest, TabOpensTheLabourDialogByName)
     abre();
     ASSERT_TRUE(click(ctx->pagina, "btnInserirTrabalhista"));
     ASSERT_TRUE(click(ctx->pagina, "btnEditarTrabalhista"));
-    EXPECT_EQ(entradas, (QStringList{QStringLiteral("Inserir(%1,%2)").arg(kPasta).arg(idPasta),
-                                     QStringLiteral("ListarRegistro(%1,%2)").arg(kPasta).arg(id)}));
+    EXPECT_EQ(entradas, (QStringList{QStringLiteral("Inserir(%1,%2)").arg(kPastaAbatrabalhista).arg(idPasta),
+                                     QStringLiteral("ListarRegistro(%1,%2)").arg(kPastaAbatrabalhista).arg(id)}));
 
     // Without the folder's record permission nothing opens.
-    core::installService<core::SegurancaRegistro>(std::make_shared<SegurancaQueRecusa>());
+    core::installService<core::SegurancaRegistro>(std::make_shared<SegurancaQueRecusaAbatrabalhista>());
     entradas.clear();
     ASSERT_TRUE(click(ctx->pagina, "btnInserirTrabalhista"));
     ASSERT_TRUE(click(ctx->pagina, "btnApagarTrabalhista"));
@@ -350,16 +350,16 @@ TEST_P(AbaTrabalhistaTest, AStoredMovementChecksTheLabourDataAndOpensTheRecord)
     grava("TRB");
     ASSERT_FALSE(prompts.records().isEmpty());
     EXPECT_TRUE(prompts.texts().join("\n").contains("\"Cadastro de função não realizado, favor cadastrar.\""));
-    EXPECT_EQ(entradas, QStringList{QStringLiteral("ListarRegistro(%1,%2)").arg(kPasta).arg(id)});
+    EXPECT_EQ(entradas, QStringList{QStringLiteral("ListarRegistro(%1,%2)").arg(kPastaAbatrabalhista).arg(id)});
 
     // The flag alone opens it too, once the requirement is met.
     db().exec("INSERT INTO Rirod_Trabalhista_Funcoes (id_trabalhista, id_pasta, codigo_comp, codigo_funcao) "
               "VALUES (:t, :i, :p, 1)",
-              {{"t", id}, {"i", idPasta}, {"p", kPasta}});
+              {{"t", id}, {"i", idPasta}, {"p", kPastaAbatrabalhista}});
     prompts.clear();
     entradas.clear();
     grava("EXI");
-    EXPECT_EQ(entradas, QStringList{QStringLiteral("ListarRegistro(%1,%2)").arg(kPasta).arg(id)});
+    EXPECT_EQ(entradas, QStringList{QStringLiteral("ListarRegistro(%1,%2)").arg(kPastaAbatrabalhista).arg(id)});
     EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(" / ").toStdString();
 }
 
@@ -371,7 +371,7 @@ TEST_P(AbaTrabalhistaTest, TheFolderScreenLoadsTheTabWhenItIsChosen)
               {{"t", id}});
     auto* t = show(new folders::TForm_Pastas);
     t->inicia();
-    t->abreext(kPasta);
+    t->abreext(kPastaAbatrabalhista);
     auto* grade = find<ui_common::Grid>(t, "grdTrabalhista");
     ASSERT_TRUE(grade);
     t->ExibeAba("Trabalhista");

@@ -4,7 +4,7 @@
 #include "pastatest.h"
 
 #include "core/access/accesscodes.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 using namespace lavrix;
 using lavrix::test::PastaTest;

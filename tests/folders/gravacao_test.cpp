@@ -6,7 +6,7 @@
 #include "core/access/accesscodes.h"
 #include "platform/db/dberror.h"
 #include "platform/ui/failure.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QProcess>
 #include <functional>

@@ -3,7 +3,7 @@
 #include "pastatest.h"
 
 #include "folders/screen/fnumero_pasta.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 using namespace lavrix;
 using lavrix::test::PastaTest;

@@ -5,7 +5,7 @@
 #include "folders/objects/padroespasta.h"
 #include "folders/parties/regraspastas.h"
 #include "ui_common/screenregistry.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QDialog>
 

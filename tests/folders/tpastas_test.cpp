@@ -6,7 +6,7 @@
 #include "core/routines/safesave.h"
 #include "folders/screen/carimbopasta.h"
 #include "folders/screen/fnumero_pasta.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QProcess>
 #include <functional>

@@ -8,7 +8,7 @@
 #include "registriestest.h"
 #include "support/dbtest.h"
 #include "support/sheetfixture.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -12,7 +12,7 @@
 
 #include "registriestest.h"
 #include "support/screentest.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>

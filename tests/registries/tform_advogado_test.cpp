@@ -15,7 +15,7 @@
 
 #include "registriestest.h"
 #include "support/screentest.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

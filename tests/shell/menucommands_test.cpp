@@ -15,7 +15,7 @@
 #include "shell/menu/mainmenu.h"
 #include "shell/menu/menucommands.h"
 #include "ui_common/screenregistry.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -9,7 +9,7 @@
 #include "core/session.h"
 #include "platform/db/query.h"
 #include "shell/security/profiles/perfilregras.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 using namespace lavrix;
 using db::SqlCondition;

@@ -11,7 +11,7 @@
 #include "platform/ui/failure.h"
 #include "shell/security/record/u_seguranca_regras.h"
 #include "ui_common/acesso.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <algorithm>
 #include <memory>

@@ -12,7 +12,7 @@
 #include "shell/browser/tfrm_site_usuarios.h"
 #include "shell/login/maintenancelogin.h"
 #include "ui_common/shellopen.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -7,7 +7,7 @@
 #include "core/routines/log.h"
 #include "shell/audit/tform_audit.h"
 #include "ui_common/shellopen.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -15,7 +15,7 @@
 #include "shell/security/users/acessousuario.h"
 #include "shell/security/users/loginsservidor.h"
 #include "shell/security/users/tform_seg.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -12,7 +12,7 @@
 #include "shell/menu/commandtable.h"
 #include "ui_common/acesso.h"
 #include "ui_common/seletores.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -11,7 +11,7 @@
 #include "platform/dataset/recordset.h"
 #include "shell/config/tfrm_configemailauto.h"
 #include "ui_common/acesso.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>

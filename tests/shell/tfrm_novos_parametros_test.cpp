@@ -12,7 +12,7 @@
 #include "shell/parameters/tfrm_novos_parametros.h"
 #include "ui_common/acesso.h"
 #include "ui_common/grids/grid.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QLineEdit>
 #include <QPushButton>

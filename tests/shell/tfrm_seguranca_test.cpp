@@ -5,7 +5,7 @@
 #include "shell/security/record/tfrm_seguranca.h"
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/screenregistry.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "platform/dataset/fieldlink.h"
 #include "support/scriptedprompts.h"
 #include "ui_common/decoracao.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QApplication>
 #include <QDate>

@@ -7,7 +7,7 @@
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/shellopen.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #include "ui_common/search/pesquisas.h"
 #include "ui_common/shellopen.h"
 #include "ui_common/telas.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "platform/report/datasource.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QDateTime>
 

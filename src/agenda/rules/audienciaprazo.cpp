@@ -5,7 +5,7 @@
 #include "platform/money/currency.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/shellopen.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 namespace lavrix::agenda {
 

@@ -2,7 +2,7 @@
 
 #include "agenda/rules/listagemagenda.h"
 #include "platform/db/query.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QFileInfo>
 

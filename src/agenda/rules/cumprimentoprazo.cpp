@@ -10,7 +10,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/failure.h"
 #include "platform/ui/prompt.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QVariantMap>
 #include <stdexcept>

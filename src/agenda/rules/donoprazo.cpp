@@ -1,7 +1,7 @@
 #include "agenda/rules/donoprazo.h"
 
 #include "core/routines/processos.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 namespace lavrix::agenda {
 

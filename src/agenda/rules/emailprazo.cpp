@@ -4,7 +4,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -8,7 +8,7 @@
 #include "core/routines/datas.h"
 #include "core/routines/verificaregistros.h"
 #include "platform/db/query.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QDateTime>
 

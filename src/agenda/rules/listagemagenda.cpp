@@ -1,7 +1,7 @@
 #include "agenda/rules/listagemagenda.h"
 
 #include "core/routines/flagprazo.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "agenda/rules/listaspainel.h"
 
 #include "platform/db/query.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 namespace lavrix::agenda {
 

@@ -2,7 +2,7 @@
 
 #include "core/datamodule/tdatam_ger.h"
 #include "platform/db/query.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QDateTime>
 

@@ -2,7 +2,7 @@
 
 #include "core/routines/flagprazo.h"
 #include "platform/db/dialect.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 namespace lavrix::agenda {
 

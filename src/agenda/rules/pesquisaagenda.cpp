@@ -1,7 +1,7 @@
 #include "agenda/rules/pesquisaagenda.h"
 
 #include "platform/db/dialect.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QDateTime>
 #include <algorithm>

@@ -28,7 +28,7 @@ RegrasOrdem RegrasOS(db::Database& db, const QString& codMov, const QDateTime& a
 
 #include "agenda/rules/servicosprazo.h"
 #include "core/audit/audit.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QLocale>
 

@@ -3,7 +3,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "platform/db/query.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <algorithm>
 #include <stdexcept>

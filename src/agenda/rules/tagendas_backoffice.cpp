@@ -6,7 +6,7 @@
 #include "core/routines/datas.h"
 #include "core/session.h"
 #include "platform/db/query.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QLocale>
 

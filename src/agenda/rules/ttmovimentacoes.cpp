@@ -4,7 +4,7 @@
 #include "core/routines/datas.h"
 #include "folders/movements/inseremovimentacao.h"
 #include "platform/db/query.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QComboBox>
 #include <QLocale>

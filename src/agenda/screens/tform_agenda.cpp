@@ -49,7 +49,7 @@
 #include "ui_common/screenregistry.h"
 #include "ui_common/telacalcagenda.h"
 #include "ui_common/search/pesquisas.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

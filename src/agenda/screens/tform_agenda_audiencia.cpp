@@ -15,7 +15,7 @@
 #include "ui_common/acesso.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/grids/grid.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QClipboard>

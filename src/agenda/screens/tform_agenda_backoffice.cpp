@@ -24,7 +24,7 @@
 #include "ui_common/tform_obsger.h"
 #include "ui_common/listarestrita.h"
 #include "ui_common/regrastela.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>

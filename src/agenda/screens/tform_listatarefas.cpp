@@ -21,7 +21,7 @@
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/grids/gridmodel.h"
 #include "ui_common/regrastela.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

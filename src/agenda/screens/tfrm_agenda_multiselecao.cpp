@@ -12,7 +12,7 @@
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

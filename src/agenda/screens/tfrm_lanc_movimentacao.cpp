@@ -8,7 +8,7 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/regrastela.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QComboBox>
 #include <QDateEdit>

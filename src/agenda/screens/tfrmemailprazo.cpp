@@ -2,7 +2,7 @@
 
 #include "platform/ui/handlerguard.h"
 #include "ui_common/regrastela.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QFileInfo>
 #include <QFormLayout>

@@ -4,7 +4,7 @@
 #include "core/routines/contadores.h"
 #include "core/session.h"
 #include "ui_common/seletores.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QLabel>
 #include <QLineEdit>

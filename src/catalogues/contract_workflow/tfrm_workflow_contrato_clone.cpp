@@ -13,7 +13,7 @@
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/seletores.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -5,7 +5,7 @@
 #include "catalogues/security_groups/membrosgrupo.h"
 #include "core/audit/audit.h"
 #include "core/services/insercaoprazos.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QHash>
 #include <QStringList>

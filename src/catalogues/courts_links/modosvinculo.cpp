@@ -1,5 +1,5 @@
 #include "catalogues/courts_links/modosvinculo.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <utility>
 #include <vector>

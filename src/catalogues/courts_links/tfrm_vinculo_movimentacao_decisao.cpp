@@ -11,7 +11,7 @@
 #include "ui_common/grids/grid.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/regrastela.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

@@ -33,7 +33,7 @@
 #include "ui_common/regrastela.h"
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/screenregistry.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>

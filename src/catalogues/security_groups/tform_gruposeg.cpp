@@ -19,7 +19,7 @@
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/reports/relatorios.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QApplication>
 #include <QCheckBox>

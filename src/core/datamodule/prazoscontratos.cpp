@@ -8,7 +8,7 @@
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QStringList>
 

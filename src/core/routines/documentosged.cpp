@@ -6,7 +6,7 @@
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
 #include "platform/ui/prompt.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "core/routines/tokenizadorformula.h"
 #include "platform/money/currency.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <cmath>
 

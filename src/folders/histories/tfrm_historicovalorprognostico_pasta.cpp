@@ -11,7 +11,7 @@
 #include "ui_common/decoracao.h"
 #include "ui_common/listarestrita.h"
 #include "ui_common/telas.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QDateEdit>
 #include <QGridLayout>

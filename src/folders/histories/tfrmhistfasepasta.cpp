@@ -1,5 +1,5 @@
 #include "folders/histories/tfrmhistfasepasta.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 namespace lavrix::folders {
 

@@ -1,7 +1,7 @@
 #include "folders/histories/tfrmhistvalorprovisaoobjmov.h"
 
 #include "platform/ui/prompt.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QPushButton>
 

@@ -1,5 +1,5 @@
 #include "folders/histories/tfrmhistworkflow.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 namespace lavrix::folders {
 

@@ -18,7 +18,7 @@
 #include "ui_common/grids/grid.h"
 #include "ui_common/listarestrita.h"
 #include "ui_common/screenregistry.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -34,7 +34,7 @@ namespace lavrix::folders {
 namespace {
 
 using ::lavrix::text::s;
-QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+using ::lavrix::text::texto;
 
 bool instalacaoEntre(std::initializer_list<const char*> perfis)
 {

@@ -24,7 +24,7 @@
 #include "ui_common/grids/grid.h"
 #include "ui_common/listarestrita.h"
 #include "ui_common/regrastela.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -41,10 +41,10 @@ namespace lavrix::folders {
 namespace {
 
 using ::lavrix::text::s;
-QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+using ::lavrix::text::texto;
 bool marcado(const QVariant& v) { return !v.isNull() && v.toInt() != 0; }
 
-const char* const kArquivo = "qryDistribuicao";
+const char* const kArquivoAbaprocesso = "qryDistribuicao";
 
 // A chooser whose offered rows are the codes a rule answers when it drops
 // down (nullopt: every row).
@@ -520,7 +520,7 @@ void AbaProcesso::limpa(const QStringList& campos)
 
 void AbaProcesso::audita(const QString& operacao, const QString& numero)
 {
-    core::GravaSeg(QString::fromLatin1(kArquivo), operacao, pasta(), numero, QString());
+    core::GravaSeg(QString::fromLatin1(kArquivoAbaprocesso), operacao, pasta(), numero, QString());
 }
 
 // ------------------------------------------------------------------ buttons

@@ -11,7 +11,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/handlerguard.h"
 #include "ui_common/listarestrita.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -30,7 +30,7 @@ namespace lavrix::folders {
 namespace {
 
 using ::lavrix::text::s;
-QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+using ::lavrix::text::texto;
 
 // The process statuses: caption and stored value.
 const struct {

@@ -4,7 +4,7 @@
 #include "folders/screen/montafiltrolimitevaras.h"
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 namespace lavrix::folders {
 

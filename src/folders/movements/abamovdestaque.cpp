@@ -10,7 +10,7 @@
 #include "platform/ui/handlerguard.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/cellpainter.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QDateTime>
 #include <QHash>

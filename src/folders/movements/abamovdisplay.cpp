@@ -9,7 +9,7 @@
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
 #include "platform/ui/handlerguard.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QAbstractTableModel>
 #include <QHBoxLayout>

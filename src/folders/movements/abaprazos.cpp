@@ -7,7 +7,7 @@
 #include "folders/screen/contextopasta.h"
 #include "platform/dataset/recordsetmodel.h"
 #include "platform/ui/handlerguard.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QHeaderView>
 #include <QLabel>

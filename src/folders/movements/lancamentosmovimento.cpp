@@ -15,7 +15,7 @@
 #include "shell/main/tmain_form.h"
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/screenregistry.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QDir>
 #include <QEvent>
@@ -29,7 +29,7 @@ namespace {
 
 using ::lavrix::text::s;
 
-QString texto(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toString() : QString(); }
+using ::lavrix::text::texto;
 
 QString campo(const db::RecordSet& rs, const char* nome)
 {

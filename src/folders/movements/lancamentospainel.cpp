@@ -9,7 +9,7 @@
 #include "folders/screen/tpastas.h"
 #include "platform/ui/handlerguard.h"
 #include "ui_common/grids/grid.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QLayout>
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 #include "core/session.h"
 #include "platform/dataset/recordsetmodel.h"
 #include "platform/ui/handlerguard.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,7 +18,7 @@ namespace lavrix::folders {
 
 namespace {
 using ::lavrix::text::s;
-QString texto(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toString() : QString(); }
+using ::lavrix::text::texto;
 } // namespace
 
 QString FlagPrazo(const QVariant& status, const QDate& dataPrazo, int avisoDias, const QDate& hoje)

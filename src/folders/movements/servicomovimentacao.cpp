@@ -5,7 +5,7 @@
 #include "core/session.h"
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QDate>
 
@@ -13,7 +13,7 @@ namespace lavrix::folders {
 
 namespace {
 using ::lavrix::text::s;
-QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+using ::lavrix::text::texto;
 } // namespace
 
 void AuditaMovimentacao(db::Database& db, const QString& operacao, const QString& pasta, int ident,

@@ -33,7 +33,7 @@
 #include "ui_common/listarestrita.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -53,7 +53,7 @@ namespace lavrix::folders {
 namespace {
 
 using ::lavrix::text::s;
-QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+using ::lavrix::text::texto;
 
 const char* const kArquivo = "TProcObj";
 

@@ -10,7 +10,7 @@
 #include "core/session.h"
 #include "platform/db/query.h"
 #include "platform/db/sqltext.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "core/routines/formula.h"
 #include "platform/db/query.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QDateTime>
 

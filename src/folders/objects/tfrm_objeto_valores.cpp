@@ -18,7 +18,7 @@
 #include "ui_common/listarestrita.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,7 +41,7 @@ namespace lavrix::folders {
 namespace {
 
 using ::lavrix::text::s;
-QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+using ::lavrix::text::texto;
 // A number of a record: amounts come as Currency.
 double numeroDe(const QVariant& v)
 {

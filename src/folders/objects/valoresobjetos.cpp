@@ -6,7 +6,7 @@
 #include "folders/screen/tpastas.h"
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 namespace lavrix::folders {
 

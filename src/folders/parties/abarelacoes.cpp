@@ -10,7 +10,7 @@
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/seletores.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

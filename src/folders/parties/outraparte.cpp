@@ -3,7 +3,7 @@
 #include "core/routines/cpfcnpj.h"
 #include "core/routines/processos.h"
 #include "platform/db/query.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 namespace lavrix::folders {
 

@@ -13,7 +13,7 @@
 #include "ui_common/grids/gridexport.h"
 #include "ui_common/grids/gridpopup.h"
 #include "ui_common/grids/tfrm_cxgrid_export.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QAction>
 #include <QBoxLayout>

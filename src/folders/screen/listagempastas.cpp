@@ -6,7 +6,7 @@
 #include "ui_common/reports/relatorios.h"
 
 #include "core/datamodule/tdatam_ger.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 namespace lavrix::folders {
 

@@ -4,7 +4,7 @@
 #include "core/services/regrasperfil.h"
 #include "core/session.h"
 #include "platform/db/sqlcondition.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 namespace lavrix::folders {
 

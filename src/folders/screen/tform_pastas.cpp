@@ -61,7 +61,7 @@
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -146,7 +146,7 @@ public:
 using db::DataSetState;
 
 using ::lavrix::text::s;
-QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+using ::lavrix::text::texto;
 
 // Messages of the close guard, in the order they are tested.
 struct EdicaoFechamento {

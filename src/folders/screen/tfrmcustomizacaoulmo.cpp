@@ -8,7 +8,7 @@
 #include "platform/ui/prompt.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

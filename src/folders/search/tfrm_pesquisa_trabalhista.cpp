@@ -6,7 +6,7 @@
 #include "platform/ui/handlerguard.h"
 #include "ui_common/decoracao.h"
 #include "ui_common/regrastela.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QComboBox>
 #include <QDate>

@@ -19,7 +19,7 @@
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
 #include "ui_common/telas.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QButtonGroup>
 #include <QCalendarWidget>
@@ -45,7 +45,7 @@ namespace lavrix::folders {
 namespace {
 
 using ::lavrix::text::s;
-QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+using ::lavrix::text::texto;
 
 const char* const kAba = "Complemento";
 

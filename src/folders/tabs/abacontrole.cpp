@@ -5,7 +5,7 @@
 #include "platform/db/query.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QVBoxLayout>
 

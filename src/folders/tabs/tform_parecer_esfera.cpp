@@ -4,7 +4,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/regrastela.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QGuiApplication>
 #include <QScreen>

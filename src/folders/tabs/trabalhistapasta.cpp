@@ -5,7 +5,7 @@
 #include "core/routines/safesave.h"
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 namespace lavrix::folders {
 

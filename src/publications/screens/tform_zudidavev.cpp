@@ -50,7 +50,7 @@
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -3,7 +3,7 @@
 #include "platform/dataset/recordset.h"
 #include "platform/db/query.h"
 #include "platform/report/datasource.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <algorithm>
 

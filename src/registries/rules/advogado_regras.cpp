@@ -5,7 +5,7 @@
 #include "platform/db/sqltext.h"
 #include "platform/spreadsheet/xlsxwriter.h"
 #include "registries/rename/trocacodigoregistros.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <cmath>
 

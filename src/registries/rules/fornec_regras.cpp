@@ -14,7 +14,7 @@
 #include "registries/rules/cliente_regras_gravacao.h"
 #include "registries/rules/cliente_regras_pesquisa.h"
 #include "registries/rules/sincronizaadvogadofornecedor.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QStringList>
 
@@ -68,12 +68,12 @@ QString valor(const ColunaFornec& c)
     return c.padrao ? QStringLiteral("COALESCE(%1, %2)").arg(p, QLatin1String(c.padrao)) : p;
 }
 
-SqlCondition comeca(const QString& coluna, const QString& texto)
+SqlCondition comeca(const QString& coluna, const QString& textoRegras)
 {
-    return texto.isEmpty() ? SqlCondition() : SqlCondition::startsWith(coluna, texto);
+    return textoRegras.isEmpty() ? SqlCondition() : SqlCondition::startsWith(coluna, textoRegras);
 }
 
-QString texto(const db::RecordSet& r, const char* campo) { return r.value(QString::fromLatin1(campo)).toString(); }
+QString textoRegras(const db::RecordSet& r, const char* campo) { return r.value(QString::fromLatin1(campo)).toString(); }
 
 void recusa() { throw ui::Abort(); }
 
@@ -134,10 +134,10 @@ void ValidaGravacaoFornecedor(db::Database& db, db::RecordSet& r, const Contexto
     const bool novo = r.state() == db::DataSetState::Insert;
     // 1. The code.
     if (!core::VerificaCodigoObrigatorio(QStringLiteral("Codigo"), c.tituloTela, r)) recusa();
-    const QString codigo = texto(r, "Codigo").trimmed();
-    if (codigo != texto(r, "Codigo")) r.setValue(QStringLiteral("Codigo"), codigo);
+    const QString codigo = textoRegras(r, "Codigo").trimmed();
+    if (codigo != textoRegras(r, "Codigo")) r.setValue(QStringLiteral("Codigo"), codigo);
     // 2. The suppliers' accounting code of the Ulmo offices.
-    if (PerfilUlmo(c.perfil) && texto(r, "F_CODCONTABIL").trimmed().isEmpty())
+    if (PerfilUlmo(c.perfil) && textoRegras(r, "F_CODCONTABIL").trimmed().isEmpty())
         r.setValue(QStringLiteral("F_CODCONTABIL"), CodContabilFornecedorUlmo());
     // 3. CPF or CNPJ unless the supplier is abroad.
     if (r.value(QStringLiteral("ING")).toInt() == 0 && !core::ConfereCPFCNPJCampo(codigo)) recusa();

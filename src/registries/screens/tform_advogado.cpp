@@ -35,7 +35,7 @@
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/search/pesquisas.h"
 #include "ui_common/seletores.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QApplication>
 #include <QCheckBox>

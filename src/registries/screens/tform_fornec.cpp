@@ -30,7 +30,7 @@
 #include "ui_common/screenregistry.h"
 #include "ui_common/search/pesquisas.h"
 #include "ui_common/seletores.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -13,7 +13,7 @@
 #include "ui_common/regrastela.h"
 #include "ui_common/restricoescliente.h"
 #include "ui_common/tform_obsger.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

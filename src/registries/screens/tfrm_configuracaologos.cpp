@@ -7,7 +7,7 @@
 #include "platform/ui/prompt.h"
 #include "registries/screens/coderegistryscreen.h"
 #include "ui_common/regrastela.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QBuffer>
 #include <QDir>

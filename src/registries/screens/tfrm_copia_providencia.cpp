@@ -10,7 +10,7 @@
 #include "registries/screens/coderegistryscreen.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/seletores.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -11,7 +11,7 @@
 #include "ui_common/pickers/filtrosentrada.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/seletores.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QEvent>
 #include <QFile>

@@ -11,7 +11,7 @@
 #include "ui_common/cadastro/botoesregistro.h"
 #include "ui_common/comunicaerro.h"
 #include "ui_common/regrastela.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -15,7 +15,7 @@
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/grids/gridtexts.h"
 #include "ui_common/regrastela.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

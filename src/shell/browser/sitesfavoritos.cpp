@@ -3,7 +3,7 @@
 #include "core/routines/installation.h"
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 namespace lavrix::shell {
 

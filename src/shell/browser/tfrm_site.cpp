@@ -9,7 +9,7 @@
 #include "shell/login/maintenancelogin.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/shellopen.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

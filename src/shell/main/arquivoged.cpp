@@ -4,7 +4,7 @@
 #include "shell/menu/mainmenu.h"
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/screenregistry.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -18,7 +18,7 @@
 #include "shell/menu/mainmenu.h"
 #include "ui_common/grids/cellpainter.h"
 #include "ui_common/shellopen.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QAction>
 #include <QDir>

@@ -10,7 +10,7 @@
 #include "shell/parameters/parametrosnomeados.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -45,7 +45,7 @@ const QLocale& brasil()
     return l;
 }
 
-QPushButton* botao(QWidget* pai, const char* nome, const char* texto, const char* dica)
+QPushButton* botaoPainel(QWidget* pai, const char* nome, const char* texto, const char* dica)
 {
     auto* b = new QPushButton(s(texto), pai);
     b->setObjectName(QLatin1String(nome));
@@ -105,9 +105,9 @@ PainelParametros::PainelParametros(db::RecordSet& parametros, QWidget* parent) :
     lblLocaliza->setBuddy(edtLocaliza);
     busca->addWidget(lblLocaliza);
     busca->addWidget(edtLocaliza, 1);
-    btnEditarParametro = botao(this, "btnEditarParametro", "Editar", "Editar Parâmetro");
-    btnSalvarParametro = botao(this, "btnSalvarParametro", "Salvar", "Salvar");
-    btnCancelarParametro = botao(this, "btnCancelarParametro", "Cancelar", "Cancelar");
+    btnEditarParametro = botaoPainel(this, "btnEditarParametro", "Editar", "Editar Parâmetro");
+    btnSalvarParametro = botaoPainel(this, "btnSalvarParametro", "Salvar", "Salvar");
+    btnCancelarParametro = botaoPainel(this, "btnCancelarParametro", "Cancelar", "Cancelar");
     busca->addWidget(btnEditarParametro);
     busca->addWidget(btnSalvarParametro);
     busca->addWidget(btnCancelarParametro);

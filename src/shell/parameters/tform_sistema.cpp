@@ -31,7 +31,7 @@
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/seletores.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

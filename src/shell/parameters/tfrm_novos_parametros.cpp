@@ -10,7 +10,7 @@
 #include "shell/parameters/regrasnovosparametros.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/regrastela.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

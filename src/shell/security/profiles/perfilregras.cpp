@@ -7,7 +7,7 @@
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
 #include "ui_common/pickers/resultadoseletor.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <memory>
 

@@ -16,7 +16,7 @@
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/seletores.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -17,7 +17,7 @@
 #include "ui_common/comunicaerro.h"
 #include "ui_common/regrasseguranca.h"
 #include "ui_common/regrastela.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QApplication>
 #include <QCloseEvent>

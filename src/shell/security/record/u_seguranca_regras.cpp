@@ -9,7 +9,7 @@
 #include "platform/ui/failure.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/acesso.h"
-#include "platform/text/utf8.h"
+#include "platform/text/texthelpers.h"
 
 #include <QVariantList>
 
