@@ -10,6 +10,7 @@
 #include "publications/configuracaopublicacoes.h"
 #include "publications/numeroprocessocnj.h"
 #include "publications/u_publicador.h"
+#include "platform/text/texthelpers.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -21,7 +22,7 @@ namespace lavrix::publications {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 // Parses a JSON text; ErroLeitura with the parser's message when it is not JSON.
 QJsonDocument leJson(const QString& texto)
@@ -108,7 +109,7 @@ QString membroTexto(const QJsonObject& o, const QString& nome) { return texto(me
 
 QString opcional(const QJsonObject& o, const QString& nome) { return o.contains(nome) ? texto(o.value(nome)) : QString(); }
 
-QDateTime dataHora(const QString& t)
+QDateTime dataHoraRest(const QString& t)
 {
     const auto d = core::TextoParaDataHora(t.trimmed());
     if (!d) throw ErroLeitura(s("'") + t + s("' não é uma data válida"));
@@ -293,8 +294,8 @@ bool ImportaPublicacoesSnap(CaixaLog* log, const QString& usuario, const QString
             i.CodPublicacao = membroTexto(e, s("idPublicacao"));
             const QJsonObject edicao = membro(e, s("edicao")).toObject();
             i.Orgao = membroTexto(edicao, s("idJornal"));
-            i.DataPublicacao = dataHora(ConverteDataISO(membroTexto(edicao, s("dataPublicacao"))));
-            i.DataDisponibilizacao = dataHora(ConverteDataISO(membroTexto(edicao, s("dataDivulgacao"))));
+            i.DataPublicacao = dataHoraRest(ConverteDataISO(membroTexto(edicao, s("dataPublicacao"))));
+            i.DataDisponibilizacao = dataHoraRest(ConverteDataISO(membroTexto(edicao, s("dataDivulgacao"))));
             i.DataCadastro = i.DataDisponibilizacao;
             QString t;
             if (e.contains(s("titulos"))) {
@@ -393,7 +394,7 @@ bool ImportaPublicacoesAASP(CaixaLog* log, const QString& chave, const QString& 
             }
             const QJsonObject jornal = membro(e, s("jornal")).toObject();
             const QString referencia = membroTexto(jornal, s("termoReferenciaData"));
-            const QDate dia = dataHora(ConverteDataISO(membroTexto(jornal, s("dataDisponibilizacao_Publicacao")))).date();
+            const QDate dia = dataHoraRest(ConverteDataISO(membroTexto(jornal, s("dataDisponibilizacao_Publicacao")))).date();
             QDate publicacao, disponibilizacao;
             if (referencia.contains(s("Disponi"))) {
                 disponibilizacao = dia;
@@ -410,7 +411,7 @@ bool ImportaPublicacoesAASP(CaixaLog* log, const QString& chave, const QString& 
             registro.NumProcesso = numero;
             registro.DataPublicacao = QDateTime(publicacao, QTime(0, 0));
             registro.DataDisponibilizacao = QDateTime(disponibilizacao, QTime(0, 0));
-            registro.DataCadastro = dataHora(ConverteDataISO(membroTexto(jornal, s("dataTratamento"))));
+            registro.DataCadastro = dataHoraRest(ConverteDataISO(membroTexto(jornal, s("dataTratamento"))));
             registro.Jornal = registro.Tribunal = membroTexto(jornal, s("nomeJornal"));
             registro.Vara = membroTexto(e, s("titulo"));
             registro.Texto = t;
@@ -489,9 +490,9 @@ bool ImportaPublicacoesPubOnline(CaixaLog* log, const QString& hash, const QStri
             preencheComuns(registro, s("PubOnline"));
             registro.NumProcesso = membroTexto(e, s("numeroProcessoCNJ"));
             if (registro.NumProcesso.isEmpty()) registro.NumProcesso = membroTexto(e, s("numeroProcesso"));
-            registro.DataPublicacao = dataHora(membroTexto(e, s("dataPublicacao")));
-            registro.DataDisponibilizacao = dataHora(membroTexto(e, s("dataDisponibilizacao")));
-            registro.DataCadastro = dataHora(membroTexto(e, s("data")));
+            registro.DataPublicacao = dataHoraRest(membroTexto(e, s("dataPublicacao")));
+            registro.DataDisponibilizacao = dataHoraRest(membroTexto(e, s("dataDisponibilizacao")));
+            registro.DataCadastro = dataHoraRest(membroTexto(e, s("data")));
             registro.Pagina = membroTexto(e, s("pagina"));
             registro.Jornal = membroTexto(e, s("nomeJornal"));
             registro.Orgao = membroTexto(e, s("orgao"));
