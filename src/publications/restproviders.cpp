@@ -109,7 +109,7 @@ QString membroTexto(const QJsonObject& o, const QString& nome) { return texto(me
 
 QString opcional(const QJsonObject& o, const QString& nome) { return o.contains(nome) ? texto(o.value(nome)) : QString(); }
 
-QDateTime dataHoraRest(const QString& t)
+QDateTime dataHora(const QString& t)
 {
     const auto d = core::TextoParaDataHora(t.trimmed());
     if (!d) throw ErroLeitura(s("'") + t + s("' não é uma data válida"));
@@ -294,8 +294,8 @@ bool ImportaPublicacoesSnap(CaixaLog* log, const QString& usuario, const QString
             i.CodPublicacao = membroTexto(e, s("idPublicacao"));
             const QJsonObject edicao = membro(e, s("edicao")).toObject();
             i.Orgao = membroTexto(edicao, s("idJornal"));
-            i.DataPublicacao = dataHoraRest(ConverteDataISO(membroTexto(edicao, s("dataPublicacao"))));
-            i.DataDisponibilizacao = dataHoraRest(ConverteDataISO(membroTexto(edicao, s("dataDivulgacao"))));
+            i.DataPublicacao = dataHora(ConverteDataISO(membroTexto(edicao, s("dataPublicacao"))));
+            i.DataDisponibilizacao = dataHora(ConverteDataISO(membroTexto(edicao, s("dataDivulgacao"))));
             i.DataCadastro = i.DataDisponibilizacao;
             QString t;
             if (e.contains(s("titulos"))) {
@@ -394,7 +394,7 @@ bool ImportaPublicacoesAASP(CaixaLog* log, const QString& chave, const QString& 
             }
             const QJsonObject jornal = membro(e, s("jornal")).toObject();
             const QString referencia = membroTexto(jornal, s("termoReferenciaData"));
-            const QDate dia = dataHoraRest(ConverteDataISO(membroTexto(jornal, s("dataDisponibilizacao_Publicacao")))).date();
+            const QDate dia = dataHora(ConverteDataISO(membroTexto(jornal, s("dataDisponibilizacao_Publicacao")))).date();
             QDate publicacao, disponibilizacao;
             if (referencia.contains(s("Disponi"))) {
                 disponibilizacao = dia;
@@ -411,7 +411,7 @@ bool ImportaPublicacoesAASP(CaixaLog* log, const QString& chave, const QString& 
             registro.NumProcesso = numero;
             registro.DataPublicacao = QDateTime(publicacao, QTime(0, 0));
             registro.DataDisponibilizacao = QDateTime(disponibilizacao, QTime(0, 0));
-            registro.DataCadastro = dataHoraRest(ConverteDataISO(membroTexto(jornal, s("dataTratamento"))));
+            registro.DataCadastro = dataHora(ConverteDataISO(membroTexto(jornal, s("dataTratamento"))));
             registro.Jornal = registro.Tribunal = membroTexto(jornal, s("nomeJornal"));
             registro.Vara = membroTexto(e, s("titulo"));
             registro.Texto = t;
@@ -490,9 +490,9 @@ bool ImportaPublicacoesPubOnline(CaixaLog* log, const QString& hash, const QStri
             preencheComuns(registro, s("PubOnline"));
             registro.NumProcesso = membroTexto(e, s("numeroProcessoCNJ"));
             if (registro.NumProcesso.isEmpty()) registro.NumProcesso = membroTexto(e, s("numeroProcesso"));
-            registro.DataPublicacao = dataHoraRest(membroTexto(e, s("dataPublicacao")));
-            registro.DataDisponibilizacao = dataHoraRest(membroTexto(e, s("dataDisponibilizacao")));
-            registro.DataCadastro = dataHoraRest(membroTexto(e, s("data")));
+            registro.DataPublicacao = dataHora(membroTexto(e, s("dataPublicacao")));
+            registro.DataDisponibilizacao = dataHora(membroTexto(e, s("dataDisponibilizacao")));
+            registro.DataCadastro = dataHora(membroTexto(e, s("data")));
             registro.Pagina = membroTexto(e, s("pagina"));
             registro.Jornal = membroTexto(e, s("nomeJornal"));
             registro.Orgao = membroTexto(e, s("orgao"));

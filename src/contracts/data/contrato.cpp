@@ -1,6 +1,7 @@
 #include "contracts/data/contrato.h"
 
 #include "platform/db/query.h"
+#include "platform/text/texthelpers.h"
 
 #include <QRegularExpression>
 
@@ -8,7 +9,7 @@ namespace lavrix::contracts {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 void le(const db::Query& q, const char* coluna, QString& v) { v = q.text(s(coluna)); }
 void le(const db::Query& q, const char* coluna, int& v) { v = q.isNull(s(coluna)) ? 0 : q.toInt(s(coluna)); }

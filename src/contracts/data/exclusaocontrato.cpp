@@ -3,6 +3,7 @@
 #include "contracts/data/contrato.h"
 #include "core/audit/audit.h"
 #include "platform/db/dberror.h"
+#include "platform/text/texthelpers.h"
 
 #include <QRegularExpression>
 #include <map>
@@ -12,7 +13,7 @@ namespace lavrix::contracts {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 std::map<QString, ParticipanteExclusao>& registro()
 {

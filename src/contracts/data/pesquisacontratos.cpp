@@ -1,12 +1,13 @@
 #include "contracts/data/pesquisacontratos.h"
 
 #include "platform/db/sqlcondition.h"
+#include "platform/text/texthelpers.h"
 
 namespace lavrix::contracts {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 using db::SqlCondition;
 
 QString colunasLista(const QString& contratoM)

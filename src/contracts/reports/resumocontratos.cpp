@@ -1,4 +1,5 @@
 #include "contracts/reports/resumocontratos.h"
+#include "platform/text/texthelpers.h"
 
 #include <map>
 
@@ -6,7 +7,7 @@ namespace lavrix::contracts {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 std::map<QString, SecaoFaturamento>& secoes()
 {

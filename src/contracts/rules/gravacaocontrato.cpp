@@ -2,6 +2,7 @@
 
 #include "core/audit/audit.h"
 #include "core/routines/datas.h"
+#include "platform/text/texthelpers.h"
 
 #include <array>
 
@@ -9,7 +10,7 @@ namespace lavrix::contracts {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 RolagemPorMeses& rolagem()
 {

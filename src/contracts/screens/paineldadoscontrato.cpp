@@ -5,6 +5,7 @@
 #include "platform/ui/handlerguard.h"
 #include "ui_common/listarestrita.h"
 #include "ui_common/seletores.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <algorithm>
@@ -24,7 +25,7 @@ namespace lavrix::contracts {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 QComboBox* lista(const char* nome, const QStringList& itens)
 {

@@ -6,6 +6,7 @@
 #include "platform/ui/handlerguard.h"
 #include "ui_common/listarestrita.h"
 #include "ui_common/seletores.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <algorithm>
@@ -24,7 +25,7 @@ namespace lavrix::contracts {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 // A list with an empty first entry, keyed by code.
 void enche(QComboBox* c, const QList<dados::ItemLista>& itens)

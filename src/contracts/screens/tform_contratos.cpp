@@ -27,6 +27,7 @@
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/janelastexto.h"
 #include "ui_common/regrastela.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -45,7 +46,7 @@ namespace lavrix::contracts {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 std::vector<std::pair<QString, FabricaAbaContrato>>& fabricasAbas()
 {

@@ -31,9 +31,9 @@ namespace access = acessos;
 
 namespace {
 
-bool acesso(const char* codigo, bool mensagem = false) { return ui_common::acessoPermitido(QString::fromLatin1(codigo), mensagem); }
-bool parametro(const char* nome) { return core::datamGer().LeParametroLogico(QString::fromLatin1(nome)); }
-const ComportamentoFicha& comportamento() { return ComportamentoDaInstalacao(core::datamGer().instalacao()); }
+bool acessoFicha(const char* codigo, bool mensagem = false) { return ui_common::acessoPermitido(QString::fromLatin1(codigo), mensagem); }
+bool parametroLogico(const char* nome) { return core::datamGer().LeParametroLogico(QString::fromLatin1(nome)); }
+const ComportamentoFicha& comportamentoInstalacao() { return ComportamentoDaInstalacao(core::datamGer().instalacao()); }
 
 // The number of an entry that never exists: the first search of a
 // high-security installation opens the screen empty.
@@ -46,9 +46,9 @@ void TForm_ficha::inicia(int modoLista, bool entradaUnica)
     db::Database& db = core::database();
     m_modoLista = modoLista == 1;
     m_entradaUnica = entradaUnica;
-    const ComportamentoFicha& c = comportamento();
+    const ComportamentoFicha& c = comportamentoInstalacao();
     const ConfiguracaoFicha cfg = LeConfiguracaoFicha(db);
-    const bool porDescricao = parametro("OrdenacaoSetorCustoPorDescrica");
+    const bool porDescricao = parametroLogico("OrdenacaoSetorCustoPorDescrica");
     if (!m_iniciada) {
         m_pesquisa->prepara(db, c, m_modoLista, porDescricao);
         m_dados->prepara(db, porDescricao);
@@ -56,19 +56,19 @@ void TForm_ficha::inicia(int modoLista, bool entradaUnica)
                                || ui_common::acessoPermitido(c.acessoValores.isEmpty() ? QString::fromLatin1(access::FichaTempoValores)
                                                                                       : c.acessoValores,
                                                              false));
-        m_dados->habilitaRevisado(acesso(access::FichaTempoRevisao));
+        m_dados->habilitaRevisado(acessoFicha(access::FichaTempoRevisao));
         m_dados->habilitaUnidade(core::session().allUnits);
-        m_dados->habilitaSetor(!c.setorSomenteComP5 || acesso(access::FichaTempoSetorQuillon));
+        m_dados->habilitaSetor(!c.setorSomenteComP5 || acessoFicha(access::FichaTempoSetorQuillon));
         m_dados->simplificada(cfg.fichaSimplificada);
         m_iniciada = true;
     }
     // Steps 3 and 5: the lawyer and status filters by the user's access.
-    if (acesso(access::FichaTempoTodas)) {
-        m_pesquisa->fixaAdvogado(parametro("FiltrarAdvogadoFT_Debite") ? core::session().lawyerCode : QString(), false);
+    if (acessoFicha(access::FichaTempoTodas)) {
+        m_pesquisa->fixaAdvogado(parametroLogico("FiltrarAdvogadoFT_Debite") ? core::session().lawyerCode : QString(), false);
         m_pesquisa->habilitaStatus(true);
     } else {
         m_pesquisa->fixaAdvogado(core::session().lawyerCode, true);
-        m_pesquisa->habilitaStatus(acesso(access::FichaTempoStatusP4) && parametro("VisualizarFTCobrancaUsuarioP4"));
+        m_pesquisa->habilitaStatus(acessoFicha(access::FichaTempoStatusP4) && parametroLogico("VisualizarFTCobrancaUsuarioP4"));
         if (m_modoLista) m_pesquisa->habilitaCalendario(false);
     }
     // Step 4: the tabs of list mode.
@@ -84,7 +84,7 @@ void TForm_ficha::inicia(int modoLista, bool entradaUnica)
 void TForm_ficha::abreext()
 {
     const ConfiguracaoFicha cfg = LeConfiguracaoFicha(core::database());
-    if (cfg.segAlta || comportamento().primeiraPesquisaVazia) {
+    if (cfg.segAlta || comportamentoInstalacao().primeiraPesquisaVazia) {
         m_pesquisa->defineNumero(kNumeroInexistente);
         Pesquisar();
         m_pesquisa->defineNumero(0);
@@ -96,7 +96,7 @@ void TForm_ficha::abreext()
 QString TForm_ficha::setorDoAdvogadoAtual(const QString& argumento) const
 {
     // With UtilizaSetorCustoAdvogado the sector of the current entry's lawyer wins.
-    if (!parametro("UtilizaSetorCustoAdvogado") || !m_lida) return argumento;
+    if (!parametroLogico("UtilizaSetorCustoAdvogado") || !m_lida) return argumento;
     const QString setor = LeAdvogadoFicha(core::database(), m_lida->advogado).setor;
     return setor.isEmpty() ? argumento : setor;
 }
@@ -165,7 +165,7 @@ void TForm_ficha::iniciaTornel(const QString& tempo, const QString& data, const 
 
 void TForm_ficha::InsereAutomatico()
 {
-    if (!acesso(access::FichaTempoInserir, true)) return;
+    if (!acessoFicha(access::FichaTempoInserir, true)) return;
     m_insercaoAutomatica = true;
     novoRegistro();
     if (m_modoLista) {
