@@ -18,9 +18,11 @@ QMdiSubWindow* MostraJanelaFilha(QMdiArea* area, QWidget* tela, Qt::WindowFlags 
     // freed itself (with its screen) is not closed from its own destructor.
     QObject::connect(tela, &QObject::destroyed, sub,
                      [sub] { QMetaObject::invokeMethod(sub, [sub] { sub->close(); }, Qt::QueuedConnection); });
-    const QSize tamanho = tela->size();
+    // The size the screen was given when made, or else what its layout asks
+    // for (a screen that never set one would open as a bare frame).
+    const QSize tamanho = tela->testAttribute(Qt::WA_Resized) ? tela->size() : tela->sizeHint();
     sub->show();
-    // The screen's own size (as it was made) plus the frame.
+    // The screen's size plus the frame; the work area bounds it below.
     if (tamanho.isValid() && sub->widget() == tela && !sub->isMaximized())
         sub->resize(tamanho + (sub->size() - tela->size()));
     area->setActiveSubWindow(sub);

@@ -1,4 +1,5 @@
 #include "ui_common/regrastela.h"
+#include "ui_common/camposobrigatorios.h"
 
 #include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
@@ -553,6 +554,44 @@ Exame examina(QWidget* w, db::RecordSet* fonte)
     return x;
 }
 
+// An editor without a record-set link painted mandatory.
+Exame examinaSolto(QWidget* w, const QString& legenda)
+{
+    Exame x;
+    if (!w || corControle(w) != corObrigatoria()) return x;
+    x.nome = legenda;
+    x.considerado = true;
+    if (auto* cb = qobject_cast<QCheckBox*>(w)) {
+        x.falta = x.vazio = !cb->isChecked();
+    } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
+        x.falta = x.vazio = cb->currentText().trimmed().isEmpty();
+    } else if (ehMemo(w)) {
+        const QString t = qobject_cast<QPlainTextEdit*>(w) ? qobject_cast<QPlainTextEdit*>(w)->toPlainText()
+                                                           : qobject_cast<QTextEdit*>(w)->toPlainText();
+        x.falta = x.vazio = t.trimmed().isEmpty();
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        x.falta = x.vazio = e->text().trimmed().isEmpty();
+    } else if (auto* sp = qobject_cast<QAbstractSpinBox*>(w)) {
+        x.falta = x.vazio = sp->text().trimmed().isEmpty();
+    } else {
+        x.considerado = false;
+    }
+    return x;
+}
+
+// The message of the check; true when nothing is missing.
+bool avisaObrigatorios(bool falta, const QString& lista, const QString& operacao)
+{
+    if (!falta) return true;
+    if (!lista.isEmpty())
+        ui::error(QStringLiteral("Todos os campos destacados de verde são de preenchimento obrigatório : \r") + lista);
+    else
+        ui::error(QStringLiteral("Todos os campos em verde são de preenchimento obrigatório.\rExistem campos não "
+                                 "preenchidos.\rImpossível gravar ")
+                  + operacao);
+    return false;
+}
+
 } // namespace
 
 bool VerificaCamposObrigatorios(QWidget* form, db::RecordSet* source, const QString& operacao)
@@ -567,18 +606,24 @@ bool VerificaCamposObrigatorios(QWidget* form, db::RecordSet* source, const QStr
             falta = falta || x.falta;
             if (x.vazio && x.listavel) lista += QLatin1Char('"') + x.nome + QStringLiteral("\"\r");
         }
-        if (!falta) return true;
-        if (!lista.isEmpty())
-            ui::error(QStringLiteral("Todos os campos destacados de verde são de preenchimento obrigatório : \r") + lista);
-        else
-            ui::error(QStringLiteral("Todos os campos em verde são de preenchimento obrigatório.\rExistem campos não "
-                                     "preenchidos.\rImpossível gravar ")
-                      + operacao);
-        return false;
+        return avisaObrigatorios(falta, lista, operacao);
     } catch (const std::exception& e) {
         registraFalha(QStringLiteral("VerificaCamposObrigatorios"), ui::exceptionText(e));
         return true;
     }
+}
+
+bool VerificaCamposObrigatorios(const QList<ControleObrigatorio>& controles, const QString& operacao)
+{
+    bool falta = false;
+    QString lista;
+    for (const ControleObrigatorio& c : controles) {
+        const Exame x = examinaSolto(c.controle, c.legenda);
+        if (!x.considerado) continue;
+        falta = falta || x.falta;
+        if (x.vazio) lista += QLatin1Char('"') + x.nome + QStringLiteral("\"\r");
+    }
+    return avisaObrigatorios(falta, lista, operacao);
 }
 
 namespace {

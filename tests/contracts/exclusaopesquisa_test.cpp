@@ -4,6 +4,8 @@
 #include "contracts/data/exclusaocontrato.h"
 #include "contracts/data/pesquisacontratos.h"
 #include "platform/dataset/recordset.h"
+#include "platform/db/schema.h"
+#include "platform/db/scriptloader.h"
 #include "ui_common/grids/codetreemodel.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +134,23 @@ TEST_P(ContratosDbTest, LinksBothWaysShowEachContractOnce)
     };
     percorre({});
     EXPECT_EQ(nos, 2);
+}
+
+// The agenda's list view is a program object: the section that makes the
+// contract number text drops it, and the objects replay makes it again over
+// an upgraded database, reading a contract owner's client as before.
+TEST_P(ContratosDbTest, AgendaViewComesBackAfterTheNumberChange)
+{
+    test::gravaContratoDireto(db(), "K-9", "C1");
+    db().exec("INSERT INTO Rirod_Agenda_table (Pasta, CodMov, Obs, Status, AG_tipo) VALUES ('K-9', '999', 'x', 0, 0)");
+    for (const db::ScriptSection& s : db::loadSections(db::structureScriptLines()).sections)
+        if (s.version == "2.45.D002") db::schema::applySection(db(), s);
+    EXPECT_ANY_THROW(db().scalar("SELECT COUNT(*) FROM VW_Rirod_Agenda"));
+    for (int vez = 0; vez < 2; ++vez) {
+        db::schema::applyObjects(db());
+        EXPECT_EQ(db().scalar("SELECT Cliente_ext FROM VW_Rirod_Agenda WHERE Pasta = 'K-9'").toString(), "Cliente Um");
+    }
+    EXPECT_EQ(db().scalar("SELECT Numero FROM Rirod_Contratos WHERE Numero = 'K-9'").toString(), "K-9");
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(ContratosDbTest);

@@ -221,3 +221,59 @@ TEST(CondicaoPolo, EntriesByProfile)
     EXPECT_EQ(condicaoPolo("Merrow").entradas.last(), QString::fromUtf8("Não Aplicável"));
     EXPECT_EQ(condicaoPolo("Marvik").entradas.size(), 3);
 }
+
+#include "contracts/rules/configuracaotela.h"
+
+TEST(ConfiguracaoTelaContratos, ProfilesAndSettings)
+{
+    using namespace lavrix::contracts;
+    struct Caso {
+        const char* instalacao;
+        const char* gedUsar;
+        bool rateio;
+        bool observacao, outraParte, classificacao, documentosOcultos, desconsidera, mesmoSoSetor;
+    };
+    const Caso casos[] = {
+        {"", "1", false, false, false, false, false, false, true},
+        {"Benthal", "", false, true, false, false, false, false, true},
+        {"Corlan", "2", true, false, true, false, true, false, false},
+        {"QUILLONSP", "0", false, false, false, true, false, false, true},
+        {"QuillonBH", " 2 ", false, false, false, true, true, false, true},
+        {"Kesh", "", false, false, false, false, false, true, true},
+        {"Brisco", "", false, false, false, false, false, true, true},
+    };
+    for (const Caso& c : casos) {
+        ParametrosTelaContratos p;
+        p.instalacao = QString::fromUtf8(c.instalacao);
+        p.gedUsar = QString::fromUtf8(c.gedUsar);
+        p.gerarFatComRateio = c.rateio;
+        const ConfiguracaoTelaContratos r = configuracaoTelaContratos(p);
+        SCOPED_TRACE(c.instalacao);
+        EXPECT_EQ(r.mostraObservacao, c.observacao);
+        EXPECT_EQ(r.outraParte, c.outraParte);
+        EXPECT_EQ(r.classificacao, c.classificacao);
+        EXPECT_EQ(r.ocultaDocumentos, c.documentosOcultos);
+        EXPECT_EQ(r.desconsideraAgrupamento, c.desconsidera);
+        EXPECT_EQ(r.mesmoSoSetorHabilitado, c.mesmoSoSetor);
+        EXPECT_EQ(r.mostraRateioFixo, !c.mesmoSoSetor);
+    }
+}
+
+TEST(ConfiguracaoTelaContratos, SectorPicker)
+{
+    using lavrix::contracts::operacaoSetorContrato;
+    // (only active sectors, inserting, editing) -> picker
+    EXPECT_EQ(operacaoSetorContrato(true, true, true), "IniciaSetAtivos");
+    EXPECT_EQ(operacaoSetorContrato(true, false, true), "IniciaSetAtivos");
+    EXPECT_EQ(operacaoSetorContrato(true, false, false), "IniciaSet");
+    EXPECT_EQ(operacaoSetorContrato(false, true, true), "IniciaSetMerrow");
+    EXPECT_EQ(operacaoSetorContrato(false, false, true), "IniciaSet");
+}
+
+TEST(ConfiguracaoTelaContratos, ExpenseCaptions)
+{
+    using namespace lavrix::contracts;
+    EXPECT_EQ(legendasRegimeDespesa().size(), 4);
+    EXPECT_EQ(legendasRegimeDespesa().last(), QString::fromUtf8("Não cobrar, exceto a lista"));
+    EXPECT_EQ(acoesDespesaAutorizada().last(), "Nao Cobrar");
+}

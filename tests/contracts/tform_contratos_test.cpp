@@ -14,9 +14,13 @@
 #include "platform/report/render.h"
 #include "support/screentest.h"
 #include "ui_common/acesso.h"
+#include "ui_common/listarestrita.h"
+#include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -36,6 +40,18 @@ public:
     int fechamentos = 0;
 };
 
+class AbaDocumentosTeste : public AbaTeste {
+public:
+    bool ehDocumentos() const override { return true; }
+};
+
+QStringList nomes(const QList<dados::ItemLista>& itens)
+{
+    QStringList l;
+    for (const dados::ItemLista& i : itens) l << i.descricao;
+    return l;
+}
+
 class TFormContratosTest : public test::ScreenTest {
 protected:
     void SetUp() override
@@ -53,6 +69,7 @@ protected:
     void TearDown() override
     {
         core::ModoEdicaoPermissoes = false;
+        core::datamGer().setInstalacao({});
         removeAbaContrato("zz_teste");
         removeSecaoFaturamento("Preços");
         ui_common::setAccessCheck({});
@@ -214,6 +231,141 @@ TEST_P(TFormContratosTest, SummaryReportHoldsTheContractsAndARegisteredSection)
     EXPECT_TRUE(lido.contains("Resumo de Contratos"));
     EXPECT_TRUE(lido.contains(QString::fromUtf8("Sócio 350,00")));
     EXPECT_TRUE(lido.contains("K-2"));
+}
+
+TEST_P(TFormContratosTest, ShowingReadsTheFormatsTheConditionAndTheWorkflowLists)
+{
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('MultiplasMoedas', 'V')");
+    db().exec("INSERT INTO Rirod_GrupoAdvogado (Codigo, Descricao, Socio) VALUES ('S', 'Sócios', 1), ('E', 'Equipe', 0)");
+    db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Status, GrupoAdv, VisualizarCorrespPasta) "
+              "VALUES ('C', 'Carla', 'Inativo', 'S', 1), ('D', 'Davi', 'Ativo', 'S', 0)");
+    db().exec("UPDATE Rirod_Advogado SET GrupoAdv = 'E', VisualizarCorrespPasta = 1 WHERE Codigo IN ('A', 'B')");
+    db().exec("INSERT INTO Rirod_Sec_Grupos (SecG_descricao, ParticipaRoleta, Inativo) "
+              "VALUES ('Roleta', 1, 0), ('Velho', 1, 1), ('Comum', 0, 0)");
+    core::datamGer().setInstalacao("Erlum");
+    auto* w = abre("Abrecpr(K-1)");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->configuracao().polo.entradas, QStringList({"Ativo", "Passivo", "Parte Interessada", "Denunciado"}));
+    EXPECT_EQ(w->lista()->fieldByName("Valor_cap").displayFormat(), "###,###,##0.00");
+    const ListasWorkflow& l = w->listasWorkflow();
+    EXPECT_TRUE(nomes(l.advogados).contains("Davi"));
+    EXPECT_FALSE(nomes(l.advogados).contains("Carla"));
+    EXPECT_EQ(nomes(l.advogadosSocios), QStringList({"Davi"}));
+    EXPECT_TRUE(nomes(l.correspondentes).contains("Ana"));
+    EXPECT_FALSE(nomes(l.correspondentes).contains("Davi"));
+    EXPECT_TRUE(nomes(l.gruposRoleta).contains("Roleta"));
+    EXPECT_FALSE(nomes(l.gruposRoleta).contains("Velho"));
+    EXPECT_FALSE(nomes(l.gruposRoleta).contains("Comum"));
+    EXPECT_TRUE(nomes(l.gruposSeguranca).contains("Comum"));
+    EXPECT_FALSE(nomes(l.gruposSeguranca).contains("Velho"));
+}
+
+TEST_P(TFormContratosTest, LookupsOfferActiveEntriesAndDeleteWaitsForAContract)
+{
+    db().exec("UPDATE Rirod_Advogado SET Status = 'Inativo' WHERE Codigo = 'B'");
+    db().exec("UPDATE Rirod_Contratos SET Captacao = 'B' WHERE Numero = 'K-1'");
+    db().exec("INSERT INTO Rirod_GrupoCliente (Codigo, Descricao, Inativo) VALUES ('G1', 'Vigente', 0), ('G2', 'Antigo', 1)");
+    db().exec("INSERT INTO Rirod_Empreendimento (nome_empreendimento) VALUES ('Torre')");
+    auto* w = abre("Inicia");
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(isEnabled(w, "BtApaga"));
+    auto* grupos = find<ui_common::ListaRestrita>(w, "cbGrupoEconomico");
+    ASSERT_TRUE(grupos);
+    EXPECT_TRUE(grupos->textosOferecidos().contains("Vigente"));
+    EXPECT_FALSE(grupos->textosOferecidos().contains("Antigo"));
+    EXPECT_GE(find<QComboBox>(w, "cbEmpreendimento")->findText("Torre"), 0);
+    // The party's code is wide enough for a CNPJ.
+    auto* parte = find<QLineEdit>(w, "edtPesqCliente");
+    EXPECT_GE(parte->width(), parte->fontMetrics().horizontalAdvance("00.000.000/0000-00"));
+
+    ASSERT_TRUE(w->Abrecpr("K-1"));
+    EXPECT_TRUE(isEnabled(w, "BtApaga"));
+    auto* captacao = find<ui_common::ListaRestrita>(w, "DBLookupComboBox18");
+    ASSERT_TRUE(captacao);
+    EXPECT_EQ(captacao->currentText(), "Bruno");
+    EXPECT_FALSE(captacao->chavesOferecidas().contains("B"));
+    EXPECT_TRUE(captacao->chavesOferecidas().contains("A"));
+    EXPECT_TRUE(find<ui_common::ListaRestrita>(w, "cbResponsavel")->chavesOferecidas().contains("A"));
+    // Nothing listed: delete is off again.
+    EXPECT_FALSE(w->Abrecpr("NAO-HA"));
+    EXPECT_FALSE(isEnabled(w, "BtApaga"));
+}
+
+TEST_P(TFormContratosTest, MandatoryControlsBlockTheSave)
+{
+    auto* w = abre("Abrecpr(K-1)");
+    ASSERT_TRUE(w);
+    ui_common::pintaControle(find<QLineEdit>(w, "edtContato"), ui_common::corObrigatoria());
+    type(w, "DBMemo1", "obs");
+    ASSERT_EQ(w->estado(), TForm_Contratos::Estado::Editando);
+    click(w, "BtGrava");
+    EXPECT_EQ(w->estado(), TForm_Contratos::Estado::Editando);
+    EXPECT_TRUE(prompts.lastText().contains("\"Contato\"")) << prompts.lastText().toStdString();
+    type(w, "edtContato", "Maria");
+    ASSERT_TRUE(click(w, "BtGrava"));
+    EXPECT_EQ(w->estado(), TForm_Contratos::Estado::Navegando);
+    EXPECT_EQ(scalar("SELECT Contato FROM Rirod_Contratos WHERE Numero = 'K-1'").toString(), "Maria");
+}
+
+TEST_P(TFormContratosTest, DocumentsTabHiddenWithoutTheDocumentStore)
+{
+    db().exec("UPDATE Rirod_Default_ SET GED_usar = 2");
+    AbaTeste* aba = nullptr;
+    registraAbaContrato("zz_teste", [&aba](TForm_Contratos&) { return aba = new AbaDocumentosTeste; });
+    auto* w = abre("Abrecpr(K-1)");
+    ASSERT_TRUE(w && aba);
+    auto* paginas = find<QTabWidget>(w, "PageControl1");
+    EXPECT_FALSE(paginas->isTabVisible(paginas->indexOf(aba)));
+    click(w, "BtInsere");
+    click(w, "BtCancela");
+    EXPECT_FALSE(paginas->isTabVisible(paginas->indexOf(aba)));
+}
+
+TEST_P(TFormContratosTest, HiddenRequesterFilterAndField)
+{
+    db().exec("UPDATE Rirod_Contratos SET Solicitante = 'Maria Souza' WHERE Numero = 'K-2'");
+    auto* w = abre("Inicia");
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(find<QWidget>(w, "pnlPesqSolicitante")->isVisibleTo(w));
+    find<QLineEdit>(w, "edtPesqSolicitante")->setText("Maria");
+    ASSERT_TRUE(w->Abrecpr());
+    EXPECT_EQ(w->lista()->recordCount(), 1);
+    EXPECT_EQ(w->numeroAtual(), "K-2");
+    EXPECT_EQ(find<QLineEdit>(w, "edtSolicitante")->text(), "Maria Souza");
+    // The record's requester survives a save of another change.
+    type(w, "DBMemo1", "obs");
+    ASSERT_TRUE(click(w, "BtGrava"));
+    EXPECT_EQ(scalar("SELECT Solicitante FROM Rirod_Contratos WHERE Numero = 'K-2'").toString(), "Maria Souza");
+}
+
+TEST_P(TFormContratosTest, InstallationAndSessionShapeTheControls)
+{
+    // A session bound to its unit chooses no other.
+    auto* w = abre("Inicia");
+    ASSERT_TRUE(w);
+    for (const char* nome : {"dbUnidade", "SpeedButtonUnidade", "DblUnidade", "SpeedButton21"})
+        EXPECT_FALSE(find<QWidget>(w, nome)->isEnabled()) << nome;
+    EXPECT_TRUE(find<QWidget>(w, "SB_Fornecedor")->isVisibleTo(w));
+    EXPECT_TRUE(find<QWidget>(w, "chkNaoAgrupaSetor")->isHidden());
+    w->close();
+
+    core::datamGer().setInstalacao("Corlan");
+    w = abre("Inicia");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(find<QLabel>(w, "lblPesqCliente")->text(), "Outra Parte (CPF/CNPJ)");
+    EXPECT_FALSE(find<QWidget>(w, "SB_Fornecedor")->isVisibleTo(w));
+    w->close();
+
+    core::datamGer().setInstalacao("QuillonSP");
+    w = abre("Inicia");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(find<QLabel>(w, "lblEmpreendimento")->text(), QString::fromUtf8("Classificação"));
+    w->close();
+
+    core::datamGer().setInstalacao("Kesh");
+    w = abre("Inicia");
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(find<QWidget>(w, "chkNaoAgrupaSetor")->isHidden());
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TFormContratosTest);

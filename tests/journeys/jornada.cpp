@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QSettings>
 #include <memory>
 
@@ -113,6 +114,8 @@ void Journey::SetUp()
     program = app::assembleLavrix(*window, {QStringLiteral("lavrix")});
     // A refused login would end the test program.
     window->encerraPrograma = [] {};
+    // The screen of a firm's usual laptop: every screen must fit it.
+    window->resize(1366, 768);
     window->show();
     QApplication::setActiveWindow(window);
     QCoreApplication::processEvents();
@@ -182,15 +185,49 @@ void Journey::runCommand(const QString& command)
     QCoreApplication::processEvents();
 }
 
+namespace {
+// A child screen opens inside the work area and no larger than it; a screen
+// that cannot shrink so far leaves the area scrolling, so nothing is cut off.
+void expectFits(QMdiArea* area, QMdiSubWindow* frame)
+{
+    const QSize visivel = area->viewport()->size();
+    const QRect g = frame->geometry();
+    const QByteArray nome = frame->widget()->metaObject()->className();
+    EXPECT_GE(g.left(), 0) << nome.constData();
+    EXPECT_GE(g.top(), 0) << nome.constData();
+    // A screen that never took its size opens as a 100 × 30 frame.
+    EXPECT_TRUE(frame->widget()->width() >= 200 && frame->widget()->height() >= 100)
+        << nome.constData() << " opened as a bare frame";
+    if (g.right() >= visivel.width())
+        EXPECT_TRUE(area->horizontalScrollBar()->isVisible()) << nome.constData() << " is cut off at the right";
+    if (g.bottom() >= visivel.height())
+        EXPECT_TRUE(area->verticalScrollBar()->isVisible()) << nome.constData() << " is cut off below";
+}
+} // namespace
+
 QWidget* Journey::findScreen(const QMetaObject* type)
 {
     for (QMdiSubWindow* s : window->mdiArea->subWindowList())
-        if (s->widget() && s->widget()->metaObject()->inherits(type)) return s->widget();
+        if (s->widget() && s->widget()->metaObject()->inherits(type)) {
+            expectFits(window->mdiArea, s);
+            return s->widget();
+        }
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->metaObject()->inherits(type)) return w;
     for (QWidget* w : window->findChildren<QWidget*>())
         if (w->isVisible() && w->metaObject()->inherits(type)) return w;
     return nullptr;
+}
+
+void Journey::expectNoMessages()
+{
+    EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+}
+
+void Journey::expectFramesFit()
+{
+    for (QMdiSubWindow* s : window->mdiArea->subWindowList())
+        if (s->widget()) expectFits(window->mdiArea, s);
 }
 
 void Journey::closeScreens()

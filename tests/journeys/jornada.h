@@ -92,6 +92,10 @@ protected:
     QWidget* findScreen(const QMetaObject* type);
     // Closes every screen but the main window.
     void closeScreens();
+    // The step showed the user no message.
+    void expectNoMessages();
+    // Every open child screen lies inside the work area, at a usable size.
+    void expectFramesFit();
     QString notAvailable() const;
 
     QTemporaryDir dir;

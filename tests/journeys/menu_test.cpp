@@ -69,6 +69,7 @@ TEST_P(AssembledProgram, MaintenanceLoginReachesEveryScreenOfTheMenu)
             textos = quiet.texts;
         }
         EXPECT_FALSE(textos.contains(notAvailable())) << c.objectName << " (" << c.screen << ")";
+        expectFramesFit();
         ++abertas;
         closeScreens();
     }

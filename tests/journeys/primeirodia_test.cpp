@@ -95,7 +95,7 @@ protected:
         type(w, QStringLiteral("edtDescricao"), QStringLiteral("Contencioso Cível"));
         prompts.clear();
         ASSERT_TRUE(click(w, QStringLiteral("btnGravar")));
-        EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+        expectNoMessages();
         EXPECT_EQ(valor(QStringLiteral("SELECT Descricao FROM Rirod_Setor WHERE Codigo = '01'")).toString(),
                   QStringLiteral("Contencioso Cível"));
         closeScreens();
@@ -128,7 +128,7 @@ protected:
         runCommand(QStringLiteral("N110"));
         EXPECT_TRUE(gravou);
         EXPECT_EQ(modals.seen(QStringLiteral("TForm_seg")), 1);
-        EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+        expectNoMessages();
         EXPECT_EQ(valor(QStringLiteral("SELECT Ac_area FROM Rirod_Sistema WHERE Codigo = 'ANA'")).toString(), QStringLiteral("P7D5"));
         EXPECT_EQ(valor(QStringLiteral("SELECT CPFCGC FROM Rirod_Sistema WHERE Codigo = 'ANA'")).toString(), kCpfAdvogada);
         closeScreens();
@@ -166,7 +166,7 @@ protected:
         EXPECT_EQ(find<QLineEdit>(w, QStringLiteral("edtCodigo"))->text(), kCnpjCliente);
         prompts.clear();
         ASSERT_TRUE(click(w, QStringLiteral("BtGrava")));
-        EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+        expectNoMessages();
         EXPECT_FALSE(w->Tcliente->isEditing());
         EXPECT_EQ(valor(QStringLiteral("SELECT Nome FROM Rirod_CliFor WHERE Codigo = '12345678000195'")).toString(),
                   QStringLiteral("Construtora Alfa"));
@@ -181,17 +181,17 @@ protected:
         ASSERT_NE(w, nullptr);
         prompts.clear();
         ASSERT_TRUE(click(w, QStringLiteral("BtInsere")));
-        EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+        expectNoMessages();
         type(w, QStringLiteral("edtClientePasta"), kCnpjCliente);
         type(w, QStringLiteral("edtSetorPasta"), QStringLiteral("01"));
         type(w, QStringLiteral("edtDescricaoPasta"), QStringLiteral("Ação de cobrança"));
         prompts.clear();
         ASSERT_TRUE(click(w, QStringLiteral("btnNumerar")));
-        EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+        expectNoMessages();
         EXPECT_FALSE(find<QLineEdit>(w, QStringLiteral("edtCodigo"))->text().isEmpty());
         prompts.clear();
         ASSERT_TRUE(click(w, QStringLiteral("btnGravar")));
-        EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+        expectNoMessages();
         EXPECT_FALSE(w->pastas().isEditing());
         pasta = w->pastaAtual();
         EXPECT_FALSE(pasta.isEmpty());
@@ -224,7 +224,7 @@ protected:
         type(pagina, QStringLiteral("edtNumPrc1"), QStringLiteral("0001234-03.2026.8.26.0100"));
         EXPECT_EQ(w->pastas().state(), db::DataSetState::Edit);
         ASSERT_TRUE(click(w, QStringLiteral("btnGravar")));
-        EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+        expectNoMessages();
         EXPECT_FALSE(w->pastas().isEditing());
         EXPECT_EQ(valor(QStringLiteral("SELECT NumPrc1 FROM Rirod_Pastas WHERE Codigo_Comp = '%1'").arg(pasta)).toString(),
                   QStringLiteral("0001234-03.2026.8.26.0100"));
@@ -242,7 +242,7 @@ protected:
         ASSERT_NE(movimentos, nullptr);
         prompts.clear();
         ASSERT_TRUE(click(w, QStringLiteral("bbtInsereMov")));
-        EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+        expectNoMessages();
         ASSERT_EQ(movimentos->qryProcMov().state(), db::DataSetState::Insert);
         // The movement tab stays in front while the others wait.
         auto* abas = find<QTabWidget>(w, QStringLiteral("pgcPastas"));
@@ -255,7 +255,7 @@ protected:
         emit codigo->activated(linha);
         type(w, QStringLiteral("memDescricaoMov"), QStringLiteral("Petição inicial distribuída"));
         ASSERT_TRUE(click(w, QStringLiteral("bbtGravarMov")));
-        EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+        expectNoMessages();
         EXPECT_EQ(movimentos->qryProcMov().state(), db::DataSetState::Browse);
         for (int i = 0; i < abas->count(); ++i) EXPECT_EQ(abas->isTabEnabled(i), true) << i;
         EXPECT_EQ(valor(QStringLiteral("SELECT CodMov FROM Rirod_ProcMov WHERE Codigo_Comp = '%1'").arg(pasta)).toString().trimmed(),
@@ -269,7 +269,7 @@ protected:
         ASSERT_NE(w, nullptr);
         prompts.clear();
         ASSERT_TRUE(click(w, QStringLiteral("btnNovoPrazoMov")));
-        EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+        expectNoMessages();
         auto* agenda = screen<agenda::TForm_Agenda>();
         ASSERT_NE(agenda, nullptr);
         ASSERT_EQ(agenda->estado(), agenda::TForm_Agenda::Estado::Inserindo);
@@ -288,7 +288,7 @@ protected:
         para->setCurrentIndex(linha);
         emit para->activated(linha);
         ASSERT_TRUE(click(agenda, QStringLiteral("BTgrava")));
-        EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+        expectNoMessages();
         EXPECT_EQ(agenda->listagem()->state(), db::DataSetState::Browse);
         db::Query q = db().select(QStringLiteral("SELECT Advogado, CodMov, Status, prazo_lido FROM Rirod_agenda_table WHERE Pasta = :p"),
                                   {{QStringLiteral("p"), pasta}});
@@ -310,7 +310,7 @@ protected:
         find<QDateEdit>(agenda, QStringLiteral("mkeDtPrazoF"))->setDate(QDate(2027, 1, 31));
         prompts.clear();
         ASSERT_TRUE(click(agenda, QStringLiteral("btnProcurar")));
-        EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+        expectNoMessages();
         db::RecordSet* lista = agenda->listagem();
         ASSERT_TRUE(lista->isActive());
         EXPECT_TRUE(lista->locate(QStringLiteral("Ident"), prazo));
@@ -328,7 +328,7 @@ protected:
         type(w, QStringLiteral("edtCodCliente"), kCnpjCliente);
         prompts.clear();
         ASSERT_TRUE(click(w, QStringLiteral("btnProcurar")));
-        EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+        expectNoMessages();
         EXPECT_EQ(find<QLabel>(w, QStringLiteral("lblQuantidade"))->text(), QStringLiteral("1 registro(s)"));
         EXPECT_EQ(w->pastaAtual(), pasta);
         EXPECT_EQ(w->pastas().value(QStringLiteral("Descricao")).toString(), QStringLiteral("Ação de cobrança"));
@@ -345,7 +345,7 @@ protected:
         ASSERT_TRUE(lista->locate(QStringLiteral("Ident"), prazo));
         prompts.clear();
         ASSERT_TRUE(click(agenda, QStringLiteral("BitBtn1")));
-        EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+        expectNoMessages();
         EXPECT_EQ(valor(QStringLiteral("SELECT Status FROM Rirod_agenda_table WHERE Ident = %1").arg(prazo)).toInt(), 1);
         EXPECT_EQ(valor(QStringLiteral("SELECT user_update_ag FROM Rirod_agenda_table WHERE Ident = %1").arg(prazo)).toString(),
                   QStringLiteral("ANA"));
@@ -372,7 +372,7 @@ protected:
         runCommand(QStringLiteral("TiposdeMoeda1"));
         EXPECT_TRUE(gravou);
         EXPECT_EQ(modals.seen(QStringLiteral("TForm_Moeda")), 1);
-        EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+        expectNoMessages();
         EXPECT_EQ(valor(QStringLiteral("SELECT Moeda_Indice FROM Rirod_Moeda WHERE Simbolo = 'IPCX'")).toInt(), 1);
 
         int linhas = -1;
@@ -393,7 +393,7 @@ protected:
         });
         runCommand(QStringLiteral("ValordasMoedas1"));
         EXPECT_EQ(modals.seen(QStringLiteral("TForm_MoedaValor")), 1);
-        EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+        expectNoMessages();
         EXPECT_EQ(titulo, QStringLiteral("Valores de  IPCX"));
         EXPECT_EQ(linhas, 2);
         // The base row the day before the first value, then the accumulation.
@@ -437,7 +437,7 @@ protected:
         find<QDateTimeEdit>(pagina, QStringLiteral("edtDtRefValor"))->setDateTime(QDateTime(QDate(2026, 1, 31), QTime(0, 0)));
         type(pagina, QStringLiteral("edtValorObj"), QStringLiteral("1000"));
         ASSERT_TRUE(click(pagina, QStringLiteral("BtnGravaObj")));
-        EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+        expectNoMessages();
         EXPECT_FALSE(objetos->qryObjMov().isEditing());
         EXPECT_EQ(valor(QStringLiteral("SELECT moeda_correcao FROM Rirod_ObjetosMov WHERE Codigo_Comp = '%1'").arg(pasta))
                       .toString()
@@ -448,7 +448,6 @@ protected:
         ASSERT_GE(coluna, 0);
         ASSERT_EQ(grade->view()->model()->rowCount(), 1);
         EXPECT_EQ(grade->view()->model()->index(0, coluna).data().toString(), QStringLiteral("1.100,00"));
-        if (!completo) return;
         ASSERT_TRUE(click(pagina, QStringLiteral("SpeedButton68")));
         EXPECT_EQ(find<QLineEdit>(pagina, QStringLiteral("edtValorCorrigidoObj"))->text(), QStringLiteral("1.100,00"));
     }
@@ -514,7 +513,7 @@ protected:
         type(w, QStringLiteral("DBEdit1"), kCnpjCliente);
         type(w, QStringLiteral("edtHoras"), QStringLiteral("0130"));
         ASSERT_TRUE(click(w, QStringLiteral("btnGravar")));
-        EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+        expectNoMessages();
         db::Query q = db().select(QStringLiteral("SELECT Cliente, Advogado, TempoSimplificado FROM Rirod_FichaT"));
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.text(QStringLiteral("Cliente")).trimmed(), kCnpjCliente);
@@ -532,21 +531,11 @@ protected:
     }
 
     int prazo = 0;
-    // The whole day, with the steps that still fail on main: the objects
-    // tab's "=" button leaves the corrected value empty, and the publication's
-    // movements are not inserted ("Inserir movimentações").
-    bool completo = false;
 
     void walksTheDay();
 };
 
 TEST_P(FirstDay, AFirmsFirstDay) { walksTheDay(); }
-
-TEST_P(FirstDay, DISABLED_AFirmsWholeFirstDay)
-{
-    completo = true;
-    walksTheDay();
-}
 
 void FirstDay::walksTheDay()
 {
@@ -575,10 +564,8 @@ void FirstDay::walksTheDay()
     ASSERT_NO_FATAL_FAILURE(entersACurrencyIndex());
     ASSERT_NO_FATAL_FAILURE(seesTheObjectsCorrectedValue());
     closeScreens();
-    if (completo) {
-        ASSERT_NO_FATAL_FAILURE(treatsAPublication());
-        closeScreens();
-    }
+    ASSERT_NO_FATAL_FAILURE(treatsAPublication());
+    closeScreens();
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(QStringLiteral(", ")).toStdString();
 }
 

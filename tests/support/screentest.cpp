@@ -44,7 +44,8 @@ void ScreenTest::showWidget(QWidget* w)
 bool ScreenTest::click(QWidget* root, const QString& buttonName)
 {
     auto* b = find<QAbstractButton>(root, buttonName);
-    if (!b || !b->isEnabled() || !b->isVisibleTo(root)) return false;
+    // A button squeezed to nothing cannot be clicked by a user either.
+    if (!b || !b->isEnabled() || !b->isVisibleTo(root) || (b->isVisible() && b->size().isEmpty())) return false;
     b->setFocus(Qt::MouseFocusReason); // leaving the edit, as a mouse click does
     QTest::mouseClick(b, Qt::LeftButton);
     QCoreApplication::processEvents();

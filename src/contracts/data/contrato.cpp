@@ -1,36 +1,37 @@
 #include "contracts/data/contrato.h"
 
 #include "platform/db/query.h"
+
 #include "platform/text/texthelpers.h"
 
 #include <QRegularExpression>
 
 namespace lavrix::contracts {
 
-namespace {
-
 using ::lavrix::text::s;
 
-void le(const db::Query& q, const char* coluna, QString& v) { v = q.text(s(coluna)); }
-void le(const db::Query& q, const char* coluna, int& v) { v = q.isNull(s(coluna)) ? 0 : q.toInt(s(coluna)); }
-void le(const db::Query& q, const char* coluna, TipoData& v)
+namespace {
+
+void leColunaContrato(const db::Query& q, const char* coluna, QString& v) { v = q.text(s(coluna)); }
+void leColunaContrato(const db::Query& q, const char* coluna, int& v) { v = q.isNull(s(coluna)) ? 0 : q.toInt(s(coluna)); }
+void leColunaContrato(const db::Query& q, const char* coluna, TipoData& v)
 {
     v = q.isNull(s(coluna)) ? TipoData{} : TipoData{q.toInt(s(coluna))};
 }
-void le(const db::Query& q, const char* coluna, double& v) { v = q.isNull(s(coluna)) ? 0.0 : q.toDouble(s(coluna)); }
-void le(const db::Query& q, const char* coluna, bool& v) { v = !q.isNull(s(coluna)) && q.toInt(s(coluna)) != 0; }
-void le(const db::Query& q, const char* coluna, QDate& v) { v = q.date(s(coluna)); }
-void le(const db::Query& q, const char* coluna, Currency& v) { v = q.money(s(coluna)); }
+void leColunaContrato(const db::Query& q, const char* coluna, double& v) { v = q.isNull(s(coluna)) ? 0.0 : q.toDouble(s(coluna)); }
+void leColunaContrato(const db::Query& q, const char* coluna, bool& v) { v = !q.isNull(s(coluna)) && q.toInt(s(coluna)) != 0; }
+void leColunaContrato(const db::Query& q, const char* coluna, QDate& v) { v = q.date(s(coluna)); }
+void leColunaContrato(const db::Query& q, const char* coluna, Currency& v) { v = q.money(s(coluna)); }
 
-QVariant valor(const QString& v) { return v.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(v); }
-QVariant valor(int v) { return v; }
-QVariant valor(const TipoData& v) { return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Int)); }
-QVariant valor(double v) { return v; }
-QVariant valor(bool v) { return v ? 1 : 0; }
-QVariant valor(const QDate& v) { return v.isValid() ? QVariant(v) : QVariant(QMetaType(QMetaType::QDate)); }
-QVariant valor(const Currency& v) { return v.toVariant(); }
+QVariant valorColunaContrato(const QString& v) { return v.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(v); }
+QVariant valorColunaContrato(int v) { return v; }
+QVariant valorColunaContrato(const TipoData& v) { return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Int)); }
+QVariant valorColunaContrato(double v) { return v; }
+QVariant valorColunaContrato(bool v) { return v ? 1 : 0; }
+QVariant valorColunaContrato(const QDate& v) { return v.isValid() ? QVariant(v) : QVariant(QMetaType(QMetaType::QDate)); }
+QVariant valorColunaContrato(const Currency& v) { return v.toVariant(); }
 
-QStringList colunas()
+QStringList colunasContrato()
 {
     QStringList l;
 #define LAVRIX_CONTRATO_COLUNA(T, m, c) l << s(c);
@@ -39,11 +40,11 @@ QStringList colunas()
     return l;
 }
 
-db::Params parametros(const Contrato& c)
+db::Params parametrosContrato(const Contrato& c)
 {
     db::Params p;
     p.insert(s("numero"), c.numero);
-#define LAVRIX_CONTRATO_PARAM(T, m, col) p.insert(s(col).toLower(), valor(c.m));
+#define LAVRIX_CONTRATO_PARAM(T, m, col) p.insert(s(col).toLower(), valorColunaContrato(c.m));
     LAVRIX_CONTRATO_COLUNAS(LAVRIX_CONTRATO_PARAM)
 #undef LAVRIX_CONTRATO_PARAM
     return p;
@@ -72,6 +73,14 @@ QStringList legendasStatus()
 {
     return {s("Aguard. Assinatura"), s("Em Vigencia"), s("Renovado"), s("Encerrado"), s("Rescindido")};
 }
+
+QStringList legendasRegimeDespesa()
+{
+    return {s("Despesas Livres"), s("Todas Livres respeitando a lista"), s("Todas bloqueadas menos a lista"),
+            s("Não cobrar, exceto a lista")};
+}
+
+QStringList acoesDespesaAutorizada() { return {s("Permitida"), s("Bloqueada"), s("Nao Cobrar")}; }
 
 QString statusExt(int status)
 {
@@ -104,12 +113,12 @@ namespace dados {
 
 std::optional<Contrato> leContrato(db::Database& db, const QString& numero)
 {
-    db::Query q = db.select(s("SELECT Numero, ") + colunas().join(s(", ")) + s(" FROM Rirod_Contratos WHERE Numero = :n"),
+    db::Query q = db.select(s("SELECT Numero, ") + colunasContrato().join(s(", ")) + s(" FROM Rirod_Contratos WHERE Numero = :n"),
                             {{s("n"), numero}});
     if (!q.next()) return std::nullopt;
     Contrato c;
     c.numero = q.text(s("Numero"));
-#define LAVRIX_CONTRATO_LE(T, m, col) le(q, col, c.m);
+#define LAVRIX_CONTRATO_LE(T, m, col) leColunaContrato(q, col, c.m);
     LAVRIX_CONTRATO_COLUNAS(LAVRIX_CONTRATO_LE)
 #undef LAVRIX_CONTRATO_LE
     return c;
@@ -122,7 +131,7 @@ bool existeContrato(db::Database& db, const QString& numero)
 
 void gravaContrato(db::Database& db, const Contrato& c, bool novo)
 {
-    const QStringList cols = colunas();
+    const QStringList cols = colunasContrato();
     QString sql;
     if (novo) {
         QStringList ps;
@@ -134,7 +143,7 @@ void gravaContrato(db::Database& db, const Contrato& c, bool novo)
         for (const QString& col : cols) sets << col + s(" = :") + col.toLower();
         sql = s("UPDATE Rirod_Contratos SET ") + sets.join(s(", ")) + s(" WHERE Numero = :numero");
     }
-    db.exec(sql, parametros(c));
+    db.exec(sql, parametrosContrato(c));
 }
 
 QString outroMasterEmVigencia(db::Database& db, const QString& cliente, const QString& numero, bool trava)
@@ -195,12 +204,14 @@ QStringList moedas(db::Database& db)
 
 namespace {
 
-QList<ItemLista> itens(db::Database& db, const QString& tabela, const QString& sql)
+// Code, caption and, when the statement has a third column, the active mark.
+QList<ItemLista> itensLista(db::Database& db, const QString& tabela, const QString& sql)
 {
     QList<ItemLista> l;
     if (!db.tableExists(tabela)) return l;
     db::Query q = db.select(sql);
-    while (q.next()) l << ItemLista{q.value(0), q.value(1).toString()};
+    const bool comAtivo = q.columnCount() > 2;
+    while (q.next()) l << ItemLista{q.value(0), q.value(1).toString(), !comAtivo || q.value(2).toInt() != 0};
     return l;
 }
 
@@ -208,25 +219,33 @@ QList<ItemLista> itens(db::Database& db, const QString& tabela, const QString& s
 
 QList<ItemLista> unidades(db::Database& db)
 {
-    return itens(db, s("Rirod_Unidade"), s("SELECT Codigo, Descricao FROM Rirod_Unidade ORDER BY Descricao"));
+    return itensLista(db, s("Rirod_Unidade"), s("SELECT Codigo, Descricao FROM Rirod_Unidade ORDER BY Descricao"));
 }
 
 QList<ItemLista> gruposEconomicos(db::Database& db)
 {
-    return itens(db, s("Rirod_GrupoCliente"), s("SELECT Codigo, Descricao FROM Rirod_GrupoCliente ORDER BY Descricao"));
+    return itensLista(db, s("Rirod_GrupoCliente"),
+                      s("SELECT Codigo, Descricao, CASE WHEN COALESCE(Inativo, 0) = 0 THEN 1 ELSE 0 END "
+                        "FROM Rirod_GrupoCliente ORDER BY Descricao"));
 }
 
 QList<ItemLista> gruposFinanceiros(db::Database& db)
 {
-    return itens(db, s("Rirod_GrupoFinanceiro"),
+    return itensLista(db, s("Rirod_GrupoFinanceiro"),
                  s("SELECT codigo_grupofinanceiro, nome_grupofinanceiro FROM Rirod_GrupoFinanceiro ORDER BY 2"));
 }
 
 QList<ItemLista> empreendimentos(db::Database& db)
 {
-    if (!db.columnExists(s("Rirod_Empreendimento"), s("descricao"))) return {};
-    return itens(db, s("Rirod_Empreendimento"),
-                 s("SELECT codigo_empreendimento, descricao FROM Rirod_Empreendimento ORDER BY 2"));
+    return itensLista(db, s("Rirod_Empreendimento"),
+                      s("SELECT codigo_empreendimento, nome_empreendimento FROM Rirod_Empreendimento ORDER BY 2"));
+}
+
+QList<ItemLista> advogados(db::Database& db)
+{
+    return itensLista(db, s("Rirod_Advogado"),
+                      s("SELECT Codigo, Nome, CASE WHEN Status = 'Ativo' THEN 1 ELSE 0 END FROM Rirod_Advogado "
+                        "ORDER BY Nome"));
 }
 
 } // namespace dados

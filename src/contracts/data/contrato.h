@@ -116,6 +116,10 @@ QString statusExt(int status);                // "" for an unknown code
 QString franquiaFtExt(int limiteFt);          // "" for 9, 10, 11 and unknown codes
 QString dadoFichaExt(int fichat);             // " " for an unknown code
 QStringList legendasStatus();                 // the five captions, in code order
+// The expense regimes (Despesas 0 to 3, the last offered by this screen) and
+// the actions of an authorised expense, for the expenses tab.
+QStringList legendasRegimeDespesa();
+QStringList acoesDespesaAutorizada();
 
 namespace dados {
 
@@ -148,13 +152,16 @@ QStringList moedas(db::Database& db);
 struct ItemLista {
     QVariant codigo;
     QString descricao;
+    bool ativo = true;  // offered by the lists that show active entries only
 };
-// Business units, economic groups, financial groups and ventures, by caption
-// (an absent table gives an empty list).
+// Business units, economic groups (inactive ones marked), financial groups
+// and ventures, by caption (an absent table gives an empty list).
 QList<ItemLista> unidades(db::Database& db);
 QList<ItemLista> gruposEconomicos(db::Database& db);
 QList<ItemLista> gruposFinanceiros(db::Database& db);
 QList<ItemLista> empreendimentos(db::Database& db);
+// Every lawyer by name, those whose Status is not "Ativo" marked inactive.
+QList<ItemLista> advogados(db::Database& db);
 
 } // namespace dados
 } // namespace lavrix::contracts

@@ -1,9 +1,9 @@
 #include "contracts/data/exclusaocontrato.h"
+#include "platform/text/texthelpers.h"
 
 #include "contracts/data/contrato.h"
 #include "core/audit/audit.h"
 #include "platform/db/dberror.h"
-#include "platform/text/texthelpers.h"
 
 #include <QRegularExpression>
 #include <map>
@@ -11,9 +11,9 @@
 
 namespace lavrix::contracts {
 
-namespace {
-
 using ::lavrix::text::s;
+
+namespace {
 
 std::map<QString, ParticipanteExclusao>& registro()
 {

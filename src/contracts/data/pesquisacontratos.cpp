@@ -1,13 +1,14 @@
 #include "contracts/data/pesquisacontratos.h"
+#include "platform/text/texthelpers.h"
 
 #include "platform/db/sqlcondition.h"
-#include "platform/text/texthelpers.h"
 
 namespace lavrix::contracts {
 
+using ::lavrix::text::s;
+
 namespace {
 
-using ::lavrix::text::s;
 using db::SqlCondition;
 
 QString colunasLista(const QString& contratoM)

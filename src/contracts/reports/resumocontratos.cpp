@@ -5,9 +5,9 @@
 
 namespace lavrix::contracts {
 
-namespace {
-
 using ::lavrix::text::s;
+
+namespace {
 
 std::map<QString, SecaoFaturamento>& secoes()
 {

@@ -1,16 +1,16 @@
 #include "contracts/rules/gravacaocontrato.h"
+#include "platform/text/texthelpers.h"
 
 #include "core/audit/audit.h"
 #include "core/routines/datas.h"
-#include "platform/text/texthelpers.h"
 
 #include <array>
 
 namespace lavrix::contracts {
 
-namespace {
-
 using ::lavrix::text::s;
+
+namespace {
 
 RolagemPorMeses& rolagem()
 {

@@ -24,6 +24,9 @@ public:
     virtual void fecha() = 0;
     // Whether the tab is hidden while a contract is being inserted.
     virtual bool ocultaAoInserir() const { return true; }
+    // The documents tab, which never shows where the installation does not
+    // use the document store.
+    virtual bool ehDocumentos() const { return false; }
 };
 
 using FabricaAbaContrato = std::function<AbaContrato*(TForm_Contratos& tela)>;

@@ -1,11 +1,16 @@
 #include "contracts/screens/campodata.h"
 
+#include <algorithm>
+
 namespace lavrix::contracts {
 
 CampoData::CampoData(QWidget* parent) : QLineEdit(parent)
 {
     setInputMask(QStringLiteral("99/99/9999;_"));
-    setMaximumWidth(95);
+    // Room for the whole date whatever the layout gives.
+    const int largura = fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 12;
+    setMinimumWidth(largura);
+    setMaximumWidth(std::max(largura, 95));
 }
 
 bool CampoData::vazio() const

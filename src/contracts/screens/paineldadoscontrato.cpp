@@ -2,10 +2,11 @@
 
 #include "contracts/screens/campodata.h"
 #include "contracts/screens/controles.h"
+#include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
 #include "ui_common/listarestrita.h"
 #include "ui_common/seletores.h"
-#include "platform/text/texthelpers.h"
+#include "ui_common/telas.h"
 
 #include <QCheckBox>
 #include <algorithm>
@@ -23,43 +24,55 @@
 
 namespace lavrix::contracts {
 
-namespace {
-
 using ::lavrix::text::s;
 
-QComboBox* lista(const char* nome, const QStringList& itens)
+namespace {
+
+// The role of a lawyer list's item that marks an active lawyer.
+constexpr int kPapelAtivo = Qt::UserRole + 1;
+
+QComboBox* listaFixaDados(const char* nome, const QStringList& itens)
 {
     auto* c = nomeado(new QComboBox, nome);
     c->addItems(itens);
     return c;
 }
 
-QSpinBox* numero(const char* nome, int maximo = 99999)
+QSpinBox* numeroDados(const char* nome, int maximo = 99999)
 {
     auto* sp = nomeado(new QSpinBox, nome);
     sp->setRange(0, maximo);
     return sp;
 }
 
-QLineEdit* texto(const char* nome, int tamanho)
+QLineEdit* textoDados(const char* nome, int tamanho)
 {
     auto* e = nomeado(new QLineEdit, nome);
     e->setMaxLength(tamanho);
     return e;
 }
 
-QStringList limites()
+QStringList legendasLimiteFt()
 {
     QStringList l;
     for (int i = 0; i <= 8; ++i) l << franquiaFtExt(i);
     return l;
 }
 
-QStringList fichas()
+QStringList legendasFichat()
 {
     QStringList l;
     for (int i = 0; i <= 5; ++i) l << dadoFichaExt(i);
     return l;
+}
+
+// A lawyer lookup that offers only active lawyers while it is open; the
+// lawyer a contract already names keeps its caption.
+ui_common::ListaRestrita* listaAdvogadosDados(const char* nome)
+{
+    auto* c = nomeado(new ui_common::ListaRestrita, nome);
+    c->setFiltro([c](int linha) { return c->itemData(linha).toString().isEmpty() || c->itemData(linha, kPapelAtivo).toBool(); });
+    return c;
 }
 
 } // namespace
@@ -67,41 +80,45 @@ QStringList fichas()
 PainelDadosContrato::PainelDadosContrato(QWidget* parent) : QWidget(parent)
 {
     setObjectName(s("TabDados"));
-    edtNumero = texto("edtNumero", 30);
-    cbTipoCli = lista("cbTipoCli", {s("Cliente"), s("Fornecedor")});
-    edtCliente = texto("edtCliente", 14);
+    edtNumero = textoDados("edtNumero", 30);
+    cbTipoCli = listaFixaDados("cbTipoCli", {s("Cliente"), s("Fornecedor")});
+    edtCliente = textoDados("edtCliente", 14);
     lblClienteExt = nomeado(new QLabel, "lblClienteExt");
     cbTipo = nomeado(new QComboBox, "cbTipo");
-    cbStatus = lista("cbStatus", legendasStatus());
+    cbStatus = listaFixaDados("cbStatus", legendasStatus());
     edtDtInicio = nomeado(new CampoData, "edtDtInicio");
     edtDtFim = nomeado(new CampoData, "edtDtFim");
     edtDtAssinatura = nomeado(new CampoData, "edtDtAssinatura");
-    spVigPrazo = numero("spVigPrazo");
-    cbVigTipo = lista("cbVigTipo", {s("Indeterminado"), s("Dias"), s("Meses"), s("Anos")});
-    cbRenTipo = lista("cbRenTipo", {s("Não Renovável"), s("Automática"), s("Negociada")});
-    spRenPrazo = numero("spRenPrazo");
-    edtContato = texto("edtContato", 60);
-    spReajPrazo = numero("spReajPrazo");
-    cbReajTipo = lista("cbReajTipo", {s("Sem Reajuste"), s("Dias"), s("Meses"), s("Anos")});
-    edtReajIndice = texto("edtReajIndice", 5);
+    spVigPrazo = numeroDados("spVigPrazo");
+    cbVigTipo = listaFixaDados("cbVigTipo", {s("Indeterminado"), s("Dias"), s("Meses"), s("Anos")});
+    cbRenTipo = listaFixaDados("cbRenTipo", {s("Não Renovável"), s("Automática"), s("Negociada")});
+    spRenPrazo = numeroDados("spRenPrazo");
+    edtContato = textoDados("edtContato", 60);
+    spReajPrazo = numeroDados("spReajPrazo");
+    cbReajTipo = listaFixaDados("cbReajTipo", {s("Sem Reajuste"), s("Dias"), s("Meses"), s("Anos")});
+    edtReajIndice = textoDados("edtReajIndice", 5);
+    edtReajIndice->setMinimumWidth(edtReajIndice->fontMetrics().horizontalAdvance(QStringLiteral("WWWWW")) + 12);
     cbMoeda = nomeado(new QComboBox, "cbMoeda");
-    edtResponsavel = texto("edtResponsavel", 20);
-    edtComCopia = texto("edtComCopia", 20);
-    edtCaptacao = texto("edtCaptacao", 20);
-    edtPRConta = texto("edtPRConta", 50);
+    cbResponsavel = listaAdvogadosDados("cbResponsavel");
+    cbComCopia = listaAdvogadosDados("cbComCopia");
+    cbCaptacao = listaAdvogadosDados("DBLookupComboBox18");
+    edtSolicitante = textoDados("edtSolicitante", 70);
+    edtSetor = textoDados("edtSetor", 10);
+    chkNaoAgrupaSetor = nomeado(new QCheckBox(s("Desconsiderar agrupamento por setor")), "chkNaoAgrupaSetor");
+    edtPRConta = textoDados("edtPRConta", 50);
     chkMaster = nomeado(new QCheckBox(s("É o Contrato master para este Cli./Fornec.")), "chkMaster");
     cbUnidade = nomeado(new ui_common::ListaRestrita, "dbUnidade");
     ui_common::restringeUnidadesAtivas(cbUnidade);
     edtDtIniAditivo = nomeado(new CampoData, "edtDtIniAditivo");
     edtDtFimAditivo = nomeado(new CampoData, "edtDtFimAditivo");
-    spNumLimitePastas = numero("spNumLimitePastas", 32767);
-    edtEmailAlerta1 = texto("edtEmailAlerta1", 255);
-    edtEmailAlerta2 = texto("edtEmailAlerta2", 255);
+    spNumLimitePastas = numeroDados("spNumLimitePastas", 32767);
+    edtEmailAlerta1 = textoDados("edtEmailAlerta1", 255);
+    edtEmailAlerta2 = textoDados("edtEmailAlerta2", 255);
     memDescricao = nomeado(new QPlainTextEdit, "DBMemo1");
     cbTarefaLivre = nomeado(new QCheckBox(s("Valoração de tarefas livres")), "cbTarefaLivre");
-    cbFichat = lista("cbFichat", fichas());
-    cbLimiteFt = lista("cbLimiteFt", limites());
-    cbHorasCap = lista("cbHorasCap", {s("Horas"), s("Valor (CAP)")});
+    cbFichat = listaFixaDados("cbFichat", legendasFichat());
+    cbLimiteFt = listaFixaDados("cbLimiteFt", legendasLimiteFt());
+    cbHorasCap = listaFixaDados("cbHorasCap", {s("Horas"), s("Valor (CAP)")});
 
     auto botao = [this](const char* nome, std::function<void()> acao) {
         QToolButton* b = botaoLimpar(nome);
@@ -171,9 +188,9 @@ PainelDadosContrato::PainelDadosContrato(QWidget* parent) : QWidget(parent)
                                             })));
     auto* f3 = new QFormLayout;
     f3->addRow(s("Responsável"),
-               comBotao(edtResponsavel, botao("apaga_responsavel", [this] { edtResponsavel->clear(); })));
-    f3->addRow(s("Com cópia"), comBotao(edtComCopia, botao("apaga_comCopia", [this] { edtComCopia->clear(); })));
-    f3->addRow(s("Captação"), comBotao(edtCaptacao, botao("apaga_captacao", [this] { edtCaptacao->clear(); })));
+               comBotao(cbResponsavel, botao("apaga_responsavel", [this] { cbResponsavel->setCurrentIndex(0); })));
+    f3->addRow(s("Com cópia"), comBotao(cbComCopia, botao("apaga_comCopia", [this] { cbComCopia->setCurrentIndex(0); })));
+    f3->addRow(s("Captação"), comBotao(cbCaptacao, botao("apaga_captacao", [this] { cbCaptacao->setCurrentIndex(0); })));
     f3->addRow(s("Limite de Pastas"), spNumLimitePastas);
     f3->addRow(s("E-mail de alerta 1"), edtEmailAlerta1);
     f3->addRow(s("E-mail de alerta 2"), edtEmailAlerta2);
@@ -181,6 +198,25 @@ PainelDadosContrato::PainelDadosContrato(QWidget* parent) : QWidget(parent)
     f3->addRow(s("Franquia"), cbLimiteFt);
     f3->addRow(s("Franquia em"), cbHorasCap);
     f3->addRow(QString(), cbTarefaLivre);
+    f3->addRow(QString(), chkNaoAgrupaSetor);
+    // The requester and the cost sector are kept on the record, their
+    // controls hidden.
+    auto* setor = nomeado(new QToolButton, "SB_Setor");
+    setor->setText(s("..."));
+    ui::conecta(setor, &QToolButton::clicked, this, [this] {
+        if (!m_editando) emit edicaoPedida();
+        if (!m_editando) return;
+        const QString operacao = m_operacaoSetor ? m_operacaoSetor(m_inserindo) : s("IniciaSet");
+        edtSetor->setText(ui_common::escolheCodigo(operacao, edtSetor->text()));
+    });
+    auto* ocultos = nomeado(new QWidget, "pnlOcultos");
+    auto* lo2 = new QFormLayout(ocultos);
+    lo2->setContentsMargins(0, 0, 0, 0);
+    lo2->addRow(s("Solicitante"), comBotao(edtSolicitante, botao("SB_Limpa_Solicitante", [this] { edtSolicitante->clear(); })));
+    lo2->addRow(s("Setor de Custo"), comBotao(edtSetor, setor));
+    ocultos->hide();
+    f3->addRow(ocultos);
+    chkNaoAgrupaSetor->hide();
     grade->addLayout(f1, 0, 0);
     grade->addLayout(f2, 0, 1);
     grade->addLayout(f3, 0, 2);
@@ -193,8 +229,8 @@ PainelDadosContrato::PainelDadosContrato(QWidget* parent) : QWidget(parent)
 
     for (QWidget* w : QList<QWidget*>{edtNumero, cbTipoCli, edtCliente, cbTipo, cbStatus, edtDtInicio, edtDtFim,
                                       edtDtAssinatura, spVigPrazo, cbVigTipo, cbRenTipo, spRenPrazo, edtContato,
-                                      spReajPrazo, cbReajTipo, edtReajIndice, cbMoeda, edtResponsavel, edtComCopia,
-                                      edtCaptacao, edtPRConta, chkMaster, cbUnidade, edtDtIniAditivo, edtDtFimAditivo,
+                                      spReajPrazo, cbReajTipo, edtReajIndice, cbMoeda, cbResponsavel, cbComCopia,
+                                      cbCaptacao, edtPRConta, edtSolicitante, edtSetor, chkNaoAgrupaSetor, chkMaster, cbUnidade, edtDtIniAditivo, edtDtFimAditivo,
                                       spNumLimitePastas, edtEmailAlerta1, edtEmailAlerta2, memDescricao, cbTarefaLivre,
                                       cbFichat, cbLimiteFt, cbHorasCap})
         liga(w);
@@ -203,6 +239,7 @@ PainelDadosContrato::PainelDadosContrato(QWidget* parent) : QWidget(parent)
         liga(d->tipo);
         liga(d->dia);
     }
+    connect(cbTarefaLivre, &QCheckBox::toggled, this, &PainelDadosContrato::tarefaLivreMudou);
     ui::conecta(edtCliente, &QLineEdit::editingFinished, this, [this] {
         if (m_editando && edtCliente->isModified()) {
             edtCliente->setModified(false);
@@ -267,18 +304,29 @@ void PainelDadosContrato::carregaListas(db::Database& db)
     cbTipo->clear();
     cbTipo->addItem(QString());
     cbTipo->addItems(dados::tiposContrato(db));
+    ui_common::AjustaLarguraLookup(cbTipo);
     cbMoeda->clear();
     cbMoeda->addItem(QString());
     cbMoeda->addItems(dados::moedas(db));
     cbUnidade->clear();
     cbUnidade->addItem(QString(), QString());
     for (const dados::ItemLista& u : dados::unidades(db)) cbUnidade->addItem(u.descricao, u.codigo.toString());
+    const QList<dados::ItemLista> advogados = dados::advogados(db);
+    for (QComboBox* c : {static_cast<QComboBox*>(cbResponsavel), static_cast<QComboBox*>(cbComCopia),
+                         static_cast<QComboBox*>(cbCaptacao)}) {
+        c->clear();
+        c->addItem(QString(), QString());
+        for (const dados::ItemLista& a : advogados) {
+            c->addItem(a.descricao, a.codigo.toString());
+            c->setItemData(c->count() - 1, a.ativo, kPapelAtivo);
+        }
+    }
     m_carregando = false;
 }
 
 namespace {
 
-void escolhe(QComboBox* c, const QString& texto)
+void escolheTextoDados(QComboBox* c, const QString& texto)
 {
     int i = c->findText(texto);
     if (i < 0 && !texto.isEmpty()) {
@@ -288,7 +336,7 @@ void escolhe(QComboBox* c, const QString& texto)
     c->setCurrentIndex(std::max(i, 0));
 }
 
-void escolheChave(QComboBox* c, const QString& chave)
+void escolheChaveDados(QComboBox* c, const QString& chave)
 {
     int i = c->findData(chave);
     if (i < 0 && !chave.isEmpty()) {
@@ -311,10 +359,10 @@ void PainelDadosContrato::mostra(const Contrato& c, const QString& clienteExt)
 {
     m_carregando = true;
     edtNumero->setText(c.numero);
-    escolhe(cbTipoCli, c.tipoCli.isEmpty() ? s("Cliente") : c.tipoCli);
+    escolheTextoDados(cbTipoCli, c.tipoCli.isEmpty() ? s("Cliente") : c.tipoCli);
     edtCliente->setText(c.cliente);
     lblClienteExt->setText(clienteExt);
-    escolhe(cbTipo, c.tipo);
+    escolheTextoDados(cbTipo, c.tipo);
     cbStatus->setCurrentIndex(c.status >= 0 && c.status < cbStatus->count() ? c.status : -1);
     edtDtInicio->setDate(c.dtInicio);
     edtDtFim->setDate(c.dtFim);
@@ -327,12 +375,15 @@ void PainelDadosContrato::mostra(const Contrato& c, const QString& clienteExt)
     spReajPrazo->setValue(c.reajPrazo);
     cbReajTipo->setCurrentIndex(c.reajTipo);
     edtReajIndice->setText(c.reajIndice);
-    escolhe(cbMoeda, c.moeda);
-    edtResponsavel->setText(c.responsavel);
-    edtCaptacao->setText(c.captacao);
+    escolheTextoDados(cbMoeda, c.moeda);
+    escolheChaveDados(cbResponsavel, c.responsavel);
+    escolheChaveDados(cbCaptacao, c.captacao);
+    edtSolicitante->setText(c.solicitante);
+    edtSetor->setText(c.setor);
+    chkNaoAgrupaSetor->setChecked(c.naoAgrupaSetorFatFaixa);
     edtPRConta->setText(c.prConta);
     chkMaster->setChecked(c.master);
-    escolheChave(cbUnidade, c.unidade);
+    escolheChaveDados(cbUnidade, c.unidade);
     edtDtIniAditivo->setDate(c.dtIniAditivo);
     edtDtFimAditivo->setDate(c.dtFimAditivo);
     spNumLimitePastas->setValue(c.numLimitePastas);
@@ -371,8 +422,11 @@ Contrato PainelDadosContrato::valores(const Contrato& base) const
     c.reajTipo = cbReajTipo->currentIndex();
     c.reajIndice = edtReajIndice->text().trimmed();
     c.moeda = cbMoeda->currentText();
-    c.responsavel = edtResponsavel->text().trimmed();
-    c.captacao = edtCaptacao->text().trimmed();
+    c.responsavel = cbResponsavel->currentData().toString();
+    c.captacao = cbCaptacao->currentData().toString();
+    c.solicitante = edtSolicitante->text().trimmed();
+    c.setor = edtSetor->text().trimmed();
+    c.naoAgrupaSetorFatFaixa = chkNaoAgrupaSetor->isChecked();
     c.prConta = edtPRConta->text().trimmed();
     c.master = chkMaster->isChecked();
     c.unidade = cbUnidade->currentData().toString();
@@ -402,14 +456,15 @@ Contrato PainelDadosContrato::valores(const Contrato& base) const
 void PainelDadosContrato::defineEstado(bool editando, bool numeroEditavel)
 {
     m_editando = editando;
+    m_inserindo = numeroEditavel;
     edtNumero->setReadOnly(!numeroEditavel);
 }
 
 void PainelDadosContrato::mostraClienteExt(const QString& nome) { lblClienteExt->setText(nome); }
 
-QString PainelDadosContrato::comCopia() const { return edtComCopia->text().trimmed(); }
+QString PainelDadosContrato::comCopia() const { return cbComCopia->currentData().toString(); }
 
-void PainelDadosContrato::limpaComCopia() { edtComCopia->clear(); }
+void PainelDadosContrato::limpaComCopia() { cbComCopia->setCurrentIndex(0); }
 
 void PainelDadosContrato::focaCampo(const QString& coluna)
 {
@@ -428,6 +483,37 @@ void PainelDadosContrato::renomeiaParte(bool outraParte)
     findChild<QLabel*>(s("lblConta"))->setText(s("Conta Outra Parte"));
     findChild<QLabel*>(s("lblTipoCli"))->hide();
     cbTipoCli->hide();
+}
+
+
+void PainelDadosContrato::mostraDesconsideraAgrupamento(bool on) { chkNaoAgrupaSetor->setVisible(on); }
+
+QList<ui_common::ControleObrigatorio> PainelDadosContrato::controlesObrigatorios() const
+{
+    // Each editor under the caption of its row.
+    QList<ui_common::ControleObrigatorio> l;
+    for (QWidget* w : m_editores) {
+        QString legenda = w->objectName();
+        for (auto* f : findChildren<QFormLayout*>()) {
+            QWidget* linha = w->parentWidget() && w->parentWidget() != this && f->indexOf(w->parentWidget()) >= 0
+                                 ? w->parentWidget()
+                                 : w;
+            if (QWidget* r = f->labelForField(linha))
+                if (auto* rotulo = qobject_cast<QLabel*>(r)) legenda = rotulo->text();
+        }
+        if (auto* ch = qobject_cast<QCheckBox*>(w)) legenda = ch->text();
+        // Without a caption of its own: the title of its box.
+        for (QWidget* p = w->parentWidget(); legenda == w->objectName() && p && p != this; p = p->parentWidget())
+            if (auto* caixa = qobject_cast<QGroupBox*>(p)) legenda = caixa->title();
+        l << ui_common::ControleObrigatorio{w, legenda};
+    }
+    return l;
+}
+
+void PainelDadosContrato::setUnidadeHabilitada(bool on)
+{
+    cbUnidade->setEnabled(on);
+    findChild<QToolButton*>(s("SpeedButtonUnidade"))->setEnabled(on);
 }
 
 } // namespace lavrix::contracts

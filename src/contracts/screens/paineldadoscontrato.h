@@ -3,8 +3,10 @@
 // record. It shows a record, gives back the values typed and tells when the
 // user starts changing a contract in browse state.
 #include "contracts/data/contrato.h"
+#include "ui_common/camposobrigatorios.h"
 
 #include <QWidget>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -26,7 +28,7 @@ class PainelDadosContrato : public QWidget {
 public:
     explicit PainelDadosContrato(QWidget* parent = nullptr);
 
-    // Fills the lists (types, currencies, units) from the database.
+    // Fills the lists (types, currencies, units, lawyers) from the database.
     void carregaListas(db::Database& db);
     // Shows a record (its party's name given).
     void mostra(const Contrato& c, const QString& clienteExt);
@@ -40,12 +42,23 @@ public:
     // Puts the cursor on the editor of a column (Numero, Cliente, Moeda, ...).
     void focaCampo(const QString& coluna);
     void renomeiaParte(bool outraParte);
+    // The contract's unit is chosen only by a session that sees every unit.
+    void setUnidadeHabilitada(bool on);
+    // "Desconsiderar agrupamento por setor" is offered by some installations.
+    void mostraDesconsideraAgrupamento(bool on);
+    // The cost sector's picker (the operation by the settings and the state).
+    void setOperacaoSetor(std::function<QString(bool inserindo)> operacao) { m_operacaoSetor = std::move(operacao); }
+    // The editors with their captions, for the mandatory-field check.
+    QList<ui_common::ControleObrigatorio> controlesObrigatorios() const;
 
 signals:
     // The user changed a value while the contract was in browse state.
     void edicaoPedida();
     // The client code was left after a change.
     void clienteAlterado(const QString& codigo);
+    // "Valoração de tarefas livres" switched: the authorised-task list hides
+    // while it is on.
+    void tarefaLivreMudou(bool livre);
 
 private:
     struct DataFat {
@@ -60,6 +73,8 @@ private:
 
     bool m_carregando = false;
     bool m_editando = false;
+    bool m_inserindo = false;
+    std::function<QString(bool inserindo)> m_operacaoSetor;
     QLineEdit* edtNumero;
     QComboBox* cbTipoCli;
     QLineEdit* edtCliente;
@@ -78,9 +93,12 @@ private:
     QComboBox* cbReajTipo;
     QLineEdit* edtReajIndice;
     QComboBox* cbMoeda;
-    QLineEdit* edtResponsavel;
-    QLineEdit* edtComCopia;
-    QLineEdit* edtCaptacao;
+    ui_common::ListaRestrita* cbResponsavel;
+    ui_common::ListaRestrita* cbComCopia;
+    ui_common::ListaRestrita* cbCaptacao;
+    QLineEdit* edtSolicitante;
+    QLineEdit* edtSetor;
+    QCheckBox* chkNaoAgrupaSetor;
     QLineEdit* edtPRConta;
     QCheckBox* chkMaster;
     ui_common::ListaRestrita* cbUnidade;

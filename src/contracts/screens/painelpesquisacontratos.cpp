@@ -3,10 +3,10 @@
 #include "contracts/data/contrato.h"
 #include "contracts/screens/campodata.h"
 #include "contracts/screens/controles.h"
+#include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
 #include "ui_common/listarestrita.h"
 #include "ui_common/seletores.h"
-#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <algorithm>
@@ -23,16 +23,23 @@
 
 namespace lavrix::contracts {
 
-namespace {
-
 using ::lavrix::text::s;
 
-// A list with an empty first entry, keyed by code.
-void enche(QComboBox* c, const QList<dados::ItemLista>& itens)
+namespace {
+
+constexpr int kPapelAtivoPesquisa = Qt::UserRole + 1;
+
+// A lookup with an empty first entry, keyed by code; while it is open it
+// offers the active entries only (a chosen inactive one keeps its caption).
+void enchePesquisa(ui_common::ListaRestrita* c, const QList<dados::ItemLista>& itens)
 {
     c->clear();
     c->addItem(QString(), QVariant());
-    for (const dados::ItemLista& i : itens) c->addItem(i.descricao, i.codigo);
+    for (const dados::ItemLista& i : itens) {
+        c->addItem(i.descricao, i.codigo);
+        c->setItemData(c->count() - 1, i.ativo, kPapelAtivoPesquisa);
+    }
+    c->setFiltro([c](int linha) { return linha == 0 || c->itemData(linha, kPapelAtivoPesquisa).toBool(); });
 }
 
 QWidget* comLimpar(QWidget* editor, const char* nome, std::function<void()> limpa, QObject* dono)
@@ -51,9 +58,9 @@ PainelPesquisaContratos::PainelPesquisaContratos(QWidget* parent) : QWidget(pare
     rbIniciaCom = nomeado(new QRadioButton(s("Inicia com")), "rbIniciaCom");
     rbIgual = nomeado(new QRadioButton(s("Igual")), "rbIgual");
     rbIniciaCom->setChecked(true);
-    cbGrupoFinanceiro = nomeado(new QComboBox, "cbGrupoFinanceiro");
-    cbEmpreendimento = nomeado(new QComboBox, "cbEmpreendimento");
-    cbGrupoEconomico = nomeado(new QComboBox, "cbGrupoEconomico");
+    cbGrupoFinanceiro = nomeado(new ui_common::ListaRestrita, "cbGrupoFinanceiro");
+    cbEmpreendimento = nomeado(new ui_common::ListaRestrita, "cbEmpreendimento");
+    cbGrupoEconomico = nomeado(new ui_common::ListaRestrita, "cbGrupoEconomico");
     cbListarPor = nomeado(new QComboBox, "cbListarPor");
     cbListarPor->addItems({QString(), s("Número"), s("Cliente/Fornecedor"), s("Data Fim"), s("Data Inicio"), s("Tipo"),
                            s("Status")});
@@ -78,13 +85,17 @@ PainelPesquisaContratos::PainelPesquisaContratos(QWidget* parent) : QWidget(pare
     cbUnidade = nomeado(new ui_common::ListaRestrita, "DblUnidade");
     cbMoeda = nomeado(new QComboBox, "cbPesqMoeda");
     cbTipo = nomeado(new QComboBox, "cbPesqTipo");
-    edtResponsavel = nomeado(new QLineEdit, "edtPesqResponsavel");
+    cbResponsavel = nomeado(new ui_common::ListaRestrita, "cbPesqResponsavel");
+    edtSolicitante = nomeado(new QLineEdit, "edtPesqSolicitante");
     edtBeneficiario = nomeado(new QLineEdit, "edtBeneficiario");
     chkRelacionamento = nomeado(new QCheckBox(s("Usa relacionamento de contrato")), "chkRelacionamento");
     btnProcurar = nomeado(new QPushButton(s("&Procurar")), "BtProcura");
 
     auto* g = new QGridLayout(this);
     auto* f1 = new QFormLayout;
+    // The party's code gets the room of a CPF/CNPJ; the match kind goes on
+    // the row below.
+    edtCliente->setMinimumWidth(edtCliente->fontMetrics().horizontalAdvance(s("00.000.000/0000-00")) + 16);
     auto* cli = new QHBoxLayout;
     cli->addWidget(comLimpar(edtCliente, "SB_Limpa_Cliente", [this] { edtCliente->clear(); }, this), 1);
     // The client and supplier pickers fill the code; the account picker the
@@ -98,9 +109,13 @@ PainelPesquisaContratos::PainelPesquisaContratos(QWidget* parent) : QWidget(pare
     picker("SB_Cliente", "Cli.", [this] { edtCliente->setText(ui_common::escolheCodigo(s("Iniciacli"), edtCliente->text())); });
     picker("SB_Fornecedor", "Forn.",
            [this] { edtCliente->setText(ui_common::escolheCodigo(s("Iniciafor"), edtCliente->text())); });
-    cli->addWidget(rbIniciaCom);
-    cli->addWidget(rbIgual);
+    auto* comparacao = new QHBoxLayout;
+    comparacao->addWidget(rbIniciaCom);
+    comparacao->addWidget(rbIgual);
+    comparacao->addStretch();
+    f1->setRowWrapPolicy(QFormLayout::WrapLongRows);
     f1->addRow(nomeado(new QLabel(s("Cliente/Fornecedor (CPF/CNPJ)")), "lblPesqCliente"), cli);
+    f1->addRow(QString(), comparacao);
     f1->addRow(nomeado(new QLabel(s("Grupo Financeiro")), "lblGrupoFinanceiro"),
                comLimpar(cbGrupoFinanceiro, "SB_Limpa_GF", [this] { cbGrupoFinanceiro->setCurrentIndex(0); }, this));
     f1->addRow(nomeado(new QLabel(s("Empreendimento")), "lblEmpreendimento"),
@@ -133,9 +148,14 @@ PainelPesquisaContratos::PainelPesquisaContratos(QWidget* parent) : QWidget(pare
     f3->addRow(s("Moeda"), comLimpar(cbMoeda, "SB_Limpa_Moeda", [this] { cbMoeda->setCurrentIndex(0); }, this));
     f3->addRow(s("Tipo de Contrato"), comLimpar(cbTipo, "SB_Limpa_TipoC", [this] { cbTipo->setCurrentIndex(0); }, this));
     f3->addRow(s("Responsável"),
-               comLimpar(edtResponsavel, "SB_Limpa_Respo", [this] { edtResponsavel->clear(); }, this));
+               comLimpar(cbResponsavel, "SB_Limpa_Respo", [this] { cbResponsavel->setCurrentIndex(0); }, this));
     f3->addRow(s("Beneficiário do Comissionamento"),
                comLimpar(edtBeneficiario, "SB_Limpa_Benef_Com", [this] { edtBeneficiario->clear(); }, this));
+    // The requester filter is kept, its control hidden.
+    auto* solicitante = comLimpar(edtSolicitante, "SB_Limpa_Solicitante", [this] { edtSolicitante->clear(); }, this);
+    solicitante->setObjectName(s("pnlPesqSolicitante"));
+    solicitante->hide();
+    f3->addRow(solicitante);
     f3->addRow(QString(), chkRelacionamento);
     f3->addRow(QString(), btnProcurar);
     g->addLayout(f1, 0, 0);
@@ -147,10 +167,13 @@ PainelPesquisaContratos::PainelPesquisaContratos(QWidget* parent) : QWidget(pare
 
 void PainelPesquisaContratos::carregaListas(db::Database& db)
 {
-    enche(cbGrupoEconomico, dados::gruposEconomicos(db));
-    enche(cbGrupoFinanceiro, dados::gruposFinanceiros(db));
-    enche(cbEmpreendimento, dados::empreendimentos(db));
-    enche(cbUnidade, dados::unidades(db));
+    enchePesquisa(cbGrupoEconomico, dados::gruposEconomicos(db));
+    enchePesquisa(cbGrupoFinanceiro, dados::gruposFinanceiros(db));
+    enchePesquisa(cbEmpreendimento, dados::empreendimentos(db));
+    // The search's unit offers every unit.
+    enchePesquisa(cbUnidade, dados::unidades(db));
+    enchePesquisa(cbResponsavel, dados::advogados(db));
+    cbResponsavel->setFiltro({});
     cbMoeda->clear();
     cbMoeda->addItem(QString());
     cbMoeda->addItems(dados::moedas(db));
@@ -182,7 +205,8 @@ FiltroContratos PainelPesquisaContratos::filtro() const
     f.unidade = cbUnidade->currentData().toString();
     f.moeda = cbMoeda->currentText();
     f.tipo = cbTipo->currentText();
-    f.responsavel = edtResponsavel->text().trimmed();
+    f.responsavel = cbResponsavel->currentData().toString();
+    f.solicitante = edtSolicitante->text().trimmed();
     f.beneficiario = edtBeneficiario->text().trimmed();
     f.usaRelacionamento = chkRelacionamento->isChecked();
     f.ordem = static_cast<OrdemLista>(std::max(cbListarPor->currentIndex(), 0));
@@ -198,7 +222,11 @@ void PainelPesquisaContratos::setUnidade(const QString& unidade)
     if (i >= 0) cbUnidade->setCurrentIndex(i);
 }
 
-void PainelPesquisaContratos::setUnidadeHabilitada(bool on) { cbUnidade->setEnabled(on); }
+void PainelPesquisaContratos::setUnidadeHabilitada(bool on)
+{
+    cbUnidade->setEnabled(on);
+    findChild<QToolButton*>(s("SpeedButton21"))->setEnabled(on);
+}
 
 void PainelPesquisaContratos::mostraObservacao(bool on)
 {
@@ -208,7 +236,17 @@ void PainelPesquisaContratos::mostraObservacao(bool on)
 
 void PainelPesquisaContratos::renomeiaParte(bool outraParte)
 {
-    if (outraParte) findChild<QLabel*>(s("lblPesqCliente"))->setText(s("Outra Parte (CPF/CNPJ)"));
+    if (!outraParte) return;
+    findChild<QLabel*>(s("lblPesqCliente"))->setText(s("Outra Parte (CPF/CNPJ)"));
+    findChild<QToolButton*>(s("SB_Cliente"))->setText(s("Outra Parte"));
+    findChild<QToolButton*>(s("SB_Fornecedor"))->hide();
 }
+
+void PainelPesquisaContratos::renomeiaEmpreendimento(bool classificacao)
+{
+    if (classificacao) findChild<QLabel*>(s("lblEmpreendimento"))->setText(s("Classificação"));
+}
+
+void PainelPesquisaContratos::iniciaEscopo() { cbEscopo->setCurrentIndex(0); }
 
 } // namespace lavrix::contracts

@@ -33,6 +33,10 @@ public:
     // "Observação que contenha" is offered by some installations only.
     void mostraObservacao(bool on);
     void renomeiaParte(bool outraParte);
+    // "Empreendimento" reads "Classificação" in some installations.
+    void renomeiaEmpreendimento(bool classificacao);
+    // The client-kind filter back on its first entry.
+    void iniciaEscopo();
 
 signals:
     void procurar();
@@ -41,9 +45,9 @@ private:
     QLineEdit* edtCliente;
     QRadioButton* rbIniciaCom;
     QRadioButton* rbIgual;
-    QComboBox* cbGrupoFinanceiro;
-    QComboBox* cbEmpreendimento;
-    QComboBox* cbGrupoEconomico;
+    ui_common::ListaRestrita* cbGrupoFinanceiro;
+    ui_common::ListaRestrita* cbEmpreendimento;
+    ui_common::ListaRestrita* cbGrupoEconomico;
     QComboBox* cbListarPor;
     QComboBox* cbEscopo;
     QLineEdit* edtObservacao;
@@ -60,7 +64,8 @@ private:
     ui_common::ListaRestrita* cbUnidade;
     QComboBox* cbMoeda;
     QComboBox* cbTipo;
-    QLineEdit* edtResponsavel;
+    ui_common::ListaRestrita* cbResponsavel;
+    QLineEdit* edtSolicitante;
     QLineEdit* edtBeneficiario;
     QCheckBox* chkRelacionamento;
     QPushButton* btnProcurar;

@@ -14,12 +14,15 @@
 #include "core/routines/cpfcnpj.h"
 #include "core/routines/documentosged.h"
 #include "core/routines/personalizatela.h"
+#include "core/routines/verificacoes.h"
 #include "core/session.h"
 #include "platform/dataset/recordset.h"
 #include "platform/report/previewdialog.h"
+#include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/acesso.h"
+#include "ui_common/decoracao.h"
 #include "ui_common/grids/codetreemodel.h"
 #include "ui_common/grids/gridexport.h"
 #include "ui_common/grids/gridlayout.h"
@@ -27,7 +30,6 @@
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/janelastexto.h"
 #include "ui_common/regrastela.h"
-#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -44,9 +46,9 @@
 
 namespace lavrix::contracts {
 
-namespace {
-
 using ::lavrix::text::s;
+
+namespace {
 
 std::vector<std::pair<QString, FabricaAbaContrato>>& fabricasAbas()
 {
@@ -54,7 +56,7 @@ std::vector<std::pair<QString, FabricaAbaContrato>>& fabricasAbas()
     return f;
 }
 
-void mostra(const FalhaContrato& f)
+void mostraFalhaContrato(const FalhaContrato& f)
 {
     if (f.mensagem.isEmpty()) return;
     if (f.tipo == ui::PromptKind::Error)
@@ -108,6 +110,10 @@ void TForm_Contratos::criaControles()
     m_lista = new db::RecordSet(db, QString(), this);
     m_lista->setObjectName(s("Tcontrato"));
     m_lista->setReadOnly(true);
+    // The amounts of the list, declared so that their format holds.
+    for (const char* campo : {"Valor_cap", "valor_teto", "valor_hora_carencia", "Fat_Proj_Ativo", "Fat_Proj_Novos",
+                              "Fat_Proj_Encer", "fat_proj_litis", "valor_maximo_fat", "valor_setor"})
+        m_lista->addField(s(campo), db::ColumnType::Numeric);
 
     m_pesquisa = new PainelPesquisaContratos;
     m_arvore = new ui_common::Grid(nullptr, ui_common::Grid::Kind::TreeList);
@@ -119,10 +125,10 @@ void TForm_Contratos::criaControles()
         int largura;
     } colunas[] = {{"Numero", "Número", ui_common::ValueType::Text, 110},
                    {"Dt_Fim", "Finaliza", ui_common::ValueType::DateTime, 80},
-                   {"Tipo_Cli", "Contrato com", ui_common::ValueType::Text, 80},
+                   {"Tipo_Cli", "Contrato com", ui_common::ValueType::Text, 100},
                    {"Cliente_ext", "Cliente/Fornecedor", ui_common::ValueType::Text, 240},
                    {"Tipo", "Tipo", ui_common::ValueType::Text, 120},
-                   {"Status_ext", "Status", ui_common::ValueType::Text, 110},
+                   {"Status_ext", "Status", ui_common::ValueType::Text, 130},
                    {"Master", "Master", ui_common::ValueType::Boolean, 50}};
     for (const auto& c : colunas)
         ui_common::AdicionaColunaTreeList(m_arvore, s(c.campo), c.tipo, s(c.titulo), c.largura, s("E"), 0);
@@ -222,16 +228,31 @@ void TForm_Contratos::criaAbas()
 
 void TForm_Contratos::aplicaInstalacao()
 {
+    db::Database& db = core::database();
     const QString inst = core::datamGer().instalacao();
-    m_pesquisa->mostraObservacao(inst == s("Benthal"));
-    const bool outraParte = inst == s("Corlan");
+    ParametrosTelaContratos p;
+    p.instalacao = inst;
+    p.gerarFatComRateio = dados::parametro(db, s("Gerar_Fat_Com_Rateio")).trimmed() == s("1");
+    p.gedUsar = dados::parametro(db, s("GED_usar"));
+    p.setorCustoInativo = dados::parametro(db, s("SetorCustoInativo"));
+    m_config = configuracaoTelaContratos(p);
+    m_pesquisa->mostraObservacao(m_config.mostraObservacao);
+    m_pesquisa->renomeiaEmpreendimento(m_config.classificacao);
+    m_dados->mostraDesconsideraAgrupamento(m_config.desconsideraAgrupamento);
+    m_dados->setOperacaoSetor([this](bool inserindo) {
+        return operacaoSetorContrato(m_config.setorSoAtivos, inserindo, m_estado != Estado::Navegando);
+    });
+    const bool outraParte = m_config.outraParte;
     m_pesquisa->renomeiaParte(outraParte);
     m_dados->renomeiaParte(outraParte);
-    if (outraParte) m_arvore->updateColumn(m_arvore->columnByField(s("Cliente_ext")), [](ui_common::GridColumn& c) {
-        c.caption = s("Outra Parte");
-    });
+    if (outraParte) {
+        m_arvore->updateColumn(m_arvore->columnByField(s("Cliente_ext")),
+                               [](ui_common::GridColumn& c) { c.caption = s("Outra Parte"); });
+        m_arvore->updateColumn(m_arvore->columnByField(s("Tipo_Cli")), [](ui_common::GridColumn& c) { c.visible = false; });
+    }
     const core::Session& sessao = core::session();
     m_pesquisa->setUnidadeHabilitada(sessao.allUnits);
+    m_dados->setUnidadeHabilitada(sessao.allUnits);
     try {
         m_pesquisa->carregaListas(core::database());
         m_dados->carregaListas(core::database());
@@ -240,15 +261,33 @@ void TForm_Contratos::aplicaInstalacao()
     }
     if (!sessao.unit.isEmpty()) m_pesquisa->setUnidade(sessao.unit);
     core::PersonalizaTelaInstalacao(this, inst);
+    ui_common::ConfiguraComponentes(this);
 }
 
 void TForm_Contratos::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    if (m_mostrouUmaVez) return;
-    m_mostrouUmaVez = true;
-    ui_common::RestauraLayoutTreeList(this, m_arvore);
+    // Restoring a minimised window is no new showing.
+    if (!e->spontaneous()) FormShow();
+}
+
+void TForm_Contratos::FormShow()
+{
+    core::TDatam_Ger& dm = core::datamGer();
+    m_config.formataValores = dm.LeParametroLogico(s("MultiplasMoedas"));
+    if (m_config.formataValores) core::FormataCamposValor(this);
+    if (!m_mostrouUmaVez) {
+        m_mostrouUmaVez = true;
+        ui_common::RestauraLayoutTreeList(this, m_arvore);
+    }
+    m_pesquisa->iniciaEscopo();
     ui_common::AplicaRegrasTela(this);
+    m_config.polo = condicaoPolo(dm.instalacao());
+    try {
+        m_listasWorkflow = dados::leListasWorkflow(core::database());
+    } catch (const std::exception& e) {
+        core::auditLog(s("TForm_Contratos: listas do workflow: ") + QString::fromUtf8(e.what()));
+    }
 }
 
 void TForm_Contratos::closeEvent(QCloseEvent* e)
@@ -350,6 +389,7 @@ void TForm_Contratos::mostraContrato(const QString& numero)
     m_mostrado = m_atual;
     m_dados->mostra(m_atual, dados::nomeCliente(core::database(), m_atual.cliente));
     atualizaGED();
+    atualizaBotoes();
     if (!mudou) return;
     fechaAbas();
     emit contratoAtualMudou(m_atual.numero);
@@ -400,8 +440,7 @@ void TForm_Contratos::defineEstado(Estado e)
     m_estado = e;
     const bool navegando = e == Estado::Navegando;
     BtOk->setEnabled(true);
-    BtApaga->setEnabled(navegando);
-    BtGED->setEnabled(navegando);
+    atualizaBotoes();
     BtGrava->setEnabled(!navegando);
     BtCancela->setEnabled(!navegando);
     BtInsere->setEnabled(navegando);
@@ -410,10 +449,20 @@ void TForm_Contratos::defineEstado(Estado e)
     m_dados->defineEstado(!navegando, e == Estado::Inserindo);
     for (AbaContrato* a : m_abas) {
         const int i = PageControl1->indexOf(a);
-        if (i >= 0) PageControl1->setTabVisible(i, !(e == Estado::Inserindo && a->ocultaAoInserir()));
+        if (i >= 0)
+            PageControl1->setTabVisible(i, !(e == Estado::Inserindo && a->ocultaAoInserir()) &&
+                                               !(a->ehDocumentos() && m_config.ocultaDocumentos));
     }
     m_arvore->view()->viewport()->update();
     emit estadoMudou(e);
+}
+
+void TForm_Contratos::atualizaBotoes()
+{
+    // Delete and the document store need a listed contract in browse state.
+    const bool comContrato = m_estado == Estado::Navegando && !m_atual.numero.isEmpty();
+    BtApaga->setEnabled(comContrato);
+    BtGED->setEnabled(comContrato);
 }
 
 void TForm_Contratos::edicaoPedida()
@@ -454,14 +503,17 @@ bool TForm_Contratos::Grava()
     g.anterior = m_atual;
     g.contrato = m_dados->valores(m_atual);
     g.instalacao = core::datamGer().instalacao();
+    g.camposObrigatorios = [this] {
+        return ui_common::VerificaCamposObrigatorios(m_dados->controlesObrigatorios(), s("Contrato"));
+    };
     if (auto falha = VerificaGravacaoContrato(db, g)) {
-        mostra(*falha);
+        mostraFalhaContrato(*falha);
         m_dados->focaCampo(falha->campo);
         return false;
     }
     const ResultadoGravacao r = GravaContrato(db, g, m_mostrado, core::session().userCode);
     if (r.falha) {
-        mostra(*r.falha);
+        mostraFalhaContrato(*r.falha);
         m_dados->focaCampo(r.falha->campo);
         return false;
     }

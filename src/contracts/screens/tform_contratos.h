@@ -4,6 +4,8 @@
 // delete, the summary report and the document store button. The tabs that
 // keep the contract's child tables plug in through AbaContrato.
 #include "contracts/data/contrato.h"
+#include "contracts/data/listasworkflow.h"
+#include "contracts/rules/configuracaotela.h"
 #include "contracts/screens/abacontrato.h"
 #include "core/services/telacontratos.h"
 
@@ -58,6 +60,9 @@ public:
     void BtRelatorioClick();
     void BtGEDClick();
     void PageControl1Change(int indice);
+    // Each time the screen is shown: value formats, grids, the search's
+    // client kind, the user's rules, the workflow condition and lists.
+    void FormShow();
 
     Estado estado() const { return m_estado; }
     QString numeroAtual() const { return m_atual.numero; }
@@ -66,6 +71,11 @@ public:
     ui_common::Grid* arvore() const { return m_arvore; }
     PainelDadosContrato* dados() const { return m_dados; }
     PainelPesquisaContratos* pesquisa() const { return m_pesquisa; }
+    // What the installation and the settings decide (read at creation; the
+    // value formats and the workflow condition again at each show).
+    const ConfiguracaoTelaContratos& configuracao() const { return m_config; }
+    // The lists the workflow tab's executions choose from (read at each show).
+    const ListasWorkflow& listasWorkflow() const { return m_listasWorkflow; }
 
 signals:
     // The current contract changed (empty: none); the tabs follow it.
@@ -88,6 +98,7 @@ private:
     void mostraContrato(const QString& numero);
     void edicaoPedida();
     void defineEstado(Estado e);
+    void atualizaBotoes();
     void atualizaGED();
     void fechaAbas();
     void abreAbaAtual();
@@ -99,6 +110,8 @@ private:
     Contrato m_mostrado;  // the contract as last shown (the roll-over compares)
     QString m_numeroLembrado;
     bool m_mostrouUmaVez = false;
+    ConfiguracaoTelaContratos m_config;
+    ListasWorkflow m_listasWorkflow;
 
     db::RecordSet* m_lista = nullptr;
     ui_common::Grid* m_arvore = nullptr;

@@ -12,8 +12,7 @@ namespace lavrix::core {
 
 class InstallationSettings {
 public:
-    // Key of the installation folder (the value PATH of the key
-    // SOFTWARE\Lavrix of the Windows installations).
+    // Key of the installation folder.
     static constexpr const char* FolderKey = "PATH";
     // Key of the text the password scrambler uses.
     static constexpr const char* ScramblerKeyKey = "ChaveCryptAvancada";
@@ -26,8 +25,9 @@ public:
 
     // The installation folder, always ending with "/": the setting PATH
     // with "/" appended when it lacks one, or the folder of the running
-    // executable when the setting is missing or empty. DB.Lav, Label.txt,
-    // Instalacao.ini and ConfigDB.ini live here.
+    // executable when the setting is missing or empty. It holds the copies
+    // of the local files an installation ships (read only when the user has
+    // none, see LocalFiles) and the files shipped alone (orgaos.xml).
     static QString folder();
 
     // The scrambler's key text: the setting, or the built-in default when it
