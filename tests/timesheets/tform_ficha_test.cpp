@@ -2,11 +2,7 @@
 // and by an entry number, an entry inserted and saved through the buttons,
 // the invalid date, the duplicate path, the rights, deletion, and the
 // obligatory entry through the folder screens' launcher.
-#include "fichafixture.h"
-#include "support/screentest.h"
-#include "timesheets/registertimesheets.h"
-#include "timesheets/rules/gravacaoficha.h"
-#include "timesheets/screens/tform_ficha.h"
+#include "telaficha.h"
 
 #include "core/serviceregistry.h"
 #include "core/services/lancadoresmovimentacao.h"
@@ -28,47 +24,7 @@ using namespace lavrix::timesheets;
 
 namespace {
 
-class TelaFichaTest : public test::ScreenTest {
-protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        test::criaCadastrosFicha(db());
-        registerTimesheets();
-        core::session().userCode = QStringLiteral("ana");
-        core::session().lawyerCode = QStringLiteral("ANA");
-        acessos = {"P3D4R4", "P4D4R4", "D5P5R5", "P6D6R6"};
-        ui_common::setAccessCheck([this](const QString& codigo, bool) { return acessos.contains(codigo); });
-    }
-    void TearDown() override
-    {
-        ui_common::setAccessCheck({});
-        core::session().clear();
-        ScreenTest::TearDown();
-    }
-    TForm_ficha* abre(const QString& entrada)
-    {
-        QWidget* w = ui_common::createScreen(QStringLiteral("TForm_ficha"), nullptr, entrada);
-        return show(dynamic_cast<TForm_ficha*>(w));
-    }
-    int gravada(const FichaTempo& f)
-    {
-        PedidoGravacao p;
-        p.ficha = f;
-        p.verifica = false;
-        return GravaFicha(db(), p, {QStringLiteral("bia"), QStringLiteral("BIA")}).numero;
-    }
-    // Types a new entry's date and client.
-    void preenche(TForm_ficha* w, const QString& data = QStringLiteral("02032026"))
-    {
-        type(w, "edtData", data);
-        type(w, "DBEdit1", "C1");
-        type(w, "edtHoras", "0130");
-    }
-    int linhas() { return scalar("SELECT COUNT(*) FROM Rirod_FichaT").toInt(); }
-    QSet<QString> acessos;
-};
+class TelaFichaTest : public test::TelaFicha {};
 
 TEST_P(TelaFichaTest, MenuEntryInsertsAndSavesAnEntry)
 {
@@ -85,7 +41,8 @@ TEST_P(TelaFichaTest, MenuEntryInsertsAndSavesAnEntry)
     EXPECT_EQ(q.text("Advogado"), "ANA");
     EXPECT_EQ(q.text("Usuario"), "ana");
     EXPECT_EQ(q.text("TempoSimplificado"), "01:30");
-    EXPECT_EQ(q.text("Tempo"), "00:00");
+    // The user may not set the billable time: it follows the worked time.
+    EXPECT_EQ(q.text("Tempo"), "01:30");
     EXPECT_TRUE(q.text("Hist").startsWith("Ficha inserida em "));
     EXPECT_EQ(q.date("Data"), QDate(2026, 3, 2));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TFicha' AND Operacao = 'Inserir'").toInt(), 1);

@@ -1,12 +1,17 @@
 #include "timesheets/data/consultasficha.h"
 
+#include "core/routines/unidades.h"
+#include "core/services/regrasperfil.h"
 #include "platform/db/query.h"
+
+#include <QHash>
+#include <QSet>
 
 namespace lavrix::timesheets {
 
 namespace {
 
-ListaCodigos lista(db::Database& db, const QString& sql, const db::Params& p = {})
+ListaCodigos listaCodigos(db::Database& db, const QString& sql, const db::Params& p = {})
 {
     ListaCodigos l;
     db::Query q = db.select(sql, p);
@@ -20,7 +25,8 @@ ConfiguracaoFicha LeConfiguracaoFicha(db::Database& db)
 {
     ConfiguracaoFicha c;
     db::Query q = db.select(QStringLiteral("SELECT FichaTempoSimplificada, Mostra_valor_FT, Budget_Horas, Seg_Alta, "
-                                          "usa_pasta_confidencial, LanVenda, lanvendaExt, Lan_G_Venda FROM Rirod_Default_"));
+                                          "usa_pasta_confidencial, LanVenda, lanvendaExt, Lan_G_Venda, Dt_Fecha, dt_bloq_ft "
+                                          "FROM Rirod_Default_"));
     if (!q.next()) return c;
     c.fichaSimplificada = q.toInt(QStringLiteral("FichaTempoSimplificada")) != 0;
     c.mostraValor = q.toInt(QStringLiteral("Mostra_valor_FT")) != 0;
@@ -30,6 +36,8 @@ ConfiguracaoFicha LeConfiguracaoFicha(db::Database& db)
     c.lanVenda = q.text(QStringLiteral("LanVenda")).trimmed();
     c.lanVendaExt = q.text(QStringLiteral("lanvendaExt")).trimmed();
     c.lanGVenda = q.text(QStringLiteral("Lan_G_Venda")).trimmed();
+    c.dtFecha = q.dateTime(QStringLiteral("Dt_Fecha")).date();
+    c.dtBloqFt = q.dateTime(QStringLiteral("dt_bloq_ft")).date();
     return c;
 }
 
@@ -47,7 +55,7 @@ AdvogadoFicha LeAdvogadoFicha(db::Database& db, const QString& codigo)
 
 QString TipoServicoPadrao(db::Database& db)
 {
-    const ListaCodigos l = lista(db, QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Codigo WHERE padrao = 1 LIMIT 2"));
+    const ListaCodigos l = listaCodigos(db, QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Codigo WHERE padrao = 1 LIMIT 2"));
     return l.size() == 1 ? l.first().first : QString();
 }
 
@@ -80,24 +88,73 @@ bool ExistemUnidades(db::Database& db)
 
 ListaCodigos ListaAdvogados(db::Database& db, bool somenteAtivos)
 {
-    return lista(db, QStringLiteral("SELECT Codigo, Nome FROM Rirod_Advogado")
+    return listaCodigos(db, QStringLiteral("SELECT Codigo, Nome FROM Rirod_Advogado")
                          + (somenteAtivos ? QStringLiteral(" WHERE Status = 'Ativo'") : QString()) + QStringLiteral(" ORDER BY Nome"));
 }
 
 ListaCodigos ListaTiposServico(db::Database& db)
 {
-    return lista(db, QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Codigo ORDER BY Descricao"));
+    return listaCodigos(db, QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Codigo ORDER BY Descricao"));
 }
 
 ListaCodigos ListaSetores(db::Database& db, bool porDescricao)
 {
-    return lista(db, QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Setor WHERE Codigo NOT LIKE '%.' ORDER BY ")
+    return listaCodigos(db, QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Setor WHERE Codigo NOT LIKE '%.' ORDER BY ")
                          + (porDescricao ? QStringLiteral("Descricao") : QStringLiteral("Codigo")));
 }
 
 ListaCodigos ListaUnidades(db::Database& db)
 {
-    return lista(db, QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Unidade ORDER BY Codigo"));
+    return listaCodigos(db, QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Unidade ORDER BY Codigo"));
+}
+
+ListaCodigos ListaAdvogadosPerfil(db::Database& db, bool somenteAtivos)
+{
+    const std::optional<QStringList> regra = core::ValoresPerfilRegra(QStringLiteral("advogado"), false);
+    ListaCodigos l = ListaAdvogados(db, somenteAtivos);
+    if (!regra) return l;
+    const core::FiltroPerfil filtro{QStringLiteral("Codigo"), *regra};
+    l.removeIf([&](const QPair<QString, QString>& a) { return filtro.vazio() || !filtro.aceita(a.first); });
+    return l;
+}
+
+ListaCodigos ListaUnidadesAtivasPerfil(db::Database& db)
+{
+    const QStringList permitidas = core::FiltraUnidadesAtivas(db);
+    const QSet<QString> conjunto(permitidas.begin(), permitidas.end());
+    ListaCodigos l = ListaUnidades(db);
+    l.removeIf([&](const QPair<QString, QString>& u) { return !conjunto.contains(u.first); });
+    return l;
+}
+
+QString NomeCodigoFicha(db::Database& db, const QString& campo, const QString& codigo)
+{
+    static const QHash<QString, QString> sql{
+        {QStringLiteral("Cliente"), QStringLiteral("SELECT Nome FROM Rirod_CliFor WHERE Codigo = :c")},
+        {QStringLiteral("Tipo"), QStringLiteral("SELECT Descricao FROM Rirod_Codigo WHERE Codigo = :c")},
+        {QStringLiteral("Setor"), QStringLiteral("SELECT Descricao FROM Rirod_Setor WHERE Codigo = :c")},
+        {QStringLiteral("Unidade"), QStringLiteral("SELECT Descricao FROM Rirod_Unidade WHERE Codigo = :c")}};
+    const auto it = sql.constFind(campo);
+    if (it == sql.cend() || codigo.trimmed().isEmpty()) return {};
+    return db.scalar(*it, {{QStringLiteral("c"), codigo.trimmed()}}).toString().trimmed();
+}
+
+bool ClienteExiste(db::Database& db, const QString& codigo)
+{
+    if (codigo.trimmed().isEmpty()) return false;
+    return db.scalar(QStringLiteral("SELECT 1 FROM Rirod_CliFor WHERE Codigo = :c"), {{QStringLiteral("c"), codigo.trimmed()}}).isValid();
+}
+
+QStringList ContatosCliente(db::Database& db, const QString& cliente, bool somenteAtivos)
+{
+    QStringList nomes;
+    db::Query q = db.select(QStringLiteral("SELECT Nome FROM Rirod_Contato_Cli WHERE Cliente = :c")
+                                + (somenteAtivos ? QStringLiteral(" AND COALESCE(Status, 0) = 0") : QString())
+                                + QStringLiteral(" ORDER BY Nome"),
+                            {{QStringLiteral("c"), cliente.trimmed()}});
+    while (q.next())
+        if (const QString n = q.text(QStringLiteral("Nome")).trimmed(); !n.isEmpty()) nomes << n;
+    return nomes;
 }
 
 bool FichaInseridaDesde(db::Database& db, const QString& usuario, const QString& advogado, const QDateTime& desde)

@@ -19,6 +19,8 @@ struct ConfiguracaoFicha {
     bool segAlta = false;           // Seg_Alta
     bool usaPastaConfidencial = false;
     QString lanVenda, lanVendaExt, lanGVenda;
+    QDate dtFecha;  // Dt_Fecha: the operational closing date
+    QDate dtBloqFt; // dt_bloq_ft: the time-sheet block date
 };
 
 ConfiguracaoFicha LeConfiguracaoFicha(db::Database& db);
@@ -37,6 +39,17 @@ ListaCodigos ListaTiposServico(db::Database& db);
 // Leaf sectors (codes not ending in "."), by description or by code.
 ListaCodigos ListaSetores(db::Database& db, bool porDescricao);
 ListaCodigos ListaUnidades(db::Database& db);
+// The lawyers the user's profile rule on lawyers allows.
+ListaCodigos ListaAdvogadosPerfil(db::Database& db, bool somenteAtivos);
+// The active units the user's profile allows.
+ListaCodigos ListaUnidadesAtivasPerfil(db::Database& db);
+bool ClienteExiste(db::Database& db, const QString& codigo);
+// The name beside a code of the list mode: "Cliente" (client name), "Tipo"
+// (service type), "Setor" (sector) or "Unidade" (unit); empty when unknown.
+QString NomeCodigoFicha(db::Database& db, const QString& campo, const QString& codigo);
+// The names of the client's contacts (the requesters), by name; with
+// somenteAtivos only those whose Status is 0.
+QStringList ContatosCliente(db::Database& db, const QString& cliente, bool somenteAtivos);
 
 // Whether an audit row of a time-sheet insertion by the user (or by the
 // web portal's user of the lawyer) exists since the moment given; the file

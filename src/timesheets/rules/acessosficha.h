@@ -19,6 +19,9 @@ using core::access::FichaTempoHoraCobravel;
 using core::access::FichaTempoStatusP4;
 using core::access::FichaTempoSetorQuillon;
 using core::access::FichaTempoConfidenciais;
+// "R5D5": under Ulmo-SP and Ulmo-RIO the access that passes the general
+// retroactive-date block (the same code as the Ulmo-SP project timer's).
+inline constexpr const char* FichaTempoDataRetroativaUlmo = core::access::FichaTempoTimerUlmoSP;
 
 // Every code above, for the test of their form.
 inline constexpr const char* const todos[] = {FichaTempoRevisao,  FichaTempoValores,      FichaTempoValoresErlum, FichasTempo,

@@ -20,6 +20,8 @@ QHash<QString, ComportamentoFicha> monta()
         c.periodosParaTras = true;
         c.ordenacaoMoeda = true;
         c.escondeExclusaoSolicitante = true;
+        c.subTotalPorMoeda = true;
+        c.rotulosApontadoAprovado = true;
         t.insert(QStringLiteral("Tobrin"), c);
     }
     for (const char* q : {"QUILLONSP", "QUILLONBH", "QUILLONRJ"}) {

@@ -34,6 +34,8 @@ struct ComportamentoFicha {
     bool imprimeDescPasta = false;        // Lodrim
     bool imprimeOutraParte = false;       // Orvane
     bool imprimeObsContrato = false;      // QUILLONSP, QUILLONBH
+    bool subTotalPorMoeda = false;        // Tobrin: "Imprime Sub-Total por Moeda"
+    bool rotulosApontadoAprovado = false; // Tobrin: "T. Apontado" and "T. Aprovado"
 };
 
 const ComportamentoFicha& ComportamentoDaInstalacao(const QString& instalacao);

@@ -1,7 +1,9 @@
 #include "timesheets/screens/modelofichas.h"
 
 #include "timesheets/data/fichatempo.h"
+#include "timesheets/rules/camposficha.h"
 
+#include "core/money/valormoeda.h"
 #include "platform/db/query.h"
 
 #include <QSet>
@@ -13,22 +15,11 @@ namespace {
 const QSet<QString>& colunasMoeda()
 {
     static const QSet<QString> s{QStringLiteral("valor"), QStringLiteral("valort"), QStringLiteral("valort_se_faturavel"),
-                                 QStringLiteral("quant")};
+                                 QStringLiteral("quant"), QStringLiteral("valorm"), QStringLiteral("valortm")};
     return s;
 }
 
 } // namespace
-
-QString LegendaStatusFicha(int status)
-{
-    switch (status) {
-    case 0: return QStringLiteral("Ok para Cobrança");
-    case 1: return QStringLiteral("Em Cobrança");
-    case 2: return QStringLiteral("Bloqueado");
-    case 3: return QStringLiteral("Cancelado");
-    default: return {};
-    }
-}
 
 // The result columns with the captions the grid starts with.
 static const QList<QPair<QString, QString>>& colunasResultado()
@@ -58,8 +49,21 @@ static const QList<QPair<QString, QString>>& colunasResultado()
         {QStringLiteral("FT_Tornel"), QStringLiteral("Tornel")}, {QStringLiteral("Id_Cont"), QStringLiteral("Contato")},
         {QStringLiteral("Cpr_Ident_Fixa"), QStringLiteral("Receber Fixo")},
         {QStringLiteral("NumDocCPR_Fixa"), QStringLiteral("Fatura Fixa (Rateio)")},
+        {QStringLiteral("ValorM"), QStringLiteral("Valor Hora Convertido")},
+        {QStringLiteral("ValorTM"), QStringLiteral("Valor Convertido")},
         {QStringLiteral("dt_inserido"), QStringLiteral("Inserido em")}, {QStringLiteral("Codigo_Comp"), QStringLiteral("Codigo_Comp")}};
     return c;
+}
+
+Currency ModeloFichas::convertido(db::Database& db, const db::Query& q, const QString& campo) const
+{
+    // Without a currency to convert to the converted values are zero.
+    if (m_moedaConversao.isEmpty()) return {};
+    const QString origem = q.text(QStringLiteral("moeda")).trimmed();
+    return core::dbfunctions::ConverteValorMoeda(db, origem.isEmpty() ? QStringLiteral("R$") : origem, m_moedaConversao,
+                                                 q.money(campo), q.dateTime(QStringLiteral("Data")).date(),
+                                                 {}, {})
+        .value_or(Currency());
 }
 
 ModeloFichas::ModeloFichas(QObject* parent) : QStandardItemModel(parent)
@@ -92,9 +96,11 @@ void ModeloFichas::carrega(db::Database& db, const ConsultaFichas& consulta)
             const QString nome = colunas[i].first.toLower();
             const int o = origem[i];
             QVariant v;
-            if (nome == QLatin1String("statustexto")) v = LegendaStatusFicha(cStatus >= 0 ? q.value(cStatus).toInt() : 0);
+            if (nome == QLatin1String("statustexto")) v = LegendaStatusFicha(cStatus >= 0 ? q.value(cStatus).toInt() : 0, m_nomeBloqueado);
             else if (nome == QLatin1String("tipotexto"))
                 v = cTipoF >= 0 && q.value(cTipoF).toInt() == 1 ? QStringLiteral("Tarefa") : QStringLiteral("Ficha Tempo");
+            else if (nome == QLatin1String("valorm") || nome == QLatin1String("valortm"))
+                v = QVariant::fromValue(convertido(db, q, nome == QLatin1String("valorm") ? QStringLiteral("Valor") : QStringLiteral("ValorT")));
             else if (o < 0) v = QVariant();
             else if (colunasMoeda().contains(nome)) v = QVariant::fromValue(q.money(o));
             else if (nome == QLatin1String("data")) v = q.value(o).toDateTime().date();
@@ -132,9 +138,9 @@ int ModeloFichas::linhaDoNumero(int numero) const
 QString ModeloFichas::somaHoras(const QString& campo) const
 {
     const int c = coluna(campo);
-    qint64 minutos = 0;
-    for (int r = 0; c >= 0 && r < rowCount(); ++r) minutos += MinutosDe(data(index(r, c), Qt::EditRole).toString());
-    return minutos == 0 ? QString() : TextoHoras(int(minutos));
+    QVariantList textos;
+    for (int r = 0; c >= 0 && r < rowCount(); ++r) textos << data(index(r, c), Qt::EditRole);
+    return SomaHoras(textos);
 }
 
 bool ModeloFichas::variasUnidades() const

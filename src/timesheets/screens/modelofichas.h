@@ -4,6 +4,9 @@
 // amounts as lavrix::Currency, the status and kind captions beside their
 // codes, and the "hh:mm" sums of the times.
 #include "timesheets/data/pesquisafichas.h"
+#include "timesheets/rules/camposficha.h"
+
+#include "platform/db/query.h"
 
 #include <QStandardItemModel>
 
@@ -14,6 +17,10 @@ class ModeloFichas : public QStandardItemModel {
 public:
     explicit ModeloFichas(QObject* parent = nullptr);
 
+    // The caption of status 2 (parameter NomenclaturaFTBloqueado).
+    void defineNomeBloqueado(const QString& nome) { m_nomeBloqueado = nome; }
+    // The currency ValorM and ValorTM are converted to; empty: they stay 0.
+    void defineMoedaConversao(const QString& moeda) { m_moedaConversao = moeda; }
     // Runs the statement and replaces the rows.
     void carrega(db::Database& db, const ConsultaFichas& consulta);
     int coluna(const QString& campo) const; // -1 when absent
@@ -24,8 +31,12 @@ public:
     QString somaHoras(const QString& campo) const;
     // Whether the rows belong to more than one business unit.
     bool variasUnidades() const;
-};
 
-QString LegendaStatusFicha(int status);
+private:
+    Currency convertido(db::Database& db, const db::Query& q, const QString& campo) const;
+
+    QString m_nomeBloqueado;
+    QString m_moedaConversao;
+};
 
 } // namespace lavrix::timesheets

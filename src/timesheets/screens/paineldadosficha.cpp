@@ -1,6 +1,7 @@
 #include "timesheets/screens/paineldadosficha.h"
 
 #include "timesheets/screens/controlesficha.h"
+#include "timesheets/rules/camposficha.h"
 #include "timesheets/screens/modelofichas.h"
 
 #include "platform/ui/handlerguard.h"
@@ -10,11 +11,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStringListModel>
 #include <QTimeEdit>
 #include <QToolButton>
 
@@ -89,10 +92,24 @@ PainelDadosFicha::PainelDadosFicha(QWidget* parent) : QWidget(parent)
     edtSolicitante = nomeado(new QLineEdit(this), "edtSolicitante");
     campo(QStringLiteral("Solicitante"), edtSolicitante, 1);
     grade.proxima();
+    // Each time with its calculator beside it.
+    const auto comCalculadora = [this](QLineEdit* e, QToolButton*& b, const char* nome) {
+        auto* w = new QWidget(this);
+        auto* l = new QHBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        b = nomeado(new QToolButton(w), nome);
+        b->setText(QStringLiteral("..."));
+        b->setToolTip(QStringLiteral("Cálculo de Horas"));
+        l->addWidget(e);
+        l->addWidget(b);
+        l->addStretch();
+        return w;
+    };
     edtHoras = hora("edtHoras");
-    campo(QStringLiteral("Horas"), edtHoras, 0);
+    campo(QStringLiteral("Horas"), comCalculadora(edtHoras, btnCalcHoras, "btnCalcHoras"), 0, &lblHoras);
     edtHorasCobraveis = hora("edtHorasCobraveis");
-    campo(QStringLiteral("Horas Cobráveis"), edtHorasCobraveis, 1, &lblHorasCobraveis);
+    campo(QStringLiteral("Horas Cobráveis"), comCalculadora(edtHorasCobraveis, btnCalcHorasCobraveis, "btnCalcHorasCobraveis"), 1,
+          &lblHorasCobraveis);
     grade.proxima();
     edtHoraInicio = nomeado(new QTimeEdit(this), "edtHoraInicio");
     edtHoraInicio->setDisplayFormat(QStringLiteral("HH:mm"));
@@ -142,6 +159,14 @@ PainelDadosFicha::PainelDadosFicha(QWidget* parent) : QWidget(parent)
         if (memoObs->hasFocus()) avisaAlteracao();
     });
     ui::conecta(DBEdit1, &QLineEdit::editingFinished, this, [this] { emit clienteSaiu(); });
+    ui::conecta(edtHoras, &QLineEdit::editingFinished, this, [this] {
+        if (!edtHoras->isReadOnly()) emit horasSairam();
+    });
+    ui::conecta(btnCalcHoras, &QToolButton::clicked, this, [this] { emit calculadora(0); });
+    ui::conecta(btnCalcHorasCobraveis, &QToolButton::clicked, this, [this] { emit calculadora(1); });
+    auto* completa = new QCompleter(QStringList(), edtSolicitante);
+    completa->setCaseSensitivity(Qt::CaseInsensitive);
+    edtSolicitante->setCompleter(completa);
     ui::conecta(btnPasta, &QToolButton::clicked, this, [this] {
         const QString escolhida = ui_common::escolheCodigo(QStringLiteral("IniciaPastaCliente"), edtPasta->text(), DBEdit1->text().trimmed());
         if (escolhida != edtPasta->text()) {
@@ -156,7 +181,8 @@ void PainelDadosFicha::prepara(db::Database& db, bool setoresPorDescricao)
     preencheCodigos(cmbAdvogado, ListaAdvogados(db, false));
     preencheCodigos(cmbTipoServico, ListaTiposServico(db));
     preencheCodigos(cmbSetor, ListaSetores(db, setoresPorDescricao));
-    preencheCodigos(cmbUnidade, ListaUnidades(db));
+    // The active units the profile allows; a stored entry's other unit still shows.
+    preencheCodigos(cmbUnidade, ListaUnidadesAtivasPerfil(db));
 }
 
 void PainelDadosFicha::avisaAlteracao()
@@ -168,7 +194,7 @@ void PainelDadosFicha::mostra(const FichaTempo& f, const QString& descricaoPasta
 {
     m_mostrando = true;
     lblNumero->setText(f.numero > 0 ? QString::number(f.numero) : QString());
-    lblStatus->setText(LegendaStatusFicha(f.status));
+    lblStatus->setText(LegendaStatusFicha(f.status, m_nomeBloqueado));
     edtData->setText(f.data.isValid() ? f.data.toString(QStringLiteral("dd/MM/yyyy")) : QString());
     cmbTipoF->setCurrentIndex(f.tipoF == 1 ? 1 : 0);
     escolheCodigo(cmbAdvogado, f.advogado);
@@ -250,8 +276,37 @@ void PainelDadosFicha::mostraValores(bool on)
 
 void PainelDadosFicha::mostraHoraCobravel(bool on)
 {
-    edtHorasCobraveis->setVisible(on);
-    lblHorasCobraveis->setVisible(on);
+    for (QWidget* w : QList<QWidget*>{edtHorasCobraveis, lblHorasCobraveis, btnCalcHorasCobraveis}) w->setVisible(on);
+}
+
+void PainelDadosFicha::mostraCalculadoraHoras(bool on) { btnCalcHoras->setVisible(on); }
+
+void PainelDadosFicha::defineTempos(const QString& horas, const QString& cobraveis)
+{
+    m_mostrando = true;
+    edtHoras->setText(horas);
+    edtHorasCobraveis->setText(cobraveis);
+    m_mostrando = false;
+}
+
+void PainelDadosFicha::habilitaData(bool on) { edtData->setEnabled(on); }
+bool PainelDadosFicha::dataHabilitada() const { return edtData->isEnabled(); }
+
+void PainelDadosFicha::defineSolicitantes(const QStringList& nomes)
+{
+    if (auto* m = qobject_cast<QStringListModel*>(edtSolicitante->completer()->model())) m->setStringList(nomes);
+}
+
+QStringList PainelDadosFicha::solicitantes() const
+{
+    auto* m = qobject_cast<QStringListModel*>(edtSolicitante->completer()->model());
+    return m ? m->stringList() : QStringList();
+}
+
+void PainelDadosFicha::rotulosApontadoAprovado(bool on)
+{
+    lblHoras->setText(on ? QStringLiteral("T. Apontado") : QStringLiteral("Horas"));
+    lblHorasCobraveis->setText(on ? QStringLiteral("T. Aprovado") : QStringLiteral("Horas Cobráveis"));
 }
 
 void PainelDadosFicha::habilitaNaoCobrar(bool on) { chkNaoCobrar->setEnabled(on); }
@@ -261,8 +316,10 @@ void PainelDadosFicha::habilitaUnidade(bool on) { cmbUnidade->setEnabled(on); }
 
 void PainelDadosFicha::simplificada(bool on)
 {
+    // Only hides: the other rules of these fields (the values access) stay.
+    if (!on) return;
     for (QWidget* w : QList<QWidget*>{lblNumero, cmbTipoF, cmbAdvogado, edtSolicitante, edtValor, edtValorT, cmbSetor, cmbUnidade})
-        w->setVisible(!on);
+        w->setVisible(false);
 }
 
 void PainelDadosFicha::defineDescricaoPasta(const QString& texto) { lblDescPasta->setText(texto); }

@@ -40,6 +40,17 @@ public:
     void habilitaUnidade(bool on);
     void simplificada(bool on);
     void defineDescricaoPasta(const QString& texto);
+    void habilitaData(bool on);
+    bool dataHabilitada() const;
+    // The requester list offered while typing (the client's contacts).
+    void defineSolicitantes(const QStringList& nomes);
+    QStringList solicitantes() const;
+    // Tobrin's captions of the two times.
+    void rotulosApontadoAprovado(bool on);
+    void defineNomeBloqueado(const QString& nome) { m_nomeBloqueado = nome; }
+    void mostraCalculadoraHoras(bool on);
+    // The two times as the calculator left them.
+    void defineTempos(const QString& horas, const QString& cobraveis);
 
     void focaData();
     void focaCliente();
@@ -51,11 +62,18 @@ signals:
     // The user changed a field while the entry was only shown.
     void alterado();
     void clienteSaiu();
+    void horasSairam();
+    // A time calculator asked for: 0 worked time, 1 billable time.
+    void calculadora(int alvo);
 
 private:
     void avisaAlteracao();
 
     bool m_mostrando = false;
+    QString m_nomeBloqueado;
+    QLabel* lblHoras;
+    QToolButton* btnCalcHoras;
+    QToolButton* btnCalcHorasCobraveis;
     QLabel* lblNumero;
     QLineEdit* edtData;
     QLabel* lblData;

@@ -2,6 +2,9 @@
 
 #include "timesheets/screens/controlesficha.h"
 
+#include "timesheets/rules/camposficha.h"
+
+#include "core/access/access.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/seletores.h"
@@ -10,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -19,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringListModel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -109,6 +114,9 @@ QWidget* PainelPesquisaFicha::blocoSuperior()
     edtExcluirPasta = nomeado(new QLineEdit(w), "edtExcluirPasta");
     linha(QStringLiteral("Excluir pasta / processo"), edtExcluirPasta, 0);
     edtSolicitante = nomeado(new QLineEdit(w), "edtSolicitante");
+    auto* completa = new QCompleter(QStringList(), edtSolicitante);
+    completa->setCaseSensitivity(Qt::CaseInsensitive);
+    edtSolicitante->setCompleter(completa);
     linha(QStringLiteral("Solicitante"), edtSolicitante, 1);
     grade.proxima();
     cmbUnidade = nomeado(new QComboBox(w), "cmbUnidade");
@@ -136,7 +144,7 @@ QWidget* PainelPesquisaFicha::blocoSuperior()
           }, "btnLimparContrato"), 1);
     grade.proxima();
     edtMoeda = nomeado(new QLineEdit(w), "edtMoeda");
-    linha(QStringLiteral("Moeda"), edtMoeda, 0);
+    lblMoeda = grade.campo(QStringLiteral("Moeda"), edtMoeda, 0);
     return w;
 }
 
@@ -167,6 +175,7 @@ QWidget* PainelPesquisaFicha::blocoInferior()
     lc->addWidget(rbIniciaCom);
     lc->addWidget(rbIgual);
     linha(QStringLiteral("Cliente"), cli, 0);
+    ui::conecta(edtCliente, &QLineEdit::editingFinished, this, [this] { emit clienteSaiu(edtCliente->text().trimmed()); });
     edtConta = nomeado(new QLineEdit(w), "edtConta");
     auto* conta = comSeletor(w, edtConta, [this] {
         edtConta->setText(ui_common::escolheCodigo(QStringLiteral("IniciaCon"), edtConta->text(), edtCliente->text().trimmed()));
@@ -179,14 +188,7 @@ QWidget* PainelPesquisaFicha::blocoInferior()
     cmbTipoServico = nomeado(new QComboBox(w), "cmbTipoServico");
     linha(QStringLiteral("Tipo de serviço"), cmbTipoServico, 0);
     cmbStatus = nomeado(new QComboBox(w), "cmbStatus");
-    for (int s = 0; s <= 3; ++s) cmbStatus->addItem(QString(), s);
-    cmbStatus->setItemText(0, QStringLiteral("Ok para Cobrança"));
-    cmbStatus->setItemText(1, QStringLiteral("Em Cobrança"));
-    cmbStatus->setItemText(2, QStringLiteral("Bloqueado"));
-    cmbStatus->setItemText(3, QStringLiteral("Cancelado"));
-    cmbStatus->addItem(QStringLiteral("Ok para Cobrança + Bloqueado"), int(StatusOkBloqueado));
-    cmbStatus->addItem(QStringLiteral("Ok para Cobrança + Em Cobrança"), int(StatusOkEmCobranca));
-    cmbStatus->addItem(QStringLiteral("Todos"), int(StatusTodos));
+    preencheStatus(QString());
     linha(QStringLiteral("Status"), cmbStatus, 1);
     grade.proxima();
 
@@ -267,17 +269,17 @@ void PainelPesquisaFicha::prepara(db::Database& db, const ComportamentoFicha& c,
 {
     m_comportamento = c;
     const ListaCodigos advogados = ListaAdvogados(db, false);
-    preencheCodigos(cmbAdvogado, advogados);
+    preencheCodigos(cmbAdvogado, ListaAdvogadosPerfil(db, false));
     preencheCodigos(cmbRespContrato, advogados);
     preencheCodigos(cmbRespPasta, advogados);
     ui::conecta(chkAdvAtivos, &QCheckBox::toggled, this, [this, &db](bool on) {
         const QString atual = codigoDe(cmbAdvogado);
-        preencheCodigos(cmbAdvogado, ListaAdvogados(db, on));
+        preencheCodigos(cmbAdvogado, ListaAdvogadosPerfil(db, on));
         escolheCodigo(cmbAdvogado, atual);
     });
     preencheCodigos(cmbTipoServico, ListaTiposServico(db));
     preencheCodigos(cmbSetor, ListaSetores(db, porDescricao));
-    preencheCodigos(cmbUnidade, ListaUnidades(db));
+    preencheCodigos(cmbUnidade, ListaUnidadesAtivasPerfil(db));
     if (c.ordenacaoMoeda) cmbOrdem->addItem(QStringLiteral("Moeda"));
     defineOrdenacao(!c.ordenacaoInicial.isEmpty() ? c.ordenacaoInicial
                     : modoLista                   ? QStringLiteral("Advogado")
@@ -299,6 +301,39 @@ void PainelPesquisaFicha::fixaAdvogado(const QString& advogado, bool fixo)
     m_advogadoTravado = fixo;
     escolheCodigo(cmbAdvogado, advogado);
     cmbAdvogado->setEnabled(!fixo);
+}
+
+void PainelPesquisaFicha::preencheStatus(const QString& nomeBloqueado)
+{
+    const QVariant atual = cmbStatus->currentData();
+    cmbStatus->clear();
+    for (const auto& [codigo, legenda] : EscolhasStatusPesquisa(nomeBloqueado)) cmbStatus->addItem(legenda, codigo);
+    if (atual.isValid()) defineStatus(atual.toInt());
+}
+
+void PainelPesquisaFicha::defineSolicitantes(const QStringList& nomes)
+{
+    if (auto* m = qobject_cast<QStringListModel*>(edtSolicitante->completer()->model())) m->setStringList(nomes);
+}
+
+QStringList PainelPesquisaFicha::solicitantes() const
+{
+    auto* m = qobject_cast<QStringListModel*>(edtSolicitante->completer()->model());
+    return m ? m->stringList() : QStringList();
+}
+
+void PainelPesquisaFicha::travaCliente()
+{
+    core::travaCliente(edtCliente);
+    for (const char* nome : {"btnLimparClienteBusca", "btnLimparCliente"})
+        if (auto* b = findChild<QToolButton*>(QString::fromLatin1(nome))) core::travaCliente(b);
+}
+
+void PainelPesquisaFicha::mostraMoeda(bool on)
+{
+    lblMoeda->setVisible(on);
+    edtMoeda->setVisible(on);
+    if (!on) edtMoeda->clear();
 }
 
 void PainelPesquisaFicha::habilitaStatus(bool on) { cmbStatus->setEnabled(on); }
@@ -363,8 +398,9 @@ void PainelPesquisaFicha::defineGridSimplificado(bool on) { chkGridSimplificado-
 
 void PainelPesquisaFicha::limpa()
 {
+    // A client fixed to the user's own stays.
     for (QLineEdit* e : findChildren<QLineEdit*>()) {
-        if (!qobject_cast<QComboBox*>(e->parentWidget()) && !qobject_cast<QDateEdit*>(e->parentWidget())) e->clear();
+        if (e->isEnabled() && !qobject_cast<QComboBox*>(e->parentWidget()) && !qobject_cast<QDateEdit*>(e->parentWidget())) e->clear();
     }
     for (QComboBox* c : {cmbTipoServico, cmbRespContrato, cmbRespPasta, cmbSetor, cmbUnidade}) c->setCurrentIndex(0);
     chkSomenteObs->setChecked(false);

@@ -31,6 +31,15 @@ public:
     // The lawyer filter fixed to the user's lawyer (users without D5P5R5).
     void fixaAdvogado(const QString& advogado, bool fixo);
     void habilitaStatus(bool on);
+    // The status choices with the firm's name for status 2.
+    void preencheStatus(const QString& nomeBloqueado);
+    // The requester filter's list (the contacts of the client typed).
+    void defineSolicitantes(const QStringList& nomes);
+    QStringList solicitantes() const;
+    // The currency filter, only where several currencies are in use.
+    void mostraMoeda(bool on);
+    // A user bound to one client has the client filter fixed to it.
+    void travaCliente();
     void habilitaCalendario(bool on);
 
     FiltroFichas filtro() const;
@@ -51,6 +60,7 @@ public:
 signals:
     void procura();
     void calendarioMudou();
+    void clienteSaiu(const QString& cliente);
 
 private:
     void aplicaCalendario();
@@ -99,6 +109,7 @@ private:
     QLineEdit* edtEmpreendimento;
     QLineEdit* edtContrato;
     QLineEdit* edtMoeda;
+    QLabel* lblMoeda;
     QGroupBox* grpDetalhada;
     QPushButton* btnDetalhada;
 };

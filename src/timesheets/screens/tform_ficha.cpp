@@ -1,14 +1,19 @@
 #include "timesheets/screens/tform_ficha.h"
 
+#include "timesheets/screens/ambienteficha.h"
+
 #include "timesheets/data/consultasficha.h"
 #include "timesheets/screens/modelofichas.h"
 #include "timesheets/screens/paineldadosficha.h"
+#include "timesheets/screens/painelimpressaoficha.h"
+#include "timesheets/screens/painellistaficha.h"
 #include "timesheets/screens/painelpesquisaficha.h"
 
 #include "timesheets/rules/acessosficha.h"
 #include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/money/faturamento.h"
+#include "core/routines/datas.h"
 #include "core/routines/localsettings.h"
 #include "core/services/regrasperfil.h"
 #include "core/services/segurancaregistro.h"
@@ -37,16 +42,6 @@ namespace lavrix::timesheets {
 
 namespace access = acessos;
 
-namespace {
-
-bool acesso(const char* codigo, bool mensagem = false) { return ui_common::acessoPermitido(QString::fromLatin1(codigo), mensagem); }
-
-const ComportamentoFicha& comportamento() { return ComportamentoDaInstalacao(core::datamGer().instalacao()); }
-
-bool parametro(const char* nome) { return core::datamGer().LeParametroLogico(QString::fromLatin1(nome)); }
-
-} // namespace
-
 TForm_ficha::TForm_ficha(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form_ficha"));
@@ -70,14 +65,22 @@ TForm_ficha::TForm_ficha(QWidget* parent) : QWidget(parent)
     m_modelo = new ModeloFichas(this);
     m_grade = new ui_common::Grid(divisor);
     m_grade->setObjectName(QStringLiteral("cxGridFichas"));
-    m_gradeLista = new ui_common::Grid(tsLista);
-    m_gradeLista->setObjectName(QStringLiteral("cxGridLista"));
+    m_lista = new PainelListaFicha(tsLista);
     auto* ll = new QVBoxLayout(tsLista);
-    ll->addWidget(m_gradeLista);
+    ll->setContentsMargins(0, 0, 0, 0);
+    ll->addWidget(m_lista);
     raiz->addWidget(divisor);
+    auto* rodape = new QHBoxLayout;
     lblSomas = new QLabel(this);
     lblSomas->setObjectName(QStringLiteral("lblSomas"));
-    raiz->addWidget(lblSomas);
+    // The status bar of the simplified grid: the number of rows.
+    lblRegistros = new QLabel(this);
+    lblRegistros->setObjectName(QStringLiteral("lblRegistros"));
+    lblRegistros->setVisible(false);
+    rodape->addWidget(lblSomas);
+    rodape->addStretch();
+    rodape->addWidget(lblRegistros);
+    raiz->addLayout(rodape);
     montaBotoes(this);
     montaGrade();
 
@@ -89,6 +92,7 @@ TForm_ficha::TForm_ficha(QWidget* parent) : QWidget(parent)
         if (m_modo == Modo::Navegando && !iniciaEdicao()) mostraAtual();
     });
     ui::conecta(m_dados, &PainelDadosFicha::clienteSaiu, this, [this] { DBEdit1Exit(); });
+    ligaCampos();
 }
 
 TForm_ficha::~TForm_ficha()
@@ -113,17 +117,10 @@ void TForm_ficha::montaBotoes(QWidget* pai)
     btnOK = botao(QStringLiteral("&OK"), "btnOK");
     btnCancela = botao(QStringLiteral("&Cancela"), "btnCancela");
     btnApagar = botao(QStringLiteral("&Apagar"), "btnApagar");
-    pnlImpressao = new QWidget(painel);
-    pnlImpressao->setObjectName(QStringLiteral("pnlImpressao"));
-    auto* li = new QHBoxLayout(pnlImpressao);
-    li->setContentsMargins(0, 0, 0, 0);
-    for (const char* nome : {"R", "W", "F"}) {
-        auto* b = new QPushButton(QString::fromLatin1(nome), pnlImpressao);
-        b->setObjectName(QStringLiteral("btnImprime") + QString::fromLatin1(nome));
-        li->addWidget(b);
-        // The listings and the single-entry form come with the printing of time sheets.
-        ui::conecta(b, &QPushButton::clicked, this, [] { ui_common::tellNotAvailable(); });
-    }
+    pnlImpressao = new PainelImpressaoFicha(painel);
+    // The listings and the single-entry form come with the printing of time sheets.
+    ui::conecta(pnlImpressao, &PainelImpressaoFicha::imprime, this, [] { ui_common::tellNotAvailable(); });
+    ui::conecta(pnlImpressao, &PainelImpressaoFicha::valorSeFaturavelMudou, this, [this](bool on) { aplicaValorSeFaturavel(on); });
     l->addWidget(pnlImpressao);
     l->addStretch();
     layout()->addWidget(painel);
@@ -137,17 +134,14 @@ void TForm_ficha::montaBotoes(QWidget* pai)
 void TForm_ficha::montaGrade()
 {
     m_grade->setSourceModel(m_modelo);
-    m_gradeLista->setSourceModel(m_modelo);
     ui_common::ConfiguraGrid(m_grade);
     const QStringList visiveis{QStringLiteral("Numero"), QStringLiteral("Cli_ext"), QStringLiteral("Data"), QStringLiteral("TipoTexto"),
                                QStringLiteral("StatusTexto"), QStringLiteral("Tempo"), QStringLiteral("ValorT"), QStringLiteral("FatCpr")};
-    const QStringList lista{QStringLiteral("Cliente"), QStringLiteral("PRConta"), QStringLiteral("Tipo"), QStringLiteral("Pasta"),
-                            QStringLiteral("Obs"), QStringLiteral("Setor"), QStringLiteral("Unidade"), QStringLiteral("TempoSimplificado"),
-                            QStringLiteral("Tempo")};
     m_grade->setContextMenuPolicy(Qt::DefaultContextMenu);
     auto* popup = new QMenu(this);
     auto* exporta = popup->addAction(QStringLiteral("Exportar para Excel"));
     auto* customiza = popup->addAction(QStringLiteral("Customizar Grid"));
+    m_customizar = customiza;
     m_grade->setPopupMenu(popup);
     ui::conecta(exporta, &QAction::triggered, this, [this] { ui_common::ExportaCxGrid(m_grade); });
     ui::conecta(customiza, &QAction::triggered, this, [this] {
@@ -167,23 +161,29 @@ void TForm_ficha::montaGrade()
         ui_common::LimpaLayoutGrid(this, m_grade);
         ui::information(QStringLiteral("Favor fechar o formulário e abrir novamente para que as novas configurações sejam aplicadas !"));
     });
-    for (auto [grade, campos] : {std::pair{m_grade, visiveis}, std::pair{m_gradeLista, lista}}) {
-        for (int c = 0; c < grade->columnCount(); ++c) {
-            const QString campo = grade->column(c).field;
-            grade->setColumnVisible(c, campos.contains(campo, Qt::CaseInsensitive));
-            grade->updateColumn(c, [&](ui_common::GridColumn& col) {
-                if (campo == QLatin1String("Numero")) col.footerCount = QStringLiteral("Fichas");
-                if (campo == QLatin1String("ValorT")) {
-                    col.footerSum = col.groupSum = true;
-                    col.mask = QStringLiteral("##,#####0.00");
-                }
-            });
-        }
+    // Footer: the count, the ValorT sum and the "hh:mm" sums of the times;
+    // the group rows sum the value and the two times.
+    for (int c = 0; c < m_grade->columnCount(); ++c) {
+        const QString campo = m_grade->column(c).field;
+        m_grade->setColumnVisible(c, visiveis.contains(campo, Qt::CaseInsensitive));
+        m_grade->updateColumn(c, [&](ui_common::GridColumn& col) {
+            if (campo == QLatin1String("Numero")) col.footerCount = QStringLiteral("Fichas");
+            if (campo == QLatin1String("ValorT")) {
+                col.footerSum = col.groupSum = true;
+                col.mask = QStringLiteral("##,#####0.00");
+            }
+            const bool tempo = campo == QLatin1String("Tempo") || campo == QLatin1String("TempoSimplificado");
+            if (tempo || campo == QLatin1String("Hora_inicio") || campo == QLatin1String("HoraFim")) {
+                col.footerSum = true;
+                col.groupSum = tempo;
+                col.summary = SomaHoras;
+            }
+        });
     }
     m_grade->setFooterVisible(true);
     connect(m_modelo, &QAbstractItemModel::modelReset, this, [this] {
         // Without the values access the value columns stay hidden.
-        if (!acesso(access::FichaTempoValores))
+        if (!acessoFicha(access::FichaTempoValores))
             for (const char* campo : {"ValorT", "Valor", "FatCpr", "ValorT_Se_Faturavel"})
                 if (const int c = m_grade->columnByField(QString::fromLatin1(campo)); c >= 0) m_grade->setColumnVisible(c, false);
         atualizaSomas();
@@ -219,11 +219,11 @@ ContextoNovaFicha TForm_ficha::contextoNovaFicha() const
     c.todasUnidades = core::session().allUnits;
     c.existemUnidades = ExistemUnidades(db);
     c.fichaSimplificada = LeConfiguracaoFicha(db).fichaSimplificada;
-    c.utilizaSetorCustoAdvogado = parametro("UtilizaSetorCustoAdvogado");
-    c.pesquisarCtaIdentAntesCliente = parametro("PesquisarCtaIdentAntesCliente");
+    c.utilizaSetorCustoAdvogado = parametroFicha("UtilizaSetorCustoAdvogado");
+    c.pesquisarCtaIdentAntesCliente = parametroFicha("PesquisarCtaIdentAntesCliente");
     c.setoresPerfil = core::ValoresPerfilRegra(QStringLiteral("setor_custo"), true);
     c.tipoPadrao = TipoServicoPadrao(db);
-    c.comportamento = comportamento();
+    c.comportamento = comportamentoFicha();
     c.ultima = m_ultima;
     return c;
 }
@@ -240,11 +240,12 @@ void TForm_ficha::novoRegistro()
     m_lida.reset();
     defineModo(Modo::Inserindo);
     m_dados->mostra(m_nova, QString());
+    if (m_modoLista) m_lista->acrescenta(m_nova);
 }
 
 void TForm_ficha::Inserir()
 {
-    if (!acesso(access::FichaTempoInserir, true)) return;
+    if (!acessoFicha(access::FichaTempoInserir, true)) return;
     if (!salvaPendente()) return;
     novoRegistro();
     if (m_modoLista) {
@@ -260,10 +261,11 @@ bool TForm_ficha::salvaPendente() { return m_modo == Modo::Navegando || Gravar()
 bool TForm_ficha::iniciaEdicao()
 {
     if (!m_lida) return false;
-    const InicioEdicao r = PodeEditar(*m_lida, core::session().userCode, acesso(access::FichaTempoAlterar, true),
-                                      acesso(access::FichaTempoTodas));
+    const InicioEdicao r = PodeEditar(*m_lida, core::session().userCode, acessoFicha(access::FichaTempoAlterar, true),
+                                      acessoFicha(access::FichaTempoTodas));
     if (r != InicioEdicao::Permitida) return false;
     gravaAuditoria(QStringLiteral("Alterar"), QString::number(m_lida->numero), TextoAlteracaoFicha(*m_lida), *m_lida);
+    if (m_modoLista) m_nova = *m_lida;
     defineModo(Modo::Editando);
     return true;
 }
@@ -272,9 +274,8 @@ bool TForm_ficha::Gravar()
 {
     if (m_modo == Modo::Navegando) return true;
     db::Database& db = core::database();
-    const FichaTempo base = m_modo == Modo::Inserindo ? m_nova : *m_lida;
     PedidoGravacao pedido;
-    pedido.ficha = m_dados->le(base);
+    pedido.ficha = digitada();
     const FichaTempo instantaneo = pedido.ficha;
     if (!pedido.ficha.data.isValid()) {
         ui::warning(QStringLiteral("Data da FT inválida !"));
@@ -282,6 +283,12 @@ bool TForm_ficha::Gravar()
         return false;
     }
     if (m_modo == Modo::Editando) pedido.lida = m_lida;
+    // A date changed while editing passes the past-date rules first.
+    if (pedido.dataAlterada()
+        && !core::VerificaDataPassada(m_dados->rotuloData(), true, true, QDateTime(pedido.ficha.data, QTime(0, 0)), true)) {
+        m_dados->focaData();
+        return false;
+    }
     if (!pedido.ficha.tipo.isEmpty() && TipoServicoBloqueado(db, pedido.ficha.tipo)) pedido.ficha.status = Bloqueado;
     const ResultadoGravacaoFicha r = GravaFicha(db, pedido, usuario());
     switch (r.desfecho) {
@@ -340,8 +347,9 @@ void TForm_ficha::Cancelar()
 {
     if (m_modo == Modo::Navegando) return;
     const FichaTempo base = m_modo == Modo::Inserindo ? m_nova : *m_lida;
-    const FichaTempo digitada = m_dados->le(base);
-    const bool mudou = m_dados->textoData() != base.data.toString(QStringLiteral("dd/MM/yyyy")) || digitada.obs != base.obs
+    const FichaTempo digitada = this->digitada();
+    const bool dataMudou = m_modoLista ? false : m_dados->textoData() != base.data.toString(QStringLiteral("dd/MM/yyyy"));
+    const bool mudou = dataMudou || digitada.obs != base.obs
                        || digitada.cliente != base.cliente || digitada.tempo != base.tempo
                        || digitada.tempoSimplificado != base.tempoSimplificado || digitada.tipo != base.tipo
                        || digitada.pasta != base.pasta || digitada.status != base.status || digitada.valor != base.valor;
@@ -356,15 +364,19 @@ void TForm_ficha::Cancelar()
     }
     defineModo(Modo::Navegando);
     if (m_numeroAtual > 0) m_lida = LeFicha(core::database(), m_numeroAtual);
+    if (m_modoLista) {
+        m_lista->carrega(*m_modelo);
+        m_lista->selecionaNumero(m_numeroAtual);
+    }
     mostraAtual();
 }
 
 void TForm_ficha::Apagar()
 {
-    const ComportamentoFicha& c = comportamento();
+    const ComportamentoFicha& c = comportamentoFicha();
     const QString codigo = c.acessoApagar.isEmpty() ? QString::fromLatin1(access::FichaTempoApagar) : c.acessoApagar;
     const RecusaApagar r = VerificaApagar(m_modo == Modo::Navegando ? m_lida : std::optional<FichaTempo>{},
-                                          ui_common::acessoPermitido(codigo, false), parametro("BloqueiaDeletarFichaTempo"));
+                                          ui_common::acessoPermitido(codigo, false), parametroFicha("BloqueiaDeletarFichaTempo"));
     if (r == RecusaApagar::SemAcesso) {
         ui_common::acessoPermitido(codigo, true);
         return;
@@ -409,17 +421,21 @@ void TForm_ficha::Pesquisar()
         return;
     }
     db::Database& db = core::database();
+    if (opcoesImpressao().subTotalPorMoeda) m_pesquisa->defineOrdenacao(QStringLiteral("C. Identif."));
     const FiltroFichas f = m_pesquisa->filtro();
     m_unidadePesquisa = f.unidade;
     core::GravaConfigLocal(QStringLiteral("Ficha"), QStringLiteral("ConsultaSimplificadaGrid"),
                            m_pesquisa->gridSimplificado() ? QStringLiteral("1") : QStringLiteral("0"));
+    core::GravaConfigLocal(QStringLiteral("Ficha"), QStringLiteral("ExibirValorSeFaturavel"),
+                           opcoesImpressao().valorSeFaturavel ? QStringLiteral("1") : QStringLiteral("0"));
+    aplicaModoGrade(m_pesquisa->gridSimplificado());
     const ConfiguracaoFicha cfg = LeConfiguracaoFicha(db);
     UsuarioPesquisa u;
     u.login = core::session().userCode;
     u.advogado = core::session().lawyerCode;
-    u.acessoTodas = acesso(access::FichaTempoTodas);
-    u.statusLivre = acesso(access::FichaTempoStatusP4) && parametro("VisualizarFTCobrancaUsuarioP4");
-    u.veConfidenciais = acesso(access::FichaTempoConfidenciais);
+    u.acessoTodas = acessoFicha(access::FichaTempoTodas);
+    u.statusLivre = acessoFicha(access::FichaTempoStatusP4) && parametroFicha("VisualizarFTCobrancaUsuarioP4");
+    u.veConfidenciais = acessoFicha(access::FichaTempoConfidenciais);
     u.usaPastaConfidencial = cfg.usaPastaConfidencial;
     u.setoresPerfil = core::ValoresPerfilRegra(QStringLiteral("setor_custo"), true);
     u.unidadesPerfil = core::ValoresPerfilRegra(QStringLiteral("unidade"), false);
@@ -429,9 +445,13 @@ void TForm_ficha::Pesquisar()
     u.lanVenda = cfg.lanVenda;
     u.lanVendaExt = cfg.lanVendaExt;
     u.lanGVenda = cfg.lanGVenda;
-    u.faturaQualquerTipoDoc = comportamento().faturaQualquerTipoDoc;
+    u.faturaQualquerTipoDoc = comportamentoFicha().faturaQualquerTipoDoc;
+    m_modelo->defineNomeBloqueado(nomeBloqueado());
+    m_modelo->defineMoedaConversao(parametroFicha("MultiplasMoedas") ? m_moedaConversao : QString());
     m_modelo->carrega(db, MontaPesquisaFichas(db, f, u));
+    lblRegistros->setText(QString::number(m_modelo->rowCount()) + QStringLiteral(" registro(s)"));
     if (m_modoLista) {
+        m_lista->carrega(*m_modelo);
         pcPrincipal->setCurrentWidget(tsLista);
         const QString ini = f.inicio.toString(QStringLiteral("dd/MM/yyyy"));
         const QString fim = f.fim.toString(QStringLiteral("dd/MM/yyyy"));
@@ -442,6 +462,8 @@ void TForm_ficha::Pesquisar()
     defineModo(Modo::Navegando);
     const int linha = m_numeroAtual > 0 ? m_modelo->linhaDoNumero(m_numeroAtual) : -1;
     selecionaNumero(linha >= 0 ? m_numeroAtual : (m_modelo->rowCount() > 0 ? m_modelo->numero(0) : 0));
+    // Under the general retroactive-date block a search enables the date field again.
+    if (bloqueioData().aplica) m_dados->habilitaData(true);
 }
 
 void TForm_ficha::selecionaNumero(int numero)
@@ -453,6 +475,7 @@ void TForm_ficha::selecionaNumero(int numero)
         const QModelIndex i = m_grade->gridModel()->indexOfSource(m_modelo->index(linha, 0));
         if (i.isValid()) m_grade->setCurrent(i);
     }
+    if (m_modoLista) m_lista->selecionaNumero(m_numeroAtual);
     mostraAtual();
 }
 
@@ -460,7 +483,9 @@ void TForm_ficha::mostraAtual()
 {
     if (m_modo == Modo::Inserindo) return;
     m_dados->mostra(m_lida.value_or(FichaTempo{}), m_lida ? DescricaoPasta(core::database(), m_lida->pasta) : QString());
+    carregaSolicitantes(m_lida ? m_lida->cliente : QString());
     atualizaControles();
+    aplicaEstadoData();
 }
 
 void TForm_ficha::atualizaSomas()
@@ -491,11 +516,15 @@ void TForm_ficha::atualizaControles()
     const bool inserindo = m_modo == Modo::Inserindo;
     pnlImpressao->setVisible(!inserindo && !m_entradaUnica);
     pcPrincipal->setTabVisible(pcPrincipal->indexOf(tsPesquisa), !inserindo);
-    const bool todas = acesso(access::FichaTempoTodas);
+    const bool todas = acessoFicha(access::FichaTempoTodas);
     const FichaTempo atual = inserindo ? m_nova : m_lida.value_or(FichaTempo{});
     m_dados->setEditavel(editando || (m_lida && DadosEditaveis(*m_lida, core::session().userCode, todas)));
-    m_dados->habilitaNaoCobrar(atual.status == Bloqueado || (atual.status == OkParaCobranca && acesso(access::FichaTempoAlterar)));
-    m_dados->mostraHoraCobravel(atual.tipoF == 0 && acesso(access::FichaTempoHoraCobravel));
+    m_dados->habilitaNaoCobrar(atual.status == Bloqueado || (atual.status == OkParaCobranca && acessoFicha(access::FichaTempoAlterar)));
+    m_dados->mostraHoraCobravel(atual.tipoF == 0 && acessoFicha(access::FichaTempoHoraCobravel));
+    m_dados->mostraCalculadoraHoras(atual.tipoF == 0);
+    m_lista->setEditavel(editando || (m_lida && DadosEditaveis(*m_lida, core::session().userCode, todas)) || m_modoLista);
+    // While inserting under the general retroactive-date block the date is typed freely.
+    if (inserindo && bloqueioData().aplica) m_dados->habilitaData(true);
 }
 
 } // namespace lavrix::timesheets

@@ -5,6 +5,7 @@
 // goes through the save service. The entry points are the ones the main
 // menu, the folder screens, the client registry and the consultive screen
 // ask for.
+#include "timesheets/rules/camposficha.h"
 #include "timesheets/rules/fichaobrigatoria.h"
 #include "timesheets/rules/gravacaoficha.h"
 #include "timesheets/rules/novaficha.h"
@@ -15,6 +16,7 @@
 #include <QWidget>
 #include <optional>
 
+class QAction;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -27,7 +29,10 @@ namespace lavrix::timesheets {
 
 class ModeloFichas;
 class PainelDadosFicha;
+class PainelImpressaoFicha;
+class PainelListaFicha;
 class PainelPesquisaFicha;
+struct OpcoesImpressaoFicha;
 
 class TForm_ficha : public QWidget,
                     public ui_common::TelaFichaPasta,
@@ -81,6 +86,14 @@ public:
     // Whether the current result spans more than one business unit (listings).
     bool variasUnidades() const;
     QString unidadePesquisa() const { return m_unidadePesquisa; }
+    PainelListaFicha* lista() const { return m_lista; }
+    // The print options the listings read.
+    OpcoesImpressaoFicha opcoesImpressao() const;
+    // The currency chosen for the listings: ValorM and ValorTM are converted
+    // to it by the next search (with the parameter MultiplasMoedas).
+    void defineMoedaConversao(const QString& moeda) { m_moedaConversao = moeda; }
+    // Opens a time calculator for the entry (0 worked time, 1 billable time).
+    void abreCalculadora(int alvo);
 
 signals:
     // The obligatory-entry state changed: 11 stored or cancelled, 0 closed.
@@ -110,6 +123,19 @@ private:
     QString setorDoAdvogadoAtual(const QString& argumento) const;
     UsuarioFicha usuario() const;
     ContextoNovaFicha contextoNovaFicha() const;
+    // Field handlers (tform_ficha_campos.cpp).
+    void ligaCampos();
+    FichaTempo digitada() const;
+    void aplicaHorasCobraveis(FichaTempo& f) const;
+    void horasSairam();
+    BloqueioDataFicha bloqueioData() const;
+    void aplicaEstadoData();
+    void carregaSolicitantes(const QString& cliente);
+    void edicaoDaLista();
+    void linhaDaListaMudou(int numero, int anterior);
+    void aplicaValorSeFaturavel(bool on);
+    void aplicaModoGrade(bool simplificado);
+    QString nomeBloqueado() const;
 
     PainelPesquisaFicha* m_pesquisa;
     PainelDadosFicha* m_dados;
@@ -118,7 +144,7 @@ private:
     QWidget* tsDados;
     QWidget* tsLista;
     ui_common::Grid* m_grade;
-    ui_common::Grid* m_gradeLista;
+    PainelListaFicha* m_lista;
     ModeloFichas* m_modelo;
     QLabel* lblSomas;
     QPushButton* btnInserir;
@@ -126,7 +152,9 @@ private:
     QPushButton* btnOK;
     QPushButton* btnCancela;
     QPushButton* btnApagar;
-    QWidget* pnlImpressao;
+    PainelImpressaoFicha* pnlImpressao;
+    QLabel* lblRegistros;
+    QAction* m_customizar = nullptr;
 
     Modo m_modo = Modo::Navegando;
     std::optional<FichaTempo> m_lida; // the current entry as stored
@@ -145,6 +173,8 @@ private:
     FichaLembrada m_ultima;
     QString m_unidadePesquisa;
     int m_numeroAtual = 0;
+    QString m_moedaConversao;
+    QString m_solicitantesDe; // the client whose contacts the requester list holds
 };
 
 } // namespace lavrix::timesheets

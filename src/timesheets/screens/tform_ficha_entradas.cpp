@@ -2,9 +2,12 @@
 // screen with, its preparation (inicia) and its closing.
 #include "timesheets/screens/tform_ficha.h"
 
+#include "timesheets/screens/ambienteficha.h"
+
 #include "timesheets/data/consultasficha.h"
 #include "timesheets/screens/modelofichas.h"
 #include "timesheets/screens/paineldadosficha.h"
+#include "timesheets/screens/painelimpressaoficha.h"
 #include "timesheets/screens/painelpesquisaficha.h"
 
 #include "timesheets/rules/acessosficha.h"
@@ -31,10 +34,6 @@ namespace access = acessos;
 
 namespace {
 
-bool acessoFicha(const char* codigo, bool mensagem = false) { return ui_common::acessoPermitido(QString::fromLatin1(codigo), mensagem); }
-bool parametroLogico(const char* nome) { return core::datamGer().LeParametroLogico(QString::fromLatin1(nome)); }
-const ComportamentoFicha& comportamentoInstalacao() { return ComportamentoDaInstalacao(core::datamGer().instalacao()); }
-
 // The number of an entry that never exists: the first search of a
 // high-security installation opens the screen empty.
 constexpr int kNumeroInexistente = 999887743;
@@ -46,9 +45,9 @@ void TForm_ficha::inicia(int modoLista, bool entradaUnica)
     db::Database& db = core::database();
     m_modoLista = modoLista == 1;
     m_entradaUnica = entradaUnica;
-    const ComportamentoFicha& c = comportamentoInstalacao();
+    const ComportamentoFicha& c = comportamentoFicha();
     const ConfiguracaoFicha cfg = LeConfiguracaoFicha(db);
-    const bool porDescricao = parametroLogico("OrdenacaoSetorCustoPorDescrica");
+    const bool porDescricao = parametroFicha("OrdenacaoSetorCustoPorDescrica");
     if (!m_iniciada) {
         m_pesquisa->prepara(db, c, m_modoLista, porDescricao);
         m_dados->prepara(db, porDescricao);
@@ -60,21 +59,30 @@ void TForm_ficha::inicia(int modoLista, bool entradaUnica)
         m_dados->habilitaUnidade(core::session().allUnits);
         m_dados->habilitaSetor(!c.setorSomenteComP5 || acessoFicha(access::FichaTempoSetorQuillon));
         m_dados->simplificada(cfg.fichaSimplificada);
+        m_dados->rotulosApontadoAprovado(c.rotulosApontadoAprovado);
+        const QString bloqueado = nomeBloqueado();
+        m_pesquisa->preencheStatus(bloqueado);
+        m_dados->defineNomeBloqueado(bloqueado);
+        m_modelo->defineNomeBloqueado(bloqueado);
+        pnlImpressao->prepara(c);
+        m_pesquisa->travaCliente();
+        m_pesquisa->mostraMoeda(parametroFicha("MultiplasMoedas"));
         m_iniciada = true;
     }
     // Steps 3 and 5: the lawyer and status filters by the user's access.
     if (acessoFicha(access::FichaTempoTodas)) {
-        m_pesquisa->fixaAdvogado(parametroLogico("FiltrarAdvogadoFT_Debite") ? core::session().lawyerCode : QString(), false);
+        m_pesquisa->fixaAdvogado(parametroFicha("FiltrarAdvogadoFT_Debite") ? core::session().lawyerCode : QString(), false);
         m_pesquisa->habilitaStatus(true);
     } else {
         m_pesquisa->fixaAdvogado(core::session().lawyerCode, true);
-        m_pesquisa->habilitaStatus(acessoFicha(access::FichaTempoStatusP4) && parametroLogico("VisualizarFTCobrancaUsuarioP4"));
+        m_pesquisa->habilitaStatus(acessoFicha(access::FichaTempoStatusP4) && parametroFicha("VisualizarFTCobrancaUsuarioP4"));
         if (m_modoLista) m_pesquisa->habilitaCalendario(false);
     }
     // Step 4: the tabs of list mode.
     pcPrincipal->setTabVisible(pcPrincipal->indexOf(tsLista), m_modoLista);
     pcPrincipal->setTabVisible(pcPrincipal->indexOf(tsDados), !m_modoLista);
     m_grade->setVisible(!m_modoLista);
+    pnlImpressao->modoLista(m_modoLista);
     // Step 7: single-entry mode.
     for (QWidget* w : QList<QWidget*>{btnInserir, btnCancela, btnApagar, pnlImpressao}) w->setVisible(!entradaUnica);
     pcPrincipal->setCurrentWidget(tsPesquisa);
@@ -84,7 +92,7 @@ void TForm_ficha::inicia(int modoLista, bool entradaUnica)
 void TForm_ficha::abreext()
 {
     const ConfiguracaoFicha cfg = LeConfiguracaoFicha(core::database());
-    if (cfg.segAlta || comportamentoInstalacao().primeiraPesquisaVazia) {
+    if (cfg.segAlta || comportamentoFicha().primeiraPesquisaVazia) {
         m_pesquisa->defineNumero(kNumeroInexistente);
         Pesquisar();
         m_pesquisa->defineNumero(0);
@@ -96,7 +104,7 @@ void TForm_ficha::abreext()
 QString TForm_ficha::setorDoAdvogadoAtual(const QString& argumento) const
 {
     // With UtilizaSetorCustoAdvogado the sector of the current entry's lawyer wins.
-    if (!parametroLogico("UtilizaSetorCustoAdvogado") || !m_lida) return argumento;
+    if (!parametroFicha("UtilizaSetorCustoAdvogado") || !m_lida) return argumento;
     const QString setor = LeAdvogadoFicha(core::database(), m_lida->advogado).setor;
     return setor.isEmpty() ? argumento : setor;
 }
@@ -196,6 +204,7 @@ void TForm_ficha::DBEdit1Exit()
     ExecutaSaidaCliente(core::database(), f);
     if (m_modo == Modo::Inserindo) m_nova = f;
     m_dados->mostra(f, DescricaoPasta(core::database(), f.pasta));
+    carregaSolicitantes(f.cliente);
 }
 
 void TForm_ficha::FocaClienteTempo()
@@ -258,6 +267,8 @@ void TForm_ficha::showEvent(QShowEvent* e)
     QWidget::showEvent(e);
     m_pesquisa->defineGridSimplificado(core::LeConfigLocal(QStringLiteral("Ficha"), QStringLiteral("ConsultaSimplificadaGrid"))
                                        == QLatin1String("1"));
+    pnlImpressao->defineValorSeFaturavel(core::LeConfigLocal(QStringLiteral("Ficha"), QStringLiteral("ExibirValorSeFaturavel"))
+                                         == QLatin1String("1"));
     ui_common::RestauraLayoutGrid(this, m_grade);
     // Installation captions and the component rules ("Edit4" of "Form_ficha").
     core::PersonalizaTelaInstalacao(this, core::datamGer().instalacao());
@@ -279,6 +290,8 @@ void TForm_ficha::closeEvent(QCloseEvent* e)
     }
     m_estadoObrigatoria = EstadoObrigatoria::Nenhum;
     emit estadoObrigatoriaMudou(int(EstadoObrigatoria::Nenhum));
+    core::GravaConfigLocal(QStringLiteral("Ficha"), QStringLiteral("ExibirValorSeFaturavel"),
+                           opcoesImpressao().valorSeFaturavel ? QStringLiteral("1") : QStringLiteral("0"));
     e->accept();
 }
 

@@ -423,7 +423,8 @@ void Grid::refreshFooter()
         }
         const QString mask = column(c).mask.isEmpty() ? QStringLiteral("#,##0.00") : column(c).mask;
         m_footerLabels[c]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_footerLabels[c]->setText(report::formatValue(m_model->columnSum(c), mask));
+        m_footerLabels[c]->setText(column(c).summary ? column(c).summary(m_model->columnValues(c))
+                                                     : report::formatValue(m_model->columnSum(c), mask));
     }
 }
 

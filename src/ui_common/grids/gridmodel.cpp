@@ -417,6 +417,11 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
             // Group sums of the summed columns.
             QModelIndexList recs;
             collect(n, recs);
+            if (c.summary) {
+                QVariantList values;
+                for (const QModelIndex& r : recs) values << sourceValue(r, index.column());
+                return c.summary(values);
+            }
             Currency money;
             double number = 0;
             bool isMoney = false;
@@ -545,6 +550,13 @@ QModelIndexList GridModel::recordIndexes() const
     QModelIndexList out;
     collect(m_root.get(), out);
     return out;
+}
+
+QVariantList GridModel::columnValues(int column) const
+{
+    QVariantList values;
+    for (const QModelIndex& r : recordIndexes()) values << sourceValue(r, column);
+    return values;
 }
 
 QVariant GridModel::columnSum(int column) const

@@ -6,6 +6,7 @@
 #include <QAbstractItemModel>
 #include <QHash>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct GridColumn {
     QString footerCount;   // not empty: the footer shows it and the count of records shown
     int tag = 0;
     QString mask;          // display mask (amounts "#,##0.00")
+    // When set, the footer and group cells of a summed column show its text
+    // over the values of the records (sums of "hh:mm" texts, for instance).
+    std::function<QString(const QVariantList& values)> summary;
 };
 
 class GridModel : public QAbstractItemModel {
@@ -83,6 +87,8 @@ public:
     int recordCount() const { return m_recordCount; }
     // The sum of a column over the records shown (exact for amounts).
     QVariant columnSum(int column) const;
+    // The values of a column over the records shown.
+    QVariantList columnValues(int column) const;
     // Text shown for a value of the column.
     QString displayText(int column, const QVariant& value) const;
 

@@ -38,6 +38,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
@@ -157,6 +158,17 @@ const QString kSelectPadrao = QStringLiteral(
 
 const QStringList kExt{"Setor_Ext", "VaiParaExt", "TipoP_Ext", "Fase_Ext", "CliFor_Ext", "PW_Prazo_Hora_Util_Ext",
                        "PW_TipoHoraCad_Ext"};
+
+// A tab's editing fields under the fixed top panel: they scroll where the
+// window is too short for them instead of being squeezed out of sight.
+QScrollArea* rolavel(QWidget* campos)
+{
+    auto* area = new QScrollArea(campos->parentWidget());
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(campos);
+    return area;
+}
 
 } // namespace
 
@@ -1200,7 +1212,7 @@ void TFrm_Cadastro_WorkFlow_Pasta::criaUsuarios()
     db::bindMemo(obs, qryListarUsuarios, QStringLiteral("Obs"));
     lo->addWidget(obs);
     f->addWidget(pnlObs, r++, 0, 1, 3);
-    g->addWidget(ed, 1, 0);
+    g->addWidget(rolavel(ed), 1, 0);
 
     auto* bts = new QWidget(tbsUsuarios);
     bts->setMaximumWidth(140);
@@ -1346,7 +1358,7 @@ void TFrm_Cadastro_WorkFlow_Pasta::criaAcoes()
     f->addWidget(sub, 1, 1);
     f->addWidget(limpa(ed, "btnLimpaSubMostrar", QStringLiteral("Pwm_WSub")), 1, 2);
     f->setColumnStretch(1, 1);
-    g->addWidget(ed, 1, 0);
+    g->addWidget(rolavel(ed), 1, 0);
     auto* bts = new QWidget(tbsAcoes);
     bts->setMaximumWidth(140);
     auto* lb = new QVBoxLayout(bts);

@@ -1,0 +1,383 @@
+// The time-sheet screen's field and grid behaviour headless on both
+// engines: the firm's name for status 2, the "hh:mm" sums and the
+// simplified grid, the past-date rules of a changed date and the date
+// field under the general retroactive-date block, the requester lists,
+// the lists the profile limits, the client fixed to the user's own, the
+// print options, the converted values, the editable list of list mode and
+// the time calculator.
+#include "telaficha.h"
+
+#include "timesheets/screens/painelimpressaoficha.h"
+#include "timesheets/screens/painellistaficha.h"
+#include "timesheets/screens/painelpesquisaficha.h"
+#include "timesheets/screens/paineldadosficha.h"
+#include "timesheets/screens/modelofichas.h"
+
+#include "core/serviceregistry.h"
+#include "core/services/regrasperfil.h"
+#include "platform/db/query.h"
+#include "ui_common/grids/grid.h"
+#include "ui_common/seletores.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace lavrix;
+using namespace lavrix::timesheets;
+
+namespace {
+
+class CamposTelaFichaTest : public test::TelaFicha {};
+
+TEST_P(CamposTelaFichaTest, BlockedStatusTakesTheFirmsName)
+{
+    parametro(QStringLiteral("NomenclaturaFTBloqueado"), 0, QStringLiteral("Não Faturável"));
+    FichaTempo f = test::fichaTeste("BIA", "C1", QDate::currentDate());
+    f.status = Bloqueado;
+    const int numero = gravada(f);
+    TForm_ficha* w = abre(QStringLiteral("inicia(0, 0)"));
+    auto* status = find<QComboBox>(w, "cmbStatus");
+    EXPECT_EQ(status->itemText(2), "Não Faturável");
+    EXPECT_EQ(status->currentText(), "Ok para Cobrança + Não Faturável");
+    EXPECT_EQ(w->modelo()->valor(w->modelo()->linhaDoNumero(numero), QStringLiteral("StatusTexto")).toString(), "Não Faturável");
+    EXPECT_EQ(find<QLabel>(w, "lblStatus")->text(), "Não Faturável");
+}
+
+TEST_P(CamposTelaFichaTest, HourSumsInFooterAndGroupsAndTheSimplifiedGrid)
+{
+    FichaTempo a = test::fichaTeste("BIA", "C1", QDate::currentDate());
+    a.tempo = QStringLiteral("60:30");
+    FichaTempo b = test::fichaTeste("BIA", "C1", QDate::currentDate());
+    b.tempo = QStringLiteral("40:45");
+    gravada(a);
+    gravada(b);
+    TForm_ficha* w = abre(QStringLiteral("inicia(0, 0)"));
+    ui_common::Grid* g = w->grade();
+    const int tempo = g->columnByField(QStringLiteral("Tempo"));
+    ASSERT_GE(tempo, 0);
+    EXPECT_EQ(g->footerText(tempo), "101:15");
+    EXPECT_EQ(g->footerText(g->columnByField(QStringLiteral("TempoSimplificado"))), "04:00");
+    g->setGrouping({g->columnByField(QStringLiteral("Cli_ext"))});
+    EXPECT_EQ(g->gridModel()->index(0, tempo).data().toString(), "101:15");
+
+    find<QCheckBox>(w, "chkGridSimplificado")->setChecked(true);
+    ASSERT_TRUE(click(w, "btnProcura"));
+    EXPECT_FALSE(g->footerVisible());
+    EXPECT_TRUE(find<QLabel>(w, "lblRegistros")->isVisibleTo(w));
+    EXPECT_EQ(find<QLabel>(w, "lblRegistros")->text(), "2 registro(s)");
+    EXPECT_FALSE(g->view()->header()->sectionsClickable());
+    EXPECT_TRUE(g->gridModel()->grouping().isEmpty());
+}
+
+TEST_P(CamposTelaFichaTest, ChangedDatePassesThePastDateRules)
+{
+    parametro(QStringLiteral("BloquearDataPassadaPrazo"), 30);
+    const int numero = gravada(test::fichaTeste("BIA", "C1", QDate::currentDate().addDays(-40)));
+    TForm_ficha* w = abre(QStringLiteral("ProcuraNumero(%1)").arg(numero));
+    // The date as stored is not checked again.
+    type(w, "edtHoras", "0300");
+    ASSERT_TRUE(click(w, "btnGravar"));
+    EXPECT_EQ(scalar("SELECT TempoSimplificado FROM Rirod_FichaT").toString(), "03:00");
+    EXPECT_TRUE(prompts.records().isEmpty());
+    // A date changed to one beyond the block is refused.
+    type(w, "edtData", QDate::currentDate().addDays(-50).toString(QStringLiteral("ddMMyyyy")));
+    click(w, "btnGravar");
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts().first().startsWith("ATENÇÃO!!! Data é menor do que")) << prompts.texts().first().toStdString();
+    EXPECT_EQ(w->modo(), TForm_ficha::Modo::Editando);
+    EXPECT_EQ(scalar("SELECT Data FROM Rirod_FichaT").toDateTime().date(), QDate::currentDate().addDays(-40));
+}
+
+TEST_P(CamposTelaFichaTest, DateFieldFollowsTheRetroactiveBlockAfterASave)
+{
+    db().exec("UPDATE Rirod_Default_ SET Dt_Fecha = :f, dt_bloq_ft = :b",
+              {{"f", QDateTime(QDate(2026, 2, 28), QTime(0, 0))}, {"b", QDateTime(QDate(2026, 3, 10), QTime(0, 0))}});
+    struct Caso {
+        const char* instalacao;
+        bool parametro;
+        bool acessoR5D5;
+        QDate data;
+        bool habilitada;
+    } casos[] = {
+        {"Ulmo-SP", true, false, QDate(2026, 3, 5), false},
+        {"Ulmo-RIO", true, false, QDate(2026, 2, 10), false},
+        {"Ulmo-SP", true, false, QDate(2026, 3, 11), true},
+        {"Ulmo-SP", true, true, QDate(2026, 3, 5), true},
+        {"Ulmo-SP", false, false, QDate(2026, 3, 5), true},
+        {"Ulmo-BH", true, false, QDate(2026, 3, 5), true},
+    };
+    bool ligado = false;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.instalacao) + " " + c.data.toString(Qt::ISODate).toStdString());
+        core::datamGer().setInstalacao(QString::fromLatin1(c.instalacao));
+        if (c.parametro && !ligado) parametro(QStringLiteral("BloqueioGeralDataRetroativa"));
+        if (!c.parametro && ligado) {
+            db().exec("DELETE FROM Rirod_Parametros WHERE SiglaParametro = 'BloqueioGeralDataRetroativa'");
+            core::datamGer().AtualizarParametros();
+        }
+        ligado = c.parametro;
+        if (c.acessoR5D5) acessos.insert("R5D5");
+        else acessos.remove("R5D5");
+        const int numero = gravada(test::fichaTeste("BIA", "C1", c.data));
+        TForm_ficha* w = abre(QStringLiteral("ProcuraNumero(%1)").arg(numero));
+        type(w, "edtHoras", "0300");
+        ASSERT_TRUE(click(w, "btnGravar"));
+        EXPECT_EQ(isEnabled(w, "edtData"), c.habilitada);
+        w->close();
+    }
+}
+
+TEST_P(CamposTelaFichaTest, RequesterListsComeFromTheClientsContacts)
+{
+    db().exec("INSERT INTO Rirod_Contato_Cli (Cliente, Nome, Status) VALUES ('C1', 'Marta', 0), ('C1', 'Lia', 1), "
+              "('C1', 'Beto', 0), ('C2', 'Rui', 0)");
+    const int numero = gravada(test::fichaTeste("BIA", "C1", QDate(2026, 3, 2)));
+    TForm_ficha* w = abre(QStringLiteral("ProcuraNumero(%1)").arg(numero));
+    // The data tab offers the client's active contacts.
+    EXPECT_EQ(find<PainelDadosFicha>(w, "PainelDados")->solicitantes(), QStringList({"Beto", "Marta"}));
+    // The requester filter takes every contact of a client typed that exists.
+    auto* pesquisa = find<PainelPesquisaFicha>(w, "PainelPesquisa");
+    type(w, "edtCliente", "C9");
+    press(w, "edtCliente", Qt::Key_Return);
+    EXPECT_TRUE(pesquisa->solicitantes().isEmpty());
+    type(w, "edtCliente", "C1");
+    press(w, "edtCliente", Qt::Key_Return);
+    EXPECT_EQ(pesquisa->solicitantes(), QStringList({"Beto", "Lia", "Marta"}));
+}
+
+// A profile rule that allows one lawyer.
+class PerfilUmAdvogado : public core::RegrasPerfil {
+public:
+    bool PermitePerfilRegra(const QString& chave, const QString& valor) override
+    {
+        return chave != QLatin1String("advogado") || valor == QLatin1String("ANA");
+    }
+    std::optional<QStringList> ValoresPerfilRegra(const QString& chave, bool) override
+    {
+        if (chave == QLatin1String("advogado")) return QStringList{QStringLiteral("ANA")};
+        return std::nullopt;
+    }
+};
+
+TEST_P(CamposTelaFichaTest, ProfileLimitsTheListsAndABoundUserHasTheClientFixed)
+{
+    db().exec("INSERT INTO Rirod_Unidade (Codigo, Descricao, inativo) VALUES ('SP', 'São Paulo', 0), ('RJ', 'Rio', 1)");
+    core::installService<core::RegrasPerfil>(std::make_shared<PerfilUmAdvogado>());
+    core::session().clientCode = QStringLiteral("C2");
+    TForm_ficha* w = abre(QStringLiteral("inicia(0, 0)"));
+    core::installService<core::RegrasPerfil>(nullptr);
+    const auto codigos = [&](const char* painel, const char* nome) {
+        QStringList l;
+        auto* c = find<QComboBox>(find<QWidget>(w, QString::fromLatin1(painel)), QString::fromLatin1(nome));
+        for (int i = 1; i < c->count(); ++i) l << c->itemData(i).toString();
+        return l;
+    };
+    EXPECT_EQ(codigos("PainelPesquisa", "Edit4"), QStringList({"ANA"}));
+    EXPECT_EQ(codigos("PainelPesquisa", "cmbUnidade"), QStringList({"SP"}));
+    EXPECT_EQ(codigos("PainelDados", "cmbUnidade"), QStringList({"SP"}));
+    auto* cliente = find<QLineEdit>(w, "edtCliente");
+    EXPECT_EQ(cliente->text(), "C2");
+    EXPECT_FALSE(cliente->isEnabled());
+    ASSERT_TRUE(click(w, "btnLimpar"));
+    EXPECT_EQ(cliente->text(), "C2");
+}
+
+TEST_P(CamposTelaFichaTest, PrintOptionsByProfileAndTheBillableValueColumn)
+{
+    acessos.insert("P6R3D3");
+    core::datamGer().setInstalacao(QStringLiteral("Tobrin"));
+    TForm_ficha* w = abre(QStringLiteral("inicia(0, 0)"));
+    auto* subTotal = find<QCheckBox>(w, "chkSubTotalMoeda");
+    EXPECT_TRUE(subTotal->isVisibleTo(w));
+    EXPECT_FALSE(find<QCheckBox>(w, "chkObsContrato")->isVisibleTo(w));
+    QStringList rotulos;
+    for (const QLabel* l : find<QWidget>(w, "PainelDados")->findChildren<QLabel*>()) rotulos << l->text();
+    EXPECT_TRUE(rotulos.contains("T. Apontado") && rotulos.contains("T. Aprovado"));
+    subTotal->setChecked(true);
+    ASSERT_TRUE(click(w, "btnProcura"));
+    EXPECT_EQ(find<QComboBox>(w, "cmbOrdem")->currentText(), "C. Identif.");
+    EXPECT_TRUE(w->opcoesImpressao().subTotalPorMoeda);
+
+    ui_common::Grid* g = w->grade();
+    const int coluna = g->columnByField(QStringLiteral("ValorT_Se_Faturavel"));
+    ASSERT_GE(coluna, 0);
+    EXPECT_FALSE(g->column(coluna).visible);
+    find<QCheckBox>(w, "chkValorSeFaturavel")->setChecked(true);
+    EXPECT_TRUE(g->column(coluna).visible);
+}
+
+TEST_P(CamposTelaFichaTest, ConvertedValuesNeedTheParameterAndACurrency)
+{
+    db().exec("INSERT INTO Rirod_ValorMoeda (Data, CodigoM, Valor) VALUES (:d, 'US$', 5)",
+              {{"d", QDateTime(QDate(2026, 1, 2), QTime(0, 0))}});
+    const int numero = gravada(test::fichaTeste("BIA", "C1", QDate(2026, 3, 2)));
+    TForm_ficha* w = abre(QStringLiteral("ProcuraNumero(%1)").arg(numero));
+    w->defineMoedaConversao(QStringLiteral("US$"));
+    const auto valorTM = [&] {
+        w->ProcuraFicha(numero);
+        return w->modelo()->valor(0, QStringLiteral("ValorTM")).value<Currency>();
+    };
+    EXPECT_TRUE(valorTM().isZero());
+    // The currency filter shows only where several currencies are in use.
+    EXPECT_TRUE(find<QLineEdit>(w, "edtMoeda")->isHidden());
+    parametro(QStringLiteral("MultiplasMoedas"));
+    EXPECT_FALSE(find<QLineEdit>(abre(QStringLiteral("inicia(0, 0)")), "edtMoeda")->isHidden());
+    EXPECT_EQ(valorTM(), Currency::fromRaw(45 * Currency::Scale));
+    EXPECT_EQ(w->modelo()->valor(0, QStringLiteral("ValorM")).value<Currency>(), Currency::fromRaw(30 * Currency::Scale));
+}
+
+// A picker that answers "C2" for a client and "CT1" for anything else,
+// and keeps what it was asked.
+class SeletorFixo : public ui_common::Seletores {
+public:
+    QString escolhe(const ui_common::PedidoSeletor& p) override
+    {
+        pedidos << p.operacao + QLatin1Char(' ') + (p.argumento.isEmpty() ? p.atual : p.argumento);
+        return p.operacao == QLatin1String("Iniciacli") ? QStringLiteral("C2") : QStringLiteral("CT1");
+    }
+    QStringList pedidos;
+};
+
+TEST_P(CamposTelaFichaTest, ListModeEntersAndChangesEntriesInItsRows)
+{
+    TForm_ficha* w = abre(QStringLiteral("inicia(1, 0)"));
+    auto* tabela = find<QTableWidget>(w, "grdLista");
+    EXPECT_EQ(find<QTabWidget>(w, "pcPrincipal")->currentWidget()->objectName(), "tsLista");
+    ASSERT_TRUE(click(w, "btnInserir"));
+    ASSERT_EQ(tabela->rowCount(), 1);
+    const int r = tabela->currentRow();
+    tabela->item(r, PainelListaFicha::Cliente)->setText("C1");
+    tabela->item(r, PainelListaFicha::Tipo)->setText("REU");
+    tabela->item(r, PainelListaFicha::Descricao)->setText("Audiência");
+    tabela->item(r, PainelListaFicha::Horas)->setText("0145");
+    EXPECT_EQ(tabela->item(r, PainelListaFicha::NomeCliente)->text(), "Cliente Um");
+    EXPECT_EQ(tabela->item(r, PainelListaFicha::DescricaoTipo)->text(), "Reunião");
+    ASSERT_TRUE(click(w, "btnGravar"));
+    ASSERT_EQ(linhas(), 1);
+    db::Query q = db().select("SELECT Numero, Cliente, Tipo, Obs, TempoSimplificado, Data, Hist FROM Rirod_FichaT");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.text("Cliente"), "C1");
+    EXPECT_EQ(q.text("Tipo"), "REU");
+    EXPECT_EQ(q.text("Obs"), "Audiência");
+    EXPECT_EQ(q.text("TempoSimplificado"), "01:45");
+    EXPECT_EQ(q.dateTime("Data").date(), QDate::currentDate());
+    EXPECT_TRUE(q.text("Hist").startsWith("Ficha inserida (lista) em "));
+    const int numero = q.toInt("Numero");
+
+    // The saved row is listed again; changing a cell starts its edit.
+    ASSERT_EQ(tabela->rowCount(), 1);
+    EXPECT_EQ(w->lista()->numeroAtual(), numero);
+    tabela->item(0, PainelListaFicha::Descricao)->setText("Audiência de conciliação");
+    EXPECT_EQ(w->modo(), TForm_ficha::Modo::Editando);
+    ASSERT_TRUE(click(w, "btnGravar"));
+    EXPECT_EQ(scalar("SELECT Obs FROM Rirod_FichaT").toString(), "Audiência de conciliação");
+    EXPECT_EQ(w->modo(), TForm_ficha::Modo::Navegando);
+
+    // A code column's picker puts the row into edit and writes the code
+    // chosen; cancelling shows the stored row again.
+    auto seletor = std::make_shared<SeletorFixo>();
+    core::installService<ui_common::Seletores>(seletor);
+    w->lista()->escolhe(PainelListaFicha::Conta);
+    w->lista()->escolhe(PainelListaFicha::Cliente);
+    core::installService<ui_common::Seletores>(nullptr);
+    EXPECT_EQ(seletor->pedidos, QStringList({"IniciaCon C1", "Iniciacli C1"}));
+    EXPECT_EQ(w->modo(), TForm_ficha::Modo::Editando);
+    EXPECT_EQ(tabela->item(0, PainelListaFicha::Cliente)->text(), "C2");
+    EXPECT_EQ(tabela->item(0, PainelListaFicha::NomeCliente)->text(), "Cliente Dois");
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "btnCancela"));
+    EXPECT_EQ(tabela->item(0, PainelListaFicha::Cliente)->text(), "C1");
+    EXPECT_EQ(scalar("SELECT Cliente FROM Rirod_FichaT").toString(), "C1");
+}
+
+TEST_P(CamposTelaFichaTest, ListModeSavesARowWhenLeavingItAndStaysWhenRefused)
+{
+    const int existente = gravada(test::fichaTeste("ANA", "C1", QDate::currentDate()));
+    TForm_ficha* w = abre(QStringLiteral("inicia(1, 0)"));
+    auto* tabela = find<QTableWidget>(w, "grdLista");
+    ASSERT_EQ(tabela->rowCount(), 1);
+    ASSERT_TRUE(click(w, "btnInserir"));
+    ASSERT_EQ(tabela->currentRow(), 1);
+    tabela->item(1, PainelListaFicha::Cliente)->setText("C2");
+    RegistraPassoAntesGravar(1, QStringLiteral("teste-recusa"),
+                             [](db::Database&, PedidoGravacao&, const UsuarioFicha&) -> std::optional<QString> {
+                                 return QStringLiteral("Recusada pelo teste");
+                             });
+    tabela->setCurrentCell(0, PainelListaFicha::Descricao);
+    RemovePassoFicha(QStringLiteral("teste-recusa"));
+    EXPECT_EQ(prompts.texts(), QStringList({"Recusada pelo teste"}));
+    EXPECT_EQ(tabela->currentRow(), 1);
+    EXPECT_EQ(w->modo(), TForm_ficha::Modo::Inserindo);
+    EXPECT_EQ(linhas(), 1);
+    // Leaving the new row again saves it and lands on the row chosen.
+    tabela->setCurrentCell(0, PainelListaFicha::Descricao);
+    EXPECT_EQ(linhas(), 2);
+    EXPECT_EQ(scalar("SELECT Cliente FROM Rirod_FichaT WHERE Numero <> :n", {{"n", existente}}).toString(), "C2");
+    EXPECT_EQ(w->modo(), TForm_ficha::Modo::Navegando);
+    EXPECT_EQ(w->lista()->numeroAtual(), existente);
+}
+
+TEST_P(CamposTelaFichaTest, ListRowRunsTheClientChecks)
+{
+    RegistraPassoSaidaCliente(1, QStringLiteral("teste-setor"), [](db::Database&, FichaTempo& f) {
+        if (f.cliente == QLatin1String("C2")) f.setor = QStringLiteral("1.2");
+    });
+    TForm_ficha* w = abre(QStringLiteral("inicia(1, 0)"));
+    auto* tabela = find<QTableWidget>(w, "grdLista");
+    ASSERT_TRUE(click(w, "btnInserir"));
+    const int r = tabela->currentRow();
+    tabela->item(r, PainelListaFicha::Cliente)->setText("C2");
+    RemovePassoFicha(QStringLiteral("teste-setor"));
+    EXPECT_EQ(tabela->item(r, PainelListaFicha::Setor)->text(), "1.2");
+    EXPECT_EQ(tabela->item(r, PainelListaFicha::DescricaoSetor)->text(), "Trabalhista");
+    ASSERT_TRUE(click(w, "btnGravar"));
+    EXPECT_EQ(scalar("SELECT Setor FROM Rirod_FichaT").toString(), "1.2");
+}
+
+TEST_P(CamposTelaFichaTest, CalculatorTransfersTheWorkedTime)
+{
+    TForm_ficha* w = abre(QStringLiteral("inicia(0, 0)"));
+    ASSERT_TRUE(click(w, "btnInserir"));
+    // Without the values access the value fields stay hidden.
+    QWidget* dados = find<QWidget>(w, "PainelDados");
+    EXPECT_TRUE(find<QLineEdit>(dados, "edtValor")->isHidden());
+    EXPECT_TRUE(find<QLineEdit>(dados, "edtValorT")->isHidden());
+    // The calculator is answered as soon as it shows.
+    bool usada = false;
+    QTimer relogio;
+    relogio.setInterval(5);
+    QObject::connect(&relogio, &QTimer::timeout, [&] {
+        for (QWidget* d : QApplication::topLevelWidgets()) {
+            if (d->objectName() != QLatin1String("Form_CalcHora") || !d->isVisible()) continue;
+            relogio.stop();
+            usada = true;
+            d->findChild<QLineEdit*>("mInicio")->setText("09:00");
+            d->findChild<QLineEdit*>("mFim")->setText("10:30");
+            d->findChild<QPushButton*>("BitBtn1")->click();
+            d->findChild<QPushButton*>("BitBtn3")->click();
+            d->findChild<QPushButton*>("BitBtn2")->click();
+            return;
+        }
+    });
+    relogio.start();
+    ASSERT_TRUE(click(w, "btnCalcHoras"));
+    ASSERT_TRUE(usada);
+    // The user may not set the billable time: it follows the worked time.
+    EXPECT_EQ(find<QLineEdit>(w, "edtHoras")->text(), "01:30");
+    EXPECT_EQ(find<QLineEdit>(w, "edtHorasCobraveis")->text(), "01:30");
+    EXPECT_TRUE(isEnabled(w, "btnCalcHoras"));
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(CamposTelaFichaTest);
+
+} // namespace
