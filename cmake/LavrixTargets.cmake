@@ -7,6 +7,39 @@ file(GLOB LAVRIX_DB_SCRIPTS CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/db/structure/*.sql
   ${CMAKE_SOURCE_DIR}/db/objects/*.sql)
 
+# Unity builds: each library and test program compiles its sources in
+# batches of LAVRIX_UNITY_BATCH files per compiler run, so the Qt and test
+# headers are parsed and their inline code emitted once per batch instead of
+# once per file. The files of one batch share one translation unit: helpers
+# of internal linkage (anonymous namespace, static) must have names unique
+# within their library or test program. -DLAVRIX_UNITY=OFF builds file by file.
+option(LAVRIX_UNITY "Compile the libraries and test programs in unity batches" ON)
+set(LAVRIX_UNITY_BATCH 16 CACHE STRING "Source files per unity batch")
+
+# lavrix_unity(target): the target compiles in unity batches.
+function(lavrix_unity target)
+  if(LAVRIX_UNITY)
+    set_target_properties(${target} PROPERTIES
+      UNITY_BUILD ON
+      UNITY_BUILD_BATCH_SIZE ${LAVRIX_UNITY_BATCH})
+  endif()
+endfunction()
+
+# The precompiled headers: the Qt, standard and test headers most sources
+# include. lavrix_platform builds the libraries' one and every other library
+# reuses it; lavrix_test_support builds the tests' one (the same headers and
+# the test frameworks') and every test program reuses that.
+set(LAVRIX_PCH_HEADERS
+  <functional> <memory> <optional> <stdexcept> <algorithm> <vector>
+  <QString> <QStringList> <QVariant> <QDate> <QDateTime> <QHash> <QList> <QSet>
+  <QObject> <QPointer> <QDir> <QFile> <QFileInfo> <QRegularExpression>
+  <QSqlDatabase> <QSqlQuery>
+  <QApplication> <QWidget> <QDialog> <QLabel> <QLineEdit> <QPushButton> <QComboBox>
+  <QCheckBox> <QRadioButton> <QGroupBox> <QTabWidget> <QPlainTextEdit> <QTableView>
+  <QHeaderView> <QVBoxLayout> <QHBoxLayout> <QGridLayout> <QFormLayout>)
+set(LAVRIX_TEST_PCH_HEADERS ${LAVRIX_PCH_HEADERS}
+  <gtest/gtest.h> <QTemporaryDir> <QProcess> <QTest> <QTimer> <QJsonDocument> <QJsonArray>)
+
 set(LAVRIX_EMPTY_SOURCE ${CMAKE_BINARY_DIR}/lavrix_empty.cpp)
 file(WRITE ${LAVRIX_EMPTY_SOURCE} "// A library whose folders hold no source yet.\n")
 
@@ -30,6 +63,12 @@ function(lavrix_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   set_target_properties(${name} PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${L_LIBS})
+  lavrix_unity(${name})
+  if(name STREQUAL "lavrix_platform")
+    target_precompile_headers(${name} PRIVATE ${LAVRIX_PCH_HEADERS})
+  else()
+    target_precompile_headers(${name} REUSE_FROM lavrix_platform)
+  endif()
 endfunction()
 
 # lavrix_subsystem(name [TOOL] DEPENDS sub... LIBS lib...)

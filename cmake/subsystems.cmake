@@ -14,12 +14,9 @@ qt_add_resources(lavrix_platform "lavrix_db_scripts"
   PREFIX "/db"
   BASE db
   FILES ${LAVRIX_DB_SCRIPTS})
-target_precompile_headers(lavrix_platform PRIVATE
-  <QString> <QStringList> <QVariant> <QDate> <QDateTime> <QHash> <QList> <QSqlDatabase> <QSqlQuery>)
 
 # Main data module and shared routines.
 lavrix_subsystem(core DEPENDS platform)
-target_precompile_headers(lavrix_core REUSE_FROM lavrix_platform)
 
 # The mail class, shared by the main program and the mail service.
 lavrix_subsystem(mail DEPENDS core)

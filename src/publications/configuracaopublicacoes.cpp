@@ -5,6 +5,7 @@
 #include "core/routines/crypt.h"
 #include "core/routines/localsettings.h"
 #include "platform/crypto/secretbox.h"
+#include "platform/text/texthelpers.h"
 
 #include <QHostAddress>
 #include <QNetworkInterface>
@@ -12,7 +13,7 @@
 namespace lavrix::publications {
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 QString simNao(bool b) { return b ? s("Sim") : s("Não"); }
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
 #include "publications/tabelastrabalho.h"
+#include "platform/text/texthelpers.h"
 
 #include <QSet>
 
@@ -12,7 +13,7 @@ namespace lavrix::publications {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 // The one write of lawsuit instances here: their number, through the
 // instance service, which keeps the digits and the folder's mirror.

@@ -7,6 +7,7 @@
 #include "publications/tratamentopublicacao.h"
 #include "publications/u_publicador.h"
 #include "publications/u_publicador_arquivo.h"
+#include "platform/text/texthelpers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +16,7 @@ namespace lavrix::publications {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 // The lawsuit number as the work table keeps it.
 QString numeroTrabalho(const QString& numero, bool retiraZeros)

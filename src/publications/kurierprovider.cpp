@@ -12,6 +12,7 @@
 #include "publications/restproviders.h"
 #include "publications/tpublicador.h"
 #include "publications/u_publicador.h"
+#include "platform/text/texthelpers.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -24,7 +25,7 @@ using namespace provedor;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 const QString kAsteriscos = QStringLiteral("**");
 

@@ -50,9 +50,9 @@ bool ArquivoTemConteudo(const QString& caminho)
     return true;
 }
 
-QDate DataCampoArquivo(const QString& campo)
+QDate DataCampoArquivo(const QString& campoLayout)
 {
-    QString t = campo.trimmed();
+    QString t = campoLayout.trimmed();
     if (t.isEmpty()) return {};
     if (!t.contains(QLatin1Char('/')))
         t = t.mid(6, 2) + QLatin1Char('/') + t.mid(4, 2) + QLatin1Char('/') + t.left(4);
@@ -77,7 +77,7 @@ QStringList CamposRodOdu(const QString& linha)
 
 namespace {
 
-QString campo(const QStringList& c, int n) { return n >= 1 && n <= c.size() ? c.at(n - 1) : QString(); }
+QString campoLayout(const QStringList& c, int n) { return n >= 1 && n <= c.size() ? c.at(n - 1) : QString(); }
 
 qint64 numero(const QString& t, qint64 padrao = 0)
 {
@@ -98,33 +98,33 @@ RegistroArquivo RegistroRodOdu(const QStringList& c, VersaoRodOdu versao, const 
 {
     RegistroArquivo r;
     if (versao == VersaoRodOdu::Versao4) {
-        r.clienteArq = campo(c, 3);
-        r.oab = campo(c, 4);
-        r.uf = campo(c, 5);
-        r.numProcesso = campo(c, 10);
-        r.data = DataCampoArquivo(campo(c, 12));
-        r.pagina = campo(c, 13);
-        r.tribunal = campo(c, 14);
-        r.vara = campo(c, 15);
-        r.cidade = campo(c, 16);
-        QString texto = campo(c, 17);
+        r.clienteArq = campoLayout(c, 3);
+        r.oab = campoLayout(c, 4);
+        r.uf = campoLayout(c, 5);
+        r.numProcesso = campoLayout(c, 10);
+        r.data = DataCampoArquivo(campoLayout(c, 12));
+        r.pagina = campoLayout(c, 13);
+        r.tribunal = campoLayout(c, 14);
+        r.vara = campoLayout(c, 15);
+        r.cidade = campoLayout(c, 16);
+        QString texto = campoLayout(c, 17);
         texto.remove(QStringLiteral("\n\r"));
         texto.remove(QString(QChar(0)) + QChar(8));
         r.texto = texto;
         r.descricao = texto;
-        r.origem = campo(c, 18);
-        r.codPub = r.origem == QLatin1String("kurier") ? numero(campo(c, 19)) : -1;
+        r.origem = campoLayout(c, 18);
+        r.codPub = r.origem == QLatin1String("kurier") ? numero(campoLayout(c, 19)) : -1;
     } else {
-        r.numProcesso = campo(c, 3);
-        r.data = DataCampoArquivo(campo(c, 5));
-        r.texto = campo(c, 7);
-        r.descricao = campo(c, 10);
-        const QString origem = campo(c, 11);
+        r.numProcesso = campoLayout(c, 3);
+        r.data = DataCampoArquivo(campoLayout(c, 5));
+        r.texto = campoLayout(c, 7);
+        r.descricao = campoLayout(c, 10);
+        const QString origem = campoLayout(c, 11);
         if ((origem == QLatin1String("logws") || origem == QLatin1String("rododuWS") || origem.contains(QLatin1String("Pub-")))
             && origem.size() <= 30) {
             r.origem = origem;
-            r.codPub = numero(campo(c, 12));
-            r.exportada = int(numero(campo(c, 13)));
+            r.codPub = numero(campoLayout(c, 12));
+            r.exportada = int(numero(campoLayout(c, 13)));
         } else {
             r.origem = origemPadrao;
             r.codPub = -1;

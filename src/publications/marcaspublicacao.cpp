@@ -8,6 +8,7 @@
 #include "publications/tratamentopublicacao.h"
 #include "publications/tratapublicacoes.h"
 #include "publications/u_publicador.h"
+#include "platform/text/texthelpers.h"
 
 #include <algorithm>
 
@@ -15,7 +16,7 @@ namespace lavrix::publications {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 struct Linha {
     int sequencial = 0;

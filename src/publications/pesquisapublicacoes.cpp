@@ -7,6 +7,7 @@
 #include "publications/tabelastrabalho.h"
 #include "publications/tratamentopublicacao.h"
 #include "publications/tratapublicacoes.h"
+#include "platform/text/texthelpers.h"
 
 #include <QSet>
 
@@ -14,7 +15,7 @@ namespace lavrix::publications {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 } // namespace
 

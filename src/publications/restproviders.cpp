@@ -10,6 +10,7 @@
 #include "publications/configuracaopublicacoes.h"
 #include "publications/numeroprocessocnj.h"
 #include "publications/u_publicador.h"
+#include "platform/text/texthelpers.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -21,7 +22,7 @@ namespace lavrix::publications {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 // Parses a JSON text; ErroLeitura with the parser's message when it is not JSON.
 QJsonDocument leJson(const QString& texto)

@@ -10,6 +10,7 @@
 #include "publications/tpublicador.h"
 #include "publications/u_publicador.h"
 #include "ui_common/janelascompartilhadas.h"
+#include "platform/text/texthelpers.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -25,7 +26,7 @@ using provedor::linha;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 const char* kXsi = "http://www.w3.org/2001/XMLSchema-instance";
 const char* kXsd = "http://www.w3.org/2001/XMLSchema";
@@ -135,7 +136,7 @@ void preenchePublicacao(TListaPublicadorItems& i, xmlNodePtr e, bool advise)
     i.CodArquivo = advise ? filho(e, "anoPublicacao") : QString();
 }
 
-QString dataISO(const QString& dataBr)
+QString dataISOSoapproviders(const QString& dataBr)
 {
     const auto d = core::TextoParaDataHora(dataBr);
     return d ? d->date().toString(s("yyyy-MM-dd")) : QString();
@@ -259,8 +260,8 @@ bool ImportaPublicacoesRodOdu(CaixaLog* log, const QString& usuario, const QStri
                               const QString& dataInicio, const QString& dataFim, bool mostrarXml)
 {
     try {
-        const QString inicio = dataISO(dataInicio);
-        const QString fim = dataISO(dataFim);
+        const QString inicio = dataISOSoapproviders(dataInicio);
+        const QString fim = dataISOSoapproviders(dataFim);
         const bool periodo = !inicio.isEmpty() && !fim.isEmpty();
         const QString operacao = periodo ? s("getPublicacoes") : s("getPublicacoesNaoExportadas");
         const QString resultado = operacao + s("Result");
@@ -385,8 +386,8 @@ bool ImportaPublicacoesAdvise(CaixaLog* log, const QString& usuario, const QStri
             ini = s("01/01/2000");
             fim = QDate::currentDate().addDays(15).toString(s("dd/MM/yyyy"));
         }
-        ini = dataISO(ini);
-        fim = dataISO(fim);
+        ini = dataISOSoapproviders(ini);
+        fim = dataISOSoapproviders(fim);
         QList<QPair<QString, QString>> filhos{{s("strUsuario"), usuario}, {s("strSenha"), senha},
                                               {s("dteDataInicial"), ini}, {s("dteDataFinal"), fim}};
         bool numero = false;

@@ -8,6 +8,7 @@
 #include "publications/tabelastrabalho.h"
 #include "publications/tratamentopublicacao.h"
 #include "publications/u_publicador.h"
+#include "platform/text/texthelpers.h"
 
 #include <QEventLoop>
 #include <QPointer>
@@ -17,7 +18,7 @@ namespace lavrix::publications {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 const int kMaximoExecucoes = 10;
 

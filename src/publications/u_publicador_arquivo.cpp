@@ -27,7 +27,7 @@ namespace {
 const QString kMarcaDisponibilizacao = QStringLiteral("Data Disponibilização: ");
 
 // Windows-1252 at 0x80-0x9F; unassigned bytes as U+FFFD.
-constexpr char16_t kCp1252Alto[32] = {
+constexpr char16_t kCp1252AltoArquivo[32] = {
     0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
     0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178,
 };
@@ -104,7 +104,7 @@ QString DecodificaArquivoRodOdu(const QByteArray& bytes)
     texto.reserve(bytes.size());
     for (char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        texto.append(b >= 0x80 && b < 0xA0 ? QChar(kCp1252Alto[b - 0x80]) : QChar(b));
+        texto.append(b >= 0x80 && b < 0xA0 ? QChar(kCp1252AltoArquivo[b - 0x80]) : QChar(b));
     }
     return texto;
 }

@@ -23,7 +23,7 @@ namespace {
 const char* const kDecorado = "_lavrixDecorado";
 const QString kDataInvalida = QStringLiteral("Data Inválida !");
 
-int tagDe(const QObject* o) { return o->property("tag").toInt(); }
+int tagPropriedade(const QObject* o) { return o->property("tag").toInt(); }
 
 QString sufixo(const QString& nome) { return nome.right(3).toUpper(); }
 
@@ -31,7 +31,7 @@ QString sufixo(const QString& nome) { return nome.right(3).toUpper(); }
 // and texts (completing them as a date would cut the typed time off).
 int tipoData(const QObject* componente, const QString& texto)
 {
-    if (tagDe(componente) == TagDataHora) return core::DataHora;
+    if (tagPropriedade(componente) == TagDataHora) return core::DataHora;
     if (const auto* e = qobject_cast<const QLineEdit*>(componente); e && e->inputMask().section(u';', 0, 0).contains(u':'))
         return core::DataHora;
     return texto.contains(u':') ? core::DataHora : core::DataSimples;
@@ -154,7 +154,7 @@ protected:
         if (!e) return false;
         if (ev->type() == QEvent::KeyPress && e->property("_lavrixFiltraTeclas").toBool()) {
             const QString t = static_cast<QKeyEvent*>(ev)->text();
-            const int tag = tagDe(e);
+            const int tag = tagPropriedade(e);
             return !t.isEmpty() && !teclaPermitida(tag, t.at(0), tag == TagDataHora);
         }
         if (ev->type() == QEvent::FocusOut && !m_saindo) {
@@ -173,7 +173,7 @@ private:
     bool sai(QLineEdit* e, QEvent* ev)
     {
         QPointer<QLineEdit> edit(e);
-        const int tag = tagDe(e);
+        const int tag = tagPropriedade(e);
         const bool data = tag == TagData || tag == TagDataHora;
         db::FieldLink* link = db::FieldLink::of(e);
         if (data && link && e->isModified()) {
@@ -243,7 +243,7 @@ void ConfiguraComponentes(QObject* owner)
     auto* decoracao = owner->findChild<Decoracao*>(QStringLiteral("decoracao"), Qt::FindDirectChildrenOnly);
     if (!decoracao) decoracao = new Decoracao(owner);
     for (QObject* o : owner->findChildren<QObject*>()) {
-        const int tag = tagDe(o);
+        const int tag = tagPropriedade(o);
         if (!tag || o->property(kDecorado).toBool()) continue;
         if (auto* e = qobject_cast<QLineEdit*>(o)) decoracao->decora(e, tag);
         else if (auto* s = qobject_cast<QSplitter*>(o); s && tag == TagSplitter) decoracao->decora(s);

@@ -68,7 +68,7 @@ QString expressaoDoPadrao(const QString& padrao)
     return QStringLiteral("\\A(?:") + re + QStringLiteral(")\\z");
 }
 
-void registraFalha(const QString& onde, const QString& texto)
+void registraFalhaSeguranca(const QString& onde, const QString& texto)
 {
     core::GravaLog(QString(), QString(), onde + QStringLiteral(": ") + texto);
 }
@@ -230,7 +230,7 @@ void aplicaItens(QWidget* form, const QString* componente, bool visivel, bool ha
             if (componente) break;
         }
     } catch (const std::exception& e) {
-        registraFalha(QString::fromLatin1(onde), ui::exceptionText(e));
+        registraFalhaSeguranca(QString::fromLatin1(onde), ui::exceptionText(e));
     }
 }
 

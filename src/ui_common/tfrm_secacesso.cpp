@@ -51,7 +51,7 @@ QString atencao(const char* texto)
 
 bool administrador() { return acessoPermitido(QString::fromLatin1(core::access::AdministradorTeste), false); }
 
-QPushButton* botao(QWidget* pai, const char* nome, const QString& texto)
+QPushButton* botaoSecacesso(QWidget* pai, const char* nome, const QString& texto)
 {
     auto* b = new QPushButton(texto, pai);
     b->setObjectName(QLatin1String(nome));
@@ -159,7 +159,7 @@ TFrm_Secacesso::TFrm_Secacesso(QWidget* parent) : QDialog(parent)
     edtConteudo = new QLineEdit(pnlEdicao);
     edtConteudo->setObjectName(QStringLiteral("edtConteudo"));
     edtConteudo->setMaxLength(100);
-    btnSetor = botao(pnlEdicao, "btnSetor", QStringLiteral("Setor..."));
+    btnSetor = botaoSecacesso(pnlEdicao, "btnSetor", QStringLiteral("Setor..."));
     valor->addWidget(cbValor, 2);
     valor->addWidget(edtConteudo, 1);
     valor->addWidget(btnSetor);
@@ -188,12 +188,12 @@ TFrm_Secacesso::TFrm_Secacesso(QWidget* parent) : QDialog(parent)
     raiz->addWidget(pnlEdicao);
 
     auto* botoes = new QHBoxLayout;
-    btnInserir = botao(this, "btnInserir", QStringLiteral("&Inserir"));
-    btnEditar = botao(this, "btnEditar", QStringLiteral("&Editar"));
-    btnGravar = botao(this, "btnGravar", QStringLiteral("&Gravar"));
-    btnApagar = botao(this, "btnApagar", QStringLiteral("&Apagar"));
-    btnCancela = botao(this, "btnCancela", QStringLiteral("&Cancela"));
-    btnFechar = botao(this, "btnFechar", QStringLiteral("&Fechar"));
+    btnInserir = botaoSecacesso(this, "btnInserir", QStringLiteral("&Inserir"));
+    btnEditar = botaoSecacesso(this, "btnEditar", QStringLiteral("&Editar"));
+    btnGravar = botaoSecacesso(this, "btnGravar", QStringLiteral("&Gravar"));
+    btnApagar = botaoSecacesso(this, "btnApagar", QStringLiteral("&Apagar"));
+    btnCancela = botaoSecacesso(this, "btnCancela", QStringLiteral("&Cancela"));
+    btnFechar = botaoSecacesso(this, "btnFechar", QStringLiteral("&Fechar"));
     for (QPushButton* b : {btnInserir, btnEditar, btnGravar, btnApagar, btnCancela}) botoes->addWidget(b);
     botoes->addStretch();
     botoes->addWidget(btnFechar);

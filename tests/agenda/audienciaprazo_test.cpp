@@ -13,6 +13,7 @@
 #include "ui_common/acesso.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/shellopen.h"
+#include "platform/text/texthelpers.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,7 +27,7 @@ using lavrix::agenda::TForm_Agenda;
 
 namespace {
 
-QString u(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::u;
 
 TEST(AudienciaRegras, OnlyWebAddressesOpen)
 {

@@ -12,6 +12,7 @@
 #include "mail/temail.h"
 #include "support/smtpserver.h"
 #include "ui_common/shellopen.h"
+#include "platform/text/texthelpers.h"
 
 #include <QJsonArray>
 #include <QSaveFile>
@@ -22,7 +23,7 @@ using lavrix::agenda::TForm_Agenda;
 
 namespace {
 
-QString u(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::u;
 
 class CalendarioPrazoTest : public test::AgendaTelaTest {
 protected:

@@ -9,6 +9,7 @@
 #include "platform/db/query.h"
 #include "support/scriptedprompts.h"
 #include "support/smtpserver.h"
+#include "platform/text/texthelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ using namespace lavrix;
 
 namespace {
 
-QString u(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::u;
 
 class EmailPrazoTest : public test::AgendaDbTest {
 protected:

@@ -6,6 +6,7 @@
 #include "platform/dataset/recordset.h"
 #include "platform/db/dialect.h"
 #include "ui_common/reports/relatorios.h"
+#include "platform/text/texthelpers.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -16,7 +17,7 @@ using agenda::LayoutRelatorio;
 
 namespace {
 
-QString u(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::u;
 
 class RelatorioAgendaTest : public test::AgendaDbTest {
 protected:

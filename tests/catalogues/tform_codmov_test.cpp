@@ -17,6 +17,7 @@
 #include "ui_common/grids/grid.h"
 #include "ui_common/listarestrita.h"
 #include "ui_common/reports/relatorios.h"
+#include "platform/text/texthelpers.h"
 
 #include <QLineEdit>
 #include <QCheckBox>
@@ -40,7 +41,7 @@ using catalogues::TForm_CodMov;
 
 namespace {
 
-QString u(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::u;
 
 // What the labour module lets a code demand (the folder subsystem's own
 // list is not linked here).

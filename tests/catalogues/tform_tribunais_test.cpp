@@ -12,6 +12,7 @@
 #include "support/screentest.h"
 #include "ui_common/acesso.h"
 #include "ui_common/reports/relatorios.h"
+#include "platform/text/texthelpers.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -27,7 +28,7 @@ using catalogues::TForm_Tribunais;
 
 namespace {
 
-QString u(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::u;
 
 class TribunaisTest : public test::ScreenTest {
 protected:

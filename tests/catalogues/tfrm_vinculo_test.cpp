@@ -8,6 +8,7 @@
 #include "support/screentest.h"
 #include "ui_common/grids/codetreemodel.h"
 #include "ui_common/grids/grid.h"
+#include "platform/text/texthelpers.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -19,7 +20,7 @@ using catalogues::TFrm_Vinculo_Movimentacao_Decisao;
 
 namespace {
 
-QString u(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::u;
 
 class VinculoTest : public test::ScreenTest {
 protected:

@@ -10,11 +10,11 @@
 using namespace lavrix::core;
 
 namespace {
-QString writeFile(const QTemporaryDir& dir, const QByteArray& bytes)
+QString writeListFile(const QTemporaryDir& dir, const QByteArray& bytes)
 {
     return lavrix::test::writeTestFile(dir, QStringLiteral("DB.Lav"), bytes);
 }
-QByteArray readBytes(const QString& path) { return lavrix::test::readTestFile(path); }
+QByteArray readListBytes(const QString& path) { return lavrix::test::readTestFile(path); }
 QString c(const QString& s) { return CryptAvancada(QStringLiteral("C"), s); }
 
 } // namespace
@@ -52,7 +52,7 @@ TEST(ConnectionList, ReadsTheFileFormats)
     };
     for (const auto& cs : cases) {
         QTemporaryDir dir;
-        const auto r = ConnectionList::read(writeFile(dir, cs.text.toUtf8()));
+        const auto r = ConnectionList::read(writeListFile(dir, cs.text.toUtf8()));
         ASSERT_TRUE(r.opened) << cs.what;
         EXPECT_EQ(r.lineCount, cs.lineCount) << cs.what;
         ASSERT_EQ(r.entries.size(), qsizetype(cs.entries.size())) << cs.what;
@@ -89,13 +89,13 @@ TEST(ConnectionList, MissingFileIsReported)
 TEST(ConnectionList, WritesEveryEntryInTheFullFormOwnerOnly)
 {
     QTemporaryDir dir;
-    const QString path = writeFile(dir, "A;srv:banco|" + c(QStringLiteral("sa")).toUtf8() + ";"
+    const QString path = writeListFile(dir, "A;srv:banco|" + c(QStringLiteral("sa")).toUtf8() + ";"
                                             + c(QStringLiteral("x")).toUtf8() + "\r\n\r\nB;srv2:outro\r\n");
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
     const auto before = ConnectionList::read(path);
     ASSERT_TRUE(ConnectionList::write(path, before.entries));
 
-    const QByteArray bytes = readBytes(path);
+    const QByteArray bytes = readListBytes(path);
     const QList<QByteArray> lines = bytes.split('\n');
     ASSERT_EQ(lines.size(), 3); // two lines and the final line end
     EXPECT_TRUE(lines[0].startsWith("A;srv:banco|") && lines[0].endsWith('\r'));
@@ -106,26 +106,26 @@ TEST(ConnectionList, WritesEveryEntryInTheFullFormOwnerOnly)
     EXPECT_EQ(after.entries, before.entries);
     // The scrambled texts change on every save, the values stay.
     ASSERT_TRUE(ConnectionList::write(path, after.entries));
-    EXPECT_NE(readBytes(path), bytes);
+    EXPECT_NE(readListBytes(path), bytes);
     EXPECT_EQ(ConnectionList::read(path).entries, before.entries);
 }
 
 TEST(ConnectionList, AppendKeepsTheOtherLines)
 {
     QTemporaryDir dir;
-    const QString path = writeFile(dir, "A;srv:banco\r\n\r\nB;srv2:outro");
+    const QString path = writeListFile(dir, "A;srv:banco\r\n\r\nB;srv2:outro");
     ASSERT_TRUE(ConnectionList::append(path, TDBase{QStringLiteral("Lavrix (local)"), QStringLiteral("sqlite:/x.db"), {}, {}, {}}));
-    EXPECT_EQ(readBytes(path), QByteArray("A;srv:banco\r\n\r\nB;srv2:outro\r\nLavrix (local);sqlite:/x.db|;\r\n"));
+    EXPECT_EQ(readListBytes(path), QByteArray("A;srv:banco\r\n\r\nB;srv2:outro\r\nLavrix (local);sqlite:/x.db|;\r\n"));
     const QString fresh = dir.filePath(QStringLiteral("novo/DB.Lav"));
     ASSERT_TRUE(ConnectionList::append(fresh, TDBase{QStringLiteral("L"), QStringLiteral("sqlite:y.db"), {}, {}, {}}));
-    EXPECT_EQ(readBytes(fresh), QByteArray("L;sqlite:y.db|;\r\n"));
+    EXPECT_EQ(readListBytes(fresh), QByteArray("L;sqlite:y.db|;\r\n"));
     EXPECT_EQ(QFile::permissions(fresh) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
 }
 
 TEST(ConnectionList, ReadsLatin1FilesFromOlderInstallations)
 {
     QTemporaryDir dir;
-    const auto r = ConnectionList::read(writeFile(dir, QStringLiteral("Produção;srv:banco\r\n").toLatin1()));
+    const auto r = ConnectionList::read(writeListFile(dir, QStringLiteral("Produção;srv:banco\r\n").toLatin1()));
     ASSERT_EQ(r.entries.size(), 1);
     EXPECT_EQ(r.entries[0].Name, QStringLiteral("Produção"));
 }

@@ -1,12 +1,13 @@
 #include "core/routines/cpfcnpj.h"
 #include "support/scriptedprompts.h"
+#include "platform/text/texthelpers.h"
 
 #include <gtest/gtest.h>
 
 using namespace lavrix::core;
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 const QString kInvalido = s("CPF/CGC Invalido");
 const QString kDigito = s("Digito Verificador Invalido");
 } // namespace

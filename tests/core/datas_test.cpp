@@ -1,5 +1,6 @@
 #include "core/routines/datas.h"
 #include "support/scriptedprompts.h"
+#include "platform/text/texthelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@ using lavrix::ui::Answer;
 using lavrix::ui::PromptKind;
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 QDate d(int dia, int mes, int ano) { return QDate(ano, mes, dia); }
 
 Feriados natal()

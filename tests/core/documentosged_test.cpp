@@ -4,6 +4,7 @@
 #include "core/routines/sincronizacao.h"
 #include "coretest.h"
 #include "platform/db/query.h"
+#include "platform/text/texthelpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +15,7 @@ using namespace lavrix;
 using namespace lavrix::core;
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 } // namespace
 
 class DocumentosGed : public test::CoreDbTest {

@@ -1,5 +1,6 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/extenso.h"
+#include "platform/text/texthelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,7 @@ using namespace lavrix::core;
 using lavrix::Currency;
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 QString reais(const char* valor, bool tresSemAcento = false)
 {
     int largura = 1000;

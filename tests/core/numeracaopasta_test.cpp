@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 #include "support/dbtest.h"
 #include "support/scriptedprompts.h"
+#include "platform/text/texthelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ using lavrix::ui::Answer;
 using lavrix::ui::PromptKind;
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 } // namespace
 
 class NumeracaoPasta : public test::DbTest {

@@ -5,6 +5,7 @@
 #include "coretest.h"
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
+#include "platform/text/texthelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ using namespace lavrix;
 using namespace lavrix::core;
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 } // namespace
 
 class PrazosContratos : public test::CoreDbTest {

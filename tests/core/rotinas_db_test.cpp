@@ -13,6 +13,7 @@
 #include "platform/ui/handlerguard.h"
 #include "support/dbtest.h"
 #include "support/scriptedprompts.h"
+#include "platform/text/texthelpers.h"
 
 #include <QMutex>
 #include <QPushButton>
@@ -25,7 +26,7 @@ using namespace lavrix;
 using namespace lavrix::core;
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 } // namespace
 
 class RotinasDb : public test::DbTest {

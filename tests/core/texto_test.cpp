@@ -1,5 +1,6 @@
 #include "core/routines/numeros.h"
 #include "core/routines/texto.h"
+#include "platform/text/texthelpers.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@ using namespace lavrix::core;
 using lavrix::Currency;
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 }
 
 TEST(Texto, WidthsAndFilters)

@@ -1,6 +1,7 @@
 #include "core/routines/verificacoes.h"
 #include "core/serviceregistry.h"
 #include "coretest.h"
+#include "platform/text/texthelpers.h"
 
 #include <QTemporaryDir>
 
@@ -9,7 +10,7 @@ using namespace lavrix::core;
 using lavrix::test::CoreDbTest;
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 } // namespace
 
 class VerificacoesTest : public CoreDbTest {};

@@ -25,7 +25,7 @@ using lavrix::ui::Answer;
 
 namespace {
 
-const QString kPasta = QStringLiteral("00042-000001");
+const QString kPastaAbacontato = QStringLiteral("00042-000001");
 const QString kLonga = QStringLiteral("Acompanha as audiências e negocia o acordo");
 
 class ContatoTest : public PastaTest {
@@ -60,7 +60,7 @@ protected:
         db().exec("INSERT INTO Rirod_ContatoPasta (Codigo_Comp, CodigoOutraParte, Descricao) VALUES (:p, :c, :d)",
                   {{"p", pasta}, {"c", chave}, {"d", descricao}});
     }
-    void abre(const QString& pasta = kPasta)
+    void abre(const QString& pasta = kPastaAbacontato)
     {
         aba.reset();
         ctx.reset();
@@ -101,8 +101,8 @@ protected:
 
 TEST_P(ContatoTest, EachKindShowsItsOwnColumnsAndANumberNeverBringsTheOtherKind)
 {
-    contato(kPasta, op1, kLonga);
-    contato(kPasta, cc2, "Diretor financeiro");
+    contato(kPastaAbacontato, op1, kLonga);
+    contato(kPastaAbacontato, cc2, "Diretor financeiro");
     contato("00042-000002", cc1);
     abre();
     // The list holds the folder's two keys only, though OP2 and CC1 share their numbers.
@@ -153,7 +153,7 @@ TEST_P(ContatoTest, AContactIsChosenInTheSearchAndSavedWithItsKey)
     EXPECT_TRUE(isEnabled(ctx->pagina, "btnApagarContato"));
     db::Query q = db().select("SELECT Codigo_Comp, CodigoOutraParte, Descricao FROM Rirod_ContatoPasta");
     ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.text("Codigo_Comp"), kPasta);
+    EXPECT_EQ(q.text("Codigo_Comp"), kPastaAbacontato);
     EXPECT_EQ(q.text("CodigoOutraParte"), op1);
     EXPECT_EQ(q.text("Descricao"), "Perita do juízo");
     EXPECT_EQ(contatos().value("C_fone").toString(), "1111");
@@ -161,7 +161,7 @@ TEST_P(ContatoTest, AContactIsChosenInTheSearchAndSavedWithItsKey)
 
 TEST_P(ContatoTest, ACancelledSearchLeavesTheRowAndOkReplacesItsKey)
 {
-    contato(kPasta, op1, "Perita");
+    contato(kPastaAbacontato, op1, "Perita");
     abre();
     localiza("Maria", {});
     EXPECT_FALSE(contatos().isEditing());
@@ -247,7 +247,7 @@ TEST_P(ContatoTest, DeletingNeedsTheRightAndTheConfirmation)
     };
     for (const Caso& c : casos) {
         db().exec("DELETE FROM Rirod_ContatoPasta");
-        contato(kPasta, op1);
+        contato(kPastaAbacontato, op1);
         abre();
         prompts.clear();
         core::session().access = QString::fromLatin1(c.acesso);
@@ -261,7 +261,7 @@ TEST_P(ContatoTest, DeletingNeedsTheRightAndTheConfirmation)
 
 TEST_P(ContatoTest, TheRegistriesOpenOnTheClientAndOnTheContactsName)
 {
-    contato(kPasta, op1);
+    contato(kPastaAbacontato, op1);
     abre();
     QString entrada;
     QPointer<QWidget> cliente;
@@ -305,7 +305,7 @@ TEST_P(ContatoTest, TheRegistriesOpenOnTheClientAndOnTheContactsName)
 
 TEST_P(ContatoTest, AReloadKeepsTheContactBeingTypedOnItsOwnFolderOnly)
 {
-    contato(kPasta, op1);
+    contato(kPastaAbacontato, op1);
     abre();
     ASSERT_TRUE(click(ctx->pagina, "btnInserirContato"));
     contatos().setValue("Descricao", "em digitação");
@@ -327,14 +327,14 @@ TEST_P(ContatoTest, AReloadKeepsTheContactBeingTypedOnItsOwnFolderOnly)
 
 TEST_P(ContatoTest, TheFolderDeleteTakesItsContactsOnly)
 {
-    contato(kPasta, op1);
-    contato(kPasta, cc1);
+    contato(kPastaAbacontato, op1);
+    contato(kPastaAbacontato, cc1);
     contato("00042-000002", op1);
     parametro("PermiteExcluirPastaComRegistro", true);
-    auto& p = existente(kPasta);
+    auto& p = existente(kPastaAbacontato);
     prompts.answer(Answer::Yes).answer(Answer::Yes);
     ASSERT_TRUE(p.Apagar()) << prompts.lastText().toStdString();
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_ContatoPasta WHERE Codigo_Comp = :p", {{"p", kPasta}}), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_ContatoPasta WHERE Codigo_Comp = :p", {{"p", kPastaAbacontato}}), 0);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_ContatoPasta WHERE Codigo_Comp = '00042-000002'"), 1);
 }
 

@@ -17,7 +17,7 @@ using lavrix::test::PastaTest;
 
 namespace {
 
-const QString kPasta = QStringLiteral("00042-000001");
+const QString kPastaAbadocumentosarquivados = QStringLiteral("00042-000001");
 
 class DocumentosArquivadosTest : public PastaTest {
 protected:
@@ -29,7 +29,7 @@ protected:
             abertos << c;
             return true;
         });
-        existente(kPasta);
+        existente(kPastaAbadocumentosarquivados);
         ctx = std::make_unique<ContextoFalso>(*pastas);
         aba = std::make_unique<folders::AbaDocumentosArquivados>(*ctx);
         ctx->carrega("Documentos Arquiv.");
@@ -68,13 +68,13 @@ TEST_P(DocumentosArquivadosTest, ADescriptionOfAnotherClientsDocumentIsRefused)
     novo("Contrato");
     EXPECT_FALSE(aba->documentos().isEditing());
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Documentos WHERE Pasta = :p AND Cliente = 'CLI' AND Descricao = 'Contrato'",
-                    {{"p", kPasta}}),
+                    {{"p", kPastaAbadocumentosarquivados}}),
               1);
     // Saving it again under its own client is no duplicate.
     aba->documentos().edit();
     aba->documentos().setValue("Volume", 2);
     aba->btnGravarClick();
-    EXPECT_EQ(scalar("SELECT Volume FROM Rirod_Documentos WHERE Pasta = :p", {{"p", kPasta}}).toInt(), 2);
+    EXPECT_EQ(scalar("SELECT Volume FROM Rirod_Documentos WHERE Pasta = :p", {{"p", kPastaAbadocumentosarquivados}}).toInt(), 2);
 }
 
 TEST_P(DocumentosArquivadosTest, ThePathDialogAndTheSafeOpener)
@@ -107,7 +107,7 @@ TEST_P(DocumentosArquivadosTest, ThePathDialogAndTheSafeOpener)
     // The movement documents open the same way.
     db().exec("INSERT INTO Rirod_CodMov (Codigo, Descricao) VALUES ('M1', 'Sentença')");
     db().exec("INSERT INTO Rirod_ProcMov (Codigo_Comp, CodMov, Documento) VALUES (:p, 'M1', :d), (:p, 'SEM', NULL)",
-              {{"p", kPasta}, {"d", pdf}});
+              {{"p", kPastaAbadocumentosarquivados}, {"d", pdf}});
     ctx->carrega("Documentos Arquiv.");
     ASSERT_EQ(aba->documentosMovimentacao().recordCount(), 1);
     EXPECT_EQ(aba->documentosMovimentacao().value("Movimentacao").toString(), "Sentença");
@@ -117,18 +117,18 @@ TEST_P(DocumentosArquivadosTest, ThePathDialogAndTheSafeOpener)
 
 TEST_P(DocumentosArquivadosTest, DocumentsAndBudgetGoWithTheFolder)
 {
-    db().exec("INSERT INTO Rirod_Documentos (Descricao, Pasta) VALUES ('A', :p), ('B', 'OUTRA-1')", {{"p", kPasta}});
+    db().exec("INSERT INTO Rirod_Documentos (Descricao, Pasta) VALUES ('A', :p), ('B', 'OUTRA-1')", {{"p", kPastaAbadocumentosarquivados}});
     db().exec("INSERT INTO Rirod_Pastas_Budget (PB_Codigo_Comp, PB_horas) VALUES (:p, '10:00'), ('OUTRA-1', '01:00')",
-              {{"p", kPasta}});
+              {{"p", kPastaAbadocumentosarquivados}});
     folders::RegistraExclusaoDocumentosBudget();
     {
         db::Transaction t(db());
-        folders::ApagaDependentesPasta(db(), kPasta, 1);
+        folders::ApagaDependentesPasta(db(), kPastaAbadocumentosarquivados, 1);
         t.commit();
     }
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Documentos"), 1);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Pastas_Budget"), 1);
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Pastas_Budget WHERE PB_Codigo_Comp = :p", {{"p", kPasta}}), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Pastas_Budget WHERE PB_Codigo_Comp = :p", {{"p", kPastaAbadocumentosarquivados}}), 0);
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(DocumentosArquivadosTest);

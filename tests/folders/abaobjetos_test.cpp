@@ -23,7 +23,7 @@ using lavrix::ui::Answer;
 
 namespace {
 
-const char* const kPasta = "00042-000001";
+const char* const kPastaAbaobjetos = "00042-000001";
 
 class AbaObjetosTest : public PastaTest {
 protected:
@@ -44,10 +44,10 @@ protected:
     // The folder (changed by `ajusta` first) with the tab over it.
     folders::AbaObjetos& abre(const char* ajusta = nullptr)
     {
-        folders::Tpastas& p = existente(kPasta);
+        folders::Tpastas& p = existente(kPastaAbaobjetos);
         if (ajusta) {
             db().exec(QString::fromUtf8(ajusta));
-            p.abrePasta(kPasta);
+            p.abrePasta(kPastaAbaobjetos);
         }
         ctx = std::make_unique<ContextoFalso>(p);
         aba = std::make_unique<folders::AbaObjetos>(*ctx);
@@ -59,7 +59,7 @@ protected:
     {
         return scalar("INSERT INTO Rirod_ObjetosMov (Codigo_Comp, Objeto, ValorObj, Tribunal, ValorPercent) "
                       "VALUES (:p, :o, :v, :t, :pc) RETURNING Id_ObjetoMov",
-                      {{"p", kPasta}, {"o", codigo}, {"v", valor}, {"t", tribunal ? QVariant(tribunal) : QVariant()},
+                      {{"p", kPastaAbaobjetos}, {"o", codigo}, {"v", valor}, {"t", tribunal ? QVariant(tribunal) : QVariant()},
                        {"pc", percentual}})
             .toLongLong();
     }
@@ -196,7 +196,7 @@ TEST_P(AbaObjetosTest, FolderValuesAgainstTheSumsOfTheObjects)
 
 TEST_P(AbaObjetosTest, TheFolderSaveCheckByTheSetting)
 {
-    existente(kPasta);
+    existente(kPastaAbaobjetos);
     objeto("A", 100, "TRT");
     objeto("B", 40, "TJ");
     const struct {
@@ -220,7 +220,7 @@ TEST_P(AbaObjetosTest, TheFolderSaveCheckByTheSetting)
         db().exec("UPDATE Rirod_Pastas SET ValorCausa = :v, ValorPCausa = 0, ValorCond = 0, ValorFinal = 0, Tribunal_1 = :t",
                   {{"v", c.valorCausa}, {"t", c.tribunal1 ? QVariant(c.tribunal1) : QVariant()}});
         folders::Tpastas& p = registro();
-        p.abrePasta(kPasta);
+        p.abrePasta(kPastaAbaobjetos);
         prompts.clear();
         prompts.answer(Answer::No);
         folders::AbaValores aba = folders::AbaValores::Objetos;
@@ -343,7 +343,7 @@ TEST_P(AbaObjetosTest, ABatchGoesOnAfterARefusedCode)
 TEST_P(AbaObjetosTest, AForcedInsertCancelledAndTheMarvikLawsuit)
 {
     abre();
-    aba->ObjetoObrigatorio(kPasta, 12);
+    aba->ObjetoObrigatorio(kPastaAbaobjetos, 12);
     ASSERT_EQ(aba->qryObjMov().state(), db::DataSetState::Insert);
     aba->BtnCancelarObjClick();
     EXPECT_EQ(auditoria("TProcObj"), QStringList{"Cancel Obj. Obrigat."});

@@ -17,7 +17,7 @@ using lavrix::ui::Answer;
 
 namespace {
 
-const QString kPasta = QStringLiteral("00042-000001");
+const QString kPastaAbaopcoes = QStringLiteral("00042-000001");
 
 class BudgetTest : public PastaTest {
 protected:
@@ -27,7 +27,7 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         db().exec("INSERT INTO Rirod_GrupoAdvogado (Codigo, Descricao) VALUES ('S', 'Sócios')");
         ajuste("Permite_Alt_Proc", 1);
-        existente(kPasta);
+        existente(kPastaAbaopcoes);
     }
     void TearDown() override
     {
@@ -128,7 +128,7 @@ TEST_P(BudgetTest, TheMinimumBillingScreenOpensOnTheFolder)
         return nullptr;
     });
     aba->btnFatMinimoClick();
-    EXPECT_EQ(entrada, "inicia(" + pastas->value("id_pasta").toString() + "," + kPasta + ")");
+    EXPECT_EQ(entrada, "inicia(" + pastas->value("id_pasta").toString() + "," + kPastaAbaopcoes + ")");
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(BudgetTest);

@@ -23,7 +23,7 @@ using lavrix::test::PastaTest;
 
 namespace {
 
-const char* const kPasta = "00042-000001";
+const char* const kPastaAbapareceres = "00042-000001";
 
 // The check-list dialog: records what came ticked and answers its own choice.
 class MultiSelecaoFalsa : public QWidget, public ui_common::DialogoMultiSelecao {
@@ -58,7 +58,7 @@ protected:
     folders::AbaPareceres& abre(bool temas = true)
     {
         parametro("PastaParecerTema", temas);
-        folders::Tpastas& p = existente(kPasta);
+        folders::Tpastas& p = existente(kPastaAbapareceres);
         ctx = std::make_unique<ContextoFalso>(p);
         aba = std::make_unique<folders::AbaPareceres>(*ctx);
         // Shown, so that the check boxes take their clicks where a user would.
@@ -206,7 +206,7 @@ TEST_P(AbaPareceresTest, GridShowsTheProvisionAsEachLayoutWritesIt)
     db().exec("INSERT INTO Rirod_Pareceres (Codigo_Comp, Legislacao, ART_Numero, ART_Letra, ART_NumeroLetra, PAR_Numero, "
               "PAR_Letra, INC_Numero, INC_Letra, ALINEA_Letra, ALINEA_Numero) VALUES "
               "(:p, :l, 7, 'B', '7-B', NULL, NULL, 2, 'II', 'c', 1), (:p, :l, 8, NULL, '8', 3, 'A', NULL, 'IV', NULL, NULL)",
-              {{"p", kPasta}, {"l", legislacao}});
+              {{"p", kPastaAbapareceres}, {"l", legislacao}});
     const struct {
         bool temas;
         QStringList primeiro, segundo; // ART, PAR, INC, ALÍNEA
@@ -335,7 +335,7 @@ TEST_P(AbaPareceresTest, ThemeListsCascadeAndARowNeedsItsBranch)
     t.setValue("PTA_IdGrupo", contratos);
     ASSERT_TRUE(click(ctx->pagina, "btnGravarTema"));
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_ParecerTemasPastaAssoc WHERE Codigo_Comp = :p AND PTA_IdGrupo = :g",
-                    {{"p", kPasta}, {"g", contratos}}),
+                    {{"p", kPastaAbapareceres}, {"g", contratos}}),
               1);
     EXPECT_EQ(t.value("PTA_IdRamo_Nome").toString(), "Civil");
     EXPECT_TRUE(isEnabled(ctx->pagina, "btnApagarTema"));

@@ -21,10 +21,10 @@ using lavrix::test::PastaTest;
 
 namespace {
 
-const char* const kPasta = "00042-000001";
+const char* const kPastaAbaprodutos = "00042-000001";
 
 // The picker: records what it was asked and answers a product id.
-struct SeletorFalso : ui_common::Seletores {
+struct SeletorFalsoAbaprodutos : ui_common::Seletores {
     QList<ui_common::PedidoSeletor> pedidos;
     QString resposta;
     QString escolhe(const ui_common::PedidoSeletor& p) override
@@ -78,8 +78,8 @@ protected:
     }
     folders::AbaProdutos& abre()
     {
-        folders::Tpastas& p = existente(kPasta);
-        idPasta = conta("SELECT id_pasta FROM Rirod_Pastas WHERE Codigo_Comp = :p", {{"p", kPasta}});
+        folders::Tpastas& p = existente(kPastaAbaprodutos);
+        idPasta = conta("SELECT id_pasta FROM Rirod_Pastas WHERE Codigo_Comp = :p", {{"p", kPastaAbaprodutos}});
         ctx = std::make_unique<ContextoFalso>(p);
         aba = std::make_unique<folders::AbaProdutos>(*ctx);
         ctx->carrega("Produtos");
@@ -93,7 +93,7 @@ protected:
                                     {{"p", idPasta}, {"g", geladeira}})
                                  .toLongLong();
         for (int i = 1; i <= ordens; ++i) ordem(id, QStringLiteral("OS-%1").arg(i).toUtf8().constData());
-        aba->carrega(kPasta);
+        aba->carrega(kPastaAbaprodutos);
         return id;
     }
     qlonglong ordem(qlonglong produto, const char* numero)
@@ -146,7 +146,7 @@ TEST_P(AbaProdutosTest, OnlyAProductOfTheFolderClientIsStored)
 TEST_P(AbaProdutosTest, ThePickerOffersTheFolderClientProducts)
 {
     abre();
-    auto seletor = std::make_shared<SeletorFalso>();
+    auto seletor = std::make_shared<SeletorFalsoAbaprodutos>();
     core::installService<ui_common::Seletores>(seletor);
     seletor->resposta = QString::number(geladeira);
     ASSERT_TRUE(click(ctx->pagina, "btnProduto"));
@@ -179,7 +179,7 @@ TEST_P(AbaProdutosTest, ServiceOrdersKeepNullDatesAndAnOrderDeletedMeanwhileIsSt
         SCOPED_TRACE(c.caso);
         db().exec("DELETE FROM Rirod_Produto_OS");
         preenche = [&](folders::TFrm_Cadastro_OS_Produto& d) {
-            EXPECT_EQ(find<QLabel>(&d, "lblPasta")->text(), kPasta);
+            EXPECT_EQ(find<QLabel>(&d, "lblPasta")->text(), kPastaAbaprodutos);
             EXPECT_EQ(find<QLabel>(&d, "lblProduto")->text(), "Geladeira");
             type(&d, "edtNumOS", "OS-1");
             type(&d, "edtDataAbertura", c.abertura);
@@ -268,12 +268,12 @@ TEST_P(AbaProdutosTest, WithoutTheRecordPermissionNothingChanges)
 
 TEST_P(AbaProdutosTest, FolderDeletionTakesThemesProductsAndOrders)
 {
-    existente(kPasta);
+    existente(kPastaAbaprodutos);
     existente("00042-000002");
     const auto id = [&](const char* pasta) {
         return conta("SELECT id_pasta FROM Rirod_Pastas WHERE Codigo_Comp = :p", {{"p", pasta}});
     };
-    for (const char* pasta : {kPasta, "00042-000002"}) {
+    for (const char* pasta : {kPastaAbaprodutos, "00042-000002"}) {
         db().exec("INSERT INTO Rirod_ParecerTemasPastaAssoc (Codigo_Comp, PTA_IdRamo) VALUES (:p, 1)", {{"p", pasta}});
         const qlonglong prod = scalar("INSERT INTO Rirod_Pasta_Produto (id_pasta, id_produto) VALUES (:p, 1) "
                                       "RETURNING id_pasta_produto",
@@ -284,7 +284,7 @@ TEST_P(AbaProdutosTest, FolderDeletionTakesThemesProductsAndOrders)
     folders::registraExclusaoTemasProdutos();
     {
         db::Transaction t(db());
-        folders::ApagaDependentesPasta(db(), kPasta, int(id(kPasta)));
+        folders::ApagaDependentesPasta(db(), kPastaAbaprodutos, int(id(kPastaAbaprodutos)));
         t.commit();
     }
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_ParecerTemasPastaAssoc"), 1);

@@ -28,9 +28,9 @@ using lavrix::test::PastaTest;
 
 namespace {
 
-const char* const kPasta = "00042-000001";
+const char* const kPastaAbatrabalhista = "00042-000001";
 
-struct SegurancaQueRecusa : core::SegurancaRegistro {
+struct SegurancaQueRecusaAbatrabalhista : core::SegurancaRegistro {
     bool PodeMovimentarPasta(const QString&, bool mensagem) override
     {
         if (mensagem) ui::warning("Usuário sem permissão para movimentar o registro !");
@@ -73,8 +73,8 @@ protected:
     {
         PastaTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        existente(kPasta);
-        idPasta = int(conta("SELECT id_pasta FROM Rirod_Pastas WHERE Codigo_Comp = :p", {{"p", kPasta}}));
+        existente(kPastaAbatrabalhista);
+        idPasta = int(conta("SELECT id_pasta FROM Rirod_Pastas WHERE Codigo_Comp = :p", {{"p", kPastaAbatrabalhista}}));
         core::log::setTempFolderForTesting(m_temp.path() + "/");
         modulo = std::make_shared<ModuloFalso>();
         core::installService<core::ModuloTrabalhista>(modulo);
@@ -91,13 +91,13 @@ protected:
     int registro()
     {
         return scalar("INSERT INTO Rirod_Trabalhista (id_pasta, codigo_comp) VALUES (:i, :p) RETURNING id",
-                      {{"i", idPasta}, {"p", kPasta}})
+                      {{"i", idPasta}, {"p", kPastaAbatrabalhista}})
             .toInt();
     }
     // One row in each of the five lists of the record.
     void listas(int id)
     {
-        const db::Params p{{"t", id}, {"i", idPasta}, {"p", kPasta}};
+        const db::Params p{{"t", id}, {"i", idPasta}, {"p", kPastaAbatrabalhista}};
         db().exec("INSERT INTO Rirod_Trabalhista_Funcoes (id_trabalhista, id_pasta, codigo_comp, codigo_funcao) "
                   "VALUES (:t, :i, :p, 1)", p);
         db().exec("INSERT INTO Rirod_Trabalhista_Horario (id_trabalhista, id_pasta, codigo_comp) VALUES (:t, :i, :p)", p);
@@ -136,12 +136,12 @@ TEST_P(AbaTrabalhistaTest, TheCheckAsksTheLabourModuleAndAudits)
     modulo->faltando["TRB"] = QStringList{"\"Cadastro de função não realizado, favor cadastrar.\""};
     db::Database d = db();
     EXPECT_FALSE(folders::ValidaCamposTrabalhistas(d, "TRB", idPasta));
-    EXPECT_EQ(modulo->pedidos, QStringList{QStringLiteral("TRB %1 %2").arg(kPasta).arg(idPasta)});
+    EXPECT_EQ(modulo->pedidos, QStringList{QStringLiteral("TRB %1 %2").arg(kPastaAbatrabalhista).arg(idPasta)});
     EXPECT_EQ(prompts.lastText(), "Faltam:\n\"Cadastro de função não realizado, favor cadastrar.\"");
     EXPECT_EQ(prompts.records().last().kind, ui::PromptKind::Warning);
     EXPECT_EQ(scalar("SELECT par2 FROM Rirod_AUDIT WHERE Arquivo = 'Trabalhista' AND Operacao = 'Mensagem' "
                      "AND par1 = :p AND Cliente = 'CLI'",
-                     {{"p", kPasta}})
+                     {{"p", kPastaAbatrabalhista}})
                   .toString(),
               "Campos obrigatórios para Mov : TRB");
     // A code requiring nothing passes quietly, and so does every code
@@ -214,11 +214,11 @@ TEST_P(AbaTrabalhistaTest, TabOpensTheLabourDialogByName)
     abre();
     ASSERT_TRUE(click(ctx->pagina, "btnInserirTrabalhista"));
     ASSERT_TRUE(click(ctx->pagina, "btnEditarTrabalhista"));
-    EXPECT_EQ(entradas, (QStringList{QStringLiteral("Inserir(%1,%2)").arg(kPasta).arg(idPasta),
-                                     QStringLiteral("ListarRegistro(%1,%2)").arg(kPasta).arg(id)}));
+    EXPECT_EQ(entradas, (QStringList{QStringLiteral("Inserir(%1,%2)").arg(kPastaAbatrabalhista).arg(idPasta),
+                                     QStringLiteral("ListarRegistro(%1,%2)").arg(kPastaAbatrabalhista).arg(id)}));
 
     // Without the folder's record permission nothing opens.
-    core::installService<core::SegurancaRegistro>(std::make_shared<SegurancaQueRecusa>());
+    core::installService<core::SegurancaRegistro>(std::make_shared<SegurancaQueRecusaAbatrabalhista>());
     entradas.clear();
     ASSERT_TRUE(click(ctx->pagina, "btnInserirTrabalhista"));
     ASSERT_TRUE(click(ctx->pagina, "btnApagarTrabalhista"));
@@ -331,14 +331,14 @@ TEST_P(AbaTrabalhistaTest, AStoredMovementChecksTheLabourDataAndOpensTheRecord)
     grava("TRB");
     ASSERT_FALSE(prompts.records().isEmpty());
     EXPECT_TRUE(prompts.texts().join("\n").contains("\"Cadastro de função não realizado, favor cadastrar.\""));
-    EXPECT_EQ(entradas, QStringList{QStringLiteral("ListarRegistro(%1,%2)").arg(kPasta).arg(id)});
+    EXPECT_EQ(entradas, QStringList{QStringLiteral("ListarRegistro(%1,%2)").arg(kPastaAbatrabalhista).arg(id)});
 
     // The flag alone opens it too, once the requirement is met.
     modulo->faltando.clear();
     prompts.clear();
     entradas.clear();
     grava("EXI");
-    EXPECT_EQ(entradas, QStringList{QStringLiteral("ListarRegistro(%1,%2)").arg(kPasta).arg(id)});
+    EXPECT_EQ(entradas, QStringList{QStringLiteral("ListarRegistro(%1,%2)").arg(kPastaAbatrabalhista).arg(id)});
     EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(" / ").toStdString();
 }
 
@@ -350,7 +350,7 @@ TEST_P(AbaTrabalhistaTest, TheFolderScreenLoadsTheTabWhenItIsChosen)
               {{"t", id}});
     auto* t = show(new folders::TForm_Pastas);
     t->inicia();
-    t->abreext(kPasta);
+    t->abreext(kPastaAbatrabalhista);
     auto* grade = find<ui_common::Grid>(t, "grdTrabalhista");
     ASSERT_TRUE(grade);
     t->ExibeAba("Trabalhista");

@@ -4,6 +4,7 @@
 #include "pastatest.h"
 
 #include "core/access/accesscodes.h"
+#include "platform/text/texthelpers.h"
 
 using namespace lavrix;
 using lavrix::test::PastaTest;
@@ -12,7 +13,7 @@ using lavrix::ui::PromptKind;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 // Rows of the folder's own tables and of a participant's table, and one a
 // deletion must keep.

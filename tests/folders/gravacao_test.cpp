@@ -6,6 +6,7 @@
 #include "core/access/accesscodes.h"
 #include "platform/db/dberror.h"
 #include "platform/ui/failure.h"
+#include "platform/text/texthelpers.h"
 
 #include <QProcess>
 #include <functional>
@@ -17,7 +18,7 @@ using lavrix::ui::PromptKind;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 class GravacaoPasta : public PastaTest {};
 

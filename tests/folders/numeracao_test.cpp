@@ -3,6 +3,7 @@
 #include "pastatest.h"
 
 #include "folders/screen/fnumero_pasta.h"
+#include "platform/text/texthelpers.h"
 
 using namespace lavrix;
 using lavrix::test::PastaTest;
@@ -10,7 +11,7 @@ using lavrix::ui::PromptKind;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 class NumeracaoPastas : public PastaTest {
 protected:

@@ -19,7 +19,7 @@ using lavrix::ui::Answer;
 
 namespace {
 
-const QString kPasta = QStringLiteral("00042-000001");
+const QString kPastaPastasfisicas = QStringLiteral("00042-000001");
 
 QDateTime dia(int d) { return QDateTime(QDate(2024, 5, d), QTime(9, 0)); }
 
@@ -29,11 +29,11 @@ protected:
     {
         PastaTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        existente(kPasta);
+        existente(kPastaPastasfisicas);
         for (const char* volume : {"1", "2"})
             db().exec("INSERT INTO rirod_pasta_fisica (codigo_comp, codigo, volume, texto, local) "
                       "VALUES (:p, 'PF', :v, 'Pasta', 'Arquivo')",
-                      {{"p", kPasta}, {"v", QString::fromLatin1(volume)}});
+                      {{"p", kPastaPastasfisicas}, {"v", QString::fromLatin1(volume)}});
     }
     void TearDown() override
     {
@@ -45,7 +45,7 @@ protected:
     Emprestimo emprestimo(const char* volume, const char* pessoa, QDateTime devolucao = {})
     {
         Emprestimo e;
-        e.pasta = kPasta;
+        e.pasta = kPastaPastasfisicas;
         e.codigo = "PF";
         e.volume = QString::fromLatin1(volume);
         e.pessoal = QString::fromLatin1(pessoa);
@@ -58,7 +58,7 @@ protected:
     {
         return folders::GravaEmprestimo(db(), e, lido, todas);
     }
-    int emprestada() { return scalar("SELECT emprestada FROM Rirod_Pastas WHERE Codigo_Comp = :p", {{"p", kPasta}}).toInt(); }
+    int emprestada() { return scalar("SELECT emprestada FROM Rirod_Pastas WHERE Codigo_Comp = :p", {{"p", kPastaPastasfisicas}}).toInt(); }
     void abreAba()
     {
         ctx = std::make_unique<ContextoFalso>(*pastas);
@@ -155,7 +155,7 @@ TEST_P(PastasFisicasTest, TheTabKeepsCodeAndVolumeUnique)
     EXPECT_EQ(aba->pastasFisicas().recordCount(), 2);
     aba->btnInserirPFClick();
     ASSERT_EQ(aba->pastasFisicas().state(), db::DataSetState::Insert);
-    EXPECT_EQ(aba->pastasFisicas().value("codigo").toString(), kPasta);
+    EXPECT_EQ(aba->pastasFisicas().value("codigo").toString(), kPastaPastasfisicas);
     aba->pastasFisicas().setValue("codigo", "PF");
     aba->pastasFisicas().setValue("volume", "2");
     aba->btnGravarPFClick();

@@ -5,6 +5,7 @@
 #include "folders/objects/padroespasta.h"
 #include "folders/parties/regraspastas.h"
 #include "ui_common/screenregistry.h"
+#include "platform/text/texthelpers.h"
 
 #include <QDialog>
 
@@ -14,7 +15,7 @@ using lavrix::ui::PromptKind;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 class RegrasPastas : public PastaTest {};
 

@@ -20,7 +20,7 @@ using lavrix::test::PastaTest;
 
 namespace {
 
-const QString kPasta = QStringLiteral("00042-000001");
+const QString kPastaUlmo = QStringLiteral("00042-000001");
 
 // A folder record that refuses its save (its own check failed).
 class RegistroQueRecusa : public QWidget, public core::RegistroPasta {
@@ -28,7 +28,7 @@ public:
     QStringList chamadas;
     QVariant campo(const QString& nome) const override
     {
-        return nome == QLatin1String("Codigo_Comp") ? QVariant(kPasta) : QVariant();
+        return nome == QLatin1String("Codigo_Comp") ? QVariant(kPastaUlmo) : QVariant();
     }
     bool emEdicao() const override { return false; }
     void edita() override { chamadas << "edita"; }
@@ -52,19 +52,19 @@ protected:
         folders::RegistraCustomizacaoUlmo();
         db().exec("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, Setor, Descricao, Status, StatusPrc, "
                   "ValorCausa) VALUES (:p, '00042', '000001', 'CLI', '01', 'Pasta', 'Ativa', 'Ativo', 7)",
-                  {{"p", kPasta}});
+                  {{"p", kPastaUlmo}});
     }
     // The dialog as the complement page opens it, over `pai`.
     folders::TfrmCustomizacaoUlmo* abre(QWidget* pai)
     {
-        auto* w = ui_common::createScreen("TfrmCustomizacaoUlmo", pai, "inicia(" + kPasta + ")");
+        auto* w = ui_common::createScreen("TfrmCustomizacaoUlmo", pai, "inicia(" + kPastaUlmo + ")");
         auto* d = qobject_cast<folders::TfrmCustomizacaoUlmo*>(w);
         EXPECT_NE(d, nullptr);
         return show(d);
     }
     Currency valorCausa()
     {
-        return Currency::fromVariant(scalar("SELECT ValorCausa FROM Rirod_Pastas WHERE Codigo_Comp = :p", {{"p", kPasta}}));
+        return Currency::fromVariant(scalar("SELECT ValorCausa FROM Rirod_Pastas WHERE Codigo_Comp = :p", {{"p", kPastaUlmo}}));
     }
     qint64 linhas() { return conta("SELECT COUNT(*) FROM Rirod_Customizacoes_Ulmo"); }
 };
@@ -82,8 +82,8 @@ TEST_P(CustomizacaoUlmoTest, TransfersTheSumToTheFolderWithEmptyAmountsStoredAsZ
         folders::TForm_Pastas* tela = nullptr;
         if (c.sobreATelaDePastas) {
             tela = show(new folders::TForm_Pastas);
-            tela->abreext(kPasta);
-            ASSERT_EQ(tela->campo("Codigo_Comp").toString(), kPasta);
+            tela->abreext(kPastaUlmo);
+            ASSERT_EQ(tela->campo("Codigo_Comp").toString(), kPastaUlmo);
         }
         auto* d = abre(tela);
         ASSERT_NE(d, nullptr);
@@ -102,7 +102,7 @@ TEST_P(CustomizacaoUlmoTest, TransfersTheSumToTheFolderWithEmptyAmountsStoredAsZ
         EXPECT_EQ(valorCausa(), Currency(1150));
         db::Query q = db().select("SELECT * FROM Rirod_Customizacoes_Ulmo");
         ASSERT_TRUE(q.next());
-        EXPECT_EQ(q.text("Ulmo_Codigo_Comp"), kPasta);
+        EXPECT_EQ(q.text("Ulmo_Codigo_Comp"), kPastaUlmo);
         EXPECT_EQ(q.money("Ulmo_VRPrincipal"), Currency(1000));
         EXPECT_EQ(q.money("Ulmo_VRJuros"), Currency(50));
         EXPECT_EQ(q.text("Ulmo_NoveVRLivre1"), "Honorários");
@@ -124,7 +124,7 @@ TEST_P(CustomizacaoUlmoTest, CancelarDiscardsTheChangesAndKeepsTheDialog)
 {
     db().exec("INSERT INTO Rirod_Customizacoes_Ulmo (Ulmo_Codigo_Comp, Ulmo_VRPrincipal, Ulmo_VRMulta, Ulmo_VRJuros, "
               "Ulmo_VRLivre1, Ulmo_VRLivre2) VALUES (:p, 1000, 0, 0, 0, 0)",
-              {{"p", kPasta}});
+              {{"p", kPastaUlmo}});
     auto* d = abre(nullptr);
     ASSERT_NE(d, nullptr);
     // Only while the row is being edited.
@@ -158,20 +158,20 @@ TEST_P(CustomizacaoUlmoTest, ARefusedFolderSaveLeavesTheRowUnsaved)
 TEST_P(CustomizacaoUlmoTest, TheRowGoesWithItsFolder)
 {
     db().exec("INSERT INTO Rirod_Customizacoes_Ulmo (Ulmo_Codigo_Comp, Ulmo_VRPrincipal) VALUES (:p, 1), ('OUTRA', 2)",
-              {{"p", kPasta}});
+              {{"p", kPastaUlmo}});
     folders::Tpastas& p = registro();
-    p.abrePasta(kPasta);
+    p.abrePasta(kPastaUlmo);
     parametro("PermiteExcluirPastaComRegistro", true);
     prompts.answer(ui::Answer::Yes).answer(ui::Answer::Yes);
     ASSERT_TRUE(p.Apagar()) << prompts.lastText().toStdString();
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Customizacoes_Ulmo WHERE Ulmo_Codigo_Comp = :p", {{"p", kPasta}}), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Customizacoes_Ulmo WHERE Ulmo_Codigo_Comp = :p", {{"p", kPastaUlmo}}), 0);
     EXPECT_EQ(linhas(), 1);
 }
 
 TEST_P(CustomizacaoUlmoTest, TheRowFollowsARenumberedFolder)
 {
-    db().exec("INSERT INTO Rirod_Customizacoes_Ulmo (Ulmo_Codigo_Comp, Ulmo_VRPrincipal) VALUES (:p, 1)", {{"p", kPasta}});
-    core::RenomeiaCodigoRegistro(db(), "Rirod_Pastas", "Codigo_Comp", kPasta, "00042-000009", 1);
+    db().exec("INSERT INTO Rirod_Customizacoes_Ulmo (Ulmo_Codigo_Comp, Ulmo_VRPrincipal) VALUES (:p, 1)", {{"p", kPastaUlmo}});
+    core::RenomeiaCodigoRegistro(db(), "Rirod_Pastas", "Codigo_Comp", kPastaUlmo, "00042-000009", 1);
     EXPECT_EQ(scalar("SELECT Ulmo_Codigo_Comp FROM Rirod_Customizacoes_Ulmo").toString(), "00042-000009");
 }
 

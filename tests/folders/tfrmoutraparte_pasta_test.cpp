@@ -22,7 +22,7 @@ using lavrix::ui::Answer;
 
 namespace {
 
-const QString kPasta = QStringLiteral("00042-000001");
+const QString kPastaOutraParte = QStringLiteral("00042-000001");
 
 // The folder data module as the dialogs see it: the two party lists.
 class ListasFalsas : public core::DadosPastas {
@@ -67,7 +67,7 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         db().exec("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, Setor, Descricao, Status, StatusPrc) "
                   "VALUES (:cc, '00042', '000001', 'CLI', '01', 'Pasta', 'Ativa', 'Ativo')",
-                  {{"cc", kPasta}});
+                  {{"cc", kPastaOutraParte}});
         maria = parte("12345678901", "Maria Souza", 1);
         acme = parte("11222333000181", "Acme Ltda", 1);
         advogado = parte("98765432100", "Dr. Paulo", 2);
@@ -93,12 +93,12 @@ protected:
     int linha(const char* tabela, int idParte)
     {
         return scalar(QStringLiteral("INSERT INTO %1 (Codigo_Comp, Id_OutraParte) VALUES (:p, :o) RETURNING Id").arg(tabela),
-                      {{"p", kPasta}, {"o", idParte}})
+                      {{"p", kPastaOutraParte}, {"o", idParte}})
             .toInt();
     }
     folders::TelaPartesPasta* abre(const char* tela = "TfrmOutraParte_Pasta")
     {
-        QWidget* w = ui_common::createScreen(tela, nullptr, "inicia(" + kPasta + ")");
+        QWidget* w = ui_common::createScreen(tela, nullptr, "inicia(" + kPastaOutraParte + ")");
         auto* d = qobject_cast<folders::TelaPartesPasta*>(w);
         if (!d) {
             ADD_FAILURE() << "no dialog";
@@ -119,11 +119,11 @@ protected:
     void selecionaPrimeira(QWidget* w) { find<QTableView>(w, "DBGrid1")->selectRow(0); }
     qint64 linhas(const char* tabela)
     {
-        return conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Codigo_Comp = :p").arg(tabela), {{"p", kPasta}});
+        return conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Codigo_Comp = :p").arg(tabela), {{"p", kPastaOutraParte}});
     }
     QVariant memo(const char* coluna = "OutraParte")
     {
-        return scalar(QStringLiteral("SELECT %1 FROM Rirod_Pastas WHERE Codigo_Comp = :p").arg(coluna), {{"p", kPasta}});
+        return scalar(QStringLiteral("SELECT %1 FROM Rirod_Pastas WHERE Codigo_Comp = :p").arg(coluna), {{"p", kPastaOutraParte}});
     }
     // Which of the dialog's controls are enabled, in a fixed order.
     QString estado(QWidget* w)
@@ -234,7 +234,7 @@ TEST_P(PartesPastaTest, AFailedDuplicateCheckStopsTheSave)
 TEST_P(PartesPastaTest, APartyUsedByAnObjectIsRefusedBeforeTheQuestion)
 {
     const int id = linha("Rirod_OutraParte_Pasta", maria);
-    db().exec("INSERT INTO Rirod_ObjetosMov (Codigo_Comp, Id_OutraParte_Pasta) VALUES (:p, :id)", {{"p", kPasta}, {"id", id}});
+    db().exec("INSERT INTO Rirod_ObjetosMov (Codigo_Comp, Id_OutraParte_Pasta) VALUES (:p, :id)", {{"p", kPastaOutraParte}, {"id", id}});
     auto* w = abre();
     ASSERT_TRUE(w);
     selecionaPrimeira(w);

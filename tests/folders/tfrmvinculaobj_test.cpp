@@ -18,7 +18,7 @@ using lavrix::test::PastaTest;
 
 namespace {
 
-const char* const kPasta = "00042-000001";
+const char* const kPastaVincula = "00042-000001";
 
 // Every indexed amount doubles.
 struct CorrecaoDobra : core::CorrecaoMonetaria {
@@ -34,13 +34,13 @@ protected:
         core::installService<core::CorrecaoMonetaria>(std::make_shared<CorrecaoDobra>());
         db().exec("INSERT INTO Rirod_Objetos (Codigo, Descricao, Status) VALUES ('A', 'Horas extras', 1), "
                   "('B', 'Férias', 1), ('P', 'Honorários', 1)");
-        horas = objeto(kPasta, "A", 1000, 0);
-        ferias = objeto(kPasta, "B", 500, 0);
+        horas = objeto(kPastaVincula, "A", 1000, 0);
+        ferias = objeto(kPastaVincula, "B", 500, 0);
         db().exec("UPDATE Rirod_ObjetosMov SET moeda_correcao = 'IPCA', Dt_RefValor = :d WHERE Id_ObjetoMov = :id",
                   {{"d", QDateTime(QDate(2024, 1, 1), QTime(0, 0))}, {"id", ferias}});
-        destino = objeto(kPasta, "P", 0, 1);
+        destino = objeto(kPastaVincula, "P", 0, 1);
         db().exec("UPDATE Rirod_ObjetosMov SET Percentual = 12.5 WHERE Id_ObjetoMov = :id", {{"id", destino}});
-        objeto(kPasta, "A", 300, 1);    // another percentage object
+        objeto(kPastaVincula, "A", 300, 1);    // another percentage object
         objeto("00077-000001", "B", 9); // another folder's
     }
     void TearDown() override
@@ -72,7 +72,7 @@ protected:
     {
         folders::registerFolders();
         QWidget* w = ui_common::createScreen("TfrmVinculaObj", nullptr,
-                                             QStringLiteral("inicia(%1;%2;%3)").arg(destino).arg(kPasta).arg(12.5));
+                                             QStringLiteral("inicia(%1;%2;%3)").arg(destino).arg(kPastaVincula).arg(12.5));
         auto* t = qobject_cast<folders::TfrmVinculaObj*>(w);
         return t ? show(t) : nullptr;
     }

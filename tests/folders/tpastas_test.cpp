@@ -6,6 +6,7 @@
 #include "core/routines/safesave.h"
 #include "folders/screen/carimbopasta.h"
 #include "folders/screen/fnumero_pasta.h"
+#include "platform/text/texthelpers.h"
 
 #include <QProcess>
 #include <functional>
@@ -20,7 +21,7 @@ namespace {
 
 class Tpastas : public PastaTest {};
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 TEST_P(Tpastas, NewFolderDefaultsAndWhatItsSaveWrites)
 {

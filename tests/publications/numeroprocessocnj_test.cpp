@@ -9,7 +9,7 @@ using namespace lavrix::publications::cnj;
 
 namespace {
 
-const QString kNumero = QStringLiteral("0001234-13.2020.8.26.0100");
+const QString kNumeroCnj = QStringLiteral("0001234-13.2020.8.26.0100");
 
 TEST(NumeroProcessoCNJ, FormataPadsTo20AndLeavesLongerDigitsRaw)
 {
@@ -29,7 +29,7 @@ TEST(NumeroProcessoCNJ, FormataPadsTo20AndLeavesLongerDigitsRaw)
 
 TEST(NumeroProcessoCNJ, ConfereAcceptsOnlyTheRightCheckDigits)
 {
-    EXPECT_TRUE(ConfereDigitoCNJ(kNumero));
+    EXPECT_TRUE(ConfereDigitoCNJ(kNumeroCnj));
     EXPECT_TRUE(ConfereDigitoCNJ("00012341320208260100"));
     for (int dd = 0; dd < 100; ++dd) {
         if (dd == 13) continue;

@@ -14,7 +14,7 @@ using namespace lavrix::publications;
 
 namespace {
 
-const QDateTime kData(QDate(2024, 3, 4), QTime(0, 0));
+const QDateTime kDataPesquisa(QDate(2024, 3, 4), QTime(0, 0));
 
 TEST(GradeTratamento, ColourRules)
 {
@@ -88,7 +88,7 @@ protected:
     {
         return db().scalar("INSERT INTO Rirod_Publicacoes (publicador, numero_processo, data_publicacao, texto, status, usuario, CloneID) "
                            "VALUES (:p, :n, :d, :t, :s, 'ana.silva', :c) RETURNING id",
-                           {{"p", publicador}, {"n", numero}, {"d", kData}, {"t", texto}, {"s", status},
+                           {{"p", publicador}, {"n", numero}, {"d", kDataPesquisa}, {"t", texto}, {"s", status},
                             {"c", clone ? QVariant(clone) : QVariant(QMetaType(QMetaType::LongLong))}})
             .toLongLong();
     }
@@ -110,7 +110,7 @@ protected:
     {
         db().exec("INSERT INTO RovOzuz (Codigo_Comp, CodCliente, Dt_Publicacao, NumProcesso, Decisao, OrigemPub, CodPub, IdentMov, "
                   "Importado, MCliente) VALUES ('', '', :d, :n, :t, :o, :c, :m, :i, 1)",
-                  {{"d", kData}, {"n", numero}, {"t", texto}, {"o", origem}, {"c", codPub}, {"m", identMov}, {"i", importado}});
+                  {{"d", kDataPesquisa}, {"n", numero}, {"t", texto}, {"o", origem}, {"c", codPub}, {"m", identMov}, {"i", importado}});
     }
 };
 
@@ -239,8 +239,8 @@ TEST_P(PesquisaTratamentoTest, DataVeniaMovementsBeginningWithTheChosenTextAreHi
     CriarTabelaDataVenia(db());
     for (const char* texto : {"Despacho X", "Despacho X e mais", "Outro"})
         db().exec("INSERT INTO Datav_insert (Codigo_comp, ProcNum, DT_mov, teto_mov, Atualiza) VALUES ('P1', '1', :d, :t, 1)",
-                  {{"d", kData}, {"t", QString(texto)}});
-    EXPECT_EQ(NaoMostraClienteDataVenia(db(), {{"P1", kData, "Despacho X"}, {"", kData, "Outro"}}), 2);
+                  {{"d", kDataPesquisa}, {"t", QString(texto)}});
+    EXPECT_EQ(NaoMostraClienteDataVenia(db(), {{"P1", kDataPesquisa, "Despacho X"}, {"", kDataPesquisa, "Outro"}}), 2);
     EXPECT_EQ(db().scalar("SELECT Atualiza FROM Datav_insert WHERE teto_mov = 'Outro'").toInt(), 1);
     // The tab draws exactly the hidden movements in their own colour.
     QStringList destacadas;
@@ -255,7 +255,7 @@ TEST_P(PesquisaTratamentoTest, DistributionsLeaveTheListOnceImported)
 {
     const qint64 id = db().scalar("INSERT INTO Rirod_Vigilo_Distribuicao (nr_processo, tipo_ocorrencia, reu, vara, tribunal, "
                                   "data_distribuicao) VALUES ('777', 'Nova ação', 'Réu S.A.', '1ª Vara', 'TJSP', :d) RETURNING id",
-                                  {{"d", kData}})
+                                  {{"d", kDataPesquisa}})
                           .toLongLong();
     EXPECT_EQ(QuantidadeDistribuicoesPendentes(db()), 1);
     QString descricao;

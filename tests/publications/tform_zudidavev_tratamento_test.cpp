@@ -31,7 +31,7 @@ using namespace lavrix::publications;
 
 namespace {
 
-const QDateTime kData(QDate(2024, 5, 6), QTime(0, 0));
+const QDateTime kDataTratamento(QDate(2024, 5, 6), QTime(0, 0));
 
 class TelaTratamentoTest : public test::ScreenTest {
 protected:
@@ -58,7 +58,7 @@ protected:
     {
         return db().scalar("INSERT INTO Rirod_Publicacoes (publicador, numero_processo, data_publicacao, texto, status) "
                            "VALUES ('AASP', :n, :d, :t, :s) RETURNING id",
-                           {{"n", numero}, {"d", kData}, {"t", texto}, {"s", status}})
+                           {{"n", numero}, {"d", kDataTratamento}, {"t", texto}, {"s", status}})
             .toLongLong();
     }
     // The screen with the untreated publications of the day loaded.
@@ -67,8 +67,8 @@ protected:
         auto* w = show(new TForm_Zudidavev);
         find<QComboBox>(w, "Cb_Layout")->setCurrentIndex(6);  // AASP: its pending panel
         find<QTabWidget>(w, "PageControl1")->setCurrentWidget(find<QWidget>(w, "TabPublicacoes"));
-        find<QDateEdit>(w, "Dt_PendentesIni")->setDate(kData.date());
-        find<QDateEdit>(w, "Dt_PendentesFim")->setDate(kData.date());
+        find<QDateEdit>(w, "Dt_PendentesIni")->setDate(kDataTratamento.date());
+        find<QDateEdit>(w, "Dt_PendentesFim")->setDate(kDataTratamento.date());
         prompts.answer(ui::Answer::Yes);
         const bool clicado = click(w, "SB_Tratar_Pub_Pendentes");
         EXPECT_TRUE(clicado);
@@ -206,7 +206,7 @@ TEST_P(TelaTratamentoTest, HistoryListsThePublicationsChangesWithTheirCount)
     const QList<QPair<qint64, QString>> linhas = {{id, "IGNORADA"}, {id, "TRATAMENTO_INI"}, {id + 1, "DESPREZADA"}};
     for (const auto& [publicacaoId, acao] : linhas)
         db().exec("INSERT INTO Rirod_Publicacoes_Historico (id_publicacao, data, usuario, acao) VALUES (:i, :d, 'ANA', :a)",
-                  {{"i", publicacaoId}, {"d", kData}, {"a", acao}});
+                  {{"i", publicacaoId}, {"d", kDataTratamento}, {"a", acao}});
     auto* h = new TFrm_Publicacao_Historico;
     h->setIdPublicacao(id);
     show(h);

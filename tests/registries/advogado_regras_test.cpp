@@ -8,6 +8,7 @@
 #include "registriestest.h"
 #include "support/dbtest.h"
 #include "support/sheetfixture.h"
+#include "platform/text/texthelpers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,7 +21,7 @@ using namespace lavrix::registries;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 class AdvogadoRegrasTest : public test::DbTest {
 protected:

@@ -82,7 +82,7 @@ TEST_P(AvisosTest, FormatDeleteNeedsD8)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Labels").toInt(), 0);
 }
 
-struct AgendaFalsa : core::AgendaPrazos {
+struct AgendaFalsaAvisos : core::AgendaPrazos {
     int naoLidos = 0;
     void IniciaExt(const QString&, const QString&, int, int, const QString&, int, const QString&, const QString&) override {}
     void LimpaFiltros(bool) override {}
@@ -104,7 +104,7 @@ TEST_P(AvisosTest, ReminderReusedUntilClosed)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(TfrmMensagem::instancia(), nullptr);
 
-    auto agenda = std::make_shared<AgendaFalsa>();
+    auto agenda = std::make_shared<AgendaFalsaAvisos>();
     core::installService<core::AgendaPrazos>(agenda);
     TfrmMensagem* nova = TfrmMensagem::mostra(&principal, 1);
     ASSERT_NE(nova, nullptr);

@@ -15,6 +15,7 @@
 
 #include "registriestest.h"
 #include "support/screentest.h"
+#include "platform/text/texthelpers.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -26,7 +27,7 @@ using ui::Answer;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 class CorrespondenteTest : public test::ScreenTest {
 protected:

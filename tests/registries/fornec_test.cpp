@@ -12,6 +12,7 @@
 
 #include "registriestest.h"
 #include "support/screentest.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,7 +26,7 @@ using ui::Answer;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 const QString kCpf = QStringLiteral("52998224725");
 

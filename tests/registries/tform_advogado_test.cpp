@@ -15,6 +15,7 @@
 
 #include "registriestest.h"
 #include "support/screentest.h"
+#include "platform/text/texthelpers.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -31,7 +32,7 @@ using ui::Answer;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 class TFormAdvogadoTest : public test::ScreenTest {
 protected:

@@ -15,6 +15,7 @@
 #include "shell/menu/mainmenu.h"
 #include "shell/menu/menucommands.h"
 #include "ui_common/screenregistry.h"
+#include "platform/text/texthelpers.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -31,7 +32,7 @@ using namespace lavrix::shell;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 class MenuCommandsTest : public test::ScreenTest {
 protected:

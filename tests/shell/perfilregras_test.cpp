@@ -9,13 +9,14 @@
 #include "core/session.h"
 #include "platform/db/query.h"
 #include "shell/security/profiles/perfilregras.h"
+#include "platform/text/texthelpers.h"
 
 using namespace lavrix;
 using db::SqlCondition;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 class PerfilRegrasTest : public test::ScreenTest {
 protected:

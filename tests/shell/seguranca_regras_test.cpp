@@ -11,6 +11,7 @@
 #include "platform/ui/failure.h"
 #include "shell/security/record/u_seguranca_regras.h"
 #include "ui_common/acesso.h"
+#include "platform/text/texthelpers.h"
 
 #include <algorithm>
 #include <memory>
@@ -20,7 +21,7 @@ using shell::SegurancaRegras;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 class SegurancaRegrasTest : public test::DbTest {
 protected:

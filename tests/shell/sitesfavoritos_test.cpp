@@ -12,6 +12,7 @@
 #include "shell/browser/tfrm_site_usuarios.h"
 #include "shell/login/maintenancelogin.h"
 #include "ui_common/shellopen.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -24,7 +25,7 @@ using namespace lavrix::shell;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 class FavoritosTest : public test::ScreenTest {
 protected:

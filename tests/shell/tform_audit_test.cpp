@@ -7,6 +7,7 @@
 #include "core/routines/log.h"
 #include "shell/audit/tform_audit.h"
 #include "ui_common/shellopen.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,7 +25,7 @@ using namespace lavrix::shell;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 QLineEdit* ed(QWidget* t, const char* nome) { return t->findChild<QLineEdit*>(QString::fromLatin1(nome)); }
 
 class AuditTest : public test::ScreenTest {

@@ -15,6 +15,7 @@
 #include "shell/security/users/acessousuario.h"
 #include "shell/security/users/loginsservidor.h"
 #include "shell/security/users/tform_seg.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,7 +30,7 @@ using shell::TForm_seg;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 // ---- The access string ----
 

@@ -12,6 +12,7 @@
 #include "shell/menu/commandtable.h"
 #include "ui_common/acesso.h"
 #include "ui_common/seletores.h"
+#include "platform/text/texthelpers.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -23,7 +24,7 @@ using lavrix::shell::TFrm_Config_ComunicadoProcEstr;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 struct SeletorFixo : ui_common::Seletores {
     QString escolhe(const ui_common::PedidoSeletor& p) override

@@ -11,6 +11,7 @@
 #include "platform/dataset/recordset.h"
 #include "shell/config/tfrm_configemailauto.h"
 #include "ui_common/acesso.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,7 +28,7 @@ using lavrix::test::SmtpTestServer;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 const char* const kSenha = "s3nh@-de-teste";
 

@@ -12,6 +12,7 @@
 #include "shell/parameters/tfrm_novos_parametros.h"
 #include "ui_common/acesso.h"
 #include "ui_common/grids/grid.h"
+#include "platform/text/texthelpers.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,7 +23,7 @@ using lavrix::shell::TFrm_Novos_Parametros;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 class NovosParametrosTest : public test::ScreenTest {
 protected:

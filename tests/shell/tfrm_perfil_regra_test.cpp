@@ -11,6 +11,7 @@
 #include "ui_common/acesso.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/seletores.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,10 +28,10 @@ using shell::TFrm_Perfil_Selecionar;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 // The picker: answers each operation from a table and records what was asked.
-class SeletorFixo : public ui_common::Seletores {
+class SeletorFixoRegra : public ui_common::Seletores {
 public:
     QHash<QString, QString> respostas;
     QList<ui_common::PedidoSeletor> pedidos;
@@ -179,7 +180,7 @@ TEST_P(PerfilRegraTelasTest, LinksThroughThePickers)
     const int r = regra("Links");
     db().exec(s("DELETE FROM Rirod_Perfil_Regra_Usuario"));
     for (const char* c : {"C1", "C2"}) db().exec(s("INSERT INTO Rirod_CliFor (Codigo, Nome) VALUES (:c, :c)"), {{s("c"), s(c)}});
-    auto seletor = std::make_shared<SeletorFixo>();
+    auto seletor = std::make_shared<SeletorFixoRegra>();
     seletor->respostas = {{s("IniciaCliAtivos"), s("'C1','C2'")},
                           {s("IniciaUsuarios"), s("ana")},
                           {s("IniciaTodosSetor"), s("'01.01','0''1'")}};

@@ -5,6 +5,7 @@
 #include "shell/security/record/tfrm_seguranca.h"
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/screenregistry.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -16,7 +17,7 @@ using shell::TFrm_Seguranca;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 class TFrmSegurancaTest : public test::ScreenTest {
 protected:

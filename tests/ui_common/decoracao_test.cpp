@@ -1,6 +1,7 @@
 #include "platform/dataset/fieldlink.h"
 #include "support/scriptedprompts.h"
 #include "ui_common/decoracao.h"
+#include "platform/text/texthelpers.h"
 
 #include <QApplication>
 #include <QDate>
@@ -15,7 +16,7 @@ using namespace lavrix::ui_common;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 class SplitterDeTeste : public QSplitter {
 public:

@@ -22,7 +22,7 @@ void processaFechamentos()
     }
 }
 
-struct Caso {
+struct CasoJanela {
     const char* nome;
     QSize tamanho;   // the screen as made
     QSize minimo;    // the least the screen can be
@@ -37,10 +37,10 @@ TEST(JanelaFilha, OpensInsideTheVisibleAreaAndScrollsOnlyWhenItCannotShrink)
     area.show();
     EXPECT_EQ(area.horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     const QSize visivel = area.viewport()->size();
-    for (const Caso& c : {Caso{"pequena", {400, 300}, {0, 0}, {-300, 20}},
-                          Caso{"larga", {1600, 900}, {0, 0}, {-200, -50}},
-                          Caso{"alem do canto", {600, 400}, {0, 0}, {1200, 700}},
-                          Caso{"nao encolhe", {1600, 500}, {1500, 200}, {-100, 0}}}) {
+    for (const CasoJanela& c : {CasoJanela{"pequena", {400, 300}, {0, 0}, {-300, 20}},
+                          CasoJanela{"larga", {1600, 900}, {0, 0}, {-200, -50}},
+                          CasoJanela{"alem do canto", {600, 400}, {0, 0}, {1200, 700}},
+                          CasoJanela{"nao encolhe", {1600, 500}, {1500, 200}, {-100, 0}}}) {
         SCOPED_TRACE(c.nome);
         auto* tela = new QWidget;
         tela->setMinimumSize(c.minimo);

@@ -7,6 +7,7 @@
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/shellopen.h"
+#include "platform/text/texthelpers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,7 +24,7 @@ using namespace lavrix;
 using namespace lavrix::ui_common;
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 const QString kIndisponivel = s("Esta função não está disponível nesta versão do Lavrix.");
 
 // Stands for the document store window: a few of its buttons and tabs, and

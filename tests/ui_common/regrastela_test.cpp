@@ -30,9 +30,9 @@ using db::ColumnType;
 namespace {
 
 // A second copy of the folder screen, as far as the rules see it.
-class FormPastas : public QWidget {
+class FormPastasRegras : public QWidget {
 public:
-    FormPastas()
+    FormPastasRegras()
     {
         setObjectName(QStringLiteral("Form_Pastas_1"));
         setWindowTitle(QStringLiteral("Pastas"));
@@ -142,7 +142,7 @@ TEST_P(RegrasTelaTest, AplicaAsRegrasDaTelaBaseComMarcasELegendas)
     regra("Form_Pastas", "Edit9", false, true, 5); // another form's tag
     carrega();
 
-    auto* f = show(new FormPastas);
+    auto* f = show(new FormPastasRegras);
     AplicaRegrasTela(f);
 
     EXPECT_FALSE(f->paginas->isTabVisible(1));
@@ -176,7 +176,7 @@ TEST_P(RegrasTelaTest, AdministradorEmEdicaoVeTudo)
     carrega();
     administrador = true;
     core::ModoEdicaoPermissoes = true;
-    auto* f = show(new FormPastas);
+    auto* f = show(new FormPastasRegras);
     AplicaRegrasTela(f);
     EXPECT_TRUE(f->paginas->isTabVisible(1));
 }

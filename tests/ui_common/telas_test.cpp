@@ -5,6 +5,7 @@
 #include "ui_common/search/pesquisas.h"
 #include "ui_common/shellopen.h"
 #include "ui_common/telas.h"
+#include "platform/text/texthelpers.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -26,7 +27,7 @@ using namespace lavrix::ui_common;
 using lavrix::test::OnModal;
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 class AbreComShellTest : public ::testing::Test {
 protected:

@@ -12,7 +12,7 @@ using workflow::TWorkflow_Regras;
 
 namespace {
 
-const QDateTime kAgora(QDate(2026, 3, 5), QTime(10, 0));
+const QDateTime kAgoraRegras(QDate(2026, 3, 5), QTime(10, 0));
 
 class TWorkflowRegrasTest : public test::DbTest {
 protected:
@@ -48,14 +48,14 @@ protected:
         return r.VerificaCondicoes(pasta, acao, tipo);
     }
 
-    core::ManualClock relogio{kAgora};
+    core::ManualClock relogio{kAgoraRegras};
     int acao = 0;
 };
 
 TEST_P(TWorkflowRegrasTest, MontaCondicaoByKindAndOperator)
 {
     db().exec("CREATE TEMP TABLE T (txt VARCHAR(50), cod VARCHAR(50), num INTEGER, dia TIMESTAMP, nada VARCHAR(5))");
-    db().exec("INSERT INTO T VALUES ('O''Brien', 'B', 5, :d, NULL)", {{"d", kAgora.addDays(-3)}});
+    db().exec("INSERT INTO T VALUES ('O''Brien', 'B', 5, :d, NULL)", {{"d", kAgoraRegras.addDays(-3)}});
     struct Caso {
         const char* op;
         const char* coluna;
@@ -131,7 +131,7 @@ TEST_P(TWorkflowRegrasTest, FixedChecks)
 {
     db().exec("INSERT INTO Rirod_Agenda_table (Pasta, CodMov, Status, Data) VALUES ('C1-1', 'AUD', 0, :d), "
               "('C2-1', 'AUD', 1, :d)",
-              {{"d", kAgora}});
+              {{"d", kAgoraRegras}});
     db().exec("UPDATE Rirod_Pastas SET Contrato = 'K1' WHERE Codigo_Comp = 'C1-1'");
     struct Caso {
         const char* tabela;
@@ -155,18 +155,18 @@ TEST_P(TWorkflowRegrasTest, FixedChecks)
 
 TEST_P(TWorkflowRegrasTest, CutOffCountsOnlyRowsAfterTheCurrentHistory)
 {
-    db().exec("INSERT INTO Rirod_ProcMov (Codigo_Comp, CodMov, Data_Mov) VALUES ('C1-1', 'SENT', :d)", {{"d", kAgora.addDays(-10)}});
+    db().exec("INSERT INTO Rirod_ProcMov (Codigo_Comp, CodMov, Data_Mov) VALUES ('C1-1', 'SENT', :d)", {{"d", kAgoraRegras.addDays(-10)}});
     const int id = item(1, "Movimentacao", 0, "Wc_Textoprocura, WC_check_ult_hist", "'SENT', 1");
     EXPECT_EQ(verifica(), QString());  // no current history row: every row counts
     db().exec("INSERT INTO Rirod_Pastas_workflow_Hist (pasta, data_entrada, atual) VALUES ('C1-1', :d, 0), ('C1-1', :e, 1)",
-              {{"d", kAgora.addDays(-20)}, {"e", kAgora.addDays(-5)}});
+              {{"d", kAgoraRegras.addDays(-20)}, {"e", kAgoraRegras.addDays(-5)}});
     EXPECT_EQ(verifica(), QString::number(id));
 }
 
 TEST_P(TWorkflowRegrasTest, FieldConditionsAndSearchText)
 {
     db().exec("INSERT INTO Rirod_ProcMov (Codigo_Comp, CodMov, Descisao, Data) VALUES ('C1-1', 'SENT', 'PROC', :d)",
-              {{"d", kAgora.addDays(-2)}});
+              {{"d", kAgoraRegras.addDays(-2)}});
     struct Caso {
         const char* colunas;
         const char* valores;

@@ -4,6 +4,7 @@
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "platform/report/datasource.h"
+#include "platform/text/texthelpers.h"
 
 #include <QDateTime>
 
@@ -11,7 +12,7 @@ namespace lavrix::agenda {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 const QStringList kCampos = {s("Advogado"), s("Cliente"),  s("Tribunal"), s("Comarca"),    s("UF"),
                              s("Processo"), s("Inserido"), s("Flag"),     s("Pasta"),      s("Varas"),

@@ -5,11 +5,12 @@
 #include "platform/money/currency.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/shellopen.h"
+#include "platform/text/texthelpers.h"
 
 namespace lavrix::agenda {
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 QString numeral(int audiencia) { return audiencia == 2 ? s("II") : s("I"); }
 } // namespace
 

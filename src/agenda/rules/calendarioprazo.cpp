@@ -2,6 +2,7 @@
 
 #include "agenda/rules/listagemagenda.h"
 #include "platform/db/query.h"
+#include "platform/text/texthelpers.h"
 
 #include <QFileInfo>
 
@@ -13,7 +14,7 @@ namespace lavrix::agenda {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 QByteArray u8(const QString& t) { return t.toUtf8(); }
 
 // A local (floating) date and time, as the calendar program shows it.

@@ -1,12 +1,13 @@
 #include "agenda/rules/copiasprazo.h"
 
 #include "platform/db/query.h"
+#include "platform/text/texthelpers.h"
 
 namespace lavrix::agenda {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 // The work table comes into being at its first use on the connection.
 void criaTabelaCopias(db::Database& db)

@@ -10,6 +10,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/failure.h"
 #include "platform/ui/prompt.h"
+#include "platform/text/texthelpers.h"
 
 #include <QVariantMap>
 #include <stdexcept>
@@ -18,7 +19,7 @@ namespace lavrix::agenda {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 bool parametro(const char* nome) { return core::datamGer().LeParametroLogico(s(nome)); }
 

@@ -11,6 +11,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/failure.h"
 #include "platform/ui/prompt.h"
+#include "platform/text/texthelpers.h"
 
 #include <QLocale>
 
@@ -18,11 +19,11 @@ namespace lavrix::agenda {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
-bool parametro(const char* nome) { return core::datamGer().LeParametroLogico(s(nome)); }
+bool parametroDelegacaoprazo(const char* nome) { return core::datamGer().LeParametroLogico(s(nome)); }
 
-bool temAcesso(const UsuarioPrazo& u, const char* codigo) { return u.acesso && u.acesso(QString::fromLatin1(codigo)); }
+bool temAcessoDelegacaoprazo(const UsuarioPrazo& u, const char* codigo) { return u.acesso && u.acesso(QString::fromLatin1(codigo)); }
 
 // The deadline as the delegation reads it.
 struct PrazoDelegado {
@@ -33,7 +34,7 @@ struct PrazoDelegado {
     bool advogadoExiste = false;
 };
 
-PrazoDelegado lePrazo(db::Database& db, int ident)
+PrazoDelegado lePrazoDelegacaoprazo(db::Database& db, int ident)
 {
     PrazoDelegado p;
     db::Query q = db.query(
@@ -70,14 +71,14 @@ QString recusaPermissao(const PrazoDelegado& p, const OpcoesDelegacao& o, bool o
             return s("Você não tem acesso para delegar prazos no SubStatus: ") + p.subStatusDesc;
         return {};
     }
-    if (souResponsavel && parametro("RestringeDelegacaoAdvResp") && !temAcesso(u, core::access::AgendaDelegaPropria))
+    if (souResponsavel && parametroDelegacaoprazo("RestringeDelegacaoAdvResp") && !temAcessoDelegacaoprazo(u, core::access::AgendaDelegaPropria))
         return s("Voce não tem acesso para delegar este prazo.");
-    if (o.instalacao == s("Mervot") && !temAcesso(u, core::access::AgendaOutroSetorMervot) && !u.novaRegraPrazos &&
+    if (o.instalacao == s("Mervot") && !temAcessoDelegacaoprazo(u, core::access::AgendaOutroSetorMervot) && !u.novaRegraPrazos &&
         ((!p.setorPasta.isEmpty() && p.setorPasta != u.setor) || p.unidade != u.unidade))
         return s("Você não tem acesso para delegar prazos de outro setor de custo ou unidade que não seja o seu.");
     if (!souResponsavel && !(u.advogado == p.advogadoOr && !u.advogado.isEmpty())) {
-        const bool pode = o.instalacao == s("Pirk") ? temAcesso(u, core::access::AgendaDelegaPirk)
-                                                     : temAcesso(u, core::access::AgendaAdministrador);
+        const bool pode = o.instalacao == s("Pirk") ? temAcessoDelegacaoprazo(u, core::access::AgendaDelegaPirk)
+                                                     : temAcessoDelegacaoprazo(u, core::access::AgendaAdministrador);
         if (!pode) return s("Voce não tem acesso para delegar este prazo.");
     }
     return {};
@@ -107,17 +108,17 @@ bool delega(db::Database& db, int ident, const QString& alvo, const OpcoesDelega
         throw ui::Abort();
     }
 
-    const bool modoBackOffice = parametro("BackOfficeDeProvidencia");
-    const PrazoDelegado p = lePrazo(db, ident);
+    const bool modoBackOffice = parametroDelegacaoprazo("BackOfficeDeProvidencia");
+    const PrazoDelegado p = lePrazoDelegacaoprazo(db, ident);
     if (!p.achado) return false;
     const bool ordemBackOffice = modoBackOffice && p.backOffice;
     // An ordinary deadline is found only with its responsible lawyer.
     if (!ordemBackOffice && !p.advogadoExiste) return false;
 
-    const bool admin = temAcesso(u, core::access::AgendaAdministrador);
+    const bool admin = temAcessoDelegacaoprazo(u, core::access::AgendaAdministrador);
     TAgendas_BackOffice backOffice(db, u);
     if (const QString r = recusaPermissao(p, o, ordemBackOffice, backOffice); !r.isEmpty()) return recusa(r);
-    if ((alvo == p.advogadoOr && !parametro("PermitirDelegarParaAdvOriginal")) || alvo == p.advogado)
+    if ((alvo == p.advogadoOr && !parametroDelegacaoprazo("PermitirDelegarParaAdvOriginal")) || alvo == p.advogado)
         return recusa(s("O prazo não pode ser delegado para o advogado original") + s(lote ? "\r\n" : "\n") +
                       s("ou para o advogado destinatário."));
 
@@ -147,7 +148,7 @@ bool delega(db::Database& db, int ident, const QString& alvo, const OpcoesDelega
     if (!lote && o.copia) {
         const QString semPermissao =
             s("Prazo delegado com sucesso. Porém o usuário não possui permissão para adicionar \"Com cópia para:\".");
-        if (o.instalacao == s("Mervot") && !temAcesso(u, core::access::AgendaOutroSetorMervot) && !u.novaRegraPrazos &&
+        if (o.instalacao == s("Mervot") && !temAcessoDelegacaoprazo(u, core::access::AgendaOutroSetorMervot) && !u.novaRegraPrazos &&
             ((!p.setorPasta.isEmpty() && p.setorPasta != u.setor) || p.unidade != u.unidade)) {
             ui::warning(semPermissao);
         } else if ((!u.advogado.isEmpty() && u.advogado == p.advogadoOr) || admin) {
@@ -165,9 +166,9 @@ bool delega(db::Database& db, int ident, const QString& alvo, const OpcoesDelega
 
 QString RecusaPermissaoDelegacao(db::Database& db, int ident, const OpcoesDelegacao& opcoes)
 {
-    const PrazoDelegado p = lePrazo(db, ident);
+    const PrazoDelegado p = lePrazoDelegacaoprazo(db, ident);
     if (!p.achado) return s("Erro ao localizar o prazo ( ") + QString::number(ident) + s(")");
-    const bool ordemBackOffice = parametro("BackOfficeDeProvidencia") && p.backOffice;
+    const bool ordemBackOffice = parametroDelegacaoprazo("BackOfficeDeProvidencia") && p.backOffice;
     TAgendas_BackOffice backOffice(db, opcoes.usuario);
     return recusaPermissao(p, opcoes, ordemBackOffice, backOffice);
 }

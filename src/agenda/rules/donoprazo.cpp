@@ -1,12 +1,13 @@
 #include "agenda/rules/donoprazo.h"
 
 #include "core/routines/processos.h"
+#include "platform/text/texthelpers.h"
 
 namespace lavrix::agenda {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 bool comecaSemCaixa(const QString& texto, const char* prefixo)
 {

@@ -4,6 +4,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"
+#include "platform/text/texthelpers.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -11,7 +12,7 @@
 namespace lavrix::agenda {
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 } // namespace
 
 std::optional<EmailPrazo> PreparaEMail(db::Database& db, int ident, int escolhaTexto, const QString& advogado)

@@ -8,6 +8,7 @@
 #include "core/routines/datas.h"
 #include "core/routines/verificaregistros.h"
 #include "platform/db/query.h"
+#include "platform/text/texthelpers.h"
 
 #include <QDateTime>
 
@@ -15,7 +16,7 @@ namespace lavrix::agenda {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 FalhaGravacao falha(int passo, const QString& mensagem, ui::PromptKind tipo = ui::PromptKind::Warning)
 {

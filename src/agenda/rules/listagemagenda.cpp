@@ -1,13 +1,14 @@
 #include "agenda/rules/listagemagenda.h"
 
 #include "core/routines/flagprazo.h"
+#include "platform/text/texthelpers.h"
 
 #include <functional>
 
 namespace lavrix::agenda {
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 QString dataTexto(const QDateTime& d) { return d.isValid() ? d.date().toString(s("dd/MM/yyyy")) : QString(); }
 } // namespace
 

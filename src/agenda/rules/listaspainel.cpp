@@ -1,12 +1,13 @@
 #include "agenda/rules/listaspainel.h"
 
 #include "platform/db/query.h"
+#include "platform/text/texthelpers.h"
 
 namespace lavrix::agenda {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 // In the folder's sector or unit: the same code, one of its group codes, or empty.
 bool naHierarquia(const QString& codigo, const QString& daPasta)

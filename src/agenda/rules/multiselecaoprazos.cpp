@@ -2,13 +2,14 @@
 
 #include "core/datamodule/tdatam_ger.h"
 #include "platform/db/query.h"
+#include "platform/text/texthelpers.h"
 
 #include <QDateTime>
 
 namespace lavrix::agenda {
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 } // namespace
 
 QList<LinhaMultiSelecao> CarregaMultiSelecao(db::Database& db, const QList<int>& idents)

@@ -4,12 +4,13 @@
 #include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "platform/db/query.h"
+#include "platform/text/texthelpers.h"
 
 namespace lavrix::agenda {
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
-bool temAcesso(const UsuarioPrazo& u, const char* codigo) { return u.acesso && u.acesso(QString::fromLatin1(codigo)); }
+using ::lavrix::text::s;
+bool temAcessoObservacaoprazo(const UsuarioPrazo& u, const char* codigo) { return u.acesso && u.acesso(QString::fromLatin1(codigo)); }
 } // namespace
 
 std::optional<QString> RecusaObservacaoPrazo(db::Database& db, int ident, const UsuarioPrazo& u, const QString& instalacao)
@@ -18,13 +19,13 @@ std::optional<QString> RecusaObservacaoPrazo(db::Database& db, int ident, const 
     q.exec();
     if (!q.next()) return std::nullopt;
     const QString advogado = q.value(0).toString();
-    if (instalacao == s("Mervot") && !temAcesso(u, core::access::AgendaOutroSetorMervot) && !u.novaRegraPrazos &&
+    if (instalacao == s("Mervot") && !temAcessoObservacaoprazo(u, core::access::AgendaOutroSetorMervot) && !u.novaRegraPrazos &&
         (q.value(1).toString() != u.setor || q.value(2).toString() != u.unidade))
         return s("Você não tem acesso para alterar prazos de outro setor de custo ou unidade que não seja o seu.");
     const bool pirk = instalacao == s("Pirk");
-    const bool pode = ((!u.advogado.isEmpty() && u.advogado == advogado) || temAcesso(u, core::access::AgendaAdministrador) ||
+    const bool pode = ((!u.advogado.isEmpty() && u.advogado == advogado) || temAcessoObservacaoprazo(u, core::access::AgendaAdministrador) ||
                        pirk) &&
-                      (!pirk || temAcesso(u, core::access::AgendaDelegaPirk));
+                      (!pirk || temAcessoObservacaoprazo(u, core::access::AgendaDelegaPirk));
     if (pode || core::datamGer().LeParametroLogico(s("PermiteInserirObsAgenda"))) return std::nullopt;
     return s("Você não tem acesso para editar prazos para outro usuário. ");
 }

@@ -2,12 +2,13 @@
 
 #include "core/routines/flagprazo.h"
 #include "platform/db/dialect.h"
+#include "platform/text/texthelpers.h"
 
 namespace lavrix::agenda {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 void junta(db::Params& params, const db::SqlCondition& c, const char* prefixo)
 {

@@ -1,6 +1,7 @@
 #include "agenda/rules/pesquisaagenda.h"
 
 #include "platform/db/dialect.h"
+#include "platform/text/texthelpers.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -9,7 +10,7 @@ namespace lavrix::agenda {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 // Collects the conditions and their bound values.
 class Montagem {

@@ -28,13 +28,14 @@ RegrasOrdem RegrasOS(db::Database& db, const QString& codMov, const QDateTime& a
 
 #include "agenda/rules/servicosprazo.h"
 #include "core/audit/audit.h"
+#include "platform/text/texthelpers.h"
 
 #include <QLocale>
 
 namespace lavrix::agenda {
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 } // namespace
 
 std::optional<QString> VerificaPrioridadeOS(const QString& prioridade)

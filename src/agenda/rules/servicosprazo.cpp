@@ -3,6 +3,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "platform/db/query.h"
+#include "platform/text/texthelpers.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -11,7 +12,7 @@ namespace lavrix::agenda {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 bool parametro(const char* nome) { return core::datamGer().LeParametroLogico(s(nome)); }
 

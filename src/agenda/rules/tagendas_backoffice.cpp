@@ -6,6 +6,7 @@
 #include "core/routines/datas.h"
 #include "core/session.h"
 #include "platform/db/query.h"
+#include "platform/text/texthelpers.h"
 
 #include <QLocale>
 
@@ -13,7 +14,7 @@ namespace lavrix::agenda {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 bool dono(const PerfilBackOffice& p, const QString& advogadoOr)
 {

@@ -4,6 +4,7 @@
 #include "core/routines/datas.h"
 #include "folders/movements/inseremovimentacao.h"
 #include "platform/db/query.h"
+#include "platform/text/texthelpers.h"
 
 #include <QComboBox>
 #include <QLocale>
@@ -12,7 +13,7 @@ namespace lavrix::agenda {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 // Texts are stored as texts, an empty one as '' (not NULL).
 QVariant texto(const QString& v) { return v.isNull() ? QVariant(QStringLiteral("")) : QVariant(v); }

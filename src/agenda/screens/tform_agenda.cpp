@@ -50,6 +50,7 @@
 #include "ui_common/screenregistry.h"
 #include "ui_common/telacalcagenda.h"
 #include "ui_common/search/pesquisas.h"
+#include "platform/text/texthelpers.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -90,7 +91,7 @@ using ui_common::ListaRestrita;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 TForm_Agenda* g_instancia = nullptr;
 bool g_pastaEditavel = true;

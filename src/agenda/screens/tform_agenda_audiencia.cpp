@@ -15,6 +15,7 @@
 #include "ui_common/acesso.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/grids/grid.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -33,7 +34,7 @@ namespace lavrix::agenda {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 QString numeral(int audiencia) { return audiencia == 2 ? s("II") : s("I"); }
 
 QToolButton* botaoAudiencia(QHBoxLayout* l, const QString& nome, const QString& texto, const QString& dica)

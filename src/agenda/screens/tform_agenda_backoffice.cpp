@@ -24,6 +24,7 @@
 #include "ui_common/tform_obsger.h"
 #include "ui_common/listarestrita.h"
 #include "ui_common/regrastela.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,7 +38,7 @@ namespace lavrix::agenda {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 QPushButton* botao(QBoxLayout* onde, const char* nome, const char* texto, const char* dica = nullptr)
 {

@@ -24,6 +24,7 @@
 #include "ui_common/acesso.h"
 #include "ui_common/seletores.h"
 #include "ui_common/shellopen.h"
+#include "platform/text/texthelpers.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -36,11 +37,11 @@ namespace lavrix::agenda {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 const char* const kSecaoCalendario = "AGENDA_CALENDARIO";
 
-QPushButton* botao(QHBoxLayout* l, const char* nome, const char* texto, const char* dica = nullptr)
+QPushButton* botaoSaidas(QHBoxLayout* l, const char* nome, const char* texto, const char* dica = nullptr)
 {
     auto* b = new QPushButton(s(texto));
     b->setObjectName(s(nome));
@@ -92,15 +93,15 @@ QWidget* TForm_Agenda::montaSaidas()
     auto* l = new QHBoxLayout(faixa);
     l->setContentsMargins(6, 0, 6, 0);
     // Hints that named the desktop mail program speak of the calendar.
-    auto* minha = botao(l, "btnMinhaAgenda", "Minha Agenda", "Insere compromisso em sua agenda (arquivo de calendário)");
-    auto* todos = botao(l, "btnTodosCalendario", "Todos", "Insere todos os compromissos em sua agenda (arquivo de calendário)");
-    auto* compromisso = botao(l, "btnCompromisso", "Compromisso", "Envia convite de compromisso compartilhado com \"Prazo Para\"");
-    auto* tarefa = botao(l, "btnTarefa", "Tarefa", "Envia convite de tarefa compartilhada com \"Prazo Para\"");
-    auto* emailPrazo = botao(l, "btnEmailPrazo", "E-mail (prazo)");
-    auto* emailPasta = botao(l, "btnEmailPasta", "E-mail (pasta)");
-    auto* relatorio = botao(l, "btnRelatorio", "Relatório");
-    auto* ged = botao(l, "btnGedPrazo", "GED Prazo/Agenda");
-    btnCriarPeca = botao(l, "btnCriarPeca", "Criar Peça", "Criar Peça utilizando Gerador de Petição");
+    auto* minha = botaoSaidas(l, "btnMinhaAgenda", "Minha Agenda", "Insere compromisso em sua agenda (arquivo de calendário)");
+    auto* todos = botaoSaidas(l, "btnTodosCalendario", "Todos", "Insere todos os compromissos em sua agenda (arquivo de calendário)");
+    auto* compromisso = botaoSaidas(l, "btnCompromisso", "Compromisso", "Envia convite de compromisso compartilhado com \"Prazo Para\"");
+    auto* tarefa = botaoSaidas(l, "btnTarefa", "Tarefa", "Envia convite de tarefa compartilhada com \"Prazo Para\"");
+    auto* emailPrazo = botaoSaidas(l, "btnEmailPrazo", "E-mail (prazo)");
+    auto* emailPasta = botaoSaidas(l, "btnEmailPasta", "E-mail (pasta)");
+    auto* relatorio = botaoSaidas(l, "btnRelatorio", "Relatório");
+    auto* ged = botaoSaidas(l, "btnGedPrazo", "GED Prazo/Agenda");
+    btnCriarPeca = botaoSaidas(l, "btnCriarPeca", "Criar Peça", "Criar Peça utilizando Gerador de Petição");
     l->addStretch();
     ui::conecta(minha, &QPushButton::clicked, this, [this] { MinhaAgendaClick(); });
     ui::conecta(todos, &QPushButton::clicked, this, [this] { TodosCalendarioClick(); });

@@ -17,6 +17,7 @@
 #include "ui_common/screenregistry.h"
 #include "ui_common/telacalcagenda.h"
 #include "ui_common/telas.h"
+#include "platform/text/texthelpers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,10 +39,10 @@ namespace lavrix::agenda {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
-constexpr int PapelStatus = Qt::UserRole + 1;
-constexpr int PapelProtocolo = Qt::UserRole + 2;
+constexpr int PapelStatusGeraos = Qt::UserRole + 1;
+constexpr int PapelProtocoloGeraos = Qt::UserRole + 2;
 
 void preenche(QComboBox* c, const QString& sql, const db::Params& p = {})
 {
@@ -54,7 +55,7 @@ void preenche(QComboBox* c, const QString& sql, const db::Params& p = {})
 
 void seleciona(QComboBox* c, const QString& codigo) { c->setCurrentIndex(codigo.isEmpty() ? -1 : c->findData(codigo)); }
 
-QString chave(const QComboBox* c) { return c->currentIndex() >= 0 ? c->currentData().toString() : QString(); }
+QString chaveGeraos(const QComboBox* c) { return c->currentIndex() >= 0 ? c->currentData().toString() : QString(); }
 
 QToolButton* botaoLimpa(const char* nome)
 {
@@ -214,15 +215,15 @@ TForm_GeraOS::TForm_GeraOS(QWidget* parent) : QDialog(parent)
         q.exec();
         while (q.next()) {
             cbTipoServico->addItem(q.value(1).toString(), q.value(0).toString());
-            cbTipoServico->setItemData(cbTipoServico->count() - 1, q.value(2).toString(), PapelStatus);
-            cbTipoServico->setItemData(cbTipoServico->count() - 1, q.value(3).toInt(), PapelProtocolo);
+            cbTipoServico->setItemData(cbTipoServico->count() - 1, q.value(2).toString(), PapelStatusGeraos);
+            cbTipoServico->setItemData(cbTipoServico->count() - 1, q.value(3).toInt(), PapelProtocoloGeraos);
         }
         cbTipoServico->setCurrentIndex(-1);
     }
     // While dropped down only active codes that are not protocol tasks.
     tipos->setFiltro([this](int i) {
-        return cbTipoServico->itemData(i, PapelStatus).toString() == QLatin1String("Ativo") &&
-               cbTipoServico->itemData(i, PapelProtocolo).toInt() == 0;
+        return cbTipoServico->itemData(i, PapelStatusGeraos).toString() == QLatin1String("Ativo") &&
+               cbTipoServico->itemData(i, PapelProtocoloGeraos).toInt() == 0;
     });
     chkSomenteCorrespondentes->setChecked(soLista);
     preenche(cbDono, s(kAtivos));
@@ -316,7 +317,7 @@ bool TForm_GeraOS::Abre(int movimento, const QString& pasta)
 
 void TForm_GeraOS::ListaCorrespondentes()
 {
-    const QString atual = chave(cbCorrespondente);
+    const QString atual = chaveGeraos(cbCorrespondente);
     cbCorrespondente->clear();
     const bool mostraPreco = ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaApagaPrazo), false);
     if (!chkSomenteCorrespondentes->isChecked()) {
@@ -329,7 +330,7 @@ void TForm_GeraOS::ListaCorrespondentes()
             c.cidade = q.value(2).toString();
             cbCorrespondente->addItem(c.nome + s("  ") + TextoCorrespondente(c, mostraPreco), c.codigo);
         }
-    } else if (const QString tipo = chave(cbTipoServico); !tipo.isEmpty()) {
+    } else if (const QString tipo = chaveGeraos(cbTipoServico); !tipo.isEmpty()) {
         const auto ordem = rbMenorPreco->isChecked() ? OrdemCorrespondentes::MenorPreco : OrdemCorrespondentes::Alfabetica;
         for (const CorrespondenteLista& c : agenda::ListaCorrespondentes(core::database(), tipo, uf_, comarca_, ordem, false))
             cbCorrespondente->addItem(c.nome + s("  ") + TextoCorrespondente(c, mostraPreco), c.codigo);
@@ -351,7 +352,7 @@ void TForm_GeraOS::AjustaModo()
         cbDono->setCurrentIndex(cbDono->count() > 0 ? 0 : -1);
         cbSolicitante->setEnabled(true);
         btnLimpaSolicitante->setEnabled(true);
-        if (chave(cbSolicitante).isEmpty()) seleciona(cbSolicitante, eu);
+        if (chaveGeraos(cbSolicitante).isEmpty()) seleciona(cbSolicitante, eu);
         cbCorrespondente->setCurrentIndex(-1);
     } else {
         lblDono->setText(s("Inserido Por (Dono)"));
@@ -373,8 +374,8 @@ void TForm_GeraOS::AjustaModo()
 bool TForm_GeraOS::podeGerar() const
 {
     const bool paraBackOffice = chkBackOffice->isChecked();
-    if (paraBackOffice ? chave(cbSolicitante).isEmpty() : chave(cbCorrespondente).isEmpty()) return false;
-    if (edPrioridade->text().trimmed().isEmpty() || chave(cbTipoServico).isEmpty() || chave(cbDono).isEmpty()) return false;
+    if (paraBackOffice ? chaveGeraos(cbSolicitante).isEmpty() : chaveGeraos(cbCorrespondente).isEmpty()) return false;
+    if (edPrioridade->text().trimmed().isEmpty() || chaveGeraos(cbTipoServico).isEmpty() || chaveGeraos(cbDono).isEmpty()) return false;
     if (chkDataInicio->isChecked()) {
         const QString texto = edDataHora->text();
         int digitos = 0;
@@ -405,7 +406,7 @@ void TForm_GeraOS::CalculadoraClick()
     const QDateTime agora = core::DataServidor(core::database());
     const std::optional<QDateTime> atual = core::TextoParaDataHora(edDataHora->text());
     const std::optional<ui_common::EscolhaCalculoPrazo> e =
-        calculadora->AbreExt(chave(cbCorrespondente), cbCorrespondente->currentText(), agora, atual.value_or(agora));
+        calculadora->AbreExt(chaveGeraos(cbCorrespondente), cbCorrespondente->currentText(), agora, atual.value_or(agora));
     delete tela;
     if (!e) return;
     edDataHora->setText(e->dataCalendario.toString(s("dd/MM/yyyy hh:mm")));
@@ -421,16 +422,16 @@ void TForm_GeraOS::GerarClick()
     p.pasta = pasta_;
     p.mov = m_mov;
     p.backOffice = paraBackOffice;
-    p.dono = chave(cbDono);
-    p.codMov = chave(cbTipoServico);
+    p.dono = chaveGeraos(cbDono);
+    p.codMov = chaveGeraos(cbTipoServico);
     p.obs = mmObs->toPlainText();
     p.prioridade = edPrioridade->text().trimmed().toInt();
     p.somenteCorrespondentes = chkSomenteCorrespondentes->isChecked();
     if (paraBackOffice) {
-        p.solicitante = chave(cbSolicitante);
+        p.solicitante = chaveGeraos(cbSolicitante);
         p.nomeSolicitante = cbSolicitante->currentText();
     } else {
-        p.correspondente = chave(cbCorrespondente);
+        p.correspondente = chaveGeraos(cbCorrespondente);
     }
     if (chkDataInicio->isChecked()) {
         p.temInicio = true;

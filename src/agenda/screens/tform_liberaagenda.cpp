@@ -2,6 +2,7 @@
 
 #include "platform/ui/handlerguard.h"
 #include "ui_common/regrastela.h"
+#include "platform/text/texthelpers.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,7 +14,7 @@
 namespace lavrix::agenda {
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 } // namespace
 
 TForm_LiberaAgenda::TForm_LiberaAgenda(QWidget* parent) : QDialog(parent)

@@ -21,6 +21,7 @@
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/grids/gridmodel.h"
 #include "ui_common/regrastela.h"
+#include "platform/text/texthelpers.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -50,7 +51,7 @@ namespace lavrix::agenda {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 const char* const kSecao = "FORM_LISTATAREFAS";
 constexpr int kLarguraPadrao = 359;

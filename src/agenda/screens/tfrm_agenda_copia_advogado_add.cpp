@@ -6,6 +6,7 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/regrastela.h"
+#include "platform/text/texthelpers.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,7 +21,7 @@
 namespace lavrix::agenda {
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 constexpr int PapelCodigo = Qt::UserRole + 1;
 } // namespace
 

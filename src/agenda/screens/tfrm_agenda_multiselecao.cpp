@@ -12,6 +12,7 @@
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
+#include "platform/text/texthelpers.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -34,7 +35,7 @@ namespace lavrix::agenda {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 enum Coluna { ColID, ColIDResponsavel, ColInseridoPor, ColPrazoPara, ColPasta, ColPrazo, ColIDDelegar, ColDelegarPara,
               ColDescricaoPasta, ColCliente, ColCodMov, ColBackOffice };

@@ -2,6 +2,7 @@
 
 #include "platform/ui/handlerguard.h"
 #include "ui_common/regrastela.h"
+#include "platform/text/texthelpers.h"
 
 #include <QFileInfo>
 #include <QFormLayout>
@@ -16,7 +17,7 @@
 namespace lavrix::agenda {
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 std::function<bool(EmailPrazo&)> g_teste;
 } // namespace
 

@@ -12,7 +12,7 @@
 namespace lavrix::agenda {
 
 namespace {
-std::function<std::optional<QString>(const QString&)> g_teste;
+std::function<std::optional<QString>(const QString&)> g_testeJustificativarecusaos;
 }
 
 TFrmJustificativaRecusaOS::TFrmJustificativaRecusaOS(const QString& titulo, QWidget* parent) : QDialog(parent)
@@ -44,12 +44,12 @@ QString TFrmJustificativaRecusaOS::justificativa() const { return mmJustificativ
 
 std::optional<QString> PedeJustificativaOS(QWidget* parent, const QString& titulo)
 {
-    if (g_teste) return g_teste(titulo);
+    if (g_testeJustificativarecusaos) return g_testeJustificativarecusaos(titulo);
     TFrmJustificativaRecusaOS d(titulo, parent);
     if (d.exec() != QDialog::Accepted) return std::nullopt;
     return d.justificativa();
 }
 
-void setPedeJustificativaOSParaTeste(std::function<std::optional<QString>(const QString&)> f) { g_teste = std::move(f); }
+void setPedeJustificativaOSParaTeste(std::function<std::optional<QString>(const QString&)> f) { g_testeJustificativarecusaos = std::move(f); }
 
 } // namespace lavrix::agenda

@@ -4,6 +4,7 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/regrastela.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -15,8 +16,8 @@
 namespace lavrix::agenda {
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
-std::function<void(TfrmTrocaDadosAudiencia&)> g_teste;
+using ::lavrix::text::s;
+std::function<void(TfrmTrocaDadosAudiencia&)> g_testeTrocadadosaudiencia;
 } // namespace
 
 TfrmTrocaDadosAudiencia::TfrmTrocaDadosAudiencia(int ident, const QString& pasta, const DadosAudiencia& dados, QWidget* parent)
@@ -70,13 +71,13 @@ bool TfrmTrocaDadosAudiencia::ConfirmarClick()
 bool TrocaDadosAudiencia(int ident, const QString& pasta, const DadosAudiencia& dados, QWidget* parent)
 {
     TfrmTrocaDadosAudiencia d(ident, pasta, dados, parent);
-    if (g_teste) {
-        g_teste(d);
+    if (g_testeTrocadadosaudiencia) {
+        g_testeTrocadadosaudiencia(d);
         return d.result() == QDialog::Accepted;
     }
     return d.exec() == QDialog::Accepted;
 }
 
-void setExibeTrocaDadosAudienciaParaTeste(std::function<void(TfrmTrocaDadosAudiencia&)> f) { g_teste = std::move(f); }
+void setExibeTrocaDadosAudienciaParaTeste(std::function<void(TfrmTrocaDadosAudiencia&)> f) { g_testeTrocadadosaudiencia = std::move(f); }
 
 } // namespace lavrix::agenda

@@ -4,6 +4,7 @@
 #include "core/routines/contadores.h"
 #include "core/session.h"
 #include "ui_common/seletores.h"
+#include "platform/text/texthelpers.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +15,7 @@ namespace lavrix::catalogues {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 const QString kFolha = QStringLiteral(" NOT LIKE '%.'");
 

@@ -25,6 +25,7 @@
 #include "ui_common/regrastela.h"
 #include "ui_common/listarestrita.h"
 #include "ui_common/seletores.h"
+#include "platform/text/texthelpers.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -50,9 +51,9 @@ using ui_common::botao;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
-const QString kTabela = QStringLiteral("rirod_workflow");
+const QString kTabelaContrato = QStringLiteral("rirod_workflow");
 const QString kTela = QStringLiteral("TFrm_WorkFlow_Contrato");
 constexpr int kDonoGrupo = 5;
 
@@ -248,7 +249,7 @@ void TFrm_WorkFlow_Contrato::defineCampos()
          if (ident > 0) m_estadoRegra.insert(ident, estado);
          return estado;
      }).setDisplayLabel(s("Possui Regra?"));
-    q.setUpdateTable(kTabela, {s("ident")});
+    q.setUpdateTable(kTabelaContrato, {s("ident")});
     core::DefineChaveGravacao(q, s("ident"));
     q.onNewRecord = [this](db::RecordSet& rs) {
         for (const char* f : {"prazo_dia_util", "calc_prazo_data_mov", "prazo_resp_pasta", "prazo_criador_mov", "disparar_email",
@@ -1213,7 +1214,7 @@ void TFrm_WorkFlow_Contrato::BtnGravarClick()
     const bool alteracao = q.state() == db::DataSetState::Edit;
     const QVariant grupoAntes = q.findField(s("grupo_usuario"))->oldValue();
     const QVariant grupoDepois = q.value(s("grupo_usuario"));
-    core::GravaDataSet(q, kTabela);
+    core::GravaDataSet(q, kTabelaContrato);
     if (alteracao && texto(grupoAntes) != texto(grupoDepois)) {
         db::Query d = core::database().select(
             s("SELECT (SELECT SecG_descricao FROM Rirod_Sec_grupos WHERE SecG_id = :Id1) AS ValorAntigo,"

@@ -7,6 +7,7 @@
 #include "ui_common/cadastro/botoesregistro.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/seletores.h"
+#include "platform/text/texthelpers.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -25,14 +26,14 @@ using ui_common::botao;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 // A rule with its contract and client; a rule without contract is not found.
 const char* kSelectWorkflow = "SELECT W.ident, W.contrato, W.observacao, CF.Nome AS Cliente FROM rirod_workflow W "
                               "JOIN Rirod_Contratos C ON CAST(C.Numero AS VARCHAR(30)) = W.contrato "
                               "JOIN Rirod_CliFor CF ON CF.Codigo = C.Cliente ";
 
-QTreeWidget* lista(QWidget* parent, const char* nome, const QStringList& titulos)
+QTreeWidget* listaRegras(QWidget* parent, const char* nome, const QStringList& titulos)
 {
     auto* l = new QTreeWidget(parent);
     l->setObjectName(QString::fromLatin1(nome));
@@ -115,7 +116,7 @@ TFrm_WorkFlow_Contrato_Cad_Regras::TFrm_WorkFlow_Contrato_Cad_Regras(QWidget* pa
         w->setObjectName(QString::fromLatin1(nome));
         auto* l = new QVBoxLayout(w);
         l->addWidget(new QLabel(s(legenda), w));
-        lista_ = lista(w, nomeLista, colunas);
+        lista_ = listaRegras(w, nomeLista, colunas);
         l->addWidget(lista_, 1);
         auto* b = new QHBoxLayout;
         QPushButton* mais = botao(w, adiciona, s(textoAdiciona));

@@ -13,6 +13,7 @@
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/seletores.h"
+#include "platform/text/texthelpers.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -29,7 +30,7 @@ using ui_common::botao;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 QString simNao(const QVariant& v) { return !v.isNull() && v.toInt() != 0 ? s("Sim") : s("Não"); }
 

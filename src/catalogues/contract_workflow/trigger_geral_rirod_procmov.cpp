@@ -5,6 +5,7 @@
 #include "catalogues/security_groups/membrosgrupo.h"
 #include "core/audit/audit.h"
 #include "core/services/insercaoprazos.h"
+#include "platform/text/texthelpers.h"
 
 #include <QHash>
 #include <QStringList>
@@ -13,7 +14,7 @@ namespace lavrix::catalogues {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 QVariant nuloTexto() { return QVariant(QMetaType(QMetaType::QString)); }
 

@@ -4,6 +4,7 @@
 #include "platform/dataset/recordset.h"
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"
+#include "platform/text/texthelpers.h"
 
 #include <stdexcept>
 
@@ -11,9 +12,9 @@ namespace lavrix::catalogues {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
-const QString kTabela = QStringLiteral("rirod_workflow");
+const QString kTabelaRegras = QStringLiteral("rirod_workflow");
 
 // ":p0, :p1, ..." for a list of bound values.
 QString marcadores(const QString& prefixo, int n, db::Params& params, const QList<int>& valores)
@@ -108,7 +109,7 @@ bool U_WorkFlow_Contrato_Regras::SalvarRegraWorkflowContrato(int principal, cons
     // The principal's values, read once and bound into every member; the
     // column names come from the engine's catalog and are checked.
     QStringList colunas;
-    for (const QString& c : ListaColunasTabela(kTabela)) {
+    for (const QString& c : ListaColunasTabela(kTabelaRegras)) {
         if (!ColunaReplicavel(c)) continue;
         if (!db::isIdentifier(c)) throw std::runtime_error("coluna inválida em rirod_workflow: " + c.toStdString());
         colunas << c;

@@ -1,4 +1,5 @@
 #include "catalogues/courts_links/modosvinculo.h"
+#include "platform/text/texthelpers.h"
 
 #include <utility>
 #include <vector>
@@ -7,7 +8,7 @@ namespace lavrix::catalogues {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 using Marca = ModoVinculo::Marca;
 

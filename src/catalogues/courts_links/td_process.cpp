@@ -14,7 +14,7 @@ namespace {
 
 TD_Process* g_instancia = nullptr;
 
-const QString kTribunais = QStringLiteral("SELECT * FROM Rirod_Tribunais ORDER BY Codigo");
+const QString kTribunaisProcess = QStringLiteral("SELECT * FROM Rirod_Tribunais ORDER BY Codigo");
 
 // The row is found by the code it holds now: a changed code has already been
 // carried into the whole database, the row included, before the post.
@@ -54,7 +54,7 @@ TD_Process::TD_Process(QObject* parent)
 
     db::RecordSet& t = *m_tribunais;
     t.setObjectName(QStringLiteral("TTribunais"));
-    t.setSql(kTribunais);
+    t.setSql(kTribunaisProcess);
     t.setUpdateTable(QStringLiteral("Rirod_Tribunais"), {QStringLiteral("Codigo")});
     t.setUpdateSql(kAtualizaTribunal);
     t.addField(QStringLiteral("Codigo"), db::ColumnType::Text, 30);

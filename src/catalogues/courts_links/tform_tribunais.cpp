@@ -26,6 +26,7 @@
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/telaevara.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,11 +47,11 @@ namespace lavrix::catalogues {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 const QString kCodigo = QStringLiteral("Codigo");
 
-QToolButton* botaoLimpa(QWidget* parent, const char* nome)
+QToolButton* botaoLimpaTribunais(QWidget* parent, const char* nome)
 {
     auto* b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(nome));
@@ -229,7 +230,7 @@ QWidget* TForm_Tribunais::montaRegistro()
     auto* cbInstancia = new QComboBox(Panel2);
     cbInstancia->setObjectName(s("cbInstancia"));
     db::bindLookupCombo(cbInstancia, t, s("Instancia"), &m_modulo->TInstancia(), kCodigo, s("Descicao"));
-    QToolButton* limpaInstancia = botaoLimpa(Panel2, "btnLimpaInstancia");
+    QToolButton* limpaInstancia = botaoLimpaTribunais(Panel2, "btnLimpaInstancia");
     m_marvik << linha(f1, s("Instância"), cbInstancia, limpaInstancia);
     edtCodigo = new QLineEdit(Panel2);
     edtCodigo->setObjectName(s("edtCodigo"));
@@ -249,7 +250,7 @@ QWidget* TForm_Tribunais::montaRegistro()
     auto* cbComarca = new QComboBox(pnlDados);
     cbComarca->setObjectName(s("cbComarca"));
     db::bindLookupCombo(cbComarca, t, s("Comarca"), &m_modulo->Tcapitais(), s("Cidade"), s("Cidade"));
-    QToolButton* limpaComarca = botaoLimpa(pnlDados, "btnLimpaComarca");
+    QToolButton* limpaComarca = botaoLimpaTribunais(pnlDados, "btnLimpaComarca");
     m_marvik << linha(f2, s("Comarca"), cbComarca, limpaComarca);
     auto* endereco = new QPlainTextEdit(pnlDados);
     endereco->setObjectName(s("edtEnderecoInternet"));
@@ -266,7 +267,7 @@ QWidget* TForm_Tribunais::montaRegistro()
     cbSetor->setObjectName(s("cbSetor"));
     if (db::RecordSet* setores = core::datamGer().lookup(s("TSetor")))
         db::bindLookupCombo(cbSetor, t, s("T_Setor"), setores, kCodigo, s("Codigo_Descricao"));
-    QToolButton* limpaSetor = botaoLimpa(pnlDados, "btnLimpaSetor");
+    QToolButton* limpaSetor = botaoLimpaTribunais(pnlDados, "btnLimpaSetor");
     const QList<QWidget*> setor = linha(f2, s("Setor"), cbSetor, limpaSetor);
     m_marvik << setor;
     m_ufSetor << uf << setor;

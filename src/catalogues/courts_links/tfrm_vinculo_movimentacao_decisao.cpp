@@ -11,6 +11,7 @@
 #include "ui_common/grids/grid.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/regrastela.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -27,7 +28,7 @@ namespace lavrix::catalogues {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 enum Papel { ValorRole = Qt::UserRole + 1, CodigoRole, DescricaoRole };
 

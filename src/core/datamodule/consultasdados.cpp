@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "platform/dataset/recordset.h"
 #include "platform/db/query.h"
+#include "platform/text/texthelpers.h"
 
 #include <QVariantList>
 #include <stdexcept>
@@ -11,7 +12,7 @@
 namespace lavrix::core {
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 void exigeIdentificador(const QString& nome)
 {

@@ -8,13 +8,14 @@
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"
+#include "platform/text/texthelpers.h"
 
 #include <QStringList>
 
 namespace lavrix::core {
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 void insereCopia(db::Database& base, int ident, const QString& advogado)
 {

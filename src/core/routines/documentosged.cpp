@@ -6,6 +6,7 @@
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
 #include "platform/ui/prompt.h"
+#include "platform/text/texthelpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,7 @@
 namespace lavrix::core {
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 bool g_deletaGedVinculo = false;
 

@@ -2,6 +2,7 @@
 
 #include "core/routines/tokenizadorformula.h"
 #include "platform/money/currency.h"
+#include "platform/text/texthelpers.h"
 
 #include <cmath>
 
@@ -9,7 +10,7 @@ namespace lavrix::core {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 using No = std::shared_ptr<const NoFormula>;
 

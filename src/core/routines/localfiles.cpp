@@ -11,7 +11,7 @@ namespace lavrix::core {
 
 namespace {
 
-QMutex g_mutex;
+QMutex g_localFilesMutex;
 QString g_override;
 
 } // namespace
@@ -20,7 +20,7 @@ QString LocalFiles::userConfigFolder()
 {
     QString path;
     {
-        QMutexLocker lock(&g_mutex);
+        QMutexLocker lock(&g_localFilesMutex);
         path = g_override;
     }
     // One folder for every deliverable, whatever its application name.
@@ -33,7 +33,7 @@ QString LocalFiles::userConfigFolder()
 
 void LocalFiles::setUserConfigFolder(const QString& folder)
 {
-    QMutexLocker lock(&g_mutex);
+    QMutexLocker lock(&g_localFilesMutex);
     g_override = folder;
 }
 

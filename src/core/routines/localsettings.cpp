@@ -13,7 +13,7 @@ namespace lavrix::core {
 namespace {
 
 const QString FileName = QStringLiteral("LavrixConfigLocal.dll");
-QMutex g_mutex;
+QMutex g_mutexLocal;
 
 // Copies the installation's prepared file when the user has none yet; an
 // existing file is never overwritten.
@@ -35,7 +35,7 @@ QString ArquivoConfigLocal() { return PastaBaseLavrix() + QLatin1Char('/') + Fil
 
 bool GravaConfigLocal(const QString& section, const QString& key, const QString& value)
 {
-    QMutexLocker lock(&g_mutex);
+    QMutexLocker lock(&g_mutexLocal);
     if (!QDir().mkpath(PastaBaseLavrix())) return false;
     seedFromInstallation();
     return ProfileFile::write(ArquivoConfigLocal(), section, key, value);
@@ -43,7 +43,7 @@ bool GravaConfigLocal(const QString& section, const QString& key, const QString&
 
 QString LeConfigLocal(const QString& section, const QString& key)
 {
-    QMutexLocker lock(&g_mutex);
+    QMutexLocker lock(&g_mutexLocal);
     seedFromInstallation();
     return ProfileFile::read(ArquivoConfigLocal(), section, key);
 }

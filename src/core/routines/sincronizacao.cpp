@@ -2,13 +2,14 @@
 
 #include "core/session.h"
 #include "platform/db/query.h"
+#include "platform/text/texthelpers.h"
 
 #include <stdexcept>
 
 namespace lavrix::core {
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 } // namespace
 
 QString StatusSincronizacao(const QString& tabela, const QString& coluna, const QString& valor)

@@ -11,6 +11,7 @@
 #include "ui_common/decoracao.h"
 #include "ui_common/listarestrita.h"
 #include "ui_common/telas.h"
+#include "platform/text/texthelpers.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -29,7 +30,7 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 const char* const kArquivo = "Hist_ValorPrognostico";
 

@@ -1,13 +1,14 @@
 #include "folders/histories/tfrmhistvalorprovisaoobjmov.h"
 
 #include "platform/ui/prompt.h"
+#include "platform/text/texthelpers.h"
 
 #include <QPushButton>
 
 namespace lavrix::folders {
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 } // namespace
 
 TFrmHistValorProvisaoObjMov::TFrmHistValorProvisaoObjMov(QWidget* parent)

@@ -1,9 +1,10 @@
 #include "folders/histories/tfrmhistworkflow.h"
+#include "platform/text/texthelpers.h"
 
 namespace lavrix::folders {
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 QDateTime momento(const QVariant& v)
 {

@@ -24,6 +24,7 @@
 #include "ui_common/grids/grid.h"
 #include "ui_common/listarestrita.h"
 #include "ui_common/regrastela.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -39,11 +40,11 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+using ::lavrix::text::s;
+using ::lavrix::text::texto;
 bool marcado(const QVariant& v) { return !v.isNull() && v.toInt() != 0; }
 
-const char* const kArquivo = "qryDistribuicao";
+const char* const kArquivoAbaprocesso = "qryDistribuicao";
 
 // A chooser whose offered rows are the codes a rule answers when it drops
 // down (nullopt: every row).
@@ -519,7 +520,7 @@ void AbaProcesso::limpa(const QStringList& campos)
 
 void AbaProcesso::audita(const QString& operacao, const QString& numero)
 {
-    core::GravaSeg(QString::fromLatin1(kArquivo), operacao, pasta(), numero, QString());
+    core::GravaSeg(QString::fromLatin1(kArquivoAbaprocesso), operacao, pasta(), numero, QString());
 }
 
 // ------------------------------------------------------------------ buttons

@@ -11,6 +11,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/handlerguard.h"
 #include "ui_common/listarestrita.h"
+#include "platform/text/texthelpers.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -28,8 +29,8 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+using ::lavrix::text::s;
+using ::lavrix::text::texto;
 
 // The process statuses: caption and stored value.
 const struct {

@@ -4,12 +4,13 @@
 #include "folders/screen/montafiltrolimitevaras.h"
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
+#include "platform/text/texthelpers.h"
 
 namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 QStringList primeiraColuna(db::Database& db, const QString& sql, const db::Params& p = {})
 {

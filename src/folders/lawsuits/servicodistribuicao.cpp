@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
 #include "platform/db/sqltext.h"
+#include "platform/text/texthelpers.h"
 
 #include <QRegularExpression>
 
@@ -14,7 +15,7 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 // The columns a writer may give (D_Codigo comes from the database).
 const QStringList& colunasGravaveis()
@@ -43,7 +44,7 @@ QString colunaValida(db::Database& db, const QString& nome)
     throw std::invalid_argument("coluna de Rirod_Distribuicao desconhecida: " + nome.toStdString());
 }
 
-bool marcado(const QVariant& v) { return v.isValid() && !v.isNull() && v.toInt() != 0; }
+bool marcadoServicodistribuicao(const QVariant& v) { return v.isValid() && !v.isNull() && v.toInt() != 0; }
 
 } // namespace
 
@@ -149,8 +150,8 @@ qlonglong ServicoDistribuicao::insere(const QVariantMap& valores)
     for (auto it = valores.cbegin(); it != valores.cend(); ++it)
         if (it.key().compare(s("D_Codigo"), Qt::CaseInsensitive) != 0) v.insert(colunaValida(m_db, it.key()), it.value());
     // The marks are stored by marca, once the row exists.
-    const bool atual = marcado(v.take(s("D_Atual")));
-    const bool origem = marcado(v.take(s("D_Origem")));
+    const bool atual = marcadoServicodistribuicao(v.take(s("D_Atual")));
+    const bool origem = marcadoServicodistribuicao(v.take(s("D_Origem")));
     QStringList cols, marcas;
     db::Params p;
     int i = 0;
@@ -182,8 +183,8 @@ void ServicoDistribuicao::altera(const QString& pasta, qlonglong codigo, const Q
         tr.commit();
         return;
     }
-    const bool atual = v.contains(s("D_Atual")) ? marcado(v.take(s("D_Atual"))) : marcado(q.value(0));
-    const bool origem = v.contains(s("D_Origem")) ? marcado(v.take(s("D_Origem"))) : marcado(q.value(1));
+    const bool atual = v.contains(s("D_Atual")) ? marcadoServicodistribuicao(v.take(s("D_Atual"))) : marcadoServicodistribuicao(q.value(0));
+    const bool origem = v.contains(s("D_Origem")) ? marcadoServicodistribuicao(v.take(s("D_Origem"))) : marcadoServicodistribuicao(q.value(1));
     if (!v.isEmpty()) {
         QStringList sets;
         db::Params p{{s("p"), pasta}, {s("d"), codigo}};
@@ -237,8 +238,8 @@ void ServicoDistribuicao::liga(db::RecordSet& rs)
     auto marcas = std::make_shared<Marcas>();
     rs.beforePost = [antes = rs.beforePost, marcas](db::RecordSet& r) {
         if (antes) antes(r);
-        marcas->atual = marcado(r.value(s("D_Atual")));
-        marcas->origem = marcado(r.value(s("D_Origem")));
+        marcas->atual = marcadoServicodistribuicao(r.value(s("D_Atual")));
+        marcas->origem = marcadoServicodistribuicao(r.value(s("D_Origem")));
     };
     rs.afterWrite = [marcas](db::RecordSet& r) {
         const bool atual = ServicoDistribuicao(r.database())

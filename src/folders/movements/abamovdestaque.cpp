@@ -10,6 +10,7 @@
 #include "platform/ui/handlerguard.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/cellpainter.h"
+#include "platform/text/texthelpers.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -24,7 +25,7 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 struct SubAba {
     const char* legenda;

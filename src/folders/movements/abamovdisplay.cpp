@@ -9,6 +9,7 @@
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
 #include "platform/ui/handlerguard.h"
+#include "platform/text/texthelpers.h"
 
 #include <QAbstractTableModel>
 #include <QHBoxLayout>
@@ -25,7 +26,7 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 // Two rows per movement: its columns, then its description across them.
 class ModeloPrevia : public QAbstractTableModel {

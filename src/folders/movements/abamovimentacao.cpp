@@ -46,6 +46,7 @@
 #include "ui_common/listarestrita.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/telas.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -67,9 +68,9 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-QString texto(const QVariant& v) { return v.isNull() || !v.isValid() ? QString() : v.toString(); }
-bool marcado(const QVariant& v) { return v.isValid() && !v.isNull() && v.toInt() != 0; }
+using ::lavrix::text::s;
+using ::lavrix::text::texto;
+bool marcadoAbamovimentacao(const QVariant& v) { return v.isValid() && !v.isNull() && v.toInt() != 0; }
 
 const char* const kCampoObrigatorio = "Movimentações";
 
@@ -82,7 +83,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const QModelIndex fonte = m_grade->gridModel()->sourceIndex(index);
-        if (!fonte.isValid() || fonte.row() >= m_mov->recordCount() || marcado(m_mov->valueAt(fonte.row(), s("MCliente"))))
+        if (!fonte.isValid() || fonte.row() >= m_mov->recordCount() || marcadoAbamovimentacao(m_mov->valueAt(fonte.row(), s("MCliente"))))
             return GridCellPainter::paint(painter, option, index);
         QStyleOptionViewItem opt(option);
         initStyleOption(&opt, index);
@@ -595,7 +596,7 @@ void AbaMovimentacao::monta(QWidget* pagina)
         CodigoMovLista c;
         c.setor = texto(m_codigos.lookup(s("Codigo"), {codigo}, s("CM_Setor")));
         c.status = texto(m_codigos.lookup(s("Codigo"), {codigo}, s("Status")));
-        c.mostraCli = marcado(m_codigos.lookup(s("Codigo"), {codigo}, s("MostraCli")));
+        c.mostraCli = marcadoAbamovimentacao(m_codigos.lookup(s("Codigo"), {codigo}, s("MostraCli")));
         return CodigoMovOferecido(c, *filtro);
     });
     ui::conecta(dblCodMov, &QComboBox::activated, this, [this](int) { codigoEscolhido(); });
@@ -618,7 +619,7 @@ void AbaMovimentacao::monta(QWidget* pagina)
             if (perfil() == QLatin1String("Gorsk")) return status != QLatin1String("Bloqueado");
             if (perfil() == QLatin1String("Merrow"))
                 return status != QLatin1String("Bloqueado") &&
-                       !marcado(m_advogados.lookup(s("Codigo"), {codigo}, s("Correspondente")));
+                       !marcadoAbamovimentacao(m_advogados.lookup(s("Codigo"), {codigo}, s("Correspondente")));
             return status == QLatin1String("Ativo");
         });
     }
@@ -1203,7 +1204,7 @@ void AbaMovimentacao::codigoEscolhido()
     if (!m_mov.isEditing()) return;
     const QString codigo = texto(m_mov.value(s("CodMov"))).trimmed();
     if (codigo.isEmpty()) return;
-    m_mov.setValue(s("MCliente"), marcado(m_codigos.lookup(s("Codigo"), {codigo}, s("MostraCli"))) ? 1 : 0);
+    m_mov.setValue(s("MCliente"), marcadoAbamovimentacao(m_codigos.lookup(s("Codigo"), {codigo}, s("MostraCli"))) ? 1 : 0);
     if (core::datamGer().LeParametroLogico(s("CorrecaoAutomatica"))) {
         const QString indice = texto(m_codigos.lookup(s("Codigo"), {codigo}, s("Indice_Correcao"))).trimmed();
         m_mov.setValue(s("moeda_correcao"), indice.isEmpty() ? QVariant() : QVariant(indice));
@@ -1248,7 +1249,7 @@ void AbaMovimentacao::atualizaLinha()
     btnGedMov->setText(ident > 0 ? s("GED Mov.") + core::QtdDocsGEDTexto(ident, pasta(), s("Pastas")) : s("GED Mov."));
     // 5. Gorsk and Dravik: the document fields while no digitisation file was made.
     if (perfilEm({"Gorsk", "Dravik"})) {
-        const bool criado = temLinha && marcado(m_mov.value(s("documento_criado")));
+        const bool criado = temLinha && marcadoAbamovimentacao(m_mov.value(s("documento_criado")));
         for (QWidget* w : {static_cast<QWidget*>(edtDocumento), static_cast<QWidget*>(btnProcurarArquivo),
                            static_cast<QWidget*>(btnAbrirArquivo), static_cast<QWidget*>(m_botoesPainel.value(s("btnDigitalizacao")))})
             if (w) w->setEnabled(!criado);

@@ -7,6 +7,7 @@
 #include "folders/screen/contextopasta.h"
 #include "platform/dataset/recordsetmodel.h"
 #include "platform/ui/handlerguard.h"
+#include "platform/text/texthelpers.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -18,7 +19,7 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 // Complied deadlines: silver with black text, RGB(72, 113, 253) with white
 // text while selected; the others keep the grid's colours.

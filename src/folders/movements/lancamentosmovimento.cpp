@@ -15,6 +15,7 @@
 #include "shell/main/tmain_form.h"
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/screenregistry.h"
+#include "platform/text/texthelpers.h"
 
 #include <QDir>
 #include <QEvent>
@@ -26,9 +27,9 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
-QString texto(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toString() : QString(); }
+using ::lavrix::text::texto;
 
 QString campo(const db::RecordSet& rs, const char* nome)
 {

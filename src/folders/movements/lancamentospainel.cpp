@@ -9,6 +9,7 @@
 #include "folders/screen/tpastas.h"
 #include "platform/ui/handlerguard.h"
 #include "ui_common/grids/grid.h"
+#include "platform/text/texthelpers.h"
 
 #include <QLayout>
 #include <QLineEdit>
@@ -19,7 +20,7 @@
 namespace lavrix::folders {
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 } // namespace
 
 PrazosMovimento* LigaLancamentosMovimento(AbaMovimentacao& aba, ContextoPasta& tela, AbaMovDestaque* destaque)

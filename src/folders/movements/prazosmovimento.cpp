@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "platform/dataset/recordsetmodel.h"
 #include "platform/ui/handlerguard.h"
+#include "platform/text/texthelpers.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,8 +17,8 @@
 namespace lavrix::folders {
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
-QString texto(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toString() : QString(); }
+using ::lavrix::text::s;
+using ::lavrix::text::texto;
 } // namespace
 
 QString FlagPrazo(const QVariant& status, const QDate& dataPrazo, int avisoDias, const QDate& hoje)

@@ -5,14 +5,15 @@
 #include "core/session.h"
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
+#include "platform/text/texthelpers.h"
 
 #include <QDate>
 
 namespace lavrix::folders {
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
-QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+using ::lavrix::text::s;
+using ::lavrix::text::texto;
 } // namespace
 
 void AuditaMovimentacao(db::Database& db, const QString& operacao, const QString& pasta, int ident,

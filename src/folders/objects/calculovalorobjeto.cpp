@@ -10,6 +10,7 @@
 #include "core/session.h"
 #include "platform/db/query.h"
 #include "platform/db/sqltext.h"
+#include "platform/text/texthelpers.h"
 
 #include <cmath>
 
@@ -17,7 +18,7 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 QDate hojeOu(const QDate& data) { return data.isValid() ? data : QDate::currentDate(); }
 

@@ -2,6 +2,7 @@
 
 #include "core/routines/formula.h"
 #include "platform/db/query.h"
+#include "platform/text/texthelpers.h"
 
 #include <QDateTime>
 
@@ -9,7 +10,7 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 const std::array<TipoValorGrade, 7> kTipos{{
     {"ValorObj", "VV", "Valor", "Valor", "Det.Valor", "Valor"},

@@ -1,12 +1,13 @@
 #include "folders/objects/listasobjeto.h"
 
 #include "platform/db/query.h"
+#include "platform/text/texthelpers.h"
 
 namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 QStringList coluna(db::Database db, const char* sql, const db::Params& params)
 {

@@ -6,19 +6,19 @@ namespace lavrix::folders {
 
 namespace {
 const QString kMoedaPasta = QStringLiteral("#moeda_pasta");
-QString texto(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toString().trimmed() : QString(); }
+QString textoPadroespasta(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toString().trimmed() : QString(); }
 } // namespace
 
 void AplicaMoedaPadrao(db::RecordSet& pasta, db::RecordSet* objeto, bool seletorIndiceVazio)
 {
     db::Database db = pasta.database();
-    const QString setor = texto(pasta.value(QStringLiteral("Setor")));
-    const QString tipo = texto(pasta.value(QStringLiteral("TipoP")));
+    const QString setor = textoPadroespasta(pasta.value(QStringLiteral("Setor")));
+    const QString tipo = textoPadroespasta(pasta.value(QStringLiteral("TipoP")));
     if (pasta.isEditing() && !setor.isEmpty() && !tipo.isEmpty() &&
-        (texto(pasta.value(QStringLiteral("Moeda_Correcao"))).isEmpty() || seletorIndiceVazio))
+        (textoPadroespasta(pasta.value(QStringLiteral("Moeda_Correcao"))).isEmpty() || seletorIndiceVazio))
         pasta.setValue(QStringLiteral("Moeda_Correcao"), BuscaIndiceTipoSetor(db, setor, tipo, kMoedaPasta));
-    if (!objeto || !objeto->isEditing() || !texto(objeto->value(QStringLiteral("moeda_correcao"))).isEmpty()) return;
-    const QString indicePasta = texto(pasta.value(QStringLiteral("Moeda_Correcao")));
+    if (!objeto || !objeto->isEditing() || !textoPadroespasta(objeto->value(QStringLiteral("moeda_correcao"))).isEmpty()) return;
+    const QString indicePasta = textoPadroespasta(pasta.value(QStringLiteral("Moeda_Correcao")));
     if (!indicePasta.isEmpty()) {
         objeto->setValue(QStringLiteral("moeda_correcao"), indicePasta);
         return;
@@ -30,13 +30,13 @@ void AplicaMoedaPadrao(db::RecordSet& pasta, db::RecordSet* objeto, bool seletor
 void AplicaAdvogadosPadrao(db::RecordSet& pasta, const SeletoresAdvogados& visiveis)
 {
     if (pasta.state() != db::DataSetState::Insert) return;
-    const QString cliente = texto(pasta.value(QStringLiteral("Cliente")));
-    const QString setor = texto(pasta.value(QStringLiteral("Setor")));
+    const QString cliente = textoPadroespasta(pasta.value(QStringLiteral("Cliente")));
+    const QString setor = textoPadroespasta(pasta.value(QStringLiteral("Setor")));
     if (cliente.isEmpty() || setor.isEmpty()) return;
     db::Database db = pasta.database();
     const auto aplica = [&](bool visivel, const char* campo, QVariant (*busca)(db::Database&, const QString&, const QString&)) {
         const QString nome = QString::fromLatin1(campo);
-        if (!visivel || !texto(pasta.value(nome)).isEmpty()) return;
+        if (!visivel || !textoPadroespasta(pasta.value(nome)).isEmpty()) return;
         const QVariant v = busca(db, cliente, setor);
         if (!v.isNull()) pasta.setValue(nome, v);
     };

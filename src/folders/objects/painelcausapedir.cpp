@@ -9,6 +9,7 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/listarestrita.h"
+#include "platform/text/texthelpers.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -19,9 +20,9 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
-QStringList coluna(db::Database db, const QString& sql, const db::Params& params = {})
+QStringList colunaPainelcausapedir(db::Database db, const QString& sql, const db::Params& params = {})
 {
     QStringList r;
     db::Query q = db.select(sql, params);
@@ -63,18 +64,18 @@ namespace causas {
 QStringList CausasPedirOferecidas(db::Database db, const QString& setor)
 {
     if (setor.isEmpty())
-        return coluna(db, s("SELECT Id_Causa_Pedir FROM Rirod_Causa_Pedir WHERE Cod_Causa_Pedir NOT LIKE '%.' "
+        return colunaPainelcausapedir(db, s("SELECT Id_Causa_Pedir FROM Rirod_Causa_Pedir WHERE Cod_Causa_Pedir NOT LIKE '%.' "
                             "ORDER BY Descricao"));
     const bool temVinculo =
         db.scalar(s("SELECT COUNT(*) FROM Rirod_CausaPedir_Setor_Assoc WHERE Cod_Setor = :s"), {{s("s"), setor}}).toInt() > 0;
     if (temVinculo)
-        return coluna(db,
+        return colunaPainelcausapedir(db,
                       s("SELECT CP.Id_Causa_Pedir FROM Rirod_Causa_Pedir CP "
                         "JOIN Rirod_CausaPedir_Setor_Assoc CS ON CS.Id_Causa_Pedir = CP.Id_Causa_Pedir "
                         "WHERE CP.Cod_Causa_Pedir NOT LIKE '%.' AND CP.Status = 1 AND CS.Cod_Setor = :s "
                         "ORDER BY CP.Descricao"),
                       {{s("s"), setor}});
-    return coluna(db, s("SELECT CP.Id_Causa_Pedir FROM Rirod_Causa_Pedir CP "
+    return colunaPainelcausapedir(db, s("SELECT CP.Id_Causa_Pedir FROM Rirod_Causa_Pedir CP "
                         "LEFT JOIN Rirod_CausaPedir_Setor_Assoc CS ON CS.Id_Causa_Pedir = CP.Id_Causa_Pedir "
                         "WHERE CP.Cod_Causa_Pedir NOT LIKE '%.' AND CP.Status = 1 AND CS.Cod_Setor IS NULL "
                         "ORDER BY CP.Descricao"));
@@ -83,7 +84,7 @@ QStringList CausasPedirOferecidas(db::Database db, const QString& setor)
 std::optional<QStringList> CausasReaisDaCausa(db::Database db, const QVariant& idCausaPedir)
 {
     if (idCausaPedir.isNull() || idCausaPedir.toString().isEmpty()) return std::nullopt;
-    const QStringList r = coluna(db,
+    const QStringList r = colunaPainelcausapedir(db,
                                  s("SELECT CR.Id_Causa_Real FROM Rirod_Causa_Real CR "
                                    "JOIN Rirod_CausaPedir_CausaReal_Assoc A ON A.Id_Causa_Real = CR.Id_Causa_Real "
                                    "WHERE CR.Cod_Causa_Real NOT LIKE '%.' AND A.Id_Causa_Pedir = :c ORDER BY CR.Descricao"),
@@ -95,7 +96,7 @@ std::optional<QStringList> CausasReaisDaCausa(db::Database db, const QVariant& i
 QStringList ObjetosDaCausa(db::Database db, const QVariant& idCausaPedir)
 {
     if (idCausaPedir.isNull() || idCausaPedir.toString().isEmpty()) return {};
-    return coluna(db,
+    return colunaPainelcausapedir(db,
                   s("SELECT O.Codigo FROM Rirod_Objetos O "
                     "JOIN Rirod_CausaPedir_Objeto_Assoc A ON A.Cod_Objeto = O.Codigo "
                     "WHERE O.Codigo NOT LIKE '%.' AND A.Id_Causa_Pedir = :c ORDER BY O.Descricao"),
@@ -106,7 +107,7 @@ QStringList ObjetosDoSetor(db::Database db, const QString& setor)
 {
     // Objects without a sector column (catalogue not yet widened) are not narrowed by it.
     if (setor.isEmpty() || !db.columnExists(s("Rirod_Objetos"), s("O_Setor")))
-        return coluna(db, s("SELECT Codigo FROM Rirod_Objetos WHERE Codigo NOT LIKE '%.' AND Status = 1 "
+        return colunaPainelcausapedir(db, s("SELECT Codigo FROM Rirod_Objetos WHERE Codigo NOT LIKE '%.' AND Status = 1 "
                             "ORDER BY Descricao"));
     // The sector itself, no sector, and every group above the sector.
     QString grupos;
@@ -116,7 +117,7 @@ QStringList ObjetosDoSetor(db::Database db, const QString& setor)
         grupos += s(" OR O_Setor = :") + nome;
         params.insert(nome, nivel);
     }
-    return coluna(db,
+    return colunaPainelcausapedir(db,
                   s("SELECT Codigo FROM Rirod_Objetos WHERE Codigo NOT LIKE '%.' AND Status = 1 AND "
                     "(O_Setor = :s OR O_Setor = '' OR O_Setor IS NULL") +
                       grupos + s(") ORDER BY Descricao"),
@@ -269,7 +270,7 @@ QStringList PainelCausaPedir::causasReaisOferecidas()
     // With a cost sector only the active real causes.
     if (!m_setor.isEmpty()) {
         const QStringList ativas =
-            coluna(m_db, s("SELECT Id_Causa_Real FROM Rirod_Causa_Real WHERE Status = 1"));
+            colunaPainelcausapedir(m_db, s("SELECT Id_Causa_Real FROM Rirod_Causa_Real WHERE Status = 1"));
         const QSet<QString> a(ativas.begin(), ativas.end());
         QStringList r;
         for (const QString& c : l)

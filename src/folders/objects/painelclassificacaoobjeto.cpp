@@ -9,6 +9,7 @@
 #include "ui_common/janelastexto.h"
 #include "ui_common/listarestrita.h"
 #include "ui_common/seletores.h"
+#include "platform/text/texthelpers.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,7 +21,7 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 // Reasons of this type are offered whatever type is chosen.
 constexpr int kTipoAmbos = 3;
@@ -50,7 +51,7 @@ void restringe(ui_common::ListaRestrita* lista, std::function<QStringList()> ofe
     lista->setFiltro([lista, permitidas](int i) { return permitidas->contains(lista->itemData(i).toString()); });
 }
 
-QPushButton* botao(const char* nome, const char* texto, const char* dica, QWidget* pai)
+QPushButton* botaoPainelclassificacaoobjeto(const char* nome, const char* texto, const char* dica, QWidget* pai)
 {
     auto* b = new QPushButton(s(texto), pai);
     b->setObjectName(s(nome));
@@ -100,19 +101,19 @@ PainelClassificacaoObjeto::PainelClassificacaoObjeto(db::Database db, QWidget* p
     m_tipoMotivo = seletor("DBLookupTipoMotivoObjeto", "Tipo do motivo");
     m_motivo = seletor("DBLookupMotivoObjeto", "Motivo");
     auto* botoesMotivo = new QHBoxLayout;
-    m_procurarMotivo = botao("SB_Procurar_Motivo", "...", "Procurar Motivo", this);
-    m_expandirMotivo = botao("SB_Expandir_MotivoObjeto", "+", "Expandir Motivo", this);
-    m_limparMotivo = botao("DB_Limpar_Motivo", "X", "Limpar motivo", this);
+    m_procurarMotivo = botaoPainelclassificacaoobjeto("SB_Procurar_Motivo", "...", "Procurar Motivo", this);
+    m_expandirMotivo = botaoPainelclassificacaoobjeto("SB_Expandir_MotivoObjeto", "+", "Expandir Motivo", this);
+    m_limparMotivo = botaoPainelclassificacaoobjeto("DB_Limpar_Motivo", "X", "Limpar motivo", this);
     for (QPushButton* b : {m_procurarMotivo, m_expandirMotivo, m_limparMotivo}) {
         b->setFixedWidth(28);
         botoesMotivo->addWidget(b);
     }
     grade->addLayout(botoesMotivo, linha - 1, 2);
     m_responsavel = seletor("DBLookupResponsavel", "Responsável");
-    m_limparResponsavel = botao("DB_Limpar_Resposavel", "X", "Limpar", this);
+    m_limparResponsavel = botaoPainelclassificacaoobjeto("DB_Limpar_Resposavel", "X", "Limpar", this);
     m_limparResponsavel->setFixedWidth(28);
     grade->addWidget(m_limparResponsavel, linha - 1, 2);
-    SpeedButton108 = botao("SpeedButton108", "Histórico de provisão", "Histórico de alterações das fases", this);
+    SpeedButton108 = botaoPainelclassificacaoobjeto("SpeedButton108", "Histórico de provisão", "Histórico de alterações das fases", this);
     grade->addWidget(SpeedButton108, linha, 1, Qt::AlignLeft);
     grade->setColumnStretch(1, 1);
 

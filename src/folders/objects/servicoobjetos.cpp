@@ -4,11 +4,12 @@
 #include "core/session.h"
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
+#include "platform/text/texthelpers.h"
 
 namespace lavrix::folders {
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 } // namespace
 
 QString DataAuditoriaObjeto(const QVariant& data)

@@ -2,13 +2,14 @@
 
 #include "platform/db/query.h"
 #include "ui_common/regrastela.h"
+#include "platform/text/texthelpers.h"
 
 #include <QPushButton>
 
 namespace lavrix::folders {
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 } // namespace
 
 TForm_Objetos_Vinculados_CausaPedir::TForm_Objetos_Vinculados_CausaPedir(db::Database db, const QVariant& idCausaPedir,

@@ -4,6 +4,7 @@
 #include "folders/objects/calculovalorobjeto.h"
 #include "folders/objects/vinculosobjeto.h"
 #include "platform/ui/handlerguard.h"
+#include "platform/text/texthelpers.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,7 +18,7 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 QTableWidget* grade(const char* nome, const QStringList& colunas, QWidget* pai)
 {

@@ -6,12 +6,13 @@
 #include "folders/screen/tpastas.h"
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"
+#include "platform/text/texthelpers.h"
 
 namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 Currency moeda(const db::RecordSet& rs, const char* campo) { return Currency::fromVariant(rs.value(s(campo))); }
 

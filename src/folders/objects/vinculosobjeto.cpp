@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
 #include "platform/money/exactamount.h"
+#include "platform/text/texthelpers.h"
 
 #include <utility>
 #include <vector>
@@ -53,7 +54,7 @@ bool AlgumObjetoEhOrigemVinculo(db::Database& db, const QList<qlonglong>& objeto
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 Currency corrigido(FonteIndices& indices, const db::Query& q, const QDate& data, bool automatica)
 {

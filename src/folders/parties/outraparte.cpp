@@ -3,12 +3,13 @@
 #include "core/routines/cpfcnpj.h"
 #include "core/routines/processos.h"
 #include "platform/db/query.h"
+#include "platform/text/texthelpers.h"
 
 namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 QString codigoFormatado(const QString& codigo) { return core::FormataCPFCNPJFixo(codigo, true); }
 

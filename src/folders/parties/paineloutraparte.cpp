@@ -17,6 +17,7 @@
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
+#include "platform/text/texthelpers.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -35,8 +36,8 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-QString texto(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toString() : QString(); }
+using ::lavrix::text::s;
+using ::lavrix::text::texto;
 
 bool marcado(const QWidget* w, std::initializer_list<int> marcas)
 {
@@ -47,7 +48,7 @@ bool marcado(const QWidget* w, std::initializer_list<int> marcas)
 }
 
 // Shows or enables a control unless a security rule restricted it.
-void mostra(QWidget* w, bool on)
+void mostraPaineloutraparte(QWidget* w, bool on)
 {
     if (!w || (on && marcado(w, {ui_common::TagBloqueadoRegra, ui_common::TagAbaOculta}))) return;
     w->setVisible(on);
@@ -276,9 +277,9 @@ void PainelOutraParte::preparaModo()
 {
     // Lawyers: table mode keeps the memo read-only and edits the rows.
     memAdvOutraParte->setReadOnly(m_tabelaAdv);
-    mostra(btnEditarAdvOutraParte, m_tabelaAdv);
+    mostraPaineloutraparte(btnEditarAdvOutraParte, m_tabelaAdv);
     // Other parties.
-    mostra(btnEditarOutraParte, m_tabela);
+    mostraPaineloutraparte(btnEditarOutraParte, m_tabela);
     for (QWidget* w : {static_cast<QWidget*>(Cb_OutraParte), static_cast<QWidget*>(DBLookupComboBox25),
                        static_cast<QWidget*>(SB_AddOutraParte), static_cast<QWidget*>(SB_LimpaOutraParte)})
         if (m_tabela) w->hide();
@@ -382,14 +383,14 @@ void PainelOutraParte::ajustaSetor()
     mostraCodificados(codificado);
     // The picker list and the click box only while the folder is edited.
     const bool edicao = p.isEditing() && !m_tabela;
-    mostra(DBLookupComboBox25, edicao);
-    mostra(Cb_OutraParte, edicao && m_caixa);
+    mostraPaineloutraparte(DBLookupComboBox25, edicao);
+    mostraPaineloutraparte(Cb_OutraParte, edicao && m_caixa);
     if (Cb_OutraParte->isVisible()) Cb_OutraParte->raise();
 }
 
 void PainelOutraParte::mostraCodificados(bool on)
 {
-    for (QWidget* w : std::as_const(m_codificados)) mostra(w, on);
+    for (QWidget* w : std::as_const(m_codificados)) mostraPaineloutraparte(w, on);
 }
 
 void PainelOutraParte::mostraCodigo()

@@ -4,6 +4,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/screenregistry.h"
+#include "platform/text/texthelpers.h"
 
 #include <QDialog>
 #include <QWidget>
@@ -20,7 +21,7 @@ bool temTabelas(db::Database& db, std::initializer_list<const char*> tabelas)
     return true;
 }
 
-QString texto(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toString() : QString(); }
+using ::lavrix::text::texto;
 
 QString erroTexto(const std::exception& e)
 {

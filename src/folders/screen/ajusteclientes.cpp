@@ -112,7 +112,7 @@ QList<Alvo> alvos(QWidget* tela, const QString& endereco)
     return r;
 }
 
-void mostra(const Alvo& a, bool on)
+void mostraAjusteclientes(const Alvo& a, bool on)
 {
     if (a.grade) {
         a.grade->setColumnVisible(a.indice, on);
@@ -169,8 +169,8 @@ void aplica(const Alvo& a, const AjusteCliente& linha)
 {
     const QString valor = QString::fromUtf8(linha.valor);
     switch (linha.tipo) {
-    case T::Mostra: mostra(a, true); break;
-    case T::Oculta: mostra(a, false); break;
+    case T::Mostra: mostraAjusteclientes(a, true); break;
+    case T::Oculta: mostraAjusteclientes(a, false); break;
     case T::Legenda: defineLegenda(a, valor); break;
     case T::Itens: defineItens(a, valor.split(QLatin1Char('|'))); break;
     case T::Posicao:

@@ -8,14 +8,15 @@
 #include "platform/ui/prompt.h"
 #include "ui_common/reports/cabecalhoempresa.h"
 #include "ui_common/reports/relatorios.h"
+#include "platform/text/texthelpers.h"
 
 namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
-QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
+QString textoCapapasta(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 
 QDate data(const QVariant& v)
 {
@@ -41,7 +42,7 @@ QString RetornaProcessoAtual(db::Database& db, const QString& pasta, bool novaDi
                                   {{s("p"), pasta}});
     if (!q.next()) return {};
     for (int i = 0; i < (novaDistribuicao ? 1 : 4); ++i)
-        if (const QString n = texto(q.value(i)); !n.isEmpty()) return n;
+        if (const QString n = textoCapapasta(q.value(i)); !n.isEmpty()) return n;
     return s("Não informado");
 }
 
@@ -55,7 +56,7 @@ QString RetornaVaraAtual(db::Database& db, const QString& pasta, bool novaDistri
                                     "FROM Rirod_Pastas P WHERE P.Codigo_Comp = :p"),
                                   {{s("p"), pasta}});
     if (!q.next()) return {};
-    const QString d = texto(q.value(0));
+    const QString d = textoCapapasta(q.value(0));
     return d.isEmpty() ? s("Não informada") : d;
 }
 
@@ -83,7 +84,7 @@ std::optional<CapaPasta> LeCapaPasta(db::Database& db, const QString& pasta, boo
           "WHERE P.Codigo_Comp = :p"),
         {{s("p"), pasta}});
     if (!q.next()) return std::nullopt;
-    const auto v = [&q](const char* campo) { return texto(q.value(QString::fromLatin1(campo))); };
+    const auto v = [&q](const char* campo) { return textoCapapasta(q.value(QString::fromLatin1(campo))); };
     CapaPasta c;
     c.pasta = pasta;
     c.advogado = v("Advogado");
@@ -114,7 +115,7 @@ std::optional<CapaPasta> LeCapaPasta(db::Database& db, const QString& pasta, boo
     db::Query m = db.select(s("SELECT M.Data, M.Descricao FROM Rirod_ProcMov M WHERE M.Codigo_Comp = :p "
                               "ORDER BY M.Data DESC, M.Ident DESC LIMIT 2"),
                             {{s("p"), pasta}});
-    while (m.next()) c.movimentos << qMakePair(data(m.value(0)), texto(m.value(1)));
+    while (m.next()) c.movimentos << qMakePair(data(m.value(0)), textoCapapasta(m.value(1)));
     return c;
 }
 
@@ -168,7 +169,7 @@ std::unique_ptr<report::BandedReport> RelatorioCapa(const CapaPasta& capa, const
     cab.line(0, 26, largura, 26, 0.4);
 
     auto dados = std::make_shared<report::TableData>(QStringList{s("Rotulo"), s("Texto")});
-    for (const auto& [rotulo, texto] : LinhasCapa(capa)) dados->addRow({rotulo, texto});
+    for (const auto& [rotulo, textoCapapasta] : LinhasCapa(capa)) dados->addRow({rotulo, textoCapapasta});
     rel->setData(dados);
     report::Band& det = rel->detail();
     det.height = 7;

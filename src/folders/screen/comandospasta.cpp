@@ -17,6 +17,7 @@
 #include "ui_common/acesso.h"
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/screenregistry.h"
+#include "platform/text/texthelpers.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -29,9 +30,9 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
-QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+using ::lavrix::text::texto;
 
 QPushButton* botao(QWidget* pai, QBoxLayout* linha, const char* nome, const char* legenda, const char* dica = nullptr)
 {

@@ -13,6 +13,7 @@
 #include "ui_common/grids/gridexport.h"
 #include "ui_common/grids/gridpopup.h"
 #include "ui_common/grids/tfrm_cxgrid_export.h"
+#include "platform/text/texthelpers.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -24,7 +25,7 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 } // namespace
 

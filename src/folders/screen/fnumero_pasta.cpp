@@ -4,11 +4,12 @@
 #include "core/routines/verificacoes.h"
 #include "core/session.h"
 #include "folders/screen/tpastas.h"
+#include "platform/text/texthelpers.h"
 
 namespace lavrix::folders {
 
 namespace {
-QString texto(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toString() : QString(); }
+using ::lavrix::text::texto;
 } // namespace
 
 bool FNumero_pasta(db::Database& db, QString& cliente, QString& numero, const QString& tipoProjeto, const QString& uf,

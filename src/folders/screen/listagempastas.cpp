@@ -6,12 +6,13 @@
 #include "ui_common/reports/relatorios.h"
 
 #include "core/datamodule/tdatam_ger.h"
+#include "platform/text/texthelpers.h"
 
 namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 // The columns of the record the printout reads (the client's name as the
 // list shows it).

@@ -4,12 +4,13 @@
 #include "core/services/regrasperfil.h"
 #include "core/session.h"
 #include "platform/db/sqlcondition.h"
+#include "platform/text/texthelpers.h"
 
 namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 struct Definicao {
     const char* nome;

@@ -62,6 +62,7 @@
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -147,8 +148,8 @@ public:
 
 using db::DataSetState;
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+using ::lavrix::text::s;
+using ::lavrix::text::texto;
 
 // Messages of the close guard, in the order they are tested.
 struct EdicaoFechamento {

@@ -8,6 +8,7 @@
 #include "platform/ui/prompt.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -23,7 +24,7 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 // The value lines: amount column, correction mark column, caption (the free
 // values are named by the user).

@@ -36,6 +36,7 @@
 #include "platform/ui/prompt.h"
 #include "platform/ui/tfrm_nfse_mensagem.h"
 #include "ui_common/acesso.h"
+#include "platform/text/texthelpers.h"
 
 #include <optional>
 
@@ -48,7 +49,7 @@ using db::RecordSet;
 
 namespace {
 
-QString texto(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toString() : QString(); }
+using ::lavrix::text::texto;
 
 bool vazio(const QVariant& v) { return texto(v).trimmed().isEmpty(); }
 

@@ -32,10 +32,10 @@ DataPesquisaInvalida::DataPesquisaInvalida(const QString& texto)
 {
 }
 
-QStringList codigosDaLista(const QString& lista)
+QStringList codigosDaLista(const QString& listaMontapesquisa)
 {
     QStringList out;
-    for (QString s : lista.split(QLatin1Char(','))) {
+    for (QString s : listaMontapesquisa.split(QLatin1Char(','))) {
         s.remove(QLatin1Char('\''));
         s = s.trimmed();
         if (!s.isEmpty()) out << s;
@@ -106,7 +106,7 @@ QVariantList variantes(const QStringList& l)
 
 // A comma list of codes: one IN list; with prefixos, when a code ends in
 // "." (a group), every code matches as a prefix.
-SqlCondition lista(const QString& coluna, const QString& texto, bool prefixos = true)
+SqlCondition listaMontapesquisa(const QString& coluna, const QString& texto, bool prefixos = true)
 {
     const QStringList codigos = codigosDaLista(texto);
     if (codigos.isEmpty()) return {};
@@ -120,7 +120,7 @@ SqlCondition lista(const QString& coluna, const QString& texto, bool prefixos = 
 // A single code or a comma list.
 SqlCondition umOuLista(const QString& coluna, const QString& valor)
 {
-    if (valor.contains(QLatin1Char(','))) return lista(coluna, valor);
+    if (valor.contains(QLatin1Char(','))) return listaMontapesquisa(coluna, valor);
     return igual(coluna, valor);
 }
 QStringList naoVazios(const QStringList& l)
@@ -255,18 +255,18 @@ SqlCondition MontaPesquisaPastas::MontaWherePastas() const
                             S(QStringLiteral("fold(Cliente) LIKE ? ESCAPE '\\'"), {db::fold(db::escapeLike(t) + QLatin1Char('%'))}));
         } else {
             ou << emSelecao(m_dialect, QStringLiteral("P.Cliente"), QStringLiteral("SELECT Codigo FROM Rirod_CliFor"), nomes);
-            ou << lista(QStringLiteral("P.Cliente"), t);
+            ou << listaMontapesquisa(QStringLiteral("P.Cliente"), t);
             ou << emSelecao(m_dialect, QStringLiteral("P.Codigo_Comp"), QStringLiteral("SELECT Codigo_Comp FROM Rirod_Litis"),
-                            lista(QStringLiteral("Cliente"), t, false));
+                            listaMontapesquisa(QStringLiteral("Cliente"), t, false));
         }
         w << SqlCondition::anyOf(ou);
     }
     // 12: client codes, and co-litigant folders
     if (!clienteIgual.isEmpty()) {
-        const SqlCondition cli = lista(QStringLiteral("P.Cliente"), clienteIgual, false);
+        const SqlCondition cli = listaMontapesquisa(QStringLiteral("P.Cliente"), clienteIgual, false);
         const SqlCondition litis = emSelecao(m_dialect, QStringLiteral("P.Codigo_Comp"),
                                              QStringLiteral("SELECT Codigo_Comp FROM Rirod_Litis"),
-                                             lista(QStringLiteral("Cliente"), clienteIgual, false));
+                                             listaMontapesquisa(QStringLiteral("Cliente"), clienteIgual, false));
         w << (cli.isEmpty() ? S(QStringLiteral("1 = 0")) : (cli || litis));
     }
     // 13, 14: description, other party (by sound when asked)
@@ -300,7 +300,7 @@ SqlCondition MontaPesquisaPastas::MontaWherePastas() const
     }
     // 23: contract
     if (!c.contrato.isEmpty())
-        w << (c.contrato.contains(QLatin1Char(',')) ? lista(QStringLiteral("P.Contrato"), c.contrato)
+        w << (c.contrato.contains(QLatin1Char(',')) ? listaMontapesquisa(QStringLiteral("P.Contrato"), c.contrato)
                                                    : padrao(QStringLiteral("P.Contrato"), db::escapeLike(c.contrato)));
     // 24, 25: statuses
     if (!c.statusPasta.isEmpty() && c.statusPasta != QLatin1String("Todos"))
@@ -725,7 +725,7 @@ SqlCondition MontaPesquisaPastas::MontaJoinMovimentacoes(bool* invalidas) const
     if (datasValidas) {
         if (insercao) m << dias(QStringLiteral("M.Data_Mov"), *insercao);
         if (!codigosDaLista(c.codMovSelecionados).isEmpty())
-            m << lista(QStringLiteral("M.CodMov"), c.codMovSelecionados);
+            m << listaMontapesquisa(QStringLiteral("M.CodMov"), c.codMovSelecionados);
         else if (!c.movCodigo.isEmpty())
             m << (c.movCodigo.endsWith(QLatin1Char('.')) ? comeca(QStringLiteral("M.CodMov"), c.movCodigo)
                                                          : igual(QStringLiteral("M.CodMov"), c.movCodigo));

@@ -6,6 +6,7 @@
 #include "platform/ui/handlerguard.h"
 #include "ui_common/decoracao.h"
 #include "ui_common/regrastela.h"
+#include "platform/text/texthelpers.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -23,7 +24,7 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 enum class Tipo { Lista, SimNao, Data, Texto };
 

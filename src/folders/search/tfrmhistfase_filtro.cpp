@@ -7,6 +7,7 @@
 #include "platform/ui/prompt.h"
 #include "ui_common/decoracao.h"
 #include "ui_common/regrastela.h"
+#include "platform/text/texthelpers.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,9 +20,9 @@
 namespace lavrix::folders {
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
-QLineEdit* caixaData(QWidget* pai, const char* nome)
+QLineEdit* caixaDataFiltro(QWidget* pai, const char* nome)
 {
     auto* e = new QLineEdit(pai);
     e->setObjectName(s(nome));
@@ -72,8 +73,8 @@ TfrmHistFase_Filtro::TfrmHistFase_Filtro(QWidget* parent) : QDialog(parent)
     auto* grade = new QGridLayout;
     layout->addLayout(grade);
 
-    edtDataInicial = caixaData(this, "edtDataInicial");
-    edtDataFinal = caixaData(this, "edtDataFinal");
+    edtDataInicial = caixaDataFiltro(this, "edtDataInicial");
+    edtDataFinal = caixaDataFiltro(this, "edtDataFinal");
     auto* limpaDatas = limpa(this, "btnLimpaDatas");
     auto* datas = new QHBoxLayout;
     datas->addWidget(edtDataInicial);

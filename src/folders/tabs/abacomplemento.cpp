@@ -19,6 +19,7 @@
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
 #include "ui_common/telas.h"
+#include "platform/text/texthelpers.h"
 
 #include <QButtonGroup>
 #include <QCalendarWidget>
@@ -43,8 +44,8 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+using ::lavrix::text::s;
+using ::lavrix::text::texto;
 
 const char* const kAba = "Complemento";
 

@@ -17,6 +17,7 @@
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/screenregistry.h"
+#include "platform/text/texthelpers.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>
@@ -31,10 +32,10 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-QString texto(const QVariant& v) { return v.isNull() || !v.isValid() ? QString() : v.toString(); }
+using ::lavrix::text::s;
+using ::lavrix::text::texto;
 
-const char* const kAba = "Contato";
+const char* const kAbaAbacontato = "Contato";
 
 } // namespace
 
@@ -100,9 +101,9 @@ AbaContato::AbaContato(ContextoPasta& tela, QObject* parent) : QObject(parent), 
     connect(&m_contatos, &db::RecordSet::stateChanged, this, [this](db::DataSetState) { estado(); });
     connect(&m_contatos, &db::RecordSet::rowsReset, this, [this] { estado(); });
 
-    if (QWidget* pagina = tela.paginaAba(s(kAba))) monta(pagina);
-    tela.registraRamoAba(s(kAba), [this](const QString& p) { return carrega(p); });
-    tela.registraEdicaoAba(s(kAba), [this] { return m_contatos.isEditing(); });
+    if (QWidget* pagina = tela.paginaAba(s(kAbaAbacontato))) monta(pagina);
+    tela.registraRamoAba(s(kAbaAbacontato), [this](const QString& p) { return carrega(p); });
+    tela.registraEdicaoAba(s(kAbaAbacontato), [this] { return m_contatos.isEditing(); });
     estado();
 }
 

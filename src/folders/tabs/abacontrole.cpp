@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
+#include "platform/text/texthelpers.h"
 
 #include <QVBoxLayout>
 
@@ -12,7 +13,7 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 QString tipoAuditoria(const QString& arquivo)
 {

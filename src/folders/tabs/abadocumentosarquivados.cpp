@@ -18,6 +18,7 @@
 #include "ui_common/grids/grid.h"
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/regrastela.h"
+#include "platform/text/texthelpers.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -32,10 +33,10 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+using ::lavrix::text::s;
+using ::lavrix::text::texto;
 
-const char* const kAba = "Documentos Arquiv.";
+const char* const kAbaAbadocumentosarquivados = "Documentos Arquiv.";
 
 
 } // namespace
@@ -88,9 +89,9 @@ AbaDocumentosArquivados::AbaDocumentosArquivados(ContextoPasta& tela, QObject* p
                    "WHERE M.Codigo_Comp = :pasta AND M.Documento IS NOT NULL ORDER BY M.Data DESC, M.Ident DESC"));
     m_mov.setReadOnly(true);
 
-    if (QWidget* pagina = tela.paginaAba(s(kAba))) monta(pagina);
-    tela.registraRamoAba(s(kAba), [this](const QString& p) { return carrega(p); });
-    tela.registraEdicaoAba(s(kAba), [this] { return m_doc.isEditing(); });
+    if (QWidget* pagina = tela.paginaAba(s(kAbaAbadocumentosarquivados))) monta(pagina);
+    tela.registraRamoAba(s(kAbaAbadocumentosarquivados), [this](const QString& p) { return carrega(p); });
+    tela.registraEdicaoAba(s(kAbaAbadocumentosarquivados), [this] { return m_doc.isEditing(); });
     estado();
 }
 

@@ -20,6 +20,7 @@
 #include "ui_common/grids/grid.h"
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/screenregistry.h"
+#include "platform/text/texthelpers.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -34,10 +35,10 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+using ::lavrix::text::s;
+using ::lavrix::text::texto;
 
-const char* const kAba = "Opções";
+const char* const kAbaAbaopcoes = "Opções";
 const char* const kArquivo = "TBudPastas";
 
 
@@ -123,9 +124,9 @@ AbaOpcoes::AbaOpcoes(ContextoPasta& tela, QObject* parent) : QObject(parent), m_
     connect(&m_bud, &db::RecordSet::stateChanged, this, [this](db::DataSetState) { estado(); });
     connect(&m_bud, &db::RecordSet::rowsReset, this, [this] { estado(); });
 
-    if (QWidget* pagina = tela.paginaAba(s(kAba))) monta(pagina);
-    tela.registraRamoAba(s(kAba), [this](const QString& p) { return carrega(p); });
-    tela.registraEdicaoAba(s(kAba), [this] { return m_bud.isEditing(); });
+    if (QWidget* pagina = tela.paginaAba(s(kAbaAbaopcoes))) monta(pagina);
+    tela.registraRamoAba(s(kAbaAbaopcoes), [this](const QString& p) { return carrega(p); });
+    tela.registraEdicaoAba(s(kAbaAbaopcoes), [this] { return m_bud.isEditing(); });
     estado();
 }
 

@@ -16,6 +16,7 @@
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -34,9 +35,9 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
-bool vazio(const QVariant& v) { return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty(); }
+using ::lavrix::text::s;
+using ::lavrix::text::texto;
+bool vazioAbapareceres(const QVariant& v) { return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty(); }
 
 // The theme levels: column of the folder's theme row, control and caption.
 struct NivelTema {
@@ -125,7 +126,7 @@ void AbaPareceres::montaListas()
     m_pareceres.setUpdateTable(s("Rirod_Pareceres"), {s("Id")});
     m_pareceres.addLookupField(s("Legislacao_Ext"), db::ColumnType::Text, s("Legislacao"),
                                [this](const QVariant& v) -> QVariant {
-                                   if (vazio(v) || !m_legislacao.isActive()) return {};
+                                   if (vazioAbapareceres(v) || !m_legislacao.isActive()) return {};
                                    return m_legislacao.lookup(s("Codigo"), {v}, s("Descricao"));
                                })
         .setDisplayLabel(s("Legislação"));
@@ -165,7 +166,7 @@ void AbaPareceres::montaListas()
         m_temasPasta
             .addLookupField(s(kNiveis[i].coluna) + s("_Nome"), db::ColumnType::Text, s(kNiveis[i].coluna),
                             [lista](const QVariant& v) -> QVariant {
-                                if (vazio(v) || !lista->isActive()) return {};
+                                if (vazioAbapareceres(v) || !lista->isActive()) return {};
                                 return lista->lookup(s("PT_Id"), {v}, s("Nome"));
                             })
             .setDisplayLabel(s(kNiveis[i].legenda));
@@ -596,7 +597,7 @@ void AbaPareceres::antesGravarParecer(db::RecordSet& ds)
 {
     m_gravacao = Gravacao();
     if (m_painelAtivo && !ui_common::VerificaCamposObrigatorios(m_painelAtivo, &ds, s("Pareceres"))) throw ui::Abort();
-    if (vazio(ds.value(s("Legislacao")))) {
+    if (vazioAbapareceres(ds.value(s("Legislacao")))) {
         ui::warning(s("Selecione a Legislação!"));
         throw ui::Abort();
     }
@@ -789,7 +790,7 @@ void AbaPareceres::antesGravarTema(db::RecordSet& ds)
         ui::information(s("Não é possível gravar sem 'Código' da Pasta. Verifique!"));
         throw ui::Abort();
     }
-    if (vazio(ds.value(s("PTA_IdRamo")))) {
+    if (vazioAbapareceres(ds.value(s("PTA_IdRamo")))) {
         ui::information(s("Informe pelo menos o Ramo do cadastro de Temas para realizar a gravação. Verifique!"));
         throw ui::Abort();
     }

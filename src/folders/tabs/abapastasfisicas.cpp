@@ -18,6 +18,7 @@
 #include "ui_common/grids/grid.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,14 +35,14 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+using ::lavrix::text::s;
+using ::lavrix::text::texto;
 
-const char* const kAba = "Pastas Físicas";
+const char* const kAbaAbapastasfisicas = "Pastas Físicas";
 const char* const kJaExiste = "Já existe uma pasta física cadastrada com mesmo código e volume.";
 
 
-QDateTimeEdit* caixaData(QWidget* pai, const char* nome)
+QDateTimeEdit* caixaDataAbapastasfisicas(QWidget* pai, const char* nome)
 {
     auto* d = new QDateTimeEdit(pai);
     d->setObjectName(QString::fromLatin1(nome));
@@ -124,9 +125,9 @@ AbaPastasFisicas::AbaPastasFisicas(ContextoPasta& tela, QObject* parent) : QObje
     connect(&m_emp, &db::RecordSet::stateChanged, this, [this](db::DataSetState) { estadoEmprestimos(); });
     connect(&m_emp, &db::RecordSet::rowsReset, this, [this] { estadoEmprestimos(); });
 
-    if (QWidget* pagina = tela.paginaAba(s(kAba))) monta(pagina);
-    tela.registraRamoAba(s(kAba), [this](const QString& p) { return carrega(p); });
-    tela.registraEdicaoAba(s(kAba), [this] { return m_pf.isEditing() || m_emp.isEditing(); });
+    if (QWidget* pagina = tela.paginaAba(s(kAbaAbapastasfisicas))) monta(pagina);
+    tela.registraRamoAba(s(kAbaAbapastasfisicas), [this](const QString& p) { return carrega(p); });
+    tela.registraEdicaoAba(s(kAbaAbapastasfisicas), [this] { return m_pf.isEditing() || m_emp.isEditing(); });
     estadoPastas();
 }
 
@@ -181,7 +182,7 @@ QWidget* AbaPastasFisicas::montaPastas(QWidget* pai)
     edtVolumePF->setMaxLength(10);
     g->addWidget(edtVolumePF, 0, 3);
     rotulo("Data:", 0, 4);
-    auto* data = caixaData(campos, "dtpCadastroPF");
+    auto* data = caixaDataAbapastasfisicas(campos, "dtpCadastroPF");
     db::bindDateEdit(data, &m_pf, s("dt_cadastro"));
     g->addWidget(data, 0, 5);
     rotulo("Tipo:", 1, 0);
@@ -268,11 +269,11 @@ QWidget* AbaPastasFisicas::montaControle(QWidget* pai)
     db::bindEdit(edtQtdVolumes, &m_emp, s("qtd_volumes"));
     g->addWidget(edtQtdVolumes, 0, 5);
     g->addWidget(new QLabel(s("Retirada"), pnlEmprestimo), 1, 0);
-    edtRetirada = caixaData(pnlEmprestimo, "edtRetirada");
+    edtRetirada = caixaDataAbapastasfisicas(pnlEmprestimo, "edtRetirada");
     db::bindDateEdit(edtRetirada, &m_emp, s("data_retirada"));
     g->addWidget(edtRetirada, 1, 1);
     g->addWidget(new QLabel(s("Devolução"), pnlEmprestimo), 1, 2);
-    edtDevolucao = caixaData(pnlEmprestimo, "edtDevolucao");
+    edtDevolucao = caixaDataAbapastasfisicas(pnlEmprestimo, "edtDevolucao");
     db::bindDateEdit(edtDevolucao, &m_emp, s("data_devolucao"));
     g->addWidget(edtDevolucao, 1, 3);
     chkTodasPastas = new QCheckBox(s("Realizar operação para todas as pastas físicas"), pnlEmprestimo);

@@ -12,6 +12,7 @@
 #include "ui_common/grids/grid.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/seletores.h"
+#include "platform/text/texthelpers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,8 +32,8 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-bool vazio(const QVariant& v) { return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty(); }
+using ::lavrix::text::s;
+bool vazioAbaprodutos(const QVariant& v) { return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty(); }
 
 } // namespace
 
@@ -72,7 +73,7 @@ void AbaProdutos::montaListas()
     m_produtos
         .addLookupField(s("MarcaDesc"), db::ColumnType::Text, s("id_marca"),
                         [this](const QVariant& v) -> QVariant {
-                            if (vazio(v) || !m_marcas.isActive()) return {};
+                            if (vazioAbaprodutos(v) || !m_marcas.isActive()) return {};
                             return m_marcas.lookup(s("id_marca"), {v}, s("descricao"));
                         })
         .setDisplayLabel(s("Marca"));
@@ -142,7 +143,7 @@ void AbaProdutos::atualizaDescricao()
     if (!lblProdutoDesc) return;
     const bool temLinha = m_produtos.isActive() && (m_produtos.isEditing() || !m_produtos.isEmpty());
     const QVariant id = temLinha ? m_produtos.value(s("id_produto")) : QVariant();
-    lblProdutoDesc->setText(vazio(id) ? QString()
+    lblProdutoDesc->setText(vazioAbaprodutos(id) ? QString()
                                       : m_produtos.database()
                                             .scalar(s("SELECT descricao FROM rirod_produto WHERE id_produto = :id"),
                                                     {{s("id"), id.toLongLong()}})
@@ -340,7 +341,7 @@ bool AbaProdutos::edtProdutoExit()
 {
     if (!m_produtos.isActive() || !m_produtos.isEditing()) return true;
     const QVariant id = m_produtos.value(s("id_produto"));
-    if (vazio(id) || produtoDoCliente(id)) return true;
+    if (vazioAbaprodutos(id) || produtoDoCliente(id)) return true;
     ui::warning(s("Produto não encontrado"));
     if (edtProduto) edtProduto->setFocus();
     return false;
@@ -357,7 +358,7 @@ void AbaProdutos::btnProdutoClick()
         else m_produtos.edit();
     }
     const QVariant atual = m_produtos.value(s("id_produto"));
-    const QString escolhido = ui_common::escolheCodigo(s("IniciaProdutoCliente"), vazio(atual) ? QString() : atual.toString(),
+    const QString escolhido = ui_common::escolheCodigo(s("IniciaProdutoCliente"), vazioAbaprodutos(atual) ? QString() : atual.toString(),
                                                        dePasta("Cliente").toString());
     if (!escolhido.trimmed().isEmpty()) m_produtos.setValue(s("id_produto"), escolhido.trimmed());
 }
@@ -365,7 +366,7 @@ void AbaProdutos::btnProdutoClick()
 void AbaProdutos::btnGravarProdutoClick()
 {
     if (!m_produtos.isEditing()) return;
-    if (vazio(m_produtos.value(s("id_produto")))) {
+    if (vazioAbaprodutos(m_produtos.value(s("id_produto")))) {
         ui::warning(s("Favor selecionar o produto."));
         return;
     }

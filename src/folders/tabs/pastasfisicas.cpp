@@ -3,12 +3,13 @@
 #include "core/audit/audit.h"
 #include "core/session.h"
 #include "platform/db/query.h"
+#include "platform/text/texthelpers.h"
 
 namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 QVariant data(const QDateTime& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 

@@ -4,6 +4,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/regrastela.h"
+#include "platform/text/texthelpers.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -11,7 +12,7 @@
 namespace lavrix::folders {
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 } // namespace
 
 TForm_Parecer_Esfera::TForm_Parecer_Esfera(db::Database db, const QVariant& idParecer,

@@ -7,6 +7,7 @@
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
+#include "platform/text/texthelpers.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -21,7 +22,7 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 const char* const kOrigens[] = {"Home", "Pickup", "Carry In"};
 

@@ -6,6 +6,7 @@
 #include "ui_common/grids/grid.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/grids/gridpopup.h"
+#include "platform/text/texthelpers.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -22,8 +23,8 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+using ::lavrix::text::s;
+using ::lavrix::text::texto;
 
 // Other parties whose description matches the pattern (the user's text and a
 // trailing "%", bound as a value: every wildcard in it is the user's), then

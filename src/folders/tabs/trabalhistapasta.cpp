@@ -7,12 +7,13 @@
 #include "core/services/modulotrabalhista.h"
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"
+#include "platform/text/texthelpers.h"
 
 namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 } // namespace
 

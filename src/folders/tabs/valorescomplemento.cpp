@@ -24,6 +24,7 @@
 #include "ui_common/acesso.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
+#include "platform/text/texthelpers.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -41,8 +42,8 @@ namespace lavrix::folders {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-QString texto(const QVariant& v) { return v.isNull() || !v.isValid() ? QString() : v.toString().trimmed(); }
+using ::lavrix::text::s;
+QString textoValorescomplemento(const QVariant& v) { return v.isNull() || !v.isValid() ? QString() : v.toString().trimmed(); }
 
 QDate hojeOu(const QDate& d) { return d.isValid() ? d : QDate::currentDate(); }
 
@@ -162,10 +163,10 @@ Currency ValorCorrigidoTributos(db::Database& db, ModoValorTributos modo, const 
 void ConsultaContratoPasta(db::RecordSet& pasta, QWidget* pai)
 {
     if (!pasta.isActive() || pasta.isEmpty()) return;
-    QString numero = texto(pasta.value(s("Contrato")));
+    QString numero = textoValorescomplemento(pasta.value(s("Contrato")));
     if (numero.isEmpty())
-        numero = core::Get_Contrato_Default(texto(pasta.value(s("Cliente"))), texto(pasta.value(s("PRConta"))),
-                                            s("Cliente"), texto(pasta.value(s("Codigo_Comp"))));
+        numero = core::Get_Contrato_Default(textoValorescomplemento(pasta.value(s("Cliente"))), textoValorescomplemento(pasta.value(s("PRConta"))),
+                                            s("Cliente"), textoValorescomplemento(pasta.value(s("Codigo_Comp"))));
     if (numero.isEmpty()) return;
     mostraModal(s("Tform_InfoContrato"), s("abre(") + numero + QLatin1Char(')'), pai);
 }
@@ -376,7 +377,7 @@ QString ValoresComplemento::campo(const char* nome) const
 {
     const Tpastas& p = m_tela.pastas();
     if (!temPasta()) return {};
-    return texto(p.value(QString::fromLatin1(nome)));
+    return textoValorescomplemento(p.value(QString::fromLatin1(nome)));
 }
 
 // ------------------------------------------------------------------------ corrected values
@@ -568,7 +569,7 @@ bool ValoresComplemento::verificaLimiteContrato()
     const bool inserindo = p.state() == db::DataSetState::Insert;
     const QString contrato = campo("Contrato");
     const QVariant gravado = p.fieldByName(s("Contrato")).oldValue();
-    if (!inserindo && contrato == texto(gravado)) return true;
+    if (!inserindo && contrato == textoValorescomplemento(gravado)) return true;
     if (!contrato.isEmpty() && contrato == m_contratoAceito) return true;
     db::Database db = p.database();
     // The same question the save's limit mail asks, this folder not counted.

@@ -13,7 +13,7 @@ namespace lavrix::folders_quick {
 
 namespace {
 
-QLineEdit* edita(QWidget* pai, const char* nome, int tamanho = 0)
+QLineEdit* editaCadastrotrabalhista(QWidget* pai, const char* nome, int tamanho = 0)
 {
     auto* e = new QLineEdit(pai);
     e->setObjectName(QString::fromLatin1(nome));
@@ -37,14 +37,14 @@ CamposCadastroTrabalhista MontaCadastroTrabalhista(ui_common::TfrmCadastroPadrao
 
     CamposCadastroTrabalhista c;
     c.pesquisa = new QFormLayout(tela.tbsPesquisa);
-    c.pesqCodigo = edita(tela.tbsPesquisa, "edtPesqCodigo");
-    c.pesqDescricao = edita(tela.tbsPesquisa, "edtPesqDescricao");
+    c.pesqCodigo = editaCadastrotrabalhista(tela.tbsPesquisa, "edtPesqCodigo");
+    c.pesqDescricao = editaCadastrotrabalhista(tela.tbsPesquisa, "edtPesqDescricao");
     c.pesquisa->addRow(QStringLiteral("Código"), c.pesqCodigo);
     c.pesquisa->addRow(QStringLiteral("Descrição"), c.pesqDescricao);
 
     c.dados = new QFormLayout(tela.tbsDados);
-    c.codigo = edita(tela.tbsDados, "edtCodigo", 50);
-    c.descricao = edita(tela.tbsDados, "edtDescricao", 200);
+    c.codigo = editaCadastrotrabalhista(tela.tbsDados, "edtCodigo", 50);
+    c.descricao = editaCadastrotrabalhista(tela.tbsDados, "edtDescricao", 200);
     db::bindEdit(c.codigo, rs, QStringLiteral("codigo"));
     db::bindEdit(c.descricao, rs, QStringLiteral("descricao"));
     ui_common::pintaControle(c.codigo, ui_common::corObrigatoria());

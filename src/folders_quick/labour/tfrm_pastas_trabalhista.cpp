@@ -47,7 +47,7 @@ namespace {
 
 const QString kAtencao = QStringLiteral("** ATENÇÃO **");
 
-QLineEdit* edita(QWidget* pai, const char* nome, RecordSet* rs, const QString& campo)
+QLineEdit* editaTrabalhista(QWidget* pai, const char* nome, RecordSet* rs, const QString& campo)
 {
     auto* e = new QLineEdit(pai);
     e->setObjectName(QString::fromLatin1(nome));
@@ -92,7 +92,7 @@ QPushButton* botao(QWidget* pai, const QString& nome, const QString& texto)
     return ui_common::botao(pai, nome.toLatin1().constData(), texto);
 }
 
-QWidget* linha(QWidget* pai, std::initializer_list<QWidget*> itens)
+QWidget* linhaTrabalhista(QWidget* pai, std::initializer_list<QWidget*> itens)
 {
     auto* w = new QWidget(pai);
     auto* l = new QHBoxLayout(w);
@@ -213,14 +213,14 @@ TFrm_Pastas_Trabalhista::TFrm_Pastas_Trabalhista(QWidget* parent) : QDialog(pare
                          QStringLiteral("Rirod_Trabalhista_Testemunhas"), 1, QStringLiteral("TestemunhaReclamada"));
         a.reclamada = true;
         auto* f = new QGridLayout(a.entrada);
-        QLineEdit* nome = edita(a.entrada, "edtNomeReclamada", qryTestReclamada, QStringLiteral("nome"));
+        QLineEdit* nome = editaTrabalhista(a.entrada, "edtNomeReclamada", qryTestReclamada, QStringLiteral("nome"));
         nome->setMaxLength(100);
         ui_common::pintaControle(nome, ui_common::corObrigatoria());
-        QLineEdit* cpf = edita(a.entrada, "edtCpfReclamada", qryTestReclamada, QStringLiteral("cpf"));
+        QLineEdit* cpf = editaTrabalhista(a.entrada, "edtCpfReclamada", qryTestReclamada, QStringLiteral("cpf"));
         cpf->setMaxLength(20);
-        QLineEdit* matricula = edita(a.entrada, "edtMatriculaReclamada", qryTestReclamada, QStringLiteral("MATRICULA"));
+        QLineEdit* matricula = editaTrabalhista(a.entrada, "edtMatriculaReclamada", qryTestReclamada, QStringLiteral("MATRICULA"));
         matricula->setMaxLength(6);
-        QLineEdit* fone = edita(a.entrada, "edtTelefoneReclamada", qryTestReclamada, QStringLiteral("TELEFONE"));
+        QLineEdit* fone = editaTrabalhista(a.entrada, "edtTelefoneReclamada", qryTestReclamada, QStringLiteral("TELEFONE"));
         fone->setMaxLength(30);
         QDateEdit* audiencia = campoData(a.entrada, "edtDtAudiencia", qryTestReclamada, QStringLiteral("DT_AUDIENCIA"));
         auto* ocorrencia = new QComboBox(a.entrada);
@@ -266,10 +266,10 @@ TFrm_Pastas_Trabalhista::TFrm_Pastas_Trabalhista(QWidget* parent) : QDialog(pare
         Aba& a = criaAba(QStringLiteral("Reclamante"), QStringLiteral("Testemunha Reclamante"), qryTestReclamante,
                          QStringLiteral("Rirod_Trabalhista_Testemunhas"), 0, QStringLiteral("TestemunhaReclamante"));
         auto* f = new QFormLayout(a.entrada);
-        QLineEdit* nome = edita(a.entrada, "edtNomeReclamante", qryTestReclamante, QStringLiteral("nome"));
+        QLineEdit* nome = editaTrabalhista(a.entrada, "edtNomeReclamante", qryTestReclamante, QStringLiteral("nome"));
         nome->setMaxLength(100);
         ui_common::pintaControle(nome, ui_common::corObrigatoria());
-        QLineEdit* cpf = edita(a.entrada, "edtCpfReclamante", qryTestReclamante, QStringLiteral("cpf"));
+        QLineEdit* cpf = editaTrabalhista(a.entrada, "edtCpfReclamante", qryTestReclamante, QStringLiteral("cpf"));
         cpf->setMaxLength(20);
         f->addRow(QStringLiteral("Nome "), nome);
         f->addRow(QStringLiteral("CPF"), cpf);
@@ -294,8 +294,8 @@ TFrm_Pastas_Trabalhista::TFrm_Pastas_Trabalhista(QWidget* parent) : QDialog(pare
         f->addRow(QStringLiteral("Sub Setor"), sub->parentWidget());
         f->addRow(QStringLiteral("Data Início"), campoData(a.entrada, "edtDataInicio", qryFuncoes, QStringLiteral("data_inicio")));
         f->addRow(QStringLiteral("Data Saída"), campoData(a.entrada, "edtDataSaida", qryFuncoes, QStringLiteral("data_saida")));
-        QLineEdit* hora = edita(a.entrada, "edtSalarioHora", qryFuncoes, QStringLiteral("salario_hora"));
-        QLineEdit* mes = edita(a.entrada, "edtSalarioMensal", qryFuncoes, QStringLiteral("salario_mensal"));
+        QLineEdit* hora = editaTrabalhista(a.entrada, "edtSalarioHora", qryFuncoes, QStringLiteral("salario_hora"));
+        QLineEdit* mes = editaTrabalhista(a.entrada, "edtSalarioMensal", qryFuncoes, QStringLiteral("salario_mensal"));
         ui_common::defineTag(hora, 545);
         ui_common::defineTag(mes, 545);
         f->addRow(QStringLiteral("Salário Hora"), hora);
@@ -322,7 +322,7 @@ TFrm_Pastas_Trabalhista::TFrm_Pastas_Trabalhista(QWidget* parent) : QDialog(pare
         f->addRow(QStringLiteral("Hora Fim"), fim);
         f->addRow(QStringLiteral("Data Inicial"), campoData(a.entrada, "edtDataInicial", qryHorarios, QStringLiteral("data_inicial")));
         f->addRow(QStringLiteral("Data Fim"), campoData(a.entrada, "edtDataFim", qryHorarios, QStringLiteral("data_fim")));
-        QLineEdit* obs = edita(a.entrada, "edtObs", qryHorarios, QStringLiteral("Obs"));
+        QLineEdit* obs = editaTrabalhista(a.entrada, "edtObs", qryHorarios, QStringLiteral("Obs"));
         obs->setMaxLength(100);
         f->addRow(QStringLiteral("Observação"), obs);
         auto* permanencia = new QLabel(a.entrada);
@@ -440,7 +440,7 @@ QComboBox* TFrm_Pastas_Trabalhista::lookup(QWidget* pai, const QString& coluna, 
         // Only a record being entered can lose its value.
         if (editando(alvo)) alvo->fieldByName(coluna).clear();
     });
-    linha(pai, {combo, botaoLimpar});
+    linhaTrabalhista(pai, {combo, botaoLimpar});
     m_lookups.append({coluna, alvo, lista, combo});
     return combo;
 }
@@ -475,9 +475,9 @@ QWidget* TFrm_Pastas_Trabalhista::criaAbaTrabalhista()
         ++i;
     };
     RecordSet* t = qryTrabalhista;
-    QLineEdit* usuario = edita(p, "edtUsuario", t, QStringLiteral("usuario"));
+    QLineEdit* usuario = editaTrabalhista(p, "edtUsuario", t, QStringLiteral("usuario"));
     usuario->setReadOnly(true);
-    QLineEdit* cadastro = edita(p, "edtDataCad", t, QStringLiteral("data_cad"));
+    QLineEdit* cadastro = editaTrabalhista(p, "edtDataCad", t, QStringLiteral("data_cad"));
     cadastro->setReadOnly(true);
     poe(QStringLiteral("Usuário"), usuario);
     poe(QStringLiteral("Data Cadastro"), cadastro);
@@ -488,7 +488,7 @@ QWidget* TFrm_Pastas_Trabalhista::criaAbaTrabalhista()
     lk("Tipo de Contratação", "codigo_tipo_contratacao", "SpeedButton1");
     lk("Empregador", "codigo_empregador", "SpeedButton2");
     lk("Contrato Ativo", "codigo_contratoativo", "SpeedButton3");
-    QLineEdit* matricula = edita(p, "edtNumeroMatricula", t, QStringLiteral("numero_matricula"));
+    QLineEdit* matricula = editaTrabalhista(p, "edtNumeroMatricula", t, QStringLiteral("numero_matricula"));
     matricula->setMaxLength(50);
     poe(QStringLiteral("Número Matrícula"), matricula);
     poe(QStringLiteral("Data Admissão"), campoData(p, "edtDataAdmissao", t, QStringLiteral("data_admissao")));
@@ -509,12 +509,12 @@ QWidget* TFrm_Pastas_Trabalhista::criaAbaTrabalhista()
         b->setObjectName(QString::fromLatin1(nome));
         b->setText(QStringLiteral("Limpar"));
         ui::conecta(b, &QToolButton::clicked, this, [c] { c->setCurrentIndex(-1); });
-        return linha(p, {c, b});
+        return linhaTrabalhista(p, {c, b});
     };
     poe(QStringLiteral("Nexo causal estabelecido "), semEscolha(Cb_Nexo, "SpeedButton13"));
     poe(QStringLiteral("Responsabilidade Estabelecida"), semEscolha(Cb_Responsabilidade, "SpeedButton14"));
-    QLineEdit* liquido = edita(p, "edtValorLiquido", t, QStringLiteral("valor_liquido"));
-    QLineEdit* total = edita(p, "edtValorTotal", t, QStringLiteral("valor_total"));
+    QLineEdit* liquido = editaTrabalhista(p, "edtValorLiquido", t, QStringLiteral("valor_liquido"));
+    QLineEdit* total = editaTrabalhista(p, "edtValorTotal", t, QStringLiteral("valor_total"));
     ui_common::defineTag(liquido, 545);
     ui_common::defineTag(total, 545);
     poe(QStringLiteral("Valor Líquido"), liquido);
@@ -593,9 +593,9 @@ QWidget* TFrm_Pastas_Trabalhista::criaAbaConfiguracao()
     auto* cancelar = botao(p, QStringLiteral("Btn_Cancelar"), QStringLiteral("Cancelar"));
     auto* cadastro = botao(p, QStringLiteral("SB_Cad_Classificacao"), QStringLiteral("Cadastrar"));
     v->addWidget(p_campo);
-    v->addWidget(linha(p, {new QLabel(QStringLiteral("Busca"), p), Le_busca, cadastro}));
+    v->addWidget(linhaTrabalhista(p, {new QLabel(QStringLiteral("Busca"), p), Le_busca, cadastro}));
     v->addWidget(grdConfig, 1);
-    v->addWidget(linha(p, {associar, cancelar}));
+    v->addWidget(linhaTrabalhista(p, {associar, cancelar}));
     ui::conecta(Le_busca, &QLineEdit::textEdited, this, [this] { Le_buscaChange(); });
     ui::conecta(associar, &QPushButton::clicked, this, [this] { Btn_AssociarClick(); });
     ui::conecta(cancelar, &QPushButton::clicked, this, [this] { AtivaDesativaConfig(); });

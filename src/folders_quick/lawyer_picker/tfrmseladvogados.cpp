@@ -25,7 +25,7 @@ namespace {
 
 using ui_common::botao;
 
-QListWidget* lista(QWidget* pai, const char* nome)
+QListWidget* listaSeladvogados(QWidget* pai, const char* nome)
 {
     auto* l = new QListWidget(pai);
     l->setObjectName(QString::fromLatin1(nome));
@@ -41,8 +41,8 @@ TfrmSelAdvogados::TfrmSelAdvogados(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Seleção de Advogados"));
     resize(760, 460);
 
-    lstEscolhidos = lista(this, "lstEscolhidos");
-    lstCandidatos = lista(this, "lstCandidatos");
+    lstEscolhidos = listaSeladvogados(this, "lstEscolhidos");
+    lstCandidatos = listaSeladvogados(this, "lstCandidatos");
     edtData = new QLineEdit(this);
     edtData->setObjectName(QStringLiteral("edtData"));
     edtData->setInputMask(QStringLiteral("99/99/9999;_"));

@@ -48,9 +48,9 @@ using db::ColumnType;
 
 namespace {
 
-const QString kTabela = QStringLiteral("Rirod_Outra_Parte");
+const QString kTabelaOutraparte = QStringLiteral("Rirod_Outra_Parte");
 
-const QString& instalacao() { return core::datamGer().instalacao(); }
+const QString& instalacaoOutraparte() { return core::datamGer().instalacao(); }
 
 void auditoria(const db::RecordSet& rs, const QString& operacao)
 {
@@ -76,8 +76,8 @@ public:
 
 QString acessoCadastroOutraParte()
 {
-    if (instalacao() == QLatin1String("Orvane")) return QString::fromLatin1(core::access::OutraParteOrvane);
-    if (instalacao() == QLatin1String("Dravik")) return QString::fromLatin1(core::access::OutraParteDravik);
+    if (instalacaoOutraparte() == QLatin1String("Orvane")) return QString::fromLatin1(core::access::OutraParteOrvane);
+    if (instalacaoOutraparte() == QLatin1String("Dravik")) return QString::fromLatin1(core::access::OutraParteDravik);
     return QString::fromLatin1(core::access::OutraParte);
 }
 
@@ -174,7 +174,7 @@ TForm_OutraParte::TForm_OutraParte(QWidget* parent) : QDialog(parent)
 
     // The non-client classification codes, the installation's wording, the
     // search tab, the empty list and the classification list.
-    core::PersonalizaTelaInstalacao(this, instalacao());
+    core::PersonalizaTelaInstalacao(this, instalacaoOutraparte());
     ui_common::enterAvancaCampo(this);
     PageControl1->setCurrentIndex(0);
     QOutraParte->setSql(QStringLiteral("SELECT * FROM Rirod_Outra_Parte WHERE 1 = 0"));
@@ -210,7 +210,7 @@ void TForm_OutraParte::defineCampos()
     q.addField(QStringLiteral("Departamento"), ColumnType::Text, 50);
     q.addField(QStringLiteral("E_contato"), ColumnType::Integer).setDisplayLabel(QStringLiteral("É Contato"));
     q.addField(QStringLiteral("Atuante"), ColumnType::Integer);
-    q.setUpdateTable(kTabela, {QStringLiteral("I_Cod")});
+    q.setUpdateTable(kTabelaOutraparte, {QStringLiteral("I_Cod")});
     core::DefineChaveGravacao(q, QStringLiteral("I_Cod"));
     q.onNewRecord = [](db::RecordSet& rs) {
         rs.setValue(QStringLiteral("E_contato"), 0);
@@ -394,7 +394,7 @@ void TForm_OutraParte::antesGravar(db::RecordSet& rs)
             throw ui::Abort();
         }
     }
-    if (instalacao() == QLatin1String("Keltra")) {
+    if (instalacaoOutraparte() == QLatin1String("Keltra")) {
         const QString erro = erroCodigoKeltra(codigo);
         if (!erro.isEmpty()) {
             ui::error(erro);
@@ -416,12 +416,12 @@ void TForm_OutraParte::BtnGravarClick()
 {
     if (!QOutraParte->isEditing()) return;
     const QString nome = normalizaOutraParte(QOutraParte->value(QStringLiteral("Descricao")).toString());
-    m_renomeiaLitis = instalacao() == QLatin1String("Marvik") || instalacao() == QLatin1String("Sarvek");
+    m_renomeiaLitis = instalacaoOutraparte() == QLatin1String("Marvik") || instalacaoOutraparte() == QLatin1String("Sarvek");
     struct Volta {
         bool& flag;
         ~Volta() { flag = false; }
     } volta{m_renomeiaLitis};
-    core::GravaDataSet(*QOutraParte, kTabela, false);
+    core::GravaDataSet(*QOutraParte, kTabelaOutraparte, false);
     const QString salvo = QOutraParte->value(QStringLiteral("Descricao")).toString();
     // The list shows the last search again (none yet: the empty list), the
     // saved party current.
@@ -436,7 +436,7 @@ void TForm_OutraParte::BtnGravarClick()
 
 void TForm_OutraParte::BtnOkClick()
 {
-    if (QOutraParte->isEditing()) core::GravaDataSet(*QOutraParte, kTabela);
+    if (QOutraParte->isEditing()) core::GravaDataSet(*QOutraParte, kTabelaOutraparte);
     // The party confirmed, for the screen that opened the registry to choose one.
     if (QOutraParte->isActive() && !QOutraParte->isEmpty())
         setProperty("codigoSelecionado", QOutraParte->value(QStringLiteral("Codigo")).toString());

@@ -38,7 +38,7 @@ namespace lavrix::folders_quick {
 QString textoValor(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toString() : QString(); }
 
 namespace {
-QString campo(const db::RecordSet& rs, const char* nome) { return textoValor(rs.value(QString::fromLatin1(nome))); }
+QString campoComum(const db::RecordSet& rs, const char* nome) { return textoValor(rs.value(QString::fromLatin1(nome))); }
 } // namespace
 
 db::SqlCondition CondicaoContem(const QString& c, const QString& valor, bool prefixo)
@@ -128,10 +128,10 @@ void DefaultsNovaPasta(db::RecordSet& p)
 
 bool NumeraPastaMascaraRegistro(db::Database& db, const db::RecordSet& p, QString& codigo, QString& numero, bool comSetor)
 {
-    codigo = campo(p, "Cliente");
+    codigo = campoComum(p, "Cliente");
     return core::NumeraPastaMascara(db, codigo, numero,
-                                    core::DadosPasta{campo(p, "TipoP"), campo(p, "UF"), campo(p, "Tribunal"),
-                                                     comSetor ? campo(p, "Setor") : QString()});
+                                    core::DadosPasta{campoComum(p, "TipoP"), campoComum(p, "UF"), campoComum(p, "Tribunal"),
+                                                     comSetor ? campoComum(p, "Setor") : QString()});
 }
 
 bool NumeraPastaRegistro(db::RecordSet& p, bool comSetor)
@@ -173,8 +173,8 @@ bool GravaPastaRegistro(db::RecordSet& p, QString& codigoLembrado, QWidget* tela
         const auto numeraVez = [&](QString& codigo, QString& numero) {
             if (primeira) {
                 primeira = false;
-                codigo = campo(p, "Codigo");
-                numero = campo(p, "Numero");
+                codigo = campoComum(p, "Codigo");
+                numero = campoComum(p, "Numero");
                 return true;
             }
             return numera(codigo, numero);
@@ -196,13 +196,13 @@ bool GravaPastaRegistro(db::RecordSet& p, QString& codigoLembrado, QWidget* tela
 void EscolheContratoPasta(db::RecordSet& p, bool ativos)
 {
     const auto c = ui_common::escolheCodigos({ativos ? QStringLiteral("IniciaContratoAtivo") : QStringLiteral("IniciaContrato"),
-                                             campo(p, "Contrato"), false, std::nullopt, campo(p, "Cliente"), false, QString()});
+                                             campoComum(p, "Contrato"), false, std::nullopt, campoComum(p, "Cliente"), false, QString()});
     if (c) p.setValue(QStringLiteral("Contrato"), c->isEmpty() ? QVariant() : QVariant(*c));
 }
 
 void AbreContratoPasta(const db::RecordSet& p, QWidget* tela)
 {
-    const QString contrato = p.isActive() && !p.isEmpty() ? campo(p, "Contrato") : QString();
+    const QString contrato = p.isActive() && !p.isEmpty() ? campoComum(p, "Contrato") : QString();
     if (contrato.isEmpty()) return;
     if (!core::VerificaAcesso(QString::fromLatin1(core::access::ContratoAbrir))) return;
     AbreTelaFilha(QStringLiteral("TForm_Contratos"), QStringLiteral("Abrecpr(") + contrato + QLatin1Char(')'), tela);
@@ -212,15 +212,15 @@ void InfoContratoPasta(const db::RecordSet& p, QWidget* tela)
 {
     if (!core::VerificaAcesso(QString::fromLatin1(core::access::ContratoInformacao), false)) return;
     if (!p.isActive() || p.isEmpty()) return;
-    TDescContrato::Mostra(tela, campo(p, "Contrato"), campo(p, "Cliente"));
+    TDescContrato::Mostra(tela, campoComum(p, "Contrato"), campoComum(p, "Cliente"));
 }
 
 // --- movements ---
 
 void DefaultsNovaMovimentacao(db::RecordSet& mov, const db::RecordSet& pasta)
 {
-    const QString codigo = campo(pasta, "Codigo_Comp");
-    const QString tribunal = campo(pasta, "Tribunal");
+    const QString codigo = campoComum(pasta, "Codigo_Comp");
+    const QString tribunal = campoComum(pasta, "Tribunal");
     mov.setValue(QStringLiteral("Codigo_Comp"), codigo);
     mov.setValue(QStringLiteral("id_pasta"), pasta.value(QStringLiteral("id_pasta")));
     if (!tribunal.isEmpty()) mov.setValue(QStringLiteral("Tribunal"), tribunal);
@@ -238,10 +238,10 @@ void DefaultsNovaMovimentacao(db::RecordSet& mov, const db::RecordSet& pasta)
 void AuditaMovimentacao(const db::RecordSet& mov, const QString& operacao)
 {
     const QVariant ident = mov.value(QStringLiteral("Ident"));
-    const QString pasta = campo(mov, "Codigo_Comp");
+    const QString pasta = campoComum(mov, "Codigo_Comp");
     const QString par1 = ident.isNull() || ident.toInt() <= 0 ? QString() : pasta + QLatin1Char('-') + ident.toString();
     const QDate data = mov.value(QStringLiteral("Data")).toDate();
-    core::GravaSeg(QStringLiteral("TProcMov"), operacao, par1, campo(mov, "Advogado"),
+    core::GravaSeg(QStringLiteral("TProcMov"), operacao, par1, campoComum(mov, "Advogado"),
                    data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
                    Currency::fromVariant(mov.value(QStringLiteral("Valor"))));
 }
@@ -249,7 +249,7 @@ void AuditaMovimentacao(const db::RecordSet& mov, const QString& operacao)
 bool ConfirmaProcessoEncerrado(const db::RecordSet& pasta)
 {
     if (!pasta.isActive() || pasta.isEmpty()) return true;
-    const QString prc = campo(pasta, "StatusPrc");
+    const QString prc = campoComum(pasta, "StatusPrc");
     if (prc != QLatin1String("Suspenso") && prc != QLatin1String("Encerrado")) return true;
     return ui::confirm(QStringLiteral("O processo desta pasta está suspenso ou encerrado. Deseja continuar a movimentação?"));
 }

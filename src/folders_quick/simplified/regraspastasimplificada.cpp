@@ -31,8 +31,8 @@ using db::SqlCondition;
 
 namespace {
 
-QString texto(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toString() : QString(); }
-QString campo(const db::RecordSet& rs, const char* nome) { return texto(rs.value(QString::fromLatin1(nome))); }
+QString textoRegras(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toString() : QString(); }
+QString campo(const db::RecordSet& rs, const char* nome) { return textoRegras(rs.value(QString::fromLatin1(nome))); }
 
 SqlCondition contem(const char* coluna, const QString& valor, bool prefixo = false)
 {
@@ -138,7 +138,7 @@ bool FNumero_pasta(db::Database& db, QString& cliente, QString& numero, const QS
         ui::error(QStringLiteral("O cliente não foi Preenchido. Impossivel Numerar."));
         return false;
     }
-    const QString shortCode = texto(db.scalar(QStringLiteral("SELECT Short_code FROM VW_Rirod_Clientes WHERE Codigo = :c"),
+    const QString shortCode = textoRegras(db.scalar(QStringLiteral("SELECT Short_code FROM VW_Rirod_Clientes WHERE Codigo = :c"),
                                               {{QStringLiteral("c"), cliente}}))
                                   .trimmed();
     if (shortCode.isEmpty()) {
@@ -229,7 +229,7 @@ bool VerificaGravacaoPastaSimplificada(db::RecordSet& p, QString& codigoLembrado
     if (campo(p, "PRConta").isEmpty()) {
         const QVariant pconta = db.scalar(QStringLiteral("SELECT PConta FROM VW_Rirod_Clientes WHERE Codigo = :c"),
                                           {{QStringLiteral("c"), campo(p, "Cliente")}});
-        if (texto(pconta).trimmed() == QLatin1String("1"))
+        if (textoRegras(pconta).trimmed() == QLatin1String("1"))
             return recusa(inst == QLatin1String("Tobrin") || inst == QLatin1String("Elbrin")
                               ? QStringLiteral("É necessário preencher o caso do cliente")
                               : QStringLiteral("É necessário preencher a conta/identificador do cliente"));

@@ -185,7 +185,7 @@ QTime parseTime(const QString& s)
     return {};
 }
 
-QDateTime parseDateTime(const QString& s)
+QDateTime parseDateTimeText(const QString& s)
 {
     const QString t = s.trimmed();
     const QDate d = parseDate(t);
@@ -261,7 +261,7 @@ QVariant Field::convert(const QVariant& v) const
     case ColumnType::DateTime: {
         if (v.metaType().id() == QMetaType::QDateTime) return v;
         if (v.metaType().id() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
-        const QDateTime d = parseDateTime(v.toString());
+        const QDateTime d = parseDateTimeText(v.toString());
         if (!d.isValid())
             throw DataSetError(QStringLiteral("'%1' não é uma data e hora válida").arg(v.toString()),
                                DataSetErrorReason::InvalidDate);

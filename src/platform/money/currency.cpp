@@ -8,9 +8,9 @@ namespace {
 
 using i128 = __int128;
 
-std::int64_t divRound(i128 n, i128 d, Rounding mode) { return std::int64_t(detail::divideRounded(n, d, mode)); }
+std::int64_t divRoundRaw(i128 n, i128 d, Rounding mode) { return std::int64_t(detail::divideRounded(n, d, mode)); }
 
-std::int64_t pow10(int n)
+std::int64_t pow10Raw(int n)
 {
     std::int64_t p = 1;
     while (n-- > 0) p *= 10;
@@ -125,8 +125,8 @@ Currency Currency::rounded(int decimals, Rounding mode) const
 {
     if (decimals >= Decimals) return *this;
     if (decimals < 0) decimals = 0;
-    const std::int64_t unit = pow10(Decimals - decimals);
-    return fromRaw(divRound(m_raw, unit, mode) * unit);
+    const std::int64_t unit = pow10Raw(Decimals - decimals);
+    return fromRaw(divRoundRaw(m_raw, unit, mode) * unit);
 }
 
 QString Currency::toString(int decimals) const
@@ -137,7 +137,7 @@ QString Currency::toString(int decimals) const
     const bool neg = r.m_raw < 0;
     const std::uint64_t a = neg ? std::uint64_t(-(r.m_raw + 1)) + 1 : std::uint64_t(r.m_raw);
     const std::uint64_t whole = a / Scale;
-    std::uint64_t frac = (a % Scale) / std::uint64_t(pow10(Decimals - decimals));
+    std::uint64_t frac = (a % Scale) / std::uint64_t(pow10Raw(Decimals - decimals));
     QString out = neg ? QStringLiteral("-") : QString();
     out += QString::number(whole);
     if (decimals > 0)
@@ -164,19 +164,19 @@ QVariant Currency::toVariant() const { return QVariant::fromValue(*this); }
 
 Currency operator*(Currency a, Currency b)
 {
-    return Currency::fromRaw(divRound(i128(a.m_raw) * b.m_raw, Currency::Scale, Rounding::HalfEven));
+    return Currency::fromRaw(divRoundRaw(i128(a.m_raw) * b.m_raw, Currency::Scale, Rounding::HalfEven));
 }
 
 Currency operator/(Currency a, Currency b)
 {
     if (b.m_raw == 0) throw DivisionByZero();
-    return Currency::fromRaw(divRound(i128(a.m_raw) * Currency::Scale, b.m_raw, Rounding::HalfEven));
+    return Currency::fromRaw(divRoundRaw(i128(a.m_raw) * Currency::Scale, b.m_raw, Rounding::HalfEven));
 }
 
 Currency operator/(Currency a, std::int64_t n)
 {
     if (n == 0) throw DivisionByZero();
-    return Currency::fromRaw(divRound(a.m_raw, n, Rounding::HalfEven));
+    return Currency::fromRaw(divRoundRaw(a.m_raw, n, Rounding::HalfEven));
 }
 
 } // namespace lavrix

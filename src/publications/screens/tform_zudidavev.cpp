@@ -50,6 +50,7 @@
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
+#include "platform/text/texthelpers.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -89,7 +90,7 @@ namespace lavrix::publications {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 // The screen whose treatment the store's hook opens.
 TForm_Zudidavev*& telaDoTratamento()

@@ -7,13 +7,14 @@
 #include "ui_common/grids/grid.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/regrastela.h"
+#include "platform/text/texthelpers.h"
 
 #include <QVBoxLayout>
 
 namespace lavrix::publications {
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 } // namespace
 
 TFrm_Publicacao_Historico::TFrm_Publicacao_Historico(QWidget* parent) : QDialog(parent)

@@ -3,6 +3,7 @@
 #include "platform/dataset/recordset.h"
 #include "platform/db/query.h"
 #include "platform/report/datasource.h"
+#include "platform/text/texthelpers.h"
 
 #include <algorithm>
 
@@ -10,7 +11,7 @@ namespace lavrix::registries {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 const QFont kNegrito(QStringLiteral("Arial"), 8, QFont::Bold);
 const QString kMoeda = QStringLiteral("R$ #,##0.00");
 constexpr auto kEsq = Qt::AlignLeft | Qt::AlignVCenter;

@@ -5,6 +5,7 @@
 #include "platform/db/sqltext.h"
 #include "platform/spreadsheet/xlsxwriter.h"
 #include "registries/rename/trocacodigoregistros.h"
+#include "platform/text/texthelpers.h"
 
 #include <cmath>
 
@@ -14,7 +15,7 @@ using db::SqlCondition;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 // Case- and accent-insensitive "contains" and "begins with".
 SqlCondition contem(const QString& expr, const QString& t)

@@ -10,7 +10,7 @@ using db::SqlCondition;
 
 bool filled(const QVariant& v) { return v.isValid() && !v.isNull() && !v.toString().trimmed().isEmpty(); }
 
-SqlCondition comeca(const QString& coluna, const QString& texto)
+SqlCondition comecaPesquisa(const QString& coluna, const QString& texto)
 {
     return texto.isEmpty() ? SqlCondition() : SqlCondition::startsWith(coluna, texto);
 }
@@ -47,11 +47,11 @@ SqlCondition CondicaoPesquisaClientes(const FiltroClientes& f)
 {
     SqlCondition c = f.modo == ModoProspects ? SqlCondition::in(QStringLiteral("Status"), {QStringLiteral("Prospect"), QStringLiteral("Suspect")})
                                              : SqlCondition(QStringLiteral("Status NOT IN ('Prospect', 'Suspect')"));
-    c &= comeca(QStringLiteral("Nome"), f.nome);
-    c &= comeca(QStringLiteral("Razao"), f.razao);
-    c &= comeca(QStringLiteral("UF"), f.uf);
-    c &= comeca(QStringLiteral("Cidade"), f.cidade);
-    c &= comeca(QStringLiteral("Codigo"), f.codigo);
+    c &= comecaPesquisa(QStringLiteral("Nome"), f.nome);
+    c &= comecaPesquisa(QStringLiteral("Razao"), f.razao);
+    c &= comecaPesquisa(QStringLiteral("UF"), f.uf);
+    c &= comecaPesquisa(QStringLiteral("Cidade"), f.cidade);
+    c &= comecaPesquisa(QStringLiteral("Codigo"), f.codigo);
     if (f.tipoCliente == 1 || f.tipoCliente == 2) c &= SqlCondition::equals(QStringLiteral("Filial"), f.tipoCliente - 1);
     if (f.faturaEm == 1 || f.faturaEm == 2) c &= SqlCondition::equals(QStringLiteral("Ing"), f.faturaEm - 1);
     if (!f.situacao.isEmpty() && f.situacao != QLatin1String("Todos")) c &= SqlCondition::equals(QStringLiteral("Status"), f.situacao);

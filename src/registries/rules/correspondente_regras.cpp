@@ -8,12 +8,13 @@
 #include "platform/money/currency.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/acesso.h"
+#include "platform/text/texthelpers.h"
 
 namespace lavrix::registries {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 QVariant texto(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
 

@@ -15,6 +15,7 @@
 #include "registries/rules/cliente_regras_gravacao.h"
 #include "registries/rules/cliente_regras_pesquisa.h"
 #include "registries/rules/sincronizaadvogadofornecedor.h"
+#include "platform/text/texthelpers.h"
 
 #include <QStringList>
 
@@ -27,7 +28,7 @@ using db::SqlCondition;
 const QString kProcTroca = QStringLiteral("SP_Rirod_troca_Codigo_Cliente");
 const QString kArquivoAudit = QStringLiteral("TCliFor");
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 db::Params cod(const QString& codigo) { return {{QStringLiteral("c"), codigo}}; }
 
 struct ColunaFornec {
@@ -68,12 +69,12 @@ QString valor(const ColunaFornec& c)
     return c.padrao ? QStringLiteral("COALESCE(%1, %2)").arg(p, QLatin1String(c.padrao)) : p;
 }
 
-SqlCondition comeca(const QString& coluna, const QString& texto)
+SqlCondition comeca(const QString& coluna, const QString& textoRegras)
 {
-    return texto.isEmpty() ? SqlCondition() : SqlCondition::startsWith(coluna, texto);
+    return textoRegras.isEmpty() ? SqlCondition() : SqlCondition::startsWith(coluna, textoRegras);
 }
 
-QString texto(const db::RecordSet& r, const char* campo) { return r.value(QString::fromLatin1(campo)).toString(); }
+QString textoRegras(const db::RecordSet& r, const char* campo) { return r.value(QString::fromLatin1(campo)).toString(); }
 
 void recusa() { throw ui::Abort(); }
 
@@ -135,12 +136,12 @@ void ValidaGravacaoFornecedor(db::Database& db, db::RecordSet& r, const Contexto
     // 1. The code.
     if (!core::VerificaCodigoObrigatorio(QStringLiteral("Codigo"), c.tituloTela, r)) recusa();
     // A new CPF or CNPJ under the check-digit rule as its digits, however it was punctuated.
-    QString codigo = texto(r, "Codigo").trimmed();
+    QString codigo = textoRegras(r, "Codigo").trimmed();
     if (novo && r.value(QStringLiteral("ING")).toInt() == 0 && core::LeConfiguracaoRotinas(db).cliCnpj == core::CliCNPJ_DigitoVerificador)
         codigo = core::SemPontuacaoCPFCNPJ(codigo);
-    if (codigo != texto(r, "Codigo")) r.setValue(QStringLiteral("Codigo"), codigo);
+    if (codigo != textoRegras(r, "Codigo")) r.setValue(QStringLiteral("Codigo"), codigo);
     // 2. The suppliers' accounting code of the Ulmo offices.
-    if (PerfilUlmo(c.perfil) && texto(r, "F_CODCONTABIL").trimmed().isEmpty())
+    if (PerfilUlmo(c.perfil) && textoRegras(r, "F_CODCONTABIL").trimmed().isEmpty())
         r.setValue(QStringLiteral("F_CODCONTABIL"), CodContabilFornecedorUlmo());
     // 3. CPF or CNPJ unless the supplier is abroad.
     if (r.value(QStringLiteral("ING")).toInt() == 0 && !core::ConfereCPFCNPJCampo(codigo)) recusa();

@@ -3,6 +3,7 @@
 #include "core/routines/cpfcnpj.h"
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"
+#include "platform/text/texthelpers.h"
 
 #include <QStringList>
 
@@ -26,14 +27,14 @@ constexpr Par kCampos[] = {
 };
 constexpr int kNumCampos = int(std::size(kCampos));
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
-db::Params cod(const QString& codigo) { return {{QStringLiteral("c"), codigo}}; }
+db::Params codSincronizaadvogadofornecedor(const QString& codigo) { return {{QStringLiteral("c"), codigo}}; }
 
 bool temLinha(db::Database& db, const QString& sql, const QString& codigo)
 {
     if (codigo.isEmpty() || !core::VerificaCPFCNPJ(codigo)) return false;
-    return db.scalar(sql, cod(codigo)).isValid();
+    return db.scalar(sql, codSincronizaadvogadofornecedor(codigo)).isValid();
 }
 
 // The lawyer's and the record's fields side by side; empty when either row
@@ -52,7 +53,7 @@ Comparacao compara(db::Database& db, const QString& codigo)
     db::Query q = db.query(QStringLiteral("SELECT %1 FROM Rirod_Advogado a JOIN Rirod_CliFor c ON c.Codigo = a.Codigo "
                                           "WHERE a.Codigo = :c")
                                .arg(cols.join(QStringLiteral(", "))));
-    q.bind(cod(codigo));
+    q.bind(codSincronizaadvogadofornecedor(codigo));
     q.exec();
     Comparacao r;
     if (!q.next()) return r;
@@ -71,7 +72,7 @@ void copiaAdvogadoParaFornecedor(db::Database& db, const QString& codigo)
     for (const Par& p : kCampos)
         sets << QStringLiteral("%1 = (SELECT a.%2 FROM Rirod_Advogado a WHERE a.Codigo = :c)")
                     .arg(QLatin1String(p.fornecedor), QLatin1String(p.advogado));
-    db.exec(QStringLiteral("UPDATE Rirod_CliFor SET %1 WHERE Codigo = :c").arg(sets.join(QStringLiteral(", "))), cod(codigo));
+    db.exec(QStringLiteral("UPDATE Rirod_CliFor SET %1 WHERE Codigo = :c").arg(sets.join(QStringLiteral(", "))), codSincronizaadvogadofornecedor(codigo));
 }
 
 bool pergunta(const QString& texto, const char* titulo)
@@ -102,9 +103,9 @@ bool AdvogadoParaFornecedor(db::Database& db, const QString& codigo, ModoSincron
                               "Fornecedor relacionado ao Advogado."));
         return false;
     }
-    if (!db.scalar(QStringLiteral("SELECT 1 FROM Rirod_Advogado WHERE Codigo = :c"), cod(codigo)).isValid()) return false;
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM Rirod_Advogado WHERE Codigo = :c"), codSincronizaadvogadofornecedor(codigo)).isValid()) return false;
     db::Query f = db.query(QStringLiteral("SELECT Nome, Razao FROM VW_Rirod_Fornec WHERE Codigo = :c"));
-    f.bind(cod(codigo));
+    f.bind(codSincronizaadvogadofornecedor(codigo));
     f.exec();
     if (f.next()) {
         const Comparacao c = compara(db, codigo);
@@ -123,7 +124,7 @@ bool AdvogadoParaFornecedor(db::Database& db, const QString& codigo, ModoSincron
     if (!botao && !pergunta(s("Criar um Fornecedor a partir deste advogado? "), "Criar Advogado/Fornecedor")) return false;
     insercao = false;
     db::Query c = db.query(QStringLiteral("SELECT Nome, Razao FROM Rirod_CliFor WHERE Codigo = :c"));
-    c.bind(cod(codigo));
+    c.bind(codSincronizaadvogadofornecedor(codigo));
     c.exec();
     if (c.next()) {
         // The code is a client: it becomes client and supplier.
@@ -137,7 +138,7 @@ bool AdvogadoParaFornecedor(db::Database& db, const QString& codigo, ModoSincron
                      "Sincronizar Advogado/Fornecedor");
         db::Transaction t(db);
         if (copiar) copiaAdvogadoParaFornecedor(db, codigo);
-        db.exec(QStringLiteral("UPDATE Rirod_CliFor SET TipoCF = 'A' WHERE Codigo = :c"), cod(codigo));
+        db.exec(QStringLiteral("UPDATE Rirod_CliFor SET TipoCF = 'A' WHERE Codigo = :c"), codSincronizaadvogadofornecedor(codigo));
         t.commit();
     } else {
         db.exec(QStringLiteral(
@@ -147,7 +148,7 @@ bool AdvogadoParaFornecedor(db::Database& db, const QString& codigo, ModoSincron
                     "SELECT Codigo, Nome, Razao, Endereco, Bairro, Cidade, Cep, UF, Fone1, Fone2, Fax, Obs, "
                     "COALESCE(Status, 'Ativo'), Cad_por, 'F', 0, 0, 'Ativo', 0, Numero_End, Complemento "
                     "FROM Rirod_Advogado WHERE Codigo = :c"),
-                cod(codigo));
+                codSincronizaadvogadofornecedor(codigo));
     }
     ui::information(s("Fornecedor criado a partir de advogado."));
     return true;
@@ -175,7 +176,7 @@ bool FornecedorParaAdvogado(db::Database& db, const QString& codigo)
         }
     }
     QStringList sets;
-    db::Params p = cod(codigo);
+    db::Params p = codSincronizaadvogadofornecedor(codigo);
     for (int i = 0; i < kNumCampos; ++i) {
         const QString nome = QStringLiteral("v%1").arg(i);
         sets << QStringLiteral("%1 = :%2").arg(QLatin1String(kCampos[i].advogado), nome);

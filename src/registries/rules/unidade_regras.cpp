@@ -13,7 +13,7 @@ namespace {
 
 bool eh(const QString& provedor, const char* nome) { return provedor.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0; }
 
-QString texto(const QVariant& v)
+QString textoUnidade(const QVariant& v)
 {
     if (v.isNull() || !v.isValid()) return {};
     return v.toString();
@@ -137,8 +137,8 @@ QList<AlteracaoUnidade> AlteracoesAuditadas(const db::RecordSet& unidade)
     QList<AlteracaoUnidade> out;
     for (const auto& [campo, rotulo] : kCampos) {
         const db::Field& f = unidade.fieldByName(QString::fromLatin1(campo));
-        const QString novo = texto(f.value());
-        const QString anterior = texto(f.oldValue());
+        const QString novo = textoUnidade(f.value());
+        const QString anterior = textoUnidade(f.oldValue());
         if (novo != anterior) out.append({QString::fromUtf8(rotulo), novo, anterior});
     }
     const db::Field& inativo = unidade.fieldByName(QStringLiteral("inativo"));

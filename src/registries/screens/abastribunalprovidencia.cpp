@@ -16,6 +16,7 @@
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/grids/gridlayout.h"
+#include "platform/text/texthelpers.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -31,16 +32,16 @@ namespace lavrix::registries {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 const QString kAbaTribunal = s("Tribunal x Acesso ( peças )");
 const QString kAbaProvidencias = s("Contratação Providências");
 
-QLineEdit* campo(QGridLayout* g, QWidget* pai, const char* nome, const QString& rotulo, int l, int c)
+QLineEdit* campoProvidencia(QGridLayout* g, QWidget* pai, const char* nome, const QString& rotulo, int l, int c)
 {
     return campoRotulado(g, pai, nullptr, QLatin1String(nome), rotulo, {}, l, c);
 }
 
-QPushButton* botao(QHBoxLayout* l, QWidget* pai, const char* nome, const QString& texto)
+QPushButton* botaoProvidencia(QHBoxLayout* l, QWidget* pai, const char* nome, const QString& texto)
 {
     auto* b = criaBotao(pai, QLatin1String(nome), texto);
     l->addWidget(b);
@@ -86,11 +87,11 @@ AbasTribunalProvidencia::AbasTribunalProvidencia(TForm_Advogado* tela) : QObject
     ltr->setBuddy(cbTribunal);
     gt->addWidget(ltr, 0, 0);
     gt->addWidget(cbTribunal, 0, 1);
-    edtUsuarioTribunal = campo(gt, tsTribunal, "edtUsuarioTribunal", s("Usuário"), 1, 0);
+    edtUsuarioTribunal = campoProvidencia(gt, tsTribunal, "edtUsuarioTribunal", s("Usuário"), 1, 0);
     edtUsuarioTribunal->setMaxLength(50);
     db::bindEdit(edtUsuarioTribunal, qrySenhas, QStringLiteral("usuario"));
     // Not bound: blank unless a new password is typed.
-    edtSenhaTribunal = campo(gt, tsTribunal, "edtSenhaTribunal", QStringLiteral("Senha"), 2, 0);
+    edtSenhaTribunal = campoProvidencia(gt, tsTribunal, "edtSenhaTribunal", QStringLiteral("Senha"), 2, 0);
     edtSenhaTribunal->setEchoMode(QLineEdit::Password);
     edtSenhaTribunal->setMaxLength(TamanhoMaximoSenhaTribunal);
     edtSenhaTribunal->setPlaceholderText(s("(deixe em branco para manter a senha gravada)"));
@@ -99,11 +100,11 @@ AbasTribunalProvidencia::AbasTribunalProvidencia(TForm_Advogado* tela) : QObject
     gt->setColumnStretch(3, 1);
     lt->addLayout(gt);
     auto* bt = new QHBoxLayout;
-    auto* insT = botao(bt, tsTribunal, "btnInserirTribunal", QStringLiteral("Inserir"));
-    auto* ediT = botao(bt, tsTribunal, "btnEditarTribunal", QStringLiteral("Editar"));
-    auto* graT = botao(bt, tsTribunal, "btnGravarTribunal", QStringLiteral("Gravar"));
-    auto* canT = botao(bt, tsTribunal, "btnCancelarTribunal", QStringLiteral("Cancelar"));
-    auto* apaT = botao(bt, tsTribunal, "btnApagarTribunal", QStringLiteral("Apagar"));
+    auto* insT = botaoProvidencia(bt, tsTribunal, "btnInserirTribunal", QStringLiteral("Inserir"));
+    auto* ediT = botaoProvidencia(bt, tsTribunal, "btnEditarTribunal", QStringLiteral("Editar"));
+    auto* graT = botaoProvidencia(bt, tsTribunal, "btnGravarTribunal", QStringLiteral("Gravar"));
+    auto* canT = botaoProvidencia(bt, tsTribunal, "btnCancelarTribunal", QStringLiteral("Cancelar"));
+    auto* apaT = botaoProvidencia(bt, tsTribunal, "btnApagarTribunal", QStringLiteral("Apagar"));
     bt->addStretch(1);
     lt->addLayout(bt);
     ui::conecta(insT, &QPushButton::clicked, this, [this] { insereCredencial(); });
@@ -154,7 +155,7 @@ AbasTribunalProvidencia::AbasTribunalProvidencia(TForm_Advogado* tela) : QObject
     ui_common::bindGrid(gridProvidencias, qryProvidencias, colunas);
     lp->addWidget(gridProvidencias, 1);
     auto* gp = new QGridLayout;
-    edtUFProvidencia = campo(gp, tsProvidencias, "edtUFProvidencia", QStringLiteral("UF"), 0, 0);
+    edtUFProvidencia = campoProvidencia(gp, tsProvidencias, "edtUFProvidencia", QStringLiteral("UF"), 0, 0);
     edtUFProvidencia->setMaxLength(2);
     db::bindEdit(edtUFProvidencia, qryProvidencias, QStringLiteral("CS_UF"));
     auto* lc = new QLabel(QStringLiteral("Comarca"), tsProvidencias);
@@ -173,11 +174,11 @@ AbasTribunalProvidencia::AbasTribunalProvidencia(TForm_Advogado* tela) : QObject
     ltp->setBuddy(cbTipo);
     gp->addWidget(ltp, 1, 0);
     gp->addWidget(cbTipo, 1, 1);
-    db::bindEdit(campo(gp, tsProvidencias, "edtValorProvidencia", QStringLiteral("Valor"), 1, 2), qryProvidencias,
+    db::bindEdit(campoProvidencia(gp, tsProvidencias, "edtValorProvidencia", QStringLiteral("Valor"), 1, 2), qryProvidencias,
                  QStringLiteral("CS_Valor"));
-    db::bindEdit(campo(gp, tsProvidencias, "edtEmailProvidencia", QStringLiteral("E-mail"), 2, 0), qryProvidencias,
+    db::bindEdit(campoProvidencia(gp, tsProvidencias, "edtEmailProvidencia", QStringLiteral("E-mail"), 2, 0), qryProvidencias,
                  QStringLiteral("CS_Email"));
-    auto* outros = campo(gp, tsProvidencias, "edtOutrosEmails", s("Outros Emails (separar emails por ponto e vírgula(;) )"), 3, 0);
+    auto* outros = campoProvidencia(gp, tsProvidencias, "edtOutrosEmails", s("Outros Emails (separar emails por ponto e vírgula(;) )"), 3, 0);
     db::bindEdit(outros, qryProvidencias, QStringLiteral("CS_Outros_Emails"));
     gp->removeWidget(outros);
     gp->addWidget(outros, 3, 1, 1, 3);
@@ -185,11 +186,11 @@ AbasTribunalProvidencia::AbasTribunalProvidencia(TForm_Advogado* tela) : QObject
     if (auto* l = qobject_cast<QLabel*>(gp->itemAtPosition(3, 0)->widget())) l->setVisible(m_outrosEmails);
     lp->addLayout(gp);
     auto* bp = new QHBoxLayout;
-    auto* insP = botao(bp, tsProvidencias, "btnInserirProvidencia", QStringLiteral("Inserir"));
-    auto* graP = botao(bp, tsProvidencias, "btnGravarProvidencia", QStringLiteral("Gravar"));
-    auto* canP = botao(bp, tsProvidencias, "btnCancelarProvidencia", QStringLiteral("Cancelar"));
-    auto* apaP = botao(bp, tsProvidencias, "btnApagarProvidencia", QStringLiteral("Apagar"));
-    auto* copP = botao(bp, tsProvidencias, "btnCopiarProvidencia", QStringLiteral("Copiar "));
+    auto* insP = botaoProvidencia(bp, tsProvidencias, "btnInserirProvidencia", QStringLiteral("Inserir"));
+    auto* graP = botaoProvidencia(bp, tsProvidencias, "btnGravarProvidencia", QStringLiteral("Gravar"));
+    auto* canP = botaoProvidencia(bp, tsProvidencias, "btnCancelarProvidencia", QStringLiteral("Cancelar"));
+    auto* apaP = botaoProvidencia(bp, tsProvidencias, "btnApagarProvidencia", QStringLiteral("Apagar"));
+    auto* copP = botaoProvidencia(bp, tsProvidencias, "btnCopiarProvidencia", QStringLiteral("Copiar "));
     bp->addStretch(1);
     lp->addLayout(bp);
     ui::conecta(insP, &QPushButton::clicked, this, [this] { insereProvidencia(); });

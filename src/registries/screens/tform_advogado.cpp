@@ -36,6 +36,7 @@
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/search/pesquisas.h"
 #include "ui_common/seletores.h"
+#include "platform/text/texthelpers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -64,7 +65,7 @@ namespace a = core::access;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 const char* kCaptionGravacao = "Informativo de gravação";
 
 QPushButton* botao(QWidget* pai, const char* nome, const QString& texto)

@@ -7,7 +7,7 @@
 namespace lavrix::registries {
 
 namespace {
-ClassicRegistryWindow::Config configuracao()
+ClassicRegistryWindow::Config configuracaoDecisoes()
 {
     ClassicRegistryWindow::Config c;
     c.objectName = QStringLiteral("TForm_Decisoes");
@@ -23,7 +23,7 @@ ClassicRegistryWindow::Config configuracao()
 }
 } // namespace
 
-TForm_Decisoes::TForm_Decisoes(QWidget* parent) : ClassicRegistryWindow(configuracao(), parent)
+TForm_Decisoes::TForm_Decisoes(QWidget* parent) : ClassicRegistryWindow(configuracaoDecisoes(), parent)
 {
     coluna(QStringLiteral("Codigo"), QStringLiteral("Codigo"), 120);
     coluna(QStringLiteral("Descricao"), QStringLiteral("Descricao"), 320);

@@ -17,7 +17,7 @@
 namespace lavrix::registries {
 
 namespace {
-ClassicRegistryWindow::Config configuracao()
+ClassicRegistryWindow::Config configuracaoDocum()
 {
     ClassicRegistryWindow::Config c;
     c.objectName = QStringLiteral("TForm_Docum");
@@ -41,7 +41,7 @@ QPushButton* botaoPequeno(QWidget* pai, const QString& nome, const QString& text
 }
 } // namespace
 
-TForm_Docum::TForm_Docum(QWidget* parent) : ClassicRegistryWindow(configuracao(), parent)
+TForm_Docum::TForm_Docum(QWidget* parent) : ClassicRegistryWindow(configuracaoDocum(), parent)
 {
     edtPasta = pesquisaTexto(QStringLiteral("edtPasta"), QStringLiteral("Pasta"), QStringLiteral("D.Pasta"), Busca::Inicio);
     edtDescricao = pesquisaTexto(QStringLiteral("edtDescricao"), QStringLiteral("Descricao que contenha:"),

@@ -31,6 +31,7 @@
 #include "ui_common/screenregistry.h"
 #include "ui_common/search/pesquisas.h"
 #include "ui_common/seletores.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -57,7 +58,7 @@ namespace a = core::access;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 const QString kTodos = QStringLiteral("Todos");
 const QString kTabelaGED = QStringLiteral("Fornecedores");
 const QString kArquivoAudit = QStringLiteral("TCliFor");

@@ -35,7 +35,7 @@ namespace {
 
 const QString kTabela = QStringLiteral("Rirod_Moeda");
 
-QComboBox* combo(QWidget* parent, const QString& nome, const QStringList& itens)
+QComboBox* comboMoeda(QWidget* parent, const QString& nome, const QStringList& itens)
 {
     auto* c = new QComboBox(parent);
     c->setObjectName(nome);
@@ -137,20 +137,20 @@ TForm_Moeda::TForm_Moeda(QWidget* parent) : QDialog(parent)
     edtDescricaoPlural = edit(QStringLiteral("edtDescricaoPlural"), QStringLiteral("Descrição plural"),
                               QStringLiteral("Descricao_Plural"), 0, 3, 25);
 
-    cbTipo = combo(this, QStringLiteral("cbTipo"), kTipos);
+    cbTipo = comboMoeda(this, QStringLiteral("cbTipo"), kTipos);
     db::bindComboBox(cbTipo, Tmoeda, QStringLiteral("Moeda_Indice"));
     rgTipo = grupo(this, QStringLiteral("rgTipo"), QStringLiteral(" Tipo "), {cbTipo});
-    cbJuros = combo(this, QStringLiteral("cbJuros"), kJuros);
+    cbJuros = comboMoeda(this, QStringLiteral("cbJuros"), kJuros);
     edtJuros = new QLineEdit(this);
     edtJuros->setObjectName(QStringLiteral("edtJuros"));
     db::bindEdit(edtJuros, Tmoeda, QStringLiteral("Juros"));
     gbJuros = grupo(this, QStringLiteral("gbJuros"), QStringLiteral(" Juros "), {cbJuros, edtJuros});
-    cbPeriodo = combo(this, QStringLiteral("cbPeriodo"), kPeriodos.mid(0, 3));
+    cbPeriodo = comboMoeda(this, QStringLiteral("cbPeriodo"), kPeriodos.mid(0, 3));
     db::bindComboBox(cbPeriodo, Tmoeda, QStringLiteral("Periodo_correcao"));
-    cbPeriodoFator = combo(this, QStringLiteral("cbPeriodoFator"), kPeriodos);
+    cbPeriodoFator = comboMoeda(this, QStringLiteral("cbPeriodoFator"), kPeriodos);
     db::bindComboBox(cbPeriodoFator, Tmoeda, QStringLiteral("Periodo_correcao"));
     rgPeriodo = grupo(this, QStringLiteral("rgPeriodo"), QStringLiteral(" Período "), {cbPeriodo, cbPeriodoFator});
-    cbCalculoCorrecao = combo(this, QStringLiteral("cbCalculoCorrecao"), {QStringLiteral("Composto"), QStringLiteral("Simples")});
+    cbCalculoCorrecao = comboMoeda(this, QStringLiteral("cbCalculoCorrecao"), {QStringLiteral("Composto"), QStringLiteral("Simples")});
     db::bindComboBox(cbCalculoCorrecao, Tmoeda, QStringLiteral("tipo_correcao_taxa"));
     rgCalculoCorrecao = grupo(this, QStringLiteral("rgCalculoCorrecao"), QStringLiteral(" Cálculo Correção "), {cbCalculoCorrecao});
     painel->addWidget(rgTipo, 2, 0);

@@ -41,7 +41,7 @@ namespace lavrix::registries {
 
 namespace {
 
-const QString kTabela = QStringLiteral("Rirod_ValorMoeda");
+const QString kTabelaMoedavalor = QStringLiteral("Rirod_ValorMoeda");
 
 bool parametro(const char* nome)
 {
@@ -76,7 +76,7 @@ TForm_MoedaValor::TForm_MoedaValor(QWidget* parent) : QDialog(parent)
     Tvalor->setSql(QStringLiteral("SELECT Id, Data, Codigo, CodigoM, CAST(ValorIndice AS DOUBLE PRECISION) AS ValorIndice, "
                                   "ValorPrinc, Juros, Valor, Sistema FROM Rirod_ValorMoeda "
                                   "WHERE CodigoM = :s AND Sistema = 0 ORDER BY Data"));
-    Tvalor->setUpdateTable(kTabela, {QStringLiteral("Id")});
+    Tvalor->setUpdateTable(kTabelaMoedavalor, {QStringLiteral("Id")});
     Tvalor->addField(QStringLiteral("Id"), db::ColumnType::Integer).setAutoIncrement().setVisible(false);
     Tvalor->addField(QStringLiteral("Data"), db::ColumnType::DateTime).setDisplayLabel(QStringLiteral("Data"));
     Tvalor->fieldByName(QStringLiteral("Data")).onGetText = [](const db::Field&, const QVariant& v) {
@@ -367,7 +367,7 @@ bool TForm_MoedaValor::grava()
     const QVariant valorAntigo = Tvalor->fieldByName(QStringLiteral("ValorIndice")).oldValue();
     const QDateTime dataGravada = data.toDateTime();
     const double valorGravado = valor.toDouble();
-    const bool gravou = core::SalvaDataSet(*Tvalor, kTabela, true, [this, dataGravada](const std::exception& e) {
+    const bool gravou = core::SalvaDataSet(*Tvalor, kTabelaMoedavalor, true, [this, dataGravada](const std::exception& e) {
         const auto* erro = dynamic_cast<const db::DbError*>(&e);
         db::Database db = core::database();
         // The base row of an index sits on the day before its earliest value:

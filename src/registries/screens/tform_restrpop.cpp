@@ -13,6 +13,7 @@
 #include "ui_common/regrastela.h"
 #include "ui_common/restricoescliente.h"
 #include "ui_common/tform_obsger.h"
+#include "platform/text/texthelpers.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -28,7 +29,7 @@ namespace lavrix::registries {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 QString severidade(const QString& restricao)
 {

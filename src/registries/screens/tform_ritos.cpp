@@ -18,7 +18,7 @@
 namespace lavrix::registries {
 
 namespace {
-ClassicRegistryWindow::Config configuracao()
+ClassicRegistryWindow::Config configuracaoRitos()
 {
     ClassicRegistryWindow::Config c;
     c.objectName = QStringLiteral("TForm_Ritos");
@@ -35,7 +35,7 @@ ClassicRegistryWindow::Config configuracao()
 }
 } // namespace
 
-TForm_Ritos::TForm_Ritos(QWidget* parent) : ClassicRegistryWindow(configuracao(), parent)
+TForm_Ritos::TForm_Ritos(QWidget* parent) : ClassicRegistryWindow(configuracaoRitos(), parent)
 {
     edtPesqCodigo = pesquisaTexto(QStringLiteral("edtPesqCodigo"), QStringLiteral("Código"), QStringLiteral("Codigo"), Busca::Contem);
     campoTexto(QStringLiteral("edtCodigo"), QStringLiteral("Código"), QStringLiteral("Codigo"), 0, 0, 1, 80);

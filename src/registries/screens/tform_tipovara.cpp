@@ -26,7 +26,7 @@ QString valorLinha(const QVariantMap& linha, const QString& campo)
 }
 
 namespace {
-ClassicRegistryWindow::Config configuracao()
+ClassicRegistryWindow::Config configuracaoTipovara()
 {
     ClassicRegistryWindow::Config c;
     c.objectName = QStringLiteral("TForm_TipoVara");
@@ -41,7 +41,7 @@ ClassicRegistryWindow::Config configuracao()
 }
 } // namespace
 
-TForm_TipoVara::TForm_TipoVara(QWidget* parent) : ClassicRegistryWindow(configuracao(), parent)
+TForm_TipoVara::TForm_TipoVara(QWidget* parent) : ClassicRegistryWindow(configuracaoTipovara(), parent)
 {
     pesquisaTexto(QStringLiteral("edtPesqCodigo"), QStringLiteral("Código"), QStringLiteral("Codigo"), Busca::Inicio);
     pesquisaTexto(QStringLiteral("edtPesqDescricao"), QStringLiteral("Descrição"), QStringLiteral("Descricao"), Busca::Contem);

@@ -7,6 +7,7 @@
 #include "platform/ui/prompt.h"
 #include "registries/screens/coderegistryscreen.h"
 #include "ui_common/regrastela.h"
+#include "platform/text/texthelpers.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -28,7 +29,7 @@ namespace lavrix::registries {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 QString coluna(TFrm_ConfiguracaoLogos::Pagina p)
 {

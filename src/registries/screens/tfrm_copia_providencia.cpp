@@ -10,6 +10,7 @@
 #include "registries/screens/coderegistryscreen.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/seletores.h"
+#include "platform/text/texthelpers.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -24,7 +25,7 @@ namespace lavrix::registries {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 // City entries: "<Cidade> - <UF>", the city and state as data.
 void preencheCapitais(QComboBox* c)

@@ -11,6 +11,7 @@
 #include "ui_common/pickers/filtrosentrada.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/seletores.h"
+#include "platform/text/texthelpers.h"
 
 #include <QEvent>
 #include <QFile>
@@ -29,7 +30,7 @@ namespace lavrix::registries {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 QVariantList variantes(const QList<qint64>& ids)
 {

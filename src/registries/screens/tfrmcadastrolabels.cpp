@@ -11,6 +11,7 @@
 #include "ui_common/cadastro/botoesregistro.h"
 #include "ui_common/comunicaerro.h"
 #include "ui_common/regrastela.h"
+#include "platform/text/texthelpers.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -26,7 +27,7 @@ namespace lavrix::registries {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 const QString kTabela = QStringLiteral("Rirod_Labels");
 
 } // namespace

@@ -31,7 +31,7 @@ const QStringList kNiveis = {QStringLiteral("Ramo"), QStringLiteral("Grupo"), QS
                              QStringLiteral("Tese"), QStringLiteral("Tese Específica")};
 // The folder classification's column of each level.
 const char* const kColunaPasta[] = {"PTA_IdRamo", "PTA_IdGrupo", "PTA_IdObjeto", "PTA_IdTese", "PTA_IdTeseEspecifica"};
-const QString kArquivo = QStringLiteral("ParecerTema");
+const QString kArquivoTema = QStringLiteral("ParecerTema");
 } // namespace
 
 TFrm_Cad_Parecer_Tema::TFrm_Cad_Parecer_Tema(QWidget* parent) : TfrmCadastroPadraoCx(parent)
@@ -56,7 +56,7 @@ TFrm_Cad_Parecer_Tema::TFrm_Cad_Parecer_Tema(QWidget* parent) : TfrmCadastroPadr
         db::Database db = ds.database();
         const QVariant id = ds.value(QStringLiteral("PT_Id"));
         db.exec(QStringLiteral("DELETE FROM Rirod_ParecerTemasAssoc WHERE PTA_IdFilho = :t"), {{QStringLiteral("t"), id}});
-        Audita(db, kArquivo, QStringLiteral("Apagar"), ds.value(QStringLiteral("Nome")).toString(), id.toString());
+        Audita(db, kArquivoTema, QStringLiteral("Apagar"), ds.value(QStringLiteral("Nome")).toString(), id.toString());
     };
 
     edtPesqNome = Edita(*this, tbsPesquisa, "edtPesqNome", QStringLiteral("Nome"));
@@ -150,9 +150,9 @@ void TFrm_Cad_Parecer_Tema::btnGravarClick()
                       [this, inserindo, antigo](db::Database& db) {
                           const QString nome = qryPadrao->value(QStringLiteral("Nome")).toString();
                           if (inserindo)
-                              Audita(db, kArquivo, QStringLiteral("Inserir"), nome, nome);
+                              Audita(db, kArquivoTema, QStringLiteral("Inserir"), nome, nome);
                           else
-                              Audita(db, kArquivo, QStringLiteral("Editar"), nome, antigo,
+                              Audita(db, kArquivoTema, QStringLiteral("Editar"), nome, antigo,
                                      qryPadrao->value(QStringLiteral("PT_Id")).toString());
                       });
     ListaVinculos(true);

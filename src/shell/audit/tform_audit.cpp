@@ -15,6 +15,7 @@
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/grids/gridtexts.h"
 #include "ui_common/regrastela.h"
+#include "platform/text/texthelpers.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -43,7 +44,7 @@ namespace lavrix::shell {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 const char* const kSecao = "ConsultaSimplificadaGrid";
 const char* const kChave = "Auditoria";

@@ -3,11 +3,12 @@
 #include "core/routines/installation.h"
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
+#include "platform/text/texthelpers.h"
 
 namespace lavrix::shell {
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 } // namespace
 
 QStringList FavoritosUsuario(db::Database& db, const QString& usuario)

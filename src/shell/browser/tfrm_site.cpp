@@ -9,6 +9,7 @@
 #include "shell/login/maintenancelogin.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/shellopen.h"
+#include "platform/text/texthelpers.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -29,7 +30,7 @@ namespace lavrix::shell {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 QPointer<Tfrm_Site>& browser()
 {

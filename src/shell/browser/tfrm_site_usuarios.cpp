@@ -12,6 +12,7 @@
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/regrastela.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,9 +28,9 @@ namespace lavrix::shell {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
-QPushButton* botao(QWidget* pai, const char* nome, const char* legenda)
+QPushButton* botaoUsuarios(QWidget* pai, const char* nome, const char* legenda)
 {
     auto* b = new QPushButton(s(legenda), pai);
     b->setObjectName(QString::fromLatin1(nome));
@@ -71,8 +72,8 @@ Tfrm_Site_Usuarios::Tfrm_Site_Usuarios(QWidget* parent) : QWidget(parent)
     cmbUsuario->setObjectName(s("cmbUsuario"));
     cmbUsuario->setMinimumWidth(260);
     lblUsuario->setBuddy(cmbUsuario);
-    btnLimpaUsuario = botao(pesquisar, "btnLimpaUsuario", "Limpar");
-    btnPesquisar = botao(pesquisar, "btnPesquisar", "Pesquisar");
+    btnLimpaUsuario = botaoUsuarios(pesquisar, "btnLimpaUsuario", "Limpar");
+    btnPesquisar = botaoUsuarios(pesquisar, "btnPesquisar", "Pesquisar");
     lp->addWidget(lblUsuario);
     lp->addWidget(cmbUsuario, 1);
     lp->addWidget(btnLimpaUsuario);
@@ -86,7 +87,7 @@ Tfrm_Site_Usuarios::Tfrm_Site_Usuarios(QWidget* parent) : QWidget(parent)
     cmbUsu = new QComboBox(dados);
     cmbUsu->setObjectName(s("cmbUsu"));
     lblUsu->setBuddy(cmbUsu);
-    btnLimpaUsu = botao(dados, "btnLimpaUsu", "Limpar");
+    btnLimpaUsu = botaoUsuarios(dados, "btnLimpaUsu", "Limpar");
     auto* lblSite = new QLabel(s("Site"), dados);
     edtSite = new QLineEdit(dados);
     edtSite->setObjectName(s("edtSite"));
@@ -101,10 +102,10 @@ Tfrm_Site_Usuarios::Tfrm_Site_Usuarios(QWidget* parent) : QWidget(parent)
     ld->addWidget(edtSite, 1, 1, 1, 2);
     ld->addWidget(cbPadrao, 2, 1);
     auto* botoes = new QHBoxLayout;
-    btnInserir = botao(dados, "btnInserir", "Inserir");
-    btnGravar = botao(dados, "btnGravar", "Gravar");
-    btnCancelar = botao(dados, "btnCancelar", "Cancelar");
-    btnApagar = botao(dados, "btnApagar", "Apagar");
+    btnInserir = botaoUsuarios(dados, "btnInserir", "Inserir");
+    btnGravar = botaoUsuarios(dados, "btnGravar", "Gravar");
+    btnCancelar = botaoUsuarios(dados, "btnCancelar", "Cancelar");
+    btnApagar = botaoUsuarios(dados, "btnApagar", "Apagar");
     for (QPushButton* b : {btnInserir, btnGravar, btnCancelar, btnApagar}) botoes->addWidget(b);
     botoes->addStretch(1);
     ld->addLayout(botoes, 3, 0, 1, 3);

@@ -4,12 +4,13 @@
 #include "core/session.h"
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
+#include "platform/text/texthelpers.h"
 
 namespace lavrix::shell {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 const QString kArquivo = QStringLiteral("ComunicaProcEstr");
 

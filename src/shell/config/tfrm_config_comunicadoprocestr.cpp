@@ -15,6 +15,7 @@
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/seletores.h"
+#include "platform/text/texthelpers.h"
 
 #include <QComboBox>
 #include <algorithm>
@@ -35,9 +36,9 @@ namespace lavrix::shell {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
-QPushButton* botao(QWidget* pai, const QString& nome, const char* legenda)
+QPushButton* botaoComunicadoprocestr(QWidget* pai, const QString& nome, const char* legenda)
 {
     auto* b = new QPushButton(s(legenda), pai);
     b->setObjectName(nome);
@@ -114,7 +115,7 @@ TFrm_Config_ComunicadoProcEstr::TFrm_Config_ComunicadoProcEstr(QWidget* parent) 
     edtValorArbitrado->setObjectName(s("edtValorArbitrado"));
     cmbPossibilidadePerda = new QComboBox(tsCondicoes);
     cmbPossibilidadePerda->setObjectName(s("cmbPossibilidadePerda"));
-    auto* btnAjuda = botao(tsCondicoes, s("btnAjuda"), "Ajuda");
+    auto* btnAjuda = botaoComunicadoprocestr(tsCondicoes, s("btnAjuda"), "Ajuda");
     auto* l1 = new QLabel(s("Valor da causa ( >= )"), tsCondicoes);
     l1->setBuddy(edtValorCausa);
     auto* l2 = new QLabel(s("Valor arbitrado ( >= )"), tsCondicoes);
@@ -153,8 +154,8 @@ TFrm_Config_ComunicadoProcEstr::TFrm_Config_ComunicadoProcEstr(QWidget* parent) 
         lista->setColumnWidth(0, 70);
         lista->setColumnWidth(1, 160);
         auto* botoes = new QHBoxLayout;
-        auto* add = botao(pagina, s("btnAdicionar_") + tipo, "Adicionar");
-        auto* exc = botao(pagina, s("btnExcluir_") + tipo, "Excluir");
+        auto* add = botaoComunicadoprocestr(pagina, s("btnAdicionar_") + tipo, "Adicionar");
+        auto* exc = botaoComunicadoprocestr(pagina, s("btnExcluir_") + tipo, "Excluir");
         botoes->addWidget(add);
         botoes->addWidget(exc);
         botoes->addStretch(1);
@@ -198,8 +199,8 @@ TFrm_Config_ComunicadoProcEstr::TFrm_Config_ComunicadoProcEstr(QWidget* parent) 
     pnlBotoesPrazo = new QWidget(gbPrazo);
     auto* lb = new QHBoxLayout(pnlBotoesPrazo);
     lb->setContentsMargins(0, 0, 0, 0);
-    auto* btnAdicionarPrazo = botao(pnlBotoesPrazo, s("btnAdicionarPrazo"), "Adicionar");
-    auto* btnExcluirPrazo = botao(pnlBotoesPrazo, s("btnExcluirPrazo"), "Excluir");
+    auto* btnAdicionarPrazo = botaoComunicadoprocestr(pnlBotoesPrazo, s("btnAdicionarPrazo"), "Adicionar");
+    auto* btnExcluirPrazo = botaoComunicadoprocestr(pnlBotoesPrazo, s("btnExcluirPrazo"), "Excluir");
     lb->addWidget(btnAdicionarPrazo);
     lb->addWidget(btnExcluirPrazo);
     lb->addStretch(1);
@@ -227,8 +228,8 @@ TFrm_Config_ComunicadoProcEstr::TFrm_Config_ComunicadoProcEstr(QWidget* parent) 
     rotulo(0, 2, "Movimentação", cmbMovimentacao);
     rotulo(1, 0, "Responsável", cmbResponsavel);
     rotulo(1, 2, "Dias úteis", edtDias);
-    auto* btnSalvarPrazo = botao(pnlPrazo, s("btnSalvarPrazo"), "Salvar");
-    auto* btnCancelarPrazo = botao(pnlPrazo, s("btnCancelarPrazo"), "Cancelar");
+    auto* btnSalvarPrazo = botaoComunicadoprocestr(pnlPrazo, s("btnSalvarPrazo"), "Salvar");
+    auto* btnCancelarPrazo = botaoComunicadoprocestr(pnlPrazo, s("btnCancelarPrazo"), "Cancelar");
     auto* lbp = new QHBoxLayout;
     lbp->addWidget(btnSalvarPrazo);
     lbp->addWidget(btnCancelarPrazo);
@@ -242,7 +243,7 @@ TFrm_Config_ComunicadoProcEstr::TFrm_Config_ComunicadoProcEstr(QWidget* parent) 
     pgcPrincipal->addTab(tsConfig, s("Configuração"));
 
     auto* rodape = new QHBoxLayout;
-    auto* btnSalvar = botao(this, s("btnSalvar"), "Salvar");
+    auto* btnSalvar = botaoComunicadoprocestr(this, s("btnSalvar"), "Salvar");
     rodape->addStretch(1);
     rodape->addWidget(btnSalvar);
     raiz->addLayout(rodape);

@@ -16,6 +16,7 @@
 #include "ui_common/grids/grid.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/regrastela.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,9 +35,9 @@ namespace lavrix::shell {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
-QPushButton* botao(QWidget* pai, const char* nome, const char* legenda)
+QPushButton* botaoConfigemailauto(QWidget* pai, const char* nome, const char* legenda)
 {
     auto* b = new QPushButton(s(legenda), pai);
     b->setObjectName(QString::fromLatin1(nome));
@@ -125,8 +126,8 @@ TFrm_ConfigEmailAuto::TFrm_ConfigEmailAuto(QWidget* parent) : QDialog(parent)
     auto* lblPesq = new QLabel(s("Email Emitente"), tsPesquisa);
     edtPesqEmail = edit(tsPesquisa, "edtPesqEmail", 200);
     lblPesq->setBuddy(edtPesqEmail);
-    btnProcurar = botao(tsPesquisa, "btnProcurar", "Procurar");
-    auto* btnSairPesquisa = botao(tsPesquisa, "btnSairPesquisa", "Sair");
+    btnProcurar = botaoConfigemailauto(tsPesquisa, "btnProcurar", "Procurar");
+    auto* btnSairPesquisa = botaoConfigemailauto(tsPesquisa, "btnSairPesquisa", "Sair");
     lp->addWidget(lblPesq, 0, 0);
     lp->addWidget(edtPesqEmail, 0, 1);
     lp->addWidget(btnProcurar, 0, 2);
@@ -185,12 +186,12 @@ TFrm_ConfigEmailAuto::TFrm_ConfigEmailAuto(QWidget* parent) : QDialog(parent)
     lc->addLayout(seguranca, 4, 1);
     rotulo(4, 2, "SSLMethod", cbSSLMethod);
     auto* botoesConta = new QHBoxLayout;
-    btnInserir = botao(tsConfig, "btnInserir", "Inserir");
-    btnEditar = botao(tsConfig, "btnEditar", "Editar");
-    btnGravar = botao(tsConfig, "btnGravar", "Gravar");
-    btnCancela = botao(tsConfig, "btnCancela", "Cancela");
-    btnApagar = botao(tsConfig, "btnApagar", "Apagar");
-    auto* btnSairConfig = botao(tsConfig, "btnSairConfig", "Sair");
+    btnInserir = botaoConfigemailauto(tsConfig, "btnInserir", "Inserir");
+    btnEditar = botaoConfigemailauto(tsConfig, "btnEditar", "Editar");
+    btnGravar = botaoConfigemailauto(tsConfig, "btnGravar", "Gravar");
+    btnCancela = botaoConfigemailauto(tsConfig, "btnCancela", "Cancela");
+    btnApagar = botaoConfigemailauto(tsConfig, "btnApagar", "Apagar");
+    auto* btnSairConfig = botaoConfigemailauto(tsConfig, "btnSairConfig", "Sair");
     for (QPushButton* b : {btnInserir, btnEditar, btnGravar, btnCancela, btnApagar, btnSairConfig}) botoesConta->addWidget(b);
     botoesConta->addStretch(1);
     lc->addLayout(botoesConta, 5, 0, 1, 4);
@@ -222,11 +223,11 @@ TFrm_ConfigEmailAuto::TFrm_ConfigEmailAuto(QWidget* parent) : QDialog(parent)
     le->addWidget(lblDescr, 2, 0);
     le->addWidget(edtDescricao, 2, 1, 1, 3);
     auto* botoesEnvio = new QHBoxLayout;
-    btnNovoEnvio = botao(tsEnvios, "btnNovoEnvio", "Novo Envio");
-    btnGravarEnvio = botao(tsEnvios, "btnGravarEnvio", "Gravar");
-    btnCancelaEnvio = botao(tsEnvios, "btnCancelaEnvio", "Cancela");
-    btnApagarEnvio = botao(tsEnvios, "btnApagarEnvio", "Apagar");
-    auto* btnSairEnvios = botao(tsEnvios, "btnSairEnvios", "Sair");
+    btnNovoEnvio = botaoConfigemailauto(tsEnvios, "btnNovoEnvio", "Novo Envio");
+    btnGravarEnvio = botaoConfigemailauto(tsEnvios, "btnGravarEnvio", "Gravar");
+    btnCancelaEnvio = botaoConfigemailauto(tsEnvios, "btnCancelaEnvio", "Cancela");
+    btnApagarEnvio = botaoConfigemailauto(tsEnvios, "btnApagarEnvio", "Apagar");
+    auto* btnSairEnvios = botaoConfigemailauto(tsEnvios, "btnSairEnvios", "Sair");
     for (QPushButton* b : {btnNovoEnvio, btnGravarEnvio, btnCancelaEnvio, btnApagarEnvio, btnSairEnvios})
         botoesEnvio->addWidget(b);
     botoesEnvio->addStretch(1);

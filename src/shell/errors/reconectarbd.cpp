@@ -20,7 +20,7 @@ namespace lavrix::shell {
 
 namespace {
 
-void log(const QString& line) { core::GravaLog(QString(), QString(), line); }
+void logReconectarbd(const QString& line) { core::GravaLog(QString(), QString(), line); }
 
 bool escreve(const QString& sql)
 {
@@ -93,7 +93,7 @@ bool ReconectarBD(QWidget* formularioErro)
         return false;
     }
     try {
-        log(QStringLiteral("O Lavrix se recuperou de um erro com a conexão com banco de dados, o sistema irá fechar "
+        logReconectarbd(QStringLiteral("O Lavrix se recuperou de um erro com a conexão com banco de dados, o sistema irá fechar "
                            "todas janelas."));
         if (formulario) ReabreDataSets(formulario);
         for (const char* nome : {"TAudit", "TSetor"})
@@ -106,7 +106,7 @@ bool ReconectarBD(QWidget* formularioErro)
         core::ConexaoRecuperada = true;
         return true;
     } catch (const std::exception& e) {
-        log(QStringLiteral("Erro ao tentar recuperar a conexão com o BD : ") + ui::exceptionText(e));
+        logReconectarbd(QStringLiteral("Erro ao tentar recuperar a conexão com o BD : ") + ui::exceptionText(e));
         ui::FechaMensagem(QStringLiteral("Fechar"));
         return false;
     }

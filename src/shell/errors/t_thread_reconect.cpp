@@ -8,7 +8,7 @@
 namespace lavrix::shell {
 
 namespace {
-void log(const QString& line) { core::GravaLog(QString(), QString(), line); }
+void logReconect(const QString& line) { core::GravaLog(QString(), QString(), line); }
 } // namespace
 
 T_Thread_Reconect::T_Thread_Reconect(const db::ConnectionParameters& parametros, TFrm_Reconectar_BD::Sonda sonda,
@@ -39,7 +39,7 @@ QString T_Thread_Reconect::mensagem() const
 void T_Thread_Reconect::run()
 {
     emit iniciou();
-    log(QStringLiteral("ThreadExec-> Tentando restabelecer conexão com o banco de dados"));
+    logReconect(QStringLiteral("ThreadExec-> Tentando restabelecer conexão com o banco de dados"));
     QString falha;
     try {
         if (m_sonda) m_sonda(m_parametros);
@@ -48,8 +48,8 @@ void T_Thread_Reconect::run()
         if (falha.isEmpty()) falha = QStringLiteral("Falha ao conectar.");
     }
     if (!falha.isEmpty()) {
-        log(QStringLiteral("ThreadExec->Erro ao conectar no BD, não foi possível restabelecer"));
-        log(falha);
+        logReconect(QStringLiteral("ThreadExec->Erro ao conectar no BD, não foi possível restabelecer"));
+        logReconect(falha);
         emit falhou(falha);
         return;
     }

@@ -70,7 +70,7 @@ QString nomeOuNaoIdentificado(const QObject* o)
     return o && !o->objectName().isEmpty() ? o->objectName() : QStringLiteral("NÃO IDENTIFICADO");
 }
 
-QLineEdit* edit(QWidget* parent, const char* name, bool readOnly = false)
+QLineEdit* editErro(QWidget* parent, const char* name, bool readOnly = false)
 {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QLatin1String(name));
@@ -135,11 +135,11 @@ TFrm_Comunica_Erro::TFrm_Comunica_Erro(QWidget* parent) : QDialog(parent)
         painel);
     titulo->setWordWrap(true);
     grade->addWidget(titulo, 0, 0, 1, 2);
-    Le_usuario = edit(painel, "Le_usuario", true);
-    Le_maquina = edit(painel, "Le_maquina", true);
-    Le_nome_responsavel = edit(painel, "Le_nome_responsavel");
-    Le_telefone_contato = edit(painel, "Le_telefone_contato");
-    Le_email_contato = edit(painel, "Le_email_contato");
+    Le_usuario = editErro(painel, "Le_usuario", true);
+    Le_maquina = editErro(painel, "Le_maquina", true);
+    Le_nome_responsavel = editErro(painel, "Le_nome_responsavel");
+    Le_telefone_contato = editErro(painel, "Le_telefone_contato");
+    Le_email_contato = editErro(painel, "Le_email_contato");
     grade->addWidget(rotulado(painel, QStringLiteral("Usuário :"), Le_usuario), 1, 0);
     grade->addWidget(rotulado(painel, QStringLiteral("Máquina : "), Le_maquina), 1, 1);
     grade->addWidget(rotulado(painel, QStringLiteral("Nome do responsável : "), Le_nome_responsavel), 2, 0, 1, 2);

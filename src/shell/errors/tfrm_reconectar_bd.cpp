@@ -25,7 +25,7 @@ namespace {
 
 TFrm_Reconectar_BD* g_instancia = nullptr;
 
-void log(const QString& line) { core::GravaLog(QString(), QString(), line); }
+void logBd(const QString& line) { core::GravaLog(QString(), QString(), line); }
 
 TFrm_Reconectar_BD::Sonda& sondaInstalada()
 {
@@ -275,13 +275,13 @@ void TFrm_Reconectar_BD::sucessoTrabalhador()
         }
         if (principal) principal->dataBase_LavrixAfterConnect();
     } catch (const std::exception& e) {
-        log(QStringLiteral("ThreadExec->Erro ao conectar no BD, não foi possível restabelecer"));
-        log(ui::exceptionText(e));
+        logBd(QStringLiteral("ThreadExec->Erro ao conectar no BD, não foi possível restabelecer"));
+        logBd(ui::exceptionText(e));
         MostraFalha(ui::exceptionText(e));
         return;
     }
     if (principal) principal->ReabrirSessao = true;
-    log(QStringLiteral("ThreadExec-> Conexão restabelecida com sucesso"));
+    logBd(QStringLiteral("ThreadExec-> Conexão restabelecida com sucesso"));
     if (principal) principal->ConexaoPerdida = false;
     m_restabelecida = true;
     m_emAndamento = false;

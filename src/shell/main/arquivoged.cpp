@@ -5,6 +5,7 @@
 #include "ui_common/janelafilha.h"
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/screenregistry.h"
+#include "platform/text/texthelpers.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -24,7 +25,7 @@ namespace lavrix::shell {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 QString pastaXdg(const char* variavel, const char* padrao)
 {

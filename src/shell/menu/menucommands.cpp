@@ -18,6 +18,7 @@
 #include "shell/menu/mainmenu.h"
 #include "ui_common/grids/cellpainter.h"
 #include "ui_common/shellopen.h"
+#include "platform/text/texthelpers.h"
 
 #include <QAction>
 #include <QDir>
@@ -31,7 +32,7 @@ namespace lavrix::shell {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 QString textoRecusaLogin(OperacaoPapel op)
 {

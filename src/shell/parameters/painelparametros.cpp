@@ -11,6 +11,7 @@
 #include "shell/parameters/parametrosnomeados.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
+#include "platform/text/texthelpers.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -34,7 +35,7 @@ namespace lavrix::shell {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 // What the value edit shows for a sealed parameter that holds a value.
 const QString kMascara = QStringLiteral("********");
@@ -45,7 +46,7 @@ const QLocale& brasil()
     return l;
 }
 
-QPushButton* botao(QWidget* pai, const char* nome, const char* texto, const char* dica)
+QPushButton* botaoPainel(QWidget* pai, const char* nome, const char* texto, const char* dica)
 {
     auto* b = new QPushButton(s(texto), pai);
     b->setObjectName(QLatin1String(nome));
@@ -105,9 +106,9 @@ PainelParametros::PainelParametros(db::RecordSet& parametros, QWidget* parent) :
     lblLocaliza->setBuddy(edtLocaliza);
     busca->addWidget(lblLocaliza);
     busca->addWidget(edtLocaliza, 1);
-    btnEditarParametro = botao(this, "btnEditarParametro", "Editar", "Editar Parâmetro");
-    btnSalvarParametro = botao(this, "btnSalvarParametro", "Salvar", "Salvar");
-    btnCancelarParametro = botao(this, "btnCancelarParametro", "Cancelar", "Cancelar");
+    btnEditarParametro = botaoPainel(this, "btnEditarParametro", "Editar", "Editar Parâmetro");
+    btnSalvarParametro = botaoPainel(this, "btnSalvarParametro", "Salvar", "Salvar");
+    btnCancelarParametro = botaoPainel(this, "btnCancelarParametro", "Cancelar", "Cancelar");
     busca->addWidget(btnEditarParametro);
     busca->addWidget(btnSalvarParametro);
     busca->addWidget(btnCancelarParametro);

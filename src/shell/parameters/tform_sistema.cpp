@@ -31,6 +31,7 @@
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/seletores.h"
+#include "platform/text/texthelpers.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -69,7 +70,7 @@ namespace lavrix::shell {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 QString chave(const QString& coluna) { return coluna.toLower(); }
 
 const char* const kAbaNovaLima = "NFSe/Dados Gerais NFS-e Nova Lima";

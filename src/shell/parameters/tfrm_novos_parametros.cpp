@@ -10,6 +10,7 @@
 #include "shell/parameters/regrasnovosparametros.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/regrastela.h"
+#include "platform/text/texthelpers.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,7 +22,7 @@ namespace lavrix::shell {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 const QString kCor = QStringLiteral("CorProcessoEstrategico");
 const QString kVariosPrazos = QStringLiteral("PermiteVariosPrazos");

@@ -14,13 +14,13 @@ using db::SqlCondition;
 
 namespace {
 
-SqlCondition contem(const QString& coluna, const QString& texto)
+SqlCondition contemTexto(const QString& coluna, const QString& texto)
 {
     return SqlCondition(QStringLiteral("fold(%1) LIKE fold(?)").arg(coluna),
                         {QString(QLatin1Char('%') + texto + QLatin1Char('%'))});
 }
 
-SqlCondition prefixo(const QString& texto)
+SqlCondition prefixoCodigo(const QString& texto)
 {
     return texto.isEmpty() ? SqlCondition() : SqlCondition::startsWith(QStringLiteral("Codigo"), texto);
 }
@@ -110,7 +110,7 @@ ListaFin MontaListaFinanceira(const PedidoListaFin& p, const ContextoListaFin& c
     bool descricaoVale = !p.temCodigoExato;
     if (p.modo == ModoEntrFin::BancoMoeda) {
         descricaoVale = !p.moeda.isEmpty();
-        cond &= p.moeda.isEmpty() ? SqlCondition::equals(QStringLiteral("Codigo"), QString()) : prefixo(p.codigo);
+        cond &= p.moeda.isEmpty() ? SqlCondition::equals(QStringLiteral("Codigo"), QString()) : prefixoCodigo(p.codigo);
     } else if (p.temCodigoExato && p.modo != ModoEntrFin::BancoPagFor) {
         cond &= SqlCondition::equals(QStringLiteral("Codigo"), p.codigoExato);
     } else if (p.modo == ModoEntrFin::Banco || p.modo == ModoEntrFin::BancoPagFor) {
@@ -120,12 +120,12 @@ ListaFin MontaListaFinanceira(const PedidoListaFin& p, const ContextoListaFin& c
             for (const QString& s : permitidos) v << s;
             cond &= SqlCondition::in(QStringLiteral("Codigo"), v);
         } else {
-            cond &= prefixo(p.codigo);
+            cond &= prefixoCodigo(p.codigo);
         }
     } else {
-        cond &= prefixo(p.codigo);
+        cond &= prefixoCodigo(p.codigo);
     }
-    if (descricaoVale && !p.descricao.isEmpty()) cond &= contem(QStringLiteral("Descricao"), p.descricao);
+    if (descricaoVale && !p.descricao.isEmpty()) cond &= contemTexto(QStringLiteral("Descricao"), p.descricao);
 
     // The mode's filters.
     switch (p.modo) {

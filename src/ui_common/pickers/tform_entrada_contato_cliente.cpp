@@ -23,7 +23,7 @@ namespace lavrix::ui_common {
 
 namespace {
 
-QPointer<TForm_entrada_Contato_Cliente>& instancia()
+QPointer<TForm_entrada_Contato_Cliente>& instanciaContato()
 {
     static QPointer<TForm_entrada_Contato_Cliente> p;
     return p;
@@ -121,14 +121,14 @@ void TForm_entrada_Contato_Cliente::Sb_DesmarcaTodosClick()
 
 TForm_entrada_Contato_Cliente& Form_entrada_Contato_Cliente()
 {
-    if (!instancia()) instancia() = new TForm_entrada_Contato_Cliente(QApplication::activeWindow());
-    return *instancia();
+    if (!instanciaContato()) instanciaContato() = new TForm_entrada_Contato_Cliente(QApplication::activeWindow());
+    return *instanciaContato();
 }
 
 TForm_entrada_Contato_Cliente* criaForm_entrada_Contato_Cliente(QWidget* parent)
 {
-    instancia() = new TForm_entrada_Contato_Cliente(parent);
-    return instancia();
+    instanciaContato() = new TForm_entrada_Contato_Cliente(parent);
+    return instanciaContato();
 }
 
 } // namespace lavrix::ui_common

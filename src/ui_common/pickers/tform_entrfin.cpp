@@ -64,7 +64,7 @@ private:
     db::RecordSet* m_rs;
 };
 
-QPointer<TForm_entrFin>& instancia()
+QPointer<TForm_entrFin>& instanciaFin()
 {
     static QPointer<TForm_entrFin> p;
     return p;
@@ -423,14 +423,14 @@ QString TForm_entrFin::askBan(const QString& codigo, bool recusaGrupo)
 
 TForm_entrFin& Form_entrFin()
 {
-    if (!instancia()) instancia() = new TForm_entrFin(QApplication::activeWindow());
-    return *instancia();
+    if (!instanciaFin()) instanciaFin() = new TForm_entrFin(QApplication::activeWindow());
+    return *instanciaFin();
 }
 
 TForm_entrFin* criaForm_entrFin(QWidget* parent)
 {
-    instancia() = new TForm_entrFin(parent);
-    return instancia();
+    instanciaFin() = new TForm_entrFin(parent);
+    return instanciaFin();
 }
 
 } // namespace lavrix::ui_common

@@ -81,7 +81,7 @@ const QStringList& operadores()
     return o;
 }
 
-bool inteiro(const QString& v)
+bool inteiroRegras(const QString& v)
 {
     static const QRegularExpression re(QStringLiteral("^\\s*-?\\d{1,9}\\s*$"));
     return re.match(v).hasMatch();
@@ -329,13 +329,13 @@ db::SqlCondition TWorkflow_Regras::MontaCondicao(const QString& operador, const 
     }
     if (tipo == QLatin1String("consultaInteiro")) {
         if (op <= 6)
-            return inteiro(valor) ? db::SqlCondition(c + u' ' + QLatin1String(sqlOps[op]) + QStringLiteral(" ?"),
+            return inteiroRegras(valor) ? db::SqlCondition(c + u' ' + QLatin1String(sqlOps[op]) + QStringLiteral(" ?"),
                                                      {valor.trimmed().toLongLong()})
                                   : nunca();
         if (op == 7 || op == 8) {
             QVariantList numeros;
             for (const QString& parte : valor.split(u',')) {
-                if (!inteiro(parte)) return nunca();
+                if (!inteiroRegras(parte)) return nunca();
                 numeros << parte.trimmed().toLongLong();
             }
             return negar(db::SqlCondition::in(c, numeros), op == 8);
@@ -346,12 +346,12 @@ db::SqlCondition TWorkflow_Regras::MontaCondicao(const QString& operador, const 
     }
     if (tipo == QLatin1String("data")) {
         if (op <= 6) {
-            if (!inteiro(valor)) return nunca();
+            if (!inteiroRegras(valor)) return nunca();
             const int dias = valor.trimmed().toInt();
             const QDateTime referencia = m_relogio.now().addDays(sinal == 1 ? -dias : dias);
             return db::SqlCondition(c + u' ' + QLatin1String(sqlOps[op]) + QStringLiteral(" ?"), {referencia});
         }
-        if ((op == 11 || op == 12) && (valor.trimmed().isEmpty() || inteiro(valor)))
+        if ((op == 11 || op == 12) && (valor.trimmed().isEmpty() || inteiroRegras(valor)))
             return op == 11 ? nulo : db::SqlCondition(c + QStringLiteral(" IS NOT NULL"));
         return nunca();
     }

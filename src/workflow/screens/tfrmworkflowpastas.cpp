@@ -47,7 +47,7 @@ QFrame* painel(const QString& objeto, const QString& titulo, const QString& text
     return p;
 }
 
-QTableWidget* grade(const QString& objeto, const QStringList& colunas, QWidget* pai)
+QTableWidget* gradeWorkflowpastas(const QString& objeto, const QStringList& colunas, QWidget* pai)
 {
     auto* g = new QTableWidget(0, int(colunas.size()), pai);
     g->setObjectName(objeto);
@@ -71,7 +71,7 @@ TfrmWorkflowPastas::TfrmWorkflowPastas(QWidget* parent) : QDialog(parent), m_reg
     setModal(true);
     auto* l = new QVBoxLayout(this);
     l->addWidget(rotulo(QStringLiteral("Selecione a ação ou o status do workflow:"), this));
-    m_acoes = grade(QStringLiteral("grdAcoesWorkflow"), {QStringLiteral("Ação / Status"), QStringLiteral("Tipo")}, this);
+    m_acoes = gradeWorkflowpastas(QStringLiteral("grdAcoesWorkflow"), {QStringLiteral("Ação / Status"), QStringLiteral("Tipo")}, this);
     m_acoes->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_acoes->horizontalHeader()->setStretchLastSection(false);
     l->addWidget(m_acoes, 1);
@@ -95,7 +95,7 @@ TfrmWorkflowPastas::TfrmWorkflowPastas(QWidget* parent) : QDialog(parent), m_reg
                               QStringLiteral("Abaixo a lista das possíveis pendências para execução de ação em workflow. "), this);
     l->addWidget(m_pnlPendencias);
     l->addWidget(m_pnlConfirmacao);
-    m_pendencias = grade(QStringLiteral("grdPendencias"),
+    m_pendencias = gradeWorkflowpastas(QStringLiteral("grdPendencias"),
                          {QStringLiteral("Grupo"), QStringLiteral("Descrição"), QStringLiteral("Aprovado")}, this);
     m_pendencias->horizontalHeader()->setStretchLastSection(false);
     m_pendencias->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);

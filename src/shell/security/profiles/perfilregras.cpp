@@ -7,6 +7,7 @@
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
 #include "ui_common/pickers/resultadoseletor.h"
+#include "platform/text/texthelpers.h"
 
 #include <memory>
 
@@ -14,7 +15,7 @@ namespace lavrix::shell {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 std::shared_ptr<PerfilRegras>& instalado()
 {

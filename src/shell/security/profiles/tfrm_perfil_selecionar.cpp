@@ -17,6 +17,7 @@
 #include "ui_common/comunicaerro.h"
 #include "ui_common/regrasseguranca.h"
 #include "ui_common/regrastela.h"
+#include "platform/text/texthelpers.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -33,7 +34,7 @@ namespace lavrix::shell {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 QString textoRegra(const QVariant& excecao)
 {

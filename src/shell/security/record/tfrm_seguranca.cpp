@@ -10,6 +10,7 @@
 #include "shell/security/record/u_seguranca_regras.h"
 #include "ui_common/comunicaerro.h"
 #include "ui_common/regrastela.h"
+#include "platform/text/texthelpers.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -32,9 +33,9 @@ using db::ColumnType;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
-QPushButton* botao(QWidget* pai, const char* nome, const QString& texto)
+QPushButton* botaoSeguranca(QWidget* pai, const char* nome, const QString& texto)
 {
     auto* b = new QPushButton(texto, pai);
     b->setObjectName(QString::fromLatin1(nome));
@@ -113,9 +114,9 @@ TFrm_Seguranca::TFrm_Seguranca(QWidget* parent) : QDialog(parent)
     grdSeguranca->setColumnWidth(3, 70);
     ll->addWidget(grdSeguranca, 1);
     auto* lb = new QHBoxLayout;
-    btnAdicionar = botao(pnlLista, "btnAdicionar", s("Adicionar"));
-    btnEditar = botao(pnlLista, "btnEditar", s("Editar"));
-    btnExcluir = botao(pnlLista, "btnExcluir", s("Excluir"));
+    btnAdicionar = botaoSeguranca(pnlLista, "btnAdicionar", s("Adicionar"));
+    btnEditar = botaoSeguranca(pnlLista, "btnEditar", s("Editar"));
+    btnExcluir = botaoSeguranca(pnlLista, "btnExcluir", s("Excluir"));
     lb->addStretch();
     for (QPushButton* b : {btnAdicionar, btnEditar, btnExcluir}) lb->addWidget(b);
     ll->addLayout(lb);
@@ -146,8 +147,8 @@ TFrm_Seguranca::TFrm_Seguranca(QWidget* parent) : QDialog(parent)
     chkLavweb->setObjectName(s("chkLavweb"));
     for (QCheckBox* c : {chkVisualizar, chkEditar, chkLavweb}) lc->addWidget(c);
     lc->addStretch();
-    btnSalvar = botao(gbRegistro, "btnSalvar", s("Salvar"));
-    btnCancelar = botao(gbRegistro, "btnCancelar", s("Cancelar"));
+    btnSalvar = botaoSeguranca(gbRegistro, "btnSalvar", s("Salvar"));
+    btnCancelar = botaoSeguranca(gbRegistro, "btnCancelar", s("Cancelar"));
     lc->addWidget(btnSalvar);
     lc->addWidget(btnCancelar);
     lr->addLayout(lc);

@@ -9,6 +9,7 @@
 #include "platform/ui/failure.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/acesso.h"
+#include "platform/text/texthelpers.h"
 
 #include <QVariantList>
 
@@ -18,7 +19,7 @@ namespace lavrix::shell {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 const QString kPastas = QStringLiteral("Rirod_Pastas");
 const QString kGed = QStringLiteral("Rirod_Ged_main");

@@ -26,6 +26,7 @@
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/seletores.h"
+#include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,13 +56,13 @@ using ui_common::botao;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 const QString kTabela = QStringLiteral("Rirod_Sistema");
 const QString kTabelaSenha = QStringLiteral("Rirod_SenhaParametros");
 const QString kAuditoria = QStringLiteral("Tusuarios");
 
-bool marcado(const QVariant& v) { return !v.isNull() && v.toInt() != 0; }
+bool marcadoSeg(const QVariant& v) { return !v.isNull() && v.toInt() != 0; }
 
 QString textoErro(const std::exception& e)
 {
@@ -902,7 +903,7 @@ bool TForm_seg::validaUsuario(bool novo, QString& acesso)
         }
     }
 
-    if (marcado(u.value(s("TravarSistema"))) && u.value(s("DiasSemFT")).isNull()) {
+    if (marcadoSeg(u.value(s("TravarSistema"))) && u.value(s("DiasSemFT")).isNull()) {
         ui::warning(s("Preencha quantos dias o usuário deve ficar sem lançar Ficha Tempo para que o sistema trave."));
         edtDiasSemFT->setFocus();
         return false;
@@ -1150,7 +1151,7 @@ void TForm_seg::BtnRemoveGrupoClick()
     if (grupo <= 0) return;
     const QString codigo = qryUsuarios->value(s("Codigo")).toString();
     db::Database& base = core::database();
-    if (marcado(qryGruposUsuario->value(s("ParticipaRoleta")))) {
+    if (marcadoSeg(qryGruposUsuario->value(s("ParticipaRoleta")))) {
         const int outros = base.scalar(s("SELECT COUNT(*) FROM Rirod_SecUsers SU "
                                          "JOIN Rirod_Sistema S ON S.Codigo = SU.JS_Codigo "
                                          "JOIN Rirod_Advogado A ON A.Codigo = S.CPFCGC "
