@@ -28,6 +28,7 @@
 #include "shell/menu/mainmenu.h"
 #include "shell/security/users/tform_seg.h"
 #include "timesheets/screens/tform_ficha.h"
+#include "contracts/screens/tform_contratos.h"
 
 #include <QAction>
 #include <QFile>
@@ -530,6 +531,34 @@ protected:
         EXPECT_TRUE(item->isEnabled());
     }
 
+    // ANA registers the client's fee contract from the menu, saves it and
+    // closes the screen: its frame goes and the item works again.
+    void entersAContract()
+    {
+        runCommand(QStringLiteral("N0Contratos1"));
+        auto* w = screen<contracts::TForm_Contratos>();
+        ASSERT_NE(w, nullptr);
+        prompts.clear();
+        ASSERT_TRUE(click(w, QStringLiteral("BtInsere")));
+        type(w, QStringLiteral("edtNumero"), QStringLiteral("HON-1"));
+        type(w, QStringLiteral("edtCliente"), kCnpjCliente);
+        ASSERT_TRUE(click(w, QStringLiteral("BtGrava")));
+        expectNoMessages();
+        EXPECT_EQ(w->estado(), contracts::TForm_Contratos::Estado::Navegando);
+        EXPECT_EQ(w->numeroAtual(), QStringLiteral("HON-1"));
+        EXPECT_EQ(valor(QStringLiteral("SELECT Cliente FROM Rirod_Contratos WHERE Numero = 'HON-1'")).toString().trimmed(),
+                  kCnpjCliente);
+        auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        frame->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(screen<contracts::TForm_Contratos>(), nullptr);
+        QAction* item = program.menu->action(QStringLiteral("N0Contratos1"));
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->isEnabled());
+    }
+
     int prazo = 0;
 
     void walksTheDay();
@@ -561,6 +590,7 @@ void FirstDay::walksTheDay()
     ASSERT_NO_FATAL_FAILURE(compliesWithTheDeadline());
     closeScreens();
     ASSERT_NO_FATAL_FAILURE(entersATimeSheet());
+    ASSERT_NO_FATAL_FAILURE(entersAContract());
     ASSERT_NO_FATAL_FAILURE(entersACurrencyIndex());
     ASSERT_NO_FATAL_FAILURE(seesTheObjectsCorrectedValue());
     closeScreens();
