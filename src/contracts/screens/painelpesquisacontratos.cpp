@@ -135,12 +135,16 @@ PainelPesquisaContratos::PainelPesquisaContratos(QWidget* parent) : QWidget(pare
     f2->addRow(s("Conta identificadora"), comBotao(edtConta, conta));
     f2->addRow(s("Número (exato)"), edtNumeroExato);
     f2->addRow(s("Status"), cbStatus);
-    auto* datas = new QHBoxLayout;
-    datas->addWidget(chkUsarDatas);
-    datas->addWidget(cbCampoData);
-    datas->addWidget(edtDe);
-    datas->addWidget(edtAte);
-    f2->addRow(s("Data"), datas);
+    // The date filter on two rows, so the switch and both dates keep their text.
+    auto* campoData = new QHBoxLayout;
+    campoData->addWidget(chkUsarDatas);
+    campoData->addWidget(cbCampoData, 1);
+    f2->addRow(s("Data"), campoData);
+    auto* periodo = new QHBoxLayout;
+    periodo->addWidget(edtDe);
+    periodo->addWidget(edtAte);
+    periodo->addStretch();
+    f2->addRow(QString(), periodo);
     f2->addRow(s("Início Aditivo"), edtIniAditivo);
     f2->addRow(s("Fim Aditivo"), edtFimAditivo);
     auto* f3 = new QFormLayout;
@@ -156,7 +160,7 @@ PainelPesquisaContratos::PainelPesquisaContratos(QWidget* parent) : QWidget(pare
     solicitante->setObjectName(s("pnlPesqSolicitante"));
     solicitante->hide();
     f3->addRow(solicitante);
-    f3->addRow(QString(), chkRelacionamento);
+    f3->addRow(chkRelacionamento);
     f3->addRow(QString(), btnProcurar);
     g->addLayout(f1, 0, 0);
     g->addLayout(f2, 0, 1);
