@@ -1,7 +1,7 @@
 // The documents and authorised-expenses tabs of the contract screen, driven
 // through their controls over a saved contract, and the checks and lookups
 // behind them.
-#include "contratosfixture.h"
+#include "telacontratostest.h"
 #include "contracts/data/exclusaocontrato.h"
 #include "contracts/registercontracts.h"
 #include "contracts/rules/configuracaotela.h"
@@ -32,18 +32,12 @@ using namespace lavrix::contracts;
 
 namespace {
 
-class AbasTermosTest : public test::ScreenTest {
+class AbasTermosTest : public test::TelaContratosTest {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        TelaContratosTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        ui_common::setAccessCheck([](const QString&, bool) { return true; });
-        registerContracts();
-        test::criaCadastrosContratos(db());
-        db().exec("UPDATE Rirod_CliFor SET Ing = 1");
-        test::gravaContratoDireto(db(), "K-1", "C1");
-        test::gravaContratoDireto(db(), "K-2", "C2");
         db().exec("INSERT INTO Rirod_TipoDebite (Codigo, Descricao, Status) VALUES ('D1', 'Copias', 'Ativo'), "
                   "('D2', 'Viagem', 'Inativo'), ('G.', 'Grupo', 'Ativo')");
         db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('S1', 'Civel', 1), ('S2', 'Antigo', 0), "
@@ -54,11 +48,8 @@ protected:
     {
         core::session().userCode.clear();
         core::installService<ui_common::Seletores>(nullptr);
-        core::datamGer().setInstalacao({});
         ui_common::setAbreArquivoHook(nullptr);
-        ui_common::setAccessCheck({});
-        core::datamGer().Fecha();
-        ScreenTest::TearDown();
+        TelaContratosTest::TearDown();
     }
     // The contract screen on a contract with the tab of that name chosen.
     TForm_Contratos* abreAba(const QString& numero, const QString& aba)

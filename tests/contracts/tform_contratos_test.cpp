@@ -1,7 +1,7 @@
 // The contract screen driven through its controls: the entries, insert and
 // save with a refused number, the deadlines of a changed end date, the lazy
 // tabs, the delete and the summary report read back.
-#include "contratosfixture.h"
+#include "telacontratostest.h"
 #include "contracts/registercontracts.h"
 #include "contracts/reports/resumocontratos.h"
 #include "contracts/screens/tform_contratos.h"
@@ -52,31 +52,14 @@ QStringList nomes(const QList<dados::ItemLista>& itens)
     return l;
 }
 
-class TFormContratosTest : public test::ScreenTest {
+class TFormContratosTest : public test::TelaContratosTest {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        ui_common::setAccessCheck([](const QString&, bool) { return true; });
-        registerContracts();
-        test::criaCadastrosContratos(db());
-        // Foreign parties: their codes are not checked as CPF/CNPJ.
-        db().exec("UPDATE Rirod_CliFor SET Ing = 1");
-        test::gravaContratoDireto(db(), "K-1", "C1");
-        test::gravaContratoDireto(db(), "K-2", "C2");
-    }
     void TearDown() override
     {
         core::ModoEdicaoPermissoes = false;
-        core::datamGer().setInstalacao({});
         removeAbaContrato("zz_teste");
         removeSecaoFaturamento("Preços");
-        ui_common::setAccessCheck({});
-        // The audit rows the screen wrote keep the data module's list open
-        // on this test's database.
-        core::datamGer().Fecha();
-        ScreenTest::TearDown();
+        TelaContratosTest::TearDown();
     }
     TForm_Contratos* abre(const QString& entrada)
     {
