@@ -43,11 +43,12 @@ set(LAVRIX_TEST_PCH_HEADERS ${LAVRIX_PCH_HEADERS}
 set(LAVRIX_EMPTY_SOURCE ${CMAKE_BINARY_DIR}/lavrix_empty.cpp)
 file(WRITE ${LAVRIX_EMPTY_SOURCE} "// A library whose folders hold no source yet.\n")
 
-# lavrix_library(name DIRS dir... LIBS lib...)
-# A static library of every .cpp/.h/.ui/.qrc under the given folders.
+# lavrix_library(name DIRS dir... | SOURCES file... LIBS lib...)
+# A static library of every .cpp/.h/.ui/.qrc under the given folders (or of
+# the given files).
 function(lavrix_library name)
-  cmake_parse_arguments(L "" "" "DIRS;LIBS" ${ARGN})
-  set(sources)
+  cmake_parse_arguments(L "" "" "DIRS;SOURCES;LIBS" ${ARGN})
+  set(sources ${L_SOURCES})
   foreach(dir IN LISTS L_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
       ${CMAKE_SOURCE_DIR}/${dir}/*.cpp
@@ -71,15 +72,52 @@ function(lavrix_library name)
   endif()
 endfunction()
 
-# lavrix_subsystem(name [TOOL] DEPENDS sub... LIBS lib...)
+# The model floor of a subsystem: its record/, rules/ and data/ folders build
+# as lavrix_<name>_model, which must not include a widget header nor the
+# screens. Its precompiled header holds no widget header either, so a widget
+# used in a rule without its include does not compile. The check runs at
+# configure time and names the offending line.
+set(LAVRIX_MODEL_DIRS record rules data)
+set(LAVRIX_MODEL_PCH_HEADERS
+  <functional> <memory> <optional> <stdexcept> <algorithm> <vector>
+  <QString> <QStringList> <QVariant> <QDate> <QDateTime> <QHash> <QList> <QSet>
+  <QObject> <QPointer> <QDir> <QFile> <QFileInfo> <QRegularExpression>
+  <QSqlDatabase> <QSqlQuery>)
+
+function(lavrix_check_model name)
+  set(widgetHeaders)
+  foreach(inc IN LISTS Qt6Widgets_INCLUDE_DIRS)
+    if(NOT inc MATCHES "QtWidgets$")
+      continue()
+    endif()
+    file(GLOB found RELATIVE ${inc} ${inc}/Q*)
+    list(APPEND widgetHeaders ${found})
+  endforeach()
+  list(REMOVE_DUPLICATES widgetHeaders)
+  foreach(file IN LISTS ARGN)
+    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*$" "\\1" header "${line}")
+      string(REGEX REPLACE "^QtWidgets/" "" bare "${header}")
+      if(bare IN_LIST widgetHeaders OR header MATCHES "(^|/)(screens?|panels|ui_common)/")
+        file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${file})
+        message(FATAL_ERROR "${rel}: the model of ${name} must not include ${header}")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+# lavrix_subsystem(name [TOOL] [MODEL] DEPENDS sub... LIBS lib...)
 # The subsystem folder src/<name>/ as the static library lavrix_<name>, linking
 # the subsystems it declares (by folder name) and any other libraries. The
 # declarations form a graph without cycles: a subsystem reaches a later one's
 # screens through the screen registry and its services through an interface
 # that the later one installs at start. TOOL marks the libraries of the small
-# deliverables, which the main program does not link.
+# deliverables, which the main program does not link. MODEL splits the
+# subsystem in two: lavrix_<name>_model (record/, rules/, data/, no widgets)
+# and lavrix_<name> with the screens over it.
 function(lavrix_subsystem name)
-  cmake_parse_arguments(S "TOOL" "" "DEPENDS;LIBS" ${ARGN})
+  cmake_parse_arguments(S "TOOL;MODEL" "" "DEPENDS;LIBS" ${ARGN})
   set(libs ${S_LIBS})
   set(closure)
   foreach(dep IN LISTS S_DEPENDS)
@@ -93,7 +131,44 @@ function(lavrix_subsystem name)
   list(REMOVE_DUPLICATES closure)
   # Every subsystem below this one, for the tests (screen support or not).
   set_property(GLOBAL PROPERTY LAVRIX_CLOSURE_${name} ${closure})
-  lavrix_library(lavrix_${name} DIRS src/${name} LIBS ${libs})
+  if(S_MODEL)
+    set(modelSources)
+    foreach(dir IN LISTS LAVRIX_MODEL_DIRS)
+      file(GLOB_RECURSE found CONFIGURE_DEPENDS
+        ${CMAKE_SOURCE_DIR}/src/${name}/${dir}/*.cpp
+        ${CMAKE_SOURCE_DIR}/src/${name}/${dir}/*.h)
+      list(APPEND modelSources ${found})
+    endforeach()
+    lavrix_check_model(${name} ${modelSources})
+    if(NOT modelSources)
+      set(modelSources ${LAVRIX_EMPTY_SOURCE})
+    endif()
+    add_library(lavrix_${name}_model STATIC ${modelSources})
+    target_include_directories(lavrix_${name}_model PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(lavrix_${name}_model PUBLIC ${libs})
+    lavrix_unity(lavrix_${name}_model)
+    get_property(modelPch GLOBAL PROPERTY LAVRIX_MODEL_PCH_TARGET)
+    if(modelPch)
+      target_precompile_headers(lavrix_${name}_model REUSE_FROM ${modelPch})
+    else()
+      target_precompile_headers(lavrix_${name}_model PRIVATE ${LAVRIX_MODEL_PCH_HEADERS})
+      set_property(GLOBAL PROPERTY LAVRIX_MODEL_PCH_TARGET lavrix_${name}_model)
+    endif()
+    set(screenSources)
+    file(GLOB_RECURSE all CONFIGURE_DEPENDS
+      ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp
+      ${CMAKE_SOURCE_DIR}/src/${name}/*.h
+      ${CMAKE_SOURCE_DIR}/src/${name}/*.ui
+      ${CMAKE_SOURCE_DIR}/src/${name}/*.qrc)
+    foreach(f IN LISTS all)
+      if(NOT f IN_LIST modelSources)
+        list(APPEND screenSources ${f})
+      endif()
+    endforeach()
+    lavrix_library(lavrix_${name} SOURCES ${screenSources} LIBS lavrix_${name}_model ${libs})
+  else()
+    lavrix_library(lavrix_${name} DIRS src/${name} LIBS ${libs})
+  endif()
   set_property(GLOBAL APPEND PROPERTY LAVRIX_SUBSYSTEMS ${name})
   if(NOT S_TOOL)
     set_property(GLOBAL APPEND PROPERTY LAVRIX_PROGRAM_SUBSYSTEMS ${name})
