@@ -12,7 +12,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMetaObject>
 #include <QPointer>
 #include <QSplitter>
 
@@ -25,8 +24,6 @@ const QString kDataInvalida = QStringLiteral("Data Inválida !");
 
 int tagPropriedade(const QObject* o) { return o->property("tag").toInt(); }
 
-QString sufixo(const QString& nome) { return nome.right(3).toUpper(); }
-
 // The kind a date text is completed as: date and time for date-time edits
 // and texts (completing them as a date would cut the typed time off).
 int tipoData(const QObject* componente, const QString& texto)
@@ -38,6 +35,46 @@ int tipoData(const QObject* componente, const QString& texto)
 }
 
 bool dataAceita(const QString& texto) { return core::DataValida(texto, true, true); }
+
+// A screen's handler connected to one edit, kept as the edit's child.
+class TratadorEdit : public QObject {
+public:
+    TratadorEdit(QLineEdit* edit, const char* nome, std::function<void()> f, int modo)
+        : QObject(edit), tratador(std::move(f)), modo(modo)
+    {
+        setObjectName(QString::fromLatin1(nome));
+    }
+    std::function<void()> tratador;
+    int modo;
+};
+
+const char* const kSaida = "_lavrixSaida";
+const char* const kDataCampo = "_lavrixDataCampo";
+
+TratadorEdit* tratadorDe(const QObject* edit, const char* nome)
+{
+    return edit ? edit->findChild<TratadorEdit*>(QString::fromLatin1(nome), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void defineTratador(QLineEdit* edit, const char* nome, std::function<void()> f, int modo)
+{
+    if (!edit) return;
+    delete tratadorDe(edit, nome);
+    new TratadorEdit(edit, nome, std::move(f), modo);
+}
+
+// Runs a screen's exit handler: its failure is shown, its refusal passes on.
+void executaTratador(const TratadorEdit* t)
+{
+    if (!t || !t->tratador) return;
+    try {
+        t->tratador();
+    } catch (const ui::Abort&) {
+        throw;
+    } catch (const std::exception& e) {
+        ui::error(QStringLiteral("Erro ao executar evento no objeto : ") + ui::exceptionText(e));
+    }
+}
 
 // Stores a typed date in a bound date field (the field's text hook).
 void gravaDataNoCampo(db::Field& campo, const QString& texto)
@@ -64,18 +101,18 @@ void instalaGanchoData(QLineEdit* edit, db::FieldLink* link)
         db::Field* f = link->field();
         if (!f || (f->type() != db::ColumnType::Date && f->type() != db::ColumnType::DateTime)) return;
         f->onSetText = [alvo](db::Field& campo, const QString& texto) {
-            const bool antes = sufixo(campo.name()) == QLatin1String("D__");
-            const QString metodo = campo.name() + QStringLiteral("SetText");
+            const TratadorEdit* t = tratadorDe(alvo, kDataCampo);
+            const bool depois = t && t->modo != 0;
             auto tela = [&] {
                 try {
-                    if (alvo) ExecutaEventoTela(alvo, metodo);
+                    executaTratador(t);
                 } catch (const ui::Abort&) {
                     throw db::DataSetError(QString()); // the screen refused quietly
                 }
             };
-            if (!antes) tela();
+            if (!depois) tela();
             gravaDataNoCampo(campo, texto);
-            if (antes) tela();
+            if (depois) tela();
         };
     };
     instala();
@@ -195,11 +232,10 @@ private:
 
     static void trataSaida(const QPointer<QLineEdit>& edit, int tag)
     {
-        const QString nome = edit->objectName();
-        const QString metodo = nome + QStringLiteral("Exit");
-        const QString fim = sufixo(nome);
+        const TratadorEdit* t = tratadorDe(edit, kSaida);
+        const auto modo = t ? FormatoNaSaida(t->modo) : FormatoNaSaida::DepoisDoTratador;
         auto tela = [&] {
-            if (edit) ExecutaEventoTela(edit, metodo);
+            if (edit) executaTratador(tratadorDe(edit, kSaida));
         };
         std::function<void()> formata;
         switch (tag) {
@@ -215,19 +251,22 @@ private:
             };
             break;
         case TagInteiro:
-            if (fim == QLatin1String("_99")) return tela();
             formata = [&] {
                 if (edit) ZeroSeVazioComponente(edit);
             };
             break;
         default: return;
         }
-        if (fim == QLatin1String("D__")) {
+        switch (modo) {
+        case FormatoNaSaida::Nenhum: tela(); break;
+        case FormatoNaSaida::AntesDoTratador:
             formata();
             tela();
-        } else {
+            break;
+        case FormatoNaSaida::DepoisDoTratador:
             tela();
             formata();
+            break;
         }
     }
 
@@ -335,28 +374,14 @@ void ZeroSeVazioComponente(QObject* componente)
     if (textoComponente(componente).trimmed().isEmpty()) defineTextoComponente(componente, QStringLiteral("0"));
 }
 
-void ExecutaEventoTela(QObject* componente, const QString& metodo)
+void conectaSaida(QLineEdit* edit, std::function<void()> tratador, FormatoNaSaida formato)
 {
-    if (!componente) return;
-    const QByteArray nome = metodo.toLatin1();
-    for (QObject* o = componente->parent(); o; o = o->parent()) {
-        const QMetaObject* mo = o->metaObject();
-        const bool comRemetente = mo->indexOfMethod(nome + "(QObject*)") >= 0;
-        if (comRemetente || mo->indexOfMethod(nome + "()") >= 0) {
-            try {
-                if (comRemetente)
-                    QMetaObject::invokeMethod(o, nome.constData(), Qt::DirectConnection, Q_ARG(QObject*, componente));
-                else
-                    QMetaObject::invokeMethod(o, nome.constData(), Qt::DirectConnection);
-            } catch (const ui::Abort&) {
-                throw;
-            } catch (const std::exception& e) {
-                ui::error(QStringLiteral("Erro ao executar evento no objeto : ") + ui::exceptionText(e));
-            }
-            return;
-        }
-        if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) return;
-    }
+    defineTratador(edit, kSaida, std::move(tratador), int(formato));
+}
+
+void conectaDataCampo(QLineEdit* edit, std::function<void()> tratador, bool depoisDeGravar)
+{
+    defineTratador(edit, kDataCampo, std::move(tratador), depoisDeGravar ? 1 : 0);
 }
 
 } // namespace lavrix::ui_common

@@ -11,17 +11,16 @@
 //   600 splitter    a pane dragged to 40 pixels or less is set to the
 //                   splitter's minimum size (property "MinSize", 30 by
 //                   default) plus one, 35 for a splitter without a name
-// The exit handling still calls the screen's own handler of the edit: the
-// slot named after the edit plus "Exit" ("EdtValorExit()" or
-// "EdtValorExit(QObject*)"). The last three characters of the edit's name
-// decide the order: "D__" formats before the screen's slot, other names
-// after it ("_99" on a whole-number edit only calls the slot). A bound date
-// edit's field gets a text hook that calls the screen's slot named after the
-// field plus "SetText" (same ordering, by the field's name) and stores the
-// completed date; the record is updated before the exit handling runs, as
-// the screen's slot expects.
+// A screen that handles leaving one of these edits connects its handler with
+// conectaSaida, saying whether the tag's formatting runs after the handler
+// (the default), before it, or not at all; a bound date edit's screen may
+// also connect the moment its field receives the typed date (conectaDataCampo).
+// The record is updated before the exit handling runs, as a handler expects.
 #include <QString>
 
+#include <functional>
+
+class QLineEdit;
 class QObject;
 class QWidget;
 
@@ -78,10 +77,20 @@ void FormataMoedaComponente(QObject* componente);
 // The whole-number exit: an empty text becomes "0".
 void ZeroSeVazioComponente(QObject* componente);
 
-// Calls the slot of that name (with the component as its argument, or
-// without arguments) on the nearest ancestor of the component that has it,
-// up to its window; nothing when none has it. An error inside it shows
-// "Erro ao executar evento no objeto : " and the error's text.
-void ExecutaEventoTela(QObject* componente, const QString& metodo);
+// When the tag's formatting runs around the screen's exit handler.
+enum class FormatoNaSaida {
+    DepoisDoTratador, // the handler sees the text as typed
+    AntesDoTratador,  // the handler sees the formatted text
+    Nenhum,           // only the handler runs
+};
+// Connects the screen's handler of leaving the edit. An error it raises shows
+// "Erro ao executar evento no objeto : " and the error's text; a refusal
+// (ui::Abort) ends the exit quietly. Connecting again replaces the handler.
+void conectaSaida(QLineEdit* edit, std::function<void()> tratador,
+                  FormatoNaSaida formato = FormatoNaSaida::DepoisDoTratador);
+// Connects the screen's handler of a bound date edit's field receiving the
+// typed date, before the field stores it or after. A refusal keeps the field
+// as it was.
+void conectaDataCampo(QLineEdit* edit, std::function<void()> tratador, bool depoisDeGravar = false);
 
 } // namespace lavrix::ui_common

@@ -26,7 +26,7 @@ public:
 
 } // namespace
 
-// A screen with its own exit slots, which record what they saw.
+// A screen with its own exit handlers, which record what they saw.
 class TelaDecorada : public QWidget {
     Q_OBJECT
 public:
@@ -41,13 +41,13 @@ public:
             layout->addWidget(e);
             return e;
         };
-        EdtValorD__ = edit("EdtValorD__", TagMoeda);
+        EdtValorFormatado = edit("EdtValorFormatado", TagMoeda);
         EdtValor = edit("EdtValor", TagMoeda);
         EdtData = edit("EdtData", TagData);
         EdtDataMascara = edit("EdtDataMascara", TagData);
         EdtDataMascara->setInputMask("99/99/9999;_");
         EdtQtd = edit("EdtQtd", TagInteiro);
-        EdtQtd_99 = edit("EdtQtd_99", TagInteiro);
+        EdtQtdSemZero = edit("EdtQtdSemZero", TagInteiro);
         EdtUf = edit("EdtUf", TagLetras);
         EdtErro = edit("EdtErro", TagMoeda);
         EdtVencimento = edit("EdtVencimento", TagData);
@@ -59,22 +59,22 @@ public:
         registro->append();
         db::bindEdit(EdtVencimento, registro, "Vencimento");
         ConfiguraComponentes(this);
+        conectaSaida(EdtValorFormatado, [this] { vistos << "formatado " + EdtValorFormatado->text(); }, FormatoNaSaida::AntesDoTratador);
+        conectaSaida(EdtValor, [this] { vistos << "digitado " + EdtValor->text(); });
+        conectaSaida(EdtQtd, [this] { vistos << "qtd " + EdtQtd->text(); });
+        conectaSaida(EdtQtdSemZero, [this] { vistos << "sem zero " + EdtQtdSemZero->text(); }, FormatoNaSaida::Nenhum);
+        conectaSaida(EdtErro, [] { throw std::runtime_error("valor recusado"); });
+        conectaSaida(EdtVencimento,
+                     [this] { vistos << "vencimento " + registro->fieldByName("Vencimento").asString(); });
+        conectaDataCampo(EdtVencimento, [this] { vistos << "settext"; });
         resize(300, 500);
     }
 
-    QLineEdit *EdtValorD__, *EdtValor, *EdtData, *EdtDataMascara, *EdtQtd, *EdtQtd_99, *EdtUf, *EdtErro,
+    QLineEdit *EdtValorFormatado, *EdtValor, *EdtData, *EdtDataMascara, *EdtQtd, *EdtQtdSemZero, *EdtUf, *EdtErro,
         *EdtVencimento, *EdtLivre;
     db::RecordSet* registro;
     QStringList vistos;
 
-public slots:
-    void EdtValorD__Exit(QObject* sender) { vistos << "D__ " + qobject_cast<QLineEdit*>(sender)->text(); }
-    void EdtValorExit() { vistos << "sem D__ " + EdtValor->text(); }
-    void EdtQtdExit() { vistos << "qtd " + EdtQtd->text(); }
-    void EdtQtd_99Exit() { vistos << "qtd_99 " + EdtQtd_99->text(); }
-    void EdtErroExit() { throw std::runtime_error("valor recusado"); }
-    void EdtVencimentoExit() { vistos << "vencimento " + registro->fieldByName("Vencimento").asString(); }
-    void VencimentoSetText() { vistos << "settext"; }
 };
 
 class Decoracao : public ::testing::Test {
@@ -103,15 +103,15 @@ protected:
     TelaDecorada* tela = nullptr;
 };
 
-TEST_F(Decoracao, MoneyIsFormattedBeforeOrAfterTheScreensSlotByName)
+TEST_F(Decoracao, MoneyIsFormattedBeforeOrAfterTheScreensHandler)
 {
-    digita(tela->EdtValorD__, "1234,5");
+    digita(tela->EdtValorFormatado, "1234,5");
     sai();
-    EXPECT_EQ(tela->EdtValorD__->text(), "1234,50");
+    EXPECT_EQ(tela->EdtValorFormatado->text(), "1234,50");
     digita(tela->EdtValor, "7");
     sai();
     EXPECT_EQ(tela->EdtValor->text(), "7,00");
-    EXPECT_EQ(tela->vistos, QStringList({"D__ 1234,50", "sem D__ 7"}));
+    EXPECT_EQ(tela->vistos, QStringList({"formatado 1234,50", "digitado 7"}));
     EXPECT_TRUE(prompts.records().isEmpty());
 }
 
@@ -150,13 +150,13 @@ TEST_F(Decoracao, WholeNumbersBecomeZeroWhenLeftEmpty)
     digita(tela->EdtQtd, "");
     sai();
     EXPECT_EQ(tela->EdtQtd->text(), "0");
-    digita(tela->EdtQtd_99, "");
+    digita(tela->EdtQtdSemZero, "");
     sai();
-    EXPECT_EQ(tela->EdtQtd_99->text(), "");
-    EXPECT_EQ(tela->vistos, QStringList({"qtd ", "qtd_99 "}));
+    EXPECT_EQ(tela->EdtQtdSemZero->text(), "");
+    EXPECT_EQ(tela->vistos, QStringList({"qtd ", "sem zero "}));
 }
 
-TEST_F(Decoracao, AFailingScreenSlotIsReported)
+TEST_F(Decoracao, AFailingScreenHandlerIsReported)
 {
     digita(tela->EdtErro, "3");
     sai();
@@ -164,7 +164,7 @@ TEST_F(Decoracao, AFailingScreenSlotIsReported)
     EXPECT_EQ(tela->EdtErro->text(), "3,00");
 }
 
-TEST_F(Decoracao, ABoundDateReachesTheRecordBeforeTheScreensSlot)
+TEST_F(Decoracao, ABoundDateReachesTheRecordBeforeTheScreensHandler)
 {
     const QDate esperado(QDate::currentDate().year(), QDate::currentDate().month(), 15);
     EXPECT_EQ(tela->EdtVencimento->displayText(), "__/__/____");
