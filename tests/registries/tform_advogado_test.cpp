@@ -333,6 +333,38 @@ TEST_P(TFormAdvogadoTest, RelatoriosDeCargosAgrupamESomam)
     EXPECT_LT(recente, antigo);
 }
 
+TEST_P(TFormAdvogadoTest, CadaInstalacaoMostraOSeuLayout)
+{
+    struct Caso {
+        const char* instalacao;
+        bool cargos, listagem, peso, login, percentual;
+    };
+    const Caso casos[] = {
+        {"", false, false, false, false, true},
+        {"Orvane", true, true, false, true, true},
+        {"QuillonSP", true, false, false, false, true},
+        {"Lumor", false, false, true, false, true},
+        {"Ulmo-RIO", false, false, false, true, true},
+        {"Marvik", false, false, false, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.instalacao);
+        core::datamGer().setInstalacao(QString::fromUtf8(c.instalacao));
+        TForm_Advogado* w = abre();
+        EXPECT_EQ(w->pgcPrincipal->isTabVisible(w->pgcPrincipal->indexOf(w->findChild<QWidget*>("tsCargos"))), c.cargos);
+        EXPECT_EQ(!find<QWidget>(w, "cbOperadorSalario")->isHidden(), c.cargos);
+        EXPECT_EQ(!find<QWidget>(w, "btnListagemUsuarios")->isHidden(), c.listagem);
+        EXPECT_EQ(!find<QWidget>(w, "edtPeso")->isHidden(), c.peso);
+        EXPECT_EQ(!find<QWidget>(w, "gbLogin")->isHidden(), c.login);
+        EXPECT_EQ(!find<QWidget>(w, "btnGerarPlanilha")->isHidden(), c.percentual);
+        auto* setores = find<ui_common::Grid>(w, "gridSetores");
+        EXPECT_EQ(setores->column(setores->columnByField("PercentNoSetor")).visible, c.percentual);
+        w->close();
+        delete w;
+    }
+    core::datamGer().setInstalacao({});
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(TFormAdvogadoTest);
 
 } // namespace

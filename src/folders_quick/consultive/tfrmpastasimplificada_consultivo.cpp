@@ -1,4 +1,5 @@
 #include "folders_quick/consultive/tfrmpastasimplificada_consultivo.h"
+#include "ui_common/ajustelayout.h"
 
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
@@ -116,6 +117,20 @@ QTableView* grade(QWidget* pai, const char* nome, db::RecordSet* rs, const QStri
 } // namespace
 
 TfrmPastaSimplificada_Consultivo* TfrmPastaSimplificada_Consultivo::instancia() { return referenciaGlobal().data(); }
+
+namespace {
+
+// What each installation shows of the consultive folder screen.
+const std::vector<ui_common::AjusteLayout>& ajustesPastaConsultivo()
+{
+    using T = ui_common::AjusteTipo;
+    static const std::vector<ui_common::AjusteLayout> tabela = {
+        {"QuillonSP|QuillonBH", "lblEmpreendimento", T::Legenda, "Classificação"},
+    };
+    return tabela;
+}
+
+} // namespace
 
 TfrmPastaSimplificada_Consultivo::TfrmPastaSimplificada_Consultivo(QWidget* parent) : TelaPastaLeve(parent)
 {
@@ -238,6 +253,7 @@ TfrmPastaSimplificada_Consultivo::TfrmPastaSimplificada_Consultivo(QWidget* pare
     pgcPasta->setCurrentWidget(tbsPesquisa);
     if (core::RegraPerfilCliente())
         for (QLineEdit* e : {dbeCliente, dbeSetor, dbeContrato}) e->setReadOnly(true);
+    ui_common::AplicaAjustes(this, m_instalacao, ajustesPastaConsultivo());
     ajustaControles();
     ajustaControlesMov();
     ui_common::ConfiguraComponentes(this);
@@ -386,9 +402,7 @@ void TfrmPastaSimplificada_Consultivo::montaPesquisa(QWidget* aba)
     QComboBox* dblClassificacaoPes = filtro(comboNomeado(aba, "dblClassificacaoPes"));
     add(QStringLiteral("Classificação de Processo"), comLimpa(dblClassificacaoPes, "btnLimpaClassificacaoPes"), 1);
     QComboBox* dblEmpreendimentoPes = filtro(comboNomeado(aba, "dblEmpreendimentoPes"));
-    QLabel* lblEmpreendimento = add(m_instalacao == QLatin1String("QuillonSP") || m_instalacao == QLatin1String("QuillonBH")
-                                        ? QStringLiteral("Classificação")
-                                        : QStringLiteral("Empreendimento"),
+    QLabel* lblEmpreendimento = add(QStringLiteral("Empreendimento"),
                                     comLimpa(dblEmpreendimentoPes, "btnLimpaEmpreendimentoPes"), 0);
     lblEmpreendimento->setObjectName(QStringLiteral("lblEmpreendimento"));
     ++r;

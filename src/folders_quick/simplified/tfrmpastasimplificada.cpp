@@ -1,4 +1,5 @@
 #include "folders_quick/simplified/tfrmpastasimplificada.h"
+#include "ui_common/ajustelayout.h"
 
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
@@ -73,6 +74,21 @@ QHBoxLayout* linha(std::initializer_list<QWidget*> ws) { return linhaControles(w
 } // namespace
 
 TfrmPastaSimplificada* TfrmPastaSimplificada::instancia() { return instanciaAberta().data(); }
+
+namespace {
+
+// What each installation shows of the simplified folder screen.
+const std::vector<ui_common::AjusteLayout>& ajustesPastaSimplificada()
+{
+    using T = ui_common::AjusteTipo;
+    static const std::vector<ui_common::AjusteLayout> tabela = {
+        {"QuillonSP|QuillonBH", "lblEmpreendimento", T::Legenda, "Classificação"},
+        {"!Gorsk", "btnDigita", T::Oculta},
+    };
+    return tabela;
+}
+
+} // namespace
 
 TfrmPastaSimplificada::TfrmPastaSimplificada(QWidget* parent) : TelaPastaLeve(parent)
 {
@@ -158,6 +174,7 @@ TfrmPastaSimplificada::TfrmPastaSimplificada(QWidget* parent) : TelaPastaLeve(pa
     qryPastas->setSql(SqlPesquisaPastaSimplificada(db::SqlCondition(QStringLiteral("1 = 0"))));
     qryPastas->open();
     pgcPasta->setCurrentWidget(tbsPesquisa);
+    ui_common::AplicaAjustes(this, m_instalacao, ajustesPastaSimplificada());
     ajustaControles();
     ajustaControlesMov();
     ui_common::AplicaRegrasTela(this);
@@ -221,10 +238,7 @@ void TfrmPastaSimplificada::montaPesquisa(QWidget* aba)
     f->addRow(QStringLiteral("Grupo Financeiro"),
               linha({dblGrupoPes, botaoLimpa(aba, "btnLimpaGrupoPes", [this] { dblGrupoPes->setCurrentIndex(0); }, this)}));
     dblEmpreendimentoPes = combo(aba, "dblEmpreendimentoPes");
-    lblEmpreendimento = new QLabel(m_instalacao == QLatin1String("QuillonSP") || m_instalacao == QLatin1String("QuillonBH")
-                                       ? QStringLiteral("Classificação")
-                                       : QStringLiteral("Empreendimento"),
-                                   aba);
+    lblEmpreendimento = new QLabel(QStringLiteral("Empreendimento"), aba);
     lblEmpreendimento->setObjectName(QStringLiteral("lblEmpreendimento"));
     f->addRow(lblEmpreendimento,
               linha({dblEmpreendimentoPes,
@@ -514,7 +528,6 @@ void TfrmPastaSimplificada::montaMovimentacoes(QWidget* aba)
     SpeedButton6->setToolTip(QStringLiteral("Nova FT para a movimentação"));
     QPushButton* SpeedButton2 = botao(aba, "SpeedButton2", QStringLiteral("Novo Debite"));
     btnDigita = botao(aba, "btnDigita", QStringLiteral("Digitalização de documentos"));
-    btnDigita->setVisible(m_instalacao == QLatin1String("Gorsk"));
     for (QPushButton* b : {bbtInsere, bbtGravar, bbtCancelar, bbtApagar, BtGedMov, BitBtn1, SpeedButton6, SpeedButton2, btnDigita})
         bl->addWidget(b);
     bl->addStretch();

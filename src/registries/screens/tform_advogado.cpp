@@ -1,5 +1,7 @@
 #include "registries/screens/tform_advogado.h"
 
+#include "ui_common/ajustelayout.h"
+
 #include "core/access/accesscodes.h"
 #include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
@@ -338,28 +340,44 @@ TForm_Advogado::TForm_Advogado(QWidget* parent) : QWidget(parent)
     ui_common::AplicaRegrasTela(this);
 }
 
+namespace {
+
+// What each installation shows of the lawyer register.
+const std::vector<ui_common::AjusteLayout>& ajustesAdvogado()
+{
+    using T = ui_common::AjusteTipo;
+    static const std::vector<ui_common::AjusteLayout> tabela = {
+        // Salaries and positions.
+        {"!Orvane|QuillonSP", "tsCargos", T::Oculta},
+        {"!Orvane|QuillonSP", "edtPesqCargo", T::Oculta},
+        {"!Orvane|QuillonSP", "Pnl_Pesquisa_Advogado/=Cargo que contenha...", T::Oculta},
+        {"!Orvane|QuillonSP", "cbOperadorSalario", T::Oculta},
+        {"!Orvane|QuillonSP", "Pnl_Pesquisa_Advogado/=Salário", T::Oculta},
+        {"!Orvane|QuillonSP", "edtSalario1", T::Oculta},
+        {"!Orvane", "btnListagemUsuarios", T::Oculta},
+        {"!Orvane", "btnRelatorioCargos", T::Oculta},
+        // The lawyer's weight in the distribution.
+        {"!Abrell|Lumor", "edtPeso", T::Oculta},
+        {"!Abrell|Lumor", "=Peso", T::Oculta},
+        // The portal login.
+        {"!Norvik|Tessar|Orvane|Ulmo-BH|Ulmo-SP|Ulmo-BSB|Ulmo-ES|Ulmo-RIO", "gbLogin", T::Oculta},
+        // Cost sectors without the share of each.
+        {"Marvik", "btnGerarPlanilha", T::Oculta},
+        {"Marvik", "edtPercentNoSetor", T::Oculta},
+        {"Marvik", "=% no Setor", T::Oculta},
+        {"Marvik", "gridSetores.PercentNoSetor", T::Oculta},
+    };
+    return tabela;
+}
+
+} // namespace
+
 void TForm_Advogado::setInstalacao(const QString& perfil)
 {
     m_instalacao = perfil;
-    const bool cargos = perfil == QLatin1String("Orvane") || perfil == QLatin1String("QuillonSP");
-    pgcPrincipal->setTabVisible(pgcPrincipal->indexOf(tsCargos), cargos);
-    for (QWidget* w : {static_cast<QWidget*>(edtPesqCargo), static_cast<QWidget*>(cbOperadorSalario),
-                       static_cast<QWidget*>(edtSalario1)})
-        mostra(w, cargos);
-    if (!cargos) cbOperadorSalario->setCurrentIndex(0);
-    btnListagemUsuarios->setVisible(perfil == QLatin1String("Orvane"));
-    btnRelatorioCargos->setVisible(perfil == QLatin1String("Orvane"));
-    const bool peso = perfil == QLatin1String("Abrell") || perfil == QLatin1String("Lumor");
-    mostra(edtPeso, peso);
-    static const QStringList portal{QStringLiteral("Norvik"), QStringLiteral("Tessar"), QStringLiteral("Orvane"),
-                                    QStringLiteral("Ulmo-BH"), QStringLiteral("Ulmo-SP"), QStringLiteral("Ulmo-BSB"),
-                                    QStringLiteral("Ulmo-ES"), QStringLiteral("Ulmo-RIO")};
-    if (auto* g = findChild<QGroupBox*>(QStringLiteral("gbLogin"))) g->setVisible(portal.contains(perfil));
-    const bool marvik = perfil == QLatin1String("Marvik");
-    btnGerarPlanilha->setVisible(!marvik);
-    if (auto* w = findChild<QWidget*>(QStringLiteral("edtPercentNoSetor"))) mostra(w, !marvik);
-    if (auto* g = findChild<ui_common::Grid*>(QStringLiteral("gridSetores")))
-        g->setColumnVisible(g->columnByField(QStringLiteral("PercentNoSetor")), !marvik);
+    ui_common::AplicaAjustes(this, perfil, ajustesAdvogado());
+    // A hidden salary filter filters nothing.
+    if (!pgcPrincipal->isTabVisible(pgcPrincipal->indexOf(tsCargos))) cbOperadorSalario->setCurrentIndex(0);
 }
 
 void TForm_Advogado::criaPesquisa()

@@ -1,4 +1,5 @@
 #include "registries/screens/tform_set.h"
+#include "ui_common/ajustelayout.h"
 
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
@@ -41,6 +42,20 @@ QPushButton* limpa(QWidget* parent, const QString& nome)
     b->setToolTip(QStringLiteral("Limpar"));
     b->setMaximumWidth(28);
     return b;
+}
+
+// What each installation shows of the sector register.
+const std::vector<ui_common::AjusteLayout>& ajustesSetor()
+{
+    using T = ui_common::AjusteTipo;
+    static const std::vector<ui_common::AjusteLayout> tabela = {
+        {"!Ulmo-BH|Ulmo-SP", "=Advogado responsável", T::Oculta},
+        {"!Ulmo-BH|Ulmo-SP", "cbAdvResp", T::Oculta},
+        {"!Ulmo-BH|Ulmo-SP", "btnLimpaAdvResp", T::Oculta},
+        {"!Mervot", "chkNovaRegraPrazos", T::Oculta},
+        {"!Mervot", "gbCampoLivre", T::Oculta},
+    };
+    return tabela;
 }
 
 } // namespace
@@ -164,12 +179,6 @@ TForm_set::TForm_set(QWidget* parent)
     cbAdvResp = new QComboBox(tsDados);
     btnLimpaAdvResp = lookup(cbAdvResp, QStringLiteral("cbAdvResp"), QStringLiteral("adv_resp"), QStringLiteral("TAdvogadoAtivo"),
                              QStringLiteral("Codigo"), QStringLiteral("Nome"), QStringLiteral("btnLimpaAdvResp"), 7);
-    const bool ulmo = instalacao == QLatin1String("Ulmo-BH") || instalacao == QLatin1String("Ulmo-SP");
-    for (QWidget* w : {static_cast<QWidget*>(lblAdvResp), static_cast<QWidget*>(cbAdvResp),
-                       static_cast<QWidget*>(btnLimpaAdvResp)})
-        w->setVisible(ulmo);
-
-    const bool mervot = instalacao == QLatin1String("Mervot");
     chkNovaRegraPrazos = new QCheckBox(
         QStringLiteral("Não aplicar regra de travamento de unidade e setor nos prazos de usuários P6"), tsDados);
     chkNovaRegraPrazos->setObjectName(QStringLiteral("chkNovaRegraPrazos"));
@@ -193,8 +202,6 @@ TForm_set::TForm_set(QWidget* parent)
     lc->addWidget(new QLabel(QStringLiteral("Valor"), gbCampoLivre), 1, 0);
     lc->addWidget(edtValorCampoLivre, 1, 1, 1, 2);
     dados->addWidget(gbCampoLivre, 9, 0, 1, 5);
-    chkNovaRegraPrazos->setVisible(mervot);
-    gbCampoLivre->setVisible(mervot);
     dados->setRowStretch(10, 1);
     dados->setColumnStretch(2, 1);
 
@@ -233,6 +240,7 @@ TForm_set::TForm_set(QWidget* parent)
                                                qry->value(QStringLiteral("Codigo")).toString())
                               : QString());
     });
+    ui_common::AplicaAjustes(this, instalacao, ajustesSetor());
     pesquisa();
     estadoMudou();
     ui_common::AplicaRegrasTela(this);
