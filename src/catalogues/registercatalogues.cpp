@@ -89,18 +89,13 @@ void registerCatalogues()
         ui_common::DesabilitaMinimizar(tela);
         return tela;
     });
-    // The catalogue link editor, for the registries that open it by name:
-    // "Vincula(mode;CodigoOrigem;ChaveOrigem;TipoAssuntoOrigem)"; the opener
-    // shows it modally and reloads its own view of the links afterwards.
+    // The catalogue link editor, for the registries that open it through
+    // ui_common::AbreVinculoMovimentacao with their origin; the opener
+    // reloads its own view of the links afterwards.
     ui_common::registerScreen(QStringLiteral("TFrm_Vinculo_Movimentacao_Decisao"),
-                              [](QWidget* parent, const ui_common::ScreenRequest& r) {
+                              [](QWidget* parent, const ui_common::ScreenRequest&) {
                                   auto* tela = new TFrm_Vinculo_Movimentacao_Decisao(parent);
                                   ui_common::DesabilitaMinimizar(tela);
-                                  const QStringList a = argumentos(r.entry);
-                                  tela->TipoVinculo = a.value(0).trimmed();
-                                  tela->CodigoOrigem = a.value(1).trimmed();
-                                  tela->ChaveOrigem = a.value(2).trimmed();
-                                  tela->TipoAssuntoOrigem = a.value(3).trimmed();
                                   return tela;
                               });
     // Movement codes per sector in one step (modal; the opener reloads its

@@ -2,6 +2,10 @@
 // save of marked pairs with its duplicate stop, refusals and audits; the
 // delete of selected links; the themes' levels.
 #include "catalogues/courts_links/tfrm_vinculo_movimentacao_decisao.h"
+#include "catalogues/registercatalogues.h"
+#include "core/serviceregistry.h"
+#include "ui_common/screenregistry.h"
+#include "ui_common/vinculomovimentacao.h"
 #include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
@@ -10,7 +14,9 @@
 #include "ui_common/grids/grid.h"
 #include "platform/text/texthelpers.h"
 
+#include <QApplication>
 #include <QItemSelectionModel>
+#include <QTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <gtest/gtest.h>
@@ -372,6 +378,31 @@ TEST_P(VinculoTest, UnitLinksAreAudited)
                      {{"c", id}})
                   .toInt(),
               1);
+}
+
+// A register opens the editor through the registry with its origin: the
+// unit's code arrives as the key the unit links are kept by.
+TEST_P(VinculoTest, ARegisterOpensTheEditorWithItsOrigin)
+{
+    catalogues::registerCatalogues();
+    QString janela;
+    QStringList marcada;
+    QTimer::singleShot(0, [&] {
+        if (auto* t = qobject_cast<TFrm_Vinculo_Movimentacao_Decisao*>(QApplication::activeModalWidget())) {
+            janela = t->windowTitle();
+            marcada = marcadas(t->Check_Esquerda);
+            t->reject();
+        }
+    });
+    ui_common::OrigemVinculo origem;
+    origem.tipo = QStringLiteral("Arquivos_Unidade");
+    origem.chave = QStringLiteral("U1");
+    EXPECT_TRUE(ui_common::AbreVinculoMovimentacao(nullptr, origem));
+    EXPECT_EQ(janela, u("Vínculo unidade e setor de custo"));
+    EXPECT_EQ(marcada, QStringList{u("U1 - Matriz")});
+    ui_common::unregisterScreen(QStringLiteral("TFrm_Vinculo_Movimentacao_Decisao"));
+    EXPECT_FALSE(ui_common::AbreVinculoMovimentacao(nullptr, origem));
+    EXPECT_EQ(prompts.lastText(), core::notAvailableMessage());
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(VinculoTest);

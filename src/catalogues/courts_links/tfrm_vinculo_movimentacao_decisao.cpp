@@ -134,6 +134,14 @@ TFrm_Vinculo_Movimentacao_Decisao::TFrm_Vinculo_Movimentacao_Decisao(QWidget* pa
 
 TFrm_Vinculo_Movimentacao_Decisao::~TFrm_Vinculo_Movimentacao_Decisao() { Qry_Rirod_Mov_Decisao->close(); }
 
+void TFrm_Vinculo_Movimentacao_Decisao::defineOrigem(const ui_common::OrigemVinculo& origem)
+{
+    TipoVinculo = origem.tipo;
+    CodigoOrigem = origem.codigo;
+    ChaveOrigem = origem.chave;
+    TipoAssuntoOrigem = origem.tipoAssunto;
+}
+
 void TFrm_Vinculo_Movimentacao_Decisao::Abre(QWidget* parent, const QString& tipoVinculo, const QString& codigoOrigem,
                                              const QString& chaveOrigem, const QString& tipoAssuntoOrigem,
                                              const std::function<void()>& atualizaOrigem)

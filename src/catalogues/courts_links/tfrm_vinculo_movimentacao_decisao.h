@@ -6,6 +6,7 @@
 // selected ones.
 #include "catalogues/courts_links/modosvinculo.h"
 #include "platform/dataset/recordset.h"
+#include "ui_common/vinculomovimentacao.h"
 
 #include <QDialog>
 #include <functional>
@@ -21,7 +22,7 @@ class CodeTreeModel;
 
 namespace lavrix::catalogues {
 
-class TFrm_Vinculo_Movimentacao_Decisao : public QDialog {
+class TFrm_Vinculo_Movimentacao_Decisao : public QDialog, public ui_common::TelaVinculoMovimentacao {
     Q_OBJECT
 public:
     explicit TFrm_Vinculo_Movimentacao_Decisao(QWidget* parent = nullptr);
@@ -32,6 +33,7 @@ public:
     QString CodigoOrigem;
     QString ChaveOrigem;
     QString TipoAssuntoOrigem;
+    void defineOrigem(const ui_common::OrigemVinculo& origem) override;
     // The opener's refresh after a save (its own view of the links).
     std::function<void()> AtualizaOrigem;
 

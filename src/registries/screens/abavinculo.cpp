@@ -1,4 +1,5 @@
 #include "registries/screens/abavinculo.h"
+#include "ui_common/vinculomovimentacao.h"
 
 #include "core/session.h"
 #include "registries/screens/coderegistryscreen.h"
@@ -52,9 +53,10 @@ AbaVinculo criaAbaVinculo(QWidget* dono, QTabWidget* abas, const QString& nome, 
 
 void abreEditorVinculo(QWidget* dono, const QString& modo, const QString& codigo)
 {
-    QWidget* w = ui_common::createScreen(QStringLiteral("TFrm_Vinculo_Movimentacao_Decisao"), dono,
-                                         QStringLiteral("Vincula(") + modo + QLatin1Char(';') + codigo + QLatin1Char(')'));
-    if (w) ui_common::showModal(w);
+    ui_common::OrigemVinculo origem;
+    origem.tipo = modo;
+    origem.codigo = codigo;
+    ui_common::AbreVinculoMovimentacao(dono, origem);
 }
 
 } // namespace lavrix::registries

@@ -1,4 +1,5 @@
 #include "registries/screens/tform_codigo.h"
+#include "ui_common/vinculomovimentacao.h"
 
 #include "core/access/access.h"
 #include "core/routines/safesave.h"
@@ -151,12 +152,10 @@ TForm_Codigo::TForm_Codigo(QWidget* parent)
     connect(qry, &db::RecordSet::rowsReset, this, [this] { ui::executa(this, [this] { listaVinculos(); }); });
     ui::conecta(btnVincular, &QPushButton::clicked, this, [this] {
         if (!qry->isActive() || qry->isEmpty()) return;
-        QWidget* w = ui_common::createScreen(QStringLiteral("TFrm_Vinculo_Movimentacao_Decisao"), this,
-                                             QStringLiteral("Movimentacao_TipoServico;") +
-                                                 qry->value(QStringLiteral("Codigo")).toString());
-        if (!w) return;
-        if (auto* d = qobject_cast<QDialog*>(w)) d->exec();
-        delete w;
+        ui_common::OrigemVinculo origem;
+        origem.tipo = QStringLiteral("Movimentacao_TipoServico");
+        origem.codigo = qry->value(QStringLiteral("Codigo")).toString();
+        if (!ui_common::AbreVinculoMovimentacao(this, origem)) return;
         listaVinculos();
     });
     ui::conecta(btnExcluirVinculo, &QPushButton::clicked, this, [this] { excluiVinculos(); });

@@ -1,4 +1,5 @@
 #include "registries/screens/tform_tipop.h"
+#include "ui_common/vinculomovimentacao.h"
 
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
@@ -192,11 +193,8 @@ TForm_Tipop::TForm_Tipop(QWidget* parent) : ClassicRegistryWindow(configTipop(),
 
     ui::conecta(btnVincular, &QPushButton::clicked, this, [this] {
         if (!qry->isActive() || qry->isEmpty()) return;
-        QWidget* w = ui_common::createScreen(QStringLiteral("TFrm_Vinculo_Movimentacao_Decisao"), this,
-                                             QStringLiteral("Vincula(SetorCusto_TipoProcesso;") +
-                                                 texto(qry, "Codigo") + QLatin1Char(')'));
-        if (!w) return;
-        ui_common::showModal(w);
+        if (!ui_common::AbreVinculoMovimentacao(this, {QStringLiteral("SetorCusto_TipoProcesso"), texto(qry, "Codigo"), {}, {}}))
+            return;
         listaVinculos();
     });
     ui::conecta(btnExcluirVinculo, &QPushButton::clicked, this, [this] { excluiVinculos(); });

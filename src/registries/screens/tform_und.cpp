@@ -1,4 +1,5 @@
 #include "registries/screens/tform_und.h"
+#include "ui_common/vinculomovimentacao.h"
 
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
@@ -897,11 +898,10 @@ void TForm_Und::criaSetores()
     l->addWidget(gridSetor, 1);
     ui::conecta(btnVincularSetor, &QPushButton::clicked, this, [this] {
         if (!qry->isActive() || qry->isEmpty()) return;
-        QWidget* w = ui_common::createScreen(QStringLiteral("TFrm_Vinculo_Movimentacao_Decisao"), this,
-                                             QStringLiteral("Arquivos_Unidade;") + qry->value(QStringLiteral("Codigo")).toString());
-        if (!w) return;
-        if (auto* d = qobject_cast<QDialog*>(w)) d->exec();
-        delete w;
+        ui_common::OrigemVinculo origem;
+        origem.tipo = QStringLiteral("Arquivos_Unidade");
+        origem.chave = qry->value(QStringLiteral("Codigo")).toString();
+        if (!ui_common::AbreVinculoMovimentacao(this, origem)) return;
         const QString atual = qry->value(QStringLiteral("Codigo")).toString();
         pesquisa();
         localiza(atual);

@@ -1,4 +1,5 @@
 #include "registries/smallcodes/tfrm_cad_parecer_tema.h"
+#include "ui_common/vinculomovimentacao.h"
 
 #include "core/access/accesscodes.h"
 #include "core/routines/safesave.h"
@@ -227,13 +228,11 @@ void TFrm_Cad_Parecer_Tema::ListaVinculos(bool forca)
 void TFrm_Cad_Parecer_Tema::btnVincularClick()
 {
     if (!qryPadrao->isActive() || qryPadrao->isEmpty()) return;
-    const QString entrada = QStringLiteral("Arquivos_ParecerTemas;;%1;%2")
-                                .arg(qryPadrao->value(QStringLiteral("PT_Id")).toString(),
-                                     qryPadrao->value(QStringLiteral("TipoAssunto")).toString());
-    QWidget* w = ui_common::createScreen(QStringLiteral("TFrm_Vinculo_Movimentacao_Decisao"), this, entrada);
-    if (!w) return;
-    if (auto* d = qobject_cast<QDialog*>(w)) d->exec();
-    delete w;
+    ui_common::OrigemVinculo origem;
+    origem.tipo = QStringLiteral("Arquivos_ParecerTemas");
+    origem.chave = qryPadrao->value(QStringLiteral("PT_Id")).toString();
+    origem.tipoAssunto = qryPadrao->value(QStringLiteral("TipoAssunto")).toString();
+    if (!ui_common::AbreVinculoMovimentacao(this, origem)) return;
     ListaVinculos(true);
 }
 
