@@ -19,9 +19,11 @@
 #include "ui_common/listarestrita.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
+#include "ui_common/telaslancamentopasta.h"
 
 #include "registriestest.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -702,6 +704,37 @@ TEST_P(ClienteTest, GedCaptionCountsTheClientsDocumentsAndTheCrmViewHasItsButton
     QPointer<TForm_cliente> vivo(crm);
     ASSERT_TRUE(click(crm, "BtFechar"));
     EXPECT_TRUE(!vivo || !vivo->isVisible());
+}
+
+// The time-sheet screen as the client register sees it: what it was handed.
+class FichaRecebida : public QWidget, public ui_common::TelaFichaPasta {
+public:
+    static inline QList<ui_common::EntradaFichaPasta> entradas;
+    void iniciaPasta(const ui_common::EntradaFichaPasta& e) override { entradas << e; }
+    void VerificaCliente() override {}
+    void FocaClienteTempo() override {}
+    void ProcuraFicha(int) override {}
+};
+
+TEST_P(ClienteTest, ANewTimeSheetIsHandedTheClientAndToday)
+{
+    FichaRecebida::entradas.clear();
+    ui_common::registerScreen(QStringLiteral("TForm_ficha"),
+                              [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* { return new FichaRecebida; });
+    auto* crm = tela(ModoCRM);
+    crm->proc->setText("C1");
+    crm->DblUnidade->setCurrentIndex(0);
+    ASSERT_TRUE(click(crm, "SpeedButton3"));
+    ASSERT_TRUE(click(crm, "BtNovaFicha"));
+    ui_common::unregisterScreen(QStringLiteral("TForm_ficha"));
+    ASSERT_EQ(FichaRecebida::entradas.size(), 1);
+    const ui_common::EntradaFichaPasta& e = FichaRecebida::entradas.first();
+    EXPECT_EQ(e.cliente, "C1");
+    EXPECT_EQ(e.data, QDate::currentDate());
+    EXPECT_TRUE(e.pasta.isEmpty());
+    EXPECT_FALSE(e.entradaUnica);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (dynamic_cast<FichaRecebida*>(w)) w->deleteLater();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "folders_quick/consultive/tfrmpastasimplificada_consultivo.h"
+#include "ui_common/telaslancamentopasta.h"
 #include "ui_common/ajustelayout.h"
 
 #include "core/access/access.h"
@@ -1304,9 +1305,11 @@ void TfrmPastaSimplificada_Consultivo::abreFichaNumero(const QVariant& numero)
             return;
         }
     }
-    if (QWidget* w = ui_common::createScreen(QStringLiteral("TForm_ficha"), shell::TMain_Form::instancia() ? nullptr : this,
-                                             QStringLiteral("ProcuraNumero(%1)").arg(numero.toInt())))
+    ui_common::TelaFichaPasta* ficha = nullptr;
+    if (QWidget* w = ui_common::createScreenWith(QStringLiteral("TForm_ficha"), shell::TMain_Form::instancia() ? nullptr : this, ficha)) {
+        ficha->ProcuraFicha(numero.toInt());
         w->show();
+    }
 }
 
 void TfrmPastaSimplificada_Consultivo::abrePrazoNumero(const QVariant& numero)

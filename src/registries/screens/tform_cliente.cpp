@@ -21,6 +21,7 @@
 #include "platform/ui/prompt.h"
 #include "registries/rules/cliente_regras.h"
 #include "registries/screens/abadetalhecliente.h"
+#include "ui_common/telaslancamentopasta.h"
 #include "registries/screens/coderegistryscreen.h"
 #include "ui_common/campocpfcnpj.h"
 #include "ui_common/grids/bindgrid.h"
@@ -1156,19 +1157,14 @@ void TForm_cliente::novaFichaTempo()
     if (!advogado.isEmpty()
         && !core::database().scalar(QStringLiteral("SELECT 1 FROM Rirod_Advogado WHERE Codigo = :c"), {{QStringLiteral("c"), advogado}}).isValid())
         advogado.clear();
-    const QString entrada = QStringLiteral("iniciaPasta(%1)")
-                                .arg(QStringList{QString(), QString(), QStringLiteral("1"), QDate::currentDate().toString(Qt::ISODate),
-                                                 QString(), QString(), QString(), QString(), advogado, codigo}
-                                         .join(QLatin1Char(',')));
+    ui_common::EntradaFichaPasta e;
+    e.data = QDate::currentDate();
+    e.advogado = advogado;
+    e.cliente = codigo;
     // A new time-sheet screen only while its menu item is enabled; else the
     // open one takes the same entry.
-    const QString item = QStringLiteral("FichasTempo1");
-    const QString tela = QStringLiteral("TForm_ficha");
-    bool nova = false;
-    QWidget* w = telaDoMenu(item, tela, entrada, nova);
-    if (!w) return;
-    if (nova) mostraTelaNova(item, tela, w);
-    else if (auto* aberta = dynamic_cast<ui_common::TelaComEntrada*>(w)) aberta->entra(entrada);
+    abreTelaDoMenu<ui_common::TelaFichaPasta>(QStringLiteral("FichasTempo1"), QStringLiteral("TForm_ficha"), {},
+                                              [&e](ui_common::TelaFichaPasta& t) { t.iniciaPasta(e); });
 }
 
 void TForm_cliente::estadoMudou()
