@@ -220,11 +220,9 @@ void AbaHistoricoCliente::lancamento(bool ficha)
     // A new screen only while its menu item is enabled; else the open one.
     if (ficha)
         abreTelaDoMenu<ui_common::TelaFichaContato>(QStringLiteral("FichasTempo1"), QStringLiteral("TForm_ficha"),
-                                                    QStringLiteral("iniciaPasta_ContCli"),
                                                     [&e](ui_common::TelaFichaContato& t) { t.iniciaPasta_ContCli(e); });
     else
         abreTelaDoMenu<ui_common::TelaDebiteContato>(QStringLiteral("N1Debites"), QStringLiteral("TForm_Debite"),
-                                                     QStringLiteral("iniciaCont_Cli"),
                                                      [&e](ui_common::TelaDebiteContato& t) { t.iniciaCont_Cli(e); });
 }
 

@@ -150,12 +150,12 @@ QPushButton* botaoLimpa(QGridLayout* g, QWidget* controle, db::RecordSet* rs, co
     return b;
 }
 
-QWidget* telaDoMenu(const QString& item, const QString& tela, const QString& entrada, bool& nova)
+QWidget* telaDoMenu(const QString& item, const QString& tela, bool& nova)
 {
     nova = false;
     core::EstadoMenu* menu = core::service<core::EstadoMenu>();
     if (menu && !menu->itemHabilitado(item)) return menu->mostraTelaAberta(tela);
-    QWidget* w = ui_common::createScreen(tela, nullptr, entrada);
+    QWidget* w = ui_common::createScreen(tela, nullptr);
     nova = w != nullptr;
     return w;
 }

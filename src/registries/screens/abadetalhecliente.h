@@ -86,12 +86,12 @@ QDateTimeEdit* campoData(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const 
 QPushButton* botaoLimpa(QGridLayout* g, QWidget* controle, db::RecordSet* rs, const QString& nome, const QString& campo);
 
 // The screen of a main-menu item the client registry opens: while the item
-// is enabled (or no menu is installed) a new one made with the entry
-// `entrada` (nova true; the caller starts it and shows it with
+// is enabled (or no menu is installed) a new one (nova true; the caller
+// starts it through its typed entry and shows it with
 // mostraTelaNova); otherwise the open one, brought to the front. nullptr
 // when there is none (the user was told why, or the disabled item has no
 // open screen).
-QWidget* telaDoMenu(const QString& item, const QString& tela, const QString& entrada, bool& nova);
+QWidget* telaDoMenu(const QString& item, const QString& tela, bool& nova);
 // Shows a new screen of the item as the menu shows the item's own.
 void mostraTelaNova(const QString& item, const QString& tela, QWidget* w);
 
@@ -99,10 +99,10 @@ void mostraTelaNova(const QString& item, const QString& tela, QWidget* w);
 // it (new or open), then a new one is shown. A screen without I is not
 // available (a new one is freed). False when nothing was started.
 template <class I>
-bool abreTelaDoMenu(const QString& item, const QString& tela, const QString& entrada, const std::function<void(I&)>& inicia)
+bool abreTelaDoMenu(const QString& item, const QString& tela, const std::function<void(I&)>& inicia)
 {
     bool nova = false;
-    QWidget* w = telaDoMenu(item, tela, entrada, nova);
+    QWidget* w = telaDoMenu(item, tela, nova);
     if (!w) return false;
     I* i = dynamic_cast<I*>(w);
     if (!i) {

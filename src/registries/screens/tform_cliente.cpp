@@ -1163,7 +1163,7 @@ void TForm_cliente::novaFichaTempo()
     e.cliente = codigo;
     // A new time-sheet screen only while its menu item is enabled; else the
     // open one takes the same entry.
-    abreTelaDoMenu<ui_common::TelaFichaPasta>(QStringLiteral("FichasTempo1"), QStringLiteral("TForm_ficha"), {},
+    abreTelaDoMenu<ui_common::TelaFichaPasta>(QStringLiteral("FichasTempo1"), QStringLiteral("TForm_ficha"),
                                               [&e](ui_common::TelaFichaPasta& t) { t.iniciaPasta(e); });
 }
 
