@@ -226,6 +226,21 @@ TEST_P(TelaImportacaoTest, NewDeadlineNeedsOneRowWithAFolder)
     EXPECT_EQ(prompts.lastText(), "Somente um andamento pode estar selecionado para a geração de prazo.");
 }
 
+TEST_P(TelaImportacaoTest, LeadingZerosOptionHiddenWhereTheInstallationAlwaysDropsThem)
+{
+    const struct {
+        const char* instalacao;
+        bool visivel;
+    } casos[] = {{"", true}, {"Marvik", true}, {"Brisco", false}};
+    for (const auto& c : casos) {
+        core::datamGer().setInstalacao(QString::fromLatin1(c.instalacao));
+        auto* w = tela();
+        EXPECT_EQ(find<QCheckBox>(w, "Chk_RetiraZero")->isVisibleTo(w), c.visivel) << c.instalacao;
+        w->close();
+    }
+    core::datamGer().setInstalacao({});
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(TelaImportacaoTest);
 
 } // namespace

@@ -4,10 +4,10 @@
 // file into the work table (or the Data Venia table), sees which folder each
 // publication belongs to and which were already imported, ignored or
 // discarded, and turns the chosen rows into folder movements.
-#include "publications/gradetratamento.h"
-#include "publications/importacaopublicacoes.h"
-#include "publications/marcaspublicacao.h"
-#include "publications/tratapublicacoes.h"
+#include "publications/rules/gradetratamento.h"
+#include "publications/rules/importacaopublicacoes.h"
+#include "publications/rules/marcaspublicacao.h"
+#include "publications/rules/tratapublicacoes.h"
 
 #include <QHash>
 #include <QWidget>
@@ -35,6 +35,8 @@ class Grid;
 }
 
 namespace lavrix::publications {
+
+class PainelProvedores;
 
 class TForm_Zudidavev : public QWidget {
     Q_OBJECT
@@ -208,58 +210,8 @@ private:
     QLabel* Lbl_Aguarde = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
 
-    QGroupBox* GrpRodOdu = nullptr;
-    QLineEdit* lblRodOduGrupo = nullptr;
-    QLineEdit* lblRodOduUsuario = nullptr;
-    QLineEdit* lblRodOduSenha = nullptr;
-    QCheckBox* Chq_Mostrar_XML = nullptr;
-    QGroupBox* rgExportadas = nullptr;
-    QWidget* pe_Busca_Datas = nullptr;
-    QLineEdit* Msk_DataInicio = nullptr;
-    QLineEdit* Msk_DataFim = nullptr;
-    QPushButton* btnRodOduWSNovo = nullptr;
-    QToolButton* btnHelpRodOduData = nullptr;
-    QPushButton* BtnAuditoriaRodOdu = nullptr;
-
-    QGroupBox* GrpAASP = nullptr;
-    QLineEdit* Le_Chave_AASP = nullptr;
-    QLineEdit* Le_cod_associado_AASP = nullptr;
-    QDateEdit* Dtp_Data_AASP = nullptr;
-    QCheckBox* Chq_AASP_Homolog = nullptr;
-    QCheckBox* Chq_AASP = nullptr;
-    QPushButton* Btn_Importar_AASP = nullptr;
-
-    QGroupBox* GrpKurier = nullptr;
-    QLineEdit* Le_usuario_Kurier = nullptr;
-    QLineEdit* Le_senha_Kurier = nullptr;
-    QGroupBox* Rdg_Busca_Pub_Kurier = nullptr;
-    QWidget* p_data_kurier = nullptr;
-    QLineEdit* Msk_Data_Kurier = nullptr;
-    QPushButton* Btn_Importar_Kurier = nullptr;
-
-    QGroupBox* GrpPubOnline = nullptr;
-    QLineEdit* Le_Chave_PubOnline = nullptr;
-    QDateEdit* Dtp_Data_PubOnline = nullptr;
-    QPushButton* Btn_Importar_PublOnline = nullptr;
-
-    QGroupBox* GrpAdvise = nullptr;
-    QLineEdit* Le_usuario_advise = nullptr;
-    QLineEdit* Le_senha_advise = nullptr;
-    QLineEdit* Le_grupo_advise = nullptr;
-    QGroupBox* Rdg_Advise_JaImportadas = nullptr;
-    QLineEdit* Msk_Advise_Data_Ini = nullptr;
-    QLineEdit* Msk_Advise_Data_Fim = nullptr;
-    QPushButton* Btn_Importar_Advise = nullptr;
-    QToolButton* BtnAjudaAdvise = nullptr;
-    QToolButton* BtnAjudaAdvisePeriodo = nullptr;
-
-    QGroupBox* GrpSnap = nullptr;
-    QLineEdit* Le_usuario_snap = nullptr;
-    QLineEdit* Le_senha_snap = nullptr;
-    QLineEdit* Msk_Snap_Data_Ini = nullptr;
-    QLineEdit* Msk_Snap_Data_Fim = nullptr;
-    QToolButton* btnHelpSnapData = nullptr;
-    QPushButton* Btn_Importar_Snap = nullptr;
+    // The providers' groups.
+    PainelProvedores* m_provedores = nullptr;
 
     // Work table
     db::RecordSet* qryMoviment_RovOzuz = nullptr;
@@ -349,9 +301,10 @@ private:
     QString m_arquivoPublicador;
 
     // The web-service imports share the start and the end.
-    bool campoPreenchido(QLineEdit* campo, const QString& aviso);
     void iniciaImportacao(QPushButton* botao);
     void terminaImportacao(QPushButton* botao, int quantidade);
+    // The web-service import of the provider of the layout, its fields checked.
+    void importaDoProvedor(int layoutProvedor);
     QWidget* montaRodOduServicos(bool pendentes);
     db::RecordSet* qryRodOduPendentes = nullptr;
     db::RecordSet* qryRodOduLog = nullptr;
