@@ -29,6 +29,8 @@
 #include "publications/data/pesquisapublicacoes.h"
 #include "publications/screens/caixalogtexto.h"
 #include "publications/screens/panels/controlespublicacoes.h"
+#include "publications/screens/panels/painellogrododu.h"
+#include "publications/screens/panels/painelpesquisapublicacoes.h"
 #include "publications/screens/panels/painelprovedores.h"
 #include "publications/screens/tfrm_publicacao_historico.h"
 #include "publications/providers/kurierprovider.h"
@@ -182,10 +184,6 @@ QToolButton* botaoFerramenta(QWidget* pai, const QString& nome, const QString& t
     return b;
 }
 
-QDateTime dataHora(const QLineEdit* e, const QString& formato)
-{
-    return QDateTime::fromString(e->text().trimmed(), formato);
-}
 
 } // namespace
 
@@ -240,8 +238,8 @@ void TForm_Zudidavev::montaTela()
     Memo_Detalhes->setReadOnly(true);
     (new QVBoxLayout(TabDetalhes))->addWidget(Memo_Detalhes);
     TabDistribuicao = montaDistribuicao();
-    TabRodOduPendentes = montaRodOduServicos(true);
-    TabRodOduLog = montaRodOduServicos(false);
+    TabRodOduPendentes = m_rodOduPendentes = new PainelLogRodOdu(true);
+    TabRodOduLog = m_rodOduLog = new PainelLogRodOdu(false);
     TabPublicacoes = montaPublicacoes();
 
     const QList<QPair<QWidget*, QString>> abas = {
@@ -260,26 +258,8 @@ void TForm_Zudidavev::montaTela()
         PageControl1->addTab(a.first, a.second);
     }
     ui::conecta(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
-        for (db::RecordSet* r : {qryRodOduPendentes, qryRodOduLog}) {
-            const bool pendentes = r == qryRodOduPendentes;
-            if (PageControl1->currentWidget() != (pendentes ? TabRodOduPendentes : TabRodOduLog)) continue;
-            r->close();
-            r->setDatabase(core::database());
-            r->setSql(SqlLogRodOdu(pendentes));
-            r->setReadOnly(true);
-            r->open();
-            ui_common::Grid* g = pendentes ? cxGridRodOduServices : gr_RodOduServices;
-            if (g->sourceModel()) continue;
-            g->setSourceModel(new db::RecordSetModel(r, g));
-            const QList<QPair<QString, QString>> titulos = {
-                {s("id"), s("Id")}, {s("codpublicacao"), s("Cód. Publicação")}, {s("processopublicacao"), s("Descrição")},
-                {s("numero_processo"), s("Processo")}, {s("data_publicacao"), s("Data Publicação")}, {s("texto"), s("Texto")},
-                {s("status"), s("Status")}, {s("data_tratamento"), s("Data Tratamento")}};
-            for (const auto& [campo, titulo] : titulos) {
-                const int c = g->columnByField(campo);
-                if (c >= 0) g->updateColumn(c, [&](ui_common::GridColumn& col) { col.caption = titulo; });
-            }
-        }
+        for (PainelLogRodOdu* painel : {m_rodOduPendentes, m_rodOduLog})
+            if (PageControl1->currentWidget() == painel) painel->abre();
         const bool trabalho = PageControl1->currentWidget() == TabVer;
         Pnl_Rodape->setVisible(trabalho && qryMoviment_RovOzuz->isActive());
         if (trabalho) {
@@ -594,95 +574,8 @@ QWidget* TForm_Zudidavev::montaPublicacoes()
     auto* aba = new QWidget;
     aba->setObjectName(s("TabPublicacoes"));
     auto* l = new QVBoxLayout(aba);
-    auto* g = grupo(aba, s("GrpPesquisa"), s(" Pesquisa : "));
-    auto* gl = new QHBoxLayout(g);
-    auto* provedores = new QVBoxLayout;
-    ListaPublicadores = new QListWidget(g);
-    ListaPublicadores->setObjectName(s("ListaPublicadores"));
-    ListaPublicadores->setMaximumWidth(220);
-    provedores->addWidget(new QLabel(s("Publicadores"), g));
-    provedores->addWidget(ListaPublicadores);
-    gl->addLayout(provedores);
-
-    auto* criterios = new QGridLayout;
-    const auto mascara = [g](const QString& nome, const QString& formato) {
-        auto* e = new QLineEdit(g);
-        e->setObjectName(nome);
-        e->setInputMask(formato);
-        e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:000")) + 16);
-        return e;
-    };
-    Cb_Status_Pub = new QComboBox(g);
-    Cb_Status_Pub->setObjectName(s("Cb_Status_Pub"));
-    Cb_Status_Pub->addItems(ItensStatusPesquisa());
-    Msk_Recebimento_Ini = mascara(s("Msk_Recebimento_Ini"), s("99/99/9999 99:99;_"));
-    Msk_Recebimento_Fim = mascara(s("Msk_Recebimento_Fim"), s("99/99/9999 99:99;_"));
-    Msk_Publicacao_Ini = mascara(s("Msk_Publicacao_Ini"), s("99/99/9999;_"));
-    Msk_Publicacao_Fim = mascara(s("Msk_Publicacao_Fim"), s("99/99/9999;_"));
-    Msk_Tratamento_Ini = mascara(s("Msk_Tratamento_Ini"), s("99/99/9999 99:99;_"));
-    Msk_Tratamento_Fim = mascara(s("Msk_Tratamento_Fim"), s("99/99/9999 99:99;_"));
-    Edt_Processo_Pub = campo(g, s("Edt_Processo_Pub"));
-    Edt_Usuario_Pub = campo(g, s("Edt_Usuario_Pub"));
-    Edt_Config_Param1 = campo(g, s("Edt_Config_Param1"));
-    Edt_Config_Param2 = campo(g, s("Edt_Config_Param2"));
-    Edt_Config_Param3 = campo(g, s("Edt_Config_Param3"));
-    Edt_Texto_Pub = campo(g, s("Edt_Texto_Pub"));
-    int linha = 0;
-    const auto par = [&](const QString& titulo, QWidget* de, QWidget* ate) {
-        criterios->addWidget(new QLabel(titulo, g), linha, 0);
-        criterios->addWidget(de, linha, 1);
-        if (ate) {
-            criterios->addWidget(new QLabel(s("até"), g), linha, 2);
-            criterios->addWidget(ate, linha, 3);
-        }
-        ++linha;
-    };
-    par(s("Status"), Cb_Status_Pub, nullptr);
-    par(s("Data de Recebimento"), Msk_Recebimento_Ini, Msk_Recebimento_Fim);
-    par(s("Data da Publicação"), Msk_Publicacao_Ini, Msk_Publicacao_Fim);
-    par(s("Data da Tratamento"), Msk_Tratamento_Ini, Msk_Tratamento_Fim);
-    linha = 0;
-    const auto texto = [&](const QString& titulo, QWidget* campoTexto) {
-        criterios->addWidget(new QLabel(titulo, g), linha, 4);
-        criterios->addWidget(campoTexto, linha, 5);
-        ++linha;
-    };
-    texto(s("Processo"), Edt_Processo_Pub);
-    texto(s("Usuário Lavrix"), Edt_Usuario_Pub);
-    texto(s("Config.Param 1"), Edt_Config_Param1);
-    texto(s("Config.Param 2"), Edt_Config_Param2);
-    texto(s("Config.Param 3"), Edt_Config_Param3);
-    texto(s("Texto"), Edt_Texto_Pub);
-    criterios->setColumnStretch(5, 1);
-    auto* direita = new QVBoxLayout;
-    direita->addLayout(criterios);
-    Pnl_Pendentes = new QWidget(g);
-    Pnl_Pendentes->setObjectName(s("Pnl_Pendentes"));
-    auto* pl = new QHBoxLayout(Pnl_Pendentes);
-    pl->setContentsMargins(0, 0, 0, 0);
-    Dt_PendentesIni = campoData(Pnl_Pendentes, s("Dt_PendentesIni"));
-    Dt_PendentesFim = campoData(Pnl_Pendentes, s("Dt_PendentesFim"));
-    SB_Tratar_Pub_Pendentes = new QToolButton(Pnl_Pendentes);
-    SB_Tratar_Pub_Pendentes->setObjectName(s("SB_Tratar_Pub_Pendentes"));
-    SB_Tratar_Pub_Pendentes->setText(s("Carregar"));
-    pl->addWidget(new QLabel(s("Carregar publicações pendentes de "), Pnl_Pendentes));
-    pl->addWidget(Dt_PendentesIni);
-    pl->addWidget(new QLabel(s("até"), Pnl_Pendentes));
-    pl->addWidget(Dt_PendentesFim);
-    pl->addWidget(SB_Tratar_Pub_Pendentes);
-    pl->addStretch();
-    direita->addWidget(Pnl_Pendentes);
-    auto* botoes = new QHBoxLayout;
-    Btn_Pesquisa_Publicacoes = botao(g, s("Btn_Pesquisa_Publicacoes"), s("&Pesquisar"));
-    Btn_Tratar_Publicacao = botao(g, s("Btn_Tratar_Publicacao"), s("Tratar Publicações"));
-    Btn_Pub_Nao_Tratada = botao(g, s("Btn_Pub_Nao_Tratada"), s("Definir como não tratadas"));
-    SB_Pub_Duplicadas_Aba = botao(g, s("SB_Pub_Duplicadas_Aba"), s("Publicações duplicadas"));
-    botoes->addStretch();
-    for (QPushButton* b : {Btn_Pesquisa_Publicacoes, Btn_Tratar_Publicacao, Btn_Pub_Nao_Tratada, SB_Pub_Duplicadas_Aba})
-        botoes->addWidget(b);
-    direita->addLayout(botoes);
-    gl->addLayout(direita, 1);
-    l->addWidget(g);
+    m_pesquisa = new PainelPesquisaPublicacoes(aba);
+    l->addWidget(m_pesquisa);
 
     qryPublicadores = new db::RecordSet(this);
     qryPublicadores->setObjectName(s("qryPublicadores"));
@@ -703,107 +596,17 @@ QWidget* TForm_Zudidavev::montaPublicacoes()
     divisor->setStretchFactor(1, 1);
     l->addWidget(divisor, 1);
 
-    ui::conecta(Btn_Pesquisa_Publicacoes, &QPushButton::clicked, this, [this] { Btn_Pesquisa_PublicacoesClick(); });
-    ui::conecta(Btn_Tratar_Publicacao, &QPushButton::clicked, this, [this] { Btn_Tratar_PublicacaoClick(); });
-    ui::conecta(Btn_Pub_Nao_Tratada, &QPushButton::clicked, this, [this] { Btn_Pub_Nao_TratadaClick(); });
-    ui::conecta(SB_Pub_Duplicadas_Aba, &QPushButton::clicked, this, [this] { SB_Pub_Duplicadas_AbaClick(); });
-    ui::conecta(SB_Tratar_Pub_Pendentes, &QToolButton::clicked, this, [this] { SB_Tratar_Pub_PendentesClick(); });
+    ui::conecta(m_pesquisa, &PainelPesquisaPublicacoes::pesquisaPedida, this, [this] { Btn_Pesquisa_PublicacoesClick(); });
+    ui::conecta(m_pesquisa, &PainelPesquisaPublicacoes::tratamentoPedido, this, [this] { Btn_Tratar_PublicacaoClick(); });
+    ui::conecta(m_pesquisa, &PainelPesquisaPublicacoes::naoTratadasPedido, this, [this] { Btn_Pub_Nao_TratadaClick(); });
+    ui::conecta(m_pesquisa, &PainelPesquisaPublicacoes::duplicadasPedido, this, [this] { SB_Pub_Duplicadas_AbaClick(); });
+    ui::conecta(m_pesquisa, &PainelPesquisaPublicacoes::pendentesPedido, this, [this] { SB_Tratar_Pub_PendentesClick(); });
     return aba;
 }
 
 // --- the older RodOdu tabs ----------------------------------------------------------------
 
-namespace {
-
-// The log grid's drawing: regular grey text on alternating white and light
-// lilac rows, the chosen row black and bold on silver.
-class DesenhoLogRodOdu : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::initStyleOption(o, index);
-        const bool escolhida = o->state & (QStyle::State_Selected | QStyle::State_HasFocus);
-        o->font.setBold(escolhida);
-        o->backgroundBrush = escolhida ? QBrush(QColor(192, 192, 192))
-                                       : QBrush(index.row() % 2 == 0 ? QColor(237, 233, 237) : QColor(Qt::white));
-        const QColor texto = escolhida ? QColor(Qt::black) : QColor(87, 87, 87);
-        o->palette.setColor(QPalette::Text, texto);
-        o->palette.setColor(QPalette::HighlightedText, texto);
-        o->palette.setColor(QPalette::Highlight, QColor(192, 192, 192));
-        o->state &= ~QStyle::State_Selected;
-    }
-};
-
-} // namespace
-
-QWidget* TForm_Zudidavev::montaRodOduServicos(bool pendentes)
-{
-    auto* aba = new QWidget;
-    aba->setObjectName(pendentes ? s("TabRodOduPendentes") : s("TabRodOduLog"));
-    auto* l = new QVBoxLayout(aba);
-    auto* dados = new db::RecordSet(this);
-    dados->setObjectName(pendentes ? s("qryRodOduPendentes") : s("qryRodOduLog"));
-    auto* grade = new ui_common::Grid(aba);
-    grade->setObjectName(pendentes ? s("cxGridRodOduServices") : s("gr_RodOduServices"));
-    grade->setMultiSelect(true);
-    l->addWidget(grade, 1);
-    if (pendentes) {
-        qryRodOduPendentes = dados;
-        cxGridRodOduServices = grade;
-        auto* r = new QHBoxLayout;
-        BtnTrataPendPubRodOdu = botao(aba, s("BtnTrataPendPubRodOdu"), s("Tratar Publicações"));
-        r->addStretch();
-        r->addWidget(BtnTrataPendPubRodOdu);
-        l->addLayout(r);
-        ui::conecta(BtnTrataPendPubRodOdu, &QPushButton::clicked, this, [this] { BtnTrataPendPubRodOduClick(); });
-    } else {
-        qryRodOduLog = dados;
-        gr_RodOduServices = grade;
-        grade->view()->setItemDelegate(new DesenhoLogRodOdu(grade->view()));
-    }
-    // A click on the column processoPublicacao turns editing on, which shows
-    // the cell's button; a click on any other column turns it off.
-    const QString nomeBotao = pendentes ? s("ButtonGridProcessoPublicacaoPend") : s("ButtonGridProcessoPublicacao");
-    ui::conecta(grade->view(), &QAbstractItemView::clicked, this, [this, grade, dados, nomeBotao](const QModelIndex& i) {
-        auto* atual = grade->view()->findChild<QToolButton*>(nomeBotao);
-        const int coluna = grade->columnByField(s("processopublicacao"));
-        if (i.column() != coluna || coluna < 0) {
-            if (atual)
-                for (int k = 0; k < grade->view()->model()->rowCount(); ++k)
-                    grade->view()->setIndexWidget(grade->view()->model()->index(k, coluna), nullptr);
-            return;
-        }
-        if (atual) return;
-        auto* b = new QToolButton;
-        b->setObjectName(nomeBotao);
-        b->setText(s("..."));
-        b->setToolTip(s("Descrição"));
-        const int linha = i.data(ui_common::GridModel::SourceRowRole).toInt();
-        ui::conecta(b, &QToolButton::clicked, this, [this, dados, linha] {
-            ui_common::MostraTexto(dados->valueAt(linha, s("processopublicacao")).toString(), s("Descrição"), this);
-        });
-        grade->view()->setIndexWidget(i, b);
-    });
-    return aba;
-}
-
-void TForm_Zudidavev::BtnTrataPendPubRodOduClick()
-{
-    QSet<QString> codigos;
-    if (qryRodOduPendentes->isActive() && cxGridRodOduServices->view()->selectionModel())
-        for (const QModelIndex& i : cxGridRodOduServices->view()->selectionModel()->selectedIndexes())
-            codigos << qryRodOduPendentes->valueAt(i.data(ui_common::GridModel::SourceRowRole).toInt(), s("codpublicacao")).toString();
-    codigos.remove(QString());
-    if (codigos.isEmpty()) {
-        ui::information(s("Selecione quais Publicações deseja tratar!"));
-        return;
-    }
-    ui::MostraMensagem(s("BUSCANDO PUBLICAÇÕES..."));
-    ui::FechaMensagem();
-}
+void TForm_Zudidavev::BtnTrataPendPubRodOduClick() { m_rodOduPendentes->BtnTrataPendPubRodOduClick(); }
 
 // --- tabs ---------------------------------------------------------------------------------
 
@@ -979,51 +782,14 @@ void TForm_Zudidavev::AtualizaTelaPublicador()
         Memo_Log->setVisible(true);
         BtnSalvarLog->setVisible(true);
     }
-    const bool pendentes = abaVisivel(TabPublicacoes) && !maisAntiga.isEmpty();
-    Pnl_Pendentes->setVisible(pendentes);
-    if (pendentes) {
-        const QDate d = QDate::fromString(maisAntiga, s("dd/MM/yyyy"));
-        Dt_PendentesIni->setDate(d.isValid() ? d : QDate::currentDate());
-        Dt_PendentesFim->setDate(QDate::currentDate());
-    }
+    m_pesquisa->mostraPendentes(abaVisivel(TabPublicacoes) && !maisAntiga.isEmpty(), maisAntiga);
 }
 
-void TForm_Zudidavev::CarregaListaPublicadores()
-{
-    // The checks are kept by name: the list's order changes as providers come and go.
-    QSet<QString> marcados;
-    for (int i = 0; i < ListaPublicadores->count(); ++i)
-        if (ListaPublicadores->item(i)->checkState() == Qt::Checked) marcados << ListaPublicadores->item(i)->text();
-    ListaPublicadores->clear();
-    for (const QString& nome : NomesPublicadores(core::database())) {
-        auto* item = new QListWidgetItem(nome, ListaPublicadores);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(marcados.contains(item->text()) ? Qt::Checked : Qt::Unchecked);
-    }
-}
+void TForm_Zudidavev::CarregaListaPublicadores() { m_pesquisa->CarregaListaPublicadores(); }
 
-void TForm_Zudidavev::MarcaPublicador(const QString& nome)
-{
-    CarregaListaPublicadores();
-    const bool contem = nome.startsWith(QLatin1Char('%'));
-    QString resto = nome;
-    if (contem) resto = resto.mid(1);
-    if (resto.endsWith(QLatin1Char('%'))) resto.chop(1);
-    for (int i = 0; i < ListaPublicadores->count(); ++i) {
-        QListWidgetItem* item = ListaPublicadores->item(i);
-        const bool marca = contem ? item->text().contains(resto) : item->text() == nome;
-        item->setCheckState(marca ? Qt::Checked : Qt::Unchecked);
-    }
-}
+void TForm_Zudidavev::MarcaPublicador(const QString& nome) { m_pesquisa->MarcaPublicador(nome); }
 
-QString TForm_Zudidavev::PublicadoresMarcados() const
-{
-    QStringList r;
-    for (int i = 0; i < ListaPublicadores->count(); ++i)
-        if (ListaPublicadores->item(i)->checkState() == Qt::Checked)
-            r << QLatin1Char('\'') + ListaPublicadores->item(i)->text().replace(QLatin1String("'"), QLatin1String("''")) + QLatin1Char('\'');
-    return r.join(QLatin1Char(','));
-}
+QString TForm_Zudidavev::PublicadoresMarcados() const { return m_pesquisa->PublicadoresMarcados(); }
 
 // --- file and search ------------------------------------------------------------------------
 
@@ -1526,7 +1292,7 @@ void TForm_Zudidavev::btnRodOduWSNovoClick()
                     "recomendado!\r")
                 + s("Se clicar em \"Não\" serão apresentadas as publicações pendentes para tratamento.");
             if (!ui::confirm(pergunta, s("Atenção"), ui::PromptKind::Warning, ui::Answer::No)) {
-                ListaPublicadores->clear();
+                m_pesquisa->limpaPublicadores();
                 CarregaListaPublicadores();
                 MarcaPublicador(s("RodOdu"));
                 PageControl1->setTabText(PageControl1->indexOf(TabPublicacoes), s("Publicações"));
@@ -1888,8 +1654,8 @@ void TForm_Zudidavev::Btn_Tratar_PublicacaoClick()
 
 void TForm_Zudidavev::SB_Tratar_Pub_PendentesClick()
 {
-    const QDateTime de(Dt_PendentesIni->date(), QTime(0, 0, 0));
-    const QDateTime ate(Dt_PendentesFim->date(), QTime(23, 59, 59));
+    const QDateTime de = m_pesquisa->pendentesDe();
+    const QDateTime ate = m_pesquisa->pendentesAte();
     if (!ui::confirm(s("Deseja realmente carregar as publicações pendentes?"), s("Publicação"))) return;
     TrataPublicacoes({}, de, ate);
 }
@@ -2045,23 +1811,7 @@ void TForm_Zudidavev::ButtonGridProcessoPublicacaoAcao()
 
 void TForm_Zudidavev::Btn_Pesquisa_PublicacoesClick()
 {
-    CriteriosPesquisaPublicacoes c;
-    c.publicadores = PublicadoresMarcados().split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (QString& p : c.publicadores) p = p.trimmed().remove(QLatin1Char('\''));
-    c.status = Cb_Status_Pub->currentIndex();
-    c.recebimentoDe = dataHora(Msk_Recebimento_Ini, s("dd/MM/yyyy HH:mm"));
-    c.recebimentoAte = dataHora(Msk_Recebimento_Fim, s("dd/MM/yyyy HH:mm"));
-    c.publicacaoDe = QDate::fromString(Msk_Publicacao_Ini->text().trimmed(), s("dd/MM/yyyy"));
-    c.publicacaoAte = QDate::fromString(Msk_Publicacao_Fim->text().trimmed(), s("dd/MM/yyyy"));
-    c.tratamentoDe = dataHora(Msk_Tratamento_Ini, s("dd/MM/yyyy HH:mm"));
-    c.tratamentoAte = dataHora(Msk_Tratamento_Fim, s("dd/MM/yyyy HH:mm"));
-    c.processo = Edt_Processo_Pub->text();
-    c.usuario = Edt_Usuario_Pub->text();
-    c.configParam1 = Edt_Config_Param1->text();
-    c.configParam2 = Edt_Config_Param2->text();
-    c.configParam3 = Edt_Config_Param3->text();
-    c.texto = Edt_Texto_Pub->text();
-    const ConsultaPublicacoes q = MontaPesquisaPublicacoes(c);
+    const ConsultaPublicacoes q = MontaPesquisaPublicacoes(m_pesquisa->criterios());
     ui::MostraMensagem(s("BUSCANDO INFORMAÇÕES....."));
     qryPublicadores->close();
     qryPublicadores->setDatabase(core::database());

@@ -36,6 +36,8 @@ class Grid;
 
 namespace lavrix::publications {
 
+class PainelLogRodOdu;
+class PainelPesquisaPublicacoes;
 class PainelProvedores;
 
 class TForm_Zudidavev : public QWidget {
@@ -261,31 +263,10 @@ private:
 
     // Details, publications
     QPlainTextEdit* Memo_Detalhes = nullptr;
-    QListWidget* ListaPublicadores = nullptr;
-    QWidget* Pnl_Pendentes = nullptr;
-    QDateEdit* Dt_PendentesIni = nullptr;
-    QDateEdit* Dt_PendentesFim = nullptr;
-    QToolButton* SB_Tratar_Pub_Pendentes = nullptr;
-    QComboBox* Cb_Status_Pub = nullptr;
-    QLineEdit* Msk_Recebimento_Ini = nullptr;
-    QLineEdit* Msk_Recebimento_Fim = nullptr;
-    QLineEdit* Msk_Publicacao_Ini = nullptr;
-    QLineEdit* Msk_Publicacao_Fim = nullptr;
-    QLineEdit* Msk_Tratamento_Ini = nullptr;
-    QLineEdit* Msk_Tratamento_Fim = nullptr;
-    QLineEdit* Edt_Processo_Pub = nullptr;
-    QLineEdit* Edt_Usuario_Pub = nullptr;
-    QLineEdit* Edt_Config_Param1 = nullptr;
-    QLineEdit* Edt_Config_Param2 = nullptr;
-    QLineEdit* Edt_Config_Param3 = nullptr;
-    QLineEdit* Edt_Texto_Pub = nullptr;
-    QPushButton* Btn_Pesquisa_Publicacoes = nullptr;
+    PainelPesquisaPublicacoes* m_pesquisa = nullptr;
     db::RecordSet* qryPublicadores = nullptr;
     ui_common::Grid* cxGridDBPublicadores = nullptr;
     QPlainTextEdit* DBMem_Texto_Pub = nullptr;
-    QPushButton* Btn_Tratar_Publicacao = nullptr;
-    QPushButton* Btn_Pub_Nao_Tratada = nullptr;
-    QPushButton* SB_Pub_Duplicadas_Aba = nullptr;
     // Distribution
     db::RecordSet* qryDistribuicao = nullptr;
     ui_common::Grid* gridDistribuicao = nullptr;
@@ -305,12 +286,9 @@ private:
     void terminaImportacao(QPushButton* botao, int quantidade);
     // The web-service import of the provider of the layout, its fields checked.
     void importaDoProvedor(int layoutProvedor);
-    QWidget* montaRodOduServicos(bool pendentes);
-    db::RecordSet* qryRodOduPendentes = nullptr;
-    db::RecordSet* qryRodOduLog = nullptr;
-    ui_common::Grid* cxGridRodOduServices = nullptr;
-    ui_common::Grid* gr_RodOduServices = nullptr;
-    QPushButton* BtnTrataPendPubRodOdu = nullptr;
+    // The RodOdu Services tabs.
+    PainelLogRodOdu* m_rodOduPendentes = nullptr;
+    PainelLogRodOdu* m_rodOduLog = nullptr;
 };
 
 } // namespace lavrix::publications
