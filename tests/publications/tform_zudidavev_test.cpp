@@ -241,6 +241,23 @@ TEST_P(TelaImportacaoTest, LeadingZerosOptionHiddenWhereTheInstallationAlwaysDro
     core::datamGer().setInstalacao({});
 }
 
+TEST_P(TelaImportacaoTest, KurierDistributionsShownInTheirTab)
+{
+    auto* w = tela();
+    EXPECT_FALSE(w->CarregaDistribuicoesKurier());
+    EXPECT_EQ(prompts.lastText(), "Não existem novas distribuições !");
+    db().exec("INSERT INTO Rirod_Vigilo_Distribuicao (nr_processo, tipo_ocorrencia, tribunal) VALUES ('777', 'Nova ação', 'TJSP')");
+    db().exec("INSERT INTO Rirod_Vigilo_Distribuicao (nr_processo, importado) VALUES ('888', 1)");
+    ASSERT_TRUE(w->CarregaDistribuicoesKurier());
+    EXPECT_EQ(find<QTabWidget>(w, "PageControl1")->currentWidget()->objectName(), "TabDistribuicao");
+    ASSERT_EQ(w->distribuicoes()->recordCount(), 1);
+    EXPECT_EQ(w->distribuicoes()->valueAt(0, "nr_processo").toString(), "777");
+    // Without the folder-creation dialog installed the button says so.
+    prompts.clear();
+    ASSERT_TRUE(click(w, "BtnCadastrarPastasDistribuicao"));
+    EXPECT_EQ(prompts.lastText(), "Esta função não está disponível nesta versão do Lavrix.");
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(TelaImportacaoTest);
 
 } // namespace

@@ -29,6 +29,7 @@
 #include "publications/data/pesquisapublicacoes.h"
 #include "publications/screens/caixalogtexto.h"
 #include "publications/screens/panels/controlespublicacoes.h"
+#include "publications/screens/panels/paineldistribuicao.h"
 #include "publications/screens/panels/painellogrododu.h"
 #include "publications/screens/panels/painelpesquisapublicacoes.h"
 #include "publications/screens/panels/painelprovedores.h"
@@ -237,7 +238,8 @@ void TForm_Zudidavev::montaTela()
     Memo_Detalhes->setObjectName(s("Memo_Detalhes"));
     Memo_Detalhes->setReadOnly(true);
     (new QVBoxLayout(TabDetalhes))->addWidget(Memo_Detalhes);
-    TabDistribuicao = montaDistribuicao();
+    TabDistribuicao = m_distribuicao = new PainelDistribuicao;
+    ui::conecta(m_distribuicao, &PainelDistribuicao::cadastroPedido, this, [this] { BtnCadastrarPastasDistribuicaoClick(); });
     TabRodOduPendentes = m_rodOduPendentes = new PainelLogRodOdu(true);
     TabRodOduLog = m_rodOduLog = new PainelLogRodOdu(false);
     TabPublicacoes = montaPublicacoes();
@@ -2103,55 +2105,13 @@ void TForm_Zudidavev::BtnCadastrarPastasClick()
     if (gridRovOzuz->view()->selectionModel()) gridRovOzuz->view()->selectionModel()->clearSelection();
 }
 
-QWidget* TForm_Zudidavev::montaDistribuicao()
-{
-    auto* aba = new QWidget;
-    aba->setObjectName(s("TabDistribuicao"));
-    auto* l = new QVBoxLayout(aba);
-    qryDistribuicao = new db::RecordSet(this);
-    qryDistribuicao->setObjectName(s("qryDistribuicao"));
-    gridDistribuicao = new ui_common::Grid(aba);
-    gridDistribuicao->setObjectName(s("gridDistribuicao"));
-    gridDistribuicao->setMultiSelect(true);
-    l->addWidget(gridDistribuicao, 1);
-    auto* r = new QHBoxLayout;
-    BtnCadastrarPastasDistribuicao = botao(aba, s("BtnCadastrarPastasDistribuicao"), s("Cadastrar Pastas"));
-    r->addStretch();
-    r->addWidget(BtnCadastrarPastasDistribuicao);
-    l->addLayout(r);
-    ui::conecta(BtnCadastrarPastasDistribuicao, &QPushButton::clicked, this, [this] { BtnCadastrarPastasDistribuicaoClick(); });
-    return aba;
-}
+db::RecordSet* TForm_Zudidavev::distribuicoes() const { return m_distribuicao->registros(); }
+
+ui_common::Grid* TForm_Zudidavev::gridDistribuicoes() const { return m_distribuicao->grade(); }
 
 bool TForm_Zudidavev::CarregaDistribuicoesKurier()
 {
-    db::Database db = core::database();
-    qryDistribuicao->close();
-    if (QuantidadeDistribuicoesPendentes(db) == 0) {
-        ui::warning(s("Não existem novas distribuições !"));
-        return false;
-    }
-    qryDistribuicao->setDatabase(db);
-    qryDistribuicao->setSql(SqlDistribuicoesPendentes());
-    qryDistribuicao->setReadOnly(true);
-    qryDistribuicao->open();
-    if (!gridDistribuicao->sourceModel()) {
-        gridDistribuicao->setSourceModel(new db::RecordSetModel(qryDistribuicao, gridDistribuicao));
-        const QList<QPair<QString, QString>> colunas = {
-            {s("codigo_comp"), s("Pasta")},       {s("nr_processo"), s("Processo")},       {s("data_distribuicao"), s("Data Distribuição")},
-            {s("tribunal"), s("Tribunal")},       {s("tipo_ocorrencia"), s("Ocorrência")}, {s("reu"), s("Réu")},
-            {s("vara"), s("Vara")},               {s("cidade"), s("Cidade")},              {s("uf"), s("UF")},
-            {s("valor_ocorrencia"), s("Valor")}, {s("advogado_autor"), s("Advogado Autor")}};
-        for (int k = 0; k < gridDistribuicao->columnCount(); ++k) gridDistribuicao->setColumnVisible(k, false);
-        int pos = 0;
-        for (const auto& [campo, titulo] : colunas) {
-            const int k = gridDistribuicao->columnByField(campo);
-            if (k < 0) continue;
-            gridDistribuicao->updateColumn(k, [&](ui_common::GridColumn& col) { col.caption = titulo; });
-            gridDistribuicao->setColumnVisible(k, true);
-            gridDistribuicao->moveColumn(k, pos++);
-        }
-    }
+    if (!m_distribuicao->carrega()) return false;
     mostraAba(TabDistribuicao, true);
     mostraAba(TabDetalhes, true);
     mostraAba(TabVer, false);
@@ -2166,17 +2126,8 @@ void TForm_Zudidavev::BtnCadastrarPastasDistribuicaoClick()
         ui_common::tellNotAvailable();
         return;
     }
-    QList<qint64> ids;
-    if (qryDistribuicao->isActive() && gridDistribuicao->view()->selectionModel()) {
-        QSet<int> linhas;
-        for (const QModelIndex& i : gridDistribuicao->view()->selectionModel()->selectedIndexes())
-            linhas << i.data(ui_common::GridModel::SourceRowRole).toInt();
-        QList<int> ordem(linhas.begin(), linhas.end());
-        std::sort(ordem.begin(), ordem.end());
-        for (int linha : ordem) ids << qryDistribuicao->valueAt(linha, s("id")).toLongLong();
-    }
     db::Database db = core::database();
-    CadastraPastasDistribuicoes(db, ids, dialogoCadastroPasta(this));
+    CadastraPastasDistribuicoes(db, m_distribuicao->idsEscolhidos(), dialogoCadastroPasta(this));
     CarregaDistribuicoesKurier();
 }
 

@@ -36,6 +36,7 @@ class Grid;
 
 namespace lavrix::publications {
 
+class PainelDistribuicao;
 class PainelLogRodOdu;
 class PainelPesquisaPublicacoes;
 class PainelProvedores;
@@ -137,8 +138,8 @@ public:
     bool CarregaDistribuicoesKurier();
     db::RecordSet* publicacoes() const { return qryPublicadores; }
     ui_common::Grid* gridPublicacoes() const { return cxGridDBPublicadores; }
-    db::RecordSet* distribuicoes() const { return qryDistribuicao; }
-    ui_common::Grid* gridDistribuicoes() const { return gridDistribuicao; }
+    db::RecordSet* distribuicoes() const;
+    ui_common::Grid* gridDistribuicoes() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -179,7 +180,6 @@ private:
     void marcaOuRetira(const MarcaPublicacao& m);
     QWidget* montaTratamento();
     QWidget* montaTextoPublicacao();
-    QWidget* montaDistribuicao();
     void mostraAviso(const AvisoImportacao& aviso);
     void atualizaBotoesLinha();
     bool retiraZeros() const;
@@ -268,9 +268,7 @@ private:
     ui_common::Grid* cxGridDBPublicadores = nullptr;
     QPlainTextEdit* DBMem_Texto_Pub = nullptr;
     // Distribution
-    db::RecordSet* qryDistribuicao = nullptr;
-    ui_common::Grid* gridDistribuicao = nullptr;
-    QPushButton* BtnCadastrarPastasDistribuicao = nullptr;
+    PainelDistribuicao* m_distribuicao = nullptr;
 
     QString m_sufixoTabela;
     QString m_versaoArquivo;
