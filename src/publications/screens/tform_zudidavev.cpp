@@ -33,6 +33,7 @@
 #include "publications/screens/panels/painellogrododu.h"
 #include "publications/screens/panels/painelpesquisapublicacoes.h"
 #include "publications/screens/panels/painelprovedores.h"
+#include "publications/screens/panels/paineltextopublicacao.h"
 #include "publications/screens/tfrm_publicacao_historico.h"
 #include "publications/providers/kurierprovider.h"
 #include "publications/rules/numeroprocessocnj.h"
@@ -176,14 +177,6 @@ private:
     ui_common::CellButtons m_botoes;
 };
 
-QToolButton* botaoFerramenta(QWidget* pai, const QString& nome, const QString& texto, const QString& dica)
-{
-    auto* b = new QToolButton(pai);
-    b->setObjectName(nome);
-    b->setText(texto);
-    b->setToolTip(dica);
-    return b;
-}
 
 
 } // namespace
@@ -1363,7 +1356,12 @@ QWidget* TForm_Zudidavev::montaTratamento()
     auto* divisor = new QSplitter(Qt::Vertical, pagina);
     divisor->setObjectName(s("SplitterTratamento"));
     divisor->addWidget(gridRovOzuz);
-    divisor->addWidget(montaTextoPublicacao());
+    m_textoPublicacao = new PainelTextoPublicacao;
+    DBMemo_Pub = m_textoPublicacao->editor();
+    DBMemo_Pub->installEventFilter(this);
+    DBMemo_Pub->viewport()->installEventFilter(this);
+    ui::conecta(m_textoPublicacao, &PainelTextoPublicacao::pesquisaPedida, this, [this] { SB_Pesquisa_TextoClick(); });
+    divisor->addWidget(m_textoPublicacao);
     divisor->setStretchFactor(0, 3);
     divisor->setStretchFactor(1, 1);
     topo->addWidget(divisor, 1);
@@ -1401,46 +1399,6 @@ QWidget* TForm_Zudidavev::montaTratamento()
         if (qryMoviment_RovOzuz->isActive()) qryMoviment_RovOzuz->refresh();
     });
     return pagina;
-}
-
-QWidget* TForm_Zudidavev::montaTextoPublicacao()
-{
-    auto* painel = new QWidget;
-    painel->setObjectName(s("Pnl_Texto_Pub"));
-    auto* l = new QVBoxLayout(painel);
-    l->setContentsMargins(0, 0, 0, 0);
-    auto* barra = new QHBoxLayout;
-    Lbl_Tamanho_Texto = new QLabel(painel);
-    Lbl_Tamanho_Texto->setObjectName(s("Lbl_Tamanho_Texto"));
-    SB_ZoomIn_Font = botaoFerramenta(painel, s("SB_ZoomIn_Font"), s("A+"), s("Aumentar fonte"));
-    SB_ZoomOut_Font = botaoFerramenta(painel, s("SB_ZoomOut_Font"), s("A-"), s("Diminuir fonte"));
-    SB_Salvar_Texto_Pub = botaoFerramenta(painel, s("SB_Salvar_Texto_Pub"), s("Salvar"), s("Salvar texto publicação"));
-    Edt_Pesquisa_Texto = new QLineEdit(painel);
-    Edt_Pesquisa_Texto->setObjectName(s("Edt_Pesquisa_Texto"));
-    SB_Pesquisa_Texto = botaoFerramenta(painel, s("SB_Pesquisa_Texto"), s("Pesquisar"), s("Pesquisar no texto da publicação"));
-    barra->addWidget(Lbl_Tamanho_Texto);
-    barra->addWidget(SB_ZoomIn_Font);
-    barra->addWidget(SB_ZoomOut_Font);
-    barra->addWidget(SB_Salvar_Texto_Pub);
-    barra->addStretch();
-    barra->addWidget(new QLabel(s("Pesquisar no texto da publicação"), painel));
-    barra->addWidget(Edt_Pesquisa_Texto);
-    barra->addWidget(SB_Pesquisa_Texto);
-    l->addLayout(barra);
-    DBMemo_Pub = new QPlainTextEdit(painel);
-    DBMemo_Pub->setObjectName(s("DBMemo_Pub"));
-    DBMemo_Pub->setReadOnly(true);
-    DBMemo_Pub->installEventFilter(this);
-    DBMemo_Pub->viewport()->installEventFilter(this);
-    l->addWidget(DBMemo_Pub, 1);
-    ui::conecta(DBMemo_Pub, &QPlainTextEdit::textChanged, this, [this] {
-        Lbl_Tamanho_Texto->setText(QString::number(DBMemo_Pub->toPlainText().size()));
-    });
-    ui::conecta(SB_ZoomIn_Font, &QToolButton::clicked, this, [this] { SB_ZoomIn_FontClick(); });
-    ui::conecta(SB_ZoomOut_Font, &QToolButton::clicked, this, [this] { SB_ZoomOut_FontClick(); });
-    ui::conecta(SB_Salvar_Texto_Pub, &QToolButton::clicked, this, [this] { SB_Salvar_Texto_PubClick(); });
-    ui::conecta(SB_Pesquisa_Texto, &QToolButton::clicked, this, [this] { SB_Pesquisa_TextoClick(); });
-    return painel;
 }
 
 void TForm_Zudidavev::configuraColunasTrabalho(ui_common::Grid* grade)
@@ -1955,33 +1913,11 @@ void TForm_Zudidavev::SB_Pub_DuplicadasClick()
 
 // --- the text panel ----------------------------------------------------------------------------
 
-void TForm_Zudidavev::SB_ZoomIn_FontClick()
-{
-    QFont f = DBMemo_Pub->font();
-    if (f.pointSize() <= 20) f.setPointSize(f.pointSize() + 1);
-    DBMemo_Pub->setFont(f);
-}
+void TForm_Zudidavev::SB_ZoomIn_FontClick() { m_textoPublicacao->SB_ZoomIn_FontClick(); }
 
-void TForm_Zudidavev::SB_ZoomOut_FontClick()
-{
-    QFont f = DBMemo_Pub->font();
-    if (f.pointSize() > 5) f.setPointSize(f.pointSize() - 1);
-    DBMemo_Pub->setFont(f);
-}
+void TForm_Zudidavev::SB_ZoomOut_FontClick() { m_textoPublicacao->SB_ZoomOut_FontClick(); }
 
-void TForm_Zudidavev::SB_Salvar_Texto_PubClick(const QString& caminho)
-{
-    QString destino = caminho;
-    if (destino.isEmpty()) destino = ui::prompts().saveFile(s("Salvar texto publicação"), {}, s("*.txt"));
-    if (destino.isEmpty()) return;
-    if (QFileInfo(destino).suffix().isEmpty()) destino += s(".txt");
-    QFile f(destino);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        ui::error(s("Não foi possível gravar o arquivo ") + destino);
-        return;
-    }
-    QTextStream(&f) << DBMemo_Pub->toPlainText();
-}
+void TForm_Zudidavev::SB_Salvar_Texto_PubClick(const QString& caminho) { m_textoPublicacao->SB_Salvar_Texto_PubClick(caminho); }
 
 void TForm_Zudidavev::SB_Pesquisa_TextoClick()
 {
@@ -1992,24 +1928,13 @@ void TForm_Zudidavev::SB_Pesquisa_TextoClick()
     qryMoviment_RovOzuz->close();
     qryMoviment_RovOzuz->setSql(SqlTrabalhoPorDecisao());
     qryMoviment_RovOzuz->clearParams();
-    qryMoviment_RovOzuz->setParam(s("Decisao"), db::fold(s("%") + Edt_Pesquisa_Texto->text() + s("%")));
+    qryMoviment_RovOzuz->setParam(s("Decisao"), db::fold(s("%") + m_textoPublicacao->textoPesquisado() + s("%")));
     qryMoviment_RovOzuz->open();
     AplicaFiltroTratamento();
     if (QAbstractItemModel* m = gridRovOzuz->view()->model(); m && m->rowCount() > 0) gridRovOzuz->setCurrent(m->index(0, 0));
 }
 
-void TForm_Zudidavev::SetTextoPesquisa()
-{
-    const QString procurado = core::RemoveAcentos(Edt_Pesquisa_Texto->text()).toLower();
-    if (procurado.isEmpty()) return;
-    const int pos = core::RemoveAcentos(DBMemo_Pub->toPlainText()).toLower().indexOf(procurado);
-    if (pos < 0) return;
-    if (DBMemo_Pub->isVisible() && DBMemo_Pub->isEnabled()) DBMemo_Pub->setFocus();
-    QTextCursor c = DBMemo_Pub->textCursor();
-    c.setPosition(pos);
-    c.setPosition(pos + int(procurado.size()), QTextCursor::KeepAnchor);
-    DBMemo_Pub->setTextCursor(c);
-}
+void TForm_Zudidavev::SetTextoPesquisa() { m_textoPublicacao->SetTextoPesquisa(); }
 
 // --- corrections -------------------------------------------------------------------------------
 

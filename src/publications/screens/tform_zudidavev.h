@@ -40,6 +40,7 @@ class PainelDistribuicao;
 class PainelLogRodOdu;
 class PainelPesquisaPublicacoes;
 class PainelProvedores;
+class PainelTextoPublicacao;
 
 class TForm_Zudidavev : public QWidget {
     Q_OBJECT
@@ -179,7 +180,6 @@ private:
     };
     void marcaOuRetira(const MarcaPublicacao& m);
     QWidget* montaTratamento();
-    QWidget* montaTextoPublicacao();
     void mostraAviso(const AvisoImportacao& aviso);
     void atualizaBotoesLinha();
     bool retiraZeros() const;
@@ -224,7 +224,7 @@ private:
     QPushButton* BtnImprime = nullptr;
     QLabel* Lbl_Legenda = nullptr;
     QCheckBox* Chq_Mostrar_Detalhes_Publicacoes = nullptr;
-    QPlainTextEdit* DBMemo_Pub = nullptr;
+    QPlainTextEdit* DBMemo_Pub = nullptr;  // the text panel's editor
     QTabWidget* PageControl2 = nullptr;
     QWidget* tbsTratamento = nullptr;
     QList<QPair<QWidget*, ui_common::Grid*>> m_abasLeitura; // the four read-only tabs
@@ -245,12 +245,7 @@ private:
     QToolButton* SB_PastaProcesso = nullptr;
     QPushButton* BtnAlterarProcesso = nullptr;
     QPushButton* BtnAlterarOutraParte = nullptr;
-    QLabel* Lbl_Tamanho_Texto = nullptr;
-    QToolButton* SB_ZoomIn_Font = nullptr;
-    QToolButton* SB_ZoomOut_Font = nullptr;
-    QToolButton* SB_Salvar_Texto_Pub = nullptr;
-    QLineEdit* Edt_Pesquisa_Texto = nullptr;
-    QToolButton* SB_Pesquisa_Texto = nullptr;
+    PainelTextoPublicacao* m_textoPublicacao = nullptr;
     QCheckBox* ChqBuscaSimples = nullptr;
     ListasMarcacao m_listas;
     ExibicaoTratamento m_exibicao;

@@ -96,6 +96,15 @@ QGroupBox* grupo(QWidget* pai, const QString& nome, const QString& titulo)
     return g;
 }
 
+QToolButton* botaoFerramenta(QWidget* pai, const QString& nome, const QString& texto, const QString& dica)
+{
+    auto* b = new QToolButton(pai);
+    b->setObjectName(nome);
+    b->setText(texto);
+    b->setToolTip(dica);
+    return b;
+}
+
 bool lido(const QString& secao, const QString& chave, bool padrao)
 {
     const QString v = core::LeConfigLocal(secao, chave);

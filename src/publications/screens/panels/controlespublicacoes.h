@@ -29,6 +29,7 @@ QDateEdit* campoData(QWidget* pai, const QString& nome);
 QLineEdit* campo(QWidget* pai, const QString& nome, bool senha = false);
 QPushButton* botao(QWidget* pai, const QString& nome, const QString& texto);
 QGroupBox* grupo(QWidget* pai, const QString& nome, const QString& titulo);
+QToolButton* botaoFerramenta(QWidget* pai, const QString& nome, const QString& texto, const QString& dica);
 // A local setting read as a mark ("-1" or "true"), the default when absent.
 bool lido(const QString& secao, const QString& chave, bool padrao);
 
