@@ -8,7 +8,7 @@
 // test server is given (scripts/bench.sh starts one).
 #include "core/session.h"
 #include "platform/db/database.h"
-#include "publications/tratapublicacoes.h"
+#include "publications/rules/tratapublicacoes.h"
 #include "benchsupport.h"
 #include "support/dbtest.h"
 

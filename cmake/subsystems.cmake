@@ -36,10 +36,11 @@ lavrix_subsystem(shell DEPENDS ui_common mail LIBS Qt6::Charts Qt6::DBus)
 # the folder tables and the folder rule queries.
 lavrix_subsystem(folders DEPENDS shell)
 
-# Legal catalogues: movement codes and courts with their rename services,
-# the process data module, security groups and the contract workflows that
-# fire on the folders' new movements.
-lavrix_subsystem(catalogues DEPENDS shell folders)
+# Legal catalogues: the model (the courts' data module and the rename
+# services under data/; the movement-code, court-link, security-group and
+# contract-workflow rules that fire on the folders' new movements under
+# rules/) and over it the catalogue screens.
+lavrix_subsystem(catalogues MODEL DEPENDS shell folders)
 
 # Simplified folder screens and quick entry: the folder data module,
 # opposing parties and co-litigants.
@@ -50,10 +51,12 @@ lavrix_subsystem(workflow DEPENDS shell folders)
 # Clients, suppliers, lawyers and the code registries.
 lavrix_subsystem(registries DEPENDS ui_common LIBS PkgConfig::OPENSSL)
 
-# Court publications: the publication record, the store, the provider file
-# readers, the unified lawsuit number and the import screen with its worker.
-lavrix_subsystem(publications DEPENDS shell folders LIBS PkgConfig::LIBXML2)
-qt_add_resources(lavrix_publications "lavrix_publications_data"
+# Court publications: the model (the publication record, the store and the
+# provider file readers under data/; the unified lawsuit number, the import,
+# treatment and marks rules and the import worker under rules/), and over it
+# the web-service providers and the import screen.
+lavrix_subsystem(publications MODEL DEPENDS shell folders LIBS PkgConfig::LIBXML2)
+qt_add_resources(lavrix_publications_model "lavrix_publications_data"
   PREFIX "/publications"
   BASE src/publications/data
   FILES src/publications/data/forostjsp.tsv)

@@ -1,10 +1,10 @@
 #include "publications/registerpublications.h"
 
-#include "publications/kurierprovider.h"
-#include "publications/restproviders.h"
+#include "publications/providers/kurierprovider.h"
+#include "publications/providers/restproviders.h"
 #include "publications/screens/tform_zudidavev.h"
-#include "publications/soapproviders.h"
-#include "publications/u_publicador.h"
+#include "publications/providers/soapproviders.h"
+#include "publications/data/u_publicador.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::publications {

@@ -7,6 +7,7 @@
 #include "platform/dataset/recordset.h"
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"
+#include "platform/text/texthelpers.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/shellopen.h"
@@ -26,7 +27,7 @@
 namespace lavrix::ui_common {
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 // ---- document store ----
 

@@ -1,7 +1,7 @@
 // Movement codes: hierarchy, the shared lists, the table's rules and the
 // rename carried through the database.
 #include "catalogues/registercatalogues.h"
-#include "catalogues/movement_codes/codmov_regras.h"
+#include "catalogues/rules/codmov_regras.h"
 #include "core/coretest.h"
 #include "core/routines/trocacodigo.h"
 #include "platform/db/dberror.h"

@@ -1,8 +1,8 @@
 // Client information and restriction notes: the notes the pop-up finds for
 // a party, who may deactivate, the observation dialog cancelled, numbers
 // taken by two users at once, the empty-text refusal and the listing.
-#include "catalogues/client_restrictions/restricoes.h"
-#include "catalogues/client_restrictions/tform_restric.h"
+#include "catalogues/screens/restricoes.h"
+#include "catalogues/screens/tform_restric.h"
 #include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"

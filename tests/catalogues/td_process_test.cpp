@@ -1,7 +1,7 @@
 // The process data module: the courts record set, its save rules, its
 // calculated and lookup fields and its events.
 #include "catalogues/registercatalogues.h"
-#include "catalogues/courts_links/td_process.h"
+#include "catalogues/data/td_process.h"
 #include "core/coretest.h"
 #include "core/routines/safesave.h"
 

@@ -3,14 +3,14 @@
 // links that refuse a delete, the code change limits, the workflow button and
 // the listing, the export, the bulk sector dialog, and the satellite tabs:
 // labour fields, standard texts and the two block tabs.
-#include "catalogues/movement_codes/tform_codmov.h"
+#include "catalogues/screens/tform_codmov.h"
 #include "catalogues/registercatalogues.h"
 #include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/serviceregistry.h"
 #include "core/services/modulotrabalhista.h"
 #include "core/session.h"
-#include "catalogues/movement_codes/tfrm_vinculo_movimentacao_setor.h"
+#include "catalogues/screens/tfrm_vinculo_movimentacao_setor.h"
 #include "ui_common/shellopen.h"
 #include "support/screentest.h"
 #include "ui_common/acesso.h"

@@ -1,7 +1,7 @@
 // The security groups screen: the roulette flag's checks, inactivation and
 // deletion guarded by what points at a group, members with their audit rows
 // and the last-lawyer guard, the type-ahead, and the report and listing.
-#include "catalogues/security_groups/tform_gruposeg.h"
+#include "catalogues/screens/tform_gruposeg.h"
 #include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"

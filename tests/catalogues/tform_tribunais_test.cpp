@@ -2,8 +2,8 @@
 // panel by access and state, the instance clear that saves at once, the
 // parent group of a new court, the code change with its audit, the robot
 // panel and the listing.
-#include "catalogues/courts_links/td_process.h"
-#include "catalogues/courts_links/tform_tribunais.h"
+#include "catalogues/data/td_process.h"
+#include "catalogues/screens/tform_tribunais.h"
 #include "catalogues/registercatalogues.h"
 #include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"

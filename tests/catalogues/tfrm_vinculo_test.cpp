@@ -1,8 +1,8 @@
 // The catalogue link editor: every mode's captions, lists and marks; the
 // save of marked pairs with its duplicate stop, refusals and audits; the
 // delete of selected links; the themes' levels.
-#include "catalogues/courts_links/tfrm_vinculo_movimentacao_decisao.h"
 #include "catalogues/registercatalogues.h"
+#include "catalogues/screens/tfrm_vinculo_movimentacao_decisao.h"
 #include "core/serviceregistry.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/vinculomovimentacao.h"
@@ -409,7 +409,7 @@ LAVRIX_INSTANTIATE_DB_TEST(VinculoTest);
 
 } // namespace
 
-#include "catalogues/movement_codes/tfrm_vinculo_movimentacao_setor.h"
+#include "catalogues/screens/tfrm_vinculo_movimentacao_setor.h"
 
 namespace {
 

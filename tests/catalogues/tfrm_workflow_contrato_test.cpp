@@ -1,8 +1,8 @@
 // The contract workflow screen: the two modes, the save checks, the group
 // check with replication, deletion of selected rows, the warning days, and
 // the dependencies tab.
-#include "catalogues/contract_workflow/tfrm_workflow_contrato.h"
-#include "catalogues/contract_workflow/tfrm_workflow_contrato_cad_regras.h"
+#include "catalogues/screens/tfrm_workflow_contrato.h"
+#include "catalogues/screens/tfrm_workflow_contrato_cad_regras.h"
 #include "catalogues/registercatalogues.h"
 #include "catalogues/workflowcontrato_fixture.h"
 #include "core/services/regrasmovimentacao.h"

@@ -1,9 +1,9 @@
 // Rule groups of the contract workflows: the group routines, the save that
 // keeps members identical to their principal in one transaction, the group
 // dialog, and the clone dialog.
-#include "catalogues/contract_workflow/tfrm_workflow_contrato_cad_regras.h"
-#include "catalogues/contract_workflow/tfrm_workflow_contrato_clone.h"
-#include "catalogues/contract_workflow/u_workflow_contrato_regras.h"
+#include "catalogues/screens/tfrm_workflow_contrato_cad_regras.h"
+#include "catalogues/screens/tfrm_workflow_contrato_clone.h"
+#include "catalogues/rules/u_workflow_contrato_regras.h"
 #include "catalogues/workflowcontrato_fixture.h"
 #include "ui_common/grids/grid.h"
 

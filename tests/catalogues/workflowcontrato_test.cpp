@@ -1,8 +1,8 @@
 // Contract workflows fired by the folders' movement writer: which rules
 // cover a folder, the deadline dates, the roulette's turns, the dependency
 // treatments, the lawyer changes and what a deadline carries.
-#include "catalogues/contract_workflow/trigger_geral_rirod_procmov.h"
-#include "catalogues/contract_workflow/u_workflow_contrato_regras.h"
+#include "catalogues/rules/trigger_geral_rirod_procmov.h"
+#include "catalogues/rules/u_workflow_contrato_regras.h"
 #include "catalogues/insereworkflow.h"
 #include "core/serviceregistry.h"
 #include "folders/movements/inseremovimentacao.h"

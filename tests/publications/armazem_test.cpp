@@ -3,9 +3,9 @@
 #include "core/coretest.h"
 #include "core/routines/log.h"
 #include "publications/logmemoria.h"
-#include "publications/tratamentopublicacao.h"
-#include "publications/u_publicador.h"
-#include "publications/u_publicador_arquivo.h"
+#include "publications/data/tratamentopublicacao.h"
+#include "publications/data/u_publicador.h"
+#include "publications/data/files/u_publicador_arquivo.h"
 
 #include <QFile>
 #include <QTemporaryDir>

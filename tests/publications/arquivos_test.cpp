@@ -3,8 +3,8 @@
 #include "core/routines/datas.h"
 #include "core/routines/log.h"
 #include "publications/logmemoria.h"
-#include "publications/u_publicador.h"
-#include "publications/u_publicador_arquivo.h"
+#include "publications/data/u_publicador.h"
+#include "publications/data/files/u_publicador_arquivo.h"
 
 #include <QFile>
 #include <QFileInfo>

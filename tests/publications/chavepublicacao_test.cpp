@@ -1,5 +1,5 @@
 // The content key and MD5Texto, against vectors computed outside the program.
-#include "publications/u_publicador.h"
+#include "publications/data/u_publicador.h"
 
 #include <gtest/gtest.h>
 

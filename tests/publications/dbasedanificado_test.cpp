@@ -1,7 +1,7 @@
 // Damaged dBase tables and memo files: each is refused with a message that
 // names the file and says what is wrong, and nothing is read past a record
 // or a memo file.
-#include "publications/dbase/leitordbase.h"
+#include "publications/data/files/dbase/leitordbase.h"
 #include "publications/escritordbase.h"
 
 #include <QFile>

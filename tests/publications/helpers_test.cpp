@@ -1,7 +1,7 @@
 // The store's small helpers.
 #include "core/coretest.h"
 #include "core/routines/log.h"
-#include "publications/u_publicador.h"
+#include "publications/data/u_publicador.h"
 
 #include <QDir>
 #include <QFileInfo>

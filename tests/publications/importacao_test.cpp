@@ -5,10 +5,10 @@
 #include "core/routines/log.h"
 #include "platform/db/query.h"
 #include "publications/escritordbase.h"
-#include "publications/importacaopublicacoes.h"
-#include "publications/tabelastrabalho.h"
-#include "publications/tthreadimportacao.h"
-#include "publications/u_publicador.h"
+#include "publications/rules/importacaopublicacoes.h"
+#include "publications/data/tabelastrabalho.h"
+#include "publications/rules/tthreadimportacao.h"
+#include "publications/data/u_publicador.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // The provider text files and the dBase reader of the publication import.
-#include "publications/dbase/leitordbase.h"
-#include "publications/importacaopublicacoes.h"
-#include "publications/layoutspublicacao.h"
+#include "publications/data/files/dbase/leitordbase.h"
+#include "publications/rules/importacaopublicacoes.h"
+#include "publications/data/files/layoutspublicacao.h"
 #include "publications/escritordbase.h"
 
 #include <QProcess>

@@ -1,6 +1,6 @@
 #pragma once
 // A progress box that keeps its lines, for the store's and readers' tests.
-#include "publications/caixalog.h"
+#include "publications/rules/caixalog.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 // The unified lawsuit number: digits, formatting, check digits and decoding.
 #include "core/routines/processos.h"
-#include "publications/numeroprocessocnj.h"
+#include "publications/rules/numeroprocessocnj.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 // the work-table corrections on both engines.
 #include "core/coretest.h"
 #include "platform/db/query.h"
-#include "publications/correcoespublicacao.h"
-#include "publications/gradetratamento.h"
-#include "publications/pesquisapublicacoes.h"
-#include "publications/tabelastrabalho.h"
+#include "publications/rules/correcoespublicacao.h"
+#include "publications/rules/gradetratamento.h"
+#include "publications/data/pesquisapublicacoes.h"
+#include "publications/data/tabelastrabalho.h"
 
 #include <gtest/gtest.h>
 

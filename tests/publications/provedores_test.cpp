@@ -8,13 +8,13 @@
 #include "core/routines/log.h"
 #include "platform/crypto/secretbox.h"
 #include "platform/ui/tfrm_nfse_mensagem.h"
-#include "publications/kurierprovider.h"
+#include "publications/providers/kurierprovider.h"
 #include "publications/logmemoria.h"
 #include "publications/provedoreslocais.h"
 #include "publications/registerpublications.h"
-#include "publications/restproviders.h"
-#include "publications/soapproviders.h"
-#include "publications/u_publicador.h"
+#include "publications/providers/restproviders.h"
+#include "publications/providers/soapproviders.h"
+#include "publications/data/u_publicador.h"
 #include "support/httpserver.h"
 
 #include <QDirIterator>

@@ -9,7 +9,7 @@
 #include "publications/provedoreslocais.h"
 #include "publications/registerpublications.h"
 #include "publications/screens/tform_zudidavev.h"
-#include "publications/u_publicador.h"
+#include "publications/data/u_publicador.h"
 #include "support/httpserver.h"
 #include "support/screentest.h"
 #include "ui_common/grids/grid.h"

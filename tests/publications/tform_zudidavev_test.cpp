@@ -226,6 +226,38 @@ TEST_P(TelaImportacaoTest, NewDeadlineNeedsOneRowWithAFolder)
     EXPECT_EQ(prompts.lastText(), "Somente um andamento pode estar selecionado para a geração de prazo.");
 }
 
+TEST_P(TelaImportacaoTest, LeadingZerosOptionHiddenWhereTheInstallationAlwaysDropsThem)
+{
+    const struct {
+        const char* instalacao;
+        bool visivel;
+    } casos[] = {{"", true}, {"Marvik", true}, {"Brisco", false}};
+    for (const auto& c : casos) {
+        core::datamGer().setInstalacao(QString::fromLatin1(c.instalacao));
+        auto* w = tela();
+        EXPECT_EQ(find<QCheckBox>(w, "Chk_RetiraZero")->isVisibleTo(w), c.visivel) << c.instalacao;
+        w->close();
+    }
+    core::datamGer().setInstalacao({});
+}
+
+TEST_P(TelaImportacaoTest, KurierDistributionsShownInTheirTab)
+{
+    auto* w = tela();
+    EXPECT_FALSE(w->CarregaDistribuicoesKurier());
+    EXPECT_EQ(prompts.lastText(), "Não existem novas distribuições !");
+    db().exec("INSERT INTO Rirod_Vigilo_Distribuicao (nr_processo, tipo_ocorrencia, tribunal) VALUES ('777', 'Nova ação', 'TJSP')");
+    db().exec("INSERT INTO Rirod_Vigilo_Distribuicao (nr_processo, importado) VALUES ('888', 1)");
+    ASSERT_TRUE(w->CarregaDistribuicoesKurier());
+    EXPECT_EQ(find<QTabWidget>(w, "PageControl1")->currentWidget()->objectName(), "TabDistribuicao");
+    ASSERT_EQ(w->distribuicoes()->recordCount(), 1);
+    EXPECT_EQ(w->distribuicoes()->valueAt(0, "nr_processo").toString(), "777");
+    // Without the folder-creation dialog installed the button says so.
+    prompts.clear();
+    ASSERT_TRUE(click(w, "BtnCadastrarPastasDistribuicao"));
+    EXPECT_EQ(prompts.lastText(), "Esta função não está disponível nesta versão do Lavrix.");
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(TelaImportacaoTest);
 
 } // namespace

@@ -1,6 +1,6 @@
 // The provider HTTP client: the failure table of ExecutaGet as a pure
 // function, then real exchanges with the local HTTP(S) test server.
-#include "publications/tpublicador.h"
+#include "publications/providers/tpublicador.h"
 #include "support/httpserver.h"
 #include "support/smtpserver.h"
 

@@ -3,10 +3,10 @@
 // and discard marks with their removals, and "Definir como não tratadas".
 #include "core/coretest.h"
 #include "platform/db/query.h"
-#include "publications/marcaspublicacao.h"
-#include "publications/tabelastrabalho.h"
-#include "publications/tratapublicacoes.h"
-#include "publications/u_publicador.h"
+#include "publications/rules/marcaspublicacao.h"
+#include "publications/data/tabelastrabalho.h"
+#include "publications/rules/tratapublicacoes.h"
+#include "publications/data/u_publicador.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The publication record, its list and the provider texts.
-#include "publications/u_publicador_objeto.h"
+#include "publications/data/u_publicador_objeto.h"
 
 #include <gtest/gtest.h>
 

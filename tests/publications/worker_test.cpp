@@ -5,9 +5,9 @@
 #include "core/serviceregistry.h"
 #include "core/services/regrasmovimentacao.h"
 #include "platform/db/query.h"
-#include "publications/tabelastrabalho.h"
-#include "publications/tthreadimportacao.h"
-#include "publications/u_publicador.h"
+#include "publications/data/tabelastrabalho.h"
+#include "publications/rules/tthreadimportacao.h"
+#include "publications/data/u_publicador.h"
 
 #include <gtest/gtest.h>
 

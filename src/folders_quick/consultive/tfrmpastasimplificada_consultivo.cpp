@@ -28,6 +28,7 @@
 #include "platform/ui/failure.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
+#include "platform/text/texthelpers.h"
 #include "shell/main/childwindows.h"
 #include "shell/main/tmain_form.h"
 #include "ui_common/cadastro/botoesregistro.h"
@@ -78,7 +79,7 @@ QPointer<TfrmPastaSimplificada_Consultivo>& referenciaGlobal()
 }
 
 QString texto(const QVariant& v) { return textoValor(v); }
-QString s(const char* t) { return QString::fromUtf8(t); }
+using ::lavrix::text::s;
 
 QHBoxLayout* linha(std::initializer_list<QWidget*> ws) { return linhaControles(ws); }
 

@@ -22,19 +22,28 @@
 #include "core/services/cadastropastapublicacao.h"
 #include "core/services/formpastas.h"
 #include "platform/db/sqltext.h"
-#include "publications/configuracaopublicacoes.h"
-#include "publications/correcoespublicacao.h"
-#include "publications/pesquisapublicacoes.h"
+#include "publications/data/configuracaopublicacoes.h"
+#include "publications/data/consultasimportacao.h"
+#include "publications/rules/ajustepublicacoes.h"
+#include "publications/rules/correcoespublicacao.h"
+#include "publications/data/pesquisapublicacoes.h"
+#include "publications/screens/caixalogtexto.h"
+#include "publications/screens/panels/controlespublicacoes.h"
+#include "publications/screens/panels/paineldistribuicao.h"
+#include "publications/screens/panels/painellogrododu.h"
+#include "publications/screens/panels/painelpesquisapublicacoes.h"
+#include "publications/screens/panels/painelprovedores.h"
+#include "publications/screens/panels/paineltextopublicacao.h"
 #include "publications/screens/tfrm_publicacao_historico.h"
-#include "publications/kurierprovider.h"
-#include "publications/numeroprocessocnj.h"
-#include "publications/restproviders.h"
-#include "publications/soapproviders.h"
-#include "publications/tabelastrabalho.h"
-#include "publications/tratamentopublicacao.h"
-#include "publications/tthreadimportacao.h"
-#include "publications/u_publicador.h"
-#include "publications/u_publicador_arquivo.h"
+#include "publications/providers/kurierprovider.h"
+#include "publications/rules/numeroprocessocnj.h"
+#include "publications/providers/restproviders.h"
+#include "publications/providers/soapproviders.h"
+#include "publications/data/tabelastrabalho.h"
+#include "publications/data/tratamentopublicacao.h"
+#include "publications/rules/tthreadimportacao.h"
+#include "publications/data/u_publicador.h"
+#include "publications/data/files/u_publicador_arquivo.h"
 #include "shell/audit/tform_audit.h"
 #include "shell/login/maintenancelogin.h"
 #include "ui_common/acesso.h"
@@ -105,65 +114,7 @@ TForm_Zudidavev::PesquisaPublicacoes& pesquisaPublicacoes()
     return p;
 }
 
-// A date edit with the mask "99/99/9999" that may stay empty.
-QLineEdit* campoMascara(QWidget* pai, const QString& nome)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(nome);
-    e->setInputMask(QStringLiteral("99/99/9999;_"));
-    e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
-    return e;
-}
-
-// The typed date, empty while no digit was typed.
-QString textoData(const QLineEdit* e)
-{
-    return core::ApenasNumeros(e->text()).isEmpty() ? QString() : e->text();
-}
-
-QLabel* rotulo(QWidget* pai, const QString& texto, QWidget* campo)
-{
-    auto* l = new QLabel(texto, pai);
-    l->setBuddy(campo);
-    return l;
-}
-
-QToolButton* botaoAjuda(QWidget* pai, const QString& nome)
-{
-    auto* b = new QToolButton(pai);
-    b->setObjectName(nome);
-    b->setText(QStringLiteral("?"));
-    b->setToolTip(QStringLiteral("Ajuda"));
-    return b;
-}
-
-// A radio group: its buttons are named after it with their position (from 0),
-// the first one chosen.
-QGroupBox* grupoRadio(QWidget* pai, const QString& nome, const QString& titulo, const QStringList& itens)
-{
-    auto* g = new QGroupBox(titulo, pai);
-    g->setObjectName(nome);
-    auto* l = new QVBoxLayout(g);
-    auto* bg = new QButtonGroup(g);
-    for (int i = 0; i < itens.size(); ++i) {
-        auto* r = new QRadioButton(itens[i], g);
-        r->setObjectName(nome + QString::number(i));
-        bg->addButton(r, i);
-        l->addWidget(r);
-    }
-    bg->button(0)->setChecked(true);
-    return g;
-}
-
-QButtonGroup* escolhas(QGroupBox* g) { return g->findChild<QButtonGroup*>(); }
-int escolha(QGroupBox* g) { return escolhas(g)->checkedId(); }
-
-bool lido(const QString& secao, const QString& chave, bool padrao)
-{
-    const QString v = core::LeConfigLocal(secao, chave);
-    if (v.isEmpty()) return padrao;
-    return v == QLatin1String("-1") || v.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-}
+using namespace controles;
 
 void grava(const QString& secao, const QString& chave, bool valor)
 {
@@ -173,37 +124,6 @@ void grava(const QString& secao, const QString& chave, bool valor)
 QString sufixo()
 {
     return core::LimpaIdentificador(core::session().userCode.toUpper()) + QDateTime::currentDateTime().toString(s("ddMMyyyyhhmm"));
-}
-
-QDateEdit* campoData(QWidget* pai, const QString& nome)
-{
-    auto* d = new QDateEdit(QDate::currentDate(), pai);
-    d->setObjectName(nome);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(s("dd/MM/yyyy"));
-    return d;
-}
-
-QLineEdit* campo(QWidget* pai, const QString& nome, bool senha = false)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(nome);
-    if (senha) e->setEchoMode(QLineEdit::Password);
-    return e;
-}
-
-QPushButton* botao(QWidget* pai, const QString& nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    return b;
-}
-
-QGroupBox* grupo(QWidget* pai, const QString& nome, const QString& titulo)
-{
-    auto* g = new QGroupBox(titulo, pai);
-    g->setObjectName(nome);
-    return g;
 }
 
 const QStringList& itensLayout()
@@ -257,19 +177,7 @@ private:
     ui_common::CellButtons m_botoes;
 };
 
-QToolButton* botaoFerramenta(QWidget* pai, const QString& nome, const QString& texto, const QString& dica)
-{
-    auto* b = new QToolButton(pai);
-    b->setObjectName(nome);
-    b->setText(texto);
-    b->setToolTip(dica);
-    return b;
-}
 
-QDateTime dataHora(const QLineEdit* e, const QString& formato)
-{
-    return QDateTime::fromString(e->text().trimmed(), formato);
-}
 
 } // namespace
 
@@ -289,12 +197,9 @@ TForm_Zudidavev::TForm_Zudidavev(QWidget* parent) : QWidget(parent)
     mostraAba(TabDistribuicao, false);
     PageControl1->setCurrentWidget(TabOperacao);
     m_integracaoRodOdu = core::datamGer().LeParametroLogico(s("IntegracaoRodOdu"));
-    GrpRodOdu->setVisible(m_integracaoRodOdu);
+    m_provedores->grupo(lpRodOdu)->setVisible(m_integracaoRodOdu);
     mostraAba(TabRodOduLog, false);
     m_insMovAdvUsu = core::datamGer().LeParametroLogico(s("PublicadoresInsMovAdvUsu"));
-    Msk_DataInicio->setText(QDate::currentDate().addDays(-1).toString(s("dd/MM/yyyy")));
-    Msk_DataFim->setText(QDate::currentDate().toString(s("dd/MM/yyyy")));
-    pe_Busca_Datas->setVisible(false);
     // The store opens the treatment of what it has just stored on this screen.
     ganchosPublicacoes().abreTratamento = [this](const QString& ids) { TrataPublicacoes(ids, {}, {}); };
     telaDoTratamento() = this;
@@ -326,9 +231,10 @@ void TForm_Zudidavev::montaTela()
     Memo_Detalhes->setObjectName(s("Memo_Detalhes"));
     Memo_Detalhes->setReadOnly(true);
     (new QVBoxLayout(TabDetalhes))->addWidget(Memo_Detalhes);
-    TabDistribuicao = montaDistribuicao();
-    TabRodOduPendentes = montaRodOduServicos(true);
-    TabRodOduLog = montaRodOduServicos(false);
+    TabDistribuicao = m_distribuicao = new PainelDistribuicao;
+    ui::conecta(m_distribuicao, &PainelDistribuicao::cadastroPedido, this, [this] { BtnCadastrarPastasDistribuicaoClick(); });
+    TabRodOduPendentes = m_rodOduPendentes = new PainelLogRodOdu(true);
+    TabRodOduLog = m_rodOduLog = new PainelLogRodOdu(false);
     TabPublicacoes = montaPublicacoes();
 
     const QList<QPair<QWidget*, QString>> abas = {
@@ -347,34 +253,13 @@ void TForm_Zudidavev::montaTela()
         PageControl1->addTab(a.first, a.second);
     }
     ui::conecta(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
-        for (db::RecordSet* r : {qryRodOduPendentes, qryRodOduLog}) {
-            const bool pendentes = r == qryRodOduPendentes;
-            if (PageControl1->currentWidget() != (pendentes ? TabRodOduPendentes : TabRodOduLog)) continue;
-            r->close();
-            r->setDatabase(core::database());
-            r->setSql(s("SELECT id, codPublicacao AS codpublicacao, processoPublicacao AS processopublicacao, numero_processo, "
-                        "data_publicacao, texto, status, "
-                        "data_tratamento FROM Rirod_RodOdu_Log WHERE grupo = 999 AND ")
-                      + (pendentes ? s("status = 0") : s("status <> 0")) + s(" ORDER BY data_publicacao, id"));
-            r->setReadOnly(true);
-            r->open();
-            ui_common::Grid* g = pendentes ? cxGridRodOduServices : gr_RodOduServices;
-            if (g->sourceModel()) continue;
-            g->setSourceModel(new db::RecordSetModel(r, g));
-            const QList<QPair<QString, QString>> titulos = {
-                {s("id"), s("Id")}, {s("codpublicacao"), s("Cód. Publicação")}, {s("processopublicacao"), s("Descrição")},
-                {s("numero_processo"), s("Processo")}, {s("data_publicacao"), s("Data Publicação")}, {s("texto"), s("Texto")},
-                {s("status"), s("Status")}, {s("data_tratamento"), s("Data Tratamento")}};
-            for (const auto& [campo, titulo] : titulos) {
-                const int c = g->columnByField(campo);
-                if (c >= 0) g->updateColumn(c, [&](ui_common::GridColumn& col) { col.caption = titulo; });
-            }
-        }
+        for (PainelLogRodOdu* painel : {m_rodOduPendentes, m_rodOduLog})
+            if (PageControl1->currentWidget() == painel) painel->abre();
         const bool trabalho = PageControl1->currentWidget() == TabVer;
         Pnl_Rodape->setVisible(trabalho && qryMoviment_RovOzuz->isActive());
-        if (trabalho && core::datamGer().instalacao() == QLatin1String("Brisco")) {
+        if (trabalho) {
             int pos = 0;
-            for (const QString& c : {s("Cliente"), s("NumProcesso"), s("OutraParte")}) {
+            for (const QString& c : AjustePublicacoesDe(core::datamGer().instalacao()).colunasFrente) {
                 const int col = gridRovOzuz->columnByField(c);
                 if (col >= 0) gridRovOzuz->moveColumn(col, pos++);
             }
@@ -439,153 +324,8 @@ QWidget* TForm_Zudidavev::montaOperacao()
     lo->addStretch();
     l->addWidget(GrpOpcoes);
 
-    // Provider groups.
-    auto* provedores = new QHBoxLayout;
-    GrpRodOdu = grupo(aba, s("GrpRodOdu"), s(" RodOdu Services : "));
-    {
-        auto* f = new QFormLayout(GrpRodOdu);
-        lblRodOduGrupo = campo(GrpRodOdu, s("lblRodOduGrupo"));
-        lblRodOduUsuario = campo(GrpRodOdu, s("lblRodOduUsuario"));
-        lblRodOduSenha = campo(GrpRodOdu, s("lblRodOduSenha"), true);
-        Chq_Mostrar_XML = new QCheckBox(s("Abrir XML após importar"), GrpRodOdu);
-        Chq_Mostrar_XML->setObjectName(s("Chq_Mostrar_XML"));
-        rgExportadas = grupoRadio(GrpRodOdu, s("rgExportadas"), s("Buscar Publicações "),
-                                  {s("Não Importadas"), s("Já Importadas (Não Recomendamos) ")});
-        pe_Busca_Datas = grupo(GrpRodOdu, s("pe_Busca_Datas"), s("Data Disponibilização"));
-        auto* pd = new QHBoxLayout(pe_Busca_Datas);
-        Msk_DataInicio = campoMascara(pe_Busca_Datas, s("Msk_DataInicio"));
-        Msk_DataFim = campoMascara(pe_Busca_Datas, s("Msk_DataFim"));
-        pd->addWidget(rotulo(pe_Busca_Datas, s("Inicio"), Msk_DataInicio));
-        pd->addWidget(Msk_DataInicio);
-        pd->addWidget(rotulo(pe_Busca_Datas, s("Fim"), Msk_DataFim));
-        pd->addWidget(Msk_DataFim);
-        pd->addStretch();
-        btnRodOduWSNovo = botao(GrpRodOdu, s("btnRodOduWSNovo"), s("Importar do RodOdu WS"));
-        btnHelpRodOduData = botaoAjuda(GrpRodOdu, s("btnHelpRodOduData"));
-        BtnAuditoriaRodOdu = botao(GrpRodOdu, s("BtnAuditoriaRodOdu"), s("Auditoria"));
-        f->addRow(s("Grupo"), lblRodOduGrupo);
-        f->addRow(s("Usuário"), lblRodOduUsuario);
-        f->addRow(s("Senha"), lblRodOduSenha);
-        f->addRow(Chq_Mostrar_XML);
-        auto* busca = new QHBoxLayout;
-        busca->addWidget(rgExportadas, 1);
-        busca->addWidget(btnHelpRodOduData, 0, Qt::AlignTop);
-        f->addRow(busca);
-        f->addRow(pe_Busca_Datas);
-        auto* bts = new QHBoxLayout;
-        bts->addWidget(btnRodOduWSNovo);
-        bts->addWidget(BtnAuditoriaRodOdu);
-        f->addRow(bts);
-    }
-    GrpAASP = grupo(aba, s("GrpAASP"), s(" AASP Webservice : "));
-    {
-        auto* f = new QFormLayout(GrpAASP);
-        Le_Chave_AASP = campo(GrpAASP, s("Le_Chave_AASP"), true);
-        Le_Chave_AASP->setEnabled(false);
-        Le_cod_associado_AASP = campo(GrpAASP, s("Le_cod_associado_AASP"));
-        Dtp_Data_AASP = campoData(GrpAASP, s("Dtp_Data_AASP"));
-        Chq_AASP_Homolog = new QCheckBox(s("Em modo de Homologação"), GrpAASP);
-        Chq_AASP_Homolog->setObjectName(s("Chq_AASP_Homolog"));
-        Chq_AASP = new QCheckBox(s("Buscar somente publicações que não foram consultadas na data"), GrpAASP);
-        Chq_AASP->setObjectName(s("Chq_AASP"));
-        Chq_AASP->setChecked(true);
-        Btn_Importar_AASP = botao(GrpAASP, s("Btn_Importar_AASP"), s("Importar do AASP"));
-        f->addRow(s("Chave"), Le_Chave_AASP);
-        f->addRow(s("Código Associado"), Le_cod_associado_AASP);
-        f->addRow(s("Data"), Dtp_Data_AASP);
-        f->addRow(Chq_AASP_Homolog);
-        f->addRow(Chq_AASP);
-        f->addRow(Btn_Importar_AASP);
-    }
-    GrpKurier = grupo(aba, s("GrpKurier"), s("Kurier Publicações"));
-    {
-        auto* f = new QFormLayout(GrpKurier);
-        Le_usuario_Kurier = campo(GrpKurier, s("Le_usuario_Kurier"));
-        Le_senha_Kurier = campo(GrpKurier, s("Le_senha_Kurier"), true);
-        Rdg_Busca_Pub_Kurier = grupoRadio(GrpKurier, s("Rdg_Busca_Pub_Kurier"), s("Buscar Publicações "),
-                                          {s("Não Importadas"), s("Já Importadas")});
-        p_data_kurier = new QWidget(GrpKurier);
-        p_data_kurier->setObjectName(s("p_data_kurier"));
-        auto* pk = new QHBoxLayout(p_data_kurier);
-        pk->setContentsMargins(0, 0, 0, 0);
-        Msk_Data_Kurier = campoMascara(p_data_kurier, s("Msk_Data_Kurier"));
-        pk->addWidget(rotulo(p_data_kurier, s("Data Publicação"), Msk_Data_Kurier));
-        pk->addWidget(Msk_Data_Kurier);
-        pk->addStretch();
-        p_data_kurier->setVisible(false);
-        Btn_Importar_Kurier = botao(GrpKurier, s("Btn_Importar_Kurier"), s("Importar do Kurier"));
-        f->addRow(s("Usuário"), Le_usuario_Kurier);
-        f->addRow(s("Senha"), Le_senha_Kurier);
-        f->addRow(Rdg_Busca_Pub_Kurier);
-        f->addRow(p_data_kurier);
-        f->addRow(Btn_Importar_Kurier);
-    }
-    GrpPubOnline = grupo(aba, s("GrpPubOnline"), s("Publicações Online "));
-    {
-        auto* f = new QFormLayout(GrpPubOnline);
-        Le_Chave_PubOnline = campo(GrpPubOnline, s("Le_Chave_PubOnline"), true);
-        Dtp_Data_PubOnline = campoData(GrpPubOnline, s("Dtp_Data_PubOnline"));
-        Btn_Importar_PublOnline = botao(GrpPubOnline, s("Btn_Importar_PublOnline"), s("Importar do PubOnline"));
-        f->addRow(s("Hash Cliente"), Le_Chave_PubOnline);
-        f->addRow(s("Data"), Dtp_Data_PubOnline);
-        f->addRow(Btn_Importar_PublOnline);
-    }
-    GrpAdvise = grupo(aba, s("GrpAdvise"), s("Advise "));
-    {
-        auto* f = new QFormLayout(GrpAdvise);
-        Le_grupo_advise = campo(GrpAdvise, s("Le_grupo_advise"));
-        Le_usuario_advise = campo(GrpAdvise, s("Le_usuario_advise"));
-        Le_senha_advise = campo(GrpAdvise, s("Le_senha_advise"), true);
-        Rdg_Advise_JaImportadas = grupoRadio(GrpAdvise, s("Rdg_Advise_JaImportadas"), s("Buscar Publicações "),
-                                             {s("Não Importadas"), s("Já Importadas")});
-        BtnAjudaAdvise = botaoAjuda(GrpAdvise, s("BtnAjudaAdvise"));
-        auto* periodo = grupo(GrpAdvise, s("GrpAdvisePeriodo"), s("Data do Filtro"));
-        auto* pl = new QHBoxLayout(periodo);
-        Msk_Advise_Data_Ini = campoMascara(periodo, s("Msk_Advise_Data_Ini"));
-        Msk_Advise_Data_Fim = campoMascara(periodo, s("Msk_Advise_Data_Fim"));
-        BtnAjudaAdvisePeriodo = botaoAjuda(periodo, s("BtnAjudaAdvisePeriodo"));
-        pl->addWidget(rotulo(periodo, s("Inicio"), Msk_Advise_Data_Ini));
-        pl->addWidget(Msk_Advise_Data_Ini);
-        pl->addWidget(rotulo(periodo, s("Fim"), Msk_Advise_Data_Fim));
-        pl->addWidget(Msk_Advise_Data_Fim);
-        pl->addWidget(BtnAjudaAdvisePeriodo);
-        pl->addStretch();
-        Btn_Importar_Advise = botao(GrpAdvise, s("Btn_Importar_Advise"), s("Importar do Advise"));
-        f->addRow(s("Grupo"), Le_grupo_advise);
-        f->addRow(s("Usuário"), Le_usuario_advise);
-        f->addRow(s("Senha"), Le_senha_advise);
-        auto* busca = new QHBoxLayout;
-        busca->addWidget(Rdg_Advise_JaImportadas, 1);
-        busca->addWidget(BtnAjudaAdvise, 0, Qt::AlignTop);
-        f->addRow(busca);
-        f->addRow(periodo);
-        f->addRow(Btn_Importar_Advise);
-    }
-    GrpSnap = grupo(aba, s("GrpSnap"), s("Snap"));
-    {
-        auto* f = new QFormLayout(GrpSnap);
-        Le_usuario_snap = campo(GrpSnap, s("Le_usuario_snap"));
-        Le_senha_snap = campo(GrpSnap, s("Le_senha_snap"), true);
-        auto* periodo = grupo(GrpSnap, s("GrpSnapPeriodo"), s("Data do Filtro"));
-        auto* pl = new QHBoxLayout(periodo);
-        Msk_Snap_Data_Ini = campoMascara(periodo, s("Msk_Snap_Data_Ini"));
-        Msk_Snap_Data_Fim = campoMascara(periodo, s("Msk_Snap_Data_Fim"));
-        btnHelpSnapData = botaoAjuda(periodo, s("btnHelpSnapData"));
-        pl->addWidget(rotulo(periodo, s("Inicio"), Msk_Snap_Data_Ini));
-        pl->addWidget(Msk_Snap_Data_Ini);
-        pl->addWidget(rotulo(periodo, s("Fim"), Msk_Snap_Data_Fim));
-        pl->addWidget(Msk_Snap_Data_Fim);
-        pl->addWidget(btnHelpSnapData);
-        pl->addStretch();
-        Btn_Importar_Snap = botao(GrpSnap, s("Btn_Importar_Snap"), s("Importar do Snap"));
-        f->addRow(s("Usuário"), Le_usuario_snap);
-        f->addRow(s("Senha"), Le_senha_snap);
-        f->addRow(periodo);
-        f->addRow(Btn_Importar_Snap);
-    }
-    for (QGroupBox* g : {GrpRodOdu, GrpAASP, GrpKurier, GrpPubOnline, GrpAdvise, GrpSnap}) provedores->addWidget(g);
-    provedores->addStretch();
-    l->addLayout(provedores);
+    m_provedores = new PainelProvedores(aba);
+    l->addWidget(m_provedores);
 
     auto* botoes = new QHBoxLayout;
     BtnBusca = botao(aba, s("BtnBusca"), s("&Busca"));
@@ -624,36 +364,18 @@ QWidget* TForm_Zudidavev::montaOperacao()
     ui::conecta(BtnBusca, &QPushButton::clicked, this, [this] { BtnBuscaClick(); });
     ui::conecta(BtnImportar, &QPushButton::clicked, this, [this] { BtnImportarClick(); });
     ui::conecta(BtnSalvarLog, &QPushButton::clicked, this, [this] { BtnSalvarLogClick(); });
-    ui::conecta(escolhas(rgExportadas), &QButtonGroup::idClicked, this, [this](int i) { pe_Busca_Datas->setVisible(i == 1); });
-    ui::conecta(escolhas(Rdg_Busca_Pub_Kurier), &QButtonGroup::idClicked, this, [this](int) { Rdg_Busca_Pub_KurierClick(); });
-    ui::conecta(btnHelpRodOduData, &QToolButton::clicked, this, [] {
-        ui::information(s("O critério de filtro de faixa de datas é definido pelo RodOdu. O Lavrix não tem controle sobre qual "
-                          "campo utilizar no filtro.\rPara a opções \"Não Importadas\" é possível limitar a busca de publicações "
-                          "a uma faixa de datas. \rPara a opções \"Já Importadas\" a seleção de datas é obrigatória.\rO período "
-                          "de busca é referente a data de disponibilização."));
+    ui::conecta(m_provedores, &PainelProvedores::importacaoPedida, this, [this](int layoutProvedor) {
+        switch (layoutProvedor) {
+        case lpRodOdu: btnRodOduWSNovoClick(); break;
+        case lpKurier: Btn_Importar_KurierClick(); break;
+        case lpAASP: Btn_Importar_AASPClick(); break;
+        case lpPubOnline: Btn_Importar_PublOnlineClick(); break;
+        case lpAdvise: Btn_Importar_AdviseClick(); break;
+        case lpSnap: Btn_Importar_SnapClick(); break;
+        default: break;
+        }
     });
-    ui::conecta(btnHelpSnapData, &QToolButton::clicked, this, [] {
-        ui::information(s("Se não for definido um período, o sistema solicita tudo até o dia atual.\rIsso ocorre pela fato do "
-                          "Snap sempre exigir um período."));
-    });
-    ui::conecta(BtnAjudaAdvise, &QToolButton::clicked, this, [] {
-        ui::information(s("A opção já importadas são as Publicações que já foram confirmadas no servidor do Advise, o Lavrix só vai "
-                          "apresentar as Publicações que não estão no banco de dados, se todas estiverem, será apresentada uma "
-                          "mensagem de nenhuma nova publicação encontrada. \r\rAs não importadas são todas Publicações que não "
-                          "foram confirmadas no servidor do Advise."));
-    });
-    ui::conecta(BtnAjudaAdvisePeriodo, &QToolButton::clicked, this, [] {
-        ui::information(s("Se não for definido um período, o sistema solicita o período de 01/01/2000 até o dia atual mais 15 dias.\r"
-                          "Isso ocorre pela fato do Advise sempre exigir um período."));
-    });
-    ui::conecta(Chq_AASP_Homolog, &QCheckBox::clicked, this, [this] { Chq_AASP_HomologClick(); });
-    ui::conecta(Btn_Importar_Snap, &QPushButton::clicked, this, [this] { Btn_Importar_SnapClick(); });
-    ui::conecta(Btn_Importar_AASP, &QPushButton::clicked, this, [this] { Btn_Importar_AASPClick(); });
-    ui::conecta(Btn_Importar_PublOnline, &QPushButton::clicked, this, [this] { Btn_Importar_PublOnlineClick(); });
-    ui::conecta(Btn_Importar_Kurier, &QPushButton::clicked, this, [this] { Btn_Importar_KurierClick(); });
-    ui::conecta(btnRodOduWSNovo, &QPushButton::clicked, this, [this] { btnRodOduWSNovoClick(); });
-    ui::conecta(Btn_Importar_Advise, &QPushButton::clicked, this, [this] { Btn_Importar_AdviseClick(); });
-    ui::conecta(BtnAuditoriaRodOdu, &QPushButton::clicked, this, [this] { Btn_Audit_ImportRodOduClick(); });
+    ui::conecta(m_provedores, &PainelProvedores::auditoriaRodOduPedida, this, [this] { Btn_Audit_ImportRodOduClick(); });
     return aba;
 }
 
@@ -847,95 +569,8 @@ QWidget* TForm_Zudidavev::montaPublicacoes()
     auto* aba = new QWidget;
     aba->setObjectName(s("TabPublicacoes"));
     auto* l = new QVBoxLayout(aba);
-    auto* g = grupo(aba, s("GrpPesquisa"), s(" Pesquisa : "));
-    auto* gl = new QHBoxLayout(g);
-    auto* provedores = new QVBoxLayout;
-    ListaPublicadores = new QListWidget(g);
-    ListaPublicadores->setObjectName(s("ListaPublicadores"));
-    ListaPublicadores->setMaximumWidth(220);
-    provedores->addWidget(new QLabel(s("Publicadores"), g));
-    provedores->addWidget(ListaPublicadores);
-    gl->addLayout(provedores);
-
-    auto* criterios = new QGridLayout;
-    const auto mascara = [g](const QString& nome, const QString& formato) {
-        auto* e = new QLineEdit(g);
-        e->setObjectName(nome);
-        e->setInputMask(formato);
-        e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:000")) + 16);
-        return e;
-    };
-    Cb_Status_Pub = new QComboBox(g);
-    Cb_Status_Pub->setObjectName(s("Cb_Status_Pub"));
-    Cb_Status_Pub->addItems(ItensStatusPesquisa());
-    Msk_Recebimento_Ini = mascara(s("Msk_Recebimento_Ini"), s("99/99/9999 99:99;_"));
-    Msk_Recebimento_Fim = mascara(s("Msk_Recebimento_Fim"), s("99/99/9999 99:99;_"));
-    Msk_Publicacao_Ini = mascara(s("Msk_Publicacao_Ini"), s("99/99/9999;_"));
-    Msk_Publicacao_Fim = mascara(s("Msk_Publicacao_Fim"), s("99/99/9999;_"));
-    Msk_Tratamento_Ini = mascara(s("Msk_Tratamento_Ini"), s("99/99/9999 99:99;_"));
-    Msk_Tratamento_Fim = mascara(s("Msk_Tratamento_Fim"), s("99/99/9999 99:99;_"));
-    Edt_Processo_Pub = campo(g, s("Edt_Processo_Pub"));
-    Edt_Usuario_Pub = campo(g, s("Edt_Usuario_Pub"));
-    Edt_Config_Param1 = campo(g, s("Edt_Config_Param1"));
-    Edt_Config_Param2 = campo(g, s("Edt_Config_Param2"));
-    Edt_Config_Param3 = campo(g, s("Edt_Config_Param3"));
-    Edt_Texto_Pub = campo(g, s("Edt_Texto_Pub"));
-    int linha = 0;
-    const auto par = [&](const QString& titulo, QWidget* de, QWidget* ate) {
-        criterios->addWidget(new QLabel(titulo, g), linha, 0);
-        criterios->addWidget(de, linha, 1);
-        if (ate) {
-            criterios->addWidget(new QLabel(s("até"), g), linha, 2);
-            criterios->addWidget(ate, linha, 3);
-        }
-        ++linha;
-    };
-    par(s("Status"), Cb_Status_Pub, nullptr);
-    par(s("Data de Recebimento"), Msk_Recebimento_Ini, Msk_Recebimento_Fim);
-    par(s("Data da Publicação"), Msk_Publicacao_Ini, Msk_Publicacao_Fim);
-    par(s("Data da Tratamento"), Msk_Tratamento_Ini, Msk_Tratamento_Fim);
-    linha = 0;
-    const auto texto = [&](const QString& titulo, QWidget* campoTexto) {
-        criterios->addWidget(new QLabel(titulo, g), linha, 4);
-        criterios->addWidget(campoTexto, linha, 5);
-        ++linha;
-    };
-    texto(s("Processo"), Edt_Processo_Pub);
-    texto(s("Usuário Lavrix"), Edt_Usuario_Pub);
-    texto(s("Config.Param 1"), Edt_Config_Param1);
-    texto(s("Config.Param 2"), Edt_Config_Param2);
-    texto(s("Config.Param 3"), Edt_Config_Param3);
-    texto(s("Texto"), Edt_Texto_Pub);
-    criterios->setColumnStretch(5, 1);
-    auto* direita = new QVBoxLayout;
-    direita->addLayout(criterios);
-    Pnl_Pendentes = new QWidget(g);
-    Pnl_Pendentes->setObjectName(s("Pnl_Pendentes"));
-    auto* pl = new QHBoxLayout(Pnl_Pendentes);
-    pl->setContentsMargins(0, 0, 0, 0);
-    Dt_PendentesIni = campoData(Pnl_Pendentes, s("Dt_PendentesIni"));
-    Dt_PendentesFim = campoData(Pnl_Pendentes, s("Dt_PendentesFim"));
-    SB_Tratar_Pub_Pendentes = new QToolButton(Pnl_Pendentes);
-    SB_Tratar_Pub_Pendentes->setObjectName(s("SB_Tratar_Pub_Pendentes"));
-    SB_Tratar_Pub_Pendentes->setText(s("Carregar"));
-    pl->addWidget(new QLabel(s("Carregar publicações pendentes de "), Pnl_Pendentes));
-    pl->addWidget(Dt_PendentesIni);
-    pl->addWidget(new QLabel(s("até"), Pnl_Pendentes));
-    pl->addWidget(Dt_PendentesFim);
-    pl->addWidget(SB_Tratar_Pub_Pendentes);
-    pl->addStretch();
-    direita->addWidget(Pnl_Pendentes);
-    auto* botoes = new QHBoxLayout;
-    Btn_Pesquisa_Publicacoes = botao(g, s("Btn_Pesquisa_Publicacoes"), s("&Pesquisar"));
-    Btn_Tratar_Publicacao = botao(g, s("Btn_Tratar_Publicacao"), s("Tratar Publicações"));
-    Btn_Pub_Nao_Tratada = botao(g, s("Btn_Pub_Nao_Tratada"), s("Definir como não tratadas"));
-    SB_Pub_Duplicadas_Aba = botao(g, s("SB_Pub_Duplicadas_Aba"), s("Publicações duplicadas"));
-    botoes->addStretch();
-    for (QPushButton* b : {Btn_Pesquisa_Publicacoes, Btn_Tratar_Publicacao, Btn_Pub_Nao_Tratada, SB_Pub_Duplicadas_Aba})
-        botoes->addWidget(b);
-    direita->addLayout(botoes);
-    gl->addLayout(direita, 1);
-    l->addWidget(g);
+    m_pesquisa = new PainelPesquisaPublicacoes(aba);
+    l->addWidget(m_pesquisa);
 
     qryPublicadores = new db::RecordSet(this);
     qryPublicadores->setObjectName(s("qryPublicadores"));
@@ -956,107 +591,17 @@ QWidget* TForm_Zudidavev::montaPublicacoes()
     divisor->setStretchFactor(1, 1);
     l->addWidget(divisor, 1);
 
-    ui::conecta(Btn_Pesquisa_Publicacoes, &QPushButton::clicked, this, [this] { Btn_Pesquisa_PublicacoesClick(); });
-    ui::conecta(Btn_Tratar_Publicacao, &QPushButton::clicked, this, [this] { Btn_Tratar_PublicacaoClick(); });
-    ui::conecta(Btn_Pub_Nao_Tratada, &QPushButton::clicked, this, [this] { Btn_Pub_Nao_TratadaClick(); });
-    ui::conecta(SB_Pub_Duplicadas_Aba, &QPushButton::clicked, this, [this] { SB_Pub_Duplicadas_AbaClick(); });
-    ui::conecta(SB_Tratar_Pub_Pendentes, &QToolButton::clicked, this, [this] { SB_Tratar_Pub_PendentesClick(); });
+    ui::conecta(m_pesquisa, &PainelPesquisaPublicacoes::pesquisaPedida, this, [this] { Btn_Pesquisa_PublicacoesClick(); });
+    ui::conecta(m_pesquisa, &PainelPesquisaPublicacoes::tratamentoPedido, this, [this] { Btn_Tratar_PublicacaoClick(); });
+    ui::conecta(m_pesquisa, &PainelPesquisaPublicacoes::naoTratadasPedido, this, [this] { Btn_Pub_Nao_TratadaClick(); });
+    ui::conecta(m_pesquisa, &PainelPesquisaPublicacoes::duplicadasPedido, this, [this] { SB_Pub_Duplicadas_AbaClick(); });
+    ui::conecta(m_pesquisa, &PainelPesquisaPublicacoes::pendentesPedido, this, [this] { SB_Tratar_Pub_PendentesClick(); });
     return aba;
 }
 
 // --- the older RodOdu tabs ----------------------------------------------------------------
 
-namespace {
-
-// The log grid's drawing: regular grey text on alternating white and light
-// lilac rows, the chosen row black and bold on silver.
-class DesenhoLogRodOdu : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::initStyleOption(o, index);
-        const bool escolhida = o->state & (QStyle::State_Selected | QStyle::State_HasFocus);
-        o->font.setBold(escolhida);
-        o->backgroundBrush = escolhida ? QBrush(QColor(192, 192, 192))
-                                       : QBrush(index.row() % 2 == 0 ? QColor(237, 233, 237) : QColor(Qt::white));
-        const QColor texto = escolhida ? QColor(Qt::black) : QColor(87, 87, 87);
-        o->palette.setColor(QPalette::Text, texto);
-        o->palette.setColor(QPalette::HighlightedText, texto);
-        o->palette.setColor(QPalette::Highlight, QColor(192, 192, 192));
-        o->state &= ~QStyle::State_Selected;
-    }
-};
-
-} // namespace
-
-QWidget* TForm_Zudidavev::montaRodOduServicos(bool pendentes)
-{
-    auto* aba = new QWidget;
-    aba->setObjectName(pendentes ? s("TabRodOduPendentes") : s("TabRodOduLog"));
-    auto* l = new QVBoxLayout(aba);
-    auto* dados = new db::RecordSet(this);
-    dados->setObjectName(pendentes ? s("qryRodOduPendentes") : s("qryRodOduLog"));
-    auto* grade = new ui_common::Grid(aba);
-    grade->setObjectName(pendentes ? s("cxGridRodOduServices") : s("gr_RodOduServices"));
-    grade->setMultiSelect(true);
-    l->addWidget(grade, 1);
-    if (pendentes) {
-        qryRodOduPendentes = dados;
-        cxGridRodOduServices = grade;
-        auto* r = new QHBoxLayout;
-        BtnTrataPendPubRodOdu = botao(aba, s("BtnTrataPendPubRodOdu"), s("Tratar Publicações"));
-        r->addStretch();
-        r->addWidget(BtnTrataPendPubRodOdu);
-        l->addLayout(r);
-        ui::conecta(BtnTrataPendPubRodOdu, &QPushButton::clicked, this, [this] { BtnTrataPendPubRodOduClick(); });
-    } else {
-        qryRodOduLog = dados;
-        gr_RodOduServices = grade;
-        grade->view()->setItemDelegate(new DesenhoLogRodOdu(grade->view()));
-    }
-    // A click on the column processoPublicacao turns editing on, which shows
-    // the cell's button; a click on any other column turns it off.
-    const QString nomeBotao = pendentes ? s("ButtonGridProcessoPublicacaoPend") : s("ButtonGridProcessoPublicacao");
-    ui::conecta(grade->view(), &QAbstractItemView::clicked, this, [this, grade, dados, nomeBotao](const QModelIndex& i) {
-        auto* atual = grade->view()->findChild<QToolButton*>(nomeBotao);
-        const int coluna = grade->columnByField(s("processopublicacao"));
-        if (i.column() != coluna || coluna < 0) {
-            if (atual)
-                for (int k = 0; k < grade->view()->model()->rowCount(); ++k)
-                    grade->view()->setIndexWidget(grade->view()->model()->index(k, coluna), nullptr);
-            return;
-        }
-        if (atual) return;
-        auto* b = new QToolButton;
-        b->setObjectName(nomeBotao);
-        b->setText(s("..."));
-        b->setToolTip(s("Descrição"));
-        const int linha = i.data(ui_common::GridModel::SourceRowRole).toInt();
-        ui::conecta(b, &QToolButton::clicked, this, [this, dados, linha] {
-            ui_common::MostraTexto(dados->valueAt(linha, s("processopublicacao")).toString(), s("Descrição"), this);
-        });
-        grade->view()->setIndexWidget(i, b);
-    });
-    return aba;
-}
-
-void TForm_Zudidavev::BtnTrataPendPubRodOduClick()
-{
-    QSet<QString> codigos;
-    if (qryRodOduPendentes->isActive() && cxGridRodOduServices->view()->selectionModel())
-        for (const QModelIndex& i : cxGridRodOduServices->view()->selectionModel()->selectedIndexes())
-            codigos << qryRodOduPendentes->valueAt(i.data(ui_common::GridModel::SourceRowRole).toInt(), s("codpublicacao")).toString();
-    codigos.remove(QString());
-    if (codigos.isEmpty()) {
-        ui::information(s("Selecione quais Publicações deseja tratar!"));
-        return;
-    }
-    ui::MostraMensagem(s("BUSCANDO PUBLICAÇÕES..."));
-    ui::FechaMensagem();
-}
+void TForm_Zudidavev::BtnTrataPendPubRodOduClick() { m_rodOduPendentes->BtnTrataPendPubRodOduClick(); }
 
 // --- tabs ---------------------------------------------------------------------------------
 
@@ -1078,7 +623,7 @@ QString TForm_Zudidavev::itemVersaoRodOdu() const { return Cb_LayoutRododu->curr
 
 bool TForm_Zudidavev::retiraZeros() const
 {
-    return Chk_RetiraZero->isChecked() || core::datamGer().instalacao() == QLatin1String("Brisco");
+    return Chk_RetiraZero->isChecked() || AjustePublicacoesDe(core::datamGer().instalacao()).retiraZerosSempre;
 }
 
 
@@ -1101,30 +646,12 @@ void TForm_Zudidavev::primeiraExibicao()
     CarregaLayout(lpRodOdu);
     Edt_Path->setText(core::datamGer().sistemaTexto(s("Dtv_Path")));
     PageControl1->setCurrentWidget(TabOperacao);
-    Chk_RetiraZero->setVisible(core::datamGer().instalacao() != QLatin1String("Brisco"));
-
-    lblRodOduUsuario->setText(core::LeConfigLocal(s("RODODUIntegracao"), s("Usuario")));
-    lblRodOduGrupo->setText(core::LeConfigLocal(s("RODODUIntegracao"), s("Grupo")));
-    Chq_Mostrar_XML->setChecked(lido(s("RODODUIntegracao"), s("AbrirXML"), false));
-    Le_Chave_AASP->setText(LeSegredoLocal(s("AASPIntegracao"), s("Chave")));
-    Le_cod_associado_AASP->setText(core::LeConfigLocal(s("AASPIntegracao"), s("Associado")));
-    Le_Chave_PubOnline->setText(LeSegredoLocal(s("PubOnlineIntegracaoPub"), s("Chave")));
-    Le_usuario_Kurier->setText(core::LeConfigLocal(s("KurierIntegracao"), s("Usuario")));
-    Le_usuario_advise->setText(core::LeConfigLocal(s("AdviseIntegracao"), s("Usuario")));
-    Le_grupo_advise->setText(core::LeConfigLocal(s("AdviseIntegracao"), s("Grupo")));
-    Le_usuario_snap->setText(core::LeConfigLocal(s("SnapIntegracao"), s("Usuario")));
-    Dtp_Data_AASP->setDate(QDate::currentDate());
-    Dtp_Data_PubOnline->setDate(QDate::currentDate());
-    Msk_Snap_Data_Ini->setText(QDate::currentDate().toString(s("dd/MM/yyyy")));
-    Msk_Snap_Data_Fim->setText(QDate::currentDate().toString(s("dd/MM/yyyy")));
+    Chk_RetiraZero->setVisible(!AjustePublicacoesDe(core::datamGer().instalacao()).retiraZerosSempre);
 
     // The homologation box: only for the installation's maintenance login.
     const QString manutencao = shell::MaintenanceLogin::fromSettings().user.toUpper();
-    const bool homologa = !manutencao.isEmpty() && core::session().userCode.toUpper() == manutencao;
-    Chq_AASP_Homolog->setVisible(homologa);
-    Chq_AASP_Homolog->setChecked(homologa);
-    if (homologa) Chq_AASP->setChecked(false);
-    if (m_integracaoRodOdu) GrpRodOdu->setVisible(layout() == lpRodOdu);
+    m_provedores->carrega(!manutencao.isEmpty() && core::session().userCode.toUpper() == manutencao);
+    if (m_integracaoRodOdu) m_provedores->grupo(lpRodOdu)->setVisible(layout() == lpRodOdu);
 
     ui_common::ConfiguraComponentes(this);
     ui_common::ConfiguraGrid(gridRovOzuz);
@@ -1136,12 +663,10 @@ void TForm_Zudidavev::primeiraExibicao()
     Chk_MostraAbaDetalhes->setChecked(lido(s("ImportPub"), s("MostraAbaDetPublicaocao"), true));
 
     const bool auditoria = ui_common::acessoPermitido(QString::fromLatin1(core::access::ObjetoValorConfiguracao), false);
-    rgExportadas->setVisible(auditoria);
-    btnHelpRodOduData->setVisible(auditoria);
-    BtnAuditoriaRodOdu->setVisible(auditoria);
+    m_provedores->mostraAuditoria(auditoria);
     AtualizaTelaPublicador();
 
-    Le_Chave_AASP->setText(LeChaveAASP(true));
+    m_provedores->carregaChaveAASPProducao();
 
     bool ok = false;
     int padrao = core::LeConfigLocal(s("Publicador"), s("PublicadorPadrao")).toInt(&ok);
@@ -1171,11 +696,8 @@ void TForm_Zudidavev::CarregaLayout(int indice)
     SB_Arquivo->setEnabled(true);
     Edt_Path->setEnabled(true);
     GrpOpcoes->setEnabled(true);
-    GrpRodOdu->setVisible(m_integracaoRodOdu);
     Cb_LayoutRododu->setEnabled(false);
-    GrpRodOdu->setVisible(false);
-    GrpAASP->setVisible(false);
-    GrpPubOnline->setVisible(false);
+    for (int provedor : {lpRodOdu, lpAASP, lpPubOnline}) m_provedores->grupo(provedor)->setVisible(false);
     if (indice != lpKurierDistribuicao) {
         mostraAba(TabDistribuicao, false);
         mostraAba(TabVer, true);
@@ -1188,10 +710,10 @@ void TForm_Zudidavev::CarregaLayout(int indice)
         Edt_Path->setEnabled(false);
         if (indice == lpKurierDistribuicao) GrpOpcoes->setEnabled(false);
         break;
-    case lpAASP: GrpAASP->setVisible(true); break;
-    case lpPubOnline: GrpPubOnline->setVisible(true); break;
+    case lpAASP:
+    case lpPubOnline: m_provedores->grupo(indice)->setVisible(true); break;
     default:
-        if (indice == lpRodOdu && m_integracaoRodOdu) GrpRodOdu->setVisible(true);
+        if (indice == lpRodOdu && m_integracaoRodOdu) m_provedores->grupo(lpRodOdu)->setVisible(true);
         mostraAba(TabVer, true);
         Cb_LayoutRododu->setEnabled(indice == lpRodOdu);
         break;
@@ -1201,7 +723,7 @@ void TForm_Zudidavev::CarregaLayout(int indice)
 
 void TForm_Zudidavev::AtualizaTelaPublicador()
 {
-    for (QGroupBox* g : {GrpRodOdu, GrpAASP, GrpKurier, GrpPubOnline, GrpAdvise, GrpSnap}) g->setVisible(false);
+    for (QGroupBox* g : m_provedores->grupos()) g->setVisible(false);
     Memo_Log->clear();
     Memo_Log->setVisible(false);
     BtnSalvarLog->setVisible(false);
@@ -1212,17 +734,17 @@ void TForm_Zudidavev::AtualizaTelaPublicador()
     BtnImportar->setEnabled(false);
     BtnImportar->setVisible(false);
 
-    QGroupBox* grupoProvedor = nullptr;
+    QGroupBox* grupoProvedor = m_provedores->grupo(layout());
     QString padrao;
     bool semBusca = false;
     switch (layout()) {
-    case lpRodOdu: grupoProvedor = GrpRodOdu; padrao = s("%RodOdu%"); break;
-    case lpKurier: grupoProvedor = GrpKurier; padrao = s("Kurier"); semBusca = true; break;
-    case lpAASP: grupoProvedor = GrpAASP; padrao = s("AASP"); semBusca = true; break;
-    case lpPubOnline: grupoProvedor = GrpPubOnline; padrao = s("PubOnline"); semBusca = true; break;
+    case lpRodOdu: padrao = s("%RodOdu%"); break;
+    case lpKurier: padrao = s("Kurier"); semBusca = true; break;
+    case lpAASP: padrao = s("AASP"); semBusca = true; break;
+    case lpPubOnline: padrao = s("PubOnline"); semBusca = true; break;
     case lpDestaque: padrao = s("Destaque"); break;
-    case lpAdvise: grupoProvedor = GrpAdvise; padrao = s("Advise"); semBusca = true; break;
-    case lpSnap: grupoProvedor = GrpSnap; padrao = s("Snap"); semBusca = true; break;
+    case lpAdvise: padrao = s("Advise"); semBusca = true; break;
+    case lpSnap: padrao = s("Snap"); semBusca = true; break;
     default: break;
     }
     if (layout() == lpRodOdu) {
@@ -1232,7 +754,7 @@ void TForm_Zudidavev::AtualizaTelaPublicador()
         Cb_LayoutRododu->setCurrentIndex(0);
         Cb_LayoutRododu->setEnabled(false);
     }
-    if (grupoProvedor && (grupoProvedor != GrpRodOdu || m_integracaoRodOdu)) grupoProvedor->setVisible(true);
+    if (grupoProvedor && (layout() != lpRodOdu || m_integracaoRodOdu)) grupoProvedor->setVisible(true);
     if (semBusca) {
         BtnBusca->setVisible(false);
         SB_Arquivo->setVisible(false);
@@ -1255,53 +777,14 @@ void TForm_Zudidavev::AtualizaTelaPublicador()
         Memo_Log->setVisible(true);
         BtnSalvarLog->setVisible(true);
     }
-    const bool pendentes = abaVisivel(TabPublicacoes) && !maisAntiga.isEmpty();
-    Pnl_Pendentes->setVisible(pendentes);
-    if (pendentes) {
-        const QDate d = QDate::fromString(maisAntiga, s("dd/MM/yyyy"));
-        Dt_PendentesIni->setDate(d.isValid() ? d : QDate::currentDate());
-        Dt_PendentesFim->setDate(QDate::currentDate());
-    }
+    m_pesquisa->mostraPendentes(abaVisivel(TabPublicacoes) && !maisAntiga.isEmpty(), maisAntiga);
 }
 
-void TForm_Zudidavev::CarregaListaPublicadores()
-{
-    // The checks are kept by name: the list's order changes as providers come and go.
-    QSet<QString> marcados;
-    for (int i = 0; i < ListaPublicadores->count(); ++i)
-        if (ListaPublicadores->item(i)->checkState() == Qt::Checked) marcados << ListaPublicadores->item(i)->text();
-    ListaPublicadores->clear();
-    db::Query q = core::database().select(s("SELECT DISTINCT publicador FROM Rirod_Publicacoes WHERE publicador IS NOT NULL "
-                                            "ORDER BY publicador"));
-    while (q.next()) {
-        auto* item = new QListWidgetItem(q.value(0).toString(), ListaPublicadores);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(marcados.contains(item->text()) ? Qt::Checked : Qt::Unchecked);
-    }
-}
+void TForm_Zudidavev::CarregaListaPublicadores() { m_pesquisa->CarregaListaPublicadores(); }
 
-void TForm_Zudidavev::MarcaPublicador(const QString& nome)
-{
-    CarregaListaPublicadores();
-    const bool contem = nome.startsWith(QLatin1Char('%'));
-    QString resto = nome;
-    if (contem) resto = resto.mid(1);
-    if (resto.endsWith(QLatin1Char('%'))) resto.chop(1);
-    for (int i = 0; i < ListaPublicadores->count(); ++i) {
-        QListWidgetItem* item = ListaPublicadores->item(i);
-        const bool marca = contem ? item->text().contains(resto) : item->text() == nome;
-        item->setCheckState(marca ? Qt::Checked : Qt::Unchecked);
-    }
-}
+void TForm_Zudidavev::MarcaPublicador(const QString& nome) { m_pesquisa->MarcaPublicador(nome); }
 
-QString TForm_Zudidavev::PublicadoresMarcados() const
-{
-    QStringList r;
-    for (int i = 0; i < ListaPublicadores->count(); ++i)
-        if (ListaPublicadores->item(i)->checkState() == Qt::Checked)
-            r << QLatin1Char('\'') + ListaPublicadores->item(i)->text().replace(QLatin1String("'"), QLatin1String("''")) + QLatin1Char('\'');
-    return r.join(QLatin1Char(','));
-}
+QString TForm_Zudidavev::PublicadoresMarcados() const { return m_pesquisa->PublicadoresMarcados(); }
 
 // --- file and search ------------------------------------------------------------------------
 
@@ -1457,7 +940,7 @@ void TForm_Zudidavev::abreTrabalho()
     qryMoviment_RovOzuz->close();
     qryMoviment_RovOzuz->setDatabase(core::database());
     qryMoviment_RovOzuz->clearParams();
-    qryMoviment_RovOzuz->setSql(s("SELECT N.* FROM RovOzuz N ORDER BY N.Sequencial"));
+    qryMoviment_RovOzuz->setSql(SqlTrabalho());
     qryMoviment_RovOzuz->setUpdateTable(TabelaTrabalho, {s("Sequencial")});
     qryMoviment_RovOzuz->open();
     if (!gridRovOzuz->sourceModel()) {
@@ -1509,8 +992,7 @@ void TForm_Zudidavev::abreDataVenia()
 {
     qryDatav->close();
     qryDatav->setDatabase(core::database());
-    qryDatav->setSql(s("SELECT Codigo_comp, DT_mov, teto_mov, outraparte, Atualiza, ProcNum FROM Datav_insert "
-                       "ORDER BY ProcNum, DT_mov DESC"));
+    qryDatav->setSql(SqlDataVenia());
     qryDatav->setReadOnly(true);
     qryDatav->open();
     if (!gridDatav->sourceModel()) {
@@ -1593,7 +1075,7 @@ void TForm_Zudidavev::BtnInserieMovmClick()
         ctx.advogadoSessao = core::session().lawyerCode;
         ctx.insMovAdvUsu = m_insMovAdvUsu;
         ctx.usaDataDisponibilizacao = core::datamGer().LeParametroLogico(s("UsaDataDisponibilizacao"));
-        ctx.marvik = core::datamGer().instalacao() == QLatin1String("Marvik");
+        ctx.marvik = AjustePublicacoesDe(core::datamGer().instalacao()).instanciaAtual;
         ctx.observacao = ObservacaoImportacao(core::session().userCode, m_descricaoLayout);
         TThreadImportacao worker(AcessoBanco::de(core::database()), linhas, ctx);
         connect(&worker, &TThreadImportacao::progresso, this, [](int pos, int total, const QString& numero) {
@@ -1633,7 +1115,7 @@ void TForm_Zudidavev::Button1Click()
     if (!ui::confirm(s("Inserir Todas as Movimentações processuais?"))) return;
     InsereMovimentacoesDataVenia(core::database(), core::session().userCode, m_descricaoLayout,
                                  ObservacaoImportacao(core::session().userCode, m_descricaoLayout),
-                                 core::datamGer().instalacao() == QLatin1String("Marvik"));
+                                 AjustePublicacoesDe(core::datamGer().instalacao()).instanciaAtual);
     ui::information(s("Inserção de movimentação terminada."));
     Button1->setEnabled(false);
     BtnNaoMostrarCliente->setEnabled(false);
@@ -1655,8 +1137,7 @@ void TForm_Zudidavev::BtnNovoPrazoClick()
     }
     // The new deadline is the folder's lawyer's; the agenda records the
     // user's own lawyer code as the one who inserted it.
-    const QString advogado =
-        core::database().scalar(s("SELECT Advogado FROM Rirod_Pastas WHERE Codigo_Comp = :p"), {{"p", pasta}}).toString();
+    const QString advogado = AdvogadoPasta(core::database(), pasta);
     core::requireService<core::AgendaPrazos>().IniciaExt(QString(), advogado, 0, -1, QString(), 0, s("inserir"), pasta);
 }
 
@@ -1667,9 +1148,7 @@ void TForm_Zudidavev::BtnImprimeClick()
         ui::warning(s("Carregue as publicações para executar a impressão."));
         return;
     }
-    db::RecordSet linhas(db, s("SELECT N.NumProcesso, N.Codigo_Comp, P.Descricao AS DescricaoPasta, P.Cliente AS ClientePasta, "
-                               "N.Tribunal, N.Dt_Publicacao, N.Decisao FROM RovOzuz N LEFT JOIN Rirod_Pastas P ON "
-                               "P.Codigo_Comp = N.Codigo_Comp ORDER BY N.NumProcesso, N.Dt_Publicacao"));
+    db::RecordSet linhas(db, SqlImpressaoTrabalho());
     linhas.open();
     report::BandedReport rel;
     const QString titulo = s("Listagem de documentos");
@@ -1722,14 +1201,6 @@ void TForm_Zudidavev::BtnSalvarLogClick()
 
 // --- provider web services --------------------------------------------------------------------
 
-bool TForm_Zudidavev::campoPreenchido(QLineEdit* campo, const QString& aviso)
-{
-    if (!campo->text().trimmed().isEmpty()) return true;
-    ui::warning(aviso);
-    campo->setFocus();
-    return false;
-}
-
 void TForm_Zudidavev::iniciaImportacao(QPushButton* botao)
 {
     if (botao) botao->setEnabled(false);
@@ -1762,81 +1233,53 @@ struct Reabilita {
     }
 };
 
-QString dataValidaOuVazia(const QString& texto) { return core::DataValida(texto, false, true) ? texto : QString(); }
-
 } // namespace
+
+void TForm_Zudidavev::importaDoProvedor(int layoutProvedor)
+{
+    QPushButton* botao = m_provedores->botaoImportar(layoutProvedor);
+    iniciaImportacao(botao);
+    Reabilita r{{botao, BtnSalvarLog}};
+    CaixaLogTexto caixa(Memo_Log);
+    terminaImportacao(botao, m_provedores->importa(layoutProvedor, &caixa));
+}
 
 void TForm_Zudidavev::Btn_Importar_SnapClick()
 {
-    if (!campoPreenchido(Le_usuario_snap, s("Usuário inválido !"))) return;
-    if (!campoPreenchido(Le_senha_snap, s("Senha inválida !"))) return;
-    iniciaImportacao(Btn_Importar_Snap);
-    Reabilita r{{Btn_Importar_Snap, BtnSalvarLog}};
-    CaixaLogTexto caixa(Memo_Log);
-    int quantidade = -1;
-    ImportaPublicacoesSnap(&caixa, Le_usuario_snap->text().trimmed(), Le_senha_snap->text(),
-                           dataValidaOuVazia(textoData(Msk_Snap_Data_Ini)), dataValidaOuVazia(textoData(Msk_Snap_Data_Fim)),
-                           quantidade);
-    terminaImportacao(Btn_Importar_Snap, quantidade);
+    if (m_provedores->preenchido(lpSnap)) importaDoProvedor(lpSnap);
 }
 
 void TForm_Zudidavev::Btn_Importar_AASPClick()
 {
-    if (!campoPreenchido(Le_Chave_AASP, s("Chave inválida !"))) return;
-    if (!campoPreenchido(Le_cod_associado_AASP, s("Código do Associado inválido !"))) return;
-    iniciaImportacao(Btn_Importar_AASP);
-    Reabilita r{{Btn_Importar_AASP, BtnSalvarLog}};
-    CaixaLogTexto caixa(Memo_Log);
-    int quantidade = -1;
-    ImportaPublicacoesAASP(&caixa, Le_Chave_AASP->text().trimmed(), Le_cod_associado_AASP->text().trimmed(),
-                           Dtp_Data_AASP->date().toString(s("dd/MM/yyyy")), quantidade, Chq_AASP->isChecked());
-    terminaImportacao(Btn_Importar_AASP, quantidade);
+    if (m_provedores->preenchido(lpAASP)) importaDoProvedor(lpAASP);
 }
 
 void TForm_Zudidavev::Btn_Importar_PublOnlineClick()
 {
-    if (!campoPreenchido(Le_Chave_PubOnline, s("Hash Cliente inválida !"))) return;
-    iniciaImportacao(Btn_Importar_PublOnline);
-    Reabilita r{{Btn_Importar_PublOnline, BtnSalvarLog}};
-    CaixaLogTexto caixa(Memo_Log);
-    int quantidade = -1;
-    ImportaPublicacoesPubOnline(&caixa, Le_Chave_PubOnline->text().trimmed(),
-                                Dtp_Data_PubOnline->date().toString(s("yyyy-MM-dd")), quantidade, false);
-    terminaImportacao(Btn_Importar_PublOnline, quantidade);
+    if (m_provedores->preenchido(lpPubOnline)) importaDoProvedor(lpPubOnline);
 }
 
-void TForm_Zudidavev::Chq_AASP_HomologClick() { Le_Chave_AASP->setText(LeChaveAASP(!Chq_AASP_Homolog->isChecked())); }
+void TForm_Zudidavev::Chq_AASP_HomologClick() { m_provedores->Chq_AASP_HomologClick(); }
 
-void TForm_Zudidavev::Rdg_Busca_Pub_KurierClick() { p_data_kurier->setVisible(escolha(Rdg_Busca_Pub_Kurier) == 1); }
+void TForm_Zudidavev::Rdg_Busca_Pub_KurierClick() { m_provedores->Rdg_Busca_Pub_KurierClick(); }
 
 void TForm_Zudidavev::Btn_Importar_KurierClick()
 {
-    if (!campoPreenchido(Le_usuario_Kurier, s("Usuário inválido !"))) return;
-    if (!campoPreenchido(Le_senha_Kurier, s("Senha inválida !"))) return;
+    if (!m_provedores->preenchido(lpKurier)) return;
     ImportaPublicacoesVigilo();
-    iniciaImportacao(Btn_Importar_Kurier);
-    Reabilita r{{Btn_Importar_Kurier, BtnSalvarLog}};
-    CaixaLogTexto caixa(Memo_Log);
-    int quantidade = -1;
-    ImportaPublicacoesKurier(&caixa, Le_usuario_Kurier->text().trimmed(), Le_senha_Kurier->text(),
-                             textoData(Msk_Data_Kurier), quantidade, escolha(Rdg_Busca_Pub_Kurier) == 1);
-    terminaImportacao(Btn_Importar_Kurier, quantidade);
+    importaDoProvedor(lpKurier);
 }
 
 void TForm_Zudidavev::btnRodOduWSNovoClick()
 {
-    if (!campoPreenchido(lblRodOduUsuario, s("Não foi informado o usuário."))) return;
-    if (!campoPreenchido(lblRodOduSenha, s("Não foi informada a senha."))) return;
+    if (!m_provedores->preenchido(lpRodOdu)) return;
     iniciaImportacao(nullptr);
-    if (escolha(rgExportadas) == 1) {
-        if (!core::DataValida(textoData(Msk_DataInicio), false, true) || !core::DataValida(textoData(Msk_DataFim), false, true)) {
+    if (m_provedores->jaImportadasRodOdu()) {
+        if (!m_provedores->periodoRodOduValido()) {
             ui::warning(s("Favor preencher um período válido!"));
             return;
         }
-        const int pendentes = core::database()
-                                  .scalar(s("SELECT COUNT(*) FROM Rirod_Publicacoes WHERE publicador = :p AND status = 0"),
-                                          {{s("p"), s("RodOdu")}})
-                                  .toInt();
+        const int pendentes = PublicacoesPendentes(core::database(), s("RodOdu"));
         if (pendentes > 0) {
             const QString pergunta =
                 s("Há ") + QString::number(pendentes) + s(" publicações sem tratamento (pendentes).\r")
@@ -1844,7 +1287,7 @@ void TForm_Zudidavev::btnRodOduWSNovoClick()
                     "recomendado!\r")
                 + s("Se clicar em \"Não\" serão apresentadas as publicações pendentes para tratamento.");
             if (!ui::confirm(pergunta, s("Atenção"), ui::PromptKind::Warning, ui::Answer::No)) {
-                ListaPublicadores->clear();
+                m_pesquisa->limpaPublicadores();
                 CarregaListaPublicadores();
                 MarcaPublicador(s("RodOdu"));
                 PageControl1->setTabText(PageControl1->indexOf(TabPublicacoes), s("Publicações"));
@@ -1855,13 +1298,10 @@ void TForm_Zudidavev::btnRodOduWSNovoClick()
             }
         }
     } else {
-        Msk_DataInicio->clear();
-        Msk_DataFim->clear();
+        m_provedores->limpaPeriodoRodOdu();
     }
     CaixaLogTexto caixa(Memo_Log);
-    const bool ok = ImportaPublicacoesRodOdu(&caixa, lblRodOduUsuario->text().trimmed(), lblRodOduSenha->text(),
-                                             lblRodOduGrupo->text().trimmed(), textoData(Msk_DataInicio),
-                                             textoData(Msk_DataFim), Chq_Mostrar_XML->isChecked());
+    const bool ok = m_provedores->importa(lpRodOdu, &caixa) > 0;
     m_arquivoPublicador = UltimoArquivoPublicador();
     if (!ok) ui::information(s("Não foi retornada nenhuma publicação pela RodOdu."));
     GravaLogConfiguracao(layout(), itemLayout());
@@ -1869,17 +1309,7 @@ void TForm_Zudidavev::btnRodOduWSNovoClick()
 
 void TForm_Zudidavev::Btn_Importar_AdviseClick()
 {
-    if (!campoPreenchido(Le_usuario_advise, s("Usuário inválido !"))) return;
-    if (!campoPreenchido(Le_senha_advise, s("Senha inválida !"))) return;
-    iniciaImportacao(Btn_Importar_Advise);
-    Reabilita r{{Btn_Importar_Advise, BtnSalvarLog}};
-    QString inicio = textoData(Msk_Advise_Data_Ini), fim = textoData(Msk_Advise_Data_Fim);
-    if (!core::DataValida(inicio, false, true) || !core::DataValida(fim, false, true)) inicio = fim = QString();
-    CaixaLogTexto caixa(Memo_Log);
-    int quantidade = -1;
-    ImportaPublicacoesAdvise(&caixa, Le_usuario_advise->text().trimmed(), Le_senha_advise->text(), inicio, fim,
-                             Le_grupo_advise->text(), escolha(Rdg_Advise_JaImportadas) == 1, quantidade);
-    terminaImportacao(Btn_Importar_Advise, quantidade);
+    if (m_provedores->preenchido(lpAdvise)) importaDoProvedor(lpAdvise);
 }
 
 void TForm_Zudidavev::GravaLogConfiguracao(int indice, const QString& item)
@@ -1891,40 +1321,7 @@ void TForm_Zudidavev::GravaLogConfiguracao(int indice, const QString& item)
     d.caminho = Edt_Path->text();
     d.retiraZeros = Chk_RetiraZero->isChecked();
     d.mostraAbaDetalhes = Chk_MostraAbaDetalhes->isChecked();
-    switch (indice) {
-    case lpRodOdu:
-        d.grupo = lblRodOduGrupo->text();
-        d.usuarioProvedor = lblRodOduUsuario->text();
-        d.jaImportadas = escolha(rgExportadas) == 1;
-        d.dataInicio = textoData(Msk_DataInicio);
-        d.dataFim = textoData(Msk_DataFim);
-        break;
-    case lpKurier:
-        d.usuarioProvedor = Le_usuario_Kurier->text();
-        d.jaImportadas = escolha(Rdg_Busca_Pub_Kurier) == 1;
-        d.data = textoData(Msk_Data_Kurier);
-        break;
-    case lpAASP:
-        d.associado = Le_cod_associado_AASP->text();
-        d.data = Dtp_Data_AASP->date().toString(s("dd/MM/yyyy"));
-        d.homologacao = Chq_AASP_Homolog->isChecked();
-        d.somenteNaoConsultadas = Chq_AASP->isChecked();
-        break;
-    case lpPubOnline: d.data = Dtp_Data_PubOnline->date().toString(s("dd/MM/yyyy")); break;
-    case lpAdvise:
-        d.grupo = Le_grupo_advise->text();
-        d.usuarioProvedor = Le_usuario_advise->text();
-        d.jaImportadas = escolha(Rdg_Advise_JaImportadas) == 1;
-        d.dataInicio = textoData(Msk_Advise_Data_Ini);
-        d.dataFim = textoData(Msk_Advise_Data_Fim);
-        break;
-    case lpSnap:
-        d.usuarioProvedor = Le_usuario_snap->text();
-        d.dataInicio = textoData(Msk_Snap_Data_Ini);
-        d.dataFim = textoData(Msk_Snap_Data_Fim);
-        break;
-    default: break;
-    }
+    m_provedores->preencheLog(indice, d);
     publications::GravaLogConfiguracao(core::database(), core::session().userCode, item, TextoLogConfiguracao(d));
 }
 
@@ -1959,7 +1356,12 @@ QWidget* TForm_Zudidavev::montaTratamento()
     auto* divisor = new QSplitter(Qt::Vertical, pagina);
     divisor->setObjectName(s("SplitterTratamento"));
     divisor->addWidget(gridRovOzuz);
-    divisor->addWidget(montaTextoPublicacao());
+    m_textoPublicacao = new PainelTextoPublicacao;
+    DBMemo_Pub = m_textoPublicacao->editor();
+    DBMemo_Pub->installEventFilter(this);
+    DBMemo_Pub->viewport()->installEventFilter(this);
+    ui::conecta(m_textoPublicacao, &PainelTextoPublicacao::pesquisaPedida, this, [this] { SB_Pesquisa_TextoClick(); });
+    divisor->addWidget(m_textoPublicacao);
     divisor->setStretchFactor(0, 3);
     divisor->setStretchFactor(1, 1);
     topo->addWidget(divisor, 1);
@@ -1997,46 +1399,6 @@ QWidget* TForm_Zudidavev::montaTratamento()
         if (qryMoviment_RovOzuz->isActive()) qryMoviment_RovOzuz->refresh();
     });
     return pagina;
-}
-
-QWidget* TForm_Zudidavev::montaTextoPublicacao()
-{
-    auto* painel = new QWidget;
-    painel->setObjectName(s("Pnl_Texto_Pub"));
-    auto* l = new QVBoxLayout(painel);
-    l->setContentsMargins(0, 0, 0, 0);
-    auto* barra = new QHBoxLayout;
-    Lbl_Tamanho_Texto = new QLabel(painel);
-    Lbl_Tamanho_Texto->setObjectName(s("Lbl_Tamanho_Texto"));
-    SB_ZoomIn_Font = botaoFerramenta(painel, s("SB_ZoomIn_Font"), s("A+"), s("Aumentar fonte"));
-    SB_ZoomOut_Font = botaoFerramenta(painel, s("SB_ZoomOut_Font"), s("A-"), s("Diminuir fonte"));
-    SB_Salvar_Texto_Pub = botaoFerramenta(painel, s("SB_Salvar_Texto_Pub"), s("Salvar"), s("Salvar texto publicação"));
-    Edt_Pesquisa_Texto = new QLineEdit(painel);
-    Edt_Pesquisa_Texto->setObjectName(s("Edt_Pesquisa_Texto"));
-    SB_Pesquisa_Texto = botaoFerramenta(painel, s("SB_Pesquisa_Texto"), s("Pesquisar"), s("Pesquisar no texto da publicação"));
-    barra->addWidget(Lbl_Tamanho_Texto);
-    barra->addWidget(SB_ZoomIn_Font);
-    barra->addWidget(SB_ZoomOut_Font);
-    barra->addWidget(SB_Salvar_Texto_Pub);
-    barra->addStretch();
-    barra->addWidget(new QLabel(s("Pesquisar no texto da publicação"), painel));
-    barra->addWidget(Edt_Pesquisa_Texto);
-    barra->addWidget(SB_Pesquisa_Texto);
-    l->addLayout(barra);
-    DBMemo_Pub = new QPlainTextEdit(painel);
-    DBMemo_Pub->setObjectName(s("DBMemo_Pub"));
-    DBMemo_Pub->setReadOnly(true);
-    DBMemo_Pub->installEventFilter(this);
-    DBMemo_Pub->viewport()->installEventFilter(this);
-    l->addWidget(DBMemo_Pub, 1);
-    ui::conecta(DBMemo_Pub, &QPlainTextEdit::textChanged, this, [this] {
-        Lbl_Tamanho_Texto->setText(QString::number(DBMemo_Pub->toPlainText().size()));
-    });
-    ui::conecta(SB_ZoomIn_Font, &QToolButton::clicked, this, [this] { SB_ZoomIn_FontClick(); });
-    ui::conecta(SB_ZoomOut_Font, &QToolButton::clicked, this, [this] { SB_ZoomOut_FontClick(); });
-    ui::conecta(SB_Salvar_Texto_Pub, &QToolButton::clicked, this, [this] { SB_Salvar_Texto_PubClick(); });
-    ui::conecta(SB_Pesquisa_Texto, &QToolButton::clicked, this, [this] { SB_Pesquisa_TextoClick(); });
-    return painel;
 }
 
 void TForm_Zudidavev::configuraColunasTrabalho(ui_common::Grid* grade)
@@ -2252,8 +1614,8 @@ void TForm_Zudidavev::Btn_Tratar_PublicacaoClick()
 
 void TForm_Zudidavev::SB_Tratar_Pub_PendentesClick()
 {
-    const QDateTime de(Dt_PendentesIni->date(), QTime(0, 0, 0));
-    const QDateTime ate(Dt_PendentesFim->date(), QTime(23, 59, 59));
+    const QDateTime de = m_pesquisa->pendentesDe();
+    const QDateTime ate = m_pesquisa->pendentesAte();
     if (!ui::confirm(s("Deseja realmente carregar as publicações pendentes?"), s("Publicação"))) return;
     TrataPublicacoes({}, de, ate);
 }
@@ -2371,9 +1733,7 @@ void TForm_Zudidavev::ButtonGridDecisaoClick()
 {
     const QList<int> escolhidos = sequenciaisEscolhidos();
     if (escolhidos.isEmpty()) return;
-    const QString texto = core::database()
-                              .scalar(s("SELECT Decisao FROM RovOzuz WHERE Sequencial = :s"), {{"s", escolhidos.first()}})
-                              .toString();
+    const QString texto = DecisaoTrabalho(core::database(), escolhidos.first());
     ui_common::MostraTexto(texto, s("Decisão"), this);
 }
 
@@ -2381,8 +1741,7 @@ void TForm_Zudidavev::ButtonGridAbrirPastaClick()
 {
     const QList<int> escolhidos = sequenciaisEscolhidos();
     if (escolhidos.isEmpty()) return;
-    const QString pasta =
-        core::database().scalar(s("SELECT Codigo_Comp FROM RovOzuz WHERE Sequencial = :s"), {{"s", escolhidos.first()}}).toString();
+    const QString pasta = PastaTrabalho(core::database(), escolhidos.first());
     if (pasta.trimmed().isEmpty()) return;
     try {
         core::IDFormPasta(pasta, 0, true);
@@ -2412,23 +1771,7 @@ void TForm_Zudidavev::ButtonGridProcessoPublicacaoAcao()
 
 void TForm_Zudidavev::Btn_Pesquisa_PublicacoesClick()
 {
-    CriteriosPesquisaPublicacoes c;
-    c.publicadores = PublicadoresMarcados().split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (QString& p : c.publicadores) p = p.trimmed().remove(QLatin1Char('\''));
-    c.status = Cb_Status_Pub->currentIndex();
-    c.recebimentoDe = dataHora(Msk_Recebimento_Ini, s("dd/MM/yyyy HH:mm"));
-    c.recebimentoAte = dataHora(Msk_Recebimento_Fim, s("dd/MM/yyyy HH:mm"));
-    c.publicacaoDe = QDate::fromString(Msk_Publicacao_Ini->text().trimmed(), s("dd/MM/yyyy"));
-    c.publicacaoAte = QDate::fromString(Msk_Publicacao_Fim->text().trimmed(), s("dd/MM/yyyy"));
-    c.tratamentoDe = dataHora(Msk_Tratamento_Ini, s("dd/MM/yyyy HH:mm"));
-    c.tratamentoAte = dataHora(Msk_Tratamento_Fim, s("dd/MM/yyyy HH:mm"));
-    c.processo = Edt_Processo_Pub->text();
-    c.usuario = Edt_Usuario_Pub->text();
-    c.configParam1 = Edt_Config_Param1->text();
-    c.configParam2 = Edt_Config_Param2->text();
-    c.configParam3 = Edt_Config_Param3->text();
-    c.texto = Edt_Texto_Pub->text();
-    const ConsultaPublicacoes q = MontaPesquisaPublicacoes(c);
+    const ConsultaPublicacoes q = MontaPesquisaPublicacoes(m_pesquisa->criterios());
     ui::MostraMensagem(s("BUSCANDO INFORMAÇÕES....."));
     qryPublicadores->close();
     qryPublicadores->setDatabase(core::database());
@@ -2480,7 +1823,7 @@ void TForm_Zudidavev::Btn_Pesquisa_PublicacoesClick()
                 if (!i.isValid()) return;
                 const QVariant id = qryPublicadores->valueAt(i.data(ui_common::GridModel::SourceRowRole).toInt(), s("id"));
                 ui_common::MostraTexto(
-                    core::database().scalar(s("SELECT texto FROM Rirod_Publicacoes WHERE id = :id"), {{"id", id}}).toString(),
+                    TextoPublicacao(core::database(), id),
                     s("Descrição"), this);
             }));
         if (auto* sel = cxGridDBPublicadores->view()->selectionModel())
@@ -2499,8 +1842,7 @@ void TForm_Zudidavev::cxGridDBPublicadoresDblClick()
 {
     const QList<qint64> ids = idsPublicacoesEscolhidas();
     if (ids.size() != 1) return;
-    const QString pasta =
-        core::database().scalar(s("SELECT codigo_comp FROM Rirod_Publicacoes WHERE id = :i"), {{"i", ids.first()}}).toString();
+    const QString pasta = PastaPublicacao(core::database(), ids.first());
     if (pasta.trimmed().isEmpty()) return;
     if (!ui::confirm(s("Deseja abrir a pasta (") + pasta + s(") desta publicação ?"), s("Pasta"))) return;
     try {
@@ -2571,33 +1913,11 @@ void TForm_Zudidavev::SB_Pub_DuplicadasClick()
 
 // --- the text panel ----------------------------------------------------------------------------
 
-void TForm_Zudidavev::SB_ZoomIn_FontClick()
-{
-    QFont f = DBMemo_Pub->font();
-    if (f.pointSize() <= 20) f.setPointSize(f.pointSize() + 1);
-    DBMemo_Pub->setFont(f);
-}
+void TForm_Zudidavev::SB_ZoomIn_FontClick() { m_textoPublicacao->SB_ZoomIn_FontClick(); }
 
-void TForm_Zudidavev::SB_ZoomOut_FontClick()
-{
-    QFont f = DBMemo_Pub->font();
-    if (f.pointSize() > 5) f.setPointSize(f.pointSize() - 1);
-    DBMemo_Pub->setFont(f);
-}
+void TForm_Zudidavev::SB_ZoomOut_FontClick() { m_textoPublicacao->SB_ZoomOut_FontClick(); }
 
-void TForm_Zudidavev::SB_Salvar_Texto_PubClick(const QString& caminho)
-{
-    QString destino = caminho;
-    if (destino.isEmpty()) destino = ui::prompts().saveFile(s("Salvar texto publicação"), {}, s("*.txt"));
-    if (destino.isEmpty()) return;
-    if (QFileInfo(destino).suffix().isEmpty()) destino += s(".txt");
-    QFile f(destino);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        ui::error(s("Não foi possível gravar o arquivo ") + destino);
-        return;
-    }
-    QTextStream(&f) << DBMemo_Pub->toPlainText();
-}
+void TForm_Zudidavev::SB_Salvar_Texto_PubClick(const QString& caminho) { m_textoPublicacao->SB_Salvar_Texto_PubClick(caminho); }
 
 void TForm_Zudidavev::SB_Pesquisa_TextoClick()
 {
@@ -2606,26 +1926,15 @@ void TForm_Zudidavev::SB_Pesquisa_TextoClick()
         return;
     }
     qryMoviment_RovOzuz->close();
-    qryMoviment_RovOzuz->setSql(s("SELECT N.* FROM RovOzuz N WHERE fold(N.Decisao) LIKE :Decisao ORDER BY N.Sequencial"));
+    qryMoviment_RovOzuz->setSql(SqlTrabalhoPorDecisao());
     qryMoviment_RovOzuz->clearParams();
-    qryMoviment_RovOzuz->setParam(s("Decisao"), db::fold(s("%") + Edt_Pesquisa_Texto->text() + s("%")));
+    qryMoviment_RovOzuz->setParam(s("Decisao"), db::fold(s("%") + m_textoPublicacao->textoPesquisado() + s("%")));
     qryMoviment_RovOzuz->open();
     AplicaFiltroTratamento();
     if (QAbstractItemModel* m = gridRovOzuz->view()->model(); m && m->rowCount() > 0) gridRovOzuz->setCurrent(m->index(0, 0));
 }
 
-void TForm_Zudidavev::SetTextoPesquisa()
-{
-    const QString procurado = core::RemoveAcentos(Edt_Pesquisa_Texto->text()).toLower();
-    if (procurado.isEmpty()) return;
-    const int pos = core::RemoveAcentos(DBMemo_Pub->toPlainText()).toLower().indexOf(procurado);
-    if (pos < 0) return;
-    if (DBMemo_Pub->isVisible() && DBMemo_Pub->isEnabled()) DBMemo_Pub->setFocus();
-    QTextCursor c = DBMemo_Pub->textCursor();
-    c.setPosition(pos);
-    c.setPosition(pos + int(procurado.size()), QTextCursor::KeepAnchor);
-    DBMemo_Pub->setTextCursor(c);
-}
+void TForm_Zudidavev::SetTextoPesquisa() { m_textoPublicacao->SetTextoPesquisa(); }
 
 // --- corrections -------------------------------------------------------------------------------
 
@@ -2650,7 +1959,7 @@ void TForm_Zudidavev::BtnAlterarProcessoClick()
     }
     if (escolhidos.isEmpty()) return;
     db::Database db = core::database();
-    const QString novo = db.scalar(s("SELECT NumProcesso FROM RovOzuz WHERE Sequencial = :s"), {{"s", escolhidos.first()}}).toString();
+    const QString novo = NumProcessoTrabalho(db, escolhidos.first());
     const QString pasta = Edt_PastaProcesso->text().trimmed();
     if (core::datamGer().sistemaAberto() && core::datamGer().sistemaLogico(s("usa_nova_distribuicao"))) {
         const std::optional<QString> antigo = ProcessoAtualPasta(db, pasta);
@@ -2680,7 +1989,7 @@ void TForm_Zudidavev::BtnAlterarOutraParteClick()
     }
     if (escolhidos.isEmpty()) return;
     db::Database db = core::database();
-    const QString pasta = db.scalar(s("SELECT Codigo_Comp FROM RovOzuz WHERE Sequencial = :s"), {{"s", escolhidos.first()}}).toString();
+    const QString pasta = PastaTrabalho(db, escolhidos.first());
     const QString codigo = ui_common::escolheCodigo(s("IniciaOutraParte"), QString());
     if (codigo.trimmed().isEmpty()) return;
     ui::MostraMensagem(s("ALTERANDO OUTRA PARTE DA PASTA....."));
@@ -2708,10 +2017,7 @@ void TForm_Zudidavev::BtnCadastrarPastasClick()
     const QList<int> escolhidos = sequenciaisEscolhidos();
     db::Database db = core::database();
     if (escolhidos.size() == 1
-        && db.scalar(s("SELECT COALESCE(NumProcesso, '') FROM RovOzuz WHERE Sequencial = :s"), {{"s", escolhidos.first()}})
-               .toString()
-               .trimmed()
-               .isEmpty()) {
+        && NumProcessoTrabalho(db, escolhidos.first()).trimmed().isEmpty()) {
         ui::warning(s("Registro não tem o número do processo !"));
         return;
     }
@@ -2724,55 +2030,13 @@ void TForm_Zudidavev::BtnCadastrarPastasClick()
     if (gridRovOzuz->view()->selectionModel()) gridRovOzuz->view()->selectionModel()->clearSelection();
 }
 
-QWidget* TForm_Zudidavev::montaDistribuicao()
-{
-    auto* aba = new QWidget;
-    aba->setObjectName(s("TabDistribuicao"));
-    auto* l = new QVBoxLayout(aba);
-    qryDistribuicao = new db::RecordSet(this);
-    qryDistribuicao->setObjectName(s("qryDistribuicao"));
-    gridDistribuicao = new ui_common::Grid(aba);
-    gridDistribuicao->setObjectName(s("gridDistribuicao"));
-    gridDistribuicao->setMultiSelect(true);
-    l->addWidget(gridDistribuicao, 1);
-    auto* r = new QHBoxLayout;
-    BtnCadastrarPastasDistribuicao = botao(aba, s("BtnCadastrarPastasDistribuicao"), s("Cadastrar Pastas"));
-    r->addStretch();
-    r->addWidget(BtnCadastrarPastasDistribuicao);
-    l->addLayout(r);
-    ui::conecta(BtnCadastrarPastasDistribuicao, &QPushButton::clicked, this, [this] { BtnCadastrarPastasDistribuicaoClick(); });
-    return aba;
-}
+db::RecordSet* TForm_Zudidavev::distribuicoes() const { return m_distribuicao->registros(); }
+
+ui_common::Grid* TForm_Zudidavev::gridDistribuicoes() const { return m_distribuicao->grade(); }
 
 bool TForm_Zudidavev::CarregaDistribuicoesKurier()
 {
-    db::Database db = core::database();
-    qryDistribuicao->close();
-    if (QuantidadeDistribuicoesPendentes(db) == 0) {
-        ui::warning(s("Não existem novas distribuições !"));
-        return false;
-    }
-    qryDistribuicao->setDatabase(db);
-    qryDistribuicao->setSql(SqlDistribuicoesPendentes());
-    qryDistribuicao->setReadOnly(true);
-    qryDistribuicao->open();
-    if (!gridDistribuicao->sourceModel()) {
-        gridDistribuicao->setSourceModel(new db::RecordSetModel(qryDistribuicao, gridDistribuicao));
-        const QList<QPair<QString, QString>> colunas = {
-            {s("codigo_comp"), s("Pasta")},       {s("nr_processo"), s("Processo")},       {s("data_distribuicao"), s("Data Distribuição")},
-            {s("tribunal"), s("Tribunal")},       {s("tipo_ocorrencia"), s("Ocorrência")}, {s("reu"), s("Réu")},
-            {s("vara"), s("Vara")},               {s("cidade"), s("Cidade")},              {s("uf"), s("UF")},
-            {s("valor_ocorrencia"), s("Valor")}, {s("advogado_autor"), s("Advogado Autor")}};
-        for (int k = 0; k < gridDistribuicao->columnCount(); ++k) gridDistribuicao->setColumnVisible(k, false);
-        int pos = 0;
-        for (const auto& [campo, titulo] : colunas) {
-            const int k = gridDistribuicao->columnByField(campo);
-            if (k < 0) continue;
-            gridDistribuicao->updateColumn(k, [&](ui_common::GridColumn& col) { col.caption = titulo; });
-            gridDistribuicao->setColumnVisible(k, true);
-            gridDistribuicao->moveColumn(k, pos++);
-        }
-    }
+    if (!m_distribuicao->carrega()) return false;
     mostraAba(TabDistribuicao, true);
     mostraAba(TabDetalhes, true);
     mostraAba(TabVer, false);
@@ -2787,17 +2051,8 @@ void TForm_Zudidavev::BtnCadastrarPastasDistribuicaoClick()
         ui_common::tellNotAvailable();
         return;
     }
-    QList<qint64> ids;
-    if (qryDistribuicao->isActive() && gridDistribuicao->view()->selectionModel()) {
-        QSet<int> linhas;
-        for (const QModelIndex& i : gridDistribuicao->view()->selectionModel()->selectedIndexes())
-            linhas << i.data(ui_common::GridModel::SourceRowRole).toInt();
-        QList<int> ordem(linhas.begin(), linhas.end());
-        std::sort(ordem.begin(), ordem.end());
-        for (int linha : ordem) ids << qryDistribuicao->valueAt(linha, s("id")).toLongLong();
-    }
     db::Database db = core::database();
-    CadastraPastasDistribuicoes(db, ids, dialogoCadastroPasta(this));
+    CadastraPastasDistribuicoes(db, m_distribuicao->idsEscolhidos(), dialogoCadastroPasta(this));
     CarregaDistribuicoesKurier();
 }
 

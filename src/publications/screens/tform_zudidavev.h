@@ -4,10 +4,10 @@
 // file into the work table (or the Data Venia table), sees which folder each
 // publication belongs to and which were already imported, ignored or
 // discarded, and turns the chosen rows into folder movements.
-#include "publications/gradetratamento.h"
-#include "publications/importacaopublicacoes.h"
-#include "publications/marcaspublicacao.h"
-#include "publications/tratapublicacoes.h"
+#include "publications/rules/gradetratamento.h"
+#include "publications/rules/importacaopublicacoes.h"
+#include "publications/rules/marcaspublicacao.h"
+#include "publications/rules/tratapublicacoes.h"
 
 #include <QHash>
 #include <QWidget>
@@ -35,6 +35,12 @@ class Grid;
 }
 
 namespace lavrix::publications {
+
+class PainelDistribuicao;
+class PainelLogRodOdu;
+class PainelPesquisaPublicacoes;
+class PainelProvedores;
+class PainelTextoPublicacao;
 
 class TForm_Zudidavev : public QWidget {
     Q_OBJECT
@@ -133,8 +139,8 @@ public:
     bool CarregaDistribuicoesKurier();
     db::RecordSet* publicacoes() const { return qryPublicadores; }
     ui_common::Grid* gridPublicacoes() const { return cxGridDBPublicadores; }
-    db::RecordSet* distribuicoes() const { return qryDistribuicao; }
-    ui_common::Grid* gridDistribuicoes() const { return gridDistribuicao; }
+    db::RecordSet* distribuicoes() const;
+    ui_common::Grid* gridDistribuicoes() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -174,8 +180,6 @@ private:
     };
     void marcaOuRetira(const MarcaPublicacao& m);
     QWidget* montaTratamento();
-    QWidget* montaTextoPublicacao();
-    QWidget* montaDistribuicao();
     void mostraAviso(const AvisoImportacao& aviso);
     void atualizaBotoesLinha();
     bool retiraZeros() const;
@@ -208,58 +212,8 @@ private:
     QLabel* Lbl_Aguarde = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
 
-    QGroupBox* GrpRodOdu = nullptr;
-    QLineEdit* lblRodOduGrupo = nullptr;
-    QLineEdit* lblRodOduUsuario = nullptr;
-    QLineEdit* lblRodOduSenha = nullptr;
-    QCheckBox* Chq_Mostrar_XML = nullptr;
-    QGroupBox* rgExportadas = nullptr;
-    QWidget* pe_Busca_Datas = nullptr;
-    QLineEdit* Msk_DataInicio = nullptr;
-    QLineEdit* Msk_DataFim = nullptr;
-    QPushButton* btnRodOduWSNovo = nullptr;
-    QToolButton* btnHelpRodOduData = nullptr;
-    QPushButton* BtnAuditoriaRodOdu = nullptr;
-
-    QGroupBox* GrpAASP = nullptr;
-    QLineEdit* Le_Chave_AASP = nullptr;
-    QLineEdit* Le_cod_associado_AASP = nullptr;
-    QDateEdit* Dtp_Data_AASP = nullptr;
-    QCheckBox* Chq_AASP_Homolog = nullptr;
-    QCheckBox* Chq_AASP = nullptr;
-    QPushButton* Btn_Importar_AASP = nullptr;
-
-    QGroupBox* GrpKurier = nullptr;
-    QLineEdit* Le_usuario_Kurier = nullptr;
-    QLineEdit* Le_senha_Kurier = nullptr;
-    QGroupBox* Rdg_Busca_Pub_Kurier = nullptr;
-    QWidget* p_data_kurier = nullptr;
-    QLineEdit* Msk_Data_Kurier = nullptr;
-    QPushButton* Btn_Importar_Kurier = nullptr;
-
-    QGroupBox* GrpPubOnline = nullptr;
-    QLineEdit* Le_Chave_PubOnline = nullptr;
-    QDateEdit* Dtp_Data_PubOnline = nullptr;
-    QPushButton* Btn_Importar_PublOnline = nullptr;
-
-    QGroupBox* GrpAdvise = nullptr;
-    QLineEdit* Le_usuario_advise = nullptr;
-    QLineEdit* Le_senha_advise = nullptr;
-    QLineEdit* Le_grupo_advise = nullptr;
-    QGroupBox* Rdg_Advise_JaImportadas = nullptr;
-    QLineEdit* Msk_Advise_Data_Ini = nullptr;
-    QLineEdit* Msk_Advise_Data_Fim = nullptr;
-    QPushButton* Btn_Importar_Advise = nullptr;
-    QToolButton* BtnAjudaAdvise = nullptr;
-    QToolButton* BtnAjudaAdvisePeriodo = nullptr;
-
-    QGroupBox* GrpSnap = nullptr;
-    QLineEdit* Le_usuario_snap = nullptr;
-    QLineEdit* Le_senha_snap = nullptr;
-    QLineEdit* Msk_Snap_Data_Ini = nullptr;
-    QLineEdit* Msk_Snap_Data_Fim = nullptr;
-    QToolButton* btnHelpSnapData = nullptr;
-    QPushButton* Btn_Importar_Snap = nullptr;
+    // The providers' groups.
+    PainelProvedores* m_provedores = nullptr;
 
     // Work table
     db::RecordSet* qryMoviment_RovOzuz = nullptr;
@@ -270,7 +224,7 @@ private:
     QPushButton* BtnImprime = nullptr;
     QLabel* Lbl_Legenda = nullptr;
     QCheckBox* Chq_Mostrar_Detalhes_Publicacoes = nullptr;
-    QPlainTextEdit* DBMemo_Pub = nullptr;
+    QPlainTextEdit* DBMemo_Pub = nullptr;  // the text panel's editor
     QTabWidget* PageControl2 = nullptr;
     QWidget* tbsTratamento = nullptr;
     QList<QPair<QWidget*, ui_common::Grid*>> m_abasLeitura; // the four read-only tabs
@@ -291,12 +245,7 @@ private:
     QToolButton* SB_PastaProcesso = nullptr;
     QPushButton* BtnAlterarProcesso = nullptr;
     QPushButton* BtnAlterarOutraParte = nullptr;
-    QLabel* Lbl_Tamanho_Texto = nullptr;
-    QToolButton* SB_ZoomIn_Font = nullptr;
-    QToolButton* SB_ZoomOut_Font = nullptr;
-    QToolButton* SB_Salvar_Texto_Pub = nullptr;
-    QLineEdit* Edt_Pesquisa_Texto = nullptr;
-    QToolButton* SB_Pesquisa_Texto = nullptr;
+    PainelTextoPublicacao* m_textoPublicacao = nullptr;
     QCheckBox* ChqBuscaSimples = nullptr;
     ListasMarcacao m_listas;
     ExibicaoTratamento m_exibicao;
@@ -309,35 +258,12 @@ private:
 
     // Details, publications
     QPlainTextEdit* Memo_Detalhes = nullptr;
-    QListWidget* ListaPublicadores = nullptr;
-    QWidget* Pnl_Pendentes = nullptr;
-    QDateEdit* Dt_PendentesIni = nullptr;
-    QDateEdit* Dt_PendentesFim = nullptr;
-    QToolButton* SB_Tratar_Pub_Pendentes = nullptr;
-    QComboBox* Cb_Status_Pub = nullptr;
-    QLineEdit* Msk_Recebimento_Ini = nullptr;
-    QLineEdit* Msk_Recebimento_Fim = nullptr;
-    QLineEdit* Msk_Publicacao_Ini = nullptr;
-    QLineEdit* Msk_Publicacao_Fim = nullptr;
-    QLineEdit* Msk_Tratamento_Ini = nullptr;
-    QLineEdit* Msk_Tratamento_Fim = nullptr;
-    QLineEdit* Edt_Processo_Pub = nullptr;
-    QLineEdit* Edt_Usuario_Pub = nullptr;
-    QLineEdit* Edt_Config_Param1 = nullptr;
-    QLineEdit* Edt_Config_Param2 = nullptr;
-    QLineEdit* Edt_Config_Param3 = nullptr;
-    QLineEdit* Edt_Texto_Pub = nullptr;
-    QPushButton* Btn_Pesquisa_Publicacoes = nullptr;
+    PainelPesquisaPublicacoes* m_pesquisa = nullptr;
     db::RecordSet* qryPublicadores = nullptr;
     ui_common::Grid* cxGridDBPublicadores = nullptr;
     QPlainTextEdit* DBMem_Texto_Pub = nullptr;
-    QPushButton* Btn_Tratar_Publicacao = nullptr;
-    QPushButton* Btn_Pub_Nao_Tratada = nullptr;
-    QPushButton* SB_Pub_Duplicadas_Aba = nullptr;
     // Distribution
-    db::RecordSet* qryDistribuicao = nullptr;
-    ui_common::Grid* gridDistribuicao = nullptr;
-    QPushButton* BtnCadastrarPastasDistribuicao = nullptr;
+    PainelDistribuicao* m_distribuicao = nullptr;
 
     QString m_sufixoTabela;
     QString m_versaoArquivo;
@@ -349,15 +275,13 @@ private:
     QString m_arquivoPublicador;
 
     // The web-service imports share the start and the end.
-    bool campoPreenchido(QLineEdit* campo, const QString& aviso);
     void iniciaImportacao(QPushButton* botao);
     void terminaImportacao(QPushButton* botao, int quantidade);
-    QWidget* montaRodOduServicos(bool pendentes);
-    db::RecordSet* qryRodOduPendentes = nullptr;
-    db::RecordSet* qryRodOduLog = nullptr;
-    ui_common::Grid* cxGridRodOduServices = nullptr;
-    ui_common::Grid* gr_RodOduServices = nullptr;
-    QPushButton* BtnTrataPendPubRodOdu = nullptr;
+    // The web-service import of the provider of the layout, its fields checked.
+    void importaDoProvedor(int layoutProvedor);
+    // The RodOdu Services tabs.
+    PainelLogRodOdu* m_rodOduPendentes = nullptr;
+    PainelLogRodOdu* m_rodOduLog = nullptr;
 };
 
 } // namespace lavrix::publications

@@ -1,6 +1,7 @@
 #include "publications/screens/tfrm_publicacao_historico.h"
 
 #include "core/session.h"
+#include "publications/data/consultasimportacao.h"
 #include "platform/dataset/recordset.h"
 #include "platform/dataset/recordsetmodel.h"
 #include "platform/ui/handlerguard.h"
@@ -41,8 +42,7 @@ void TFrm_Publicacao_Historico::FormShow()
 {
     qryHistorico->close();
     qryHistorico->setDatabase(core::database());
-    qryHistorico->setSql(s("SELECT id, id_publicacao, data, usuario, acao FROM Rirod_Publicacoes_Historico "
-                           "WHERE id_publicacao = :id ORDER BY id DESC"));
+    qryHistorico->setSql(SqlHistoricoPublicacao());
     qryHistorico->clearParams();
     qryHistorico->setParam(s("id"), m_id);
     qryHistorico->setReadOnly(true);
