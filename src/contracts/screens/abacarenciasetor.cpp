@@ -2,6 +2,7 @@
 
 #include "contracts/data/contrato.h"
 #include "contracts/rules/termoscontrato.h"
+#include "contracts/screens/painelfranquia.h"
 #include "contracts/screens/tform_contratos.h"
 #include "core/session.h"
 #include "platform/text/texthelpers.h"
@@ -37,8 +38,11 @@ AbaCarenciaSetor::AbaCarenciaSetor(TForm_Contratos& tela)
     lp->setContentsMargins(0, 0, 0, 0);
     lp->addWidget(m_grade, 3);
     lp->addLayout(editores, 2);
+    m_franquia = new PainelFranquia(tela);
     auto* l = new QVBoxLayout(this);
+    l->addWidget(m_franquia);
     l->addWidget(pnlCarencia, 1);
+    l->addStretch();
     connect(cbSetorCusto, &QComboBox::activated, this, [this] { editar(); });
     connect(spCarenciaH, &QSpinBox::valueChanged, this, [this] { editar(); });
     pnlCarencia->setVisible(false);
@@ -51,7 +55,10 @@ void AbaCarenciaSetor::mostraContrato(const Contrato& c)
 {
     m_limiteFt = c.limiteFt;
     pnlCarencia->setVisible(mostraCarenciaSetor(m_limiteFt));
+    m_franquia->mostraContrato(c);
 }
+
+void AbaCarenciaSetor::completaContrato(Contrato& c) const { m_franquia->completaContrato(c); }
 
 void AbaCarenciaSetor::abre(const QString& numero)
 {

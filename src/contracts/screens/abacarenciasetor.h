@@ -1,6 +1,7 @@
 #pragma once
-// The tab "Franquia" of the contract screen: the grace hours per cost
-// sector, shown for the limit kinds that use them.
+// The tab "Franquia" of the contract screen: the limit panel of the contract
+// and the grace hours per cost sector, shown for the limit kinds that use
+// them.
 #include "contracts/data/carenciasetorcontrato.h"
 #include "contracts/screens/abalinhascontrato.h"
 
@@ -9,6 +10,8 @@ class QSpinBox;
 
 namespace lavrix::contracts {
 
+class PainelFranquia;
+
 class AbaCarenciaSetor : public AbaLinhasTipadas<CarenciaSetorContrato> {
     Q_OBJECT
 public:
@@ -16,6 +19,7 @@ public:
     QString titulo() const override;
     void abre(const QString& numero) override;
     void mostraContrato(const Contrato& c) override;
+    void completaContrato(Contrato& c) const override;
 
     void InserirClick() override;
     bool Gravar() override;
@@ -31,6 +35,7 @@ protected:
 private:
     int m_limiteFt = 0;
 
+    PainelFranquia* m_franquia = nullptr;
     QWidget* pnlCarencia = nullptr;
     QComboBox* cbSetorCusto = nullptr;
     QSpinBox* spCarenciaH = nullptr;
