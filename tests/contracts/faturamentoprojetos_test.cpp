@@ -9,6 +9,7 @@
 #include "contracts/screens/abacondicoes.h"
 #include "contracts/screens/abaprojetos.h"
 #include "contracts/screens/tform_contratos.h"
+#include "core/serviceregistry.h"
 #include "core/session.h"
 #include "platform/db/query.h"
 #include "platform/report/previewdialog.h"
@@ -182,6 +183,10 @@ TEST_P(FaturamentoTest, AConditionWithItsExceptions)
     ASSERT_TRUE(click(w, "btGravarCond"));
     EXPECT_EQ(find<QTableWidget>(w, "cxGridCondicoes")->item(0, AbaCondicoes::ColUfComarca)->text(),
               QString::fromUtf8("Seleção"));
+    // Saved, the choice of states and cities is asked for; it is not in this
+    // version.
+    ASSERT_TRUE(click(w, "btSelecaoUfComarca"));
+    EXPECT_EQ(prompts.lastText(), core::notAvailableMessage());
     // Without a type of its own the condition lists the types it leaves out.
     ASSERT_TRUE(find<QWidget>(w, "pnlExcecoes")->isVisibleTo(w));
     ASSERT_TRUE(click(w, "btInserirExc"));
