@@ -266,5 +266,21 @@ TEST_P(FaturamentoTest, CorlanNamesTheTabProcessoDnpm)
 
 } // namespace
 
+TEST_P(FaturamentoTest, TheServiceCodeOfNewProjectsKeepsItsLeadingZeros)
+{
+    db().exec("INSERT INTO Rirod_Codigo (Codigo, Descricao, Ativo) VALUES ('001', 'Novo processo', 1), "
+              "('1', 'Outro', 1)");
+    auto* w = abreAba("K-1", "TabFatProjetos");
+    ASSERT_TRUE(w);
+    escolhe(w, "cbTipoProjNovos", QString::fromUtf8("001 - Novo processo"));
+    ASSERT_EQ(w->estado(), TForm_Contratos::Estado::Editando);
+    ASSERT_TRUE(click(w, "BtGrava"));
+    EXPECT_EQ(scalar("SELECT Tipo_Proj_Novos FROM Rirod_Contratos WHERE Numero = 'K-1'").toString(), "001");
+    const auto lido = dados::leContrato(db(), "K-1");
+    ASSERT_TRUE(lido);
+    EXPECT_EQ(lido->tipoProjNovos, "001");
+    EXPECT_EQ(find<QComboBox>(w, "cbTipoProjNovos")->currentData().toString(), "001");
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(FaturamentoTest);
 

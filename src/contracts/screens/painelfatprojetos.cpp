@@ -1,10 +1,13 @@
 #include "contracts/screens/painelfatprojetos.h"
 
+#include "contracts/data/tarefascontrato.h"
 #include "contracts/screens/controles.h"
 #include "contracts/screens/tform_contratos.h"
+#include "core/session.h"
 #include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,6 +37,9 @@ PainelFatProjetos::PainelFatProjetos(TForm_Contratos& tela, QWidget* parent) : P
     chkImpLitis = nomeado(new QCheckBox(s("Imprimir na nota fiscal")), "chkImpLitis");
     chkUsaLitis = nomeado(new QCheckBox(s("Verificar o cliente participante do LitisConsórcio")), "chkUsaLitis");
     chkSoPrincipal = nomeado(new QCheckBox(s("Só considerar processos Principais para contagem")), "chkSoPrincipal");
+    cbTipoProjNovos = nomeado(new QComboBox, "cbTipoProjNovos");
+    cbTipoProjNovos->setMinimumContentsLength(20);
+    cbTipoProjNovos->setToolTip(s("Código de serviço faturado por projeto novo"));
 
     auto* caixa = new QGroupBox(s("Valores por projeto"));
     auto* g = new QGridLayout(caixa);
@@ -52,10 +58,11 @@ PainelFatProjetos::PainelFatProjetos(TForm_Contratos& tela, QWidget* parent) : P
         g->addWidget(l.imprime, r, 2);
         ++r;
     }
+    g->addWidget(cbTipoProjNovos, 1, 3);
     g->addWidget(chkUsaLitis, r - 1, 3);
     g->addWidget(chkSoPrincipal, 0, 3);
-    g->addWidget(new QLabel(s("Valor máx. por fatura:")), 1, 4);
-    g->addWidget(edtValorMaximo, 1, 5);
+    g->addWidget(new QLabel(s("Valor máx. por fatura:")), 2, 4);
+    g->addWidget(edtValorMaximo, 2, 5);
     g->setColumnStretch(6, 1);
     auto* l = new QGridLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
@@ -65,6 +72,23 @@ PainelFatProjetos::PainelFatProjetos(TForm_Contratos& tela, QWidget* parent) : P
         connect(e, &QLineEdit::textEdited, this, [this] { alterado(); });
     for (QCheckBox* c : {chkImpAtivos, chkImpNovos, chkImpEncerrados, chkImpLitis, chkUsaLitis, chkSoPrincipal})
         connect(c, &QCheckBox::clicked, this, [this] { alterado(); });
+    connect(cbTipoProjNovos, &QComboBox::activated, this, [this] { alterado(); });
+}
+
+void PainelFatProjetos::mostraServicoNovos(const QString& codigo)
+{
+    if (!m_servicosLidos) {
+        m_servicosLidos = true;
+        cbTipoProjNovos->addItem(QString(), QString());
+        for (const auto& [cod, descricao] : dados::servicosAtivos(core::database()))
+            cbTipoProjNovos->addItem(cod + s(" - ") + descricao, cod);
+    }
+    int i = cbTipoProjNovos->findData(codigo);
+    if (i < 0) {
+        cbTipoProjNovos->addItem(codigo, codigo);
+        i = cbTipoProjNovos->count() - 1;
+    }
+    cbTipoProjNovos->setCurrentIndex(i);
 }
 
 void PainelFatProjetos::mostraContrato(const Contrato& c)
@@ -82,6 +106,7 @@ void PainelFatProjetos::mostraContrato(const Contrato& c)
     chkImpLitis->setChecked(c.impLitis);
     chkUsaLitis->setChecked(c.usaLitis);
     chkSoPrincipal->setChecked(c.cFatSoPrincipal);
+    mostraServicoNovos(c.tipoProjNovos);
     m_carregando = false;
 }
 
@@ -99,6 +124,7 @@ void PainelFatProjetos::completaContrato(Contrato& c) const
     c.impLitis = chkImpLitis->isChecked();
     c.usaLitis = chkUsaLitis->isChecked();
     c.cFatSoPrincipal = chkSoPrincipal->isChecked();
+    c.tipoProjNovos = cbTipoProjNovos->currentData().toString();
 }
 
 } // namespace lavrix::contracts

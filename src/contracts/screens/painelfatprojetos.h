@@ -2,12 +2,13 @@
 // The contract's values per project on the tab "Faturamento por projetos":
 // per active, new, closed and co-litigant project, whether each prints on
 // the service invoice, the count of principal processes only and the most
-// an invoice may carry.
+// an invoice may carry, and the service code billed per new project.
 #include "contracts/data/contrato.h"
 
 #include "contracts/screens/painelcamposcontrato.h"
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 
 namespace lavrix::contracts {
@@ -23,6 +24,12 @@ public:
     void completaContrato(Contrato& c) const;
 
 private:
+    // The active service codes, read once; a stored code that is not among
+    // them is added so that it shows.
+    void mostraServicoNovos(const QString& codigo);
+
+    QComboBox* cbTipoProjNovos = nullptr;
+    bool m_servicosLidos = false;
     QLineEdit* edtAtivos = nullptr;
     QLineEdit* edtNovos = nullptr;
     QLineEdit* edtEncerrados = nullptr;
