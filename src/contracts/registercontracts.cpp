@@ -1,7 +1,11 @@
 #include "contracts/registercontracts.h"
 
 #include "contracts/data/exclusaocontrato.h"
+#include "contracts/data/franquiacontrato.h"
 #include "contracts/reports/secoesresumo.h"
+#include "contracts/rules/distribuicaofranquia.h"
+#include "contracts/rules/gravacaocontrato.h"
+#include "contracts/rules/regrascontrato.h"
 #include "contracts/screens/abacarenciasetor.h"
 #include "contracts/screens/abacomissoes.h"
 #include "contracts/screens/abacomposta.h"
@@ -40,6 +44,11 @@ public:
 void registerContracts()
 {
     registraParticipantesBasicos();
+    registraParticipanteExclusao(QStringLiteral("Franquia"), dados::apagaFranquiaContrato);
+    defineRolagemPorMeses(RolaFranquiaPorMeses);
+    // The contract rules that time sheets, billing, expenses and the
+    // payables and receivables ask.
+    instalaRegrasContrato();
     registraSecoesResumo();
     registraAbaContrato(QStringLiteral("TabDocumentos"), [](TForm_Contratos& t) { return new AbaDocumentos(t); });
     registraAbaContrato(QStringLiteral("TabSheet4"), [](TForm_Contratos& t) { return new AbaDespesas(t); });
