@@ -2,6 +2,7 @@
 
 #include "contracts/data/contrato.h"
 #include "contracts/rules/termoscontrato.h"
+#include "contracts/screens/listasfranquia.h"
 #include "contracts/screens/painelfranquia.h"
 #include "contracts/screens/tform_contratos.h"
 #include "core/session.h"
@@ -10,6 +11,7 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -39,6 +41,10 @@ AbaCarenciaSetor::AbaCarenciaSetor(TForm_Contratos& tela)
     lp->addWidget(m_grade, 3);
     lp->addLayout(editores, 2);
     m_franquia = new PainelFranquia(tela);
+    m_periodos = new ListaPeriodosFranquia(tela);
+    m_franquia->periodos()->layout()->addWidget(m_periodos);
+    m_carenciaFlex = new ListaCarenciaFlexivel(tela);
+    m_franquia->carenciaFlexivel()->layout()->addWidget(m_carenciaFlex);
     auto* l = new QVBoxLayout(this);
     l->addWidget(m_franquia);
     l->addWidget(pnlCarencia, 1);
@@ -64,6 +70,15 @@ void AbaCarenciaSetor::abre(const QString& numero)
 {
     m_contrato = numero;
     if (mostraCarenciaSetor(m_limiteFt)) carrega(0);
+    m_periodos->abre(numero);
+    m_carenciaFlex->abre(numero);
+}
+
+void AbaCarenciaSetor::fecha()
+{
+    AbaLinhasTipadas::fecha();
+    m_periodos->fecha();
+    m_carenciaFlex->fecha();
 }
 
 QList<CarenciaSetorContrato> AbaCarenciaSetor::leLinhas()

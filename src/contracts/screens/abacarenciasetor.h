@@ -1,7 +1,7 @@
 #pragma once
-// The tab "Franquia" of the contract screen: the limit panel of the contract
-// and the grace hours per cost sector, shown for the limit kinds that use
-// them.
+// The tab "Franquia" of the contract screen: the limit panel of the contract,
+// the grace hours per cost sector, the franchise periods and the flexible
+// grace windows, each shown for the limit kinds that use it.
 #include "contracts/data/carenciasetorcontrato.h"
 #include "contracts/screens/abalinhascontrato.h"
 
@@ -10,6 +10,8 @@ class QSpinBox;
 
 namespace lavrix::contracts {
 
+class ListaCarenciaFlexivel;
+class ListaPeriodosFranquia;
 class PainelFranquia;
 
 class AbaCarenciaSetor : public AbaLinhasTipadas<CarenciaSetorContrato> {
@@ -18,6 +20,7 @@ public:
     explicit AbaCarenciaSetor(TForm_Contratos& tela);
     QString titulo() const override;
     void abre(const QString& numero) override;
+    void fecha() override;
     void mostraContrato(const Contrato& c) override;
     void completaContrato(Contrato& c) const override;
 
@@ -36,6 +39,8 @@ private:
     int m_limiteFt = 0;
 
     PainelFranquia* m_franquia = nullptr;
+    ListaPeriodosFranquia* m_periodos = nullptr;
+    ListaCarenciaFlexivel* m_carenciaFlex = nullptr;
     QWidget* pnlCarencia = nullptr;
     QComboBox* cbSetorCusto = nullptr;
     QSpinBox* spCarenciaH = nullptr;
