@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -58,7 +59,10 @@ PainelFatProjetos::PainelFatProjetos(TForm_Contratos& tela, QWidget* parent) : P
         g->addWidget(l.imprime, r, 2);
         ++r;
     }
-    g->addWidget(cbTipoProjNovos, 1, 3);
+    auto* servicoNovos = new QHBoxLayout;
+    servicoNovos->addWidget(nomeado(new QLabel(s("Serviço :")), "lblTipoProjNovos"));
+    servicoNovos->addWidget(cbTipoProjNovos, 1);
+    g->addLayout(servicoNovos, 1, 3);
     g->addWidget(chkUsaLitis, r - 1, 3);
     g->addWidget(chkSoPrincipal, 0, 3);
     g->addWidget(new QLabel(s("Valor máx. por fatura:")), 2, 4);
