@@ -1,11 +1,19 @@
 #include "contracts/registercontracts.h"
 
 #include "contracts/data/exclusaocontrato.h"
+#include "contracts/data/franquiacontrato.h"
+#include "contracts/reports/secoesresumo.h"
+#include "contracts/rules/distribuicaofranquia.h"
+#include "contracts/rules/gravacaocontrato.h"
+#include "contracts/rules/regrascontrato.h"
 #include "contracts/screens/abacarenciasetor.h"
 #include "contracts/screens/abacomissoes.h"
+#include "contracts/screens/abacomposta.h"
+#include "contracts/screens/abacondicoes.h"
 #include "contracts/screens/abadespesas.h"
 #include "contracts/screens/abadocumentos.h"
 #include "contracts/screens/abafichatempo.h"
+#include "contracts/screens/abaprojetos.h"
 #include "contracts/screens/abaservicos.h"
 #include "contracts/screens/tform_contratos.h"
 #include "core/serviceregistry.h"
@@ -36,11 +44,38 @@ public:
 void registerContracts()
 {
     registraParticipantesBasicos();
+    registraParticipanteExclusao(QStringLiteral("Franquia"), dados::apagaFranquiaContrato);
+    defineRolagemPorMeses(RolaFranquiaPorMeses);
+    // The contract rules that time sheets, billing, expenses and the
+    // payables and receivables ask.
+    instalaRegrasContrato();
+    registraSecoesResumo();
     registraAbaContrato(QStringLiteral("TabDocumentos"), [](TForm_Contratos& t) { return new AbaDocumentos(t); });
     registraAbaContrato(QStringLiteral("TabSheet4"), [](TForm_Contratos& t) { return new AbaDespesas(t); });
-    registraAbaContrato(QStringLiteral("TabFichaTempo"), [](TForm_Contratos& t) { return new AbaFichaTempo(t); });
-    registraAbaContrato(QStringLiteral("TabServico"), [](TForm_Contratos& t) { return new AbaServicos(t); });
-    registraAbaContrato(QStringLiteral("TabFranquia"), [](TForm_Contratos& t) { return new AbaCarenciaSetor(t); });
+    // "Faturamento": "Ficha Tempo" (its prices, "Dados", and its limits,
+    // "Franquia"), "Serviço" and "Projeto/Processo" (the values per project
+    // and the conditions of process billing).
+    registraAbaFaturamento({QStringLiteral("TabFichaTempoPaginas"), QStringLiteral("Ficha Tempo"), [](TForm_Contratos& t) {
+                                return new AbaComposta(
+                                    t, QStringLiteral("Ficha Tempo"), "PageControlFichaTempo",
+                                    {{QStringLiteral("TabFichaTempo"), QStringLiteral("Dados"),
+                                      [](TForm_Contratos& x) { return new AbaFichaTempo(x); }},
+                                     {QStringLiteral("TabFranquia"), QStringLiteral("Franquia"),
+                                      [](TForm_Contratos& x) { return new AbaCarenciaSetor(x); }}});
+                            }});
+    registraAbaFaturamento({QStringLiteral("TabServico"), QStringLiteral("Serviço"),
+                            [](TForm_Contratos& t) { return new AbaServicos(t); }});
+    registraAbaFaturamento({QStringLiteral("TabProjetoProcesso"), QString(), [](TForm_Contratos& t) {
+                                return new AbaComposta(
+                                    t, t.configuracao().tituloProjetoProcesso, "PageControlProjetoProcesso",
+                                    {{QStringLiteral("TabFatProjetos"), QString(),
+                                      [](TForm_Contratos& x) { return new AbaProjetos(x); }},
+                                     {QStringLiteral("TabCondicoes"), QString(),
+                                      [](TForm_Contratos& x) { return new AbaCondicoes(x); }}});
+                            }});
+    registraAbaContrato(QStringLiteral("TabFaturamento"), [](TForm_Contratos& t) {
+        return new AbaComposta(t, QStringLiteral("Faturamento"), "PageControlFaturamento", partesFaturamento());
+    });
     registraAbaContrato(QStringLiteral("TabComissao"), [](TForm_Contratos& t) { return new AbaComissoes(t); });
     // Entries: none or "Inicia" (the menu), "Abrecpr(<number>)" (the folder
     // screens: the exact-number filter), "abreext(<number>)" (the agenda:

@@ -51,17 +51,6 @@ protected:
         ui_common::setAbreArquivoHook(nullptr);
         TelaContratosTest::TearDown();
     }
-    // The contract screen on a contract with the tab of that name chosen.
-    TForm_Contratos* abreAba(const QString& numero, const QString& aba)
-    {
-        auto* w = qobject_cast<TForm_Contratos*>(ui_common::createScreen("TForm_Contratos", nullptr,
-                                                                         "Abrecpr(" + numero + ")"));
-        if (!w) return nullptr;
-        show(w);
-        auto* paginas = find<QTabWidget>(w, "PageControl1");
-        paginas->setCurrentWidget(find<QWidget>(w, aba));
-        return w;
-    }
     int conta(const QString& sql) { return scalar(sql).toInt(); }
 };
 
@@ -233,6 +222,7 @@ TEST_P(AbasTermosTest, AnAuthorisedExpenseIsInsertedEditedAndDeleted)
     ASSERT_TRUE(despesas);
     auto* grade = find<QTableWidget>(w, "cxGrid_Despesa");
     emit grade->cellClicked(grade->rowCount() - 1, AbaDespesas::ColunaUfComarca);
+    ASSERT_TRUE(click(w, "btUfComarca"));
     EXPECT_EQ(prompts.lastText(), QString::fromUtf8("Atenção, é necessário gravar primeiro o tipo de despesa para após "
                                                     "desmembrar em UF\\ Comarca."));
     type(w, "edtValorClienteDesp", "12,50");
@@ -246,7 +236,11 @@ TEST_P(AbasTermosTest, AnAuthorisedExpenseIsInsertedEditedAndDeleted)
     // Saved, the per-city screen is asked for; it is not in this version.
     prompts.clear();
     emit grade->cellClicked(0, AbaDespesas::ColunaUfComarca);
+    ASSERT_TRUE(click(w, "btUfComarca"));
     EXPECT_EQ(prompts.lastText(), core::notAvailableMessage());
+    // Another cell takes the button away.
+    emit grade->cellClicked(0, 0);
+    EXPECT_EQ(grade->cellWidget(0, AbaDespesas::ColunaUfComarca), nullptr);
 
     // "Cobrar Quantidade Maior" hides the limit value and changes the hint.
     ASSERT_TRUE(click(w, "rbDespTipo7"));
@@ -414,12 +408,12 @@ TEST_P(AbasTermosTest, TheLimitKindGovernsItsOptions)
     }
 
     // A kind the selector does not list survives a save of other data.
-    db().exec("UPDATE Rirod_Contratos SET Limite_Ft = 10 WHERE Numero = 'K-1'");
+    db().exec("UPDATE Rirod_Contratos SET Limite_Ft = 12 WHERE Numero = 'K-1'");
     auto* w = abreAba("K-1", "TabFranquia");
     ASSERT_TRUE(w);
     type(w, "edtContato", "Maria");
     ASSERT_TRUE(click(w, "BtGrava"));
-    EXPECT_EQ(conta("SELECT Limite_Ft FROM Rirod_Contratos WHERE Numero = 'K-1'"), 10);
+    EXPECT_EQ(conta("SELECT Limite_Ft FROM Rirod_Contratos WHERE Numero = 'K-1'"), 12);
 }
 
 TEST_P(AbasTermosTest, GraceHoursPerSector)

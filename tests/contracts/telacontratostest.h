@@ -4,9 +4,13 @@
 // (client C2) of foreign parties, whose codes are not checked as CPF/CNPJ.
 #include "contratosfixture.h"
 #include "contracts/registercontracts.h"
+#include "contracts/screens/tform_contratos.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "support/screentest.h"
 #include "ui_common/acesso.h"
+#include "ui_common/screenregistry.h"
+
+#include <QTabWidget>
 
 namespace lavrix::test {
 
@@ -22,6 +26,21 @@ protected:
         db().exec("UPDATE Rirod_CliFor SET Ing = 1");
         gravaContratoDireto(db(), "K-1", "C1");
         gravaContratoDireto(db(), "K-2", "C2");
+    }
+    // The contract screen on a contract with the tab of that name chosen,
+    // and the tabs that hold it (innermost first).
+    contracts::TForm_Contratos* abreAba(const QString& numero, const QString& aba)
+    {
+        auto* w = qobject_cast<contracts::TForm_Contratos*>(
+            ui_common::createScreen("TForm_Contratos", nullptr, "Abrecpr(" + numero + ")"));
+        if (!w) return nullptr;
+        show(w);
+        for (QWidget* p = find<QWidget>(w, aba); p && p != w; p = p->parentWidget()) {
+            QWidget* pilha = p->parentWidget();
+            if (auto* paginas = pilha ? qobject_cast<QTabWidget*>(pilha->parentWidget()) : nullptr)
+                paginas->setCurrentWidget(p);
+        }
+        return w;
     }
     void TearDown() override
     {

@@ -50,11 +50,11 @@ namespace lavrix::contracts {
     X(bool, franquiaTetoFT, "FranquiaTetoFT")                                                                          \
     X(bool, usarCarenciaSetor, "Usar_Carencia_Setor")                                                                  \
     X(Currency, fatProjAtivo, "Fat_Proj_Ativo")                                                                        \
-    X(int, tipoProjAtivo, "Tipo_Proj_Ativo")                                                                           \
+    X(QString, tipoProjAtivo, "Tipo_Proj_Ativo")                                                                       \
     X(Currency, fatProjNovos, "Fat_Proj_Novos")                                                                        \
-    X(int, tipoProjNovos, "Tipo_Proj_Novos")                                                                           \
+    X(QString, tipoProjNovos, "Tipo_Proj_Novos")                                                                       \
     X(Currency, fatProjEncer, "Fat_Proj_Encer")                                                                        \
-    X(int, tipoProjEncer, "Tipo_Proj_Encer")                                                                           \
+    X(QString, tipoProjEncer, "Tipo_Proj_Encer")                                                                       \
     X(Currency, fatProjLitis, "fat_proj_litis")                                                                        \
     X(bool, usaLitis, "usa_litis")                                                                                     \
     X(bool, impAtivos, "ImpAtivos")                                                                                    \

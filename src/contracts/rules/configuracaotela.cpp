@@ -20,6 +20,11 @@ ConfiguracaoTelaContratos configuracaoTelaContratos(const ParametrosTelaContrato
     c.formataValores = p.multiplasMoedas;
     c.setorSoAtivos = p.setorCustoInativo.trimmed() == s("1");
     c.setorDocumentoSoAtivos = c.setorSoAtivos || eh("QuillonRJ") || eh("QuillonSP") || eh("QuillonBH");
+    if (eh("Corlan")) {
+        c.tituloProjetoProcesso = s("Processo DNPM");
+        c.tituloTipoCondicao = s("Tipo do Projeto DNPM");
+    }
+    c.diasProjeto = eh("Marvik");
     c.polo = condicaoPolo(p.instalacao);
     return c;
 }

@@ -27,6 +27,11 @@ struct ConfiguracaoTelaContratos {
     bool formataValores = false;           // value fields get the value format
     bool setorSoAtivos = false;            // the sector picker offers active sectors while editing
     bool setorDocumentoSoAtivos = false;   // the documents' sector picker offers active sectors only
+    // The tab "Projeto/Processo" and the conditions' process-type column
+    // under their names of the installation ("Processo DNPM").
+    QString tituloProjetoProcesso = QStringLiteral("Projeto/Processo");
+    QString tituloTipoCondicao = QStringLiteral("Tipo do Projeto");
+    bool diasProjeto = false;  // the project lines' bands of days show
     CondicaoPolo polo;
 };
 

@@ -49,6 +49,49 @@ bool capPermitido(int limiteFt)
 
 bool mostraCarenciaSetor(int limiteFt) { return limiteFt == 4 || limiteFt == 9 || limiteFt == 10; }
 
+LayoutFranquia layoutFranquia(int fichat, int limiteFt, int horasCap)
+{
+    LayoutFranquia l;
+    if (fichat <= 1 || limiteFt <= 0) return l;
+    switch (limiteFt) {
+    case 7:
+        l.entre = l.percentual = true;
+        break;
+    case 8:
+        l.porMeses = true;
+        break;
+    case 9:
+        l.periodos = true;
+        break;
+    case 10:
+        l.carenciaFlex = true;
+        break;
+    default:
+        l.percentual = true;
+        if (capPermitido(limiteFt) && horasCap == 1)
+            l.valorCap = true;
+        else
+            l.quantidade = true;
+    }
+    l.painel = limiteFt != 10;
+    return l;
+}
+
+std::optional<QString> recusaProjetoContrato(const ProjetoContrato& p)
+{
+    if (p.tipo.trimmed().isEmpty()) return s("Preencha a coluna Tipo.");
+    const bool movimento = p.tipo == s("Movimentacao");
+    if (movimento && p.codigo.trimmed().isEmpty()) return s("Preencha a coluna Movimentação.");
+    if (!movimento && p.codigo.trimmed().isEmpty()) return s("Preencha a coluna Fase.");
+    if (p.tipoValor.trimmed().isEmpty()) return s("Preencha a coluna \"Valor é\" ");
+    return std::nullopt;
+}
+
+bool pedeConfirmacaoGrupoMovimento(const ProjetoContrato& p)
+{
+    return p.tipo == s("Movimentacao") && p.codigo.trimmed().endsWith(QLatin1Char('.'));
+}
+
 std::optional<QString> recusaComissaoContrato(const ComissaoContrato& c)
 {
     if (c.fornecedor.trimmed().isEmpty()) return s("Favor preencher o campo Beneficiário.");

@@ -5,6 +5,7 @@
 #include "contracts/data/despesascontrato.h"
 #include "contracts/data/documentoscontrato.h"
 #include "contracts/data/precosfichacontrato.h"
+#include "contracts/data/projetoscontrato.h"
 #include "platform/ui/prompt.h"
 
 #include <QString>
@@ -37,6 +38,27 @@ bool capPermitido(int limiteFt);
 // The grace hours per cost sector belong to the kinds by sector (4), by
 // distributed period (9) and by flexible period (10).
 bool mostraCarenciaSetor(int limiteFt);
+
+// What the limit panel of the "Franquia" tab shows for the time-sheet
+// regime, the limit kind and the count of the limit (0 hours, 1 value).
+struct LayoutFranquia {
+    bool painel = false;        // the franchise panel: regime above 1, a kind above 0 but 10
+    bool quantidade = false;    // "Quantidade" (Quant_Lim_Ft)
+    bool entre = false;         // kind 7: "Qtd entre:" Quant_Lim_Ft "e" valor_teto
+    bool percentual = false;    // the non-working-day percentage
+    bool valorCap = false;      // the limit as a value (Valor_cap)
+    bool porMeses = false;      // kind 8: the period's hours and dates
+    bool periodos = false;      // kind 9: the distributed periods and AcumulaSaldo
+    bool carenciaFlex = false;  // kind 10: the flexible-grace list
+};
+LayoutFranquia layoutFranquia(int fichat, int limiteFt, int horasCap);
+
+// Why a project line cannot be saved (a warning), checked in order; nullopt
+// when it can.
+std::optional<QString> recusaProjetoContrato(const ProjetoContrato& p);
+// A movement group code stands for every movement of the group: the save
+// asks first.
+bool pedeConfirmacaoGrupoMovimento(const ProjetoContrato& p);
 
 // Why a commission cannot be saved (a warning): the beneficiary before the
 // type. nullopt when it can.

@@ -2,6 +2,8 @@
 
 #include "contracts/data/contrato.h"
 #include "contracts/rules/termoscontrato.h"
+#include "contracts/screens/listasfranquia.h"
+#include "contracts/screens/painelfranquia.h"
 #include "contracts/screens/tform_contratos.h"
 #include "core/session.h"
 #include "platform/text/texthelpers.h"
@@ -9,6 +11,7 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -37,8 +40,15 @@ AbaCarenciaSetor::AbaCarenciaSetor(TForm_Contratos& tela)
     lp->setContentsMargins(0, 0, 0, 0);
     lp->addWidget(m_grade, 3);
     lp->addLayout(editores, 2);
+    m_franquia = new PainelFranquia(tela);
+    m_periodos = new ListaPeriodosFranquia(tela);
+    m_franquia->periodos()->layout()->addWidget(m_periodos);
+    m_carenciaFlex = new ListaCarenciaFlexivel(tela);
+    m_franquia->carenciaFlexivel()->layout()->addWidget(m_carenciaFlex);
     auto* l = new QVBoxLayout(this);
+    l->addWidget(m_franquia);
     l->addWidget(pnlCarencia, 1);
+    l->addStretch();
     connect(cbSetorCusto, &QComboBox::activated, this, [this] { editar(); });
     connect(spCarenciaH, &QSpinBox::valueChanged, this, [this] { editar(); });
     pnlCarencia->setVisible(false);
@@ -51,12 +61,24 @@ void AbaCarenciaSetor::mostraContrato(const Contrato& c)
 {
     m_limiteFt = c.limiteFt;
     pnlCarencia->setVisible(mostraCarenciaSetor(m_limiteFt));
+    m_franquia->mostraContrato(c);
 }
+
+void AbaCarenciaSetor::completaContrato(Contrato& c) const { m_franquia->completaContrato(c); }
 
 void AbaCarenciaSetor::abre(const QString& numero)
 {
     m_contrato = numero;
     if (mostraCarenciaSetor(m_limiteFt)) carrega(0);
+    m_periodos->abre(numero);
+    m_carenciaFlex->abre(numero);
+}
+
+void AbaCarenciaSetor::fecha()
+{
+    AbaLinhasTipadas::fecha();
+    m_periodos->fecha();
+    m_carenciaFlex->fecha();
 }
 
 QList<CarenciaSetorContrato> AbaCarenciaSetor::leLinhas()

@@ -11,6 +11,7 @@
 #include "ui_common/screenregistry.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -20,7 +21,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace lavrix::contracts {
@@ -99,9 +102,19 @@ AbaDespesas::AbaDespesas(TForm_Contratos& tela)
     ll->setContentsMargins(0, 0, 0, 0);
     ll->addWidget(m_grade, 3);
     ll->addLayout(editores, 2);
+    // The expenses' billing date, to the right of the list while it shows
+    // and at the left edge while it does not.
+    auto* caixaData = nomeado(new QGroupBox(s("Data para faturamento")), "gbDataFatDeb");
+    auto* gd = new QGridLayout(caixaData);
+    m_dataFat = LinhaDataFaturamento::cria(gd, 0, s("Debites"), "Deb");
+    auto* corpo = new QHBoxLayout;
+    corpo->setSpacing(5);
+    corpo->addWidget(pnlLista, 1);
+    corpo->addWidget(caixaData, 0, Qt::AlignTop);
+    corpo->addStretch(0);
     auto* l = new QVBoxLayout(this);
     l->addWidget(caixaRegime);
-    l->addWidget(pnlLista, 1);
+    l->addLayout(corpo, 1);
     l->addStretch();
 
     ui::conecta(m_regimes, &QButtonGroup::idClicked, this, [this](int id) { regimeEscolhido(id); });
@@ -109,9 +122,11 @@ AbaDespesas::AbaDespesas(TForm_Contratos& tela)
         edicaoDigitada();
         AjustaLimiteDespesa();
     });
-    ui::conecta(m_grade, &QTableWidget::cellClicked, this, [this](int linha, int coluna) {
-        if (coluna == ColunaUfComarca) AbreDespesaUfComarca(linha);
-    });
+    ui::conecta(m_grade, &QTableWidget::cellClicked, this,
+                [this](int linha, int coluna) { cxGrid_DespesaCellClick(linha, coluna); });
+    connect(m_dataFat.usa, &QCheckBox::clicked, this, [this] { dataFaturamentoAlterada(); });
+    connect(m_dataFat.tipo, &QComboBox::activated, this, [this] { dataFaturamentoAlterada(); });
+    connect(m_dataFat.dia, &QSpinBox::valueChanged, this, [this] { dataFaturamentoAlterada(); });
     connect(DBLookupComboBox3, &QComboBox::activated, this, [this] { edicaoDigitada(); });
     connect(cbAutDesp, &QComboBox::activated, this, [this] {
         edicaoDigitada();
@@ -137,11 +152,26 @@ void AbaDespesas::mostraContrato(const Contrato& c)
         m_regimes->setExclusive(true);
     }
     aplicaRegime(m_regime);
+    m_mostrandoData = true;
+    m_dataFat.mostra(c.usaDataFatDeb, c.tipoDataFatDeb, c.dataFatDeb);
+    m_mostrandoData = false;
+    m_dataAlterada = false;
 }
 
 void AbaDespesas::completaContrato(Contrato& c) const
 {
     if (m_regimes->checkedId() >= 0) c.despesas = m_regimes->checkedId();
+    if (m_dataAlterada) m_dataFat.le(c.usaDataFatDeb, c.tipoDataFatDeb, c.dataFatDeb);
+}
+
+void AbaDespesas::dataFaturamentoAlterada()
+{
+    if (m_mostrandoData) return;
+    if (!m_tela.garanteEdicao()) {
+        mostraContrato(m_tela.contratoAtual());
+        return;
+    }
+    m_dataAlterada = true;
 }
 
 void AbaDespesas::regimeEscolhido(int regime)
@@ -289,6 +319,32 @@ void AbaDespesas::ApagarClick()
     dados::apagaDespesaContrato(core::database(), d.id);
     core::GravaSeg(s("TCont_Desp"), s("Apagar"), m_contrato, d.descricao, d.autDesp, d.valor);
     carrega(0);
+}
+
+void AbaDespesas::estadoDefinido()
+{
+    removeBotaoUfComarca();
+    AjustaLimiteDespesa();
+}
+
+void AbaDespesas::removeBotaoUfComarca()
+{
+    if (m_linhaUfComarca >= 0 && m_linhaUfComarca < m_grade->rowCount())
+        m_grade->removeCellWidget(m_linhaUfComarca, ColunaUfComarca);
+    m_linhaUfComarca = -1;
+}
+
+void AbaDespesas::cxGrid_DespesaCellClick(int linha, int coluna)
+{
+    removeBotaoUfComarca();
+    if (coluna != ColunaUfComarca || m_estado == EstadoLinhas::Fechada) return;
+    // The cell enters edit: its button opens the values by state and city.
+    auto* b = nomeado(new QToolButton, "btUfComarca");
+    b->setText(s("..."));
+    ui::conecta(b, &QToolButton::clicked, this, [this, linha] { AbreDespesaUfComarca(linha); });
+    m_grade->setCellWidget(linha, coluna, b);
+    m_grade->scrollTo(m_grade->model()->index(linha, coluna));
+    m_linhaUfComarca = linha;
 }
 
 void AbaDespesas::AbreDespesaUfComarca(int linha)

@@ -34,6 +34,9 @@ public:
     void ApagarClick() override;
     // The per-state-and-city values of the expense on that grid row.
     void AbreDespesaUfComarca(int linha);
+    // A click on a cell: the per-state-and-city cell gets its button
+    // ("...", btUfComarca); any other cell takes it away.
+    void cxGrid_DespesaCellClick(int linha, int coluna);
 
 protected:
     QList<DespesaContrato> leLinhas() override;
@@ -41,7 +44,7 @@ protected:
     QStringList textosLinha(const DespesaContrato& d) const override;
     void mostra(const DespesaContrato& d) override;
     QList<QWidget*> editores() const override;
-    void estadoDefinido() override { AjustaLimiteDespesa(); }
+    void estadoDefinido() override;
 
 private:
     DespesaContrato lido() const;
@@ -49,6 +52,8 @@ private:
     void AjustaLimiteDespesa();
     void regimeEscolhido(int regime);
     void aplicaRegime(int regime);
+    void dataFaturamentoAlterada();
+    void removeBotaoUfComarca();
 
     int m_regime = 0;
     QPointer<QWidget> m_telaUfComarca;
@@ -65,6 +70,10 @@ private:
     QLineEdit* edtValor = nullptr;
     QLineEdit* edtQuantidade = nullptr;
     QLineEdit* edtValorCliente = nullptr;
+    LinhaDataFaturamento m_dataFat;
+    bool m_mostrandoData = false;
+    bool m_dataAlterada = false;
+    int m_linhaUfComarca = -1;
 };
 
 } // namespace lavrix::contracts

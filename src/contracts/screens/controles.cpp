@@ -1,6 +1,10 @@
 #include "contracts/screens/controles.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QSpinBox>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QToolButton>
@@ -46,5 +50,40 @@ QTableWidget* tabelaLinhas(const char* nome, const QStringList& titulos)
     t->horizontalHeader()->setStretchLastSection(true);
     return t;
 }
+
+LinhaDataFaturamento LinhaDataFaturamento::cria(QGridLayout* grade, int linha, const QString& rotulo, const char* chave)
+{
+    const QString fim = QString::fromLatin1(chave);
+    LinhaDataFaturamento d;
+    d.usa = new QCheckBox(rotulo);
+    d.usa->setObjectName(QStringLiteral("chkUsaDataFat") + fim);
+    d.tipo = new QComboBox;
+    d.tipo->setObjectName(QStringLiteral("cbTipoDataFat") + fim);
+    d.tipo->addItems({QString(), QStringLiteral("Dias úteis"), QStringLiteral("Dia fixo")});
+    d.dia = new QSpinBox;
+    d.dia->setObjectName(QStringLiteral("spDataFat") + fim);
+    d.dia->setRange(0, 99);
+    d.dia->setToolTip(QStringLiteral("Informe 31 se quiser último dia do mês"));
+    grade->addWidget(d.usa, linha, 0);
+    grade->addWidget(d.tipo, linha, 1);
+    grade->addWidget(d.dia, linha, 2);
+    return d;
+}
+
+void LinhaDataFaturamento::mostra(bool usar, const std::optional<int>& tipoData, int diaData) const
+{
+    usa->setChecked(usar);
+    tipo->setCurrentIndex(tipoData && (*tipoData == 0 || *tipoData == 1) ? *tipoData + 1 : 0);
+    dia->setValue(diaData);
+}
+
+void LinhaDataFaturamento::le(bool& usar, std::optional<int>& tipoData, int& diaData) const
+{
+    usar = usa->isChecked();
+    tipoData = tipo->currentIndex() > 0 ? std::optional<int>{tipo->currentIndex() - 1} : std::nullopt;
+    diaData = dia->value();
+}
+
+QList<QWidget*> LinhaDataFaturamento::controles() const { return {usa, tipo, dia}; }
 
 } // namespace lavrix::contracts

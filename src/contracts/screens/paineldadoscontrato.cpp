@@ -58,6 +58,8 @@ QStringList legendasLimiteFt()
 {
     QStringList l;
     for (int i = 0; i <= 8; ++i) l << franquiaFtExt(i);
+    // The kinds kept by franchise periods, grace windows and folders.
+    l << s("Distribuída no período") << s("Carência (período flexível)") << s("Teto por Pasta");
     return l;
 }
 
@@ -240,11 +242,8 @@ PainelDadosContrato::PainelDadosContrato(QWidget* parent) : QWidget(parent)
                                       cbFichat, cbLimiteFt, cbHorasCap, chkFranquiaTetoFT})
         liga(w);
     connect(cbLimiteFt, &QComboBox::activated, this, [this] { limiteFtEscolhido(); });
-    for (const DataFat* d : {&m_geral, &m_ft, &m_deb, &m_fixo, &m_proc}) {
-        liga(d->usa);
-        liga(d->tipo);
-        liga(d->dia);
-    }
+    for (const LinhaDataFaturamento* d : {&m_geral, &m_ft, &m_fixo, &m_proc})
+        for (QWidget* w : d->controles()) liga(w);
     connect(cbTarefaLivre, &QCheckBox::toggled, this, &PainelDadosContrato::tarefaLivreMudou);
     ui::conecta(edtCliente, &QLineEdit::editingFinished, this, [this] {
         if (m_editando && edtCliente->isModified()) {
@@ -278,33 +277,13 @@ void PainelDadosContrato::ajustaLimiteFt()
 
 QWidget* PainelDadosContrato::criaDatasFaturamento()
 {
+    // The expenses' date sits on their own tab.
     auto* caixa = nomeado(new QGroupBox(s("Datas de faturamento")), "gbDatasFaturamento");
     auto* g = new QGridLayout(caixa);
-    const struct {
-        DataFat* d;
-        const char* rotulo;
-        const char* chave;
-    } linhas[] = {{&m_geral, "Geral", "Geral"},
-                  {&m_ft, "Ficha tempo", "FT"},
-                  {&m_deb, "Debites", "Deb"},
-                  {&m_fixo, "Impressão fat. fixo", "Fixo"},
-                  {&m_proc, "Processos", "Proc"}};
-    int r = 0;
-    for (const auto& l : linhas) {
-        l.d->usa = new QCheckBox(s(l.rotulo));
-        l.d->usa->setObjectName(s("chkUsaDataFat") + s(l.chave));
-        l.d->tipo = new QComboBox;
-        l.d->tipo->setObjectName(s("cbTipoDataFat") + s(l.chave));
-        l.d->tipo->addItems({QString(), s("Dias úteis"), s("Dia fixo")});
-        l.d->dia = new QSpinBox;
-        l.d->dia->setObjectName(s("spDataFat") + s(l.chave));
-        l.d->dia->setRange(0, 99);
-        l.d->dia->setToolTip(s("Informe 31 se quiser último dia do mês"));
-        g->addWidget(l.d->usa, r, 0);
-        g->addWidget(l.d->tipo, r, 1);
-        g->addWidget(l.d->dia, r, 2);
-        ++r;
-    }
+    m_geral = LinhaDataFaturamento::cria(g, 0, s("Geral"), "Geral");
+    m_ft = LinhaDataFaturamento::cria(g, 1, s("Ficha tempo"), "FT");
+    m_fixo = LinhaDataFaturamento::cria(g, 2, s("Impressão fat. fixo"), "Fixo");
+    m_proc = LinhaDataFaturamento::cria(g, 3, s("Processos"), "Proc");
     return caixa;
 }
 
@@ -376,13 +355,6 @@ void escolheChaveDados(QComboBox* c, const QString& chave)
 
 } // namespace
 
-void PainelDadosContrato::mostraDataFat(const DataFat& d, bool usa, const TipoData& tipo, int dia)
-{
-    d.usa->setChecked(usa);
-    d.tipo->setCurrentIndex(tipo && (*tipo == 0 || *tipo == 1) ? *tipo + 1 : 0);
-    d.dia->setValue(dia);
-}
-
 void PainelDadosContrato::mostra(const Contrato& c, const QString& clienteExt)
 {
     m_carregando = true;
@@ -420,16 +392,15 @@ void PainelDadosContrato::mostra(const Contrato& c, const QString& clienteExt)
     memDescricao->setPlainText(c.descricao);
     cbTarefaLivre->setChecked(c.tarefaLivre);
     cbFichat->setCurrentIndex(c.fichat >= 0 && c.fichat <= 5 ? c.fichat : -1);
-    cbLimiteFt->setCurrentIndex(c.limiteFt >= 0 && c.limiteFt <= 8 ? c.limiteFt : -1);
+    cbLimiteFt->setCurrentIndex(c.limiteFt >= 0 && c.limiteFt <= 11 ? c.limiteFt : -1);
     cbHorasCap->setCurrentIndex(c.horasCap == 1 ? 1 : 0);
     chkFranquiaTetoFT->setChecked(c.franquiaTetoFT);
     m_limiteFtMostrado = c.limiteFt;
     ajustaLimiteFt();
-    mostraDataFat(m_geral, c.usaDataFatGeral, c.tipoDataFatGeral, c.dataFatGeral);
-    mostraDataFat(m_ft, c.usaDataFatFT, c.tipoDataFatFT, c.dataFatFT);
-    mostraDataFat(m_deb, c.usaDataFatDeb, c.tipoDataFatDeb, c.dataFatDeb);
-    mostraDataFat(m_fixo, c.usaDataFatFixo, c.tipoDataFatFixo, c.dataFatFixo);
-    mostraDataFat(m_proc, c.usaDataFatProc, c.tipoDataFatProc, c.dataFatProc);
+    m_geral.mostra(c.usaDataFatGeral, c.tipoDataFatGeral, c.dataFatGeral);
+    m_ft.mostra(c.usaDataFatFT, c.tipoDataFatFT, c.dataFatFT);
+    m_fixo.mostra(c.usaDataFatFixo, c.tipoDataFatFixo, c.dataFatFixo);
+    m_proc.mostra(c.usaDataFatProc, c.tipoDataFatProc, c.dataFatProc);
     m_carregando = false;
 }
 
@@ -474,16 +445,10 @@ Contrato PainelDadosContrato::valores(const Contrato& base) const
     if (cbLimiteFt->currentIndex() >= 0) c.limiteFt = cbLimiteFt->currentIndex();
     c.horasCap = cbHorasCap->currentIndex() == 1 && capPermitido(c.limiteFt) ? 1 : 0;
     c.franquiaTetoFT = chkFranquiaTetoFT->isChecked() && verificaTetoPermitido(c.limiteFt);
-    auto le = [](const DataFat& d, bool& usa, TipoData& tipo, int& dia) {
-        usa = d.usa->isChecked();
-        tipo = d.tipo->currentIndex() > 0 ? TipoData{d.tipo->currentIndex() - 1} : TipoData{};
-        dia = d.dia->value();
-    };
-    le(m_geral, c.usaDataFatGeral, c.tipoDataFatGeral, c.dataFatGeral);
-    le(m_ft, c.usaDataFatFT, c.tipoDataFatFT, c.dataFatFT);
-    le(m_deb, c.usaDataFatDeb, c.tipoDataFatDeb, c.dataFatDeb);
-    le(m_fixo, c.usaDataFatFixo, c.tipoDataFatFixo, c.dataFatFixo);
-    le(m_proc, c.usaDataFatProc, c.tipoDataFatProc, c.dataFatProc);
+    m_geral.le(c.usaDataFatGeral, c.tipoDataFatGeral, c.dataFatGeral);
+    m_ft.le(c.usaDataFatFT, c.tipoDataFatFT, c.dataFatFT);
+    m_fixo.le(c.usaDataFatFixo, c.tipoDataFatFixo, c.dataFatFixo);
+    m_proc.le(c.usaDataFatProc, c.tipoDataFatProc, c.dataFatProc);
     return c;
 }
 

@@ -3,6 +3,7 @@
 // record. It shows a record, gives back the values typed and tells when the
 // user starts changing a contract in browse state.
 #include "contracts/data/contrato.h"
+#include "contracts/screens/controles.h"
 #include "ui_common/camposobrigatorios.h"
 
 #include <QWidget>
@@ -63,15 +64,9 @@ signals:
     void tarefaLivreMudou(bool livre);
 
 private:
-    struct DataFat {
-        QCheckBox* usa;
-        QComboBox* tipo;
-        QSpinBox* dia;
-    };
     QWidget* criaDatasFaturamento();
     void liga(QWidget* w);
     void limpa(QLineEdit* e);
-    void mostraDataFat(const DataFat& d, bool usa, const TipoData& tipo, int dia);
 
     bool m_carregando = false;
     bool m_editando = false;
@@ -120,7 +115,7 @@ private:
     int m_limiteFtMostrado = 0;
     void limiteFtEscolhido();
     void ajustaLimiteFt();
-    DataFat m_geral, m_ft, m_deb, m_fixo, m_proc;
+    LinhaDataFaturamento m_geral, m_ft, m_fixo, m_proc;
     QList<QWidget*> m_editores;
 };
 

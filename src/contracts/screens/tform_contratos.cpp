@@ -84,6 +84,7 @@ TForm_Contratos::TForm_Contratos(QWidget* parent) : QWidget(parent)
     setObjectName(s("TForm_Contratos"));
     setWindowTitle(s("Contratos"));
     criaControles();
+    leConfiguracao();
     criaAbas();
     aplicaInstalacao();
     defineEstado(Estado::Navegando);
@@ -226,16 +227,20 @@ void TForm_Contratos::criaAbas()
     }
 }
 
-void TForm_Contratos::aplicaInstalacao()
+void TForm_Contratos::leConfiguracao()
 {
     db::Database& db = core::database();
-    const QString inst = core::datamGer().instalacao();
     ParametrosTelaContratos p;
-    p.instalacao = inst;
+    p.instalacao = core::datamGer().instalacao();
     p.gerarFatComRateio = dados::parametro(db, s("Gerar_Fat_Com_Rateio")).trimmed() == s("1");
     p.gedUsar = dados::parametro(db, s("GED_usar"));
     p.setorCustoInativo = dados::parametro(db, s("SetorCustoInativo"));
     m_config = configuracaoTelaContratos(p);
+}
+
+void TForm_Contratos::aplicaInstalacao()
+{
+    const QString inst = core::datamGer().instalacao();
     m_pesquisa->mostraObservacao(m_config.mostraObservacao);
     m_pesquisa->renomeiaEmpreendimento(m_config.classificacao);
     m_dados->mostraDesconsideraAgrupamento(m_config.desconsideraAgrupamento);

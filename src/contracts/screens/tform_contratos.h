@@ -66,6 +66,12 @@ public:
     // A tab's control of the contract record was changed in browse state:
     // the contract enters edit mode when the user may edit it.
     void pedeEdicao() { edicaoPedida(); }
+    // The same, answering whether the contract is now being edited.
+    bool garanteEdicao()
+    {
+        edicaoPedida();
+        return m_estado != Estado::Navegando;
+    }
 
     Estado estado() const { return m_estado; }
     QString numeroAtual() const { return m_atual.numero; }
@@ -94,6 +100,9 @@ protected:
 
 private:
     void criaControles();
+    // What the installation and the settings decide, read before the tabs
+    // are made (their captions follow it).
+    void leConfiguracao();
     void criaAbas();
     void aplicaInstalacao();
     bool executaPesquisa(const QString& sql, const db::Params& params);

@@ -1,0 +1,46 @@
+#pragma once
+// The contract rules (core::RegrasContrato) of the fee contracts: the
+// governing contract of an entry, the terms of an operation, the price of a
+// task and the check of an expense. No window: each rule reads on the
+// caller's connection and answers a result structure.
+#include "core/services/regrascontrato.h"
+
+#include <functional>
+
+namespace lavrix::contracts {
+
+struct OpcoesRegrasContrato {
+    // The parameter ForcaContratoMaster: the client's master contract
+    // governs entries whose folder names no contract.
+    bool forcaContratoMaster = false;
+    // The installation profile (Tobrin and Elbrin find an account's
+    // contract on the account row).
+    QString instalacao;
+};
+
+class RegrasContratoHonorarios : public core::RegrasContrato {
+public:
+    // The options are read at each call (the parameter and the profile may
+    // change while the program runs).
+    explicit RegrasContratoHonorarios(std::function<OpcoesRegrasContrato()> opcoes);
+
+    QString Get_Contrato_Num(db::Database& db, const core::ChavesContrato& chaves) override;
+    core::TermosContrato Get_OK_Contrato_Operacao(db::Database& db, const QString& contrato, const QString& operacao,
+                                                  const QString& setor, const QDate& data) override;
+    core::PrecoServico Get_Servico_Autorizada(db::Database& db, const core::ChavesContrato& chaves,
+                                              const QString& tipoServico, double quantidade) override;
+    core::ResultadoDespesa Get_Despesa_Autorizada(db::Database& db, const core::PedidoDespesa& pedido) override;
+
+private:
+    std::function<OpcoesRegrasContrato()> m_opcoes;
+};
+
+// The outcome's text (empty for the outcomes that say nothing); `limite`
+// is the row's Valor, written with thousands separators.
+QString mensagemDesfechoDespesa(int desfecho, const Currency& limite);
+
+// The installed rules read the options from the parameters and the data
+// module.
+void instalaRegrasContrato();
+
+} // namespace lavrix::contracts

@@ -1,0 +1,94 @@
+#pragma once
+// The fee-contract rules that time sheets, tasks, expenses and invoices ask:
+// which contract governs an entry, what it says about an operation, what a
+// task costs and whether an expense may be recorded and at what value for
+// the client. The fee-contract subsystem installs them at start
+// (core::installService); callers test the settings row's
+// Forca_cumprimento_Contr before they ask. No rule opens a window or a
+// transaction of its own: each runs on the caller's connection, inside the
+// caller's transaction, and database errors reach the caller.
+#include "platform/db/database.h"
+#include "platform/money/currency.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace lavrix::core {
+
+// The keys of an entry that a contract may govern.
+struct ChavesContrato {
+    QString pasta;    // Codigo_Comp of the folder; may be empty
+    QString cliente;
+    QString conta;    // the client account (PRConta); may be empty
+    QString setor;    // cost sector (accepted, not used by the choice)
+};
+
+// What a contract says about an operation ("Despesa" or "FT").
+struct TermosContrato {
+    // The regime: Despesas for "Despesa"; for "FT" Fichat, or Fichat + 10 x
+    // Limite_Ft when Fichat is above 1 and not 5; 0 for another operation or
+    // a contract that does not exist.
+    int regime = 0;
+    double quantidadeLimite = 0;   // Quant_Lim_Ft (kind 4: the sector's CarenciaH)
+    int tipoLimite = 0;            // Limite_Ft
+    int adicionalFSemana = 0;      // non-working-day surcharge, percent
+    int tipoCap = 0;               // Horas_Cap
+    QDate dtInicio;                // Dt_inicio
+    Currency valorCap;             // Valor_cap
+    // Kind 10: the grace window holding the entry's date (0 and invalid
+    // dates when none).
+    double horasFlexivel = 0;
+    QDate inicioFlexivel;
+    QDate fimFlexivel;
+};
+
+// The price of a task under its contract.
+struct PrecoServico {
+    static constexpr int Livre = 99;       // the contract values tasks freely
+    static constexpr int TabelaContrato = 1;
+    static constexpr int PrecoLista = 2;
+    int resultado = PrecoLista;
+    Currency preco;                        // 0 for Livre
+    QString contrato;                      // the governing contract (may be empty)
+};
+
+struct PedidoDespesa {
+    ChavesContrato chaves;
+    QString advogado;
+    QString tipoDespesa;          // expense type (TipoDeb)
+    QString uf;                   // state of the expense
+    std::optional<int> cidade;    // city id (Rirod_Capitais)
+    QDate data;
+    Currency valorTotal;
+    Currency valorUnitario;
+    double quantidade = 0;
+    // The stored expense being edited (Rirod_Debite.Numero): its own row is
+    // left out of the period's total and count.
+    std::optional<int> despesaEmEdicao;
+};
+
+struct ResultadoDespesa {
+    bool autorizada = true;
+    int desfecho = 0;                    // the outcome code, 0 to 13
+    std::optional<Currency> valorCliente; // set only when the contract gives one
+    bool naoCobrar = false;
+    int regra = -1;                      // the regime, or 60/70 for the quantity rules
+    QString contrato;                    // the governing contract (may be empty)
+    // The text the caller shows in an error box (empty: nothing to show).
+    QString mensagem;
+};
+
+class RegrasContrato {
+public:
+    virtual ~RegrasContrato() = default;
+    // The contract governing an entry with these keys; empty when none.
+    virtual QString Get_Contrato_Num(db::Database& db, const ChavesContrato& chaves) = 0;
+    virtual TermosContrato Get_OK_Contrato_Operacao(db::Database& db, const QString& contrato, const QString& operacao,
+                                                    const QString& setor, const QDate& data) = 0;
+    virtual PrecoServico Get_Servico_Autorizada(db::Database& db, const ChavesContrato& chaves,
+                                                const QString& tipoServico, double quantidade) = 0;
+    virtual ResultadoDespesa Get_Despesa_Autorizada(db::Database& db, const PedidoDespesa& pedido) = 0;
+};
+
+} // namespace lavrix::core
