@@ -52,7 +52,7 @@ QString palavraStatus(int status)
 }
 
 // The deadline as step 3 reads it.
-struct Prazo {
+struct PrazoCumprimento {
     QVariantMap colunas; // the table's columns, for the concurrent-change check
     QString advogado, advogadoOr, advogadoSol, nomeAdvogado, pasta, cliente, mov, unidade, setorPasta, comarca, uf;
     QString statusExecucao, descSubStatus;
@@ -63,9 +63,9 @@ struct Prazo {
     bool existe = false;
 };
 
-Prazo lePrazo(db::Database& db, int ident)
+PrazoCumprimento lePrazo(db::Database& db, int ident)
 {
-    Prazo p;
+    PrazoCumprimento p;
     db::Query q = db.select(
         s("SELECT A.*, ADV.Nome AS nome_advogado_prazo, P.Setor AS setor_pasta_prazo, P.Comarca AS comarca_pasta_prazo, "
           "P.UF AS uf_pasta_prazo, SS.Descricao AS desc_substatus_prazo "
@@ -142,7 +142,7 @@ void copiaLinks(db::Database& db, int ident, const QString& pasta, int movimenta
             p);
 }
 
-bool mervotForaDoSetor(const Prazo& p, const UsuarioPrazo& u, const QString& instalacao, bool (*acesso)(const UsuarioPrazo&, const char*))
+bool mervotForaDoSetor(const PrazoCumprimento& p, const UsuarioPrazo& u, const QString& instalacao, bool (*acesso)(const UsuarioPrazo&, const char*))
 {
     if (instalacao != QLatin1String("Mervot")) return false;
     if (p.backOffice && parametro("BackOfficeDeProvidencia")) return false;
@@ -195,7 +195,7 @@ ResultadoCumprimento CumprePrazo(db::Database& db, const EntradaCumprimento& e, 
 
     for (;;) { // a dispense without its required justification starts again
         // 3. The deadline afresh.
-        const Prazo p = lePrazo(db, e.ident);
+        const PrazoCumprimento p = lePrazo(db, e.ident);
         if (!p.existe) return r;
         r.pastaExiste = !p.pasta.isEmpty() &&
                         db.scalar(s("SELECT COUNT(0) AS PastaExiste FROM Rirod_Pastas WHERE Codigo_Comp = :p"), {{s("p"), p.pasta}})
@@ -497,7 +497,7 @@ ResultadoCumprimento CumprePrazo(db::Database& db, const EntradaCumprimento& e, 
 
 std::optional<QString> MarcaLeituraPrazo(db::Database& db, int ident, bool lido, const UsuarioPrazo& u, const QString& instalacao)
 {
-    const Prazo p = lePrazo(db, ident);
+    const PrazoCumprimento p = lePrazo(db, ident);
     if (!p.existe) return std::nullopt;
     if (lido && mervotForaDoSetor(p, u, instalacao, temAcesso))
         return s("Você não tem acesso a prazos de outro setor de custo ou unidade que não seja o seu.");

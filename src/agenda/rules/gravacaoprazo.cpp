@@ -169,9 +169,9 @@ std::optional<FalhaGravacao> VerificaGravacaoPrazo(db::Database& db, RegistroPra
     }
     // 3. An inactive movement code of the panel's list.
     const QString codMov = r.texto(s("CodMov"));
-    if (!codMov.isEmpty() && r.mudou(s("CodMov")) && o.statusCodMovNaLista) {
-        const std::optional<QString> status = o.statusCodMovNaLista(codMov);
-        if (status && *status != QLatin1String("Ativo") && *status != QLatin1String("A"))
+    if (!codMov.isEmpty() && r.mudou(s("CodMov")) && o.statusCodMovs.contains(codMov)) {
+        const QString status = o.statusCodMovs.value(codMov);
+        if (status != QLatin1String("Ativo") && status != QLatin1String("A"))
             return falha(3, s("Não é possível gravar um prazo com Tipo de serviço/Movimentação diferente de ativa."));
     }
     // 4. Restricted date change.
@@ -190,7 +190,7 @@ std::optional<FalhaGravacao> VerificaGravacaoPrazo(db::Database& db, RegistroPra
             f.abreCopias = true;
             return f;
         }
-        if (o.pedeCopias) o.pedeCopias(texto, o.chaveCopia);
+        if (o.avisos) emit o.avisos->copiasPedidas(texto, o.chaveCopia);
     }
     // 6. Past and future dates.
     if (!o.serie.repetir) {
@@ -213,7 +213,11 @@ std::optional<FalhaGravacao> VerificaGravacaoPrazo(db::Database& db, RegistroPra
                          ui::PromptKind::Error);
     }
     // 8. Mandatory fields.
-    if (o.camposObrigatorios && !o.camposObrigatorios()) return falha(8, {});
+    if (!o.faltasFormulario.isEmpty()) {
+        FalhaGravacao f = falha(8, o.faltasFormulario, ui::PromptKind::Error);
+        f.formulario = true;
+        return f;
+    }
     QStringList faltam;
     for (const char* c : kObrigatorios)
         if (vazio(r.valor(s(c)))) faltam << RotuloCampoPrazo(s(c));

@@ -14,6 +14,7 @@
 #include "core/audit/audit.h"
 #include "core/routines/datas.h"
 
+#include "agenda/data/prazostore.h"
 #include "agenda/data/tdm_agenda.h"
 #include "agenda/rules/listagemagenda.h"
 #include "agenda/rules/servicosprazo.h"
@@ -29,6 +30,7 @@
 #include "core/services/regrasperfil.h"
 #include "core/services/regrasperfil.h"
 #include "core/services/segurancaregistro.h"
+#include "ui_common/camposobrigatorios.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/seletores.h"
 #include "core/session.h"
@@ -348,6 +350,14 @@ TForm_Agenda::TForm_Agenda(QWidget* parent) : QWidget(parent)
     setWindowTitle(s("Agendamentos"));
     setAttribute(Qt::WA_DeleteOnClose);
     g_instancia = this;
+    // Inside a series the missing copies are told and the copy dialog opened
+    // for the run's key; the save goes on.
+    m_avisosGravacao = new AvisosGravacao(this);
+    connect(m_avisosGravacao, &AvisosGravacao::copiasPedidas, this, [this](const QString& texto, const QString& chave) {
+        ui::warning(texto);
+        TFrm_Agenda_Copia_Advogado_Add dialogo(chave, chaveTexto(DBLookupComboBox7), window());
+        dialogo.exec();
+    });
     montaListagem();
     montaTela();
     FormCreate();
@@ -883,9 +893,8 @@ void TForm_Agenda::carregaRegistro(int ident)
 {
     m_registro = RegistroPrazo();
     if (ident > 0) {
-        db::Query q = core::database().select(s("SELECT * FROM Rirod_agenda_table WHERE Ident = :i"), {{s("i"), ident}});
-        if (q.next()) {
-            for (const QString& c : ServicoPrazos::colunas()) m_registro.valores.insert(c, q.value(c));
+        m_registro.valores = PrazoStore(core::database()).leColunas(ident);
+        if (!m_registro.valores.isEmpty()) {
             m_registro.ident = ident;
             m_registro.anteriores = m_registro.valores;
         }
@@ -1022,21 +1031,13 @@ OpcoesGravacao TForm_Agenda::opcoesGravacao()
     o.chaveCopia = m_chaveCopia;
     o.obrigarCopia = parametro("ObrigarCopiaAdvPrazo");
     o.budgetHoras = core::datamGer().sistemaAberto() && core::datamGer().sistemaLogico(s("Budget_Horas"));
-    QComboBox* lista = DBLookupComboBox5;
-    o.statusCodMovNaLista = [lista](const QString& codigo) -> std::optional<QString> {
-        const int i = lista->findData(codigo);
-        if (i < 0) return std::nullopt;
-        return lista->itemData(i, PapelStatusCodMov).toString();
-    };
-    const QString advogado = chaveTexto(DBLookupComboBox7);
-    QWidget* janela = window();
-    TForm_Agenda* tela = this;
-    o.camposObrigatorios = [tela] { return ui_common::VerificaCamposObrigatorios(tela, tela->m_registroRs, s("Prazos")); };
-    o.pedeCopias = [advogado, janela](const QString& texto, const QString& chave) {
-        ui::warning(texto);
-        TFrm_Agenda_Copia_Advogado_Add dialogo(chave, advogado, janela);
-        dialogo.exec();
-    };
+    for (int i = 0; i < DBLookupComboBox5->count(); ++i) {
+        const QString codigo = DBLookupComboBox5->itemData(i).toString();
+        if (!o.statusCodMovs.contains(codigo))
+            o.statusCodMovs.insert(codigo, DBLookupComboBox5->itemData(i, PapelStatusCodMov).toString());
+    }
+    o.faltasFormulario = ui_common::FaltasCamposObrigatorios(this, m_registroRs, s("Prazos"));
+    o.avisos = m_avisosGravacao;
     return o;
 }
 
@@ -1131,7 +1132,10 @@ bool TForm_Agenda::salva()
     for (int ident : res.idents)
         if (ident != m_registro.ident) m_numerosCriados += (m_numerosCriados.isEmpty() ? QString() : s(",")) + QString::number(ident);
     if (!res.completa) {
-        if (res.falha && !res.falha->mensagem.isEmpty()) ui::warning(res.falha->mensagem);
+        if (res.falha && res.falha->formulario)
+            ui::error(res.falha->mensagem);
+        else if (res.falha && !res.falha->mensagem.isEmpty())
+            ui::warning(res.falha->mensagem);
         ui::warning(s("A repetição foi interrompida: ") + QString::number(res.idents.size()) + s(" de ") +
                     QString::number(m_pedidoSerie.quantidade) + s(" prazo(s) gravado(s)."));
         if (res.idents.isEmpty()) return false;

@@ -444,6 +444,7 @@ private:
 
     Estado m_estado = Estado::Navegando;
     RegistroPrazo m_registro;
+    AvisosGravacao* m_avisosGravacao = nullptr;
     QString m_chaveCopia;
     QString m_horaPadrao;
     EstadoSerie m_serie;

@@ -4,6 +4,7 @@
 #include "agenda/screens/tform_agenda.h"
 
 #include "agenda/rules/audienciaprazo.h"
+#include "agenda/screens/linkaudiencia.h"
 #include "agenda/screens/tfrmtrocadadosaudiencia.h"
 #include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
