@@ -1,4 +1,5 @@
 #include "agenda/registeragenda.h"
+#include "agenda/rules/ajusteagenda.h"
 
 #include "agenda/data/prazostore.h"
 #include "agenda/data/tdm_agenda.h"
@@ -150,7 +151,7 @@ void registerAgenda()
                                       [](shell::TMain_Form* janela) -> QObject* { return new TDM_Agenda(janela); });
     ui_common::registerScreen(QStringLiteral("TForm_Agenda"), [](QWidget*, const ui_common::ScreenRequest&) -> QWidget* {
         auto* tela = new TForm_Agenda;
-        if (core::datamGer().instalacao() == QLatin1String("Gorsk")) {
+        if (TemAjusteAgenda(core::datamGer().instalacao(), DiferencaAgenda::AbreChecandoPrazos)) {
             if (!tela->IniciaExtGorsk(core::session().lawyerCode, QString(), QStringLiteral("checa"), 0, 0)) return nullptr;
         } else {
             tela->inicia();

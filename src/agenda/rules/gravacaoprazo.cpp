@@ -1,4 +1,5 @@
 #include "agenda/rules/gravacaoprazo.h"
+#include "agenda/rules/ajusteagenda.h"
 
 #include "agenda/rules/copiasprazo.h"
 #include "agenda/rules/servicosprazo.h"
@@ -204,8 +205,8 @@ std::optional<FalhaGravacao> VerificaGravacaoPrazo(db::Database& db, RegistroPra
             if (!core::VerificaDataPassadaCampo(campo, true, true, true)) return falha(6, {});
         }
     }
-    // 7. Mervot: only the user's cost sector and unit.
-    if (o.instalacao == QLatin1String("Mervot") && editando && !temAcesso(s("P7")) && !usuario.novaRegraPrazos) {
+    // 7. Only the user's cost sector and unit.
+    if (TemAjusteAgenda(o.instalacao, DiferencaAgenda::SomenteSetorUnidade) && editando && !temAcesso(s("P7")) && !usuario.novaRegraPrazos) {
         const QString setor =
             db.scalar(s("SELECT Setor FROM Rirod_Pastas WHERE Codigo_Comp = :p"), {{s("p"), r.texto(s("Pasta"))}}).toString();
         if (setor != usuario.setor || r.texto(s("Unidade")) != usuario.unidade)
@@ -223,8 +224,8 @@ std::optional<FalhaGravacao> VerificaGravacaoPrazo(db::Database& db, RegistroPra
         if (vazio(r.valor(s(c)))) faltam << RotuloCampoPrazo(s(c));
     if (!faltam.isEmpty())
         return falha(8, s("Os campos obrigatórios abaixo não foram preenchidos para gravar Prazos:\r") + faltam.join(s("\r")));
-    // 9 and 10. Active lawyers (every profile but Gorsk).
-    if (o.instalacao != QLatin1String("Gorsk")) {
+    // 9 and 10. Active lawyers.
+    if (!TemAjusteAgenda(o.instalacao, DiferencaAgenda::SemChecarAdvogadoAtivo)) {
         if ((r.inserindo || r.mudou(s("Advogado_or"))) &&
             core::StatusAdvogado(db, r.texto(s("Advogado_or"))) != QLatin1String("Ativo"))
             return falha(r.inserindo ? 9 : 10,

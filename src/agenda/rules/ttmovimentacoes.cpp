@@ -1,4 +1,5 @@
 #include "agenda/rules/ttmovimentacoes.h"
+#include "agenda/rules/ajusteagenda.h"
 
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/datas.h"
@@ -74,8 +75,7 @@ TTMovimentacoes::Lista TTMovimentacoes::GetList(int tipo)
         }
         break;
     case Advogados: {
-        const QString inst = core::datamGer().instalacao();
-        sql = inst == QLatin1String("Gorsk") || inst == QLatin1String("Merrow")
+        sql = TemAjusteAgenda(core::datamGer().instalacao(), DiferencaAgenda::MovimentacaoAdvogadoNaoBloqueado)
                   ? s("SELECT Codigo AS chave, Nome AS texto FROM Rirod_Advogado WHERE COALESCE(Correspondente, 0) = 0 "
                       "AND COALESCE(Status, '') <> 'Bloqueado' AND VisualizarAdvPasta = 1 ORDER BY Nome")
                   : s("SELECT Codigo AS chave, Nome AS texto FROM Rirod_Advogado WHERE VisualizarAdvPasta = 1 AND Status = 'Ativo' "

@@ -1,5 +1,6 @@
 #include "agenda/screens/tform_agenda.h"
 
+#include "agenda/rules/ajusteagenda.h"
 #include "agenda/rules/copiasprazo.h"
 #include "agenda/rules/listaspainel.h"
 #include "ui_common/grids/gridtexts.h"
@@ -785,12 +786,13 @@ void TForm_Agenda::carregaListasRegistro(TDM_Agenda* dm)
                 c->setItemData(i, rs->value(s("Unidade")).toString(), PapelUnidadeAdv);
             }
     }
-    // "Inserido Por": active lawyers (Gorsk: every one not blocked) when the list opens.
+    // "Inserido Por": active lawyers (or every one not blocked, by the installation) when the list opens.
     auto* inseridoPor = static_cast<ListaRestrita*>(DBLookupComboBox1);
     inseridoPor->setFiltro([this, inseridoPor](int i) {
         const QString status = inseridoPor->itemData(i, PapelStatus).toString();
         const bool oferecido =
-            instalacao() == QLatin1String("Gorsk") ? status != QLatin1String("Bloqueado") : status == QLatin1String("Ativo");
+            TemAjusteAgenda(instalacao(), DiferencaAgenda::AdvogadoNaoBloqueado) ? status != QLatin1String("Bloqueado")
+                                                                                : status == QLatin1String("Ativo");
         return oferecido && core::PermitePerfilRegra(s("advogado"), inseridoPor->itemData(i).toString());
     });
     filtraPrazoPara();
@@ -981,7 +983,7 @@ bool TForm_Agenda::entraEdicao()
     if (m_estado != Estado::Navegando) return true;
     if (m_registro.ident <= 0) return false;
     const bool p7 = ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaOutroSetorMervot), false);
-    if (instalacao() == QLatin1String("Mervot") && !p7 && !m_novaRegraPrazos) {
+    if (TemAjusteAgenda(instalacao(), DiferencaAgenda::SomenteSetorUnidade) && !p7 && !m_novaRegraPrazos) {
         const QString setor = core::database()
                                   .scalar(s("SELECT Setor FROM Rirod_Pastas WHERE Codigo_Comp = :p"),
                                           {{s("p"), m_registro.texto(s("Pasta"))}})
@@ -1187,7 +1189,8 @@ void TForm_Agenda::novoRegistro(const QVariantMap& valores)
     if (!core::session().unit.isEmpty()) m_registro.define(s("Unidade"), core::session().unit);
     if (parametro("DefaultAvisarAntes"))
         m_registro.define(s("Aviso_dias"), core::datamGer().LeParametroInteiro(s("DefaultAvisarAntes")));
-    if (instalacao() == QLatin1String("Brisco")) m_registro.define(s("Aviso_dias"), 30);
+    if (const AjusteAgenda* aviso = AjusteDaAgenda(instalacao(), DiferencaAgenda::AvisoDiasPadrao))
+        m_registro.define(s("Aviso_dias"), aviso->valor);
     for (auto it = valores.begin(); it != valores.end(); ++it) m_registro.define(it.key(), it.value());
     if (!(m_serie.repetir && !m_serie.primeiro && !m_serie.copiasACadaPrazo && !m_chaveCopia.isEmpty()))
         m_chaveCopia = NovaChaveCopia(core::session().userCode, agora);
@@ -2383,10 +2386,12 @@ void TForm_Agenda::FormCreate()
         if (c >= 0) m_grid->setColumnVisible(c, !oculto);
     };
     for (const char* c : {"HorasUltDeleg", "SitPrazoDeleg", "DiasUltDeleg", "SitPrazoCumprir"}) oculta(c, !m_backOffice);
-    oculta("Mov", instalacao() == QLatin1String("Merrow"));
-    oculta("Mov_ext", instalacao() != QLatin1String("Merrow"));
-    oculta("Prazo", instalacao() == QLatin1String("Brisco"));
-    oculta("Prazo_Hoje", instalacao() != QLatin1String("Brisco"));
+    const bool externos = TemAjusteAgenda(instalacao(), DiferencaAgenda::CodigosExternos);
+    oculta("Mov", externos);
+    oculta("Mov_ext", !externos);
+    const bool prazoHoje = TemAjusteAgenda(instalacao(), DiferencaAgenda::PrazoHojeNaGrade);
+    oculta("Prazo", prazoHoje);
+    oculta("Prazo_Hoje", !prazoHoje);
     const auto ordena = [this](std::initializer_list<const char*> campos) {
         int posicao = 0;
         for (const char* campo : campos) {

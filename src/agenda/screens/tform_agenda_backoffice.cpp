@@ -1,4 +1,5 @@
 // The agenda screen's delegation and back-office strip: "Delegar Prazo"
+#include "agenda/rules/ajusteagenda.h"
 // with its target list (lawyers, or the correspondents of a back-office
 // order) and copy box, "Inserir Observação", "Glosar Providência",
 // "Formulário", and the groups " Ordem de Serviço " and " Validar Ordem de
@@ -380,7 +381,7 @@ bool TForm_Agenda::GlosarProvidenciaClick()
     if (!m_listagem->isActive() || m_listagem->isEmpty()) return false;
     const int ident = m_listagem->value(s("Ident")).toInt();
     const bool ordemBackOffice = m_backOffice && m_listagem->value(s("BackOffice")).toInt() == 1;
-    if (instalacao() == QLatin1String("Mervot") && !ordemBackOffice && !m_novaRegraPrazos &&
+    if (TemAjusteAgenda(instalacao(), DiferencaAgenda::SomenteSetorUnidade) && !ordemBackOffice && !m_novaRegraPrazos &&
         !ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaOutroSetorMervot), false) &&
         (m_registro.texto(s("AG_Setor")) != m_setorUsuario || m_registro.texto(s("Unidade")) != m_unidadeUsuario)) {
         ui::error(s("Você não tem acesso a prazos de outro setor de custo ou unidade que não seja o seu."));

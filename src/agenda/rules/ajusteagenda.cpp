@@ -1,0 +1,36 @@
+#include "agenda/rules/ajusteagenda.h"
+
+#include <QStringList>
+
+namespace lavrix::agenda {
+
+const std::vector<AjusteAgenda>& TabelaAjusteAgenda()
+{
+    using D = DiferencaAgenda;
+    static const std::vector<AjusteAgenda> tabela = {
+        {"Gorsk", D::AdvogadoNaoBloqueado},
+        {"Gorsk|Merrow", D::MovimentacaoAdvogadoNaoBloqueado},
+        {"Gorsk", D::SemChecarAdvogadoAtivo},
+        {"Gorsk", D::AbreChecandoPrazos},
+        {"Mervot", D::SomenteSetorUnidade},
+        {"Dravik", D::CumpreDeOutroAdvogado},
+        {"Ulmo-SP", D::ConfirmaCumprimento},
+        {"Merrow", D::CodigosExternos},
+        {"Pirk", D::AssuntoPeloProcesso},
+        {"Brisco", D::AvisoDiasPadrao, 30},
+        {"Brisco", D::PrazoHojeNaGrade},
+    };
+    return tabela;
+}
+
+const AjusteAgenda* AjusteDaAgenda(const QString& instalacao, DiferencaAgenda diferenca)
+{
+    if (instalacao.isEmpty()) return nullptr;
+    for (const AjusteAgenda& a : TabelaAjusteAgenda()) {
+        if (a.diferenca != diferenca) continue;
+        if (QString::fromLatin1(a.instalacoes).split(QLatin1Char('|')).contains(instalacao)) return &a;
+    }
+    return nullptr;
+}
+
+} // namespace lavrix::agenda

@@ -1,0 +1,58 @@
+#pragma once
+// The installation's own behaviour of the agenda, kept as one table: each
+// row names the installations it covers and one difference of the agenda's
+// rules or screens from the common behaviour. An installation without a row
+// for a difference behaves as every other one.
+#include <QString>
+#include <vector>
+
+namespace lavrix::agenda {
+
+enum class DiferencaAgenda {
+    // "Prazo Para" offers every lawyer visible in the agenda who is not
+    // blocked, not only the active ones.
+    AdvogadoNaoBloqueado,
+    // The movement entry lists the lawyers not blocked, correspondents aside.
+    MovimentacaoAdvogadoNaoBloqueado,
+    // The save does not check that the inserter and the lawyer are active.
+    SemChecarAdvogadoAtivo,
+    // Entries, copies, compliance and read marks only within the user's own
+    // cost sector and unit (unless the access code or the sector's new rule
+    // allows); service orders close for who receives back-office orders.
+    SomenteSetorUnidade,
+    // Anyone may comply with another lawyer's deadline.
+    CumpreDeOutroAdvogado,
+    // "Deseja realmente cumprir o prazo?" before a compliance.
+    ConfirmaCumprimento,
+    // The client's external code names the client in the listing, and the
+    // grid shows the external movement number.
+    CodigosExternos,
+    // The calendar subject begins with the case number and ends with the
+    // movement.
+    AssuntoPeloProcesso,
+    // The agenda opens checking the user's own deadlines.
+    AbreChecandoPrazos,
+    // A new entry warns this many days before (valor).
+    AvisoDiasPadrao,
+    // The grid shows "Prazo_Hoje" instead of "Prazo".
+    PrazoHojeNaGrade,
+};
+
+struct AjusteAgenda {
+    // "A|B": those whole installation codes.
+    const char* instalacoes;
+    DiferencaAgenda diferenca;
+    int valor = 0;
+};
+
+const std::vector<AjusteAgenda>& TabelaAjusteAgenda();
+
+// The row of the table for the installation and the difference; nullptr
+// when the installation behaves as every other one.
+const AjusteAgenda* AjusteDaAgenda(const QString& instalacao, DiferencaAgenda diferenca);
+inline bool TemAjusteAgenda(const QString& instalacao, DiferencaAgenda diferenca)
+{
+    return AjusteDaAgenda(instalacao, diferenca) != nullptr;
+}
+
+} // namespace lavrix::agenda
