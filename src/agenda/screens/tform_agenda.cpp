@@ -6,6 +6,7 @@
 #include "ui_common/grids/gridtexts.h"
 #include "ui_common/listarestrita.h"
 #include "agenda/screens/tfrm_agenda_copia_advogado_add.h"
+#include "agenda/screens/painelhistoricoprazo.h"
 #include "agenda/screens/tform_liberaagenda.h"
 #include "agenda/screens/tfrm_lanc_movimentacao.h"
 #include "core/routines/processos.h"
@@ -15,6 +16,7 @@
 #include "core/audit/audit.h"
 #include "core/routines/datas.h"
 
+#include "agenda/data/consultasagenda.h"
 #include "agenda/data/prazostore.h"
 #include "agenda/data/tdm_agenda.h"
 #include "agenda/rules/listagemagenda.h"
@@ -199,12 +201,10 @@ void preencheLookup(QComboBox* c, db::RecordSet* rs, const QString& chave, const
     c->setCurrentIndex(atual.isValid() ? c->findData(atual) : -1);
 }
 
-void preencheSql(QComboBox* c, const QString& sql, const db::Params& p = {})
+void preencheItens(QComboBox* c, const QList<ItemLista>& itens)
 {
     c->clear();
-    db::Query q = core::database().query(sql, p);
-    q.exec();
-    while (q.next()) c->addItem(q.value(1).toString(), q.value(0).toString());
+    for (const ItemLista& i : itens) c->addItem(i.texto, i.chave);
     c->setCurrentIndex(-1);
 }
 
@@ -801,7 +801,7 @@ void TForm_Agenda::carregaListasRegistro(TDM_Agenda* dm)
     carregaCodMov(QString());
     filtraCodMov();
     // Units: the active ones the user's profile allows, when the list opens.
-    preencheSql(DBLookupComboBox6, s("SELECT Codigo, Descricao FROM Rirod_Unidade WHERE Codigo NOT LIKE '%.' ORDER BY Descricao"));
+    preencheItens(DBLookupComboBox6, ListaUnidades(core::database()));
     ui_common::restringeUnidadesAtivas(static_cast<ListaRestrita*>(DBLookupComboBox6));
     // The copy grid's lawyer choice.
     preencheAdvogados(cmbAdvogadoCopia, dm->TAdvogado_Copia);
@@ -823,12 +823,10 @@ void TForm_Agenda::filtraPrazoPara()
         f.listarUnidade = chkListarAdvUnidade->isChecked();
         const QString pasta = DBEdit1->text().trimmed();
         if (f.exibirSetorUnidade && (f.listarSetor || f.listarUnidade) && !pasta.isEmpty()) {
-            db::Query q = core::database().select(s("SELECT setor, unidade FROM Rirod_Pastas WHERE Codigo_Comp = :p"),
-                                                  {{s("p"), pasta}});
-            if (q.next()) {
+            if (const std::optional<LocalPasta> local = LocalDaPasta(core::database(), pasta)) {
                 f.pastaEncontrada = true;
-                f.setorPasta = q.value(0).toString();
-                f.unidadePasta = q.value(1).toString();
+                f.setorPasta = local->setor;
+                f.unidadePasta = local->unidade;
             }
         }
         AdvogadoLista a;
@@ -984,10 +982,7 @@ bool TForm_Agenda::entraEdicao()
     if (m_registro.ident <= 0) return false;
     const bool p7 = ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaOutroSetorMervot), false);
     if (TemAjusteAgenda(instalacao(), DiferencaAgenda::SomenteSetorUnidade) && !p7 && !m_novaRegraPrazos) {
-        const QString setor = core::database()
-                                  .scalar(s("SELECT Setor FROM Rirod_Pastas WHERE Codigo_Comp = :p"),
-                                          {{s("p"), m_registro.texto(s("Pasta"))}})
-                                  .toString();
+        const QString setor = SetorDaPasta(core::database(), m_registro.texto(s("Pasta")));
         if (setor != m_setorUsuario || m_registro.texto(s("Unidade")) != m_unidadeUsuario) {
             ui::error(s("Você não tem acesso para alterar prazos de outro setor de custo ou unidade que não seja o seu."));
             return false;
@@ -1250,9 +1245,7 @@ void TForm_Agenda::BtapagaClick()
     if (!m_listagem->isActive() || m_listagem->isEmpty() || m_registro.ident <= 0) return;
     bool pode = false;
     if (instalacao() == QLatin1String("Merrow")) {
-        QString grupo = core::database()
-                            .scalar(s("SELECT GrupoAdv FROM Rirod_Advogado WHERE Codigo = :c"), {{s("c"), core::session().lawyerCode}})
-                            .toString();
+        QString grupo = GrupoDoAdvogado(core::database(), core::session().lawyerCode);
         if (grupo.isEmpty()) grupo = s("XX");
         pode = grupo == QLatin1String("04");
     }
@@ -1506,9 +1499,7 @@ QString TForm_Agenda::recusaEdicaoCopia() const
 {
     PrazoDaCopia p{m_registro.ident, m_registro.texto(s("Advogado")), m_registro.texto(s("Advogado_or")), {},
                    m_registro.texto(s("Unidade"))};
-    p.setor = core::database()
-                  .scalar(s("SELECT Setor FROM Rirod_Pastas WHERE Codigo_Comp = :p"), {{s("p"), m_registro.texto(s("Pasta"))}})
-                  .toString();
+    p.setor = SetorDaPasta(core::database(), m_registro.texto(s("Pasta")));
     UsuarioCopia u{core::session().lawyerCode, m_setorUsuario, m_unidadeUsuario, m_novaRegraPrazos,
                    ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaOutroSetorMervot), false),
                    ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaAdministrador), false)};
@@ -1997,7 +1988,7 @@ QWidget* TForm_Agenda::montaDetalhes()
     auto* expandeGrid = botaoComDica(botoes, "btnExpandirGrid", "Expandir Grid de Prazos", "Expandir Grid de Prazos");
     ui::conecta(expandeGrid, &QPushButton::clicked, this, [this] {
         m_painelRegistro->setVisible(m_painelRegistro->isHidden());
-        PageControlHistorico->setVisible(!m_painelRegistro->isHidden());
+        m_historicos->setVisible(!m_painelRegistro->isHidden());
     });
     botoes->addStretch();
     botoes->addWidget(btnExcel);
@@ -2005,7 +1996,8 @@ QWidget* TForm_Agenda::montaDetalhes()
     l->addWidget(montaRegistro());
     l->addWidget(montaBackOffice());
     l->addWidget(montaSaidas());
-    l->addWidget(montaHistoricos());
+    m_historicos = new PainelHistoricoPrazo;
+    l->addWidget(m_historicos);
     StatusBar1 = new QStatusBar;
     StatusBar1->setObjectName(s("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
@@ -2080,75 +2072,6 @@ QWidget* TForm_Agenda::montaDetalhes()
     return pagina;
 }
 
-// The entry's history lines and, for service orders, the correspondent
-// history; read-only, newest first.
-QWidget* TForm_Agenda::montaHistoricos()
-{
-    PageControlHistorico = new QTabWidget;
-    PageControlHistorico->setObjectName(s("PageControlHistorico"));
-    PageControlHistorico->setMaximumHeight(150);
-    struct Campo {
-        const char* nome;
-        db::ColumnType tipo;
-        int tamanho;
-        const char* rotulo;
-    };
-    const auto lista = [this](const char* nome, const char* sql, std::initializer_list<Campo> campos) {
-        auto* rs = new db::RecordSet(this);
-        rs->setObjectName(s(nome));
-        rs->setReadOnly(true);
-        rs->setSql(s(sql));
-        for (const Campo& c : campos) rs->addField(s(c.nome), c.tipo, c.tamanho).setDisplayLabel(s(c.rotulo));
-        return rs;
-    };
-    using db::ColumnType;
-    m_historico = lista("QryHistorico",
-                        "SELECT data, usuario, texto, status_desc, substatus_desc FROM Rirod_agenda_table_hist "
-                        "WHERE ident_agenda = :Ident AND observacao IS NULL ORDER BY data DESC, id DESC",
-                        {{"data", ColumnType::DateTime, 0, "Data"},
-                         {"usuario", ColumnType::Text, 50, "Usuário"},
-                         {"texto", ColumnType::Text, 500, "Texto"},
-                         {"status_desc", ColumnType::Text, 70, "Status"},
-                         {"substatus_desc", ColumnType::Text, 70, "SubStatus"}});
-    m_historicoProvidencia = lista("QryHistoricoProvidencia",
-                                   "SELECT data_operacao, descricao, justificativa, usuario FROM Rirod_Correspondente_Hist "
-                                   "WHERE ident_agenda = :Ident ORDER BY data_operacao DESC, codigo DESC",
-                                   {{"data_operacao", ColumnType::DateTime, 0, "Data"},
-                                    {"descricao", ColumnType::Text, 200, "Descrição"},
-                                    {"justificativa", ColumnType::Text, 1000, "Justificativa"},
-                                    {"usuario", ColumnType::Text, 20, "Usuário"}});
-    const auto grade = [this](db::RecordSet* rs, const char* nome) {
-        auto* g = new ui_common::Grid;
-        g->setObjectName(s(nome));
-        g->setSourceModel(new db::RecordSetModel(rs, this));
-        return g;
-    };
-    m_gridHistorico = grade(m_historico, "cxGridHistorico");
-    m_gridHistoricoProvidencia = grade(m_historicoProvidencia, "cxGridHistoricoProvidencia");
-    larguras(m_gridHistorico, {{"data", 130}, {"usuario", 100}, {"texto", 420}, {"status_desc", 100}, {"substatus_desc", 110}});
-    larguras(m_gridHistoricoProvidencia, {{"data_operacao", 130}, {"descricao", 300}, {"justificativa", 380}, {"usuario", 100}});
-    PageControlHistorico->addTab(m_gridHistorico, s("Histórico"));
-    PageControlHistorico->addTab(m_gridHistoricoProvidencia, s("Histórico de Providência"));
-    PageControlHistorico->setTabVisible(1, false);
-    return PageControlHistorico;
-}
-
-// Reopens both history lists for the entry; a failure leaves a list empty.
-void TForm_Agenda::carregaHistoricos(int ident)
-{
-    for (db::RecordSet* rs : {m_historico, m_historicoProvidencia}) {
-        try {
-            rs->close();
-            if (ident <= 0) continue;
-            rs->setDatabase(core::database());
-            rs->setParam(s("Ident"), ident);
-            rs->open();
-        } catch (const std::exception&) {
-            // A list that cannot be read stays closed.
-        }
-    }
-}
-
 // What follows the focused entry: the "Tipo O.S :" panel, the history
 // lists and their tabs, and the panel's label colour of strategic folders.
 void TForm_Agenda::DSAgendaVDataChange()
@@ -2157,19 +2080,16 @@ void TForm_Agenda::DSAgendaVDataChange()
     const QString tipoOS = TipoOS(r.ident > 0 ? r.valor(s("Ag_EOS")) : QVariant());
     lblTipoOSValor->setText(tipoOS);
     PanelTipoOS->setVisible(!tipoOS.isEmpty());
-    carregaHistoricos(r.ident);
+    m_historicos->carrega(r.ident);
     const bool acessoHistorico =
         ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaHistoricoProvidencia), false) ||
         (m_backOffice && r.valor(s("BackOffice")).toInt() == 1);
     const bool ordemServico = r.valor(s("Ag_EOS")).toInt() == 1;
-    PageControlHistorico->setTabVisible(1, acessoHistorico && r.ident > 0 && ordemServico && m_historicoProvidencia->isActive() &&
-                                               !m_historicoProvidencia->isEmpty());
+    m_historicos->mostraProvidencia(acessoHistorico && r.ident > 0 && ordemServico);
     // Strategic folders colour the panel's captions of a deadline.
     const bool estrategico =
         !r.texto(s("Pasta")).isEmpty() &&
-        core::database()
-                .scalar(s("SELECT PrcEstrategico FROM Rirod_Pastas WHERE Codigo_Comp = :p"), {{s("p"), r.texto(s("Pasta"))}})
-                .toInt() == 1;
+        PastaEstrategica(core::database(), r.texto(s("Pasta")));
     DBCheckBoxProcessoEstrategico->setChecked(estrategico);
     QColor cor;
     if (!m_corEstrategica.isEmpty() && r.ident > 0 && !ordemServico && estrategico) cor = CorEstrategica(m_corEstrategica);
@@ -2191,8 +2111,7 @@ QWidget* TForm_Agenda::montaCopias()
     // lawyer's name is looked up in the agenda module's copy list.
     m_copias = new db::RecordSet(this);
     m_copias->setObjectName(s("QryCC"));
-    m_copias->setSql(s("SELECT C.Ident_CC, C.Ident_Agenda, C.Advogado FROM Rirod_Copia_prazo C "
-                       "LEFT JOIN Rirod_Advogado A ON A.Codigo = C.Advogado WHERE C.Ident_Agenda = :Ident ORDER BY A.Nome"));
+    m_copias->setSql(SqlCopiasPrazo());
     m_copias->setUpdateTable(s("Rirod_Copia_prazo"), {s("Ident_CC")});
     m_copias->addField(s("Ident_CC"), db::ColumnType::Integer).setAutoIncrement().setVisible(false);
     m_copias->addField(s("Ident_Agenda"), db::ColumnType::Integer).setVisible(false);
@@ -2201,7 +2120,7 @@ QWidget* TForm_Agenda::montaCopias()
           if (codigo.toString().isEmpty()) return QVariant();
           if (TDM_Agenda* dm = TDM_Agenda::instancia(); dm && dm->TAdvogado_Copia->isActive())
               return dm->TAdvogado_Copia->lookup(s("Codigo"), {codigo}, s("Nome"));
-          return core::database().scalar(s("SELECT Nome FROM Rirod_Advogado WHERE Codigo = :c"), {{s("c"), codigo}});
+          return NomeDoAdvogado(core::database(), codigo.toString());
       }).setDisplayLabel(s("Advogado"));
     m_copias->onNewRecord = [this](db::RecordSet& rs) { rs.setValue(s("Ident_Agenda"), m_registro.ident); };
     core::DefineChaveGravacao(*m_copias, s("Ident_CC"));
@@ -2316,7 +2235,7 @@ void TForm_Agenda::montaListagem()
         .setDisplayLabel(s("Prazo Dias"));
     rs.addLookupField(s("MovProtocolo"), ColumnType::Integer, s("CodMov"), [](const QVariant& codigo) {
           if (codigo.toString().isEmpty()) return QVariant();
-          return core::database().scalar(s("SELECT AptoProtocolo FROM Rirod_CodMov WHERE Codigo = :c"), {{s("c"), codigo}});
+          return AptoProtocoloDoCodMov(core::database(), codigo.toString());
       }).setDisplayLabel(s("Movmentação Apta Protocolo"));
     // The back office's delegation times, counted on the fetched rows.
     auto delegacao = [this](const RecordView& r) {
@@ -2438,14 +2357,10 @@ void TForm_Agenda::FormCreate()
     try {
         carregaListas();
         if (instalacao() == QLatin1String("Mervot")) {
-            db::Query q = core::database().select(
-                s("SELECT A.Setor, A.Unidade, S.NovaRegraPrazos FROM Rirod_Advogado A LEFT JOIN Rirod_Setor S "
-                  "ON S.Codigo = A.Setor WHERE A.Codigo = :c"),
-                {{s("c"), core::session().lawyerCode}});
-            if (q.next()) {
-                m_setorUsuario = q.value(0).toString();
-                m_unidadeUsuario = q.value(1).toString();
-                m_novaRegraPrazos = q.value(2).toInt() != 0;
+            if (const std::optional<LotacaoAdvogado> l = LotacaoDoAdvogado(core::database(), core::session().lawyerCode)) {
+                m_setorUsuario = l->setor;
+                m_unidadeUsuario = l->unidade;
+                m_novaRegraPrazos = l->novaRegraPrazos;
             }
         }
     } catch (const db::DbError& e) {
@@ -2505,20 +2420,13 @@ void TForm_Agenda::carregaListas()
     for (int i = 0; i < DBLookupComboBox9->count(); ++i)
         DBLookupComboBox9->setItemText(i, DBLookupComboBox9->itemData(i).toString() + s(" - ") + DBLookupComboBox9->itemText(i));
     edbPesqSubStatus->view()->setMinimumWidth(edbPesqSubStatus->view()->sizeHintForColumn(0));
-    preencheSql(DblUnidade, s("SELECT Codigo, Descricao FROM Rirod_Unidade WHERE Codigo NOT LIKE '%.' ORDER BY Descricao"));
+    preencheItens(DblUnidade, ListaUnidades(core::database()));
     carregaListasRegistro(dm);
-    preencheSql(edPesqGrFinanceiro,
-                s("SELECT codigo_grupofinanceiro, nome_grupofinanceiro FROM Rirod_GrupoFinanceiro ORDER BY nome_grupofinanceiro"));
-    preencheSql(cmbStatusCliente, s("SELECT Codigo, Descricao FROM Rirod_TipoDema ORDER BY Codigo"));
+    preencheItens(edPesqGrFinanceiro, ListaGruposFinanceiros(core::database()));
+    preencheItens(cmbStatusCliente, ListaStatusCliente(core::database()));
     // Workflow statuses the user may use: granted to the login or to one of
     // the user's security groups, or without any permission row.
-    preencheSql(dblStatusWorkflow,
-                s("SELECT W.PW_id, W.PW_descricao FROM Rirod_Pastas_workflow W WHERE W.PW_Tipo = 0 AND ("
-                  "EXISTS (SELECT 1 FROM Rirod_Pastas_workflow_Perm P WHERE P.PWP_PW_ID = W.PW_id AND P.PWP_Tipo = 0 "
-                  "AND P.PWP_Usuarios = :u) "
-                  "OR NOT EXISTS (SELECT 1 FROM Rirod_Pastas_workflow_Perm P WHERE P.PWP_PW_ID = W.PW_id AND P.PWP_Tipo IN (0, 1))) "
-                  "ORDER BY W.PW_descricao"),
-                {{s("u"), core::session().userCode}});
+    preencheItens(dblStatusWorkflow, ListaStatusWorkflow(core::database(), core::session().userCode));
 }
 
 void TForm_Agenda::FormShow()
@@ -2558,8 +2466,7 @@ void TForm_Agenda::HabilitaOpcoesCumprirPrazo()
     DBLookupSubStatusPrazo->setEnabled(on);
     if (auto* b = findChild<QToolButton*>(s("btnLimpaSubStatusPrazo"))) b->setEnabled(on);
     // The history list's status columns.
-    for (const char* coluna : {"status_desc", "substatus_desc"})
-        if (const int c = m_gridHistorico->columnByField(s(coluna)); c >= 0) m_gridHistorico->setColumnVisible(c, on);
+    m_historicos->mostraStatus(on);
 }
 
 void TForm_Agenda::ajustaStatusInicial()
@@ -2670,8 +2577,7 @@ bool TForm_Agenda::IniciaExt(const QString& cliente, const QString& advogado, co
             if (instalacao() == QLatin1String("Mervot") && !m_unidadeRepassada.isEmpty())
                 m_listagem->setValue(s("Unidade"), m_unidadeRepassada);
             if (parametro("DescricaoMovPrazo") && movimentacao > 0) {
-                const QVariant d = core::database().scalar(s("SELECT Descricao FROM Rirod_ProcMov WHERE Ident = :i"),
-                                                           {{s("i"), movimentacao}});
+                const QVariant d = DescricaoDaMovimentacao(core::database(), movimentacao);
                 if (!d.isNull()) m_listagem->setValue(s("Obs"), d);
             }
         }
@@ -2820,9 +2726,7 @@ FiltroAgenda TForm_Agenda::filtroAtual(bool incluiInseridoPor) const
     // the profile's client rule keeps its clients.
     const db::SqlCondition visiveis = core::CondicaoVisibilidadePastas(s("SP"));
     if (!visiveis.isEmpty())
-        f.seguranca = db::SqlCondition(s("(Pasta IS NULL OR Pasta IN (SELECT SP.Codigo_Comp FROM Rirod_Pastas SP WHERE ") +
-                                           visiveis.positionalSql() + s("))"),
-                                       visiveis.values());
+        f.seguranca = PrazosDasPastasVisiveis(visiveis);
     if (const auto regra = core::RegraPerfilCliente()) {
         QVariantList codigos;
         for (const QString& c : regra->codigos) codigos << c;
@@ -2949,7 +2853,7 @@ void TForm_Agenda::alertaMovimentacaoExcluida()
     if (m_ultimaMovChecada == QString::number(mov)) return;
     m_ultimaMovChecada = QString::number(mov);
     try {
-        if (core::database().scalar(s("SELECT COUNT(*) FROM Rirod_ProcMov WHERE Ident = :i"), {{s("i"), mov}}).toInt() == 0)
+        if (!MovimentacaoExiste(core::database(), mov))
             ui::warning(s("A movimentação desse prazo foi excluída!"));
     } catch (const db::DbError&) {
     }
@@ -3027,8 +2931,7 @@ void TForm_Agenda::btnProcurarClick()
 {
     m_numerosCriados.clear();
     AplicaGridSimplificado();
-    m_historico->close();
-    m_historicoProvidencia->close();
+    m_historicos->fecha();
     Abre(false);
     PageControl1->setCurrentIndex(1);
     m_ordemEscolhida = radioMarcado(rgOrdem);
@@ -3219,16 +3122,14 @@ void TForm_Agenda::BitBtn1Click()
         posiciona(ident);
         QString obsAtual = obs;
         if (!m_listagem->isActive() || m_listagem->isEmpty() || m_listagem->value(s("Ident")).toInt() != ident)
-            obsAtual = core::database()
-                           .scalar(s("SELECT Obs FROM Rirod_Agenda_Table WHERE Ident = :i"), {{s("i"), ident}})
-                           .toString();
+            obsAtual = ObsDoPrazo(core::database(), ident);
         movimentacaoAposCumprimento(r, ident, codMov, pasta, obsAtual, advogado, agEos);
     }
     atualizaGridAposCumprimento(r.novoStatus, posicao);
     MaskEdit1->clear();
     const bool semLinhas = !m_listagem->isActive() || m_filtroLinhas->rowCount() == 0;
-    carregaHistoricos(semLinhas ? ident : m_listagem->value(s("Ident")).toInt());
-    if (semLinhas && core::database().scalar(s("SELECT COUNT(*) FROM Rirod_Agenda_Table WHERE Ident = :i"), {{s("i"), ident}}).toInt() > 0)
+    m_historicos->carrega(semLinhas ? ident : m_listagem->value(s("Ident")).toInt());
+    if (semLinhas && PrazoExiste(core::database(), ident))
         btnProcurarClick();
 }
 
@@ -3251,8 +3152,7 @@ void TForm_Agenda::movimentacaoAposCumprimento(const ResultadoCumprimento& r, in
         return;
     }
     const bool opcoes = parametro("HabilitaOpcoesCumprirPrazo");
-    const QVariant abre = core::database().scalar(s("SELECT Abre_Pasta_Cumprir_Prazo FROM Rirod_Default_"));
-    const bool abrePasta = !abre.isNull() && abre.toInt() != 0;
+    const bool abrePasta = AbrePastaAoCumprir(core::database());
     if (!(abrePasta || (opcoes && r.inserirMovimentacao)) || !r.pastaExiste || pasta.isEmpty()) return;
     if (opcoes && !r.inserirMovimentacao && agEos != 1) return;
     if (!opcoes || !r.inserirMovimentacao || agEos == 1) {

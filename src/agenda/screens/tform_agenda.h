@@ -45,6 +45,8 @@ class Grid;
 
 namespace lavrix::agenda {
 
+class PainelHistoricoPrazo;
+
 class TForm_Agenda : public QWidget {
     Q_OBJECT
 public:
@@ -214,14 +216,12 @@ private:
     QWidget* montaPesquisa();
     QWidget* montaDetalhes();
     QWidget* montaCopias();
-    QWidget* montaHistoricos();
     QWidget* montaBackOffice();
     void carregaAlvosAdvogados(class TDM_Agenda* dm);
     void mostraAlvosAdvogados();
     // The search again, on the given entry.
     void reabreEm(int ident);
     bool listaNavegavel() const;
-    void carregaHistoricos(int ident);
     void montaListagem();
     void carregaListas();
     void FormCreate();
@@ -434,11 +434,7 @@ private:
     QLabel* lblPrazoAceitar = nullptr;
     QLabel* lblPrazoCumprir = nullptr;
     QLabel* lblTipoOSValor = nullptr;
-    QTabWidget* PageControlHistorico = nullptr;
-    db::RecordSet* m_historico = nullptr;
-    db::RecordSet* m_historicoProvidencia = nullptr;
-    ui_common::Grid* m_gridHistorico = nullptr;
-    ui_common::Grid* m_gridHistoricoProvidencia = nullptr;
+    PainelHistoricoPrazo* m_historicos = nullptr; // PageControlHistorico
     db::RecordSet* m_registroRs = nullptr; // QrAgendaV: the entry the panel shows
     QPointer<QWidget> m_calculadora;
 

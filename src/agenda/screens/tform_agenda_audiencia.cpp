@@ -3,6 +3,7 @@
 // the repair of a broken saved layout of the listing.
 #include "agenda/screens/tform_agenda.h"
 
+#include "agenda/data/consultasagenda.h"
 #include "agenda/rules/audienciaprazo.h"
 #include "agenda/screens/linkaudiencia.h"
 #include "agenda/screens/tfrmtrocadadosaudiencia.h"
@@ -116,7 +117,7 @@ bool TForm_Agenda::TarefaProtocolo() const
     const QString codMov = m_registro.texto(s("CodMov"));
     const bool movProtocolo =
         !codMov.isEmpty() &&
-        core::database().scalar(s("SELECT AptoProtocolo FROM Rirod_CodMov WHERE Codigo = :c"), {{s("c"), codMov}}).toInt() != 0;
+        AptoProtocoloDoCodMov(core::database(), codMov).toInt() != 0;
     return EhTarefaProtocolo(m_registro.valor(s("Ag_EOS")).toInt(), m_registro.valor(s("EProtocolo")).toInt() != 0,
                              movProtocolo);
 }

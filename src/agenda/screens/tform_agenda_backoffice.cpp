@@ -1,4 +1,5 @@
 // The agenda screen's delegation and back-office strip: "Delegar Prazo"
+#include "agenda/data/consultasagenda.h"
 #include "agenda/rules/ajusteagenda.h"
 // with its target list (lawyers, or the correspondents of a back-office
 // order) and copy box, "Inserir Observação", "Glosar Providência",
@@ -198,10 +199,9 @@ void TForm_Agenda::ListaCorrespondentes()
     cbDelegarPara->clear();
     QString uf, comarca;
     if (const QString pasta = m_registro.texto(s("Pasta")); !pasta.isEmpty()) {
-        db::Query q = core::database().select(s("SELECT UF, Comarca FROM Rirod_Pastas WHERE Codigo_Comp = :p"), {{s("p"), pasta}});
-        if (q.next()) {
-            uf = q.value(0).toString();
-            comarca = q.value(1).toString();
+        if (const std::optional<LocalPasta> local = LocalDaPasta(core::database(), pasta)) {
+            uf = local->uf;
+            comarca = local->comarca;
         }
     }
     const auto ordem = cbCriterioOrdenacao->currentText() == s("Menor Preço") ? OrdemCorrespondentes::MenorPreco
