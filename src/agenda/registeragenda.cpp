@@ -1,6 +1,6 @@
 #include "agenda/registeragenda.h"
-#include "agenda/rules/ajusteagenda.h"
 
+#include "agenda/rules/ajusteagenda.h"
 #include "agenda/data/prazostore.h"
 #include "agenda/data/tdm_agenda.h"
 #include "agenda/screens/tform_agenda.h"

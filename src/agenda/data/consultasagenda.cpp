@@ -114,6 +114,28 @@ bool PrazoExiste(db::Database& db, int ident)
     return db.scalar(s("SELECT COUNT(*) FROM Rirod_Agenda_Table WHERE Ident = :i"), {{s("i"), ident}}).toInt() > 0;
 }
 
+std::optional<ExecucaoPrazo> ExecucaoDoPrazo(db::Database& db, int ident)
+{
+    db::Query q = db.select(s("SELECT Ag_StatusExecucao, Fatura FROM Rirod_Agenda_table WHERE Ident = :i"), {{s("i"), ident}});
+    if (!q.next()) return std::nullopt;
+    return ExecucaoPrazo{q.value(0).toString(), q.value(1).toString()};
+}
+
+std::optional<FormularioPrazo> FormularioDoPrazo(db::Database& db, int ident)
+{
+    db::Query q = db.select(
+        s("SELECT c.formulario_id, d.Nome, a.Data_Fech FROM Rirod_Agenda_table a JOIN Rirod_CodMov c ON c.Codigo = a.CodMov "
+          "LEFT JOIN Rirod_Advogado d ON d.Codigo = a.Advogado WHERE a.Ident = :i"),
+        {{s("i"), ident}});
+    if (!q.next()) return std::nullopt;
+    return FormularioPrazo{q.value(0).toString(), q.value(1).toString(), q.value(2).toDateTime()};
+}
+
+void InsereCopiaPrazo(db::Database& db, int ident, const QString& advogado)
+{
+    db.exec(s("INSERT INTO Rirod_Copia_prazo (Ident_Agenda, Advogado) VALUES (:i, :a)"), {{s("i"), ident}, {s("a"), advogado}});
+}
+
 QString ObsDoPrazo(db::Database& db, int ident)
 {
     return db.scalar(s("SELECT Obs FROM Rirod_Agenda_Table WHERE Ident = :i"), {{s("i"), ident}}).toString();

@@ -4,6 +4,7 @@
 #include "platform/db/database.h"
 #include "platform/db/sqlcondition.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -57,6 +58,20 @@ QVariant DescricaoDaMovimentacao(db::Database& db, int ident);
 bool MovimentacaoExiste(db::Database& db, int ident);
 
 bool PrazoExiste(db::Database& db, int ident);
+// A service order's execution status and the invoice that paid it.
+struct ExecucaoPrazo {
+    QString statusExecucao, fatura;
+};
+std::optional<ExecucaoPrazo> ExecucaoDoPrazo(db::Database& db, int ident);
+// The web form of the entry's movement code, the lawyer's name and the
+// closing date; nullopt when the entry or its code is missing.
+struct FormularioPrazo {
+    QString formulario, advogado;
+    QDateTime fechamento;
+};
+std::optional<FormularioPrazo> FormularioDoPrazo(db::Database& db, int ident);
+// A copy row of the entry for the lawyer.
+void InsereCopiaPrazo(db::Database& db, int ident, const QString& advogado);
 QString ObsDoPrazo(db::Database& db, int ident);
 // Whether the folder opens after a compliance (the firm's default row).
 bool AbrePastaAoCumprir(db::Database& db);

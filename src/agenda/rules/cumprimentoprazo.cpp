@@ -1,6 +1,6 @@
 #include "agenda/rules/cumprimentoprazo.h"
-#include "agenda/rules/ajusteagenda.h"
 
+#include "agenda/rules/ajusteagenda.h"
 #include "agenda/rules/servicosprazo.h"
 #include "core/audit/audit.h"
 #include "core/access/accesscodes.h"

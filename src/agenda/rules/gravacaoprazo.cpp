@@ -1,6 +1,6 @@
 #include "agenda/rules/gravacaoprazo.h"
-#include "agenda/rules/ajusteagenda.h"
 
+#include "agenda/rules/ajusteagenda.h"
 #include "agenda/rules/copiasprazo.h"
 #include "agenda/rules/servicosprazo.h"
 #include "core/audit/audit.h"

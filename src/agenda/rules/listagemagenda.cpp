@@ -1,6 +1,6 @@
 #include "agenda/rules/listagemagenda.h"
-#include "agenda/rules/ajusteagenda.h"
 
+#include "agenda/rules/ajusteagenda.h"
 #include "core/routines/flagprazo.h"
 #include "platform/text/texthelpers.h"
 

@@ -1,6 +1,6 @@
 #include "agenda/rules/listaspainel.h"
-#include "agenda/rules/ajusteagenda.h"
 
+#include "agenda/rules/ajusteagenda.h"
 #include "platform/db/query.h"
 #include "platform/text/texthelpers.h"
 

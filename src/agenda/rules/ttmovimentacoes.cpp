@@ -1,6 +1,6 @@
 #include "agenda/rules/ttmovimentacoes.h"
-#include "agenda/rules/ajusteagenda.h"
 
+#include "agenda/rules/ajusteagenda.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/datas.h"
 #include "folders/movements/inseremovimentacao.h"

@@ -1,13 +1,13 @@
 // The agenda screen's delegation and back-office strip: "Delegar Prazo"
-#include "agenda/data/consultasagenda.h"
-#include "agenda/rules/ajusteagenda.h"
 // with its target list (lawyers, or the correspondents of a back-office
 // order) and copy box, "Inserir Observação", "Glosar Providência",
 // "Formulário", and the groups " Ordem de Serviço " and " Validar Ordem de
 // Serviço " with the order's transitions.
 #include "agenda/screens/tform_agenda.h"
 
+#include "agenda/data/consultasagenda.h"
 #include "agenda/data/tdm_agenda.h"
+#include "agenda/rules/ajusteagenda.h"
 #include "agenda/rules/copiasprazo.h"
 #include "agenda/rules/delegacaoprazo.h"
 #include "agenda/rules/observacaoprazo.h"
@@ -18,6 +18,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/serviceregistry.h"
 #include "core/services/impressaoformulario.h"
+#include "core/routines/verificaregistros.h"
 #include "core/session.h"
 #include "platform/db/query.h"
 #include "platform/ui/handlerguard.h"
@@ -280,9 +281,8 @@ void TForm_Agenda::btnDelegarPrazoClick()
         cbDelegarPara->setFocus();
         return;
     }
-    if (instalacao() != QLatin1String("Gorsk") &&
-        core::database().scalar(s("SELECT Status FROM Rirod_Advogado WHERE Codigo = :a"), {{s("a"), alvo}}).toString() !=
-            QLatin1String("Ativo")) {
+    if (!TemAjusteAgenda(instalacao(), DiferencaAgenda::SemChecarAdvogadoAtivo) &&
+        core::StatusAdvogado(core::database(), alvo) != QLatin1String("Ativo")) {
         ui::error(s("O advogado \"Delegar Para\" não está com o status Ativo. Não é possível delegar este Prazo."));
         return;
     }
@@ -306,8 +306,7 @@ void TForm_Agenda::btnDelegarPrazoClick()
             ui::error(s("Prazo foi delegado, mas a cópia não será gerada, pois não pode ser criada para o advogado original "
                         "(dono do prazo) ou para o advogado destinatário (prazo para)."));
         else if (!antigo.isEmpty() && !FiltrarAdvogadosJaEmCopia(ident, antigo))
-            core::database().exec(s("INSERT INTO Rirod_Copia_prazo (Ident_Agenda, Advogado) VALUES (:i, :a)"),
-                                  {{s("i"), ident}, {s("a"), antigo}});
+            InsereCopiaPrazo(core::database(), ident, antigo);
     }
     chbCopiaPara->setChecked(chbCopiaPara->isVisible() && chbCopiaPara->isEnabled() && parametro("CopiaAdvMarcado"));
     cbDelegarPara->setCurrentIndex(-1);
@@ -388,11 +387,10 @@ bool TForm_Agenda::GlosarProvidenciaClick()
         return false;
     }
     if (ident <= 0) return false;
-    db::Query q = core::database().select(s("SELECT Ag_StatusExecucao, Fatura FROM Rirod_Agenda_table WHERE Ident = :i"),
-                                          {{s("i"), ident}});
-    if (!q.next() || q.value(0).toString() == QLatin1String("Glosado")) return false;
-    if (!q.value(1).toString().trimmed().isEmpty()) {
-        ui::error(s("Não é possivel Glosar pois esta já foi paga na fatura  ") + q.value(1).toString());
+    const std::optional<ExecucaoPrazo> execucao = ExecucaoDoPrazo(core::database(), ident);
+    if (!execucao || execucao->statusExecucao == QLatin1String("Glosado")) return false;
+    if (!execucao->fatura.trimmed().isEmpty()) {
+        ui::error(s("Não é possivel Glosar pois esta já foi paga na fatura  ") + execucao->fatura);
         return false;
     }
     if (ui::prompts().ask(ui::PromptKind::Confirmation, s("Confirmação"), s("Tem certeza que deseja Glosar a Provîdência/OS"),
@@ -410,13 +408,10 @@ bool TForm_Agenda::GlosarProvidenciaClick()
 void TForm_Agenda::btnFormularioClick()
 {
     if (!m_listagem->isActive() || m_listagem->isEmpty() || m_registro.ident <= 0) return;
-    db::Query q = core::database().select(
-        s("SELECT c.formulario_id, d.Nome, a.Data_Fech FROM Rirod_Agenda_table a JOIN Rirod_CodMov c ON c.Codigo = a.CodMov "
-          "LEFT JOIN Rirod_Advogado d ON d.Codigo = a.Advogado WHERE a.Ident = :i"),
-        {{s("i"), m_registro.ident}});
-    if (!q.next() || q.value(0).toString().trimmed().isEmpty()) return;
-    core::requireService<core::ImpressaoFormulario>().ImprimeFormulario(q.value(0).toString().trimmed(), q.value(1).toString(),
-                                                                         q.value(2).toDateTime(), m_registro.ident);
+    const std::optional<FormularioPrazo> f = FormularioDoPrazo(core::database(), m_registro.ident);
+    if (!f || f->formulario.trimmed().isEmpty()) return;
+    core::requireService<core::ImpressaoFormulario>().ImprimeFormulario(f->formulario.trimmed(), f->advogado, f->fechamento,
+                                                                         m_registro.ident);
 }
 
 QString TForm_Agenda::EmailTarefaFocada()
