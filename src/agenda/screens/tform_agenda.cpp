@@ -6,6 +6,7 @@
 #include "ui_common/grids/gridtexts.h"
 #include "ui_common/listarestrita.h"
 #include "agenda/screens/tfrm_agenda_copia_advogado_add.h"
+#include "agenda/screens/painelcopiasprazo.h"
 #include "agenda/screens/painelhistoricoprazo.h"
 #include "agenda/screens/tform_liberaagenda.h"
 #include "agenda/screens/tfrm_lanc_movimentacao.h"
@@ -215,14 +216,6 @@ ListaRestrita* listaRestrita(const QString& nome)
     c->setProperty("lookup", true);
     c->setMinimumWidth(160);
     return c;
-}
-
-// Column widths of a grid, by field.
-void larguras(ui_common::Grid* g, std::initializer_list<std::pair<const char*, int>> colunas)
-{
-    for (const auto& [campo, largura] : colunas)
-        if (const int c = g->columnByField(QString::fromUtf8(campo)); c >= 0)
-            g->updateColumn(c, [largura](ui_common::GridColumn& col) { col.width = largura; });
 }
 
 // Roles of a lawyer row of the lawyer drop-downs.
@@ -804,7 +797,7 @@ void TForm_Agenda::carregaListasRegistro(TDM_Agenda* dm)
     preencheItens(DBLookupComboBox6, ListaUnidades(core::database()));
     ui_common::restringeUnidadesAtivas(static_cast<ListaRestrita*>(DBLookupComboBox6));
     // The copy grid's lawyer choice.
-    preencheAdvogados(cmbAdvogadoCopia, dm->TAdvogado_Copia);
+    preencheAdvogados(m_painelCopias->listaAdvogados(), dm->TAdvogado_Copia);
     carregaAlvosAdvogados(dm);
 }
 
@@ -928,7 +921,7 @@ void TForm_Agenda::mostraRegistro()
         const QSignalBlocker b(DBMemo1);
         DBMemo1->setPlainText(r.texto(s("Obs")));
     }
-    lblCopiaPara->setText(s("Prazo para ") + DBLookupComboBox7->currentText() + s(", com cópia para:"));
+    m_painelCopias->setLegenda(s("Prazo para ") + DBLookupComboBox7->currentText() + s(", com cópia para:"));
     m_mostrando = false;
 }
 
@@ -1484,130 +1477,16 @@ bool TForm_Agenda::FiltrarAdvogadosJaEmCopia(int ident, const QString& advogado)
 
 void TForm_Agenda::ajustaBotoesCopia()
 {
-    const bool temPrazos = m_listagem->isActive() && !m_listagem->isEmpty();
-    bbtInsere->setEnabled(temPrazos && !m_editandoCopia);
-    bbtApagar->setEnabled(temPrazos && !m_editandoCopia);
-    bbtGravar->setEnabled(temPrazos && m_editandoCopia);
-    bbtCancelar->setEnabled(temPrazos && m_editandoCopia);
-    DBNavigator1->setEnabled(temPrazos && !m_editandoCopia);
-    PageControl1->setTabVisible(1, !m_editandoCopia);
-    PageControl1->setTabVisible(0, !m_editandoCopia && m_estado == Estado::Navegando);
+    m_painelCopias->ajustaBotoes(m_listagem->isActive() && !m_listagem->isEmpty());
+    const bool editando = m_painelCopias->editando();
+    PageControl1->setTabVisible(1, !editando);
+    PageControl1->setTabVisible(0, !editando && m_estado == Estado::Navegando);
 }
 
-// Whether the user may insert, change or delete copy rows of the entry.
-QString TForm_Agenda::recusaEdicaoCopia() const
-{
-    PrazoDaCopia p{m_registro.ident, m_registro.texto(s("Advogado")), m_registro.texto(s("Advogado_or")), {},
-                   m_registro.texto(s("Unidade"))};
-    p.setor = SetorDaPasta(core::database(), m_registro.texto(s("Pasta")));
-    UsuarioCopia u{core::session().lawyerCode, m_setorUsuario, m_unidadeUsuario, m_novaRegraPrazos,
-                   ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaOutroSetorMervot), false),
-                   ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaAdministrador), false)};
-    return RecusaEdicaoCopia(p, u, instalacao());
-}
-
-void TForm_Agenda::bbtInsereClick()
-{
-    if (m_registro.ident <= 0) return;
-    const QString recusa = recusaEdicaoCopia();
-    if (!recusa.isEmpty()) {
-        ui::error(recusa);
-        return;
-    }
-    const bool somenteAtivos = parametro("ListaSomenteAdvAtivos");
-    if (!m_copias->isActive() || m_copias->param(s("Ident")).toInt() != m_registro.ident) {
-        m_copias->close();
-        m_copias->setDatabase(core::database());
-        m_copias->setParam(s("Ident"), m_registro.ident);
-        m_copias->open();
-    }
-    m_copias->append();
-    m_editandoCopia = true;
-    // The new row's lawyer cell holds a pick list of the copy lawyers.
-    auto* celula = listaRestrita(s("cmbAdvogadoCopiaCelula"));
-    for (int i = 0; i < cmbAdvogadoCopia->count(); ++i) {
-        celula->addItem(cmbAdvogadoCopia->itemText(i), cmbAdvogadoCopia->itemData(i));
-        celula->setItemData(i, cmbAdvogadoCopia->itemData(i, PapelStatus), PapelStatus);
-    }
-    celula->setCurrentIndex(-1);
-    if (somenteAtivos) celula->setFiltro([celula](int i) { return advogadoAtivo(celula, i); });
-    connect(celula, &QComboBox::activated, this, [this, celula] {
-        ui::executa(this, [&] {
-            if (m_copias->isEditing()) m_copias->setValue(s("Advogado"), chave(celula));
-        });
-    });
-    m_celulaCopia = celula;
-    QAbstractItemModel* modelo = m_gridCopias->gridModel();
-    const QModelIndex indice = modelo->index(modelo->rowCount() - 1, std::max(m_gridCopias->columnByField(s("NomeAdvogado")), 0));
-    if (indice.isValid()) {
-        m_gridCopias->setCurrent(indice);
-        m_gridCopias->view()->setIndexWidget(indice, celula);
-        celula->setFocus();
-    } else {
-        delete celula;
-    }
-    ajustaBotoesCopia();
-}
-
-// Ends the editing of a copy row: the row (when not written) and its cell's
-// pick list go away.
-void TForm_Agenda::encerraEdicaoCopia()
-{
-    m_editandoCopia = false;
-    if (m_celulaCopia) {
-        m_celulaCopia->hide();
-        m_celulaCopia->deleteLater();
-    }
-    if (m_copias->isEditing()) m_copias->cancel();
-    ajustaBotoesCopia();
-}
-
-void TForm_Agenda::bbtGravarClick()
-{
-    if (!m_editandoCopia || !m_copias->isEditing()) return;
-    const QString advogado = m_copias->value(s("Advogado")).toString();
-    if (advogado.isEmpty()) {
-        ui::warning(s("Escolha o advogado em cópia."));
-        return;
-    }
-    PrazoDaCopia p{m_registro.ident, m_registro.texto(s("Advogado")), m_registro.texto(s("Advogado_or")), {}, {}};
-    const RecusaCopia r = VerificaCopia(core::database(), p, advogado);
-    if (!r.empty()) {
-        encerraEdicaoCopia();
-        if (r.aviso)
-            ui::warning(r.mensagem);
-        else
-            ui::error(r.mensagem);
-        return;
-    }
-    if (!core::SalvaDataSet(*m_copias, s("Rirod_Copia_prazo"))) return;
-    encerraEdicaoCopia();
-    carregaCopias();
-    ajustaBotoesCopia();
-}
-
-void TForm_Agenda::bbtCancelarClick() { encerraEdicaoCopia(); }
-
-void TForm_Agenda::bbtApagarClick()
-{
-    if (!m_copias->isActive() || m_copias->isEmpty()) {
-        ui::warning(s("Não há registro selecionado para exclusão."));
-        return;
-    }
-    // Deleting a copy asks the same right as adding one.
-    const QString recusa = recusaEdicaoCopia();
-    if (!recusa.isEmpty()) {
-        ui::error(recusa);
-        return;
-    }
-    if (!ui::confirm(s("Deseja apagar o recebimento de copia do prazo para este advogado?"))) return;
-    const QModelIndex atual = m_gridCopias->currentIndex();
-    int linha = 0;
-    if (atual.isValid()) linha = m_gridCopias->gridModel()->data(atual, ui_common::GridModel::SourceRowRole).toInt();
-    m_copias->setRow(std::clamp(linha, 0, m_copias->recordCount() - 1));
-    core::ApagaDataSet(*m_copias);
-    carregaCopias();
-}
+void TForm_Agenda::bbtInsereClick() { m_painelCopias->insere(); }
+void TForm_Agenda::bbtGravarClick() { m_painelCopias->grava(); }
+void TForm_Agenda::bbtCancelarClick() { m_painelCopias->cancela(); }
+void TForm_Agenda::bbtApagarClick() { m_painelCopias->apaga(); }
 
 // --- building the screen ---
 
@@ -2102,78 +1981,26 @@ void TForm_Agenda::DSAgendaVDataChange()
 
 QWidget* TForm_Agenda::montaCopias()
 {
-    auto* pagina = new QWidget;
-    auto* l = new QVBoxLayout(pagina);
-    lblCopiaPara = new QLabel;
-    lblCopiaPara->setObjectName(s("lblCopiaPara"));
-    l->addWidget(lblCopiaPara);
-    // The copies of the focused entry, written through the safe save; the
-    // lawyer's name is looked up in the agenda module's copy list.
-    m_copias = new db::RecordSet(this);
-    m_copias->setObjectName(s("QryCC"));
-    m_copias->setSql(SqlCopiasPrazo());
-    m_copias->setUpdateTable(s("Rirod_Copia_prazo"), {s("Ident_CC")});
-    m_copias->addField(s("Ident_CC"), db::ColumnType::Integer).setAutoIncrement().setVisible(false);
-    m_copias->addField(s("Ident_Agenda"), db::ColumnType::Integer).setVisible(false);
-    m_copias->addField(s("Advogado"), db::ColumnType::Text, 14).setVisible(false).setDisplayLabel(s("Código"));
-    m_copias->addLookupField(s("NomeAdvogado"), db::ColumnType::Text, s("Advogado"), [](const QVariant& codigo) {
-          if (codigo.toString().isEmpty()) return QVariant();
-          if (TDM_Agenda* dm = TDM_Agenda::instancia(); dm && dm->TAdvogado_Copia->isActive())
-              return dm->TAdvogado_Copia->lookup(s("Codigo"), {codigo}, s("Nome"));
-          return NomeDoAdvogado(core::database(), codigo.toString());
-      }).setDisplayLabel(s("Advogado"));
-    m_copias->onNewRecord = [this](db::RecordSet& rs) { rs.setValue(s("Ident_Agenda"), m_registro.ident); };
-    core::DefineChaveGravacao(*m_copias, s("Ident_CC"));
-    auto* botoes = new QHBoxLayout;
-    bbtInsere = botaoComDica(botoes, "bbtInsere", "Inserir", "Novo registro");
-    bbtGravar = botaoComDica(botoes, "bbtGravar", "Gravar", "Grava Alterações");
-    bbtCancelar = botaoComDica(botoes, "bbtCancelar", "Cancelar", "Cancela Alterações");
-    bbtApagar = botaoComDica(botoes, "bbtApagar", "Apagar", "Apaga Registro");
-    // The copy lawyers; a new copy row's cell offers them.
-    cmbAdvogadoCopia = listaRestrita(s("cmbAdvogadoCopia"));
-    cmbAdvogadoCopia->setParent(pagina);
-    cmbAdvogadoCopia->setVisible(false);
-    botoes->addStretch();
-    // The navigator over the copy rows.
-    DBNavigator1 = new QWidget;
-    DBNavigator1->setObjectName(s("DBNavigator1"));
-    auto* nav = new QHBoxLayout(DBNavigator1);
-    nav->setContentsMargins(0, 0, 0, 0);
-    struct Passo {
-        const char* nome;
-        const char* texto;
-        const char* dica;
-        int passo; // -2 first, -1 previous, 1 next, 2 last
-    };
-    for (const Passo& p : {Passo{"nbFirst", "|<", "Primeiro", -2}, Passo{"nbPrior", "<", "Anterior", -1},
-                           Passo{"nbNext", ">", "Próximo", 1}, Passo{"nbLast", ">|", "Último", 2}}) {
-        auto* b = new QToolButton;
-        b->setObjectName(s(p.nome));
-        b->setText(s(p.texto));
-        b->setToolTip(s(p.dica));
-        nav->addWidget(b);
-        const int passo = p.passo;
-        ui::conecta(b, &QToolButton::clicked, this, [this, passo] {
-            QAbstractItemModel* m = m_gridCopias->gridModel();
-            const int n = m->rowCount();
-            if (n == 0) return;
-            const int atual = m_gridCopias->currentIndex().isValid() ? m_gridCopias->currentIndex().row() : 0;
-            const int linha = passo == -2 ? 0 : passo == 2 ? n - 1 : std::clamp(atual + passo, 0, n - 1);
-            m_gridCopias->setCurrent(m->index(linha, 0));
-        });
-    }
-    botoes->addWidget(DBNavigator1);
-    l->addLayout(botoes);
-    m_gridCopias = new ui_common::Grid(pagina);
-    m_gridCopias->setObjectName(s("cxGridCopia"));
-    m_gridCopias->setSourceModel(new db::RecordSetModel(m_copias, this));
-    larguras(m_gridCopias, {{"NomeAdvogado", 360}});
-    l->addWidget(m_gridCopias);
-    ui::conecta(bbtInsere, &QPushButton::clicked, this, [this] { bbtInsereClick(); });
-    ui::conecta(bbtGravar, &QPushButton::clicked, this, [this] { bbtGravarClick(); });
-    ui::conecta(bbtCancelar, &QPushButton::clicked, this, [this] { bbtCancelarClick(); });
-    ui::conecta(bbtApagar, &QPushButton::clicked, this, [this] { bbtApagarClick(); });
-    return pagina;
+    m_painelCopias = new PainelCopiasPrazo;
+    m_painelCopias->setEntrada([this] {
+        EntradaCopias e;
+        e.ident = m_registro.ident;
+        e.advogado = m_registro.texto(s("Advogado"));
+        e.advogadoOr = m_registro.texto(s("Advogado_or"));
+        e.unidade = m_registro.texto(s("Unidade"));
+        e.pasta = m_registro.texto(s("Pasta"));
+        e.setorUsuario = m_setorUsuario;
+        e.unidadeUsuario = m_unidadeUsuario;
+        e.novaRegraPrazos = m_novaRegraPrazos;
+        e.instalacao = instalacao();
+        return e;
+    });
+    connect(m_painelCopias, &PainelCopiasPrazo::edicaoMudou, this, [this] { ajustaBotoesCopia(); });
+    connect(m_painelCopias, &PainelCopiasPrazo::copiasMudaram, this, [this] {
+        carregaCopias();
+        ajustaBotoesCopia();
+    });
+    return m_painelCopias;
 }
 
 // The listing record set with its computed columns.
@@ -2369,9 +2196,7 @@ void TForm_Agenda::FormCreate()
     if (instalacao() == QLatin1String("Corlan")) {
         lblValor->setVisible(true);
         DBEdit7->setVisible(true);
-        if (db::Field* f = m_copias->findField(s("NomeAdvogado"))) f->setDisplayLabel(s("Gestor"));
-        if (const int c = m_gridCopias->columnByField(s("NomeAdvogado")); c >= 0)
-            m_gridCopias->updateColumn(c, [](ui_common::GridColumn& col) { col.caption = QStringLiteral("Gestor"); });
+        m_painelCopias->setRotuloAdvogado(s("Gestor"));
     }
     if (instalacao() == QLatin1String("Gorsk"))
         for (const char* nome : {"SB_LocalizaAdvOr", "SB_LocalizaAdvPara"})
@@ -2861,11 +2686,8 @@ void TForm_Agenda::alertaMovimentacaoExcluida()
 
 void TForm_Agenda::carregaCopias()
 {
-    m_copias->close();
-    if (!m_listagem->isActive() || m_listagem->isEmpty() || m_listagem->value(s("Ident")).isNull()) return;
-    m_copias->setDatabase(core::database());
-    m_copias->setParam(s("Ident"), m_listagem->value(s("Ident")));
-    m_copias->open();
+    const bool temLinha = m_listagem->isActive() && !m_listagem->isEmpty();
+    m_painelCopias->carrega(temLinha ? m_listagem->value(s("Ident")) : QVariant());
 }
 
 // The owner record opens by screen name; a screen not in this version

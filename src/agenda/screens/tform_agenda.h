@@ -45,6 +45,7 @@ class Grid;
 
 namespace lavrix::agenda {
 
+class PainelCopiasPrazo;
 class PainelHistoricoPrazo;
 
 class TForm_Agenda : public QWidget {
@@ -272,8 +273,6 @@ private:
     void filtraCodMov();
     void carregaCodMov(const QString& setor);
     void ajustaBotoesCopia();
-    QString recusaEdicaoCopia() const;
-    void encerraEdicaoCopia();
     bool estadoMemorizado(const char* chave) const;
 public:
     // The "..." button of a grid column (Obs, ObsSemEspaco, Pasta).
@@ -359,8 +358,6 @@ private:
     db::RecordSet* m_listagem = nullptr;
     db::RecordSetModel* m_modelo = nullptr;
     QSortFilterProxyModel* m_filtroLinhas = nullptr;
-    db::RecordSet* m_copias = nullptr;
-    ui_common::Grid* m_gridCopias = nullptr;
 
     QString m_listaMovimentacao;
     QString m_numerosCriados;
@@ -402,7 +399,6 @@ private:
     QGroupBox* DBRadioGroup1 = nullptr;     // status
     QPlainTextEdit* DBMemo1 = nullptr;
     QLabel* lblValor = nullptr;
-    QLabel* lblCopiaPara = nullptr;
     QPushButton* BtInsere = nullptr;
     QPushButton* BTgrava = nullptr;
     QPushButton* BtOk = nullptr;
@@ -411,13 +407,6 @@ private:
     QToolButton* SB_Advogado_Copia = nullptr;
     QToolButton* SB_LocalizaPasta = nullptr;
     QToolButton* SB_Calculadora = nullptr;
-    QPushButton* bbtInsere = nullptr;
-    QPushButton* bbtGravar = nullptr;
-    QPushButton* bbtCancelar = nullptr;
-    QPushButton* bbtApagar = nullptr;
-    QComboBox* cmbAdvogadoCopia = nullptr;
-    QPointer<QComboBox> m_celulaCopia; // the pick list in a new copy row's cell
-    QWidget* DBNavigator1 = nullptr;
     QWidget* m_painelRegistro = nullptr;
     QWidget* PanelDadosPrazo = nullptr;     // the record panel's data area
     QLabel* lblPrazoProtocolo = nullptr;    // "Prazo permite protocolo"
@@ -435,6 +424,7 @@ private:
     QLabel* lblPrazoCumprir = nullptr;
     QLabel* lblTipoOSValor = nullptr;
     PainelHistoricoPrazo* m_historicos = nullptr; // PageControlHistorico
+    PainelCopiasPrazo* m_painelCopias = nullptr;  // the "Com Cópia para:" page
     db::RecordSet* m_registroRs = nullptr; // QrAgendaV: the entry the panel shows
     QPointer<QWidget> m_calculadora;
 
@@ -446,7 +436,6 @@ private:
     EstadoSerie m_serie;
     PedidoSerie m_pedidoSerie;
     bool m_mostrando = false;
-    bool m_editandoCopia = false;
     bool m_inseridoPorFixo = false; // Brisco: a new entry's inserter is the user's lawyer
     QString m_setorUsuario, m_unidadeUsuario;
     bool m_novaRegraPrazos = false;

@@ -6,6 +6,7 @@
 #include "agenda/data/consultasagenda.h"
 #include "agenda/rules/audienciaprazo.h"
 #include "agenda/screens/linkaudiencia.h"
+#include "agenda/screens/painelcopiasprazo.h"
 #include "agenda/screens/tfrmtrocadadosaudiencia.h"
 #include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
@@ -136,9 +137,7 @@ void TForm_Agenda::AplicaBloqueioProtocolo()
     const bool bloqueia = m_registro.ident > 0 && !inserindo && agEos == 0 && TarefaProtocolo();
     lblPrazoProtocolo->setVisible(bloqueia);
     PanelDadosPrazo->setEnabled(!bloqueia);
-    for (QWidget* w : {static_cast<QWidget*>(bbtInsere), static_cast<QWidget*>(bbtGravar), static_cast<QWidget*>(bbtCancelar),
-                       static_cast<QWidget*>(bbtApagar), static_cast<QWidget*>(cmbAdvogadoCopia)})
-        if (bloqueia && w) w->setEnabled(false);
+    if (bloqueia) m_painelCopias->bloqueia();
     if (bloqueia) {
         BTgrava->setEnabled(false);
         Btapaga->setEnabled(false);
