@@ -4,6 +4,7 @@
 #include "agenda/data/tdm_agenda.h"
 #include "agenda/rules/copiasprazo.h"
 #include "agenda/rules/listaspainel.h"
+#include "agenda/screens/controlesagenda.h"
 #include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/safesave.h"
@@ -34,24 +35,6 @@ using ::lavrix::text::s;
 // The lawyer's status, as the screen fills the copy lawyers.
 constexpr int kPapelStatusCopia = Qt::UserRole + 1;
 
-ui_common::ListaRestrita* listaCopia(const QString& nome)
-{
-    auto* c = new ui_common::ListaRestrita;
-    c->setObjectName(nome);
-    c->setProperty("lookup", true);
-    c->setMinimumWidth(160);
-    return c;
-}
-
-QPushButton* botaoCopia(QBoxLayout* onde, const char* nome, const char* texto, const char* dica)
-{
-    auto* b = new QPushButton(QString::fromUtf8(texto));
-    b->setObjectName(QString::fromUtf8(nome));
-    b->setToolTip(QString::fromUtf8(dica));
-    onde->addWidget(b);
-    return b;
-}
-
 } // namespace
 
 PainelCopiasPrazo::PainelCopiasPrazo(QWidget* parent) : QWidget(parent)
@@ -78,12 +61,12 @@ PainelCopiasPrazo::PainelCopiasPrazo(QWidget* parent) : QWidget(parent)
     m_copias->onNewRecord = [this](db::RecordSet& rs) { rs.setValue(s("Ident_Agenda"), m_entrada ? m_entrada().ident : 0); };
     core::DefineChaveGravacao(*m_copias, s("Ident_CC"));
     auto* botoes = new QHBoxLayout;
-    m_insere = botaoCopia(botoes, "bbtInsere", "Inserir", "Novo registro");
-    m_grava = botaoCopia(botoes, "bbtGravar", "Gravar", "Grava Alterações");
-    m_cancela = botaoCopia(botoes, "bbtCancelar", "Cancelar", "Cancela Alterações");
-    m_apaga = botaoCopia(botoes, "bbtApagar", "Apagar", "Apaga Registro");
+    m_insere = NovoBotaoAgenda(botoes, "bbtInsere", "Inserir", "Novo registro");
+    m_grava = NovoBotaoAgenda(botoes, "bbtGravar", "Gravar", "Grava Alterações");
+    m_cancela = NovoBotaoAgenda(botoes, "bbtCancelar", "Cancelar", "Cancela Alterações");
+    m_apaga = NovoBotaoAgenda(botoes, "bbtApagar", "Apagar", "Apaga Registro");
     // The copy lawyers; a new copy row's cell offers them.
-    m_advogados = listaCopia(s("cmbAdvogadoCopia"));
+    m_advogados = NovaListaAgenda(s("cmbAdvogadoCopia"));
     m_advogados->setParent(this);
     m_advogados->setVisible(false);
     botoes->addStretch();
@@ -194,7 +177,7 @@ void PainelCopiasPrazo::insere()
     m_copias->append();
     m_editando = true;
     // The new row's lawyer cell holds a pick list of the copy lawyers.
-    auto* celula = listaCopia(s("cmbAdvogadoCopiaCelula"));
+    auto* celula = NovaListaAgenda(s("cmbAdvogadoCopiaCelula"));
     for (int i = 0; i < m_advogados->count(); ++i) {
         celula->addItem(m_advogados->itemText(i), m_advogados->itemData(i));
         celula->setItemData(i, m_advogados->itemData(i, kPapelStatusCopia), kPapelStatusCopia);

@@ -6,6 +6,7 @@
 #include "ui_common/grids/gridtexts.h"
 #include "ui_common/listarestrita.h"
 #include "agenda/screens/tfrm_agenda_copia_advogado_add.h"
+#include "agenda/screens/controlesagenda.h"
 #include "agenda/screens/painelcopiasprazo.h"
 #include "agenda/screens/painelhistoricoprazo.h"
 #include "agenda/screens/tform_liberaagenda.h"
@@ -209,14 +210,7 @@ void preencheItens(QComboBox* c, const QList<ItemLista>& itens)
     c->setCurrentIndex(-1);
 }
 
-ListaRestrita* listaRestrita(const QString& nome)
-{
-    auto* c = new ListaRestrita;
-    c->setObjectName(nome);
-    c->setProperty("lookup", true);
-    c->setMinimumWidth(160);
-    return c;
-}
+ListaRestrita* listaRestrita(const QString& nome) { return NovaListaAgenda(nome); }
 
 // Roles of a lawyer row of the lawyer drop-downs.
 constexpr int PapelStatus = Qt::UserRole + 1;
@@ -242,14 +236,6 @@ void preencheAdvogados(QComboBox* c, db::RecordSet* rs)
 bool advogadoAtivo(const QComboBox* c, int i) { return c->itemData(i, PapelStatus).toString() == QLatin1String("Ativo"); }
 bool advogadoNaAgenda(const QComboBox* c, int i) { return advogadoAtivo(c, i) && c->itemData(i, PapelVisivelAgenda).toBool(); }
 
-QPushButton* botaoComDica(QBoxLayout* onde, const char* nome, const char* texto, const char* dica)
-{
-    auto* b = new QPushButton(QString::fromUtf8(texto));
-    b->setObjectName(QString::fromUtf8(nome));
-    b->setToolTip(QString::fromUtf8(dica));
-    onde->addWidget(b);
-    return b;
-}
 
 QVariant chave(QComboBox* c) { return c->currentIndex() < 0 ? QVariant() : c->currentData(); }
 QString chaveTexto(QComboBox* c) { return chave(c).toString(); }
@@ -632,13 +618,13 @@ QWidget* TForm_Agenda::montaRegistro()
     g->addWidget(DBMemo1, r, 0, 1, 6);
     ++r;
     auto* botoes = new QHBoxLayout;
-    BtInsere = botaoComDica(botoes, "BtInsere", "&Inserir", "Novo registro");
-    BTgrava = botaoComDica(botoes, "BTgrava", "&Gravar", "Grava Alterações");
-    BtOk = botaoComDica(botoes, "BtOk", "&OK", "Grava e Sai");
-    BTcancel = botaoComDica(botoes, "BTcancel", "&Cancelar", "Cancela Alterações");
-    Btapaga = botaoComDica(botoes, "Btapaga", "&Apagar", "Apaga Registro");
+    BtInsere = NovoBotaoAgenda(botoes, "BtInsere", "&Inserir", "Novo registro");
+    BTgrava = NovoBotaoAgenda(botoes, "BTgrava", "&Gravar", "Grava Alterações");
+    BtOk = NovoBotaoAgenda(botoes, "BtOk", "&OK", "Grava e Sai");
+    BTcancel = NovoBotaoAgenda(botoes, "BTcancel", "&Cancelar", "Cancela Alterações");
+    Btapaga = NovoBotaoAgenda(botoes, "Btapaga", "&Apagar", "Apaga Registro");
     botoes->addStretch();
-    auto* expandeObs = botaoComDica(botoes, "btnExpandirObservacao", "Expandir Observação", "Expandir Observação");
+    auto* expandeObs = NovoBotaoAgenda(botoes, "btnExpandirObservacao", "Expandir Observação", "Expandir Observação");
     lblPrazoProtocolo = new QLabel(s("Prazo permite protocolo"));
     lblPrazoProtocolo->setObjectName(s("lblPrazoProtocolo"));
     lblPrazoProtocolo->setStyleSheet(s("color: red; font-weight: bold;"));
@@ -1844,7 +1830,7 @@ QWidget* TForm_Agenda::montaDetalhes()
     ui::conecta(btnExcel, &QPushButton::clicked, this, [this] { ui_common::ExportaCxGrid(m_grid); });
     botoes->addWidget(btnPasta);
     // Compliance: the button, "Agora" and the date and time when not now.
-    BitBtn1 = botaoComDica(botoes, "BitBtn1", "&Cumprir Prazo", "Informa andamento/Cumpre prazo");
+    BitBtn1 = NovoBotaoAgenda(botoes, "BitBtn1", "&Cumprir Prazo", "Informa andamento/Cumpre prazo");
     CkAgora = new QCheckBox(s("Agora"));
     CkAgora->setObjectName(s("CkAgora"));
     CkAgora->setChecked(true);
@@ -1854,17 +1840,17 @@ QWidget* TForm_Agenda::montaDetalhes()
     MaskEdit1->setInputMask(s("99/99/0000 99:99;_"));
     MaskEdit1->setVisible(false);
     botoes->addWidget(MaskEdit1);
-    btnMarcarLido = botaoComDica(botoes, "btnMarcarLido", "Marcar como lido", "Marcar o prazo/Providencia como Em execucao/Lido");
-    btnMarcarNaoLido = botaoComDica(botoes, "btnMarcarNaoLido", "Marcar como Nâo Lido", "Marcar como Nâo Lido");
+    btnMarcarLido = NovoBotaoAgenda(botoes, "btnMarcarLido", "Marcar como lido", "Marcar o prazo/Providencia como Em execucao/Lido");
+    btnMarcarNaoLido = NovoBotaoAgenda(botoes, "btnMarcarNaoLido", "Marcar como Nâo Lido", "Marcar como Nâo Lido");
     btnMarcarNaoLido->setVisible(false);
-    Btn_MultiPrazos = botaoComDica(botoes, "Btn_MultiPrazos", "Delegar \\ Cumprir", "Delegar \\ Cumprir");
+    Btn_MultiPrazos = NovoBotaoAgenda(botoes, "Btn_MultiPrazos", "Delegar \\ Cumprir", "Delegar \\ Cumprir");
     ui::conecta(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     ui::conecta(CkAgora, &QCheckBox::clicked, this, [this] { CkAgoraClick(); });
     ui::conecta(btnMarcarLido, &QPushButton::clicked, this, [this] { btnLidoClick(); });
     ui::conecta(btnMarcarNaoLido, &QPushButton::clicked, this, [this] { Btn_NaoLidoClick(); });
     ui::conecta(Btn_MultiPrazos, &QPushButton::clicked, this, [this] { Btn_MultiPrazosClick(); });
     // The grid takes the record panel's room, or gives it back.
-    auto* expandeGrid = botaoComDica(botoes, "btnExpandirGrid", "Expandir Grid de Prazos", "Expandir Grid de Prazos");
+    auto* expandeGrid = NovoBotaoAgenda(botoes, "btnExpandirGrid", "Expandir Grid de Prazos", "Expandir Grid de Prazos");
     ui::conecta(expandeGrid, &QPushButton::clicked, this, [this] {
         m_painelRegistro->setVisible(m_painelRegistro->isHidden());
         m_historicos->setVisible(!m_painelRegistro->isHidden());
