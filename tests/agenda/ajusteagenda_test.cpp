@@ -24,6 +24,10 @@ TEST(AjusteAgenda, EachDifferenceCoversOnlyItsInstallations)
         {"Ulmo", DiferencaAgenda::ConfirmaCumprimento, false},
         {"", DiferencaAgenda::CumpreDeOutroAdvogado, false},
         {"Dravik", DiferencaAgenda::CumpreDeOutroAdvogado, true},
+        {"Brisco", DiferencaAgenda::InseridoPeloUsuario, true},
+        {"Brisco", DiferencaAgenda::InseridoPorFixo, true},
+        {"Dravik", DiferencaAgenda::InseridoPorFixo, false},
+        {"Pirk", DiferencaAgenda::PendentesSemInseridoPor, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.instalacao);

@@ -19,6 +19,14 @@ const std::vector<AjusteAgenda>& TabelaAjusteAgenda()
         {"Pirk", D::AssuntoPeloProcesso},
         {"Brisco", D::AvisoDiasPadrao, 30},
         {"Brisco", D::PrazoHojeNaGrade},
+        {"Dravik|Brisco", D::InseridoPeloUsuario},
+        {"Brisco", D::InseridoPorFixo},
+        {"Corlan", D::ObsSempreEditavel},
+        {"Gorsk", D::SemLocalizarAdvogado},
+        {"Dravik", D::FiltraAdvogadoDoUsuario},
+        {"Dravik|Pirk", D::PendentesSemInseridoPor},
+        {"Mervot", D::UnidadeRepassada},
+        {"Corlan", D::RotulosMineracao},
     };
     return tabela;
 }

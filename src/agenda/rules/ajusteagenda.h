@@ -36,6 +36,25 @@ enum class DiferencaAgenda {
     AvisoDiasPadrao,
     // The grid shows "Prazo_Hoje" instead of "Prazo".
     PrazoHojeNaGrade,
+    // A new entry's inserter is the user's own lawyer, left empty when that
+    // lawyer is not in the list.
+    InseridoPeloUsuario,
+    // ... and the list is locked while the user's lawyer is in it.
+    InseridoPorFixo,
+    // The observation stays editable after the entry is inserted.
+    ObsSempreEditavel,
+    // No lawyer locate buttons beside "Inserido Por" and "Prazo Para".
+    SemLocalizarAdvogado,
+    // The search starts filtered by the user's own lawyer.
+    FiltraAdvogadoDoUsuario,
+    // The pending count of the start check leaves out what the user only
+    // inserted.
+    PendentesSemInseridoPor,
+    // A new entry opened from another screen takes the unit that screen passed.
+    UnidadeRepassada,
+    // Mining captions: copy lawyers are "Gestor", the search and listing
+    // speak of permits and DNPM case numbers.
+    RotulosMineracao,
 };
 
 struct AjusteAgenda {

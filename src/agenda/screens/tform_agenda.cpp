@@ -1168,13 +1168,13 @@ void TForm_Agenda::novoRegistro(const QVariantMap& valores)
     for (auto it = valores.begin(); it != valores.end(); ++it) m_registro.define(it.key(), it.value());
     if (!(m_serie.repetir && !m_serie.primeiro && !m_serie.copiasACadaPrazo && !m_chaveCopia.isEmpty()))
         m_chaveCopia = NovaChaveCopia(core::session().userCode, agora);
-    // Dravik and Brisco: the user's own lawyer is the inserter; the list is
-    // open only when that lawyer is not in it (Brisco locks it otherwise).
+    // The user's own lawyer is the inserter where the installation says so;
+    // the list may be locked while that lawyer is in it.
     m_inseridoPorFixo = false;
     const bool advogadoNaLista = DBLookupComboBox1->findData(core::session().lawyerCode) >= 0;
-    if (instalacao() == QLatin1String("Dravik") || instalacao() == QLatin1String("Brisco")) {
+    if (TemAjusteAgenda(instalacao(), DiferencaAgenda::InseridoPeloUsuario)) {
         if (!advogadoNaLista) m_registro.define(s("Advogado_or"), QVariant());
-        m_inseridoPorFixo = instalacao() == QLatin1String("Brisco") && advogadoNaLista;
+        m_inseridoPorFixo = TemAjusteAgenda(instalacao(), DiferencaAgenda::InseridoPorFixo) && advogadoNaLista;
     }
     m_estado = Estado::Inserindo;
     mostraRegistro();
@@ -1297,7 +1297,7 @@ void TForm_Agenda::AjustaBotoesPorEstado()
     BTcancel->setEnabled(!navegando);
     Btapaga->setEnabled(navegando && temLinhas);
     m_grid->setEnabled(navegando);
-    DBMemo1->setReadOnly(m_estado != Estado::Inserindo && instalacao() != QLatin1String("Corlan"));
+    DBMemo1->setReadOnly(m_estado != Estado::Inserindo && !TemAjusteAgenda(instalacao(), DiferencaAgenda::ObsSempreEditavel));
     DBLookupComboBox6->setEnabled(core::session().unit.isEmpty());
     DBEdit3->setEnabled(instalacao() != QLatin1String("Brisco"));
     DBLookupComboBox1->setEnabled(!(m_estado == Estado::Inserindo && m_inseridoPorFixo));
@@ -2156,7 +2156,7 @@ void TForm_Agenda::FormCreate()
         rbOrdemCliente->setObjectName(s("rgOrdem_2"));
         rgOrdem->layout()->addWidget(rbOrdemCliente);
     }
-    if (instalacao() == QLatin1String("Corlan")) {
+    if (TemAjusteAgenda(instalacao(), DiferencaAgenda::RotulosMineracao)) {
         CHCCsearch->setText(s("Também em Gestores Copiados"));
         const QList<QRadioButton*> ordens = rgOrdem->findChildren<QRadioButton*>();
         if (ordens.size() > 1) ordens[1]->setText(s("Alvará + Município + Hectare"));
@@ -2169,7 +2169,7 @@ void TForm_Agenda::FormCreate()
     if (!core::HoraValida(m_horaPadrao) || m_horaPadrao.isEmpty()) m_horaPadrao.clear();
     try {
         carregaListas();
-        if (instalacao() == QLatin1String("Mervot")) {
+        if (TemAjusteAgenda(instalacao(), DiferencaAgenda::SomenteSetorUnidade)) {
             if (const std::optional<LotacaoAdvogado> l = LotacaoDoAdvogado(core::database(), core::session().lawyerCode)) {
                 m_setorUsuario = l->setor;
                 m_unidadeUsuario = l->unidade;
@@ -2179,17 +2179,17 @@ void TForm_Agenda::FormCreate()
     } catch (const db::DbError& e) {
         core::GravaLog({}, {}, e.text());
     }
-    if (instalacao() == QLatin1String("Corlan")) {
+    if (TemAjusteAgenda(instalacao(), DiferencaAgenda::RotulosMineracao)) {
         lblValor->setVisible(true);
         DBEdit7->setVisible(true);
         m_painelCopias->setRotuloAdvogado(s("Gestor"));
     }
-    if (instalacao() == QLatin1String("Gorsk"))
+    if (TemAjusteAgenda(instalacao(), DiferencaAgenda::SemLocalizarAdvogado))
         for (const char* nome : {"SB_LocalizaAdvOr", "SB_LocalizaAdvPara"})
             if (auto* b = findChild<QWidget*>(s(nome))) b->setVisible(false);
     GuardaEstadoControles();
     AjustaBotoesPorEstado();
-    if (instalacao() == QLatin1String("Dravik")) {
+    if (TemAjusteAgenda(instalacao(), DiferencaAgenda::FiltraAdvogadoDoUsuario)) {
         const int i = DBLookupComboBox2->findData(core::session().lawyerCode);
         if (!core::session().lawyerCode.isEmpty() && i >= 0) DBLookupComboBox2->setCurrentIndex(i);
     }
@@ -2354,7 +2354,7 @@ bool TForm_Agenda::IniciaExt(const QString& cliente, const QString& advogado, co
         Abre(false, modo);
     } else {
         filtrosChecagem();
-        const bool semInseridoPor = instalacao() == QLatin1String("Dravik") || instalacao() == QLatin1String("Pirk");
+        const bool semInseridoPor = TemAjusteAgenda(instalacao(), DiferencaAgenda::PendentesSemInseridoPor);
         if (core::ContaPrazosPendentes(advogado, !semInseridoPor) == 0) {
             fecha();
             return false;
@@ -2385,7 +2385,7 @@ bool TForm_Agenda::IniciaExt(const QString& cliente, const QString& advogado, co
             const QString proprio = core::session().lawyerCode;
             m_listagem->setValue(s("Advogado_or"), proprio.isEmpty() ? QVariant() : QVariant(proprio));
             m_listagem->setValue(s("P_Cliente"), cliente.isEmpty() ? QVariant() : QVariant(cliente));
-            if (instalacao() == QLatin1String("Mervot") && !m_unidadeRepassada.isEmpty())
+            if (TemAjusteAgenda(instalacao(), DiferencaAgenda::UnidadeRepassada) && !m_unidadeRepassada.isEmpty())
                 m_listagem->setValue(s("Unidade"), m_unidadeRepassada);
             if (parametro("DescricaoMovPrazo") && movimentacao > 0) {
                 const QVariant d = DescricaoDaMovimentacao(core::database(), movimentacao);
