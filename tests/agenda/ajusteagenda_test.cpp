@@ -37,4 +37,7 @@ TEST(AjusteAgenda, EachDifferenceCoversOnlyItsInstallations)
     ASSERT_NE(aviso, nullptr);
     EXPECT_EQ(aviso->valor, 30);
     EXPECT_EQ(AjusteDaAgenda("Gorsk", DiferencaAgenda::AvisoDiasPadrao), nullptr);
+    const AjusteAgenda* grupo = AjusteDaAgenda("Merrow", DiferencaAgenda::GrupoApagaPrazo);
+    ASSERT_NE(grupo, nullptr);
+    EXPECT_EQ(grupo->valor, 4);
 }

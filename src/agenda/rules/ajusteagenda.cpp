@@ -27,6 +27,9 @@ const std::vector<AjusteAgenda>& TabelaAjusteAgenda()
         {"Dravik|Pirk", D::PendentesSemInseridoPor},
         {"Mervot", D::UnidadeRepassada},
         {"Corlan", D::RotulosMineracao},
+        {"Merrow", D::GrupoApagaPrazo, 4},
+        {"Sarvek", D::CodigoProprioApagaPrazo},
+        {"Corlan", D::SemInserirObservacao},
     };
     return tabela;
 }

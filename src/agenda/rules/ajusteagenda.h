@@ -55,6 +55,13 @@ enum class DiferencaAgenda {
     // Mining captions: copy lawyers are "Gestor", the search and listing
     // speak of permits and DNPM case numbers.
     RotulosMineracao,
+    // The group of lawyers (valor, as its two-digit code) may delete any
+    // entry without the access code.
+    GrupoApagaPrazo,
+    // Deleting an entry asks the installation's own access code.
+    CodigoProprioApagaPrazo,
+    // No "Inserir Observação" in the delegation strip.
+    SemInserirObservacao,
 };
 
 struct AjusteAgenda {

@@ -1223,13 +1223,15 @@ void TForm_Agenda::BtapagaClick()
 {
     if (!m_listagem->isActive() || m_listagem->isEmpty() || m_registro.ident <= 0) return;
     bool pode = false;
-    if (instalacao() == QLatin1String("Merrow")) {
+    if (const AjusteAgenda* grupoQueApaga = AjusteDaAgenda(instalacao(), DiferencaAgenda::GrupoApagaPrazo)) {
         QString grupo = GrupoDoAdvogado(core::database(), core::session().lawyerCode);
         if (grupo.isEmpty()) grupo = s("XX");
-        pode = grupo == QLatin1String("04");
+        pode = grupo == QString::number(grupoQueApaga->valor).rightJustified(2, QLatin1Char('0'));
     }
     if (!pode) {
-        const QString codigo = instalacao() == QLatin1String("Sarvek") ? QString::fromLatin1(core::access::AgendaApagaPrazoSarvek) : QString::fromLatin1(core::access::AgendaApagaPrazo);
+        const QString codigo = TemAjusteAgenda(instalacao(), DiferencaAgenda::CodigoProprioApagaPrazo)
+                                   ? QString::fromLatin1(core::access::AgendaApagaPrazoSarvek)
+                                   : QString::fromLatin1(core::access::AgendaApagaPrazo);
         if (!ui_common::acessoPermitido(codigo, true)) return;
     }
     if (!ui::confirm(s("Apagar este registro?"))) return;

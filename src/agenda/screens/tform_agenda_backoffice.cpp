@@ -73,8 +73,8 @@ QWidget* TForm_Agenda::montaBackOffice()
     cbDelegarPara = lista;
     rotulo->setBuddy(cbDelegarPara);
     d->addWidget(cbDelegarPara, 1);
-    const bool corlan = instalacao() == QLatin1String("Corlan");
-    chbCopiaPara = new QCheckBox(corlan ? s("Criar \"cópia para gestor original do prazo?\"")
+    const bool mineracao = TemAjusteAgenda(instalacao(), DiferencaAgenda::RotulosMineracao);
+    chbCopiaPara = new QCheckBox(mineracao ? s("Criar \"cópia para gestor original do prazo?\"")
                                         : s("Criar \"cópia para advogado original do prazo?\""));
     chbCopiaPara->setObjectName(s("chbCopiaPara"));
     d->addWidget(chbCopiaPara);
@@ -82,7 +82,7 @@ QWidget* TForm_Agenda::montaBackOffice()
     l->addWidget(PanelDelegacao, 1);
 
     btnInserirObservacao = botao(l, "btnInserirObservacao", "Inserir Observação", "Inserir observação no prazo");
-    btnInserirObservacao->setVisible(!corlan);
+    btnInserirObservacao->setVisible(!TemAjusteAgenda(instalacao(), DiferencaAgenda::SemInserirObservacao));
     btnGlosar = botao(l, "btnGlosar", "Glosar Providência", "Glosar Providência/OS");
     btnGlosar->setEnabled(false);
     btnFormulario = botao(l, "btnFormulario", "Formulário", "Imprimir o formulário da Ordem de Serviço");
@@ -186,8 +186,8 @@ void TForm_Agenda::mostraAlvosAdvogados()
     static_cast<ui_common::ListaRestrita*>(cbDelegarPara)->setFiltro([this](int i) {
         if (i < 0 || i >= m_alvosAdvogados.size()) return true;
         const AlvoAdvogado& a = m_alvosAdvogados.at(i);
-        const bool gorsk = instalacao() == QLatin1String("Gorsk");
-        const bool status = gorsk ? a.status != QLatin1String("Bloqueado") : a.status == QLatin1String("Ativo");
+        const bool naoBloqueado = TemAjusteAgenda(instalacao(), DiferencaAgenda::AdvogadoNaoBloqueado);
+        const bool status = naoBloqueado ? a.status != QLatin1String("Bloqueado") : a.status == QLatin1String("Ativo");
         const bool ordem = m_registro.valor(s("Ag_EOS")).toInt() == 1;
         return status && (ordem || a.visivelDelega);
     });
