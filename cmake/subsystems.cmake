@@ -63,7 +63,7 @@ qt_add_resources(lavrix_publications_model "lavrix_publications_data"
 
 # Agenda: the deadline table and its services, the agenda data module, the
 # agenda screen with its filters and search.
-lavrix_subsystem(agenda DEPENDS shell folders LIBS PkgConfig::LIBICAL)
+lavrix_subsystem(agenda MODEL DEPENDS shell folders LIBS PkgConfig::LIBICAL)
 
 # Fee contracts: the contract record, its search and tree, the save rules,
 # the delete participants, the summary report and the contract screen.

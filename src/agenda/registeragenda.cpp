@@ -1,5 +1,7 @@
 #include "agenda/registeragenda.h"
 
+#include "agenda/rules/ajusteagenda.h"
+#include "agenda/data/prazostore.h"
 #include "agenda/data/tdm_agenda.h"
 #include "agenda/screens/tform_agenda.h"
 #include "agenda/screens/tform_geraos.h"
@@ -34,24 +36,23 @@ public:
     int InserePrazo(db::Database& db, const core::NovoPrazo& p) override
     {
         db::Transaction t(db);
-        const auto valor = [](const QString& v) { return v.isEmpty() ? QVariant() : QVariant(v); };
-        QVariantMap v{{QStringLiteral("Pasta"), p.pasta},
-                      {QStringLiteral("id_pasta"), p.idPasta},
-                      {QStringLiteral("Advogado"), valor(p.advogado)},
-                      {QStringLiteral("Advogado_or"), valor(p.advogadoOr)},
-                      {QStringLiteral("Data"), p.data},
-                      {QStringLiteral("Data_Prazo"), p.dataPrazo},
-                      {QStringLiteral("CodMov"), p.codMov},
-                      {QStringLiteral("Mov"), p.mov},
-                      {QStringLiteral("Status"), 0},
-                      {QStringLiteral("Aviso_dias"), p.avisoDias},
-                      {QStringLiteral("Unidade"), valor(p.unidade)},
-                      {QStringLiteral("Ag_StatusExecucao"), QStringLiteral("Criado")},
-                      {QStringLiteral("Obs"), valor(p.obs.trimmed().isEmpty() ? QString() : p.obs)}};
-        if (p.wfId.isValid() && !p.wfId.isNull()) v.insert(QStringLiteral("WF_Id"), p.wfId);
-        if (p.prazoFatal.isValid()) v.insert(QStringLiteral("prazo_fatal"), p.prazoFatal);
-        if (!p.cliente.isEmpty()) v.insert(QStringLiteral("P_Cliente"), p.cliente);
-        const int ident = ServicoPrazos(db).insere(v);
+        Prazo prazo;
+        prazo.pasta = p.pasta;
+        if (p.idPasta.isValid() && !p.idPasta.isNull()) prazo.idPasta = p.idPasta.toInt();
+        if (p.mov.isValid() && !p.mov.isNull()) prazo.mov = p.mov.toInt();
+        prazo.advogado = p.advogado;
+        prazo.advogadoOr = p.advogadoOr;
+        prazo.data = p.data;
+        prazo.dataPrazo = p.dataPrazo;
+        prazo.codMov = p.codMov;
+        prazo.avisoDias = p.avisoDias;
+        prazo.unidade = p.unidade;
+        prazo.statusExecucao = QStringLiteral("Criado");
+        if (!p.obs.trimmed().isEmpty()) prazo.obs = p.obs;
+        if (p.wfId.isValid() && !p.wfId.isNull()) prazo.workflow = p.wfId.toInt();
+        prazo.prazoFatal = p.prazoFatal;
+        prazo.cliente = p.cliente;
+        const int ident = PrazoStore(db).insere(prazo);
         SP_Atualizar_Observacao_prazo(db, 0, ident, p.historico, 0);
         t.commit();
         return ident;
@@ -150,7 +151,7 @@ void registerAgenda()
                                       [](shell::TMain_Form* janela) -> QObject* { return new TDM_Agenda(janela); });
     ui_common::registerScreen(QStringLiteral("TForm_Agenda"), [](QWidget*, const ui_common::ScreenRequest&) -> QWidget* {
         auto* tela = new TForm_Agenda;
-        if (core::datamGer().instalacao() == QLatin1String("Gorsk")) {
+        if (TemAjusteAgenda(core::datamGer().instalacao(), DiferencaAgenda::AbreChecandoPrazos)) {
             if (!tela->IniciaExtGorsk(core::session().lawyerCode, QString(), QStringLiteral("checa"), 0, 0)) return nullptr;
         } else {
             tela->inicia();

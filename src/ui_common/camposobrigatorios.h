@@ -6,6 +6,10 @@
 
 class QWidget;
 
+namespace lavrix::db {
+class RecordSet;
+}
+
 namespace lavrix::ui_common {
 
 struct ControleObrigatorio {
@@ -16,5 +20,9 @@ struct ControleObrigatorio {
 // True when every control painted mandatory is filled; otherwise tells the
 // user which ones are empty and returns false.
 bool VerificaCamposObrigatorios(const QList<ControleObrigatorio>& controles, const QString& operacao);
+
+// The bound check of regrastela.h without telling: the message it would
+// give, empty when every mandatory field of the form is filled.
+QString FaltasCamposObrigatorios(QWidget* form, db::RecordSet* source, const QString& operacao);
 
 } // namespace lavrix::ui_common

@@ -579,24 +579,29 @@ Exame examinaSolto(QWidget* w, const QString& legenda)
     return x;
 }
 
-// The message of the check; true when nothing is missing.
+// The message of the fields missing; empty when nothing is.
+QString mensagemObrigatorios(bool falta, const QString& lista, const QString& operacao)
+{
+    if (!falta) return {};
+    if (!lista.isEmpty())
+        return QStringLiteral("Todos os campos destacados de verde são de preenchimento obrigatório : \r") + lista;
+    return QStringLiteral("Todos os campos em verde são de preenchimento obrigatório.\rExistem campos não "
+                          "preenchidos.\rImpossível gravar ")
+           + operacao;
+}
+
 bool avisaObrigatorios(bool falta, const QString& lista, const QString& operacao)
 {
     if (!falta) return true;
-    if (!lista.isEmpty())
-        ui::error(QStringLiteral("Todos os campos destacados de verde são de preenchimento obrigatório : \r") + lista);
-    else
-        ui::error(QStringLiteral("Todos os campos em verde são de preenchimento obrigatório.\rExistem campos não "
-                                 "preenchidos.\rImpossível gravar ")
-                  + operacao);
+    ui::error(mensagemObrigatorios(falta, lista, operacao));
     return false;
 }
 
 } // namespace
 
-bool VerificaCamposObrigatorios(QWidget* form, db::RecordSet* source, const QString& operacao)
+QString FaltasCamposObrigatorios(QWidget* form, db::RecordSet* source, const QString& operacao)
 {
-    if (!form) return true;
+    if (!form) return {};
     try {
         bool falta = false;
         QString lista;
@@ -606,11 +611,19 @@ bool VerificaCamposObrigatorios(QWidget* form, db::RecordSet* source, const QStr
             falta = falta || x.falta;
             if (x.vazio && x.listavel) lista += QLatin1Char('"') + x.nome + QStringLiteral("\"\r");
         }
-        return avisaObrigatorios(falta, lista, operacao);
+        return mensagemObrigatorios(falta, lista, operacao);
     } catch (const std::exception& e) {
         registraFalha(QStringLiteral("VerificaCamposObrigatorios"), ui::exceptionText(e));
-        return true;
+        return {};
     }
+}
+
+bool VerificaCamposObrigatorios(QWidget* form, db::RecordSet* source, const QString& operacao)
+{
+    const QString faltas = FaltasCamposObrigatorios(form, source, operacao);
+    if (faltas.isEmpty()) return true;
+    ui::error(faltas);
+    return false;
 }
 
 bool VerificaCamposObrigatorios(const QList<ControleObrigatorio>& controles, const QString& operacao)

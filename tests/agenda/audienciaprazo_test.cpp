@@ -5,6 +5,7 @@
 #include "agendatelafixture.h"
 #include "agenda/rules/audienciaprazo.h"
 #include "agenda/rules/servicosprazo.h"
+#include "agenda/screens/linkaudiencia.h"
 #include "agenda/screens/tform_agenda.h"
 #include "agenda/screens/tfrmtrocadadosaudiencia.h"
 #include "core/access/accesscodes.h"

@@ -58,6 +58,7 @@ protected:
                                 const UsuarioPrazo& u = usuario(), const QString& codMov = "M1")
     {
         OpcoesCumprimento o;
+        o.instalacao = instalacao;
         o.usuario = u;
         o.interacao.dialogo = [this, escolhas](const DialogoCumprimento& d) mutable {
             dialogos << d;
@@ -88,6 +89,7 @@ protected:
         return out;
     }
 
+    QString instalacao;
     QList<DialogoCumprimento> dialogos;
     QStringList perguntas;
     std::optional<QString> respostaMovimentacao;
@@ -261,6 +263,48 @@ TEST_P(CumprimentoPrazoTest, RefusalsInBothModes)
             EXPECT_EQ(historico(ident).size(), linhas);
             EXPECT_EQ(coluna(ident, "SubStatus").toInt(), 0);
         }
+    }
+}
+
+TEST_P(CumprimentoPrazoTest, InstallationDifferences)
+{
+    struct Caso {
+        const char* nome;
+        const char* instalacao;
+        const char* advogado;  // the deadline's lawyer (and inserter)
+        const char* setor;     // the user's cost sector
+        bool silencioso;
+        ui::Answer resposta;   // to a question, if one is asked
+        const char* mensagem;  // the refusal or question; empty: none
+        bool gravado;
+    };
+    const Caso casos[] = {
+        {"another lawyer's deadline", "", "B", "", true, ui::Answer::Yes,
+         "Você não tem acesso para cumprir prazos por outro usuario.", false},
+        {"another lawyer's deadline where anyone complies", "Dravik", "B", "", true, ui::Answer::Yes, "", true},
+        {"outside the user's cost sector", "Mervot", "A", "S1", true, ui::Answer::Yes,
+         "Você não tem acesso para cumprir prazos de outro setor de custo ou unidade que não seja o seu.", false},
+        {"outside the sector where it does not matter", "", "A", "S1", true, ui::Answer::Yes, "", true},
+        {"asked first, answered No", "Ulmo-SP", "A", "", false, ui::Answer::No, "Deseja realmente cumprir o prazo?", false},
+        {"asked first, answered Yes", "Ulmo-SP", "A", "", false, ui::Answer::Yes, "Deseja realmente cumprir o prazo?", true},
+        {"not asked in a bulk run", "Ulmo-SP", "A", "", true, ui::Answer::No, "", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        db().exec("DELETE FROM Rirod_Parametros");
+        setSetting("Grava_Mov_Cumpri_prazo", 0);
+        core::datamGer().AtualizarParametros();
+        instalacao = c.instalacao;
+        const int ident = novo({{"Advogado", c.advogado}, {"Advogado_or", c.advogado}});
+        UsuarioPrazo u = usuario();
+        u.setor = c.setor;
+        prompts.clear();
+        if (*c.mensagem && !c.silencioso) prompts.answer(c.resposta);
+        const ResultadoCumprimento r = cumpre(ident, c.silencioso, {}, u);
+        EXPECT_EQ(r.gravado, c.gravado);
+        EXPECT_EQ(coluna(ident, "Status").toInt() != 0, c.gravado);
+        const QString dito = c.silencioso ? r.mensagem : prompts.records().isEmpty() ? QString() : prompts.records().first().text;
+        EXPECT_EQ(dito, QString::fromUtf8(c.mensagem));
     }
 }
 

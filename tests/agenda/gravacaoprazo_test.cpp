@@ -79,9 +79,7 @@ TEST_P(GravacaoPrazoTest, EachCheckRefusesWithItsMessageAndWritesNothing)
     const Caso casos[] = {
         {"inactive movement code",
          [this](RegistroPrazo&) {
-             opcoes.statusCodMovNaLista = [](const QString& c) -> std::optional<QString> {
-                 return c == "1.01" ? std::optional<QString>("Inativo") : std::nullopt;
-             };
+             opcoes.statusCodMovs = {{"1.01", "Inativo"}, {"1.02", "Ativo"}};
          },
          3, "Não é possível gravar um prazo com Tipo de serviço"},
         {"restricted date change without the level",
@@ -105,6 +103,8 @@ TEST_P(GravacaoPrazoTest, EachCheckRefusesWithItsMessageAndWritesNothing)
              r.define("Obs", "outra");
          },
          7, "Você não tem acesso para alterar prazos de outro setor"},
+        {"the form's own mandatory field", [this](RegistroPrazo&) { opcoes.faltasFormulario = "Todos os campos em verde"; },
+         8, "Todos os campos em verde"},
         {"empty mandatory field", [](RegistroPrazo& r) { r.define("Advogado", ""); }, 8, "Os campos obrigatórios"},
         {"inactive inserter", [](RegistroPrazo& r) { r.define("Advogado_or", "I"); }, 9,
          "O advogado \"Inserido Por\" não está com o status Ativo"},
@@ -328,9 +328,11 @@ TEST_P(GravacaoPrazoTest, ARunSavesEveryEntryAndStopsOnceOnAFailure)
     // first, and the repeat is off, so the next save makes no second run.
     db().exec("DELETE FROM Rirod_Agenda_table");
     int chamadas = 0;
-    opcoes.pedeCopias = [&](const QString&, const QString&) {
+    AvisosGravacao avisos;
+    QObject::connect(&avisos, &AvisosGravacao::copiasPedidas, [&](const QString&, const QString&) {
         if (++chamadas == 2) db().exec("UPDATE Rirod_Advogado SET Status = 'Inativo' WHERE Codigo = 'B'");
-    };
+    });
+    opcoes.avisos = &avisos;
     opcoes.obrigarCopia = true;
     opcoes.serie.copiasACadaPrazo = true;
     res = DuplicaAgendamento(db(), r, usuario, opcoes, pedido, {});

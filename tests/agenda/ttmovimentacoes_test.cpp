@@ -3,6 +3,7 @@
 // and the stored columns.
 #include "agendafixture.h"
 #include "agenda/rules/ttmovimentacoes.h"
+#include "agenda/screens/listamovimentacao.h"
 #include "platform/db/query.h"
 
 #include <QComboBox>
@@ -35,7 +36,7 @@ protected:
     QStringList chaves(TTMovimentacoes& m, int tipo)
     {
         QComboBox c;
-        m.GetListCombo(&c, tipo);
+        PreencheListaMovimentacao(&c, m, tipo);
         QStringList out;
         for (int i = 0; i < c.count(); ++i) out << m.GetKeyCombo(i, tipo);
         return out;
@@ -107,15 +108,15 @@ TEST_P(TTMovimentacoesTest, CurrentInstanceIsPreselected)
     TTMovimentacoes m(db());
     m.setCodigo_Comp("P1");
     QComboBox c;
-    m.GetListCombo(&c, TTMovimentacoes::Instancias);
+    PreencheListaMovimentacao(&c, m, TTMovimentacoes::Instancias);
     EXPECT_EQ(c.count(), 0);
     db().exec("INSERT INTO Rirod_Distribuicao (D_Codigo, Codigo_Comp, D_Codigo_Inst, D_Atual, D_Comarca) VALUES "
               "(1, 'P1', '1', 0, 'Santos'), (2, 'P1', '2', 0, 'Campinas')");
-    m.GetListCombo(&c, TTMovimentacoes::Instancias);
+    PreencheListaMovimentacao(&c, m, TTMovimentacoes::Instancias);
     EXPECT_EQ(c.count(), 2);
     EXPECT_EQ(c.currentIndex(), -1); // no current instance: none selected
     db().exec("UPDATE Rirod_Distribuicao SET D_Atual = 1 WHERE D_Codigo = 2");
-    m.GetListCombo(&c, TTMovimentacoes::Instancias);
+    PreencheListaMovimentacao(&c, m, TTMovimentacoes::Instancias);
     EXPECT_EQ(c.currentText(), "Segunda - Campinas");
     EXPECT_EQ(m.GetKeyCombo(c.currentIndex(), TTMovimentacoes::Instancias), "2");
 }

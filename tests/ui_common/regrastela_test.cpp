@@ -8,6 +8,7 @@
 #include "ui_common/acesso.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/regrasseguranca.h"
+#include "ui_common/camposobrigatorios.h"
 #include "ui_common/regrastela.h"
 
 #include <QCheckBox>
@@ -245,6 +246,9 @@ TEST_P(RegrasTelaTest, CamposObrigatoriosVaziosImpedemAGravacao)
         type(f, QStringLiteral("edtEntrada"), QString::fromUtf8(c.entrada));
         f->ativo->setChecked(c.ativo);
         prompts.clear();
+        // The silent form finds the same and tells nothing.
+        EXPECT_EQ(FaltasCamposObrigatorios(f, f->dados, QStringLiteral("o cliente")), c.mensagem) << c.nome;
+        EXPECT_TRUE(prompts.records().isEmpty()) << c.nome;
         EXPECT_EQ(VerificaCamposObrigatorios(f, f->dados, QStringLiteral("o cliente")), c.mensagem.isEmpty()) << c.nome;
         EXPECT_EQ(prompts.lastText(), c.mensagem) << c.nome << " / " << c.entrada;
         f->close();

@@ -1,5 +1,6 @@
 #include "agenda/reports/relatorioagenda.h"
 
+#include "agenda/rules/ajusteagenda.h"
 #include "agenda/rules/listagemagenda.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
@@ -46,7 +47,7 @@ struct Condicoes {
 // The header labels of the installation.
 QString rotulo(const RotulosRelatorio& r, const QString& texto)
 {
-    if (r.instalacao == QLatin1String("Corlan")) {
+    if (TemAjusteAgenda(r.instalacao, DiferencaAgenda::RotulosMineracao)) {
         static const QHash<QString, QString> corlan = {{s("Processo"), s("Processo DNPM")}, {s("Tribunal"), s("Nº Alvará")},
                                                        {s("Comarca"), s("Município")},     {s("Varas"), s("Hectares")},
                                                        {s("Vara"), s("Hectares")},         {s("Advogado"), s("Gestor")},

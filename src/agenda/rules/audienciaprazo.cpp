@@ -3,15 +3,12 @@
 #include "agenda/rules/servicosprazo.h"
 #include "core/audit/audit.h"
 #include "platform/money/currency.h"
-#include "platform/ui/prompt.h"
-#include "ui_common/shellopen.h"
 #include "platform/text/texthelpers.h"
 
 namespace lavrix::agenda {
 
 namespace {
 using ::lavrix::text::s;
-QString numeral(int audiencia) { return audiencia == 2 ? s("II") : s("I"); }
 } // namespace
 
 std::optional<QUrl> EnderecoAudiencia(const QString& link)
@@ -21,18 +18,6 @@ std::optional<QUrl> EnderecoAudiencia(const QString& link)
     const QString esquema = url.scheme().toLower();
     if (esquema != QLatin1String("http") && esquema != QLatin1String("https")) return std::nullopt;
     return url;
-}
-
-void AbreLinkAudiencia(const QString& link, int audiencia)
-{
-    if (link.trimmed().isEmpty()) return;
-    const std::optional<QUrl> url = EnderecoAudiencia(link);
-    if (!url) {
-        ui::warning(s("O link da Audiência ") + numeral(audiencia) +
-                    s(" não é um endereço de internet (http ou https) e não será aberto."));
-        return;
-    }
-    ui_common::abreEndereco(*url);
 }
 
 bool AlteraDadosAudiencia(db::Database& db, int ident, const QString& pasta, const DadosAudiencia& dados,

@@ -1,6 +1,6 @@
 #pragma once
-// The online hearing of a deadline: the links its buttons open (only web
-// addresses), the direct change of the hearing data with its audit row, and
+// The online hearing of a deadline: the links its buttons may open (only
+// web addresses), the direct change of the hearing data with its audit row, and
 // the lock that keeps protocol tasks read-only in the entry form.
 #include "platform/db/database.h"
 
@@ -13,10 +13,6 @@ namespace lavrix::agenda {
 // The link as an address the browser may open: http or https with a host;
 // nullopt for anything else (files, scripts, network shares, plain text).
 std::optional<QUrl> EnderecoAudiencia(const QString& link);
-
-// Opens the link of hearing 1 or 2 in the default browser; a link that is
-// not a web address is refused with a warning. Nothing for an empty link.
-void AbreLinkAudiencia(const QString& link, int audiencia);
 
 // The hearing data as "Alterar dados audiência" writes them.
 struct DadosAudiencia {

@@ -1,5 +1,6 @@
 #include "agenda/rules/calendarioprazo.h"
 
+#include "agenda/rules/ajusteagenda.h"
 #include "agenda/rules/listagemagenda.h"
 #include "platform/db/query.h"
 #include "platform/text/texthelpers.h"
@@ -133,7 +134,7 @@ std::optional<PrazoCalendario> LePrazoCalendario(db::Database& db, int ident)
 
 QString AssuntoCalendario(const PrazoCalendario& p, const QString& instalacao)
 {
-    if (instalacao == QLatin1String("Pirk"))
+    if (TemAjusteAgenda(instalacao, DiferencaAgenda::AssuntoPeloProcesso))
         return p.numProcAtual + s(" - ") + p.cliente + s(" X ") + p.outraParte.trimmed() + s(" - ") + p.advogadoNome +
                s(" - ") + p.movimentacao;
     return p.advogadoNome + s(" - ") + p.cliente + s(" X ") + p.outraParte.trimmed() + s(" - ") + p.numProcAtual;

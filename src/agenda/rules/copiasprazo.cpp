@@ -1,5 +1,6 @@
 #include "agenda/rules/copiasprazo.h"
 
+#include "agenda/rules/ajusteagenda.h"
 #include "platform/db/query.h"
 #include "platform/text/texthelpers.h"
 
@@ -97,7 +98,7 @@ void SalvaCopias(db::Database& db, const QString& chave, const QStringList& marc
 
 QString RecusaEdicaoCopia(const PrazoDaCopia& prazo, const UsuarioCopia& usuario, const QString& instalacao)
 {
-    if (instalacao == QLatin1String("Mervot") && !usuario.acessoP7 && !usuario.novaRegraPrazos &&
+    if (TemAjusteAgenda(instalacao, DiferencaAgenda::SomenteSetorUnidade) && !usuario.acessoP7 && !usuario.novaRegraPrazos &&
         (prazo.setor != usuario.setor || prazo.unidade != usuario.unidade))
         return s("Você não tem acesso para alterar prazos de outro setor de custo ou unidade que não seja o seu.");
     if (usuario.advogado != prazo.advogadoOr && !usuario.administrador)

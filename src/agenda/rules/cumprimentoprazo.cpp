@@ -1,5 +1,6 @@
 #include "agenda/rules/cumprimentoprazo.h"
 
+#include "agenda/rules/ajusteagenda.h"
 #include "agenda/rules/servicosprazo.h"
 #include "core/audit/audit.h"
 #include "core/access/accesscodes.h"
@@ -52,7 +53,7 @@ QString palavraStatus(int status)
 }
 
 // The deadline as step 3 reads it.
-struct Prazo {
+struct PrazoCumprimento {
     QVariantMap colunas; // the table's columns, for the concurrent-change check
     QString advogado, advogadoOr, advogadoSol, nomeAdvogado, pasta, cliente, mov, unidade, setorPasta, comarca, uf;
     QString statusExecucao, descSubStatus;
@@ -63,9 +64,9 @@ struct Prazo {
     bool existe = false;
 };
 
-Prazo lePrazo(db::Database& db, int ident)
+PrazoCumprimento lePrazo(db::Database& db, int ident)
 {
-    Prazo p;
+    PrazoCumprimento p;
     db::Query q = db.select(
         s("SELECT A.*, ADV.Nome AS nome_advogado_prazo, P.Setor AS setor_pasta_prazo, P.Comarca AS comarca_pasta_prazo, "
           "P.UF AS uf_pasta_prazo, SS.Descricao AS desc_substatus_prazo "
@@ -142,9 +143,9 @@ void copiaLinks(db::Database& db, int ident, const QString& pasta, int movimenta
             p);
 }
 
-bool mervotForaDoSetor(const Prazo& p, const UsuarioPrazo& u, const QString& instalacao, bool (*acesso)(const UsuarioPrazo&, const char*))
+bool mervotForaDoSetor(const PrazoCumprimento& p, const UsuarioPrazo& u, const QString& instalacao, bool (*acesso)(const UsuarioPrazo&, const char*))
 {
-    if (instalacao != QLatin1String("Mervot")) return false;
+    if (!TemAjusteAgenda(instalacao, DiferencaAgenda::SomenteSetorUnidade)) return false;
     if (p.backOffice && parametro("BackOfficeDeProvidencia")) return false;
     if (acesso(u, core::access::AgendaOutroSetorMervot) || u.novaRegraPrazos) return false;
     return p.setorPasta != u.setor || p.unidade != u.unidade;
@@ -195,7 +196,7 @@ ResultadoCumprimento CumprePrazo(db::Database& db, const EntradaCumprimento& e, 
 
     for (;;) { // a dispense without its required justification starts again
         // 3. The deadline afresh.
-        const Prazo p = lePrazo(db, e.ident);
+        const PrazoCumprimento p = lePrazo(db, e.ident);
         if (!p.existe) return r;
         r.pastaExiste = !p.pasta.isEmpty() &&
                         db.scalar(s("SELECT COUNT(0) AS PastaExiste FROM Rirod_Pastas WHERE Codigo_Comp = :p"), {{s("p"), p.pasta}})
@@ -294,13 +295,13 @@ ResultadoCumprimento CumprePrazo(db::Database& db, const EntradaCumprimento& e, 
         const bool inseridor = !u.advogado.isEmpty() && u.advogado == p.advogadoOr;
         if (p.status == 2 && !inseridor && !administrador)
             return recusa({s("Você não tem permissão para confirmar o prazo."), ui::PromptKind::Warning});
-        if (u.advogado != p.advogado && o.instalacao != QLatin1String("Dravik") && !administrador && !inseridor)
+        if (u.advogado != p.advogado && !TemAjusteAgenda(o.instalacao, DiferencaAgenda::CumpreDeOutroAdvogado) && !administrador && !inseridor)
             return recusa({s("Você não tem acesso para cumprir prazos por outro usuario."), ui::PromptKind::Error});
         if (mervotForaDoSetor(p, u, o.instalacao, temAcesso))
             return recusa({s("Você não tem acesso para cumprir prazos de outro setor de custo ou unidade que não seja o seu."),
                            ui::PromptKind::Error});
         // 14.
-        if (o.instalacao == QLatin1String("Ulmo-SP") && !e.silencioso && !ui::confirm(s("Deseja realmente cumprir o prazo?")))
+        if (TemAjusteAgenda(o.instalacao, DiferencaAgenda::ConfirmaCumprimento) && !e.silencioso && !ui::confirm(s("Deseja realmente cumprir o prazo?")))
             return r;
         // 15. Restricted movement codes.
         if (p.agEos != 1 && !temAcesso(u, core::access::AgendaRestricaoCumprimento) && TemRestricaoCumprimento(db, e.codMov)) {
@@ -341,11 +342,11 @@ ResultadoCumprimento CumprePrazo(db::Database& db, const EntradaCumprimento& e, 
         const bool poeFechamento = p.dataFech.isNull() && (!opcoes || os || acaoFecha);
 
         bool fecha = inseridor || (administrador && !parametro("CumprirPrazoSemInativar"));
-        if (!fecha && o.instalacao == QLatin1String("Mervot") && os && !u.advogado.isEmpty())
+        if (!fecha && TemAjusteAgenda(o.instalacao, DiferencaAgenda::SomenteSetorUnidade) && os && !u.advogado.isEmpty())
             fecha = db.scalar(s("SELECT RecebeOSBackOffice FROM Rirod_Advogado WHERE Codigo = :a"), {{s("a"), u.advogado}}).toInt() == 1;
         int novo = 1;
         if (fecha && p.interm) {
-            if (o.instalacao == QLatin1String("Mervot") && !(parametro("BackOfficeDeProvidencia") && p.backOffice))
+            if (TemAjusteAgenda(o.instalacao, DiferencaAgenda::SomenteSetorUnidade) && !(parametro("BackOfficeDeProvidencia") && p.backOffice))
                 novo = ui::confirm(s("Deseja confirmar o cumprimento desse prazo antes de inativá-lo definitivamente? \r\r"
                                      "Escolha SIM caso deseje CONFIRMAR cumprimento. \rEscolha NÃO caso deseje INATIVAR agora. "))
                            ? 2
@@ -497,7 +498,7 @@ ResultadoCumprimento CumprePrazo(db::Database& db, const EntradaCumprimento& e, 
 
 std::optional<QString> MarcaLeituraPrazo(db::Database& db, int ident, bool lido, const UsuarioPrazo& u, const QString& instalacao)
 {
-    const Prazo p = lePrazo(db, ident);
+    const PrazoCumprimento p = lePrazo(db, ident);
     if (!p.existe) return std::nullopt;
     if (lido && mervotForaDoSetor(p, u, instalacao, temAcesso))
         return s("Você não tem acesso a prazos de outro setor de custo ou unidade que não seja o seu.");

@@ -1,5 +1,6 @@
 #include "agenda/rules/gravacaoprazo.h"
 
+#include "agenda/rules/ajusteagenda.h"
 #include "agenda/rules/copiasprazo.h"
 #include "agenda/rules/servicosprazo.h"
 #include "core/audit/audit.h"
@@ -169,9 +170,9 @@ std::optional<FalhaGravacao> VerificaGravacaoPrazo(db::Database& db, RegistroPra
     }
     // 3. An inactive movement code of the panel's list.
     const QString codMov = r.texto(s("CodMov"));
-    if (!codMov.isEmpty() && r.mudou(s("CodMov")) && o.statusCodMovNaLista) {
-        const std::optional<QString> status = o.statusCodMovNaLista(codMov);
-        if (status && *status != QLatin1String("Ativo") && *status != QLatin1String("A"))
+    if (!codMov.isEmpty() && r.mudou(s("CodMov")) && o.statusCodMovs.contains(codMov)) {
+        const QString status = o.statusCodMovs.value(codMov);
+        if (status != QLatin1String("Ativo") && status != QLatin1String("A"))
             return falha(3, s("Não é possível gravar um prazo com Tipo de serviço/Movimentação diferente de ativa."));
     }
     // 4. Restricted date change.
@@ -190,7 +191,7 @@ std::optional<FalhaGravacao> VerificaGravacaoPrazo(db::Database& db, RegistroPra
             f.abreCopias = true;
             return f;
         }
-        if (o.pedeCopias) o.pedeCopias(texto, o.chaveCopia);
+        if (o.avisos) emit o.avisos->copiasPedidas(texto, o.chaveCopia);
     }
     // 6. Past and future dates.
     if (!o.serie.repetir) {
@@ -204,8 +205,8 @@ std::optional<FalhaGravacao> VerificaGravacaoPrazo(db::Database& db, RegistroPra
             if (!core::VerificaDataPassadaCampo(campo, true, true, true)) return falha(6, {});
         }
     }
-    // 7. Mervot: only the user's cost sector and unit.
-    if (o.instalacao == QLatin1String("Mervot") && editando && !temAcesso(s("P7")) && !usuario.novaRegraPrazos) {
+    // 7. Only the user's cost sector and unit.
+    if (TemAjusteAgenda(o.instalacao, DiferencaAgenda::SomenteSetorUnidade) && editando && !temAcesso(s("P7")) && !usuario.novaRegraPrazos) {
         const QString setor =
             db.scalar(s("SELECT Setor FROM Rirod_Pastas WHERE Codigo_Comp = :p"), {{s("p"), r.texto(s("Pasta"))}}).toString();
         if (setor != usuario.setor || r.texto(s("Unidade")) != usuario.unidade)
@@ -213,14 +214,18 @@ std::optional<FalhaGravacao> VerificaGravacaoPrazo(db::Database& db, RegistroPra
                          ui::PromptKind::Error);
     }
     // 8. Mandatory fields.
-    if (o.camposObrigatorios && !o.camposObrigatorios()) return falha(8, {});
+    if (!o.faltasFormulario.isEmpty()) {
+        FalhaGravacao f = falha(8, o.faltasFormulario, ui::PromptKind::Error);
+        f.formulario = true;
+        return f;
+    }
     QStringList faltam;
     for (const char* c : kObrigatorios)
         if (vazio(r.valor(s(c)))) faltam << RotuloCampoPrazo(s(c));
     if (!faltam.isEmpty())
         return falha(8, s("Os campos obrigatórios abaixo não foram preenchidos para gravar Prazos:\r") + faltam.join(s("\r")));
-    // 9 and 10. Active lawyers (every profile but Gorsk).
-    if (o.instalacao != QLatin1String("Gorsk")) {
+    // 9 and 10. Active lawyers.
+    if (!TemAjusteAgenda(o.instalacao, DiferencaAgenda::SemChecarAdvogadoAtivo)) {
         if ((r.inserindo || r.mudou(s("Advogado_or"))) &&
             core::StatusAdvogado(db, r.texto(s("Advogado_or"))) != QLatin1String("Ativo"))
             return falha(r.inserindo ? 9 : 10,

@@ -5,6 +5,8 @@
 #include "platform/db/database.h"
 #include "platform/ui/prompt.h"
 
+#include <QHash>
+#include <QObject>
 #include <QString>
 #include <QVariantMap>
 #include <functional>
@@ -42,21 +44,32 @@ struct UsuarioPrazo {
     std::function<bool(const QString&)> acesso;
 };
 
+// The notices a save gives while it goes on; the screen connects to them.
+class AvisosGravacao : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+signals:
+    // Inside a series the missing copies are told and the copy dialog opened
+    // for the key without abandoning the save.
+    void copiasPedidas(const QString& mensagem, const QString& chave);
+};
+
 struct OpcoesGravacao {
     QString instalacao;
     EstadoSerie serie;
     QString chaveCopia;
     bool obrigarCopia = false;   // ObrigarCopiaAdvPrazo
     bool budgetHoras = false;    // Budget_Horas of the settings row
-    // The status of a movement code in the panel's list; nullopt when the
-    // code is not in the list.
-    std::function<std::optional<QString>(const QString&)> statusCodMovNaLista;
-    // The form's mandatory-field check, run before the green columns are
-    // checked.
-    std::function<bool()> camposObrigatorios;
-    // Inside a series the missing copies are told and the copy dialog
-    // opened for the key without abandoning the save.
-    std::function<void(const QString& mensagem, const QString& chave)> pedeCopias;
+    // The status of each movement code of the panel's list; a code that is
+    // not in the list is not checked.
+    QHash<QString, QString> statusCodMovs;
+    // What the form's own mandatory-field check found missing (its message),
+    // told before the green columns are checked; empty when all is filled.
+    QString faltasFormulario;
+    // Where the notices of the save go; none: nobody is told.
+    AvisosGravacao* avisos = nullptr;
 };
 
 struct FalhaGravacao {
@@ -64,6 +77,7 @@ struct FalhaGravacao {
     QString mensagem;  // empty: the check has already told the user
     ui::PromptKind tipo = ui::PromptKind::Warning;
     bool abreCopias = false; // the copy dialog follows the message
+    bool formulario = false; // the form's own mandatory-field message
 };
 
 // The checks before saving, in their order; the first failure, or nullopt

@@ -1,5 +1,6 @@
 #include "agenda/rules/listagemagenda.h"
 
+#include "agenda/rules/ajusteagenda.h"
 #include "core/routines/flagprazo.h"
 #include "platform/text/texthelpers.h"
 
@@ -64,7 +65,7 @@ QString DescricaoExt(const QString& advogado, const QString& descricao) { return
 QString ClienteCalc(const QString& razao, const QString& clienteExt, bool litis, const QString& instalacao,
                     const std::function<QString()>& razaoPasta)
 {
-    QString nome = instalacao == QLatin1String("Merrow") ? clienteExt : razao;
+    QString nome = TemAjusteAgenda(instalacao, DiferencaAgenda::CodigosExternos) ? clienteExt : razao;
     if (litis && !nome.isEmpty()) nome = s("Litisconsorcio: ") + nome + s(" e outros");
     if (nome.isEmpty() && razaoPasta) nome = razaoPasta();
     return nome;

@@ -1,5 +1,6 @@
 #include "agenda/rules/listaspainel.h"
 
+#include "agenda/rules/ajusteagenda.h"
 #include "platform/db/query.h"
 #include "platform/text/texthelpers.h"
 
@@ -29,7 +30,7 @@ bool AdvogadoOferecidoPrazoPara(const AdvogadoLista& a, const FiltroPrazoPara& f
 {
     const bool perfil = !f.regraPerfil || f.regraPerfil(a.codigo);
     const bool ativo = a.status == QLatin1String("Ativo");
-    if (f.instalacao == QLatin1String("Gorsk")) return a.status != QLatin1String("Bloqueado") && a.visivelAgenda && perfil;
+    if (TemAjusteAgenda(f.instalacao, DiferencaAgenda::AdvogadoNaoBloqueado)) return a.status != QLatin1String("Bloqueado") && a.visivelAgenda && perfil;
     const bool basica = f.ordemServico ? ativo : ativo && a.visivelAgenda;
     if (!f.exibirSetorUnidade || (!f.listarSetor && !f.listarUnidade) || !f.pastaEncontrada) return basica && perfil;
     const bool noSetor = naHierarquia(a.setor, f.setorPasta);

@@ -1,12 +1,12 @@
 #include "agenda/rules/ttmovimentacoes.h"
 
+#include "agenda/rules/ajusteagenda.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/datas.h"
 #include "folders/movements/inseremovimentacao.h"
 #include "platform/db/query.h"
 #include "platform/text/texthelpers.h"
 
-#include <QComboBox>
 #include <QLocale>
 
 namespace lavrix::agenda {
@@ -54,13 +54,10 @@ void TTMovimentacoes::setValorTexto(const QString& texto)
     Valor = ok && v > 0 ? v : 0;
 }
 
-void TTMovimentacoes::GetListCombo(QComboBox* combo, int tipo)
+TTMovimentacoes::Lista TTMovimentacoes::GetList(int tipo)
 {
-    if (tipo < 0 || tipo > 4) return;
-    const QString textoAntes = s("Carregando....");
-    combo->blockSignals(true);
-    combo->clear();
-    combo->setPlaceholderText(textoAntes);
+    Lista lista;
+    if (tipo < 0 || tipo > 4) return lista;
     QString sql;
     db::Params p;
     switch (tipo) {
@@ -78,8 +75,7 @@ void TTMovimentacoes::GetListCombo(QComboBox* combo, int tipo)
         }
         break;
     case Advogados: {
-        const QString inst = core::datamGer().instalacao();
-        sql = inst == QLatin1String("Gorsk") || inst == QLatin1String("Merrow")
+        sql = TemAjusteAgenda(core::datamGer().instalacao(), DiferencaAgenda::MovimentacaoAdvogadoNaoBloqueado)
                   ? s("SELECT Codigo AS chave, Nome AS texto FROM Rirod_Advogado WHERE COALESCE(Correspondente, 0) = 0 "
                       "AND COALESCE(Status, '') <> 'Bloqueado' AND VisualizarAdvPasta = 1 ORDER BY Nome")
                   : s("SELECT Codigo AS chave, Nome AS texto FROM Rirod_Advogado WHERE VisualizarAdvPasta = 1 AND Status = 'Ativo' "
@@ -106,21 +102,18 @@ void TTMovimentacoes::GetListCombo(QComboBox* combo, int tipo)
     }
     QStringList& chaves = m_chaves[std::size_t(tipo)];
     chaves.clear();
-    int selecao = -1;
     db::Query q = m_db.select(sql, p);
     while (q.next()) {
         QString item = q.value(s("texto")).toString();
         if (tipo == Instancias) {
             item += s(" - ") + q.value(s("comarca")).toString();
-            if (q.value(s("atual")).toInt() != 0) selecao = chaves.size();
+            if (q.value(s("atual")).toInt() != 0) lista.selecao = chaves.size();
         }
-        combo->addItem(item);
+        lista.itens << item;
         chaves << q.value(s("chave")).toString();
     }
-    combo->setPlaceholderText(QString());
-    if (tipo == Decisoes) selecao = SetKeyCombo(Decisao, Decisoes);
-    combo->setCurrentIndex(selecao);
-    combo->blockSignals(false);
+    if (tipo == Decisoes) lista.selecao = SetKeyCombo(Decisao, Decisoes);
+    return lista;
 }
 
 QString TTMovimentacoes::GetKeyCombo(int posicao, int tipo) const

@@ -10,13 +10,11 @@
 #include <QStringList>
 #include <array>
 
-class QComboBox;
-
 namespace lavrix::agenda {
 
 class TTMovimentacoes {
 public:
-    // The list kinds of GetListCombo / GetKeyCombo / SetKeyCombo.
+    // The list kinds of GetList / GetKeyCombo / SetKeyCombo.
     enum Tipo { Movimentacoes = 0, Advogados = 1, Decisoes = 2, Instancias = 3, Indices = 4 };
 
     explicit TTMovimentacoes(db::Database db);
@@ -45,7 +43,13 @@ public:
     };
     const DadosPasta& pasta() const { return m_pasta; }
 
-    void GetListCombo(QComboBox* combo, int tipo);
+    // The items of a drop-down list of that kind, in order, with the one to
+    // select (-1: none); the keys behind them are kept for GetKeyCombo.
+    struct Lista {
+        QStringList itens;
+        int selecao = -1;
+    };
+    Lista GetList(int tipo);
     QString GetKeyCombo(int posicao, int tipo) const;
     int SetKeyCombo(const QString& chave, int tipo) const;
     // The faults, each followed by a line break, in the message.

@@ -1,10 +1,14 @@
 #include "agenda/screens/tform_agenda.h"
 
+#include "agenda/rules/ajusteagenda.h"
 #include "agenda/rules/copiasprazo.h"
 #include "agenda/rules/listaspainel.h"
 #include "ui_common/grids/gridtexts.h"
 #include "ui_common/listarestrita.h"
 #include "agenda/screens/tfrm_agenda_copia_advogado_add.h"
+#include "agenda/screens/controlesagenda.h"
+#include "agenda/screens/painelcopiasprazo.h"
+#include "agenda/screens/painelhistoricoprazo.h"
 #include "agenda/screens/tform_liberaagenda.h"
 #include "agenda/screens/tfrm_lanc_movimentacao.h"
 #include "core/routines/processos.h"
@@ -14,6 +18,8 @@
 #include "core/audit/audit.h"
 #include "core/routines/datas.h"
 
+#include "agenda/data/consultasagenda.h"
+#include "agenda/data/prazostore.h"
 #include "agenda/data/tdm_agenda.h"
 #include "agenda/rules/listagemagenda.h"
 #include "agenda/rules/servicosprazo.h"
@@ -29,6 +35,7 @@
 #include "core/services/regrasperfil.h"
 #include "core/services/regrasperfil.h"
 #include "core/services/segurancaregistro.h"
+#include "ui_common/camposobrigatorios.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/seletores.h"
 #include "core/session.h"
@@ -196,31 +203,14 @@ void preencheLookup(QComboBox* c, db::RecordSet* rs, const QString& chave, const
     c->setCurrentIndex(atual.isValid() ? c->findData(atual) : -1);
 }
 
-void preencheSql(QComboBox* c, const QString& sql, const db::Params& p = {})
+void preencheItens(QComboBox* c, const QList<ItemLista>& itens)
 {
     c->clear();
-    db::Query q = core::database().query(sql, p);
-    q.exec();
-    while (q.next()) c->addItem(q.value(1).toString(), q.value(0).toString());
+    for (const ItemLista& i : itens) c->addItem(i.texto, i.chave);
     c->setCurrentIndex(-1);
 }
 
-ListaRestrita* listaRestrita(const QString& nome)
-{
-    auto* c = new ListaRestrita;
-    c->setObjectName(nome);
-    c->setProperty("lookup", true);
-    c->setMinimumWidth(160);
-    return c;
-}
-
-// Column widths of a grid, by field.
-void larguras(ui_common::Grid* g, std::initializer_list<std::pair<const char*, int>> colunas)
-{
-    for (const auto& [campo, largura] : colunas)
-        if (const int c = g->columnByField(QString::fromUtf8(campo)); c >= 0)
-            g->updateColumn(c, [largura](ui_common::GridColumn& col) { col.width = largura; });
-}
+ListaRestrita* listaRestrita(const QString& nome) { return NovaListaAgenda(nome); }
 
 // Roles of a lawyer row of the lawyer drop-downs.
 constexpr int PapelStatus = Qt::UserRole + 1;
@@ -246,14 +236,6 @@ void preencheAdvogados(QComboBox* c, db::RecordSet* rs)
 bool advogadoAtivo(const QComboBox* c, int i) { return c->itemData(i, PapelStatus).toString() == QLatin1String("Ativo"); }
 bool advogadoNaAgenda(const QComboBox* c, int i) { return advogadoAtivo(c, i) && c->itemData(i, PapelVisivelAgenda).toBool(); }
 
-QPushButton* botaoComDica(QBoxLayout* onde, const char* nome, const char* texto, const char* dica)
-{
-    auto* b = new QPushButton(QString::fromUtf8(texto));
-    b->setObjectName(QString::fromUtf8(nome));
-    b->setToolTip(QString::fromUtf8(dica));
-    onde->addWidget(b);
-    return b;
-}
 
 QVariant chave(QComboBox* c) { return c->currentIndex() < 0 ? QVariant() : c->currentData(); }
 QString chaveTexto(QComboBox* c) { return chave(c).toString(); }
@@ -348,6 +330,14 @@ TForm_Agenda::TForm_Agenda(QWidget* parent) : QWidget(parent)
     setWindowTitle(s("Agendamentos"));
     setAttribute(Qt::WA_DeleteOnClose);
     g_instancia = this;
+    // Inside a series the missing copies are told and the copy dialog opened
+    // for the run's key; the save goes on.
+    m_avisosGravacao = new AvisosGravacao(this);
+    connect(m_avisosGravacao, &AvisosGravacao::copiasPedidas, this, [this](const QString& texto, const QString& chave) {
+        ui::warning(texto);
+        TFrm_Agenda_Copia_Advogado_Add dialogo(chave, chaveTexto(DBLookupComboBox7), window());
+        dialogo.exec();
+    });
     montaListagem();
     montaTela();
     FormCreate();
@@ -628,13 +618,13 @@ QWidget* TForm_Agenda::montaRegistro()
     g->addWidget(DBMemo1, r, 0, 1, 6);
     ++r;
     auto* botoes = new QHBoxLayout;
-    BtInsere = botaoComDica(botoes, "BtInsere", "&Inserir", "Novo registro");
-    BTgrava = botaoComDica(botoes, "BTgrava", "&Gravar", "Grava Alterações");
-    BtOk = botaoComDica(botoes, "BtOk", "&OK", "Grava e Sai");
-    BTcancel = botaoComDica(botoes, "BTcancel", "&Cancelar", "Cancela Alterações");
-    Btapaga = botaoComDica(botoes, "Btapaga", "&Apagar", "Apaga Registro");
+    BtInsere = NovoBotaoAgenda(botoes, "BtInsere", "&Inserir", "Novo registro");
+    BTgrava = NovoBotaoAgenda(botoes, "BTgrava", "&Gravar", "Grava Alterações");
+    BtOk = NovoBotaoAgenda(botoes, "BtOk", "&OK", "Grava e Sai");
+    BTcancel = NovoBotaoAgenda(botoes, "BTcancel", "&Cancelar", "Cancela Alterações");
+    Btapaga = NovoBotaoAgenda(botoes, "Btapaga", "&Apagar", "Apaga Registro");
     botoes->addStretch();
-    auto* expandeObs = botaoComDica(botoes, "btnExpandirObservacao", "Expandir Observação", "Expandir Observação");
+    auto* expandeObs = NovoBotaoAgenda(botoes, "btnExpandirObservacao", "Expandir Observação", "Expandir Observação");
     lblPrazoProtocolo = new QLabel(s("Prazo permite protocolo"));
     lblPrazoProtocolo->setObjectName(s("lblPrazoProtocolo"));
     lblPrazoProtocolo->setStyleSheet(s("color: red; font-weight: bold;"));
@@ -775,12 +765,13 @@ void TForm_Agenda::carregaListasRegistro(TDM_Agenda* dm)
                 c->setItemData(i, rs->value(s("Unidade")).toString(), PapelUnidadeAdv);
             }
     }
-    // "Inserido Por": active lawyers (Gorsk: every one not blocked) when the list opens.
+    // "Inserido Por": active lawyers (or every one not blocked, by the installation) when the list opens.
     auto* inseridoPor = static_cast<ListaRestrita*>(DBLookupComboBox1);
     inseridoPor->setFiltro([this, inseridoPor](int i) {
         const QString status = inseridoPor->itemData(i, PapelStatus).toString();
         const bool oferecido =
-            instalacao() == QLatin1String("Gorsk") ? status != QLatin1String("Bloqueado") : status == QLatin1String("Ativo");
+            TemAjusteAgenda(instalacao(), DiferencaAgenda::AdvogadoNaoBloqueado) ? status != QLatin1String("Bloqueado")
+                                                                                : status == QLatin1String("Ativo");
         return oferecido && core::PermitePerfilRegra(s("advogado"), inseridoPor->itemData(i).toString());
     });
     filtraPrazoPara();
@@ -789,10 +780,10 @@ void TForm_Agenda::carregaListasRegistro(TDM_Agenda* dm)
     carregaCodMov(QString());
     filtraCodMov();
     // Units: the active ones the user's profile allows, when the list opens.
-    preencheSql(DBLookupComboBox6, s("SELECT Codigo, Descricao FROM Rirod_Unidade WHERE Codigo NOT LIKE '%.' ORDER BY Descricao"));
+    preencheItens(DBLookupComboBox6, ListaUnidades(core::database()));
     ui_common::restringeUnidadesAtivas(static_cast<ListaRestrita*>(DBLookupComboBox6));
     // The copy grid's lawyer choice.
-    preencheAdvogados(cmbAdvogadoCopia, dm->TAdvogado_Copia);
+    preencheAdvogados(m_painelCopias->listaAdvogados(), dm->TAdvogado_Copia);
     carregaAlvosAdvogados(dm);
 }
 
@@ -811,12 +802,10 @@ void TForm_Agenda::filtraPrazoPara()
         f.listarUnidade = chkListarAdvUnidade->isChecked();
         const QString pasta = DBEdit1->text().trimmed();
         if (f.exibirSetorUnidade && (f.listarSetor || f.listarUnidade) && !pasta.isEmpty()) {
-            db::Query q = core::database().select(s("SELECT setor, unidade FROM Rirod_Pastas WHERE Codigo_Comp = :p"),
-                                                  {{s("p"), pasta}});
-            if (q.next()) {
+            if (const std::optional<LocalPasta> local = LocalDaPasta(core::database(), pasta)) {
                 f.pastaEncontrada = true;
-                f.setorPasta = q.value(0).toString();
-                f.unidadePasta = q.value(1).toString();
+                f.setorPasta = local->setor;
+                f.unidadePasta = local->unidade;
             }
         }
         AdvogadoLista a;
@@ -883,9 +872,8 @@ void TForm_Agenda::carregaRegistro(int ident)
 {
     m_registro = RegistroPrazo();
     if (ident > 0) {
-        db::Query q = core::database().select(s("SELECT * FROM Rirod_agenda_table WHERE Ident = :i"), {{s("i"), ident}});
-        if (q.next()) {
-            for (const QString& c : ServicoPrazos::colunas()) m_registro.valores.insert(c, q.value(c));
+        m_registro.valores = PrazoStore(core::database()).leColunas(ident);
+        if (!m_registro.valores.isEmpty()) {
             m_registro.ident = ident;
             m_registro.anteriores = m_registro.valores;
         }
@@ -919,7 +907,7 @@ void TForm_Agenda::mostraRegistro()
         const QSignalBlocker b(DBMemo1);
         DBMemo1->setPlainText(r.texto(s("Obs")));
     }
-    lblCopiaPara->setText(s("Prazo para ") + DBLookupComboBox7->currentText() + s(", com cópia para:"));
+    m_painelCopias->setLegenda(s("Prazo para ") + DBLookupComboBox7->currentText() + s(", com cópia para:"));
     m_mostrando = false;
 }
 
@@ -972,11 +960,8 @@ bool TForm_Agenda::entraEdicao()
     if (m_estado != Estado::Navegando) return true;
     if (m_registro.ident <= 0) return false;
     const bool p7 = ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaOutroSetorMervot), false);
-    if (instalacao() == QLatin1String("Mervot") && !p7 && !m_novaRegraPrazos) {
-        const QString setor = core::database()
-                                  .scalar(s("SELECT Setor FROM Rirod_Pastas WHERE Codigo_Comp = :p"),
-                                          {{s("p"), m_registro.texto(s("Pasta"))}})
-                                  .toString();
+    if (TemAjusteAgenda(instalacao(), DiferencaAgenda::SomenteSetorUnidade) && !p7 && !m_novaRegraPrazos) {
+        const QString setor = SetorDaPasta(core::database(), m_registro.texto(s("Pasta")));
         if (setor != m_setorUsuario || m_registro.texto(s("Unidade")) != m_unidadeUsuario) {
             ui::error(s("Você não tem acesso para alterar prazos de outro setor de custo ou unidade que não seja o seu."));
             return false;
@@ -1022,21 +1007,13 @@ OpcoesGravacao TForm_Agenda::opcoesGravacao()
     o.chaveCopia = m_chaveCopia;
     o.obrigarCopia = parametro("ObrigarCopiaAdvPrazo");
     o.budgetHoras = core::datamGer().sistemaAberto() && core::datamGer().sistemaLogico(s("Budget_Horas"));
-    QComboBox* lista = DBLookupComboBox5;
-    o.statusCodMovNaLista = [lista](const QString& codigo) -> std::optional<QString> {
-        const int i = lista->findData(codigo);
-        if (i < 0) return std::nullopt;
-        return lista->itemData(i, PapelStatusCodMov).toString();
-    };
-    const QString advogado = chaveTexto(DBLookupComboBox7);
-    QWidget* janela = window();
-    TForm_Agenda* tela = this;
-    o.camposObrigatorios = [tela] { return ui_common::VerificaCamposObrigatorios(tela, tela->m_registroRs, s("Prazos")); };
-    o.pedeCopias = [advogado, janela](const QString& texto, const QString& chave) {
-        ui::warning(texto);
-        TFrm_Agenda_Copia_Advogado_Add dialogo(chave, advogado, janela);
-        dialogo.exec();
-    };
+    for (int i = 0; i < DBLookupComboBox5->count(); ++i) {
+        const QString codigo = DBLookupComboBox5->itemData(i).toString();
+        if (!o.statusCodMovs.contains(codigo))
+            o.statusCodMovs.insert(codigo, DBLookupComboBox5->itemData(i, PapelStatusCodMov).toString());
+    }
+    o.faltasFormulario = ui_common::FaltasCamposObrigatorios(this, m_registroRs, s("Prazos"));
+    o.avisos = m_avisosGravacao;
     return o;
 }
 
@@ -1131,7 +1108,10 @@ bool TForm_Agenda::salva()
     for (int ident : res.idents)
         if (ident != m_registro.ident) m_numerosCriados += (m_numerosCriados.isEmpty() ? QString() : s(",")) + QString::number(ident);
     if (!res.completa) {
-        if (res.falha && !res.falha->mensagem.isEmpty()) ui::warning(res.falha->mensagem);
+        if (res.falha && res.falha->formulario)
+            ui::error(res.falha->mensagem);
+        else if (res.falha && !res.falha->mensagem.isEmpty())
+            ui::warning(res.falha->mensagem);
         ui::warning(s("A repetição foi interrompida: ") + QString::number(res.idents.size()) + s(" de ") +
                     QString::number(m_pedidoSerie.quantidade) + s(" prazo(s) gravado(s)."));
         if (res.idents.isEmpty()) return false;
@@ -1183,17 +1163,18 @@ void TForm_Agenda::novoRegistro(const QVariantMap& valores)
     if (!core::session().unit.isEmpty()) m_registro.define(s("Unidade"), core::session().unit);
     if (parametro("DefaultAvisarAntes"))
         m_registro.define(s("Aviso_dias"), core::datamGer().LeParametroInteiro(s("DefaultAvisarAntes")));
-    if (instalacao() == QLatin1String("Brisco")) m_registro.define(s("Aviso_dias"), 30);
+    if (const AjusteAgenda* aviso = AjusteDaAgenda(instalacao(), DiferencaAgenda::AvisoDiasPadrao))
+        m_registro.define(s("Aviso_dias"), aviso->valor);
     for (auto it = valores.begin(); it != valores.end(); ++it) m_registro.define(it.key(), it.value());
     if (!(m_serie.repetir && !m_serie.primeiro && !m_serie.copiasACadaPrazo && !m_chaveCopia.isEmpty()))
         m_chaveCopia = NovaChaveCopia(core::session().userCode, agora);
-    // Dravik and Brisco: the user's own lawyer is the inserter; the list is
-    // open only when that lawyer is not in it (Brisco locks it otherwise).
+    // The user's own lawyer is the inserter where the installation says so;
+    // the list may be locked while that lawyer is in it.
     m_inseridoPorFixo = false;
     const bool advogadoNaLista = DBLookupComboBox1->findData(core::session().lawyerCode) >= 0;
-    if (instalacao() == QLatin1String("Dravik") || instalacao() == QLatin1String("Brisco")) {
+    if (TemAjusteAgenda(instalacao(), DiferencaAgenda::InseridoPeloUsuario)) {
         if (!advogadoNaLista) m_registro.define(s("Advogado_or"), QVariant());
-        m_inseridoPorFixo = instalacao() == QLatin1String("Brisco") && advogadoNaLista;
+        m_inseridoPorFixo = TemAjusteAgenda(instalacao(), DiferencaAgenda::InseridoPorFixo) && advogadoNaLista;
     }
     m_estado = Estado::Inserindo;
     mostraRegistro();
@@ -1242,15 +1223,15 @@ void TForm_Agenda::BtapagaClick()
 {
     if (!m_listagem->isActive() || m_listagem->isEmpty() || m_registro.ident <= 0) return;
     bool pode = false;
-    if (instalacao() == QLatin1String("Merrow")) {
-        QString grupo = core::database()
-                            .scalar(s("SELECT GrupoAdv FROM Rirod_Advogado WHERE Codigo = :c"), {{s("c"), core::session().lawyerCode}})
-                            .toString();
+    if (const AjusteAgenda* grupoQueApaga = AjusteDaAgenda(instalacao(), DiferencaAgenda::GrupoApagaPrazo)) {
+        QString grupo = GrupoDoAdvogado(core::database(), core::session().lawyerCode);
         if (grupo.isEmpty()) grupo = s("XX");
-        pode = grupo == QLatin1String("04");
+        pode = grupo == QString::number(grupoQueApaga->valor).rightJustified(2, QLatin1Char('0'));
     }
     if (!pode) {
-        const QString codigo = instalacao() == QLatin1String("Sarvek") ? QString::fromLatin1(core::access::AgendaApagaPrazoSarvek) : QString::fromLatin1(core::access::AgendaApagaPrazo);
+        const QString codigo = TemAjusteAgenda(instalacao(), DiferencaAgenda::CodigoProprioApagaPrazo)
+                                   ? QString::fromLatin1(core::access::AgendaApagaPrazoSarvek)
+                                   : QString::fromLatin1(core::access::AgendaApagaPrazo);
         if (!ui_common::acessoPermitido(codigo, true)) return;
     }
     if (!ui::confirm(s("Apagar este registro?"))) return;
@@ -1318,7 +1299,7 @@ void TForm_Agenda::AjustaBotoesPorEstado()
     BTcancel->setEnabled(!navegando);
     Btapaga->setEnabled(navegando && temLinhas);
     m_grid->setEnabled(navegando);
-    DBMemo1->setReadOnly(m_estado != Estado::Inserindo && instalacao() != QLatin1String("Corlan"));
+    DBMemo1->setReadOnly(m_estado != Estado::Inserindo && !TemAjusteAgenda(instalacao(), DiferencaAgenda::ObsSempreEditavel));
     DBLookupComboBox6->setEnabled(core::session().unit.isEmpty());
     DBEdit3->setEnabled(instalacao() != QLatin1String("Brisco"));
     DBLookupComboBox1->setEnabled(!(m_estado == Estado::Inserindo && m_inseridoPorFixo));
@@ -1484,132 +1465,16 @@ bool TForm_Agenda::FiltrarAdvogadosJaEmCopia(int ident, const QString& advogado)
 
 void TForm_Agenda::ajustaBotoesCopia()
 {
-    const bool temPrazos = m_listagem->isActive() && !m_listagem->isEmpty();
-    bbtInsere->setEnabled(temPrazos && !m_editandoCopia);
-    bbtApagar->setEnabled(temPrazos && !m_editandoCopia);
-    bbtGravar->setEnabled(temPrazos && m_editandoCopia);
-    bbtCancelar->setEnabled(temPrazos && m_editandoCopia);
-    DBNavigator1->setEnabled(temPrazos && !m_editandoCopia);
-    PageControl1->setTabVisible(1, !m_editandoCopia);
-    PageControl1->setTabVisible(0, !m_editandoCopia && m_estado == Estado::Navegando);
+    m_painelCopias->ajustaBotoes(m_listagem->isActive() && !m_listagem->isEmpty());
+    const bool editando = m_painelCopias->editando();
+    PageControl1->setTabVisible(1, !editando);
+    PageControl1->setTabVisible(0, !editando && m_estado == Estado::Navegando);
 }
 
-// Whether the user may insert, change or delete copy rows of the entry.
-QString TForm_Agenda::recusaEdicaoCopia() const
-{
-    PrazoDaCopia p{m_registro.ident, m_registro.texto(s("Advogado")), m_registro.texto(s("Advogado_or")), {},
-                   m_registro.texto(s("Unidade"))};
-    p.setor = core::database()
-                  .scalar(s("SELECT Setor FROM Rirod_Pastas WHERE Codigo_Comp = :p"), {{s("p"), m_registro.texto(s("Pasta"))}})
-                  .toString();
-    UsuarioCopia u{core::session().lawyerCode, m_setorUsuario, m_unidadeUsuario, m_novaRegraPrazos,
-                   ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaOutroSetorMervot), false),
-                   ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaAdministrador), false)};
-    return RecusaEdicaoCopia(p, u, instalacao());
-}
-
-void TForm_Agenda::bbtInsereClick()
-{
-    if (m_registro.ident <= 0) return;
-    const QString recusa = recusaEdicaoCopia();
-    if (!recusa.isEmpty()) {
-        ui::error(recusa);
-        return;
-    }
-    const bool somenteAtivos = parametro("ListaSomenteAdvAtivos");
-    if (!m_copias->isActive() || m_copias->param(s("Ident")).toInt() != m_registro.ident) {
-        m_copias->close();
-        m_copias->setDatabase(core::database());
-        m_copias->setParam(s("Ident"), m_registro.ident);
-        m_copias->open();
-    }
-    m_copias->append();
-    m_editandoCopia = true;
-    // The new row's lawyer cell holds a pick list of the copy lawyers.
-    auto* celula = listaRestrita(s("cmbAdvogadoCopiaCelula"));
-    for (int i = 0; i < cmbAdvogadoCopia->count(); ++i) {
-        celula->addItem(cmbAdvogadoCopia->itemText(i), cmbAdvogadoCopia->itemData(i));
-        celula->setItemData(i, cmbAdvogadoCopia->itemData(i, PapelStatus), PapelStatus);
-    }
-    celula->setCurrentIndex(-1);
-    if (somenteAtivos) celula->setFiltro([celula](int i) { return advogadoAtivo(celula, i); });
-    connect(celula, &QComboBox::activated, this, [this, celula] {
-        ui::executa(this, [&] {
-            if (m_copias->isEditing()) m_copias->setValue(s("Advogado"), chave(celula));
-        });
-    });
-    m_celulaCopia = celula;
-    QAbstractItemModel* modelo = m_gridCopias->gridModel();
-    const QModelIndex indice = modelo->index(modelo->rowCount() - 1, std::max(m_gridCopias->columnByField(s("NomeAdvogado")), 0));
-    if (indice.isValid()) {
-        m_gridCopias->setCurrent(indice);
-        m_gridCopias->view()->setIndexWidget(indice, celula);
-        celula->setFocus();
-    } else {
-        delete celula;
-    }
-    ajustaBotoesCopia();
-}
-
-// Ends the editing of a copy row: the row (when not written) and its cell's
-// pick list go away.
-void TForm_Agenda::encerraEdicaoCopia()
-{
-    m_editandoCopia = false;
-    if (m_celulaCopia) {
-        m_celulaCopia->hide();
-        m_celulaCopia->deleteLater();
-    }
-    if (m_copias->isEditing()) m_copias->cancel();
-    ajustaBotoesCopia();
-}
-
-void TForm_Agenda::bbtGravarClick()
-{
-    if (!m_editandoCopia || !m_copias->isEditing()) return;
-    const QString advogado = m_copias->value(s("Advogado")).toString();
-    if (advogado.isEmpty()) {
-        ui::warning(s("Escolha o advogado em cópia."));
-        return;
-    }
-    PrazoDaCopia p{m_registro.ident, m_registro.texto(s("Advogado")), m_registro.texto(s("Advogado_or")), {}, {}};
-    const RecusaCopia r = VerificaCopia(core::database(), p, advogado);
-    if (!r.empty()) {
-        encerraEdicaoCopia();
-        if (r.aviso)
-            ui::warning(r.mensagem);
-        else
-            ui::error(r.mensagem);
-        return;
-    }
-    if (!core::SalvaDataSet(*m_copias, s("Rirod_Copia_prazo"))) return;
-    encerraEdicaoCopia();
-    carregaCopias();
-    ajustaBotoesCopia();
-}
-
-void TForm_Agenda::bbtCancelarClick() { encerraEdicaoCopia(); }
-
-void TForm_Agenda::bbtApagarClick()
-{
-    if (!m_copias->isActive() || m_copias->isEmpty()) {
-        ui::warning(s("Não há registro selecionado para exclusão."));
-        return;
-    }
-    // Deleting a copy asks the same right as adding one.
-    const QString recusa = recusaEdicaoCopia();
-    if (!recusa.isEmpty()) {
-        ui::error(recusa);
-        return;
-    }
-    if (!ui::confirm(s("Deseja apagar o recebimento de copia do prazo para este advogado?"))) return;
-    const QModelIndex atual = m_gridCopias->currentIndex();
-    int linha = 0;
-    if (atual.isValid()) linha = m_gridCopias->gridModel()->data(atual, ui_common::GridModel::SourceRowRole).toInt();
-    m_copias->setRow(std::clamp(linha, 0, m_copias->recordCount() - 1));
-    core::ApagaDataSet(*m_copias);
-    carregaCopias();
-}
+void TForm_Agenda::bbtInsereClick() { m_painelCopias->insere(); }
+void TForm_Agenda::bbtGravarClick() { m_painelCopias->grava(); }
+void TForm_Agenda::bbtCancelarClick() { m_painelCopias->cancela(); }
+void TForm_Agenda::bbtApagarClick() { m_painelCopias->apaga(); }
 
 // --- building the screen ---
 
@@ -1967,7 +1832,7 @@ QWidget* TForm_Agenda::montaDetalhes()
     ui::conecta(btnExcel, &QPushButton::clicked, this, [this] { ui_common::ExportaCxGrid(m_grid); });
     botoes->addWidget(btnPasta);
     // Compliance: the button, "Agora" and the date and time when not now.
-    BitBtn1 = botaoComDica(botoes, "BitBtn1", "&Cumprir Prazo", "Informa andamento/Cumpre prazo");
+    BitBtn1 = NovoBotaoAgenda(botoes, "BitBtn1", "&Cumprir Prazo", "Informa andamento/Cumpre prazo");
     CkAgora = new QCheckBox(s("Agora"));
     CkAgora->setObjectName(s("CkAgora"));
     CkAgora->setChecked(true);
@@ -1977,20 +1842,20 @@ QWidget* TForm_Agenda::montaDetalhes()
     MaskEdit1->setInputMask(s("99/99/0000 99:99;_"));
     MaskEdit1->setVisible(false);
     botoes->addWidget(MaskEdit1);
-    btnMarcarLido = botaoComDica(botoes, "btnMarcarLido", "Marcar como lido", "Marcar o prazo/Providencia como Em execucao/Lido");
-    btnMarcarNaoLido = botaoComDica(botoes, "btnMarcarNaoLido", "Marcar como Nâo Lido", "Marcar como Nâo Lido");
+    btnMarcarLido = NovoBotaoAgenda(botoes, "btnMarcarLido", "Marcar como lido", "Marcar o prazo/Providencia como Em execucao/Lido");
+    btnMarcarNaoLido = NovoBotaoAgenda(botoes, "btnMarcarNaoLido", "Marcar como Nâo Lido", "Marcar como Nâo Lido");
     btnMarcarNaoLido->setVisible(false);
-    Btn_MultiPrazos = botaoComDica(botoes, "Btn_MultiPrazos", "Delegar \\ Cumprir", "Delegar \\ Cumprir");
+    Btn_MultiPrazos = NovoBotaoAgenda(botoes, "Btn_MultiPrazos", "Delegar \\ Cumprir", "Delegar \\ Cumprir");
     ui::conecta(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     ui::conecta(CkAgora, &QCheckBox::clicked, this, [this] { CkAgoraClick(); });
     ui::conecta(btnMarcarLido, &QPushButton::clicked, this, [this] { btnLidoClick(); });
     ui::conecta(btnMarcarNaoLido, &QPushButton::clicked, this, [this] { Btn_NaoLidoClick(); });
     ui::conecta(Btn_MultiPrazos, &QPushButton::clicked, this, [this] { Btn_MultiPrazosClick(); });
     // The grid takes the record panel's room, or gives it back.
-    auto* expandeGrid = botaoComDica(botoes, "btnExpandirGrid", "Expandir Grid de Prazos", "Expandir Grid de Prazos");
+    auto* expandeGrid = NovoBotaoAgenda(botoes, "btnExpandirGrid", "Expandir Grid de Prazos", "Expandir Grid de Prazos");
     ui::conecta(expandeGrid, &QPushButton::clicked, this, [this] {
         m_painelRegistro->setVisible(m_painelRegistro->isHidden());
-        PageControlHistorico->setVisible(!m_painelRegistro->isHidden());
+        m_historicos->setVisible(!m_painelRegistro->isHidden());
     });
     botoes->addStretch();
     botoes->addWidget(btnExcel);
@@ -1998,7 +1863,8 @@ QWidget* TForm_Agenda::montaDetalhes()
     l->addWidget(montaRegistro());
     l->addWidget(montaBackOffice());
     l->addWidget(montaSaidas());
-    l->addWidget(montaHistoricos());
+    m_historicos = new PainelHistoricoPrazo;
+    l->addWidget(m_historicos);
     StatusBar1 = new QStatusBar;
     StatusBar1->setObjectName(s("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
@@ -2073,75 +1939,6 @@ QWidget* TForm_Agenda::montaDetalhes()
     return pagina;
 }
 
-// The entry's history lines and, for service orders, the correspondent
-// history; read-only, newest first.
-QWidget* TForm_Agenda::montaHistoricos()
-{
-    PageControlHistorico = new QTabWidget;
-    PageControlHistorico->setObjectName(s("PageControlHistorico"));
-    PageControlHistorico->setMaximumHeight(150);
-    struct Campo {
-        const char* nome;
-        db::ColumnType tipo;
-        int tamanho;
-        const char* rotulo;
-    };
-    const auto lista = [this](const char* nome, const char* sql, std::initializer_list<Campo> campos) {
-        auto* rs = new db::RecordSet(this);
-        rs->setObjectName(s(nome));
-        rs->setReadOnly(true);
-        rs->setSql(s(sql));
-        for (const Campo& c : campos) rs->addField(s(c.nome), c.tipo, c.tamanho).setDisplayLabel(s(c.rotulo));
-        return rs;
-    };
-    using db::ColumnType;
-    m_historico = lista("QryHistorico",
-                        "SELECT data, usuario, texto, status_desc, substatus_desc FROM Rirod_agenda_table_hist "
-                        "WHERE ident_agenda = :Ident AND observacao IS NULL ORDER BY data DESC, id DESC",
-                        {{"data", ColumnType::DateTime, 0, "Data"},
-                         {"usuario", ColumnType::Text, 50, "Usuário"},
-                         {"texto", ColumnType::Text, 500, "Texto"},
-                         {"status_desc", ColumnType::Text, 70, "Status"},
-                         {"substatus_desc", ColumnType::Text, 70, "SubStatus"}});
-    m_historicoProvidencia = lista("QryHistoricoProvidencia",
-                                   "SELECT data_operacao, descricao, justificativa, usuario FROM Rirod_Correspondente_Hist "
-                                   "WHERE ident_agenda = :Ident ORDER BY data_operacao DESC, codigo DESC",
-                                   {{"data_operacao", ColumnType::DateTime, 0, "Data"},
-                                    {"descricao", ColumnType::Text, 200, "Descrição"},
-                                    {"justificativa", ColumnType::Text, 1000, "Justificativa"},
-                                    {"usuario", ColumnType::Text, 20, "Usuário"}});
-    const auto grade = [this](db::RecordSet* rs, const char* nome) {
-        auto* g = new ui_common::Grid;
-        g->setObjectName(s(nome));
-        g->setSourceModel(new db::RecordSetModel(rs, this));
-        return g;
-    };
-    m_gridHistorico = grade(m_historico, "cxGridHistorico");
-    m_gridHistoricoProvidencia = grade(m_historicoProvidencia, "cxGridHistoricoProvidencia");
-    larguras(m_gridHistorico, {{"data", 130}, {"usuario", 100}, {"texto", 420}, {"status_desc", 100}, {"substatus_desc", 110}});
-    larguras(m_gridHistoricoProvidencia, {{"data_operacao", 130}, {"descricao", 300}, {"justificativa", 380}, {"usuario", 100}});
-    PageControlHistorico->addTab(m_gridHistorico, s("Histórico"));
-    PageControlHistorico->addTab(m_gridHistoricoProvidencia, s("Histórico de Providência"));
-    PageControlHistorico->setTabVisible(1, false);
-    return PageControlHistorico;
-}
-
-// Reopens both history lists for the entry; a failure leaves a list empty.
-void TForm_Agenda::carregaHistoricos(int ident)
-{
-    for (db::RecordSet* rs : {m_historico, m_historicoProvidencia}) {
-        try {
-            rs->close();
-            if (ident <= 0) continue;
-            rs->setDatabase(core::database());
-            rs->setParam(s("Ident"), ident);
-            rs->open();
-        } catch (const std::exception&) {
-            // A list that cannot be read stays closed.
-        }
-    }
-}
-
 // What follows the focused entry: the "Tipo O.S :" panel, the history
 // lists and their tabs, and the panel's label colour of strategic folders.
 void TForm_Agenda::DSAgendaVDataChange()
@@ -2150,19 +1947,16 @@ void TForm_Agenda::DSAgendaVDataChange()
     const QString tipoOS = TipoOS(r.ident > 0 ? r.valor(s("Ag_EOS")) : QVariant());
     lblTipoOSValor->setText(tipoOS);
     PanelTipoOS->setVisible(!tipoOS.isEmpty());
-    carregaHistoricos(r.ident);
+    m_historicos->carrega(r.ident);
     const bool acessoHistorico =
         ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaHistoricoProvidencia), false) ||
         (m_backOffice && r.valor(s("BackOffice")).toInt() == 1);
     const bool ordemServico = r.valor(s("Ag_EOS")).toInt() == 1;
-    PageControlHistorico->setTabVisible(1, acessoHistorico && r.ident > 0 && ordemServico && m_historicoProvidencia->isActive() &&
-                                               !m_historicoProvidencia->isEmpty());
+    m_historicos->mostraProvidencia(acessoHistorico && r.ident > 0 && ordemServico);
     // Strategic folders colour the panel's captions of a deadline.
     const bool estrategico =
         !r.texto(s("Pasta")).isEmpty() &&
-        core::database()
-                .scalar(s("SELECT PrcEstrategico FROM Rirod_Pastas WHERE Codigo_Comp = :p"), {{s("p"), r.texto(s("Pasta"))}})
-                .toInt() == 1;
+        PastaEstrategica(core::database(), r.texto(s("Pasta")));
     DBCheckBoxProcessoEstrategico->setChecked(estrategico);
     QColor cor;
     if (!m_corEstrategica.isEmpty() && r.ident > 0 && !ordemServico && estrategico) cor = CorEstrategica(m_corEstrategica);
@@ -2175,79 +1969,26 @@ void TForm_Agenda::DSAgendaVDataChange()
 
 QWidget* TForm_Agenda::montaCopias()
 {
-    auto* pagina = new QWidget;
-    auto* l = new QVBoxLayout(pagina);
-    lblCopiaPara = new QLabel;
-    lblCopiaPara->setObjectName(s("lblCopiaPara"));
-    l->addWidget(lblCopiaPara);
-    // The copies of the focused entry, written through the safe save; the
-    // lawyer's name is looked up in the agenda module's copy list.
-    m_copias = new db::RecordSet(this);
-    m_copias->setObjectName(s("QryCC"));
-    m_copias->setSql(s("SELECT C.Ident_CC, C.Ident_Agenda, C.Advogado FROM Rirod_Copia_prazo C "
-                       "LEFT JOIN Rirod_Advogado A ON A.Codigo = C.Advogado WHERE C.Ident_Agenda = :Ident ORDER BY A.Nome"));
-    m_copias->setUpdateTable(s("Rirod_Copia_prazo"), {s("Ident_CC")});
-    m_copias->addField(s("Ident_CC"), db::ColumnType::Integer).setAutoIncrement().setVisible(false);
-    m_copias->addField(s("Ident_Agenda"), db::ColumnType::Integer).setVisible(false);
-    m_copias->addField(s("Advogado"), db::ColumnType::Text, 14).setVisible(false).setDisplayLabel(s("Código"));
-    m_copias->addLookupField(s("NomeAdvogado"), db::ColumnType::Text, s("Advogado"), [](const QVariant& codigo) {
-          if (codigo.toString().isEmpty()) return QVariant();
-          if (TDM_Agenda* dm = TDM_Agenda::instancia(); dm && dm->TAdvogado_Copia->isActive())
-              return dm->TAdvogado_Copia->lookup(s("Codigo"), {codigo}, s("Nome"));
-          return core::database().scalar(s("SELECT Nome FROM Rirod_Advogado WHERE Codigo = :c"), {{s("c"), codigo}});
-      }).setDisplayLabel(s("Advogado"));
-    m_copias->onNewRecord = [this](db::RecordSet& rs) { rs.setValue(s("Ident_Agenda"), m_registro.ident); };
-    core::DefineChaveGravacao(*m_copias, s("Ident_CC"));
-    auto* botoes = new QHBoxLayout;
-    bbtInsere = botaoComDica(botoes, "bbtInsere", "Inserir", "Novo registro");
-    bbtGravar = botaoComDica(botoes, "bbtGravar", "Gravar", "Grava Alterações");
-    bbtCancelar = botaoComDica(botoes, "bbtCancelar", "Cancelar", "Cancela Alterações");
-    bbtApagar = botaoComDica(botoes, "bbtApagar", "Apagar", "Apaga Registro");
-    // The copy lawyers; a new copy row's cell offers them.
-    cmbAdvogadoCopia = listaRestrita(s("cmbAdvogadoCopia"));
-    cmbAdvogadoCopia->setParent(pagina);
-    cmbAdvogadoCopia->setVisible(false);
-    botoes->addStretch();
-    // The navigator over the copy rows.
-    DBNavigator1 = new QWidget;
-    DBNavigator1->setObjectName(s("DBNavigator1"));
-    auto* nav = new QHBoxLayout(DBNavigator1);
-    nav->setContentsMargins(0, 0, 0, 0);
-    struct Passo {
-        const char* nome;
-        const char* texto;
-        const char* dica;
-        int passo; // -2 first, -1 previous, 1 next, 2 last
-    };
-    for (const Passo& p : {Passo{"nbFirst", "|<", "Primeiro", -2}, Passo{"nbPrior", "<", "Anterior", -1},
-                           Passo{"nbNext", ">", "Próximo", 1}, Passo{"nbLast", ">|", "Último", 2}}) {
-        auto* b = new QToolButton;
-        b->setObjectName(s(p.nome));
-        b->setText(s(p.texto));
-        b->setToolTip(s(p.dica));
-        nav->addWidget(b);
-        const int passo = p.passo;
-        ui::conecta(b, &QToolButton::clicked, this, [this, passo] {
-            QAbstractItemModel* m = m_gridCopias->gridModel();
-            const int n = m->rowCount();
-            if (n == 0) return;
-            const int atual = m_gridCopias->currentIndex().isValid() ? m_gridCopias->currentIndex().row() : 0;
-            const int linha = passo == -2 ? 0 : passo == 2 ? n - 1 : std::clamp(atual + passo, 0, n - 1);
-            m_gridCopias->setCurrent(m->index(linha, 0));
-        });
-    }
-    botoes->addWidget(DBNavigator1);
-    l->addLayout(botoes);
-    m_gridCopias = new ui_common::Grid(pagina);
-    m_gridCopias->setObjectName(s("cxGridCopia"));
-    m_gridCopias->setSourceModel(new db::RecordSetModel(m_copias, this));
-    larguras(m_gridCopias, {{"NomeAdvogado", 360}});
-    l->addWidget(m_gridCopias);
-    ui::conecta(bbtInsere, &QPushButton::clicked, this, [this] { bbtInsereClick(); });
-    ui::conecta(bbtGravar, &QPushButton::clicked, this, [this] { bbtGravarClick(); });
-    ui::conecta(bbtCancelar, &QPushButton::clicked, this, [this] { bbtCancelarClick(); });
-    ui::conecta(bbtApagar, &QPushButton::clicked, this, [this] { bbtApagarClick(); });
-    return pagina;
+    m_painelCopias = new PainelCopiasPrazo;
+    m_painelCopias->setEntrada([this] {
+        EntradaCopias e;
+        e.ident = m_registro.ident;
+        e.advogado = m_registro.texto(s("Advogado"));
+        e.advogadoOr = m_registro.texto(s("Advogado_or"));
+        e.unidade = m_registro.texto(s("Unidade"));
+        e.pasta = m_registro.texto(s("Pasta"));
+        e.setorUsuario = m_setorUsuario;
+        e.unidadeUsuario = m_unidadeUsuario;
+        e.novaRegraPrazos = m_novaRegraPrazos;
+        e.instalacao = instalacao();
+        return e;
+    });
+    connect(m_painelCopias, &PainelCopiasPrazo::edicaoMudou, this, [this] { ajustaBotoesCopia(); });
+    connect(m_painelCopias, &PainelCopiasPrazo::copiasMudaram, this, [this] {
+        carregaCopias();
+        ajustaBotoesCopia();
+    });
+    return m_painelCopias;
 }
 
 // The listing record set with its computed columns.
@@ -2309,7 +2050,7 @@ void TForm_Agenda::montaListagem()
         .setDisplayLabel(s("Prazo Dias"));
     rs.addLookupField(s("MovProtocolo"), ColumnType::Integer, s("CodMov"), [](const QVariant& codigo) {
           if (codigo.toString().isEmpty()) return QVariant();
-          return core::database().scalar(s("SELECT AptoProtocolo FROM Rirod_CodMov WHERE Codigo = :c"), {{s("c"), codigo}});
+          return AptoProtocoloDoCodMov(core::database(), codigo.toString());
       }).setDisplayLabel(s("Movmentação Apta Protocolo"));
     // The back office's delegation times, counted on the fetched rows.
     auto delegacao = [this](const RecordView& r) {
@@ -2379,10 +2120,12 @@ void TForm_Agenda::FormCreate()
         if (c >= 0) m_grid->setColumnVisible(c, !oculto);
     };
     for (const char* c : {"HorasUltDeleg", "SitPrazoDeleg", "DiasUltDeleg", "SitPrazoCumprir"}) oculta(c, !m_backOffice);
-    oculta("Mov", instalacao() == QLatin1String("Merrow"));
-    oculta("Mov_ext", instalacao() != QLatin1String("Merrow"));
-    oculta("Prazo", instalacao() == QLatin1String("Brisco"));
-    oculta("Prazo_Hoje", instalacao() != QLatin1String("Brisco"));
+    const bool externos = TemAjusteAgenda(instalacao(), DiferencaAgenda::CodigosExternos);
+    oculta("Mov", externos);
+    oculta("Mov_ext", !externos);
+    const bool prazoHoje = TemAjusteAgenda(instalacao(), DiferencaAgenda::PrazoHojeNaGrade);
+    oculta("Prazo", prazoHoje);
+    oculta("Prazo_Hoje", !prazoHoje);
     const auto ordena = [this](std::initializer_list<const char*> campos) {
         int posicao = 0;
         for (const char* campo : campos) {
@@ -2415,7 +2158,7 @@ void TForm_Agenda::FormCreate()
         rbOrdemCliente->setObjectName(s("rgOrdem_2"));
         rgOrdem->layout()->addWidget(rbOrdemCliente);
     }
-    if (instalacao() == QLatin1String("Corlan")) {
+    if (TemAjusteAgenda(instalacao(), DiferencaAgenda::RotulosMineracao)) {
         CHCCsearch->setText(s("Também em Gestores Copiados"));
         const QList<QRadioButton*> ordens = rgOrdem->findChildren<QRadioButton*>();
         if (ordens.size() > 1) ordens[1]->setText(s("Alvará + Município + Hectare"));
@@ -2428,33 +2171,27 @@ void TForm_Agenda::FormCreate()
     if (!core::HoraValida(m_horaPadrao) || m_horaPadrao.isEmpty()) m_horaPadrao.clear();
     try {
         carregaListas();
-        if (instalacao() == QLatin1String("Mervot")) {
-            db::Query q = core::database().select(
-                s("SELECT A.Setor, A.Unidade, S.NovaRegraPrazos FROM Rirod_Advogado A LEFT JOIN Rirod_Setor S "
-                  "ON S.Codigo = A.Setor WHERE A.Codigo = :c"),
-                {{s("c"), core::session().lawyerCode}});
-            if (q.next()) {
-                m_setorUsuario = q.value(0).toString();
-                m_unidadeUsuario = q.value(1).toString();
-                m_novaRegraPrazos = q.value(2).toInt() != 0;
+        if (TemAjusteAgenda(instalacao(), DiferencaAgenda::SomenteSetorUnidade)) {
+            if (const std::optional<LotacaoAdvogado> l = LotacaoDoAdvogado(core::database(), core::session().lawyerCode)) {
+                m_setorUsuario = l->setor;
+                m_unidadeUsuario = l->unidade;
+                m_novaRegraPrazos = l->novaRegraPrazos;
             }
         }
     } catch (const db::DbError& e) {
         core::GravaLog({}, {}, e.text());
     }
-    if (instalacao() == QLatin1String("Corlan")) {
+    if (TemAjusteAgenda(instalacao(), DiferencaAgenda::RotulosMineracao)) {
         lblValor->setVisible(true);
         DBEdit7->setVisible(true);
-        if (db::Field* f = m_copias->findField(s("NomeAdvogado"))) f->setDisplayLabel(s("Gestor"));
-        if (const int c = m_gridCopias->columnByField(s("NomeAdvogado")); c >= 0)
-            m_gridCopias->updateColumn(c, [](ui_common::GridColumn& col) { col.caption = QStringLiteral("Gestor"); });
+        m_painelCopias->setRotuloAdvogado(s("Gestor"));
     }
-    if (instalacao() == QLatin1String("Gorsk"))
+    if (TemAjusteAgenda(instalacao(), DiferencaAgenda::SemLocalizarAdvogado))
         for (const char* nome : {"SB_LocalizaAdvOr", "SB_LocalizaAdvPara"})
             if (auto* b = findChild<QWidget*>(s(nome))) b->setVisible(false);
     GuardaEstadoControles();
     AjustaBotoesPorEstado();
-    if (instalacao() == QLatin1String("Dravik")) {
+    if (TemAjusteAgenda(instalacao(), DiferencaAgenda::FiltraAdvogadoDoUsuario)) {
         const int i = DBLookupComboBox2->findData(core::session().lawyerCode);
         if (!core::session().lawyerCode.isEmpty() && i >= 0) DBLookupComboBox2->setCurrentIndex(i);
     }
@@ -2496,20 +2233,13 @@ void TForm_Agenda::carregaListas()
     for (int i = 0; i < DBLookupComboBox9->count(); ++i)
         DBLookupComboBox9->setItemText(i, DBLookupComboBox9->itemData(i).toString() + s(" - ") + DBLookupComboBox9->itemText(i));
     edbPesqSubStatus->view()->setMinimumWidth(edbPesqSubStatus->view()->sizeHintForColumn(0));
-    preencheSql(DblUnidade, s("SELECT Codigo, Descricao FROM Rirod_Unidade WHERE Codigo NOT LIKE '%.' ORDER BY Descricao"));
+    preencheItens(DblUnidade, ListaUnidades(core::database()));
     carregaListasRegistro(dm);
-    preencheSql(edPesqGrFinanceiro,
-                s("SELECT codigo_grupofinanceiro, nome_grupofinanceiro FROM Rirod_GrupoFinanceiro ORDER BY nome_grupofinanceiro"));
-    preencheSql(cmbStatusCliente, s("SELECT Codigo, Descricao FROM Rirod_TipoDema ORDER BY Codigo"));
+    preencheItens(edPesqGrFinanceiro, ListaGruposFinanceiros(core::database()));
+    preencheItens(cmbStatusCliente, ListaStatusCliente(core::database()));
     // Workflow statuses the user may use: granted to the login or to one of
     // the user's security groups, or without any permission row.
-    preencheSql(dblStatusWorkflow,
-                s("SELECT W.PW_id, W.PW_descricao FROM Rirod_Pastas_workflow W WHERE W.PW_Tipo = 0 AND ("
-                  "EXISTS (SELECT 1 FROM Rirod_Pastas_workflow_Perm P WHERE P.PWP_PW_ID = W.PW_id AND P.PWP_Tipo = 0 "
-                  "AND P.PWP_Usuarios = :u) "
-                  "OR NOT EXISTS (SELECT 1 FROM Rirod_Pastas_workflow_Perm P WHERE P.PWP_PW_ID = W.PW_id AND P.PWP_Tipo IN (0, 1))) "
-                  "ORDER BY W.PW_descricao"),
-                {{s("u"), core::session().userCode}});
+    preencheItens(dblStatusWorkflow, ListaStatusWorkflow(core::database(), core::session().userCode));
 }
 
 void TForm_Agenda::FormShow()
@@ -2549,8 +2279,7 @@ void TForm_Agenda::HabilitaOpcoesCumprirPrazo()
     DBLookupSubStatusPrazo->setEnabled(on);
     if (auto* b = findChild<QToolButton*>(s("btnLimpaSubStatusPrazo"))) b->setEnabled(on);
     // The history list's status columns.
-    for (const char* coluna : {"status_desc", "substatus_desc"})
-        if (const int c = m_gridHistorico->columnByField(s(coluna)); c >= 0) m_gridHistorico->setColumnVisible(c, on);
+    m_historicos->mostraStatus(on);
 }
 
 void TForm_Agenda::ajustaStatusInicial()
@@ -2627,7 +2356,7 @@ bool TForm_Agenda::IniciaExt(const QString& cliente, const QString& advogado, co
         Abre(false, modo);
     } else {
         filtrosChecagem();
-        const bool semInseridoPor = instalacao() == QLatin1String("Dravik") || instalacao() == QLatin1String("Pirk");
+        const bool semInseridoPor = TemAjusteAgenda(instalacao(), DiferencaAgenda::PendentesSemInseridoPor);
         if (core::ContaPrazosPendentes(advogado, !semInseridoPor) == 0) {
             fecha();
             return false;
@@ -2658,11 +2387,10 @@ bool TForm_Agenda::IniciaExt(const QString& cliente, const QString& advogado, co
             const QString proprio = core::session().lawyerCode;
             m_listagem->setValue(s("Advogado_or"), proprio.isEmpty() ? QVariant() : QVariant(proprio));
             m_listagem->setValue(s("P_Cliente"), cliente.isEmpty() ? QVariant() : QVariant(cliente));
-            if (instalacao() == QLatin1String("Mervot") && !m_unidadeRepassada.isEmpty())
+            if (TemAjusteAgenda(instalacao(), DiferencaAgenda::UnidadeRepassada) && !m_unidadeRepassada.isEmpty())
                 m_listagem->setValue(s("Unidade"), m_unidadeRepassada);
             if (parametro("DescricaoMovPrazo") && movimentacao > 0) {
-                const QVariant d = core::database().scalar(s("SELECT Descricao FROM Rirod_ProcMov WHERE Ident = :i"),
-                                                           {{s("i"), movimentacao}});
+                const QVariant d = DescricaoDaMovimentacao(core::database(), movimentacao);
                 if (!d.isNull()) m_listagem->setValue(s("Obs"), d);
             }
         }
@@ -2811,9 +2539,7 @@ FiltroAgenda TForm_Agenda::filtroAtual(bool incluiInseridoPor) const
     // the profile's client rule keeps its clients.
     const db::SqlCondition visiveis = core::CondicaoVisibilidadePastas(s("SP"));
     if (!visiveis.isEmpty())
-        f.seguranca = db::SqlCondition(s("(Pasta IS NULL OR Pasta IN (SELECT SP.Codigo_Comp FROM Rirod_Pastas SP WHERE ") +
-                                           visiveis.positionalSql() + s("))"),
-                                       visiveis.values());
+        f.seguranca = PrazosDasPastasVisiveis(visiveis);
     if (const auto regra = core::RegraPerfilCliente()) {
         QVariantList codigos;
         for (const QString& c : regra->codigos) codigos << c;
@@ -2940,7 +2666,7 @@ void TForm_Agenda::alertaMovimentacaoExcluida()
     if (m_ultimaMovChecada == QString::number(mov)) return;
     m_ultimaMovChecada = QString::number(mov);
     try {
-        if (core::database().scalar(s("SELECT COUNT(*) FROM Rirod_ProcMov WHERE Ident = :i"), {{s("i"), mov}}).toInt() == 0)
+        if (!MovimentacaoExiste(core::database(), mov))
             ui::warning(s("A movimentação desse prazo foi excluída!"));
     } catch (const db::DbError&) {
     }
@@ -2948,11 +2674,8 @@ void TForm_Agenda::alertaMovimentacaoExcluida()
 
 void TForm_Agenda::carregaCopias()
 {
-    m_copias->close();
-    if (!m_listagem->isActive() || m_listagem->isEmpty() || m_listagem->value(s("Ident")).isNull()) return;
-    m_copias->setDatabase(core::database());
-    m_copias->setParam(s("Ident"), m_listagem->value(s("Ident")));
-    m_copias->open();
+    const bool temLinha = m_listagem->isActive() && !m_listagem->isEmpty();
+    m_painelCopias->carrega(temLinha ? m_listagem->value(s("Ident")) : QVariant());
 }
 
 // The owner record opens by screen name; a screen not in this version
@@ -3018,8 +2741,7 @@ void TForm_Agenda::btnProcurarClick()
 {
     m_numerosCriados.clear();
     AplicaGridSimplificado();
-    m_historico->close();
-    m_historicoProvidencia->close();
+    m_historicos->fecha();
     Abre(false);
     PageControl1->setCurrentIndex(1);
     m_ordemEscolhida = radioMarcado(rgOrdem);
@@ -3210,16 +2932,14 @@ void TForm_Agenda::BitBtn1Click()
         posiciona(ident);
         QString obsAtual = obs;
         if (!m_listagem->isActive() || m_listagem->isEmpty() || m_listagem->value(s("Ident")).toInt() != ident)
-            obsAtual = core::database()
-                           .scalar(s("SELECT Obs FROM Rirod_Agenda_Table WHERE Ident = :i"), {{s("i"), ident}})
-                           .toString();
+            obsAtual = ObsDoPrazo(core::database(), ident);
         movimentacaoAposCumprimento(r, ident, codMov, pasta, obsAtual, advogado, agEos);
     }
     atualizaGridAposCumprimento(r.novoStatus, posicao);
     MaskEdit1->clear();
     const bool semLinhas = !m_listagem->isActive() || m_filtroLinhas->rowCount() == 0;
-    carregaHistoricos(semLinhas ? ident : m_listagem->value(s("Ident")).toInt());
-    if (semLinhas && core::database().scalar(s("SELECT COUNT(*) FROM Rirod_Agenda_Table WHERE Ident = :i"), {{s("i"), ident}}).toInt() > 0)
+    m_historicos->carrega(semLinhas ? ident : m_listagem->value(s("Ident")).toInt());
+    if (semLinhas && PrazoExiste(core::database(), ident))
         btnProcurarClick();
 }
 
@@ -3242,8 +2962,7 @@ void TForm_Agenda::movimentacaoAposCumprimento(const ResultadoCumprimento& r, in
         return;
     }
     const bool opcoes = parametro("HabilitaOpcoesCumprirPrazo");
-    const QVariant abre = core::database().scalar(s("SELECT Abre_Pasta_Cumprir_Prazo FROM Rirod_Default_"));
-    const bool abrePasta = !abre.isNull() && abre.toInt() != 0;
+    const bool abrePasta = AbrePastaAoCumprir(core::database());
     if (!(abrePasta || (opcoes && r.inserirMovimentacao)) || !r.pastaExiste || pasta.isEmpty()) return;
     if (opcoes && !r.inserirMovimentacao && agEos != 1) return;
     if (!opcoes || !r.inserirMovimentacao || agEos == 1) {

@@ -45,6 +45,9 @@ class Grid;
 
 namespace lavrix::agenda {
 
+class PainelCopiasPrazo;
+class PainelHistoricoPrazo;
+
 class TForm_Agenda : public QWidget {
     Q_OBJECT
 public:
@@ -214,14 +217,12 @@ private:
     QWidget* montaPesquisa();
     QWidget* montaDetalhes();
     QWidget* montaCopias();
-    QWidget* montaHistoricos();
     QWidget* montaBackOffice();
     void carregaAlvosAdvogados(class TDM_Agenda* dm);
     void mostraAlvosAdvogados();
     // The search again, on the given entry.
     void reabreEm(int ident);
     bool listaNavegavel() const;
-    void carregaHistoricos(int ident);
     void montaListagem();
     void carregaListas();
     void FormCreate();
@@ -272,8 +273,6 @@ private:
     void filtraCodMov();
     void carregaCodMov(const QString& setor);
     void ajustaBotoesCopia();
-    QString recusaEdicaoCopia() const;
-    void encerraEdicaoCopia();
     bool estadoMemorizado(const char* chave) const;
 public:
     // The "..." button of a grid column (Obs, ObsSemEspaco, Pasta).
@@ -359,8 +358,6 @@ private:
     db::RecordSet* m_listagem = nullptr;
     db::RecordSetModel* m_modelo = nullptr;
     QSortFilterProxyModel* m_filtroLinhas = nullptr;
-    db::RecordSet* m_copias = nullptr;
-    ui_common::Grid* m_gridCopias = nullptr;
 
     QString m_listaMovimentacao;
     QString m_numerosCriados;
@@ -402,7 +399,6 @@ private:
     QGroupBox* DBRadioGroup1 = nullptr;     // status
     QPlainTextEdit* DBMemo1 = nullptr;
     QLabel* lblValor = nullptr;
-    QLabel* lblCopiaPara = nullptr;
     QPushButton* BtInsere = nullptr;
     QPushButton* BTgrava = nullptr;
     QPushButton* BtOk = nullptr;
@@ -411,13 +407,6 @@ private:
     QToolButton* SB_Advogado_Copia = nullptr;
     QToolButton* SB_LocalizaPasta = nullptr;
     QToolButton* SB_Calculadora = nullptr;
-    QPushButton* bbtInsere = nullptr;
-    QPushButton* bbtGravar = nullptr;
-    QPushButton* bbtCancelar = nullptr;
-    QPushButton* bbtApagar = nullptr;
-    QComboBox* cmbAdvogadoCopia = nullptr;
-    QPointer<QComboBox> m_celulaCopia; // the pick list in a new copy row's cell
-    QWidget* DBNavigator1 = nullptr;
     QWidget* m_painelRegistro = nullptr;
     QWidget* PanelDadosPrazo = nullptr;     // the record panel's data area
     QLabel* lblPrazoProtocolo = nullptr;    // "Prazo permite protocolo"
@@ -434,22 +423,19 @@ private:
     QLabel* lblPrazoAceitar = nullptr;
     QLabel* lblPrazoCumprir = nullptr;
     QLabel* lblTipoOSValor = nullptr;
-    QTabWidget* PageControlHistorico = nullptr;
-    db::RecordSet* m_historico = nullptr;
-    db::RecordSet* m_historicoProvidencia = nullptr;
-    ui_common::Grid* m_gridHistorico = nullptr;
-    ui_common::Grid* m_gridHistoricoProvidencia = nullptr;
+    PainelHistoricoPrazo* m_historicos = nullptr; // PageControlHistorico
+    PainelCopiasPrazo* m_painelCopias = nullptr;  // the "Com Cópia para:" page
     db::RecordSet* m_registroRs = nullptr; // QrAgendaV: the entry the panel shows
     QPointer<QWidget> m_calculadora;
 
     Estado m_estado = Estado::Navegando;
     RegistroPrazo m_registro;
+    AvisosGravacao* m_avisosGravacao = nullptr;
     QString m_chaveCopia;
     QString m_horaPadrao;
     EstadoSerie m_serie;
     PedidoSerie m_pedidoSerie;
     bool m_mostrando = false;
-    bool m_editandoCopia = false;
     bool m_inseridoPorFixo = false; // Brisco: a new entry's inserter is the user's lawyer
     QString m_setorUsuario, m_unidadeUsuario;
     bool m_novaRegraPrazos = false;

@@ -3,7 +3,10 @@
 // the repair of a broken saved layout of the listing.
 #include "agenda/screens/tform_agenda.h"
 
+#include "agenda/data/consultasagenda.h"
 #include "agenda/rules/audienciaprazo.h"
+#include "agenda/screens/linkaudiencia.h"
+#include "agenda/screens/painelcopiasprazo.h"
 #include "agenda/screens/tfrmtrocadadosaudiencia.h"
 #include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
@@ -115,7 +118,7 @@ bool TForm_Agenda::TarefaProtocolo() const
     const QString codMov = m_registro.texto(s("CodMov"));
     const bool movProtocolo =
         !codMov.isEmpty() &&
-        core::database().scalar(s("SELECT AptoProtocolo FROM Rirod_CodMov WHERE Codigo = :c"), {{s("c"), codMov}}).toInt() != 0;
+        AptoProtocoloDoCodMov(core::database(), codMov).toInt() != 0;
     return EhTarefaProtocolo(m_registro.valor(s("Ag_EOS")).toInt(), m_registro.valor(s("EProtocolo")).toInt() != 0,
                              movProtocolo);
 }
@@ -134,9 +137,7 @@ void TForm_Agenda::AplicaBloqueioProtocolo()
     const bool bloqueia = m_registro.ident > 0 && !inserindo && agEos == 0 && TarefaProtocolo();
     lblPrazoProtocolo->setVisible(bloqueia);
     PanelDadosPrazo->setEnabled(!bloqueia);
-    for (QWidget* w : {static_cast<QWidget*>(bbtInsere), static_cast<QWidget*>(bbtGravar), static_cast<QWidget*>(bbtCancelar),
-                       static_cast<QWidget*>(bbtApagar), static_cast<QWidget*>(cmbAdvogadoCopia)})
-        if (bloqueia && w) w->setEnabled(false);
+    if (bloqueia) m_painelCopias->bloqueia();
     if (bloqueia) {
         BTgrava->setEnabled(false);
         Btapaga->setEnabled(false);

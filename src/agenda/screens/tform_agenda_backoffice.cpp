@@ -5,7 +5,9 @@
 // Serviço " with the order's transitions.
 #include "agenda/screens/tform_agenda.h"
 
+#include "agenda/data/consultasagenda.h"
 #include "agenda/data/tdm_agenda.h"
+#include "agenda/rules/ajusteagenda.h"
 #include "agenda/rules/copiasprazo.h"
 #include "agenda/rules/delegacaoprazo.h"
 #include "agenda/rules/observacaoprazo.h"
@@ -16,6 +18,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/serviceregistry.h"
 #include "core/services/impressaoformulario.h"
+#include "core/routines/verificaregistros.h"
 #include "core/session.h"
 #include "platform/db/query.h"
 #include "platform/ui/handlerguard.h"
@@ -70,8 +73,8 @@ QWidget* TForm_Agenda::montaBackOffice()
     cbDelegarPara = lista;
     rotulo->setBuddy(cbDelegarPara);
     d->addWidget(cbDelegarPara, 1);
-    const bool corlan = instalacao() == QLatin1String("Corlan");
-    chbCopiaPara = new QCheckBox(corlan ? s("Criar \"cópia para gestor original do prazo?\"")
+    const bool mineracao = TemAjusteAgenda(instalacao(), DiferencaAgenda::RotulosMineracao);
+    chbCopiaPara = new QCheckBox(mineracao ? s("Criar \"cópia para gestor original do prazo?\"")
                                         : s("Criar \"cópia para advogado original do prazo?\""));
     chbCopiaPara->setObjectName(s("chbCopiaPara"));
     d->addWidget(chbCopiaPara);
@@ -79,7 +82,7 @@ QWidget* TForm_Agenda::montaBackOffice()
     l->addWidget(PanelDelegacao, 1);
 
     btnInserirObservacao = botao(l, "btnInserirObservacao", "Inserir Observação", "Inserir observação no prazo");
-    btnInserirObservacao->setVisible(!corlan);
+    btnInserirObservacao->setVisible(!TemAjusteAgenda(instalacao(), DiferencaAgenda::SemInserirObservacao));
     btnGlosar = botao(l, "btnGlosar", "Glosar Providência", "Glosar Providência/OS");
     btnGlosar->setEnabled(false);
     btnFormulario = botao(l, "btnFormulario", "Formulário", "Imprimir o formulário da Ordem de Serviço");
@@ -183,8 +186,8 @@ void TForm_Agenda::mostraAlvosAdvogados()
     static_cast<ui_common::ListaRestrita*>(cbDelegarPara)->setFiltro([this](int i) {
         if (i < 0 || i >= m_alvosAdvogados.size()) return true;
         const AlvoAdvogado& a = m_alvosAdvogados.at(i);
-        const bool gorsk = instalacao() == QLatin1String("Gorsk");
-        const bool status = gorsk ? a.status != QLatin1String("Bloqueado") : a.status == QLatin1String("Ativo");
+        const bool naoBloqueado = TemAjusteAgenda(instalacao(), DiferencaAgenda::AdvogadoNaoBloqueado);
+        const bool status = naoBloqueado ? a.status != QLatin1String("Bloqueado") : a.status == QLatin1String("Ativo");
         const bool ordem = m_registro.valor(s("Ag_EOS")).toInt() == 1;
         return status && (ordem || a.visivelDelega);
     });
@@ -197,10 +200,9 @@ void TForm_Agenda::ListaCorrespondentes()
     cbDelegarPara->clear();
     QString uf, comarca;
     if (const QString pasta = m_registro.texto(s("Pasta")); !pasta.isEmpty()) {
-        db::Query q = core::database().select(s("SELECT UF, Comarca FROM Rirod_Pastas WHERE Codigo_Comp = :p"), {{s("p"), pasta}});
-        if (q.next()) {
-            uf = q.value(0).toString();
-            comarca = q.value(1).toString();
+        if (const std::optional<LocalPasta> local = LocalDaPasta(core::database(), pasta)) {
+            uf = local->uf;
+            comarca = local->comarca;
         }
     }
     const auto ordem = cbCriterioOrdenacao->currentText() == s("Menor Preço") ? OrdemCorrespondentes::MenorPreco
@@ -279,9 +281,8 @@ void TForm_Agenda::btnDelegarPrazoClick()
         cbDelegarPara->setFocus();
         return;
     }
-    if (instalacao() != QLatin1String("Gorsk") &&
-        core::database().scalar(s("SELECT Status FROM Rirod_Advogado WHERE Codigo = :a"), {{s("a"), alvo}}).toString() !=
-            QLatin1String("Ativo")) {
+    if (!TemAjusteAgenda(instalacao(), DiferencaAgenda::SemChecarAdvogadoAtivo) &&
+        core::StatusAdvogado(core::database(), alvo) != QLatin1String("Ativo")) {
         ui::error(s("O advogado \"Delegar Para\" não está com o status Ativo. Não é possível delegar este Prazo."));
         return;
     }
@@ -305,8 +306,7 @@ void TForm_Agenda::btnDelegarPrazoClick()
             ui::error(s("Prazo foi delegado, mas a cópia não será gerada, pois não pode ser criada para o advogado original "
                         "(dono do prazo) ou para o advogado destinatário (prazo para)."));
         else if (!antigo.isEmpty() && !FiltrarAdvogadosJaEmCopia(ident, antigo))
-            core::database().exec(s("INSERT INTO Rirod_Copia_prazo (Ident_Agenda, Advogado) VALUES (:i, :a)"),
-                                  {{s("i"), ident}, {s("a"), antigo}});
+            InsereCopiaPrazo(core::database(), ident, antigo);
     }
     chbCopiaPara->setChecked(chbCopiaPara->isVisible() && chbCopiaPara->isEnabled() && parametro("CopiaAdvMarcado"));
     cbDelegarPara->setCurrentIndex(-1);
@@ -380,18 +380,17 @@ bool TForm_Agenda::GlosarProvidenciaClick()
     if (!m_listagem->isActive() || m_listagem->isEmpty()) return false;
     const int ident = m_listagem->value(s("Ident")).toInt();
     const bool ordemBackOffice = m_backOffice && m_listagem->value(s("BackOffice")).toInt() == 1;
-    if (instalacao() == QLatin1String("Mervot") && !ordemBackOffice && !m_novaRegraPrazos &&
+    if (TemAjusteAgenda(instalacao(), DiferencaAgenda::SomenteSetorUnidade) && !ordemBackOffice && !m_novaRegraPrazos &&
         !ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaOutroSetorMervot), false) &&
         (m_registro.texto(s("AG_Setor")) != m_setorUsuario || m_registro.texto(s("Unidade")) != m_unidadeUsuario)) {
         ui::error(s("Você não tem acesso a prazos de outro setor de custo ou unidade que não seja o seu."));
         return false;
     }
     if (ident <= 0) return false;
-    db::Query q = core::database().select(s("SELECT Ag_StatusExecucao, Fatura FROM Rirod_Agenda_table WHERE Ident = :i"),
-                                          {{s("i"), ident}});
-    if (!q.next() || q.value(0).toString() == QLatin1String("Glosado")) return false;
-    if (!q.value(1).toString().trimmed().isEmpty()) {
-        ui::error(s("Não é possivel Glosar pois esta já foi paga na fatura  ") + q.value(1).toString());
+    const std::optional<ExecucaoPrazo> execucao = ExecucaoDoPrazo(core::database(), ident);
+    if (!execucao || execucao->statusExecucao == QLatin1String("Glosado")) return false;
+    if (!execucao->fatura.trimmed().isEmpty()) {
+        ui::error(s("Não é possivel Glosar pois esta já foi paga na fatura  ") + execucao->fatura);
         return false;
     }
     if (ui::prompts().ask(ui::PromptKind::Confirmation, s("Confirmação"), s("Tem certeza que deseja Glosar a Provîdência/OS"),
@@ -409,13 +408,10 @@ bool TForm_Agenda::GlosarProvidenciaClick()
 void TForm_Agenda::btnFormularioClick()
 {
     if (!m_listagem->isActive() || m_listagem->isEmpty() || m_registro.ident <= 0) return;
-    db::Query q = core::database().select(
-        s("SELECT c.formulario_id, d.Nome, a.Data_Fech FROM Rirod_Agenda_table a JOIN Rirod_CodMov c ON c.Codigo = a.CodMov "
-          "LEFT JOIN Rirod_Advogado d ON d.Codigo = a.Advogado WHERE a.Ident = :i"),
-        {{s("i"), m_registro.ident}});
-    if (!q.next() || q.value(0).toString().trimmed().isEmpty()) return;
-    core::requireService<core::ImpressaoFormulario>().ImprimeFormulario(q.value(0).toString().trimmed(), q.value(1).toString(),
-                                                                         q.value(2).toDateTime(), m_registro.ident);
+    const std::optional<FormularioPrazo> f = FormularioDoPrazo(core::database(), m_registro.ident);
+    if (!f || f->formulario.trimmed().isEmpty()) return;
+    core::requireService<core::ImpressaoFormulario>().ImprimeFormulario(f->formulario.trimmed(), f->advogado, f->fechamento,
+                                                                         m_registro.ident);
 }
 
 QString TForm_Agenda::EmailTarefaFocada()

@@ -37,7 +37,7 @@ namespace {
 
 using ::lavrix::text::s;
 
-enum Coluna { ColID, ColIDResponsavel, ColInseridoPor, ColPrazoPara, ColPasta, ColPrazo, ColIDDelegar, ColDelegarPara,
+enum ColunaMultiSelecao { ColID, ColIDResponsavel, ColInseridoPor, ColPrazoPara, ColPasta, ColPrazo, ColIDDelegar, ColDelegarPara,
               ColDescricaoPasta, ColCliente, ColCodMov, ColBackOffice };
 
 // The logged user as the deadline rules see him, with the Mervot sector and unit.

@@ -1,6 +1,7 @@
 #include "agenda/screens/tfrm_lanc_movimentacao.h"
 
 #include "agenda/rules/donoprazo.h"
+#include "agenda/screens/listamovimentacao.h"
 #include "agenda/screens/tform_agenda.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/datas.h"
@@ -207,11 +208,11 @@ void TFrm_Lanc_Movimentacao::preparaExibicao()
     dtpData->blockSignals(false);
     edtData->setText(QDate::currentDate().toString(s("dd/MM/yyyy")));
     m_mov->setCodigo_Comp(m_pasta);
-    m_mov->GetListCombo(cbMovimentacao, TTMovimentacoes::Movimentacoes);
-    m_mov->GetListCombo(cbAdvogado, TTMovimentacoes::Advogados);
-    m_mov->GetListCombo(cbInstancia, TTMovimentacoes::Instancias);
-    m_mov->GetListCombo(cbIndice, TTMovimentacoes::Indices);
-    m_mov->GetListCombo(cbDecisao, TTMovimentacoes::Decisoes);
+    PreencheListaMovimentacao(cbMovimentacao, *m_mov, TTMovimentacoes::Movimentacoes);
+    PreencheListaMovimentacao(cbAdvogado, *m_mov, TTMovimentacoes::Advogados);
+    PreencheListaMovimentacao(cbInstancia, *m_mov, TTMovimentacoes::Instancias);
+    PreencheListaMovimentacao(cbIndice, *m_mov, TTMovimentacoes::Indices);
+    PreencheListaMovimentacao(cbDecisao, *m_mov, TTMovimentacoes::Decisoes);
     const auto& p = m_mov->pasta();
     edtCliente->setText(p.cliente);
     edtPasta->setText(m_mov->Codigo_Comp());
@@ -239,7 +240,7 @@ void TFrm_Lanc_Movimentacao::aplicaCombo(QComboBox* c, int tipo)
         if (m_mov->CodMov != chave) {
             m_mov->CodMov = chave;
             // The decisions follow the movement code; Decisao itself stays.
-            m_mov->GetListCombo(cbDecisao, TTMovimentacoes::Decisoes);
+            PreencheListaMovimentacao(cbDecisao, *m_mov, TTMovimentacoes::Decisoes);
         }
         break;
     case TTMovimentacoes::Advogados:

@@ -1,0 +1,47 @@
+#include "agenda/rules/ajusteagenda.h"
+
+#include <QStringList>
+
+namespace lavrix::agenda {
+
+const std::vector<AjusteAgenda>& TabelaAjusteAgenda()
+{
+    using D = DiferencaAgenda;
+    static const std::vector<AjusteAgenda> tabela = {
+        {"Gorsk", D::AdvogadoNaoBloqueado},
+        {"Gorsk|Merrow", D::MovimentacaoAdvogadoNaoBloqueado},
+        {"Gorsk", D::SemChecarAdvogadoAtivo},
+        {"Gorsk", D::AbreChecandoPrazos},
+        {"Mervot", D::SomenteSetorUnidade},
+        {"Dravik", D::CumpreDeOutroAdvogado},
+        {"Ulmo-SP", D::ConfirmaCumprimento},
+        {"Merrow", D::CodigosExternos},
+        {"Pirk", D::AssuntoPeloProcesso},
+        {"Brisco", D::AvisoDiasPadrao, 30},
+        {"Brisco", D::PrazoHojeNaGrade},
+        {"Dravik|Brisco", D::InseridoPeloUsuario},
+        {"Brisco", D::InseridoPorFixo},
+        {"Corlan", D::ObsSempreEditavel},
+        {"Gorsk", D::SemLocalizarAdvogado},
+        {"Dravik", D::FiltraAdvogadoDoUsuario},
+        {"Dravik|Pirk", D::PendentesSemInseridoPor},
+        {"Mervot", D::UnidadeRepassada},
+        {"Corlan", D::RotulosMineracao},
+        {"Merrow", D::GrupoApagaPrazo, 4},
+        {"Sarvek", D::CodigoProprioApagaPrazo},
+        {"Corlan", D::SemInserirObservacao},
+    };
+    return tabela;
+}
+
+const AjusteAgenda* AjusteDaAgenda(const QString& instalacao, DiferencaAgenda diferenca)
+{
+    if (instalacao.isEmpty()) return nullptr;
+    for (const AjusteAgenda& a : TabelaAjusteAgenda()) {
+        if (a.diferenca != diferenca) continue;
+        if (QString::fromLatin1(a.instalacoes).split(QLatin1Char('|')).contains(instalacao)) return &a;
+    }
+    return nullptr;
+}
+
+} // namespace lavrix::agenda

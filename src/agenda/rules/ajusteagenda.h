@@ -1,0 +1,84 @@
+#pragma once
+// The installation's own behaviour of the agenda, kept as one table: each
+// row names the installations it covers and one difference of the agenda's
+// rules or screens from the common behaviour. An installation without a row
+// for a difference behaves as every other one.
+#include <QString>
+#include <vector>
+
+namespace lavrix::agenda {
+
+enum class DiferencaAgenda {
+    // "Prazo Para" offers every lawyer visible in the agenda who is not
+    // blocked, not only the active ones.
+    AdvogadoNaoBloqueado,
+    // The movement entry lists the lawyers not blocked, correspondents aside.
+    MovimentacaoAdvogadoNaoBloqueado,
+    // The save does not check that the inserter and the lawyer are active.
+    SemChecarAdvogadoAtivo,
+    // Entries, copies, compliance and read marks only within the user's own
+    // cost sector and unit (unless the access code or the sector's new rule
+    // allows); service orders close for who receives back-office orders.
+    SomenteSetorUnidade,
+    // Anyone may comply with another lawyer's deadline.
+    CumpreDeOutroAdvogado,
+    // "Deseja realmente cumprir o prazo?" before a compliance.
+    ConfirmaCumprimento,
+    // The client's external code names the client in the listing, and the
+    // grid shows the external movement number.
+    CodigosExternos,
+    // The calendar subject begins with the case number and ends with the
+    // movement.
+    AssuntoPeloProcesso,
+    // The agenda opens checking the user's own deadlines.
+    AbreChecandoPrazos,
+    // A new entry warns this many days before (valor).
+    AvisoDiasPadrao,
+    // The grid shows "Prazo_Hoje" instead of "Prazo".
+    PrazoHojeNaGrade,
+    // A new entry's inserter is the user's own lawyer, left empty when that
+    // lawyer is not in the list.
+    InseridoPeloUsuario,
+    // ... and the list is locked while the user's lawyer is in it.
+    InseridoPorFixo,
+    // The observation stays editable after the entry is inserted.
+    ObsSempreEditavel,
+    // No lawyer locate buttons beside "Inserido Por" and "Prazo Para".
+    SemLocalizarAdvogado,
+    // The search starts filtered by the user's own lawyer.
+    FiltraAdvogadoDoUsuario,
+    // The pending count of the start check leaves out what the user only
+    // inserted.
+    PendentesSemInseridoPor,
+    // A new entry opened from another screen takes the unit that screen passed.
+    UnidadeRepassada,
+    // Mining captions: copy lawyers are "Gestor", the search and listing
+    // speak of permits and DNPM case numbers.
+    RotulosMineracao,
+    // The group of lawyers (valor, as its two-digit code) may delete any
+    // entry without the access code.
+    GrupoApagaPrazo,
+    // Deleting an entry asks the installation's own access code.
+    CodigoProprioApagaPrazo,
+    // No "Inserir Observação" in the delegation strip.
+    SemInserirObservacao,
+};
+
+struct AjusteAgenda {
+    // "A|B": those whole installation codes.
+    const char* instalacoes;
+    DiferencaAgenda diferenca;
+    int valor = 0;
+};
+
+const std::vector<AjusteAgenda>& TabelaAjusteAgenda();
+
+// The row of the table for the installation and the difference; nullptr
+// when the installation behaves as every other one.
+const AjusteAgenda* AjusteDaAgenda(const QString& instalacao, DiferencaAgenda diferenca);
+inline bool TemAjusteAgenda(const QString& instalacao, DiferencaAgenda diferenca)
+{
+    return AjusteDaAgenda(instalacao, diferenca) != nullptr;
+}
+
+} // namespace lavrix::agenda
