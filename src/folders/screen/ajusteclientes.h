@@ -13,6 +13,8 @@
 // control, "pgcPastas/tsObjetos" (captions, button texts, group titles and tab
 // captions are matched exactly). A tab page's caption and visibility are
 // its tab's.
+#include "folders/rules/diferencaspasta.h"
+
 #include <QString>
 #include <vector>
 
@@ -34,8 +36,6 @@ struct AjusteCliente {
     // position counted from 0.
     const char* valor = "";
 };
-
-bool PerfilAbrange(const QString& padrao, const QString& perfil);
 
 const std::vector<AjusteCliente>& TabelaAjusteClientes();
 
