@@ -7,7 +7,7 @@
 // cost growing faster than the rows found shows. SQLite always, PostgreSQL
 // when the test server is given (scripts/bench.sh starts one).
 #include "core/session.h"
-#include "folders/screen/tpastas.h"
+#include "folders/record/tpastas.h"
 #include "folders/search/pesquisapastas.h"
 #include "platform/db/database.h"
 #include "benchsupport.h"

@@ -9,7 +9,7 @@
 #include "core/serviceregistry.h"
 #include "core/services/segurancaregistro.h"
 #include "core/session.h"
-#include "folders/screen/tpastas.h"
+#include "folders/record/tpastas.h"
 #include "folders/search/pesquisapastas.h"
 #include "platform/db/database.h"
 #include "shell/security/record/u_seguranca_regras.h"

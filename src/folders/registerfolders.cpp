@@ -10,7 +10,7 @@
 #include "folders/parties/telapartespasta.h"
 #include "folders/screen/comandospasta.h"
 #include "folders/screen/formpastastela.h"
-#include "folders/screen/ganchospasta.h"
+#include "folders/record/ganchospasta.h"
 #include "folders/screen/tform_pastas.h"
 #include "folders/screen/tfrmcustomizacaoulmo.h"
 #include "folders/search/paginapesquisapastas.h"

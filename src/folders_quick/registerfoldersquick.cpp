@@ -1,7 +1,7 @@
 #include "folders_quick/registerfoldersquick.h"
 
 #include "core/datamodule/tdatam_ger.h"
-#include "folders/screen/exclusaopasta.h"
+#include "folders/record/exclusaopasta.h"
 #include "folders_quick/consultive/tfrmpastasimplificada_consultivo.h"
 #include "folders_quick/data/foldersquicklookups.h"
 #include "folders_quick/folder_data_module/tdm_pastas.h"

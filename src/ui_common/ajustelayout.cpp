@@ -201,17 +201,6 @@ QString LegendaAba(const QTabWidget* abas, int indice)
     return legenda.isValid() ? legenda.toString() : abas->tabText(indice);
 }
 
-bool PerfilAbrange(const QString& padrao, const QString& perfil)
-{
-    if (padrao == QLatin1String("*")) return true;
-    const bool exceto = padrao.startsWith(QLatin1Char('!'));
-    bool consta = false;
-    for (const QString& p : (exceto ? padrao.mid(1) : padrao).split(QLatin1Char('|'))) {
-        if (p.endsWith(QLatin1Char('*')) ? perfil.startsWith(p.chopped(1)) : perfil == p) consta = true;
-    }
-    return consta != exceto;
-}
-
 void AplicaAjustes(QWidget* tela, const QString& perfil, const std::vector<AjusteLayout>& tabela)
 {
     for (const AjusteLayout& linha : tabela) {

@@ -15,6 +15,8 @@
 // control, "pgcPastas/tsObjetos" (captions, button texts, group titles and tab
 // captions are matched exactly). A tab page's caption and visibility are
 // its tab's.
+#include "core/routines/ajusteperfil.h"
+
 #include <QString>
 #include <vector>
 
@@ -37,7 +39,7 @@ struct AjusteLayout {
     const char* valor = "";
 };
 
-bool PerfilAbrange(const QString& padrao, const QString& perfil);
+using core::PerfilAbrange;
 
 // Applies to the screen the rows of the table that cover the profile. A
 // control hidden or locked by the component security rules stays so.

@@ -1,7 +1,7 @@
 #include "workflow/registerworkflow.h"
 
 #include "core/serviceregistry.h"
-#include "folders/screen/exclusaopasta.h"
+#include "folders/record/exclusaopasta.h"
 #include "shell/main/tmain_form.h"
 #include "ui_common/screenregistry.h"
 #include "workflow/screens/tfrm_cadastro_workflow_pasta.h"

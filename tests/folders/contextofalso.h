@@ -1,8 +1,8 @@
 #pragma once
 // The folder screen as a data tab sees it, for the tab tests: the fixture's
 // folder record, one page per tab and the loader branches the tabs register.
-#include "folders/screen/contextopasta.h"
-#include "folders/screen/tpastas.h"
+#include "folders/record/contextopasta.h"
+#include "folders/record/tpastas.h"
 #include "platform/ui/prompt.h"
 
 #include <QHash>

@@ -2,7 +2,7 @@
 // next client reference, on both engines.
 #include "pastatest.h"
 
-#include "folders/screen/fnumero_pasta.h"
+#include "folders/record/fnumero_pasta.h"
 #include "platform/text/texthelpers.h"
 
 using namespace lavrix;

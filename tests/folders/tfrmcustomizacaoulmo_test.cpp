@@ -6,7 +6,7 @@
 
 #include "core/routines/trocacodigo.h"
 #include "core/services/registropasta.h"
-#include "folders/screen/exclusaopasta.h"
+#include "folders/record/exclusaopasta.h"
 #include "folders/screen/tform_pastas.h"
 #include "folders/screen/tfrmcustomizacaoulmo.h"
 #include "platform/db/query.h"

@@ -4,8 +4,8 @@
 
 #include "core/access/accesscodes.h"
 #include "core/routines/safesave.h"
-#include "folders/screen/carimbopasta.h"
-#include "folders/screen/fnumero_pasta.h"
+#include "folders/record/carimbopasta.h"
+#include "folders/record/fnumero_pasta.h"
 #include "platform/text/texthelpers.h"
 
 #include <QProcess>

@@ -2,7 +2,7 @@
 // screens, the removal of an entry, the duplicate rule of the non-client
 // screen, the folder's Litis flag on close and the rows deleted with the
 // folder.
-#include "folders/screen/exclusaopasta.h"
+#include "folders/record/exclusaopasta.h"
 #include "folders_quick/parties/regraslitis.h"
 #include "folders_quick/parties/tform_litis.h"
 #include "folders_quick/parties/tform_litis_naocliente.h"

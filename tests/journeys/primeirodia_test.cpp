@@ -19,7 +19,7 @@
 #include "registries/screens/tform_cliente.h"
 #include "registries/screens/tform_set.h"
 #include "folders/screen/tform_pastas.h"
-#include "folders/screen/tpastas.h"
+#include "folders/record/tpastas.h"
 #include "folders/lawsuits/abaprocesso.h"
 #include "folders/movements/abamovimentacao.h"
 #include "folders/screen/ajusteclientes.h"

@@ -7,7 +7,7 @@
 #include "core/session.h"
 #include "core/services/insercaoprazos.h"
 #include "support/dbtest.h"
-#include "folders/screen/exclusaopasta.h"
+#include "folders/record/exclusaopasta.h"
 #include "platform/db/query.h"
 #include "workflow/registerworkflow.h"
 #include "workflow/rules/proc_workflow_acao.h"

@@ -1,7 +1,5 @@
 #include "agenda/rules/ajusteagenda.h"
 
-#include <QStringList>
-
 namespace lavrix::agenda {
 
 const std::vector<AjusteAgenda>& TabelaAjusteAgenda()
@@ -37,11 +35,7 @@ const std::vector<AjusteAgenda>& TabelaAjusteAgenda()
 const AjusteAgenda* AjusteDaAgenda(const QString& instalacao, DiferencaAgenda diferenca)
 {
     if (instalacao.isEmpty()) return nullptr;
-    for (const AjusteAgenda& a : TabelaAjusteAgenda()) {
-        if (a.diferenca != diferenca) continue;
-        if (QString::fromLatin1(a.instalacoes).split(QLatin1Char('|')).contains(instalacao)) return &a;
-    }
-    return nullptr;
+    return core::DiferencaDoPerfil(TabelaAjusteAgenda(), instalacao, diferenca);
 }
 
 } // namespace lavrix::agenda

@@ -3,6 +3,8 @@
 // row names the installations it covers and one difference of the agenda's
 // rules or screens from the common behaviour. An installation without a row
 // for a difference behaves as every other one.
+#include "core/routines/ajusteperfil.h"
+
 #include <QString>
 #include <vector>
 
@@ -64,12 +66,8 @@ enum class DiferencaAgenda {
     SemInserirObservacao,
 };
 
-struct AjusteAgenda {
-    // "A|B": those whole installation codes.
-    const char* instalacoes;
-    DiferencaAgenda diferenca;
-    int valor = 0;
-};
+// Rows name the installations by the patterns of core::PerfilAbrange.
+using AjusteAgenda = core::LinhaDiferenca<DiferencaAgenda>;
 
 const std::vector<AjusteAgenda>& TabelaAjusteAgenda();
 

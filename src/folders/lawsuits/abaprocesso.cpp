@@ -1,5 +1,6 @@
 #include "folders/lawsuits/abaprocesso.h"
 
+#include "folders/rules/diferencaspasta.h"
 #include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/datas.h"
@@ -10,10 +11,10 @@
 #include "folders/lawsuits/seletoresprocesso.h"
 #include "folders/lawsuits/servicodistribuicao.h"
 #include "folders/screen/botoespainelaba.h"
-#include "folders/screen/contextopasta.h"
-#include "folders/screen/ganchospasta.h"
-#include "folders/screen/telapastas.h"
-#include "folders/screen/tpastas.h"
+#include "folders/record/contextopasta.h"
+#include "folders/record/ganchospasta.h"
+#include "folders/record/telapastas.h"
+#include "folders/record/tpastas.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/db/query.h"
 #include "platform/db/sqltext.h"
@@ -164,7 +165,8 @@ void AbaProcesso::montaListas()
         if (!cbxUF) return;
         const QString uf = ds.isEmpty() ? QString() : texto(ds.value(s("D_UF")));
         cbxUF->setCurrentIndex(cbxUF->findText(uf));
-        if (core::datamGer().instalacao() == QLatin1String("Marvik") && recarregaObjetosDistAtual && m_carregada &&
+        if (TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ProcessoAtualRecarregaObjetos) &&
+            recarregaObjetosDistAtual && m_carregada &&
             marcado(ds.value(s("D_Atual"))))
             recarregaObjetosDistAtual();
     };
@@ -688,7 +690,7 @@ void AbaProcesso::btnApagaProcessoClick()
     }
     if (codigos.isEmpty()) return;
     // 5.
-    if (core::datamGer().instalacao() == QLatin1String("Marvik") &&
+    if (TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ProcessoExclusaoAvisaObjetos) &&
         !ui::confirm(s("Atenção! Serão excluídos também os objetos e movimentações relacionados a esse processo. Tem "
                        "certeza que deseja excluir este registro?")))
         return;
@@ -781,7 +783,8 @@ void AbaProcesso::antesPost(db::RecordSet& ds)
         }
     }
     // 9.
-    if (core::datamGer().instalacao() == QLatin1String("Corlan") && nova) ds.setValue(s("D_Codigo_Inst"), s("0"));
+    if (nova && TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ProcessoNovoInstanciaZero))
+        ds.setValue(s("D_Codigo_Inst"), s("0"));
     // 10.
     if (nova && ds.database()
                         .scalar(s("SELECT COUNT(*) FROM Rirod_Distribuicao WHERE Codigo_Comp = :p"), {{s("p"), folder}})

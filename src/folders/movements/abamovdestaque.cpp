@@ -4,7 +4,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "folders/movements/correcaomovimento.h"
-#include "folders/screen/contextopasta.h"
+#include "folders/record/contextopasta.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/money/currency.h"
 #include "platform/ui/handlerguard.h"

@@ -1,9 +1,10 @@
 #include "folders/movements/abamovdisplay.h"
 
+#include "folders/rules/diferencaspasta.h"
 #include "core/access/access.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
-#include "folders/screen/contextopasta.h"
+#include "folders/record/contextopasta.h"
 #include "folders/search/montapesquisapastas.h"
 #include "platform/db/sqltext.h"
 #include "platform/db/query.h"
@@ -127,7 +128,7 @@ void AbaMovDisplay::monta(QWidget* pagina)
     h->addWidget(anterior);
     l->addWidget(m_barra);
     // Shown only in the installation that searches the descriptions.
-    m_barra->setVisible(core::datamGer().instalacao() == QLatin1String("Brisco"));
+    m_barra->setVisible(TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::MovDisplayPesquisaDescricao));
     connect(edtPesquisa, &QLineEdit::textEdited, this, [this] { m_pesquisaValida = false; });
     ui::conecta(proximo, &QPushButton::clicked, this, [this] { Proximo(); });
     ui::conecta(anterior, &QPushButton::clicked, this, [this] { Anterior(); });

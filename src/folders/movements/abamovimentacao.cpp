@@ -24,12 +24,12 @@
 #include "folders/movements/regrasmovimento.h"
 #include "folders/movements/servicomovimentacao.h"
 #include "folders/screen/botoespainelaba.h"
-#include "folders/screen/consultaspasta.h"
-#include "folders/screen/contextopasta.h"
-#include "folders/screen/ganchospasta.h"
-#include "folders/screen/telapastas.h"
+#include "folders/record/consultaspasta.h"
+#include "folders/record/contextopasta.h"
+#include "folders/record/ganchospasta.h"
+#include "folders/record/telapastas.h"
 #include "folders/screen/tform_pastas.h"
-#include "folders/screen/tpastas.h"
+#include "folders/record/tpastas.h"
 #include "folders/tabs/trabalhistapasta.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/db/query.h"
@@ -1074,7 +1074,7 @@ void AbaMovimentacao::fimAcompanhamentos(int ident, bool peloBotao)
         p.locate(s("Codigo_Comp"), folder);
     }
     // 10.
-    if (auto* t = dynamic_cast<TelaPastas*>(&m_tela)) t->mostraQuantidade(p.recordCount());
+    p.informaQuantidade(p.recordCount());
     if (peloBotao) {
         // Back in "Gravar": the titles, the labour data, the closing date.
         if (ganchosPasta().AtualizaTitulo) {

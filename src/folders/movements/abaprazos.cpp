@@ -4,7 +4,7 @@
 #include "core/serviceregistry.h"
 #include "core/services/agendaprazos.h"
 #include "core/session.h"
-#include "folders/screen/contextopasta.h"
+#include "folders/record/contextopasta.h"
 #include "platform/dataset/recordsetmodel.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/text/texthelpers.h"

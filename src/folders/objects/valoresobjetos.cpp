@@ -3,7 +3,7 @@
 #include "core/routines/numeros.h"
 #include "core/routines/safesave.h"
 #include "core/routines/verificacoes.h"
-#include "folders/screen/tpastas.h"
+#include "folders/record/tpastas.h"
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"
 #include "platform/text/texthelpers.h"

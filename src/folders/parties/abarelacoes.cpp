@@ -2,8 +2,8 @@
 
 #include "core/routines/safesave.h"
 #include "core/services/segurancaregistro.h"
-#include "folders/screen/contextopasta.h"
-#include "folders/screen/tpastas.h"
+#include "folders/record/contextopasta.h"
+#include "folders/record/tpastas.h"
 #include "platform/ui/failure.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"

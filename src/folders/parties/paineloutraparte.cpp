@@ -5,8 +5,9 @@
 #include "core/routines/safesave.h"
 #include "core/session.h"
 #include "folders/screen/botoespainelaba.h"
-#include "folders/screen/contextopasta.h"
-#include "folders/screen/tpastas.h"
+#include "folders/record/contextopasta.h"
+#include "folders/record/tpastas.h"
+#include "folders/rules/diferencaspasta.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/db/query.h"
 #include "platform/ui/failure.h"
@@ -149,8 +150,7 @@ void PainelOutraParte::monta()
     btnAdicionaStatusOutraParte = new QPushButton(s("Adicionar à descrição de Outra Parte"), this);
     btnAdicionaStatusOutraParte->setObjectName(s("btnAdicionaStatusOutraParte"));
     CampoComBotoes(g, DBLCB_StatusOutraParte, {btnAdicionaStatusOutraParte}, linha, 1);
-    const bool status = m_perfil == QLatin1String("Merrow") || m_perfil == QLatin1String("Erlum") ||
-                        m_perfil == QLatin1String("Tobrin");
+    const bool status = TemDiferenca(m_perfil, DiferencaPasta::OutraParteStatus);
     if (status) {
         try {
             m_tiposDemanda->open();
@@ -285,7 +285,8 @@ void PainelOutraParte::preparaModo()
         if (m_tabela) w->hide();
     // The picker list of the profile; elsewhere it starts empty and the click
     // box, over it, opens the picker.
-    const bool listaPerfil = m_perfil == QLatin1String("Orvane") || m_perfil == QLatin1String("Marvik");
+    const bool listaPerfil = TemDiferenca(m_perfil, DiferencaPasta::OutraParteListaTipos1e10) ||
+                             TemDiferenca(m_perfil, DiferencaPasta::OutraParteListaTipo7);
     m_caixa = !m_tabela && !listaPerfil;
     leLista();
     // The memo's first state.
@@ -298,16 +299,18 @@ void PainelOutraParte::leLista(const QString& codigoEscolhido)
     db::Database db = m_ctx.pastas().database();
     QString sql = s("SELECT Descricao, Codigo, TipoOutraParte FROM Rirod_Outra_Parte ");
     db::Params params;
-    if (m_perfil == QLatin1String("Orvane") && codigoEscolhido.isNull()) {
+    const bool tipos1e10 = TemDiferenca(m_perfil, DiferencaPasta::OutraParteListaTipos1e10);
+    const bool tipo7 = TemDiferenca(m_perfil, DiferencaPasta::OutraParteListaTipo7);
+    if (tipos1e10 && codigoEscolhido.isNull()) {
         sql += s("WHERE TipoOutraParte IN (1, 10) ");
-    } else if (m_perfil == QLatin1String("Marvik") && codigoEscolhido.isNull()) {
+    } else if (tipo7 && codigoEscolhido.isNull()) {
         sql += s("WHERE TipoOutraParte = 7 ");
     } else {
         sql += s("WHERE Codigo = :c ");
         params.insert(s("c"), codigoEscolhido);
     }
     sql += s("ORDER BY Descricao");
-    if (!codigoEscolhido.isNull() || m_perfil == QLatin1String("Orvane") || m_perfil == QLatin1String("Marvik")) {
+    if (!codigoEscolhido.isNull() || tipos1e10 || tipo7) {
         db::Query q = db.select(sql, params);
         while (q.next())
             m_lista << ParteEscolhida{q.text(s("Descricao")), q.text(s("Codigo")), q.value(s("TipoOutraParte")).toInt()};
@@ -359,7 +362,7 @@ void PainelOutraParte::ajustaSetor()
     const bool codificado = modoCodificado();
     // The memo: off for Marvik, read-only with the table, else usable
     // unless the party is named by code.
-    if (m_perfil == QLatin1String("Marvik")) habilita(memOutraParte, false);
+    if (TemDiferenca(m_perfil, DiferencaPasta::OutraParteMemoDesligado)) habilita(memOutraParte, false);
     else if (m_tabela) memOutraParte->setReadOnly(true);
     else habilita(memOutraParte, !codificado);
     // The sector's co-litigant flag.
@@ -423,7 +426,7 @@ void PainelOutraParte::editaPasta()
 
 void PainelOutraParte::Cb_OutraParteEnter()
 {
-    if (m_perfil == QLatin1String("Marvik")) return;
+    if (TemDiferenca(m_perfil, DiferencaPasta::OutraParteMemoDesligado)) return;
     SB_AddOutraParteClick();
 }
 

@@ -1,5 +1,6 @@
 #include "folders/parties/regraspastas.h"
 
+#include "folders/data/dadospasta.h"
 #include "core/session.h"
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"
@@ -217,9 +218,8 @@ QString BuscaLitisconsorcioPasta(const QString& pasta)
 {
     if (pasta.trimmed().isEmpty()) return {};
     try {
-        return texto(core::database().scalar(
-            QStringLiteral("SELECT litisconsorcio FROM Rirod_Pastas WHERE Codigo_Comp = :pasta"),
-            {{QStringLiteral("pasta"), pasta}}));
+        const std::optional<Pasta> registro = dados::lePasta(core::database(), pasta);
+        return registro ? registro->litisconsorcio : QString();
     } catch (const std::exception&) {
         return {};
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The installation's own layout of the folder screen, kept as one table of
 // ui_common/ajustelayout.h.
+#include "folders/rules/diferencaspasta.h"
 #include "ui_common/ajustelayout.h"
 
 namespace lavrix::folders {
@@ -8,7 +9,6 @@ namespace lavrix::folders {
 using AjusteTipo = ui_common::AjusteTipo;
 using AjusteCliente = ui_common::AjusteLayout;
 using ui_common::LegendaAba;
-using ui_common::PerfilAbrange;
 
 const std::vector<AjusteCliente>& TabelaAjusteClientes();
 

@@ -1,5 +1,6 @@
 #include "folders/screen/arvorepastas.h"
 
+#include "folders/rules/diferencaspasta.h"
 #include "ui_common/grids/cellpainter.h"
 #include "ui_common/grids/codetreemodel.h"
 #include "ui_common/grids/gridlayout.h"
@@ -149,7 +150,7 @@ CoresNoPasta PintaNoPasta(const RegrasCorArvore& r, const NoArvorePasta& no)
     c.negrito = false;
     // 5. A selected row keeps readable text; the status colours are skipped.
     bool pulaStatus = false;
-    if (r.perfil != QLatin1String("Merrow") && no.selecionado) {
+    if (!TemDiferenca(r.perfil, DiferencaPasta::ArvoreSelecaoComCoresStatus) && no.selecionado) {
         if (!no.focado) {
             c.texto = Qt::black;
             pulaStatus = true;
@@ -169,19 +170,18 @@ CoresNoPasta PintaNoPasta(const RegrasCorArvore& r, const NoArvorePasta& no)
         }
     }
     // 7.
-    if (r.perfil == QLatin1String("Merrow") || r.perfil == QLatin1String("Erlum")) {
+    if (TemDiferenca(r.perfil, DiferencaPasta::ArvoreCoresProcesso)) {
         c.texto = no.focado ? QColor(Qt::white) : QColor(Qt::black);
         if (no.statusPrc == QLatin1String("Encerrado")) {
             c.texto = QColor(255, 0, 0);
             c.negrito = true;
-        } else if (r.perfil == QLatin1String("Merrow") && inativa) {
+        } else if (inativa && TemDiferenca(r.perfil, DiferencaPasta::ArvoreInativaVerde)) {
             c.texto = QColor(0, 128, 0);
             c.negrito = true;
         }
     }
     // 8.
-    if ((r.perfil == QLatin1String("Abrell") || r.perfil == QLatin1String("Lumor")) &&
-        no.status == QLatin1String("Devolvida Cli."))
+    if (no.status == QLatin1String("Devolvida Cli.") && TemDiferenca(r.perfil, DiferencaPasta::ArvoreDevolvidaPrata))
         c.texto = kPrata;
     return c;
 }

@@ -1,12 +1,13 @@
 #include "folders/screen/comandospasta.h"
 
+#include "folders/data/dadospasta.h"
 #include "core/access/accesscodes.h"
 #include "core/routines/safesave.h"
 #include "core/routines/sincronizacao.h"
 #include "core/session.h"
 #include "folders/screen/botoespainelaba.h"
 #include "folders/screen/comandoexterno.h"
-#include "folders/screen/exclusaopasta.h"
+#include "folders/record/exclusaopasta.h"
 #include "folders/screen/tform_pastas.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/db/dberror.h"
@@ -89,9 +90,8 @@ void RegistraExclusaoPastaSync()
          .etapa = 4,
          .podeExcluir =
              [](db::Database& db, const QString& pasta, int) {
-                 const QString chave = texto(
-                     db.scalar(s("SELECT chaveSync FROM Rirod_Pastas WHERE Codigo_Comp = :p"), {{s("p"), pasta}}));
-                 return PodeExcluirPastaSync(db, chave);
+                 const std::optional<Pasta> registro = dados::lePasta(db, pasta);
+                 return PodeExcluirPastaSync(db, registro ? registro->chaveSync : QString());
              },
          .mensagemRecusa = s("Não é possível excluir uma pasta sincronizada, somente os servidores com configuração "
                              "de exclusão ativada podem executar este comando !")});

@@ -1,5 +1,6 @@
 #include "folders/screen/listaspasta.h"
 
+#include "folders/rules/diferencaspasta.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/services/regrasperfil.h"
 #include "core/session.h"
@@ -101,8 +102,9 @@ QString ListasPasta::instrucao(const QString& nome, bool recarrega, db::Params& 
         // "05" in the Merrow installation); the reload also wants them active.
         const QVariant filtra = db::Database(m_db).scalar(s("SELECT filtra_correspondente FROM Rirod_Default_"));
         if (!filtra.isNull() && filtra.toInt() != 0)
-            sql += core::datamGer().instalacao() == QLatin1String("Merrow") ? s(" AND GrupoAdv = '05'")
-                                                                         : s(" AND Correspondente = 1");
+            sql += TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::CorrespondentesPeloGrupo05)
+                       ? s(" AND GrupoAdv = '05'")
+                       : s(" AND Correspondente = 1");
         if (recarrega) sql += s(" AND Status = 'Ativo'");
     }
     return sql + s(" ORDER BY ") + s(d->ordem);

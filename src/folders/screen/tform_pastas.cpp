@@ -24,7 +24,7 @@
 #include "folders/screen/arvorepastas.h"
 #include "folders/screen/comandospasta.h"
 #include "folders/screen/comandosrelatoriopastas.h"
-#include "folders/screen/fnumero_pasta.h"
+#include "folders/record/fnumero_pasta.h"
 #include "folders/screen/lancamentospasta.h"
 #include "folders/search/montapesquisapastas.h"
 #include "folders/search/paginapesquisapastas.h"
@@ -301,6 +301,8 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
     m_pastas = std::make_unique<Tpastas>(core::database(), nivel);
     m_listas = std::make_unique<ListasPasta>(core::database());
     m_pastas->setTela(this);
+    connect(m_pastas.get(), &Tpastas::quantidadeMudou, this, &TForm_Pastas::mostraQuantidade);
+    connect(m_pastas.get(), &Tpastas::acoesWorkflowExpiradas, this, [this] { m_acoesWorkflow.clear(); });
     m_pesquisa = std::make_unique<folders::PesquisaPastas>(*m_pastas);
 
     auto* v = new QVBoxLayout(this);
@@ -850,57 +852,30 @@ void TForm_Pastas::aplicaFiltrosFixos()
     core::TDatam_Ger& dm = core::datamGer();
     const core::Session& sessao = core::session();
     const QString perfil = dm.instalacao();
-    const auto busca = [this](const char* nome) { return m_pagina->findChild<QWidget*>(s(nome)); };
-    auto* clienteBusca = qobject_cast<QLineEdit*>(busca("edtCliente"));
-    auto* advogadoBusca = qobject_cast<QComboBox*>(busca("cbxAdvogado"));
     // The status list of the folder: only active and inactive with the
     // settings row's Status; Dravik and Zeph add their own.
     if (auto* status = findChild<QComboBox*>(s("cbStatus"))) {
         QStringList itens = m_cfg.statusSimples ? QStringList{s("Ativa"), s("Inativa")} : statusPasta();
-        if (perfil == QLatin1String("Dravik")) itens << s("Principal");
-        if (perfil == QLatin1String("Zeph")) itens << s("Incinerada") << s("Virtual");
+        if (TemDiferenca(perfil, DiferencaPasta::StatusPrincipal)) itens << s("Principal");
+        if (TemDiferenca(perfil, DiferencaPasta::StatusIncineradaVirtual)) itens << s("Incinerada") << s("Virtual");
         const QSignalBlocker bloqueio(status);
         status->clear();
         status->addItems(itens);
         if (db::FieldLink* l = db::FieldLink::of(status)) l->refresh();
     }
     // The sector filter of a user limited to his own sector.
-    core::Limita_acesso_adv_Setor(busca("edtSetor"), busca("btnSetor"));
+    m_pagina->limitaSetorAoUsuario();
     // A visitor searches only his own folders: lawyer and client fixed to his code.
-    if (m_cfg.visitante) {
-        if (advogadoBusca) {
-            const int i = advogadoBusca->findData(sessao.lawyerCode);
-            if (i >= 0) advogadoBusca->setCurrentIndex(i);
-            advogadoBusca->setEnabled(false);
-        }
-        if (clienteBusca) {
-            clienteBusca->setText(sessao.lawyerCode);
-            clienteBusca->setEnabled(false);
-        }
-    }
+    if (m_cfg.visitante) m_pagina->fixaVisitante(sessao.lawyerCode);
     // A client-bound user keeps his client in the search.
-    if (!m_cfg.clienteUsuario.isEmpty() && clienteBusca) {
-        clienteBusca->setText(m_cfg.clienteUsuario);
-        clienteBusca->setEnabled(false);
-        mostra(busca("btnCliente"), false);
-    }
+    if (!m_cfg.clienteUsuario.isEmpty()) m_pagina->fixaCliente(m_cfg.clienteUsuario);
     // Users fixed to a unit search within it.
-    if (m_cfg.restringeUnidade) {
-        if (auto* unidade = qobject_cast<QComboBox*>(busca("cbxUnidade"))) {
-            if (!sessao.unit.isEmpty()) {
-                const int i = unidade->findData(sessao.unit);
-                if (i >= 0) unidade->setCurrentIndex(i);
-            }
-            habilita(unidade, sessao.allUnits);
-            habilita(busca("btnLimpaUnidade"), sessao.allUnits);
-        }
+    if (m_cfg.restringeUnidade) m_pagina->fixaUnidade(sessao.unit, sessao.allUnits);
+    if (TemDiferenca(perfil, DiferencaPasta::PesquisaTodasAsPastasComUnidade)) {
+        m_pagina->defineStatusPastaPrimeiro();
+        m_pagina->defineSemUnidade(false);
     }
-    if (perfil == QLatin1String("Mervot")) {
-        if (auto* status = qobject_cast<QComboBox*>(busca("cbxStatusPasta"))) status->setCurrentIndex(0);
-        if (auto* semUnidade = qobject_cast<QCheckBox*>(busca("chkSemUnidade"))) semUnidade->setChecked(false);
-    }
-    if (perfil == QLatin1String("Helmqor"))
-        if (auto* relacao = qobject_cast<QCheckBox*>(busca("chkRelacionamento"))) relacao->setChecked(true);
+    if (TemDiferenca(perfil, DiferencaPasta::PesquisaRelacionamento)) m_pagina->defineRelacionamento(true);
     if (perfil == QLatin1String("Kestrum")) mostraAba(s("Movimentação (Display)"), true);
 }
 
@@ -2026,9 +2001,8 @@ void TForm_Pastas::AjusteClientes()
     // Pellor prints the physical-folder labels of several folders chosen in the tree.
     if (perfil == QLatin1String("Pellor")) m_arvore->view()->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Erlum searches from the lawyer's own cost sector.
-    if (erlum)
-        if (auto* setor = m_pagina->findChild<QLineEdit*>(s("edtSetor")))
-            setor->setText(SetorDoAdvogado(core::database(), core::session().lawyerCode));
+    if (TemDiferenca(perfil, DiferencaPasta::PesquisaSetorDoAdvogado))
+        m_pagina->defineSetorCusto(SetorDoAdvogado(core::database(), core::session().lawyerCode));
     // The movement's time-sheet column.
     if (auto* grade = findChild<ui_common::Grid*>(s("cxGridMovimentacaoDBTableView"))) {
         const int ficha = grade->columnByField(s("Ficha"));

@@ -16,10 +16,10 @@
 #include "core/services/novamovimentacao.h"
 #include "core/services/registropasta.h"
 #include "folders/movements/lancamentosmovimento.h"
-#include "folders/screen/contextopasta.h"
+#include "folders/record/contextopasta.h"
 #include "folders/screen/listaspasta.h"
-#include "folders/screen/telapastas.h"
-#include "folders/screen/tpastas.h"
+#include "folders/record/telapastas.h"
+#include "folders/record/tpastas.h"
 #include "folders/search/pesquisapastas.h"
 #include "folders/tabs/acoesworkflowpasta.h"
 
@@ -135,7 +135,6 @@ public:
     // then closes).
     bool AplicaAcaoWorkflow(int pwId);
     void etapaWorkflowMovimentacao(int movimentacao) override;
-    void limpaAcaoWorkflow() override { m_acoesWorkflow.clear(); }
     // The clock whose "now" an applied action records.
     void defineRelogio(const core::Clock& relogio) { m_relogio = &relogio; }
     // The co-litigant screens' save: Litis and litisconsorcio only, with the
@@ -221,7 +220,7 @@ public:
     bool pesquisaVisivel() const override;
     void pesquisaDetalhada() override;
     void PesquisaPastas() override;
-    void mostraQuantidade(int registros) override;
+    void mostraQuantidade(int registros);
     bool camposObrigatoriosPreenchidos() override;
     bool marcaSemNumero() const override { return m_semNumero; }
     void limpaMarcaSemNumero() override { m_semNumero = false; }

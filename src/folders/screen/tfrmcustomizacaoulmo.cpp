@@ -2,7 +2,7 @@
 
 #include "core/session.h"
 #include "core/services/registropasta.h"
-#include "folders/screen/exclusaopasta.h"
+#include "folders/record/exclusaopasta.h"
 #include "platform/db/query.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"

@@ -1,18 +1,21 @@
 #include "folders/search/paginapesquisapastas.h"
 
+#include "folders/rules/diferencaspasta.h"
+#include "core/access/access.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/contadores.h"
 #include "core/routines/localsettings.h"
 #include "core/services/regrasperfil.h"
 #include "core/session.h"
 #include "folders/parties/regraspastas.h"
-#include "folders/screen/tpastas.h"
+#include "folders/record/tpastas.h"
 #include "folders/search/montapesquisapastas.h"
 #include "folders/search/tfrm_pesquisa_trabalhista.h"
 #include "platform/db/query.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/grids/gridtexts.h"
+#include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
 #include "ui_common/telas.h"
@@ -677,7 +680,7 @@ void PaginaPesquisaPastas::montaColunaRapida(QWidget* coluna)
     cbxStatusPasta->setObjectName(QStringLiteral("cbxStatusPasta"));
     marca(cbxStatusPasta, kTagCriterio);
     QStringList status = statusPasta();
-    if (core::datamGer().instalacao() == QLatin1String("Zeph"))
+    if (TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::StatusIncineradaVirtual))
         status << QStringLiteral("Incinerada") << QStringLiteral("Virtual");
     status.insert(7, QStringLiteral("Todos"));
     cbxStatusPasta->addItems(status);
@@ -918,7 +921,8 @@ QWidget* PaginaPesquisaPastas::abaDadosGerais()
     f.linha(QStringLiteral("Litisconsórcio que contenha:"), memLitisconsorcio);
     memAssunto = memo(p, "memAssunto");
     memAssunto->setProperty("tag", QVariant());
-    if (core::datamGer().instalacao() == QLatin1String("Merrow")) f.linha(QStringLiteral("Assunto que contenha todos os termos"), memAssunto);
+    if (TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::PesquisaAssunto))
+        f.linha(QStringLiteral("Assunto que contenha todos os termos"), memAssunto);
     else memAssunto->hide();
     cbxSubStatusWorkflow = lista(p, "cbxSubStatusWorkflow", QStringLiteral("SELECT * FROM Rirod_pastas_Workflow_subStatus"));
     f.linha(QStringLiteral("Sub Status do Workflow"), cbxSubStatusWorkflow, {limpa("btnLimpaSubStatus", cbxSubStatusWorkflow)});
@@ -1585,13 +1589,57 @@ void PaginaPesquisaPastas::pesquisaDetalhada()
     auto* pilha = static_cast<QStackedWidget*>(pgcPesquisa->parentWidget());
     const bool mostrar = pilha->currentWidget() != pgcPesquisa;
     pilha->setCurrentWidget(mostrar ? static_cast<QWidget*>(pgcPesquisa) : pnlDetalhada);
-    if (mostrar && core::datamGer().instalacao() == QLatin1String("Erlum")) {
+    if (mostrar && TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::PesquisaDetalhadaProcessosAtivos)) {
         pgcPesquisa->setCurrentIndex(0);
         cbxStatusProcesso->setCurrentIndex(cbxStatusProcesso->findText(QStringLiteral("Ativo")));
     }
 }
 
 void PaginaPesquisaPastas::mostraCamposLivres(bool visivel) { pgcPesquisa->setTabVisible(4, visivel); }
+
+void PaginaPesquisaPastas::defineSetorCusto(const QString& setor) { edtSetor->setText(setor); }
+
+void PaginaPesquisaPastas::limitaSetorAoUsuario() { core::Limita_acesso_adv_Setor(edtSetor, btnSetor); }
+
+void PaginaPesquisaPastas::fixaVisitante(const QString& advogado)
+{
+    const int i = cbxAdvogado->findData(advogado);
+    if (i >= 0) cbxAdvogado->setCurrentIndex(i);
+    cbxAdvogado->setEnabled(false);
+    edtCliente->setText(advogado);
+    edtCliente->setEnabled(false);
+}
+
+void PaginaPesquisaPastas::fixaCliente(const QString& cliente)
+{
+    edtCliente->setText(cliente);
+    edtCliente->setEnabled(false);
+    btnCliente->setVisible(false);
+}
+
+void PaginaPesquisaPastas::fixaUnidade(const QString& unidade, bool todasUnidades)
+{
+    if (!unidade.isEmpty()) {
+        const int i = cbxUnidade->findData(unidade);
+        if (i >= 0) cbxUnidade->setCurrentIndex(i);
+    }
+    const auto habilitaUnidade = [todasUnidades](QWidget* w) {
+        if (!w) return;
+        const int tag = ui_common::tagDe(w);
+        if (todasUnidades && (tag == ui_common::TagAbaOculta || tag == ui_common::TagBloqueadoRegra ||
+                              tag == ui_common::TagEntradaBloqueada))
+            return;
+        w->setEnabled(todasUnidades);
+    };
+    habilitaUnidade(cbxUnidade);
+    habilitaUnidade(findChild<QWidget*>(QStringLiteral("btnLimpaUnidade")));
+}
+
+void PaginaPesquisaPastas::defineStatusPastaPrimeiro() { cbxStatusPasta->setCurrentIndex(0); }
+
+void PaginaPesquisaPastas::defineSemUnidade(bool marcado) { chkSemUnidade->setChecked(marcado); }
+
+void PaginaPesquisaPastas::defineRelacionamento(bool marcado) { chkRelacionamento->setChecked(marcado); }
 
 void PaginaPesquisaPastas::defineNumeroPastaExato(const QString& codigo) { edtPastaExata->setText(codigo); }
 void PaginaPesquisaPastas::fixaStatusWorkflow(const QVariant& workflow)

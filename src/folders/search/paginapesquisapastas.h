@@ -106,6 +106,23 @@ public:
     bool detalhadaVisivel() const;
 
     void defineNumeroPastaExato(const QString& codigo);
+    // Criteria the folder screen fixes for the user or the installation.
+    // The cost sector searched.
+    void defineSetorCusto(const QString& setor);
+    // A user limited to his own cost sector: the sector filter fixed to it.
+    void limitaSetorAoUsuario();
+    // A visitor: the lawyer and the client criteria fixed to his code.
+    void fixaVisitante(const QString& advogado);
+    // A client-bound user: his client fixed, its picker hidden.
+    void fixaCliente(const QString& cliente);
+    // A user fixed to a unit: the unit chosen (when given); the list and its
+    // clear button usable only with every unit (a control locked by the
+    // component rules stays locked).
+    void fixaUnidade(const QString& unidade, bool todasUnidades);
+    // Starting values of the installation.
+    void defineStatusPastaPrimeiro();
+    void defineSemUnidade(bool marcado);
+    void defineRelacionamento(bool marcado);
     // The workflow of the user's security group: the workflow-status filter
     // set to it and locked with its clear button.
     void fixaStatusWorkflow(const QVariant& workflow);

@@ -1,7 +1,7 @@
 #include "folders/search/pesquisapastas.h"
 
 #include "core/session.h"
-#include "folders/screen/tpastas.h"
+#include "folders/record/tpastas.h"
 #include "platform/ui/prompt.h"
 
 namespace lavrix::folders {
@@ -33,7 +33,7 @@ ResultadoPesquisa PesquisaPastas::executa(CriteriosPesquisa& c, const ContextoPe
         consulta = montador.monta();
     } catch (const DataPesquisaInvalida& e) {
         ui::error(QStringLiteral("\"%1\" não é uma data válida.").arg(e.texto().trimmed()));
-        m_pastas.tela().mostraQuantidade(0);
+        m_pastas.informaQuantidade(0);
         return r;
     }
     if (consulta.datasMovimentoInvalidas) ui::error(QStringLiteral("Verifique as datas das movimentações."));
@@ -59,7 +59,7 @@ ResultadoPesquisa PesquisaPastas::executa(CriteriosPesquisa& c, const ContextoPe
         m_pastas.estado.pastaBloqueada = statusBloqueado(m_pastas.value(QStringLiteral("Status")).toString());
         m_pastas.estado.processoEncerrado = processoEncerrado(m_pastas.value(QStringLiteral("StatusPrc")).toString());
     }
-    m_pastas.tela().mostraQuantidade(r.registros);
+    m_pastas.informaQuantidade(r.registros);
     return r;
 }
 

@@ -1,7 +1,7 @@
 #include "folders/tabs/abaanotacao.h"
 
-#include "folders/screen/contextopasta.h"
-#include "folders/screen/tpastas.h"
+#include "folders/record/contextopasta.h"
+#include "folders/record/tpastas.h"
 #include "platform/dataset/fieldlink.h"
 
 #include <QLabel>

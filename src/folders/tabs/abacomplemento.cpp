@@ -1,5 +1,6 @@
 #include "folders/tabs/abacomplemento.h"
 
+#include "folders/rules/diferencaspasta.h"
 #include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/contadores.h"
@@ -7,9 +8,9 @@
 #include "folders/objects/padroespasta.h"
 #include "folders/parties/regraspastas.h"
 #include "folders/screen/botoespainelaba.h"
-#include "folders/screen/contextopasta.h"
-#include "folders/screen/fnumero_pasta.h"
-#include "folders/screen/tpastas.h"
+#include "folders/record/contextopasta.h"
+#include "folders/record/fnumero_pasta.h"
+#include "folders/record/tpastas.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/db/query.h"
 #include "platform/ui/handlerguard.h"
@@ -569,15 +570,17 @@ void AbaComplemento::restringeListas()
         return permitido("rito", c);
     });
     // Project types: with a sector those linked to it or to none, allowed by
-    // the rule; Marvik offers those of the chosen case kind.
-    cbTipoP->setPreparo([this] {
+    // the rule; where the installation types by prefix, those of the chosen
+    // case kind.
+    const bool tipoPorPrefixo = TemDiferenca(m_perfil, DiferencaPasta::ComplementoTipoPorPrefixo);
+    cbTipoP->setPreparo([this, tipoPorPrefixo] {
         const QString setor = valorPasta("Setor").trimmed();
-        m_tiposPorSetor = !setor.isEmpty() && m_perfil != QLatin1String("Marvik");
+        m_tiposPorSetor = !setor.isEmpty() && !tipoPorPrefixo;
         m_tiposSetor = m_tiposPorSetor ? tiposDoSetor(setor) : QSet<QString>();
     });
-    cbTipoP->setFiltro([this](int i) {
+    cbTipoP->setFiltro([this, tipoPorPrefixo](int i) {
         const QString c = cbTipoP->itemData(i).toString();
-        if (m_perfil == QLatin1String("Marvik")) return m_prefixoTipo.isEmpty() || c.startsWith(m_prefixoTipo);
+        if (tipoPorPrefixo) return m_prefixoTipo.isEmpty() || c.startsWith(m_prefixoTipo);
         if (m_tiposPorSetor && !m_tiposSetor.contains(c)) return false;
         return permitido("tipo_projeto", c);
     });
@@ -705,8 +708,7 @@ void AbaComplemento::btnSetorClick()
     const bool insere = m_pastas.state() == db::DataSetState::Insert;
     const bool editando = m_pastas.isEditing();
     QString operacao = s("IniciaSet");
-    if (m_perfil == QLatin1String("QuillonRJ") || m_perfil == QLatin1String("QuillonSP") ||
-        m_perfil == QLatin1String("QuillonBH")) {
+    if (TemDiferenca(m_perfil, DiferencaPasta::ComplementoSetorAtivoNaEdicao)) {
         if (editando) operacao = s("IniciaSetAtivos");
     } else if (texto(m_pastas.database().scalar(s("SELECT SetorCustoInativo FROM Rirod_Default_"))).trimmed() !=
                QLatin1String("1")) {
@@ -777,7 +779,7 @@ void AbaComplemento::entraTipoCaso() { m_tipoCasoAoEntrar = valorPasta("TipoCaso
 
 void AbaComplemento::saiTipoCaso()
 {
-    if (m_perfil != QLatin1String("Marvik")) return;
+    if (!TemDiferenca(m_perfil, DiferencaPasta::ComplementoTipoPorPrefixo)) return;
     const QString tipoCaso = valorPasta("TipoCaso");
     if (tipoCaso == m_tipoCasoAoEntrar) return;
     m_tipoCasoAoEntrar = tipoCaso;

@@ -1,7 +1,7 @@
 #include "folders/tabs/abacontrole.h"
 
-#include "folders/screen/contextopasta.h"
-#include "folders/screen/tpastas.h"
+#include "folders/record/contextopasta.h"
+#include "folders/record/tpastas.h"
 #include "platform/db/query.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"

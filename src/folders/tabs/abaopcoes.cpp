@@ -1,12 +1,13 @@
 #include "folders/tabs/abaopcoes.h"
 
+#include "folders/rules/diferencaspasta.h"
 #include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/safesave.h"
 #include "core/session.h"
 #include "folders/parties/regraspastas.h"
-#include "folders/screen/contextopasta.h"
-#include "folders/screen/tpastas.h"
+#include "folders/record/contextopasta.h"
+#include "folders/record/tpastas.h"
 #include "folders/screen/botoespainelaba.h"
 #include "folders/tabs/abrelistapasta.h"
 #include "platform/dataset/fieldlink.h"
@@ -209,7 +210,8 @@ void AbaOpcoes::monta(QWidget* pagina)
 
     // The instance column only where the installation plans per instance.
     db::Database db = m_bud.database();
-    const bool instancia = core::datamGer().instalacao() == QLatin1String("Brisco") && AjusteLigado(db, "Budget_Horas");
+    const bool instancia = TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::BudgetPorInstancia) &&
+                           AjusteLigado(db, "Budget_Horas");
     grdBudget->setColumnVisible(grdBudget->columnByField(s("Instancia_ext")), instancia);
     if (instancia) grdBudget->setColumnWidth(grdBudget->columnByField(s("Grupo_ext")), 300);
     lblInstancia->setVisible(instancia);

@@ -2,8 +2,8 @@
 
 #include "core/routines/safesave.h"
 #include "core/services/segurancaregistro.h"
-#include "folders/screen/contextopasta.h"
-#include "folders/screen/tpastas.h"
+#include "folders/record/contextopasta.h"
+#include "folders/record/tpastas.h"
 #include "folders/tabs/tfrm_cadastro_os_produto.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/ui/handlerguard.h"

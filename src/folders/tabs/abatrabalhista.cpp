@@ -2,8 +2,8 @@
 
 #include "core/services/segurancaregistro.h"
 #include "folders/screen/botoespainelaba.h"
-#include "folders/screen/contextopasta.h"
-#include "folders/screen/tpastas.h"
+#include "folders/record/contextopasta.h"
+#include "folders/record/tpastas.h"
 #include "folders/tabs/trabalhistapasta.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"

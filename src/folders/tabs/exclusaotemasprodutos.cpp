@@ -1,6 +1,6 @@
 #include "folders/tabs/exclusaotemasprodutos.h"
 
-#include "folders/screen/exclusaopasta.h"
+#include "folders/record/exclusaopasta.h"
 
 namespace lavrix::folders {
 

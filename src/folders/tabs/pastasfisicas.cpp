@@ -1,5 +1,6 @@
 #include "folders/tabs/pastasfisicas.h"
 
+#include "folders/data/dadospasta.h"
 #include "core/audit/audit.h"
 #include "core/session.h"
 #include "platform/db/query.h"
@@ -158,14 +159,12 @@ bool RecalculaEmprestada(db::Database& db, const QString& pasta)
         db.scalar(s("SELECT COUNT(*) FROM Rirod_pasta_fisica_emp WHERE codigo_comp = :p AND data_devolucao IS NULL"),
                   {{s("p"), pasta}})
             .toLongLong() > 0;
-    db::Query q = db.select(s("SELECT emprestada, Cliente FROM Rirod_Pastas WHERE Codigo_Comp = :p"), {{s("p"), pasta}});
-    if (!q.next()) return aberto;
-    const QVariant antes = q.value(s("emprestada"));
-    const QString cliente = q.text(s("Cliente"));
-    if (antes.isNull() || (antes.toInt() != 0) != aberto) {
-        db.exec(s("UPDATE Rirod_Pastas SET emprestada = :e WHERE Codigo_Comp = :p"),
-                {{s("e"), aberto ? 1 : 0}, {s("p"), pasta}});
-        core::GravaSegNaConexao(db, core::session().userCode, s("TPastas"), s("Gravar"), pasta, s("Emprestada"), cliente);
+    const std::optional<Pasta> registro = dados::lePasta(db, pasta);
+    if (!registro) return aberto;
+    if (registro->emprestada != aberto) {
+        dados::gravaPastaEmprestada(db, pasta, aberto);
+        core::GravaSegNaConexao(db, core::session().userCode, s("TPastas"), s("Gravar"), pasta, s("Emprestada"),
+                                registro->cliente);
     }
     t.commit();
     return aberto;

@@ -1,5 +1,6 @@
 #include "folders/tabs/trabalhistapasta.h"
 
+#include "folders/data/dadospasta.h"
 #include "core/audit/audit.h"
 #include "core/routines/log.h"
 #include "core/routines/safesave.h"
@@ -21,14 +22,9 @@ bool ValidaCamposTrabalhistas(db::Database& db, const QString& codMov, int idPas
 {
     core::ModuloTrabalhista* modulo = core::service<core::ModuloTrabalhista>();
     if (!modulo) return true;
-    QString pasta, cliente;
-    {
-        db::Query q = db.select(s("SELECT Codigo_Comp, Cliente FROM Rirod_Pastas WHERE id_pasta = :id"), {{s("id"), idPasta}});
-        if (q.next()) {
-            pasta = q.text(s("Codigo_Comp"));
-            cliente = q.text(s("Cliente"));
-        }
-    }
+    const Pasta registro = dados::lePastaPorId(db, idPasta).value_or(Pasta{});
+    const QString& pasta = registro.codigo;
+    const QString& cliente = registro.cliente;
     const QStringList faltando = modulo->RequisitosFaltando(db, codMov, pasta, idPasta);
     if (faltando.isEmpty()) return true;
     core::GravaSeg(s("Trabalhista"), s("Mensagem"), pasta, s("Campos obrigatórios para Mov : ") + codMov, cliente);

@@ -5,7 +5,7 @@
 #include "core/recusalavrix.h"
 #include "core/routines/numeracaopasta.h"
 #include "core/session.h"
-#include "folders/screen/fnumero_pasta.h"
+#include "folders/record/fnumero_pasta.h"
 #include "core/services/regrasmovimentacao.h"
 #include "folders_quick/folder_copy/duplicapasta.h"
 #include "platform/db/dberror.h"

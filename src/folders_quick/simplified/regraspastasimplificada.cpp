@@ -15,7 +15,7 @@
 #include "core/services/segurancaregistro.h"
 #include "core/session.h"
 #include "folders/movements/inseremovimentacao.h"
-#include "folders/screen/exclusaopasta.h"
+#include "folders/record/exclusaopasta.h"
 #include "folders_quick/shared/pastatelacomum.h"
 #include "platform/db/query.h"
 #include "platform/ui/failure.h"

@@ -7,7 +7,7 @@
 // monitoring enrolment) and the deletion with every row that hangs on it.
 // The screen drives it (insert, typing, Gravar, Apagar) and tells it what
 // it shows through TelaPastas; services use it without a screen.
-#include "folders/screen/telapastas.h"
+#include "folders/record/telapastas.h"
 #include "platform/dataset/recordset.h"
 #include "platform/money/currency.h"
 
@@ -119,6 +119,14 @@ public:
     bool vinculoTribunais() const { return m_vinculoTribunais; }
     bool validaProcessoRepetido() const { return m_validaProcessoRepetido; }
     bool usaPortalWeb() const { return m_usaPortalWeb; }
+
+    // The record count after a save, a delete or a search, for whoever shows it.
+    void informaQuantidade(int registros) { emit quantidadeMudou(registros); }
+
+signals:
+    void quantidadeMudou(int registros);
+    // A save ended: the workflow actions offered for the folder are read again.
+    void acoesWorkflowExpiradas();
 
 private:
     struct Pendencias;

@@ -1,4 +1,4 @@
-#include "folders/screen/tpastas.h"
+#include "folders/record/tpastas.h"
 
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
@@ -26,11 +26,12 @@
 #include "platform/ui/failure.h"
 #include "folders/parties/outraparte.h"
 #include "folders/parties/regraspastas.h"
-#include "folders/screen/carimbopasta.h"
-#include "folders/screen/consultaspasta.h"
-#include "folders/screen/exclusaopasta.h"
-#include "folders/screen/fnumero_pasta.h"
-#include "folders/screen/ganchospasta.h"
+#include "folders/data/dadospasta.h"
+#include "folders/record/carimbopasta.h"
+#include "folders/record/consultaspasta.h"
+#include "folders/record/exclusaopasta.h"
+#include "folders/record/fnumero_pasta.h"
+#include "folders/record/ganchospasta.h"
 #include "platform/db/query.h"
 #include "platform/ui/failure.h"
 #include "platform/ui/prompt.h"
@@ -71,39 +72,6 @@ void audita(const QString& arquivo, const QString& operacao, const QString& par1
         core::GravaSeg(arquivo, operacao, par1, par2, cliente);
     } catch (const std::exception&) {
     }
-}
-
-// The settings-row columns the folder record reads, read at each save so a
-// change made on another workstation applies at once.
-struct ConfiguracaoPasta {
-    bool obrigaUnidade = false;
-    bool obrigaContrato = false;
-    bool outraParteObrigatoria = false;
-    bool setorCusto = false;
-    bool segAltaPastas = false;
-    int pastaVObjeto = 0;
-    bool varaSeparada = false;
-    bool usaNovaDistribuicao = false;
-    QString setorOutraParte;
-};
-
-ConfiguracaoPasta leConfiguracao(db::Database& db)
-{
-    db::Query q = db.select(QStringLiteral(
-        "SELECT obriga_unidade, Obriga_contrato_pasta, OutraParte_Obrig, SetorCusto, Seg_AltaPastas, PastaVObjeto, "
-        "vara_separada, usa_nova_distribuicao, SetorOutraParte FROM Rirod_Default_"));
-    ConfiguracaoPasta c;
-    if (!q.next()) return c;
-    c.obrigaUnidade = q.toInt(QStringLiteral("obriga_unidade")) != 0;
-    c.obrigaContrato = q.toInt(QStringLiteral("Obriga_contrato_pasta")) != 0;
-    c.outraParteObrigatoria = q.toInt(QStringLiteral("OutraParte_Obrig")) != 0;
-    c.setorCusto = q.toInt(QStringLiteral("SetorCusto")) != 0;
-    c.segAltaPastas = q.toInt(QStringLiteral("Seg_AltaPastas")) != 0;
-    c.pastaVObjeto = q.toInt(QStringLiteral("PastaVObjeto"));
-    c.varaSeparada = q.toInt(QStringLiteral("vara_separada")) != 0;
-    c.usaNovaDistribuicao = q.toInt(QStringLiteral("usa_nova_distribuicao")) != 0;
-    c.setorOutraParte = q.text(QStringLiteral("SetorOutraParte"));
-    return c;
 }
 
 bool parametro(const char* nome) { return core::datamGer().LeParametroLogico(QString::fromLatin1(nome)); }
@@ -212,7 +180,7 @@ bool temColuna(const QList<core::ColunaInfo>& colunas, const char* nome)
 
 // Every column of Rirod_Pastas, spelt as the data model spells them (the
 // fields keep this spelling whatever the engine reports).
-const char* const kColunas[] = {
+const char* const kColunasRegistroPasta[] = {
     "id_pasta", "Codigo_Comp", "Codigo", "Numero", "Cliente", "Descricao", "Setor", "Unidade", "NumPrc1", "NumPrc2",
     "NumPrc3", "NumPrc4", "NumPrc1_Sonumeros", "IDForm", "Dt_Cad", "Advogado", "Filer", "Obs", "Status", "Local",
     "Cad_Por", "Comarca", "UF", "Instancia", "Tribunal", "StatusPrc", "DataPrazo", "Psucesso", "ValorCausa",
@@ -368,7 +336,7 @@ void Tpastas::defineCampos()
     for (const char* n : {"Cad_Por", "DtHoraAtualizacaoReg"})
         addField(QString::fromLatin1(n), ColumnType::Unknown).setTag(core::TagNaoComparar);
     addField(QStringLiteral("DataPrazo"), ColumnType::DateTime).setTag(core::TagNaoComparar);
-    for (const char* n : kColunas)
+    for (const char* n : kColunasRegistroPasta)
         if (!findField(QString::fromLatin1(n))) addField(QString::fromLatin1(n), ColumnType::Unknown);
     for (const Rotulo& r : kRotulos) {
         Field* f = findField(QString::fromLatin1(r.campo));
@@ -778,7 +746,7 @@ void Tpastas::VerificaGravacao(RecordSet&)
         ui::warning(QStringLiteral("Obrigatório o preenchimento do setor de custo."));
         recusa();
     }
-    const ConfiguracaoPasta cfg = leConfiguracao(db);
+    const ConfiguracaoPasta cfg = dados::configuracaoPasta(db);
     // 13. An inactive sector.
     db::Query qs = db.select(QStringLiteral("SELECT Descricao, Ativo, Flag_CampoLivre, Flag_ValorCampoLivre "
                                             "FROM Rirod_Setor WHERE Codigo = :s"),
@@ -1072,7 +1040,7 @@ void Tpastas::verificaNumerosProcesso()
 {
     db::Database db = database();
     const QString codigo = texto(value(QStringLiteral("Codigo_Comp")));
-    const ConfiguracaoPasta cfg = leConfiguracao(db);
+    const ConfiguracaoPasta cfg = dados::configuracaoPasta(db);
     if (!cfg.usaNovaDistribuicao) {
         for (const char* n : {"NumPrc1", "NumPrc2", "NumPrc3"}) {
             const QString numero = texto(value(QString::fromLatin1(n)));
@@ -1119,18 +1087,9 @@ void Tpastas::verificaLimiteContrato()
     const QString codigo = texto(value(QStringLiteral("Codigo_Comp")));
     const QString destinatarios = core::VerificaLimitePastasContrato(db, contrato, QStringLiteral("EmailAlerta"), codigo);
     if (destinatarios.isEmpty()) return;
-    const qint64 cadastradas =
-        db.scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_Pastas WHERE Contrato = :c AND Status = 'Ativa' "
-                                 "AND Codigo_Comp <> :pasta"),
-                  {{QStringLiteral("c"), contrato}, {QStringLiteral("pasta"), codigo}})
-            .toLongLong() +
-        1;
-    const QString limite = texto(db.scalar(QStringLiteral("SELECT NumLimitePastas FROM Rirod_Contratos "
-                                                          "WHERE CAST(Numero AS TEXT) = :c"),
-                                           {{QStringLiteral("c"), contrato}}));
+    const LimiteContratoPasta limite = dados::limiteContratoPasta(db, contrato, codigo);
     Pendencias& pend = *m_pendencias;
-    pend.codigoConfig = db.scalar(
-        QStringLiteral("SELECT codigo_config FROM Rirod_EmailAutoConfigEnvio WHERE id = 'LimitePastasContrato'"));
+    pend.codigoConfig = limite.codigoConfig;
     pend.destinatarios = destinatarios;
     pend.identificacao = texto(value(QStringLiteral("Codigo"))) + QLatin1Char('-') + texto(value(QStringLiteral("Numero")));
     const auto linha = [](const QString& rotulo, const QString& v) {
@@ -1142,8 +1101,8 @@ void Tpastas::verificaLimiteContrato()
                        "<p>Informamos que o limite de pastas cadastradas por contrato foi atingido e ultrapassado.</p>") +
         linha(QStringLiteral("Cliente: "), BuscaNomeCliente(texto(value(QStringLiteral("Cliente"))))) +
         linha(QStringLiteral("Contrato: "), contrato) + linha(QStringLiteral("Pasta: "), pend.identificacao) +
-        linha(QStringLiteral("Limite de Pastas do contrato: "), limite) +
-        linha(QStringLiteral("Pastas cadastradas para o contrato: "), QString::number(cadastradas)) +
+        linha(QStringLiteral("Limite de Pastas do contrato: "), limite.limite) +
+        linha(QStringLiteral("Pastas cadastradas para o contrato: "), QString::number(limite.cadastradas)) +
         QStringLiteral("</body></html>");
 }
 
@@ -1172,10 +1131,7 @@ void Tpastas::aposEscrever(RecordSet&)
     const QString codigo = texto(value(QStringLiteral("Codigo_Comp")));
     // The first physical folder of a new folder.
     if (state() == DataSetState::Insert && estado.pastaNova)
-        db.exec(QStringLiteral("INSERT INTO rirod_pasta_fisica (codigo_comp, codigo, volume, texto, local, status, "
-                               "tipo_morto, dt_cadastro) VALUES (:pasta, :pasta, '1', :centro, '', 1, NULL, %1)")
-                    .arg(db.dialect().now()),
-                {{QStringLiteral("pasta"), codigo}, {QStringLiteral("centro"), estado.descricaoSetorNova}});
+        dados::inserePastaFisicaInicial(db, codigo, estado.descricaoSetorNova);
     // The monitoring rule of the folder.
     if (ganchosPasta().AtualizaRegraVigilo) ganchosPasta().AtualizaRegraVigilo(*this, db);
     // The synchronised folder leaves the synchronisation.
@@ -1200,17 +1156,9 @@ void Tpastas::aposEscrever(RecordSet&)
     }
     // The contract-limit mail, queued with the folder.
     if (!pend.destinatarios.isEmpty())
-        db.exec(QStringLiteral("INSERT INTO Rirod_EnvioEmail (destinatario, assunto, mensagem, usuario, modulo, "
-                               "identificacao, erro_envio, mensagem_erro, codigo_config, datahora_solicitacao, "
-                               "pendente_envio) VALUES (:dest, :assunto, :msg, :usuario, 'Pastas', :ident, NULL, NULL, "
-                               ":config, %1, 1)")
-                    .arg(db.dialect().now()),
-                {{QStringLiteral("dest"), pend.destinatarios},
-                 {QStringLiteral("assunto"), QStringLiteral("Limite de pastas por contrato atingido")},
-                 {QStringLiteral("msg"), pend.mensagem},
-                 {QStringLiteral("usuario"), core::session().userCode},
-                 {QStringLiteral("ident"), pend.identificacao},
-                 {QStringLiteral("config"), pend.codigoConfig}});
+        dados::enfileiraAvisoPasta(db, {pend.destinatarios, QStringLiteral("Limite de pastas por contrato atingido"),
+                                        pend.mensagem, core::session().userCode, pend.identificacao,
+                                        pend.codigoConfig});
 }
 
 void Tpastas::aposGravar(RecordSet&)
@@ -1245,9 +1193,9 @@ void Tpastas::aposGravar(RecordSet&)
     // 6.
     if (!codigo.isEmpty()) locate(QStringLiteral("Codigo_Comp"), codigo, CaseInsensitive);
     estado.ultimoCodigoGravado.clear();
-    tela().mostraQuantidade(recordCount());
+    informaQuantidade(recordCount());
     tela().restauraObrigatoriosPainel();
-    tela().limpaAcaoWorkflow();
+    emit acoesWorkflowExpiradas();
 }
 
 void Tpastas::trataErroGravacao(const std::exception& e)
@@ -1479,7 +1427,7 @@ bool Tpastas::Apagar()
         refresh();
     } catch (const std::exception&) {
     }
-    tela().mostraQuantidade(recordCount());
+    informaQuantidade(recordCount());
     // 10.
     if (comRegistros) {
         ui::information(perfil({"Pirk", "Erlum", "Sarvek"})
@@ -1496,14 +1444,7 @@ bool Tpastas::Apagar()
 
 QString ClientesContaIdent(const QString& conta)
 {
-    db::Database& db = core::database();
-    if (!db.tableExists(QStringLiteral("Rirod_ProjetoConta"))) return {};
-    db::Query q = db.select(QStringLiteral("SELECT PC.Cliente FROM Rirod_ProjetoConta PC "
-                                           "JOIN VW_Rirod_Clientes C ON C.Codigo = PC.Cliente "
-                                           "WHERE PC.Codigo = :conta AND C.Status = 'Ativo'"),
-                            {{QStringLiteral("conta"), conta}});
-    QStringList clientes;
-    while (q.next()) clientes << q.text(QStringLiteral("Cliente")).trimmed();
+    const QStringList clientes = dados::clientesAtivosContaIdent(core::database(), conta);
     if (clientes.size() == 1) return clientes.first();
     QStringList cotados;
     for (const QString& c : std::as_const(clientes)) cotados << QLatin1Char('\'') + c + QLatin1Char('\'');

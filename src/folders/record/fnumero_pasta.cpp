@@ -1,9 +1,10 @@
-#include "folders/screen/fnumero_pasta.h"
+#include "folders/record/fnumero_pasta.h"
 
 #include "core/routines/numeracaopasta.h"
 #include "core/routines/verificacoes.h"
 #include "core/session.h"
-#include "folders/screen/tpastas.h"
+#include "folders/data/dadospasta.h"
+#include "folders/record/tpastas.h"
 #include "platform/text/texthelpers.h"
 
 namespace lavrix::folders {
@@ -53,10 +54,7 @@ bool Numerar(Tpastas& pasta)
 
 QString ProximaReferenciaCliente(db::Database& db)
 {
-    const qint64 maior =
-        db.scalar(QStringLiteral("SELECT MAX(CAST(RefCliente AS BIGINT)) FROM Rirod_Pastas WHERE RefCliente <> '' "
-                                 "AND LENGTH(RefCliente) <= 18 AND NumeroValido(RefCliente) = 1"))
-            .toLongLong();
+    const qint64 maior = dados::maiorReferenciaCliente(db);
     return maior != 0 ? QString::number(maior + 1) : QStringLiteral("1");
 }
 

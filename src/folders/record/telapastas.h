@@ -2,7 +2,8 @@
 // What the folder record's rules read from the folder screen and ask it to
 // do: the mandatory marks, the list of the last inserted folders, the
 // no-number mark of the insert button, the search criterion and the focus
-// moves that follow a refusal. The folder screen implements it; without a
+// moves that follow a refusal (the record count and the workflow actions
+// are signals of the record). The folder screen implements it; without a
 // screen (services that save folders, tests) every member keeps its default:
 // nothing is marked mandatory and nothing is shown.
 #include <QString>
@@ -52,10 +53,6 @@ public:
 
     // Whether the lawsuit tab has a row in edit or insert.
     virtual bool distribuicaoEmEdicao() const { return false; }
-    // The record count of the status bar.
-    virtual void mostraQuantidade(int registros) { (void)registros; }
-    // The workflow-action lookup emptied.
-    virtual void limpaAcaoWorkflow() {}
 };
 
 } // namespace lavrix::folders

@@ -1,14 +1,10 @@
-#include "folders/screen/carimbopasta.h"
+#include "folders/record/carimbopasta.h"
+
+#include "folders/data/dadospasta.h"
 
 namespace lavrix::folders {
 
-QDateTime AgoraServidor(db::Database& db)
-{
-    const QVariant v = db.scalar(QStringLiteral("SELECT ") + db.dialect().now());
-    QDateTime d = v.toDateTime();
-    if (!d.isValid()) d = QDateTime::fromString(v.toString(), Qt::ISODateWithMs);
-    return d.isValid() ? d : QDateTime::currentDateTime();
-}
+QDateTime AgoraServidor(db::Database& db) { return dados::agoraServidor(db); }
 
 QDateTime CarimbaAtualizacao(db::RecordSet& registro)
 {

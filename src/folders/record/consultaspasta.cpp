@@ -1,4 +1,4 @@
-#include "folders/screen/consultaspasta.h"
+#include "folders/record/consultaspasta.h"
 
 namespace lavrix::folders {
 

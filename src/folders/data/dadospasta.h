@@ -1,0 +1,102 @@
+#pragma once
+// The folder record's own statements: the settings its save check reads,
+// the rows written with a new folder, the contract-limit counts and mail,
+// the client reference numbering, the server clock of the change stamp and
+// the folder's own rows removed with it. Column names live here; the record
+// and its rules speak in the typed values below.
+#include "platform/db/database.h"
+#include "platform/money/currency.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+namespace lavrix::folders {
+
+// A stored folder as the rules and the tabs read it outside the folder
+// record (Rirod_Pastas).
+struct Pasta {
+    int id = 0;           // id_pasta
+    QString codigo;       // Codigo_Comp, the folder's key
+    QString cliente;
+    QString descricao;
+    QString status;
+    QString contrato;
+    QDate cadastro;       // Dt_Cad
+    lavrix::Currency valorCausa;
+    QString litisconsorcio;
+    QString chaveSync;    // empty when the folder is not synchronised
+    // The loan mark; unset until a loan of its physical folders was seen.
+    std::optional<bool> emprestada;
+};
+
+// The folder settings of the settings row (Rirod_Default_) the save check reads.
+struct ConfiguracaoPasta {
+    bool obrigaUnidade = false;
+    bool obrigaContrato = false;
+    bool outraParteObrigatoria = false;
+    bool setorCusto = false;
+    bool segAltaPastas = false;
+    int pastaVObjeto = 0;
+    bool varaSeparada = false;
+    bool usaNovaDistribuicao = false;
+    QString setorOutraParte;
+};
+
+// What the contract-limit mail tells and where it goes.
+struct LimiteContratoPasta {
+    // The contract's active folders other than this one, plus this one.
+    qint64 cadastradas = 0;
+    // NumLimitePastas of the contract, as stored.
+    QString limite;
+    // The mail configuration of the limit warning (NULL when none).
+    QVariant codigoConfig;
+};
+
+// One mail queued with the folder (Rirod_EnvioEmail, module "Pastas").
+struct AvisoPasta {
+    QString destinatarios;
+    QString assunto;
+    QString mensagem;
+    QString usuario;
+    QString identificacao;
+    QVariant codigoConfig;
+};
+
+namespace dados {
+
+// The folder of that key / of that id; nullopt when there is none.
+std::optional<Pasta> lePasta(db::Database& db, const QString& codigo);
+std::optional<Pasta> lePastaPorId(db::Database& db, int id);
+// The loan mark of the folder.
+void gravaPastaEmprestada(db::Database& db, const QString& codigo, bool emprestada);
+
+// Defaults (all off) when the settings row is missing.
+ConfiguracaoPasta configuracaoPasta(db::Database& db);
+
+// The first physical folder of a new folder: volume "1", active, the cost
+// sector's description as its text, stamped now.
+void inserePastaFisicaInicial(db::Database& db, const QString& pasta, const QString& descricaoSetor);
+
+LimiteContratoPasta limiteContratoPasta(db::Database& db, const QString& contrato, const QString& pasta);
+// Queued pending, stamped now.
+void enfileiraAvisoPasta(db::Database& db, const AvisoPasta& aviso);
+
+// The active clients whose identifier accounts carry that code, in the order
+// read; empty without the identifier-account table.
+QStringList clientesAtivosContaIdent(db::Database& db, const QString& conta);
+
+// The greatest client reference made of digits only (0 when none).
+qint64 maiorReferenciaCliente(db::Database& db);
+
+// The database server's clock (the workstation's when it answers no time).
+QDateTime agoraServidor(db::Database& db);
+
+// The rows of the folder's own tables, children before their parents.
+void apagaLinhasPropriasPasta(db::Database& db, const QString& pasta);
+
+} // namespace dados
+} // namespace lavrix::folders

@@ -1,0 +1,57 @@
+// The folder screens' installation differences read from their table.
+#include "folders/rules/diferencaspasta.h"
+
+#include <gtest/gtest.h>
+
+using namespace lavrix;
+using folders::DiferencaPasta;
+
+// The installations each difference reaches.
+TEST(DiferencasPasta, CadaDiferencaSoNasInstalacoesDaTabela)
+{
+    struct Caso {
+        DiferencaPasta diferenca;
+        const char* perfil;
+        bool tem;
+    };
+    using D = DiferencaPasta;
+    for (const Caso& c : {Caso{D::OutraParteStatus, "Merrow", true}, Caso{D::OutraParteStatus, "Erlum", true},
+                          Caso{D::OutraParteStatus, "Tobrin", true}, Caso{D::OutraParteStatus, "Marvik", false},
+                          Caso{D::OutraParteListaTipos1e10, "Orvane", true},
+                          Caso{D::OutraParteListaTipos1e10, "Marvik", false},
+                          Caso{D::OutraParteListaTipo7, "Marvik", true}, Caso{D::OutraParteListaTipo7, "Orvane", false},
+                          Caso{D::OutraParteMemoDesligado, "Marvik", true},
+                          Caso{D::OutraParteMemoDesligado, "Marvik2", false},
+                          Caso{D::OutraParteMemoDesligado, "", false},
+                          Caso{D::ArvoreSelecaoComCoresStatus, "Merrow", true},
+                          Caso{D::ArvoreSelecaoComCoresStatus, "Erlum", false},
+                          Caso{D::ArvoreCoresProcesso, "Erlum", true}, Caso{D::ArvoreCoresProcesso, "Abrell", false},
+                          Caso{D::ArvoreInativaVerde, "Merrow", true}, Caso{D::ArvoreInativaVerde, "Erlum", false},
+                          Caso{D::ArvoreDevolvidaPrata, "Lumor", true}, Caso{D::ArvoreDevolvidaPrata, "Merrow", false},
+                          Caso{D::PesquisaSetorDoAdvogado, "Erlum", true},
+                          Caso{D::PesquisaSetorDoAdvogado, "Merrow", false},
+                          Caso{D::PesquisaTodasAsPastasComUnidade, "Mervot", true},
+                          Caso{D::PesquisaRelacionamento, "Helmqor", true},
+                          Caso{D::PesquisaRelacionamento, "Mervot", false},
+                          Caso{D::StatusIncineradaVirtual, "Zeph", true},
+                          Caso{D::StatusPrincipal, "Dravik", true}, Caso{D::StatusPrincipal, "Zeph", false},
+                          Caso{D::ComplementoSetorAtivoNaEdicao, "QuillonBH", true},
+                          Caso{D::ComplementoSetorAtivoNaEdicao, "QuillonPR", false},
+                          Caso{D::ProcessoNovoInstanciaZero, "Corlan", true},
+                          Caso{D::CorrespondentesPeloGrupo05, "Merrow", true},
+                          Caso{D::CorrespondentesPeloGrupo05, "Erlum", false}}) {
+        EXPECT_EQ(folders::TemDiferenca(QString::fromLatin1(c.perfil), c.diferenca), c.tem)
+            << static_cast<int>(c.diferenca) << " " << c.perfil;
+    }
+}
+
+// A row's profile pattern decides: exclusions and prefixes as in the layout table.
+TEST(DiferencasPasta, PadraoDaLinhaDecide)
+{
+    const std::vector<folders::DiferencaInstalacao> tabela{{"!Merrow", DiferencaPasta::OutraParteStatus},
+                                                           {"Ulmo*", DiferencaPasta::OutraParteListaTipo7}};
+    EXPECT_FALSE(folders::TemDiferenca(QStringLiteral("Merrow"), DiferencaPasta::OutraParteStatus, tabela));
+    EXPECT_TRUE(folders::TemDiferenca(QStringLiteral("Corlan"), DiferencaPasta::OutraParteStatus, tabela));
+    EXPECT_TRUE(folders::TemDiferenca(QStringLiteral("Ulmo-RIO"), DiferencaPasta::OutraParteListaTipo7, tabela));
+    EXPECT_FALSE(folders::TemDiferenca(QStringLiteral("Ulmo-RIO"), DiferencaPasta::OutraParteMemoDesligado, tabela));
+}
