@@ -36,11 +36,12 @@ class Grid;
 
 namespace lavrix::publications {
 
+class PainelDataVenia;
 class PainelDistribuicao;
 class PainelLogRodOdu;
 class PainelPesquisaPublicacoes;
 class PainelProvedores;
-class PainelTextoPublicacao;
+class PainelTrabalho;
 
 class TForm_Zudidavev : public QWidget {
     Q_OBJECT
@@ -67,9 +68,9 @@ public:
     QString itemLayout() const;
     QString itemVersaoRodOdu() const;
     bool insMovAdvUsu() const { return m_insMovAdvUsu; }
-    db::RecordSet* trabalho() const { return qryMoviment_RovOzuz; }
-    db::RecordSet* dataVenia() const { return qryDatav; }
-    ui_common::Grid* gridTrabalho() const { return gridRovOzuz; }
+    db::RecordSet* trabalho() const;
+    db::RecordSet* dataVenia() const;
+    ui_common::Grid* gridTrabalho() const;
 
     // --- handlers (the buttons' and choices') ---
     void CarregaLayout(int indice);
@@ -105,8 +106,8 @@ public:
     void MontaListasMarcacao();
     void AtualizaLegendaSelecionadas();
     void AtualizaLegendaRegistro(int sequencial);
-    const ListasMarcacao& listasMarcacao() const { return m_listas; }
-    ExibicaoTratamento& exibicao() { return m_exibicao; }
+    const ListasMarcacao& listasMarcacao() const;
+    ExibicaoTratamento& exibicao();
     // Re-applies the hidden rows of the treatment grid and the read-only tabs.
     void AplicaFiltroTratamento();
     // The marks.
@@ -150,38 +151,15 @@ protected:
 private:
     void montaTela();
     QWidget* montaOperacao();
-    QWidget* montaTrabalho();
-    QWidget* montaDataVenia();
     QWidget* montaPublicacoes();
     void primeiraExibicao();
     void mostraAba(QWidget* aba, bool visivel);
     bool abaVisivel(QWidget* aba) const;
-    void abreTrabalho();
-    void abreDataVenia();
     void importaTexto(const QString& caminho, int layoutImportacao, const QList<QStringList>* camposInfoCons);
     OpcoesImportacao opcoes(int layoutImportacao) const;
     void fechaTabelas();
-    QList<int> sequenciaisEscolhidos() const;
     QList<qint64> idsPublicacoesEscolhidas() const;
-    EstadoLinhaTratamento estadoLinha(int linha) const;
-    int linhaDoSequencial(int sequencial) const;
-    void configuraColunasTrabalho(ui_common::Grid* grade);
-    void atualizaInformacoes();
-    void reabreTrabalho(const QList<int>& escolhidos);
-    ContextoMarcas contextoMarcas() const;
-    // One of the two row marks (ignore, discard): its test, in-progress flag,
-    // texts and the two writes.
-    struct MarcaPublicacao {
-        std::function<bool(const EstadoLinhaTratamento&)> marcada;
-        bool& emAndamento;
-        QString perguntaRetirar, somenteUm, aguardeRetirar, perguntaMarcar, tituloMarcar, aguardeMarcar;
-        std::function<ResultadoMarcas(db::Database&, int, const ContextoMarcas&)> retira;
-        std::function<ResultadoMarcas(db::Database&, const QList<int>&, const ContextoMarcas&)> marca;
-    };
-    void marcaOuRetira(const MarcaPublicacao& m);
-    QWidget* montaTratamento();
     void mostraAviso(const AvisoImportacao& aviso);
-    void atualizaBotoesLinha();
     bool retiraZeros() const;
 
     // Operação
@@ -215,46 +193,11 @@ private:
     // The providers' groups.
     PainelProvedores* m_provedores = nullptr;
 
-    // Work table
-    db::RecordSet* qryMoviment_RovOzuz = nullptr;
-    ui_common::Grid* gridRovOzuz = nullptr;
-    QWidget* Pnl_Rodape = nullptr;
-    QPushButton* BtnInserieMovm = nullptr;
-    QPushButton* BtnNovoPrazo = nullptr;
-    QPushButton* BtnImprime = nullptr;
-    QLabel* Lbl_Legenda = nullptr;
-    QCheckBox* Chq_Mostrar_Detalhes_Publicacoes = nullptr;
-    QPlainTextEdit* DBMemo_Pub = nullptr;  // the text panel's editor
-    QTabWidget* PageControl2 = nullptr;
-    QWidget* tbsTratamento = nullptr;
-    QList<QPair<QWidget*, ui_common::Grid*>> m_abasLeitura; // the four read-only tabs
-    QGroupBox* GrpLegenda = nullptr;
-    QGroupBox* GrpInformacoes = nullptr;
-    QHash<QString, QLabel*> m_informacoes;
-    QCheckBox* Chk_Exibir_Importados = nullptr;
-    QCheckBox* Chk_Exibir_Ignorados = nullptr;
-    QCheckBox* Chk_Exibir_Desprezados = nullptr;
-    QCheckBox* Chk_Exibir_Duplicados = nullptr;
-    QPushButton* BtnPublicacaoIgnorada = nullptr;
-    QPushButton* BtnPublicacaoDesprezada = nullptr;
-    QPushButton* SpeedButton95 = nullptr;
-    QPushButton* SB_Pub_Duplicadas = nullptr;
-    QPushButton* BtnMostrarCliente = nullptr;
-    QPushButton* BtnCadastrarPastas = nullptr;
-    QLineEdit* Edt_PastaProcesso = nullptr;
-    QToolButton* SB_PastaProcesso = nullptr;
-    QPushButton* BtnAlterarProcesso = nullptr;
-    QPushButton* BtnAlterarOutraParte = nullptr;
-    PainelTextoPublicacao* m_textoPublicacao = nullptr;
-    QCheckBox* ChqBuscaSimples = nullptr;
-    ListasMarcacao m_listas;
-    ExibicaoTratamento m_exibicao;
+    // The work table and the Data Venia table.
+    PainelTrabalho* m_trabalho = nullptr;
+    PainelDataVenia* m_dataVenia = nullptr;
 
-    // Data Venia
-    db::RecordSet* qryDatav = nullptr;
-    ui_common::Grid* gridDatav = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* BtnNaoMostrarCliente = nullptr;
+    QCheckBox* ChqBuscaSimples = nullptr;
 
     // Details, publications
     QPlainTextEdit* Memo_Detalhes = nullptr;
