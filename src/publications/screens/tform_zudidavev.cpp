@@ -35,6 +35,7 @@
 #include "publications/screens/panels/painellogrododu.h"
 #include "publications/screens/panels/painelpesquisapublicacoes.h"
 #include "publications/screens/panels/painelprovedores.h"
+#include "publications/screens/panels/painelpublicacoes.h"
 #include "publications/screens/panels/paineltextopublicacao.h"
 #include "publications/screens/panels/paineltrabalho.h"
 #include "publications/screens/panels/pintortratamento.h"
@@ -198,7 +199,10 @@ void TForm_Zudidavev::montaTela()
     ui::conecta(m_distribuicao, &PainelDistribuicao::cadastroPedido, this, [this] { BtnCadastrarPastasDistribuicaoClick(); });
     TabRodOduPendentes = m_rodOduPendentes = new PainelLogRodOdu(true);
     TabRodOduLog = m_rodOduLog = new PainelLogRodOdu(false);
-    TabPublicacoes = montaPublicacoes();
+    TabPublicacoes = m_publicacoes = new PainelPublicacoes(this);
+    m_pesquisa = m_publicacoes->pesquisa();
+    ui::conecta(m_pesquisa, &PainelPesquisaPublicacoes::tratamentoPedido, this, [this] { Btn_Tratar_PublicacaoClick(); });
+    ui::conecta(m_pesquisa, &PainelPesquisaPublicacoes::pendentesPedido, this, [this] { SB_Tratar_Pub_PendentesClick(); });
 
     const QList<QPair<QWidget*, QString>> abas = {
         {TabOperacao, s("Operação")},
@@ -332,41 +336,6 @@ QWidget* TForm_Zudidavev::montaOperacao()
         }
     });
     ui::conecta(m_provedores, &PainelProvedores::auditoriaRodOduPedida, this, [this] { Btn_Audit_ImportRodOduClick(); });
-    return aba;
-}
-
-QWidget* TForm_Zudidavev::montaPublicacoes()
-{
-    auto* aba = new QWidget;
-    aba->setObjectName(s("TabPublicacoes"));
-    auto* l = new QVBoxLayout(aba);
-    m_pesquisa = new PainelPesquisaPublicacoes(aba);
-    l->addWidget(m_pesquisa);
-
-    qryPublicadores = new db::RecordSet(this);
-    qryPublicadores->setObjectName(s("qryPublicadores"));
-    qryPublicadores->addCalculatedField(s("status_tratamento"), db::ColumnType::Text, [](const db::RecordView& r) -> QVariant {
-        return LegendaStatusPublicacao(r.value(s("status")).toInt());
-    }).setDisplayLabel(s("Status"));
-    cxGridDBPublicadores = new ui_common::Grid(aba);
-    cxGridDBPublicadores->setObjectName(s("cxGridDBPublicadores"));
-    cxGridDBPublicadores->setMultiSelect(true);
-    DBMem_Texto_Pub = new QPlainTextEdit(aba);
-    DBMem_Texto_Pub->setObjectName(s("DBMem_Texto_Pub"));
-    DBMem_Texto_Pub->setReadOnly(true);
-    DBMem_Texto_Pub->viewport()->installEventFilter(this);
-    auto* divisor = new QSplitter(Qt::Vertical, aba);
-    divisor->addWidget(cxGridDBPublicadores);
-    divisor->addWidget(DBMem_Texto_Pub);
-    divisor->setStretchFactor(0, 3);
-    divisor->setStretchFactor(1, 1);
-    l->addWidget(divisor, 1);
-
-    ui::conecta(m_pesquisa, &PainelPesquisaPublicacoes::pesquisaPedida, this, [this] { Btn_Pesquisa_PublicacoesClick(); });
-    ui::conecta(m_pesquisa, &PainelPesquisaPublicacoes::tratamentoPedido, this, [this] { Btn_Tratar_PublicacaoClick(); });
-    ui::conecta(m_pesquisa, &PainelPesquisaPublicacoes::naoTratadasPedido, this, [this] { Btn_Pub_Nao_TratadaClick(); });
-    ui::conecta(m_pesquisa, &PainelPesquisaPublicacoes::duplicadasPedido, this, [this] { SB_Pub_Duplicadas_AbaClick(); });
-    ui::conecta(m_pesquisa, &PainelPesquisaPublicacoes::pendentesPedido, this, [this] { SB_Tratar_Pub_PendentesClick(); });
     return aba;
 }
 
@@ -714,103 +683,15 @@ void TForm_Zudidavev::BtnImportarClick()
 
 void TForm_Zudidavev::BtnInserieMovmClick()
 {
-    if (layout() == lpDataVenia) {
-        Button1Click();
-        return;
-    }
-    db::RecordSet* trabalho = m_trabalho->registros();
-    ExibicaoTratamento& exibicao = m_trabalho->exibicao();
-    const QList<int> escolhidos = m_trabalho->sequenciaisEscolhidos();
-    if (escolhidos.isEmpty()) {
-        ui::information(s("movimentações processuais devem ser selecionadas."));
-        return;
-    }
-    const QVariant focado = m_trabalho->sequencialAtual();
-    if (ui::confirm(s("Deseja importar todas movimentações processuais selecionadas?"))) {
-        ui::MostraMensagem(s("IMPORTANDO PUBLICAÇÕES PARA PASTAS......"));
-        exibicao.importando = true;
-        const QList<LinhaImportacao> linhas = LinhasEscolhidas(core::database(), escolhidos);
-        ui::MaximoMensagem(int(linhas.size()));
-        ContextoImportacao ctx;
-        ctx.usuario = core::session().userCode;
-        ctx.advogadoSessao = core::session().lawyerCode;
-        ctx.insMovAdvUsu = m_insMovAdvUsu;
-        ctx.usaDataDisponibilizacao = core::datamGer().LeParametroLogico(s("UsaDataDisponibilizacao"));
-        ctx.marvik = AjustePublicacoesDe(core::datamGer().instalacao()).instanciaAtual;
-        ctx.observacao = ObservacaoImportacao(core::session().userCode, m_descricaoLayout);
-        TThreadImportacao worker(AcessoBanco::de(core::database()), linhas, ctx);
-        connect(&worker, &TThreadImportacao::progresso, this, [](int pos, int total, const QString& numero) {
-            ui::ProgressoMensagem(pos, s("IMPORTANDO PUBLICAÇÃO ") + numero + s(" - ( ") + QString::number(pos) + s("/")
-                                           + QString::number(total) + s(" ) "));
-        });
-        const QList<ResultadoLinhaImportacao> resultados = worker.Execute();
-        ui::FechaMensagem();
-        if (!worker.erroConexao().isEmpty()) {
-            core::GravaLog(QString(), QString(), s("Erro ao importar publicações: ") + worker.erroConexao());
-            ui::error(s("Não foi possível conectar ao banco de dados para importar as publicações."));
-            return;
-        }
-        GravaResultadosTrabalho(core::database(), resultados);
-        for (int i = 0; i < resultados.size() && i < linhas.size(); ++i) {
-            const ResultadoLinhaImportacao& r = resultados.at(i);
-            if (r.erro.isEmpty()) continue;
-            const LinhaImportacao& l = linhas.at(i);
-            ui::warning(s("Ocorreu algum problema ao importar a publicação do processo ") + l.numProcesso + s("\r")
-                        + s("O sistema irá continuar a importação, mas no final volte nessa publicação para importar novamente. ")
-                        + s("\r\r") + s("Mensagem: ") + r.erro);
-            core::GravaLog(QString(), QString(), s("Erro ao importar publicação: ") + l.numProcesso + s(" - ") + QString::number(l.codPub));
-            core::GravaLog(QString(), QString(), r.erro);
-        }
-    }
-    ui::MostraMensagem(s("ATUALIZANDO A LISTA DE PUBLICAÇÕES......"));
-    trabalho->refresh();
-    if (focado.isValid()) trabalho->locate(s("Sequencial"), focado);
-    exibicao.importando = false;
-    m_trabalho->MontaListasMarcacao();
-    m_trabalho->AplicaFiltroTratamento();
-    ui::FechaMensagem(s("Fechando......."));
+    if (layout() == lpDataVenia) Button1Click();
+    else m_trabalho->acoes().insereMovimentacoes(m_descricaoLayout, m_insMovAdvUsu);
 }
 
 void TForm_Zudidavev::Button1Click() { m_dataVenia->Button1Click(m_descricaoLayout); }
 
 void TForm_Zudidavev::BtnNovoPrazoClick() { m_trabalho->BtnNovoPrazoClick(); }
 
-void TForm_Zudidavev::BtnImprimeClick()
-{
-    db::Database db = core::database();
-    if (!TabelaTemporariaExiste(db, TabelaTrabalho)) {
-        ui::warning(s("Carregue as publicações para executar a impressão."));
-        return;
-    }
-    db::RecordSet linhas(db, SqlImpressaoTrabalho());
-    linhas.open();
-    report::BandedReport rel;
-    const QString titulo = s("Listagem de documentos");
-    rel.setTitle(titulo);
-    report::applyStandardListing(rel, ui_common::cabecalhoEmpresa(), titulo);
-    const QFont negrito(s("Arial"), 8, QFont::Bold);
-    report::Band& cab = rel.columnHeader();
-    cab.height = 10;
-    cab.label({0, 0, 190, 5}, s("Arquivo: ") + Edt_Path->text(), negrito);
-    const QList<std::tuple<double, double, QString, QString>> colunas = {
-        {0, 40, s("Processo"), s("NumProcesso")},        {40, 25, s("Pasta"), s("Codigo_Comp")},
-        {65, 45, s("Descrição"), s("DescricaoPasta")},   {110, 25, s("Cliente"), s("ClientePasta")},
-        {135, 35, s("Tribunal"), s("Tribunal")},         {170, 20, s("Data"), s("Dt_Publicacao")}};
-    report::Band& det = rel.detail();
-    det.height = 12;
-    QStringList campos;
-    for (const auto& [x, w, t, c] : colunas) {
-        cab.label({x, 5, w, 5}, t, negrito);
-        det.field({x, 0, w, 5}, c, c == QLatin1String("Dt_Publicacao") ? s("dd/mm/yyyy") : QString());
-        campos << c;
-    }
-    det.field({0, 6, 190, 5}, s("Decisao"));
-    campos << s("Decisao");
-    db::RecordSetModel modelo(&linhas);
-    modelo.setColumns(campos);
-    rel.setData(std::make_shared<report::ModelData>(&modelo));
-    ui_common::ExibeRelatorio(rel, s("Importação de publicação"));
-}
+void TForm_Zudidavev::BtnImprimeClick() { m_trabalho->acoes().imprime(Edt_Path->text()); }
 
 void TForm_Zudidavev::BtnSalvaPadraoClick()
 {
@@ -1005,28 +886,10 @@ void TForm_Zudidavev::TrataPublicacoes(const QString& ids, const QDateTime& de, 
     ui::FechaMensagem(s("Fechando..."));
 }
 
-QList<qint64> TForm_Zudidavev::idsPublicacoesEscolhidas() const
-{
-    QList<qint64> r;
-    if (!qryPublicadores->isActive() || !cxGridDBPublicadores->view()->selectionModel()) return r;
-    QSet<int> linhas;
-    for (const QModelIndex& i : cxGridDBPublicadores->view()->selectionModel()->selectedIndexes())
-        linhas << i.data(ui_common::GridModel::SourceRowRole).toInt();
-    if (linhas.isEmpty() && cxGridDBPublicadores->currentIndex().isValid())
-        linhas << cxGridDBPublicadores->currentIndex().data(ui_common::GridModel::SourceRowRole).toInt();
-    QList<int> ordem(linhas.begin(), linhas.end());
-    std::sort(ordem.begin(), ordem.end());
-    for (int linha : ordem) {
-        const QVariant id = qryPublicadores->valueAt(linha, s("id"));
-        if (!id.isNull() && id.toLongLong() > 0) r << id.toLongLong();
-    }
-    return r;
-}
-
 void TForm_Zudidavev::Btn_Tratar_PublicacaoClick()
 {
     QStringList ids;
-    for (qint64 id : idsPublicacoesEscolhidas()) ids << QString::number(id);
+    for (qint64 id : m_publicacoes->idsEscolhidos()) ids << QString::number(id);
     if (ids.isEmpty()) return;
     TrataPublicacoes(ids.join(QLatin1Char(',')), {}, {});
 }
@@ -1045,18 +908,7 @@ void TForm_Zudidavev::BtnPublicacaoIgnoradaClick() { m_trabalho->acoes().BtnPubl
 
 void TForm_Zudidavev::BtnPublicacaoDesprezadaClick() { m_trabalho->acoes().BtnPublicacaoDesprezadaClick(); }
 
-void TForm_Zudidavev::Btn_Pub_Nao_TratadaClick()
-{
-    if (!ui::confirm(s("Deseja realmente definir as Publicações selecionadas como não tratadas ?"), s("Não tratadas"),
-                     ui::PromptKind::Warning))
-        return;
-    const QList<qint64> ids = idsPublicacoesEscolhidas();
-    if (ids.isEmpty()) return;
-    db::Database db = core::database();
-    DefineNaoTratadas(db, ids, ContextoMarcasSessao());
-    Btn_Pesquisa_PublicacoesClick();
-    ui::information(s("Registros alterados com sucesso !"));
-}
+void TForm_Zudidavev::Btn_Pub_Nao_TratadaClick() { m_publicacoes->Btn_Pub_Nao_TratadaClick(); }
 
 void TForm_Zudidavev::Btn_Audit_ImportRodOduClick()
 {
@@ -1085,121 +937,19 @@ void TForm_Zudidavev::ButtonGridDecisaoClick() { m_trabalho->acoes().ButtonGridD
 
 void TForm_Zudidavev::ButtonGridAbrirPastaClick() { m_trabalho->acoes().ButtonGridAbrirPastaClick(); }
 
-void TForm_Zudidavev::ButtonGridProcessoPublicacaoAcao()
-{
-    const QList<qint64> ids = idsPublicacoesEscolhidas();
-    if (!qryPublicadores->isActive() || ids.size() != 1) {
-        ui::warning(s("Favor selecionar somente um registro !"));
-        return;
-    }
-    TFrm_Publicacao_Historico historico(this);
-    historico.setIdPublicacao(ids.first());
-    historico.exec();
-}
+void TForm_Zudidavev::ButtonGridProcessoPublicacaoAcao() { m_publicacoes->ButtonGridProcessoPublicacaoAcao(); }
 
 // --- the "Publicações" tab ------------------------------------------------------------------------
 
-void TForm_Zudidavev::Btn_Pesquisa_PublicacoesClick()
-{
-    const ConsultaPublicacoes q = MontaPesquisaPublicacoes(m_pesquisa->criterios());
-    ui::MostraMensagem(s("BUSCANDO INFORMAÇÕES....."));
-    qryPublicadores->close();
-    qryPublicadores->setDatabase(core::database());
-    qryPublicadores->setSql(q.sql);
-    qryPublicadores->clearParams();
-    for (auto it = q.params.cbegin(); it != q.params.cend(); ++it) qryPublicadores->setParam(it.key(), it.value());
-    qryPublicadores->setReadOnly(true);
-    try {
-        qryPublicadores->open();
-    } catch (...) {
-        ui::FechaMensagem();
-        throw;
-    }
-    if (!cxGridDBPublicadores->sourceModel()) {
-        cxGridDBPublicadores->setSourceModel(new db::RecordSetModel(qryPublicadores, cxGridDBPublicadores));
-        const QList<std::tuple<QString, QString, int>> visiveis = {
-            {s("id"), s("Id"), 90},
-            {s("publicador"), s("Publicador"), 100},
-            {s("data_recebimento"), s("Data Recebimento"), 120},
-            {s("usuario"), s("Usuário"), 90},
-            {s("numero_processo"), s("Processo"), 160},
-            {s("data_publicacao"), s("Data Publicação"), 110},
-            {s("data_disponibilizacao"), s("Data Disponibilização"), 130},
-            {s("memoTexto"), s("Texto"), 300},
-            {s("status_tratamento"), s("Status"), 130},
-            {s("data_tratamento"), s("Data Tratamento"), 120},
-            {s("usuario_tratamento"), s("Usuário Tratamento"), 120},
-            {s("acao_tratamento"), s("Ação Tratamento"), 160}};
-        for (int k = 0; k < cxGridDBPublicadores->columnCount(); ++k) cxGridDBPublicadores->setColumnVisible(k, false);
-        int pos = 0;
-        for (const auto& [campo, titulo, largura] : visiveis) {
-            const int k = cxGridDBPublicadores->columnByField(campo);
-            if (k < 0) continue;
-            cxGridDBPublicadores->updateColumn(k, [&](ui_common::GridColumn& col) { col.caption = titulo; });
-            cxGridDBPublicadores->setColumnWidth(k, largura);
-            cxGridDBPublicadores->setColumnVisible(k, true);
-            cxGridDBPublicadores->moveColumn(k, pos++);
-        }
-        const int colId = cxGridDBPublicadores->columnByField(s("id"));
-        if (colId >= 0) cxGridDBPublicadores->updateColumn(colId, [](ui_common::GridColumn& col) { col.footerCount = s("Contador"); });
-        cxGridDBPublicadores->setFooterVisible(true);
-        cxGridDBPublicadores->view()->setItemDelegate(new PintorTratamento(
-            cxGridDBPublicadores, {}, {s("memoTexto"), s("acao_tratamento")}, [this](const QString& campo) {
-                if (campo.compare(s("acao_tratamento"), Qt::CaseInsensitive) == 0) {
-                    ButtonGridProcessoPublicacaoAcao();
-                    return;
-                }
-                const QModelIndex i = cxGridDBPublicadores->currentIndex();
-                if (!i.isValid()) return;
-                const QVariant id = qryPublicadores->valueAt(i.data(ui_common::GridModel::SourceRowRole).toInt(), s("id"));
-                ui_common::MostraTexto(
-                    TextoPublicacao(core::database(), id),
-                    s("Descrição"), this);
-            }));
-        if (auto* sel = cxGridDBPublicadores->view()->selectionModel())
-            ui::conecta(sel, &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i, const QModelIndex&) {
-                DBMem_Texto_Pub->setPlainText(
-                    i.isValid() ? qryPublicadores->valueAt(i.data(ui_common::GridModel::SourceRowRole).toInt(), s("memoTexto")).toString()
-                                : QString());
-            });
-        ui::conecta(cxGridDBPublicadores->view(), &QAbstractItemView::doubleClicked, this,
-                    [this](const QModelIndex&) { cxGridDBPublicadoresDblClick(); });
-    }
-    ui::FechaMensagem(s("Fechando."));
-}
+void TForm_Zudidavev::Btn_Pesquisa_PublicacoesClick() { m_publicacoes->Btn_Pesquisa_PublicacoesClick(); }
 
-void TForm_Zudidavev::cxGridDBPublicadoresDblClick()
-{
-    const QList<qint64> ids = idsPublicacoesEscolhidas();
-    if (ids.size() != 1) return;
-    const QString pasta = PastaPublicacao(core::database(), ids.first());
-    if (pasta.trimmed().isEmpty()) return;
-    if (!ui::confirm(s("Deseja abrir a pasta (") + pasta + s(") desta publicação ?"), s("Pasta"))) return;
-    AbrePastaPublicacao(pasta);
-}
+void TForm_Zudidavev::cxGridDBPublicadoresDblClick() { m_publicacoes->cxGridDBPublicadoresDblClick(); }
 
-void TForm_Zudidavev::SB_Pub_Duplicadas_AbaClick()
-{
-    if (!ui::confirm(PerguntaDuplicadas())) return;
-    ui::MostraMensagem(s("ANALISANDO PUBLICAÇÕES DUPLICADAS....."));
-    const QList<qint64> ids = idsPublicacoesEscolhidas();
-    if (ids.isEmpty()) {
-        ui::FechaMensagem(s("Fechando.."));
-        return;
-    }
-    int quantidade = 0;
-    try {
-        db::Database db = core::database();
-        quantidade = AnalisaDuplicadasArmazem(db, ids, core::session().userCode);
-    } catch (const std::exception& e) {
-        ui::FechaMensagem();
-        ui::error(s("Erro ao analisar: ") + QString::fromUtf8(e.what()));
-        return;
-    }
-    ui::FechaMensagem(s("Fechando.."));
-    ui::information(MensagemDuplicadas(quantidade, false));
-    if (quantidade > 0) Btn_Pesquisa_PublicacoesClick();
-}
+void TForm_Zudidavev::SB_Pub_Duplicadas_AbaClick() { m_publicacoes->SB_Pub_Duplicadas_AbaClick(); }
+
+db::RecordSet* TForm_Zudidavev::publicacoes() const { return m_publicacoes->registros(); }
+
+ui_common::Grid* TForm_Zudidavev::gridPublicacoes() const { return m_publicacoes->grade(); }
 
 void TForm_Zudidavev::SB_Pub_DuplicadasClick() { m_trabalho->acoes().SB_Pub_DuplicadasClick(); }
 
@@ -1276,13 +1026,6 @@ void TForm_Zudidavev::closeEvent(QCloseEvent* event)
 
 bool TForm_Zudidavev::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        QPlainTextEdit* memo = DBMem_Texto_Pub;
-        if (memo && watched == memo->viewport() && !memo->toPlainText().isEmpty()) {
-            ui::executa(this, [this, memo] { ui_common::MostraTexto(memo->toPlainText(), s("publicação"), this); });
-            return true;
-        }
-    }
     if (event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && qobject_cast<QLineEdit*>(watched)) {

@@ -41,6 +41,7 @@ class PainelDistribuicao;
 class PainelLogRodOdu;
 class PainelPesquisaPublicacoes;
 class PainelProvedores;
+class PainelPublicacoes;
 class PainelTrabalho;
 
 class TForm_Zudidavev : public QWidget {
@@ -138,8 +139,8 @@ public:
     void BtnCadastrarPastasClick();
     void BtnCadastrarPastasDistribuicaoClick();
     bool CarregaDistribuicoesKurier();
-    db::RecordSet* publicacoes() const { return qryPublicadores; }
-    ui_common::Grid* gridPublicacoes() const { return cxGridDBPublicadores; }
+    db::RecordSet* publicacoes() const;
+    ui_common::Grid* gridPublicacoes() const;
     db::RecordSet* distribuicoes() const;
     ui_common::Grid* gridDistribuicoes() const;
 
@@ -151,14 +152,12 @@ protected:
 private:
     void montaTela();
     QWidget* montaOperacao();
-    QWidget* montaPublicacoes();
     void primeiraExibicao();
     void mostraAba(QWidget* aba, bool visivel);
     bool abaVisivel(QWidget* aba) const;
     void importaTexto(const QString& caminho, int layoutImportacao, const QList<QStringList>* camposInfoCons);
     OpcoesImportacao opcoes(int layoutImportacao) const;
     void fechaTabelas();
-    QList<qint64> idsPublicacoesEscolhidas() const;
     void mostraAviso(const AvisoImportacao& aviso);
     bool retiraZeros() const;
 
@@ -202,9 +201,7 @@ private:
     // Details, publications
     QPlainTextEdit* Memo_Detalhes = nullptr;
     PainelPesquisaPublicacoes* m_pesquisa = nullptr;
-    db::RecordSet* qryPublicadores = nullptr;
-    ui_common::Grid* cxGridDBPublicadores = nullptr;
-    QPlainTextEdit* DBMem_Texto_Pub = nullptr;
+    PainelPublicacoes* m_publicacoes = nullptr;
     // Distribution
     PainelDistribuicao* m_distribuicao = nullptr;
 

@@ -7,6 +7,13 @@
 #include "core/services/formpastas.h"
 #include "core/routines/processos.h"
 #include "core/session.h"
+#include "platform/dataset/recordsetmodel.h"
+#include "platform/report/bandedreport.h"
+#include "platform/report/datasource.h"
+#include "publications/rules/ajustepublicacoes.h"
+#include "publications/rules/tthreadimportacao.h"
+#include "ui_common/reports/cabecalhoempresa.h"
+#include "ui_common/reports/relatorios.h"
 #include "platform/dataset/recordset.h"
 #include "platform/db/database.h"
 #include "platform/text/texthelpers.h"
@@ -254,6 +261,98 @@ void AcoesTrabalho::BtnCadastrarPastasClick()
     m_painel.reabre({});
     ui_common::Grid* grade = m_painel.grade();
     if (grade->view()->selectionModel()) grade->view()->selectionModel()->clearSelection();
+}
+
+void AcoesTrabalho::insereMovimentacoes(const QString& descricaoLayout, bool insMovAdvUsu)
+{
+    db::RecordSet* trabalho = m_painel.registros();
+    ExibicaoTratamento& exibicao = m_painel.exibicao();
+    const QList<int> escolhidos = m_painel.sequenciaisEscolhidos();
+    if (escolhidos.isEmpty()) {
+        ui::information(s("movimentações processuais devem ser selecionadas."));
+        return;
+    }
+    const QVariant focado = m_painel.sequencialAtual();
+    if (ui::confirm(s("Deseja importar todas movimentações processuais selecionadas?"))) {
+        ui::MostraMensagem(s("IMPORTANDO PUBLICAÇÕES PARA PASTAS......"));
+        exibicao.importando = true;
+        const QList<LinhaImportacao> linhas = LinhasEscolhidas(core::database(), escolhidos);
+        ui::MaximoMensagem(int(linhas.size()));
+        ContextoImportacao ctx;
+        ctx.usuario = core::session().userCode;
+        ctx.advogadoSessao = core::session().lawyerCode;
+        ctx.insMovAdvUsu = insMovAdvUsu;
+        ctx.usaDataDisponibilizacao = core::datamGer().LeParametroLogico(s("UsaDataDisponibilizacao"));
+        ctx.marvik = AjustePublicacoesDe(core::datamGer().instalacao()).instanciaAtual;
+        ctx.observacao = ObservacaoImportacao(core::session().userCode, descricaoLayout);
+        TThreadImportacao worker(AcessoBanco::de(core::database()), linhas, ctx);
+        connect(&worker, &TThreadImportacao::progresso, this, [](int pos, int total, const QString& numero) {
+            ui::ProgressoMensagem(pos, s("IMPORTANDO PUBLICAÇÃO ") + numero + s(" - ( ") + QString::number(pos) + s("/")
+                                           + QString::number(total) + s(" ) "));
+        });
+        const QList<ResultadoLinhaImportacao> resultados = worker.Execute();
+        ui::FechaMensagem();
+        if (!worker.erroConexao().isEmpty()) {
+            core::GravaLog(QString(), QString(), s("Erro ao importar publicações: ") + worker.erroConexao());
+            ui::error(s("Não foi possível conectar ao banco de dados para importar as publicações."));
+            return;
+        }
+        GravaResultadosTrabalho(core::database(), resultados);
+        for (int i = 0; i < resultados.size() && i < linhas.size(); ++i) {
+            const ResultadoLinhaImportacao& r = resultados.at(i);
+            if (r.erro.isEmpty()) continue;
+            const LinhaImportacao& l = linhas.at(i);
+            ui::warning(s("Ocorreu algum problema ao importar a publicação do processo ") + l.numProcesso + s("\r")
+                        + s("O sistema irá continuar a importação, mas no final volte nessa publicação para importar novamente. ")
+                        + s("\r\r") + s("Mensagem: ") + r.erro);
+            core::GravaLog(QString(), QString(), s("Erro ao importar publicação: ") + l.numProcesso + s(" - ") + QString::number(l.codPub));
+            core::GravaLog(QString(), QString(), r.erro);
+        }
+    }
+    ui::MostraMensagem(s("ATUALIZANDO A LISTA DE PUBLICAÇÕES......"));
+    trabalho->refresh();
+    if (focado.isValid()) trabalho->locate(s("Sequencial"), focado);
+    exibicao.importando = false;
+    m_painel.MontaListasMarcacao();
+    m_painel.AplicaFiltroTratamento();
+    ui::FechaMensagem(s("Fechando......."));
+}
+
+void AcoesTrabalho::imprime(const QString& arquivo)
+{
+    db::Database db = core::database();
+    if (!TabelaTemporariaExiste(db, TabelaTrabalho)) {
+        ui::warning(s("Carregue as publicações para executar a impressão."));
+        return;
+    }
+    db::RecordSet linhas(db, SqlImpressaoTrabalho());
+    linhas.open();
+    report::BandedReport rel;
+    const QString titulo = s("Listagem de documentos");
+    rel.setTitle(titulo);
+    report::applyStandardListing(rel, ui_common::cabecalhoEmpresa(), titulo);
+    const QFont negrito(s("Arial"), 8, QFont::Bold);
+    report::Band& cab = rel.columnHeader();
+    cab.height = 10;
+    cab.label({0, 0, 190, 5}, s("Arquivo: ") + arquivo, negrito);
+    const QList<std::tuple<double, double, QString, QString>> colunas = {
+        {0, 40, s("Processo"), s("NumProcesso")},        {40, 25, s("Pasta"), s("Codigo_Comp")},
+        {65, 45, s("Descrição"), s("DescricaoPasta")},   {110, 25, s("Cliente"), s("ClientePasta")},
+        {135, 35, s("Tribunal"), s("Tribunal")},         {170, 20, s("Data"), s("Dt_Publicacao")}};
+    report::Band& det = rel.detail();
+    det.height = 12;
+    QStringList campos;
+    for (const auto& [x, w, t, c] : colunas) {
+        cab.label({x, 5, w, 5}, t, negrito);
+        det.field({x, 0, w, 5}, c, c == QLatin1String("Dt_Publicacao") ? s("dd/mm/yyyy") : QString());
+        campos << c;
+    }
+    det.field({0, 6, 190, 5}, s("Decisao"));
+    campos << s("Decisao");
+    db::RecordSetModel modelo(&linhas);
+    modelo.setColumns(campos);
+    rel.setData(std::make_shared<report::ModelData>(&modelo));
+    ui_common::ExibeRelatorio(rel, s("Importação de publicação"));
 }
 
 } // namespace lavrix::publications

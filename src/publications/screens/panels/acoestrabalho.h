@@ -42,6 +42,11 @@ public:
     void BtnAlterarProcessoClick();
     void BtnAlterarOutraParteClick();
     void BtnCadastrarPastasClick();
+    // Turns the chosen rows into folder movements (asked first), the
+    // import named by descricaoLayout.
+    void insereMovimentacoes(const QString& descricaoLayout, bool insMovAdvUsu);
+    // The listing of the work table, headed by the file it was read from.
+    void imprime(const QString& arquivo);
 
 private:
     // One of the two row marks (ignore, discard): its test, in-progress flag,
