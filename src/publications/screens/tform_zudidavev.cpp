@@ -29,6 +29,7 @@
 #include "publications/data/pesquisapublicacoes.h"
 #include "publications/screens/caixalogtexto.h"
 #include "publications/screens/panels/acoestrabalho.h"
+#include "publications/screens/panels/painelarquivoimportacao.h"
 #include "publications/screens/panels/controlespublicacoes.h"
 #include "publications/screens/panels/paineldatavenia.h"
 #include "publications/screens/panels/paineldistribuicao.h"
@@ -131,15 +132,6 @@ QString sufixo()
     return core::LimpaIdentificador(core::session().userCode.toUpper()) + QDateTime::currentDateTime().toString(s("ddMMyyyyhhmm"));
 }
 
-const QStringList& itensLayout()
-{
-    static const QStringList i = {s("Data Venia"),          s("Net Word"),           s("RodOdu /TXT Padrão"),
-                                  s("Kurier Publicações"),  s("Kurier Distribuição"), s("InfoCons"),
-                                  s("AASP"),                s("Publicacões online"),  s("Publicador Destaque"),
-                                  s("Advise"),              s("Snap")};
-    return i;
-}
-
 } // namespace
 
 void TForm_Zudidavev::instalaPesquisaPublicacoes(PesquisaPublicacoes pesquisa) { pesquisaPublicacoes() = std::move(pesquisa); }
@@ -233,56 +225,16 @@ QWidget* TForm_Zudidavev::montaOperacao()
     aba->setObjectName(s("TabOperacao"));
     auto* l = new QVBoxLayout(aba);
 
-    auto* linhaLayout = new QHBoxLayout;
-    auto* lblLayout = new QLabel(s("Layout de importação"), aba);
-    Cb_Layout = new QComboBox(aba);
-    Cb_Layout->setObjectName(s("Cb_Layout"));
-    Cb_Layout->addItems(itensLayout());
-    lblLayout->setBuddy(Cb_Layout);
-    BtnSalvaPadrao = new QToolButton(aba);
-    BtnSalvaPadrao->setObjectName(s("BtnSalvaPadrao"));
-    BtnSalvaPadrao->setText(s("Salvar padrão"));
-    BtnSalvaPadrao->setToolTip(s("Salvar este layout como padrão"));
-    auto* lblVersao = new QLabel(s("Layout Rododu : "), aba);
-    Cb_LayoutRododu = new QComboBox(aba);
-    Cb_LayoutRododu->setObjectName(s("Cb_LayoutRododu"));
-    Cb_LayoutRododu->addItems({s("Antigo"), s("Versão 3"), s("Versão 4")});
-    lblVersao->setBuddy(Cb_LayoutRododu);
-    linhaLayout->addWidget(lblLayout);
-    linhaLayout->addWidget(Cb_Layout, 1);
-    linhaLayout->addWidget(BtnSalvaPadrao);
-    linhaLayout->addSpacing(16);
-    linhaLayout->addWidget(lblVersao);
-    linhaLayout->addWidget(Cb_LayoutRododu);
-    l->addLayout(linhaLayout);
-
-    auto* linhaPath = new QHBoxLayout;
-    auto* lblPath = new QLabel(s("Caminho do arquivo"), aba);
-    Edt_Path = campo(aba, s("Edt_Path"));
-    lblPath->setBuddy(Edt_Path);
-    SB_Arquivo = new QToolButton(aba);
-    SB_Arquivo->setObjectName(s("SB_Arquivo"));
-    SB_Arquivo->setText(s("..."));
-    SB_Arquivo->setToolTip(s("Escolher o arquivo"));
-    linhaPath->addWidget(lblPath);
-    linhaPath->addWidget(Edt_Path, 1);
-    linhaPath->addWidget(SB_Arquivo);
-    l->addLayout(linhaPath);
-
-    GrpOpcoes = grupo(aba, s("GrpOpcoes"), s("Opções"));
-    auto* lo = new QHBoxLayout(GrpOpcoes);
-    Chk_RetiraZero = new QCheckBox(s("Retirar zero à esquerda (Nº Processo)"), GrpOpcoes);
-    Chk_RetiraZero->setObjectName(s("Chk_RetiraZero"));
-    Chk_MostraAbaDetalhes = new QCheckBox(s("Apresentar aba \"Detalhes das pub. que não foram encontrados processos\""), GrpOpcoes);
-    Chk_MostraAbaDetalhes->setObjectName(s("Chk_MostraAbaDetalhes"));
-    ChqBuscaSimples = new QCheckBox(s("Utilizar busca Simplificada de numero processual"), GrpOpcoes);
-    ChqBuscaSimples->setObjectName(s("ChqBuscaSimples"));
-    ChqBuscaSimples->setChecked(true);
-    lo->addWidget(Chk_RetiraZero);
-    lo->addWidget(Chk_MostraAbaDetalhes);
-    lo->addWidget(ChqBuscaSimples);
-    lo->addStretch();
-    l->addWidget(GrpOpcoes);
+    m_arquivo = new PainelArquivoImportacao(aba);
+    Cb_Layout = m_arquivo->layouts();
+    Cb_LayoutRododu = m_arquivo->versoesRodOdu();
+    Edt_Path = m_arquivo->caminho();
+    SB_Arquivo = m_arquivo->escolheArquivo();
+    GrpOpcoes = m_arquivo->opcoes();
+    Chk_RetiraZero = m_arquivo->retiraZero();
+    Chk_MostraAbaDetalhes = m_arquivo->mostraAbaDetalhes();
+    ChqBuscaSimples = m_arquivo->buscaSimples();
+    l->addWidget(m_arquivo);
 
     m_provedores = new PainelProvedores(aba);
     l->addWidget(m_provedores);
@@ -312,15 +264,7 @@ QWidget* TForm_Zudidavev::montaOperacao()
     rodape->addWidget(BtnSalvarLog);
     l->addLayout(rodape);
 
-    ui::conecta(Cb_Layout, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (!m_aplicandoLayout) CarregaLayout(i);
-    });
-    ui::conecta(SB_Arquivo, &QToolButton::clicked, this, [this] {
-        const QString filtro = layout() == lpDataVenia ? s("*.dbf") : s("*.txt;*.xml;*.*");
-        const QString f = ui::prompts().openFile(s("Busca Retorno"), Edt_Path->text(), filtro);
-        if (!f.isEmpty()) EscolheArquivo(f);
-    });
-    ui::conecta(BtnSalvaPadrao, &QToolButton::clicked, this, [this] { BtnSalvaPadraoClick(); });
+    ui::conecta(m_arquivo, &PainelArquivoImportacao::layoutEscolhido, this, [this](int i) { CarregaLayout(i); });
     ui::conecta(BtnBusca, &QPushButton::clicked, this, [this] { BtnBuscaClick(); });
     ui::conecta(BtnImportar, &QPushButton::clicked, this, [this] { BtnImportarClick(); });
     ui::conecta(BtnSalvarLog, &QPushButton::clicked, this, [this] { BtnSalvarLogClick(); });
@@ -380,9 +324,7 @@ void TForm_Zudidavev::showEvent(QShowEvent* event)
 void TForm_Zudidavev::primeiraExibicao()
 {
     m_sufixoTabela = sufixo();
-    m_aplicandoLayout = true;
-    Cb_Layout->setCurrentIndex(lpRodOdu);
-    m_aplicandoLayout = false;
+    m_arquivo->escolheLayout(lpRodOdu);
     CarregaLayout(lpRodOdu);
     Edt_Path->setText(core::datamGer().sistemaTexto(s("Dtv_Path")));
     PageControl1->setCurrentWidget(TabOperacao);
@@ -411,9 +353,7 @@ void TForm_Zudidavev::primeiraExibicao()
     bool ok = false;
     int padrao = core::LeConfigLocal(s("Publicador"), s("PublicadorPadrao")).toInt(&ok);
     if (!ok || padrao < 0 || padrao >= Cb_Layout->count()) padrao = lpRodOdu;
-    m_aplicandoLayout = true;
-    Cb_Layout->setCurrentIndex(padrao);
-    m_aplicandoLayout = false;
+    m_arquivo->escolheLayout(padrao);
     CarregaLayout(padrao);
 
     m_trabalho->restauraTexto();
@@ -516,19 +456,9 @@ QString TForm_Zudidavev::PublicadoresMarcados() const { return m_pesquisa->Publi
 
 // --- file and search ------------------------------------------------------------------------
 
-void TForm_Zudidavev::EscolheArquivo(const QString& caminho)
-{
-    Edt_Path->setText(caminho);
-    m_versaoArquivo = VersaoArquivoPublicacao(caminho);
-    m_aplicandoLayout = true;
-    if (m_versaoArquivo == QLatin1String("03") || m_versaoArquivo == QLatin1String("04")) {
-        Cb_Layout->setCurrentIndex(lpRodOdu);
-        Cb_LayoutRododu->setCurrentIndex(m_versaoArquivo == QLatin1String("03") ? 1 : 2);
-    } else if (m_versaoArquivo == QLatin1String("INFOCONS")) {
-        Cb_Layout->setCurrentIndex(lpInfoCons);
-    }
-    m_aplicandoLayout = false;
-}
+void TForm_Zudidavev::EscolheArquivo(const QString& caminho) { m_arquivo->EscolheArquivo(caminho); }
+
+const QString& TForm_Zudidavev::VersaoArquivo() const { return m_arquivo->versaoArquivo(); }
 
 OpcoesImportacao TForm_Zudidavev::opcoes(int layoutImportacao) const
 {
@@ -583,9 +513,9 @@ void TForm_Zudidavev::BtnBuscaClick()
         Cb_LayoutRododu->setCurrentIndex(2);
         GravaLogConfiguracao(lay, itemLayout());
     }
-    if ((m_versaoArquivo == QLatin1String("03") && Cb_LayoutRododu->currentIndex() != 1)
-        || (m_versaoArquivo == QLatin1String("04") && Cb_LayoutRododu->currentIndex() != 2)) {
-        const QString pergunta = s("Atenção !\rA versão do arquivo é : \"") + m_versaoArquivo + s("\" e a selecionada foi \"")
+    if ((VersaoArquivo() == QLatin1String("03") && Cb_LayoutRododu->currentIndex() != 1)
+        || (VersaoArquivo() == QLatin1String("04") && Cb_LayoutRododu->currentIndex() != 2)) {
+        const QString pergunta = s("Atenção !\rA versão do arquivo é : \"") + VersaoArquivo() + s("\" e a selecionada foi \"")
                                  + itemVersaoRodOdu() + s("\"\rDeseja continuar ? ");
         if (!ui::confirm(pergunta)) return;
     }
@@ -693,13 +623,7 @@ void TForm_Zudidavev::BtnNovoPrazoClick() { m_trabalho->BtnNovoPrazoClick(); }
 
 void TForm_Zudidavev::BtnImprimeClick() { m_trabalho->acoes().imprime(Edt_Path->text()); }
 
-void TForm_Zudidavev::BtnSalvaPadraoClick()
-{
-    if (layout() < 0) return;
-    if (!ui::confirm(s("Deseja salvar o \"") + itemLayout() + s("\" como padrão ?"), s("Publicador"))) return;
-    core::GravaConfigLocal(s("Publicador"), s("PublicadorPadrao"), QString::number(layout()));
-    ui::information(s("Esta configuração foi salva na sua máquina !"));
-}
+void TForm_Zudidavev::BtnSalvaPadraoClick() { m_arquivo->BtnSalvaPadraoClick(); }
 
 void TForm_Zudidavev::BtnSalvarLogClick()
 {

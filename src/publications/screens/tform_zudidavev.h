@@ -36,6 +36,7 @@ class Grid;
 
 namespace lavrix::publications {
 
+class PainelArquivoImportacao;
 class PainelDataVenia;
 class PainelDistribuicao;
 class PainelLogRodOdu;
@@ -63,7 +64,7 @@ public:
     void AtualizaTelaPublicador();
 
     // --- state ---
-    const QString& VersaoArquivo() const { return m_versaoArquivo; }
+    const QString& VersaoArquivo() const;
     const QString& DescricaoLayout() const { return m_descricaoLayout; }
     int layout() const;
     QString itemLayout() const;
@@ -174,8 +175,9 @@ private:
     QHash<QWidget*, QString> m_titulosAbas;
     QList<QWidget*> m_ordemAbas;
 
+    // The file and options part, and its controls the operations read.
+    PainelArquivoImportacao* m_arquivo = nullptr;
     QComboBox* Cb_Layout = nullptr;
-    QToolButton* BtnSalvaPadrao = nullptr;
     QComboBox* Cb_LayoutRododu = nullptr;
     QLineEdit* Edt_Path = nullptr;
     QToolButton* SB_Arquivo = nullptr;
@@ -206,12 +208,10 @@ private:
     PainelDistribuicao* m_distribuicao = nullptr;
 
     QString m_sufixoTabela;
-    QString m_versaoArquivo;
     QString m_descricaoLayout;
     bool m_insMovAdvUsu = false;
     bool m_integracaoRodOdu = false;
     bool m_mostrado = false;
-    bool m_aplicandoLayout = false;
     QString m_arquivoPublicador;
 
     // The web-service imports share the start and the end.

@@ -13,6 +13,7 @@
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
+#include "platform/ui/tfrm_nfse_mensagem.h"
 #include "publications/data/consultasimportacao.h"
 #include "publications/data/tabelastrabalho.h"
 #include "publications/data/tratamentopublicacao.h"
