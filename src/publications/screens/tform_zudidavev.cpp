@@ -3,34 +3,23 @@
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
-#include "core/routines/datas.h"
 #include "core/routines/localsettings.h"
 #include "core/routines/log.h"
 #include "core/routines/texto.h"
 #include "core/serviceregistry.h"
-#include "core/services/agendaprazos.h"
 #include "core/session.h"
 #include "platform/dataset/recordset.h"
-#include "platform/db/query.h"
-#include "platform/dataset/recordsetmodel.h"
-#include "platform/report/bandedreport.h"
-#include "platform/report/datasource.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/tfrm_nfse_mensagem.h"
-#include "core/routines/processos.h"
 #include "core/services/cadastropastapublicacao.h"
-#include "core/services/formpastas.h"
-#include "platform/db/sqltext.h"
 #include "publications/data/configuracaopublicacoes.h"
-#include "publications/data/consultasimportacao.h"
 #include "publications/rules/ajustepublicacoes.h"
-#include "publications/rules/correcoespublicacao.h"
-#include "publications/data/pesquisapublicacoes.h"
 #include "publications/screens/caixalogtexto.h"
 #include "publications/screens/panels/acoestrabalho.h"
 #include "publications/screens/panels/painelarquivoimportacao.h"
 #include "publications/screens/panels/controlespublicacoes.h"
+#include "publications/screens/panels/importacaoweb.h"
 #include "publications/screens/panels/paineldatavenia.h"
 #include "publications/screens/panels/paineldistribuicao.h"
 #include "publications/screens/panels/painellogrododu.h"
@@ -39,12 +28,8 @@
 #include "publications/screens/panels/painelpublicacoes.h"
 #include "publications/screens/panels/paineltextopublicacao.h"
 #include "publications/screens/panels/paineltrabalho.h"
-#include "publications/screens/panels/pintortratamento.h"
-#include "publications/screens/tfrm_publicacao_historico.h"
 #include "publications/providers/kurierprovider.h"
-#include "publications/rules/numeroprocessocnj.h"
 #include "publications/providers/restproviders.h"
-#include "publications/providers/soapproviders.h"
 #include "publications/data/tabelastrabalho.h"
 #include "publications/data/tratamentopublicacao.h"
 #include "publications/rules/tthreadimportacao.h"
@@ -54,50 +39,28 @@
 #include "shell/login/maintenancelogin.h"
 #include "ui_common/acesso.h"
 #include "ui_common/decoracao.h"
-#include "ui_common/grids/cellbuttons.h"
-#include "ui_common/grids/cellpainter.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/grids/gridlayout.h"
-#include "ui_common/grids/gridmodel.h"
-#include "ui_common/janelastexto.h"
 #include "ui_common/regrastela.h"
-#include "ui_common/reports/cabecalhoempresa.h"
-#include "ui_common/reports/relatorios.h"
 #include "ui_common/screenregistry.h"
-#include "ui_common/seletores.h"
 #include "platform/text/texthelpers.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QRadioButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateEdit>
-#include <QFile>
 #include <QFileInfo>
-#include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QSet>
 #include <QPushButton>
-#include <QSplitter>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
-#include <QTextCursor>
-#include <QTextStream>
 #include <QToolButton>
-#include <QTreeView>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -640,116 +603,44 @@ void TForm_Zudidavev::BtnSalvarLogClick()
 
 // --- provider web services --------------------------------------------------------------------
 
-void TForm_Zudidavev::iniciaImportacao(QPushButton* botao)
+void TForm_Zudidavev::importaDoProvedor(int layoutProvedor)
 {
-    if (botao) botao->setEnabled(false);
-    BtnSalvarLog->setEnabled(false);
-    Memo_Log->clear();
-    Memo_Log->setVisible(true);
-    BtnSalvarLog->setVisible(true);
-    Memo_Log->repaint();
-}
-
-void TForm_Zudidavev::terminaImportacao(QPushButton* botao, int quantidade)
-{
-    if (botao) botao->setEnabled(true);
-    BtnSalvarLog->setEnabled(true);
+    switch (ImportacaoWeb(*m_provedores, Memo_Log, BtnSalvarLog).importa(layoutProvedor)) {
+    case ResultadoImportacaoWeb::NaoExecutada: return;
+    case ResultadoImportacaoWeb::PendentesRodOdu: mostraPendentesRodOdu(); return;
+    case ResultadoImportacaoWeb::Executada: break;
+    }
     m_arquivoPublicador = UltimoArquivoPublicador();
-    if (quantidade == 0) ui::information(s("Nenhuma nova publicação encontrada !"));
     GravaLogConfiguracao(layout(), itemLayout());
 }
 
-namespace {
-
-// Puts the buttons back even when the import raises (the AASP exchange lets
-// a transport failure reach the program's error dialog).
-struct Reabilita {
-    QList<QWidget*> botoes;
-    ~Reabilita()
-    {
-        for (QWidget* b : botoes)
-            if (b) b->setEnabled(true);
-    }
-};
-
-} // namespace
-
-void TForm_Zudidavev::importaDoProvedor(int layoutProvedor)
+// The RodOdu publications still to treat, in the "Publicações" tab.
+void TForm_Zudidavev::mostraPendentesRodOdu()
 {
-    QPushButton* botao = m_provedores->botaoImportar(layoutProvedor);
-    iniciaImportacao(botao);
-    Reabilita r{{botao, BtnSalvarLog}};
-    CaixaLogTexto caixa(Memo_Log);
-    terminaImportacao(botao, m_provedores->importa(layoutProvedor, &caixa));
+    m_pesquisa->limpaPublicadores();
+    CarregaListaPublicadores();
+    MarcaPublicador(s("RodOdu"));
+    PageControl1->setTabText(PageControl1->indexOf(TabPublicacoes), s("Publicações"));
+    mostraAba(TabPublicacoes, true);
+    PageControl1->setCurrentWidget(TabPublicacoes);
+    if (pesquisaPublicacoes()) pesquisaPublicacoes()(*this);
 }
 
-void TForm_Zudidavev::Btn_Importar_SnapClick()
-{
-    if (m_provedores->preenchido(lpSnap)) importaDoProvedor(lpSnap);
-}
+void TForm_Zudidavev::Btn_Importar_SnapClick() { importaDoProvedor(lpSnap); }
 
-void TForm_Zudidavev::Btn_Importar_AASPClick()
-{
-    if (m_provedores->preenchido(lpAASP)) importaDoProvedor(lpAASP);
-}
+void TForm_Zudidavev::Btn_Importar_AASPClick() { importaDoProvedor(lpAASP); }
 
-void TForm_Zudidavev::Btn_Importar_PublOnlineClick()
-{
-    if (m_provedores->preenchido(lpPubOnline)) importaDoProvedor(lpPubOnline);
-}
+void TForm_Zudidavev::Btn_Importar_PublOnlineClick() { importaDoProvedor(lpPubOnline); }
+
+void TForm_Zudidavev::Btn_Importar_KurierClick() { importaDoProvedor(lpKurier); }
+
+void TForm_Zudidavev::btnRodOduWSNovoClick() { importaDoProvedor(lpRodOdu); }
+
+void TForm_Zudidavev::Btn_Importar_AdviseClick() { importaDoProvedor(lpAdvise); }
 
 void TForm_Zudidavev::Chq_AASP_HomologClick() { m_provedores->Chq_AASP_HomologClick(); }
 
 void TForm_Zudidavev::Rdg_Busca_Pub_KurierClick() { m_provedores->Rdg_Busca_Pub_KurierClick(); }
-
-void TForm_Zudidavev::Btn_Importar_KurierClick()
-{
-    if (!m_provedores->preenchido(lpKurier)) return;
-    ImportaPublicacoesVigilo();
-    importaDoProvedor(lpKurier);
-}
-
-void TForm_Zudidavev::btnRodOduWSNovoClick()
-{
-    if (!m_provedores->preenchido(lpRodOdu)) return;
-    iniciaImportacao(nullptr);
-    if (m_provedores->jaImportadasRodOdu()) {
-        if (!m_provedores->periodoRodOduValido()) {
-            ui::warning(s("Favor preencher um período válido!"));
-            return;
-        }
-        const int pendentes = PublicacoesPendentes(core::database(), s("RodOdu"));
-        if (pendentes > 0) {
-            const QString pergunta =
-                s("Há ") + QString::number(pendentes) + s(" publicações sem tratamento (pendentes).\r")
-                + s("Deseja realmente executar a rotina com a opção \"já importadas\" marcada? Este procedimento não é "
-                    "recomendado!\r")
-                + s("Se clicar em \"Não\" serão apresentadas as publicações pendentes para tratamento.");
-            if (!ui::confirm(pergunta, s("Atenção"), ui::PromptKind::Warning, ui::Answer::No)) {
-                m_pesquisa->limpaPublicadores();
-                CarregaListaPublicadores();
-                MarcaPublicador(s("RodOdu"));
-                PageControl1->setTabText(PageControl1->indexOf(TabPublicacoes), s("Publicações"));
-                mostraAba(TabPublicacoes, true);
-                PageControl1->setCurrentWidget(TabPublicacoes);
-                if (pesquisaPublicacoes()) pesquisaPublicacoes()(*this);
-                return;
-            }
-        }
-    } else {
-        m_provedores->limpaPeriodoRodOdu();
-    }
-    CaixaLogTexto caixa(Memo_Log);
-    const bool ok = m_provedores->importa(lpRodOdu, &caixa) > 0;
-    m_arquivoPublicador = UltimoArquivoPublicador();
-    if (!ok) ui::information(s("Não foi retornada nenhuma publicação pela RodOdu."));
-    GravaLogConfiguracao(layout(), itemLayout());
-}
-
-void TForm_Zudidavev::Btn_Importar_AdviseClick()
-{
-    if (m_provedores->preenchido(lpAdvise)) importaDoProvedor(lpAdvise);
-}
 
 void TForm_Zudidavev::GravaLogConfiguracao(int indice, const QString& item)
 {

@@ -214,11 +214,9 @@ private:
     bool m_mostrado = false;
     QString m_arquivoPublicador;
 
-    // The web-service imports share the start and the end.
-    void iniciaImportacao(QPushButton* botao);
-    void terminaImportacao(QPushButton* botao, int quantidade);
     // The web-service import of the provider of the layout, its fields checked.
     void importaDoProvedor(int layoutProvedor);
+    void mostraPendentesRodOdu();
     // The RodOdu Services tabs.
     PainelLogRodOdu* m_rodOduPendentes = nullptr;
     PainelLogRodOdu* m_rodOduLog = nullptr;
