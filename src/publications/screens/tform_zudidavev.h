@@ -36,11 +36,14 @@ class Grid;
 
 namespace lavrix::publications {
 
+class PainelArquivoImportacao;
+class PainelDataVenia;
 class PainelDistribuicao;
 class PainelLogRodOdu;
 class PainelPesquisaPublicacoes;
 class PainelProvedores;
-class PainelTextoPublicacao;
+class PainelPublicacoes;
+class PainelTrabalho;
 
 class TForm_Zudidavev : public QWidget {
     Q_OBJECT
@@ -61,15 +64,15 @@ public:
     void AtualizaTelaPublicador();
 
     // --- state ---
-    const QString& VersaoArquivo() const { return m_versaoArquivo; }
+    const QString& VersaoArquivo() const;
     const QString& DescricaoLayout() const { return m_descricaoLayout; }
     int layout() const;
     QString itemLayout() const;
     QString itemVersaoRodOdu() const;
     bool insMovAdvUsu() const { return m_insMovAdvUsu; }
-    db::RecordSet* trabalho() const { return qryMoviment_RovOzuz; }
-    db::RecordSet* dataVenia() const { return qryDatav; }
-    ui_common::Grid* gridTrabalho() const { return gridRovOzuz; }
+    db::RecordSet* trabalho() const;
+    db::RecordSet* dataVenia() const;
+    ui_common::Grid* gridTrabalho() const;
 
     // --- handlers (the buttons' and choices') ---
     void CarregaLayout(int indice);
@@ -105,8 +108,8 @@ public:
     void MontaListasMarcacao();
     void AtualizaLegendaSelecionadas();
     void AtualizaLegendaRegistro(int sequencial);
-    const ListasMarcacao& listasMarcacao() const { return m_listas; }
-    ExibicaoTratamento& exibicao() { return m_exibicao; }
+    const ListasMarcacao& listasMarcacao() const;
+    ExibicaoTratamento& exibicao();
     // Re-applies the hidden rows of the treatment grid and the read-only tabs.
     void AplicaFiltroTratamento();
     // The marks.
@@ -137,8 +140,8 @@ public:
     void BtnCadastrarPastasClick();
     void BtnCadastrarPastasDistribuicaoClick();
     bool CarregaDistribuicoesKurier();
-    db::RecordSet* publicacoes() const { return qryPublicadores; }
-    ui_common::Grid* gridPublicacoes() const { return cxGridDBPublicadores; }
+    db::RecordSet* publicacoes() const;
+    ui_common::Grid* gridPublicacoes() const;
     db::RecordSet* distribuicoes() const;
     ui_common::Grid* gridDistribuicoes() const;
 
@@ -150,38 +153,13 @@ protected:
 private:
     void montaTela();
     QWidget* montaOperacao();
-    QWidget* montaTrabalho();
-    QWidget* montaDataVenia();
-    QWidget* montaPublicacoes();
     void primeiraExibicao();
     void mostraAba(QWidget* aba, bool visivel);
     bool abaVisivel(QWidget* aba) const;
-    void abreTrabalho();
-    void abreDataVenia();
     void importaTexto(const QString& caminho, int layoutImportacao, const QList<QStringList>* camposInfoCons);
     OpcoesImportacao opcoes(int layoutImportacao) const;
     void fechaTabelas();
-    QList<int> sequenciaisEscolhidos() const;
-    QList<qint64> idsPublicacoesEscolhidas() const;
-    EstadoLinhaTratamento estadoLinha(int linha) const;
-    int linhaDoSequencial(int sequencial) const;
-    void configuraColunasTrabalho(ui_common::Grid* grade);
-    void atualizaInformacoes();
-    void reabreTrabalho(const QList<int>& escolhidos);
-    ContextoMarcas contextoMarcas() const;
-    // One of the two row marks (ignore, discard): its test, in-progress flag,
-    // texts and the two writes.
-    struct MarcaPublicacao {
-        std::function<bool(const EstadoLinhaTratamento&)> marcada;
-        bool& emAndamento;
-        QString perguntaRetirar, somenteUm, aguardeRetirar, perguntaMarcar, tituloMarcar, aguardeMarcar;
-        std::function<ResultadoMarcas(db::Database&, int, const ContextoMarcas&)> retira;
-        std::function<ResultadoMarcas(db::Database&, const QList<int>&, const ContextoMarcas&)> marca;
-    };
-    void marcaOuRetira(const MarcaPublicacao& m);
-    QWidget* montaTratamento();
     void mostraAviso(const AvisoImportacao& aviso);
-    void atualizaBotoesLinha();
     bool retiraZeros() const;
 
     // Operação
@@ -197,8 +175,9 @@ private:
     QHash<QWidget*, QString> m_titulosAbas;
     QList<QWidget*> m_ordemAbas;
 
+    // The file and options part, and its controls the operations read.
+    PainelArquivoImportacao* m_arquivo = nullptr;
     QComboBox* Cb_Layout = nullptr;
-    QToolButton* BtnSalvaPadrao = nullptr;
     QComboBox* Cb_LayoutRododu = nullptr;
     QLineEdit* Edt_Path = nullptr;
     QToolButton* SB_Arquivo = nullptr;
@@ -215,70 +194,29 @@ private:
     // The providers' groups.
     PainelProvedores* m_provedores = nullptr;
 
-    // Work table
-    db::RecordSet* qryMoviment_RovOzuz = nullptr;
-    ui_common::Grid* gridRovOzuz = nullptr;
-    QWidget* Pnl_Rodape = nullptr;
-    QPushButton* BtnInserieMovm = nullptr;
-    QPushButton* BtnNovoPrazo = nullptr;
-    QPushButton* BtnImprime = nullptr;
-    QLabel* Lbl_Legenda = nullptr;
-    QCheckBox* Chq_Mostrar_Detalhes_Publicacoes = nullptr;
-    QPlainTextEdit* DBMemo_Pub = nullptr;  // the text panel's editor
-    QTabWidget* PageControl2 = nullptr;
-    QWidget* tbsTratamento = nullptr;
-    QList<QPair<QWidget*, ui_common::Grid*>> m_abasLeitura; // the four read-only tabs
-    QGroupBox* GrpLegenda = nullptr;
-    QGroupBox* GrpInformacoes = nullptr;
-    QHash<QString, QLabel*> m_informacoes;
-    QCheckBox* Chk_Exibir_Importados = nullptr;
-    QCheckBox* Chk_Exibir_Ignorados = nullptr;
-    QCheckBox* Chk_Exibir_Desprezados = nullptr;
-    QCheckBox* Chk_Exibir_Duplicados = nullptr;
-    QPushButton* BtnPublicacaoIgnorada = nullptr;
-    QPushButton* BtnPublicacaoDesprezada = nullptr;
-    QPushButton* SpeedButton95 = nullptr;
-    QPushButton* SB_Pub_Duplicadas = nullptr;
-    QPushButton* BtnMostrarCliente = nullptr;
-    QPushButton* BtnCadastrarPastas = nullptr;
-    QLineEdit* Edt_PastaProcesso = nullptr;
-    QToolButton* SB_PastaProcesso = nullptr;
-    QPushButton* BtnAlterarProcesso = nullptr;
-    QPushButton* BtnAlterarOutraParte = nullptr;
-    PainelTextoPublicacao* m_textoPublicacao = nullptr;
-    QCheckBox* ChqBuscaSimples = nullptr;
-    ListasMarcacao m_listas;
-    ExibicaoTratamento m_exibicao;
+    // The work table and the Data Venia table.
+    PainelTrabalho* m_trabalho = nullptr;
+    PainelDataVenia* m_dataVenia = nullptr;
 
-    // Data Venia
-    db::RecordSet* qryDatav = nullptr;
-    ui_common::Grid* gridDatav = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* BtnNaoMostrarCliente = nullptr;
+    QCheckBox* ChqBuscaSimples = nullptr;
 
     // Details, publications
     QPlainTextEdit* Memo_Detalhes = nullptr;
     PainelPesquisaPublicacoes* m_pesquisa = nullptr;
-    db::RecordSet* qryPublicadores = nullptr;
-    ui_common::Grid* cxGridDBPublicadores = nullptr;
-    QPlainTextEdit* DBMem_Texto_Pub = nullptr;
+    PainelPublicacoes* m_publicacoes = nullptr;
     // Distribution
     PainelDistribuicao* m_distribuicao = nullptr;
 
     QString m_sufixoTabela;
-    QString m_versaoArquivo;
     QString m_descricaoLayout;
     bool m_insMovAdvUsu = false;
     bool m_integracaoRodOdu = false;
     bool m_mostrado = false;
-    bool m_aplicandoLayout = false;
     QString m_arquivoPublicador;
 
-    // The web-service imports share the start and the end.
-    void iniciaImportacao(QPushButton* botao);
-    void terminaImportacao(QPushButton* botao, int quantidade);
     // The web-service import of the provider of the layout, its fields checked.
     void importaDoProvedor(int layoutProvedor);
+    void mostraPendentesRodOdu();
     // The RodOdu Services tabs.
     PainelLogRodOdu* m_rodOduPendentes = nullptr;
     PainelLogRodOdu* m_rodOduLog = nullptr;
