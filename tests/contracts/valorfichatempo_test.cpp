@@ -4,6 +4,11 @@
 #include "contracts/rules/regrascontrato.h"
 #include "core/routines/datas.h"
 #include "core/routines/numeros.h"
+#include "core/serviceregistry.h"
+#include "core/services/insercaoprazos.h"
+#include "contracts/rules/distribuicaofranquia.h"
+
+#include <stdexcept>
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -215,10 +220,11 @@ TEST_P(ValorFichaTempoTest, ReSavingAnEntryDoesNotCountItAgainstItself)
     const int propria = gravaFicha({"F1", terca, "02:00", 0, 0, 0});
     const struct {
         const char* tempo;
+        QDate data;
         double valor;
-    } casos[] = {{"02:00", 50}, {"03:00", 66.667}};
+    } casos[] = {{"02:00", terca, 50}, {"03:00", terca, 66.667}, {"03:00", terca.addDays(1), 66.667}};
     for (const auto& c : casos) {
-        core::PedidoValorFT p = pedido("A", "F1", c.tempo, terca);
+        core::PedidoValorFT p = pedido("A", "F1", c.tempo, c.data);
         p.editando = true;
         p.numero = propria;
         p.tempoInicial = "02:00";
@@ -317,6 +323,147 @@ TEST_P(ValorFichaTempoTest, PorMesesCounter)
     EXPECT_EQ(horasLancadas(), 120);
 }
 
+class DistribuidaTest : public ValorFichaTempoTest {
+protected:
+    void SetUp() override
+    {
+        ValorFichaTempoTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        db().exec("UPDATE Rirod_Contratos SET Fichat = 3, Limite_Ft = 9, Responsavel = 'B' WHERE Numero = 'K'");
+        db().exec("INSERT INTO Rirod_Ft_Contrato (Contrato, Tipo, Advogado, Valor, Valor_Feri) VALUES "
+                  "('K', 'Advogado', 'A', 150, 150)");
+        test::gravaContratoDireto(db(), "K2", "C1", 1);
+        db().exec("UPDATE Rirod_Contratos SET Fichat = 2 WHERE Numero = 'K2'");
+        db().exec("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, Descricao, Contrato) VALUES "
+                  "('F9', 'F9', '9', 'C1', 'z', 'K2')");
+    }
+    void periodo(const QDate& i, const QDate& f, double horas, double transporte = 0)
+    {
+        PeriodoFranquia p{0, "K", i, f, horas, false};
+        p.id = dados::gravaPeriodoFranquia(db(), p);
+        for (const MesFranquia& m : geraMesesFranquia(p, transporte)) dados::insereMesFranquia(db(), m);
+    }
+    // Saldo of each row by Ano, Mes, and the Consumo of the month given.
+    QList<double> saldos()
+    {
+        QList<double> l;
+        for (const MesFranquia& m : dados::mesesFranquiaContrato(db(), "K")) l << m.saldo;
+        return l;
+    }
+    int prazos() { return db().scalar("SELECT COUNT(*) FROM Rirod_Agenda_table").toInt(); }
+};
+
+TEST_P(DistribuidaTest, OverflowOfTheLastMonthRaisesOneDeadlinePerPeriod)
+{
+    periodo({2026, 3, 1}, {2026, 3, 31}, 1.5);
+    core::ResultadoValorFT r = regras().Get_Valor_FT(db(), pedido("A", "F1", "02:00", terca));
+    EXPECT_EQ(r.valorHora, 150);
+    EXPECT_EQ(r.observacao, "Ficha parcialmente fora da franquia de horas.");
+    EXPECT_EQ(r.observacao2, "Valor cobrado sobre 0,5 hora(s).");
+    EXPECT_TRUE(r.usaMinutos);
+    EXPECT_NEAR(r.minutosCobraveis, 30, 1e-6);
+    EXPECT_EQ(prazos(), 1);
+    EXPECT_EQ(db().scalar("SELECT Advogado FROM Rirod_Agenda_table").toString(), "B");
+    EXPECT_EQ(db().scalar("SELECT GerouPrazo FROM Rirod_Periodo_Franquia").toInt(), 1);
+
+    r = regras().Get_Valor_FT(db(), pedido("A", "F1", "01:00", terca));
+    EXPECT_EQ(r.observacao, "Ficha fora da franquia de horas.");
+    EXPECT_NEAR(r.minutosCobraveis, 90, 1e-6);
+    EXPECT_EQ(prazos(), 1);
+    EXPECT_EQ(db().scalar("SELECT Consumo FROM Rirod_Franquia_Distribuida").toDouble(), 3);
+
+    // A blocked entry is not counted; deleting a charged one gives its hours back.
+    r = regras().Get_Valor_FT(db(), pedido("A", "F1", "01:00", terca, 2));
+    EXPECT_EQ(r.observacao, "Ficha não cobrada, portanto desconsiderada do cálculo de horas da franquia.");
+    core::PedidoValorFT del = pedido("A", "F1", "01:00", terca);
+    del.editando = del.exclusao = true;
+    regras().Get_Valor_FT(db(), del);
+    EXPECT_EQ(saldos(), QList<double>{-0.5});
+}
+
+TEST_P(DistribuidaTest, AccumulatedBalanceLowersLaterPeriods)
+{
+    db().exec("UPDATE Rirod_Contratos SET AcumulaSaldo = 1 WHERE Numero = 'K'");
+    periodo({2026, 1, 1}, {2026, 2, 28}, 4);
+    periodo({2026, 3, 1}, {2026, 4, 30}, 4, 4);
+    const core::ResultadoValorFT r = regras().Get_Valor_FT(db(), pedido("A", "F1", "01:00", QDate(2026, 1, 13)));
+    EXPECT_EQ(saldos(), (QList<double>{1, 3, 5, 7}));
+    EXPECT_EQ(r.observacao, "Ficha dentro da franquia de horas.");
+    EXPECT_NEAR(r.minutosCobraveis, -420, 1e-6);
+    EXPECT_EQ(prazos(), 0);
+}
+
+TEST_P(DistribuidaTest, EditsMoveTheHours)
+{
+    periodo({2026, 2, 1}, {2026, 3, 31}, 4);   // Feb 2, Mar 4
+    regras().Get_Valor_FT(db(), pedido("A", "F1", "02:00", terca));
+    EXPECT_EQ(saldos(), (QList<double>{2, 2}));
+
+    // Moved to February and made 1 hour: March gets its 2 back, February pays 1.
+    core::PedidoValorFT ed = pedido("A", "F1", "01:00", QDate(2026, 2, 10));
+    ed.editando = true;
+    ed.tempoInicial = "02:00";
+    ed.dataInicial = terca;
+    ed.contratoInicial = "K";
+    regras().Get_Valor_FT(db(), ed);
+    EXPECT_EQ(saldos(), (QList<double>{1, 3}));
+
+    // Moved to a contract without franchise: the hour goes back.
+    ed = pedido("A", "F9", "01:00", QDate(2026, 2, 10));
+    ed.editando = true;
+    ed.tempoInicial = "01:00";
+    ed.dataInicial = QDate(2026, 2, 10);
+    ed.contratoInicial = "K";
+    const core::ResultadoValorFT r = regras().Get_Valor_FT(db(), ed);
+    EXPECT_EQ(r.contrato, "K2");
+    EXPECT_EQ(saldos(), (QList<double>{2, 4}));
+}
+
+TEST_P(DistribuidaTest, RecalculationRebuildsOncePerRun)
+{
+    periodo({2026, 3, 1}, {2026, 3, 31}, 5);
+    db().exec("UPDATE Rirod_Franquia_Distribuida SET Saldo = -40, Consumo = 45");
+    QStringList vistos;
+    core::PedidoValorFT p = pedido("A", "F1", "01:00", terca);
+    p.editando = true;
+    p.tempoInicial = "01:00";
+    p.dataInicial = terca;
+    p.contratoInicial = "K";
+    p.recalculaFranquiaDistribuida = true;
+    p.contratosDaExecucao = &vistos;
+    regras().Get_Valor_FT(db(), p);
+    regras().Get_Valor_FT(db(), p);
+    EXPECT_EQ(saldos(), QList<double>{3});
+    EXPECT_EQ(vistos, QStringList{"K"});
+}
+
+class PrazoQueFalha : public core::InsercaoPrazos {
+public:
+    int InserePrazo(db::Database&, const core::NovoPrazo&) override { throw std::runtime_error("sem agenda"); }
+};
+
+TEST_P(DistribuidaTest, AFailedDeadlineLeavesThePeriodUnmarkedAndTheValuationGoesOn)
+{
+    periodo({2026, 3, 1}, {2026, 3, 31}, 1);
+    core::installService<core::InsercaoPrazos>(std::make_shared<PrazoQueFalha>());
+    core::ResultadoValorFT r;
+    {
+        db::Transaction t(db());
+        r = regras().Get_Valor_FT(db(), pedido("A", "F1", "02:00", terca));
+        t.commit();
+    }
+    core::installService<core::InsercaoPrazos>(std::shared_ptr<core::InsercaoPrazos>());
+    EXPECT_EQ(r.valorHora, 150);
+    EXPECT_EQ(r.erroPrazo, "Ocorreu algum erro ao inserir o prazo : sem agenda\nContate o Administrador.");
+    EXPECT_TRUE(r.erroPrazoDetalhe.contains("\"GeraPrazo\"")) << r.erroPrazoDetalhe.toStdString();
+    EXPECT_EQ(db().scalar("SELECT GerouPrazo FROM Rirod_Periodo_Franquia").toInt(), 0);
+    EXPECT_EQ(saldos(), QList<double>{-1});
+    // The next overflow tries again.
+    regras().Get_Valor_FT(db(), pedido("A", "F1", "01:00", terca));
+    EXPECT_EQ(prazos(), 1);
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(ValorFichaTempoTest);
+LAVRIX_INSTANTIATE_DB_TEST(DistribuidaTest);
 
 } // namespace

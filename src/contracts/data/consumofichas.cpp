@@ -145,4 +145,35 @@ void gravaHorasLancadas(db::Database& db, const QString& contrato, double minuto
             {{s("h"), minutos}, {s("n"), contrato}});
 }
 
+QList<MesFranquia> mesesDistribuidosTravados(db::Database& db, const QString& contrato)
+{
+    QString sql = s("SELECT Ident, IdPeriodo, Mes, Ano, UltimoMes, Consumo, Saldo FROM Rirod_Franquia_Distribuida "
+                    "WHERE IdPeriodo IN (SELECT Ident FROM Rirod_Periodo_Franquia WHERE Numero_Contrato = :c) "
+                    "ORDER BY Ano, Mes, Ident");
+    if (db.engine() == db::Engine::PostgreSQL) sql += s(" FOR UPDATE");
+    db::Query q = db.select(sql, {{s("c"), contrato}});
+    QList<MesFranquia> l;
+    while (q.next())
+        l << MesFranquia{q.toInt(s("Ident")), q.toInt(s("IdPeriodo")), q.toInt(s("Mes")), q.toInt(s("Ano")),
+                         q.toInt(s("UltimoMes")) != 0, q.toDouble(s("Consumo")), q.toDouble(s("Saldo"))};
+    return l;
+}
+
+void gravaSaldoMes(db::Database& db, int ident, double consumo, double saldo)
+{
+    db.exec(s("UPDATE Rirod_Franquia_Distribuida SET Consumo = :c, Saldo = :s WHERE Ident = :i"),
+            {{s("c"), consumo}, {s("s"), saldo}, {s("i"), ident}});
+}
+
+bool prazoGerado(db::Database& db, int idPeriodo)
+{
+    return db.scalar(s("SELECT GerouPrazo FROM Rirod_Periodo_Franquia WHERE Ident = :i"), {{s("i"), idPeriodo}})
+               .toInt() != 0;
+}
+
+void marcaPrazoGerado(db::Database& db, int idPeriodo)
+{
+    db.exec(s("UPDATE Rirod_Periodo_Franquia SET GerouPrazo = 1 WHERE Ident = :i"), {{s("i"), idPeriodo}});
+}
+
 } // namespace lavrix::contracts::dados

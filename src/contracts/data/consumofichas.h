@@ -3,6 +3,7 @@
 // contract's hour-price line for an entry, the client's sheets that a limit
 // counts, a folder's group of linked folders and the "Por Meses" counter of
 // a contract. Every value is bound.
+#include "contracts/data/franquiacontrato.h"
 #include "platform/db/database.h"
 #include "platform/money/currency.h"
 
@@ -66,5 +67,12 @@ struct ContadorPorMeses {
 // on PostgreSQL (FOR UPDATE); nullopt when no such contract.
 std::optional<ContadorPorMeses> leContadorPorMeses(db::Database& db, const QString& contrato);
 void gravaHorasLancadas(db::Database& db, const QString& contrato, double minutos);
+
+// Every distributed-franchise row of the contract's periods, by Ano, Mes,
+// locked for the caller's transaction on PostgreSQL.
+QList<MesFranquia> mesesDistribuidosTravados(db::Database& db, const QString& contrato);
+void gravaSaldoMes(db::Database& db, int ident, double consumo, double saldo);
+bool prazoGerado(db::Database& db, int idPeriodo);
+void marcaPrazoGerado(db::Database& db, int idPeriodo);
 
 } // namespace lavrix::contracts::dados

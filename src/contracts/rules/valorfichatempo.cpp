@@ -1,12 +1,18 @@
 #include "contracts/rules/valorfichatempo.h"
 
 #include "contracts/data/consumofichas.h"
+#include "contracts/rules/distribuicaofranquia.h"
 #include "contracts/data/contrato.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/money/valormoeda.h"
 #include "core/routines/datas.h"
 #include "core/routines/numeros.h"
+#include "core/routines/texto.h"
+#include "core/services/insercaoprazos.h"
+#include "core/session.h"
 #include "platform/text/texthelpers.h"
+
+#include <QSet>
 
 #include <algorithm>
 #include <climits>
@@ -415,6 +421,203 @@ void franquiaPorMeses(ContextoValorFT& c)
     }
 }
 
+// Kind 9: the rows of the contract's distribution that count for a month:
+// all rows when the contract accumulates, else those of the periods that
+// hold the month; `noIntervalo` when the month lies between the first and
+// the last row.
+struct DistribuicaoFT {
+    QList<MesFranquia> linhas;
+    bool noIntervalo = false;
+};
+
+int chaveMesFT(int ano, int mes) { return ano * 12 + mes - 1; }
+int chaveMesFT(const QDate& d) { return chaveMesFT(d.year(), d.month()); }
+
+DistribuicaoFT distribuicaoFT(db::Database& db, const QString& contrato, bool acumula, const QDate& d)
+{
+    DistribuicaoFT r;
+    const QList<MesFranquia> todas = dados::mesesDistribuidosTravados(db, contrato);
+    const int k = chaveMesFT(d);
+    QSet<int> periodos;
+    for (const MesFranquia& m : todas)
+        if (chaveMesFT(m.ano, m.mes) == k) periodos.insert(m.idPeriodo);
+    for (const MesFranquia& m : todas)
+        if (acumula || periodos.contains(m.idPeriodo)) r.linhas << m;
+    r.noIntervalo = !r.linhas.isEmpty() && chaveMesFT(r.linhas.first().ano, r.linhas.first().mes) <= k &&
+                    k <= chaveMesFT(r.linhas.last().ano, r.linhas.last().mes);
+    return r;
+}
+
+bool acumulaSaldoFT(db::Database& db, const QString& contrato)
+{
+    const std::optional<Contrato> k = dados::leContrato(db, contrato);
+    return k && k->acumulaSaldo;
+}
+
+// Gives `horas` back from the month of `d` on; answers the last balance written.
+std::optional<double> devolveDistribuicaoFT(db::Database& db, QList<MesFranquia>& linhas, const QDate& d, double horas)
+{
+    std::optional<double> ultimo;
+    const int k = chaveMesFT(d);
+    for (MesFranquia& m : linhas) {
+        const int km = chaveMesFT(m.ano, m.mes);
+        if (km < k) continue;
+        if (km == k) m.consumo -= horas;
+        m.saldo += horas;
+        dados::gravaSaldoMes(db, m.id, m.consumo, m.saldo);
+        ultimo = m.saldo;
+    }
+    return ultimo;
+}
+
+// The overflow deadline of a period, once (GerouPrazo), in a savepoint: its
+// failure leaves the period unmarked and its messages in the result.
+void geraPrazoFT(ContextoValorFT& c, int idPeriodo)
+{
+    if (dados::prazoGerado(c.db, idPeriodo)) return;
+    const std::optional<Contrato> k = dados::leContrato(c.db, c.contrato);
+    core::NovoPrazo n;
+    n.pasta = c.p.chaves.pasta;
+    n.advogado = k ? k->responsavel : QString();
+    n.advogadoOr = c.o.usuario;
+    n.avisoDias = 3;
+    n.obs = s("Prazo gerado automaticamente ao cadastrar uma Ficha Tempo que estourou a franquia de horas");
+    try {
+        db::Transaction t(c.db);
+        n.data = c.db.scalar(s("SELECT ") + c.db.dialect().now()).toDateTime();
+        n.dataPrazo = n.data.date().startOfDay();
+        core::insereNovoPrazo(c.db, n);
+        dados::marcaPrazoGerado(c.db, idPeriodo);
+        t.commit();
+    } catch (const std::exception& e) {
+        c.r.erroPrazo = s("Ocorreu algum erro ao inserir o prazo : ") + QString::fromUtf8(e.what()) +
+                        s("\nContate o Administrador.");
+        const QString sql = s("INSERT INTO Rirod_agenda_table (Pasta, Advogado, Data, Data_Prazo, CodMov, Obs, Status, "
+                              "Advogado_or, Aviso_dias) VALUES (:Pasta, :Advogado, :Data, :Data_Prazo, '', :Obs, 0, "
+                              ":Advogado_or, 3)");
+        c.r.erroPrazoDetalhe =
+            s("Erro ocorrido no formulário : Contratos na função  \"GeraPrazo\" \nInstrução SQL : ") +
+            core::MontaSQLParametros(sql, {{s("Pasta"), n.pasta},
+                                           {s("Advogado"), n.advogado},
+                                           {s("Data"), n.data},
+                                           {s("Data_Prazo"), n.dataPrazo},
+                                           {s("Obs"), n.obs},
+                                           {s("Advogado_or"), n.advogadoOr}});
+    }
+}
+
+// Charges `horas` from the month of `d` on, with the notes at each last
+// month of a period and the deadline of a period that ends below zero; the
+// walk stops there when `para`. Answers the last balance written.
+std::optional<double> cobraDistribuicaoFT(ContextoValorFT& c, QList<MesFranquia>& linhas, const QDate& d,
+                                          double horas, bool para)
+{
+    std::optional<double> ultimo;
+    const int k = chaveMesFT(d);
+    for (MesFranquia& m : linhas) {
+        const int km = chaveMesFT(m.ano, m.mes);
+        if (km < k) continue;
+        if (km == k) m.consumo += horas;
+        m.saldo -= horas;
+        dados::gravaSaldoMes(c.db, m.id, m.consumo, m.saldo);
+        ultimo = m.saldo;
+        if (!m.ultimoMes) continue;
+        if (m.saldo >= 0) {
+            c.r.observacao = s("Ficha dentro da franquia de horas.");
+            continue;
+        }
+        if (horas <= -m.saldo) {
+            c.r.observacao = s("Ficha fora da franquia de horas.");
+        } else {
+            c.r.observacao = s("Ficha parcialmente fora da franquia de horas.");
+            c.r.observacao2 = s("Valor cobrado sobre ") + numeroCurtoFT(-m.saldo) + s(" hora(s).");
+        }
+        geraPrazoFT(c, m.idPeriodo);
+        if (para) break;
+    }
+    return ultimo;
+}
+
+// Moves an edited entry's hours from the old contract and month to the new
+// ones. A blocked entry (status 2) neither had nor takes franchise hours.
+std::optional<double> moveDistribuicaoFT(ContextoValorFT& c, const QString& contratoAntigo, const QDate& dataAntiga)
+{
+    const core::PedidoValorFT& p = c.p;
+    if (p.statusInicial != 2 && !contratoAntigo.isEmpty() && dataAntiga.isValid()) {
+        DistribuicaoFT antiga = distribuicaoFT(c.db, contratoAntigo, acumulaSaldoFT(c.db, contratoAntigo), dataAntiga);
+        if (antiga.noIntervalo)
+            devolveDistribuicaoFT(c.db, antiga.linhas, dataAntiga, core::HoraEmMinutos(p.tempoInicial) / 60.0);
+    }
+    if (p.status == 2) {
+        c.r.observacao = notaNaoCobradaFT();
+        return std::nullopt;
+    }
+    DistribuicaoFT nova = distribuicaoFT(c.db, c.contrato, acumulaSaldoFT(c.db, c.contrato), p.data);
+    if (!nova.noIntervalo) return std::nullopt;
+    return cobraDistribuicaoFT(c, nova.linhas, p.data, c.minutos / 60.0, false);
+}
+
+// Rebuilds the contract's distribution from its periods, each month an
+// even share, the balance carried between periods when it accumulates.
+void reconstroiDistribuicaoFT(db::Database& db, const QString& contrato, bool acumula)
+{
+    dados::apagaMesesContrato(db, contrato);
+    double transporte = 0;
+    for (const PeriodoFranquia& per : dados::periodosFranquia(db, contrato)) {
+        const QList<MesFranquia> meses = geraMesesFranquia(per, acumula ? transporte : 0);
+        for (const MesFranquia& m : meses) dados::insereMesFranquia(db, m);
+        if (!meses.isEmpty()) transporte = meses.last().saldo;
+    }
+}
+
+void franquiaDistribuida(ContextoValorFT& c)
+{
+    const core::PedidoValorFT& p = c.p;
+    const bool acumula = acumulaSaldoFT(c.db, c.contrato);
+    // A recalculation run charges every entry again on a fresh distribution.
+    const bool recalculo = p.recalculaFranquiaDistribuida;
+    if (recalculo && p.contratosDaExecucao && !p.contratosDaExecucao->contains(c.contrato)) {
+        p.contratosDaExecucao->append(c.contrato);
+        reconstroiDistribuicaoFT(c.db, c.contrato, acumula);
+    }
+    DistribuicaoFT dist = distribuicaoFT(c.db, c.contrato, acumula, p.data);
+    const bool move = p.editando && !p.exclusao && !recalculo;
+    if (!dist.noIntervalo) {
+        if (move)
+            moveDistribuicaoFT(c, p.revisao ? c.contrato : p.contratoInicial, p.revisao ? p.data : p.dataInicial);
+        return;
+    }
+    std::optional<double> ultimo;
+    if (p.exclusao) {
+        if (p.status != 2) ultimo = devolveDistribuicaoFT(c.db, dist.linhas, p.data, c.minutos / 60.0);
+    } else if (move && !p.revisao) {
+        ultimo = moveDistribuicaoFT(c, p.contratoInicial.isEmpty() ? c.contrato : p.contratoInicial,
+                                    p.dataInicial.isValid() ? p.dataInicial : p.data);
+    } else if (p.status == 2) {
+        c.r.observacao = notaNaoCobradaFT();
+    } else {
+        ultimo = cobraDistribuicaoFT(c, dist.linhas, p.data, c.minutos / 60.0, true);
+    }
+    c.r.minutosCobraveis = -60 * (ultimo ? *ultimo : dist.linhas.first().saldo);
+    c.r.usaMinutos = true;
+}
+
+// An edited entry that leaves a contract of kind 9 for one that is not
+// gives its hours back to the old distribution.
+void devolveContratoAnteriorFT(ContextoValorFT& c, core::RegrasContrato& regras)
+{
+    const core::PedidoValorFT& p = c.p;
+    if (!p.editando || p.exclusao || p.contratoInicial.isEmpty() || p.contratoInicial == c.contrato) return;
+    const auto distribuida = [](int k) { return k >= 90 && k <= 99; };
+    if (distribuida(c.codigo) || p.statusInicial == 2) return;
+    const QDate dataAntiga = p.dataInicial.isValid() ? p.dataInicial : p.data;
+    if (!distribuida(regras.Get_OK_Contrato_Operacao(c.db, p.contratoInicial, s("FT"), p.chaves.setor, dataAntiga).regime))
+        return;
+    DistribuicaoFT antiga = distribuicaoFT(c.db, p.contratoInicial, acumulaSaldoFT(c.db, p.contratoInicial), dataAntiga);
+    if (antiga.noIntervalo)
+        devolveDistribuicaoFT(c.db, antiga.linhas, dataAntiga, core::HoraEmMinutos(p.tempoInicial) / 60.0);
+}
+
 } // namespace
 
 core::ResultadoValorFT valorFichaTempo(db::Database& db, core::RegrasContrato& regras, const OpcoesValorFT& o,
@@ -488,9 +691,11 @@ core::ResultadoValorFT valorFichaTempo(db::Database& db, core::RegrasContrato& r
             franquiaPorMeses(c);
             resultado = listaOuBasico;
         } else if (k >= 90 && k <= 99) {
+            franquiaDistribuida(c);
             resultado = listaOuBasico;
         }
     }
+    devolveContratoAnteriorFT(c, regras);
     if (!diaUtil && resultado != 0 && resultado != core::ResultadoValorFT::NaoPermitido && o.notificaDiaNaoComercial) {
         static const QString nota = s("Servico prestado fora de dia Util.");
         if (r.observacao.isEmpty())
@@ -513,6 +718,7 @@ OpcoesValorFT opcoesValorFTDoSistema()
     o.usaFranquiaPeriodo = dm.sistemaLogico(s("UsaFranquiaPeriodo"));
     o.modoRetencao = dm.LeParametroInteiro(s("TruncRetencoesImpostos"));
     o.instalacao = dm.instalacao();
+    o.usuario = core::session().userCode;
     return o;
 }
 

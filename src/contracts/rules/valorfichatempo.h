@@ -18,6 +18,7 @@ struct OpcoesValorFT {
     bool usaFranquiaPeriodo = false;      // settings row's UsaFranquiaPeriodo
     int modoRetencao = 0;                 // parameter TruncRetencoesImpostos
     QString instalacao;
+    QString usuario;                      // the logged user (Advogado_or of an overflow deadline)
     // The lawyer's basic hourly value (core::GetValorBasicoHora when empty);
     // the flag asks for the settings row's non-working-day surcharge.
     std::function<Currency(const QString& advogado, const QString& tipoServico, const QDate& data, bool naoUtil)>
