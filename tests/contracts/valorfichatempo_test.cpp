@@ -8,6 +8,9 @@
 #include "core/services/insercaoprazos.h"
 #include "contracts/rules/distribuicaofranquia.h"
 
+#include <QThread>
+#include <atomic>
+#include <memory>
 #include <stdexcept>
 
 #include <cmath>
@@ -435,6 +438,39 @@ TEST_P(DistribuidaTest, RecalculationRebuildsOncePerRun)
     regras().Get_Valor_FT(db(), p);
     EXPECT_EQ(saldos(), QList<double>{3});
     EXPECT_EQ(vistos, QStringList{"K"});
+}
+
+TEST_P(DistribuidaTest, TwoConnectionsChargingOneContractKeepBothHours)
+{
+    if (engine() != db::Engine::PostgreSQL) GTEST_SKIP() << "SQLite has one writer";
+    periodo({2026, 3, 1}, {2026, 3, 31}, 5);
+    db::Transaction t(db());
+    regras().Get_Valor_FT(db(), pedido("A", "F1", "01:00", terca));
+    std::atomic<bool> terminou{false};
+    QString erro;
+    RegrasContratoHonorarios outras = regras();
+    std::unique_ptr<QThread> outra(QThread::create([&] {
+        try {
+            db::Database segunda = secondConnection();
+            db::Transaction t2(segunda);
+            outras.Get_Valor_FT(segunda, pedido("A", "F1", "02:00", terca));
+            t2.commit();
+        } catch (const std::exception& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+        terminou = true;
+    }));
+    outra->start();
+    db::Database olheiro = secondConnection();
+    while (!terminou && olheiro.scalar("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                       "AND wait_event_type = 'Lock'")
+                                .toInt() == 0)
+        QThread::yieldCurrentThread();
+    t.commit();
+    outra->wait();
+    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+    EXPECT_EQ(db().scalar("SELECT Consumo FROM Rirod_Franquia_Distribuida").toDouble(), 3);
+    EXPECT_EQ(saldos(), QList<double>{2});
 }
 
 class PrazoQueFalha : public core::InsercaoPrazos {
