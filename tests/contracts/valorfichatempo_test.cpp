@@ -237,6 +237,27 @@ TEST_P(ValorFichaTempoTest, ReSavingAnEntryDoesNotCountItAgainstItself)
     }
 }
 
+TEST_P(ValorFichaTempoTest, SheetsOfTheSameDayCountInTheOrderTheyWereStored)
+{
+    db().exec("UPDATE Rirod_Contratos SET Fichat = 2, Limite_Ft = 2, Quant_Lim_Ft = 2 WHERE Numero = 'K'");
+    const int primeira = gravaFicha({"F1", terca, "01:00", 0, 0, 0});
+    const int segunda = gravaFicha({"F1", terca, "02:00", 0, 0, 0});
+    const struct {
+        int numero;
+        const char* tempo;
+        double valor;
+    } casos[] = {{primeira, "01:00", 0}, {segunda, "02:00", 50}, {0, "01:00", 100}};
+    for (const auto& c : casos) {
+        core::PedidoValorFT p = pedido("A", "F1", c.tempo, terca);
+        p.editando = c.numero > 0;
+        p.numero = c.numero;
+        p.tempoInicial = c.tempo;
+        p.dataInicial = terca;
+        p.contratoInicial = "K";
+        EXPECT_NEAR(regras().Get_Valor_FT(db(), p).valorHora, c.valor, 1e-6) << c.numero;
+    }
+}
+
 TEST_P(ValorFichaTempoTest, NoBillableMinutesNeverDivides)
 {
     const char* termos[] = {"Fichat = 3, Limite_Ft = 7, Quant_Lim_Ft = 1, valor_teto = 2",

@@ -62,8 +62,10 @@ std::optional<LinhaPrecoFT> linhaPrecoFT(db::Database& db, const QString& contra
 
 QList<FichaConsumo> fichasConsumo(db::Database& db, const SelecaoFichas& sel)
 {
-    QString sql = s("SELECT numero, Data, Tempo, Status, Setor, ValorT, ValorT_Se_Faturavel FROM Rirod_FichaT "
-                    "WHERE Cliente = :cli");
+    const QString dia = db.dialect().dateOf(s("Data"));
+    QString sql = s("SELECT %1 AS Dia, Tempo, Status, Setor, COUNT(*) AS Quantos, SUM(ValorT) AS ValorT, "
+                    "SUM(ValorT_Se_Faturavel) AS ValorTF FROM Rirod_FichaT WHERE Cliente = :cli")
+                      .arg(dia);
     db::Params p{{s("cli"), sel.cliente}};
     if (sel.filtro == FiltroContrato::SoContrato) {
         sql += s(" AND contrato = :k");
@@ -84,6 +86,16 @@ QList<FichaConsumo> fichasConsumo(db::Database& db, const SelecaoFichas& sel)
         sql += s(" AND numero <> :ex");
         p.insert(s("ex"), sel.exceto);
     }
+    if (sel.numeroLimite > 0) {
+        p.insert(s("nl"), sel.numeroLimite);
+        if (sel.diaLimite.isValid()) {
+            sql += s(" AND (Data < :dl OR Data >= :dl1 OR numero < :nl)");
+            p.insert(s("dl"), sel.diaLimite.startOfDay());
+            p.insert(s("dl1"), sel.diaLimite.addDays(1).startOfDay());
+        } else {
+            sql += s(" AND numero < :nl");
+        }
+    }
     if (!sel.pastas.isEmpty()) {
         QStringList marcas;
         for (int i = 0; i < sel.pastas.size(); ++i) {
@@ -92,13 +104,13 @@ QList<FichaConsumo> fichasConsumo(db::Database& db, const SelecaoFichas& sel)
         }
         sql += s(" AND Pasta IN (") + marcas.join(s(", ")) + s(")");
     }
-    sql += s(" ORDER BY Data, numero");
+    sql += s(" GROUP BY %1, Tempo, Status, Setor ORDER BY 1").arg(dia);
     db::Query q = db.select(sql, p);
     QList<FichaConsumo> l;
     while (q.next())
-        l.append({q.toInt(s("numero")), q.date(s("Data")), core::HoraEmMinutos(q.text(s("Tempo"))),
-                  q.toInt(s("Status")), q.text(s("Setor")).trimmed(), q.money(s("ValorT")),
-                  q.money(s("ValorT_Se_Faturavel"))});
+        l.append({QDate::fromString(q.text(s("Dia")).left(10), Qt::ISODate), core::HoraEmMinutos(q.text(s("Tempo"))),
+                  q.toInt(s("Quantos")), q.toInt(s("Status")), q.text(s("Setor")).trimmed(), q.money(s("ValorT")),
+                  q.money(s("ValorTF"))});
     return l;
 }
 

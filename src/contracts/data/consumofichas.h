@@ -27,10 +27,12 @@ struct LinhaPrecoFT {
 std::optional<LinhaPrecoFT> linhaPrecoFT(db::Database& db, const QString& contrato, const QString& advogado,
                                          const QString& tipoServico, const QString& setor);
 
+// The client's sheets of one day with one billable time, status and
+// sector: how many, and their values summed.
 struct FichaConsumo {
-    int numero = 0;
     QDate data;
-    int minutos = 0;     // hh * 60 + mm of Tempo
+    int minutos = 0;     // hh * 60 + mm of Tempo, of one sheet
+    int quantidade = 0;
     int status = 0;
     QString setor;
     Currency valorT;
@@ -49,8 +51,12 @@ struct SelecaoFichas {
     QDate ate;            // inclusive; invalid: no upper bound
     QStringList pastas;   // empty: any folder
     int exceto = 0;       // numero left out (0: none)
+    // Sheets numbered from `numeroLimite` on are left out: those of the day
+    // `diaLimite` only, or all when `diaLimite` is invalid (0: no limit).
+    int numeroLimite = 0;
+    QDate diaLimite;
 };
-// The sheets of the selection, by Data and numero.
+// The sheets of the selection grouped by day, Tempo, Status and Setor, by day.
 QList<FichaConsumo> fichasConsumo(db::Database& db, const SelecaoFichas& sel);
 
 // The folder, the folders linked to it (as Apenso or Principal) and the

@@ -75,83 +75,85 @@ struct ContextoValorFT {
         sel.exceto = p.numero;
         return sel;
     }
-    // Dated before the entry's date, or on it and stored before it.
-    bool antes(const dados::FichaConsumo& f) const
-    {
-        return f.data < p.data || (f.data == p.data && f.numero < numeroOrdem());
-    }
 };
 
-struct SomaConsumo {
-    double minutos = 0;
-    Currency valor;
-};
-
-// The consumption of step 5 for limit kinds 1 to 7, 10 and 11.
-SomaConsumo consumo(ContextoValorFT& c, int tipo)
+// The consumption of step 5 for limit kinds 1 to 7, 10 and 11: minutes
+// (weighted on non-working days unless said), or with `valor` the values
+// summed, never weighted.
+double consumo(ContextoValorFT& c, int tipo, bool valor = false)
 {
     const QDate& d = c.p.data;
     const QDate inicioMes(d.year(), d.month(), 1);
     dados::SelecaoFichas sel = c.selecao();
+    // Dated before the entry's date, or on it and stored before it.
+    sel.numeroLimite = c.numeroOrdem();
+    sel.diaLimite = d;
     bool pondera = true;
     std::function<bool(const dados::FichaConsumo&)> conta;
-    std::function<bool(const dados::FichaConsumo&)> contaValor;
     Currency dados::FichaConsumo::*campoValor = &dados::FichaConsumo::valorTSeFaturavel;
+    const auto statusZero = [](const dados::FichaConsumo& f) { return f.status == 0; };
+    const auto statusZeroUm = [](const dados::FichaConsumo& f) { return f.status == 0 || f.status == 1; };
     switch (tipo) {
     case 1:
     case 2:
     case 4:
-    case 7:
+    case 7: {
         sel.de = inicioMes;
         sel.ate = d;
         pondera = tipo != 1;
-        conta = [&c, tipo](const dados::FichaConsumo& f) {
-            return f.status == 0 && c.antes(f) && (tipo != 4 || f.setor == c.p.chaves.setor.trimmed());
+        const QString setor = c.p.chaves.setor.trimmed();
+        conta = [tipo, setor](const dados::FichaConsumo& f) {
+            return f.status == 0 && (tipo != 4 || f.setor == setor);
         };
-        contaValor = conta;
         if (tipo == 1) campoValor = &dados::FichaConsumo::valorT;
         break;
+    }
     case 5:
     case 6:
         sel.ate = d;
-        conta = [&c](const dados::FichaConsumo& f) { return (f.status == 0 || f.status == 1) && c.antes(f); };
-        contaValor = tipo == 5 ? conta : [](const dados::FichaConsumo& f) { return f.status == 0 || f.status == 1; };
-        if (tipo == 6) campoValor = &dados::FichaConsumo::valorT;
+        conta = statusZeroUm;
+        if (tipo == 6) {
+            campoValor = &dados::FichaConsumo::valorT;
+            if (valor) sel.numeroLimite = 0;
+        }
         break;
     case 3: {
         sel.de = inicioMes;
         sel.ate = d;
         const bool bloqueadas = c.o.ftBloqueadaUsaFranquia;
-        const auto statusConta = [bloqueadas](int st) { return st == 0 || (bloqueadas && st == 2); };
-        const QDate ini = c.termos.dtInicio;
-        conta = [&c, statusConta, ini](const dados::FichaConsumo& f) {
-            return statusConta(f.status) && (!ini.isValid() || f.data >= ini) && c.antes(f);
-        };
-        contaValor = [statusConta](const dados::FichaConsumo& f) { return statusConta(f.status); };
+        conta = [bloqueadas](const dados::FichaConsumo& f) { return f.status == 0 || (bloqueadas && f.status == 2); };
+        if (valor)
+            sel.numeroLimite = 0;
+        else if (c.termos.dtInicio.isValid() && c.termos.dtInicio > sel.de)
+            sel.de = c.termos.dtInicio;
         break;
     }
     case 10:
         sel.filtro = dados::FiltroContrato::SoContrato;
         sel.de = c.termos.inicioFlexivel;
         sel.ate = c.termos.fimFlexivel;
-        conta = [&c](const dados::FichaConsumo& f) { return f.status == 0 && f.numero < c.numeroOrdem(); };
+        sel.diaLimite = QDate();
+        conta = statusZero;
         break;
     case 11:
         sel.ate = d;
         sel.pastas = dados::grupoPastas(c.db, c.p.chaves.pasta);
         pondera = false;
-        conta = [&c](const dados::FichaConsumo& f) { return (f.status == 0 || f.status == 1) && c.antes(f); };
+        conta = statusZeroUm;
         break;
     default:
-        return {};
+        return 0;
     }
     double total = 0;
-    Currency valor;
+    Currency soma;
     for (const dados::FichaConsumo& f : dados::fichasConsumo(c.db, sel)) {
-        if (conta(f)) total += f.minutos * (pondera ? c.peso(f.data) : 1.0);
-        if (contaValor && contaValor(f)) valor += f.*campoValor;
+        if (!conta(f)) continue;
+        if (valor)
+            soma += f.*campoValor;
+        else
+            total += double(f.minutos) * f.quantidade * (pondera ? c.peso(f.data) : 1.0);
     }
-    return {std::floor(total + 1e-9), valor};
+    return valor ? soma.toDouble() : std::floor(total + 1e-9);
 }
 
 // Step 7: the franchise minutes available in the entry's month under kind 3.
@@ -164,7 +166,7 @@ double carenciaAcumulada(ContextoValorFT& c, double q)
     sel.ate = inicioMes.addDays(-1);
     QMap<int, double> porMes;
     for (const dados::FichaConsumo& f : dados::fichasConsumo(c.db, sel))
-        if (f.status >= 0 && f.status <= 2) porMes[f.data.year() * 12 + f.data.month() - 1] += f.minutos * c.peso(f.data);
+        if (f.status >= 0 && f.status <= 2) porMes[f.data.year() * 12 + f.data.month() - 1] += double(f.minutos) * f.quantidade * c.peso(f.data);
     double a = 60 * q;
     for (double soma : porMes) {
         soma = std::floor(soma + 1e-9);
@@ -183,8 +185,8 @@ double tetoValor(ContextoValorFT& c, int tipo, double pv)
     if (tipo == 4 || tipo == 7 || v <= Currency{} || c.minutos <= 0) return pv;
     const int m = c.minutos;
     const double e = ArredondaFracao(2, m / 60.0 * pv);
-    const SomaConsumo sc = consumo(c, tipo);
-    const double cv = core::ArredondaImposto(2, sc.valor, c.o.modoRetencao).toDouble();
+    const double cv =
+        core::ArredondaImposto(2, Currency::fromDouble(consumo(c, tipo, true)), c.o.modoRetencao).toDouble();
     const double vd = v.toDouble();
     const Currency resto = v - Currency::fromDouble(cv);
     if (tipo == 2 || tipo == 3 || tipo == 5) {
@@ -258,7 +260,7 @@ double limiteHoras(ContextoValorFT& c, int tipo, double pv)
     const double q = c.termos.quantidadeLimite;
     const int mTotal = c.minutos;
     const double m = c.p.status == 2 && tipo != 3 ? 0 : mTotal;
-    const double cm = consumo(c, tipo).minutos;
+    const double cm = consumo(c, tipo);
     if (tipo == 7) return carenciaETeto(c, pv, cm);
     if (q < 1) return pv;
     const double lim = 60 * q;
@@ -322,7 +324,7 @@ double carenciaFlexivel(ContextoValorFT& c, double pv)
 {
     const double h = c.termos.horasFlexivel;
     if (h <= 0) return pv;
-    const double cm = consumo(c, 10).minutos;
+    const double cm = consumo(c, 10);
     const int m = c.minutos;
     const QString ht = numeroCurtoFT(h);
     if (cm + m <= 60 * h) {
@@ -341,7 +343,7 @@ double carenciaFlexivel(ContextoValorFT& c, double pv)
 double tetoPasta(ContextoValorFT& c, double pv)
 {
     const double q = c.termos.quantidadeLimite;
-    const double cm = consumo(c, 11).minutos;
+    const double cm = consumo(c, 11);
     const int m = c.minutos;
     const double lim = 60 * q;
     if (cm + m <= lim) return pv;
