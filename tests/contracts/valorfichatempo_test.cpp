@@ -162,6 +162,17 @@ TEST_P(ValorFichaTempoTest, RegimesAndLimitKinds)
         {"value cap kind 6 partly", "Fichat = 2, Limite_Ft = 6, Horas_cap = 1, Valor_cap = 250", nullptr,
          {{"F1", QDate(2025, 3, 2), "01:00", 0, 200, 0}}, "A", "F1", "01:00", terca, 0, 50, false,
          "Ficha parcialmente fora do teto máximo de " + v250, "Valor cobrado sobre " + v50, NAN},
+        {"kind 1 partly beyond, the rest at the grace value", "Fichat = 3, Limite_Ft = 1, Quant_Lim_Ft = 2",
+         "150, 150, 40", {{"F1", QDate(2026, 3, 2), "01:00", 0, 0, 0}}, "A", "F1", "02:00", terca, 0, 95, false,
+         "Ficha parcialmente fora do máximo de 2 horas.",
+         "Valor cobrado parcialmente com o valor da hora normal e parcialmente com o valor da hora de carência.",
+         NAN},
+        {"kind 7 between franchise and ceiling", "Fichat = 3, Limite_Ft = 7, Quant_Lim_Ft = 1, valor_teto = 3",
+         "150, 150, 40", {{"F1", QDate(2026, 3, 2), "01:30", 0, 0, 0}}, "A", "F1", "01:00", terca, 0, 150, false,
+         "\rFicha entre franquia e teto de 1 horas.", "", NAN},
+        {"value cap kind 3 reaches the cap", "Fichat = 3, Limite_Ft = 3, Horas_cap = 1, Valor_cap = 250",
+         "150, 150, 40", {{"F1", QDate(2026, 3, 2), "01:00", 0, 100, 100}}, "A", "F1", "01:00", terca, 0, 40, false,
+         "Ficha dentro da franquia de " + v250, "", NAN},
         {"kind 3 accumulates the month left over", "Fichat = 3, Limite_Ft = 3, Quant_Lim_Ft = 2, "
          "Dt_Inicio = '2026-01-01'", "150, 150, 40", {{"F3", QDate(2026, 1, 20), "01:00", 0, 0, 0}},
          "A", "F1", "03:00", terca, 0, 40, false, "Ficha dentro da franquia de 2 horas.", "", NAN},
@@ -446,6 +457,8 @@ TEST_P(DistribuidaTest, EditsMoveTheHours)
 TEST_P(DistribuidaTest, RecalculationRebuildsOncePerRun)
 {
     periodo({2026, 3, 1}, {2026, 3, 31}, 5);
+    // A period ending before it starts gives no rows.
+    dados::gravaPeriodoFranquia(db(), {0, "K", {2026, 6, 1}, {2026, 5, 1}, 3, false});
     db().exec("UPDATE Rirod_Franquia_Distribuida SET Saldo = -40, Consumo = 45");
     QStringList vistos;
     core::PedidoValorFT p = pedido("A", "F1", "01:00", terca);
