@@ -77,7 +77,7 @@ struct ContextoValorFT {
     }
 };
 
-// The consumption of step 5 for limit kinds 1 to 7, 10 and 11: minutes
+// What other sheets consumed under limit kinds 1 to 7, 10 and 11: minutes
 // (weighted on non-working days unless said), or with `valor` the values
 // summed, never weighted.
 double consumo(ContextoValorFT& c, int tipo, bool valor = false)
@@ -156,7 +156,8 @@ double consumo(ContextoValorFT& c, int tipo, bool valor = false)
     return valor ? soma.toDouble() : std::floor(total + 1e-9);
 }
 
-// Step 7: the franchise minutes available in the entry's month under kind 3.
+// The franchise minutes available in the entry's month under kind 3: the
+// months before it, from Dt_inicio on, each leaving its unused part.
 double carenciaAcumulada(ContextoValorFT& c, double q)
 {
     dados::SelecaoFichas sel = c.selecao(false);
@@ -178,7 +179,7 @@ double carenciaAcumulada(ContextoValorFT& c, double q)
 // value / (M / 60), 0 without billable minutes.
 double porHora(double valor, int minutos) { return minutos > 0 ? valor / (minutos / 60.0) : 0; }
 
-// Step 6.1: the value cap of kinds 1, 2, 3, 5 and 6.
+// The value cap of kinds 1, 2, 3, 5 and 6.
 double tetoValor(ContextoValorFT& c, int tipo, double pv)
 {
     const Currency v = c.termos.valorCap;
@@ -209,7 +210,7 @@ double tetoValor(ContextoValorFT& c, int tipo, double pv)
     return core::ArredondaImposto(3, Currency::fromDouble(porHora(vd - cv, m)), c.o.modoRetencao).toDouble();
 }
 
-// Step 8: franchise and ceiling (kind 7).
+// Franchise and ceiling (kind 7); the value worked out is given per hour.
 double carenciaETeto(ContextoValorFT& c, double pv, double cm)
 {
     const double q = c.termos.quantidadeLimite;
@@ -254,7 +255,7 @@ double carenciaETeto(ContextoValorFT& c, double pv, double cm)
     return mTotal > 0 ? valor / mTotal * 60 : 0;
 }
 
-// Step 6.2: the hours limit of kinds 1 to 7.
+// The hours limit of kinds 1 to 7.
 double limiteHoras(ContextoValorFT& c, int tipo, double pv)
 {
     const double q = c.termos.quantidadeLimite;
@@ -319,7 +320,7 @@ double limiteHoras(ContextoValorFT& c, int tipo, double pv)
     return pv;
 }
 
-// Step 9: the flexible franchise (kind 10).
+// The flexible franchise (kind 10).
 double carenciaFlexivel(ContextoValorFT& c, double pv)
 {
     const double h = c.termos.horasFlexivel;
@@ -339,7 +340,7 @@ double carenciaFlexivel(ContextoValorFT& c, double pv)
     return pv;
 }
 
-// Step 10: the folder ceiling (kind 11).
+// The folder ceiling (kind 11): the folder and its linked folders.
 double tetoPasta(ContextoValorFT& c, double pv)
 {
     const double q = c.termos.quantidadeLimite;
