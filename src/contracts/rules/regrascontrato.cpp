@@ -40,9 +40,15 @@ std::pair<QDate, QDate> periodoLimiteDespesa(int tipo, const QDate& d)
 
 } // namespace
 
-RegrasContratoHonorarios::RegrasContratoHonorarios(std::function<OpcoesRegrasContrato()> opcoes)
-    : m_opcoes(std::move(opcoes))
+RegrasContratoHonorarios::RegrasContratoHonorarios(std::function<OpcoesRegrasContrato()> opcoes,
+                                                   std::function<OpcoesValorFT()> opcoesValor)
+    : m_opcoes(std::move(opcoes)), m_opcoesValor(std::move(opcoesValor))
 {
+}
+
+core::ResultadoValorFT RegrasContratoHonorarios::Get_Valor_FT(db::Database& db, const core::PedidoValorFT& pedido)
+{
+    return valorFichaTempo(db, *this, m_opcoesValor ? m_opcoesValor() : opcoesValorFTDoSistema(), pedido);
 }
 
 QString RegrasContratoHonorarios::Get_Contrato_Num(db::Database& db, const core::ChavesContrato& c)

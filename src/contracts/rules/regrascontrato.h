@@ -3,6 +3,7 @@
 // governing contract of an entry, the terms of an operation, the price of a
 // task and the check of an expense. No window: each rule reads on the
 // caller's connection and answers a result structure.
+#include "contracts/rules/valorfichatempo.h"
 #include "core/services/regrascontrato.h"
 
 #include <functional>
@@ -22,7 +23,10 @@ class RegrasContratoHonorarios : public core::RegrasContrato {
 public:
     // The options are read at each call (the parameter and the profile may
     // change while the program runs).
-    explicit RegrasContratoHonorarios(std::function<OpcoesRegrasContrato()> opcoes);
+    // Without `opcoesValor` the valuation reads the running program's
+    // settings (opcoesValorFTDoSistema).
+    explicit RegrasContratoHonorarios(std::function<OpcoesRegrasContrato()> opcoes,
+                                      std::function<OpcoesValorFT()> opcoesValor = {});
 
     QString Get_Contrato_Num(db::Database& db, const core::ChavesContrato& chaves) override;
     core::TermosContrato Get_OK_Contrato_Operacao(db::Database& db, const QString& contrato, const QString& operacao,
@@ -30,9 +34,11 @@ public:
     core::PrecoServico Get_Servico_Autorizada(db::Database& db, const core::ChavesContrato& chaves,
                                               const QString& tipoServico, double quantidade) override;
     core::ResultadoDespesa Get_Despesa_Autorizada(db::Database& db, const core::PedidoDespesa& pedido) override;
+    core::ResultadoValorFT Get_Valor_FT(db::Database& db, const core::PedidoValorFT& pedido) override;
 
 private:
     std::function<OpcoesRegrasContrato()> m_opcoes;
+    std::function<OpcoesValorFT()> m_opcoesValor;
 };
 
 // The outcome's text (empty for the outcomes that say nothing); `limite`

@@ -12,6 +12,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace lavrix::core {
@@ -79,6 +80,47 @@ struct ResultadoDespesa {
     QString mensagem;
 };
 
+// A time sheet to value under its contract (Get_Valor_FT).
+struct PedidoValorFT {
+    ChavesContrato chaves;        // folder, client, account, cost sector
+    QString advogado;
+    QString tempo;                // billable time, "hh:mm"
+    QString tipoServico;
+    QDate data;
+    bool editando = false;        // an entry already stored
+    int numero = 0;               // the entry's numero (0 when new)
+    int status = 0;               // 0, 1, 2 (blocked), 3
+    // The entry as it was when the edit started.
+    QString tempoInicial;
+    int statusInicial = 0;
+    QDate dataInicial;
+    QString contratoInicial;
+    bool exclusao = false;        // the entry is being deleted
+    bool revisao = false;         // review mode
+    // Recalculation runs: reset HorasLancadas / rebuild the distribution
+    // the first time the run meets each contract, remembered in the list
+    // the caller owns for the run.
+    bool recalculaFranquiaPeriodo = false;
+    bool recalculaFranquiaDistribuida = false;
+    QStringList* contratosDaExecucao = nullptr;
+};
+
+struct ResultadoValorFT {
+    static constexpr double NaoPermitido = 999999999;
+    double valorHora = 0;         // the hourly value charged; NaoPermitido: refused
+    bool bloqueia = false;        // save the entry blocked (status 2)
+    QString observacao;           // main note
+    QString observacao2;          // second note
+    QString contrato;             // the governing contract
+    double valorHoraFaturavel = 0;
+    double minutosCobraveis = 0;  // applies when `usaMinutos`
+    bool usaMinutos = false;
+    // Messages of a failed overflow deadline, shown by the caller after its
+    // transaction ends (empty: none).
+    QString erroPrazo;
+    QString erroPrazoDetalhe;
+};
+
 class RegrasContrato {
 public:
     virtual ~RegrasContrato() = default;
@@ -89,6 +131,9 @@ public:
     virtual PrecoServico Get_Servico_Autorizada(db::Database& db, const ChavesContrato& chaves,
                                                 const QString& tipoServico, double quantidade) = 0;
     virtual ResultadoDespesa Get_Despesa_Autorizada(db::Database& db, const PedidoDespesa& pedido) = 0;
+    // The hourly value of a time sheet under its contract, with the notes
+    // and the franchise counters; inside the caller's transaction.
+    virtual ResultadoValorFT Get_Valor_FT(db::Database& db, const PedidoValorFT& pedido) = 0;
 };
 
 } // namespace lavrix::core
