@@ -14,6 +14,8 @@
 #include "registries/screens/tform_moedavalor.h"
 #include "ui_common/grids/grid.h"
 #include "core/datamodule/tdatam_ger.h"
+#include "core/serviceregistry.h"
+#include "core/services/regrascontrato.h"
 #include "core/session.h"
 #include "registries/screens/tform_advogado.h"
 #include "registries/screens/tform_cliente.h"
@@ -542,12 +544,30 @@ protected:
         ASSERT_TRUE(click(w, QStringLiteral("BtInsere")));
         type(w, QStringLiteral("edtNumero"), QStringLiteral("HON-1"));
         type(w, QStringLiteral("edtCliente"), kCnpjCliente);
+        auto* status = find<QComboBox>(w, QStringLiteral("cbStatus"));
+        ASSERT_NE(status, nullptr);
+        status->setCurrentIndex(status->findText(QStringLiteral("Em Vigencia")));
+        ASSERT_GE(status->currentIndex(), 0);
         ASSERT_TRUE(click(w, QStringLiteral("BtGrava")));
         expectNoMessages();
         EXPECT_EQ(w->estado(), contracts::TForm_Contratos::Estado::Navegando);
         EXPECT_EQ(w->numeroAtual(), QStringLiteral("HON-1"));
         EXPECT_EQ(valor(QStringLiteral("SELECT Cliente FROM Rirod_Contratos WHERE Numero = 'HON-1'")).toString().trimmed(),
                   kCnpjCliente);
+        // The contract rules the time sheets, expenses and invoices ask are
+        // installed with the program: an entry of this client's folder
+        // linked to the contract is governed by it.
+        auto* regras = core::service<core::RegrasContrato>();
+        ASSERT_NE(regras, nullptr);
+        const db::Params doCliente{{QStringLiteral("c"), kCnpjCliente}};
+        db().exec(QStringLiteral("UPDATE Rirod_Pastas SET Contrato = 'HON-1' WHERE Cliente = :c"), doCliente);
+        const QString pasta =
+            db().scalar(QStringLiteral("SELECT Codigo_Comp FROM Rirod_Pastas WHERE Cliente = :c"), doCliente).toString().trimmed();
+        ASSERT_FALSE(pasta.isEmpty());
+        core::ChavesContrato chaves;
+        chaves.pasta = pasta;
+        chaves.cliente = kCnpjCliente;
+        EXPECT_EQ(regras->Get_Contrato_Num(db(), chaves).trimmed(), QStringLiteral("HON-1"));
         auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
         ASSERT_NE(frame, nullptr);
         frame->close();
