@@ -2,6 +2,8 @@
 // pending load, the marks through their buttons, hidden rows, providences,
 // the store search, the text panel and the unavailable folder creation.
 #include "core/routines/log.h"
+#include "core/services/formpastas.h"
+#include "core/serviceregistry.h"
 #include "core/session.h"
 #include "platform/dataset/recordset.h"
 #include "platform/db/query.h"
@@ -49,7 +51,7 @@ protected:
     void TearDown() override
     {
         ui_common::unregisterScreen("TForm_GeraOS");
-        ui_common::unregisterScreen("TForm_Pastas");
+        core::installService<core::FormPastas>(nullptr);
         core::log::setTempFolderForTesting({});
         core::session().clear();
         ScreenTest::TearDown();
@@ -151,10 +153,25 @@ TEST_P(TelaTratamentoTest, FolderButtonRespondsOnlyWhileEditingIsOn)
 {
     publicacao("1234", "Intimação");
     QStringList aberturas;
-    ui_common::registerScreen("TForm_Pastas", [&](QWidget*, const ui_common::ScreenRequest& r) -> QWidget* {
-        aberturas << r.entry;
-        return nullptr;
-    });
+    // The folder screen as the import screen sees it: its typed entry.
+    struct TelaPastasFalsa : core::FormPastas {
+        QStringList& aberturas;
+        explicit TelaPastasFalsa(QStringList& a) : aberturas(a) {}
+        QWidget* telaAberta() const override { return nullptr; }
+        QWidget* inicia() override { return nullptr; }
+        QWidget* abreext(const QString& codigo) override
+        {
+            aberturas << "abreext(" + codigo + ")";
+            return nullptr;
+        }
+        void PesquisaPastas() override {}
+        QString pastaAtual() const override { return {}; }
+        int movimentacaoAtual() const override { return 0; }
+        void AjustaAoPainel() override {}
+        void AbreContasCliente() override {}
+        bool gravaLitisconsorcio(const QVariant&, const QVariant&) override { return false; }
+    };
+    core::installService<core::FormPastas>(std::make_shared<TelaPastasFalsa>(aberturas));
     auto* w = carregada();
     QTreeView* v = w->gridTrabalho()->view();
     const int colPasta = w->gridTrabalho()->columnByField("Codigo_Comp");

@@ -7,6 +7,7 @@
 #include "core/services/formpastas.h"
 #include "core/routines/processos.h"
 #include "core/session.h"
+#include "platform/ui/failure.h"
 #include "platform/dataset/recordsetmodel.h"
 #include "platform/report/bandedreport.h"
 #include "platform/report/datasource.h"
@@ -56,11 +57,11 @@ void AbrePastaPublicacao(const QString& pasta)
 {
     try {
         core::IDFormPasta(pasta, 0, true);
-        if (auto* telas = core::service<core::FormPastas>()) {
-            if (QWidget* w = telas->abreext(pasta)) w->show();
-        } else if (QWidget* w = ui_common::createScreen(s("TForm_Pastas"), nullptr, s("abreext(") + pasta + s(")"))) {
-            w->show();
-        }
+        // The folder screen's own entry; without the folder subsystem the
+        // user is told the function is not available.
+        if (QWidget* w = core::requireService<core::FormPastas>().abreext(pasta)) w->show();
+    } catch (const ::lavrix::ui::Abort&) {
+        throw; // already told
     } catch (const std::exception&) {
         ui::error(s("Não foi possível abrir a tela de pastas, favor fechar as telas e abrir novamente."));
     }
