@@ -28,6 +28,14 @@ TEST(AjusteAgenda, EachDifferenceCoversOnlyItsInstallations)
         {"Brisco", DiferencaAgenda::InseridoPorFixo, true},
         {"Dravik", DiferencaAgenda::InseridoPorFixo, false},
         {"Pirk", DiferencaAgenda::PendentesSemInseridoPor, true},
+        {"Pirk", DiferencaAgenda::DelegaPeloCodigoProprio, true},
+        {"Mervot", DiferencaAgenda::DelegaPeloCodigoProprio, false},
+        {"Brisco", DiferencaAgenda::ColunasPeloPrazoDoDia, true},
+        {"Brisco", DiferencaAgenda::ColunasPeloPrazo, false},
+        {"Zeph", DiferencaAgenda::ColunasPeloPrazo, true},
+        {"Crandel", DiferencaAgenda::OrdemPorCliente, true},
+        {"Pirk", DiferencaAgenda::SemCoresDoFlag, true},
+        {"Yelvar", DiferencaAgenda::SemCoresDoFlag, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.instalacao);

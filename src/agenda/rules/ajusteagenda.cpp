@@ -28,6 +28,16 @@ const std::vector<AjusteAgenda>& TabelaAjusteAgenda()
         {"Merrow", D::GrupoApagaPrazo, 4},
         {"Sarvek", D::CodigoProprioApagaPrazo},
         {"Corlan", D::SemInserirObservacao},
+        {"Pirk", D::DelegaPeloCodigoProprio},
+        {"Brisco", D::DataInsercaoFixa},
+        {"Brisco", D::ColunasPeloPrazoDoDia},
+        {"Zeph", D::ColunasPeloPrazo},
+        {"Crandel", D::OrdemPorCliente},
+        {"Crandel", D::RelatorioProprio},
+        {"Mervot", D::AvisoDiligenciaAposMeioDia},
+        {"Brisco", D::CoresPeloPrazoDoDia},
+        {"Yelvar", D::CelulasEmNegrito},
+        {"Dravik|Pirk", D::SemCoresDoFlag},
     };
     return tabela;
 }

@@ -64,6 +64,33 @@ enum class DiferencaAgenda {
     CodigoProprioApagaPrazo,
     // No "Inserir Observação" in the delegation strip.
     SemInserirObservacao,
+    // Delegating another lawyer's entry asks the installation's own access
+    // code instead of the administrator's; an observation asks that code
+    // for any entry, the user's own included.
+    DelegaPeloCodigoProprio,
+    // The entry's date ("Data") is not editable.
+    DataInsercaoFixa,
+    // The listing's columns start with the flag, today's deadline and the hour.
+    ColunasPeloPrazoDoDia,
+    // The listing's columns start with the deadline (as the GridPrazosHC
+    // parameter orders them).
+    ColunasPeloPrazo,
+    // The search may order by client ("Cliente" in "Ordenação").
+    OrdemPorCliente,
+    // The printed listing is the installation's own (its own read of the
+    // entries and its own layout).
+    RelatorioProprio,
+    // The service-order dialog warns that orders asked after noon are
+    // carried out the next day.
+    AvisoDiligenciaAposMeioDia,
+    // The listing's cells: today's and the next days' deadlines in their
+    // own colours, every other row shaded.
+    CoresPeloPrazoDoDia,
+    // The listing's cells: every cell in bold, the colours left as they are.
+    CelulasEmNegrito,
+    // The listing's cells: black on white, without the flag's and the
+    // correspondent's colours.
+    SemCoresDoFlag,
 };
 
 // Rows name the installations by the patterns of core::PerfilAbrange.

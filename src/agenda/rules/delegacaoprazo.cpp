@@ -1,5 +1,7 @@
 #include "agenda/rules/delegacaoprazo.h"
 
+#include "agenda/rules/ajusteagenda.h"
+
 #include "agenda/rules/copiasprazo.h"
 #include "agenda/rules/servicosprazo.h"
 #include "agenda/rules/tagendas_backoffice.h"
@@ -73,11 +75,12 @@ QString recusaPermissao(const PrazoDelegado& p, const OpcoesDelegacao& o, bool o
     }
     if (souResponsavel && parametroDelegacaoprazo("RestringeDelegacaoAdvResp") && !temAcessoDelegacaoprazo(u, core::access::AgendaDelegaPropria))
         return s("Voce não tem acesso para delegar este prazo.");
-    if (o.instalacao == s("Mervot") && !temAcessoDelegacaoprazo(u, core::access::AgendaOutroSetorMervot) && !u.novaRegraPrazos &&
+    if (TemAjusteAgenda(o.instalacao, DiferencaAgenda::SomenteSetorUnidade) &&
+        !temAcessoDelegacaoprazo(u, core::access::AgendaOutroSetorMervot) && !u.novaRegraPrazos &&
         ((!p.setorPasta.isEmpty() && p.setorPasta != u.setor) || p.unidade != u.unidade))
         return s("Você não tem acesso para delegar prazos de outro setor de custo ou unidade que não seja o seu.");
     if (!souResponsavel && !(u.advogado == p.advogadoOr && !u.advogado.isEmpty())) {
-        const bool pode = o.instalacao == s("Pirk") ? temAcessoDelegacaoprazo(u, core::access::AgendaDelegaPirk)
+        const bool pode = TemAjusteAgenda(o.instalacao, DiferencaAgenda::DelegaPeloCodigoProprio) ? temAcessoDelegacaoprazo(u, core::access::AgendaDelegaPirk)
                                                      : temAcessoDelegacaoprazo(u, core::access::AgendaAdministrador);
         if (!pode) return s("Voce não tem acesso para delegar este prazo.");
     }
@@ -148,7 +151,8 @@ bool delega(db::Database& db, int ident, const QString& alvo, const OpcoesDelega
     if (!lote && o.copia) {
         const QString semPermissao =
             s("Prazo delegado com sucesso. Porém o usuário não possui permissão para adicionar \"Com cópia para:\".");
-        if (o.instalacao == s("Mervot") && !temAcessoDelegacaoprazo(u, core::access::AgendaOutroSetorMervot) && !u.novaRegraPrazos &&
+        if (TemAjusteAgenda(o.instalacao, DiferencaAgenda::SomenteSetorUnidade) &&
+            !temAcessoDelegacaoprazo(u, core::access::AgendaOutroSetorMervot) && !u.novaRegraPrazos &&
             ((!p.setorPasta.isEmpty() && p.setorPasta != u.setor) || p.unidade != u.unidade)) {
             ui::warning(semPermissao);
         } else if ((!u.advogado.isEmpty() && u.advogado == p.advogadoOr) || admin) {

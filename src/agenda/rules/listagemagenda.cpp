@@ -135,19 +135,19 @@ CoresCelula CoresCelulaAgenda(const QString& instalacao, const CelulaAgenda& c, 
 {
     CoresCelula out;
     out.negrito = c.coluna == QLatin1String("Prazo") || c.coluna == QLatin1String("Prazo_Hoje");
-    if (instalacao == QLatin1String("Brisco")) {
+    if (TemAjusteAgenda(instalacao, DiferencaAgenda::CoresPeloPrazoDoDia)) {
         if (c.coluna == QLatin1String("Prazo_Hoje")) {
             if (c.prazoHoje == QLatin1String("Hoje")) out = {QColor(255, 160, 66), QColor(Qt::white), true};
             else if (c.prazoHoje == QStringLiteral("Amanhã")) out = {QColor(251, 254, 146), QColor(Qt::black), true};
             else if (c.prazoHoje == QLatin1String("2")) out = {QColor(128, 255, 128), QColor(Qt::black), true};
         }
         if (c.linhaVisual % 2 == 1) out.fundo = QColor(230, 230, 230);
-    } else if (instalacao == QLatin1String("Yelvar")) {
+    } else if (TemAjusteAgenda(instalacao, DiferencaAgenda::CelulasEmNegrito)) {
         out.negrito = true;
     } else {
         out.fundo = QColor(Qt::white);
         out.texto = QColor(Qt::black);
-        if (instalacao != QLatin1String("Dravik") && instalacao != QLatin1String("Pirk")) {
+        if (!TemAjusteAgenda(instalacao, DiferencaAgenda::SemCoresDoFlag)) {
             const core::CorFlagPrazo cor = core::CorDoFlagPrazo(c.flag, QColor(192, 192, 192));
             out.texto = cor.texto;
             if (cor.negrito) out.negrito = true;

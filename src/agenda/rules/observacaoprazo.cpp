@@ -1,5 +1,7 @@
 #include "agenda/rules/observacaoprazo.h"
 
+#include "agenda/rules/ajusteagenda.h"
+
 #include "agenda/rules/servicosprazo.h"
 #include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
@@ -19,10 +21,11 @@ std::optional<QString> RecusaObservacaoPrazo(db::Database& db, int ident, const 
     q.exec();
     if (!q.next()) return std::nullopt;
     const QString advogado = q.value(0).toString();
-    if (instalacao == s("Mervot") && !temAcessoObservacaoprazo(u, core::access::AgendaOutroSetorMervot) && !u.novaRegraPrazos &&
+    if (TemAjusteAgenda(instalacao, DiferencaAgenda::SomenteSetorUnidade) &&
+        !temAcessoObservacaoprazo(u, core::access::AgendaOutroSetorMervot) && !u.novaRegraPrazos &&
         (q.value(1).toString() != u.setor || q.value(2).toString() != u.unidade))
         return s("Você não tem acesso para alterar prazos de outro setor de custo ou unidade que não seja o seu.");
-    const bool pirk = instalacao == s("Pirk");
+    const bool pirk = TemAjusteAgenda(instalacao, DiferencaAgenda::DelegaPeloCodigoProprio);
     const bool pode = ((!u.advogado.isEmpty() && u.advogado == advogado) || temAcessoObservacaoprazo(u, core::access::AgendaAdministrador) ||
                        pirk) &&
                       (!pirk || temAcessoObservacaoprazo(u, core::access::AgendaDelegaPirk));

@@ -9,6 +9,7 @@
 #include "agenda/screens/controlesagenda.h"
 #include "agenda/screens/painelcopiasprazo.h"
 #include "agenda/screens/painelhistoricoprazo.h"
+#include "agenda/screens/painelpesquisaagenda.h"
 #include "agenda/screens/tform_liberaagenda.h"
 #include "agenda/screens/tfrm_lanc_movimentacao.h"
 #include "core/routines/processos.h"
@@ -103,142 +104,9 @@ using ::lavrix::text::s;
 TForm_Agenda* g_instancia = nullptr;
 bool g_pastaEditavel = true;
 
-const char* const kMeses[] = {"Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho",
-                              "Julho", "Agosto", "Setembro", "Outubro", "Novembro", "Dezembro"};
 
-// The date 1000 of the stored date-times: the start of the "checa" range.
-const QDate kInicioChecagem(1902, 9, 26);
-
-QGroupBox* grupoRadios(const QString& nome, const QString& titulo, const QStringList& itens, int marcado, bool horizontal = false)
-{
-    auto* g = new QGroupBox(titulo);
-    g->setObjectName(nome);
-    QBoxLayout* l = horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(g)) : new QVBoxLayout(g);
-    l->setContentsMargins(6, 2, 6, 2);
-    l->setSpacing(1);
-    for (int i = 0; i < itens.size(); ++i) {
-        auto* r = new QRadioButton(itens[i]);
-        r->setObjectName(nome + s("_") + QString::number(i));
-        r->setChecked(i == marcado);
-        l->addWidget(r);
-    }
-    return g;
-}
-
-int radioMarcado(QGroupBox* g)
-{
-    const QList<QRadioButton*> radios = g->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-    for (int i = 0; i < radios.size(); ++i)
-        if (radios[i]->isChecked()) return i;
-    return -1;
-}
-
-void marcaRadio(QGroupBox* g, int i)
-{
-    const QList<QRadioButton*> radios = g->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-    if (i >= 0 && i < radios.size()) radios[i]->setChecked(true);
-}
-
-QComboBox* lookup(const QString& nome)
-{
-    auto* c = new QComboBox;
-    c->setObjectName(nome);
-    c->setProperty("lookup", true);
-    c->setMinimumWidth(160);
-    return c;
-}
-
-QLineEdit* edit(const QString& nome)
-{
-    auto* e = new QLineEdit;
-    e->setObjectName(nome);
-    return e;
-}
-
-QCheckBox* caixa(const QString& nome, const QString& texto)
-{
-    auto* c = new QCheckBox(texto);
-    c->setObjectName(nome);
-    return c;
-}
-
-QDateEdit* campoData(const QString& nome)
-{
-    auto* d = new QDateEdit(QDate::currentDate());
-    d->setObjectName(nome);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(s("dd/MM/yyyy"));
-    return d;
-}
-
-QToolButton* limpador(QWidget* dono, const QString& nome, const std::function<void()>& acao)
-{
-    auto* b = new QToolButton;
-    b->setObjectName(nome);
-    b->setText(s("X"));
-    b->setToolTip(s("Limpar"));
-    ui::conecta(b, &QToolButton::clicked, dono, [acao] { acao(); });
-    return b;
-}
-
-QWidget* linha(std::initializer_list<QWidget*> ws)
-{
-    auto* w = new QWidget;
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* x : ws) l->addWidget(x);
-    return w;
-}
-
-void preencheLookup(QComboBox* c, db::RecordSet* rs, const QString& chave, const QString& texto,
-                    const std::function<bool(const db::RecordSet&)>& aceita = {})
-{
-    const QVariant atual = c->currentData();
-    c->clear();
-    if (!rs || !rs->isActive()) return;
-    for (rs->first(); !rs->eof(); rs->next()) {
-        if (aceita && !aceita(*rs)) continue;
-        c->addItem(rs->value(texto).toString(), rs->value(chave).toString());
-    }
-    c->setCurrentIndex(atual.isValid() ? c->findData(atual) : -1);
-}
-
-void preencheItens(QComboBox* c, const QList<ItemLista>& itens)
-{
-    c->clear();
-    for (const ItemLista& i : itens) c->addItem(i.texto, i.chave);
-    c->setCurrentIndex(-1);
-}
-
-ListaRestrita* listaRestrita(const QString& nome) { return NovaListaAgenda(nome); }
-
-// Roles of a lawyer row of the lawyer drop-downs.
-constexpr int PapelStatus = Qt::UserRole + 1;
-constexpr int PapelVisivelAgenda = Qt::UserRole + 2;
-
-// Every lawyer of the lookup, with the status and agenda visibility the
-// open-list restrictions ask.
-void preencheAdvogados(QComboBox* c, db::RecordSet* rs)
-{
-    const QVariant atual = c->currentData();
-    c->clear();
-    if (!rs || !rs->isActive()) return;
-    for (rs->first(); !rs->eof(); rs->next()) {
-        c->addItem(rs->value(QStringLiteral("Nome")).toString(), rs->value(QStringLiteral("Codigo")).toString());
-        c->setItemData(c->count() - 1, rs->value(QStringLiteral("Status")).toString(), PapelStatus);
-        const QVariant vis = rs->findField(QStringLiteral("VisualizarAdvAgenda")) ? rs->value(QStringLiteral("VisualizarAdvAgenda"))
-                                                                                 : QVariant();
-        c->setItemData(c->count() - 1, vis.isNull() || vis.toInt() == 1, PapelVisivelAgenda);
-    }
-    c->setCurrentIndex(atual.isValid() ? c->findData(atual) : -1);
-}
-
-bool advogadoAtivo(const QComboBox* c, int i) { return c->itemData(i, PapelStatus).toString() == QLatin1String("Ativo"); }
-bool advogadoNaAgenda(const QComboBox* c, int i) { return advogadoAtivo(c, i) && c->itemData(i, PapelVisivelAgenda).toBool(); }
-
-
-QVariant chave(QComboBox* c) { return c->currentIndex() < 0 ? QVariant() : c->currentData(); }
-QString chaveTexto(QComboBox* c) { return chave(c).toString(); }
+// The controls the agenda's pages build alike.
+using namespace controles;
 
 // The listing grid's client-side row filter.
 class FiltroLinhas : public QSortFilterProxyModel {
@@ -724,34 +592,7 @@ void TForm_Agenda::DBEdit1Exit()
 }
 
 // The account picker of the filter page.
-void TForm_Agenda::btnPesqContaIdentClick()
-{
-    const QString cliente = proc->text().trimmed();
-    ui_common::PedidoSeletor pedido;
-    pedido.atual = edPesqContaIdent->text();
-    if (parametro("PesquisaContaIdentSemCliente")) {
-        // Accounts of any client (of the clients like the typed one); the
-        // answer is the client, ";" and the account.
-        pedido.operacao = s("IniciaConSemCli");
-        if (!cliente.isEmpty()) {
-            pedido.argumento = cliente;
-            pedido.comparacao = s("LIKE");
-        }
-        const std::optional<QString> r = ui_common::escolheCodigos(pedido);
-        if (!r) return;
-        const QString resposta = QString(*r).remove(QLatin1Char('\''));
-        const qsizetype sep = resposta.indexOf(QLatin1Char(';'));
-        if (sep < 0) return;
-        edPesqContaIdent->setText(resposta.mid(sep + 1).trimmed());
-        if (!resposta.left(sep).trimmed().isEmpty()) proc->setText(resposta.left(sep).trimmed());
-        return;
-    }
-    const bool somenteAtivas = core::datamGer().sistemaAberto() && core::datamGer().sistemaLogico(s("ApenasContasAtivas"));
-    pedido.operacao = somenteAtivas ? s("IniciaConAtiva") : s("IniciaCon");
-    pedido.argumento = cliente;
-    pedido.comparacao = s("=");
-    if (const std::optional<QString> r = ui_common::escolheCodigos(pedido)) edPesqContaIdent->setText(*r);
-}
+void TForm_Agenda::btnPesqContaIdentClick() { m_pesquisa->procuraConta(); }
 
 // The record panel's lists, from the opened lists of the agenda module.
 void TForm_Agenda::carregaListasRegistro(TDM_Agenda* dm)
@@ -798,8 +639,8 @@ void TForm_Agenda::filtraPrazoPara()
         f.regraPerfil = [](const QString& codigo) { return core::PermitePerfilRegra(s("advogado"), codigo); };
         f.ordemServico = m_registro.valor(s("Ag_EOS")).toInt() == 1;
         f.exibirSetorUnidade = parametro("ExibirAdvSetorCustoUnidade");
-        f.listarSetor = chkListarAdvSetor->isChecked();
-        f.listarUnidade = chkListarAdvUnidade->isChecked();
+        f.listarSetor = m_pesquisa->listarAdvSetor();
+        f.listarUnidade = m_pesquisa->listarAdvUnidade();
         const QString pasta = DBEdit1->text().trimmed();
         if (f.exibirSetorUnidade && (f.listarSetor || f.listarUnidade) && !pasta.isEmpty()) {
             if (const std::optional<LocalPasta> local = LocalDaPasta(core::database(), pasta)) {
@@ -1074,7 +915,7 @@ void TForm_Agenda::depoisDeSalvar(int ident, bool inserido)
 // search as "&Procurar" makes it.
 void TForm_Agenda::posicionaSalvo(bool novo)
 {
-    if (CbForcarAtualiacaoGrid->isChecked() || novo || !m_listagem->isActive() || !m_listagem->locate(s("Ident"), m_numeroSalvo)) {
+    if (m_pesquisa->forcaAtualizacao() || novo || !m_listagem->isActive() || !m_listagem->locate(s("Ident"), m_numeroSalvo)) {
         AtualizaListaPrazos(novo);
     } else {
         {
@@ -1301,7 +1142,7 @@ void TForm_Agenda::AjustaBotoesPorEstado()
     m_grid->setEnabled(navegando);
     DBMemo1->setReadOnly(m_estado != Estado::Inserindo && !TemAjusteAgenda(instalacao(), DiferencaAgenda::ObsSempreEditavel));
     DBLookupComboBox6->setEnabled(core::session().unit.isEmpty());
-    DBEdit3->setEnabled(instalacao() != QLatin1String("Brisco"));
+    DBEdit3->setEnabled(!TemAjusteAgenda(instalacao(), DiferencaAgenda::DataInsercaoFixa));
     DBLookupComboBox1->setEnabled(!(m_estado == Estado::Inserindo && m_inseridoPorFixo));
     AjustaPainelBackOffice();
     AjustaBotaoCopia();
@@ -1432,7 +1273,7 @@ void TForm_Agenda::posiciona(int ident)
 // one); otherwise the rows are read again in place.
 void TForm_Agenda::AtualizaListaPrazos(bool focoSemNumero)
 {
-    const bool forcar = CbForcarAtualiacaoGrid->isChecked();
+    const bool forcar = m_pesquisa->forcaAtualizacao();
     if (!forcar && !focoSemNumero && m_listagem->isActive() && !m_listagem->isEmpty() &&
         m_listagem->value(s("Ident")).toInt() > 0) {
         {
@@ -1484,7 +1325,8 @@ void TForm_Agenda::montaTela()
     raiz->setContentsMargins(4, 4, 4, 4);
     PageControl1 = new QTabWidget;
     PageControl1->setObjectName(s("PageControl1"));
-    PageControl1->addTab(montaPesquisa(), s("Pesquisa"));
+    m_pesquisa = new PainelPesquisaAgenda;
+    PageControl1->addTab(m_pesquisa, s("Pesquisa"));
     PageControl1->addTab(montaDetalhes(), s("Detalhes"));
     PageControl1->addTab(montaCopias(), s("Com Cópia para:"));
     PageControl1->widget(0)->setObjectName(s("TabPesquisa"));
@@ -1494,327 +1336,15 @@ void TForm_Agenda::montaTela()
     ui::conecta(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
         if (i == 2) carregaCopias();
     });
+    ui::conecta(m_pesquisa, &PainelPesquisaAgenda::procurar, this, [this] { btnProcurarClick(); });
+    ui::conecta(m_pesquisa, &PainelPesquisaAgenda::limpar, this, [this] { btnLimparClick(); });
+    ui::conecta(m_pesquisa, &PainelPesquisaAgenda::salvarPesquisa, this, [this] { SalvarPesquisaClick(); });
+    ui::conecta(m_pesquisa, &PainelPesquisaAgenda::excluirPesquisa, this, [this] { ExcluirPesquisaClick(); });
+    ui::conecta(m_pesquisa, &PainelPesquisaAgenda::statusMudou, this, [this] {
+        if (m_filtroLinhas) static_cast<FiltroLinhas*>(m_filtroLinhas)->refaz();
+    });
 }
 
-QWidget* TForm_Agenda::montaPesquisa()
-{
-    auto* pagina = new QWidget;
-    auto* lp = new QVBoxLayout(pagina);
-    auto* painel = new QWidget;
-    painel->setObjectName(s("PanelFiltros"));
-    auto* grade = new QGridLayout(painel);
-    grade->setContentsMargins(2, 2, 2, 2);
-
-    // Left column: the main filters.
-    auto* principal = new QGroupBox;
-    principal->setObjectName(s("GroupPrincipal"));
-    auto* form = new QFormLayout(principal);
-    form->setLabelAlignment(Qt::AlignRight);
-    proc = edit(s("proc"));
-    auto* btnCliente = new QToolButton;
-    btnCliente->setObjectName(s("SpeedButton1"));
-    btnCliente->setText(s("..."));
-    ui::conecta(btnCliente, &QToolButton::clicked, this, [this] { ProcuraClienteClick(); });
-    form->addRow(s("Cliente"), linha({proc, btnCliente}));
-    edPesqContaIdent = edit(s("edPesqContaIdent"));
-    auto* btnConta = new QToolButton;
-    btnConta->setObjectName(s("btnPesqContaIdent"));
-    btnConta->setText(s("..."));
-    btnConta->setToolTip(s("Procura conta / ident. cliente"));
-    ui::conecta(btnConta, &QToolButton::clicked, this, [this] { btnPesqContaIdentClick(); });
-    form->addRow(s("Conta / ident. cliente"), linha({edPesqContaIdent, btnConta}));
-    Edit4 = edit(s("Edit4"));
-    auto* btnPasta = new QPushButton(s("Procura Pasta"));
-    btnPasta->setObjectName(s("btnProcuraPasta"));
-    ui::conecta(btnPasta, &QPushButton::clicked, this, [this] { ProcuraPastaClick(); });
-    form->addRow(s("Pasta"), linha({Edit4, btnPasta}));
-    Editraz = edit(s("Editraz"));
-    form->addRow(s("Descrição que contenha"), Editraz);
-    Chq_Processo_Dig = caixa(s("Chq_Processo_Dig"), s("Processo Digital"));
-    form->addRow(QString(), Chq_Processo_Dig);
-    Edit1 = edit(s("Edit1"));
-    Edit1->setValidator(new QIntValidator(0, 2147483647, Edit1));
-    Edit2 = edit(s("Edit2"));
-    Edit2->setValidator(new QIntValidator(0, 2147483647, Edit2));
-    auto* lblAg = new QLabel(s("Ag. Nº/OS Nº"));
-    form->addRow(s("Mov. Número"), linha({Edit1, lblAg, Edit2}));
-    rbtipo = grupoRadios(s("rbtipo"), s("Tipo "), {s("Prazos"), s("Provid."), s("Todos")}, 2, true);
-    form->addRow(rbtipo);
-    DBLookupComboBox2 = listaRestrita(s("DBLookupComboBox2"));
-    form->addRow(s("Prazo Para"), linha({DBLookupComboBox2, limpador(this, s("btnLimpaPrazoPara"), [this] {
-                                             DBLookupComboBox2->setCurrentIndex(-1);
-                                         })}));
-    CHCCsearch = caixa(s("CHCCsearch"), s("Também em Adv. Copiados."));
-    Chq_Inserido_Por = caixa(s("Chq_Inserido_Por"), s("Também em Inserido Por"));
-    chbBackOffice = caixa(s("chbBackOffice"), s("Back Office"));
-    form->addRow(QString(), linha({CHCCsearch, Chq_Inserido_Por, chbBackOffice}));
-    chkListarAdvSetor = caixa(s("chkListarAdvSetor"), s("Listar Adv. Setor Custo da Pasta"));
-    chkListarAdvUnidade = caixa(s("chkListarAdvUnidade"), s("Listar Adv. Unidade da Pasta"));
-    form->addRow(QString(), linha({chkListarAdvSetor, chkListarAdvUnidade}));
-    grade->addWidget(principal, 0, 0);
-
-    // Middle column: calendar and date ranges.
-    auto* datas = new QWidget;
-    auto* ld = new QVBoxLayout(datas);
-    ld->setContentsMargins(0, 0, 0, 0);
-    auto* btnAnterior = new QToolButton;
-    btnAnterior->setObjectName(s("btnMesAnterior"));
-    btnAnterior->setText(s("<"));
-    auto* btnProximo = new QToolButton;
-    btnProximo->setObjectName(s("btnMesProximo"));
-    btnProximo->setText(s(">"));
-    lblMes = new QLabel;
-    lblMes->setObjectName(s("lblMes"));
-    lblMes->setAlignment(Qt::AlignCenter);
-    ld->addWidget(linha({btnAnterior, lblMes, btnProximo}));
-    MonthCalendar1 = new QCalendarWidget;
-    MonthCalendar1->setObjectName(s("MonthCalendar1"));
-    MonthCalendar1->setNavigationBarVisible(false);
-    MonthCalendar1->setGridVisible(true);
-    MonthCalendar1->setMaximumHeight(170);
-    ld->addWidget(MonthCalendar1);
-    ui::conecta(btnAnterior, &QToolButton::clicked, this, [this] {
-        MonthCalendar1->showPreviousMonth();
-        atualizaLegendaMes();
-    });
-    ui::conecta(btnProximo, &QToolButton::clicked, this, [this] {
-        MonthCalendar1->showNextMonth();
-        atualizaLegendaMes();
-    });
-    ui::conecta(MonthCalendar1, &QCalendarWidget::selectionChanged, this, [this] { aplicaCalendario(); });
-    GBTipoCalendario = grupoRadios(s("GBTipoCalendario"), s("Buscar do Calendário"),
-                                   {s("Dia"), s("7 dias"), s("Semana"), s("15 dias"), s("30 Dias"), s("Mês"), s("Ano"),
-                                    s("Manual"), s("Atrasados")},
-                                   0);
-    auto* gcal = static_cast<QVBoxLayout*>(GBTipoCalendario->layout());
-    Q_UNUSED(gcal);
-    for (QRadioButton* r : GBTipoCalendario->findChildren<QRadioButton*>())
-        ui::conecta(r, &QRadioButton::clicked, this, [this] { aplicaCalendario(); });
-    chkBoxPrazosAvisados = caixa(s("chkBoxPrazosAvisados"), s("Exibir os prazos a serem avisados no período"));
-    chkBoxPrazosAvisados->setChecked(true);
-    GroupData = new QGroupBox(s("Data"));
-    GroupData->setObjectName(s("GroupData"));
-    auto* lg = new QHBoxLayout(GroupData);
-    Udata = caixa(s("Udata"), s("Usar datas"));
-    Udata->setChecked(true);
-    mkeDtPrazo = campoData(s("mkeDtPrazo"));
-    mkeDtPrazoF = campoData(s("mkeDtPrazoF"));
-    lg->addWidget(Udata);
-    lg->addWidget(new QLabel(s("de")));
-    lg->addWidget(mkeDtPrazo);
-    lg->addWidget(new QLabel(s("até")));
-    lg->addWidget(mkeDtPrazoF);
-    auto* calendario = new QWidget;
-    auto* lc = new QHBoxLayout(calendario);
-    lc->setContentsMargins(0, 0, 0, 0);
-    lc->addWidget(GBTipoCalendario);
-    auto* direita = new QWidget;
-    auto* ldir = new QVBoxLayout(direita);
-    ldir->setContentsMargins(0, 0, 0, 0);
-    ldir->addWidget(chkBoxPrazosAvisados);
-    ldir->addWidget(GroupData);
-    Chq_PesqHistorico = caixa(s("Chq_PesqHistorico"), s("Pesquisar no histórico"));
-    ldir->addWidget(Chq_PesqHistorico);
-    ldir->addStretch();
-    lc->addWidget(direita);
-    ld->addWidget(calendario);
-    auto* faixas = new QWidget;
-    auto* lf = new QGridLayout(faixas);
-    lf->setContentsMargins(0, 0, 0, 0);
-    int linhaFaixa = 0;
-    auto faixa = [&](const QString& nome, const QString& texto, Faixa& f, QWidget* extra = nullptr) {
-        f.caixa = caixa(nome, texto);
-        f.de = campoData(nome + s("De"));
-        f.ate = campoData(nome + s("Ate"));
-        lf->addWidget(f.caixa, linhaFaixa, 0);
-        lf->addWidget(f.de, linhaFaixa, 1);
-        auto* ate = new QLabel(s("até"));
-        ate->setObjectName(nome + s("Lbl"));
-        lf->addWidget(ate, linhaFaixa, 2);
-        lf->addWidget(f.ate, linhaFaixa, 3);
-        if (extra) lf->addWidget(extra, linhaFaixa, 4);
-        ++linhaFaixa;
-    };
-    auto* btnAjudaMov = new QToolButton;
-    btnAjudaMov->setObjectName(s("btnAjudaDtMov"));
-    btnAjudaMov->setText(s("?"));
-    ui::conecta(btnAjudaMov, &QToolButton::clicked, this, [] {
-        ui::information(s("Atenção! \rPara prazos automáticos gerados a partir de movimentações, cuja data seja baseada na \r"
-                          "data da movimentação, a data de inserção do prazo será igual à data da movimentação."));
-    });
-    faixa(s("chbDtMov"), s("Usar datas de inserção de prazo"), chbDtMov, btnAjudaMov);
-    faixa(s("chbPrazoFatal"), s("Prazo Fatal"), chbPrazoFatal);
-    faixa(s("chbDtDeleg"), s("Usar datas de delegação de prazo"), chbDtDeleg);
-    faixa(s("chbDtFech"), s("Usar datas de cumpri(fecham) de prazo"), chbDtFech);
-    faixa(s("chbDtBackOffice"), s("Usar data de fluxo de Providência"), chbDtBackOffice);
-    cmbTipoDataBackOffice = new QComboBox;
-    cmbTipoDataBackOffice->setObjectName(s("cmbTipoDataBackOffice"));
-    cmbTipoDataBackOffice->addItems({s("Data Criação"), s("Aceite/Recusa BackOffice"), s("Data Delegação"),
-                                     s("Aceite/Recusa Correspondente"), s("Data Cumpri(Corresp)"), s("Data Confirmação")});
-    cmbTipoDataBackOffice->setCurrentIndex(-1);
-    lf->addWidget(cmbTipoDataBackOffice, linhaFaixa, 1, 1, 3);
-    ld->addWidget(faixas);
-    grade->addWidget(datas, 0, 1);
-
-    // Right column: order, hearing kind, grid switches.
-    auto* opcoes = new QWidget;
-    auto* lo = new QVBoxLayout(opcoes);
-    lo->setContentsMargins(0, 0, 0, 0);
-    rgOrdem = grupoRadios(s("rgOrdem"), s("Ordenação"), {s("Data do prazo"), s("Tribunal + Comarca + Vara")}, 0);
-    lo->addWidget(rgOrdem);
-    rdgTipoAudiencia = grupoRadios(s("rdgTipoAudiencia"), s(" Tipo de Audiência "), {s("Todos"), s("Presencial"), s("Virtual")}, 0);
-    lo->addWidget(rdgTipoAudiencia);
-    Chq_Pesquisa_Rapida = caixa(s("Chq_Pesquisa_Rapida"), s("Grid simplificado"));
-    auto* ajudaRapida = new QToolButton;
-    ajudaRapida->setObjectName(s("btnAjudaGridSimplificado"));
-    ajudaRapida->setText(s("?"));
-    ui::conecta(ajudaRapida, &QToolButton::clicked, this, [] {
-        ui::information(ui_common::avisoGridSimplificado());
-    });
-    lo->addWidget(linha({Chq_Pesquisa_Rapida, ajudaRapida}));
-    CbForcarAtualiacaoGrid = caixa(s("CbForcarAtualiacaoGrid"), s("Forçar atualização no Grid"));
-    auto* ajudaForcar = new QToolButton;
-    ajudaForcar->setObjectName(s("btnAjudaForcarAtualizacao"));
-    ajudaForcar->setText(s("?"));
-    ui::conecta(ajudaForcar, &QToolButton::clicked, this, [] {
-        ui::information(s("Ao ativar esta opção, a pesquisa será realizada de forma mais lenta, em qualquer alteração será "
-                          "realizado \ruma nova consulta no banco de dados, para que os dados sejam atualizados no grid em tempo real."));
-    });
-    lo->addWidget(linha({CbForcarAtualiacaoGrid, ajudaForcar}));
-    lo->addStretch();
-    grade->addWidget(opcoes, 0, 2);
-
-    // Tabs "+ Agenda" and "+ Pasta".
-    auto* mais = new QTabWidget;
-    mais->setObjectName(s("PageControl2"));
-    auto* agenda = new QWidget;
-    agenda->setObjectName(s("TabMaisAgenda"));
-    auto* fa = new QFormLayout(agenda);
-    lblInseridoPor = new QLabel(s("Inserido Por"));
-    DBLookupComboBox3 = listaRestrita(s("DBLookupComboBox3"));
-    fa->addRow(lblInseridoPor, linha({DBLookupComboBox3, limpador(this, s("btnLimpaInseridoPor"), [this] {
-                                          DBLookupComboBox3->setCurrentIndex(-1);
-                                      })}));
-    edbPesqAdvSol = listaRestrita(s("edbPesqAdvSol"));
-    fa->addRow(s("Advogado Solicitante (O.S.)"), linha({edbPesqAdvSol, limpador(this, s("btnLimpaAdvSol"), [this] {
-                                                            edbPesqAdvSol->setCurrentIndex(-1);
-                                                        })}));
-    ChqStatus = new QListWidget;
-    ChqStatus->setObjectName(s("ChqStatus"));
-    for (const char* t : {"Ativos", "Inativos", "A Confirmar", "Todos"}) {
-        auto* item = new QListWidgetItem(s(t), ChqStatus);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-    }
-    ChqStatus->item(0)->setCheckState(Qt::Checked);
-    ChqStatus->setMaximumHeight(80);
-    ui::conecta(ChqStatus, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        marcaStatus(ChqStatus->row(item), item->checkState() == Qt::Checked);
-    });
-    fa->addRow(s("Status do Prazo"), ChqStatus);
-    DBLookupSubStatusPrazo = lookup(s("DBLookupSubStatusPrazo"));
-    fa->addRow(s("Sub Status Prazo"), linha({DBLookupSubStatusPrazo, limpador(this, s("btnLimpaSubStatusPrazo"), [this] {
-                                                 DBLookupSubStatusPrazo->setCurrentIndex(-1);
-                                             })}));
-    dblStatusWorkflow = lookup(s("dblStatusWorkflow"));
-    fa->addRow(s("Status Workflow"), linha({dblStatusWorkflow, limpador(this, s("btnLimpaWorkflow"), [this] {
-                                                dblStatusWorkflow->setCurrentIndex(-1);
-                                            })}));
-    cmbStatusDiligencia = new QComboBox;
-    cmbStatusDiligencia->setObjectName(s("cmbStatusDiligencia"));
-    cmbStatusDiligencia->addItems({s("Aceita"), s("Recusada"), s("Ambas")});
-    cmbStatusDiligencia->setCurrentIndex(-1);
-    fa->addRow(s("Status da Diligência"), linha({cmbStatusDiligencia, limpador(this, s("btnLimpaStatusDiligencia"), [this] {
-                                                     cmbStatusDiligencia->setCurrentIndex(-1);
-                                                 })}));
-    edbPesqSubStatus = lookup(s("edbPesqSubStatus"));
-    lblSubStatus = new QLabel(s("Sub Status Providência"));
-    fa->addRow(lblSubStatus, linha({edbPesqSubStatus, limpador(this, s("btnLimpaSubStatus"), [this] {
-                                                       edbPesqSubStatus->setCurrentIndex(-1);
-                                                   })}));
-    chbNaoLidos = caixa(s("chbNaoLidos"), s("Somente não lidos"));
-    fa->addRow(QString(), chbNaoLidos);
-    Le_usuario_historico = edit(s("Le_usuario_historico"));
-    fa->addRow(s("Usuário histórico"), Le_usuario_historico);
-    MmObservacao = edit(s("MmObservacao"));
-    fa->addRow(s("Observação que contenha ou texto do histórico"), MmObservacao);
-    mais->addTab(agenda, s("+ Agenda"));
-
-    auto* pasta = new QWidget;
-    pasta->setObjectName(s("TabMaisPasta"));
-    auto* fp = new QFormLayout(pasta);
-    DBLookupComboBox9 = lookup(s("DBLookupComboBox9"));
-    fp->addRow(s("Tribunal"), linha({DBLookupComboBox9, limpador(this, s("btnLimpaTribunal"), [this] {
-                                         DBLookupComboBox9->setCurrentIndex(-1);
-                                     })}));
-    Edit3 = edit(s("Edit3"));
-    Edit5 = edit(s("Edit5"));
-    Edit5->setMaxLength(2);
-    Edit5->setMaximumWidth(50);
-    fp->addRow(s("Cidade"), linha({Edit3, new QLabel(s("UF")), Edit5}));
-    DblUnidade = lookup(s("DblUnidade"));
-    fp->addRow(s("Unidade"), linha({DblUnidade, limpador(this, s("btnLimpaUnidade"), [this] { DblUnidade->setCurrentIndex(-1); })}));
-    DBLookupComboBox4 = lookup(s("DBLookupComboBox4"));
-    auto* btnMov = new QPushButton(s("Procura Movimentação"));
-    btnMov->setObjectName(s("btnProcuraMovimentacao"));
-    ui::conecta(btnMov, &QPushButton::clicked, this, [this] { ProcuraMovimentacaoClick(); });
-    fp->addRow(s("Movimentação"),
-               linha({DBLookupComboBox4, limpador(this, s("btnLimpaMovimentacao"), [this] { LimpaMovimentacaoClick(); }), btnMov}));
-    edtNumeroProcesso = edit(s("edtNumeroProcesso"));
-    fp->addRow(s("Número do Processo"), edtNumeroProcesso);
-    Edit6 = edit(s("Edit6"));
-    fp->addRow(s("Outra Parte"), Edit6);
-    dblPesqGrEconomico = lookup(s("dblPesqGrEconomico"));
-    fp->addRow(s("Grupo Econômico"), linha({dblPesqGrEconomico, limpador(this, s("btnLimpaGrEconomico"), [this] {
-                                                dblPesqGrEconomico->setCurrentIndex(-1);
-                                            })}));
-    edPesqGrFinanceiro = lookup(s("edPesqGrFinanceiro"));
-    fp->addRow(s("Grupo Financeiro"), linha({edPesqGrFinanceiro, limpador(this, s("btnLimpaGrFinanceiro"), [this] {
-                                                 edPesqGrFinanceiro->setCurrentIndex(-1);
-                                             })}));
-    Edt_SetorPesquisa = edit(s("Edt_SetorPesquisa"));
-    auto* btnSetor = new QToolButton;
-    btnSetor->setObjectName(s("btnProcuraSetor"));
-    btnSetor->setText(s("..."));
-    ui::conecta(btnSetor, &QToolButton::clicked, this, [this] { ProcuraSetorClick(); });
-    fp->addRow(s("Setor de custo"), linha({Edt_SetorPesquisa, btnSetor}));
-    cmbStatusCliente = lookup(s("cmbStatusCliente"));
-    fp->addRow(s("Status do Cliente"), linha({cmbStatusCliente, limpador(this, s("btnLimpaStatusCliente"), [this] {
-                                                  cmbStatusCliente->setCurrentIndex(-1);
-                                              })}));
-    Chq_Processo_Estrategico = caixa(s("Chq_Processo_Estrategico"), s("Processo Estratégico"));
-    fp->addRow(QString(), Chq_Processo_Estrategico);
-    mais->addTab(pasta, s("+ Pasta"));
-    grade->addWidget(mais, 1, 0, 1, 3);
-    lp->addWidget(painel);
-
-    // Buttons under the panel.
-    auto* botoes = new QHBoxLayout;
-    auto* btnProcurar = new QPushButton(s("&Procurar"));
-    btnProcurar->setObjectName(s("btnProcurar"));
-    btnProcurar->setDefault(true);
-    auto* btnLimpar = new QPushButton(s("&Limpar"));
-    btnLimpar->setObjectName(s("btnLimpar"));
-    auto* btnSalvar = new QPushButton(s("Salvar \\ Excluir pesquisa"));
-    btnSalvar->setObjectName(s("btnSalvarPesquisa"));
-    auto* menu = new QMenu(btnSalvar);
-    QAction* salvar = menu->addAction(s("Salvar Pesquisa"));
-    salvar->setObjectName(s("SalvarPesquisa1"));
-    QAction* excluir = menu->addAction(s("Excluir Pesquisa"));
-    excluir->setObjectName(s("ExcluirPesquisa1"));
-    btnSalvar->setMenu(menu);
-    ui::conecta(btnProcurar, &QPushButton::clicked, this, [this] { btnProcurarClick(); });
-    ui::conecta(btnLimpar, &QPushButton::clicked, this, [this] { btnLimparClick(); });
-    ui::conecta(salvar, &QAction::triggered, this, [this] { SalvarPesquisaClick(); });
-    ui::conecta(excluir, &QAction::triggered, this, [this] { ExcluirPesquisaClick(); });
-    botoes->addStretch();
-    botoes->addWidget(btnProcurar);
-    botoes->addWidget(btnLimpar);
-    botoes->addWidget(btnSalvar);
-    lp->addLayout(botoes);
-    lp->addStretch();
-    return pagina;
-}
 
 QWidget* TForm_Agenda::montaDetalhes()
 {
@@ -1882,8 +1412,7 @@ QWidget* TForm_Agenda::montaDetalhes()
             if (!m_listagem->isActive() || row >= m_listagem->recordCount()) return true;
             const db::RecordView r(*m_listagem, row);
             return LinhaVisivel(m_regraCliente, r.value(s("Cliente")), r.value(s("Ag_EOS")), r.value(s("Status")).toInt(),
-                                ChqStatus->item(3)->checkState() == Qt::Checked,
-                                ChqStatus->item(1)->checkState() == Qt::Checked);
+                                m_pesquisa->statusMarcado(3), m_pesquisa->statusMarcado(1));
         },
         this);
     m_filtroLinhas->setSourceModel(m_modelo);
@@ -2106,14 +1635,7 @@ void TForm_Agenda::FormCreate()
 {
     m_backOffice = parametro("BackOfficeDeProvidencia");
     const bool advSetor = parametro("ExibirAdvSetorCustoUnidade");
-    for (QCheckBox* c : {chkListarAdvSetor, chkListarAdvUnidade}) {
-        c->setVisible(advSetor);
-        c->setChecked(advSetor);
-    }
-    chbBackOffice->setVisible(m_backOffice);
-    edbPesqAdvSol->setEnabled(m_backOffice);
-    edbPesqSubStatus->parentWidget()->setVisible(m_backOffice);
-    lblSubStatus->setVisible(m_backOffice);
+    m_pesquisa->configura(m_backOffice, advSetor);
     // Grid columns by mode and installation profile.
     const auto oculta = [this](const char* campo, bool oculto) {
         const int c = m_grid->columnByField(s(campo));
@@ -2133,35 +1655,19 @@ void TForm_Agenda::FormCreate()
             if (c >= 0) m_grid->moveColumn(c, posicao++);
         }
     };
-    if (instalacao() == QLatin1String("Brisco"))
+    if (TemAjusteAgenda(instalacao(), DiferencaAgenda::ColunasPeloPrazoDoDia))
         ordena({"Flag", "Prazo_Hoje", "Hora", "Cumpriu", "Advogado_ext", "Obs", "Cliente_ext", "OutraParte", "NumPrc1", "Pasta",
                 "NumPrc2", "NumPrc3", "NomeUnidade", "Comarca", "UF", "Tribunal_ext", "Descricao", "Mov_ext", "prazo_fatal"});
-    if (instalacao() == QLatin1String("Zeph") || parametro("GridPrazosHC"))
+    if (TemAjusteAgenda(instalacao(), DiferencaAgenda::ColunasPeloPrazo) || parametro("GridPrazosHC"))
         ordena({"Prazo", "Flag", "Hora", "Pasta", "Mov_ext", "Cliente_ext", "OutraParte", "NumPrc1", "Obs", "Descricao",
                 "Advogado_ext", "Comarca", "UF", "Tribunal_ext", "Cumpriu", "prazo_fatal"});
     m_grid->rememberDesign();
-    for (QWidget* w : {static_cast<QWidget*>(chbDtBackOffice.caixa), static_cast<QWidget*>(chbDtBackOffice.de),
-                       static_cast<QWidget*>(chbDtBackOffice.ate), static_cast<QWidget*>(cmbTipoDataBackOffice),
-                       findChild<QWidget*>(s("chbDtBackOfficeLbl"))})
-        w->setVisible(m_backOffice);
-    if (m_backOffice) {
-        lblInseridoPor->setText(s("Inserido Por / Back Office"));
+    if (m_backOffice)
         if (auto* l = findChild<QLabel*>(s("lblInseridoPorRegistro"))) l->setText(s("Inserido Por / Back Office"));
-    }
-    MonthCalendar1->setSelectedDate(QDate::currentDate());
-    atualizaLegendaMes();
-    mkeDtPrazo->setDate(QDate::currentDate());
-    mkeDtPrazoF->setDate(QDate::currentDate());
     core::PersonalizaTelaInstalacao(this, instalacao());
-    if (instalacao() == QLatin1String("Crandel")) {
-        rbOrdemCliente = new QRadioButton(s("Cliente"));
-        rbOrdemCliente->setObjectName(s("rgOrdem_2"));
-        rgOrdem->layout()->addWidget(rbOrdemCliente);
-    }
-    if (TemAjusteAgenda(instalacao(), DiferencaAgenda::RotulosMineracao)) {
-        CHCCsearch->setText(s("Também em Gestores Copiados"));
-        const QList<QRadioButton*> ordens = rgOrdem->findChildren<QRadioButton*>();
-        if (ordens.size() > 1) ordens[1]->setText(s("Alvará + Município + Hectare"));
+    const bool mineracao = TemAjusteAgenda(instalacao(), DiferencaAgenda::RotulosMineracao);
+    m_pesquisa->ajustaInstalacao(TemAjusteAgenda(instalacao(), DiferencaAgenda::OrdemPorCliente), mineracao);
+    if (mineracao) {
         for (QLabel* rotulo : findChildren<QLabel*>()) {
             if (rotulo->text() == QLatin1String("Tribunal")) rotulo->setText(s("Alvará"));
             else if (rotulo->text() == s("Número do Processo")) rotulo->setText(s("Nº Processo DNPM"));
@@ -2192,14 +1698,9 @@ void TForm_Agenda::FormCreate()
     GuardaEstadoControles();
     AjustaBotoesPorEstado();
     if (TemAjusteAgenda(instalacao(), DiferencaAgenda::FiltraAdvogadoDoUsuario)) {
-        const int i = DBLookupComboBox2->findData(core::session().lawyerCode);
-        if (!core::session().lawyerCode.isEmpty() && i >= 0) DBLookupComboBox2->setCurrentIndex(i);
+        m_pesquisa->selecionaPrazoParaListado(core::session().lawyerCode);
     }
-    if (!core::session().clientCode.isEmpty()) {
-        proc->setText(core::session().clientCode);
-        proc->setEnabled(false);
-        if (auto* b = findChild<QToolButton*>(s("SpeedButton1"))) b->setEnabled(false);
-    }
+    if (!core::session().clientCode.isEmpty()) m_pesquisa->fixaCliente(core::session().clientCode);
     PageControl1->setCurrentIndex(0);
     FormShow();
 }
@@ -2217,29 +1718,8 @@ void TForm_Agenda::carregaListas()
     dm->ReabreConsultas();
     // With ListaSomenteAdvAtivos the open lists offer only active lawyers
     // ("Prazo Para" also only those shown in the agenda).
-    const bool somenteAtivos = parametro("ListaSomenteAdvAtivos");
-    for (ListaRestrita* c : {static_cast<ListaRestrita*>(DBLookupComboBox2), static_cast<ListaRestrita*>(DBLookupComboBox3),
-                             static_cast<ListaRestrita*>(edbPesqAdvSol)}) {
-        preencheAdvogados(c, dm->TAdvogado);
-        const bool agenda = c == DBLookupComboBox2;
-        c->setFiltro(!somenteAtivos ? ListaRestrita::Filtro()
-                                    : [c, agenda](int i) { return agenda ? advogadoNaAgenda(c, i) : advogadoAtivo(c, i); });
-    }
-    preencheLookup(dblPesqGrEconomico, dm->Tgrupos, s("Codigo"), s("Descricao"));
-    preencheLookup(DBLookupComboBox4, dm->qryCodMovCompleto, s("Codigo"), s("Descricao"));
-    preencheLookup(DBLookupSubStatusPrazo, dm->TSubStatusPrazo, s("Codigo"), s("Descricao"));
-    preencheLookup(edbPesqSubStatus, dm->TSubStatus, s("codigo"), s("descricao"));
-    preencheLookup(DBLookupComboBox9, dm->qryTribunal, s("Codigo"), s("Descricao"));
-    for (int i = 0; i < DBLookupComboBox9->count(); ++i)
-        DBLookupComboBox9->setItemText(i, DBLookupComboBox9->itemData(i).toString() + s(" - ") + DBLookupComboBox9->itemText(i));
-    edbPesqSubStatus->view()->setMinimumWidth(edbPesqSubStatus->view()->sizeHintForColumn(0));
-    preencheItens(DblUnidade, ListaUnidades(core::database()));
+    m_pesquisa->carregaListas(dm, parametro("ListaSomenteAdvAtivos"));
     carregaListasRegistro(dm);
-    preencheItens(edPesqGrFinanceiro, ListaGruposFinanceiros(core::database()));
-    preencheItens(cmbStatusCliente, ListaStatusCliente(core::database()));
-    // Workflow statuses the user may use: granted to the login or to one of
-    // the user's security groups, or without any permission row.
-    preencheItens(dblStatusWorkflow, ListaStatusWorkflow(core::database(), core::session().userCode));
 }
 
 void TForm_Agenda::FormShow()
@@ -2256,10 +1736,10 @@ void TForm_Agenda::FormShow()
         m_setorListaCodMov.reset();
         AtualizaCodMovPorSetor(DBEdit1->text().trimmed());
     }
-    Chq_Pesquisa_Rapida->setChecked(LeBooleanoLocal(core::LeConfigLocal(s("AGENDAS"), s("ConsultaSimplificadaGrid"))));
-    CbForcarAtualiacaoGrid->setChecked(LeBooleanoLocal(core::LeConfigLocal(s("AGENDAS"), s("ForcaAtualizacaoGridTempoReal"))));
-    if (Chq_Pesquisa_Rapida->isChecked()) AplicaGridSimplificado();
-    ajustaStatusInicial();
+    m_pesquisa->defineOpcoesGrade(LeBooleanoLocal(core::LeConfigLocal(s("AGENDAS"), s("ConsultaSimplificadaGrid"))),
+                                  LeBooleanoLocal(core::LeConfigLocal(s("AGENDAS"), s("ForcaAtualizacaoGridTempoReal"))));
+    if (m_pesquisa->gradeSimplificada()) AplicaGridSimplificado();
+    m_pesquisa->ajustaStatusInicial();
 }
 
 void TForm_Agenda::preparaGrid(bool historicos)
@@ -2276,38 +1756,23 @@ void TForm_Agenda::preparaGrid(bool historicos)
 void TForm_Agenda::HabilitaOpcoesCumprirPrazo()
 {
     const bool on = parametro("HabilitaOpcoesCumprirPrazo");
-    DBLookupSubStatusPrazo->setEnabled(on);
-    if (auto* b = findChild<QToolButton*>(s("btnLimpaSubStatusPrazo"))) b->setEnabled(on);
+    m_pesquisa->habilitaSubStatusPrazo(on);
     // The history list's status columns.
     m_historicos->mostraStatus(on);
 }
 
-void TForm_Agenda::ajustaStatusInicial()
-{
-    if (ChqStatus->item(3)->checkState() != Qt::Checked) ChqStatus->item(0)->setCheckState(Qt::Checked);
-}
 
 // --- entry operations ---
 
 void TForm_Agenda::inicia()
 {
     g_pastaEditavel = true;
-    ajustaStatusInicial();
+    m_pesquisa->ajustaStatusInicial();
     preparaGrid(true);
     HabilitaOpcoesCumprirPrazo();
     ui_common::CarregaFiltrosPesquisa(this);
 }
 
-// What every opening from another screen starts from.
-void TForm_Agenda::reiniciaFiltros(const QString& pasta)
-{
-    for (QLineEdit* e : {proc, Edit1, Editraz, Edit3, Edit5, edtNumeroProcesso}) e->clear();
-    Edit4->setText(pasta);
-    Udata->setChecked(false);
-    CHCCsearch->setChecked(false);
-    DBLookupComboBox2->setCurrentIndex(-1);
-    DBLookupComboBox9->setCurrentIndex(-1);
-}
 
 // The "checa" filters: open entries due up to today, copies included.
 bool TForm_Agenda::escolheAdvogadoChecagem(const QString& advogado)
@@ -2316,19 +1781,10 @@ bool TForm_Agenda::escolheAdvogadoChecagem(const QString& advogado)
         fecha();
         return false;
     }
-    DBLookupComboBox2->setCurrentIndex(DBLookupComboBox2->findData(advogado));
+    m_pesquisa->selecionaPrazoPara(advogado);
     return true;
 }
 
-void TForm_Agenda::filtrosChecagem()
-{
-    mkeDtPrazo->setDate(kInicioChecagem);
-    mkeDtPrazoF->setDate(QDate::currentDate());
-    Udata->setChecked(true);
-    CHCCsearch->setChecked(true);
-    const QSignalBlocker bloqueio(ChqStatus);
-    for (int i = 0; i < 4; ++i) ChqStatus->item(i)->setCheckState(i == 0 ? Qt::Checked : Qt::Unchecked);
-}
 
 bool TForm_Agenda::IniciaExt(const QString& cliente, const QString& advogado, const QString& pasta, const QString& modo,
                              int prazo, int movimentacao, int indiceStatus, int chamador)
@@ -2336,26 +1792,17 @@ bool TForm_Agenda::IniciaExt(const QString& cliente, const QString& advogado, co
     preparaGrid(false);
     if (prazo > 0) m_numerosCriados = QString::number(prazo);
     g_pastaEditavel = chamador != 0;
-    reiniciaFiltros(pasta);
-    {
-        const QSignalBlocker bloqueio(ChqStatus);
-        for (int i = 0; i < 4; ++i) ChqStatus->item(i)->setCheckState(Qt::Unchecked);
-    }
-    if (indiceStatus >= 0 && indiceStatus < 4) ChqStatus->item(indiceStatus)->setCheckState(Qt::Checked);
-    if (modo == QLatin1String("prazoPasta"))
-        ChqStatus->item(3)->setCheckState(Qt::Checked);
-    else if (ChqStatus->item(3)->checkState() != Qt::Checked)
-        ChqStatus->item(0)->setCheckState(Qt::Checked);
+    m_pesquisa->reinicia(pasta);
+    m_pesquisa->marcaStatusAbertura(indiceStatus, modo == QLatin1String("prazoPasta"));
     const bool checa = modo == QLatin1String("checa");
     if (checa && !escolheAdvogadoChecagem(advogado)) return false;
-    if (movimentacao > 0) Edit1->setText(QString::number(movimentacao));
-    if (prazo > 0) Edit2->setText(QString::number(prazo));
+    m_pesquisa->defineNumeros(movimentacao, prazo);
     if (!checa) {
-        if (!advogado.isEmpty()) DBLookupComboBox2->setCurrentIndex(DBLookupComboBox2->findData(advogado));
-        if (!cliente.isEmpty()) proc->setText(cliente);
+        if (!advogado.isEmpty()) m_pesquisa->selecionaPrazoPara(advogado);
+        if (!cliente.isEmpty()) m_pesquisa->defineCliente(cliente);
         Abre(false, modo);
     } else {
-        filtrosChecagem();
+        m_pesquisa->filtrosChecagem();
         const bool semInseridoPor = TemAjusteAgenda(instalacao(), DiferencaAgenda::PendentesSemInseridoPor);
         if (core::ContaPrazosPendentes(advogado, !semInseridoPor) == 0) {
             fecha();
@@ -2366,10 +1813,7 @@ bool TForm_Agenda::IniciaExt(const QString& cliente, const QString& advogado, co
             return false;
         }
         if (!semInseridoPor) {
-            marcaRadio(GBTipoCalendario, int(Calendario::Manual));
-            GroupData->setEnabled(true);
-            mkeDtPrazo->setDate(kInicioChecagem);
-            mkeDtPrazoF->setDate(QDate::currentDate());
+            m_pesquisa->periodoChecagem();
             Abre(true, modo);
         } else {
             Abre(false, modo);
@@ -2409,14 +1853,13 @@ bool TForm_Agenda::IniciaExtGorsk(const QString& advogado, const QString& pasta,
 {
     preparaGrid(false);
     g_pastaEditavel = false;
-    reiniciaFiltros(pasta);
-    ajustaStatusInicial();
+    m_pesquisa->reinicia(pasta);
+    m_pesquisa->ajustaStatusInicial();
     const bool checa = modo == QLatin1String("checa");
     if (checa && !escolheAdvogadoChecagem(advogado)) return false;
-    if (prazo > 0) Edit2->setText(QString::number(prazo));
-    if (movimentacao > 0) Edit1->setText(QString::number(movimentacao));
+    m_pesquisa->defineNumeros(movimentacao, prazo);
     if (checa) {
-        filtrosChecagem();
+        m_pesquisa->filtrosChecagem();
         Abre(true, modo);
     }
     PageControl1->setCurrentIndex(1);
@@ -2427,114 +1870,24 @@ bool TForm_Agenda::IniciaExtGorsk(const QString& advogado, const QString& pasta,
 void TForm_Agenda::LimpaFiltros(bool manterLimpo)
 {
     ui_common::LimpaFiltrosPesquisa(this, s("PanelFiltros"));
-    cmbStatusDiligencia->setCurrentIndex(-1);
-    cmbTipoDataBackOffice->setCurrentIndex(-1);
-    marcaRadio(rbtipo, 2);
-    for (QCheckBox* c : {Chq_Processo_Dig, CHCCsearch, chbNaoLidos, chbDtMov.caixa, chbBackOffice, Chq_Inserido_Por})
-        c->setChecked(false);
-    Udata->setChecked(true);
-    chkBoxPrazosAvisados->setChecked(true);
     // The date ranges start again from today (an emptied date is no date).
     for (QDateEdit* d : findChildren<QDateEdit*>()) d->setDate(QDate::currentDate());
-    LimpaMovimentacaoClick();
-    {
-        const QSignalBlocker bloqueio(ChqStatus);
-        for (int i = 0; i < 4; ++i) ChqStatus->item(i)->setCheckState(i == 0 ? Qt::Checked : Qt::Unchecked);
-    }
+    m_pesquisa->limpa();
     if (!manterLimpo) ui_common::CarregaFiltrosPesquisa(this);
 }
 
 // --- filters ---
 
-void TForm_Agenda::marcaStatus(int item, bool marcado)
-{
-    MarcasStatus m;
-    m.ativos = ChqStatus->item(0)->checkState() == Qt::Checked;
-    m.inativos = ChqStatus->item(1)->checkState() == Qt::Checked;
-    m.aConfirmar = ChqStatus->item(2)->checkState() == Qt::Checked;
-    m.todos = ChqStatus->item(3)->checkState() == Qt::Checked;
-    const MarcasStatus novo = AplicaMarcaStatus(m, item, marcado);
-    const QSignalBlocker bloqueio(ChqStatus);
-    const bool estados[] = {novo.ativos, novo.inativos, novo.aConfirmar, novo.todos};
-    for (int i = 0; i < 4; ++i) ChqStatus->item(i)->setCheckState(estados[i] ? Qt::Checked : Qt::Unchecked);
-    if (m_filtroLinhas) static_cast<FiltroLinhas*>(m_filtroLinhas)->refaz();
-}
 
-void TForm_Agenda::atualizaLegendaMes()
-{
-    lblMes->setText(s(kMeses[MonthCalendar1->monthShown() - 1]) + s(" de ") + QString::number(MonthCalendar1->yearShown()));
-}
 
-void TForm_Agenda::aplicaCalendario()
-{
-    const int escolha = radioMarcado(GBTipoCalendario);
-    if (escolha < 0) return;
-    const auto c = Calendario(escolha);
-    const auto [de, ate] = PeriodoCalendario(c, MonthCalendar1->selectedDate(), QDate::currentDate());
-    mkeDtPrazo->setDate(de);
-    mkeDtPrazoF->setDate(ate);
-    GroupData->setEnabled(c == Calendario::Manual || c == Calendario::Atrasados);
-    Udata->setChecked(true);
-}
 
 FiltroAgenda TForm_Agenda::filtroAtual(bool incluiInseridoPor) const
 {
     FiltroAgenda f;
+    m_pesquisa->preencheFiltro(f);
     f.numerosCriados = m_numerosCriados;
-    f.cliente = proc->text().trimmed();
-    f.descricao = Editraz->text().trimmed();
-    f.pasta = Edit4->text().trimmed();
-    f.numeroProcesso = edtNumeroProcesso->text().trimmed();
     f.usaNovaDistribuicao = core::datamGer().sistemaAberto() && core::datamGer().sistemaLogico(s("usa_nova_distribuicao"));
-    f.processoDigital = Chq_Processo_Dig->isChecked();
-    f.movNumero = Edit1->text();
-    f.agNumero = Edit2->text();
-    f.cidade = Edit3->text().trimmed();
-    f.observacao = MmObservacao->text().trimmed();
-    f.usuarioHistorico = Le_usuario_historico->text().trimmed();
-    f.uf = Edit5->text().trimmed();
-    f.naoLidos = chbNaoLidos->isChecked();
-    f.backOffice = chbBackOffice->isChecked();
-    f.contaIdent = edPesqContaIdent->text().trimmed();
-    f.grupoFinanceiro = chave(edPesqGrFinanceiro);
-    f.grupoEconomico = chaveTexto(dblPesqGrEconomico);
-    f.statusCliente = chaveTexto(cmbStatusCliente);
-    f.processoEstrategico = Chq_Processo_Estrategico->isChecked();
-    f.outraParte = Edit6->text().trimmed();
-    f.datas = {Udata->isChecked(), mkeDtPrazo->date(), mkeDtPrazoF->date()};
-    f.pesquisarHistorico = Chq_PesqHistorico->isChecked();
-    f.avisadosNoPeriodo = chkBoxPrazosAvisados->isChecked();
-    const auto faixa = [](const Faixa& x) { return FaixaDatas{x.caixa->isChecked(), x.de->date(), x.ate->date()}; };
-    f.insercao = faixa(chbDtMov);
-    f.prazoFatal = faixa(chbPrazoFatal);
-    f.delegacao = faixa(chbDtDeleg);
-    f.fechamento = faixa(chbDtFech);
-    if (m_backOffice) {
-        f.fluxo = faixa(chbDtBackOffice);
-        f.tipoDataFluxo = cmbTipoDataBackOffice->currentIndex();
-    }
-    f.prazoPara = chaveTexto(DBLookupComboBox2);
     f.incluiInseridoPor = incluiInseridoPor;
-    f.tambemInseridoPor = Chq_Inserido_Por->isChecked();
-    f.tambemCopiados = CHCCsearch->isChecked();
-    f.inseridoPor = chaveTexto(DBLookupComboBox3);
-    f.tribunal = chaveTexto(DBLookupComboBox9);
-    f.unidade = chaveTexto(DblUnidade);
-    f.listaMovimentacao = m_listaMovimentacao;
-    f.movimentacao = chaveTexto(DBLookupComboBox4);
-    f.ativos = ChqStatus->item(0)->checkState() == Qt::Checked;
-    f.inativos = ChqStatus->item(1)->checkState() == Qt::Checked;
-    f.aConfirmar = ChqStatus->item(2)->checkState() == Qt::Checked;
-    f.todos = ChqStatus->item(3)->checkState() == Qt::Checked;
-    f.statusWorkflow = chave(dblStatusWorkflow);
-    f.tipo = std::max(0, radioMarcado(rbtipo));
-    f.statusDiligencia = cmbStatusDiligencia->currentIndex();
-    if (m_backOffice) {
-        f.subStatus = chave(edbPesqSubStatus);
-        f.advogadoSolicitante = chaveTexto(edbPesqAdvSol);
-    }
-    if (DBLookupSubStatusPrazo->isEnabled()) f.subStatusPrazo = chave(DBLookupSubStatusPrazo);
-    f.setor = Edt_SetorPesquisa->text().trimmed();
     // Record security keeps the deadlines of the folders the user may see;
     // the profile's client rule keeps its clients.
     const db::SqlCondition visiveis = core::CondicaoVisibilidadePastas(s("SP"));
@@ -2546,9 +1899,6 @@ FiltroAgenda TForm_Agenda::filtroAtual(bool incluiInseridoPor) const
         const db::SqlCondition lista = db::SqlCondition::in(s("Cliente"), codigos);
         f.regraCliente = regra->negada ? lista.negated() : lista;
     }
-    f.tipoAudiencia = std::max(0, radioMarcado(rdgTipoAudiencia));
-    f.ordem = std::max(0, radioMarcado(rgOrdem));
-    if (rbOrdemCliente && rbOrdemCliente->isChecked()) f.ordem = 2;
     f.obsSemEspaco = m_grid->columnByField(s("ObsSemEspaco")) >= 0 &&
                      m_grid->column(m_grid->columnByField(s("ObsSemEspaco"))).visible;
     return f;
@@ -2601,13 +1951,13 @@ void TForm_Agenda::Abre(bool incluiInseridoPor, const QString& modo)
 
 void TForm_Agenda::AplicaGridSimplificado()
 {
-    const bool simples = Chq_Pesquisa_Rapida->isChecked();
+    const bool simples = m_pesquisa->gradeSimplificada();
     m_grid->setFooterVisible(!simples);
 }
 
 void TForm_Agenda::atualizaContagem()
 {
-    const int n = Chq_Pesquisa_Rapida->isChecked() || !m_listagem->isActive() ? m_listagem->recordCount()
+    const int n = m_pesquisa->gradeSimplificada() || !m_listagem->isActive() ? m_listagem->recordCount()
                                                                              : m_grid->gridModel()->recordCount();
     m_contagem->setText(QString::number(m_listagem->isActive() ? n : 0));
 }
@@ -2744,7 +2094,7 @@ void TForm_Agenda::btnProcurarClick()
     m_historicos->fecha();
     Abre(false);
     PageControl1->setCurrentIndex(1);
-    m_ordemEscolhida = radioMarcado(rgOrdem);
+    m_ordemEscolhida = m_pesquisa->ordemMarcada();
 }
 
 void TForm_Agenda::btnLimparClick() { LimpaFiltros(false); }
@@ -2753,14 +2103,7 @@ void TForm_Agenda::MostraPrazosNaoLidos()
 {
     if (m_listagem->isEditing()) m_listagem->cancel();
     LimpaFiltros(true);
-    DBLookupComboBox2->setCurrentIndex(DBLookupComboBox2->findData(core::session().lawyerCode));
-    {
-        const QSignalBlocker bloqueio(ChqStatus);
-        const bool marcados[] = {true, false, true, false}; // Ativos, Inativos, A Confirmar, Todos
-        for (int i = 0; i < 4; ++i) ChqStatus->item(i)->setCheckState(marcados[i] ? Qt::Checked : Qt::Unchecked);
-    }
-    chbNaoLidos->setChecked(true);
-    Udata->setChecked(false);
+    m_pesquisa->filtrosNaoLidos(core::session().lawyerCode);
     btnProcurarClick();
 }
 
@@ -2777,39 +2120,8 @@ void TForm_Agenda::ExcluirPesquisaClick()
     btnLimparClick();
 }
 
-void TForm_Agenda::ProcuraMovimentacaoClick()
-{
-    ui_common::PedidoSeletor pedido;
-    pedido.operacao = s("IniciaTipoMov");
-    pedido.atual = m_listaMovimentacao;
-    pedido.multiplo = true;
-    const std::optional<QString> escolhida = ui_common::escolheCodigos(pedido);
-    if (!escolhida) return;
-    QString lista = *escolhida;
-    lista.remove(QLatin1Char('\''));
-    m_listaMovimentacao = lista.trimmed();
-    if (!m_listaMovimentacao.isEmpty()) {
-        DBLookupComboBox4->setCurrentIndex(-1);
-        DBLookupComboBox4->setEnabled(false);
-        DBLookupComboBox4->setStyleSheet(s("background-color: silver;"));
-    }
-}
 
-void TForm_Agenda::LimpaMovimentacaoClick()
-{
-    DBLookupComboBox4->setCurrentIndex(-1);
-    DBLookupComboBox4->setEnabled(true);
-    DBLookupComboBox4->setStyleSheet(QString());
-    m_listaMovimentacao.clear();
-}
 
-void TForm_Agenda::ProcuraClienteClick() { proc->setText(ui_common::escolheCodigo(s("Iniciacli"), proc->text())); }
-// The folder picker lists the typed client's folders (any client's when none).
-void TForm_Agenda::ProcuraPastaClick() { Edit4->setText(ui_common::escolheCodigo(s("IniciaPasta"), QString(), proc->text())); }
-void TForm_Agenda::ProcuraSetorClick()
-{
-    Edt_SetorPesquisa->setText(ui_common::escolheCodigo(s("IniciaSet"), Edt_SetorPesquisa->text()));
-}
 
 // --- keys and closing ---
 
@@ -2842,9 +2154,9 @@ void TForm_Agenda::closeEvent(QCloseEvent* e)
             ui::confirm(s("O sistema identificou que a ordem das colunas do grid foi alterada, deseja salvar esta ordem ?"),
                         s("** ATENÇÃO **"), ui::PromptKind::Warning))
             ui_common::GravaLayoutGrid(this, m_grid);
-        core::GravaConfigLocal(s("AGENDAS"), s("ConsultaSimplificadaGrid"), Chq_Pesquisa_Rapida->isChecked() ? s("-1") : s("0"));
+        core::GravaConfigLocal(s("AGENDAS"), s("ConsultaSimplificadaGrid"), m_pesquisa->gradeSimplificada() ? s("-1") : s("0"));
         core::GravaConfigLocal(s("AGENDAS"), s("ForcaAtualizacaoGridTempoReal"),
-                               CbForcarAtualiacaoGrid->isChecked() ? s("-1") : s("0"));
+                               m_pesquisa->forcaAtualizacao() ? s("-1") : s("0"));
         m_listagem->close();
         m_layoutsRestaurados = false;
     });
@@ -2867,7 +2179,7 @@ void TForm_Agenda::fecha()
 
 void TForm_Agenda::CkAgoraClick() { MaskEdit1->setVisible(!CkAgora->isChecked()); }
 
-QString TForm_Agenda::CampoDataBackOffice() const { return agenda::CampoDataBackOffice(cmbTipoDataBackOffice->currentIndex()); }
+QString TForm_Agenda::CampoDataBackOffice() const { return agenda::CampoDataBackOffice(m_pesquisa->tipoDataFluxo()); }
 
 void TForm_Agenda::BitBtn1Click()
 {
@@ -2998,7 +2310,7 @@ void TForm_Agenda::movimentacaoAposCumprimento(const ResultadoCumprimento& r, in
 void TForm_Agenda::atualizaGridAposCumprimento(int novoStatus, int posicao)
 {
     const bool todosOuInativos =
-        ChqStatus->item(3)->checkState() == Qt::Checked || ChqStatus->item(1)->checkState() == Qt::Checked;
+        m_pesquisa->statusMarcado(3) || m_pesquisa->statusMarcado(1);
     if (todosOuInativos || novoStatus != 1) {
         AtualizaListaPrazos();
         return;

@@ -19,7 +19,6 @@
 #include <functional>
 #include <memory>
 
-class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -28,9 +27,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QSpinBox;
-class QListWidget;
 class QPushButton;
-class QRadioButton;
 class QSortFilterProxyModel;
 class QStatusBar;
 class QTabWidget;
@@ -47,6 +44,7 @@ namespace lavrix::agenda {
 
 class PainelCopiasPrazo;
 class PainelHistoricoPrazo;
+class PainelPesquisaAgenda;
 
 class TForm_Agenda : public QWidget {
     Q_OBJECT
@@ -214,7 +212,6 @@ protected:
 
 private:
     void montaTela();
-    QWidget* montaPesquisa();
     QWidget* montaDetalhes();
     QWidget* montaCopias();
     QWidget* montaBackOffice();
@@ -228,23 +225,12 @@ private:
     void FormCreate();
     void FormShow();
     void preparaGrid(bool historicos);
-    void marcaStatus(int item, bool marcado);
-    void ajustaStatusInicial();
-    void reiniciaFiltros(const QString& pasta);
-    void filtrosChecagem();
     // The login check's lawyer: none closes the screen (false).
     bool escolheAdvogadoChecagem(const QString& advogado);
-    void aplicaCalendario();
-    void atualizaLegendaMes();
     void btnProcurarClick();
     void btnLimparClick();
     void SalvarPesquisaClick();
     void ExcluirPesquisaClick();
-    void ProcuraMovimentacaoClick();
-    void LimpaMovimentacaoClick();
-    void ProcuraClienteClick();
-    void ProcuraPastaClick();
-    void ProcuraSetorClick();
     void HabilitaOpcoesCumprirPrazo();
     void depoisDeRolar();
     void atualizaContagem();
@@ -289,67 +275,8 @@ private:
     bool parametro(const char* nome) const;
     QString instalacao() const;
 
-    // Filter page.
     QTabWidget* PageControl1 = nullptr;
-    QLineEdit* proc = nullptr;
-    QLineEdit* edPesqContaIdent = nullptr;
-    QLineEdit* Edit4 = nullptr;
-    QLineEdit* Editraz = nullptr;
-    QCheckBox* Chq_Processo_Dig = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QGroupBox* rbtipo = nullptr;
-    QComboBox* DBLookupComboBox2 = nullptr;
-    QCheckBox* CHCCsearch = nullptr;
-    QCheckBox* Chq_Inserido_Por = nullptr;
-    QCheckBox* chbBackOffice = nullptr;
-    QCalendarWidget* MonthCalendar1 = nullptr;
-    QLabel* lblMes = nullptr;
-    QGroupBox* GBTipoCalendario = nullptr;
-    QCheckBox* chkBoxPrazosAvisados = nullptr;
-    QGroupBox* GroupData = nullptr;
-    QCheckBox* Udata = nullptr;
-    QDateEdit* mkeDtPrazo = nullptr;
-    QDateEdit* mkeDtPrazoF = nullptr;
-    QCheckBox* Chq_PesqHistorico = nullptr;
-    struct Faixa {
-        QCheckBox* caixa = nullptr;
-        QDateEdit* de = nullptr;
-        QDateEdit* ate = nullptr;
-    };
-    Faixa chbDtMov, chbPrazoFatal, chbDtDeleg, chbDtFech, chbDtBackOffice;
-    QComboBox* cmbTipoDataBackOffice = nullptr;
-    QGroupBox* rgOrdem = nullptr;
-    QRadioButton* rbOrdemCliente = nullptr;
-    QGroupBox* rdgTipoAudiencia = nullptr;
-    QCheckBox* Chq_Pesquisa_Rapida = nullptr;
-    QCheckBox* CbForcarAtualiacaoGrid = nullptr;
-    QComboBox* DBLookupComboBox3 = nullptr;
-    QComboBox* edbPesqAdvSol = nullptr;
-    QListWidget* ChqStatus = nullptr;
-    QComboBox* DBLookupSubStatusPrazo = nullptr;
-    QComboBox* dblStatusWorkflow = nullptr;
-    QComboBox* cmbStatusDiligencia = nullptr;
-    QComboBox* edbPesqSubStatus = nullptr;
-    QCheckBox* chbNaoLidos = nullptr;
-    QLineEdit* Le_usuario_historico = nullptr;
-    QLineEdit* MmObservacao = nullptr;
-    QComboBox* DBLookupComboBox9 = nullptr;
-    QLineEdit* Edit3 = nullptr;
-    QLineEdit* Edit5 = nullptr;
-    QComboBox* DblUnidade = nullptr;
-    QComboBox* DBLookupComboBox4 = nullptr;
-    QLineEdit* edtNumeroProcesso = nullptr;
-    QLineEdit* Edit6 = nullptr;
-    QComboBox* dblPesqGrEconomico = nullptr;
-    QComboBox* edPesqGrFinanceiro = nullptr;
-    QLineEdit* Edt_SetorPesquisa = nullptr;
-    QComboBox* cmbStatusCliente = nullptr;
-    QCheckBox* Chq_Processo_Estrategico = nullptr;
-    QCheckBox* chkListarAdvSetor = nullptr;
-    QCheckBox* chkListarAdvUnidade = nullptr;
-    QLabel* lblInseridoPor = nullptr;
-    QLabel* lblSubStatus = nullptr;
+    PainelPesquisaAgenda* m_pesquisa = nullptr; // the "Pesquisa" page
 
     // Listing page.
     ui_common::Grid* m_grid = nullptr;
@@ -359,7 +286,6 @@ private:
     db::RecordSetModel* m_modelo = nullptr;
     QSortFilterProxyModel* m_filtroLinhas = nullptr;
 
-    QString m_listaMovimentacao;
     QString m_numerosCriados;
     QString m_unidadeRepassada;
     QString m_corEstrategica;

@@ -6,6 +6,7 @@
 #include "agenda/screens/tform_agenda.h"
 
 #include "agenda/reports/relatorioagenda.h"
+#include "agenda/rules/ajusteagenda.h"
 #include "agenda/rules/calendarioprazo.h"
 #include "agenda/rules/emailprazo.h"
 #include "agenda/screens/tfrmemailprazo.h"
@@ -273,7 +274,7 @@ void TForm_Agenda::RelatorioClick()
     rotulos.instalacao = instalacao();
     rotulos.prestadora = shell::perfilAtual().Tipo == 1;
     std::unique_ptr<report::BandedReport> rel;
-    if (instalacao() == QLatin1String("Crandel")) {
+    if (TemAjusteAgenda(instalacao(), DiferencaAgenda::RelatorioProprio)) {
         const PesquisaAgenda consulta = ConsultaCrandel(filtroAtual(false), core::database().dialect());
         if (!consulta.erro.isEmpty()) {
             ui::warning(consulta.erro);

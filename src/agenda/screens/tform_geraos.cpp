@@ -1,5 +1,6 @@
 #include "agenda/screens/tform_geraos.h"
 
+#include "agenda/rules/ajusteagenda.h"
 #include "agenda/rules/delegacaoprazo.h"
 #include "agenda/rules/regrasos.h"
 #include "core/access/accesscodes.h"
@@ -368,7 +369,7 @@ void TForm_GeraOS::AjustaModo()
     btnLimpaCorrespondente->setEnabled(!paraBackOffice);
     gbOrdem->setVisible(!paraBackOffice);
     chkSomenteCorrespondentes->setVisible(!paraBackOffice);
-    lblAvisoMervot->setVisible(core::datamGer().instalacao() == QLatin1String("Mervot") && !paraBackOffice);
+    lblAvisoMervot->setVisible(TemAjusteAgenda(core::datamGer().instalacao(), DiferencaAgenda::AvisoDiligenciaAposMeioDia) && !paraBackOffice);
 }
 
 bool TForm_GeraOS::podeGerar() const
