@@ -15,6 +15,9 @@
 #include <QPointer>
 #include <QSplitter>
 
+#include <typeindex>
+#include <typeinfo>
+
 namespace lavrix::ui_common {
 
 namespace {
@@ -39,13 +42,20 @@ bool dataAceita(const QString& texto) { return core::DataValida(texto, true, tru
 // A screen's handler connected to one edit, kept as the edit's child.
 class TratadorEdit : public QObject {
 public:
-    TratadorEdit(QLineEdit* edit, const char* nome, std::function<void()> f, int modo)
-        : QObject(edit), tratador(std::move(f)), modo(modo)
+    TratadorEdit(QLineEdit* edit, const char* nome, QObject* dono, std::function<void()> f, int modo)
+        : QObject(edit), tratador(std::move(f)), modo(modo), m_dono(dono), m_tipo(dono ? typeid(*dono) : typeid(void))
     {
         setObjectName(QString::fromLatin1(nome));
     }
+    // The owner is gone, or is being destroyed: its own destructor has run
+    // and its dynamic type is a base's.
+    bool donoInteiro() const { return m_dono && std::type_index(typeid(*m_dono)) == m_tipo; }
     std::function<void()> tratador;
     int modo;
+
+private:
+    QPointer<QObject> m_dono;
+    std::type_index m_tipo;
 };
 
 const char* const kSaida = "_lavrixSaida";
@@ -56,17 +66,17 @@ TratadorEdit* tratadorDe(const QObject* edit, const char* nome)
     return edit ? edit->findChild<TratadorEdit*>(QString::fromLatin1(nome), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-void defineTratador(QLineEdit* edit, const char* nome, std::function<void()> f, int modo)
+void defineTratador(QLineEdit* edit, const char* nome, QObject* dono, std::function<void()> f, int modo)
 {
     if (!edit) return;
     delete tratadorDe(edit, nome);
-    new TratadorEdit(edit, nome, std::move(f), modo);
+    new TratadorEdit(edit, nome, dono, std::move(f), modo);
 }
 
 // Runs a screen's exit handler: its failure is shown, its refusal passes on.
 void executaTratador(const TratadorEdit* t)
 {
-    if (!t || !t->tratador) return;
+    if (!t || !t->tratador || !t->donoInteiro()) return;
     try {
         t->tratador();
     } catch (const ui::Abort&) {
@@ -374,14 +384,14 @@ void ZeroSeVazioComponente(QObject* componente)
     if (textoComponente(componente).trimmed().isEmpty()) defineTextoComponente(componente, QStringLiteral("0"));
 }
 
-void conectaSaida(QLineEdit* edit, std::function<void()> tratador, FormatoNaSaida formato)
+void conectaSaida(QLineEdit* edit, QObject* dono, std::function<void()> tratador, FormatoNaSaida formato)
 {
-    defineTratador(edit, kSaida, std::move(tratador), int(formato));
+    defineTratador(edit, kSaida, dono, std::move(tratador), int(formato));
 }
 
-void conectaDataCampo(QLineEdit* edit, std::function<void()> tratador, bool depoisDeGravar)
+void conectaDataCampo(QLineEdit* edit, QObject* dono, std::function<void()> tratador, bool depoisDeGravar)
 {
-    defineTratador(edit, kDataCampo, std::move(tratador), depoisDeGravar ? 1 : 0);
+    defineTratador(edit, kDataCampo, dono, std::move(tratador), depoisDeGravar ? 1 : 0);
 }
 
 } // namespace lavrix::ui_common

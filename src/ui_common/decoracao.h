@@ -83,14 +83,16 @@ enum class FormatoNaSaida {
     AntesDoTratador,  // the handler sees the formatted text
     Nenhum,           // only the handler runs
 };
-// Connects the screen's handler of leaving the edit. An error it raises shows
+// Connects the handler of leaving the edit, owned by dono (the screen or
+// panel whose members it uses): it runs only while dono is whole, so an exit
+// the screen's own destruction causes calls nothing. An error it raises shows
 // "Erro ao executar evento no objeto : " and the error's text; a refusal
 // (ui::Abort) ends the exit quietly. Connecting again replaces the handler.
-void conectaSaida(QLineEdit* edit, std::function<void()> tratador,
+void conectaSaida(QLineEdit* edit, QObject* dono, std::function<void()> tratador,
                   FormatoNaSaida formato = FormatoNaSaida::DepoisDoTratador);
-// Connects the screen's handler of a bound date edit's field receiving the
-// typed date, before the field stores it or after. A refusal keeps the field
-// as it was.
-void conectaDataCampo(QLineEdit* edit, std::function<void()> tratador, bool depoisDeGravar = false);
+// Connects the handler of a bound date edit's field receiving the typed
+// date, before the field stores it or after. A refusal keeps the field as it
+// was.
+void conectaDataCampo(QLineEdit* edit, QObject* dono, std::function<void()> tratador, bool depoisDeGravar = false);
 
 } // namespace lavrix::ui_common

@@ -59,14 +59,14 @@ public:
         registro->append();
         db::bindEdit(EdtVencimento, registro, "Vencimento");
         ConfiguraComponentes(this);
-        conectaSaida(EdtValorFormatado, [this] { vistos << "formatado " + EdtValorFormatado->text(); }, FormatoNaSaida::AntesDoTratador);
-        conectaSaida(EdtValor, [this] { vistos << "digitado " + EdtValor->text(); });
-        conectaSaida(EdtQtd, [this] { vistos << "qtd " + EdtQtd->text(); });
-        conectaSaida(EdtQtdSemZero, [this] { vistos << "sem zero " + EdtQtdSemZero->text(); }, FormatoNaSaida::Nenhum);
-        conectaSaida(EdtErro, [] { throw std::runtime_error("valor recusado"); });
-        conectaSaida(EdtVencimento,
+        conectaSaida(EdtValorFormatado, this, [this] { vistos << "formatado " + EdtValorFormatado->text(); }, FormatoNaSaida::AntesDoTratador);
+        conectaSaida(EdtValor, this, [this] { vistos << "digitado " + EdtValor->text(); });
+        conectaSaida(EdtQtd, this, [this] { vistos << "qtd " + EdtQtd->text(); });
+        conectaSaida(EdtQtdSemZero, this, [this] { vistos << "sem zero " + EdtQtdSemZero->text(); }, FormatoNaSaida::Nenhum);
+        conectaSaida(EdtErro, this, [] { throw std::runtime_error("valor recusado"); });
+        conectaSaida(EdtVencimento, this,
                      [this] { vistos << "vencimento " + registro->fieldByName("Vencimento").asString(); });
-        conectaDataCampo(EdtVencimento, [this] { vistos << "settext"; });
+        conectaDataCampo(EdtVencimento, this, [this] { vistos << "settext"; });
         resize(300, 500);
     }
 
@@ -181,6 +181,19 @@ TEST_F(Decoracao, ABoundDateReachesTheRecordBeforeTheScreensHandler)
     EXPECT_EQ(QApplication::focusWidget(), tela->EdtVencimento);
     EXPECT_EQ(tela->registro->value("Vencimento").toDate(), esperado);
     EXPECT_TRUE(tela->vistos.isEmpty());
+}
+
+// A screen going away with a typed date in its focused edit: the field
+// takes the date, but no handler of the half-destroyed screen runs.
+TEST_F(Decoracao, AScreenBeingDestroyedRunsNoneOfItsHandlers)
+{
+    int chamadas = 0;
+    conectaDataCampo(tela->EdtVencimento, tela, [&chamadas] { ++chamadas; });
+    conectaSaida(tela->EdtVencimento, tela, [&chamadas] { ++chamadas; });
+    digita(tela->EdtVencimento, "15");
+    delete tela;
+    tela = nullptr;
+    EXPECT_EQ(chamadas, 0);
 }
 
 TEST_F(Decoracao, ASplitterDraggedTooSmallKeepsItsMinimum)
