@@ -39,7 +39,13 @@ TEST(DiferencasPasta, CadaDiferencaSoNasInstalacoesDaTabela)
                           Caso{D::ComplementoSetorAtivoNaEdicao, "QuillonPR", false},
                           Caso{D::ProcessoNovoInstanciaZero, "Corlan", true},
                           Caso{D::CorrespondentesPeloGrupo05, "Merrow", true},
-                          Caso{D::CorrespondentesPeloGrupo05, "Erlum", false}}) {
+                          Caso{D::CorrespondentesPeloGrupo05, "Erlum", false},
+                          Caso{D::ValorTributosHonorariosObjetos, "Merrow", true},
+                          Caso{D::ValorTributosHonorariosObjetos, "Erlum", false},
+                          Caso{D::ValorTributosCorrigidoSempre, "Merrow", true},
+                          Caso{D::ValorTributosCorrigidoSempre, "Mervot", false},
+                          Caso{D::ContaSomenteAtivas, "Mervot", true}, Caso{D::ContaSomenteAtivas, "Merrow", false},
+                          Caso{D::ContaAjustaCliente, "Tobrin", true}, Caso{D::ContaAjustaCliente, "Tessar", false}}) {
         EXPECT_EQ(folders::TemDiferenca(QString::fromLatin1(c.perfil), c.diferenca), c.tem)
             << static_cast<int>(c.diferenca) << " " << c.perfil;
     }

@@ -29,6 +29,10 @@ const std::vector<DiferencaInstalacao>& TabelaDiferencasPasta()
         {"Corlan", D::ProcessoNovoInstanciaZero},
         {"Brisco", D::BudgetPorInstancia},
         {"Merrow", D::CorrespondentesPeloGrupo05},
+        {"Merrow", D::ValorTributosHonorariosObjetos},
+        {"Merrow", D::ValorTributosCorrigidoSempre},
+        {"Mervot", D::ContaSomenteAtivas},
+        {"Tobrin", D::ContaAjustaCliente},
     };
     return tabela;
 }

@@ -65,6 +65,15 @@ enum class DiferencaPasta {
     BudgetPorInstancia,
     // Lawyer lists: the correspondents are the lawyers of group "05".
     CorrespondentesPeloGrupo05,
+    // Complement values: the tax value comes from the fees of the objects.
+    ValorTributosHonorariosObjetos,
+    // Complement values: with automatic correction of the objects, the tax
+    // value is recalculated on opening even without "UsaValorCorrigidoTributos".
+    ValorTributosCorrigidoSempre,
+    // Complement values: the account picker offers the active accounts only.
+    ContaSomenteAtivas,
+    // Complement values: an account chosen while editing brings its client.
+    ContaAjustaCliente,
 };
 
 using DiferencaInstalacao = core::LinhaDiferenca<DiferencaPasta>;

@@ -7,7 +7,8 @@
 // edited) and lays out its free and format fields.
 #include "folders/parties/camposconfiguraveis.h"
 #include "folders/search/criteriospesquisa.h"
-#include "ui_common/listarestrita.h"
+#include "folders/search/panels/listapesquisa.h"
+#include "folders/search/panels/painelmovimentacoes.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -34,50 +35,15 @@ class QWheelEvent;
 
 namespace lavrix::folders {
 
+class PainelAnotacao;
+class PainelEmprestimos;
+class PainelLavsync;
+class PainelValores;
+class PainelMovimentacoes;
+class PainelObjetos;
+class PainelPareceres;
+class PainelVigilo;
 class TFrm_Pesquisa_Trabalhista;
-
-// How wide a list opens: as Qt lays it out, widened to its longest entry
-// (AjustaLarguraLookup), or exactly as wide as the control.
-enum class LarguraLista { Natural, Ajustada, Controle };
-
-// A drop-down list of a registry: an empty first item, the key as item
-// data. Only the values its rule permits are offered: the open list hides
-// the others and the keys and wheel of the closed list pass over them (a
-// value outside stays shown when it was already chosen).
-class ListaPesquisa : public ui_common::ListaRestrita {
-    Q_OBJECT
-public:
-    explicit ListaPesquisa(QWidget* parent = nullptr);
-    // Reads the list (key, shown text); a table that is not there gives an
-    // empty list.
-    void carrega(const QString& sql);
-    QVariant chave() const { return currentData(); }
-    QString codigo() const { return currentData().toString(); }
-    void limpa() { setCurrentIndex(0); }
-    // The values the open list offers; nullopt: all.
-    std::function<std::optional<QStringList>()> regra;
-    // Whether a row is offered with the rule in force (for tests and the popup).
-    bool oferecido(int linha) const;
-    LarguraLista largura = LarguraLista::Natural;
-    // Runs each time the list has opened.
-    std::function<void()> aposAbrir;
-
-    void showPopup() override;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void wheelEvent(QWheelEvent* e) override;
-
-private:
-    std::optional<QStringList> m_permitidos; // the rule's values while the list is open
-    // After a key or the wheel moved the closed list from antes onto a row
-    // the rule does not offer: on to the next offered row that way, else back.
-    void pulaNaoOferecidos(int antes);
-};
-
-// How a calendar click fills the movement date range ("Buscar do calendário").
-enum class BuscaCalendario { Dia, SeteDias, Semana, QuinzeDias, TrintaDias, Mes, Ano, Manual };
-QPair<QDate, QDate> periodoCalendario(const QDate& d, BuscaCalendario escolha);
 
 // What the division lists of "Distribuições" depend on besides the page:
 // the court of the open folder and of its current lawsuit.
@@ -163,17 +129,9 @@ private:
     QWidget* abaDadosGerais();
     QWidget* abaProcessos();
     QWidget* abaDistribuicoes();
-    QWidget* abaMovimentacoes();
     QWidget* abaCamposLivres();
     QWidget* abaFormato();
-    QWidget* abaValores();
-    QWidget* abaObjetos();
-    QWidget* abaAnotacao();
-    QWidget* abaEmprestimos();
-    QWidget* abaPareceres();
-    QWidget* abaVigilo();
     QWidget* abaTrabalhista();
-    QWidget* abaLavsync();
     void abreFiltroTrabalhista(QWidget* aba, QVBoxLayout* layout);
 
     // Picker of the registries: the chosen codes (apostrophes removed) or
@@ -189,23 +147,14 @@ private:
     void multiFases();
     void multiRitos();
     void multiTipos(bool pareceres);
-    void multiSelecao(const QString& tabela, const QString& chave, const QString& exibido, QStringList& lista,
-                      const db::SqlCondition& condicao, QComboBox* unica);
-    void multiTema(int nivel);
     void listaAntiga(const QString& tabela, const QString& chave, const QString& exibido, QStringList& lista,
                      ListaPesquisa* unica);
     void procuraConta();
     void filtrosListas();
     void filtrosVaras();
-    void mostraCausas();
-    void limpaTema(int nivel);
     void ufEscolhida();
     void limpaUF();
     void filtraComarcas();
-    void reabilita(QWidget* w);
-    void bloqueia(QWidget* w, const QColor& cor);
-    void mostraValor2();
-    void ajusteCalendario();
 
     // Quick column
     QLineEdit *edtNumProcesso, *edtOutraParte, *edtDescricao, *edtPastaContenha, *edtPastaComeca, *edtCliente,
@@ -242,57 +191,29 @@ private:
     QLineEdit *edtDistNumVara, *edtDistNumero, *edtDistProtocolo, *edtDistEntrada, *edtDistSaida;
     QCheckBox* chkDistAtual;
 
-    // "Movimentações"
-    QCalendarWidget* calMov;
-    QLabel* lblMes;
-    QButtonGroup* rgCalendario;
-    QGroupBox* grpData;
-    QCheckBox *chkUsarDatas, *chkUsarDataInsercao, *chkMovVigilo;
-    QLineEdit *edtMovDataIni, *edtMovDataFim, *edtMovInsIni, *edtMovInsFim, *edtMovNumero;
-    ListaPesquisa *cbxMovAdvogado, *cbxMovCodigo, *cbxMovDecisao;
-    QPlainTextEdit* memMovDescricao;
+    PainelMovimentacoes* m_movimentacoes;
 
     // "Campos livres", "Formato"
     CamposLivres m_camposLivres;
     ListaPesquisa* cbxFormato;
     CamposFormato m_camposFormato;
 
-    // "Valores"
-    QLineEdit *edtValor1, *edtValor2;
-    QLabel* lblValor2;
-    QButtonGroup* rgFiltroValor;
+    PainelValores* m_valores;
 
-    // "Objetos"
-    ListaPesquisa *cbxObjeto, *cbxTipoObjeto, *cbxObjTribunal, *cbxObjDecisao, *cbxObjPerda, *cbxCausaPedir, *cbxCausaReal;
-    QList<QWidget*> m_causaPedir, m_causaReal; // caption, list, clear button
-    QLineEdit *edtObjetoDescritivo, *edtCda;
-    QPlainTextEdit* memObjDescricao;
+    PainelObjetos* m_objetos;
+    PainelAnotacao* m_anotacao;
+    PainelEmprestimos* m_emprestimos;
 
-    // "Anotação Relatório", "Empréstimos"
-    QPlainTextEdit* memAnotacao;
-    ListaPesquisa* cbxPessoa;
-    QLineEdit *edtRetirada, *edtDevolucao;
-    QCheckBox* chkSomenteEmprestadas;
-
-    // "Pareceres"
-    ListaPesquisa *cbxLegislacao, *cbxEsferaParecer, *cbxTipoPareceres, *cbxPalavraChave;
-    QLineEdit *edtParecerNumero, *edtArtNumero, *edtArtLetra, *edtArtNumeroLetra, *edtParNumero, *edtParLetra,
-        *edtIncNumero, *edtIncLetra, *edtAlineaNumero, *edtAlineaLetra;
-    QListWidget* lstTemas[5];
-
-    // "Vigilo", "Trabalhista", "Lavsync"
-    QLineEdit *edtVigiloIni, *edtVigiloFim, *edtCriacaoIni, *edtCriacaoFim;
-    ListaPesquisa* cbxRegraVigilo;
-    QCheckBox *chkSemRegraVigilo, *chkNovasDistribuicoes;
+    // "Pareceres", "Vigilo", "Trabalhista", "Lavsync"
+    PainelPareceres* m_pareceres;
+    PainelVigilo* m_vigilo;
+    PainelLavsync* m_lavsync;
     QPushButton* btnTrabalhista;
     QLabel* lblFiltrosPreenchidos;
-    QCheckBox* chkEmSincronia;
-    QLineEdit *edtPastaServidor, *edtSyncIni, *edtSyncFim;
 
     // Multi-selection state
     QStringList m_tribunais, m_tipos, m_ritos;
     QString m_ufs, m_filtroUFComarca, m_comarcas, m_codMov, m_advogados, m_fases;
-    QStringList m_legislacoes, m_palavrasChave, m_esferas, m_temas[5];
     mutable FiltroTrabalhista m_filtroTrabalhista;
     db::SqlCondition m_filtroHistoricoFase;
     bool m_trabalhistaAberto = false;

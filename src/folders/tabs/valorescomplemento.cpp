@@ -9,6 +9,7 @@
 #include "core/serviceregistry.h"
 #include "core/services/estadomenu.h"
 #include "core/services/telacontratos.h"
+#include "folders/rules/diferencaspasta.h"
 #include "folders/movements/correcaomovimento.h"
 #include "folders/objects/calculovalorobjeto.h"
 #include "folders/objects/padroespasta.h"
@@ -90,7 +91,7 @@ Currency CorrigeValorComplemento(Currency valor, const QDate& referencia, const 
 
 ModoValorTributos modoValorTributos(const QString& instalacao, bool correcaoAutomaticaObj, bool usaValoresObjetoDet)
 {
-    if (instalacao == QLatin1String("Merrow")) return ModoValorTributos::HonorariosObjetos;
+    if (TemDiferenca(instalacao, DiferencaPasta::ValorTributosHonorariosObjetos)) return ModoValorTributos::HonorariosObjetos;
     if (usaValoresObjetoDet) return ModoValorTributos::EntradasObjetos;
     if (correcaoAutomaticaObj) return ModoValorTributos::CorrecaoObjetos;
     return ModoValorTributos::IndicePasta;
@@ -428,7 +429,9 @@ void ValoresComplemento::btnValorTributosClick()
 void ValoresComplemento::carregaPagina()
 {
     if (!parametro("CorrecaoAutomaticaObj")) return;
-    if (core::datamGer().instalacao() != QLatin1String("Merrow") && !parametro("UsaValorCorrigidoTributos")) return;
+    if (!TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ValorTributosCorrigidoSempre) &&
+        !parametro("UsaValorCorrigidoTributos"))
+        return;
     btnValorTributosClick();
 }
 
@@ -457,7 +460,7 @@ void ValoresComplemento::btnContaClick()
     const bool modoSetor = parametro("HabilitaVinculoContaIdentSetor") && !setor.isEmpty();
     const bool antesCliente = parametro("PesquisarCtaIdentAntesCliente");
     const bool ativas = (AjusteLigado(db, "ApenasContasAtivas") && p.state() == db::DataSetState::Insert) ||
-                        core::datamGer().instalacao() == QLatin1String("Mervot");
+                        TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ContaSomenteAtivas);
 
     QString operacao;
     if (ativas) {
@@ -517,7 +520,9 @@ void ValoresComplemento::saiConta()
 void ValoresComplemento::contaMudou()
 {
     Tpastas& p = m_tela.pastas();
-    if (m_ajustandoConta || !p.isEditing() || core::datamGer().instalacao() != QLatin1String("Tobrin")) return;
+    if (m_ajustandoConta || !p.isEditing() ||
+        !TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ContaAjustaCliente))
+        return;
     m_ajustandoConta = true;
     const auto fim = qScopeGuard([this] { m_ajustandoConta = false; });
     const QString conta = campo("PRConta");
