@@ -23,6 +23,11 @@ using core::access::FichaTempoConfidenciais;
 // retroactive-date block (the same code as the Ulmo-SP project timer's).
 inline constexpr const char* FichaTempoDataRetroativaUlmo = core::access::FichaTempoTimerUlmoSP;
 
+// "P6": an entry dated before the time-sheet day limit (dia_trava_ft);
+// "P6R5D5": the closed month and block date, and a client change on edit.
+inline constexpr const char* FichaTempoDataRetroativa = "P6";
+using core::access::BloqueioFichaTempo;
+
 // Every code above, for the test of their form.
 inline constexpr const char* const todos[] = {FichaTempoRevisao,  FichaTempoValores,      FichaTempoValoresErlum, FichasTempo,
                                               FichaTempoInserir,  FichaTempoAlterar,      FichaTempoTodas,        FichaTempoApagar,
