@@ -123,7 +123,7 @@ public:
     {
         ++chamadas;
         db.exec("UPDATE Rirod_Contratos SET HorasLancadas = COALESCE(HorasLancadas, 0) + :m WHERE Numero = 'K1'",
-                {{"m", MinutosDe(p.tempo) / 60.0}});
+                {{"m", (p.exclusao ? -1 : 1) * MinutosDe(p.tempo) / 60.0}});
         return resposta;
     }
 };
@@ -314,6 +314,55 @@ TEST_P(SequenciaFichaTest, InactiveContractQuestionMatchesTheClientCodeExactly)
     prompts.answer(ui::Answer::No);
     EXPECT_FALSE(grava(ficha(QDate(2026, 3, 4))).gravada());
     EXPECT_EQ(prompts.texts(), QStringList({"O contrato desta pasta não está ativo. Deseja continuar?"}));
+}
+
+TEST_P(SequenciaFichaTest, DeletingUnderTheContractGivesTheHoursBackInTheSameTransaction)
+{
+    db().exec("UPDATE Rirod_Default_ SET Forca_cumprimento_Contr = 1");
+    regras->resposta.valorHora = 300;
+    regras->resposta.contrato = QStringLiteral("K1");
+    const auto r = grava(ficha(QDate(2026, 3, 3)));
+    ASSERT_TRUE(r.gravada());
+    EXPECT_DOUBLE_EQ(horasLancadas(), 2);
+    FichaTempo velha = relida(r.numero);
+    velha.cliente = QStringLiteral("C2"); // changed meanwhile: nothing deleted, nothing given back
+    EXPECT_FALSE(ApagaFichaTempo(db(), velha, {QStringLiteral("ana"), QStringLiteral("ANA")}));
+    EXPECT_DOUBLE_EQ(horasLancadas(), 2);
+    EXPECT_TRUE(ApagaFichaTempo(db(), relida(r.numero), {QStringLiteral("ana"), QStringLiteral("ANA")}));
+    EXPECT_DOUBLE_EQ(horasLancadas(), 0);
+}
+
+TEST_P(SequenciaFichaTest, ClientRequirementsOfAccountAndRequester)
+{
+    struct Caso {
+        const char* instalacao;
+        int pconta, solicitanteFt, contaPorSetor;
+        const char* contaSetor; // an account of the client for this sector (null: none)
+        const char* erro;
+    } casos[] = {
+        {"", 1, 0, 0, nullptr, "É necessário preencher a conta/identificador do cliente."},
+        {"Tobrin", 1, 0, 0, nullptr, "É necessário preencher o caso do cliente."},
+        {"", 1, 0, 1, nullptr, ""},
+        {"", 1, 0, 1, "1.1", "É necessário preencher a conta/identificador do cliente."},
+        {"", 1, 0, 1, "1.2", ""},
+        {"", 0, 1, 0, nullptr, "E necessário preencher o solicitante."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.erro);
+        instalacao = QString::fromLatin1(c.instalacao);
+        db().exec("DELETE FROM Rirod_ProjetoConta");
+        db().exec("UPDATE Rirod_Default_ SET PRCONTA_SETOR = :s", {{"s", c.contaPorSetor}});
+        db().exec("UPDATE Rirod_CliFor SET PConta = :p, SolicitanteFT = :s WHERE Codigo = 'C1'",
+                  {{"p", c.pconta}, {"s", c.solicitanteFt}});
+        if (c.contaSetor)
+            db().exec("INSERT INTO Rirod_ProjetoConta (Cliente, Codigo, Setor_Custo) VALUES ('C1', 'X', :s)",
+                      {{"s", QString::fromLatin1(c.contaSetor)}});
+        FichaTempo f = ficha(QDate(2026, 3, 3));
+        f.setor = QStringLiteral("1.1");
+        const auto r = grava(f);
+        EXPECT_EQ(r.mensagem, QString::fromUtf8(c.erro));
+        EXPECT_EQ(r.gravada(), QByteArray(c.erro).isEmpty());
+    }
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(SequenciaFichaTest);

@@ -12,7 +12,7 @@ namespace lavrix::timesheets {
 ConfiguracaoValorFicha LeConfiguracaoValorFicha(db::Database& db)
 {
     ConfiguracaoValorFicha c;
-    db::Query q = db.select(QStringLiteral("SELECT Forca_cumprimento_Contr, Naoutil, dia_trava_ft, TempoMinFT, Permite_FT_NOID "
+    db::Query q = db.select(QStringLiteral("SELECT Forca_cumprimento_Contr, Naoutil, dia_trava_ft, TempoMinFT, Permite_FT_NOID, PRCONTA_SETOR "
                                            "FROM Rirod_Default_"));
     if (!q.next()) return c;
     c.forcaContrato = q.toInt(QStringLiteral("Forca_cumprimento_Contr")) != 0;
@@ -20,6 +20,7 @@ ConfiguracaoValorFicha LeConfiguracaoValorFicha(db::Database& db)
     c.diaTravaFt = q.toInt(QStringLiteral("dia_trava_ft"));
     c.tempoMinFt = q.toInt(QStringLiteral("TempoMinFT"));
     c.permiteSemPasta = q.toInt(QStringLiteral("Permite_FT_NOID")) != 0;
+    c.contaPorSetor = q.toInt(QStringLiteral("PRCONTA_SETOR")) != 0;
     return c;
 }
 
@@ -72,6 +73,26 @@ int MinutosUsadosNoMes(db::Database& db, const QString& cliente, const QDate& da
         total += pondera ? m * (1 + naoUtil / 100) : m;
     }
     return int(std::floor(total + 1e-9));
+}
+
+ExigenciasCliente LeExigenciasCliente(db::Database& db, const QString& cliente)
+{
+    ExigenciasCliente e;
+    db::Query q = db.select(QStringLiteral("SELECT PConta, SolicitanteFT FROM Rirod_CliFor WHERE Codigo = :c"),
+                            {{QStringLiteral("c"), cliente}});
+    if (!q.next()) return e;
+    e.existe = true;
+    e.conta = q.toInt(QStringLiteral("PConta")) == 1;
+    e.solicitante = q.toInt(QStringLiteral("SolicitanteFT")) != 0;
+    return e;
+}
+
+bool ClienteTemContasDoSetor(db::Database& db, const QString& cliente, const QString& setor)
+{
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_ProjetoConta WHERE Cliente = :c "
+                                    "AND (Setor_Custo = :s OR Setor_Custo IS NULL OR Setor_Custo = '')"),
+                     {{QStringLiteral("c"), cliente}, {QStringLiteral("s"), setor}})
+               .toInt() > 0;
 }
 
 std::optional<RegrasPasta> LeRegrasPasta(db::Database& db, const QString& pasta)

@@ -18,6 +18,7 @@ struct ConfiguracaoValorFicha {
     int diaTravaFt = 0;         // dia_trava_ft
     int tempoMinFt = 0;         // TempoMinFT
     bool permiteSemPasta = false; // Permite_FT_NOID
+    bool contaPorSetor = false;   // PRCONTA_SETOR
 };
 ConfiguracaoValorFicha LeConfiguracaoValorFicha(db::Database& db);
 
@@ -45,6 +46,18 @@ struct RegrasPasta {
     bool litis = false;
     int geraFt = 0;
 };
+// What the client requires of an entry: an identifier account (PConta 1)
+// and a requester (SolicitanteFT).
+struct ExigenciasCliente {
+    bool existe = false;
+    bool conta = false;
+    bool solicitante = false;
+};
+ExigenciasCliente LeExigenciasCliente(db::Database& db, const QString& cliente);
+// Whether the client has accounts for the sector (those of that sector or
+// of none).
+bool ClienteTemContasDoSetor(db::Database& db, const QString& cliente, const QString& setor);
+
 std::optional<RegrasPasta> LeRegrasPasta(db::Database& db, const QString& pasta);
 bool ClienteNoLitisconsorcio(db::Database& db, const QString& pasta, const QString& cliente);
 

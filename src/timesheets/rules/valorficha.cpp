@@ -1,9 +1,11 @@
 #include "timesheets/rules/valorficha.h"
 
+#include "timesheets/data/consultasficha.h"
 #include "timesheets/data/valoresficha.h"
 #include "timesheets/rules/perfisficha.h"
 
 #include "core/routines/datas.h"
+#include "core/routines/verificacoes.h"
 #include "core/serviceregistry.h"
 #include "core/services/regrascontrato.h"
 #include "platform/db/query.h"
@@ -79,6 +81,14 @@ std::optional<QString> checaAntesDeGravar(db::Database& db, PedidoGravacao& p, c
         return QStringLiteral("Não são permitidos lançamentos futuros.");
     if (!amb.acessoP6 && (novo || p.dataAlterada()) && !DiaRetroativoAberto(cfg.diaTravaFt, f.data, amb.hoje))
         return QStringLiteral("Data inválida. Não é possível cadastrar ficha com data retroativa.");
+    const ExigenciasCliente cliente = LeExigenciasCliente(db, f.cliente);
+    if (novo && !f.cliente.isEmpty() && !cliente.existe)
+        return QStringLiteral("Cadastro de cliente não encontrado no banco de dados ! ");
+    if (LeConfiguracaoFicha(db).budgetHoras && f.instancia.trimmed().isEmpty()) return QStringLiteral("Favor selecionar a instância !");
+    if ((novo || f.prConta != p.lida->prConta) && !core::ContaProjetoAtiva(db, f.cliente, f.prConta)) {
+        ui::error(QStringLiteral("Conta identificadora inválida ou inativa. Favor Verificar."));
+        return QString();
+    }
     if (f.advogado.trimmed().isEmpty()) return QStringLiteral("\"Advogado\" é obrigatório.");
     if (f.setor.endsWith(QLatin1Char('.'))) return QStringLiteral("Não é permitido Grupo nos Setores de Custo.");
     if (f.tipo.trimmed().isEmpty()) return QStringLiteral("Tipo de Serviço tem que ser Preenchido.");
@@ -109,6 +119,13 @@ std::optional<QString> checaAntesDeGravar(db::Database& db, PedidoGravacao& p, c
     if (!novo && !amb.acessoMesFechado && f.cliente != p.lida->cliente)
         return QStringLiteral("Cliente diferente da Ficha alterada. Verifique se você não está gravando sobre uma outra "
                               "Ficha Tempo acidentalmente.");
+    if (cliente.conta && f.prConta.isEmpty() &&
+        (!cfg.contaPorSetor || ClienteTemContasDoSetor(db, f.cliente, f.setor))) {
+        const bool caso = amb.instalacao == QLatin1String("Tobrin") || amb.instalacao == QLatin1String("Elbrin");
+        return caso ? QStringLiteral("É necessário preencher o caso do cliente.")
+                    : QStringLiteral("É necessário preencher a conta/identificador do cliente.");
+    }
+    if (cliente.solicitante && f.solicitante.trimmed().isEmpty()) return QStringLiteral("E necessário preencher o solicitante.");
     const bool perfilUlmo = ComportamentoDaInstalacao(amb.instalacao).bloqueioGeralDataRetroativa;
     const bool aplicaFechamento = perfilUlmo ? amb.bloqueioGeralDataRetroativa && !amb.acessoR5D5 && (novo || !amb.acessoP6)
                                              : amb.bloqueioGeralDataRetroativa || !amb.acessoMesFechado;
@@ -360,8 +377,33 @@ Currency ValorTotalFicha(Currency valorHora, int minutos, bool usaMinutos, doubl
     return Currency::fromDouble(valorHora.toDouble() * m / 60.0).rounded(4);
 }
 
+// A deleted entry gives its hours back to the contract's counters, in the
+// deletion's transaction.
+static void devolveAoContrato(db::Database& db, const FichaTempo& f, const UsuarioFicha&)
+{
+    if (f.tipoF == 1 || !LeConfiguracaoValorFicha(db).forcaContrato) return;
+    core::RegrasContrato* regras = core::service<core::RegrasContrato>();
+    if (!regras) return;
+    core::PedidoValorFT v;
+    v.chaves = chavesDaFicha(f);
+    v.advogado = f.advogado;
+    v.tempo = f.tempo;
+    v.tipoServico = f.tipo;
+    v.data = f.data;
+    v.editando = true;
+    v.numero = f.numero;
+    v.status = f.status;
+    v.tempoInicial = f.tempo;
+    v.statusInicial = f.status;
+    v.dataInicial = f.data;
+    v.contratoInicial = f.contrato;
+    v.exclusao = true;
+    regras->Get_Valor_FT(db, v);
+}
+
 void RegistraSequenciaGravacaoFicha()
 {
+    RegistraPassoAoApagar(100, QStringLiteral("devolucao-contrato"), devolveAoContrato);
     RegistraPassoAntesGravar(100, QStringLiteral("checagens"), checaAntesDeGravar);
     RegistraPassoAntesGravar(900, QStringLiteral("contrato-ativo"), checaContratoAtivo);
     RegistraPassoNaTransacao(100, QStringLiteral("valor"), valoraFicha);
@@ -370,7 +412,7 @@ void RegistraSequenciaGravacaoFicha()
 
 void RemoveSequenciaGravacaoFicha()
 {
-    for (const char* nome : {"checagens", "contrato-ativo", "valor", "regras-pasta"}) RemovePassoFicha(QString::fromLatin1(nome));
+    for (const char* nome : {"checagens", "contrato-ativo", "valor", "regras-pasta", "devolucao-contrato"}) RemovePassoFicha(QString::fromLatin1(nome));
     DefineAmbienteGravacaoFicha({});
 }
 
