@@ -109,6 +109,8 @@ void registerTimesheets()
         a.acessoP6 = acessoFicha(acessos::FichaTempoDataRetroativa);
         a.acessoMesFechado = acessoFicha(acessos::BloqueioFichaTempo);
         a.acessoR5D5 = acessoFicha(acessos::FichaTempoDataRetroativaUlmo);
+        a.acessoIgnoraContrato = acessoFicha(acessos::FichaTempoIgnoraContrato);
+        a.multiplasMoedas = parametroFicha("MultiplasMoedas");
         a.bloqueioGeralDataRetroativa = parametroFicha("BloqueioGeralDataRetroativa");
         a.mesAberto = [](const QDate& d) {
             const QDateTime momento(d, QTime(0, 0));

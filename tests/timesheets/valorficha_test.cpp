@@ -109,7 +109,8 @@ class RegrasFalsas : public core::RegrasContrato {
 public:
     core::ResultadoValorFT resposta;
     int chamadas = 0;
-    QString Get_Contrato_Num(db::Database&, const core::ChavesContrato&) override { return {}; }
+    QString Get_Contrato_Num(db::Database&, const core::ChavesContrato&) override { return governa; }
+    QString governa;
     core::TermosContrato Get_OK_Contrato_Operacao(db::Database&, const QString&, const QString&, const QString&, const QDate&) override
     {
         return {};
@@ -140,6 +141,8 @@ protected:
             a.instalacao = instalacao;
             a.acessoP6 = acessoP6;
             a.acessoMesFechado = true;
+            a.acessoIgnoraContrato = acessoIgnora;
+            a.multiplasMoedas = true;
             a.hoje = QDate(2026, 3, 6);
             return a;
         });
@@ -175,6 +178,7 @@ protected:
 
     QString instalacao;
     bool acessoP6 = false;
+    bool acessoIgnora = false;
     std::shared_ptr<RegrasFalsas> regras;
     test::ScriptedPrompts prompts;
 };
@@ -314,6 +318,36 @@ TEST_P(SequenciaFichaTest, InactiveContractQuestionMatchesTheClientCodeExactly)
     prompts.answer(ui::Answer::No);
     EXPECT_FALSE(grava(ficha(QDate(2026, 3, 4))).gravada());
     EXPECT_EQ(prompts.texts(), QStringList({"O contrato desta pasta não está ativo. Deseja continuar?"}));
+}
+
+TEST_P(SequenciaFichaTest, AnEditKeptOffTheContractsRulesKeepsItsValueButChargesTheCounters)
+{
+    db().exec("UPDATE Rirod_Default_ SET Forca_cumprimento_Contr = 1");
+    db().exec("UPDATE Rirod_Contratos SET Moeda = 'US$', FranquiaTetoFT = 1 WHERE Numero = 'K1'");
+    regras->resposta.valorHora = 200;
+    regras->resposta.valorHoraFaturavel = 200;
+    regras->resposta.contrato = QStringLiteral("K1");
+    regras->resposta.observacao = QStringLiteral("Teto atingido.");
+    regras->governa = QStringLiteral("K1");
+    const auto r = grava(ficha(QDate(2026, 3, 3), QStringLiteral("01:00")));
+    ASSERT_TRUE(r.gravada());
+    EXPECT_EQ(r.avisos, QStringList({"Atenção!\n\nTeto atingido."}));
+    EXPECT_EQ(relida(r.numero).moeda, "US$");
+    // Editing with the access: Yes keeps the typed value.
+    acessoIgnora = true;
+    FichaTempo f = relida(r.numero);
+    f.valor = reais(500);
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(grava(f, relida(r.numero)).gravada());
+    EXPECT_EQ(prompts.lastText(), "Você acaba de alterar a ficha tempo.\rDeseja também ignorar as regras do contrato?");
+    EXPECT_EQ(relida(r.numero).valor, reais(500));
+    EXPECT_EQ(relida(r.numero).valorT, reais(500));
+    EXPECT_EQ(relida(r.numero).valorTSeFaturavel, reais(200));
+    EXPECT_EQ(regras->chamadas, 2);
+    // No: the contract's value.
+    prompts.answer(ui::Answer::No);
+    ASSERT_TRUE(grava(relida(r.numero), relida(r.numero)).gravada());
+    EXPECT_EQ(relida(r.numero).valor, reais(200));
 }
 
 TEST_P(SequenciaFichaTest, DeletingUnderTheContractGivesTheHoursBackInTheSameTransaction)

@@ -95,6 +95,19 @@ bool ClienteTemContasDoSetor(db::Database& db, const QString& cliente, const QSt
                .toInt() > 0;
 }
 
+MoedaContrato LeMoedaContrato(db::Database& db, const QString& numero)
+{
+    MoedaContrato m;
+    if (numero.isEmpty()) return m;
+    db::Query q = db.select(QStringLiteral("SELECT Moeda, FranquiaTetoFT FROM Rirod_Contratos WHERE Numero = :n"),
+                            {{QStringLiteral("n"), numero}});
+    if (!q.next()) return m;
+    m.existe = true;
+    m.moeda = q.text(QStringLiteral("Moeda")).trimmed();
+    m.franquiaTeto = q.toInt(QStringLiteral("FranquiaTetoFT")) != 0;
+    return m;
+}
+
 std::optional<RegrasPasta> LeRegrasPasta(db::Database& db, const QString& pasta)
 {
     db::Query q = db.select(QStringLiteral("SELECT Cliente, Litis, GeraFt FROM Rirod_Pastas WHERE Codigo_Comp = :p"),

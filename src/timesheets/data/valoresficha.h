@@ -58,6 +58,13 @@ ExigenciasCliente LeExigenciasCliente(db::Database& db, const QString& cliente);
 // of none).
 bool ClienteTemContasDoSetor(db::Database& db, const QString& cliente, const QString& setor);
 
+struct MoedaContrato {
+    bool existe = false;
+    QString moeda;
+    bool franquiaTeto = false; // FranquiaTetoFT
+};
+MoedaContrato LeMoedaContrato(db::Database& db, const QString& numero);
+
 std::optional<RegrasPasta> LeRegrasPasta(db::Database& db, const QString& pasta);
 bool ClienteNoLitisconsorcio(db::Database& db, const QString& pasta, const QString& cliente);
 

@@ -27,6 +27,8 @@ inline constexpr const char* FichaTempoDataRetroativaUlmo = core::access::FichaT
 // "P6R5D5": the closed month and block date, and a client change on edit.
 inline constexpr const char* FichaTempoDataRetroativa = "P6";
 using core::access::BloqueioFichaTempo;
+// "I5Y5R1": may keep an edited entry off its contract's rules.
+inline constexpr const char* FichaTempoIgnoraContrato = "I5Y5R1";
 
 // Every code above, for the test of their form.
 inline constexpr const char* const todos[] = {FichaTempoRevisao,  FichaTempoValores,      FichaTempoValoresErlum, FichasTempo,

@@ -28,6 +28,10 @@ struct PedidoGravacao {
     std::optional<FichaTempo> lida; // the entry as read; nullopt for a new one
     bool verifica = true;           // run the before-save steps
     bool modoLista = false;         // typed in the screen's list mode (no data tab)
+    bool suprimePerguntas = false;  // the review's flag: no contract question
+    // The user chose, before the transaction, to ignore the contract's rules
+    // in this edit (the valuation still runs for the counters).
+    bool ignoraRegrasContrato = false;
     QString arquivoAuditoria = QStringLiteral("TFicha");
     QString operacaoAuditoria;      // empty: "Inserir" for a new entry, "Gravar" for a change
     QString linhaHistorico;         // appended to Hist when not empty

@@ -152,6 +152,24 @@ std::optional<QString> checaContratoAtivo(db::Database& db, PedidoGravacao& p, c
     return QString();
 }
 
+// The question asked before the transaction for an edited entry under its
+// contract: Yes keeps the typed value off the contract's rules.
+std::optional<QString> perguntaRegrasContrato(db::Database& db, PedidoGravacao& p, const UsuarioFicha&)
+{
+    p.ignoraRegrasContrato = false;
+    const AmbienteGravacaoFicha amb = ambienteFicha();
+    if (!p.lida || p.ficha.tipoF == 1 || p.suprimePerguntas || !amb.acessoIgnoraContrato) return std::nullopt;
+    if (amb.instalacao == QLatin1String("Abrell") || amb.instalacao == QLatin1String("Lumor")) return std::nullopt;
+    if (!LeConfiguracaoValorFicha(db).forcaContrato) return std::nullopt;
+    core::RegrasContrato* regras = core::service<core::RegrasContrato>();
+    if (!regras) return std::nullopt;
+    if (amb.instalacao != QLatin1String("Erlum") && regras->Get_Contrato_Num(db, chavesDaFicha(p.ficha)).isEmpty())
+        return std::nullopt;
+    p.ignoraRegrasContrato =
+        ui::confirm(QStringLiteral("Você acaba de alterar a ficha tempo.\rDeseja também ignorar as regras do contrato?"));
+    return std::nullopt;
+}
+
 // ------------------------------------------------------------ valuation (inside the transaction)
 
 std::optional<QString> valoraTarefa(db::Database& db, PedidoGravacao& p, const ConfiguracaoValorFicha& cfg)
@@ -199,16 +217,24 @@ std::optional<QString> valoraPeloContrato(db::Database& db, PedidoGravacao& p)
     if (r.valorHora >= core::ResultadoValorFT::NaoPermitido)
         return QStringLiteral("As regras do contrato com o Cliente não permitem FTs da forma como foi colocada. "
                               "Contacte o Administrador para detalhes.");
+    const double resultado = std::max(0.0, r.valorHora);
     f.contrato = r.contrato;
-    f.valor = Currency::fromDouble(std::max(0.0, r.valorHora));
-    if (r.bloqueia) f.status = Bloqueado;
-    if (!r.observacao.isEmpty()) {
-        acrescentaLinhaFicha(f.hist, r.observacao);
-        acrescentaLinhaFicha(f.obs, r.observacao + QLatin1Char('\n') + r.observacao2);
+    const MoedaContrato contrato = LeMoedaContrato(db, r.contrato);
+    f.moeda = ambienteFicha().multiplasMoedas && contrato.existe ? contrato.moeda : QStringLiteral("R$");
+    const bool aplica = !p.ignoraRegrasContrato;
+    if (aplica) {
+        f.valor = Currency::fromDouble(resultado);
+        if (r.bloqueia) f.status = Bloqueado;
+        if (!r.observacao.isEmpty()) {
+            if (contrato.franquiaTeto) p.avisos << QStringLiteral("Atenção!\n\n") + r.observacao;
+            acrescentaLinhaFicha(f.hist, r.observacao);
+            acrescentaLinhaFicha(f.obs, r.observacao + QLatin1Char('\n') + r.observacao2);
+        }
     }
     const int m = minutosDoTexto(f.tempo);
-    f.valorT = ValorTotalFicha(f.valor, m, r.usaMinutos, r.minutosCobraveis);
-    f.valorTSeFaturavel = Currency::fromDouble(r.valorHoraFaturavel) * Currency::fromDouble(m / 60.0);
+    f.valorT = ValorTotalFicha(f.valor, m, aplica && r.usaMinutos, r.minutosCobraveis);
+    const double faturavel = !aplica && resultado > 0 ? resultado : r.valorHoraFaturavel;
+    f.valorTSeFaturavel = Currency::fromDouble(faturavel) * Currency::fromDouble(m / 60.0);
     if (!r.erroPrazo.isEmpty()) p.avisos << (r.erroPrazo + QLatin1Char('\n') + r.erroPrazoDetalhe).trimmed();
     return std::nullopt;
 }
@@ -405,6 +431,7 @@ void RegistraSequenciaGravacaoFicha()
 {
     RegistraPassoAoApagar(100, QStringLiteral("devolucao-contrato"), devolveAoContrato);
     RegistraPassoAntesGravar(100, QStringLiteral("checagens"), checaAntesDeGravar);
+    RegistraPassoAntesGravar(800, QStringLiteral("pergunta-contrato"), perguntaRegrasContrato);
     RegistraPassoAntesGravar(900, QStringLiteral("contrato-ativo"), checaContratoAtivo);
     RegistraPassoNaTransacao(100, QStringLiteral("valor"), valoraFicha);
     RegistraPassoNaTransacao(200, QStringLiteral("regras-pasta"), checaPastaFicha);
@@ -412,7 +439,7 @@ void RegistraSequenciaGravacaoFicha()
 
 void RemoveSequenciaGravacaoFicha()
 {
-    for (const char* nome : {"checagens", "contrato-ativo", "valor", "regras-pasta", "devolucao-contrato"}) RemovePassoFicha(QString::fromLatin1(nome));
+    for (const char* nome : {"checagens", "pergunta-contrato", "contrato-ativo", "valor", "regras-pasta", "devolucao-contrato"}) RemovePassoFicha(QString::fromLatin1(nome));
     DefineAmbienteGravacaoFicha({});
 }
 

@@ -21,6 +21,8 @@ struct AmbienteGravacaoFicha {
     bool acessoP6 = false;            // "P6": passes the retroactive-day rule
     bool acessoMesFechado = false;    // "P6R5D5": passes the closed month, and a client change
     bool acessoR5D5 = false;          // "R5D5": passes the general block where the profile has it
+    bool acessoIgnoraContrato = false; // "I5Y5R1"
+    bool multiplasMoedas = false;     // parameter MultiplasMoedas
     bool bloqueioGeralDataRetroativa = false; // parameter BloqueioGeralDataRetroativa
     QDate hoje;                       // the server's date
     // The closed-month and block-date services: true when the date passes
