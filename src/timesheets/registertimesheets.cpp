@@ -110,6 +110,8 @@ void registerTimesheets()
         a.acessoMesFechado = acessoFicha(acessos::BloqueioFichaTempo);
         a.acessoR5D5 = acessoFicha(acessos::FichaTempoDataRetroativaUlmo);
         a.acessoIgnoraContrato = acessoFicha(acessos::FichaTempoIgnoraContrato);
+        a.acessoHoraCobravel = acessoFicha(acessos::FichaTempoHoraCobravel);
+        a.acessoPeriodoFaturado = acessoFicha(acessos::FichaTempoPeriodoFaturado);
         a.multiplasMoedas = parametroFicha("MultiplasMoedas");
         a.bloqueioGeralDataRetroativa = parametroFicha("BloqueioGeralDataRetroativa");
         a.mesAberto = [](const QDate& d) {

@@ -142,6 +142,7 @@ protected:
             a.acessoP6 = acessoP6;
             a.acessoMesFechado = true;
             a.acessoIgnoraContrato = acessoIgnora;
+            a.acessoHoraCobravel = acessoHoraCobravel;
             a.multiplasMoedas = true;
             a.hoje = QDate(2026, 3, 6);
             return a;
@@ -179,6 +180,7 @@ protected:
     QString instalacao;
     bool acessoP6 = false;
     bool acessoIgnora = false;
+    bool acessoHoraCobravel = false;
     std::shared_ptr<RegrasFalsas> regras;
     test::ScriptedPrompts prompts;
 };
@@ -397,6 +399,37 @@ TEST_P(SequenciaFichaTest, ClientRequirementsOfAccountAndRequester)
         EXPECT_EQ(r.mensagem, QString::fromUtf8(c.erro));
         EXPECT_EQ(r.gravada(), QByteArray(c.erro).isEmpty());
     }
+}
+
+TEST_P(SequenciaFichaTest, EditedTimesFollowTheWorkedTimeOrAskWithTheAccess)
+{
+    const auto r = grava(ficha(QDate(2026, 3, 3), QStringLiteral("01:00")));
+    ASSERT_TRUE(r.gravada());
+    FichaTempo f = relida(r.numero);
+    f.tempoSimplificado = QStringLiteral("02:00");
+    ASSERT_TRUE(grava(f, relida(r.numero)).gravada());
+    EXPECT_EQ(relida(r.numero).tempo, "02:00");
+    // With the access the billable time stays apart, after a question.
+    acessoHoraCobravel = true;
+    f = relida(r.numero);
+    f.tempoSimplificado = QStringLiteral("03:00");
+    prompts.answer(ui::Answer::No);
+    EXPECT_FALSE(grava(f, relida(r.numero)).gravada());
+    EXPECT_EQ(prompts.lastText(), "Quantidade de horas cobraveis diferente da hora trabalhada, confirma?");
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(grava(f, relida(r.numero)).gravada());
+    EXPECT_EQ(relida(r.numero).tempo, "02:00");
+    EXPECT_EQ(relida(r.numero).tempoSimplificado, "03:00");
+}
+
+TEST_P(SequenciaFichaTest, TobrinRefusesAnEntryInAnInvoicedPeriod)
+{
+    instalacao = QStringLiteral("Tobrin");
+    FichaTempo faturada = ficha(QDate(2026, 3, 3));
+    faturada.fatura = QStringLiteral("F1");
+    ASSERT_TRUE(grava(faturada).gravada());
+    EXPECT_EQ(grava(ficha(QDate(2026, 3, 3))).mensagem, "Ficha em período já faturado. Impossível cadastrar.");
+    EXPECT_TRUE(grava(ficha(QDate(2026, 3, 4))).gravada());
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(SequenciaFichaTest);

@@ -108,6 +108,14 @@ MoedaContrato LeMoedaContrato(db::Database& db, const QString& numero)
     return m;
 }
 
+QDate UltimaDataFaturada(db::Database& db, const QString& cliente)
+{
+    db::Query q = db.select(QStringLiteral("SELECT MAX(Data) AS Ultima FROM Rirod_FichaT WHERE Cliente = :c "
+                                           "AND Fatura IS NOT NULL AND Fatura <> ''"),
+                            {{QStringLiteral("c"), cliente}});
+    return q.next() ? q.date(QStringLiteral("Ultima")) : QDate();
+}
+
 std::optional<RegrasPasta> LeRegrasPasta(db::Database& db, const QString& pasta)
 {
     db::Query q = db.select(QStringLiteral("SELECT Cliente, Litis, GeraFt FROM Rirod_Pastas WHERE Codigo_Comp = :p"),

@@ -65,6 +65,9 @@ struct MoedaContrato {
 };
 MoedaContrato LeMoedaContrato(db::Database& db, const QString& numero);
 
+// The latest date among the client's invoiced entries (invalid: none).
+QDate UltimaDataFaturada(db::Database& db, const QString& cliente);
+
 std::optional<RegrasPasta> LeRegrasPasta(db::Database& db, const QString& pasta);
 bool ClienteNoLitisconsorcio(db::Database& db, const QString& pasta, const QString& cliente);
 

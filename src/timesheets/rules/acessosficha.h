@@ -29,6 +29,8 @@ inline constexpr const char* FichaTempoDataRetroativa = "P6";
 using core::access::BloqueioFichaTempo;
 // "I5Y5R1": may keep an edited entry off its contract's rules.
 inline constexpr const char* FichaTempoIgnoraContrato = "I5Y5R1";
+// "P5D5R5": under Tobrin, an entry dated in a period already invoiced.
+inline constexpr const char* FichaTempoPeriodoFaturado = "P5D5R5";
 
 // Every code above, for the test of their form.
 inline constexpr const char* const todos[] = {FichaTempoRevisao,  FichaTempoValores,      FichaTempoValoresErlum, FichasTempo,

@@ -74,7 +74,19 @@ std::optional<QString> checaAntesDeGravar(db::Database& db, PedidoGravacao& p, c
     const bool novo = !p.lida.has_value();
     const AmbienteGravacaoFicha amb = ambienteFicha();
     const ConfiguracaoValorFicha cfg = LeConfiguracaoValorFicha(db);
+    if (!novo && amb.instalacao == QLatin1String("Erlum") &&
+        !ui::confirm(QStringLiteral("Você está ALTERANDO o registro atual. Tem certeza que deseja continuar?")))
+        return QString();
     if (novo && f.tipoF != 1 && MinutosDe(f.tempo) == 0) f.tempo = f.tempoSimplificado;
+    if (!novo && f.tipoF != 1) {
+        if (amb.acessoHoraCobravel) {
+            if (!p.suprimePerguntas && f.tempo != f.tempoSimplificado &&
+                !ui::confirm(QStringLiteral("Quantidade de horas cobraveis diferente da hora trabalhada, confirma?")))
+                return QString();
+        } else if (f.tempoSimplificado != p.lida->tempoSimplificado && f.advogado == u.advogado && !f.revisado) {
+            f.tempo = f.tempoSimplificado;
+        }
+    }
     for (QString* t : {&f.tempo, &f.tempoSimplificado})
         if (t->size() < 5 && !t->isEmpty()) t->prepend(QLatin1Char('0'));
     if (amb.instalacao == QLatin1String("Tobrin") && f.data > amb.hoje)
@@ -126,6 +138,10 @@ std::optional<QString> checaAntesDeGravar(db::Database& db, PedidoGravacao& p, c
                     : QStringLiteral("É necessário preencher a conta/identificador do cliente.");
     }
     if (cliente.solicitante && f.solicitante.trimmed().isEmpty()) return QStringLiteral("E necessário preencher o solicitante.");
+    if (amb.instalacao == QLatin1String("Tobrin") && !amb.acessoPeriodoFaturado) {
+        const QDate faturada = UltimaDataFaturada(db, f.cliente);
+        if (faturada.isValid() && f.data <= faturada) return QStringLiteral("Ficha em período já faturado. Impossível cadastrar.");
+    }
     const bool perfilUlmo = ComportamentoDaInstalacao(amb.instalacao).bloqueioGeralDataRetroativa;
     const bool aplicaFechamento = perfilUlmo ? amb.bloqueioGeralDataRetroativa && !amb.acessoR5D5 && (novo || !amb.acessoP6)
                                              : amb.bloqueioGeralDataRetroativa || !amb.acessoMesFechado;
