@@ -432,6 +432,36 @@ TEST_P(SequenciaFichaTest, TobrinRefusesAnEntryInAnInvoicedPeriod)
     EXPECT_TRUE(grava(ficha(QDate(2026, 3, 4))).gravada());
 }
 
+TEST_P(SequenciaFichaTest, AnotherUsersChangeStopsTheSaveWithItsFields)
+{
+    const auto r = grava(ficha(QDate(2026, 3, 3)));
+    const FichaTempo lida = relida(r.numero);
+    db().exec("UPDATE Rirod_FichaT SET Obs = 'outra', Setor = '1.2' WHERE Numero = :n", {{"n", r.numero}});
+    FichaTempo f = lida;
+    f.tempo = f.tempoSimplificado = QStringLiteral("03:00");
+    const auto c = grava(f, lida);
+    EXPECT_FALSE(c.gravada());
+    EXPECT_EQ(c.mensagem, "Esta ficha tempo foi alterada por outro usuário e a sua alteração não será gravada. Clique no botão "
+                          "cancelar para recarregar as alterações.\n\nObs: \"\" foi alterado para \"outra\".\n\n"
+                          "Setor: \"\" foi alterado para \"1.2\".");
+    EXPECT_EQ(relida(r.numero).tempo, "02:00");
+}
+
+TEST_P(SequenciaFichaTest, AnInactiveFolderBlocksOrWarnsByTheFirmsMode)
+{
+    db().exec("UPDATE Rirod_Pastas SET Status = 'Inativa' WHERE Codigo_Comp = 'P1'");
+    FichaTempo f = ficha(QDate(2026, 3, 3));
+    f.pasta = QStringLiteral("P1");
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroInt) VALUES ('BloqueiaLancPastaInativa', 1)");
+    prompts.answer(ui::Answer::No);
+    EXPECT_FALSE(grava(f).gravada());
+    prompts.answer(ui::Answer::Yes);
+    EXPECT_TRUE(grava(f).gravada());
+    db().exec("UPDATE Rirod_Parametros SET ParametroInt = 2 WHERE SiglaParametro = 'BloqueiaLancPastaInativa'");
+    EXPECT_FALSE(grava(f).gravada());
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_FichaT").toInt(), 1);
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(SequenciaFichaTest);
 
 } // namespace

@@ -118,11 +118,11 @@ QDate UltimaDataFaturada(db::Database& db, const QString& cliente)
 
 std::optional<RegrasPasta> LeRegrasPasta(db::Database& db, const QString& pasta)
 {
-    db::Query q = db.select(QStringLiteral("SELECT Cliente, Litis, GeraFt FROM Rirod_Pastas WHERE Codigo_Comp = :p"),
+    db::Query q = db.select(QStringLiteral("SELECT Cliente, Litis, GeraFt, Contrato FROM Rirod_Pastas WHERE Codigo_Comp = :p"),
                             {{QStringLiteral("p"), pasta}});
     if (!q.next()) return std::nullopt;
     return RegrasPasta{q.text(QStringLiteral("Cliente")).trimmed(), q.toInt(QStringLiteral("Litis")) != 0,
-                       q.toInt(QStringLiteral("GeraFt"))};
+                       q.toInt(QStringLiteral("GeraFt")), q.text(QStringLiteral("Contrato")).trimmed()};
 }
 
 bool ClienteNoLitisconsorcio(db::Database& db, const QString& pasta, const QString& cliente)

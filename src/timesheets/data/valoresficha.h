@@ -45,6 +45,7 @@ struct RegrasPasta {
     QString cliente;
     bool litis = false;
     int geraFt = 0;
+    QString contrato;
 };
 // What the client requires of an entry: an identifier account (PConta 1)
 // and a requester (SolicitanteFT).

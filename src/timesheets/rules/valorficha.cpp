@@ -4,6 +4,7 @@
 #include "timesheets/data/valoresficha.h"
 #include "timesheets/rules/perfisficha.h"
 
+#include "core/routines/bloqueiolancamento.h"
 #include "core/routines/datas.h"
 #include "core/routines/verificacoes.h"
 #include "core/serviceregistry.h"
@@ -74,6 +75,18 @@ std::optional<QString> checaAntesDeGravar(db::Database& db, PedidoGravacao& p, c
     const bool novo = !p.lida.has_value();
     const AmbienteGravacaoFicha amb = ambienteFicha();
     const ConfiguracaoValorFicha cfg = LeConfiguracaoValorFicha(db);
+    if (!novo) {
+        if (auto mudou = CamposAlteradosPorOutro(db, *p.lida)) return mudou;
+    }
+    // The blocks of the contract, the folder and its process (a warning may be accepted).
+    const std::optional<RegrasPasta> dadosPasta = f.pasta.isEmpty() ? std::nullopt : LeRegrasPasta(db, f.pasta);
+    const QString contratoBloqueio = !f.contrato.isEmpty() ? f.contrato : dadosPasta ? dadosPasta->contrato : QString();
+    if ((!f.contrato.isEmpty() || dadosPasta) &&
+        !core::VerificaBloqueioLancamento(db, QStringLiteral("contrato"), contratoBloqueio, f.cliente))
+        return QString();
+    if (!core::VerificaBloqueioLancamento(db, QStringLiteral("pastas"), f.pasta) ||
+        !core::VerificaBloqueioLancamento(db, QStringLiteral("processo"), f.pasta))
+        return QString();
     if (!novo && amb.instalacao == QLatin1String("Erlum") &&
         !ui::confirm(QStringLiteral("Você está ALTERANDO o registro atual. Tem certeza que deseja continuar?")))
         return QString();
@@ -341,6 +354,40 @@ std::optional<QString> checaPastaFicha(db::Database& db, PedidoGravacao& p, cons
 }
 
 } // namespace
+
+std::optional<QString> CamposAlteradosPorOutro(db::Database& db, const FichaTempo& lida)
+{
+    const std::optional<FichaTempo> atual = LeFicha(db, lida.numero);
+    const QString cabecalho = QStringLiteral("Esta ficha tempo foi alterada por outro usuário e a sua alteração não será gravada. "
+                                             "Clique no botão cancelar para recarregar as alterações.");
+    if (!atual) return cabecalho;
+    QStringList campos;
+    const auto compara = [&](const char* nome, const QString& antes, const QString& agora) {
+        if (antes != agora)
+            campos << QStringLiteral("%1: \"%2\" foi alterado para \"%3\".").arg(QString::fromLatin1(nome), antes, agora);
+    };
+    const auto data = [](const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); };
+    compara("Advogado", lida.advogado, atual->advogado);
+    compara("Cliente", lida.cliente, atual->cliente);
+    compara("Data", data(lida.data), data(atual->data));
+    compara("Tipo", lida.tipo, atual->tipo);
+    compara("TempoSimplificado", lida.tempoSimplificado, atual->tempoSimplificado);
+    compara("Tempo", lida.tempo, atual->tempo);
+    compara("Quant", lida.quant.toBr(2), atual->quant.toBr(2));
+    compara("Valor", lida.valor.toBr(2), atual->valor.toBr(2));
+    compara("Status", QString::number(lida.status), QString::number(atual->status));
+    compara("Fatura", lida.fatura, atual->fatura);
+    compara("Obs", lida.obs, atual->obs);
+    compara("Setor", lida.setor, atual->setor);
+    compara("Unidade", lida.unidade, atual->unidade);
+    compara("PRConta", lida.prConta, atual->prConta);
+    compara("Pasta", lida.pasta, atual->pasta);
+    compara("Solicitante", lida.solicitante, atual->solicitante);
+    compara("Contrato", lida.contrato, atual->contrato);
+    compara("Instancia", lida.instancia, atual->instancia);
+    if (campos.isEmpty()) return std::nullopt;
+    return cabecalho + QStringLiteral("\n\n") + campos.join(QStringLiteral("\n\n"));
+}
 
 void DefineAmbienteGravacaoFicha(FonteAmbienteFicha fonte) { fonteAmbienteFicha() = std::move(fonte); }
 

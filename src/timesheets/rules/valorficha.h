@@ -35,6 +35,11 @@ using FonteAmbienteFicha = std::function<AmbienteGravacaoFicha()>;
 // The program sets its source at start; tests set their own.
 void DefineAmbienteGravacaoFicha(FonteAmbienteFicha fonte);
 
+// The stored entry read again and compared with the values the edit
+// started from: the warning with one paragraph per field another user
+// changed (or the entry vanished), or nothing.
+std::optional<QString> CamposAlteradosPorOutro(db::Database& db, const FichaTempo& lida);
+
 // Whether an entry dated `data` is still open under the day limit `dia`
 // (dia_trava_ft) with today `hoje`: the previous month stays open until day
 // `dia` of the current month, cut to the month's real length.
