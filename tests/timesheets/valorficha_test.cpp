@@ -462,6 +462,26 @@ TEST_P(SequenciaFichaTest, AnInactiveFolderBlocksOrWarnsByTheFirmsMode)
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_FichaT").toInt(), 1);
 }
 
+TEST_P(SequenciaFichaTest, HistoryTellsOfTheBlockAndTheReviewChangedInAnEdit)
+{
+    const auto r = grava(ficha(QDate(2026, 3, 3)));
+    FichaTempo f = relida(r.numero);
+    f.status = Bloqueado;
+    f.revisado = true;
+    ASSERT_TRUE(grava(f, relida(r.numero)).gravada());
+    QString hist = relida(r.numero).hist;
+    EXPECT_TRUE(hist.contains("Ficha Revisada em ")) << hist.toStdString();
+    EXPECT_TRUE(hist.contains("Ficha bloqueada em ")) << hist.toStdString();
+    EXPECT_TRUE(hist.endsWith(" por ana")) << hist.toStdString();
+    f = relida(r.numero);
+    f.status = OkParaCobranca;
+    f.revisado = false;
+    ASSERT_TRUE(grava(f, relida(r.numero)).gravada());
+    hist = relida(r.numero).hist;
+    EXPECT_TRUE(hist.contains("Revisão cancelada em ")) << hist.toStdString();
+    EXPECT_TRUE(hist.contains("Ficha desbloqueada em ")) << hist.toStdString();
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(SequenciaFichaTest);
 
 } // namespace

@@ -159,6 +159,19 @@ std::optional<QString> checaAntesDeGravar(db::Database& db, PedidoGravacao& p, c
     const bool aplicaFechamento = perfilUlmo ? amb.bloqueioGeralDataRetroativa && !amb.acessoR5D5 && (novo || !amb.acessoP6)
                                              : amb.bloqueioGeralDataRetroativa || !amb.acessoMesFechado;
     if (aplicaFechamento && amb.mesAberto && !amb.mesAberto(f.data)) return QString();
+    // Passed: the history of what this edit changed by hand.
+    if (novo) {
+        f.possuiObs = false;
+        return std::nullopt;
+    }
+    const QString quando = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    if (f.revisado != p.lida->revisado)
+        acrescentaLinhaFicha(f.hist, (f.revisado ? QStringLiteral("Ficha Revisada em %1 por %2") : QStringLiteral("Revisão cancelada em %1 por %2"))
+                                         .arg(quando, u.login));
+    if (!p.modoLista && p.lida->status == OkParaCobranca && f.status == Bloqueado)
+        acrescentaLinhaFicha(f.hist, QStringLiteral("Ficha bloqueada em %1 por %2").arg(quando, u.login));
+    if (!p.modoLista && p.lida->status == Bloqueado && f.status == OkParaCobranca)
+        acrescentaLinhaFicha(f.hist, QStringLiteral("Ficha desbloqueada em %1 por %2").arg(quando, u.login));
     return std::nullopt;
 }
 
