@@ -1,9 +1,13 @@
 #include "timesheets/registertimesheets.h"
 
 #include "timesheets/data/consultasficha.h"
+#include "timesheets/rules/acessosficha.h"
 #include "timesheets/rules/fichaobrigatoria.h"
+#include "timesheets/rules/valorficha.h"
+#include "timesheets/screens/ambienteficha.h"
 #include "timesheets/screens/tform_ficha.h"
 
+#include "core/datamodule/fechamento.h"
 #include "core/serviceregistry.h"
 #include "core/services/fichatempomovimentacao.h"
 #include "core/services/lancadoresmovimentacao.h"
@@ -99,6 +103,24 @@ void registerTimesheets()
         }
         return t;
     });
+    DefineAmbienteGravacaoFicha([] {
+        AmbienteGravacaoFicha a;
+        a.instalacao = core::datamGer().instalacao();
+        a.acessoP6 = acessoFicha(acessos::FichaTempoDataRetroativa);
+        a.acessoMesFechado = acessoFicha(acessos::BloqueioFichaTempo);
+        a.acessoR5D5 = acessoFicha(acessos::FichaTempoDataRetroativaUlmo);
+        a.acessoIgnoraContrato = acessoFicha(acessos::FichaTempoIgnoraContrato);
+        a.acessoHoraCobravel = acessoFicha(acessos::FichaTempoHoraCobravel);
+        a.acessoPeriodoFaturado = acessoFicha(acessos::FichaTempoPeriodoFaturado);
+        a.multiplasMoedas = parametroFicha("MultiplasMoedas");
+        a.bloqueioGeralDataRetroativa = parametroFicha("BloqueioGeralDataRetroativa");
+        a.mesAberto = [](const QDate& d) {
+            const QDateTime momento(d, QTime(0, 0));
+            return core::VerificaMesFechado(momento) && core::VerificaDataBloqueioFicha(momento);
+        };
+        return a;
+    });
+    RegistraSequenciaGravacaoFicha();
     core::installService<core::LancadorFichaMovimentacao>(std::make_shared<LancadorFicha>());
     core::installService<core::FichaTempoMovimentacao>(std::make_shared<FichaMovimentacao>());
 }

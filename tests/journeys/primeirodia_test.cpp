@@ -514,14 +514,21 @@ protected:
         ASSERT_TRUE(click(w, QStringLiteral("btnInserir")));
         type(w, QStringLiteral("edtData"), QDate::currentDate().toString(QStringLiteral("ddMMyyyy")));
         type(w, QStringLiteral("DBEdit1"), kCnpjCliente);
+        type(w->findChild<QWidget*>(QStringLiteral("PainelDados")), QStringLiteral("edtPasta"), pasta);
         type(w, QStringLiteral("edtHoras"), QStringLiteral("0130"));
+        // The lawyer's hour for this client values the entry at save.
+        db().exec(QStringLiteral("INSERT INTO Rirod_Horas (Advogado, Cliente, HoraTrab) VALUES (:a, :c, 300)"),
+                  {{QStringLiteral("a"), kCpfAdvogada}, {QStringLiteral("c"), kCnpjCliente}});
         ASSERT_TRUE(click(w, QStringLiteral("btnGravar")));
         expectNoMessages();
-        db::Query q = db().select(QStringLiteral("SELECT Cliente, Advogado, TempoSimplificado FROM Rirod_FichaT"));
+        db::Query q = db().select(QStringLiteral("SELECT Cliente, Advogado, TempoSimplificado, Pasta, Valor, ValorT FROM Rirod_FichaT"));
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.text(QStringLiteral("Cliente")).trimmed(), kCnpjCliente);
         EXPECT_EQ(q.text(QStringLiteral("Advogado")).trimmed(), kCpfAdvogada);
         EXPECT_EQ(q.text(QStringLiteral("TempoSimplificado")), QStringLiteral("01:30"));
+        EXPECT_EQ(q.text(QStringLiteral("Pasta")).trimmed(), pasta);
+        EXPECT_EQ(q.money(QStringLiteral("Valor")), Currency::fromRaw(300 * Currency::Scale));
+        EXPECT_EQ(q.money(QStringLiteral("ValorT")), Currency::fromRaw(450 * Currency::Scale));
         EXPECT_FALSE(q.next());
         frame->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -593,6 +600,8 @@ void FirstDay::walksTheDay()
                              "('PRZ', 'Prazo para réplica', 'Ativo')"));
     // The firm's catalogue of claim objects.
     db().exec(QStringLiteral("INSERT INTO Rirod_Objetos (Codigo, Descricao, Status) VALUES ('HE', 'Horas extras', 1)"));
+    // The firm's service types, one chosen by default for new time sheets.
+    db().exec(QStringLiteral("INSERT INTO Rirod_Codigo (Codigo, Descricao, padrao) VALUES ('CONS', 'Consulta', 1)"));
     ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
     ASSERT_NO_FATAL_FAILURE(registersTheLawyer());
     ASSERT_NO_FATAL_FAILURE(registersTheCostSector());

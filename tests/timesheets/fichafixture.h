@@ -16,6 +16,9 @@ inline void criaCadastrosFicha(db::Database& db)
             "('P1', 'P1', 1, 'C1', 'Pasta um'), ('P2', 'P2', 2, 'C2', 'Pasta dois')");
     db.exec("INSERT INTO Rirod_Codigo (Codigo, Descricao) VALUES ('CONS', 'Consulta'), ('REU', 'Reunião')");
     db.exec("INSERT INTO Rirod_Setor (Codigo, Descricao) VALUES ('1.1', 'Cível'), ('1.2', 'Trabalhista')");
+    // Entries without a folder are allowed here (the folder rules have their own cases).
+    db.exec("UPDATE Rirod_Default_ SET Permite_FT_NOID = 1");
+    db.exec("UPDATE Rirod_Codigo SET padrao = 1 WHERE Codigo = 'CONS'");
 }
 
 // A stored entry with the given values (the rest as a new entry has them).

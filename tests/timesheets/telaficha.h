@@ -13,6 +13,8 @@
 #include "ui_common/acesso.h"
 #include "ui_common/screenregistry.h"
 
+#include "timesheets/rules/valorficha.h"
+
 #include <QSet>
 
 namespace lavrix::test {
@@ -33,6 +35,7 @@ protected:
     void TearDown() override
     {
         ui_common::setAccessCheck({});
+        timesheets::RemoveSequenciaGravacaoFicha();
         core::session().clear();
         core::datamGer().setInstalacao(QString());
         ScreenTest::TearDown();

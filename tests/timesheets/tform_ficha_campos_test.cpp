@@ -128,6 +128,9 @@ TEST_P(CamposTelaFichaTest, DateFieldFollowsTheRetroactiveBlockAfterASave)
         ligado = c.parametro;
         if (c.acessoR5D5) acessos.insert("R5D5");
         else acessos.remove("R5D5");
+        // The closed-month checks of the save are not what is tested here.
+        acessos.insert("P6");
+        acessos.insert("P6R5D5");
         const int numero = gravada(test::fichaTeste("BIA", "C1", c.data));
         TForm_ficha* w = abre(QStringLiteral("ProcuraNumero(%1)").arg(numero));
         type(w, "edtHoras", "0300");

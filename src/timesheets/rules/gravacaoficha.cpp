@@ -17,17 +17,23 @@ struct Registro {
     Passo passo;
 };
 
-template <class Passo>
+// One list per kind of step; the tag keeps apart kinds of the same signature.
+struct TagAntes {};
+struct TagTransacao {};
+struct TagApagar {};
+struct TagSaidaCliente {};
+
+template <class Passo, class Tag>
 std::vector<Registro<Passo>>& lista()
 {
     static std::vector<Registro<Passo>> l;
     return l;
 }
 
-template <class Passo>
+template <class Tag, class Passo>
 void registra(int ordem, const QString& nome, Passo passo)
 {
-    auto& l = lista<Passo>();
+    auto& l = lista<Passo, Tag>();
     std::erase_if(l, [&](const Registro<Passo>& r) { return r.nome == nome; });
     l.push_back({ordem, nome, std::move(passo)});
     std::stable_sort(l.begin(), l.end(), [](const auto& a, const auto& b) { return a.ordem < b.ordem; });
@@ -38,24 +44,24 @@ const QString kMensagemConcorrente =
 
 } // namespace
 
-void RegistraPassoAntesGravar(int ordem, const QString& nome, PassoAntesGravar passo) { registra(ordem, nome, std::move(passo)); }
-void RegistraPassoNaTransacao(int ordem, const QString& nome, PassoNaTransacao passo) { registra(ordem, nome, std::move(passo)); }
-void RegistraPassoAoApagar(int ordem, const QString& nome, PassoAoApagar passo) { registra(ordem, nome, std::move(passo)); }
+void RegistraPassoAntesGravar(int ordem, const QString& nome, PassoAntesGravar passo) { registra<TagAntes>(ordem, nome, std::move(passo)); }
+void RegistraPassoNaTransacao(int ordem, const QString& nome, PassoNaTransacao passo) { registra<TagTransacao>(ordem, nome, std::move(passo)); }
+void RegistraPassoAoApagar(int ordem, const QString& nome, PassoAoApagar passo) { registra<TagApagar>(ordem, nome, std::move(passo)); }
 
-void RegistraPassoSaidaCliente(int ordem, const QString& nome, PassoSaidaCliente passo) { registra(ordem, nome, std::move(passo)); }
+void RegistraPassoSaidaCliente(int ordem, const QString& nome, PassoSaidaCliente passo) { registra<TagSaidaCliente>(ordem, nome, std::move(passo)); }
 
 void ExecutaSaidaCliente(db::Database& db, FichaTempo& f)
 {
-    const auto passos = lista<PassoSaidaCliente>();
+    const auto passos = lista<PassoSaidaCliente, TagSaidaCliente>();
     for (const auto& r : passos) r.passo(db, f);
 }
 
 void RemovePassoFicha(const QString& nome)
 {
-    std::erase_if(lista<PassoSaidaCliente>(), [&](const auto& r) { return r.nome == nome; });
-    std::erase_if(lista<PassoAntesGravar>(), [&](const auto& r) { return r.nome == nome; });
-    std::erase_if(lista<PassoNaTransacao>(), [&](const auto& r) { return r.nome == nome; });
-    std::erase_if(lista<PassoAoApagar>(), [&](const auto& r) { return r.nome == nome; });
+    std::erase_if(lista<PassoSaidaCliente, TagSaidaCliente>(), [&](const auto& r) { return r.nome == nome; });
+    std::erase_if(lista<PassoAntesGravar, TagAntes>(), [&](const auto& r) { return r.nome == nome; });
+    std::erase_if(lista<PassoNaTransacao, TagTransacao>(), [&](const auto& r) { return r.nome == nome; });
+    std::erase_if(lista<PassoAoApagar, TagApagar>(), [&](const auto& r) { return r.nome == nome; });
 }
 
 QString TextoAlteracaoFicha(const FichaTempo& f)
@@ -67,7 +73,7 @@ ResultadoGravacaoFicha GravaFicha(db::Database& db, PedidoGravacao& pedido, cons
 {
     if (pedido.verifica) {
         // Copies: a step may register or remove steps while it runs.
-        const auto passos = lista<PassoAntesGravar>();
+        const auto passos = lista<PassoAntesGravar, TagAntes>();
         for (const auto& r : passos) {
             if (auto recusa = r.passo(db, pedido, usuario)) return {DesfechoGravacao::Recusada, 0, *recusa};
         }
@@ -76,8 +82,14 @@ ResultadoGravacaoFicha GravaFicha(db::Database& db, PedidoGravacao& pedido, cons
     const bool novo = !pedido.lida.has_value();
     try {
         db::Transaction t(db);
-        const auto passos = lista<PassoNaTransacao>();
-        for (const auto& r : passos) r.passo(db, pedido, usuario);
+        const auto passos = lista<PassoNaTransacao, TagTransacao>();
+        for (const auto& r : passos) {
+            if (auto recusa = r.passo(db, pedido, usuario)) {
+                t.rollback();
+                if (novo) f.numero = 0;
+                return {DesfechoGravacao::Recusada, 0, *recusa, {}};
+            }
+        }
         if (novo) {
             f.numero = InsereFicha(db, f);
         } else if (AlteraFicha(db, f, ChaveFicha::de(*pedido.lida)) == 0) {
@@ -97,13 +109,13 @@ ResultadoGravacaoFicha GravaFicha(db::Database& db, PedidoGravacao& pedido, cons
         return {DesfechoGravacao::Duplicada, 0,
                 QStringLiteral("Este registro já existe no banco de dados, não é possível inserir novamente. ")};
     }
-    return {DesfechoGravacao::Gravada, f.numero, {}};
+    return {DesfechoGravacao::Gravada, f.numero, {}, pedido.avisos};
 }
 
 bool ApagaFichaTempo(db::Database& db, const FichaTempo& lida, const UsuarioFicha& usuario)
 {
     db::Transaction t(db);
-    const auto passos = lista<PassoAoApagar>();
+    const auto passos = lista<PassoAoApagar, TagApagar>();
     for (const auto& r : passos) r.passo(db, lida, usuario);
     core::GravaSegNaConexao(db, usuario.login, QStringLiteral("TFicha"), QStringLiteral("Apagar"), QString::number(lida.numero),
                             TextoAlteracaoFicha(lida), lida.cliente, lida.valorT);

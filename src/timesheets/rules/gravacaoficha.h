@@ -12,6 +12,7 @@
 #include "timesheets/data/fichatempo.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -26,9 +27,17 @@ struct PedidoGravacao {
     FichaTempo ficha;
     std::optional<FichaTempo> lida; // the entry as read; nullopt for a new one
     bool verifica = true;           // run the before-save steps
+    bool modoLista = false;         // typed in the screen's list mode (no data tab)
+    bool suprimePerguntas = false;  // the review's flag: no contract question
+    // The user chose, before the transaction, to ignore the contract's rules
+    // in this edit (the valuation still runs for the counters).
+    bool ignoraRegrasContrato = false;
     QString arquivoAuditoria = QStringLiteral("TFicha");
     QString operacaoAuditoria;      // empty: "Inserir" for a new entry, "Gravar" for a change
     QString linhaHistorico;         // appended to Hist when not empty
+    // Information the steps leave for the user, shown after the save
+    // commits (the surcharge, a folder's adjustment, value warnings).
+    QStringList avisos;
     bool dataAlterada() const { return lida && lida->data != ficha.data; }
 };
 
@@ -38,14 +47,16 @@ struct ResultadoGravacaoFicha {
     DesfechoGravacao desfecho = DesfechoGravacao::Recusada;
     int numero = 0;
     QString mensagem; // empty when the step that refused has told the user
+    QStringList avisos; // the steps' information, for after the commit
     bool gravada() const { return desfecho == DesfechoGravacao::Gravada; }
 };
 
 // A before-save step: may adjust the entry; refuses with a message (empty:
 // it has told the user). Steps run in ascending order.
 using PassoAntesGravar = std::function<std::optional<QString>(db::Database&, PedidoGravacao&, const UsuarioFicha&)>;
-// A step inside the save's transaction (the valuation), after the checks.
-using PassoNaTransacao = std::function<void(db::Database&, PedidoGravacao&, const UsuarioFicha&)>;
+// A step inside the save's transaction (the valuation, the folder's rules),
+// after the checks; a refusal rolls the whole save back.
+using PassoNaTransacao = std::function<std::optional<QString>(db::Database&, PedidoGravacao&, const UsuarioFicha&)>;
 // A step of a deletion inside its transaction (the contract counters).
 using PassoAoApagar = std::function<void(db::Database&, const FichaTempo&, const UsuarioFicha&)>;
 

@@ -276,6 +276,7 @@ bool TForm_ficha::Gravar()
     db::Database& db = core::database();
     PedidoGravacao pedido;
     pedido.ficha = digitada();
+    pedido.modoLista = m_modoLista;
     const FichaTempo instantaneo = pedido.ficha;
     if (!pedido.ficha.data.isValid()) {
         ui::warning(QStringLiteral("Data da FT inválida !"));
@@ -305,6 +306,7 @@ bool TForm_ficha::Gravar()
     if (m_modo == Modo::Inserindo)
         m_ultima = {pedido.ficha.data, pedido.ficha.advogado, pedido.ficha.cliente, pedido.ficha.tipo, pedido.ficha.obs};
     aposGravar(r.numero);
+    for (const QString& aviso : r.avisos) ui::information(aviso);
     if (LeConfiguracaoFicha(db).budgetHoras && !pedido.ficha.pasta.isEmpty())
         ui::information(QStringLiteral("BUDGET DE HORAS\n") + core::SaldoBudgetHoras(pedido.ficha.pasta));
     if (m_insercaoAutomatica) novoRegistro();
