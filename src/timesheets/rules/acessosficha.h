@@ -23,14 +23,14 @@ using core::access::FichaTempoConfidenciais;
 // retroactive-date block (the same code as the Ulmo-SP project timer's).
 inline constexpr const char* FichaTempoDataRetroativaUlmo = core::access::FichaTempoTimerUlmoSP;
 
-// "P6": an entry dated before the time-sheet day limit (dia_trava_ft);
-// "P6R5D5": the closed month and block date, and a client change on edit.
-inline constexpr const char* FichaTempoDataRetroativa = "P6";
+// An entry dated before the time-sheet day limit (dia_trava_ft).
+using core::access::FichaTempoDataRetroativa;
+// The closed month and block date, and a client change on edit.
 using core::access::BloqueioFichaTempo;
-// "I5Y5R1": may keep an edited entry off its contract's rules.
-inline constexpr const char* FichaTempoIgnoraContrato = "I5Y5R1";
-// "P5D5R5": under Tobrin, an entry dated in a period already invoiced.
-inline constexpr const char* FichaTempoPeriodoFaturado = "P5D5R5";
+// May keep an edited entry off its contract's rules: the values access.
+inline constexpr const char* FichaTempoIgnoraContrato = core::access::FichaTempoValores;
+// Under Tobrin, an entry dated in a period already invoiced.
+using core::access::FichaTempoPeriodoFaturado;
 
 // Every code above, for the test of their form.
 inline constexpr const char* const todos[] = {FichaTempoRevisao,  FichaTempoValores,      FichaTempoValoresErlum, FichasTempo,

@@ -21,7 +21,7 @@ struct AmbienteGravacaoFicha {
     bool acessoP6 = false;            // "P6": passes the retroactive-day rule
     bool acessoMesFechado = false;    // "P6R5D5": passes the closed month, and a client change
     bool acessoR5D5 = false;          // "R5D5": passes the general block where the profile has it
-    bool acessoIgnoraContrato = false; // "I5Y5R1"
+    bool acessoIgnoraContrato = false; // the values access (FichaTempoIgnoraContrato)
     bool acessoHoraCobravel = false;  // "P5D3M3R3B5": sets the billable time apart
     bool acessoPeriodoFaturado = false; // "P5D5R5": enters into an invoiced period (Tobrin)
     bool multiplasMoedas = false;     // parameter MultiplasMoedas
