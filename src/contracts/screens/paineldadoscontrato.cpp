@@ -165,7 +165,7 @@ PainelDadosContrato::PainelDadosContrato(QWidget* parent) : QWidget(parent)
     f1->addRow(s("Status"), cbStatus);
     f1->addRow(s("Moeda"), cbMoeda);
     f1->addRow(s("Unidade"), comBotao(cbUnidade, botao("SpeedButtonUnidade", [this] { cbUnidade->setCurrentIndex(0); })));
-    f1->addRow(QString(), chkMaster);
+    f1->addRow(chkMaster); // across both columns: its caption is long
     f1->addRow(s("Contato"), edtContato);
     auto* f2 = new QFormLayout;
     f2->addRow(s("Início"), comBotao(edtDtInicio, botao("SpeedButtonInicio", [this] { edtDtInicio->clear(); })));
