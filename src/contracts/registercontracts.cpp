@@ -5,14 +5,17 @@
 #include "contracts/reports/secoesresumo.h"
 #include "contracts/rules/distribuicaofranquia.h"
 #include "contracts/rules/gravacaocontrato.h"
+#include "contracts/rules/comissoesfatura.h"
 #include "contracts/rules/regrascontrato.h"
 #include "contracts/screens/abacarenciasetor.h"
 #include "contracts/screens/abacomissoes.h"
 #include "contracts/screens/abacomposta.h"
 #include "contracts/screens/abacondicoes.h"
+#include "contracts/screens/abacontaspr.h"
 #include "contracts/screens/abadespesas.h"
 #include "contracts/screens/abadocumentos.h"
 #include "contracts/screens/abafichatempo.h"
+#include "contracts/screens/abafixo.h"
 #include "contracts/screens/abaprojetos.h"
 #include "contracts/screens/abaservicos.h"
 #include "contracts/screens/tform_contratos.h"
@@ -49,6 +52,10 @@ void registerContracts()
     // The contract rules that time sheets, billing, expenses and the
     // payables and receivables ask.
     instalaRegrasContrato();
+    // The commissions of an invoice, which billing and the receivables ask.
+    core::installService<core::GeradorComissoesFatura>(std::make_shared<GeradorComissoesContrato>());
+    registraParticipanteExclusao(QStringLiteral("Rirod_Fixo_Contrato"),
+                                 apagaPorColuna(QStringLiteral("Rirod_Fixo_Contrato"), QStringLiteral("Contrato")));
     registraSecoesResumo();
     registraAbaContrato(QStringLiteral("TabDocumentos"), [](TForm_Contratos& t) { return new AbaDocumentos(t); });
     registraAbaContrato(QStringLiteral("TabSheet4"), [](TForm_Contratos& t) { return new AbaDespesas(t); });
@@ -73,10 +80,13 @@ void registerContracts()
                                      {QStringLiteral("TabCondicoes"), QString(),
                                       [](TForm_Contratos& x) { return new AbaCondicoes(x); }}});
                             }});
+    registraAbaFaturamento({QStringLiteral("TabFixo"), QStringLiteral("Fixo"),
+                            [](TForm_Contratos& t) { return new AbaFixo(t); }});
     registraAbaContrato(QStringLiteral("TabFaturamento"), [](TForm_Contratos& t) {
         return new AbaComposta(t, QStringLiteral("Faturamento"), "PageControlFaturamento", partesFaturamento());
     });
     registraAbaContrato(QStringLiteral("TabComissao"), [](TForm_Contratos& t) { return new AbaComissoes(t); });
+    registraAbaContrato(QStringLiteral("TabContasPR"), [](TForm_Contratos& t) { return new AbaContasPR(t); });
     // Entries: none or "Inicia" (the menu), "Abrecpr(<number>)" (the folder
     // screens: the exact-number filter), "abreext(<number>)" (the agenda:
     // the number LIKE the text).

@@ -47,6 +47,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTableWidget>
 
 namespace lavrix::test {
 namespace {
@@ -575,6 +576,23 @@ protected:
         chaves.pasta = pasta;
         chaves.cliente = kCnpjCliente;
         EXPECT_EQ(regras->Get_Contrato_Num(db(), chaves).trimmed(), QStringLiteral("HON-1"));
+        // The contract bills a monthly retainer in three instalments:
+        // "Gerar Fat. Fixo" on the receivables tab writes them.
+        db().exec(QStringLiteral("INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo) VALUES ('3.01.001', 'Honorários', 'R')"));
+        db().exec(QStringLiteral("INSERT INTO Rirod_Fixo_Contrato (Contrato, Parcelas, Valor, Inicio, Inicio_Compet, Tipolan, "
+                                 "Setor, Data_Tipo, Data_Quant, Regra_Atual) VALUES ('HON-1', 3, 2500, :d, :d, '3.01.001', "
+                                 "'01', 1, 1, 1)"),
+                  {{QStringLiteral("d"), QDate::currentDate().addMonths(1)}});
+        QWidget* contas = find<QWidget>(w, QStringLiteral("TabContasPR"));
+        ASSERT_NE(contas, nullptr);
+        qobject_cast<QTabWidget*>(contas->parentWidget()->parentWidget())->setCurrentWidget(contas);
+        prompts.clear();
+        prompts.answer(ui::Answer::Yes);
+        ASSERT_TRUE(click(w, QStringLiteral("btGerarFatFixo")));
+        EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Tem certeza que deseja Gerar o faturamento Fixo?")});
+        EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Contrato = 'HON-1' AND Tipodoc = 'FAT'")).toInt(),
+                  3);
+        EXPECT_EQ(find<QTableWidget>(w, QStringLiteral("cxGridContasPR"))->rowCount(), 3);
         auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
         ASSERT_NE(frame, nullptr);
         frame->close();

@@ -4,6 +4,7 @@
 // task and the check of an expense. No window: each rule reads on the
 // caller's connection and answers a result structure.
 #include "contracts/rules/valorfichatempo.h"
+#include "contracts/rules/workflowcontrato.h"
 #include "core/services/regrascontrato.h"
 
 #include <functional>
@@ -35,6 +36,13 @@ public:
                                               const QString& tipoServico, double quantidade) override;
     core::ResultadoDespesa Get_Despesa_Autorizada(db::Database& db, const core::PedidoDespesa& pedido) override;
     core::ResultadoValorFT Get_Valor_FT(db::Database& db, const core::PedidoValorFT& pedido) override;
+    // The contract workflows a movement triggers (workflowcontrato.h), the
+    // governing contract found by these rules.
+    bool Multi_Contrato_WorkFlow(db::Database& db, const core::ChavesContrato& chaves, const QString& codMov,
+                                 const QString& contrato, const QString& texto, const OpcoesWorkflowContrato& o)
+    {
+        return contracts::Multi_Contrato_WorkFlow(db, *this, chaves, codMov, contrato, texto, o);
+    }
 
 private:
     std::function<OpcoesRegrasContrato()> m_opcoes;
