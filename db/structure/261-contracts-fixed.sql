@@ -36,3 +36,14 @@ CREATE INDEX IF NOT EXISTS IX_Rirod_Rateio_Det_Rate ON Rirod_Rateio_Det (Ident_R
 -- The generation looks for an instalment already written by its document keys.
 CREATE INDEX IF NOT EXISTS IX_Rirod_ContaPR_Contrato ON Rirod_ContaPR (Contrato, Numdoc);
 ///
+
+*** 2.62.D001
+-- A fixed fee's receivable names its origin "Contrato": the origin document
+-- type of payables, receivables, payments and their history holds it.
+--@postgres
+ALTER TABLE Rirod_ContaPR ALTER COLUMN TipodocOr TYPE VARCHAR(10);
+ALTER TABLE Rirod_ContaPR_Hist ALTER COLUMN TipodocOr TYPE VARCHAR(10);
+ALTER TABLE Rirod_ContPrBx ALTER COLUMN TipodocOr TYPE VARCHAR(10);
+ALTER TABLE Rirod_ContPrBx_Hist ALTER COLUMN TipodocOr TYPE VARCHAR(10);
+--@end
+///

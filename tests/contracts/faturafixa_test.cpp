@@ -290,7 +290,7 @@ TEST_P(FaturaFixaTest, DeletingInstalmentsKeepsReleasedOnesAndFreesTheirTimeShee
     // Only released rows: nothing is deleted.
     EXPECT_EQ(ApagarParcelas(db(), "K-F", {contas[1]}, true, "U1"), 0);
     EXPECT_EQ(ApagarParcelas(db(), "K-F", contas, true, "U1"), 1);
-    EXPECT_EQ(valores("SELECT Tipodoc, Numdoc FROM Rirod_ContaPR ORDER BY Cpr_ident"), "FAT 2/25(2/2)-0 | COM 2/25(2/2)-0");
+    EXPECT_EQ(valores("SELECT Tipodoc, Numdoc FROM Rirod_ContaPR ORDER BY Cpr_ident"), "FAT 3/25(2/2)-0 | COM 3/25(2/2)-0");
     EXPECT_EQ(valores("SELECT Advogado, COALESCE(Fatura, '-') FROM Rirod_FichaT WHERE Cpr_Ident_Fixa IS NULL AND "
                       "Status = 0 ORDER BY Advogado"),
               "A - | B OUTRA");
@@ -302,10 +302,10 @@ TEST_P(FaturaFixaTest, ACommissionFailureRollsBackTheRowAndItsTimeSheets)
     ASSERT_EQ(gera({serie(1, "1000", QDate(2025, 2, 3))}).geradas.size(), 1);
     const QList<ContaContrato> contas = dados::contasContrato(db(), "K-F", "11222333000181", 4);
     db().exec("INSERT INTO Rirod_FichaT (Advogado, Cpr_Ident_Fixa, Status) VALUES ('A', :id, 3)", {{"id", contas[0].id}});
-    // A paid commission cannot be removed by the deletion: the removal refuses.
-    db().exec("UPDATE Rirod_ContaPR SET Status = 4 WHERE Tipodoc = 'COM'");
-    db().exec("DROP TABLE Rirod_Rateio_CPR_Setor");  // the commission removal's statement fails
-    EXPECT_ANY_THROW(ApagarParcelas(db(), "K-F", contas, true, "U1"));
+    // A row elsewhere still points to the commission: its removal fails.
+    db().exec("CREATE TABLE Teste_Trava (Cpr INTEGER REFERENCES Rirod_ContaPR (Cpr_ident))");
+    db().exec("INSERT INTO Teste_Trava (Cpr) SELECT Cpr_ident FROM Rirod_ContaPR WHERE Tipodoc = 'COM'");
+    EXPECT_THROW(ApagarParcelas(db(), "K-F", contas, true, "U1"), ui::Abort);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Tipodoc = 'FAT'").toInt(), 1);
     EXPECT_EQ(scalar("SELECT Status FROM Rirod_FichaT").toInt(), 3);
 }
@@ -339,12 +339,12 @@ TEST_P(FaturaFixaTest, InvoiceCommissionsPerRuleAndTheirFailures)
     db().exec("CREATE UNIQUE INDEX UX_Teste_Comissao ON Rirod_ContaPR (Tipodoc, Numdoc, Cliente)");
     prompts.clear();
     gerador.Gera_Comissoes_Fatura(p);
-    EXPECT_EQ(prompts.texts().count("Já existe uma comissão com o número 77 para este cliente. Favor verificar."), 2);
+    EXPECT_EQ(prompts.texts().count(QString("Já existe uma comissão com o número 77 para este cliente. Favor verificar.")), 2);
     {
         db::Transaction t(db());
         EXPECT_THROW(gerador.Gera_Comissoes_Fatura(p), ui::Abort);
     }
-    EXPECT_TRUE(prompts.texts().contains("Erro na geração da comissão. Faturamento cancelado."));
+    EXPECT_TRUE(prompts.texts().contains(QString("Erro na geração da comissão. Faturamento cancelado.")));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TCpr' AND Operacao = 'FalhaIns'").toInt(), 2);
 }
 
@@ -388,7 +388,7 @@ TEST_P(FaturaFixaTest, TheTabsSaveARowGenerateAndDeleteItsInstalments)
     prompts.answer(ui::Answer::Yes);
     ASSERT_TRUE(click(w, "btApagarParcelas"));
     EXPECT_EQ(grade->rowCount(), 0);
-    EXPECT_TRUE(prompts.texts().contains("Contas Apagadas. Contas que já foram liberadas NÃO foram apagadas."));
+    EXPECT_EQ(prompts.texts().last(), QString("Contas Apagadas. Contas que já foram liberadas NÃO foram apagadas."));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_ContaPR").toInt(), 0);
 }
 

@@ -11,6 +11,9 @@ namespace {
 
 QVariant dataOuNulo(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); }
 
+// An account left blank keeps the table's mark of none.
+QString semConta(const QString& conta) { return conta.trimmed().isEmpty() ? QStringLiteral("0.0") : conta; }
+
 db::Params chavesParcela(const ParcelaFixa& p)
 {
     return {{s("numdoc"), p.numdoc}, {s("cliente"), p.cliente}, {s("tipo"), p.tipo},
@@ -63,18 +66,18 @@ int insereParcela(db::Database& db, const ParcelaFixa& p)
               {s("unidade"), p.unidade},
               {s("conta"), p.conta},
               {s("rate"), p.identRate},
-              {s("dir"), c.ir.debito},
-              {s("cir"), c.ir.credito},
-              {s("dcsll"), c.csll.debito},
-              {s("ccsll"), c.csll.credito},
-              {s("dcofins"), c.cofins.debito},
-              {s("ccofins"), c.cofins.credito},
-              {s("dpis"), c.pis.debito},
-              {s("cpis"), c.pis.credito},
-              {s("diss"), c.iss.debito},
-              {s("ciss"), c.iss.credito},
-              {s("dinss"), c.inss.debito},
-              {s("cinss"), c.inss.credito}});
+              {s("dir"), semConta(c.ir.debito)},
+              {s("cir"), semConta(c.ir.credito)},
+              {s("dcsll"), semConta(c.csll.debito)},
+              {s("ccsll"), semConta(c.csll.credito)},
+              {s("dcofins"), semConta(c.cofins.debito)},
+              {s("ccofins"), semConta(c.cofins.credito)},
+              {s("dpis"), semConta(c.pis.debito)},
+              {s("cpis"), semConta(c.pis.credito)},
+              {s("diss"), semConta(c.iss.debito)},
+              {s("ciss"), semConta(c.iss.credito)},
+              {s("dinss"), semConta(c.inss.debito)},
+              {s("cinss"), semConta(c.inss.credito)}});
     return db
         .scalar(s("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, TipodocOr, NumDocOr, Moeda, Valor, Valor_Or, "
                   "Dt_aceite, Dt_Vencim, Dt_Progr, Valor_pg, Multa, Juros, Desconto, Centro, Tipolan, Baixado, Dt_baixa, "
