@@ -94,9 +94,7 @@ AbaFixo::AbaFixo(TForm_Contratos& tela)
     l->addLayout(editores, 2);
 
     const bool comRateio = tela.configuracao().mostraRateioFixo;
-    cbRateio->setVisible(comRateio);
-    btLimpaRateio->setVisible(comRateio);
-    lblRateio->setVisible(comRateio);
+    form->setRowVisible(lblRateio, comRateio);
 
     ui::conecta(btTipolan, &QToolButton::clicked, this, [this] { TipolanClick(); });
     ui::conecta(btSetor, &QToolButton::clicked, this, [this] { SetorClick(); });
