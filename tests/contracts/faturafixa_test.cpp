@@ -236,6 +236,24 @@ TEST_P(FaturaFixaTest, GenerationWritesInstalmentsOnceWithRetentionsAndCommissio
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_ContaPR").toInt(), 28);
 }
 
+TEST_P(FaturaFixaTest, ARowChangedMeanwhileIsNotOverwritten)
+{
+    dados::insereFixo(db(), serie(3, "100", QDate(2025, 1, 5)));
+    FixoContrato antiga = serie(1, "50", QDate(2025, 1, 5));
+    antiga.regraAtual = false;
+    dados::insereFixo(db(), antiga);
+    ASSERT_EQ(dados::fixosContrato(db(), "K-F", true).size(), 1);
+    const FixoContrato lida = dados::fixosContrato(db(), "K-F", false).first();
+    EXPECT_EQ(lida.descricaoTipolan, "Honorários");
+    FixoContrato outro = lida;
+    outro.valor = reais("200");
+    EXPECT_TRUE(dados::alteraFixo(db(), lida, outro));
+    FixoContrato meu = lida;
+    meu.parcelas = 5;
+    EXPECT_FALSE(dados::alteraFixo(db(), lida, meu));
+    EXPECT_EQ(valores("SELECT Valor, Parcelas FROM Rirod_Fixo_Contrato WHERE Regra_Atual = 1"), "200.00 3.00");
+}
+
 TEST_P(FaturaFixaTest, RecalculationStartsFromTheGrossValueWithItsDiscount)
 {
     const auto conta = [this](const char* numdoc, const char* moeda, const char* valorOr, const char* valor,
