@@ -9,8 +9,6 @@ using ::lavrix::text::s;
 
 namespace {
 
-QVariant dataOuNulo(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); }
-
 // An account left blank keeps the table's mark of none.
 QString semConta(const QString& conta) { return conta.trimmed().isEmpty() ? QStringLiteral("0.0") : conta; }
 
