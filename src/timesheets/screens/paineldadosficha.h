@@ -2,18 +2,23 @@
 // The data tab "Dados" of the time-sheet screen: the fields of one entry.
 // It shows an entry, gives back what the user typed over it and tells the
 // screen when the user starts changing a field; the rules stay outside.
+#include "timesheets/data/camposdadosficha.h"
 #include "timesheets/data/consultasficha.h"
 #include "timesheets/data/fichatempo.h"
 
 #include <QWidget>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QTimeEdit;
 class QToolButton;
+
+namespace lavrix::ui_common {
+class ListaRestrita;
+}
 
 namespace lavrix::timesheets {
 
@@ -23,6 +28,13 @@ public:
     explicit PainelDadosFicha(QWidget* parent = nullptr);
 
     void prepara(db::Database& db, bool setoresPorDescricao);
+    // The rows the lawyer, sector and service-type lists offer while open.
+    using FiltroItem = std::function<bool(const ItemListaFicha&)>;
+    void defineFiltros(FiltroItem advogado, FiltroItem setor, FiltroItem tipo);
+    // The description-language label; empty hides it.
+    void defineAvisoIdioma(const QString& aviso);
+    QString avisoIdioma() const;
+    void habilitaAbrePasta(bool on);
     void mostra(const FichaTempo& f, const QString& descricaoPasta);
     // The entry with the fields as typed over base.
     FichaTempo le(const FichaTempo& base) const;
@@ -63,6 +75,16 @@ signals:
     void alterado();
     void clienteSaiu();
     void horasSairam();
+    void advogadoSaiu();
+    void pastaSaiu();
+    void contaSaiu();
+    void setorSaiu();
+    // The pickers and "Abrir a pasta".
+    void escolheCliente();
+    void escolhePasta();
+    void escolheConta();
+    void escolheTipoServico();
+    void abrePasta();
     // A time calculator asked for: 0 worked time, 1 billable time.
     void calculadora(int alvo);
 
@@ -78,13 +100,19 @@ private:
     QLineEdit* edtData;
     QLabel* lblData;
     QComboBox* cmbTipoF;
-    QComboBox* cmbAdvogado;
+    ui_common::ListaRestrita* cmbAdvogado;
     QLineEdit* DBEdit1;
     QLineEdit* edtConta;
     QLineEdit* edtPasta;
     QToolButton* btnPasta;
     QLabel* lblDescPasta;
-    QComboBox* cmbTipoServico;
+    ui_common::ListaRestrita* cmbTipoServico;
+    QToolButton* btnTipoServico;
+    QToolButton* btnCliente;
+    QToolButton* btnConta;
+    QToolButton* btnAbrePasta;
+    QLabel* lblIdioma;
+    QList<ItemListaFicha> m_advogados, m_setores, m_tipos;
     QLineEdit* edtHoras;
     QLabel* lblHorasCobraveis;
     QLineEdit* edtHorasCobraveis;
@@ -95,12 +123,12 @@ private:
     QLabel* lblValorT;
     QCheckBox* chkNaoCobrar;
     QCheckBox* chkRevisado;
-    QComboBox* cmbSetor;
+    ui_common::ListaRestrita* cmbSetor;
     QComboBox* cmbUnidade;
     QLineEdit* edtSolicitante;
     QLineEdit* edtInstancia;
-    QTimeEdit* edtHoraInicio;
-    QTimeEdit* edtHoraFim;
+    QLineEdit* edtHoraInicio;
+    QLineEdit* edtHoraFim;
     QPlainTextEdit* memoObs;
     QPlainTextEdit* memoHist;
     QLabel* lblStatus;

@@ -199,12 +199,16 @@ void TForm_ficha::revisao()
 void TForm_ficha::DBEdit1Exit()
 {
     if (m_modo == Modo::Navegando) return;
-    const FichaTempo base = m_modo == Modo::Inserindo ? m_nova : *m_lida;
-    FichaTempo f = m_dados->le(base);
-    ExecutaSaidaCliente(core::database(), f);
-    if (m_modo == Modo::Inserindo) m_nova = f;
-    m_dados->mostra(f, DescricaoPasta(core::database(), f.pasta));
+    db::Database& db = core::database();
+    FichaTempo f = digitada();
+    const DesfechoSaidaCliente d = SaidaCliente(db, contextoCampos(), f, m_solicitantesDe);
+    ExecutaSaidaCliente(db, f);
+    mostraDigitada(f, DescricaoPasta(db, f.pasta));
+    mostraAvisoIdioma(d.aviso);
     carregaSolicitantes(f.cliente);
+    if (d.focaConta) {
+        if (QWidget* conta = m_dados->findChild<QWidget*>(QStringLiteral("edtConta"))) conta->setFocus();
+    }
 }
 
 void TForm_ficha::FocaClienteTempo()
