@@ -408,6 +408,37 @@ TEST_P(CamposTelaFichaTest, DataTabFieldsFillEachOtherAsTheUserLeavesThem)
     EXPECT_TRUE(q.isNull("Hora_inicio"));
 }
 
+TEST_P(CamposTelaFichaTest, ShortCodeKindAndEnterOnTheDataTab)
+{
+    db().exec("UPDATE Rirod_CliFor SET Short_code = 'DOIS' WHERE Codigo = 'C2'");
+    TForm_ficha* w = abre(QStringLiteral("inicia(0, 0)"));
+    ASSERT_TRUE(click(w, "btnInserir"));
+    QWidget* d = find<QWidget>(w, "PainelDados");
+    // Enter moves on, as Tab does.
+    press(d, "edtData", Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), find<QWidget>(d, "edtData"));
+    // A task shows its value as the task's and has no time calculators.
+    auto* tipo = find<QComboBox>(d, "cmbTipoF");
+    tipo->setCurrentIndex(1);
+    emit tipo->activated(1);
+    QStringList rotulos;
+    for (const QLabel* l : d->findChildren<QLabel*>()) rotulos << l->text();
+    EXPECT_TRUE(rotulos.contains("Valor da Tarefa"));
+    EXPECT_FALSE(find<QWidget>(d, "btnCalcHoras")->isVisibleTo(d));
+    tipo->setCurrentIndex(0);
+    emit tipo->activated(0);
+    EXPECT_TRUE(find<QWidget>(d, "btnCalcHoras")->isVisibleTo(d));
+    // The simplified entry finds the client by its short code and moves to the folder.
+    db().exec("UPDATE Rirod_Default_ SET FichaTempoSimplificada = 1");
+    w = abre(QStringLiteral("inicia(0, 0)"));
+    ASSERT_TRUE(click(w, "btnInserir"));
+    d = find<QWidget>(w, "PainelDados");
+    type(d, "edtShortCode", "DOIS");
+    type(d, "memoObs", "Reunião");
+    EXPECT_EQ(find<QLineEdit>(d, "DBEdit1")->text(), "C2");
+    EXPECT_EQ(find<QLabel>(d, "lblNomeCliente")->text(), "Cliente Dois");
+}
+
 // Pickers answering by operation, keeping what they were asked.
 class SeletorPorOperacao : public ui_common::Seletores {
 public:

@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QGridLayout>
+#include <QKeyEvent>
+#include <QVBoxLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,7 +119,15 @@ PainelDadosFicha::PainelDadosFicha(QWidget* parent) : QWidget(parent)
     cmbAdvogado = nomeado(new ui_common::ListaRestrita(this), "cmbAdvogado");
     campo(QStringLiteral("Advogado"), cmbAdvogado, 0);
     DBEdit1 = nomeado(new QLineEdit(this), "DBEdit1");
-    campo(QStringLiteral("Cliente"), comBotao(this, DBEdit1, btnCliente, "btnCliente", QStringLiteral("...")), 1);
+    QWidget* cliente = comBotao(this, DBEdit1, btnCliente, "btnCliente", QStringLiteral("..."));
+    lblNomeCliente = nomeado(new QLabel(cliente), "lblNomeCliente");
+    cliente->layout()->addWidget(lblNomeCliente);
+    campo(QStringLiteral("Cliente"), cliente, 1);
+    grade.proxima();
+    edtShortCode = nomeado(new QLineEdit(this), "edtShortCode");
+    campo(QStringLiteral("Código reduzido cliente"), edtShortCode, 1, &lblShortCode);
+    edtShortCode->setVisible(false);
+    lblShortCode->setVisible(false);
     grade.proxima();
     edtConta = nomeado(new QLineEdit(this), "edtConta");
     campo(QStringLiteral("Conta / ident. cliente"), comBotao(this, edtConta, btnConta, "btnConta", QStringLiteral("...")), 0);
@@ -185,7 +195,15 @@ PainelDadosFicha::PainelDadosFicha(QWidget* parent) : QWidget(parent)
     edtInstancia = nomeado(new QLineEdit(this), "edtInstancia");
     edtInstancia->setVisible(false);
     memoObs = nomeado(new QPlainTextEdit(this), "memoObs");
-    grade.largo(new QLabel(QStringLiteral("Descrição"), this), 0, 1);
+    auto* descricao = new QWidget(this);
+    auto* ld = new QVBoxLayout(descricao);
+    ld->setContentsMargins(0, 0, 0, 0);
+    ld->addWidget(new QLabel(QStringLiteral("Descrição"), descricao));
+    btnExpandirObs = nomeado(new QToolButton(descricao), "btnExpandirObs");
+    btnExpandirObs->setText(QStringLiteral("Expandir Observação"));
+    ld->addWidget(btnExpandirObs);
+    ld->addStretch();
+    grade.largo(descricao, 0, 1);
     grade.largo(memoObs, 1, 3);
     grade.proxima();
     memoHist = nomeado(new QPlainTextEdit(this), "memoHist");
@@ -222,6 +240,11 @@ PainelDadosFicha::PainelDadosFicha(QWidget* parent) : QWidget(parent)
     };
     saida(edtPasta, &PainelDadosFicha::pastaSaiu);
     saida(edtConta, &PainelDadosFicha::contaSaiu);
+    saida(edtShortCode, &PainelDadosFicha::shortCodeSaiu);
+    ui::conecta(cmbTipoF, &QComboBox::activated, this, [this](int i) { emit tipoMudou(i); });
+    // Enter moves to the next field, except in the description.
+    for (QWidget* c : findChildren<QWidget*>())
+        if (qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c)) c->installEventFilter(this);
     ui::conecta(cmbAdvogado, &QComboBox::activated, this, [this] { emit advogadoSaiu(); });
     ui::conecta(cmbSetor, &QComboBox::activated, this, [this] { emit setorSaiu(); });
     for (QLineEdit* e : {edtHoraInicio, edtHoraFim}) {
@@ -235,6 +258,28 @@ PainelDadosFicha::PainelDadosFicha(QWidget* parent) : QWidget(parent)
     botao(btnConta, &PainelDadosFicha::escolheConta);
     botao(btnTipoServico, &PainelDadosFicha::escolheTipoServico);
     botao(btnAbrePasta, &PainelDadosFicha::abrePasta);
+    botao(btnExpandirObs, &PainelDadosFicha::expandeObservacao);
+}
+
+bool PainelDadosFicha::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(e)->key();
+        if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && o->isWidgetType()) {
+            focusNextPrevChild(true);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void PainelDadosFicha::defineNomeCliente(const QString& nome) { lblNomeCliente->setText(nome); }
+QString PainelDadosFicha::shortCode() const { return edtShortCode->text().trimmed(); }
+void PainelDadosFicha::defineShortCode(const QString& codigo) { edtShortCode->setText(codigo); }
+
+void PainelDadosFicha::focaCampo(const char* nome)
+{
+    if (auto* w = findChild<QWidget*>(QString::fromLatin1(nome))) w->setFocus();
 }
 
 void PainelDadosFicha::defineFiltros(FiltroItem advogado, FiltroItem setor, FiltroItem tipo)
@@ -397,6 +442,8 @@ void PainelDadosFicha::simplificada(bool on)
     if (!on) return;
     for (QWidget* w : QList<QWidget*>{lblNumero, cmbTipoF, cmbAdvogado, edtSolicitante, edtValor, edtValorT, cmbSetor, cmbUnidade})
         w->setVisible(false);
+    edtShortCode->setVisible(true);
+    lblShortCode->setVisible(true);
 }
 
 void PainelDadosFicha::defineDescricaoPasta(const QString& texto) { lblDescPasta->setText(texto); }

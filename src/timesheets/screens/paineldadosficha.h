@@ -35,6 +35,11 @@ public:
     void defineAvisoIdioma(const QString& aviso);
     QString avisoIdioma() const;
     void habilitaAbrePasta(bool on);
+    void defineNomeCliente(const QString& nome);
+    // The client's short code (the simplified entry).
+    QString shortCode() const;
+    void defineShortCode(const QString& codigo);
+    void focaCampo(const char* nome);
     void mostra(const FichaTempo& f, const QString& descricaoPasta);
     // The entry with the fields as typed over base.
     FichaTempo le(const FichaTempo& base) const;
@@ -85,8 +90,15 @@ signals:
     void escolheConta();
     void escolheTipoServico();
     void abrePasta();
+    void expandeObservacao();
+    void shortCodeSaiu();
+    // The kind chosen: 0 time sheet, 1 task.
+    void tipoMudou(int tipoF);
     // A time calculator asked for: 0 worked time, 1 billable time.
     void calculadora(int alvo);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void avisaAlteracao();
@@ -112,6 +124,10 @@ private:
     QToolButton* btnConta;
     QToolButton* btnAbrePasta;
     QLabel* lblIdioma;
+    QLabel* lblNomeCliente;
+    QLineEdit* edtShortCode;
+    QLabel* lblShortCode;
+    QToolButton* btnExpandirObs;
     QList<ItemListaFicha> m_advogados, m_setores, m_tipos;
     QLineEdit* edtHoras;
     QLabel* lblHorasCobraveis;

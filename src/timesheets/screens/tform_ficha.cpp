@@ -2,6 +2,7 @@
 
 #include "timesheets/screens/ambienteficha.h"
 
+#include "timesheets/data/camposdadosficha.h"
 #include "timesheets/data/consultasficha.h"
 #include "timesheets/screens/modelofichas.h"
 #include "timesheets/screens/paineldadosficha.h"
@@ -489,6 +490,9 @@ void TForm_ficha::mostraAtual()
     mostraAvisoIdioma(QString());
     m_dados->mostra(m_lida.value_or(FichaTempo{}), m_lida ? DescricaoPasta(core::database(), m_lida->pasta) : QString());
     carregaSolicitantes(m_lida ? m_lida->cliente : QString());
+    const QString cliente = m_lida ? m_lida->cliente : QString();
+    m_dados->defineNomeCliente(NomeCodigoFicha(core::database(), QStringLiteral("Cliente"), cliente));
+    m_dados->defineShortCode(LeClienteCamposFicha(core::database(), cliente).shortCode);
     atualizaControles();
     aplicaEstadoData();
 }

@@ -153,6 +153,8 @@ private:
     void escolheTipoServicoDados();
     void abrePastaDados();
     void mostraAvisoIdioma(const QString& aviso);
+    void shortCodeSaiu();
+    void tipoMudou(int tipoF);
 
     PainelPesquisaFicha* m_pesquisa;
     PainelDadosFicha* m_dados;

@@ -8,7 +8,9 @@
 #include "timesheets/data/camposdadosficha.h"
 #include "timesheets/data/consultasficha.h"
 #include "timesheets/data/valoresficha.h"
+#include "timesheets/rules/acessosficha.h"
 #include "timesheets/rules/camposdados.h"
+#include "timesheets/rules/diferencasficha.h"
 #include "timesheets/screens/paineldadosficha.h"
 
 #include "core/routines/processos.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/janelastexto.h"
 #include "ui_common/seletores.h"
 
 #include <QTabBar>
@@ -56,6 +59,12 @@ void TForm_ficha::ligaDados()
     ui::conecta(m_dados, &PainelDadosFicha::escolheConta, this, [this] { escolheContaDados(); });
     ui::conecta(m_dados, &PainelDadosFicha::escolheTipoServico, this, [this] { escolheTipoServicoDados(); });
     ui::conecta(m_dados, &PainelDadosFicha::abrePasta, this, [this] { abrePastaDados(); });
+    ui::conecta(m_dados, &PainelDadosFicha::shortCodeSaiu, this, [this] { shortCodeSaiu(); });
+    ui::conecta(m_dados, &PainelDadosFicha::tipoMudou, this, [this](int tipoF) { tipoMudou(tipoF); });
+    ui::conecta(m_dados, &PainelDadosFicha::expandeObservacao, this, [this] {
+        const QString obs = digitada().obs;
+        if (!obs.trimmed().isEmpty()) ui_common::MostraTexto(obs, QStringLiteral("Observação Ficha"), this);
+    });
     // The lists offer, while open, what the installation and the profile allow.
     const QString instalacao = core::datamGer().instalacao();
     m_dados->defineFiltros(
@@ -90,6 +99,31 @@ void TForm_ficha::mostraDigitada(const FichaTempo& f, const QString& descricaoPa
 {
     if (m_modo == Modo::Inserindo) m_nova = f;
     m_dados->mostra(f, descricaoPasta);
+    m_dados->defineNomeCliente(NomeCodigoFicha(core::database(), QStringLiteral("Cliente"), f.cliente));
+}
+
+void TForm_ficha::shortCodeSaiu()
+{
+    if (m_modo == Modo::Navegando || m_dados->shortCode().isEmpty()) return;
+    FichaTempo f = digitada();
+    const QString cliente = ClientePorShortCode(core::database(), m_dados->shortCode());
+    if (cliente.isEmpty()) return;
+    f.cliente = cliente;
+    mostraDigitada(f, DescricaoPasta(core::database(), f.pasta));
+    DBEdit1Exit();
+    const bool conta = TemDiferencaFicha(core::datamGer().instalacao(), DiferencaFicha::ClienteSegueParaConta);
+    m_dados->focaCampo(conta ? "edtConta" : "edtPasta");
+}
+
+void TForm_ficha::tipoMudou(int tipoF)
+{
+    if (m_modo == Modo::Navegando) return;
+    FichaTempo f = digitada();
+    f.tipoF = tipoF;
+    mostraDigitada(f, DescricaoPasta(core::database(), f.pasta));
+    // The billable time and the calculators are for time sheets only.
+    m_dados->mostraHoraCobravel(tipoF == 0 && acessoFicha(acessos::FichaTempoHoraCobravel));
+    m_dados->mostraCalculadoraHoras(tipoF == 0);
 }
 
 // A picker puts a browsed entry into edit itself.
