@@ -120,8 +120,11 @@ PainelDadosFicha::PainelDadosFicha(QWidget* parent) : QWidget(parent)
     campo(QStringLiteral("Advogado"), cmbAdvogado, 0);
     DBEdit1 = nomeado(new QLineEdit(this), "DBEdit1");
     QWidget* cliente = comBotao(this, DBEdit1, btnCliente, "btnCliente", QStringLiteral("..."));
+    // The code is short; the client's name beside it takes the rest.
+    DBEdit1->setMaximumWidth(160);
     lblNomeCliente = nomeado(new QLabel(cliente), "lblNomeCliente");
     cliente->layout()->addWidget(lblNomeCliente);
+    static_cast<QHBoxLayout*>(cliente->layout())->setStretchFactor(lblNomeCliente, 1);
     campo(QStringLiteral("Cliente"), cliente, 1);
     grade.proxima();
     edtShortCode = nomeado(new QLineEdit(this), "edtShortCode");
@@ -138,12 +141,14 @@ PainelDadosFicha::PainelDadosFicha(QWidget* parent) : QWidget(parent)
     pasta->layout()->addWidget(btnAbrePasta);
     campo(QStringLiteral("Pasta"), pasta, 1);
     grade.proxima();
+    lblDescPasta = nomeado(new QLabel(this), "DescPasta");
+    grade.largo(lblDescPasta, 3, 1);
+    grade.proxima();
+    // Across the whole tab, so the captions' column keeps its width.
     lblIdioma = nomeado(new QLabel(this), "lblIdioma");
     lblIdioma->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
     lblIdioma->setVisible(false);
-    grade.largo(lblIdioma, 0, 1);
-    lblDescPasta = nomeado(new QLabel(this), "DescPasta");
-    grade.largo(lblDescPasta, 1, 3);
+    grade.largo(lblIdioma, 0, 4);
     grade.proxima();
     cmbTipoServico = nomeado(new ui_common::ListaRestrita(this), "cmbTipoServico");
     campo(QStringLiteral("Tipo de serviço"), comBotao(this, cmbTipoServico, btnTipoServico, "btnTipoServico", QStringLiteral("...")), 0);
