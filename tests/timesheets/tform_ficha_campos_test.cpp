@@ -21,6 +21,7 @@
 #include "ui_common/seletores.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -437,6 +438,28 @@ TEST_P(CamposTelaFichaTest, ShortCodeKindAndEnterOnTheDataTab)
     type(d, "memoObs", "Reunião");
     EXPECT_EQ(find<QLineEdit>(d, "DBEdit1")->text(), "C2");
     EXPECT_EQ(find<QLabel>(d, "lblNomeCliente")->text(), "Cliente Dois");
+}
+
+TEST_P(CamposTelaFichaTest, ClearButtonsTheDatePickerAndTheInstance)
+{
+    TForm_ficha* w = abre(QStringLiteral("inicia(0, 0)"));
+    ASSERT_TRUE(click(w, "btnInserir"));
+    QWidget* d = find<QWidget>(w, "PainelDados");
+    EXPECT_FALSE(find<QWidget>(d, "edtInstancia")->isVisibleTo(d));
+    type(d, "edtSolicitante", "Maria");
+    ASSERT_TRUE(click(d, "btnLimpaSolicitante"));
+    EXPECT_TRUE(find<QLineEdit>(d, "edtSolicitante")->text().isEmpty());
+    ASSERT_TRUE(click(d, "btnData"));
+    auto* calendario = find<QCalendarWidget>(d, "calData");
+    ASSERT_TRUE(calendario->isVisible());
+    emit calendario->clicked(QDate(2026, 3, 2));
+    EXPECT_FALSE(calendario->isVisible());
+    EXPECT_EQ(find<QLineEdit>(d, "edtData")->text(), "02/03/2026");
+    // With hour budgets the firm that asks for the instance shows it.
+    db().exec("UPDATE Rirod_Default_ SET Budget_Horas = 1");
+    core::datamGer().setInstalacao(QStringLiteral("Brisco"));
+    d = find<QWidget>(abre(QStringLiteral("inicia(0, 0)")), "PainelDados");
+    EXPECT_TRUE(find<QWidget>(d, "edtInstancia")->isVisibleTo(d));
 }
 
 // Pickers answering by operation, keeping what they were asked.

@@ -28,6 +28,7 @@ const std::vector<LinhaDiferencaFicha>& TabelaDiferencasFicha()
         {"Gorsk", D::AdvogadosSemCorrespondentes},
         {"QUILLONSP|QUILLONBH|QUILLONRJ", D::SomenteSetoresAtivos},
         {"QUILLONSP|QUILLONBH", D::LimpaSetorInativo},
+        {"Brisco", D::InstanciaNaFicha},
     };
     return tabela;
 }

@@ -57,6 +57,8 @@ enum class DiferencaFicha {
     SomenteSetoresAtivos,
     // Leaving the sector clears an inactive or unknown one.
     LimpaSetorInativo,
+    // The instance is asked on the data tab (with hour budgets).
+    InstanciaNaFicha,
 };
 
 using LinhaDiferencaFicha = core::LinhaDiferenca<DiferencaFicha>;

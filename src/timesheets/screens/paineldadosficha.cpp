@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QCalendarWidget>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -111,7 +112,10 @@ PainelDadosFicha::PainelDadosFicha(QWidget* parent) : QWidget(parent)
     grade.proxima();
     edtData = nomeado(new QLineEdit(this), "edtData");
     edtData->setInputMask(QStringLiteral("99/99/9999;_"));
-    campo(QStringLiteral("Data"), edtData, 0, &lblData);
+    QWidget* linhaData = comBotao(this, edtData, btnData, "btnData", QStringLiteral("..."));
+    calData = nomeado(new QCalendarWidget(this), "calData");
+    calData->setWindowFlags(Qt::Popup);
+    campo(QStringLiteral("Data"), linhaData, 0, &lblData);
     cmbTipoF = nomeado(new QComboBox(this), "cmbTipoF");
     cmbTipoF->addItems({QStringLiteral("Ficha Tempo"), QStringLiteral("Tarefa")});
     campo(QStringLiteral("Tipo"), cmbTipoF, 1);
@@ -153,7 +157,7 @@ PainelDadosFicha::PainelDadosFicha(QWidget* parent) : QWidget(parent)
     cmbTipoServico = nomeado(new ui_common::ListaRestrita(this), "cmbTipoServico");
     campo(QStringLiteral("Tipo de serviço"), comBotao(this, cmbTipoServico, btnTipoServico, "btnTipoServico", QStringLiteral("...")), 0);
     edtSolicitante = nomeado(new QLineEdit(this), "edtSolicitante");
-    campo(QStringLiteral("Solicitante"), edtSolicitante, 1);
+    campo(QStringLiteral("Solicitante"), comBotao(this, edtSolicitante, btnLimpaSolicitante, "btnLimpaSolicitante", QStringLiteral("X")), 1);
     grade.proxima();
     // Each time with its calculator beside it.
     const auto comCalculadora = [this](QLineEdit* e, QToolButton*& b, const char* nome) {
@@ -195,10 +199,13 @@ PainelDadosFicha::PainelDadosFicha(QWidget* parent) : QWidget(parent)
     cmbSetor = nomeado(new ui_common::ListaRestrita(this), "cmbSetor");
     campo(QStringLiteral("Setor de custo"), cmbSetor, 0);
     cmbUnidade = nomeado(new QComboBox(this), "cmbUnidade");
-    campo(QStringLiteral("Unidade"), cmbUnidade, 1);
+    campo(QStringLiteral("Unidade"), comBotao(this, cmbUnidade, btnLimpaUnidade, "btnLimpaUnidade", QStringLiteral("X")), 1);
     grade.proxima();
     edtInstancia = nomeado(new QLineEdit(this), "edtInstancia");
-    edtInstancia->setVisible(false);
+    linhaInstancia = comBotao(this, edtInstancia, btnLimpaInstancia, "btnLimpaInstancia", QStringLiteral("X"));
+    campo(QStringLiteral("Instância"), linhaInstancia, 0, &lblInstancia);
+    mostraInstancia(false);
+    grade.proxima();
     memoObs = nomeado(new QPlainTextEdit(this), "memoObs");
     auto* descricao = new QWidget(this);
     auto* ld = new QVBoxLayout(descricao);
@@ -264,6 +271,29 @@ PainelDadosFicha::PainelDadosFicha(QWidget* parent) : QWidget(parent)
     botao(btnTipoServico, &PainelDadosFicha::escolheTipoServico);
     botao(btnAbrePasta, &PainelDadosFicha::abrePasta);
     botao(btnExpandirObs, &PainelDadosFicha::expandeObservacao);
+    // The clear buttons empty their field; an empty one stays as it is.
+    const auto limpa = [this](QToolButton* b, auto vazio, auto esvazia) {
+        ui::conecta(b, &QToolButton::clicked, this, [this, vazio, esvazia] {
+            if (vazio()) return;
+            avisaAlteracao();
+            esvazia();
+        });
+    };
+    limpa(btnLimpaUnidade, [this] { return codigo(cmbUnidade).isEmpty(); }, [this] { cmbUnidade->setCurrentIndex(0); });
+    limpa(btnLimpaSolicitante, [this] { return edtSolicitante->text().isEmpty(); }, [this] { edtSolicitante->clear(); });
+    limpa(btnLimpaInstancia, [this] { return edtInstancia->text().isEmpty(); }, [this] { edtInstancia->clear(); });
+    // The date picker writes the date chosen and gives the focus back to the date.
+    ui::conecta(btnData, &QToolButton::clicked, this, [this] {
+        calData->setSelectedDate(data().isValid() ? data() : QDate::currentDate());
+        calData->move(btnData->mapToGlobal(QPoint(0, btnData->height())));
+        calData->show();
+    });
+    ui::conecta(calData, &QCalendarWidget::clicked, this, [this](const QDate& d) {
+        calData->hide();
+        avisaAlteracao();
+        edtData->setText(d.toString(QStringLiteral("dd/MM/yyyy")));
+        edtData->setFocus();
+    });
 }
 
 bool PainelDadosFicha::eventFilter(QObject* o, QEvent* e)
@@ -276,6 +306,12 @@ bool PainelDadosFicha::eventFilter(QObject* o, QEvent* e)
         }
     }
     return QWidget::eventFilter(o, e);
+}
+
+void PainelDadosFicha::mostraInstancia(bool on)
+{
+    linhaInstancia->setVisible(on);
+    lblInstancia->setVisible(on);
 }
 
 void PainelDadosFicha::defineNomeCliente(const QString& nome) { lblNomeCliente->setText(nome); }
@@ -383,7 +419,8 @@ void PainelDadosFicha::setEditavel(bool on)
 {
     for (QWidget* w : QList<QWidget*>{edtData, cmbTipoF, cmbAdvogado, DBEdit1, edtConta, cmbTipoServico, edtSolicitante,
                                                       edtHoras, edtHorasCobraveis, edtHoraInicio, edtHoraFim, edtQuant, edtValor,
-                                                      cmbSetor, cmbUnidade, memoObs, btnCliente, btnConta, btnTipoServico}) {
+                                                      cmbSetor, cmbUnidade, memoObs, btnCliente, btnConta, btnTipoServico,
+                                                      btnData, btnLimpaUnidade, btnLimpaSolicitante, btnLimpaInstancia, edtInstancia}) {
         if (auto* e = qobject_cast<QLineEdit*>(w)) e->setReadOnly(!on);
         else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) m->setReadOnly(!on);
         else w->setEnabled(on);

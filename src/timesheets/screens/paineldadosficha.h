@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 
+class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -36,6 +37,8 @@ public:
     QString avisoIdioma() const;
     void habilitaAbrePasta(bool on);
     void defineNomeCliente(const QString& nome);
+    // The instance, where hour budgets ask for it.
+    void mostraInstancia(bool on);
     // The client's short code (the simplified entry).
     QString shortCode() const;
     void defineShortCode(const QString& codigo);
@@ -128,6 +131,13 @@ private:
     QLineEdit* edtShortCode;
     QLabel* lblShortCode;
     QToolButton* btnExpandirObs;
+    QToolButton* btnData;
+    QCalendarWidget* calData;
+    QToolButton* btnLimpaUnidade;
+    QToolButton* btnLimpaSolicitante;
+    QToolButton* btnLimpaInstancia;
+    QWidget* linhaInstancia;
+    QLabel* lblInstancia;
     QList<ItemListaFicha> m_advogados, m_setores, m_tipos;
     QLineEdit* edtHoras;
     QLabel* lblHorasCobraveis;

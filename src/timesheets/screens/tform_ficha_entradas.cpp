@@ -11,6 +11,7 @@
 #include "timesheets/screens/painelpesquisaficha.h"
 
 #include "timesheets/rules/acessosficha.h"
+#include "timesheets/rules/diferencasficha.h"
 #include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/localsettings.h"
@@ -59,6 +60,8 @@ void TForm_ficha::inicia(int modoLista, bool entradaUnica)
         m_dados->habilitaUnidade(core::session().allUnits);
         m_dados->habilitaSetor(!c.setorSomenteComP5 || acessoFicha(access::FichaTempoSetorQuillon));
         m_dados->simplificada(cfg.fichaSimplificada);
+        m_dados->mostraInstancia(cfg.budgetHoras
+                                 && TemDiferencaFicha(core::datamGer().instalacao(), DiferencaFicha::InstanciaNaFicha));
         m_dados->rotulosApontadoAprovado(c.rotulosApontadoAprovado);
         const QString bloqueado = nomeBloqueado();
         m_pesquisa->preencheStatus(bloqueado);
