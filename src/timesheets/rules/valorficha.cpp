@@ -123,7 +123,8 @@ std::optional<QString> checaAntesDeGravar(db::Database& db, PedidoGravacao& p, c
     if (novo && !f.cliente.isEmpty() && !cliente.existe)
         return QStringLiteral("Cadastro de cliente não encontrado no banco de dados ! ");
     if (LeConfiguracaoFicha(db).budgetHoras && f.instancia.trimmed().isEmpty()) return QStringLiteral("Favor selecionar a instância !");
-    if ((novo || f.prConta != p.lida->prConta) && !core::ContaProjetoAtiva(db, f.cliente, f.prConta)) {
+    // The review's own records skip the account check of the entry screen.
+    if (!p.recalculo.revisao && (novo || f.prConta != p.lida->prConta) && !core::ContaProjetoAtiva(db, f.cliente, f.prConta)) {
         ui::error(QStringLiteral("Conta identificadora inválida ou inativa. Favor Verificar."));
         return QString();
     }
