@@ -18,6 +18,7 @@
 #include "core/services/regrasperfil.h"
 #include "platform/db/query.h"
 #include "ui_common/grids/grid.h"
+#include "ui_common/listarestrita.h"
 #include "ui_common/seletores.h"
 
 #include <QApplication>
@@ -460,6 +461,19 @@ TEST_P(CamposTelaFichaTest, ClearButtonsTheDatePickerAndTheInstance)
     core::datamGer().setInstalacao(QStringLiteral("Brisco"));
     d = find<QWidget>(abre(QStringLiteral("inicia(0, 0)")), "PainelDados");
     EXPECT_TRUE(find<QWidget>(d, "edtInstancia")->isVisibleTo(d));
+}
+
+TEST_P(CamposTelaFichaTest, DataTabListsOfferActiveLawyersAndServiceTypes)
+{
+    db().exec("UPDATE Rirod_Advogado SET Status = 'Inativo' WHERE Codigo = 'BIA'");
+    db().exec("UPDATE Rirod_Codigo SET Ativo = 0 WHERE Codigo = 'REU'");
+    QWidget* d = find<QWidget>(abre(QStringLiteral("inicia(0, 0)")), "PainelDados");
+    auto* advogados = find<ui_common::ListaRestrita>(d, "cmbAdvogado");
+    EXPECT_TRUE(advogados->chavesOferecidas().contains("ANA"));
+    EXPECT_FALSE(advogados->chavesOferecidas().contains("BIA"));
+    auto* tipos = find<ui_common::ListaRestrita>(d, "cmbTipoServico");
+    EXPECT_TRUE(tipos->chavesOferecidas().contains("CONS"));
+    EXPECT_FALSE(tipos->chavesOferecidas().contains("REU"));
 }
 
 // Pickers answering by operation, keeping what they were asked.

@@ -330,6 +330,11 @@ void PainelDadosFicha::defineFiltros(FiltroItem advogado, FiltroItem setor, Filt
     filtraItensFicha(cmbTipoServico, &m_tipos, std::move(tipo));
 }
 
+void PainelDadosFicha::definePreparo(std::function<void()> preparo)
+{
+    for (ui_common::ListaRestrita* l : {cmbAdvogado, cmbSetor, cmbTipoServico}) l->setPreparo(preparo);
+}
+
 void PainelDadosFicha::defineAvisoIdioma(const QString& aviso)
 {
     lblIdioma->setText(aviso);

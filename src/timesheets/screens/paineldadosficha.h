@@ -32,6 +32,8 @@ public:
     // The rows the lawyer, sector and service-type lists offer while open.
     using FiltroItem = std::function<bool(const ItemListaFicha&)>;
     void defineFiltros(FiltroItem advogado, FiltroItem setor, FiltroItem tipo);
+    // Run when any of those lists drops down, before its filter is asked.
+    void definePreparo(std::function<void()> preparo);
     // The description-language label; empty hides it.
     void defineAvisoIdioma(const QString& aviso);
     QString avisoIdioma() const;

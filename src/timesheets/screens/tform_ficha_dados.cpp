@@ -65,20 +65,30 @@ void TForm_ficha::ligaDados()
         const QString obs = digitada().obs;
         if (!obs.trimmed().isEmpty()) ui_common::MostraTexto(obs, QStringLiteral("Observação Ficha"), this);
     });
-    // The lists offer, while open, what the installation and the profile allow.
-    const QString instalacao = core::datamGer().instalacao();
+    // The lists offer, while open, what the installation and the profile
+    // allow; what the filters need is read once each time a list drops down.
+    struct EstadoListas {
+        QString instalacao;
+        bool somenteSetoresAtivos = false;
+        std::optional<QStringList> advogados, setores;
+        QStringList tiposDaMovimentacao;
+    };
+    auto estado = std::make_shared<EstadoListas>();
+    m_dados->definePreparo([this, estado] {
+        db::Database& db = core::database();
+        const FichaTempo f = digitada();
+        estado->instalacao = core::datamGer().instalacao();
+        estado->somenteSetoresAtivos = LeConfiguracaoCamposFicha(db).somenteSetoresAtivos;
+        estado->advogados = core::ValoresPerfilRegra(QStringLiteral("advogado"), false);
+        estado->setores = core::ValoresPerfilRegra(QStringLiteral("setor_custo"), false);
+        estado->tiposDaMovimentacao = TiposServicoDaMovimentacao(db, f.pasta, f.mov);
+    });
     m_dados->defineFiltros(
-        [instalacao](const ItemListaFicha& a) {
-            return AdvogadoOferecido(instalacao, a, core::ValoresPerfilRegra(QStringLiteral("advogado"), false));
+        [estado](const ItemListaFicha& a) { return AdvogadoOferecido(estado->instalacao, a, estado->advogados); },
+        [estado](const ItemListaFicha& s) {
+            return SetorOferecido(estado->instalacao, estado->somenteSetoresAtivos, s, estado->setores);
         },
-        [instalacao](const ItemListaFicha& s) {
-            return SetorOferecido(instalacao, LeConfiguracaoCamposFicha(core::database()).somenteSetoresAtivos, s,
-                                  core::ValoresPerfilRegra(QStringLiteral("setor_custo"), false));
-        },
-        [this](const ItemListaFicha& t) {
-            const FichaTempo f = digitada();
-            return TipoServicoOferecido(t, TiposServicoDaMovimentacao(core::database(), f.pasta, f.mov));
-        });
+        [estado](const ItemListaFicha& t) { return TipoServicoOferecido(t, estado->tiposDaMovimentacao); });
 }
 
 ContextoCamposFicha TForm_ficha::contextoCampos() const
