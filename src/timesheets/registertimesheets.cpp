@@ -114,6 +114,8 @@ void registerTimesheets()
         a.acessoPeriodoFaturado = acessoFicha(acessos::FichaTempoPeriodoFaturado);
         a.multiplasMoedas = parametroFicha("MultiplasMoedas");
         a.bloqueioGeralDataRetroativa = parametroFicha("BloqueioGeralDataRetroativa");
+        a.lanClienteBloqueado = parametroFicha("LanClienteBloqueado");
+        a.lanClienteInativo = parametroFicha("LanClienteInativo");
         a.mesAberto = [](const QDate& d) {
             const QDateTime momento(d, QTime(0, 0));
             return core::VerificaMesFechado(momento) && core::VerificaDataBloqueioFicha(momento);

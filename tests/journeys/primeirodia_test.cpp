@@ -33,6 +33,7 @@
 #include "contracts/screens/tform_contratos.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QTreeView>
@@ -512,6 +513,8 @@ protected:
         EXPECT_GE(frame->width(), qMin(800, area.width()));
         EXPECT_GE(frame->height(), qMin(500, area.height()));
         prompts.clear();
+        // The user works in the main window: leaving a field runs its rules.
+        QApplication::setActiveWindow(window);
         ASSERT_TRUE(click(w, QStringLiteral("btnInserir")));
         type(w, QStringLiteral("edtData"), QDate::currentDate().toString(QStringLiteral("ddMMyyyy")));
         type(w, QStringLiteral("DBEdit1"), kCnpjCliente);
@@ -531,6 +534,27 @@ protected:
         EXPECT_EQ(q.money(QStringLiteral("Valor")), Currency::fromRaw(300 * Currency::Scale));
         EXPECT_EQ(q.money(QStringLiteral("ValorT")), Currency::fromRaw(450 * Currency::Scale));
         EXPECT_FALSE(q.next());
+        // The firm values entries under their contracts: the client's fee
+        // contract prices this lawyer's hour at 400, and the folder is under it.
+        db().exec(QStringLiteral("UPDATE Rirod_Default_ SET Forca_cumprimento_Contr = 1"));
+        db().exec(QStringLiteral("INSERT INTO Rirod_Contratos (Numero, Cliente, Tipo_Cli, Status, Fichat) VALUES ('HORA-1', :c, 'Cliente', 1, 3)"),
+                  {{QStringLiteral("c"), kCnpjCliente}});
+        db().exec(QStringLiteral("INSERT INTO Rirod_Ft_Contrato (Contrato, Tipo, Advogado, Valor, Valor_Feri) "
+                                 "VALUES ('HORA-1', 'Advogado', :a, 400, 400)"),
+                  {{QStringLiteral("a"), kCpfAdvogada}});
+        db().exec(QStringLiteral("UPDATE Rirod_Pastas SET Contrato = 'HORA-1' WHERE Codigo_Comp = :p"), {{QStringLiteral("p"), pasta}});
+        ASSERT_TRUE(click(w, QStringLiteral("btnInserir")));
+        type(w, QStringLiteral("edtData"), QDate::currentDate().toString(QStringLiteral("ddMMyyyy")));
+        type(w, QStringLiteral("DBEdit1"), kCnpjCliente);
+        type(w->findChild<QWidget*>(QStringLiteral("PainelDados")), QStringLiteral("edtPasta"), pasta);
+        type(w, QStringLiteral("edtHoras"), QStringLiteral("0130"));
+        ASSERT_TRUE(click(w, QStringLiteral("btnGravar")));
+        expectNoMessages();
+        db::Query k = db().select(QStringLiteral("SELECT Valor, ValorT, contrato FROM Rirod_FichaT WHERE contrato = 'HORA-1'"));
+        ASSERT_TRUE(k.next());
+        EXPECT_EQ(k.money(QStringLiteral("Valor")), Currency::fromRaw(400 * Currency::Scale));
+        EXPECT_EQ(k.money(QStringLiteral("ValorT")), Currency::fromRaw(600 * Currency::Scale));
+        EXPECT_FALSE(k.next());
         frame->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();

@@ -29,6 +29,7 @@ inline timesheets::FichaTempo fichaTeste(const QString& advogado, const QString&
     f.cliente = cliente;
     f.data = data;
     f.tipo = QStringLiteral("CONS");
+    f.setor = QStringLiteral("1.1");
     f.usuario = advogado.toLower();
     f.tempo = QStringLiteral("01:30");
     f.tempoSimplificado = QStringLiteral("02:00");

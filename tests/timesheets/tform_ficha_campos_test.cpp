@@ -14,12 +14,15 @@
 #include "timesheets/screens/modelofichas.h"
 
 #include "core/serviceregistry.h"
+#include "core/services/formpastas.h"
 #include "core/services/regrasperfil.h"
 #include "platform/db/query.h"
 #include "ui_common/grids/grid.h"
+#include "ui_common/listarestrita.h"
 #include "ui_common/seletores.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -379,6 +382,166 @@ TEST_P(CamposTelaFichaTest, CalculatorTransfersTheWorkedTime)
     EXPECT_EQ(find<QLineEdit>(w, "edtHoras")->text(), "01:30");
     EXPECT_EQ(find<QLineEdit>(w, "edtHorasCobraveis")->text(), "01:30");
     EXPECT_TRUE(isEnabled(w, "btnCalcHoras"));
+}
+
+TEST_P(CamposTelaFichaTest, DataTabFieldsFillEachOtherAsTheUserLeavesThem)
+{
+    db().exec("UPDATE Rirod_CliFor SET Ing = 1, idioma = 1 WHERE Codigo = 'C1'");
+    db().exec("UPDATE Rirod_Pastas SET Setor = '1.2' WHERE Codigo_Comp = 'P1'");
+    TForm_ficha* w = abre(QStringLiteral("inicia(0, 0)"));
+    ASSERT_TRUE(click(w, "btnInserir"));
+    QWidget* d = find<QWidget>(w, "PainelDados");
+    type(d, "DBEdit1", "C1");
+    type(d, "edtHoraInicio", "930");
+    EXPECT_EQ(find<QLabel>(d, "lblIdioma")->text(), "***  Cliente no exterior, Favor preencher a descrição em Espanhol  ***");
+    type(d, "edtHoraFim", "1045");
+    EXPECT_EQ(find<QLineEdit>(d, "edtHoraInicio")->text(), ":"); // three digits: cleared
+    type(d, "edtPasta", "P1");
+    EXPECT_EQ(find<QLineEdit>(d, "edtHoraFim")->text(), "10:45");
+    type(d, "edtHoras", "0130");
+    EXPECT_EQ(find<QLabel>(d, "DescPasta")->text(), "Pasta um");
+    EXPECT_EQ(find<QComboBox>(d, "cmbSetor")->currentData().toString(), "1.2");
+    ASSERT_TRUE(click(w, "btnGravar"));
+    db::Query q = db().select("SELECT Pasta, Setor, HoraFim, Hora_inicio FROM Rirod_FichaT");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.text("Pasta"), "P1");
+    EXPECT_EQ(q.text("Setor"), "1.2");
+    EXPECT_EQ(q.dateTime("HoraFim").time(), QTime(10, 45));
+    EXPECT_TRUE(q.isNull("Hora_inicio"));
+}
+
+TEST_P(CamposTelaFichaTest, ShortCodeKindAndEnterOnTheDataTab)
+{
+    db().exec("UPDATE Rirod_CliFor SET Short_code = 'DOIS' WHERE Codigo = 'C2'");
+    TForm_ficha* w = abre(QStringLiteral("inicia(0, 0)"));
+    ASSERT_TRUE(click(w, "btnInserir"));
+    QWidget* d = find<QWidget>(w, "PainelDados");
+    // Enter moves on, as Tab does.
+    press(d, "edtData", Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), find<QWidget>(d, "edtData"));
+    // A task shows its value as the task's and has no time calculators.
+    auto* tipo = find<QComboBox>(d, "cmbTipoF");
+    tipo->setCurrentIndex(1);
+    emit tipo->activated(1);
+    QStringList rotulos;
+    for (const QLabel* l : d->findChildren<QLabel*>()) rotulos << l->text();
+    EXPECT_TRUE(rotulos.contains("Valor da Tarefa"));
+    EXPECT_FALSE(find<QWidget>(d, "btnCalcHoras")->isVisibleTo(d));
+    tipo->setCurrentIndex(0);
+    emit tipo->activated(0);
+    EXPECT_TRUE(find<QWidget>(d, "btnCalcHoras")->isVisibleTo(d));
+    // The simplified entry finds the client by its short code and moves to the folder.
+    db().exec("UPDATE Rirod_Default_ SET FichaTempoSimplificada = 1");
+    w = abre(QStringLiteral("inicia(0, 0)"));
+    ASSERT_TRUE(click(w, "btnInserir"));
+    d = find<QWidget>(w, "PainelDados");
+    type(d, "edtShortCode", "DOIS");
+    type(d, "memoObs", "Reunião");
+    EXPECT_EQ(find<QLineEdit>(d, "DBEdit1")->text(), "C2");
+    EXPECT_EQ(find<QLabel>(d, "lblNomeCliente")->text(), "Cliente Dois");
+}
+
+TEST_P(CamposTelaFichaTest, ClearButtonsTheDatePickerAndTheInstance)
+{
+    TForm_ficha* w = abre(QStringLiteral("inicia(0, 0)"));
+    ASSERT_TRUE(click(w, "btnInserir"));
+    QWidget* d = find<QWidget>(w, "PainelDados");
+    EXPECT_FALSE(find<QWidget>(d, "edtInstancia")->isVisibleTo(d));
+    type(d, "edtSolicitante", "Maria");
+    ASSERT_TRUE(click(d, "btnLimpaSolicitante"));
+    EXPECT_TRUE(find<QLineEdit>(d, "edtSolicitante")->text().isEmpty());
+    ASSERT_TRUE(click(d, "btnData"));
+    auto* calendario = find<QCalendarWidget>(d, "calData");
+    ASSERT_TRUE(calendario->isVisible());
+    emit calendario->clicked(QDate(2026, 3, 2));
+    EXPECT_FALSE(calendario->isVisible());
+    EXPECT_EQ(find<QLineEdit>(d, "edtData")->text(), "02/03/2026");
+    // With hour budgets the firm that asks for the instance shows it.
+    db().exec("UPDATE Rirod_Default_ SET Budget_Horas = 1");
+    core::datamGer().setInstalacao(QStringLiteral("Brisco"));
+    d = find<QWidget>(abre(QStringLiteral("inicia(0, 0)")), "PainelDados");
+    EXPECT_TRUE(find<QWidget>(d, "edtInstancia")->isVisibleTo(d));
+}
+
+TEST_P(CamposTelaFichaTest, DataTabListsOfferActiveLawyersAndServiceTypes)
+{
+    db().exec("UPDATE Rirod_Advogado SET Status = 'Inativo' WHERE Codigo = 'BIA'");
+    db().exec("UPDATE Rirod_Codigo SET Ativo = 0 WHERE Codigo = 'REU'");
+    QWidget* d = find<QWidget>(abre(QStringLiteral("inicia(0, 0)")), "PainelDados");
+    auto* advogados = find<ui_common::ListaRestrita>(d, "cmbAdvogado");
+    EXPECT_TRUE(advogados->chavesOferecidas().contains("ANA"));
+    EXPECT_FALSE(advogados->chavesOferecidas().contains("BIA"));
+    auto* tipos = find<ui_common::ListaRestrita>(d, "cmbTipoServico");
+    EXPECT_TRUE(tipos->chavesOferecidas().contains("CONS"));
+    EXPECT_FALSE(tipos->chavesOferecidas().contains("REU"));
+}
+
+// Pickers answering by operation, keeping what they were asked.
+class SeletorPorOperacao : public ui_common::Seletores {
+public:
+    QString escolhe(const ui_common::PedidoSeletor& p) override
+    {
+        pedidos << p.operacao;
+        return respostas.value(p.operacao, p.atual);
+    }
+    QHash<QString, QString> respostas;
+    QStringList pedidos;
+};
+
+TEST_P(CamposTelaFichaTest, PickersAskForTheClientFirstAndRefuseAnInactiveServiceType)
+{
+    db().exec("UPDATE Rirod_Codigo SET Ativo = 0 WHERE Codigo = 'REU'");
+    auto seletor = std::make_shared<SeletorPorOperacao>();
+    seletor->respostas = {{"IniciaCliAtivos", "C2"}, {"IniciaTipoServico", "REU"}, {"IniciaPastaCliente", "P2"}};
+    core::installService<ui_common::Seletores>(seletor);
+    TForm_ficha* w = abre(QStringLiteral("inicia(0, 0)"));
+    ASSERT_TRUE(click(w, "btnInserir"));
+    QWidget* d = find<QWidget>(w, "PainelDados");
+    ASSERT_TRUE(click(d, "btnPasta"));
+    EXPECT_EQ(prompts.texts(), QStringList({"Favor selecionar o cliente primeiro."}));
+    EXPECT_EQ(find<QLineEdit>(d, "DBEdit1")->text(), "C2");
+    ASSERT_TRUE(click(d, "btnPasta"));
+    EXPECT_EQ(find<QLineEdit>(d, "edtPasta")->text(), "P2");
+    EXPECT_EQ(find<QLabel>(d, "DescPasta")->text(), "Pasta dois");
+    ASSERT_TRUE(click(d, "btnTipoServico"));
+    core::installService<ui_common::Seletores>(nullptr);
+    EXPECT_EQ(prompts.lastText(), "O Tipo de Serviço selecionado está inativo.");
+    EXPECT_EQ(find<QComboBox>(d, "cmbTipoServico")->currentData().toString(), "CONS");
+    EXPECT_EQ(seletor->pedidos, QStringList({"IniciaCliAtivos", "IniciaPastaCliente", "IniciaTipoServico"}));
+}
+
+// The folder screen as the folders subsystem offers it: remembers what it opened.
+class TelaPastasAnotada : public core::FormPastas {
+public:
+    QWidget* telaAberta() const override { return nullptr; }
+    QWidget* inicia() override { return nullptr; }
+    QWidget* abreext(const QString& codigo) override
+    {
+        abertas << codigo;
+        return nullptr;
+    }
+    void PesquisaPastas() override {}
+    QString pastaAtual() const override { return {}; }
+    int movimentacaoAtual() const override { return 0; }
+    void AjustaAoPainel() override {}
+    void AbreContasCliente() override {}
+    bool gravaLitisconsorcio(const QVariant&, const QVariant&) override { return false; }
+    QStringList abertas;
+};
+
+TEST_P(CamposTelaFichaTest, OpenTheFolderGoesToTheFolderScreen)
+{
+    auto pastas = std::make_shared<TelaPastasAnotada>();
+    core::installService<core::FormPastas>(pastas);
+    TForm_ficha* w = abre(QStringLiteral("inicia(0, 0)"));
+    ASSERT_TRUE(click(w, "btnInserir"));
+    QWidget* d = find<QWidget>(w, "PainelDados");
+    type(d, "DBEdit1", "C1");
+    type(d, "edtPasta", "P1");
+    ASSERT_TRUE(click(d, "btnAbrePasta"));
+    core::installService<core::FormPastas>(nullptr);
+    EXPECT_EQ(pastas->abertas, QStringList({"P1"}));
+    EXPECT_TRUE(isEnabled(d, "btnAbrePasta"));
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(CamposTelaFichaTest);

@@ -443,7 +443,7 @@ TEST_P(SequenciaFichaTest, AnotherUsersChangeStopsTheSaveWithItsFields)
     EXPECT_FALSE(c.gravada());
     EXPECT_EQ(c.mensagem, "Esta ficha tempo foi alterada por outro usuário e a sua alteração não será gravada. Clique no botão "
                           "cancelar para recarregar as alterações.\n\nObs: \"\" foi alterado para \"outra\".\n\n"
-                          "Setor: \"\" foi alterado para \"1.2\".");
+                          "Setor: \"1.1\" foi alterado para \"1.2\".");
     EXPECT_EQ(relida(r.numero).tempo, "02:00");
 }
 
@@ -480,6 +480,113 @@ TEST_P(SequenciaFichaTest, HistoryTellsOfTheBlockAndTheReviewChangedInAnEdit)
     hist = relida(r.numero).hist;
     EXPECT_TRUE(hist.contains("Revisão cancelada em ")) << hist.toStdString();
     EXPECT_TRUE(hist.contains("Ficha desbloqueada em ")) << hist.toStdString();
+}
+
+TEST_P(SequenciaFichaTest, ClientSectorAndUnitChecksOfANewEntry)
+{
+    struct Caso {
+        const char* preparo;
+        const char* setor;
+        ui::Answer resposta;
+        const char* erro;     // the refusal returned
+        const char* pergunta; // what the user was told or asked
+        bool gravada;
+    } casos[] = {
+        {"UPDATE Rirod_CliFor SET Status = 'Bloqueado' WHERE Codigo = 'C1'", "1.1", ui::Answer::Yes,
+         "Cliente está bloqueado, não será possível lançar a FT.", "", false},
+        {"UPDATE Rirod_CliFor SET Status = 'Inativo' WHERE Codigo = 'C1'", "1.1", ui::Answer::Yes, "",
+         "Cliente não está Ativo, Operação Impossível.", false},
+        {"UPDATE Rirod_Default_ SET obriga_unidade = 1", "1.1", ui::Answer::Yes, "\"Unidade\" é obrigatória.", "", false},
+        {"", "", ui::Answer::Yes, "Setor de Custo tem que ser Preenchido.", "", false},
+        {"UPDATE Rirod_Setor SET Ativo = 0 WHERE Codigo = '1.1'", "1.1", ui::Answer::No, "",
+         "O Setor de Custo esta inativo. Deseja continuar?", false},
+        {"UPDATE Rirod_Setor SET Ativo = 0 WHERE Codigo = '1.1'", "1.1", ui::Answer::Yes, "",
+         "O Setor de Custo esta inativo. Deseja continuar?", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.preparo);
+        db().exec("UPDATE Rirod_CliFor SET Status = 'Ativo'");
+        db().exec("UPDATE Rirod_Default_ SET obriga_unidade = 0");
+        db().exec("UPDATE Rirod_Setor SET Ativo = 1");
+        if (*c.preparo) db().exec(QString::fromUtf8(c.preparo));
+        prompts.clear();
+        if (QByteArray(c.pergunta).endsWith('?')) prompts.answer(c.resposta);
+        FichaTempo f = ficha(QDate(2026, 3, 3));
+        f.setor = QString::fromLatin1(c.setor);
+        const auto r = grava(f);
+        EXPECT_EQ(r.mensagem, QString::fromUtf8(c.erro));
+        EXPECT_EQ(r.gravada(), c.gravada);
+        EXPECT_EQ(prompts.texts().value(0), QString::fromUtf8(c.pergunta));
+    }
+}
+
+TEST_P(SequenciaFichaTest, PellorTakesTheAccountsRequesterWhenTheUserAgrees)
+{
+    instalacao = QStringLiteral("Pellor");
+    db().exec("UPDATE Rirod_CliFor SET SolicitanteFT = 1 WHERE Codigo = 'C1'");
+    db().exec("INSERT INTO Rirod_ProjetoConta (Cliente, Codigo, Solicitante, ativo) VALUES ('C1', 'X1', 'Maria', 'S')");
+    FichaTempo f = ficha(QDate(2026, 3, 3));
+    f.prConta = QStringLiteral("X1");
+    f.solicitante = QStringLiteral("João");
+    prompts.answer(ui::Answer::No);
+    EXPECT_FALSE(grava(f).gravada());
+    EXPECT_EQ(prompts.lastText(), "O solicitante difere daquele informado no cadastro de Clientes.\rDeseja alterá-lo?");
+    prompts.answer(ui::Answer::Yes);
+    const auto r = grava(f);
+    ASSERT_TRUE(r.gravada()) << r.mensagem.toStdString();
+    EXPECT_EQ(relida(r.numero).solicitante, "Maria");
+    // Elsewhere the requester typed stays, unasked.
+    instalacao.clear();
+    prompts.clear();
+    EXPECT_EQ(relida(grava(f).numero).solicitante, "João");
+    EXPECT_TRUE(prompts.texts().isEmpty());
+}
+
+TEST_P(SequenciaFichaTest, InstallationsNotesAndWarningsOfTheValue)
+{
+    // Velden: the contract's second note on its own line; the review's run names itself in the history.
+    db().exec("UPDATE Rirod_Default_ SET Forca_cumprimento_Contr = 1");
+    regras->resposta.valorHora = 300;
+    regras->resposta.contrato = QStringLiteral("K1");
+    regras->resposta.observacao = QStringLiteral("Nota.");
+    regras->resposta.observacao2 = QStringLiteral("Detalhe.");
+    instalacao = QStringLiteral("Velden");
+    PedidoGravacao p;
+    p.ficha = ficha(QDate(2026, 3, 3));
+    p.recalculo.recalculaFranquiaPeriodo = true;
+    const auto r = GravaFicha(db(), p, {QStringLiteral("ana"), QStringLiteral("ANA")});
+    ASSERT_TRUE(r.gravada()) << r.mensagem.toStdString();
+    const FichaTempo v = relida(r.numero);
+    EXPECT_TRUE(v.hist.startsWith("Ficha Revisada em ")) << v.hist.toStdString();
+    EXPECT_TRUE(v.hist.endsWith(" por ana: Nota.")) << v.hist.toStdString();
+    EXPECT_EQ(v.obs, "Nota.\nDetalhe.");
+    instalacao.clear();
+    EXPECT_EQ(relida(grava(ficha(QDate(2026, 3, 3))).numero).hist, "Nota.");
+    // Abrell skips the warning of a value other than the lawyer's on a non-working day.
+    db().exec("UPDATE Rirod_Default_ SET Forca_cumprimento_Contr = 0, Naoutil = 50");
+    FichaTempo sabado = ficha(QDate(2026, 3, 7));
+    sabado.valor = reais(100);
+    const QString aviso = "O valor da hora desta ficha não é o mesmo do cadastro do advogado. Verifique o valor. "
+                          "A ficha esta sendo gravada mesmo assim";
+    EXPECT_TRUE(grava(sabado).avisos.contains(aviso));
+    instalacao = QStringLiteral("Abrell");
+    EXPECT_FALSE(grava(sabado).avisos.contains(aviso));
+}
+
+TEST_P(SequenciaFichaTest, TheInsertionsAuditShowsTheHourlyValueAsTheTabShowsIt)
+{
+    db().exec("UPDATE Rirod_Advogado SET Hora = 1500 WHERE Codigo = 'ANA'");
+    const auto r = grava(ficha(QDate(2026, 3, 3), QStringLiteral("01:00")));
+    ASSERT_TRUE(r.gravada());
+    EXPECT_EQ(db().scalar("SELECT par2 FROM Rirod_AUDIT WHERE Operacao = 'Inserir'").toString(), "1.500,00-TC01:00-TT01:00");
+}
+
+TEST_P(SequenciaFichaTest, ATaskWithoutQuantityIsRefusedFirst)
+{
+    FichaTempo f = ficha(QDate(2026, 3, 3));
+    f.tipoF = 1;
+    f.cliente.clear();
+    EXPECT_EQ(grava(f).mensagem, "Campo quantidade inválido!");
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(SequenciaFichaTest);

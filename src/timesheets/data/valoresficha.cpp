@@ -12,8 +12,8 @@ namespace lavrix::timesheets {
 ConfiguracaoValorFicha LeConfiguracaoValorFicha(db::Database& db)
 {
     ConfiguracaoValorFicha c;
-    db::Query q = db.select(QStringLiteral("SELECT Forca_cumprimento_Contr, Naoutil, dia_trava_ft, TempoMinFT, Permite_FT_NOID, PRCONTA_SETOR "
-                                           "FROM Rirod_Default_"));
+    db::Query q = db.select(QStringLiteral("SELECT Forca_cumprimento_Contr, Naoutil, dia_trava_ft, TempoMinFT, Permite_FT_NOID, PRCONTA_SETOR, "
+                                           "obriga_unidade FROM Rirod_Default_"));
     if (!q.next()) return c;
     c.forcaContrato = q.toInt(QStringLiteral("Forca_cumprimento_Contr")) != 0;
     c.naoUtil = q.toDouble(QStringLiteral("Naoutil"));
@@ -21,6 +21,7 @@ ConfiguracaoValorFicha LeConfiguracaoValorFicha(db::Database& db)
     c.tempoMinFt = q.toInt(QStringLiteral("TempoMinFT"));
     c.permiteSemPasta = q.toInt(QStringLiteral("Permite_FT_NOID")) != 0;
     c.contaPorSetor = q.toInt(QStringLiteral("PRCONTA_SETOR")) != 0;
+    c.obrigaUnidade = q.toInt(QStringLiteral("obriga_unidade")) != 0;
     return c;
 }
 
@@ -78,12 +79,13 @@ int MinutosUsadosNoMes(db::Database& db, const QString& cliente, const QDate& da
 ExigenciasCliente LeExigenciasCliente(db::Database& db, const QString& cliente)
 {
     ExigenciasCliente e;
-    db::Query q = db.select(QStringLiteral("SELECT PConta, SolicitanteFT FROM Rirod_CliFor WHERE Codigo = :c"),
+    db::Query q = db.select(QStringLiteral("SELECT PConta, SolicitanteFT, Status FROM Rirod_CliFor WHERE Codigo = :c"),
                             {{QStringLiteral("c"), cliente}});
     if (!q.next()) return e;
     e.existe = true;
     e.conta = q.toInt(QStringLiteral("PConta")) == 1;
     e.solicitante = q.toInt(QStringLiteral("SolicitanteFT")) != 0;
+    e.status = q.text(QStringLiteral("Status")).trimmed();
     return e;
 }
 
@@ -106,6 +108,29 @@ MoedaContrato LeMoedaContrato(db::Database& db, const QString& numero)
     m.moeda = q.text(QStringLiteral("Moeda")).trimmed();
     m.franquiaTeto = q.toInt(QStringLiteral("FranquiaTetoFT")) != 0;
     return m;
+}
+
+std::optional<bool> SetorAtivo(db::Database& db, const QString& setor)
+{
+    db::Query q = db.select(QStringLiteral("SELECT Ativo FROM Rirod_Setor WHERE Codigo = :s"), {{QStringLiteral("s"), setor}});
+    if (!q.next()) return std::nullopt;
+    return q.isNull(QStringLiteral("Ativo")) || q.toInt(QStringLiteral("Ativo")) != 0;
+}
+
+std::optional<QString> SolicitanteDaConta(db::Database& db, const QString& cliente, const QString& conta)
+{
+    db::Query q = db.select(QStringLiteral("SELECT Solicitante FROM Rirod_ProjetoConta WHERE Cliente = :c AND Codigo = :k"),
+                            {{QStringLiteral("c"), cliente}, {QStringLiteral("k"), conta}});
+    if (!q.next()) return std::nullopt;
+    return q.text(QStringLiteral("Solicitante")).trimmed();
+}
+
+QString TipoContrato(db::Database& db, const QString& numero)
+{
+    if (numero.isEmpty()) return {};
+    return db.scalar(QStringLiteral("SELECT Tipo FROM Rirod_Contratos WHERE Numero = :n"), {{QStringLiteral("n"), numero}})
+        .toString()
+        .trimmed();
 }
 
 QDate UltimaDataFaturada(db::Database& db, const QString& cliente)

@@ -19,6 +19,7 @@ struct ConfiguracaoValorFicha {
     int tempoMinFt = 0;         // TempoMinFT
     bool permiteSemPasta = false; // Permite_FT_NOID
     bool contaPorSetor = false;   // PRCONTA_SETOR
+    bool obrigaUnidade = false;   // obriga_unidade
 };
 ConfiguracaoValorFicha LeConfiguracaoValorFicha(db::Database& db);
 
@@ -53,6 +54,7 @@ struct ExigenciasCliente {
     bool existe = false;
     bool conta = false;
     bool solicitante = false;
+    QString status; // "Ativo", "Bloqueado", "Inativo" ...
 };
 ExigenciasCliente LeExigenciasCliente(db::Database& db, const QString& cliente);
 // Whether the client has accounts for the sector (those of that sector or
@@ -65,6 +67,13 @@ struct MoedaContrato {
     bool franquiaTeto = false; // FranquiaTetoFT
 };
 MoedaContrato LeMoedaContrato(db::Database& db, const QString& numero);
+
+// Whether the cost sector is active; nullopt when it does not exist.
+std::optional<bool> SetorAtivo(db::Database& db, const QString& setor);
+// The requester of the client's account; nullopt when the account does not exist.
+std::optional<QString> SolicitanteDaConta(db::Database& db, const QString& cliente, const QString& conta);
+// The contract's kind (Tipo), trimmed; empty when none.
+QString TipoContrato(db::Database& db, const QString& numero);
 
 // The latest date among the client's invoiced entries (invalid: none).
 QDate UltimaDataFaturada(db::Database& db, const QString& cliente);

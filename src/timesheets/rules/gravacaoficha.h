@@ -23,6 +23,15 @@ struct UsuarioFicha {
     QString advogado;
 };
 
+// What the review hands the valuation of a recalculation run.
+struct RecalculoRevisao {
+    bool revisao = false;
+    bool recalculaFranquiaPeriodo = false;   // the run resets each contract's hours once
+    bool recalculaFranquiaDistribuida = false;
+    QStringList* contratosDaExecucao = nullptr; // the contracts the run has met, owned by the caller
+    QString contratoInicial;                 // the contract the review remembered for the entry
+};
+
 struct PedidoGravacao {
     FichaTempo ficha;
     std::optional<FichaTempo> lida; // the entry as read; nullopt for a new one
@@ -32,6 +41,7 @@ struct PedidoGravacao {
     // The user chose, before the transaction, to ignore the contract's rules
     // in this edit (the valuation still runs for the counters).
     bool ignoraRegrasContrato = false;
+    RecalculoRevisao recalculo;
     QString arquivoAuditoria = QStringLiteral("TFicha");
     QString operacaoAuditoria;      // empty: "Inserir" for a new entry, "Gravar" for a change
     QString linhaHistorico;         // appended to Hist when not empty

@@ -2,6 +2,7 @@
 
 #include "timesheets/data/consultasficha.h"
 #include "timesheets/data/valoresficha.h"
+#include "timesheets/rules/diferencasficha.h"
 #include "timesheets/rules/perfisficha.h"
 
 #include "core/routines/bloqueiolancamento.h"
@@ -67,6 +68,10 @@ bool valorCalculadoAntes(const QString& hist)
 
 core::ChavesContrato chavesDaFicha(const FichaTempo& f) { return {f.pasta, f.cliente, f.prConta, f.setor}; }
 
+bool difere(const QString& instalacao, DiferencaFicha d) { return TemDiferencaFicha(instalacao, d); }
+
+QString agoraFicha() { return QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")); }
+
 // ------------------------------------------------------------ checks (before the transaction)
 
 std::optional<QString> checaAntesDeGravar(db::Database& db, PedidoGravacao& p, const UsuarioFicha& u)
@@ -87,9 +92,18 @@ std::optional<QString> checaAntesDeGravar(db::Database& db, PedidoGravacao& p, c
     if (!core::VerificaBloqueioLancamento(db, QStringLiteral("pastas"), f.pasta) ||
         !core::VerificaBloqueioLancamento(db, QStringLiteral("processo"), f.pasta))
         return QString();
-    if (!novo && amb.instalacao == QLatin1String("Erlum") &&
+    if (f.tipoF == 1 && f.quant == Currency()) return QStringLiteral("Campo quantidade inválido!");
+    const ExigenciasCliente cliente = LeExigenciasCliente(db, f.cliente);
+    if (novo && cliente.status == QLatin1String("Bloqueado") && !amb.lanClienteBloqueado)
+        return QStringLiteral("Cliente está bloqueado, não será possível lançar a FT.");
+    if (!novo && difere(amb.instalacao, DiferencaFicha::ConfirmaAlteracao) &&
         !ui::confirm(QStringLiteral("Você está ALTERANDO o registro atual. Tem certeza que deseja continuar?")))
         return QString();
+    if (novo) AplicaStatusPadrao(db, amb.instalacao, f);
+    if (novo && cliente.status == QLatin1String("Inativo") && !amb.lanClienteInativo) {
+        ui::error(QStringLiteral("Cliente não está Ativo, Operação Impossível."));
+        return QString();
+    }
     if (novo && f.tipoF != 1 && MinutosDe(f.tempo) == 0) f.tempo = f.tempoSimplificado;
     if (!novo && f.tipoF != 1) {
         if (amb.acessoHoraCobravel) {
@@ -102,21 +116,25 @@ std::optional<QString> checaAntesDeGravar(db::Database& db, PedidoGravacao& p, c
     }
     for (QString* t : {&f.tempo, &f.tempoSimplificado})
         if (t->size() < 5 && !t->isEmpty()) t->prepend(QLatin1Char('0'));
-    if (amb.instalacao == QLatin1String("Tobrin") && f.data > amb.hoje)
+    if (difere(amb.instalacao, DiferencaFicha::SemLancamentoFuturo) && f.data > amb.hoje)
         return QStringLiteral("Não são permitidos lançamentos futuros.");
     if (!amb.acessoP6 && (novo || p.dataAlterada()) && !DiaRetroativoAberto(cfg.diaTravaFt, f.data, amb.hoje))
         return QStringLiteral("Data inválida. Não é possível cadastrar ficha com data retroativa.");
-    const ExigenciasCliente cliente = LeExigenciasCliente(db, f.cliente);
     if (novo && !f.cliente.isEmpty() && !cliente.existe)
         return QStringLiteral("Cadastro de cliente não encontrado no banco de dados ! ");
     if (LeConfiguracaoFicha(db).budgetHoras && f.instancia.trimmed().isEmpty()) return QStringLiteral("Favor selecionar a instância !");
-    if ((novo || f.prConta != p.lida->prConta) && !core::ContaProjetoAtiva(db, f.cliente, f.prConta)) {
+    // The review's own records skip the account check of the entry screen.
+    if (!p.recalculo.revisao && (novo || f.prConta != p.lida->prConta) && !core::ContaProjetoAtiva(db, f.cliente, f.prConta)) {
         ui::error(QStringLiteral("Conta identificadora inválida ou inativa. Favor Verificar."));
         return QString();
     }
     if (f.advogado.trimmed().isEmpty()) return QStringLiteral("\"Advogado\" é obrigatório.");
+    if (cfg.obrigaUnidade && f.unidade.trimmed().isEmpty()) return QStringLiteral("\"Unidade\" é obrigatória.");
     if (f.setor.endsWith(QLatin1Char('.'))) return QStringLiteral("Não é permitido Grupo nos Setores de Custo.");
     if (f.tipo.trimmed().isEmpty()) return QStringLiteral("Tipo de Serviço tem que ser Preenchido.");
+    if (f.setor.trimmed().isEmpty()) return QStringLiteral("Setor de Custo tem que ser Preenchido.");
+    if (SetorAtivo(db, f.setor) == false && !ui::confirm(QStringLiteral("O Setor de Custo esta inativo. Deseja continuar?")))
+        return QString();
     if (f.cliente.trimmed().isEmpty()) return QStringLiteral("Cliente tem que ser preenchido.");
     if (!f.pasta.isEmpty() && !LeRegrasPasta(db, f.pasta)) {
         ui::error(QStringLiteral("A pasta: \"%1\" da Ficha Tempo nº %2 não foi encontrada. \n"
@@ -146,12 +164,19 @@ std::optional<QString> checaAntesDeGravar(db::Database& db, PedidoGravacao& p, c
                               "Ficha Tempo acidentalmente.");
     if (cliente.conta && f.prConta.isEmpty() &&
         (!cfg.contaPorSetor || ClienteTemContasDoSetor(db, f.cliente, f.setor))) {
-        const bool caso = amb.instalacao == QLatin1String("Tobrin") || amb.instalacao == QLatin1String("Elbrin");
-        return caso ? QStringLiteral("É necessário preencher o caso do cliente.")
+        return difere(amb.instalacao, DiferencaFicha::ContaChamadaCaso) ? QStringLiteral("É necessário preencher o caso do cliente.")
                     : QStringLiteral("É necessário preencher a conta/identificador do cliente.");
     }
     if (cliente.solicitante && f.solicitante.trimmed().isEmpty()) return QStringLiteral("E necessário preencher o solicitante.");
-    if (amb.instalacao == QLatin1String("Tobrin") && !amb.acessoPeriodoFaturado) {
+    if (cliente.solicitante && !f.prConta.isEmpty() && difere(amb.instalacao, DiferencaFicha::SolicitanteDaConta)) {
+        const std::optional<QString> daConta = SolicitanteDaConta(db, f.cliente, f.prConta);
+        if (daConta && *daConta != f.solicitante.trimmed()) {
+            if (!ui::confirm(QStringLiteral("O solicitante difere daquele informado no cadastro de Clientes.\rDeseja alterá-lo?")))
+                return QString();
+            f.solicitante = *daConta;
+        }
+    }
+    if (difere(amb.instalacao, DiferencaFicha::ChecaPeriodoFaturado) && !amb.acessoPeriodoFaturado) {
         const QDate faturada = UltimaDataFaturada(db, f.cliente);
         if (faturada.isValid() && f.data <= faturada) return QStringLiteral("Ficha em período já faturado. Impossível cadastrar.");
     }
@@ -201,11 +226,11 @@ std::optional<QString> perguntaRegrasContrato(db::Database& db, PedidoGravacao& 
     p.ignoraRegrasContrato = false;
     const AmbienteGravacaoFicha amb = ambienteFicha();
     if (!p.lida || p.ficha.tipoF == 1 || p.suprimePerguntas || !amb.acessoIgnoraContrato) return std::nullopt;
-    if (amb.instalacao == QLatin1String("Abrell") || amb.instalacao == QLatin1String("Lumor")) return std::nullopt;
+    if (difere(amb.instalacao, DiferencaFicha::SemPerguntasDeValor)) return std::nullopt;
     if (!LeConfiguracaoValorFicha(db).forcaContrato) return std::nullopt;
     core::RegrasContrato* regras = core::service<core::RegrasContrato>();
     if (!regras) return std::nullopt;
-    if (amb.instalacao != QLatin1String("Erlum") && regras->Get_Contrato_Num(db, chavesDaFicha(p.ficha)).isEmpty())
+    if (!difere(amb.instalacao, DiferencaFicha::PerguntaRegrasSemContrato) && regras->Get_Contrato_Num(db, chavesDaFicha(p.ficha)).isEmpty())
         return std::nullopt;
     p.ignoraRegrasContrato =
         ui::confirm(QStringLiteral("Você acaba de alterar a ficha tempo.\rDeseja também ignorar as regras do contrato?"));
@@ -235,7 +260,23 @@ std::optional<QString> valoraTarefa(db::Database& db, PedidoGravacao& p, const C
     return std::nullopt;
 }
 
-std::optional<QString> valoraPeloContrato(db::Database& db, PedidoGravacao& p)
+// The contract's notes in the history and the description.
+void anotaContrato(PedidoGravacao& p, const UsuarioFicha& u, const QString& instalacao, const core::ResultadoValorFT& r)
+{
+    FichaTempo& f = p.ficha;
+    if (!difere(instalacao, DiferencaFicha::NotasDeRevisao)) {
+        acrescentaLinhaFicha(f.hist, r.observacao);
+        acrescentaLinhaFicha(f.obs, r.observacao + QLatin1Char('\n') + r.observacao2);
+        return;
+    }
+    acrescentaLinhaFicha(f.hist, p.recalculo.recalculaFranquiaPeriodo
+                                     ? QStringLiteral("Ficha Revisada em %1 por %2: %3").arg(agoraFicha(), u.login, r.observacao)
+                                     : r.observacao);
+    acrescentaLinhaFicha(f.obs, r.observacao);
+    if (!r.observacao2.trimmed().isEmpty()) acrescentaLinhaFicha(f.obs, r.observacao2);
+}
+
+std::optional<QString> valoraPeloContrato(db::Database& db, PedidoGravacao& p, const UsuarioFicha& u)
 {
     FichaTempo& f = p.ficha;
     core::RegrasContrato* regras = core::service<core::RegrasContrato>();
@@ -255,6 +296,11 @@ std::optional<QString> valoraPeloContrato(db::Database& db, PedidoGravacao& p)
         v.dataInicial = p.lida->data;
         v.contratoInicial = p.lida->contrato;
     }
+    v.revisao = p.recalculo.revisao;
+    v.recalculaFranquiaPeriodo = p.recalculo.recalculaFranquiaPeriodo;
+    v.recalculaFranquiaDistribuida = p.recalculo.recalculaFranquiaDistribuida;
+    v.contratosDaExecucao = p.recalculo.contratosDaExecucao;
+    if (p.recalculo.revisao && !p.recalculo.contratoInicial.isEmpty()) v.contratoInicial = p.recalculo.contratoInicial;
     const core::ResultadoValorFT r = regras->Get_Valor_FT(db, v);
     if (r.valorHora >= core::ResultadoValorFT::NaoPermitido)
         return QStringLiteral("As regras do contrato com o Cliente não permitem FTs da forma como foi colocada. "
@@ -269,8 +315,7 @@ std::optional<QString> valoraPeloContrato(db::Database& db, PedidoGravacao& p)
         if (r.bloqueia) f.status = Bloqueado;
         if (!r.observacao.isEmpty()) {
             if (contrato.franquiaTeto) p.avisos << QStringLiteral("Atenção!\n\n") + r.observacao;
-            acrescentaLinhaFicha(f.hist, r.observacao);
-            acrescentaLinhaFicha(f.obs, r.observacao + QLatin1Char('\n') + r.observacao2);
+            anotaContrato(p, u, ambienteFicha().instalacao, r);
         }
     }
     const int m = minutosDoTexto(f.tempo);
@@ -290,7 +335,8 @@ void valoraPeloAdvogado(db::Database& db, PedidoGravacao& p, const ConfiguracaoV
     const core::Feriados feriados = core::Feriados::carrega(db);
     const bool naoUtil = !core::DiaUtil(f.data, feriados) && cfg.naoUtil > 0;
     const Currency comAdicional = hora * fatorNaoUtil(cfg.naoUtil);
-    if (naoUtil && f.valor != hora && f.valor != comAdicional)
+    if (naoUtil && f.valor != hora && f.valor != comAdicional &&
+        !difere(ambienteFicha().instalacao, DiferencaFicha::SemPerguntasDeValor))
         p.avisos << QStringLiteral("O valor da hora desta ficha não é o mesmo do cadastro do advogado. Verifique o valor. "
                                    "A ficha esta sendo gravada mesmo assim");
     // The franchise and the surcharge act once: on a new entry or when what
@@ -320,14 +366,6 @@ void valoraPeloAdvogado(db::Database& db, PedidoGravacao& p, const ConfiguracaoV
     f.valorTSeFaturavel = Currency();
 }
 
-std::optional<QString> valoraFicha(db::Database& db, PedidoGravacao& p, const UsuarioFicha&)
-{
-    const ConfiguracaoValorFicha cfg = LeConfiguracaoValorFicha(db);
-    if (p.ficha.tipoF == 1) return valoraTarefa(db, p, cfg);
-    if (cfg.forcaContrato) return valoraPeloContrato(db, p);
-    valoraPeloAdvogado(db, p, cfg);
-    return std::nullopt;
-}
 
 // The folder's rules, after the value is known.
 std::optional<QString> checaPastaFicha(db::Database& db, PedidoGravacao& p, const UsuarioFicha&)
@@ -367,6 +405,26 @@ std::optional<QString> checaPastaFicha(db::Database& db, PedidoGravacao& p, cons
 }
 
 } // namespace
+
+std::optional<QString> ValoraFicha(db::Database& db, PedidoGravacao& p, const UsuarioFicha& u)
+{
+    const ConfiguracaoValorFicha cfg = LeConfiguracaoValorFicha(db);
+    if (p.ficha.tipoF == 1) return valoraTarefa(db, p, cfg);
+    if (cfg.forcaContrato) return valoraPeloContrato(db, p, u);
+    valoraPeloAdvogado(db, p, cfg);
+    return std::nullopt;
+}
+
+void AplicaStatusPadrao(db::Database& db, const QString& instalacao, FichaTempo& f)
+{
+    if (!difere(instalacao, DiferencaFicha::StatusPeloTipoDeContrato)) return;
+    f.status = Bloqueado;
+    if (f.pasta.isEmpty()) return;
+    core::RegrasContrato* regras = core::service<core::RegrasContrato>();
+    if (!regras) return;
+    const QString contrato = regras->Get_Contrato_Num(db, chavesDaFicha(f));
+    if (TipoContrato(db, contrato).toUpper() == QLatin1String("HORA TRABALHADA")) f.status = OkParaCobranca;
+}
 
 std::optional<QString> CamposAlteradosPorOutro(db::Database& db, const FichaTempo& lida)
 {
@@ -416,9 +474,7 @@ bool DiaRetroativoAberto(int dia, const QDate& data, const QDate& hoje)
 MinimoTempo MinimoTempoFicha(const QString& instalacao, int tempoMinFt, bool abaDados)
 {
     if (tempoMinFt >= 1) return {tempoMinFt, true};
-    if (instalacao == QLatin1String("Orvane") || instalacao == QLatin1String("Velden")) return {5, false};
-    if (instalacao == QLatin1String("Erlum")) return {15, false};
-    if (instalacao == QLatin1String("Ivrak") || instalacao == QLatin1String("Zeph")) return {};
+    if (const LinhaDiferencaFicha* d = DiferencaDaFicha(instalacao, DiferencaFicha::MinimoProprio)) return {d->valor, false};
     return abaDados ? MinimoTempo{10, true} : MinimoTempo{};
 }
 
@@ -430,11 +486,11 @@ std::optional<QString> VerificaTemposFicha(const FichaTempo& f, const QString& i
         return std::nullopt;
     }
     // List mode takes entries without billable hours (they go blocked).
-    if (!modoLista && instalacao != QLatin1String("Tobrin") &&
+    if (!modoLista && !difere(instalacao, DiferencaFicha::AceitaHoraZero) &&
         (minutosDoTexto(f.tempoSimplificado) == 0 || minutosDoTexto(f.tempo) == 0))
         return QStringLiteral("Campo hora inválida!");
     if (minutosInvalidos(f.tempoSimplificado) || minutosInvalidos(f.tempo)) return QStringLiteral("Formato da Hora inválido.");
-    if (instalacao == QLatin1String("Erlum") && minutosDaHora(f.tempo) != 0) {
+    if (difere(instalacao, DiferencaFicha::FracoesDeQuinzeMinutos) && minutosDaHora(f.tempo) != 0) {
         const auto quarto = [](int m) { return m == 15 || m == 30 || m == 45; };
         const int trabalhado = minutosDaHora(f.tempoSimplificado);
         if ((trabalhado != 0 && !quarto(trabalhado)) || !quarto(minutosDaHora(f.tempo)))
@@ -509,7 +565,7 @@ void RegistraSequenciaGravacaoFicha()
     RegistraPassoAntesGravar(100, QStringLiteral("checagens"), checaAntesDeGravar);
     RegistraPassoAntesGravar(800, QStringLiteral("pergunta-contrato"), perguntaRegrasContrato);
     RegistraPassoAntesGravar(900, QStringLiteral("contrato-ativo"), checaContratoAtivo);
-    RegistraPassoNaTransacao(100, QStringLiteral("valor"), valoraFicha);
+    RegistraPassoNaTransacao(100, QStringLiteral("valor"), ValoraFicha);
     RegistraPassoNaTransacao(200, QStringLiteral("regras-pasta"), checaPastaFicha);
 }
 

@@ -26,6 +26,8 @@ struct AmbienteGravacaoFicha {
     bool acessoPeriodoFaturado = false; // "P5D5R5": enters into an invoiced period (Tobrin)
     bool multiplasMoedas = false;     // parameter MultiplasMoedas
     bool bloqueioGeralDataRetroativa = false; // parameter BloqueioGeralDataRetroativa
+    bool lanClienteBloqueado = false; // parameter LanClienteBloqueado: entries for blocked clients
+    bool lanClienteInativo = false;   // parameter LanClienteInativo: entries for inactive clients
     QDate hoje;                       // the server's date
     // The closed-month and block-date services: true when the date passes
     // (they tell the user themselves).
@@ -69,6 +71,21 @@ ResultadoFranquia AplicaFranquiaCliente(int horas, int tipo, int usados, int min
 // ValorT of a time sheet: `valorHora` × minutes / 60, or with the contract's
 // counter flag the chargeable minutes (none below 1, all above the entry's).
 Currency ValorTotalFicha(Currency valorHora, int minutos, bool usaMinutos, double minutosCobraveis);
+
+// The valuation of one entry (inside the caller's transaction): a task by
+// its service type or the contract's price; a time sheet under the client's
+// contract (core::RegrasContrato::Get_Valor_FT, with the review's
+// recalculation inputs of pedido.recalculo) or by the lawyer's hour with the
+// client's franchise and the non-working-day surcharge. Sets Valor, ValorT,
+// ValorT_Se_Faturavel, the contract, the currency, the status and the notes;
+// leaves information for after the commit in pedido.avisos. The refusal of
+// the contract, or nothing.
+std::optional<QString> ValoraFicha(db::Database& db, PedidoGravacao& pedido, const UsuarioFicha& usuario);
+
+// The default status of a new entry where the installation has one: not
+// billable, unless the governing contract of the entry's folder is of the
+// kind "HORA TRABALHADA".
+void AplicaStatusPadrao(db::Database& db, const QString& instalacao, FichaTempo& f);
 
 // Registers the checks, the valuation and the folder's rules with the save
 // service (once at start; again is harmless).

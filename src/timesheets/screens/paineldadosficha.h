@@ -2,18 +2,24 @@
 // The data tab "Dados" of the time-sheet screen: the fields of one entry.
 // It shows an entry, gives back what the user typed over it and tells the
 // screen when the user starts changing a field; the rules stay outside.
+#include "timesheets/data/camposdadosficha.h"
 #include "timesheets/data/consultasficha.h"
 #include "timesheets/data/fichatempo.h"
 
 #include <QWidget>
+#include <functional>
 
+class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QTimeEdit;
 class QToolButton;
+
+namespace lavrix::ui_common {
+class ListaRestrita;
+}
 
 namespace lavrix::timesheets {
 
@@ -23,6 +29,22 @@ public:
     explicit PainelDadosFicha(QWidget* parent = nullptr);
 
     void prepara(db::Database& db, bool setoresPorDescricao);
+    // The rows the lawyer, sector and service-type lists offer while open.
+    using FiltroItem = std::function<bool(const ItemListaFicha&)>;
+    void defineFiltros(FiltroItem advogado, FiltroItem setor, FiltroItem tipo);
+    // Run when any of those lists drops down, before its filter is asked.
+    void definePreparo(std::function<void()> preparo);
+    // The description-language label; empty hides it.
+    void defineAvisoIdioma(const QString& aviso);
+    QString avisoIdioma() const;
+    void habilitaAbrePasta(bool on);
+    void defineNomeCliente(const QString& nome);
+    // The instance, where hour budgets ask for it.
+    void mostraInstancia(bool on);
+    // The client's short code (the simplified entry).
+    QString shortCode() const;
+    void defineShortCode(const QString& codigo);
+    void focaCampo(const char* nome);
     void mostra(const FichaTempo& f, const QString& descricaoPasta);
     // The entry with the fields as typed over base.
     FichaTempo le(const FichaTempo& base) const;
@@ -63,8 +85,25 @@ signals:
     void alterado();
     void clienteSaiu();
     void horasSairam();
+    void advogadoSaiu();
+    void pastaSaiu();
+    void contaSaiu();
+    void setorSaiu();
+    // The pickers and "Abrir a pasta".
+    void escolheCliente();
+    void escolhePasta();
+    void escolheConta();
+    void escolheTipoServico();
+    void abrePasta();
+    void expandeObservacao();
+    void shortCodeSaiu();
+    // The kind chosen: 0 time sheet, 1 task.
+    void tipoMudou(int tipoF);
     // A time calculator asked for: 0 worked time, 1 billable time.
     void calculadora(int alvo);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void avisaAlteracao();
@@ -78,13 +117,30 @@ private:
     QLineEdit* edtData;
     QLabel* lblData;
     QComboBox* cmbTipoF;
-    QComboBox* cmbAdvogado;
+    ui_common::ListaRestrita* cmbAdvogado;
     QLineEdit* DBEdit1;
     QLineEdit* edtConta;
     QLineEdit* edtPasta;
     QToolButton* btnPasta;
     QLabel* lblDescPasta;
-    QComboBox* cmbTipoServico;
+    ui_common::ListaRestrita* cmbTipoServico;
+    QToolButton* btnTipoServico;
+    QToolButton* btnCliente;
+    QToolButton* btnConta;
+    QToolButton* btnAbrePasta;
+    QLabel* lblIdioma;
+    QLabel* lblNomeCliente;
+    QLineEdit* edtShortCode;
+    QLabel* lblShortCode;
+    QToolButton* btnExpandirObs;
+    QToolButton* btnData;
+    QCalendarWidget* calData;
+    QToolButton* btnLimpaUnidade;
+    QToolButton* btnLimpaSolicitante;
+    QToolButton* btnLimpaInstancia;
+    QWidget* linhaInstancia;
+    QLabel* lblInstancia;
+    QList<ItemListaFicha> m_advogados, m_setores, m_tipos;
     QLineEdit* edtHoras;
     QLabel* lblHorasCobraveis;
     QLineEdit* edtHorasCobraveis;
@@ -95,12 +151,12 @@ private:
     QLabel* lblValorT;
     QCheckBox* chkNaoCobrar;
     QCheckBox* chkRevisado;
-    QComboBox* cmbSetor;
+    ui_common::ListaRestrita* cmbSetor;
     QComboBox* cmbUnidade;
     QLineEdit* edtSolicitante;
     QLineEdit* edtInstancia;
-    QTimeEdit* edtHoraInicio;
-    QTimeEdit* edtHoraFim;
+    QLineEdit* edtHoraInicio;
+    QLineEdit* edtHoraFim;
     QPlainTextEdit* memoObs;
     QPlainTextEdit* memoHist;
     QLabel* lblStatus;

@@ -2,6 +2,7 @@
 
 #include "timesheets/screens/ambienteficha.h"
 
+#include "timesheets/data/camposdadosficha.h"
 #include "timesheets/data/consultasficha.h"
 #include "timesheets/screens/modelofichas.h"
 #include "timesheets/screens/paineldadosficha.h"
@@ -93,6 +94,7 @@ TForm_ficha::TForm_ficha(QWidget* parent) : QWidget(parent)
     });
     ui::conecta(m_dados, &PainelDadosFicha::clienteSaiu, this, [this] { DBEdit1Exit(); });
     ligaCampos();
+    ligaDados();
 }
 
 TForm_ficha::~TForm_ficha()
@@ -239,6 +241,7 @@ void TForm_ficha::novoRegistro()
         m_nova.unidade.clear();
     m_lida.reset();
     defineModo(Modo::Inserindo);
+    mostraAvisoIdioma(QString());
     m_dados->mostra(m_nova, QString());
     if (m_modoLista) m_lista->acrescenta(m_nova);
 }
@@ -484,8 +487,12 @@ void TForm_ficha::selecionaNumero(int numero)
 void TForm_ficha::mostraAtual()
 {
     if (m_modo == Modo::Inserindo) return;
+    mostraAvisoIdioma(QString());
     m_dados->mostra(m_lida.value_or(FichaTempo{}), m_lida ? DescricaoPasta(core::database(), m_lida->pasta) : QString());
     carregaSolicitantes(m_lida ? m_lida->cliente : QString());
+    const QString cliente = m_lida ? m_lida->cliente : QString();
+    m_dados->defineNomeCliente(NomeCodigoFicha(core::database(), QStringLiteral("Cliente"), cliente));
+    m_dados->defineShortCode(LeClienteCamposFicha(core::database(), cliente).shortCode);
     atualizaControles();
     aplicaEstadoData();
 }

@@ -5,6 +5,7 @@
 // goes through the save service. The entry points are the ones the main
 // menu, the folder screens, the client registry and the consultive screen
 // ask for.
+#include "timesheets/rules/camposdados.h"
 #include "timesheets/rules/camposficha.h"
 #include "timesheets/rules/fichaobrigatoria.h"
 #include "timesheets/rules/gravacaoficha.h"
@@ -136,6 +137,24 @@ private:
     void aplicaValorSeFaturavel(bool on);
     void aplicaModoGrade(bool simplificado);
     QString nomeBloqueado() const;
+    // Data-tab field handlers (tform_ficha_dados.cpp).
+    void ligaDados();
+    ContextoCamposFicha contextoCampos() const;
+    // The entry being typed as a field rule left it.
+    void mostraDigitada(const FichaTempo& f, const QString& descricaoPasta);
+    bool editaParaEscolher();
+    void advogadoSaiu();
+    void pastaSaiu();
+    void contaSaiu();
+    void setorSaiu();
+    void escolheClienteDados();
+    void escolhePastaDados();
+    void escolheContaDados();
+    void escolheTipoServicoDados();
+    void abrePastaDados();
+    void mostraAvisoIdioma(const QString& aviso);
+    void shortCodeSaiu();
+    void tipoMudou(int tipoF);
 
     PainelPesquisaFicha* m_pesquisa;
     PainelDadosFicha* m_dados;

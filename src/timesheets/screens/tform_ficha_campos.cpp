@@ -90,6 +90,7 @@ void TForm_ficha::ligaCampos()
         // The client checks of the data tab run on the list's row too.
         if (m_modo == Modo::Navegando) return;
         FichaTempo f = digitada();
+        SaidaCliente(core::database(), contextoCampos(), f, m_solicitantesDe);
         ExecutaSaidaCliente(core::database(), f);
         m_nova = f;
         m_lista->mostraLinha(f);

@@ -11,6 +11,7 @@
 #include "timesheets/screens/painelpesquisaficha.h"
 
 #include "timesheets/rules/acessosficha.h"
+#include "timesheets/rules/diferencasficha.h"
 #include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/localsettings.h"
@@ -59,6 +60,8 @@ void TForm_ficha::inicia(int modoLista, bool entradaUnica)
         m_dados->habilitaUnidade(core::session().allUnits);
         m_dados->habilitaSetor(!c.setorSomenteComP5 || acessoFicha(access::FichaTempoSetorQuillon));
         m_dados->simplificada(cfg.fichaSimplificada);
+        m_dados->mostraInstancia(cfg.budgetHoras
+                                 && TemDiferencaFicha(core::datamGer().instalacao(), DiferencaFicha::InstanciaNaFicha));
         m_dados->rotulosApontadoAprovado(c.rotulosApontadoAprovado);
         const QString bloqueado = nomeBloqueado();
         m_pesquisa->preencheStatus(bloqueado);
@@ -199,12 +202,16 @@ void TForm_ficha::revisao()
 void TForm_ficha::DBEdit1Exit()
 {
     if (m_modo == Modo::Navegando) return;
-    const FichaTempo base = m_modo == Modo::Inserindo ? m_nova : *m_lida;
-    FichaTempo f = m_dados->le(base);
-    ExecutaSaidaCliente(core::database(), f);
-    if (m_modo == Modo::Inserindo) m_nova = f;
-    m_dados->mostra(f, DescricaoPasta(core::database(), f.pasta));
+    db::Database& db = core::database();
+    FichaTempo f = digitada();
+    const DesfechoSaidaCliente d = SaidaCliente(db, contextoCampos(), f, m_solicitantesDe);
+    ExecutaSaidaCliente(db, f);
+    mostraDigitada(f, DescricaoPasta(db, f.pasta));
+    mostraAvisoIdioma(d.aviso);
     carregaSolicitantes(f.cliente);
+    if (d.focaConta) {
+        if (QWidget* conta = m_dados->findChild<QWidget*>(QStringLiteral("edtConta"))) conta->setFocus();
+    }
 }
 
 void TForm_ficha::FocaClienteTempo()
