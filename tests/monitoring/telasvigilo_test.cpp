@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -338,6 +339,15 @@ TEST_P(TelasVigiloTest, CourtAcronyms)
     prompts.answer(ui::Answer::Yes);
     w->reject();
     EXPECT_FALSE(w->isVisible());
+}
+
+// The organ list fixture is a well-formed file for an independent reader too.
+TEST(OrgaosVigilo, TheFixtureIsWellFormed)
+{
+    QProcess xmllint;
+    xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral(LAVRIX_TESTS_DIR "/monitoring/data/orgaos.xml")});
+    ASSERT_TRUE(xmllint.waitForFinished(30000));
+    EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelasVigiloTest);

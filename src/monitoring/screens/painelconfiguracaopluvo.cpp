@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -284,7 +285,9 @@ void PainelConfiguracaoPluvo::defineHostIntimacoes(const QString& host) { Le_hos
 bool PainelConfiguracaoPluvo::eventFilter(QObject* watched, QEvent* event)
 {
     // Msk_Hora1Exit to Msk_Hora3Exit: an hour with digits must be a time other than 00:00.
-    if (event->type() == QEvent::FocusOut) {
+    // Leaving the edit for another control; not another window taking the focus.
+    const auto* foco = event->type() == QEvent::FocusOut ? static_cast<QFocusEvent*>(event) : nullptr;
+    if (foco && foco->reason() != Qt::ActiveWindowFocusReason && foco->reason() != Qt::PopupFocusReason) {
         auto* hora = qobject_cast<QLineEdit*>(watched);
         if (hora && !HoraInformativoValida(hora->text())) {
             ui::executa(this, [hora] {

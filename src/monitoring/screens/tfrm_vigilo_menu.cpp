@@ -18,6 +18,7 @@ TFrm_Vigilo_Menu::TFrm_Vigilo_Menu(QWidget* parent) : QDialog(parent)
 {
     setObjectName(s("Frm_Vigilo_Menu"));
     setWindowTitle(s("Menu Vigilo"));
+    setMinimumWidth(300);
     QPushButton* configurar = controles::botao(this, "Btn_ConfigurarVigilo", "Configurar Vigilo");
     QPushButton* movimentacao = controles::botao(this, "Btn_AssociarMov", "Associar Movimentação");
     QPushButton* processo = controles::botao(this, "Btn_AssociarProc", "Associar Processo");
