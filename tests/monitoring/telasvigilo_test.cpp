@@ -190,14 +190,22 @@ TEST_P(TelasVigiloTest, TheCourtListFillsBothCombosOnFirstUse)
 {
     ambiente->servidor().route(QStringLiteral("GET"), QStringLiteral("/datasnap/rest/TServerMethods1/GetTribunais/lista/lista/1"),
                                QList<HttpTestServer::Answer>{{500, ""}, {200, "{\"result\":[\"TJSP;TJRJ; TRT2\"]}"}});
-    ambiente->defineContaTribunais(QStringLiteral("lista"), QStringLiteral("lista"));
     auto* w = abre(Aba::Configuracao);
     auto* abas = find<QTabWidget>(w, QStringLiteral("PageControl2"));
     auto* acesso = w->findChild<QWidget*>(QStringLiteral("Tb_Tribunal_Acesso"));
-    abas->setCurrentWidget(acesso);
-    EXPECT_EQ(prompts.lastText(), QStringLiteral("Não foi possível atualizar a lista de tribunais atendidos pela Tessar"));
-    abas->setCurrentIndex(0);
-    abas->setCurrentWidget(acesso);
+    const QString falhou = QStringLiteral("Não foi possível atualizar a lista de tribunais atendidos pela Tessar");
+    const auto vaiParaAcesso = [&] {
+        abas->setCurrentIndex(0);
+        abas->setCurrentWidget(acesso);
+    };
+    // No account in the installation, then an HTTP error: the combos stay empty.
+    vaiParaAcesso();
+    EXPECT_TRUE(prompts.lastText().startsWith(falhou));
+    ambiente->defineContaTribunais(QStringLiteral("lista"), QStringLiteral("lista"));
+    vaiParaAcesso();
+    EXPECT_EQ(prompts.lastText(), falhou);
+    EXPECT_EQ(find<QComboBox>(w, QStringLiteral("Cb_Tribunal_Senha"))->count(), 0);
+    vaiParaAcesso();
     for (const char* nome : {"Cb_Tribunal_Senha", "cbx_IntimacoesTribunalIntimacoes"}) {
         auto* c = find<QComboBox>(w, QString::fromLatin1(nome));
         ASSERT_EQ(c->count(), 3) << nome;

@@ -219,9 +219,8 @@ void TFrm_Configura_Pluvo::GetTribunaisPecasTessar()
         r = ServicoVigilo().tribunais();
     }
     if (r.tipo != RespostaVigilo::Tipo::Respondida) {
-        ui::warning(r.tipo == RespostaVigilo::Tipo::Recusada
-                        ? r.recusa
-                        : s("Não foi possível atualizar a lista de tribunais atendidos pela Tessar"));
+        const QString aviso = s("Não foi possível atualizar a lista de tribunais atendidos pela Tessar");
+        ui::warning(r.tipo == RespostaVigilo::Tipo::Recusada ? aviso + s("\n") + r.recusa : aviso);
         return;
     }
     const QStringList tribunais = ServicoVigilo::ListaTribunais(r.valor);
