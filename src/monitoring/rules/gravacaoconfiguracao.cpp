@@ -8,6 +8,7 @@
 #include "platform/text/texthelpers.h"
 
 #include <QTime>
+#include <algorithm>
 
 namespace lavrix::monitoring {
 
