@@ -73,3 +73,9 @@ lavrix_subsystem(contracts DEPENDS ui_common)
 # screen with its search, list mode and grid, the obligatory entry after a
 # movement and the forced entry at login.
 lavrix_subsystem(timesheets DEPENDS shell)
+
+# Court-monitoring robot: the model (the settings row with its password
+# forms, the distribution targets, the keyword rules and acronyms under
+# data/; the saves, the checks and the monitoring-service client under
+# rules/) and over it the menu and configuration windows.
+lavrix_subsystem(monitoring MODEL DEPENDS ui_common)

@@ -5,6 +5,7 @@
 #include "contracts/registercontracts.h"
 #include "folders/registerfolders.h"
 #include "folders_quick/registerfoldersquick.h"
+#include "monitoring/registermonitoring.h"
 #include "publications/registerpublications.h"
 #include "registries/registerregistries.h"
 #include "registries/screens/tform_news.h"
@@ -39,6 +40,7 @@ void registerSubsystems()
         publications::registerPublications();
         contracts::registerContracts();
         timesheets::registerTimesheets();
+        monitoring::registerMonitoring();
     });
 }
 

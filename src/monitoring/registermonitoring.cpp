@@ -1,0 +1,22 @@
+#include "monitoring/registermonitoring.h"
+
+#include "monitoring/screens/tfrm_configura_pluvo.h"
+#include "monitoring/screens/tfrm_vigilo_menu.h"
+#include "ui_common/screenregistry.h"
+
+namespace lavrix::monitoring {
+
+void registerMonitoring()
+{
+    ui_common::registerScreen(QStringLiteral("TFrm_Vigilo_Menu"),
+                              [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* { return new TFrm_Vigilo_Menu(pai); });
+    // Opened alone it is the general configuration.
+    ui_common::registerScreen(QStringLiteral("TFrm_Configura_Pluvo"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        auto* w = new TFrm_Configura_Pluvo(pai);
+        w->ocultaAba(TFrm_Configura_Pluvo::Aba::Movimentacao);
+        w->ocultaAba(TFrm_Configura_Pluvo::Aba::Tribunal);
+        return w;
+    });
+}
+
+} // namespace lavrix::monitoring
