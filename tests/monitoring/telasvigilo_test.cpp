@@ -110,10 +110,12 @@ TEST_P(TelasVigiloTest, TheGeneralSettingsAreSavedShownAndDeleted)
     type(w, QStringLiteral("Le_usu_bot"), QStringLiteral("bot"));
     type(w, QStringLiteral("Le_sen_bot"), QStringLiteral("segredo1"));
 
-    // An hour of 00:00 is refused when the edit is left.
+    // An hour of 00:00 is refused when the edit is left, and the click that left it saves nothing.
     type(w, QStringLiteral("Msk_Hora1"), QStringLiteral("00:00"));
     click(w, QStringLiteral("Btn_SalvarConfig"));
     EXPECT_TRUE(prompts.texts().contains(QStringLiteral("Hora inválida !")));
+    EXPECT_FALSE(prompts.texts().contains(QStringLiteral("Configuração salva com sucesso !")));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Rirod_PluvoConfig")), 0);
     find<QLineEdit>(w, QStringLiteral("Msk_Hora1"))->clear();
     prompts.clear();
     ASSERT_TRUE(click(w, QStringLiteral("Btn_SalvarConfig")));

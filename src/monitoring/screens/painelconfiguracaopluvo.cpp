@@ -282,6 +282,13 @@ EntradaConfiguracao PainelConfiguracaoPluvo::entrada() const
 
 void PainelConfiguracaoPluvo::defineHostIntimacoes(const QString& host) { Le_host_ws_intimacoes->setText(host); }
 
+QLineEdit* PainelConfiguracaoPluvo::horaInvalida() const
+{
+    for (QLineEdit* hora : {Msk_Hora1, Msk_Hora2, Msk_Hora3})
+        if (!HoraInformativoValida(hora->text())) return hora;
+    return nullptr;
+}
+
 bool PainelConfiguracaoPluvo::eventFilter(QObject* watched, QEvent* event)
 {
     // Msk_Hora1Exit to Msk_Hora3Exit: an hour with digits must be a time other than 00:00.

@@ -36,6 +36,9 @@ public:
     EntradaConfiguracao entrada() const;
     // The intimations host after the save's check added its "/".
     void defineHostIntimacoes(const QString& host);
+    // The first informative hour that is not a valid time, or nullptr; the
+    // save refuses it as leaving the edit does.
+    QLineEdit* horaInvalida() const;
 
 signals:
     void configurarDistribuicao();

@@ -170,6 +170,14 @@ void TFrm_Configura_Pluvo::CarregaConfig()
 
 void TFrm_Configura_Pluvo::Btn_SalvarConfigClick()
 {
+    // An invalid hour is never stored: the click that left the edit must not save it.
+    if (abaVisivel(PageControl1, s(kAbaConfiguracao))) {
+        if (QLineEdit* hora = m_configuracao->horaInvalida()) {
+            ui::error(s("Hora inválida !"));
+            hora->setFocus();
+            return;
+        }
+    }
     // The intimations check, while their group is shown.
     if ((abaVisivel(PageControl2, s(kAbaIntimacoes)) || abaVisivel(PageControl1, s(kAbaMovimentacao)))
         && m_configuracao->grupoIntimacoes()->isVisible()) {
