@@ -1,11 +1,14 @@
 #include "agenda/screens/painellistagemagenda.h"
 
 #include "agenda/data/consultasagenda.h"
+#include "agenda/rules/ajusteagenda.h"
 #include "agenda/rules/listagemagenda.h"
+#include "agenda/rules/servicosprazo.h"
 #include "agenda/rules/tagendas_backoffice.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/datas.h"
 #include "core/routines/contadores.h"
+#include "core/session.h"
 #include "core/routines/processos.h"
 #include "platform/dataset/recordset.h"
 #include "platform/dataset/recordsetmodel.h"
@@ -282,6 +285,36 @@ void PainelListagemAgenda::montaRegistros()
                                         ? ColumnType::DateTime
                                         : ColumnType::Text)
                 .setDisplayLabel(s(r.rotulo));
+}
+
+void PainelListagemAgenda::ajustaColunas(bool backOffice, bool ordemPeloPrazo)
+{
+    const QString instalacao = core::datamGer().instalacao();
+    const auto oculta = [this](const char* campo, bool oculto) {
+        const int c = m_grid->columnByField(s(campo));
+        if (c >= 0) m_grid->setColumnVisible(c, !oculto);
+    };
+    for (const char* c : {"HorasUltDeleg", "SitPrazoDeleg", "DiasUltDeleg", "SitPrazoCumprir"}) oculta(c, !backOffice);
+    const bool externos = TemAjusteAgenda(instalacao, DiferencaAgenda::CodigosExternos);
+    oculta("Mov", externos);
+    oculta("Mov_ext", !externos);
+    const bool prazoHoje = TemAjusteAgenda(instalacao, DiferencaAgenda::PrazoHojeNaGrade);
+    oculta("Prazo", prazoHoje);
+    oculta("Prazo_Hoje", !prazoHoje);
+    const auto ordena = [this](std::initializer_list<const char*> campos) {
+        int posicao = 0;
+        for (const char* campo : campos) {
+            const int c = m_grid->columnByField(s(campo));
+            if (c >= 0) m_grid->moveColumn(c, posicao++);
+        }
+    };
+    if (TemAjusteAgenda(instalacao, DiferencaAgenda::ColunasPeloPrazoDoDia))
+        ordena({"Flag", "Prazo_Hoje", "Hora", "Cumpriu", "Advogado_ext", "Obs", "Cliente_ext", "OutraParte", "NumPrc1", "Pasta",
+                "NumPrc2", "NumPrc3", "NomeUnidade", "Comarca", "UF", "Tribunal_ext", "Descricao", "Mov_ext", "prazo_fatal"});
+    if (TemAjusteAgenda(instalacao, DiferencaAgenda::ColunasPeloPrazo) || ordemPeloPrazo)
+        ordena({"Prazo", "Flag", "Hora", "Pasta", "Mov_ext", "Cliente_ext", "OutraParte", "NumPrc1", "Obs", "Descricao",
+                "Advogado_ext", "Comarca", "UF", "Tribunal_ext", "Cumpriu", "prazo_fatal"});
+    m_grid->rememberDesign();
 }
 
 void PainelListagemAgenda::refazFiltro() { static_cast<FiltroLinhasAgenda*>(m_filtroLinhas)->refaz(); }

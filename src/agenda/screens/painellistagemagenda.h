@@ -32,6 +32,10 @@ public:
     // The back office's delegation columns are counted.
     void setBackOffice(bool sim) { m_backOffice = sim; }
 
+    // The columns by mode and installation (the back office's delegation
+    // columns; ordemPeloPrazo: GridPrazosHC), then kept as the design.
+    void ajustaColunas(bool backOffice, bool ordemPeloPrazo);
+
     db::RecordSet* listagem() const { return m_listagem; }
     ui_common::Grid* grid() const { return m_grid; }
 

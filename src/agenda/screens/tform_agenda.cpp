@@ -1,103 +1,66 @@
 #include "agenda/screens/tform_agenda.h"
 
+#include "agenda/data/consultasagenda.h"
+#include "agenda/data/prazostore.h"
+#include "agenda/data/tdm_agenda.h"
 #include "agenda/rules/ajusteagenda.h"
 #include "agenda/rules/copiasprazo.h"
+#include "agenda/rules/listagemagenda.h"
 #include "agenda/rules/listaspainel.h"
-#include "ui_common/grids/gridtexts.h"
-#include "ui_common/listarestrita.h"
-#include "agenda/screens/tfrm_agenda_copia_advogado_add.h"
+#include "agenda/rules/servicosprazo.h"
 #include "agenda/screens/controlesagenda.h"
+#include "agenda/screens/movimentacaocumprimento.h"
 #include "agenda/screens/painelcopiasprazo.h"
 #include "agenda/screens/painelhistoricoprazo.h"
 #include "agenda/screens/painellistagemagenda.h"
 #include "agenda/screens/painelpesquisaagenda.h"
 #include "agenda/screens/painelregistroprazo.h"
 #include "agenda/screens/tform_liberaagenda.h"
-#include "agenda/screens/tfrm_lanc_movimentacao.h"
-#include "core/routines/processos.h"
-#include "core/services/novamovimentacao.h"
-#include "ui_common/comunicaerro.h"
-#include "ui_common/telapastaconsultivo.h"
-#include "core/audit/audit.h"
-#include "core/routines/datas.h"
-
-#include "agenda/data/consultasagenda.h"
-#include "agenda/data/prazostore.h"
-#include "agenda/data/tdm_agenda.h"
-#include "agenda/rules/listagemagenda.h"
-#include "agenda/rules/servicosprazo.h"
+#include "agenda/screens/tfrm_agenda_copia_advogado_add.h"
+#include "agenda/screens/tfrm_agenda_multiselecao.h"
 #include "core/access/accesscodes.h"
+#include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/contadores.h"
+#include "core/routines/datas.h"
 #include "core/routines/localsettings.h"
-#include "core/routines/safesave.h"
 #include "core/routines/log.h"
 #include "core/routines/personalizatela.h"
-#include "core/serviceregistry.h"
-#include "core/services/formpastas.h"
-#include "core/services/regrasperfil.h"
 #include "core/services/regrasperfil.h"
 #include "core/services/segurancaregistro.h"
-#include "ui_common/camposobrigatorios.h"
-#include "ui_common/regrastela.h"
-#include "ui_common/seletores.h"
 #include "core/session.h"
-#include "platform/dataset/fieldlink.h"
-#include "platform/dataset/recordsetmodel.h"
 #include "platform/db/dberror.h"
-#include "platform/ui/failure.h"
+#include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/acesso.h"
-#include "ui_common/grids/cellbuttons.h"
-#include "ui_common/grids/cellpainter.h"
+#include "ui_common/camposobrigatorios.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/grids/gridexport.h"
 #include "ui_common/grids/gridlayout.h"
-#include "ui_common/grids/gridpopup.h"
 #include "ui_common/janelastexto.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
-#include "ui_common/telacalcagenda.h"
 #include "ui_common/search/pesquisas.h"
-#include "platform/text/texthelpers.h"
+#include "ui_common/telacalcagenda.h"
 
-#include <QApplication>
-#include <QCalendarWidget>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPlainTextEdit>
-#include <QSpinBox>
-#include <QDialog>
-#include <QStyleOption>
-#include <QStyle>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDateEdit>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QMenu>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScopedValueRollback>
-#include <QSortFilterProxyModel>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 namespace lavrix::agenda {
 
-using ui_common::ListaRestrita;
 
 namespace {
 
@@ -880,32 +843,8 @@ void TForm_Agenda::FormCreate()
     m_backOffice = parametro("BackOfficeDeProvidencia");
     const bool advSetor = parametro("ExibirAdvSetorCustoUnidade");
     m_pesquisa->configura(m_backOffice, advSetor);
-    // Grid columns by mode and installation profile.
-    const auto oculta = [this](const char* campo, bool oculto) {
-        const int c = m_grid->columnByField(s(campo));
-        if (c >= 0) m_grid->setColumnVisible(c, !oculto);
-    };
-    for (const char* c : {"HorasUltDeleg", "SitPrazoDeleg", "DiasUltDeleg", "SitPrazoCumprir"}) oculta(c, !m_backOffice);
-    const bool externos = TemAjusteAgenda(instalacao(), DiferencaAgenda::CodigosExternos);
-    oculta("Mov", externos);
-    oculta("Mov_ext", !externos);
-    const bool prazoHoje = TemAjusteAgenda(instalacao(), DiferencaAgenda::PrazoHojeNaGrade);
-    oculta("Prazo", prazoHoje);
-    oculta("Prazo_Hoje", !prazoHoje);
-    const auto ordena = [this](std::initializer_list<const char*> campos) {
-        int posicao = 0;
-        for (const char* campo : campos) {
-            const int c = m_grid->columnByField(s(campo));
-            if (c >= 0) m_grid->moveColumn(c, posicao++);
-        }
-    };
-    if (TemAjusteAgenda(instalacao(), DiferencaAgenda::ColunasPeloPrazoDoDia))
-        ordena({"Flag", "Prazo_Hoje", "Hora", "Cumpriu", "Advogado_ext", "Obs", "Cliente_ext", "OutraParte", "NumPrc1", "Pasta",
-                "NumPrc2", "NumPrc3", "NomeUnidade", "Comarca", "UF", "Tribunal_ext", "Descricao", "Mov_ext", "prazo_fatal"});
-    if (TemAjusteAgenda(instalacao(), DiferencaAgenda::ColunasPeloPrazo) || parametro("GridPrazosHC"))
-        ordena({"Prazo", "Flag", "Hora", "Pasta", "Mov_ext", "Cliente_ext", "OutraParte", "NumPrc1", "Obs", "Descricao",
-                "Advogado_ext", "Comarca", "UF", "Tribunal_ext", "Cumpriu", "prazo_fatal"});
-    m_grid->rememberDesign();
+    m_listagemPainel->setBackOffice(m_backOffice);
+    m_listagemPainel->ajustaColunas(m_backOffice, parametro("GridPrazosHC"));
     if (m_backOffice)
         if (auto* l = findChild<QLabel*>(s("lblInseridoPorRegistro"))) l->setText(s("Inserido Por / Back Office"));
     core::PersonalizaTelaInstalacao(this, instalacao());
@@ -1292,33 +1231,6 @@ void TForm_Agenda::BotaoColunaClick(const QString& campo)
     ui_common::MostraTexto(m_listagem->value(campo).toString(), f ? f->displayLabel() : campo, this);
 }
 
-void abreTelaDono(const DestinoDono& d, QWidget* pai)
-{
-    QWidget* tela = nullptr;
-    switch (d.tela) {
-    case TelaDono::Nenhuma:
-        return;
-    case TelaDono::Cliente:
-        tela = ui_common::createScreen(s("TForm_cliente"), pai,
-                                       s("AbreCliente(") + d.chave + s(";") + (d.prospect ? s("99") : s("0")) + s(";") +
-                                           d.pagina + s(")"));
-        break;
-    case TelaDono::Consultivo:
-        tela = ui_common::createScreen(s("TfrmPastaSimplificada_Consultivo"), pai, s("Procurar(") + d.chave + s(")"));
-        break;
-    case TelaDono::ContratoHonorarios:
-        tela = ui_common::createScreen(s("TForm_Contratos"), pai, s("abreext(") + d.chave + s(")"));
-        break;
-    case TelaDono::InstrumentoCliente:
-        tela = ui_common::createScreen(s("TfrmCadastroContratoCliente"), pai, s("btnProcuraClick(") + d.chave + s(")"));
-        break;
-    case TelaDono::Pasta:
-        // The folder screen already open comes to the front with the folder.
-        tela = core::requireService<core::FormPastas>().abreext(d.chave);
-        break;
-    }
-    if (tela) tela->show();
-}
 
 // --- buttons ---
 
@@ -1480,7 +1392,8 @@ void TForm_Agenda::BitBtn1Click()
         QString obsAtual = obs;
         if (!m_listagem->isActive() || m_listagem->isEmpty() || m_listagem->value(s("Ident")).toInt() != ident)
             obsAtual = ObsDoPrazo(core::database(), ident);
-        movimentacaoAposCumprimento(r, ident, codMov, pasta, obsAtual, advogado, agEos);
+        MovimentacaoAposCumprimento(this, r, PrazoCumprido{ident, codMov, pasta, obsAtual, advogado, agEos, CkAgora->isChecked()},
+                                    m_exibeLancamento);
     }
     atualizaGridAposCumprimento(r.novoStatus, posicao);
     MaskEdit1->clear();
@@ -1488,55 +1401,6 @@ void TForm_Agenda::BitBtn1Click()
     m_historicos->carrega(semLinhas ? ident : m_listagem->value(s("Ident")).toInt());
     if (semLinhas && PrazoExiste(core::database(), ident))
         btnProcurarClick();
-}
-
-void TForm_Agenda::movimentacaoAposCumprimento(const ResultadoCumprimento& r, int ident, const QString& codMov,
-                                               const QString& pasta, const QString& obs, const QString& advogado, int agEos)
-{
-    const bool prospect = r.statusCliente == QLatin1String("Suspect") || r.statusCliente == QLatin1String("Prospect");
-    if (r.inserirMovimentacao && !pasta.isEmpty() && prospect && !r.pastaExiste) return;
-    const QString numero = QString::number(ident);
-    const QString explicacao = s("-- MOVIMENTAÇÃO REFERENTE AO PRAZO: ") + numero + s(" -- ");
-    if (r.inserirMovimentacao && !pasta.isEmpty() && parametro("HabilitaInsercaoMovCumPrazoSim")) {
-        TFrm_Lanc_Movimentacao dlg(core::database(), this);
-        ui_common::DesabilitaMinimizar(&dlg);
-        dlg.setPasta(pasta);
-        dlg.IniciaCumprimento(obs, explicacao, codMov, numero, advogado);
-        if (m_exibeLancamento)
-            m_exibeLancamento(dlg);
-        else
-            dlg.exec();
-        return;
-    }
-    const bool opcoes = parametro("HabilitaOpcoesCumprirPrazo");
-    const bool abrePasta = AbrePastaAoCumprir(core::database());
-    if (!(abrePasta || (opcoes && r.inserirMovimentacao)) || !r.pastaExiste || pasta.isEmpty()) return;
-    if (opcoes && !r.inserirMovimentacao && agEos != 1) return;
-    if (!opcoes || !r.inserirMovimentacao || agEos == 1) {
-        if (ui::prompts().ask(ui::PromptKind::Warning, s("** ATENÇÃO **"), s("Deseja inserir uma movimentação?"),
-                              ui::Buttons::YesNo, ui::Answer::Yes) != ui::Answer::Yes)
-            return;
-    }
-    const QString descricao = parametro("InsereMovSemDescPrazo") ? QString() : obs;
-    if (core::IDFormPasta(pasta, 9, true) == 3) {
-        ui_common::TelaPastaConsultivo* consultivo = nullptr;
-        QWidget* tela = ui_common::createScreenWith(s("TfrmPastaSimplificada_Consultivo"), window(), consultivo,
-                                                    s("AbrePasta(") + pasta + s(";D)"));
-        if (!tela) return;
-        tela->show();
-        consultivo->IniciaCumprimentoPrazo({ident, codMov, descricao, advogado}, {});
-        return;
-    }
-    core::MovimentacaoPredefinida m;
-    m.pasta = pasta;
-    m.codMov = codMov;
-    m.descricao = descricao;
-    m.obsExpl = parametro("RemoveMsgExplCumpPrazo") ? QString() : explicacao;
-    m.advogado = advogado;
-    if (parametro("InserirDataMovAgendaCump") && !CkAgora->isChecked()) m.data = r.data.date();
-    m.mCliente = core::MostraCliMov(codMov);
-    m.prazoOrigem = ident;
-    core::requireService<core::NovaMovimentacaoPasta>().IniciaNovaMovimentacao(window(), m);
 }
 
 // After a compliance: the list is searched again, or (a closed deadline
@@ -1597,18 +1461,22 @@ void TForm_Agenda::Btn_NaoLidoClick()
     posiciona(ident);
 }
 
-// The bulk dialog ("TFrm_Agenda_MultiSelecao") with the numbers the grid shows.
+// The bulk dialog with the numbers the grid shows.
 void TForm_Agenda::Btn_MultiPrazosClick()
 {
     if (!m_listagem->isActive() || m_listagem->isEmpty()) return;
     const int atual = m_listagem->value(s("Ident")).toInt();
-    QStringList numeros;
+    QList<int> numeros;
     {
         const QScopedValueRollback<bool> suspenso(m_mostrando, true);
-        for (int ident : m_listagemPainel->identsVisiveis()) numeros << QString::number(ident);
+        numeros = m_listagemPainel->identsVisiveis();
     }
-    QWidget* tela = ui_common::createScreen(s("TFrm_Agenda_MultiSelecao"), this, s("Abre(") + numeros.join(QLatin1Char(',')) + s(")"));
-    if (!tela) return;
+    auto* tela = new TFrm_Agenda_MultiSelecao(this);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    if (!tela->Abre(numeros)) {
+        delete tela;
+        return;
+    }
     ui_common::showModal(tela);
     Abre(m_incluiuInseridoPor);
     m_numeroSalvo = atual;

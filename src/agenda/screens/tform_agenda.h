@@ -5,6 +5,7 @@
 // service (IniciaExt) and LimpaFiltros.
 #include "agenda/rules/cumprimentoprazo.h"
 #include "agenda/rules/donoprazo.h"
+#include "agenda/screens/aberturadono.h"
 #include "agenda/rules/gravacaoprazo.h"
 #include "agenda/rules/serieprazos.h"
 #include "agenda/rules/pesquisaagenda.h"
@@ -259,9 +260,6 @@ private:
     void fecha();
     QWidget* botoesAudiencia(int audiencia);
     QWidget* montaSaidas();
-    // The movement after a compliance (quick entry or the folder screens).
-    void movimentacaoAposCumprimento(const ResultadoCumprimento& r, int ident, const QString& codMov, const QString& pasta,
-                                     const QString& obs, const QString& advogado, int agEos);
     void atualizaGridAposCumprimento(int novoStatus, int posicao);
     bool parametro(const char* nome) const;
     QString instalacao() const;
@@ -352,8 +350,6 @@ private:
     std::function<void(class TFrm_Lanc_Movimentacao&)> m_exibeLancamento;
 };
 
-// Opens the owner screen by its name (the screens of other subsystems).
-void abreTelaDono(const DestinoDono& d, QWidget* pai);
 
 // The local setting read as a boolean: "-1" (or any non-zero number) is
 // checked; anything else, empty included, unchecked.

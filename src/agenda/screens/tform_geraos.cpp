@@ -449,10 +449,12 @@ void registraGeraOS()
 {
     ui_common::registerScreen(s("TForm_GeraOS"), [](QWidget* parent, const ui_common::ScreenRequest& pedido) -> QWidget* {
         // "Abre(<movement>;<folder>)": a movement number (0 or empty for none) and the folder key.
+        // Without an entry the opener asks Prepara itself.
+        auto* tela = new TForm_GeraOS(parent);
+        if (pedido.entry.trimmed().isEmpty()) return tela;
         const QRegularExpressionMatch m = QRegularExpression(s("^\\s*Abre\\(([^;]*);(.*)\\)\\s*$")).match(pedido.entry);
         const int movimento = m.hasMatch() ? m.captured(1).trimmed().toInt() : 0;
         const QString pasta = m.hasMatch() ? m.captured(2).trimmed() : QString();
-        auto* tela = new TForm_GeraOS(parent);
         if (!tela->Prepara(movimento, pasta)) {
             delete tela;
             return nullptr;
