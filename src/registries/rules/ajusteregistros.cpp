@@ -13,6 +13,9 @@ AjusteRegistros AjusteDosRegistros(const QString& perfil)
         {"QuillonSP", {.acessoCodigoConta = a::ClientesContasCodigoQuillon}},
         {"QuillonBH", {.acessoCodigoConta = a::ClientesContasCodigoQuillon}},
         {"Nestol", {.acessoApagaFornecedor = a::FornecedoresApagarNestol}},
+        {"Dravik", {.acessoInserirAbaProspect = a::ClientesAbasInserirDravik, .acessoInserirAbaCliente = a::ClientesAbasInserirDravikCliente}},
+        {"Marvik", {.contaBancariaNaCopia = true, .shortCodePeloCodigo = true}},
+        {"Erlum", {.shortCodeRelacionadoMantido = true, .digitosShortCode = 4}},
     };
     return core::AjusteDoPerfil(tabela, perfil);
 }

@@ -1,9 +1,10 @@
 #pragma once
-// What an installation changes in the registers' screens, one row per
-// installation profile: the law offices a client's link offers, and the
-// extra access codes some installations ask before an account code is
-// renamed or a supplier deleted. A profile without a row behaves as every
-// other one.
+// What an installation changes in the registers, one row per installation
+// profile: the law offices a client's link offers, the access codes some
+// installations ask (renaming an account code, deleting a supplier,
+// inserting on a client's tabs), the client short code's numbering and the
+// bank account of a supplier copied to the clients. A profile without a row
+// behaves as every other one.
 #include "core/routines/ajusteperfil.h"
 
 #include <QString>
@@ -18,6 +19,17 @@ struct AjusteRegistros {
     const char* acessoCodigoConta = nullptr;
     // Deleting a supplier also asks this code.
     const char* acessoApagaFornecedor = nullptr;
+    // Inserting on a client's tabs asks this code, among the prospects or the clients.
+    const char* acessoInserirAbaProspect = nullptr;
+    const char* acessoInserirAbaCliente = nullptr;
+    // A supplier copied to the clients gets the client's own bank account.
+    bool contaBancariaNaCopia = false;
+    // The short code: related through the client's own code (numeric
+    // codes), or kept once related even when ValidaShortCode asks a new one;
+    // its digits.
+    bool shortCodePeloCodigo = false;
+    bool shortCodeRelacionadoMantido = false;
+    int digitosShortCode = 5;
 };
 
 // The installation profile's row.
