@@ -1,8 +1,8 @@
 #pragma once
 // What the agenda asks of the consultive folder screen
 // ("TfrmPastaSimplificada_Consultivo", created by name with
-// createScreenWith and the entry "AbrePasta(code;options)"): the insert of
-// the movement that complies with a deadline.
+// createScreenWith): a folder searched, and the insert of the movement that
+// complies with a deadline.
 #include <QString>
 #include <functional>
 
@@ -18,6 +18,9 @@ struct CumprimentoPrazoPasta {
 class TelaPastaConsultivo {
 public:
     virtual ~TelaPastaConsultivo() = default;
+    // Searches the folder of the code and shows it (the filters cleared),
+    // on its "Dados" page when asked.
+    virtual void ProcuraPasta(const QString& pasta, bool mostraDados) = 0;
     // Starts a new movement of the current folder for the deadline; when the
     // saved movement closes the screen (FechaPastaAoGravarMovimentacao),
     // `aoFechar` is called with the deadline's number. False when no

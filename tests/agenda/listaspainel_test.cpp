@@ -8,6 +8,8 @@
 #include "core/services/formpastas.h"
 #include "platform/db/query.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/telacliente.h"
+#include "ui_common/telacontrato.h"
 
 #include <QWidget>
 
@@ -165,17 +167,40 @@ TEST_P(DonoPrazoTest, TheOwnerOfAnEntryOpensItsScreen)
         bool gravaLitisconsorcio(const QVariant&, const QVariant&) override { return false; }
     };
     core::installService<core::FormPastas>(std::make_shared<TelaPastasAberta>(pedidos));
-    for (const char* tela : {"TForm_Contratos", "TForm_cliente", "TForm_Pastas"})
-        ui_common::registerScreen(tela, [&pedidos](QWidget*, const ui_common::ScreenRequest& r) -> QWidget* {
-            pedidos << r.screen + " " + r.entry;
-            return nullptr;
-        });
+    // The client and contract screens are asked through their interfaces.
+    struct TelaCliente : QWidget, ui_common::TelaCliente {
+        QStringList& pedidos;
+        explicit TelaCliente(QStringList& p) : pedidos(p) {}
+        void AbreCliente(const QString& codigo, bool prospects, const QString& pagina) override
+        {
+            pedidos << QString("TForm_cliente AbreCliente(%1;%2;%3)").arg(codigo, prospects ? "99" : "0", pagina);
+        }
+    };
+    struct TelaContrato : QWidget, ui_common::TelaContrato {
+        QStringList& pedidos;
+        explicit TelaContrato(QStringList& p) : pedidos(p) {}
+        void abreext(const QString& numero) override { pedidos << "TForm_Contratos abreext(" + numero + ")"; }
+    };
+    QList<QWidget*> criadas;
+    ui_common::registerScreen("TForm_cliente", [&](QWidget*, const ui_common::ScreenRequest& r) -> QWidget* {
+        EXPECT_TRUE(r.entry.isEmpty());
+        return criadas.emplaceBack(new TelaCliente(pedidos));
+    });
+    ui_common::registerScreen("TForm_Contratos", [&](QWidget*, const ui_common::ScreenRequest& r) -> QWidget* {
+        EXPECT_TRUE(r.entry.isEmpty());
+        return criadas.emplaceBack(new TelaContrato(pedidos));
+    });
+    ui_common::registerScreen("TForm_Pastas", [&pedidos](QWidget*, const ui_common::ScreenRequest& r) -> QWidget* {
+        pedidos << r.screen + " " + r.entry;
+        return nullptr;
+    });
     abreTelaDono(DestinoDonoPrazo(db(), "CRM:C2", "C2", OrigemDono::DuploClique), nullptr);
     abreTelaDono(DestinoDonoPrazo(db(), "77", "", OrigemDono::DuploClique), nullptr);
     abreTelaDono(DestinoDonoPrazo(db(), "CONT:5", "", OrigemDono::DuploClique), nullptr);
     abreTelaDono(DestinoDonoPrazo(db(), "P1", "", OrigemDono::BotaoAbrePasta), nullptr);
     for (const char* tela : {"TForm_Contratos", "TForm_cliente", "TForm_Pastas"}) ui_common::unregisterScreen(tela);
     core::installService<core::FormPastas>(nullptr);
+    qDeleteAll(criadas);
     EXPECT_EQ(pedidos, (QStringList{"TForm_cliente AbreCliente(C2;99;Contatos com o cliente)", "TForm_Contratos abreext(77)",
                                     "pasta aberta CONT:5", "pasta aberta P1"}));
 }

@@ -12,6 +12,7 @@
 #include "support/screentest.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/telageraos.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -135,9 +136,20 @@ TEST_P(TelaTratamentoTest, ProvidenceOpensTheServiceOrderOncePerMovement)
     publicacao("1234", "B");
     publicacao("1234", "C");
     QStringList aberturas;
+    // The service-order dialog as the import screen sees it: its typed entry
+    // (a refused preparation shows nothing).
+    struct GeraOSFalsa : QWidget, ui_common::TelaGeraOS {
+        QStringList& aberturas;
+        explicit GeraOSFalsa(QStringList& a) : aberturas(a) {}
+        bool Prepara(int movimento, const QString& pasta) override
+        {
+            aberturas << "Abre(" + QString::number(movimento) + ";" + pasta + ")";
+            return false;
+        }
+    };
     ui_common::registerScreen("TForm_GeraOS", [&](QWidget*, const ui_common::ScreenRequest& r) -> QWidget* {
-        aberturas << r.entry;
-        return nullptr;
+        EXPECT_TRUE(r.entry.isEmpty());
+        return new GeraOSFalsa(aberturas);
     });
     auto* w = carregada();
     db().exec("UPDATE RovOzuz SET IdentMov = 40 + Sequencial, Importado = 1 WHERE Sequencial <> 2");

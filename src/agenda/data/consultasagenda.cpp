@@ -47,6 +47,11 @@ QList<ItemLista> ListaGruposFinanceiros(db::Database& db)
     return listaDe(db, s("SELECT codigo_grupofinanceiro, nome_grupofinanceiro FROM Rirod_GrupoFinanceiro ORDER BY nome_grupofinanceiro"));
 }
 
+QList<ItemLista> ListaGruposAdvogado(db::Database& db)
+{
+    return listaDe(db, s("SELECT Codigo, Descricao FROM Rirod_GrupoAdvogado ORDER BY Descricao"));
+}
+
 QList<ItemLista> ListaStatusCliente(db::Database& db)
 {
     return listaDe(db, s("SELECT Codigo, Descricao FROM Rirod_TipoDema ORDER BY Codigo"));

@@ -26,6 +26,8 @@ struct ItemLista {
 QList<ItemLista> ListaUnidades(db::Database& db);
 // The financial groups, by name.
 QList<ItemLista> ListaGruposFinanceiros(db::Database& db);
+// The lawyer groups, by description.
+QList<ItemLista> ListaGruposAdvogado(db::Database& db);
 // The client statuses (Rirod_TipoDema), by code.
 QList<ItemLista> ListaStatusCliente(db::Database& db);
 // The folder workflow statuses the user may use: granted to the login or

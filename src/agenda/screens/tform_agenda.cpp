@@ -1,101 +1,66 @@
 #include "agenda/screens/tform_agenda.h"
 
-#include "agenda/rules/ajusteagenda.h"
-#include "agenda/rules/copiasprazo.h"
-#include "agenda/rules/listaspainel.h"
-#include "ui_common/grids/gridtexts.h"
-#include "ui_common/listarestrita.h"
-#include "agenda/screens/tfrm_agenda_copia_advogado_add.h"
-#include "agenda/screens/controlesagenda.h"
-#include "agenda/screens/painelcopiasprazo.h"
-#include "agenda/screens/painelhistoricoprazo.h"
-#include "agenda/screens/painelpesquisaagenda.h"
-#include "agenda/screens/tform_liberaagenda.h"
-#include "agenda/screens/tfrm_lanc_movimentacao.h"
-#include "core/routines/processos.h"
-#include "core/services/novamovimentacao.h"
-#include "ui_common/comunicaerro.h"
-#include "ui_common/telapastaconsultivo.h"
-#include "core/audit/audit.h"
-#include "core/routines/datas.h"
-
 #include "agenda/data/consultasagenda.h"
 #include "agenda/data/prazostore.h"
 #include "agenda/data/tdm_agenda.h"
+#include "agenda/rules/ajusteagenda.h"
+#include "agenda/rules/copiasprazo.h"
 #include "agenda/rules/listagemagenda.h"
+#include "agenda/rules/listaspainel.h"
 #include "agenda/rules/servicosprazo.h"
+#include "agenda/screens/controlesagenda.h"
+#include "agenda/screens/movimentacaocumprimento.h"
+#include "agenda/screens/painelcopiasprazo.h"
+#include "agenda/screens/painelhistoricoprazo.h"
+#include "agenda/screens/painellistagemagenda.h"
+#include "agenda/screens/painelpesquisaagenda.h"
+#include "agenda/screens/painelregistroprazo.h"
+#include "agenda/screens/tform_liberaagenda.h"
+#include "agenda/screens/tfrm_agenda_copia_advogado_add.h"
+#include "agenda/screens/tfrm_agenda_multiselecao.h"
 #include "core/access/accesscodes.h"
+#include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/contadores.h"
+#include "core/routines/datas.h"
 #include "core/routines/localsettings.h"
-#include "core/routines/safesave.h"
 #include "core/routines/log.h"
 #include "core/routines/personalizatela.h"
-#include "core/serviceregistry.h"
-#include "core/services/formpastas.h"
-#include "core/services/regrasperfil.h"
 #include "core/services/regrasperfil.h"
 #include "core/services/segurancaregistro.h"
-#include "ui_common/camposobrigatorios.h"
-#include "ui_common/regrastela.h"
-#include "ui_common/seletores.h"
 #include "core/session.h"
-#include "platform/dataset/fieldlink.h"
-#include "platform/dataset/recordsetmodel.h"
 #include "platform/db/dberror.h"
-#include "platform/ui/failure.h"
+#include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/acesso.h"
-#include "ui_common/grids/cellbuttons.h"
-#include "ui_common/grids/cellpainter.h"
+#include "ui_common/camposobrigatorios.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/grids/gridexport.h"
 #include "ui_common/grids/gridlayout.h"
-#include "ui_common/grids/gridpopup.h"
 #include "ui_common/janelastexto.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
-#include "ui_common/telacalcagenda.h"
 #include "ui_common/search/pesquisas.h"
-#include "platform/text/texthelpers.h"
+#include "ui_common/telacalcagenda.h"
 
-#include <QApplication>
-#include <QCalendarWidget>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPlainTextEdit>
-#include <QSpinBox>
-#include <QDialog>
-#include <QStyleOption>
-#include <QStyle>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDateEdit>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QMenu>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScopedValueRollback>
-#include <QSortFilterProxyModel>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 namespace lavrix::agenda {
 
-using ui_common::ListaRestrita;
 
 namespace {
 
@@ -107,78 +72,6 @@ bool g_pastaEditavel = true;
 
 // The controls the agenda's pages build alike.
 using namespace controles;
-
-// The listing grid's client-side row filter.
-class FiltroLinhas : public QSortFilterProxyModel {
-public:
-    FiltroLinhas(db::RecordSet* rs, std::function<bool(int)> visivel, QObject* parent)
-        : QSortFilterProxyModel(parent), m_rs(rs), m_visivel(std::move(visivel))
-    {
-    }
-    void refaz() { invalidateRowsFilter(); }
-
-protected:
-    bool filterAcceptsRow(int row, const QModelIndex&) const override
-    {
-        try {
-            return m_visivel(row);
-        } catch (const std::exception&) {
-            return true;
-        }
-    }
-
-private:
-    db::RecordSet* m_rs;
-    std::function<bool(int)> m_visivel;
-};
-
-// The listing's cell colours over the shared painter: the focused row and
-// the selection keep the shared look. The observation and folder columns
-// carry a small "..." button at their right edge.
-class PintorAgenda : public ui_common::GridCellPainter {
-public:
-    PintorAgenda(ui_common::Grid* grid, std::function<CoresCelula(const QModelIndex&)> cores,
-                 std::function<void(const QString& campo)> botao)
-        : GridCellPainter(grid), m_grid(grid), m_cores(std::move(cores)),
-          m_botoes(grid, {QStringLiteral("Obs"), QStringLiteral("ObsSemEspaco"), QStringLiteral("Pasta")}, std::move(botao))
-    {
-    }
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        pintaCelula(painter, option, index);
-        m_botoes.paint(painter, option, index);
-    }
-    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
-                     const QModelIndex& index) override
-    {
-        return m_botoes.editorEvent(event, option, index) || GridCellPainter::editorEvent(event, model, option, index);
-    }
-
-private:
-    void pintaCelula(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
-    {
-        const QModelIndex atual = m_grid->currentIndex();
-        const bool focada = atual.isValid() && atual.row() == index.row() && atual.parent() == index.parent();
-        if (focada || (option.state & QStyle::State_Selected) || m_grid->gridModel()->isGroup(index)) {
-            GridCellPainter::paint(painter, option, index);
-            return;
-        }
-        const CoresCelula c = m_cores(index);
-        QStyleOptionViewItem opt(option);
-        initStyleOption(&opt, index);
-        if (c.fundo.isValid()) painter->fillRect(opt.rect, c.fundo);
-        opt.backgroundBrush = Qt::NoBrush;
-        if (c.texto.isValid()) opt.palette.setColor(QPalette::Text, c.texto);
-        opt.font.setBold(c.negrito);
-        const QWidget* w = opt.widget;
-        QStyle* estilo = w ? w->style() : QApplication::style();
-        estilo->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
-    }
-
-    ui_common::Grid* m_grid;
-    std::function<CoresCelula(const QModelIndex&)> m_cores;
-    ui_common::CellButtons m_botoes;
-};
 
 } // namespace
 
@@ -203,10 +96,9 @@ TForm_Agenda::TForm_Agenda(QWidget* parent) : QWidget(parent)
     m_avisosGravacao = new AvisosGravacao(this);
     connect(m_avisosGravacao, &AvisosGravacao::copiasPedidas, this, [this](const QString& texto, const QString& chave) {
         ui::warning(texto);
-        TFrm_Agenda_Copia_Advogado_Add dialogo(chave, chaveTexto(DBLookupComboBox7), window());
+        TFrm_Agenda_Copia_Advogado_Add dialogo(chave, m_registroPainel->prazoPara(), window());
         dialogo.exec();
     });
-    montaListagem();
     montaTela();
     FormCreate();
     ui_common::AplicaRegrasTela(this);
@@ -222,418 +114,11 @@ QString TForm_Agenda::instalacao() const { return core::datamGer().instalacao();
 
 // --- record panel ---
 
-namespace {
-
-constexpr int PapelStatusCodMov = Qt::UserRole + 3;
-constexpr int PapelSetorCodMov = Qt::UserRole + 4;
-constexpr int PapelSomentePastas = Qt::UserRole + 5;
-constexpr int PapelProtocolo = Qt::UserRole + 6;
-constexpr int PapelSetorAdv = Qt::UserRole + 7;
-constexpr int PapelUnidadeAdv = Qt::UserRole + 8;
-
-const char* const kFormatoDataHora = "dd/MM/yyyy hh:mm:ss";
-
-QString textoDataHora(const QVariant& v)
-{
-    if (!v.isValid() || v.isNull()) return {};
-    QDateTime d = v.toDateTime();
-    if (!d.isValid()) d = QDateTime::fromString(v.toString(), Qt::ISODate);
-    return d.isValid() ? d.toString(QString::fromLatin1(kFormatoDataHora)) : v.toString();
-}
-
-QVariant dataHoraDoTexto(const QString& texto)
-{
-    if (texto.trimmed().isEmpty()) return {};
-    const std::optional<QDateTime> d = core::TextoParaDataHora(texto);
-    return d ? QVariant(*d) : QVariant();
-}
-
-void selecionaChave(QComboBox* c, const QVariant& chave)
-{
-    const QSignalBlocker b(c);
-    c->setCurrentIndex(chave.isNull() || chave.toString().isEmpty() ? -1 : c->findData(chave.toString()));
-}
-
-// The columns the panel's record set holds.
-const char* const kCamposPainel[] = {"Pasta", "Data", "Data_Prazo", "prazo_fatal", "Advogado_or", "Advogado", "CodMov", "Unidade"};
-
-// A record-panel control bound to a field of the panel's record set: it
-// shows the field (dates as "dd/mm/yyyy hh:mm:ss", lists by their key); the
-// panel reads the controls back when the entry is saved.
-class LigacaoPainel : public db::FieldLink {
-public:
-    LigacaoPainel(QWidget* w, db::RecordSet* rs, const QString& campo) : db::FieldLink(w, rs, campo) {}
-
-protected:
-    void show(const QVariant& v, const db::Field* f) override
-    {
-        if (auto* e = qobject_cast<QLineEdit*>(widget())) {
-            const bool data = f && f->type() == db::ColumnType::DateTime;
-            e->setText(data ? textoDataHora(v) : v.toString());
-        } else if (auto* c = qobject_cast<QComboBox*>(widget())) {
-            selecionaChave(c, v);
-        }
-    }
-};
-
-} // namespace
-
 QWidget* TForm_Agenda::montaRegistro()
 {
-    auto* painel = new QGroupBox;
-    painel->setObjectName(s("PanelRegistro"));
-    // The data area (locked for protocol tasks) above the panel's buttons.
-    auto* raizPainel = new QVBoxLayout(painel);
-    raizPainel->setContentsMargins(0, 0, 0, 0);
-    raizPainel->setSpacing(2);
-    PanelDadosPrazo = new QWidget;
-    PanelDadosPrazo->setObjectName(s("PanelDadosPrazo"));
-    raizPainel->addWidget(PanelDadosPrazo);
-    auto* g = new QGridLayout(PanelDadosPrazo);
-    g->setContentsMargins(6, 4, 6, 4);
-    g->setHorizontalSpacing(6);
-    g->setVerticalSpacing(3);
-    const auto rotulo = [&](const QString& texto, QWidget* campo, const QString& nome = {}) {
-        auto* l = new QLabel(texto);
-        if (!nome.isEmpty()) l->setObjectName(nome);
-        l->setBuddy(campo);
-        return l;
-    };
-    // Mandatory fields in the mandatory colour, which the form's check reads.
-    const auto verde = [](QWidget* w) {
-        ui_common::pintaControle(w, ui_common::corObrigatoria());
-        if (qobject_cast<QComboBox*>(w)) {
-            QPalette p = w->palette();
-            p.setColor(QPalette::Button, ui_common::corObrigatoria());
-            w->setPalette(p);
-        }
-    };
-    DBEdit1 = edit(s("DBEdit1"));
-    SB_LocalizaPasta = new QToolButton;
-    SB_LocalizaPasta->setObjectName(s("SB_LocalizaPasta"));
-    SB_LocalizaPasta->setText(s("P"));
-    SB_LocalizaPasta->setToolTip(s("Localizar pasta"));
-    auto* abrePasta = new QToolButton;
-    abrePasta->setObjectName(s("SpeedButton4"));
-    abrePasta->setText(s("A"));
-    abrePasta->setToolTip(s("Abre Pasta"));
-    DBEdit2 = edit(s("DBEdit2"));
-    DBEdit2->setValidator(new QIntValidator(0, 2147483647, DBEdit2));
-    DBEdit3 = edit(s("DBEdit3"));
-    DBEdit3->setMinimumWidth(150);
-    verde(DBEdit3);
-    DBLookupComboBox1 = listaRestrita(s("DBLookupComboBox1"));
-    verde(DBLookupComboBox1);
-    DBLookupComboBox7 = listaRestrita(s("DBLookupComboBox7"));
-    verde(DBLookupComboBox7);
-    SB_Advogado_Copia = new QToolButton;
-    SB_Advogado_Copia->setObjectName(s("SB_Advogado_Copia"));
-    SB_Advogado_Copia->setText(s("Advogado em cópia"));
-    DBLookupComboBox5 = listaRestrita(s("DBLookupComboBox5"));
-    verde(DBLookupComboBox5);
-    DBLookupComboBox6 = listaRestrita(s("DBLookupComboBox6"));
-    DBComboBox1 = new QComboBox;
-    DBComboBox1->setObjectName(s("DBComboBox1"));
-    for (int i = 0; i <= 10; ++i) DBComboBox1->addItem(QString::number(i), i);
-    DBEdit4 = edit(s("DBEdit4"));
-    verde(DBEdit4);
-    SB_Calculadora = new QToolButton;
-    SB_Calculadora->setObjectName(s("SB_Calculadora"));
-    SB_Calculadora->setText(s("..."));
-    SB_Calculadora->setToolTip(s("Calculadora de prazos"));
-    DBEditAviso = new QSpinBox;
-    DBEditAviso->setObjectName(s("DBEditAviso"));
-    DBEditAviso->setRange(0, 9999);
-    DBCheckBox1 = caixa(s("DBCheckBox1"), s("Confirmar Cumprimento"));
-    DBRadioGroup1 = grupoRadios(s("DBRadioGroup1"), s("Status"), {s("Ativo"), s("Inativo"), s("Confirmar")}, 0, true);
-    DBEdit5 = edit(s("DBEdit5"));
-    DBEdit5->setEnabled(false);
-    DBEdit6 = edit(s("DBEdit6"));
-    Dtp_PrazoFatal = campoData(s("Dtp_PrazoFatal"));
-    DBEdit7 = edit(s("DBEdit7"));
-    DBEdit8 = edit(s("DBEdit8"));
-    DBEdit8->setReadOnly(true);
-    DBMemo1 = new QPlainTextEdit;
-    DBMemo1->setObjectName(s("DBMemo1"));
-    DBMemo1->setMaximumHeight(70);
-    lblValor = rotulo(s("Valor"), DBEdit7, s("lblValor"));
-    lblValor->setVisible(false);
-    DBEdit7->setVisible(false);
-
-    int r = 0;
-    g->addWidget(rotulo(s("Pasta"), DBEdit1), r, 0);
-    g->addWidget(linha({DBEdit1, SB_LocalizaPasta, abrePasta}), r, 1);
-    g->addWidget(rotulo(s("Mov. Núm."), DBEdit2), r, 2);
-    g->addWidget(DBEdit2, r, 3);
-    g->addWidget(rotulo(s("Data"), DBEdit3), r, 4);
-    g->addWidget(DBEdit3, r, 5);
-    ++r;
-    g->addWidget(rotulo(s("Inserido Por (dono)"), DBLookupComboBox1, s("lblInseridoPorRegistro")), r, 0);
-    auto* localizaOr = new QToolButton;
-    localizaOr->setObjectName(s("SB_LocalizaAdvOr"));
-    localizaOr->setText(s("..."));
-    localizaOr->setToolTip(s("Consultar"));
-    auto* localizaPara = new QToolButton;
-    localizaPara->setObjectName(s("SB_LocalizaAdvPara"));
-    localizaPara->setText(s("..."));
-    localizaPara->setToolTip(s("Consultar"));
-    g->addWidget(linha({DBLookupComboBox1, localizaOr}), r, 1);
-    g->addWidget(rotulo(s("Prazo Para"), DBLookupComboBox7), r, 2);
-    g->addWidget(linha({DBLookupComboBox7, localizaPara, SB_Advogado_Copia}), r, 3, 1, 3);
-    // The active-lawyer picker writes the chosen lawyer into the record.
-    for (auto [botao, lista] : {std::pair{localizaOr, DBLookupComboBox1}, std::pair{localizaPara, DBLookupComboBox7}}) {
-        QComboBox* destino = lista;
-        ui::conecta(botao, &QToolButton::clicked, this, [this, destino] {
-            const QString codigo = ui_common::escolheCodigo(s("IniciaAdvAtivo"), chaveTexto(destino));
-            if (codigo.isEmpty() || codigo == chaveTexto(destino)) return;
-            if (m_estado == Estado::Navegando && !entraEdicao()) return;
-            selecionaChave(destino, codigo);
-        });
-    }
-    ++r;
-    g->addWidget(rotulo(s("Tipo de serviço/Movimentação"), DBLookupComboBox5), r, 0);
-    g->addWidget(DBLookupComboBox5, r, 1);
-    g->addWidget(rotulo(s("Unidade"), DBLookupComboBox6), r, 2);
-    auto* limpaUnidade = new QToolButton;
-    limpaUnidade->setObjectName(s("SB_LimpaUnidade"));
-    limpaUnidade->setText(s("X"));
-    limpaUnidade->setToolTip(s("Limpar"));
-    ui::conecta(limpaUnidade, &QToolButton::clicked, this, [this] {
-        if (chaveTexto(DBLookupComboBox6).isEmpty()) return;
-        if (m_estado == Estado::Navegando && !entraEdicao()) return;
-        selecionaChave(DBLookupComboBox6, QVariant());
-    });
-    g->addWidget(linha({DBLookupComboBox6, limpaUnidade}), r, 3);
-    g->addWidget(rotulo(s("Prioridade"), DBComboBox1), r, 4);
-    g->addWidget(DBComboBox1, r, 5);
-    ++r;
-    g->addWidget(rotulo(s("Prazo"), DBEdit4), r, 0);
-    g->addWidget(linha({DBEdit4, SB_Calculadora}), r, 1);
-    g->addWidget(rotulo(s("Avisar Antes (dias):"), DBEditAviso), r, 2);
-    g->addWidget(DBEditAviso, r, 3);
-    g->addWidget(DBCheckBox1, r, 4, 1, 2);
-    ++r;
-    g->addWidget(rotulo(s("Prazo Fatal"), DBEdit6), r, 0);
-    g->addWidget(linha({DBEdit6, Dtp_PrazoFatal}), r, 1);
-    g->addWidget(rotulo(s("Data Fechamento"), DBEdit5), r, 2);
-    g->addWidget(DBEdit5, r, 3);
-    g->addWidget(rotulo(s("Prazo remarcado"), DBEdit8), r, 4);
-    g->addWidget(DBEdit8, r, 5);
-    ++r;
-    g->addWidget(DBRadioGroup1, r, 0, 1, 2);
-    g->addWidget(lblValor, r, 2);
-    g->addWidget(DBEdit7, r, 3);
-    PanelTipoOS = new QWidget;
-    PanelTipoOS->setObjectName(s("PanelTipoOS"));
-    auto* tipoOS = new QHBoxLayout(PanelTipoOS);
-    tipoOS->setContentsMargins(0, 0, 0, 0);
-    tipoOS->addWidget(new QLabel(s("Tipo O.S :")));
-    lblTipoOSValor = new QLabel;
-    lblTipoOSValor->setObjectName(s("lblTipoOS"));
-    tipoOS->addWidget(lblTipoOSValor, 1);
-    PanelTipoOS->setVisible(false);
-    g->addWidget(PanelTipoOS, r, 4, 1, 2);
-    ++r;
-    // A back-office order's strip: its sub-status, the requesting lawyer,
-    // the order of the correspondent list and the correspondent's time.
-    PanelBackOffice = new QWidget;
-    PanelBackOffice->setObjectName(s("PanelBackOffice"));
-    auto* bo = new QHBoxLayout(PanelBackOffice);
-    bo->setContentsMargins(0, 0, 0, 0);
-    bo->addWidget(new QLabel(s("Sub Status:")));
-    lblSubStatusOS = new QLabel;
-    lblSubStatusOS->setObjectName(s("lblSubStatusOS"));
-    bo->addWidget(lblSubStatusOS);
-    lblAdvSolicitante = new QLabel(s("Advogado Solicitante(O.S.) : "));
-    lblAdvSolicitante->setObjectName(s("lblAdvSolicitante"));
-    bo->addWidget(lblAdvSolicitante);
-    bo->addWidget(new QLabel(s("Critério Ordenação")));
-    cbCriterioOrdenacao = new QComboBox;
-    cbCriterioOrdenacao->setObjectName(s("cbCriterioOrdenacao"));
-    cbCriterioOrdenacao->addItems({s("Alfabética"), s("Menor Preço")});
-    bo->addWidget(cbCriterioOrdenacao);
-    const auto caixaPrazo = [bo](const char* nome, const char* titulo, QLabel*& valor) {
-        auto* gb = new QGroupBox(s(titulo));
-        gb->setObjectName(s(nome));
-        auto* l = new QHBoxLayout(gb);
-        l->setContentsMargins(4, 0, 4, 0);
-        valor = new QLabel;
-        l->addWidget(valor);
-        bo->addWidget(gb);
-        return gb;
-    };
-    gbPrazoAceitar = caixaPrazo("gbPrazoAceitar", " Prazo para correspondente aceitar Ordem de Serviço ", lblPrazoAceitar);
-    gbPrazoCumprir = caixaPrazo("gbPrazoCumprir", " Prazo para correspondente cumprir Ordem de Serviço ", lblPrazoCumprir);
-    bo->addStretch();
-    PanelBackOffice->setVisible(false);
-    g->addWidget(PanelBackOffice, r, 0, 1, 6);
-    ++r;
-    // The hearing links (their buttons come with the hearings) and the
-    // folder's strategic flag.
-    DBCheckBoxAudienciaVirtual = caixa(s("DBCheckBoxAudienciaVirtual"), s("Audiência virtual"));
-    DBEditLinkAudiencia1 = edit(s("DBEditLinkAudiencia1"));
-    DBEditLinkAudiencia2 = edit(s("DBEditLinkAudiencia2"));
-    DBCheckBoxProcessoEstrategico = caixa(s("DBCheckBoxProcessoEstrategico"), s("Processo Estratégico"));
-    DBCheckBoxProcessoEstrategico->setEnabled(false);
-    g->addWidget(DBCheckBoxAudienciaVirtual, r, 0);
-    g->addWidget(linha({new QLabel(s("Link para Audiência I")), DBEditLinkAudiencia1, botoesAudiencia(1)}), r, 1, 1, 2);
-    g->addWidget(linha({new QLabel(s("Link para Audiência II")), DBEditLinkAudiencia2, botoesAudiencia(2)}), r, 3, 1, 2);
-    g->addWidget(DBCheckBoxProcessoEstrategico, r, 5);
-    for (QLineEdit* e : {DBEditLinkAudiencia1, DBEditLinkAudiencia2})
-        connect(e, &QLineEdit::textEdited, this, [this] { ui::executa(this, [this] { campoAlterado(); }); });
-    connect(DBCheckBoxAudienciaVirtual, &QCheckBox::clicked, this, [this] { ui::executa(this, [this] { campoAlterado(); }); });
-    ++r;
-    g->addWidget(DBMemo1, r, 0, 1, 6);
-    ++r;
-    auto* botoes = new QHBoxLayout;
-    BtInsere = NovoBotaoAgenda(botoes, "BtInsere", "&Inserir", "Novo registro");
-    BTgrava = NovoBotaoAgenda(botoes, "BTgrava", "&Gravar", "Grava Alterações");
-    BtOk = NovoBotaoAgenda(botoes, "BtOk", "&OK", "Grava e Sai");
-    BTcancel = NovoBotaoAgenda(botoes, "BTcancel", "&Cancelar", "Cancela Alterações");
-    Btapaga = NovoBotaoAgenda(botoes, "Btapaga", "&Apagar", "Apaga Registro");
-    botoes->addStretch();
-    auto* expandeObs = NovoBotaoAgenda(botoes, "btnExpandirObservacao", "Expandir Observação", "Expandir Observação");
-    lblPrazoProtocolo = new QLabel(s("Prazo permite protocolo"));
-    lblPrazoProtocolo->setObjectName(s("lblPrazoProtocolo"));
-    lblPrazoProtocolo->setStyleSheet(s("color: red; font-weight: bold;"));
-    lblPrazoProtocolo->setVisible(false);
-    botoes->insertWidget(botoes->count() - 1, lblPrazoProtocolo);
-    g->setContentsMargins(6, 4, 6, 0);
-    raizPainel->addLayout(botoes);
-    botoes->setContentsMargins(6, 0, 6, 4);
-    ui::conecta(expandeObs, &QPushButton::clicked, this, [this] {
-        if (!DBMemo1->toPlainText().trimmed().isEmpty()) ui_common::MostraTexto(DBMemo1->toPlainText(), s("Observação da Agenda"), this);
-    });
-
-    g->setColumnStretch(1, 2);
-    g->setColumnStretch(3, 2);
-    g->setColumnStretch(5, 1);
-
-    ui::conecta(BtInsere, &QPushButton::clicked, this, [this] { BtInsereClick(); });
-    ui::conecta(BTgrava, &QPushButton::clicked, this, [this] { BTgravaClick(); });
-    ui::conecta(BtOk, &QPushButton::clicked, this, [this] { BtOkClick(); });
-    ui::conecta(BTcancel, &QPushButton::clicked, this, [this] { BTcancelClick(); });
-    ui::conecta(Btapaga, &QPushButton::clicked, this, [this] { BtapagaClick(); });
-    ui::conecta(SB_Advogado_Copia, &QToolButton::clicked, this, [this] { SB_Advogado_CopiaClick(); });
-    ui::conecta(abrePasta, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
-    ui::conecta(SB_Calculadora, &QToolButton::clicked, this, [this] { CalculadoraClick(); });
-    ui::conecta(SB_LocalizaPasta, &QToolButton::clicked, this, [this] {
-        const QString pasta = ui_common::escolheCodigo(s("IniciaPasta"), QString(), QString());
-        if (pasta.isEmpty() || !entraEdicao()) return;
-        DBEdit1->setText(pasta);
-    });
-    // Any change in browse puts the record into edit.
-    for (QLineEdit* e : {DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit6, DBEdit7})
-        connect(e, &QLineEdit::textEdited, this, [this] { ui::executa(this, [this] { campoAlterado(); }); });
-    for (QComboBox* c : {DBLookupComboBox1, DBLookupComboBox7, DBLookupComboBox5, DBLookupComboBox6, DBComboBox1})
-        connect(c, &QComboBox::activated, this, [this] { ui::executa(this, [this] { campoAlterado(); }); });
-    connect(DBEditAviso, &QSpinBox::valueChanged, this, [this] { ui::executa(this, [this] { campoAlterado(); }); });
-    connect(DBCheckBox1, &QCheckBox::clicked, this, [this] { ui::executa(this, [this] { campoAlterado(); }); });
-    for (QRadioButton* rb : DBRadioGroup1->findChildren<QRadioButton*>())
-        connect(rb, &QRadioButton::clicked, this, [this] { ui::executa(this, [this] { campoAlterado(); }); });
-    connect(DBMemo1, &QPlainTextEdit::textChanged, this, [this] { ui::executa(this, [this] { campoAlterado(); }); });
-    // The typed deadline is completed with today and the default hour.
-    ui::conecta(DBEdit4, &QLineEdit::editingFinished, this, [this] {
-        if (DBEdit4->text().trimmed().isEmpty() || m_mostrando) return;
-        DBEdit4->setText(core::CompletaDataHora(DBEdit4->text(), core::DataHoraSegundo, m_horaPadrao));
-    });
-    connect(Dtp_PrazoFatal, &QDateEdit::dateChanged, this, [this](const QDate& d) {
-        ui::executa(this, [&] {
-            if (m_mostrando) return;
-            if (m_estado == Estado::Navegando && !entraEdicao()) return;
-            DBEdit6->setText(QDateTime(d, QTime(0, 0)).toString(s(kFormatoDataHora)));
-            DBEdit6->setFocus();
-        });
-    });
-    // Leaving "Pasta" (and the hidden "Valor") validates the folder.
-    for (QLineEdit* e : {DBEdit1, DBEdit7})
-        ui::conecta(e, &QLineEdit::editingFinished, this, [this] {
-            if (m_mostrando || m_estado == Estado::Navegando) return;
-            DBEdit1Exit();
-        });
-    // The panel's controls show the fields of the panel's record set, the
-    // one the mandatory-field check reads.
-    m_registroRs = new db::RecordSet(this);
-    m_registroRs->setObjectName(s("QrAgendaV"));
-    for (const char* campo : kCamposPainel) {
-        const QString nome = s(campo);
-        const bool data = nome == QLatin1String("Data") || nome == QLatin1String("Data_Prazo") || nome == QLatin1String("prazo_fatal");
-        m_registroRs->addField(nome, data ? db::ColumnType::DateTime : db::ColumnType::Text).setDisplayLabel(RotuloCampoPrazo(nome));
-    }
-    m_registroRs->open();
-    const std::pair<QWidget*, const char*> ligacoes[] = {
-        {DBEdit1, "Pasta"}, {DBEdit3, "Data"}, {DBEdit4, "Data_Prazo"}, {DBEdit6, "prazo_fatal"}, {DBLookupComboBox1, "Advogado_or"},
-        {DBLookupComboBox7, "Advogado"}, {DBLookupComboBox5, "CodMov"}, {DBLookupComboBox6, "Unidade"}};
-    for (const auto& [controle, campo] : ligacoes) new LigacaoPainel(controle, m_registroRs, s(campo));
-    m_painelRegistro = painel;
-    return painel;
-}
-
-// The folder validator checks the typed folder; a refused folder brings the
-// focus back. The movement-code list goes back to the unlinked one.
-void TForm_Agenda::DBEdit1Exit()
-{
-    const QString digitada = DBEdit1->text().trimmed();
-    const bool chaveDono = digitada.startsWith(s("CRM:"), Qt::CaseInsensitive) || digitada.startsWith(s("PROP:"), Qt::CaseInsensitive) ||
-                           digitada.startsWith(s("CONT:"), Qt::CaseInsensitive);
-    if (!digitada.isEmpty() && !chaveDono) {
-        ui_common::PedidoSeletor pedido;
-        pedido.operacao = s("askPasta");
-        pedido.atual = digitada;
-        if (const std::optional<QString> pasta = ui_common::escolheCodigos(pedido)) {
-            if (pasta->trimmed().isEmpty()) {
-                DBEdit1->setFocus();
-            } else if (pasta->trimmed() != digitada) {
-                DBEdit1->setText(pasta->trimmed());
-            }
-        }
-    }
-    if (parametro("VinculoMovimentacaoSetor")) AtualizaCodMovPorSetor(QString());
-}
-
-// The account picker of the filter page.
-void TForm_Agenda::btnPesqContaIdentClick() { m_pesquisa->procuraConta(); }
-
-// The record panel's lists, from the opened lists of the agenda module.
-void TForm_Agenda::carregaListasRegistro(TDM_Agenda* dm)
-{
-    for (QComboBox* c : {DBLookupComboBox1, DBLookupComboBox7}) {
-        preencheAdvogados(c, dm->TAdvogado);
-        db::RecordSet* rs = dm->TAdvogado;
-        for (int i = 0; i < c->count() && rs->isActive(); ++i)
-            if (rs->locate(s("Codigo"), c->itemData(i))) {
-                c->setItemData(i, rs->value(s("Setor")).toString(), PapelSetorAdv);
-                c->setItemData(i, rs->value(s("Unidade")).toString(), PapelUnidadeAdv);
-            }
-    }
-    // "Inserido Por": active lawyers (or every one not blocked, by the installation) when the list opens.
-    auto* inseridoPor = static_cast<ListaRestrita*>(DBLookupComboBox1);
-    inseridoPor->setFiltro([this, inseridoPor](int i) {
-        const QString status = inseridoPor->itemData(i, PapelStatus).toString();
-        const bool oferecido =
-            TemAjusteAgenda(instalacao(), DiferencaAgenda::AdvogadoNaoBloqueado) ? status != QLatin1String("Bloqueado")
-                                                                                : status == QLatin1String("Ativo");
-        return oferecido && core::PermitePerfilRegra(s("advogado"), inseridoPor->itemData(i).toString());
-    });
-    filtraPrazoPara();
-    // Leaf movement codes: the unlinked list until a folder's sector asks for its own.
-    m_setorListaCodMov.reset();
-    carregaCodMov(QString());
-    filtraCodMov();
-    // Units: the active ones the user's profile allows, when the list opens.
-    preencheItens(DBLookupComboBox6, ListaUnidades(core::database()));
-    ui_common::restringeUnidadesAtivas(static_cast<ListaRestrita*>(DBLookupComboBox6));
-    // The copy grid's lawyer choice.
-    preencheAdvogados(m_painelCopias->listaAdvogados(), dm->TAdvogado_Copia);
-    carregaAlvosAdvogados(dm);
-}
-
-// "Prazo Para" offers, when it opens, the lawyers the folder and the
-// entry's kind allow.
-void TForm_Agenda::filtraPrazoPara()
-{
-    auto* lista = static_cast<ListaRestrita*>(DBLookupComboBox7);
-    lista->setFiltro([this, lista](int i) {
+    m_registroPainel = new PainelRegistroPrazo([this](int audiencia) { return botoesAudiencia(audiencia); });
+    m_registroPainel->setPedeEdicao([this] { return entraEdicao(); });
+    m_registroPainel->setCriterioPrazoPara([this] {
         FiltroPrazoPara f;
         f.instalacao = instalacao();
         f.regraPerfil = [](const QString& codigo) { return core::PermitePerfilRegra(s("advogado"), codigo); };
@@ -641,73 +126,33 @@ void TForm_Agenda::filtraPrazoPara()
         f.exibirSetorUnidade = parametro("ExibirAdvSetorCustoUnidade");
         f.listarSetor = m_pesquisa->listarAdvSetor();
         f.listarUnidade = m_pesquisa->listarAdvUnidade();
-        const QString pasta = DBEdit1->text().trimmed();
-        if (f.exibirSetorUnidade && (f.listarSetor || f.listarUnidade) && !pasta.isEmpty()) {
-            if (const std::optional<LocalPasta> local = LocalDaPasta(core::database(), pasta)) {
-                f.pastaEncontrada = true;
-                f.setorPasta = local->setor;
-                f.unidadePasta = local->unidade;
-            }
-        }
-        AdvogadoLista a;
-        a.codigo = lista->itemData(i).toString();
-        a.status = lista->itemData(i, PapelStatus).toString();
-        a.visivelAgenda = lista->itemData(i, PapelVisivelAgenda).toBool();
-        a.setor = lista->itemData(i, PapelSetorAdv).toString();
-        a.unidade = lista->itemData(i, PapelUnidadeAdv).toString();
-        return AdvogadoOferecidoPrazoPara(a, f);
+        return f;
     });
-}
-
-// The movement codes offered when the list drops down: first the list of
-// the folder's sector (when linked lists are on), then the filter.
-void TForm_Agenda::filtraCodMov()
-{
-    auto* lista = static_cast<ListaRestrita*>(DBLookupComboBox5);
-    lista->setPreparo([this] { AtualizaCodMovPorSetor(DBEdit1->text().trimmed()); });
-    lista->setFiltro([this, lista](int i) {
-        const bool vinculo = parametro("VinculoMovimentacaoSetor");
-        QString setor;
-        if (!vinculo) setor = SetorDaPasta(core::database(), DBEdit1->text());
-        CodMovLista c;
-        c.codigo = lista->itemData(i).toString();
-        c.status = lista->itemData(i, PapelStatusCodMov).toString();
-        c.setor = lista->itemData(i, PapelSetorCodMov).toString();
-        c.somentePastas = lista->itemData(i, PapelSomentePastas).toBool();
-        c.aptoProtocolo = lista->itemData(i, PapelProtocolo).toBool();
-        return CodMovOferecido(c, vinculo, setor);
+    PainelRegistroPrazo* p = m_registroPainel;
+    connect(p, &PainelRegistroPrazo::alterado, this, [this] { campoAlterado(); });
+    connect(p, &PainelRegistroPrazo::pastaSaiu, this, [this] {
+        if (m_estado != Estado::Navegando) DBEdit1Exit();
     });
+    connect(p, &PainelRegistroPrazo::inserir, this, [this] { BtInsereClick(); });
+    connect(p, &PainelRegistroPrazo::gravar, this, [this] { BTgravaClick(); });
+    connect(p, &PainelRegistroPrazo::ok, this, [this] { BtOkClick(); });
+    connect(p, &PainelRegistroPrazo::cancelar, this, [this] { BTcancelClick(); });
+    connect(p, &PainelRegistroPrazo::apagar, this, [this] { BtapagaClick(); });
+    connect(p, &PainelRegistroPrazo::copias, this, [this] { SB_Advogado_CopiaClick(); });
+    connect(p, &PainelRegistroPrazo::abrePasta, this, [this] { SpeedButton4Click(); });
+    connect(p, &PainelRegistroPrazo::calculadora, this, [this] { CalculadoraClick(); });
+    connect(p, &PainelRegistroPrazo::ordemCorrespondentesMudou, this, [this] {
+        if (m_alvosCorrespondentes) ListaCorrespondentes();
+    });
+    return p;
 }
 
-void TForm_Agenda::AtualizaCodMovPorSetor(const QString& pasta)
-{
-    QString setor;
-    if (parametro("VinculoMovimentacaoSetor") && !pasta.trimmed().isEmpty()) setor = SetorDaPasta(core::database(), pasta);
-    carregaCodMov(setor);
-}
+void TForm_Agenda::DBEdit1Exit() { m_registroPainel->validaPasta(); }
+void TForm_Agenda::AtualizaCodMovPorSetor(const QString& pasta) { m_registroPainel->atualizaCodMovPorSetor(pasta); }
 
-// Loads the movement-code list for a sector (empty: the unlinked list),
-// unless the open list is already that one.
-void TForm_Agenda::carregaCodMov(const QString& setor)
-{
-    const ConsultaCodMov consulta = ConsultaListaCodMov(setor, m_perfilCodMov);
-    if (m_setorListaCodMov && *m_setorListaCodMov == setor && m_sqlListaCodMov == consulta.sql) return;
-    const QString atual = chaveTexto(DBLookupComboBox5);
-    const QSignalBlocker b(DBLookupComboBox5);
-    DBLookupComboBox5->clear();
-    db::Query q = core::database().select(consulta.sql, consulta.params);
-    while (q.next()) {
-        DBLookupComboBox5->addItem(q.value(1).toString(), q.value(0).toString());
-        const int i = DBLookupComboBox5->count() - 1;
-        DBLookupComboBox5->setItemData(i, q.value(2).toString(), PapelStatusCodMov);
-        DBLookupComboBox5->setItemData(i, q.value(3).toString(), PapelSetorCodMov);
-        DBLookupComboBox5->setItemData(i, q.value(4).toInt() != 0, PapelSomentePastas);
-        DBLookupComboBox5->setItemData(i, q.value(5).toInt() != 0, PapelProtocolo);
-    }
-    DBLookupComboBox5->setCurrentIndex(atual.isEmpty() ? -1 : DBLookupComboBox5->findData(atual));
-    m_setorListaCodMov = setor;
-    m_sqlListaCodMov = consulta.sql;
-}
+// The account picker of the filter page.
+void TForm_Agenda::btnPesqContaIdentClick() { m_pesquisa->procuraConta(); }
+
 
 void TForm_Agenda::carregaRegistro(int ident)
 {
@@ -724,70 +169,11 @@ void TForm_Agenda::carregaRegistro(int ident)
 
 void TForm_Agenda::mostraRegistro()
 {
-    m_mostrando = true;
-    const RegistroPrazo& r = m_registro;
-    espelhaRegistro();
-    DBEdit2->setText(r.valor(s("Mov")).isNull() ? QString() : r.texto(s("Mov")));
-    DBEdit5->setText(textoDataHora(r.valor(s("Data_Fech"))));
-    DBEdit7->setText(r.texto(s("valor_agenda")));
-    DBEdit8->setText(r.valor(s("prazo_remarcado")).toInt() != 0 ? s("Sim") : s("Não"));
-    {
-        const QSignalBlocker b(DBComboBox1);
-        DBComboBox1->setCurrentIndex(r.valor(s("Ag_Prioridade")).isNull() ? -1 : r.valor(s("Ag_Prioridade")).toInt());
-    }
-    {
-        const QSignalBlocker b(DBEditAviso);
-        DBEditAviso->setValue(r.valor(s("Aviso_dias")).toInt());
-    }
-    DBCheckBox1->setChecked(r.valor(s("Prazo_Interm")).toInt() != 0);
-    DBCheckBoxAudienciaVirtual->setChecked(r.valor(s("AudienciaVirtual")).toInt() != 0);
-    DBEditLinkAudiencia1->setText(r.texto(s("LinkAudiencia1")));
-    DBEditLinkAudiencia2->setText(r.texto(s("LinkAudiencia2")));
-    marcaRadio(DBRadioGroup1, r.valor(s("Status")).toInt());
-    {
-        const QSignalBlocker b(DBMemo1);
-        DBMemo1->setPlainText(r.texto(s("Obs")));
-    }
-    m_painelCopias->setLegenda(s("Prazo para ") + DBLookupComboBox7->currentText() + s(", com cópia para:"));
-    m_mostrando = false;
+    m_registroPainel->mostra(m_registro);
+    m_painelCopias->setLegenda(s("Prazo para ") + m_registroPainel->nomePrazoPara() + s(", com cópia para:"));
 }
 
-// The panel's values into the record.
-void TForm_Agenda::leCampos()
-{
-    RegistroPrazo& r = m_registro;
-    r.define(s("Pasta"), DBEdit1->text().trimmed());
-    r.define(s("Mov"), DBEdit2->text().trimmed().isEmpty() ? QVariant() : QVariant(DBEdit2->text().toInt()));
-    r.define(s("Data"), dataHoraDoTexto(DBEdit3->text()));
-    r.define(s("Data_Prazo"), dataHoraDoTexto(DBEdit4->text()));
-    r.define(s("prazo_fatal"), dataHoraDoTexto(DBEdit6->text()));
-    r.define(s("Advogado_or"), chave(DBLookupComboBox1));
-    r.define(s("Advogado"), chave(DBLookupComboBox7));
-    // A code the open list does not hold stays as the entry has it.
-    if (DBLookupComboBox5->currentIndex() >= 0 || r.valor(s("CodMov")).toString().isEmpty()) r.define(s("CodMov"), chave(DBLookupComboBox5));
-    r.define(s("Unidade"), chave(DBLookupComboBox6));
-    r.define(s("Ag_Prioridade"), DBComboBox1->currentIndex() < 0 ? QVariant() : QVariant(DBComboBox1->currentIndex()));
-    r.define(s("Aviso_dias"), DBEditAviso->value());
-    r.define(s("Prazo_Interm"), DBCheckBox1->isChecked() ? 1 : 0);
-    r.define(s("AudienciaVirtual"), DBCheckBoxAudienciaVirtual->isChecked() ? 1 : 0);
-    for (auto [coluna, campo] : {std::pair{"LinkAudiencia1", DBEditLinkAudiencia1}, std::pair{"LinkAudiencia2", DBEditLinkAudiencia2}})
-        r.define(s(coluna), campo->text().trimmed().isEmpty() ? QVariant() : QVariant(campo->text().trimmed()));
-    r.define(s("Status"), std::max(0, radioMarcado(DBRadioGroup1)));
-    r.define(s("Obs"), DBMemo1->toPlainText());
-    if (!DBEdit7->text().trimmed().isEmpty()) r.define(s("valor_agenda"), DBEdit7->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
-    espelhaRegistro();
-}
-
-// The entry into the panel's record set (one row), whose bound controls
-// then show it.
-void TForm_Agenda::espelhaRegistro()
-{
-    const QScopedValueRollback<bool> mostrando(m_mostrando, true);
-    QVariantList valores;
-    for (const char* campo : kCamposPainel) valores << m_registro.valor(s(campo));
-    m_registroRs->emptyDataSet();
-    m_registroRs->appendRecord(valores);
-}
+void TForm_Agenda::leCampos() { m_registroPainel->le(m_registro); }
 
 void TForm_Agenda::campoAlterado()
 {
@@ -848,24 +234,20 @@ OpcoesGravacao TForm_Agenda::opcoesGravacao()
     o.chaveCopia = m_chaveCopia;
     o.obrigarCopia = parametro("ObrigarCopiaAdvPrazo");
     o.budgetHoras = core::datamGer().sistemaAberto() && core::datamGer().sistemaLogico(s("Budget_Horas"));
-    for (int i = 0; i < DBLookupComboBox5->count(); ++i) {
-        const QString codigo = DBLookupComboBox5->itemData(i).toString();
-        if (!o.statusCodMovs.contains(codigo))
-            o.statusCodMovs.insert(codigo, DBLookupComboBox5->itemData(i, PapelStatusCodMov).toString());
-    }
-    o.faltasFormulario = ui_common::FaltasCamposObrigatorios(this, m_registroRs, s("Prazos"));
+    o.statusCodMovs = m_registroPainel->statusCodMovs();
+    o.faltasFormulario = ui_common::FaltasCamposObrigatorios(this, m_registroPainel->registro(), s("Prazos"));
     o.avisos = m_avisosGravacao;
     return o;
 }
 
 bool TForm_Agenda::prazoValido(const char* mensagem)
 {
-    const QString texto = DBEdit4->text().trimmed();
+    const QString texto = m_registroPainel->prazoDigitado();
     if (!texto.isEmpty() && core::DataValida(texto, false, true) && texto.size() > 10 && core::TextoParaDataHora(texto))
         return true;
     ui::warning(s(mensagem));
     PageControl1->setCurrentIndex(1);
-    DBEdit4->setFocus();
+    m_registroPainel->focaPrazo();
     return false;
 }
 
@@ -975,7 +357,7 @@ void TForm_Agenda::setSerie(const PedidoSerie& pedido, bool copiasACadaPrazo)
 void TForm_Agenda::DefineDataPrazoNovo(const QDateTime& quando)
 {
     if (m_estado != Estado::Inserindo || !quando.isValid()) return;
-    DBEdit4->setText(quando.toString(s(kFormatoDataHora)));
+    m_registroPainel->definePrazo(quando);
 }
 
 void TForm_Agenda::BtInsereClick()
@@ -1012,7 +394,7 @@ void TForm_Agenda::novoRegistro(const QVariantMap& valores)
     // The user's own lawyer is the inserter where the installation says so;
     // the list may be locked while that lawyer is in it.
     m_inseridoPorFixo = false;
-    const bool advogadoNaLista = DBLookupComboBox1->findData(core::session().lawyerCode) >= 0;
+    const bool advogadoNaLista = m_registroPainel->ofereceInseridoPor(core::session().lawyerCode);
     if (TemAjusteAgenda(instalacao(), DiferencaAgenda::InseridoPeloUsuario)) {
         if (!advogadoNaLista) m_registro.define(s("Advogado_or"), QVariant());
         m_inseridoPorFixo = TemAjusteAgenda(instalacao(), DiferencaAgenda::InseridoPorFixo) && advogadoNaLista;
@@ -1021,7 +403,7 @@ void TForm_Agenda::novoRegistro(const QVariantMap& valores)
     mostraRegistro();
     AjustaBotoesPorEstado();
     PageControl1->setCurrentIndex(1);
-    DBEdit1->setFocus();
+    m_registroPainel->focaPasta();
 }
 
 bool TForm_Agenda::BTgravaClick()
@@ -1029,10 +411,7 @@ bool TForm_Agenda::BTgravaClick()
     if (m_estado == Estado::Navegando) return true;
     if (!prazoValido("Data do prazo inválida !")) return false;
     const bool ok = salva();
-    {
-        const QSignalBlocker b(Dtp_PrazoFatal);
-        Dtp_PrazoFatal->setDate(QDate::currentDate());
-    }
+    m_registroPainel->reiniciaCalendarioFatal();
     if (ok && m_numeroSalvo > 0) posiciona(m_numeroSalvo);
     return ok;
 }
@@ -1049,10 +428,7 @@ void TForm_Agenda::BTcancelClick()
     auditaRegistro(s("Alt.Cance"));
     m_estado = Estado::Navegando;
     if (m_listagem->state() == db::DataSetState::Insert) m_listagem->cancel();
-    {
-        const QSignalBlocker b(Dtp_PrazoFatal);
-        Dtp_PrazoFatal->setDate(QDate::currentDate());
-    }
+    m_registroPainel->reiniciaCalendarioFatal();
     carregaRegistro(m_numeroSalvo > 0 ? m_numeroSalvo : (m_listagem->isActive() && !m_listagem->isEmpty()
                                                               ? m_listagem->value(s("Ident")).toInt()
                                                               : 0));
@@ -1093,7 +469,7 @@ void TForm_Agenda::SB_Advogado_CopiaClick()
 {
     if (m_estado != Estado::Inserindo) return;
     if (m_chaveCopia.isEmpty()) m_chaveCopia = NovaChaveCopia(core::session().userCode, QDateTime::currentDateTime());
-    TFrm_Agenda_Copia_Advogado_Add dialogo(m_chaveCopia, chaveTexto(DBLookupComboBox7), window());
+    TFrm_Agenda_Copia_Advogado_Add dialogo(m_chaveCopia, m_registroPainel->prazoPara(), window());
     dialogo.exec();
 }
 
@@ -1109,7 +485,7 @@ void TForm_Agenda::CalculadoraClick()
     }
     leCampos();
     const std::optional<ui_common::EscolhaCalculoPrazo> e =
-        calculadora->AbreExt(chaveTexto(DBLookupComboBox7), DBLookupComboBox7->currentText(),
+        calculadora->AbreExt(m_registroPainel->prazoPara(), m_registroPainel->nomePrazoPara(),
                              m_registro.valor(s("Data")).toDateTime(), m_registro.valor(s("Data_Prazo")).toDateTime());
     if (!e) return;
     if (m_estado == Estado::Navegando && !entraEdicao()) return;
@@ -1119,7 +495,7 @@ void TForm_Agenda::CalculadoraClick()
         prazo = e->quantidade > 0 ? e->baseCalculo : e->dataCalendario;
     else
         prazo = QDateTime(e->dataCalendario.date(), hora->time());
-    if (prazo.isValid()) DBEdit4->setText(prazo.toString(s(kFormatoDataHora)));
+    if (prazo.isValid()) m_registroPainel->definePrazo(prazo);
     if (e->quantidade > 0) {
         m_pedidoSerie = PedidoSerie{e->quantidade, e->passo, e->tipoSoma};
         m_serie.repetir = e->duplicar;
@@ -1133,17 +509,16 @@ void TForm_Agenda::AjustaBotoesPorEstado()
     const bool temLinhas = m_listagem->isActive() && !m_listagem->isEmpty();
     PageControl1->setTabVisible(0, navegando);
     PageControl1->setTabVisible(2, navegando);
-    for (QWidget* w : {static_cast<QWidget*>(DBEdit1), static_cast<QWidget*>(DBEdit2), static_cast<QWidget*>(SB_LocalizaPasta)})
-        w->setEnabled(!navegando && g_pastaEditavel);
-    BtOk->setEnabled(true);
-    BTgrava->setEnabled(!navegando);
-    BTcancel->setEnabled(!navegando);
-    Btapaga->setEnabled(navegando && temLinhas);
+    EstadoPainelRegistro e;
+    e.navegando = navegando;
+    e.inserindo = m_estado == Estado::Inserindo;
+    e.pastaEditavel = g_pastaEditavel;
+    e.temLinhas = temLinhas;
+    e.obsSempreEditavel = TemAjusteAgenda(instalacao(), DiferencaAgenda::ObsSempreEditavel);
+    e.dataFixa = TemAjusteAgenda(instalacao(), DiferencaAgenda::DataInsercaoFixa);
+    e.inseridoPorFixo = m_inseridoPorFixo;
+    m_registroPainel->ajustaEstado(e);
     m_grid->setEnabled(navegando);
-    DBMemo1->setReadOnly(m_estado != Estado::Inserindo && !TemAjusteAgenda(instalacao(), DiferencaAgenda::ObsSempreEditavel));
-    DBLookupComboBox6->setEnabled(core::session().unit.isEmpty());
-    DBEdit3->setEnabled(!TemAjusteAgenda(instalacao(), DiferencaAgenda::DataInsercaoFixa));
-    DBLookupComboBox1->setEnabled(!(m_estado == Estado::Inserindo && m_inseridoPorFixo));
     AjustaPainelBackOffice();
     AjustaBotaoCopia();
     ajustaBotoesCopia();
@@ -1204,8 +579,7 @@ void TForm_Agenda::AjustaPainelBackOffice()
         AjustaBotoesBackOffice();
         return;
     }
-    auto* localiza = findChild<QWidget*>(s("SB_LocalizaAdvPara"));
-    auto* copiaPara = findChild<QCheckBox*>(s("chbCopiaPara"));
+    QCheckBox* copiaPara = chbCopiaPara;
     const bool ordemBackOffice = m_registro.valor(s("BackOffice")).toInt() == 1;
     const auto daListagem = [this](const char* campo) {
         return m_listagem->isActive() && !m_listagem->isEmpty() && m_listagem->findField(s(campo)) &&
@@ -1213,59 +587,51 @@ void TForm_Agenda::AjustaPainelBackOffice()
                    ? m_listagem->value(s(campo))
                    : QVariant();
     };
-    PanelBackOffice->setVisible(ordemBackOffice);
+    TravasBackOffice travas;
     if (ordemBackOffice) {
-        const int subStatus = m_registro.valor(s("SubStatus")).toInt();
-        lblSubStatusOS->setText(daListagem("SubStatus_ext").toString());
-        lblAdvSolicitante->setText(s("Advogado Solicitante(O.S.) : ") + daListagem("NomeAdvogadoSol").toString());
+        FaixaBackOffice f;
+        f.subStatusCodigo = m_registro.valor(s("SubStatus")).toInt();
+        f.subStatus = daListagem("SubStatus_ext").toString();
+        f.solicitante = daListagem("NomeAdvogadoSol").toString();
         const QVariant aceitar = daListagem("Prazo_Aceitar_Corresp");
         const QVariant cumprir = daListagem("Prazo_Cumprir_Corresp");
-        lblPrazoAceitar->setText(QString::number(aceitar.isNull() ? 4 : aceitar.toInt()) + s(" hora(s)"));
-        lblPrazoCumprir->setText(QString::number(cumprir.isNull() ? 1 : cumprir.toInt()) + s(" dia(s) útil(eis)"));
-        gbPrazoAceitar->setVisible(subStatus == 30);
-        gbPrazoCumprir->setVisible(subStatus == 50 || subStatus == 80);
-        DBLookupComboBox7->setEnabled(false);
-        if (localiza) localiza->setVisible(false);
+        f.horasAceitar = aceitar.isNull() ? 4 : aceitar.toInt();
+        f.diasCumprir = cumprir.isNull() ? 1 : cumprir.toInt();
+        m_registroPainel->mostraFaixaBackOffice(f);
+        travas.prazoPara = travas.localizaPrazoPara = travas.confirmar = travas.status = false;
         if (copiaPara) {
             copiaPara->setVisible(false);
             copiaPara->setChecked(false);
         }
-        DBCheckBox1->setEnabled(false);
-        DBRadioGroup1->setEnabled(false);
-        Btapaga->setVisible(ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaAdministrador), false) &&
-                            estadoMemorizado("Btapaga.Visible"));
+        travas.apagarVisivel = ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaAdministrador), false) &&
+                               estadoMemorizado("Btapaga.Visible");
+        m_registroPainel->aplicaTravas(travas);
         for (const char* nome : {"btnMarcarLido", "btnGlosar"})
             if (auto* b = findChild<QWidget*>(s(nome))) b->setEnabled(false);
         if (MudouLocalCorrespondente()) ListaCorrespondentes();
     } else {
-        DBLookupComboBox7->setEnabled(estadoMemorizado("DBLookupComboBox7.Enabled"));
-        if (localiza) localiza->setVisible(estadoMemorizado("SB_LocalizaAdvPara.Visible"));
+        m_registroPainel->mostraFaixaBackOffice(std::nullopt);
+        travas.prazoPara = estadoMemorizado("DBLookupComboBox7.Enabled");
+        travas.localizaPrazoPara = estadoMemorizado("SB_LocalizaAdvPara.Visible");
         if (copiaPara) {
             copiaPara->setVisible(estadoMemorizado("chbCopiaPara.Visible"));
             if (copiaPara->isVisible() && copiaPara->isEnabled() && parametro("CopiaAdvMarcado")) copiaPara->setChecked(true);
         }
-        DBCheckBox1->setVisible(estadoMemorizado("DBCheckBox1.Enabled"));
-        DBCheckBox1->setEnabled(estadoMemorizado("DBCheckBox1.Enabled"));
-        DBRadioGroup1->setEnabled(estadoMemorizado("DBRadioGroup1.Enabled"));
-        Btapaga->setVisible(estadoMemorizado("Btapaga.Visible"));
+        travas.confirmarVisivel = travas.confirmar = estadoMemorizado("DBCheckBox1.Enabled");
+        travas.status = estadoMemorizado("DBRadioGroup1.Enabled");
+        travas.apagarVisivel = estadoMemorizado("Btapaga.Visible");
+        m_registroPainel->aplicaTravas(travas);
     }
     // The user's component rules come last: they only hide or disable.
-    for (QWidget* w : {static_cast<QWidget*>(DBLookupComboBox7), localiza, static_cast<QWidget*>(copiaPara),
-                       static_cast<QWidget*>(DBCheckBox1), static_cast<QWidget*>(DBRadioGroup1), static_cast<QWidget*>(Btapaga),
-                       PanelBackOffice})
-        if (w) ui_common::AplicaRegraComponente(w, this);
+    QList<QWidget*> regidos = m_registroPainel->controlesBackOffice();
+    if (copiaPara) regidos << copiaPara;
+    for (QWidget* w : regidos) ui_common::AplicaRegraComponente(w, this);
     AjustaBotoesBackOffice();
 }
 
-void TForm_Agenda::AjustaBotaoCopia() { SB_Advogado_Copia->setVisible(m_estado == Estado::Inserindo); }
+void TForm_Agenda::AjustaBotaoCopia() { m_registroPainel->mostraBotaoCopias(m_estado == Estado::Inserindo); }
 
-void TForm_Agenda::posiciona(int ident)
-{
-    if (!m_listagem->isActive() || !m_listagem->locate(s("Ident"), ident)) return;
-    const QModelIndex fonte = m_filtroLinhas->mapFromSource(m_modelo->index(m_listagem->row(), 0));
-    const QModelIndex i = m_grid->gridModel()->indexOfSource(fonte);
-    if (i.isValid()) m_grid->setCurrent(i);
-}
+void TForm_Agenda::posiciona(int ident) { m_listagemPainel->posiciona(ident); }
 
 // Brings the grid up to date: the search runs again when the focused entry
 // has no number yet or "Forçar atualização no Grid" is checked (then the
@@ -1341,7 +707,7 @@ void TForm_Agenda::montaTela()
     ui::conecta(m_pesquisa, &PainelPesquisaAgenda::salvarPesquisa, this, [this] { SalvarPesquisaClick(); });
     ui::conecta(m_pesquisa, &PainelPesquisaAgenda::excluirPesquisa, this, [this] { ExcluirPesquisaClick(); });
     ui::conecta(m_pesquisa, &PainelPesquisaAgenda::statusMudou, this, [this] {
-        if (m_filtroLinhas) static_cast<FiltroLinhas*>(m_filtroLinhas)->refaz();
+        if (m_listagemPainel) m_listagemPainel->refazFiltro();
     });
 }
 
@@ -1350,9 +716,25 @@ QWidget* TForm_Agenda::montaDetalhes()
 {
     auto* pagina = new QWidget;
     auto* l = new QVBoxLayout(pagina);
-    m_grid = new ui_common::Grid(pagina);
-    m_grid->setObjectName(s("cxGrid1"));
-    l->addWidget(m_grid, 1);
+    m_listagemPainel = new PainelListagemAgenda(pagina);
+    m_listagem = m_listagemPainel->listagem();
+    m_grid = m_listagemPainel->grid();
+    l->addWidget(m_listagemPainel, 1);
+    m_listagemPainel->setLinhaVisivel([this](const db::RecordView& r) {
+        return LinhaVisivel(m_regraCliente, r.value(s("Cliente")), r.value(s("Ag_EOS")), r.value(s("Status")).toInt(),
+                            m_pesquisa->statusMarcado(3), m_pesquisa->statusMarcado(1));
+    });
+    m_listagemPainel->setCorEstrategica(
+        [this] { return m_corEstrategica.isEmpty() ? QColor() : CorEstrategica(m_corEstrategica); });
+    m_listagem->afterScroll = [this](db::RecordSet&) { depoisDeRolar(); };
+    connect(m_listagemPainel, &PainelListagemAgenda::layoutAlterado, this, [this] { m_layoutAlterado = true; });
+    connect(m_listagemPainel, &PainelListagemAgenda::botaoColuna, this, [this](const QString& campo) { BotaoColunaClick(campo); });
+    connect(m_listagemPainel, &PainelListagemAgenda::duploClique, this, [this] { abreDono(OrigemDono::DuploClique); });
+    connect(m_listagemPainel, &PainelListagemAgenda::linhaMudou, this, [this] {
+        atualizaContagem();
+        alertaMovimentacaoExcluida();
+        depoisDeRolar();
+    });
     auto* botoes = new QHBoxLayout;
     auto* btnPasta = new QPushButton(s("Pasta"));
     btnPasta->setObjectName(s("btnPasta"));
@@ -1384,8 +766,8 @@ QWidget* TForm_Agenda::montaDetalhes()
     // The grid takes the record panel's room, or gives it back.
     auto* expandeGrid = NovoBotaoAgenda(botoes, "btnExpandirGrid", "Expandir Grid de Prazos", "Expandir Grid de Prazos");
     ui::conecta(expandeGrid, &QPushButton::clicked, this, [this] {
-        m_painelRegistro->setVisible(m_painelRegistro->isHidden());
-        m_historicos->setVisible(!m_painelRegistro->isHidden());
+        m_registroPainel->setVisible(m_registroPainel->isHidden());
+        m_historicos->setVisible(!m_registroPainel->isHidden());
     });
     botoes->addStretch();
     botoes->addWidget(btnExcel);
@@ -1404,67 +786,6 @@ QWidget* TForm_Agenda::montaDetalhes()
     StatusBar1->addWidget(m_contagem);
     l->addWidget(StatusBar1);
 
-    // The listing through its client-side row filter.
-    m_modelo = new db::RecordSetModel(m_listagem, this);
-    m_filtroLinhas = new FiltroLinhas(
-        m_listagem,
-        [this](int row) {
-            if (!m_listagem->isActive() || row >= m_listagem->recordCount()) return true;
-            const db::RecordView r(*m_listagem, row);
-            return LinhaVisivel(m_regraCliente, r.value(s("Cliente")), r.value(s("Ag_EOS")), r.value(s("Status")).toInt(),
-                                m_pesquisa->statusMarcado(3), m_pesquisa->statusMarcado(1));
-        },
-        this);
-    m_filtroLinhas->setSourceModel(m_modelo);
-    m_grid->setSourceModel(m_filtroLinhas);
-    for (const char* oculta : {"prazo_lido", "Prazo_Dias", "status_correspondente", "Status", "Ag_EOS", "Cliente",
-                               "Data_Prazo_Calc", "Status_Ext"}) {
-        const int c = m_grid->columnByField(s(oculta));
-        if (c >= 0) m_grid->setColumnVisible(c, false);
-    }
-    m_grid->rememberDesign();
-    // The agenda's own pop-up: export and the column customisation.
-    auto* popup = new QMenu(this);
-    popup->setObjectName(s("PopupMenuGrid"));
-    QAction* exportar = popup->addAction(s("Exportar para o Excel"));
-    exportar->setObjectName(s("ExportarparaoExcel1"));
-    ui::conecta(exportar, &QAction::triggered, this, [this] { ui_common::ExportaCxGrid(m_grid); });
-    QAction* customizar = popup->addAction(s("Customizar Grid"));
-    customizar->setObjectName(s("CustomizarGrid1"));
-    ui::conecta(customizar, &QAction::triggered, this, [this] {
-        m_layoutAlterado = true;
-        ui_common::Customizar1Click(m_grid);
-    });
-    m_grid->setPopupMenu(popup);
-    m_grid->view()->setItemDelegate(new PintorAgenda(m_grid, [this](const QModelIndex& i) {
-        CelulaAgenda c;
-        const int coluna = i.column();
-        if (coluna >= 0 && coluna < m_grid->columnCount()) c.coluna = m_grid->column(coluna).field;
-        c.linhaVisual = i.row();
-        const int linhaFiltro = m_grid->gridModel()->data(i, ui_common::GridModel::SourceRowRole).toInt();
-        const int linha = m_filtroLinhas->mapToSource(m_filtroLinhas->index(linhaFiltro, 0)).row();
-        if (m_listagem->isActive() && linha >= 0 && linha < m_listagem->recordCount()) {
-            const db::RecordView r(*m_listagem, linha);
-            c.flag = r.value(s("Flag")).toString();
-            c.prazoHoje = r.value(s("Prazo_Hoje")).toString();
-            c.statusCorrespondente = r.value(s("status_correspondente"));
-            c.estrategico = r.value(s("PastaProcessoEstrategico")).toInt() == 1 && r.value(s("Ag_EOS")).toInt() == 0;
-        }
-        return CoresCelulaAgenda(instalacao(), c, m_corEstrategica.isEmpty() ? QColor() : CorEstrategica(m_corEstrategica));
-    }, [this](const QString& campo) { BotaoColunaClick(campo); }));
-    connect(m_grid, &ui_common::Grid::layoutChangedByUser, this, [this] { m_layoutAlterado = true; });
-    connect(m_grid->view()->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& atual) {
-        ui::executa(this, [&] {
-            if (!atual.isValid()) return;
-            const int linhaFiltro = m_grid->gridModel()->data(atual, ui_common::GridModel::SourceRowRole).toInt();
-            const QModelIndex fonte = m_filtroLinhas->mapToSource(m_filtroLinhas->index(linhaFiltro, 0));
-            if (fonte.isValid() && fonte.row() != m_listagem->row()) m_listagem->setRow(fonte.row());
-            atualizaContagem();
-            alertaMovimentacaoExcluida();
-            depoisDeRolar();
-        });
-    });
-    connect(m_grid->view(), &QTreeView::doubleClicked, this, [this] { ui::executa(this, [this] { abreDono(OrigemDono::DuploClique); }); });
     return pagina;
 }
 
@@ -1474,8 +795,7 @@ void TForm_Agenda::DSAgendaVDataChange()
 {
     const RegistroPrazo& r = m_registro;
     const QString tipoOS = TipoOS(r.ident > 0 ? r.valor(s("Ag_EOS")) : QVariant());
-    lblTipoOSValor->setText(tipoOS);
-    PanelTipoOS->setVisible(!tipoOS.isEmpty());
+    m_registroPainel->mostraTipoOS(tipoOS);
     m_historicos->carrega(r.ident);
     const bool acessoHistorico =
         ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaHistoricoProvidencia), false) ||
@@ -1486,14 +806,9 @@ void TForm_Agenda::DSAgendaVDataChange()
     const bool estrategico =
         !r.texto(s("Pasta")).isEmpty() &&
         PastaEstrategica(core::database(), r.texto(s("Pasta")));
-    DBCheckBoxProcessoEstrategico->setChecked(estrategico);
     QColor cor;
     if (!m_corEstrategica.isEmpty() && r.ident > 0 && !ordemServico && estrategico) cor = CorEstrategica(m_corEstrategica);
-    for (QLabel* rotulo : m_painelRegistro->findChildren<QLabel*>()) {
-        QPalette p = rotulo->palette();
-        p.setColor(QPalette::WindowText, cor.isValid() ? cor : m_painelRegistro->palette().color(QPalette::WindowText));
-        rotulo->setPalette(p);
-    }
+    m_registroPainel->mostraEstrategico(estrategico, cor);
 }
 
 QWidget* TForm_Agenda::montaCopias()
@@ -1520,114 +835,6 @@ QWidget* TForm_Agenda::montaCopias()
     return m_painelCopias;
 }
 
-// The listing record set with its computed columns.
-void TForm_Agenda::montaListagem()
-{
-    m_listagem = new db::RecordSet(this);
-    m_listagem->setObjectName(s("QryAgenda"));
-    m_listagem->setUpdateTable(s("Rirod_Agenda_table"), {s("Ident")});
-    using db::ColumnType;
-    using db::RecordView;
-    auto& rs = *m_listagem;
-    const auto status = [](const RecordView& r) { return r.value(s("Status")).toInt(); };
-    const auto prazo = [](const RecordView& r) { return r.value(s("Data_Prazo")).toDateTime(); };
-    rs.addField(s("Ident"), ColumnType::Integer).setDisplayLabel(s("Ag. Nº/OS Nº"));
-    rs.addCalculatedField(s("Flag"), ColumnType::Text, [=](const RecordView& r) {
-          return QVariant(FlagPrazo(status(r), prazo(r), r.value(s("Aviso_dias")).toInt(), QDate::currentDate()));
-      }).setDisplayLabel(s("Sta")).setSize(4);
-    rs.addCalculatedField(s("Prazo"), ColumnType::Date, [=](const RecordView& r) {
-          const QDateTime d = prazo(r);
-          return d.isValid() ? QVariant(d.date()) : QVariant();
-      }).setDisplayLabel(s("Prazo"));
-    rs.addCalculatedField(s("Hora"), ColumnType::Text, [=](const RecordView& r) {
-          const QDateTime d = prazo(r);
-          return d.isValid() ? QVariant(d.time().toString(s("hh:mm"))) : QVariant();
-      }).setDisplayLabel(s("Hora"));
-    rs.addCalculatedField(s("Data_Prazo_Calc"), ColumnType::Text, [=](const RecordView& r) {
-          const QDateTime d = prazo(r);
-          return d.isValid() ? QVariant(d.toString(s("dd/MM/yyyy hh:mm"))) : QVariant();
-      });
-    rs.addCalculatedField(s("prazo_fim"), ColumnType::DateTime, [=](const RecordView& r) {
-          const QDateTime d = prazo(r);
-          return d.isValid() ? QVariant(d.addSecs(30 * 60)) : QVariant();
-      }).setDisplayLabel(s("Prazo Fim"));
-    rs.addCalculatedField(s("Prazo_Hoje"), ColumnType::Text, [=](const RecordView& r) {
-          return QVariant(PrazoHoje(status(r), prazo(r), QDate::currentDate()));
-      }).setDisplayLabel(s("Prazo Descritivo"));
-    rs.addCalculatedField(s("Cumpriu"), ColumnType::Text, [=](const RecordView& r) {
-          return QVariant(Cumpriu(status(r), r.value(s("Ag_StatusExecucao")).toString()));
-      }).setDisplayLabel(s("Cumprim."));
-    rs.addCalculatedField(s("Status_Ext"), ColumnType::Text, [=](const RecordView& r) { return QVariant(StatusExt(status(r))); });
-    rs.addCalculatedField(s("TipoOS"), ColumnType::Text, [](const RecordView& r) {
-          return QVariant(TipoOS(r.value(s("Ag_EOS"))));
-      }).setDisplayLabel(s("Tipo"));
-    rs.addCalculatedField(s("NumProcAtual"), ColumnType::Text, [](const RecordView& r) {
-          return QVariant(NumProcAtual(r.value(s("NumPrc1")).toString(), r.value(s("NumPrc2")).toString(),
-                                       r.value(s("NumPrc3")).toString()));
-      }).setDisplayLabel(s("Processo Atual"));
-    rs.addCalculatedField(s("Descricao_ext"), ColumnType::Text, [](const RecordView& r) {
-          return QVariant(DescricaoExt(r.value(s("Advogado")).toString(), r.value(s("Descricao")).toString()));
-      }).setDisplayLabel(s("Descrição(Adv)"));
-    rs.addCalculatedField(s("Cliente_Calc"), ColumnType::Text, [this](const RecordView& r) {
-          const QString cliente = r.value(s("Cliente")).toString();
-          return QVariant(ClienteCalc(r.value(s("Razao")).toString(), r.value(s("Cliente_ext")).toString(),
-                                      r.value(s("Litis")).toInt() != 0, instalacao(), [cliente] {
-                                          return cliente.isEmpty() ? QString() : core::BuscaDescricao(cliente, 1, false, true);
-                                      }));
-      }).setDisplayLabel(s("Litisconsorte Cliente"));
-    rs.addCalculatedField(s("Prazo_Dias"), ColumnType::Text, [](const RecordView&) { return QVariant(); })
-        .setDisplayLabel(s("Prazo Dias"));
-    rs.addLookupField(s("MovProtocolo"), ColumnType::Integer, s("CodMov"), [](const QVariant& codigo) {
-          if (codigo.toString().isEmpty()) return QVariant();
-          return AptoProtocoloDoCodMov(core::database(), codigo.toString());
-      }).setDisplayLabel(s("Movmentação Apta Protocolo"));
-    // The back office's delegation times, counted on the fetched rows.
-    auto delegacao = [this](const RecordView& r) {
-        OrdemDelegada o;
-        o.backOffice = r.value(s("BackOffice")).toInt() == 1;
-        o.subStatus = r.value(s("SubStatus")).toInt();
-        o.dataDelegacao = r.value(s("Data_delegacao")).toDateTime();
-        o.dataCorrespondente = r.value(s("Data_correspondente")).toDateTime();
-        o.prazoAceitar = r.value(s("Prazo_Aceitar_Corresp")).toInt();
-        o.prazoCumprir = r.value(s("Prazo_Cumprir_Corresp")).toInt();
-        static const core::Feriados semFeriados;
-        return CalculaSituacaoDelegacao(m_backOffice, o, QDateTime::currentDateTime(),
-                                        m_backOffice ? core::Feriados::carrega(core::database()) : semFeriados);
-    };
-    rs.addCalculatedField(s("HorasUltDeleg"), ColumnType::Text, [=](const RecordView& r) {
-          return QVariant(delegacao(r).horasUltDeleg);
-      }).setDisplayLabel(s("Horas Ult.Deleg"));
-    rs.addCalculatedField(s("SitPrazoDeleg"), ColumnType::Text, [=](const RecordView& r) {
-          return QVariant(delegacao(r).sitPrazoDeleg);
-      }).setDisplayLabel(s("Sit.Prazo Deleg"));
-    rs.addCalculatedField(s("DiasUltDeleg"), ColumnType::Text, [=](const RecordView& r) {
-          return QVariant(delegacao(r).diasUltDeleg);
-      }).setDisplayLabel(s("Dias Ult. Deleg"));
-    rs.addCalculatedField(s("SitPrazoCumprir"), ColumnType::Text, [=](const RecordView& r) {
-          return QVariant(delegacao(r).sitPrazoCumprir);
-      }).setDisplayLabel(s("Sit. Prazo Cumprir"));
-    struct Rotulo {
-        const char* campo;
-        const char* rotulo;
-    };
-    static const Rotulo rotulos[] = {
-        {"Pasta", "Pasta"}, {"Mov", "Num.Movimentação"}, {"CodMov", "Cod.Movimentação"}, {"P_Cliente", "Cód. Cliente"},
-        {"Advogado", "Cod.Advogado"}, {"Advogado_or", "Cod.Inserido Por"}, {"Data", "Data"}, {"Data_Prazo", "Prazo"},
-        {"prazo_fatal", "Prazo Fatal"}, {"Aviso_dias", "Aviso Dias"}, {"Obs", "Obs Prazo"}, {"Mov_ext", "Movimentação"},
-        {"Advogado_ext", "Advogado"}, {"Cliente_ext", "Cliente"}, {"ObsSemEspaco", "Observação sem quebras"},
-        {"Status", "Status"}, {"Ag_EOS", "Providência"}, {"prazo_lido", "Lido"}, {"status_correspondente", "Status Correspondente"},
-        {"Cliente", "Código Cliente"}};
-    for (const Rotulo& r : rotulos)
-        if (db::Field* f = rs.findField(s(r.campo)))
-            f->setDisplayLabel(s(r.rotulo));
-        else
-            rs.addField(s(r.campo), r.campo == std::string_view("Data") || r.campo == std::string_view("Data_Prazo") ||
-                                            r.campo == std::string_view("prazo_fatal")
-                                        ? ColumnType::DateTime
-                                        : ColumnType::Text)
-                .setDisplayLabel(s(r.rotulo));
-    m_listagem->afterScroll = [this](db::RecordSet&) { depoisDeRolar(); };
-}
 
 // --- creation and show ---
 
@@ -1636,32 +843,8 @@ void TForm_Agenda::FormCreate()
     m_backOffice = parametro("BackOfficeDeProvidencia");
     const bool advSetor = parametro("ExibirAdvSetorCustoUnidade");
     m_pesquisa->configura(m_backOffice, advSetor);
-    // Grid columns by mode and installation profile.
-    const auto oculta = [this](const char* campo, bool oculto) {
-        const int c = m_grid->columnByField(s(campo));
-        if (c >= 0) m_grid->setColumnVisible(c, !oculto);
-    };
-    for (const char* c : {"HorasUltDeleg", "SitPrazoDeleg", "DiasUltDeleg", "SitPrazoCumprir"}) oculta(c, !m_backOffice);
-    const bool externos = TemAjusteAgenda(instalacao(), DiferencaAgenda::CodigosExternos);
-    oculta("Mov", externos);
-    oculta("Mov_ext", !externos);
-    const bool prazoHoje = TemAjusteAgenda(instalacao(), DiferencaAgenda::PrazoHojeNaGrade);
-    oculta("Prazo", prazoHoje);
-    oculta("Prazo_Hoje", !prazoHoje);
-    const auto ordena = [this](std::initializer_list<const char*> campos) {
-        int posicao = 0;
-        for (const char* campo : campos) {
-            const int c = m_grid->columnByField(s(campo));
-            if (c >= 0) m_grid->moveColumn(c, posicao++);
-        }
-    };
-    if (TemAjusteAgenda(instalacao(), DiferencaAgenda::ColunasPeloPrazoDoDia))
-        ordena({"Flag", "Prazo_Hoje", "Hora", "Cumpriu", "Advogado_ext", "Obs", "Cliente_ext", "OutraParte", "NumPrc1", "Pasta",
-                "NumPrc2", "NumPrc3", "NomeUnidade", "Comarca", "UF", "Tribunal_ext", "Descricao", "Mov_ext", "prazo_fatal"});
-    if (TemAjusteAgenda(instalacao(), DiferencaAgenda::ColunasPeloPrazo) || parametro("GridPrazosHC"))
-        ordena({"Prazo", "Flag", "Hora", "Pasta", "Mov_ext", "Cliente_ext", "OutraParte", "NumPrc1", "Obs", "Descricao",
-                "Advogado_ext", "Comarca", "UF", "Tribunal_ext", "Cumpriu", "prazo_fatal"});
-    m_grid->rememberDesign();
+    m_listagemPainel->setBackOffice(m_backOffice);
+    m_listagemPainel->ajustaColunas(m_backOffice, parametro("GridPrazosHC"));
     if (m_backOffice)
         if (auto* l = findChild<QLabel*>(s("lblInseridoPorRegistro"))) l->setText(s("Inserido Por / Back Office"));
     core::PersonalizaTelaInstalacao(this, instalacao());
@@ -1675,6 +858,7 @@ void TForm_Agenda::FormCreate()
     }
     m_horaPadrao = core::datamGer().LeParametroTexto(s("HoraPadraoPrazos")).trimmed();
     if (!core::HoraValida(m_horaPadrao) || m_horaPadrao.isEmpty()) m_horaPadrao.clear();
+    m_registroPainel->setHoraPadrao(m_horaPadrao);
     try {
         carregaListas();
         if (TemAjusteAgenda(instalacao(), DiferencaAgenda::SomenteSetorUnidade)) {
@@ -1688,8 +872,7 @@ void TForm_Agenda::FormCreate()
         core::GravaLog({}, {}, e.text());
     }
     if (TemAjusteAgenda(instalacao(), DiferencaAgenda::RotulosMineracao)) {
-        lblValor->setVisible(true);
-        DBEdit7->setVisible(true);
+        m_registroPainel->mostraValor();
         m_painelCopias->setRotuloAdvogado(s("Gestor"));
     }
     if (TemAjusteAgenda(instalacao(), DiferencaAgenda::SemLocalizarAdvogado))
@@ -1719,7 +902,10 @@ void TForm_Agenda::carregaListas()
     // With ListaSomenteAdvAtivos the open lists offer only active lawyers
     // ("Prazo Para" also only those shown in the agenda).
     m_pesquisa->carregaListas(dm, parametro("ListaSomenteAdvAtivos"));
-    carregaListasRegistro(dm);
+    m_registroPainel->carregaListas(dm);
+    // The copy grid's lawyer choice.
+    preencheAdvogados(m_painelCopias->listaAdvogados(), dm->TAdvogado_Copia);
+    carregaAlvosAdvogados(dm);
 }
 
 void TForm_Agenda::FormShow()
@@ -1731,11 +917,7 @@ void TForm_Agenda::FormShow()
     m_regraCliente = core::RegraPerfilCliente();
     // The user's profile rule on movement codes restricts the panel's list.
     const db::SqlCondition perfilCodMov = core::WherePerfilRegra(s("mov.Codigo"), core::TipoRegraPerfil(13));
-    if (perfilCodMov.positionalSql() != m_perfilCodMov.positionalSql() || perfilCodMov.values() != m_perfilCodMov.values()) {
-        m_perfilCodMov = perfilCodMov;
-        m_setorListaCodMov.reset();
-        AtualizaCodMovPorSetor(DBEdit1->text().trimmed());
-    }
+    m_registroPainel->definePerfilCodMov(perfilCodMov);
     m_pesquisa->defineOpcoesGrade(LeBooleanoLocal(core::LeConfigLocal(s("AGENDAS"), s("ConsultaSimplificadaGrid"))),
                                   LeBooleanoLocal(core::LeConfigLocal(s("AGENDAS"), s("ForcaAtualizacaoGridTempoReal"))));
     if (m_pesquisa->gradeSimplificada()) AplicaGridSimplificado();
@@ -1926,7 +1108,7 @@ void TForm_Agenda::Abre(bool incluiInseridoPor, const QString& modo)
         ui::warning(s("Ocorreu alguma falha ao carregar a lista de registros.\r") + e.text());
         core::GravaLog({}, {}, e.text());
     }
-    static_cast<FiltroLinhas*>(m_filtroLinhas)->refaz();
+    m_listagemPainel->refazFiltro();
     if (m_listagem->isActive() && m_listagem->recordCount() > 0) {
         // Positioning: the saved number, its neighbours, else the first row.
         bool achou = false;
@@ -1935,15 +1117,7 @@ void TForm_Agenda::Abre(bool incluiInseridoPor, const QString& modo)
                 if ((achou = m_listagem->locate(s("Ident"), n))) break;
         if (!achou) m_listagem->first();
         m_numeroSalvo = m_listagem->value(s("Ident")).toInt();
-        const int linha = m_listagem->row();
-        const QModelIndex proxy = m_filtroLinhas->mapFromSource(m_modelo->index(linha, 0));
-        for (int r = 0; r < m_grid->gridModel()->rowCount(); ++r) {
-            const QModelIndex i = m_grid->gridModel()->index(r, 0);
-            if (m_grid->gridModel()->data(i, ui_common::GridModel::SourceRowRole).toInt() == proxy.row()) {
-                m_grid->setCurrent(i);
-                break;
-            }
-        }
+        m_listagemPainel->focaLinhaAtual();
     }
     atualizaContagem();
     depoisDeRolar();
@@ -1973,7 +1147,7 @@ void TForm_Agenda::depoisDeRolar()
             DSAgendaVDataChange();
         }
         ajustaBotoesCopia();
-        Btapaga->setEnabled(ident > 0);
+        m_registroPainel->habilitaApagar(ident > 0);
         AplicaBloqueioProtocolo();
     }
     // The read-mark and gloss buttons arrive with compliance and the back
@@ -2057,33 +1231,6 @@ void TForm_Agenda::BotaoColunaClick(const QString& campo)
     ui_common::MostraTexto(m_listagem->value(campo).toString(), f ? f->displayLabel() : campo, this);
 }
 
-void abreTelaDono(const DestinoDono& d, QWidget* pai)
-{
-    QWidget* tela = nullptr;
-    switch (d.tela) {
-    case TelaDono::Nenhuma:
-        return;
-    case TelaDono::Cliente:
-        tela = ui_common::createScreen(s("TForm_cliente"), pai,
-                                       s("AbreCliente(") + d.chave + s(";") + (d.prospect ? s("99") : s("0")) + s(";") +
-                                           d.pagina + s(")"));
-        break;
-    case TelaDono::Consultivo:
-        tela = ui_common::createScreen(s("TfrmPastaSimplificada_Consultivo"), pai, s("Procurar(") + d.chave + s(")"));
-        break;
-    case TelaDono::ContratoHonorarios:
-        tela = ui_common::createScreen(s("TForm_Contratos"), pai, s("abreext(") + d.chave + s(")"));
-        break;
-    case TelaDono::InstrumentoCliente:
-        tela = ui_common::createScreen(s("TfrmCadastroContratoCliente"), pai, s("btnProcuraClick(") + d.chave + s(")"));
-        break;
-    case TelaDono::Pasta:
-        // The folder screen already open comes to the front with the folder.
-        tela = core::requireService<core::FormPastas>().abreext(d.chave);
-        break;
-    }
-    if (tela) tela->show();
-}
 
 // --- buttons ---
 
@@ -2214,7 +1361,7 @@ void TForm_Agenda::BitBtn1Click()
     const QString obs = m_listagem->value(s("Obs")).toString();
     const QString advogado = m_listagem->value(s("Advogado")).toString();
     const int agEos = m_listagem->value(s("Ag_EOS")).toInt();
-    const int posicao = m_filtroLinhas->mapFromSource(m_modelo->index(m_listagem->row(), 0)).row();
+    const int posicao = m_listagemPainel->posicaoAtual();
 
     OpcoesCumprimento o;
     o.instalacao = instalacao();
@@ -2245,63 +1392,15 @@ void TForm_Agenda::BitBtn1Click()
         QString obsAtual = obs;
         if (!m_listagem->isActive() || m_listagem->isEmpty() || m_listagem->value(s("Ident")).toInt() != ident)
             obsAtual = ObsDoPrazo(core::database(), ident);
-        movimentacaoAposCumprimento(r, ident, codMov, pasta, obsAtual, advogado, agEos);
+        MovimentacaoAposCumprimento(this, r, PrazoCumprido{ident, codMov, pasta, obsAtual, advogado, agEos, CkAgora->isChecked()},
+                                    m_exibeLancamento);
     }
     atualizaGridAposCumprimento(r.novoStatus, posicao);
     MaskEdit1->clear();
-    const bool semLinhas = !m_listagem->isActive() || m_filtroLinhas->rowCount() == 0;
+    const bool semLinhas = !m_listagem->isActive() || m_listagemPainel->linhasVisiveis() == 0;
     m_historicos->carrega(semLinhas ? ident : m_listagem->value(s("Ident")).toInt());
     if (semLinhas && PrazoExiste(core::database(), ident))
         btnProcurarClick();
-}
-
-void TForm_Agenda::movimentacaoAposCumprimento(const ResultadoCumprimento& r, int ident, const QString& codMov,
-                                               const QString& pasta, const QString& obs, const QString& advogado, int agEos)
-{
-    const bool prospect = r.statusCliente == QLatin1String("Suspect") || r.statusCliente == QLatin1String("Prospect");
-    if (r.inserirMovimentacao && !pasta.isEmpty() && prospect && !r.pastaExiste) return;
-    const QString numero = QString::number(ident);
-    const QString explicacao = s("-- MOVIMENTAÇÃO REFERENTE AO PRAZO: ") + numero + s(" -- ");
-    if (r.inserirMovimentacao && !pasta.isEmpty() && parametro("HabilitaInsercaoMovCumPrazoSim")) {
-        TFrm_Lanc_Movimentacao dlg(core::database(), this);
-        ui_common::DesabilitaMinimizar(&dlg);
-        dlg.setPasta(pasta);
-        dlg.IniciaCumprimento(obs, explicacao, codMov, numero, advogado);
-        if (m_exibeLancamento)
-            m_exibeLancamento(dlg);
-        else
-            dlg.exec();
-        return;
-    }
-    const bool opcoes = parametro("HabilitaOpcoesCumprirPrazo");
-    const bool abrePasta = AbrePastaAoCumprir(core::database());
-    if (!(abrePasta || (opcoes && r.inserirMovimentacao)) || !r.pastaExiste || pasta.isEmpty()) return;
-    if (opcoes && !r.inserirMovimentacao && agEos != 1) return;
-    if (!opcoes || !r.inserirMovimentacao || agEos == 1) {
-        if (ui::prompts().ask(ui::PromptKind::Warning, s("** ATENÇÃO **"), s("Deseja inserir uma movimentação?"),
-                              ui::Buttons::YesNo, ui::Answer::Yes) != ui::Answer::Yes)
-            return;
-    }
-    const QString descricao = parametro("InsereMovSemDescPrazo") ? QString() : obs;
-    if (core::IDFormPasta(pasta, 9, true) == 3) {
-        ui_common::TelaPastaConsultivo* consultivo = nullptr;
-        QWidget* tela = ui_common::createScreenWith(s("TfrmPastaSimplificada_Consultivo"), window(), consultivo,
-                                                    s("AbrePasta(") + pasta + s(";D)"));
-        if (!tela) return;
-        tela->show();
-        consultivo->IniciaCumprimentoPrazo({ident, codMov, descricao, advogado}, {});
-        return;
-    }
-    core::MovimentacaoPredefinida m;
-    m.pasta = pasta;
-    m.codMov = codMov;
-    m.descricao = descricao;
-    m.obsExpl = parametro("RemoveMsgExplCumpPrazo") ? QString() : explicacao;
-    m.advogado = advogado;
-    if (parametro("InserirDataMovAgendaCump") && !CkAgora->isChecked()) m.data = r.data.date();
-    m.mCliente = core::MostraCliMov(codMov);
-    m.prazoOrigem = ident;
-    core::requireService<core::NovaMovimentacaoPasta>().IniciaNovaMovimentacao(window(), m);
 }
 
 // After a compliance: the list is searched again, or (a closed deadline
@@ -2315,16 +1414,15 @@ void TForm_Agenda::atualizaGridAposCumprimento(int novoStatus, int posicao)
         AtualizaListaPrazos();
         return;
     }
-    static_cast<FiltroLinhas*>(m_filtroLinhas)->refaz();
-    const int linhas = m_filtroLinhas->rowCount();
+    m_listagemPainel->refazFiltro();
+    const int linhas = m_listagemPainel->linhasVisiveis();
     if (linhas <= 20 || posicao < 0) {
         AtualizaListaPrazos();
         return;
     }
-    const int alvo = std::min(posicao, linhas - 1);
-    const QModelIndex fonte = m_filtroLinhas->mapToSource(m_filtroLinhas->index(alvo, 0));
-    if (!fonte.isValid()) return;
-    m_numeroSalvo = db::RecordView(*m_listagem, fonte.row()).value(s("Ident")).toInt();
+    const int alvo = m_listagemPainel->identNaPosicao(std::min(posicao, linhas - 1));
+    if (alvo == 0) return;
+    m_numeroSalvo = alvo;
     posiciona(m_numeroSalvo);
 }
 
@@ -2363,21 +1461,22 @@ void TForm_Agenda::Btn_NaoLidoClick()
     posiciona(ident);
 }
 
-// The bulk dialog ("TFrm_Agenda_MultiSelecao") with the numbers the grid shows.
+// The bulk dialog with the numbers the grid shows.
 void TForm_Agenda::Btn_MultiPrazosClick()
 {
     if (!m_listagem->isActive() || m_listagem->isEmpty()) return;
     const int atual = m_listagem->value(s("Ident")).toInt();
-    QStringList numeros;
+    QList<int> numeros;
     {
         const QScopedValueRollback<bool> suspenso(m_mostrando, true);
-        for (int i = 0; i < m_filtroLinhas->rowCount(); ++i) {
-            const QModelIndex fonte = m_filtroLinhas->mapToSource(m_filtroLinhas->index(i, 0));
-            numeros << QString::number(db::RecordView(*m_listagem, fonte.row()).value(s("Ident")).toInt());
-        }
+        numeros = m_listagemPainel->identsVisiveis();
     }
-    QWidget* tela = ui_common::createScreen(s("TFrm_Agenda_MultiSelecao"), this, s("Abre(") + numeros.join(QLatin1Char(',')) + s(")"));
-    if (!tela) return;
+    auto* tela = new TFrm_Agenda_MultiSelecao(this);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    if (!tela->Abre(numeros)) {
+        delete tela;
+        return;
+    }
     ui_common::showModal(tela);
     Abre(m_incluiuInseridoPor);
     m_numeroSalvo = atual;

@@ -5,6 +5,7 @@
 // service (IniciaExt) and LimpaFiltros.
 #include "agenda/rules/cumprimentoprazo.h"
 #include "agenda/rules/donoprazo.h"
+#include "agenda/screens/aberturadono.h"
 #include "agenda/rules/gravacaoprazo.h"
 #include "agenda/rules/serieprazos.h"
 #include "agenda/rules/pesquisaagenda.h"
@@ -21,17 +22,12 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
-class QSpinBox;
 class QPushButton;
-class QSortFilterProxyModel;
 class QStatusBar;
 class QTabWidget;
-class QToolButton;
 
 namespace lavrix::db {
 class RecordSetModel;
@@ -44,7 +40,9 @@ namespace lavrix::agenda {
 
 class PainelCopiasPrazo;
 class PainelHistoricoPrazo;
+class PainelListagemAgenda;
 class PainelPesquisaAgenda;
+class PainelRegistroPrazo;
 
 class TForm_Agenda : public QWidget {
     Q_OBJECT
@@ -220,7 +218,6 @@ private:
     // The search again, on the given entry.
     void reabreEm(int ident);
     bool listaNavegavel() const;
-    void montaListagem();
     void carregaListas();
     void FormCreate();
     void FormShow();
@@ -238,12 +235,10 @@ private:
     void alertaMovimentacaoExcluida();
     void abreDono(OrigemDono origem);
     QWidget* montaRegistro();
-    void carregaListasRegistro(class TDM_Agenda* dm);
     void carregaRegistro(int ident);
     void novoRegistro(const QVariantMap& valores);
     void mostraRegistro();
     void leCampos();
-    void espelhaRegistro();
     bool entraEdicao();
     bool salva();
     bool salvaRegistro();
@@ -255,9 +250,6 @@ private:
     OpcoesGravacao opcoesGravacao();
     void campoAlterado();
     bool prazoValido(const char* mensagem);
-    void filtraPrazoPara();
-    void filtraCodMov();
-    void carregaCodMov(const QString& setor);
     void ajustaBotoesCopia();
     bool estadoMemorizado(const char* chave) const;
 public:
@@ -268,9 +260,6 @@ private:
     void fecha();
     QWidget* botoesAudiencia(int audiencia);
     QWidget* montaSaidas();
-    // The movement after a compliance (quick entry or the folder screens).
-    void movimentacaoAposCumprimento(const ResultadoCumprimento& r, int ident, const QString& codMov, const QString& pasta,
-                                     const QString& obs, const QString& advogado, int agEos);
     void atualizaGridAposCumprimento(int novoStatus, int posicao);
     bool parametro(const char* nome) const;
     QString instalacao() const;
@@ -283,8 +272,7 @@ private:
     QStatusBar* StatusBar1 = nullptr;
     QLabel* m_contagem = nullptr;
     db::RecordSet* m_listagem = nullptr;
-    db::RecordSetModel* m_modelo = nullptr;
-    QSortFilterProxyModel* m_filtroLinhas = nullptr;
+    PainelListagemAgenda* m_listagemPainel = nullptr;
 
     QString m_numerosCriados;
     QString m_unidadeRepassada;
@@ -302,56 +290,12 @@ private:
     bool m_abrindoDono = false;
 
     // Record panel.
-    QLineEdit* DBEdit1 = nullptr;   // Pasta
-    QLineEdit* DBEdit2 = nullptr;   // Mov. Núm.
-    QLineEdit* DBEdit3 = nullptr;   // Data
-    QLineEdit* DBEdit4 = nullptr;   // Prazo
-    QLineEdit* DBEdit5 = nullptr;   // Data Fechamento
-    QLineEdit* DBEdit6 = nullptr;   // Prazo Fatal
-    QLineEdit* DBEdit7 = nullptr;   // Valor
-    QLineEdit* DBEdit8 = nullptr;   // Prazo remarcado
-    QDateEdit* Dtp_PrazoFatal = nullptr;
-    QComboBox* DBLookupComboBox1 = nullptr; // Inserido Por
-    QComboBox* DBLookupComboBox7 = nullptr; // Prazo Para
-    QComboBox* DBLookupComboBox5 = nullptr; // Tipo de serviço/Movimentação
-    QComboBox* DBLookupComboBox6 = nullptr; // Unidade
-    QComboBox* DBComboBox1 = nullptr;       // Prioridade
-    QSpinBox* DBEditAviso = nullptr;
-    QCheckBox* DBCheckBox1 = nullptr;       // Confirmar Cumprimento
-    QCheckBox* DBCheckBoxAudienciaVirtual = nullptr;
-    QLineEdit* DBEditLinkAudiencia1 = nullptr;
-    QLineEdit* DBEditLinkAudiencia2 = nullptr;
-    QCheckBox* DBCheckBoxProcessoEstrategico = nullptr;
-    QGroupBox* DBRadioGroup1 = nullptr;     // status
-    QPlainTextEdit* DBMemo1 = nullptr;
-    QLabel* lblValor = nullptr;
-    QPushButton* BtInsere = nullptr;
-    QPushButton* BTgrava = nullptr;
-    QPushButton* BtOk = nullptr;
-    QPushButton* BTcancel = nullptr;
-    QPushButton* Btapaga = nullptr;
-    QToolButton* SB_Advogado_Copia = nullptr;
-    QToolButton* SB_LocalizaPasta = nullptr;
-    QToolButton* SB_Calculadora = nullptr;
-    QWidget* m_painelRegistro = nullptr;
-    QWidget* PanelDadosPrazo = nullptr;     // the record panel's data area
-    QLabel* lblPrazoProtocolo = nullptr;    // "Prazo permite protocolo"
+    PainelRegistroPrazo* m_registroPainel = nullptr;
     QPushButton* btnAlterarDadosAudiencia = nullptr;
     QPushButton* btnCriarPeca = nullptr;
     bool m_bloqueioProtocolo = false;       // the lock is shown
-    QWidget* PanelTipoOS = nullptr;
-    QWidget* PanelBackOffice = nullptr;
-    QLabel* lblSubStatusOS = nullptr;
-    QLabel* lblAdvSolicitante = nullptr;
-    QComboBox* cbCriterioOrdenacao = nullptr;
-    QGroupBox* gbPrazoAceitar = nullptr;
-    QGroupBox* gbPrazoCumprir = nullptr;
-    QLabel* lblPrazoAceitar = nullptr;
-    QLabel* lblPrazoCumprir = nullptr;
-    QLabel* lblTipoOSValor = nullptr;
     PainelHistoricoPrazo* m_historicos = nullptr; // PageControlHistorico
     PainelCopiasPrazo* m_painelCopias = nullptr;  // the "Com Cópia para:" page
-    db::RecordSet* m_registroRs = nullptr; // QrAgendaV: the entry the panel shows
     QPointer<QWidget> m_calculadora;
 
     Estado m_estado = Estado::Navegando;
@@ -366,11 +310,6 @@ private:
     QString m_setorUsuario, m_unidadeUsuario;
     bool m_novaRegraPrazos = false;
     QStringList m_localCorrespondente;
-    // The movement-code list: its sector ("" unlinked) and statement, and
-    // the user's profile condition on movement codes.
-    std::optional<QString> m_setorListaCodMov;
-    QString m_sqlListaCodMov;
-    db::SqlCondition m_perfilCodMov;
 
     // Compliance.
     QPushButton* BitBtn1 = nullptr;          // "&Cumprir Prazo"
@@ -411,8 +350,6 @@ private:
     std::function<void(class TFrm_Lanc_Movimentacao&)> m_exibeLancamento;
 };
 
-// Opens the owner screen by its name (the screens of other subsystems).
-void abreTelaDono(const DestinoDono& d, QWidget* pai);
 
 // The local setting read as a boolean: "-1" (or any non-zero number) is
 // checked; anything else, empty included, unchecked.

@@ -3,6 +3,8 @@
 // the repair of a broken saved layout of the listing.
 #include "agenda/screens/tform_agenda.h"
 
+#include "agenda/screens/painelregistroprazo.h"
+
 #include "agenda/data/consultasagenda.h"
 #include "agenda/rules/audienciaprazo.h"
 #include "agenda/screens/linkaudiencia.h"
@@ -80,12 +82,12 @@ QWidget* TForm_Agenda::botoesAudiencia(int audiencia)
 
 void TForm_Agenda::AbreLinkAudienciaClick(int audiencia)
 {
-    AbreLinkAudiencia((audiencia == 2 ? DBEditLinkAudiencia2 : DBEditLinkAudiencia1)->text(), audiencia);
+    AbreLinkAudiencia(m_registroPainel->linkAudiencia(audiencia), audiencia);
 }
 
 void TForm_Agenda::CopiaLinkAudienciaClick(int audiencia)
 {
-    const QString link = (audiencia == 2 ? DBEditLinkAudiencia2 : DBEditLinkAudiencia1)->text().trimmed();
+    const QString link = m_registroPainel->linkAudiencia(audiencia).trimmed();
     if (link.isEmpty()) return;
     QGuiApplication::clipboard()->setText(link);
     ui::information(s("Link da Audiência ") + numeral(audiencia) + s(" copiado para a memória."));
@@ -93,12 +95,11 @@ void TForm_Agenda::CopiaLinkAudienciaClick(int audiencia)
 
 void TForm_Agenda::ApagaLinkAudienciaClick(int audiencia)
 {
-    QLineEdit* campo = audiencia == 2 ? DBEditLinkAudiencia2 : DBEditLinkAudiencia1;
     // The first link is cleared only when there is one; the second always
     // puts the entry into edit.
-    if (audiencia == 1 && campo->text().trimmed().isEmpty()) return;
+    if (audiencia == 1 && m_registroPainel->linkAudiencia(1).trimmed().isEmpty()) return;
     if (!entraEdicao()) return;
-    campo->clear();
+    m_registroPainel->limpaLinkAudiencia(audiencia);
 }
 
 void TForm_Agenda::AlterarDadosAudienciaClick()
@@ -125,7 +126,7 @@ bool TForm_Agenda::TarefaProtocolo() const
 
 void TForm_Agenda::AplicaBloqueioProtocolo()
 {
-    if (!lblPrazoProtocolo) return;
+    if (!m_registroPainel) return;
     // "Alterar dados audiência" is for users who cannot change other users'
     // deadlines in the form itself.
     if (btnAlterarDadosAudiencia)
@@ -135,13 +136,8 @@ void TForm_Agenda::AplicaBloqueioProtocolo()
     const bool inserindo = m_estado == Estado::Inserindo || m_registro.inserindo;
     const int agEos = m_registro.valor(s("Ag_EOS")).toInt();
     const bool bloqueia = m_registro.ident > 0 && !inserindo && agEos == 0 && TarefaProtocolo();
-    lblPrazoProtocolo->setVisible(bloqueia);
-    PanelDadosPrazo->setEnabled(!bloqueia);
+    m_registroPainel->bloqueiaProtocolo(bloqueia);
     if (bloqueia) m_painelCopias->bloqueia();
-    if (bloqueia) {
-        BTgrava->setEnabled(false);
-        Btapaga->setEnabled(false);
-    }
     for (QWidget* w : {static_cast<QWidget*>(gbOrdemServico), static_cast<QWidget*>(gbValidarOS), static_cast<QWidget*>(btnCriarPeca)})
         if (w) w->setEnabled(!bloqueia);
     // The compliance panel: hidden by the lock; shown again only when this

@@ -5,6 +5,8 @@
 // Serviço " with the order's transitions.
 #include "agenda/screens/tform_agenda.h"
 
+#include "agenda/screens/painelregistroprazo.h"
+
 #include "agenda/data/consultasagenda.h"
 #include "agenda/data/tdm_agenda.h"
 #include "agenda/rules/ajusteagenda.h"
@@ -127,9 +129,6 @@ QWidget* TForm_Agenda::montaBackOffice()
     ui::conecta(btnCumprirOS, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     ui::conecta(btnGlosarValidar, &QPushButton::clicked, this, [this] { btnGlosarOSClick(false); });
     ui::conecta(btnGlosarOS, &QPushButton::clicked, this, [this] { btnGlosarOSClick(true); });
-    ui::conecta(cbCriterioOrdenacao, &QComboBox::currentIndexChanged, this, [this] {
-        if (m_alvosCorrespondentes) ListaCorrespondentes();
-    });
     return faixa;
 }
 
@@ -205,7 +204,7 @@ void TForm_Agenda::ListaCorrespondentes()
             comarca = local->comarca;
         }
     }
-    const auto ordem = cbCriterioOrdenacao->currentText() == s("Menor Preço") ? OrdemCorrespondentes::MenorPreco
+    const auto ordem = m_registroPainel->menorPreco() ? OrdemCorrespondentes::MenorPreco
                                                                               : OrdemCorrespondentes::Alfabetica;
     const bool mostraPreco = ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaApagaPrazo), false) ||
                              (backOffice().UsuarioBackOffice() && m_backOffice && m_registro.valor(s("BackOffice")).toInt() == 1);

@@ -5,6 +5,8 @@
 // iCalendar files and by invitations sent through the mail layer.
 #include "agenda/screens/tform_agenda.h"
 
+#include "agenda/screens/painelregistroprazo.h"
+
 #include "agenda/reports/relatorioagenda.h"
 #include "agenda/rules/ajusteagenda.h"
 #include "agenda/rules/calendarioprazo.h"
@@ -260,7 +262,7 @@ void TForm_Agenda::GedPrazoClick()
 
 void TForm_Agenda::CriarPecaClick()
 {
-    QString nome = DBLookupComboBox5->currentIndex() >= 0 ? DBLookupComboBox5->currentText() : QString();
+    QString nome = m_registroPainel->nomeCodMov();
     if (nome.trimmed().isEmpty()) nome = s("nova_peticao");
     nome += core::session().userCode + QDateTime::currentDateTime().toString(s("yyMMddhhmmss"));
     if (!m_listagem->isActive() || m_listagem->isEmpty() || m_registro.ident <= 0) return;

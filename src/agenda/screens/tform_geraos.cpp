@@ -1,5 +1,6 @@
 #include "agenda/screens/tform_geraos.h"
 
+#include "agenda/data/consultasordemservico.h"
 #include "agenda/rules/ajusteagenda.h"
 #include "agenda/rules/delegacaoprazo.h"
 #include "agenda/rules/regrasos.h"
@@ -8,7 +9,6 @@
 #include "core/routines/datas.h"
 #include "core/routines/documentosged.h"
 #include "core/session.h"
-#include "platform/db/query.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/acesso.h"
@@ -45,12 +45,10 @@ using ::lavrix::text::s;
 constexpr int PapelStatusGeraos = Qt::UserRole + 1;
 constexpr int PapelProtocoloGeraos = Qt::UserRole + 2;
 
-void preenche(QComboBox* c, const QString& sql, const db::Params& p = {})
+void preenche(QComboBox* c, const QList<ItemLista>& itens)
 {
     c->clear();
-    db::Query q = core::database().query(sql, p);
-    q.exec();
-    while (q.next()) c->addItem(q.value(1).toString(), q.value(0).toString());
+    for (const ItemLista& i : itens) c->addItem(i.texto, i.chave);
     c->setCurrentIndex(-1);
 }
 
@@ -76,10 +74,6 @@ void obrigatorio(QComboBox* c, bool sim)
     p.setColor(QPalette::Button, sim ? ui_common::corObrigatoria() : padrao.color(QPalette::Button));
     c->setPalette(p);
 }
-
-const char* const kAtivos = "SELECT Codigo, Nome FROM Rirod_Advogado WHERE Status = 'Ativo' ORDER BY Nome";
-const char* const kBackOffice =
-    "SELECT Codigo, Nome FROM Rirod_Advogado WHERE Status = 'Ativo' AND RecebeOSBackOffice = 1 ORDER BY Nome";
 
 } // namespace
 
@@ -209,26 +203,20 @@ TForm_GeraOS::TForm_GeraOS(QWidget* parent) : QDialog(parent)
 
     // Set-up: the lists, my lawyer in the owner and requester fields.
     const bool soLista = core::datamGer().sistemaAberto() && core::datamGer().sistemaLogico(s("Serv_corresp_so_lista"));
-    {
-        db::Query q = core::database().query(
-            s("SELECT Codigo, Descricao, Status, AptoProtocolo FROM Rirod_CodMov WHERE Codigo NOT LIKE '%.'") +
-            s(soLista ? " AND UsarOS = 1" : "") + s(" ORDER BY Descricao"));
-        q.exec();
-        while (q.next()) {
-            cbTipoServico->addItem(q.value(1).toString(), q.value(0).toString());
-            cbTipoServico->setItemData(cbTipoServico->count() - 1, q.value(2).toString(), PapelStatusGeraos);
-            cbTipoServico->setItemData(cbTipoServico->count() - 1, q.value(3).toInt(), PapelProtocoloGeraos);
-        }
-        cbTipoServico->setCurrentIndex(-1);
+    for (const TipoServicoOS& tipo : TiposServicoOS(core::database(), soLista)) {
+        cbTipoServico->addItem(tipo.descricao, tipo.codigo);
+        cbTipoServico->setItemData(cbTipoServico->count() - 1, tipo.status, PapelStatusGeraos);
+        cbTipoServico->setItemData(cbTipoServico->count() - 1, tipo.aptoProtocolo ? 1 : 0, PapelProtocoloGeraos);
     }
+    cbTipoServico->setCurrentIndex(-1);
     // While dropped down only active codes that are not protocol tasks.
     tipos->setFiltro([this](int i) {
         return cbTipoServico->itemData(i, PapelStatusGeraos).toString() == QLatin1String("Ativo") &&
                cbTipoServico->itemData(i, PapelProtocoloGeraos).toInt() == 0;
     });
     chkSomenteCorrespondentes->setChecked(soLista);
-    preenche(cbDono, s(kAtivos));
-    preenche(cbSolicitante, s(kAtivos));
+    preenche(cbDono, AdvogadosAtivosOS(core::database(), false));
+    preenche(cbSolicitante, AdvogadosAtivosOS(core::database(), false));
     const QString eu = core::session().lawyerCode;
     seleciona(cbDono, eu);
     seleciona(cbSolicitante, eu);
@@ -280,29 +268,22 @@ TForm_GeraOS::TForm_GeraOS(QWidget* parent) : QDialog(parent)
 
 bool TForm_GeraOS::Prepara(int movimento, const QString& pasta)
 {
-    db::Query q = movimento > 0
-                      ? core::database().select(s("SELECT p.Status, p.Comarca, p.UF, p.StatusPrc, p.Codigo_Comp FROM Rirod_Pastas p "
-                                                  "JOIN Rirod_ProcMov m ON m.Codigo_Comp = p.Codigo_Comp WHERE m.Ident = :m"),
-                                                {{s("m"), movimento}})
-                      : core::database().select(s("SELECT Status, Comarca, UF, StatusPrc, Codigo_Comp FROM Rirod_Pastas "
-                                                  "WHERE Codigo_Comp = :p"),
-                                                {{s("p"), pasta}});
-    const bool achada = q.next();
-    if (!achada && movimento > 0) return false;
-    if (achada && q.value(0).toString() == QLatin1String("Inativa")) {
+    const std::optional<PastaOrdemServico> p = PastaDaOrdemServico(core::database(), movimento, pasta);
+    if (!p && movimento > 0) return false;
+    if (p && p->status == QLatin1String("Inativa")) {
         ui::error(s("Pasta Inativa, impossível gerar providências para ela."));
         return false;
     }
-    if (!achada || q.value(1).toString().trimmed().isEmpty() || q.value(2).toString().trimmed().isEmpty()) {
+    if (!p || p->comarca.trimmed().isEmpty() || p->uf.trimmed().isEmpty()) {
         ui::error(s("Processo sem UF ou Comarca preenchida, impossível gerar providências para pasta."));
         return false;
     }
-    if (q.value(3).toString() == QLatin1String("Encerrado") &&
+    if (p->statusProcesso == QLatin1String("Encerrado") &&
         !ui::confirm(s("Processo Encerrado, tem certeza que deseja pedir providências para ela?")))
         return false;
-    comarca_ = q.value(1).toString();
-    uf_ = q.value(2).toString();
-    pasta_ = q.value(4).toString();
+    comarca_ = p->comarca;
+    uf_ = p->uf;
+    pasta_ = p->pasta;
     m_mov = movimento > 0 ? QVariant(movimento) : QVariant();
     ListaCorrespondentes();
     AtualizaGerar();
@@ -322,13 +303,11 @@ void TForm_GeraOS::ListaCorrespondentes()
     cbCorrespondente->clear();
     const bool mostraPreco = ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaApagaPrazo), false);
     if (!chkSomenteCorrespondentes->isChecked()) {
-        db::Query q = core::database().query(s("SELECT Codigo, Nome, Cidade FROM Rirod_Advogado WHERE Status = 'Ativo' ORDER BY Nome"));
-        q.exec();
-        while (q.next()) {
+        for (const AdvogadoCidade& a : AdvogadosAtivosComCidade(core::database())) {
             CorrespondenteLista c;
-            c.codigo = q.value(0).toString();
-            c.nome = q.value(1).toString();
-            c.cidade = q.value(2).toString();
+            c.codigo = a.codigo;
+            c.nome = a.nome;
+            c.cidade = a.cidade;
             cbCorrespondente->addItem(c.nome + s("  ") + TextoCorrespondente(c, mostraPreco), c.codigo);
         }
     } else if (const QString tipo = chaveGeraos(cbTipoServico); !tipo.isEmpty()) {
@@ -349,7 +328,7 @@ void TForm_GeraOS::AjustaModo()
     const QString eu = core::session().lawyerCode;
     if (paraBackOffice) {
         lblDono->setText(s("Back Office"));
-        preenche(cbDono, s(kBackOffice));
+        preenche(cbDono, AdvogadosAtivosOS(core::database(), true));
         cbDono->setCurrentIndex(cbDono->count() > 0 ? 0 : -1);
         cbSolicitante->setEnabled(true);
         btnLimpaSolicitante->setEnabled(true);
@@ -357,7 +336,7 @@ void TForm_GeraOS::AjustaModo()
         cbCorrespondente->setCurrentIndex(-1);
     } else {
         lblDono->setText(s("Inserido Por (Dono)"));
-        preenche(cbDono, s(kAtivos));
+        preenche(cbDono, AdvogadosAtivosOS(core::database(), false));
         seleciona(cbDono, eu);
         cbSolicitante->setCurrentIndex(-1);
         cbSolicitante->setEnabled(false);
@@ -470,10 +449,12 @@ void registraGeraOS()
 {
     ui_common::registerScreen(s("TForm_GeraOS"), [](QWidget* parent, const ui_common::ScreenRequest& pedido) -> QWidget* {
         // "Abre(<movement>;<folder>)": a movement number (0 or empty for none) and the folder key.
+        // Without an entry the opener asks Prepara itself.
+        auto* tela = new TForm_GeraOS(parent);
+        if (pedido.entry.trimmed().isEmpty()) return tela;
         const QRegularExpressionMatch m = QRegularExpression(s("^\\s*Abre\\(([^;]*);(.*)\\)\\s*$")).match(pedido.entry);
         const int movimento = m.hasMatch() ? m.captured(1).trimmed().toInt() : 0;
         const QString pasta = m.hasMatch() ? m.captured(2).trimmed() : QString();
-        auto* tela = new TForm_GeraOS(parent);
         if (!tela->Prepara(movimento, pasta)) {
             delete tela;
             return nullptr;

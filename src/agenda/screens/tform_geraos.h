@@ -1,7 +1,10 @@
 #pragma once
 // "Providências/Ordens de Serviço": generates a service order for a folder
 // (or one of its movements), sent straight to a correspondent or to the
-// back office. Other screens open it by name with "Abre(<movement>;<folder>)".
+// back office. Other screens open it by name and ask Prepara of its
+// interface (or give the entry "Abre(<movement>;<folder>)").
+#include "ui_common/telageraos.h"
+
 #include <QDialog>
 #include <QVariant>
 
@@ -17,14 +20,14 @@ class QToolButton;
 
 namespace lavrix::agenda {
 
-class TForm_GeraOS : public QDialog {
+class TForm_GeraOS : public QDialog, public ui_common::TelaGeraOS {
     Q_OBJECT
 public:
     explicit TForm_GeraOS(QWidget* parent = nullptr);
 
     // The folder checks of the opening (the movement's folder, or the folder
     // key alone); false when the dialog must not be shown.
-    bool Prepara(int movimento, const QString& pasta);
+    bool Prepara(int movimento, const QString& pasta) override;
     // Prepara, then the dialog modally.
     bool Abre(int movimento, const QString& pasta);
 

@@ -1,8 +1,8 @@
 #include "agenda/screens/tfrm_agenda_copia_advogado_add.h"
 
+#include "agenda/data/consultasagenda.h"
 #include "agenda/rules/copiasprazo.h"
 #include "core/session.h"
-#include "platform/db/query.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/regrastela.h"
@@ -91,8 +91,7 @@ TFrm_Agenda_Copia_Advogado_Add::TFrm_Agenda_Copia_Advogado_Add(const QString& ch
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
-    db::Query q = db.select(s("SELECT Codigo, Descricao FROM Rirod_GrupoAdvogado ORDER BY Descricao"));
-    while (q.next()) cmbGrupo->addItem(q.value(1).toString(), q.value(0).toString());
+    for (const ItemLista& g : ListaGruposAdvogado(db)) cmbGrupo->addItem(g.texto, g.chave);
     cmbGrupo->setCurrentIndex(-1);
     Marcacao();
     ui_common::AplicaRegrasTela(this);

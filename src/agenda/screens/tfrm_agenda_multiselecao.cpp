@@ -1,11 +1,11 @@
 #include "agenda/screens/tfrm_agenda_multiselecao.h"
 
+#include "agenda/data/consultasagenda.h"
 #include "agenda/rules/cumprimentoprazo.h"
 #include "agenda/rules/delegacaoprazo.h"
 #include "agenda/rules/tagendas_backoffice.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
-#include "platform/db/query.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/acesso.h"
@@ -47,13 +47,11 @@ UsuarioPrazo usuarioLogado()
     u.login = core::session().userCode;
     u.advogado = core::session().lawyerCode;
     u.acesso = [](const QString& codigo) { return !codigo.isEmpty() && ui_common::acessoPermitido(codigo, false); };
-    db::Query q = core::database().select(s("SELECT A.Setor, A.Unidade, S.NovaRegraPrazos FROM Rirod_Advogado A "
-                                            "LEFT JOIN Rirod_Setor S ON S.Codigo = A.Setor WHERE A.Codigo = :c"),
-                                          {{s("c"), u.advogado}});
-    if (q.next()) {
-        u.setor = q.value(0).toString();
-        u.unidade = q.value(1).toString();
-        u.novaRegraPrazos = q.value(2).toInt() != 0;
+    db::Database db = core::database();
+    if (const std::optional<LotacaoAdvogado> l = LotacaoDoAdvogado(db, u.advogado)) {
+        u.setor = l->setor;
+        u.unidade = l->unidade;
+        u.novaRegraPrazos = l->novaRegraPrazos;
     }
     return u;
 }
@@ -271,10 +269,10 @@ void TFrm_Agenda_MultiSelecao::InverterSelecao()
 
 QString TFrm_Agenda_MultiSelecao::nomeDoCodigo(const QString& codigo, bool* existe)
 {
-    db::Query q = core::database().select(s("SELECT Codigo, Nome FROM Rirod_Advogado WHERE Codigo = :c"), {{s("c"), codigo}});
-    const bool achou = q.next();
-    if (existe) *existe = achou;
-    return achou ? q.value(1).toString() : QString();
+    db::Database db = core::database();
+    const QVariant nome = NomeDoAdvogado(db, codigo);
+    if (existe) *existe = nome.isValid();
+    return nome.toString();
 }
 
 void TFrm_Agenda_MultiSelecao::ListaAdvogadoClick()

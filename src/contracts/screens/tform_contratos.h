@@ -8,6 +8,7 @@
 #include "contracts/rules/configuracaotela.h"
 #include "contracts/screens/abacontrato.h"
 #include "core/services/telacontratos.h"
+#include "ui_common/telacontrato.h"
 
 #include <QHash>
 #include <QPointer>
@@ -31,7 +32,7 @@ namespace lavrix::contracts {
 class PainelDadosContrato;
 class PainelPesquisaContratos;
 
-class TForm_Contratos : public QWidget {
+class TForm_Contratos : public QWidget, public ui_common::TelaContrato {
     Q_OBJECT
 public:
     enum class Estado { Navegando, Editando, Inserindo };
@@ -45,7 +46,7 @@ public:
     // The exact-number filter set to the number, then the search.
     bool Abrecpr(const QString& numero);
     // The contracts whose number is LIKE the text.
-    void abreext(const QString& texto);
+    void abreext(const QString& texto) override;
     void Inicia();
     // Inserts a contract with these values and saves it; false when refused.
     bool insereContrato(const core::NovoContrato& novo);

@@ -760,6 +760,14 @@ void TfrmPastaSimplificada_Consultivo::AbrePasta(const AberturaPastaConsultivo& 
     }
 }
 
+void TfrmPastaSimplificada_Consultivo::ProcuraPasta(const QString& pasta, bool mostraDados)
+{
+    AberturaPastaConsultivo a;
+    a.pasta = pasta;
+    a.mostraDados = mostraDados;
+    ui::executa(this, [&] { AbrePasta(a, true); });
+}
+
 bool TfrmPastaSimplificada_Consultivo::IniciaCumprimentoPrazo(const ui_common::CumprimentoPrazoPasta& p, std::function<void(int)> aoFechar)
 {
     bool iniciou = false;

@@ -41,6 +41,7 @@ public:
     void AbrePasta(const AberturaPastaConsultivo& abertura, bool existia);
 
     // ui_common::TelaPastaConsultivo
+    void ProcuraPasta(const QString& pasta, bool mostraDados) override;
     bool IniciaCumprimentoPrazo(const ui_common::CumprimentoPrazoPasta& prazo, std::function<void(int)> aoFechar) override;
 
     // Folder part.

@@ -4,6 +4,7 @@
 #include "platform/db/query.h"
 #include "publications/data/files/dbase/leitordbase.h"
 #include "publications/data/tabelastrabalho.h"
+#include "publications/data/tratamentostore.h"
 #include "publications/data/tratamentopublicacao.h"
 #include "publications/data/u_publicador.h"
 #include "publications/data/files/u_publicador_arquivo.h"
@@ -329,12 +330,9 @@ void CompletaTribunais(db::Database& db)
 QString DetalhesSemPasta(db::Database& db)
 {
     QString r;
-    db::Query q = db.select(s("SELECT Sequencial, Codigo_Comp, Cliente, Dt_Publicacao, NumProcesso, Tribunal, Decisao FROM RovOzuz "
-                              "WHERE COALESCE(Codigo_Comp, '') = '' ORDER BY Sequencial"));
-    while (q.next())
-        r += BlocoDetalhes(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                           q.value(3).toDateTime().date().toString(QStringLiteral("dd/MM/yyyy")), q.value(4).toString(),
-                           q.value(5).toString(), q.value(6).toString());
+    for (const LinhaSemPasta& l : LinhasSemPasta(db))
+        r += BlocoDetalhes(QString::number(l.sequencial), l.pasta, l.cliente, l.publicacao.date().toString(QStringLiteral("dd/MM/yyyy")),
+                           l.numero, l.tribunal, l.decisao);
     return r;
 }
 

@@ -2,8 +2,7 @@
 
 #include "core/routines/log.h"
 #include "core/routines/texto.h"
-#include "platform/db/query.h"
-#include "platform/db/sqlcondition.h"
+#include "publications/data/marcasstore.h"
 #include "publications/data/tabelastrabalho.h"
 #include "publications/data/tratamentopublicacao.h"
 #include "publications/rules/tratapublicacoes.h"
@@ -18,15 +17,8 @@ namespace {
 
 using ::lavrix::text::s;
 
-struct Linha {
-    int sequencial = 0;
-    QString pasta;
-    QDateTime publicacao;
-    QDateTime disponibilizacao;
-    QString numero;
-    QString origem;
-    qint64 codPub = 0;
-    QString texto;
+// A marked row and what the marks read of it.
+struct Linha : LinhaMarcada {
     bool doArmazem() const { return origem.startsWith(QLatin1String("Pub-")) && codPub > 0; }
     QString texto7500() const { return texto.left(7500); }
     QString digitos() const { return core::ApenasNumeros(numero); }
@@ -35,60 +27,16 @@ struct Linha {
 QList<Linha> leLinhas(db::Database& db, const QList<int>& sequenciais)
 {
     QList<Linha> r;
-    if (sequenciais.isEmpty()) return r;
-    QVariantList valores;
-    for (int v : sequenciais) valores << v;
-    const db::SqlCondition c = db::SqlCondition::in(QStringLiteral("Sequencial"), valores);
-    db::Query q = db.select(QStringLiteral("SELECT Sequencial, Codigo_Comp, Dt_Publicacao, DataDisponibilizacao, NumProcesso, "
-                                           "OrigemPub, CodPub, Decisao FROM %1 WHERE %2 ORDER BY Sequencial")
-                                .arg(TabelaTrabalho, c.text()),
-                            c.params());
-    while (q.next()) {
-        Linha l;
-        l.sequencial = q.value(0).toInt();
-        l.pasta = q.value(1).toString();
-        l.publicacao = q.value(2).toDateTime();
-        l.disponibilizacao = q.value(3).toDateTime();
-        l.numero = q.value(4).toString();
-        l.origem = q.value(5).toString();
-        l.codPub = q.value(6).toLongLong();
-        l.texto = q.value(7).toString();
-        r << l;
-    }
+    for (const LinhaMarcada& l : LinhasMarcadas(db, sequenciais)) r << Linha{l};
     return r;
 }
 
 QDateTime agora(const ContextoMarcas& ctx) { return ctx.agora.isValid() ? ctx.agora : QDateTime::currentDateTime(); }
 
-// The movement made from the row: same folder, date, text and code 999.
-QString movimentoDaLinha(db::Database& db, const QString& pasta)
+// The movement made from the row: its date and text.
+MovimentoDaLinha movimentoDe(const Linha& l, const ContextoMarcas& ctx)
 {
-    return QStringLiteral("%1 AND %2 = %3 AND substr(Descricao, 1, 7500) = :texto AND CodMov = '999'")
-        .arg(pasta, db.dialect().dateOf(s("Data")), db.dialect().dateOf(s(":data")));
-}
-
-QDate dataMovimento(const Linha& l, const ContextoMarcas& ctx)
-{
-    return (ctx.usaDataDisponibilizacao && l.disponibilizacao.isValid() ? l.disponibilizacao : l.publicacao).date();
-}
-
-db::SqlCondition idsEm(const QString& coluna, const QString& ids)
-{
-    QVariantList valores;
-    for (qint64 id : ListaIds(ids)) valores << id;
-    return db::SqlCondition::in(coluna, valores);
-}
-
-// Publications of the lawsuit: digits with or without leading zeros.
-QList<qint64> publicacoesDoProcesso(db::Database& db, const QString& digitos)
-{
-    QList<qint64> r;
-    if (digitos.isEmpty()) return r;
-    db::Query q = db.select(s("SELECT id FROM Rirod_Publicacoes WHERE COALESCE(numero_processo, '') <> '' AND "
-                              "(numero_processo = :d OR RetiraZeroEsquerda(numero_processo) = :z)"),
-                            {{"d", digitos}, {"z", core::RetiraZerosEsquerda(digitos)}});
-    while (q.next()) r << q.value(0).toLongLong();
-    return r;
+    return {(ctx.usaDataDisponibilizacao && l.disponibilizacao.isValid() ? l.disponibilizacao : l.publicacao).date(), l.texto7500()};
 }
 
 void alteraArmazem(db::Database& db, QList<qint64> ids, int status, const QString& acao, const ContextoMarcas& ctx)
@@ -96,12 +44,6 @@ void alteraArmazem(db::Database& db, QList<qint64> ids, int status, const QStrin
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     if (!ids.isEmpty()) AlteraTratamentoPublicacoes(db, ids, {.status = status, .acao = acao, .usuario = ctx.usuario, .data = {}});
-}
-
-void marcaLinhasDaFamilia(db::Database& db, const QString& familia, const QString& atribuicoes)
-{
-    const db::SqlCondition c = idsEm(s("CodPub"), familia);
-    db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(TabelaTrabalho, atribuicoes, c.text()), c.params());
 }
 
 } // namespace
@@ -128,31 +70,17 @@ ResultadoMarcas IgnoraPublicacoes(db::Database& db, const QList<int>& sequenciai
         if (!l.publicacao.isValid() || l.texto.trimmed().isEmpty()) continue;
         // The lawsuit leaves the discard list first, on its own.
         const QString chaveProcesso = ChaveDesprezada(l.numero);
-        if (!chaveProcesso.isEmpty())
-            db.exec(s("DELETE FROM Rirod_Publicacoes_Desprezadas WHERE chave_processo = :c"), {{"c", chaveProcesso}});
+        if (!chaveProcesso.isEmpty()) RetiraDesprezadas(db, chaveProcesso);
 
         db::Transaction t(db);
-        db.exec(s("INSERT INTO Rirod_Publicacoes_Ignoradas (cod_publicador, data_publicacao, descricao, chave_md5) "
-                  "VALUES (:o, :d, :t, :k)"),
-                {{"o", l.origem.contains(s("Pub-")) ? s("Pub-Arquivo") : s("rododuArquivo")},
-                 {"d", l.publicacao},
-                 {"t", l.texto7500()},
-                 {"k", ChaveIgnorada(l.texto7500().trimmed())}});
+        InsereIgnorada(db, l.origem.contains(s("Pub-")) ? s("Pub-Arquivo") : s("rododuArquivo"), l.publicacao, l.texto7500(),
+                       ChaveIgnorada(l.texto7500().trimmed()));
         AuditoriaPublicacao(db, OrigemAuditoria(l.origem), s("Ignorado"), l.pasta, QString::number(l.codPub), l.numero, ctx.usuario);
         const QString familia = l.doArmazem() ? IdsClonesRelacionados(db, l.codPub) : QString();
-        const db::Params movimento{{"data", dataMovimento(l, ctx)}, {"texto", l.texto7500()}, {"prefixo", prefixo}};
         if (!l.pasta.trimmed().isEmpty()) {
-            db::Params p = movimento;
-            p.insert(s("pasta"), l.pasta);
-            p.insert(s("cod"), l.codPub);
-            db.exec(s("UPDATE Rirod_ProcMov SET Descricao = :prefixo || Descricao WHERE ")
-                        + movimentoDaLinha(db, s("Codigo_Comp = :pasta")) + s(" AND COALESCE(integracao_id, 0) = :cod"),
-                    p);
+            PrefixaMovimentosDaPasta(db, movimentoDe(l, ctx), prefixo, l.pasta, l.codPub);
             if (!familia.isEmpty()) {
-                const db::SqlCondition c = idsEm(s("integracao_id"), familia);
-                db::Params pf = movimento;
-                pf.insert(c.params());
-                db.exec(s("UPDATE Rirod_ProcMov SET Descricao = :prefixo || Descricao WHERE ") + movimentoDaLinha(db, c.text()), pf);
+                PrefixaMovimentosDosIds(db, movimentoDe(l, ctx), prefixo, ListaIds(familia));
                 AuditoriaPublicacao(db, s("ImportPub"), s("Ignorar - TrataMov"), s("Clones"), s("Pai:") + QString::number(l.codPub),
                                     familia, ctx.usuario);
             }
@@ -161,10 +89,9 @@ ResultadoMarcas IgnoraPublicacoes(db::Database& db, const QList<int>& sequenciai
             QList<qint64> ids{l.codPub};
             ids << ListaIds(familia);
             alteraArmazem(db, ids, 2, s("IGNORADA"), ctx);
-            if (!familia.isEmpty()) marcaLinhasDaFamilia(db, familia, s("Ignorado = 1, Importado = 0, Desprezada = 0"));
+            if (!familia.isEmpty()) MarcaLinhasDasPublicacoes(db, ListaIds(familia), "Ignorado = 1, Importado = 0, Desprezada = 0");
         }
-        db.exec(QStringLiteral("UPDATE %1 SET Ignorado = 1, Importado = 0, Desprezada = 0 WHERE Sequencial = :s").arg(TabelaTrabalho),
-                {{"s", l.sequencial}});
+        MarcaLinha(db, l.sequencial, "Ignorado = 1, Importado = 0, Desprezada = 0");
         if (!familia.isEmpty()) {
             AuditoriaPublicacao(db, s("ImportPub"), s("Ignorar"), s("Clones"), s("Pai:") + QString::number(l.codPub), familia,
                                 ctx.usuario);
@@ -185,8 +112,8 @@ ResultadoMarcas RetiraIgnorado(db::Database& db, int sequencial, const ContextoM
     db::Transaction t(db);
     // Entries of the text, compared by its key: a text holding "[", "]", a
     // quote or "%" goes, and no other text with it.
-    db.exec(s("DELETE FROM Rirod_Publicacoes_Ignoradas WHERE chave_md5 = :k"), {{"k", ChaveIgnorada(l.texto7500().trimmed())}});
-    db.exec(QStringLiteral("UPDATE %1 SET Ignorado = 0, Atualiza = 0 WHERE Sequencial = :s").arg(TabelaTrabalho), {{"s", l.sequencial}});
+    RetiraIgnoradas(db, ChaveIgnorada(l.texto7500().trimmed()));
+    MarcaLinha(db, l.sequencial, "Ignorado = 0, Atualiza = 0");
     AuditoriaPublicacao(db, QString::number(l.codPub), s("RemoveIgnorar"), l.pasta, s("Pub"), l.numero, ctx.usuario);
     if (l.doArmazem()) {
         const QString familia = IdsClonesRelacionados(db, l.codPub);
@@ -194,7 +121,8 @@ ResultadoMarcas RetiraIgnorado(db::Database& db, int sequencial, const ContextoM
         ids << ListaIds(familia);
         alteraArmazem(db, ids, 0, s("RET_IGNORADA"), ctx);
         if (!familia.isEmpty()) {
-            marcaLinhasDaFamilia(db, familia + s(",") + QString::number(l.codPub), s("Ignorado = 0, Importado = 0, Desprezada = 0"));
+            MarcaLinhasDasPublicacoes(db, ListaIds(familia + s(",") + QString::number(l.codPub)),
+                                      "Ignorado = 0, Importado = 0, Desprezada = 0");
             AuditoriaPublicacao(db, s("ImportPub"), s("Retirar Ignorado"), s("Clones"), s("Pai:") + QString::number(l.codPub), familia,
                                 ctx.usuario);
             r.familias = true;
@@ -212,49 +140,31 @@ ResultadoMarcas DesprezaProcessos(db::Database& db, const QList<int>& sequenciai
         if (!l.publicacao.isValid() || l.texto.trimmed().isEmpty() || l.numero.trimmed().isEmpty()) continue;
         const QString digitos = l.digitos();
         db::Transaction t(db);
-        db.exec(s("DELETE FROM Rirod_Publicacoes_Ignoradas WHERE chave_md5 = :k"), {{"k", ChaveIgnorada(l.texto7500().trimmed())}});
-        db.exec(s("DELETE FROM Rirod_Publicacoes_Desprezadas WHERE chave_processo = :c"), {{"c", ChaveDesprezada(l.numero)}});
-        db.exec(s("INSERT INTO Rirod_Publicacoes_Desprezadas (cod_publicador, data_publicacao, descricao, chave_processo) "
-                  "VALUES ('Pub-Arquivo', :d, :n, :c)"),
-                {{"d", l.publicacao}, {"n", l.numero}, {"c", ChaveDesprezada(l.numero)}});
+        RetiraIgnoradas(db, ChaveIgnorada(l.texto7500().trimmed()));
+        RetiraDesprezadas(db, ChaveDesprezada(l.numero));
+        InsereDesprezada(db, l.publicacao, l.numero, ChaveDesprezada(l.numero));
         AuditoriaPublicacao(db, OrigemAuditoria(l.origem), s("Desprezado"), l.pasta, QString::number(l.codPub), l.numero, ctx.usuario);
         const QString familia = l.doArmazem() ? IdsClonesRelacionados(db, l.codPub) : QString();
         if (!l.pasta.trimmed().isEmpty()) {
-            const db::Params movimento{{"data", dataMovimento(l, ctx)}, {"texto", l.texto7500()}};
-            db::Params p = movimento;
-            p.insert(s("pasta"), l.pasta);
-            db.exec(s("DELETE FROM Rirod_ProcMov WHERE ") + movimentoDaLinha(db, s("Codigo_Comp = :pasta")), p);
+            ApagaMovimentosDasPastas(db, movimentoDe(l, ctx), {l.pasta});
             AuditoriaPublicacao(db, s("ImportPub"), s("Desprezar"), s("Delete Mov"), s("Pub:") + QString::number(l.codPub), l.pasta,
                                 ctx.usuario, digitos);
             if (!familia.isEmpty()) {
-                const db::SqlCondition membros = idsEm(s("id"), familia);
-                db::Query q = db.select(QStringLiteral("SELECT codigo_comp FROM Rirod_Publicacoes WHERE %1").arg(membros.text()),
-                                        membros.params());
-                QVariantList valores;
-                while (q.next())
-                    if (!q.value(0).toString().isEmpty()) valores << q.value(0);
-                if (!valores.isEmpty()) {
-                    const db::SqlCondition c = db::SqlCondition::in(s("Codigo_Comp"), valores);
-                    db::Params pf = movimento;
-                    pf.insert(c.params());
-                    db.exec(s("DELETE FROM Rirod_ProcMov WHERE ") + movimentoDaLinha(db, c.text()), pf);
-                }
+                ApagaMovimentosDasPastas(db, movimentoDe(l, ctx), PastasDasPublicacoes(db, ListaIds(familia)));
                 AuditoriaPublicacao(db, s("ImportPub"), s("Desprezar"), s("Delete Mov Clones"), s("Pai:") + QString::number(l.codPub),
                                     PastasDosIds(db, familia), ctx.usuario, digitos);
             }
         }
-        QList<qint64> ids = publicacoesDoProcesso(db, digitos);
+        QList<qint64> ids = PublicacoesDoProcesso(db, digitos);
         if (l.doArmazem()) ids << l.codPub << ListaIds(familia);
         alteraArmazem(db, ids, 3, s("DESPREZADA"), ctx);
         if (!familia.isEmpty()) {
             AuditoriaPublicacao(db, s("ImportPub"), s("Desprezar"), s("Clones"), s("Pai:") + QString::number(l.codPub), familia,
                                 ctx.usuario, digitos);
-            marcaLinhasDaFamilia(db, familia, s("Desprezada = 1, Ignorado = 0, Importado = 0, Atualiza = 0"));
+            MarcaLinhasDasPublicacoes(db, ListaIds(familia), "Desprezada = 1, Ignorado = 0, Importado = 0, Atualiza = 0");
             r.familias = true;
         }
-        db.exec(QStringLiteral("UPDATE %1 SET Desprezada = 1, Ignorado = 0, Importado = 0, Atualiza = 0 WHERE SoNumeros(NumProcesso) = :d")
-                    .arg(TabelaTrabalho),
-                {{"d", digitos}});
+        MarcaLinhasDoProcesso(db, digitos, "Desprezada = 1, Ignorado = 0, Importado = 0, Atualiza = 0");
         t.commit();
         ++r.linhas;
     }
@@ -269,17 +179,15 @@ ResultadoMarcas RetiraDesprezado(db::Database& db, int sequencial, const Context
     const Linha& l = linhas.first();
     const QString digitos = l.digitos();
     db::Transaction t(db);
-    db.exec(s("DELETE FROM Rirod_Publicacoes_Desprezadas WHERE chave_processo = :c"), {{"c", ChaveDesprezada(l.numero)}});
+    RetiraDesprezadas(db, ChaveDesprezada(l.numero));
     AuditoriaPublicacao(db, QString::number(l.codPub), s("RemoveDesprezar"), l.pasta, s("Pub"), l.numero, ctx.usuario);
-    QList<qint64> ids = publicacoesDoProcesso(db, digitos);
+    QList<qint64> ids = PublicacoesDoProcesso(db, digitos);
     const QString familia = l.doArmazem() ? IdsClonesRelacionados(db, l.codPub) : QString();
     if (l.doArmazem()) ids << l.codPub << ListaIds(familia);
     alteraArmazem(db, ids, 0, s("RET_DESPREZADA"), ctx);
-    db.exec(QStringLiteral("UPDATE %1 SET Desprezada = 0, Ignorado = 0, Importado = 0, Atualiza = 0 WHERE SoNumeros(NumProcesso) = :d")
-                .arg(TabelaTrabalho),
-            {{"d", digitos}});
+    MarcaLinhasDoProcesso(db, digitos, "Desprezada = 0, Ignorado = 0, Importado = 0, Atualiza = 0");
     if (!familia.isEmpty()) {
-        marcaLinhasDaFamilia(db, familia, s("Desprezada = 0, Ignorado = 0, Importado = 0, Atualiza = 0"));
+        MarcaLinhasDasPublicacoes(db, ListaIds(familia), "Desprezada = 0, Ignorado = 0, Importado = 0, Atualiza = 0");
         AuditoriaPublicacao(db, s("ImportPub"), s("Remover Desprezar"), s("Clones"), s("Pai:") + QString::number(l.codPub), familia,
                             ctx.usuario, digitos);
         r.familias = true;
@@ -292,31 +200,15 @@ ResultadoMarcas RetiraDesprezado(db::Database& db, int sequencial, const Context
 int DefineNaoTratadas(db::Database& db, const QList<qint64>& ids, const ContextoMarcas& ctx)
 {
     if (ids.isEmpty()) return 0;
-    struct Pub {
-        qint64 id;
-        QString numero;
-        QDateTime data;
-        QString texto;
-        QString publicador;
-    };
-    QList<Pub> pubs;
-    QVariantList valores;
-    for (qint64 id : ids) valores << id;
-    const db::SqlCondition c = db::SqlCondition::in(s("id"), valores);
-    db::Query q = db.select(QStringLiteral("SELECT id, numero_processo, data_publicacao, texto, publicador FROM Rirod_Publicacoes "
-                                           "WHERE %1 ORDER BY id").arg(c.text()),
-                            c.params());
-    while (q.next())
-        pubs << Pub{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toDateTime(), q.value(3).toString(), q.value(4).toString()};
+    const QList<PublicacaoMarcada> pubs = PublicacoesMarcadas(db, ids);
     if (pubs.isEmpty()) return 0;
 
     QList<qint64> encontrados;
-    for (const Pub& p : pubs) encontrados << p.id;
+    for (const PublicacaoMarcada& p : pubs) encontrados << p.id;
     try {
         db::Transaction t(db);
-        for (const Pub& p : pubs)
-            if (!ChaveDesprezada(p.numero).isEmpty())
-                db.exec(s("DELETE FROM Rirod_Publicacoes_Desprezadas WHERE chave_processo = :c"), {{"c", ChaveDesprezada(p.numero)}});
+        for (const PublicacaoMarcada& p : pubs)
+            if (!ChaveDesprezada(p.numero).isEmpty()) RetiraDesprezadas(db, ChaveDesprezada(p.numero));
         AlteraTratamentoPublicacoes(db, encontrados, {.status = 0, .acao = s("DEF_NAO_TRATADA"), .usuario = ctx.usuario, .data = {}});
         t.commit();
     } catch (const std::exception& e) {
@@ -324,21 +216,15 @@ int DefineNaoTratadas(db::Database& db, const QList<qint64>& ids, const Contexto
     }
     try {
         db::Transaction t(db);
-        for (const Pub& p : pubs)
-            db.exec(QStringLiteral("DELETE FROM Rirod_Publicacoes_Ignoradas WHERE chave_md5 = :k AND %1 = %2")
-                        .arg(db.dialect().dateOf(s("data_publicacao")), db.dialect().dateOf(s(":d"))),
-                    {{"k", ChaveIgnorada(p.texto.left(7500).trimmed())}, {"d", p.data}});
+        for (const PublicacaoMarcada& p : pubs)
+            RetiraIgnoradas(db, ChaveIgnorada(p.texto.left(7500).trimmed()), p.data);
         t.commit();
     } catch (const std::exception& e) {
         core::GravaLog({}, {}, s("Erro ao retirar publicações da lista de ignoradas: ") + QString::fromUtf8(e.what()));
     }
     const QString prefixo = PrefixoMovimento(false, ctx.usuario, agora(ctx)) + s("\r\r");
-    for (const Pub& p : pubs)
-        db.exec(QStringLiteral("UPDATE Rirod_ProcMov SET Descricao = :prefixo || Descricao WHERE %1 = %2 AND "
-                               "substr(Descricao, 1, 7500) = :texto AND (COALESCE(integracao_ident, '') <> '' OR "
-                               "(COALESCE(integracao_id, 0) = :id AND integracao_ident = :publicador))")
-                    .arg(db.dialect().dateOf(s("Data")), db.dialect().dateOf(s(":data"))),
-                {{"prefixo", prefixo}, {"data", p.data}, {"texto", p.texto.left(7500)}, {"id", p.id}, {"publicador", p.publicador}});
+    for (const PublicacaoMarcada& p : pubs)
+        PrefixaMovimentosDaPublicacao(db, p, prefixo);
     return int(encontrados.size());
 }
 

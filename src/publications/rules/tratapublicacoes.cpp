@@ -3,13 +3,13 @@
 #include "core/audit/audit.h"
 #include "core/routines/log.h"
 #include "core/routines/texto.h"
-#include "platform/db/query.h"
+#include "publications/data/importacaostore.h"
+#include "publications/data/tratamentostore.h"
 #include "publications/rules/importacaopublicacoes.h"
 #include "publications/data/tabelastrabalho.h"
 #include "publications/data/tratamentopublicacao.h"
 #include "platform/text/texthelpers.h"
 
-#include <QSet>
 
 namespace lavrix::publications {
 
@@ -17,144 +17,15 @@ namespace {
 
 using ::lavrix::text::s;
 
-const QString kSelecao = QStringLiteral("TratamentoSelecao");
-
-// The chosen publications into the selection table.
-void montaSelecao(db::Database& db, const OpcoesTratamento& o)
-{
-    ApagaTabelaTemporaria(db, kSelecao);
-    db.exec(QStringLiteral("CREATE TEMPORARY TABLE %1 (id BIGINT NOT NULL)").arg(kSelecao));
-    db::Transaction t(db);
-    const QList<qint64> ids = ListaIds(o.ids);
-    if (ids.isEmpty()) {
-        db.exec(QStringLiteral("INSERT INTO %1 (id) SELECT id FROM Rirod_Publicacoes WHERE status = 0 AND "
-                               "data_publicacao >= :de AND data_publicacao <= :ate")
-                    .arg(kSelecao),
-                {{"de", o.de}, {"ate", o.ate}});
-    } else {
-        QSet<qint64> vistos;
-        for (qint64 id : ids)
-            if (!vistos.contains(id)) {
-                vistos.insert(id);
-                db.exec(QStringLiteral("INSERT INTO %1 (id) VALUES (:id)").arg(kSelecao), {{"id", id}});
-            }
-    }
-    t.commit();
-    db.exec(QStringLiteral("CREATE INDEX idx_tratamento_selecao ON %1 (id)").arg(kSelecao));
-}
-
-// Clone families of the selection: the parent and every clone of a
-// selected clone, and a selected parent with each of its clones.
-void montaClonadas(db::Database& db)
-{
-    CriarTabelaClonadas(db);
-    const QString raizes = QStringLiteral(
-        "(SELECT c.CloneID FROM Rirod_Publicacoes c JOIN %1 x ON x.id = c.id WHERE COALESCE(c.CloneID, 0) <> 0 "
-        "UNION SELECT x.id FROM %1 x WHERE EXISTS (SELECT 1 FROM Rirod_Publicacoes c WHERE c.CloneID = x.id))")
-                               .arg(kSelecao);
-    db.exec(QStringLiteral("INSERT INTO %1 (Codigo_Comp, IdPub) SELECT COALESCE(p.codigo_comp, ''), p.id FROM Rirod_Publicacoes p "
-                           "WHERE p.id IN %2 OR p.CloneID IN %2")
-                .arg(TabelaClonadas, raizes));
-}
-
-// Columns of a candidate row; folder columns come from f (the folder) and
-// t (its court), publication columns from p.
-const QString kColunasCandidato = QStringLiteral(
-    "Codigo_Comp, CodCliente, Cliente, Dt_Publicacao, DataDisponibilizacao, DataCadastro, NumProcesso, SoNumProcesso, "
-    "Tribunal, Decisao, Atualiza, Ignorado, Desprezada, Duplicada, Exportada, IdentMov, MCliente, OutraParte, Status, "
-    "StatusPrc, OrigemPub, CodPub, Importado, identPublicacao, Md5, Jornal, Vara, Cidade, OAB, Pagina");
-
-QString valoresCandidato(const QString& numero, bool comPasta, const QString& pasta)
-{
-    const QString mostra = s("COALESCE((SELECT MAX(cm.MostraCli) FROM Rirod_CodMov cm WHERE cm.Codigo = '999'), 0)");
-    const QString comum = QStringLiteral(
-        "p.data_publicacao, p.data_disponibilizacao, p.data_cadastro, %1, RetiraZeroEsquerda(%1), %2, p.texto, 0, 0, 0, 0, 0, 0, %3, ")
-                              .arg(numero, comPasta ? s("t.Descricao") : s("NULL"), mostra);
-    if (comPasta)
-        return pasta + s(", f.Cliente, f.Cliente, ") + comum
-               + s("f.OutraParte, f.Status, f.StatusPrc, 'Pub-' || COALESCE(p.publicador, ''), p.id, "
-                   "CASE WHEN p.status = 1 THEN 1 ELSE 0 END, p.cod_publicacao, p.Md5, p.jornal, p.vara, p.cidade, p.OAB, p.pagina");
-    return s("'', NULL, NULL, ") + comum
-           + s("NULL, NULL, NULL, 'Pub-' || COALESCE(p.publicador, ''), p.id, 0, p.cod_publicacao, p.Md5, p.jornal, p.vara, "
-               "p.cidade, p.OAB, p.pagina");
-}
-
-void candidatos(db::Database& db, const OpcoesTratamento& o, bool porIds)
-{
-    const QString numero = o.retiraZeros ? s("RetiraZeroEsquerda(SoNumeros(COALESCE(p.numero_processo, '')))")
-                                         : s("SoNumeros(COALESCE(p.numero_processo, ''))");
-    const QString insere = QStringLiteral("INSERT INTO %1 (%2) ").arg(TabelaStaging, kColunasCandidato);
-    const QString foraDasFamilias =
-        QStringLiteral("p.id IN (SELECT id FROM %1) AND p.id NOT IN (SELECT IdPub FROM %2) AND COALESCE(p.numero_processo, '') <> ''")
-            .arg(kSelecao, TabelaClonadas);
-    // 1, 2: by the instance's lawsuit number, then its protocol number.
-    for (const char* coluna : {"D_NumPrc_Sonumeros", "D_Protocolo_Sonumeros"}) {
-        const QString lado = QStringLiteral("d.%1").arg(QLatin1String(coluna));
-        const QString casa = o.retiraZeros
-                                 ? QStringLiteral("RetiraZeroEsquerda(%1) = RetiraZeroEsquerda(p.numero_processo)").arg(lado)
-                                 : QStringLiteral("%1 = p.numero_processo").arg(lado);
-        db.exec(insere + QStringLiteral("SELECT %1 FROM Rirod_Publicacoes p JOIN Rirod_Distribuicao d ON COALESCE(%2, '') <> '' AND %3 "
-                                        "JOIN Rirod_Pastas f ON f.Codigo_Comp = d.Codigo_Comp "
-                                        "LEFT JOIN Rirod_Tribunais t ON t.Codigo = f.Tribunal WHERE %4")
-                             .arg(valoresCandidato(numero, true, s("f.Codigo_Comp")), lado, casa, foraDasFamilias));
-    }
-    // 3: the family members, each with its recorded folder (the store
-    // records the folder's own code, so the indexed equality finds it).
-    QString membros = QStringLiteral("p.id = c.IdPub");
-    if (!porIds) membros += s(" AND p.status = 0 AND p.data_publicacao >= :de AND p.data_publicacao <= :ate");
-    db.exec(insere + QStringLiteral("SELECT %1 FROM %2 c JOIN Rirod_Publicacoes p ON %3 "
-                                    "JOIN Rirod_Pastas f ON f.Codigo_Comp = c.Codigo_Comp "
-                                    "LEFT JOIN Rirod_Tribunais t ON t.Codigo = f.Tribunal")
-                         .arg(valoresCandidato(numero, true, s("f.Codigo_Comp")), TabelaClonadas, membros),
-            porIds ? db::Params{} : db::Params{{"de", o.de}, {"ate", o.ate}});
-    // 4: the rest of the selection, without a folder.
-    db.exec(QStringLiteral("CREATE INDEX idx_staging_codpub ON %1 (CodPub)").arg(TabelaStaging));
-    db.exec(insere + QStringLiteral("SELECT %1 FROM Rirod_Publicacoes p WHERE p.id IN (SELECT id FROM %2) AND NOT EXISTS "
-                                    "(SELECT 1 FROM %3 w WHERE w.CodPub = p.id)")
-                         .arg(valoresCandidato(numero, false, {}), kSelecao, TabelaStaging));
-}
-
-// The columns a clone copies from its parent.
-QStringList colunasCopiadas(db::Database& db)
-{
-    static const QSet<QString> proprias = {s("id"), s("status"), s("data_tratamento"), s("usuario_tratamento"),
-                                           s("acao_tratamento"), s("codigo_comp"), s("cloneid")};
-    db::Query q = db.select(s("SELECT * FROM Rirod_Publicacoes WHERE 1 = 0"));
-    QStringList r;
-    for (int i = 0; i < q.columnCount(); ++i)
-        if (!proprias.contains(q.columnName(i).toLower())) r << q.columnName(i);
-    return r;
-}
-
 // Step 8: one stored publication per further folder of a parent.
 int criaClones(db::Database& db, const OpcoesTratamento& o)
 {
-    struct Par {
-        qint64 id;
-        QString pasta;
-    };
-    QList<Par> pares;
-    db::Query q = db.select(QStringLiteral(
-        "SELECT DISTINCT w.CodPub, w.Codigo_Comp FROM %1 w JOIN Rirod_Publicacoes p ON p.id = w.CodPub "
-        "WHERE COALESCE(p.CloneID, 0) = 0 AND COALESCE(w.Codigo_Comp, '') <> '' AND COALESCE(w.Codigo_Comp, '') <> COALESCE(p.codigo_comp, '') "
-        "AND w.CodPub IN (SELECT CodPub FROM %1 GROUP BY CodPub HAVING COUNT(*) > 1) ORDER BY w.CodPub, w.Codigo_Comp")
-                                .arg(TabelaTrabalho));
-    while (q.next()) pares << Par{q.value(0).toLongLong(), q.value(1).toString()};
-    if (pares.isEmpty()) return 0;
-    const QStringList copiadas = colunasCopiadas(db);
-    const QString lista = copiadas.join(s(", "));
-    const QString sql = QStringLiteral(
-        "INSERT INTO Rirod_Publicacoes (%1, status, data_tratamento, usuario_tratamento, acao_tratamento, codigo_comp, CloneID) "
-        "SELECT %1, CASE WHEN status = 1 THEN 0 ELSE status END, NULL, NULL, "
-        "CASE WHEN status = 1 THEN 'TRATAMENTO_INI' ELSE acao_tratamento END, :pasta, id FROM Rirod_Publicacoes WHERE id = :pai "
-        "RETURNING id").arg(lista);
+    const QList<PublicacaoNaPasta> pares = PastasParaClonar(db);
     int criados = 0;
-    for (const Par& par : pares) {
+    for (const PublicacaoNaPasta& par : pares) {
         db::Transaction t(db);
-        const qint64 novo = db.scalar(sql, {{"pasta", par.pasta}, {"pai", par.id}}).toLongLong();
-        RegistraInsercaoPublicacao(db, novo);
-        db.exec(QStringLiteral("UPDATE %1 SET CodPub = :novo, Importado = 0 WHERE CodPub = :velho AND Codigo_Comp = :pasta").arg(TabelaTrabalho),
-                {{"novo", novo}, {"velho", par.id}, {"pasta", par.pasta}});
+        const qint64 novo = ClonaPublicacao(db, par.id, par.pasta);
+        TrocaPublicacaoDasLinhas(db, par.id, novo, par.pasta);
         AuditoriaPublicacao(db, s("ImportPub"), s("Tratar:InsereClones"), s("Clones"), s("Pai:") + QString::number(par.id), par.pasta,
                   o.usuario);
         t.commit();
@@ -166,63 +37,30 @@ int criaClones(db::Database& db, const OpcoesTratamento& o)
 // Step 9: publications whose content key is already a movement of the folder.
 void marcaJaImportadas(db::Database& db, const OpcoesTratamento& o)
 {
-    struct Par {
-        qint64 id;
-        QString pasta;
-        int status;
-    };
-    QList<Par> pares;
-    db::Query q = db.select(QStringLiteral(
-        "SELECT DISTINCT w.CodPub, w.Codigo_Comp, p.status FROM %1 w JOIN Rirod_Publicacoes p ON p.id = w.CodPub "
-        "WHERE COALESCE(w.Md5, '') <> '' AND EXISTS (SELECT 1 FROM Rirod_ProcMov m WHERE m.Codigo_Comp = w.Codigo_Comp "
-        "AND UPPER(m.Md5Pub) = UPPER(w.Md5)) ORDER BY w.CodPub")
-                                .arg(TabelaTrabalho));
-    while (q.next()) pares << Par{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toInt()};
-    for (const Par& par : pares) {
+    for (const PublicacaoNaPasta& par : PublicacoesJaImportadas(db)) {
         db::Transaction t(db);
         if (par.status == 0) {
-            db.exec(s("UPDATE Rirod_Publicacoes SET codigo_comp = :pasta WHERE id = :id"), {{"pasta", par.pasta}, {"id", par.id}});
+            PoePublicacaoNaPasta(db, par.id, par.pasta);
             AlteraTratamentoPublicacoes(db, {par.id},
                                         {.status = 1, .acao = s("JA_IMPORT_PASTA_") + par.pasta, .usuario = o.usuario, .data = {}});
         }
-        db.exec(QStringLiteral("UPDATE %1 SET Ignorado = 0, Importado = 1, Desprezada = 0, Duplicada = 0 WHERE CodPub = :id")
-                    .arg(TabelaTrabalho),
-                {{"id", par.id}});
+        MarcaLinhasJaImportadas(db, par.id);
         t.commit();
     }
-}
-
-// Step 12: rows of a lawsuit without a folder take a folder by its own numbers
-// (the digits of each, as the folder shows them punctuated).
-void pastasPorNumero(db::Database& db)
-{
-    const QString chave = s("RetiraZeroEsquerda(RovOzuz.NumProcesso)");
-    const QString pasta = QStringLiteral(
-        "FROM Rirod_Pastas f WHERE RetiraZeroEsquerda(SoNumeros(f.NumPrc1)) = %1 OR RetiraZeroEsquerda(SoNumeros(f.NumPrc2)) = %1 "
-        "OR RetiraZeroEsquerda(SoNumeros(f.NumPrc3)) = %1 OR RetiraZeroEsquerda(SoNumeros(f.NumPrc4)) = %1")
-                              .arg(chave);
-    db.exec(QStringLiteral("UPDATE RovOzuz SET Codigo_Comp = (SELECT MIN(f.Codigo_Comp) %1), "
-                           "Tribunal = (SELECT f.Tribunal %1 ORDER BY f.Codigo_Comp LIMIT 1), "
-                           "CodCliente = (SELECT f.Cliente %1 ORDER BY f.Codigo_Comp LIMIT 1), "
-                           "Cliente = (SELECT f.Cliente %1 ORDER BY f.Codigo_Comp LIMIT 1) "
-                           "WHERE COALESCE(Codigo_Comp, '') = '' AND COALESCE(NumProcesso, '') <> '' AND EXISTS (SELECT 1 %1)")
-                .arg(pasta));
 }
 
 QString detalhes(db::Database& db)
 {
     const QChar cr(QLatin1Char('\r'));
     QString r;
-    db::Query q = db.select(s("SELECT Sequencial, Codigo_Comp, Cliente, Dt_Publicacao, NumProcesso, Tribunal, Decisao FROM RovOzuz "
-                              "WHERE COALESCE(Codigo_Comp, '') = '' ORDER BY Sequencial"));
-    while (q.next()) {
-        r += s("Sequencial    : ") + q.value(0).toString() + cr;
-        r += s("Codigo Pasta  : ") + q.value(1).toString() + cr;
-        r += s("Cliente       : ") + q.value(2).toString() + cr;
-        r += s("publicação    : ") + q.value(3).toDateTime().date().toString(QStringLiteral("dd/MM/yyyy")) + cr;
-        r += s("Processo      : ") + q.value(4).toString() + cr;
-        r += s("Tribunal      : ") + q.value(5).toString() + cr;
-        r += s("Decisão       : ") + q.value(6).toString() + cr;
+    for (const LinhaSemPasta& l : LinhasSemPasta(db)) {
+        r += s("Sequencial    : ") + QString::number(l.sequencial) + cr;
+        r += s("Codigo Pasta  : ") + l.pasta + cr;
+        r += s("Cliente       : ") + l.cliente + cr;
+        r += s("publicação    : ") + l.publicacao.date().toString(QStringLiteral("dd/MM/yyyy")) + cr;
+        r += s("Processo      : ") + l.numero + cr;
+        r += s("Tribunal      : ") + l.tribunal + cr;
+        r += s("Decisão       : ") + l.decisao + cr;
         r += cr;
         r += s("Motivo        : Processo não localizado") + cr;
         r += QString(48, QLatin1Char('_')) + cr;
@@ -248,23 +86,12 @@ ResultadoTratamento TrataPublicacoes(db::Database& db, const OpcoesTratamento& o
     }
     CriarTabelaTemporaria(db, TabelaTrabalho, true);
     CriarTabelaTemporaria(db, TabelaStaging, false);
-    montaSelecao(db, o);
-    montaClonadas(db);
-    candidatos(db, o, porIds);
-
-    const QString colunas = ColunasTrabalho().join(s(", "));
-    db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT DISTINCT %2 FROM %3").arg(TabelaTrabalho, colunas, TabelaStaging));
-    ApagaTabelaTemporaria(db, TabelaStaging);
-    ApagaTabelaTemporaria(db, kSelecao);
-    db.exec(QStringLiteral("CREATE INDEX idx_sequencial ON %1 (Sequencial)").arg(TabelaTrabalho));
-    db.exec(QStringLiteral("CREATE INDEX idx_numprocesso ON %1 (NumProcesso)").arg(TabelaTrabalho));
-    db.exec(QStringLiteral("CREATE INDEX idx_codpub ON %1 (CodPub)").arg(TabelaTrabalho));
-
+    MontaSelecaoTratamento(db, ListaIds(o.ids), o.de, o.ate);
+    MontaClonadasTratamento(db);
+    InsereCandidatosTratamento(db, o.retiraZeros, porIds, o.de, o.ate);
+    ConsolidaTrabalhoTratamento(db);
     // 7. The store's folder of publications that have none.
-    db.exec(QStringLiteral("UPDATE Rirod_Publicacoes SET codigo_comp = (SELECT MIN(w.Codigo_Comp) FROM %1 w WHERE w.CodPub = "
-                           "Rirod_Publicacoes.id AND COALESCE(w.Codigo_Comp, '') <> '') WHERE COALESCE(codigo_comp, '') = '' AND "
-                           "id IN (SELECT CodPub FROM %1 WHERE COALESCE(Codigo_Comp, '') <> '')")
-                .arg(TabelaTrabalho));
+    DefinePastaDasPublicacoes(db);
 
     r.clones = criaClones(db, o);
     marcaJaImportadas(db, o);
@@ -281,10 +108,10 @@ ResultadoTratamento TrataPublicacoes(db::Database& db, const OpcoesTratamento& o
     } catch (const std::exception& e) {
         core::GravaLog({}, {}, s("Erro ao aplicar a lista de processos desprezados no tratamento: ") + QString::fromUtf8(e.what()));
     }
-    if (!o.usaNovaDistribuicao) pastasPorNumero(db);
+    if (!o.usaNovaDistribuicao) PastasPorNumeroTratamento(db);
     MarcaDuplicadas(db);
 
-    r.linhas = db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(TabelaTrabalho)).toInt();
+    r.linhas = LinhasDoTrabalho(db);
     if (o.detalhes) r.detalhes = detalhes(db);
     return r;
 }
@@ -308,12 +135,10 @@ ListasMarcacao MontaListasMarcacao(db::Database& db)
 {
     ListasMarcacao l;
     if (!TabelaTemporariaExiste(db, TabelaTrabalho)) return l;
-    db::Query q = db.select(QStringLiteral("SELECT Sequencial, NumProcesso, Ignorado, Desprezada, Importado FROM %1 ORDER BY Sequencial")
-                                .arg(TabelaTrabalho));
-    while (q.next()) {
-        if (q.value(2).toInt() != 0) ListasMarcacao::adiciona(l.ignoradas, q.value(0).toString());
-        if (q.value(3).toInt() != 0) ListasMarcacao::adiciona(l.desprezadas, q.value(1).toString());
-        if (q.value(4).toInt() != 0) ListasMarcacao::adiciona(l.importadas, q.value(0).toString());
+    for (const MarcasLinha& m : MarcasDasLinhas(db)) {
+        if (m.ignorado) ListasMarcacao::adiciona(l.ignoradas, QString::number(m.sequencial));
+        if (m.desprezada) ListasMarcacao::adiciona(l.desprezadas, m.numero);
+        if (m.importado) ListasMarcacao::adiciona(l.importadas, QString::number(m.sequencial));
     }
     return l;
 }

@@ -3,8 +3,6 @@
 #include "core/audit/audit.h"
 #include "core/routines/texto.h"
 #include "folders/movements/inseremovimentacao.h"
-#include "platform/db/query.h"
-#include "platform/db/sqlcondition.h"
 #include "publications/data/tabelastrabalho.h"
 #include "publications/data/tratamentopublicacao.h"
 #include "publications/data/u_publicador.h"
@@ -30,33 +28,12 @@ QDateTime dataMovimentoImportacao(const LinhaImportacao& l, const ContextoImport
     return ctx.usaDataDisponibilizacao && l.dataDisponibilizacao.isValid() ? l.dataDisponibilizacao : l.dtPublicacao;
 }
 
-// The movement of this publication in the folder on that date (largest Ident).
-qint64 movimentoExistente(db::Database& db, const LinhaImportacao& l, const QDateTime& data)
-{
-    return db
-        .scalar(QStringLiteral("SELECT MAX(Ident) FROM Rirod_ProcMov WHERE Codigo_Comp = :p AND integracao_id = :cod AND "
-                               "integracao_ident = :orig AND %1 = %2")
-                    .arg(db.dialect().dateOf(s("Data")), db.dialect().dateOf(s(":d"))),
-                {{"p", l.pasta}, {"cod", l.codPub}, {"orig", l.origemPub}, {"d", data.date()}})
-        .toLongLong();
-}
-
 // The store's row of the publication: imported into the folder.
 void marcaArmazenada(db::Database& db, const LinhaImportacao& l, const ContextoImportacao& ctx, bool soNaoImportada)
 {
-    if (soNaoImportada
-        && db.scalar(s("SELECT COUNT(*) FROM Rirod_Publicacoes WHERE id = :id AND status <> 1"), {{"id", l.codPub}}).toInt() == 0)
-        return;
+    if (soNaoImportada && !PublicacaoNaoImportada(db, l.codPub)) return;
     AlteraTratamentoPublicacoes(db, {l.codPub}, {.status = 1, .acao = s("IMPORT_PASTA_") + l.pasta, .usuario = ctx.usuario, .data = {}});
-    db.exec(s("UPDATE Rirod_Publicacoes SET codigo_comp = :p WHERE id = :id"), {{"p", l.pasta}, {"id", l.codPub}});
-}
-
-void auditoriaClones(db::Database& db, const QString& usuario, const QString& operacao, qint64 pai, const QString& ids)
-{
-    db.exec(QStringLiteral("INSERT INTO Rirod_AUDIT (usuario, hora, Arquivo, Operacao, par1, par2, par5, valor) "
-                           "VALUES (:u, %1, 'ImportPub', :op, 'Clones', :p2, :p5, 0)")
-                .arg(db.dialect().now()),
-            {{"u", usuario.left(30)}, {"op", operacao}, {"p2", s("Pai:") + QString::number(pai)}, {"p5", ids}});
+    PoePublicacaoNaPasta(db, l.codPub, l.pasta);
 }
 
 // Family members of a given status become untreated again.
@@ -65,10 +42,10 @@ void reabreFamilia(db::Database& db, const QString& ids, int status, const Conte
 {
     QList<qint64> membros;
     for (qint64 id : ListaIds(ids))
-        if (db.scalar(s("SELECT status FROM Rirod_Publicacoes WHERE id = :id"), {{"id", id}}).toInt() == status) membros << id;
+        if (StatusDaPublicacao(db, id) == status) membros << id;
     if (membros.isEmpty()) return;
     AlteraTratamentoPublicacoes(db, membros, {.status = 0, .acao = s("TRATAMENTO_INI"), .usuario = ctx.usuario, .data = {}});
-    auditoriaClones(db, ctx.usuario, operacao, pai, ids);
+    AuditaClones(db, ctx.usuario, operacao, pai, ids);
 }
 
 // Takes the publication off the ignore and discard lists (errors swallowed:
@@ -78,21 +55,15 @@ void limpaListas(db::Database& db, const LinhaImportacao& l, const ContextoImpor
     const QString familia = ehKurier(l) || l.codPub <= 0 ? QString() : IdsClonesRelacionados(db, l.codPub);
     try {
         db::Transaction t(db);
-        db.exec(QStringLiteral("DELETE FROM Rirod_Publicacoes_Ignoradas WHERE %1 IN (%2, %3) AND chave_md5 = :chave AND "
-                               "cod_publicador IN ('rododuArquivo', 'Pub-Arquivo')")
-                    .arg(db.dialect().dateOf(s("data_publicacao")), db.dialect().dateOf(s(":p")), db.dialect().dateOf(s(":d"))),
-                {{"p", l.dtPublicacao.date()},
-                 {"d", (l.dataDisponibilizacao.isValid() ? l.dataDisponibilizacao : l.dtPublicacao).date()},
-                 {"chave", ChaveIgnorada(l.texto.left(7500).trimmed())}});
+        RetiraIgnoradaImportada(db, l.dtPublicacao.date(), (l.dataDisponibilizacao.isValid() ? l.dataDisponibilizacao : l.dtPublicacao).date(),
+                                ChaveIgnorada(l.texto.left(7500).trimmed()));
         if (!familia.isEmpty()) reabreFamilia(db, familia, 2, ctx, s("InsMov:TiraIgnorada"), l.codPub);
         t.commit();
     } catch (const std::exception&) {
     }
     try {
         db::Transaction t(db);
-        db.exec(s("DELETE FROM Rirod_Publicacoes_Desprezadas WHERE chave_processo = :chave AND "
-                  "(cod_publicador = 'rododuArquivo' OR cod_publicador LIKE 'Pub-%')"),
-                {{"chave", ChaveDesprezada(l.numProcesso)}});
+        RetiraDesprezadaImportada(db, ChaveDesprezada(l.numProcesso));
         if (!familia.isEmpty()) reabreFamilia(db, familia, 3, ctx, s("InsMov:TiraDesprez"), l.codPub);
         t.commit();
     } catch (const std::exception&) {
@@ -106,21 +77,15 @@ bool executaLinha(db::Database& db, const LinhaImportacao& l, const ContextoImpo
     db::Transaction t(db);
     const QDateTime data = dataMovimentoImportacao(l, ctx);
     bool inserida = false;
-    const bool guardada =
-        l.codPub != -1
-        && db.scalar(s("SELECT COUNT(*) FROM Rirod_ProcMov WHERE integracao_id <> -1 AND integracao_id = :cod AND Codigo_Comp = :p"),
-                     {{"cod", l.codPub}, {"p", l.pasta}})
-                   .toInt()
-               > 0;
+    const bool guardada = l.codPub != -1 && PublicacaoTemMovimento(db, l.codPub, l.pasta);
     if (!guardada) {
         QString descricao = l.texto;
         descricao.remove(QString(QChar(8)) + QChar(13));
         const QString advogado = ctx.insMovAdvUsu && !ctx.advogadoSessao.isEmpty() ? ctx.advogadoSessao : QString();
-        const db::Params pasta{{"p", l.pasta}};
-        const QString atual = s("FROM Rirod_Distribuicao d WHERE d.Codigo_Comp = :p AND d.D_Atual = 1 ORDER BY d.D_Codigo LIMIT 1");
-        const QString tribunal = db.scalar(s("SELECT d.D_Tribunal ") + atual, pasta).toString();
+        const InstanciaAtual instancia = InstanciaAtualDaPasta(db, l.pasta, ctx.marvik);
+        const QString& tribunal = instancia.tribunal;
         QVariantMap colunas{{s("Codigo_Comp"), l.pasta},
-                            {s("id_pasta"), db.scalar(s("SELECT id_pasta FROM Rirod_Pastas WHERE Codigo_Comp = :p"), pasta)},
+                            {s("id_pasta"), instancia.idPasta},
                             {s("Data"), data},
                             {s("CodMov"), s("999")},
                             {s("MCliente"), l.mCliente ? 1 : 0},
@@ -133,7 +98,7 @@ bool executaLinha(db::Database& db, const LinhaImportacao& l, const ContextoImpo
                             {s("Advogado"), advogado.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(advogado)},
                             {s("Md5Pub"), l.md5}};
         if (ctx.marvik) {
-            const QVariant codigo = db.scalar(s("SELECT d.D_Codigo ") + atual, pasta);
+            const QVariant& codigo = instancia.codigo;
             colunas.insert(s("D_Codigo"), codigo.isValid() ? codigo : QVariant(QMetaType(QMetaType::Int)));
         }
         ident = folders::InsereMovimentacao(db, colunas, core::OrigemMovimentacao::Tela, ctx.usuario);
@@ -143,14 +108,12 @@ bool executaLinha(db::Database& db, const LinhaImportacao& l, const ContextoImpo
         core::GravaSegNaConexao(db, ctx.usuario, s("TProcMov"), s("Inserir"), l.pasta, QString(), QString());
         if (ctx.aposInsercao) ctx.aposInsercao(l);
         if (ehKurier(l)) {
-            db.exec(QStringLiteral("UPDATE Rirod_PluvoHistorico SET importado = 1, dt_importado = %1 WHERE id = :cod AND chave LIKE :k")
-                        .arg(db.dialect().now()),
-                    {{"cod", l.codPub}, {"k", s("%") + core::ApenasNumeros(l.numProcesso)}});
+            MarcaHistoricoImportado(db, l.codPub, core::ApenasNumeros(l.numProcesso));
         } else if (ehPublicacaoArmazenada(l)) {
             marcaArmazenada(db, l, ctx, false);
         }
     } else {
-        ident = movimentoExistente(db, l, data);
+        ident = MovimentoDaPublicacao(db, l.pasta, l.codPub, l.origemPub, data.date());
         if (ident > 0 && ehPublicacaoArmazenada(l)) marcaArmazenada(db, l, ctx, true);
     }
     t.commit();
@@ -163,36 +126,6 @@ QString ObservacaoImportacao(const QString& usuario, const QString& descricaoLay
 {
     QString r = s("publicação importada pelo usuário: ") + usuario + QLatin1Char('\r');
     if (descricaoLayout == QLatin1String("RodOdu-WS-Aba")) r += s("Importação na aba pendentes Rododu");
-    return r;
-}
-
-QList<LinhaImportacao> LinhasEscolhidas(db::Database& db, const QList<int>& sequenciais)
-{
-    QList<LinhaImportacao> r;
-    if (sequenciais.isEmpty()) return r;
-    QVariantList valores;
-    for (int s : sequenciais) valores << s;
-    const db::SqlCondition escolhidos = db::SqlCondition::in(QStringLiteral("Sequencial"), valores);
-    db::Query q = db.select(QStringLiteral("SELECT Sequencial, Codigo_Comp, Atualiza, Dt_Publicacao, NumProcesso, OrigemPub, "
-                                           "DataDisponibilizacao, MCliente, CodPub, Decisao, Md5 FROM RovOzuz WHERE %1 "
-                                           "AND COALESCE(Codigo_Comp, '') <> '' AND COALESCE(Importado, 0) = 0 ORDER BY Sequencial")
-                                .arg(escolhidos.text()),
-                            escolhidos.params());
-    while (q.next()) {
-        LinhaImportacao l;
-        l.sequencial = q.value(0).toInt();
-        l.pasta = q.value(1).toString();
-        l.atualiza = q.value(2).toInt() != 0;
-        l.dtPublicacao = q.value(3).toDateTime();
-        l.numProcesso = q.value(4).toString();
-        l.origemPub = q.value(5).toString();
-        l.dataDisponibilizacao = q.value(6).toDateTime();
-        l.mCliente = q.value(7).toInt() != 0;
-        l.codPub = q.value(8).toLongLong();
-        l.texto = q.value(9).toString();
-        l.md5 = q.value(10).toString();
-        r << l;
-    }
     return r;
 }
 
@@ -242,9 +175,7 @@ void GravaResultadosTrabalho(db::Database& db, const QList<ResultadoLinhaImporta
 {
     for (const ResultadoLinhaImportacao& r : resultados) {
         if (!r.importada) continue;
-        db.exec(s("UPDATE RovOzuz SET Desprezada = 0, Ignorado = 0, Importado = 1, Duplicada = 0, IdentMov = :i, Atualiza = 1 "
-                  "WHERE Sequencial = :s"),
-                {{"i", r.identMov}, {"s", r.sequencial}});
+        MarcaLinhaImportada(db, r.sequencial, r.identMov);
     }
 }
 
@@ -290,28 +221,11 @@ int InsereMovimentacoesDataVenia(db::Database& db, const QString& usuario, const
 {
     db::Transaction t(db);
     // One movement per row through the folders' movement writer.
-    db::Query q = db.select(QStringLiteral("SELECT p.Codigo_Comp, p.id_pasta, v.DT_mov, p.Advogado, v.Atualiza, v.teto_mov, "
-                                           "p.Tribunal, (SELECT d.D_Codigo FROM Rirod_Distribuicao d WHERE d.Codigo_Comp = "
-                                           "p.Codigo_Comp AND d.D_Atual = 1 ORDER BY d.D_Codigo LIMIT 1) FROM Datav_insert v "
-                                           "JOIN Rirod_Pastas p ON fold(p.Codigo_Comp) = fold(v.Codigo_comp)"));
-    QList<QVariantMap> movimentos;
-    while (q.next()) {
-        QVariantMap m{{s("Codigo_Comp"), q.value(0)}, {s("id_pasta"), q.value(1)}, {s("Data"), q.value(2)},
-                      {s("Advogado"), q.value(3)},    {s("CodMov"), s("999")},    {s("MCliente"), q.value(4)},
-                      {s("Descricao"), q.value(5)},   {s("Tribunal"), q.value(6)}, {s("integracao"), 1},
-                      {s("integracao_ident"), descricaoLayout}, {s("Obs_expl"), observacao}};
-        if (marvik) m.insert(s("D_Codigo"), q.value(7));
-        movimentos << m;
-    }
+    const QList<QVariantMap> movimentos = MovimentosDataVenia(db, descricaoLayout, observacao, marvik);
     int n = 0;
     for (const QVariantMap& m : movimentos)
         if (folders::InsereMovimentacao(db, m, core::OrigemMovimentacao::Tela, usuario) > 0) ++n;
-    db.exec(QStringLiteral("INSERT INTO Rirod_AUDIT (usuario, hora, Arquivo, Operacao, par1, valor) SELECT :u, %1, 'TProcMov', "
-                           "'Inserir', Codigo_comp, 0 FROM Datav_insert")
-                .arg(db.dialect().now()),
-            {{"u", usuario.left(30)}});
-    db.exec(QStringLiteral("UPDATE Rirod_Pastas SET Dt_UltCheck = %1 WHERE Codigo_Comp IN (SELECT DISTINCT Codigo_comp FROM Datav_insert)")
-                .arg(db.dialect().now()));
+    ConcluiDataVenia(db, usuario);
     t.commit();
     return n;
 }

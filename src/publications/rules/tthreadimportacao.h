@@ -7,6 +7,7 @@
 // reads the rows from its work table, hands them over and writes the
 // results back into its work table.
 #include "platform/db/database.h"
+#include "publications/data/importacaostore.h"
 
 #include <QDateTime>
 #include <QList>
@@ -15,21 +16,6 @@
 #include <functional>
 
 namespace lavrix::publications {
-
-// One chosen row of the work table.
-struct LinhaImportacao {
-    int sequencial = 0;
-    QString pasta;
-    bool atualiza = false;
-    QDateTime dtPublicacao;
-    QString numProcesso;
-    QString origemPub;
-    QDateTime dataDisponibilizacao;
-    bool mCliente = false;
-    qint64 codPub = 0;
-    QString texto;
-    QString md5;
-};
 
 struct ContextoImportacao {
     QString usuario;           // the session's user code
@@ -55,9 +41,6 @@ struct ResultadoLinhaImportacao {
 
 // The observation text of the movements.
 QString ObservacaoImportacao(const QString& usuario, const QString& descricaoLayout);
-// The chosen rows (by Sequencial) with a folder and not yet imported, read
-// from the work table of this connection.
-QList<LinhaImportacao> LinhasEscolhidas(db::Database& db, const QList<int>& sequenciais);
 // One row: guard, movement, audit row and marks in one transaction.
 ResultadoLinhaImportacao InsereMovimentacao(db::Database& db, const LinhaImportacao& linha, const ContextoImportacao& ctx);
 // Every row in turn; progresso(position from 1, row) before each.

@@ -1,5 +1,6 @@
 #include "registries/rules/abascliente_regras.h"
 
+#include "registries/rules/ajusteregistros.h"
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
 #include "core/audit/audit.h"
@@ -30,9 +31,9 @@ bool DireitoBaseCliente(bool avisa)
 
 bool DireitoInserirAbaCliente(const QString& perfil, int modo)
 {
-    if (perfil != QLatin1String("Dravik")) return true;
-    return core::VerificaAcesso(QString::fromLatin1(modo == kModoProspects ? core::access::ClientesAbasInserirDravik
-                                                                           : core::access::ClientesAbasInserirDravikCliente));
+    const AjusteRegistros ajuste = AjusteDosRegistros(perfil);
+    const char* acesso = modo == kModoProspects ? ajuste.acessoInserirAbaProspect : ajuste.acessoInserirAbaCliente;
+    return !acesso || core::VerificaAcesso(QString::fromLatin1(acesso));
 }
 
 // --- proposals ----------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "registries/rules/cliente_regras.h"
 
+#include "registries/rules/ajusteregistros.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/cpfcnpj.h"
 #include "core/routines/texto.h"
@@ -73,13 +74,13 @@ bool VerificaCodigoCliente(const QString& codigo, bool ing)
 QString CalculaShortCodeCliente(db::Database& db, const QString& codigo, const QString& grupoCli,
                                 const QString& perfil, bool validaShortCode)
 {
-    const bool marvik = perfil == QLatin1String("Marvik");
-    const bool erlum = perfil == QLatin1String("Erlum");
+    const AjusteRegistros ajuste = AjusteDosRegistros(perfil);
+    const bool peloCodigo = ajuste.shortCodePeloCodigo;
     const qint64 maior = maiorShortCode(
         db.query(QStringLiteral("SELECT Short_code FROM Rirod_CliFor WHERE TipoCF IN ('C', 'A') AND Short_code IS NOT NULL")),
-        marvik);
+        peloCodigo);
     qint64 relacionado = 0;
-    if (marvik) {
+    if (peloCodigo) {
         relacionado = maiorShortCode(db.query(QStringLiteral("SELECT Short_code FROM VW_Rirod_Clientes WHERE Codigo = :c"),
                                               {{QStringLiteral("c"), codigo}}),
                                      true);
@@ -99,9 +100,9 @@ QString CalculaShortCodeCliente(db::Database& db, const QString& codigo, const Q
                             {QStringLiteral("g"), grupo}}),
             false);
     }
-    const bool novoNumero = relacionado < 1 || (validaShortCode && !erlum);
+    const bool novoNumero = relacionado < 1 || (validaShortCode && !ajuste.shortCodeRelacionadoMantido);
     const qint64 numero = novoNumero ? maior + 1 : relacionado;
-    return core::CompletaZeros(QString::number(numero), erlum ? 4 : 5);
+    return core::CompletaZeros(QString::number(numero), ajuste.digitosShortCode);
 }
 
 QString NumeraShortCodeCliente(const QString& codigo, const QString& grupoCli, const QString& shortCodeAtual)

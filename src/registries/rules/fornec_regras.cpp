@@ -1,5 +1,6 @@
 #include "registries/rules/fornec_regras.h"
 
+#include "registries/rules/ajusteregistros.h"
 #include "core/audit/audit.h"
 #include "core/routines/configuracaorotinas.h"
 #include "core/routines/cpfcnpj.h"
@@ -222,7 +223,7 @@ bool CopiaFornecedorParaCliente(db::Database& db, const QString& codigo, const Q
         db.exec(QStringLiteral("UPDATE Rirod_CliFor SET TipoCF = 'A', cf_codcontabil = '1.1.2.01.001' WHERE Codigo = :c"), cod(codigo));
     else
         db.exec(QStringLiteral("UPDATE Rirod_CliFor SET TipoCF = 'A' WHERE Codigo = :c"), cod(codigo));
-    if (perfil == QLatin1String("Marvik")) {
+    if (AjusteDosRegistros(perfil).contaBancariaNaCopia) {
         // The client's own bank account; a failure leaves the copy done.
         try {
             db::Transaction t(db);

@@ -1,5 +1,6 @@
 #include "registries/screens/abaposicaocliente.h"
 
+#include "registries/rules/ajusteregistros.h"
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
 #include "core/audit/audit.h"
@@ -314,7 +315,8 @@ AbaSetorAdvCliente::AbaSetorAdvCliente(TForm_cliente* cliente)
     // The lists hold inactive entries too, so that an old link still shows
     // its names; dropped down the combos offer only the active ones.
     QString escritorios = QStringLiteral("SELECT Codigo, Nome, Status FROM Rirod_Advogado WHERE VisualizarCorrespPasta = 1");
-    if (perfil == QLatin1String("Merrow")) escritorios += QStringLiteral(" AND GrupoAdv = '05'");
+    if (const char* grupo = AjusteDosRegistros(perfil).grupoEscritorios)
+        escritorios += QStringLiteral(" AND GrupoAdv = '%1'").arg(QLatin1String(grupo));
     else if (filtra) escritorios += QStringLiteral(" AND Correspondente = 1");
     auto* setores = lista(this, QStringLiteral("SELECT Id, Codigo, Descricao, Ativo FROM Rirod_Setor ORDER BY Descricao"));
     auto* advogados = lista(this, QStringLiteral("SELECT Codigo, Nome, Status FROM Rirod_Advogado ORDER BY Nome"));

@@ -1,5 +1,6 @@
 #include "registries/screens/abascontascliente.h"
 
+#include "registries/rules/ajusteregistros.h"
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
 #include "core/audit/audit.h"
@@ -323,11 +324,8 @@ void AbaContasCliente::estado()
     // The code: free while inserting; while editing only for whom may rename it.
     bool codigo = s == db::DataSetState::Insert;
     if (s == db::DataSetState::Edit) {
-        const QString perfil = core::datamGer().instalacao();
-        if (perfil == QLatin1String("Tobrin") && core::VerificaAcesso(QString::fromLatin1(core::access::ClientesContasCodigoTobrin), false))
-            codigo = true;
-        else if ((perfil == QLatin1String("QuillonSP") || perfil == QLatin1String("QuillonBH"))
-                 && core::VerificaAcesso(QString::fromLatin1(core::access::ClientesContasCodigoQuillon), false))
+        const char* acessoProprio = AjusteDosRegistros(core::datamGer().instalacao()).acessoCodigoConta;
+        if (acessoProprio && core::VerificaAcesso(QString::fromLatin1(acessoProprio), false))
             codigo = true;
         else if (!m_codigoAvisado) {
             m_codigoAvisado = true;

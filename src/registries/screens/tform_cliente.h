@@ -8,6 +8,7 @@
 #include "platform/dataset/recordset.h"
 #include "registries/rules/cliente_regras_gravacao.h"
 #include "registries/rules/cliente_regras_pesquisa.h"
+#include "ui_common/telacliente.h"
 
 #include <QHash>
 #include <QWidget>
@@ -51,7 +52,7 @@ void limpaAbasCliente();
 using RetornoRegistroFaturas = std::function<void(const QString& codigo)>;
 void defineRetornoRegistroFaturas(RetornoRegistroFaturas retorno);
 
-class TForm_cliente : public QWidget {
+class TForm_cliente : public QWidget, public ui_common::TelaCliente {
     Q_OBJECT
 public:
     explicit TForm_cliente(QWidget* parent = nullptr);
@@ -64,6 +65,10 @@ public:
     // search run; page: a sub-tab caption to show ("Contatos com o cliente",
     // "Proposta").
     void abreCliente(const QString& codigo, int modo, const QString& pagina = {});
+    void AbreCliente(const QString& codigo, bool prospects, const QString& pagina) override
+    {
+        abreCliente(codigo, prospects ? ModoProspects : ModoClientes, pagina);
+    }
     int modo() const { return m_modo; }
     // The apportionment words ("Clientes" and "Cliente" unless the settings
     // name them otherwise), for the apportionment tab's label and column.

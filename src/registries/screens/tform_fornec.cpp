@@ -1,5 +1,6 @@
 #include "registries/screens/tform_fornec.h"
 
+#include "registries/rules/ajusteregistros.h"
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
 #include "core/audit/audit.h"
@@ -868,7 +869,8 @@ void TForm_fornec::apaga()
 {
     if (!linhaAtual() || Tfornec->isEditing()) return;
     bool permitido = core::VerificaAcesso(QLatin1String(a::FornecedoresApagar));
-    if (permitido && m_perfil == QLatin1String("Nestol")) permitido = core::VerificaAcesso(QLatin1String(a::FornecedoresApagarNestol));
+    if (const char* acessoProprio = AjusteDosRegistros(m_perfil).acessoApagaFornecedor; permitido && acessoProprio)
+        permitido = core::VerificaAcesso(QLatin1String(acessoProprio));
     if (!permitido) {
         ui::error(s("Usuário sem permissão para apagar fornecedor. Somente um diretor pode realizar esta operação embora não "
                     "seja recomendado que se apague um fornecedor"));

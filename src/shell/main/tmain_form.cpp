@@ -1,5 +1,7 @@
 #include "shell/main/tmain_form.h"
 
+#include "shell/main/ajusteshell.h"
+
 #include "core/audit/audit.h"
 #include "core/datamodule/modulofinanceiro.h"
 #include "core/datamodule/tdatam_ger.h"
@@ -456,7 +458,7 @@ void TMain_Form::showEvent(QShowEvent* e)
 void TMain_Form::IniciaLembretePrazos()
 {
     const bool ligado = core::datamGer().sistemaAberto() && core::datamGer().sistemaLogico(QStringLiteral("exibe_mensagem_prazo"))
-                        && perfilAtual().Codigo != QLatin1String("Gorsk");
+                        && !TemAjusteShell(perfilAtual().Codigo, DiferencaShell::SemLembretePrazos);
     if (ligado) tmrAgenda->start();
     else tmrAgenda->stop();
 }

@@ -72,7 +72,7 @@ public:
     // right corner. Interval 30 s until the first tick; 0 minutes stops it.
     QTimer* tmrAgenda;
     // Switches the timer on exactly when the settings row asks for the
-    // reminder (never for the installation code "Gorsk"); after the start
+    // reminder (never where ajusteshell.h says so); after the start
     // sequence's first login.
     void IniciaLembretePrazos();
     // One tick of the timer.

@@ -29,6 +29,7 @@
 #include "ui_common/grids/grid.h"
 #include "ui_common/janelastexto.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/telageraos.h"
 #include "ui_common/seletores.h"
 
 #include <QItemSelectionModel>
@@ -136,9 +137,15 @@ void AcoesTrabalho::SpeedButton95Click()
 {
     if (!ui::confirm(s("Deseja lançar providência para as movimentações selecionadas ?"), s("Providência"))) return;
     db::Database db = core::database();
-    for (int ident : MovimentosProvidencia(db, m_painel.sequenciaisEscolhidos()))
-        if (QWidget* w = ui_common::createScreen(s("TForm_GeraOS"), m_tela, s("Abre(") + QString::number(ident) + s(";)")))
+    for (int ident : MovimentosProvidencia(db, m_painel.sequenciaisEscolhidos())) {
+        ui_common::TelaGeraOS* geraOS = nullptr;
+        QWidget* w = ui_common::createScreenWith(s("TForm_GeraOS"), m_tela, geraOS);
+        if (!w) continue;
+        if (geraOS->Prepara(ident, QString()))
             ui_common::showModal(w);
+        else
+            delete w;
+    }
 }
 
 void AcoesTrabalho::SB_Pub_DuplicadasClick()

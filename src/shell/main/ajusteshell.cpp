@@ -1,0 +1,17 @@
+#include "shell/main/ajusteshell.h"
+
+#include "core/routines/ajusteperfil.h"
+
+#include <vector>
+
+namespace lavrix::shell {
+
+bool TemAjusteShell(const QString& perfil, DiferencaShell diferenca)
+{
+    static const std::vector<core::LinhaDiferenca<DiferencaShell>> tabela = {
+        {"Gorsk", DiferencaShell::SemLembretePrazos},
+    };
+    return core::DiferencaDoPerfil(tabela, perfil, diferenca) != nullptr;
+}
+
+} // namespace lavrix::shell
