@@ -19,7 +19,9 @@
 #include "platform/db/query.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/listarestrita.h"
+#include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
+#include "ui_common/telapastaconsultivo.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -542,6 +544,36 @@ TEST_P(CamposTelaFichaTest, OpenTheFolderGoesToTheFolderScreen)
     core::installService<core::FormPastas>(nullptr);
     EXPECT_EQ(pastas->abertas, QStringList({"P1"}));
     EXPECT_TRUE(isEnabled(d, "btnAbrePasta"));
+}
+
+// The consultive folder screen as the quick-folders subsystem registers it: remembers what it searched.
+class TelaConsultivoAnotada : public QWidget, public ui_common::TelaPastaConsultivo {
+public:
+    void ProcuraPasta(const QString& pasta, bool mostraDados) override { procuradas << pasta + (mostraDados ? "/D" : ""); }
+    bool IniciaCumprimentoPrazo(const ui_common::CumprimentoPrazoPasta&, std::function<void(int)>) override { return false; }
+    static inline QStringList procuradas;
+};
+
+TEST_P(CamposTelaFichaTest, OpenTheFolderOfTheConsultiveKindGoesToTheConsultiveScreen)
+{
+    auto pastas = std::make_shared<TelaPastasAnotada>();
+    core::installService<core::FormPastas>(pastas);
+    TelaConsultivoAnotada::procuradas.clear();
+    ui_common::registerScreen(QStringLiteral("TfrmPastaSimplificada_Consultivo"),
+                              [](QWidget*, const ui_common::ScreenRequest&) -> QWidget* { return new TelaConsultivoAnotada; });
+    db().exec("UPDATE Rirod_Pastas SET IDForm = 3 WHERE Codigo_Comp = 'P1'");
+    TForm_ficha* w = abre(QStringLiteral("inicia(0, 0)"));
+    ASSERT_TRUE(click(w, "btnInserir"));
+    QWidget* d = find<QWidget>(w, "PainelDados");
+    type(d, "DBEdit1", "C1");
+    type(d, "edtPasta", "P1");
+    ASSERT_TRUE(click(d, "btnAbrePasta"));
+    ui_common::unregisterScreen(QStringLiteral("TfrmPastaSimplificada_Consultivo"));
+    core::installService<core::FormPastas>(nullptr);
+    EXPECT_EQ(TelaConsultivoAnotada::procuradas, QStringList({"P1"}));
+    EXPECT_TRUE(pastas->abertas.isEmpty());
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (dynamic_cast<TelaConsultivoAnotada*>(top)) top->deleteLater();
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(CamposTelaFichaTest);

@@ -21,6 +21,7 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/telapastaconsultivo.h"
 #include "ui_common/janelastexto.h"
 #include "ui_common/seletores.h"
 
@@ -270,9 +271,11 @@ void TForm_ficha::abrePastaDados()
     } reabilita{m_dados};
     // A consultive folder opens in its own screen, searched; any other in the folder screen.
     if (core::IDFormPasta(pasta, 9, true) == 3) {
-        if (QWidget* w = ui_common::createScreen(QStringLiteral("TfrmPastaSimplificada_Consultivo"), window(),
-                                                 QStringLiteral("Procurar(") + pasta + QLatin1Char(')')))
+        ui_common::TelaPastaConsultivo* consultivo = nullptr;
+        if (QWidget* w = ui_common::createScreenWith(QStringLiteral("TfrmPastaSimplificada_Consultivo"), window(), consultivo)) {
+            consultivo->ProcuraPasta(pasta, false);
             w->show();
+        }
         return;
     }
     if (QWidget* w = core::requireService<core::FormPastas>().abreext(pasta)) w->show();
