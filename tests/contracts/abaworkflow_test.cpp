@@ -8,6 +8,7 @@
 #include "contracts/rules/gravacaoworkflow.h"
 #include "core/serviceregistry.h"
 #include "core/services/regrasworkflowcontrato.h"
+#include "ui_common/listarestrita.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -244,12 +245,21 @@ TEST_P(AbaWorkflowTest, RouletteAndLawyerChangeControls)
     const int grupoRoleta = conta("SELECT SecG_id FROM Rirod_Sec_Grupos");
     db().exec("UPDATE rirod_workflow SET UsaRoleta = 1, dono_prazo = 5, SecG_Id_Dono = :g, advogado = 'A' WHERE ident = :id",
               {{"g", grupoRoleta}, {"id", id}});
+    db().exec("INSERT INTO Rirod_Sec_Grupos (SecG_descricao, ParticipaRoleta, Inativo) VALUES ('Antigo', 1, 1), ('Comum', 0, 0)");
     auto* w = abreAba("K-1", "TabWorkflow");
     ASSERT_TRUE(w);
     auto* dono = find<QComboBox>(w, "Cb_DonoPrazo");
     EXPECT_EQ(dono->count(), 6);
     EXPECT_EQ(dono->currentText(), QString::fromUtf8("Grupo de Segurança"));
     EXPECT_TRUE(find<QComboBox>(w, "cbDonoGrupo")->isVisibleTo(w));
+    EXPECT_EQ(find<QComboBox>(w, "cbDonoGrupo")->currentText(), "Roleta");
+    // The recipient group offers the active groups, only the roulette's on
+    // demand; the owner group the roulette's active groups.
+    auto* destino = find<ui_common::ListaRestrita>(w, "cbGrupoSegWf");
+    EXPECT_EQ(destino->textosOferecidos(), QStringList({"Comum", "Roleta"}));
+    ASSERT_TRUE(click(w, "cbMostraSoRoleta"));
+    EXPECT_EQ(destino->textosOferecidos(), QStringList{"Roleta"});
+    EXPECT_EQ(find<ui_common::ListaRestrita>(w, "cbDonoGrupo")->textosOferecidos(), QStringList{"Roleta"});
 
     // Unticking the roulette leaves the folder's responsible as owner.
     ASSERT_TRUE(click(w, "cbUsaRoleta"));
@@ -280,6 +290,37 @@ TEST_P(AbaWorkflowTest, RouletteAndLawyerChangeControls)
         EXPECT_EQ(prompts.texts().isEmpty(), valido) << valor;
         if (!valido) EXPECT_EQ(prompts.lastText(), QString::fromUtf8("Valor inválido!"));
     }
+}
+
+TEST_P(AbaWorkflowTest, ClearButtonsEditTheRowAndEmptyTheirColumns)
+{
+    db().exec("INSERT INTO Rirod_Unidade (Codigo, Descricao) VALUES ('U1', 'Matriz')");
+    db().exec("INSERT INTO Rirod_Decisoes (Codigo, Descricao) VALUES ('D1', 'Procedente')");
+    const int id = workflow("K-1", "M1");
+    const int ana = conta("SELECT id_advogado FROM Rirod_Advogado WHERE Codigo = 'A'");
+    const int grupoRoleta = conta("SELECT SecG_id FROM Rirod_Sec_Grupos");
+    db().exec("UPDATE rirod_workflow SET Unidade = 'U1', Decisao = 'D1', status_pasta = 'Ativo', movimentacao_referencia = 'M3', "
+              "Id_AdvogadoResp = :a, Id_AdvogadoSocio = :a, UsaGrupoSocio = 1, SecG_IDSocio = :g, disparar_prazo = 0, "
+              "AlteraAdvogado = 1 WHERE ident = :id",
+              {{"a", ana}, {"g", grupoRoleta}, {"id", id}});
+    auto* w = abreAba("K-1", "TabWorkflow");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(find<QComboBox>(w, "cbUnidadeWf")->currentText(), "Matriz");
+    EXPECT_TRUE(find<QComboBox>(w, "cbGrupoSocio")->isVisibleTo(w));
+    EXPECT_FALSE(find<QComboBox>(w, "cbAdvSocio")->isVisibleTo(w));
+    // The responsible's clear empties the lawyer; the partner's, with its
+    // group switch on, the group and not the lawyer.
+    for (const char* botao : {"SB_LimparUnidade", "SB_LimparDecisao", "SB_Limpa_StatusP", "btnApagaReferencia", "SpeedButton27",
+                              "SpeedButton28"})
+        EXPECT_TRUE(click(w, botao)) << botao;
+    EXPECT_TRUE(isEnabled(w, "btGravarWf"));
+    ASSERT_TRUE(click(w, "btGravarWf"));
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
+    EXPECT_EQ(conta(QString("SELECT COUNT(*) FROM rirod_workflow WHERE Unidade IS NULL AND Decisao IS NULL AND status_pasta IS NULL "
+                            "AND movimentacao_referencia IS NULL AND Id_AdvogadoResp IS NULL AND SecG_IDSocio IS NULL "
+                            "AND Id_AdvogadoSocio = %1")
+                        .arg(ana)),
+              1);
 }
 
 TEST_P(AbaWorkflowTest, RuleGroupGuardAndDependencies)

@@ -63,6 +63,23 @@ WorkflowContrato workflowDaConsulta(const db::Query& q)
     w.grupoDono = inteiroOuNada(q, "SecG_Id_Dono");
     w.usaRoleta = b("UsaRoleta");
     w.gerarParaEstrategico = q.toInt(s("GerarPrazoParaProcEstrategico"));
+    w.unidade = q.text(s("Unidade"));
+    w.tipoProjeto = q.text(s("TipoProjeto"));
+    w.decisao = q.text(s("Decisao"));
+    w.localCondicao = q.text(s("local_condicao"));
+    w.setorCondicao = q.text(s("setor_condicao"));
+    w.faseCondicao = q.text(s("fase_condicao"));
+    w.polo = inteiroOuNada(q, "Polo");
+    w.contaIdentificadora = q.text(s("ContaIdentificadora"));
+    w.faseProjeto = q.text(s("fase_projeto"));
+    w.statusPasta = q.text(s("status_pasta"));
+    w.statusProcesso = q.text(s("status_processo"));
+    w.advogadoResp = inteiroOuNada(q, "Id_AdvogadoResp");
+    w.advogadoSocio = inteiroOuNada(q, "Id_AdvogadoSocio");
+    w.advogadoCorresp = inteiroOuNada(q, "Id_AdvogadoCorresp");
+    w.grupoResp = inteiroOuNada(q, "SecG_IDResp");
+    w.grupoSocio = inteiroOuNada(q, "SecG_IDSocio");
+    w.grupoCorresp = inteiroOuNada(q, "SecG_IDCorresp");
     w.alteraAdvogado = b("AlteraAdvogado");
     w.usaGrupoResp = b("UsaGrupoResp");
     w.usaGrupoSocio = b("UsaGrupoSocio");
@@ -151,6 +168,23 @@ int gravaWorkflowContrato(db::Database& db, const WorkflowContrato& w)
         {"SecG_Id_Dono", variante(w.grupoDono)},
         {"UsaRoleta", int(w.usaRoleta)},
         {"GerarPrazoParaProcEstrategico", w.gerarParaEstrategico},
+        {"Unidade", textoOuNulo(w.unidade)},
+        {"TipoProjeto", textoOuNulo(w.tipoProjeto)},
+        {"Decisao", textoOuNulo(w.decisao)},
+        {"local_condicao", textoOuNulo(w.localCondicao)},
+        {"setor_condicao", textoOuNulo(w.setorCondicao)},
+        {"fase_condicao", textoOuNulo(w.faseCondicao)},
+        {"Polo", variante(w.polo)},
+        {"ContaIdentificadora", textoOuNulo(w.contaIdentificadora)},
+        {"fase_projeto", textoOuNulo(w.faseProjeto)},
+        {"status_pasta", textoOuNulo(w.statusPasta)},
+        {"status_processo", textoOuNulo(w.statusProcesso)},
+        {"Id_AdvogadoResp", variante(w.advogadoResp)},
+        {"Id_AdvogadoSocio", variante(w.advogadoSocio)},
+        {"Id_AdvogadoCorresp", variante(w.advogadoCorresp)},
+        {"SecG_IDResp", variante(w.grupoResp)},
+        {"SecG_IDSocio", variante(w.grupoSocio)},
+        {"SecG_IDCorresp", variante(w.grupoCorresp)},
         {"AlteraAdvogado", int(w.alteraAdvogado)},
         {"UsaGrupoResp", int(w.usaGrupoResp)},
         {"UsaGrupoSocio", int(w.usaGrupoSocio)},
@@ -231,6 +265,27 @@ QList<ItemLista> gruposAdvogadosWorkflow(db::Database& db)
 QList<ItemLista> setoresWorkflow(db::Database& db)
 {
     return itensWorkflow(db, s("SELECT Codigo, Descricao, Ativo FROM Rirod_Setor WHERE Codigo NOT LIKE '%.' ORDER BY Descricao"));
+}
+
+ListasCondicoesWorkflow listasCondicoesWorkflow(db::Database& db, const QString& cliente)
+{
+    ListasCondicoesWorkflow l;
+    l.unidades = itensWorkflow(db, s("SELECT Codigo, Descricao, CASE WHEN COALESCE(inativo, 0) = 0 THEN 1 ELSE 0 END FROM Rirod_unidade "
+                                     "WHERE Codigo NOT LIKE '%.' ORDER BY Descricao"));
+    l.tiposProjeto = itensWorkflow(db, s("SELECT Codigo, Descricao, 1 FROM Rirod_TipoP WHERE Codigo NOT LIKE '%.' ORDER BY Descricao"));
+    l.fases = itensWorkflow(db, s("SELECT Codigo, Descricao, 1 FROM Rirod_FaseP WHERE Codigo NOT LIKE '%.' ORDER BY Descricao"));
+    l.decisoes = itensWorkflow(db, s("SELECT Codigo, Descricao, 1 FROM Rirod_Decisoes ORDER BY Descricao"));
+    l.locais = itensWorkflow(db, s("SELECT Codigo, Descricao, 1 FROM Rirod_Tribunais ORDER BY Descricao"));
+    l.setores = setoresWorkflow(db);
+    db::Query c = db.select(s("SELECT Codigo FROM Rirod_ProjetoConta WHERE Cliente = :c AND Ativo = 'S' ORDER BY Codigo"),
+                            {{s("c"), cliente}});
+    while (c.next()) l.contas << ItemLista{c.text(s("Codigo")), c.text(s("Codigo"))};
+    l.advogados = itensWorkflow(db, s("SELECT id_advogado, Nome, 1 FROM Rirod_Advogado WHERE Status = 'Ativo' ORDER BY Nome"));
+    l.socios = itensWorkflow(db, s("SELECT A.id_advogado, A.Nome, 1 FROM Rirod_Advogado A JOIN Rirod_GrupoAdvogado G ON G.Codigo = "
+                                   "A.GrupoAdv WHERE A.Status = 'Ativo' AND COALESCE(G.Socio, 0) <> 0 ORDER BY A.Nome"));
+    l.correspondentes = itensWorkflow(db, s("SELECT id_advogado, Nome, 1 FROM Rirod_Advogado WHERE Status = 'Ativo' AND "
+                                            "VisualizarCorrespPasta = 1 ORDER BY Nome"));
+    return l;
 }
 
 QList<DependenciaWorkflow> dependenciasWorkflow(db::Database& db, int workflow)

@@ -56,7 +56,25 @@ struct WorkflowContrato {
     std::optional<int> grupoDono;  // SecG_Id_Dono; -1 or none: no group
     bool usaRoleta = false;
     int gerarParaEstrategico = 0;
+    // Conditions.
+    QString unidade;
+    QString tipoProjeto;
+    QString decisao;
+    QString localCondicao;
+    QString setorCondicao;
+    QString faseCondicao;
+    std::optional<int> polo;
+    QString contaIdentificadora;
     // Executions.
+    QString faseProjeto;
+    QString statusPasta;
+    QString statusProcesso;
+    std::optional<int> advogadoResp;  // Id_AdvogadoResp ...
+    std::optional<int> advogadoSocio;
+    std::optional<int> advogadoCorresp;
+    std::optional<int> grupoResp;  // SecG_IDResp ...
+    std::optional<int> grupoSocio;
+    std::optional<int> grupoCorresp;
     bool alteraAdvogado = false;
     bool usaGrupoResp = false;
     bool usaGrupoSocio = false;
@@ -123,6 +141,16 @@ QList<CodigoMovimentacao> codigosMovimentacaoWorkflow(db::Database& db);
 // Lawyer groups and cost sectors (with their active mark).
 QList<ItemLista> gruposAdvogadosWorkflow(db::Database& db);
 QList<ItemLista> setoresWorkflow(db::Database& db);
+
+// What the conditions and executions choose from: leaf units (inactive
+// marked), project types and phases, decisions, courts, leaf cost sectors,
+// the contract client's active accounts, and the active lawyers by id (all,
+// partners' groups, those who see correspondents' folders).
+struct ListasCondicoesWorkflow {
+    QList<ItemLista> unidades, tiposProjeto, fases, decisoes, locais, setores, contas;
+    QList<ItemLista> advogados, socios, correspondentes;
+};
+ListasCondicoesWorkflow listasCondicoesWorkflow(db::Database& db, const QString& cliente);
 
 QList<DependenciaWorkflow> dependenciasWorkflow(db::Database& db, int workflow);
 int gravaDependenciaWorkflow(db::Database& db, const DependenciaWorkflow& d);

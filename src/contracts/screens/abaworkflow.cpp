@@ -68,7 +68,7 @@ QList<WorkflowContrato> AbaWorkflow::leLinhas() { return dados::workflowsContrat
 
 void AbaWorkflow::carregaListas()
 {
-    m_editor->carregaListas(core::database());
+    m_editor->carregaListas(core::database(), m_tela.contratoAtual().cliente, m_tela.configuracao().polo);
     m_dependencias->carregaListas(core::database());
 }
 

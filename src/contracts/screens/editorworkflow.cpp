@@ -3,6 +3,7 @@
 #include "contracts/rules/gravacaoworkflow.h"
 #include "platform/db/query.h"
 #include "contracts/screens/controles.h"
+#include "contracts/screens/painelcondicoesworkflow.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
@@ -35,10 +36,13 @@ QToolButton* botaoAjudaWorkflow(const char* nome)
     return b;
 }
 
-// The item of that key (item data), or -1.
+// The item of that key (item data), or none; a stored key the list no
+// longer offers is shown by itself, so saving the row keeps it.
 void escolheChave(QComboBox* c, const QVariant& chave)
 {
-    c->setCurrentIndex(chave.isNull() || chave.toString().isEmpty() ? -1 : c->findData(chave.toString()));
+    const QString k = chave.isNull() ? QString() : chave.toString();
+    if (!k.isEmpty() && c->findData(k) < 0) c->addItem(k, k);
+    c->setCurrentIndex(k.isEmpty() ? -1 : c->findData(k));
 }
 
 QString chaveAtual(const QComboBox* c) { return c->currentIndex() < 0 ? QString() : c->currentData().toString(); }
@@ -86,9 +90,8 @@ EditorWorkflow::EditorWorkflow(std::function<bool()> garanteEdicao, std::functio
     btApagaDono = botaoLimpar("btnApagaDono");
     btLimpaResultante = botaoLimpar("apaga_movimentacao_result_workFlow");
     auto* btLimpaReferencia = botaoLimpar("btnApagaReferencia");
-    chkUsaGrupoResp = nomeado(new QCheckBox(s("Grupo de Segurança")), "dbchkUsaGrupoResp");
-    chkUsaGrupoSocio = nomeado(new QCheckBox(s("Grupo de Segurança")), "dbchkUsaGrupoSocio");
-    chkUsaGrupoCorresp = nomeado(new QCheckBox(s("Grupo de Segurança")), "dbchkUsaGrupoCorresp");
+    m_condicoes = nomeado(new PainelCondicoesWorkflow([this] { return m_garanteEdicao(); }, [this] { marcaEdicao(); }),
+                          "PainelCondicoesWorkflow");
     edtObservacao = nomeado(new QPlainTextEdit, "edtObservacaoWf");
     edtObservacao->setMaximumHeight(60);
 
@@ -176,20 +179,14 @@ EditorWorkflow::EditorWorkflow(std::function<bool()> garanteEdicao, std::functio
     dono->addWidget(cbDonoGrupo, 1);
     dono->addWidget(btApagaDono);
 
-    gbExecucoes = nomeado(new QGroupBox(s("Execuções ")), "gbExecucoes");
-    auto* exec = new QFormLayout(gbExecucoes);
-    exec->addRow(s("Advogado Responsável"), chkUsaGrupoResp);
-    exec->addRow(s("Advogado Sócio"), chkUsaGrupoSocio);
-    exec->addRow(s("Advogado Correspondente"), chkUsaGrupoCorresp);
-
-    auto* direita = new QVBoxLayout;
-    direita->addWidget(gbDestinatarios);
-    direita->addWidget(gbDono);
-    direita->addWidget(gbExecucoes);
-    direita->addStretch();
+    auto* meio = new QVBoxLayout;
+    meio->addWidget(gbDestinatarios);
+    meio->addWidget(gbDono);
+    meio->addStretch();
     auto* l = new QHBoxLayout(this);
     l->addLayout(geral, 1);
-    l->addLayout(direita, 1);
+    l->addLayout(meio, 1);
+    l->addWidget(m_condicoes, 1);
 
     // A change by the user puts a browsed row into edit.
     for (QComboBox* c : {static_cast<QComboBox*>(cbDisparo), static_cast<QComboBox*>(cbResultante),
@@ -224,8 +221,6 @@ EditorWorkflow::EditorWorkflow(std::function<bool()> garanteEdicao, std::functio
         marcaEdicao();
         DispararPrazoClick();
     });
-    for (QCheckBox* c : {chkUsaGrupoResp, chkUsaGrupoSocio, chkUsaGrupoCorresp})
-        connect(c, &QCheckBox::clicked, this, [this] { marcaEdicao(); });
     connect(chkMostraSoRoleta, &QCheckBox::clicked, this, [this] { cbGrupoSegWf->update(); });
     connect(edtAvisarAntes, &QLineEdit::editingFinished, this, [this] { AvisarAntesExit(); });
     ui::conecta(btLimpaResultante, &QToolButton::clicked, this, [this] {
@@ -251,7 +246,7 @@ EditorWorkflow::EditorWorkflow(std::function<bool()> garanteEdicao, std::functio
     preencheDono(false);
 }
 
-void EditorWorkflow::carregaListas(db::Database& db)
+void EditorWorkflow::carregaListas(db::Database& db, const QString& cliente, const CondicaoPolo& polo)
 {
     m_codigos = dados::codigosMovimentacaoWorkflow(db);
     m_grupos = dados::gruposSegurancaWorkflow(db);
@@ -264,7 +259,7 @@ void EditorWorkflow::carregaListas(db::Database& db)
     }
     for (QComboBox* c : {static_cast<QComboBox*>(cbGrupoSegWf), static_cast<QComboBox*>(cbDonoGrupo)}) {
         c->clear();
-        for (const dados::GrupoSegurancaItem& g : m_grupos) c->addItem(g.descricao, g.id);
+        for (const dados::GrupoSegurancaItem& g : m_grupos) c->addItem(g.descricao, QString::number(g.id));
     }
     cbSetorWf->clear();
     for (const dados::ItemLista& i : m_setores) cbSetorWf->addItem(i.descricao, i.codigo);
@@ -276,6 +271,10 @@ void EditorWorkflow::carregaListas(db::Database& db)
         cbUsuarioWf->addItem(q.text(s("Nome")), q.text(s("Codigo")));
         cbDonoUsuario->addItem(q.text(s("Nome")), q.text(s("Codigo")));
     }
+    QList<dados::ItemLista> gruposRoleta;
+    for (const dados::GrupoSegurancaItem& g : m_grupos)
+        if (g.roleta && !g.inativo) gruposRoleta << dados::ItemLista{QString::number(g.id), g.descricao};
+    m_condicoes->carregaListas(dados::listasCondicoesWorkflow(db, cliente), polo, gruposRoleta);
 }
 
 void EditorWorkflow::mostra(const WorkflowContrato& w)
@@ -305,9 +304,7 @@ void EditorWorkflow::mostra(const WorkflowContrato& w)
     const bool marcas[] = {w.prazoSocioPasta, w.prazoCorrespondentePasta, w.prazoRespPasta, w.prazoCriadorMov,
                            w.dispararEmail, w.dispararEmailResponsavel, w.dispararEmailCliente};
     for (int i = 0; i < 7; ++i) m_prazosEmails[i]->setChecked(marcas[i]);
-    chkUsaGrupoResp->setChecked(w.usaGrupoResp);
-    chkUsaGrupoSocio->setChecked(w.usaGrupoSocio);
-    chkUsaGrupoCorresp->setChecked(w.usaGrupoCorresp);
+    m_condicoes->mostra(w);
     // Showing a row: "Mostrar só grupos de roleta" only with the roulette;
     // outside editing the owner kinds offered follow the row's roulette.
     if (!w.usaRoleta) chkMostraSoRoleta->setChecked(false);
@@ -356,9 +353,7 @@ WorkflowContrato EditorWorkflow::lido() const
     w.donoPrazo = cbDonoPrazo->currentIndex();
     w.donoPrazoUsuario = w.donoPrazo == DonoUsuario ? chaveAtual(cbDonoUsuario) : m_buffer.donoPrazoUsuario;
     w.grupoDono = grupoAtual(cbDonoGrupo);
-    w.usaGrupoResp = chkUsaGrupoResp->isChecked();
-    w.usaGrupoSocio = chkUsaGrupoSocio->isChecked();
-    w.usaGrupoCorresp = chkUsaGrupoCorresp->isChecked();
+    m_condicoes->completa(w);
     return w;
 }
 
@@ -388,8 +383,7 @@ void EditorWorkflow::ajustaDono()
 
 void EditorWorkflow::ajustaGruposExecucao()
 {
-    const bool habilita = chkUsaRoleta->isChecked() && chkAlteraAdvogado->isChecked();
-    for (QCheckBox* c : {chkUsaGrupoResp, chkUsaGrupoSocio, chkUsaGrupoCorresp}) c->setEnabled(habilita);
+    m_condicoes->habilitaGrupos(chkUsaRoleta->isChecked() && chkAlteraAdvogado->isChecked());
 }
 
 void EditorWorkflow::UsaRoletaClick()
@@ -405,7 +399,7 @@ void EditorWorkflow::UsaRoletaClick()
         } else {
             cbDonoPrazo->setCurrentIndex(anterior == DonoGrupo ? DonoRespPasta : anterior);
             cbDonoGrupo->setCurrentIndex(-1);
-            for (QCheckBox* c : {chkUsaGrupoResp, chkUsaGrupoSocio, chkUsaGrupoCorresp}) c->setChecked(false);
+            m_condicoes->desmarcaGrupos();
         }
         ajustaDono();
     }
@@ -423,7 +417,7 @@ void EditorWorkflow::HabilitaDestinatarios(bool alteraAdvogado)
 
 void EditorWorkflow::HabilitaResponsaveis(bool dispararPrazo)
 {
-    gbExecucoes->setEnabled(!dispararPrazo);
+    m_condicoes->habilitaResponsaveis(!dispararPrazo);
     ajustaGruposExecucao();
 }
 

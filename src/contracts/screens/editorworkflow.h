@@ -5,6 +5,7 @@
 // "Altera Advogado" with the controls each enables, the clear buttons and
 // the help texts.
 #include "contracts/data/workflowcontrato.h"
+#include "contracts/rules/condicaopolo.h"
 
 #include <QWidget>
 #include <functional>
@@ -23,6 +24,8 @@ class ListaRestrita;
 
 namespace lavrix::contracts {
 
+class PainelCondicoesWorkflow;
+
 class EditorWorkflow : public QWidget {
     Q_OBJECT
 public:
@@ -30,8 +33,9 @@ public:
     // editando answers whether the row is being edited or inserted.
     EditorWorkflow(std::function<bool()> garanteEdicao, std::function<bool()> editando, QWidget* parent = nullptr);
 
-    // The lists the selectors offer, read again.
-    void carregaListas(db::Database& db);
+    // The lists the selectors offer, read again (the accounts are the
+    // client's; the party-side entries the installation's).
+    void carregaListas(db::Database& db, const QString& cliente, const CondicaoPolo& polo);
     void mostra(const WorkflowContrato& w);
     // The edited values over the row shown.
     WorkflowContrato lido() const;
@@ -95,10 +99,7 @@ private:
     ui_common::ListaRestrita* cbDonoGrupo = nullptr;
     QToolButton* btApagaDono = nullptr;
     QToolButton* btLimpaResultante = nullptr;
-    QGroupBox* gbExecucoes = nullptr;
-    QCheckBox* chkUsaGrupoResp = nullptr;
-    QCheckBox* chkUsaGrupoSocio = nullptr;
-    QCheckBox* chkUsaGrupoCorresp = nullptr;
+    PainelCondicoesWorkflow* m_condicoes = nullptr;
     QPlainTextEdit* edtObservacao = nullptr;
 };
 
