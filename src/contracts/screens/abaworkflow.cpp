@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -43,7 +44,12 @@ AbaWorkflow::AbaWorkflow(TForm_Contratos& tela)
     ui::conecta(btClonar, &QPushButton::clicked, this, [this] { ClonarClick(); });
 
     m_paginas = nomeado(new QTabWidget, "PageControlWorkflow");
-    m_paginas->addTab(m_editor, s("Dados"));
+    // The editor scrolls rather than widen the whole contract screen.
+    auto* rolagem = nomeado(new QScrollArea, "scrEditorWorkflow");
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidget(m_editor);
+    m_paginas->addTab(rolagem, s("Dados"));
     m_abaDependencias = m_dependencias;
     m_paginas->addTab(m_dependencias, s("Dependências"));
     auto* botoes = barraBotoes();
