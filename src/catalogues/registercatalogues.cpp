@@ -3,6 +3,8 @@
 #include "catalogues/screens/tform_restric.h"
 #include "catalogues/screens/tfrm_workflow_contrato.h"
 #include "catalogues/screens/tfrm_workflow_contrato_cad_regras.h"
+#include "catalogues/screens/tfrm_workflow_contrato_clone.h"
+#include "core/services/regrasworkflowcontrato.h"
 #include "catalogues/rules/trigger_geral_rirod_procmov.h"
 #include "catalogues/data/sp_rirod_troca_codigo_tribunais.h"
 #include "catalogues/data/td_process.h"
@@ -30,6 +32,15 @@ QStringList argumentos(const QString& entrada)
     if (abre < 0 || fecha <= abre) return {};
     return entrada.mid(abre + 1, fecha - abre - 1).split(QLatin1Char(';'));
 }
+
+// The rule groups for the fee contracts' workflow tab.
+class RegrasWorkflowContratoServico : public core::RegrasWorkflowContrato {
+public:
+    bool ReplicaRegraWorkflowContrato(db::Database& db, int ident) override
+    {
+        return U_WorkFlow_Contrato_Regras(db).ReplicaRegraWorkflowContrato(ident);
+    }
+};
 
 bool entradaE(const QString& entrada, const char* nome)
 {
@@ -80,6 +91,15 @@ void registerCatalogues()
                                   d->Carregar(ident);
                                   return d;
                               });
+    // The clone dialog into one contract: "Inicia(contract)" (modal; the
+    // opener reloads its list afterwards).
+    ui_common::registerScreen(QStringLiteral("TFrm_WorkFlow_Contrato_Clone"),
+                              [](QWidget* parent, const ui_common::ScreenRequest& r) {
+                                  auto* d = new TFrm_WorkFlow_Contrato_Clone(parent);
+                                  d->ContratoDestino = r.argument();
+                                  return d;
+                              });
+    core::installService<core::RegrasWorkflowContrato>(std::make_shared<RegrasWorkflowContratoServico>());
     // The courts registry, modal from the menu.
     ui_common::registerScreen(QStringLiteral("TForm_CodMov"), [](QWidget* parent, const ui_common::ScreenRequest&) {
         return new TForm_CodMov(parent);

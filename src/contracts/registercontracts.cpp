@@ -18,6 +18,7 @@
 #include "contracts/screens/abafixo.h"
 #include "contracts/screens/abaprojetos.h"
 #include "contracts/screens/abaservicos.h"
+#include "contracts/screens/abaworkflow.h"
 #include "contracts/screens/tform_contratos.h"
 #include "core/serviceregistry.h"
 #include "core/services/telacontratos.h"
@@ -87,6 +88,7 @@ void registerContracts()
     });
     registraAbaContrato(QStringLiteral("TabComissao"), [](TForm_Contratos& t) { return new AbaComissoes(t); });
     registraAbaContrato(QStringLiteral("TabContasPR"), [](TForm_Contratos& t) { return new AbaContasPR(t); });
+    registraAbaContrato(QStringLiteral("TabWorkflow"), [](TForm_Contratos& t) { return new AbaWorkflow(t); });
     // Entries: none or "Inicia" (the menu), "Abrecpr(<number>)" (the folder
     // screens: the exact-number filter), "abreext(<number>)" (the agenda:
     // the number LIKE the text).

@@ -617,6 +617,29 @@ protected:
         EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Contrato = 'HON-1' AND Tipodoc = 'FAT'")).toInt(),
                   3);
         EXPECT_EQ(find<QTableWidget>(w, QStringLiteral("cxGridContasPR"))->rowCount(), 3);
+        prompts.clear();
+        // On the contract's "Workflow" tab a petition fires the deadline for
+        // the reply, five working days later.
+        auto* paginas = find<QTabWidget>(w, QStringLiteral("PageControl1"));
+        auto* workflow = find<QWidget>(w, QStringLiteral("TabWorkflow"));
+        ASSERT_NE(paginas, nullptr);
+        ASSERT_NE(workflow, nullptr);
+        paginas->setCurrentWidget(workflow);
+        EXPECT_EQ(paginas->tabText(paginas->currentIndex()), QStringLiteral("Workflow"));
+        ASSERT_TRUE(click(w, QStringLiteral("btInserirWf")));
+        for (const auto& [nome, codigo] : {std::pair{"cbDisparoWf", "PET"}, std::pair{"cbResultanteWf", "PRZ"}}) {
+            auto* c = find<QComboBox>(w, QString::fromLatin1(nome));
+            ASSERT_NE(c, nullptr);
+            c->setCurrentIndex(c->findData(QString::fromLatin1(codigo)));
+            ASSERT_GE(c->currentIndex(), 0) << codigo;
+        }
+        type(w, QStringLiteral("edtPrazoWf"), QStringLiteral("5"));
+        ASSERT_TRUE(click(w, QStringLiteral("btGravarWf")));
+        expectNoMessages();
+        EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM rirod_workflow WHERE contrato = 'HON-1' AND movimentacao_disparo = 'PET' "
+                                       "AND movimentacao_resultante = 'PRZ' AND prazo = 5 AND prazo_tipo = 1"))
+                      .toInt(),
+                  1);
         auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
         ASSERT_NE(frame, nullptr);
         frame->close();

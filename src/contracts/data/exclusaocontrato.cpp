@@ -2,6 +2,7 @@
 #include "platform/text/texthelpers.h"
 
 #include "contracts/data/contrato.h"
+#include "contracts/data/linhasworkflow.h"
 #include "core/audit/audit.h"
 #include "platform/db/dberror.h"
 
@@ -62,14 +63,24 @@ void registraParticipantesBasicos()
                     {{s("n"), numero}});
         db.exec(s("DELETE FROM rirod_contrato_fatprocesso WHERE Contrato = :n"), {{s("n"), numero}});
     });
-    registraParticipanteExclusao(s("Rirod_Workflow"), apagaPorColuna(s("Rirod_Workflow"), s("contrato")));
+    // The workflow rows go with their dependencies and the rule groups they
+    // head; a failure names itself to the user.
+    registraParticipanteExclusao(s("Rirod_Workflow"), [](db::Database& db, const QString& numero) {
+        try {
+            dados::apagaWorkflowsContrato(db, numero);
+        } catch (const std::exception& e) {
+            throw FalhaParticipanteExclusao(
+                s("Erro interno no Sistema! As regras de workflow associadas ao contrato não foram deletadas.\nErro: ") +
+                QString::fromUtf8(e.what()));
+        }
+    });
     registraParticipanteExclusao(s("Rirod_ProcLink_Contrato"), [](db::Database& db, const QString& numero) {
         db.exec(s("DELETE FROM Rirod_ProcLink_Contrato WHERE Principal = :n OR Apenso = :n"), {{s("n"), numero}});
     });
 }
 
 ResultadoExclusao apagaContrato(db::Database& db, const QString& numero, const QString& cliente,
-                                const QString& usuario, QString* erro)
+                                const QString& usuario, QString* erro, QString* aviso)
 {
     if (dados::temPastas(db, numero)) return ResultadoExclusao::TemPastas;
     try {
@@ -78,6 +89,10 @@ ResultadoExclusao apagaContrato(db::Database& db, const QString& numero, const Q
         core::GravaSegNaConexao(db, usuario, s("TContrato"), s("Apagar"), numero, {}, cliente);
         db.exec(s("DELETE FROM Rirod_Contratos WHERE Numero = :n"), {{s("n"), numero}});
         t.commit();
+    } catch (const FalhaParticipanteExclusao& e) {
+        if (erro) *erro = QString::fromUtf8(e.what());
+        if (aviso) *aviso = e.aviso();
+        return ResultadoExclusao::Falhou;
     } catch (const std::exception& e) {
         if (erro) *erro = QString::fromUtf8(e.what());
         return ResultadoExclusao::Falhou;

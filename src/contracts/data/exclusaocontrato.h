@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <functional>
+#include <stdexcept>
 
 namespace lavrix::contracts {
 
@@ -32,10 +33,21 @@ ParticipanteExclusao apagaPorColuna(const QString& tabela, const QString& coluna
 
 enum class ResultadoExclusao { Apagado, TemPastas, Falhou };
 
+// A participant's failure with the text the user is shown for it.
+class FalhaParticipanteExclusao : public std::runtime_error {
+public:
+    explicit FalhaParticipanteExclusao(const QString& aviso) : std::runtime_error(aviso.toStdString()), m_aviso(aviso) {}
+    QString aviso() const { return m_aviso; }
+
+private:
+    QString m_aviso;
+};
+
 // Refuses while case folders use the contract; otherwise deletes every
 // participant's rows, writes the audit row "TContrato"/"Apagar" and deletes
 // the contract row, all in one transaction. `usuario` signs the audit row.
+// A participant's own failure text goes to `aviso`.
 ResultadoExclusao apagaContrato(db::Database& db, const QString& numero, const QString& cliente,
-                                const QString& usuario, QString* erro = nullptr);
+                                const QString& usuario, QString* erro = nullptr, QString* aviso = nullptr);
 
 } // namespace lavrix::contracts

@@ -583,14 +583,14 @@ void TForm_Contratos::BtApagaClick()
     if (m_estado != Estado::Navegando || m_atual.numero.isEmpty()) return;
     if (!ui_common::acessoPermitido(QString::fromLatin1(core::access::ContratoApagar), true)) return;
     if (!ui::confirm(s("Deseja apagar este contrato e todos os registros associados a ele?"))) return;
-    QString erro;
-    switch (apagaContrato(core::database(), m_atual.numero, m_atual.cliente, core::session().userCode, &erro)) {
+    QString erro, aviso;
+    switch (apagaContrato(core::database(), m_atual.numero, m_atual.cliente, core::session().userCode, &erro, &aviso)) {
     case ResultadoExclusao::TemPastas:
         ui::warning(s("Existem pastas associadas a este contrato. Não é possível excluir este arquivo."));
         return;
     case ResultadoExclusao::Falhou:
         core::auditLog(s("TForm_Contratos: apagar ") + m_atual.numero + s(": ") + erro);
-        ui::error(s("Não foi possível apagar os registros associados ao contrato. Favor verificar."));
+        ui::error(aviso.isEmpty() ? s("Não foi possível apagar os registros associados ao contrato. Favor verificar.") : aviso);
         return;
     case ResultadoExclusao::Apagado: break;
     }
