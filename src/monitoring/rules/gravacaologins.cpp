@@ -14,13 +14,13 @@ namespace {
 
 using ::lavrix::text::s;
 
-QString textoErro(const std::exception& e)
+QString textoErroGravacao(const std::exception& e)
 {
     if (const auto* d = dynamic_cast<const db::DbError*>(&e)) return d->text();
     return QString::fromUtf8(e.what());
 }
 
-SaidaGravacao recusa(const QString& aviso, const QString& titulo = {})
+SaidaGravacao recusaGravacao(const QString& aviso, const QString& titulo = {})
 {
     SaidaGravacao r;
     r.aviso = aviso;
@@ -52,30 +52,30 @@ QString NomeDiaSemana(int dia)
 
 SaidaGravacao GravarTribunalSenha(db::Database& db, const LoginTribunal& login)
 {
-    if (login.tribunal.trimmed().isEmpty()) return recusa(s("Favor selecionar o tribunal !"));
-    if (login.usuario.trimmed().isEmpty()) return recusa(s("Favor digitar o usuário !"));
-    if (login.senha.isEmpty()) return recusa(s("Favor digitar a senha !"));
-    if (!core::crypt::restoresExactly(login.senha)) return recusa(MensagemSenhaIrrecuperavel());
+    if (login.tribunal.trimmed().isEmpty()) return recusaGravacao(s("Favor selecionar o tribunal !"));
+    if (login.usuario.trimmed().isEmpty()) return recusaGravacao(s("Favor digitar o usuário !"));
+    if (login.senha.isEmpty()) return recusaGravacao(s("Favor digitar a senha !"));
+    if (!core::crypt::restoresExactly(login.senha)) return recusaGravacao(MensagemSenhaIrrecuperavel());
     SaidaGravacao r;
     try {
-        if (TribunalRoboConfigurado(db, login.tribunal, login.id)) return recusa(s("Tribunal já configurado na lista !"));
+        if (TribunalRoboConfigurado(db, login.tribunal, login.id)) return recusaGravacao(s("Tribunal já configurado na lista !"));
         LoginTribunal l = login;
         l.tipo = 1;
         r.id = GravaLoginTribunal(db, l);
         r.gravado = true;
     } catch (const std::exception& e) {
-        r.erro = MensagemErroGravacao(textoErro(e));
+        r.erro = MensagemErroGravacao(textoErroGravacao(e));
     }
     return r;
 }
 
 SaidaGravacao GravaLoginIntimacao(db::Database& db, const LoginTribunal& login)
 {
-    if (login.tribunal.trimmed().isEmpty()) return recusa(s("O campo Tribunal não está preenchido."));
-    if (login.usuario.trimmed().isEmpty()) return recusa(s("O campo Usuário não está preenchido."));
-    if (login.senha.isEmpty()) return recusa(s("O campo Senha não está preenchido."));
-    if (login.modalidade != 1 && login.modalidade != 2) return recusa(s("O campo Modalidade não está preenchido."));
-    if (!core::crypt::restoresExactly(login.senha)) return recusa(MensagemSenhaIrrecuperavel());
+    if (login.tribunal.trimmed().isEmpty()) return recusaGravacao(s("O campo Tribunal não está preenchido."));
+    if (login.usuario.trimmed().isEmpty()) return recusaGravacao(s("O campo Usuário não está preenchido."));
+    if (login.senha.isEmpty()) return recusaGravacao(s("O campo Senha não está preenchido."));
+    if (login.modalidade != 1 && login.modalidade != 2) return recusaGravacao(s("O campo Modalidade não está preenchido."));
+    if (!core::crypt::restoresExactly(login.senha)) return recusaGravacao(MensagemSenhaIrrecuperavel());
     SaidaGravacao r;
     try {
         LoginTribunal l = login;
@@ -83,7 +83,7 @@ SaidaGravacao GravaLoginIntimacao(db::Database& db, const LoginTribunal& login)
         r.id = GravaLoginTribunal(db, l);
         r.gravado = true;
     } catch (const std::exception& e) {
-        r.erro = MensagemErroGravacao(textoErro(e));
+        r.erro = MensagemErroGravacao(textoErroGravacao(e));
         return r;
     }
     core::GravaSeg(s("TribunalSenha"), s("Gravar"), login.tribunal, login.usuario, {});
@@ -92,15 +92,15 @@ SaidaGravacao GravaLoginIntimacao(db::Database& db, const LoginTribunal& login)
 
 SaidaGravacao GravaEntradaAgenda(db::Database& db, const PedidoAgenda& pedido)
 {
-    if (pedido.idLogin == 0) return recusa(s("O campo Usuário não está preenchido."));
-    if (pedido.hora.isEmpty()) return recusa(s("Favor selecionar a hora de execução da agenda."));
+    if (pedido.idLogin == 0) return recusaGravacao(s("O campo Usuário não está preenchido."));
+    if (pedido.hora.isEmpty()) return recusaGravacao(s("Favor selecionar a hora de execução da agenda."));
     const QString hora = pedido.hora + s(":00");
     SaidaGravacao r;
     try {
         // An edited entry keeps its stored day, whatever the caller holds.
         const int dia = pedido.idHora != 0 ? DiaDaEntradaAgenda(db, pedido.idHora) : pedido.diaSemana;
         if (EntradaAgendaExiste(db, pedido.idLogin, dia, hora, pedido.idHora))
-            return recusa(s("Tribunal/Usuário/Dia/Hora Execução já cadastrada.\n\nTribunal     : ") + pedido.tribunal
+            return recusaGravacao(s("Tribunal/Usuário/Dia/Hora Execução já cadastrada.\n\nTribunal     : ") + pedido.tribunal
                               + s("\nUsuário      : ") + pedido.usuario + s("\nDia          : ") + NomeDiaSemana(dia)
                               + s("\nHora execução: ") + hora,
                           s("Atenção!!!"));
@@ -113,8 +113,8 @@ SaidaGravacao GravaEntradaAgenda(db::Database& db, const PedidoAgenda& pedido)
         r.gravado = true;
         r.diaSemana = dia;
     } catch (const std::exception& e) {
-        r.erro = MensagemErroGravacao(textoErro(e));
-        core::GravaLog({}, {}, s("[AgendaIntimacao] Erro ao gravar o registro de agendamento de intimação : ") + textoErro(e));
+        r.erro = MensagemErroGravacao(textoErroGravacao(e));
+        core::GravaLog({}, {}, s("[AgendaIntimacao] Erro ao gravar o registro de agendamento de intimação : ") + textoErroGravacao(e));
         return r;
     }
     if (pedido.idHora != 0)
@@ -128,7 +128,7 @@ void ExcluiEntradaAgenda(db::Database& db, const EntradaAgenda& entrada, const Q
         ApagaHoraAgenda(db, entrada.idHora);
         core::GravaSeg(s("AgendaIntimacacaoHE"), s("Excluir"), tribunal, diaHoraAuditoria(entrada.diaSemana, entrada.hora), {});
     } catch (const std::exception& e) {
-        core::GravaLog({}, {}, s("[AgendaIntimacao] Erro ao tentar excluir um agendamento : ") + textoErro(e));
+        core::GravaLog({}, {}, s("[AgendaIntimacao] Erro ao tentar excluir um agendamento : ") + textoErroGravacao(e));
     }
 }
 

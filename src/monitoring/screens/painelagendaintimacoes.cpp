@@ -29,6 +29,8 @@ PainelAgendaIntimacoes::PainelAgendaIntimacoes(QWidget* parent) : QWidget(parent
     Grid_Agenda = controles::grade(this, "Grid_Agenda",
                                    {s("Segunda-Feira"), s("Terça-Feira"), s("Quarta-Feira"), s("Quinta-Feira"), s("Sexta-Feira"),
                                     s("Sábado"), s("Domingo")});
+    Grid_Agenda->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    Grid_Agenda->horizontalHeader()->setMinimumSectionSize(100);
     auto* incluir = controles::botao(this, "btnAgendaIncluir", "Incluir");
     incluir->setToolTip(s("Incluir novo usuário"));
     auto* editar = controles::botao(this, "btnAgendaEditar", "Editar");

@@ -30,12 +30,19 @@ QColor corStatusLogin(int status)
     }
 }
 
-QLabel* legendaStatus(QWidget* pai, const QColor& cor, const char* texto)
+QWidget* legendaStatus(QWidget* pai, const QColor& cor, const char* texto)
 {
-    auto* l = new QLabel(s(texto), pai);
-    l->setWordWrap(true);
-    l->setStyleSheet(s("QLabel { border-left: 14px solid %1; padding-left: 4px; }").arg(cor.name()));
-    return l;
+    auto* linha = new QWidget(pai);
+    auto* amostra = new QLabel(linha);
+    amostra->setFixedSize(14, 14);
+    amostra->setStyleSheet(s("background-color: %1; border: 1px solid gray;").arg(cor.name()));
+    auto* rotulo = new QLabel(s(texto), linha);
+    rotulo->setWordWrap(true);
+    auto* l = new QHBoxLayout(linha);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(amostra, 0, Qt::AlignTop);
+    l->addWidget(rotulo, 1);
+    return linha;
 }
 
 } // namespace
@@ -47,6 +54,8 @@ PainelLoginsIntimacao::PainelLoginsIntimacao(QComboBox* tribunais, std::function
     Grid_Intimacoes = controles::grade(this, "Grid_Intimacoes",
                                        {s("Status"), s("ID"), s("Tribunal"), s("Usuário"), s("Modalidade"), s("Status do Login"),
                                         s("Data última validação")});
+    Grid_Intimacoes->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Grid_Intimacoes->horizontalHeader()->setStretchLastSection(true);
     auto* incluir = controles::botao(this, "btnIncluirUsuarioIntimacao", "Incluir");
     incluir->setToolTip(s("Incluir novo usuário"));
     auto* editar = controles::botao(this, "btnEditarUsuarioIntimacao", "Editar");
