@@ -1,18 +1,44 @@
 // The monitoring robot's settings through the program as apps/lavrix
 // assembles it: "Configurações" of the monitoring menu opens the menu
-// window, "Configurar Vigilo" the configuration, and "Salvar" stores it.
+// window, "Configurar Vigilo" the configuration, and "Salvar" stores it;
+// the tab "Tribunal x Acesso ( peças )" keeps the robot's court logins.
 #include "jornada.h"
 
+#include "core/routines/crypt.h"
 #include "shell/menu/mainmenu.h"
 
+#include <QComboBox>
 #include <QDialog>
+#include <QTabWidget>
 #include <QTimer>
 #include <utility>
 
 namespace lavrix::test {
 namespace {
 
-class Monitoring : public Journey {};
+class Monitoring : public Journey {
+protected:
+    // Opens the configuration from the monitoring menu and hands it to `trabalho`.
+    void naConfiguracao(const std::function<void(QWidget*)>& trabalho)
+    {
+        modals.on(QStringLiteral("TFrm_Configura_Pluvo"), [&](QWidget* w) {
+            trabalho(w);
+            static_cast<QDialog*>(w)->reject();
+        });
+        bool menuAberto = false;
+        modals.on(
+            QStringLiteral("TFrm_Vigilo_Menu"),
+            [&](QWidget* w) {
+                if (std::exchange(menuAberto, true)) return;
+                QTimer::singleShot(0, w, [&, w] {
+                    EXPECT_TRUE(click(w, QStringLiteral("Btn_ConfigurarVigilo")));
+                    static_cast<QDialog*>(w)->reject();
+                });
+            },
+            true);
+        runCommand(QStringLiteral("Configuraes1"));
+    }
+};
 
 TEST_P(Monitoring, TheAdministratorSavesTheRobotsSettings)
 {
@@ -46,6 +72,32 @@ TEST_P(Monitoring, TheAdministratorSavesTheRobotsSettings)
     EXPECT_EQ(prompts.texts(), QStringList(QStringLiteral("Configuração salva com sucesso !")));
     EXPECT_EQ(scalar(QStringLiteral("SELECT usu_bot FROM Rirod_PluvoConfig")).toString(), QStringLiteral("robo.firma"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT PluvoRobot FROM Rirod_Default_")).toInt(), 1);
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(QStringLiteral(", ")).toStdString();
+}
+
+TEST_P(Monitoring, TheAdministratorSavesARobotCourtLogin)
+{
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    prompts.clear();
+    bool gravou = false;
+    naConfiguracao([&](QWidget* w) {
+        // The court list as the monitoring server gave it.
+        auto* tribunais = w->findChild<QComboBox*>(QStringLiteral("Cb_Tribunal_Senha"));
+        ASSERT_TRUE(tribunais);
+        tribunais->addItems({QStringLiteral("TJSP"), QStringLiteral("TRT2")});
+        w->findChild<QTabWidget*>(QStringLiteral("PageControl2"))->setCurrentWidget(w->findChild<QWidget*>(QStringLiteral("Tb_Tribunal_Acesso")));
+        ASSERT_TRUE(click(w, QStringLiteral("SB_Add_Usuario")));
+        tribunais->setCurrentIndex(1);
+        type(w, QStringLiteral("Edt_Usuario_Tribunal"), QStringLiteral("robo.trt2"));
+        type(w, QStringLiteral("Edt_Senha_Tribunal"), QStringLiteral("Trt#2025"));
+        gravou = click(w, QStringLiteral("Btn_Gravar_Tribunal_Senha"));
+    });
+    EXPECT_TRUE(gravou);
+    EXPECT_EQ(prompts.texts(), QStringList(QStringLiteral("Registro salvo com sucesso !")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT usuario FROM Rirod_Tribunal_Senha WHERE tribunal = 'TRT2' AND TipoConfiguracao = 1")).toString(),
+              QStringLiteral("robo.trt2"));
+    EXPECT_EQ(core::CryptAvancada(QStringLiteral("D"), scalar(QStringLiteral("SELECT senha FROM Rirod_Tribunal_Senha WHERE tribunal = 'TRT2'")).toString()),
+              QStringLiteral("Trt#2025"));
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(QStringLiteral(", ")).toStdString();
 }
 

@@ -40,7 +40,7 @@ class Handler(BaseHTTPRequestHandler):
                 "method": self.command,
                 "path": parts.path,
                 "query": parts.query,
-                "headers": {k: v for k, v in self.headers.items()},
+                "headers": {k: ", ".join(self.headers.get_all(k)) for k in dict.fromkeys(self.headers.keys())},
                 "body": body.decode("utf-8", errors="replace"),
             }
             base = os.path.join(server.folder, "%03d" % n)
@@ -83,6 +83,8 @@ class Handler(BaseHTTPRequestHandler):
 
     do_GET = handle_any
     do_POST = handle_any
+    do_PUT = handle_any
+    do_DELETE = handle_any
 
 
 def main():

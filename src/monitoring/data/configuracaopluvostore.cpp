@@ -115,6 +115,23 @@ void GravaConfiguracaoPluvo(db::Database& db, const ConfiguracaoPluvo& c)
     t.commit();
 }
 
+std::optional<AcessoIntimacoes> LeAcessoIntimacoes(db::Database& db)
+{
+    db::Query q = db.select(QStringLiteral("SELECT HostWsIntimacoes, token_ws_intimacoes FROM Rirod_PluvoConfig "
+                                           "WHERE COALESCE(HostWsIntimacoes, '') <> '' ORDER BY Id"));
+    if (!q.next()) return std::nullopt;
+    AcessoIntimacoes a;
+    a.host = q.text(QStringLiteral("HostWsIntimacoes")).trimmed();
+    core::crypt::tryRestore(q.text(QStringLiteral("token_ws_intimacoes")), a.token);
+    return a;
+}
+
+void GravaTokenIntimacoes(db::Database& db, const QString& token)
+{
+    db.exec(QStringLiteral("UPDATE Rirod_PluvoConfig SET token_ws_intimacoes = :token"),
+            {{QStringLiteral("token"), core::CryptAvancada(QStringLiteral("C"), token)}});
+}
+
 void ApagaConfiguracaoPluvo(db::Database& db)
 {
     db::Transaction t(db);

@@ -22,6 +22,17 @@ std::optional<ConfiguracaoPluvo> LeConfiguracaoPluvo(db::Database& db);
 // previous row and switch and reaches the caller.
 void GravaConfiguracaoPluvo(db::Database& db, const ConfiguracaoPluvo& c);
 
+// Where the intimations service is reached: the host of the row that has one
+// (ending with "/") and its token restored (empty when none is held or it
+// cannot be restored). nullopt when no row names a host.
+struct AcessoIntimacoes {
+    QString host;
+    QString token;
+};
+std::optional<AcessoIntimacoes> LeAcessoIntimacoes(db::Database& db);
+// Stores the token (empty: none) in every settings row, in the robot's form.
+void GravaTokenIntimacoes(db::Database& db, const QString& token);
+
 // Deletes the row and sets PluvoRobot to 0, in one transaction.
 void ApagaConfiguracaoPluvo(db::Database& db);
 

@@ -4,8 +4,11 @@
 #include "monitoring/data/configuracaopluvostore.h"
 #include "monitoring/rules/gravacaoconfiguracao.h"
 #include "monitoring/screens/controlesvigilo.h"
+#include "monitoring/screens/painelacessotribunal.h"
+#include "monitoring/screens/painelagendaintimacoes.h"
 #include "monitoring/screens/painelalvosdistribuicao.h"
 #include "monitoring/screens/painelconfiguracaopluvo.h"
+#include "monitoring/screens/painelloginsintimacao.h"
 #include "monitoring/screens/painelpalavraschave.h"
 #include "monitoring/screens/painelsiglastribunal.h"
 #include "platform/ui/handlerguard.h"
@@ -41,17 +44,6 @@ struct EsperaTribunais {
 
 void mostraErroGravacao() { ui::error(s("Erro ao salvar configuração.\nFavor entrar em contato com suporte Tessar")); }
 
-QWidget* paginaComCombo(QWidget* pai, const char* nome, QComboBox* combo)
-{
-    auto* p = new QWidget(pai);
-    p->setObjectName(s(nome));
-    auto* l = new QHBoxLayout(p);
-    l->addWidget(new QLabel(s("Tribunal"), p));
-    l->addWidget(combo, 1);
-    l->setAlignment(Qt::AlignTop);
-    return p;
-}
-
 } // namespace
 
 TFrm_Configura_Pluvo::TFrm_Configura_Pluvo(QWidget* parent) : QDialog(parent)
@@ -76,15 +68,15 @@ TFrm_Configura_Pluvo::TFrm_Configura_Pluvo(QWidget* parent) : QDialog(parent)
     Cb_Tribunal_Senha = controles::combo(this, "Cb_Tribunal_Senha");
     cbx_IntimacoesTribunalIntimacoes = controles::combo(this, "cbx_IntimacoesTribunalIntimacoes");
     m_alvos = new PainelAlvosDistribuicao([this] { return Autenticar(); }, PageControl2);
-    auto* intimacoesAgenda = new QWidget(PageControl2);
-    intimacoesAgenda->setObjectName(s(kAbaIntimacoesAgenda));
+    m_acesso = new PainelAcessoTribunal(Cb_Tribunal_Senha, PageControl2);
+    m_intimacoes = new PainelLoginsIntimacao(cbx_IntimacoesTribunalIntimacoes, [this] { return contaIntimacoes(); }, PageControl2);
+    m_agenda = new PainelAgendaIntimacoes(PageControl2);
     PageControl2->addTab(rolagem, s("Informações da Integração"));
     PageControl2->addTab(m_configuracao->paginaSnap(), s("Integração Snap"));
-    PageControl2->addTab(paginaComCombo(PageControl2, kAbaAcesso, Cb_Tribunal_Senha), s("Tribunal x Acesso ( peças )"));
+    PageControl2->addTab(m_acesso, s("Tribunal x Acesso ( peças )"));
     PageControl2->addTab(m_alvos, s("Alvo - Distribuição"));
-    PageControl2->addTab(paginaComCombo(PageControl2, kAbaIntimacoes, cbx_IntimacoesTribunalIntimacoes),
-                         s("Intimações (Configuração)"));
-    PageControl2->addTab(intimacoesAgenda, s("Intimações (Agenda)"));
+    PageControl2->addTab(m_intimacoes, s("Intimações (Configuração)"));
+    PageControl2->addTab(m_agenda, s("Intimações (Agenda)"));
     mostraAba(PageControl2, s(kAbaSnap), false);
 
     m_palavras = new PainelPalavrasChave(PageControl1);
@@ -166,6 +158,16 @@ void TFrm_Configura_Pluvo::CarregaConfig()
     m_configuracao->carrega(m_carregada);
     Btn_ExcluirConfig->setVisible(m_carregada.has_value());
     m_alvos->ListarDistribuicaoAlvo();
+    m_acesso->ListarTribunalSenha();
+}
+
+ContaIntimacoes TFrm_Configura_Pluvo::contaIntimacoes() const
+{
+    // The account shown in the group "Intimações"; a blank password edit keeps the stored one.
+    const ConfiguracaoPluvo e = m_configuracao->entrada().valores;
+    ContaIntimacoes c{e.usuarioWsIntimacoes.trimmed(), e.senhaWsIntimacoes};
+    if (c.senha.isEmpty() && m_carregada) c.senha = m_carregada->senhaWsIntimacoes;
+    return c;
 }
 
 void TFrm_Configura_Pluvo::Btn_SalvarConfigClick()
@@ -245,6 +247,8 @@ void TFrm_Configura_Pluvo::PageControl2Change(int indice)
     if ((aba->objectName() == s(kAbaAcesso) && Cb_Tribunal_Senha->count() == 0)
         || (aba->objectName() == s(kAbaIntimacoes) && cbx_IntimacoesTribunalIntimacoes->count() == 0))
         GetTribunaisPecasTessar();
+    if (aba == m_intimacoes) m_intimacoes->abre();
+    else if (aba == m_agenda) m_agenda->abre();
 }
 
 void TFrm_Configura_Pluvo::Btn_Configurar_DistribuicaoClick()
@@ -267,6 +271,7 @@ void TFrm_Configura_Pluvo::done(int r)
         });
         if (!fecha) return;
     }
+    m_intimacoes->cancelaEdicao();
     QDialog::done(r);
 }
 

@@ -5,6 +5,7 @@
 // movement keyword rules, or the court acronyms.
 #include "monitoring/record/configuracaopluvo.h"
 #include "monitoring/rules/autenticacaovigilo.h"
+#include "monitoring/rules/operacoesintimacoes.h"
 
 #include <QDialog>
 #include <optional>
@@ -15,7 +16,10 @@ class QTabWidget;
 
 namespace lavrix::monitoring {
 
+class PainelAcessoTribunal;
+class PainelAgendaIntimacoes;
 class PainelAlvosDistribuicao;
+class PainelLoginsIntimacao;
 class PainelConfiguracaoPluvo;
 class PainelPalavrasChave;
 class PainelSiglasTribunal;
@@ -46,6 +50,7 @@ protected:
 private:
     void PageControl2Change(int indice);
     void Btn_Configurar_DistribuicaoClick();
+    ContaIntimacoes contaIntimacoes() const;
     bool abaVisivel(QTabWidget* abas, const QString& nome) const;
     void mostraAba(QTabWidget* abas, const QString& nome, bool visivel);
 
@@ -59,6 +64,9 @@ private:
     PainelAlvosDistribuicao* m_alvos;
     PainelPalavrasChave* m_palavras;
     PainelSiglasTribunal* m_siglas;
+    PainelAcessoTribunal* m_acesso;
+    PainelLoginsIntimacao* m_intimacoes;
+    PainelAgendaIntimacoes* m_agenda;
     QComboBox* Cb_Tribunal_Senha;
     QComboBox* cbx_IntimacoesTribunalIntimacoes;
     QPushButton* Btn_SalvarConfig;

@@ -68,10 +68,12 @@ HttpResponse httpExchange(const HttpRequest& request)
         curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
         curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
     }
-    if (request.method == "POST") {
+    if (request.method != "GET") {
+        // POST, or another method (PUT, DELETE) sending the body the same way.
         curl_easy_setopt(curl, CURLOPT_POST, 1L);
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.constData());
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
+        if (request.method != "POST") curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.constData());
     } else {
         curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
     }

@@ -1,5 +1,5 @@
 #pragma once
-// A small HTTP client over libcurl: one exchange per call, GET or POST,
+// A small HTTP client over libcurl: one exchange per call, GET, POST, PUT or DELETE,
 // request headers, HTTP Basic authentication, connect and transfer
 // time-outs, and certificate verification always on (with an optional extra
 // CA file). Any status the server answers is a completed exchange; only a
@@ -12,10 +12,10 @@
 namespace lavrix::net {
 
 struct HttpRequest {
-    QByteArray method = "GET";            // "GET" or "POST"
+    QByteArray method = "GET";            // "GET", "POST", "PUT" or "DELETE"
     QString url;
     QList<QPair<QByteArray, QByteArray>> headers; // name, value; a header named again replaces libcurl's own
-    QByteArray body;                      // POST only
+    QByteArray body;                      // all but GET
     QString user;                         // empty: no authentication
     QString password;
     int connectTimeoutMs = 300000;
