@@ -621,7 +621,7 @@ TEST_P(TelaPastasTest, MemoDaOutraParteSoLeituraComTabela)
     TForm_Pastas* t = tela();
     auto* memo = find<QPlainTextEdit>(t, "memOutraParte");
     ui_common::defineTag(memo, ui_common::TagAbaOculta);
-    static_cast<folders::TelaPastas*>(t)->ajustaMemoOutraParte(folders::TelaPastas::MemoOutraParte::Editavel);
+    emit t->pastas().memoOutraParteAjustado(folders::MemoOutraParte::Editavel);
     EXPECT_TRUE(memo->isReadOnly());
 }
 

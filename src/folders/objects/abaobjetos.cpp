@@ -77,7 +77,6 @@ const char* const kMascaraSoma = "##,#####0.00";
 
 AbaObjetos::AbaObjetos(ContextoPasta& tela, QWidget* parent) : QObject(parent), m_tela(tela)
 {
-    m_telaPastas = dynamic_cast<TelaPastas*>(&tela);
     m_bloquear = core::datamGer().LeParametroLogico(s("BloquearEdicaoPastasObjetos"));
     montaListas();
     if (QWidget* pagina = tela.paginaAba(s("Objetos"))) monta(pagina);
@@ -991,7 +990,7 @@ void AbaObjetos::BtnGravaObjClick()
     const QString folder = pasta();
     if (folder.trimmed().isEmpty()) {
         ui::warning(s("Número da pasta inválida !"));
-        if (m_telaPastas) m_telaPastas->mostraAbaPasta(false);
+        m_tela.mostraAbaPasta(false);
         return;
     }
     if (texto(m_obj.value(s("Objeto"))).trimmed().isEmpty()) {
@@ -1013,7 +1012,7 @@ void AbaObjetos::gravaLote()
     const QString folder = pasta();
     if (folder.trimmed().isEmpty()) {
         ui::warning(s("Número da pasta inválida !"));
-        if (m_telaPastas) m_telaPastas->mostraAbaPasta(false);
+        m_tela.mostraAbaPasta(false);
         return;
     }
     // The panel's row is the template of every new object.

@@ -19,6 +19,8 @@ const std::vector<DiferencaInstalacao>& TabelaDiferencasPasta()
         {"Helmqor", D::PesquisaRelacionamento},
         {"Merrow", D::PesquisaAssunto},
         {"Erlum", D::PesquisaDetalhadaProcessosAtivos},
+        {"Tobrin|Norvik|Tessar", D::PesquisaSoAdvogadosAtivos},
+        {"Gorsk|Merrow", D::EmprestimoSemCorrespondentes},
         {"Zeph", D::StatusIncineradaVirtual},
         {"Dravik", D::StatusPrincipal},
         {"Brisco", D::MovDisplayPesquisaDescricao},

@@ -45,6 +45,11 @@ enum class DiferencaPasta {
     PesquisaAssunto,
     // Folder search: the detailed page opens on its first tab with the active processes.
     PesquisaDetalhadaProcessosAtivos,
+    // Folder search: the lawyer lists offer the active lawyers only.
+    PesquisaSoAdvogadosAtivos,
+    // Folder search: the loan list offers the lawyers who are not
+    // correspondents and not blocked (otherwise the active ones).
+    EmprestimoSemCorrespondentes,
     // Folder status lists: "Incinerada" and "Virtual" added.
     StatusIncineradaVirtual,
     // The folder's status list: "Principal" added.

@@ -52,6 +52,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
+#include "platform/ui/tfrm_nfse_mensagem.h"
 #include "ui_common/acesso.h"
 #include "ui_common/comunicaerro.h"
 #include "ui_common/copiapasta.h"
@@ -303,6 +304,9 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
     m_pastas->setTela(this);
     connect(m_pastas.get(), &Tpastas::quantidadeMudou, this, &TForm_Pastas::mostraQuantidade);
     connect(m_pastas.get(), &Tpastas::acoesWorkflowExpiradas, this, [this] { m_acoesWorkflow.clear(); });
+    connect(m_pastas.get(), &Tpastas::esperaIniciada, this, [](const QString& texto) { ui::MostraMensagem(texto, 99); });
+    connect(m_pastas.get(), &Tpastas::esperaEncerrada, this, [](const QString& texto) { ui::FechaMensagem(texto); });
+    ligaPedidosDaPasta();
     m_pesquisa = std::make_unique<folders::PesquisaPastas>(*m_pastas);
 
     auto* v = new QVBoxLayout(this);
@@ -478,6 +482,20 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
     // Another row of the record: the marks again.
     connect(m_pastas.get(), &db::RecordSet::currentChanged, this,
             [this](int) { ui::executa(this, [this] { AplicaMarcasSeguranca(); }); });
+}
+
+void TForm_Pastas::ligaPedidosDaPasta()
+{
+    Tpastas* p = m_pastas.get();
+    connect(p, &Tpastas::ultimasInseridasDefinidas, this, &TForm_Pastas::defineUltimasInseridas);
+    connect(p, &Tpastas::marcaSemNumeroLimpa, this, &TForm_Pastas::limpaMarcaSemNumero);
+    connect(p, &Tpastas::numeroPastaExatoDefinido, this, &TForm_Pastas::defineNumeroPastaExato);
+    connect(p, &Tpastas::pesquisaDetalhadaPedida, this, &TForm_Pastas::pesquisaDetalhada);
+    connect(p, &Tpastas::pesquisaPedida, this, &TForm_Pastas::PesquisaPastas);
+    connect(p, &Tpastas::abaPastaPedida, this, &TForm_Pastas::mostraAbaPasta);
+    connect(p, &Tpastas::codigoOutraPartePedido, this, &TForm_Pastas::mostraCodigoOutraParte);
+    connect(p, &Tpastas::memoOutraParteAjustado, this, &TForm_Pastas::ajustaMemoOutraParte);
+    connect(p, &Tpastas::numeracaoPedida, this, &TForm_Pastas::numeraPasta);
 }
 
 TForm_Pastas::~TForm_Pastas()
