@@ -18,6 +18,7 @@
 #include "folders/objects/valoresobjetos.h"
 #include "folders/objects/vinculosobjeto.h"
 #include "folders/parties/regraspastas.h"
+#include "folders/rules/diferencaspasta.h"
 #include "folders/screen/botoespainelaba.h"
 #include "folders/record/consultaspasta.h"
 #include "folders/record/contextopasta.h"
@@ -145,7 +146,7 @@ void AbaObjetos::montaListas()
 
     m_obj.beforeInsert = [this](db::RecordSet&) {
         if (!unidadePermitida()) throw ui::Abort();
-        if (core::datamGer().instalacao() == QLatin1String("Marvik")) {
+        if (TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ObjetosPorProcesso)) {
             const QVariant lawsuit = m_obj.database().scalar(
                 s("SELECT D_Codigo FROM Rirod_Distribuicao WHERE Codigo_Comp = :p ORDER BY D_Atual DESC, D_Codigo DESC"),
                 {{s("p"), pasta()}});
@@ -206,14 +207,14 @@ void AbaObjetos::abreObjetos(const QString& folder)
 {
     m_obj.clearParams();
     m_obj.setParam(s("pasta"), folder);
-    // Marvik lists the objects of the folder's current lawsuit only.
-    const bool marvik = core::datamGer().instalacao() == QLatin1String("Marvik");
-    if (marvik)
+    // Some installations list the objects of the folder's current lawsuit only.
+    const bool porProcesso = TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ObjetosPorProcesso);
+    if (porProcesso)
         m_obj.setParam(s("D_Codigo"),
                        m_obj.database().scalar(s("SELECT D_Codigo FROM Rirod_Distribuicao WHERE Codigo_Comp = :p "
                                                  "AND D_Atual = 1 ORDER BY D_Codigo DESC"),
                                                {{s("p"), folder}}));
-    m_obj.setSql(SqlConsultaObjetos(marvik));
+    m_obj.setSql(SqlConsultaObjetos(porProcesso));
     if (m_obj.isActive()) m_obj.close();
     m_obj.open();
     m_pasta = folder;
@@ -267,7 +268,7 @@ bool AbaObjetos::carrega(const QString& folder)
     if (m_obj.isEditing() && m_pasta == folder) return true;
     if (m_obj.isEditing()) m_obj.cancel();
     abreListasPainel(folder);
-    if (core::datamGer().instalacao() == QLatin1String("Marvik")) {
+    if (TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ObjetosPorProcesso)) {
         // The current lawsuit decides which objects are listed.
         const QVariant atual = m_obj.database().scalar(
             s("SELECT D_Atual FROM Rirod_Distribuicao WHERE Codigo_Comp = :p ORDER BY D_Atual DESC, D_Codigo DESC"),
@@ -818,7 +819,7 @@ void AbaObjetos::novoRegistro(db::RecordSet& ds)
     ds.setValue(s("ValorPercent"), 0);
     if (!texto(dePasta("Tribunal")).trimmed().isEmpty()) ds.setValue(s("Tribunal"), dePasta("Tribunal"));
     if (!texto(dePasta("Psucesso")).trimmed().isEmpty()) ds.setValue(s("Psucesso_O"), dePasta("Psucesso"));
-    if (core::datamGer().instalacao() == QLatin1String("Marvik"))
+    if (TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ObjetosPorProcesso))
         ds.setValue(s("D_Codigo"),
                     ds.database().scalar(s("SELECT D_Codigo FROM Rirod_Distribuicao WHERE Codigo_Comp = :p "
                                            "ORDER BY D_Atual DESC, D_Codigo DESC"),
@@ -827,7 +828,7 @@ void AbaObjetos::novoRegistro(db::RecordSet& ds)
 
 void AbaObjetos::aposInserir(db::RecordSet& ds)
 {
-    if (core::datamGer().instalacao() == QLatin1String("Tolvern")) ds.setValue(s("Psucesso_O"), dePasta("Psucesso"));
+    if (TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ObjetoPossibilidadeDaPasta)) ds.setValue(s("Psucesso_O"), dePasta("Psucesso"));
     if (m_bloquear) BloqueiaCamposObjeto(false);
     for (const char* c : kValoresNovos) ds.setValue(s(c), 0);
     if (m_classificacao) m_classificacao->defineTipoMotivo(QString());
@@ -871,7 +872,7 @@ void AbaObjetos::antesPost(db::RecordSet& ds)
             throw ui::Abort();
         }
     }
-    if (core::datamGer().instalacao() == QLatin1String("Sarvek"))
+    if (TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ObjetoValorFinalCalculado))
         ds.setValue(s("ValorFinal_O"), (Currency::fromVariant(ds.value(s("ValorPObj"))) -
                                         Currency::fromVariant(ds.value(s("ValorCond_O"))))
                                            .toVariant());
@@ -931,7 +932,7 @@ void AbaObjetos::aposPost(db::RecordSet& ds)
 void AbaObjetos::aposGravarObjetos()
 {
     Tpastas& pastas = m_tela.pastas();
-    if (core::datamGer().instalacao() == QLatin1String("Sarvek")) {
+    if (TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ObjetosTotalizamPasta)) {
         TotaisPastaObjetos(pastas);
         if (selecionaAba) selecionaAba(s("Objetos"));
     }
@@ -1033,7 +1034,7 @@ void AbaObjetos::gravaLote()
     } else if (!core::PodeMovimentarPasta(folder, true)) {
         return;
     }
-    if (core::datamGer().instalacao() == QLatin1String("Sarvek"))
+    if (TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ObjetoValorFinalCalculado))
         modelo.insert(s("ValorFinal_O"), (Currency::fromVariant(modelo.value(s("ValorPObj"))) -
                                           Currency::fromVariant(modelo.value(s("ValorCond_O"))))
                                              .toVariant());
@@ -1115,7 +1116,7 @@ void AbaObjetos::BtnApagarObjClick()
     m_obj.close();
     m_obj.open();
     aoMudarEstado();
-    if (core::datamGer().instalacao() == QLatin1String("Sarvek")) {
+    if (TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ObjetosTotalizamPasta)) {
         Tpastas& pastas = m_tela.pastas();
         TotaisPastaObjetos(pastas);
         if (selecionaAba) selecionaAba(s("Objetos"));

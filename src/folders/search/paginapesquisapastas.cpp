@@ -107,7 +107,7 @@ void PaginaPesquisaPastas::filtrosListas()
 {
     // Lawyer lists: the lawyer profile rule; some installations offer only
     // the active lawyers.
-    const bool soAtivos = TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::PesquisaSoAdvogadosAtivos);
+    const bool soAtivos = TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::SoAdvogadosAtivos);
     auto advogados = [soAtivos]() -> std::optional<QStringList> {
         const std::optional<QStringList> perfil = fp::regraPerfil("advogado");
         if (!soAtivos) return perfil;
