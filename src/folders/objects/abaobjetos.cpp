@@ -14,6 +14,7 @@
 #include "folders/objects/painelcausapedir.h"
 #include "folders/objects/painelclassificacaoobjeto.h"
 #include "folders/objects/servicoobjetos.h"
+#include "folders/objects/telavinculaobj.h"
 #include "folders/objects/tfrm_objeto_valores.h"
 #include "folders/objects/valoresobjetos.h"
 #include "folders/objects/vinculosobjeto.h"
@@ -1136,12 +1137,10 @@ void AbaObjetos::btnVinculaObjetosClick()
         ui::information(s("Não foi informado um valor de percentual para esse objeto"));
         return;
     }
-    const QString entrada = s("inicia(%1;%2;%3)")
-                                .arg(m_obj.value(s("Id_ObjetoMov")).toLongLong())
-                                .arg(pasta())
-                                .arg(percentual);
-    QWidget* tela = ui_common::createScreen(s("TfrmVinculaObj"), m_painel, entrada);
+    TelaVinculaObj* vinculos = nullptr;
+    QWidget* tela = ui_common::createScreenWith(s("TfrmVinculaObj"), m_painel, vinculos);
     if (!tela) return;
+    vinculos->inicia(m_obj.value(s("Id_ObjetoMov")).toLongLong(), pasta(), percentual);
     ui_common::showModal(tela);
     atualizaObjetos();
 }
