@@ -32,9 +32,11 @@ lavrix_subsystem(ui_common DEPENDS core)
 # Application shell: start, login, main window and menus.
 lavrix_subsystem(shell DEPENDS ui_common mail LIBS Qt6::Charts Qt6::DBus)
 
-# Case folders: the folder record with its rules, numbering and deletion,
-# the folder tables and the folder rule queries.
-lavrix_subsystem(folders DEPENDS shell)
+# Case folders: the model (the folder record Tpastas with its contracts,
+# numbering and deletion under record/; the other-party and difference
+# rules under rules/; the folder's statements, its record query and lookups
+# under data/) and over it the folder screen, its tabs and the folder search.
+lavrix_subsystem(folders MODEL DEPENDS shell)
 
 # Legal catalogues: the model (the courts' data module and the rename
 # services under data/; the movement-code, court-link, security-group and

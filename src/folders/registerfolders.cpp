@@ -73,8 +73,10 @@ void registerFolders()
         const QString a = r.argument();
         const qsizetype primeiro = a.indexOf(QLatin1Char(';')), ultimo = a.lastIndexOf(QLatin1Char(';'));
         auto* tela = new TfrmVinculaObj(parent);
-        tela->inicia(a.left(primeiro).trimmed().toLongLong(), a.mid(primeiro + 1, ultimo - primeiro - 1),
-                     a.mid(ultimo + 1).trimmed().toDouble());
+        // Without an entry the opener starts it through TelaVinculaObj.
+        if (!r.entry.isEmpty())
+            tela->inicia(a.left(primeiro).trimmed().toLongLong(), a.mid(primeiro + 1, ultimo - primeiro - 1),
+                         a.mid(ultimo + 1).trimmed().toDouble());
         return tela;
     });
     ui_common::registerScreen(QStringLiteral("TfrmHistWorkFlow"), [](QWidget* parent, const ui_common::ScreenRequest& r) {

@@ -1,17 +1,20 @@
 #pragma once
 // The access check as screens of this folder and the shell ask it: the
-// core's check of the logged user (lavrix::core::VerificaAcesso) unless a
-// test or the shell installs another.
+// core's hook (lavrix::core::acessoPermitido), which checks the logged user
+// unless a test or the shell installs another.
+#include "core/access/access.h"
+
 #include <QString>
-#include <functional>
 
 namespace lavrix::ui_common {
 
-// (required code, show the refusal message) -> granted
-using AccessCheck = std::function<bool(const QString& code, bool showMessage)>;
+using AccessCheck = core::AccessCheck;
 
-void setAccessCheck(AccessCheck check);
+inline void setAccessCheck(AccessCheck check) { core::setAccessCheck(std::move(check)); }
 // An empty code is always granted.
-bool acessoPermitido(const QString& code, bool showMessage = true);
+inline bool acessoPermitido(const QString& code, bool showMessage = true)
+{
+    return core::acessoPermitido(code, showMessage);
+}
 
 } // namespace lavrix::ui_common

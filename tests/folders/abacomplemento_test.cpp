@@ -3,6 +3,7 @@
 // exit, the closing date stamped by the status, the entry-date calendar,
 // the status lock and the co-litigant buttons; on both engines.
 #include "core/access/accesscodes.h"
+#include "folders/histories/telahistoricopasta.h"
 #include "folders/screen/tform_pastas.h"
 #include "folders/tabs/abacomplemento.h"
 #include "pastatest.h"
@@ -396,9 +397,18 @@ TEST_P(AbaComplementoTest, CoLitigantButtonsWarnOfferToSaveOrOpenTheScreen)
 TEST_P(AbaComplementoTest, TheWorkflowHistoryOpensOnlyForAStoredFolder)
 {
     QStringList entradas;
-    ui_common::registerScreen("TfrmHistWorkFlow", [&](QWidget*, const ui_common::ScreenRequest& r) -> QWidget* {
-        entradas << r.entry;
-        return nullptr;
+    // The history window, recording what it is asked for.
+    struct HistoricoFalso : QWidget, folders::TelaHistoricoPasta {
+        explicit HistoricoFalso(QStringList& e) : entradas(e) {}
+        void inicia(const QString& pasta) override
+        {
+            entradas << "inicia(" + pasta + ")";
+            deleteLater();
+        }
+        QStringList& entradas;
+    };
+    ui_common::registerScreen("TfrmHistWorkFlow", [&](QWidget*, const ui_common::ScreenRequest&) -> QWidget* {
+        return new HistoricoFalso(entradas);
     });
     auto* t = show(new TForm_Pastas);
     t->inicia();

@@ -9,8 +9,10 @@
 #include "folders/objects/abaobjetos.h"
 #include "folders/objects/calculovalorobjeto.h"
 #include "folders/objects/valoresobjetos.h"
+#include "folders/objects/telavinculaobj.h"
 #include "folders/objects/vinculosobjeto.h"
 #include "ui_common/grids/grid.h"
+#include "ui_common/screenregistry.h"
 
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -228,6 +230,31 @@ TEST_P(AbaObjetosTest, TheFolderSaveCheckByTheSetting)
         EXPECT_EQ(prompts.texts(), c.mensagens);
         EXPECT_EQ(aba, c.aba);
     }
+}
+
+// The link window opens on the percentage object, its folder and percentage.
+TEST_P(AbaObjetosTest, TheLinkWindowOpensOnThePercentageObject)
+{
+    struct VinculoFalso : QWidget, folders::TelaVinculaObj {
+        explicit VinculoFalso(QStringList& p) : pedidos(p) {}
+        void inicia(qlonglong id, const QString& pasta, double percentual) override
+        {
+            pedidos << QString::number(id) + ";" + pasta + ";" + QString::number(percentual);
+            deleteLater();
+        }
+        QStringList& pedidos;
+    };
+    QStringList pedidos;
+    ui_common::registerScreen("TfrmVinculaObj", [&](QWidget*, const ui_common::ScreenRequest&) -> QWidget* {
+        return new VinculoFalso(pedidos);
+    });
+    const qlonglong destino = objeto("C", 0, nullptr, 1);
+    db().exec("UPDATE Rirod_ObjetosMov SET Percentual = 5 WHERE Id_ObjetoMov = :d", {{"d", destino}});
+    abre();
+    ASSERT_TRUE(aba->qryObjMov().locate("Id_ObjetoMov", destino));
+    aba->btnVinculaObjetosClick();
+    ui_common::unregisterScreen("TfrmVinculaObj");
+    EXPECT_EQ(pedidos, QStringList{QString::number(destino) + ";" + kPastaAbaobjetos + ";5"});
 }
 
 TEST_P(AbaObjetosTest, ThePercentageLinksFollowTheNewPercentage)

@@ -15,6 +15,7 @@
 #include "folders/tabs/trabalhistapasta.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/telapastastrabalhista.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -131,6 +132,22 @@ protected:
     std::unique_ptr<folders::AbaTrabalhista> aba;
 };
 
+// The labour record window, recording what the tab asks of it.
+struct DialogoTrabalhistaFalso : QWidget, ui_common::TelaPastasTrabalhista {
+    explicit DialogoTrabalhistaFalso(QStringList& e) : entradas(e) {}
+    void insereRegistro(const QString& pasta, const QString& idPasta) override
+    {
+        entradas << "Inserir(" + pasta + "," + idPasta + ")";
+        deleteLater();
+    }
+    void abreRegistro(const QString& pasta, const QString& id) override
+    {
+        entradas << "ListarRegistro(" + pasta + "," + id + ")";
+        deleteLater();
+    }
+    QStringList& entradas;
+};
+
 TEST_P(AbaTrabalhistaTest, TheCheckAsksTheLabourModuleAndAudits)
 {
     modulo->faltando["TRB"] = QStringList{"\"Cadastro de função não realizado, favor cadastrar.\""};
@@ -207,9 +224,8 @@ TEST_P(AbaTrabalhistaTest, TabOpensTheLabourDialogByName)
 {
     const int id = registro();
     QStringList entradas;
-    ui_common::registerScreen("TFrm_Pastas_Trabalhista", [&](QWidget*, const ui_common::ScreenRequest& r) -> QWidget* {
-        entradas << r.entry;
-        return nullptr;
+    ui_common::registerScreen("TFrm_Pastas_Trabalhista", [&](QWidget*, const ui_common::ScreenRequest&) -> QWidget* {
+        return new DialogoTrabalhistaFalso(entradas);
     });
     abre();
     ASSERT_TRUE(click(ctx->pagina, "btnInserirTrabalhista"));
@@ -307,9 +323,8 @@ TEST_P(AbaTrabalhistaTest, AStoredMovementChecksTheLabourDataAndOpensTheRecord)
     modulo->faltando["TRB"] = QStringList{"\"Cadastro de função não realizado, favor cadastrar.\""};
     const int id = registro();
     QStringList entradas;
-    ui_common::registerScreen("TFrm_Pastas_Trabalhista", [&](QWidget*, const ui_common::ScreenRequest& r) -> QWidget* {
-        entradas << r.entry;
-        return nullptr;
+    ui_common::registerScreen("TFrm_Pastas_Trabalhista", [&](QWidget*, const ui_common::ScreenRequest&) -> QWidget* {
+        return new DialogoTrabalhistaFalso(entradas);
     });
     abre();
     folders::AbaMovimentacao mov(*ctx);

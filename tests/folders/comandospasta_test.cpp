@@ -8,6 +8,7 @@
 #include "folders/screen/comandospasta.h"
 #include "folders/screen/tform_pastas.h"
 #include "pastatest.h"
+#include "relatoriosfalsos.h"
 #include "platform/ui/tfrm_nfse_mensagem.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/shellopen.h"
@@ -270,9 +271,8 @@ TEST_P(ComandosPastaTest, ArquivoDaPastaEscolhidoEAbertoSoSeNaoForPrograma)
 TEST_P(ComandosPastaTest, RelatorioLevaAsPastasDoResultadoSoComAcesso)
 {
     QStringList entradas;
-    ui_common::registerScreen("TRel_Proc", [&](QWidget*, const ui_common::ScreenRequest& r) -> QWidget* {
-        entradas << r.entry;
-        return nullptr;
+    ui_common::registerScreen("TRel_Proc", [&](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new test::RelatorioFalso(pai, entradas);
     });
     for (const bool permitido : {false, true}) {
         SCOPED_TRACE(permitido);
@@ -292,9 +292,8 @@ TEST_P(ComandosPastaTest, RelatorioLevaAsPastasDoResultadoSoComAcesso)
 TEST_P(ComandosPastaTest, ResumoSemModeloNuncaAbreOGerador)
 {
     QStringList entradas;
-    ui_common::registerScreen("TfrmRelatorios", [&](QWidget*, const ui_common::ScreenRequest& r) -> QWidget* {
-        entradas << r.entry;
-        return nullptr;
+    ui_common::registerScreen("TfrmRelatorios", [&](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new test::RelatorioFalso(pai, entradas);
     });
     struct Caso {
         const char* modelo;

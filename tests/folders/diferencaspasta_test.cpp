@@ -45,10 +45,38 @@ TEST(DiferencasPasta, CadaDiferencaSoNasInstalacoesDaTabela)
                           Caso{D::ValorTributosCorrigidoSempre, "Merrow", true},
                           Caso{D::ValorTributosCorrigidoSempre, "Mervot", false},
                           Caso{D::ContaSomenteAtivas, "Mervot", true}, Caso{D::ContaSomenteAtivas, "Merrow", false},
-                          Caso{D::ContaAjustaCliente, "Tobrin", true}, Caso{D::ContaAjustaCliente, "Tessar", false}}) {
+                          Caso{D::ContaAjustaCliente, "Tobrin", true}, Caso{D::ContaAjustaCliente, "Tessar", false},
+                          Caso{D::ClienteQualquerNaInsercao, "Ulmo-BSB", true},
+                          Caso{D::ClienteQualquerNaInsercao, "Ulmo-PR", false},
+                          Caso{D::LancamentoDadosSeguradora, "Ulmo-PR", true},
+                          Caso{D::LancamentoDadosSeguradora, "Merrow", false},
+                          Caso{D::FichaPastaSetorDoUsuario, "Lumor", true},
+                          Caso{D::FichaPastaSetorDoUsuario, "", true},
+                          Caso{D::FichaPastaSetorDoUsuario, "QuillonSP", false},
+                          Caso{D::FichaPastaSetorDoUsuario, "Pellor", false},
+                          Caso{D::ObjetosPorProcesso, "Marvik", true}, Caso{D::ObjetosPorProcesso, "Sarvek", false},
+                          Caso{D::SoAdvogadosAtivos, "Tessar", true}, Caso{D::SoAdvogadosAtivos, "Merrow", false}}) {
         EXPECT_EQ(folders::TemDiferenca(QString::fromLatin1(c.perfil), c.diferenca), c.tem)
             << static_cast<int>(c.diferenca) << " " << c.perfil;
     }
+}
+
+// The differences that carry a value: which form an installation gets (0: the common one).
+TEST(DiferencasPasta, ValorDaLinha)
+{
+    struct Caso {
+        DiferencaPasta diferenca;
+        const char* perfil;
+        int valor;
+    };
+    using D = DiferencaPasta;
+    for (const Caso& c : {Caso{D::DebiteTextoInicio, "Zorvic", 1}, Caso{D::DebiteTextoInicio, "Erlum", 2},
+                          Caso{D::DebiteTextoInicio, "Merrow", 0}, Caso{D::FichaPastaTexto, "Pirk", 1},
+                          Caso{D::FichaPastaTexto, "Velden", 2}, Caso{D::FichaPastaTexto, "Pellor", 3},
+                          Caso{D::DebiteAdvogadoLogado, "Ardeq", 1}, Caso{D::DebiteAdvogadoLogado, "Pirk", 2},
+                          Caso{D::DebiteAdvogadoLogado, "Zeph", 0}})
+        EXPECT_EQ(folders::ValorDiferenca(QString::fromLatin1(c.perfil), c.diferenca), c.valor)
+            << static_cast<int>(c.diferenca) << " " << c.perfil;
 }
 
 // A row's profile pattern decides: exclusions and prefixes as in the layout table.

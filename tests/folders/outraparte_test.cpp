@@ -3,7 +3,7 @@
 // party by code, the code check and the involved party's clear button.
 #include "core/access/accesscodes.h"
 #include "core/serviceregistry.h"
-#include "folders/parties/outraparte.h"
+#include "folders/rules/outraparte.h"
 #include "folders/screen/tform_pastas.h"
 #include "pastatest.h"
 #include "ui_common/screenregistry.h"

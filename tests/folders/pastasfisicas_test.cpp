@@ -3,6 +3,7 @@
 // loans alone, a loan changed meanwhile, and the tab's unique code and
 // volume, loan save and delete; on both engines.
 #include "pastatest.h"
+#include "relatoriosfalsos.h"
 
 #include "contextofalso.h"
 #include "folders/tabs/abapastasfisicas.h"
@@ -195,9 +196,8 @@ TEST_P(PastasFisicasTest, TheTabStoresALoanAndItsDeleteKeepsTheFlag)
 TEST_P(PastasFisicasTest, LabelsOpenTheReportInLabelMode)
 {
     QStringList entradas;
-    ui_common::registerScreen("TRel_Proc", [&](QWidget*, const ui_common::ScreenRequest& r) -> QWidget* {
-        entradas << r.entry;
-        return nullptr;
+    ui_common::registerScreen("TRel_Proc", [&](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new test::RelatorioFalso(pai, entradas);
     });
     abreAba();
     aba->pastasSelecionadas = [] { return QStringList{"00042-000001", "O'Brien-1"}; };

@@ -42,23 +42,28 @@ public:
         chamadas << QStringLiteral("obrigatorios");
         return obrigatoriosOk;
     }
-    void destacaObrigatoriosPainel() override { chamadas << QStringLiteral("destaca"); }
-    void restauraObrigatoriosPainel() override { chamadas << QStringLiteral("restaura"); }
     bool exibeUltimasInseridas() const override { return exibeUltimas; }
     QString ultimasInseridas() const override { return ultimas; }
-    void defineUltimasInseridas(const QString& lista) override { ultimas = lista; }
     bool marcaSemNumero() const override { return semNumero; }
-    void limpaMarcaSemNumero() override { semNumero = false; }
-    void defineNumeroPastaExato(const QString& codigo) override { numeroExato = codigo; }
-    void PesquisaPastas() override
+
+    // What the record asks of the screen, recorded.
+    void liga(folders::Tpastas& p)
     {
-        chamadas << QStringLiteral("pesquisa");
-        if (pesquisa) pesquisa();
+        using folders::Tpastas;
+        QObject::connect(&p, &Tpastas::obrigatoriosPainelDestacados, [this] { chamadas << QStringLiteral("destaca"); });
+        QObject::connect(&p, &Tpastas::obrigatoriosPainelRestaurados, [this] { chamadas << QStringLiteral("restaura"); });
+        QObject::connect(&p, &Tpastas::ultimasInseridasDefinidas, [this](const QString& lista) { ultimas = lista; });
+        QObject::connect(&p, &Tpastas::marcaSemNumeroLimpa, [this] { semNumero = false; });
+        QObject::connect(&p, &Tpastas::numeroPastaExatoDefinido, [this](const QString& codigo) { numeroExato = codigo; });
+        QObject::connect(&p, &Tpastas::pesquisaPedida, [this] {
+            chamadas << QStringLiteral("pesquisa");
+            if (pesquisa) pesquisa();
+        });
+        QObject::connect(&p, &Tpastas::abaPastaPedida, [this](bool) { chamadas << QStringLiteral("abaPasta"); });
+        QObject::connect(&p, &Tpastas::codigoOutraPartePedido, [this] { chamadas << QStringLiteral("codigoOutraParte"); });
+        QObject::connect(&p, &Tpastas::memoOutraParteAjustado, [this](MemoOutraParte estado) { memo = estado; });
+        QObject::connect(&p, &Tpastas::numeracaoPedida, [this] { chamadas << QStringLiteral("numerar"); });
     }
-    void mostraAbaPasta(bool) override { chamadas << QStringLiteral("abaPasta"); }
-    void mostraCodigoOutraParte() override { chamadas << QStringLiteral("codigoOutraParte"); }
-    void ajustaMemoOutraParte(MemoOutraParte estado) override { memo = estado; }
-    void numeraPasta() override { chamadas << QStringLiteral("numerar"); }
 };
 
 class PastaTest : public ScreenTest {
@@ -119,6 +124,7 @@ protected:
     {
         pastas = std::make_unique<folders::Tpastas>(db(), 0);
         pastas->setTela(&tela);
+        tela.liga(*pastas);
         // The screen's search, as the exact folder-number criterion asks it.
         tela.pesquisa = [this] {
             if (!tela.numeroExato.isEmpty()) pastas->abrePasta(tela.numeroExato);

@@ -13,6 +13,7 @@
 #include "folders/tabs/valorescomplemento.h"
 #include "platform/dataset/fieldlink.h"
 #include "pastatest.h"
+#include "relatoriosfalsos.h"
 #include "ui_common/grids/codetreemodel.h"
 #include "folders/movements/abamovimentacao.h"
 #include "ui_common/copiapasta.h"
@@ -621,7 +622,7 @@ TEST_P(TelaPastasTest, MemoDaOutraParteSoLeituraComTabela)
     TForm_Pastas* t = tela();
     auto* memo = find<QPlainTextEdit>(t, "memOutraParte");
     ui_common::defineTag(memo, ui_common::TagAbaOculta);
-    static_cast<folders::TelaPastas*>(t)->ajustaMemoOutraParte(folders::TelaPastas::MemoOutraParte::Editavel);
+    emit t->pastas().memoOutraParteAjustado(folders::MemoOutraParte::Editavel);
     EXPECT_TRUE(memo->isReadOnly());
 }
 
@@ -694,6 +695,8 @@ protected:
             ui_common::registerScreen(n, [this, n](QWidget* pai, const ui_common::ScreenRequest& r) -> QWidget* {
                 if (QLatin1String(n) == QLatin1String("TForm_ficha")) return new FichaFalsa(pai, pedidos);
                 if (QLatin1String(n) == QLatin1String("TForm_Debite")) return new DebiteFalso(pai, pedidos);
+                if (QLatin1String(n) == QLatin1String("TFrmRelDocWord"))
+                    return new test::RelatorioFalso(pai, pedidos, QStringLiteral("TFrmRelDocWord "));
                 pedidos << QString::fromLatin1(n) + " " + r.entry;
                 return nullptr;
             });

@@ -49,6 +49,22 @@ bool VerificaAcesso(const QString& required, bool showMessage)
     return granted;
 }
 
+namespace {
+AccessCheck& checkInstalado()
+{
+    static AccessCheck c;
+    return c;
+}
+} // namespace
+
+void setAccessCheck(AccessCheck check) { checkInstalado() = std::move(check); }
+
+bool acessoPermitido(const QString& code, bool showMessage)
+{
+    if (code.isEmpty()) return true;
+    return checkInstalado() ? checkInstalado()(code, showMessage) : VerificaAcesso(code, showMessage);
+}
+
 bool PodeAlterarDadosAdm()
 {
     if (datamGer().sistemaInteiro(QStringLiteral("Bloqueia_Adm")) != 1) return true;

@@ -4,6 +4,7 @@
 // answers so; the caller abandons its operation.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
@@ -18,6 +19,13 @@ int nivelConcedido(const QString& required, const QString& userAccess);
 // showMessage, a refusal shows "Nível de segurança insuficiente para acesso a
 // esta função.".
 bool VerificaAcesso(const QString& required, bool showMessage = true);
+
+// The access check as the program asks it: VerificaAcesso of the logged user
+// unless a test or the shell installs another. An empty code is always
+// granted. (required code, show the refusal message) -> granted
+using AccessCheck = std::function<bool(const QString& code, bool showMessage)>;
+void setAccessCheck(AccessCheck check);
+bool acessoPermitido(const QString& code, bool showMessage = true);
 
 // Administrative tables: free unless the settings row's Bloqueia_Adm is 1,
 // then only for users who pass "D7".

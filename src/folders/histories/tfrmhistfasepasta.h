@@ -3,18 +3,19 @@
 // (Rirod_Auditoria rows of table "Rirod_Pastas" for the folder code), in
 // the order they happened, with the previous and new phase described;
 // "Exportar para Excel" exports the grid, "Sair" closes. Opened by name
-// with the entry "inicia(<folder code>)".
+// through TelaHistoricoPasta (or the entry "inicia(<folder code>)").
 #include "folders/histories/dialogohistorico.h"
+#include "folders/histories/telahistoricopasta.h"
 
 namespace lavrix::folders {
 
-class TfrmHistFasePasta : public DialogoHistorico {
+class TfrmHistFasePasta : public DialogoHistorico, public TelaHistoricoPasta {
     Q_OBJECT
 public:
     explicit TfrmHistFasePasta(QWidget* parent = nullptr);
 
     // Lists the phase changes of the folder.
-    void inicia(const QString& pasta);
+    void inicia(const QString& pasta) override;
 };
 
 } // namespace lavrix::folders

@@ -2,9 +2,10 @@
 // "Histórico WorkFlow": every step of one folder's workflow
 // (Rirod_Pastas_workflow_Hist), read-only, with the computed "Tempo" of each
 // step; "Exportar para Excel" exports the grid, "Sair" closes. Opened by
-// name with the entry "inicia(<folder code>)".
+// name through TelaHistoricoPasta (or the entry "inicia(<folder code>)").
 #include "core/clock.h"
 #include "folders/histories/dialogohistorico.h"
+#include "folders/histories/telahistoricopasta.h"
 
 #include <QDateTime>
 
@@ -15,13 +16,13 @@ namespace lavrix::folders {
 // step is still open); otherwise "Em Tempo".
 QString TempoPassoWorkflow(const QVariant& dataLimite, const QVariant& dataSaida, const QDateTime& agora);
 
-class TfrmHistWorkFlow : public DialogoHistorico {
+class TfrmHistWorkFlow : public DialogoHistorico, public TelaHistoricoPasta {
     Q_OBJECT
 public:
     explicit TfrmHistWorkFlow(QWidget* parent = nullptr, const core::Clock& relogio = core::systemClock());
 
     // Lists the steps of the folder.
-    void inicia(const QString& pasta);
+    void inicia(const QString& pasta) override;
 
 private:
     const core::Clock& m_relogio;

@@ -62,7 +62,6 @@ void restringe(ui_common::ListaRestrita* lista, std::function<std::optional<QStr
 
 AbaProcesso::AbaProcesso(ContextoPasta& tela, QWidget* parent) : QObject(parent), m_tela(tela)
 {
-    m_telaPastas = dynamic_cast<TelaPastas*>(&tela);
     core::TDatam_Ger& dm = core::datamGer();
     m_vinculoTribunais = dm.LeParametroLogico(s("VinculoTribunais"));
     m_varaSeparada = dm.sistemaLogico(s("vara_separada"));
@@ -556,7 +555,7 @@ void AbaProcesso::btnGravaProcessoClick()
     // 1.
     if (texto(pastas.value(s("Numero"))).trimmed().isEmpty()) {
         ui::warning(s("Número da pasta inválida !"));
-        if (m_telaPastas) m_telaPastas->mostraAbaPasta(false);
+        m_tela.mostraAbaPasta(false);
         return;
     }
     // 2.

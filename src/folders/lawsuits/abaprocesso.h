@@ -31,14 +31,13 @@ class ListaRestrita;
 namespace lavrix::folders {
 
 class ContextoPasta;
-class TelaPastas;
 
 class AbaProcesso : public QObject {
     Q_OBJECT
 public:
     // Puts the list and panel on the screen's "Processo" page and registers
-    // its loader branch and edit state. tela may also be the TelaPastas of
-    // the screen (the folder tab brought to the front on a save refusal).
+    // its loader branch and edit state (a save refusal brings the folder tab
+    // of tela to the front).
     explicit AbaProcesso(ContextoPasta& tela, QWidget* parent = nullptr);
 
     db::RecordSet& qryDistribuicao() { return m_dist; }
@@ -81,7 +80,6 @@ private:
     QString setorPasta() const;
 
     ContextoPasta& m_tela;
-    TelaPastas* m_telaPastas = nullptr;
     db::RecordSet m_dist;
     db::RecordSet m_instancias, m_tribunais, m_varas, m_tiposVara, m_capitais, m_codMov;
     bool m_vinculoTribunais = false;

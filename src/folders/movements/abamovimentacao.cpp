@@ -860,7 +860,7 @@ bool AbaMovimentacao::grava(bool peloBotao)
     // 2.
     if (texto(pastas.value(s("Numero"))).trimmed().isEmpty()) {
         ui::warning(s("Número da pasta inválida !"));
-        if (auto* t = dynamic_cast<TelaPastas*>(&m_tela)) t->mostraAbaPasta(false);
+        m_tela.mostraAbaPasta(false);
         return false;
     }
     // 3.

@@ -9,6 +9,7 @@
 #include "core/services/digitalizacaomovimento.h"
 #include "core/session.h"
 #include "folders/parties/regraspastas.h"
+#include "folders/rules/diferencaspasta.h"
 #include "folders/screen/telasfilhas.h"
 #include "platform/db/query.h"
 #include "platform/ui/prompt.h"
@@ -37,14 +38,7 @@ QString campo(const db::RecordSet& rs, const char* nome)
     return f ? texto(f->value()) : QString();
 }
 
-bool umDe(const QString& perfil, std::initializer_list<const char*> nomes)
-{
-    for (const char* n : nomes)
-        if (perfil == QLatin1String(n)) return true;
-    return false;
-}
-
-bool quillon(const QString& perfil) { return umDe(perfil, {"QuillonSP", "QuillonBH", "QuillonRJ"}); }
+bool temDiferencaLancamento(const QString& perfil, DiferencaPasta d) { return TemDiferenca(perfil, d); }
 
 QString escalar(db::Database& db, const QString& sql, const db::Params& p)
 {
@@ -250,7 +244,7 @@ QString TextoPellor(const DadosLancamento& d)
 
 QString IncluiDadosSeguradora(const DadosLancamento& d, const QString& perfil)
 {
-    if (!perfil.startsWith(QLatin1String("Ulmo")) || d.sinistro.trimmed().isEmpty()) return {};
+    if (!temDiferencaLancamento(perfil, DiferencaPasta::LancamentoDadosSeguradora) || d.sinistro.trimmed().isEmpty()) return {};
     return s("\rSinistro:") + d.sinistro + s("    Ramo:") + d.ramo + s("    Produto:") + d.produto;
 }
 
@@ -259,10 +253,11 @@ QString TextoDebite(const DadosLancamento& d, const ContextoLancamento& c, bool 
     const QString& perfil = c.perfil;
     QString t;
     // 1. the base
-    if (perfil == QLatin1String("Zorvic")) {
+    const int inicio = ValorDiferenca(perfil, DiferencaPasta::DebiteTextoInicio);
+    if (inicio == 1) {
         t = s("Descrição: ") + d.descricao + s("\rProc.: ") + NumeroProcesso(d, daPasta ? 20 : 30) +
             (daPasta ? s("\rVara/Comarca: ") : s(" Vara/Comarca: ")) + varaComarca(d);
-    } else if (perfil == QLatin1String("Erlum") && daPasta) {
+    } else if (inicio == 2 && daPasta) {
         t = s("Outra Parte: ") + d.outraParte + s("\rProc.: ") + NumeroProcesso(d, 20) + QLatin1Char('(') + d.obs +
             QLatin1Char(')') + s("\rVara/Comarca: ") + varaComarca(d);
     } else if (c.usaNovaDistribuicao) {
@@ -275,7 +270,7 @@ QString TextoDebite(const DadosLancamento& d, const ContextoLancamento& c, bool 
     // 2. the identifier account
     t += conta(d, true);
     // 3. the principal folder
-    if (umDe(perfil, {"Merrow", "Erlum"})) {
+    if (temDiferencaLancamento(perfil, DiferencaPasta::DebitePastaPrincipal)) {
         if (!d.apensada)
             t += s("\rPasta principal: ") + d.pasta + s("\rProcesso original: ") + d.numPrc1;
         else
@@ -284,11 +279,12 @@ QString TextoDebite(const DadosLancamento& d, const ContextoLancamento& c, bool 
     // 4. the task
     t += s("\rTarefa: ") + d.codMovDescricao;
     // 5. the movement's description
-    if (perfil == QLatin1String("Pirk") && !daPasta) t += s("\rObservações: ") + d.movDescricao;
+    if (temDiferencaLancamento(perfil, DiferencaPasta::DebiteObservacoesMovimento) && !daPasta)
+        t += s("\rObservações: ") + d.movDescricao;
     // 6. the insurer lines
     t += IncluiDadosSeguradora(d, perfil);
-    // 7. Bexmor's own text
-    if (perfil == QLatin1String("Bexmor")) t = TextoBexmor(d, !daPasta);
+    // 7. the installation's own text
+    if (temDiferencaLancamento(perfil, DiferencaPasta::LancamentoTextoProprio)) t = TextoBexmor(d, !daPasta);
     // 8. the client's reference
     if (c.levarIdentCliParaDebite) t += s("\rIdentificador do Cliente: ") + d.refCliente;
     return t;
@@ -341,19 +337,17 @@ EntradaFicha FichaDoMovimento(db::Database& db, const DadosLancamento& d, const 
     e.advogado = d.movAdvogado;
     e.obs = d.movDescricao;
     const QString& p = c.perfil;
-    const bool setorComum = !umDe(p, {"Pirk", "Abrell", "Bexmor"}) && !quillon(p);
-    if (setorComum && c.utilizaSetorCustoAdvogado) e.setor = SetorDoAdvogado(db, d.movAdvogado);
-    if (p == QLatin1String("Pirk")) {
-        e.obs = TextoFichaMovimento(d);
-    } else if (umDe(p, {"Abrell", "Lumor"})) {
-        e.obs = TextoCurto(d);
-    } else if (quillon(p)) {
+    if (!temDiferencaLancamento(p, DiferencaPasta::FichaMovimentoSetorDaPasta) && c.utilizaSetorCustoAdvogado)
+        e.setor = SetorDoAdvogado(db, d.movAdvogado);
+    const int textoFicha = ValorDiferenca(p, DiferencaPasta::FichaMovimentoTexto);
+    if (textoFicha == 1) e.obs = TextoFichaMovimento(d);
+    else if (textoFicha == 2) e.obs = TextoCurto(d);
+    if (temDiferencaLancamento(p, DiferencaPasta::LancamentoDoUsuario)) {
         e.data = c.hoje;
         e.advogado = c.advogadoLogado;
         e.setor = c.setorLogado;
-    } else if (p == QLatin1String("Bexmor")) {
-        e.obs = TextoBexmor(d, true);
     }
+    if (temDiferencaLancamento(p, DiferencaPasta::LancamentoTextoProprio)) e.obs = TextoBexmor(d, true);
     return e;
 }
 
@@ -376,30 +370,22 @@ EntradaFicha FichaDaPasta(db::Database& db, const DadosLancamento& d, const Cont
     e.data = c.hoje;
     e.advogado = c.advogadoLogado;
     const QString& p = c.perfil;
-    if (p == QLatin1String("Pirk")) {
-        e.obs = TextoFichaPasta(d);
-        // The movement shown, with its date and lawyer; without one, today and the logged lawyer.
-        if (d.mov > 0) {
-            e.movimentacao = d.mov;
-            e.data = d.movData;
-            e.advogado = d.movAdvogado;
-        }
-    } else if (p == QLatin1String("Pellor")) {
-        e.obs = TextoPellor(d);
-        e.advogado.clear();
-    } else if (p == QLatin1String("Lumor")) {
-        e.obs = TextoCurto(d);
-        if (c.utilizaSetorCustoAdvogado) e.setor = c.setorLogado;
-    } else if (umDe(p, {"Abrell", "Tervane", "Velden"})) {
-        e.obs = TextoCurto(d);
-    } else if (quillon(p)) {
-        e.setor = c.setorLogado;
-    } else if (p == QLatin1String("Bexmor")) {
-        e.obs = TextoBexmor(d, false);
-        e.advogado.clear();
-    } else if (c.utilizaSetorCustoAdvogado) {
-        e.setor = c.setorLogado;
+    const int textoFicha = ValorDiferenca(p, DiferencaPasta::FichaPastaTexto);
+    if (textoFicha == 1) e.obs = TextoFichaPasta(d);
+    else if (textoFicha == 2) e.obs = TextoCurto(d);
+    else if (textoFicha == 3) e.obs = TextoPellor(d);
+    if (temDiferencaLancamento(p, DiferencaPasta::LancamentoTextoProprio)) e.obs = TextoBexmor(d, false);
+    // The movement shown, with its date and lawyer; without one, today and the logged lawyer.
+    if (temDiferencaLancamento(p, DiferencaPasta::FichaPastaDoMovimento) && d.mov > 0) {
+        e.movimentacao = d.mov;
+        e.data = d.movData;
+        e.advogado = d.movAdvogado;
     }
+    if (temDiferencaLancamento(p, DiferencaPasta::FichaPastaSemAdvogado)) e.advogado.clear();
+    if (temDiferencaLancamento(p, DiferencaPasta::LancamentoDoUsuario))
+        e.setor = c.setorLogado;
+    else if (c.utilizaSetorCustoAdvogado && temDiferencaLancamento(p, DiferencaPasta::FichaPastaSetorDoUsuario))
+        e.setor = c.setorLogado;
     return e;
 }
 
@@ -427,8 +413,8 @@ EntradaDebite DebiteDoMovimento(db::Database& db, const DadosLancamento& d, cons
     e.data = d.movData;
     e.movimentacao = d.mov;
     e.advogado = d.movAdvogado;
-    if (c.perfil == QLatin1String("Ardeq") || (c.perfil == QLatin1String("Pirk") && d.movAdvogado.isEmpty()))
-        e.advogado = c.advogadoLogado;
+    const int logado = ValorDiferenca(c.perfil, DiferencaPasta::DebiteAdvogadoLogado);
+    if (logado == 1 || (logado == 2 && d.movAdvogado.isEmpty())) e.advogado = c.advogadoLogado;
     return e;
 }
 
@@ -437,7 +423,7 @@ EntradaDebite DebiteDaPasta(db::Database& db, const DadosLancamento& d, const Co
     EntradaDebite e = debiteBase(db, d, c, true);
     e.data = c.hoje;
     e.advogado = c.advogadoLogado;
-    if (quillon(c.perfil)) e.setor = c.setorLogado;
+    if (temDiferencaLancamento(c.perfil, DiferencaPasta::LancamentoDoUsuario)) e.setor = c.setorLogado;
     return e;
 }
 
@@ -511,7 +497,7 @@ bool LancaFichaMovimento(const DadosLancamento& d, QWidget* pai)
     if (!movimentoGravado(d) || !VerificaBloqueioPasta(d)) return false;
     db::Database& db = core::database();
     const ContextoLancamento c = ContextoLancamento::atual(db);
-    if (c.perfil == QLatin1String("Zeph") &&
+    if (temDiferencaLancamento(c.perfil, DiferencaPasta::FichaUnicaPorMovimento) &&
         db.scalar(s("SELECT COUNT(*) FROM Rirod_FichaT WHERE mov = :m AND Pasta = :p"), {{s("m"), d.mov}, {s("p"), d.pasta}})
                 .toInt() > 0) {
         ui::information(s("Já existe uma ficha tempo para esta movimentação."));
@@ -558,7 +544,7 @@ bool LancaPrazo(const DadosLancamento& d, QWidget* pai, bool doMovimento)
     Q_UNUSED(pai);
     if (d.pasta.isEmpty() || (doMovimento && d.mov <= 0)) return false;
     core::AgendaPrazos& agenda = core::requireService<core::AgendaPrazos>();
-    if (core::datamGer().instalacao() == QLatin1String("Mervot")) agenda.DefineUnidade(d.unidade);
+    if (temDiferencaLancamento(core::datamGer().instalacao(), DiferencaPasta::PrazoUnidadeDaPasta)) agenda.DefineUnidade(d.unidade);
     agenda.IniciaExt(QString(), d.advogadoPasta, 0, -1, doMovimento ? QString::number(d.mov) : QString(), 0, s("inserir"),
                      d.pasta);
     return true;
@@ -706,7 +692,7 @@ bool SelecionaTextoPadrao(const DadosLancamento& d, const ContextoLancamento& c,
 ResultadoDigitalizacao Digitaliza(const DadosLancamento& d, const ContextoLancamento& c, QWidget* pai)
 {
     Q_UNUSED(pai);
-    if (!movimentoGravado(d) || !umDe(c.perfil, {"Gorsk", "Dravik"})) return ResultadoDigitalizacao::Parada;
+    if (!movimentoGravado(d) || !temDiferencaLancamento(c.perfil, DiferencaPasta::MovimentoDigitaliza)) return ResultadoDigitalizacao::Parada;
     const QString documento = d.movDocumento.trimmed();
     const QString diretorio = documento.isEmpty() ? QString() : QFileInfo(documento).path();
     if (documento.isEmpty() || diretorio.isEmpty()) {

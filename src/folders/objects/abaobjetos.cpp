@@ -14,10 +14,12 @@
 #include "folders/objects/painelcausapedir.h"
 #include "folders/objects/painelclassificacaoobjeto.h"
 #include "folders/objects/servicoobjetos.h"
+#include "folders/objects/telavinculaobj.h"
 #include "folders/objects/tfrm_objeto_valores.h"
 #include "folders/objects/valoresobjetos.h"
 #include "folders/objects/vinculosobjeto.h"
 #include "folders/parties/regraspastas.h"
+#include "folders/rules/diferencaspasta.h"
 #include "folders/screen/botoespainelaba.h"
 #include "folders/record/consultaspasta.h"
 #include "folders/record/contextopasta.h"
@@ -77,7 +79,6 @@ const char* const kMascaraSoma = "##,#####0.00";
 
 AbaObjetos::AbaObjetos(ContextoPasta& tela, QWidget* parent) : QObject(parent), m_tela(tela)
 {
-    m_telaPastas = dynamic_cast<TelaPastas*>(&tela);
     m_bloquear = core::datamGer().LeParametroLogico(s("BloquearEdicaoPastasObjetos"));
     montaListas();
     if (QWidget* pagina = tela.paginaAba(s("Objetos"))) monta(pagina);
@@ -146,7 +147,7 @@ void AbaObjetos::montaListas()
 
     m_obj.beforeInsert = [this](db::RecordSet&) {
         if (!unidadePermitida()) throw ui::Abort();
-        if (core::datamGer().instalacao() == QLatin1String("Marvik")) {
+        if (TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ObjetosPorProcesso)) {
             const QVariant lawsuit = m_obj.database().scalar(
                 s("SELECT D_Codigo FROM Rirod_Distribuicao WHERE Codigo_Comp = :p ORDER BY D_Atual DESC, D_Codigo DESC"),
                 {{s("p"), pasta()}});
@@ -207,14 +208,14 @@ void AbaObjetos::abreObjetos(const QString& folder)
 {
     m_obj.clearParams();
     m_obj.setParam(s("pasta"), folder);
-    // Marvik lists the objects of the folder's current lawsuit only.
-    const bool marvik = core::datamGer().instalacao() == QLatin1String("Marvik");
-    if (marvik)
+    // Some installations list the objects of the folder's current lawsuit only.
+    const bool porProcesso = TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ObjetosPorProcesso);
+    if (porProcesso)
         m_obj.setParam(s("D_Codigo"),
                        m_obj.database().scalar(s("SELECT D_Codigo FROM Rirod_Distribuicao WHERE Codigo_Comp = :p "
                                                  "AND D_Atual = 1 ORDER BY D_Codigo DESC"),
                                                {{s("p"), folder}}));
-    m_obj.setSql(SqlConsultaObjetos(marvik));
+    m_obj.setSql(SqlConsultaObjetos(porProcesso));
     if (m_obj.isActive()) m_obj.close();
     m_obj.open();
     m_pasta = folder;
@@ -268,7 +269,7 @@ bool AbaObjetos::carrega(const QString& folder)
     if (m_obj.isEditing() && m_pasta == folder) return true;
     if (m_obj.isEditing()) m_obj.cancel();
     abreListasPainel(folder);
-    if (core::datamGer().instalacao() == QLatin1String("Marvik")) {
+    if (TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ObjetosPorProcesso)) {
         // The current lawsuit decides which objects are listed.
         const QVariant atual = m_obj.database().scalar(
             s("SELECT D_Atual FROM Rirod_Distribuicao WHERE Codigo_Comp = :p ORDER BY D_Atual DESC, D_Codigo DESC"),
@@ -819,7 +820,7 @@ void AbaObjetos::novoRegistro(db::RecordSet& ds)
     ds.setValue(s("ValorPercent"), 0);
     if (!texto(dePasta("Tribunal")).trimmed().isEmpty()) ds.setValue(s("Tribunal"), dePasta("Tribunal"));
     if (!texto(dePasta("Psucesso")).trimmed().isEmpty()) ds.setValue(s("Psucesso_O"), dePasta("Psucesso"));
-    if (core::datamGer().instalacao() == QLatin1String("Marvik"))
+    if (TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ObjetosPorProcesso))
         ds.setValue(s("D_Codigo"),
                     ds.database().scalar(s("SELECT D_Codigo FROM Rirod_Distribuicao WHERE Codigo_Comp = :p "
                                            "ORDER BY D_Atual DESC, D_Codigo DESC"),
@@ -828,7 +829,7 @@ void AbaObjetos::novoRegistro(db::RecordSet& ds)
 
 void AbaObjetos::aposInserir(db::RecordSet& ds)
 {
-    if (core::datamGer().instalacao() == QLatin1String("Tolvern")) ds.setValue(s("Psucesso_O"), dePasta("Psucesso"));
+    if (TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ObjetoPossibilidadeDaPasta)) ds.setValue(s("Psucesso_O"), dePasta("Psucesso"));
     if (m_bloquear) BloqueiaCamposObjeto(false);
     for (const char* c : kValoresNovos) ds.setValue(s(c), 0);
     if (m_classificacao) m_classificacao->defineTipoMotivo(QString());
@@ -872,7 +873,7 @@ void AbaObjetos::antesPost(db::RecordSet& ds)
             throw ui::Abort();
         }
     }
-    if (core::datamGer().instalacao() == QLatin1String("Sarvek"))
+    if (TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ObjetoValorFinalCalculado))
         ds.setValue(s("ValorFinal_O"), (Currency::fromVariant(ds.value(s("ValorPObj"))) -
                                         Currency::fromVariant(ds.value(s("ValorCond_O"))))
                                            .toVariant());
@@ -932,7 +933,7 @@ void AbaObjetos::aposPost(db::RecordSet& ds)
 void AbaObjetos::aposGravarObjetos()
 {
     Tpastas& pastas = m_tela.pastas();
-    if (core::datamGer().instalacao() == QLatin1String("Sarvek")) {
+    if (TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ObjetosTotalizamPasta)) {
         TotaisPastaObjetos(pastas);
         if (selecionaAba) selecionaAba(s("Objetos"));
     }
@@ -991,7 +992,7 @@ void AbaObjetos::BtnGravaObjClick()
     const QString folder = pasta();
     if (folder.trimmed().isEmpty()) {
         ui::warning(s("Número da pasta inválida !"));
-        if (m_telaPastas) m_telaPastas->mostraAbaPasta(false);
+        m_tela.mostraAbaPasta(false);
         return;
     }
     if (texto(m_obj.value(s("Objeto"))).trimmed().isEmpty()) {
@@ -1013,7 +1014,7 @@ void AbaObjetos::gravaLote()
     const QString folder = pasta();
     if (folder.trimmed().isEmpty()) {
         ui::warning(s("Número da pasta inválida !"));
-        if (m_telaPastas) m_telaPastas->mostraAbaPasta(false);
+        m_tela.mostraAbaPasta(false);
         return;
     }
     // The panel's row is the template of every new object.
@@ -1034,7 +1035,7 @@ void AbaObjetos::gravaLote()
     } else if (!core::PodeMovimentarPasta(folder, true)) {
         return;
     }
-    if (core::datamGer().instalacao() == QLatin1String("Sarvek"))
+    if (TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ObjetoValorFinalCalculado))
         modelo.insert(s("ValorFinal_O"), (Currency::fromVariant(modelo.value(s("ValorPObj"))) -
                                           Currency::fromVariant(modelo.value(s("ValorCond_O"))))
                                              .toVariant());
@@ -1116,7 +1117,7 @@ void AbaObjetos::BtnApagarObjClick()
     m_obj.close();
     m_obj.open();
     aoMudarEstado();
-    if (core::datamGer().instalacao() == QLatin1String("Sarvek")) {
+    if (TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ObjetosTotalizamPasta)) {
         Tpastas& pastas = m_tela.pastas();
         TotaisPastaObjetos(pastas);
         if (selecionaAba) selecionaAba(s("Objetos"));
@@ -1136,12 +1137,10 @@ void AbaObjetos::btnVinculaObjetosClick()
         ui::information(s("Não foi informado um valor de percentual para esse objeto"));
         return;
     }
-    const QString entrada = s("inicia(%1;%2;%3)")
-                                .arg(m_obj.value(s("Id_ObjetoMov")).toLongLong())
-                                .arg(pasta())
-                                .arg(percentual);
-    QWidget* tela = ui_common::createScreen(s("TfrmVinculaObj"), m_painel, entrada);
+    TelaVinculaObj* vinculos = nullptr;
+    QWidget* tela = ui_common::createScreenWith(s("TfrmVinculaObj"), m_painel, vinculos);
     if (!tela) return;
+    vinculos->inicia(m_obj.value(s("Id_ObjetoMov")).toLongLong(), pasta(), percentual);
     ui_common::showModal(tela);
     atualizaObjetos();
 }

@@ -45,7 +45,6 @@ class ConfigGradeValores;
 class ContextoPasta;
 class PainelCausaPedir;
 class PainelClassificacaoObjeto;
-class TelaPastas;
 
 class AbaObjetos : public QObject {
     Q_OBJECT
@@ -142,7 +141,6 @@ private:
     bool parametro(const char* nome) const;
 
     ContextoPasta& m_tela;
-    TelaPastas* m_telaPastas = nullptr;
     db::RecordSet m_obj;
     db::RecordSet m_objetos, m_decisoes, m_tribunais, m_psucesso, m_moedas, m_outrasPartes;
     QString m_pasta;

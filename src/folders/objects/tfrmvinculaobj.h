@@ -4,7 +4,10 @@
 // objects not yet linked, the lower one the links with their stored and
 // corrected values and the percentage of each; "&OK" writes the sum of the
 // links' shares into the percentage object's value. Opened modally by the
-// folder's objects ("Seleção de objetos") for an object with a percentage.
+// folder's objects ("Seleção de objetos") for an object with a percentage,
+// through TelaVinculaObj.
+#include "folders/objects/telavinculaobj.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -14,14 +17,14 @@ class QTableWidget;
 
 namespace lavrix::folders {
 
-class TfrmVinculaObj : public QDialog {
+class TfrmVinculaObj : public QDialog, public TelaVinculaObj {
     Q_OBJECT
 public:
     explicit TfrmVinculaObj(QWidget* parent = nullptr);
 
     // The percentage object (Id_ObjetoMov), its folder (Codigo_Comp) and the
     // percentage; fills both lists and the labels.
-    void inicia(qlonglong idObjetoMov, const QString& pasta, double percentual);
+    void inicia(qlonglong idObjetoMov, const QString& pasta, double percentual) override;
 
     void btnIncluiClick();
     void btnExcluiClick();

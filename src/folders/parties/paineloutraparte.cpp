@@ -7,6 +7,7 @@
 #include "folders/screen/botoespainelaba.h"
 #include "folders/record/contextopasta.h"
 #include "folders/record/tpastas.h"
+#include "folders/data/partespasta.h"
 #include "folders/rules/diferencaspasta.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/db/query.h"

@@ -7,7 +7,7 @@
 // co-litigants' memo. The folder screen runs its rules: the mode set-up at
 // creation, the sector rules on every state change, refresh and sector exit,
 // and the code check on leaving the code edit.
-#include "folders/parties/outraparte.h"
+#include "folders/rules/outraparte.h"
 
 #include <QList>
 #include <QString>

@@ -225,12 +225,6 @@ QString BuscaLitisconsorcioPasta(const QString& pasta)
     }
 }
 
-QString BuscaNomeCliente(const QString& cliente)
-{
-    return texto(core::database().scalar(QStringLiteral("SELECT Nome FROM Rirod_CliFor WHERE Codigo = :c"),
-                                         {{QStringLiteral("c"), cliente}}));
-}
-
 // --- legal opinions ------------------------------------------------------------------------
 
 int ExtraiNumero(const QString& texto)

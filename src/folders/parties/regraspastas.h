@@ -8,6 +8,7 @@
 // the value-kind list). Each reads or writes through its own statement on
 // the given connection (the program's by default) and keeps no state.
 // A lookup whose registry is not in the database yet answers "none".
+#include "folders/data/partespasta.h"
 #include "platform/dataset/recordset.h"
 #include "platform/db/database.h"
 #include "platform/money/currency.h"
@@ -76,9 +77,6 @@ std::optional<bool> ExisteOutraParteNaPasta(const QString& tabela, const QString
 // The folder's co-litigant text; empty when the code is blank, the folder is
 // missing or anything fails.
 QString BuscaLitisconsorcioPasta(const QString& pasta);
-
-// The client's name (Nome); empty when none.
-QString BuscaNomeCliente(const QString& cliente);
 
 // --- legal opinions ------------------------------------------------------------------------
 // The first run of decimal digits of the text ("A12B34" gives 12); a text

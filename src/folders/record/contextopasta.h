@@ -45,6 +45,8 @@ public:
     virtual void registraEdicaoAba(const QString& legenda, std::function<bool()> emEdicao) = 0;
     // Brings a main tab (by caption) to the front.
     virtual void mostraAbaPrincipal(const QString& legenda) { (void)legenda; }
+    // Brings the folder tab to the front, the focus on the client edit when asked.
+    virtual void mostraAbaPasta(bool focaCliente) { (void)focaCliente; }
     // The movement list of the "Movimentação" tab, once that tab registered
     // it; nullptr before.
     virtual db::RecordSet* listaMovimentos() const { return nullptr; }

@@ -24,8 +24,9 @@
 #include "core/services/sincronizacaopastas.h"
 #include "core/session.h"
 #include "platform/ui/failure.h"
-#include "folders/parties/outraparte.h"
-#include "folders/parties/regraspastas.h"
+#include "folders/rules/outraparte.h"
+#include "folders/data/partespasta.h"
+#include "folders/data/consultaregistropasta.h"
 #include "folders/data/dadospasta.h"
 #include "folders/record/carimbopasta.h"
 #include "folders/record/consultaspasta.h"
@@ -35,8 +36,6 @@
 #include "platform/db/query.h"
 #include "platform/ui/failure.h"
 #include "platform/ui/prompt.h"
-#include "platform/ui/tfrm_nfse_mensagem.h"
-#include "ui_common/acesso.h"
 #include "platform/text/texthelpers.h"
 
 #include <optional>
@@ -87,97 +86,6 @@ bool perfil(std::initializer_list<const char*> nomes)
 
 [[noreturn]] void recusa() { throw ui::Abort(); }
 
-// The joins of the record query: each registry gives its display columns
-// when its table (and the join's columns) are in the database; otherwise the
-// columns stay empty.
-struct ColunaExibida {
-    const char* coluna;
-    const char* apelido;
-};
-struct Juncao {
-    const char* tabela;
-    const char* alias;
-    bool interna;
-    const char* condicao;
-    std::initializer_list<const char*> colunasJuncao; // of this table, used by the condition
-    std::initializer_list<ColunaExibida> colunas;
-    const char* depende; // alias of a join this one needs, or nullptr
-};
-
-const Juncao kJuncoes[] = {
-    {"Rirod_Setor", "S", true, "P.Setor = S.Codigo", {"Codigo"}, {{"Descricao", "Setor_ext"}}, nullptr},
-    {"Rirod_CliFor", "CL", true, "P.Cliente = CL.Codigo", {"Codigo"},
-     {{"Razao", "Cliente_ext"}, {"Nome", "cliente_nome"}}, nullptr},
-    {"Rirod_Advogado", "A", false, "P.Advogado = A.Codigo", {"Codigo"}, {{"Nome", "NomeADV"}, {"Nome", "Adv_ext"}},
-     nullptr},
-    {"Rirod_Advogado", "AE", false, "P.Escritorio = AE.Codigo", {"Codigo"}, {{"Nome", "NomeAdvogadoCorrespondente"}},
-     nullptr},
-    {"Rirod_Advogado", "ADVSocio", false, "P.AdvogadoSocio = ADVSocio.Codigo", {"Codigo"},
-     {{"Nome", "NomeAdvogadoSocio"}}, nullptr},
-    {"Rirod_Outra_Parte", "OP", false, "P.OutraParte_Tab = OP.Codigo", {"Codigo"},
-     {{"Descricao", "Descricao_OutraParte_Tab"}}, nullptr},
-    {"Rirod_Outra_Parte", "PTEN", false, "P.Cod_ParteEnvolvida = PTEN.Codigo", {"Codigo"},
-     {{"Descricao", "ParteEnvolvida_Ext"}}, nullptr},
-    {"Rirod_Tribunais", "TR", false, "P.Tribunal = TR.Codigo", {"Codigo"}, {{"Descricao", "Tribunal_ext"}}, nullptr},
-    {"Rirod_ProjetoConta", "PC", false, "P.PRConta = PC.Codigo AND P.Cliente = PC.Cliente", {"Codigo", "Cliente"},
-     {{"Descricao", "DescPRConta"},
-      {"DtJuridica", "DtJuridica"},
-      {"DtAbertura", "DtAbertura"},
-      {"PCS_P_ID", "PCS_P_ID"},
-      {"InscricaoE", "InscricaoE"},
-      {"InscricaoM", "InscricaoM"},
-      {"Nire", "Nire"},
-      {"Segmento", "Segmento"},
-      {"Endereco", "EnderecoPC"},
-      {"Numero", "NumeroPC"},
-      {"Bairro", "BairroPC"},
-      {"Cep", "CepPC"},
-      {"Complemento", "ComplementoPC"},
-      {"Cidade", "CidadePC"},
-      {"UF", "UfPC"},
-      {"Pais", "PaisPC"}},
-     nullptr},
-    {"Rirod_ProjetoConta_Situacao", "PCS", false, "PC.PCS_P_ID = PCS.PCS_ID", {"PCS_ID"},
-     {{"Descricao", "DescricaoSituacaoPC"}}, "PC"},
-    {"Rirod_TipoP", "TP", false, "P.TipoP = TP.Codigo", {"Codigo"}, {{"Descricao", "TipoP_ext"}}, nullptr},
-    {"Rirod_FaseP", "FA", false, "P.FaseP = FA.Codigo", {"Codigo"}, {{"Descricao", "FaseProjeto_Descricao"}}, nullptr},
-    {"Rirod_Unidade", "UN", false, "P.Unidade = UN.Codigo", {"Codigo"}, {{"Descricao", "Unidade_Desc"}}, nullptr},
-    {"Rirod_Pastas_workflow_Hist", "HWF", false, "P.Codigo_Comp = HWF.pasta AND HWF.atual = 1", {"pasta", "atual"},
-     {{"acao_descricao", "acao_descricao"},
-      {"status_descricao", "status_descricao"},
-      {"SubStatus_descricao", "SubStatus_descricao"},
-      {"prazo", "prazo"},
-      {"data_entrada", "data_entrada"},
-      {"data_limite", "data_limite"},
-      {"data_saida", "data_saida"}},
-     nullptr},
-    {"Rirod_Sistema", "HWFU", false, "HWF.usuario_entrada = HWFU.Codigo", {"Codigo"},
-     {{"Nome", "usuario_entrada_nome"}}, "HWF"},
-    {"Rirod_Instancia", "IT", false, "P.Instancia = IT.Codigo", {"Codigo"}, {{"Descicao", "Instancia_Ext"}}, nullptr},
-    {"Rirod_Classificacao_Pasta", "CP", false, "P.P_ID_CLP_ID = CP.CLP_ID", {"CLP_ID"},
-     {{"DESCRICAO", "ClassificacaoProcesso_ext"}}, nullptr},
-    {"Rirod_labels", "LBL", false, "P.codigo_formato = LBL.codigo_formato", {"codigo_formato"},
-     {{"descricao_formato", "descricao_formato"}}, nullptr},
-};
-
-// Display columns that hold dates or numbers (the others are texts).
-ColumnType tipoExibido(const QString& apelido)
-{
-    static const QStringList datas{QStringLiteral("DtJuridica"),  QStringLiteral("DtAbertura"),
-                                   QStringLiteral("data_entrada"), QStringLiteral("data_limite"),
-                                   QStringLiteral("data_saida")};
-    if (datas.contains(apelido)) return ColumnType::DateTime;
-    if (apelido == QLatin1String("PCS_P_ID") || apelido == QLatin1String("prazo")) return ColumnType::Integer;
-    return ColumnType::Text;
-}
-
-bool temColuna(const QList<core::ColunaInfo>& colunas, const char* nome)
-{
-    for (const core::ColunaInfo& c : colunas)
-        if (c.coluna.compare(QString::fromLatin1(nome), Qt::CaseInsensitive) == 0) return true;
-    return false;
-}
-
 // Every column of Rirod_Pastas, spelt as the data model spells them (the
 // fields keep this spelling whatever the engine reports).
 const char* const kColunasRegistroPasta[] = {
@@ -204,12 +112,6 @@ const char* const kColunasRegistroPasta[] = {
     "PA_Work_datalimite", "UsaPluvo", "data_nova_distribuicao", "ContratoWendal", "DataVencimentoWendal",
     "chaveSync", "UltSincronia", "Prf_Id", "TFD_Id", "PA_DT_INSERIDO", "DtHoraAtualizacaoReg"
 };
-
-// The columns a search reads of every folder found: what the list of
-// folders shows and the search's flags read (the client's names come with
-// the client's join). The other columns are read for the current folder.
-const char* const kColunasLista[] = {"Codigo_Comp", "Codigo", "Numero", "Cliente", "Descricao", "OutraParte",
-                                     "NumPrc1", "Status", "StatusPrc", "Litis"};
 
 // Columns of Rirod_Pastas that the folder screen never writes.
 const char* const kSomenteLeitura[] = {"PA_Workflowstatus", "PA_WSub_Descricao", "PA_Work_datalimite",
@@ -309,9 +211,7 @@ Tpastas::Tpastas(const db::Database& database, int idForm, QObject* parent)
     db::Database db = database;
     m_vinculoTribunais = parametro("VinculoTribunais");
     m_validaProcessoRepetido = parametro("ValidaProcessoRepetidoPastas");
-    m_usaPortalWeb = db.tableExists(QStringLiteral("Rirod_Token")) &&
-                     db.scalar(QStringLiteral("SELECT 1 FROM Rirod_Token WHERE fold(Dispositivo) LIKE '%web%' LIMIT 1"))
-                         .isValid();
+    m_usaPortalWeb = dados::usaPortalWeb(db);
 }
 
 Tpastas::~Tpastas() = default;
@@ -344,10 +244,8 @@ void Tpastas::defineCampos()
         campo.setDisplayLabel(QString::fromUtf8(r.rotulo));
     }
     // Display columns of the registries and the second copy of the key.
-    for (const Juncao& j : kJuncoes)
-        for (const ColunaExibida& c : j.colunas)
-            if (!findField(QString::fromLatin1(c.apelido)))
-                addField(QString::fromLatin1(c.apelido), tipoExibido(QString::fromLatin1(c.apelido))).setInUpdate(false);
+    for (const dados::ColunaExibidaPasta& c : dados::colunasExibidasPasta())
+        if (!findField(c.nome)) addField(c.nome, c.tipo).setInUpdate(false);
     for (const char* n : {"CodigoM", "Varas_Ext"}) addField(QString::fromLatin1(n), ColumnType::Text).setInUpdate(false);
 
     addCalculatedField(QStringLiteral("OutraParte_ext"), ColumnType::Text, [](const db::RecordView& r) {
@@ -439,12 +337,8 @@ QVariant Tpastas::valorCorrigido(const db::RecordView& r, const char* data, cons
             // Up to the index's latest value; in the linked-folders search an
             // index corrected by period 3 runs up to the folder's exit date.
             db::Database db = database();
-            db::Query q = db.select(QStringLiteral("SELECT MAX(Data) AS ultima FROM Rirod_ValorMoeda WHERE fold(CodigoM) = fold(:m)"),
-                                    {{QStringLiteral("m"), indice}});
-            const QDate ultima = q.next() ? q.date(QStringLiteral("ultima")) : QDate();
-            const int periodo = db.scalar(QStringLiteral("SELECT Periodo_correcao FROM Rirod_Moeda WHERE fold(Simbolo) = fold(:m)"),
-                                          {{QStringLiteral("m"), indice}})
-                                    .toInt();
+            const QDate ultima = dados::ultimaDataIndice(db, indice);
+            const int periodo = dados::periodoCorrecaoIndice(db, indice);
             if (m_relacionamento && periodo == 3) {
                 const QDate saida = r.value(QStringLiteral("Dt_Saida")).toDate();
                 ate = saida.isValid() ? saida : QDate::currentDate();
@@ -471,9 +365,7 @@ QVariant Tpastas::lookupTabela(const QString& tabela, const QString& chave, cons
     QVariant r;
     try {
         db::Database db = database();
-        if (db.tableExists(tabela))
-            r = db.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :v").arg(descricao, tabela, chave),
-                          {{QStringLiteral("v"), valor}});
+        r = dados::descricaoRegistro(db, tabela, chave, descricao, valor);
     } catch (const std::exception&) {
     }
     m_lookups.insert(k, r);
@@ -482,73 +374,13 @@ QVariant Tpastas::lookupTabela(const QString& tabela, const QString& chave, cons
 
 // ------------------------------------------------------------------------ loading
 
-QString Tpastas::sqlPastas(db::Database& db, const QString& codigoM, bool lista)
-{
-    QStringList colunas;
-    if (lista) {
-        for (const char* c : kColunasLista) colunas << QStringLiteral("P.") + QString::fromLatin1(c);
-    } else {
-        colunas << QStringLiteral("P.*");
-    }
-    QStringList juncoes;
-    QStringList presentes;
-    for (const Juncao& j : kJuncoes) {
-        // The list keeps the inner joins (they decide which folders are
-        // found) and the client's names it shows.
-        if (lista && !j.interna) continue;
-        const QList<core::ColunaInfo> cols = core::colunasDaTabela(db, QString::fromLatin1(j.tabela));
-        bool presente = !cols.isEmpty() && (!j.depende || presentes.contains(QString::fromLatin1(j.depende)));
-        for (const char* c : j.colunasJuncao) presente = presente && temColuna(cols, c);
-        if (presente) {
-            presentes << QString::fromLatin1(j.alias);
-            juncoes << QStringLiteral("%1 JOIN %2 %3 ON %4")
-                           .arg(j.interna ? QStringLiteral("INNER") : QStringLiteral("LEFT"),
-                                QString::fromLatin1(j.tabela), QString::fromLatin1(j.alias),
-                                QString::fromLatin1(j.condicao));
-        }
-        for (const ColunaExibida& c : j.colunas) {
-            if (lista && QString::fromLatin1(j.alias) != QLatin1String("CL")) continue;
-            colunas << (presente && temColuna(cols, c.coluna)
-                            ? QStringLiteral("%1.%2 AS %3").arg(QString::fromLatin1(j.alias), QString::fromLatin1(c.coluna),
-                                                                QString::fromLatin1(c.apelido))
-                            : QStringLiteral("NULL AS %1").arg(QString::fromLatin1(c.apelido)));
-        }
-    }
-    colunas << codigoM + QStringLiteral(" AS CodigoM");
-    if (!lista) {
-        bool varaSeparada = false;
-        try {
-            varaSeparada = db.scalar(QStringLiteral("SELECT MAX(vara_separada) FROM Rirod_Default_")).toInt() == 1;
-        } catch (const std::exception&) {
-            varaSeparada = false;
-        }
-        if (varaSeparada) {
-            // Divisions kept as number and type: the first current lawsuit's
-            // "<number>ª <type>".
-            colunas << QStringLiteral(
-                "COALESCE((SELECT SUBSTR(CAST(JD.num_vara AS VARCHAR(10)), 1, 3) || 'ª ' || JT.Descricao "
-                "FROM Rirod_Distribuicao JD JOIN Rirod_varas JV ON JD.num_vara = JV.Vara AND JD.cod_vara = JV.Tipo "
-                "JOIN Rirod_TipoVara JT ON JV.Tipo = JT.Codigo "
-                "WHERE JD.Codigo_Comp = P.Codigo_Comp AND JD.D_Atual = 1 ORDER BY JD.D_Codigo LIMIT 1), '') AS Varas_Ext");
-        } else {
-            // The division of the newest current lawsuit (an undated one last).
-            colunas << QStringLiteral(
-                "COALESCE((SELECT V.Descricao FROM Rirod_Distribuicao D JOIN Rirod_varas V ON V.Codigo = D.D_Vara "
-                "WHERE D.Codigo_Comp = P.Codigo_Comp AND D.D_Atual = 1 "
-                "ORDER BY CASE WHEN D.D_Data_Ent IS NULL THEN 1 ELSE 0 END, D.D_Data_Ent DESC LIMIT 1), '') AS Varas_Ext");
-        }
-    }
-    return QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" FROM Rirod_Pastas P ") +
-           juncoes.join(QLatin1Char(' '));
-}
-
 void Tpastas::abre(const QString& condicao, const db::Params& params, const QString& codigoM, const QString& ordem)
 {
     if (isActive()) close();
     m_relacionamento = codigoM != QLatin1String("P.Codigo_Comp");
     db::Database db = database();
     setDetailSql(QString());
-    setSql(sqlPastas(db, codigoM) + QStringLiteral(" WHERE ") +
+    setSql(dados::sqlPastas(db, codigoM) + QStringLiteral(" WHERE ") +
            (condicao.trimmed().isEmpty() ? QStringLiteral("P.Codigo_Comp IS NULL") : condicao) +
            (ordem.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + ordem));
     clearParams();
@@ -561,8 +393,8 @@ void Tpastas::abrePesquisa(const QString& condicao, const db::Params& params, co
     if (isActive()) close();
     m_relacionamento = codigoM != QLatin1String("P.Codigo_Comp");
     db::Database db = database();
-    QString lista = sqlPastas(db, codigoM, true);
-    QString registro = sqlPastas(db, codigoM);
+    QString lista = dados::sqlPastas(db, codigoM, true);
+    QString registro = dados::sqlPastas(db, codigoM);
     if (m_modoExportacao) {
         // The whole record read for the current folder repeats the column
         // after P.*, so the note without quotes is the one kept.
@@ -681,7 +513,7 @@ void Tpastas::VerificaGravacao(RecordSet&)
         recusa();
     }
     // 3.
-    if (inserindo) tela().destacaObrigatoriosPainel();
+    if (inserindo) emit obrigatoriosPainelDestacados();
     // 4. Dates far in the future.
     const struct {
         const char* campo;
@@ -695,13 +527,13 @@ void Tpastas::VerificaGravacao(RecordSet&)
     // 5.
     if (!core::ExisteCliente(db, valor("Cliente"))) {
         ui::warning(QStringLiteral("Cadastro de cliente não encontrado no banco de dados ! "));
-        tela().mostraAbaPasta(true);
+        emit abaPastaPedida(true);
         recusa();
     }
     // 6. Record-level permission and the screen's mandatory fields.
     if (!core::PodeMovimentarPasta(chave, true)) recusa();
     if (!tela().camposObrigatoriosPreenchidos()) {
-        tela().restauraObrigatoriosPainel();
+        emit obrigatoriosPainelRestaurados();
         recusa();
     }
     // 7. A new folder: blocked client, key in use.
@@ -833,15 +665,15 @@ void Tpastas::VerificaGravacao(RecordSet&)
     // 21. The other party.
     {
         if (cfg.outraParteObrigatoria && cfg.setorCusto && SetorOutraParteCodificado(setor, cfg.setorOutraParte)) {
-            tela().ajustaMemoOutraParte(TelaPastas::MemoOutraParte::Desabilitado);
+            emit memoOutraParteAjustado(MemoOutraParte::Desabilitado);
             verificaOutraParte();
         } else if (instalacao() != QLatin1String("Marvik")) {
-            tela().ajustaMemoOutraParte(parametro("UsaTabelaOutraParte") ? TelaPastas::MemoOutraParte::SomenteLeitura
-                                                                         : TelaPastas::MemoOutraParte::Editavel);
+            emit memoOutraParteAjustado(parametro("UsaTabelaOutraParte") ? MemoOutraParte::SomenteLeitura
+                                                                         : MemoOutraParte::Editavel);
         }
     }
     // 22. Folder and process status go together.
-    if (cfg.segAltaPastas && ui_common::acessoPermitido(core::access::PastaStatus, false)) vinculaStatus();
+    if (cfg.segAltaPastas && core::acessoPermitido(core::access::PastaStatus, false)) vinculaStatus();
     // 23. The description of Merrow and Erlum.
     if (perfil({"Merrow", "Erlum"}) && valor("Descricao").trimmed().isEmpty()) {
         const QString tipo = valor("TipoP");
@@ -866,13 +698,13 @@ void Tpastas::VerificaGravacao(RecordSet&)
     if (inserindo) {
         estado.marcaInsercao = QStringLiteral("Insert");
         if (tela().marcaSemNumero()) {
-            tela().defineNumeroPastaExato(chave);
+            emit numeroPastaExatoDefinido(chave);
             pend.numeroExato = true;
         }
     } else if (cfg.pastaVObjeto > 0 && ganchosPasta().VerificaValoresObjetos) {
         ganchosPasta().VerificaValoresObjetos(*this);
     }
-    tela().limpaMarcaSemNumero();
+    emit marcaSemNumeroLimpa();
     // 25. Court divisions.
     if (cfg.varaSeparada) {
         ajustaVaras();
@@ -930,9 +762,9 @@ void Tpastas::VerificaGravacao(RecordSet&)
         if (tela().exibeUltimasInseridas()) {
             const QString lista = tela().ultimasInseridas();
             const QString cotado = QLatin1Char('\'') + valor("Codigo_Comp") + QLatin1Char('\'');
-            tela().defineUltimasInseridas(lista.isEmpty() ? cotado : lista + QStringLiteral(", ") + cotado);
+            emit ultimasInseridasDefinidas(lista.isEmpty() ? cotado : lista + QStringLiteral(", ") + cotado);
         } else {
-            tela().defineUltimasInseridas(QString());
+            emit ultimasInseridasDefinidas(QString());
         }
         estado.descricaoSetorNova = descricaoSetor;
     }
@@ -953,7 +785,7 @@ void Tpastas::verificaOutraParte()
 {
     const QString codigo = texto(value(QStringLiteral("OutraParte_Tab"))).trimmed();
     if (codigo.isEmpty()) {
-        tela().mostraCodigoOutraParte();
+        emit codigoOutraPartePedido();
         ui::warning(QStringLiteral("É necessário preencher o Cód. Outra Parte."));
         recusa();
     }
@@ -963,7 +795,7 @@ void Tpastas::verificaOutraParte()
     const std::optional<QHash<QString, QVariant>> q = BuscaOutraParteCadastrada(db, codigo);
     if (!q) {
         ui::information(QStringLiteral("Código: ") + codigo + QStringLiteral(" não cadastrado."));
-        tela().mostraCodigoOutraParte();
+        emit codigoOutraPartePedido();
         recusa();
     }
     const auto coluna = [&](const char* nome) -> QString {
@@ -1065,7 +897,7 @@ void Tpastas::verificaAdvogadoSincronia()
         recusa();
     }
     if (!sync->advogadoSincronizado(novo, anterior)) return;
-    if (!ui_common::acessoPermitido(core::access::PastaAdvogadoSincronia, false)) {
+    if (!core::acessoPermitido(core::access::PastaAdvogadoSincronia, false)) {
         ui::warning(QStringLiteral("Usuário sem permissão para alterar o advogado de uma pasta em sincronia !"));
         recusa();
     }
@@ -1137,22 +969,22 @@ void Tpastas::aposEscrever(RecordSet&)
     // The synchronised folder leaves the synchronisation.
     if (pend.desvincula) {
         core::SincronizacaoPastas* sync = core::service<core::SincronizacaoPastas>();
-        ui::MostraMensagem(QStringLiteral("ATUALIZANDO REGRAS DO Lavsync....."), 99);
+        emit esperaIniciada(QStringLiteral("ATUALIZANDO REGRAS DO Lavsync....."));
         try {
             if (!sync) throw ErroGravacaoPasta(QStringLiteral("Não foi possível executar a alteração do advogado !"));
             sync->desvinculaPasta(db, pend.idPasta, pend.advogado);
         } catch (const db::DbError& e) {
-            ui::FechaMensagem(QStringLiteral("Fechando..."));
+            emit esperaEncerrada(QStringLiteral("Fechando..."));
             if (e.kind() == db::ErrorKind::ConnectionFailed) throw;
             throw ErroGravacaoPasta(QStringLiteral("Não foi possível executar a alteração do advogado !"));
         } catch (const ErroGravacaoPasta&) {
-            ui::FechaMensagem(QStringLiteral("Fechando..."));
+            emit esperaEncerrada(QStringLiteral("Fechando..."));
             throw;
         } catch (const std::exception&) {
-            ui::FechaMensagem(QStringLiteral("Fechando..."));
+            emit esperaEncerrada(QStringLiteral("Fechando..."));
             throw ErroGravacaoPasta(QStringLiteral("Não foi possível executar a alteração do advogado !"));
         }
-        ui::FechaMensagem(QStringLiteral("Fechando..."));
+        emit esperaEncerrada(QStringLiteral("Fechando..."));
     }
     // The contract-limit mail, queued with the folder.
     if (!pend.destinatarios.isEmpty())
@@ -1181,12 +1013,12 @@ void Tpastas::aposGravar(RecordSet&)
     // 3.
     const QString codigo = estado.ultimoCodigoGravado;
     if (isEmpty() && !codigo.isEmpty()) {
-        tela().defineNumeroPastaExato(codigo);
-        if (!tela().pesquisaVisivel()) tela().pesquisaDetalhada();
+        emit numeroPastaExatoDefinido(codigo);
+        if (!tela().pesquisaVisivel()) emit pesquisaDetalhadaPedida();
     }
     // 4. Back to the saved folder, through the search when needed.
     if (codigo.isEmpty() || !locate(QStringLiteral("Codigo_Comp"), codigo, CaseInsensitive)) {
-        tela().PesquisaPastas();
+        emit pesquisaPedida();
         // Without a screen the search is the folder itself.
         if (!m_tela && !pend.codigo.isEmpty()) abrePasta(pend.codigo);
     }
@@ -1194,7 +1026,7 @@ void Tpastas::aposGravar(RecordSet&)
     if (!codigo.isEmpty()) locate(QStringLiteral("Codigo_Comp"), codigo, CaseInsensitive);
     estado.ultimoCodigoGravado.clear();
     informaQuantidade(recordCount());
-    tela().restauraObrigatoriosPainel();
+    emit obrigatoriosPainelRestaurados();
     emit acoesWorkflowExpiradas();
 }
 
@@ -1233,11 +1065,11 @@ bool Tpastas::Gravar()
             if (ui::confirm(QStringLiteral("Atenção o código da pasta já está cadastrado no banco de dados !\nDeseja "
                                            "gerar um novo código de pasta automático ?"),
                             QStringLiteral("Código Comp")))
-                tela().numeraPasta();
+                emit numeracaoPedida();
             return false;
         }
     }
-    if (!ui_common::acessoPermitido(core::access::PastaIncluir, true)) return false;
+    if (!core::acessoPermitido(core::access::PastaIncluir, true)) return false;
     estado.pastaBloqueada = statusBloqueado(texto(value(QStringLiteral("Status"))));
     estado.processoEncerrado = processoEncerrado(texto(value(QStringLiteral("StatusPrc"))));
     core::DefineChaveGravacao(*this, QStringLiteral("id_pasta"));
@@ -1259,13 +1091,13 @@ void Tpastas::aposGravarBotao(db::Database& db, const QString& codigo)
             ui::reportException(this, e);
         }
     }
-    if (isEmpty()) tela().PesquisaPastas();
+    if (isEmpty()) emit pesquisaPedida();
 }
 
 bool Tpastas::GravarNumerada()
 {
     if (state() != DataSetState::Insert) return Gravar();
-    if (!ui_common::acessoPermitido(core::access::PastaIncluir, true)) return false;
+    if (!core::acessoPermitido(core::access::PastaIncluir, true)) return false;
     estado.pastaBloqueada = statusBloqueado(texto(value(QStringLiteral("Status"))));
     estado.processoEncerrado = processoEncerrado(texto(value(QStringLiteral("StatusPrc"))));
     core::DefineChaveGravacao(*this, QStringLiteral("id_pasta"));
@@ -1306,9 +1138,9 @@ bool Tpastas::GravarNumerada()
                 QStringList itens = lista.split(QStringLiteral(", "));
                 for (QString& i : itens)
                     if (i == cotadaAntiga) i = QLatin1Char('\'') + chave + QLatin1Char('\'');
-                tela().defineUltimasInseridas(itens.join(QStringLiteral(", ")));
+                emit ultimasInseridasDefinidas(itens.join(QStringLiteral(", ")));
             }
-            if (m_pendencias->numeroExato) tela().defineNumeroPastaExato(chave);
+            if (m_pendencias->numeroExato) emit numeroPastaExatoDefinido(chave);
         }
         m_semVerificacao = verificado;
         std::optional<db::DbError> repetida;
@@ -1384,15 +1216,15 @@ bool Tpastas::Apagar()
     const QString confirmacaoCurta =
         QStringLiteral("Apagar este registro, esta operação vai apagar também todos os registros associados a este?");
     bool confirmado = false;
-    if ((instalacao() == QLatin1String("Pirk") && ui_common::acessoPermitido(core::access::PastaApagarPirk, false)) ||
-        (instalacao() == QLatin1String("Erlum") && ui_common::acessoPermitido(core::access::PastaApagarErlum, false))) {
+    if ((instalacao() == QLatin1String("Pirk") && core::acessoPermitido(core::access::PastaApagarPirk, false)) ||
+        (instalacao() == QLatin1String("Erlum") && core::acessoPermitido(core::access::PastaApagarErlum, false))) {
         confirmado = ui::confirm(confirmacaoCurta);
     } else if (instalacao() != QLatin1String("Sarvek")) {
-        if (!ui_common::acessoPermitido(core::access::PastaApagar, true)) return false;
+        if (!core::acessoPermitido(core::access::PastaApagar, true)) return false;
         confirmado = ui::confirm(QStringLiteral("Deseja apagar este registro? Esta operação vai apagar também todos os "
                                                 "registros associados a este! Confirma?"));
     } else {
-        if (!ui_common::acessoPermitido(core::access::PastaApagarSarvek, true)) return false;
+        if (!core::acessoPermitido(core::access::PastaApagarSarvek, true)) return false;
         confirmado = ui::confirm(confirmacaoCurta);
     }
     if (!confirmado) return false;
@@ -1435,7 +1267,7 @@ bool Tpastas::Apagar()
                                              "por segurança. Se desejar apague-os manualmente")
                             : QStringLiteral("Os registros foram apagados. Fichas Tempo, Debites e Prazos foram mantidos "
                                              "por segurança. Se desejar, apague-os manualmente."));
-        tela().PesquisaPastas();
+        emit pesquisaPedida();
     }
     return true;
 }

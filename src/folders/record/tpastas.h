@@ -70,14 +70,6 @@ public:
     EstadoPasta estado;
 
     // --- loading ---
-    // The record query without its condition: every column of the folder
-    // and the display columns of its registries (a registry whose table is
-    // not in the database yet gives empty columns).
-    // codigoM: the expression of CodigoM, the result tree's parent key.
-    // lista: only the columns the list of folders shows, with the joins that
-    // decide which folders are found.
-    static QString sqlPastas(db::Database& db, const QString& codigoM = QStringLiteral("P.Codigo_Comp"),
-                             bool lista = false);
     // Opens the record query with a condition (bound parameters); an empty
     // condition gives no row (the state before the first search). The
     // folder search gives its CodigoM expression and its order.
@@ -127,6 +119,32 @@ signals:
     void quantidadeMudou(int registros);
     // A save ended: the workflow actions offered for the folder are read again.
     void acoesWorkflowExpiradas();
+    // A save detaches the folder from the synchronisation: the screen shows
+    // the wait text until the detach ends (with the closing text).
+    void esperaIniciada(const QString& texto);
+    void esperaEncerrada(const QString& texto);
+    // What the save and delete ask of the folder screen (nothing without one):
+    // the lawsuit header's mandatory fields exempted while a new folder is
+    // checked, and painted green again;
+    void obrigatoriosPainelDestacados();
+    void obrigatoriosPainelRestaurados();
+    // the list of the last inserted folders replaced; the no-number mark
+    // cleared; the criterion "Número da pasta (exato)" set;
+    void ultimasInseridasDefinidas(const QString& lista);
+    void marcaSemNumeroLimpa();
+    void numeroPastaExatoDefinido(const QString& codigo);
+    // the detailed search shown; the search run;
+    void pesquisaDetalhadaPedida();
+    void pesquisaPedida();
+    // the folder tab to the front (the focus on the client edit when asked);
+    void abaPastaPedida(bool focaCliente);
+    // the coded other party: its controls shown, the folder and other-party
+    // tabs to the front and the focus on its code edit; the memo's state;
+    void codigoOutraPartePedido();
+    void memoOutraParteAjustado(folders::MemoOutraParte estado);
+    // a new folder whose key is taken: the folder tab to the front and
+    // "&Numerar" pressed.
+    void numeracaoPedida();
 
 private:
     struct Pendencias;

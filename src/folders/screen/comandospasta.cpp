@@ -18,6 +18,8 @@
 #include "ui_common/acesso.h"
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/telarelproc.h"
+#include "ui_common/telarelatorios.h"
 #include "platform/text/texthelpers.h"
 
 #include <QBoxLayout>
@@ -265,9 +267,11 @@ void ComandosPasta::btnRelatorioPastasClick()
     QStringList codigos;
     for (int i = 0; i < p.recordCount(); ++i)
         if (const QString c = texto(p.valueAt(i, s("Codigo_Comp"))); !c.isEmpty()) codigos << c;
-    if (QWidget* w = ui_common::createScreen(s("TRel_Proc"), &m_tela,
-                                             s("relatorioPastas(") + codigos.join(QLatin1Char(';')) + QLatin1Char(')')))
+    ui_common::TelaRelProc* relatorio = nullptr;
+    if (QWidget* w = ui_common::createScreenWith(s("TRel_Proc"), &m_tela, relatorio)) {
+        relatorio->relatorioPastas(codigos);
         ui_common::showModal(w);
+    }
 }
 
 void ComandosPasta::btnResumoPastaClick()
@@ -278,8 +282,11 @@ void ComandosPasta::btnResumoPastaClick()
     }
     const QString pasta = m_tela.pastaAtual();
     if (pasta.isEmpty()) return;
-    if (QWidget* w = ui_common::createScreen(s("TfrmRelatorios"), &m_tela, s("resumoPasta(") + pasta + QLatin1Char(')')))
+    ui_common::TelaRelatorios* relatorios = nullptr;
+    if (QWidget* w = ui_common::createScreenWith(s("TfrmRelatorios"), &m_tela, relatorios)) {
+        relatorios->resumoPasta(pasta);
         w->deleteLater();
+    }
 }
 
 void ComandosPasta::btnVisualizaGedClick()

@@ -52,6 +52,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
+#include "platform/ui/tfrm_nfse_mensagem.h"
 #include "ui_common/acesso.h"
 #include "ui_common/comunicaerro.h"
 #include "ui_common/copiapasta.h"
@@ -61,6 +62,8 @@
 #include "ui_common/regrasseguranca.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/telarelproc.h"
+#include "ui_common/telareldocword.h"
 #include "ui_common/seletores.h"
 #include "platform/text/texthelpers.h"
 
@@ -303,6 +306,9 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
     m_pastas->setTela(this);
     connect(m_pastas.get(), &Tpastas::quantidadeMudou, this, &TForm_Pastas::mostraQuantidade);
     connect(m_pastas.get(), &Tpastas::acoesWorkflowExpiradas, this, [this] { m_acoesWorkflow.clear(); });
+    connect(m_pastas.get(), &Tpastas::esperaIniciada, this, [](const QString& texto) { ui::MostraMensagem(texto, 99); });
+    connect(m_pastas.get(), &Tpastas::esperaEncerrada, this, [](const QString& texto) { ui::FechaMensagem(texto); });
+    ligaPedidosDaPasta();
     m_pesquisa = std::make_unique<folders::PesquisaPastas>(*m_pastas);
 
     auto* v = new QVBoxLayout(this);
@@ -452,7 +458,7 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
         if (!core::TrataErroRede(this, e)) ui_common::MostraComunicaErro(this, e, s("Erro ao abrir a tela de pastas"));
     }
     core::TDatam_Ger& dm = core::datamGer();
-    m_enterPesquisa = dm.instalacao() == QLatin1String("Merrow") || dm.instalacao() == QLatin1String("Erlum") ||
+    m_enterPesquisa = TemDiferenca(dm.instalacao(), DiferencaPasta::PesquisaComEnter) ||
                       dm.LeParametroLogico(s("PesquisaPastaEnter"));
     // Docking starts from the workstation's setting (exactly "S").
     chkAjustarPainel->blockSignals(true);
@@ -478,6 +484,20 @@ TForm_Pastas::TForm_Pastas(QWidget* parent, int nivel) : QWidget(parent), m_nive
     // Another row of the record: the marks again.
     connect(m_pastas.get(), &db::RecordSet::currentChanged, this,
             [this](int) { ui::executa(this, [this] { AplicaMarcasSeguranca(); }); });
+}
+
+void TForm_Pastas::ligaPedidosDaPasta()
+{
+    Tpastas* p = m_pastas.get();
+    connect(p, &Tpastas::ultimasInseridasDefinidas, this, &TForm_Pastas::defineUltimasInseridas);
+    connect(p, &Tpastas::marcaSemNumeroLimpa, this, &TForm_Pastas::limpaMarcaSemNumero);
+    connect(p, &Tpastas::numeroPastaExatoDefinido, this, &TForm_Pastas::defineNumeroPastaExato);
+    connect(p, &Tpastas::pesquisaDetalhadaPedida, this, &TForm_Pastas::pesquisaDetalhada);
+    connect(p, &Tpastas::pesquisaPedida, this, &TForm_Pastas::PesquisaPastas);
+    connect(p, &Tpastas::abaPastaPedida, this, &TForm_Pastas::mostraAbaPasta);
+    connect(p, &Tpastas::codigoOutraPartePedido, this, &TForm_Pastas::mostraCodigoOutraParte);
+    connect(p, &Tpastas::memoOutraParteAjustado, this, &TForm_Pastas::ajustaMemoOutraParte);
+    connect(p, &Tpastas::numeracaoPedida, this, &TForm_Pastas::numeraPasta);
 }
 
 TForm_Pastas::~TForm_Pastas()
@@ -828,18 +848,19 @@ void TForm_Pastas::aplicaConfiguracao()
         btnSetor->setEnabled(false);
         ui_common::defineTag(btnSetor, ui_common::TagBloqueadoRegra);
     }
-    // Norvik and Tessar number demands; elsewhere the reference is the client's identifier.
+    // Some installations number demands; elsewhere the reference is the client's identifier.
     const QString perfil = core::datamGer().instalacao();
-    if (perfil == QLatin1String("Norvik") || perfil == QLatin1String("Tessar")) {
+    if (TemDiferenca(perfil, DiferencaPasta::ReferenciaNumeroDemanda)) {
         if (auto* l = findChild<QLabel*>(s("lblRefCliente"))) l->setText(s("Número da demanda:"));
         btnNumeraReferencia->show();
         edtRefCliente->setEnabled(ui_common::acessoPermitido(core::access::PastaReferenciaDemanda, false));
     } else if (m_cfg.identClienteSequencial) {
         edtRefCliente->setEnabled(ui_common::acessoPermitido(core::access::PastaIdentCliente, false));
     }
-    // Erlum: deadlines, time sheets and expenses of a folder need access P3
+    // Deadlines, time sheets and expenses of a folder may need access P3
     // (told once); the buttons stay off whatever the record's state.
-    if (perfil == QLatin1String("Erlum") && !ui_common::acessoPermitido(core::access::PastaNovoPrazoErlum, true)) {
+    if (TemDiferenca(perfil, DiferencaPasta::LancamentosExigemAcessoPrazo) &&
+        !ui_common::acessoPermitido(core::access::PastaNovoPrazoErlum, true)) {
         for (QPushButton* b : {btnNovoPrazo, btnNovaFicha, btnNovoDebite}) {
             b->setEnabled(false);
             ui_common::defineTag(b, ui_common::TagBloqueadoRegra);
@@ -876,7 +897,7 @@ void TForm_Pastas::aplicaFiltrosFixos()
         m_pagina->defineSemUnidade(false);
     }
     if (TemDiferenca(perfil, DiferencaPasta::PesquisaRelacionamento)) m_pagina->defineRelacionamento(true);
-    if (perfil == QLatin1String("Kestrum")) mostraAba(s("Movimentação (Display)"), true);
+    if (TemDiferenca(perfil, DiferencaPasta::AbaMovimentacaoDisplay)) mostraAba(s("Movimentação (Display)"), true);
 }
 
 void TForm_Pastas::mostraAba(const QString& legenda, bool on)
@@ -963,8 +984,7 @@ void TForm_Pastas::PesquisaPastas()
     ContextoPesquisa ctx = contextoDaSessao();
     ctx.idForm = m_nivel;
     const ResultadoPesquisa r = m_pesquisa->executa(c, ctx, PastaReposicionar);
-    // Merrow: the process-number boxes show what was searched.
-    if (ctx.instalacao == QLatin1String("Merrow")) m_pagina->mostraNumerosProcesso(c);
+    if (TemDiferenca(ctx.instalacao, DiferencaPasta::PesquisaMostraNumerosProcesso)) m_pagina->mostraNumerosProcesso(c);
     if (!r.executada) return;
     if (r.registros > 0) {
         PRefreshPasta(true, true);
@@ -1134,9 +1154,7 @@ void TForm_Pastas::mudouAba()
 
 void TForm_Pastas::mudouAbaPasta()
 {
-    const QString perfil = core::datamGer().instalacao();
-    if (perfil == QLatin1String("Tobrin") || perfil == QLatin1String("Norvik") || perfil == QLatin1String("Tessar"))
-        m_listas->somenteAdvogadosAtivos();
+    if (TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::SoAdvogadosAtivos)) m_listas->somenteAdvogadosAtivos();
     // The inner tab's branches (the contacts are read again on "Contato"),
     // in order; false (a record being edited) ends the loading there.
     const QString pasta = pastaAtual();
@@ -1323,8 +1341,11 @@ void TForm_Pastas::btnImprimirClick()
     const QString pasta = pastaAtual();
     if (pasta.isEmpty() || m_pastas->isEditing()) return;
     if (!ui_common::acessoPermitido(core::access::PastaImprimir, true)) return;
-    if (QWidget* w = ui_common::createScreen(s("TRel_Proc"), this, s("imprimePasta(") + pasta + QLatin1Char(')')))
+    ui_common::TelaRelProc* relatorio = nullptr;
+    if (QWidget* w = ui_common::createScreenWith(s("TRel_Proc"), this, relatorio)) {
+        relatorio->imprimePasta(pasta);
         ui_common::showModal(w);
+    }
 }
 
 void TForm_Pastas::btnSegurancaClick()
@@ -1433,8 +1454,11 @@ void TForm_Pastas::btnImpressaoWordClick()
         ui::information(s("Código da outra parte deve ser preenchido."));
         return;
     }
-    if (QWidget* w = ui_common::createScreen(s("TFrmRelDocWord"), this, s("abreParte(") + parte + QLatin1Char(')')))
+    ui_common::TelaRelDocWord* documentos = nullptr;
+    if (QWidget* w = ui_common::createScreenWith(s("TFrmRelDocWord"), this, documentos)) {
+        documentos->abreParte(parte);
         ui_common::showModal(w);
+    }
 }
 
 void TForm_Pastas::btnNaoClienteClick() { AbreLitis(s("TForm_Litis_NaoCliente")); }
@@ -1601,9 +1625,7 @@ void TForm_Pastas::btnClienteClick()
         return;
     }
     const bool insere = m_pastas->state() == DataSetState::Insert;
-    const QString perfil = core::datamGer().instalacao();
-    const bool todos = perfil.startsWith(QLatin1String("Ulmo-")) &&
-                       QStringList{s("Ulmo-BH"), s("Ulmo-BSB"), s("Ulmo-ES"), s("Ulmo-RIO"), s("Ulmo-SP")}.contains(perfil);
+    const bool todos = TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ClienteQualquerNaInsercao);
     const std::optional<QString> c =
         ui_common::escolheCliente(texto(m_pastas->isEmpty() ? QVariant() : m_pastas->value(s("Cliente"))), insere && !todos);
     if (!c) return;
@@ -1660,11 +1682,11 @@ void TForm_Pastas::btnSetorClick()
     if (!m_pastas->isActive()) return;
     if (!m_pastas->isEditing()) m_pastas->edit();
     const QString perfil = core::datamGer().instalacao();
-    const bool quillon = perfil == QLatin1String("QuillonSP") || perfil == QLatin1String("QuillonBH") ||
-                         perfil == QLatin1String("QuillonRJ");
     QString operacao = s("IniciaSetUnidade");
-    if (m_cfg.setorCustoInativo || quillon) operacao = s("IniciaSetAtivosUnidade");
-    else if (perfil == QLatin1String("Merrow")) operacao = s("IniciaSetMerrowUnidade");
+    if (m_cfg.setorCustoInativo || TemDiferenca(perfil, DiferencaPasta::SetorAtivoDaUnidade))
+        operacao = s("IniciaSetAtivosUnidade");
+    else if (TemDiferenca(perfil, DiferencaPasta::SetorDaUnidadeProprio))
+        operacao = s("IniciaSetMerrowUnidade");
     const int unidade = unidadeDoSetor();
     const std::optional<QString> setor = ui_common::escolheCodigos(
         {operacao, texto(m_pastas->value(s("Setor"))), false, std::nullopt,
@@ -1995,31 +2017,32 @@ void TForm_Pastas::AjusteClientes()
 {
     core::TDatam_Ger& dm = core::datamGer();
     const QString perfil = dm.instalacao();
-    const bool merrow = perfil == QLatin1String("Merrow");
-    const bool erlum = perfil == QLatin1String("Erlum");
+    const bool tributos = TemDiferenca(perfil, DiferencaPasta::ValorCorrigidoTributos);
+    const bool botaoSempre = TemDiferenca(perfil, DiferencaPasta::ValorCorrigidoBotaoSempre);
     AplicaAjusteClientes(this, perfil);
-    // Pellor prints the physical-folder labels of several folders chosen in the tree.
-    if (perfil == QLatin1String("Pellor")) m_arvore->view()->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    // Erlum searches from the lawyer's own cost sector.
+    // Physical-folder labels of several folders chosen in the tree.
+    if (TemDiferenca(perfil, DiferencaPasta::ArvoreSelecaoMultipla))
+        m_arvore->view()->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // The search from the lawyer's own cost sector.
     if (TemDiferenca(perfil, DiferencaPasta::PesquisaSetorDoAdvogado))
         m_pagina->defineSetorCusto(SetorDoAdvogado(core::database(), core::session().lawyerCode));
     // The movement's time-sheet column.
     if (auto* grade = findChild<ui_common::Grid*>(s("cxGridMovimentacaoDBTableView"))) {
         const int ficha = grade->columnByField(s("Ficha"));
         if (ficha >= 0)
-            grade->setColumnVisible(ficha, perfil == QLatin1String("Zeph") ||
+            grade->setColumnVisible(ficha, TemDiferenca(perfil, DiferencaPasta::MovimentacaoColunaFicha) ||
                                                dm.LeParametroLogico(s("MostraFTMovimentacaoPasta")));
     }
-    // The objects' corrected value: a tax value for Merrow and Erlum; its
+    // The objects' corrected value: a tax value in some installations; its
     // refresh button is left out where the objects correct themselves.
     auto* botao = findChild<QPushButton*>(s("btnValorTributos"));
     auto* caixa = findChild<QLineEdit*>(s("edtValorTributos"));
     if (botao && caixa) {
-        const bool visivel = merrow || erlum || dm.LeParametroLogico(s("UsaValorCorrigidoTributos"));
-        botao->setText(merrow || erlum ? s("Valor corrigido (tributos)") : s("Valor corrigido (objetos)"));
+        const bool visivel = tributos || dm.LeParametroLogico(s("UsaValorCorrigidoTributos"));
+        botao->setText(tributos ? s("Valor corrigido (tributos)") : s("Valor corrigido (objetos)"));
         caixa->setToolTip(botao->text());
         mostra(caixa, visivel);
-        mostra(botao, visivel && (erlum || !dm.LeParametroLogico(s("CorrecaoAutomaticaObj"))));
+        mostra(botao, visivel && (botaoSempre || !dm.LeParametroLogico(s("CorrecaoAutomaticaObj"))));
     }
 }
 

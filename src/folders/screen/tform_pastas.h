@@ -215,17 +215,17 @@ public:
     // Brings the main tab of that caption to the front.
     void selecionaAba(const QString& legenda);
     QString ultimasInseridas() const override;
-    void defineUltimasInseridas(const QString& lista) override;
-    void defineNumeroPastaExato(const QString& codigo) override;
+    void defineUltimasInseridas(const QString& lista);
+    void defineNumeroPastaExato(const QString& codigo);
     bool pesquisaVisivel() const override;
-    void pesquisaDetalhada() override;
+    void pesquisaDetalhada();
     void PesquisaPastas() override;
     void mostraQuantidade(int registros);
     bool camposObrigatoriosPreenchidos() override;
     bool marcaSemNumero() const override { return m_semNumero; }
-    void limpaMarcaSemNumero() override { m_semNumero = false; }
+    void limpaMarcaSemNumero() { m_semNumero = false; }
     void mostraAbaPasta(bool focaCliente) override;
-    void numeraPasta() override;
+    void numeraPasta();
 
 signals:
     // The current folder was refreshed (its code; empty when none).
@@ -292,8 +292,10 @@ private:
     // folder's own lawyers.
     bool mostraConfidencial() const;
     void saiCliente();
-    void ajustaMemoOutraParte(MemoOutraParte estado) override;
-    void mostraCodigoOutraParte() override;
+    void ajustaMemoOutraParte(MemoOutraParte estado);
+    // The folder record's requests to the screen, connected once.
+    void ligaPedidosDaPasta();
+    void mostraCodigoOutraParte();
     // Leaving the sector: its check (description, defaults), then the
     // sector's control rules.
     bool saiSetor();

@@ -9,6 +9,7 @@
 #include "folders/search/criteriospesquisa.h"
 #include "folders/search/panels/listapesquisa.h"
 #include "folders/search/panels/painelmovimentacoes.h"
+#include "folders/search/panels/paineldistribuicoes.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -35,7 +36,10 @@ class QWheelEvent;
 
 namespace lavrix::folders {
 
+class ColunaRapida;
 class PainelAnotacao;
+class PainelDadosGerais;
+class PainelProcessos;
 class PainelEmprestimos;
 class PainelLavsync;
 class PainelValores;
@@ -44,13 +48,6 @@ class PainelObjetos;
 class PainelPareceres;
 class PainelVigilo;
 class TFrm_Pesquisa_Trabalhista;
-
-// What the division lists of "Distribuições" depend on besides the page:
-// the court of the open folder and of its current lawsuit.
-struct ContextoVaras {
-    QString tribunalPasta;
-    QString tribunalDistribuicao;
-};
 
 class PaginaPesquisaPastas : public QWidget {
     Q_OBJECT
@@ -124,73 +121,20 @@ signals:
     void procurar();
 
 private:
-    void montaColunaRapida(QWidget* coluna);
     void montaAbas();
-    QWidget* abaDadosGerais();
-    QWidget* abaProcessos();
-    QWidget* abaDistribuicoes();
     QWidget* abaCamposLivres();
     QWidget* abaFormato();
     QWidget* abaTrabalhista();
     void abreFiltroTrabalhista(QWidget* aba, QVBoxLayout* layout);
-
-    // Picker of the registries: the chosen codes (apostrophes removed) or
-    // nullopt when nothing came back.
-    std::optional<QString> escolhe(const QString& operacao, const QString& atual,
-                                   std::optional<QStringList> permitidos = std::nullopt, const QString& argumento = {},
-                                   bool pareceres = false);
-    void multiTribunais();
-    void multiUF();
-    void multiComarcas();
     void multiCodMov();
-    void multiAdvogados();
-    void multiFases();
-    void multiRitos();
-    void multiTipos(bool pareceres);
-    void listaAntiga(const QString& tabela, const QString& chave, const QString& exibido, QStringList& lista,
-                     ListaPesquisa* unica);
-    void procuraConta();
     void filtrosListas();
-    void filtrosVaras();
-    void ufEscolhida();
-    void limpaUF();
-    void filtraComarcas();
 
-    // Quick column
-    QLineEdit *edtNumProcesso, *edtOutraParte, *edtDescricao, *edtPastaContenha, *edtPastaComeca, *edtCliente,
-        *edtCodCliente, *edtContaCliente, *edtSetor;
-    QCheckBox *chkSomenteNumeros, *chkFonetica, *chkRelacionamento, *chkGridSimplificado;
-    QComboBox* cbxStatusPasta;
-    ListaPesquisa* cbxStatusWorkflow;
-    QToolButton *btnCliente, *btnCodCliente, *btnContaCliente, *btnSetor;
-    QPushButton *btnProcurar, *btnLimpar, *btnPesquisaDetalhada;
+    ColunaRapida* m_coluna;
     QWidget* pnlDetalhada;
     QTabWidget* pgcPesquisa;
-
-    // "Dados Gerais"
-    ListaPesquisa *cbxStatusCliente, *cbxAdvCooperador, *cbxGrupoEconomico, *cbxGrupoFinanceiro, *cbxEmpreendimento,
-        *cbxEsfera, *cbxFase, *cbxAdvogado, *cbxUnidade, *cbxRito, *cbxAdvAssinante, *cbxAdvSocio, *cbxEscritorio,
-        *cbxClassificacao, *cbxSubStatusWorkflow, *cbxPrioridade, *cbxHierarquia, *cbxParteEnvolvida;
-    QLineEdit *edtPastaExata, *edtContrato, *edtRefCliente, *edtVolume, *edtLocal, *edtAdvOutraParte, *edtUltimas,
-        *edtParteContraria;
-    QList<QWidget*> m_parteEnvolvida; // captions, controls and clear button of the involved and contrary party
-    QComboBox *cbxModoRefCliente, *cbxTempoWorkflow;
-    QLineEdit *edtEntradaIni, *edtEntradaFim, *edtFechamentoIni, *edtFechamentoFim, *edtRefIni, *edtRefFim;
-    QCheckBox *chkSemUnidade, *chkExibeUltimas, *chkSomenteLitis, *chkEmprestada;
-    QPlainTextEdit *memObservacao, *memLitisconsorcio, *memAssunto;
-
-    // "Processos"
-    QComboBox* cbxStatusProcesso;
-    ListaPesquisa *cbxTipoProcesso, *cbxTribunal, *cbxComarca;
-    QLineEdit *edtInst[4], *edtProt3, *edtProt4, *edtTipoNaoContenha, *edtOutraParteLitis;
-    QCheckBox *chkDigital, *chkEstrategico, *chkInestimavel;
-
-    // "Distribuições"
-    ListaPesquisa *cbxDistTribunal, *cbxDistVara, *cbxDistTipoVara, *cbxDistComarca;
-    QComboBox* cbxDistUF;
-    QLineEdit *edtDistNumVara, *edtDistNumero, *edtDistProtocolo, *edtDistEntrada, *edtDistSaida;
-    QCheckBox* chkDistAtual;
-
+    PainelDadosGerais* m_dadosGerais;
+    PainelProcessos* m_processos;
+    PainelDistribuicoes* m_distribuicoes;
     PainelMovimentacoes* m_movimentacoes;
 
     // "Campos livres", "Formato"
@@ -211,9 +155,8 @@ private:
     QPushButton* btnTrabalhista;
     QLabel* lblFiltrosPreenchidos;
 
-    // Multi-selection state
-    QStringList m_tribunais, m_tipos, m_ritos;
-    QString m_ufs, m_filtroUFComarca, m_comarcas, m_codMov, m_advogados, m_fases;
+    // The movement codes chosen by the picker.
+    QString m_codMov;
     mutable FiltroTrabalhista m_filtroTrabalhista;
     db::SqlCondition m_filtroHistoricoFase;
     bool m_trabalhistaAberto = false;

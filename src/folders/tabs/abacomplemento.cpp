@@ -1,5 +1,6 @@
 #include "folders/tabs/abacomplemento.h"
 
+#include "folders/histories/telahistoricopasta.h"
 #include "folders/rules/diferencaspasta.h"
 #include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
@@ -791,16 +792,22 @@ void AbaComplemento::btnHistoricoFasesClick()
 {
     const QString pasta = valorPasta("Codigo_Comp");
     if (!m_pastas.isActive() || m_pastas.recordCount() == 0 || pasta.isEmpty()) return;
-    if (QWidget* w = ui_common::createScreen(s("TfrmHistFasePasta"), m_pagina, s("inicia(") + pasta + QLatin1Char(')')))
+    TelaHistoricoPasta* historico = nullptr;
+    if (QWidget* w = ui_common::createScreenWith(s("TfrmHistFasePasta"), m_pagina, historico)) {
+        historico->inicia(pasta);
         ui_common::showModal(w);
+    }
 }
 
 void AbaComplemento::btnHistoricoWorkflowClick()
 {
     const QString pasta = valorPasta("Codigo_Comp");
     if (!m_pastas.isActive() || m_pastas.recordCount() == 0 || pasta.isEmpty()) return;
-    if (QWidget* w = ui_common::createScreen(s("TfrmHistWorkFlow"), m_pagina, s("inicia(") + pasta + QLatin1Char(')')))
+    TelaHistoricoPasta* historico = nullptr;
+    if (QWidget* w = ui_common::createScreenWith(s("TfrmHistWorkFlow"), m_pagina, historico)) {
+        historico->inicia(pasta);
         ui_common::showModal(w);
+    }
 }
 
 bool AbaComplemento::eventFilter(QObject* watched, QEvent* event)

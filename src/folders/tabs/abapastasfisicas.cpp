@@ -18,6 +18,7 @@
 #include "ui_common/grids/grid.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/telarelproc.h"
 #include "platform/text/texthelpers.h"
 
 #include <QCheckBox>
@@ -73,7 +74,6 @@ Emprestimo emprestimoDe(const db::RecordSet& rs, bool lido)
     return e;
 }
 
-QString simNao(bool sim) { return sim ? s("S") : s("N"); }
 
 } // namespace
 
@@ -438,8 +438,11 @@ void AbaPastasFisicas::btnImprimirPastaClick()
         ui::information(s("Nenhuma pasta a imprimir."));
         return;
     }
-    const QString entrada = s("etiqueta(%1;%2)").arg(texto(m_pf.value(s("ident"))), simNao(chkExibirVolume->isChecked()));
-    if (QWidget* w = ui_common::createScreen(s("TRel_Proc"), pgcPastaFisica, entrada)) ui_common::showModal(w);
+    ui_common::TelaRelProc* relatorio = nullptr;
+    if (QWidget* w = ui_common::createScreenWith(s("TRel_Proc"), pgcPastaFisica, relatorio)) {
+        relatorio->etiqueta(texto(m_pf.value(s("ident"))), chkExibirVolume->isChecked());
+        ui_common::showModal(w);
+    }
 }
 
 void AbaPastasFisicas::btnImprimirSelecaoClick()
@@ -447,15 +450,16 @@ void AbaPastasFisicas::btnImprimirSelecaoClick()
     if (!ui_common::acessoPermitido(QString::fromLatin1(core::access::PastaImprimir), true)) return;
     if (m_tela.pastaAtual().isEmpty()) return;
     QStringList codigos;
-    for (QString c : pastasSelecionadas ? pastasSelecionadas() : QStringList())
-        codigos << QLatin1Char('\'') + c.replace(QLatin1Char('\''), s("''")) + QLatin1Char('\'');
+    for (const QString& c : pastasSelecionadas ? pastasSelecionadas() : QStringList()) codigos << c;
     if (codigos.isEmpty()) {
         ui::information(s("Nenhum registro selecionado."));
         return;
     }
-    const QString entrada =
-        s("etiquetaSelecao(%1;%2)").arg(simNao(chkExibirVolume->isChecked()), codigos.join(QLatin1Char(',')));
-    if (QWidget* w = ui_common::createScreen(s("TRel_Proc"), pgcPastaFisica, entrada)) ui_common::showModal(w);
+    ui_common::TelaRelProc* relatorio = nullptr;
+    if (QWidget* w = ui_common::createScreenWith(s("TRel_Proc"), pgcPastaFisica, relatorio)) {
+        relatorio->etiquetaSelecao(chkExibirVolume->isChecked(), codigos);
+        ui_common::showModal(w);
+    }
 }
 
 // ------------------------------------------------------------------ loans

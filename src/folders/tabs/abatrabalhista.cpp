@@ -10,6 +10,7 @@
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/telapastastrabalhista.h"
 #include "platform/text/texthelpers.h"
 
 #include <QHBoxLayout>
@@ -78,9 +79,13 @@ bool AbaTrabalhista::carrega(const QString& pasta)
 
 void AbaTrabalhista::recarrega() { carrega(m_tela.pastaAtual()); }
 
-void AbaTrabalhista::abreDialogo(const QString& entrada)
+void AbaTrabalhista::abreDialogo(const std::function<void(ui_common::TelaPastasTrabalhista&)>& pedido)
 {
-    if (QWidget* w = ui_common::createScreen(s("TFrm_Pastas_Trabalhista"), m_pagina, entrada)) ui_common::showModal(w);
+    ui_common::TelaPastasTrabalhista* dialogo = nullptr;
+    if (QWidget* w = ui_common::createScreenWith(s("TFrm_Pastas_Trabalhista"), m_pagina, dialogo)) {
+        pedido(*dialogo);
+        ui_common::showModal(w);
+    }
     recarrega();
 }
 
@@ -89,7 +94,7 @@ void AbaTrabalhista::btnInserirClick()
     const QString pasta = m_tela.pastaAtual();
     if (pasta.isEmpty() || !core::PodeMovimentarPasta(pasta, true)) return;
     const QString idPasta = m_tela.pastas().value(s("id_pasta")).toString();
-    abreDialogo(s("Inserir(") + pasta + QLatin1Char(',') + idPasta + QLatin1Char(')'));
+    abreDialogo([&](ui_common::TelaPastasTrabalhista& d) { d.insereRegistro(pasta, idPasta); });
 }
 
 void AbaTrabalhista::btnEditarClick()
@@ -97,7 +102,8 @@ void AbaTrabalhista::btnEditarClick()
     const QString pasta = m_tela.pastaAtual();
     if (pasta.isEmpty() || !core::PodeMovimentarPasta(pasta, true)) return;
     if (!m_lista.isActive() || m_lista.isEmpty()) return;
-    abreDialogo(s("ListarRegistro(") + pasta + QLatin1Char(',') + m_lista.value(s("id")).toString() + QLatin1Char(')'));
+    const QString id = m_lista.value(s("id")).toString();
+    abreDialogo([&](ui_common::TelaPastasTrabalhista& d) { d.abreRegistro(pasta, id); });
 }
 
 void AbaTrabalhista::btnApagarClick()

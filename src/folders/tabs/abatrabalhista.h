@@ -1,18 +1,20 @@
 #pragma once
 // The "Trabalhista" tab of the folder screen: the folder's labour-case
 // records (Rirod_Trabalhista), loaded when the tab becomes active. Inserting
-// and editing open the labour dialog of the simplified-folders subsystem by
-// name; deleting takes the record with its lists in one transaction. Every
+// and editing open the labour dialog of the simplified-folders subsystem
+// through its typed entry; deleting takes the record with its lists in one transaction. Every
 // command first asks the folder's record permission.
 #include "platform/dataset/recordset.h"
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QPushButton;
 
 namespace lavrix::ui_common {
 class Grid;
+class TelaPastasTrabalhista;
 }
 
 namespace lavrix::folders {
@@ -36,7 +38,7 @@ public:
 
 private:
     void monta(QWidget* pagina);
-    void abreDialogo(const QString& entrada);
+    void abreDialogo(const std::function<void(ui_common::TelaPastasTrabalhista&)>& pedido);
     void recarrega();
 
     ContextoPasta& m_tela;

@@ -267,9 +267,9 @@ void ValoresComplemento::montaValores(QWidget* painel)
                                             s("Valor provável Atual"), s("Valor Sentença"), s("Valor Acórdão")});
     db::bindLookupCombo(cbxTipoValorObj, p, s("TipoValorObj"), &m_tiposValor, s("Codigo"), s("Descricao"));
     g->addWidget(cbxTipoValorObj, 3, 3);
-    const bool merrow = core::datamGer().instalacao() == QLatin1String("Merrow");
-    lblTipoValorObj->setVisible(merrow);
-    cbxTipoValorObj->setVisible(merrow);
+    const bool tipoTributos = TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ValorTipoTributosVisivel);
+    lblTipoValorObj->setVisible(tipoTributos);
+    cbxTipoValorObj->setVisible(tipoTributos);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
     painel->layout()->addWidget(corpo);

@@ -693,6 +693,18 @@ void TFrm_Pastas_Trabalhista::abreRegistro(int id)
     rotulosTrabalhista(*qryTrabalhista);
 }
 
+void TFrm_Pastas_Trabalhista::insereRegistro(const QString& pasta, const QString& idPasta)
+{
+    CodigoPasta = pasta;
+    Inserir(pasta, idPasta);
+}
+
+void TFrm_Pastas_Trabalhista::abreRegistro(const QString& pasta, const QString& id)
+{
+    CodigoPasta = pasta;
+    ListarRegistro(id);
+}
+
 void TFrm_Pastas_Trabalhista::Inserir(const QString& codigoPasta, const QString& idPasta)
 {
     if (!qryTrabalhista->isActive()) abreRegistro(0);

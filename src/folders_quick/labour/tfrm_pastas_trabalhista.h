@@ -8,6 +8,7 @@
 // of the folder data module; the lists belong to the screen.
 #include "core/clock.h"
 #include "platform/dataset/recordset.h"
+#include "ui_common/telapastastrabalhista.h"
 
 #include <QDialog>
 #include <QHash>
@@ -30,7 +31,7 @@ namespace lavrix::folders_quick {
 
 class TDM_Pastas;
 
-class TFrm_Pastas_Trabalhista : public QDialog {
+class TFrm_Pastas_Trabalhista : public QDialog, public ui_common::TelaPastasTrabalhista {
     Q_OBJECT
 public:
     explicit TFrm_Pastas_Trabalhista(QWidget* parent = nullptr);
@@ -45,6 +46,10 @@ public:
     void Inserir(const QString& codigoPasta, const QString& idPasta);
     // Loads the labour record of that id for change.
     void ListarRegistro(const QString& id);
+    // The typed entries of the folder screen's labour tab: the folder code
+    // set, then Inserir or ListarRegistro.
+    void insereRegistro(const QString& pasta, const QString& idPasta) override;
+    void abreRegistro(const QString& pasta, const QString& id) override;
     // Reopens the six lists of the labour record.
     void AtualizarRegistro(int id);
 

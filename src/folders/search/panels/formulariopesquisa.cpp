@@ -1,6 +1,7 @@
 #include "folders/search/panels/formulariopesquisa.h"
 
 #include "core/services/regrasperfil.h"
+#include "folders/search/montapesquisapastas.h"
 #include "core/session.h"
 #include "platform/db/query.h"
 #include "platform/ui/handlerguard.h"
@@ -200,6 +201,11 @@ std::optional<QStringList> valoresDe(const QString& sql, const db::Params& param
     }
 }
 
+std::optional<QStringList> valoresDe(const dados::ConsultaLista& consulta)
+{
+    return valoresDe(consulta.sql, consulta.params);
+}
+
 std::optional<QStringList> ambos(const std::optional<QStringList>& a, const std::optional<QStringList>& b)
 {
     if (!a) return b;
@@ -213,6 +219,42 @@ std::optional<QStringList> ambos(const std::optional<QStringList>& a, const std:
 std::optional<QStringList> regraPerfil(const char* chave)
 {
     return core::ValoresPerfilRegra(QString::fromLatin1(chave), false);
+}
+
+std::optional<QString> escolhe(const QString& operacao, const QString& atual, std::optional<QStringList> permitidos,
+                               const QString& argumento, bool pareceres)
+{
+    ui_common::PedidoSeletor pedido;
+    pedido.operacao = operacao;
+    pedido.atual = atual;
+    pedido.multiplo = true;
+    pedido.permitidos = std::move(permitidos);
+    pedido.argumento = argumento;
+    pedido.pareceres = pareceres;
+    const std::optional<QString> r = ui_common::escolheCodigos(pedido);
+    if (!r) return std::nullopt;
+    QString codigos = *r;
+    codigos.remove(QLatin1Char('\''));
+    return codigos;
+}
+
+void listaAntiga(QWidget* pai, const QString& tabela, const QString& chave, const QString& exibido, QStringList& lista,
+                 ListaPesquisa* unica)
+{
+    if (!ui_common::abreMultiSelecao(pai, tabela, chave, exibido, {}, lista)) return;
+    unica->setEnabled(true);
+    if (!naoVaziosDe(lista).isEmpty()) {
+        unica->limpa();
+        unica->setEnabled(false);
+    }
+}
+
+void marcaSelecao(QWidget* w, const QString& codigos)
+{
+    if (!codigosDaLista(codigos).isEmpty())
+        bloqueia(w, kPrata);
+    else
+        reabilita(w);
 }
 
 } // namespace lavrix::folders::fp

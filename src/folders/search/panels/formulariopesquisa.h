@@ -2,6 +2,7 @@
 // The building blocks of the folder search panels: captioned grids and the
 // criterion controls. A criterion control carries its "tag" (what "Limpar"
 // empties), a registry list reads its rows and its profile rule.
+#include "folders/data/listaspesquisa.h"
 #include "folders/search/panels/listapesquisa.h"
 
 #include "platform/db/sqlcondition.h"
@@ -90,9 +91,24 @@ void multiSelecao(QWidget* pai, const QString& tabela, const QString& chave, con
 // The first column of a query's rows; nullopt when the query cannot run
 // (a registry whose table is not in this database restricts nothing).
 std::optional<QStringList> valoresDe(const QString& sql, const db::Params& params = {});
+std::optional<QStringList> valoresDe(const dados::ConsultaLista& consulta);
 // Two value sets that both restrict (nullopt: no restriction).
 std::optional<QStringList> ambos(const std::optional<QStringList>& a, const std::optional<QStringList>& b);
 // The values of a profile rule restricting the folder search.
 std::optional<QStringList> regraPerfil(const char* chave);
+
+// The registry picker with several choices: the chosen codes (apostrophes
+// removed) or nullopt when nothing came back.
+std::optional<QString> escolhe(const QString& operacao, const QString& atual,
+                               std::optional<QStringList> permitidos = std::nullopt, const QString& argumento = {},
+                               bool pareceres = false);
+
+// The check-list dialog over a registry filling the list the picker fills;
+// the single list gives way while any entry is chosen (its colour unchanged).
+void listaAntiga(QWidget* pai, const QString& tabela, const QString& chave, const QString& exibido, QStringList& lista,
+                 ListaPesquisa* unica);
+// A list's multi-selection after a picker: greyed while it holds codes,
+// usable again when it holds none.
+void marcaSelecao(QWidget* w, const QString& codigos);
 
 } // namespace lavrix::folders::fp

@@ -1,10 +1,8 @@
 #pragma once
 // The other parties of a folder as text: how the memo OutraParte grows when
-// a registered party is added and shrinks when one is taken out, which cost
-// sectors ask for the coded other party, and the registry row of a coded
-// party (shared by the screen's check and the save check).
-#include "platform/db/database.h"
-
+// a registered party is added and shrinks when one is taken out, and which
+// cost sectors ask for the coded other party (the registry row of a coded
+// party is read by folders/data/partespasta.h).
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -40,10 +38,5 @@ std::optional<QString> RetiraUltimaOutraParte(const QString& memo);
 // settings list SetorOutraParte ("01;02;") holds the sector, or is "*"
 // (every sector).
 bool SetorOutraParteCodificado(const QString& setor, const QString& setorOutraParte);
-
-// The registry row (Rirod_Outra_Parte) of a party code, its columns by
-// lower-case name; nullopt when the code is blank, unknown or the registry
-// is not in the database.
-std::optional<QHash<QString, QVariant>> BuscaOutraParteCadastrada(db::Database& db, const QString& codigo);
 
 } // namespace lavrix::folders

@@ -1,8 +1,7 @@
-#include "folders/parties/outraparte.h"
+#include "folders/rules/outraparte.h"
 
 #include "core/routines/cpfcnpj.h"
 #include "core/routines/processos.h"
-#include "platform/db/query.h"
 #include "platform/text/texthelpers.h"
 
 namespace lavrix::folders {
@@ -54,16 +53,6 @@ bool SetorOutraParteCodificado(const QString& setor, const QString& setorOutraPa
 {
     const QString entrada = core::BuscaSetorOutraParte(setor, setorOutraParte);
     return entrada == QLatin1String("*") || (!entrada.isEmpty() && entrada == setor);
-}
-
-std::optional<QHash<QString, QVariant>> BuscaOutraParteCadastrada(db::Database& db, const QString& codigo)
-{
-    if (codigo.trimmed().isEmpty() || !db.tableExists(s("Rirod_Outra_Parte"))) return std::nullopt;
-    db::Query q = db.select(s("SELECT * FROM Rirod_Outra_Parte WHERE Codigo = :c"), {{s("c"), codigo.trimmed()}});
-    if (!q.next()) return std::nullopt;
-    QHash<QString, QVariant> linha;
-    for (int i = 0; i < q.columnCount(); ++i) linha.insert(q.columnName(i).toLower(), q.value(i));
-    return linha;
 }
 
 } // namespace lavrix::folders
