@@ -81,6 +81,11 @@ TEST_P(AbaFatMinimoTest, RulesBandsAndConditionsAreKept)
                     "AND Desconto = 150 AND Acumulado = 0"),
               1);
     EXPECT_EQ(find<QTableWidget>(w, "gridFatMinimo")->item(0, 3)->text(), "Mensal");
+    // Saved again as shown, the discount keeps its value.
+    ASSERT_TRUE(click(w, "btnEditarFatMinimo"));
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "btnGravarFatMinimo"));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_FatMinimo WHERE Desconto = 150"), 1);
     EXPECT_TRUE(find<QWidget>(w, "gbValoresFatMinimo")->isVisibleTo(w));
 
     // Bands: checked, overlap refused on insert and on edit.

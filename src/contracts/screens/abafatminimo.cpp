@@ -36,7 +36,10 @@ void limpaGrupoFatMinimo(QButtonGroup* g)
     g->setExclusive(true);
 }
 
-QString textoDesconto(const std::optional<double>& d) { return d ? QString::number(*d, 'f', 2) : QString(); }
+QString textoDesconto(const std::optional<double>& d)
+{
+    return d ? QLocale(QLocale::Portuguese, QLocale::Brazil).toString(*d, 'f', 2) : QString();
+}
 
 } // namespace
 

@@ -11,10 +11,12 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 
 namespace lavrix::contracts {
@@ -53,6 +55,8 @@ TFrm_CadastroDespesaContratoUfComarca::TFrm_CadastroDespesaContratoUfComarca(QWi
     });
     qryPadrao->afterInsert = [this](db::RecordSet& ds) { qryPadraoAfterInsert(ds); };
     qryPadrao->afterOpen = [this](db::RecordSet&) { rotulaColunas(); };
+    // The city before the value, once the grid's model has taken the fields.
+    connect(qryPadrao, &db::RecordSet::rowsReset, this, [this] { ordenaColunas(); });
     qryPadrao->afterScroll = [this](db::RecordSet&) { abreCidades(); };
     connect(qryPadrao, &db::RecordSet::fieldChanged, this, [this](db::Field* f) {
         if (f && f->name().compare(s("UF"), Qt::CaseInsensitive) == 0) abreCidades();
@@ -126,6 +130,21 @@ void TFrm_CadastroDespesaContratoUfComarca::rotulaColunas()
             f->setVisible(c.visivel);
         }
     qryPadrao->fieldByName(s("Valor")).setDisplayFormat(s("#,##0.00"));
+}
+
+void TFrm_CadastroDespesaContratoUfComarca::ordenaColunas()
+{
+    QAbstractItemModel* modelo = grid->model();
+    if (!modelo) return;
+    int comarca = -1, valor = -1;
+    for (int c = 0; c < modelo->columnCount(); ++c) {
+        const QString titulo = modelo->headerData(c, Qt::Horizontal).toString();
+        if (titulo == s("Comarca")) comarca = c;
+        if (titulo == s("Valor")) valor = c;
+    }
+    QHeaderView* cabecalho = grid->horizontalHeader();
+    if (comarca >= 0 && valor >= 0 && cabecalho->visualIndex(comarca) > cabecalho->visualIndex(valor))
+        cabecalho->moveSection(cabecalho->visualIndex(comarca), cabecalho->visualIndex(valor));
 }
 
 void TFrm_CadastroDespesaContratoUfComarca::abreCidades()

@@ -33,6 +33,7 @@ private:
     void qryPadraoAfterInsert(db::RecordSet& ds);
     void abreCidades();
     void rotulaColunas();
+    void ordenaColunas();
 
     int m_dctId = 0;
     db::RecordSet m_cidades, m_todasCidades;
