@@ -184,6 +184,7 @@ TEST_P(AbaFatMinimoTest, PlacesTickedUnderEachFilterAreAllSaved)
 TEST_P(AbaFatMinimoTest, PartiesAndRelatedContracts)
 {
     db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('F1', 'Fornecedor Um', 'F Um', 'Ativo')");
+    db().exec("INSERT INTO Rirod_Contratos_Tipo (codigo, descricao) VALUES ('CT', 'Contratante')");
     auto* w = abreAba("K-1", "TabPartes");
     ASSERT_TRUE(w);
     seletores->respostas["Iniciacli"] = "F1";
@@ -203,6 +204,16 @@ TEST_P(AbaFatMinimoTest, PartiesAndRelatedContracts)
     ASSERT_TRUE(click(w, "SB_Excluir_Parte_1"));
     EXPECT_EQ(prompts.lastText(), "Deseja excluir a parte Fornecedor Um ?");
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Contratos_Partes"), 0);
+
+    // The qualification is a column of the contract, saved with it.
+    auto* qualificacao = find<QComboBox>(w, "cbContratoParte1");
+    qualificacao->setCurrentIndex(qualificacao->findText("Contratante"));
+    emit qualificacao->activated(qualificacao->currentIndex());
+    ASSERT_NE(w->estado(), TForm_Contratos::Estado::Navegando);
+    ASSERT_TRUE(click(w, "BtGrava"));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Contratos C JOIN Rirod_Contratos_Tipo T ON T.id = C.contrato_parte_1 "
+                    "WHERE C.Numero = 'K-1' AND T.codigo = 'CT'"),
+              1);
 
     // Related contracts: itself refused, a link listed on both sides, inactive ones not offered.
     test::gravaContratoDireto(db(), "K-3", "C1");
