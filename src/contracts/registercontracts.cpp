@@ -1,6 +1,7 @@
 #include "contracts/registercontracts.h"
 
 #include "contracts/data/exclusaocontrato.h"
+#include "contracts/screens/registropartes.h"
 #include "contracts/data/franquiacontrato.h"
 #include "contracts/reports/secoesresumo.h"
 #include "contracts/rules/distribuicaofranquia.h"
@@ -15,6 +16,7 @@
 #include "contracts/screens/abadespesas.h"
 #include "contracts/screens/abadocumentos.h"
 #include "contracts/screens/abafichatempo.h"
+#include "contracts/screens/abafatminimo.h"
 #include "contracts/screens/abafixo.h"
 #include "contracts/screens/abaprojetos.h"
 #include "contracts/screens/abaservicos.h"
@@ -79,7 +81,9 @@ void registerContracts()
                                     {{QStringLiteral("TabFatProjetos"), QString(),
                                       [](TForm_Contratos& x) { return new AbaProjetos(x); }},
                                      {QStringLiteral("TabCondicoes"), QString(),
-                                      [](TForm_Contratos& x) { return new AbaCondicoes(x); }}});
+                                      [](TForm_Contratos& x) { return new AbaCondicoes(x); }},
+                                     {QStringLiteral("TabFatMinimo"), QStringLiteral("Faturamento Mínimo"),
+                                      [](TForm_Contratos& x) { return new AbaFatMinimo(x); }}});
                             }});
     registraAbaFaturamento({QStringLiteral("TabFixo"), QStringLiteral("Fixo"),
                             [](TForm_Contratos& t) { return new AbaFixo(t); }});
@@ -89,6 +93,7 @@ void registerContracts()
     registraAbaContrato(QStringLiteral("TabComissao"), [](TForm_Contratos& t) { return new AbaComissoes(t); });
     registraAbaContrato(QStringLiteral("TabContasPR"), [](TForm_Contratos& t) { return new AbaContasPR(t); });
     registraAbaContrato(QStringLiteral("TabWorkflow"), [](TForm_Contratos& t) { return new AbaWorkflow(t); });
+    registraPartesContrato();
     // Entries: none or "Inicia" (the menu), "Abrecpr(<number>)" (the folder
     // screens: the exact-number filter), "abreext(<number>)" (the agenda:
     // the number LIKE the text).

@@ -233,11 +233,16 @@ TEST_P(AbasTermosTest, AnAuthorisedExpenseIsInsertedEditedAndDeleted)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TCont_Desp' AND Operacao = 'Inserir' "
                     "AND par1 = 'K-1' AND par2 = 'Copias' AND Cliente = 'Permitida'"),
               1);
-    // Saved, the per-city screen is asked for; it is not in this version.
+    // Saved, the per-city screen opens; asked again, the same one comes forward.
     prompts.clear();
     emit grade->cellClicked(0, AbaDespesas::ColunaUfComarca);
     ASSERT_TRUE(click(w, "btUfComarca"));
-    EXPECT_EQ(prompts.lastText(), core::notAvailableMessage());
+    EXPECT_TRUE(prompts.texts().isEmpty());
+    auto* porCidade = w->findChild<QWidget*>("Frm_CadastroDespesaContratoUfComarca");
+    ASSERT_TRUE(porCidade);
+    ASSERT_TRUE(click(w, "btUfComarca"));
+    EXPECT_EQ(w->findChildren<QWidget*>("Frm_CadastroDespesaContratoUfComarca").size(), 1);
+    porCidade->close();
     // Another cell takes the button away.
     emit grade->cellClicked(0, 0);
     EXPECT_EQ(grade->cellWidget(0, AbaDespesas::ColunaUfComarca), nullptr);

@@ -183,10 +183,12 @@ TEST_P(FaturamentoTest, AConditionWithItsExceptions)
     ASSERT_TRUE(click(w, "btGravarCond"));
     EXPECT_EQ(find<QTableWidget>(w, "cxGridCondicoes")->item(0, AbaCondicoes::ColUfComarca)->text(),
               QString::fromUtf8("Seleção"));
-    // Saved, the choice of states and cities is asked for; it is not in this
-    // version.
+    // Saved, the choice of states and cities opens for the condition.
     ASSERT_TRUE(click(w, "btSelecaoUfComarca"));
-    EXPECT_EQ(prompts.lastText(), core::notAvailableMessage());
+    auto* selecao = w->findChild<QWidget*>("TfrmContrato_FP_UFComarca");
+    ASSERT_TRUE(selecao);
+    EXPECT_TRUE(selecao->isVisible());
+    selecao->close();
     // Without a type of its own the condition lists the types it leaves out.
     ASSERT_TRUE(find<QWidget>(w, "pnlExcecoes")->isVisibleTo(w));
     ASSERT_TRUE(click(w, "btInserirExc"));
@@ -203,7 +205,7 @@ TEST_P(FaturamentoTest, AConditionWithItsExceptions)
     EXPECT_FALSE(find<QWidget>(w, "pnlExcecoes")->isVisibleTo(w));
 
     // Deleting the condition takes its exceptions and its places.
-    db().exec("CREATE TABLE Rirod_Contrato_FP_UFComarca (Ident_FatProcesso INTEGER, UF VARCHAR(2), Id_Capitais INTEGER)");
+    db().exec("CREATE TABLE IF NOT EXISTS Rirod_Contrato_FP_UFComarca (Ident_FatProcesso INTEGER, UF VARCHAR(2), Id_Capitais INTEGER)");
     db().exec("INSERT INTO Rirod_Contrato_FP_UFComarca (Ident_FatProcesso, UF) VALUES (:c, 'SP'), (:c + 1000, 'RJ')",
               {{"c", condicao}});
     prompts.answer(ui::Answer::Yes);

@@ -47,6 +47,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -640,6 +641,21 @@ protected:
                                        "AND movimentacao_resultante = 'PRZ' AND prazo = 5 AND prazo_tipo = 1"))
                       .toInt(),
                   1);
+        // The firm is guaranteed twelve billed months: a minimum-billing
+        // rule on "Faturamento", "Projeto/Processo", "Faturamento Mínimo".
+        for (QWidget* p = find<QWidget>(w, QStringLiteral("TabFatMinimo")); p && p != w; p = p->parentWidget())
+            if (auto* paginas = p->parentWidget() ? qobject_cast<QTabWidget*>(p->parentWidget()->parentWidget()) : nullptr)
+                paginas->setCurrentWidget(p);
+        prompts.clear();
+        ASSERT_TRUE(click(w, QStringLiteral("btnInserirFatMinimo")));
+        type(w, QStringLiteral("edtDescricaoFatMinimo"), QStringLiteral("Garantia anual"));
+        find<QRadioButton>(w, QStringLiteral("rbPeriodoMinimo"))->click();
+        type(w, QStringLiteral("edtPeriodoMinimoFat"), QStringLiteral("12"));
+        ASSERT_TRUE(click(w, QStringLiteral("btnGravarFatMinimo")));
+        expectNoMessages();
+        EXPECT_EQ(valor(QStringLiteral("SELECT PeriodoMinimoFat FROM Rirod_FatMinimo WHERE Numero_Contrato = 'HON-1' "
+                                       "AND TipoMinimo = 1")).toInt(),
+                  12);
         auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
         ASSERT_NE(frame, nullptr);
         frame->close();
