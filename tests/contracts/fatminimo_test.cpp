@@ -104,6 +104,7 @@ TEST_P(FatMinimoTest, ConditionValuesAreAddedOnceAndUnknownTypesSkipped)
 
 TEST_P(FatMinimoTest, DeletingARuleOrTheContractTakesBandsAndConditions)
 {
+    registraParticipantesBasicos();
     test::criaCadastrosContratos(db());
     test::gravaContratoDireto(db(), "K-1", "C1");
     const int a = regra(), b = regra();

@@ -1,4 +1,5 @@
 #include "contracts/data/exclusaocontrato.h"
+#include "contracts/data/fatminimo.h"
 #include "platform/text/texthelpers.h"
 
 #include "contracts/data/contrato.h"
@@ -74,6 +75,9 @@ void registraParticipantesBasicos()
                 QString::fromUtf8(e.what()));
         }
     });
+    // Minimum-billing rules with their bands and conditions; the parties.
+    registraParticipanteExclusao(s("Rirod_FatMinimo"), dados::apagaFatMinimoContrato);
+    registraParticipanteExclusao(s("Rirod_Contratos_Partes"), apagaPorColuna(s("Rirod_Contratos_Partes"), s("codigo_contrato")));
     registraParticipanteExclusao(s("Rirod_ProcLink_Contrato"), [](db::Database& db, const QString& numero) {
         db.exec(s("DELETE FROM Rirod_ProcLink_Contrato WHERE Principal = :n OR Apenso = :n"), {{s("n"), numero}});
     });

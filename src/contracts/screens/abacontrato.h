@@ -28,6 +28,9 @@ public:
     // The documents tab, which never shows where the installation does not
     // use the document store.
     virtual bool ehDocumentos() const { return false; }
+    // A part of the "Dados" tab rather than a tab of its own: it opens
+    // whenever "Dados" shows.
+    virtual bool naAbaDados() const { return false; }
     // A tab that shows columns of the contract record itself: they follow
     // the contract shown, and the save (and the cancel's comparison) reads
     // them back.

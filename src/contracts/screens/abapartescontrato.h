@@ -19,6 +19,7 @@ public:
     void abre(const QString& numero) override;
     void fecha() override;
     bool ocultaAoInserir() const override { return false; }
+    bool naAbaDados() const override { return true; }
     void mostraContrato(const Contrato& c) override;
     void completaContrato(Contrato& c) const override;
 

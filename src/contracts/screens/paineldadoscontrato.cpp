@@ -233,6 +233,8 @@ PainelDadosContrato::PainelDadosContrato(QWidget* parent) : QWidget(parent)
     grade->addWidget(obs, 1, 0, 1, 2);
     grade->addWidget(criaDatasFaturamento(), 1, 2);
     setLayout(grade);
+    m_grade = grade;
+    m_obs = obs;
 
     for (QWidget* w : QList<QWidget*>{edtNumero, cbTipoCli, edtCliente, cbTipo, cbStatus, edtDtInicio, edtDtFim,
                                       edtDtAssinatura, spVigPrazo, cbVigTipo, cbRenTipo, spRenPrazo, edtContato,
@@ -251,6 +253,13 @@ PainelDadosContrato::PainelDadosContrato(QWidget* parent) : QWidget(parent)
             emit clienteAlterado(edtCliente->text().trimmed());
         }
     });
+}
+
+void PainelDadosContrato::acolhe(QWidget* parte)
+{
+    m_grade->removeWidget(m_obs);
+    m_grade->addWidget(m_obs, 1, 0);
+    m_grade->addWidget(parte, 1, 1);
 }
 
 void PainelDadosContrato::limiteFtEscolhido()

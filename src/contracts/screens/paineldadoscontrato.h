@@ -20,6 +20,8 @@ namespace lavrix::ui_common {
 class ListaRestrita;
 }
 
+class QGridLayout;
+
 namespace lavrix::contracts {
 
 class CampoData;
@@ -63,12 +65,17 @@ signals:
     // while it is on.
     void tarefaLivreMudou(bool livre);
 
+    // Places a part of the tab (the contract's parties) beside the notes.
+    void acolhe(QWidget* parte);
+
 private:
     QWidget* criaDatasFaturamento();
     void liga(QWidget* w);
     void limpa(QLineEdit* e);
 
     bool m_carregando = false;
+    QGridLayout* m_grade = nullptr;
+    QWidget* m_obs = nullptr;
     bool m_editando = false;
     bool m_inserindo = false;
     std::function<QString(bool inserindo)> m_operacaoSetor;

@@ -1,7 +1,5 @@
 #include "contracts/screens/registropartes.h"
 
-#include "contracts/data/exclusaocontrato.h"
-#include "contracts/data/fatminimo.h"
 #include "contracts/screens/abapartescontrato.h"
 #include "contracts/screens/abarelacaocontratos.h"
 #include "contracts/screens/tfrm_cadastrodespesacontratoufcomarca.h"
@@ -12,9 +10,6 @@ namespace lavrix::contracts {
 
 void registraPartesContrato()
 {
-    registraParticipanteExclusao(QStringLiteral("Rirod_FatMinimo"), dados::apagaFatMinimoContrato);
-    registraParticipanteExclusao(QStringLiteral("Rirod_Contratos_Partes"),
-                                 apagaPorColuna(QStringLiteral("Rirod_Contratos_Partes"), QStringLiteral("codigo_contrato")));
     registraAbaContrato(QStringLiteral("TabPartes"), [](TForm_Contratos& t) { return new AbaPartesContrato(t); });
     registraAbaContrato(QStringLiteral("TabRelacaoContratos"),
                         [](TForm_Contratos& t) { return new AbaRelacaoContratos(t); });

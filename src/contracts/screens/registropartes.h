@@ -1,7 +1,7 @@
 #pragma once
-// Registers the minimum billing's, parties' and links' delete participants,
-// the tabs "Partes" and "Relação de Contratos" and the place dialogs the
-// contract tabs open by name.
+// Registers the parties (a part of "Dados"), the tab "Relação de Contratos"
+// and the place dialogs the contract tabs open by name. Their delete
+// participants are among the basic ones (registraParticipantesBasicos).
 namespace lavrix::contracts {
 
 void registraPartesContrato();

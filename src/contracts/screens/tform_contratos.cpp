@@ -223,7 +223,8 @@ void TForm_Contratos::criaAbas()
         if (!aba) continue;
         aba->setObjectName(nome);
         m_abas << aba;
-        PageControl1->addTab(aba, aba->titulo());
+        if (aba->naAbaDados()) m_dados->acolhe(aba);
+        else PageControl1->addTab(aba, aba->titulo());
     }
 }
 
@@ -420,11 +421,17 @@ void TForm_Contratos::fechaAbas()
 
 void TForm_Contratos::abreAbaAtual()
 {
-    auto* aba = qobject_cast<AbaContrato*>(PageControl1->currentWidget());
-    if (!aba || m_estado != Estado::Navegando || m_atual.numero.isEmpty()) return;
-    if (m_abertaPara.value(aba) == m_atual.numero && m_abertaPara.contains(aba)) return;
-    m_abertaPara.insert(aba, m_atual.numero);
-    aba->abre(m_atual.numero);
+    if (m_estado != Estado::Navegando || m_atual.numero.isEmpty()) return;
+    QList<AbaContrato*> abrir;
+    if (auto* aba = qobject_cast<AbaContrato*>(PageControl1->currentWidget())) abrir << aba;
+    else if (PageControl1->currentWidget() == m_dados)
+        for (AbaContrato* a : m_abas)
+            if (a->naAbaDados()) abrir << a;
+    for (AbaContrato* aba : abrir) {
+        if (m_abertaPara.value(aba) == m_atual.numero && m_abertaPara.contains(aba)) continue;
+        m_abertaPara.insert(aba, m_atual.numero);
+        aba->abre(m_atual.numero);
+    }
 }
 
 void TForm_Contratos::PageControl1Change(int)
