@@ -1,0 +1,42 @@
+#pragma once
+// The review's editor of the current row: the fields a reviewer corrects.
+// Typing in any of them starts the row's edit (the screen decides whether
+// it may); the screen reads the typed values back into the entry.
+#include "timesheets/data/fichatempo.h"
+
+#include <QWidget>
+
+class QDateEdit;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace lavrix::timesheets {
+
+class PainelEdicaoRevisao : public QWidget {
+    Q_OBJECT
+public:
+    explicit PainelEdicaoRevisao(QWidget* parent = nullptr);
+
+    void mostra(const FichaTempo& f);
+    // The entry with the typed values over it.
+    FichaTempo aplica(FichaTempo f) const;
+    void habilitaData(bool on);
+    // A refused row: typing does nothing more until another row is shown.
+    void somenteLeitura(bool on);
+
+signals:
+    void editado();
+
+private:
+    bool m_mostrando = false;
+    QDateEdit* edtData;
+    QLineEdit* edtTempo;
+    QLineEdit* edtTempoCobr;
+    QLineEdit* edtValor;
+    QLineEdit* edtCliente;
+    QLineEdit* edtPasta;
+    QLineEdit* edtConta;
+    QPlainTextEdit* memObs;
+};
+
+} // namespace lavrix::timesheets
