@@ -113,6 +113,27 @@ TEST_P(TelaRevisaoTest, ARowInBillingIsNotEditedAndANoteRemovalGivesTheBoxBack)
     EXPECT_FALSE(find<QCheckBox>(w, "chkSemChecagem")->isChecked());
 }
 
+TEST_P(TelaRevisaoTest, AnEditedRowIsAuditedAndSavedWithoutChecksAtTheTypedHour)
+{
+    const int numero = insere(0);
+    TForm_revisaFT* w = revisao();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->modelo()->linhas().size(), 1u);
+    EXPECT_FALSE(isEnabled(w, "btnGravar"));
+    find<QCheckBox>(w, "chkSemChecagem")->setChecked(true);
+    EXPECT_FALSE(isEnabled(w, "chkPerguntar"));
+    type(w->findChild<QWidget*>("pnlEdicao"), "edtTempoCobr", "02:00");
+    EXPECT_TRUE(w->editando());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TFicha' AND Operacao = 'Revisar'").toInt(), 1);
+    prompts.clear();
+    ASSERT_TRUE(click(w, "btnGravar"));
+    EXPECT_TRUE(prompts.records().isEmpty()) << prompts.lastText().toStdString();
+    EXPECT_FALSE(w->editando());
+    EXPECT_EQ(scalar("SELECT Tempo FROM Rirod_FichaT WHERE Numero = :n", {{"n", numero}}).toString(), "02:00");
+    EXPECT_EQ(Currency::fromVariant(scalar("SELECT ValorT FROM Rirod_FichaT WHERE Numero = :n", {{"n", numero}})),
+              Currency::fromDouble(300));
+}
+
 TEST_P(TelaRevisaoTest, ClosingAcceptsTheReviewedImportsOfTheList)
 {
     const int revisada = insere(0, "FT_Externo = 1, Revisado_FT = 1");

@@ -299,6 +299,12 @@ const LinhaRevisao* TForm_revisaFT::atual() const
     return &m_modelo->linhas()[size_t(fonte.row())];
 }
 
+const LinhaRevisao* TForm_revisaFT::linhaDoNumero(int numero) const
+{
+    const int linha = m_modelo->linhaDoNumero(numero);
+    return linha < 0 ? nullptr : &m_modelo->linhas()[size_t(linha)];
+}
+
 void TForm_revisaFT::posiciona(int numero)
 {
     int linha = m_modelo->linhaDoNumero(numero);
@@ -336,7 +342,13 @@ void TForm_revisaFT::seleciona(const QList<int>& numeros)
 
 void TForm_revisaFT::linhaMudou()
 {
-    if (m_editando) return;
+    // Leaving a row in edit saves it first (a refusal keeps the edit).
+    if (m_editando) {
+        const int destino = atual() ? atual()->ficha.numero : 0;
+        if (!Gravar()) return;
+        posiciona(destino);
+        return;
+    }
     const LinhaRevisao* l = atual();
     m_edicao->somenteLeitura(false);
     m_edicao->mostra(l ? l->ficha : FichaTempo());
@@ -361,6 +373,7 @@ void TForm_revisaFT::comecaEdicao()
         return;
     }
     m_editando = true;
+    m_numeroEditado = l->ficha.numero;
     m_estado.suprimePerguntas = !chkPerguntar->isChecked();
     const FichaTempo& f = l->ficha;
     core::GravaSegNaConexao(core::database(), core::session().userCode, QStringLiteral("TFicha"), QStringLiteral("Revisar"),
@@ -370,7 +383,7 @@ void TForm_revisaFT::comecaEdicao()
 
 bool TForm_revisaFT::Gravar()
 {
-    const LinhaRevisao* l = atual();
+    const LinhaRevisao* l = linhaDoNumero(m_numeroEditado);
     if (!m_editando || !l) return true;
     EdicaoRevisao e;
     e.semChecagem = chkSemChecagem->isChecked();

@@ -46,6 +46,7 @@ private:
     void montaControles();
     void montaGrade();
     const LinhaRevisao* atual() const;
+    const LinhaRevisao* linhaDoNumero(int numero) const;
     UsuarioFicha usuario() const;
     void posiciona(int numero);
     void linhaMudou();
@@ -71,6 +72,7 @@ private:
     ui_common::Grid* m_grade = nullptr;
     PainelEdicaoRevisao* m_edicao = nullptr;
     bool m_editando = false;
+    int m_numeroEditado = 0; // the row the edit started on
     bool m_layoutRestaurado = false;
     bool m_recalculando = false;
 
