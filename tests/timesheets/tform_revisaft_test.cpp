@@ -8,8 +8,12 @@
 #include "timesheets/screens/modelorevisao.h"
 #include "timesheets/screens/tform_revisaft.h"
 
+#include "core/serviceregistry.h"
+#include "ui_common/seletores.h"
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -132,6 +136,40 @@ TEST_P(TelaRevisaoTest, AnEditedRowIsAuditedAndSavedWithoutChecksAtTheTypedHour)
     EXPECT_EQ(scalar("SELECT Tempo FROM Rirod_FichaT WHERE Numero = :n", {{"n", numero}}).toString(), "02:00");
     EXPECT_EQ(Currency::fromVariant(scalar("SELECT ValorT FROM Rirod_FichaT WHERE Numero = :n", {{"n", numero}})),
               Currency::fromDouble(300));
+}
+
+// Pickers answering by operation.
+class SeletorRevisao : public ui_common::Seletores {
+public:
+    QString escolhe(const ui_common::PedidoSeletor& p) override
+    {
+        pedidos << p.operacao + QLatin1Char(' ') + p.argumento;
+        return p.operacao == QLatin1String("Iniciacli") ? QStringLiteral("C2") : QStringLiteral("P1");
+    }
+    QStringList pedidos;
+};
+
+TEST_P(TelaRevisaoTest, PickedFolderStaysInEditAndAPickedClientOfAnotherFoldersClientIsRefused)
+{
+    const int numero = insere(0);
+    TForm_revisaFT* w = revisao();
+    ASSERT_TRUE(w);
+    find<QCheckBox>(w, "chkSemChecagem")->setChecked(true);
+    auto seletor = std::make_shared<SeletorRevisao>();
+    core::installService<ui_common::Seletores>(seletor);
+    QWidget* painel = w->findChild<QWidget*>("pnlEdicao");
+    ASSERT_TRUE(click(painel, "btnEscolhePasta"));
+    EXPECT_TRUE(w->editando());
+    EXPECT_EQ(find<QLabel>(painel, "lblDescPasta")->text(), "Pasta um");
+    ASSERT_TRUE(click(w, "btnGravar"));
+    EXPECT_EQ(scalar("SELECT Pasta FROM Rirod_FichaT WHERE Numero = :n", {{"n", numero}}).toString(), "P1");
+    prompts.clear();
+    ASSERT_TRUE(click(painel, "btnEscolheCliente"));
+    core::installService<ui_common::Seletores>(nullptr);
+    EXPECT_EQ(seletor->pedidos.first(), "IniciaPastaCliente C1");
+    EXPECT_EQ(prompts.texts(),
+              QStringList{QString("Cliente da ficha 'Número.:%1', é diferente do cliente associado na pasta.").arg(numero)});
+    EXPECT_EQ(scalar("SELECT Cliente FROM Rirod_FichaT WHERE Numero = :n", {{"n", numero}}).toString(), "C1");
 }
 
 TEST_P(TelaRevisaoTest, ClosingAcceptsTheReviewedImportsOfTheList)

@@ -3,8 +3,10 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QToolButton>
 
 namespace lavrix::timesheets {
 
@@ -40,9 +42,23 @@ PainelEdicaoRevisao::PainelEdicaoRevisao(QWidget* parent) : QWidget(parent)
     esquerda->addRow(QStringLiteral("Tmp.Cobr."), edtTempoCobr);
     esquerda->addRow(QStringLiteral("Valor"), edtValor);
     auto* meio = new QFormLayout;
-    meio->addRow(QStringLiteral("Cliente"), edtCliente);
-    meio->addRow(QStringLiteral("Cod.Pasta"), edtPasta);
-    meio->addRow(QStringLiteral("Conta/Caso"), edtConta);
+    // Each picked field with its picker button beside it.
+    const auto comBotao = [this](QLineEdit* campo, const char* nome, void (PainelEdicaoRevisao::*sinal)()) {
+        auto* linha = new QHBoxLayout;
+        auto* b = new QToolButton(this);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setText(QStringLiteral("..."));
+        connect(b, &QToolButton::clicked, this, sinal);
+        linha->addWidget(campo);
+        linha->addWidget(b);
+        return linha;
+    };
+    lblDescPasta = new QLabel(this);
+    lblDescPasta->setObjectName(QStringLiteral("lblDescPasta"));
+    meio->addRow(QStringLiteral("Cliente"), comBotao(edtCliente, "btnEscolheCliente", &PainelEdicaoRevisao::escolheCliente));
+    meio->addRow(QStringLiteral("Cod.Pasta"), comBotao(edtPasta, "btnEscolhePasta", &PainelEdicaoRevisao::escolhePasta));
+    meio->addRow(QString(), lblDescPasta);
+    meio->addRow(QStringLiteral("Conta/Caso"), comBotao(edtConta, "btnEscolheConta", &PainelEdicaoRevisao::escolheConta));
     memObs = new QPlainTextEdit(this);
     memObs->setObjectName(QStringLiteral("memObsFicha"));
     memObs->setPlaceholderText(QStringLiteral("Observação"));
@@ -83,6 +99,14 @@ FichaTempo PainelEdicaoRevisao::aplica(FichaTempo f) const
     f.obs = memObs->toPlainText();
     return f;
 }
+
+void PainelEdicaoRevisao::definePasta(const QString& pasta, const QString& descricao)
+{
+    edtPasta->setText(pasta);
+    lblDescPasta->setText(descricao);
+}
+
+void PainelEdicaoRevisao::defineConta(const QString& conta) { edtConta->setText(conta); }
 
 void PainelEdicaoRevisao::habilitaData(bool on) { edtData->setEnabled(on); }
 

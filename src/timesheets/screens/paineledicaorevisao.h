@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -18,6 +19,9 @@ public:
     explicit PainelEdicaoRevisao(QWidget* parent = nullptr);
 
     void mostra(const FichaTempo& f);
+    // A picked folder and its looked-up description (the row stays in edit).
+    void definePasta(const QString& pasta, const QString& descricao);
+    void defineConta(const QString& conta);
     // The entry with the typed values over it.
     FichaTempo aplica(FichaTempo f) const;
     void habilitaData(bool on);
@@ -26,6 +30,10 @@ public:
 
 signals:
     void editado();
+    // The picker buttons of the client, the folder and the client account.
+    void escolheCliente();
+    void escolhePasta();
+    void escolheConta();
 
 private:
     bool m_mostrando = false;
@@ -37,6 +45,7 @@ private:
     QLineEdit* edtPasta;
     QLineEdit* edtConta;
     QPlainTextEdit* memObs;
+    QLabel* lblDescPasta;
 };
 
 } // namespace lavrix::timesheets

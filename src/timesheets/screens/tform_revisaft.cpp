@@ -17,6 +17,7 @@
 #include "ui_common/grids/grid.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/seletores.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -218,6 +219,9 @@ void TForm_revisaFT::montaControles()
     ui::conecta(btnCancela, &QPushButton::clicked, this, [this] { Cancela(); });
     ui::conecta(btnSair, &QPushButton::clicked, this, [this] { Sair(); });
     ui::conecta(m_edicao, &PainelEdicaoRevisao::editado, this, [this] { comecaEdicao(); });
+    ui::conecta(m_edicao, &PainelEdicaoRevisao::escolheCliente, this, [this] { escolheCliente(); });
+    ui::conecta(m_edicao, &PainelEdicaoRevisao::escolhePasta, this, [this] { escolhePasta(); });
+    ui::conecta(m_edicao, &PainelEdicaoRevisao::escolheConta, this, [this] { escolheConta(); });
 }
 
 void TForm_revisaFT::montaGrade()
@@ -353,6 +357,7 @@ void TForm_revisaFT::linhaMudou()
     m_edicao->somenteLeitura(false);
     m_edicao->mostra(l ? l->ficha : FichaTempo());
     if (!l) return;
+    m_edicao->definePasta(l->ficha.pasta, l->descPasta);
     // The general retroactive block of the profiles that have it.
     const ConfiguracaoFicha cfg = LeConfiguracaoFicha(core::database());
     const bool bloqueia = comportamentoFicha().bloqueioGeralDataRetroativa && parametroFicha("BloqueioGeralDataRetroativa") &&
@@ -432,6 +437,58 @@ void TForm_revisaFT::atualizaBotoes()
 {
     btnGravar->setEnabled(m_editando);
     btnCancela->setEnabled(m_editando);
+}
+
+// The client picker: the row is saved at once and found again.
+void TForm_revisaFT::escolheCliente()
+{
+    const LinhaRevisao* l = atual();
+    if (!l) return;
+    const std::optional<QString> c = ui_common::escolheCliente(l->ficha.cliente, true);
+    if (!c || *c == l->ficha.cliente) return;
+    comecaEdicao();
+    if (!m_editando) return;
+    FichaTempo f = m_edicao->aplica(l->ficha);
+    f.cliente = *c;
+    m_edicao->mostra(f);
+    Gravar();
+}
+
+// The folder of the row's client (within its account when it has one):
+// the row stays in edit with the folder's description.
+void TForm_revisaFT::escolhePasta()
+{
+    const LinhaRevisao* l = atual();
+    if (!l) return;
+    const FichaTempo f = m_edicao->aplica(l->ficha);
+    ui_common::PedidoSeletor p;
+    p.operacao = QStringLiteral("IniciaPastaCliente");
+    p.atual = f.pasta;
+    p.argumento = f.cliente;
+    p.texto = f.prConta;
+    const std::optional<QString> pasta = ui_common::escolheCodigos(p);
+    if (!pasta || *pasta == f.pasta) return;
+    comecaEdicao();
+    if (!m_editando) return;
+    m_edicao->definePasta(*pasta, DescricaoPasta(core::database(), *pasta));
+}
+
+// The client account of the row's client: the row stays in edit.
+void TForm_revisaFT::escolheConta()
+{
+    const LinhaRevisao* l = atual();
+    if (!l) return;
+    const FichaTempo f = m_edicao->aplica(l->ficha);
+    ui_common::PedidoSeletor p;
+    p.operacao = QStringLiteral("IniciaConFTDebite");
+    p.atual = f.prConta;
+    p.argumento = f.cliente;
+    p.texto = f.setor;
+    const std::optional<QString> conta = ui_common::escolheCodigos(p);
+    if (!conta || *conta == f.prConta) return;
+    comecaEdicao();
+    if (!m_editando) return;
+    m_edicao->defineConta(*conta);
 }
 
 void TForm_revisaFT::MarcarRevisada()

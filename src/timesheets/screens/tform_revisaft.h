@@ -51,6 +51,9 @@ private:
     void posiciona(int numero);
     void linhaMudou();
     void comecaEdicao();
+    void escolheCliente();
+    void escolhePasta();
+    void escolheConta();
     bool Gravar();
     void Cancela();
     void Sair();
