@@ -172,6 +172,32 @@ TEST_P(TelaRevisaoTest, PickedFolderStaysInEditAndAPickedClientOfAnotherFoldersC
     EXPECT_EQ(scalar("SELECT Cliente FROM Rirod_FichaT WHERE Numero = :n", {{"n", numero}}).toString(), "C1");
 }
 
+TEST_P(TelaRevisaoTest, DeletingAsksAndAuditsAndTheReportIsNotAvailableYet)
+{
+    const int numero = insere(0);
+    TForm_revisaFT* w = revisao();
+    ASSERT_TRUE(w);
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    ASSERT_TRUE(click(w, "btnApagarFT"));
+    EXPECT_EQ(prompts.texts(), QStringList{"Apagar este registro?"});
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_FichaT").toInt(), 1);
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "btnApagarFT"));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_FichaT").toInt(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Operacao = 'Apagar' AND par1 = :n", {{"n", QString::number(numero)}}).toInt(), 1);
+    EXPECT_TRUE(w->modelo()->linhas().empty());
+    prompts.clear();
+    ASSERT_TRUE(click(w, "btnRelatorio"));
+    EXPECT_EQ(prompts.texts(), QStringList{"Esta função não está disponível nesta versão do Lavrix."});
+    // Without "D5P5R5" the button is not offered.
+    acessos.remove("D5P5R5");
+    TForm_ficha* outro = abre(QStringLiteral("inicia(0, 0);revisao"));
+    ASSERT_TRUE(outro && outro->revisaFT());
+    outro->Pesquisar();
+    EXPECT_FALSE(click(outro->revisaFT(), "btnApagarFT"));
+}
+
 TEST_P(TelaRevisaoTest, ClosingAcceptsTheReviewedImportsOfTheList)
 {
     const int revisada = insere(0, "FT_Externo = 1, Revisado_FT = 1");

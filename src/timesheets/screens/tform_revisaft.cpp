@@ -37,7 +37,6 @@ namespace lavrix::timesheets {
 namespace {
 
 const QString kSemSelecao = QStringLiteral("Não há registros selecionados");
-const QString kNaoDisponivelRevisao = QStringLiteral("Esta função não está disponível nesta versão do Lavrix.");
 
 QPushButton* botaoRevisao(QWidget* pai, const QString& texto, const char* nome)
 {
@@ -623,22 +622,16 @@ void TForm_revisaFT::RecalcularContratos()
     if (r.interrompido && !r.mensagem.isEmpty()) ui::error(r.mensagem);
 }
 
+// The listings and the import are other screens, opened by name (the
+// registry tells the user when they are not in this version).
 void TForm_revisaFT::Relatorio()
 {
-    if (QWidget* w = ui_common::createScreen(QStringLiteral("TFichaQRRevisao"), this, cmbModelo->currentText())) {
-        w->show();
-        return;
-    }
-    ui::information(kNaoDisponivelRevisao);
+    if (QWidget* w = ui_common::createScreen(QStringLiteral("TFichaQRRevisao"), this, cmbModelo->currentText())) w->show();
 }
 
 void TForm_revisaFT::ImportarFT()
 {
-    if (QWidget* w = ui_common::createScreen(QStringLiteral("TfrmImportaFTSuporte"), this)) {
-        w->show();
-        return;
-    }
-    ui::information(kNaoDisponivelRevisao);
+    if (QWidget* w = ui_common::createScreen(QStringLiteral("TfrmImportaFTSuporte"), this)) w->show();
 }
 
 } // namespace lavrix::timesheets
