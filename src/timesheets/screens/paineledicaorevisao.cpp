@@ -62,6 +62,7 @@ PainelEdicaoRevisao::PainelEdicaoRevisao(QWidget* parent) : QWidget(parent)
     memObs = new QPlainTextEdit(this);
     memObs->setObjectName(QStringLiteral("memObsFicha"));
     memObs->setPlaceholderText(QStringLiteral("Observação"));
+    memObs->setMaximumHeight(110);
     raiz->addLayout(esquerda);
     raiz->addLayout(meio);
     raiz->addWidget(memObs, 1);

@@ -178,6 +178,7 @@ void TForm_revisaFT::montaControles()
     btnImportar->setVisible(perfil.revisaoImportaFT);
     auto* btnExpandir = botaoRevisao(this, QStringLiteral("+"), "btnExpandir");
     btnExpandir->setToolTip(QStringLiteral("Expandir Grid quando agrupado"));
+    btnExpandir->setMaximumWidth(32);
     btnGravar = botaoRevisao(this, QStringLiteral("&Gravar"), "btnGravar");
     btnCancela = botaoRevisao(this, QStringLiteral("&Cancela"), "btnCancela");
     auto* btnSair = botaoRevisao(this, QStringLiteral("&Sair"), "btnSair");
@@ -251,6 +252,11 @@ void TForm_revisaFT::montaGrade()
             }
         });
     }
+    // Widths that fit the dates, names and the group texts.
+    for (const auto& [campo, largura] : std::initializer_list<std::pair<const char*, int>>{
+             {"Numero", 150}, {"Data", 80}, {"Cli_Ext", 150}, {"Nome_Ext", 120}, {"ValorT", 150}, {"Status_ext", 110},
+             {"Obs", 180}, {"Tempo_Time", 150}})
+        if (const int c = m_grade->columnByField(QString::fromLatin1(campo)); c >= 0) m_grade->setColumnWidth(c, largura);
     m_grade->rememberDesign();
     if (comportamentoFicha().revisaoAgrupaCliente) {
         QList<int> grupos;
