@@ -144,12 +144,13 @@ public:
     QString escolhe(const ui_common::PedidoSeletor& p) override
     {
         pedidos << p.operacao + QLatin1Char(' ') + p.argumento;
-        return p.operacao == QLatin1String("Iniciacli") ? QStringLiteral("C2") : QStringLiteral("P1");
+        if (p.operacao == QLatin1String("Iniciacli")) return QStringLiteral("C2");
+        return p.operacao == QLatin1String("IniciaSetor") ? QStringLiteral("1.2") : QStringLiteral("P1");
     }
     QStringList pedidos;
 };
 
-TEST_P(TelaRevisaoTest, PickedFolderStaysInEditAndAPickedClientOfAnotherFoldersClientIsRefused)
+TEST_P(TelaRevisaoTest, PickedFolderStaysInEditASectorIsSavedAtOnceAndAForeignClientIsRefused)
 {
     const int numero = insere(0);
     TForm_revisaFT* w = revisao();
@@ -163,6 +164,10 @@ TEST_P(TelaRevisaoTest, PickedFolderStaysInEditAndAPickedClientOfAnotherFoldersC
     EXPECT_EQ(find<QLabel>(painel, "lblDescPasta")->text(), "Pasta um");
     ASSERT_TRUE(click(w, "btnGravar"));
     EXPECT_EQ(scalar("SELECT Pasta FROM Rirod_FichaT WHERE Numero = :n", {{"n", numero}}).toString(), "P1");
+    // A sector picked: saved at once.
+    ASSERT_TRUE(click(painel, "btnEscolheSetor"));
+    EXPECT_FALSE(w->editando());
+    EXPECT_EQ(scalar("SELECT Setor FROM Rirod_FichaT WHERE Numero = :n", {{"n", numero}}).toString(), "1.2");
     prompts.clear();
     ASSERT_TRUE(click(painel, "btnEscolheCliente"));
     core::installService<ui_common::Seletores>(nullptr);

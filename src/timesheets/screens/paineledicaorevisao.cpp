@@ -59,12 +59,29 @@ PainelEdicaoRevisao::PainelEdicaoRevisao(QWidget* parent) : QWidget(parent)
     meio->addRow(QStringLiteral("Cod.Pasta"), comBotao(edtPasta, "btnEscolhePasta", &PainelEdicaoRevisao::escolhePasta));
     meio->addRow(QString(), lblDescPasta);
     meio->addRow(QStringLiteral("Conta/Caso"), comBotao(edtConta, "btnEscolheConta", &PainelEdicaoRevisao::escolheConta));
+    // The codes picked and saved at once (typed text is not taken).
+    auto* direita = new QFormLayout;
+    const char* const nomesCodigos[] = {"edtAdvogado", "edtTipo", "edtSetor", "edtUnidade", "edtSolicitante"};
+    const char* const rotulosCodigos[] = {"Advogado", "Tipo", "Setor", "Unidade", "Solicitante"};
+    for (int i = 0; i < 5; ++i) {
+        edtCodigos[i] = campoRevisao(this, nomesCodigos[i], 120);
+        edtCodigos[i]->setReadOnly(true);
+        auto* linha = new QHBoxLayout;
+        auto* b = new QToolButton(this);
+        b->setObjectName(QStringLiteral("btnEscolhe") + QString::fromLatin1(rotulosCodigos[i]));
+        b->setText(QStringLiteral("..."));
+        connect(b, &QToolButton::clicked, this, [this, i] { emit escolheCodigo(i); });
+        linha->addWidget(edtCodigos[i]);
+        linha->addWidget(b);
+        direita->addRow(QString::fromLatin1(rotulosCodigos[i]), linha);
+    }
     memObs = new QPlainTextEdit(this);
     memObs->setObjectName(QStringLiteral("memObsFicha"));
     memObs->setPlaceholderText(QStringLiteral("Observação"));
     memObs->setMaximumHeight(110);
     raiz->addLayout(esquerda);
     raiz->addLayout(meio);
+    raiz->addLayout(direita);
     raiz->addWidget(memObs, 1);
     const auto avisa = [this] {
         if (!m_mostrando) emit editado();
@@ -85,6 +102,8 @@ void PainelEdicaoRevisao::mostra(const FichaTempo& f)
     edtPasta->setText(f.pasta);
     edtConta->setText(f.prConta);
     memObs->setPlainText(f.obs);
+    const QString codigos[] = {f.advogado, f.tipo, f.setor, f.unidade, f.solicitante};
+    for (int i = 0; i < 5; ++i) edtCodigos[i]->setText(codigos[i]);
     m_mostrando = false;
 }
 
@@ -98,6 +117,8 @@ FichaTempo PainelEdicaoRevisao::aplica(FichaTempo f) const
     f.pasta = edtPasta->text().trimmed();
     f.prConta = edtConta->text().trimmed();
     f.obs = memObs->toPlainText();
+    QString* codigos[] = {&f.advogado, &f.tipo, &f.setor, &f.unidade, &f.solicitante};
+    for (int i = 0; i < 5; ++i) *codigos[i] = edtCodigos[i]->text();
     return f;
 }
 

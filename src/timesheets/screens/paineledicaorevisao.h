@@ -16,6 +16,9 @@ namespace lavrix::timesheets {
 class PainelEdicaoRevisao : public QWidget {
     Q_OBJECT
 public:
+    // The codes whose pickers save the row at once.
+    enum Codigo { Advogado, Tipo, Setor, Unidade, Solicitante };
+
     explicit PainelEdicaoRevisao(QWidget* parent = nullptr);
 
     void mostra(const FichaTempo& f);
@@ -34,6 +37,7 @@ signals:
     void escolheCliente();
     void escolhePasta();
     void escolheConta();
+    void escolheCodigo(int codigo);
 
 private:
     bool m_mostrando = false;
@@ -44,6 +48,7 @@ private:
     QLineEdit* edtCliente;
     QLineEdit* edtPasta;
     QLineEdit* edtConta;
+    QLineEdit* edtCodigos[5];
     QPlainTextEdit* memObs;
     QLabel* lblDescPasta;
 };

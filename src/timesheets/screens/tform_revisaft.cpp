@@ -222,6 +222,7 @@ void TForm_revisaFT::montaControles()
     ui::conecta(m_edicao, &PainelEdicaoRevisao::escolheCliente, this, [this] { escolheCliente(); });
     ui::conecta(m_edicao, &PainelEdicaoRevisao::escolhePasta, this, [this] { escolhePasta(); });
     ui::conecta(m_edicao, &PainelEdicaoRevisao::escolheConta, this, [this] { escolheConta(); });
+    ui::conecta(m_edicao, &PainelEdicaoRevisao::escolheCodigo, this, [this](int codigo) { escolheCodigo(codigo); });
 }
 
 void TForm_revisaFT::montaGrade()
@@ -476,6 +477,29 @@ void TForm_revisaFT::escolhePasta()
     comecaEdicao();
     if (!m_editando) return;
     m_edicao->definePasta(*pasta, DescricaoPasta(core::database(), *pasta));
+}
+
+// The lawyer, service type, sector, unit and requester pickers: the row is
+// saved at once and found again.
+void TForm_revisaFT::escolheCodigo(int codigo)
+{
+    const LinhaRevisao* l = atual();
+    if (!l) return;
+    FichaTempo f = m_edicao->aplica(l->ficha);
+    QString* campos[] = {&f.advogado, &f.tipo, &f.setor, &f.unidade, &f.solicitante};
+    const char* const operacoes[] = {"IniciaAdvAtivo", "IniciaTipoServico", "IniciaSetor", "IniciaUnidade", "IniciaSolicitante"};
+    if (codigo < 0 || codigo > PainelEdicaoRevisao::Solicitante) return;
+    ui_common::PedidoSeletor p;
+    p.operacao = QString::fromLatin1(operacoes[codigo]);
+    p.atual = *campos[codigo];
+    if (codigo == PainelEdicaoRevisao::Solicitante) p.argumento = f.cliente;
+    const std::optional<QString> escolhido = ui_common::escolheCodigos(p);
+    if (!escolhido || *escolhido == *campos[codigo]) return;
+    comecaEdicao();
+    if (!m_editando) return;
+    *campos[codigo] = *escolhido;
+    m_edicao->mostra(f);
+    Gravar();
 }
 
 // The client account of the row's client: the row stays in edit.

@@ -54,6 +54,7 @@ private:
     void escolheCliente();
     void escolhePasta();
     void escolheConta();
+    void escolheCodigo(int codigo);
     bool Gravar();
     void Cancela();
     void Sair();
