@@ -6,6 +6,8 @@
 #include "core/serviceregistry.h"
 #include "core/services/regrascontrato.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <map>
 
@@ -161,9 +163,17 @@ ResultadoRecalculo RecalculaContratos(db::Database& db, const std::vector<FichaT
     core::RegrasContrato* regras = core::service<core::RegrasContrato>();
     // By contract (as the contract rules find it), then by date and number.
     std::map<QString, std::vector<const FichaTempo*>> porContrato;
+    QHash<QString, QString> contratoDasChaves; // asked once per folder, client and account
     for (const FichaTempo& f : listadas) {
         if (f.status == EmCobranca && !o.franquiaDistribuida) continue;
-        const QString contrato = regras && f.tipoF != 1 ? regras->Get_Contrato_Num(db, {f.pasta, f.cliente, f.prConta, f.setor}) : f.contrato;
+        QString contrato = f.contrato;
+        if (regras && f.tipoF != 1) {
+            const QString chave = f.pasta + QChar(1) + f.cliente + QChar(1) + f.prConta + QChar(1) + f.setor;
+            auto it = contratoDasChaves.find(chave);
+            if (it == contratoDasChaves.end())
+                it = contratoDasChaves.insert(chave, regras->Get_Contrato_Num(db, {f.pasta, f.cliente, f.prConta, f.setor}));
+            contrato = *it;
+        }
         porContrato[contrato].push_back(&f);
     }
     for (auto& [contrato, fichas] : porContrato) {
