@@ -240,4 +240,15 @@ void AceitaImportada(db::Database& db, int numero)
     db.exec(QStringLiteral("UPDATE Rirod_FichaT SET FT_Externo = 0 WHERE Numero = :n"), {{QStringLiteral("n"), numero}});
 }
 
+QStringList SimbolosMoedaRevisao(db::Database& db)
+{
+    QStringList simbolos{QStringLiteral("R$")};
+    db::Query q = db.select(QStringLiteral("SELECT DISTINCT Simbolo FROM Rirod_Moeda WHERE Simbolo IS NOT NULL ORDER BY Simbolo"));
+    while (q.next()) {
+        const QString simbolo = q.text(QStringLiteral("Simbolo")).trimmed();
+        if (!simbolo.isEmpty() && !simbolos.contains(simbolo)) simbolos << simbolo;
+    }
+    return simbolos;
+}
+
 } // namespace lavrix::timesheets

@@ -72,5 +72,7 @@ void RemoveTextosDescricao(db::Database& db, const QList<int>& numeros, const QS
 // FT_Externo = 0 on the listed entries that are reviewed and imported.
 int AceitaImportadasRevisadas(db::Database& db, const QList<int>& numeros);
 void AceitaImportada(db::Database& db, int numero);
+// The currency symbols of the registry, "R$" first.
+QStringList SimbolosMoedaRevisao(db::Database& db);
 
 } // namespace lavrix::timesheets

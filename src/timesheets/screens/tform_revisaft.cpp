@@ -162,7 +162,7 @@ void TForm_revisaFT::montaControles()
     cmbModelo->setCurrentIndex(perfil.revisaoModeloFatura ? 1 : 0);
     cmbMoeda = new QComboBox(this);
     cmbMoeda->setObjectName(QStringLiteral("cmbMoeda"));
-    cmbMoeda->addItem(QStringLiteral("R$"));
+    cmbMoeda->addItems(SimbolosMoedaRevisao(core::database()));
     auto* rotuloModelo = new QLabel(QStringLiteral("Modelo do Relatório:"), this);
     auto* rotuloMoeda = new QLabel(QStringLiteral("Moeda"), this);
     rotuloModelo->setVisible(!perfil.revisaoSemModeloRelatorio);
