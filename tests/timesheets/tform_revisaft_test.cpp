@@ -203,6 +203,28 @@ TEST_P(TelaRevisaoTest, DeletingAsksAndAuditsAndTheReportIsNotAvailableYet)
     EXPECT_FALSE(click(outro->revisaFT(), "btnApagarFT"));
 }
 
+TEST_P(TelaRevisaoTest, RecalculationAsksSavesEveryListedRowAndRestoresTheScreen)
+{
+    insere(0, "FT_Externo = 1");
+    insere(2, "FT_Externo = 1");
+    TForm_revisaFT* w = revisao();
+    ASSERT_TRUE(w);
+    find<QCheckBox>(w, "chkImportadas")->setChecked(true);
+    find<QCheckBox>(w, "chkSemChecagem")->setChecked(true);
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes).answer(ui::Answer::No);
+    ASSERT_TRUE(click(w, "btnRecalcular"));
+    ASSERT_EQ(prompts.texts().size(), 2);
+    EXPECT_EQ(prompts.texts().at(1), "Deseja marcar as FT importadas como normais?");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TFicha' AND Operacao = 'Gravar'").toInt(), 2);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_FichaT WHERE FT_Externo = 1").toInt(), 2);
+    EXPECT_TRUE(find<QCheckBox>(w, "chkPerguntar")->isChecked());
+    EXPECT_FALSE(find<QCheckBox>(w, "chkSemChecagem")->isChecked());
+    EXPECT_EQ(find<QComboBox>(w, "cmbListarPor")->currentText(), "Data");
+    EXPECT_FALSE(host->estadoRevisao().recalculaFranquiaDistribuida);
+    EXPECT_EQ(w->modelo()->linhas().size(), 2u);
+}
+
 TEST_P(TelaRevisaoTest, ClosingAcceptsTheReviewedImportsOfTheList)
 {
     const int revisada = insere(0, "FT_Externo = 1, Revisado_FT = 1");
