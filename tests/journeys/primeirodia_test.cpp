@@ -29,7 +29,9 @@
 #include "shell/main/tmain_form.h"
 #include "shell/menu/mainmenu.h"
 #include "shell/security/users/tform_seg.h"
+#include "timesheets/screens/modelorevisao.h"
 #include "timesheets/screens/tform_ficha.h"
+#include "timesheets/screens/tform_revisaft.h"
 #include "contracts/screens/tform_contratos.h"
 
 #include <QAction>
@@ -566,6 +568,37 @@ protected:
         EXPECT_TRUE(item->isEnabled());
     }
 
+    // ANA opens the review of the time sheets from the menu: the time-sheet
+    // screen hosts it, its search shows the review with the day's sheets,
+    // and she marks the first one reviewed.
+    void reviewsATimeSheet()
+    {
+        runCommand(QStringLiteral("N3RevisoFichasTempo1"));
+        auto* host = screen<timesheets::TForm_ficha>();
+        ASSERT_NE(host, nullptr);
+        ASSERT_NE(host->revisaFT(), nullptr);
+        EXPECT_TRUE(host->estadoRevisao().modoRevisao);
+        EXPECT_TRUE(host->estadoRevisao().suprimePerguntas);
+        prompts.clear();
+        ASSERT_TRUE(click(host->findChild<QWidget*>(QStringLiteral("PainelPesquisa")), QStringLiteral("btnProcura")));
+        timesheets::TForm_revisaFT* revisao = host->revisaFT();
+        EXPECT_TRUE(revisao->isVisible());
+        ASSERT_EQ(revisao->modelo()->linhas().size(), 2u);
+        const int numero = revisao->modelo()->linhas().front().ficha.numero;
+        revisao->seleciona({numero});
+        ASSERT_TRUE(click(revisao, QStringLiteral("btnMarcarRevisada")));
+        expectNoMessages();
+        EXPECT_EQ(valor(QStringLiteral("SELECT Revisado_FT FROM Rirod_FichaT WHERE Numero = %1").arg(numero)).toInt(), 1);
+        EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Rirod_FichaT WHERE Revisado_FT = 1")).toInt(), 1);
+        EXPECT_TRUE(revisao->modelo()->linhas().front().ficha.revisado);
+        auto* frame = qobject_cast<QMdiSubWindow*>(host->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        frame->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(screen<timesheets::TForm_ficha>(), nullptr);
+    }
+
     // ANA registers the client's fee contract from the menu, saves it and
     // closes the screen: its frame goes and the item works again.
     void entersAContract()
@@ -700,6 +733,7 @@ void FirstDay::walksTheDay()
     ASSERT_NO_FATAL_FAILURE(compliesWithTheDeadline());
     closeScreens();
     ASSERT_NO_FATAL_FAILURE(entersATimeSheet());
+    ASSERT_NO_FATAL_FAILURE(reviewsATimeSheet());
     ASSERT_NO_FATAL_FAILURE(entersAContract());
     ASSERT_NO_FATAL_FAILURE(entersACurrencyIndex());
     ASSERT_NO_FATAL_FAILURE(seesTheObjectsCorrectedValue());

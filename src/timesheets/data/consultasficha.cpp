@@ -25,7 +25,7 @@ ConfiguracaoFicha LeConfiguracaoFicha(db::Database& db)
 {
     ConfiguracaoFicha c;
     db::Query q = db.select(QStringLiteral("SELECT FichaTempoSimplificada, Mostra_valor_FT, Budget_Horas, Seg_Alta, "
-                                          "usa_pasta_confidencial, LanVenda, lanvendaExt, Lan_G_Venda, Dt_Fecha, dt_bloq_ft "
+                                          "usa_pasta_confidencial, LanVenda, lanvendaExt, Lan_G_Venda, Dt_Fecha, dt_bloq_ft, UsaFranquiaPeriodo "
                                           "FROM Rirod_Default_"));
     if (!q.next()) return c;
     c.fichaSimplificada = q.toInt(QStringLiteral("FichaTempoSimplificada")) != 0;
@@ -38,6 +38,7 @@ ConfiguracaoFicha LeConfiguracaoFicha(db::Database& db)
     c.lanGVenda = q.text(QStringLiteral("Lan_G_Venda")).trimmed();
     c.dtFecha = q.dateTime(QStringLiteral("Dt_Fecha")).date();
     c.dtBloqFt = q.dateTime(QStringLiteral("dt_bloq_ft")).date();
+    c.usaFranquiaPeriodo = q.toInt(QStringLiteral("UsaFranquiaPeriodo")) != 0;
     return c;
 }
 

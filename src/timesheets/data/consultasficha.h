@@ -21,6 +21,7 @@ struct ConfiguracaoFicha {
     QString lanVenda, lanVendaExt, lanGVenda;
     QDate dtFecha;  // Dt_Fecha: the operational closing date
     QDate dtBloqFt; // dt_bloq_ft: the time-sheet block date
+    bool usaFranquiaPeriodo = false; // UsaFranquiaPeriodo: franchise hours per period
 };
 
 ConfiguracaoFicha LeConfiguracaoFicha(db::Database& db);

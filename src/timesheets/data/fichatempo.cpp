@@ -81,6 +81,11 @@ std::optional<FichaTempo> LeFicha(db::Database& db, int numero)
     db::Query q = db.select(QStringLiteral("SELECT %1 FROM Rirod_FichaT WHERE Numero = :n").arg(kColunas),
                            {{QStringLiteral("n"), numero}});
     if (!q.next()) return std::nullopt;
+    return FichaDaConsulta(q);
+}
+
+FichaTempo FichaDaConsulta(const db::Query& q)
+{
     FichaTempo f;
     f.numero = q.toInt(QStringLiteral("Numero"));
     f.advogado = q.text(QStringLiteral("Advogado"));

@@ -3,6 +3,7 @@
 // reads or writes one entry. Writers go through the save service
 // (rules/gravacaoficha.h), never through these functions directly.
 #include "platform/db/database.h"
+#include "platform/db/query.h"
 #include "platform/money/currency.h"
 
 #include <QDate>
@@ -65,6 +66,9 @@ struct ChaveFicha {
 };
 
 std::optional<FichaTempo> LeFicha(db::Database& db, int numero);
+// The entry on the current row of a query that selects every column of
+// Rirod_FichaT by its own name (the review's list).
+FichaTempo FichaDaConsulta(const db::Query& q);
 // Inserts the entry and answers the number the insert gave it.
 int InsereFicha(db::Database& db, const FichaTempo& f);
 // Updates every stored column but Id_Cont of the row with that key; answers

@@ -69,20 +69,26 @@ QString TextoAlteracaoFicha(const FichaTempo& f)
     return f.valor.toBr(2) + QStringLiteral("-TC") + f.tempo + QStringLiteral("-TT") + f.tempoSimplificado;
 }
 
+std::optional<QString> ExecutaPassosAntesGravar(db::Database& db, PedidoGravacao& pedido, const UsuarioFicha& usuario)
+{
+    // Copies: a step may register or remove steps while it runs.
+    const auto passos = lista<PassoAntesGravar, TagAntes>();
+    for (const auto& r : passos) {
+        if (auto recusa = r.passo(db, pedido, usuario)) return recusa;
+    }
+    return std::nullopt;
+}
+
 ResultadoGravacaoFicha GravaFicha(db::Database& db, PedidoGravacao& pedido, const UsuarioFicha& usuario)
 {
     if (pedido.verifica) {
-        // Copies: a step may register or remove steps while it runs.
-        const auto passos = lista<PassoAntesGravar, TagAntes>();
-        for (const auto& r : passos) {
-            if (auto recusa = r.passo(db, pedido, usuario)) return {DesfechoGravacao::Recusada, 0, *recusa};
-        }
+        if (auto recusa = ExecutaPassosAntesGravar(db, pedido, usuario)) return {DesfechoGravacao::Recusada, 0, *recusa};
     }
     FichaTempo& f = pedido.ficha;
     const bool novo = !pedido.lida.has_value();
     try {
         db::Transaction t(db);
-        const auto passos = lista<PassoNaTransacao, TagTransacao>();
+        const auto passos = pedido.semValoracao ? std::vector<Registro<PassoNaTransacao>>() : lista<PassoNaTransacao, TagTransacao>();
         for (const auto& r : passos) {
             if (auto recusa = r.passo(db, pedido, usuario)) {
                 t.rollback();

@@ -41,6 +41,9 @@ struct PedidoGravacao {
     // The user chose, before the transaction, to ignore the contract's rules
     // in this edit (the valuation still runs for the counters).
     bool ignoraRegrasContrato = false;
+    // Stored as typed: the steps inside the transaction (the valuation, the
+    // folder's rules) are skipped too (the review's no-check mode).
+    bool semValoracao = false;
     RecalculoRevisao recalculo;
     QString arquivoAuditoria = QStringLiteral("TFicha");
     QString operacaoAuditoria;      // empty: "Inserir" for a new entry, "Gravar" for a change
@@ -84,6 +87,11 @@ void RemovePassoFicha(const QString& nome);
 
 // The change text of the audit rows: "150,00-TC01:30-TT02:00".
 QString TextoAlteracaoFicha(const FichaTempo& f);
+
+// The before-save steps alone, with no transaction open (a caller that
+// asks every question of a batch before it opens its own transaction, then
+// saves each entry with verifica = false).
+std::optional<QString> ExecutaPassosAntesGravar(db::Database& db, PedidoGravacao& pedido, const UsuarioFicha& usuario);
 
 ResultadoGravacaoFicha GravaFicha(db::Database& db, PedidoGravacao& pedido, const UsuarioFicha& usuario);
 

@@ -78,7 +78,29 @@ QHash<QString, ComportamentoFicha> monta()
     {
         ComportamentoFicha c;
         c.statusInicialTodos = true;
+        c.revisaoModeloFatura = true;
         t.insert(QStringLiteral("Rilk8"), c);
+    }
+    {
+        ComportamentoFicha c;
+        c.revisaoSemModeloRelatorio = true;
+        c.revisaoAgrupaCliente = true;
+        t.insert(QStringLiteral("Zeph"), c);
+    }
+    {
+        ComportamentoFicha c;
+        c.revisaoSemModeloRelatorio = true;
+        t.insert(QStringLiteral("Ostrem"), c);
+    }
+    {
+        ComportamentoFicha c;
+        c.revisaoNotaFora = true;
+        t.insert(QStringLiteral("Velden"), c);
+    }
+    {
+        ComportamentoFicha c;
+        c.revisaoImportaFT = true;
+        t.insert(QStringLiteral("Norvik"), c);
     }
     {
         ComportamentoFicha c;

@@ -36,6 +36,12 @@ struct ComportamentoFicha {
     bool imprimeObsContrato = false;      // QUILLONSP, QUILLONBH
     bool subTotalPorMoeda = false;        // Tobrin: "Imprime Sub-Total por Moeda"
     bool rotulosApontadoAprovado = false; // Tobrin: "T. Apontado" and "T. Aprovado"
+    // Review.
+    bool revisaoSemModeloRelatorio = false; // Ostrem, Zeph: the report model box hidden
+    bool revisaoModeloFatura = false;       // Rilk8: starts on "Modelo de Fatura"
+    bool revisaoAgrupaCliente = false;      // Zeph: grouped by client, folder and process
+    bool revisaoNotaFora = false;           // Velden: the out-of-franchise note removal
+    bool revisaoImportaFT = false;          // Norvik: "Importar &FT"
 };
 
 const ComportamentoFicha& ComportamentoDaInstalacao(const QString& instalacao);

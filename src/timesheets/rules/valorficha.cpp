@@ -180,10 +180,7 @@ std::optional<QString> checaAntesDeGravar(db::Database& db, PedidoGravacao& p, c
         const QDate faturada = UltimaDataFaturada(db, f.cliente);
         if (faturada.isValid() && f.data <= faturada) return QStringLiteral("Ficha em período já faturado. Impossível cadastrar.");
     }
-    const bool perfilUlmo = ComportamentoDaInstalacao(amb.instalacao).bloqueioGeralDataRetroativa;
-    const bool aplicaFechamento = perfilUlmo ? amb.bloqueioGeralDataRetroativa && !amb.acessoR5D5 && (novo || !amb.acessoP6)
-                                             : amb.bloqueioGeralDataRetroativa || !amb.acessoMesFechado;
-    if (aplicaFechamento && amb.mesAberto && !amb.mesAberto(f.data)) return QString();
+    if (!DataLiberadaNoFechamento(amb, f.data, novo)) return QString();
     // Passed: the history of what this edit changed by hand.
     if (novo) {
         f.possuiObs = false;
@@ -461,6 +458,16 @@ std::optional<QString> CamposAlteradosPorOutro(db::Database& db, const FichaTemp
 }
 
 void DefineAmbienteGravacaoFicha(FonteAmbienteFicha fonte) { fonteAmbienteFicha() = std::move(fonte); }
+
+AmbienteGravacaoFicha AmbienteAtualFicha() { return ambienteFicha(); }
+
+bool DataLiberadaNoFechamento(const AmbienteGravacaoFicha& amb, const QDate& data, bool novo)
+{
+    const bool perfilUlmo = ComportamentoDaInstalacao(amb.instalacao).bloqueioGeralDataRetroativa;
+    const bool aplicaFechamento = perfilUlmo ? amb.bloqueioGeralDataRetroativa && !amb.acessoR5D5 && (novo || !amb.acessoP6)
+                                             : amb.bloqueioGeralDataRetroativa || !amb.acessoMesFechado;
+    return !(aplicaFechamento && amb.mesAberto && !amb.mesAberto(data));
+}
 
 bool DiaRetroativoAberto(int dia, const QDate& data, const QDate& hoje)
 {

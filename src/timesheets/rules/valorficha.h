@@ -36,6 +36,11 @@ struct AmbienteGravacaoFicha {
 using FonteAmbienteFicha = std::function<AmbienteGravacaoFicha()>;
 // The program sets its source at start; tests set their own.
 void DefineAmbienteGravacaoFicha(FonteAmbienteFicha fonte);
+// The environment the source gives now (today filled in).
+AmbienteGravacaoFicha AmbienteAtualFicha();
+// The closed-month and block-date checks with their access exemptions:
+// false when the date is refused (the service has told the user).
+bool DataLiberadaNoFechamento(const AmbienteGravacaoFicha& amb, const QDate& data, bool novo);
 
 // The stored entry read again and compared with the values the edit
 // started from: the warning with one paragraph per field another user

@@ -10,6 +10,7 @@
 #include "timesheets/rules/fichaobrigatoria.h"
 #include "timesheets/rules/gravacaoficha.h"
 #include "timesheets/rules/novaficha.h"
+#include "timesheets/rules/revisaoficha.h"
 
 #include "ui_common/telaslancamentocliente.h"
 #include "ui_common/telaslancamentopasta.h"
@@ -33,6 +34,7 @@ class PainelDadosFicha;
 class PainelImpressaoFicha;
 class PainelListaFicha;
 class PainelPesquisaFicha;
+class TForm_revisaFT;
 struct OpcoesImpressaoFicha;
 
 class TForm_ficha : public QWidget,
@@ -88,6 +90,10 @@ public:
     bool variasUnidades() const;
     QString unidadePesquisa() const { return m_unidadePesquisa; }
     PainelListaFicha* lista() const { return m_lista; }
+    // The hosted review window (nullptr until the host enters review mode)
+    // and the review state handed to it.
+    TForm_revisaFT* revisaFT() const { return m_revisaFT; }
+    const EstadoRevisao& estadoRevisao() const { return m_estadoRevisao; }
     // The print options the listings read.
     OpcoesImpressaoFicha opcoesImpressao() const;
     // The currency chosen for the listings: ValorM and ValorTM are converted
@@ -182,6 +188,8 @@ private:
     bool m_modoLista = false;
     bool m_entradaUnica = false;
     bool m_revisao = false;
+    TForm_revisaFT* m_revisaFT = nullptr;
+    EstadoRevisao m_estadoRevisao;
     bool m_proibeSair = false;
     bool m_insercaoAutomatica = false;
     bool m_tarefa = false;

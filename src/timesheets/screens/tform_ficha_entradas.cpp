@@ -9,6 +9,7 @@
 #include "timesheets/screens/paineldadosficha.h"
 #include "timesheets/screens/painelimpressaoficha.h"
 #include "timesheets/screens/painelpesquisaficha.h"
+#include "timesheets/screens/tform_revisaft.h"
 
 #include "timesheets/rules/acessosficha.h"
 #include "timesheets/rules/diferencasficha.h"
@@ -189,14 +190,25 @@ void TForm_ficha::InsereAutomatico()
 
 void TForm_ficha::revisao()
 {
-    // The review screen is hosted here once it is registered.
+    // The host of the review: its own tabs and grid give way; the search
+    // panel becomes the review's filter. The review state is handed to the
+    // review window (and through it to every save), never program-wide.
     m_revisao = true;
-    QWidget* tela = ui_common::createScreen(QStringLiteral("TForm_FichaRevisao"), this);
-    if (!tela) {
-        m_revisao = false;
+    m_estadoRevisao.modoRevisao = true;
+    if (!m_revisaFT) {
+        m_estadoRevisao.suprimePerguntas = true;
+        m_revisaFT = new TForm_revisaFT([this] { return m_pesquisa->filtro(); }, m_estadoRevisao, this);
+        pcPrincipal->setTabVisible(pcPrincipal->indexOf(tsDados), false);
+        pcPrincipal->setTabVisible(pcPrincipal->indexOf(tsLista), false);
+        pcPrincipal->setCurrentWidget(tsPesquisa);
+        m_grade->hide();
         return;
     }
-    tela->showMaximized();
+    const bool jaVisivel = m_revisaFT->isVisible();
+    m_revisaFT->showMaximized();
+    m_revisaFT->raise();
+    m_revisaFT->activateWindow();
+    if (jaVisivel) m_revisaFT->Procura();
 }
 
 void TForm_ficha::DBEdit1Exit()
@@ -284,6 +296,12 @@ void TForm_ficha::showEvent(QShowEvent* e)
 
 void TForm_ficha::closeEvent(QCloseEvent* e)
 {
+    // The review closes first (it may refuse); the host's review state ends.
+    if (m_revisaFT && m_revisaFT->isVisible() && !m_revisaFT->close()) {
+        e->ignore();
+        return;
+    }
+    m_estadoRevisao = EstadoRevisao();
     if (m_proibeSair && m_modo != Modo::Navegando) {
         ui::information(QStringLiteral("Grave a ficha tempo antes de sair da tela."));
         e->ignore();

@@ -1,0 +1,108 @@
+// "&Recalcular Contratos" of the time-sheet review over 10 000 listed
+// sheets of 50 hourly contracts (200 each), valued through the real
+// contract rules and saved contract by contract. Built once per engine;
+// each run is rolled back; printed per sheet against the 5 ms goal.
+#include "contracts/rules/regrascontrato.h"
+#include "core/serviceregistry.h"
+#include "platform/db/database.h"
+#include "timesheets/data/revisaofichas.h"
+#include "timesheets/rules/revisaoficha.h"
+#include "timesheets/rules/valorficha.h"
+#include "benchsize.h"
+#include "benchsupport.h"
+#include "support/dbtest.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <benchmark/benchmark.h>
+
+using namespace lavrix;
+
+namespace {
+
+const int kContratosRevisao = 50;
+const int kFichasRevisao = bench::tamanho(10000) < kContratosRevisao ? kContratosRevisao : bench::tamanho(10000);
+constexpr double kMetaPorFicha = 0.005;
+
+void preencheRevisao(db::Database& db, db::Engine engine)
+{
+    const bool sqlite = engine == db::Engine::SQLite;
+    db::Transaction t(db);
+    db.exec(QStringLiteral("UPDATE Rirod_Default_ SET Forca_cumprimento_Contr = 1"));
+    db.exec(QStringLiteral("INSERT INTO Rirod_Advogado (Codigo, Nome, Status) VALUES ('A', 'Ana', 'Ativo')"));
+    db.exec(QStringLiteral("INSERT INTO Rirod_Codigo (Codigo, Descricao) VALUES ('CONS', 'Consulta')"));
+    db.exec(QStringLiteral("INSERT INTO Rirod_Setor (Codigo, Descricao) VALUES ('S1', 'Cível')"));
+    const QString n = QString::number(kContratosRevisao);
+    bench::insereSerie(db, kContratosRevisao, "INSERT INTO Rirod_CliFor (Codigo, Nome, Razao) SELECT 'C' || i, 'Cliente ' || i, "
+                                              "'Cliente ' || i || ' SA' FROM n");
+    bench::insereSerie(db, kContratosRevisao, "INSERT INTO Rirod_Contratos (Numero, Cliente, Status, Tipo_Cli, Fichat, Limite_Ft, "
+                                              "Quant_Lim_Ft, valor_teto, HorasLancadas, Dt_Inicio) SELECT 'K' || i, 'C' || i, 1, "
+                                              "'Cliente', 3, 1, 400, 60, 0, NULL FROM n");
+    bench::insereSerie(db, kContratosRevisao, "INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, Descricao, Contrato) "
+                                              "SELECT 'P' || i, 'P' || i, i, 'C' || i, 'Pasta', 'K' || i FROM n");
+    bench::insereSerie(db, kContratosRevisao, "INSERT INTO Rirod_Ft_Contrato (Contrato, Tipo, Advogado, Valor, Valor_Feri) "
+                                              "SELECT 'K' || i, 'Advogado', 'A', 150, 200 FROM n");
+    const QString data = sqlite ? QStringLiteral("date('2026-01-01', (i % 300) || ' days') || ' 00:00:00'")
+                                : QStringLiteral("(DATE '2026-01-01' + (i % 300))::timestamp");
+    db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                           "INSERT INTO Rirod_FichaT (Advogado, Cliente, Pasta, Data, Tipo, Tempo, TempoSimplificado, Status, "
+                           "Valor, ValorT, ValorT_Se_Faturavel, Setor, Usuario, Revisado_FT, possui_obs) SELECT 'A', "
+                           "'C' || (1 + i % %2), 'P' || (1 + i % %2), %3, 'CONS', '01:00', '01:00', 0, 100, 100, 0, 'S1', "
+                           "'ana', 0, 0 FROM n")
+                .arg(kFichasRevisao)
+                .arg(n)
+                .arg(data));
+    t.commit();
+    db.exec(QStringLiteral("ANALYZE"));
+}
+
+struct CasoRevisao {
+    const char* nome;
+};
+const CasoRevisao casosRevisao[] = {{"recalcula_contratos"}};
+
+void BM_RecalculaContratos(benchmark::State& state, db::Engine engine, const CasoRevisao*)
+{
+    db::Database& banco = bench::basePorMotor(engine, [engine](db::Database& db) { preencheRevisao(db, engine); });
+    core::installService<core::RegrasContrato>(std::make_shared<contracts::RegrasContratoHonorarios>(
+        [] { return contracts::OpcoesRegrasContrato{}; }, [] { return contracts::OpcoesValorFT{}; }));
+    timesheets::DefineAmbienteGravacaoFicha([] {
+        timesheets::AmbienteGravacaoFicha a;
+        a.acessoP6 = true;
+        a.acessoMesFechado = true;
+        return a;
+    });
+    timesheets::RegistraSequenciaGravacaoFicha();
+    timesheets::FiltroRevisao f;
+    f.pesquisa.status = timesheets::StatusTodos;
+    f.listarPor = QStringLiteral("Data");
+    std::vector<timesheets::FichaTempo> listadas;
+    for (const timesheets::LinhaRevisao& l : timesheets::ListaRevisao(banco, f, {QStringLiteral("ana"), QStringLiteral("A"), true, {}}))
+        listadas.push_back(l.ficha);
+    QStringList contratos;
+    int gravadas = 0;
+    QElapsedTimer relogio;
+    qint64 nanos = 0;
+    for (auto _ : state) {
+        db::Transaction t(banco);
+        relogio.start();
+        gravadas = timesheets::RecalculaContratos(banco, listadas, {}, {QStringLiteral("ana"), QStringLiteral("A")}, contratos).gravadas;
+        nanos += relogio.nsecsElapsed();
+        t.rollback();
+    }
+    const double porFicha = gravadas > 0 ? double(nanos) / 1e6 / double(state.iterations()) / gravadas : 0;
+    std::printf("Recalcular Contratos (%s): %d fichas, %.2f ms por ficha (meta %.0f ms: %s)\n",
+                engine == db::Engine::SQLite ? "SQLite" : "PostgreSQL", gravadas, porFicha, kMetaPorFicha * 1000,
+                porFicha < kMetaPorFicha * 1000 ? "ok" : "ACIMA");
+    timesheets::RemoveSequenciaGravacaoFicha();
+    core::installService<core::RegrasContrato>(nullptr);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The limit of the whole run: 5 ms for each listed sheet.
+    return bench::executaCasos(argc, argv, "BM_RecalculaContratos", casosRevisao, BM_RecalculaContratos,
+                               kMetaPorFicha * kFichasRevisao, 1);
+}
