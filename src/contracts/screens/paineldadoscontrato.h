@@ -30,6 +30,8 @@ class PainelDadosContrato : public QWidget {
     Q_OBJECT
 public:
     explicit PainelDadosContrato(QWidget* parent = nullptr);
+    // Places a part of the tab (the contract's parties) beside the notes.
+    void acolhe(QWidget* parte);
 
     // Fills the lists (types, currencies, units, lawyers) from the database.
     void carregaListas(db::Database& db);
@@ -64,9 +66,6 @@ signals:
     // "Valoração de tarefas livres" switched: the authorised-task list hides
     // while it is on.
     void tarefaLivreMudou(bool livre);
-
-    // Places a part of the tab (the contract's parties) beside the notes.
-    void acolhe(QWidget* parte);
 
 private:
     QWidget* criaDatasFaturamento();
