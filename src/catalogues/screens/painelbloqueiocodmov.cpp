@@ -121,7 +121,7 @@ void PainelBloqueioCodMov::adiciona()
         if (!e.isConstraintViolation()) throw;
         return;
     }
-    lista();
+    relista();
     m_bloqueios->locate(s("GS_Id"), gsId);
 }
 
@@ -136,7 +136,13 @@ void PainelBloqueioCodMov::remove()
                    cmId.toString(), m_bloqueios->value(s("GS_Id")).toDouble());
     ApagaBloqueio(base, m_tipo, m_bloqueios->value(ChaveBloqueio(m_tipo)));
     tr.commit();
-    lista();
+    relista();
+}
+
+void PainelBloqueioCodMov::relista()
+{
+    if (relistaTodas) relistaTodas();
+    else lista();
 }
 
 } // namespace lavrix::catalogues

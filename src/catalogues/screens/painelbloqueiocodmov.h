@@ -6,6 +6,7 @@
 #include "catalogues/data/consultascodmov.h"
 
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -25,9 +26,12 @@ public:
     void lista();
     void adiciona();
     void remove();
+    // Lists every block tab again after a change (this tab alone without it).
+    std::function<void()> relistaTodas;
 
 private:
     void ajusta();
+    void relista();
 
     db::RecordSet* m_codigos;
     BloqueioCodMov m_tipo;

@@ -134,6 +134,7 @@ TForm_CodMov::TForm_CodMov(QWidget* parent) : QWidget(parent)
                                               s("Vincule nesta aba todos os grupos de segurança que não terão permissão para "
                                                 "alterar a data do prazo com esta movimentação"));
     m_abas->addTab(m_bloqueios[1], s("Bloqueio de Alteração"));
+    for (PainelBloqueioCodMov* b : m_bloqueios) b->relistaTodas = [this] { ListaBloqueios(); };
     ui::conecta(m_abas, &QTabWidget::currentChanged, this, [this](int i) {
         for (PainelBloqueioCodMov* b : m_bloqueios)
             if (m_abas->widget(i) == b) ListaBloqueios();
