@@ -5,10 +5,11 @@
 // database, the general workflow of a code, the listing and the export; and
 // the tabs of the code's satellites: the labour fields a folder must hold,
 // the decisions and sectors it admits, its standard texts and the security
-// groups barred from complying with or moving its deadlines.
+// groups barred from complying with or moving its deadlines. The record and
+// the labour, texts and block tabs are panels of their own; the statements
+// are in data/consultascodmov.h.
 // Updates and deletes find the row by its old values, so a row another user
 // changed meanwhile is never overwritten.
-#include "catalogues/rules/codmov_regras.h"
 #include "platform/dataset/recordset.h"
 #include "platform/report/bandedreport.h"
 
@@ -21,14 +22,17 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QLabel;
-class QListWidget;
-class QPlainTextEdit;
 
 namespace lavrix::ui_common {
 class Grid;
 }
 
 namespace lavrix::catalogues {
+
+class PainelBloqueioCodMov;
+class PainelRegistroCodMov;
+class PainelTextosCodMov;
+class PainelTrabalhistaCodMov;
 
 class TForm_CodMov : public QWidget {
     Q_OBJECT
@@ -45,23 +49,6 @@ public:
     void Btn_Trocar_CodigoClick();
     void btnWorkflowClick();
     void btnExportarClick();
-    // The decision and sector grids of a code.
-    void ListaDecisao(const QString& codigo);
-    void ListaSetor(const QString& codigo);
-    // The labour fields of a code: marks the list from its rows, and writes
-    // the marks (one transaction).
-    void CarregarCamposTrabalhista(const QString& codigo);
-    void SalvarCamposTrabalhista(const QString& codigo);
-    void btnGravarTrabalhistaClick();
-    // The standard texts of the code (by CM_Id).
-    void ListaTextos(const QVariant& cmId);
-    void btnInserirTextoClick();
-    void btnEditarTextoClick();
-    void btnGravarTextoClick();
-    void btnCancelarTextoClick();
-    void btnApagarTextoClick();
-    // The security groups and the block rows of both block tabs.
-    void ListaBloqueios();
     // Reloads the satellite tabs of the current code and the workflow button.
     void AtualizarRegistros();
     // The screen active again: the lawyers, the lists and (while browsing)
@@ -77,32 +64,6 @@ public:
     db::RecordSet* qryDecisao = nullptr;
     db::RecordSet* qrySetor = nullptr;
     db::RecordSet* qryTextos = nullptr;
-    // The two block tabs: 0 "Bloqueio de cumprimento", 1 "Bloqueio de Alteração".
-    struct AbaBloqueio {
-        QWidget* aba = nullptr;
-        db::RecordSet* grupos = nullptr;
-        db::RecordSet* vinculos = nullptr;
-        ui_common::Grid* gradeGrupos = nullptr;
-        ui_common::Grid* gradeVinculos = nullptr;
-        QPushButton* adiciona = nullptr;
-        QPushButton* remove = nullptr;
-        QLabel* aviso = nullptr;
-        QString tabela;
-        QString chave;
-        QString arquivo;
-    };
-    AbaBloqueio bloqueios[2];
-    void AdicionaBloqueio(AbaBloqueio& a);
-    void RemoveBloqueio(AbaBloqueio& a);
-
-    // One pending field audit of a save.
-    struct TAudit {
-        QString operacao;
-        QString valorAntigo;
-        QString valorNovo;
-        QString descricao;
-        QString dataSet;
-    };
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -112,75 +73,59 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // One pending field audit of a save.
+    struct TAudit {
+        QString operacao;
+        QString valorAntigo;
+        QString valorNovo;
+        QString descricao;
+        QString dataSet;
+    };
+
     QWidget* montaPesquisa();
-    QWidget* montaRegistro();
-    QWidget* montaTrabalhista();
-    QWidget* montaTextos();
-    QWidget* montaBloqueio(AbaBloqueio& a, const char* sufixo, const QString& tabela, const QString& chave,
-                           const QString& arquivo, const QString& legenda);
-    void ajustaTextos();
-    void ajustaBloqueios();
-    QList<CampoTrabalhista> camposTrabalhistas() const;
-    // The code of the current row (empty without one).
-    QString codigoAtual() const;
-    // The CM_Id of the current row once saved (null while inserting).
-    QVariant idAtual() const;
     QWidget* montaAbaVinculo(const char* nomeAba, const char* vincular, const QString& textoVincular, const char* excluir,
                              const char* grade, db::RecordSet* rs, const QList<QPair<QString, QString>>& colunas,
                              const QString& chave, const QString& tabela, const QString& modo);
+    void ListaDecisao(const QString& codigo);
+    void ListaSetor(const QString& codigo);
+    void ListaBloqueios();
     void FormShow();
     void ajustaEstado(db::DataSetState estado);
+    void ajustaArvore();
     void atualizaWorkflow();
     bool grava();
     bool grupoCadastrado(bool mostraMensagem = true);
+    // Whether the row still holds the values it was read with (warns if not).
+    bool linhaInalterada();
     QString nomeSetor(const QVariant& setor) const;
-    void limpa(const QString& campo);
+    void mostraTotal();
 
     bool m_vinculoSetor = false;
     bool m_correcao = false;
-    bool m_backOffice = false;
     bool m_preparado = false;
     bool m_abaTrabalhista = false;
-    bool m_trabalhistaAlterado = false;
-    QString m_codigoTrabalhista; // the code whose marks the list shows
     QList<TAudit> m_auditorias;
-    QList<db::RecordSet*> m_listas; // codes, phases and instances of the record panel
 
-    QTabWidget* Pg_Principal = nullptr;
-    QLineEdit* edtPesqCodigo = nullptr;
-    QLineEdit* edtPesqDescricao = nullptr;
-    QLineEdit* edtPesqSetor = nullptr;
-    QComboBox* cbxPesqTipo = nullptr;
-    QComboBox* cbxOrdena = nullptr;
-    QCheckBox* chkFormulario = nullptr;
-    QLineEdit* edtCodigo = nullptr;
-    QList<QWidget*> m_setorRegistro;
-    QList<QWidget*> m_indice;
-    QWidget* gbPrazo = nullptr;
-    QWidget* gbExecucoes = nullptr;
-    QWidget* gbFormulario = nullptr;
-    QCheckBox* chkDiaUtil = nullptr;
-    QCheckBox* chkDiaMisto = nullptr;
-    QCheckBox* chkRestricaoData = nullptr;
-    QLineEdit* edtNivelAcesso = nullptr;
-    ui_common::Grid* cxDBTreeList1 = nullptr;
-    QPushButton* BtOk = nullptr;
-    QPushButton* BTgrava = nullptr;
-    QPushButton* Btapaga = nullptr;
-    QPushButton* BTcancel = nullptr;
-    QPushButton* btnWorkflow = nullptr;
-    QCheckBox* chkFrenteVerso = nullptr;
-    QLabel* lblTotal = nullptr;
+    QTabWidget* m_abas = nullptr;
+    QLineEdit* m_pesqCodigo = nullptr;
+    QLineEdit* m_pesqDescricao = nullptr;
+    QLineEdit* m_pesqSetor = nullptr;
+    QComboBox* m_pesqTipo = nullptr;
+    QComboBox* m_ordem = nullptr;
+    QCheckBox* m_somenteFormulario = nullptr;
+    PainelRegistroCodMov* m_registro = nullptr;
+    PainelTrabalhistaCodMov* m_trabalhista = nullptr;
+    PainelTextosCodMov* m_textos = nullptr;
+    PainelBloqueioCodMov* m_bloqueios[2] = {nullptr, nullptr};
     int m_abaSetor = -1;
-    QWidget* Tbs_Trabalhista = nullptr;
-    QListWidget* chkListTrabalhista = nullptr;
-    QPlainTextEdit* memTexto = nullptr;
-    QWidget* pnlTexto = nullptr;
-    QPushButton* btnInserirTexto = nullptr;
-    QPushButton* btnEditarTexto = nullptr;
-    QPushButton* btnGravarTexto = nullptr;
-    QPushButton* btnCancelarTexto = nullptr;
-    QPushButton* btnApagarTexto = nullptr;
+    ui_common::Grid* m_arvore = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_grava = nullptr;
+    QPushButton* m_apaga = nullptr;
+    QPushButton* m_cancela = nullptr;
+    QPushButton* m_workflow = nullptr;
+    QCheckBox* m_frenteVerso = nullptr;
+    QLabel* m_total = nullptr;
 };
 
 } // namespace lavrix::catalogues

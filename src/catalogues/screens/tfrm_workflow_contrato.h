@@ -29,6 +29,8 @@ class ListaRestrita;
 namespace lavrix::catalogues {
 
 class ListasWorkflow;
+class PainelDependenciasWorkflow;
+class PainelRegraWorkflow;
 class TFrm_WorkFlow_Contrato_Cad_Regras;
 
 class TFrm_WorkFlow_Contrato : public QWidget {
@@ -90,28 +92,16 @@ protected:
 private:
     void defineCampos();
     QWidget* montaTopo();
-    QWidget* montaDados();
-    QWidget* montaDependencias();
     void ajustaEstado();
     void aoMudarLinha();
-    void preencheDono(bool comGrupo);
-    void ajustaDono();
-    void ajustaGruposExecucao();
-    void limpaCampos(const QStringList& campos);
-    void limpaDono();
     void abreLista(const QString& contrato, const QString& movimentacao);
     void reabreLista(const QVariant& localizar, bool ultimo = false);
     void abreDialogoRegras(bool novo);
-    void aplicaPolo();
-    void filtraGrupos();
-    void avisarAntesSaiu();
     void mostraDados(bool on);
     QString contrato() const;
 
     int m_modo = 0;
     QPointer<TFrm_WorkFlow_Contrato_Cad_Regras> m_dialogoRegras;
-    QStringList m_decisoesVinculadas;
-    bool m_validandoAvisar = false;
     bool m_abrindo = false;
     QHash<int, QString> m_estadoRegra;
 
@@ -128,7 +118,8 @@ private:
     QWidget* pnlDados;
     ui_common::Grid* grdWorkFlow;
     QTabWidget* PageControl1;
-    QWidget* tsDependencias;
+    PainelRegraWorkflow* m_regra;
+    PainelDependenciasWorkflow* m_dependencias;
     QPushButton* btnInserir;
     QPushButton* btnGravar;
     QPushButton* btnCancelar;
@@ -136,48 +127,6 @@ private:
     QPushButton* btnRegras;
     QPushButton* btnNovaRegra;
     QPushButton* btnClonar;
-
-    ui_common::ListaRestrita* cbDisparo;
-    ui_common::ListaRestrita* cbResultante;
-    ui_common::ListaRestrita* cbReferencia;
-    QComboBox* cbTipoPrazo;
-    QLineEdit* edtAvisarAntes;
-    QCheckBox* chkDispararPrazo;
-    QCheckBox* chkAlteraAdvogado;
-    QCheckBox* chkUsaRoleta;
-    QCheckBox* chkMostrarSoRoleta;
-    QGroupBox* gbDestinatarios;
-    ui_common::ListaRestrita* cbGrupoUsuario;
-    QGroupBox* gbDono;
-    QComboBox* cbDonoPrazo;
-    QComboBox* cbDonoUsuario;
-    QComboBox* cbDonoGrupo;
-    QPushButton* btnLimpaDono;
-    QList<QWidget*> m_emailsPrazos;
-    ui_common::ListaRestrita* cbUnidade;
-    QGroupBox* gbPolo;
-    QComboBox* cbPolo;
-    QLabel* lblConta;
-    QComboBox* cbConta;
-    QPushButton* btnLimpaConta;
-    QComboBox* cbAdvResp;
-    QComboBox* cbAdvSocio;
-    QComboBox* cbAdvCorresp;
-    QComboBox* cbGrupoResp;
-    QComboBox* cbGrupoSocio;
-    QComboBox* cbGrupoCorresp;
-    QCheckBox* chkUsaGrupoResp;
-    QCheckBox* chkUsaGrupoSocio;
-    QCheckBox* chkUsaGrupoCorresp;
-    QList<QWidget*> m_responsaveis;
-
-    ui_common::Grid* grdDependencia;
-    QComboBox* cbDepMovimentacao;
-    ui_common::ListaRestrita* cbDepDecisao;
-    QPushButton* btnNovaDependencia;
-    QPushButton* btnGravarDependencia;
-    QPushButton* btnCancelarDependencia;
-    QPushButton* btnApagarDependencia;
 };
 
 // The movement-code registry's "&Workflow": brings the open screen forward,
