@@ -47,6 +47,8 @@ TEST_P(Monitoring, TheAdministratorSavesTheRobotsSettings)
     modals.on(QStringLiteral("TFrm_Configura_Pluvo"), [&](QWidget* w) {
         type(w, QStringLiteral("Le_email_adm"), QStringLiteral("adm@firma.com.br;socio@firma.com.br"));
         type(w, QStringLiteral("Le_usu_bot"), QStringLiteral("robo.firma"));
+        // The informative hour is typed as digits into its "hh:mm".
+        type(w, QStringLiteral("Msk_Hora1"), QStringLiteral("0830"));
         salvou = click(w, QStringLiteral("Btn_SalvarConfig"));
         static_cast<QDialog*>(w)->reject();
     });
@@ -71,6 +73,8 @@ TEST_P(Monitoring, TheAdministratorSavesTheRobotsSettings)
     EXPECT_EQ(modals.seen(QStringLiteral("TFrm_Configura_Pluvo")), 1);
     EXPECT_EQ(prompts.texts(), QStringList(QStringLiteral("Configuração salva com sucesso !")));
     EXPECT_EQ(scalar(QStringLiteral("SELECT usu_bot FROM Rirod_PluvoConfig")).toString(), QStringLiteral("robo.firma"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT hora_info_1 FROM Rirod_PluvoConfig")).toString(), QStringLiteral("08:30"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT hora_info_2 FROM Rirod_PluvoConfig")).toString(), QStringLiteral("  :  "));
     EXPECT_EQ(scalar(QStringLiteral("SELECT PluvoRobot FROM Rirod_Default_")).toInt(), 1);
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(QStringLiteral(", ")).toStdString();
 }

@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace lavrix::monitoring {
 
 namespace {
@@ -35,7 +37,12 @@ void mostraSenhaGravada(QLineEdit* e, const QString& gravada)
     e->setPlaceholderText(gravada.isEmpty() ? QString() : s("(senha gravada; em branco mantém)"));
 }
 
-QString horaOuVazia(const QLineEdit* e) { return e->text().isEmpty() ? s(kSemHora) : e->text(); }
+// An hour edit holding no digit is stored as the empty mask the robot reads.
+QString horaOuVazia(const QLineEdit* e)
+{
+    const QString t = e->text();
+    return std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.isDigit(); }) ? t : s(kSemHora);
+}
 
 QGroupBox* grupoContas(QWidget* pai, const char* titulo, QLineEdit* usuario, QLineEdit* senhaConta)
 {
@@ -137,7 +144,8 @@ PainelConfiguracaoPluvo::PainelConfiguracaoPluvo(QWidget* parent) : QWidget(pare
     Msk_Hora2 = edicao(informativo, "Msk_Hora2", 5);
     Msk_Hora3 = edicao(informativo, "Msk_Hora3", 5);
     for (QLineEdit* h : {Msk_Hora1, Msk_Hora2, Msk_Hora3}) {
-        h->setPlaceholderText(s("hh:mm"));
+        // Typed as digits into "hh:mm", as the robot stores it.
+        h->setInputMask(s("99:99"));
         h->installEventFilter(this);
     }
     li->addWidget(Msk_Hora1, 0, 0);
