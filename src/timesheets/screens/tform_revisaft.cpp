@@ -122,8 +122,6 @@ void TForm_revisaFT::montaControles()
     topo->addWidget(btnProcura, 0, 2);
     topo->addWidget(chkNaoRevisados, 0, 3);
     topo->addWidget(chkImportadas, 0, 4);
-    topo->addWidget(chkPerguntar, 0, 5);
-    topo->addWidget(chkSemChecagem, 0, 6);
     topo->addWidget(btnMarcar, 1, 0);
     topo->addWidget(btnCobrar, 1, 1);
     topo->addWidget(btnObs, 1, 2);
@@ -132,7 +130,10 @@ void TForm_revisaFT::montaControles()
     topo->addWidget(btnPasta, 1, 5);
     topo->addWidget(btnRecalcular, 2, 0);
     topo->addWidget(chkFranquiaDistribuida, 2, 1, 1, 2);
-    topo->addWidget(chkFranquiaPeriodo, 2, 3, 1, 3);
+    topo->addWidget(chkFranquiaPeriodo, 2, 3);
+    // The save's two switches beside the recalculation, so the first row fits a 1366-pixel screen.
+    topo->addWidget(chkPerguntar, 2, 4);
+    topo->addWidget(chkSemChecagem, 2, 5, 1, 2);
     // The note removals.
     auto* notas = new QHBoxLayout;
     edtHorasDentro = textoRevisao(this, "edtHorasDentro", 50);
