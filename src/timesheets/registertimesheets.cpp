@@ -5,7 +5,9 @@
 #include "timesheets/rules/fichaobrigatoria.h"
 #include "timesheets/rules/valorficha.h"
 #include "timesheets/screens/ambienteficha.h"
+#include "timesheets/screens/impressaofichas.h"
 #include "timesheets/screens/tform_ficha.h"
+#include "timesheets/screens/tform_revisaft.h"
 
 #include "core/datamodule/fechamento.h"
 #include "core/serviceregistry.h"
@@ -102,6 +104,11 @@ void registerTimesheets()
             return nullptr;
         }
         return t;
+    });
+    // The review's report prints at once (the runner is its window): no screen stays open.
+    ui_common::registerScreen(QStringLiteral("TFichaQRRevisao"), [](QWidget* pai, const ui_common::ScreenRequest& r) -> QWidget* {
+        if (auto* revisao = qobject_cast<TForm_revisaFT*>(pai)) ImprimeRevisao(*revisao, r.entry);
+        return nullptr;
     });
     DefineAmbienteGravacaoFicha([] {
         AmbienteGravacaoFicha a;

@@ -32,6 +32,7 @@
 #include "timesheets/screens/modelorevisao.h"
 #include "timesheets/screens/tform_ficha.h"
 #include "timesheets/screens/tform_revisaft.h"
+#include "ui_common/reports/relatorios.h"
 #include "contracts/screens/tform_contratos.h"
 
 #include <QAction>
@@ -591,6 +592,17 @@ protected:
         EXPECT_EQ(valor(QStringLiteral("SELECT Revisado_FT FROM Rirod_FichaT WHERE Numero = %1").arg(numero)).toInt(), 1);
         EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Rirod_FichaT WHERE Revisado_FT = 1")).toInt(), 1);
         EXPECT_TRUE(revisao->modelo()->linhas().front().ficha.revisado);
+        // She prints the listed sheets without values: the report reaches the runner.
+        QString impresso;
+        ui_common::setExibeRelatorio([&](report::Report& r, const QString&) { impresso = r.prepare().lines().join(QLatin1Char('\n')); });
+        prompts.clear();
+        prompts.answer(ui::Answer::No);
+        ASSERT_TRUE(click(revisao, QStringLiteral("btnRelatorio")));
+        ui_common::setExibeRelatorio({});
+        EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral(" Deseja imprimir com valore(s)?")});
+        EXPECT_TRUE(impresso.contains(QStringLiteral("Listagem de Fichas Tempo/Tarefas"))) << impresso.toStdString();
+        EXPECT_FALSE(impresso.contains(QStringLiteral("Valor Hor/Unt")));
+        prompts.clear();
         auto* frame = qobject_cast<QMdiSubWindow*>(host->parentWidget());
         ASSERT_NE(frame, nullptr);
         frame->close();

@@ -8,6 +8,7 @@ namespace lavrix::timesheets::acessos {
 using core::access::FichaTempoRevisao;  // "P6D5R5": review, "Revisado", delete under Ulmo-BH/Ulmo-SP
 using core::access::FichaTempoValores;  // "P6R3D3": values, receivable-status column and search option
 using core::access::FichaTempoValoresErlum;
+using core::access::FichaTempoListagem; // "P2D2R2": the listings of the time-sheet and review screens
 using core::access::FichasTempo;        // "P1D1R1": the four menu items
 
 using core::access::FichaTempoInserir;
@@ -36,6 +37,6 @@ using core::access::FichaTempoPeriodoFaturado;
 inline constexpr const char* const todos[] = {FichaTempoRevisao,  FichaTempoValores,      FichaTempoValoresErlum, FichasTempo,
                                               FichaTempoInserir,  FichaTempoAlterar,      FichaTempoTodas,        FichaTempoApagar,
                                               FichaTempoApagarSarvek, FichaTempoHoraCobravel, FichaTempoStatusP4,
-                                              FichaTempoSetorQuillon, FichaTempoConfidenciais};
+                                              FichaTempoSetorQuillon, FichaTempoConfidenciais, FichaTempoListagem};
 
 } // namespace lavrix::timesheets::acessos

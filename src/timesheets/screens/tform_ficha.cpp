@@ -4,6 +4,7 @@
 
 #include "timesheets/data/camposdadosficha.h"
 #include "timesheets/data/consultasficha.h"
+#include "timesheets/screens/impressaofichas.h"
 #include "timesheets/screens/modelofichas.h"
 #include "timesheets/screens/paineldadosficha.h"
 #include "timesheets/screens/painelimpressaoficha.h"
@@ -120,8 +121,7 @@ void TForm_ficha::montaBotoes(QWidget* pai)
     btnCancela = botao(QStringLiteral("&Cancela"), "btnCancela");
     btnApagar = botao(QStringLiteral("&Apagar"), "btnApagar");
     pnlImpressao = new PainelImpressaoFicha(painel);
-    // The listings and the single-entry form come with the printing of time sheets.
-    ui::conecta(pnlImpressao, &PainelImpressaoFicha::imprime, this, [] { ui_common::tellNotAvailable(); });
+    ui::conecta(pnlImpressao, &PainelImpressaoFicha::imprime, this, [this](QChar qual) { ImprimeFicha(*this, qual); });
     ui::conecta(pnlImpressao, &PainelImpressaoFicha::valorSeFaturavelMudou, this, [this](bool on) { aplicaValorSeFaturavel(on); });
     l->addWidget(pnlImpressao);
     l->addStretch();
@@ -330,6 +330,7 @@ void TForm_ficha::retornaDuplicada(const FichaTempo& instantaneo)
 void TForm_ficha::aposGravar(int numero)
 {
     m_unidadePesquisa.clear();
+    m_unidadeRodape.clear();
     m_numeroAtual = numero;
     defineModo(Modo::Navegando);
     m_lida = LeFicha(core::database(), numero);

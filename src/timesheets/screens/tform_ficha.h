@@ -96,6 +96,10 @@ public:
     const EstadoRevisao& estadoRevisao() const { return m_estadoRevisao; }
     // The print options the listings read.
     OpcoesImpressaoFicha opcoesImpressao() const;
+    FiltroFichas filtroPesquisa() const;
+    // The unit chosen for a listing's footer, kept until the next save.
+    QString unidadeRodape() const { return m_unidadeRodape; }
+    void defineUnidadeRodape(const QString& unidade) { m_unidadeRodape = unidade; }
     // The currency chosen for the listings: ValorM and ValorTM are converted
     // to it by the next search (with the parameter MultiplasMoedas).
     void defineMoedaConversao(const QString& moeda) { m_moedaConversao = moeda; }
@@ -201,6 +205,7 @@ private:
     QString m_unidadePesquisa;
     int m_numeroAtual = 0;
     QString m_moedaConversao;
+    QString m_unidadeRodape;
     QString m_solicitantesDe; // the client whose contacts the requester list holds
 };
 

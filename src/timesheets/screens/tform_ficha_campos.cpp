@@ -110,6 +110,8 @@ QString TForm_ficha::nomeBloqueado() const { return core::datamGer().LeParametro
 
 OpcoesImpressaoFicha TForm_ficha::opcoesImpressao() const { return pnlImpressao->opcoes(); }
 
+FiltroFichas TForm_ficha::filtroPesquisa() const { return m_pesquisa->filtro(); }
+
 // ---------------------------------------------------------------- times
 
 void TForm_ficha::aplicaHorasCobraveis(FichaTempo& f) const

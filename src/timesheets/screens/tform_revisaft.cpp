@@ -653,6 +653,10 @@ void TForm_revisaFT::RecalcularContratos()
     if (r.interrompido && !r.mensagem.isEmpty()) ui::error(r.mensagem);
 }
 
+QString TForm_revisaFT::listarPor() const { return cmbListarPor->currentText(); }
+
+QString TForm_revisaFT::moedaRelatorio() const { return cmbMoeda->currentText(); }
+
 // The listings and the import are other screens, opened by name (the
 // registry tells the user when they are not in this version).
 void TForm_revisaFT::Relatorio()

@@ -37,6 +37,14 @@ public:
     std::vector<FichaTempo> selecionadas() const;
     // Selects the rows of these entry numbers (the others are unselected).
     void seleciona(const QList<int>& numeros);
+    // What its printouts read: the host's search, the order box and the
+    // currency box of the invoice model.
+    FiltroFichas filtroDoHost() const { return m_filtro ? m_filtro() : FiltroFichas(); }
+    QString listarPor() const;
+    QString moedaRelatorio() const;
+    // The unit chosen for a listing's footer, kept while the review lives.
+    QString unidadeRodape() const { return m_unidadeRodape; }
+    void defineUnidadeRodape(const QString& unidade) { m_unidadeRodape = unidade; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -79,6 +87,7 @@ private:
     int m_numeroEditado = 0; // the row the edit started on
     bool m_layoutRestaurado = false;
     bool m_recalculando = false;
+    QString m_unidadeRodape;
 
     QComboBox* cmbListarPor = nullptr;
     QCheckBox* chkNaoRevisados = nullptr;
