@@ -9,6 +9,7 @@
 #include "timesheets/screens/tform_revisaft.h"
 
 #include "core/serviceregistry.h"
+#include "ui_common/reports/relatorios.h"
 #include "ui_common/seletores.h"
 
 #include <QCheckBox>
@@ -177,7 +178,7 @@ TEST_P(TelaRevisaoTest, PickedFolderStaysInEditASectorIsSavedAtOnceAndAForeignCl
     EXPECT_EQ(scalar("SELECT Cliente FROM Rirod_FichaT WHERE Numero = :n", {{"n", numero}}).toString(), "C1");
 }
 
-TEST_P(TelaRevisaoTest, DeletingAsksAndAuditsAndTheReportIsNotAvailableYet)
+TEST_P(TelaRevisaoTest, DeletingAsksAndAuditsAndTheReportNeedsTheListingAccess)
 {
     const int numero = insere(0);
     TForm_revisaFT* w = revisao();
@@ -192,9 +193,17 @@ TEST_P(TelaRevisaoTest, DeletingAsksAndAuditsAndTheReportIsNotAvailableYet)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_FichaT").toInt(), 0);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Operacao = 'Apagar' AND par1 = :n", {{"n", QString::number(numero)}}).toInt(), 1);
     EXPECT_TRUE(w->modelo()->linhas().empty());
+    // The report needs the listing access ("P2D2R2"): refused, nothing reaches the runner.
+    int impressos = 0;
+    ui_common::setExibeRelatorio([&](report::Report&, const QString&) { ++impressos; });
     prompts.clear();
     ASSERT_TRUE(click(w, "btnRelatorio"));
-    EXPECT_EQ(prompts.texts(), QStringList{"Esta função não está disponível nesta versão do Lavrix."});
+    EXPECT_EQ(impressos, 0);
+    acessos.insert("P2D2R2");
+    ASSERT_TRUE(click(w, "btnRelatorio"));
+    EXPECT_EQ(impressos, 1);
+    ui_common::setExibeRelatorio({});
+    acessos.remove("P2D2R2");
     // Without "D5P5R5" the button is not offered.
     acessos.remove("D5P5R5");
     TForm_ficha* outro = abre(QStringLiteral("inicia(0, 0);revisao"));
