@@ -222,7 +222,7 @@ void montaGrupo(report::BandedReport& r, const std::shared_ptr<DadosListagem>& d
     g.footer.height = comObs ? 10 : 6;
     const QFont f = fonteListagem(7, true);
     const auto totais = [d, ordem, regra](const Context& c) { return d->porGrupo.value(ChaveGrupo(d->linha(c), ordem, regra)); };
-    g.footer.line(0, 0.5, 250, 0.5, 0.2);
+    g.footer.line(0, 0.5, r.contentWidth(), 0.5, 0.2);
     g.footer.label(QRectF(cData.x, 1.5, 30, 4), atividades ? QString() : s("Total Parcial"), f);
     g.footer.computed(QRectF(cRotuloTempo.x - 20, 1.5, 34, 4), [totais, atividades](const Context& c) {
         const TotaisListagem t = totais(c);
