@@ -270,6 +270,43 @@ TEST(ListagemFichasPaginas, TheFranchiseSummaryAndTheContractNotePrintWhenGiven)
         EXPECT_TRUE(pdf.contains(QString::fromUtf8(esperado))) << esperado << "\n" << pdf.toStdString();
 }
 
+TEST(ListagemFichasPaginas, EachModelCarriesItsOwnCaptions)
+{
+    struct Caso {
+        ModeloListagem modelo;
+        bool quorvel;
+        bool prestadora;
+        QStringList presentes;
+        QStringList ausentes;
+    };
+    for (const Caso& c :
+         {Caso{ModeloListagem::Editavel, false, false, {"Ordenado por: Advogado", "Cliente: Cliente Um", "Vr. Hora", "Vr. Unit.",
+                                                        "Moeda: US$", "Horas utilizadas: 11:30"},
+               {"Valor Hora"}},
+          Caso{ModeloListagem::Atividades, false, false, {"Relatório de Atividades", "Advogado/Estagiário", "Valor Tarefa",
+                                                          "Total Tempo 01:00", "Total Tarefa 2,00", "Consulta - Parecer"},
+               {"Listagem de Fichas Tempo/Tarefas"}},
+          Caso{ModeloListagem::Revisao, true, false, {"Técnico", "Solicitação"}, {"Numero Cliente Advogado", "Processo:"}},
+          Caso{ModeloListagem::Ficha, false, true, {"Numero Cliente Prestador", "Valor Un."}, {"Numero Cliente Advogado"}}}) {
+        OpcoesListagem o;
+        o.modelo = c.modelo;
+        o.ordem = QStringLiteral("Advogado");
+        o.grupo = GrupoDaOrdem(o.ordem, {});
+        o.valores = !c.quorvel;
+        o.quorvel = c.quorvel;
+        o.processoOutraParte = true;
+        o.moeda = QStringLiteral("US$");
+        o.clienteNome = QStringLiteral("Cliente Um");
+        o.franquia = TextoFranquia({reais("10.5"), reais("690")});
+        LinhaListagem outra = linhaTarefa(2, "2");
+        outra.advogado = QStringLiteral("BIA"); // a group of its own
+        auto r = ListagemFichas({linhaTempo(1, "01:00"), outra}, o, firma(c.prestadora));
+        const QString t = texto(*r);
+        for (const QString& p : c.presentes) EXPECT_TRUE(t.contains(p)) << p.toStdString() << "\n" << t.toStdString();
+        for (const QString& a : c.ausentes) EXPECT_FALSE(t.contains(a)) << a.toStdString() << "\n" << t.toStdString();
+    }
+}
+
 TEST(ListagemFichasPaginas, TheReceiptPrintsTwoCopiesWithTheKindsCaptions)
 {
     struct Caso {

@@ -101,6 +101,20 @@ TEST_P(ImpressaoTelasTest, TheListingAsksForValuesOnlyOfWhoMaySeeThem)
     EXPECT_EQ(impressos, antes);
 }
 
+TEST_P(ImpressaoTelasTest, SeveralCurrenciesNeedTheCurrencyDialogBeforeAnyPrint)
+{
+    insere("C1");
+    parametro("MultiplasMoedas");
+    TForm_ficha* w = listada();
+    ASSERT_TRUE(w);
+    prompts.clear();
+    for (const char* botao : {"btnImprimeR", "btnImprimeW"}) {
+        ASSERT_TRUE(click(w, botao));
+        EXPECT_EQ(prompts.lastText(), core::notAvailableMessage()) << botao;
+    }
+    EXPECT_EQ(impressos, 0);
+}
+
 TEST_P(ImpressaoTelasTest, TheUnitFooterIsRequiredAcrossUnitsAndTakenFromASingleOne)
 {
     db().exec("INSERT INTO Rirod_Unidade (Codigo, Descricao, Endereco, Cidade) VALUES ('U1', 'Matriz', 'Rua Um', 'Recife'), "

@@ -275,8 +275,8 @@ void montaResumo(report::BandedReport& r, const std::shared_ptr<DadosListagem>& 
     }
     if (o.franquia) {
         const QFont n = fonteListagem(8);
-        b.label(QRectF(0, y, 60, 4), (editavel ? s("Franquia:") : s("Franquia: ")) + o.franquia->franquia, n);
-        b.label(QRectF(62, y, 70, 4), (editavel ? s("Horas utilizadas:") : s("Horas Utilizadas: ")) + o.franquia->utilizadas, n);
+        b.label(QRectF(0, y, 60, 4), s("Franquia: ") + o.franquia->franquia, n);
+        b.label(QRectF(62, y, 70, 4), (editavel ? s("Horas utilizadas: ") : s("Horas Utilizadas: ")) + o.franquia->utilizadas, n);
         b.label(QRectF(134, y, 90, 4), s("Saldo Final do Período: ") + o.franquia->saldo, n);
         y += 5;
     }
