@@ -19,6 +19,9 @@ using core::access::FichaTempoHoraCobravel;
 using core::access::FichaTempoStatusP4;
 using core::access::FichaTempoSetorQuillon;
 using core::access::FichaTempoConfidenciais;
+// "Cancelar Rateio" of the control tab: takes an entry out of a fixed-fee
+// apportionment.
+inline constexpr const char* FichaTempoRemoveRateio = "P8";
 // "R5D5": under Ulmo-SP and Ulmo-RIO the access that passes the general
 // retroactive-date block (the same code as the Ulmo-SP project timer's).
 inline constexpr const char* FichaTempoDataRetroativaUlmo = core::access::FichaTempoTimerUlmoSP;
@@ -36,6 +39,6 @@ using core::access::FichaTempoPeriodoFaturado;
 inline constexpr const char* const todos[] = {FichaTempoRevisao,  FichaTempoValores,      FichaTempoValoresErlum, FichasTempo,
                                               FichaTempoInserir,  FichaTempoAlterar,      FichaTempoTodas,        FichaTempoApagar,
                                               FichaTempoApagarSarvek, FichaTempoHoraCobravel, FichaTempoStatusP4,
-                                              FichaTempoSetorQuillon, FichaTempoConfidenciais};
+                                              FichaTempoSetorQuillon, FichaTempoConfidenciais, FichaTempoRemoveRateio};
 
 } // namespace lavrix::timesheets::acessos
