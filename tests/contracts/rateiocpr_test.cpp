@@ -191,6 +191,12 @@ TEST_P(RateioCprTest, ApportionedReceivableIsListedOnlyToRegenerate)
     ASSERT_EQ(contasRateio(db(), f).size(), 1);
     f.valorTotal = reaisRateio("100");
     EXPECT_EQ(contasRateio(db(), f).size(), 1);
+    f.obs = "AÇÃO";
+    db().exec("UPDATE Rirod_ContaPR SET Obs = 'Honorários da ação revisional' WHERE Cpr_ident = :id", {{"id", c}});
+    EXPECT_EQ(contasRateio(db(), f).size(), 1);
+    f.obs = "recurso";
+    EXPECT_TRUE(contasRateio(db(), f).isEmpty());
+    f.obs.clear();
     f.valorTotal = reaisRateio("99.99");
     EXPECT_TRUE(contasRateio(db(), f).isEmpty());
     // Regenerating replaces the earlier rows.

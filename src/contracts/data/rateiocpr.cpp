@@ -2,6 +2,7 @@
 
 #include "core/datamodule/consultasdados.h"
 #include "platform/db/query.h"
+#include "platform/db/sqltext.h"
 #include "platform/text/texthelpers.h"
 
 namespace lavrix::contracts {
@@ -128,7 +129,8 @@ SqlCondition condicaoContasRateio(db::Database& db, const FiltroRateioCPR& f)
     c &= core::MultiWhere(f.tiposLan, s("C."), s("Tipolan"), false);
     if (!f.contrato.isEmpty()) c &= SqlCondition::startsWith(s("C.Contrato"), f.contrato);
     c &= core::MultiWhere(f.contratos, s("C."), s("Contrato"), false);
-    if (!f.obs.isEmpty()) c &= SqlCondition(s("C.Obs LIKE ? ESCAPE '\\'"), {s("%") + db::escapeLike(f.obs) + s("%")});
+    if (!f.obs.isEmpty())
+        c &= SqlCondition(s("fold(C.Obs) LIKE ? ESCAPE '\\'"), {s("%") + db::escapeLike(db::fold(f.obs)) + s("%")});
     if (!f.excluirRepresentante.isEmpty())
         c &= SqlCondition(s("COALESCE(C.Repr, '') <> ?"), {f.excluirRepresentante});
     if (!f.numDocOr.isEmpty()) c &= SqlCondition::startsWith(s("C.NumDocOr"), f.numDocOr);

@@ -123,6 +123,7 @@ void PainelFichasRateio::carrega(const QList<FichaRateio>& fichas)
         m_exportacao->appendRow(linha);
     }
     lblQtdFichas->setText(QString::number(lvFichas->topLevelItemCount()));
+    lvFichas->header()->resizeSections(QHeaderView::ResizeToContents);
 }
 
 void PainelFichasRateio::limpa()

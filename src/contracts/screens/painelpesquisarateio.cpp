@@ -77,8 +77,9 @@ PainelPesquisaRateio::PainelPesquisaRateio(QWidget* parent) : QWidget(parent)
     auto* btMultiFor = botaoRateio(this, "btnMultiFornecedores", s("+F"), s("Vários fornecedores"));
     rotulo(s("Cliente/Fornecedor"), 0);
     auto* hc = new QHBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(edtCliente), static_cast<QWidget*>(btCli), static_cast<QWidget*>(btFor),
-                       static_cast<QWidget*>(btMultiCli), static_cast<QWidget*>(btMultiFor)})
+    hc->addWidget(edtCliente, 1);
+    for (QWidget* w : {static_cast<QWidget*>(btCli), static_cast<QWidget*>(btFor), static_cast<QWidget*>(btMultiCli),
+                       static_cast<QWidget*>(btMultiFor)})
         hc->addWidget(w);
     g->addLayout(hc, l, 1);
     edtConta = linha("edtConta");

@@ -10,6 +10,7 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/caixaselecao.h"
+#include "ui_common/decoracao.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
 
@@ -156,6 +157,7 @@ TfrmRatearCPRPorHoras::TfrmRatearCPRPorHoras(QWidget* parent) : QDialog(parent)
                 [this] { btnRatear->setEnabled(!grdContas->selectionModel()->selectedRows().isEmpty()); });
     ui::conecta(m_fichas, &PainelFichasRateio::marcasMudaram, this, [this] { recalculaPercentuais(true); });
     ui::conecta(m_pesquisa, &PainelPesquisaRateio::tipoRateioMudou, this, [this](bool v) { aplicaTipoRateio(v); });
+    ui_common::ConfiguraComponentes(this);
 }
 
 void TfrmRatearCPRPorHoras::inicia() { m_umaFatura = false; }
@@ -171,7 +173,6 @@ void TfrmRatearCPRPorHoras::preparaFatura(int cprIdent)
                        static_cast<QWidget*>(cbStatusFT), static_cast<QWidget*>(btnSelecaoPersonalizada),
                        static_cast<QWidget*>(btnLimpar)})
         w->setVisible(true);
-    pnlSuperior->setMaximumHeight(250);
 }
 
 void TfrmRatearCPRPorHoras::showEvent(QShowEvent* e)
@@ -250,6 +251,7 @@ void TfrmRatearCPRPorHoras::Procurar()
                             nome, atual.toBr(2), c.valor.toBr(2), legendaStatusCprRateio(c.status), c.numNf, QString()};
         for (int i = 0; i < t.size(); ++i) grdContas->setItem(r, i, new QTableWidgetItem(t[i]));
     }
+    grdContas->resizeColumnsToContents();
     const TotaisRateioCPR tot = totaisRateio(db, f);
     lblContas->setText(QString::number(tot.contas));
     lblAtual->setText(tot.atual.toBr(2));
