@@ -22,6 +22,7 @@
 #include "contracts/screens/abaservicos.h"
 #include "contracts/screens/abaworkflow.h"
 #include "contracts/screens/tform_contratos.h"
+#include "contracts/screens/tfrmratearcprporhoras.h"
 #include "core/serviceregistry.h"
 #include "core/services/telacontratos.h"
 #include "ui_common/screenregistry.h"
@@ -108,6 +109,17 @@ void registerContracts()
         return tela;
     });
     core::installService<core::TelaContratos>(std::make_shared<TelaContratosServico>());
+    // The apportionment of receivables by time sheets: the menu (hours
+    // mode) or "rateioFatura(<receivable id>)" (one invoice, from the
+    // receivables screen and the contract's receivables).
+    ui_common::registerScreen(QStringLiteral("TfrmRatearCPRPorHoras"), [](QWidget* parent, const ui_common::ScreenRequest& r) {
+        auto* tela = new TfrmRatearCPRPorHoras(parent);
+        if (r.entry.startsWith(QLatin1String("rateioFatura"), Qt::CaseInsensitive))
+            tela->preparaFatura(r.argument().toInt());
+        else
+            tela->inicia();
+        return tela;
+    });
 }
 
 } // namespace lavrix::contracts

@@ -34,6 +34,7 @@
 #include "timesheets/screens/tform_revisaft.h"
 #include "ui_common/reports/relatorios.h"
 #include "contracts/screens/tform_contratos.h"
+#include "contracts/screens/tfrmratearcprporhoras.h"
 
 #include <QAction>
 #include <QApplication>
@@ -712,6 +713,39 @@ protected:
         EXPECT_TRUE(item->isEnabled());
     }
 
+    // The retainer's receivables carry no time of their own: "Ratear CPR por
+    // horas" spreads them over the cost sectors of the client's zero-value
+    // time sheets and links the sheet it used.
+    void apportionsTheRetainer()
+    {
+        db().exec(QStringLiteral("INSERT INTO Rirod_FichaT (Advogado, Cliente, Data, Setor, Tempo, TempoSimplificado, ValorT, "
+                                 "Status, contrato) VALUES (:a, :c, :d, '01', '02:00', '02:00', 0, 0, 'HON-1')"),
+                  {{QStringLiteral("a"), kCpfAdvogada}, {QStringLiteral("c"), kCnpjCliente},
+                   {QStringLiteral("d"), QDateTime(QDate::currentDate(), QTime(10, 0))}});
+        int listadas = -1;
+        modals.on(QStringLiteral("TfrmRatearCPRPorHoras"), [&](QWidget* tela) {
+            auto* w = static_cast<contracts::TfrmRatearCPRPorHoras*>(tela);
+            find<QCheckBox>(w, QStringLiteral("chkUsarDatas"))->setChecked(false);
+            type(w, QStringLiteral("edtContrato"), QStringLiteral("HON-1"));
+            EXPECT_TRUE(click(w, QStringLiteral("btnProcurar")));
+            listadas = find<QTableWidget>(w, QStringLiteral("grdContas"))->rowCount();
+            EXPECT_TRUE(click(w, QStringLiteral("btnMarcarTodos")));
+            prompts.answer(ui::Answer::Yes);
+            EXPECT_TRUE(click(w, QStringLiteral("btnRatear")));
+            w->reject();
+        });
+        prompts.clear();
+        runCommand(QStringLiteral("mnuRatearCPRPorHoras"));
+        EXPECT_EQ(modals.seen(QStringLiteral("TfrmRatearCPRPorHoras")), 1);
+        EXPECT_EQ(listadas, 3);
+        EXPECT_EQ(prompts.lastText(), QStringLiteral("Processo Finalizado ! "));
+        EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Contrato = 'HON-1' AND Ident_Rate = 1")).toInt(),
+                  3);
+        EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Rirod_FichaT WHERE contrato = 'HON-1' AND Cpr_Ident_Fixa IS NOT NULL"))
+                      .toInt(),
+                  1);
+    }
+
     int prazo = 0;
 
     void walksTheDay();
@@ -747,6 +781,7 @@ void FirstDay::walksTheDay()
     ASSERT_NO_FATAL_FAILURE(entersATimeSheet());
     ASSERT_NO_FATAL_FAILURE(reviewsATimeSheet());
     ASSERT_NO_FATAL_FAILURE(entersAContract());
+    ASSERT_NO_FATAL_FAILURE(apportionsTheRetainer());
     ASSERT_NO_FATAL_FAILURE(entersACurrencyIndex());
     ASSERT_NO_FATAL_FAILURE(seesTheObjectsCorrectedValue());
     closeScreens();

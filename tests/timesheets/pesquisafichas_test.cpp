@@ -132,11 +132,10 @@ TEST_P(PesquisaFichasTest, FiltersAsATable)
 
 TEST_P(PesquisaFichasTest, InvoiceThroughLinkedReceivables)
 {
-    db().exec("CREATE TABLE Rirod_Faturamento_Assoc (Id INTEGER, Cpr_Ident INTEGER, Num_FichaT INTEGER)");
     const int cpr = db().scalar("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Tipolan, Status) "
                                 "VALUES ('FAT', 'F-1', 'C3', 'R', '1.01', 4) RETURNING Cpr_ident")
                         .toInt();
-    db().exec("INSERT INTO Rirod_Faturamento_Assoc (Id, Cpr_Ident, Num_FichaT) VALUES (1, :c, :n)", {{"c", cpr}, {"n", n[4]}});
+    db().exec("INSERT INTO Rirod_Faturamento_Assoc (Cpr_Ident, Num_FichaT) VALUES (:c, :n)", {{"c", cpr}, {"n", n[4]}});
     FiltroFichas f;
     f.status = StatusTodos;
     f.fatura = QStringLiteral("F-1");

@@ -186,6 +186,7 @@ namespace lavrix::core::access {
     X(FichaTempoStatusP4, "P4")         /* status filter for P4 users */                         \
     X(FichaTempoSetorQuillon, "P5")     /* the sector field (QUILLON) */                         \
     X(FichaTempoConfidenciais, "P6")    /* entries of confidential folders */                    \
+    X(FichaTempoRemoveRateio, "P8")     /* "Cancelar Rateio": an entry leaves a fixed-fee apportionment */ \
     X(FichaTempoDataRetroativa, "P6")   /* an entry dated before the time-sheet day limit */     \
     X(FichaTempoPeriodoFaturado, "P5D5R5") /* under Tobrin, an entry in an invoiced period */    \
     X(PalmImport, "P3D3R3")                                                                      \

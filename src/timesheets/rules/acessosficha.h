@@ -20,6 +20,7 @@ using core::access::FichaTempoHoraCobravel;
 using core::access::FichaTempoStatusP4;
 using core::access::FichaTempoSetorQuillon;
 using core::access::FichaTempoConfidenciais;
+using core::access::FichaTempoRemoveRateio;
 // "R5D5": under Ulmo-SP and Ulmo-RIO the access that passes the general
 // retroactive-date block (the same code as the Ulmo-SP project timer's).
 inline constexpr const char* FichaTempoDataRetroativaUlmo = core::access::FichaTempoTimerUlmoSP;
@@ -37,6 +38,7 @@ using core::access::FichaTempoPeriodoFaturado;
 inline constexpr const char* const todos[] = {FichaTempoRevisao,  FichaTempoValores,      FichaTempoValoresErlum, FichasTempo,
                                               FichaTempoInserir,  FichaTempoAlterar,      FichaTempoTodas,        FichaTempoApagar,
                                               FichaTempoApagarSarvek, FichaTempoHoraCobravel, FichaTempoStatusP4,
-                                              FichaTempoSetorQuillon, FichaTempoConfidenciais, FichaTempoListagem};
+                                              FichaTempoSetorQuillon, FichaTempoConfidenciais, FichaTempoListagem,
+                                              FichaTempoRemoveRateio};
 
 } // namespace lavrix::timesheets::acessos

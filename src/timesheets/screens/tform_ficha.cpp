@@ -6,6 +6,7 @@
 #include "timesheets/data/consultasficha.h"
 #include "timesheets/screens/impressaofichas.h"
 #include "timesheets/screens/modelofichas.h"
+#include "timesheets/screens/painelcontroleficha.h"
 #include "timesheets/screens/paineldadosficha.h"
 #include "timesheets/screens/painelimpressaoficha.h"
 #include "timesheets/screens/painellistaficha.h"
@@ -64,6 +65,12 @@ TForm_ficha::TForm_ficha(QWidget* parent) : QWidget(parent)
     pcPrincipal->addTab(tsPesquisa, QStringLiteral("Pesquisa"));
     pcPrincipal->addTab(tsDados, QStringLiteral("Dados"));
     pcPrincipal->addTab(tsLista, QStringLiteral("Dados da Lista"));
+    m_controle = new PainelControleFicha;
+    pcPrincipal->addTab(m_controle, QStringLiteral("Controle"));
+    ui::conecta(m_controle, &PainelControleFicha::rateioRemovido, this, [this](int numero) {
+        Pesquisar();
+        selecionaNumero(numero);
+    });
     m_modelo = new ModeloFichas(this);
     m_grade = new ui_common::Grid(divisor);
     m_grade->setObjectName(QStringLiteral("cxGridFichas"));
@@ -533,6 +540,7 @@ void TForm_ficha::atualizaControles()
     m_dados->mostraHoraCobravel(atual.tipoF == 0 && acessoFicha(access::FichaTempoHoraCobravel));
     m_dados->mostraCalculadoraHoras(atual.tipoF == 0);
     m_lista->setEditavel(editando || (m_lida && DadosEditaveis(*m_lida, core::session().userCode, todas)) || m_modoLista);
+    m_controle->mostra(atual.numero, inserindo ? 0 : atual.cprIdentFixa, editando);
     // While inserting under the general retroactive-date block the date is typed freely.
     if (inserindo && bloqueioData().aplica) m_dados->habilitaData(true);
 }

@@ -30,6 +30,7 @@ class Grid;
 namespace lavrix::timesheets {
 
 class ModeloFichas;
+class PainelControleFicha;
 class PainelDadosFicha;
 class PainelImpressaoFicha;
 class PainelListaFicha;
@@ -174,6 +175,7 @@ private:
     QWidget* tsLista;
     ui_common::Grid* m_grade;
     PainelListaFicha* m_lista;
+    PainelControleFicha* m_controle;
     ModeloFichas* m_modelo;
     QLabel* lblSomas;
     QPushButton* btnInserir;

@@ -1,0 +1,199 @@
+#include "contracts/rules/rateiohoras.h"
+
+#include "core/audit/audit.h"
+#include "platform/money/exactamount.h"
+#include "platform/text/texthelpers.h"
+
+#include <QMap>
+#include <algorithm>
+#include <tuple>
+
+namespace lavrix::contracts {
+
+using ::lavrix::text::s;
+
+int minutosTempo(const QString& tempo)
+{
+    bool okH = false, okM = false;
+    const int h = tempo.left(2).toInt(&okH);
+    const int m = tempo.mid(3, 2).toInt(&okM);
+    return (okH ? h * 60 : 0) + (okM ? m : 0);
+}
+
+QList<SetorRateio> setoresPorHoras(const QList<FichaHoras>& fichas)
+{
+    // (contract, sector, lawyer, rate) → minutes; the map orders them.
+    QMap<std::tuple<QString, QString, QString, std::int64_t>, qint64> grupos;
+    for (const FichaHoras& f : fichas) grupos[{f.contrato, f.setor, f.advogado, f.hora.raw()}] += minutosTempo(f.tempo);
+    QList<SetorRateio> l;
+    QString atual;
+    bool visto = false;
+    Currency peso;
+    for (auto it = grupos.cbegin(); it != grupos.cend(); ++it) {
+        const QString& setor = std::get<1>(it.key());
+        if (visto && setor != atual) {
+            l << SetorRateio{atual, peso};
+            peso = Currency{};
+        }
+        atual = setor;
+        if (!setor.isEmpty()) visto = true;
+        peso += Currency::fromRaw(std::get<3>(it.key())) * std::int64_t(it.value());
+    }
+    if (!grupos.isEmpty()) l << SetorRateio{atual, peso};
+    return l;
+}
+
+QList<Currency> distribuiValor(Currency base, const QList<SetorRateio>& setores)
+{
+    Currency total;
+    for (const SetorRateio& r : setores) total += r.peso;
+    QList<Currency> l;
+    if (total <= Currency{}) {
+        for (int i = 0; i < setores.size(); ++i) l << Currency{};
+        return l;
+    }
+    Currency soma;
+    for (int i = 0; i < setores.size(); ++i) {
+        const Currency v = i + 1 < setores.size() ? mulDiv(base, setores[i].peso, total).rounded(2) : base - soma;
+        soma += v;
+        l << v;
+    }
+    return l;
+}
+
+Currency percentualSetor(Currency peso, Currency total)
+{
+    if (total <= Currency{}) return {};
+    return mulDiv(peso, Currency(100), total).rounded(2);
+}
+
+int tamanhoLote(int candidatos, int contas)
+{
+    if (contas <= 0) return std::max(1, candidatos);
+    int q = candidatos / contas;
+    const int r2 = 2 * (candidatos % contas);
+    if (r2 > contas || (r2 == contas && q % 2 == 1)) ++q;
+    return std::max(1, q);
+}
+
+bool instalacaoRateiaComFatura(const QString& instalacao) { return instalacao == s("Rilk8"); }
+
+namespace {
+
+QString notaRateio(const OpcoesGravacaoRateio& o, bool baixa)
+{
+    const QString modo = o.porValores ? s("Valores Trabalhados") : s("Horas Trabalhadas");
+    return (baixa ? s("- Baixa Rateada por ") : s("- Rateada por ")) + modo + s(" nos Setores de Custo em ")
+           + o.agora.toString(s("dd/MM/yyyy hh:mm:ss")) + s(" por ") + o.usuario;
+}
+
+void anotaConta(db::Database& db, const ContaRateio& conta, const OpcoesGravacaoRateio& o, bool baixa)
+{
+    acrescentaHistoricoConta(db, conta.id, notaRateio(o, baixa));
+    core::GravaSegNaConexao(db, o.usuario, s("Rirod_ContaPr"), s("Alterar"), QString::number(conta.id), s("Historico"),
+                            QString(), Currency{});
+}
+
+// The receivable's own rows and marks.
+bool gravaNaConta(db::Database& db, const ContaRateio& conta, const QList<SetorRateio>& setores,
+                  const OpcoesGravacaoRateio& o)
+{
+    const QList<Currency> valores = distribuiValor(conta.valor, setores);
+    for (int i = 0; i < setores.size(); ++i) {
+        insereRateioConta(db, conta.id, setores[i].setor, valores[i]);
+        core::GravaSegNaConexao(db, o.usuario, s("Rirod_Rateio_CPR_Setor"), s("Inserir"), QString::number(conta.id),
+                                setores[i].setor, QString(), valores[i]);
+    }
+    if (setores.isEmpty()) return false;
+    marcaContaRateada(db, conta.id, 1);
+    anotaConta(db, conta, o, false);
+    return true;
+}
+
+} // namespace
+
+bool gravaRateioConta(db::Database& db, const ContaRateio& conta, const QList<SetorRateio>& setores,
+                      const OpcoesGravacaoRateio& o)
+{
+    const QList<PagamentoConta> pagamentos = conta.baixado ? pagamentosConta(db, conta.id) : QList<PagamentoConta>{};
+    if (o.apagaAnteriores) {
+        const bool contaRateada = conta.identRate == 1 && (!conta.baixado || o.ratearBaixada);
+        if (conta.baixado) {
+            for (const PagamentoConta& p : pagamentos) {
+                if (p.identRate != 1) continue;
+                if (o.cancelaHistorico) cancelaHistoricoConta(db, conta.id, o.usuario);
+                apagaRateioPagamento(db, p.id);
+            }
+        }
+        if (contaRateada) {
+            if (o.cancelaHistorico) cancelaHistoricoConta(db, conta.id, o.usuario);
+            apagaRateioConta(db, conta.id);
+        }
+    }
+    if (!conta.baixado) return gravaNaConta(db, conta, setores, o);
+    bool alterou = false;
+    for (const PagamentoConta& p : pagamentos) {
+        const QList<Currency> valores = distribuiValor(p.valor, setores);
+        for (int i = 0; i < setores.size(); ++i) {
+            insereRateioPagamento(db, p.id, setores[i].setor, valores[i]);
+            core::GravaSegNaConexao(db, o.usuario, s("Rirod_Rateio_CB_Setor"), s("Inserir"), QString::number(p.id),
+                                    setores[i].setor, QString(), valores[i]);
+        }
+        if (setores.isEmpty()) continue;
+        alterou = true;
+        marcaPagamentosRateados(db, conta.id);
+        core::GravaSegNaConexao(db, o.usuario, s("Rirod_ContPrBx"), s("Alterar"), QString::number(conta.id),
+                                s("Ident_Rate"), QString(), Currency(1));
+        anotaConta(db, conta, o, true);
+    }
+    if (o.ratearBaixada) alterou = gravaNaConta(db, conta, setores, o) || alterou;
+    return alterou;
+}
+
+ResultadoRateioHoras rateiaPorHoras(db::Database& db, const PedidoRateioHoras& pedido)
+{
+    ResultadoRateioHoras r;
+    int lote = 0;
+    for (int i = 0; i < pedido.contas.size(); ++i) {
+        const int id = pedido.contas[i];
+        const bool ultima = i + 1 == pedido.contas.size();
+        try {
+            db::Transaction t(db);
+            const std::optional<ContaRateio> conta = contaRateio(db, id);
+            if (conta) {
+                SelecaoFichasConta sel{conta->cliente, conta->contrato, conta->conta, pedido.porConta, pedido.inicioFichas,
+                                       pedido.fimFichas};
+                const QList<SetorRateio> setores = setoresPorHoras(fichasHoras(db, sel));
+                bool alterou = false;
+                if (!setores.isEmpty()) {
+                    OpcoesGravacaoRateio o;
+                    o.ratearBaixada = pedido.ratearBaixada;
+                    o.apagaAnteriores = pedido.regerar;
+                    o.usuario = pedido.usuario;
+                    o.agora = pedido.agora;
+                    alterou = gravaRateioConta(db, *conta, setores, o);
+                }
+                QList<int> livres = fichasLivres(db, sel, pedido.vinculaComFatura);
+                if (!livres.isEmpty()) {
+                    if (lote == 0) lote = tamanhoLote(int(livres.size()), int(pedido.contas.size()));
+                    if (!ultima) livres = livres.mid(0, lote);
+                    const QString nota = s("Valor dessa FT rateado na fatura ") + conta->numDoc + s(" por ") + pedido.usuario
+                                         + s(" em ") + pedido.agora.toString(s("dd/MM/yyyy hh:mm:ss"));
+                    for (int n : livres) {
+                        vinculaFicha(db, n, id, conta->numDoc, nota);
+                        registraVinculoFicha(db, id, n, pedido.usuario);
+                    }
+                    alterou = true;
+                }
+                r.alterou = r.alterou || alterou;
+            }
+            t.commit();
+        } catch (const std::exception&) {
+            r.falhas << id;
+        }
+        if (pedido.avanca) pedido.avanca();
+    }
+    return r;
+}
+
+} // namespace lavrix::contracts

@@ -1,0 +1,417 @@
+// Apportionment of receivables over cost sectors by time sheets: the
+// weights and cents, the hours-mode run (settled receivables, chunks of
+// linked sheets, a failing receivable), the one-invoice apportionment and
+// its undoing, and the screen in both modes.
+#include "contracts/rules/rateiofatura.h"
+#include "contracts/screens/tfrmratearcprporhoras.h"
+#include "core/session.h"
+#include "platform/db/query.h"
+#include "support/screentest.h"
+
+#include <QPushButton>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace lavrix;
+using namespace lavrix::contracts;
+
+namespace {
+
+Currency reaisRateio(const char* t) { return *Currency::parse(QString::fromLatin1(t)); }
+
+TEST(RateioCprRegras, MinutesChunksAndCents)
+{
+    EXPECT_EQ(minutosTempo("01:30"), 90);
+    EXPECT_EQ(minutosTempo("12:05"), 725);
+    EXPECT_EQ(minutosTempo(""), 0);
+    struct Lote {
+        int candidatos, contas, lote;
+    };
+    for (const Lote& c : {Lote{5, 2, 2}, Lote{7, 2, 4}, Lote{3, 2, 2}, Lote{9, 2, 4}, Lote{1, 3, 1}, Lote{6, 3, 2}})
+        EXPECT_EQ(tamanhoLote(c.candidatos, c.contas), c.lote) << c.candidatos << "/" << c.contas;
+    const QList<SetorRateio> iguais{{"A", Currency(1)}, {"B", Currency(1)}, {"C", Currency(1)}};
+    EXPECT_EQ(distribuiValor(reaisRateio("100"), iguais), (QList<Currency>{reaisRateio("33.33"), reaisRateio("33.33"), reaisRateio("33.34")}));
+    const QList<SetorRateio> zerados{{"A", Currency{}}, {"B", Currency{}}};
+    EXPECT_EQ(distribuiValor(reaisRateio("100"), zerados), (QList<Currency>{Currency{}, Currency{}}));
+    EXPECT_EQ(percentualSetor(Currency(1), Currency(3)), reaisRateio("33.33"));
+    EXPECT_EQ(percentualSetor(Currency(1), Currency{}), Currency{});
+}
+
+TEST(RateioCprRegras, EverySheetWeighsAndLeadingSectorlessRowsJoinTheFirstSector)
+{
+    const FichaHoras a{1, "K", "S1", "ANA", Currency(100), "01:00"};
+    FichaHoras gemea = a;
+    gemea.numero = 2;
+    const FichaHoras semSetor{3, "K", "", "BIA", Currency(100), "00:30"};
+    const FichaHoras outra{4, "K", "S2", "ANA", Currency(100), "01:00"};
+    const QList<SetorRateio> l = setoresPorHoras({a, gemea, semSetor, outra});
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].setor, "S1");
+    EXPECT_EQ(l[0].peso, Currency(100 * 150)); // two identical sheets and the leading sectorless half hour
+    EXPECT_EQ(l[1].setor, "S2");
+    EXPECT_EQ(l[1].peso, Currency(100 * 60));
+}
+
+class RateioCprTest : public test::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        core::session().userCode = "U1";
+        db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao) VALUES ('C1', 'Um', 'Cliente Um'), "
+                  "('C2', 'Dois', 'Cliente Dois'), ('C3', 'Tres', 'Cliente Tres')");
+        db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Hora) VALUES ('ANA', 'Ana', 100), ('BIA', 'Bia', 100), "
+                  "('ZE', 'Ze', 0)");
+        db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao) VALUES ('S1', 'Cível'), ('S2', 'Trabalhista'), "
+                  "('S3', 'Tributário')");
+    }
+
+    int conta(const QString& numdoc, const QString& cliente, const char* valor, bool baixado = false)
+    {
+        return db().scalar("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Valor, Valor_pg, Status, Baixado, "
+                           "Ident_Rate, Dt_Progr, Contrato) VALUES ('FAT', :n, :c, 'R', :v, 0, :st, :b, 0, :d, 'K1') "
+                           "RETURNING Cpr_ident",
+                           {{"n", numdoc}, {"c", cliente}, {"v", reaisRateio(valor).toVariant()}, {"st", baixado ? 4 : 0},
+                            {"b", baixado ? 1 : 0}, {"d", QDateTime(QDate(2026, 3, 10), QTime())}})
+            .toInt();
+    }
+
+    int pagamento(int cpr, const char* valor)
+    {
+        return db().scalar("INSERT INTO Rirod_ContPrBx (Tipodoc, Numdoc, Tipo, TipodocOr, NumDocOr, Tipolan, Centro, "
+                           "Dt_baixa, Portador, Valor, Ident_Cpr, Ident_Rate) VALUES ('FAT', 'X', 'R', '', '', 'T', '', "
+                           ":d, 'B', :v, :cpr, 0) RETURNING B_Ident",
+                           {{"d", QDateTime(QDate(2026, 3, 10), QTime())}, {"v", reaisRateio(valor).toVariant()}, {"cpr", cpr}})
+            .toInt();
+    }
+
+    int ficha(const QString& cliente, const QString& adv, const QString& setor, const QString& tempo, int dia = 5,
+              const char* valorT = "0", const char* faturavel = "0", int status = 0, const QString& fatura = {})
+    {
+        return db().scalar("INSERT INTO Rirod_FichaT (Advogado, Cliente, Data, Setor, Tempo, TempoSimplificado, ValorT, "
+                           "ValorT_Se_Faturavel, Status, contrato, Fatura) VALUES (:a, :c, :d, :s, :t, :t, :v, :f, :st, "
+                           "'K1', :fat) RETURNING Numero",
+                           {{"a", adv}, {"c", cliente}, {"d", QDateTime(QDate(2026, 3, dia), QTime(9, 0))}, {"s", setor},
+                            {"t", tempo}, {"v", reaisRateio(valorT).toVariant()}, {"f", reaisRateio(faturavel).toVariant()},
+                            {"st", status}, {"fat", fatura.isEmpty() ? QVariant() : QVariant(fatura)}})
+            .toInt();
+    }
+
+    PedidoRateioHoras pedido(const QList<int>& contas)
+    {
+        PedidoRateioHoras p;
+        p.contas = contas;
+        p.inicioFichas = QDate(2026, 3, 1);
+        p.fimFichas = QDate(2026, 3, 31);
+        p.usuario = "U1";
+        p.agora = QDateTime(QDate(2026, 4, 1), QTime(10, 0));
+        return p;
+    }
+
+    int contagem(const QString& sql, const db::Params& p = {}) { return db().scalar(sql, p).toInt(); }
+};
+
+TEST_P(RateioCprTest, NoZeroValueSheetWritesNothing)
+{
+    const int c = conta("F1", "C1", "100");
+    ficha("C1", "ANA", "S1", "01:00", 5, "50"); // valued
+    const int fora = ficha("C1", "ANA", "S1", "01:00");
+    db().exec("UPDATE Rirod_FichaT SET Data = :d WHERE Numero = :n", {{"d", QDateTime(QDate(2026, 5, 1), QTime())}, {"n", fora}});
+    const ResultadoRateioHoras r = rateiaPorHoras(db(), pedido({c}));
+    EXPECT_FALSE(r.alterou);
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_Rateio_CPR_Setor"), 0);
+    EXPECT_EQ(contagem("SELECT Ident_Rate FROM Rirod_ContaPR WHERE Cpr_ident = :id", {{"id", c}}), 0);
+}
+
+TEST_P(RateioCprTest, UnsettledReceivableSplitsInCentsAndLinksItsSheets)
+{
+    const int c = conta("F1", "C1", "100");
+    for (const char* setor : {"S1", "S2", "S3"}) ficha("C1", "ANA", setor, "01:00");
+    const ResultadoRateioHoras r = rateiaPorHoras(db(), pedido({c}));
+    EXPECT_TRUE(r.alterou);
+    db::Query q = db().select("SELECT Setor, Valor_R FROM Rirod_Rateio_CPR_Setor WHERE Rateio_Or = :id ORDER BY Setor",
+                              {{"id", c}});
+    QStringList linhas;
+    while (q.next()) linhas << q.text("Setor") + "=" + q.money("Valor_R").toString(2);
+    EXPECT_EQ(linhas, (QStringList{"S1=33.33", "S2=33.33", "S3=33.34"}));
+    EXPECT_EQ(contagem("SELECT Ident_Rate FROM Rirod_ContaPR WHERE Cpr_ident = :id", {{"id", c}}), 1);
+    EXPECT_TRUE(db().scalar("SELECT Historico FROM Rirod_ContaPR WHERE Cpr_ident = :id", {{"id", c}})
+                    .toString()
+                    .startsWith("- Rateada por Horas Trabalhadas nos Setores de Custo em 01/04/2026 10:00:00 por U1"));
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_FichaT WHERE Cpr_Ident_Fixa = :id AND Fatura = 'F1' AND Status = 1",
+                       {{"id", c}}),
+              3);
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_RateioCPRFT_Hist WHERE cpr_ident = :id AND cancelado = 0", {{"id", c}}), 3);
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'Rirod_Rateio_CPR_Setor'"), 3);
+}
+
+TEST_P(RateioCprTest, SettledReceivableGoesOnItsPaymentsAndOptionallyOnItself)
+{
+    for (const bool tambemConta : {false, true}) {
+        const int c = conta(tambemConta ? "B2" : "B1", "C1", "90", true);
+        pagamento(c, "60");
+        pagamento(c, "30");
+        db().exec("DELETE FROM Rirod_FichaT");
+        for (const char* setor : {"S1", "S2", "S3"}) ficha("C1", "ANA", setor, "01:00");
+        PedidoRateioHoras p = pedido({c});
+        p.ratearBaixada = tambemConta;
+        EXPECT_TRUE(rateiaPorHoras(db(), p).alterou);
+        EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_Rateio_CB_Setor R JOIN Rirod_ContPrBx B ON B.B_Ident = R.Rateio_Or "
+                           "WHERE B.Ident_Cpr = :id",
+                           {{"id", c}}),
+                  6);
+        EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_ContPrBx WHERE Ident_Cpr = :id AND Ident_Rate = 1", {{"id", c}}), 2);
+        EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_Rateio_CPR_Setor WHERE Rateio_Or = :id", {{"id", c}}),
+                  tambemConta ? 3 : 0);
+        const QString hist = db().scalar("SELECT Historico FROM Rirod_ContaPR WHERE Cpr_ident = :id", {{"id", c}}).toString();
+        EXPECT_EQ(hist.count("- Baixa Rateada por Horas Trabalhadas"), 2);
+        EXPECT_EQ(hist.count("- Rateada por Horas Trabalhadas"), tambemConta ? 1 : 0);
+    }
+}
+
+TEST_P(RateioCprTest, ZeroRatesWriteZeroRows)
+{
+    const int c = conta("F1", "C1", "100");
+    ficha("C1", "ZE", "S1", "01:00");
+    ficha("C1", "ZE", "S2", "02:00");
+    EXPECT_TRUE(rateiaPorHoras(db(), pedido({c})).alterou);
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_Rateio_CPR_Setor WHERE Rateio_Or = :id AND Valor_R = 0", {{"id", c}}), 2);
+}
+
+TEST_P(RateioCprTest, ApportionedReceivableIsListedOnlyToRegenerate)
+{
+    const int c = conta("F1", "C1", "100");
+    db().exec("UPDATE Rirod_ContaPR SET Ident_Rate = 1 WHERE Cpr_ident = :id", {{"id", c}});
+    FiltroRateioCPR f;
+    f.inicio = f.fim = QDate(2026, 3, 10);
+    EXPECT_TRUE(contasRateio(db(), f).isEmpty());
+    f.regerar = true;
+    ASSERT_EQ(contasRateio(db(), f).size(), 1);
+    f.valorTotal = reaisRateio("100");
+    EXPECT_EQ(contasRateio(db(), f).size(), 1);
+    f.obs = "AÇÃO";
+    db().exec("UPDATE Rirod_ContaPR SET Obs = 'Honorários da ação revisional' WHERE Cpr_ident = :id", {{"id", c}});
+    EXPECT_EQ(contasRateio(db(), f).size(), 1);
+    f.obs = "recurso";
+    EXPECT_TRUE(contasRateio(db(), f).isEmpty());
+    f.obs.clear();
+    f.valorTotal = reaisRateio("99.99");
+    EXPECT_TRUE(contasRateio(db(), f).isEmpty());
+    // Regenerating replaces the earlier rows.
+    db().exec("INSERT INTO Rirod_Rateio_CPR_Setor (Setor, Valor_R, Rateio_Or) VALUES ('S9', 100, :id)", {{"id", c}});
+    ficha("C1", "ANA", "S1", "01:00");
+    PedidoRateioHoras p = pedido({c});
+    p.regerar = true;
+    rateiaPorHoras(db(), p);
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_Rateio_CPR_Setor WHERE Rateio_Or = :id AND Setor = 'S9'", {{"id", c}}), 0);
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_Rateio_CPR_Setor WHERE Rateio_Or = :id", {{"id", c}}), 1);
+}
+
+TEST_P(RateioCprTest, TwoReceivablesShareFiveSheetsInChunksOfTwoAndThree)
+{
+    const int a = conta("F1", "C1", "100");
+    const int b = conta("F2", "C1", "100");
+    for (int i = 0; i < 5; ++i) ficha("C1", "ANA", "S1", "01:00", 1 + i);
+    ficha("C1", "ANA", "S1", "01:00", 7, "0", "0", 0, "NF9"); // invoiced: not linked
+    rateiaPorHoras(db(), pedido({a, b}));
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_FichaT WHERE Cpr_Ident_Fixa = :id", {{"id", a}}), 2);
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_FichaT WHERE Cpr_Ident_Fixa = :id", {{"id", b}}), 3);
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_FichaT WHERE Fatura = 'NF9' AND Cpr_Ident_Fixa IS NULL"), 1);
+}
+
+TEST_P(RateioCprTest, FailingReceivableIsLeftAsItWasAndTheRunGoesOn)
+{
+    const int a = conta("F1", "C1", "100");
+    const int b = conta("F2", "C2", "100");
+    const int c = conta("F3", "C3", "100");
+    for (const char* cli : {"C1", "C2", "C3"}) ficha(cli, "ANA", "S1", "01:00");
+    if (engine() == db::Engine::SQLite) {
+        db().exec(QString("CREATE TRIGGER falha_rateio BEFORE INSERT ON Rirod_RateioCPRFT_Hist WHEN NEW.cpr_ident = %1 "
+                          "BEGIN SELECT RAISE(ABORT, 'falha'); END")
+                      .arg(b));
+    } else {
+        db().execBatch(QString("CREATE FUNCTION falha_rateio() RETURNS trigger AS $$ BEGIN IF NEW.cpr_ident = %1 THEN "
+                               "RAISE EXCEPTION 'falha'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql; "
+                               "CREATE TRIGGER falha_rateio BEFORE INSERT ON Rirod_RateioCPRFT_Hist FOR EACH ROW "
+                               "EXECUTE FUNCTION falha_rateio();")
+                           .arg(b));
+    }
+    const ResultadoRateioHoras r = rateiaPorHoras(db(), pedido({a, b, c}));
+    EXPECT_EQ(r.falhas, QList<int>{b});
+    EXPECT_TRUE(r.alterou);
+    for (const int id : {a, b, c}) {
+        const int esperado = id == b ? 0 : 1;
+        EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_Rateio_CPR_Setor WHERE Rateio_Or = :id", {{"id", id}}), esperado);
+        EXPECT_EQ(contagem("SELECT Ident_Rate FROM Rirod_ContaPR WHERE Cpr_ident = :id", {{"id", id}}), esperado);
+        EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_FichaT WHERE Cpr_Ident_Fixa = :id", {{"id", id}}), esperado);
+    }
+}
+
+class RateioFaturaTest : public RateioCprTest {
+protected:
+    PedidoRateioFatura pedidoFatura(int cpr, const QList<int>& marcadas, const QList<int>& desmarcadas = {})
+    {
+        PedidoRateioFatura p;
+        p.cprIdent = cpr;
+        p.marcadas = marcadas;
+        p.vinculadasDesmarcadas = desmarcadas;
+        p.usuario = "U1";
+        p.agora = QDateTime(QDate(2026, 4, 2), QTime(11, 0));
+        return p;
+    }
+    // A sheet linked to the receivable as an earlier apportionment left it.
+    void vincula(int numero, int cpr)
+    {
+        db().exec("UPDATE Rirod_FichaT SET Cpr_Ident_Fixa = :c, Fatura = 'F1' WHERE Numero = :n", {{"c", cpr}, {"n", numero}});
+        registraVinculoFicha(db(), cpr, numero, "U0");
+    }
+};
+
+TEST_P(RateioFaturaTest, UntickedLinkedSheetsAreReleasedByTheirInvoiceState)
+{
+    const int c = conta("F1", "C1", "100");
+    const int emFatura = ficha("C1", "ANA", "S1", "01:00", 5, "10", "10", 1);
+    const int bloqueada = ficha("C1", "ANA", "S1", "01:00", 5, "10", "10", 2);
+    const int livre = ficha("C1", "ANA", "S2", "01:00", 5, "10", "10", 1);
+    const int marcada = ficha("C1", "ANA", "S3", "01:00", 5, "10", "30");
+    for (int n : {emFatura, bloqueada, livre}) vincula(n, c);
+    db().exec("INSERT INTO Rirod_Faturamento_Assoc (Cpr_Ident, Num_FichaT, Status_Fatura) VALUES (999, :n, 'Ativo')",
+              {{"n", emFatura}});
+    EXPECT_TRUE(rateiaFatura(db(), pedidoFatura(c, {marcada}, {emFatura, bloqueada, livre})));
+    struct Caso {
+        int numero, status;
+    };
+    for (const Caso& k : {Caso{emFatura, 1}, Caso{bloqueada, 2}, Caso{livre, 0}}) {
+        db::Query q = db().select("SELECT Status, Cpr_Ident_Fixa, Fatura, Hist FROM Rirod_FichaT WHERE Numero = :n",
+                                  {{"n", k.numero}});
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.toInt("Status"), k.status) << k.numero;
+        EXPECT_TRUE(q.isNull("Cpr_Ident_Fixa"));
+        EXPECT_TRUE(q.isNull("Fatura"));
+        EXPECT_TRUE(q.text("Hist").contains("Ficha tempo desvinculada da CPR F1 em 02/04/2026 11:00:00 por U1"));
+    }
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_RateioCPRFT_Hist WHERE cpr_ident = :c AND cancelado = 0", {{"c", c}}), 1);
+    db::Query q = db().select("SELECT Setor, Valor_R FROM Rirod_Rateio_CPR_Setor WHERE Rateio_Or = :c", {{"c", c}});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.text("Setor"), "S3");
+    EXPECT_EQ(q.money("Valor_R"), reaisRateio("100"));
+    EXPECT_TRUE(db().scalar("SELECT Historico FROM Rirod_ContaPR WHERE Cpr_ident = :c", {{"c", c}})
+                    .toString()
+                    .contains("- Rateada por Valores Trabalhados nos Setores de Custo em "));
+}
+
+TEST_P(RateioFaturaTest, FailureLeavesTheLinksAsTheyWere)
+{
+    const int c = conta("F1", "C1", "100");
+    const int antiga = ficha("C1", "ANA", "S1", "01:00", 5, "10", "10");
+    const int nova = ficha("C1", "ANA", "S2", "01:00", 5, "10", "10");
+    vincula(antiga, c);
+    if (engine() == db::Engine::SQLite) {
+        db().exec(QString("CREATE TRIGGER falha_vinculo BEFORE INSERT ON Rirod_RateioCPRFT_Hist WHEN NEW.numero_ft = %1 "
+                          "BEGIN SELECT RAISE(ABORT, 'falha'); END")
+                      .arg(nova));
+    } else {
+        db().execBatch(QString("CREATE FUNCTION falha_vinculo() RETURNS trigger AS $$ BEGIN IF NEW.numero_ft = %1 THEN "
+                               "RAISE EXCEPTION 'falha'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql; "
+                               "CREATE TRIGGER falha_vinculo BEFORE INSERT ON Rirod_RateioCPRFT_Hist FOR EACH ROW "
+                               "EXECUTE FUNCTION falha_vinculo();")
+                           .arg(nova));
+    }
+    EXPECT_ANY_THROW(rateiaFatura(db(), pedidoFatura(c, {nova}, {antiga})));
+    EXPECT_EQ(contagem("SELECT Cpr_Ident_Fixa FROM Rirod_FichaT WHERE Numero = :n", {{"n", antiga}}), c);
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_RateioCPRFT_Hist WHERE numero_ft = :n AND cancelado = 0", {{"n", antiga}}),
+              1);
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_Rateio_CPR_Setor"), 0);
+}
+
+TEST_P(RateioFaturaTest, UndoingReleasesEverySheetAndClearsTheRows)
+{
+    const int c = conta("F1", "C1", "100", true);
+    const int pg = pagamento(c, "100");
+    const int n = ficha("C1", "ANA", "S1", "01:00", 5, "10", "10");
+    vincula(n, c);
+    db().exec("INSERT INTO Rirod_Rateio_CB_Setor (Setor, Valor_R, Rateio_Or) VALUES ('S1', 100, :p)", {{"p", pg}});
+    db().exec("INSERT INTO Rirod_Rateio_CPR_Setor (Setor, Valor_R, Rateio_Or) VALUES ('S1', 100, :c)", {{"c", c}});
+    db().exec("UPDATE Rirod_ContaPR SET Ident_Rate = 1 WHERE Cpr_ident = :c", {{"c", c}});
+    excluiRateioFatura(db(), c, "U1", QDateTime(QDate(2026, 4, 3), QTime(8, 0)));
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_Rateio_CB_Setor") + contagem("SELECT COUNT(*) FROM Rirod_Rateio_CPR_Setor"),
+              0);
+    EXPECT_EQ(contagem("SELECT Ident_Rate FROM Rirod_ContaPR WHERE Cpr_ident = :c", {{"c", c}}), 0);
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_RateioCPRFT_Hist WHERE cancelado = 0"), 0);
+    db::Query q = db().select("SELECT Cpr_Ident_Fixa, Fatura, Hist FROM Rirod_FichaT WHERE Numero = :n", {{"n", n}});
+    ASSERT_TRUE(q.next());
+    EXPECT_TRUE(q.isNull("Cpr_Ident_Fixa"));
+    EXPECT_TRUE(q.isNull("Fatura"));
+    EXPECT_TRUE(q.text("Hist").contains("Ficha tempo desvinculada da CPR F1 em 03/04/2026 08:00:00 por U1"));
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(RateioCprTest);
+LAVRIX_INSTANTIATE_DB_TEST(RateioFaturaTest);
+
+class TelaRateioCprTest : public test::ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        core::session().userCode = "U1";
+        db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao) VALUES ('C1', 'Um', 'Cliente Um')");
+        db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Hora) VALUES ('ANA', 'Ana', 100)");
+        db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao) VALUES ('S1', 'Cível')");
+        const QDateTime hoje(QDate::currentDate(), QTime(9, 0));
+        m_conta = db().scalar("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Valor, Valor_pg, Status, Baixado, "
+                              "Ident_Rate, Dt_Progr, Tipolan) VALUES ('FAT', 'F7', 'C1', 'R', 50, 0, 0, 0, 0, :d, 'TRANSF') "
+                              "RETURNING Cpr_ident",
+                              {{"d", hoje}})
+                      .toInt();
+        db().exec("INSERT INTO Rirod_FichaT (Advogado, Cliente, Data, Setor, Tempo, TempoSimplificado, ValorT, "
+                  "ValorT_Se_Faturavel, Status) VALUES ('ANA', 'C1', :d, 'S1', '01:00', '01:00', 0, 40, 0)",
+                  {{"d", hoje}});
+    }
+    int m_conta = 0;
+};
+
+TEST_P(TelaRateioCprTest, HoursModeSearchesAndApportionsTheSelection)
+{
+    auto* t = show(new TfrmRatearCPRPorHoras);
+    t->inicia();
+    EXPECT_FALSE(isEnabled(t, "btnRatear"));
+    ASSERT_TRUE(click(t, "btnProcurar"));
+    auto* grade = find<QTableWidget>(t, "grdContas");
+    ASSERT_EQ(grade->rowCount(), 1);
+    EXPECT_EQ(grade->item(0, 4)->text(), "Transferência de numerário");
+    EXPECT_EQ(grade->item(0, 7)->text(), "Aguardando Departamento");
+    EXPECT_EQ(find<QLabel>(t, "lblContas")->text(), "1");
+    ASSERT_TRUE(click(t, "btnMarcarTodos"));
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(t, "btnRatear"));
+    EXPECT_EQ(prompts.records().last().text, "Processo Finalizado ! ");
+    EXPECT_EQ(grade->rowCount(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Rateio_CPR_Setor WHERE Rateio_Or = :c", {{"c", m_conta}}).toInt(), 1);
+}
+
+TEST_P(TelaRateioCprTest, OneInvoiceModeOpensUntickedAndApportionsTheTickedSheet)
+{
+    auto* t = new TfrmRatearCPRPorHoras;
+    t->preparaFatura(m_conta);
+    show(t);
+    EXPECT_EQ(prompts.records().last().text, "Nenhuma FT selecionada!");
+    EXPECT_FALSE(find<QWidget>(t, "gbContas")->isVisible());
+    EXPECT_FALSE(find<QWidget>(t, "btnProcurar")->isVisible());
+    auto* lista = find<QTreeWidget>(t, "lvFichas");
+    ASSERT_EQ(lista->topLevelItemCount(), 1);
+    EXPECT_EQ(lista->topLevelItem(0)->checkState(0), Qt::Unchecked);
+    ASSERT_TRUE(click(t, "btnMarcarTodasFT"));
+    auto* pct = find<QTableWidget>(t, "grdPercentuais");
+    ASSERT_EQ(pct->rowCount(), 1);
+    EXPECT_EQ(pct->item(0, 3)->text(), "100,00");
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(t, "btnRatear"));
+    EXPECT_EQ(prompts.records().last().text, "Processo Finalizado ! ");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_FichaT WHERE Cpr_Ident_Fixa = :c", {{"c", m_conta}}).toInt(), 1);
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(TelaRateioCprTest);
+
+} // namespace
