@@ -334,6 +334,70 @@ TEST(ListagemFichasPaginas, TheReceiptPrintsTwoCopiesWithTheKindsCaptions)
     }
 }
 
+TEST(ListagemFichasPaginas, TheInstallationRewordsAndHidesThePrintedItems)
+{
+    struct Caso {
+        const char* instalacao;
+        ModeloListagem modelo;
+        QStringList presentes;
+        QStringList ausentes;
+    };
+    for (const Caso& c : {Caso{"Ostrem", ModeloListagem::Atividades, {"Relatório de Atividades", "Cliente Advogado/Estagiário Data"},
+                               {"Numero", "Descrição Tipo", "Parecer sobre o contrato Tempo"}},
+                          Caso{"", ModeloListagem::Atividades, {"Numero Cliente", "Descrição Tipo", "Parecer sobre o contrato Tempo"}, {}},
+                          Caso{"Pellor", ModeloListagem::Ficha, {"TOTAL TEMPO 01:00"}, {"TOTAL TEMPO 01:00 01:00"}},
+                          Caso{"", ModeloListagem::Ficha, {"TOTAL TEMPO 01:00 01:00"}, {}},
+                          // the review's copy keeps its designed items
+                          Caso{"Ostrem", ModeloListagem::Revisao, {"Numero Cliente", "Descrição Tipo"}, {}}}) {
+        OpcoesListagem o;
+        o.modelo = c.modelo;
+        o.ordem = QStringLiteral("Data");
+        o.instalacao = QString::fromLatin1(c.instalacao);
+        auto r = ListagemFichas({linhaTempo(1, "01:00")}, o, firma());
+        const QString t = texto(*r);
+        for (const QString& p : c.presentes) EXPECT_TRUE(t.contains(p)) << c.instalacao << " " << p.toStdString() << "\n" << t.toStdString();
+        for (const QString& a : c.ausentes) EXPECT_FALSE(t.contains(a)) << c.instalacao << " " << a.toStdString() << "\n" << t.toStdString();
+    }
+    for (const auto& [instalacao, rotulo] : {std::pair{"Tobrin", "Cliente - Caso.: Cliente Um - K1"}, std::pair{"Elbrin", "Cliente - Caso.:"},
+                                             std::pair{"Ostrem", "Cliente - Ident.: Cliente Um - K1"}}) {
+        auto r = ReciboFicha(linhaTempo(8, "02:15"), {QStringLiteral("Cliente Um - K1"), QString::fromLatin1(instalacao)}, firma());
+        const QString t = texto(*r);
+        EXPECT_EQ(t.count(QString::fromUtf8(rotulo)), 2) << instalacao << "\n" << t.toStdString();
+    }
+}
+
+TEST(ListagemFichasPaginas, SubTotalsOfEachClientCurrencyOnBothListings)
+{
+    LinhaListagem dolar = linhaTempo(2, "02:30", "300");
+    dolar.moedaCliente = QStringLiteral("US$");
+    LinhaListagem real = linhaTempo(1, "01:00", "100");
+    real.moedaCliente = QStringLiteral("R$");
+    LinhaListagem tarefa = linhaTarefa(3, "2");
+    tarefa.moedaCliente = QStringLiteral("R$");
+    const std::vector<LinhaListagem> linhas{real, dolar, tarefa};
+    const auto sub = SubTotaisPorMoeda(linhas);
+    ASSERT_EQ(sub.size(), 2u);
+    EXPECT_EQ(sub[0].first, "R$");
+    EXPECT_EQ(sub[0].second.minutosCobraveis, 60);
+    EXPECT_EQ(sub[0].second.quantidade, reais("2"));
+    EXPECT_EQ(sub[1].second.somaTotalTempo, reais("300"));
+    for (const ModeloListagem modelo : {ModeloListagem::Ficha, ModeloListagem::Editavel}) {
+        OpcoesListagem o;
+        o.modelo = modelo;
+        o.ordem = QStringLiteral("C. Identif.");
+        o.grupo = GrupoDaOrdem(o.ordem, QStringLiteral("Tobrin"));
+        o.tobrin = true;
+        o.valores = true;
+        o.instalacao = QStringLiteral("Tobrin");
+        const QString sem = texto(*ListagemFichas(linhas, o, firma()));
+        EXPECT_FALSE(sem.contains("Sub-Total Moeda"));
+        o.subTotalPorMoeda = true;
+        const QString t = texto(*ListagemFichas(linhas, o, firma()));
+        for (const char* esperado : {"Sub-Total Moeda: R$ 01:00 2,00 140,00", "Sub-Total Moeda: US$ 02:30 300,00"})
+            EXPECT_TRUE(t.contains(QString::fromUtf8(esperado))) << esperado << "\n" << t.toStdString();
+    }
+}
+
 LinhaFatura linhaFatura(int numero, const char* valorT)
 {
     LinhaFatura l;

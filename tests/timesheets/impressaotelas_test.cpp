@@ -11,6 +11,7 @@
 #include "core/serviceregistry.h"
 #include "ui_common/reports/relatorios.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 
 #include <gtest/gtest.h>
@@ -149,6 +150,28 @@ TEST_P(ImpressaoTelasTest, TheReceiptPrintsTheCurrentEntryTwice)
     ASSERT_EQ(impressos, 1);
     EXPECT_EQ(texto.count("Numero de horas 01:30"), 2) << texto.toStdString();
     EXPECT_EQ(texto.count("Cliente Um"), 4); // the client line and the signature of each copy
+}
+
+TEST_P(ImpressaoTelasTest, TobrinSubTotalsEachClientCurrencyAndWordsTheReceipt)
+{
+    core::datamGer().setInstalacao(QStringLiteral("Tobrin"));
+    db().exec("UPDATE Rirod_CliFor SET Moeda = 'US$' WHERE Codigo = 'C1'");
+    insere("C1");
+    const int numero = insere("C1");
+    TForm_ficha* w = listada();
+    ASSERT_TRUE(w);
+    find<QCheckBox>(w, "chkSubTotalMoeda")->setChecked(true);
+    for (const char* botao : {"btnImprimeR", "btnImprimeW"}) {
+        const int antes = impressos;
+        ASSERT_TRUE(click(w, botao));
+        ASSERT_EQ(impressos, antes + 1) << botao;
+        EXPECT_TRUE(texto.contains("C. Identif.")) << texto.toStdString();
+        EXPECT_TRUE(texto.contains("Sub-Total Moeda: US$ 03:00")) << botao << "\n" << texto.toStdString();
+    }
+    w = abre(QStringLiteral("ProcuraNumero(%1)").arg(numero));
+    ASSERT_TRUE(w && w->fichaLida());
+    ASSERT_TRUE(click(w, "btnImprimeF"));
+    EXPECT_EQ(texto.count("Cliente - Caso.: Cliente Um"), 2) << texto.toStdString();
 }
 
 TEST_P(ImpressaoTelasTest, TheReviewsInvoiceModelPrintsTheSelectionOfOneClient)

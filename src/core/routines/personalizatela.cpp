@@ -75,6 +75,11 @@ const Change changes[] = {
     {"Tobrin", "TForm_cpr", "BtInsere", Op::Text, "&Novo lançamento"},
     {"Tobrin", "TForm_Baixas", "BtOk", Op::Text, "&Sair"},
     {"Tobrin", "TForm_Baixas", "BtInsere", Op::Text, "&Nova baixa"},
+    // Pellor: the worked-time totals of the time-sheet listing
+    {"Pellor", "TForm_ficha", "QRLabel62", Op::Hide, ""},
+    {"Pellor", "TForm_ficha", "QRDBText42", Op::Hide, ""},
+    {"Pellor", "TForm_ficha", "QRLabel63", Op::Hide, ""},
+    {"Pellor", "TForm_ficha", "QRLabel64", Op::Hide, ""},
     // Zeph
     {"Zeph", "TForm_Pastas", "Label42", Op::Text, "Possibilidade de Êxito"},
     {"Zeph", "TForm_Pastas", "Label72", Op::Text, "Possibilidade de Êxito"},
@@ -227,6 +232,19 @@ void PersonalizaTelaInstalacao(QObject* form, const QString& installationCode)
         if (!target) continue;
         apply(target, form, c.op, QString::fromUtf8(c.value));
     }
+}
+
+std::vector<AlteracaoTelaInstalacao> AlteracoesTelaInstalacao(const QString& screenClass, const QString& installationCode)
+{
+    std::vector<AlteracaoTelaInstalacao> r;
+    if (installationCode.isEmpty()) return r;
+    for (const Change& c : changes) {
+        if (screenClass != QLatin1String(c.form)) continue;
+        if (!QString::fromLatin1(c.profiles).split(QLatin1Char('|')).contains(installationCode)) continue;
+        if (c.op == Op::Uncheck) continue;
+        r.push_back({QString::fromLatin1(c.component), c.op == Op::Hide, QString::fromUtf8(c.value)});
+    }
+    return r;
 }
 
 void DestacaPainel(QWidget* panel, bool highlight, const QString& installationCode)

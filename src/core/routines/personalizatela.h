@@ -6,6 +6,8 @@
 // other installations keep their texts.
 #include <QString>
 
+#include <vector>
+
 class QObject;
 class QWidget;
 
@@ -16,6 +18,16 @@ namespace lavrix::core {
 // or the "screenClass" property when set). Components are found by
 // objectName; a component the screen does not have is skipped.
 void PersonalizaTelaInstalacao(QObject* form, const QString& installationCode);
+
+// The changes of one screen class for the installation code, for what is
+// not a widget of the screen (the captions of its printouts): a hidden
+// component, or its new text. An empty component is the screen itself.
+struct AlteracaoTelaInstalacao {
+    QString componente;
+    bool oculta = false;
+    QString texto;
+};
+std::vector<AlteracaoTelaInstalacao> AlteracoesTelaInstalacao(const QString& screenClass, const QString& installationCode);
 
 // The Lodrim highlight of a panel or scroll box: sky blue when highlight is
 // true, the standard background otherwise; other installations unchanged.

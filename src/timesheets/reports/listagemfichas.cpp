@@ -4,6 +4,8 @@
 #include "platform/report/format.h"
 #include "platform/text/texthelpers.h"
 
+#include "core/routines/personalizatela.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -51,6 +53,17 @@ const ColunaListagem cNumero{0, 14}, cCliente{15, 58}, cAdvogado{74, 40}, cData{
 
 QRectF emColuna(const ColunaListagem& c, qreal y, qreal h = 4) { return {c.x, y, c.w, h}; }
 
+// The printed items an installation may reword or hide, by name.
+const QString iTitulo = s("qrlTitulo"), iRotuloNumero = s("QRLabel1"), iNumero = s("QRDBText4"), iRotuloCliente = s("QRLabel2"),
+              iCliente = s("QRDBText2"), iRotuloTipo = s("QRLabel5"), iTipo = s("QRDBText29"), iRotuloAdvogado = s("QRLabel57"),
+              iApontadoGrupo = s("QRLabel63"), iApontadoTotal = s("QRLabel64"), iClienteRecibo = s("QRLabel30");
+
+// Without the number column the client's column starts at the left.
+ColunaListagem colunaCliente(const LegendasImpressao& leg)
+{
+    return leg.oculto(iRotuloNumero) ? ColunaListagem{0, cCliente.x + cCliente.w} : cCliente;
+}
+
 // The description in lines of the column's width (words kept whole; the
 // last line takes the rest).
 constexpr int kLinhasDescricao = 12;
@@ -79,7 +92,8 @@ int linhasOpcionais(const OpcoesListagem& o)
     return n;
 }
 
-void montaCabecalho(report::BandedReport& r, const OpcoesListagem& o, const CabecalhoImpressao& c, qreal largura)
+void montaCabecalho(report::BandedReport& r, const OpcoesListagem& o, const CabecalhoImpressao& c, qreal largura,
+                    const LegendasImpressao& leg)
 {
     const bool editavel = o.modelo == ModeloListagem::Editavel;
     const bool atividades = o.modelo == ModeloListagem::Atividades;
@@ -89,20 +103,20 @@ void montaCabecalho(report::BandedReport& r, const OpcoesListagem& o, const Cabe
     if (c.usoLogo != 2) h.label(QRectF(0, 0, largura, 6), c.empresa, fonteListagem(12, true), Qt::AlignCenter);
     h.label(QRectF(0, 6, largura, 4), c.cnpj.isEmpty() ? QString() : s("CNPJ: ") + c.cnpj, fonteListagem(8), Qt::AlignCenter);
     const QString titulo = atividades ? s("Relatório de Atividades") : s("Listagem de Fichas Tempo/Tarefas");
-    h.label(QRectF(0, 11, largura, 7), titulo, fonteListagem(14, true), Qt::AlignCenter);
+    h.label(QRectF(0, 11, largura, 7), leg.texto(iTitulo, titulo), fonteListagem(14, true), Qt::AlignCenter);
     h.label(QRectF(0, 19, 120, 4), (editavel || atividades ? s("Ordenado por: ") : s(" Ordenado por : ")) + o.ordem, fonteListagem(8));
     if ((editavel || atividades) && !o.clienteNome.isEmpty())
         h.label(QRectF(120, 19, largura - 120, 4), s("Cliente: ") + o.clienteNome, fonteListagem(8));
     if (!o.moeda.isEmpty() && o.valores) h.label(QRectF(largura - 40, 23, 40, 4), s("Moeda: ") + o.moeda, fonteListagem(8));
     const QFont f = fonteListagem(7, true);
     const qreal y = 28;
-    h.label(emColuna(cNumero, y), s("Numero"), f);
-    h.label(emColuna(cCliente, y), s("Cliente"), f);
+    if (!leg.oculto(iRotuloNumero)) h.label(emColuna(cNumero, y), leg.texto(iRotuloNumero, s("Numero")), f);
+    h.label(emColuna(colunaCliente(leg), y), leg.texto(iRotuloCliente, s("Cliente")), f);
     if (!o.semAdvogado) {
         QString advogado = c.prestadora ? s("Prestador") : s("Advogado");
         if (atividades) advogado = s("Advogado/Estagiário");
         if (o.quorvel) advogado = s("Técnico");
-        h.label(emColuna(cAdvogado, y), advogado, f);
+        h.label(emColuna(cAdvogado, y), leg.texto(iRotuloAdvogado, advogado), f);
     }
     h.label(emColuna(cData, y), s("Data"), f);
     h.label(emColuna(cTempo, y), o.tobrin ? s("H. Autor.") : s("Tem/Qtd"), f);
@@ -114,7 +128,8 @@ void montaCabecalho(report::BandedReport& r, const OpcoesListagem& o, const Cabe
     h.label(emColuna(cStatus, y + 4), o.tobrin ? s("Caso") : s("Status"), f);
     h.label(emColuna(cTipoServico, y + 4), s("Tipo de Serviço"), f);
     h.label(emColuna(cDescricao, y + 4), s("Descrição"), f);
-    if (!o.tobrin) h.label(emColuna(cTipo, y + 4), o.quorvel ? s("Solicitação") : s("Tipo"), f);
+    if (!o.tobrin && !leg.oculto(iRotuloTipo))
+        h.label(emColuna(cTipo, y + 4), leg.texto(iRotuloTipo, o.quorvel ? s("Solicitação") : s("Tipo")), f);
     h.line(0, 35.5, largura, 35.5, 0.3);
 
     Band& p = r.pageFooter();
@@ -125,7 +140,7 @@ void montaCabecalho(report::BandedReport& r, const OpcoesListagem& o, const Cabe
     p.label(QRectF(largura - 40, 3, 40, 4), s("[DATETIME]"), fonteListagem(7), Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void montaDetalhe(report::BandedReport& r, const std::shared_ptr<DadosListagem>& d, const OpcoesListagem& o)
+void montaDetalhe(report::BandedReport& r, const std::shared_ptr<DadosListagem>& d, const OpcoesListagem& o, const LegendasImpressao& leg)
 {
     const bool editavel = o.modelo == ModeloListagem::Editavel;
     const bool atividades = o.modelo == ModeloListagem::Atividades;
@@ -144,8 +159,8 @@ void montaDetalhe(report::BandedReport& r, const std::shared_ptr<DadosListagem>&
         return e;
     };
     const Qt::Alignment direita = Qt::AlignRight | Qt::AlignVCenter;
-    campo(cNumero, 0, [](const LinhaListagem& l) { return QString::number(l.numero); });
-    campo(cCliente, 0, [o](const LinhaListagem& l) { return textoCliente(l, o); });
+    if (!leg.oculto(iNumero)) campo(cNumero, 0, [](const LinhaListagem& l) { return QString::number(l.numero); });
+    if (!leg.oculto(iCliente)) campo(colunaCliente(leg), 0, [o](const LinhaListagem& l) { return textoCliente(l, o); });
     if (!o.semAdvogado) campo(cAdvogado, 0, [](const LinhaListagem& l) { return l.advogadoNome; });
     campo(cData, 0, [](const LinhaListagem& l) { return l.data.toString(s("dd/MM/yyyy")); });
     campo(cRotuloTempo, 0, [atividades](const LinhaListagem& l) {
@@ -170,8 +185,8 @@ void montaDetalhe(report::BandedReport& r, const std::shared_ptr<DadosListagem>&
     campo(cStatus, 4, [tobrin](const LinhaListagem& l) { return tobrin ? l.contaDescricao : l.status; });
     campo(cTipoServico, 4, [](const LinhaListagem& l) { return l.tipoServicoDescricao; });
     campo(cDescricao, 4, [atividades](const LinhaListagem& l) { return linhasDescricao(l, atividades).value(0); });
-    if (!tobrin) campo(cTipo, 4, [](const LinhaListagem& l) { return ehTarefa(l) ? s("Tarefa") : s("Tempo"); });
-    else campo(cTipo, 4, [](const LinhaListagem& l) { return l.moedaCliente; });
+    if (tobrin) campo(cTipo, 4, [](const LinhaListagem& l) { return l.moedaCliente; });
+    else if (!leg.oculto(iTipo)) campo(cTipo, 4, [](const LinhaListagem& l) { return ehTarefa(l) ? s("Tarefa") : s("Tempo"); });
     // Optional lines below the description: their tops follow its lines.
     qreal y = 8;
     const auto abaixo = [&](qreal x, qreal w, std::function<QString(const LinhaListagem&)> texto) {
@@ -206,7 +221,7 @@ void montaDetalhe(report::BandedReport& r, const std::shared_ptr<DadosListagem>&
     }
 }
 
-void montaGrupo(report::BandedReport& r, const std::shared_ptr<DadosListagem>& d, const OpcoesListagem& o)
+void montaGrupo(report::BandedReport& r, const std::shared_ptr<DadosListagem>& d, const OpcoesListagem& o, const LegendasImpressao& leg)
 {
     if (!o.grupo.agrupa) return;
     const QString ordem = o.ordem;
@@ -230,7 +245,7 @@ void montaGrupo(report::BandedReport& r, const std::shared_ptr<DadosListagem>& d
         if (t.quantidade > Currency()) return QVariant((atividades ? s("Total Tarefa ") : QString()) + t.quantidade.toBr(2));
         return QVariant();
     }, {}, Qt::AlignRight | Qt::AlignVCenter).font = f;
-    if (!o.semTempoApontado && !o.tobrin)
+    if (!o.semTempoApontado && !o.tobrin && !leg.oculto(iApontadoGrupo))
         g.footer.computed(emColuna(cTempoNC, 1.5), [totais](const Context& c) {
             const TotaisListagem t = totais(c);
             return t.minutosTrabalhados > 0 ? QVariant(HorasDoTotal(t.minutosTrabalhados)) : QVariant();
@@ -242,7 +257,23 @@ void montaGrupo(report::BandedReport& r, const std::shared_ptr<DadosListagem>& d
     }
 }
 
-void montaResumo(report::BandedReport& r, const std::shared_ptr<DadosListagem>& d, const OpcoesListagem& o, qreal largura)
+// "Imprime Sub-Total por Moeda": one line of each client currency.
+qreal subTotaisMoeda(Band& b, const std::shared_ptr<DadosListagem>& d, const OpcoesListagem& o, qreal y)
+{
+    const QFont f = fonteListagem(8, true);
+    const Qt::Alignment direita = Qt::AlignRight | Qt::AlignVCenter;
+    for (const auto& [moeda, t] : SubTotaisPorMoeda(d->linhas, o.valorSeFaturavel)) {
+        b.label(QRectF(0, y, 60, 4), s("Sub-Total Moeda: ") + (moeda.isEmpty() ? s("(sem moeda)") : moeda), f);
+        if (t.minutosCobraveis > 0) b.label(emColuna(cTempo, y), HorasDoTotal(t.minutosCobraveis), f, direita);
+        if (t.quantidade > Currency()) b.label(emColuna(cRotuloValor, y), t.quantidade.toBr(2), f, direita);
+        if (o.valores) b.label(emColuna(cTotal, y), valorListagem(t.somaTotalTempo + t.somaTotalTarefa), f, direita);
+        y += 5;
+    }
+    return y;
+}
+
+void montaResumo(report::BandedReport& r, const std::shared_ptr<DadosListagem>& d, const OpcoesListagem& o, qreal largura,
+                 const LegendasImpressao& leg)
 {
     Band& b = r.summary();
     const QFont f = fonteListagem(8, true);
@@ -260,7 +291,7 @@ void montaResumo(report::BandedReport& r, const std::shared_ptr<DadosListagem>& 
                 b.label(emColuna(cValor, y), valorListagem(t.somaValorTempo), f, Qt::AlignRight | Qt::AlignVCenter);
             b.label(emColuna(cTotal, y), valorListagem(t.somaTotalTempo), f, Qt::AlignRight | Qt::AlignVCenter);
         }
-        if (!o.semTempoApontado && !o.tobrin && t.minutosTrabalhados > 0)
+        if (!o.semTempoApontado && !o.tobrin && t.minutosTrabalhados > 0 && !leg.oculto(iApontadoTotal))
             b.label(emColuna(cTempoNC, y), HorasDoTotal(t.minutosTrabalhados), f, Qt::AlignRight | Qt::AlignVCenter);
         y += 5;
     }
@@ -273,6 +304,7 @@ void montaResumo(report::BandedReport& r, const std::shared_ptr<DadosListagem>& 
         }
         y += 5;
     }
+    if (o.subTotalPorMoeda) y = subTotaisMoeda(b, d, o, y);
     if (o.franquia) {
         const QFont n = fonteListagem(8);
         b.label(QRectF(0, y, 60, 4), s("Franquia: ") + o.franquia->franquia, n);
@@ -284,6 +316,14 @@ void montaResumo(report::BandedReport& r, const std::shared_ptr<DadosListagem>& 
 }
 
 } // namespace
+
+LegendasImpressao::LegendasImpressao(const QString& tela, const QString& instalacao)
+{
+    for (const core::AlteracaoTelaInstalacao& a : core::AlteracoesTelaInstalacao(tela, instalacao)) {
+        if (a.oculta) m_ocultos.insert(a.componente);
+        else m_textos.insert(a.componente, a.texto);
+    }
+}
 
 std::unique_ptr<report::BandedReport> ListagemFichas(std::vector<LinhaListagem> linhas, const OpcoesListagem& o,
                                                      const CabecalhoImpressao& c)
@@ -302,10 +342,15 @@ std::unique_ptr<report::BandedReport> ListagemFichas(std::vector<LinhaListagem> 
     for (const LinhaListagem& l : d->linhas) dados->addRow({l.numero});
     r->setData(dados);
     const qreal largura = r->contentWidth();
-    montaCabecalho(*r, o, c, largura);
-    montaGrupo(*r, d, o);
-    montaDetalhe(*r, d, o);
-    montaResumo(*r, d, o, largura);
+    // The installation's wording reaches the listing and the activity report
+    // of the time-sheet screen; the review's copy and the editable listing
+    // are reports of their own.
+    const bool daTela = o.modelo == ModeloListagem::Ficha || o.modelo == ModeloListagem::Atividades;
+    const LegendasImpressao leg = daTela ? LegendasImpressao(s("TForm_ficha"), o.instalacao) : LegendasImpressao();
+    montaCabecalho(*r, o, c, largura, leg);
+    montaGrupo(*r, d, o, leg);
+    montaDetalhe(*r, d, o, leg);
+    montaResumo(*r, d, o, largura, leg);
     return r;
 }
 
@@ -332,7 +377,8 @@ std::unique_ptr<report::BandedReport> ReciboFicha(const LinhaListagem& l, const 
         b.label(QRectF(40, y, w - 40, 5), valor, normal);
         y += 6;
     };
-    linha(s("Cliente :"), l.clienteNome);
+    const LegendasImpressao leg(s("TForm_ficha"), o.instalacao);
+    linha(leg.texto(iClienteRecibo, s("Cliente - Ident.:")), o.identificacaoCliente.isEmpty() ? l.clienteNome : o.identificacaoCliente);
     linha(c.prestadora ? s("Objeto :") : s("Pasta :"), l.pasta + (l.descPasta.isEmpty() ? QString() : s(" - ") + l.descPasta));
     linha(c.prestadora ? s("Prestador :") : s("Advogado :"), l.advogadoNome);
     linha(s("Data :"), l.data.toString(s("dd/MM/yyyy")));

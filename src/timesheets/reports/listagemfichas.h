@@ -7,7 +7,9 @@
 
 #include "platform/report/bandedreport.h"
 
+#include <QHash>
 #include <QImage>
+#include <QSet>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +25,21 @@ struct CabecalhoImpressao {
     QImage logo;
     int usoLogo = 0; // GRF_usar: 0 none, 1 logo and name, 2 logo only
     bool prestadora = false; // service-firm installation
+};
+
+// The captions of a printout as the installation words them: the
+// installation-specific changes of the screen that prints it, looked up by
+// the name of each printed item.
+class LegendasImpressao {
+public:
+    LegendasImpressao() = default;
+    LegendasImpressao(const QString& tela, const QString& instalacao);
+    QString texto(const QString& item, const QString& projetado) const { return m_textos.value(item, projetado); }
+    bool oculto(const QString& item) const { return m_ocultos.contains(item); }
+
+private:
+    QHash<QString, QString> m_textos;
+    QSet<QString> m_ocultos;
 };
 
 enum class ModeloListagem {
@@ -51,6 +68,8 @@ struct OpcoesListagem {
     bool semAdvogado = false;    // Tobrin's review with a lawyer filter
     QString moeda;               // "Moeda:" of the editable listing (several currencies)
     QString clienteNome;         // "Cliente: " of the editable listing and the activity report
+    bool subTotalPorMoeda = false; // Tobrin: sub-totals of each client currency
+    QString instalacao;          // the installation's wording of the screen's printouts
     // The contract description of a group footer (set: printed).
     std::function<QString(const LinhaListagem&)> observacaoContrato;
     std::optional<TextosFranquia> franquia;
@@ -65,6 +84,7 @@ std::unique_ptr<report::BandedReport> ListagemFichas(std::vector<LinhaListagem> 
 // The receipt "F": two copies of one entry on one page.
 struct OpcoesRecibo {
     QString identificacaoCliente; // IdentificacaoClienteRecibo
+    QString instalacao;           // the installation's wording
 };
 std::unique_ptr<report::BandedReport> ReciboFicha(const LinhaListagem& l, const OpcoesRecibo& o, const CabecalhoImpressao& c);
 

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+
 namespace lavrix::timesheets {
 
 const PerfilImpressaoFicha& PerfilImpressao(const QString& instalacao)
@@ -121,6 +123,17 @@ void TotaisListagem::acumula(const LinhaListagem& l, bool valorSeFaturavel)
     minutosTrabalhados += MinutosDe(l.tempoSimplificado);
     somaValorTempo += l.valor;
     somaTotalTempo += total;
+}
+
+std::vector<std::pair<QString, TotaisListagem>> SubTotaisPorMoeda(const std::vector<LinhaListagem>& linhas, bool valorSeFaturavel)
+{
+    std::vector<std::pair<QString, TotaisListagem>> r;
+    for (const LinhaListagem& l : linhas) {
+        auto it = std::find_if(r.begin(), r.end(), [&](const auto& m) { return m.first == l.moedaCliente; });
+        if (it == r.end()) it = r.insert(r.end(), {l.moedaCliente, TotaisListagem{}});
+        it->second.acumula(l, valorSeFaturavel);
+    }
+    return r;
 }
 
 TotaisListagem SomaListagem(const std::vector<LinhaListagem>& linhas, bool valorSeFaturavel)

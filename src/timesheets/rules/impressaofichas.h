@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace lavrix::timesheets {
@@ -110,6 +111,9 @@ struct TotaisListagem {
     void acumula(const LinhaListagem& l, bool valorSeFaturavel = false);
 };
 TotaisListagem SomaListagem(const std::vector<LinhaListagem>& linhas, bool valorSeFaturavel = false);
+// "Imprime Sub-Total por Moeda": the totals of each client currency, in the
+// order the currencies first appear.
+std::vector<std::pair<QString, TotaisListagem>> SubTotaisPorMoeda(const std::vector<LinhaListagem>& linhas, bool valorSeFaturavel = false);
 // Report totals of minutes as hours and minutes ("123:05"; hours may pass 99).
 QString HorasDoTotal(int minutos);
 

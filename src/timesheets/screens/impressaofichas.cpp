@@ -194,6 +194,7 @@ void imprimeRecibo(TForm_ficha& tela)
         l.unidade = lida->unidade;
     }
     OpcoesRecibo o;
+    o.instalacao = core::datamGer().instalacao();
     o.identificacaoCliente = IdentificacaoClienteRecibo(l.clienteNome, l.conta,
                                                         DescricaoContaCliente(core::database(), l.cliente, l.conta));
     const QString unidade = parametroFicha("UtilizaRodapeUnidade") ? l.unidade : QString();
@@ -254,6 +255,8 @@ void ImprimeFicha(TForm_ficha& tela, QChar qual)
     o.semTempoApontado = opcoes.semTempoApontado;
     o.valorSeFaturavel = opcoes.valorSeFaturavel;
     if (opcoes.obsContrato) o.observacaoContrato = observacaoDoContrato();
+    o.subTotalPorMoeda = opcoes.subTotalPorMoeda;
+    o.instalacao = instalacao;
     o.moeda = multiplasMoedas ? moeda : QString();
     if (!linhas.empty()) o.clienteNome = linhas.front().clienteNome;
     // 8. The entry the screen stands on.
