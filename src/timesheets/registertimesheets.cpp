@@ -6,6 +6,9 @@
 #include "timesheets/rules/valorficha.h"
 #include "timesheets/screens/ambienteficha.h"
 #include "timesheets/screens/tform_ficha.h"
+#include "timesheets/screens/tform_import.h"
+#include "timesheets/screens/tform_recebtit.h"
+#include "timesheets/screens/tfrmimportaftsuporte.h"
 
 #include "core/datamodule/fechamento.h"
 #include "core/serviceregistry.h"
@@ -102,6 +105,18 @@ void registerTimesheets()
             return nullptr;
         }
         return t;
+    });
+    ui_common::registerScreen(QStringLiteral("TForm_import"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TForm_import(pai);
+    });
+    ui_common::registerScreen(QStringLiteral("TForm_importDeb"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TForm_importDeb(pai);
+    });
+    ui_common::registerScreen(QStringLiteral("TForm_RecebTit"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TForm_RecebTit(pai);
+    });
+    ui_common::registerScreen(QStringLiteral("TfrmImportaFTSuporte"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TfrmImportaFTSuporte(pai);
     });
     DefineAmbienteGravacaoFicha([] {
         AmbienteGravacaoFicha a;
