@@ -98,6 +98,7 @@ TelaImportacaoTransferencia::TelaImportacaoTransferencia(TipoTransferencia tipo,
     grdImportadas->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdImportadas->setSelectionMode(QAbstractItemView::SingleSelection);
     grdImportadas->verticalHeader()->hide();
+    grdImportadas->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     raiz->addWidget(grdImportadas, 1);
 
     ui::conecta(btnProcura, &QPushButton::clicked, this, [this] { procuraArquivo(); });

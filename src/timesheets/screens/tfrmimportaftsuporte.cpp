@@ -19,6 +19,8 @@
 #include <QTime>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace lavrix::timesheets {
 
 namespace {
@@ -81,7 +83,7 @@ TfrmImportaFTSuporte::TfrmImportaFTSuporte(QWidget* parent) : QWidget(parent, Qt
     esquerda->addWidget(lblContagem);
     pbImportacao = new QProgressBar(this);
     pbImportacao->setObjectName(QStringLiteral("pbImportacao"));
-    pbImportacao->setRange(0, 0);
+    pbImportacao->setRange(0, 1); // the count sets the range at "Conectar"
     pbImportacao->setValue(0);
     esquerda->addWidget(pbImportacao);
     esquerda->addStretch();
@@ -140,7 +142,7 @@ void TfrmImportaFTSuporte::Conectar()
         m_consultaAberta = true;
         const int total = m_fonte->contaPendentes();
         lblContagem->setText(QString::number(total));
-        pbImportacao->setRange(0, total);
+        pbImportacao->setRange(0, std::max(total, 1));
         pbImportacao->setValue(0);
     } catch (const ErroFonteSuporte&) {
         ui::information(QStringLiteral("Atenção! O banco de dados não está habilitado para esta conexão."));
