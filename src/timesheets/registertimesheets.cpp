@@ -7,7 +7,10 @@
 #include "timesheets/screens/ambienteficha.h"
 #include "timesheets/screens/impressaofichas.h"
 #include "timesheets/screens/tform_ficha.h"
+#include "timesheets/screens/tform_import.h"
+#include "timesheets/screens/tform_recebtit.h"
 #include "timesheets/screens/tform_revisaft.h"
+#include "timesheets/screens/tfrmimportaftsuporte.h"
 
 #include "core/datamodule/fechamento.h"
 #include "core/serviceregistry.h"
@@ -109,6 +112,18 @@ void registerTimesheets()
     ui_common::registerScreen(QStringLiteral("TFichaQRRevisao"), [](QWidget* pai, const ui_common::ScreenRequest& r) -> QWidget* {
         if (auto* revisao = qobject_cast<TForm_revisaFT*>(pai)) ImprimeRevisao(*revisao, r.entry);
         return nullptr;
+    });
+    ui_common::registerScreen(QStringLiteral("TForm_import"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TForm_import(pai);
+    });
+    ui_common::registerScreen(QStringLiteral("TForm_importDeb"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TForm_importDeb(pai);
+    });
+    ui_common::registerScreen(QStringLiteral("TForm_RecebTit"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TForm_RecebTit(pai);
+    });
+    ui_common::registerScreen(QStringLiteral("TfrmImportaFTSuporte"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TfrmImportaFTSuporte(pai);
     });
     DefineAmbienteGravacaoFicha([] {
         AmbienteGravacaoFicha a;

@@ -10,7 +10,7 @@ namespace lavrix::core {
 bool ParametroSegredo(const QString& sigla)
 {
     static const char* const kSegredos[] = {"Senha_NovaLima", "FraseSecreta_NovaLima", "SenhaCertificadoDigital",
-                                            "ChaveAASPPro", "ChaveAASPHom"};
+                                            "ChaveAASPPro", "ChaveAASPHom", "SenhaSuporteFT"};
     const QString nome = foldAsciiLetters(sigla.trimmed());
     for (const char* s : kSegredos)
         if (nome == foldAsciiLetters(QLatin1String(s))) return true;

@@ -666,6 +666,12 @@ void TForm_revisaFT::Relatorio()
 
 void TForm_revisaFT::ImportarFT()
 {
+    // The support-desk panel is shown or hidden; it keeps its connection
+    // while the review lives.
+    if (auto* painel = findChild<QWidget*>(QStringLiteral("frmImportaFTSuporte"), Qt::FindDirectChildrenOnly)) {
+        painel->setVisible(!painel->isVisible());
+        return;
+    }
     if (QWidget* w = ui_common::createScreen(QStringLiteral("TfrmImportaFTSuporte"), this)) w->show();
 }
 

@@ -1,0 +1,192 @@
+// Transfer files of time sheets and expenses: the record codec against an
+// independent writer, and the import on both engines (numbers from the
+// insert under one mark, the file's values kept, descriptions in six
+// pieces, a closed month refused, a short last record).
+#include "fichafixture.h"
+#include "transferencia_fixture.h"
+
+#include "core/files/registrotransferencia.h"
+#include "timesheets/rules/importacaotransferencia.h"
+
+#include <QTemporaryDir>
+
+using namespace lavrix;
+using namespace lavrix::timesheets;
+
+namespace {
+
+QJsonObject registroFicha(const QString& cliente, double data, double valorT, const QString& obs = QStringLiteral("Parecer"))
+{
+    return {{"advogado", "ANA"}, {"cliente", cliente}, {"tipo", "CONS"}, {"setor", "1.1"}, {"usuario", "remoto"},
+            {"tempo", "01:30"}, {"temposimplificado", "02:00"}, {"marca", "EXP150324180000"}, {"obs", obs},
+            {"hist", "Ficha inserida na origem"}, {"data", data}, {"valor", 123.45}, {"valort", valorT}, {"quant", 1.5},
+            {"mov", 7}};
+}
+
+constexpr double k15Marco2024 = 45366.75; // 15/03/2024 18:00
+
+TEST(RegistroTransferencia, DatesCountDaysFrom30December1899)
+{
+    const struct {
+        double dias;
+        QDateTime esperada;
+    } casos[] = {{0, QDateTime(QDate(1899, 12, 30), QTime(0, 0))},
+                 {k15Marco2024, QDateTime(QDate(2024, 3, 15), QTime(18, 0))},
+                 {-1.25, QDateTime(QDate(1899, 12, 29), QTime(6, 0))}};
+    for (const auto& c : casos) {
+        EXPECT_EQ(core::DiasParaData(c.dias), c.esperada) << c.dias;
+        EXPECT_DOUBLE_EQ(core::DataParaDias(c.esperada), c.dias) << c.dias;
+    }
+}
+
+TEST(RegistroTransferencia, TheWritersBytesEqualTheIndependentRecord)
+{
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath("r.txt");
+    QJsonObject esperado = registroFicha("C1", k15Marco2024, 185.175, QString(600, QLatin1Char('x')) + QStringLiteral("ção"));
+    esperado.insert("numero", "41");
+    test::escreveTransferencia(caminho, {esperado});
+
+    core::RegistroTransferencia r;
+    r.numero = "41";
+    r.advogado = "ANA";
+    r.cliente = "C1";
+    r.tipo = "CONS";
+    r.setor = "1.1";
+    r.usuario = "remoto";
+    r.tempo = "01:30";
+    r.tempoSimplificado = "02:00";
+    r.marcaExportacao = "EXP150324180000";
+    r.obs = QString(600, QLatin1Char('x')) + QStringLiteral("ção");
+    r.hist = "Ficha inserida na origem";
+    r.data = QDateTime(QDate(2024, 3, 15), QTime(18, 0));
+    r.valor = Currency::fromDouble(123.45);
+    r.valorT = Currency::fromDouble(185.175);
+    r.quant = Currency::fromDouble(1.5);
+    r.mov = 7;
+    const QByteArray escrito = core::EscreveRegistroTransferencia(r);
+    EXPECT_EQ(escrito, test::conteudoArquivo(caminho));
+
+    const auto lido = core::LeRegistroTransferencia(escrito);
+    ASSERT_TRUE(lido);
+    EXPECT_EQ(lido->obs, r.obs);
+    EXPECT_EQ(lido->data, r.data);
+    EXPECT_EQ(lido->valorT, r.valorT);
+    EXPECT_FALSE(core::LeRegistroTransferencia(escrito.left(2000)));
+}
+
+class ImportacaoTransferenciaTest : public test::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        test::criaCadastrosFicha(db());
+        contexto.usuario = {QStringLiteral("ana"), QStringLiteral("ANA")};
+        contexto.agora = QDateTime(QDate(2024, 4, 2), QTime(9, 5, 7));
+    }
+    ResultadoTransferencia importa(TipoTransferencia tipo, const QJsonArray& registros, int corte = 0)
+    {
+        const QString caminho = dir.filePath("t.txt");
+        test::escreveTransferencia(caminho, registros, corte);
+        return ImportaTransferencia(db(), tipo, caminho, contexto);
+    }
+    QTemporaryDir dir;
+    ContextoTransferencia contexto;
+};
+
+TEST_P(ImportacaoTransferenciaTest, ThreeRecordsGetConsecutiveNumbersUnderOneMarkWithTheFilesValues)
+{
+    PedidoGravacao anterior;
+    anterior.ficha = test::fichaTeste("BIA", "C2", QDate(2024, 3, 1));
+    anterior.verifica = false;
+    const int existente = GravaFicha(db(), anterior, contexto.usuario).numero;
+
+    const auto r = importa(TipoTransferencia::Fichas, {registroFicha("C1", k15Marco2024, 100), registroFicha("C2", k15Marco2024, 20.5),
+                                                       registroFicha("C3", k15Marco2024, 0.25)});
+    EXPECT_EQ(r.marca, "IMP020424090507");
+    EXPECT_EQ(r.numeros, (QList<int>{existente + 1, existente + 2, existente + 3}));
+    EXPECT_EQ(r.total, Currency::fromDouble(120.75));
+    EXPECT_EQ(r.ultimoCliente, "C3");
+    EXPECT_EQ(r.listaNumeros, QStringLiteral(" das Fichas Tempo numero(s) %1,%2,%3,").arg(existente + 1).arg(existente + 2).arg(existente + 3));
+    EXPECT_TRUE(r.recusas.isEmpty());
+    EXPECT_TRUE(r.erroLeitura.isEmpty());
+
+    const auto lista = ListaImportadas(db(), TabelaImportada::Fichas, r.marca);
+    ASSERT_EQ(lista.size(), 3u);
+    EXPECT_EQ(lista[0].nomeCliente, "Cliente Um SA");
+    EXPECT_EQ(lista[0].descricaoTipo, "Consulta");
+    const auto f = LeFicha(db(), r.numeros[1]);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->valor, Currency::fromDouble(123.45));
+    EXPECT_EQ(f->valorT, Currency::fromDouble(20.5));
+    EXPECT_EQ(f->data, QDate(2024, 3, 15));
+    EXPECT_EQ(f->tempo, "01:30");
+    EXPECT_EQ(f->tempoSimplificado, "02:00");
+    EXPECT_EQ(f->mov, 7);
+    EXPECT_EQ(f->fatura, r.marca);
+    EXPECT_EQ(f->hist, "Ficha inserida na origem\nFT importado em 02/04/2024 09:05:07 por ana - (Arq. TXT)");
+}
+
+TEST_P(ImportacaoTransferenciaTest, DescriptionsTravelInSixPiecesThroughTheCodePage)
+{
+    const QString seiscentos = QString(597, QLatin1Char('a')) + QStringLiteral("ção");
+    const QString milSeiscentos = QString(1600, QLatin1Char('b'));
+    const auto r = importa(TipoTransferencia::Fichas,
+                           {registroFicha("C1", k15Marco2024, 1, seiscentos), registroFicha("C1", k15Marco2024, 1, milSeiscentos)});
+    ASSERT_EQ(r.numeros.size(), 2);
+    EXPECT_EQ(LeFicha(db(), r.numeros[0])->obs, seiscentos);
+    EXPECT_EQ(LeFicha(db(), r.numeros[1])->obs, milSeiscentos.left(1530));
+}
+
+TEST_P(ImportacaoTransferenciaTest, ARecordInAClosedMonthIsReportedAndTheOthersImported)
+{
+    contexto.dataLiberada = [](const QDate& d) { return d >= QDate(2024, 3, 1); };
+    const auto r = importa(TipoTransferencia::Fichas, {registroFicha("C1", k15Marco2024, 1), registroFicha("C2", k15Marco2024 - 30, 1),
+                                                       registroFicha("C3", k15Marco2024, 1)});
+    EXPECT_EQ(r.numeros.size(), 2);
+    ASSERT_EQ(r.recusas.size(), 1);
+    EXPECT_TRUE(r.recusas[0].startsWith("Registro 2 (cliente C2)")) << r.recusas[0].toStdString();
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_FichaT WHERE Cliente = 'C2'").toInt(), 0);
+}
+
+TEST_P(ImportacaoTransferenciaTest, AShortLastRecordStopsWithItsPositionAndKeepsTheRowsBefore)
+{
+    const auto r = importa(TipoTransferencia::Fichas, {registroFicha("C1", k15Marco2024, 1), registroFicha("C2", k15Marco2024, 1)}, 100);
+    EXPECT_EQ(r.numeros.size(), 1);
+    EXPECT_TRUE(r.erroLeitura.startsWith("O registro 2 do arquivo está incompleto")) << r.erroLeitura.toStdString();
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_FichaT").toInt(), 1);
+}
+
+TEST_P(ImportacaoTransferenciaTest, ExpensesGetTheirColumnsAndNumbersFromTheInsert)
+{
+    QJsonObject d = registroFicha("C1", k15Marco2024, 80);
+    d.insert("tipo", "XEROX");
+    d.insert("unitcli", 0.4);
+    d.insert("unitadv", 0.3);
+    d.insert("status", 2);
+    d.insert("hist", QStringLiteral("Origem"));
+    const auto r = importa(TipoTransferencia::Debites, {d, d});
+    ASSERT_EQ(r.numeros.size(), 2);
+    EXPECT_EQ(r.numeros[1], r.numeros[0] + 1);
+    EXPECT_TRUE(r.listaNumeros.startsWith(" dos debites numero(s) "));
+    db::Query q = db().select("SELECT TipoDeb, Tipo, DebPago, Valor_Adv, ValorT, Quantidade, ValorUnitarioCliente, ValorUnitario_Adv, "
+                              "Status, Mov, Fatura, Hist FROM Rirod_Debite WHERE Numero = :n",
+                              {{"n", r.numeros[0]}});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.text("TipoDeb"), "XEROX");
+    EXPECT_EQ(q.text("Tipo"), "D");
+    EXPECT_EQ(q.text("DebPago"), "N");
+    EXPECT_EQ(q.money("Valor_Adv"), Currency::fromDouble(123.45));
+    EXPECT_EQ(q.money("ValorT"), Currency(80));
+    EXPECT_EQ(q.money("ValorUnitarioCliente"), Currency::fromDouble(0.4));
+    EXPECT_EQ(q.money("ValorUnitario_Adv"), Currency::fromDouble(0.3));
+    EXPECT_EQ(q.toInt("Status"), 2);
+    EXPECT_EQ(q.toInt("Mov"), 7);
+    EXPECT_EQ(q.text("Fatura"), r.marca);
+    EXPECT_EQ(q.text("Hist"), "Origem\nDebite importado em 02/04/2024 09:05:07 por ana");
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(ImportacaoTransferenciaTest);
+
+} // namespace
