@@ -39,6 +39,7 @@
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
+#include "ui_common/telafatminimopastas.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -1125,9 +1126,10 @@ void TfrmPastaSimplificada_Consultivo::btnSegurancaClick()
 void TfrmPastaSimplificada_Consultivo::btnFatMinimoClick()
 {
     if (!qryPastas->isActive() || qryPastas->isEmpty()) return;
-    QWidget* tela = ui_common::createScreen(QStringLiteral("TfrmFatMinimoPastas"), this,
-                                            QStringLiteral("inicia(%1,%2)").arg(texto(qryPastas->value(QStringLiteral("id_pasta"))), pastaAtual()));
+    ui_common::TelaFatMinimoPastas* fatMinimo = nullptr;
+    QWidget* tela = ui_common::createScreenWith(QStringLiteral("TfrmFatMinimoPastas"), this, fatMinimo);
     if (!tela) return;
+    fatMinimo->inicia(qryPastas->value(QStringLiteral("id_pasta")).toInt(), pastaAtual());
     ui_common::DesabilitaMinimizar(tela);
     ui_common::showModal(tela);
 }

@@ -14,6 +14,7 @@
 #include "core/session.h"
 #include "folders/movements/inseremovimentacao.h"
 #include "folders/movements/lancamentosmovimento.h"
+#include "folders/rules/diferencaspasta.h"
 #include "folders_quick/contracts/tdesccontrato.h"
 #include "folders_quick/parties/telasparties.h"
 #include "folders_quick/shared/pastatelacomum.h"
@@ -939,7 +940,7 @@ void TfrmPastaSimplificada::SpeedButton6Click()
 {
     const int mov = movimentacaoGravada();
     if (pastaAtual().isEmpty() || mov <= 0) return;
-    if (m_instalacao == QLatin1String("Zeph") &&
+    if (folders::TemDiferenca(m_instalacao, folders::DiferencaPasta::FichaUnicaPorMovimento) &&
         core::database()
                 .scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_FichaT WHERE Mov = :m AND Pasta = :p"),
                         {{QStringLiteral("m"), mov}, {QStringLiteral("p"), pastaAtual()}})
@@ -974,7 +975,7 @@ void TfrmPastaSimplificada::BitBtn2Click() { novaFichaDaPasta(); }
 
 void TfrmPastaSimplificada::btnDigitaClick()
 {
-    if (m_instalacao != QLatin1String("Gorsk")) return;
+    if (!folders::TemDiferenca(m_instalacao, folders::DiferencaPasta::PastaSimplificadaDigitaliza)) return;
     if (!qryMov->isActive() || qryMov->isEmpty()) return;
     const QString doc = texto(qryMov->value(QStringLiteral("Documento")));
     GeraArquivoDigitalizacao(qryMov->value(QStringLiteral("Ident")).toInt(), doc);
