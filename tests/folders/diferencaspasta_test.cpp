@@ -60,7 +60,13 @@ TEST(DiferencasPasta, CadaDiferencaSoNasInstalacoesDaTabela)
                           Caso{D::PastaUnidadeObrigatoria, "Merrow", false},
                           Caso{D::PastaContaComoCaso, "Elbrin", true}, Caso{D::PastaContaComoCaso, "Erlum", false},
                           Caso{D::PastaExclusaoAvisoCurto, "Sarvek", true},
-                          Caso{D::PastaExclusaoAvisoCurto, "Marvik", false}}) {
+                          Caso{D::PastaExclusaoAvisoCurto, "Marvik", false},
+                          Caso{D::PastaLeveContaOutraParte, "Ulmo-RIO", true},
+                          Caso{D::PastaLeveContaOutraParte, "Ulmo-RC", false},
+                          Caso{D::ListagemAtivoPassivo, "Ulmo-RC", true},
+                          Caso{D::ListagemAtivoPassivo, "Merrow", false},
+                          Caso{D::PastaInativaDataSaida, "Norvik", true},
+                          Caso{D::PastaInativaDataSaida, "Erlum", false}}) {
         EXPECT_EQ(folders::TemDiferenca(QString::fromLatin1(c.perfil), c.diferenca), c.tem)
             << static_cast<int>(c.diferenca) << " " << c.perfil;
     }

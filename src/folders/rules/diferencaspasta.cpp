@@ -132,6 +132,10 @@ const std::vector<DiferencaInstalacao>& TabelaDiferencasPasta()
         {"Marvik|Sarvek", D::OutraParteRenomeiaLitis},
         {"Ulmo-BH|Ulmo-SP", D::PastaInativaConfereDebites},
         {"Ulmo*", D::ListagemAtivoPassivo},
+        {"Norvik|Tessar", D::PastaLeveRitoESolicitante},
+        {"Ulmo-BH|Ulmo-SP|Ulmo-BSB|Ulmo-ES|Ulmo-RIO", D::PastaLeveContaOutraParte},
+        {"Ulmo-BH|Ulmo-SP|Ulmo-BSB|Ulmo-ES|Ulmo-RIO", D::PastaLeveTiposEmIngles},
+        {"Ulmo-BH|Ulmo-SP|Ulmo-BSB|Ulmo-ES|Ulmo-RIO", D::DebiteTextoTipoIngles},
     };
     return tabela;
 }

@@ -276,6 +276,17 @@ enum class DiferencaPasta {
     PastaInativaConfereDebites,
     // Folder listing: the active/passive column.
     ListagemAtivoPassivo,
+    // Quick folder screens: the rite (list column, search filter, field) and
+    // the requester's box, whose e-mail and notes a save then requires.
+    PastaLeveRitoESolicitante,
+    // Quick folder screens: the account and other-party search filters and
+    // the other party chosen from its register.
+    PastaLeveContaOutraParte,
+    // Quick folder screens: the project types follow the client's language.
+    PastaLeveTiposEmIngles,
+    // Quick folder screens: an expense's text starts with the project type's
+    // English description.
+    DebiteTextoTipoIngles,
 };
 
 using DiferencaInstalacao = core::LinhaDiferenca<DiferencaPasta>;

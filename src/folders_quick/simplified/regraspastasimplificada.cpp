@@ -54,14 +54,6 @@ GeradorDigitalizacao& geradorDigitalizacao()
 
 } // namespace
 
-bool instalacaoTessarNorvik(const QString& i) { return i == QLatin1String("Tessar") || i == QLatin1String("Norvik"); }
-
-bool instalacaoUlmo(const QString& i)
-{
-    static const QStringList ulmo{QStringLiteral("Ulmo-BH"), QStringLiteral("Ulmo-SP"), QStringLiteral("Ulmo-BSB"),
-                                  QStringLiteral("Ulmo-ES"), QStringLiteral("Ulmo-RIO")};
-    return ulmo.contains(i);
-}
 
 // --- search ---
 
@@ -259,7 +251,7 @@ bool VerificaGravacaoPastaSimplificada(db::RecordSet& p, QString& codigoLembrado
         }
     }
     // 9
-    if (solicitante && instalacaoTessarNorvik(inst)) {
+    if (solicitante && folders::TemDiferenca(inst, folders::DiferencaPasta::PastaLeveRitoESolicitante)) {
         if (campo(p, "ADV_OUTRAPARTE").trimmed().isEmpty())
             return recusa(QStringLiteral("É obrigatório o preenchimento do email do solicitante."));
         if (campo(p, "Obs").trimmed().isEmpty())
