@@ -10,11 +10,14 @@
 #include "ui_common/listarestrita.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
+#include "ui_common/telalitis.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListView>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace lavrix::test {
 namespace {
@@ -77,14 +80,25 @@ protected:
         if (!rec(t).isEditing()) rec(t).edit();
         rec(t).setValue("Setor", setor);
     }
-    // A fake co-litigant screen recording its entry (and opening nothing).
+    // A fake co-litigant screen recording what it is asked (and closing at once).
+    struct LitisFalsa : QDialog, ui_common::TelaLitis {
+        LitisFalsa(QStringList& a, const QString& n) : aberturas(a), nome(n)
+        {
+            QTimer::singleShot(0, this, &QDialog::reject);
+        }
+        void prepara(const QString& cliente, const QString& pasta) override
+        {
+            aberturas << nome + ":prepara(" + cliente + "," + pasta + ")";
+        }
+        QStringList& aberturas;
+        QString nome;
+    };
     QStringList registraLitis()
     {
         for (const char* n : {"TForm_Litis", "TForm_Litis_NaoCliente"}) {
             const QString nome = QString::fromLatin1(n);
-            ui_common::registerScreen(nome, [this, nome](QWidget*, const ui_common::ScreenRequest& r) -> QWidget* {
-                aberturas << nome + ":" + r.entry;
-                return nullptr;
+            ui_common::registerScreen(nome, [this, nome](QWidget*, const ui_common::ScreenRequest&) -> QWidget* {
+                return new LitisFalsa(aberturas, nome);
             });
         }
         return {};
@@ -355,9 +369,9 @@ TEST_P(AbaComplementoTest, CoLitigantButtonsWarnOfferToSaveOrOpenTheScreen)
     ASSERT_TRUE(click(t, "SpeedButton12"));
     ASSERT_TRUE(click(t, "btnNaoClienteComplemento"));
     ASSERT_TRUE(click(t, "btnNaoCliente"));
-    EXPECT_EQ(aberturas, (QStringList{"TForm_Litis:inicia(CLI,00042-000001)",
-                                      "TForm_Litis_NaoCliente:inicia(CLI,00042-000001)",
-                                      "TForm_Litis_NaoCliente:inicia(CLI,00042-000001)"}));
+    EXPECT_EQ(aberturas, (QStringList{"TForm_Litis:prepara(CLI,00042-000001)",
+                                      "TForm_Litis_NaoCliente:prepara(CLI,00042-000001)",
+                                      "TForm_Litis_NaoCliente:prepara(CLI,00042-000001)"}));
     aberturas.clear();
 
     // Being edited: No opens nothing; Yes with a refused save opens nothing.
@@ -381,7 +395,7 @@ TEST_P(AbaComplementoTest, CoLitigantButtonsWarnOfferToSaveOrOpenTheScreen)
     ASSERT_TRUE(click(t, "SpeedButton12"));
     EXPECT_FALSE(rec(t).isEditing());
     EXPECT_EQ(scalar("SELECT Descricao FROM Rirod_Pastas WHERE Codigo_Comp = :p", {{"p", kPasta}}).toString(), "Alterada");
-    EXPECT_EQ(aberturas, QStringList{"TForm_Litis:inicia(CLI,00042-000001)"});
+    EXPECT_EQ(aberturas, QStringList{"TForm_Litis:prepara(CLI,00042-000001)"});
     aberturas.clear();
     rec(t).cancel();
 

@@ -10,6 +10,7 @@
 #include "folders/tabs/abacontato.h"
 #include "folders/tabs/tfrmbuscacontato.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/telacliente.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -263,15 +264,22 @@ TEST_P(ContatoTest, TheRegistriesOpenOnTheClientAndOnTheContactsName)
 {
     contato(kPastaAbacontato, op1);
     abre();
+    struct ClienteFalso : QWidget, ui_common::TelaCliente {
+        explicit ClienteFalso(QString& e) : entrada(e) {}
+        void AbreCliente(const QString& codigo, bool prospects, const QString& pagina) override
+        {
+            entrada = codigo + ';' + (prospects ? "prospects" : "clientes") + ';' + pagina;
+        }
+        QString& entrada;
+    };
     QString entrada;
     QPointer<QWidget> cliente;
-    ui_common::registerScreen("TForm_cliente", [&](QWidget*, const ui_common::ScreenRequest& r) -> QWidget* {
-        entrada = r.entry;
-        cliente = new QWidget;
+    ui_common::registerScreen("TForm_cliente", [&](QWidget*, const ui_common::ScreenRequest&) -> QWidget* {
+        cliente = new ClienteFalso(entrada);
         return cliente;
     });
     ASSERT_TRUE(click(ctx->pagina, "btnAbrirCliente"));
-    EXPECT_EQ(entrada, "AbreCliente(CLI;1;)");
+    EXPECT_EQ(entrada, "CLI;clientes;");
     delete cliente;
 
     QString busca;

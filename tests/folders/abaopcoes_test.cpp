@@ -7,8 +7,11 @@
 #include "contextofalso.h"
 #include "folders/tabs/abaopcoes.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/telafatminimopastas.h"
 
+#include <QDialog>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace lavrix;
 using lavrix::test::ContextoFalso;
@@ -122,13 +125,17 @@ TEST_P(BudgetTest, TheMinimumBillingScreenOpensOnTheFolder)
     aba->btnFatMinimoClick();
     ASSERT_EQ(prompts.records().size(), 1);
     EXPECT_EQ(prompts.records().first().text, "Esta função não está disponível nesta versão do Lavrix.");
+    struct FatMinimoFalso : QDialog, ui_common::TelaFatMinimoPastas {
+        explicit FatMinimoFalso(QString& e) : entrada(e) { QTimer::singleShot(0, this, &QDialog::reject); }
+        void inicia(int idPasta, const QString& pasta) override { entrada = QString::number(idPasta) + "," + pasta; }
+        QString& entrada;
+    };
     QString entrada;
-    ui_common::registerScreen("TfrmFatMinimoPastas", [&](QWidget*, const ui_common::ScreenRequest& r) -> QWidget* {
-        entrada = r.entry;
-        return nullptr;
+    ui_common::registerScreen("TfrmFatMinimoPastas", [&](QWidget*, const ui_common::ScreenRequest&) -> QWidget* {
+        return new FatMinimoFalso(entrada);
     });
     aba->btnFatMinimoClick();
-    EXPECT_EQ(entrada, "inicia(" + pastas->value("id_pasta").toString() + "," + kPastaAbaopcoes + ")");
+    EXPECT_EQ(entrada, pastas->value("id_pasta").toString() + "," + kPastaAbaopcoes);
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(BudgetTest);

@@ -51,4 +51,37 @@ TEST_P(DadosPastaTest, LimiteDoContratoContaAsOutrasAtivasMaisEsta)
     EXPECT_EQ(folders::dados::limiteContratoPasta(db(), QStringLiteral("77"), QStringLiteral("A-9")).cadastradas, 3);
 }
 
+// The sector the save check reads: a missing sector is none, a cleared mark inactive.
+TEST_P(DadosPastaTest, SetorDaGravacao)
+{
+    db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo, Flag_CampoLivre, Flag_ValorCampoLivre) VALUES "
+              "('1.1', 'Cível', 1, 2, 7), ('1.2', 'Antigo', 0, 0, 0)");
+    const std::optional<folders::SetorPasta> civel = folders::dados::setorPasta(db(), QStringLiteral("1.1"));
+    ASSERT_TRUE(civel);
+    EXPECT_EQ(civel->descricao, "Cível");
+    EXPECT_TRUE(civel->ativo);
+    EXPECT_EQ(civel->campoLivre, "2");
+    EXPECT_EQ(civel->valorCampoLivre, "7");
+    const std::optional<folders::SetorPasta> antigo = folders::dados::setorPasta(db(), QStringLiteral("1.2"));
+    ASSERT_TRUE(antigo);
+    EXPECT_FALSE(antigo->ativo);
+    EXPECT_FALSE(folders::dados::setorPasta(db(), QStringLiteral("9.9")));
+}
+
+// A client with accounts needs one for the sector, or one with no sector.
+TEST_P(DadosPastaTest, ContaIdentificadoraDoCliente)
+{
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, PConta) VALUES ('C1', 'Um', 'Um Ltda', 1), "
+              "('C2', 'Dois', 'Dois SA', 0), ('C3', 'Tres', 'Tres SA', 1)");
+    db().exec("INSERT INTO Rirod_ProjetoConta (Codigo, Cliente, Setor_Custo) VALUES ('P1', 'C1', '1.1'), "
+              "('P2', 'C3', NULL)");
+    EXPECT_TRUE(folders::dados::clienteUsaContaIdent(db(), QStringLiteral("C1")));
+    EXPECT_FALSE(folders::dados::clienteUsaContaIdent(db(), QStringLiteral("C2")));
+    EXPECT_FALSE(folders::dados::clienteUsaContaIdent(db(), QStringLiteral("C9")));
+    EXPECT_TRUE(folders::dados::clienteTemContaIdent(db(), QStringLiteral("C1"), QStringLiteral("1.1")));
+    EXPECT_FALSE(folders::dados::clienteTemContaIdent(db(), QStringLiteral("C1"), QStringLiteral("1.2")));
+    EXPECT_TRUE(folders::dados::clienteTemContaIdent(db(), QStringLiteral("C3"), QStringLiteral("1.2")));
+    EXPECT_EQ(folders::dados::razaoCliente(db(), QStringLiteral("C1")), "Um Ltda");
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(DadosPastaTest);

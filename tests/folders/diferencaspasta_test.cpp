@@ -55,7 +55,18 @@ TEST(DiferencasPasta, CadaDiferencaSoNasInstalacoesDaTabela)
                           Caso{D::FichaPastaSetorDoUsuario, "QuillonSP", false},
                           Caso{D::FichaPastaSetorDoUsuario, "Pellor", false},
                           Caso{D::ObjetosPorProcesso, "Marvik", true}, Caso{D::ObjetosPorProcesso, "Sarvek", false},
-                          Caso{D::SoAdvogadosAtivos, "Tessar", true}, Caso{D::SoAdvogadosAtivos, "Merrow", false}}) {
+                          Caso{D::SoAdvogadosAtivos, "Tessar", true}, Caso{D::SoAdvogadosAtivos, "Merrow", false},
+                          Caso{D::PastaUnidadeObrigatoria, "Lumor", true},
+                          Caso{D::PastaUnidadeObrigatoria, "Merrow", false},
+                          Caso{D::PastaContaComoCaso, "Elbrin", true}, Caso{D::PastaContaComoCaso, "Erlum", false},
+                          Caso{D::PastaExclusaoAvisoCurto, "Sarvek", true},
+                          Caso{D::PastaExclusaoAvisoCurto, "Marvik", false},
+                          Caso{D::PastaLeveContaOutraParte, "Ulmo-RIO", true},
+                          Caso{D::PastaLeveContaOutraParte, "Ulmo-RC", false},
+                          Caso{D::ListagemAtivoPassivo, "Ulmo-RC", true},
+                          Caso{D::ListagemAtivoPassivo, "Merrow", false},
+                          Caso{D::PastaInativaDataSaida, "Norvik", true},
+                          Caso{D::PastaInativaDataSaida, "Erlum", false}}) {
         EXPECT_EQ(folders::TemDiferenca(QString::fromLatin1(c.perfil), c.diferenca), c.tem)
             << static_cast<int>(c.diferenca) << " " << c.perfil;
     }
@@ -74,7 +85,10 @@ TEST(DiferencasPasta, ValorDaLinha)
                           Caso{D::DebiteTextoInicio, "Merrow", 0}, Caso{D::FichaPastaTexto, "Pirk", 1},
                           Caso{D::FichaPastaTexto, "Velden", 2}, Caso{D::FichaPastaTexto, "Pellor", 3},
                           Caso{D::DebiteAdvogadoLogado, "Ardeq", 1}, Caso{D::DebiteAdvogadoLogado, "Pirk", 2},
-                          Caso{D::DebiteAdvogadoLogado, "Zeph", 0}})
+                          Caso{D::DebiteAdvogadoLogado, "Zeph", 0}, Caso{D::PastaDescricaoAutomatica, "Erlum", 1},
+                          Caso{D::PastaDescricaoAutomatica, "Merrow", 2}, Caso{D::PastaExclusaoAcesso, "Pirk", 1},
+                          Caso{D::PastaExclusaoAcesso, "Erlum", 2}, Caso{D::PastaExclusaoAcesso, "Sarvek", 3},
+                          Caso{D::PastaExclusaoAcesso, "Merrow", 0}})
         EXPECT_EQ(folders::ValorDiferenca(QString::fromLatin1(c.perfil), c.diferenca), c.valor)
             << static_cast<int>(c.diferenca) << " " << c.perfil;
 }

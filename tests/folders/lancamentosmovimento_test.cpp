@@ -14,6 +14,7 @@
 #include "folders/movements/prazosmovimento.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/telageraos.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -322,21 +323,30 @@ TEST_P(LancamentosTest, DebiteDoMovimentoLevaTextoEMovimento)
 
 TEST_P(LancamentosTest, ProvidenciaSemDistribuicaoPedeOCampo)
 {
+    // The dialog refuses, as it does for a folder it must not serve.
+    struct GeraOSFalso : QWidget, ui_common::TelaGeraOS {
+        explicit GeraOSFalso(QStringList& e) : entradas(e) {}
+        bool Prepara(int movimento, const QString& pasta) override
+        {
+            entradas << (movimento > 0 ? QString::number(movimento) : QString()) + ";" + pasta;
+            return false;
+        }
+        QStringList& entradas;
+    };
     QStringList entradas;
-    ui_common::registerScreen("TForm_GeraOS", [&](QWidget*, const ui_common::ScreenRequest& r) -> QWidget* {
-        entradas << r.entry;
-        return nullptr;
+    ui_common::registerScreen("TForm_GeraOS", [&](QWidget*, const ui_common::ScreenRequest&) -> QWidget* {
+        return new GeraOSFalso(entradas);
     });
     DadosLancamento d = daPasta();
     d.leMovimento(db(), movimento("PUB", "2026-03-04", 0));
     EXPECT_EQ(folders::LancaProvidenciaMovimento(d, pai), folders::ResultadoProvidencia::Parada);
-    EXPECT_EQ(entradas, QStringList({"Abre(" + QString::number(d.mov) + ";)"}));
+    EXPECT_EQ(entradas, QStringList({QString::number(d.mov) + ";"}));
     parametro("ObrigaDistrMovLanProv", true);
     EXPECT_EQ(folders::LancaProvidenciaMovimento(d, pai), folders::ResultadoProvidencia::PedeDistribuicao);
     EXPECT_EQ(prompts.lastText(), "Para solicitar diligência ao Service deve ser preenchido o campo distribuição !");
     EXPECT_EQ(entradas.size(), 1);
     folders::LancaProvidenciaPasta(d, pai);
-    EXPECT_EQ(entradas.last(), "Abre(;F01)");
+    EXPECT_EQ(entradas.last(), ";F01");
 }
 
 TEST_P(LancamentosTest, TextoPadrao)

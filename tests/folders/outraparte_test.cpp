@@ -3,15 +3,18 @@
 // party by code, the code check and the involved party's clear button.
 #include "core/access/accesscodes.h"
 #include "core/serviceregistry.h"
+#include "folders/parties/telatabelapartes.h"
 #include "folders/rules/outraparte.h"
 #include "folders/screen/tform_pastas.h"
 #include "pastatest.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace lavrix::test {
@@ -170,16 +173,20 @@ TEST_P(OutraParteTelaTest, TextoAdicionaERetiraPelosBotoes)
 TEST_P(OutraParteTelaTest, ModoTabelaOcultaOsBotoesEEditarPedeAPasta)
 {
     parametro("UsaTabelaOutraParte", true);
+    struct TabelaFalsa : QDialog, folders::TelaTabelaPartes {
+        explicit TabelaFalsa(QStringList& e) : entradas(e) { QTimer::singleShot(0, this, &QDialog::reject); }
+        void prepara(const QString& pasta) override { entradas << "prepara(" + pasta + ")"; }
+        QStringList& entradas;
+    };
     QStringList entradas;
-    ui_common::registerScreen("TfrmOutraParte_Pasta", [&](QWidget*, const ui_common::ScreenRequest& r) -> QWidget* {
-        entradas << r.entry;
-        return nullptr;
+    ui_common::registerScreen("TfrmOutraParte_Pasta", [&](QWidget*, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TabelaFalsa(entradas);
     });
     struct Caso {
         bool comPasta;
         QStringList entradas;
     };
-    for (const Caso& c : {Caso{false, {}}, Caso{true, {"inicia(F01)"}}}) {
+    for (const Caso& c : {Caso{false, {}}, Caso{true, {"prepara(F01)"}}}) {
         SCOPED_TRACE(c.comPasta);
         entradas.clear();
         TForm_Pastas* t = tela(c.comPasta);

@@ -20,16 +20,19 @@
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/telaslancamentopasta.h"
+#include "ui_common/telalitis.h"
 #include "ui_common/seletores.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -697,6 +700,7 @@ protected:
                 if (QLatin1String(n) == QLatin1String("TForm_Debite")) return new DebiteFalso(pai, pedidos);
                 if (QLatin1String(n) == QLatin1String("TFrmRelDocWord"))
                     return new test::RelatorioFalso(pai, pedidos, QStringLiteral("TFrmRelDocWord "));
+                if (QLatin1String(n) == QLatin1String("TForm_Litis_NaoCliente")) return new LitisFalsa(pedidos);
                 pedidos << QString::fromLatin1(n) + " " + r.entry;
                 return nullptr;
             });
@@ -704,6 +708,15 @@ protected:
     // The time-sheet and expense screens record their entry as "iniciaPasta(…)".
     static QString numero(int n) { return n ? QString::number(n) : QString(); }
     static QString dataIso(const QDate& d) { return d.toString(Qt::ISODate); }
+    // The co-litigant screen records "prepara(client,folder)" and closes at once.
+    struct LitisFalsa : QDialog, ui_common::TelaLitis {
+        explicit LitisFalsa(QStringList& r) : pedidos(r) { QTimer::singleShot(0, this, &QDialog::reject); }
+        void prepara(const QString& cliente, const QString& pasta) override
+        {
+            pedidos << "TForm_Litis_NaoCliente prepara(" + cliente + "," + pasta + ")";
+        }
+        QStringList& pedidos;
+    };
     struct FichaFalsa : QWidget, ui_common::TelaFichaPasta {
         FichaFalsa(QWidget* p, QStringList& r) : QWidget(p), pedidos(r) { setAttribute(Qt::WA_DeleteOnClose); }
         void iniciaPasta(const ui_common::EntradaFichaPasta& e) override

@@ -10,13 +10,18 @@
 #include "core/services/correcaomonetaria.h"
 #include "core/services/estadomenu.h"
 #include "core/services/telacontratos.h"
+#include "folders/screen/telacustomizacaoulmo.h"
 #include "folders/tabs/valorescomplemento.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
+#include "ui_common/teladesccontrato.h"
+#include "ui_common/telainfocontrato.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace lavrix;
@@ -397,10 +402,14 @@ TEST_P(ValoresComplementoTest, TheContractLimitQuestionLeavesAnAuditRowForEither
 
 TEST_P(ValoresComplementoTest, ContractInformationShowsOnlyAContractThatExists)
 {
+    struct InfoFalsa : QDialog, ui_common::TelaInfoContrato {
+        explicit InfoFalsa(QStringList& e) : entradas(e) { QTimer::singleShot(0, this, &QDialog::reject); }
+        void abre(const QString& numero) override { entradas << numero; }
+        QStringList& entradas;
+    };
     QStringList entradas;
-    ui_common::registerScreen("Tform_InfoContrato", [&](QWidget*, const ui_common::ScreenRequest& r) -> QWidget* {
-        entradas << r.entry;
-        return nullptr;
+    ui_common::registerScreen("Tform_InfoContrato", [&](QWidget*, const ui_common::ScreenRequest&) -> QWidget* {
+        return new InfoFalsa(entradas);
     });
     existente(kPasta);
     folders::ConsultaContratoPasta(*pastas, nullptr);
@@ -408,15 +417,22 @@ TEST_P(ValoresComplementoTest, ContractInformationShowsOnlyAContractThatExists)
     EXPECT_TRUE(prompts.records().isEmpty());
     atualizaPasta("Contrato = '77'");
     folders::ConsultaContratoPasta(*pastas, nullptr);
-    EXPECT_EQ(entradas, QStringList{"abre(77)"});
+    EXPECT_EQ(entradas, QStringList{"77"});
 }
 
 TEST_P(ValoresComplementoTest, TheContractScreenSearchesTheContractOrTheFolderCode)
 {
+    struct DescricaoFalsa : QDialog, ui_common::TelaDescContrato {
+        explicit DescricaoFalsa(QStringList& e) : entradas(e) { QTimer::singleShot(0, this, &QDialog::reject); }
+        void abre(const QString& contrato, const QString& cliente) override
+        {
+            entradas << "TDescContrato " + contrato + "," + cliente;
+        }
+        QStringList& entradas;
+    };
     QStringList entradas;
-    ui_common::registerScreen("TDescContrato", [&entradas](QWidget*, const ui_common::ScreenRequest& r) -> QWidget* {
-        entradas << "TDescContrato " + r.entry;
-        return nullptr;
+    ui_common::registerScreen("TDescContrato", [&entradas](QWidget*, const ui_common::ScreenRequest&) -> QWidget* {
+        return new DescricaoFalsa(entradas);
     });
     auto contratos = std::make_shared<TelaContratosFalsa>();
     contratos->existentes = QStringList{kPasta, "77"};
@@ -437,7 +453,7 @@ TEST_P(ValoresComplementoTest, TheContractScreenSearchesTheContractOrTheFolderCo
     ASSERT_TRUE(click(pnlConta, "btnDescContrato"));
     EXPECT_EQ(contratos->chamadas,
               (QStringList{"cria", "Abrecpr(nova," + kPasta + ")", "cria", "Abrecpr(nova,77)"}));
-    EXPECT_EQ(entradas, QStringList{"TDescContrato abre(77,CLI)"});
+    EXPECT_EQ(entradas, QStringList{"TDescContrato 77,CLI"});
     // A contract found is shown with no question.
     EXPECT_TRUE(prompts.records().isEmpty());
     ASSERT_EQ(contratos->novas.size(), 2);
@@ -546,10 +562,14 @@ TEST_P(ValoresComplementoTest, WithoutTheContractServiceTheScreenIsNotAvailable)
 TEST_P(ValoresComplementoTest, UlmoBhAsksToSaveANewFolderBeforeItsValue)
 {
     instalacao("Ulmo-BH");
+    struct ComposicaoFalsa : QDialog, folders::TelaCustomizacaoUlmo {
+        explicit ComposicaoFalsa(QStringList& e) : entradas(e) { QTimer::singleShot(0, this, &QDialog::reject); }
+        void inicia(const QString& pasta) override { entradas << "inicia(" + pasta + ")"; }
+        QStringList& entradas;
+    };
     QStringList entradas;
-    ui_common::registerScreen("TfrmCustomizacaoUlmo", [&](QWidget*, const ui_common::ScreenRequest& r) -> QWidget* {
-        entradas << r.entry;
-        return nullptr;
+    ui_common::registerScreen("TfrmCustomizacaoUlmo", [&](QWidget*, const ui_common::ScreenRequest&) -> QWidget* {
+        return new ComposicaoFalsa(entradas);
     });
     nova();
     abre();

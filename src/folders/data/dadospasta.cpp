@@ -67,6 +67,68 @@ ConfiguracaoPasta configuracaoPasta(db::Database& db)
     return c;
 }
 
+std::optional<SetorPasta> setorPasta(db::Database& db, const QString& codigo)
+{
+    db::Query q = db.select(QStringLiteral("SELECT Descricao, Ativo, Flag_CampoLivre, Flag_ValorCampoLivre "
+                                           "FROM Rirod_Setor WHERE Codigo = :s"),
+                            {{QStringLiteral("s"), codigo}});
+    if (!q.next()) return std::nullopt;
+    SetorPasta s;
+    s.descricao = q.text(QStringLiteral("Descricao"));
+    s.ativo = q.toInt(QStringLiteral("Ativo")) != 0;
+    s.campoLivre = q.text(QStringLiteral("Flag_CampoLivre"));
+    s.valorCampoLivre = q.text(QStringLiteral("Flag_ValorCampoLivre"));
+    return s;
+}
+
+bool pastaTemDistribuicao(db::Database& db, const QString& pasta)
+{
+    return db
+        .scalar(QStringLiteral("SELECT 1 FROM Rirod_Distribuicao WHERE Codigo_Comp = :p LIMIT 1"),
+                {{QStringLiteral("p"), pasta}})
+        .isValid();
+}
+
+bool clienteUsaContaIdent(db::Database& db, const QString& cliente)
+{
+    const QString pconta = ::lavrix::text::texto(db.scalar(QStringLiteral("SELECT PConta FROM Rirod_CliFor WHERE Codigo = :c"),
+                                                           {{QStringLiteral("c"), cliente}}))
+                               .trimmed()
+                               .toUpper();
+    return pconta == QLatin1String("1") || pconta == QLatin1String("SIM") || pconta == QLatin1String("S") ||
+           pconta == QLatin1String("V") || pconta == QLatin1String("T") || pconta == QLatin1String("TRUE");
+}
+
+bool clienteTemContaIdent(db::Database& db, const QString& cliente, const QString& setor)
+{
+    if (!db.tableExists(QStringLiteral("Rirod_ProjetoConta"))) return false;
+    const bool porSetor = db.columnExists(QStringLiteral("Rirod_ProjetoConta"), QStringLiteral("Setor_Custo"));
+    const QString sql = porSetor ? QStringLiteral("SELECT 1 FROM Rirod_ProjetoConta WHERE Cliente = :c AND "
+                                                  "(Setor_Custo = :s OR COALESCE(Setor_Custo, '') = '') LIMIT 1")
+                                 : QStringLiteral("SELECT 1 FROM Rirod_ProjetoConta WHERE Cliente = :c LIMIT 1");
+    db::Params p{{QStringLiteral("c"), cliente}};
+    if (porSetor) p.insert(QStringLiteral("s"), setor);
+    return db.scalar(sql, p).isValid();
+}
+
+QString razaoCliente(db::Database& db, const QString& cliente)
+{
+    return ::lavrix::text::texto(
+        db.scalar(QStringLiteral("SELECT Razao FROM Rirod_CliFor WHERE Codigo = :c"), {{QStringLiteral("c"), cliente}}));
+}
+
+QString descricaoTipoProjeto(db::Database& db, const QString& tipo)
+{
+    return ::lavrix::text::texto(
+        db.scalar(QStringLiteral("SELECT Descricao FROM Rirod_TipoP WHERE Codigo = :t"), {{QStringLiteral("t"), tipo}}));
+}
+
+QString descricaoTipoVara(db::Database& db, const QString& tipo)
+{
+    return ::lavrix::text::texto(
+        db.scalar(QStringLiteral("SELECT Descricao FROM rirod_tipovara WHERE Codigo = :t"), {{QStringLiteral("t"), tipo}}));
+}
+
 void inserePastaFisicaInicial(db::Database& db, const QString& pasta, const QString& descricaoSetor)
 {
     db.exec(QStringLiteral("INSERT INTO rirod_pasta_fisica (codigo_comp, codigo, volume, texto, local, status, "

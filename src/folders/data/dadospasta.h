@@ -46,6 +46,14 @@ struct ConfiguracaoPasta {
     QString setorOutraParte;
 };
 
+// The cost sector as the save check reads it (Rirod_Setor).
+struct SetorPasta {
+    QString descricao;
+    bool ativo = false;          // a sector without the mark is inactive
+    QString campoLivre;          // Flag_CampoLivre: "1".."3" or "ConfigN"
+    QString valorCampoLivre;     // Flag_ValorCampoLivre
+};
+
 // What the contract-limit mail tells and where it goes.
 struct LimiteContratoPasta {
     // The contract's active folders other than this one, plus this one.
@@ -76,6 +84,22 @@ void gravaPastaEmprestada(db::Database& db, const QString& codigo, bool empresta
 
 // Defaults (all off) when the settings row is missing.
 ConfiguracaoPasta configuracaoPasta(db::Database& db);
+
+// The sector of that code; nullopt when there is none.
+std::optional<SetorPasta> setorPasta(db::Database& db, const QString& codigo);
+// Whether the folder has a lawsuit (a distribution row).
+bool pastaTemDistribuicao(db::Database& db, const QString& pasta);
+// Whether the client works with identifier accounts (its PConta mark).
+bool clienteUsaContaIdent(db::Database& db, const QString& cliente);
+// Whether the client has an identifier account for that cost sector (or for
+// any sector, where the accounts have none); false without the account table.
+bool clienteTemContaIdent(db::Database& db, const QString& cliente, const QString& setor);
+// The client's company name (Razao); empty when none.
+QString razaoCliente(db::Database& db, const QString& cliente);
+// The description of the project type; empty when none.
+QString descricaoTipoProjeto(db::Database& db, const QString& tipo);
+// The description of the court-division type; empty when none.
+QString descricaoTipoVara(db::Database& db, const QString& tipo);
 
 // The first physical folder of a new folder: volume "1", active, the cost
 // sector's description as its text, stamped now.

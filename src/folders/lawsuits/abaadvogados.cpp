@@ -8,6 +8,7 @@
 #include "core/services/regrasperfil.h"
 #include "core/services/segurancaregistro.h"
 #include "folders/record/contextopasta.h"
+#include "folders/rules/diferencaspasta.h"
 #include "folders/record/tpastas.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/db/query.h"
@@ -36,13 +37,7 @@ namespace {
 using ::lavrix::text::s;
 using ::lavrix::text::texto;
 
-bool instalacaoEntre(std::initializer_list<const char*> perfis)
-{
-    const QString i = core::datamGer().instalacao();
-    for (const char* p : perfis)
-        if (i == QLatin1String(p)) return true;
-    return false;
-}
+bool diferencaAdvogados(DiferencaPasta d) { return TemDiferenca(core::datamGer().instalacao(), d); }
 
 // The substitute tabs: caption, table, picker flags (interns, correspondents).
 const struct {
@@ -92,7 +87,7 @@ AbaAdvogados::AbaAdvogados(ContextoPasta& tela, QWidget* parent) : QObject(paren
     // Correspondent offices, narrowed by the settings.
     QString escritorios = s("SELECT Codigo, Nome, Status FROM Rirod_Advogado WHERE COALESCE(VisualizarCorrespPasta, 1) = 1");
     if (core::datamGer().sistemaLogico(s("filtra_correspondente")))
-        escritorios += instalacaoEntre({"Merrow"}) ? s(" AND GrupoAdv = '05'") : s(" AND Correspondente = 1");
+        escritorios += diferencaAdvogados(DiferencaPasta::CorrespondentesPeloGrupo05) ? s(" AND GrupoAdv = '05'") : s(" AND Correspondente = 1");
     lista(m_escritorios, escritorios + s(" ORDER BY Nome"));
     for (db::RecordSet* rs : {&m_advogados, &m_socios, &m_escritorios}) {
         try {
@@ -228,7 +223,7 @@ void AbaAdvogados::monta(QWidget* pagina)
     const auto visiveis = [](const db::RecordSet& rs, int r) {
         const QString status = texto(rs.valueAt(r, s("Status")));
         const bool mostra = rs.valueAt(r, s("VisualizarAdvPasta")).toInt() == 1;
-        if (instalacaoEntre({"Gorsk", "Merrow"}))
+        if (diferencaAdvogados(DiferencaPasta::AdvogadosSemCorrespondentes))
             return mostra && rs.valueAt(r, s("Correspondente")).toInt() == 0 && status != QLatin1String("Bloqueado");
         return mostra && status == QLatin1String("Ativo");
     };
@@ -239,7 +234,7 @@ void AbaAdvogados::monta(QWidget* pagina)
     auto* socio = socioPar.second;
     restringeAdvogados(socio, &m_socios, [](const db::RecordSet& rs, int r) {
         const QString status = texto(rs.valueAt(r, s("Status")));
-        return instalacaoEntre({"Gorsk"}) ? status != QLatin1String("Bloqueado") : status == QLatin1String("Ativo");
+        return diferencaAdvogados(DiferencaPasta::SocioNaoBloqueado) ? status != QLatin1String("Bloqueado") : status == QLatin1String("Ativo");
     });
     const auto escritorioPar =
         escolhe("Escritório resp / correspondente", "DBLookupComboBox14", "Escritorio", &m_escritorios, "SpeedButton91");
@@ -278,9 +273,9 @@ void AbaAdvogados::monta(QWidget* pagina)
         auto* escolha = new ui_common::ListaRestrita(pag);
         escolha->setObjectName(s("cbxAssinante"));
         db::bindLookupCombo(escolha, &m_adv, s("Codigo"), &m_advogados, s("Codigo"), s("Nome"));
-        // Tobrin, Norvik, Tessar: only active lawyers while a row is changed.
+        // Where the table says so, only active lawyers while a row is changed.
         escolha->setFiltro([this, escolha](int linha) {
-            if (!instalacaoEntre({"Tobrin", "Norvik", "Tessar"}) || !m_adv.isEditing()) return true;
+            if (!diferencaAdvogados(DiferencaPasta::SoAdvogadosAtivos) || !m_adv.isEditing()) return true;
             return texto(m_advogados.lookup(s("Codigo"), {escolha->itemData(linha)}, s("Status"))) == QLatin1String("Ativo");
         });
         h->addWidget(escolha, 1);
@@ -350,9 +345,9 @@ void AbaAdvogados::aoMudarEstado()
 void AbaAdvogados::TabSheet14Show()
 {
     if (!lblSocio) return;
-    const bool tobrin = instalacaoEntre({"Tobrin"});
-    lblSocio->setText(tobrin ? s("Sócio") : s("Advogado sócio"));
-    lblEscritorio->setText(tobrin ? s("Coordenador") : s("Escritório resp / correspondente"));
+    const bool coordenador = diferencaAdvogados(DiferencaPasta::SocioComoCoordenador);
+    lblSocio->setText(coordenador ? s("Sócio") : s("Advogado sócio"));
+    lblEscritorio->setText(coordenador ? s("Coordenador") : s("Escritório resp / correspondente"));
 }
 
 // ------------------------------------------------------------------ buttons

@@ -489,8 +489,9 @@ void AbaProcesso::aoMudarEstado()
     btnCancelaProcesso->setEnabled(editando || inserindo);
     btnApagaProcesso->setEnabled(ativo && !editando && !inserindo);
     if (editando) btnInternetDist->setEnabled(false);
-    // The folder must be saved first (not for Marvik).
-    if ((editando || inserindo) && core::datamGer().instalacao() != QLatin1String("Marvik") &&
+    // The folder must be saved first (unless the installation edits both at once).
+    if ((editando || inserindo) &&
+        !TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ProcessoEditaComPastaEmEdicao) &&
         m_tela.pastas().isEditing()) {
         m_dist.cancel();
         ui::warning(s("Grave a pasta antes de realizar qualquer alteração no módulo de Processo/Distribuição"));
@@ -816,7 +817,7 @@ void AbaProcesso::aposPost(db::RecordSet& ds)
     const QString folder = pasta();
     const QString instalacao = core::datamGer().instalacao();
     // 1.
-    if (instalacao == QLatin1String("Erlum") && !texto(ds.value(s("D_Vara"))).trimmed().isEmpty()) {
+    if (TemDiferenca(instalacao, DiferencaPasta::ProcessoJuizadoNaoCobra) && !texto(ds.value(s("D_Vara"))).trimmed().isEmpty()) {
         const QString descricao = ds.database()
                                       .scalar(s("SELECT Descricao FROM rirod_varas WHERE Codigo = :v"),
                                               {{s("v"), ds.value(s("D_Vara"))}})
@@ -834,7 +835,7 @@ void AbaProcesso::aposPost(db::RecordSet& ds)
     // 3.
     if (pastas.isEditing()) core::GravaDataSet(pastas);
     // 4.
-    if (instalacao == QLatin1String("Marvik") && !ds.isEmpty()) {
+    if (TemDiferenca(instalacao, DiferencaPasta::ProcessoAtualFiltraMovimentos) && !ds.isEmpty()) {
         if (filtraMovimentosDistAtual) {
             const QVariant atual = ds.lookup(s("D_Atual"), {1}, s("D_Codigo"));
             filtraMovimentosDistAtual(atual);

@@ -201,7 +201,7 @@ AbaMovimentacao::AbaMovimentacao(ContextoPasta& tela, QWidget* parent) : QObject
                                   },
                                   [this](const QString& p) { abre(p); }, true, {}});
         if (AbaProcesso* processo = form->abaProcesso()) {
-            // Marvik: the list shows the movements of the folder's current lawsuit.
+            // Where the list follows the lawsuit, it shows the current lawsuit's movements.
             processo->filtraMovimentosDistAtual = [this](const QVariant& dCodigo) {
                 m_filtroInstancia = dCodigo;
                 if (!m_pasta.isEmpty()) abre(m_pasta);
@@ -211,15 +211,7 @@ AbaMovimentacao::AbaMovimentacao(ContextoPasta& tela, QWidget* parent) : QObject
 }
 
 QString AbaMovimentacao::pasta() const { return m_tela.pastaAtual(); }
-QString AbaMovimentacao::perfil() const { return core::datamGer().instalacao(); }
-
-bool AbaMovimentacao::perfilEm(std::initializer_list<const char*> perfis) const
-{
-    const QString p = perfil();
-    for (const char* c : perfis)
-        if (p == QLatin1String(c)) return true;
-    return false;
-}
+bool AbaMovimentacao::diferenca(DiferencaPasta d) const { return TemDiferenca(core::datamGer().instalacao(), d); }
 
 int AbaMovimentacao::movimentacaoAtual() const
 {
@@ -342,7 +334,7 @@ void AbaMovimentacao::abre(const QString& pasta)
     if (anterior != pasta) m_filtroInstancia = QVariant();
     if (m_mov.isActive()) m_mov.close();
     QString sql = SqlMovimentacoes(m_visitante);
-    if (m_filtroInstancia.isValid() && !m_filtroInstancia.isNull() && perfil() == QLatin1String("Marvik"))
+    if (m_filtroInstancia.isValid() && !m_filtroInstancia.isNull() && diferenca(DiferencaPasta::MovListaPorDistribuicao))
         sql.replace(s(" ORDER BY"), s(" AND a.D_Codigo = :dist ORDER BY"));
     m_mov.setSql(sql);
     m_mov.clearParams();
@@ -578,7 +570,7 @@ void AbaMovimentacao::monta(QWidget* pagina)
     chkMostraCliente->setVisible(!m_visitante);
     if (m_visitante) m_painel->setEnabled(false);
 
-    // The code list: the folder's sector, the status and the Erlum rule.
+    // The code list: the folder's sector, the status and the group-10 rule.
     auto filtro = std::make_shared<FiltroCodigosMov>();
     dblCodMov->setPreparo([this, filtro] {
         abreListas();
@@ -586,8 +578,8 @@ void AbaMovimentacao::monta(QWidget* pagina)
         const QString setor = p.isActive() && p.recordCount() > 0 ? texto(p.value(s("Setor"))).trimmed() : QString();
         filtro->vinculoMovimentacaoSetor = m_vinculoSetor;
         filtro->setorPasta = setor;
-        filtro->somenteOcultosCliente =
-            perfil() == QLatin1String("Erlum") && m_grupoAdvogado == QLatin1String("10") && setor == QLatin1String("1.1.2");
+        filtro->somenteOcultosCliente = diferenca(DiferencaPasta::MovCodigosOcultosGrupo10) &&
+                                        m_grupoAdvogado == QLatin1String("10") && setor == QLatin1String("1.1.2");
         ui_common::AjustaLarguraLookup(dblCodMov);
     });
     dblCodMov->setFiltro([this, filtro](int linha) {
@@ -609,15 +601,17 @@ void AbaMovimentacao::monta(QWidget* pagina)
     dblDecisao->setFiltro([this](int linha) {
         return !m_decisoesPermitidas || m_decisoesPermitidas->contains(dblDecisao->itemData(linha).toString().trimmed());
     });
-    // The lawyer list: active lawyers (Gorsk: not blocked; Merrow: not
-    // blocked and no correspondents); unfiltered for Tobrin, Norvik, Tessar.
+    // The lawyer list: active lawyers, or those the installation's row of
+    // the difference table gives.
     if (auto* advogados = dynamic_cast<ui_common::ListaRestrita*>(dblAdvogado)) {
         advogados->setFiltro([this, advogados](int linha) {
             const QString codigo = advogados->itemData(linha).toString();
-            if (codigo.isEmpty() || perfilEm({"Tobrin", "Norvik", "Tessar"})) return true;
+            if (codigo.isEmpty() || diferenca(DiferencaPasta::MovAdvogadosSemFiltro)) return true;
             const QString status = texto(m_advogados.lookup(s("Codigo"), {codigo}, s("Status"))).trimmed();
-            if (perfil() == QLatin1String("Gorsk")) return status != QLatin1String("Bloqueado");
-            if (perfil() == QLatin1String("Merrow"))
+            const int naoBloqueados =
+                ValorDiferenca(core::datamGer().instalacao(), DiferencaPasta::MovAdvogadosNaoBloqueados);
+            if (naoBloqueados == 1) return status != QLatin1String("Bloqueado");
+            if (naoBloqueados == 2)
                 return status != QLatin1String("Bloqueado") &&
                        !marcadoAbamovimentacao(m_advogados.lookup(s("Codigo"), {codigo}, s("Correspondente")));
             return status == QLatin1String("Ativo");
@@ -685,7 +679,7 @@ void AbaMovimentacao::novoRegistro(db::RecordSet& ds)
     ds.setValue(s("documento_criado"), 0);
     ds.setValue(s("faturada"), 0);
     db::Database db = ds.database();
-    if (perfil() == QLatin1String("Marvik")) {
+    if (diferenca(DiferencaPasta::MovExigeProcesso)) {
         const QVariant d = db.scalar(s("SELECT D_Codigo FROM Rirod_Distribuicao WHERE Codigo_Comp = :p "
                                        "ORDER BY D_Atual DESC, D_Codigo DESC LIMIT 1"),
                                      {{s("p"), pasta()}});
@@ -702,7 +696,7 @@ void AbaMovimentacao::novoRegistro(db::RecordSet& ds)
     }
     if (dtpData) dtpData->setDate(QDate::currentDate());
     if (const QString adv = core::session().lawyerCode; !adv.isEmpty()) ds.setValue(s("Advogado"), adv);
-    if (perfilEm({"Norvik", "Tessar", "Erlum"})) ds.setValue(s("MCliente"), 0);
+    if (diferenca(DiferencaPasta::MovNovaOcultaDoCliente)) ds.setValue(s("MCliente"), 0);
 }
 
 void AbaMovimentacao::antesPost(db::RecordSet& ds)
@@ -878,7 +872,7 @@ bool AbaMovimentacao::grava(bool peloBotao)
         return false;
     }
     // 5.
-    if (nova && perfilEm({"Norvik", "Tessar"})) m_mov.setValue(s("Prazo"), QDateTime::currentDateTime());
+    if (nova && diferenca(DiferencaPasta::MovNovaPrazoAgora)) m_mov.setValue(s("Prazo"), QDateTime::currentDateTime());
     // 6.
     const int idPasta = pastas.value(s("id_pasta")).toInt();
     m_mov.setValue(s("id_pasta"), idPasta > 0 ? idPasta : 0);
@@ -899,7 +893,7 @@ void AbaMovimentacao::aposGravacao(int ident, bool nova, bool peloBotao)
 {
     const QString folder = pasta();
     Tpastas& pastas = m_tela.pastas();
-    // 3. The highlighted lists follow the list (Marvik: the current lawsuit).
+    // 3. The highlighted lists follow the list (and the current lawsuit where it filters).
     if (!pastas.isEditing()) emit listaRecarregada();
     // 4.
     m_tela.mostraAbaPrincipal(s("Movimentação"));
@@ -1064,11 +1058,12 @@ void AbaMovimentacao::fimAcompanhamentos(int ident, bool peloBotao)
     Tpastas& p = m_tela.pastas();
     const QString folder = pasta();
     // 8.
-    if (perfil() == QLatin1String("Pirk") && ui::confirm(s("Deseja inserir uma \"Anotação Relatório?\""))) {
+    if (diferenca(DiferencaPasta::MovPedeAnotacao) && ui::confirm(s("Deseja inserir uma \"Anotação Relatório?\""))) {
         m_tela.mostraAbaPrincipal(s("Anotação"));
     }
     // 9.
-    if (!(perfil() == QLatin1String("Marvik") && !core::datamGer().LeParametroLogico(s("HabilitaDesempenhoPastas"))) &&
+    if (!(diferenca(DiferencaPasta::MovRecarregaPastaComDesempenho) &&
+          !core::datamGer().LeParametroLogico(s("HabilitaDesempenhoPastas"))) &&
         p.isActive() && !p.isEditing() && p.recordCount() > 0) {
         p.refresh();
         p.locate(s("Codigo_Comp"), folder);
@@ -1082,7 +1077,7 @@ void AbaMovimentacao::fimAcompanhamentos(int ident, bool peloBotao)
             ganchosPasta().AtualizaTitulo(db, folder);
         }
         etapaTrabalhista(texto(m_mov.lookup(s("Ident"), {ident}, s("CodMov"))).trimmed());
-        if (perfilEm({"Norvik", "Tessar"}) && texto(p.value(s("Status"))).trimmed() == QLatin1String("Inativa") &&
+        if (diferenca(DiferencaPasta::PastaInativaDataSaida) && texto(p.value(s("Status"))).trimmed() == QLatin1String("Inativa") &&
             !p.isEditing()) {
             p.edit();
             if (p.isEditing()) {
@@ -1144,7 +1139,7 @@ void AbaMovimentacao::bbtApagarClick()
     QList<int> idents;
     for (int l : linhas) idents << m_mov.valueAt(l, s("Ident")).toInt();
     // 2.
-    if (perfilEm({"Gorsk", "Dravik"}) && !texto(m_mov.valueAt(linhas.last(), s("Documento"))).trimmed().isEmpty() &&
+    if (diferenca(DiferencaPasta::MovExclusaoConfirmaArquivo) && !texto(m_mov.valueAt(linhas.last(), s("Documento"))).trimmed().isEmpty() &&
         !ui::confirm(s("Esta movimentação possui arquivo anexado, deseja realmente apagar?")))
         return;
     const QString folder = pasta();
@@ -1247,8 +1242,8 @@ void AbaMovimentacao::atualizaLinha()
     // 3.
     const int ident = temLinha && !nova ? m_mov.value(s("Ident")).toInt() : 0;
     btnGedMov->setText(ident > 0 ? s("GED Mov.") + core::QtdDocsGEDTexto(ident, pasta(), s("Pastas")) : s("GED Mov."));
-    // 5. Gorsk and Dravik: the document fields while no digitisation file was made.
-    if (perfilEm({"Gorsk", "Dravik"})) {
+    // 5. The document fields while no digitisation file was made.
+    if (diferenca(DiferencaPasta::MovDocumentoTravado)) {
         const bool criado = temLinha && marcadoAbamovimentacao(m_mov.value(s("documento_criado")));
         for (QWidget* w : {static_cast<QWidget*>(edtDocumento), static_cast<QWidget*>(btnProcurarArquivo),
                            static_cast<QWidget*>(btnAbrirArquivo), static_cast<QWidget*>(m_botoesPainel.value(s("btnDigitalizacao")))})
@@ -1258,7 +1253,7 @@ void AbaMovimentacao::atualizaLinha()
             core::InstallationSettings::value(s("Movimentacoes/AdvogadosLiberados")).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
         const QString advMov = temLinha ? texto(m_mov.value(s("Advogado"))).trimmed() : QString();
         const bool ehRestrito = !restrito.isEmpty() && advMov == restrito;
-        if (perfil() == QLatin1String("Gorsk")) dblAdvogado->setEnabled(editando || !ehRestrito);
+        if (diferenca(DiferencaPasta::MovAdvogadoRestritoTravado)) dblAdvogado->setEnabled(editando || !ehRestrito);
         bool liberado = false;
         for (const QString& c : liberados) liberado = liberado || c.trimmed() == core::session().lawyerCode;
         const bool mostra = !ehRestrito || liberado;

@@ -17,6 +17,7 @@
 // enables its buttons by the record state.
 #include "core/services/novamovimentacao.h"
 #include "folders/movements/sequenciaacompanhamentos.h"
+#include "folders/rules/diferencaspasta.h"
 #include "platform/dataset/recordset.h"
 
 #include <optional>
@@ -94,8 +95,8 @@ private:
     void monta(QWidget* pagina);
     void abreListas();
     QString pasta() const;
-    QString perfil() const;
-    bool perfilEm(std::initializer_list<const char*> perfis) const;
+    // Whether the installation's row of the difference table gives it.
+    bool diferenca(DiferencaPasta d) const;
     // Events of the record set.
     bool confirmaStatusProcesso();
     void novoRegistro(db::RecordSet& ds);

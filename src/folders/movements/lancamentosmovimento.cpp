@@ -16,6 +16,8 @@
 #include "shell/main/tmain_form.h"
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/telageraos.h"
+#include "ui_common/telavinculomovimentacaoged.h"
 #include "platform/text/texthelpers.h"
 
 #include <QDir>
@@ -551,10 +553,17 @@ bool LancaPrazo(const DadosLancamento& d, QWidget* pai, bool doMovimento)
 }
 
 namespace {
-bool abreProvidencia(const QString& entrada, QWidget* pai)
+// The service-order dialog for the movement (when > 0) or the folder; false
+// when it was not shown.
+bool abreProvidencia(int movimento, const QString& pasta, QWidget* pai)
 {
-    QWidget* w = ui_common::createScreen(s("TForm_GeraOS"), pai, entrada);
+    ui_common::TelaGeraOS* geraOS = nullptr;
+    QWidget* w = ui_common::createScreenWith(s("TForm_GeraOS"), pai, geraOS);
     if (!w) return false;
+    if (!geraOS->Prepara(movimento, pasta)) {
+        delete w;
+        return false;
+    }
     ui_common::showModal(w);
     return true;
 }
@@ -567,13 +576,13 @@ ResultadoProvidencia LancaProvidenciaMovimento(const DadosLancamento& d, QWidget
         ui::warning(s("Para solicitar diligência ao Service deve ser preenchido o campo distribuição !"));
         return ResultadoProvidencia::PedeDistribuicao;
     }
-    return abreProvidencia(s("Abre(%1;)").arg(d.mov), pai) ? ResultadoProvidencia::Aberta : ResultadoProvidencia::Parada;
+    return abreProvidencia(d.mov, QString(), pai) ? ResultadoProvidencia::Aberta : ResultadoProvidencia::Parada;
 }
 
 bool LancaProvidenciaPasta(const DadosLancamento& d, QWidget* pai)
 {
     if (d.pasta.isEmpty()) return false;
-    return abreProvidencia(s("Abre(;%1)").arg(d.pasta), pai);
+    return abreProvidencia(0, d.pasta, pai);
 }
 
 namespace {
@@ -652,8 +661,10 @@ QString LegendaGedPasta(const QString& pasta) { return s("GED Pasta ") + contage
 bool AssociaGeds(const DadosLancamento& d, QWidget* pai)
 {
     if (d.pasta.isEmpty()) return false;
-    QWidget* w = ui_common::createScreen(s("TfrmVinculo_Movimentacao_Ged"), pai, s("Inicia(%1)").arg(d.pasta));
+    ui_common::TelaVinculoMovimentacaoGed* vinculo = nullptr;
+    QWidget* w = ui_common::createScreenWith(s("TfrmVinculo_Movimentacao_Ged"), pai, vinculo);
     if (!w) return false;
+    vinculo->Inicia(d.pasta);
     ui_common::showModal(w);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "folders/parties/camposconfiguraveis.h"
 
+#include "folders/rules/diferencaspasta.h"
 #include "core/session.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/dataset/recordset.h"
@@ -75,7 +76,7 @@ void AjustaCamposLivres(db::Database& db, const CamposLivres& registro, const Ca
         mostraCom(pesquisa[n - 1], nome.toString(), tamanho.toInt());
         mostraCom(registro[n - 1], nome.toString(), tamanho.toInt());
     }
-    if (instalacao == QLatin1String("Merrow") || instalacao == QLatin1String("Erlum")) {
+    if (TemDiferenca(instalacao, DiferencaPasta::CampoLivre1Proprio)) {
         const CampoConfiguravel& um = registro[0];
         if (merrow.rotulo && um.rotulo) {
             merrow.rotulo->setText(um.rotulo->text());

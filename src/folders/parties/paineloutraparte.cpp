@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "folders/screen/botoespainelaba.h"
 #include "folders/record/contextopasta.h"
+#include "folders/parties/telatabelapartes.h"
 #include "folders/record/tpastas.h"
 #include "folders/data/partespasta.h"
 #include "folders/rules/diferencaspasta.h"
@@ -485,8 +486,10 @@ void PainelOutraParte::abreDialogoTabela(const char* nome)
     if (!temPasta()) return;
     const QString pasta = texto(p.value(s("Codigo_Comp"))).trimmed();
     if (pasta.isEmpty()) return;
-    QWidget* w = ui_common::createScreen(QString::fromLatin1(nome), m_tela, s("inicia(") + pasta + QLatin1Char(')'));
+    TelaTabelaPartes* tabela = nullptr;
+    QWidget* w = ui_common::createScreenWith(QString::fromLatin1(nome), m_tela, tabela);
     if (!w) return;
+    tabela->prepara(pasta);
     ui_common::showModal(w);
     // The rows may have changed what the folder shows.
     p.refresh();

@@ -297,11 +297,12 @@ namespace {
 template <class Tela>
 QWidget* criaTela(QWidget* parent, const ui_common::ScreenRequest& r)
 {
+    const bool semEntrada = r.entry.trimmed().isEmpty();
     const QString pasta = r.argument();
-    if (pasta.isEmpty()) return nullptr;
+    if (!semEntrada && pasta.isEmpty()) return nullptr;
     auto* tela = new Tela(parent);
     ui_common::DesabilitaMinimizar(tela);
-    tela->prepara(pasta);
+    if (!semEntrada) tela->prepara(pasta);
     return tela;
 }
 

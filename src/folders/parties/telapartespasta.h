@@ -6,6 +6,7 @@
 // delete, and the folder's memo rewritten from the rows with each save and
 // delete (in the same transaction), so that listings and documents that
 // read the memo show the parties the rows hold.
+#include "folders/parties/telatabelapartes.h"
 #include "platform/dataset/recordset.h"
 
 #include <QDialog>
@@ -17,7 +18,7 @@ class QTableView;
 
 namespace lavrix::folders {
 
-class TelaPartesPasta : public QDialog {
+class TelaPartesPasta : public QDialog, public TelaTabelaPartes {
     Q_OBJECT
 public:
     // What tells the two dialogs apart.
@@ -37,7 +38,7 @@ public:
     ~TelaPartesPasta() override;
 
     // Opens the list (when closed) and the rows of the folder.
-    void prepara(const QString& pasta);
+    void prepara(const QString& pasta) override;
     QString pasta() const { return m_pasta; }
 
     db::RecordSet& linhas() const { return *m_linhas; }
@@ -82,7 +83,8 @@ private:
 };
 
 // Registers TfrmOutraParte_Pasta and TfrmAdvOutraParte in the screen
-// registry (entry "inicia(folder code)"; no folder code, no dialog).
+// registry (entry "inicia(folder code)"; no folder code, no dialog; no entry
+// when the opener asks prepara itself).
 void registraTelasPartesPasta();
 
 } // namespace lavrix::folders

@@ -24,6 +24,7 @@
 #include "core/services/sincronizacaopastas.h"
 #include "core/session.h"
 #include "platform/ui/failure.h"
+#include "folders/rules/diferencaspasta.h"
 #include "folders/rules/outraparte.h"
 #include "folders/data/partespasta.h"
 #include "folders/data/consultaregistropasta.h"
@@ -77,12 +78,7 @@ bool parametro(const char* nome) { return core::datamGer().LeParametroLogico(QSt
 
 const QString& instalacao() { return core::datamGer().instalacao(); }
 
-bool perfil(std::initializer_list<const char*> nomes)
-{
-    for (const char* n : nomes)
-        if (instalacao() == QLatin1String(n)) return true;
-    return false;
-}
+bool diferencaDaPasta(DiferencaPasta d) { return TemDiferenca(instalacao(), d); }
 
 [[noreturn]] void recusa() { throw ui::Abort(); }
 
@@ -259,8 +255,8 @@ void Tpastas::defineCampos()
     }).setSize(255);
     addCalculatedField(QStringLiteral("Cliente_Calc"), ColumnType::Text, [](const db::RecordView& r) -> QVariant {
         try {
-            QString nome = texto(r.value(instalacao() == QLatin1String("Merrow") ? QStringLiteral("cliente_nome")
-                                                                                  : QStringLiteral("Cliente_ext")));
+            const bool peloNome = diferencaDaPasta(DiferencaPasta::PastaClientePeloNome);
+            QString nome = texto(r.value(peloNome ? QStringLiteral("cliente_nome") : QStringLiteral("Cliente_ext")));
             if (r.value(QStringLiteral("Litis")).toBool())
                 nome = QStringLiteral("Litisconsorcio:") + nome + QStringLiteral(" e outros");
             if (nome.trimmed().isEmpty()) {
@@ -446,7 +442,7 @@ void Tpastas::novaPasta(RecordSet&)
     setValue(QStringLiteral("TipoValorObj"), 1);
     setValue(QStringLiteral("Status"), QStringLiteral("Ativa"));
     setValue(QStringLiteral("Cad_Por"), core::session().userCode);
-    if (instalacao() != QLatin1String("Mervot")) setValue(QStringLiteral("Dt_Cad"), hoje);
+    if (!diferencaDaPasta(DiferencaPasta::PastaNovaSemDataCadastro)) setValue(QStringLiteral("Dt_Cad"), hoje);
     for (const char* n : {"Dtv_ChecaP_1", "Dtv_ChecaP_2", "Dtv_ChecaP_3"}) setValue(QString::fromLatin1(n), 0);
     setValue(QStringLiteral("Moeda"), QStringLiteral("R$"));
     setValue(QStringLiteral("IDForm"), m_idForm);
@@ -580,27 +576,24 @@ void Tpastas::VerificaGravacao(RecordSet&)
     }
     const ConfiguracaoPasta cfg = dados::configuracaoPasta(db);
     // 13. An inactive sector.
-    db::Query qs = db.select(QStringLiteral("SELECT Descricao, Ativo, Flag_CampoLivre, Flag_ValorCampoLivre "
-                                            "FROM Rirod_Setor WHERE Codigo = :s"),
-                             {{QStringLiteral("s"), setor}});
     QString descricaoSetor;
-    if (qs.next()) {
-        descricaoSetor = qs.text(QStringLiteral("Descricao"));
-        if (qs.toInt(QStringLiteral("Ativo")) == 0 &&
-            !core::Confirma(QStringLiteral("O Setor de Custo está inativo. Deseja continuar?")))
+    if (const std::optional<SetorPasta> sp = dados::setorPasta(db, setor)) {
+        descricaoSetor = sp->descricao;
+        if (!sp->ativo && !core::Confirma(QStringLiteral("O Setor de Custo está inativo. Deseja continuar?")))
             recusa();
-        // 14. Mervot: the sector's free field and its value.
-        if (instalacao() == QLatin1String("Mervot")) {
-            QString livre = qs.text(QStringLiteral("Flag_CampoLivre")).trimmed();
+        // 14. The sector's free field and its value.
+        if (diferencaDaPasta(DiferencaPasta::PastaCampoLivreDoSetor)) {
+            QString livre = sp->campoLivre.trimmed();
             if (livre == QLatin1String("1") || livre == QLatin1String("2") || livre == QLatin1String("3"))
                 livre = QStringLiteral("Config") + livre;
             for (const char* c : {"Config1", "Config2", "Config3"})
                 if (livre.compare(QString::fromLatin1(c), Qt::CaseInsensitive) == 0)
-                    setValue(QString::fromLatin1(c), qs.text(QStringLiteral("Flag_ValorCampoLivre")));
+                    setValue(QString::fromLatin1(c), sp->valorCampoLivre);
         }
     }
     // 15.
-    if (perfil({"Abrell", "Lumor"}) && cfg.obrigaUnidade && valor("Unidade").trimmed().isEmpty()) {
+    if (diferencaDaPasta(DiferencaPasta::PastaUnidadeObrigatoria) && cfg.obrigaUnidade &&
+        valor("Unidade").trimmed().isEmpty()) {
         ui::warning(QStringLiteral("O campo unidade é obrigatório."));
         recusa();
     }
@@ -624,12 +617,7 @@ void Tpastas::VerificaGravacao(RecordSet&)
     }
     // 18. A monitoring rule needs a lawsuit.
     if (!vazio(value(QStringLiteral("Cod_Regra")))) {
-        const bool temDistribuicao =
-            !inserindo &&
-            db.scalar(QStringLiteral("SELECT 1 FROM Rirod_Distribuicao WHERE Codigo_Comp = :p LIMIT 1"),
-                      {{QStringLiteral("p"), chave}})
-                .isValid();
-        if (!temDistribuicao) {
+        if (inserindo || !dados::pastaTemDistribuicao(db, chave)) {
             ui::warning(QStringLiteral("Favor cadastrar uma distribuição primeiro, antes de definir uma regra para o "
                                        "Vigilo!"));
             recusa();
@@ -638,55 +626,33 @@ void Tpastas::VerificaGravacao(RecordSet&)
     // 19.
     if (campo("naocobra").isNull()) setValue(QStringLiteral("naocobra"), false);
     // 20. The client's identifier account when the client works with accounts.
-    if (valor("PRConta").trimmed().isEmpty()) {
-        const QString pconta =
-            texto(db.scalar(QStringLiteral("SELECT PConta FROM Rirod_CliFor WHERE Codigo = :c"),
-                            {{QStringLiteral("c"), valor("Cliente")}}))
-                .trimmed()
-                .toUpper();
-        const bool usaConta = pconta == QLatin1String("1") || pconta == QLatin1String("SIM") ||
-                              pconta == QLatin1String("S") || pconta == QLatin1String("V") ||
-                              pconta == QLatin1String("T") || pconta == QLatin1String("TRUE");
-        if (usaConta && db.tableExists(QStringLiteral("Rirod_ProjetoConta"))) {
-            const bool porSetor = db.columnExists(QStringLiteral("Rirod_ProjetoConta"), QStringLiteral("Setor_Custo"));
-            const QString sql = porSetor ? QStringLiteral("SELECT 1 FROM Rirod_ProjetoConta WHERE Cliente = :c AND "
-                                                          "(Setor_Custo = :s OR COALESCE(Setor_Custo, '') = '') LIMIT 1")
-                                         : QStringLiteral("SELECT 1 FROM Rirod_ProjetoConta WHERE Cliente = :c LIMIT 1");
-            db::Params p{{QStringLiteral("c"), valor("Cliente")}};
-            if (porSetor) p.insert(QStringLiteral("s"), setor);
-            if (db.scalar(sql, p).isValid()) {
-                ui::warning(perfil({"Tobrin", "Elbrin"})
-                                ? QStringLiteral("É necessário preencher o caso do cliente.")
-                                : QStringLiteral("É necessário preencher a conta/identificador do cliente."));
-                recusa();
-            }
-        }
+    if (valor("PRConta").trimmed().isEmpty() && dados::clienteUsaContaIdent(db, valor("Cliente")) &&
+        dados::clienteTemContaIdent(db, valor("Cliente"), setor)) {
+        ui::warning(diferencaDaPasta(DiferencaPasta::PastaContaComoCaso)
+                        ? QStringLiteral("É necessário preencher o caso do cliente.")
+                        : QStringLiteral("É necessário preencher a conta/identificador do cliente."));
+        recusa();
     }
     // 21. The other party.
     {
         if (cfg.outraParteObrigatoria && cfg.setorCusto && SetorOutraParteCodificado(setor, cfg.setorOutraParte)) {
             emit memoOutraParteAjustado(MemoOutraParte::Desabilitado);
             verificaOutraParte();
-        } else if (instalacao() != QLatin1String("Marvik")) {
+        } else if (!diferencaDaPasta(DiferencaPasta::PastaMantemMemoOutraParte)) {
             emit memoOutraParteAjustado(parametro("UsaTabelaOutraParte") ? MemoOutraParte::SomenteLeitura
                                                                          : MemoOutraParte::Editavel);
         }
     }
     // 22. Folder and process status go together.
     if (cfg.segAltaPastas && core::acessoPermitido(core::access::PastaStatus, false)) vinculaStatus();
-    // 23. The description of Merrow and Erlum.
-    if (perfil({"Merrow", "Erlum"}) && valor("Descricao").trimmed().isEmpty()) {
+    // 23. An empty description made from the project type (and the client and process).
+    const int descricaoAutomatica = ValorDiferenca(instalacao(), DiferencaPasta::PastaDescricaoAutomatica);
+    if (descricaoAutomatica > 0 && valor("Descricao").trimmed().isEmpty()) {
         const QString tipo = valor("TipoP");
-        QString descricao =
-            tipo.isEmpty()
-                ? QString()
-                : texto(db.scalar(QStringLiteral("SELECT Descricao FROM Rirod_TipoP WHERE Codigo = :t"),
-                                  {{QStringLiteral("t"), tipo}}));
-        if (instalacao() == QLatin1String("Merrow")) {
+        QString descricao = tipo.isEmpty() ? QString() : dados::descricaoTipoProjeto(db, tipo);
+        if (descricaoAutomatica == 2) {
             QString cliente = valor("Cliente_ext");
-            if (cliente.isEmpty())
-                cliente = texto(db.scalar(QStringLiteral("SELECT Razao FROM Rirod_CliFor WHERE Codigo = :c"),
-                                          {{QStringLiteral("c"), valor("Cliente")}}));
+            if (cliente.isEmpty()) cliente = dados::razaoCliente(db, valor("Cliente"));
             descricao = cliente + QStringLiteral(", ") + descricao;
             const QString processo = core::NumeroProcessoExibido(valor("NumPrc1"), valor("NumPrc2"), valor("NumPrc3"),
                                                                  valor("NumPrc4"), cfg.usaNovaDistribuicao);
@@ -721,8 +687,8 @@ void Tpastas::VerificaGravacao(RecordSet&)
     }
     // 26. Process numbers other folders carry.
     verificaNumerosProcesso();
-    // 27. Marvik: the pole, and a deadline for a defendant.
-    if (inserindo && instalacao() == QLatin1String("Marvik")) {
+    // 27. The pole, and a deadline for a defendant.
+    if (inserindo && diferencaDaPasta(DiferencaPasta::PastaPoloObrigatorio)) {
         if (campo("polo").isNull()) {
             ui::warning(QStringLiteral("Deve ser informado o Pólo."));
             recusa();
@@ -860,8 +826,7 @@ void Tpastas::ajustaVaras()
             setValue(QStringLiteral("Varas") + s, QVariant());
             continue;
         }
-        const QString descricao = texto(db.scalar(QStringLiteral("SELECT Descricao FROM rirod_tipovara WHERE Codigo = :t"),
-                                                  {{QStringLiteral("t"), tipo}}));
+        const QString descricao = dados::descricaoTipoVara(db, tipo);
         const QVariant numero = value(QStringLiteral("num_varas") + s);
         setValue(QStringLiteral("Varas") + s,
                  core::LocalizaOuCriaVara(db, tipo, descricao, numero.isNull() ? QString() : numero.toString()));
@@ -1216,10 +1181,11 @@ bool Tpastas::Apagar()
     const QString confirmacaoCurta =
         QStringLiteral("Apagar este registro, esta operação vai apagar também todos os registros associados a este?");
     bool confirmado = false;
-    if ((instalacao() == QLatin1String("Pirk") && core::acessoPermitido(core::access::PastaApagarPirk, false)) ||
-        (instalacao() == QLatin1String("Erlum") && core::acessoPermitido(core::access::PastaApagarErlum, false))) {
+    const int acessoProprio = ValorDiferenca(instalacao(), DiferencaPasta::PastaExclusaoAcesso);
+    if ((acessoProprio == 1 && core::acessoPermitido(core::access::PastaApagarPirk, false)) ||
+        (acessoProprio == 2 && core::acessoPermitido(core::access::PastaApagarErlum, false))) {
         confirmado = ui::confirm(confirmacaoCurta);
-    } else if (instalacao() != QLatin1String("Sarvek")) {
+    } else if (acessoProprio != 3) {
         if (!core::acessoPermitido(core::access::PastaApagar, true)) return false;
         confirmado = ui::confirm(QStringLiteral("Deseja apagar este registro? Esta operação vai apagar também todos os "
                                                 "registros associados a este! Confirma?"));
@@ -1233,7 +1199,7 @@ bool Tpastas::Apagar()
                      {}, ui::PromptKind::Warning))
         return false;
     // 8-9. Everything that hangs on the folder and the folder row, together.
-    if (instalacao() == QLatin1String("Marvik")) estado.excluindo = true;
+    if (diferencaDaPasta(DiferencaPasta::PastaExclusaoMarcada)) estado.excluindo = true;
     bool apagada = false;
     try {
         db::Transaction t(db);
@@ -1262,7 +1228,7 @@ bool Tpastas::Apagar()
     informaQuantidade(recordCount());
     // 10.
     if (comRegistros) {
-        ui::information(perfil({"Pirk", "Erlum", "Sarvek"})
+        ui::information(diferencaDaPasta(DiferencaPasta::PastaExclusaoAvisoCurto)
                             ? QStringLiteral("Os registros foram apagados, Fichas Tempo, Debites e prazos foram mantidos "
                                              "por segurança. Se desejar apague-os manualmente")
                             : QStringLiteral("Os registros foram apagados. Fichas Tempo, Debites e Prazos foram mantidos "

@@ -156,6 +156,137 @@ enum class DiferencaPasta {
     ContaSomenteAtivas,
     // Complement values: an account chosen while editing brings its client.
     ContaAjustaCliente,
+    // Folder record: the client column shows the client's own name.
+    PastaClientePeloNome,
+    // Folder record: a new folder starts with no registration date.
+    PastaNovaSemDataCadastro,
+    // Folder save: the cost sector's free field ("Flag_CampoLivre") names the
+    // configurable field that takes the sector's value.
+    PastaCampoLivreDoSetor,
+    // Folder save: the unit is mandatory when the settings ask for it.
+    PastaUnidadeObrigatoria,
+    // Folder save: the identifier account is called the client's case.
+    PastaContaComoCaso,
+    // Folder save: the other-party memo keeps the state the screen gave it.
+    PastaMantemMemoOutraParte,
+    // Folder save: an empty description is filled in: 1 with the project
+    // type's, 2 with the client, the project type and the process.
+    PastaDescricaoAutomatica,
+    // Folder save: a new folder needs its pole, and a defendant's is offered
+    // a deadline.
+    PastaPoloObrigatorio,
+    // Folder delete: the access that allows it: 1 or 2 an access of the
+    // installation's own (with the short confirmation) before the common one,
+    // 3 only the installation's own.
+    PastaExclusaoAcesso,
+    // Folder delete: the record is marked as being deleted while it goes.
+    PastaExclusaoMarcada,
+    // Folder delete: the short wording of the kept-entries notice.
+    PastaExclusaoAvisoCurto,
+    // An inactive folder takes today as its closing date (status chosen in
+    // the complement tab, or after a movement).
+    PastaInativaDataSaida,
+    // Movement tab: the list follows the lawsuit chosen in the lawsuit tab.
+    MovListaPorDistribuicao,
+    // Movement tab: lawyers of group "10" in sector "1.1.2" are offered only
+    // the codes hidden from the client.
+    MovCodigosOcultosGrupo10,
+    // Movement tab: the lawyer list offers every lawyer.
+    MovAdvogadosSemFiltro,
+    // Movement tab: the lawyer list offers the lawyers not blocked (1), and
+    // not correspondents either (2), instead of the active ones.
+    MovAdvogadosNaoBloqueados,
+    // Movement tab: a new movement needs a lawsuit and takes the latest one.
+    MovExigeProcesso,
+    // Movement tab: a new movement starts hidden from the client.
+    MovNovaOcultaDoCliente,
+    // Movement tab: a new movement's deadline column is now.
+    MovNovaPrazoAgora,
+    // Movement tab: after the follow-ups, the report annotation is offered.
+    MovPedeAnotacao,
+    // Movement tab: the folder is read again after a movement only with
+    // "HabilitaDesempenhoPastas".
+    MovRecarregaPastaComDesempenho,
+    // Movement tab: deleting a movement with a file asks first.
+    MovExclusaoConfirmaArquivo,
+    // Movement tab: the document fields lock once the digitisation file is
+    // made, and the restricted lawyer's movements hide them.
+    MovDocumentoTravado,
+    // Movement tab: the restricted lawyer's movement locks its lawyer.
+    MovAdvogadoRestritoTravado,
+    // Folder tree: the project type stands where the description was
+    // (2: captioned "Tipo Ação").
+    ArvoreTipoNoLugarDaDescricao,
+    // Folder tree: the identifier account's column, fourth.
+    ArvoreContaIdent,
+    // Folder tree: the responsible lawyer and the rite columns.
+    ArvoreResponsavelERito,
+    // Folder tree: the columns in the workflow order after the folder code.
+    ArvoreOrdemWorkflow,
+    // Lawsuit tab: a lawsuit may be edited while the folder is.
+    ProcessoEditaComPastaEmEdicao,
+    // Lawsuit tab: a lawsuit in a small-claims court ("JUIZADO") marks the
+    // folder as not billed.
+    ProcessoJuizadoNaoCobra,
+    // Lawsuit tab: the current lawsuit filters the movements and reloads the objects.
+    ProcessoAtualFiltraMovimentos,
+    // Complement tab: the insurer's fields (policy, branch, product, losses).
+    ComplementoDadosSeguradora,
+    // Complement values: the claim value is entered through its history.
+    ValorCausaPeloHistorico,
+    // Co-litigants: the non-clients come from the pre-registration.
+    LitisPreCadastro,
+    // Co-litigants: every field is required and other folders with the same
+    // co-litigant are told before the save.
+    LitisConfereExistentes,
+    // Co-litigants: a saved non-client is added to the other-party text.
+    LitisNaoClienteNaOutraParte,
+    // Co-litigants: deleting a non-client takes the installation's own access.
+    LitisExclusaoAcessoProprio,
+    // Folder copy: the copy gets its first physical folder.
+    CopiaPastaFisica,
+    // The first free field has a control of its own and is searched by its start.
+    CampoLivre1Proprio,
+    // Folder search: the process numbers are searched without their symbols.
+    PesquisaNumerosSemSimbolos,
+    // Folder search: the last inserted folders join the criteria with AND
+    // when a process status is chosen.
+    PesquisaUltimasPeloStatusProcesso,
+    // Quick folder screens: a time sheet from a movement takes the movement
+    // code's description (1) or no text (2) instead of the movement's.
+    FichaMovimentoLeveTexto,
+    // Lawyer picker: the candidates by lawyer group (1: partners "01"/"02",
+    // trainees "03", correspondents apart; 2: "4" to "9", trainees "10").
+    SeletorAdvogadosPorGrupo,
+    // Simplified folder screen: the movement's digitisation file button.
+    PastaSimplificadaDigitaliza,
+    // Lawyers tab: the responsible lawyers are those shown in folders, not
+    // correspondents and not blocked (instead of the active ones).
+    AdvogadosSemCorrespondentes,
+    // Lawyers tab: the partner list offers the lawyers not blocked.
+    SocioNaoBloqueado,
+    // Lawyers tab: the partner is "Sócio" and the office "Coordenador".
+    SocioComoCoordenador,
+    // Other-party register: its own access (1 and 2: one per installation).
+    OutraParteAcessoProprio,
+    // Other-party register: a renamed party renames its co-litigant rows.
+    OutraParteRenomeiaLitis,
+    // Simplified folder save: an inactivated folder is checked against its
+    // expenses ("Ok p/ Cobrança" refuses, others ask).
+    PastaInativaConfereDebites,
+    // Folder listing: the active/passive column.
+    ListagemAtivoPassivo,
+    // Quick folder screens: the rite (list column, search filter, field) and
+    // the requester's box, whose e-mail and notes a save then requires.
+    PastaLeveRitoESolicitante,
+    // Quick folder screens: the account and other-party search filters and
+    // the other party chosen from its register.
+    PastaLeveContaOutraParte,
+    // Quick folder screens: the project types follow the client's language.
+    PastaLeveTiposEmIngles,
+    // Quick folder screens: an expense's text starts with the project type's
+    // English description.
+    DebiteTextoTipoIngles,
 };
 
 using DiferencaInstalacao = core::LinhaDiferenca<DiferencaPasta>;

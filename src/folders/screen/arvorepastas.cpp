@@ -219,11 +219,7 @@ void ArvorePastas::liga(db::RecordSet* pastas)
 
 void ArvorePastas::aplicaPerfil(const QString& perfil)
 {
-    const auto eh = [&perfil](std::initializer_list<const char*> nomes) {
-        for (const char* n : nomes)
-            if (perfil == QLatin1String(n)) return true;
-        return false;
-    };
+    const auto tem = [&perfil](DiferencaPasta d) { return TemDiferenca(perfil, d); };
     const auto visivel = [this](const char* campo, bool on) {
         const int i = IndiceColunaArvore(QString::fromLatin1(campo));
         if (i >= 0) setColumnVisible(i, on);
@@ -233,26 +229,26 @@ void ArvorePastas::aplicaPerfil(const QString& perfil)
         if (i >= 0) moveColumn(i, posicao);
     };
     visivel("TipoP_ext", true);
-    // Yelvar and Merrow read the project type where the description stands
-    // (Yelvar names it "Tipo Ação").
-    if (eh({"Yelvar", "Merrow"})) {
+    // The project type where the description stands (named "Tipo Ação" by some).
+    const int tipoNaDescricao = ValorDiferenca(perfil, DiferencaPasta::ArvoreTipoNoLugarDaDescricao);
+    if (tipoNaDescricao > 0) {
         const int descricao = IndiceColunaArvore(QStringLiteral("Descricao"));
         const int tipo = IndiceColunaArvore(QStringLiteral("TipoP_ext"));
         if (descricao >= 0 && tipo >= 0) {
             moveColumn(tipo, position(descricao));
             setColumnVisible(descricao, false);
-            if (perfil == QLatin1String("Yelvar"))
+            if (tipoNaDescricao == 2)
                 updateColumn(tipo, [](ui_common::GridColumn& c) { c.caption = QStringLiteral("Tipo Ação"); });
         }
     }
-    const bool conta = eh({"Tarvolt", "Sarvek"});
+    const bool conta = tem(DiferencaPasta::ArvoreContaIdent);
     visivel("DescPRConta", conta);
     if (conta) posiciona("DescPRConta", 3);
-    if (eh({"Norvik", "Tessar"})) {
+    if (tem(DiferencaPasta::ArvoreResponsavelERito)) {
         visivel("NomeADV", true);
         visivel("Rito", true);
     }
-    if (eh({"Norvik", "Tessar", "Nolvek"})) {
+    if (tem(DiferencaPasta::ArvoreOrdemWorkflow)) {
         // After the folder code: client, project type, description, responsible,
         // priority, workflow due date, workflow, sub-status, process number,
         // other party, lent.

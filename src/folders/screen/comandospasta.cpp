@@ -18,6 +18,7 @@
 #include "ui_common/acesso.h"
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/telagedvisualizaarquivo.h"
 #include "ui_common/telarelproc.h"
 #include "ui_common/telarelatorios.h"
 #include "platform/text/texthelpers.h"
@@ -293,11 +294,11 @@ void ComandosPasta::btnVisualizaGedClick()
 {
     const QString pasta = m_tela.pastaAtual();
     if (pasta.isEmpty()) return;
-    QString citado = pasta;
-    citado.replace(QLatin1Char('\''), s("''"));
-    if (QWidget* w = ui_common::createScreen(s("TFrm_GED_Visualiza_Arquivo"), &m_tela,
-                                             s("inicia(Pastas,'") + citado + s("')")))
+    ui_common::TelaGedVisualizaArquivo* visualizador = nullptr;
+    if (QWidget* w = ui_common::createScreenWith(s("TFrm_GED_Visualiza_Arquivo"), &m_tela, visualizador)) {
+        visualizador->inicia(s("Pastas"), pasta);
         ui_common::showModal(w);
+    }
 }
 
 void ComandosPasta::btnProcurarArquivoClick()

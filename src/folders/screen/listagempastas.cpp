@@ -6,6 +6,7 @@
 #include "ui_common/reports/relatorios.h"
 
 #include "core/datamodule/tdatam_ger.h"
+#include "folders/rules/diferencaspasta.h"
 #include "platform/text/texthelpers.h"
 
 namespace lavrix::folders {
@@ -34,7 +35,7 @@ OpcoesListagemPastas opcoesListagemDaSessao()
 std::unique_ptr<report::BandedReport> ListagemPastas(const db::RecordSet& pastas, const OpcoesListagemPastas& o)
 {
     const bool projetos = o.tipoInstalacao == 1;
-    const bool ativoPassivo = o.perfil.startsWith(s("Ulmo"));
+    const bool ativoPassivo = TemDiferenca(o.perfil, DiferencaPasta::ListagemAtivoPassivo);
     auto rel = std::make_unique<report::BandedReport>();
     const QString titulo = projetos ? s("Listagem de Pastas/Projetos") : s("Listagem de Pastas/Processos");
     rel->setTitle(titulo);

@@ -64,6 +64,7 @@
 #include "ui_common/screenregistry.h"
 #include "ui_common/telarelproc.h"
 #include "ui_common/telareldocword.h"
+#include "ui_common/telalitis.h"
 #include "ui_common/seletores.h"
 #include "platform/text/texthelpers.h"
 
@@ -1482,8 +1483,11 @@ void TForm_Pastas::AbreLitis(const QString& tela)
         btnGravarClick();
         if (m_pastas->isEditing()) return;
     }
-    if (QWidget* w = ui_common::createScreen(tela, this, s("inicia(") + cliente + QLatin1Char(',') + pasta + QLatin1Char(')')))
+    ui_common::TelaLitis* litis = nullptr;
+    if (QWidget* w = ui_common::createScreenWith(tela, this, litis)) {
+        litis->prepara(cliente, pasta);
         ui_common::showModal(w);
+    }
     if (!core::datamGer().LeParametroLogico(s("AtualizaLitisPasta"))) return;
     // The co-litigant screens store litisconsorcio: read the folder again.
     try {

@@ -265,7 +265,7 @@ void RegistraCustomizacaoUlmo()
 {
     ui_common::registerScreen(QStringLiteral("TfrmCustomizacaoUlmo"), [](QWidget* parent, const ui_common::ScreenRequest& r) {
         auto* tela = new TfrmCustomizacaoUlmo(core::database(), parent);
-        tela->inicia(r.argument());
+        if (!r.entry.trimmed().isEmpty()) tela->inicia(r.argument());
         return tela;
     });
     registraParticipanteExclusaoPasta({.nome = QStringLiteral("CustomizacoesUlmo"),

@@ -6,7 +6,9 @@
 // folder's ValorCausa through the folder record it was opened over (else
 // straight into Rirod_Pastas), both in one transaction, and closes;
 // "Cancelar" discards the changes and stays. Registered as
-// "TfrmCustomizacaoUlmo" with the entry "inicia(<folder code>)".
+// "TfrmCustomizacaoUlmo" with the entry "inicia(<folder code>)" or, for the
+// typed opening (TelaCustomizacaoUlmo), none.
+#include "folders/screen/telacustomizacaoulmo.h"
 #include "platform/db/database.h"
 #include "platform/money/currency.h"
 
@@ -24,13 +26,13 @@ class RegistroPasta;
 
 namespace lavrix::folders {
 
-class TfrmCustomizacaoUlmo : public QDialog {
+class TfrmCustomizacaoUlmo : public QDialog, public TelaCustomizacaoUlmo {
     Q_OBJECT
 public:
     explicit TfrmCustomizacaoUlmo(db::Database db, QWidget* parent = nullptr);
 
     // Opens the folder's row; a folder without one starts a new row.
-    void inicia(const QString& pasta);
+    void inicia(const QString& pasta) override;
 
     QString pasta() const { return m_pasta; }
     bool emEdicao() const { return m_estado != Estado::Navegando; }

@@ -1,5 +1,6 @@
 #include "folders/search/montapesquisapastas.h"
 
+#include "folders/rules/diferencaspasta.h"
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
@@ -196,7 +197,7 @@ SqlCondition MontaPesquisaPastas::regra(const QString& coluna, const char* chave
 SqlCondition MontaPesquisaPastas::MontaWherePastas() const
 {
     QList<SqlCondition> w;
-    const bool merrowOuErlum = m_ctx.instalacao == QLatin1String("Merrow") || m_ctx.instalacao == QLatin1String("Erlum");
+    const bool campoLivre1Proprio = TemDiferenca(m_ctx.instalacao, DiferencaPasta::CampoLivre1Proprio);
 
     // Values the session fixes whatever the boxes hold.
     QString clienteIgual = c.clienteIgual;
@@ -343,7 +344,7 @@ SqlCondition MontaPesquisaPastas::MontaWherePastas() const
         w << regra(QStringLiteral("P.Tribunal"), "tribunal");
     // 38, 39: notes
     if (!c.observacaoContenha.trimmed().isEmpty()) w << contemTexto(QStringLiteral("P.Obs"), c.observacaoContenha);
-    if (m_ctx.instalacao == QLatin1String("Merrow"))
+    if (TemDiferenca(m_ctx.instalacao, DiferencaPasta::PesquisaAssunto))
         for (const QString& palavra : c.assuntoTermos.split(QLatin1Char(' '), Qt::SkipEmptyParts))
             w << contemTexto(QStringLiteral("P.Obs"), palavra);
     // 40
@@ -455,9 +456,9 @@ SqlCondition MontaPesquisaPastas::MontaWherePastas() const
     w << MontaFiltroTrabalhista(c.filtroTrabalhista, m_dialect) << c.filtroHistoricoFase;
     // 62 to 65: free fields and formats
     if (!c.camposLivres[0].isEmpty())
-        w << (merrowOuErlum ? S(QStringLiteral("fold(P.Config1) LIKE ? ESCAPE '\\'"),
-                                {db::fold(db::escapeLike(c.camposLivres[0]) + QLatin1Char('%'))})
-                            : contemTexto(QStringLiteral("P.Config1"), c.camposLivres[0]));
+        w << (campoLivre1Proprio ? S(QStringLiteral("fold(P.Config1) LIKE ? ESCAPE '\\'"),
+                                     {db::fold(db::escapeLike(c.camposLivres[0]) + QLatin1Char('%'))})
+                                 : contemTexto(QStringLiteral("P.Config1"), c.camposLivres[0]));
     for (int i = 1; i < 3; ++i)
         if (!c.camposLivres[i].isEmpty()) w << contemTexto(QStringLiteral("P.Config%1").arg(i + 1), c.camposLivres[i]);
     if (c.formato.isValid() && !c.formato.isNull() && !c.formato.toString().isEmpty())
@@ -784,7 +785,7 @@ ConsultaPastas MontaPesquisaPastas::monta() const
         if (c.exibeUltimas && !ultimas.isEmpty()) {
             const SqlCondition inseridas = SqlCondition::in(QStringLiteral("P.Codigo_Comp"), variantes(ultimas));
             bool juntaE = r.geralVazio;
-            if (m_ctx.instalacao == QLatin1String("Erlum")) juntaE = !c.statusProcesso.isEmpty();
+            if (TemDiferenca(m_ctx.instalacao, DiferencaPasta::PesquisaUltimasPeloStatusProcesso)) juntaE = !c.statusProcesso.isEmpty();
             criterios = juntaE ? (geral && inseridas) : (geral || inseridas);
         }
         criterios = formulario && criterios;

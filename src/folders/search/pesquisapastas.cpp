@@ -1,5 +1,6 @@
 #include "folders/search/pesquisapastas.h"
 
+#include "folders/rules/diferencaspasta.h"
 #include "core/session.h"
 #include "folders/record/tpastas.h"
 #include "platform/ui/prompt.h"
@@ -19,7 +20,7 @@ ResultadoPesquisa PesquisaPastas::executa(CriteriosPesquisa& c, const ContextoPe
 {
     ResultadoPesquisa r;
     m_aberta = false;
-    if (contexto.instalacao == QLatin1String("Merrow")) {
+    if (TemDiferenca(contexto.instalacao, DiferencaPasta::PesquisaNumerosSemSimbolos)) {
         c.numeroProcessoContenha = RemoveSimbolos(c.numeroProcessoContenha);
         for (QString& n : c.numeroInstancia) n = RemoveSimbolos(n);
         c.protocolo3 = RemoveSimbolos(c.protocolo3);

@@ -498,9 +498,9 @@ QWidget* AbaComplemento::montaDrunel(QWidget* pai)
     }
     m_riscos = vazio(pagina, "pnlRiscosDrunel");
     g->addWidget(m_riscos, linha++, 0, 1, 2);
-    // Shown and bound only for the Ulmo offices: policy, branch, product and
-    // the two loss probabilities.
-    const bool ulmo = m_perfil.startsWith(QLatin1String("Ulmo"));
+    // Shown and bound only where the installation keeps the insurer's data:
+    // policy, branch, product and the two loss probabilities.
+    const bool seguradora = TemDiferenca(m_perfil, DiferencaPasta::ComplementoDadosSeguradora);
     for (const auto& [rotulo, nome, campo] :
          {std::tuple{"Apólice:", "edtApolice", "Config1"}, std::tuple{"Ramo:", "edtRamo", "Config2"},
           std::tuple{"Produto:", "edtProduto", "Config3"},
@@ -509,9 +509,9 @@ QWidget* AbaComplemento::montaDrunel(QWidget* pai)
         auto* l = new QLabel(s(rotulo), pagina);
         auto* e = new QLineEdit(pagina);
         e->setObjectName(QString::fromLatin1(nome));
-        l->setVisible(ulmo);
-        e->setVisible(ulmo);
-        if (ulmo) db::bindEdit(e, &m_pastas, QString::fromLatin1(campo));
+        l->setVisible(seguradora);
+        e->setVisible(seguradora);
+        if (seguradora) db::bindEdit(e, &m_pastas, QString::fromLatin1(campo));
         g->addWidget(l, linha, 0);
         g->addWidget(e, linha++, 1);
     }
@@ -737,7 +737,7 @@ void AbaComplemento::saiSetor()
 
 void AbaComplemento::statusEscolhido(const QString& status)
 {
-    if (m_perfil != QLatin1String("Norvik") && m_perfil != QLatin1String("Tessar")) return;
+    if (!TemDiferenca(m_perfil, DiferencaPasta::PastaInativaDataSaida)) return;
     if (!m_pastas.isActive() || !m_pastas.isEditing()) return;
     m_pastas.setValue(s("Dt_Saida"),
                       status == QLatin1String("Inativa") ? QVariant(QDateTime::currentDateTime()) : QVariant());

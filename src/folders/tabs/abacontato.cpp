@@ -17,6 +17,7 @@
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/telacliente.h"
 #include "platform/text/texthelpers.h"
 
 #include <QAbstractButton>
@@ -325,8 +326,10 @@ void AbaContato::btnAbrirClienteClick()
         if (auto* procurar = aberta->findChild<QAbstractButton*>(s("SpeedButton3"))) procurar->click();
         return;
     }
-    QWidget* w = ui_common::createScreen(tela, nullptr, s("AbreCliente(%1;1;)").arg(cliente));
+    ui_common::TelaCliente* registro = nullptr;
+    QWidget* w = ui_common::createScreenWith(tela, nullptr, registro);
     if (!w) return;
+    registro->AbreCliente(cliente, false, QString());
     MostraTelaFilha(tela, w, {s("Cli1")});
 }
 

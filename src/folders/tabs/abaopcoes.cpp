@@ -21,6 +21,7 @@
 #include "ui_common/grids/grid.h"
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/telafatminimopastas.h"
 #include "platform/text/texthelpers.h"
 
 #include <QComboBox>
@@ -277,10 +278,10 @@ void AbaOpcoes::btnFatMinimoClick()
 {
     const QString pasta = m_tela.pastaAtual();
     if (pasta.isEmpty()) return;
-    const QString id = texto(m_tela.pastas().value(s("id_pasta")));
-    QWidget* w = ui_common::createScreen(s("TfrmFatMinimoPastas"), btnFatMinimo->window(),
-                                         s("inicia(%1,%2)").arg(id, pasta));
+    ui_common::TelaFatMinimoPastas* fatMinimo = nullptr;
+    QWidget* w = ui_common::createScreenWith(s("TfrmFatMinimoPastas"), btnFatMinimo->window(), fatMinimo);
     if (!w) return;
+    fatMinimo->inicia(m_tela.pastas().value(s("id_pasta")).toInt(), pasta);
     ui_common::DesabilitaMinimizar(w);
     ui_common::showModal(w);
 }

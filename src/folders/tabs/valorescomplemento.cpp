@@ -10,6 +10,7 @@
 #include "core/services/estadomenu.h"
 #include "core/services/telacontratos.h"
 #include "folders/rules/diferencaspasta.h"
+#include "folders/screen/telacustomizacaoulmo.h"
 #include "folders/movements/correcaomovimento.h"
 #include "folders/objects/calculovalorobjeto.h"
 #include "folders/objects/padroespasta.h"
@@ -24,6 +25,8 @@
 #include "platform/ui/prompt.h"
 #include "ui_common/acesso.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/teladesccontrato.h"
+#include "ui_common/telainfocontrato.h"
 #include "ui_common/seletores.h"
 #include "platform/text/texthelpers.h"
 
@@ -50,12 +53,6 @@ QDate hojeOu(const QDate& d) { return d.isValid() ? d : QDate::currentDate(); }
 
 
 bool parametro(const char* nome) { return core::datamGer().LeParametroLogico(QString::fromLatin1(nome)); }
-
-// Opens a screen of the contract side modally, by name.
-void mostraModal(const QString& tela, const QString& entrada, QWidget* pai)
-{
-    if (QWidget* w = ui_common::createScreen(tela, pai, entrada)) ui_common::showModal(w);
-}
 
 QLineEdit* caixaSomenteLeitura(const char* nome, QWidget* pai)
 {
@@ -169,7 +166,11 @@ void ConsultaContratoPasta(db::RecordSet& pasta, QWidget* pai)
         numero = core::Get_Contrato_Default(textoValorescomplemento(pasta.value(s("Cliente"))), textoValorescomplemento(pasta.value(s("PRConta"))),
                                             s("Cliente"), textoValorescomplemento(pasta.value(s("Codigo_Comp"))));
     if (numero.isEmpty()) return;
-    mostraModal(s("Tform_InfoContrato"), s("abre(") + numero + QLatin1Char(')'), pai);
+    ui_common::TelaInfoContrato* info = nullptr;
+    if (QWidget* w = ui_common::createScreenWith(s("Tform_InfoContrato"), pai, info)) {
+        info->abre(numero.trimmed());
+        ui_common::showModal(w);
+    }
 }
 
 // ------------------------------------------------------------------------ controls
@@ -437,14 +438,20 @@ void ValoresComplemento::carregaPagina()
 
 void ValoresComplemento::clicaValorCausa()
 {
-    if (core::datamGer().instalacao() != QLatin1String("Ulmo-BH") || !m_tela.pastas().isActive()) return;
+    if (!TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ValorCausaPeloHistorico) ||
+        !m_tela.pastas().isActive())
+        return;
     if (m_tela.pastas().state() == db::DataSetState::Insert) {
         ui::warning(s("ATENÇÃO!\rFavor salvar a pasta antes de inserir o valor."));
         return;
     }
     const QString pasta = campo("Codigo_Comp");
     if (pasta.isEmpty()) return;
-    mostraModal(s("TfrmCustomizacaoUlmo"), s("inicia(") + pasta + QLatin1Char(')'), edtValorCausa);
+    TelaCustomizacaoUlmo* composicao = nullptr;
+    if (QWidget* w = ui_common::createScreenWith(s("TfrmCustomizacaoUlmo"), edtValorCausa, composicao)) {
+        composicao->inicia(pasta);
+        ui_common::showModal(w);
+    }
 }
 
 // ------------------------------------------------------------------------ identifier account
@@ -660,8 +667,11 @@ void ValoresComplemento::btnDescContratoClick()
 {
     if (!ui_common::acessoPermitido(QString::fromLatin1(core::access::ContratoInformacao), false)) return;
     if (!temPasta()) return;
-    mostraModal(s("TDescContrato"), s("abre(") + campo("Contrato") + QLatin1Char(',') + campo("Cliente") + QLatin1Char(')'),
-                edtContrato);
+    ui_common::TelaDescContrato* descricao = nullptr;
+    if (QWidget* w = ui_common::createScreenWith(s("TDescContrato"), edtContrato, descricao)) {
+        descricao->abre(campo("Contrato"), campo("Cliente"));
+        ui_common::showModal(w);
+    }
 }
 
 } // namespace lavrix::folders

@@ -39,6 +39,8 @@
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
+#include "ui_common/telafatminimopastas.h"
+#include "folders/rules/diferencaspasta.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -573,7 +575,7 @@ void TfrmPastaSimplificada_Consultivo::montaDados(QWidget* aba)
         if (!editaPasta()) return;
         const bool nova = qryPastas->state() == DataSetState::Insert;
         const QString operacao =
-            nova && !instalacaoUlmo(m_instalacao) ? QStringLiteral("IniciaCliAtivos") : QStringLiteral("Iniciacli");
+            nova && !folders::TemDiferenca(m_instalacao, folders::DiferencaPasta::ClienteQualquerNaInsercao) ? QStringLiteral("IniciaCliAtivos") : QStringLiteral("Iniciacli");
         qryPastas->setValue(QStringLiteral("Cliente"),
                             ui_common::escolheCodigo(operacao, texto(qryPastas->value(QStringLiteral("Cliente")))));
         dbeClienteExit();
@@ -1125,9 +1127,10 @@ void TfrmPastaSimplificada_Consultivo::btnSegurancaClick()
 void TfrmPastaSimplificada_Consultivo::btnFatMinimoClick()
 {
     if (!qryPastas->isActive() || qryPastas->isEmpty()) return;
-    QWidget* tela = ui_common::createScreen(QStringLiteral("TfrmFatMinimoPastas"), this,
-                                            QStringLiteral("inicia(%1,%2)").arg(texto(qryPastas->value(QStringLiteral("id_pasta"))), pastaAtual()));
+    ui_common::TelaFatMinimoPastas* fatMinimo = nullptr;
+    QWidget* tela = ui_common::createScreenWith(QStringLiteral("TfrmFatMinimoPastas"), this, fatMinimo);
     if (!tela) return;
+    fatMinimo->inicia(qryPastas->value(QStringLiteral("id_pasta")).toInt(), pastaAtual());
     ui_common::DesabilitaMinimizar(tela);
     ui_common::showModal(tela);
 }
@@ -1163,7 +1166,7 @@ void TfrmPastaSimplificada_Consultivo::bbtGravarClick()
     }
     AplicaMostraCliente();
     if (!nova && !core::VerificaAcesso(QString::fromLatin1(core::access::PastaIncluir))) return;
-    if (nova && instalacaoTessarNorvik(m_instalacao)) qryProcMov->setValue(QStringLiteral("Prazo"), QDateTime::currentDateTime());
+    if (nova && folders::TemDiferenca(m_instalacao, folders::DiferencaPasta::MovNovaPrazoAgora)) qryProcMov->setValue(QStringLiteral("Prazo"), QDateTime::currentDateTime());
     if (core::ObrigaDecisaoMov(codMov) && texto(qryProcMov->value(QStringLiteral("Descisao"))).isEmpty()) {
         ui::warning(QStringLiteral("Favor preencher a Decisão!"));
         if (dblDecisao->isEnabled()) dblDecisao->setFocus();
@@ -1284,7 +1287,7 @@ void TfrmPastaSimplificada_Consultivo::SpeedButton2Click()
     const int mov = movimentacaoGravada();
     if (pastaAtual().isEmpty() || mov <= 0) return;
     QString obs;
-    if (instalacaoUlmo(m_instalacao))
+    if (folders::TemDiferenca(m_instalacao, folders::DiferencaPasta::DebiteTextoTipoIngles))
         obs = texto(core::database().scalar(QStringLiteral("SELECT DescricaoIngles FROM Rirod_TipoP WHERE Codigo = :c"),
                                             {{QStringLiteral("c"), qryPastas->value(QStringLiteral("TipoP"))}})) +
               QLatin1Char('\r');

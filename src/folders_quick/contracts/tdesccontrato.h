@@ -4,6 +4,8 @@
 // information window of the case folder screen ("Informações sobre o
 // Contrato"), which is hidden, not freed, when closed.
 #include "platform/dataset/recordset.h"
+#include "ui_common/teladesccontrato.h"
+#include "ui_common/telainfocontrato.h"
 
 #include <QDialog>
 
@@ -12,13 +14,13 @@ class QPlainTextEdit;
 
 namespace lavrix::folders_quick {
 
-class TDescContrato : public QDialog {
+class TDescContrato : public QDialog, public ui_common::TelaDescContrato {
     Q_OBJECT
 public:
     explicit TDescContrato(QWidget* parent = nullptr);
     // The contract of that client (an unknown pair shows an empty
     // description) and the title "Contrato <contract> - <client>".
-    void abre(const QString& contrato, const QString& cliente);
+    void abre(const QString& contrato, const QString& cliente) override;
     // Creates, shows modally and frees the box.
     static void Mostra(QWidget* parent, const QString& contrato, const QString& cliente);
 
@@ -29,12 +31,12 @@ private:
     QPlainTextEdit* DBMemo1 = nullptr;
 };
 
-class Tform_InfoContrato : public QDialog {
+class Tform_InfoContrato : public QDialog, public ui_common::TelaInfoContrato {
     Q_OBJECT
 public:
     explicit Tform_InfoContrato(QWidget* parent = nullptr);
     // Reopens the description of that contract number.
-    void abre(const QString& numero);
+    void abre(const QString& numero) override;
 
     db::RecordSet* qryContrato = nullptr;
 

@@ -5,6 +5,7 @@
 #include "core/recusalavrix.h"
 #include "core/routines/numeracaopasta.h"
 #include "core/session.h"
+#include "folders/rules/diferencaspasta.h"
 #include "folders/record/fnumero_pasta.h"
 #include "core/services/regrasmovimentacao.h"
 #include "folders_quick/folder_copy/duplicapasta.h"
@@ -240,7 +241,8 @@ void TCopiaPasta::BtOkClick()
         const QString setor = db.scalar(QStringLiteral("SELECT descricao FROM Rirod_Setor WHERE Codigo = :c"),
                                         {{QStringLiteral("c"), m_dados.setor}})
                                   .toString();
-        if (core::datamGer().instalacao() == QLatin1String("Erlum") && db.tableExists(QStringLiteral("rirod_pasta_fisica")))
+        if (folders::TemDiferenca(core::datamGer().instalacao(), folders::DiferencaPasta::CopiaPastaFisica) &&
+            db.tableExists(QStringLiteral("rirod_pasta_fisica")))
             db.exec(QStringLiteral("INSERT INTO rirod_pasta_fisica (codigo_comp, codigo, volume, texto, local, status, "
                                    "tipo_morto, dt_cadastro) VALUES (:p, :p, '1', :texto, '', 1, NULL, %1)")
                         .arg(db.dialect().now()),

@@ -1,5 +1,6 @@
 #include "folders_quick/lawyer_picker/advogadospasta.h"
 
+#include "folders/rules/diferencaspasta.h"
 #include "platform/db/query.h"
 
 #include <QLocale>
@@ -58,7 +59,8 @@ VinculosPasta LeVinculosPasta(db::Database& db, const QString& tabela, const QSt
 QList<CandidatoAdvogado> CandidatosAdvogados(db::Database& db, const QString& instalacao, bool estagiarios, bool correspondentes)
 {
     QString sql = QStringLiteral("SELECT codigo, nome FROM rirod_advogado WHERE 1=1");
-    if (instalacao == QLatin1String("Merrow")) {
+    const int porGrupo = folders::ValorDiferenca(instalacao, folders::DiferencaPasta::SeletorAdvogadosPorGrupo);
+    if (porGrupo == 1) {
         if (estagiarios) sql += QStringLiteral(" AND grupoadv = '03'");
         if (!estagiarios && !correspondentes) sql += QStringLiteral(" AND grupoadv IN ('01', '02')");
         if (!correspondentes) {
@@ -67,7 +69,7 @@ QList<CandidatoAdvogado> CandidatosAdvogados(db::Database& db, const QString& in
             sql += QStringLiteral(" AND correspondente = 1");
             if (!estagiarios) sql += QStringLiteral(" AND grupoadv = '02'");
         }
-    } else if (instalacao == QLatin1String("Erlum")) {
+    } else if (porGrupo == 2) {
         sql += estagiarios ? QStringLiteral(" AND grupoadv = '10'")
                            : QStringLiteral(" AND grupoadv IN ('4', '5', '6', '7', '8', '9')");
     }

@@ -6,6 +6,7 @@
 // step that brings the folder's Litis flag in line with its rows.
 #include "core/services/registropasta.h"
 #include "platform/dataset/recordset.h"
+#include "ui_common/telalitis.h"
 
 #include <QDialog>
 #include <optional>
@@ -17,7 +18,7 @@ class QVBoxLayout;
 
 namespace lavrix::folders_quick {
 
-class TelaLitisconsortes : public QDialog {
+class TelaLitisconsortes : public QDialog, public ui_common::TelaLitis {
     Q_OBJECT
 public:
     // registro: the folder record; nullptr takes it from the parent (the

@@ -38,16 +38,19 @@ void registraTelasPartes()
         }
         return tela;
     });
-    // Entry "inicia(client,folder)"; the folder record is the parent screen.
+    // Entry "inicia(client,folder)", or none when the opener asks prepara
+    // itself (ui_common::TelaLitis); the folder record is the parent screen.
     ui_common::registerScreen(QStringLiteral("TForm_Litis"), [](QWidget* parent, const ui_common::ScreenRequest& r) {
-        const QStringList a = argumentosEntrada(r.entry);
         auto* tela = new TForm_Litis(parent);
+        if (r.entry.trimmed().isEmpty()) return tela;
+        const QStringList a = argumentosEntrada(r.entry);
         tela->prepara(a.value(0), a.value(1));
         return tela;
     });
     ui_common::registerScreen(QStringLiteral("TForm_Litis_NaoCliente"), [](QWidget* parent, const ui_common::ScreenRequest& r) {
-        const QStringList a = argumentosEntrada(r.entry);
         auto* tela = new TForm_Litis_NaoCliente(parent);
+        if (r.entry.trimmed().isEmpty()) return tela;
+        const QStringList a = argumentosEntrada(r.entry);
         tela->prepara(a.value(0), a.value(1));
         return tela;
     });

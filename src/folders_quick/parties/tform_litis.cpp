@@ -5,6 +5,7 @@
 #include "core/routines/safesave.h"
 #include "core/session.h"
 #include "ui_common/cadastro/botoesregistro.h"
+#include "folders/rules/diferencaspasta.h"
 #include "folders_quick/parties/regraslitis.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/seletores.h"
@@ -118,7 +119,7 @@ void TForm_Litis::BtnClienteClick()
 void TForm_Litis::antesGravar(db::RecordSet& rs)
 {
     m_clienteEditado = rs.value(QStringLiteral("Cliente")).toString();
-    if (core::datamGer().instalacao() != QLatin1String("Mervot")) return;
+    if (!folders::TemDiferenca(core::datamGer().instalacao(), folders::DiferencaPasta::LitisConfereExistentes)) return;
     const QStringList pastas = pastasComLitisconsorteCliente(core::database(), m_cliente, m_clienteEditado);
     if (!pastas.isEmpty() && !ui::confirm(perguntaLitisconsorteExistente(pastas))) throw ui::Abort();
 }

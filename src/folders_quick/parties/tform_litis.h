@@ -15,7 +15,7 @@ public:
     explicit TForm_Litis(QWidget* parent = nullptr, core::RegistroPasta* registro = nullptr);
 
     // Keeps the folder's client code and folder code and opens its lists.
-    void prepara(const QString& cliente, const QString& pasta);
+    void prepara(const QString& cliente, const QString& pasta) override;
     // prepara, then the screen shown modally.
     int inicia(const QString& cliente, const QString& pasta);
 

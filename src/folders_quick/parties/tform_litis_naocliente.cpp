@@ -6,6 +6,7 @@
 #include "core/routines/safesave.h"
 #include "core/session.h"
 #include "ui_common/cadastro/botoesregistro.h"
+#include "folders/rules/diferencaspasta.h"
 #include "folders_quick/parties/regraslitis.h"
 #include "folders_quick/parties/regrasoutraparte.h"
 #include "ui_common/regrastela.h"
@@ -41,7 +42,10 @@ namespace {
 
 const QString kTabela = QStringLiteral("Rirod_Litis_NaoCliente");
 
-const QString& instalacao() { return core::datamGer().instalacao(); }
+bool diferencaLitisNaoCliente(folders::DiferencaPasta d)
+{
+    return folders::TemDiferenca(core::datamGer().instalacao(), d);
+}
 
 struct Parte {
     QVariant iCod;
@@ -67,7 +71,7 @@ TForm_Litis_NaoCliente::TForm_Litis_NaoCliente(QWidget* parent, core::RegistroPa
     setObjectName(QStringLiteral("Form_Litis_NaoCliente"));
     setWindowTitle(QStringLiteral("Litisconsórcio - NÃO-CLIENTES"));
     resize(820, 440);
-    if (instalacao() == QLatin1String("Marvik") || instalacao() == QLatin1String("Sarvek")) m_layout = Layout::PreCadastro;
+    if (diferencaLitisNaoCliente(folders::DiferencaPasta::LitisPreCadastro)) m_layout = Layout::PreCadastro;
     else if (core::datamGer().LeParametroLogico(QStringLiteral("UsaTabelaNaoCliente"))) m_layout = Layout::Tabelado;
     else m_layout = Layout::Digitado;
 
@@ -193,7 +197,7 @@ void TForm_Litis_NaoCliente::antesGravar(db::RecordSet& rs)
     const QString nome = rs.value(QStringLiteral("Nome")).toString();
     const QString cpf = rs.value(QStringLiteral("CPF_CNPJ")).toString();
     if (!core::ConfereCPFCNPJCampo(cpf)) throw ui::Abort();
-    if (instalacao() == QLatin1String("Mervot")) {
+    if (diferencaLitisNaoCliente(folders::DiferencaPasta::LitisConfereExistentes)) {
         if (nome.trimmed().isEmpty() || cpf.trimmed().isEmpty() || rs.value(QStringLiteral("codigo_status")).isNull()) {
             ui::warning(QStringLiteral("Todos os dados como Nome, CPF/CNPJ e Status devem ser preenchidos."));
             throw ui::Abort();
@@ -209,7 +213,7 @@ void TForm_Litis_NaoCliente::aposGravar()
     qryLitisAux->locate(QStringLiteral("Nome"), m_nomeEditado);
     if (atualizaLitisPasta() || !registro()) return;
     core::RegistroPasta& pasta = *registro();
-    if (instalacao() == QLatin1String("Ulmo-SP")) {
+    if (diferencaLitisNaoCliente(folders::DiferencaPasta::LitisNaoClienteNaOutraParte)) {
         pasta.edita();
         pasta.defineCampo(QStringLiteral("OutraParte"), pasta.campo(QStringLiteral("OutraParte")).toString()
                                                              + QLatin1Char('\r') + qryLitisAux->value(QStringLiteral("Nome")).toString()
@@ -260,9 +264,9 @@ void TForm_Litis_NaoCliente::BtnCancelaClick() { qryLitisAux->cancel(); }
 
 void TForm_Litis_NaoCliente::BtnApagarClick()
 {
-    const bool velden = instalacao() == QLatin1String("Velden");
+    const bool acessoProprio = diferencaLitisNaoCliente(folders::DiferencaPasta::LitisExclusaoAcessoProprio);
     if (!ui_common::acessoPermitido(
-            QString::fromLatin1(velden ? core::access::LitisApagarVelden : core::access::LitisApagar)))
+            QString::fromLatin1(acessoProprio ? core::access::LitisApagarVelden : core::access::LitisApagar)))
         return;
     if (!ui::confirm(QStringLiteral("Apagar este registro?"))) return;
     const QString entrada = entradaAtual();

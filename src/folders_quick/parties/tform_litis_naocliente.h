@@ -20,7 +20,7 @@ public:
     explicit TForm_Litis_NaoCliente(QWidget* parent = nullptr, core::RegistroPasta* registro = nullptr);
 
     Layout layout() const { return m_layout; }
-    void prepara(const QString& cliente, const QString& pasta);
+    void prepara(const QString& cliente, const QString& pasta) override;
     int inicia(const QString& cliente, const QString& pasta);
 
     // The pre-registered co-litigant parties (classification "LITISCONSORCIO").

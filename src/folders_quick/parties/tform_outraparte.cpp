@@ -8,6 +8,7 @@
 #include "core/routines/safesave.h"
 #include "core/session.h"
 #include "ui_common/cadastro/botoesregistro.h"
+#include "folders/rules/diferencaspasta.h"
 #include "folders_quick/parties/regrasoutraparte.h"
 #include "folders_quick/parties/tfrmtipooutraparte.h"
 #include "platform/dataset/fieldlink.h"
@@ -76,8 +77,9 @@ public:
 
 QString acessoCadastroOutraParte()
 {
-    if (instalacaoOutraparte() == QLatin1String("Orvane")) return QString::fromLatin1(core::access::OutraParteOrvane);
-    if (instalacaoOutraparte() == QLatin1String("Dravik")) return QString::fromLatin1(core::access::OutraParteDravik);
+    const int proprio = folders::ValorDiferenca(instalacaoOutraparte(), folders::DiferencaPasta::OutraParteAcessoProprio);
+    if (proprio == 1) return QString::fromLatin1(core::access::OutraParteOrvane);
+    if (proprio == 2) return QString::fromLatin1(core::access::OutraParteDravik);
     return QString::fromLatin1(core::access::OutraParte);
 }
 
@@ -416,7 +418,7 @@ void TForm_OutraParte::BtnGravarClick()
 {
     if (!QOutraParte->isEditing()) return;
     const QString nome = normalizaOutraParte(QOutraParte->value(QStringLiteral("Descricao")).toString());
-    m_renomeiaLitis = instalacaoOutraparte() == QLatin1String("Marvik") || instalacaoOutraparte() == QLatin1String("Sarvek");
+    m_renomeiaLitis = folders::TemDiferenca(instalacaoOutraparte(), folders::DiferencaPasta::OutraParteRenomeiaLitis);
     struct Volta {
         bool& flag;
         ~Volta() { flag = false; }

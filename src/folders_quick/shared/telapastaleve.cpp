@@ -6,6 +6,7 @@
 #include "core/services/segurancaregistro.h"
 #include "core/session.h"
 #include "folders/movements/inseremovimentacao.h"
+#include "folders/rules/diferencaspasta.h"
 #include "folders_quick/shared/pastatelacomum.h"
 #include "platform/ui/failure.h"
 #include "platform/ui/handlerguard.h"
@@ -141,10 +142,11 @@ void TelaPastaLeve::novaFichaMovimentacao(const QString& instalacao)
     const int mov = movimentacaoGravada();
     if (pastaAtual().isEmpty() || mov <= 0) return;
     QString obs = textoValor(m_movs->value(QStringLiteral("Descricao")));
-    if (instalacao == QLatin1String("Orvane"))
+    const int formaTexto = folders::ValorDiferenca(instalacao, folders::DiferencaPasta::FichaMovimentoLeveTexto);
+    if (formaTexto == 1)
         obs = textoValor(core::database().scalar(QStringLiteral("SELECT Descricao FROM Rirod_CodMov WHERE Codigo = :c"),
                                                  {{QStringLiteral("c"), m_movs->value(QStringLiteral("CodMov"))}}));
-    else if (instalacao == QLatin1String("Pirk"))
+    else if (formaTexto == 2)
         obs.clear();
     AbreFichaTempoPasta(*m_pastas,
                         {obs, QString(), m_movs->value(QStringLiteral("Data")).toDate(), QString::number(mov),

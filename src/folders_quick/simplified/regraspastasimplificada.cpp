@@ -9,6 +9,7 @@
 #include "core/routines/numeracaopasta.h"
 #include "core/routines/numeros.h"
 #include "core/routines/safesave.h"
+#include "folders/rules/diferencaspasta.h"
 #include "core/routines/texto.h"
 #include "core/serviceregistry.h"
 #include "core/services/regrasperfil.h"
@@ -53,14 +54,6 @@ GeradorDigitalizacao& geradorDigitalizacao()
 
 } // namespace
 
-bool instalacaoTessarNorvik(const QString& i) { return i == QLatin1String("Tessar") || i == QLatin1String("Norvik"); }
-
-bool instalacaoUlmo(const QString& i)
-{
-    static const QStringList ulmo{QStringLiteral("Ulmo-BH"), QStringLiteral("Ulmo-SP"), QStringLiteral("Ulmo-BSB"),
-                                  QStringLiteral("Ulmo-ES"), QStringLiteral("Ulmo-RIO")};
-    return ulmo.contains(i);
-}
 
 // --- search ---
 
@@ -206,7 +199,8 @@ bool VerificaGravacaoPastaSimplificada(db::RecordSet& p, QString& codigoLembrado
     if (nova) p.setValue(QStringLiteral("Codigo_Comp"), campo(p, "Codigo") + QLatin1Char('-') + campo(p, "Numero"));
     const QString codigo = campo(p, "Codigo_Comp");
     // 2
-    if ((inst == QLatin1String("Ulmo-BH") || inst == QLatin1String("Ulmo-SP")) && campo(p, "Status") == QLatin1String("Inativa")) {
+    if (folders::TemDiferenca(inst, folders::DiferencaPasta::PastaInativaConfereDebites) &&
+        campo(p, "Status") == QLatin1String("Inativa")) {
         db::Query q = db.query(QStringLiteral("SELECT COUNT(*) AS total, SUM(CASE WHEN Status = 0 THEN 1 ELSE 0 END) AS ok "
                                               "FROM Rirod_Debite WHERE Pasta = :p"),
                                {{QStringLiteral("p"), codigo}});
@@ -230,7 +224,7 @@ bool VerificaGravacaoPastaSimplificada(db::RecordSet& p, QString& codigoLembrado
         const QVariant pconta = db.scalar(QStringLiteral("SELECT PConta FROM VW_Rirod_Clientes WHERE Codigo = :c"),
                                           {{QStringLiteral("c"), campo(p, "Cliente")}});
         if (textoRegras(pconta).trimmed() == QLatin1String("1"))
-            return recusa(inst == QLatin1String("Tobrin") || inst == QLatin1String("Elbrin")
+            return recusa(folders::TemDiferenca(inst, folders::DiferencaPasta::PastaContaComoCaso)
                               ? QStringLiteral("É necessário preencher o caso do cliente")
                               : QStringLiteral("É necessário preencher a conta/identificador do cliente"));
     }
@@ -257,7 +251,7 @@ bool VerificaGravacaoPastaSimplificada(db::RecordSet& p, QString& codigoLembrado
         }
     }
     // 9
-    if (solicitante && instalacaoTessarNorvik(inst)) {
+    if (solicitante && folders::TemDiferenca(inst, folders::DiferencaPasta::PastaLeveRitoESolicitante)) {
         if (campo(p, "ADV_OUTRAPARTE").trimmed().isEmpty())
             return recusa(QStringLiteral("É obrigatório o preenchimento do email do solicitante."));
         if (campo(p, "Obs").trimmed().isEmpty())

@@ -16,9 +16,6 @@
 
 namespace lavrix::folders_quick {
 
-// Installation profiles with behaviour of their own.
-bool instalacaoTessarNorvik(const QString& instalacao);
-bool instalacaoUlmo(const QString& instalacao);
 
 // --- search ---
 struct FiltrosPastaSimplificada {

@@ -14,6 +14,7 @@
 #include "core/session.h"
 #include "folders/movements/inseremovimentacao.h"
 #include "folders/movements/lancamentosmovimento.h"
+#include "folders/rules/diferencaspasta.h"
 #include "folders_quick/contracts/tdesccontrato.h"
 #include "folders_quick/parties/telasparties.h"
 #include "folders_quick/shared/pastatelacomum.h"
@@ -154,7 +155,7 @@ TfrmPastaSimplificada::TfrmPastaSimplificada(QWidget* parent) : TelaPastaLeve(pa
 
     QStringList colunasLista{QStringLiteral("Codigo_Comp"), QStringLiteral("Status"), QStringLiteral("StatusPrc"),
                              QStringLiteral("Descricao"), QStringLiteral("NomeCliente")};
-    if (instalacaoTessarNorvik(m_instalacao)) colunasLista << QStringLiteral("Rito");
+    if (folders::TemDiferenca(m_instalacao, folders::DiferencaPasta::PastaLeveRitoESolicitante)) colunasLista << QStringLiteral("Rito");
     dxDBTreeList1 = gradeNomeada(this, "dxDBTreeList1", qryPastas, colunasLista);
     principal->addWidget(dxDBTreeList1, 2);
     dxDBTreeList1->setVisible(!m_grade);
@@ -256,10 +257,10 @@ void TfrmPastaSimplificada::montaPesquisa(QWidget* aba)
     QPushButton* btnProcurar = botao(aba, "btnProcurar", QStringLiteral("&Procurar"));
     f->addRow(QString(), btnProcurar);
 
-    const bool rito = instalacaoTessarNorvik(m_instalacao);
+    const bool rito = folders::TemDiferenca(m_instalacao, folders::DiferencaPasta::PastaLeveRitoESolicitante);
     for (QWidget* w : {static_cast<QWidget*>(lblRito), static_cast<QWidget*>(dblRitoPes)}) w->setVisible(rito);
     if (auto* b = aba->findChild<QPushButton*>(QStringLiteral("btnLimpaRitoPes"))) b->setVisible(rito);
-    const bool ulmo = instalacaoUlmo(m_instalacao);
+    const bool ulmo = folders::TemDiferenca(m_instalacao, folders::DiferencaPasta::PastaLeveContaOutraParte);
     for (QWidget* w : {static_cast<QWidget*>(lblContas), static_cast<QWidget*>(cbContas), static_cast<QWidget*>(lblOutraParte),
                        static_cast<QWidget*>(cbOutraParte)})
         w->setVisible(ulmo);
@@ -425,8 +426,8 @@ void TfrmPastaSimplificada::montaCampos(QWidget* aba)
     l->addWidget(gbSolicitante, 1);
     if (!m_grade) l->addStretch();
 
-    const bool ulmo = instalacaoUlmo(m_instalacao);
-    const bool tessar = instalacaoTessarNorvik(m_instalacao);
+    const bool ulmo = folders::TemDiferenca(m_instalacao, folders::DiferencaPasta::PastaLeveContaOutraParte);
+    const bool tessar = folders::TemDiferenca(m_instalacao, folders::DiferencaPasta::PastaLeveRitoESolicitante);
     if (ulmo) {
         partes->open();
         db::bindLookupCombo(cbParte, qryPastas, QStringLiteral("OutraParte"), partes, QStringLiteral("Descricao"),
@@ -468,7 +469,7 @@ void TfrmPastaSimplificada::montaCampos(QWidget* aba)
     });
     // Tessar and Norvik: the exit date follows the status chosen while editing.
     ui::conecta(cbStatusPasta, &QComboBox::activated, this, [this](int) {
-        if (!instalacaoTessarNorvik(m_instalacao) || !qryPastas->isEditing()) return;
+        if (!folders::TemDiferenca(m_instalacao, folders::DiferencaPasta::PastaInativaDataSaida) || !qryPastas->isEditing()) return;
         qryPastas->setValue(QStringLiteral("Dt_Saida"), cbStatusPasta->currentText() == QLatin1String("Inativa")
                                                             ? QVariant(QDateTime::currentDateTime())
                                                             : QVariant());
@@ -557,7 +558,7 @@ void TfrmPastaSimplificada::abreListas()
     preencheFiltro(dblEmpreendimentoPes, QStringLiteral("SELECT codigo_empreendimento, nome_empreendimento FROM Rirod_Empreendimento ORDER BY nome_empreendimento"));
     if (dblRitoPes->isVisibleTo(this))
         preencheFiltro(dblRitoPes, QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Rito ORDER BY Codigo"));
-    if (instalacaoUlmo(m_instalacao))
+    if (folders::TemDiferenca(m_instalacao, folders::DiferencaPasta::PastaLeveContaOutraParte))
         preencheFiltro(cbOutraParte, QStringLiteral("SELECT Descricao, Descricao FROM Rirod_Outra_Parte ORDER BY Descricao"));
     abreCodigosMov();
 }
@@ -603,7 +604,7 @@ void TfrmPastaSimplificada::btnProcurarClick()
     f.advogado = texto(dblResponsavelPes->currentData());
     f.grupoFinanceiro = dblGrupoPes->currentData();
     f.empreendimento = dblEmpreendimentoPes->currentData();
-    if (instalacaoUlmo(m_instalacao)) {
+    if (folders::TemDiferenca(m_instalacao, folders::DiferencaPasta::PastaLeveContaOutraParte)) {
         f.contaCliente = texto(cbContas->currentData());
         f.outraParte = texto(cbOutraParte->currentData());
     }
@@ -662,7 +663,7 @@ void TfrmPastaSimplificada::botaoCliente()
         qryPastas->setValue(QStringLiteral("Numero"), numero);
         return;
     }
-    const QString operacao = nova && !instalacaoUlmo(m_instalacao) ? QStringLiteral("IniciaCliAtivos") : QStringLiteral("Iniciacli");
+    const QString operacao = nova && !folders::TemDiferenca(m_instalacao, folders::DiferencaPasta::ClienteQualquerNaInsercao) ? QStringLiteral("IniciaCliAtivos") : QStringLiteral("Iniciacli");
     qryPastas->setValue(QStringLiteral("Cliente"), ui_common::escolheCodigo(operacao, atual));
     saiCliente();
 }
@@ -671,7 +672,7 @@ void TfrmPastaSimplificada::botaoCliente()
 // holds the types with an English description and shows it.
 void TfrmPastaSimplificada::ajustaListaTipos(bool porIngles)
 {
-    if (!instalacaoUlmo(m_instalacao) || !qryPastas->isActive() || qryPastas->isEmpty()) return;
+    if (!folders::TemDiferenca(m_instalacao, folders::DiferencaPasta::PastaLeveTiposEmIngles) || !qryPastas->isActive() || qryPastas->isEmpty()) return;
     const bool ingles = core::database()
                             .scalar(QStringLiteral("SELECT Ing FROM VW_Rirod_Clientes WHERE Codigo = :c"),
                                     {{QStringLiteral("c"), qryPastas->value(QStringLiteral("Cliente"))}})
@@ -894,7 +895,7 @@ void TfrmPastaSimplificada::bbtGravarClick()
     if (nova) {
         auditaMov(QStringLiteral("Inserir"));
         m_pastaMovInserida = pastaAtual();
-        if (instalacaoTessarNorvik(m_instalacao)) qryMov->setValue(QStringLiteral("Prazo"), QDateTime::currentDateTime());
+        if (folders::TemDiferenca(m_instalacao, folders::DiferencaPasta::MovNovaPrazoAgora)) qryMov->setValue(QStringLiteral("Prazo"), QDateTime::currentDateTime());
     } else {
         auditaMov(QStringLiteral("Gravar"));
         m_pastaMovInserida.clear();
@@ -939,7 +940,7 @@ void TfrmPastaSimplificada::SpeedButton6Click()
 {
     const int mov = movimentacaoGravada();
     if (pastaAtual().isEmpty() || mov <= 0) return;
-    if (m_instalacao == QLatin1String("Zeph") &&
+    if (folders::TemDiferenca(m_instalacao, folders::DiferencaPasta::FichaUnicaPorMovimento) &&
         core::database()
                 .scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_FichaT WHERE Mov = :m AND Pasta = :p"),
                         {{QStringLiteral("m"), mov}, {QStringLiteral("p"), pastaAtual()}})
@@ -955,7 +956,7 @@ void TfrmPastaSimplificada::SpeedButton2Click()
     if (pastaAtual().isEmpty()) return;
     const bool temMov = qryMov->isActive() && !qryMov->isEmpty();
     QString obs;
-    if (instalacaoUlmo(m_instalacao)) {
+    if (folders::TemDiferenca(m_instalacao, folders::DiferencaPasta::DebiteTextoTipoIngles)) {
         obs = texto(core::database().scalar(QStringLiteral("SELECT DescricaoIngles FROM Rirod_TipoP WHERE Codigo = :c"),
                                             {{QStringLiteral("c"), qryPastas->value(QStringLiteral("TipoP"))}})) +
               QLatin1Char('\r') + texto(qryPastas->value(QStringLiteral("OutraParte")));
@@ -974,7 +975,7 @@ void TfrmPastaSimplificada::BitBtn2Click() { novaFichaDaPasta(); }
 
 void TfrmPastaSimplificada::btnDigitaClick()
 {
-    if (m_instalacao != QLatin1String("Gorsk")) return;
+    if (!folders::TemDiferenca(m_instalacao, folders::DiferencaPasta::PastaSimplificadaDigitaliza)) return;
     if (!qryMov->isActive() || qryMov->isEmpty()) return;
     const QString doc = texto(qryMov->value(QStringLiteral("Documento")));
     GeraArquivoDigitalizacao(qryMov->value(QStringLiteral("Ident")).toInt(), doc);
