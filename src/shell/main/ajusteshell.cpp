@@ -10,6 +10,9 @@ bool TemAjusteShell(const QString& perfil, DiferencaShell diferenca)
 {
     static const std::vector<core::LinhaDiferenca<DiferencaShell>> tabela = {
         {"Gorsk", DiferencaShell::SemLembretePrazos},
+        {"Brisco", DiferencaShell::OrcamentoHoras},
+        {"Ulmo-SP", DiferencaShell::NumeroFaturaDebite},
+        {"Orvane", DiferencaShell::ContadoresComAcesso},
     };
     return core::DiferencaDoPerfil(tabela, perfil, diferenca) != nullptr;
 }
