@@ -6,13 +6,32 @@
 
 namespace lavrix::ui_common {
 
-bool TemAjusteUiComum(const QString& perfil, DiferencaUiComum diferenca)
+namespace {
+
+const std::vector<core::LinhaDiferenca<DiferencaUiComum>>& tabelaUiComum()
 {
     static const std::vector<core::LinhaDiferenca<DiferencaUiComum>> tabela = {
         {"Hestrel", DiferencaUiComum::CopiaACadaPrazoDesmarcada},
         {"Marvik", DiferencaUiComum::EntradaFinanceiraTodosBancos},
+        {"Orvane", DiferencaUiComum::PastasPorSetor},
+        {"Nolvek", DiferencaUiComum::ContratosComConta},
+        {"Marvik", DiferencaUiComum::TipoOutraPartePicker, 7},
+        {"Marvik", DiferencaUiComum::BancosPermitidosNaCentral},
     };
-    return core::DiferencaDoPerfil(tabela, perfil, diferenca) != nullptr;
+    return tabela;
+}
+
+} // namespace
+
+bool TemAjusteUiComum(const QString& perfil, DiferencaUiComum diferenca)
+{
+    return core::DiferencaDoPerfil(tabelaUiComum(), perfil, diferenca) != nullptr;
+}
+
+int ValorAjusteUiComum(const QString& perfil, DiferencaUiComum diferenca, int padrao)
+{
+    const auto* linha = core::DiferencaDoPerfil(tabelaUiComum(), perfil, diferenca);
+    return linha ? linha->valor : padrao;
 }
 
 } // namespace lavrix::ui_common

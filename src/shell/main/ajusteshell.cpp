@@ -13,6 +13,9 @@ bool TemAjusteShell(const QString& perfil, DiferencaShell diferenca)
         {"Brisco", DiferencaShell::OrcamentoHoras},
         {"Ulmo-SP", DiferencaShell::NumeroFaturaDebite},
         {"Orvane", DiferencaShell::ContadoresComAcesso},
+        {"Norvik|Tessar", DiferencaShell::GedContratoProprio},
+        {"Dravik", DiferencaShell::GedFornecedorAdvogadoProprio},
+        {"Mervot", DiferencaShell::GedClienteProprio},
     };
     return core::DiferencaDoPerfil(tabela, perfil, diferenca) != nullptr;
 }

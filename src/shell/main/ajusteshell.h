@@ -14,6 +14,11 @@ enum class DiferencaShell {
     NumeroFaturaDebite,
     // The settings screen's counters ask the receivables counters' access code.
     ContadoresComAcesso,
+    // The document store's access codes of the installation: contracts;
+    // suppliers and lawyers; clients.
+    GedContratoProprio,
+    GedFornecedorAdvogadoProprio,
+    GedClienteProprio,
 };
 
 // Whether the installation profile's code has the difference.
