@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
+#include "ui_common/ajusteuicomum.h"
 #include "ui_common/decoracao.h"
 #include "ui_common/regrastela.h"
 
@@ -231,7 +232,7 @@ void Tform_Calc_Agenda::duplicarMudou()
         Edit2->show();
         const bool obrigar = core::database().isValid() && core::datamGer().LeParametroLogico(QStringLiteral("ObrigarCopiaAdvPrazo"));
         cbInformarCopiaACadaPrazo->setVisible(obrigar);
-        cbInformarCopiaACadaPrazo->setChecked(obrigar && core::datamGer().instalacao() != QLatin1String("Hestrel"));
+        cbInformarCopiaACadaPrazo->setChecked(obrigar && !TemAjusteUiComum(core::datamGer().instalacao(), DiferencaUiComum::CopiaACadaPrazoDesmarcada));
     } else {
         Edit2->clear();
         Edit2->hide();

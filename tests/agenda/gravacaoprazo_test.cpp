@@ -4,6 +4,7 @@
 #include "agendafixture.h"
 #include "agenda/rules/copiasprazo.h"
 #include "agenda/rules/gravacaoprazo.h"
+#include "agenda/rules/salvamentoprazo.h"
 #include "agenda/rules/serieprazos.h"
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
@@ -206,6 +207,31 @@ TEST_P(GravacaoPrazoTest, AFailingCopyRollsTheNewEntryBack)
     EXPECT_EQ(linhas(), 0);
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_agenda_table_hist").toInt(), 0);
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo LIKE 'TAgenda%'").toInt(), 0);
+}
+
+TEST_P(GravacaoPrazoTest, ASaveAloneGivesItsNumberTheRefusalOrTheFailedWrite)
+{
+    const ResultadoSalvamento feito = SalvaPrazo(db(), novo(), usuario, opcoes, std::nullopt);
+    ASSERT_TRUE(feito.completa);
+    ASSERT_EQ(feito.idents.size(), 1);
+    EXPECT_EQ(db().scalar("SELECT Obs FROM Rirod_Agenda_table WHERE Ident = :i", {{"i", feito.idents.first()}}).toString(),
+              "Contestar");
+
+    opcoes.statusCodMovs = {{"1.01", "Inativo"}};
+    const ResultadoSalvamento recusado = SalvaPrazo(db(), novo(), usuario, opcoes, std::nullopt);
+    ASSERT_TRUE(recusado.falha.has_value());
+    EXPECT_EQ(recusado.falha->passo, 3);
+    EXPECT_TRUE(recusado.idents.isEmpty());
+
+    opcoes.statusCodMovs.clear();
+    opcoes.chaveCopia = "ana-k";
+    SalvaCopias(db(), opcoes.chaveCopia, {"G"});
+    db().exec("ALTER TABLE Rirod_Copia_prazo RENAME TO Rirod_Copia_prazo_fora");
+    const ResultadoSalvamento falhou = SalvaPrazo(db(), novo(), usuario, opcoes, std::nullopt);
+    EXPECT_FALSE(falhou.completa);
+    EXPECT_FALSE(falhou.erroBanco.isEmpty());
+    EXPECT_EQ(falhou.chaveCopia, "ana-k");
+    EXPECT_EQ(linhas(), 1);
 }
 
 TEST_P(GravacaoPrazoTest, TheHourBudgetNoteIsAppendedAtEverySave)

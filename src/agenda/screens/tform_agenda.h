@@ -5,11 +5,12 @@
 // service (IniciaExt) and LimpaFiltros.
 #include "agenda/rules/cumprimentoprazo.h"
 #include "agenda/rules/donoprazo.h"
-#include "agenda/screens/aberturadono.h"
 #include "agenda/rules/gravacaoprazo.h"
-#include "agenda/rules/serieprazos.h"
 #include "agenda/rules/pesquisaagenda.h"
+#include "agenda/rules/serieprazos.h"
 #include "agenda/rules/tagendas_backoffice.h"
+#include "agenda/screens/aberturadono.h"
+#include "agenda/screens/edicaoprazo.h"
 #include "core/services/regrasperfil.h"
 #include "platform/dataset/recordset.h"
 
@@ -39,6 +40,7 @@ class Grid;
 namespace lavrix::agenda {
 
 class PainelCopiasPrazo;
+class PainelCumprimento;
 class PainelHistoricoPrazo;
 class PainelListagemAgenda;
 class PainelPesquisaAgenda;
@@ -94,16 +96,16 @@ public:
     const Contexto& contexto() const { return m_contexto; }
 
     // --- record panel ---
-    enum class Estado { Navegando, Editando, Inserindo };
-    Estado estado() const { return m_estado; }
+    using Estado = EdicaoPrazo::Estado;
+    Estado estado() const;
     // The entry the panel shows or edits.
-    const RegistroPrazo& registro() const { return m_registro; }
+    const RegistroPrazo& registro() const;
     int numeroSalvo() const { return m_numeroSalvo; }
-    QString chaveCopia() const { return m_chaveCopia; }
-    void setChaveCopia(const QString& c) { m_chaveCopia = c; }
+    QString chaveCopia() const;
+    void setChaveCopia(const QString& c);
     // The calculator's run asked for the next save ("Duplicar Agendamento").
     void setSerie(const PedidoSerie& pedido, bool copiasACadaPrazo);
-    bool repeticaoLigada() const { return m_serie.repetir; }
+    bool repeticaoLigada() const;
 
     void BtInsereClick();
     // The deadline of the entry being inserted ("Insere no Dia" of the task list).
@@ -172,8 +174,8 @@ public:
     QString CampoDataBackOffice() const;
     // The compliance dialogs and the quick movement entry (tests drive them
     // instead of the modal windows).
-    void setInteracaoCumprimento(InteracaoCumprimento i) { m_interacaoCumprimento = std::move(i); }
-    void setExibeLancamento(std::function<void(class TFrm_Lanc_Movimentacao&)> f) { m_exibeLancamento = std::move(f); }
+    void setInteracaoCumprimento(InteracaoCumprimento i);
+    void setExibeLancamento(std::function<void(class TFrm_Lanc_Movimentacao&)> f);
 
     // --- hearing links and protocol lock ---
     // The hearing buttons of link 1 or 2 (open, copy, clear).
@@ -235,19 +237,15 @@ private:
     void alertaMovimentacaoExcluida();
     void abreDono(OrigemDono origem);
     QWidget* montaRegistro();
+    void ligaEdicao();
     void carregaRegistro(int ident);
     void novoRegistro(const QVariantMap& valores);
-    void mostraRegistro();
-    void leCampos();
     bool entraEdicao();
     bool salva();
-    bool salvaRegistro();
-    void depoisDeSalvar(int ident, bool inserido);
+    void anotaCriado(int ident);
     void posicionaSalvo(bool novo);
     void posiciona(int ident);
-    void auditaRegistro(const QString& operacao);
     UsuarioPrazo usuarioPrazo() const;
-    OpcoesGravacao opcoesGravacao();
     void campoAlterado();
     bool prazoValido(const char* mensagem);
     void ajustaBotoesCopia();
@@ -260,9 +258,12 @@ private:
     void fecha();
     QWidget* botoesAudiencia(int audiencia);
     QWidget* montaSaidas();
+    void ligaCumprimento();
     void atualizaGridAposCumprimento(int novoStatus, int posicao);
     bool parametro(const char* nome) const;
     QString instalacao() const;
+
+    static inline bool s_pastaEditavel = true; // the folder of a new entry may be typed
 
     QTabWidget* PageControl1 = nullptr;
     PainelPesquisaAgenda* m_pesquisa = nullptr; // the "Pesquisa" page
@@ -296,29 +297,13 @@ private:
     bool m_bloqueioProtocolo = false;       // the lock is shown
     PainelHistoricoPrazo* m_historicos = nullptr; // PageControlHistorico
     PainelCopiasPrazo* m_painelCopias = nullptr;  // the "Com Cópia para:" page
-    QPointer<QWidget> m_calculadora;
-
-    Estado m_estado = Estado::Navegando;
-    RegistroPrazo m_registro;
-    AvisosGravacao* m_avisosGravacao = nullptr;
-    QString m_chaveCopia;
-    QString m_horaPadrao;
-    EstadoSerie m_serie;
-    PedidoSerie m_pedidoSerie;
+    EdicaoPrazo* m_edicao = nullptr; // the entry shown, edited or inserted
     bool m_mostrando = false;
-    bool m_inseridoPorFixo = false; // Brisco: a new entry's inserter is the user's lawyer
     QString m_setorUsuario, m_unidadeUsuario;
     bool m_novaRegraPrazos = false;
     QStringList m_localCorrespondente;
 
-    // Compliance.
-    QPushButton* BitBtn1 = nullptr;          // "&Cumprir Prazo"
-    QCheckBox* CkAgora = nullptr;
-    QLineEdit* MaskEdit1 = nullptr;          // the compliance date and time
-    QPushButton* btnMarcarLido = nullptr;
-    QPushButton* btnMarcarNaoLido = nullptr;
-    QPushButton* Btn_MultiPrazos = nullptr;  // "Delegar \ Cumprir"
-    InteracaoCumprimento m_interacaoCumprimento;
+    PainelCumprimento* m_cumprimento = nullptr; // compliance and read marks
 
     // Delegation and back office.
     QWidget* PanelDelegacao = nullptr;
@@ -347,7 +332,6 @@ private:
     };
     QList<AlvoAdvogado> m_alvosAdvogados;
     bool m_alvosCorrespondentes = false;
-    std::function<void(class TFrm_Lanc_Movimentacao&)> m_exibeLancamento;
 };
 
 

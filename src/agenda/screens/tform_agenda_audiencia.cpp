@@ -3,6 +3,7 @@
 // the repair of a broken saved layout of the listing.
 #include "agenda/screens/tform_agenda.h"
 
+#include "agenda/screens/painelcumprimento.h"
 #include "agenda/screens/painelregistroprazo.h"
 
 #include "agenda/data/consultasagenda.h"
@@ -104,23 +105,23 @@ void TForm_Agenda::ApagaLinkAudienciaClick(int audiencia)
 
 void TForm_Agenda::AlterarDadosAudienciaClick()
 {
-    const int ident = m_registro.ident;
+    const int ident = registro().ident;
     if (ident <= 0) return;
     DadosAudiencia d;
-    d.virtual_ = m_registro.valor(s("AudienciaVirtual")).toInt() != 0;
-    d.link1 = m_registro.texto(s("LinkAudiencia1"));
-    d.link2 = m_registro.texto(s("LinkAudiencia2"));
-    if (!TrocaDadosAudiencia(ident, m_registro.texto(s("Pasta")), d, this)) return;
+    d.virtual_ = registro().valor(s("AudienciaVirtual")).toInt() != 0;
+    d.link1 = registro().texto(s("LinkAudiencia1"));
+    d.link2 = registro().texto(s("LinkAudiencia2"));
+    if (!TrocaDadosAudiencia(ident, registro().texto(s("Pasta")), d, this)) return;
     reabreEm(ident);
 }
 
 bool TForm_Agenda::TarefaProtocolo() const
 {
-    const QString codMov = m_registro.texto(s("CodMov"));
+    const QString codMov = registro().texto(s("CodMov"));
     const bool movProtocolo =
         !codMov.isEmpty() &&
         AptoProtocoloDoCodMov(core::database(), codMov).toInt() != 0;
-    return EhTarefaProtocolo(m_registro.valor(s("Ag_EOS")).toInt(), m_registro.valor(s("EProtocolo")).toInt() != 0,
+    return EhTarefaProtocolo(registro().valor(s("Ag_EOS")).toInt(), registro().valor(s("EProtocolo")).toInt() != 0,
                              movProtocolo);
 }
 
@@ -133,9 +134,9 @@ void TForm_Agenda::AplicaBloqueioProtocolo()
         btnAlterarDadosAudiencia->setVisible(
             parametro("PermiteAlterarAudiencia") &&
             !ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaAdministrador), false));
-    const bool inserindo = m_estado == Estado::Inserindo || m_registro.inserindo;
-    const int agEos = m_registro.valor(s("Ag_EOS")).toInt();
-    const bool bloqueia = m_registro.ident > 0 && !inserindo && agEos == 0 && TarefaProtocolo();
+    const bool inserindo = estado() == Estado::Inserindo || registro().inserindo;
+    const int agEos = registro().valor(s("Ag_EOS")).toInt();
+    const bool bloqueia = registro().ident > 0 && !inserindo && agEos == 0 && TarefaProtocolo();
     m_registroPainel->bloqueiaProtocolo(bloqueia);
     if (bloqueia) m_painelCopias->bloqueia();
     for (QWidget* w : {static_cast<QWidget*>(gbOrdemServico), static_cast<QWidget*>(gbValidarOS), static_cast<QWidget*>(btnCriarPeca)})
@@ -143,13 +144,9 @@ void TForm_Agenda::AplicaBloqueioProtocolo()
     // The compliance panel: hidden by the lock; shown again only when this
     // lock hid it (the back-office layout decides otherwise).
     if (bloqueia) {
-        BitBtn1->setVisible(false);
-        CkAgora->setVisible(false);
-        MaskEdit1->setVisible(false);
+        m_cumprimento->mostraCumprimento(false);
     } else if (m_bloqueioProtocolo) {
-        BitBtn1->setVisible(true);
-        CkAgora->setVisible(true);
-        MaskEdit1->setVisible(!CkAgora->isChecked());
+        m_cumprimento->mostraCumprimento(true);
         AjustaBotoesBackOffice();
     }
     m_bloqueioProtocolo = bloqueia;

@@ -5,6 +5,7 @@
 // Serviço " with the order's transitions.
 #include "agenda/screens/tform_agenda.h"
 
+#include "agenda/screens/painelcumprimento.h"
 #include "agenda/screens/painelregistroprazo.h"
 
 #include "agenda/data/consultasagenda.h"
@@ -18,18 +19,19 @@
 #include "core/access/accesscodes.h"
 #include "core/clock.h"
 #include "core/datamodule/tdatam_ger.h"
+#include "core/routines/localsettings.h"
+#include "core/routines/verificaregistros.h"
 #include "core/serviceregistry.h"
 #include "core/services/impressaoformulario.h"
-#include "core/routines/verificaregistros.h"
 #include "core/session.h"
 #include "platform/db/query.h"
+#include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/acesso.h"
-#include "ui_common/tform_obsger.h"
 #include "ui_common/listarestrita.h"
 #include "ui_common/regrastela.h"
-#include "platform/text/texthelpers.h"
+#include "ui_common/tform_obsger.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -140,7 +142,7 @@ TAgendas_BackOffice& TForm_Agenda::backOffice()
 
 bool TForm_Agenda::listaNavegavel() const
 {
-    return m_listagem->isActive() && !m_listagem->isEmpty() && m_estado == Estado::Navegando;
+    return m_listagem->isActive() && !m_listagem->isEmpty() && estado() == Estado::Navegando;
 }
 
 void TForm_Agenda::reabreEm(int ident)
@@ -150,7 +152,7 @@ void TForm_Agenda::reabreEm(int ident)
     posiciona(ident);
     // The same number may stay focused: its record, histories and buttons
     // are read again.
-    if (m_estado == Estado::Navegando && m_listagem->isActive() && !m_listagem->isEmpty() &&
+    if (estado() == Estado::Navegando && m_listagem->isActive() && !m_listagem->isEmpty() &&
         m_listagem->value(s("Ident")).toInt() == ident) {
         carregaRegistro(ident);
         carregaCopias();
@@ -187,7 +189,7 @@ void TForm_Agenda::mostraAlvosAdvogados()
         const AlvoAdvogado& a = m_alvosAdvogados.at(i);
         const bool naoBloqueado = TemAjusteAgenda(instalacao(), DiferencaAgenda::AdvogadoNaoBloqueado);
         const bool status = naoBloqueado ? a.status != QLatin1String("Bloqueado") : a.status == QLatin1String("Ativo");
-        const bool ordem = m_registro.valor(s("Ag_EOS")).toInt() == 1;
+        const bool ordem = registro().valor(s("Ag_EOS")).toInt() == 1;
         return status && (ordem || a.visivelDelega);
     });
 }
@@ -198,7 +200,7 @@ void TForm_Agenda::ListaCorrespondentes()
     static_cast<ui_common::ListaRestrita*>(cbDelegarPara)->setFiltro({});
     cbDelegarPara->clear();
     QString uf, comarca;
-    if (const QString pasta = m_registro.texto(s("Pasta")); !pasta.isEmpty()) {
+    if (const QString pasta = registro().texto(s("Pasta")); !pasta.isEmpty()) {
         if (const std::optional<LocalPasta> local = LocalDaPasta(core::database(), pasta)) {
             uf = local->uf;
             comarca = local->comarca;
@@ -207,9 +209,9 @@ void TForm_Agenda::ListaCorrespondentes()
     const auto ordem = m_registroPainel->menorPreco() ? OrdemCorrespondentes::MenorPreco
                                                                               : OrdemCorrespondentes::Alfabetica;
     const bool mostraPreco = ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaApagaPrazo), false) ||
-                             (backOffice().UsuarioBackOffice() && m_backOffice && m_registro.valor(s("BackOffice")).toInt() == 1);
+                             (backOffice().UsuarioBackOffice() && m_backOffice && registro().valor(s("BackOffice")).toInt() == 1);
     for (const CorrespondenteLista& c :
-         agenda::ListaCorrespondentes(core::database(), m_registro.texto(s("CodMov")), uf, comarca, ordem))
+         agenda::ListaCorrespondentes(core::database(), registro().texto(s("CodMov")), uf, comarca, ordem))
         cbDelegarPara->addItem(c.nome + s("  ") + TextoCorrespondente(c, mostraPreco), c.codigo);
     cbDelegarPara->setCurrentIndex(-1);
 }
@@ -219,8 +221,8 @@ void TForm_Agenda::ListaCorrespondentes()
 void TForm_Agenda::AjustaBotoesBackOffice()
 {
     if (!btnAceitar) return;
-    const RegistroPrazo& r = m_registro;
-    const bool navegando = m_estado == Estado::Navegando;
+    const RegistroPrazo& r = registro();
+    const bool navegando = estado() == Estado::Navegando;
     const bool ordem = m_backOffice && r.ident > 0 && r.valor(s("BackOffice")).toInt() == 1;
     const int status = r.valor(s("Status")).toInt();
     const int subStatus = r.valor(s("SubStatus")).toInt();
@@ -242,15 +244,12 @@ void TForm_Agenda::AjustaBotoesBackOffice()
     gbOrdemServico->setVisible(ordem && !validacao);
     // In back-office mode an order is complied with through its groups only.
     if (m_backOffice) {
-        BitBtn1->setVisible(!ordem);
-        CkAgora->setVisible(!ordem);
-        MaskEdit1->setVisible(!ordem && !CkAgora->isChecked());
-        ui_common::AplicaRegraComponente(BitBtn1, this);
-        ui_common::AplicaRegraComponente(CkAgora, this);
+        m_cumprimento->mostraCumprimento(!ordem);
+        m_cumprimento->aplicaRegras();
     }
     if (ordem) {
         btnGlosar->setEnabled(false);
-        btnMarcarLido->setEnabled(false);
+        m_cumprimento->travaLido();
     }
     btnDelegarPrazo->setEnabled(navegando);
     PanelDelegacao->setVisible(navegando && r.ident > 0 && (!ordem || bo.PodeDelegar(subStatus, dono)));
@@ -331,7 +330,7 @@ void TForm_Agenda::btnInserirObservacaoClick()
 void TForm_Agenda::btnAceitarClick()
 {
     if (!listaNavegavel() || !btnAceitar->isEnabled()) return;
-    const int ident = m_registro.ident;
+    const int ident = registro().ident;
     if (ui::prompts().ask(ui::PromptKind::Confirmation, s("Aceitar OS"), s("Deseja aceitar O.S. para enviar para Correspondente?"),
                           ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
         return;
@@ -341,7 +340,7 @@ void TForm_Agenda::btnAceitarClick()
 void TForm_Agenda::btnRecusarClick()
 {
     if (!listaNavegavel() || !btnRecusar->isEnabled()) return;
-    const int ident = m_registro.ident;
+    const int ident = registro().ident;
     const std::optional<QString> justificativa = PedeJustificativaOS(this);
     if (!justificativa) return;
     if (backOffice().Recusar(ident, *justificativa)) reabreEm(ident);
@@ -350,7 +349,7 @@ void TForm_Agenda::btnRecusarClick()
 void TForm_Agenda::btnPersistirClick()
 {
     if (!listaNavegavel() || !btnPersistir->isEnabled()) return;
-    const int ident = m_registro.ident;
+    const int ident = registro().ident;
     const std::optional<QString> justificativa = PedeJustificativaOS(this, s("Informe o motivo para Persistir"));
     if (!justificativa) return;
     if (backOffice().Persistir(ident, *justificativa)) reabreEm(ident);
@@ -359,14 +358,14 @@ void TForm_Agenda::btnPersistirClick()
 void TForm_Agenda::btnClonarOSClick()
 {
     if (!listaNavegavel() || !btnClonarOS->isEnabled()) return;
-    if (const int clone = backOffice().Clonar(m_registro.ident); clone > 0) reabreEm(clone);
+    if (const int clone = backOffice().Clonar(registro().ident); clone > 0) reabreEm(clone);
 }
 
 void TForm_Agenda::btnGlosarOSClick(bool segundoPainel)
 {
     QPushButton* b = segundoPainel ? btnGlosarOS : btnGlosarValidar;
     if (!listaNavegavel() || !b->isEnabled()) return;
-    const int ident = m_registro.ident;
+    const int ident = registro().ident;
     const std::optional<QString> justificativa = PedeJustificativaOS(this, s("Informe o motivo para Glosar"));
     if (!justificativa) return;
     if (!GlosarProvidenciaClick()) return;
@@ -381,7 +380,7 @@ bool TForm_Agenda::GlosarProvidenciaClick()
     const bool ordemBackOffice = m_backOffice && m_listagem->value(s("BackOffice")).toInt() == 1;
     if (TemAjusteAgenda(instalacao(), DiferencaAgenda::SomenteSetorUnidade) && !ordemBackOffice && !m_novaRegraPrazos &&
         !ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaOutroSetorMervot), false) &&
-        (m_registro.texto(s("AG_Setor")) != m_setorUsuario || m_registro.texto(s("Unidade")) != m_unidadeUsuario)) {
+        (registro().texto(s("AG_Setor")) != m_setorUsuario || registro().texto(s("Unidade")) != m_unidadeUsuario)) {
         ui::error(s("Você não tem acesso a prazos de outro setor de custo ou unidade que não seja o seu."));
         return false;
     }
@@ -406,19 +405,123 @@ bool TForm_Agenda::GlosarProvidenciaClick()
 
 void TForm_Agenda::btnFormularioClick()
 {
-    if (!m_listagem->isActive() || m_listagem->isEmpty() || m_registro.ident <= 0) return;
-    const std::optional<FormularioPrazo> f = FormularioDoPrazo(core::database(), m_registro.ident);
+    if (!m_listagem->isActive() || m_listagem->isEmpty() || registro().ident <= 0) return;
+    const std::optional<FormularioPrazo> f = FormularioDoPrazo(core::database(), registro().ident);
     if (!f || f->formulario.trimmed().isEmpty()) return;
     core::requireService<core::ImpressaoFormulario>().ImprimeFormulario(f->formulario.trimmed(), f->advogado, f->fechamento,
-                                                                         m_registro.ident);
+                                                                         registro().ident);
 }
 
 QString TForm_Agenda::EmailTarefaFocada()
 {
-    if (m_registro.ident <= 0) return {};
-    const agenda::EmailTarefa e = EmailTarefaPrazo(core::database(), m_registro.ident);
+    if (registro().ident <= 0) return {};
+    const agenda::EmailTarefa e = EmailTarefaPrazo(core::database(), registro().ident);
     if (!e.aviso.isEmpty()) ui::information(e.aviso);
     return e.email;
+}
+
+// --- back-office layout ---
+
+namespace {
+// The remembered controls: name and whether the state is "Visible" or "Enabled".
+struct ControleMemorizado {
+    const char* nome;
+    bool visivel;
+};
+const ControleMemorizado kControlesMemorizados[] = {{"DBLookupComboBox7", false}, {"SB_LocalizaAdvPara", true},
+                                                     {"chbCopiaPara", true},       {"DBCheckBox1", false},
+                                                     {"DBRadioGroup1", false},     {"Btapaga", true}};
+QString chaveMemoria(const ControleMemorizado& c) { return QString::fromLatin1(c.nome) + (c.visivel ? s(".Visible") : s(".Enabled")); }
+} // namespace
+
+// The states of the controls a back-office entry changes, as an ordinary
+// entry leaves them, kept in the workstation settings (a control this
+// version does not have is left out).
+void TForm_Agenda::GuardaEstadoControles()
+{
+    if (!m_backOffice || registro().valor(s("BackOffice")).toInt() == 1) return;
+    for (const ControleMemorizado& c : kControlesMemorizados) {
+        auto* w = findChild<QWidget*>(s(c.nome));
+        if (!w) continue;
+        const bool estado = c.visivel ? !w->isHidden() : w->isEnabled();
+        core::GravaConfigLocal(s("BackOfficeDeProvidencia"), chaveMemoria(c), estado ? s("True") : s("False"));
+    }
+}
+
+bool TForm_Agenda::estadoMemorizado(const char* chave) const
+{
+    return core::LeConfigLocal(s("BackOfficeDeProvidencia"), s(chave)) == QLatin1String("True");
+}
+
+// Whether the focused entry's movement code, state or district differ from
+// the last seen (which are then remembered).
+bool TForm_Agenda::MudouLocalCorrespondente()
+{
+    QString uf, comarca;
+    if (m_listagem->isActive() && !m_listagem->isEmpty()) {
+        if (m_listagem->findField(s("UF"))) uf = m_listagem->value(s("UF")).toString();
+        if (m_listagem->findField(s("Comarca"))) comarca = m_listagem->value(s("Comarca")).toString();
+    }
+    const QStringList local{registro().texto(s("CodMov")), uf, comarca};
+    if (local == m_localCorrespondente) return false;
+    m_localCorrespondente = local;
+    return true;
+}
+
+void TForm_Agenda::AjustaPainelBackOffice()
+{
+    if (!m_backOffice) {
+        AjustaBotoesBackOffice();
+        return;
+    }
+    QCheckBox* copiaPara = chbCopiaPara;
+    const bool ordemBackOffice = registro().valor(s("BackOffice")).toInt() == 1;
+    const auto daListagem = [this](const char* campo) {
+        return m_listagem->isActive() && !m_listagem->isEmpty() && m_listagem->findField(s(campo)) &&
+                       m_listagem->value(s("Ident")).toInt() == registro().ident
+                   ? m_listagem->value(s(campo))
+                   : QVariant();
+    };
+    TravasBackOffice travas;
+    if (ordemBackOffice) {
+        FaixaBackOffice f;
+        f.subStatusCodigo = registro().valor(s("SubStatus")).toInt();
+        f.subStatus = daListagem("SubStatus_ext").toString();
+        f.solicitante = daListagem("NomeAdvogadoSol").toString();
+        const QVariant aceitar = daListagem("Prazo_Aceitar_Corresp");
+        const QVariant cumprir = daListagem("Prazo_Cumprir_Corresp");
+        f.horasAceitar = aceitar.isNull() ? 4 : aceitar.toInt();
+        f.diasCumprir = cumprir.isNull() ? 1 : cumprir.toInt();
+        m_registroPainel->mostraFaixaBackOffice(f);
+        travas.prazoPara = travas.localizaPrazoPara = travas.confirmar = travas.status = false;
+        if (copiaPara) {
+            copiaPara->setVisible(false);
+            copiaPara->setChecked(false);
+        }
+        travas.apagarVisivel = ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaAdministrador), false) &&
+                               estadoMemorizado("Btapaga.Visible");
+        m_registroPainel->aplicaTravas(travas);
+        for (const char* nome : {"btnMarcarLido", "btnGlosar"})
+            if (auto* b = findChild<QWidget*>(s(nome))) b->setEnabled(false);
+        if (MudouLocalCorrespondente()) ListaCorrespondentes();
+    } else {
+        m_registroPainel->mostraFaixaBackOffice(std::nullopt);
+        travas.prazoPara = estadoMemorizado("DBLookupComboBox7.Enabled");
+        travas.localizaPrazoPara = estadoMemorizado("SB_LocalizaAdvPara.Visible");
+        if (copiaPara) {
+            copiaPara->setVisible(estadoMemorizado("chbCopiaPara.Visible"));
+            if (copiaPara->isVisible() && copiaPara->isEnabled() && parametro("CopiaAdvMarcado")) copiaPara->setChecked(true);
+        }
+        travas.confirmarVisivel = travas.confirmar = estadoMemorizado("DBCheckBox1.Enabled");
+        travas.status = estadoMemorizado("DBRadioGroup1.Enabled");
+        travas.apagarVisivel = estadoMemorizado("Btapaga.Visible");
+        m_registroPainel->aplicaTravas(travas);
+    }
+    // The user's component rules come last: they only hide or disable.
+    QList<QWidget*> regidos = m_registroPainel->controlesBackOffice();
+    if (copiaPara) regidos << copiaPara;
+    for (QWidget* w : regidos) ui_common::AplicaRegraComponente(w, this);
+    AjustaBotoesBackOffice();
 }
 
 } // namespace lavrix::agenda

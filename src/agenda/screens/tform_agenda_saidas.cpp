@@ -19,15 +19,15 @@
 #include "core/services/documentosagenda.h"
 #include "core/session.h"
 #include "mail/mailhelpers.h"
+#include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "shell/main/instalacao.h"
+#include "ui_common/acesso.h"
 #include "ui_common/reports/cabecalhoempresa.h"
 #include "ui_common/reports/relatorios.h"
-#include "ui_common/acesso.h"
 #include "ui_common/seletores.h"
 #include "ui_common/shellopen.h"
-#include "platform/text/texthelpers.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -120,7 +120,7 @@ QWidget* TForm_Agenda::montaSaidas()
 
 void TForm_Agenda::MinhaAgendaClick()
 {
-    const int ident = m_registro.ident;
+    const int ident = registro().ident;
     if (ident <= 0) return;
     const std::optional<PrazoCalendario> p = LePrazoCalendario(core::database(), ident);
     if (!p) return;
@@ -141,7 +141,7 @@ void TForm_Agenda::MinhaAgendaClick()
 
 void TForm_Agenda::TodosCalendarioClick()
 {
-    if (m_registro.ident <= 0 || !m_listagem->isActive()) return;
+    if (registro().ident <= 0 || !m_listagem->isActive()) return;
     if (!ui::confirm(s("Esta operação vai inserir todos os compromissos da tela na sua agenda (arquivo de calendário). "
                        "ATENÇÃO! Os compromissos previamente inseridos, baseados nos prazos listados, serão substituídos. "
                        "Confirma?"),
@@ -198,7 +198,7 @@ void enviaConvite(TipoConvite tipo, const PrazoCalendario& p, const QString& ins
 
 void TForm_Agenda::CompromissoClick()
 {
-    const int ident = m_registro.ident;
+    const int ident = registro().ident;
     const QString destinatario = EmailTarefaFocada();
     if (ident <= 0 || destinatario.isEmpty()) return;
     if (const auto p = LePrazoCalendario(core::database(), ident)) enviaConvite(TipoConvite::Compromisso, *p, instalacao(), destinatario);
@@ -206,7 +206,7 @@ void TForm_Agenda::CompromissoClick()
 
 void TForm_Agenda::TarefaClick()
 {
-    const int ident = m_registro.ident;
+    const int ident = registro().ident;
     const QString destinatario = EmailTarefaFocada();
     if (ident <= 0 || destinatario.isEmpty()) return;
     if (const auto p = LePrazoCalendario(core::database(), ident)) enviaConvite(TipoConvite::Tarefa, *p, instalacao(), destinatario);
@@ -214,7 +214,7 @@ void TForm_Agenda::TarefaClick()
 
 void TForm_Agenda::EmailPrazoClick()
 {
-    const int ident = m_registro.ident;
+    const int ident = registro().ident;
     if (ident <= 0) return;
     ui_common::PedidoSeletor pedido;
     pedido.operacao = s("IniciaAdv");
@@ -238,9 +238,9 @@ void TForm_Agenda::EmailPrazoClick()
 
 void TForm_Agenda::EmailPastaClick()
 {
-    const int ident = m_registro.ident;
+    const int ident = registro().ident;
     if (ident <= 0) return;
-    const QString advogado = m_registro.texto(s("Advogado"));
+    const QString advogado = registro().texto(s("Advogado"));
     if (advogado.isEmpty()) {
         ui::information(s("Delegue o prazo primeiramente!"));
         return;
@@ -248,16 +248,16 @@ void TForm_Agenda::EmailPastaClick()
     core::DocumentosAgenda& docs = core::requireService<core::DocumentosAgenda>();
     const std::optional<EmailPrazo> email = PreparaEMail(core::database(), ident, 2, advogado);
     if (!email) return;
-    docs.EnviaDocumentosPasta(m_registro.texto(s("Pasta")), email->destinatario, email->assunto, email->corpo, this);
+    docs.EnviaDocumentosPasta(registro().texto(s("Pasta")), email->destinatario, email->assunto, email->corpo, this);
 }
 
 void TForm_Agenda::GedPrazoClick()
 {
-    const int ident = m_registro.ident;
+    const int ident = registro().ident;
     if (ident <= 0) return;
     core::DocumentosAgenda& docs = core::requireService<core::DocumentosAgenda>();
     const bool protocolo = TarefaProtocolo();
-    docs.AbreGED(s("Agenda"), QString::number(ident), protocolo, !protocolo && !m_registro.texto(s("Pasta")).isEmpty(), this);
+    docs.AbreGED(s("Agenda"), QString::number(ident), protocolo, !protocolo && !registro().texto(s("Pasta")).isEmpty(), this);
 }
 
 void TForm_Agenda::CriarPecaClick()
@@ -265,8 +265,8 @@ void TForm_Agenda::CriarPecaClick()
     QString nome = m_registroPainel->nomeCodMov();
     if (nome.trimmed().isEmpty()) nome = s("nova_peticao");
     nome += core::session().userCode + QDateTime::currentDateTime().toString(s("yyMMddhhmmss"));
-    if (!m_listagem->isActive() || m_listagem->isEmpty() || m_registro.ident <= 0) return;
-    core::requireService<core::DocumentosAgenda>().AbreGEDPeca(s("Agenda"), QString::number(m_registro.ident), nome, this);
+    if (!m_listagem->isActive() || m_listagem->isEmpty() || registro().ident <= 0) return;
+    core::requireService<core::DocumentosAgenda>().AbreGEDPeca(s("Agenda"), QString::number(registro().ident), nome, this);
 }
 
 void TForm_Agenda::RelatorioClick()

@@ -1,5 +1,6 @@
 #include "catalogues/screens/abavinculo.h"
 
+#include "core/session.h"
 #include "platform/ui/handlerguard.h"
 #include "ui_common/cadastro/botoesregistro.h"
 #include "ui_common/grids/gridlayout.h"
@@ -31,8 +32,10 @@ AbaVinculo montaAbaVinculo(QWidget* dono, const DefinicaoAbaVinculo& d)
     v->addWidget(g, 1);
     ui::conecta(bv, &QPushButton::clicked, dono, d.vincular);
     ui::conecta(ba, &QPushButton::clicked, dono,
-                [g, chave = d.chave, tabela = d.tabela, relista = d.relista] {
-                    ui_common::ExcluiRegistrosGrid(g, chave, tabela, relista);
+                [g, vinculo = d.vinculo, relista = d.relista] {
+                    ui_common::ExcluiRegistrosGrid(
+                        g, ChaveVinculo(vinculo),
+                        [vinculo](const QVariantList& chaves) { ApagaVinculos(core::database(), vinculo, chaves); }, relista);
                 });
     return {aba, h, g};
 }

@@ -3,6 +3,7 @@
 // of the current code's links. The link button runs the caller's action
 // (the link editor in one of its modes); the delete button removes the
 // grid's selected rows by their key and relists.
+#include "catalogues/data/vinculoscatalogo.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
 
@@ -28,8 +29,7 @@ struct DefinicaoAbaVinculo {
     const char* nomeGrade;
     db::RecordSet* links;
     QList<ui_common::ColunaGrid> colunas;
-    QString chave;  // the key of the deletes
-    QString tabela; // the link table
+    TabelaVinculo vinculo; // the link table (the grid holds its key column)
     std::function<void()> vincular;
     std::function<void()> relista;
 };

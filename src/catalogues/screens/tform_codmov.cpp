@@ -116,12 +116,12 @@ TForm_CodMov::TForm_CodMov(QWidget* parent) : QWidget(parent)
     m_abas->addTab(montaAbaVinculo("Tbs_Decisao", "Btn_Vinculo_Decisao", s("Vincular Movimentação com Decisão"),
                                    "Btn_Excluir_Decisao", "cxGridDecisao", qryDecisao,
                                    {{s("cod_decisao"), s("Código")}, {s("Descricao"), s("Descrição")}},
-                                   s("id_mov_decisao"), s("Rirod_Mov_Decisao"), s("Movimentacao_Decisao")),
+                                   TabelaVinculo::MovimentacaoDecisao, s("Movimentacao_Decisao")),
                    s("Decisão"));
     m_abaSetor = m_abas->addTab(montaAbaVinculo("Tbs_Setor", "Btn_Vinculo_Setor", s("Vincular Setor de Custo com Movimentação"),
                                                 "Btn_Excluir_Setor", "cxGridSetor", qrySetor,
                                                 {{s("cod_setor"), s("Cod. Setor")}, {s("Descricao"), s("Descrição")}},
-                                                s("id_mov_setor"), s("Rirod_Mov_Setor"), s("Movimentacao_Setor")),
+                                                TabelaVinculo::MovimentacaoSetor, s("Movimentacao_Setor")),
                                 s("Setor de Custo"));
     m_textos = new PainelTextosCodMov(qryCodMov);
     qryTextos = m_textos->textos();
@@ -361,9 +361,10 @@ void TForm_CodMov::SpeedButton3Click()
 
 QWidget* TForm_CodMov::montaAbaVinculo(const char* nomeAba, const char* vincular, const QString& textoVincular,
                                        const char* excluir, const char* grade, db::RecordSet* rs,
-                                       const QList<QPair<QString, QString>>& colunas, const QString& chave,
-                                       const QString& tabela, const QString& modo)
+                                       const QList<QPair<QString, QString>>& colunas, TabelaVinculo vinculo,
+                                       const QString& modo)
 {
+    const QString chave = ChaveVinculo(vinculo);
     QList<ui_common::ColunaGrid> cols;
     for (const auto& [campo, titulo] : colunas) cols.append({campo, titulo, campo == s("Descricao") ? 400 : 120});
     cols.append({chave, chave, 60}); // the key of the deletes, not shown
@@ -377,8 +378,7 @@ QWidget* TForm_CodMov::montaAbaVinculo(const char* nomeAba, const char* vincular
         TFrm_Vinculo_Movimentacao_Decisao::Abre(this, modo, t.value(kCodigoCodMov).toString(), {}, {}, relista);
     };
     const AbaVinculo aba = catalogues::montaAbaVinculo(
-        this, {nomeAba, vincular, textoVincular, excluir, s("Excluir Vinculação"), grade, rs, cols, chave, tabela,
-               vincula, relista});
+        this, {nomeAba, vincular, textoVincular, excluir, s("Excluir Vinculação"), grade, rs, cols, vinculo, vincula, relista});
     if (const int i = aba.grade->columnByField(chave); i >= 0) aba.grade->setColumnVisible(i, false);
     if (rs == qrySetor) {
         // Many codes with many sectors in one step.

@@ -10,6 +10,7 @@
 // are in data/consultascodmov.h.
 // Updates and deletes find the row by its old values, so a row another user
 // changed meanwhile is never overwritten.
+#include "catalogues/data/vinculoscatalogo.h"
 #include "platform/dataset/recordset.h"
 #include "platform/report/bandedreport.h"
 
@@ -85,7 +86,7 @@ private:
     QWidget* montaPesquisa();
     QWidget* montaAbaVinculo(const char* nomeAba, const char* vincular, const QString& textoVincular, const char* excluir,
                              const char* grade, db::RecordSet* rs, const QList<QPair<QString, QString>>& colunas,
-                             const QString& chave, const QString& tabela, const QString& modo);
+                             TabelaVinculo vinculo, const QString& modo);
     void ListaDecisao(const QString& codigo);
     void ListaSetor(const QString& codigo);
     void ListaBloqueios();

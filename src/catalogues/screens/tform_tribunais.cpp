@@ -116,16 +116,16 @@ TForm_Tribunais::TForm_Tribunais(QWidget* parent) : QDialog(parent)
     Pg_Principal->addTab(montaRegistro(), s("Tribunais"));
     Pg_Principal->addTab(montaAbaVinculo("Tbs_Vinculo_TipoVara", "Btn_Vinculo_Tribunal_TipoVara",
                                          s("Vincular Tribunal com Tipo da Vara"), "Btn_apagra_Vinculo_Tribunal_TipoVara",
-                                         "CxGrid_Vinculo_TipoVara", TTipoVara, s("Rirod_Tribunais_TipoVara"),
+                                         "CxGrid_Vinculo_TipoVara", TTipoVara, TabelaVinculo::TribunalTipoVara,
                                          s("Tribunal_TipoVara")),
                          s("Tipo Vara"));
     Pg_Principal->addTab(montaAbaVinculo("Tbs_UF", "Btn_Vinculo_Tribunal_UF", s("Vincular Tribunal com UF"),
-                                         "Btn_Apaga_Vinculo_Tribunal_UF", "Cx_Vinculo_UF", TUF, s("Rirod_Tribunais_UF"),
+                                         "Btn_Apaga_Vinculo_Tribunal_UF", "Cx_Vinculo_UF", TUF, TabelaVinculo::TribunalUF,
                                          s("Tribunal_UF")),
                          s("UF"));
     Pg_Principal->addTab(montaAbaVinculo("Tbs_Setor", "Btn_Vinculo_Setor_Custo", s("Vincular Tribunal com Setor de Custo"),
                                          "Btn_Apagar_Vinculo_Tribunal_Setor", "Cx_Setor_Custo", TSetor,
-                                         s("Rirod_Tribunais_Setor"), s("Tribunal_SetorCusto")),
+                                         TabelaVinculo::TribunalSetor, s("Tribunal_SetorCusto")),
                          s("Setor de Custo"));
 
     cxDBTreeListTribunal = new ui_common::Grid(this, ui_common::Grid::Kind::TreeList);
@@ -316,7 +316,7 @@ QWidget* TForm_Tribunais::montaRegistro()
 
 QWidget* TForm_Tribunais::montaAbaVinculo(const char* nomeAba, const char* vincular, const QString& textoVincular,
                                           const char* apagar, const char* grade, db::RecordSet* rs,
-                                          const QString& tabela, const QString& modo)
+                                          TabelaVinculo vinculo, const QString& modo)
 {
     QList<ui_common::ColunaGrid> colunas;
     if (rs == TTipoVara) colunas = {{s("Cod_TipoVara"), s("Código"), 70}, {s("Descricao"), s("Descrição Nomenclatura"), 600}};
@@ -336,8 +336,7 @@ QWidget* TForm_Tribunais::montaAbaVinculo(const char* nomeAba, const char* vincu
                                                                           : QString());
     };
     const AbaVinculo aba = catalogues::montaAbaVinculo(
-        this, {nomeAba, vincular, textoVincular, apagar, s("Apagar Vínculo"), grade, rs, colunas, s("Id"), tabela,
-               vincula, relista});
+        this, {nomeAba, vincular, textoVincular, apagar, s("Apagar Vínculo"), grade, rs, colunas, vinculo, vincula, relista});
     aba.grade->setStateProvider([this] { return tribunais().state(); });
     m_grades << aba.grade;
     return aba.aba;

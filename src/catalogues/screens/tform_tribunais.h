@@ -6,6 +6,7 @@
 // the live courts record set of TD_Process, whose save rules apply.
 #include "platform/dataset/recordset.h"
 #include "catalogues/data/td_process.h"
+#include "catalogues/data/vinculoscatalogo.h"
 #include "platform/report/bandedreport.h"
 
 #include <QDialog>
@@ -64,7 +65,7 @@ private:
     QWidget* montaPesquisa();
     QWidget* montaRegistro();
     QWidget* montaAbaVinculo(const char* nomeAba, const char* vincular, const QString& textoVincular,
-                             const char* apagar, const char* grade, db::RecordSet* rs, const QString& tabela,
+                             const char* apagar, const char* grade, db::RecordSet* rs, TabelaVinculo vinculo,
                              const QString& modo);
     void FormShow();
     void ajustaEstado(db::DataSetState estado);

@@ -1,5 +1,6 @@
 #include "contracts/rules/faturafixa.h"
 
+#include "contracts/rules/ajustecontratos.h"
 #include "core/access/accesscodes.h"
 #include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
@@ -50,8 +51,8 @@ QString legendaStatusConta(int status, const QDate& vencimento, const QDate& hoj
 
 const char* acessoFaturaFixa(const QString& instalacao)
 {
-    return instalacao == s("Norvik") || instalacao == s("Tessar") ? core::access::FaturaFixaNorvik
-                                                                   : core::access::FaturaFixa;
+    return TemAjusteContratos(instalacao, DiferencaContratos::AcessoProprioFaturaFixa) ? core::access::FaturaFixaNorvik
+                                                                                        : core::access::FaturaFixa;
 }
 
 bool fixosSoRegraAtual(const QString& instalacao, bool caixaRegraAtualVisivel)

@@ -2,6 +2,7 @@
 
 #include "contracts/data/consultasregras.h"
 #include "contracts/data/contrato.h"
+#include "contracts/rules/ajustecontratos.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/log.h"
 #include "core/serviceregistry.h"
@@ -61,7 +62,7 @@ QString RegrasContratoHonorarios::Get_Contrato_Num(db::Database& db, const core:
     }
     if (!daPasta.isEmpty() && dados::contratoVigenteDoCliente(db, daPasta, c.cliente)) return daPasta;
     if (!c.conta.isEmpty()) {
-        const bool daConta = o.instalacao == s("Tobrin") || o.instalacao == s("Elbrin");
+        const bool daConta = TemAjusteContratos(o.instalacao, DiferencaContratos::ContratoPelaConta);
         const QString k = dados::contratoDaConta(db, c.cliente, c.conta, daConta).trimmed();
         if (!k.isEmpty()) return k;
     }

@@ -3,11 +3,11 @@
 #include "contracts/data/carenciasetorcontrato.h"
 #include "contracts/screens/listaexcecoes.h"
 #include "contracts/screens/tform_contratos.h"
+#include "contracts/screens/tfrmcontrato_fp_ufcomarca.h"
 #include "core/session.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
-#include "ui_common/screenregistry.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -242,8 +242,8 @@ void AbaCondicoes::SelecaoUfComarcaClick()
     }
     const int r = linhaAtual();
     if (m_estado != EstadoLinhas::Navegando || r < 0) return;
-    QWidget* tela = ui_common::createScreen(s("TfrmContrato_FP_UFComarca"), this, s("Abre(%1)").arg(m_linhas[r].id));
-    if (!tela) return;
+    auto* tela = new TfrmContrato_FP_UFComarca(this);
+    tela->Abre(m_linhas[r].id);
     tela->setAttribute(Qt::WA_DeleteOnClose);
     tela->setWindowFlag(Qt::Window);
     tela->show();

@@ -3,12 +3,12 @@
 #include "contracts/data/contrato.h"
 #include "contracts/rules/termoscontrato.h"
 #include "contracts/screens/tform_contratos.h"
+#include "contracts/screens/tfrm_cadastrodespesacontratoufcomarca.h"
 #include "core/audit/audit.h"
 #include "core/session.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
-#include "ui_common/screenregistry.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -365,9 +365,9 @@ void AbaDespesas::AbreDespesaUfComarca(int linha)
         m_telaUfComarca->activateWindow();
         return;
     }
-    m_telaUfComarca = ui_common::createScreen(s("TFrm_CadastroDespesaContratoUfComarca"), this,
-                                              s("Abre(%1)").arg(d.id));
-    if (!m_telaUfComarca) return;
+    auto* tela = new TFrm_CadastroDespesaContratoUfComarca(this);
+    tela->Inicia(d.id);
+    m_telaUfComarca = tela;
     m_telaUfComarca->setAttribute(Qt::WA_DeleteOnClose);
     m_telaUfComarca->setWindowFlag(Qt::Window);
     m_telaUfComarca->show();

@@ -1,11 +1,12 @@
 #include "core/money/retencoes.h"
 
-#include "platform/money/exactamount.h"
 #include "core/money/moneycommon.h"
+#include "core/routines/ajustecore.h"
 #include "core/routines/numeros.h"
 #include "core/session.h"
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
+#include "platform/money/exactamount.h"
 
 namespace lavrix::core {
 
@@ -330,7 +331,7 @@ ResultadoRetencao Calcula_retencao_master(const PedidoRetencao& p)
         const bool novo = p.editando != 1;
         if (!novo) {
             mes = retidas.bruto;
-            if ((tipo == kReceber || opcoesCP) && dm.instalacao() != QLatin1String("Tarnoc")) mes += base;
+            if ((tipo == kReceber || opcoesCP) && !TemAjusteCore(dm.instalacao(), DiferencaCore::RetencaoAlteradaSemBase)) mes += base;
             if (opcoesCP)
                 aberto = ExactAmount(getCprDoMesMerrow(tipo, parte, p.unidade, p.dataProgr, p.dataVencim).bruto) - base;
         } else {

@@ -4,6 +4,7 @@
 // whose default changes nothing) and its rows; screens and rules read the
 // profile's row instead of testing the profile's name.
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 

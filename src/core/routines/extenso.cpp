@@ -1,6 +1,7 @@
 #include "core/routines/extenso.h"
 
 #include "core/datamodule/tdatam_ger.h"
+#include "core/routines/ajustecore.h"
 #include "core/routines/configuracaorotinas.h"
 #include "core/session.h"
 #include "platform/db/query.h"
@@ -64,7 +65,7 @@ QString CentenaPorExtenso(int grupo, bool tresSemAcento)
 
 QString ValorPorExtenso(int& largura, const QString& singular, const QString& plural, Currency valor)
 {
-    return ValorPorExtenso(largura, singular, plural, valor, datamGer().instalacao() == QLatin1String("Merrow"));
+    return ValorPorExtenso(largura, singular, plural, valor, TemAjusteCore(datamGer().instalacao(), DiferencaCore::ExtensoTresSemAcento));
 }
 
 QString ValorPorExtenso(int& largura, const QString& singular, const QString& plural, Currency valor,

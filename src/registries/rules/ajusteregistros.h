@@ -30,6 +30,20 @@ struct AjusteRegistros {
     bool shortCodePeloCodigo = false;
     bool shortCodeRelacionadoMantido = false;
     int digitosShortCode = 5;
+    // The objects register holds taxes: "Tributos", "Tipos de Tributo" and
+    // the rites as "Situação do Processo".
+    bool objetosTributarios = false;
+    // A client's contacts carry the address in fields, four phones and the
+    // phone password.
+    bool contatoComEndereco = false;
+    // The client's billing position lists the documents without blanks, is
+    // read at once, and with ListaFaturaLiberadaBaixa only the released ones.
+    bool posicaoFaturaPorDocumento = false;
+    // Without several currencies a lawyer gets a bank account of their own,
+    // coded as the lawyer; the lawyers' cost sheet is read in the
+    // installation's own layout.
+    bool contaBancariaDoAdvogado = false;
+    bool planilhaCustosPropria = false;
 };
 
 // The installation profile's row.

@@ -9,6 +9,7 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "registries/rules/abascliente_regras.h"
+#include "registries/rules/ajusteregistros.h"
 #include "registries/screens/tform_cliente.h"
 #include "ui_common/cadastro/botoesregistro.h"
 #include "ui_common/grids/bindgrid.h"
@@ -39,7 +40,7 @@ const QString kSqlPlantas = QStringLiteral("SELECT * FROM Rirod_Plantas WHERE Cl
 AbaContatosCliente::AbaContatosCliente(TForm_cliente* cliente)
     : AbaDetalheCliente(cliente, QStringLiteral("tbsContatos"), QStringLiteral("Lista de contatos"))
 {
-    const bool velden = core::datamGer().instalacao() == QLatin1String("Velden");
+    const bool velden = AjusteDosRegistros(core::datamGer().instalacao()).contatoComEndereco;
     qryContatos = new db::RecordSet(this);
     qryContatos->setObjectName(QStringLiteral("qryContatos"));
     qryContatos->setUpdateTable(QStringLiteral("Rirod_Contato_Cli"), {QStringLiteral("I_Cod")});

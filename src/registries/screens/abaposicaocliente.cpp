@@ -55,7 +55,7 @@ void mostraPagina(TForm_cliente* t, QWidget* pagina)
 AbaPosicaoFatura::AbaPosicaoFatura(TForm_cliente* cliente)
     : AbaDetalheCliente(cliente, QStringLiteral("tbsPosicaoFatura"), QStringLiteral("Posição de Fatura"))
 {
-    m_ulmoSP = core::datamGer().instalacao() == QLatin1String("Ulmo-SP");
+    m_ulmoSP = AjusteDosRegistros(core::datamGer().instalacao()).posicaoFaturaPorDocumento;
     qryPosicao = new db::RecordSet(this);
     qryPosicao->setObjectName(QStringLiteral("qryPosicao"));
     qryPosicao->setReadOnly(true);

@@ -20,6 +20,7 @@
 #include "platform/ui/prompt.h"
 #include "platform/ui/tfrm_nfse_mensagem.h"
 #include "registries/reports/relatoriosadvogado.h"
+#include "registries/rules/ajusteregistros.h"
 #include "registries/rules/portal_regras.h"
 #include "registries/rules/sincronizaadvogadofornecedor.h"
 #include "registries/screens/abastribunalprovidencia.h"
@@ -1144,7 +1145,7 @@ void TForm_Advogado::antesDeGravar(db::RecordSet& r)
         }
     }
     const QString codigo = r.value(QStringLiteral("Codigo")).toString();
-    const bool marvik = m_instalacao == QLatin1String("Marvik");
+    const bool marvik = AjusteDosRegistros(m_instalacao).contaBancariaDoAdvogado;
     if (!m_multiplasMoedas && marvik) {
         if (insercao) {
             r.setValue(QStringLiteral("ContaBancaria"), codigo);
@@ -1178,7 +1179,7 @@ void TForm_Advogado::antesDeGravar(db::RecordSet& r)
 void TForm_Advogado::depoisDeEscrever(db::RecordSet& r)
 {
     db::Database db = core::database();
-    if (m_insercao && !m_multiplasMoedas && m_instalacao == QLatin1String("Marvik")) {
+    if (m_insercao && !m_multiplasMoedas && AjusteDosRegistros(m_instalacao).contaBancariaDoAdvogado) {
         // The lawyer's own bank account; an account that cannot be made is no reason to refuse the lawyer.
         try {
             db::Transaction t(db);
@@ -1562,7 +1563,8 @@ void TForm_Advogado::importaPlanilha()
                     {}, ui::PromptKind::Confirmation, ui::Answer::No);
     if (!ui::confirm(s("Confirma importação dos custos para todos os advogados cadastrados na planilha?"))) return;
     lblAguarde->show();
-    const LayoutCustos layout = m_instalacao == QLatin1String("Marvik") ? LayoutCustos::Marvik : LayoutCustos::Padrao;
+    const LayoutCustos layout =
+        AjusteDosRegistros(m_instalacao).planilhaCustosPropria ? LayoutCustos::Marvik : LayoutCustos::Padrao;
     db::Database db = core::database();
     const ResultadoImportacao r = ImportaCustos(db, m_planilha, layout, substituir);
     for (int i = 0; i < r.erros.size(); ++i) {

@@ -21,6 +21,7 @@
 #include "platform/ui/prompt.h"
 #include "registries/rules/cliente_regras.h"
 #include "registries/screens/abadetalhecliente.h"
+#include "ui_common/telaetiquetapadrao.h"
 #include "ui_common/telaslancamentopasta.h"
 #include "registries/screens/coderegistryscreen.h"
 #include "ui_common/campocpfcnpj.h"
@@ -1457,7 +1458,11 @@ void TForm_cliente::etiqueta()
     if (!Tcliente->isActive() || Tcliente->isEmpty()) return;
     // The label dialog belongs to the report generator; until it is
     // registered the user is told it is not available.
-    if (QWidget* w = ui_common::createScreen(QStringLiteral("TFrmEtiquetaPadrao"), this, QStringLiteral("Clientes"))) ui_common::showModal(w);
+    ui_common::TelaEtiquetaPadrao* tela = nullptr;
+    QWidget* w = ui_common::createScreenWith(QStringLiteral("TFrmEtiquetaPadrao"), this, tela);
+    if (!w) return;
+    tela->IniciaEtiquetas({QStringLiteral("Clientes"), QStringLiteral("Codigo"), false});
+    ui_common::showModal(w);
 }
 
 void TForm_cliente::exportaExcel()

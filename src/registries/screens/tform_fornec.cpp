@@ -33,6 +33,7 @@
 #include "ui_common/search/pesquisas.h"
 #include "ui_common/seletores.h"
 #include "platform/text/texthelpers.h"
+#include "ui_common/telacpr.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -1008,9 +1009,11 @@ void TForm_fornec::abreNumero()
     if (!qryFinanceiro->isActive() || qryFinanceiro->isEmpty()) return;
     if (!core::VerificaAcesso(QLatin1String(a::FornecedoresAbreCpr))) return;
     const auto [tipo, numero] = DocumentoDoNumero(qryFinanceiro->value(QStringLiteral("Numero")).toString());
-    if (QWidget* w = ui_common::createScreen(QStringLiteral("TForm_cpr"), nullptr,
-                                             QStringLiteral("IniciaPesquisa(P;%1;%2)").arg(tipo, numero)))
-        w->show();
+    ui_common::TelaCpr* tela = nullptr;
+    QWidget* w = ui_common::createScreenWith(QStringLiteral("TForm_cpr"), nullptr, tela);
+    if (!w) return;
+    tela->IniciaPesquisa(QStringLiteral("P"), tipo, numero);
+    w->show();
 }
 
 void TForm_fornec::closeEvent(QCloseEvent* event)

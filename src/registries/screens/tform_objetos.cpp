@@ -9,6 +9,7 @@
 #include "platform/dataset/fieldlink.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
+#include "registries/rules/ajusteregistros.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/grids/gridlayout.h"
@@ -47,7 +48,7 @@ ClassicRegistryWindow::Config configObjetos(bool merrow)
 
 bool instalacaoMerrow()
 {
-    return core::database().isValid() && core::datamGer().instalacao() == QLatin1String("Merrow");
+    return core::database().isValid() && AjusteDosRegistros(core::datamGer().instalacao()).objetosTributarios;
 }
 
 } // namespace

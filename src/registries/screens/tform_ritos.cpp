@@ -5,6 +5,7 @@
 #include "platform/db/dberror.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
+#include "registries/rules/ajusteregistros.h"
 #include "registries/screens/tfrm_vinculo_rito_setor.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/gridlayout.h"
@@ -22,7 +23,7 @@ ClassicRegistryWindow::Config configuracaoRitos()
 {
     ClassicRegistryWindow::Config c;
     c.objectName = QStringLiteral("TForm_Ritos");
-    c.titulo = core::datamGer().instalacao() == QLatin1String("Merrow") ? QStringLiteral("Situação do Processo")
+    c.titulo = AjusteDosRegistros(core::datamGer().instalacao()).objetosTributarios ? QStringLiteral("Situação do Processo")
                                                                        : QStringLiteral("Ritos");
     c.tabela = QStringLiteral("Rirod_Rito");
     c.chave = {QStringLiteral("R_Id")};

@@ -4,6 +4,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "platform/ui/failure.h"
 #include "platform/ui/prompt.h"
+#include "registries/rules/ajusteregistros.h"
 #include "ui_common/acesso.h"
 
 #include <QFormLayout>
@@ -17,7 +18,7 @@ namespace access = core::access;
 TfrmCadastroTipoObjeto::TfrmCadastroTipoObjeto(QWidget* parent) : TfrmCadastroPadraoCx(parent)
 {
     setObjectName(QStringLiteral("frmCadastroTipoObjeto"));
-    Titulo = core::datamGer().instalacao() == QLatin1String("Merrow") ? QStringLiteral("Cadastro de Tipos de Tributo")
+    Titulo = AjusteDosRegistros(core::datamGer().instalacao()).objetosTributarios ? QStringLiteral("Cadastro de Tipos de Tributo")
                                                                        : QStringLiteral("Cadastro de Tipos de Objeto");
     Tabela = QStringLiteral("rirod_tipo_objeto");
     Chave = {QStringLiteral("codigo")};

@@ -8,6 +8,17 @@ namespace lavrix::shell {
 enum class DiferencaShell {
     // The deadline reminder never runs.
     SemLembretePrazos,
+    // The settings screen offers the hour budget.
+    OrcamentoHoras,
+    // The settings screen offers the debit note's invoice number.
+    NumeroFaturaDebite,
+    // The settings screen's counters ask the receivables counters' access code.
+    ContadoresComAcesso,
+    // The document store's access codes of the installation: contracts;
+    // suppliers and lawyers; clients.
+    GedContratoProprio,
+    GedFornecedorAdvogadoProprio,
+    GedClienteProprio,
 };
 
 // Whether the installation profile's code has the difference.

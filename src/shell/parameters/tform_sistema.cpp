@@ -21,6 +21,7 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "shell/login/shellcommands.h"
+#include "shell/main/ajusteshell.h"
 #include "shell/parameters/bloqueiostipolan.h"
 #include "shell/parameters/colunassistema.h"
 #include "shell/parameters/historicorateios.h"
@@ -284,7 +285,8 @@ bool TForm_sistema::permitido(int guarda) const
     case Guarda::Debite:
         return pode(core::access::BloqueioDebite);
     case Guarda::ContadoresOrvane:
-        return core::datamGer().instalacao() != QLatin1String("Orvane") || pode(core::access::ContadoresFaturaCpr);
+        return !TemAjusteShell(core::datamGer().instalacao(), DiferencaShell::ContadoresComAcesso) ||
+               pode(core::access::ContadoresFaturaCpr);
     case Guarda::Administrador:
         return pode(core::access::AdministradorTeste);
     case Guarda::QuemBloqueio: {
@@ -335,9 +337,9 @@ void TForm_sistema::FormCreate()
     });
 
     const QString instalacao = core::datamGer().instalacao();
-    if (auto* b = controle(QStringLiteral("Budget_Horas"))) b->setVisible(instalacao == QLatin1String("Brisco"));
+    if (auto* b = controle(QStringLiteral("Budget_Horas"))) b->setVisible(TemAjusteShell(instalacao, DiferencaShell::OrcamentoHoras));
     PageControl1->setCurrentIndex(0);
-    const bool ulmo = instalacao == QLatin1String("Ulmo-SP");
+    const bool ulmo = TemAjusteShell(instalacao, DiferencaShell::NumeroFaturaDebite);
     if (auto* w = controle(QStringLiteral("numfatura_deb"))) w->setVisible(ulmo);
     for (QWidget* w : m_acompanham.value(chave(QStringLiteral("numfatura_deb")))) w->setVisible(ulmo);
     if (PageControl2) PageControl2->setCurrentIndex(0);

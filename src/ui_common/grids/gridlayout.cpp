@@ -461,9 +461,9 @@ Qt::Alignment LetraParaAlinhamento(const QString& letter)
     return Qt::AlignLeft;
 }
 
-bool ExcluiRegistrosGrid(Grid* grid, const QString& keyField, const QString& table, const std::function<void()>& refresh)
+bool ExcluiRegistrosGrid(Grid* grid, const QString& keyField, const std::function<void(const QVariantList&)>& apaga,
+                         const std::function<void()>& refresh)
 {
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     const QModelIndexList selected = grid->view()->selectionModel()->selectedRows();
     GridModel* m = grid->gridModel();
     QList<QModelIndex> records;
@@ -477,20 +477,13 @@ bool ExcluiRegistrosGrid(Grid* grid, const QString& keyField, const QString& tab
                      ui::PromptKind::Warning, ui::Answer::No))
         return false;
     const int keyColumn = m->sourceColumn(keyField);
-    db::Params params;
-    QStringList marks;
-    for (const QModelIndex& i : records) {
-        const QModelIndex src = grid->sourceModel()->index(i.data(GridModel::SourceRowRole).toInt(), std::max(0, keyColumn));
-        const QString name = QStringLiteral("k%1").arg(marks.size());
-        params.insert(name, src.data(Qt::EditRole));
-        marks << QLatin1Char(':') + name;
-    }
+    QVariantList keys;
+    for (const QModelIndex& i : records)
+        keys << grid->sourceModel()->index(i.data(GridModel::SourceRowRole).toInt(), std::max(0, keyColumn)).data(Qt::EditRole);
     bool deleted = false;
     try {
-        if (keyColumn < 0 || !identifier.match(keyField).hasMatch() || !identifier.match(table).hasMatch())
-            throw std::runtime_error(("campo ou tabela inválidos: " + table + "." + keyField).toStdString());
-        database().exec(QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3)").arg(table, keyField, marks.join(QStringLiteral(", "))),
-                        params);
+        if (keyColumn < 0) throw std::runtime_error(("campo inválido: " + keyField).toStdString());
+        apaga(keys);
         deleted = true;
     } catch (const std::exception& e) {
         ui::error(QStringLiteral("Erro interno no Sistema!\nErro: ") + QString::fromUtf8(e.what()));
@@ -498,6 +491,25 @@ bool ExcluiRegistrosGrid(Grid* grid, const QString& keyField, const QString& tab
     if (refresh) refresh();
     grid->view()->clearSelection();
     return deleted;
+}
+
+bool ExcluiRegistrosGrid(Grid* grid, const QString& keyField, const QString& table, const std::function<void()>& refresh)
+{
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    const auto apaga = [&](const QVariantList& keys) {
+        if (!identifier.match(keyField).hasMatch() || !identifier.match(table).hasMatch())
+            throw std::runtime_error(("campo ou tabela inválidos: " + table + "." + keyField).toStdString());
+        db::Params params;
+        QStringList marks;
+        for (const QVariant& key : keys) {
+            const QString name = QStringLiteral("k%1").arg(marks.size());
+            params.insert(name, key);
+            marks << QLatin1Char(':') + name;
+        }
+        database().exec(QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3)").arg(table, keyField, marks.join(QStringLiteral(", "))),
+                        params);
+    };
+    return ExcluiRegistrosGrid(grid, keyField, apaga, refresh);
 }
 
 } // namespace lavrix::ui_common

@@ -5,6 +5,7 @@
 // share.
 #include "ui_common/grids/grid.h"
 
+#include <QVariant>
 #include <functional>
 
 namespace lavrix::ui_common {
@@ -68,6 +69,10 @@ Qt::Alignment LetraParaAlinhamento(const QString& letter);
 // after the question; refresh reloads the caller's data. False when nothing
 // was deleted.
 bool ExcluiRegistrosGrid(Grid* grid, const QString& keyField, const QString& table,
+                         const std::function<void()>& refresh = {});
+// The same with the caller's delete of the selected rows' keys (an
+// exception it throws is told as the failure).
+bool ExcluiRegistrosGrid(Grid* grid, const QString& keyField, const std::function<void(const QVariantList&)>& apaga,
                          const std::function<void()>& refresh = {});
 
 } // namespace lavrix::ui_common

@@ -4,6 +4,7 @@
 #include "core/services/regrasperfil.h"
 #include "core/session.h"
 #include "platform/db/sqlcondition.h"
+#include "ui_common/ajusteuicomum.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -115,7 +116,8 @@ ListaFin MontaListaFinanceira(const PedidoListaFin& p, const ContextoListaFin& c
         cond &= SqlCondition::equals(QStringLiteral("Codigo"), p.codigoExato);
     } else if (p.modo == ModoEntrFin::Banco || p.modo == ModoEntrFin::BancoPagFor) {
         const QStringList permitidos = CodigosPermitidos(p.chaves.BancosPermitidos);
-        if (c.instalacao == QLatin1String("Marvik") && !permitidos.isEmpty() && c.centralFaturamentoAberta) {
+        if (TemAjusteUiComum(c.instalacao, DiferencaUiComum::BancosPermitidosNaCentral) && !permitidos.isEmpty() &&
+            c.centralFaturamentoAberta) {
             QVariantList v;
             for (const QString& s : permitidos) v << s;
             cond &= SqlCondition::in(QStringLiteral("Codigo"), v);

@@ -10,6 +10,7 @@
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
 #include "platform/db/sqltext.h"
+#include "ui_common/ajusteuicomum.h"
 #include "ui_common/pickers/filtrosentrada.h"
 
 namespace lavrix::ui_common {
@@ -280,7 +281,7 @@ Montagem pastas(db::Engine motor, const PedidoEntrada& p, const CaixasEntrada& c
         if (!p.Valor1.isEmpty()) m.onde &= igual(S("Clientes.Codigo"), p.Valor1);
     }
     m.onde &= nomesPasta(c);
-    if (ctx.instalacao == QLatin1String("Orvane") && !c.cmbSetor.isEmpty()) m.onde &= igual(S("Pastas.Setor"), c.cmbSetor);
+    if (TemAjusteUiComum(ctx.instalacao, DiferencaUiComum::PastasPorSetor) && !c.cmbSetor.isEmpty()) m.onde &= igual(S("Pastas.Setor"), c.cmbSetor);
     m.onde &= buscaLivre(motor, c);
     if (p.Modo == 54 && p.TipoFormulario != 0) m.onde &= igual(S("Pastas.IDForm"), p.TipoFormulario);
     m.onde &= core::WherePerfilPastas(S("Pastas"));
@@ -363,7 +364,7 @@ Montagem contasDeClientes(const PedidoEntrada& p, const CaixasEntrada& c)
 Montagem contratos(const PedidoEntrada& p, const CaixasEntrada& c, const ContextoEntrada& ctx)
 {
     Montagem m;
-    const bool conta = ctx.instalacao == QLatin1String("Nolvek");
+    const bool conta = TemAjusteUiComum(ctx.instalacao, DiferencaUiComum::ContratosComConta);
     m.colunas = {S("Codigo")};
     if (conta) m.colunas << S("PRConta");
     m.colunas << S("Descricao") << S("cliente") << S("tipo") << S("Status");
@@ -449,7 +450,7 @@ Montagem outrasPartes(const PedidoEntrada& p, const CaixasEntrada& c, const Cont
     Montagem m;
     m.select = S("SELECT * FROM Rirod_Outra_Parte");
     if (p.Modo == 11) {
-        m.onde &= igual(S("TipoOutraParte"), ctx.instalacao == QLatin1String("Marvik") ? 7 : 1);
+        m.onde &= igual(S("TipoOutraParte"), ValorAjusteUiComum(ctx.instalacao, DiferencaUiComum::TipoOutraPartePicker, 1));
         m.ordem = S("Descricao");
         m.limite = 500;
     } else {

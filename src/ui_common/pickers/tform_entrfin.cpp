@@ -7,6 +7,7 @@
 #include "platform/dataset/recordsetmodel.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
+#include "ui_common/ajusteuicomum.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/regrastela.h"
 
@@ -296,7 +297,7 @@ QString TForm_entrFin::mostra(ModoEntrFin modo, const QString& atual, const QStr
         Edit1->clear();
         Edit2->clear();
     }
-    if (core::datamGer().instalacao() == QLatin1String("Marvik")) marcaBancos(BancosEntrFin::Todos);
+    if (TemAjusteUiComum(core::datamGer().instalacao(), DiferencaUiComum::EntradaFinanceiraTodosBancos)) marcaBancos(BancosEntrFin::Todos);
     pesquisa();
     Edit1->setFocus();
     if (exec() != QDialog::Accepted) return atual;

@@ -13,16 +13,17 @@
 #include "platform/ui/tfrm_nfse_mensagem.h"
 #include "ui_common/acesso.h"
 #include "ui_common/cadastro/botoesregistro.h"
+#include "ui_common/caixaselecao.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/gridexport.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/grids/gridpopup.h"
-#include "ui_common/caixaselecao.h"
-#include "ui_common/pickers/tform_entrfin.h"
 #include "ui_common/janelastexto.h"
 #include "ui_common/listarestrita.h"
+#include "ui_common/pickers/tform_entrfin.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/seletores.h"
+#include "workflow/rules/ajusteworkflow.h"
 #include "workflow/screens/grupoopcoes.h"
 
 #include <QCheckBox>
@@ -1267,8 +1268,8 @@ QComboBox* TFrm_Cadastro_WorkFlow_Pasta::listaEscritorios(QWidget* pai, const ch
                        [this, filtraCorrespondente](int linha) {
                            if (!textoValor(m_escritorios, linha, "Status", {QStringLiteral("Ativo")})) return false;
                            if (!*filtraCorrespondente) return true;
-                           if (core::datamGer().instalacao() == QLatin1String("Merrow"))
-                               return m_escritorios->valueAt(linha, QStringLiteral("GrupoAdv")).toString().trimmed() == QLatin1String("05");
+                           if (const QString grupo = GrupoCorrespondentesWorkflow(core::datamGer().instalacao()); !grupo.isEmpty())
+                               return m_escritorios->valueAt(linha, QStringLiteral("GrupoAdv")).toString().trimmed() == grupo;
                            return m_escritorios->valueAt(linha, QStringLiteral("Correspondente")).toInt() != 0;
                        });
     c->setPreparo([filtraCorrespondente] {

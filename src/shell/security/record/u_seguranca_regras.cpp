@@ -8,6 +8,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/failure.h"
 #include "platform/ui/prompt.h"
+#include "shell/main/ajusteshell.h"
 #include "ui_common/acesso.h"
 #include "platform/text/texthelpers.h"
 
@@ -310,9 +311,9 @@ QList<TipoGEDAcesso> ListaTipoGED(const QString& instalacao)
 {
     namespace a = core::access;
     auto c = [](const char* codigo) { return QString::fromLatin1(codigo); };
-    const bool norvik = instalacao == QLatin1String("Norvik") || instalacao == QLatin1String("Tessar");
-    const bool dravik = instalacao == QLatin1String("Dravik");
-    const bool mervot = instalacao == QLatin1String("Mervot");
+    const bool norvik = TemAjusteShell(instalacao, DiferencaShell::GedContratoProprio);
+    const bool dravik = TemAjusteShell(instalacao, DiferencaShell::GedFornecedorAdvogadoProprio);
+    const bool mervot = TemAjusteShell(instalacao, DiferencaShell::GedClienteProprio);
     return {
         {s("Contrato"), c(norvik ? a::GedContratoNorvik : a::GedContrato)},
         {s("CPR"), c(a::GedCpr)},

@@ -1,0 +1,18 @@
+#include "core/routines/ajustecore.h"
+
+#include "core/routines/ajusteperfil.h"
+
+#include <vector>
+
+namespace lavrix::core {
+
+bool TemAjusteCore(const QString& perfil, DiferencaCore diferenca)
+{
+    static const std::vector<LinhaDiferenca<DiferencaCore>> tabela = {
+        {"Merrow", DiferencaCore::ExtensoTresSemAcento},
+        {"Tarnoc", DiferencaCore::RetencaoAlteradaSemBase},
+    };
+    return DiferencaDoPerfil(tabela, perfil, diferenca) != nullptr;
+}
+
+} // namespace lavrix::core
