@@ -185,6 +185,7 @@ void PainelListaRegras::ListarProcessosRegra(int regra)
         for (int c = 0; c < valores.size(); ++c) controles::celula(DBG_Processos, i, c, valores.at(c));
         listaregras::pintaLinha(DBG_Processos, i, CorDoStatus(m.status));
     }
+    DBG_Processos->resizeColumnsToContents();
     if (!m_membros.isEmpty()) DBG_Processos->setCurrentCell(0, 0);
     Lbl_Quantidade->setText(s(" Quantidade de registro(s) : ") + QString::number(m_membros.size()));
 }

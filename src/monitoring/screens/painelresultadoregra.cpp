@@ -116,6 +116,7 @@ void PainelResultadoRegra::mostra(const QList<LinhaResultadoRegra>& linhas, cons
                                   r.nivelInstancia ? QString::number(*r.nivelInstancia) : QString(), r.uf};
         for (int c = 0; c < valores.size(); ++c) controles::celula(DBG_Resultado, i, c, valores.at(c));
     }
+    DBG_Resultado->resizeColumnsToContents();
     Lbl_Quantidade_Resultado->setText(s(" Quantidade de registros : ") + QString::number(linhas.size()));
 }
 
