@@ -79,5 +79,6 @@ lavrix_subsystem(timesheets DEPENDS shell)
 # Court-monitoring robot: the model (the settings row with its password
 # forms, the distribution targets, the keyword rules and acronyms under
 # data/; the saves, the checks and the monitoring-service client under
-# rules/) and over it the menu and configuration windows.
-lavrix_subsystem(monitoring MODEL DEPENDS ui_common)
+# rules/), the rules the robot follows with their members and removal
+# queue, and over it the menu, configuration and rules windows.
+lavrix_subsystem(monitoring MODEL DEPENDS ui_common folders publications)

@@ -1,5 +1,8 @@
 #include "monitoring/registermonitoring.h"
 
+#include "core/datamodule/tdatam_ger.h"
+#include "monitoring/data/monitoringlookups.h"
+#include "monitoring/screens/tfrm_processos_usa_pluvo.h"
 #include "monitoring/screens/tfrm_configura_pluvo.h"
 #include "monitoring/screens/tfrm_vigilo_menu.h"
 #include "ui_common/screenregistry.h"
@@ -8,6 +11,9 @@ namespace lavrix::monitoring {
 
 void registerMonitoring()
 {
+    registerMonitoringLookups(core::datamGer());
+    ui_common::registerScreen(QStringLiteral("TFrm_Processos_Usa_Pluvo"),
+                              [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* { return new TFrm_Processos_Usa_Pluvo(pai); });
     ui_common::registerScreen(QStringLiteral("TFrm_Vigilo_Menu"),
                               [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* { return new TFrm_Vigilo_Menu(pai); });
     // Opened alone it is the general configuration.

@@ -63,7 +63,7 @@ TEST_P(DataModuleTest, OpensOnAFreshDatabase)
     EXPECT_EQ(dm().sistemaTexto("Dbversion"), db::schema::requiredVersion());
     for (const char* n : {"Tcodigo", "TTipoDebite", "TAdvogadoAtivo", "TAdvogado", "Tcliente", "Tfornec", "TSetor",
                           "Setor_Elemento", "QryUnidadeList", "QryUnidade", "Tmoeda", "TAudit",
-                          "qryAdvLogado", "qryListaUsuarios", "qryListaGrupoUsuario", "qryRegraVigilo"})
+                          "qryAdvLogado", "qryListaUsuarios", "qryListaGrupoUsuario"})
         EXPECT_TRUE(dm().lookup(n)->isActive()) << n;
     EXPECT_FALSE(dm().lookup("TClienteList")->isActive());
     dm().Fecha();
@@ -411,9 +411,10 @@ TEST_P(LookupRegistrationTest, ANameBelongsToOneOwner)
     EXPECT_THROW(module.registerLookup("core", moedas("qryOutra", core::LookupOpening::WithModule)), std::logic_error);
     // A lookup still registered on a subsystem's behalf must leave the table
     // of pending lookups before the subsystem registers it itself.
-    const core::PendingLookup& pendente = core::pendingLookups().first();
-    EXPECT_EQ(module.lookupOwner(pendente.definition.name), core::pendingOwner(pendente.owner));
-    EXPECT_THROW(module.registerLookup(pendente.owner, pendente.definition), std::logic_error);
+    for (const core::PendingLookup& pendente : core::pendingLookups()) {
+        EXPECT_EQ(module.lookupOwner(pendente.definition.name), core::pendingOwner(pendente.owner));
+        EXPECT_THROW(module.registerLookup(pendente.owner, pendente.definition), std::logic_error);
+    }
 }
 
 TEST_P(LookupRegistrationTest, RegisteredWhileOpenIsOpenedAtOnce)

@@ -1,7 +1,8 @@
 // The monitoring robot's settings through the program as apps/lavrix
 // assembles it: "Configurações" of the monitoring menu opens the menu
 // window, "Configurar Vigilo" the configuration, and "Salvar" stores it;
-// the tab "Tribunal x Acesso ( peças )" keeps the robot's court logins.
+// the tab "Tribunal x Acesso ( peças )" keeps the robot's court logins;
+// "Associar Processo" opens the rules the robot follows.
 #include "jornada.h"
 
 #include "core/routines/crypt.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 #include <utility>
 
@@ -25,13 +27,18 @@ protected:
             trabalho(w);
             static_cast<QDialog*>(w)->reject();
         });
+        peloMenu(QStringLiteral("Btn_ConfigurarVigilo"));
+    }
+    // "Configurações" of the monitoring menu, then the menu window's button.
+    void peloMenu(const QString& botao)
+    {
         bool menuAberto = false;
         modals.on(
             QStringLiteral("TFrm_Vigilo_Menu"),
             [&](QWidget* w) {
                 if (std::exchange(menuAberto, true)) return;
                 QTimer::singleShot(0, w, [&, w] {
-                    EXPECT_TRUE(click(w, QStringLiteral("Btn_ConfigurarVigilo")));
+                    EXPECT_TRUE(click(w, botao));
                     static_cast<QDialog*>(w)->reject();
                 });
             },
@@ -102,6 +109,31 @@ TEST_P(Monitoring, TheAdministratorSavesARobotCourtLogin)
               QStringLiteral("robo.trt2"));
     EXPECT_EQ(core::CryptAvancada(QStringLiteral("D"), scalar(QStringLiteral("SELECT senha FROM Rirod_Tribunal_Senha WHERE tribunal = 'TRT2'")).toString()),
               QStringLiteral("Trt#2025"));
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(QStringLiteral(", ")).toStdString();
+}
+
+TEST_P(Monitoring, TheAdministratorOpensTheRulesTheRobotFollows)
+{
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    db().exec(QStringLiteral("INSERT INTO Rirod_PluvoConfigRegra (nome_regra, dias_regra, hora_primeiro, hora_segunda) "
+                             "VALUES ('Bancos', '1,5', '00:00', '00:00')"));
+    int regras = -1;
+    bool consulta = false;
+    modals.on(QStringLiteral("TFrm_Processos_Usa_Pluvo"), [&](QWidget* w) {
+        auto* grade = w->findChild<QTableWidget*>(QStringLiteral("DBG_Regras"));
+        ASSERT_TRUE(grade);
+        regras = grade->rowCount();
+        EXPECT_EQ(grade->item(0, 3)->text(), QStringLiteral("Seg,Sex"));
+        consulta = click(w, QStringLiteral("Btn_Nova_Regra"))
+                   && w->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->currentWidget()->objectName()
+                          == QStringLiteral("TS_Consulta");
+        static_cast<QDialog*>(w)->reject();
+    });
+    prompts.clear();
+    peloMenu(QStringLiteral("Btn_AssociarProc"));
+    EXPECT_EQ(regras, 1);
+    EXPECT_TRUE(consulta);
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(QStringLiteral(", ")).toStdString();
 }
 

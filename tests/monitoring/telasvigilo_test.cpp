@@ -8,6 +8,7 @@
 #include "monitoring/data/configuracaopluvostore.h"
 #include "monitoring/registermonitoring.h"
 #include "monitoring/screens/tfrm_configura_pluvo.h"
+#include "monitoring/screens/tfrm_processos_usa_pluvo.h"
 #include "monitoring/screens/tfrm_vigilo_menu.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QProcess>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace lavrix::test {
@@ -93,10 +95,18 @@ TEST_P(TelasVigiloTest, TheMenuChecksAccessAndOpensEachMode)
         EXPECT_EQ(abaVisivel(abertas.back(), "PageControl1", "Tb_Configuracao"), c.modo == TFrm_Configura_Pluvo::Modo::Geral);
         EXPECT_FALSE(abaVisivel(abertas.back(), "PageControl1", "Tb_Configura_Tribunal")) << c.botao;
     }
-    // The lawsuits window comes with its own subsystem.
+    // The lawsuits window opens modally (closed as soon as it shows).
     prompts.clear();
+    bool processos = false;
+    QTimer::singleShot(0, menu, [menu, &processos] {
+        if (auto* w = menu->findChild<TFrm_Processos_Usa_Pluvo*>()) {
+            processos = w->isVisible();
+            w->reject();
+        }
+    });
     EXPECT_TRUE(click(menu, QStringLiteral("Btn_AssociarProc")));
-    EXPECT_EQ(prompts.lastText(), core::notAvailableMessage());
+    EXPECT_TRUE(processos);
+    EXPECT_TRUE(prompts.records().isEmpty());
 }
 
 TEST_P(TelasVigiloTest, TheGeneralSettingsAreSavedShownAndDeleted)

@@ -6,14 +6,9 @@ namespace lavrix::core {
 
 const QList<PendingLookup>& pendingLookups()
 {
-    static const QList<PendingLookup> table = [] {
-        // monitoring: the court-monitoring robot integration (its schedule rules).
-        LookupDefinition regras;
-        regras.name = QStringLiteral("qryRegraVigilo");
-        regras.sql = QStringLiteral("SELECT Codigo, nome_regra, dias_regra, hora_primeiro, hora_segunda, usuario, "
-                                    "data_criacao FROM Rirod_PluvoConfigRegra ORDER BY Codigo");
-        return QList<PendingLookup>{{QStringLiteral("monitoring"), regras}};
-    }();
+    // Every subsystem registers its own lookups now; a subsystem still to
+    // land would keep its rows here under its owner's name.
+    static const QList<PendingLookup> table;
     return table;
 }
 
