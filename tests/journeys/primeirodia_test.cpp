@@ -746,6 +746,44 @@ protected:
                   1);
     }
 
+    // A receivable was apportioned by mistake: on the contract's
+    // receivables tab "Apagar Rateio" undoes it and frees the time sheet
+    // for a new apportionment; the boxes list the contract's receivables of
+    // every status.
+    void undoesAnApportionmentOnTheContract()
+    {
+        runCommand(QStringLiteral("N0Contratos1"));
+        auto* w = screen<contracts::TForm_Contratos>();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->Abrecpr(QStringLiteral("HON-1")));
+        QWidget* contas = find<QWidget>(w, QStringLiteral("TabContasPR"));
+        ASSERT_NE(contas, nullptr);
+        qobject_cast<QTabWidget*>(contas->parentWidget()->parentWidget())->setCurrentWidget(contas);
+        auto* grade = find<QTableWidget>(w, QStringLiteral("cxGridContasPR"));
+        ASSERT_EQ(grade->rowCount(), 3);
+        const QString numdoc = valor(QStringLiteral("SELECT C.Numdoc FROM Rirod_ContaPR C JOIN Rirod_FichaT F "
+                                                    "ON F.Cpr_Ident_Fixa = C.Cpr_ident WHERE F.contrato = 'HON-1'"))
+                                   .toString();
+        const QList<QTableWidgetItem*> achados = grade->findItems(numdoc, Qt::MatchExactly);
+        ASSERT_FALSE(achados.isEmpty()) << numdoc.toStdString();
+        grade->selectRow(achados.first()->row());
+        prompts.clear();
+        prompts.answer(ui::Answer::Yes);
+        ASSERT_TRUE(click(w, QStringLiteral("btnApagarRateio")));
+        EXPECT_EQ(prompts.lastText(), QStringLiteral("Rateio excluído e fichas tempo desvinculadas com sucesso!"));
+        EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Contrato = 'HON-1' AND Ident_Rate = 1")).toInt(),
+                  2);
+        EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Rirod_FichaT WHERE contrato = 'HON-1' AND Cpr_Ident_Fixa IS NULL "
+                                       "AND Status = 0"))
+                      .toInt(),
+                  1);
+        find<QCheckBox>(w, QStringLiteral("Chq_Apresenta_CPRs"))->click();
+        find<QCheckBox>(w, QStringLiteral("cbx_CPRs_Rateadas"))->click();
+        EXPECT_EQ(grade->rowCount(), 3);
+        EXPECT_FALSE(grade->isColumnHidden(8));
+        prompts.clear();
+    }
+
     int prazo = 0;
 
     void walksTheDay();
@@ -782,6 +820,8 @@ void FirstDay::walksTheDay()
     ASSERT_NO_FATAL_FAILURE(reviewsATimeSheet());
     ASSERT_NO_FATAL_FAILURE(entersAContract());
     ASSERT_NO_FATAL_FAILURE(apportionsTheRetainer());
+    ASSERT_NO_FATAL_FAILURE(undoesAnApportionmentOnTheContract());
+    closeScreens();
     ASSERT_NO_FATAL_FAILURE(entersACurrencyIndex());
     ASSERT_NO_FATAL_FAILURE(seesTheObjectsCorrectedValue());
     closeScreens();
