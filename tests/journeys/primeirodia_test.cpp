@@ -28,6 +28,7 @@
 #include "platform/db/query.h"
 #include "shell/main/tmain_form.h"
 #include "shell/menu/mainmenu.h"
+#include "shell/parameters/tform_sistema.h"
 #include "shell/security/users/tform_seg.h"
 #include "timesheets/screens/modelorevisao.h"
 #include "timesheets/screens/tform_ficha.h"
@@ -766,7 +767,18 @@ protected:
                                    .toString();
         const QList<QTableWidgetItem*> achados = grade->findItems(numdoc, Qt::MatchExactly);
         ASSERT_FALSE(achados.isEmpty()) << numdoc.toStdString();
-        grade->selectRow(achados.first()->row());
+        const int linha = achados.first()->row();
+        grade->selectRow(linha);
+        // "Rateio por Ficha Tempo" opens that receivable's own apportionment.
+        bool umaFatura = false;
+        modals.on(QStringLiteral("TfrmRatearCPRPorHoras"), [&](QWidget* tela) {
+            umaFatura = static_cast<contracts::TfrmRatearCPRPorHoras*>(tela)->umaFatura();
+            static_cast<QDialog*>(tela)->reject();
+        });
+        prompts.clear();
+        ASSERT_TRUE(click(w, QStringLiteral("btnRateio")));
+        EXPECT_TRUE(umaFatura);
+        grade->selectRow(linha);
         prompts.clear();
         prompts.answer(ui::Answer::Yes);
         ASSERT_TRUE(click(w, QStringLiteral("btnApagarRateio")));
@@ -781,6 +793,43 @@ protected:
         find<QCheckBox>(w, QStringLiteral("cbx_CPRs_Rateadas"))->click();
         EXPECT_EQ(grade->rowCount(), 3);
         EXPECT_FALSE(grade->isColumnHidden(8));
+        prompts.clear();
+    }
+
+    // A retainer instalment is paid and filed under a project; the
+    // parameters screen's "Recalcular Rateios" regenerates the project's
+    // general apportionment and keeps the project.
+    void recalculatesAProject()
+    {
+        const int projeto =
+            db().scalar(QStringLiteral("INSERT INTO Rirod_ProjetosCPR (Descricao) VALUES ('Consultivo') RETURNING Id_Projeto"))
+                .toInt();
+        const int cpr = valor(QStringLiteral("SELECT MIN(Cpr_ident) FROM Rirod_ContaPR WHERE Contrato = 'HON-1'")).toInt();
+        const db::Params daConta{{QStringLiteral("c"), cpr}, {QStringLiteral("p"), projeto}};
+        db().exec(QStringLiteral("UPDATE Rirod_ContaPR SET Status = 4, Id_Projeto = :p WHERE Cpr_ident = :c"), daConta);
+        db().exec(QStringLiteral("INSERT INTO Rirod_ContPrBx (Tipodoc, Numdoc, Tipo, TipodocOr, NumDocOr, Tipolan, Centro, "
+                                 "Dt_baixa, Portador, Valor, Ident_Cpr, Ident_Rate) VALUES ('FAT', 'X', 'R', '', '', "
+                                 "'3.01.001', '', :d, 'B', 2500, :c, 0)"),
+                  {{QStringLiteral("c"), cpr}, {QStringLiteral("d"), QDateTime(QDate::currentDate(), QTime())}});
+        modals.on(QStringLiteral("TForm_sistema"), [&](QWidget* tela) {
+            auto* w = static_cast<shell::TForm_sistema*>(tela);
+            w->projetosSelecionados() = {QString::number(projeto)};
+            QWidget* botao = find<QWidget>(w, QStringLiteral("btnRecalcularRateios"));
+            ASSERT_NE(botao, nullptr);
+            for (auto* abas : w->findChildren<QTabWidget*>())
+                for (int i = 0; i < abas->count(); ++i)
+                    if (abas->widget(i)->isAncestorOf(botao)) abas->setCurrentIndex(i);
+            EXPECT_TRUE(click(w, QStringLiteral("btnRecalcularRateios")));
+            w->reject();
+        });
+        prompts.clear();
+        runCommand(QStringLiteral("Configuraes2"));
+        EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Rateio Finalizado!")});
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Id_Projeto FROM Rirod_ContaPR WHERE Cpr_ident = :c"), daConta).toInt(), projeto);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Ident_Rate FROM Rirod_ContPrBx WHERE Ident_Cpr = :c"), daConta).toInt(), 1);
+        EXPECT_TRUE(scalar(QStringLiteral("SELECT Historico FROM Rirod_ContaPR WHERE Cpr_ident = :c"), daConta)
+                        .toString()
+                        .contains(QStringLiteral("- Rateio geral da baixa realizado em ")));
         prompts.clear();
     }
 
@@ -822,6 +871,7 @@ void FirstDay::walksTheDay()
     ASSERT_NO_FATAL_FAILURE(apportionsTheRetainer());
     ASSERT_NO_FATAL_FAILURE(undoesAnApportionmentOnTheContract());
     closeScreens();
+    ASSERT_NO_FATAL_FAILURE(recalculatesAProject());
     ASSERT_NO_FATAL_FAILURE(entersACurrencyIndex());
     ASSERT_NO_FATAL_FAILURE(seesTheObjectsCorrectedValue());
     closeScreens();
