@@ -112,7 +112,10 @@ PainelPesquisaRateio::PainelPesquisaRateio(QWidget* parent) : QWidget(parent)
     cbStatus->addItems({s("Aguardando Departamento"), s("Aguardando Diretoria"), s("Liberado p/ Baixa"),
                         s("Baixado Parcialmente"), s("Baixado")});
     cbStatus->setCurrentIndex(-1);
-    rotulo(s("Status :"), 2);
+    auto* lblStatus = new QLabel(s("Status :"), gbContas);
+    lblStatus->setObjectName(s("lblStatus"));
+    lblStatus->setBuddy(cbStatus);
+    g->addWidget(lblStatus, l, 2);
     g->addWidget(cbStatus, l++, 3);
 
     edtTipoLan = linha("edtTipoLan");

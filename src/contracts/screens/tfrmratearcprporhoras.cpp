@@ -236,6 +236,7 @@ void TfrmRatearCPRPorHoras::aplicaTipoRateio(bool porValor)
     if (m_umaFatura) return;
     m_pesquisa->gbFichasTempo->setVisible(!porValor);
     m_pesquisa->cbStatus->setVisible(!porValor);
+    if (auto* l = m_pesquisa->findChild<QLabel*>(s("lblStatus"))) l->setVisible(!porValor);
     pcLista->setTabVisible(1, false);
     pcLista->setTabVisible(2, false);
 }
