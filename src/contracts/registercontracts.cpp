@@ -7,6 +7,7 @@
 #include "contracts/rules/distribuicaofranquia.h"
 #include "contracts/rules/gravacaocontrato.h"
 #include "contracts/rules/comissoesfatura.h"
+#include "contracts/rules/rateiogeral.h"
 #include "contracts/rules/regrascontrato.h"
 #include "contracts/screens/abacarenciasetor.h"
 #include "contracts/screens/abacomissoes.h"
@@ -24,7 +25,9 @@
 #include "contracts/screens/tform_contratos.h"
 #include "contracts/screens/tfrmratearcprporhoras.h"
 #include "core/serviceregistry.h"
+#include "core/services/rateioprojetos.h"
 #include "core/services/telacontratos.h"
+#include "core/session.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::contracts {
@@ -43,6 +46,20 @@ public:
     {
         auto* t = qobject_cast<TForm_Contratos*>(tela);
         return t && t->insereContrato(contrato);
+    }
+};
+
+// The parameters screen's recalculation of whole projects.
+class RateioProjetosContratos : public core::RateioProjetos {
+public:
+    void GeraRateioProjeto(int idProjeto, int cpr) override
+    {
+        db::Database db = core::database();
+        try {
+            contracts::GeraRateioProjeto(db, idProjeto, cpr, core::session().userCode, QDateTime::currentDateTime());
+        } catch (const FalhaRateioGeral& e) {
+            throw std::runtime_error(std::string("Ocorreu um erro na geração do rateio geral. ") + e.what());
+        }
     }
 };
 
@@ -109,6 +126,7 @@ void registerContracts()
         return tela;
     });
     core::installService<core::TelaContratos>(std::make_shared<TelaContratosServico>());
+    core::installService<core::RateioProjetos>(std::make_shared<RateioProjetosContratos>());
     // The apportionment of receivables by time sheets: the menu (hours
     // mode) or "rateioFatura(<receivable id>)" (one invoice, from the
     // receivables screen and the contract's receivables).

@@ -53,6 +53,15 @@ public:
     virtual void ProcuraDocumento(int modo, const QString& tipoDoc, const QString& numDoc) = 0;
 };
 
+// TForm_cpr on one receivable (the contract's receivables): Inicia(modo),
+// the date filter off, the pay/receive selector disabled, the receivable id
+// into its filter, then its search.
+class TelaCprConta {
+public:
+    virtual ~TelaCprConta() = default;
+    virtual void ProcuraConta(int modo, int cprIdent) = 0;
+};
+
 // TForm_Notaf: the date filter udata off, the number into edtProc, then its
 // search SpeedButton3.
 class TelaNotafBusca {

@@ -2,13 +2,18 @@
 // weights and cents, the hours-mode run (settled receivables, chunks of
 // linked sheets, a failing receivable), the one-invoice apportionment and
 // its undoing, and the screen in both modes.
+#include "contracts/data/parcelasfixas.h"
+#include "contracts/rules/contascontrato.h"
 #include "contracts/rules/rateiofatura.h"
+#include "contracts/rules/rateiogeral.h"
 #include "contracts/screens/tfrmratearcprporhoras.h"
 #include "core/session.h"
 #include "platform/db/query.h"
 #include "support/screentest.h"
 
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -347,8 +352,220 @@ TEST_P(RateioFaturaTest, UndoingReleasesEverySheetAndClearsTheRows)
     EXPECT_TRUE(q.text("Hist").contains("Ficha tempo desvinculada da CPR F1 em 03/04/2026 08:00:00 por U1"));
 }
 
+
+class ContasContratoTest : public RateioFaturaTest {
+protected:
+    // Every write of the kind to the table fails.
+    void falhaNaTabela(const QString& tabela, const QString& evento)
+    {
+        if (engine() == db::Engine::SQLite) {
+            db().exec(QString("CREATE TRIGGER falha_%1 BEFORE %2 ON %1 BEGIN SELECT RAISE(ABORT, 'falha'); END").arg(tabela, evento));
+        } else {
+            db().execBatch(QString("CREATE FUNCTION falha_%1() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'falha'; END $$ "
+                                   "LANGUAGE plpgsql; CREATE TRIGGER falha_%1 BEFORE %2 ON %1 FOR EACH ROW "
+                                   "EXECUTE FUNCTION falha_%1();")
+                               .arg(tabela, evento));
+        }
+    }
+};
+
+TEST_P(ContasContratoTest, TheTabsFourListsAndNoContract)
+{
+    const int propria = conta("A", "C1", "10");
+    const int paga = conta("B", "C1", "10", true);
+    const int cancelada = conta("C", "C1", "10");
+    const int outra = conta("D", "C2", "10");
+    db().exec("UPDATE Rirod_ContaPR SET Status = 5 WHERE Cpr_ident = :c", {{"c", cancelada}});
+    int dia = 20;
+    for (int id : {propria, paga, cancelada, outra}) // listed by due date: the reverse of entry
+        db().exec("UPDATE Rirod_ContaPR SET Dt_Vencim = :d WHERE Cpr_ident = :c",
+                  {{"d", QDateTime(QDate(2026, 3, dia--), QTime())}, {"c", id}});
+    struct Caso {
+        QString contrato;
+        bool semRateio, rateadas;
+        QStringList linhas; // numdoc, "*" when another client's
+    };
+    for (const Caso& k : {Caso{"K1", false, false, {"A"}}, Caso{"K1", true, false, {"C", "B", "A"}},
+                          Caso{"K1", false, true, {"D"}}, Caso{"K1", true, true, {"D*", "C", "B", "A"}},
+                          Caso{"", true, true, {}}}) {
+        QStringList linhas;
+        for (const ContaContrato& c : dados::contasAbaContrato(db(), k.contrato, "C1", k.semRateio, k.rateadas))
+            linhas << c.numdoc + (c.rateada ? "*" : "");
+        EXPECT_EQ(linhas, k.linhas) << k.semRateio << k.rateadas << k.contrato.toStdString();
+    }
+}
+
+TEST_P(ContasContratoTest, CancellingKeepsSettledReceivablesAndAFailureChangesNothing)
+{
+    const int paga = conta("B", "C1", "10", true);
+    const int aberta = conta("A", "C1", "10");
+    const int parcial = conta("P", "C1", "10");
+    db().exec("UPDATE Rirod_ContaPR SET Status = 3 WHERE Cpr_ident = :c", {{"c", parcial}});
+    const QDateTime agora(QDate(2026, 4, 1), QTime(10, 0));
+    EXPECT_EQ(CancelaContasContrato(db(), {paga, aberta, parcial}, "U1", agora), 1);
+    for (const auto& [id, status] : {std::pair{paga, 4}, std::pair{aberta, 5}, std::pair{parcial, 3}})
+        EXPECT_EQ(contagem("SELECT Status FROM Rirod_ContaPR WHERE Cpr_ident = :c", {{"c", id}}), status);
+    EXPECT_EQ(db().scalar("SELECT Historico FROM Rirod_ContaPR WHERE Cpr_ident = :c", {{"c", aberta}}).toString(),
+              "Cancelada no contrato em 01/04/2026 10:00:00 por U1");
+    const int outra = conta("E", "C1", "10");
+    const int ultima = conta("F", "C1", "10");
+    if (engine() == db::Engine::SQLite)
+        db().exec(QString("CREATE TRIGGER falha_cancela BEFORE UPDATE ON Rirod_ContaPR WHEN NEW.Cpr_ident = %1 "
+                          "BEGIN SELECT RAISE(ABORT, 'falha'); END").arg(ultima));
+    else
+        db().execBatch(QString("CREATE FUNCTION falha_cancela() RETURNS trigger AS $$ BEGIN IF NEW.Cpr_ident = %1 THEN "
+                               "RAISE EXCEPTION 'falha'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql; CREATE TRIGGER "
+                               "falha_cancela BEFORE UPDATE ON Rirod_ContaPR FOR EACH ROW EXECUTE FUNCTION falha_cancela();")
+                           .arg(ultima));
+    EXPECT_ANY_THROW(CancelaContasContrato(db(), {outra, ultima}, "U1", agora));
+    EXPECT_EQ(contagem("SELECT Status FROM Rirod_ContaPR WHERE Cpr_ident = :c", {{"c", outra}}), 0);
+}
+
+TEST_P(ContasContratoTest, UndoingTheApportionmentReleasesTheSheetsByStateOrChangesNothing)
+{
+    const int c = conta("F1", "C1", "100", true);
+    const int pg = pagamento(c, "100");
+    const int emFatura = ficha("C1", "ANA", "S1", "01:00", 5, "10", "10", 1);
+    const int bloqueada = ficha("C1", "ANA", "S1", "01:00", 5, "10", "10", 2);
+    const int livre = ficha("C1", "ANA", "S2", "01:00", 5, "10", "10", 1);
+    for (int n : {emFatura, bloqueada, livre}) vincula(n, c);
+    db().exec("INSERT INTO Rirod_Faturamento_Assoc (Cpr_Ident, Num_FichaT, Status_Fatura) VALUES (999, :n, 'Ativo')",
+              {{"n", emFatura}});
+    db().exec("INSERT INTO Rirod_Rateio_CB_Setor (Setor, Valor_R, Rateio_Or) VALUES ('S1', 100, :p)", {{"p", pg}});
+    db().exec("INSERT INTO Rirod_Rateio_CPR_Setor (Setor, Valor_R, Rateio_Or) VALUES ('S1', 100, :c)", {{"c", c}});
+    db().exec("UPDATE Rirod_ContaPR SET Ident_Rate = 1 WHERE Cpr_ident = :c", {{"c", c}});
+    db().exec("UPDATE Rirod_ContPrBx SET Ident_Rate = 1 WHERE B_Ident = :p", {{"p", pg}});
+    const QDateTime agora(QDate(2026, 4, 3), QTime(8, 0));
+    // A failure on the sheets (the last step) leaves everything as it was.
+    falhaNaTabela("Rirod_FichaT", "UPDATE");
+    EXPECT_ANY_THROW(ApagaRateioContrato(db(), c, "U1", agora));
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_Rateio_CB_Setor") + contagem("SELECT COUNT(*) FROM Rirod_Rateio_CPR_Setor"), 2);
+    EXPECT_EQ(contagem("SELECT Ident_Rate FROM Rirod_ContPrBx WHERE B_Ident = :p", {{"p", pg}}), 1);
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_RateioCPRFT_Hist WHERE cancelado = 0"), 3);
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_FichaT WHERE Cpr_Ident_Fixa = :c", {{"c", c}}), 3);
+    if (engine() == db::Engine::SQLite)
+        db().exec("DROP TRIGGER falha_Rirod_FichaT");
+    else
+        db().exec("DROP TRIGGER falha_Rirod_FichaT ON Rirod_FichaT");
+
+    ApagaRateioContrato(db(), c, "U1", agora);
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_Rateio_CB_Setor") + contagem("SELECT COUNT(*) FROM Rirod_Rateio_CPR_Setor"), 0);
+    EXPECT_EQ(contagem("SELECT Ident_Rate FROM Rirod_ContPrBx WHERE B_Ident = :p", {{"p", pg}}), 0);
+    EXPECT_EQ(contagem("SELECT Ident_Rate FROM Rirod_ContaPR WHERE Cpr_ident = :c", {{"c", c}}), 0);
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_RateioCPRFT_Hist WHERE cancelado = 1 AND usuariocancelado = 'U1' "
+                       "AND datacancelado IS NOT NULL"),
+              3);
+    for (const auto& [numero, status] : {std::pair{emFatura, 1}, std::pair{bloqueada, 2}, std::pair{livre, 0}}) {
+        db::Query q = db().select("SELECT Status, Cpr_Ident_Fixa, Fatura, Hist FROM Rirod_FichaT WHERE Numero = :n", {{"n", numero}});
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.toInt("Status"), status) << numero;
+        EXPECT_TRUE(q.isNull("Cpr_Ident_Fixa"));
+        EXPECT_TRUE(q.isNull("Fatura"));
+        EXPECT_TRUE(q.text("Hist").contains("Ficha tempo desvinculada da CPR F1 em 03/04/2026 08:00:00 por U1"));
+    }
+}
+
+class RateioGeralTest : public RateioFaturaTest {
+protected:
+    QStringList linhasPagamento(int pg)
+    {
+        db::Query q = db().select("SELECT Setor, Valor_R FROM Rirod_Rateio_CB_Setor WHERE Rateio_Or = :p ORDER BY Setor",
+                                  {{"p", pg}});
+        QStringList l;
+        while (q.next()) l << q.text("Setor") + "=" + q.money("Valor_R").toString(2);
+        return l;
+    }
+    PedidoRateioGeral pedidoGeral(const QList<int>& baixadas, const QList<int>& carimbar, int projeto)
+    {
+        return PedidoRateioGeral{baixadas, carimbar, projeto, "U1", QDateTime(QDate(2026, 4, 5), QTime(9, 30))};
+    }
+};
+
+TEST_P(RateioGeralTest, ThreeEqualSectorsSplitEveryPaymentTheLastByCodeTakingTheCent)
+{
+    const int projeto = insereProjetoCPR(db(), "Fusão");
+    const int a = conta("F1", "C1", "150", true);
+    const int b = conta("F2", "C2", "150", true);
+    const int pa = pagamento(a, "100");
+    const int pb = pagamento(b, "50");
+    vincula(ficha("C1", "ANA", "S3", "01:00", 5, "0", "10"), a);
+    vincula(ficha("C1", "ANA", "S1", "01:00", 5, "0", "10"), a);
+    vincula(ficha("C2", "ANA", "S2", "01:00", 5, "0", "10"), b);
+    const int cancelada = ficha("C2", "ANA", "S2", "01:00", 5, "0", "90"); // its link was undone: it does not weigh
+    vincula(cancelada, b);
+    db().exec("UPDATE Rirod_RateioCPRFT_Hist SET cancelado = 1, datacancelado = :d WHERE numero_ft = :n",
+              {{"d", QDateTime(QDate(2026, 4, 1), QTime())}, {"n", cancelada}});
+    db().exec("INSERT INTO Rirod_Rateio_CB_Setor (Setor, Valor_R, Rateio_Or) VALUES ('S9', 100, :p)", {{"p", pa}});
+    GeraRateioGeral(db(), pedidoGeral({a, b}, {a, b}, projeto));
+    EXPECT_EQ(linhasPagamento(pa), (QStringList{"S1=33.33", "S2=33.33", "S3=33.34"}));
+    EXPECT_EQ(linhasPagamento(pb), (QStringList{"S1=16.67", "S2=16.67", "S3=16.66"}));
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_ContPrBx WHERE Ident_Rate = 1"), 2);
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Id_Projeto = :p", {{"p", projeto}}), 2);
+    EXPECT_TRUE(db().scalar("SELECT Historico FROM Rirod_ContaPR WHERE Cpr_ident = :c", {{"c", a}})
+                    .toString()
+                    .contains("- Rateio geral da baixa realizado em 05/04/2026 09:30:00 por U1"));
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'Rateio_Geral2' AND Operacao = 'Incluir'"), 6);
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'Rateio_Geral' AND Operacao = 'GravaProj'"), 1);
+}
+
+TEST_P(RateioGeralTest, StampOnlyNoSheetsAndAZeroTotal)
+{
+    const int projeto = insereProjetoCPR(db(), "Fusão");
+    // Nothing settled: only the stamp.
+    const int aberta = conta("F1", "C1", "100");
+    GeraRateioGeral(db(), pedidoGeral({}, {aberta}, projeto));
+    EXPECT_EQ(contagem("SELECT Id_Projeto FROM Rirod_ContaPR WHERE Cpr_ident = :c", {{"c", aberta}}), projeto);
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_Rateio_CB_Setor"), 0);
+    // Settled without linked sheets: earlier rows go, none come, the marks and notes are written.
+    const int paga = conta("F2", "C1", "100", true);
+    const int pg = pagamento(paga, "100");
+    db().exec("INSERT INTO Rirod_Rateio_CB_Setor (Setor, Valor_R, Rateio_Or) VALUES ('S9', 100, :p)", {{"p", pg}});
+    GeraRateioGeral(db(), pedidoGeral({paga}, {}, projeto));
+    EXPECT_TRUE(linhasPagamento(pg).isEmpty());
+    EXPECT_EQ(contagem("SELECT Ident_Rate FROM Rirod_ContPrBx WHERE B_Ident = :p", {{"p", pg}}), 1);
+    EXPECT_TRUE(db().scalar("SELECT Historico FROM Rirod_ContaPR WHERE Cpr_ident = :c", {{"c", paga}})
+                    .toString()
+                    .contains("- Rateio geral da baixa realizado em "));
+    // Linked sheets of no billable value: refused before anything is written.
+    db().exec("INSERT INTO Rirod_Rateio_CB_Setor (Setor, Valor_R, Rateio_Or) VALUES ('S8', 100, :p)", {{"p", pg}});
+    vincula(ficha("C1", "ANA", "S1", "01:00", 5, "0", "0"), paga);
+    try {
+        GeraRateioGeral(db(), pedidoGeral({paga}, {paga}, projeto));
+        ADD_FAILURE() << "a zero total was accepted";
+    } catch (const FalhaRateioGeral& e) {
+        EXPECT_STREQ(e.what(), "O valor total das fichas tempo vinculadas é zero.");
+    }
+    EXPECT_EQ(linhasPagamento(pg), QStringList{"S8=100.00"});
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Id_Projeto IS NOT NULL"), 1);
+}
+
+TEST_P(RateioGeralTest, RecalculatingAProjectKeepsTheStampsAndDeletingItFreesTheReceivables)
+{
+    const int projeto = insereProjetoCPR(db(), "Fusão");
+    const int outro = insereProjetoCPR(db(), "Cisão");
+    const int a = conta("F1", "C1", "100", true);
+    const int fora = conta("F2", "C1", "100", true);
+    const int aberta = conta("F3", "C1", "100");
+    const int pa = pagamento(a, "100");
+    const int pf = pagamento(fora, "100");
+    for (int id : {a, aberta}) carimbaProjetoConta(db(), id, projeto);
+    carimbaProjetoConta(db(), fora, outro);
+    vincula(ficha("C1", "ANA", "S1", "01:00", 5, "0", "10"), a);
+    GeraRateioProjeto(db(), projeto, 0, "U1", QDateTime(QDate(2026, 4, 5), QTime(9, 30)));
+    EXPECT_EQ(linhasPagamento(pa), QStringList{"S1=100.00"});
+    EXPECT_TRUE(linhasPagamento(pf).isEmpty());
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Id_Projeto = :p", {{"p", projeto}}), 2);
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'Rateio_Geral'"), 0);
+    ExcluiProjetoCPR(db(), projeto);
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Id_Projeto IS NULL"), 2);
+    EXPECT_EQ(contagem("SELECT Id_Projeto FROM Rirod_ContaPR WHERE Cpr_ident = :c", {{"c", fora}}), outro);
+    EXPECT_EQ(projetosCPR(db()).size(), 1);
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(RateioCprTest);
 LAVRIX_INSTANTIATE_DB_TEST(RateioFaturaTest);
+LAVRIX_INSTANTIATE_DB_TEST(ContasContratoTest);
+LAVRIX_INSTANTIATE_DB_TEST(RateioGeralTest);
 
 class TelaRateioCprTest : public test::ScreenTest {
 protected:
@@ -410,6 +627,51 @@ TEST_P(TelaRateioCprTest, OneInvoiceModeOpensUntickedAndApportionsTheTickedSheet
     ASSERT_TRUE(click(t, "btnRatear"));
     EXPECT_EQ(prompts.records().last().text, "Processo Finalizado ! ");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_FichaT WHERE Cpr_Ident_Fixa = :c", {{"c", m_conta}}).toInt(), 1);
+}
+
+TEST_P(TelaRateioCprTest, ValueModeManagesProjectsAndApportionsTheSelection)
+{
+    auto* t = show(new TfrmRatearCPRPorHoras);
+    t->inicia();
+    find<QRadioButton>(t, "rbPorValor")->click();
+    EXPECT_TRUE(find<QWidget>(t, "gbProjetos")->isVisible());
+    EXPECT_FALSE(find<QWidget>(t, "cbStatus")->isVisible());
+    ASSERT_TRUE(click(t, "btnNovoProjeto"));
+    EXPECT_EQ(prompts.texts(), QStringList{"Não foi informada uma descrição para o projeto."});
+    type(t, "edtDescricaoProjeto", "  Fusão  ");
+    ASSERT_TRUE(click(t, "btnNovoProjeto"));
+    EXPECT_EQ(prompts.lastText(), "Projeto inserido com sucesso!");
+    EXPECT_EQ(scalar("SELECT Descricao FROM Rirod_ProjetosCPR").toString(), "Fusão");
+    prompts.clear();
+    ASSERT_TRUE(click(t, "btnProcurar"));
+    auto* grade = find<QTableWidget>(t, "grdContas");
+    ASSERT_EQ(grade->rowCount(), 1);
+    ASSERT_TRUE(click(t, "btnMarcarTodos"));
+    ASSERT_TRUE(click(t, "btnRatear"));
+    EXPECT_EQ(prompts.texts(), QStringList{"Não foi selecionado um projeto para geração de rateios."});
+    prompts.clear();
+    auto* projetos = find<QListWidget>(t, "lstProjetos");
+    projetos->setCurrentRow(0);
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(t, "btnRatear"));
+    EXPECT_EQ(prompts.texts(), (QStringList{"Confirma a geração do rateio geral do projeto Fusão, para todas as baixas das CPRs "
+                                            "selecionadas abaixo?",
+                                            "Rateio finalizado!"}));
+    EXPECT_EQ(grade->item(0, 9)->text(), "Fusão");
+    const int projeto = scalar("SELECT Id_Projeto FROM Rirod_ProjetosCPR").toInt();
+    EXPECT_EQ(scalar("SELECT Id_Projeto FROM Rirod_ContaPR WHERE Cpr_ident = :c", {{"c", m_conta}}).toInt(), projeto);
+    prompts.clear();
+    grade->selectRow(0);
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(t, "btnDesvincularCPR"));
+    EXPECT_EQ(prompts.texts(), (QStringList{"Confirma a desvinculação da CPR F7 de seu projeto?", "CPR desvinculada do projeto!"}));
+    EXPECT_TRUE(scalar("SELECT Id_Projeto FROM Rirod_ContaPR WHERE Cpr_ident = :c", {{"c", m_conta}}).isNull());
+    EXPECT_EQ(grade->item(0, 9)->text(), "");
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(t, "btnExcluirProjeto"));
+    EXPECT_EQ(prompts.texts(), (QStringList{"Confirma exclusão do projeto Fusão?", "Projeto excluído!"}));
+    EXPECT_EQ(projetos->count(), 0);
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaRateioCprTest);

@@ -28,6 +28,7 @@
 #include "platform/db/query.h"
 #include "shell/main/tmain_form.h"
 #include "shell/menu/mainmenu.h"
+#include "shell/parameters/tform_sistema.h"
 #include "shell/security/users/tform_seg.h"
 #include "timesheets/screens/modelorevisao.h"
 #include "timesheets/screens/tform_ficha.h"
@@ -746,6 +747,92 @@ protected:
                   1);
     }
 
+    // A receivable was apportioned by mistake: on the contract's
+    // receivables tab "Apagar Rateio" undoes it and frees the time sheet
+    // for a new apportionment; the boxes list the contract's receivables of
+    // every status.
+    void undoesAnApportionmentOnTheContract()
+    {
+        runCommand(QStringLiteral("N0Contratos1"));
+        auto* w = screen<contracts::TForm_Contratos>();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->Abrecpr(QStringLiteral("HON-1")));
+        QWidget* contas = find<QWidget>(w, QStringLiteral("TabContasPR"));
+        ASSERT_NE(contas, nullptr);
+        qobject_cast<QTabWidget*>(contas->parentWidget()->parentWidget())->setCurrentWidget(contas);
+        auto* grade = find<QTableWidget>(w, QStringLiteral("cxGridContasPR"));
+        ASSERT_EQ(grade->rowCount(), 3);
+        const QString numdoc = valor(QStringLiteral("SELECT C.Numdoc FROM Rirod_ContaPR C JOIN Rirod_FichaT F "
+                                                    "ON F.Cpr_Ident_Fixa = C.Cpr_ident WHERE F.contrato = 'HON-1'"))
+                                   .toString();
+        const QList<QTableWidgetItem*> achados = grade->findItems(numdoc, Qt::MatchExactly);
+        ASSERT_FALSE(achados.isEmpty()) << numdoc.toStdString();
+        const int linha = achados.first()->row();
+        grade->selectRow(linha);
+        // "Rateio por Ficha Tempo" opens that receivable's own apportionment.
+        bool umaFatura = false;
+        modals.on(QStringLiteral("TfrmRatearCPRPorHoras"), [&](QWidget* tela) {
+            umaFatura = static_cast<contracts::TfrmRatearCPRPorHoras*>(tela)->umaFatura();
+            static_cast<QDialog*>(tela)->reject();
+        });
+        prompts.clear();
+        ASSERT_TRUE(click(w, QStringLiteral("btnRateio")));
+        EXPECT_TRUE(umaFatura);
+        grade->selectRow(linha);
+        prompts.clear();
+        prompts.answer(ui::Answer::Yes);
+        ASSERT_TRUE(click(w, QStringLiteral("btnApagarRateio")));
+        EXPECT_EQ(prompts.lastText(), QStringLiteral("Rateio excluído e fichas tempo desvinculadas com sucesso!"));
+        EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Contrato = 'HON-1' AND Ident_Rate = 1")).toInt(),
+                  2);
+        EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Rirod_FichaT WHERE contrato = 'HON-1' AND Cpr_Ident_Fixa IS NULL "
+                                       "AND Status = 0"))
+                      .toInt(),
+                  1);
+        find<QCheckBox>(w, QStringLiteral("Chq_Apresenta_CPRs"))->click();
+        find<QCheckBox>(w, QStringLiteral("cbx_CPRs_Rateadas"))->click();
+        EXPECT_EQ(grade->rowCount(), 3);
+        EXPECT_FALSE(grade->isColumnHidden(8));
+        prompts.clear();
+    }
+
+    // A retainer instalment is paid and filed under a project; the
+    // parameters screen's "Recalcular Rateios" regenerates the project's
+    // general apportionment and keeps the project.
+    void recalculatesAProject()
+    {
+        const int projeto =
+            db().scalar(QStringLiteral("INSERT INTO Rirod_ProjetosCPR (Descricao) VALUES ('Consultivo') RETURNING Id_Projeto"))
+                .toInt();
+        const int cpr = valor(QStringLiteral("SELECT MIN(Cpr_ident) FROM Rirod_ContaPR WHERE Contrato = 'HON-1'")).toInt();
+        const db::Params daConta{{QStringLiteral("c"), cpr}, {QStringLiteral("p"), projeto}};
+        db().exec(QStringLiteral("UPDATE Rirod_ContaPR SET Status = 4, Id_Projeto = :p WHERE Cpr_ident = :c"), daConta);
+        db().exec(QStringLiteral("INSERT INTO Rirod_ContPrBx (Tipodoc, Numdoc, Tipo, TipodocOr, NumDocOr, Tipolan, Centro, "
+                                 "Dt_baixa, Portador, Valor, Ident_Cpr, Ident_Rate) VALUES ('FAT', 'X', 'R', '', '', "
+                                 "'3.01.001', '', :d, 'B', 2500, :c, 0)"),
+                  {{QStringLiteral("c"), cpr}, {QStringLiteral("d"), QDateTime(QDate::currentDate(), QTime())}});
+        modals.on(QStringLiteral("TForm_sistema"), [&](QWidget* tela) {
+            auto* w = static_cast<shell::TForm_sistema*>(tela);
+            w->projetosSelecionados() = {QString::number(projeto)};
+            QWidget* botao = find<QWidget>(w, QStringLiteral("btnRecalcularRateios"));
+            ASSERT_NE(botao, nullptr);
+            for (auto* abas : w->findChildren<QTabWidget*>())
+                for (int i = 0; i < abas->count(); ++i)
+                    if (abas->widget(i)->isAncestorOf(botao)) abas->setCurrentIndex(i);
+            EXPECT_TRUE(click(w, QStringLiteral("btnRecalcularRateios")));
+            w->reject();
+        });
+        prompts.clear();
+        runCommand(QStringLiteral("Configuraes2"));
+        EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Rateio Finalizado!")});
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Id_Projeto FROM Rirod_ContaPR WHERE Cpr_ident = :c"), daConta).toInt(), projeto);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Ident_Rate FROM Rirod_ContPrBx WHERE Ident_Cpr = :c"), daConta).toInt(), 1);
+        EXPECT_TRUE(scalar(QStringLiteral("SELECT Historico FROM Rirod_ContaPR WHERE Cpr_ident = :c"), daConta)
+                        .toString()
+                        .contains(QStringLiteral("- Rateio geral da baixa realizado em ")));
+        prompts.clear();
+    }
+
     int prazo = 0;
 
     void walksTheDay();
@@ -782,6 +869,9 @@ void FirstDay::walksTheDay()
     ASSERT_NO_FATAL_FAILURE(reviewsATimeSheet());
     ASSERT_NO_FATAL_FAILURE(entersAContract());
     ASSERT_NO_FATAL_FAILURE(apportionsTheRetainer());
+    ASSERT_NO_FATAL_FAILURE(undoesAnApportionmentOnTheContract());
+    closeScreens();
+    ASSERT_NO_FATAL_FAILURE(recalculatesAProject());
     ASSERT_NO_FATAL_FAILURE(entersACurrencyIndex());
     ASSERT_NO_FATAL_FAILURE(seesTheObjectsCorrectedValue());
     closeScreens();

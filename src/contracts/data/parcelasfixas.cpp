@@ -129,19 +129,11 @@ QList<int> comissoesDaConta(db::Database& db, int cprIdent)
     return l;
 }
 
-QList<ContaContrato> contasContrato(db::Database& db, const QString& contrato, const QString& cliente, int limite)
+namespace {
+
+QList<ContaContrato> leContasContrato(db::Query q, const QString& cliente)
 {
-    QString sql = s("SELECT Cpr_ident, Numdoc, Cliente, Tipo, Tipolan, Moeda, Unidade, Valor, Valor_Or, Valor_pg, "
-                    "Desconto, Irrf, CSLL, COFINS, PIS, ISS, INSS, Dt_aceite, Dt_Vencim, Dt_Progr, Dt_Digit, Status "
-                    "FROM Rirod_ContaPR WHERE Contrato = :contrato AND COALESCE(Status, 0) < :limite");
-    db::Params p{{s("contrato"), contrato}, {s("limite"), limite}};
-    if (!cliente.isEmpty()) {
-        sql += s(" AND Cliente = :cliente");
-        p.insert(s("cliente"), cliente);
-    }
-    sql += s(" ORDER BY Dt_Vencim, Cpr_ident");
     QList<ContaContrato> l;
-    db::Query q = db.select(sql, p);
     while (q.next()) {
         ContaContrato c;
         c.id = q.toInt(s("Cpr_ident"));
@@ -163,9 +155,51 @@ QList<ContaContrato> contasContrato(db::Database& db, const QString& contrato, c
         c.programada = q.date(s("Dt_Progr"));
         c.digitado = q.dateTime(s("Dt_Digit"));
         c.status = q.toInt(s("Status"));
+        c.rateada = !cliente.isEmpty() && c.cliente != cliente;
         l << c;
     }
     return l;
+}
+
+const QString kColunasContaContrato =
+    QStringLiteral("SELECT Cpr_ident, Numdoc, Cliente, Tipo, Tipolan, Moeda, Unidade, Valor, Valor_Or, Valor_pg, "
+                   "Desconto, Irrf, CSLL, COFINS, PIS, ISS, INSS, Dt_aceite, Dt_Vencim, Dt_Progr, Dt_Digit, Status "
+                   "FROM Rirod_ContaPR ");
+
+} // namespace
+
+QList<ContaContrato> contasContrato(db::Database& db, const QString& contrato, const QString& cliente, int limite)
+{
+    QString sql = kColunasContaContrato + s("WHERE Contrato = :contrato AND COALESCE(Status, 0) < :limite");
+    db::Params p{{s("contrato"), contrato}, {s("limite"), limite}};
+    if (!cliente.isEmpty()) {
+        sql += s(" AND Cliente = :cliente");
+        p.insert(s("cliente"), cliente);
+    }
+    sql += s(" ORDER BY Dt_Vencim, Cpr_ident");
+    return leContasContrato(db.select(sql, p), QString());
+}
+
+QList<ContaContrato> contasAbaContrato(db::Database& db, const QString& contrato, const QString& cliente, bool semRateio,
+                                       bool rateadas)
+{
+    if (contrato.isEmpty()) return {};
+    QString sql = kColunasContaContrato + s("WHERE Contrato = :contrato AND COALESCE(Status, 0) < :limite");
+    db::Params p{{s("contrato"), contrato}, {s("limite"), semRateio || rateadas ? 99 : 4}};
+    if (semRateio != rateadas || !semRateio) {
+        sql += rateadas ? s(" AND Cliente <> :cliente") : s(" AND Cliente = :cliente");
+        p.insert(s("cliente"), cliente);
+    }
+    sql += s(" ORDER BY Dt_Vencim, Cpr_ident");
+    return leContasContrato(db.select(sql, p), semRateio && rateadas ? cliente : QString());
+}
+
+bool cancelaContaContrato(db::Database& db, int cprIdent, const QString& linha)
+{
+    return db.exec(s("UPDATE Rirod_ContaPR SET Status = 5, Historico = CASE WHEN Historico IS NULL OR Historico = '' "
+                     "THEN :l ELSE Historico || :quebra || :l END WHERE Cpr_ident = :id AND COALESCE(Status, 0) NOT IN (3, 4)"),
+                   {{s("l"), linha}, {s("quebra"), s("\r")}, {s("id"), cprIdent}})
+           > 0;
 }
 
 void gravaValorRetencoes(db::Database& db, int cprIdent, const Currency& valor, const core::ValoresRetencao& r)

@@ -57,6 +57,7 @@ struct ContaContrato {
     QDate programada;
     QDateTime digitado;
     int status = 0;
+    bool rateada = false;    // another client's (the contract's billing spread it)
 };
 
 struct LinhaModeloRateio {
@@ -87,6 +88,14 @@ QList<int> comissoesDaConta(db::Database& db, int cprIdent);
 // The contract's receivables with Status below `limite`, by due date; with
 // a client only that client's.
 QList<ContaContrato> contasContrato(db::Database& db, const QString& contrato, const QString& cliente, int limite);
+// The tab's list by its two boxes: the client's own receivables below
+// Status 4 (neither), of any status ("sem rateio"), the other clients'
+// ("rateadas"), or both with the flag; by due date. No contract: none.
+QList<ContaContrato> contasAbaContrato(db::Database& db, const QString& contrato, const QString& cliente, bool semRateio,
+                                       bool rateadas);
+// Status 5 and the line appended to historico unless the receivable is
+// settled (Status 3 or 4); true when it was cancelled.
+bool cancelaContaContrato(db::Database& db, int cprIdent, const QString& linha);
 void gravaValorRetencoes(db::Database& db, int cprIdent, const Currency& valor, const core::ValoresRetencao& r);
 // Deletes the row while its Status is still 0; true when it did.
 bool apagaParcela(db::Database& db, int cprIdent);

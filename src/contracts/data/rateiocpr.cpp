@@ -64,7 +64,7 @@ QString ordemContas(int ordem)
 
 const QString kColunasConta = QStringLiteral(
     "C.Cpr_ident, C.Tipodoc, C.Numdoc, C.Cliente, K.Razao, C.Tipo, C.Tipolan, C.Contrato, C.PRConta, C.NumNf, "
-    "C.Historico, C.Dt_Vencim, C.Dt_Progr, C.Valor, C.Valor_pg, C.Status, C.Baixado, C.Ident_Rate");
+    "C.Historico, C.Dt_Vencim, C.Dt_Progr, C.Valor, C.Valor_pg, C.Status, C.Baixado, C.Ident_Rate, C.Id_Projeto");
 
 ContaRateio leContaRateio(const db::Query& q)
 {
@@ -87,6 +87,7 @@ ContaRateio leContaRateio(const db::Query& q)
     c.status = q.toInt(s("Status"));
     c.baixado = q.toInt(s("Baixado")) != 0;
     c.identRate = q.toInt(s("Ident_Rate"));
+    c.projeto = q.toInt(s("Id_Projeto"));
     return c;
 }
 
@@ -146,7 +147,16 @@ SqlCondition condicaoContasRateio(db::Database& db, const FiltroRateioCPR& f)
         c &= SqlCondition(s("COALESCE(C.Tipolan, '') NOT IN (SELECT B.TIPOLAN FROM RIROD_BLOQUEIOTIPOLAN B WHERE B.USUARIO = ?)"),
                           {f.usuario});
     if (f.valorTotal) c &= condicaoValorTotal(db, *f.valorTotal);
-    if (f.status >= 0)
+    if (f.porValor) {
+        if (f.projeto >= 0)
+            c &= f.soProjeto ? SqlCondition::equals(s("C.Id_Projeto"), f.projeto)
+                             : SqlCondition::equals(s("C.Id_Projeto"), f.projeto) || SqlCondition(s("C.Id_Projeto IS NULL"));
+        if (!f.statusMarcados.isEmpty()) {
+            QVariantList v;
+            for (int st : f.statusMarcados) v << st;
+            c &= SqlCondition::in(s("C.Status"), v);
+        }
+    } else if (f.status >= 0)
         c &= SqlCondition::equals(s("C.Status"), f.status);
     else
         c &= SqlCondition(s("C.Status BETWEEN 0 AND 4"));
@@ -260,6 +270,11 @@ void marcaContaRateada(db::Database& db, int cprIdent, int identRate)
 void marcaPagamentosRateados(db::Database& db, int cprIdent)
 {
     db.exec(s("UPDATE Rirod_ContPrBx SET Ident_Rate = 1 WHERE Ident_Cpr = :id"), {{s("id"), cprIdent}});
+}
+
+void desmarcaPagamentosRateados(db::Database& db, int cprIdent)
+{
+    db.exec(s("UPDATE Rirod_ContPrBx SET Ident_Rate = 0 WHERE Ident_Cpr = :id"), {{s("id"), cprIdent}});
 }
 
 void acrescentaHistoricoConta(db::Database& db, int cprIdent, const QString& linha)

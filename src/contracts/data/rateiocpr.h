@@ -35,6 +35,10 @@ struct FiltroRateioCPR {
     std::optional<Currency> valorTotal;
     bool regerar = false;        // "Buscar já rateadas e regerar seus rateios"
     int status = -1;             // hours mode: 0..4; -1 every one of them
+    bool porValor = false;       // value mode: the project and the ticked statuses instead
+    int projeto = -1;            // value mode: the chosen project (-1 none)
+    bool soProjeto = false;      // "Buscar apenas CPR's do projeto selecionado"
+    QList<int> statusMarcados;   // value mode: empty, no status condition
     bool usarDatas = true;
     int dataUsar = 2;            // 0 competence, 1 due, 2 scheduled, 3 settled, 4 typed
     QDate inicio, fim;
@@ -51,6 +55,7 @@ struct ContaRateio {
     int status = 0;
     bool baixado = false;
     int identRate = 0;
+    int projeto = 0; // Id_Projeto; 0 none
 };
 
 struct TotaisRateioCPR {
@@ -98,6 +103,7 @@ void insereRateioConta(db::Database& db, int cprIdent, const QString& setor, Cur
 void insereRateioPagamento(db::Database& db, int pagamento, const QString& setor, Currency valor);
 void marcaContaRateada(db::Database& db, int cprIdent, int identRate);
 void marcaPagamentosRateados(db::Database& db, int cprIdent);
+void desmarcaPagamentosRateados(db::Database& db, int cprIdent);
 // Appends a line to the receivable's Historico (carriage return between lines).
 void acrescentaHistoricoConta(db::Database& db, int cprIdent, const QString& linha);
 

@@ -1,7 +1,9 @@
 #pragma once
 // The tab "Contas a Pagar/receber" of the contract screen: the contract's
-// receivables, "Gerar Fat. Fixo" (the fixed fees' instalments) and "Apagar
-// Parcelas" (instalments still awaiting release).
+// receivables (its client's own and those its billing spread among other
+// clients), "Gerar Fat. Fixo" (the fixed fees' instalments), "Apagar
+// Parcelas" (instalments still awaiting release), opening one receivable,
+// "Cancelar CPR", "Rateio por Ficha Tempo" and "Apagar Rateio".
 #include "contracts/data/parcelasfixas.h"
 #include "contracts/screens/abacontrato.h"
 
@@ -22,9 +24,15 @@ public:
 
     void GerarFatFixoClick();
     void ApagarParcelasClick();
+    void Chq_Apresenta_CPRsClick();
+    void AbreCprSelecionada(int linha);
+    void CancelaCPRClick();
+    void RateioClick();
+    void ApagarRateioClick();
 
 private:
     void carrega();
+    QList<ContaContrato> selecionadas() const;
 
     TForm_Contratos& m_tela;
     QString m_contrato;
@@ -32,6 +40,11 @@ private:
     QTableWidget* m_grade = nullptr;
     QLabel* lblTotalPago = nullptr;
     QCheckBox* chkNumeraParcela = nullptr;
+    QCheckBox* Chq_Apresenta_CPRs = nullptr;
+    QCheckBox* cbx_CPRs_Rateadas = nullptr;
+    QPushButton* btnCancelaCPR = nullptr;
+    QPushButton* btnRateio = nullptr;
+    QPushButton* btnApagarRateio = nullptr;
     QPushButton* btGerarFatFixo = nullptr;
     QPushButton* btApagarParcelas = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "contracts/screens/painelpesquisarateio.h"
 
+#include "contracts/screens/painelprojetosrateio.h"
+
 #include "core/session.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <stdexcept>
 
 namespace lavrix::contracts {
@@ -109,7 +112,10 @@ PainelPesquisaRateio::PainelPesquisaRateio(QWidget* parent) : QWidget(parent)
     cbStatus->addItems({s("Aguardando Departamento"), s("Aguardando Diretoria"), s("Liberado p/ Baixa"),
                         s("Baixado Parcialmente"), s("Baixado")});
     cbStatus->setCurrentIndex(-1);
-    rotulo(s("Status :"), 2);
+    auto* lblStatus = new QLabel(s("Status :"), gbContas);
+    lblStatus->setObjectName(s("lblStatus"));
+    lblStatus->setBuddy(cbStatus);
+    g->addWidget(lblStatus, l, 2);
     g->addWidget(cbStatus, l++, 3);
 
     edtTipoLan = linha("edtTipoLan");
@@ -220,6 +226,10 @@ PainelPesquisaRateio::PainelPesquisaRateio(QWidget* parent) : QWidget(parent)
     gbProjetos = new QGroupBox(s("Projetos "), this);
     gbProjetos->setObjectName(s("gbProjetos"));
     gbProjetos->setVisible(false);
+    projetos = new PainelProjetosRateio(gbProjetos);
+    auto* hpr = new QVBoxLayout(gbProjetos);
+    hpr->setContentsMargins(0, 0, 0, 0);
+    hpr->addWidget(projetos);
     gbFichasTempo = new QGroupBox(s("Fichas Tempo "), this);
     gbFichasTempo->setObjectName(s("gbFichasTempo"));
     auto* hft = new QHBoxLayout(gbFichasTempo);
@@ -239,12 +249,14 @@ PainelPesquisaRateio::PainelPesquisaRateio(QWidget* parent) : QWidget(parent)
     auto* lblListar = new QLabel(s("Listar Por:"), this);
     lblListar->setObjectName(s("lblListarPor"));
     for (QWidget* w : {static_cast<QWidget*>(chkRegerar), static_cast<QWidget*>(chkContaIdentificadora),
-                       static_cast<QWidget*>(gbTipo), static_cast<QWidget*>(gbProjetos), static_cast<QWidget*>(gbFichasTempo),
+                       static_cast<QWidget*>(gbTipo), static_cast<QWidget*>(gbFichasTempo),
                        static_cast<QWidget*>(chkRatearBaixada), static_cast<QWidget*>(lblListar),
                        static_cast<QWidget*>(cbListarPor)})
         direita->addWidget(w);
     direita->addStretch();
     raiz->addLayout(direita);
+    // The value mode's projects take a column of their own.
+    raiz->addWidget(gbProjetos);
     lblListar->setBuddy(cbListarPor);
 
     db::Database db = core::database();
@@ -325,6 +337,12 @@ FiltroRateioCPR PainelPesquisaRateio::filtro() const
     f.valorTotal = valorDigitado(edtValorTotal);
     f.regerar = chkRegerar->isChecked();
     f.status = cbStatus->currentIndex();
+    if (rbPorValor->isChecked()) {
+        f.porValor = true;
+        f.projeto = projetos->projeto();
+        f.soProjeto = projetos->soProjeto();
+        f.statusMarcados = projetos->statusMarcados();
+    }
     f.usarDatas = chkUsarDatas->isChecked();
     f.dataUsar = cbDataUsar->currentIndex();
     f.inicio = dtInicio->date();

@@ -15,6 +15,8 @@ class QRadioButton;
 
 namespace lavrix::contracts {
 
+class PainelProjetosRateio;
+
 class PainelPesquisaRateio : public QWidget {
     Q_OBJECT
 public:
@@ -37,6 +39,7 @@ public:
     QGroupBox* gbContas;
     QGroupBox* gbFichasTempo;
     QGroupBox* gbProjetos;
+    PainelProjetosRateio* projetos;
     QDateEdit* dtInicioFT;
     QDateEdit* dtFimFT;
     QComboBox* cbListarPor;

@@ -1,9 +1,12 @@
 #include "contracts/screens/tfrmratearcprporhoras.h"
 
+#include "contracts/rules/rateiogeral.h"
 #include "contracts/screens/painelfichasrateio.h"
 #include "contracts/screens/painelpesquisarateio.h"
+#include "contracts/screens/painelprojetosrateio.h"
 
 #include "core/datamodule/tdatam_ger.h"
+#include "core/money/faturamento.h"
 #include "core/routines/localsettings.h"
 #include "core/session.h"
 #include "platform/text/texthelpers.h"
@@ -157,6 +160,8 @@ TfrmRatearCPRPorHoras::TfrmRatearCPRPorHoras(QWidget* parent) : QDialog(parent)
                 [this] { btnRatear->setEnabled(!grdContas->selectionModel()->selectedRows().isEmpty()); });
     ui::conecta(m_fichas, &PainelFichasRateio::marcasMudaram, this, [this] { recalculaPercentuais(true); });
     ui::conecta(m_pesquisa, &PainelPesquisaRateio::tipoRateioMudou, this, [this](bool v) { aplicaTipoRateio(v); });
+    ui::conecta(m_pesquisa->projetos->btnDesvincularCPR, &QPushButton::clicked, this, [this] { DesvincularCPR(); });
+    ui::conecta(m_pesquisa->projetos, &PainelProjetosRateio::projetosMudaram, this, [this] { mostraProjetos(); });
     ui_common::ConfiguraComponentes(this);
 }
 
@@ -227,8 +232,11 @@ void TfrmRatearCPRPorHoras::aplicaTipoRateio(bool porValor)
     m_projeto = porValor;
     m_pesquisa->gbProjetos->setVisible(porValor);
     if (porValor) m_pesquisa->chkRegerar->setChecked(true);
+    grdContas->setColumnHidden(9, !porValor);
     if (m_umaFatura) return;
+    m_pesquisa->gbFichasTempo->setVisible(!porValor);
     m_pesquisa->cbStatus->setVisible(!porValor);
+    if (auto* l = m_pesquisa->findChild<QLabel*>(s("lblStatus"))) l->setVisible(!porValor);
     pcLista->setTabVisible(1, false);
     pcLista->setTabVisible(2, false);
 }
@@ -251,6 +259,7 @@ void TfrmRatearCPRPorHoras::Procurar()
                             nome, atual.toBr(2), c.valor.toBr(2), legendaStatusCprRateio(c.status), c.numNf, QString()};
         for (int i = 0; i < t.size(); ++i) grdContas->setItem(r, i, new QTableWidgetItem(t[i]));
     }
+    mostraProjetos();
     grdContas->resizeColumnsToContents();
     const TotaisRateioCPR tot = totaisRateio(db, f);
     lblContas->setText(QString::number(tot.contas));
@@ -276,7 +285,7 @@ QList<int> TfrmRatearCPRPorHoras::contasSelecionadas() const
 void TfrmRatearCPRPorHoras::Ratear()
 {
     if (m_umaFatura) return ratearFatura();
-    if (m_projeto) return ui_common::tellNotAvailable();
+    if (m_projeto) return GeraRateioProjeto(-1, true);
     const QList<int> contas = contasSelecionadas();
     if (contas.isEmpty()) {
         ui::warning(s("Selecione as contas a receber para geração dos rateios !"));
@@ -442,6 +451,72 @@ void TfrmRatearCPRPorHoras::selecionarPastas()
     db::SqlCondition cond = db::SqlCondition::equals(s("A.Cliente"), c->cliente);
     if (!c->contrato.isEmpty()) cond &= db::SqlCondition::equals(s("A.Contrato"), c->contrato);
     ui_common::abreMultiSelecao(this, s("Rirod_Pastas"), s("Codigo_Comp"), s("Descricao"), cond, m_pastas);
+}
+
+void TfrmRatearCPRPorHoras::mostraProjetos()
+{
+    for (int r = 0; r < grdContas->rowCount() && r < m_contas.size(); ++r)
+        if (QTableWidgetItem* i = grdContas->item(r, 9))
+            i->setText(m_contas[r].projeto > 0 ? m_pesquisa->projetos->descricaoProjeto(m_contas[r].projeto) : QString());
+}
+
+void TfrmRatearCPRPorHoras::GeraRateioProjeto(int projeto, bool mostraMensagem)
+{
+    db::Database db = core::database();
+    PedidoRateioGeral p;
+    p.usuario = core::session().userCode;
+    p.agora = QDateTime::currentDateTime();
+    if (projeto >= 0) {
+        p.baixadas = contasBaixadasProjeto(db, projeto);
+        p.projeto = projeto;
+    } else {
+        const QList<int> contas = contasSelecionadas();
+        if (contas.isEmpty()) {
+            ui::warning(s("Selecione as contas a receber para geração dos rateios!"));
+            return;
+        }
+        p.projeto = m_pesquisa->projetos->projeto();
+        if (p.projeto < 0) {
+            ui::warning(s("Não foi selecionado um projeto para geração de rateios."));
+            return;
+        }
+        if (!ui::confirm(s("Confirma a geração do rateio geral do projeto ") + m_pesquisa->projetos->descricaoProjeto(p.projeto)
+                         + s(", para todas as baixas das CPRs selecionadas abaixo?")))
+            return;
+        const QDate hoje = QDate::currentDate();
+        if (core::datamGer().sistemaInteiro(s("UsaHistRat")) != 0 && !existeHistoricoRateioDia(db, hoje)
+            && ui::confirm(s("Deseja gravar um histórico dos rateios antes de realizar o rateio geral?")))
+            core::GravaHistoricoCPR(QDateTime(hoje, QTime()));
+        p.baixadas = contasBaixadas(db, contas);
+        p.carimbar = contas;
+    }
+    try {
+        GeraRateioGeral(db, p);
+    } catch (const FalhaRateioGeral& e) {
+        ui::error(s("Ocorreu um erro na geração do rateio geral. ") + QString::fromUtf8(e.what()));
+        return;
+    }
+    if (projeto < 0) {
+        for (ContaRateio& c : m_contas)
+            if (p.carimbar.contains(c.id)) c.projeto = p.projeto;
+        mostraProjetos();
+    }
+    if (mostraMensagem) ui::information(s("Rateio finalizado!"));
+}
+
+void TfrmRatearCPRPorHoras::DesvincularCPR()
+{
+    const int r = grdContas->currentRow();
+    if (r < 0 || r >= m_contas.size() || grdContas->selectionModel()->selectedRows().isEmpty()) {
+        ui::warning(s("Não foi selecionada uma CPR a ser desvinculada de um projeto."));
+        return;
+    }
+    if (!ui::confirm(s("Confirma a desvinculação da CPR ") + m_contas[r].numDoc + s(" de seu projeto?"))) return;
+    db::Database db = core::database();
+    desvinculaContaProjeto(db, m_contas[r].id);
+    m_contas[r].projeto = 0;
+    mostraProjetos();
+    ui::information(s("CPR desvinculada do projeto!"));
 }
 
 } // namespace lavrix::contracts

@@ -34,6 +34,10 @@ public:
     void Ratear();
     void ExibirPercentuais();
     void ExcluirRateio();
+    // Value mode: the general apportionment of the selection's project
+    // (projeto -1, with its checks and questions) or of a whole project.
+    void GeraRateioProjeto(int projeto, bool mostraMensagem);
+    void DesvincularCPR();
 
     bool umaFatura() const { return m_umaFatura; }
     PainelPesquisaRateio* pesquisa() const { return m_pesquisa; }
@@ -55,6 +59,7 @@ private:
     QList<int> contasSelecionadas() const;
     SelecaoCandidatas selecaoCandidatas() const;
     void terminaRateio(bool alterou);
+    void mostraProjetos();
 
     PainelPesquisaRateio* m_pesquisa;
     PainelFichasRateio* m_fichas;

@@ -1,6 +1,6 @@
 #pragma once
 // The general apportionment of receivable projects (the hour-apportionment
-// screen's GeraRateioProjeto), which the financial subsystem installs at
+// screen's GeraRateioProjeto), which the fee-contract subsystem installs at
 // start. The parameters screen recalculates whole projects through it;
 // callers use requireService<RateioProjetos>(), which tells the user the
 // function is not available while none is installed.
