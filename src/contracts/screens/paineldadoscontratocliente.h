@@ -1,0 +1,95 @@
+#pragma once
+// The record tab of the client contract control: the instrument's fields,
+// its read-only state (status, phase, situation, return), and with the new
+// fields on, the contract terms and the cost sectors.
+#include "contracts/data/contratocliente.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QDateTimeEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace lavrix::contracts {
+
+class PainelDadosContratoCliente : public QWidget {
+    Q_OBJECT
+public:
+    explicit PainelDadosContratoCliente(QWidget* parent);
+    void carregaListas(db::Database& db);
+    // The profile's folder row and the new fields.
+    void ajusta(bool mostraPasta, bool novosCampos);
+    // Shows the instrument (status and client names from the lists).
+    void mostra(const InstrumentoCliente& r, const QString& descricaoStatus, const QStringList& setores);
+    // What the user typed, over the instrument being edited.
+    void preenche(InstrumentoCliente& r) const;
+    void defineEditavel(bool editando, bool podeMudarPrazo);
+    QStringList setores() const;
+    // Adds the chosen sector; answers false when it was already there.
+    bool adicionaSetor();
+    void removeSetor();
+
+    QLineEdit* edtCliente;
+    QPushButton* btnCliente;
+    QLabel* lblNomeCliente;
+    QDateTimeEdit* dtpEntrada;
+    QLineEdit* edtOutraParte;
+    QLineEdit* edtSolicitante;
+    QComboBox* cbxInstrumento;
+    QSpinBox* spnPrazo;
+    QLineEdit* edtPrevisao;
+    QPlainTextEdit* memObs;
+    QLineEdit* edtStatus;
+    QComboBox* cbxResponsavel;
+    QLineEdit* edtFase;
+    QCheckBox* chkUrgente;
+    QLineEdit* edtAdvogado;
+    QLineEdit* edtMeio;
+    QLineEdit* edtDevolucao;
+    QLineEdit* edtCodigo;
+    QLineEdit* edtCoordenador;
+    QComboBox* cbxTipoDemanda;
+    QComboBox* cbxAreaResponsavel;
+    QLineEdit* edtConta;
+    QLineEdit* edtSituacao;
+    QLineEdit* edtAcaoRequerida;
+    QWidget* linhaPasta;
+    QLineEdit* edtPasta;
+    QPushButton* btnPasta;
+    // The new fields.
+    QGroupBox* grpNovosCampos;
+    QComboBox* cbxSetor;
+    QPushButton* btnAdicionaSetor;
+    QPushButton* btnRemoveSetor;
+    QListWidget* lstSetores;
+    QLineEdit* edtFornecedor;
+    QLineEdit* edtNumeroFisico;
+    QPlainTextEdit* memObjeto;
+    QComboBox* cbxTipoContrato;
+    QComboBox* cbxTipoCusto;
+    QLineEdit* edtValor;
+    QLineEdit* edtReajuste;
+    QLineEdit* edtPeriodicidade;
+    QLineEdit* edtTipoRecisao;
+    QPlainTextEdit* memRecisao;
+    QPlainTextEdit* memPenalidade;
+    QLineEdit* edtTipoGarantia;
+    QLineEdit* edtPorcentagem;
+    QLineEdit* edtVigencia;
+    QLabel* lblInfoAdicional;
+    QPlainTextEdit* memInfoAdicional;
+    QSpinBox* spnAvisoDias;
+
+private:
+    void montaNovosCampos();
+    QString m_instalacaoCliente;
+};
+
+} // namespace lavrix::contracts
