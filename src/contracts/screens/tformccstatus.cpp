@@ -313,13 +313,15 @@ void TFormCCStatus::aplicaEstado()
 {
     const bool e = m_editando;
     pnlDados->setEnabled(e);
-    for (QPushButton* b : {btnOk, btnApagar, btnInserir, btnEditar, btnAtualizar, btnProcurar}) b->setEnabled(!e);
+    for (QPushButton* b : {btnOk, btnInserir, btnAtualizar, btnProcurar}) b->setEnabled(!e);
+    const bool temStatus = idAtual() > 0;
+    btnEditar->setEnabled(!e && temStatus);
+    btnApagar->setEnabled(!e && temStatus);
     btnGravar->setEnabled(e);
     btnCancela->setEnabled(e);
     grdStatus->setEnabled(!e && !m_pessoaEditando);
     pgcStatus->setTabVisible(1, !e);
     pgcStatus->setTabVisible(0, !m_pessoaEditando);
-    const bool temStatus = idAtual() > 0;
     btnPInserir->setEnabled(!m_pessoaEditando && temStatus);
     btnPGravar->setEnabled(m_pessoaEditando);
     btnPCancela->setEnabled(m_pessoaEditando);
