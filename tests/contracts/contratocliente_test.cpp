@@ -257,6 +257,28 @@ TEST_P(ContratoClienteDbTest, NewInstrumentsFromTwoConnectionsGetTheirOwnDeadlin
     for (int ident : {a.ident, b.ident, c.ident}) EXPECT_EQ(prazosDe(ident), 1) << ident;
 }
 
+TEST_P(ContratoClienteDbTest, DeletingAnInstrumentTakesItsOpenDeadlinesOnly)
+{
+    const int abre = status("Aberto", PosicaoPrimeiroStatus, 0);
+    pessoa(abre, "bia", PessoaAviso);
+    const auto a = gravaInstrumento(db(), ctx, cal, {novo(), std::nullopt, false, false, std::nullopt});
+    const auto b = gravaInstrumento(db(), ctx, cal, {novo(), std::nullopt, false, false, std::nullopt});
+    ASSERT_TRUE(a.gravado && b.gravado);
+    const QString chave = QStringLiteral("CONT:%1").arg(a.ident);
+    db().exec("INSERT INTO Rirod_Agenda_table (Pasta, Advogado, Status) VALUES (:p, 'ADV-B', 1)", {{"p", chave}});
+    db().exec("INSERT INTO Rirod_Copia_prazo (Ident_Agenda, Advogado) "
+              "SELECT Ident, 'ADV-A' FROM Rirod_Agenda_table WHERE Pasta = :p",
+              {{"p", chave}});
+
+    dados::apagaInstrumentoCliente(db(), a.ident);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Contrato_Cliente WHERE ident = :i", {{"i", a.ident}}).toInt(), 0);
+    // The fulfilled deadline stays with its copy; the open one and its copy go.
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Agenda_table WHERE Pasta = :p AND Status = 1", {{"p", chave}}).toInt(), 1);
+    EXPECT_EQ(prazosDe(a.ident), 1);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Copia_prazo").toInt(), 1);
+    EXPECT_EQ(prazosDe(b.ident), 1);
+}
+
 TEST_P(ContratoClienteDbTest, SearchBindsItsTextsAndTellsTheSituation)
 {
     InstrumentoCliente r = novo();

@@ -12,8 +12,10 @@
 #include "core/session.h"
 #include "shell/onmodal.h"
 #include "telacontratostest.h"
+#include "ui_common/regrastela.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -100,6 +102,54 @@ TEST_P(ContratoClienteTelaTest, StatusChecksHoldForGravarAndOkAndConsultationCha
     EXPECT_FALSE(c->pnlDados->isVisibleTo(c));
 }
 
+TEST_P(ContratoClienteTelaTest, StatusWindowNavigatesAndEditsPeopleInPlace)
+{
+    status("Aberto", PosicaoPrimeiroStatus, 0);
+    status("Análise", 3, 0);
+    const int c = status("Fechado", PosicaoFinalizado, 0);
+    dados::gravaPessoaStatus(db(), {0, c, QStringLiteral("ana"), PessoaAcesso, {}});
+    const int bia = dados::gravaPessoaStatus(db(), {0, c, QStringLiteral("bia"), PessoaAviso, {}});
+    auto* w = show(new TFormCCStatus);
+    w->inicia(0);
+    ASSERT_TRUE(click(w, "nbLast"));
+    EXPECT_EQ(w->edtDescricao->text(), QStringLiteral("Fechado"));
+    ASSERT_TRUE(click(w, "nbFirst"));
+    EXPECT_EQ(w->edtDescricao->text(), QStringLiteral("Aberto"));
+    ASSERT_TRUE(click(w, "nbNext"));
+    EXPECT_EQ(w->edtDescricao->text(), QString::fromUtf8("Análise"));
+    ASSERT_TRUE(click(w, "btnEditar"));
+    EXPECT_FALSE(isEnabled(w, "navStatus"));
+    // Enter moves on instead of closing the window.
+    press(w, "edtDescricao", Qt::Key_Return);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->edtDescricao->hasFocus());
+    ASSERT_TRUE(click(w, "btnCancela"));
+
+    // The second person of the last status changes kind on her own row.
+    ASSERT_TRUE(click(w, "nbLast"));
+    w->pgcStatus->setCurrentWidget(w->tabPessoas);
+    ASSERT_EQ(w->grdPessoas->rowCount(), 2);
+    int linhaBia = w->grdPessoas->item(0, 0)->text() == QStringLiteral("Bia") ? 0 : 1;
+    w->grdPessoas->selectRow(linhaBia);
+    ASSERT_EQ(w->cbxPessoa->currentData().toString(), QStringLiteral("bia"));
+    press(w, "cbxTipo", Qt::Key_Down);
+    EXPECT_FALSE(w->pgcStatus->isTabVisible(0));
+    ASSERT_TRUE(click(w, "btnPGravar"));
+    EXPECT_EQ(scalar("SELECT Tipo FROM Rirod_contrato_cliente_Sta_pessoas WHERE ID_S = :i", {{"i", bia}}).toInt(),
+              PessoaAviso + 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_contrato_cliente_Sta_pessoas").toInt(), 2);
+    // Back on the same status and on the saved row.
+    EXPECT_EQ(w->edtDescricao->text(), QStringLiteral("Fechado"));
+    linhaBia = w->grdPessoas->item(0, 0)->text() == QStringLiteral("Bia") ? 0 : 1;
+    EXPECT_EQ(w->grdPessoas->currentRow(), linhaBia);
+
+    // Deleting a person keeps the status.
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "btnPApagar"));
+    EXPECT_EQ(w->edtDescricao->text(), QStringLiteral("Fechado"));
+    EXPECT_EQ(w->grdPessoas->rowCount(), 1);
+}
+
 TEST_P(ContratoClienteTelaTest, TheCopyWindowTellsEachOutcomeAndStaysOpen)
 {
     auto* w = show(new TfrmCopiaContrato);
@@ -154,6 +204,57 @@ TEST_P(ContratoClienteTelaTest, AnInstrumentIsEnteredAndFinishedThroughTheReturn
     EXPECT_EQ(scalar("SELECT meio_devolucao FROM Rirod_Contrato_Cliente").toInt(), 1);
     EXPECT_EQ(scalar("SELECT Posic_atual FROM Rirod_Contrato_Cliente").toInt(), PosicaoFinalizado);
     EXPECT_EQ(scalar("SELECT status FROM Rirod_Contrato_Cliente").toInt(), envia);
+}
+
+TEST_P(ContratoClienteTelaTest, KindsAndAdjustmentAreChosenFromTheirRegistries)
+{
+    status("Aberto", PosicaoPrimeiroStatus, 0);
+    db().exec("INSERT INTO Rirod_contrato_cliente_recisao (Codigo, Descricao) VALUES ('R1', 'Multa rescisória')");
+    db().exec("INSERT INTO Rirod_contrato_cliente_garantia (Codigo, Descricao) VALUES ('G1', 'Fiança')");
+    db().exec("INSERT INTO Rirod_Moeda (Codigo, Descricao, Simbolo) VALUES (901, 'Índice Próprio', 'IPX')");
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('F1', 'Papelaria Sul', 'Papelaria Sul SA', 'Ativo')");
+
+    auto* w = show(new TfrmCadastroContratoCliente);
+    PainelDadosContratoCliente* p = w->pnlDados;
+    ASSERT_TRUE(click(w, "btnInserir"));
+    type(w, "edtCliente", "C1");
+    p->cbxResponsavel->setCurrentIndex(p->cbxResponsavel->findData(QStringLiteral("A")));
+    type(w, "edtFornecedor", "F1");
+    EXPECT_EQ(find<QLabel>(w, "lblNomeFornecedor")->text(), QStringLiteral("Papelaria Sul SA"));
+    for (auto [combo, codigo] : {std::pair{p->cbxTipoRecisao, "R1"}, {p->cbxTipoGarantia, "G1"}, {p->cbxReajuste, "IPX"}}) {
+        const int i = combo->findData(QString::fromUtf8(codigo));
+        ASSERT_GT(i, 0) << codigo;
+        combo->setCurrentIndex(i);
+    }
+    ASSERT_TRUE(click(w, "btnGravar"));
+    EXPECT_EQ(scalar("SELECT TipoRecisao FROM Rirod_Contrato_Cliente").toString(), QStringLiteral("R1"));
+    EXPECT_EQ(scalar("SELECT TipoGarantia FROM Rirod_Contrato_Cliente").toString(), QStringLiteral("G1"));
+    EXPECT_EQ(scalar("SELECT MoedaReajuste FROM Rirod_Contrato_Cliente").toString(), QStringLiteral("IPX"));
+    EXPECT_EQ(scalar("SELECT Fornecedor FROM Rirod_Contrato_Cliente").toString(), QStringLiteral("F1"));
+
+    // A kind since removed from its registry is still shown and kept by a save.
+    db().exec("UPDATE Rirod_Contrato_Cliente SET TipoGarantia = 'G9'");
+    const int ident = scalar("SELECT MAX(ident) FROM Rirod_Contrato_Cliente").toInt();
+    w->ProcuraInstrumento(QString::number(ident));
+    EXPECT_EQ(p->cbxTipoRecisao->currentText(), QStringLiteral("Multa rescisória"));
+    EXPECT_EQ(p->cbxTipoGarantia->currentData().toString(), QStringLiteral("G9"));
+    ASSERT_TRUE(click(w, "btnEditar"));
+    ASSERT_TRUE(click(w, "btnGravar"));
+    EXPECT_EQ(scalar("SELECT TipoGarantia FROM Rirod_Contrato_Cliente").toString(), QStringLiteral("G9"));
+}
+
+TEST_P(ContratoClienteTelaTest, RequiredFieldsAreMarkedAndAnEmptyOneTakesTheFocus)
+{
+    status("Aberto", PosicaoPrimeiroStatus, 0);
+    auto* w = show(new TfrmCadastroContratoCliente);
+    for (const char* nome : {"edtCliente", "dtpEntrada", "cbxResponsavel"})
+        EXPECT_EQ(ui_common::corControle(find(w, QString::fromLatin1(nome))), ui_common::corObrigatoria()) << nome;
+    ASSERT_TRUE(click(w, "btnInserir"));
+    type(w, "edtCliente", "C1");
+    click(w, "btnGravar");
+    EXPECT_EQ(prompts.lastText(), QString::fromUtf8("O campo Responsável é obrigatório. Favor verificar."));
+    EXPECT_TRUE(w->pnlDados->cbxResponsavel->hasFocus());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Contrato_Cliente").toInt(), 0);
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(ContratoClienteTelaTest);

@@ -10,9 +10,11 @@
 #include "contracts/screens/tfrmcadastrocontratocliente.h"
 #include "core/session.h"
 #include "shell/main/tmain_form.h"
+#include "timesheets/screens/tform_ficha.h"
 
 #include <QComboBox>
 #include <QTableWidget>
+#include <QToolButton>
 
 namespace lavrix::test {
 namespace {
@@ -39,6 +41,15 @@ TEST_P(ClientInstruments, AnInstrumentIsEnteredAndTheAgendaOpensItByItsKey)
     const int ident = scalar("SELECT MAX(ident) FROM Rirod_Contrato_Cliente").toInt();
     const QString chave = QStringLiteral("CONT:%1").arg(ident);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Agenda_table WHERE Pasta = :p AND Aviso_dias = 2", {{"p", chave}}).toInt(), 1);
+
+    // "Nova FT" on an instrument without a folder: the time sheet opens for
+    // the client with its folder picker free.
+    ASSERT_TRUE(click(w, "btnNovaFT"));
+    auto* ficha = screen<timesheets::TForm_ficha>();
+    ASSERT_TRUE(ficha);
+    auto* escolhe = ficha->findChild<QToolButton*>(QStringLiteral("btnPasta"));
+    ASSERT_TRUE(escolhe);
+    EXPECT_TRUE(escolhe->isEnabled());
     closeScreens();
 
     agenda::abreTelaDono(agenda::DestinoDonoPrazo(db(), chave, QString(), agenda::OrigemDono::BotaoAbrePasta), window);

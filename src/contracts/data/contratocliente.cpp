@@ -59,10 +59,10 @@ db::Params valores(const InstrumentoCliente& r)
             {s("valorcusto"), r.valorCusto ? QVariant::fromValue(*r.valorCusto) : QVariant()},
             {s("moedareajuste"), nuloSeVazio(r.moedaReajuste)},
             {s("periodicidadereajuste"), momento(r.periodicidadeReajuste)},
-            {s("tiporecisao"), opcionalInt(r.tipoRecisao)},
+            {s("tiporecisao"), nuloSeVazio(r.tipoRecisao)},
             {s("descrecisao"), nuloSeVazio(r.descRecisao)},
             {s("descpenalidade"), nuloSeVazio(r.descPenalidade)},
-            {s("tipogarantia"), opcionalInt(r.tipoGarantia)},
+            {s("tipogarantia"), nuloSeVazio(r.tipoGarantia)},
             {s("porcentagem"), nuloSeVazio(r.porcentagem)},
             {s("vigencia"), nuloSeVazio(r.vigencia)},
             {s("obsacao"), nuloSeVazio(r.obsAcao)},
@@ -106,10 +106,10 @@ InstrumentoCliente le(const db::Query& q)
     if (!q.isNull(s("ValorCusto"))) r.valorCusto = q.money(s("ValorCusto"));
     r.moedaReajuste = q.text(s("MoedaReajuste"));
     r.periodicidadeReajuste = q.dateTime(s("PeriodicidadeReajuste"));
-    r.tipoRecisao = leOpcional(q, "TipoRecisao");
+    r.tipoRecisao = q.text(s("TipoRecisao"));
     r.descRecisao = q.text(s("DescRecisao"));
     r.descPenalidade = q.text(s("DescPenalidade"));
-    r.tipoGarantia = leOpcional(q, "TipoGarantia");
+    r.tipoGarantia = q.text(s("TipoGarantia"));
     r.porcentagem = q.text(s("Porcentagem"));
     r.vigencia = q.text(s("Vigencia"));
     r.obsAcao = q.text(s("ObsAcao"));
@@ -186,7 +186,14 @@ void atualizaInstrumentoCliente(db::Database& db, const InstrumentoCliente& r)
 
 void apagaInstrumentoCliente(db::Database& db, int ident)
 {
+    // The instrument's open deadlines go with it (nobody can fulfil them once
+    // their owner is gone); fulfilled ones stay as the record of work done.
+    const db::Params dono{{s("p"), s("CONT:%1").arg(ident)}};
     db::Transaction t(db);
+    db.exec(s("DELETE FROM Rirod_Copia_prazo WHERE Ident_Agenda IN "
+              "(SELECT Ident FROM Rirod_Agenda_table WHERE Pasta = :p AND Status = 0)"),
+            dono);
+    db.exec(s("DELETE FROM Rirod_Agenda_table WHERE Pasta = :p AND Status = 0"), dono);
     db.exec(s("DELETE FROM Rirod_contrato_cliente_setor WHERE codigoContrato = :i"), {{s("i"), ident}});
     db.exec(s("DELETE FROM Rirod_Contrato_Cliente WHERE ident = :i"), {{s("i"), ident}});
     t.commit();
@@ -408,6 +415,22 @@ OpcoesCodigo gruposCliente(db::Database& db)
 OpcoesCodigo setoresCusto(db::Database& db)
 {
     return contratocliente_sql::opcoes(db, "SELECT Codigo, Descricao FROM Rirod_Setor ORDER BY Descricao");
+}
+
+OpcoesCodigo tiposRecisao(db::Database& db)
+{
+    return contratocliente_sql::opcoes(db, "SELECT Codigo, Descricao FROM Rirod_contrato_cliente_recisao ORDER BY Descricao");
+}
+
+OpcoesCodigo tiposGarantia(db::Database& db)
+{
+    return contratocliente_sql::opcoes(db, "SELECT Codigo, Descricao FROM Rirod_contrato_cliente_garantia ORDER BY Descricao");
+}
+
+OpcoesCodigo moedasReajuste(db::Database& db)
+{
+    return contratocliente_sql::opcoes(
+        db, "SELECT Simbolo, Descricao FROM Rirod_Moeda WHERE Simbolo IS NOT NULL ORDER BY Descricao");
 }
 
 std::optional<PastaFichaContrato> pastaFichaContrato(db::Database& db, const QString& pasta)

@@ -66,10 +66,10 @@ struct InstrumentoCliente {
     std::optional<Currency> valorCusto;
     QString moedaReajuste;
     QDateTime periodicidadeReajuste;
-    std::optional<int> tipoRecisao;
+    QString tipoRecisao;  // code of the rescission kind registry
     QString descRecisao;
     QString descPenalidade;
-    std::optional<int> tipoGarantia;
+    QString tipoGarantia;  // code of the guarantee kind registry
     QString porcentagem;
     QString vigencia;
     QString obsAcao;
@@ -163,6 +163,11 @@ using OpcoesCodigo = QList<QPair<QString, QString>>;
 // (advogadosAtivos: contracts/data/precosfichacontrato.h)
 OpcoesCodigo gruposCliente(db::Database& db);
 OpcoesCodigo setoresCusto(db::Database& db);
+// The rescission and guarantee kinds, by description.
+OpcoesCodigo tiposRecisao(db::Database& db);
+OpcoesCodigo tiposGarantia(db::Database& db);
+// The currencies and indexes a price adjustment follows, by symbol.
+OpcoesCodigo moedasReajuste(db::Database& db);
 
 // What a new time sheet takes from the instrument's folder.
 struct PastaFichaContrato {

@@ -59,9 +59,9 @@ const CampoAditivo camposAditivo[] = {
     {"Valor", [](const InstrumentoCliente& r) { return r.valorCusto ? r.valorCusto->toString() : QString(); }},
     {"Reajuste", [](const InstrumentoCliente& r) { return r.moedaReajuste; }},
     {"Periodicidade", [](const InstrumentoCliente& r) { return dataTexto(r.periodicidadeReajuste); }},
-    {"Rescisão", [](const InstrumentoCliente& r) { return numero(r.tipoRecisao) + r.descRecisao; }},
+    {"Rescisão", [](const InstrumentoCliente& r) { return r.tipoRecisao + r.descRecisao; }},
     {"Penalidades", [](const InstrumentoCliente& r) { return r.descPenalidade; }},
-    {"Garantia", [](const InstrumentoCliente& r) { return numero(r.tipoGarantia); }},
+    {"Garantia", [](const InstrumentoCliente& r) { return r.tipoGarantia; }},
     {"Porcentagem", [](const InstrumentoCliente& r) { return r.porcentagem; }},
     {"Vigência", [](const InstrumentoCliente& r) { return r.vigencia; }},
     {"Prazo/Aviso (dias)", [](const InstrumentoCliente& r) { return numero(r.avisoDias); }},
@@ -217,17 +217,20 @@ void aplicaAcao(InstrumentoCliente& r, const StatusContratoCliente& acao, const 
     }
 }
 
+std::optional<CampoObrigatorioContrato> campoObrigatorioVazioContrato(const InstrumentoCliente& r)
+{
+    if (r.cliente.trimmed().isEmpty()) return CampoObrigatorioContrato::Cliente;
+    if (!r.dtEntrada.isValid()) return CampoObrigatorioContrato::Chegada;
+    if (r.responsavel.trimmed().isEmpty()) return CampoObrigatorioContrato::Responsavel;
+    return std::nullopt;
+}
+
 QString campoObrigatorioContratoCliente(const InstrumentoCliente& r)
 {
-    const char* falta = nullptr;
-    if (r.cliente.trimmed().isEmpty())
-        falta = "Cliente";
-    else if (!r.dtEntrada.isValid())
-        falta = "Chegada no escritório";
-    else if (r.responsavel.trimmed().isEmpty())
-        falta = "Responsável";
+    static const char* const rotulos[] = {"Cliente", "Chegada no escritório", "Responsável"};
+    const auto falta = campoObrigatorioVazioContrato(r);
     if (!falta) return {};
-    return s("O campo ") + s(falta) + s(" é obrigatório. Favor verificar.");
+    return s("O campo ") + s(rotulos[int(*falta)]) + s(" é obrigatório. Favor verificar.");
 }
 
 int geraPrazosStatus(db::Database& db, const InstrumentoCliente& r, const ContextoContratoCliente& ctx,

@@ -97,6 +97,9 @@ struct ResultadoGravacaoInstrumento {
 // The first required field left empty, as the user reads it ("O campo … é
 // obrigatório. Favor verificar."), or empty.
 QString campoObrigatorioContratoCliente(const InstrumentoCliente& r);
+// The required fields, in the order they are checked; the first one empty.
+enum class CampoObrigatorioContrato { Cliente, Chegada, Responsavel };
+std::optional<CampoObrigatorioContrato> campoObrigatorioVazioContrato(const InstrumentoCliente& r);
 
 ResultadoGravacaoInstrumento gravaInstrumento(db::Database& db, const ContextoContratoCliente& ctx,
                                               const core::Calendario& cal, GravacaoInstrumento g);

@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
+#include "ui_common/regrastela.h"
 #include "ui_common/seletores.h"
 
 #include <QCheckBox>
@@ -68,17 +69,32 @@ QWidget* linhaComBotaoDados(QWidget* pai, QLineEdit* e, QPushButton*& botao, con
     return w;
 }
 
+// Fills a lookup with an empty first entry, keeping the chosen code.
+void preencheLookup(QComboBox* c, const dados::OpcoesCodigo& opcoes)
+{
+    const QVariant atual = c->currentData();
+    c->clear();
+    c->addItem(QString(), QString());
+    for (const auto& [codigo, nome] : opcoes) c->addItem(nome.isEmpty() ? codigo : nome, codigo);
+    c->setCurrentIndex(qMax(0, c->findData(atual)));
+}
+
+// Selects a stored code; one no longer in its registry is still shown (and
+// kept on save) rather than silently dropped.
+void selecionaCodigo(QComboBox* c, const QString& codigo)
+{
+    int i = c->findData(codigo);
+    if (i < 0 && !codigo.isEmpty()) {
+        c->addItem(codigo, codigo);
+        i = c->count() - 1;
+    }
+    c->setCurrentIndex(qMax(0, i));
+}
+
 QString dataCurta(const QDateTime& d) { return d.isValid() ? d.toString(s("dd/MM/yyyy")) : QString(); }
 std::optional<int> indiceOpcional(const QComboBox* c)
 {
     return c->currentIndex() > 0 ? std::optional<int>(c->currentIndex() - 1) : std::nullopt;
-}
-QString textoOpcional(const std::optional<int>& v) { return v ? QString::number(*v) : QString(); }
-std::optional<int> inteiroOpcional(const QString& t)
-{
-    bool ok = false;
-    const int n = t.trimmed().toInt(&ok);
-    return ok ? std::optional<int>(n) : std::nullopt;
 }
 
 } // namespace
@@ -126,7 +142,11 @@ PainelDadosContratoCliente::PainelDadosContratoCliente(QWidget* parent) : QWidge
                                    s("Documentos Diversos"), s("Notificações e Correspondências")});
     cbxAreaResponsavel = escolhaDados(this, f, "cbxAreaResponsavel", "Área Responsável:",
                                       {QString(), s("Prestação de Serviços"), s("Comercialização")});
-    edtConta = campoDados(this, f, "edtConta", "Conta Identificadora:", false, 50);
+    edtConta = new QLineEdit(this);
+    edtConta->setObjectName(s("edtConta"));
+    edtConta->setMaxLength(50);
+    linhaConta = linhaComBotaoDados(this, edtConta, btnConta, "btnConta");
+    f->addRow(s("Conta Identificadora:"), linhaConta);
     edtSituacao = campoDados(this, f, "edtSituacao", "Situação:", true);
     edtAcaoRequerida = campoDados(this, f, "edtAcaoRequerida", "Ação Requerida:", true);
     edtPasta = new QLineEdit(this);
@@ -135,12 +155,25 @@ PainelDadosContratoCliente::PainelDadosContratoCliente(QWidget* parent) : QWidge
     f->addRow(s("Pasta:"), linhaPasta);
     montaNovosCampos();
     f->addRow(grpNovosCampos);
+    for (auto campo : {CampoObrigatorioContrato::Cliente, CampoObrigatorioContrato::Chegada,
+                       CampoObrigatorioContrato::Responsavel})
+        ui_common::pintaControle(controleObrigatorio(campo), ui_common::corObrigatoria());
 
     ui::conecta(btnCliente, &QPushButton::clicked, this, [this] {
         edtCliente->setText(ui_common::escolheCodigo(s("Iniciacli"), edtCliente->text()));
     });
     ui::conecta(btnPasta, &QPushButton::clicked, this, [this] {
         edtPasta->setText(ui_common::escolheCodigo(s("IniciaPastas"), edtPasta->text(), edtCliente->text().trimmed()));
+    });
+    ui::conecta(btnConta, &QPushButton::clicked, this, [this] {
+        edtConta->setText(ui_common::escolheCodigo(s("IniciaCon"), edtConta->text(), edtCliente->text().trimmed()));
+    });
+    ui::conecta(btnFornecedor, &QPushButton::clicked, this, [this] {
+        edtFornecedor->setText(ui_common::escolheCodigo(s("Iniciafor"), edtFornecedor->text()));
+    });
+    ui::conecta(edtFornecedor, &QLineEdit::textChanged, this, [this](const QString& codigo) {
+        const QString c = codigo.trimmed();
+        lblNomeFornecedor->setText(c.isEmpty() ? QString() : dados::nomeCliente(core::database(), c));
     });
     ui::conecta(btnAdicionaSetor, &QPushButton::clicked, this, [this] { adicionaSetor(); });
     ui::conecta(btnRemoveSetor, &QPushButton::clicked, this, [this] { removeSetor(); });
@@ -169,19 +202,25 @@ void PainelDadosContratoCliente::montaNovosCampos()
     lstSetores->setObjectName(s("lstSetores"));
     lstSetores->setMaximumHeight(60);
     f->addRow(QString(), lstSetores);
-    edtFornecedor = campoDados(g, f, "edtFornecedor", "Fornecedor:", false, 14);
+    edtFornecedor = new QLineEdit(g);
+    edtFornecedor->setObjectName(s("edtFornecedor"));
+    edtFornecedor->setMaxLength(14);
+    f->addRow(s("Fornecedor:"), linhaComBotaoDados(g, edtFornecedor, btnFornecedor, "btnFornecedor"));
+    lblNomeFornecedor = new QLabel(g);
+    lblNomeFornecedor->setObjectName(s("lblNomeFornecedor"));
+    f->addRow(QString(), lblNomeFornecedor);
     edtNumeroFisico = campoDados(g, f, "edtNumeroFisico", "Número contrato físico:", false, 100);
     memObjeto = memoDados(g, f, "memObjeto", "Objeto:");
     cbxTipoContrato = escolhaDados(g, f, "cbxTipoContrato", "Contratado/Contratante:", {QString(), s("Contratado"), s("Contratante")});
     cbxTipoCusto = escolhaDados(g, f, "cbxTipoCusto", "Custo/Faturamento:", {QString(), s("Custo"), s("Faturamento")});
     edtValor = campoDados(g, f, "edtValor", "Valor:");
-    edtReajuste = campoDados(g, f, "edtReajuste", "Reajuste:", false, 20);
+    cbxReajuste = escolhaDados(g, f, "cbxReajuste", "Reajuste:");
     edtPeriodicidade = campoDados(g, f, "edtPeriodicidade", "Periodicidade:");
     edtPeriodicidade->setInputMask(s("99/99/9999"));
-    edtTipoRecisao = campoDados(g, f, "edtTipoRecisao", "Rescisão:");
+    cbxTipoRecisao = escolhaDados(g, f, "cbxTipoRecisao", "Rescisão:");
     memRecisao = memoDados(g, f, "memRecisao", "");
     memPenalidade = memoDados(g, f, "memPenalidade", "Penalidades:");
-    edtTipoGarantia = campoDados(g, f, "edtTipoGarantia", "Garantia:");
+    cbxTipoGarantia = escolhaDados(g, f, "cbxTipoGarantia", "Garantia:");
     edtPorcentagem = campoDados(g, f, "edtPorcentagem", "Porcentagem:", false, 100);
     edtVigencia = campoDados(g, f, "edtVigencia", "Vigência:", false, 100);
     memInfoAdicional = memoDados(g, f, "memInfoAdicional", "Informações adicionais:");
@@ -208,6 +247,9 @@ void PainelDadosContratoCliente::carregaListas(db::Database& db)
     cbxSetor->clear();
     for (const auto& [codigo, nome] : dados::setoresCusto(db)) cbxSetor->addItem(nome, codigo);
     cbxSetor->setCurrentIndex(-1);
+    preencheLookup(cbxReajuste, dados::moedasReajuste(db));
+    preencheLookup(cbxTipoRecisao, dados::tiposRecisao(db));
+    preencheLookup(cbxTipoGarantia, dados::tiposGarantia(db));
 }
 
 void PainelDadosContratoCliente::ajusta(bool mostraPasta, bool novosCampos)
@@ -259,12 +301,12 @@ void PainelDadosContratoCliente::mostra(const InstrumentoCliente& r, const QStri
     cbxTipoContrato->setCurrentIndex(r.tipoContrato ? *r.tipoContrato + 1 : 0);
     cbxTipoCusto->setCurrentIndex(r.tipoCusto ? *r.tipoCusto + 1 : 0);
     edtValor->setText(r.valorCusto ? r.valorCusto->toBr() : QString());
-    edtReajuste->setText(r.moedaReajuste);
+    selecionaCodigo(cbxReajuste, r.moedaReajuste);
     edtPeriodicidade->setText(dataCurta(r.periodicidadeReajuste));
-    edtTipoRecisao->setText(textoOpcional(r.tipoRecisao));
+    selecionaCodigo(cbxTipoRecisao, r.tipoRecisao);
     memRecisao->setPlainText(r.descRecisao);
     memPenalidade->setPlainText(r.descPenalidade);
-    edtTipoGarantia->setText(textoOpcional(r.tipoGarantia));
+    selecionaCodigo(cbxTipoGarantia, r.tipoGarantia);
     edtPorcentagem->setText(r.porcentagem);
     edtVigencia->setText(r.vigencia);
     memInfoAdicional->setPlainText(r.obsAcao);
@@ -295,13 +337,13 @@ void PainelDadosContratoCliente::preenche(InstrumentoCliente& r) const
     r.tipoCusto = indiceOpcional(cbxTipoCusto);
     const QString valor = edtValor->text().trimmed();
     r.valorCusto = valor.isEmpty() ? std::nullopt : Currency::parseBr(valor);
-    r.moedaReajuste = edtReajuste->text().trimmed();
+    r.moedaReajuste = cbxReajuste->currentData().toString();
     const QDate periodo = QDate::fromString(edtPeriodicidade->text(), s("dd/MM/yyyy"));
     r.periodicidadeReajuste = periodo.isValid() ? QDateTime(periodo, QTime(0, 0)) : QDateTime();
-    r.tipoRecisao = inteiroOpcional(edtTipoRecisao->text());
+    r.tipoRecisao = cbxTipoRecisao->currentData().toString();
     r.descRecisao = memRecisao->toPlainText();
     r.descPenalidade = memPenalidade->toPlainText();
-    r.tipoGarantia = inteiroOpcional(edtTipoGarantia->text());
+    r.tipoGarantia = cbxTipoGarantia->currentData().toString();
     r.porcentagem = edtPorcentagem->text();
     r.vigencia = edtVigencia->text();
     r.avisoDias = spnAvisoDias->value();
@@ -314,11 +356,21 @@ void PainelDadosContratoCliente::defineEditavel(bool editando, bool podeMudarPra
                        static_cast<QWidget*>(cbxInstrumento), static_cast<QWidget*>(memObs),
                        static_cast<QWidget*>(cbxResponsavel), static_cast<QWidget*>(chkUrgente),
                        static_cast<QWidget*>(cbxTipoDemanda), static_cast<QWidget*>(cbxAreaResponsavel),
-                       static_cast<QWidget*>(edtConta), static_cast<QWidget*>(linhaPasta),
+                       static_cast<QWidget*>(linhaConta), static_cast<QWidget*>(linhaPasta),
                        static_cast<QWidget*>(grpNovosCampos)})
         w->setEnabled(editando);
     dtpEntrada->setEnabled(editando && podeMudarPrazo);
     spnPrazo->setEnabled(editando && podeMudarPrazo);
+}
+
+QWidget* PainelDadosContratoCliente::controleObrigatorio(CampoObrigatorioContrato campo) const
+{
+    switch (campo) {
+    case CampoObrigatorioContrato::Cliente: return edtCliente;
+    case CampoObrigatorioContrato::Chegada: return dtpEntrada;
+    case CampoObrigatorioContrato::Responsavel: return cbxResponsavel;
+    }
+    return nullptr;
 }
 
 QStringList PainelDadosContratoCliente::setores() const

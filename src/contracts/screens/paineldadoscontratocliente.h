@@ -3,6 +3,7 @@
 // its read-only state (status, phase, situation, return), and with the new
 // fields on, the contract terms and the cost sectors.
 #include "contracts/data/contratocliente.h"
+#include "contracts/rules/contratocliente.h"
 
 #include <QWidget>
 
@@ -35,6 +36,8 @@ public:
     // Adds the chosen sector; answers false when it was already there.
     bool adicionaSetor();
     void removeSetor();
+    // The control of a required field (painted as required at creation).
+    QWidget* controleObrigatorio(CampoObrigatorioContrato campo) const;
 
     QLineEdit* edtCliente;
     QPushButton* btnCliente;
@@ -57,7 +60,9 @@ public:
     QLineEdit* edtCoordenador;
     QComboBox* cbxTipoDemanda;
     QComboBox* cbxAreaResponsavel;
+    QWidget* linhaConta;
     QLineEdit* edtConta;
+    QPushButton* btnConta;
     QLineEdit* edtSituacao;
     QLineEdit* edtAcaoRequerida;
     QWidget* linhaPasta;
@@ -70,17 +75,19 @@ public:
     QPushButton* btnRemoveSetor;
     QListWidget* lstSetores;
     QLineEdit* edtFornecedor;
+    QPushButton* btnFornecedor;
+    QLabel* lblNomeFornecedor;
     QLineEdit* edtNumeroFisico;
     QPlainTextEdit* memObjeto;
     QComboBox* cbxTipoContrato;
     QComboBox* cbxTipoCusto;
     QLineEdit* edtValor;
-    QLineEdit* edtReajuste;
+    QComboBox* cbxReajuste;
     QLineEdit* edtPeriodicidade;
-    QLineEdit* edtTipoRecisao;
+    QComboBox* cbxTipoRecisao;
     QPlainTextEdit* memRecisao;
     QPlainTextEdit* memPenalidade;
-    QLineEdit* edtTipoGarantia;
+    QComboBox* cbxTipoGarantia;
     QLineEdit* edtPorcentagem;
     QLineEdit* edtVigencia;
     QLabel* lblInfoAdicional;

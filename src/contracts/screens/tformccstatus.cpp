@@ -7,6 +7,7 @@
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
+#include "ui_common/cadastro/botoesregistro.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -75,6 +76,7 @@ TFormCCStatus::TFormCCStatus(QWidget* parent) : QDialog(parent)
     raiz->addWidget(pgcStatus);
     montaStatus();
     montaPessoas();
+    ui_common::enterAvancaCampo(this);
     chkMostraInfoAd->setVisible(core::datamGer().LeParametroLogico(s("ControleContratoNovosCampos")));
     aplicaEstado();
 }
@@ -142,6 +144,8 @@ void TFormCCStatus::montaStatus()
     l->addWidget(pnlDados);
 
     auto* botoes = new QHBoxLayout;
+    navStatus = ui_common::criaNavegadorGrade(tabStatus, grdStatus, s("navStatus"));
+    botoes->addWidget(navStatus);
     btnInserir = botaoStatus(tabStatus, botoes, "btnInserir", "&Inserir");
     btnEditar = botaoStatus(tabStatus, botoes, "btnEditar", "&Editar");
     btnGravar = botaoStatus(tabStatus, botoes, "btnGravar", "&Gravar");
@@ -192,6 +196,10 @@ void TFormCCStatus::montaPessoas()
     ui::conecta(btnPGravar, &QPushButton::clicked, this, [this] { btnPGravarClick(); });
     ui::conecta(btnPCancela, &QPushButton::clicked, this, [this] { btnPCancelaClick(); });
     ui::conecta(btnPApagar, &QPushButton::clicked, this, [this] { btnPApagarClick(); });
+    ui::conecta(grdPessoas, &QTableWidget::itemSelectionChanged, this, [this] { pessoaAtualMudou(); });
+    // Choosing another person or kind on a listed row edits that row.
+    for (QComboBox* c : {cbxPessoa, cbxTipo})
+        ui::conecta(c, &QComboBox::activated, this, [this] { editaPessoaAtual(); });
 }
 
 void TFormCCStatus::inicia(int modo)
@@ -298,22 +306,58 @@ StatusContratoCliente TFormCCStatus::doPainel() const
     return st;
 }
 
-void TFormCCStatus::carregaPessoas()
+void TFormCCStatus::carregaPessoas(int selecionar)
 {
     const int id = idAtual();
     m_pessoas = id > 0 ? dados::pessoasStatus(core::database(), id) : QList<PessoaStatus>{};
+    const QSignalBlocker bloqueio(grdPessoas);
     grdPessoas->setRowCount(int(m_pessoas.size()));
+    int linha = m_pessoas.isEmpty() ? -1 : 0;
     for (int i = 0; i < m_pessoas.size(); ++i) {
         celula(grdPessoas, i, 0, m_pessoas[i].nome.isEmpty() ? m_pessoas[i].pessoa : m_pessoas[i].nome);
         celula(grdPessoas, i, 1, s(tiposPessoa[qBound(0, m_pessoas[i].tipo, 2)]));
+        if (m_pessoas[i].id == selecionar) linha = i;
     }
+    if (linha >= 0) grdPessoas->selectRow(linha);
+    mostraPessoa();
+}
+
+int TFormCCStatus::pessoaAtual() const
+{
+    const int linha = grdPessoas->currentRow();
+    return linha >= 0 && linha < m_pessoas.size() ? m_pessoas[linha].id : 0;
+}
+
+void TFormCCStatus::mostraPessoa()
+{
+    const int linha = grdPessoas->currentRow();
+    const bool temLinha = linha >= 0 && linha < m_pessoas.size();
+    cbxPessoa->setCurrentIndex(temLinha ? cbxPessoa->findData(m_pessoas[linha].pessoa) : -1);
+    cbxTipo->setCurrentIndex(temLinha ? qBound(0, m_pessoas[linha].tipo, 2) : 0);
+}
+
+void TFormCCStatus::pessoaAtualMudou()
+{
+    if (m_pessoaEditando) return;
+    mostraPessoa();
+    aplicaEstado();
+}
+
+void TFormCCStatus::editaPessoaAtual()
+{
+    if (m_pessoaEditando || pessoaAtual() <= 0) return;
+    m_pessoaEditando = true;
+    m_pessoaId = pessoaAtual();
+    aplicaEstado();
 }
 
 void TFormCCStatus::aplicaEstado()
 {
     const bool e = m_editando;
     pnlDados->setEnabled(e);
-    for (QPushButton* b : {btnOk, btnInserir, btnAtualizar, btnProcurar}) b->setEnabled(!e);
+    for (QWidget* w : {static_cast<QWidget*>(btnOk), static_cast<QWidget*>(btnInserir),
+                       static_cast<QWidget*>(btnAtualizar), static_cast<QWidget*>(btnProcurar), navStatus})
+        w->setEnabled(!e);
     const bool temStatus = idAtual() > 0;
     btnEditar->setEnabled(!e && temStatus);
     btnApagar->setEnabled(!e && temStatus);
@@ -327,8 +371,10 @@ void TFormCCStatus::aplicaEstado()
     btnPCancela->setEnabled(m_pessoaEditando);
     btnPApagar->setEnabled(!m_pessoaEditando && grdPessoas->currentRow() >= 0);
     grdPessoas->setEnabled(!m_pessoaEditando);
-    cbxPessoa->setEnabled(m_pessoaEditando);
-    cbxTipo->setEnabled(m_pessoaEditando);
+    // The row's fields are open on a listed row too: changing them edits it.
+    const bool podePessoa = m_pessoaEditando || (temStatus && grdPessoas->currentRow() >= 0);
+    cbxPessoa->setEnabled(podePessoa);
+    cbxTipo->setEnabled(podePessoa);
 }
 
 void TFormCCStatus::btnInserirClick()
@@ -396,6 +442,7 @@ void TFormCCStatus::btnPInserirClick()
 {
     if (idAtual() <= 0) return;
     m_pessoaEditando = true;
+    m_pessoaId = 0;
     cbxPessoa->setCurrentIndex(-1);
     cbxTipo->setCurrentIndex(0);
     aplicaEstado();
@@ -408,16 +455,23 @@ void TFormCCStatus::btnPGravarClick()
         ui::warning(s("O campo Pessoa é obrigatório. Favor verificar."));
         return;
     }
-    dados::gravaPessoaStatus(core::database(),
-                             {0, idAtual(), cbxPessoa->currentData().toString(), cbxTipo->currentIndex(), {}});
+    const int status = idAtual();
+    const int gravada = dados::gravaPessoaStatus(
+        core::database(), {m_pessoaId, status, cbxPessoa->currentData().toString(), cbxTipo->currentIndex(), {}});
     m_pessoaEditando = false;
-    carregaPessoas();
+    m_pessoaId = 0;
+    // Back on the same status and on the row just saved.
+    m_status = dados::statusContratoCliente(core::database());
+    mostraStatus(status);
+    carregaPessoas(gravada);
     aplicaEstado();
 }
 
 void TFormCCStatus::btnPCancelaClick()
 {
     m_pessoaEditando = false;
+    m_pessoaId = 0;
+    mostraPessoa();
     aplicaEstado();
 }
 
@@ -426,8 +480,9 @@ void TFormCCStatus::btnPApagarClick()
     const int linha = grdPessoas->currentRow();
     if (linha < 0 || linha >= m_pessoas.size() || !ui::confirm(s("Apagar este registro?"))) return;
     dados::apagaPessoaStatus(core::database(), m_pessoas[linha].id);
-    carregaPessoas();
-    aplicaEstado();
+    const int status = idAtual();
+    m_status = dados::statusContratoCliente(core::database());
+    mostraStatus(status);
 }
 
 } // namespace lavrix::contracts

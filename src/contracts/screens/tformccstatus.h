@@ -57,6 +57,7 @@ public:
     QSpinBox* spnPrazo;
     QCheckBox* chkMostraInfoAd;
     QComboBox* cbxInstrumento;
+    QWidget* navStatus;
     QPushButton* btnInserir;
     QPushButton* btnEditar;
     QPushButton* btnGravar;
@@ -80,7 +81,12 @@ private:
     void statusAtualMudou();
     void mostraNoPainel(const StatusContratoCliente& st);
     StatusContratoCliente doPainel() const;
-    void carregaPessoas();
+    // Reloads the people of the current status, selecting the row with that id.
+    void carregaPessoas(int selecionar = 0);
+    int pessoaAtual() const;
+    void mostraPessoa();
+    void pessoaAtualMudou();
+    void editaPessoaAtual();
     void aplicaEstado();
     int idAtual() const;
 
@@ -89,6 +95,7 @@ private:
     bool m_editando = false;
     bool m_inserindo = false;
     bool m_pessoaEditando = false;
+    int m_pessoaId = 0;  // the row being edited; 0 while inserting
     int m_modo = 0;
 };
 

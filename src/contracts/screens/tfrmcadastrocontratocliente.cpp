@@ -369,9 +369,15 @@ ResultadoGravacaoInstrumento TfrmCadastroContratoCliente::grava(InstrumentoClien
     g.aditivo = m_aditivo;
     g.acao = acao;
     if (m_ctx.novosCampos && !acao) g.setores = pnlDados->setores();
+    const auto falta = campoObrigatorioVazioContrato(g.registro);
     const ResultadoGravacaoInstrumento res = gravaInstrumento(db, m_ctx, core::Calendario::doBanco(db), std::move(g));
     if (!res.gravado) {
         ui::warning(res.mensagem);
+        // A required field left empty takes the focus, as the registry screens do.
+        if (falta) {
+            QWidget* w = pnlDados->controleObrigatorio(*falta);
+            if (w->isEnabled() && w->isVisibleTo(this)) w->setFocus();
+        }
         return res;
     }
     m_estado = Estado::Navegando;
@@ -402,7 +408,14 @@ void TfrmCadastroContratoCliente::btnApagarClick()
 {
     if (m_registro.ident == 0 || !ui_common::acessoPermitido(s(access::ContratoClienteApagar))) return;
     if (!ui::confirm(s("Tem certeza que deseja apagar este registro?"))) return;
-    dados::apagaInstrumentoCliente(core::database(), m_registro.ident);
+    try {
+        dados::apagaInstrumentoCliente(core::database(), m_registro.ident);
+    } catch (const std::exception& e) {
+        ui::error(s("Ocorreu um erro ao excluir o registro, talvez exista vínculo deste registro com outras tabelas !\n"
+                    "Erro : ") +
+                  QString::fromUtf8(e.what()));
+        return;
+    }
     btnProcuraClick();
 }
 
@@ -471,6 +484,7 @@ void TfrmCadastroContratoCliente::btnNovaFTClick()
                                                           [&e, verifica](ui_common::TelaFichaPasta& t) {
                                                               t.iniciaPasta(e);
                                                               if (verifica) t.VerificaCliente();
+                                                              if (e.pasta.isEmpty()) t.HabilitaEscolhaPasta();
                                                           });
 }
 
