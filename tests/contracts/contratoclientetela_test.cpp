@@ -9,10 +9,12 @@
 #include "contracts/screens/tfrmcadastroinstrumento.h"
 #include "contracts/screens/tfrmcopiacontrato.h"
 #include "contracts/screens/tformccstatus.h"
+#include "core/serviceregistry.h"
 #include "core/session.h"
 #include "shell/onmodal.h"
 #include "telacontratostest.h"
 #include "ui_common/regrastela.h"
+#include "ui_common/seletores.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -26,6 +28,18 @@ using namespace lavrix;
 using namespace lavrix::contracts;
 
 namespace {
+
+// Answers each picker operation with a fixed code and keeps the requests.
+class SeletoresContratoCliente : public ui_common::Seletores {
+public:
+    QString escolhe(const ui_common::PedidoSeletor& p) override
+    {
+        pedidos << p;
+        return respostas.value(p.operacao, p.atual);
+    }
+    QHash<QString, QString> respostas;
+    QList<ui_common::PedidoSeletor> pedidos;
+};
 
 class ContratoClienteTelaTest : public test::TelaContratosTest {
 protected:
@@ -41,6 +55,7 @@ protected:
     void TearDown() override
     {
         core::session().clear();
+        core::installService<ui_common::Seletores>(nullptr);
         TelaContratosTest::TearDown();
     }
     int status(const char* descricao, int finaliza, int prazo, int vaiPara = 0)
@@ -213,14 +228,22 @@ TEST_P(ContratoClienteTelaTest, KindsAndAdjustmentAreChosenFromTheirRegistries)
     db().exec("INSERT INTO Rirod_contrato_cliente_garantia (Codigo, Descricao) VALUES ('G1', 'Fiança')");
     db().exec("INSERT INTO Rirod_Moeda (Codigo, Descricao, Simbolo) VALUES (901, 'Índice Próprio', 'IPX')");
     db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('F1', 'Papelaria Sul', 'Papelaria Sul SA', 'Ativo')");
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('ControleContratoNovosCampos', 'V')");
+    auto seletores = std::make_shared<SeletoresContratoCliente>();
+    seletores->respostas = {{QStringLiteral("Iniciafor"), QStringLiteral("F1")}, {QStringLiteral("IniciaCon"), QStringLiteral("CT1")}};
+    core::installService<ui_common::Seletores>(seletores);
 
     auto* w = show(new TfrmCadastroContratoCliente);
     PainelDadosContratoCliente* p = w->pnlDados;
     ASSERT_TRUE(click(w, "btnInserir"));
     type(w, "edtCliente", "C1");
     p->cbxResponsavel->setCurrentIndex(p->cbxResponsavel->findData(QStringLiteral("A")));
-    type(w, "edtFornecedor", "F1");
+    ASSERT_TRUE(click(w, "btnFornecedor"));
     EXPECT_EQ(find<QLabel>(w, "lblNomeFornecedor")->text(), QStringLiteral("Papelaria Sul SA"));
+    // The account picker lists the accounts of the record's client.
+    ASSERT_TRUE(click(w, "btnConta"));
+    EXPECT_EQ(seletores->pedidos.last().argumento, QStringLiteral("C1"));
+    EXPECT_EQ(p->edtConta->text(), QStringLiteral("CT1"));
     for (auto [combo, codigo] : {std::pair{p->cbxTipoRecisao, "R1"}, {p->cbxTipoGarantia, "G1"}, {p->cbxReajuste, "IPX"}}) {
         const int i = combo->findData(QString::fromUtf8(codigo));
         ASSERT_GT(i, 0) << codigo;
@@ -231,6 +254,7 @@ TEST_P(ContratoClienteTelaTest, KindsAndAdjustmentAreChosenFromTheirRegistries)
     EXPECT_EQ(scalar("SELECT TipoGarantia FROM Rirod_Contrato_Cliente").toString(), QStringLiteral("G1"));
     EXPECT_EQ(scalar("SELECT MoedaReajuste FROM Rirod_Contrato_Cliente").toString(), QStringLiteral("IPX"));
     EXPECT_EQ(scalar("SELECT Fornecedor FROM Rirod_Contrato_Cliente").toString(), QStringLiteral("F1"));
+    EXPECT_EQ(scalar("SELECT Conta FROM Rirod_Contrato_Cliente").toString(), QStringLiteral("CT1"));
 
     // A kind since removed from its registry is still shown and kept by a save.
     db().exec("UPDATE Rirod_Contrato_Cliente SET TipoGarantia = 'G9'");
