@@ -69,7 +69,7 @@ lavrix_subsystem(agenda MODEL DEPENDS shell folders LIBS PkgConfig::LIBICAL)
 
 # Fee contracts: the contract record, its search and tree, the save rules,
 # the delete participants, the summary report and the contract screen.
-lavrix_subsystem(contracts DEPENDS ui_common)
+lavrix_subsystem(contracts DEPENDS ui_common registries)
 
 # Time sheets: the time-sheet record with its one save service, the entry
 # screen with its search, list mode and grid, the obligatory entry after a

@@ -2,6 +2,7 @@
 
 #include "contracts/data/exclusaocontrato.h"
 #include "contracts/screens/registropartes.h"
+#include "contracts/screens/registrocontratocliente.h"
 #include "contracts/data/franquiacontrato.h"
 #include "contracts/reports/secoesresumo.h"
 #include "contracts/rules/distribuicaofranquia.h"
@@ -67,6 +68,7 @@ public:
 
 void registerContracts()
 {
+    registraTelasContratoCliente();
     registraParticipantesBasicos();
     registraParticipanteExclusao(QStringLiteral("Franquia"), dados::apagaFranquiaContrato);
     defineRolagemPorMeses(RolaFranquiaPorMeses);

@@ -48,6 +48,8 @@ public:
     // Normal mode (inicia with both flags off), calendar filter "Não usar",
     // the number filter, the last status entry, the search and the data tab.
     virtual void ProcuraFicha(int numero) = 0;
+    // Frees the folder field and its picker, for an entry opened without a folder.
+    virtual void HabilitaEscolhaPasta() {}
 };
 
 class TelaDebitePasta {

@@ -442,6 +442,9 @@ namespace lavrix::core::access {
     X(CodigosPequenosApagar, "P7")      /* deleting a financial group or a venture */             \
     X(CodigosFinanceiros, "P5")         /* CPR sub-statuses and document types */                \
     X(CodigosContrato, "P4T1")          /* rescission and guarantee types, legislation, keywords */ \
+    X(CodigosInstrumento, "P6")         /* client contract instrument kinds: every operation */    \
+    X(ContratoClienteGravar, "P4")      /* client contract instruments: save, insert, edit, OK, "Prazo:" */ \
+    X(ContratoClienteApagar, "P6")      /* deleting a client contract instrument */               \
     X(GruposEconomicos, "M5C5D5")       /* economic groups and client subgroups */               \
     X(GruposEconomicosApagar, "D7")     /* deleting an economic group */ \
     X(CodigosRegistroApagar, "D7")      /* deleting a client role, contract type or sphere */   \

@@ -61,6 +61,7 @@ public:
     void VerificaCliente() override { DBEdit1Exit(); }
     void FocaClienteTempo() override;
     void ProcuraFicha(int numero) override;
+    void HabilitaEscolhaPasta() override;
     void entra(const QString& entrada) override;
     // Runs an entry text ("inicia(0, 0);InsereAutomatico", "ProcuraNumero(12)",
     // "iniciaPasta(...)"); false when the opening was abandoned.

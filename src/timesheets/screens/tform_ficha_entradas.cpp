@@ -150,6 +150,8 @@ void TForm_ficha::iniciaPasta(const ui_common::EntradaFichaPasta& e)
     if (e.entradaUnica) m_estadoObrigatoria = EstadoObrigatoria::Pendente;
 }
 
+void TForm_ficha::HabilitaEscolhaPasta() { m_dados->travaPasta(false); }
+
 void TForm_ficha::iniciaPasta_ContCli(const ui_common::LancamentoDeContato& l)
 {
     inicia(0, false);

@@ -7,6 +7,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTableWidget>
+
+#include <functional>
 
 namespace lavrix::ui_common {
 
@@ -45,7 +48,10 @@ void enterAvancaCampo(QWidget* tela)
             w->installEventFilter(filtro);
 }
 
-QWidget* criaNavegador(QWidget* parent, db::RecordSet* rs, const QString& nome)
+namespace {
+
+// The four steps of a navigator, each run through the handler given.
+QWidget* navegadorDePassos(QWidget* parent, const QString& nome, const std::function<void(int)>& passo)
 {
     auto* nav = new QWidget(parent);
     nav->setObjectName(nome);
@@ -56,23 +62,41 @@ QWidget* criaNavegador(QWidget* parent, db::RecordSet* rs, const QString& nome)
         const char* nome;
         const char* texto;
         const char* dica;
-        void (db::RecordSet::*acao)();
     };
-    const Passo passos[] = {{"nbFirst", "|<", "Primeiro", &db::RecordSet::first},
-                            {"nbPrior", "<", "Anterior", &db::RecordSet::prior},
-                            {"nbNext", ">", "Próximo", &db::RecordSet::next},
-                            {"nbLast", ">|", "Último", &db::RecordSet::last}};
-    for (const Passo& p : passos) {
-        QPushButton* b = botao(nav, p.nome, QString::fromLatin1(p.texto));
-        b->setToolTip(QString::fromUtf8(p.dica));
+    const Passo passos[] = {{"nbFirst", "|<", "Primeiro"},
+                            {"nbPrior", "<", "Anterior"},
+                            {"nbNext", ">", "Próximo"},
+                            {"nbLast", ">|", "Último"}};
+    for (int i = 0; i < 4; ++i) {
+        QPushButton* b = botao(nav, passos[i].nome, QString::fromLatin1(passos[i].texto));
+        b->setToolTip(QString::fromUtf8(passos[i].dica));
         b->setFixedWidth(30);
-        const auto acao = p.acao;
-        ui::conecta(b, &QPushButton::clicked, nav, [rs, acao] {
-            if (rs->isActive() && !rs->isEditing()) (rs->*acao)();
-        });
+        ui::conecta(b, &QPushButton::clicked, nav, [passo, i] { passo(i); });
         l->addWidget(b);
     }
     return nav;
+}
+
+} // namespace
+
+QWidget* criaNavegador(QWidget* parent, db::RecordSet* rs, const QString& nome)
+{
+    return navegadorDePassos(parent, nome, [rs](int i) {
+        static constexpr void (db::RecordSet::*acoes[])() = {&db::RecordSet::first, &db::RecordSet::prior,
+                                                              &db::RecordSet::next, &db::RecordSet::last};
+        if (rs->isActive() && !rs->isEditing()) (rs->*acoes[i])();
+    });
+}
+
+QWidget* criaNavegadorGrade(QWidget* parent, QTableWidget* grade, const QString& nome)
+{
+    return navegadorDePassos(parent, nome, [grade](int i) {
+        const int n = grade->rowCount();
+        if (n == 0) return;
+        const int atual = grade->currentRow();
+        const int destino[] = {0, qMax(0, atual - 1), qMin(n - 1, atual + 1), n - 1};
+        grade->selectRow(destino[i]);
+    });
 }
 
 void ajustaBotoes(const db::RecordSet& rs, const BotoesRegistro& b)

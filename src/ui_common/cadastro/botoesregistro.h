@@ -7,10 +7,15 @@
 #include <QPushButton>
 #include <QWidget>
 
+class QTableWidget;
+
 namespace lavrix::ui_common {
 
 // A navigator (first, prior, next, last) over the record set.
 QWidget* criaNavegador(QWidget* parent, db::RecordSet* rs, const QString& nome = QStringLiteral("DBNavigator1"));
+
+// The same navigator over the rows of a grid (it moves the selected row).
+QWidget* criaNavegadorGrade(QWidget* parent, QTableWidget* grade, const QString& nome = QStringLiteral("DBNavigator1"));
 
 struct BotoesRegistro {
     QPushButton* ok = nullptr;
