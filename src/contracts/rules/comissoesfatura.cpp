@@ -1,4 +1,5 @@
 #include "contracts/rules/comissoesfatura.h"
+#include "contracts/rules/ajustecontratos.h"
 
 #include "contracts/data/contrato.h"
 #include "core/audit/audit.h"
@@ -86,8 +87,8 @@ void GeradorComissoesContrato::Gera_Comissoes_Fatura(const core::PedidoComissoes
     if (contrato.isEmpty()) return;
 
     const OpcoesComissoes o = m_opcoes();
-    const bool dravik = o.instalacao == s("Dravik");
-    const bool pirk = o.instalacao == s("Pirk");
+    const bool dravik = TemAjusteContratos(o.instalacao, DiferencaContratos::ComissaoTrimestral);
+    const bool pirk = TemAjusteContratos(o.instalacao, DiferencaContratos::ComissaoComDeducoes);
     const bool setorDoAdvogado = dravik || o.usaSetorAdvogado;
     const bool porChaves = pedido.cprIdent <= 0;
     for (const ComissaoContrato& regra : dados::regrasPorFatura(db, contrato)) {

@@ -1,4 +1,5 @@
 #include "contracts/rules/condicaopolo.h"
+#include "contracts/rules/ajustecontratos.h"
 
 namespace lavrix::contracts {
 
@@ -6,10 +7,10 @@ CondicaoPolo condicaoPolo(const QString& instalacao)
 {
     const auto s = [](const char* t) { return QString::fromUtf8(t); };
     CondicaoPolo c{s(" Polo "), {s("Autor"), s("Réu"), s("Parte Interessada"), s("Autor/Réu")}};
-    if (instalacao == s("Marvik") || instalacao == s("Merrow") || instalacao == s("Erlum"))
+    if (TemAjusteContratos(instalacao, DiferencaContratos::PoloAtivoPassivo))
         c.entradas = {s("Ativo"), s("Passivo"), s("Parte Interessada")};
-    if (instalacao == s("Erlum")) c.entradas << s("Denunciado");
-    if (instalacao == s("Merrow")) {
+    if (TemAjusteContratos(instalacao, DiferencaContratos::PoloComDenunciado)) c.entradas << s("Denunciado");
+    if (TemAjusteContratos(instalacao, DiferencaContratos::PoloContingencia)) {
         c.titulo = s("Contingência");
         c.entradas << s("Não Aplicável");
     }

@@ -57,7 +57,7 @@ const char* acessoFaturaFixa(const QString& instalacao)
 
 bool fixosSoRegraAtual(const QString& instalacao, bool caixaRegraAtualVisivel)
 {
-    return instalacao == s("Yelvar") || caixaRegraAtualVisivel;
+    return TemAjusteContratos(instalacao, DiferencaContratos::FixosSoRegraAtual) || caixaRegraAtualVisivel;
 }
 
 QDate somaPassos(const QDate& inicio, int tipo, int quant, int n)
@@ -138,9 +138,9 @@ QString observacaoParcela(const Contrato& c, const FixoContrato& f, int i, const
 {
     QString obs;
     if (o.numeraObservacao) obs = s("Parcela ") + QString::number(i + 1) + s("/") + QString::number(f.parcelas) + s(" ");
-    if (o.instalacao == s("Wexil")) obs += s(" ") + c.numero + s(" ") + dados::nomeCliente(core::database(), c.cliente) + s(" ");
+    if (TemAjusteContratos(o.instalacao, DiferencaContratos::ObservacaoParcelaComContrato)) obs += s(" ") + c.numero + s(" ") + dados::nomeCliente(core::database(), c.cliente) + s(" ");
     obs += f.texto;
-    if (o.instalacao == s("Zeph")) obs += s("\nDescrição do contrato:\n") + observacoes;
+    if (TemAjusteContratos(o.instalacao, DiferencaContratos::ObservacaoParcelaComDescricao)) obs += s("\nDescrição do contrato:\n") + observacoes;
     return obs;
 }
 
@@ -180,7 +180,7 @@ ResultadoFaturaFixa FaturaFixa(db::Database& db, const Contrato& contrato, const
     const bool cliente = contratoDeCliente(contrato);
     const bool orgaoPublico = dados::clienteOrgaoPublico(db, contrato.cliente);
     const core::ContasImpostos contas = core::ContasContabeisImpostos(orgaoPublico);
-    const QString observacoes = o.instalacao == s("Zeph") ? dados::observacoesContrato(db, contrato.numero) : QString();
+    const QString observacoes = TemAjusteContratos(o.instalacao, DiferencaContratos::ObservacaoParcelaComDescricao) ? dados::observacoesContrato(db, contrato.numero) : QString();
     QList<QPair<int, int>> aRatear;  // receivable, template
     for (int linha = 0; linha < linhas.size(); ++linha) {
         const FixoContrato& f = linhas[linha];
@@ -190,7 +190,7 @@ ResultadoFaturaFixa FaturaFixa(db::Database& db, const Contrato& contrato, const
             ParcelaFixa p;
             p.vencimento = vencimentoParcela(f, i);
             p.aceite = competenciaParcela(f, i);
-            p.programada = programadaParcela(p.vencimento, cliente && o.instalacao == s("Dravik"), o.feriados);
+            p.programada = programadaParcela(p.vencimento, cliente && TemAjusteContratos(o.instalacao, DiferencaContratos::ProgramadaPelaSemana), o.feriados);
             p.numdoc = numeroParcela(p.vencimento, i, f.parcelas, f.eAMesma, linha);
             p.cliente = contrato.cliente;
             p.tipo = tipo;

@@ -1,4 +1,5 @@
 #include "contracts/rules/gravacaocontrato.h"
+#include "contracts/rules/ajustecontratos.h"
 #include "platform/text/texthelpers.h"
 
 #include "core/audit/audit.h"
@@ -100,7 +101,7 @@ std::optional<FalhaContrato> VerificaGravacaoContrato(db::Database& db, Gravacao
     if (!verificaData(g, "Início", c.dtInicio, g.anterior.dtInicio)) return falha(4, {}, {}, s("Dt_Inicio"));
     if (!verificaData(g, "Ass. Original", c.dtAssinatura, g.anterior.dtAssinatura))
         return falha(4, {}, {}, s("Dt_Assinatura"));
-    if (g.instalacao == s("Orvane") && dados::parametro(db, s("obriga_unidade")).trimmed() == s("1") &&
+    if (TemAjusteContratos(g.instalacao, DiferencaContratos::UnidadeObrigatoriaContrato) && dados::parametro(db, s("obriga_unidade")).trimmed() == s("1") &&
         c.unidade.trimmed().isEmpty())
         return falha(5, s("\"Unidade\" é obrigatória."), ui::PromptKind::Warning, s("Unidade"));
     if (c.prConta.trimmed().isEmpty() && dados::clienteExigeConta(db, c.cliente))

@@ -1,4 +1,5 @@
 #include "contracts/rules/valorfichatempo.h"
+#include "contracts/rules/ajustecontratos.h"
 
 #include "contracts/data/consumofichas.h"
 #include "contracts/rules/distribuicaofranquia.h"
@@ -628,7 +629,7 @@ core::ResultadoValorFT valorFichaTempo(db::Database& db, core::RegrasContrato& r
 {
     core::ResultadoValorFT r;
     ContextoValorFT c{db, o, p, r, core::Feriados::carrega(db)};
-    c.erlum = o.instalacao == s("Erlum");
+    c.erlum = TemAjusteContratos(o.instalacao, DiferencaContratos::FichaTempoComCarencia);
     c.minutos = core::HoraEmMinutos(p.tempo);
     const auto basico = [&](bool naoUtil) {
         return (o.valorBasico ? o.valorBasico : core::GetValorBasicoHora)(p.advogado, p.tipoServico, p.data, naoUtil)

@@ -1,4 +1,5 @@
 #include "core/datamodule/consultasdados.h"
+#include "core/routines/ajustecore.h"
 
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
@@ -98,11 +99,11 @@ LegendasValor legendasValor(const QString& instalacao)
     LegendasValor l{s("Valor Provável"),         s("Valor Arbitrado"), s("Valor Final"),
                     s("Possib. Perda"),          s("Possibilidade de Perda"), s("Prob. Perda"),
                     s("Probabilidade de Perda"), s("Chances de Perda")};
-    if (instalacao == QLatin1String("Orvane")) {
+    if (TemAjusteCore(instalacao, DiferencaCore::LegendasValorPedido)) {
         l.valorProvavel = s("Valor Pedido");
         l.valorArbitrado = s("Valor Estimado");
         l.valorFinal = s("V. Condenação");
-    } else if (instalacao == QLatin1String("Nestol")) {
+    } else if (TemAjusteCore(instalacao, DiferencaCore::LegendasValorPrognostico)) {
         l.valorArbitrado = s("Valor envolvido");
         l.valorFinal = s("Valor pago");
         for (QString* t : {&l.possibPerdaCurta, &l.possibPerdaLonga, &l.probPerdaCurta, &l.probPerdaLonga, &l.chancesPerda})

@@ -1,4 +1,5 @@
 #include "core/datamodule/prazoscontratos.h"
+#include "core/routines/ajustecore.h"
 
 #include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
@@ -25,7 +26,7 @@ void insereCopia(db::Database& base, int ident, const QString& advogado)
 
 int diasAvisoPrazo(const QString& instalacao, const QDateTime& agora, const QDateTime& dataPrazo)
 {
-    if (instalacao != QLatin1String("Gorsk")) return 3;
+    if (!TemAjusteCore(instalacao, DiferencaCore::AvisoPrazoPelosDias)) return 3;
     return int(qAbs(agora.secsTo(dataPrazo)) / 86400) + 1;
 }
 
@@ -64,7 +65,7 @@ void InserePrazo(const PedidoPrazo& pedido)
                 falhas << falha;
             }
         };
-        if (instalacao == QLatin1String("Gorsk") && !pedido.socioCopia.isEmpty())
+        if (TemAjusteCore(instalacao, DiferencaCore::CopiaPrazoSocio) && !pedido.socioCopia.isEmpty())
             copia(pedido.socioCopia, s("O Prazo foi inserido porem a copia para o socio nao..Contate o Administrador."));
         if (!pedido.advogadoCopia.isEmpty())
             copia(pedido.advogadoCopia, s("O Prazo foi inserido, porém o \"com cópia\" não. Contate o Administrador."));

@@ -1,4 +1,5 @@
 #include "core/datamodule/tdatam_ger.h"
+#include "core/routines/ajustecore.h"
 
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
@@ -581,7 +582,7 @@ void TDatam_Ger::IniciaStatusDebite()
                       {QStringLiteral("3"), QStringLiteral("Cancelado")},
                       {QStringLiteral("4"), QStringLiteral("Aguard.Documento")},
                       {QStringLiteral("999"), QStringLiteral("Todos")}};
-    if (m_instalacao == QLatin1String("Mervot") && !VerificaAcesso(access::StatusDebiteTodos, false) &&
+    if (TemAjusteCore(m_instalacao, DiferencaCore::StatusDebiteRestrito) && !VerificaAcesso(access::StatusDebiteTodos, false) &&
         VerificaAcesso(access::StatusDebiteRestrito, false)) {
         for (StatusDebite& s : m_statusDebite)
             if (s.codigo == QLatin1String("1") || s.codigo == QLatin1String("3") || s.codigo == QLatin1String("999"))

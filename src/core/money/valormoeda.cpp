@@ -1,4 +1,5 @@
 #include "core/money/valormoeda.h"
+#include "core/routines/ajustecore.h"
 
 #include "platform/money/exactamount.h"
 #include "core/money/moneycommon.h"
@@ -132,7 +133,7 @@ Currency Fun_CorrigeValorMoeda(const QString& indice, const QDate& origem, const
 {
     db::Database& db = database();
     const QString& instalacao = datamGer().instalacao();
-    if (instalacao == QLatin1String("Ulmo-SP") && indice == QLatin1String("TJSP")) {
+    if (TemAjusteCore(instalacao, DiferencaCore::CorrecaoTjspComAcrescimoDias) && indice == QLatin1String("TJSP")) {
         const auto vo = dbfunctions::DescobreValorMoeda(db, origem, indice);
         const auto vf = dbfunctions::DescobreValorMoeda(db, final, indice);
         // An origin without a value cannot be corrected.
@@ -142,7 +143,7 @@ Currency Fun_CorrigeValorMoeda(const QString& indice, const QDate& origem, const
         const qint64 dias = origem.daysTo(final);
         return mulDiv(x, Currency::fromRaw((3000 + dias) * Currency::Scale), Currency(3000));
     }
-    if (instalacao == QLatin1String("Marvik") && indice.compare(QLatin1String("selic"), Qt::CaseInsensitive) == 0)
+    if (TemAjusteCore(instalacao, DiferencaCore::CorrecaoSelicAcumulada) && indice.compare(QLatin1String("selic"), Qt::CaseInsensitive) == 0)
         return dbfunctions::CorrigeValorMoeda_Selic(db, origem, final, indice, valor).value_or(Currency());
     return dbfunctions::CorrigeValorMoeda(db, origem, final, indice, valor).value_or(Currency());
 }

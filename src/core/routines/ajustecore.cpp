@@ -11,6 +11,14 @@ bool TemAjusteCore(const QString& perfil, DiferencaCore diferenca)
     static const std::vector<LinhaDiferenca<DiferencaCore>> tabela = {
         {"Merrow", DiferencaCore::ExtensoTresSemAcento},
         {"Tarnoc", DiferencaCore::RetencaoAlteradaSemBase},
+        {"Ulmo-SP", DiferencaCore::CorrecaoTjspComAcrescimoDias},
+        {"Marvik", DiferencaCore::CorrecaoSelicAcumulada},
+        {"Norvik|Tessar", DiferencaCore::NossoNumeroAnoCurto},
+        {"Orvane", DiferencaCore::LegendasValorPedido},
+        {"Nestol", DiferencaCore::LegendasValorPrognostico},
+        {"Gorsk", DiferencaCore::AvisoPrazoPelosDias},
+        {"Gorsk", DiferencaCore::CopiaPrazoSocio},
+        {"Mervot", DiferencaCore::StatusDebiteRestrito},
     };
     return DiferencaDoPerfil(tabela, perfil, diferenca) != nullptr;
 }

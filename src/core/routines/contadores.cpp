@@ -1,4 +1,5 @@
 #include "core/routines/contadores.h"
+#include "core/routines/ajustecore.h"
 
 #include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
@@ -116,8 +117,7 @@ QString GeraNossoNumero(db::Database& db)
         const int largura = banco == QLatin1String("341") ? 8 : 11;
         novo = CompletaZeros(QString::number(ApenasNumeros(atual).toLongLong() + 1), largura);
     } else {
-        const QString instalacao = datamGer().instalacao();
-        const QString formato = (instalacao == QLatin1String("Norvik") || instalacao == QLatin1String("Tessar"))
+        const QString formato = TemAjusteCore(datamGer().instalacao(), DiferencaCore::NossoNumeroAnoCurto)
                                     ? QStringLiteral("ddMMyyhhmmss")
                                     : QStringLiteral("ddMMyyyyhhmmss");
         novo = QDateTime::currentDateTime().toString(formato);
