@@ -17,12 +17,13 @@
 #include "ui_common/seletores.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include "ui_common/grids/grid.h"
 
 using namespace lavrix;
 using namespace lavrix::contracts;
@@ -200,7 +201,7 @@ TEST_P(ContratoClienteTelaTest, AnInstrumentIsEnteredAndFinishedThroughTheReturn
 
     // The agenda's owner key finds it again.
     w->ProcuraInstrumento(QString::number(ident));
-    ASSERT_EQ(w->dbgPadraoCx->rowCount(), 1);
+    ASSERT_EQ(w->dbgPadraoCx->gridModel()->rowCount(), 1);
     click(w, "btnExecutarAcao");
     EXPECT_EQ(prompts.lastText(), QStringLiteral("A ação deve ser selecionada."));
     w->cbxAcao->setCurrentIndex(0);
@@ -279,6 +280,27 @@ TEST_P(ContratoClienteTelaTest, RequiredFieldsAreMarkedAndAnEmptyOneTakesTheFocu
     EXPECT_EQ(prompts.lastText(), QString::fromUtf8("O campo Responsável é obrigatório. Favor verificar."));
     EXPECT_TRUE(w->pnlDados->cbxResponsavel->hasFocus());
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Contrato_Cliente").toInt(), 0);
+}
+
+// The search grid keeps the user's layout: an untouched screen writes
+// nothing; a wider column and a moved one come back when it is opened again.
+TEST_P(ContratoClienteTelaTest, TheSearchGridKeepsTheUsersLayout)
+{
+    show(new TfrmCadastroContratoCliente)->close();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_GridPersonalizado").toInt(), 0);
+
+    auto* w = show(new TfrmCadastroContratoCliente);
+    ui_common::Grid* g = w->dbgPadraoCx;
+    QHeaderView* h = g->view()->header();
+    h->resizeSection(g->columnByField(QStringLiteral("Cliente")), 321);
+    h->moveSection(h->visualIndex(g->columnByField(QStringLiteral("Situacao"))), 0);
+    w->close();
+
+    w = show(new TfrmCadastroContratoCliente);
+    g = w->dbgPadraoCx;
+    EXPECT_EQ(g->column(g->columnByField(QStringLiteral("Cliente"))).width, 321);
+    EXPECT_EQ(g->position(g->columnByField(QStringLiteral("Situacao"))), 0);
+    EXPECT_EQ(g->position(g->columnByField(QStringLiteral("Ident"))), 1);
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(ContratoClienteTelaTest);

@@ -13,7 +13,7 @@
 #include "timesheets/screens/tform_ficha.h"
 
 #include <QComboBox>
-#include <QTableWidget>
+#include "ui_common/grids/grid.h"
 #include <QToolButton>
 
 namespace lavrix::test {
@@ -55,8 +55,8 @@ TEST_P(ClientInstruments, AnInstrumentIsEnteredAndTheAgendaOpensItByItsKey)
     agenda::abreTelaDono(agenda::DestinoDonoPrazo(db(), chave, QString(), agenda::OrigemDono::BotaoAbrePasta), window);
     w = screen<contracts::TfrmCadastroContratoCliente>();
     ASSERT_TRUE(w);
-    ASSERT_EQ(w->dbgPadraoCx->rowCount(), 1);
-    EXPECT_EQ(w->dbgPadraoCx->item(0, 0)->text(), QString::number(ident));
+    ASSERT_EQ(w->dbgPadraoCx->gridModel()->rowCount(), 1);
+    EXPECT_EQ(w->dbgPadraoCx->gridModel()->index(0, 0).data().toString(), QString::number(ident));
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(ClientInstruments);

@@ -11,11 +11,13 @@
 #include "platform/ui/prompt.h"
 #include "registries/screens/abadetalhecliente.h"
 #include "ui_common/acesso.h"
+#include "ui_common/grids/gridlayout.h"
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/telaslancamentopasta.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFormLayout>
@@ -28,7 +30,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <map>
 
@@ -72,13 +74,21 @@ TfrmCadastroContratoCliente::TfrmCadastroContratoCliente(QWidget* parent) : QWid
     pnlPesquisa = new PainelPesquisaContratoCliente(tbsPesquisa);
     lp->addWidget(pnlPesquisa);
     btnProcura = botaoContratoCliente(tbsPesquisa, lp, "btnProcura", "Procurar");
-    dbgPadraoCx = new QTableWidget(0, 10, tbsPesquisa);
+    dbgPadraoCx = new ui_common::Grid(tbsPesquisa);
     dbgPadraoCx->setObjectName(s("dbgPadraoCx"));
-    dbgPadraoCx->setHorizontalHeaderLabels({s("Código"), s("Entrada"), s("Cliente"), s("Solicitante"), s("Outra parte"),
-                                            s("Instrumento"), s("Previsão Dev."), s("Devolução"), s("Meio"), s("Situação")});
-    dbgPadraoCx->setSelectionBehavior(QAbstractItemView::SelectRows);
-    dbgPadraoCx->setSelectionMode(QAbstractItemView::SingleSelection);
-    dbgPadraoCx->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_modeloGrade = new QStandardItemModel(0, 10, dbgPadraoCx);
+    const QList<QPair<const char*, const char*>> colunas{
+        {"Ident", "Código"},         {"DtEntrada", "Entrada"},        {"Cliente", "Cliente"},
+        {"Solicitante", "Solicitante"}, {"OutraParte", "Outra parte"}, {"Instrumento", "Instrumento"},
+        {"DtPrevisao", "Previsão Dev."}, {"DtDevolucao", "Devolução"},  {"MeioDevolucao", "Meio"},
+        {"Situacao", "Situação"}};
+    for (int c = 0; c < colunas.size(); ++c) {
+        m_modeloGrade->setHeaderData(c, Qt::Horizontal, s(colunas[c].second), Qt::DisplayRole);
+        m_modeloGrade->setHeaderData(c, Qt::Horizontal, s(colunas[c].first), Qt::UserRole);
+    }
+    dbgPadraoCx->setSourceModel(m_modeloGrade);
+    ui_common::ConfiguraGrid(dbgPadraoCx);
+    dbgPadraoCx->setMultiSelect(false);
     lp->addWidget(dbgPadraoCx, 1);
 
     tbsDados = new QWidget;
@@ -118,7 +128,7 @@ TfrmCadastroContratoCliente::TfrmCadastroContratoCliente(QWidget* parent) : QWid
     pnlDados->ajusta(m_ctx.perfilOrvane(), m_ctx.novosCampos);
 
     ui::conecta(btnProcura, &QPushButton::clicked, this, [this] { btnProcuraClick(); });
-    ui::conecta(dbgPadraoCx, &QTableWidget::itemSelectionChanged, this, [this] { linhaMudou(); });
+    ui::conecta(dbgPadraoCx->view()->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { linhaMudou(); });
     ui::conecta(pnlDados->spnPrazo, &QSpinBox::valueChanged, this, [this] { atualizaPrevisao(); });
     ui::conecta(pnlDados->dtpEntrada, &QDateTimeEdit::editingFinished, this, [this] { atualizaPrevisao(); });
     ui::conecta(pnlDados->cbxInstrumento, &QComboBox::currentIndexChanged, this, [this] { instrumentoEscolhido(); });
@@ -129,6 +139,18 @@ TfrmCadastroContratoCliente::TfrmCadastroContratoCliente(QWidget* parent) : QWid
         if (m_estado == Estado::Navegando) btnEditarClick();
     });
     mostraGrade(0);
+    ui_common::RestauraLayoutGrid(this, dbgPadraoCx);
+    m_layoutAberto = dbgPadraoCx->layoutText(objectName());
+}
+
+void TfrmCadastroContratoCliente::closeEvent(QCloseEvent* event)
+{
+    // The layout is written only when the user changed it, so a screen never
+    // touched keeps following the designed columns.
+    ui::executa(this, [this] {
+        if (dbgPadraoCx->layoutText(objectName()) != m_layoutAberto) ui_common::GravaLayoutGrid(this, dbgPadraoCx);
+    });
+    QWidget::closeEvent(event);
 }
 
 void TfrmCadastroContratoCliente::montaBotoes(QWidget* rodape)
@@ -208,8 +230,9 @@ void TfrmCadastroContratoCliente::mostraGrade(int identSelecionado)
     std::map<int, QString> tipos;
     for (const TipoInstrumento& t : dados::tiposInstrumento(db)) tipos[t.codigo] = t.descricao;
     {
-        const QSignalBlocker b(dbgPadraoCx);
-        dbgPadraoCx->setRowCount(int(m_lista.size()));
+        const QSignalBlocker b(dbgPadraoCx->view()->selectionModel());
+        m_modeloGrade->setRowCount(0);
+        m_modeloGrade->setRowCount(int(m_lista.size()));
         for (int i = 0; i < m_lista.size(); ++i) {
             const InstrumentoCliente& r = m_lista[i];
             if (!nomes.count(r.cliente)) nomes[r.cliente] = dados::nomeCliente(db, r.cliente);
@@ -218,21 +241,22 @@ void TfrmCadastroContratoCliente::mostraGrade(int identSelecionado)
                                       momentoGrade(r.dtPrevisao), momentoGrade(r.dtDevolucao),
                                       meioDevolucaoContratoCliente(r.meioDevolucao),
                                       situacaoContratoCliente(r.posicAtual, r.dtPrevisao, QDate::currentDate())};
-            for (int c = 0; c < valores.size(); ++c) dbgPadraoCx->setItem(i, c, new QTableWidgetItem(valores[c]));
+            for (int c = 0; c < valores.size(); ++c) m_modeloGrade->setItem(i, c, new QStandardItem(valores[c]));
         }
         int linha = m_lista.isEmpty() ? -1 : 0;
         for (int i = 0; i < m_lista.size(); ++i)
             if (m_lista[i].ident == identSelecionado) linha = i;
         if (identSelecionado && linha == 0 && !m_lista.isEmpty() && m_lista[0].ident != identSelecionado)
             linha = int(m_lista.size()) - 1;
-        if (linha >= 0) dbgPadraoCx->selectRow(linha);
+        if (linha >= 0) dbgPadraoCx->setCurrent(dbgPadraoCx->gridModel()->indexOfSource(m_modeloGrade->index(linha, 0)));
     }
     linhaMudou();
 }
 
 std::optional<InstrumentoCliente> TfrmCadastroContratoCliente::atual() const
 {
-    const int linha = dbgPadraoCx->currentRow();
+    // The grid may be sorted or grouped: the record's own row.
+    const int linha = dbgPadraoCx->gridModel()->sourceIndex(dbgPadraoCx->currentIndex()).row();
     if (linha < 0 || linha >= m_lista.size()) return std::nullopt;
     return m_lista[linha];
 }

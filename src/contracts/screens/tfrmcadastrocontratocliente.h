@@ -14,7 +14,11 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
-class QTableWidget;
+class QStandardItemModel;
+
+namespace lavrix::ui_common {
+class Grid;
+}
 
 namespace lavrix::contracts {
 
@@ -48,7 +52,8 @@ public:
     PainelPesquisaContratoCliente* pnlPesquisa;
     PainelDadosContratoCliente* pnlDados;
     QPushButton* btnProcura;
-    QTableWidget* dbgPadraoCx;
+    // The search result; the user's column layout is kept between openings.
+    ui_common::Grid* dbgPadraoCx;
     QPlainTextEdit* memCadastro;
     QPlainTextEdit* memHistorico;
     QWidget* pnlAcoes;
@@ -68,6 +73,9 @@ public:
     QPushButton* btnNovaFT;
     QPushButton* btnAditivo;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     enum class Estado { Navegando, Inserindo, Editando };
     void montaBotoes(QWidget* rodape);
@@ -83,6 +91,8 @@ private:
     std::optional<InstrumentoCliente> atual() const;
 
     ContextoContratoCliente m_ctx;
+    QStandardItemModel* m_modeloGrade;
+    QString m_layoutAberto;
     QList<InstrumentoCliente> m_lista;
     QList<StatusContratoCliente> m_status;
     InstrumentoCliente m_registro;
