@@ -56,12 +56,15 @@ std::optional<QString> escolheWorkflowContrato() { return pede("IniciaWorkFlowCo
 std::optional<QString> escolheRegraWorkflowContrato() { return pede("IniciaWorkFlowContratoRegras", QString()); }
 
 bool abreMultiSelecao(QWidget* parent, const QString& tabela, const QString& chave, const QString& exibido,
-                      const db::SqlCondition& condicao, QStringList& lista)
+                      const db::SqlCondition& condicao, QStringList& lista,
+                      const ApresentacaoMultiSelecao& apresentacao)
 {
     std::unique_ptr<QWidget> tela(createScreen(QStringLiteral("TfrmMultiSelecao"), parent));
     auto* dialogo = dynamic_cast<DialogoMultiSelecao*>(tela.get());
     if (!dialogo) return false;
     dialogo->configura(tabela, chave, exibido, condicao);
+    if (!apresentacao.titulo.isEmpty()) tela->setWindowTitle(apresentacao.titulo);
+    dialogo->apresenta(apresentacao);
     dialogo->Inicia(lista);
     return true;
 }

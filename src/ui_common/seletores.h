@@ -58,6 +58,14 @@ std::optional<QString> escolheContrato(const QString& cliente, const QString& at
 std::optional<QString> escolheWorkflowContrato();
 std::optional<QString> escolheRegraWorkflowContrato();
 
+// How the check-list dialog presents itself: its title (empty: the
+// dialog's own) and whether each line shows the key, " - " and the shown
+// column instead of the shown column alone.
+struct ApresentacaoMultiSelecao {
+    QString titulo;
+    bool chaveNaLinha = false;
+};
+
 // The check-list dialog over one table: key and shown column, an extra
 // condition on the rows offered (alias A), and the list of chosen keys it
 // fills in place (empty entries ignored).
@@ -66,12 +74,16 @@ public:
     virtual ~DialogoMultiSelecao() = default;
     virtual void configura(const QString& tabela, const QString& chave, const QString& exibido,
                            const db::SqlCondition& condicao) = 0;
+    // Called before Inicia; a dialog that only knows its defaults may ignore it.
+    virtual void apresenta(const ApresentacaoMultiSelecao& apresentacao) { (void)apresentacao; }
     virtual void Inicia(QStringList& lista) = 0;
 };
 
 // Opens TfrmMultiSelecao through the screen registry and lets it fill the
 // list; false (after the not-available message) when it is not registered.
+// A given title also becomes the dialog's window title.
 bool abreMultiSelecao(QWidget* parent, const QString& tabela, const QString& chave, const QString& exibido,
-                      const db::SqlCondition& condicao, QStringList& lista);
+                      const db::SqlCondition& condicao, QStringList& lista,
+                      const ApresentacaoMultiSelecao& apresentacao = {});
 
 } // namespace lavrix::ui_common

@@ -9,10 +9,13 @@
 #include "monitoring/screens/painellistaregras.h"
 #include "monitoring/screens/tfrm_processos_usa_pluvo.h"
 #include "platform/db/query.h"
+#include "ui_common/screenregistry.h"
+#include "ui_common/seletores.h"
 #include "ui_common/shellopen.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -223,6 +226,60 @@ TEST_P(TelaRegrasTest, TheExportIsReadBackWithCodesAsText)
     EXPECT_EQ(linha.at(0), QJsonValue("0012"));
     EXPECT_EQ(linha.at(1).toString(), "Comércio Lira");
     EXPECT_EQ(linha.at(5), QJsonValue("1"));
+}
+
+// The check-list dialog: records how it was asked to present itself and
+// ticks the codes it is told.
+class MultiSelecaoRegra : public QWidget, public ui_common::DialogoMultiSelecao {
+public:
+    static inline QString titulo;
+    static inline bool chaveNaLinha = false;
+    static inline QStringList marcar;
+    void configura(const QString&, const QString&, const QString&, const db::SqlCondition&) override {}
+    void apresenta(const ui_common::ApresentacaoMultiSelecao& a) override { chaveNaLinha = a.chaveNaLinha; }
+    void Inicia(QStringList& lista) override
+    {
+        titulo = windowTitle();
+        lista = marcar;
+    }
+};
+
+TEST_P(TelaRegrasTest, TheMultiSelectionDialogsCarryTheirTitles)
+{
+    ui_common::registerScreen("TfrmMultiSelecao", [](QWidget*, const ui_common::ScreenRequest&) -> QWidget* {
+        return new MultiSelecaoRegra{};
+    });
+    auto* w = abre();
+    ASSERT_TRUE(click(w, "Btn_Nova_Regra"));
+    struct Caso {
+        const char* botao;
+        const char* titulo;
+        bool chaveNaLinha;
+        const char* controle; // disabled once a code is chosen
+    };
+    const Caso casos[] = {
+        {"Btn_Multi_Cliente", "Cliente", true, "Edt_Cliente"},
+        {"Btn_Multi_Unidade", "Unidade", false, "Cbx_Unidade"},
+        {"Btn_Multi_TipoProjeto", "Tipo de Projeto", false, "Cbx_TipoProjeto"},
+        {"Btn_Multi_FaseProjeto", "Fase do Projeto", false, "Cbx_FaseProjeto"},
+        {"Btn_Multi_Tribunal", "Local / Tribunais", false, "Cbx_Tribunal"},
+        {"Btn_Multi_Instancia", "Instância", false, "Cbx_Instancia"},
+        {"Btn_Multi_Cidade", "Comarca \\ Cidade", false, "Cbx_Cidade"},
+        {"Btn_Multi_Movimentacao", "Movimentação", false, "Cbx_Movimentacao"},
+        {"Btn_Multi_Decisao", "Decisão", false, "Cbx_Decisao"},
+    };
+    MultiSelecaoRegra::marcar = {QStringLiteral("0012"), QString()};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.botao);
+        MultiSelecaoRegra::titulo.clear();
+        MultiSelecaoRegra::chaveNaLinha = !c.chaveNaLinha;
+        ASSERT_TRUE(click(w, c.botao));
+        EXPECT_EQ(MultiSelecaoRegra::titulo, QString::fromUtf8(c.titulo));
+        EXPECT_EQ(MultiSelecaoRegra::chaveNaLinha, c.chaveNaLinha);
+        EXPECT_FALSE(find<QWidget>(w, QString::fromLatin1(c.controle))->isEnabled());
+    }
+    EXPECT_EQ(find<QLineEdit>(w, "Edt_Cliente")->text(), "Multi-Seleção");
+    ui_common::unregisterScreen("TfrmMultiSelecao");
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaRegrasTest);

@@ -126,7 +126,7 @@ PainelConsultaRegra::PainelConsultaRegra(QWidget* parent) : QWidget(parent)
 
     using L = ListaFiltroRegra;
     montaFiltroCodigos(grade, linha++, "Responsavel", "Responsável", L::Advogados, &FiltroPastasRegra::advogados, nullptr, nullptr, nullptr);
-    montaFiltroCodigos(grade, linha++, "Unidade", "Unidade", L::Unidades, &FiltroPastasRegra::unidades, "rirod_unidade", "codigo", "descricao");
+    montaFiltroCodigos(grade, linha++, "Unidade", "Unidade", L::Unidades, &FiltroPastasRegra::unidades, "rirod_unidade", "codigo", "descricao", "Unidade");
 
     rotulo("Número Pasta");
     Edt_Pasta = edicao(this, "Edt_Pasta");
@@ -144,11 +144,11 @@ PainelConsultaRegra::PainelConsultaRegra(QWidget* parent) : QWidget(parent)
         if (const auto c = ui_common::escolheContrato(cliente, Edt_Contrato->text(), false)) Edt_Contrato->setText(*c);
     });
 
-    montaFiltroCodigos(grade, linha++, "TipoProjeto", "Tipo do Projeto/Processo", L::TiposProjeto, &FiltroPastasRegra::tiposProjeto, "rirod_tipop", "codigo", "descricao");
-    montaFiltroCodigos(grade, linha++, "FaseProjeto", "Fase do Projeto/Processo", L::FasesProjeto, &FiltroPastasRegra::fasesProjeto, "Rirod_FaseP", "codigo", "descricao");
-    montaFiltroCodigos(grade, linha++, "Tribunal", "Local / Tribunal", L::Tribunais, &FiltroPastasRegra::tribunais, "Rirod_Tribunais", "codigo", "descricao");
-    montaFiltroCodigos(grade, linha++, "Instancia", "Instância", L::Instancias, &FiltroPastasRegra::instancias, "Rirod_Instancia", "codigo", "Descicao");
-    montaFiltroCodigos(grade, linha++, "Cidade", "Cidade/Comarca", L::Cidades, &FiltroPastasRegra::cidades, "Rirod_Capitais", "Cidade", "UF");
+    montaFiltroCodigos(grade, linha++, "TipoProjeto", "Tipo do Projeto/Processo", L::TiposProjeto, &FiltroPastasRegra::tiposProjeto, "rirod_tipop", "codigo", "descricao", "Tipo de Projeto");
+    montaFiltroCodigos(grade, linha++, "FaseProjeto", "Fase do Projeto/Processo", L::FasesProjeto, &FiltroPastasRegra::fasesProjeto, "Rirod_FaseP", "codigo", "descricao", "Fase do Projeto");
+    montaFiltroCodigos(grade, linha++, "Tribunal", "Local / Tribunal", L::Tribunais, &FiltroPastasRegra::tribunais, "Rirod_Tribunais", "codigo", "descricao", "Local / Tribunais");
+    montaFiltroCodigos(grade, linha++, "Instancia", "Instância", L::Instancias, &FiltroPastasRegra::instancias, "Rirod_Instancia", "codigo", "Descicao", "Instância");
+    montaFiltroCodigos(grade, linha++, "Cidade", "Cidade/Comarca", L::Cidades, &FiltroPastasRegra::cidades, "Rirod_Capitais", "Cidade", "UF", "Comarca \\ Cidade");
 
     rotulo("Valor da Causa Entre");
     Edt_Valor_De = edicao(this, "Edt_Valor_De");
@@ -174,8 +174,8 @@ PainelConsultaRegra::PainelConsultaRegra(QWidget* parent) : QWidget(parent)
     Cbx_UF->addItem(QString());
     Cbx_UF->addItems(ufs);
     grade->addWidget(Cbx_UF, linha++, 1);
-    montaFiltroCodigos(grade, linha++, "Movimentacao", "Movimentação", L::Movimentacoes, &FiltroPastasRegra::movimentacoes, "Rirod_CodMov", "Codigo", "Descricao");
-    montaFiltroCodigos(grade, linha++, "Decisao", "Decisão", L::Decisoes, &FiltroPastasRegra::decisoes, "Rirod_Decisoes", "Codigo", "Descricao");
+    montaFiltroCodigos(grade, linha++, "Movimentacao", "Movimentação", L::Movimentacoes, &FiltroPastasRegra::movimentacoes, "Rirod_CodMov", "Codigo", "Descricao", "Movimentação");
+    montaFiltroCodigos(grade, linha++, "Decisao", "Decisão", L::Decisoes, &FiltroPastasRegra::decisoes, "Rirod_Decisoes", "Codigo", "Descricao", "Decisão");
     grade->setColumnStretch(1, 1);
 
     QPushButton* btnExecutar = botao(this, "Btn_Executar", "Executar");
@@ -194,7 +194,8 @@ PainelConsultaRegra::PainelConsultaRegra(QWidget* parent) : QWidget(parent)
 
 void PainelConsultaRegra::montaFiltroCodigos(QGridLayout* grade, int linha, const char* nome, const char* legenda,
                                              ListaFiltroRegra lista, QStringList FiltroPastasRegra::*destino,
-                                             const char* tabela, const char* chave, const char* exibido)
+                                             const char* tabela, const char* chave, const char* exibido,
+                                             const char* titulo)
 {
     const int indice = int(m_filtros.size());
     FiltroCodigos f;
@@ -209,10 +210,11 @@ void PainelConsultaRegra::montaFiltroCodigos(QGridLayout* grade, int linha, cons
         auto* multi = consultaregra::botaoPequeno(this, s("Btn_Multi_") + QString::fromLatin1(nome), s("+"), s("Multi-Seleção"));
         botoes->addWidget(multi);
         const QString t = QString::fromLatin1(tabela), k = QString::fromLatin1(chave), e = QString::fromLatin1(exibido);
-        ui::conecta(multi, &QToolButton::clicked, this, [this, indice, t, k, e] {
+        const ui_common::ApresentacaoMultiSelecao apresentacao{s(titulo), false};
+        ui::conecta(multi, &QToolButton::clicked, this, [this, indice, t, k, e, apresentacao] {
             FiltroCodigos& fc = m_filtros[indice];
             QStringList escolhidos = fc.codigos;
-            if (!ui_common::abreMultiSelecao(this, t, k, e, {}, escolhidos)) return;
+            if (!ui_common::abreMultiSelecao(this, t, k, e, {}, escolhidos, apresentacao)) return;
             escolhidos.removeAll(QString());
             fc.codigos = escolhidos;
             fc.combo->setEnabled(escolhidos.isEmpty());
@@ -244,7 +246,9 @@ void PainelConsultaRegra::limpaCliente()
 void PainelConsultaRegra::multiCliente()
 {
     QStringList escolhidos = m_clientes;
-    if (!ui_common::abreMultiSelecao(this, s("rirod_clifor"), s("Codigo"), s("Nome"), {}, escolhidos)) return;
+    if (!ui_common::abreMultiSelecao(this, s("rirod_clifor"), s("Codigo"), s("Nome"), {}, escolhidos,
+                                     {s("Cliente"), true}))
+        return;
     escolhidos.removeAll(QString());
     m_clientes = escolhidos;
     if (m_clientes.isEmpty()) return limpaCliente();

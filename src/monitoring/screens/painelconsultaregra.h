@@ -38,7 +38,7 @@ private:
     };
     void montaFiltroCodigos(QGridLayout* grade, int linha, const char* nome, const char* legenda,
                             ListaFiltroRegra lista, QStringList FiltroPastasRegra::*destino, const char* tabela,
-                            const char* chave, const char* exibido);
+                            const char* chave, const char* exibido, const char* titulo = nullptr);
     void limpaCliente();
     void multiCliente();
 
