@@ -138,6 +138,9 @@ TFrm_projftBase::TFrm_projftBase(QWidget* parent)
     grade->setSelectionMode(QAbstractItemView::SingleSelection);
     grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grade->horizontalHeader()->setStretchLastSection(true);
+    grade->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    grade->verticalHeader()->hide();
+    grade->setWordWrap(false);
     raiz->addWidget(grade, 1);
     raiz->addWidget(new QLabel(s("Os lançamentos de FT só serão considerados após realizada a confirmação"), this));
 
