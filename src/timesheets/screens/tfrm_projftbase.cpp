@@ -60,7 +60,7 @@ TFrm_projftBase::TFrm_projftBase(QWidget* parent)
     : QWidget(parent)
 {
     using namespace projftbase;
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
+    setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
     auto* raiz = new QVBoxLayout(this);
 
     auto* cabeca = new QGridLayout;
