@@ -10,6 +10,7 @@
 #include "timesheets/screens/tform_import.h"
 #include "timesheets/screens/tform_recebtit.h"
 #include "timesheets/screens/tform_revisaft.h"
+#include "timesheets/screens/tfrm_projftbase.h"
 #include "timesheets/screens/tfrmimportaftsuporte.h"
 
 #include "core/datamodule/fechamento.h"
@@ -107,6 +108,10 @@ void registerTimesheets()
             return nullptr;
         }
         return t;
+    });
+    // One timer window per project; the opener names it and fills Label2.
+    ui_common::registerScreen(QStringLiteral("TFrm_projftBase"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TFrm_projftBase(pai);
     });
     // The review's report prints at once (the runner is its window): no screen stays open.
     ui_common::registerScreen(QStringLiteral("TFichaQRRevisao"), [](QWidget* pai, const ui_common::ScreenRequest& r) -> QWidget* {

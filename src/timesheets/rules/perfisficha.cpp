@@ -49,6 +49,7 @@ QHash<QString, ComportamentoFicha> monta()
         ComportamentoFicha c;
         c.acessoApagar = QString::fromLatin1(acessos::FichaTempoRevisao);
         c.bloqueioGeralDataRetroativa = QLatin1String(u) == QLatin1String("Ulmo-SP");
+        c.timerSoFechamento = c.bloqueioGeralDataRetroativa;
         t.insert(QString::fromLatin1(u), c);
     }
     {

@@ -18,6 +18,7 @@ struct ComportamentoFicha {
     QString acessoValores; // empty: FichaTempoValores
     bool setorSomenteComP5 = false;       // QUILLONRJ, QUILLONSP, QUILLONBH
     bool bloqueioGeralDataRetroativa = false; // Ulmo-SP, Ulmo-RIO (with the parameter)
+    bool timerSoFechamento = false;       // Ulmo-SP: the project timer checks only the closed period, without exemptions
     // Search.
     bool statusInicialTodos = false;      // Tobrin, Orvane, Rilk8
     QString ordenacaoInicial;             // empty: "Cliente" ("Advogado" in list mode)
