@@ -8,3 +8,4 @@ ALTER TABLE Rirod_Debite ADD COLUMN IF NOT EXISTS ValorUnitario_Adv NUMERIC(18,4
 ALTER TABLE Rirod_Debite ADD COLUMN IF NOT EXISTS ValorUnitarioCliente NUMERIC(18,4);
 ALTER TABLE Rirod_Debite ADD COLUMN IF NOT EXISTS DebPago VARCHAR(1);
 CREATE INDEX IF NOT EXISTS IX_Rirod_Debite_Fatura ON Rirod_Debite (Fatura);
+///
