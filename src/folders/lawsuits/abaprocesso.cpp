@@ -1,3 +1,4 @@
+#include "folders/data/processospasta.h"
 #include "folders/lawsuits/abaprocesso.h"
 
 #include "folders/rules/diferencaspasta.h"
@@ -101,21 +102,20 @@ QString AbaProcesso::tribunalAtual() const
 void AbaProcesso::montaListas()
 {
     db::Database db = m_tela.pastas().database();
-    const auto lista = [&](db::RecordSet& rs, const char* sql) {
+    const auto lista = [&](db::RecordSet& rs, const QString& sql) {
         rs.setDatabase(db);
-        rs.setSql(QString::fromUtf8(sql));
+        rs.setSql(sql);
         rs.setReadOnly(true);
     };
-    lista(m_instancias, "SELECT Codigo, Descicao, nivel FROM Rirod_Instancia ORDER BY Descicao");
-    lista(m_tribunais, "SELECT Codigo, Descricao, Instancia, Comarca, UF, Limite, Tipo, T_Setor, SiglaPluvo, Juiz "
-                       "FROM Rirod_Tribunais WHERE Codigo NOT LIKE '%.' ORDER BY Descricao");
-    lista(m_varas, "SELECT Codigo, Descricao, Tipo, Vara, Inativo FROM rirod_varas ORDER BY Descricao");
-    lista(m_tiposVara, "SELECT Codigo, Descricao, Inativo FROM rirod_tipovara ORDER BY Descricao");
-    lista(m_capitais, "SELECT Cidade, UF, id FROM Rirod_Capitais ORDER BY Cidade");
-    lista(m_codMov, "SELECT Codigo, Descricao FROM Rirod_CodMov WHERE Codigo NOT LIKE '%.' ORDER BY Descricao");
+    lista(m_instancias, dados::listaInstanciasProcesso());
+    lista(m_tribunais, dados::listaTribunaisProcesso());
+    lista(m_varas, dados::listaVarasProcesso());
+    lista(m_tiposVara, dados::listaTiposVaraProcesso());
+    lista(m_capitais, dados::listaCapitaisProcesso());
+    lista(m_codMov, dados::listaCodigosMovProcesso());
 
     m_dist.setDatabase(db);
-    m_dist.setSql(s("SELECT * FROM Rirod_Distribuicao WHERE Codigo_Comp = :pasta ORDER BY D_Atual DESC, D_Codigo DESC"));
+    m_dist.setSql(dados::distribuicoesDaPasta());
     m_dist.setUpdateTable(s("Rirod_Distribuicao"), {s("D_Codigo")});
     m_dist.setParam(s("pasta"), QString());
     m_dist.setAutoEdit(true);
@@ -371,17 +371,12 @@ void AbaProcesso::montaSeletores()
     // States: the distinct states of the districts; with the court links,
     // those linked to the row's court when it has any.
     {
-        db::Query q = db.select(s("SELECT DISTINCT UF FROM Rirod_Capitais WHERE UF IS NOT NULL AND UF <> '' ORDER BY UF"));
-        while (q.next()) cbxUF->addItem(q.value(0).toString(), q.value(0).toString());
+        for (const QString& uf : dados::ufsDasComarcas(db)) cbxUF->addItem(uf, uf);
         db::bindComboBox(cbxUF, &m_dist, s("D_UF"));
         restringe(cbxUF, [this, db]() mutable -> std::optional<QStringList> {
             const QString tribunal = tribunalAtual();
             if (!m_vinculoTribunais || tribunal.isEmpty()) return std::nullopt;
-            QStringList r;
-            db::Query l = db.select(s("SELECT DISTINCT C.UF FROM Rirod_Capitais C JOIN Rirod_Tribunais_UF U ON U.UF = C.UF "
-                                      "WHERE U.Cod_Tribunal = :t"),
-                                    {{s("t"), tribunal}});
-            while (l.next()) r << l.value(0).toString();
+            QStringList r = dados::ufsDoTribunal(db, tribunal);
             if (r.isEmpty()) return std::nullopt;
             return r;
         });
@@ -439,29 +434,27 @@ void AbaProcesso::PreencheDadosTribunal()
     if (!m_dist.isEditing()) return;
     const QString tribunal = tribunalAtual();
     if (tribunal.isEmpty()) return;
-    db::Query q = m_dist.database().select(s("SELECT Comarca, UF, Instancia FROM Rirod_Tribunais WHERE Codigo = :t"),
-                                           {{s("t"), tribunal}});
-    if (!q.next()) return;
-    const auto preenche = [&](const char* campo, int coluna) {
+    db::Database db = m_dist.database();
+    const std::optional<dados::TribunalProcesso> t = dados::tribunalProcesso(db, tribunal);
+    if (!t) return;
+    const auto preenche = [&](const char* campo, const QString& valor) {
         const QString atual = texto(m_dist.value(QString::fromLatin1(campo))).trimmed();
-        const QString novo = texto(q.value(coluna)).trimmed();
+        const QString novo = valor.trimmed();
         if (atual.isEmpty() && !novo.isEmpty()) m_dist.setValue(QString::fromLatin1(campo), novo);
     };
     // A court whose Comarca holds a district's id gives that district's name.
-    QString comarca = texto(q.value(0)).trimmed();
+    QString comarca = t->comarca.trimmed();
     bool numero = false;
     comarca.toInt(&numero);
     if (numero) {
-        const QVariant cidade = m_dist.database().scalar(s("SELECT Cidade FROM Rirod_Capitais WHERE id = :i"),
-                                                         {{s("i"), comarca.toInt()}});
-        if (cidade.isValid() && !cidade.isNull() && texto(m_dist.value(s("D_Comarca"))).trimmed().isEmpty())
-            m_dist.setValue(s("D_Comarca"), cidade.toString());
+        const std::optional<QString> cidade = dados::cidadeDaCapital(db, comarca.toInt());
+        if (cidade && texto(m_dist.value(s("D_Comarca"))).trimmed().isEmpty()) m_dist.setValue(s("D_Comarca"), *cidade);
     } else {
-        preenche("D_Comarca", 0);
+        preenche("D_Comarca", t->comarca);
     }
-    if (texto(m_dist.value(s("D_UF"))).trimmed().isEmpty() && !texto(q.value(1)).trimmed().isEmpty())
-        m_dist.setValue(s("D_UF"), texto(q.value(1)).trimmed().left(2));
-    preenche("D_Codigo_Inst", 2);
+    if (texto(m_dist.value(s("D_UF"))).trimmed().isEmpty() && !t->uf.trimmed().isEmpty())
+        m_dist.setValue(s("D_UF"), t->uf.trimmed().left(2));
+    preenche("D_Codigo_Inst", t->instancia);
 }
 
 // ------------------------------------------------------------------ state
@@ -590,7 +583,8 @@ void AbaProcesso::btnGravaProcessoClick()
     const int idPasta = pastas.value(s("id_pasta")).toInt();
     m_dist.setValue(s("id_pasta"), idPasta > 0 ? idPasta : 0);
     // 5. Monitoring-key carry-over of a changed row.
-    m_chave = ChaveAnterior();
+    m_chaveAtiva = false;
+    m_chave = dados::MudancaChaveProcesso();
     if (!nova && !texto(m_dist.value(s("ChavePluvoRobot"))).trimmed().isEmpty()) {
         const db::Field& inst = m_dist.fieldByName(s("D_Codigo_Inst"));
         const db::Field& trib = m_dist.fieldByName(s("D_Tribunal"));
@@ -598,22 +592,19 @@ void AbaProcesso::btnGravaProcessoClick()
         const QString digitosVelhos = db::soNumeros(texto(numPrc.oldValue()));
         const bool mudouTribunal = texto(trib.value()) != texto(trib.oldValue());
         if (texto(inst.value()) != texto(inst.oldValue()) || mudouTribunal || digitosNovos != digitosVelhos) {
-            m_chave.ativa = true;
+            m_chaveAtiva = true;
             m_chave.chave = texto(m_dist.fieldByName(s("ChavePluvoRobot")).oldValue());
             m_chave.numero = digitosVelhos;
             m_chave.instancia = texto(inst.oldValue());
             m_chave.codigo = m_dist.value(s("D_Codigo")).toLongLong();
             m_chave.sigla = texto(m_dist.value(s("SiglaPluvoRobot")));
             m_chave.mudouTribunal = mudouTribunal;
-            db::Query h = m_dist.database().select(
-                s("SELECT siglaPluvo, chave FROM Rirod_PluvoProcessoChave WHERE nr_processo = :n AND instancia = :i "
-                  "AND siglaPluvo = :s ORDER BY codigo DESC LIMIT 1"),
-                {{s("n"), digitosNovos}, {s("i"), texto(inst.value())}, {s("s"), m_chave.sigla}});
-            if (h.next()) {
+            db::Database db = m_dist.database();
+            if (const auto h = dados::chaveAnteriorProcesso(db, digitosNovos, texto(inst.value()), m_chave.sigla)) {
                 // The key this number had before comes back with it.
                 m_chave.achouHistorico = true;
-                m_dist.setValue(s("SiglaPluvoRobot"), h.value(0));
-                m_dist.setValue(s("ChavePluvoRobot"), h.value(1));
+                m_dist.setValue(s("SiglaPluvoRobot"), h->sigla);
+                m_dist.setValue(s("ChavePluvoRobot"), h->chave);
             }
         }
     }
@@ -629,21 +620,10 @@ void AbaProcesso::btnGravaProcessoClick()
     m_varas.close();
     m_varas.open();
     // 9.
-    if (m_chave.ativa) {
+    if (m_chaveAtiva) {
         db::Database db = m_dist.database();
-        db::Transaction tr(db);
-        db.exec(s("INSERT INTO Rirod_PluvoProcessoChave (chave, nr_processo, codigo_comp, instancia, siglaPluvo) "
-                  "VALUES (:c, :n, :p, :i, :s)"),
-                {{s("c"), m_chave.chave},
-                 {s("n"), m_chave.numero},
-                 {s("p"), folder},
-                 {s("i"), m_chave.instancia},
-                 {s("s"), m_chave.sigla}});
-        if (!m_chave.achouHistorico)
-            db.exec(s("UPDATE Rirod_Distribuicao SET PluvoDataUlt = NULL, ChavePluvoRobot = NULL") +
-                        (m_chave.mudouTribunal ? s(", SiglaPluvoRobot = NULL") : QString()) + s(" WHERE D_Codigo = :d"),
-                    {{s("d"), m_chave.codigo}});
-        tr.commit();
+        m_chave.pasta = folder;
+        dados::gravaMudancaChaveProcesso(db, m_chave);
         m_dist.refresh();
     }
     // 11. The other rows lost their origin mark in the save: show it.
@@ -786,16 +766,10 @@ void AbaProcesso::antesPost(db::RecordSet& ds)
     if (nova && TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ProcessoNovoInstanciaZero))
         ds.setValue(s("D_Codigo_Inst"), s("0"));
     // 10.
-    if (nova && ds.database()
-                        .scalar(s("SELECT COUNT(*) FROM Rirod_Distribuicao WHERE Codigo_Comp = :p"), {{s("p"), folder}})
-                        .toInt() == 0)
-        ds.setValue(s("D_Atual"), 1);
+    db::Database db = ds.database();
+    if (nova && dados::quantidadeDistribuicoes(db, folder) == 0) ds.setValue(s("D_Atual"), 1);
     // 11.
-    if (!nova && !marcado(ds.value(s("D_Atual"))) &&
-        ds.database()
-                .scalar(s("SELECT COUNT(*) FROM Rirod_Distribuicao WHERE Codigo_Comp = :p AND D_Atual = 1 AND D_Codigo <> :d"),
-                        {{s("p"), folder}, {s("d"), ds.value(s("D_Codigo"))}})
-                .toInt() == 0) {
+    if (!nova && !marcado(ds.value(s("D_Atual"))) && dados::quantidadeOutrasAtuais(db, folder, ds.value(s("D_Codigo"))) == 0) {
         ui::warning(MensagemSemAtual());
         throw ui::Abort();
     }
@@ -818,10 +792,8 @@ void AbaProcesso::aposPost(db::RecordSet& ds)
     const QString instalacao = core::datamGer().instalacao();
     // 1.
     if (TemDiferenca(instalacao, DiferencaPasta::ProcessoJuizadoNaoCobra) && !texto(ds.value(s("D_Vara"))).trimmed().isEmpty()) {
-        const QString descricao = ds.database()
-                                      .scalar(s("SELECT Descricao FROM rirod_varas WHERE Codigo = :v"),
-                                              {{s("v"), ds.value(s("D_Vara"))}})
-                                      .toString();
+        db::Database db = ds.database();
+        const QString descricao = dados::descricaoVara(db, ds.value(s("D_Vara")));
         if (descricao.toUpper().contains(s("JUIZADO"))) {
             if (!pastas.isEditing()) pastas.edit();
             pastas.setValue(s("naocobra"), 1);

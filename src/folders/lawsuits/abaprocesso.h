@@ -8,6 +8,7 @@
 // ("qryDistribuicao") and the monitoring-key history follow the folder
 // screen's rules. The panel shows while the settings use the instance rows,
 // the folder's process status is not "ND" and no folder is being inserted.
+#include "folders/data/processospasta.h"
 #include "platform/dataset/recordset.h"
 
 #include <QObject>
@@ -87,13 +88,8 @@ private:
     bool m_carregada = false;
     QString m_pasta;
     // The monitoring-key carry-over of the save (old key, number, instance).
-    struct ChaveAnterior {
-        bool ativa = false;
-        bool achouHistorico = false;
-        bool mudouTribunal = false;
-        QString chave, numero, instancia, sigla;
-        qlonglong codigo = 0;
-    } m_chave;
+    bool m_chaveAtiva = false;
+    dados::MudancaChaveProcesso m_chave;
 
     QWidget* PDistribuicao = nullptr;
     ui_common::Grid* m_grade = nullptr;

@@ -16,6 +16,9 @@
 // debit, keeps the movement and publisher locks, refreshes per row and
 // enables its buttons by the record state.
 #include "core/services/novamovimentacao.h"
+#include "folders/movements/acompanhamentosmovimentacao.h"
+#include "folders/movements/gravacaomovimentacao.h"
+#include "folders/movements/listasmovimentacao.h"
 #include "folders/movements/sequenciaacompanhamentos.h"
 #include "folders/rules/diferencaspasta.h"
 #include "platform/dataset/recordset.h"
@@ -43,6 +46,7 @@ class ListaRestrita;
 namespace lavrix::folders {
 
 class ContextoPasta;
+class PainelCamposMovimentacao;
 struct CodigoMovLista;
 
 class AbaMovimentacao : public QObject {
@@ -99,17 +103,12 @@ private:
     bool diferenca(DiferencaPasta d) const;
     // Events of the record set.
     bool confirmaStatusProcesso();
-    void novoRegistro(db::RecordSet& ds);
-    void antesPost(db::RecordSet& ds);
-    void aposEscrita(db::RecordSet& ds);
     void aposPost(db::RecordSet& ds);
     // The store and what follows it.
     bool grava(bool peloBotao);
     void aposGravacao(int ident, bool nova, bool peloBotao);
     void fimAcompanhamentos(int ident, bool peloBotao);
     void etapaWorkflow();
-    void etapaTrabalhista(const QString& codMov);
-    bool abreAcompanhamento(const QString& tipo, int ident, std::function<void()> fim);
     void fechaTelaCumprimento();
     // The panel.
     void aoMudarEstado();
@@ -124,11 +123,13 @@ private:
 
     ContextoPasta& m_tela;
     db::RecordSet m_mov;
-    db::RecordSet m_advogados, m_codigos, m_decisoes, m_moedas, m_instancias;
+    ListasMovimentacao m_listas;
+    GravacaoMovimentacao m_gravacao{m_tela, m_listas};
     // The decisions the current code allows while the list is dropped down
     // (none: every decision).
     std::optional<QStringList> m_decisoesPermitidas;
     SequenciaAcompanhamentos m_sequencia;
+    AcompanhamentosMovimentacao m_acompanhamentos;
     QString m_pasta;
     QVariant m_filtroInstancia;
     bool m_visitante = false;
@@ -139,12 +140,10 @@ private:
     int m_ultimaGravada = 0;
     int m_prazoPendente = 0;
     bool m_edicaoIniciada = false;
-    bool m_inserido = false;
-    bool m_avisoPublicadorAceito = false;
     bool m_desbloqueado = false;
 
     QWidget* m_painel = nullptr;
-    QWidget* m_campos = nullptr;
+    PainelCamposMovimentacao* m_campos = nullptr;
     QWidget* m_areaPrazos = nullptr;
     ui_common::Grid* m_grade = nullptr;
     QPushButton* bbtInsere = nullptr;
@@ -152,28 +151,6 @@ private:
     QPushButton* bbtGravar = nullptr;
     QPushButton* bbtCancelar = nullptr;
     QPushButton* bbtApagar = nullptr;
-    QComboBox* dblAdvogado = nullptr;
-    QLineEdit* edtData = nullptr;
-    QDateEdit* dtpData = nullptr;
-    QLabel* lblValor = nullptr;
-    QLineEdit* edtValor = nullptr;
-    QComboBox* dblIndice = nullptr;
-    QLineEdit* edtValorCorrigido = nullptr;
-    ui_common::ListaRestrita* dblCodMov = nullptr;
-    QLineEdit* edtMovOriginal = nullptr;
-    ui_common::ListaRestrita* dblDecisao = nullptr;
-    QLineEdit* edtDecisaoOriginal = nullptr;
-    QCheckBox* chkMostraCliente = nullptr;
-    QComboBox* dblDistribuicao = nullptr;
-    QLineEdit* edtDocumento = nullptr;
-    QPushButton* btnProcurarArquivo = nullptr;
-    QPushButton* btnAbrirArquivo = nullptr;
-    QLabel* lblBanner = nullptr;
-    QPlainTextEdit* memDescricao = nullptr;
-    QPlainTextEdit* memExplicacao = nullptr;
-    QLineEdit* edtSaldoConta = nullptr;
-    QLineEdit* edtDataInsercao = nullptr;
-    QPushButton* btnLimpaAdvogado = nullptr;
     QPushButton* btnGedMov = nullptr;
     QHash<QString, QPushButton*> m_botoesPainel;
 };
