@@ -74,6 +74,7 @@ PainelPesquisaRateio::PainelPesquisaRateio(QWidget* parent) : QWidget(parent)
     auto rotulo = [&](const QString& t, int col) { g->addWidget(new QLabel(t, gbContas), l, col); };
 
     edtCliente = linha("edtCliente");
+    edtCliente->setMinimumWidth(90); // a client code must stay readable beside its four buttons
     auto* btCli = botaoRateio(this, "btnCliente", s("C"), s("Clientes"));
     auto* btFor = botaoRateio(this, "btnFornecedor", s("F"), s("Fornecedores"));
     auto* btMultiCli = botaoRateio(this, "btnMultiClientes", s("+C"), s("Vários clientes"));

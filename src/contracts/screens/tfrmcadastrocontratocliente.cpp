@@ -88,6 +88,9 @@ TfrmCadastroContratoCliente::TfrmCadastroContratoCliente(QWidget* parent) : QWid
     }
     dbgPadraoCx->setSourceModel(m_modeloGrade);
     ui_common::ConfiguraGrid(dbgPadraoCx);
+    // Each column at least as wide as its caption.
+    for (int c = 0; c < colunas.size(); ++c)
+        dbgPadraoCx->setColumnWidth(c, qMax(70, dbgPadraoCx->fontMetrics().horizontalAdvance(s(colunas[c].second)) + 24));
     dbgPadraoCx->setMultiSelect(false);
     lp->addWidget(dbgPadraoCx, 1);
 

@@ -130,6 +130,7 @@ TfrmRatearCPRPorHoras::TfrmRatearCPRPorHoras(QWidget* parent) : QDialog(parent)
                                           s("Valor Atual"), s("Valor Liberado"), s("Status"), s("Nº Nota Fiscal"),
                                           s("Projeto")});
     grdContas->setColumnHidden(9, true);
+    grdContas->resizeColumnsToContents(); // every caption whole before the first search
     grdContas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdContas->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdContas->setSelectionMode(QAbstractItemView::ExtendedSelection);
