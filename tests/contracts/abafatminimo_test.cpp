@@ -20,24 +20,13 @@ using namespace lavrix::contracts;
 
 namespace {
 
-class SeletoresFatMinimo : public ui_common::Seletores {
-public:
-    QString escolhe(const ui_common::PedidoSeletor& p) override
-    {
-        pedidos << p;
-        return respostas.value(p.operacao, p.atual);
-    }
-    QHash<QString, QString> respostas;
-    QList<ui_common::PedidoSeletor> pedidos;
-};
-
 class AbaFatMinimoTest : public test::TelaContratosTest {
 protected:
     void SetUp() override
     {
         TelaContratosTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        seletores = std::make_shared<SeletoresFatMinimo>();
+        seletores = std::make_shared<test::SeletoresRespondidos>();
         core::installService<ui_common::Seletores>(seletores);
     }
     void TearDown() override
@@ -52,7 +41,7 @@ protected:
         type(w, "edtFaixaFim", fim);
         type(w, "edtValorFaixa", valor);
     }
-    std::shared_ptr<SeletoresFatMinimo> seletores;
+    std::shared_ptr<test::SeletoresRespondidos> seletores;
 };
 
 TEST_P(AbaFatMinimoTest, RulesBandsAndConditionsAreKept)

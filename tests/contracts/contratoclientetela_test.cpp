@@ -30,18 +30,6 @@ using namespace lavrix::contracts;
 
 namespace {
 
-// Answers each picker operation with a fixed code and keeps the requests.
-class SeletoresContratoCliente : public ui_common::Seletores {
-public:
-    QString escolhe(const ui_common::PedidoSeletor& p) override
-    {
-        pedidos << p;
-        return respostas.value(p.operacao, p.atual);
-    }
-    QHash<QString, QString> respostas;
-    QList<ui_common::PedidoSeletor> pedidos;
-};
-
 class ContratoClienteTelaTest : public test::TelaContratosTest {
 protected:
     void SetUp() override
@@ -230,7 +218,7 @@ TEST_P(ContratoClienteTelaTest, KindsAndAdjustmentAreChosenFromTheirRegistries)
     db().exec("INSERT INTO Rirod_Moeda (Codigo, Descricao, Simbolo) VALUES (901, 'Índice Próprio', 'IPX')");
     db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('F1', 'Papelaria Sul', 'Papelaria Sul SA', 'Ativo')");
     db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('ControleContratoNovosCampos', 'V')");
-    auto seletores = std::make_shared<SeletoresContratoCliente>();
+    auto seletores = std::make_shared<test::SeletoresRespondidos>();
     seletores->respostas = {{QStringLiteral("Iniciafor"), QStringLiteral("F1")}, {QStringLiteral("IniciaCon"), QStringLiteral("CT1")}};
     core::installService<ui_common::Seletores>(seletores);
 

@@ -9,10 +9,24 @@
 #include "support/screentest.h"
 #include "ui_common/acesso.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/seletores.h"
 
 #include <QTabWidget>
 
 namespace lavrix::test {
+
+// Answers each picker operation with the code set for it (else the current
+// value) and keeps the requests.
+class SeletoresRespondidos : public ui_common::Seletores {
+public:
+    QString escolhe(const ui_common::PedidoSeletor& p) override
+    {
+        pedidos << p;
+        return respostas.value(p.operacao, p.atual);
+    }
+    QHash<QString, QString> respostas;
+    QList<ui_common::PedidoSeletor> pedidos;
+};
 
 class TelaContratosTest : public ScreenTest {
 protected:
