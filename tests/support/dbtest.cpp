@@ -167,6 +167,11 @@ db::Database TestDatabase::connect() const
 void DbTest::SetUp()
 {
     if (engine() == Engine::PostgreSQL && !TestDatabase::postgresConfigured()) {
+        // A fixture's own SetUp goes on after this one returns: it gets an
+        // embedded database to prepare, so it never touches a closed one. The
+        // test body does not run.
+        m_database = std::make_unique<TestDatabase>(Engine::SQLite, withSchema());
+        m_db = m_database->connect();
         if (!env("LAVRIX_REQUIRE_PG").isEmpty()) FAIL() << "PostgreSQL test server not configured";
         GTEST_SKIP() << "PostgreSQL test server not configured (run ./test.sh)";
     }
