@@ -8,11 +8,15 @@
 #include "contracts/data/contratocliente.h"
 #include "contracts/screens/paineldadoscontratocliente.h"
 #include "contracts/screens/tfrmcadastrocontratocliente.h"
+#include "contracts/screens/tfrmcadastroinstrumento.h"
 #include "core/session.h"
 #include "shell/main/tmain_form.h"
 #include "timesheets/screens/tform_ficha.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
 #include "ui_common/grids/grid.h"
 #include <QToolButton>
 
@@ -57,6 +61,26 @@ TEST_P(ClientInstruments, AnInstrumentIsEnteredAndTheAgendaOpensItByItsKey)
     ASSERT_TRUE(w);
     ASSERT_EQ(w->dbgPadraoCx->gridModel()->rowCount(), 1);
     EXPECT_EQ(w->dbgPadraoCx->gridModel()->index(0, 0).data().toString(), QString::number(ident));
+}
+
+// "2 Instrumentos" from the menu: a kind is inserted, numbered, saved, and
+// the window closes with "OK".
+TEST_P(ClientInstruments, AnInstrumentKindIsRegisteredFromTheMenu)
+{
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    runCommand(QStringLiteral("Instrumentos1"));
+    auto* w = screen<contracts::TfrmCadastroInstrumento>();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(click(w, "btnInserir"));
+    ASSERT_TRUE(click(w, "btnNumerar"));
+    type(w, "edtDescricao", "Procuração");
+    type(w, "edtDias", "5");
+    ASSERT_TRUE(click(w, "btnGravar"));
+    EXPECT_EQ(scalar("SELECT dias_previsao FROM rirod_contrato_instrumento WHERE descricao = :d", {{"d", QStringLiteral("Procuração")}}).toInt(), 5);
+    QPointer<QWidget> janela = w;
+    ASSERT_TRUE(click(w, "btnOk"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!janela || !janela->isVisible());
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(ClientInstruments);
