@@ -82,3 +82,9 @@ lavrix_subsystem(timesheets DEPENDS shell)
 # rules/), the rules the robot follows with their members and removal
 # queue, and over it the menu, configuration and rules windows.
 lavrix_subsystem(monitoring MODEL DEPENDS ui_common folders publications)
+
+# Billing: time-sheet invoicing (search, preview, generation, cancellation),
+# contract billing with its worksheet and fee-rule evaluation, and the
+# invoice and receipt printouts. The model holds the worksheet engine, the
+# searches and the invoice records; the screens and reports sit over it.
+lavrix_subsystem(billing MODEL DEPENDS shell folders catalogues registries contracts timesheets)

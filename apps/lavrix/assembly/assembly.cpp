@@ -1,6 +1,7 @@
 #include "assembly.h"
 
 #include "agenda/registeragenda.h"
+#include "billing/registerbilling.h"
 #include "catalogues/registercatalogues.h"
 #include "contracts/registercontracts.h"
 #include "folders/registerfolders.h"
@@ -41,6 +42,7 @@ void registerSubsystems()
         contracts::registerContracts();
         timesheets::registerTimesheets();
         monitoring::registerMonitoring();
+        billing::registerBilling();
     });
 }
 

@@ -1,0 +1,9 @@
+#include "billing/registerbilling.h"
+
+namespace lavrix::billing {
+
+void registerBilling()
+{
+}
+
+} // namespace lavrix::billing
