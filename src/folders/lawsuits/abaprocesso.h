@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -88,8 +89,7 @@ private:
     bool m_carregada = false;
     QString m_pasta;
     // The monitoring-key carry-over of the save (old key, number, instance).
-    bool m_chaveAtiva = false;
-    dados::MudancaChaveProcesso m_chave;
+    std::optional<dados::MudancaChaveProcesso> m_chave;
 
     QWidget* PDistribuicao = nullptr;
     ui_common::Grid* m_grade = nullptr;
