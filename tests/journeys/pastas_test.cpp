@@ -18,7 +18,7 @@ class FolderRecord : public Journey {};
 TEST_P(FolderRecord, AFolderIsNumberedSavedAndDeletedFromTheMenu)
 {
     ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
-    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo')");
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, Short_code) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo', 'C1')");
     db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao) VALUES ('01', 'Contencioso')");
 
     runCommand(QStringLiteral("N1ControledePastasProcessos1"));
@@ -28,7 +28,10 @@ TEST_P(FolderRecord, AFolderIsNumberedSavedAndDeletedFromTheMenu)
     type(w, "edtClientePasta", "C1");
     type(w, "edtSetorPasta", "01");
     type(w, "edtDescricaoPasta", "Ação de despejo");
+    prompts.clear();
     ASSERT_TRUE(click(w, "btnNumerar"));
+    expectNoMessages();
+    ASSERT_FALSE(find<QLineEdit>(w, QStringLiteral("edtCodigo"))->text().isEmpty());
     prompts.clear();
     ASSERT_TRUE(click(w, "btnGravar"));
     expectNoMessages();

@@ -6,7 +6,8 @@
 // district, division and movement-code choosers. Every write goes through the
 // instance service (servicodistribuicao.h); the save checks, the audit rows
 // ("qryDistribuicao") and the monitoring-key history follow the folder
-// screen's rules. The panel shows while the settings use the instance rows,
+// screen's rules; the row's date checks, its division and the monitoring-key
+// carry-over are rules of folders/rules/gravacaoprocesso.h. The panel shows while the settings use the instance rows,
 // the folder's process status is not "ND" and no folder is being inserted.
 #include "folders/data/processospasta.h"
 #include "platform/dataset/recordset.h"

@@ -44,7 +44,7 @@ void CamposDerivadosPasta::define(db::RecordSet& rs)
         }
     }).setSize(150);
     rs.addCalculatedField(QStringLiteral("NumPrc_ATu"), ColumnType::Text,
-                       [](const db::RecordView& r) { return r.value(QStringLiteral("NumPrc1")); })
+                          [](const db::RecordView& r) { return r.value(QStringLiteral("NumPrc1")); })
         .setSize(50);
     rs.addCalculatedField(QStringLiteral("tempo_workflow"), ColumnType::Text, [](const db::RecordView& r) -> QVariant {
         return tempoWorkflow(r.value(QStringLiteral("PA_Work_datalimite")).toDateTime(),
@@ -63,22 +63,22 @@ void CamposDerivadosPasta::define(db::RecordSet& rs)
         return valorCorrigido(r, "Dt_CalcArbitrado", "ValorCond");
     });
     rs.addLookupField(QStringLiteral("PA_Workflowstatus_Ext"), ColumnType::Text, QStringLiteral("PA_Workflowstatus"),
-                   [this](const QVariant& v) {
-                       return descricao(QStringLiteral("Rirod_Pastas_workflow"), QStringLiteral("PW_ID"),
+                      [this](const QVariant& v) {
+                          return descricao(QStringLiteral("Rirod_Pastas_workflow"), QStringLiteral("PW_ID"),
                                            QStringLiteral("PW_Descricao"), v);
-                   })
+                      })
         .setDisplayLabel(QStringLiteral("Workflows - Status"));
     rs.addLookupField(QStringLiteral("PrioridadeProc_Ext"), ColumnType::Text, QStringLiteral("Id_PrioridadeProc"),
-                   [this](const QVariant& v) {
-                       return descricao(QStringLiteral("Rirod_PrioridadeProc"), QStringLiteral("Id"),
+                      [this](const QVariant& v) {
+                          return descricao(QStringLiteral("Rirod_PrioridadeProc"), QStringLiteral("Id"),
                                            QStringLiteral("Descricao"), v);
-                   })
+                      })
         .setDisplayLabel(QStringLiteral("Nível de Prioridade do Processo"));
     rs.addLookupField(QStringLiteral("Hierarquia_Ext"), ColumnType::Text, QStringLiteral("Id_Hierarquia"),
-                   [this](const QVariant& v) {
-                       return descricao(QStringLiteral("Rirod_Hierarquia"), QStringLiteral("Id"),
+                      [this](const QVariant& v) {
+                          return descricao(QStringLiteral("Rirod_Hierarquia"), QStringLiteral("Id"),
                                            QStringLiteral("Descricao"), v);
-                   })
+                      })
         .setDisplayLabel(QStringLiteral("Hierarquia"));
 }
 

@@ -198,8 +198,9 @@ void VerificacaoGravacaoPasta::executa()
             emit m_pasta.memoOutraParteAjustado(MemoOutraParte::Desabilitado);
             verificaOutraParte();
         } else if (!apoio::diferenca(DiferencaPasta::PastaMantemMemoOutraParte)) {
-            emit m_pasta.memoOutraParteAjustado(apoio::parametro("UsaTabelaOutraParte") ? MemoOutraParte::SomenteLeitura
-                                                                         : MemoOutraParte::Editavel);
+            emit m_pasta.memoOutraParteAjustado(apoio::parametro("UsaTabelaOutraParte")
+                                                    ? MemoOutraParte::SomenteLeitura
+                                                    : MemoOutraParte::Editavel);
         }
     }
     // 22. Folder and process status go together.
@@ -351,7 +352,7 @@ void VerificacaoGravacaoPasta::ajustaVaras()
         const QString descricao = dados::descricaoTipoVara(db, tipo);
         const QVariant numero = m_pasta.value(QStringLiteral("num_varas") + s);
         m_pasta.setValue(QStringLiteral("Varas") + s,
-                 core::LocalizaOuCriaVara(db, tipo, descricao, numero.isNull() ? QString() : numero.toString()));
+                         core::LocalizaOuCriaVara(db, tipo, descricao, numero.isNull() ? QString() : numero.toString()));
     }
 }
 
@@ -422,8 +423,9 @@ void VerificacaoGravacaoPasta::ajustaAnotacao()
     if (m_pasta.usaPortalWeb())
         m_pasta.setValue(QStringLiteral("AnotacaoRelatorioHtml"), anotacaoEmHtml(texto(f.value())));
     if (m_pasta.state() == DataSetState::Edit)
-        m_pend.audita(QStringLiteral("TPastas"), QStringLiteral("Alterar"), texto(m_pasta.value(QStringLiteral("Codigo_Comp"))),
-                             QStringLiteral("Anotação Relatório"), QStringLiteral("Conteúdo alt."));
+        m_pend.audita(QStringLiteral("TPastas"), QStringLiteral("Alterar"),
+                      texto(m_pasta.value(QStringLiteral("Codigo_Comp"))), QStringLiteral("Anotação Relatório"),
+                      QStringLiteral("Conteúdo alt."));
 }
 
 } // namespace lavrix::folders
