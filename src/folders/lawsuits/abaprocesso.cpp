@@ -2,6 +2,7 @@
 #include "folders/lawsuits/abaprocesso.h"
 
 #include "folders/rules/diferencaspasta.h"
+#include "folders/rules/gravacaoprocesso.h"
 #include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/datas.h"
@@ -583,31 +584,7 @@ void AbaProcesso::btnGravaProcessoClick()
     const int idPasta = pastas.value(s("id_pasta")).toInt();
     m_dist.setValue(s("id_pasta"), idPasta > 0 ? idPasta : 0);
     // 5. Monitoring-key carry-over of a changed row.
-    m_chaveAtiva = false;
-    m_chave = dados::MudancaChaveProcesso();
-    if (!nova && !texto(m_dist.value(s("ChavePluvoRobot"))).trimmed().isEmpty()) {
-        const db::Field& inst = m_dist.fieldByName(s("D_Codigo_Inst"));
-        const db::Field& trib = m_dist.fieldByName(s("D_Tribunal"));
-        const QString digitosNovos = db::soNumeros(texto(numPrc.value()));
-        const QString digitosVelhos = db::soNumeros(texto(numPrc.oldValue()));
-        const bool mudouTribunal = texto(trib.value()) != texto(trib.oldValue());
-        if (texto(inst.value()) != texto(inst.oldValue()) || mudouTribunal || digitosNovos != digitosVelhos) {
-            m_chaveAtiva = true;
-            m_chave.chave = texto(m_dist.fieldByName(s("ChavePluvoRobot")).oldValue());
-            m_chave.numero = digitosVelhos;
-            m_chave.instancia = texto(inst.oldValue());
-            m_chave.codigo = m_dist.value(s("D_Codigo")).toLongLong();
-            m_chave.sigla = texto(m_dist.value(s("SiglaPluvoRobot")));
-            m_chave.mudouTribunal = mudouTribunal;
-            db::Database db = m_dist.database();
-            if (const auto h = dados::chaveAnteriorProcesso(db, digitosNovos, texto(inst.value()), m_chave.sigla)) {
-                // The key this number had before comes back with it.
-                m_chave.achouHistorico = true;
-                m_dist.setValue(s("SiglaPluvoRobot"), h->sigla);
-                m_dist.setValue(s("ChavePluvoRobot"), h->chave);
-            }
-        }
-    }
+    m_chave = MudancaChaveDoProcesso(m_dist);
     // 7. The safe save; the instance service marks the current and origin rows
     // in the same transaction, by the key the insert returned.
     core::DefineChaveGravacao(m_dist, s("D_Codigo"));
@@ -620,10 +597,10 @@ void AbaProcesso::btnGravaProcessoClick()
     m_varas.close();
     m_varas.open();
     // 9.
-    if (m_chaveAtiva) {
+    if (m_chave) {
         db::Database db = m_dist.database();
-        m_chave.pasta = folder;
-        dados::gravaMudancaChaveProcesso(db, m_chave);
+        m_chave->pasta = folder;
+        dados::gravaMudancaChaveProcesso(db, *m_chave);
         m_dist.refresh();
     }
     // 11. The other rows lost their origin mark in the save: show it.
@@ -703,7 +680,6 @@ void AbaProcesso::btnApagaProcessoClick()
 
 void AbaProcesso::antesPost(db::RecordSet& ds)
 {
-    Tpastas& pastas = m_tela.pastas();
     const QString folder = pasta();
     const bool nova = ds.state() == db::DataSetState::Insert;
     // 1.
@@ -716,19 +692,7 @@ void AbaProcesso::antesPost(db::RecordSet& ds)
     const QString confirmado = core::ConfirmaProcessoRepetido(base, folder, numero);
     if (confirmado.isEmpty() && !numero.trimmed().isEmpty()) throw ui::Abort();
     // 4.
-    const auto data = [&](const char* campo, const char* rotulo) {
-        const db::Field& f = ds.fieldByName(QString::fromLatin1(campo));
-        if (texto(f.value()) == texto(f.oldValue()) && !nova) return;
-        if (f.value().isNull()) return;
-        core::CampoData c;
-        c.rotulo = s(rotulo);
-        c.valor = f.value();
-        c.valorAntigo = f.oldValue();
-        c.inserindo = nova;
-        if (!core::VerificaDataPassadaCampo(c, true, true, true)) throw ui::Abort();
-    };
-    data("D_Data_Ent", "Data de entrada:");
-    data("D_Data_Sai", "Data de saída:");
+    if (!VerificaDatasProcesso(ds)) throw ui::Abort();
     // 5.
     if (!core::PodeMovimentarPasta(folder, true)) throw ui::Abort();
     // 6.
@@ -741,27 +705,8 @@ void AbaProcesso::antesPost(db::RecordSet& ds)
     // 7.
     if (PDistribuicao && !ui_common::VerificaCamposObrigatorios(PDistribuicao, &ds, s("Distribuiçoes"))) throw ui::Abort();
     // 8.
-    if (m_varaSeparada) {
-        const QString tipo = texto(ds.value(s("cod_vara"))).trimmed();
-        if (!tipo.isEmpty()) {
-            const QString descricao =
-                texto(m_tiposVara.lookup(s("Codigo"), {tipo}, s("Descricao")));
-            ds.setValue(s("D_Vara"), core::LocalizaOuCriaVara(base, tipo, descricao,
-                                                              texto(ds.value(s("num_vara")))));
-        } else {
-            ds.setValue(s("D_Vara"), QVariant());
-        }
-    } else {
-        const QString vara = texto(ds.value(s("D_Vara"))).trimmed();
-        if (!vara.isEmpty()) {
-            ds.setValue(s("cod_vara"), core::TipoDaVara(vara));
-            const int n = core::NumeroDaVara(vara);
-            ds.setValue(s("num_vara"), n < 0 ? QVariant() : QVariant(n));
-        } else {
-            ds.setValue(s("cod_vara"), QVariant());
-            ds.setValue(s("num_vara"), QVariant());
-        }
-    }
+    AjustaVaraProcesso(ds, m_varaSeparada,
+                       [this](const QString& tipo) { return texto(m_tiposVara.lookup(s("Codigo"), {tipo}, s("Descricao"))); });
     // 9.
     if (nova && TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ProcessoNovoInstanciaZero))
         ds.setValue(s("D_Codigo_Inst"), s("0"));
@@ -782,7 +727,6 @@ void AbaProcesso::antesPost(db::RecordSet& ds)
     // 15.
     if (core::datamGer().LeParametroLogico(s("RetiraCaracteresProcesso")) && !ds.value(s("D_NumPrc")).isNull())
         ds.setValue(s("D_NumPrc"), db::soNumeros(texto(ds.value(s("D_NumPrc")))));
-    (void)pastas;
 }
 
 void AbaProcesso::aposPost(db::RecordSet& ds)

@@ -6,7 +6,8 @@
 // district, division and movement-code choosers. Every write goes through the
 // instance service (servicodistribuicao.h); the save checks, the audit rows
 // ("qryDistribuicao") and the monitoring-key history follow the folder
-// screen's rules. The panel shows while the settings use the instance rows,
+// screen's rules; the row's date checks, its division and the monitoring-key
+// carry-over are rules of folders/rules/gravacaoprocesso.h. The panel shows while the settings use the instance rows,
 // the folder's process status is not "ND" and no folder is being inserted.
 #include "folders/data/processospasta.h"
 #include "platform/dataset/recordset.h"
@@ -14,6 +15,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -88,8 +90,7 @@ private:
     bool m_carregada = false;
     QString m_pasta;
     // The monitoring-key carry-over of the save (old key, number, instance).
-    bool m_chaveAtiva = false;
-    dados::MudancaChaveProcesso m_chave;
+    std::optional<dados::MudancaChaveProcesso> m_chave;
 
     QWidget* PDistribuicao = nullptr;
     ui_common::Grid* m_grade = nullptr;

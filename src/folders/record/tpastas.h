@@ -7,7 +7,12 @@
 // monitoring enrolment) and the deletion with every row that hangs on it.
 // The screen drives it (insert, typing, Gravar, Apagar) and tells it what
 // it shows through TelaPastas; services use it without a screen.
+// Each job is a unit of its own that the record delegates to: its columns
+// (colunaspasta.h), calculated fields (camposderivadospasta.h), save check
+// (verificacaogravacaopasta.h), save (salvamentopasta.h), numbered save
+// (gravacaonumeradapasta.h) and delete (apagapasta.h).
 #include "folders/record/telapastas.h"
+#include "folders/rules/statuspasta.h"
 #include "platform/dataset/recordset.h"
 #include "platform/money/currency.h"
 
@@ -20,19 +25,8 @@
 
 namespace lavrix::folders {
 
-// Folder status values.
-inline const QStringList& statusPasta()
-{
-    static const QStringList s{QStringLiteral("Ativa"),          QStringLiteral("Inativa"),
-                               QStringLiteral("Desaparecida"),   QStringLiteral("Emprestada"),
-                               QStringLiteral("Especial"),       QStringLiteral("Devolvida Cli."),
-                               QStringLiteral("Documentos")};
-    return s;
-}
-// "Inativa", "Desaparecida" and "Devolvida Cli." block a folder.
-bool statusBloqueado(const QString& status);
-// "Encerrado" and "Suspenso" close a process.
-bool processoEncerrado(const QString& statusPrc);
+class CamposDerivadosPasta;
+class SalvamentoPasta;
 
 // The screen state that the record's rules read and set.
 struct EstadoPasta {
@@ -146,46 +140,24 @@ signals:
     // "&Numerar" pressed.
     void numeracaoPedida();
 
+public:
+    // Whether a screen was given (setTela).
+    bool temTela() const { return m_tela != nullptr; }
+
 private:
-    struct Pendencias;
-
-    void defineCampos();
     void ligaEventos();
-    void novaPasta(db::RecordSet&);
-    void antesEditar(db::RecordSet&);
-    void aposEditar(db::RecordSet&);
-    void antesCancelar(db::RecordSet&);
-    void aposAbrir(db::RecordSet&);
-    void VerificaGravacao(db::RecordSet&);
-    void aposEscrever(db::RecordSet&);
-    void aposGravar(db::RecordSet&);
-    void trataErroGravacao(const std::exception& e);
-    // What the save button does after the folder row was stored.
-    void aposGravarBotao(db::Database& db, const QString& codigo);
-
-    // Save-check steps that need more than a few lines.
-    void verificaOutraParte();
-    void vinculaStatus();
-    void ajustaVaras();
-    void verificaNumerosProcesso();
-    void verificaAdvogadoSincronia();
-    void verificaLimiteContrato();
-    void ajustaAnotacao();
-
-    QVariant lookupTabela(const QString& tabela, const QString& chave, const QString& descricao, const QVariant& valor);
-    QVariant valorCorrigido(const db::RecordView& r, const char* data, const char* valor) const;
+    void novaPasta();
+    void antesEditar();
 
     mutable TelaPastas m_semTela;
     TelaPastas* m_tela = nullptr;
     int m_idForm = 0;
-    bool m_relacionamento = false; // opened by the linked-folders search
     bool m_modoExportacao = false;
-    bool m_semVerificacao = false; // a renumbering retry: the check already ran
     bool m_vinculoTribunais = false;
     bool m_validaProcessoRepetido = false;
     bool m_usaPortalWeb = false;
-    std::unique_ptr<Pendencias> m_pendencias;
-    QHash<QString, QVariant> m_lookups;
+    std::unique_ptr<CamposDerivadosPasta> m_derivados;
+    std::unique_ptr<SalvamentoPasta> m_salvamento;
 };
 
 // The client code of an identifier account: the active clients whose

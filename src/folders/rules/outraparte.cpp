@@ -4,6 +4,9 @@
 #include "core/routines/processos.h"
 #include "platform/text/texthelpers.h"
 
+#include <QDate>
+#include <QDateTime>
+
 namespace lavrix::folders {
 
 namespace {
@@ -53,6 +56,24 @@ bool SetorOutraParteCodificado(const QString& setor, const QString& setorOutraPa
 {
     const QString entrada = core::BuscaSetorOutraParte(setor, setorOutraParte);
     return entrada == QLatin1String("*") || (!entrada.isEmpty() && entrada == setor);
+}
+
+QString TextoOutraParteCadastrada(const QHash<QString, QVariant>& linha)
+{
+    const auto coluna = [&](const char* nome) -> QString {
+        const QVariant v = linha.value(QString::fromLatin1(nome).toLower());
+        if (!v.isValid() || v.isNull()) return {};
+        if (v.metaType().id() == QMetaType::QDate) return v.toDate().toString(s("dd/MM/yyyy"));
+        if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date().toString(s("dd/MM/yyyy"));
+        return v.toString();
+    };
+    return s("Código    :  ") + coluna("Codigo") + s(" - Descrição :  ") + coluna("Descricao") +
+           s(" - Data Nasc :  ") + coluna("DataNasc") + s(" - Nº C.I.   :  ") + coluna("NumCI") +
+           s(" - Data Expedição : ") + coluna("DataExp") + s(" - Orgão Expedidor : ") + coluna("OrgExp") +
+           s(" - Nome Pai  :  ") + coluna("NomePai") + s(" - Nome Mãe  :  ") + coluna("NomeMae") +
+           s(" - Endereço  :  ") + coluna("Endereco") + s(" - Bairro : ") + coluna("Bairro") + s(" - Cidade : ") +
+           coluna("Cidade") + s(" - CEP : ") + coluna("Cep") + s(" - UF : ") + coluna("UF") + s(" - Telefone :") +
+           coluna("Fone");
 }
 
 } // namespace lavrix::folders

@@ -39,4 +39,9 @@ std::optional<QString> RetiraUltimaOutraParte(const QString& memo);
 // (every sector).
 bool SetorOutraParteCodificado(const QString& setor, const QString& setorOutraParte);
 
+// The memo of a coded other party, from its registry row (columns in lower
+// case): code, description, birth, identity card with its issue date and
+// issuer, parents, address and telephone, dates as dd/MM/yyyy.
+QString TextoOutraParteCadastrada(const QHash<QString, QVariant>& linha);
+
 } // namespace lavrix::folders
