@@ -2,6 +2,7 @@
 // change, the one-transaction save with its audit and copies, the copy work
 // table and the repeated series.
 #include "agendafixture.h"
+#include "agenda/data/prazostore.h"
 #include "agenda/rules/copiasprazo.h"
 #include "agenda/rules/gravacaoprazo.h"
 #include "agenda/rules/salvamentoprazo.h"
@@ -50,7 +51,7 @@ protected:
         const int ident = prazo(r.valores);
         r.inserindo = false;
         r.ident = ident;
-        r.anteriores = r.valores;
+        r.comoLido = PrazoStore(db()).le(ident);
         return r;
     }
     int linhas() { return db().scalar("SELECT COUNT(*) FROM Rirod_Agenda_table").toInt(); }
@@ -162,7 +163,7 @@ TEST_P(GravacaoPrazoTest, AChangeMadeMeanwhileIsNamedAndRefused)
     RegistroPrazo r = salvo();
     db::Database outra = secondConnection();
     outra.exec("UPDATE Rirod_Agenda_table SET Aviso_dias = 3 WHERE Ident = :i", {{"i", r.ident}});
-    r.anteriores.insert("Aviso_dias", QVariant());
+    r.comoLido->avisoDias.reset();
     r.define("Obs", "minha mudança");
     const std::optional<FalhaGravacao> f = salva(r);
     ASSERT_TRUE(f.has_value());
@@ -173,8 +174,58 @@ TEST_P(GravacaoPrazoTest, AChangeMadeMeanwhileIsNamedAndRefused)
     // The user's own stamp columns are not compared.
     RegistroPrazo s = salvo();
     outra.exec("UPDATE Rirod_Agenda_table SET user_update_ag = 'outro' WHERE Ident = :i", {{"i", s.ident}});
-    s.anteriores.insert("user_update_ag", "ana");
+    s.comoLido->usuarioAlteracao = "ana";
     EXPECT_FALSE(salva(s).has_value());
+}
+
+TEST_P(GravacaoPrazoTest, EachKindOfFieldChangedMeanwhileIsNamed)
+{
+    struct Caso {
+        const char* nome;
+        const char* antes;  // set before the entry is read, or nullptr
+        const char* outro;  // what the other user sets
+        const char* campo;  // the field named, or nullptr: no conflict
+    };
+    const Caso casos[] = {
+        {"text", nullptr, "Obs = 'outra'", "Obs"},
+        {"text from NULL to empty", nullptr, "P_Cliente = ''", nullptr},
+        {"text from empty to NULL", "Obs = ''", "Obs = NULL", nullptr},
+        {"moment", nullptr, "Data_Prazo = :v", "Prazo"},
+        {"number from NULL to zero", nullptr, "Aviso_dias = 0", "Avisar Antes (dias):"},
+        {"number", "Ag_Prioridade = 2", "Ag_Prioridade = 3", "Prioridade"},
+        {"flag", nullptr, "AudienciaVirtual = 1", "Audiência virtual"},
+        {"whole number", nullptr, "prazo_lido = 1", "prazo_lido"},
+        {"money from NULL to zero", nullptr, "valor_agenda = 0", "Valor"},
+        {"money by its smallest fraction", "valor_agenda = 12.5", "valor_agenda = 12.5001", "Valor"},
+        {"real number", nullptr, "lat_cumpri_prazo = 1.5", "lat_cumpri_prazo"},
+        {"the user's stamp", nullptr, "user_update_ag = 'outro', date_update_ag = :v", nullptr},
+        {"nothing", nullptr, "Obs = Obs", nullptr},
+    };
+    db::Database outra = secondConnection();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        RegistroPrazo r = novo();
+        r.ident = prazo(r.valores);
+        r.inserindo = false;
+        if (c.antes) db().exec(QString("UPDATE Rirod_Agenda_table SET %1 WHERE Ident = :i").arg(c.antes), {{"i", r.ident}});
+        r.comoLido = PrazoStore(db()).le(r.ident);
+        ASSERT_TRUE(r.comoLido.has_value());
+        db::Params p{{"i", r.ident}};
+        if (QString(c.outro).contains(":v")) p.insert("v", quando(16));
+        outra.exec(QString("UPDATE Rirod_Agenda_table SET %1 WHERE Ident = :i").arg(c.outro), p);
+        const QString texto = AlteracaoConcorrentePrazo(db(), r);
+        if (!c.campo) {
+            EXPECT_TRUE(texto.isEmpty()) << texto.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(texto.startsWith("Este Prazo já foi alterado por outro usuário")) << texto.toStdString();
+        EXPECT_EQ(texto.count("Campo alterado: "), 1) << texto.toStdString();
+        EXPECT_TRUE(texto.endsWith(QString("Campo alterado: ") + c.campo)) << texto.toStdString();
+    }
+    // A deadline deleted meanwhile is no conflict.
+    RegistroPrazo r = salvo();
+    outra.exec("DELETE FROM Rirod_Agenda_table WHERE Ident = :i", {{"i", r.ident}});
+    EXPECT_TRUE(AlteracaoConcorrentePrazo(db(), r).isEmpty());
 }
 
 TEST_P(GravacaoPrazoTest, ANewEntryWritesHistoryAuditAndCopiesWithItsNumber)
@@ -239,9 +290,8 @@ TEST_P(GravacaoPrazoTest, TheHourBudgetNoteIsAppendedAtEverySave)
     opcoes.budgetHoras = true;
     RegistroPrazo r = salvo();
     ASSERT_FALSE(salva(r).has_value());
-    r.anteriores = r.valores;
+    r.comoLido = PrazoStore(db()).le(r.ident);
     r.valores.insert("Obs", db().scalar("SELECT Obs FROM Rirod_Agenda_table WHERE Ident = :i", {{"i", r.ident}}));
-    r.anteriores.insert("Obs", r.valores.value("Obs"));
     ASSERT_FALSE(salva(r).has_value());
     const QString obs = db().scalar("SELECT Obs FROM Rirod_Agenda_table WHERE Ident = :i", {{"i", r.ident}}).toString();
     EXPECT_EQ(obs.count("Budget de horas não utilizado"), 2) << obs.toStdString();
@@ -344,7 +394,7 @@ TEST_P(GravacaoPrazoTest, ARunSavesEveryEntryAndStopsOnceOnAFailure)
     db().exec("DELETE FROM Rirod_Agenda_table");
     RegistroPrazo e = salvo();
     e.define("Data_Prazo", QDateTime(QDate(2024, 3, 10), QTime(10, 0)));
-    e.anteriores.insert("Data_Prazo", e.valor("Data_Prazo"));
+    e.comoLido->dataPrazo = e.valor("Data_Prazo").toDateTime();
     db().exec("UPDATE Rirod_Agenda_table SET Data_Prazo = :d", {{"d", e.valor("Data_Prazo")}});
     res = DuplicaAgendamento(db(), e, usuario, opcoes, PedidoSerie{1, 5, DiasCorridos}, {});
     EXPECT_TRUE(res.completa);

@@ -5,6 +5,7 @@
 #include "agenda/record/prazo.h"
 #include "platform/db/database.h"
 
+#include <QStringList>
 #include <QVariantMap>
 #include <optional>
 
@@ -14,7 +15,7 @@ class PrazoStore {
 public:
     explicit PrazoStore(db::Database db) : m_db(std::move(db)) {}
 
-    // The deadline of that number; nullopt when there is none.
+    // The deadline of that number with every column; nullopt when there is none.
     std::optional<Prazo> le(int ident);
     // Every column of the deadline by name (the record panel binds its
     // controls to them); empty when there is none.
@@ -26,5 +27,18 @@ public:
 private:
     db::Database m_db;
 };
+
+// Every column of the deadline table, in its order.
+const QStringList& ColunasPrazo();
+
+// The value of one column of the record as the table holds it (NULL for an
+// absent value, a flag as 0/1, money as a number); invalid for a name that
+// is not a column. The name is matched in any case.
+QVariant ValorColunaPrazo(const Prazo& p, const QString& coluna);
+
+// The columns whose values differ between two readings of a deadline, in the
+// table's order. Texts compare with NULL as empty, moments to the second,
+// numbers and money exactly with NULL apart from zero.
+QStringList ColunasAlteradasPrazo(const Prazo& antes, const Prazo& depois);
 
 } // namespace lavrix::agenda

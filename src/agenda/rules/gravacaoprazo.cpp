@@ -1,5 +1,6 @@
 #include "agenda/rules/gravacaoprazo.h"
 
+#include "agenda/data/prazostore.h"
 #include "agenda/rules/ajusteagenda.h"
 #include "agenda/rules/copiasprazo.h"
 #include "agenda/rules/servicosprazo.h"
@@ -83,6 +84,8 @@ QDateTime comoDataHora(const QVariant& v)
 
 QVariant RegistroPrazo::valor(const QString& coluna) const { return valorEm(valores, coluna); }
 
+QVariant RegistroPrazo::anterior(const QString& coluna) const { return comoLido ? ValorColunaPrazo(*comoLido, coluna) : QVariant(); }
+
 void RegistroPrazo::define(const QString& coluna, const QVariant& v)
 {
     for (auto it = valores.begin(); it != valores.end(); ++it)
@@ -96,7 +99,7 @@ void RegistroPrazo::define(const QString& coluna, const QVariant& v)
 bool RegistroPrazo::mudou(const QString& coluna) const
 {
     if (inserindo) return !vazio(valor(coluna));
-    return normaliza(valor(coluna)) != normaliza(valorEm(anteriores, coluna));
+    return normaliza(valor(coluna)) != normaliza(anterior(coluna));
 }
 
 const QStringList& ColunasInsercaoPrazo()
@@ -137,19 +140,15 @@ QString RotuloCampoPrazo(const QString& coluna)
 
 QString AlteracaoConcorrentePrazo(db::Database& db, const RegistroPrazo& r)
 {
-    if (r.inserindo || r.ident <= 0) return {};
-    db::Query q = db.select(s("SELECT * FROM Rirod_agenda_table WHERE Ident = :i"), {{s("i"), r.ident}});
-    if (!q.next()) return {};
+    if (r.inserindo || r.ident <= 0 || !r.comoLido) return {};
+    const std::optional<Prazo> atual = PrazoStore(db).le(r.ident);
+    if (!atual) return {};
     QStringList mudadas;
-    for (auto it = r.anteriores.begin(); it != r.anteriores.end(); ++it) {
-        const QString coluna = it.key();
+    for (const QString& coluna : ColunasAlteradasPrazo(*r.comoLido, *atual)) {
         if (coluna.compare(s("user_update_ag"), Qt::CaseInsensitive) == 0 ||
             coluna.compare(s("date_update_ag"), Qt::CaseInsensitive) == 0)
             continue;
-        bool eColuna = false;
-        for (const QString& c : ServicoPrazos::colunas()) eColuna = eColuna || c.compare(coluna, Qt::CaseInsensitive) == 0;
-        if (!eColuna) continue;
-        if (normaliza(q.value(coluna)) != normaliza(it.value())) mudadas << RotuloCampoPrazo(coluna);
+        mudadas << RotuloCampoPrazo(coluna);
     }
     if (mudadas.isEmpty()) return {};
     QString texto = s("Este Prazo já foi alterado por outro usuário e a sua alteração não será gravada. Clique no botão "
@@ -199,7 +198,7 @@ std::optional<FalhaGravacao> VerificaGravacaoPrazo(db::Database& db, RegistroPra
             core::CampoData campo;
             campo.rotulo = RotuloCampoPrazo(s(coluna));
             campo.valor = vazio(r.valor(s(coluna))) ? QVariant() : QVariant(comoDataHora(r.valor(s(coluna))));
-            const QVariant antigo = valorEm(r.anteriores, s(coluna));
+            const QVariant antigo = r.anterior(s(coluna));
             campo.valorAntigo = vazio(antigo) ? QVariant() : QVariant(comoDataHora(antigo));
             campo.inserindo = r.inserindo;
             if (!core::VerificaDataPassadaCampo(campo, true, true, true)) return falha(6, {});
@@ -289,7 +288,7 @@ ResultadoGravacao GravaPrazo(db::Database& db, const RegistroPrazo& r, const Usu
             continue;
         if (!r.mudou(c)) continue;
         core::GravaSeg(s("TAgenda-") + numero, s("Alteração"), RotuloCampoPrazo(c),
-                       core::VariantTextoAuditoria(valorEm(r.anteriores, c)), core::VariantTextoAuditoria(it.value()),
+                       core::VariantTextoAuditoria(r.anterior(c)), core::VariantTextoAuditoria(it.value()),
                        double(res.ident));
     }
     const int status = r.valor(s("Status")).toInt();

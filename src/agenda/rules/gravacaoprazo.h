@@ -2,6 +2,7 @@
 // Saving an entry of the record panel: the ordered checks before the save,
 // each refusing with its message, and the save itself (row, field audit,
 // history line, audit rows and copies in one transaction).
+#include "agenda/record/prazo.h"
 #include "platform/db/database.h"
 #include "platform/ui/prompt.h"
 
@@ -22,15 +23,17 @@ struct EstadoSerie {
     bool copiasACadaPrazo = true;  // copy lawyers are chosen for every entry of the series
 };
 
-// The entry being saved: its values by column, and the values as they were
-// read (empty for a new entry).
+// The entry being saved: its values by column, and the deadline as it was
+// read (none for a new entry).
 struct RegistroPrazo {
     bool inserindo = false;
     int ident = 0;
     QVariantMap valores;
-    QVariantMap anteriores;
+    std::optional<Prazo> comoLido;
 
     QVariant valor(const QString& coluna) const;
+    // The column's value as read; invalid when nothing was read.
+    QVariant anterior(const QString& coluna) const;
     QString texto(const QString& coluna) const { return valor(coluna).toString(); }
     void define(const QString& coluna, const QVariant& v);
     // The column changed against the value read (always true on insert when filled).
@@ -87,8 +90,10 @@ struct FalhaGravacao {
 std::optional<FalhaGravacao> VerificaGravacaoPrazo(db::Database& db, RegistroPrazo& r, const UsuarioPrazo& usuario,
                                                    const OpcoesGravacao& opcoes);
 
-// The text of the concurrent-change check: empty when the stored row still
-// holds the values read; otherwise the opening text and the columns changed.
+// The text of the concurrent-change check: empty when the stored deadline
+// still holds the values read (or nothing was read); otherwise the opening
+// text and the captions of the columns changed, the user's own stamp
+// columns (user_update_ag, date_update_ag) aside.
 QString AlteracaoConcorrentePrazo(db::Database& db, const RegistroPrazo& r);
 
 // What a save left behind.

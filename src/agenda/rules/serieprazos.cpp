@@ -55,7 +55,7 @@ ResultadoSerie DuplicaAgendamento(db::Database& db, const RegistroPrazo& r, cons
             // A new entry with the kept values.
             atual.inserindo = true;
             atual.ident = 0;
-            atual.anteriores.clear();
+            atual.comoLido.reset();
             // The run keeps its copy key unless copies are chosen per entry.
             if (opcoes.serie.copiasACadaPrazo || opcoes.chaveCopia.isEmpty() || opcoes.serie.primeiro) {
                 const QDateTime agora = QDateTime::currentDateTime();

@@ -53,10 +53,11 @@ void EdicaoPrazo::carrega(int ident)
 {
     m_registro = RegistroPrazo();
     if (ident > 0) {
-        m_registro.valores = PrazoStore(core::database()).leColunas(ident);
+        PrazoStore store(core::database());
+        m_registro.valores = store.leColunas(ident);
         if (!m_registro.valores.isEmpty()) {
             m_registro.ident = ident;
-            m_registro.anteriores = m_registro.valores;
+            m_registro.comoLido = store.le(ident);
         }
     }
     mostra();
