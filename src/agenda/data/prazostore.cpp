@@ -123,16 +123,14 @@ QVariant valor(const Prazo& p, const Campo& c)
 // deadline services leave them to the column's default.
 QVariant valorGravado(const Prazo& p, const Campo& c)
 {
-    return std::visit(
-        [&](auto m) -> QVariant {
-            const auto& v = p.*m;
-            using M = decltype(v);
-            if constexpr (eh<QString, M>) return v.isEmpty() && !c.vazioGravado ? QVariant() : QVariant(v);
-            else if constexpr (eh<bool, M>) return v ? QVariant(1) : QVariant();
-            else if constexpr (eh<std::optional<Currency>, M>) return v ? v->toVariant() : QVariant();
-            else return valor(p, c);
-        },
-        c.membro);
+    if (const auto* m = std::get_if<QString Prazo::*>(&c.membro)) {
+        const QString& v = p.**m;
+        return v.isEmpty() && !c.vazioGravado ? QVariant() : QVariant(v);
+    }
+    if (const auto* m = std::get_if<bool Prazo::*>(&c.membro)) return p.**m ? QVariant(1) : QVariant();
+    if (const auto* m = std::get_if<std::optional<Currency> Prazo::*>(&c.membro))
+        return p.**m ? (p.**m)->toVariant() : QVariant();
+    return valor(p, c);
 }
 
 QString segundos(const QDateTime& d) { return d.isValid() ? d.toString(s("yyyy-MM-dd hh:mm:ss")) : QString(); }
