@@ -38,17 +38,22 @@ protected:
     {
         RegistroPrazo r;
         r.inserindo = true;
-        r.valores = {{"Pasta", "P1"},         {"Advogado", "B"},       {"Advogado_or", "B"},
-                     {"Data", quando(11)},    {"Data_Prazo", quando(15)}, {"CodMov", "1.01"},
-                     {"Status", 0},           {"Obs", "Contestar"}};
+        r.define(&Prazo::pasta, "P1");
+        r.define(&Prazo::advogado, "B");
+        r.define(&Prazo::advogadoOr, "B");
+        r.define(&Prazo::data, quando(11));
+        r.define(&Prazo::dataPrazo, quando(15));
+        r.define(&Prazo::codMov, "1.01");
+        r.define(&Prazo::status, 0);
+        r.define(&Prazo::obs, "Contestar");
         return r;
     }
     // An entry saved before, as the panel reads it back.
     RegistroPrazo salvo(const QString& codMov = "1.01")
     {
         RegistroPrazo r = novo();
-        r.define("CodMov", codMov);
-        const int ident = prazo(r.valores);
+        r.define(&Prazo::codMov, codMov);
+        const int ident = prazo(r.colunas());
         r.inserindo = false;
         r.ident = ident;
         r.comoLido = PrazoStore(db()).le(ident);
@@ -87,7 +92,7 @@ TEST_P(GravacaoPrazoTest, EachCheckRefusesWithItsMessageAndWritesNothing)
         {"restricted date change without the level",
          [this](RegistroPrazo& r) {
              r = salvo("1.02");
-             r.define("Data_Prazo", quando(20));
+             r.define(&Prazo::dataPrazo, quando(20));
          },
          4, "Você não possui permissão para alterar a data"},
         {"no copy lawyer while copies are required",
@@ -102,19 +107,19 @@ TEST_P(GravacaoPrazoTest, EachCheckRefusesWithItsMessageAndWritesNothing)
              opcoes.instalacao = "Mervot";
              usuario.setor = "S1";
              r = salvo();
-             r.define("Obs", "outra");
+             r.define(&Prazo::obs, "outra");
          },
          7, "Você não tem acesso para alterar prazos de outro setor"},
         {"the form's own mandatory field", [this](RegistroPrazo&) { opcoes.faltasFormulario = "Todos os campos em verde"; },
          8, "Todos os campos em verde"},
-        {"empty mandatory field", [](RegistroPrazo& r) { r.define("Advogado", ""); }, 8, "Os campos obrigatórios"},
-        {"inactive inserter", [](RegistroPrazo& r) { r.define("Advogado_or", "I"); }, 9,
+        {"empty mandatory field", [](RegistroPrazo& r) { r.define(&Prazo::advogado, ""); }, 8, "Os campos obrigatórios"},
+        {"inactive inserter", [](RegistroPrazo& r) { r.define(&Prazo::advogadoOr, "I"); }, 9,
          "O advogado \"Inserido Por\" não está com o status Ativo"},
-        {"inactive responsible lawyer", [](RegistroPrazo& r) { r.define("Advogado", "I"); }, 9,
+        {"inactive responsible lawyer", [](RegistroPrazo& r) { r.define(&Prazo::advogado, "I"); }, 9,
          "O advogado \"Prazo Para\" não está com o status Ativo"},
         {"non-working day answered No",
          [this](RegistroPrazo& r) {
-             r.define("Data_Prazo", quando(16)); // a Saturday
+             r.define(&Prazo::dataPrazo, quando(16)); // a Saturday
              prompts.answer(ui::Answer::No);
          },
          12, ""},
@@ -147,14 +152,14 @@ TEST_P(GravacaoPrazoTest, EachCheckRefusesWithItsMessageAndWritesNothing)
 TEST_P(GravacaoPrazoTest, OnlyTheObservationOfARestrictedCodeNeedsNoLevel)
 {
     RegistroPrazo r = salvo("1.02");
-    r.define("Obs", "apenas a observação");
+    r.define(&Prazo::obs, "apenas a observação");
     EXPECT_FALSE(salva(r).has_value());
     EXPECT_EQ(db().scalar("SELECT Obs FROM Rirod_Agenda_table WHERE Ident = :i", {{"i", r.ident}}).toString(),
               "apenas a observação");
     // With the level the date moves too.
     acessos << "X9";
     r = salvo("1.02");
-    r.define("Data_Prazo", quando(22));
+    r.define(&Prazo::dataPrazo, quando(22));
     EXPECT_FALSE(salva(r).has_value());
 }
 
@@ -164,7 +169,7 @@ TEST_P(GravacaoPrazoTest, AChangeMadeMeanwhileIsNamedAndRefused)
     db::Database outra = secondConnection();
     outra.exec("UPDATE Rirod_Agenda_table SET Aviso_dias = 3 WHERE Ident = :i", {{"i", r.ident}});
     r.comoLido->avisoDias.reset();
-    r.define("Obs", "minha mudança");
+    r.define(&Prazo::obs, "minha mudança");
     const std::optional<FalhaGravacao> f = salva(r);
     ASSERT_TRUE(f.has_value());
     EXPECT_EQ(f->passo, 2);
@@ -205,7 +210,7 @@ TEST_P(GravacaoPrazoTest, EachKindOfFieldChangedMeanwhileIsNamed)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         RegistroPrazo r = novo();
-        r.ident = prazo(r.valores);
+        r.ident = prazo(r.colunas());
         r.inserindo = false;
         if (c.antes) db().exec(QString("UPDATE Rirod_Agenda_table SET %1 WHERE Ident = :i").arg(c.antes), {{"i", r.ident}});
         r.comoLido = PrazoStore(db()).le(r.ident);
@@ -291,7 +296,7 @@ TEST_P(GravacaoPrazoTest, TheHourBudgetNoteIsAppendedAtEverySave)
     RegistroPrazo r = salvo();
     ASSERT_FALSE(salva(r).has_value());
     r.comoLido = PrazoStore(db()).le(r.ident);
-    r.valores.insert("Obs", db().scalar("SELECT Obs FROM Rirod_Agenda_table WHERE Ident = :i", {{"i", r.ident}}));
+    r.define(&Prazo::obs, db().scalar("SELECT Obs FROM Rirod_Agenda_table WHERE Ident = :i", {{"i", r.ident}}).toString());
     ASSERT_FALSE(salva(r).has_value());
     const QString obs = db().scalar("SELECT Obs FROM Rirod_Agenda_table WHERE Ident = :i", {{"i", r.ident}}).toString();
     EXPECT_EQ(obs.count("Budget de horas não utilizado"), 2) << obs.toStdString();
@@ -308,7 +313,7 @@ TEST_P(GravacaoPrazoTest, CopyWorkTableAndCopyGrid)
     EXPECT_TRUE(ExisteCopiaPrazo(db(), "", false));
     // A lawyer added twice gives one copy row.
     AdicionaGrupoCopia(db(), "k1", "G1", "B");
-    const int ident = prazo(novo().valores);
+    const int ident = prazo(novo().colunas());
     EXPECT_TRUE(InsereCopiasPrazo(db(), "k1", ident, true));
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Copia_prazo WHERE Ident_Agenda = :i", {{"i", ident}}).toInt(), 1);
     EXPECT_FALSE(ExisteCopiaPrazo(db(), "k1", true));
@@ -384,7 +389,7 @@ TEST_P(GravacaoPrazoTest, ARunSavesEveryEntryAndStopsOnceOnAFailure)
     };
     PedidoSerie pedido{3, 5, DiasCorridos};
     RegistroPrazo r = novo();
-    r.define("Data_Prazo", QDateTime(QDate(2024, 3, 10), QTime(10, 0)));
+    r.define(&Prazo::dataPrazo, QDateTime(QDate(2024, 3, 10), QTime(10, 0)));
     ResultadoSerie res = DuplicaAgendamento(db(), r, usuario, opcoes, pedido, {});
     EXPECT_TRUE(res.completa);
     EXPECT_EQ(prazos(), (QList<QDate>{{2024, 3, 15}, {2024, 3, 20}, {2024, 3, 25}}));
@@ -393,9 +398,9 @@ TEST_P(GravacaoPrazoTest, ARunSavesEveryEntryAndStopsOnceOnAFailure)
     // An edited entry with quantity 1 only moves.
     db().exec("DELETE FROM Rirod_Agenda_table");
     RegistroPrazo e = salvo();
-    e.define("Data_Prazo", QDateTime(QDate(2024, 3, 10), QTime(10, 0)));
-    e.comoLido->dataPrazo = e.valor("Data_Prazo").toDateTime();
-    db().exec("UPDATE Rirod_Agenda_table SET Data_Prazo = :d", {{"d", e.valor("Data_Prazo")}});
+    e.define(&Prazo::dataPrazo, QDateTime(QDate(2024, 3, 10), QTime(10, 0)));
+    e.comoLido->dataPrazo = e.valores.dataPrazo;
+    db().exec("UPDATE Rirod_Agenda_table SET Data_Prazo = :d", {{"d", e.valores.dataPrazo}});
     res = DuplicaAgendamento(db(), e, usuario, opcoes, PedidoSerie{1, 5, DiasCorridos}, {});
     EXPECT_TRUE(res.completa);
     EXPECT_EQ(prazos(), QList<QDate>{QDate(2024, 3, 15)});

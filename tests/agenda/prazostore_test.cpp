@@ -60,7 +60,7 @@ TEST_P(PrazoStoreTest, ARecordWrittenIsReadBackWhole)
     EXPECT_TRUE(lido->audienciaVirtual);
     EXPECT_EQ(lido->linkAudiencia1, p.linkAudiencia1);
     EXPECT_TRUE(lido->linkAudiencia2.isEmpty());
-    EXPECT_EQ(store.leColunas(ident).value("CodMov").toString(), "1.01");
+    EXPECT_EQ(ValorColunaPrazo(*lido, "codmov").toString(), "1.01");
 }
 
 TEST_P(PrazoStoreTest, AbsentValuesAreWrittenAsNullAndUnknownNumbersReadNothing)
@@ -79,7 +79,6 @@ TEST_P(PrazoStoreTest, AbsentValuesAreWrittenAsNullAndUnknownNumbersReadNothing)
     EXPECT_FALSE(lido->workflow.has_value());
     EXPECT_FALSE(lido->ordemServico);
     EXPECT_FALSE(PrazoStore(db()).le(ident + 1000).has_value());
-    EXPECT_TRUE(PrazoStore(db()).leColunas(ident + 1000).isEmpty());
 }
 
 } // namespace

@@ -147,7 +147,72 @@ bool iguais(const Prazo& a, const Prazo& b, const Campo& c)
         c.membro);
 }
 
+// Sets the member from a value as the table or a listing holds it.
+void define(Prazo& p, const Campo& c, const QVariant& v)
+{
+    const bool nulo = !v.isValid() || v.isNull();
+    std::visit(
+        [&](auto m) {
+            auto& alvo = p.*m;
+            using M = decltype(alvo);
+            if constexpr (eh<QString, M>) alvo = nulo ? QString() : v.toString();
+            else if constexpr (eh<QDateTime, M>) alvo = nulo ? QDateTime() : v.toDateTime();
+            else if constexpr (eh<std::optional<int>, M>) alvo = nulo ? std::nullopt : std::optional<int>(v.toInt());
+            else if constexpr (eh<int, M>) alvo = v.toInt();
+            else if constexpr (eh<bool, M>) alvo = v.toInt() != 0;
+            else if constexpr (eh<double, M>) alvo = v.toDouble();
+            else alvo = nulo ? std::nullopt : std::optional<Currency>(Currency::fromVariant(v));
+        },
+        c.membro);
+}
+
+const Campo* campoDe(const QString& coluna)
+{
+    for (const Campo& c : kCampos)
+        if (coluna.compare(QLatin1String(c.coluna), Qt::CaseInsensitive) == 0) return &c;
+    return nullptr;
+}
+
 } // namespace prazostore
+
+template <typename T>
+QString ColunaPrazo(T Prazo::*membro)
+{
+    for (const prazostore::Campo& c : prazostore::kCampos)
+        if (const auto* m = std::get_if<T Prazo::*>(&c.membro); m && *m == membro) return s(c.coluna);
+    return {};
+}
+
+template QString ColunaPrazo(QString Prazo::*);
+template QString ColunaPrazo(QDateTime Prazo::*);
+template QString ColunaPrazo(std::optional<int> Prazo::*);
+template QString ColunaPrazo(int Prazo::*);
+template QString ColunaPrazo(bool Prazo::*);
+template QString ColunaPrazo(double Prazo::*);
+template QString ColunaPrazo(std::optional<Currency> Prazo::*);
+
+QString NomeColunaPrazo(const QString& coluna)
+{
+    const prazostore::Campo* c = prazostore::campoDe(coluna);
+    return c ? s(c->coluna) : QString();
+}
+
+QString DefineColunaPrazo(Prazo& p, const QString& coluna, const QVariant& v)
+{
+    const prazostore::Campo* c = prazostore::campoDe(coluna);
+    if (!c) return {};
+    prazostore::define(p, *c, v);
+    return s(c->coluna);
+}
+
+QVariantMap ValoresColunasPrazo(const Prazo& p, const QStringList& colunas, const QSet<QString>& entre)
+{
+    QVariantMap valores;
+    for (const QString& coluna : colunas)
+        if (entre.contains(coluna))
+            if (const prazostore::Campo* c = prazostore::campoDe(coluna)) valores.insert(coluna, prazostore::valor(p, *c));
+    return valores;
+}
 
 std::optional<Prazo> PrazoStore::le(int ident)
 {
@@ -157,15 +222,6 @@ std::optional<Prazo> PrazoStore::le(int ident)
     p.ident = ident;
     for (const prazostore::Campo& c : prazostore::kCampos) prazostore::le(q, c, p);
     return p;
-}
-
-QVariantMap PrazoStore::leColunas(int ident)
-{
-    QVariantMap valores;
-    db::Query q = m_db.select(s("SELECT * FROM Rirod_agenda_table WHERE Ident = :i"), {{s("i"), ident}});
-    if (!q.next()) return valores;
-    for (const QString& c : ServicoPrazos::colunas()) valores.insert(c, q.value(c));
-    return valores;
 }
 
 int PrazoStore::insere(const Prazo& prazo)
@@ -187,9 +243,8 @@ const QStringList& ColunasPrazo()
 
 QVariant ValorColunaPrazo(const Prazo& p, const QString& coluna)
 {
-    for (const prazostore::Campo& c : prazostore::kCampos)
-        if (coluna.compare(QLatin1String(c.coluna), Qt::CaseInsensitive) == 0) return prazostore::valor(p, c);
-    return {};
+    const prazostore::Campo* c = prazostore::campoDe(coluna);
+    return c ? prazostore::valor(p, *c) : QVariant();
 }
 
 QStringList ColunasAlteradasPrazo(const Prazo& antes, const Prazo& depois)

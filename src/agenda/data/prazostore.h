@@ -5,6 +5,7 @@
 #include "agenda/record/prazo.h"
 #include "platform/db/database.h"
 
+#include <QSet>
 #include <QStringList>
 #include <QVariantMap>
 #include <optional>
@@ -17,9 +18,6 @@ public:
 
     // The deadline of that number with every column; nullopt when there is none.
     std::optional<Prazo> le(int ident);
-    // Every column of the deadline by name (the record panel binds its
-    // controls to them); empty when there is none.
-    QVariantMap leColunas(int ident);
     // Inserts the deadline inside the caller's transaction (if any) and
     // answers its number.
     int insere(const Prazo& prazo);
@@ -35,6 +33,23 @@ const QStringList& ColunasPrazo();
 // absent value, a flag as 0/1, money as a number); invalid for a name that
 // is not a column. The name is matched in any case.
 QVariant ValorColunaPrazo(const Prazo& p, const QString& coluna);
+
+// The column of a member of the record (its name as the table spells it).
+template <typename T>
+QString ColunaPrazo(T Prazo::*membro);
+
+// The column's name as the table spells it (matched in any case); empty for
+// a name that is not a column.
+QString NomeColunaPrazo(const QString& coluna);
+
+// Sets the member of a column (matched in any case) from a value as the
+// table or a listing holds it; answers the column's name, empty for a name
+// that is not a column.
+QString DefineColunaPrazo(Prazo& p, const QString& coluna, const QVariant& v);
+
+// The values of the listed columns that are among those given, by column,
+// as the table holds them.
+QVariantMap ValoresColunasPrazo(const Prazo& p, const QStringList& colunas, const QSet<QString>& entre);
 
 // The columns whose values differ between two readings of a deadline, in the
 // table's order. Texts compare with NULL as empty, moments to the second,

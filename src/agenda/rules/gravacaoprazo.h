@@ -2,16 +2,19 @@
 // Saving an entry of the record panel: the ordered checks before the save,
 // each refusing with its message, and the save itself (row, field audit,
 // history line, audit rows and copies in one transaction).
+#include "agenda/data/prazostore.h"
 #include "agenda/record/prazo.h"
 #include "platform/db/database.h"
 #include "platform/ui/prompt.h"
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QVariantMap>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace lavrix::agenda {
 
@@ -23,21 +26,39 @@ struct EstadoSerie {
     bool copiasACadaPrazo = true;  // copy lawyers are chosen for every entry of the series
 };
 
-// The entry being saved: its values by column, and the deadline as it was
-// read (none for a new entry).
+// The entry being saved: its values, the columns the form set (only those
+// are written and audited; a deadline read whole has them all) and the
+// deadline as it was read (none for a new entry).
 struct RegistroPrazo {
     bool inserindo = false;
     int ident = 0;
-    QVariantMap valores;
+    Prazo valores;
+    QSet<QString> definidos; // by the store's column names
     std::optional<Prazo> comoLido;
 
+    template <typename T, typename V>
+    void define(T Prazo::*membro, V&& v)
+    {
+        valores.*membro = T(std::forward<V>(v));
+        definidos.insert(ColunaPrazo(membro));
+    }
+    template <typename T>
+    bool definido(T Prazo::*membro) const { return definidos.contains(ColunaPrazo(membro)); }
+    // The member changed against the value read (always true on insert when filled).
+    template <typename T>
+    bool mudou(T Prazo::*membro) const { return mudou(ColunaPrazo(membro)); }
+    bool mudou(const QString& coluna) const;
+    // Sets a column by name (a value as a listing holds it).
+    void defineColuna(const QString& coluna, const QVariant& v);
+    // Every column set, by name, with its value as the table holds it.
+    QVariantMap colunas() const;
+    // The deadline read whole: every column counts as set.
+    void leTodo(const Prazo& p);
+
+    // The column's value as the table holds it; invalid when it was not set.
     QVariant valor(const QString& coluna) const;
     // The column's value as read; invalid when nothing was read.
     QVariant anterior(const QString& coluna) const;
-    QString texto(const QString& coluna) const { return valor(coluna).toString(); }
-    void define(const QString& coluna, const QVariant& v);
-    // The column changed against the value read (always true on insert when filled).
-    bool mudou(const QString& coluna) const;
 };
 
 struct UsuarioPrazo {

@@ -38,8 +38,7 @@ ResultadoSerie DuplicaAgendamento(db::Database& db, const RegistroPrazo& r, cons
 {
     ResultadoSerie res;
     const bool novo = r.inserindo;
-    QDateTime u = r.valor(QStringLiteral("Data_Prazo")).toDateTime();
-    if (!u.isValid()) u = QDateTime::fromString(r.texto(QStringLiteral("Data_Prazo")).left(16), QStringLiteral("dd/MM/yyyy hh:mm"));
+    QDateTime u = r.valores.dataPrazo;
     const struct Fim {
         OpcoesGravacao& o;
         ~Fim() { o.serie = EstadoSerie{false, false, false, o.serie.copiasACadaPrazo}; }
@@ -62,7 +61,7 @@ ResultadoSerie DuplicaAgendamento(db::Database& db, const RegistroPrazo& r, cons
                 opcoes.chaveCopia = agoraChave ? agoraChave(agora) : NovaChaveCopia(usuario.login, agora);
             }
         }
-        atual.define(QStringLiteral("Data_Prazo"), v);
+        atual.define(&Prazo::dataPrazo, v);
         if (std::optional<FalhaGravacao> f = VerificaGravacaoPrazo(db, atual, usuario, opcoes)) {
             res.falha = f;
             return res;

@@ -60,11 +60,10 @@ QString textoDataHora(const QVariant& v)
     return d.isValid() ? d.toString(QString::fromLatin1(kFormatoDataHoraRegistro)) : v.toString();
 }
 
-QVariant dataHoraDoTexto(const QString& texto)
+QDateTime dataHoraDoTexto(const QString& texto)
 {
     if (texto.trimmed().isEmpty()) return {};
-    const std::optional<QDateTime> d = core::TextoParaDataHora(texto);
-    return d ? QVariant(*d) : QVariant();
+    return core::TextoParaDataHora(texto).value_or(QDateTime());
 }
 
 void selecionaChave(QComboBox* c, const QVariant& chave)
@@ -520,28 +519,29 @@ void PainelRegistroPrazo::carregaCodMov(const QString& setor)
 
 void PainelRegistroPrazo::mostra(const RegistroPrazo& r)
 {
+    const Prazo& p = r.valores;
     m_mostrando = true;
     espelha(r);
-    m_movimentacao->setText(r.valor(s("Mov")).isNull() ? QString() : r.texto(s("Mov")));
-    m_fechamento->setText(textoDataHora(r.valor(s("Data_Fech"))));
-    m_valor->setText(r.texto(s("valor_agenda")));
-    m_remarcado->setText(r.valor(s("prazo_remarcado")).toInt() != 0 ? s("Sim") : s("Não"));
+    m_movimentacao->setText(p.mov ? QString::number(*p.mov) : QString());
+    m_fechamento->setText(p.dataFechamento.isValid() ? textoDataHora(p.dataFechamento) : QString());
+    m_valor->setText(p.valor ? QString::number(p.valor->toDouble(), 'g', 15) : QString());
+    m_remarcado->setText(p.remarcado != 0 ? s("Sim") : s("Não"));
     {
         const QSignalBlocker b(m_prioridade);
-        m_prioridade->setCurrentIndex(r.valor(s("Ag_Prioridade")).isNull() ? -1 : r.valor(s("Ag_Prioridade")).toInt());
+        m_prioridade->setCurrentIndex(p.prioridade.value_or(-1));
     }
     {
         const QSignalBlocker b(m_avisoDias);
-        m_avisoDias->setValue(r.valor(s("Aviso_dias")).toInt());
+        m_avisoDias->setValue(p.avisoDias.value_or(0));
     }
-    m_confirmar->setChecked(r.valor(s("Prazo_Interm")).toInt() != 0);
-    m_audienciaVirtual->setChecked(r.valor(s("AudienciaVirtual")).toInt() != 0);
-    m_link1->setText(r.texto(s("LinkAudiencia1")));
-    m_link2->setText(r.texto(s("LinkAudiencia2")));
-    marcaRadio(m_status, r.valor(s("Status")).toInt());
+    m_confirmar->setChecked(p.confirmarCumprimento != 0);
+    m_audienciaVirtual->setChecked(p.audienciaVirtual);
+    m_link1->setText(p.linkAudiencia1);
+    m_link2->setText(p.linkAudiencia2);
+    marcaRadio(m_status, p.status.value_or(0));
     {
         const QSignalBlocker b(m_obs);
-        m_obs->setPlainText(r.texto(s("Obs")));
+        m_obs->setPlainText(p.obs);
     }
     m_mostrando = false;
 }
@@ -549,25 +549,30 @@ void PainelRegistroPrazo::mostra(const RegistroPrazo& r)
 // The panel's values into the record.
 void PainelRegistroPrazo::le(RegistroPrazo& r)
 {
-    r.define(s("Pasta"), m_pasta->text().trimmed());
-    r.define(s("Mov"), m_movimentacao->text().trimmed().isEmpty() ? QVariant() : QVariant(m_movimentacao->text().toInt()));
-    r.define(s("Data"), dataHoraDoTexto(m_data->text()));
-    r.define(s("Data_Prazo"), dataHoraDoTexto(m_prazo->text()));
-    r.define(s("prazo_fatal"), dataHoraDoTexto(m_prazoFatal->text()));
-    r.define(s("Advogado_or"), chave(m_inseridoPor));
-    r.define(s("Advogado"), chave(m_prazoPara));
+    const auto texto = [](const QLineEdit* e) {
+        const QString t = e->text().trimmed();
+        return t.isEmpty() ? QString() : t;
+    };
+    r.define(&Prazo::pasta, m_pasta->text().trimmed());
+    r.define(&Prazo::mov, texto(m_movimentacao).isEmpty() ? std::nullopt : std::optional<int>(m_movimentacao->text().toInt()));
+    r.define(&Prazo::data, dataHoraDoTexto(m_data->text()));
+    r.define(&Prazo::dataPrazo, dataHoraDoTexto(m_prazo->text()));
+    r.define(&Prazo::prazoFatal, dataHoraDoTexto(m_prazoFatal->text()));
+    r.define(&Prazo::advogadoOr, chaveTexto(m_inseridoPor));
+    r.define(&Prazo::advogado, chaveTexto(m_prazoPara));
     // A code the open list does not hold stays as the entry has it.
-    if (m_codMov->currentIndex() >= 0 || r.valor(s("CodMov")).toString().isEmpty()) r.define(s("CodMov"), chave(m_codMov));
-    r.define(s("Unidade"), chave(m_unidade));
-    r.define(s("Ag_Prioridade"), m_prioridade->currentIndex() < 0 ? QVariant() : QVariant(m_prioridade->currentIndex()));
-    r.define(s("Aviso_dias"), m_avisoDias->value());
-    r.define(s("Prazo_Interm"), m_confirmar->isChecked() ? 1 : 0);
-    r.define(s("AudienciaVirtual"), m_audienciaVirtual->isChecked() ? 1 : 0);
-    for (auto [coluna, campo] : {std::pair{"LinkAudiencia1", m_link1}, std::pair{"LinkAudiencia2", m_link2}})
-        r.define(s(coluna), campo->text().trimmed().isEmpty() ? QVariant() : QVariant(campo->text().trimmed()));
-    r.define(s("Status"), std::max(0, radioMarcado(m_status)));
-    r.define(s("Obs"), m_obs->toPlainText());
-    if (!m_valor->text().trimmed().isEmpty()) r.define(s("valor_agenda"), m_valor->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+    if (m_codMov->currentIndex() >= 0 || r.valores.codMov.isEmpty()) r.define(&Prazo::codMov, chaveTexto(m_codMov));
+    r.define(&Prazo::unidade, chaveTexto(m_unidade));
+    r.define(&Prazo::prioridade, m_prioridade->currentIndex() < 0 ? std::nullopt : std::optional<int>(m_prioridade->currentIndex()));
+    r.define(&Prazo::avisoDias, m_avisoDias->value());
+    r.define(&Prazo::confirmarCumprimento, m_confirmar->isChecked() ? 1 : 0);
+    r.define(&Prazo::audienciaVirtual, m_audienciaVirtual->isChecked());
+    r.define(&Prazo::linkAudiencia1, texto(m_link1));
+    r.define(&Prazo::linkAudiencia2, texto(m_link2));
+    r.define(&Prazo::status, std::max(0, radioMarcado(m_status)));
+    r.define(&Prazo::obs, m_obs->toPlainText());
+    if (!m_valor->text().trimmed().isEmpty())
+        r.define(&Prazo::valor, Currency::fromDouble(m_valor->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble()));
     espelha(r);
 }
 
@@ -581,6 +586,7 @@ void PainelRegistroPrazo::espelha(const RegistroPrazo& r)
     m_rs->emptyDataSet();
     m_rs->appendRecord(valores);
 }
+
 void PainelRegistroPrazo::definePerfilCodMov(const db::SqlCondition& perfil)
 {
     if (perfil.positionalSql() == m_perfilCodMov.positionalSql() && perfil.values() == m_perfilCodMov.values()) return;
