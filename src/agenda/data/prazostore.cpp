@@ -16,62 +16,67 @@ namespace prazostore {
 using Membro = std::variant<QString Prazo::*, QDateTime Prazo::*, std::optional<int> Prazo::*, int Prazo::*,
                             bool Prazo::*, double Prazo::*, std::optional<Currency> Prazo::*>;
 
+// Where the record panel's save writes a column.
+enum Gravacao : unsigned { kNaInsercao = 1, kNaAlteracao = 2, kCarimbo = 4 /* the user's stamp of the change */ };
+
 struct Campo {
     const char* coluna;
     Membro membro;
     bool vazioGravado = false; // an empty text is written as empty, not as NULL
+    unsigned gravacao = 0;     // Gravacao flags
+    const char* rotulo = nullptr; // the record panel's caption
 };
 
 // Every column of the deadline table with its member.
 constexpr Campo kCampos[] = {
-    {"Pasta", &Prazo::pasta, true},
+    {"Pasta", &Prazo::pasta, true, kNaInsercao | kNaAlteracao, "Pasta"},
     {"id_pasta", &Prazo::idPasta},
-    {"Mov", &Prazo::mov},
-    {"CodMov", &Prazo::codMov, true},
-    {"P_Cliente", &Prazo::cliente},
-    {"Unidade", &Prazo::unidade},
+    {"Mov", &Prazo::mov, false, kNaInsercao | kNaAlteracao, "Mov. Núm."},
+    {"CodMov", &Prazo::codMov, true, kNaInsercao | kNaAlteracao, "Tipo de serviço/Movimentação"},
+    {"P_Cliente", &Prazo::cliente, false, kNaInsercao},
+    {"Unidade", &Prazo::unidade, false, kNaInsercao | kNaAlteracao, "Unidade"},
     {"AG_Setor", &Prazo::setor},
     {"WF_Id", &Prazo::workflow},
-    {"Advogado", &Prazo::advogado},
-    {"Advogado_or", &Prazo::advogadoOr},
+    {"Advogado", &Prazo::advogado, false, kNaInsercao | kNaAlteracao, "Prazo Para"},
+    {"Advogado_or", &Prazo::advogadoOr, false, kNaInsercao | kNaAlteracao, "Inserido Por (dono)"},
     {"Advogado_sol", &Prazo::advogadoSol},
-    {"CodAdvogadoEMail", &Prazo::advogadoEmail},
-    {"user_update_ag", &Prazo::usuarioAlteracao},
-    {"Data", &Prazo::data},
-    {"Data_Prazo", &Prazo::dataPrazo},
-    {"prazo_fatal", &Prazo::prazoFatal},
-    {"Aviso_dias", &Prazo::avisoDias},
+    {"CodAdvogadoEMail", &Prazo::advogadoEmail, false, kNaInsercao | kNaAlteracao},
+    {"user_update_ag", &Prazo::usuarioAlteracao, false, kNaInsercao | kNaAlteracao | kCarimbo},
+    {"Data", &Prazo::data, false, kNaInsercao | kNaAlteracao, "Data"},
+    {"Data_Prazo", &Prazo::dataPrazo, false, kNaInsercao | kNaAlteracao, "Prazo"},
+    {"prazo_fatal", &Prazo::prazoFatal, false, kNaInsercao | kNaAlteracao, "Prazo Fatal"},
+    {"Aviso_dias", &Prazo::avisoDias, false, kNaInsercao | kNaAlteracao, "Avisar Antes (dias):"},
     {"Data_prazoFim", &Prazo::dataPrazoFim},
-    {"Data_Fech", &Prazo::dataFechamento},
+    {"Data_Fech", &Prazo::dataFechamento, false, kNaInsercao | kNaAlteracao, "Data Fechamento"},
     {"Data_criacao", &Prazo::dataCriacao},
     {"Data_backoffice", &Prazo::dataBackOffice},
     {"Data_delegacao", &Prazo::dataDelegacao},
     {"Data_correspondente", &Prazo::dataCorrespondente},
     {"Data_cumprimento", &Prazo::dataCumprimento},
     {"Data_confirmacao", &Prazo::dataConfirmacao},
-    {"date_update_ag", &Prazo::momentoAlteracao},
-    {"Status", &Prazo::status},
+    {"date_update_ag", &Prazo::momentoAlteracao, false, kNaInsercao | kNaAlteracao | kCarimbo},
+    {"Status", &Prazo::status, false, kNaInsercao | kNaAlteracao, "Status"},
     {"Ag_EOS", &Prazo::ordemServico},
     {"AG_tipo", &Prazo::tipo},
     {"Ag_StatusExecucao", &Prazo::statusExecucao},
-    {"Ag_Prioridade", &Prazo::prioridade},
-    {"prazo_lido", &Prazo::lido},
-    {"Prazo_Interm", &Prazo::confirmarCumprimento},
+    {"Ag_Prioridade", &Prazo::prioridade, false, kNaInsercao | kNaAlteracao, "Prioridade"},
+    {"prazo_lido", &Prazo::lido, false, kNaInsercao | kNaAlteracao},
+    {"Prazo_Interm", &Prazo::confirmarCumprimento, false, kNaInsercao | kNaAlteracao, "Confirmar Cumprimento"},
     {"prazo_remarcado", &Prazo::remarcado},
-    {"SubStatus_Prazo", &Prazo::subStatusPrazo},
+    {"SubStatus_Prazo", &Prazo::subStatusPrazo, false, kNaAlteracao},
     {"BackOffice", &Prazo::backOffice},
     {"SubStatus", &Prazo::subStatus},
     {"status_correspondente", &Prazo::statusCorrespondente},
-    {"valor_agenda", &Prazo::valor},
+    {"valor_agenda", &Prazo::valor, false, kNaInsercao | kNaAlteracao, "Valor"},
     {"valor_faturado", &Prazo::valorFaturado},
     {"Fatura", &Prazo::fatura},
-    {"Obs", &Prazo::obs},
-    {"AudienciaVirtual", &Prazo::audienciaVirtual},
-    {"LinkAudiencia1", &Prazo::linkAudiencia1},
-    {"LinkAudiencia2", &Prazo::linkAudiencia2},
-    {"EProtocolo", &Prazo::protocoloEletronico},
-    {"IDDistribuicaoProtocolo", &Prazo::distribuicaoProtocolo},
-    {"QtdArqsProtocolo", &Prazo::arquivosProtocolo},
+    {"Obs", &Prazo::obs, false, kNaInsercao | kNaAlteracao, "Obs"},
+    {"AudienciaVirtual", &Prazo::audienciaVirtual, false, kNaInsercao | kNaAlteracao, "Audiência virtual"},
+    {"LinkAudiencia1", &Prazo::linkAudiencia1, false, kNaInsercao | kNaAlteracao, "Link para Audiência I"},
+    {"LinkAudiencia2", &Prazo::linkAudiencia2, false, kNaInsercao | kNaAlteracao, "Link para Audiência II"},
+    {"EProtocolo", &Prazo::protocoloEletronico, false, kNaInsercao | kNaAlteracao},
+    {"IDDistribuicaoProtocolo", &Prazo::distribuicaoProtocolo, false, kNaInsercao | kNaAlteracao},
+    {"QtdArqsProtocolo", &Prazo::arquivosProtocolo, false, kNaInsercao | kNaAlteracao},
     {"formulario_id", &Prazo::formulario},
     {"envio_alerta", &Prazo::envioAlerta},
     {"lat_cumpri_prazo", &Prazo::latitudeCumprimento},
@@ -245,6 +250,42 @@ QVariant ValorColunaPrazo(const Prazo& p, const QString& coluna)
 {
     const prazostore::Campo* c = prazostore::campoDe(coluna);
     return c ? prazostore::valor(p, *c) : QVariant();
+}
+
+namespace prazostore {
+
+QStringList colunasCom(unsigned gravacao)
+{
+    QStringList l;
+    for (const Campo& c : kCampos)
+        if (c.gravacao & gravacao) l << s(c.coluna);
+    return l;
+}
+
+} // namespace prazostore
+
+const QStringList& ColunasInsercaoPrazo()
+{
+    static const QStringList c = prazostore::colunasCom(prazostore::kNaInsercao);
+    return c;
+}
+
+const QStringList& ColunasAlteracaoPrazo()
+{
+    static const QStringList c = prazostore::colunasCom(prazostore::kNaAlteracao);
+    return c;
+}
+
+QString RotuloCampoPrazo(const QString& coluna)
+{
+    const prazostore::Campo* c = prazostore::campoDe(coluna);
+    return c && c->rotulo ? s(c->rotulo) : coluna;
+}
+
+bool CarimboPrazo(const QString& coluna)
+{
+    const prazostore::Campo* c = prazostore::campoDe(coluna);
+    return c && (c->gravacao & prazostore::kCarimbo);
 }
 
 QStringList ColunasAlteradasPrazo(const Prazo& antes, const Prazo& depois)

@@ -51,6 +51,14 @@ QString DefineColunaPrazo(Prazo& p, const QString& coluna, const QVariant& v);
 // as the table holds them.
 QVariantMap ValoresColunasPrazo(const Prazo& p, const QStringList& colunas, const QSet<QString>& entre);
 
+// The columns the record panel writes on a new deadline, and on a change.
+const QStringList& ColunasInsercaoPrazo();
+const QStringList& ColunasAlteracaoPrazo();
+// The record panel's caption of a column (the column itself when none).
+QString RotuloCampoPrazo(const QString& coluna);
+// Whether the column is the user's stamp of a change (who and when).
+bool CarimboPrazo(const QString& coluna);
+
 // The columns whose values differ between two readings of a deadline, in the
 // table's order. Texts compare with NULL as empty, moments to the second,
 // numbers and money exactly with NULL apart from zero.

@@ -95,42 +95,6 @@ bool RegistroPrazo::mudou(const QString& coluna) const
     return normaliza(valor(coluna)) != normaliza(anterior(coluna));
 }
 
-const QStringList& ColunasInsercaoPrazo()
-{
-    static const QStringList c = {
-        s("Pasta"), s("Mov"), s("Advogado"), s("Data"), s("Data_Prazo"), s("CodMov"), s("Obs"), s("Status"),
-        s("Advogado_or"), s("Data_Fech"), s("Aviso_dias"), s("Unidade"), s("valor_agenda"), s("prazo_lido"),
-        s("prazo_fatal"), s("Prazo_Interm"), s("Ag_Prioridade"), s("P_Cliente"), s("CodAdvogadoEMail"),
-        s("user_update_ag"), s("date_update_ag"), s("AudienciaVirtual"), s("LinkAudiencia1"), s("LinkAudiencia2"),
-        s("IDDistribuicaoProtocolo"), s("QtdArqsProtocolo"), s("EProtocolo")};
-    return c;
-}
-
-const QStringList& ColunasAlteracaoPrazo()
-{
-    static const QStringList c = [] {
-        QStringList l = ColunasInsercaoPrazo();
-        l.removeAll(s("P_Cliente"));
-        l << s("SubStatus_Prazo");
-        return l;
-    }();
-    return c;
-}
-
-QString RotuloCampoPrazo(const QString& coluna)
-{
-    static const QHash<QString, QString> rotulos = {
-        {s("pasta"), s("Pasta")}, {s("mov"), s("Mov. Núm.")}, {s("data"), s("Data")},
-        {s("advogado_or"), s("Inserido Por (dono)")}, {s("advogado"), s("Prazo Para")},
-        {s("codmov"), s("Tipo de serviço/Movimentação")}, {s("unidade"), s("Unidade")}, {s("ag_prioridade"), s("Prioridade")},
-        {s("data_prazo"), s("Prazo")}, {s("aviso_dias"), s("Avisar Antes (dias):")}, {s("status"), s("Status")},
-        {s("prazo_interm"), s("Confirmar Cumprimento")}, {s("data_fech"), s("Data Fechamento")},
-        {s("prazo_fatal"), s("Prazo Fatal")}, {s("valor_agenda"), s("Valor")}, {s("obs"), s("Obs")},
-        {s("audienciavirtual"), s("Audiência virtual")}, {s("linkaudiencia1"), s("Link para Audiência I")},
-        {s("linkaudiencia2"), s("Link para Audiência II")}};
-    return rotulos.value(coluna.toLower(), coluna);
-}
-
 QString AlteracaoConcorrentePrazo(db::Database& db, const RegistroPrazo& r)
 {
     if (r.inserindo || r.ident <= 0 || !r.comoLido) return {};
@@ -138,10 +102,7 @@ QString AlteracaoConcorrentePrazo(db::Database& db, const RegistroPrazo& r)
     if (!atual) return {};
     QStringList mudadas;
     for (const QString& coluna : ColunasAlteradasPrazo(*r.comoLido, *atual)) {
-        if (coluna.compare(s("user_update_ag"), Qt::CaseInsensitive) == 0 ||
-            coluna.compare(s("date_update_ag"), Qt::CaseInsensitive) == 0)
-            continue;
-        mudadas << RotuloCampoPrazo(coluna);
+        if (!CarimboPrazo(coluna)) mudadas << RotuloCampoPrazo(coluna);
     }
     if (mudadas.isEmpty()) return {};
     QString texto = s("Este Prazo já foi alterado por outro usuário e a sua alteração não será gravada. Clique no botão "
@@ -279,9 +240,7 @@ ResultadoGravacao GravaPrazo(db::Database& db, const RegistroPrazo& r, const Usu
     // Field audit, with the number the entry has now.
     for (auto it = valores.begin(); it != valores.end(); ++it) {
         const QString& c = it.key();
-        if (c.compare(s("user_update_ag"), Qt::CaseInsensitive) == 0 || c.compare(s("date_update_ag"), Qt::CaseInsensitive) == 0)
-            continue;
-        if (!r.mudou(c)) continue;
+        if (CarimboPrazo(c) || !r.mudou(c)) continue;
         core::GravaSeg(s("TAgenda-") + numero, s("Alteração"), RotuloCampoPrazo(c),
                        core::VariantTextoAuditoria(r.anterior(c)), core::VariantTextoAuditoria(it.value()),
                        double(res.ident));

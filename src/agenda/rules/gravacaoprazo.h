@@ -113,8 +113,8 @@ std::optional<FalhaGravacao> VerificaGravacaoPrazo(db::Database& db, RegistroPra
 
 // The text of the concurrent-change check: empty when the stored deadline
 // still holds the values read (or nothing was read); otherwise the opening
-// text and the captions of the columns changed, the user's own stamp
-// columns (user_update_ag, date_update_ag) aside.
+// text and the captions of the columns changed, the user's own stamp of
+// the change (who and when) aside.
 QString AlteracaoConcorrentePrazo(db::Database& db, const RegistroPrazo& r);
 
 // What a save left behind.
@@ -129,11 +129,5 @@ struct ResultadoGravacao {
 // copies of the copy key, all in one transaction.
 ResultadoGravacao GravaPrazo(db::Database& db, const RegistroPrazo& r, const UsuarioPrazo& usuario,
                              const OpcoesGravacao& opcoes);
-
-// The columns a new entry is written with, and those of a change.
-const QStringList& ColunasInsercaoPrazo();
-const QStringList& ColunasAlteracaoPrazo();
-// The record panel's caption of a column (the column itself when none).
-QString RotuloCampoPrazo(const QString& coluna);
 
 } // namespace lavrix::agenda

@@ -73,7 +73,6 @@ void selecionaChave(QComboBox* c, const QVariant& chave)
 }
 
 // The columns the panel's record set holds.
-const char* const kCamposPainel[] = {"Pasta", "Data", "Data_Prazo", "prazo_fatal", "Advogado_or", "Advogado", "CodMov", "Unidade"};
 
 // A record-panel control bound to a field of the panel's record set: it
 // shows the field (dates as "dd/mm/yyyy hh:mm:ss", lists by their key); the
@@ -375,16 +374,25 @@ PainelRegistroPrazo::PainelRegistroPrazo(const std::function<QWidget*(int)>& bot
     // one the mandatory-field check reads.
     m_rs = new db::RecordSet(this);
     m_rs->setObjectName(s("QrAgendaV"));
-    for (const char* campo : kCamposPainel) {
-        const QString nome = s(campo);
-        const bool data = nome == QLatin1String("Data") || nome == QLatin1String("Data_Prazo") || nome == QLatin1String("prazo_fatal");
-        m_rs->addField(nome, data ? db::ColumnType::DateTime : db::ColumnType::Text).setDisplayLabel(RotuloCampoPrazo(nome));
+    struct Ligacao {
+        QWidget* controle;
+        QString coluna;
+        bool data;
+    };
+    const Ligacao ligacoes[] = {{m_pasta, ColunaPrazo(&Prazo::pasta), false},
+                                {m_data, ColunaPrazo(&Prazo::data), true},
+                                {m_prazo, ColunaPrazo(&Prazo::dataPrazo), true},
+                                {m_prazoFatal, ColunaPrazo(&Prazo::prazoFatal), true},
+                                {m_inseridoPor, ColunaPrazo(&Prazo::advogadoOr), false},
+                                {m_prazoPara, ColunaPrazo(&Prazo::advogado), false},
+                                {m_codMov, ColunaPrazo(&Prazo::codMov), false},
+                                {m_unidade, ColunaPrazo(&Prazo::unidade), false}};
+    for (const Ligacao& l : ligacoes) {
+        m_rs->addField(l.coluna, l.data ? db::ColumnType::DateTime : db::ColumnType::Text).setDisplayLabel(RotuloCampoPrazo(l.coluna));
+        m_colunasRegistro << l.coluna;
     }
     m_rs->open();
-    const std::pair<QWidget*, const char*> ligacoes[] = {
-        {m_pasta, "Pasta"}, {m_data, "Data"}, {m_prazo, "Data_Prazo"}, {m_prazoFatal, "prazo_fatal"}, {m_inseridoPor, "Advogado_or"},
-        {m_prazoPara, "Advogado"}, {m_codMov, "CodMov"}, {m_unidade, "Unidade"}};
-    for (const auto& [controle, campo] : ligacoes) new LigacaoPainel(controle, m_rs, s(campo));
+    for (const Ligacao& l : ligacoes) new LigacaoPainel(l.controle, m_rs, l.coluna);
 }
 
 void PainelRegistroPrazo::sinaliza()
@@ -582,7 +590,7 @@ void PainelRegistroPrazo::espelha(const RegistroPrazo& r)
 {
     const QScopedValueRollback<bool> mostrando(m_mostrando, true);
     QVariantList valores;
-    for (const char* campo : kCamposPainel) valores << r.valor(s(campo));
+    for (const QString& coluna : m_colunasRegistro) valores << r.valor(coluna);
     m_rs->emptyDataSet();
     m_rs->appendRecord(valores);
 }
