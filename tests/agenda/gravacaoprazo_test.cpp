@@ -2,6 +2,7 @@
 // change, the one-transaction save with its audit and copies, the copy work
 // table and the repeated series.
 #include "agendafixture.h"
+#include "agenda/data/prazostore.h"
 #include "agenda/rules/copiasprazo.h"
 #include "agenda/rules/gravacaoprazo.h"
 #include "agenda/rules/salvamentoprazo.h"
@@ -37,20 +38,25 @@ protected:
     {
         RegistroPrazo r;
         r.inserindo = true;
-        r.valores = {{"Pasta", "P1"},         {"Advogado", "B"},       {"Advogado_or", "B"},
-                     {"Data", quando(11)},    {"Data_Prazo", quando(15)}, {"CodMov", "1.01"},
-                     {"Status", 0},           {"Obs", "Contestar"}};
+        r.define(&Prazo::pasta, "P1");
+        r.define(&Prazo::advogado, "B");
+        r.define(&Prazo::advogadoOr, "B");
+        r.define(&Prazo::data, quando(11));
+        r.define(&Prazo::dataPrazo, quando(15));
+        r.define(&Prazo::codMov, "1.01");
+        r.define(&Prazo::status, 0);
+        r.define(&Prazo::obs, "Contestar");
         return r;
     }
     // An entry saved before, as the panel reads it back.
     RegistroPrazo salvo(const QString& codMov = "1.01")
     {
         RegistroPrazo r = novo();
-        r.define("CodMov", codMov);
-        const int ident = prazo(r.valores);
+        r.define(&Prazo::codMov, codMov);
+        const int ident = prazo(r.colunas());
         r.inserindo = false;
         r.ident = ident;
-        r.anteriores = r.valores;
+        r.comoLido = PrazoStore(db()).le(ident);
         return r;
     }
     int linhas() { return db().scalar("SELECT COUNT(*) FROM Rirod_Agenda_table").toInt(); }
@@ -86,7 +92,7 @@ TEST_P(GravacaoPrazoTest, EachCheckRefusesWithItsMessageAndWritesNothing)
         {"restricted date change without the level",
          [this](RegistroPrazo& r) {
              r = salvo("1.02");
-             r.define("Data_Prazo", quando(20));
+             r.define(&Prazo::dataPrazo, quando(20));
          },
          4, "Você não possui permissão para alterar a data"},
         {"no copy lawyer while copies are required",
@@ -101,19 +107,19 @@ TEST_P(GravacaoPrazoTest, EachCheckRefusesWithItsMessageAndWritesNothing)
              opcoes.instalacao = "Mervot";
              usuario.setor = "S1";
              r = salvo();
-             r.define("Obs", "outra");
+             r.define(&Prazo::obs, "outra");
          },
          7, "Você não tem acesso para alterar prazos de outro setor"},
         {"the form's own mandatory field", [this](RegistroPrazo&) { opcoes.faltasFormulario = "Todos os campos em verde"; },
          8, "Todos os campos em verde"},
-        {"empty mandatory field", [](RegistroPrazo& r) { r.define("Advogado", ""); }, 8, "Os campos obrigatórios"},
-        {"inactive inserter", [](RegistroPrazo& r) { r.define("Advogado_or", "I"); }, 9,
+        {"empty mandatory field", [](RegistroPrazo& r) { r.define(&Prazo::advogado, ""); }, 8, "Os campos obrigatórios"},
+        {"inactive inserter", [](RegistroPrazo& r) { r.define(&Prazo::advogadoOr, "I"); }, 9,
          "O advogado \"Inserido Por\" não está com o status Ativo"},
-        {"inactive responsible lawyer", [](RegistroPrazo& r) { r.define("Advogado", "I"); }, 9,
+        {"inactive responsible lawyer", [](RegistroPrazo& r) { r.define(&Prazo::advogado, "I"); }, 9,
          "O advogado \"Prazo Para\" não está com o status Ativo"},
         {"non-working day answered No",
          [this](RegistroPrazo& r) {
-             r.define("Data_Prazo", quando(16)); // a Saturday
+             r.define(&Prazo::dataPrazo, quando(16)); // a Saturday
              prompts.answer(ui::Answer::No);
          },
          12, ""},
@@ -146,14 +152,14 @@ TEST_P(GravacaoPrazoTest, EachCheckRefusesWithItsMessageAndWritesNothing)
 TEST_P(GravacaoPrazoTest, OnlyTheObservationOfARestrictedCodeNeedsNoLevel)
 {
     RegistroPrazo r = salvo("1.02");
-    r.define("Obs", "apenas a observação");
+    r.define(&Prazo::obs, "apenas a observação");
     EXPECT_FALSE(salva(r).has_value());
     EXPECT_EQ(db().scalar("SELECT Obs FROM Rirod_Agenda_table WHERE Ident = :i", {{"i", r.ident}}).toString(),
               "apenas a observação");
     // With the level the date moves too.
     acessos << "X9";
     r = salvo("1.02");
-    r.define("Data_Prazo", quando(22));
+    r.define(&Prazo::dataPrazo, quando(22));
     EXPECT_FALSE(salva(r).has_value());
 }
 
@@ -162,8 +168,8 @@ TEST_P(GravacaoPrazoTest, AChangeMadeMeanwhileIsNamedAndRefused)
     RegistroPrazo r = salvo();
     db::Database outra = secondConnection();
     outra.exec("UPDATE Rirod_Agenda_table SET Aviso_dias = 3 WHERE Ident = :i", {{"i", r.ident}});
-    r.anteriores.insert("Aviso_dias", QVariant());
-    r.define("Obs", "minha mudança");
+    r.comoLido->avisoDias.reset();
+    r.define(&Prazo::obs, "minha mudança");
     const std::optional<FalhaGravacao> f = salva(r);
     ASSERT_TRUE(f.has_value());
     EXPECT_EQ(f->passo, 2);
@@ -173,8 +179,58 @@ TEST_P(GravacaoPrazoTest, AChangeMadeMeanwhileIsNamedAndRefused)
     // The user's own stamp columns are not compared.
     RegistroPrazo s = salvo();
     outra.exec("UPDATE Rirod_Agenda_table SET user_update_ag = 'outro' WHERE Ident = :i", {{"i", s.ident}});
-    s.anteriores.insert("user_update_ag", "ana");
+    s.comoLido->usuarioAlteracao = "ana";
     EXPECT_FALSE(salva(s).has_value());
+}
+
+TEST_P(GravacaoPrazoTest, EachKindOfFieldChangedMeanwhileIsNamed)
+{
+    struct Caso {
+        const char* nome;
+        const char* antes;  // set before the entry is read, or nullptr
+        const char* outro;  // what the other user sets
+        const char* campo;  // the field named, or nullptr: no conflict
+    };
+    const Caso casos[] = {
+        {"text", nullptr, "Obs = 'outra'", "Obs"},
+        {"text from NULL to empty", nullptr, "P_Cliente = ''", nullptr},
+        {"text from empty to NULL", "Obs = ''", "Obs = NULL", nullptr},
+        {"moment", nullptr, "Data_Prazo = :v", "Prazo"},
+        {"number from NULL to zero", nullptr, "Aviso_dias = 0", "Avisar Antes (dias):"},
+        {"number", "Ag_Prioridade = 2", "Ag_Prioridade = 3", "Prioridade"},
+        {"flag", nullptr, "AudienciaVirtual = 1", "Audiência virtual"},
+        {"whole number", nullptr, "prazo_lido = 1", "prazo_lido"},
+        {"money from NULL to zero", nullptr, "valor_agenda = 0", "Valor"},
+        {"money by its smallest fraction", "valor_agenda = 12.5", "valor_agenda = 12.5001", "Valor"},
+        {"real number", nullptr, "lat_cumpri_prazo = 1.5", "lat_cumpri_prazo"},
+        {"the user's stamp", nullptr, "user_update_ag = 'outro', date_update_ag = :v", nullptr},
+        {"nothing", nullptr, "Obs = Obs", nullptr},
+    };
+    db::Database outra = secondConnection();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        RegistroPrazo r = novo();
+        r.ident = prazo(r.colunas());
+        r.inserindo = false;
+        if (c.antes) db().exec(QString("UPDATE Rirod_Agenda_table SET %1 WHERE Ident = :i").arg(c.antes), {{"i", r.ident}});
+        r.comoLido = PrazoStore(db()).le(r.ident);
+        ASSERT_TRUE(r.comoLido.has_value());
+        db::Params p{{"i", r.ident}};
+        if (QString(c.outro).contains(":v")) p.insert("v", quando(16));
+        outra.exec(QString("UPDATE Rirod_Agenda_table SET %1 WHERE Ident = :i").arg(c.outro), p);
+        const QString texto = AlteracaoConcorrentePrazo(db(), r);
+        if (!c.campo) {
+            EXPECT_TRUE(texto.isEmpty()) << texto.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(texto.startsWith("Este Prazo já foi alterado por outro usuário")) << texto.toStdString();
+        EXPECT_EQ(texto.count("Campo alterado: "), 1) << texto.toStdString();
+        EXPECT_TRUE(texto.endsWith(QString("Campo alterado: ") + c.campo)) << texto.toStdString();
+    }
+    // A deadline deleted meanwhile is no conflict.
+    RegistroPrazo r = salvo();
+    outra.exec("DELETE FROM Rirod_Agenda_table WHERE Ident = :i", {{"i", r.ident}});
+    EXPECT_TRUE(AlteracaoConcorrentePrazo(db(), r).isEmpty());
 }
 
 TEST_P(GravacaoPrazoTest, ANewEntryWritesHistoryAuditAndCopiesWithItsNumber)
@@ -239,9 +295,8 @@ TEST_P(GravacaoPrazoTest, TheHourBudgetNoteIsAppendedAtEverySave)
     opcoes.budgetHoras = true;
     RegistroPrazo r = salvo();
     ASSERT_FALSE(salva(r).has_value());
-    r.anteriores = r.valores;
-    r.valores.insert("Obs", db().scalar("SELECT Obs FROM Rirod_Agenda_table WHERE Ident = :i", {{"i", r.ident}}));
-    r.anteriores.insert("Obs", r.valores.value("Obs"));
+    r.comoLido = PrazoStore(db()).le(r.ident);
+    r.define(&Prazo::obs, db().scalar("SELECT Obs FROM Rirod_Agenda_table WHERE Ident = :i", {{"i", r.ident}}).toString());
     ASSERT_FALSE(salva(r).has_value());
     const QString obs = db().scalar("SELECT Obs FROM Rirod_Agenda_table WHERE Ident = :i", {{"i", r.ident}}).toString();
     EXPECT_EQ(obs.count("Budget de horas não utilizado"), 2) << obs.toStdString();
@@ -258,7 +313,7 @@ TEST_P(GravacaoPrazoTest, CopyWorkTableAndCopyGrid)
     EXPECT_TRUE(ExisteCopiaPrazo(db(), "", false));
     // A lawyer added twice gives one copy row.
     AdicionaGrupoCopia(db(), "k1", "G1", "B");
-    const int ident = prazo(novo().valores);
+    const int ident = prazo(novo().colunas());
     EXPECT_TRUE(InsereCopiasPrazo(db(), "k1", ident, true));
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Copia_prazo WHERE Ident_Agenda = :i", {{"i", ident}}).toInt(), 1);
     EXPECT_FALSE(ExisteCopiaPrazo(db(), "k1", true));
@@ -334,7 +389,7 @@ TEST_P(GravacaoPrazoTest, ARunSavesEveryEntryAndStopsOnceOnAFailure)
     };
     PedidoSerie pedido{3, 5, DiasCorridos};
     RegistroPrazo r = novo();
-    r.define("Data_Prazo", QDateTime(QDate(2024, 3, 10), QTime(10, 0)));
+    r.define(&Prazo::dataPrazo, QDateTime(QDate(2024, 3, 10), QTime(10, 0)));
     ResultadoSerie res = DuplicaAgendamento(db(), r, usuario, opcoes, pedido, {});
     EXPECT_TRUE(res.completa);
     EXPECT_EQ(prazos(), (QList<QDate>{{2024, 3, 15}, {2024, 3, 20}, {2024, 3, 25}}));
@@ -343,9 +398,9 @@ TEST_P(GravacaoPrazoTest, ARunSavesEveryEntryAndStopsOnceOnAFailure)
     // An edited entry with quantity 1 only moves.
     db().exec("DELETE FROM Rirod_Agenda_table");
     RegistroPrazo e = salvo();
-    e.define("Data_Prazo", QDateTime(QDate(2024, 3, 10), QTime(10, 0)));
-    e.anteriores.insert("Data_Prazo", e.valor("Data_Prazo"));
-    db().exec("UPDATE Rirod_Agenda_table SET Data_Prazo = :d", {{"d", e.valor("Data_Prazo")}});
+    e.define(&Prazo::dataPrazo, QDateTime(QDate(2024, 3, 10), QTime(10, 0)));
+    e.comoLido->dataPrazo = e.valores.dataPrazo;
+    db().exec("UPDATE Rirod_Agenda_table SET Data_Prazo = :d", {{"d", e.valores.dataPrazo}});
     res = DuplicaAgendamento(db(), e, usuario, opcoes, PedidoSerie{1, 5, DiasCorridos}, {});
     EXPECT_TRUE(res.completa);
     EXPECT_EQ(prazos(), QList<QDate>{QDate(2024, 3, 15)});

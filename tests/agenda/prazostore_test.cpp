@@ -60,7 +60,7 @@ TEST_P(PrazoStoreTest, ARecordWrittenIsReadBackWhole)
     EXPECT_TRUE(lido->audienciaVirtual);
     EXPECT_EQ(lido->linkAudiencia1, p.linkAudiencia1);
     EXPECT_TRUE(lido->linkAudiencia2.isEmpty());
-    EXPECT_EQ(store.leColunas(ident).value("CodMov").toString(), "1.01");
+    EXPECT_EQ(ValorColunaPrazo(*lido, "codmov").toString(), "1.01");
 }
 
 TEST_P(PrazoStoreTest, AbsentValuesAreWrittenAsNullAndUnknownNumbersReadNothing)
@@ -79,7 +79,23 @@ TEST_P(PrazoStoreTest, AbsentValuesAreWrittenAsNullAndUnknownNumbersReadNothing)
     EXPECT_FALSE(lido->workflow.has_value());
     EXPECT_FALSE(lido->ordemServico);
     EXPECT_FALSE(PrazoStore(db()).le(ident + 1000).has_value());
-    EXPECT_TRUE(PrazoStore(db()).leColunas(ident + 1000).isEmpty());
+}
+
+// A listing's value sets its member by the column's name in any case, and
+// only the columns set among those asked are written.
+TEST(PrazoColunasTest, AValueByColumnSetsItsMemberAndOnlyColumnsSetAreWritten)
+{
+    Prazo p;
+    p.cliente = "C1";
+    EXPECT_EQ(DefineColunaPrazo(p, "mov", 12), "Mov");
+    EXPECT_EQ(DefineColunaPrazo(p, "P_CLIENTE", QVariant()), "P_Cliente");
+    EXPECT_EQ(DefineColunaPrazo(p, "valor_agenda", 12.5), "valor_agenda");
+    EXPECT_TRUE(DefineColunaPrazo(p, "Inexistente", 1).isEmpty());
+    EXPECT_EQ(p.mov, 12);
+    EXPECT_TRUE(p.cliente.isNull());
+    EXPECT_EQ(p.valor, Currency::fromRaw(125000));
+    const QVariantMap escritos = ValoresColunasPrazo(p, ColunasInsercaoPrazo(), {"Mov", "valor_agenda", "P_Cliente", "prazo_remarcado"});
+    EXPECT_EQ(escritos, (QVariantMap{{"Mov", 12}, {"valor_agenda", 12.5}, {"P_Cliente", QVariant()}}));
 }
 
 } // namespace

@@ -678,7 +678,7 @@ TEST_P(TFormAgendaTest, BriscoFixesTheInserterOfANewEntry)
     auto* w = show(new TForm_Agenda);
     w->inicia();
     w->BtInsereClick();
-    EXPECT_EQ(w->registro().texto("Advogado_or"), "A");
+    EXPECT_EQ(w->registro().valores.advogadoOr, "A");
     EXPECT_FALSE(find<QComboBox>(w, "DBLookupComboBox1")->isEnabled());
     EXPECT_EQ(find<QSpinBox>(w, "DBEditAviso")->value(), 30);
     w->BTcancelClick();

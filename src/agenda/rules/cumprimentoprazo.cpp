@@ -1,5 +1,6 @@
 #include "agenda/rules/cumprimentoprazo.h"
 
+#include "agenda/data/prazostore.h"
 #include "agenda/rules/ajusteagenda.h"
 #include "agenda/rules/servicosprazo.h"
 #include "core/audit/audit.h"
@@ -54,7 +55,7 @@ QString palavraStatus(int status)
 
 // The deadline as step 3 reads it.
 struct PrazoCumprimento {
-    QVariantMap colunas; // the table's columns, for the concurrent-change check
+    std::optional<Prazo> registro; // the deadline as read, for the concurrent-change check
     QString advogado, advogadoOr, advogadoSol, nomeAdvogado, pasta, cliente, mov, unidade, setorPasta, comarca, uf;
     QString statusExecucao, descSubStatus;
     int status = 0, subStatus = 1, agEos = 0;
@@ -76,7 +77,7 @@ PrazoCumprimento lePrazo(db::Database& db, int ident)
         {{s("i"), ident}});
     if (!q.next()) return p;
     p.existe = true;
-    for (const QString& c : ServicoPrazos::colunas()) p.colunas.insert(c, q.value(c));
+    p.registro = PrazoStore(db).le(ident);
     const auto texto = [&](const char* c) { return q.value(s(c)).toString(); };
     p.advogado = texto("Advogado").trimmed();
     p.advogadoOr = texto("Advogado_or").trimmed();
@@ -233,7 +234,7 @@ ResultadoCumprimento CumprePrazo(db::Database& db, const EntradaCumprimento& e, 
                 return std::nullopt;
             RegistroPrazo atual;
             atual.ident = e.ident;
-            atual.anteriores = p.colunas;
+            atual.comoLido = p.registro;
             const QString texto = AlteracaoConcorrentePrazo(db, atual);
             if (!texto.isEmpty()) {
                 ui::warning(texto);

@@ -1,5 +1,6 @@
 #include "agenda/rules/gravacaoprazo.h"
 
+#include "agenda/data/prazostore.h"
 #include "agenda/rules/ajusteagenda.h"
 #include "agenda/rules/copiasprazo.h"
 #include "agenda/rules/servicosprazo.h"
@@ -61,95 +62,47 @@ QString normaliza(const QVariant& v)
 
 bool vazio(const QVariant& v) { return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty(); }
 
-QVariant valorEm(const QVariantMap& m, const QString& coluna)
-{
-    for (auto it = m.begin(); it != m.end(); ++it)
-        if (it.key().compare(coluna, Qt::CaseInsensitive) == 0) return it.value();
-    return {};
-}
-
-// The green fields of the panel.
-const char* const kObrigatorios[] = {"Data", "Advogado_or", "Advogado", "CodMov", "Data_Prazo"};
-
-QDateTime comoDataHora(const QVariant& v)
-{
-    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime();
-    if (v.typeId() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
-    const QString t = normaliza(v);
-    return QDateTime::fromString(t, s("yyyy-MM-dd hh:mm:ss"));
-}
+// A date of the entry for the date checks: none when empty.
+QVariant dataVerificada(const QDateTime& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 
 } // namespace
 
-QVariant RegistroPrazo::valor(const QString& coluna) const { return valorEm(valores, coluna); }
-
-void RegistroPrazo::define(const QString& coluna, const QVariant& v)
+QVariant RegistroPrazo::valor(const QString& coluna) const
 {
-    for (auto it = valores.begin(); it != valores.end(); ++it)
-        if (it.key().compare(coluna, Qt::CaseInsensitive) == 0) {
-            it.value() = v;
-            return;
-        }
-    valores.insert(coluna, v);
+    const QVariant v = ValorColunaPrazo(valores, coluna);
+    return v.isValid() && definidos.contains(NomeColunaPrazo(coluna)) ? v : QVariant();
+}
+
+QVariant RegistroPrazo::anterior(const QString& coluna) const { return comoLido ? ValorColunaPrazo(*comoLido, coluna) : QVariant(); }
+
+void RegistroPrazo::defineColuna(const QString& coluna, const QVariant& v)
+{
+    if (const QString nome = DefineColunaPrazo(valores, coluna, v); !nome.isEmpty()) definidos.insert(nome);
+}
+
+QVariantMap RegistroPrazo::colunas() const { return ValoresColunasPrazo(valores, ColunasPrazo(), definidos); }
+
+void RegistroPrazo::leTodo(const Prazo& p)
+{
+    valores = p;
+    const QStringList& todas = ColunasPrazo();
+    definidos = QSet<QString>(todas.begin(), todas.end());
 }
 
 bool RegistroPrazo::mudou(const QString& coluna) const
 {
     if (inserindo) return !vazio(valor(coluna));
-    return normaliza(valor(coluna)) != normaliza(valorEm(anteriores, coluna));
-}
-
-const QStringList& ColunasInsercaoPrazo()
-{
-    static const QStringList c = {
-        s("Pasta"), s("Mov"), s("Advogado"), s("Data"), s("Data_Prazo"), s("CodMov"), s("Obs"), s("Status"),
-        s("Advogado_or"), s("Data_Fech"), s("Aviso_dias"), s("Unidade"), s("valor_agenda"), s("prazo_lido"),
-        s("prazo_fatal"), s("Prazo_Interm"), s("Ag_Prioridade"), s("P_Cliente"), s("CodAdvogadoEMail"),
-        s("user_update_ag"), s("date_update_ag"), s("AudienciaVirtual"), s("LinkAudiencia1"), s("LinkAudiencia2"),
-        s("IDDistribuicaoProtocolo"), s("QtdArqsProtocolo"), s("EProtocolo")};
-    return c;
-}
-
-const QStringList& ColunasAlteracaoPrazo()
-{
-    static const QStringList c = [] {
-        QStringList l = ColunasInsercaoPrazo();
-        l.removeAll(s("P_Cliente"));
-        l << s("SubStatus_Prazo");
-        return l;
-    }();
-    return c;
-}
-
-QString RotuloCampoPrazo(const QString& coluna)
-{
-    static const QHash<QString, QString> rotulos = {
-        {s("pasta"), s("Pasta")}, {s("mov"), s("Mov. Núm.")}, {s("data"), s("Data")},
-        {s("advogado_or"), s("Inserido Por (dono)")}, {s("advogado"), s("Prazo Para")},
-        {s("codmov"), s("Tipo de serviço/Movimentação")}, {s("unidade"), s("Unidade")}, {s("ag_prioridade"), s("Prioridade")},
-        {s("data_prazo"), s("Prazo")}, {s("aviso_dias"), s("Avisar Antes (dias):")}, {s("status"), s("Status")},
-        {s("prazo_interm"), s("Confirmar Cumprimento")}, {s("data_fech"), s("Data Fechamento")},
-        {s("prazo_fatal"), s("Prazo Fatal")}, {s("valor_agenda"), s("Valor")}, {s("obs"), s("Obs")},
-        {s("audienciavirtual"), s("Audiência virtual")}, {s("linkaudiencia1"), s("Link para Audiência I")},
-        {s("linkaudiencia2"), s("Link para Audiência II")}};
-    return rotulos.value(coluna.toLower(), coluna);
+    return normaliza(valor(coluna)) != normaliza(anterior(coluna));
 }
 
 QString AlteracaoConcorrentePrazo(db::Database& db, const RegistroPrazo& r)
 {
-    if (r.inserindo || r.ident <= 0) return {};
-    db::Query q = db.select(s("SELECT * FROM Rirod_agenda_table WHERE Ident = :i"), {{s("i"), r.ident}});
-    if (!q.next()) return {};
+    if (r.inserindo || r.ident <= 0 || !r.comoLido) return {};
+    const std::optional<Prazo> atual = PrazoStore(db).le(r.ident);
+    if (!atual) return {};
     QStringList mudadas;
-    for (auto it = r.anteriores.begin(); it != r.anteriores.end(); ++it) {
-        const QString coluna = it.key();
-        if (coluna.compare(s("user_update_ag"), Qt::CaseInsensitive) == 0 ||
-            coluna.compare(s("date_update_ag"), Qt::CaseInsensitive) == 0)
-            continue;
-        bool eColuna = false;
-        for (const QString& c : ServicoPrazos::colunas()) eColuna = eColuna || c.compare(coluna, Qt::CaseInsensitive) == 0;
-        if (!eColuna) continue;
-        if (normaliza(q.value(coluna)) != normaliza(it.value())) mudadas << RotuloCampoPrazo(coluna);
+    for (const QString& coluna : ColunasAlteradasPrazo(*r.comoLido, *atual)) {
+        if (!CarimboPrazo(coluna)) mudadas << RotuloCampoPrazo(coluna);
     }
     if (mudadas.isEmpty()) return {};
     QString texto = s("Este Prazo já foi alterado por outro usuário e a sua alteração não será gravada. Clique no botão "
@@ -169,14 +122,14 @@ std::optional<FalhaGravacao> VerificaGravacaoPrazo(db::Database& db, RegistroPra
         if (!texto.isEmpty()) return falha(2, texto);
     }
     // 3. An inactive movement code of the panel's list.
-    const QString codMov = r.texto(s("CodMov"));
-    if (!codMov.isEmpty() && r.mudou(s("CodMov")) && o.statusCodMovs.contains(codMov)) {
+    const QString codMov = r.valores.codMov;
+    if (!codMov.isEmpty() && r.mudou(&Prazo::codMov) && o.statusCodMovs.contains(codMov)) {
         const QString status = o.statusCodMovs.value(codMov);
         if (status != QLatin1String("Ativo") && status != QLatin1String("A"))
             return falha(3, s("Não é possível gravar um prazo com Tipo de serviço/Movimentação diferente de ativa."));
     }
     // 4. Restricted date change.
-    if (editando && (r.mudou(s("Data_Prazo")) || r.mudou(s("prazo_fatal")))) {
+    if (editando && (r.mudou(&Prazo::dataPrazo) || r.mudou(&Prazo::prazoFatal))) {
         db::Query q = db.select(s("SELECT RestricaoDataPrazo, NivelAcessoDataPrazo FROM Rirod_CodMov WHERE Codigo = :c"),
                                 {{s("c"), codMov}});
         if (q.next() && q.value(0).toInt() != 0 && !temAcesso(q.value(1).toString()))
@@ -195,12 +148,11 @@ std::optional<FalhaGravacao> VerificaGravacaoPrazo(db::Database& db, RegistroPra
     }
     // 6. Past and future dates.
     if (!o.serie.repetir) {
-        for (const char* coluna : {"Data", "Data_Prazo", "prazo_fatal"}) {
+        for (QDateTime Prazo::*membro : {&Prazo::data, &Prazo::dataPrazo, &Prazo::prazoFatal}) {
             core::CampoData campo;
-            campo.rotulo = RotuloCampoPrazo(s(coluna));
-            campo.valor = vazio(r.valor(s(coluna))) ? QVariant() : QVariant(comoDataHora(r.valor(s(coluna))));
-            const QVariant antigo = valorEm(r.anteriores, s(coluna));
-            campo.valorAntigo = vazio(antigo) ? QVariant() : QVariant(comoDataHora(antigo));
+            campo.rotulo = RotuloCampoPrazo(ColunaPrazo(membro));
+            campo.valor = dataVerificada(r.valores.*membro);
+            campo.valorAntigo = r.comoLido ? dataVerificada(*r.comoLido.*membro) : QVariant();
             campo.inserindo = r.inserindo;
             if (!core::VerificaDataPassadaCampo(campo, true, true, true)) return falha(6, {});
         }
@@ -208,8 +160,8 @@ std::optional<FalhaGravacao> VerificaGravacaoPrazo(db::Database& db, RegistroPra
     // 7. Only the user's cost sector and unit.
     if (TemAjusteAgenda(o.instalacao, DiferencaAgenda::SomenteSetorUnidade) && editando && !temAcesso(s("P7")) && !usuario.novaRegraPrazos) {
         const QString setor =
-            db.scalar(s("SELECT Setor FROM Rirod_Pastas WHERE Codigo_Comp = :p"), {{s("p"), r.texto(s("Pasta"))}}).toString();
-        if (setor != usuario.setor || r.texto(s("Unidade")) != usuario.unidade)
+            db.scalar(s("SELECT Setor FROM Rirod_Pastas WHERE Codigo_Comp = :p"), {{s("p"), r.valores.pasta}}).toString();
+        if (setor != usuario.setor || r.valores.unidade != usuario.unidade)
             return falha(7, s("Você não tem acesso para alterar prazos de outro setor de custo ou unidade que não seja o seu."),
                          ui::PromptKind::Error);
     }
@@ -220,45 +172,51 @@ std::optional<FalhaGravacao> VerificaGravacaoPrazo(db::Database& db, RegistroPra
         return f;
     }
     QStringList faltam;
-    for (const char* c : kObrigatorios)
-        if (vazio(r.valor(s(c)))) faltam << RotuloCampoPrazo(s(c));
+    const auto falta = [&](const auto membro, bool vazioNoRegistro) {
+        if (vazioNoRegistro) faltam << RotuloCampoPrazo(ColunaPrazo(membro));
+    };
+    falta(&Prazo::data, !r.valores.data.isValid());
+    falta(&Prazo::advogadoOr, r.valores.advogadoOr.trimmed().isEmpty());
+    falta(&Prazo::advogado, r.valores.advogado.trimmed().isEmpty());
+    falta(&Prazo::codMov, r.valores.codMov.trimmed().isEmpty());
+    falta(&Prazo::dataPrazo, !r.valores.dataPrazo.isValid());
     if (!faltam.isEmpty())
         return falha(8, s("Os campos obrigatórios abaixo não foram preenchidos para gravar Prazos:\r") + faltam.join(s("\r")));
     // 9 and 10. Active lawyers.
     if (!TemAjusteAgenda(o.instalacao, DiferencaAgenda::SemChecarAdvogadoAtivo)) {
-        if ((r.inserindo || r.mudou(s("Advogado_or"))) &&
-            core::StatusAdvogado(db, r.texto(s("Advogado_or"))) != QLatin1String("Ativo"))
+        if ((r.inserindo || r.mudou(&Prazo::advogadoOr)) &&
+            core::StatusAdvogado(db, r.valores.advogadoOr) != QLatin1String("Ativo"))
             return falha(r.inserindo ? 9 : 10,
                          s("O advogado \"Inserido Por\" não está com o status Ativo. Não é possível Gravar este Agendamento."),
                          ui::PromptKind::Error);
-        if ((r.inserindo || r.mudou(s("Advogado"))) && core::StatusAdvogado(db, r.texto(s("Advogado"))) != QLatin1String("Ativo"))
+        if ((r.inserindo || r.mudou(&Prazo::advogado)) && core::StatusAdvogado(db, r.valores.advogado) != QLatin1String("Ativo"))
             return falha(r.inserindo ? 9 : 10,
                          s("O advogado \"Prazo Para\" não está com o status Ativo. Não é possível Gravar este Agendamento."),
                          ui::PromptKind::Error);
     }
     // 11.
-    if (vazio(r.valor(s("Prazo_Interm")))) r.define(s("Prazo_Interm"), 0);
+    if (!r.definido(&Prazo::confirmarCumprimento)) r.define(&Prazo::confirmarCumprimento, 0);
     // 12. A non-working day asks.
     if (!o.serie.repetir) {
-        const QDateTime prazo = comoDataHora(r.valor(s("Data_Prazo")));
+        const QDateTime& prazo = r.valores.dataPrazo;
         if (prazo.isValid() && !core::DiaUtil(prazo.date()) &&
             !ui::confirm(s("O prazo não é um dia útil, confirma o prazo neste dia ? ")))
             return falha(12, {}, ui::PromptKind::Confirmation);
     }
     // 13. The folder's remaining hour budget goes into the observation.
     if (o.budgetHoras) {
-        const QString nota = core::SaldoBudgetHoras(r.texto(s("Pasta")));
-        r.define(s("Obs"), r.texto(s("Obs")) + s("\r") + nota);
+        const QString nota = core::SaldoBudgetHoras(r.valores.pasta);
+        r.define(&Prazo::obs, r.valores.obs + s("\r") + nota);
     }
     // 15 and 16.
-    r.define(s("user_update_ag"), usuario.login);
-    r.define(s("date_update_ag"), QDateTime::currentDateTime());
-    if (vazio(r.valor(s("P_Cliente")))) r.define(s("P_Cliente"), QVariant());
+    r.define(&Prazo::usuarioAlteracao, usuario.login);
+    r.define(&Prazo::momentoAlteracao, QDateTime::currentDateTime());
+    if (r.valores.cliente.trimmed().isEmpty()) r.define(&Prazo::cliente, QString());
     // 17. The deadline sub-status follows a changed status.
-    if (editando && r.mudou(s("Status"))) {
+    if (editando && r.mudou(&Prazo::status)) {
         static const int subStatus[] = {1, 3, 4};
-        const int status = r.valor(s("Status")).toInt();
-        if (status >= 0 && status <= 2) r.define(s("SubStatus_Prazo"), subStatus[status]);
+        const int status = r.valores.status.value_or(0);
+        if (status >= 0 && status <= 2) r.define(&Prazo::subStatusPrazo, subStatus[status]);
     }
     return std::nullopt;
 }
@@ -270,10 +228,7 @@ ResultadoGravacao GravaPrazo(db::Database& db, const RegistroPrazo& r, const Usu
     ResultadoGravacao res;
     res.chaveCopia = o.chaveCopia;
     const QStringList& colunas = r.inserindo ? ColunasInsercaoPrazo() : ColunasAlteracaoPrazo();
-    QVariantMap valores;
-    for (const QString& c : colunas)
-        for (auto it = r.valores.begin(); it != r.valores.end(); ++it)
-            if (it.key().compare(c, Qt::CaseInsensitive) == 0) valores.insert(c, it.value());
+    const QVariantMap valores = ValoresColunasPrazo(r.valores, colunas, r.definidos);
     ServicoPrazos servico(db);
     if (r.inserindo) {
         res.ident = servico.insere(valores);
@@ -285,21 +240,19 @@ ResultadoGravacao GravaPrazo(db::Database& db, const RegistroPrazo& r, const Usu
     // Field audit, with the number the entry has now.
     for (auto it = valores.begin(); it != valores.end(); ++it) {
         const QString& c = it.key();
-        if (c.compare(s("user_update_ag"), Qt::CaseInsensitive) == 0 || c.compare(s("date_update_ag"), Qt::CaseInsensitive) == 0)
-            continue;
-        if (!r.mudou(c)) continue;
+        if (CarimboPrazo(c) || !r.mudou(c)) continue;
         core::GravaSeg(s("TAgenda-") + numero, s("Alteração"), RotuloCampoPrazo(c),
-                       core::VariantTextoAuditoria(valorEm(r.anteriores, c)), core::VariantTextoAuditoria(it.value()),
+                       core::VariantTextoAuditoria(r.anterior(c)), core::VariantTextoAuditoria(it.value()),
                        double(res.ident));
     }
-    const int status = r.valor(s("Status")).toInt();
+    const int status = r.valores.status.value_or(0);
     if (r.inserindo) {
         static const char* const descricoes[] = {"Ativo", "Inativo", "Confirmar"};
         SP_Atualizar_Observacao_prazo(db, 0, res.ident, s("Prazo Criado"), 1, usuario.login,
                                       status >= 0 && status <= 2 ? s(descricoes[status]) : QString(), s("Aberto"));
     }
-    core::GravaSeg(s("TAgenda"), r.inserindo ? s("Inserir") : s("Gravar"), numero, r.texto(s("Advogado")),
-                   r.texto(s("Pasta")), double(status));
+    core::GravaSeg(s("TAgenda"), r.inserindo ? s("Inserir") : s("Gravar"), numero, r.valores.advogado, r.valores.pasta,
+                   double(status));
     // Copies of the copy key.
     if (!o.chaveCopia.isEmpty()) {
         const bool ultimo = !o.serie.repetir || o.serie.ultimo || o.serie.copiasACadaPrazo;

@@ -2,15 +2,19 @@
 // Saving an entry of the record panel: the ordered checks before the save,
 // each refusing with its message, and the save itself (row, field audit,
 // history line, audit rows and copies in one transaction).
+#include "agenda/data/prazostore.h"
+#include "agenda/record/prazo.h"
 #include "platform/db/database.h"
 #include "platform/ui/prompt.h"
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QVariantMap>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace lavrix::agenda {
 
@@ -22,19 +26,39 @@ struct EstadoSerie {
     bool copiasACadaPrazo = true;  // copy lawyers are chosen for every entry of the series
 };
 
-// The entry being saved: its values by column, and the values as they were
-// read (empty for a new entry).
+// The entry being saved: its values, the columns the form set (only those
+// are written and audited; a deadline read whole has them all) and the
+// deadline as it was read (none for a new entry).
 struct RegistroPrazo {
     bool inserindo = false;
     int ident = 0;
-    QVariantMap valores;
-    QVariantMap anteriores;
+    Prazo valores;
+    QSet<QString> definidos; // by the store's column names
+    std::optional<Prazo> comoLido;
 
-    QVariant valor(const QString& coluna) const;
-    QString texto(const QString& coluna) const { return valor(coluna).toString(); }
-    void define(const QString& coluna, const QVariant& v);
-    // The column changed against the value read (always true on insert when filled).
+    template <typename T, typename V>
+    void define(T Prazo::*membro, V&& v)
+    {
+        valores.*membro = T(std::forward<V>(v));
+        definidos.insert(ColunaPrazo(membro));
+    }
+    template <typename T>
+    bool definido(T Prazo::*membro) const { return definidos.contains(ColunaPrazo(membro)); }
+    // The member changed against the value read (always true on insert when filled).
+    template <typename T>
+    bool mudou(T Prazo::*membro) const { return mudou(ColunaPrazo(membro)); }
     bool mudou(const QString& coluna) const;
+    // Sets a column by name (a value as a listing holds it).
+    void defineColuna(const QString& coluna, const QVariant& v);
+    // Every column set, by name, with its value as the table holds it.
+    QVariantMap colunas() const;
+    // The deadline read whole: every column counts as set.
+    void leTodo(const Prazo& p);
+
+    // The column's value as the table holds it; invalid when it was not set.
+    QVariant valor(const QString& coluna) const;
+    // The column's value as read; invalid when nothing was read.
+    QVariant anterior(const QString& coluna) const;
 };
 
 struct UsuarioPrazo {
@@ -87,8 +111,10 @@ struct FalhaGravacao {
 std::optional<FalhaGravacao> VerificaGravacaoPrazo(db::Database& db, RegistroPrazo& r, const UsuarioPrazo& usuario,
                                                    const OpcoesGravacao& opcoes);
 
-// The text of the concurrent-change check: empty when the stored row still
-// holds the values read; otherwise the opening text and the columns changed.
+// The text of the concurrent-change check: empty when the stored deadline
+// still holds the values read (or nothing was read); otherwise the opening
+// text and the captions of the columns changed, the user's own stamp of
+// the change (who and when) aside.
 QString AlteracaoConcorrentePrazo(db::Database& db, const RegistroPrazo& r);
 
 // What a save left behind.
@@ -103,11 +129,5 @@ struct ResultadoGravacao {
 // copies of the copy key, all in one transaction.
 ResultadoGravacao GravaPrazo(db::Database& db, const RegistroPrazo& r, const UsuarioPrazo& usuario,
                              const OpcoesGravacao& opcoes);
-
-// The columns a new entry is written with, and those of a change.
-const QStringList& ColunasInsercaoPrazo();
-const QStringList& ColunasAlteracaoPrazo();
-// The record panel's caption of a column (the column itself when none).
-QString RotuloCampoPrazo(const QString& coluna);
 
 } // namespace lavrix::agenda

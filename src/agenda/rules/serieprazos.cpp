@@ -38,8 +38,7 @@ ResultadoSerie DuplicaAgendamento(db::Database& db, const RegistroPrazo& r, cons
 {
     ResultadoSerie res;
     const bool novo = r.inserindo;
-    QDateTime u = r.valor(QStringLiteral("Data_Prazo")).toDateTime();
-    if (!u.isValid()) u = QDateTime::fromString(r.texto(QStringLiteral("Data_Prazo")).left(16), QStringLiteral("dd/MM/yyyy hh:mm"));
+    QDateTime u = r.valores.dataPrazo;
     const struct Fim {
         OpcoesGravacao& o;
         ~Fim() { o.serie = EstadoSerie{false, false, false, o.serie.copiasACadaPrazo}; }
@@ -55,14 +54,14 @@ ResultadoSerie DuplicaAgendamento(db::Database& db, const RegistroPrazo& r, cons
             // A new entry with the kept values.
             atual.inserindo = true;
             atual.ident = 0;
-            atual.anteriores.clear();
+            atual.comoLido.reset();
             // The run keeps its copy key unless copies are chosen per entry.
             if (opcoes.serie.copiasACadaPrazo || opcoes.chaveCopia.isEmpty() || opcoes.serie.primeiro) {
                 const QDateTime agora = QDateTime::currentDateTime();
                 opcoes.chaveCopia = agoraChave ? agoraChave(agora) : NovaChaveCopia(usuario.login, agora);
             }
         }
-        atual.define(QStringLiteral("Data_Prazo"), v);
+        atual.define(&Prazo::dataPrazo, v);
         if (std::optional<FalhaGravacao> f = VerificaGravacaoPrazo(db, atual, usuario, opcoes)) {
             res.falha = f;
             return res;

@@ -1,5 +1,6 @@
 #include "agenda/rules/servicosprazo.h"
 
+#include "agenda/data/prazostore.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "platform/db/query.h"
@@ -65,20 +66,7 @@ QStringList condicoesServico(const QString& uf, const QString& comarca)
 
 } // namespace
 
-const QStringList& ServicoPrazos::colunas()
-{
-    static const QStringList c = {
-        s("Pasta"), s("id_pasta"), s("Mov"), s("CodMov"), s("P_Cliente"), s("Unidade"), s("AG_Setor"), s("WF_Id"),
-        s("Advogado"), s("Advogado_or"), s("Advogado_sol"), s("CodAdvogadoEMail"), s("user_update_ag"), s("Data"),
-        s("Data_Prazo"), s("prazo_fatal"), s("Aviso_dias"), s("Data_prazoFim"), s("Data_Fech"), s("Data_criacao"),
-        s("Data_backoffice"), s("Data_delegacao"), s("Data_correspondente"), s("Data_cumprimento"), s("Data_confirmacao"),
-        s("date_update_ag"), s("Status"), s("Ag_EOS"), s("AG_tipo"), s("Ag_StatusExecucao"), s("Ag_Prioridade"),
-        s("prazo_lido"), s("Prazo_Interm"), s("prazo_remarcado"), s("SubStatus_Prazo"), s("BackOffice"), s("SubStatus"),
-        s("status_correspondente"), s("valor_agenda"), s("valor_faturado"), s("Fatura"), s("Obs"), s("AudienciaVirtual"),
-        s("LinkAudiencia1"), s("LinkAudiencia2"), s("EProtocolo"), s("IDDistribuicaoProtocolo"), s("QtdArqsProtocolo"),
-        s("formulario_id"), s("envio_alerta"), s("lat_cumpri_prazo"), s("lon_cumpri_prazo"), s("chaveSync")};
-    return c;
-}
+const QStringList& ServicoPrazos::colunas() { return ColunasPrazo(); }
 
 int ServicoPrazos::insere(const QVariantMap& entrada)
 {

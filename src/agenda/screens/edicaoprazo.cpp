@@ -53,10 +53,10 @@ void EdicaoPrazo::carrega(int ident)
 {
     m_registro = RegistroPrazo();
     if (ident > 0) {
-        m_registro.valores = PrazoStore(core::database()).leColunas(ident);
-        if (!m_registro.valores.isEmpty()) {
+        if (const std::optional<Prazo> lido = PrazoStore(core::database()).le(ident)) {
+            m_registro.leTodo(*lido);
             m_registro.ident = ident;
-            m_registro.anteriores = m_registro.valores;
+            m_registro.comoLido = lido;
         }
     }
     mostra();
@@ -77,13 +77,13 @@ bool EdicaoPrazo::entraEdicao()
     const UsuarioPrazo usuario = m_usuario();
     const bool p7 = ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaOutroSetorMervot), false);
     if (TemAjusteAgenda(instalacao(), DiferencaAgenda::SomenteSetorUnidade) && !p7 && !usuario.novaRegraPrazos) {
-        const QString setor = SetorDaPasta(core::database(), m_registro.texto(s("Pasta")));
-        if (setor != usuario.setor || m_registro.texto(s("Unidade")) != usuario.unidade) {
+        const QString setor = SetorDaPasta(core::database(), m_registro.valores.pasta);
+        if (setor != usuario.setor || m_registro.valores.unidade != usuario.unidade) {
             ui::error(s("Você não tem acesso para alterar prazos de outro setor de custo ou unidade que não seja o seu."));
             return false;
         }
     }
-    if (m_registro.texto(s("Advogado_or")) != core::session().lawyerCode &&
+    if (m_registro.valores.advogadoOr != core::session().lawyerCode &&
         !ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaAdministrador), false)) {
         ui::error(s("Voce não tem acesso para mudar dados de prazos colocados por outro usuario. Procure o usuario que "
                     "inseriu o prazo e peça a mudança"));
@@ -99,7 +99,7 @@ bool EdicaoPrazo::entraEdicao()
 void EdicaoPrazo::audita(const QString& operacao)
 {
     core::GravaSeg(s("TAgenda"), operacao, m_registro.ident > 0 ? QString::number(m_registro.ident) : QString(),
-                   m_registro.texto(s("Advogado")), m_registro.texto(s("Pasta")), double(m_registro.valor(s("Status")).toInt()));
+                   m_registro.valores.advogado, m_registro.valores.pasta, double(m_registro.valores.status.value_or(0)));
 }
 
 OpcoesGravacao EdicaoPrazo::opcoes()
@@ -174,15 +174,18 @@ void EdicaoPrazo::novo(const QVariantMap& valores)
     m_registro = RegistroPrazo();
     m_registro.inserindo = true;
     const QDateTime agora = QDateTime::currentDateTime();
-    m_registro.valores = {{s("Status"), 0}, {s("Pasta"), QString()}, {s("Data"), agora}, {s("prazo_lido"), 0},
-                          {s("Advogado_or"), core::session().lawyerCode},
-                          {s("Prazo_Interm"), parametroEdicaoPrazo("CheckConfCumprimento") ? 1 : 0}};
-    if (!core::session().unit.isEmpty()) m_registro.define(s("Unidade"), core::session().unit);
+    m_registro.define(&Prazo::status, 0);
+    m_registro.define(&Prazo::pasta, QString());
+    m_registro.define(&Prazo::data, agora);
+    m_registro.define(&Prazo::lido, 0);
+    m_registro.define(&Prazo::advogadoOr, core::session().lawyerCode);
+    m_registro.define(&Prazo::confirmarCumprimento, parametroEdicaoPrazo("CheckConfCumprimento") ? 1 : 0);
+    if (!core::session().unit.isEmpty()) m_registro.define(&Prazo::unidade, core::session().unit);
     if (parametroEdicaoPrazo("DefaultAvisarAntes"))
-        m_registro.define(s("Aviso_dias"), core::datamGer().LeParametroInteiro(s("DefaultAvisarAntes")));
+        m_registro.define(&Prazo::avisoDias, core::datamGer().LeParametroInteiro(s("DefaultAvisarAntes")));
     if (const AjusteAgenda* aviso = AjusteDaAgenda(instalacao(), DiferencaAgenda::AvisoDiasPadrao))
-        m_registro.define(s("Aviso_dias"), aviso->valor);
-    for (auto it = valores.begin(); it != valores.end(); ++it) m_registro.define(it.key(), it.value());
+        m_registro.define(&Prazo::avisoDias, aviso->valor);
+    for (auto it = valores.begin(); it != valores.end(); ++it) m_registro.defineColuna(it.key(), it.value());
     if (!(m_serie.repetir && !m_serie.primeiro && !m_serie.copiasACadaPrazo && !m_chaveCopia.isEmpty()))
         m_chaveCopia = NovaChaveCopia(core::session().userCode, agora);
     // The user's own lawyer is the inserter where the installation says so;
@@ -190,7 +193,7 @@ void EdicaoPrazo::novo(const QVariantMap& valores)
     m_inseridoPorFixo = false;
     const bool advogadoNaLista = m_painel->ofereceInseridoPor(core::session().lawyerCode);
     if (TemAjusteAgenda(instalacao(), DiferencaAgenda::InseridoPeloUsuario)) {
-        if (!advogadoNaLista) m_registro.define(s("Advogado_or"), QVariant());
+        if (!advogadoNaLista) m_registro.define(&Prazo::advogadoOr, QString());
         m_inseridoPorFixo = TemAjusteAgenda(instalacao(), DiferencaAgenda::InseridoPorFixo) && advogadoNaLista;
     }
     m_estado = Estado::Inserindo;
@@ -242,8 +245,8 @@ void EdicaoPrazo::calculadora(bool listaAtiva)
     }
     le();
     const std::optional<ui_common::EscolhaCalculoPrazo> e =
-        calc->AbreExt(m_painel->prazoPara(), m_painel->nomePrazoPara(), m_registro.valor(s("Data")).toDateTime(),
-                      m_registro.valor(s("Data_Prazo")).toDateTime());
+        calc->AbreExt(m_painel->prazoPara(), m_painel->nomePrazoPara(), m_registro.valores.data,
+                      m_registro.valores.dataPrazo);
     if (!e) return;
     if (m_estado == Estado::Navegando && !entraEdicao()) return;
     const std::optional<QDateTime> hora = core::TextoParaDataHora(m_horaPadrao);

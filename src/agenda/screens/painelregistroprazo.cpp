@@ -60,11 +60,10 @@ QString textoDataHora(const QVariant& v)
     return d.isValid() ? d.toString(QString::fromLatin1(kFormatoDataHoraRegistro)) : v.toString();
 }
 
-QVariant dataHoraDoTexto(const QString& texto)
+QDateTime dataHoraDoTexto(const QString& texto)
 {
     if (texto.trimmed().isEmpty()) return {};
-    const std::optional<QDateTime> d = core::TextoParaDataHora(texto);
-    return d ? QVariant(*d) : QVariant();
+    return core::TextoParaDataHora(texto).value_or(QDateTime());
 }
 
 void selecionaChave(QComboBox* c, const QVariant& chave)
@@ -74,7 +73,6 @@ void selecionaChave(QComboBox* c, const QVariant& chave)
 }
 
 // The columns the panel's record set holds.
-const char* const kCamposPainel[] = {"Pasta", "Data", "Data_Prazo", "prazo_fatal", "Advogado_or", "Advogado", "CodMov", "Unidade"};
 
 // A record-panel control bound to a field of the panel's record set: it
 // shows the field (dates as "dd/mm/yyyy hh:mm:ss", lists by their key); the
@@ -376,16 +374,25 @@ PainelRegistroPrazo::PainelRegistroPrazo(const std::function<QWidget*(int)>& bot
     // one the mandatory-field check reads.
     m_rs = new db::RecordSet(this);
     m_rs->setObjectName(s("QrAgendaV"));
-    for (const char* campo : kCamposPainel) {
-        const QString nome = s(campo);
-        const bool data = nome == QLatin1String("Data") || nome == QLatin1String("Data_Prazo") || nome == QLatin1String("prazo_fatal");
-        m_rs->addField(nome, data ? db::ColumnType::DateTime : db::ColumnType::Text).setDisplayLabel(RotuloCampoPrazo(nome));
+    struct Ligacao {
+        QWidget* controle;
+        QString coluna;
+        bool data;
+    };
+    const Ligacao ligacoes[] = {{m_pasta, ColunaPrazo(&Prazo::pasta), false},
+                                {m_data, ColunaPrazo(&Prazo::data), true},
+                                {m_prazo, ColunaPrazo(&Prazo::dataPrazo), true},
+                                {m_prazoFatal, ColunaPrazo(&Prazo::prazoFatal), true},
+                                {m_inseridoPor, ColunaPrazo(&Prazo::advogadoOr), false},
+                                {m_prazoPara, ColunaPrazo(&Prazo::advogado), false},
+                                {m_codMov, ColunaPrazo(&Prazo::codMov), false},
+                                {m_unidade, ColunaPrazo(&Prazo::unidade), false}};
+    for (const Ligacao& l : ligacoes) {
+        m_rs->addField(l.coluna, l.data ? db::ColumnType::DateTime : db::ColumnType::Text).setDisplayLabel(RotuloCampoPrazo(l.coluna));
+        m_colunasRegistro << l.coluna;
     }
     m_rs->open();
-    const std::pair<QWidget*, const char*> ligacoes[] = {
-        {m_pasta, "Pasta"}, {m_data, "Data"}, {m_prazo, "Data_Prazo"}, {m_prazoFatal, "prazo_fatal"}, {m_inseridoPor, "Advogado_or"},
-        {m_prazoPara, "Advogado"}, {m_codMov, "CodMov"}, {m_unidade, "Unidade"}};
-    for (const auto& [controle, campo] : ligacoes) new LigacaoPainel(controle, m_rs, s(campo));
+    for (const Ligacao& l : ligacoes) new LigacaoPainel(l.controle, m_rs, l.coluna);
 }
 
 void PainelRegistroPrazo::sinaliza()
@@ -520,28 +527,29 @@ void PainelRegistroPrazo::carregaCodMov(const QString& setor)
 
 void PainelRegistroPrazo::mostra(const RegistroPrazo& r)
 {
+    const Prazo& p = r.valores;
     m_mostrando = true;
     espelha(r);
-    m_movimentacao->setText(r.valor(s("Mov")).isNull() ? QString() : r.texto(s("Mov")));
-    m_fechamento->setText(textoDataHora(r.valor(s("Data_Fech"))));
-    m_valor->setText(r.texto(s("valor_agenda")));
-    m_remarcado->setText(r.valor(s("prazo_remarcado")).toInt() != 0 ? s("Sim") : s("Não"));
+    m_movimentacao->setText(p.mov ? QString::number(*p.mov) : QString());
+    m_fechamento->setText(p.dataFechamento.isValid() ? textoDataHora(p.dataFechamento) : QString());
+    m_valor->setText(p.valor ? QString::number(p.valor->toDouble(), 'g', 15) : QString());
+    m_remarcado->setText(p.remarcado != 0 ? s("Sim") : s("Não"));
     {
         const QSignalBlocker b(m_prioridade);
-        m_prioridade->setCurrentIndex(r.valor(s("Ag_Prioridade")).isNull() ? -1 : r.valor(s("Ag_Prioridade")).toInt());
+        m_prioridade->setCurrentIndex(p.prioridade.value_or(-1));
     }
     {
         const QSignalBlocker b(m_avisoDias);
-        m_avisoDias->setValue(r.valor(s("Aviso_dias")).toInt());
+        m_avisoDias->setValue(p.avisoDias.value_or(0));
     }
-    m_confirmar->setChecked(r.valor(s("Prazo_Interm")).toInt() != 0);
-    m_audienciaVirtual->setChecked(r.valor(s("AudienciaVirtual")).toInt() != 0);
-    m_link1->setText(r.texto(s("LinkAudiencia1")));
-    m_link2->setText(r.texto(s("LinkAudiencia2")));
-    marcaRadio(m_status, r.valor(s("Status")).toInt());
+    m_confirmar->setChecked(p.confirmarCumprimento != 0);
+    m_audienciaVirtual->setChecked(p.audienciaVirtual);
+    m_link1->setText(p.linkAudiencia1);
+    m_link2->setText(p.linkAudiencia2);
+    marcaRadio(m_status, p.status.value_or(0));
     {
         const QSignalBlocker b(m_obs);
-        m_obs->setPlainText(r.texto(s("Obs")));
+        m_obs->setPlainText(p.obs);
     }
     m_mostrando = false;
 }
@@ -549,25 +557,30 @@ void PainelRegistroPrazo::mostra(const RegistroPrazo& r)
 // The panel's values into the record.
 void PainelRegistroPrazo::le(RegistroPrazo& r)
 {
-    r.define(s("Pasta"), m_pasta->text().trimmed());
-    r.define(s("Mov"), m_movimentacao->text().trimmed().isEmpty() ? QVariant() : QVariant(m_movimentacao->text().toInt()));
-    r.define(s("Data"), dataHoraDoTexto(m_data->text()));
-    r.define(s("Data_Prazo"), dataHoraDoTexto(m_prazo->text()));
-    r.define(s("prazo_fatal"), dataHoraDoTexto(m_prazoFatal->text()));
-    r.define(s("Advogado_or"), chave(m_inseridoPor));
-    r.define(s("Advogado"), chave(m_prazoPara));
+    const auto texto = [](const QLineEdit* e) {
+        const QString t = e->text().trimmed();
+        return t.isEmpty() ? QString() : t;
+    };
+    r.define(&Prazo::pasta, m_pasta->text().trimmed());
+    r.define(&Prazo::mov, texto(m_movimentacao).isEmpty() ? std::nullopt : std::optional<int>(m_movimentacao->text().toInt()));
+    r.define(&Prazo::data, dataHoraDoTexto(m_data->text()));
+    r.define(&Prazo::dataPrazo, dataHoraDoTexto(m_prazo->text()));
+    r.define(&Prazo::prazoFatal, dataHoraDoTexto(m_prazoFatal->text()));
+    r.define(&Prazo::advogadoOr, chaveTexto(m_inseridoPor));
+    r.define(&Prazo::advogado, chaveTexto(m_prazoPara));
     // A code the open list does not hold stays as the entry has it.
-    if (m_codMov->currentIndex() >= 0 || r.valor(s("CodMov")).toString().isEmpty()) r.define(s("CodMov"), chave(m_codMov));
-    r.define(s("Unidade"), chave(m_unidade));
-    r.define(s("Ag_Prioridade"), m_prioridade->currentIndex() < 0 ? QVariant() : QVariant(m_prioridade->currentIndex()));
-    r.define(s("Aviso_dias"), m_avisoDias->value());
-    r.define(s("Prazo_Interm"), m_confirmar->isChecked() ? 1 : 0);
-    r.define(s("AudienciaVirtual"), m_audienciaVirtual->isChecked() ? 1 : 0);
-    for (auto [coluna, campo] : {std::pair{"LinkAudiencia1", m_link1}, std::pair{"LinkAudiencia2", m_link2}})
-        r.define(s(coluna), campo->text().trimmed().isEmpty() ? QVariant() : QVariant(campo->text().trimmed()));
-    r.define(s("Status"), std::max(0, radioMarcado(m_status)));
-    r.define(s("Obs"), m_obs->toPlainText());
-    if (!m_valor->text().trimmed().isEmpty()) r.define(s("valor_agenda"), m_valor->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+    if (m_codMov->currentIndex() >= 0 || r.valores.codMov.isEmpty()) r.define(&Prazo::codMov, chaveTexto(m_codMov));
+    r.define(&Prazo::unidade, chaveTexto(m_unidade));
+    r.define(&Prazo::prioridade, m_prioridade->currentIndex() < 0 ? std::nullopt : std::optional<int>(m_prioridade->currentIndex()));
+    r.define(&Prazo::avisoDias, m_avisoDias->value());
+    r.define(&Prazo::confirmarCumprimento, m_confirmar->isChecked() ? 1 : 0);
+    r.define(&Prazo::audienciaVirtual, m_audienciaVirtual->isChecked());
+    r.define(&Prazo::linkAudiencia1, texto(m_link1));
+    r.define(&Prazo::linkAudiencia2, texto(m_link2));
+    r.define(&Prazo::status, std::max(0, radioMarcado(m_status)));
+    r.define(&Prazo::obs, m_obs->toPlainText());
+    if (!m_valor->text().trimmed().isEmpty())
+        r.define(&Prazo::valor, Currency::fromDouble(m_valor->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble()));
     espelha(r);
 }
 
@@ -577,10 +590,11 @@ void PainelRegistroPrazo::espelha(const RegistroPrazo& r)
 {
     const QScopedValueRollback<bool> mostrando(m_mostrando, true);
     QVariantList valores;
-    for (const char* campo : kCamposPainel) valores << r.valor(s(campo));
+    for (const QString& coluna : m_colunasRegistro) valores << r.valor(coluna);
     m_rs->emptyDataSet();
     m_rs->appendRecord(valores);
 }
+
 void PainelRegistroPrazo::definePerfilCodMov(const db::SqlCondition& perfil)
 {
     if (perfil.positionalSql() == m_perfilCodMov.positionalSql() && perfil.values() == m_perfilCodMov.values()) return;

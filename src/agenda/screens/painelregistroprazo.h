@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QGroupBox>
 #include <QHash>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -150,6 +151,7 @@ private:
     QString m_sqlListaCodMov;
     db::SqlCondition m_perfilCodMov;
     db::RecordSet* m_rs = nullptr; // the entry the panel shows (QrAgendaV)
+    QStringList m_colunasRegistro;  // its fields, in order
 
     QWidget* m_dados = nullptr;            // the data area (locked for protocol tasks)
     QLineEdit* m_pasta = nullptr;

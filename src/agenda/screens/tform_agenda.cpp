@@ -110,7 +110,7 @@ QWidget* TForm_Agenda::montaRegistro()
         FiltroPrazoPara f;
         f.instalacao = instalacao();
         f.regraPerfil = [](const QString& codigo) { return core::PermitePerfilRegra(s("advogado"), codigo); };
-        f.ordemServico = registro().valor(s("Ag_EOS")).toInt() == 1;
+        f.ordemServico = registro().valores.ordemServico;
         f.exibirSetorUnidade = parametro("ExibirAdvSetorCustoUnidade");
         f.listarSetor = m_pesquisa->listarAdvSetor();
         f.listarUnidade = m_pesquisa->listarAdvUnidade();
@@ -455,18 +455,18 @@ QWidget* TForm_Agenda::montaDetalhes()
 void TForm_Agenda::DSAgendaVDataChange()
 {
     const RegistroPrazo& r = registro();
-    const QString tipoOS = TipoOS(r.ident > 0 ? r.valor(s("Ag_EOS")) : QVariant());
+    const QString tipoOS = TipoOS(r.ident > 0 && r.valores.ordemServico ? QVariant(1) : QVariant());
     m_registroPainel->mostraTipoOS(tipoOS);
     m_historicos->carrega(r.ident);
     const bool acessoHistorico =
         ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaHistoricoProvidencia), false) ||
-        (m_backOffice && r.valor(s("BackOffice")).toInt() == 1);
-    const bool ordemServico = r.valor(s("Ag_EOS")).toInt() == 1;
+        (m_backOffice && r.valores.backOffice == 1);
+    const bool ordemServico = r.valores.ordemServico;
     m_historicos->mostraProvidencia(acessoHistorico && r.ident > 0 && ordemServico);
     // Strategic folders colour the panel's captions of a deadline.
     const bool estrategico =
-        !r.texto(s("Pasta")).isEmpty() &&
-        PastaEstrategica(core::database(), r.texto(s("Pasta")));
+        !r.valores.pasta.isEmpty() &&
+        PastaEstrategica(core::database(), r.valores.pasta);
     QColor cor;
     if (!m_corEstrategica.isEmpty() && r.ident > 0 && !ordemServico && estrategico) cor = CorEstrategica(m_corEstrategica);
     m_registroPainel->mostraEstrategico(estrategico, cor);
@@ -478,10 +478,10 @@ QWidget* TForm_Agenda::montaCopias()
     m_painelCopias->setEntrada([this] {
         EntradaCopias e;
         e.ident = registro().ident;
-        e.advogado = registro().texto(s("Advogado"));
-        e.advogadoOr = registro().texto(s("Advogado_or"));
-        e.unidade = registro().texto(s("Unidade"));
-        e.pasta = registro().texto(s("Pasta"));
+        e.advogado = registro().valores.advogado;
+        e.advogadoOr = registro().valores.advogadoOr;
+        e.unidade = registro().valores.unidade;
+        e.pasta = registro().valores.pasta;
         e.setorUsuario = m_setorUsuario;
         e.unidadeUsuario = m_unidadeUsuario;
         e.novaRegraPrazos = m_novaRegraPrazos;

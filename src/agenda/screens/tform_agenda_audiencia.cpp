@@ -108,20 +108,20 @@ void TForm_Agenda::AlterarDadosAudienciaClick()
     const int ident = registro().ident;
     if (ident <= 0) return;
     DadosAudiencia d;
-    d.virtual_ = registro().valor(s("AudienciaVirtual")).toInt() != 0;
-    d.link1 = registro().texto(s("LinkAudiencia1"));
-    d.link2 = registro().texto(s("LinkAudiencia2"));
-    if (!TrocaDadosAudiencia(ident, registro().texto(s("Pasta")), d, this)) return;
+    d.virtual_ = registro().valores.audienciaVirtual;
+    d.link1 = registro().valores.linkAudiencia1;
+    d.link2 = registro().valores.linkAudiencia2;
+    if (!TrocaDadosAudiencia(ident, registro().valores.pasta, d, this)) return;
     reabreEm(ident);
 }
 
 bool TForm_Agenda::TarefaProtocolo() const
 {
-    const QString codMov = registro().texto(s("CodMov"));
+    const QString codMov = registro().valores.codMov;
     const bool movProtocolo =
         !codMov.isEmpty() &&
         AptoProtocoloDoCodMov(core::database(), codMov).toInt() != 0;
-    return EhTarefaProtocolo(registro().valor(s("Ag_EOS")).toInt(), registro().valor(s("EProtocolo")).toInt() != 0,
+    return EhTarefaProtocolo(int(registro().valores.ordemServico), registro().valores.protocoloEletronico != 0,
                              movProtocolo);
 }
 
@@ -135,7 +135,7 @@ void TForm_Agenda::AplicaBloqueioProtocolo()
             parametro("PermiteAlterarAudiencia") &&
             !ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaAdministrador), false));
     const bool inserindo = estado() == Estado::Inserindo || registro().inserindo;
-    const int agEos = registro().valor(s("Ag_EOS")).toInt();
+    const int agEos = int(registro().valores.ordemServico);
     const bool bloqueia = registro().ident > 0 && !inserindo && agEos == 0 && TarefaProtocolo();
     m_registroPainel->bloqueiaProtocolo(bloqueia);
     if (bloqueia) m_painelCopias->bloqueia();

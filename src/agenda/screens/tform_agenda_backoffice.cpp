@@ -189,7 +189,7 @@ void TForm_Agenda::mostraAlvosAdvogados()
         const AlvoAdvogado& a = m_alvosAdvogados.at(i);
         const bool naoBloqueado = TemAjusteAgenda(instalacao(), DiferencaAgenda::AdvogadoNaoBloqueado);
         const bool status = naoBloqueado ? a.status != QLatin1String("Bloqueado") : a.status == QLatin1String("Ativo");
-        const bool ordem = registro().valor(s("Ag_EOS")).toInt() == 1;
+        const bool ordem = registro().valores.ordemServico;
         return status && (ordem || a.visivelDelega);
     });
 }
@@ -200,7 +200,7 @@ void TForm_Agenda::ListaCorrespondentes()
     static_cast<ui_common::ListaRestrita*>(cbDelegarPara)->setFiltro({});
     cbDelegarPara->clear();
     QString uf, comarca;
-    if (const QString pasta = registro().texto(s("Pasta")); !pasta.isEmpty()) {
+    if (const QString pasta = registro().valores.pasta; !pasta.isEmpty()) {
         if (const std::optional<LocalPasta> local = LocalDaPasta(core::database(), pasta)) {
             uf = local->uf;
             comarca = local->comarca;
@@ -209,9 +209,9 @@ void TForm_Agenda::ListaCorrespondentes()
     const auto ordem = m_registroPainel->menorPreco() ? OrdemCorrespondentes::MenorPreco
                                                                               : OrdemCorrespondentes::Alfabetica;
     const bool mostraPreco = ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaApagaPrazo), false) ||
-                             (backOffice().UsuarioBackOffice() && m_backOffice && registro().valor(s("BackOffice")).toInt() == 1);
+                             (backOffice().UsuarioBackOffice() && m_backOffice && registro().valores.backOffice == 1);
     for (const CorrespondenteLista& c :
-         agenda::ListaCorrespondentes(core::database(), registro().texto(s("CodMov")), uf, comarca, ordem))
+         agenda::ListaCorrespondentes(core::database(), registro().valores.codMov, uf, comarca, ordem))
         cbDelegarPara->addItem(c.nome + s("  ") + TextoCorrespondente(c, mostraPreco), c.codigo);
     cbDelegarPara->setCurrentIndex(-1);
 }
@@ -223,10 +223,10 @@ void TForm_Agenda::AjustaBotoesBackOffice()
     if (!btnAceitar) return;
     const RegistroPrazo& r = registro();
     const bool navegando = estado() == Estado::Navegando;
-    const bool ordem = m_backOffice && r.ident > 0 && r.valor(s("BackOffice")).toInt() == 1;
-    const int status = r.valor(s("Status")).toInt();
-    const int subStatus = r.valor(s("SubStatus")).toInt();
-    const QString dono = r.texto(s("Advogado_or"));
+    const bool ordem = m_backOffice && r.ident > 0 && r.valores.backOffice == 1;
+    const int status = r.valores.status.value_or(0);
+    const int subStatus = r.valores.subStatus.value_or(0);
+    const QString dono = r.valores.advogadoOr;
     const bool ativo = ordem && navegando;
     TAgendas_BackOffice& bo = backOffice();
     btnAceitar->setEnabled(ativo && bo.PodeAceitar(subStatus, dono));
@@ -254,7 +254,7 @@ void TForm_Agenda::AjustaBotoesBackOffice()
     btnDelegarPrazo->setEnabled(navegando);
     PanelDelegacao->setVisible(navegando && r.ident > 0 && (!ordem || bo.PodeDelegar(subStatus, dono)));
     btnInserirObservacao->setEnabled(navegando);
-    btnFormulario->setEnabled(navegando && r.ident > 0 && r.valor(s("Ag_EOS")).toInt() == 1);
+    btnFormulario->setEnabled(navegando && r.ident > 0 && r.valores.ordemServico);
     // The target list: correspondents for a back-office order, lawyers otherwise.
     if (ordem && !m_alvosCorrespondentes)
         ListaCorrespondentes();
@@ -380,7 +380,7 @@ bool TForm_Agenda::GlosarProvidenciaClick()
     const bool ordemBackOffice = m_backOffice && m_listagem->value(s("BackOffice")).toInt() == 1;
     if (TemAjusteAgenda(instalacao(), DiferencaAgenda::SomenteSetorUnidade) && !ordemBackOffice && !m_novaRegraPrazos &&
         !ui_common::acessoPermitido(QString::fromLatin1(core::access::AgendaOutroSetorMervot), false) &&
-        (registro().texto(s("AG_Setor")) != m_setorUsuario || registro().texto(s("Unidade")) != m_unidadeUsuario)) {
+        (registro().valores.setor != m_setorUsuario || registro().valores.unidade != m_unidadeUsuario)) {
         ui::error(s("Você não tem acesso a prazos de outro setor de custo ou unidade que não seja o seu."));
         return false;
     }
@@ -439,7 +439,7 @@ QString chaveMemoria(const ControleMemorizado& c) { return QString::fromLatin1(c
 // version does not have is left out).
 void TForm_Agenda::GuardaEstadoControles()
 {
-    if (!m_backOffice || registro().valor(s("BackOffice")).toInt() == 1) return;
+    if (!m_backOffice || registro().valores.backOffice == 1) return;
     for (const ControleMemorizado& c : kControlesMemorizados) {
         auto* w = findChild<QWidget*>(s(c.nome));
         if (!w) continue;
@@ -462,7 +462,7 @@ bool TForm_Agenda::MudouLocalCorrespondente()
         if (m_listagem->findField(s("UF"))) uf = m_listagem->value(s("UF")).toString();
         if (m_listagem->findField(s("Comarca"))) comarca = m_listagem->value(s("Comarca")).toString();
     }
-    const QStringList local{registro().texto(s("CodMov")), uf, comarca};
+    const QStringList local{registro().valores.codMov, uf, comarca};
     if (local == m_localCorrespondente) return false;
     m_localCorrespondente = local;
     return true;
@@ -475,7 +475,7 @@ void TForm_Agenda::AjustaPainelBackOffice()
         return;
     }
     QCheckBox* copiaPara = chbCopiaPara;
-    const bool ordemBackOffice = registro().valor(s("BackOffice")).toInt() == 1;
+    const bool ordemBackOffice = registro().valores.backOffice == 1;
     const auto daListagem = [this](const char* campo) {
         return m_listagem->isActive() && !m_listagem->isEmpty() && m_listagem->findField(s(campo)) &&
                        m_listagem->value(s("Ident")).toInt() == registro().ident
@@ -485,7 +485,7 @@ void TForm_Agenda::AjustaPainelBackOffice()
     TravasBackOffice travas;
     if (ordemBackOffice) {
         FaixaBackOffice f;
-        f.subStatusCodigo = registro().valor(s("SubStatus")).toInt();
+        f.subStatusCodigo = registro().valores.subStatus.value_or(0);
         f.subStatus = daListagem("SubStatus_ext").toString();
         f.solicitante = daListagem("NomeAdvogadoSol").toString();
         const QVariant aceitar = daListagem("Prazo_Aceitar_Corresp");

@@ -240,7 +240,7 @@ void TForm_Agenda::EmailPastaClick()
 {
     const int ident = registro().ident;
     if (ident <= 0) return;
-    const QString advogado = registro().texto(s("Advogado"));
+    const QString advogado = registro().valores.advogado;
     if (advogado.isEmpty()) {
         ui::information(s("Delegue o prazo primeiramente!"));
         return;
@@ -248,7 +248,7 @@ void TForm_Agenda::EmailPastaClick()
     core::DocumentosAgenda& docs = core::requireService<core::DocumentosAgenda>();
     const std::optional<EmailPrazo> email = PreparaEMail(core::database(), ident, 2, advogado);
     if (!email) return;
-    docs.EnviaDocumentosPasta(registro().texto(s("Pasta")), email->destinatario, email->assunto, email->corpo, this);
+    docs.EnviaDocumentosPasta(registro().valores.pasta, email->destinatario, email->assunto, email->corpo, this);
 }
 
 void TForm_Agenda::GedPrazoClick()
@@ -257,7 +257,7 @@ void TForm_Agenda::GedPrazoClick()
     if (ident <= 0) return;
     core::DocumentosAgenda& docs = core::requireService<core::DocumentosAgenda>();
     const bool protocolo = TarefaProtocolo();
-    docs.AbreGED(s("Agenda"), QString::number(ident), protocolo, !protocolo && !registro().texto(s("Pasta")).isEmpty(), this);
+    docs.AbreGED(s("Agenda"), QString::number(ident), protocolo, !protocolo && !registro().valores.pasta.isEmpty(), this);
 }
 
 void TForm_Agenda::CriarPecaClick()
