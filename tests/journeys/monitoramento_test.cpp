@@ -7,11 +7,11 @@
 
 #include "core/routines/crypt.h"
 #include "shell/menu/mainmenu.h"
+#include "ui_common/grids/grid.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTimer>
 #include <utility>
 
@@ -120,10 +120,10 @@ TEST_P(Monitoring, TheAdministratorOpensTheRulesTheRobotFollows)
     int regras = -1;
     bool consulta = false;
     modals.on(QStringLiteral("TFrm_Processos_Usa_Pluvo"), [&](QWidget* w) {
-        auto* grade = w->findChild<QTableWidget*>(QStringLiteral("DBG_Regras"));
+        auto* grade = w->findChild<ui_common::Grid*>(QStringLiteral("DBG_Regras"));
         ASSERT_TRUE(grade);
-        regras = grade->rowCount();
-        EXPECT_EQ(grade->item(0, 3)->text(), QStringLiteral("Seg,Sex"));
+        regras = grade->gridModel()->rowCount();
+        EXPECT_EQ(grade->gridModel()->index(0, grade->columnByField(QStringLiteral("Dias"))).data().toString(), QStringLiteral("Seg,Sex"));
         consulta = click(w, QStringLiteral("Btn_Nova_Regra"))
                    && w->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->currentWidget()->objectName()
                           == QStringLiteral("TS_Consulta");

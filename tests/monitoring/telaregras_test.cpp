@@ -1,14 +1,17 @@
 // The rules window driven through its controls: editing a rule (its members'
 // status, colours and count, saving without days, taking a folder off),
 // creating rules from the folder search (what is listed, what joins, the
-// overwrite box, rules named alike) and the export read back by openpyxl.
+// overwrite box, rules named alike), the export read back by openpyxl, the
+// grids' layouts kept per user and the date edits' decoration.
 #include "regrasvigilotest.h"
 
+#include "core/session.h"
 #include "monitoring/data/regravigilostore.h"
 #include "monitoring/rules/regrasvigilo.h"
 #include "monitoring/screens/painellistaregras.h"
 #include "monitoring/screens/tfrm_processos_usa_pluvo.h"
 #include "platform/db/query.h"
+#include "ui_common/grids/grid.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
 #include "ui_common/shellopen.h"
@@ -22,7 +25,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTreeView>
 
 namespace lavrix::test {
 namespace {
@@ -32,14 +35,24 @@ using namespace monitoring;
 class TelaRegrasTest : public RegrasVigiloTest {
 protected:
     TFrm_Processos_Usa_Pluvo* abre() { return show(new TFrm_Processos_Usa_Pluvo); }
-    QTableWidget* grade(QWidget* w, const char* nome) { return find<QTableWidget>(w, QString::fromLatin1(nome)); }
-    QString celula(QTableWidget* g, int linha, int coluna) { return g->item(linha, coluna) ? g->item(linha, coluna)->text() : QString(); }
-    // The grid's row whose column holds the text.
-    int linhaDe(QTableWidget* g, int coluna, const QString& texto)
+    ui_common::Grid* grade(QWidget* w, const char* nome) { return find<ui_common::Grid>(w, QString::fromLatin1(nome)); }
+    int linhas(ui_common::Grid* g) { return g->gridModel()->rowCount(); }
+    QString celula(ui_common::Grid* g, int linha, int coluna)
     {
-        for (int i = 0; i < g->rowCount(); ++i)
+        return g->gridModel()->index(linha, coluna).data().toString();
+    }
+    // The grid's row whose column holds the text.
+    int linhaDe(ui_common::Grid* g, int coluna, const QString& texto)
+    {
+        for (int i = 0; i < linhas(g); ++i)
             if (celula(g, i, coluna) == texto) return i;
         return -1;
+    }
+    // The background the grid paints near the top right corner of a cell.
+    QColor fundo(ui_common::Grid* g, int linha, int coluna)
+    {
+        const QRect r = g->view()->visualRect(g->gridModel()->index(linha, coluna));
+        return g->view()->viewport()->grab().toImage().pixelColor(r.right() - 2, r.top() + 2);
     }
     QString abaAtual(TFrm_Processos_Usa_Pluvo* w) { return find<QTabWidget>(w, "PageControl1")->currentWidget()->objectName(); }
     // "Nova Regra", then "Executar" with no filter.
@@ -72,7 +85,7 @@ TEST_P(TelaRegrasTest, EditingARuleShowsItsMembersAndSavesWithoutDays)
 
     auto* w = abre();
     auto* regras = grade(w, "DBG_Regras");
-    ASSERT_EQ(regras->rowCount(), 1);
+    ASSERT_EQ(linhas(regras), 1);
     EXPECT_EQ(celula(regras, 0, 1), "Bancos");
     EXPECT_EQ(celula(regras, 0, 2), "Andamentos");
     EXPECT_EQ(celula(regras, 0, 3), "Seg,Qua");
@@ -81,9 +94,13 @@ TEST_P(TelaRegrasTest, EditingARuleShowsItsMembersAndSavesWithoutDays)
     EXPECT_FALSE(regras->isVisible());
     EXPECT_FALSE(isEnabled(w, "Btn_Nova_Regra"));
     EXPECT_EQ(find<QLineEdit>(w, "Msk_Data_Filtro")->text(), "");
+    // The filter date is a date edit: letters refused, completed on leaving.
+    type(w, "Msk_Data_Filtro", "15x");
+    find<QWidget>(w, "RB_Todos")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(find<QLineEdit>(w, "Msk_Data_Filtro")->text(), "15" + QDate::currentDate().toString("/MM/yyyy"));
 
     auto* membros = grade(w, "DBG_Processos");
-    ASSERT_EQ(membros->rowCount(), 4);
+    ASSERT_EQ(linhas(membros), 4);
     EXPECT_EQ(find<QLabel>(w, "Lbl_Quantidade")->text(), " Quantidade de registro(s) : 4");
     const struct {
         const char* pasta;
@@ -97,19 +114,22 @@ TEST_P(TelaRegrasTest, EditingARuleShowsItsMembersAndSavesWithoutDays)
         const int linha = linhaDe(membros, 1, c.pasta);
         ASSERT_GE(linha, 0) << c.pasta;
         EXPECT_EQ(celula(membros, linha, 9), QString::fromUtf8(c.status)) << c.pasta;
-        const QBrush fundo = membros->item(linha, 9)->background();
-        EXPECT_EQ(fundo.style() == Qt::NoBrush ? QColor() : fundo.color(), c.fundo) << c.pasta;
+        // The focused row keeps the grid's colours: look at it from another.
+        membros->setCurrent(membros->gridModel()->index(linha == 0 ? 1 : 0, 0));
+        const QColor pintado = fundo(membros, linha, 0);
+        if (c.fundo.isValid()) EXPECT_EQ(pintado, c.fundo) << c.pasta;
+        else EXPECT_TRUE(pintado != QColor(Qt::yellow) && pintado != QColor(Qt::red)) << c.pasta;
     }
 
     // A pending member leaves without a question and is settled at once.
-    membros->setCurrentCell(linhaDe(membros, 1, "P2"), 0);
+    membros->setCurrent(membros->gridModel()->index(linhaDe(membros, 1, "P2"), 0));
     find<QAction>(w, "Excluirpastadaregra1")->trigger();
-    EXPECT_EQ(membros->rowCount(), 3);
+    EXPECT_EQ(linhas(membros), 3);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Vigilo_Excluir WHERE Data_Exclusao IS NOT NULL"), 1);
     // Added back by its number through the input box.
     prompts.answerInput(QStringLiteral("P2"));
     ASSERT_TRUE(click(w, "SB_Add_Pasta"));
-    EXPECT_EQ(membros->rowCount(), 4);
+    EXPECT_EQ(linhas(membros), 4);
 
     for (const char* dia : {"CB_Seg", "CB_Qua"}) find<QCheckBox>(w, dia)->setChecked(false);
     find<QLineEdit>(w, "Msk_Data_Filtro")->clear();
@@ -139,7 +159,7 @@ TEST_P(TelaRegrasTest, ANewRuleTakesTheFoldersTheRobotCanFollow)
     auto* w = abre();
     pesquisa(w);
     auto* resultado = grade(w, "DBG_Resultado");
-    ASSERT_EQ(resultado->rowCount(), 4);
+    ASSERT_EQ(linhas(resultado), 4);
     EXPECT_EQ(find<QLabel>(w, "Lbl_Quantidade_Resultado")->text(), " Quantidade de registros : 4");
     const struct {
         const char* pasta;
@@ -164,7 +184,7 @@ TEST_P(TelaRegrasTest, ANewRuleTakesTheFoldersTheRobotCanFollow)
     salva(w, "Bancos", false);
     EXPECT_EQ(prompts.lastText(), "Regra criada com sucesso!");
     EXPECT_EQ(abaAtual(w), "TS_Lista_Regras");
-    EXPECT_EQ(grade(w, "DBG_Regras")->rowCount(), 2);
+    EXPECT_EQ(linhas(grade(w, "DBG_Regras")), 2);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_PluvoConfigRegraProcessos WHERE codigo_comp = 'P1'"), 2);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_PluvoConfigRegraProcessos WHERE codigo_comp <> 'P1'"), 0);
 
@@ -226,6 +246,30 @@ TEST_P(TelaRegrasTest, TheExportIsReadBackWithCodesAsText)
     EXPECT_EQ(linha.at(0), QJsonValue("0012"));
     EXPECT_EQ(linha.at(1).toString(), "Comércio Lira");
     EXPECT_EQ(linha.at(5), QJsonValue("1"));
+}
+
+TEST_P(TelaRegrasTest, TheRulesGridKeepsEachUsersLayout)
+{
+    regra("Bancos", "1");
+    {
+        auto* w = abre();
+        auto* g = grade(w, "DBG_Regras");
+        g->moveColumn(g->columnByField("nome_regra"), 0);
+        g->setColumnWidth(g->columnByField("Tipo_Pesquisa"), 210);
+        w->reject();
+    }
+    auto* w = abre();
+    auto* g = grade(w, "DBG_Regras");
+    EXPECT_EQ(g->columnsInPositionOrder().first(), g->columnByField("nome_regra"));
+    EXPECT_EQ(g->column(g->columnByField("Tipo_Pesquisa")).width, 210);
+    EXPECT_EQ(celula(g, 0, g->columnByField("nome_regra")), "Bancos");
+    w->reject();
+
+    // Another user sees the grid as designed.
+    core::session().userCode = QStringLiteral("BIA");
+    auto* outro = grade(abre(), "DBG_Regras");
+    EXPECT_EQ(outro->columnsInPositionOrder().first(), outro->columnByField("codigo"));
+    EXPECT_NE(outro->column(outro->columnByField("Tipo_Pesquisa")).width, 210);
 }
 
 // The check-list dialog: records how it was asked to present itself and

@@ -9,6 +9,7 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "publications/rules/numeroprocessocnj.h"
+#include "ui_common/decoracao.h"
 #include "ui_common/seletores.h"
 
 #include <QButtonGroup>
@@ -82,6 +83,7 @@ PainelConsultaRegra::PainelConsultaRegra(QWidget* parent) : QWidget(parent)
     m_usarData.first()->setChecked(true);
     Edt_Inicio = edicao(this, "Edt_Inicio", 10);
     Edt_Fim = edicao(this, "Edt_Fim", 10);
+    for (QLineEdit* e : {Edt_Inicio, Edt_Fim}) e->setProperty("tag", int(ui_common::TagData));
     auto* periodo = new QHBoxLayout;
     periodo->addWidget(new QLabel(s("Início"), this));
     periodo->addWidget(Edt_Inicio);

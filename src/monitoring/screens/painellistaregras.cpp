@@ -3,15 +3,19 @@
 #include "core/session.h"
 #include "monitoring/rules/regrasvigilo.h"
 #include "monitoring/screens/controlesvigilo.h"
-#include "monitoring/screens/exportaexcelvigilo.h"
+#include "monitoring/screens/gradevigilo.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
+#include "ui_common/decoracao.h"
+#include "ui_common/grids/grid.h"
+#include "ui_common/grids/gridexport.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -22,22 +26,6 @@ using ::lavrix::text::s;
 namespace listaregras {
 
 QString dataHora(const QDateTime& d) { return d.isNull() ? QString() : d.toString(s("dd/MM/yyyy hh:mm:ss")); }
-
-void pintaLinha(QTableWidget* g, int linha, CorStatus cor)
-{
-    if (cor == CorStatus::Normal) return;
-    for (int c = 0; c < g->columnCount(); ++c) {
-        QTableWidgetItem* item = g->item(linha, c);
-        if (!item) continue;
-        item->setBackground(cor == CorStatus::Pendente ? QColor(Qt::yellow) : QColor(Qt::red));
-        item->setForeground(cor == CorStatus::Pendente ? QColor(Qt::black) : QColor(Qt::white));
-        if (cor == CorStatus::Problema) {
-            QFont f = item->font();
-            f.setBold(true);
-            item->setFont(f);
-        }
-    }
-}
 
 } // namespace listaregras
 
@@ -59,13 +47,15 @@ PainelListaRegras::PainelListaRegras(QWidget* parent) : QWidget(parent)
         botoes->addWidget(b);
     botoes->addStretch();
 
-    DBG_Regras = grade(this, "DBG_Regras", {s("Código"), s("Nome"), s("Tipo Pesquisa"), s("Dias")});
+    DBG_Regras = criaGradeVigilo(this, "DBG_Regras",
+                                 {{"codigo", "Código"}, {"nome_regra", "Nome"}, {"Tipo_Pesquisa", "Tipo Pesquisa"}, {"Dias", "Dias"}});
 
     Pnl_Edicao = new QWidget(this);
     Pnl_Edicao->setObjectName(s("Pnl_Edicao"));
     Pnl_Edicao->setVisible(false);
     Msk_Data_Filtro = edicao(Pnl_Edicao, "Msk_Data_Filtro", 10);
     Msk_Data_Filtro->setPlaceholderText(s("dd/mm/aaaa"));
+    Msk_Data_Filtro->setProperty("tag", int(ui_common::TagData));
     auto* pesquisa = new QGroupBox(s(" Pesquisa"), Pnl_Edicao);
     pesquisa->setObjectName(s("RG_Pesquisa"));
     auto* lp = new QHBoxLayout(pesquisa);
@@ -94,13 +84,23 @@ PainelListaRegras::PainelListaRegras(QWidget* parent) : QWidget(parent)
     Msk_Hora_Primeiro->setVisible(false);
     Msk_Hora_Segundo->setVisible(false);
 
-    DBG_Processos = grade(Pnl_Edicao, "DBG_Processos",
-                          {s("codigo"), s("Pasta"), s("nr_processo"), s("Cliente"), s("INSTANCIA"), s("NIVEL_INSTANCIA"),
-                           s("Data Integração Andamentos"), s("Data Integração Peças"), s("UF"), s("Status_Integracao")});
-    DBG_Processos->setContextMenuPolicy(Qt::ActionsContextMenu);
-    Excluirpastadaregra1 = new QAction(s("Excluir pasta da regra"), DBG_Processos);
+    DBG_Processos = criaGradeVigilo(Pnl_Edicao, "DBG_Processos",
+                                    {{"codigo", "codigo"},
+                                     {"codigo_comp", "Pasta"},
+                                     {"nr_processo", "nr_processo"},
+                                     {"Cliente", "Cliente"},
+                                     {"INSTANCIA", "INSTANCIA"},
+                                     {"NIVEL_INSTANCIA", "NIVEL_INSTANCIA"},
+                                     {"Data_Integracao", "Data Integração Andamentos"},
+                                     {"Data_Integracao_Peca", "Data Integração Peças"},
+                                     {"UF", "UF"},
+                                     {"Status_Integracao", "Status_Integracao"}});
+    DBG_Processos->view()->setItemDelegate(new PintorStatusVigilo(DBG_Processos, s("Status_Integracao")));
+    auto* popup = new QMenu(Pnl_Edicao);
+    popup->setObjectName(s("PopupMenu1"));
+    Excluirpastadaregra1 = popup->addAction(s("Excluir pasta da regra"));
     Excluirpastadaregra1->setObjectName(s("Excluirpastadaregra1"));
-    DBG_Processos->addAction(Excluirpastadaregra1);
+    DBG_Processos->setPopupMenu(popup);
     Lbl_Quantidade = new QLabel(Pnl_Edicao);
     Lbl_Quantidade->setObjectName(s("Lbl_Quantidade"));
     SB_Add_Pasta = botao(Pnl_Edicao, "SB_Add_Pasta", "Adicionar pasta nesta regra");
@@ -152,22 +152,20 @@ void PainelListaRegras::ListarRegras()
 {
     const int atual = regraAtual() ? regraAtual()->codigo : 0;
     m_regras = ListaRegrasVigilo(core::database());
-    DBG_Regras->setRowCount(int(m_regras.size()));
-    int linhaAtual = m_regras.isEmpty() ? -1 : 0;
+    QList<QStringList> linhas;
+    int linhaAtual = 0;
     for (int i = 0; i < m_regras.size(); ++i) {
         const RegraVigilo& r = m_regras.at(i);
-        controles::celula(DBG_Regras, i, 0, QString::number(r.codigo));
-        controles::celula(DBG_Regras, i, 1, r.nome);
-        controles::celula(DBG_Regras, i, 2, TextoBuscaPeca(r.buscaPeca));
-        controles::celula(DBG_Regras, i, 3, DiasParaTexto(r.dias));
+        linhas << QStringList{QString::number(r.codigo), r.nome, TextoBuscaPeca(r.buscaPeca), DiasParaTexto(r.dias)};
         if (r.codigo == atual) linhaAtual = i;
     }
-    DBG_Regras->setCurrentCell(linhaAtual, 0);
+    modeloGradeVigilo(DBG_Regras)->carrega(std::move(linhas));
+    posicionaLinhaGrade(DBG_Regras, linhaAtual);
 }
 
 std::optional<RegraVigilo> PainelListaRegras::regraAtual() const
 {
-    const int linha = DBG_Regras->currentRow();
+    const int linha = linhaAtualGrade(DBG_Regras);
     if (linha < 0 || linha >= m_regras.size()) return std::nullopt;
     return m_regras.at(linha);
 }
@@ -175,20 +173,18 @@ std::optional<RegraVigilo> PainelListaRegras::regraAtual() const
 void PainelListaRegras::ListarProcessosRegra(int regra)
 {
     m_membros = monitoring::ListarProcessosRegra(core::database(), regra);
-    DBG_Processos->setRowCount(int(m_membros.size()));
-    for (int i = 0; i < m_membros.size(); ++i) {
-        const MembroRegra& m = m_membros.at(i);
-        const QStringList valores{QString::number(m.codigo), m.pasta, m.nrProcesso, m.cliente, m.instancia,
-                                  m.nivelInstancia ? QString::number(*m.nivelInstancia) : QString(),
-                                  listaregras::dataHora(m.dataIntegracao), listaregras::dataHora(m.dataIntegracaoPeca),
-                                  m.uf, m.status};
-        for (int c = 0; c < valores.size(); ++c) controles::celula(DBG_Processos, i, c, valores.at(c));
-        listaregras::pintaLinha(DBG_Processos, i, CorDoStatus(m.status));
-    }
-    DBG_Processos->resizeColumnsToContents();
-    if (!m_membros.isEmpty()) DBG_Processos->setCurrentCell(0, 0);
+    QList<QStringList> linhas;
+    for (const MembroRegra& m : m_membros)
+        linhas << QStringList{QString::number(m.codigo), m.pasta, m.nrProcesso, m.cliente, m.instancia,
+                              m.nivelInstancia ? QString::number(*m.nivelInstancia) : QString(),
+                              listaregras::dataHora(m.dataIntegracao), listaregras::dataHora(m.dataIntegracaoPeca),
+                              m.uf, m.status};
+    modeloGradeVigilo(DBG_Processos)->carrega(std::move(linhas));
+    posicionaLinhaGrade(DBG_Processos, 0);
     Lbl_Quantidade->setText(s(" Quantidade de registro(s) : ") + QString::number(m_membros.size()));
 }
+
+QList<ui_common::Grid*> PainelListaRegras::grades() const { return {DBG_Regras, DBG_Processos}; }
 
 void PainelListaRegras::alternaEdicao(bool editando)
 {
@@ -253,12 +249,12 @@ void PainelListaRegras::SB_Add_PastaClick()
 
 void PainelListaRegras::Excluirpastadaregra1Click()
 {
-    const int linha = DBG_Processos->currentRow();
+    const int linha = linhaAtualGrade(DBG_Processos);
     if (!m_emEdicao || linha < 0 || linha >= m_membros.size()) return;
     RetiraPastaRegra(core::database(), m_membros.at(linha), core::session().userCode);
     ListarProcessosRegra(m_emEdicao->codigo);
 }
 
-void PainelListaRegras::Btn_ExportarClick() { ExportaExcel(m_editando ? DBG_Processos : DBG_Regras); }
+void PainelListaRegras::Btn_ExportarClick() { ui_common::ExportaCxGrid(m_editando ? DBG_Processos : DBG_Regras); }
 
 } // namespace lavrix::monitoring

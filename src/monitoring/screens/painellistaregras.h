@@ -12,7 +12,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
+
+namespace lavrix::ui_common {
+class Grid;
+}
 
 namespace lavrix::monitoring {
 
@@ -28,6 +31,8 @@ public:
     bool editando() const { return m_editando; }
     // "Exportar": the rules while their grid shows, else the members.
     void Btn_ExportarClick();
+    // The rules and members grids (their layouts are the window's to keep).
+    QList<ui_common::Grid*> grades() const;
 
 signals:
     void novaRegra();
@@ -47,7 +52,7 @@ private:
     bool m_editando = false;
     QPushButton *Btn_Nova_Regra, *Btn_Excluir_Regra, *Btn_Editar_Regra, *Btn_Salvar_Regra, *Btn_Cancelar_Regra,
         *Btn_Exportar, *SB_Add_Pasta, *SB_Del_Pasta;
-    QTableWidget *DBG_Regras, *DBG_Processos;
+    ui_common::Grid *DBG_Regras, *DBG_Processos;
     QWidget* Pnl_Edicao;
     QLineEdit *Msk_Data_Filtro, *Msk_Hora_Primeiro, *Msk_Hora_Segundo;
     QList<QRadioButton*> m_pesquisa;

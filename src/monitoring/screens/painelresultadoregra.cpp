@@ -3,14 +3,18 @@
 #include "core/session.h"
 #include "monitoring/rules/regrasvigilo.h"
 #include "monitoring/screens/controlesvigilo.h"
-#include "monitoring/screens/exportaexcelvigilo.h"
+#include "monitoring/screens/gradevigilo.h"
 #include "platform/ui/handlerguard.h"
+#include "ui_common/decoracao.h"
+#include "ui_common/grids/grid.h"
+#include "ui_common/grids/gridexport.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -22,13 +26,20 @@ PainelResultadoRegra::PainelResultadoRegra(QWidget* parent) : QWidget(parent)
 {
     using namespace controles;
     setObjectName(s("TS_Resultado"));
-    DBG_Resultado = grade(this, "DBG_Resultado",
-                          {s("Codigo_Comp"), s("Nome"), s("Sigla Tribunal"), s("NumPrc1"), s("Status Integração"),
-                           s("Integração"), s("Nível Instância"), s("UF")});
-    DBG_Resultado->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* exportar = new QAction(s("Exportar resultado para Excel"), DBG_Resultado);
+    DBG_Resultado = criaGradeVigilo(this, "DBG_Resultado",
+                                    {{"Codigo_Comp", "Codigo_Comp"},
+                                     {"Nome", "Nome"},
+                                     {"Sigla_Tribunal", "Sigla Tribunal"},
+                                     {"NumPrc1", "NumPrc1"},
+                                     {"Status_Integracao", "Status Integração"},
+                                     {"Integracao", "Integração"},
+                                     {"Nivel_Instancia", "Nível Instância"},
+                                     {"UF", "UF"}});
+    auto* popup = new QMenu(this);
+    popup->setObjectName(s("PopupMenuResultado"));
+    QAction* exportar = popup->addAction(s("Exportar resultado para Excel"));
     exportar->setObjectName(s("Exportarresultado1"));
-    DBG_Resultado->addAction(exportar);
+    DBG_Resultado->setPopupMenu(popup);
     Lbl_Quantidade_Resultado = new QLabel(this);
     Lbl_Quantidade_Resultado->setObjectName(s("Lbl_Quantidade_Resultado"));
 
@@ -36,6 +47,7 @@ PainelResultadoRegra::PainelResultadoRegra(QWidget* parent) : QWidget(parent)
     CB_Sobrepor = marca(this, "CB_Sobrepor", "Sobrepor configuração de pastas já configuradas.");
     Msk_Data_Filtro_Nova = edicao(this, "Msk_Data_Filtro_Nova", 10);
     Msk_Data_Filtro_Nova->setPlaceholderText(s("dd/mm/aaaa"));
+    Msk_Data_Filtro_Nova->setProperty("tag", int(ui_common::TagData));
     RG_Tipo_Pesquisa = new QGroupBox(s(" Tipo Pesquisa"), this);
     RG_Tipo_Pesquisa->setObjectName(s("RG_Tipo_Pesquisa"));
     auto* lt = new QHBoxLayout(RG_Tipo_Pesquisa);
@@ -96,7 +108,7 @@ PainelResultadoRegra::PainelResultadoRegra(QWidget* parent) : QWidget(parent)
     l->addLayout(campos);
     l->addLayout(opcoes);
 
-    ui::conecta(exportar, &QAction::triggered, this, [this] { ExportaExcel(DBG_Resultado); });
+    ui::conecta(exportar, &QAction::triggered, this, [this] { ui_common::ExportaCxGrid(DBG_Resultado); });
     ui::conecta(btnVoltar, &QPushButton::clicked, this, [this] { emit voltar(); });
     ui::conecta(btnSalvar, &QPushButton::clicked, this, [this] {
         if (Btn_SalvarClick() > 0) emit criada();
@@ -108,15 +120,12 @@ void PainelResultadoRegra::mostra(const QList<LinhaResultadoRegra>& linhas, cons
     m_linhas = linhas;
     m_tipo.first()->setChecked(true);
     RG_Tipo_Pesquisa->setEnabled(TipoPesquisaLiberado(marcas));
-    DBG_Resultado->setRowCount(int(linhas.size()));
-    for (int i = 0; i < linhas.size(); ++i) {
-        const LinhaResultadoRegra& r = linhas.at(i);
-        const QStringList valores{r.pasta, r.cliente, r.siglaTribunal, r.numero, r.statusIntegracao,
-                                  QString::number(r.integracao),
-                                  r.nivelInstancia ? QString::number(*r.nivelInstancia) : QString(), r.uf};
-        for (int c = 0; c < valores.size(); ++c) controles::celula(DBG_Resultado, i, c, valores.at(c));
-    }
-    DBG_Resultado->resizeColumnsToContents();
+    QList<QStringList> valores;
+    for (const LinhaResultadoRegra& r : linhas)
+        valores << QStringList{r.pasta, r.cliente, r.siglaTribunal, r.numero, r.statusIntegracao, QString::number(r.integracao),
+                               r.nivelInstancia ? QString::number(*r.nivelInstancia) : QString(), r.uf};
+    modeloGradeVigilo(DBG_Resultado)->carrega(std::move(valores));
+    posicionaLinhaGrade(DBG_Resultado, 0);
     Lbl_Quantidade_Resultado->setText(s(" Quantidade de registros : ") + QString::number(linhas.size()));
 }
 

@@ -10,7 +10,10 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class QTableWidget;
+
+namespace lavrix::ui_common {
+class Grid;
+}
 
 namespace lavrix::monitoring {
 
@@ -24,6 +27,7 @@ public:
     void mostra(const QList<LinhaResultadoRegra>& linhas, const MarcasCredenciais& marcas);
     // "Salvar": answers the new rule's code, 0 when none was created.
     int Btn_SalvarClick();
+    ui_common::Grid* grade() const { return DBG_Resultado; }
 
 signals:
     void criada();
@@ -31,7 +35,7 @@ signals:
 
 private:
     QList<LinhaResultadoRegra> m_linhas;
-    QTableWidget* DBG_Resultado;
+    ui_common::Grid* DBG_Resultado;
     QLabel* Lbl_Quantidade_Resultado;
     QLineEdit *Edt_Nome_Regra, *Msk_Data_Filtro_Nova, *Msk_Primeiro, *Msk_Segundo;
     QCheckBox* CB_Sobrepor;

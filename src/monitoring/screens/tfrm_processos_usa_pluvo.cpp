@@ -7,7 +7,10 @@
 #include "monitoring/screens/painellistaregras.h"
 #include "monitoring/screens/painelresultadoregra.h"
 #include "platform/text/texthelpers.h"
+#include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
+#include "ui_common/decoracao.h"
+#include "ui_common/grids/gridlayout.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -45,8 +48,23 @@ void TFrm_Processos_Usa_Pluvo::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (m_aberta) return;
     m_aberta = true;
+    ui::executa(this, [this] {
+        for (ui_common::Grid* g : grades()) ui_common::RestauraLayoutGrid(this, g);
+    });
+    ui_common::ConfiguraComponentes(this);
     m_lista->ListarRegras();
 }
+
+void TFrm_Processos_Usa_Pluvo::done(int r)
+{
+    if (m_aberta)
+        ui::executa(this, [this] {
+            for (ui_common::Grid* g : grades()) ui_common::GravaLayoutGrid(this, g);
+        });
+    QDialog::done(r);
+}
+
+QList<ui_common::Grid*> TFrm_Processos_Usa_Pluvo::grades() const { return m_lista->grades() << m_resultado->grade(); }
 
 // One tab at a time: the others are hidden.
 void TFrm_Processos_Usa_Pluvo::mostraAba(QWidget* aba)

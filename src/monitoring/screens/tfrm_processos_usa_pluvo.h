@@ -6,6 +6,10 @@
 
 class QTabWidget;
 
+namespace lavrix::ui_common {
+class Grid;
+}
+
 namespace lavrix::monitoring {
 
 class PainelConsultaRegra;
@@ -18,6 +22,8 @@ public:
     explicit TFrm_Processos_Usa_Pluvo(QWidget* parent = nullptr);
 
     PainelListaRegras* lista() const { return m_lista; }
+    // Closing keeps the user's layouts of the three grids.
+    void done(int r) override;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -27,6 +33,7 @@ private:
     void Btn_ExecutarClick();
     void criada();
     void mostraAba(QWidget* aba);
+    QList<ui_common::Grid*> grades() const;
 
     QTabWidget* PageControl1;
     PainelListaRegras* m_lista;
