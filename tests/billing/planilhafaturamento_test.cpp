@@ -209,6 +209,47 @@ TEST_P(PlanilhaFaturamentoTest, ActiveFoldersOfThePeriodUnderEveryMasterContract
     EXPECT_TRUE(tipo(1, invertido).empty());
 }
 
+TEST_P(PlanilhaFaturamentoTest, ClosedNewAndPhaseKindsDescribeBothVariants)
+{
+    struct Caso {
+        int tipoFat;
+        const char* folder; // what the folder becomes
+        const char* a;
+        const char* b;
+        int valor;
+    };
+    const Caso casos[] = {
+        {2, "Status = 'Inativa', Dt_Saida = '2026-01-15 00:00:00'",
+         "Fatura referente a 1 processos Encerrados no período de 01/01/2026 a 31/01/2026",
+         "Processo número 000P1 encerrado no período de 01/01/2026 a 31/01/2026 R$ 30.00\r", 30},
+        {3, "Dt_Cad = '2026-01-20 08:00:00'", "Fatura referente a 1 processos Novos no período de 01/01/2026 a 31/01/2026",
+         "Processo novo 000P1 indicado na data 20/01/2026 R$ 40.00\r", 40},
+        {11, "FaseP = 'F1'", "Fatura referente a processo em fase de: Sentença Ocorrida no processo 000P1",
+         "Referente a processo em fase de: Sentença Ocorrida no processo 000P1", 500},
+    };
+    cliente("C1", "Alfa");
+    contrato("K1", "C1", s("Fat_Proj_Encer, Fat_Proj_Novos, ImpEncerrados, ImpNovos"), {30, 40, 1, 1});
+    db().exec(s("INSERT INTO Rirod_FaseP (Codigo, Descricao) VALUES ('F1', 'Sentença')"));
+    db().exec(s("INSERT INTO Rirod_Proc_Contrato (Contrato, Tipo, Codigo, Valor, Tipo_Valor, Sobre) "
+                "VALUES ('K1', 'Fase Projeto', 'F1', 500, 'Valor', 'Projeto Pedido')"));
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.tipoFat);
+        db().exec(s("DELETE FROM Rirod_Pastas"));
+        pasta(s("P1"), "C1", s("K1"));
+        db().exec(s("UPDATE Rirod_Pastas SET ") + s(caso.folder));
+        CriteriosFaturamento c = janeiro();
+        auto linhas = tipo(caso.tipoFat, c);
+        ASSERT_EQ(linhas.size(), 1u);
+        EXPECT_EQ(linhas[0].descricao1, s(caso.a));
+        EXPECT_EQ(*linhas[0].valor, Currency(caso.valor));
+        c.umPorProcesso = c.detalharProcessos = true;
+        linhas = tipo(caso.tipoFat, c);
+        ASSERT_EQ(linhas.size(), 1u);
+        EXPECT_EQ(linhas[0].descricao1, s(caso.b));
+        EXPECT_EQ(linhas[0].codigoPasta, s("P1"));
+    }
+}
+
 TEST_P(PlanilhaFaturamentoTest, CoLitigationIgnoresAccountAndUnit)
 {
     cliente("C1", "Alfa");
