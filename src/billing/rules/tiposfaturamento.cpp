@@ -387,6 +387,22 @@ void tipo3Novos(ContextoTipos& ctx)
 
 // ---------------------------------------------------------------- kinds 4, 5 and 8
 
+namespace {
+
+// The folders under a contract's per-process conditions (kinds 4 and 5):
+// the band test and the folder filter are the kind's.
+QString tiposOrigemCondicao(const ContextoTipos& ctx, const QString& faixa, blocos::Pasta pasta)
+{
+    using namespace blocos;
+    return s("FROM Rirod_Pastas P JOIN Rirod_Contratos C ON ") + G() +
+           s(" JOIN rirod_contrato_fatprocesso f ON f.Contrato = C.Numero WHERE ") + M1() + Condicao() + s(" AND ") +
+           faixa + F(ctx, {.conta = true, .pasta = pasta, .setor = true, .unidade = false}) + s(" AND ") + S(ctx) +
+           E(ctx) + s(" AND ") + R();
+}
+
+} // namespace
+
+
 void tipo4Condicoes(ContextoTipos& ctx)
 {
     using namespace blocos;
@@ -400,11 +416,8 @@ void tipo4Condicoes(ContextoTipos& ctx)
         a.descricao = s("'Fatura referente ao total de  '") + corpo.arg(s("unitário")) + tiposCaudas();
     else if (ctx.variante() == VarianteDescricao::B)
         a.descricao = s("'Referente ao total de '") + corpo.arg(s("unitario")) + tiposCaudas();
-    a.origem = s("FROM Rirod_Pastas P JOIN Rirod_Contratos C ON ") + G() +
-               s(" JOIN rirod_contrato_fatprocesso f ON f.Contrato = C.Numero WHERE ") + M1() + Condicao() +
-               s(" AND (NOT %1 OR f.Tipo_FaixaSomada = 'Normal')").arg(tiposFaixaCondicao()) +
-               F(ctx, {.conta = true, .pasta = Pasta::Igual, .setor = true, .unidade = false}) + s(" AND ") + S(ctx) +
-               E(ctx) + s(" AND ") + R();
+    a.origem = tiposOrigemCondicao(ctx, s("(NOT %1 OR f.Tipo_FaixaSomada = 'Normal')").arg(tiposFaixaCondicao()),
+                                   blocos::Pasta::Igual);
     a.grupo = s("P.Cliente, P.Setor, f.Franquia, f.Valor, f.FaixaIni, f.FaixaFim, C.Numero");
     a.having = tiposHavingCondicao();
     tiposInsereAgrupada(ctx, a);
@@ -427,10 +440,7 @@ void tipo5FaixaFixa(ContextoTipos& ctx)
     const QString faixa = tiposPerfil(ctx, DiferencaFaturamento::FaixaSempreFixa)
                               ? tiposFaixaCondicao()
                               : s("(NOT %1 OR f.Tipo_FaixaSomada = 'Faixa de Processos')").arg(tiposFaixaCondicao());
-    a.origem = s("FROM Rirod_Pastas P JOIN Rirod_Contratos C ON ") + G() +
-               s(" JOIN rirod_contrato_fatprocesso f ON f.Contrato = C.Numero WHERE ") + M1() + Condicao() +
-               s(" AND ") + faixa + F(ctx, {.conta = true, .pasta = Pasta::Like, .setor = true, .unidade = false}) +
-               s(" AND ") + S(ctx) + E(ctx) + s(" AND ") + R();
+    a.origem = tiposOrigemCondicao(ctx, faixa, blocos::Pasta::Like);
     a.grupo = s("P.Cliente, f.Franquia, f.Valor, f.FaixaIni, f.FaixaFim, C.Numero");
     a.having = tiposHavingCondicao();
     tiposInsereAgrupada(ctx, a);
