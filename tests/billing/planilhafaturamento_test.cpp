@@ -250,6 +250,28 @@ TEST_P(PlanilhaFaturamentoTest, ClosedNewAndPhaseKindsDescribeBothVariants)
     }
 }
 
+TEST_P(PlanilhaFaturamentoTest, SignedInvoicesAddNewFoldersToTheirActiveLine)
+{
+    cliente("C1", "Alfa");
+    contrato("K1", "C1", s("Fat_Proj_Ativo, Fat_Proj_Novos, ImpAtivos, ImpNovos"), {10, 5, 1, 1});
+    pasta(s("P1"), "C1", s("K1"));
+    db().exec(s("UPDATE Rirod_Pastas SET Dt_Cad = '2026-01-20 08:00:00'"));
+    CriteriosFaturamento c = janeiro();
+    c.perfil = s("Ulvest");
+    c.fatAtivos = c.fatNovos = c.umPorProcesso = true;
+    PlanilhaFaturamento p(db());
+    ASSERT_TRUE(p.pesquisa(c).pronta());
+    const auto linhas = p.linhasBrutas();
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_EQ(linhas[0].descricao1, s("Processos ativos no período de 01/01/2026 a 31/01/2026 R$ 10.00\r"
+                                      "Processos novos indicados na data 20/01/2026 R$ 5.00"));
+    EXPECT_EQ(*linhas[0].valor, Currency(15));
+    EXPECT_EQ(linhas[0].descricao3, s("Vara/comarca: Não informada"));
+    EXPECT_EQ(ExtProcesso(linhas[0], c.perfil, {s("Ana"), s("Bruno")}),
+              s("Honorários Advocatícios\r") + linhas[0].descricao1 + s("\r") + linhas[0].descricao2 +
+                  s("\rVara/comarca: Não informada\r\rAna\rBruno"));
+}
+
 TEST_P(PlanilhaFaturamentoTest, CoLitigationIgnoresAccountAndUnit)
 {
     cliente("C1", "Alfa");

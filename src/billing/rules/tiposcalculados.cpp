@@ -434,7 +434,7 @@ void descricoesPorPasta(ContextoTipos& ctx)
                         {{s("d2"), t.d2}, {s("p"), t.pasta}});
         } else {
             ctx.db.exec(s("UPDATE %1 SET Descricao2 = :d2, Descricao3 = :d3 WHERE Codigo_pasta = :p "
-                          "AND COALESCE(vara_, '') = :v")
+                          "AND COALESCE(vara_, '') = COALESCE(CAST(:v AS VARCHAR(25)), '')")
                             .arg(ctx.tabela),
                         {{s("d2"), t.d2}, {s("d3"), t.d3}, {s("p"), t.pasta}, {s("v"), t.vara}});
         }
