@@ -166,7 +166,7 @@ void calcFaixaAcumulativa(ContextoTipos& ctx, bool porContrato)
         restante -= n;
         franquia = std::max(franquia - n, 0);
     }
-    for (const LinhaPlanilha& l : novas) insereLinha(ctx, l);
+    insereLinhas(ctx, novas);
 }
 
 } // namespace
@@ -239,7 +239,7 @@ void tipo9Movimentos(ContextoTipos& ctx)
         }
         novas.append(l);
     }
-    for (const LinhaPlanilha& l : novas) insereLinha(ctx, l);
+    insereLinhas(ctx, novas);
 }
 
 void tipo10FaixasPercentuais(ContextoTipos& ctx)
@@ -318,6 +318,7 @@ void tipo10FaixasPercentuais(ContextoTipos& ctx)
     }
 
     QSet<QString> inseridas;
+    QList<LinhaPlanilha> novas;
     for (const LinhaQm& r : linhas) {
         if (!r.geraLinha) continue;
         const QString chave = QString::number(r.ident) + s(";") + r.contrato;
@@ -328,8 +329,9 @@ void tipo10FaixasPercentuais(ContextoTipos& ctx)
         l.tipo = 6;
         l.tipoFat = 10;
         l.identProcMov = r.ident;
-        insereLinha(ctx, l);
+        novas.append(l);
     }
+    insereLinhas(ctx, novas);
 }
 
 void tipo11Fases(ContextoTipos& ctx)
@@ -375,7 +377,7 @@ void tipo11Fases(ContextoTipos& ctx)
         }
         novas.append(l);
     }
-    for (const LinhaPlanilha& l : novas) insereLinha(ctx, l);
+    insereLinhas(ctx, novas);
 }
 
 void descricoesPorPasta(ContextoTipos& ctx)

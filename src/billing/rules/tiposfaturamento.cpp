@@ -4,6 +4,9 @@
 #include "platform/db/query.h"
 #include "platform/text/texthelpers.h"
 
+#include <QStringList>
+#include <algorithm>
+
 namespace lavrix::billing {
 
 using ::lavrix::text::s;
@@ -474,33 +477,50 @@ void tipo8Litis(ContextoTipos& ctx)
 
 // ---------------------------------------------------------------- computed lines
 
-void insereLinha(ContextoTipos& ctx, const LinhaPlanilha& l)
+void insereLinhas(ContextoTipos& ctx, const QList<LinhaPlanilha>& linhas)
 {
-    QString valores = s(":cli, :setor, :d1, :d2, :d3, :valor, :contrato, :tipo, :tipofat, :prconta, :processo, "
-                        ":movimentacao, :datamov, :ident");
-    if (ctx.porPasta) valores += s(", :pasta");
-    if (ctx.detalhe) valores += s(", :numprc, :vara, :comarca, :uf");
+    // Several rows per statement (a firm's month has hundreds of thousands
+    // of movement lines), within SQLite's oldest limit of 999 parameters.
+    constexpr int kLinhasPorInsercao = 40;
     auto texto = [](const QString& t) { return t.isNull() ? QVariant() : QVariant(t); };
-    ctx.db.exec(s("INSERT INTO %1 (%2) VALUES (%3)").arg(ctx.tabela, colunasPlanilha(ctx), valores),
-                {{s("cli"), l.cliente},
-                 {s("setor"), texto(l.setor)},
-                 {s("d1"), texto(l.descricao1)},
-                 {s("d2"), texto(l.descricao2)},
-                 {s("d3"), texto(l.descricao3)},
-                 {s("valor"), l.valor ? QVariant::fromValue(*l.valor) : QVariant()},
-                 {s("contrato"), texto(l.contrato)},
-                 {s("tipo"), l.tipo},
-                 {s("tipofat"), l.tipoFat},
-                 {s("prconta"), texto(l.prConta)},
-                 {s("processo"), texto(l.processo)},
-                 {s("movimentacao"), texto(l.movimentacao)},
-                 {s("datamov"), l.datamov.isValid() ? QVariant(l.datamov) : QVariant()},
-                 {s("ident"), l.identProcMov ? QVariant(*l.identProcMov) : QVariant()},
-                 {s("pasta"), texto(l.codigoPasta)},
-                 {s("numprc"), texto(l.numPrc1)},
-                 {s("vara"), texto(l.vara)},
-                 {s("comarca"), texto(l.comarca)},
-                 {s("uf"), texto(l.uf)}});
+    for (int inicio = 0; inicio < linhas.size(); inicio += kLinhasPorInsercao) {
+        const int fim = std::min(int(linhas.size()), inicio + kLinhasPorInsercao);
+        QStringList tuplas;
+        db::Params p;
+        for (int i = inicio; i < fim; ++i) {
+            const LinhaPlanilha& l = linhas[i];
+            const QString n = QString::number(i - inicio);
+            QList<QPair<const char*, QVariant>> valores = {
+                {"cli", l.cliente},
+                {"setor", texto(l.setor)},
+                {"d1", texto(l.descricao1)},
+                {"d2", texto(l.descricao2)},
+                {"d3", texto(l.descricao3)},
+                {"valor", l.valor ? QVariant::fromValue(*l.valor) : QVariant()},
+                {"contrato", texto(l.contrato)},
+                {"tipo", l.tipo},
+                {"tipofat", l.tipoFat},
+                {"prconta", texto(l.prConta)},
+                {"processo", texto(l.processo)},
+                {"movimentacao", texto(l.movimentacao)},
+                {"datamov", l.datamov.isValid() ? QVariant(l.datamov) : QVariant()},
+                {"ident", l.identProcMov ? QVariant(*l.identProcMov) : QVariant()}};
+            if (ctx.porPasta) valores.append({"pasta", texto(l.codigoPasta)});
+            if (ctx.detalhe)
+                valores.append({{"numprc", texto(l.numPrc1)},
+                                {"vara", texto(l.vara)},
+                                {"comarca", texto(l.comarca)},
+                                {"uf", texto(l.uf)}});
+            QStringList marcas;
+            for (const auto& [nome, valor] : valores) {
+                const QString chave = s(nome) + s("_") + n;
+                marcas << s(":") + chave;
+                p.insert(chave, valor);
+            }
+            tuplas << s("(") + marcas.join(s(", ")) + s(")");
+        }
+        ctx.db.exec(s("INSERT INTO %1 (%2) VALUES ").arg(ctx.tabela, colunasPlanilha(ctx)) + tuplas.join(s(", ")), p);
+    }
 }
 
 } // namespace lavrix::billing

@@ -80,8 +80,8 @@ void tipo11Fases(ContextoTipos& ctx);
 // The second and third descriptions of a one-line-per-folder worksheet.
 void descricoesPorPasta(ContextoTipos& ctx);
 
-// Inserts one line with bound values (the computed kinds).
-void insereLinha(ContextoTipos& ctx, const LinhaPlanilha& linha);
+// Inserts the computed kinds' lines with bound values.
+void insereLinhas(ContextoTipos& ctx, const QList<LinhaPlanilha>& linhas);
 
 // Kind 10's accumulation of one movement value over its counting fees.
 struct FaixaPercentual {
