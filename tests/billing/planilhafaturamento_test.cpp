@@ -149,6 +149,13 @@ TEST_P(PlanilhaFaturamentoTest, MovementFeesReachBackToTheSettingsDate)
                                       "processo 000P1, Outra parte: Não informada"));
     db().exec(s("UPDATE Rirod_ProcMov SET Faturada = 1"));
     EXPECT_TRUE(tipo(9, janeiro()).empty());
+    // More lines than one insert statement carries.
+    for (int dia = 1; dia <= 45; ++dia)
+        db().exec(s("INSERT INTO Rirod_ProcMov (Codigo_Comp, Data, CodMov, Valor) VALUES ('P1', :d, 'AUD.1', 0)"),
+                  {{s("d"), QDateTime(QDate(2026, 1, 1 + dia % 31), QTime(9, 0))}});
+    Currency total;
+    for (const LinhaPlanilha& l : tipo(9, janeiro())) total += *l.valor;
+    EXPECT_EQ(total, Currency(45 * 300));
 }
 
 TEST_P(PlanilhaFaturamentoTest, PercentageBandsBillEachMovementOnce)
