@@ -405,7 +405,6 @@ QString tiposOrigemCondicao(const ContextoTipos& ctx, const QString& faixa, bloc
 
 } // namespace
 
-
 void tipo4Condicoes(ContextoTipos& ctx)
 {
     using namespace blocos;
@@ -479,9 +478,10 @@ void tipo8Litis(ContextoTipos& ctx)
 
 void insereLinhas(ContextoTipos& ctx, const QList<LinhaPlanilha>& linhas)
 {
-    // Several rows per statement (a firm's month has hundreds of thousands
-    // of movement lines), within SQLite's oldest limit of 999 parameters.
-    constexpr int kLinhasPorInsercao = 40;
+    // A server gets several rows per statement (a firm's month has hundreds
+    // of thousands of movement lines, each a round trip otherwise); the
+    // embedded engine has no round trip and reads short statements faster.
+    const int kLinhasPorInsercao = ctx.db.engine() == db::Engine::SQLite ? 1 : 40;
     auto texto = [](const QString& t) { return t.isNull() ? QVariant() : QVariant(t); };
     for (int inicio = 0; inicio < linhas.size(); inicio += kLinhasPorInsercao) {
         const int fim = std::min(int(linhas.size()), inicio + kLinhasPorInsercao);
