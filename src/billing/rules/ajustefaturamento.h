@@ -1,0 +1,36 @@
+#pragma once
+// What an installation changes in contract billing, one named difference
+// per row; an installation without a row behaves as every other one.
+#include <QString>
+
+namespace lavrix::billing {
+
+enum class DiferencaFaturamento {
+    // Worksheet lines carry the process details and the signed descriptions.
+    DetalheProcessos,
+    // Active, closed and new folder lines fill the summary columns; movement
+    // and phase lines the process number and descriptions.
+    ColunasResumo,
+    // Folders marked not billable stay out.
+    NaoCobra,
+    // Every condition with a band is a flat band fee.
+    FaixaSempreFixa,
+    // Percentage bands per movement.
+    FaixasPercentuais,
+    // Movement lines keep the movement they bill.
+    IdentMovimento,
+    // The due date follows the client's billing day after each search.
+    VencimentoPeloDiaFat,
+    // "Exibir informações dos processos" starts ticked.
+    DescritivoMarcado,
+    // "Agrupar por conta identificadora" starts ticked.
+    ContaMarcada,
+    // The window's caption names projects first.
+    TituloProjetos,
+    // The billing access code of the installation.
+    AcessoProprio,
+};
+
+bool TemAjusteFaturamento(const QString& perfil, DiferencaFaturamento diferenca);
+
+} // namespace lavrix::billing

@@ -1,0 +1,280 @@
+#include "billing/rules/planilhafaturamento.h"
+
+#include "billing/rules/ajustefaturamento.h"
+#include "billing/rules/tiposfaturamento.h"
+#include "core/datamodule/prazoscontratos.h"
+#include "core/money/valormoeda.h"
+#include "platform/db/sqlfunctions.h"
+#include "platform/money/exactamount.h"
+#include "platform/db/query.h"
+#include "platform/text/texthelpers.h"
+
+#include <QHash>
+#include <atomic>
+#include <map>
+
+namespace lavrix::billing {
+
+using ::lavrix::text::s;
+
+namespace {
+
+// The plain text of an amount inside descriptions ("150.00"); the
+// PostgreSQL twin is in the program-objects script.
+const db::SqlFunctionRegistrar valorTextoFunction("ValorTexto", 1, [](const QVariantList& a) -> QVariant {
+    if (a.value(0).isNull()) return QVariant();
+    return Currency::fromVariant(a.value(0)).toString(2);
+});
+
+std::atomic<int> planilhaSequencia{0};
+
+const char* const kPlanilhaSemFiltro = "É necessário selecionar ao menos um filtro para continuar com a pesquisa.";
+const char* const kPlanilhaMoedas =
+    "É necessário informar o contrato para realizar o faturamento usando o conceito de múltiplas moedas.";
+
+
+} // namespace
+
+struct PlanilhaFaturamento::Contexto {
+    ContextoTipos tipos;
+};
+
+CriteriosFaturamento criteriosCopiaPorPasta(CriteriosFaturamento c)
+{
+    c.umPorProcesso = true;
+    c.contaIdentificadora = false;
+    c.detalharProcessos = false;
+    return c;
+}
+
+PlanilhaFaturamento::PlanilhaFaturamento(db::Database db, const QString& prefixo)
+    : m_db(std::move(db))
+{
+    // Temporary tables belong to the session; the number keeps two objects
+    // on one connection apart.
+    m_tabela = prefixo + s("_") + QString::number(++planilhaSequencia);
+    m_contratoPadrao = [](const QString& cliente, const QString& conta) {
+        return core::Get_Contrato_Default(cliente, conta, s("Cliente"), QString());
+    };
+}
+
+PlanilhaFaturamento::~PlanilhaFaturamento() { fecha(); }
+
+void PlanilhaFaturamento::fecha()
+{
+    if (!m_aberta) return;
+    m_aberta = false;
+    try {
+        m_db.exec(s("DROP TABLE IF EXISTS %1").arg(m_tabela));
+    } catch (const std::exception&) {
+        // A lost connection took the table with it.
+    }
+}
+
+ResultadoPesquisa PlanilhaFaturamento::valida(const CriteriosFaturamento& c)
+{
+    using S = ResultadoPesquisa::Situacao;
+    if (!c.fatAtivos && !c.fatEncerrados && !c.fatNovos && !c.fatCond && !c.fatLitis && !c.contaIdentificadora)
+        return {S::SemFiltro, s(kPlanilhaSemFiltro)};
+    if (c.multiplasMoedas && c.contrato.trimmed().isEmpty()) return {S::ContratoObrigatorio, s(kPlanilhaMoedas)};
+    if (!QDate::fromString(c.inicio.trimmed(), s("dd/MM/yyyy")).isValid()) return {S::InicioInvalido, s("Data Início inválida!")};
+    if (!QDate::fromString(c.fim.trimmed(), s("dd/MM/yyyy")).isValid()) return {S::FimInvalido, s("Data Fim inválida!")};
+    return {};
+}
+
+ResultadoPesquisa PlanilhaFaturamento::abre(const CriteriosFaturamento& c)
+{
+    const ResultadoPesquisa r = valida(c);
+    if (!r.pronta()) return r;
+    const QDate inicio = QDate::fromString(c.inicio.trimmed(), s("dd/MM/yyyy"));
+    const QDate fim = QDate::fromString(c.fim.trimmed(), s("dd/MM/yyyy"));
+    fecha();
+    m_criterios = c;
+    m_inicio = inicio;
+    m_fim = fim;
+    m_ctx = std::make_shared<Contexto>();
+    m_ctx->tipos = montaContexto(m_db, c, m_tabela, inicio, fim);
+    const QVariant dataFatMov = m_db.scalar(s("SELECT DataFatMov FROM Rirod_Default_ ORDER BY Id LIMIT 1"));
+    m_ctx->tipos.dataFatMov = dataFatMov.toDateTime().date();
+    if (!m_ctx->tipos.dataFatMov.isValid()) m_ctx->tipos.dataFatMov = dataFatMov.toDate();
+    if (c.multiplasMoedas) {
+        // The run's rates, read once per currency.
+        auto taxas = std::make_shared<QHash<QString, std::optional<Currency>>>();
+        db::Database base = m_db;
+        m_ctx->tipos.converte = [taxas, base](const QString& de, const QString& para, Currency v) mutable {
+            if (de == para) return v;
+            auto taxa = [&](const QString& moeda) -> std::optional<Currency> {
+                if (moeda == QLatin1String("R$")) return Currency(1);
+                if (!taxas->contains(moeda))
+                    taxas->insert(moeda, core::dbfunctions::DescobreValorMoeda(base, QDate::currentDate(), moeda));
+                return taxas->value(moeda);
+            };
+            const auto origem = taxa(de);
+            const auto destino = taxa(para);
+            if (!origem || !destino || destino->isZero()) return Currency();
+            return mulDiv(v, *origem, *destino);
+        };
+    }
+    m_db.exec(criacaoPlanilha(m_ctx->tipos));
+    m_aberta = true;
+    return {};
+}
+
+void PlanilhaFaturamento::aplicaTipo(int tipoFat)
+{
+    if (!m_aberta) return;
+    ContextoTipos& ctx = m_ctx->tipos;
+    switch (tipoFat) {
+    case 1: tipo1Ativos(ctx); break;
+    case 2: tipo2Encerrados(ctx); break;
+    case 3: tipo3Novos(ctx); break;
+    case 4: tipo4Condicoes(ctx); break;
+    case 5: tipo5FaixaFixa(ctx); break;
+    case 6: tipo6FaixaAcumulativaSetor(ctx); break;
+    case 7: tipo7FaixaAcumulativaContrato(ctx); break;
+    case 8: tipo8Litis(ctx); break;
+    case 9: tipo9Movimentos(ctx); break;
+    case 10: tipo10FaixasPercentuais(ctx); break;
+    case 11: tipo11Fases(ctx); break;
+    default: break;
+    }
+}
+
+ResultadoPesquisa PlanilhaFaturamento::pesquisa(const CriteriosFaturamento& c)
+{
+    ResultadoPesquisa r = abre(c);
+    if (!r.pronta()) return r;
+    db::Transaction t(m_db);
+    if (c.fatAtivos) aplicaTipo(1);
+    if (c.fatEncerrados) aplicaTipo(2);
+    if (c.fatNovos) aplicaTipo(3);
+    if (c.fatCond) {
+        for (int k : {4, 5, 6, 7}) aplicaTipo(k);
+    }
+    if (c.fatLitis) aplicaTipo(8);
+    if (c.fatCond) {
+        aplicaTipo(9);
+        if (TemAjusteFaturamento(c.perfil, DiferencaFaturamento::FaixasPercentuais)) aplicaTipo(10);
+        aplicaTipo(11);
+    }
+    if (c.umPorProcesso) descricoesPorPasta(m_ctx->tipos);
+    t.commit();
+    return r;
+}
+
+std::vector<LinhaPlanilha> PlanilhaFaturamento::le(const QString& sql) const
+{
+    std::vector<LinhaPlanilha> out;
+    db::Database base = m_db;
+    const bool porPasta = m_ctx && m_ctx->tipos.porPasta;
+    const bool detalhe = m_ctx && m_ctx->tipos.detalhe;
+    db::Query q = base.select(sql);
+    while (q.next()) {
+        LinhaPlanilha l;
+        l.cliente = q.text(s("Cliente"));
+        l.setor = q.text(s("Setor"));
+        l.descricao1 = q.text(s("Descricao1"));
+        l.descricao2 = q.text(s("Descricao2"));
+        l.descricao3 = q.text(s("Descricao3"));
+        if (!q.isNull(s("Valor"))) l.valor = q.money(s("Valor"));
+        l.contrato = q.text(s("Contrato"));
+        l.tipo = q.toInt(s("Tipo"));
+        l.tipoFat = q.toInt(s("TipoFat"));
+        l.prConta = q.text(s("PRConta"));
+        l.processo = q.text(s("processo"));
+        l.movimentacao = q.text(s("movimentacao"));
+        l.datamov = q.dateTime(s("datamov"));
+        if (!q.isNull(s("IdentProcMov"))) l.identProcMov = q.toInt(s("IdentProcMov"));
+        if (porPasta) l.codigoPasta = q.text(s("Codigo_pasta"));
+        if (detalhe) {
+            l.numPrc1 = q.text(s("NumPrc1"));
+            l.vara = q.text(s("vara_"));
+            l.comarca = q.text(s("comarca"));
+            l.uf = q.text(s("uf"));
+        }
+        if (q.columnIndex(s("NomeCli")) >= 0) l.nomeCli = q.text(s("NomeCli"));
+        out.push_back(std::move(l));
+    }
+    return out;
+}
+
+std::vector<LinhaPlanilha> PlanilhaFaturamento::linhasBrutas() const
+{
+    if (!m_aberta) return {};
+    return le(s("SELECT * FROM %1").arg(m_tabela));
+}
+
+std::vector<LinhaPlanilha> PlanilhaFaturamento::linhas() const
+{
+    if (!m_aberta) return {};
+    const ContextoTipos& ctx = m_ctx->tipos;
+    QString extras;
+    if (ctx.porPasta) extras += s(", t.Codigo_pasta");
+    if (ctx.detalhe) extras += s(", t.NumPrc1, t.vara_, t.comarca, t.uf");
+    const QString comuns = s("t.Descricao1, t.Descricao2, t.Descricao3, t.Contrato, t.Tipo, t.TipoFat, t.PRConta, "
+                             "t.processo, t.movimentacao, t.datamov, t.IdentProcMov");
+    db::Database base = m_db;
+    const bool rateio = base.scalar(s("SELECT COALESCE(Gerar_Fat_Com_Rateio, 0) FROM Rirod_Default_ ORDER BY Id LIMIT 1"))
+                            .toInt() != 0;
+    QString sql;
+    if (rateio) {
+        sql = s("SELECT t.Cliente, MAX(t.Setor) AS Setor, SUM(t.Valor) AS Valor, MAX(cf.Razao) AS NomeCli, ") + comuns +
+              extras + s(" FROM %1 t LEFT JOIN Rirod_CliFor cf ON cf.Codigo = t.Cliente").arg(m_tabela);
+    } else {
+        sql = s("SELECT t.*, cf.Razao AS NomeCli FROM %1 t LEFT JOIN Rirod_CliFor cf ON cf.Codigo = t.Cliente").arg(m_tabela);
+    }
+    if (m_criterios.somenteClientesAtivos) sql += s(" WHERE cf.Status = 'Ativo'");
+    if (rateio) sql += s(" GROUP BY t.Cliente, t.Setor, ") + comuns + extras;
+    sql += s(" ORDER BY NomeCli, t.PRConta");
+    std::vector<LinhaPlanilha> todas = le(sql);
+    if (m_criterios.contrato.isEmpty()) return todas;
+    // One contract: its own lines, and the lines without contract whose
+    // client and account default to it (resolved once per pair).
+    std::map<std::pair<QString, QString>, QString> padroes;
+    std::vector<LinhaPlanilha> out;
+    for (LinhaPlanilha& l : todas) {
+        bool fica = l.contrato == m_criterios.contrato;
+        if (!fica && l.contrato.isEmpty()) {
+            const auto chave = std::make_pair(l.cliente, l.prConta);
+            auto it = padroes.find(chave);
+            if (it == padroes.end()) it = padroes.emplace(chave, m_contratoPadrao(l.cliente, l.prConta)).first;
+            fica = it->second == m_criterios.contrato;
+        }
+        if (fica) out.push_back(std::move(l));
+    }
+    return out;
+}
+
+QString VencimentoPeloDiaFaturamento(int diaFat, const QDate& hoje)
+{
+    if (diaFat <= 0) return {};
+    auto texto = [](int dia, int mes, int ano) {
+        return s("%1/%2/%3").arg(dia, 2, 10, QLatin1Char('0')).arg(mes, 2, 10, QLatin1Char('0')).arg(ano);
+    };
+    // The billing day cut to the current month's last day, so the 31st in a
+    // 30-day month is not still "ahead" on its last day.
+    const int diaNoMes = std::min(diaFat, hoje.daysInMonth());
+    if (diaNoMes > hoje.day()) return texto(diaNoMes, hoje.month(), hoje.year());
+    int mes = hoje.month() + 1;
+    int ano = hoje.year();
+    if (mes > 12) {
+        mes = 1;
+        ++ano;
+    }
+    int dia = diaFat;
+    if (dia == 31 && (mes == 2 || mes == 4 || mes == 6 || mes == 9 || mes == 11)) dia = 1;
+    return texto(dia, mes, ano);
+}
+
+} // namespace lavrix::billing
+
+namespace lavrix::billing {
+
+QString ExtProcesso(const LinhaPlanilha& l, const QString& perfil, const QStringList& assinaturas)
+{
+    if (!TemAjusteFaturamento(perfil, DiferencaFaturamento::DetalheProcessos)) return l.descricao1;
+    return s("Honorários Advocatícios\r") + l.descricao1 + s("\r") + l.descricao2 + s("\r") + l.descricao3 + s("\r\r") +
+           assinaturas.value(0) + s("\r") + assinaturas.value(1);
+}
+
+} // namespace lavrix::billing

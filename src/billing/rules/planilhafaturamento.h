@@ -1,0 +1,101 @@
+#pragma once
+// The contract billing worksheet: criteria in, worksheet out. One engine
+// object owns one worksheet, a temporary table of its own connection
+// session with a name no other object uses, dropped when the object closes
+// it or goes. The screen, the billing central and the generation use it.
+#include "billing/record/linhaplanilha.h"
+#include "billing/rules/criteriosfaturamento.h"
+#include "platform/db/database.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace lavrix::billing {
+
+struct ResultadoPesquisa {
+    enum class Situacao {
+        Pronta,
+        SemFiltro,           // no rule group and no account grouping
+        ContratoObrigatorio, // several currencies without a contract
+        InicioInvalido,
+        FimInvalido,
+    };
+    Situacao situacao = Situacao::Pronta;
+    QString mensagem; // the message the user is shown
+    bool pronta() const { return situacao == Situacao::Pronta; }
+};
+
+// The criteria of the per-folder copy kept for the generation: one line per
+// folder, neither grouped by account nor detailed.
+CriteriosFaturamento criteriosCopiaPorPasta(CriteriosFaturamento c);
+
+class PlanilhaFaturamento {
+public:
+    // The default contract of a client and account (lines without contract).
+    using ContratoPadrao = std::function<QString(const QString& cliente, const QString& prConta)>;
+
+    // prefixo names the table ("fatvar", "fatpastas"); a number makes it unique.
+    explicit PlanilhaFaturamento(db::Database db, const QString& prefixo = QStringLiteral("fatvar"));
+    ~PlanilhaFaturamento();
+    PlanilhaFaturamento(const PlanilhaFaturamento&) = delete;
+    PlanilhaFaturamento& operator=(const PlanilhaFaturamento&) = delete;
+
+    // Checks the criteria and, when they are sound, builds the worksheet
+    // with every ticked rule group (dropping the previous one first).
+    ResultadoPesquisa pesquisa(const CriteriosFaturamento& c);
+
+    // The checks of the filter panel's state, before anything is dropped.
+    static ResultadoPesquisa valida(const CriteriosFaturamento& c);
+
+    // The steps of pesquisa, for a caller (or a test) that runs kinds alone:
+    // check and create the empty worksheet, then add one kind's lines.
+    ResultadoPesquisa abre(const CriteriosFaturamento& c);
+    void aplicaTipo(int tipoFat);
+
+    // The worksheet as the grid shows it: equal lines added up with the
+    // settings' apportionment, active clients only when asked, the
+    // contract's lines only when one is given; by client name and account.
+    std::vector<LinhaPlanilha> linhas() const;
+    // Every row of the table as the kinds wrote it, in insertion order.
+    std::vector<LinhaPlanilha> linhasBrutas() const;
+
+    bool aberta() const { return m_aberta; }
+    const QString& tabela() const { return m_tabela; }
+    void fecha(); // drops the worksheet; errors ignored
+
+    void setContratoPadrao(ContratoPadrao f) { m_contratoPadrao = std::move(f); }
+
+private:
+    std::vector<LinhaPlanilha> le(const QString& sql) const;
+
+    db::Database m_db;
+    QString m_tabela;
+    bool m_aberta = false;
+    CriteriosFaturamento m_criterios;
+    QDate m_inicio;
+    QDate m_fim;
+    ContratoPadrao m_contratoPadrao;
+    struct Contexto;
+    std::shared_ptr<Contexto> m_ctx;
+};
+
+// The due date a client's billing day gives on a day: that day of the
+// current month when it is still ahead (cut to the month's last day),
+// otherwise of the following month (day 31 becomes 1 when the following
+// month has 30 days or fewer). Empty for an empty billing day.
+QString VencimentoPeloDiaFaturamento(int diaFat, const QDate& hoje);
+
+} // namespace lavrix::billing
+
+namespace lavrix::billing {
+
+// The text the grid shows for a line ("Descrição"): the first description,
+// or for installations that sign their invoices the fee heading, the three
+// descriptions and the signature lines.
+QString ExtProcesso(const LinhaPlanilha& linha, const QString& perfil, const QStringList& assinaturas);
+
+} // namespace lavrix::billing

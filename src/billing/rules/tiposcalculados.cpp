@@ -1,0 +1,446 @@
+// The kinds the program computes: the accumulative bands (6, 7), the fees
+// per movement (9), the percentage bands per movement (10) and the fees per
+// phase (11), and the per-folder descriptions. Each reads its qualifying
+// rows with bound values and inserts its lines one by one.
+#include "billing/rules/ajustefaturamento.h"
+#include "billing/rules/tiposfaturamento.h"
+#include "platform/money/exactamount.h"
+#include "platform/db/query.h"
+#include "platform/text/texthelpers.h"
+
+#include <QSet>
+#include <algorithm>
+
+namespace lavrix::billing {
+
+using ::lavrix::text::s;
+
+namespace {
+
+bool calcPerfil(const ContextoTipos& ctx, DiferencaFaturamento d) { return TemAjusteFaturamento(ctx.c.perfil, d); }
+
+// The folder columns every computed kind reads.
+QString calcColunasPasta()
+{
+    return s("P.Cliente, P.Setor, P.Codigo_Comp, P.Descricao AS DescPasta, P.OutraParte, P.NumPrc1, P.Varas, "
+             "P.Comarca, P.UF, P.ValorCausa, P.TipoP, P.Dt_Cad, COALESCE(P.Moeda, 'R$') AS MoedaPasta, "
+             "COALESCE(C.Moeda, 'R$') AS MoedaContrato, C.Numero, ") +
+           blocos::L() + s(" AS Ultimo");
+}
+
+// A line of the folder of the current row, the per-folder columns filled
+// when the worksheet has them.
+LinhaPlanilha calcLinhaPasta(const ContextoTipos& ctx, db::Query& q, const QString& semProcesso)
+{
+    LinhaPlanilha l;
+    l.cliente = q.text(s("Cliente"));
+    l.setor = q.text(s("Setor"));
+    l.contrato = q.text(s("Numero"));
+    if (ctx.porPasta) {
+        l.codigoPasta = q.text(s("Codigo_Comp"));
+        if (ctx.detalhe) {
+            l.numPrc1 = q.isNull(s("NumPrc1")) ? semProcesso : q.text(s("NumPrc1"));
+            l.vara = q.text(s("Varas"));
+            l.comarca = q.text(s("Comarca"));
+            l.uf = q.text(s("UF"));
+        }
+    }
+    return l;
+}
+
+Currency calcConvertido(const ContextoTipos& ctx, db::Query& q, Currency v)
+{
+    if (!ctx.c.multiplasMoedas) return v;
+    return ctx.converte(q.text(s("MoedaPasta")), q.text(s("MoedaContrato")), v);
+}
+
+Currency calcPercentual(Currency base, Currency percentual)
+{
+    return mulDiv(base, percentual, Currency(100));
+}
+
+// " Ocorrida no processo <L>, Outra parte: <...>", empty without a process.
+QString calcCaudaProcesso(db::Query& q, bool comOutraParte)
+{
+    if (q.isNull(s("Ultimo"))) return {};
+    QString t = s(" Ocorrida no processo ") + q.text(s("Ultimo"));
+    if (comOutraParte) {
+        const QString outra = q.text(s("OutraParte"));
+        t += s(", Outra parte: ") + (outra.isEmpty() ? s("Não informada") : outra);
+    }
+    return t;
+}
+
+QString calcCaudaPasta(db::Query& q)
+{
+    return s(" Ocorrida na Pasta/projeto ") + q.text(s("Codigo_Comp")) + s(" ") + q.text(s("DescPasta"));
+}
+
+QString calcDescricaoMovimento(const ContextoTipos& ctx, db::Query& q, VarianteDescricao v)
+{
+    const QString base = s(" Movimentação: ") + q.text(s("DescMov")) + s(" na data de ") +
+                         q.dateTime(s("DataMov")).date().toString(s("dd/MM/yyyy"));
+    if (v == VarianteDescricao::A)
+        return s("Fatura Referente a") + base +
+               (ctx.c.substituirPorPastas ? calcCaudaPasta(q) : calcCaudaProcesso(q, true));
+    if (v == VarianteDescricao::B) return s("Referente a") + base + calcCaudaProcesso(q, true);
+    return {};
+}
+
+// Whether a fee code covers a movement code: equal, or a group code ending
+// in "." of which the movement code is an extension.
+bool calcCodigoCobre(const QString& codigoTaxa, const QString& codMov)
+{
+    if (codigoTaxa.endsWith(QLatin1Char('.'))) return codMov.startsWith(codigoTaxa);
+    return codigoTaxa == codMov;
+}
+
+bool calcFaixaValor(Currency inicial, Currency final, Currency valor)
+{
+    if (inicial + final <= Currency()) return true;
+    return valor >= inicial && valor <= final;
+}
+
+// Kinds 6 and 7 share the query and the walk.
+void calcFaixaAcumulativa(ContextoTipos& ctx, bool porContrato)
+{
+    using namespace blocos;
+    const VarianteDescricao v = porContrato ? VarianteDescricao::A : ctx.variante();
+    QString descricao = s("NULL");
+    const QString corpo = s(" || CAST(COUNT(*) AS VARCHAR(12)) || ' processo(s) condicionado(s) ao valor %1 de ' || "
+                            "ValorTexto(f.Valor) || CASE WHEN COALESCE(f.Franquia, 0) > 0 THEN ' sendo ' || "
+                            "CAST(f.Franquia AS VARCHAR(12)) || ' Processo(s) em Franquia.' ELSE '' END || "
+                            "' na faixa entre ' || CAST(COALESCE(f.FaixaIni, 0) AS VARCHAR(12)) || ' e ' || "
+                            "CAST(COALESCE(f.FaixaFim, 0) AS VARCHAR(12))");
+    if (v == VarianteDescricao::A) descricao = s("'Fatura referente ao total de  '") + corpo.arg(s("unitário"));
+    if (v == VarianteDescricao::B) descricao = s("'Referente ao total de  '") + corpo.arg(s("unitario"));
+    QString pastaSel;
+    QString pastaGrp;
+    if (ctx.porPasta) {
+        pastaSel = s(", P.Codigo_Comp, P.NumPrc1, P.Varas, P.Comarca, P.UF");
+        pastaGrp = pastaSel;
+    }
+    const QString conta = ctx.c.contaIdentificadora ? s(", P.PRConta") : QString();
+    const QString sql =
+        s("SELECT P.Cliente, %1 AS Setor, %2 AS Descricao, COUNT(*) AS Total, COALESCE(f.Franquia, 0) AS Franquia, "
+          "f.Valor AS ValorFaixa, C.Numero, COALESCE(f.FaixaIni, 0) AS Ini, COALESCE(f.FaixaFim, 0) AS Fim, %3 AS Conta")
+            .arg(porContrato ? s("MAX(P.Setor)") : s("P.Setor"), descricao, A(ctx)) +
+        pastaSel +
+        s(" FROM Rirod_Pastas P JOIN Rirod_Contratos C ON ") + G() +
+        s(" JOIN rirod_contrato_fatprocesso f ON f.Contrato = C.Numero WHERE 1 = 1") + Condicao() +
+        s(" "
+          "AND (COALESCE(f.FaixaIni, 0) <> 0 OR COALESCE(f.FaixaFim, 0) <> 0) "
+          "AND f.Tipo_FaixaSomada = 'Faixa Acumulativa' AND ") +
+        (porContrato ? s("C.NaoAgrupaSetorFatFaixa = 1") : s("COALESCE(C.NaoAgrupaSetorFatFaixa, 0) <> 1")) +
+        F(ctx, {}) + s(" AND ") + S(ctx) + (porContrato ? QString() : E(ctx)) + s(" AND ") + R() +
+        s(" GROUP BY P.Cliente%1, f.Franquia, f.Valor, C.Numero, f.FaixaIni, f.FaixaFim")
+            .arg(porContrato ? QString() : s(", P.Setor")) +
+        conta + pastaGrp +
+        s(" HAVING COUNT(*) - COALESCE(f.Franquia, 0) > 0 AND COUNT(*) >= COALESCE(f.FaixaIni, 0) ORDER BY C.Numero") +
+        (porContrato ? QString() : s(", 2")) + s(", Ini");
+    db::Query q = ctx.db.select(sql, ctx.params);
+    // Rows are read whole before any insert: a statement run while a query
+    // is being read would cut it short on PostgreSQL.
+    QList<LinhaPlanilha> novas;
+    QString chaveAnterior;
+    int restante = 0;
+    int franquia = 0;
+    while (q.next()) {
+        const QString chave = q.text(s("Numero")) + (porContrato ? QString() : s("\x1f") + q.text(s("Setor")));
+        if (chave != chaveAnterior) {
+            restante = q.toInt(s("Total"));
+            franquia = q.toInt(s("Franquia"));
+            chaveAnterior = chave;
+        }
+        const int n = std::min(q.toInt(s("Fim")) - q.toInt(s("Ini")) + 1, restante);
+        Currency valor = q.money(s("ValorFaixa")) * std::int64_t(n - franquia);
+        if (valor < Currency()) valor = Currency();
+        LinhaPlanilha l = calcLinhaPasta(ctx, q, s("Processo Não informado"));
+        l.setor = q.text(s("Setor"));
+        l.descricao1 = q.text(s("Descricao")) + s(", sendo ") + QString::number(n) + s(" nesta faixa.");
+        l.valor = valor;
+        l.tipo = 0;
+        l.tipoFat = porContrato ? 7 : 6;
+        l.prConta = q.isNull(s("Conta")) ? QString() : q.text(s("Conta"));
+        novas.append(l);
+        restante -= n;
+        franquia = std::max(franquia - n, 0);
+    }
+    insereLinhas(ctx, novas);
+}
+
+} // namespace
+
+Currency acumulaFaixas(Currency v, const QList<FaixaPercentual>& faixas)
+{
+    Currency total;
+    for (const FaixaPercentual& f : faixas) {
+        if (v >= f.valorFinal)
+            total += calcPercentual(f.valorFinal > Currency() ? f.valorFinal : v, f.percentual);
+        else
+            total += calcPercentual(v - f.valorInicial, f.percentual);
+    }
+    return total;
+}
+
+void tipo6FaixaAcumulativaSetor(ContextoTipos& ctx) { calcFaixaAcumulativa(ctx, false); }
+
+void tipo7FaixaAcumulativaContrato(ContextoTipos& ctx) { calcFaixaAcumulativa(ctx, true); }
+
+void tipo9Movimentos(ContextoTipos& ctx)
+{
+    using namespace blocos;
+    QString sql = s("SELECT ") + calcColunasPasta() + s(", ") + A(ctx) +
+                  s(" AS Conta, M.Ident, M.Data AS DataMov, M.Valor AS ValorMov, M.CodMov, cm.Descricao AS DescMov, "
+                    "CT.Codigo AS CodigoTaxa, CT.Valor AS Taxa, CT.Tipo_Valor, CT.Sobre, CT.ValorInicial, CT.ValorFinal "
+                    "FROM Rirod_Pastas P JOIN Rirod_Contratos C ON ") +
+                  G() +
+                  s(" JOIN Rirod_Proc_Contrato CT ON CT.Contrato = C.Numero AND CT.Tipo = 'Movimentacao' "
+                    "JOIN Rirod_ProcMov M ON M.Codigo_Comp = P.Codigo_Comp LEFT JOIN Rirod_CodMov cm ON cm.Codigo = M.CodMov "
+                    "WHERE COALESCE(M.Faturada, 0) = 0 AND ") +
+                  ctx.db.dialect().dateOf(s("M.Data")) +
+                  s(" BETWEEN :movi AND :dataf AND (COALESCE(CT.Decisao, '') = '' OR CT.Decisao = M.Descisao) "
+                    "AND (COALESCE(CT.Codigo_TipoP, '') = '' OR CT.Codigo_TipoP = P.TipoP)") +
+                  F(ctx, {}) + E(ctx);
+    if (calcPerfil(ctx, DiferencaFaturamento::FaixasPercentuais)) sql += s(" AND COALESCE(CT.DiasF, 0) = 0");
+    sql += s(" ORDER BY M.Ident, CT.ident");
+    db::Params p = ctx.params;
+    p.insert(s("movi"), ctx.inicioMovimentos());
+    db::Query q = ctx.db.select(sql, p);
+    const bool guardaIdent = calcPerfil(ctx, DiferencaFaturamento::IdentMovimento) || ctx.dataFatMov.isValid();
+    const bool resumo = calcPerfil(ctx, DiferencaFaturamento::ColunasResumo);
+    QList<LinhaPlanilha> novas;
+    while (q.next()) {
+        if (!calcCodigoCobre(q.text(s("CodigoTaxa")), q.text(s("CodMov")))) continue;
+        const Currency valorMov = calcConvertido(ctx, q, q.money(s("ValorMov")));
+        const Currency causa = calcConvertido(ctx, q, q.money(s("ValorCausa")));
+        const QString sobre = q.text(s("Sobre"));
+        const Currency base = sobre == QLatin1String("Mov/Faixa_Sob_Mov") ? valorMov : causa;
+        if (!calcFaixaValor(q.money(s("ValorInicial")), q.money(s("ValorFinal")), base)) continue;
+        const Currency taxa = q.money(s("Taxa"));
+        Currency valor = taxa;
+        if (q.text(s("Tipo_Valor")) == QLatin1String("Percentual")) {
+            if (sobre == QLatin1String("Movimentacao") || sobre == QLatin1String("Mov/Faixa_Sob_Mov"))
+                valor = calcPercentual(valorMov, taxa);
+            else if (sobre == QLatin1String("Projeto Pedido"))
+                valor = calcPercentual(causa, taxa);
+        }
+        LinhaPlanilha l = calcLinhaPasta(ctx, q, s("Processo não informado"));
+        l.descricao1 = calcDescricaoMovimento(ctx, q, ctx.variante());
+        l.valor = valor;
+        l.tipo = 6;
+        l.tipoFat = 9;
+        l.prConta = q.isNull(s("Conta")) ? QString() : q.text(s("Conta"));
+        if (guardaIdent) l.identProcMov = q.toInt(s("Ident"));
+        if (resumo) {
+            l.processo = q.isNull(s("Ultimo")) ? s("") : q.text(s("Ultimo"));
+            l.movimentacao = q.text(s("DescMov"));
+            l.datamov = q.dateTime(s("DataMov"));
+        }
+        novas.append(l);
+    }
+    insereLinhas(ctx, novas);
+}
+
+void tipo10FaixasPercentuais(ContextoTipos& ctx)
+{
+    using namespace blocos;
+    // The client filter of this kind: the contract's client when "Igual",
+    // the folder's otherwise.
+    const QString sql = s("SELECT ") + calcColunasPasta() + s(", ") + A(ctx) +
+                        s(" AS Conta, M.Ident, M.Data AS DataMov, M.Valor AS ValorMov, M.CodMov, M.Descisao, "
+                          "cm.Descricao AS DescMov, CT.Codigo AS CodigoTaxa, CT.Decisao, CT.Valor AS Taxa, CT.Sobre, "
+                          "CT.ValorInicial, CT.ValorFinal, CT.DiasI, CT.DiasF, COALESCE(CT.Codigo_TipoP, '') AS TipoTaxa "
+                          "FROM Rirod_Pastas P JOIN Rirod_Contratos C ON ") +
+                        G() +
+                        s(" JOIN Rirod_Proc_Contrato CT ON CT.Contrato = C.Numero AND CT.Tipo = 'Movimentacao' "
+                          "AND CT.Tipo_Valor = 'Percentual' JOIN Rirod_ProcMov M ON M.Codigo_Comp = P.Codigo_Comp "
+                          "LEFT JOIN Rirod_CodMov cm ON cm.Codigo = M.CodMov WHERE COALESCE(M.Faturada, 0) = 0 AND ") +
+                        ctx.db.dialect().dateOf(s("M.Data")) +
+                        s(" BETWEEN :movi AND :dataf AND (COALESCE(CT.Codigo_TipoP, '') = '' OR CT.Codigo_TipoP = P.TipoP)") +
+                        F(ctx, {}) + s(" ORDER BY M.Ident, CT.ValorInicial");
+    db::Params p = ctx.params;
+    p.insert(s("movi"), ctx.inicioMovimentos());
+
+    struct LinhaQm {
+        LinhaPlanilha linha;
+        int ident = 0;
+        QString contrato;
+        QString tipoTaxa;
+        QString tipoPasta;
+        Currency valor;
+        FaixaPercentual faixa;
+        bool contaFaixa = false; // qualifies for the accumulation
+        bool geraLinha = false;  // qualifies for a worksheet line
+    };
+    QList<LinhaQm> linhas;
+    QSet<QString> chavesEspecificas;
+    db::Query q = ctx.db.select(sql, p);
+    while (q.next()) {
+        LinhaQm r;
+        r.ident = q.toInt(s("Ident"));
+        r.contrato = q.text(s("Numero")).trimmed();
+        r.tipoTaxa = q.text(s("TipoTaxa")).trimmed();
+        r.tipoPasta = q.text(s("TipoP")).trimmed();
+        r.valor = calcConvertido(ctx, q, q.money(s("ValorMov")));
+        r.faixa = {q.money(s("ValorInicial")), q.money(s("ValorFinal")), q.money(s("Taxa"))};
+        const QDate data = q.dateTime(s("DataMov")).date();
+        const QDate cadastro = q.dateTime(s("Dt_Cad")).date();
+        const int dias = cadastro.isValid() ? int(cadastro.daysTo(data)) : 0;
+        const bool noPrazo = dias >= q.toInt(s("DiasI")) && dias <= q.toInt(s("DiasF"));
+        const bool naFaixa = r.valor >= r.faixa.valorFinal ||
+                             (r.valor >= r.faixa.valorInicial && r.valor <= r.faixa.valorFinal);
+        r.contaFaixa = noPrazo && naFaixa;
+        r.geraLinha = noPrazo && data >= ctx.inicio && calcCodigoCobre(q.text(s("CodigoTaxa")), q.text(s("CodMov"))) &&
+                      (q.text(s("Decisao")).isEmpty() || q.text(s("Decisao")) == q.text(s("Descisao"))) &&
+                      q.text(s("Sobre")) == QLatin1String("Movimentacao") &&
+                      ((r.valor >= r.faixa.valorInicial && r.valor <= r.faixa.valorFinal) ||
+                       r.faixa.valorFinal.isZero());
+        if (!r.tipoTaxa.isEmpty())
+            chavesEspecificas.insert(r.contrato + s(";") + QString::number(r.ident) + s(";") + r.tipoTaxa);
+        if (r.geraLinha) {
+            r.linha = calcLinhaPasta(ctx, q, s("Processo não informado"));
+            r.linha.descricao1 = calcDescricaoMovimento(ctx, q, VarianteDescricao::A);
+            r.linha.prConta = q.isNull(s("Conta")) ? QString() : q.text(s("Conta"));
+        }
+        linhas.append(r);
+    }
+
+    // The accumulated percentage of each movement: a fee for the folder's
+    // process type replaces the generic fees of its contract and movement.
+    QHash<int, Currency> porMovimento;
+    for (const LinhaQm& r : linhas) {
+        if (!r.contaFaixa) continue;
+        const bool especifica =
+            chavesEspecificas.contains(r.contrato + s(";") + QString::number(r.ident) + s(";") + r.tipoPasta);
+        if (especifica == r.tipoTaxa.isEmpty()) continue;
+        porMovimento[r.ident] += acumulaFaixas(r.valor, {r.faixa});
+    }
+
+    QSet<QString> inseridas;
+    QList<LinhaPlanilha> novas;
+    for (const LinhaQm& r : linhas) {
+        if (!r.geraLinha) continue;
+        const QString chave = QString::number(r.ident) + s(";") + r.contrato;
+        if (inseridas.contains(chave)) continue;
+        inseridas.insert(chave);
+        LinhaPlanilha l = r.linha;
+        if (porMovimento.contains(r.ident)) l.valor = porMovimento.value(r.ident);
+        l.tipo = 6;
+        l.tipoFat = 10;
+        l.identProcMov = r.ident;
+        novas.append(l);
+    }
+    insereLinhas(ctx, novas);
+}
+
+void tipo11Fases(ContextoTipos& ctx)
+{
+    using namespace blocos;
+    const QString sql = s("SELECT ") + calcColunasPasta() + s(", ") + A(ctx) +
+                        s(" AS Conta, fp.Descricao AS Fase, CT.Valor AS Taxa, CT.Tipo_Valor, CT.Sobre, CT.ValorInicial, "
+                          "CT.ValorFinal FROM Rirod_Pastas P JOIN Rirod_Contratos C ON ") +
+                        G() +
+                        s(" JOIN Rirod_Proc_Contrato CT ON CT.Contrato = C.Numero AND CT.Tipo = 'Fase Projeto' "
+                          "AND CT.Codigo = P.FaseP JOIN Rirod_FaseP fp ON fp.Codigo = P.FaseP "
+                          "WHERE (COALESCE(CT.Codigo_TipoP, '') = '' OR CT.Codigo_TipoP = P.TipoP)") +
+                        F(ctx, {}) + E(ctx) + s(" ORDER BY P.Codigo_Comp, CT.ident");
+    db::Query q = ctx.db.select(sql, ctx.params);
+    const bool resumo = calcPerfil(ctx, DiferencaFaturamento::ColunasResumo);
+    QList<LinhaPlanilha> novas;
+    while (q.next()) {
+        const Currency causa = calcConvertido(ctx, q, q.money(s("ValorCausa")));
+        if (!calcFaixaValor(q.money(s("ValorInicial")), q.money(s("ValorFinal")), causa)) continue;
+        const Currency taxa = q.money(s("Taxa"));
+        const bool percentual = q.text(s("Tipo_Valor")) == QLatin1String("Percentual") &&
+                                q.text(s("Sobre")) == QLatin1String("Projeto Pedido");
+        LinhaPlanilha l = calcLinhaPasta(ctx, q, s("Processo não informado"));
+        const QString fase = q.text(s("Fase"));
+        switch (ctx.variante()) {
+        case VarianteDescricao::A:
+            l.descricao1 = s("Fatura referente a processo em fase de: ") + fase +
+                           (ctx.c.substituirPorPastas ? calcCaudaPasta(q) : calcCaudaProcesso(q, false));
+            break;
+        case VarianteDescricao::B:
+            l.descricao1 = s("Referente a processo em fase de: ") + fase + s(" Ocorrida no processo ") + q.text(s("Ultimo"));
+            break;
+        case VarianteDescricao::Nenhuma:
+            break;
+        }
+        l.valor = percentual ? calcPercentual(causa, taxa) : taxa;
+        l.tipo = 0;
+        l.tipoFat = 11;
+        l.prConta = q.isNull(s("Conta")) ? QString() : q.text(s("Conta"));
+        if (resumo) {
+            l.processo = q.isNull(s("Ultimo")) ? s("") : q.text(s("Ultimo"));
+            l.movimentacao = fase;
+        }
+        novas.append(l);
+    }
+    insereLinhas(ctx, novas);
+}
+
+void descricoesPorPasta(ContextoTipos& ctx)
+{
+    if (!ctx.porPasta) return;
+    const bool detalhada = ctx.variante() != VarianteDescricao::A;
+    // The configurable folder field captioned "observação", from a fixed list.
+    const QString campoObs = QStringList{s("Config1"), s("Config2"), s("Config3")}.contains(ctx.c.campoObservacao)
+                                 ? ctx.c.campoObservacao
+                                 : QString();
+    QString nomeCliente;
+    if (detalhada && !ctx.c.cliente.isEmpty())
+        nomeCliente = ctx.db.scalar(s("SELECT Nome FROM Rirod_CliFor WHERE Codigo = :c"), {{s("c"), ctx.c.cliente}}).toString();
+    const QString sql = s("SELECT DISTINCT t.Codigo_pasta, P.NumPrc1, P.Descricao, P.OutraParte, P.RefCliente%1%2 "
+                          "FROM %3 t JOIN Rirod_Pastas P ON P.Codigo_Comp = t.Codigo_pasta")
+                            .arg(detalhada ? s(", t.vara_, t.comarca, t.uf, v.Descricao AS DescVara") : QString(),
+                                 campoObs.isEmpty() ? QString() : s(", P.") + campoObs + s(" AS Obs"), ctx.tabela) +
+                        (detalhada ? s(" LEFT JOIN Rirod_Varas v ON v.Codigo = t.vara_") : QString());
+    struct Texto {
+        QString pasta, d2, d3, vara, comarca, uf;
+    };
+    QList<Texto> textos;
+    db::Query q = ctx.db.select(sql);
+    while (q.next()) {
+        Texto t;
+        t.pasta = q.text(s("Codigo_pasta"));
+        const QString num = q.text(s("NumPrc1"));
+        const QString outra = q.text(s("OutraParte"));
+        if (!detalhada) {
+            const QString ref = q.text(s("RefCliente"));
+            t.d2 = (num.isEmpty() ? s("Processo Não informado") : num) + s(" ") + q.text(s("Descricao")) +
+                   (outra.isEmpty() ? s("Outra Parte Não informada") : outra) + s(" ") +
+                   (ref.isEmpty() ? s("Numero Cli.Não informado") : ref);
+        } else {
+            t.d2 = s("Número do Processo: ") + (num.isEmpty() ? s("Não informado") : num) + s("\rCliente: ") +
+                   nomeCliente + s("\rNome da Parte Autora: ") + (outra.isEmpty() ? s("Não informada") : outra);
+            t.vara = q.text(s("vara_"));
+            t.comarca = q.text(s("comarca"));
+            t.uf = q.text(s("uf"));
+            if (t.vara.isEmpty())
+                t.d3 = s("Vara/comarca: Não informada");
+            else
+                t.d3 = s("Vara/comarca: ") + q.text(s("DescVara")) +
+                       (t.comarca.isEmpty() ? s("(comarca não informada)")
+                                            : s(" da comarca de ") + t.comarca + s("/") + t.uf);
+            if (!campoObs.isEmpty()) {
+                const QString obs = q.text(s("Obs"));
+                t.d3 += s("\rObservação: ") + (obs.isEmpty() ? s("Não informado") : obs);
+            }
+        }
+        textos.append(t);
+    }
+    for (const Texto& t : textos) {
+        if (!detalhada) {
+            ctx.db.exec(s("UPDATE %1 SET Descricao2 = :d2 WHERE Codigo_pasta = :p").arg(ctx.tabela),
+                        {{s("d2"), t.d2}, {s("p"), t.pasta}});
+        } else {
+            ctx.db.exec(s("UPDATE %1 SET Descricao2 = :d2, Descricao3 = :d3 WHERE Codigo_pasta = :p "
+                          "AND COALESCE(vara_, '') = COALESCE(CAST(:v AS VARCHAR(25)), '')")
+                            .arg(ctx.tabela),
+                        {{s("d2"), t.d2}, {s("d3"), t.d3}, {s("p"), t.pasta}, {s("v"), t.vara}});
+        }
+    }
+}
+
+} // namespace lavrix::billing

@@ -1,0 +1,526 @@
+#include "billing/rules/tiposfaturamento.h"
+
+#include "billing/rules/ajustefaturamento.h"
+#include "platform/db/query.h"
+#include "platform/text/texthelpers.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace lavrix::billing {
+
+using ::lavrix::text::s;
+
+namespace {
+
+// Bound texts inside the statements: the period as "dd/mm/yyyy" and the
+// carriage return of the multi-line descriptions.
+const char* const kTiposTi = "CAST(:txti AS VARCHAR(10))";
+const char* const kTiposTf = "CAST(:txtf AS VARCHAR(10))";
+const char* const kTiposCr = "CAST(:cr AS VARCHAR(1))";
+const char* const kTiposContagem = "CAST(COUNT(*) AS VARCHAR(12))";
+
+bool tiposPerfil(const ContextoTipos& ctx, DiferencaFaturamento d) { return TemAjusteFaturamento(ctx.c.perfil, d); }
+
+QString tiposGrupoConta(const ContextoTipos& ctx) { return ctx.c.contaIdentificadora ? s(", P.PRConta") : QString(); }
+
+// One grouped insert-select of the kinds 1 to 5 and 8.
+struct InsercaoAgrupada {
+    QString setor = s("P.Setor");
+    QString descricao = s("NULL");
+    QString valor;
+    int tipo = 0;
+    int tipoFat = 0;
+    QString processo = s("NULL");
+    QString movimentacao = s("NULL");
+    QString origem; // FROM ... WHERE ...
+    QString grupo;
+    QString flag;       // printing flag, grouped with the per-folder columns
+    QString grupoPasta; // more per-folder grouping (kind 3's registration date)
+    QString having;
+    QString semProcesso = s("Processo não informado");
+};
+
+void tiposInsereAgrupada(ContextoTipos& ctx, const InsercaoAgrupada& a)
+{
+    QString pastaSel;
+    QString pastaGrp;
+    if (ctx.porPasta) {
+        pastaSel = s(", P.Codigo_Comp");
+        pastaGrp = s(", P.Codigo_Comp");
+        if (ctx.detalhe) {
+            pastaSel += s(", COALESCE(P.NumPrc1, '%1'), P.Varas, P.Comarca, P.UF").arg(a.semProcesso);
+            pastaGrp += s(", P.NumPrc1, P.Varas, P.Comarca, P.UF");
+        }
+        if (!a.flag.isEmpty()) pastaGrp += s(", ") + a.flag;
+        pastaGrp += a.grupoPasta;
+    }
+    const QString sql = s("INSERT INTO %1 (%2) SELECT P.Cliente, %3, %4, NULL, NULL, %5, C.Numero, %6, %7, %8, %9, %10, "
+                          "NULL, NULL")
+                            .arg(ctx.tabela, colunasPlanilha(ctx), a.setor, a.descricao, a.valor)
+                            .arg(a.tipo)
+                            .arg(a.tipoFat)
+                            .arg(blocos::A(ctx), a.processo, a.movimentacao) +
+                        pastaSel + s(" ") + a.origem + s(" GROUP BY ") + a.grupo + tiposGrupoConta(ctx) + pastaGrp +
+                        (a.having.isEmpty() ? QString() : s(" HAVING ") + a.having);
+    ctx.db.exec(sql, ctx.params);
+}
+
+// "Fatura referente a <n> processos ativos no período de <i> a <f>" and its kin.
+QString tiposResumoPeriodo(const QString& qualidade)
+{
+    return s("'Fatura referente a ' || %1 || ' processos %2 no período de ' || %3 || ' a ' || %4")
+        .arg(s(kTiposContagem), qualidade, s(kTiposTi), s(kTiposTf));
+}
+
+QString tiposData(const ContextoTipos& ctx, const QString& coluna) { return ctx.db.dialect().dateOf(coluna); }
+
+QString tiposDentroPeriodo(const ContextoTipos& ctx, const QString& coluna)
+{
+    return tiposData(ctx, coluna) + s(" BETWEEN :datai AND :dataf");
+}
+
+QString tiposFaixaCondicao() { return s("(COALESCE(f.FaixaIni, 0) <> 0 OR COALESCE(f.FaixaFim, 0) <> 0)"); }
+
+// The franchise and band tails of the condition descriptions.
+QString tiposCaudas()
+{
+    return s(" || CASE WHEN COALESCE(f.Franquia, 0) > 0 THEN ' sendo ' || CAST(f.Franquia AS VARCHAR(12)) || "
+             "' Processo(s) em Franquia.' ELSE '' END || CASE WHEN %1 THEN ' na faixa entre ' || "
+             "CAST(COALESCE(f.FaixaIni, 0) AS VARCHAR(12)) || ' e ' || CAST(COALESCE(f.FaixaFim, 0) AS VARCHAR(12)) "
+             "ELSE '' END")
+        .arg(tiposFaixaCondicao());
+}
+
+QString tiposHavingCondicao()
+{
+    return s("COUNT(*) - COALESCE(f.Franquia, 0) > 0 AND (NOT %1 OR COUNT(*) BETWEEN COALESCE(f.FaixaIni, 0) "
+             "AND COALESCE(f.FaixaFim, 0))")
+        .arg(tiposFaixaCondicao());
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- context
+
+VarianteDescricao ContextoTipos::variante() const
+{
+    if (!TemAjusteFaturamento(c.perfil, DiferencaFaturamento::DetalheProcessos) && !c.detalharProcessos)
+        return VarianteDescricao::A;
+    return c.umPorProcesso ? VarianteDescricao::B : VarianteDescricao::Nenhuma;
+}
+
+QDate ContextoTipos::inicioMovimentos() const
+{
+    return dataFatMov.isValid() && dataFatMov < inicio ? dataFatMov : inicio;
+}
+
+ContextoTipos montaContexto(db::Database db, const CriteriosFaturamento& c, const QString& tabela, QDate inicio,
+                            QDate fim)
+{
+    ContextoTipos ctx;
+    ctx.db = db;
+    ctx.c = c;
+    ctx.tabela = tabela;
+    ctx.inicio = inicio;
+    ctx.fim = fim;
+    ctx.porPasta = c.umPorProcesso;
+    ctx.detalhe = ctx.porPasta && (c.detalharProcessos || TemAjusteFaturamento(c.perfil, DiferencaFaturamento::DetalheProcessos));
+    ctx.params = {{s("datai"), inicio},
+                  {s("dataf"), fim},
+                  {s("txti"), inicio.toString(s("dd/MM/yyyy"))},
+                  {s("txtf"), fim.toString(s("dd/MM/yyyy"))},
+                  {s("cr"), s("\r")},
+                  {s("fcli"), c.cliente},
+                  {s("fclip"), c.cliente + s("%")},
+                  {s("fcon"), c.conta},
+                  {s("fpas"), c.pasta},
+                  {s("fset"), c.setor + s("%")},
+                  {s("funi"), c.unidade + s("%")},
+                  {s("fvinc"), c.clienteVinculado}};
+    ctx.converte = [](const QString&, const QString&, Currency v) { return v; };
+    return ctx;
+}
+
+QString colunasPlanilha(const ContextoTipos& ctx)
+{
+    QString cols = s("Cliente, Setor, Descricao1, Descricao2, Descricao3, Valor, Contrato, Tipo, TipoFat, PRConta, "
+                     "processo, movimentacao, datamov, IdentProcMov");
+    if (ctx.porPasta) cols += s(", Codigo_pasta");
+    if (ctx.detalhe) cols += s(", NumPrc1, vara_, comarca, uf");
+    return cols;
+}
+
+QString criacaoPlanilha(const ContextoTipos& ctx)
+{
+    // Widths follow the folder columns they copy, so no value is cut.
+    QString sql = s("CREATE TEMP TABLE %1 (Cliente VARCHAR(20) NOT NULL, Setor VARCHAR(25), Descricao1 TEXT, "
+                    "Descricao2 TEXT, Descricao3 TEXT, Valor NUMERIC(19,4), Contrato VARCHAR(30), Tipo INTEGER, "
+                    "TipoFat INTEGER, PRConta VARCHAR(50), processo VARCHAR(50), movimentacao VARCHAR(255), "
+                    "datamov TIMESTAMP, IdentProcMov INTEGER")
+                      .arg(ctx.tabela);
+    if (ctx.porPasta) sql += s(", Codigo_pasta VARCHAR(50)");
+    if (ctx.detalhe) sql += s(", NumPrc1 VARCHAR(50), vara_ VARCHAR(25), comarca VARCHAR(40), uf VARCHAR(3)");
+    return sql + s(")");
+}
+
+// ---------------------------------------------------------------- blocks
+
+namespace blocos {
+
+QString G()
+{
+    return s("C.Status = 1 AND P.Cliente = C.Cliente AND (P.Contrato = C.Numero OR "
+             "(COALESCE(P.Contrato, '') = '' AND C.Master = 1))");
+}
+
+QString M1()
+{
+    return s("(COALESCE(C.C_Fat_So_principal, 0) = 0 OR (C.C_Fat_So_principal = 1 AND NOT EXISTS "
+             "(SELECT 1 FROM Rirod_ProcLink lk WHERE lk.Apenso = P.Codigo_Comp)))");
+}
+
+QString F(const ContextoTipos& ctx, const Filtro& f)
+{
+    const CriteriosFaturamento& c = ctx.c;
+    QString w;
+    if (!c.cliente.isEmpty())
+        w += c.clienteIgual ? s(" AND C.Cliente = :fcli AND P.Cliente = :fcli")
+                            : s(" AND C.Cliente LIKE :fclip AND P.Cliente LIKE :fclip");
+    // A user bound to one client sees that client's lines only.
+    if (!c.clienteVinculado.isEmpty()) w += s(" AND P.Cliente = :fvinc");
+    if (f.conta && !c.conta.isEmpty()) w += s(" AND C.PRConta = :fcon AND P.PRConta = :fcon");
+    if (!c.pasta.isEmpty()) {
+        if (f.pasta == Pasta::Igual) w += s(" AND P.Codigo_Comp = :fpas");
+        if (f.pasta == Pasta::Like) w += s(" AND P.Codigo_Comp LIKE :fpas");
+    }
+    if (f.setor && !c.setor.isEmpty()) w += s(" AND P.Setor LIKE :fset");
+    if (f.unidade && !c.unidade.isEmpty()) w += s(" AND (P.Unidade LIKE :funi OR COALESCE(P.Unidade, '') = '')");
+    return w;
+}
+
+QString S(const ContextoTipos& ctx)
+{
+    return ctx.c.statusProcesso ? s("P.StatusPrc = 'Ativo'") : s("P.Status = 'Ativa'");
+}
+
+QString E(const ContextoTipos& ctx)
+{
+    return tiposPerfil(ctx, DiferencaFaturamento::NaoCobra) ? s(" AND COALESCE(P.naocobra, 0) = 0") : QString();
+}
+
+QString R()
+{
+    return s("(NOT EXISTS (SELECT 1 FROM Rirod_Contrato_FP_UFComarca u WHERE u.Ident_FatProcesso = f.ident) OR EXISTS "
+             "(SELECT 1 FROM Rirod_Contrato_FP_UFComarca u JOIN Rirod_Distribuicao d ON d.Codigo_Comp = P.Codigo_Comp "
+             "AND d.D_Origem = 1 LEFT JOIN Rirod_Capitais cap ON cap.Id = u.Id_Capitais "
+             "WHERE u.Ident_FatProcesso = f.ident AND ((cap.Cidade = d.D_Comarca AND cap.UF = d.D_UF) "
+             "OR u.UF = d.D_UF)))");
+}
+
+QString A(const ContextoTipos& ctx)
+{
+    return ctx.c.contaIdentificadora
+               ? s("COALESCE((SELECT MAX(pc.Descricao) FROM Rirod_ProjetoConta pc WHERE pc.Codigo = P.PRConta "
+                   "AND pc.Cliente = P.Cliente), 'Nenhuma informada')")
+               : s("NULL");
+}
+
+QString Condicao()
+{
+    return s(" AND NOT EXISTS (SELECT 1 FROM rirod_contrato_fatprocesso_excecao x WHERE x.fat_ident = f.ident "
+             "AND x.acao = P.TipoP)"
+             " AND (COALESCE(f.Setor_Custo, '') = '' OR P.Setor LIKE f.Setor_Custo || '%')"
+             " AND (COALESCE(f.Acao, '') = '' OR f.Acao = P.TipoP) AND f.Valor > 0");
+}
+
+QString L()
+{
+    return s("COALESCE(NULLIF(P.NumPrc3, ''), NULLIF(P.NumPrc2, ''), P.NumPrc1)");
+}
+
+} // namespace blocos
+
+// ---------------------------------------------------------------- kinds 1 to 3
+
+void tipo1Ativos(ContextoTipos& ctx)
+{
+    using namespace blocos;
+    const QString unidadeE = F(ctx, {.conta = false, .pasta = Pasta::Nenhuma, .setor = false, .unidade = true}) + E(ctx);
+    QString periodo;
+    if (!ctx.c.projetoProcessoMesesAnteriores) {
+        // A period that ends before it starts bills nothing.
+        periodo = S(ctx) + (ctx.inicio > ctx.fim ? s(" AND 1 = 0") : QString()) + unidadeE;
+    } else {
+        periodo = s("((%1%2 AND %3) OR (%4 < :datai AND (P.Dt_Saida IS NULL OR %5 >= :datai)))")
+                      .arg(S(ctx), unidadeE, tiposDentroPeriodo(ctx, s("P.Dt_Cad")), tiposData(ctx, s("P.Dt_Cad")),
+                           tiposData(ctx, s("P.Dt_Saida")));
+    }
+    InsercaoAgrupada a;
+    a.tipo = 1;
+    a.tipoFat = 1;
+    a.valor = s("SUM(C.Fat_Proj_Ativo)");
+    a.flag = s("C.ImpAtivos");
+    const QString valorTexto = s("ValorTexto(SUM(C.Fat_Proj_Ativo))");
+    switch (ctx.variante()) {
+    case VarianteDescricao::A:
+        a.descricao = tiposResumoPeriodo(s("ativos")) + s(" || ' - Contrato: ' || C.Numero || '.'");
+        break;
+    case VarianteDescricao::B:
+        a.descricao = tiposPerfil(ctx, DiferencaFaturamento::DetalheProcessos)
+                          ? s("CASE WHEN C.ImpAtivos = 1 THEN 'Processos ativos no período de ' || %1 || ' a ' || %2 "
+                              "|| ' R$ ' || %3 END")
+                                .arg(s(kTiposTi), s(kTiposTf), valorTexto)
+                          : s("CASE WHEN C.ImpAtivos = 1 THEN 'Processo número ' || COALESCE(P.NumPrc1, ' ') || "
+                              "', ativo no período de ' || %1 || ' a ' || %2 || ', R$ ' || %3 END")
+                                .arg(s(kTiposTi), s(kTiposTf), valorTexto);
+        break;
+    case VarianteDescricao::Nenhuma:
+        break;
+    }
+    if (tiposPerfil(ctx, DiferencaFaturamento::ColunasResumo)) a.movimentacao = tiposResumoPeriodo(s("ativos"));
+    a.origem = s("FROM Rirod_Pastas P JOIN Rirod_Contratos C ON ") + G() +
+               s(" WHERE COALESCE(C.Fat_Proj_Ativo, 0) > 0 AND ") + M1() +
+               F(ctx, {.conta = true, .pasta = Pasta::Like, .setor = true, .unidade = false}) + s(" AND ") + periodo;
+    a.grupo = s("C.Numero, P.Setor, P.Cliente");
+    tiposInsereAgrupada(ctx, a);
+}
+
+void tipo2Encerrados(ContextoTipos& ctx)
+{
+    using namespace blocos;
+    InsercaoAgrupada a;
+    a.tipo = 2;
+    a.tipoFat = 2;
+    a.valor = s("SUM(C.Fat_Proj_Encer)");
+    a.flag = s("C.ImpEncerrados");
+    const QString valorTexto = s("ValorTexto(SUM(C.Fat_Proj_Encer))");
+    switch (ctx.variante()) {
+    case VarianteDescricao::A:
+        a.descricao = tiposResumoPeriodo(s("Encerrados"));
+        break;
+    case VarianteDescricao::B:
+        a.descricao = tiposPerfil(ctx, DiferencaFaturamento::DetalheProcessos)
+                          ? s("CASE WHEN C.ImpEncerrados = 1 THEN 'Processos encerrados no período de ' || %1 || ' a ' "
+                              "|| %2 || ' R$ ' || %3 || %4 END")
+                                .arg(s(kTiposTi), s(kTiposTf), valorTexto, s(kTiposCr))
+                          : s("CASE WHEN C.ImpEncerrados = 1 THEN 'Processo número ' || COALESCE(P.NumPrc1, '') || "
+                              "' encerrado no período de ' || %1 || ' a ' || %2 || ' R$ ' || %3 || %4 END")
+                                .arg(s(kTiposTi), s(kTiposTf), valorTexto, s(kTiposCr));
+        break;
+    case VarianteDescricao::Nenhuma:
+        break;
+    }
+    if (tiposPerfil(ctx, DiferencaFaturamento::ColunasResumo)) a.movimentacao = tiposResumoPeriodo(s("Encerrados"));
+    const QString encerrado = ctx.c.statusProcesso ? s("P.StatusPrc = 'Encerrado'")
+                                                   : s("P.Status IN ('Inativa', 'Devolvida Cli.')");
+    a.origem = s("FROM Rirod_Pastas P JOIN Rirod_Contratos C ON ") + G() +
+               s(" WHERE COALESCE(C.Fat_Proj_Encer, 0) > 0 AND ") + tiposDentroPeriodo(ctx, s("P.Dt_Saida")) +
+               s(" AND ") + M1() + F(ctx, {}) + s(" AND ") + encerrado + E(ctx);
+    a.grupo = s("P.Setor, P.Cliente, C.Numero");
+    tiposInsereAgrupada(ctx, a);
+}
+
+void tipo3Novos(ContextoTipos& ctx)
+{
+    using namespace blocos;
+    const bool ulvest = tiposPerfil(ctx, DiferencaFaturamento::DetalheProcessos);
+    const QString cadastro = tiposData(ctx, s("P.Dt_Cad"));
+    const QString dataCadastro = ctx.db.dialect().formatDateBr(cadastro);
+    if (ulvest && ctx.c.umPorProcesso && ctx.c.fatAtivos) {
+        // The new folders extend the active lines of their process number.
+        db::Query q = ctx.db.select(
+            s("SELECT P.NumPrc1, %1 AS DataCad, C.ImpNovos, SUM(C.Fat_Proj_Novos) AS Soma FROM Rirod_Pastas P "
+              "JOIN Rirod_Contratos C ON ")
+                    .arg(dataCadastro) +
+                G() + s(" WHERE COALESCE(C.Fat_Proj_Ativo, 0) > 0 AND ") + tiposDentroPeriodo(ctx, s("P.Dt_Cad")) +
+                s(" AND ") + M1() + F(ctx, {}) + s(" AND ") + S(ctx) + s(" GROUP BY P.NumPrc1, %1, C.ImpNovos").arg(cadastro),
+            ctx.params);
+        struct Extensao {
+            QVariant numero, texto;
+            Currency soma;
+        };
+        QList<Extensao> extensoes; // read whole before the updates run
+        while (q.next()) {
+            const Currency soma = q.money(s("Soma"));
+            const QVariant texto = q.toInt(s("ImpNovos")) == 1
+                                       ? QVariant(s("\rProcessos novos indicados na data ") + q.text(s("DataCad")) +
+                                                  s(" R$ ") + soma.toString(2))
+                                       : QVariant();
+            extensoes.append({q.value(0), texto, soma});
+        }
+        for (const Extensao& e : extensoes)
+            ctx.db.exec(s("UPDATE %1 SET Descricao1 = Descricao1 || CAST(:ext AS TEXT), Valor = Valor + :soma "
+                          "WHERE NumPrc1 = :num")
+                            .arg(ctx.tabela),
+                        {{s("ext"), e.texto}, {s("soma"), QVariant::fromValue(e.soma)}, {s("num"), e.numero}});
+        return;
+    }
+    InsercaoAgrupada a;
+    a.tipo = 3;
+    a.tipoFat = 3;
+    a.valor = s("SUM(C.Fat_Proj_Novos)");
+    a.flag = s("C.ImpNovos");
+    a.grupoPasta = s(", ") + cadastro;
+    a.semProcesso = s("Processo Não informado");
+    const QString valorTexto = s("ValorTexto(SUM(C.Fat_Proj_Novos))");
+    switch (ctx.variante()) {
+    case VarianteDescricao::A:
+        a.descricao = tiposResumoPeriodo(s("Novos"));
+        break;
+    case VarianteDescricao::B:
+        a.descricao = ulvest ? s("CASE WHEN C.ImpNovos = 1 THEN 'Processos novos indicados na data ' || %1 || ' R$ ' "
+                                 "|| %2 || %3 END")
+                                   .arg(dataCadastro, valorTexto, s(kTiposCr))
+                             : s("CASE WHEN C.ImpNovos = 1 THEN 'Processo novo ' || COALESCE(P.NumPrc1, '') || "
+                                 "' indicado na data ' || %1 || ' R$ ' || %2 || %3 END")
+                                   .arg(dataCadastro, valorTexto, s(kTiposCr));
+        break;
+    case VarianteDescricao::Nenhuma:
+        break;
+    }
+    if (tiposPerfil(ctx, DiferencaFaturamento::ColunasResumo)) a.movimentacao = tiposResumoPeriodo(s("Novos"));
+    a.origem = s("FROM Rirod_Pastas P JOIN Rirod_Contratos C ON ") + G() +
+               s(" WHERE COALESCE(C.Fat_Proj_Novos, 0) > 0 AND ") + tiposDentroPeriodo(ctx, s("P.Dt_Cad")) + s(" AND ") +
+               M1() + F(ctx, {.conta = true, .pasta = Pasta::Like, .setor = true, .unidade = false}) + s(" AND ") +
+               S(ctx) + F(ctx, {.conta = false, .pasta = Pasta::Nenhuma, .setor = false, .unidade = true}) + E(ctx);
+    a.grupo = s("P.Setor, P.Cliente, C.Numero");
+    tiposInsereAgrupada(ctx, a);
+}
+
+// ---------------------------------------------------------------- kinds 4, 5 and 8
+
+namespace {
+
+// The folders under a contract's per-process conditions (kinds 4 and 5):
+// the band test and the folder filter are the kind's.
+QString tiposOrigemCondicao(const ContextoTipos& ctx, const QString& faixa, blocos::Pasta pasta)
+{
+    using namespace blocos;
+    return s("FROM Rirod_Pastas P JOIN Rirod_Contratos C ON ") + G() +
+           s(" JOIN rirod_contrato_fatprocesso f ON f.Contrato = C.Numero WHERE ") + M1() + Condicao() + s(" AND ") +
+           faixa + F(ctx, {.conta = true, .pasta = pasta, .setor = true, .unidade = false}) + s(" AND ") + S(ctx) +
+           E(ctx) + s(" AND ") + R();
+}
+
+} // namespace
+
+void tipo4Condicoes(ContextoTipos& ctx)
+{
+    using namespace blocos;
+    InsercaoAgrupada a;
+    a.tipo = 4;
+    a.tipoFat = 4;
+    a.valor = s("(COUNT(*) - COALESCE(f.Franquia, 0)) * f.Valor");
+    const QString corpo = s(" || %1 || ' processo(s) condicionado(s) ao valor %2 de ' || ValorTexto(f.Valor)")
+                              .arg(s(kTiposContagem));
+    if (ctx.variante() == VarianteDescricao::A)
+        a.descricao = s("'Fatura referente ao total de  '") + corpo.arg(s("unitário")) + tiposCaudas();
+    else if (ctx.variante() == VarianteDescricao::B)
+        a.descricao = s("'Referente ao total de '") + corpo.arg(s("unitario")) + tiposCaudas();
+    a.origem = tiposOrigemCondicao(ctx, s("(NOT %1 OR f.Tipo_FaixaSomada = 'Normal')").arg(tiposFaixaCondicao()),
+                                   blocos::Pasta::Igual);
+    a.grupo = s("P.Cliente, P.Setor, f.Franquia, f.Valor, f.FaixaIni, f.FaixaFim, C.Numero");
+    a.having = tiposHavingCondicao();
+    tiposInsereAgrupada(ctx, a);
+}
+
+void tipo5FaixaFixa(ContextoTipos& ctx)
+{
+    using namespace blocos;
+    InsercaoAgrupada a;
+    a.tipo = 4;
+    a.tipoFat = 5;
+    a.setor = s("MAX(P.Setor)");
+    a.valor = s("f.Valor");
+    a.semProcesso = s("Processo Não informado");
+    const QString corpo = s(" || %1 || ' processo(s) no valor total de ' || ValorTexto(f.Valor)").arg(s(kTiposContagem));
+    if (ctx.variante() == VarianteDescricao::A)
+        a.descricao = s("'Fatura referente ao total de  '") + corpo + tiposCaudas();
+    else if (ctx.variante() == VarianteDescricao::B)
+        a.descricao = s("'Referente ao total de  '") + corpo + tiposCaudas();
+    const QString faixa = tiposPerfil(ctx, DiferencaFaturamento::FaixaSempreFixa)
+                              ? tiposFaixaCondicao()
+                              : s("(NOT %1 OR f.Tipo_FaixaSomada = 'Faixa de Processos')").arg(tiposFaixaCondicao());
+    a.origem = tiposOrigemCondicao(ctx, faixa, blocos::Pasta::Like);
+    a.grupo = s("P.Cliente, f.Franquia, f.Valor, f.FaixaIni, f.FaixaFim, C.Numero");
+    a.having = tiposHavingCondicao();
+    tiposInsereAgrupada(ctx, a);
+}
+
+void tipo8Litis(ContextoTipos& ctx)
+{
+    using namespace blocos;
+    InsercaoAgrupada a;
+    a.tipo = 5;
+    a.tipoFat = 8;
+    a.valor = s("COUNT(*) * C.fat_proj_litis");
+    a.flag = s("C.ImpLitis");
+    const QString corpo = s("%1 || ' processo(s) condicionado(s) ao valor unitário de ' || ValorTexto(C.fat_proj_litis) "
+                            "|| ' pertencentes a LitisConsórcio.'")
+                              .arg(s(kTiposContagem));
+    if (ctx.variante() == VarianteDescricao::A)
+        a.descricao = s("'Fatura referente ao total de ' || ") + corpo;
+    else if (ctx.variante() == VarianteDescricao::B)
+        a.descricao = s("CASE WHEN C.ImpLitis = 1 THEN 'Referente ao total de ' || ") + corpo + s(" END");
+    // The contract is the co-litigant's master contract; the line stays the
+    // folder's client's.
+    a.origem = s("FROM Rirod_Pastas P JOIN Rirod_Litis l ON l.Codigo_Comp = P.Codigo_Comp JOIN Rirod_Contratos C ON "
+                 "l.Cliente = C.Cliente AND C.Master = 1 AND C.Status = 1 WHERE ") +
+               M1() + s(" AND C.usa_litis = 1") +
+               F(ctx, {.conta = false, .pasta = Pasta::Like, .setor = true, .unidade = false}) + s(" AND ") + S(ctx) +
+               E(ctx);
+    a.grupo = s("P.Cliente, P.Setor, C.Numero, C.fat_proj_litis");
+    tiposInsereAgrupada(ctx, a);
+}
+
+// ---------------------------------------------------------------- computed lines
+
+void insereLinhas(ContextoTipos& ctx, const QList<LinhaPlanilha>& linhas)
+{
+    // A server gets several rows per statement (a firm's month has hundreds
+    // of thousands of movement lines, each a round trip otherwise); the
+    // embedded engine has no round trip and reads short statements faster.
+    const int kLinhasPorInsercao = ctx.db.engine() == db::Engine::SQLite ? 1 : 40;
+    auto texto = [](const QString& t) { return t.isNull() ? QVariant() : QVariant(t); };
+    for (int inicio = 0; inicio < linhas.size(); inicio += kLinhasPorInsercao) {
+        const int fim = std::min(int(linhas.size()), inicio + kLinhasPorInsercao);
+        QStringList tuplas;
+        db::Params p;
+        for (int i = inicio; i < fim; ++i) {
+            const LinhaPlanilha& l = linhas[i];
+            const QString n = QString::number(i - inicio);
+            QList<QPair<const char*, QVariant>> valores = {
+                {"cli", l.cliente},
+                {"setor", texto(l.setor)},
+                {"d1", texto(l.descricao1)},
+                {"d2", texto(l.descricao2)},
+                {"d3", texto(l.descricao3)},
+                {"valor", l.valor ? QVariant::fromValue(*l.valor) : QVariant()},
+                {"contrato", texto(l.contrato)},
+                {"tipo", l.tipo},
+                {"tipofat", l.tipoFat},
+                {"prconta", texto(l.prConta)},
+                {"processo", texto(l.processo)},
+                {"movimentacao", texto(l.movimentacao)},
+                {"datamov", l.datamov.isValid() ? QVariant(l.datamov) : QVariant()},
+                {"ident", l.identProcMov ? QVariant(*l.identProcMov) : QVariant()}};
+            if (ctx.porPasta) valores.append({"pasta", texto(l.codigoPasta)});
+            if (ctx.detalhe)
+                valores.append({{"numprc", texto(l.numPrc1)},
+                                {"vara", texto(l.vara)},
+                                {"comarca", texto(l.comarca)},
+                                {"uf", texto(l.uf)}});
+            QStringList marcas;
+            for (const auto& [nome, valor] : valores) {
+                const QString chave = s(nome) + s("_") + n;
+                marcas << s(":") + chave;
+                p.insert(chave, valor);
+            }
+            tuplas << s("(") + marcas.join(s(", ")) + s(")");
+        }
+        ctx.db.exec(s("INSERT INTO %1 (%2) VALUES ").arg(ctx.tabela, colunasPlanilha(ctx)) + tuplas.join(s(", ")), p);
+    }
+}
+
+} // namespace lavrix::billing

@@ -1,0 +1,94 @@
+#pragma once
+// The fee-rule kinds of the contract billing worksheet, one function each,
+// and the blocks their statements share. Every kind adds its lines to the
+// worksheet table of the context; values always go in bound.
+#include "billing/record/linhaplanilha.h"
+#include "billing/rules/criteriosfaturamento.h"
+#include "platform/db/database.h"
+#include "platform/money/currency.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <functional>
+
+namespace lavrix::billing {
+
+enum class VarianteDescricao { A, B, Nenhuma };
+
+struct ContextoTipos {
+    db::Database db;
+    CriteriosFaturamento c;
+    QString tabela;
+    QDate inicio;
+    QDate fim;
+    QDate dataFatMov;   // settings row; invalid when not set
+    bool porPasta = false; // worksheet has Codigo_pasta
+    bool detalhe = false;  // ... and the process detail columns
+    db::Params params;     // filter values and period, named as the blocks use them
+    // Movement and claim values in the contract's currency (the run's rates).
+    std::function<Currency(const QString& de, const QString& para, Currency valor)> converte;
+
+    VarianteDescricao variante() const;
+    // The movement kinds' start: the period's, or the settings date when earlier.
+    QDate inicioMovimentos() const;
+};
+
+// Fills the context's period, options and bound values from the criteria.
+ContextoTipos montaContexto(db::Database db, const CriteriosFaturamento& c, const QString& tabela, QDate inicio,
+                            QDate fim);
+
+// The worksheet's columns in table order, the optional groups included.
+QString colunasPlanilha(const ContextoTipos& ctx);
+// "CREATE TEMP TABLE" of the worksheet with the groups the context asks for.
+QString criacaoPlanilha(const ContextoTipos& ctx);
+
+// Shared blocks (SQL over P = Rirod_Pastas, C = Rirod_Contratos, f = the
+// per-process condition).
+namespace blocos {
+QString G();  // governing contract
+QString M1(); // main folders only
+enum class Pasta { Nenhuma, Igual, Like };
+struct Filtro {
+    bool conta = true;
+    Pasta pasta = Pasta::Like;
+    bool setor = true;
+    bool unidade = true;
+};
+QString F(const ContextoTipos& ctx, const Filtro& f);
+QString S(const ContextoTipos& ctx); // active status
+QString E(const ContextoTipos& ctx); // not-billable flag
+QString R();                         // city or state of the condition
+QString L();                         // latest process number
+QString A(const ContextoTipos& ctx); // account column
+// The condition's own tests: exceptions, sector prefix, process type, value.
+QString Condicao();
+} // namespace blocos
+
+// The kinds, in the worksheet's order.
+void tipo1Ativos(ContextoTipos& ctx);
+void tipo2Encerrados(ContextoTipos& ctx);
+void tipo3Novos(ContextoTipos& ctx);
+void tipo4Condicoes(ContextoTipos& ctx);
+void tipo5FaixaFixa(ContextoTipos& ctx);
+void tipo6FaixaAcumulativaSetor(ContextoTipos& ctx);
+void tipo7FaixaAcumulativaContrato(ContextoTipos& ctx);
+void tipo8Litis(ContextoTipos& ctx);
+void tipo9Movimentos(ContextoTipos& ctx);
+void tipo10FaixasPercentuais(ContextoTipos& ctx);
+void tipo11Fases(ContextoTipos& ctx);
+// The second and third descriptions of a one-line-per-folder worksheet.
+void descricoesPorPasta(ContextoTipos& ctx);
+
+// Inserts the computed kinds' lines with bound values.
+void insereLinhas(ContextoTipos& ctx, const QList<LinhaPlanilha>& linhas);
+
+// Kind 10's accumulation of one movement value over its counting fees.
+struct FaixaPercentual {
+    Currency valorInicial;
+    Currency valorFinal;
+    Currency percentual;
+};
+Currency acumulaFaixas(Currency valorMovimento, const QList<FaixaPercentual>& faixas);
+
+} // namespace lavrix::billing

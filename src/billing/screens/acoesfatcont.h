@@ -1,0 +1,30 @@
+#pragma once
+// What the contract billing screen offers its callers and later steps.
+//  - CentralFaturamento: the billing central that opened the screen in
+//    mode 9 or 10; "Sair" refreshes its grid.
+//  - AcoesFatCont: the steps other work installs (core::installService):
+//    receivables from the selected lines, the invoice cancellation tab and
+//    the guaranteed-minimum search. While none is installed each answers
+//    that the function is not available.
+#include <QString>
+
+class QWidget;
+
+namespace lavrix::billing {
+
+class CentralFaturamento {
+public:
+    virtual ~CentralFaturamento() = default;
+    virtual void atualizaGrade() = 0;
+};
+
+class AcoesFatCont {
+public:
+    virtual ~AcoesFatCont() = default;
+    virtual void geraContasReceber(QWidget* tela) = 0;
+    virtual void cancelaFatura(QWidget* tela) = 0;
+    virtual void imprimeListagem(QWidget* tela) = 0;
+    virtual void faturamentoMinimo(QWidget* tela) = 0;
+};
+
+} // namespace lavrix::billing

@@ -1,0 +1,85 @@
+#pragma once
+// TForm_FatCont: contract billing ("Faturamento de Processos/Projetos").
+// The filter panel gives the criteria, the worksheet engine builds the
+// worksheet (and, when folders are linked to receivables, its per-folder
+// copy), the grid shows it with its counters. Opened from the menu (one at
+// a time) or by the billing central through Inicia (mode 9 shown, 10 hidden).
+#include "billing/rules/planilhafaturamento.h"
+
+#include <QDate>
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QTabWidget;
+
+namespace lavrix::billing {
+
+class AcoesFatCont;
+class CentralFaturamento;
+class PainelFiltrosFatCont;
+
+class TForm_FatCont : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm_FatCont(db::Database db, QWidget* parent = nullptr);
+    ~TForm_FatCont() override;
+
+    // Checks the billing access; false when refused (the user was told).
+    static bool acessoPermitido(const QString& perfil);
+
+    // The central's entry: false when the user may not bill (told why).
+    bool Inicia(int modo);
+    void PesquisaFaturamento();
+
+    // The central's state for mode 9 (written by the central, read by the generation).
+    void setCentral(CentralFaturamento* central) { m_central = central; }
+    QString UnidadeCentral;
+    QDate DataCentral;
+    QString ContratoCentral;
+    QString ClienteCentral;
+    bool modoCentral() const { return m_modoCentral; }
+
+    PainelFiltrosFatCont* painel() const { return m_painel; }
+    const PlanilhaFaturamento& planilha() const { return *m_planilha; }
+    // The per-folder copy, when the last search built one.
+    const PlanilhaFaturamento* planilhaPastas() const { return m_copia.get(); }
+    const std::vector<LinhaPlanilha>& linhas() const { return m_linhas; }
+
+private:
+    void Button1Click();
+    void BitBtn1Click();
+    void fechaPlanilha();
+    void mostraPlanilha();
+    void atualizaContadores();
+    void marcarTodosClick();
+    void acaoPosterior(void (AcoesFatCont::*acao)(QWidget*));
+    void prefillVencimento(const CriteriosFaturamento& c);
+    CriteriosFaturamento criterios() const;
+
+    db::Database m_db;
+    QString m_perfil;
+    bool m_modoCentral = false;
+    CentralFaturamento* m_central = nullptr;
+    std::unique_ptr<PlanilhaFaturamento> m_planilha;
+    std::unique_ptr<PlanilhaFaturamento> m_copia;
+    std::vector<LinhaPlanilha> m_linhas;
+
+    PainelFiltrosFatCont* m_painel = nullptr;
+    QTableWidget* DBGrid1 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* PainelGeracao = nullptr;
+    QLineEdit* edtVencimento = nullptr;
+    QLabel* lblPesquisada = nullptr;
+    QLabel* lblSelecionada = nullptr;
+    QLabel* lblPrevista = nullptr;
+    QLabel* lblGerada = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* btnCancelar = nullptr;
+};
+
+} // namespace lavrix::billing

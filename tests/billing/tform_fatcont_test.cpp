@@ -1,0 +1,131 @@
+// The contract billing screen headless: the search through the panel, the
+// grid and its counters, the option couplings, the central's exit and the
+// steps of later work that are not there yet.
+#include "billing/screens/acoesfatcont.h"
+#include "billing/screens/panels/painelfiltrosfatcont.h"
+#include "billing/screens/tform_fatcont.h"
+#include "core/serviceregistry.h"
+#include "ui_common/acesso.h"
+#include "platform/text/texthelpers.h"
+#include "support/screentest.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace lavrix::billing {
+namespace {
+
+using ::lavrix::text::s;
+
+class TelaFatContTest : public test::ScreenTest {
+protected:
+    TForm_FatCont* abre()
+    {
+        auto* t = show(new TForm_FatCont(db()));
+        type(t, s("MaskEdit1"), s("01012026"));
+        type(t, s("MaskEdit2"), s("31012026"));
+        return t;
+    }
+    void marca(QWidget* t, const char* nome) { find<QCheckBox>(t, s(nome))->click(); }
+};
+
+struct CentralDeTeste : CentralFaturamento {
+    int atualizacoes = 0;
+    void atualizaGrade() override { ++atualizacoes; }
+};
+
+TEST_P(TelaFatContTest, OnlyAccountGroupingGivesAnEmptyWorksheet)
+{
+    auto* t = abre();
+    click(t, s("Button1"));
+    ASSERT_EQ(prompts.texts(), QStringList{s("É necessário selecionar ao menos um filtro para continuar com a pesquisa.")});
+    marca(t, "chbContaIdentificadora");
+    click(t, s("Button1"));
+    EXPECT_EQ(prompts.records().size(), 1);
+    EXPECT_TRUE(t->planilha().aberta());
+    EXPECT_EQ(find<QTableWidget>(t, s("DBGrid1"))->rowCount(), 0);
+    EXPECT_EQ(find<QLabel>(t, s("lblPesquisada"))->text(), s("0"));
+    EXPECT_FALSE(find<QTableWidget>(t, s("DBGrid1"))->isColumnHidden(1));
+    // Clicking the grouping again closes the worksheet.
+    marca(t, "chbContaIdentificadora");
+    EXPECT_FALSE(t->planilha().aberta());
+}
+
+TEST_P(TelaFatContTest, SearchFillsTheGridAndMarkAllCountsTheRows)
+{
+    db().exec(s("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C1', 'Alfa', 'Alfa SA', 'Ativo')"));
+    db().exec(s("INSERT INTO Rirod_Contratos (Numero, Cliente, Status, Fat_Proj_Ativo) VALUES ('K1', 'C1', 1, 25)"));
+    db().exec(s("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, Contrato, Setor, Status) VALUES "
+                "('P1', 'P1', '1', 'C1', 'K1', 'S1', 'Ativa'), ('P2', 'P2', '1', 'C1', 'K1', 'S2', 'Ativa')"));
+    auto* t = abre();
+    marca(t, "cbx_MarcarTodos");
+    EXPECT_EQ(find<QCheckBox>(t, s("cbx_MarcarTodos"))->text(), s("Desmarcar todos"));
+    EXPECT_TRUE(find<QCheckBox>(t, s("FatLitis"))->isChecked());
+    click(t, s("Button1"));
+    EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(s("|")).toStdString();
+    auto* grade = find<QTableWidget>(t, s("DBGrid1"));
+    ASSERT_EQ(grade->rowCount(), 2);
+    EXPECT_EQ(grade->item(0, 0)->text(), s("Alfa SA"));
+    EXPECT_EQ(grade->item(0, 3)->text(), s("25,00"));
+    EXPECT_EQ(find<QLabel>(t, s("lblSelecionada"))->text(), s("0"));
+    click(t, s("btnMarcarTodos"));
+    EXPECT_EQ(find<QLabel>(t, s("lblSelecionada"))->text(), s("2"));
+    EXPECT_EQ(find<QLabel>(t, s("lblPrevista"))->text(), s("2"));
+}
+
+TEST_P(TelaFatContTest, OneLinePerFolderUnticksTheDisplayOptions)
+{
+    auto* t = abre();
+    marca(t, "chbContaIdentificadora");
+    marca(t, "chbDescritivo");
+    EXPECT_FALSE(isEnabled(t, s("chkDetalharProcessos")));
+    marca(t, "ck1processo");
+    for (const char* nome : {"chbContaIdentificadora", "chbDescritivo", "chbNumeroProprio"}) {
+        EXPECT_FALSE(find<QCheckBox>(t, s(nome))->isChecked()) << nome;
+        EXPECT_FALSE(isEnabled(t, s(nome))) << nome;
+    }
+    EXPECT_TRUE(isEnabled(t, s("chkDetalharProcessos")));
+    click(t, s("btnAjudaDetalhar"));
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_TRUE(prompts.texts().first().contains(s("Faturamento >> Faturamento por Projetos.")));
+}
+
+TEST_P(TelaFatContTest, LaterStepsAreNotAvailableYet)
+{
+    auto* t = abre();
+    marca(t, "cbFatMinimo");
+    EXPECT_EQ(prompts.texts(), QStringList{core::notAvailableMessage()});
+    EXPECT_FALSE(find<QCheckBox>(t, s("cbFatMinimo"))->isChecked());
+}
+
+TEST_P(TelaFatContTest, ExitInCentralModeRefreshesTheCentral)
+{
+    CentralDeTeste central;
+    QStringList pedidos;
+    ui_common::setAccessCheck([&](const QString& codigo, bool) {
+        pedidos << codigo;
+        return true;
+    });
+    auto* t = new TForm_FatCont(db());
+    QPointer<TForm_FatCont> guarda(t);
+    t->setCentral(&central);
+    ASSERT_TRUE(t->Inicia(9));
+    ui_common::setAccessCheck({});
+    EXPECT_EQ(pedidos, QStringList{s("D3R3")});
+    EXPECT_TRUE(t->isVisible());
+    EXPECT_EQ(find<QPushButton>(t, s("BitBtn1"))->text(), s("Próximo passo"));
+    click(t, s("BitBtn1"));
+    EXPECT_EQ(central.atualizacoes, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guarda.isNull());
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(TelaFatContTest);
+
+} // namespace
+} // namespace lavrix::billing
