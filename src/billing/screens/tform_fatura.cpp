@@ -542,7 +542,8 @@ void TForm_Fatura::keyPressEvent(QKeyEvent* e)
 
 void TForm_Fatura::closeEvent(QCloseEvent* e)
 {
-    ui_common::GravaLayoutGrid(this, DBGrid1);
+    // The user's grid layout is kept for the next opening (a failure is told, never thrown out of the event).
+    if (!core::session().userCode.isEmpty()) ui::executa(this, [this] { ui_common::GravaLayoutGrid(this, DBGrid1); });
     FechaTabelas();
     QWidget::closeEvent(e);
 }
