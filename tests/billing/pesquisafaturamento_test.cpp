@@ -151,13 +151,15 @@ TEST_P(PesquisaFaturamento, ContractNoteIsAskedOncePerClientAccountAndFolder)
     EXPECT_LE(pedidos.size(), 2u * 7u);
 }
 
-TEST_P(PesquisaFaturamento, KindCaptionFollowsTheClientsLanguage)
+TEST_P(PesquisaFaturamento, KindAndStatusCaptions)
 {
     ficha("C1");
     ficha("C10"); // English client
     std::map<QString, QString> tipo;
-    for (const FichaFaturamento& f : LeFichasFaturamento(db(), MontaPesquisaFaturamento(criterios("C1"), {}), {}, semContrato))
+    for (const FichaFaturamento& f : LeFichasFaturamento(db(), MontaPesquisaFaturamento(criterios("C1"), {}), {}, semContrato)) {
         tipo[f.cliente] = f.tipoFExt;
+        EXPECT_EQ(f.statusExt, "Ok para Cobrança");
+    }
     EXPECT_EQ(tipo["C1"], "Ficha Tempo");
     EXPECT_EQ(tipo["C10"], "Time");
     EXPECT_EQ(TipoFichaExt(1, false), "Tarefa");

@@ -141,8 +141,10 @@ std::vector<FichaFaturamento> LeFichasFaturamento(db::Database& db, const Consul
         while (q.next()) fichas.push_back(leLinhaFatura(q));
     }
     NotasContratoFatura notas(db, opcoes, resolve);
+    core::TDatam_Ger& dm = core::datamGer();
+    if (dm.statusFichaTempo().isEmpty()) dm.IniciaStatusFichaTempo();
     for (FichaFaturamento& f : fichas) {
-        f.statusExt = core::datamGer().DescricaoStatusFichaTempo(QString::number(f.status));
+        f.statusExt = dm.DescricaoStatusFichaTempo(QString::number(f.status));
         f.tipoFExt = TipoFichaExt(f.tipoF, opcoes.inglesSempre || f.clienteIngles);
         f.calcObs = (f.obs + notas.nota(f.cliente, f.pasta)).left(8000);
         if (opcoes.converte) {
