@@ -12,6 +12,7 @@
 #include "billing/screens/tform_fatura.h"
 #include "billing/screens/tfrm_faturamento_ft_selecionar.h"
 #include "core/serviceregistry.h"
+#include "ui_common/grids/grid.h"
 #include "ui_common/grids/gridexport.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
@@ -26,6 +27,8 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QTimer>
+#include <QItemSelectionModel>
+#include <QTreeView>
 #include <QTreeWidget>
 
 namespace lavrix::test {
@@ -112,6 +115,11 @@ TEST_P(TelaFatura, TheFirstFailedCheckIsToldAndTheSearchDoesNotRun)
     ASSERT_TRUE(click(w, "SpeedButton3"));
     EXPECT_EQ(prompts.lastText(), "Data do vencimento inválida  !");
     EXPECT_FALSE(w->listaAberta());
+    // Enter moves on to the next control.
+    w->activateWindow();
+    w->filtros->Editraz->setFocus();
+    press(w, "Editraz", Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), w->filtros->Editraz);
 }
 
 TEST_P(TelaFatura, TypingInTheFolderAfterASearchDiscardsItAndTheMultiSelection)
@@ -206,6 +214,15 @@ TEST_P(TelaFatura, TheSelectionDialogHandsTheCheckedNumbersToThePreview)
     ASSERT_TRUE(click(w, "Btn_MultiFT"));
     ASSERT_EQ(acoes->vistas.size(), 1);
     EXPECT_EQ(acoes->vistas.front(), (QList<int>{a, b}));
+
+    // Marking a second row in the grid points to the dialog and clears the marks.
+    QItemSelectionModel* marcas = w->DBGrid1->view()->selectionModel();
+    const QAbstractItemModel* linhas = w->DBGrid1->view()->model();
+    marcas->select(linhas->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_TRUE(prompts.texts().filter("Selecionar Fichas T.").isEmpty());
+    marcas->select(linhas->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_EQ(prompts.lastText(), "Para multi-seleção, favor utilizar o botão 'Selecionar Fichas T.' ao lado direito desta tela.");
+    EXPECT_FALSE(marcas->hasSelection());
 
     // Nothing checked: no preview, nothing handed on.
     QTimer::singleShot(0, [&] { click(QApplication::activeModalWidget(), "btnSelecionar"); });
