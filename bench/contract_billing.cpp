@@ -71,9 +71,9 @@ void preencheFaturamento(db::Database& db, db::Engine engine)
     db.exec(QStringLiteral("ANALYZE"));
 }
 
-billing::CriteriosFaturamento criteriosFaturamento(bool umCliente)
+billing::CriteriosFatCont criteriosFaturamento(bool umCliente)
 {
-    billing::CriteriosFaturamento c;
+    billing::CriteriosFatCont c;
     c.fatAtivos = c.fatNovos = c.fatEncerrados = c.fatCond = c.fatLitis = true;
     c.inicio = QStringLiteral("01/03/2026");
     c.fim = QStringLiteral("31/03/2026");
@@ -89,7 +89,7 @@ void BM_PlanilhaFaturamento(benchmark::State& state, db::Engine engine, bool umC
 {
     db::Database& banco =
         bench::basePorMotor(engine, [engine](db::Database& db) { preencheFaturamento(db, engine); });
-    const billing::CriteriosFaturamento c = criteriosFaturamento(umCliente);
+    const billing::CriteriosFatCont c = criteriosFaturamento(umCliente);
     for (auto _ : state) {
         billing::PlanilhaFaturamento planilha(banco);
         planilha.pesquisa(c);

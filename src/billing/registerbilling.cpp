@@ -1,11 +1,13 @@
 #include "billing/registerbilling.h"
 
 #include "billing/screens/registrofatcont.h"
+#include "billing/screens/registrofaturaficha.h"
 
 namespace lavrix::billing {
 
 void registerBilling()
 {
+    registraFaturaFicha();
     registerFatCont();
 }
 

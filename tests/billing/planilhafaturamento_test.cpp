@@ -54,18 +54,18 @@ protected:
                     "Tipo_FaixaSomada) VALUES (:c, :v, :f, :i, :e, :t)"),
                   {{s("c"), s(contrato)}, {s("v"), valor}, {s("f"), franquia}, {s("i"), ini}, {s("e"), fim}, {s("t"), s(tipo)}});
     }
-    CriteriosFaturamento janeiro()
+    CriteriosFatCont janeiro()
     {
-        CriteriosFaturamento c;
+        CriteriosFatCont c;
         c.inicio = s("01/01/2026");
         c.fim = s("31/01/2026");
         c.somenteClientesAtivos = false;
         return c;
     }
-    std::vector<LinhaPlanilha> tipo(int tipoFat, const CriteriosFaturamento& c)
+    std::vector<LinhaPlanilha> tipo(int tipoFat, const CriteriosFatCont& c)
     {
         PlanilhaFaturamento p(db());
-        CriteriosFaturamento comGrupo = c;
+        CriteriosFatCont comGrupo = c;
         comGrupo.fatCond = true; // any group passes the check; only the kind asked runs
         EXPECT_TRUE(p.abre(comGrupo).pronta());
         p.aplicaTipo(tipoFat);
@@ -96,11 +96,11 @@ TEST_P(PlanilhaFaturamentoTest, ConditionBillsBeyondTheFranchiseAndTheFlatBandOn
     EXPECT_EQ(*cinco[0].valor, Currency(150));
     EXPECT_EQ(cinco[0].descricao1,
               s("Fatura referente ao total de  5 processo(s) no valor total de 150.00 sendo 2 Processo(s) em Franquia."));
-    CriteriosFaturamento pirk = janeiro();
+    CriteriosFatCont pirk = janeiro();
     pirk.perfil = s("Pirk");
     EXPECT_TRUE(tipo(5, pirk).empty());
     // Variant B: one line per folder, detailed.
-    CriteriosFaturamento b = janeiro();
+    CriteriosFatCont b = janeiro();
     b.umPorProcesso = true;
     b.detalharProcessos = true;
     condicao("K4", 90, 0, 0, 0, "Normal");
@@ -174,7 +174,7 @@ TEST_P(PlanilhaFaturamentoTest, PercentageBandsBillEachMovementOnce)
         db().exec(s("INSERT INTO Rirod_ProcMov (Codigo_Comp, Data, CodMov, Valor) VALUES ('P1', :d, 'PAG', :v)"),
                   {{s("d"), QDateTime(QDate(2026, 1, 10), QTime(9, 0))}, {s("v"), valor}});
     };
-    CriteriosFaturamento c = janeiro();
+    CriteriosFatCont c = janeiro();
     c.perfil = s("Marvik");
     faixa(0, 1000, 10);
     faixa(1000, 5000, 5);
@@ -211,7 +211,7 @@ TEST_P(PlanilhaFaturamentoTest, ActiveFoldersOfThePeriodUnderEveryMasterContract
             EXPECT_EQ(*l.valor, Currency(10)) << l.contrato.toStdString();
         }
     }
-    CriteriosFaturamento invertido = janeiro();
+    CriteriosFatCont invertido = janeiro();
     std::swap(invertido.inicio, invertido.fim);
     EXPECT_TRUE(tipo(1, invertido).empty());
 }
@@ -244,7 +244,7 @@ TEST_P(PlanilhaFaturamentoTest, ClosedNewAndPhaseKindsDescribeBothVariants)
         db().exec(s("DELETE FROM Rirod_Pastas"));
         pasta(s("P1"), "C1", s("K1"));
         db().exec(s("UPDATE Rirod_Pastas SET ") + s(caso.folder));
-        CriteriosFaturamento c = janeiro();
+        CriteriosFatCont c = janeiro();
         auto linhas = tipo(caso.tipoFat, c);
         ASSERT_EQ(linhas.size(), 1u);
         EXPECT_EQ(linhas[0].descricao1, s(caso.a));
@@ -263,7 +263,7 @@ TEST_P(PlanilhaFaturamentoTest, SignedInvoicesAddNewFoldersToTheirActiveLine)
     contrato("K1", "C1", s("Fat_Proj_Ativo, Fat_Proj_Novos, ImpAtivos, ImpNovos"), {10, 5, 1, 1});
     pasta(s("P1"), "C1", s("K1"));
     db().exec(s("UPDATE Rirod_Pastas SET Dt_Cad = '2026-01-20 08:00:00'"));
-    CriteriosFaturamento c = janeiro();
+    CriteriosFatCont c = janeiro();
     c.perfil = s("Ulvest");
     c.fatAtivos = c.fatNovos = c.umPorProcesso = true;
     PlanilhaFaturamento p(db());
@@ -286,7 +286,7 @@ TEST_P(PlanilhaFaturamentoTest, CoLitigationIgnoresAccountAndUnit)
     contrato("L2", "C2", s("Master, usa_litis, fat_proj_litis"), {1, 1, 40});
     pasta(s("P1"), "C1", QVariant());
     db().exec(s("INSERT INTO Rirod_Litis (Codigo_Comp, Cliente) VALUES ('P1', 'C2')"));
-    CriteriosFaturamento c = janeiro();
+    CriteriosFatCont c = janeiro();
     c.conta = s("X");
     c.unidade = s("U9");
     const auto linhas = tipo(8, c);
@@ -303,7 +303,7 @@ TEST_P(PlanilhaFaturamentoTest, CityWithApostropheGoesInBoundAndIntoTheDetail)
     condicao("K6", 100, 0, 1, 5, "Faixa Acumulativa");
     db().exec(s("INSERT INTO Rirod_Varas (Codigo, Descricao) VALUES ('V1', '1ª Vara Cível')"));
     pasta(s("P1"), "C1", s("K6"), "S1", s("Santa Bárbara d'Oeste"));
-    CriteriosFaturamento c = janeiro();
+    CriteriosFatCont c = janeiro();
     c.fatCond = true;
     c.cliente = s("C1");
     c.umPorProcesso = true;
@@ -325,9 +325,9 @@ TEST_P(PlanilhaFaturamentoTest, WorksheetsOfOneConnectionStayApartAndBoundClient
     contrato("K2", "C2", s("Fat_Proj_Ativo"), {30});
     pasta(s("P1"), "C1", s("K1"));
     pasta(s("P2"), "C2", s("K2"));
-    CriteriosFaturamento todos = janeiro();
+    CriteriosFatCont todos = janeiro();
     todos.fatAtivos = true;
-    CriteriosFaturamento vinculado = todos;
+    CriteriosFatCont vinculado = todos;
     vinculado.clienteVinculado = s("C2");
     auto primeira = std::make_unique<PlanilhaFaturamento>(db());
     PlanilhaFaturamento segunda(db());
@@ -347,7 +347,7 @@ TEST_P(PlanilhaFaturamentoTest, FinalSelectionAddsUpFiltersClientsAndResolvesThe
 {
     cliente("C1", "Alfa");
     cliente("C3", "Gama", "Inativo");
-    CriteriosFaturamento c = janeiro();
+    CriteriosFatCont c = janeiro();
     c.contaIdentificadora = true; // passes the first check, inserts nothing
     PlanilhaFaturamento p(db());
     ASSERT_TRUE(p.pesquisa(c).pronta());
@@ -383,18 +383,18 @@ TEST_P(PlanilhaFaturamentoTest, FinalSelectionAddsUpFiltersClientsAndResolvesThe
 TEST_P(PlanilhaFaturamentoTest, SearchRefusals)
 {
     struct Caso {
-        std::function<void(CriteriosFaturamento&)> muda;
+        std::function<void(CriteriosFatCont&)> muda;
         const char* mensagem;
     };
     const Caso casos[] = {
-        {[](CriteriosFaturamento&) {}, "É necessário selecionar ao menos um filtro para continuar com a pesquisa."},
-        {[](CriteriosFaturamento& c) { c.fatAtivos = c.multiplasMoedas = true; },
+        {[](CriteriosFatCont&) {}, "É necessário selecionar ao menos um filtro para continuar com a pesquisa."},
+        {[](CriteriosFatCont& c) { c.fatAtivos = c.multiplasMoedas = true; },
          "É necessário informar o contrato para realizar o faturamento usando o conceito de múltiplas moedas."},
-        {[](CriteriosFaturamento& c) { c.fatLitis = true; c.inicio = s("31/02/2026"); }, "Data Início inválida!"},
-        {[](CriteriosFaturamento& c) { c.fatNovos = true; c.fim = s("  /  /    "); }, "Data Fim inválida!"},
+        {[](CriteriosFatCont& c) { c.fatLitis = true; c.inicio = s("31/02/2026"); }, "Data Início inválida!"},
+        {[](CriteriosFatCont& c) { c.fatNovos = true; c.fim = s("  /  /    "); }, "Data Fim inválida!"},
     };
     for (const Caso& caso : casos) {
-        CriteriosFaturamento c = janeiro();
+        CriteriosFatCont c = janeiro();
         caso.muda(c);
         PlanilhaFaturamento p(db());
         const ResultadoPesquisa r = p.pesquisa(c);

@@ -39,7 +39,7 @@ struct PlanilhaFaturamento::Contexto {
     ContextoTipos tipos;
 };
 
-CriteriosFaturamento criteriosCopiaPorPasta(CriteriosFaturamento c)
+CriteriosFatCont criteriosCopiaPorPasta(CriteriosFatCont c)
 {
     c.umPorProcesso = true;
     c.contaIdentificadora = false;
@@ -71,7 +71,7 @@ void PlanilhaFaturamento::fecha()
     }
 }
 
-ResultadoPesquisa PlanilhaFaturamento::valida(const CriteriosFaturamento& c)
+ResultadoPesquisa PlanilhaFaturamento::valida(const CriteriosFatCont& c)
 {
     using S = ResultadoPesquisa::Situacao;
     if (!c.fatAtivos && !c.fatEncerrados && !c.fatNovos && !c.fatCond && !c.fatLitis && !c.contaIdentificadora)
@@ -82,7 +82,7 @@ ResultadoPesquisa PlanilhaFaturamento::valida(const CriteriosFaturamento& c)
     return {};
 }
 
-ResultadoPesquisa PlanilhaFaturamento::abre(const CriteriosFaturamento& c)
+ResultadoPesquisa PlanilhaFaturamento::abre(const CriteriosFatCont& c)
 {
     const ResultadoPesquisa r = valida(c);
     if (!r.pronta()) return r;
@@ -140,7 +140,7 @@ void PlanilhaFaturamento::aplicaTipo(int tipoFat)
     }
 }
 
-ResultadoPesquisa PlanilhaFaturamento::pesquisa(const CriteriosFaturamento& c)
+ResultadoPesquisa PlanilhaFaturamento::pesquisa(const CriteriosFatCont& c)
 {
     ResultadoPesquisa r = abre(c);
     if (!r.pronta()) return r;

@@ -4,7 +4,7 @@
 // session with a name no other object uses, dropped when the object closes
 // it or goes. The screen, the billing central and the generation use it.
 #include "billing/record/linhaplanilha.h"
-#include "billing/rules/criteriosfaturamento.h"
+#include "billing/rules/criteriosfatcont.h"
 #include "platform/db/database.h"
 
 #include <QDate>
@@ -31,7 +31,7 @@ struct ResultadoPesquisa {
 
 // The criteria of the per-folder copy kept for the generation: one line per
 // folder, neither grouped by account nor detailed.
-CriteriosFaturamento criteriosCopiaPorPasta(CriteriosFaturamento c);
+CriteriosFatCont criteriosCopiaPorPasta(CriteriosFatCont c);
 
 class PlanilhaFaturamento {
 public:
@@ -46,14 +46,14 @@ public:
 
     // Checks the criteria and, when they are sound, builds the worksheet
     // with every ticked rule group (dropping the previous one first).
-    ResultadoPesquisa pesquisa(const CriteriosFaturamento& c);
+    ResultadoPesquisa pesquisa(const CriteriosFatCont& c);
 
     // The checks of the filter panel's state, before anything is dropped.
-    static ResultadoPesquisa valida(const CriteriosFaturamento& c);
+    static ResultadoPesquisa valida(const CriteriosFatCont& c);
 
     // The steps of pesquisa, for a caller (or a test) that runs kinds alone:
     // check and create the empty worksheet, then add one kind's lines.
-    ResultadoPesquisa abre(const CriteriosFaturamento& c);
+    ResultadoPesquisa abre(const CriteriosFatCont& c);
     void aplicaTipo(int tipoFat);
 
     // The worksheet as the grid shows it: equal lines added up with the
@@ -75,7 +75,7 @@ private:
     db::Database m_db;
     QString m_tabela;
     bool m_aberta = false;
-    CriteriosFaturamento m_criterios;
+    CriteriosFatCont m_criterios;
     QDate m_inicio;
     QDate m_fim;
     ContratoPadrao m_contratoPadrao;

@@ -115,7 +115,7 @@ QDate ContextoTipos::inicioMovimentos() const
     return dataFatMov.isValid() && dataFatMov < inicio ? dataFatMov : inicio;
 }
 
-ContextoTipos montaContexto(db::Database db, const CriteriosFaturamento& c, const QString& tabela, QDate inicio,
+ContextoTipos montaContexto(db::Database db, const CriteriosFatCont& c, const QString& tabela, QDate inicio,
                             QDate fim)
 {
     ContextoTipos ctx;
@@ -182,7 +182,7 @@ QString M1()
 
 QString F(const ContextoTipos& ctx, const Filtro& f)
 {
-    const CriteriosFaturamento& c = ctx.c;
+    const CriteriosFatCont& c = ctx.c;
     QString w;
     if (!c.cliente.isEmpty())
         w += c.clienteIgual ? s(" AND C.Cliente = :fcli AND P.Cliente = :fcli")

@@ -3,7 +3,7 @@
 // and the blocks their statements share. Every kind adds its lines to the
 // worksheet table of the context; values always go in bound.
 #include "billing/record/linhaplanilha.h"
-#include "billing/rules/criteriosfaturamento.h"
+#include "billing/rules/criteriosfatcont.h"
 #include "platform/db/database.h"
 #include "platform/money/currency.h"
 
@@ -18,7 +18,7 @@ enum class VarianteDescricao { A, B, Nenhuma };
 
 struct ContextoTipos {
     db::Database db;
-    CriteriosFaturamento c;
+    CriteriosFatCont c;
     QString tabela;
     QDate inicio;
     QDate fim;
@@ -35,7 +35,7 @@ struct ContextoTipos {
 };
 
 // Fills the context's period, options and bound values from the criteria.
-ContextoTipos montaContexto(db::Database db, const CriteriosFaturamento& c, const QString& tabela, QDate inicio,
+ContextoTipos montaContexto(db::Database db, const CriteriosFatCont& c, const QString& tabela, QDate inicio,
                             QDate fim);
 
 // The worksheet's columns in table order, the optional groups included.

@@ -189,9 +189,9 @@ bool TForm_FatCont::Inicia(int modo)
     return true;
 }
 
-CriteriosFaturamento TForm_FatCont::criterios() const
+CriteriosFatCont TForm_FatCont::criterios() const
 {
-    CriteriosFaturamento c = m_painel->criterios();
+    CriteriosFatCont c = m_painel->criterios();
     c.perfil = m_perfil;
     c.clienteVinculado = core::session().clientCode;
     c.projetoProcessoMesesAnteriores = core::datamGer().LeParametroLogico(s("ProjetoProcessoMesesAnteriores"));
@@ -202,7 +202,7 @@ CriteriosFaturamento TForm_FatCont::criterios() const
 
 void TForm_FatCont::Button1Click()
 {
-    const CriteriosFaturamento c = criterios();
+    const CriteriosFatCont c = criterios();
     if (c.fatMinimo) {
         acaoPosterior(&AcoesFatCont::faturamentoMinimo);
         return;
@@ -218,7 +218,7 @@ void TForm_FatCont::Button1Click()
 
 void TForm_FatCont::PesquisaFaturamento()
 {
-    const CriteriosFaturamento c = criterios();
+    const CriteriosFatCont c = criterios();
     const ResultadoPesquisa r = PlanilhaFaturamento::valida(c);
     using S = ResultadoPesquisa::Situacao;
     if (!r.pronta()) {
@@ -287,7 +287,7 @@ void TForm_FatCont::acaoPosterior(void (AcoesFatCont::*acao)(QWidget*))
     ui::information(core::notAvailableMessage());
 }
 
-void TForm_FatCont::prefillVencimento(const CriteriosFaturamento& c)
+void TForm_FatCont::prefillVencimento(const CriteriosFatCont& c)
 {
     if (c.cliente.isEmpty()) return;
     const std::optional<int> dia = dados::diaFaturamentoCliente(m_db, c.cliente);

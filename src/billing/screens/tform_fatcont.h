@@ -57,8 +57,8 @@ private:
     void atualizaContadores();
     void marcarTodosClick();
     void acaoPosterior(void (AcoesFatCont::*acao)(QWidget*));
-    void prefillVencimento(const CriteriosFaturamento& c);
-    CriteriosFaturamento criterios() const;
+    void prefillVencimento(const CriteriosFatCont& c);
+    CriteriosFatCont criterios() const;
 
     db::Database m_db;
     QString m_perfil;

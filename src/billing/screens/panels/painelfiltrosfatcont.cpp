@@ -215,9 +215,9 @@ void PainelFiltrosFatCont::selecionaUnidade(const QString& codigo)
     DblUnidade->setCurrentIndex(i < 0 ? 0 : i);
 }
 
-CriteriosFaturamento PainelFiltrosFatCont::criterios() const
+CriteriosFatCont PainelFiltrosFatCont::criterios() const
 {
-    CriteriosFaturamento c;
+    CriteriosFatCont c;
     c.fatAtivos = FatAtivos->isChecked();
     c.fatNovos = FatNovos->isChecked();
     c.fatEncerrados = FatEncerrados->isChecked();

@@ -2,7 +2,7 @@
 // The right-hand panel of the contract billing screen: the period, the
 // rule groups, the filters with their pickers and the options, with the
 // couplings between the boxes. It gives its state as the search criteria.
-#include "billing/rules/criteriosfaturamento.h"
+#include "billing/rules/criteriosfatcont.h"
 
 #include <QWidget>
 
@@ -22,7 +22,7 @@ public:
     explicit PainelFiltrosFatCont(QWidget* parent = nullptr);
 
     // The panel's part of the criteria (filters, groups, options, period).
-    CriteriosFaturamento criterios() const;
+    CriteriosFatCont criterios() const;
 
     QLineEdit* inicio() const { return MaskEdit1; }
     QLineEdit* fim() const { return MaskEdit2; }

@@ -8,7 +8,7 @@
 
 namespace lavrix::billing {
 
-struct CriteriosFaturamento {
+struct CriteriosFatCont {
     // Rule groups.
     bool fatAtivos = false;
     bool fatNovos = false;

@@ -1,0 +1,74 @@
+#pragma once
+// The search of the time-sheet invoicing screen: the criteria typed on the
+// "Fatura" page and the session give the checks, in the order the user is
+// told of them, and one statement over the open time sheets of Rirod_FichaT
+// with every value bound.
+#include "platform/db/database.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace lavrix::billing {
+
+enum class CasamentoCliente { IniciaCom, Igual };
+enum class TipoFichaFatura { FichaTempo, Tarefa, Todos };
+
+struct CriteriosFaturamento {
+    QString cliente;
+    CasamentoCliente casamento = CasamentoCliente::IniciaCom;
+    bool porGrupo = false;          // "Faturar por grupo"
+    QString grupo;                  // economic group code
+    bool advogadoVisivel = false;   // the lawyer filter is on the form
+    QString advogado;
+    bool usarDatas = true;
+    QString inicio, fim;            // the typed texts ("dd/mm/aaaa")
+    QString vencimento, competencia;
+    QString setor;
+    QString tipoContrato;           // only where the profile shows the filter
+    QString tipoServico;
+    QStringList selecaoPastas;      // replaces the folder pattern when not empty
+    QString pasta;                  // LIKE pattern as typed
+    QString contrato;               // LIKE pattern as typed
+    TipoFichaFatura tipo = TipoFichaFatura::Todos;
+    QString conta;
+    QString unidade;
+    QString moeda;                  // the invoice currency
+    bool agrupaPasta = false;       // "Agrupar por número de pasta"
+    bool agrupaConta = false;       // "Agrupar por Conta/Ident."
+};
+
+// What the session and the settings add to the criteria.
+struct AmbienteFaturamento {
+    QString clienteVinculado;       // the client the user is bound to
+    bool multiplasMoedas = false;   // parameter MultiplasMoedas
+    bool semRevisar = false;        // parameter FaturaFichaTempoSemRevisar
+    bool listaNaoRevisadas = false; // the profile lists unreviewed time sheets
+    bool filtroTipoContrato = false;
+};
+
+enum class CampoFalha { Inicio, Vencimento, Competencia, Cliente, Grupo, Contrato };
+
+struct FalhaPesquisa {
+    QString mensagem;
+    bool aviso = true; // warning; false: error
+    CampoFalha campo = CampoFalha::Inicio;
+};
+
+// A date typed whole: at least eight digits and a valid date.
+std::optional<QDate> dataCompleta(const QString& texto);
+
+// The first check that fails, nullopt when the search may run.
+std::optional<FalhaPesquisa> ValidaPesquisaFaturamento(const CriteriosFaturamento& c, const AmbienteFaturamento& a);
+
+struct ConsultaFaturamento {
+    QString sql;
+    db::Params params;
+};
+
+// The statement of the listed time sheets with the lookups each row shows.
+// A user bound to a client sees only that client, whatever the criteria hold.
+ConsultaFaturamento MontaPesquisaFaturamento(const CriteriosFaturamento& c, const AmbienteFaturamento& a);
+
+} // namespace lavrix::billing

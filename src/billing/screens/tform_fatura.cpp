@@ -1,0 +1,551 @@
+#include "billing/screens/tform_fatura.h"
+
+#include "billing/data/fichasfaturamento.h"
+#include "billing/rules/opcoesfatura.h"
+#include "billing/screens/acoesfaturaficha.h"
+#include "billing/screens/panels/painelfiltrosfatura.h"
+#include "billing/screens/panels/painelopcoesfatura.h"
+#include "billing/screens/tfrm_faturamento_ft_selecionar.h"
+#include "core/access/access.h"
+#include "core/access/accesscodes.h"
+#include "core/datamodule/tdatam_ger.h"
+#include "core/routines/personalizatela.h"
+#include "core/serviceregistry.h"
+#include "core/session.h"
+#include "platform/text/texthelpers.h"
+#include "platform/ui/handlerguard.h"
+#include "platform/ui/prompt.h"
+#include "ui_common/acesso.h"
+#include "ui_common/decoracao.h"
+#include "ui_common/grids/grid.h"
+#include "ui_common/grids/gridexport.h"
+#include "ui_common/grids/gridlayout.h"
+#include "ui_common/regrastela.h"
+#include "ui_common/seletores.h"
+
+#include <QCheckBox>
+#include <algorithm>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace lavrix::billing {
+
+using ::lavrix::text::s;
+
+namespace {
+
+struct ColunaFatura {
+    const char* campo;
+    const char* titulo;
+    int largura;
+};
+
+const ColunaFatura kColunasFatura[] = {
+    {"Numero", "Número", 70},   {"Cli_Ext", "Cliente", 220}, {"DescPrConta", "Conta/Ident.", 160}, {"Data", "Data", 80},
+    {"TipoF_Ext", "Tipo", 90}, {"Status_ext", "Status", 120}, {"ValorT", "Valor", 100},
+};
+
+QToolButton* botaoFatura(QWidget* pai, const QString& texto, const char* nome, const QString& dica = {})
+{
+    auto* b = new QToolButton(pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setText(texto);
+    b->setToolTip(dica);
+    return b;
+}
+
+QPushButton* botaoAcaoFatura(QWidget* pai, const QString& texto, const char* nome)
+{
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLineEdit* totalFatura(QWidget* pai, const char* nome)
+{
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setReadOnly(true);
+    e->setAlignment(Qt::AlignRight);
+    e->setMaximumWidth(120);
+    return e;
+}
+
+} // namespace
+
+TForm_Fatura::TForm_Fatura(QWidget* parent)
+    : QWidget(parent), m_modelo(new QStandardItemModel(this)), m_grupos(new QStandardItemModel(0, 3, this))
+{
+    setObjectName(s("Form_Fatura"));
+    setWindowTitle(s("Fatura Ficha Tempo"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(1180, 720);
+    montaTela();
+    ligaTela();
+    FormCreate();
+}
+
+void TForm_Fatura::montaTela()
+{
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(s("PageControl1"));
+    PageControl1->addTab(montaPaginaFatura(), s("Fatura"));
+    // Issued-invoice reprint and cancellation, and the transfer file.
+    auto* cancela = new QWidget(PageControl1);
+    cancela->setObjectName(s("tsCancela"));
+    PageControl1->addTab(cancela, s("Cancela/Reimprime Fatura"));
+    auto* exporta = new QWidget(PageControl1);
+    exporta->setObjectName(s("tsExportar"));
+    PageControl1->addTab(exporta, s("Exportar Fichas"));
+
+    BtOk = botaoAcaoFatura(this, s("&OK"), "BtOk");
+    BtOk->setToolTip(s("Grava e Sai"));
+    StatusBar1Panel1 = new QLabel(this);
+    StatusBar1Panel1->setObjectName(s("StatusBar1Panel1"));
+    StatusBar1Panel2 = new QLabel(this);
+    StatusBar1Panel2->setObjectName(s("StatusBar1Panel2"));
+    Gauge1 = new QProgressBar(this);
+    Gauge1->setObjectName(s("Gauge1"));
+    Gauge1->hide();
+    auto* rodape = new QHBoxLayout;
+    rodape->addWidget(StatusBar1Panel1);
+    rodape->addWidget(StatusBar1Panel2);
+    rodape->addWidget(Gauge1);
+    rodape->addStretch();
+    rodape->addWidget(BtOk);
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addWidget(PageControl1);
+    raiz->addLayout(rodape);
+}
+
+QWidget* TForm_Fatura::montaPaginaFatura()
+{
+    auto* pagina = new QWidget(this);
+    pagina->setObjectName(s("tsFatura"));
+    filtros = new PainelFiltrosFatura(pagina);
+    opcoes = new PainelOpcoesFatura(pagina);
+    auto* rolagem = new QScrollArea(pagina);
+    rolagem->setWidgetResizable(true);
+    rolagem->setWidget(opcoes);
+
+    SpeedButton3 = botaoFatura(pagina, s("&Procurar"), "SpeedButton3");
+    SpeedButton3->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    BitBtn1 = botaoAcaoFatura(pagina, s("&Ver Fatura"), "BitBtn1");
+    BitBtn2 = botaoAcaoFatura(pagina, s("Gerar CPR"), "BitBtn2");
+    SpeedButton4 = botaoFatura(pagina, s("F"), "SpeedButton4", s("Fatura"));
+    SpeedButton6 = botaoFatura(pagina, s("FI"), "SpeedButton6", s("Fatura em inglês"));
+    SpeedButton5 = botaoFatura(pagina, s("R"), "SpeedButton5", s("Recibo"));
+    SpeedButton7 = botaoFatura(pagina, s("RI"), "SpeedButton7", s("Recibo em inglês"));
+    Btn_MultiFT = botaoAcaoFatura(pagina, s("Selecionar Fichas T."), "Btn_MultiFT");
+    SB_Exportar_Excel = botaoFatura(pagina, s("Exportar para Excel"), "SB_Exportar_Excel", s("Exportar para Excel"));
+
+    DBGrid1 = new ui_common::Grid(pagina);
+    DBGrid1->setObjectName(s("DBGrid1"));
+    m_modelo->setColumnCount(int(std::size(kColunasFatura)));
+    for (int c = 0; c < int(std::size(kColunasFatura)); ++c) {
+        m_modelo->setHeaderData(c, Qt::Horizontal, QString::fromUtf8(kColunasFatura[c].titulo), Qt::DisplayRole);
+        m_modelo->setHeaderData(c, Qt::Horizontal, QString::fromLatin1(kColunasFatura[c].campo), Qt::UserRole);
+    }
+    DBGrid1->setSourceModel(m_modelo);
+    ui_common::ConfiguraGrid(DBGrid1);
+    DBGrid1->setMultiSelect(true);
+    for (int c = 0; c < DBGrid1->columnCount(); ++c) {
+        const int i = c;
+        DBGrid1->updateColumn(c, [&](ui_common::GridColumn& col) {
+            col.caption = QString::fromUtf8(kColunasFatura[i].titulo);
+            if (QLatin1String(kColunasFatura[i].campo) == QLatin1String("ValorT")) col.mask = s("#,##0.00");
+        });
+        DBGrid1->setColumnWidth(c, kColunasFatura[c].largura);
+    }
+    DBGrid1->rememberDesign();
+
+    DBGrid2 = new ui_common::Grid(pagina);
+    DBGrid2->setObjectName(s("DBGrid2"));
+    m_grupos->setHorizontalHeaderLabels({s("Cliente"), s("Setor"), s("Total")});
+    for (int c = 0; c < 3; ++c)
+        m_grupos->setHeaderData(c, Qt::Horizontal, QStringList{s("CLiente_EXT"), s("Setor"), s("Total")}[c], Qt::UserRole);
+    DBGrid2->setSourceModel(m_grupos);
+    ui_common::ConfiguraGrid(DBGrid2);
+    DBGrid2->setMaximumHeight(130);
+
+    edtTotalBruto = totalFatura(pagina, "edtTotalBruto");
+    edtDesconto = totalFatura(pagina, "edtDesconto");
+    edtRetencaoTotal = totalFatura(pagina, "edtRetencaoTotal");
+    edtValorLiquido = totalFatura(pagina, "edtValorLiquido");
+    auto* totais = new QGridLayout;
+    int col = 0;
+    for (const auto& [rotulo, campo] : std::initializer_list<std::pair<QString, QLineEdit*>>{
+             {s("Total Bruto"), edtTotalBruto}, {s("Desconto"), edtDesconto}, {s("Retenção Total"), edtRetencaoTotal},
+             {s("Valor Líquido"), edtValorLiquido}}) {
+        totais->addWidget(new QLabel(rotulo, pagina), 0, col);
+        totais->addWidget(campo, 1, col);
+        auto* rotuloConv = new QLabel(rotulo + s(" (convertido)"), pagina);
+        auto* conv = totalFatura(pagina, "edtConvertido");
+        conv->setObjectName(campo->objectName() + s("Conv"));
+        totais->addWidget(rotuloConv, 2, col);
+        totais->addWidget(conv, 3, col++);
+        totaisConvertidos << rotuloConv << conv;
+    }
+
+    auto* botoes = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton3, BitBtn1, BitBtn2, SpeedButton4, SpeedButton6, SpeedButton5,
+                                                      SpeedButton7, Btn_MultiFT, SB_Exportar_Excel})
+        botoes->addWidget(w);
+    botoes->addStretch();
+    auto* direita = new QVBoxLayout;
+    direita->addLayout(botoes);
+    direita->addWidget(DBGrid1, 3);
+    direita->addWidget(DBGrid2, 1);
+    direita->addLayout(totais);
+    auto* esquerda = new QVBoxLayout;
+    esquerda->addWidget(filtros);
+    esquerda->addWidget(rolagem, 1);
+    auto* h = new QHBoxLayout(pagina);
+    h->addLayout(esquerda, 2);
+    h->addLayout(direita, 3);
+    return pagina;
+}
+
+void TForm_Fatura::ligaTela()
+{
+    connect(filtros, &PainelFiltrosFatura::mudou, this, [this] { FechaTabelas(); });
+    connect(opcoes, &PainelOpcoesFatura::mudou, this, [this] { FechaTabelas(); });
+    connect(filtros, &PainelFiltrosFatura::contratoMudou, this, [this] { TrataMoedaContrato(filtros->contrato(), false); });
+    connect(filtros, &PainelFiltrosFatura::contratoSaiu, this, [this] { TrataMoedaContrato(filtros->contrato(), true); });
+    ui::conecta(filtros->Editraz, &QLineEdit::textChanged, this, [this] { AjustaMoedaCliente(); });
+    connect(filtros, &PainelFiltrosFatura::multiPastasPedida, this, [this] { ui::executa(this, [this] { sbtnMultiPastasClick(); }); });
+    connect(opcoes, &PainelOpcoesFatura::descontoManualSaiu, this, [this] { ui::executa(this, [this] { VerFatura(); }); });
+    ui::conecta(filtros->SpeedButton1, &QToolButton::clicked, this, [this] {
+        if (const auto c = ui_common::escolheCliente(filtros->Editraz->text(), false)) {
+            filtros->Editraz->setText(*c);
+            filtros->Editraz->setFocus();
+            filtros->AbreContasCliente();
+            AjustaMoedaCliente();
+        }
+    });
+    ui::conecta(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
+    ui::conecta(BitBtn1, &QPushButton::clicked, this, [this] { VerFatura(); });
+    ui::conecta(BitBtn2, &QPushButton::clicked, this, [this] { core::requireService<AcoesFaturaFicha>().GerarCPR(*this); });
+    ui::conecta(SpeedButton4, &QToolButton::clicked, this, [this] { imprime(s("F")); });
+    ui::conecta(SpeedButton6, &QToolButton::clicked, this, [this] { imprime(s("FI")); });
+    ui::conecta(SpeedButton5, &QToolButton::clicked, this, [this] { imprime(s("R")); });
+    ui::conecta(SpeedButton7, &QToolButton::clicked, this, [this] { imprime(s("RI")); });
+    ui::conecta(Btn_MultiFT, &QPushButton::clicked, this, [this] { Btn_MultiFTClick(); });
+    ui::conecta(SB_Exportar_Excel, &QToolButton::clicked, this, [this] { ExportarparaExcel(); });
+    ui::conecta(BtOk, &QPushButton::clicked, this, [this] {
+        if (ModoCentral && m_atualizaCentral) m_atualizaCentral();
+        close();
+    });
+    connect(DBGrid1->view()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { ui::executa(this, [this] { selecaoDaGrade(); }); });
+}
+
+void TForm_Fatura::FormCreate()
+{
+    m_ajuste = ajusteFatura(core::datamGer().instalacao());
+    m_multiplasMoedas = core::datamGer().LeParametroLogico(s("MultiplasMoedas"));
+    filtros->carregaListas(m_ajuste.filtroTipoContrato);
+    filtros->contaSoDescricao = m_ajuste.contaSoDescricao;
+    PageControl1->setCurrentIndex(0);
+    const core::Session& sessao = core::session();
+    filtros->DblUnidade->setEnabled(sessao.allUnits);
+    filtros->splUnidade->setEnabled(sessao.allUnits);
+    if (!sessao.unit.isEmpty()) filtros->defineUnidade(sessao.unit);
+    opcoes->ajusta(m_ajuste);
+    core::PersonalizaTelaInstalacao(this, core::datamGer().instalacao());
+    opcoes->carregaGrupos();
+    ui_common::AplicaRegrasTela(this);
+    ui_common::ConfiguraComponentes(this);
+    core::travaCliente(filtros->Editraz);
+    core::travaCliente(filtros->SpeedButton1);
+    ui_common::RestauraLayoutGrid(this, DBGrid1);
+    habilitaAcoes(false);
+    BitBtn2->setEnabled(false);
+}
+
+bool TForm_Fatura::inicia(int modo)
+{
+    const char* acesso = m_ajuste.acessoProprio ? core::access::FaturamentoMarvik : core::access::Faturamento;
+    if (!ui_common::acessoPermitido(QString::fromLatin1(acesso), true)) return false;
+    ModoCentral = modo == 9;
+    if (ModoCentral) {
+        filtros->DblUnidade->setEnabled(UnidadeCentral.isEmpty());
+        filtros->splUnidade->setEnabled(UnidadeCentral.isEmpty());
+        if (!filtros->cliente().isEmpty()) core::MostraRestricaoCliente(filtros->cliente());
+        filtros->defineUnidade(UnidadeCentral);
+    }
+    return true;
+}
+
+void TForm_Fatura::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (m_mostrada) return;
+    m_mostrada = true;
+    ui::executa(this, [this] { FormShow(); });
+}
+
+void TForm_Fatura::FormShow()
+{
+    if (m_multiplasMoedas) TrataMoedaContrato(filtros->contrato(), false);
+    else AjustaMoedaCliente();
+    filtros->cbConverteMoeda->setVisible(m_multiplasMoedas);
+    if (m_multiplasMoedas) filtros->edtDataCambio->setText(QDate::currentDate().toString(s("dd/MM/yyyy")));
+    PageControl1->setCurrentIndex(0);
+    opcoes->Edit4->setText(m_ajuste.textoIss ? textoFaturaIss() : QString());
+    for (QWidget* w : totaisConvertidos) w->hide();
+    if (m_ajuste.clienteIgual) filtros->Cb_Filtro_Cliente->setCurrentIndex(1);
+}
+
+CriteriosFaturamento TForm_Fatura::criterios() const
+{
+    CriteriosFaturamento c;
+    filtros->preenche(c);
+    c.porGrupo = opcoes->chbAgrupaClientes->isChecked();
+    c.grupo = opcoes->grupo();
+    c.selecaoPastas = SelecaoPastas;
+    c.agrupaPasta = opcoes->cbAgrupaPasta->isChecked();
+    c.agrupaConta = opcoes->cbAgrupaCaso->isChecked();
+    return c;
+}
+
+AmbienteFaturamento TForm_Fatura::ambiente() const
+{
+    AmbienteFaturamento a;
+    a.clienteVinculado = core::session().clientCode;
+    a.multiplasMoedas = m_multiplasMoedas;
+    a.semRevisar = core::datamGer().LeParametroLogico(s("FaturaFichaTempoSemRevisar"));
+    a.listaNaoRevisadas = m_ajuste.listaNaoRevisadas;
+    a.filtroTipoContrato = m_ajuste.filtroTipoContrato;
+    return a;
+}
+
+void TForm_Fatura::SpeedButton3Click()
+{
+    SelecaoFichas.clear();
+    SelecaoFichasDialogo.clear();
+    const CriteriosFaturamento c = criterios();
+    const AmbienteFaturamento a = ambiente();
+    if (const auto falha = ValidaPesquisaFaturamento(c, a)) {
+        if (falha->aviso) ui::warning(falha->mensagem);
+        else ui::error(falha->mensagem);
+        if (falha->campo == CampoFalha::Inicio) filtros->MaskEdit1->setFocus();
+        return;
+    }
+    for (QWidget* w : totaisConvertidos) w->hide();
+    UnidadeFatura.clear();
+    UnidadeRodape.clear();
+    m_grupos->removeRows(0, m_grupos->rowCount());
+    filtros->AbreContasCliente();
+
+    OpcoesValoresFicha o;
+    o.selecaoPastas = !SelecaoPastas.isEmpty();
+    o.contratoTela = c.contrato;
+    o.contaEscolhida = c.conta;
+    o.pastaDigitada = c.pasta;
+    o.inglesSempre = m_ajuste.inglesRetencaoReais && opcoes->cbInglesRetencaoReais->isChecked();
+    o.converte = m_multiplasMoedas && filtros->cbConverteMoeda->isChecked() && !filtros->lkMoeda->currentText().isEmpty();
+    o.moedaFatura = c.moeda;
+    o.moedaDestino = filtros->lkMoeda->currentText();
+    o.dataCambio = dataCompleta(filtros->edtDataCambio->text()).value_or(QDate::currentDate());
+    m_fichas = LeFichasFaturamento(core::database(), MontaPesquisaFaturamento(c, a), o);
+    m_listaAberta = true;
+    mostraFichas();
+
+    StatusBar1Panel2->setText(QString::number(m_fichas.size()));
+    if (m_ajuste.listaNaoRevisadas)
+        FichasRevisadas = std::all_of(m_fichas.begin(), m_fichas.end(), [](const FichaFaturamento& f) { return f.revisado; });
+    habilitaAcoes(!m_fichas.empty());
+    ClienteIngles = false;
+    const QString outro = opcoes->EditOutro_cli->text().trimmed();
+    const auto ingOutro = opcoes->Ck_fatOutrocli->isChecked() && !outro.isEmpty()
+                              ? billing::ClienteIngles(core::database(), outro) : std::nullopt;
+    if (ingOutro) ClienteIngles = *ingOutro;
+    else if (!m_fichas.empty()) ClienteIngles = m_fichas.front().clienteIngles;
+    Figura.ClienteIngles = ClienteIngles;
+    const bool varios = opcoes->cbAgrupaVarios->isChecked();
+    Btn_MultiFT->setEnabled(!varios && !m_fichas.empty());
+    DBGrid1->setEnabled(!varios);
+}
+
+void TForm_Fatura::mostraFichas()
+{
+    const QSignalBlocker b(DBGrid1->view()->selectionModel());
+    m_modelo->removeRows(0, m_modelo->rowCount());
+    m_modelo->setRowCount(int(m_fichas.size()));
+    int r = 0;
+    for (const FichaFaturamento& f : m_fichas) {
+        const QVariantList valores{f.numero, f.cliExt, f.descPrConta, f.data.date(), f.tipoFExt, f.statusExt, f.valorT.toDouble()};
+        for (int c = 0; c < valores.size(); ++c) m_modelo->setData(m_modelo->index(r, c), valores[c], Qt::EditRole);
+        ++r;
+    }
+    DBGrid1->refreshFooter();
+}
+
+void TForm_Fatura::habilitaAcoes(bool comFichas)
+{
+    BitBtn1->setEnabled(comFichas);
+    Btn_MultiFT->setEnabled(comFichas);
+    if (!comFichas)
+        for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton4, SpeedButton6, SpeedButton5, SpeedButton7}) w->setEnabled(false);
+}
+
+void TForm_Fatura::FechaTabelas()
+{
+    m_listaAberta = false;
+    m_fichas.clear();
+    {
+        const QSignalBlocker b(DBGrid1->view()->selectionModel());
+        m_modelo->removeRows(0, m_modelo->rowCount());
+    }
+    m_grupos->removeRows(0, m_grupos->rowCount());
+    for (QLineEdit* e : {edtTotalBruto, edtDesconto, edtRetencaoTotal, edtValorLiquido}) e->clear();
+    BitBtn2->setEnabled(false);
+    BitBtn1->setEnabled(false);
+    Btn_MultiFT->setEnabled(false);
+    SelecaoPastas.clear();
+    filtros->mostraMultiSelecao(false);
+}
+
+void TForm_Fatura::LimpaCamposFatura()
+{
+    opcoes->edtDescManual->clear();
+    filtros->EdtContrato->clear();
+    filtros->MaskEdit3->clear();
+    filtros->MaskEdit4->clear();
+    filtros->Editraz->clear();
+}
+
+bool TForm_Fatura::FichasDeVariasUnidades() const
+{
+    for (const FichaFaturamento& f : m_fichas)
+        if (f.unidade != m_fichas.front().unidade) return true;
+    return false;
+}
+
+Currency TForm_Fatura::SomaValorFichas() const
+{
+    Currency total;
+    for (const FichaFaturamento& f : m_fichas) total += f.valorT;
+    return total;
+}
+
+void TForm_Fatura::AjustaMoedaCliente()
+{
+    if (m_multiplasMoedas) return;
+    filtros->lblMoeda->setText(s("Moeda"));
+    const QString moeda = MoedaDoCliente(core::database(), filtros->cliente());
+    if (!moeda.isEmpty() && filtros->DBLookupComboBox15->findText(moeda) >= 0) filtros->DBLookupComboBox15->setCurrentText(moeda);
+}
+
+void TForm_Fatura::TrataMoedaContrato(const QString& contrato, bool aviso)
+{
+    filtros->lblMoeda->setText(s("Moeda atual"));
+    filtros->DBLookupComboBox15->setCurrentText(s("R$"));
+    filtros->DBLookupComboBox15->setEnabled(true);
+    if (!m_multiplasMoedas || contrato.isEmpty()) return;
+    // The contract whose number is exactly the one given (a typed "%" is no contract).
+    const std::optional<QString> moeda = MoedaDoContrato(core::database(), contrato);
+    if (!moeda) {
+        if (aviso) ui::warning(s("Número de contrato não encontrado !"));
+        filtros->EdtContrato->clear();
+        return;
+    }
+    if (!moeda->isEmpty()) {
+        if (filtros->DBLookupComboBox15->findText(*moeda) < 0) filtros->DBLookupComboBox15->addItem(*moeda);
+        filtros->DBLookupComboBox15->setCurrentText(*moeda);
+        filtros->DBLookupComboBox15->setEnabled(false);
+    }
+}
+
+void TForm_Fatura::sbtnMultiPastasClick()
+{
+    const QString contrato = filtros->contrato();
+    if (contrato.isEmpty()) {
+        ui::warning(s("Não é permitido faturamento em vários contratos diferentes. \rPortanto, deve ser informado um Contrato "
+                      "antes de selecionar várias pastas."));
+        filtros->EdtContrato->setFocus();
+        return;
+    }
+    QStringList escolhidas = SelecaoPastas;
+    const db::SqlCondition condicao = CondicaoMultiPastas(filtros->cliente(), contrato, filtros->conta(),
+                                                          filtros->Edit10->text().trimmed(), filtros->unidade());
+    if (!ui_common::abreMultiSelecao(this, s("Rirod_Pastas"), s("Codigo_Comp"), s("Descricao"), condicao, escolhidas,
+                                     ui_common::ApresentacaoMultiSelecao{QString(), true}))
+        return;
+    escolhidas.removeAll(QString());
+    SelecaoPastas = escolhidas;
+    filtros->mostraMultiSelecao(!SelecaoPastas.isEmpty());
+}
+
+void TForm_Fatura::Btn_MultiFTClick()
+{
+    if (!m_listaAberta || m_fichas.empty()) return;
+    SelecaoFichasDialogo.clear();
+    TFrm_Faturamento_FT_Selecionar dialogo(
+        m_fichas,
+        [this](const QList<int>& numeros) {
+            SelecaoFichasDialogo = numeros;
+            VerFatura();
+        },
+        this);
+    dialogo.exec();
+}
+
+void TForm_Fatura::selecaoDaGrade()
+{
+    QItemSelectionModel* sel = DBGrid1->view()->selectionModel();
+    if (!m_listaAberta || sel->selectedRows().size() < 2) return;
+    ui::warning(s("Para multi-seleção, favor utilizar o botão 'Selecionar Fichas T.' ao lado direito desta tela."));
+    const QSignalBlocker b(sel);
+    sel->clearSelection();
+}
+
+void TForm_Fatura::ExportarparaExcel()
+{
+    Gauge1->show();
+    const auto esconde = qScopeGuard([this] { Gauge1->hide(); });
+    ui_common::ExportaGridExcel(DBGrid1, int(m_fichas.size()), Gauge1);
+}
+
+void TForm_Fatura::VerFatura() { core::requireService<AcoesFaturaFicha>().VerFatura(*this); }
+
+void TForm_Fatura::imprime(const QString& layout) { core::requireService<AcoesFaturaFicha>().Imprime(*this, layout); }
+
+void TForm_Fatura::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !qobject_cast<QPlainTextEdit*>(focusWidget())) {
+        focusNextChild();
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TForm_Fatura::closeEvent(QCloseEvent* e)
+{
+    // The user's grid layout is kept for the next opening (a failure is told, never thrown out of the event).
+    if (!core::session().userCode.isEmpty()) ui::executa(this, [this] { ui_common::GravaLayoutGrid(this, DBGrid1); });
+    FechaTabelas();
+    QWidget::closeEvent(e);
+}
+
+} // namespace lavrix::billing

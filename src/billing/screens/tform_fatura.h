@@ -1,0 +1,129 @@
+#pragma once
+// TForm_Fatura ("Fatura Ficha Tempo"): the billable time sheets of a client
+// (or of an economic group, or for another client) found, listed with their
+// values and handed to the invoice preview, generation and printouts. Mode 1
+// is the plain screen, mode 9 the billing central's step.
+#include "billing/record/figurafatura.h"
+#include "billing/record/fichafaturamento.h"
+#include "billing/rules/ajustefatura.h"
+#include "billing/rules/pesquisafaturamento.h"
+
+#include <QDate>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QStandardItemModel;
+class QTabWidget;
+class QToolButton;
+
+namespace lavrix::ui_common {
+class Grid;
+}
+
+namespace lavrix::billing {
+
+class PainelFiltrosFatura;
+class PainelOpcoesFatura;
+
+class TForm_Fatura : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm_Fatura(QWidget* parent);
+
+    // Mode 9: opened by the billing central (which fills the filters and the
+    // central fields first). False when the user may not invoice.
+    bool inicia(int modo);
+
+    // "&Procurar".
+    void SpeedButton3Click();
+    // The reset: the list and the invoice groups closed, the multi-selection emptied.
+    void FechaTabelas();
+    void LimpaCamposFatura();
+    bool FichasDeVariasUnidades() const;
+    Currency SomaValorFichas() const;
+    void AjustaMoedaCliente();
+    void TrataMoedaContrato(const QString& contrato, bool aviso);
+
+    bool listaAberta() const { return m_listaAberta; }
+    const std::vector<FichaFaturamento>& fichas() const { return m_fichas; }
+    CriteriosFaturamento criterios() const;
+    AmbienteFaturamento ambiente() const;
+    // Called by "&OK" in central mode: the central refreshes its grid.
+    void defineAtualizaCentral(std::function<void()> atualiza) { m_atualizaCentral = std::move(atualiza); }
+
+    // Screen state.
+    bool ModoCentral = false;
+    QDate DataCentral;
+    QString ContratoCentral;
+    QString ClienteCentral;
+    QString UnidadeCentral;
+    QString UnidadeFatura;
+    QString UnidadeRodape;
+    QStringList SelecaoPastas;
+    QList<int> SelecaoFichas;
+    QList<int> SelecaoFichasDialogo;
+    bool FichasRevisadas = false;
+    QString NumeroFatura;
+    FiguraFatura Figura;
+    bool ClienteIngles = false;
+
+    PainelFiltrosFatura* filtros;
+    PainelOpcoesFatura* opcoes;
+    QTabWidget* PageControl1;
+    ui_common::Grid* DBGrid1;
+    ui_common::Grid* DBGrid2;
+    QToolButton* SpeedButton3;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+    QToolButton* SpeedButton4;
+    QToolButton* SpeedButton6;
+    QToolButton* SpeedButton5;
+    QToolButton* SpeedButton7;
+    QPushButton* Btn_MultiFT;
+    QToolButton* SB_Exportar_Excel;
+    QPushButton* BtOk;
+    QLineEdit* edtTotalBruto;
+    QLineEdit* edtDesconto;
+    QLineEdit* edtRetencaoTotal;
+    QLineEdit* edtValorLiquido;
+    QList<QWidget*> totaisConvertidos;
+    QLabel* StatusBar1Panel1;
+    QLabel* StatusBar1Panel2;
+    QProgressBar* Gauge1;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void montaTela();
+    QWidget* montaPaginaFatura();
+    void ligaTela();
+    void FormCreate();
+    void FormShow();
+    void mostraFichas();
+    void habilitaAcoes(bool comFichas);
+    void sbtnMultiPastasClick();
+    void Btn_MultiFTClick();
+    void ExportarparaExcel();
+    void selecaoDaGrade();
+    void imprime(const QString& layout);
+    void VerFatura();
+
+    AjusteFatura m_ajuste;
+    bool m_multiplasMoedas = false;
+    bool m_listaAberta = false;
+    bool m_mostrada = false;
+    std::vector<FichaFaturamento> m_fichas;
+    QStandardItemModel* m_modelo;
+    QStandardItemModel* m_grupos;
+    std::function<void()> m_atualizaCentral;
+};
+
+} // namespace lavrix::billing
