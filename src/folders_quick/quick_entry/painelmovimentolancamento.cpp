@@ -234,6 +234,7 @@ void PainelMovimentoLancamento::valoresIniciais()
     Msk_Data_Mov->setText(QDate::currentDate().toString(s("dd/MM/yyyy")));
     Msk_Horas->setText(s("00:00"));
     Msk_Hora_Cob->setText(s("00:00"));
+    Edt_Valor_Mov->setText(s("0,00"));
 }
 
 QString PainelMovimentoLancamento::codMov() const { return lancamento::codigo(DBLookTipoMov); }

@@ -95,6 +95,7 @@ PainelPastaLancamento::PainelPastaLancamento(const ContextoLancamento& contexto,
     auto* f = new QFormLayout(this);
     lbl_cliente = new QLabel(this);
     lbl_cliente->setObjectName(s("lbl_cliente"));
+    lbl_cliente->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     f->addRow(lbl_cliente);
     Edt_Contrato = editNomeado(this, "Edt_Contrato");
     SB_Busca_Contrato = busca(this, "SB_Busca_Contrato");
@@ -109,6 +110,7 @@ PainelPastaLancamento::PainelPastaLancamento(const ContextoLancamento& contexto,
     SB_Busca_Setor = busca(this, "SB_Busca_Setor");
     lbl_setor = new QLabel(this);
     lbl_setor->setObjectName(s("lbl_setor"));
+    lbl_setor->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     f->addRow(s("Setor de Custo"), linhaControles({Edt_Setor_Custo, SB_Busca_Setor, lbl_setor}));
     DBLookUnidade = new ui_common::ListaRestrita(this);
     DBLookUnidade->setObjectName(s("DBLookUnidade"));

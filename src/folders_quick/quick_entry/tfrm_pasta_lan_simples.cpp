@@ -83,7 +83,8 @@ TFrm_Pasta_Lan_Simples::TFrm_Pasta_Lan_Simples(QWidget* parent) : QWidget(parent
     Le_ultima_pasta_gerada->setPlaceholderText(s("Pasta"));
     SB_Abrir_Pasta = ui_common::botao(this, "SB_Abrir_Pasta", s("Abrir"));
     for (QWidget* w : {static_cast<QWidget*>(Btn_Nova_Pasta), static_cast<QWidget*>(Btn_Selecionar_Pasta)}) topo->addWidget(w);
-    topo->addWidget(new QLabel(s("Pasta"), this));
+    lblUltimaPasta = new QLabel(s("Pasta"), this);
+    topo->addWidget(lblUltimaPasta);
     topo->addWidget(Le_ultima_pasta_gerada);
     topo->addWidget(SB_Abrir_Pasta);
     topo->addStretch(1);
@@ -109,7 +110,8 @@ TFrm_Pasta_Lan_Simples::TFrm_Pasta_Lan_Simples(QWidget* parent) : QWidget(parent
     busca->addWidget(DBLookClientes, 1);
     busca->addWidget(Edt_Pasta, 1);
     busca->addWidget(SB_Consulta);
-    busca->addWidget(new QLabel(s("Pasta"), p_empreendimento));
+    lblPastaAtual = new QLabel(s("Pasta"), p_empreendimento);
+    busca->addWidget(lblPastaAtual);
     busca->addWidget(Le_Pasta_Atual);
     busca->addWidget(SB_Abrir_Pasta_Atual);
     raiz->addWidget(p_empreendimento);
@@ -121,7 +123,10 @@ TFrm_Pasta_Lan_Simples::TFrm_Pasta_Lan_Simples(QWidget* parent) : QWidget(parent
     auto* colunas = new QHBoxLayout(conteudo);
     m_pasta = new PainelPastaLancamento(m_contexto, conteudo);
     m_movimento = new PainelMovimentoLancamento(m_contexto, m_pasta->Edt_Setor_Custo, conteudo);
-    colunas->addWidget(m_pasta, 1);
+    auto* esquerda = new QVBoxLayout;
+    esquerda->addWidget(m_pasta);
+    esquerda->addStretch(1);
+    colunas->addLayout(esquerda, 1);
     auto* direita = new QVBoxLayout;
     direita->addWidget(m_movimento);
     auto* botoes = new QHBoxLayout;
@@ -139,8 +144,10 @@ TFrm_Pasta_Lan_Simples::TFrm_Pasta_Lan_Simples(QWidget* parent) : QWidget(parent
 
     p_empreendimento->hide();
     ScrollBox->hide();
-    Le_ultima_pasta_gerada->hide();
-    SB_Abrir_Pasta->hide();
+    for (QWidget* w : {static_cast<QWidget*>(lblUltimaPasta), static_cast<QWidget*>(Le_ultima_pasta_gerada),
+                       static_cast<QWidget*>(SB_Abrir_Pasta), static_cast<QWidget*>(lblPastaAtual),
+                       static_cast<QWidget*>(Le_Pasta_Atual), static_cast<QWidget*>(SB_Abrir_Pasta_Atual)})
+        w->hide();
 
     ui::conecta(Btn_Nova_Pasta, &QPushButton::clicked, this, [this] { Btn_Nova_PastaClick(); });
     ui::conecta(Btn_Selecionar_Pasta, &QPushButton::clicked, this, [this] { Btn_Selecionar_PastaClick(); });
@@ -218,7 +225,8 @@ void TFrm_Pasta_Lan_Simples::Btn_Nova_PastaClick()
     m_modo = Modo::NovaPasta;
     Cb_ConsultaClick();
     SB_Consulta->setEnabled(true);
-    for (QWidget* w : {static_cast<QWidget*>(Le_Pasta_Atual), static_cast<QWidget*>(SB_Abrir_Pasta_Atual),
+    for (QWidget* w : {static_cast<QWidget*>(lblPastaAtual), static_cast<QWidget*>(Le_Pasta_Atual),
+                       static_cast<QWidget*>(SB_Abrir_Pasta_Atual), static_cast<QWidget*>(lblUltimaPasta),
                        static_cast<QWidget*>(Le_ultima_pasta_gerada), static_cast<QWidget*>(SB_Abrir_Pasta)})
         w->hide();
 }
@@ -337,6 +345,7 @@ void TFrm_Pasta_Lan_Simples::CarregaPasta(const QString& codigo)
     travaPesquisa(true);
     Le_Pasta_Atual->setText(p->codigo);
     const bool mostra = !p->codigo.isEmpty() && !Edt_Pasta->isVisible();
+    lblPastaAtual->setVisible(mostra);
     Le_Pasta_Atual->setVisible(mostra);
     SB_Abrir_Pasta_Atual->setVisible(mostra);
 }
@@ -364,6 +373,7 @@ void TFrm_Pasta_Lan_Simples::LimpaTela()
 void TFrm_Pasta_Lan_Simples::mostraUltimaPasta()
 {
     Le_ultima_pasta_gerada->setText(m_ultimaPasta);
+    lblUltimaPasta->setVisible(!m_ultimaPasta.isEmpty());
     Le_ultima_pasta_gerada->setVisible(!m_ultimaPasta.isEmpty());
     SB_Abrir_Pasta->setVisible(!m_ultimaPasta.isEmpty());
 }

@@ -54,6 +54,7 @@ private:
 
     QPushButton* Btn_Nova_Pasta;
     QPushButton* Btn_Selecionar_Pasta;
+    QLabel* lblUltimaPasta;
     QLineEdit* Le_ultima_pasta_gerada;
     QPushButton* SB_Abrir_Pasta;
     QWidget* p_empreendimento;
@@ -63,6 +64,7 @@ private:
     QComboBox* DBLookClientes;
     QLineEdit* Edt_Pasta;
     QPushButton* SB_Consulta;
+    QLabel* lblPastaAtual;
     QLineEdit* Le_Pasta_Atual;
     QPushButton* SB_Abrir_Pasta_Atual;
     QScrollArea* ScrollBox;
