@@ -10,6 +10,7 @@
 #include "folders_quick/lawyer_picker/tfrmseladvogados.h"
 #include "folders_quick/parties/regraslitis.h"
 #include "folders_quick/parties/telasparties.h"
+#include "folders_quick/quick_entry/tfrm_pasta_lan_simples.h"
 #include "folders_quick/simplified/tfrmpastasimplificada.h"
 #include "shell/main/tmain_form.h"
 
@@ -34,6 +35,7 @@ void registerFoldersQuick()
     registraTelaSelAdvogados();
     registraTelasPastaSimplificada();
     registraTelaPastaConsultivo();
+    registraTelaLancamentoSimples();
     registraExclusaoLitisconsortes();
 }
 

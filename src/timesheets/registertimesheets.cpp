@@ -3,6 +3,7 @@
 #include "timesheets/data/consultasficha.h"
 #include "timesheets/rules/acessosficha.h"
 #include "timesheets/rules/fichaobrigatoria.h"
+#include "timesheets/rules/lancamentorapidoficha.h"
 #include "timesheets/rules/valorficha.h"
 #include "timesheets/screens/ambienteficha.h"
 #include "timesheets/screens/impressaofichas.h"
@@ -152,6 +153,7 @@ void registerTimesheets()
     RegistraSequenciaGravacaoFicha();
     core::installService<core::LancadorFichaMovimentacao>(std::make_shared<LancadorFicha>());
     core::installService<core::FichaTempoMovimentacao>(std::make_shared<FichaMovimentacao>());
+    core::installService<core::LancamentoFichaTempo>(std::make_shared<LancamentoRapidoFicha>());
 }
 
 void FichaTempoForcadaAoEntrar(int diasUteis)

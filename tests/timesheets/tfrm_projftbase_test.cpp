@@ -4,11 +4,13 @@
 #include "telaficha.h"
 
 #include "timesheets/screens/tfrm_projftbase.h"
+#include "ui_common/listarestrita.h"
 #include "ui_common/janelascompartilhadas.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +74,33 @@ TEST_P(TimerProjetoTest, StartRefuseStopAndStore)
     EXPECT_FALSE(scalar("SELECT FTP_fim FROM Rirod_Ftprojetos WHERE FTP_RegP = 0").isNull());
     EXPECT_EQ(scalar("SELECT FTP_OBS FROM Rirod_Ftprojetos WHERE FTP_RegP = 0").toString(), "Pesquisa de jurisprudência");
     EXPECT_TRUE(isEnabled(w, "Btiniciar"));
+}
+
+TEST_P(TimerProjetoTest, RequestersOfferedActiveAndStartEndTypedInTheirMask)
+{
+    cabecalho();
+    db().exec("INSERT INTO Rirod_Contato_Cli (Cliente, Nome, Status) VALUES ('C1', 'Bruna', 0), ('C1', 'Caio', 1)");
+    db().exec("INSERT INTO Rirod_Ftprojetos (FTp_user, FTP_form, FTP_RegP, FTP_Cliente, FTP_Tipo, FTP_Solicitante, FTP_inicio, FTP_fim) "
+              "VALUES ('ana', 'Parecer', 0, 'C1', 'CONS', 'Caio', :i, :f)",
+              {{"i", QDateTime(QDate(2026, 3, 2), QTime(9, 0))}, {"f", QDateTime(QDate(2026, 3, 2), QTime(10, 0))}});
+    auto* w = abreTimer();
+    ASSERT_TRUE(w);
+    // An inactive requester keeps its caption on the entry but is not offered.
+    auto* solicitante = find<ui_common::ListaRestrita>(w, "DBLookupComboBox2");
+    EXPECT_EQ(solicitante->currentText(), "Caio");
+    EXPECT_EQ(solicitante->textosOferecidos(), QStringList{"Bruna"});
+
+    auto* inicio = find<QLineEdit>(w, "edInicio");
+    EXPECT_EQ(inicio->text(), "02/03/2026 09:00");
+    ASSERT_TRUE(click(w, "btnEditar"));
+    inicio->setText("02/03/2026 08:15");
+    ASSERT_TRUE(click(w, "btnGravar"));
+    EXPECT_EQ(scalar("SELECT FTP_inicio FROM Rirod_Ftprojetos WHERE FTP_RegP = 0").toDateTime(), QDateTime(QDate(2026, 3, 2), QTime(8, 15)));
+    // An incomplete text clears the moment.
+    ASSERT_TRUE(click(w, "btnEditar"));
+    find<QLineEdit>(w, "edFim")->setText("02/03/2026");
+    ASSERT_TRUE(click(w, "btnGravar"));
+    EXPECT_TRUE(scalar("SELECT FTP_fim FROM Rirod_Ftprojetos WHERE FTP_RegP = 0").isNull());
 }
 
 TEST_P(TimerProjetoTest, AWindowOpenedBeforeItsHeaderFillsTheEntryAfterStart)

@@ -161,11 +161,13 @@ TEST_F(Relatorios, RunnerSavesOpensAndMails)
 TEST_F(Relatorios, DocumentStoreAndTemporaryCopies)
 {
     struct Store : DocumentStore {
-        void store(const QString& path, const QString& name, const QString& table, const QString& key,
-                   const QString& description) override
+        QString store(const QString& path, const QString& name, const QString& table, const QString& key,
+                      const QString& description, int idOr) override
         {
+            EXPECT_EQ(idOr, 0);
             stored << QStringList{path, name, table, key, description};
             EXPECT_TRUE(QFile::exists(path));
+            return {};
         }
         QList<QStringList> stored;
     } store;

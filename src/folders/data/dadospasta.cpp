@@ -3,6 +3,9 @@
 #include "platform/db/query.h"
 #include "platform/text/texthelpers.h"
 
+#include <QRegularExpression>
+#include <stdexcept>
+
 namespace lavrix::folders::dados {
 
 namespace {
@@ -127,6 +130,26 @@ QString descricaoTipoVara(db::Database& db, const QString& tipo)
 {
     return ::lavrix::text::texto(
         db.scalar(QStringLiteral("SELECT Descricao FROM rirod_tipovara WHERE Codigo = :t"), {{QStringLiteral("t"), tipo}}));
+}
+
+void inserePasta(db::Database& db, const QVariantMap& colunas)
+{
+    static const QRegularExpression nomeColuna(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (colunas.value(QStringLiteral("Codigo_Comp")).toString().trimmed().isEmpty())
+        throw std::invalid_argument("Rirod_Pastas: Codigo_Comp obrigatório");
+    QStringList nomes;
+    QStringList marcas;
+    db::Params params;
+    for (auto it = colunas.begin(); it != colunas.end(); ++it) {
+        if (!nomeColuna.match(it.key()).hasMatch() || !db.columnExists(QStringLiteral("Rirod_Pastas"), it.key()))
+            throw std::invalid_argument("Rirod_Pastas: coluna desconhecida " + it.key().toStdString());
+        const QString marca = QStringLiteral("c%1").arg(nomes.size());
+        nomes << it.key();
+        marcas << QLatin1Char(':') + marca;
+        params.insert(marca, it.value());
+    }
+    db.exec(QStringLiteral("INSERT INTO Rirod_Pastas (%1) VALUES (%2)").arg(nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+            params);
 }
 
 void inserePastaFisicaInicial(db::Database& db, const QString& pasta, const QString& descricaoSetor)

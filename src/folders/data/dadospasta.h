@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 #include <optional>
 
 namespace lavrix::folders {
@@ -100,6 +101,13 @@ QString razaoCliente(db::Database& db, const QString& cliente);
 QString descricaoTipoProjeto(db::Database& db, const QString& tipo);
 // The description of the court-division type; empty when none.
 QString descricaoTipoVara(db::Database& db, const QString& tipo);
+
+// Inserts a new folder row with these columns (names of Rirod_Pastas;
+// Codigo_Comp required) in the caller's transaction; the database fills
+// the change stamp. An unknown column is refused with std::invalid_argument;
+// a folder code already taken raises the unique violation, so a numbered
+// save can number again.
+void inserePasta(db::Database& db, const QVariantMap& colunas);
 
 // The first physical folder of a new folder: volume "1", active, the cost
 // sector's description as its text, stamped now.

@@ -108,22 +108,30 @@ const QStringList& statusPastas()
 
 // --- folder ---
 
-void DefaultsNovaPasta(db::RecordSet& p)
+QVariantMap ValoresNovaPasta()
 {
     const core::Session& s = core::session();
-    p.setValue(QStringLiteral("DataPrazo"), QDateTime(QDate::currentDate().addDays(2), QTime(0, 0)));
-    p.setValue(QStringLiteral("Litis"), 0);
-    p.setValue(QStringLiteral("Unidade"), s.unit.isEmpty() ? QVariant() : QVariant(s.unit));
-    p.setValue(QStringLiteral("Dt_Cad"), QDateTime(QDate::currentDate(), QTime(0, 0)));
-    p.setValue(QStringLiteral("Status"), QStringLiteral("Ativa"));
-    p.setValue(QStringLiteral("Advogado"), s.lawyerCode.isEmpty() ? QVariant() : QVariant(s.lawyerCode));
-    const QString setor = folders::SetorDoAdvogado(core::database(), s.lawyerCode);
+    QVariantMap v;
+    v.insert(QStringLiteral("DataPrazo"), QDateTime(QDate::currentDate().addDays(2), QTime(0, 0)));
+    v.insert(QStringLiteral("Litis"), 0);
+    v.insert(QStringLiteral("Unidade"), s.unit.isEmpty() ? QVariant() : QVariant(s.unit));
+    v.insert(QStringLiteral("Dt_Cad"), QDateTime(QDate::currentDate(), QTime(0, 0)));
+    v.insert(QStringLiteral("Status"), QStringLiteral("Ativa"));
+    v.insert(QStringLiteral("Advogado"), s.lawyerCode.isEmpty() ? QVariant() : QVariant(s.lawyerCode));
+    v.insert(QStringLiteral("Cad_Por"), s.userCode);
+    v.insert(QStringLiteral("Dtv_ChecaP_1"), 0);
+    v.insert(QStringLiteral("Dtv_ChecaP_2"), 0);
+    v.insert(QStringLiteral("Dtv_ChecaP_3"), 0);
+    v.insert(QStringLiteral("Moeda"), QStringLiteral("R$"));
+    return v;
+}
+
+void DefaultsNovaPasta(db::RecordSet& p)
+{
+    const QVariantMap valores = ValoresNovaPasta();
+    for (auto it = valores.begin(); it != valores.end(); ++it) p.setValue(it.key(), it.value());
+    const QString setor = folders::SetorDoAdvogado(core::database(), core::session().lawyerCode);
     if (!setor.isEmpty()) p.setValue(QStringLiteral("Setor"), setor);
-    p.setValue(QStringLiteral("Cad_Por"), s.userCode);
-    p.setValue(QStringLiteral("Dtv_ChecaP_1"), 0);
-    p.setValue(QStringLiteral("Dtv_ChecaP_2"), 0);
-    p.setValue(QStringLiteral("Dtv_ChecaP_3"), 0);
-    p.setValue(QStringLiteral("Moeda"), QStringLiteral("R$"));
 }
 
 bool NumeraPastaMascaraRegistro(db::Database& db, const db::RecordSet& p, QString& codigo, QString& numero, bool comSetor)

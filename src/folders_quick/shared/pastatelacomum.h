@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <functional>
 #include <initializer_list>
 
@@ -48,6 +49,9 @@ const QStringList& statusPastas();
 // --- folder ---
 // The defaults of a new folder of a lighter screen (IDForm not included).
 void DefaultsNovaPasta(db::RecordSet& pasta);
+// The same values by column, for a folder written without a record (the
+// lawyer's sector not included).
+QVariantMap ValoresNovaPasta();
 // Numbers the folder being inserted through the mask routine (the sector
 // only when comSetor); false after the routine's message.
 bool NumeraPastaRegistro(db::RecordSet& pasta, bool comSetor);

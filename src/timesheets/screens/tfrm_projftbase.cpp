@@ -14,7 +14,6 @@
 #include "platform/ui/prompt.h"
 
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -31,8 +31,6 @@ using ::lavrix::text::s;
 
 namespace projftbase {
 
-const QDateTime kVazio(QDate(1899, 12, 30), QTime(0, 0));
-
 QPushButton* botao(QWidget* pai, const char* nome, const char* texto)
 {
     auto* b = new QPushButton(s(texto), pai);
@@ -40,17 +38,28 @@ QPushButton* botao(QWidget* pai, const char* nome, const char* texto)
     return b;
 }
 
-QDateTimeEdit* momentoEdit(QWidget* pai, const char* nome)
+// Start and end are typed into a masked date-and-time field.
+QLineEdit* momentoEdit(QWidget* pai, const char* nome)
 {
-    auto* e = new QDateTimeEdit(pai);
+    auto* e = new QLineEdit(pai);
     e->setObjectName(s(nome));
-    e->setDisplayFormat(s("dd/MM/yyyy HH:mm"));
-    e->setMinimumDateTime(kVazio);
-    e->setSpecialValueText(s(" "));
+    e->setInputMask(s("90/90/0000 00:00;_"));
     return e;
 }
 
 QString textoMomento(const QDateTime& t) { return t.isValid() ? t.toString(s("dd/MM/yyyy HH:mm")) : QString(); }
+
+// The moment typed, cut to the minute; invalid when the text is incomplete
+// or no date.
+QDateTime leMomento(const QLineEdit* e)
+{
+    static const QRegularExpression formato(s("^\\s*(\\d{1,2})/\\s*(\\d{1,2})/(\\d{4}) +(\\d{1,2}):(\\d{2})$"));
+    const QRegularExpressionMatch m = formato.match(e->text());
+    if (!m.hasMatch()) return {};
+    const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    const QTime h(m.captured(4).toInt(), m.captured(5).toInt());
+    return d.isValid() && h.isValid() ? QDateTime(d, h) : QDateTime();
+}
 
 QString agoraTexto() { return QDateTime::currentDateTime().toString(s("dd/MM/yyyy HH:mm:ss")); }
 
@@ -113,7 +122,7 @@ TFrm_projftBase::TFrm_projftBase(QWidget* parent)
     cbServico = new QComboBox(painelEdicao);
     cbServico->setObjectName(s("DBLookupComboBox1"));
     cbServico->setStyleSheet(s("QComboBox { background: #c8f0c8; }"));
-    cbSolicitante = new QComboBox(painelEdicao);
+    cbSolicitante = new ui_common::ListaRestrita(painelEdicao);
     cbSolicitante->setObjectName(s("DBLookupComboBox2"));
     edDescricao = new QLineEdit(painelEdicao);
     edDescricao->setObjectName(s("edDescricao"));
@@ -183,8 +192,12 @@ void TFrm_projftBase::abre()
     lblSetor->setText(NomeCodigoFicha(base, s("Setor"), cab.setor));
     lblPasta->setText(cab.pasta);
     lblUnidade->setText(cab.unidade);
+    // Every requester of the client is listed, so an entry keeps the name it
+    // holds; the open list offers the active ones only.
     cbSolicitante->clear();
-    cbSolicitante->addItems(ContatosCliente(base, cab.cliente, true));
+    const QStringList ativos = ContatosCliente(base, cab.cliente, true);
+    for (const QString& nome : ContatosCliente(base, cab.cliente, false)) cbSolicitante->addItem(nome, ativos.contains(nome));
+    cbSolicitante->setFiltro([this](int linha) { return cbSolicitante->itemData(linha).toBool(); });
     QSignalBlocker bloqueio(grade);
     grade->setRowCount(int(m_entradas.size()));
     for (int i = 0; i < m_entradas.size(); ++i) {
@@ -215,8 +228,8 @@ void TFrm_projftBase::mostraEntrada()
     if (cbSolicitante->findText(e.solicitante) < 0 && !e.solicitante.isEmpty()) cbSolicitante->addItem(e.solicitante);
     cbSolicitante->setCurrentIndex(cbSolicitante->findText(e.solicitante));
     edDescricao->setText(e.obs);
-    edInicio->setDateTime(e.inicio.isValid() ? e.inicio : projftbase::kVazio);
-    edFim->setDateTime(e.fim.isValid() ? e.fim : projftbase::kVazio);
+    edInicio->setText(projftbase::textoMomento(e.inicio));
+    edFim->setText(projftbase::textoMomento(e.fim));
     const std::optional<int> minutos = MinutosEntradaProjeto(e.inicio, e.fim);
     lblHoras->setText(minutos ? TextoHoras(*minutos) : QString());
 }
@@ -227,11 +240,8 @@ void TFrm_projftBase::leEdicao()
     m_edicao.solicitante = cbSolicitante->currentText();
     m_edicao.obs = edDescricao->text();
     if (m_estado == Estado::Editando) {
-        const auto momento = [](QDateTimeEdit* e) {
-            return e->dateTime() > projftbase::kVazio ? CortaMinuto(e->dateTime()) : QDateTime();
-        };
-        m_edicao.inicio = momento(edInicio);
-        m_edicao.fim = momento(edFim);
+        m_edicao.inicio = projftbase::leMomento(edInicio);
+        m_edicao.fim = projftbase::leMomento(edFim);
     }
 }
 

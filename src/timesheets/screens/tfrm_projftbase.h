@@ -4,12 +4,12 @@
 // time sheets. The opener names the window after the project, writes the
 // project into Label2 and clicks BtAtualizar once shown.
 #include "timesheets/projects/projetosft.h"
+#include "ui_common/listarestrita.h"
 
 #include <QWidget>
 #include <optional>
 
 class QComboBox;
-class QDateTimeEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -66,10 +66,10 @@ private:
     QWidget* painelTempo;
     QWidget* painelEdicao;
     QComboBox* cbServico;
-    QComboBox* cbSolicitante;
+    ui_common::ListaRestrita* cbSolicitante;
     QLineEdit* edDescricao;
-    QDateTimeEdit* edInicio;
-    QDateTimeEdit* edFim;
+    QLineEdit* edInicio;
+    QLineEdit* edFim;
     QLabel* lblHoras;
     QTableWidget* grade;
 };

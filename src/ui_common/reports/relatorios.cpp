@@ -163,6 +163,8 @@ QString ExportaWordExcel(report::Report& report, bool excel, const QString& file
 
 void setDocumentStore(DocumentStore* store) { g_store = store; }
 
+DocumentStore* documentStore() { return g_store; }
+
 bool GravaPDFGED(QWidget* screen, report::Report& report, const QString& fileName, const QString& table,
                  const QString& key, const QString& description)
 {
@@ -171,7 +173,7 @@ bool GravaPDFGED(QWidget* screen, report::Report& report, const QString& fileNam
         const QString path = QDir(pastaRelPDF()).filePath(name);
         if (ExportaPDF(report, path, false).isEmpty()) return false;
         if (!g_store) throw std::runtime_error("O gerenciamento de documentos não está disponível.");
-        g_store->store(path, name, table, key, description);
+        g_store->store(path, name, table, key, description, 0);
         if (screen) {
             screen->raise();
             screen->activateWindow();
@@ -187,7 +189,7 @@ bool GravaArquivoGED(const QString& file, const QString& table, const QString& k
 {
     try {
         if (!g_store) throw std::runtime_error("O gerenciamento de documentos não está disponível.");
-        g_store->store(file, QFileInfo(file).fileName(), table, key, description);
+        g_store->store(file, QFileInfo(file).fileName(), table, key, description, 0);
         return true;
     } catch (const std::exception& e) {
         ui::error(QStringLiteral("Erro ao gravar documento Word no GED.\n") + QString::fromUtf8(e.what()));

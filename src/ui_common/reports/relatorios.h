@@ -47,11 +47,16 @@ QString ExportaWordExcel(report::Report& report, bool excel, const QString& file
 class DocumentStore {
 public:
     virtual ~DocumentStore() = default;
-    // Stores a copy of the file linked to the record (table and key).
-    virtual void store(const QString& path, const QString& fileName, const QString& table, const QString& key,
-                       const QString& description) = 0;
+    // Stores a copy of the file linked to the record (table and key) and,
+    // when idOr is not 0, to that row of the record (a folder's movement).
+    // Answers the path of the stored copy (empty when it keeps none), so a
+    // caller whose transaction rolls back can remove it.
+    virtual QString store(const QString& path, const QString& fileName, const QString& table, const QString& key,
+                       const QString& description, int idOr) = 0;
 };
 void setDocumentStore(DocumentStore* store);
+// The installed store; nullptr while none is.
+DocumentStore* documentStore();
 
 bool GravaPDFGED(QWidget* screen, report::Report& report, const QString& fileName, const QString& table,
                  const QString& key, const QString& description);
