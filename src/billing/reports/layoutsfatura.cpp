@@ -50,19 +50,21 @@ public:
     void valor(const QString& rotulo, const QString& v, const QStringList& aoLado = {}, const QFont& fonte = fonteLayout(9))
     {
         qreal altura = linhaDe(fonte);
-        for (const QString& bloco : aoLado) altura = qMax(altura, alturaDe(bloco, fonteLayout(8), 30));
+        for (const QString& bloco : aoLado) altura = qMax(altura, alturaDe(bloco, fonteLayout(8), 18));
         cabe(altura);
-        m_form.text(QRectF(kEsquerda, m_y, 110, linhaDe(fonte)), rotulo, fonte);
-        m_form.text(QRectF(kEsquerda + 110, m_y, 30, linhaDe(fonte)), v, fonte, Qt::AlignRight | Qt::AlignVCenter);
-        qreal x = kEsquerda + 142;
-        const qreal passo = aoLado.size() > 1 ? (kLargura - 142) / aoLado.size() : kLargura - 142;
-        for (const QString& bloco : aoLado) {
-            if (!bloco.isEmpty()) {
-                report::TextItem& item = m_form.text(QRectF(x, m_y, passo, alturaDe(bloco, fonteLayout(8), passo)), bloco,
+        m_form.text(QRectF(kEsquerda, m_y, 78, linhaDe(fonte)), rotulo, fonte);
+        m_form.text(QRectF(kEsquerda + 78, m_y, 32, linhaDe(fonte)), v, fonte, Qt::AlignRight | Qt::AlignVCenter);
+        // The arrow, then the names, rates and amounts of the retention lines.
+        static constexpr qreal larguras[] = {8, 20, 18, 22};
+        qreal x = kEsquerda + 112;
+        for (int i = 0; i < aoLado.size() && i < 4; ++i) {
+            const qreal w = larguras[i];
+            if (!aoLado[i].isEmpty()) {
+                report::TextItem& item = m_form.text(QRectF(x, m_y, w, alturaDe(aoLado[i], fonteLayout(8), w)), aoLado[i],
                                                      fonteLayout(8), Qt::AlignLeft | Qt::AlignTop);
                 item.wrap = true;
             }
-            x += passo;
+            x += w;
         }
         m_y += altura + 0.8;
     }
