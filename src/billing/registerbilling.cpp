@@ -1,6 +1,7 @@
 #include "billing/registerbilling.h"
 
 #include "billing/screens/registrofatcont.h"
+#include "billing/screens/registrofatcpr.h"
 #include "billing/screens/registrofaturaficha.h"
 
 namespace lavrix::billing {
@@ -9,6 +10,7 @@ void registerBilling()
 {
     registraFaturaFicha();
     registerFatCont();
+    registerFatCpr();
 }
 
 } // namespace lavrix::billing
