@@ -215,13 +215,14 @@ TEST_P(FatCprTest, TheSilentRunStoresThePdfWithTheInvoiceClientsRates)
     cliente("55444333000122", "Outro Cliente SA", false, "7");
     const int id = conta("D1", acme, QDate(2026, 4, 10), "985", "Honorários de abril", "15");
     struct Loja : ui_common::DocumentStore {
-        void store(const QString& path, const QString& fileName, const QString& table, const QString& key,
-                   const QString& description) override
+        QString store(const QString& path, const QString& fileName, const QString& table, const QString& key,
+                      const QString& description, int) override
         {
             guardados << QStringList{fileName, table, key, description};
             QProcess p;
             p.start("pdftotext", {"-layout", path, "-"});
             if (p.waitForFinished(60000)) texto = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+            return path;
         }
         QList<QStringList> guardados;
         QString texto;
