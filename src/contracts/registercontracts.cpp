@@ -24,6 +24,7 @@
 #include "contracts/screens/abaservicos.h"
 #include "contracts/screens/abaworkflow.h"
 #include "contracts/screens/tform_contratos.h"
+#include "contracts/screens/tform_propostas.h"
 #include "contracts/screens/tfrmratearcprporhoras.h"
 #include "core/serviceregistry.h"
 #include "core/services/rateioprojetos.h"
@@ -69,6 +70,7 @@ public:
 void registerContracts()
 {
     registraTelasContratoCliente();
+    registraTelaPropostas();
     registraParticipantesBasicos();
     registraParticipanteExclusao(QStringLiteral("Franquia"), dados::apagaFranquiaContrato);
     defineRolagemPorMeses(RolaFranquiaPorMeses);

@@ -10,6 +10,7 @@
 #include "ui_common/screenregistry.h"
 #include "ui_common/telacliente.h"
 #include "ui_common/telacontrato.h"
+#include "ui_common/telapropostas.h"
 
 #include <QWidget>
 
@@ -136,6 +137,8 @@ TEST_P(DonoPrazoTest, TheOwnerOfAnEntryOpensItsScreen)
         {"K-9", "", OrigemDono::DuploClique, TelaDono::ContratoHonorarios, "K-9", false}, // a text number
         {"crm:C2", "C2", OrigemDono::BotaoAbrePasta, TelaDono::Cliente, "C2", false},
         {"CRM:C2", "C2", OrigemDono::DuploClique, TelaDono::Cliente, "C2", true},
+        {"PROP:PC2405-3", "C2", OrigemDono::DuploClique, TelaDono::Proposta, "PC2405-3", false},
+        {"PROP:PC2405-3", "C2", OrigemDono::BotaoColunaPasta, TelaDono::Proposta, "PC2405-3", false},
         {"P1", "", OrigemDono::BotaoAbrePasta, TelaDono::Pasta, "P1", false},
         {"", "", OrigemDono::DuploClique, TelaDono::Nenhuma, "", false},
     };
@@ -181,7 +184,19 @@ TEST_P(DonoPrazoTest, TheOwnerOfAnEntryOpensItsScreen)
         explicit TelaContrato(QStringList& p) : pedidos(p) {}
         void abreext(const QString& numero) override { pedidos << "TForm_Contratos abreext(" + numero + ")"; }
     };
+    struct TelaPropostas : QWidget, ui_common::TelaPropostas {
+        QStringList& pedidos;
+        explicit TelaPropostas(QStringList& p) : pedidos(p) {}
+        void Inicia(const QString& cliente) override { pedidos << "TForm_Propostas Inicia(" + cliente + ")"; }
+        void AbreProposta(const QString& numero, const QString& cliente) override
+        {
+            pedidos << "TForm_Propostas AbreProposta(" + numero + ";" + cliente + ")";
+        }
+    };
     QList<QWidget*> criadas;
+    ui_common::registerScreen("TForm_Propostas", [&](QWidget*, const ui_common::ScreenRequest&) -> QWidget* {
+        return criadas.emplaceBack(new TelaPropostas(pedidos));
+    });
     ui_common::registerScreen("TForm_cliente", [&](QWidget*, const ui_common::ScreenRequest& r) -> QWidget* {
         EXPECT_TRUE(r.entry.isEmpty());
         return criadas.emplaceBack(new TelaCliente(pedidos));
@@ -198,11 +213,12 @@ TEST_P(DonoPrazoTest, TheOwnerOfAnEntryOpensItsScreen)
     abreTelaDono(DestinoDonoPrazo(db(), "77", "", OrigemDono::DuploClique), nullptr);
     abreTelaDono(DestinoDonoPrazo(db(), "CONT:5", "", OrigemDono::DuploClique), nullptr);
     abreTelaDono(DestinoDonoPrazo(db(), "P1", "", OrigemDono::BotaoAbrePasta), nullptr);
-    for (const char* tela : {"TForm_Contratos", "TForm_cliente", "TForm_Pastas"}) ui_common::unregisterScreen(tela);
+    abreTelaDono(DestinoDonoPrazo(db(), "PROP:PC2405-3", "C2", OrigemDono::DuploClique), nullptr);
+    for (const char* tela : {"TForm_Contratos", "TForm_cliente", "TForm_Pastas", "TForm_Propostas"}) ui_common::unregisterScreen(tela);
     core::installService<core::FormPastas>(nullptr);
     qDeleteAll(criadas);
     EXPECT_EQ(pedidos, (QStringList{"TForm_cliente AbreCliente(C2;99;Contatos com o cliente)", "TForm_Contratos abreext(77)",
-                                    "pasta aberta CONT:5", "pasta aberta P1"}));
+                                    "pasta aberta CONT:5", "pasta aberta P1", "TForm_Propostas AbreProposta(PC2405-3;C2)"}));
 }
 
 TEST_P(DonoPrazoTest, BackOfficePermissions)

@@ -14,17 +14,20 @@ bool comecaSemCaixa(const QString& texto, const char* prefixo)
     return texto.startsWith(QLatin1String(prefixo), Qt::CaseInsensitive);
 }
 
-// The client screen for a "CRM:" or "PROP:" key.
+// The client screen for a "CRM:" key; the proposals screen for a "PROP:" key.
 DestinoDono cliente(db::Database& db, const QString& pasta, const QString& cliente)
 {
     DestinoDono d;
+    if (comecaSemCaixa(pasta, "PROP:")) {
+        d.tela = TelaDono::Proposta;
+        d.chave = pasta.mid(5).trimmed();
+        d.cliente = cliente;
+        return d;
+    }
     d.tela = TelaDono::Cliente;
     d.chave = cliente;
     d.prospect = BuscaProspect(db, pasta, cliente);
-    if (comecaSemCaixa(pasta, "CRM:"))
-        d.pagina = s("Contatos com o cliente");
-    else if (comecaSemCaixa(pasta, "PROP:"))
-        d.pagina = s("Proposta");
+    d.pagina = s("Contatos com o cliente");
     return d;
 }
 

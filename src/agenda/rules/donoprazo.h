@@ -1,7 +1,7 @@
 #pragma once
 // The owner record of an entry, by its key `Pasta`: a case folder, the
 // consultive folder screen, a fee contract, a client contract instrument,
-// or the client (prospect) of a "CRM:" or "PROP:" key. The screen opens
+// the client (prospect) of a "CRM:" key, or the proposal of a "PROP:" key. The screen opens
 // the answer by screen name.
 #include "platform/db/database.h"
 
@@ -13,13 +13,14 @@ namespace lavrix::agenda {
 // double-click, or the button of the grid's "Pasta" column.
 enum class OrigemDono { BotaoAbrePasta, DuploClique, BotaoColunaPasta };
 
-enum class TelaDono { Nenhuma, Cliente, Consultivo, ContratoHonorarios, InstrumentoCliente, Pasta };
+enum class TelaDono { Nenhuma, Cliente, Consultivo, ContratoHonorarios, InstrumentoCliente, Pasta, Proposta };
 
 struct DestinoDono {
     TelaDono tela = TelaDono::Nenhuma;
-    QString chave;       // folder code, contract number, instrument Ident or client code
+    QString chave;       // folder code, contract number, instrument Ident, client code or proposal number
     bool prospect = false;   // the client screen starts in its prospects mode
-    QString pagina;          // client screen: "Contatos com o cliente" or "Proposta"
+    QString pagina;          // client screen: "Contatos com o cliente"
+    QString cliente;         // proposal: the entry's client
 };
 
 // True when the text is the Numero of a fee contract.

@@ -8,6 +8,7 @@
 #include "ui_common/telacontrato.h"
 #include "ui_common/telacontratocliente.h"
 #include "ui_common/telapastaconsultivo.h"
+#include "ui_common/telapropostas.h"
 
 #include <QWidget>
 
@@ -50,6 +51,10 @@ void abreTelaDono(const DestinoDono& d, QWidget* pai)
     case TelaDono::InstrumentoCliente:
         tela = criaEPede<ui_common::TelaContratoCliente>("TfrmCadastroContratoCliente", pai,
                                                         [&d](ui_common::TelaContratoCliente& t) { t.ProcuraInstrumento(d.chave); });
+        break;
+    case TelaDono::Proposta:
+        tela = criaEPede<ui_common::TelaPropostas>("TForm_Propostas", pai,
+                                                  [&d](ui_common::TelaPropostas& t) { t.AbreProposta(d.chave, d.cliente); });
         break;
     case TelaDono::Pasta:
         // The folder screen already open comes to the front with the folder.

@@ -199,20 +199,21 @@ void apagaInstrumentoCliente(db::Database& db, int ident)
     t.commit();
 }
 
-QList<InstrumentoCliente> pesquisaInstrumentosCliente(db::Database& db, const FiltroInstrumentosCliente& f,
-                                                      const QDate& hoje)
+namespace contratocliente_sql {
+
+// The search's conditions on the instruments aliased C; the listing leaves
+// out the folder.
+void condicoes(QString& sql, db::Params& p, const FiltroInstrumentosCliente& f, const QDate& hoje, bool comPasta)
 {
-    QString sql = s("SELECT C.* FROM Rirod_Contrato_Cliente C WHERE 1 = 1");
-    db::Params p;
-    if (f.ident) contratocliente_sql::igual(sql, p, "C.ident", *f.ident);
-    contratocliente_sql::contem(sql, p, "C.cliente", f.cliente);
-    contratocliente_sql::contem(sql, p, "C.outra_parte", f.outraParte);
-    contratocliente_sql::contem(sql, p, "C.solicitante", f.solicitante);
-    if (f.instrumento) contratocliente_sql::igual(sql, p, "C.instrumento", f.instrumento);
-    if (!f.responsavel.isEmpty()) contratocliente_sql::igual(sql, p, "C.responsavel", f.responsavel);
-    if (!f.advogado.isEmpty()) contratocliente_sql::igual(sql, p, "C.advogado", f.advogado);
-    if (f.status) contratocliente_sql::igual(sql, p, "C.status", f.status);
-    if (!f.pasta.isEmpty()) contratocliente_sql::igual(sql, p, "C.Codigo_Comp", f.pasta);
+    if (f.ident) igual(sql, p, "C.ident", *f.ident);
+    contem(sql, p, "C.cliente", f.cliente);
+    contem(sql, p, "C.outra_parte", f.outraParte);
+    contem(sql, p, "C.solicitante", f.solicitante);
+    if (f.instrumento) igual(sql, p, "C.instrumento", f.instrumento);
+    if (!f.responsavel.isEmpty()) igual(sql, p, "C.responsavel", f.responsavel);
+    if (!f.advogado.isEmpty()) igual(sql, p, "C.advogado", f.advogado);
+    if (f.status) igual(sql, p, "C.status", f.status);
+    if (comPasta && !f.pasta.isEmpty()) igual(sql, p, "C.Codigo_Comp", f.pasta);
     if (!f.grupo.isEmpty()) {
         sql += s(" AND C.cliente IN (SELECT Codigo FROM Rirod_CliFor WHERE grupocli = :grupo)");
         p.insert(s("grupo"), f.grupo);
@@ -234,10 +235,76 @@ QList<InstrumentoCliente> pesquisaInstrumentosCliente(db::Database& db, const Fi
         p.insert(s("dini"), QDateTime(f.inicial, QTime(0, 0)));
         p.insert(s("dfim"), QDateTime(f.final.addDays(1), QTime(0, 0)));
     }
+}
+
+} // namespace contratocliente_sql
+
+QList<InstrumentoCliente> pesquisaInstrumentosCliente(db::Database& db, const FiltroInstrumentosCliente& f,
+                                                      const QDate& hoje)
+{
+    QString sql = s("SELECT C.* FROM Rirod_Contrato_Cliente C WHERE 1 = 1");
+    db::Params p;
+    contratocliente_sql::condicoes(sql, p, f, hoje, true);
     sql += s(" ORDER BY C.ident");
     QList<InstrumentoCliente> l;
     auto q = db.select(sql, p);
     while (q.next()) l << contratocliente_sql::le(q);
+    return l;
+}
+
+QList<LinhaListagemInstrumento> listagemInstrumentosCliente(db::Database& db, const FiltroInstrumentosCliente& f,
+                                                             const QDate& hoje)
+{
+    QString sql = s("SELECT C.*, R.Nome AS Nome_Responsavel, A.Nome AS Nome_Advogado, CF.Razao AS Nome_Cliente, "
+                    "I.descricao AS Descricao_Instrumento, S.Descricao AS Descricao_Status "
+                    "FROM Rirod_Contrato_Cliente C "
+                    "JOIN Rirod_Advogado R ON R.Codigo = C.responsavel "
+                    "LEFT JOIN Rirod_Advogado A ON A.Codigo = C.advogado "
+                    "LEFT JOIN Rirod_CliFor CF ON CF.Codigo = C.cliente "
+                    "LEFT JOIN rirod_contrato_instrumento I ON I.codigo = C.instrumento "
+                    "LEFT JOIN Rirod_contrato_cliente_status S ON S.ID_F = C.status WHERE 1 = 1");
+    db::Params p;
+    contratocliente_sql::condicoes(sql, p, f, hoje, false);
+    sql += s(" ORDER BY R.Nome, A.Nome, C.ident");
+    QList<LinhaListagemInstrumento> l;
+    auto q = db.select(sql, p);
+    while (q.next()) {
+        LinhaListagemInstrumento x;
+        x.instrumento = contratocliente_sql::le(q);
+        x.nomeResponsavel = q.text(s("Nome_Responsavel"));
+        x.nomeAdvogado = q.isNull(s("Nome_Advogado")) ? s("Nenhum advogado definido") : q.text(s("Nome_Advogado"));
+        x.nomeCliente = q.text(s("Nome_Cliente"));
+        x.descricaoInstrumento = q.text(s("Descricao_Instrumento"));
+        x.descricaoStatus = q.text(s("Descricao_Status"));
+        l << x;
+    }
+    return l;
+}
+
+QList<InstrumentoControle> instrumentosDoPeriodo(db::Database& db, const QDate& de, const QDate& a)
+{
+    auto q = db.select(s("SELECT C.coordenador, CO.Nome AS Nome_Coordenador, C.advogado, A.Nome AS Nome_Advogado, "
+                         "C.instrumento, I.descricao AS Descricao_Instrumento, C.status, C.dt_previsao, C.dt_devolucao "
+                         "FROM Rirod_Contrato_Cliente C "
+                         "LEFT JOIN Rirod_Advogado CO ON CO.Codigo = C.coordenador "
+                         "LEFT JOIN Rirod_Advogado A ON A.Codigo = C.advogado "
+                         "LEFT JOIN rirod_contrato_instrumento I ON I.codigo = C.instrumento "
+                         "WHERE C.dt_entrada >= :de AND C.dt_entrada < :ate ORDER BY C.ident"),
+                       {{s("de"), QDateTime(de, QTime(0, 0))}, {s("ate"), QDateTime(a.addDays(1), QTime(0, 0))}});
+    QList<InstrumentoControle> l;
+    while (q.next()) {
+        InstrumentoControle x;
+        x.coordenador = q.text(s("coordenador")).trimmed();
+        x.nomeCoordenador = q.text(s("Nome_Coordenador")).trimmed();
+        x.advogado = q.text(s("advogado")).trimmed();
+        x.nomeAdvogado = q.text(s("Nome_Advogado")).trimmed();
+        x.instrumento = q.isNull(s("instrumento")) ? 0 : q.toInt(s("instrumento"));
+        x.descricaoInstrumento = q.text(s("Descricao_Instrumento")).trimmed();
+        x.status = q.toInt(s("status"));
+        x.previsao = q.dateTime(s("dt_previsao")).date();
+        x.devolucao = q.dateTime(s("dt_devolucao")).date();
+        l << x;
+    }
     return l;
 }
 

@@ -121,6 +121,26 @@ struct FiltroInstrumentosCliente {
     QDate inicial, final;
 };
 
+// A row of the listing: the instrument with the names it prints.
+struct LinhaListagemInstrumento {
+    InstrumentoCliente instrumento;
+    QString nomeResponsavel;
+    QString nomeAdvogado;  // "Nenhum advogado definido" when none
+    QString nomeCliente;
+    QString descricaoInstrumento;
+    QString descricaoStatus;
+};
+
+// What the control report needs of an instrument that arrived in the period.
+struct InstrumentoControle {
+    QString coordenador, nomeCoordenador;
+    QString advogado, nomeAdvogado;
+    int instrumento = 0;  // 0: none
+    QString descricaoInstrumento;
+    int status = 0;
+    QDate previsao, devolucao;  // null when not set
+};
+
 namespace dados {
 
 std::optional<InstrumentoCliente> leInstrumentoCliente(db::Database& db, int ident);
@@ -132,6 +152,12 @@ void apagaInstrumentoCliente(db::Database& db, int ident);
 // Ordered by code; hoje decides the overdue conditions.
 QList<InstrumentoCliente> pesquisaInstrumentosCliente(db::Database& db, const FiltroInstrumentosCliente& f,
                                                       const QDate& hoje);
+// The listing of a search: every condition but the folder; only instruments
+// whose responsible is a known lawyer; ordered by responsible, then lawyer.
+QList<LinhaListagemInstrumento> listagemInstrumentosCliente(db::Database& db, const FiltroInstrumentosCliente& f,
+                                                             const QDate& hoje);
+// The instruments that arrived from `de` to `a` (whole days), by code.
+QList<InstrumentoControle> instrumentosDoPeriodo(db::Database& db, const QDate& de, const QDate& a);
 QStringList setoresInstrumento(db::Database& db, int ident);
 void substituiSetoresInstrumento(db::Database& db, int ident, const QStringList& setores);
 

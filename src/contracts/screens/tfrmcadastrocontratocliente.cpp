@@ -3,6 +3,8 @@
 #include "contracts/screens/dialogoscontratocliente.h"
 #include "contracts/screens/paineldadoscontratocliente.h"
 #include "contracts/screens/painelpesquisacontratocliente.h"
+#include "contracts/reports/relatoriosinstrumentos.h"
+#include "ui_common/reports/relatorios.h"
 #include "core/access/accesscodes.h"
 #include "contracts/data/contrato.h"
 #include "core/session.h"
@@ -16,6 +18,7 @@
 #include "ui_common/telaslancamentopasta.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -118,6 +121,22 @@ TfrmCadastroContratoCliente::TfrmCadastroContratoCliente(QWidget* parent) : QWid
     memHistorico->setObjectName(s("memHistorico"));
     memHistorico->setReadOnly(true);
     lc->addRow(s("Histórico:"), memHistorico);
+    auto* periodo = new QHBoxLayout;
+    periodo->addWidget(new QLabel(s("De"), tbsControle));
+    edtRelDe = new QLineEdit(tbsControle);
+    edtRelAte = new QLineEdit(tbsControle);
+    for (auto [e, nome] : {std::pair{edtRelDe, "edtRelDe"}, std::pair{edtRelAte, "edtRelAte"}}) {
+        e->setObjectName(s(nome));
+        e->setInputMask(s("99/99/9999"));
+        e->setMaximumWidth(90);
+    }
+    periodo->addWidget(edtRelDe);
+    periodo->addWidget(new QLabel(s("a"), tbsControle));
+    periodo->addWidget(edtRelAte);
+    btnImprimirControle = botaoContratoCliente(tbsControle, periodo, "btnImprimirControle", "Imprimir");
+    periodo->addStretch();
+    lc->addRow(s("Relatório:"), periodo);
+    ui::conecta(btnImprimirControle, &QPushButton::clicked, this, [this] { btnImprimirControleClick(); });
 
     auto* rodape = new QWidget(this);
     montaBotoes(rodape);
@@ -169,8 +188,16 @@ void TfrmCadastroContratoCliente::montaBotoes(QWidget* rodape)
     btnAtualizarArq = botaoContratoCliente(rodape, l, "btnAtualizarArq", "Atualizar Arq.");
     btnNovaFT = botaoContratoCliente(rodape, l, "btnNovaFT", "Nova FT");
     btnAditivo = botaoContratoCliente(rodape, l, "btnAditivo", "Aditivo Contratual");
+    btnListagem = botaoContratoCliente(rodape, l, "btnListagem", "&Listagem");
+    chkExibirControle = new QCheckBox(s("Exibir Controle"), rodape);
+    chkExibirControle->setObjectName(s("chkExibirControle"));
+    l->addWidget(chkExibirControle);
+    chkFrenteVerso = new QCheckBox(s("Imprime Frente/Verso?"), rodape);
+    chkFrenteVerso->setObjectName(s("chkFrenteVerso"));
+    l->addWidget(chkFrenteVerso);
     l->addStretch();
     btnOk = botaoContratoCliente(rodape, l, "btnOk", "&OK");
+    ui::conecta(btnListagem, &QPushButton::clicked, this, [this] { btnListagemClick(); });
     ui::conecta(btnInserir, &QPushButton::clicked, this, [this] { btnInserirClick(); });
     ui::conecta(btnEditar, &QPushButton::clicked, this, [this] { btnEditarClick(); });
     ui::conecta(btnGravar, &QPushButton::clicked, this, [this] { btnGravarClick(); });
@@ -222,8 +249,39 @@ void TfrmCadastroContratoCliente::btnProcuraClick()
         pgcPadrao->setCurrentWidget(tbsPesquisa);
         return;
     }
+    m_filtroListagem = filtro;
     m_lista = dados::pesquisaInstrumentosCliente(core::database(), *filtro, QDate::currentDate());
     mostraGrade(0);
+}
+
+void TfrmCadastroContratoCliente::btnListagemClick()
+{
+    const QDate hoje = QDate::currentDate();
+    const QList<LinhaListagemInstrumento> linhas =
+        m_filtroListagem ? dados::listagemInstrumentosCliente(core::database(), *m_filtroListagem, hoje)
+                         : QList<LinhaListagemInstrumento>{};
+    auto rel = ListagemContratosClientes(linhas, chkExibirControle->isChecked(), chkFrenteVerso->isChecked(), hoje);
+    ui_common::ExibeRelatorio(*rel, rel->title());
+}
+
+void TfrmCadastroContratoCliente::btnImprimirControleClick()
+{
+    const QDate de = QDate::fromString(edtRelDe->text(), s("dd/MM/yyyy"));
+    const QDate ate = QDate::fromString(edtRelAte->text(), s("dd/MM/yyyy"));
+    const QString falha = verificaPeriodoControle(de, ate);
+    if (!falha.isEmpty()) {
+        ui::warning(falha);
+        (de.isValid() ? edtRelAte : edtRelDe)->setFocus();
+        return;
+    }
+    try {
+        const TabelasControle tabelas =
+            contaControle(dados::instrumentosDoPeriodo(core::database(), de, ate), QDate::currentDate());
+        auto rel = ControleContratos(tabelas);
+        ui_common::ExibeRelatorio(*rel, rel->title());
+    } catch (const std::exception& e) {
+        ui::error(s("Ocorreu um erro na geração do relatório. Favor verificar.\n") + QString::fromUtf8(e.what()));
+    }
 }
 
 void TfrmCadastroContratoCliente::mostraGrade(int identSelecionado)
@@ -410,6 +468,7 @@ ResultadoGravacaoInstrumento TfrmCadastroContratoCliente::grava(InstrumentoClien
     m_estado = Estado::Navegando;
     m_aditivo = false;
     const auto filtro = pnlPesquisa->filtro();
+    if (filtro) m_filtroListagem = filtro;
     m_lista = filtro ? dados::pesquisaInstrumentosCliente(db, *filtro, QDate::currentDate()) : QList<InstrumentoCliente>{};
     mostraGrade(res.ident);
     return res;

@@ -9,8 +9,10 @@
 #include <QWidget>
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -44,6 +46,10 @@ public:
     void btnAditivoClick();
     void btnNovaFTClick();
     void btnAtualizarArqClick();
+    // "&Listagem": the instruments of the last search, grouped.
+    void btnListagemClick();
+    // "Imprimir" of the tab "Controle": the control report of the period.
+    void btnImprimirControleClick();
 
     QTabWidget* pgcPadrao;
     QWidget* tbsPesquisa;
@@ -56,6 +62,9 @@ public:
     ui_common::Grid* dbgPadraoCx;
     QPlainTextEdit* memCadastro;
     QPlainTextEdit* memHistorico;
+    QLineEdit* edtRelDe;
+    QLineEdit* edtRelAte;
+    QPushButton* btnImprimirControle;
     QWidget* pnlAcoes;
     QComboBox* cbxAcao;
     QLabel* lblInfoAcao;
@@ -72,6 +81,9 @@ public:
     QPushButton* btnAtualizarArq;
     QPushButton* btnNovaFT;
     QPushButton* btnAditivo;
+    QPushButton* btnListagem;
+    QCheckBox* chkExibirControle;
+    QCheckBox* chkFrenteVerso;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -98,6 +110,8 @@ private:
     InstrumentoCliente m_registro;
     Estado m_estado = Estado::Navegando;
     bool m_aditivo = false;
+    // The conditions of the last search, which the listing prints.
+    std::optional<FiltroInstrumentosCliente> m_filtroListagem;
 };
 
 } // namespace lavrix::contracts

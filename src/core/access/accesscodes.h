@@ -445,6 +445,8 @@ namespace lavrix::core::access {
     X(CodigosInstrumento, "P6")         /* client contract instrument kinds: every operation */    \
     X(ContratoClienteGravar, "P4")      /* client contract instruments: save, insert, edit, OK, "Prazo:" */ \
     X(ContratoClienteApagar, "P6")      /* deleting a client contract instrument */               \
+    X(Propostas, "P4")                  /* proposals to clients: every base operation */          \
+    X(PropostasDravik, "C1")            /* proposals under Dravik: every operation but OK */      \
     X(GruposEconomicos, "M5C5D5")       /* economic groups and client subgroups */               \
     X(GruposEconomicosApagar, "D7")     /* deleting an economic group */ \
     X(CodigosRegistroApagar, "D7")      /* deleting a client role, contract type or sphere */   \

@@ -22,6 +22,7 @@
 #include "registries/rules/cliente_regras.h"
 #include "registries/screens/abadetalhecliente.h"
 #include "ui_common/telaetiquetapadrao.h"
+#include "ui_common/telapropostas.h"
 #include "ui_common/telaslancamentopasta.h"
 #include "registries/screens/coderegistryscreen.h"
 #include "ui_common/campocpfcnpj.h"
@@ -828,6 +829,7 @@ void TForm_cliente::criaBotoes(QVBoxLayout* raiz)
     botao(BtImprime, "BtImprime", QStringLiteral("Imprimir"), [this] { imprime(); });
     BtImprime->setToolTip(QStringLiteral("Imprime relatorio"));
     botao(BtGED, "BtGED", QStringLiteral("GED"), [this] { abreGED(); });
+    botao(BtPropostas, "BtPropostas", QStringLiteral("Propostas"), [this] { abrePropostas(); });
     botao(BtNovaFicha, "BtNovaFicha", QStringLiteral("Nova Ficha T."), [this] { novaFichaTempo(); });
     botao(BtOk, "BtOk", QStringLiteral("&OK"), [this] { ok(); });
     botao(BtFechar, "BtFechar", QStringLiteral("Fechar"), [this] { close(); });
@@ -1145,6 +1147,19 @@ void TForm_cliente::abreGED()
     if (codigo.isEmpty()) return;
     ui_common::AbreGED(kTabelaGED, codigo);
     mostraGED();
+}
+
+void TForm_cliente::abrePropostas()
+{
+    if (!Tcliente->isActive() || Tcliente->isEmpty()) return;
+    const QString codigo = Tcliente->value(QStringLiteral("Codigo")).toString().trimmed();
+    if (codigo.isEmpty()) return;
+    ui_common::TelaPropostas* tela = nullptr;
+    QWidget* w = ui_common::createScreenWith(QStringLiteral("TForm_Propostas"), nullptr, tela);
+    if (!w) return;
+    tela->Inicia(codigo);
+    w->show();
+    w->raise();
 }
 
 // A new time sheet for the current client: no folder, today, the session's

@@ -102,6 +102,8 @@ public:
     void escolheArquivoCapa();
     void escolheEmpreendimentos();
     void abreGED();
+    // "Propostas": the proposals screen on the current client.
+    void abrePropostas();
     void novaFichaTempo();
 
     db::RecordSet* Tcliente;
@@ -196,6 +198,7 @@ public:
     QPushButton* BtExportarExcel;
     QCheckBox* chkFrenteVerso;
     QPushButton* BtGED;
+    QPushButton* BtPropostas;
     QPushButton* BtNovaFicha;
     QPushButton* BtFechar;
 
