@@ -805,8 +805,12 @@ void TForm_cliente::criaEmail()
 
 void TForm_cliente::criaBotoes(QVBoxLayout* raiz)
 {
-    auto* b = new QHBoxLayout;
-    auto botao = [this, b](QPushButton*& alvo, const char* nome, const QString& texto, auto acao) {
+    // Two rows: the record's operations, then prints, documents and closing,
+    // so no caption is cut at the screen's usual width.
+    auto* linha1 = new QHBoxLayout;
+    auto* linha2 = new QHBoxLayout;
+    QHBoxLayout* b = linha1;
+    auto botao = [this, &b](QPushButton*& alvo, const char* nome, const QString& texto, auto acao) {
         alvo = criaBotao(this, QLatin1String(nome), texto);
         b->addWidget(alvo);
         ui::conecta(alvo, &QPushButton::clicked, this, acao);
@@ -820,6 +824,8 @@ void TForm_cliente::criaBotoes(QVBoxLayout* raiz)
     botao(BtSomenteCliente, "BtSomenteCliente", QStringLiteral("Somente cliente"), [this] { somenteCliente(); });
     botao(BtAtivarCliente, "BtAtivarCliente", QStringLiteral("Ativar Cliente"), [this] { ativaCliente(); });
     botao(BtAtivarProspect, "BtAtivarProspect", QStringLiteral("Ativar Prospect"), [this] { ativaProspect(); });
+    linha1->addStretch(1);
+    b = linha2;
     b->addStretch(1);
     botao(BtEtiqueta, "BtEtiqueta", QStringLiteral("Etiqueta"), [this] { etiqueta(); });
     botao(BtExportarExcel, "BtExportarExcel", QStringLiteral("Exportar para Excel"), [this] { exportaExcel(); });
@@ -833,7 +839,8 @@ void TForm_cliente::criaBotoes(QVBoxLayout* raiz)
     botao(BtNovaFicha, "BtNovaFicha", QStringLiteral("Nova Ficha T."), [this] { novaFichaTempo(); });
     botao(BtOk, "BtOk", QStringLiteral("&OK"), [this] { ok(); });
     botao(BtFechar, "BtFechar", QStringLiteral("Fechar"), [this] { close(); });
-    raiz->addLayout(b);
+    raiz->addLayout(linha1);
+    raiz->addLayout(linha2);
 }
 
 // Every profile variant comes from the one table of VarianteDoPerfil.
