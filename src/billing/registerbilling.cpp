@@ -2,7 +2,10 @@
 
 #include "billing/screens/registrofatcont.h"
 #include "billing/screens/registrofatcpr.h"
+#include "billing/screens/previafatura.h"
 #include "billing/screens/registrofaturaficha.h"
+#include "billing/screens/tfrmselecionaunidade.h"
+#include "core/serviceregistry.h"
 
 namespace lavrix::billing {
 
@@ -11,6 +14,8 @@ void registerBilling()
     registraFaturaFicha();
     registerFatCont();
     registerFatCpr();
+    core::installService<AcoesFaturaFicha>(std::make_shared<PreviaFaturaFicha>());
+    core::installService<core::SelecaoUnidade>(std::make_shared<SelecaoUnidadeDialogo>());
 }
 
 } // namespace lavrix::billing

@@ -82,6 +82,52 @@ TEST_P(PesquisaFaturamento, ListsWhatTheCriteriaAndTheSessionAllow)
     }
 }
 
+TEST_P(PesquisaFaturamento, ThePreviewSumsDifferFromTheListWhereTheyShould)
+{
+    const int a = ficha("C1", {}, {}, 1, QDate(2026, 3, 10), 0, 1, "K1");
+    const int b = ficha("C1", {}, {}, 1, QDate(2026, 3, 10), 0, 2, "K10");
+    const int c = ficha("C1", {}, {}, 1, QDate(2026, 3, 10), 0, 4);
+    const int d = ficha("C2", {}, {}, 1, QDate(2026, 3, 10), 0, 8);
+    db().exec("UPDATE Rirod_FichaT SET Setor = 'S1' WHERE Numero IN (:a, :d)", {{"a", a}, {"d", d}});
+    db().exec("UPDATE Rirod_FichaT SET Setor = 'S10' WHERE Numero = :b", {{"b", b}});
+    db().exec("UPDATE Rirod_FichaT SET Setor = 'S2', Advogado = 'BIA' WHERE Numero = :c", {{"c", c}});
+
+    struct Caso {
+        const char* nome;
+        std::function<void(CriteriosFaturamento&)> ajusta;
+        bool likeSetor;
+        int lista, total;
+    };
+    const std::vector<Caso> casos = {
+        {"lawyer filter not applied", [](auto& k) { k.advogadoVisivel = true; k.advogado = "ANA"; }, false, 3, 7},
+        {"contract compared for equality", [](auto& k) { k.contrato = "K1%"; }, false, 3, 0},
+        {"sector as prefix under Like_Setor", [](auto& k) { k.setor = "S1"; }, true, 3, 3},
+        {"sector as the typed pattern", [](auto& k) { k.setor = "S1"; }, false, 3, 1},
+        {"confirmed selection", [&](auto& k) { k.selecaoFichas = {b, c}; }, false, 6, 6},
+        {"economic group", [](auto& k) { k.porGrupo = true; k.grupo = "GR"; }, false, 8, 8},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        CriteriosFaturamento k = criterios("C1");
+        caso.ajusta(k);
+        Currency soma;
+        for (const FichaFaturamento& f : LeFichasFaturamento(db(), MontaPesquisaFaturamento(k, {}), {}, semContrato)) soma += f.valorT;
+        EXPECT_EQ(soma, Currency(caso.lista));
+        EXPECT_EQ(TotalFaturamento(db(), MontaTotalFaturamento(k, {}, caso.likeSetor)), Currency(caso.total));
+    }
+
+    const CriteriosFaturamento k = criterios("C1");
+    const auto texto = [](const std::vector<GrupoFatura>& grupos) {
+        QStringList l;
+        for (const GrupoFatura& g : grupos) l << g.cliente + "/" + g.setor + "/" + g.total.toString(0);
+        return l;
+    };
+    EXPECT_EQ(texto(GruposFatura(db(), MontaGruposFaturamento(k, {}, false, false), {})), (QStringList{"C1/S1/1", "C1/S10/2", "C1/S2/4"}));
+    CriteriosFaturamento todos = criterios("C");
+    EXPECT_EQ(texto(GruposFatura(db(), MontaGruposFaturamento(todos, {}, false, true), "OUTRO")),
+              (QStringList{"OUTRO/S1/9", "OUTRO/S10/2", "OUTRO/S2/4"}));
+}
+
 TEST_P(PesquisaFaturamento, OrdersByTheGroupingChosen)
 {
     const int b = ficha("C1", "P2", {}, 1, QDate(2026, 3, 5));

@@ -17,6 +17,7 @@
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
 #include "ui_common/shellopen.h"
+#include "platform/ui/tfrm_nfse_mensagem.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,7 +26,9 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
+#include <QProgressBar>
 #include <QTimer>
 #include <QItemSelectionModel>
 #include <QTreeView>
@@ -279,6 +282,56 @@ TEST_P(TelaFatura, TheListIsExportedToExcel)
     EXPECT_EQ(linha.at(1).toString(), "Cliente Um SA");
     EXPECT_TRUE(linha.at(3).toString().startsWith("2026-03-10"));
     EXPECT_DOUBLE_EQ(linha.at(6).toDouble(), 1234.5);
+}
+
+TEST_P(TelaFatura, UnderSeveralCurrenciesTheAmountsCarryTheInvoiceCurrency)
+{
+    for (const bool varias : {false, true}) {
+        SCOPED_TRACE(varias);
+        if (varias) {
+            parametro("MultiplasMoedas");
+            db().exec("INSERT INTO Rirod_Contratos (Numero, Cliente, Moeda) VALUES ('K1', 'C1', 'R$')");
+            ficha("C1", {}, {}, 1, QDate(2026, 3, 10), 0, 1234.5, "K1");
+        } else {
+            ficha("C2", {}, {}, 1, QDate(2026, 3, 10), 0, 1234.5);
+        }
+        auto* w = abre();
+        preenche(w, varias ? "C1" : "C2");
+        if (varias) w->filtros->EdtContrato->setText("K1");
+        ASSERT_TRUE(click(w, "SpeedButton3"));
+        ASSERT_EQ(status(w), "1") << prompts.lastText().toStdString();
+        const QAbstractItemModel* linhas = w->DBGrid1->view()->model();
+        EXPECT_EQ(linhas->index(0, 6).data(Qt::DisplayRole).toString(), varias ? " R$ 1.234,50" : "1.234,50");
+        w->close();
+    }
+}
+
+TEST_P(TelaFatura, ThePopupItemExportsUnderTheWaitWindow)
+{
+    ui::setCloseDelay(0);
+    QString espera;
+    ui_common::setAbreArquivoHook([&](const QString& f) {
+        if (auto* j = ui::janelaMensagem()) espera = j->Lbl_processo->text();
+        QFile::remove(f);
+        return true;
+    });
+    ficha("C1");
+    auto* w = abre();
+    preenche(w, "C1");
+    ASSERT_TRUE(click(w, "SpeedButton3"));
+    QMenu* menu = w->DBGrid1->popupMenu();
+    ASSERT_TRUE(menu);
+    auto* item = menu->findChild<QAction*>("ExportarparaExcel1");
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->text(), "Exportar para Excel");
+    prompts.answer(ui::Answer::Yes);
+    item->trigger();
+    ui_common::setAbreArquivoHook({});
+    ui::setCloseDelay(1000);
+    EXPECT_FALSE(ui_common::ultimaExportacaoExcel().isEmpty());
+    EXPECT_EQ(espera, "Aguarde exportação para Excel...");
+    EXPECT_EQ(ui::janelaMensagem(), nullptr);
+    EXPECT_FALSE(w->Gauge1->isVisible());
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaFatura);

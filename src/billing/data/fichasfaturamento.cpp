@@ -184,6 +184,35 @@ std::vector<ItemFatura> UnidadesFatura(db::Database& db)
     return itensFatura(db, s("SELECT Codigo, Descricao FROM Rirod_Unidade ORDER BY Codigo"));
 }
 
+Currency TotalFaturamento(db::Database& db, const ConsultaFaturamento& consulta)
+{
+    db::Query q = db.select(consulta.sql, consulta.params);
+    return q.next() ? q.money(0) : Currency();
+}
+
+std::vector<GrupoFatura> GruposFatura(db::Database& db, const ConsultaFaturamento& consulta, const QString& clienteUnico)
+{
+    std::vector<GrupoFatura> grupos;
+    db::Query q = db.select(consulta.sql, consulta.params);
+    const bool porSetor = !clienteUnico.isEmpty();
+    while (q.next()) {
+        if (porSetor) grupos.push_back({clienteUnico, q.value(0).toString(), q.money(1)});
+        else grupos.push_back({q.value(0).toString(), q.value(1).toString(), q.money(2)});
+    }
+    return grupos;
+}
+
+Currency DescontoDoCliente(db::Database& db, const QString& cliente)
+{
+    db::Query q = db.select(s("SELECT Desconto FROM Rirod_CliFor WHERE Codigo = :c"), {{s("c"), cliente}});
+    return q.next() ? q.money(0) : Currency();
+}
+
+std::vector<ItemFatura> UnidadesFolha(db::Database& db)
+{
+    return itensFatura(db, s("SELECT Codigo, Descricao FROM Rirod_Unidade WHERE rtrim(Codigo) NOT LIKE '%.' ORDER BY Descricao"));
+}
+
 QStringList MoedasFatura(db::Database& db)
 {
     QStringList l;

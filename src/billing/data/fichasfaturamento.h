@@ -39,6 +39,19 @@ QString NotaContrato(const std::optional<QString>& descricao);
 std::vector<FichaFaturamento> LeFichasFaturamento(db::Database& db, const ConsultaFaturamento& consulta,
                                                   const OpcoesValoresFicha& opcoes, const ResolveContrato& resolve = {});
 
+// One invoice group: client, cost sector and the sum of their time sheets.
+struct GrupoFatura {
+    QString cliente;
+    QString setor;
+    Currency total;
+};
+
+// The database total of "&Ver Fatura" (zero when nothing matches).
+Currency TotalFaturamento(db::Database& db, const ConsultaFaturamento& consulta);
+// The invoice groups; with clienteUnico the statement groups by sector only
+// and every group goes to that client.
+std::vector<GrupoFatura> GruposFatura(db::Database& db, const ConsultaFaturamento& consulta, const QString& clienteUnico);
+
 struct ItemFatura {
     QString codigo;
     QString descricao;
@@ -49,6 +62,8 @@ std::vector<ItemFatura> GruposEconomicos(db::Database& db);
 std::vector<ItemFatura> TiposContrato(db::Database& db);
 std::vector<ItemFatura> TiposServico(db::Database& db);
 std::vector<ItemFatura> UnidadesFatura(db::Database& db);
+// The leaf business units (a code not ending in "."), by description.
+std::vector<ItemFatura> UnidadesFolha(db::Database& db);
 QStringList MoedasFatura(db::Database& db);
 
 // The currency of the contract with exactly that number: nullopt when there
@@ -56,6 +71,8 @@ QStringList MoedasFatura(db::Database& db);
 std::optional<QString> MoedaDoContrato(db::Database& db, const QString& numero);
 // The client's currency (empty when the client does not exist or has none).
 QString MoedaDoCliente(db::Database& db, const QString& cliente);
+// The client's discount percent (zero when none or no such client).
+Currency DescontoDoCliente(db::Database& db, const QString& cliente);
 // The client's English mark; nullopt when the client does not exist.
 std::optional<bool> ClienteIngles(db::Database& db, const QString& cliente);
 

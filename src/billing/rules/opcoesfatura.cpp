@@ -38,4 +38,11 @@ db::SqlCondition CondicaoMultiPastas(const QString& cliente, const QString& cont
     return c;
 }
 
+QString mascaraValorFicha(bool multiplasMoedas, const QString& moeda)
+{
+    const QString numero = QStringLiteral("#,##0.00");
+    if (!multiplasMoedas) return numero;
+    return QLatin1Char(' ') + moeda + QLatin1Char(' ') + numero;
+}
+
 } // namespace lavrix::billing

@@ -30,6 +30,10 @@ const RegraCaixaFatura& regraCaixaFatura(CaixaFatura caixa);
 // The folders the multi-selection offers (alias A over Rirod_Pastas): the
 // client's, of the contract, and of the account, sector and unit when given
 // (a unit also offers folders without one).
+// The display mask of the listed amounts: under several currencies the
+// invoice currency's symbol goes before the number (" US$ #,##0.00").
+QString mascaraValorFicha(bool multiplasMoedas, const QString& moeda);
+
 db::SqlCondition CondicaoMultiPastas(const QString& cliente, const QString& contrato, const QString& conta,
                                      const QString& setor, const QString& unidade);
 

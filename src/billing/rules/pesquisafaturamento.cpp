@@ -56,13 +56,17 @@ db::SqlCondition condicaoClienteFatura(const CriteriosFaturamento& c, const Ambi
                                                   : db::SqlCondition::startsWith(s("F.Cliente"), cliente);
 }
 
-} // namespace
+// How the preview's sums differ from the list.
+struct VarianteFaturamento {
+    bool total = false;
+    bool likeSetor = false;
+};
 
-ConsultaFaturamento MontaPesquisaFaturamento(const CriteriosFaturamento& c, const AmbienteFaturamento& a)
+db::SqlCondition condicaoFaturamento(const CriteriosFaturamento& c, const AmbienteFaturamento& a, VarianteFaturamento v)
 {
     db::SqlCondition w = db::SqlCondition(s("F.Status = 0"));
     w &= condicaoClienteFatura(c, a);
-    if (c.advogadoVisivel && !c.advogado.trimmed().isEmpty())
+    if (!v.total && c.advogadoVisivel && !c.advogado.trimmed().isEmpty())
         w &= db::SqlCondition::startsWith(s("F.Advogado"), c.advogado.trimmed());
     if (c.usarDatas) {
         const QDate inicio = dataCompleta(c.inicio).value_or(QDate());
@@ -70,7 +74,9 @@ ConsultaFaturamento MontaPesquisaFaturamento(const CriteriosFaturamento& c, cons
         w &= db::SqlCondition::halfOpen(s("F.Data"), inicio.isValid() ? QVariant(inicio.startOfDay()) : QVariant(),
                                         fim.isValid() ? QVariant(fim.addDays(1).startOfDay()) : QVariant());
     }
-    if (!c.setor.trimmed().isEmpty()) w &= db::SqlCondition::startsWith(s("F.Setor"), c.setor.trimmed());
+    if (const QString setor = c.setor.trimmed(); !setor.isEmpty())
+        w &= !v.total || v.likeSetor ? db::SqlCondition::startsWith(s("F.Setor"), setor)
+                                     : db::SqlCondition(s("F.Setor LIKE ?"), {setor});
     if (a.filtroTipoContrato && !c.tipoContrato.isEmpty())
         w &= db::SqlCondition(s("F.contrato IN (SELECT K.Numero FROM Rirod_Contratos K WHERE K.Tipo = ?)"), {c.tipoContrato});
     if (!c.tipoServico.isEmpty()) w &= db::SqlCondition::equals(s("F.Tipo"), c.tipoServico);
@@ -82,7 +88,8 @@ ConsultaFaturamento MontaPesquisaFaturamento(const CriteriosFaturamento& c, cons
     } else if (!c.pasta.trimmed().isEmpty()) {
         w &= db::SqlCondition(s("F.Pasta LIKE ?"), {c.pasta.trimmed()});
     }
-    if (!c.contrato.trimmed().isEmpty()) w &= db::SqlCondition(s("F.contrato LIKE ?"), {c.contrato.trimmed()});
+    if (const QString contrato = c.contrato.trimmed(); !contrato.isEmpty())
+        w &= v.total ? db::SqlCondition::equals(s("F.contrato"), contrato) : db::SqlCondition(s("F.contrato LIKE ?"), {contrato});
     if (c.tipo != TipoFichaFatura::Todos)
         w &= db::SqlCondition::equals(s("F.TipoF"), c.tipo == TipoFichaFatura::Tarefa ? 1 : 0);
     if (!c.conta.isEmpty()) w &= db::SqlCondition::equals(s("F.PRConta"), c.conta);
@@ -92,6 +99,19 @@ ConsultaFaturamento MontaPesquisaFaturamento(const CriteriosFaturamento& c, cons
     if (a.multiplasMoedas) w &= db::SqlCondition::equals(s("F.moeda"), c.moeda);
     if (!a.semRevisar && !a.listaNaoRevisadas) w &= db::SqlCondition(s("F.Revisado_FT = 1"));
 
+    if (!c.selecaoFichas.isEmpty()) {
+        QVariantList numeros;
+        for (int n : c.selecaoFichas) numeros << n;
+        w &= db::SqlCondition::in(s("F.Numero"), numeros);
+    }
+    return w;
+}
+
+} // namespace
+
+ConsultaFaturamento MontaPesquisaFaturamento(const CriteriosFaturamento& c, const AmbienteFaturamento& a)
+{
+    const db::SqlCondition w = condicaoFaturamento(c, a, {});
     QString ordem;
     if (c.agrupaPasta) ordem = s("F.TipoF, F.Pasta, F.Data, F.Numero");
     else if (c.agrupaConta) ordem = s("F.PRConta, F.Data, F.Numero");
@@ -113,6 +133,24 @@ ConsultaFaturamento MontaPesquisaFaturamento(const CriteriosFaturamento& c, cons
             + w.text() + s(" ORDER BY ") + ordem;
     q.params = w.params();
     return q;
+}
+
+ConsultaFaturamento MontaTotalFaturamento(const CriteriosFaturamento& c, const AmbienteFaturamento& a, bool likeSetor)
+{
+    const db::SqlCondition w = condicaoFaturamento(c, a, {true, likeSetor});
+    return {s("SELECT SUM(F.ValorT) FROM Rirod_FichaT F WHERE ") + w.text(), w.params()};
+}
+
+ConsultaFaturamento MontaGruposFaturamento(const CriteriosFaturamento& c, const AmbienteFaturamento& a, bool likeSetor,
+                                           bool porSetor)
+{
+    const db::SqlCondition w = condicaoFaturamento(c, a, {true, likeSetor});
+    if (porSetor)
+        return {s("SELECT F.Setor, SUM(F.ValorT) FROM Rirod_FichaT F WHERE ") + w.text() + s(" GROUP BY F.Setor ORDER BY F.Setor"),
+                w.params()};
+    return {s("SELECT F.Cliente, F.Setor, SUM(F.ValorT) FROM Rirod_FichaT F WHERE ") + w.text() +
+                s(" GROUP BY F.Cliente, F.Setor ORDER BY F.Cliente, F.Setor"),
+            w.params()};
 }
 
 } // namespace lavrix::billing

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <optional>
 
@@ -37,6 +38,7 @@ struct CriteriosFaturamento {
     QString moeda;                  // the invoice currency
     bool agrupaPasta = false;       // "Agrupar por número de pasta"
     bool agrupaConta = false;       // "Agrupar por Conta/Ident."
+    QList<int> selecaoFichas;       // the time sheets confirmed for invoicing (none: all)
 };
 
 // What the session and the settings add to the criteria.
@@ -70,5 +72,14 @@ struct ConsultaFaturamento {
 // The statement of the listed time sheets with the lookups each row shows.
 // A user bound to a client sees only that client, whatever the criteria hold.
 ConsultaFaturamento MontaPesquisaFaturamento(const CriteriosFaturamento& c, const AmbienteFaturamento& a);
+
+// The database total (one column, the sum of ValorT) and the invoice groups
+// (Cliente, Setor, Total by client and sector, or by sector only when every
+// group goes to one client) of "&Ver Fatura": the search's conditions without
+// the lawyer filter, the contract compared for equality and the sector as a
+// prefix under Like_Setor, else as the typed pattern.
+ConsultaFaturamento MontaTotalFaturamento(const CriteriosFaturamento& c, const AmbienteFaturamento& a, bool likeSetor);
+ConsultaFaturamento MontaGruposFaturamento(const CriteriosFaturamento& c, const AmbienteFaturamento& a, bool likeSetor,
+                                           bool porSetor);
 
 } // namespace lavrix::billing

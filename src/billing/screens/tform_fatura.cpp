@@ -12,9 +12,11 @@
 #include "core/routines/personalizatela.h"
 #include "core/serviceregistry.h"
 #include "core/session.h"
+#include "platform/report/format.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
+#include "platform/ui/tfrm_nfse_mensagem.h"
 #include "ui_common/acesso.h"
 #include "ui_common/decoracao.h"
 #include "ui_common/grids/grid.h"
@@ -33,6 +35,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -176,6 +179,11 @@ QWidget* TForm_Fatura::montaPaginaFatura()
         DBGrid1->setColumnWidth(c, kColunasFatura[c].largura);
     }
     DBGrid1->rememberDesign();
+    auto* popup = new QMenu(DBGrid1);
+    popup->setObjectName(s("PopupMenu1"));
+    ExportarparaExcel1 = popup->addAction(s("Exportar para Excel"));
+    ExportarparaExcel1->setObjectName(s("ExportarparaExcel1"));
+    DBGrid1->setPopupMenu(popup);
 
     DBGrid2 = new ui_common::Grid(pagina);
     DBGrid2->setObjectName(s("DBGrid2"));
@@ -250,6 +258,7 @@ void TForm_Fatura::ligaTela()
     ui::conecta(SpeedButton7, &QToolButton::clicked, this, [this] { imprime(s("RI")); });
     ui::conecta(Btn_MultiFT, &QPushButton::clicked, this, [this] { Btn_MultiFTClick(); });
     ui::conecta(SB_Exportar_Excel, &QToolButton::clicked, this, [this] { ExportarparaExcel(); });
+    ui::conecta(ExportarparaExcel1, &QAction::triggered, this, [this] { ExportarparaExcel(); });
     ui::conecta(BtOk, &QPushButton::clicked, this, [this] {
         if (ModoCentral && m_atualizaCentral) m_atualizaCentral();
         close();
@@ -324,6 +333,7 @@ CriteriosFaturamento TForm_Fatura::criterios() const
     c.selecaoPastas = SelecaoPastas;
     c.agrupaPasta = opcoes->cbAgrupaPasta->isChecked();
     c.agrupaConta = opcoes->cbAgrupaCaso->isChecked();
+    c.selecaoFichas = SelecaoFichas;
     return c;
 }
 
@@ -342,6 +352,11 @@ void TForm_Fatura::SpeedButton3Click()
 {
     SelecaoFichas.clear();
     SelecaoFichasDialogo.clear();
+    RefazPesquisa();
+}
+
+void TForm_Fatura::RefazPesquisa()
+{
     const CriteriosFaturamento c = criterios();
     const AmbienteFaturamento a = ambiente();
     if (const auto falha = ValidaPesquisaFaturamento(c, a)) {
@@ -368,6 +383,8 @@ void TForm_Fatura::SpeedButton3Click()
     o.dataCambio = dataCompleta(filtros->edtDataCambio->text()).value_or(QDate::currentDate());
     m_fichas = LeFichasFaturamento(core::database(), MontaPesquisaFaturamento(c, a), o);
     m_listaAberta = true;
+    const int colunaValor = int(std::size(kColunasFatura)) - 1;
+    DBGrid1->updateColumn(colunaValor, [&](ui_common::GridColumn& col) { col.mask = mascaraValorFicha(m_multiplasMoedas, c.moeda); });
     mostraFichas();
 
     StatusBar1Panel2->setText(QString::number(m_fichas.size()));
@@ -398,6 +415,26 @@ void TForm_Fatura::mostraFichas()
         ++r;
     }
     DBGrid1->refreshFooter();
+}
+
+QList<int> TForm_Fatura::fichasMarcadas() const
+{
+    QList<int> numeros;
+    const QAbstractItemModel* linhas = DBGrid1->view()->model();
+    for (const QModelIndex& i : DBGrid1->view()->selectionModel()->selectedRows())
+        numeros << linhas->index(i.row(), 0).data(Qt::EditRole).toInt();
+    std::sort(numeros.begin(), numeros.end());
+    return numeros;
+}
+
+void TForm_Fatura::mostraGrupos(const std::vector<GrupoFatura>& grupos, const QString& mascara)
+{
+    m_grupos->removeRows(0, m_grupos->rowCount());
+    for (const GrupoFatura& g : grupos) {
+        const QList<QStandardItem*> linha{new QStandardItem(g.cliente), new QStandardItem(g.setor),
+                                          new QStandardItem(report::formatValue(QVariant::fromValue(g.total), mascara))};
+        m_grupos->appendRow(linha);
+    }
 }
 
 void TForm_Fatura::habilitaAcoes(bool comFichas)
@@ -522,7 +559,11 @@ void TForm_Fatura::selecaoDaGrade()
 void TForm_Fatura::ExportarparaExcel()
 {
     Gauge1->show();
-    const auto esconde = qScopeGuard([this] { Gauge1->hide(); });
+    ui::MostraMensagem(s("Aguarde exportação para Excel..."), 99);
+    const auto esconde = qScopeGuard([this] {
+        ui::FechaMensagem();
+        Gauge1->hide();
+    });
     ui_common::ExportaGridExcel(DBGrid1, int(m_fichas.size()), Gauge1);
 }
 

@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -27,6 +28,7 @@ class Grid;
 
 namespace lavrix::billing {
 
+struct GrupoFatura;
 class PainelFiltrosFatura;
 class PainelOpcoesFatura;
 
@@ -41,6 +43,14 @@ public:
 
     // "&Procurar".
     void SpeedButton3Click();
+    // The search again with the selection in force (SelecaoFichas).
+    void RefazPesquisa();
+    // The numbers of the rows marked in the grid.
+    QList<int> fichasMarcadas() const;
+    // The invoice groups of the preview, their totals under the mask.
+    void mostraGrupos(const std::vector<GrupoFatura>& grupos, const QString& mascara);
+    const AjusteFatura& ajuste() const { return m_ajuste; }
+    bool multiplasMoedas() const { return m_multiplasMoedas; }
     // The reset: the list and the invoice groups closed, the multi-selection emptied.
     void FechaTabelas();
     void LimpaCamposFatura();
@@ -86,6 +96,7 @@ public:
     QToolButton* SpeedButton7;
     QPushButton* Btn_MultiFT;
     QToolButton* SB_Exportar_Excel;
+    QAction* ExportarparaExcel1;
     QPushButton* BtOk;
     QLineEdit* edtTotalBruto;
     QLineEdit* edtDesconto;

@@ -75,17 +75,16 @@ public:
 QString TipoConsultaSQL(db::Database& db, const QString& sql);
 QString TipoConsultaSQL(const QString& sql);
 
-// What the business-unit selection window of the billing screens offers the
-// prints: the code of the unit chosen in its lookup while it is open (null
-// when none is chosen or the window is not open). Installed as a service by
-// that subsystem.
+// The business-unit picker of the billing screens: unidadeEscolhida() runs
+// it modally and answers the code of the unit chosen (null when none is
+// chosen or the window is closed). Installed as a service by that subsystem.
 class SelecaoUnidade {
 public:
     virtual ~SelecaoUnidade() = default;
     virtual QVariant unidadeEscolhida() const = 0;
 };
-// The code of the unit chosen in the unit-selection window, without showing
-// it; empty when none is chosen (or the window's subsystem is absent).
+// Asks the user for a business unit through the picker; empty when none is
+// chosen (or the picker's subsystem is absent).
 QString EscolheUnidade();
 
 // The size in bytes of a file opened for reading; -1 when it cannot be
