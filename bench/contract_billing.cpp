@@ -2,9 +2,9 @@
 // per-process conditions and bands, movement and phase fees, 100 000
 // folders with lawsuits and links, 1 000 000 movements and 1 000 000 time
 // sheets (the billing central reads the same database). Built once per
-// engine; each run builds the worksheet of one client's contract with every
-// kind ticked (goal 300 ms) and of the whole firm's month without a client
-// (goal 10 s, printed without the line's goal).
+// engine at full size and once at a tenth of it; each run builds the
+// worksheet of one client's contract with every kind ticked (goal 300 ms)
+// and of the whole firm's month without a client (goal 10 s).
 #include "billing/rules/planilhafaturamento.h"
 #include "platform/db/database.h"
 #include "benchsize.h"
@@ -13,18 +13,34 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
 
 using namespace lavrix;
 
 namespace {
 
-const int kContratosFat = bench::tamanho(5000);
-const int kPastasFat = bench::tamanho(100000);
-const int kMovimentosFat = bench::tamanho(1000000);
+// The firm's size divided by parte (1: whole, 10: a tenth).
+struct TamanhoFat {
+    int contratos;
+    int pastas;
+    int movimentos;
+};
 
-void preencheFaturamento(db::Database& db, db::Engine engine)
+TamanhoFat tamanhoFat(int parte)
+{
+    return {bench::tamanho(5000 / parte), bench::tamanho(100000 / parte), bench::tamanho(1000000 / parte)};
+}
+
+void preencheFaturamento(db::Database& db, db::Engine engine, int parte)
 {
     const bool sqlite = engine == db::Engine::SQLite;
+    const TamanhoFat n = tamanhoFat(parte);
+    const int kContratosFat = n.contratos;
+    const int kPastasFat = n.pastas;
+    const int kMovimentosFat = n.movimentos;
     db::Transaction t(db);
     bench::insereSerie(db, 1, kContratosFat,
                        QStringLiteral("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) "
@@ -85,10 +101,27 @@ billing::CriteriosFatCont criteriosFaturamento(bool umCliente)
     return c;
 }
 
-void BM_PlanilhaFaturamento(benchmark::State& state, db::Engine engine, bool umCliente)
+// One filled database per engine and size, kept for every run of the program.
+std::map<std::pair<db::Engine, int>, bench::BasePorMotor>& basesFaturamento()
 {
-    db::Database& banco =
-        bench::basePorMotor(engine, [engine](db::Database& db) { preencheFaturamento(db, engine); });
+    static std::map<std::pair<db::Engine, int>, bench::BasePorMotor> bases;
+    return bases;
+}
+
+db::Database& baseFaturamento(db::Engine engine, int parte)
+{
+    bench::BasePorMotor& b = basesFaturamento()[{engine, parte}];
+    if (!b.banco) {
+        b.banco = std::make_unique<test::TestDatabase>(engine);
+        b.db = b.banco->connect();
+        preencheFaturamento(b.db, engine, parte);
+    }
+    return b.db;
+}
+
+void BM_PlanilhaFaturamento(benchmark::State& state, db::Engine engine, bool umCliente, int parte)
+{
+    db::Database& banco = baseFaturamento(engine, parte);
     const billing::CriteriosFatCont c = criteriosFaturamento(umCliente);
     for (auto _ : state) {
         billing::PlanilhaFaturamento planilha(banco);
@@ -96,6 +129,21 @@ void BM_PlanilhaFaturamento(benchmark::State& state, db::Engine engine, bool umC
         benchmark::DoNotOptimize(planilha.linhas().size());
     }
 }
+
+// The console report, then each run against its goal: the contract's
+// worksheet 300 ms, the firm's month 10 s.
+class ColetorFaturamento : public bench::ColetorTempos {
+public:
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        for (const auto& [nome, segundos] : tempos) {
+            const double meta = nome.rfind("BM_PlanilhaFirma", 0) == 0 ? 10.0 : 0.3;
+            std::printf("%s: %.1f ms (meta %.0f ms: %s)\n", nome.c_str(), segundos * 1000, meta * 1000,
+                        segundos < meta ? "ok" : "ACIMA");
+        }
+    }
+};
 
 } // namespace
 
@@ -105,18 +153,23 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     for (const auto& [engine, name] : bench::motoresMedidos()) {
-        benchmark::RegisterBenchmark((std::string("BM_PlanilhaContrato/") + name).c_str(), BM_PlanilhaFaturamento,
-                                     engine, true)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(5);
-        benchmark::RegisterBenchmark((std::string("BM_PlanilhaFirma/") + name).c_str(), BM_PlanilhaFaturamento,
-                                     engine, false)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
+        for (const int parte : {10, 1}) {
+            const std::string sufixo =
+                "/" + std::string(name) + "/" + std::to_string(tamanhoFat(parte).pastas) + "pastas";
+            benchmark::RegisterBenchmark(("BM_PlanilhaContrato" + sufixo).c_str(), BM_PlanilhaFaturamento, engine,
+                                         true, parte)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(5);
+            benchmark::RegisterBenchmark(("BM_PlanilhaFirma" + sufixo).c_str(), BM_PlanilhaFaturamento, engine, false,
+                                         parte)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1);
+        }
     }
-    bench::ColetorComMeta reporter(kPastasFat, "pastas", 0.3, "BM_PlanilhaFirma");
+    ColetorFaturamento reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    basesFaturamento().clear();
     bench::fechaBases();
     return 0;
 }

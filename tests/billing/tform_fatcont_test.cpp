@@ -4,6 +4,8 @@
 #include "billing/screens/acoesfatcont.h"
 #include "billing/screens/panels/painelfiltrosfatcont.h"
 #include "billing/screens/tform_fatcont.h"
+#include "core/datamodule/tdatam_ger.h"
+#include "core/routines/localfiles.h"
 #include "core/serviceregistry.h"
 #include "ui_common/acesso.h"
 #include "platform/text/texthelpers.h"
@@ -15,7 +17,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPushButton>
+#include <QFile>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 namespace lavrix::billing {
 namespace {
@@ -32,6 +36,13 @@ protected:
         return t;
     }
     void marca(QWidget* t, const char* nome) { find<QCheckBox>(t, s(nome))->click(); }
+    void umaPasta()
+    {
+        db().exec(s("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C1', 'Alfa', 'Alfa SA', 'Ativo')"));
+        db().exec(s("INSERT INTO Rirod_Contratos (Numero, Cliente, Status, Fat_Proj_Ativo) VALUES ('K1', 'C1', 1, 25)"));
+        db().exec(s("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, Contrato, Setor, Status) VALUES "
+                    "('P1', 'P1', '1', 'C1', 'K1', 'S1', 'Ativa')"));
+    }
 };
 
 struct CentralDeTeste : CentralFaturamento {
@@ -123,6 +134,56 @@ TEST_P(TelaFatContTest, ExitInCentralModeRefreshesTheCentral)
     EXPECT_EQ(central.atualizacoes, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guarda.isNull());
+}
+
+TEST_P(TelaFatContTest, SigningInstallationEndsTheTextWithTheInstallationFileLines)
+{
+    umaPasta();
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    QFile ini(pasta.filePath(s("Instalacao.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Fatura]\r\nLinhaAssinatura1=Ana Lima OAB/SP 1234 CPF 111\r\n"
+              "LinhaAssinatura2=Bruno Dias OAB/SP 5678 CPF 222\r\n");
+    ini.close();
+    core::LocalFiles::setUserConfigFolder(pasta.path());
+    core::datamGer().setInstalacao(s("Ulvest"));
+    auto* t = abre();
+    core::datamGer().setInstalacao({});
+    marca(t, "FatAtivos");
+    click(t, s("Button1"));
+    core::LocalFiles::setUserConfigFolder({});
+    auto* grade = find<QTableWidget>(t, s("DBGrid1"));
+    ASSERT_EQ(grade->rowCount(), 1) << prompts.texts().join(s("|")).toStdString();
+    const QString texto = grade->item(0, 4)->text();
+    EXPECT_TRUE(texto.startsWith(s("Honorários Advocatícios\r"))) << texto.toStdString();
+    EXPECT_TRUE(texto.endsWith(s("\r\rAna Lima OAB/SP 1234 CPF 111\rBruno Dias OAB/SP 5678 CPF 222")))
+        << texto.toStdString();
+}
+
+TEST_P(TelaFatContTest, HiddenCentralModeSearchesWithoutShowing)
+{
+    umaPasta();
+    ui_common::setAccessCheck([](const QString&, bool) { return true; });
+    auto* t = new TForm_FatCont(db());
+    QPointer<TForm_FatCont> guarda(t);
+    t->UnidadeCentral = s("U9");
+    const bool iniciou = t->Inicia(10);
+    ui_common::setAccessCheck({});
+    ASSERT_TRUE(iniciou);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(t->isVisible());
+    EXPECT_TRUE(t->size().isEmpty());
+    EXPECT_EQ(find<QPushButton>(t, s("BitBtn1"))->text(), s("Sair"));
+    // The central fills the filters and presses the search itself.
+    t->painel()->inicio()->setText(s("01/01/2026"));
+    t->painel()->fim()->setText(s("31/01/2026"));
+    find<QCheckBox>(t, s("FatAtivos"))->setChecked(true);
+    find<QPushButton>(t, s("Button1"))->click();
+    EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(s("|")).toStdString();
+    EXPECT_EQ(t->linhas().size(), 1u);
+    EXPECT_FALSE(t->isVisible());
+    delete guarda.data();
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaFatContTest);

@@ -51,4 +51,10 @@ EmpresaFatura LeEmpresaFatura(const QString& unidade)
     return e;
 }
 
+QStringList LeLinhasAssinaturaFatura()
+{
+    const core::ProfileFile ini(core::LocalFiles::readPath(s("Instalacao.ini")));
+    return {ini.value(s("Fatura"), s("LinhaAssinatura1")), ini.value(s("Fatura"), s("LinhaAssinatura2"))};
+}
+
 } // namespace lavrix::billing

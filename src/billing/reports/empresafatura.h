@@ -9,4 +9,10 @@ namespace lavrix::billing {
 
 EmpresaFatura LeEmpresaFatura(const QString& unidade);
 
+// The two signature lines (a responsible lawyer's name, bar registration and
+// taxpayer number each) that end the fee texts of installations that sign
+// their invoices: LinhaAssinatura1 and LinhaAssinatura2 of section [Fatura]
+// of Instalacao.ini; always two items, empty when unset.
+QStringList LeLinhasAssinaturaFatura();
+
 } // namespace lavrix::billing

@@ -1,6 +1,7 @@
 #include "billing/screens/tform_fatcont.h"
 
 #include "billing/data/consultasfatcont.h"
+#include "billing/reports/empresafatura.h"
 #include "billing/rules/ajustefaturamento.h"
 #include "billing/screens/acoesfatcont.h"
 #include "billing/screens/panels/painelfiltrosfatcont.h"
@@ -185,7 +186,15 @@ bool TForm_FatCont::Inicia(int modo)
         m_painel->selecionaUnidade(UnidadeCentral);
     }
     if (modo == 9) BitBtn1->setText(s("Próximo passo"));
-    if (modo != 10) show();
+    if (modo == 10) {
+        // Batch use by the central, one search per contract: never shown,
+        // no size, behind the other windows.
+        setMinimumSize(0, 0);
+        resize(0, 0);
+        lower();
+    } else {
+        show();
+    }
     return true;
 }
 
@@ -250,11 +259,13 @@ void TForm_FatCont::mostraPlanilha()
 {
     m_linhas = m_planilha->linhas();
     const QHash<QString, QString> setores = dados::descricoesSetores(m_db);
+    const QStringList assinaturas =
+        TemAjusteFaturamento(m_perfil, DiferencaFaturamento::DetalheProcessos) ? LeLinhasAssinaturaFatura() : QStringList();
     DBGrid1->setRowCount(int(m_linhas.size()));
     for (int i = 0; i < int(m_linhas.size()); ++i) {
         const LinhaPlanilha& l = m_linhas[size_t(i)];
         const QString textos[] = {l.nomeCli.isEmpty() ? l.cliente : l.nomeCli, l.prConta, setores.value(l.setor, l.setor),
-                                  l.valor ? l.valor->toBr(2) : QString(), ExtProcesso(l, m_perfil, {})};
+                                  l.valor ? l.valor->toBr(2) : QString(), ExtProcesso(l, m_perfil, assinaturas)};
         for (int col = 0; col < FcNumColunas; ++col) DBGrid1->setItem(i, col, new QTableWidgetItem(textos[col]));
         DBGrid1->item(i, FcColValor)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
