@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -132,9 +134,17 @@ TForm_FatCont::TForm_FatCont(db::Database db, QWidget* parent)
     esquerda->addWidget(PageControl1);
     h->addLayout(esquerda, 1);
 
+    // The filters scroll: their column is taller than a usual screen.
     auto* direita = new QVBoxLayout;
     m_painel = new PainelFiltrosFatCont;
-    direita->addWidget(m_painel);
+    auto* rolagem = new QScrollArea;
+    rolagem->setObjectName(s("sbFiltros"));
+    rolagem->setWidget(m_painel);
+    rolagem->setWidgetResizable(true);
+    rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setMinimumWidth(m_painel->sizeHint().width() + rolagem->verticalScrollBar()->sizeHint().width());
+    direita->addWidget(rolagem, 1);
     Button1 = fatcontBotao("Button1", s("&Procurar"));
     BitBtn1 = fatcontBotao("BitBtn1", s("Sair"));
     direita->addWidget(Button1);
@@ -170,6 +180,7 @@ TForm_FatCont::TForm_FatCont(db::Database db, QWidget* parent)
         acaoPosterior(&AcoesFatCont::faturamentoMinimo);
     });
     m_painel->inicio()->setFocus();
+    resize(1180, 680);
 }
 
 TForm_FatCont::~TForm_FatCont() = default;
