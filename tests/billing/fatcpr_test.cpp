@@ -12,10 +12,13 @@
 #include "support/screentest.h"
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/shellopen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QEvent>
 #include <QFile>
 #include <QLineEdit>
@@ -246,9 +249,65 @@ TEST_P(FatCprTest, TheSilentRunStoresThePdfWithTheInvoiceClientsRates)
     ASSERT_EQ(loja.guardados.size(), 1);
     EXPECT_EQ(loja.guardados.front(), (QStringList{"Fatura_D1.PDF", "CPR", QString::number(id), "Fatura D1"}));
     EXPECT_TRUE(loja.texto.contains("A Acme Comércio SA")) << loja.texto.toStdString();
-    EXPECT_TRUE(loja.texto.contains("I.R.R.F. 1.50 % R$ 15,00")) << loja.texto.toStdString();
-    EXPECT_FALSE(loja.texto.contains("7.00")) << loja.texto.toStdString();
+    // A Portuguese invoice writes the rate with a decimal comma.
+    EXPECT_TRUE(loja.texto.contains("I.R.R.F. 1,50 % R$ 15,00")) << loja.texto.toStdString();
+    EXPECT_FALSE(loja.texto.contains("1.50")) << loja.texto.toStdString();
+    for (const char* outro : {"7.00", "7,00"}) EXPECT_FALSE(loja.texto.contains(outro)) << outro;
     EXPECT_TRUE(loja.texto.contains("Honorários de abril"));
+}
+
+TEST_P(FatCprTest, WordModeFillsACopyAndNeverTheTemplate)
+{
+    conta("D1", acme, QDate(2026, 4, 10), "985", "", "15");
+    const QString modelo = m_temp.filePath("modelo.docx");
+    QProcess w;
+    w.start("/usr/bin/python3", {LAVRIX_TESTS_DIR "/support/word_docx.py", "write", modelo});
+    ASSERT_TRUE(w.waitForFinished(60000) && w.exitCode() == 0) << w.readAllStandardError().toStdString();
+    QFile m(modelo);
+    ASSERT_TRUE(m.open(QIODevice::ReadOnly));
+    const QByteArray original = m.readAll();
+    m.close();
+    QStringList abertos;
+    ui_common::setAbreArquivoHook([&](const QString& p) {
+        abertos << p;
+        return true;
+    });
+
+    auto* t = show(tela("D1", acme));
+    find<QCheckBox>(t, "chkModeloWord")->setChecked(true);
+    ASSERT_TRUE(click(t, "btnPreviewFat"));
+    EXPECT_EQ(prompts.lastText(), QString::fromUtf8("O modelo de relatório deve ser escolhido."));
+
+    // Read-only: a filled copy is opened.
+    t->setCaminhoModelo(modelo);
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(t, "btnPreviewFat"));
+    EXPECT_EQ(prompts.lastText(), "Foi gerado um documento de word.");
+    ASSERT_EQ(abertos.size(), 1);
+    EXPECT_NE(abertos.front(), modelo);
+    QProcess r;
+    r.start("/usr/bin/python3", {LAVRIX_TESTS_DIR "/support/word_docx.py", "read", abertos.front()});
+    r.waitForFinished(60000);
+    EXPECT_TRUE(QString::fromUtf8(r.readAllStandardOutput()).contains(QString::fromUtf8("Cliente: Acme Comércio SA")));
+    QDir(QFileInfo(abertos.front()).path()).removeRecursively();
+
+    // Copy mode: the chosen name plus the template's extension must not be
+    // the template, however it is written.
+    for (const QString& escolhido : {m_temp.filePath("modelo"), m_temp.filePath("x/../modelo")}) {
+        prompts.clear();
+        prompts.answer(ui::Answer::No).answerFile(escolhido);
+        ASSERT_TRUE(click(t, "btnPreviewFat"));
+        EXPECT_EQ(prompts.lastText(), QString::fromUtf8("Você esta tentando salvar o documento no mesmo local e com o "
+                                                        "mesmo nome do modelo original."));
+    }
+    prompts.clear();
+    prompts.answer(ui::Answer::No).answerFile(m_temp.filePath("copia"));
+    ASSERT_TRUE(click(t, "btnPreviewFat"));
+    EXPECT_EQ(abertos.last(), m_temp.filePath("copia.docx"));
+    ui_common::setAbreArquivoHook(nullptr);
+    ASSERT_TRUE(m.open(QIODevice::ReadOnly));
+    EXPECT_EQ(m.readAll(), original);
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(FatCprTest);
