@@ -310,6 +310,49 @@ TEST_P(FatCprTest, WordModeFillsACopyAndNeverTheTemplate)
     EXPECT_EQ(m.readAll(), original);
 }
 
+TEST_P(FatCprTest, StandardWordModeStoresTheFilledInvoice)
+{
+    const int id = conta("D1", acme, QDate(2026, 4, 10), "985", "", "15");
+    const QString modelo = m_temp.filePath("padrao.docx");
+    QProcess w;
+    w.start("/usr/bin/python3", {LAVRIX_TESTS_DIR "/support/word_docx.py", "write", modelo});
+    ASSERT_TRUE(w.waitForFinished(60000) && w.exitCode() == 0) << w.readAllStandardError().toStdString();
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool, ParametroStr) VALUES "
+              "('FaturaWordPadrao', 'V', :m), ('GravarFaturaNoGed', 'V', NULL)",
+              {{"m", modelo}});
+    struct Loja : ui_common::DocumentStore {
+        QString store(const QString& path, const QString&, const QString& table, const QString& key,
+                      const QString& description, int) override
+        {
+            guardados << QStringList{QFileInfo(path).fileName(), table, key, description};
+            return path;
+        }
+        QList<QStringList> guardados;
+    } loja;
+    ui_common::setDocumentStore(&loja);
+    QStringList abertos;
+    ui_common::setAbreArquivoHook([&](const QString& p) {
+        abertos << p;
+        return true;
+    });
+    auto* t = show(tela("D1", acme, id));
+    EXPECT_TRUE(find<QCheckBox>(t, "chkWordPadrao")->isChecked());
+
+    prompts.answerFile(modelo);
+    ASSERT_TRUE(click(t, "btnPreviewFat"));
+    EXPECT_TRUE(prompts.lastText().startsWith(QString::fromUtf8("Você está tentando salvar o documento no mesmo local")));
+    EXPECT_TRUE(loja.guardados.isEmpty());
+
+    prompts.clear();
+    prompts.answerFile(m_temp.filePath("fatura D1"));
+    ASSERT_TRUE(click(t, "btnPreviewFat"));
+    ui_common::setAbreArquivoHook(nullptr);
+    EXPECT_EQ(loja.guardados,
+              (QList<QStringList>{{"fatura D1.docx", "CPR", QString::number(id), QString::fromUtf8("Fatura Word Padrão D1")}}));
+    EXPECT_EQ(abertos, QStringList{m_temp.filePath("fatura D1.docx")});
+    EXPECT_EQ(prompts.lastText(), "Foi gerado um documento de word.");
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(FatCprTest);
 
 } // namespace
