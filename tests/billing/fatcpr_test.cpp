@@ -154,6 +154,8 @@ TEST_P(FatCprTest, TheInvoiceQueryBySelection)
     EXPECT_EQ(consulta(documento).front().razao, "Acme Comércio SA");
     EXPECT_EQ(consulta(filtradas).front().numdoc, "");
     EXPECT_EQ(ObservacoesFatura(db(), documento, false), "primeira ");
+    EXPECT_EQ(ObservacaoContaFatura(db(), "FAT", "D1", acme), "primeira");
+    EXPECT_EQ(ObservacaoContaFatura(db(), "FAT", "D9", acme), "");
     EXPECT_EQ(VerificaGrupoFatura(SelecaoFatura::Documento, int(consulta(PedidoConsultaFatura{}).size())),
               MensagemFaturaInconsistente());
 }

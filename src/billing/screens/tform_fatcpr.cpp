@@ -400,6 +400,9 @@ void TForm_FatCpr::Imprime(int linha)
     c.hoje = core::DataServidor(core::database()).date();
     c.descricaoCapa = entrada.DescricaoCapa;
     c.obsCpr = entrada.ObsCPR;
+    db::Database& db = core::database();
+    c.obsConta = ObservacaoContaFatura(db, entrada.TipoDocFat, entrada.NumDocFat, entrada.ClienteFat);
+    if (!f.linha.prConta.isEmpty()) c.contaIdent = DescricaoContaCliente(db, f.linha.cliente, f.linha.prConta);
     PedidoFaturaWord p;
     p.modelo = m_modelo->text().trimmed();
     p.padrao = !modeloWordPadrao().isEmpty() && m_wordPadrao->isChecked() &&
