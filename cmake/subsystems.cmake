@@ -10,6 +10,10 @@ target_link_libraries(lavrix_platform PRIVATE ${MINIZIP_LINK_LIBRARIES} ${FREEXL
 set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/spreadsheet/spreadsheetreader.cpp PROPERTIES
   INCLUDE_DIRECTORIES "${MINIZIP_INCLUDE_DIRS};${FREEXL_INCLUDE_DIRS}"
   SKIP_PRECOMPILE_HEADERS ON)
+# The Word template filler reads and writes its zip packages with minizip too.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/docx/docxtemplate.cpp PROPERTIES
+  INCLUDE_DIRECTORIES "${MINIZIP_INCLUDE_DIRS}"
+  SKIP_PRECOMPILE_HEADERS ON)
 qt_add_resources(lavrix_platform "lavrix_db_scripts"
   PREFIX "/db"
   BASE db

@@ -12,10 +12,13 @@
 #include "support/screentest.h"
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/shellopen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QEvent>
 #include <QFile>
 #include <QLineEdit>
@@ -151,6 +154,8 @@ TEST_P(FatCprTest, TheInvoiceQueryBySelection)
     EXPECT_EQ(consulta(documento).front().razao, "Acme Comércio SA");
     EXPECT_EQ(consulta(filtradas).front().numdoc, "");
     EXPECT_EQ(ObservacoesFatura(db(), documento, false), "primeira ");
+    EXPECT_EQ(ObservacaoContaFatura(db(), "FAT", "D1", acme), "primeira");
+    EXPECT_EQ(ObservacaoContaFatura(db(), "FAT", "D9", acme), "");
     EXPECT_EQ(VerificaGrupoFatura(SelecaoFatura::Documento, int(consulta(PedidoConsultaFatura{}).size())),
               MensagemFaturaInconsistente());
 }
@@ -246,9 +251,108 @@ TEST_P(FatCprTest, TheSilentRunStoresThePdfWithTheInvoiceClientsRates)
     ASSERT_EQ(loja.guardados.size(), 1);
     EXPECT_EQ(loja.guardados.front(), (QStringList{"Fatura_D1.PDF", "CPR", QString::number(id), "Fatura D1"}));
     EXPECT_TRUE(loja.texto.contains("A Acme Comércio SA")) << loja.texto.toStdString();
-    EXPECT_TRUE(loja.texto.contains("I.R.R.F. 1.50 % R$ 15,00")) << loja.texto.toStdString();
-    EXPECT_FALSE(loja.texto.contains("7.00")) << loja.texto.toStdString();
+    // A Portuguese invoice writes the rate with a decimal comma.
+    EXPECT_TRUE(loja.texto.contains("I.R.R.F. 1,50 % R$ 15,00")) << loja.texto.toStdString();
+    EXPECT_FALSE(loja.texto.contains("1.50")) << loja.texto.toStdString();
+    for (const char* outro : {"7.00", "7,00"}) EXPECT_FALSE(loja.texto.contains(outro)) << outro;
     EXPECT_TRUE(loja.texto.contains("Honorários de abril"));
+}
+
+TEST_P(FatCprTest, WordModeFillsACopyAndNeverTheTemplate)
+{
+    conta("D1", acme, QDate(2026, 4, 10), "985", "", "15");
+    const QString modelo = m_temp.filePath("modelo.docx");
+    QProcess w;
+    w.start("/usr/bin/python3", {LAVRIX_TESTS_DIR "/support/word_docx.py", "write", modelo});
+    ASSERT_TRUE(w.waitForFinished(60000) && w.exitCode() == 0) << w.readAllStandardError().toStdString();
+    QFile m(modelo);
+    ASSERT_TRUE(m.open(QIODevice::ReadOnly));
+    const QByteArray original = m.readAll();
+    m.close();
+    QStringList abertos;
+    ui_common::setAbreArquivoHook([&](const QString& p) {
+        abertos << p;
+        return true;
+    });
+
+    auto* t = show(tela("D1", acme));
+    find<QCheckBox>(t, "chkModeloWord")->setChecked(true);
+    ASSERT_TRUE(click(t, "btnPreviewFat"));
+    EXPECT_EQ(prompts.lastText(), QString::fromUtf8("O modelo de relatório deve ser escolhido."));
+
+    // Read-only: a filled copy is opened.
+    t->setCaminhoModelo(modelo);
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(t, "btnPreviewFat"));
+    EXPECT_EQ(prompts.lastText(), "Foi gerado um documento de word.");
+    ASSERT_EQ(abertos.size(), 1);
+    EXPECT_NE(abertos.front(), modelo);
+    QProcess r;
+    r.start("/usr/bin/python3", {LAVRIX_TESTS_DIR "/support/word_docx.py", "read", abertos.front()});
+    r.waitForFinished(60000);
+    EXPECT_TRUE(QString::fromUtf8(r.readAllStandardOutput()).contains(QString::fromUtf8("Cliente: Acme Comércio SA")));
+    QDir(QFileInfo(abertos.front()).path()).removeRecursively();
+
+    // Copy mode: the chosen name plus the template's extension must not be
+    // the template, however it is written.
+    for (const QString& escolhido : {m_temp.filePath("modelo"), m_temp.filePath("x/../modelo")}) {
+        prompts.clear();
+        prompts.answer(ui::Answer::No).answerFile(escolhido);
+        ASSERT_TRUE(click(t, "btnPreviewFat"));
+        EXPECT_EQ(prompts.lastText(), QString::fromUtf8("Você esta tentando salvar o documento no mesmo local e com o "
+                                                        "mesmo nome do modelo original."));
+    }
+    prompts.clear();
+    prompts.answer(ui::Answer::No).answerFile(m_temp.filePath("copia"));
+    ASSERT_TRUE(click(t, "btnPreviewFat"));
+    EXPECT_EQ(abertos.last(), m_temp.filePath("copia.docx"));
+    ui_common::setAbreArquivoHook(nullptr);
+    ASSERT_TRUE(m.open(QIODevice::ReadOnly));
+    EXPECT_EQ(m.readAll(), original);
+}
+
+TEST_P(FatCprTest, StandardWordModeStoresTheFilledInvoice)
+{
+    const int id = conta("D1", acme, QDate(2026, 4, 10), "985", "", "15");
+    const QString modelo = m_temp.filePath("padrao.docx");
+    QProcess w;
+    w.start("/usr/bin/python3", {LAVRIX_TESTS_DIR "/support/word_docx.py", "write", modelo});
+    ASSERT_TRUE(w.waitForFinished(60000) && w.exitCode() == 0) << w.readAllStandardError().toStdString();
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool, ParametroStr) VALUES "
+              "('FaturaWordPadrao', 'V', :m), ('GravarFaturaNoGed', 'V', NULL)",
+              {{"m", modelo}});
+    struct Loja : ui_common::DocumentStore {
+        QString store(const QString& path, const QString&, const QString& table, const QString& key,
+                      const QString& description, int) override
+        {
+            guardados << QStringList{QFileInfo(path).fileName(), table, key, description};
+            return path;
+        }
+        QList<QStringList> guardados;
+    } loja;
+    ui_common::setDocumentStore(&loja);
+    QStringList abertos;
+    ui_common::setAbreArquivoHook([&](const QString& p) {
+        abertos << p;
+        return true;
+    });
+    auto* t = show(tela("D1", acme, id));
+    EXPECT_TRUE(find<QCheckBox>(t, "chkWordPadrao")->isChecked());
+
+    prompts.answerFile(modelo);
+    ASSERT_TRUE(click(t, "btnPreviewFat"));
+    EXPECT_TRUE(prompts.lastText().startsWith(QString::fromUtf8("Você está tentando salvar o documento no mesmo local")));
+    EXPECT_TRUE(loja.guardados.isEmpty());
+
+    prompts.clear();
+    prompts.answerFile(m_temp.filePath("fatura D1"));
+    ASSERT_TRUE(click(t, "btnPreviewFat"));
+    ui_common::setAbreArquivoHook(nullptr);
+    EXPECT_EQ(loja.guardados,
+              (QList<QStringList>{{"fatura D1.docx", "CPR", QString::number(id), QString::fromUtf8("Fatura Word Padrão D1")}}));
+    EXPECT_EQ(abertos, QStringList{m_temp.filePath("fatura D1.docx")});
+    EXPECT_EQ(prompts.lastText(), "Foi gerado um documento de word.");
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(FatCprTest);

@@ -260,6 +260,14 @@ QString ObservacaoClienteFatura(db::Database& db, const QString& cliente)
     return db.scalar(s("SELECT OBSFatura FROM VW_Rirod_Clientes WHERE Codigo = :c"), {{s("c"), cliente}}).toString();
 }
 
+QString ObservacaoContaFatura(db::Database& db, const QString& tipodoc, const QString& numdoc, const QString& cliente)
+{
+    db::Query q = db.select(s("SELECT Obs FROM Rirod_ContaPR WHERE Tipodoc = :t AND Numdoc = :n AND Cliente = :c "
+                              "ORDER BY Cpr_ident"),
+                            {{s("t"), tipodoc}, {s("n"), numdoc}, {s("c"), cliente}});
+    return q.next() ? q.text(s("Obs")) : QString();
+}
+
 QString DescricaoContaCliente(db::Database& db, const QString& cliente, const QString& conta)
 {
     return db.scalar(s("SELECT Descricao FROM Rirod_ProjetoConta WHERE Cliente = :c AND Codigo = :p"),

@@ -39,6 +39,8 @@ std::vector<BancoFatura> LeBancosFatura(db::Database& db);
 QString ObservacoesFatura(db::Database& db, const PedidoConsultaFatura& pedido, bool umaObservacao);
 // The client's invoice observation.
 QString ObservacaoClienteFatura(db::Database& db, const QString& cliente);
+// The note of the document's first receivable (the Word invoice's "<VOBSCONTA>").
+QString ObservacaoContaFatura(db::Database& db, const QString& tipodoc, const QString& numdoc, const QString& cliente);
 // The client account's description.
 QString DescricaoContaCliente(db::Database& db, const QString& cliente, const QString& conta);
 // A receivable's own note (empty when it does not exist).

@@ -5,6 +5,8 @@
 #include "billing/reports/empresafatura.h"
 #include "billing/rules/ajusteimpressaofatura.h"
 #include "billing/rules/calculofatura.h"
+#include "billing/rules/valoreswordfatura.h"
+#include "billing/screens/faturaword.h"
 
 #include "core/datamodule/tdatam_ger.h"
 #include "core/money/retencoes.h"
@@ -22,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -228,8 +231,8 @@ void TForm_FatCpr::selecaoMudou()
 
 void TForm_FatCpr::escolheModelo()
 {
-    const QString arquivo = ui::prompts().openFile(s("Arquivo de transferencia"), QCoreApplication::applicationDirPath(),
-                                                   s("Arquivos Word - DOC (*.doc);;Modelos WORD - DOT (*.dot)"));
+    const QString arquivo = ui::prompts().openFile(s("Arquivo de transferencia"), QDir::homePath(),
+                                                   s("Documentos do Word (*.docx);;Modelos do Word (*.dotx)"));
     if (!arquivo.isEmpty()) m_modelo->setText(arquivo);
 }
 
@@ -363,8 +366,10 @@ ImpressaoFatura TForm_FatCpr::impressaoDaLinha(int linha)
     valores.cofins = l.cofins;
     valores.iss = l.iss;
     valores.inss = l.inss;
-    f.retencoes = orvane ? core::Poe_dados_retencoesRBuilder(l.cliente, valores, l.unidade)
-                         : core::Poe_dados_retencoes(l.cliente, valores, l.unidade, s("R$"));
+    // Portuguese layouts write the rates with a decimal comma.
+    const core::TextoAliquota forma = f.ingles ? core::TextoAliquota::Impresso : core::TextoAliquota::Brasileiro;
+    f.retencoes = orvane ? core::Poe_dados_retencoesRBuilder(l.cliente, valores, l.unidade, forma)
+                         : core::Poe_dados_retencoes(l.cliente, valores, l.unidade, s("R$"), forma);
     f.impressoEm = core::DataServidor(db);
     if (orvane) {
         f.dataDocumento = DataDocumentoFatura(db, entrada.NumDocFat, entrada.ClienteFat);
@@ -388,6 +393,26 @@ std::unique_ptr<DocumentoFatura> TForm_FatCpr::layoutRecibo()
     return f.despesas ? QuickRep3(f) : QuickRep2(f);
 }
 
+void TForm_FatCpr::Imprime(int linha)
+{
+    const ImpressaoFatura f = impressaoDaLinha(linha);
+    ContextoWordFatura c;
+    c.hoje = core::DataServidor(core::database()).date();
+    c.descricaoCapa = entrada.DescricaoCapa;
+    c.obsCpr = entrada.ObsCPR;
+    db::Database& db = core::database();
+    c.obsConta = ObservacaoContaFatura(db, entrada.TipoDocFat, entrada.NumDocFat, entrada.ClienteFat);
+    if (!f.linha.prConta.isEmpty()) c.contaIdent = DescricaoContaCliente(db, f.linha.cliente, f.linha.prConta);
+    PedidoFaturaWord p;
+    p.modelo = m_modelo->text().trimmed();
+    p.padrao = !modeloWordPadrao().isEmpty() && m_wordPadrao->isChecked() &&
+               core::datamGer().LeParametroLogico(s("GravarFaturaNoGed"));
+    p.idCpr = entrada.IdCPR;
+    p.numdoc = f.linha.numdoc;
+    p.valores = ValoresWordFatura(f, c);
+    GeraFaturaWord(p);
+}
+
 void TForm_FatCpr::PreviewFat()
 {
     if (!grupo()) return;
@@ -397,8 +422,12 @@ void TForm_FatCpr::PreviewFat()
         m_observacao->setPlainText(ObservacoesFatura(db, p, m_umaObs->isChecked()));
         m_linhaFatura = i;
         if (m_word->isChecked()) {
-            // Word documents come with the Word templates.
-            ui_common::tellNotAvailable();
+            if (m_modelo->text().trimmed().isEmpty()) {
+                ui::information(s("O modelo de relatório deve ser escolhido."));
+                m_modelo->setFocus();
+                return;
+            }
+            Imprime(i);
             continue;
         }
         auto layout = layoutFatura(i);

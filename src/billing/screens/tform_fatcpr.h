@@ -41,6 +41,8 @@ public:
     // The grouping check: true when the invoice may print (else it told why).
     bool grupo();
     void PreviewFat();
+    // Word mode: the template filled with one row's values and opened.
+    void Imprime(int linha);
     void ImprimeFat();
     void PreviewRec();
     void ImprimeRec();

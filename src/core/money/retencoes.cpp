@@ -113,14 +113,16 @@ Currency arredonda(const ExactAmount& v)
 
 ExactAmount taxaSobre(Currency aliquota, const ExactAmount& base) { return (ExactAmount(aliquota) * base).percent(); }
 
-QString textoAliquota(Currency aliquota)
+QString textoAliquota(Currency aliquota, TextoAliquota forma)
 {
     if (aliquota == retencao::AliquotaMarcador) return QStringLiteral("0,00 %");
+    if (forma == TextoAliquota::Brasileiro) return FormataDecimais(2, false, aliquota.toDouble()) + QStringLiteral(" %");
     return FormataValor(2, 2, aliquota.toDouble()) + QStringLiteral(" %");
 }
 
 template <typename Valor>
-LinhasRetencao linhas(const QString& cliente, const ValoresRetencao& v, const QString& unidade, Valor textoValor)
+LinhasRetencao linhas(const QString& cliente, const ValoresRetencao& v, const QString& unidade, TextoAliquota forma,
+                      Valor textoValor)
 {
     struct Imposto {
         const char* nome;
@@ -134,7 +136,7 @@ LinhasRetencao linhas(const QString& cliente, const ValoresRetencao& v, const QS
             Busca_aliquota_retencao(cliente, kReceber, QLatin1String(i.nome), unidade);
         if (i.valor <= Currency() && aliquota != retencao::AliquotaMarcador) continue;
         l.nomes << QLatin1String(i.linha);
-        l.aliquotas << textoAliquota(aliquota);
+        l.aliquotas << textoAliquota(aliquota, forma);
         l.valores << textoValor(i.valor);
     }
     return l;
@@ -426,16 +428,16 @@ ResultadoRetencao Calcula_retencao_master(const PedidoRetencao& p)
 }
 
 LinhasRetencao Poe_dados_retencoes(const QString& cliente, const ValoresRetencao& valores, const QString& unidade,
-                                   const QString& moeda)
+                                   const QString& moeda, TextoAliquota forma)
 {
-    return linhas(cliente, valores, unidade,
+    return linhas(cliente, valores, unidade, forma,
                   [&](Currency v) { return moeda + QLatin1Char(' ') + FormataDecimais(2, false, v.toDouble()); });
 }
 
 LinhasRetencao Poe_dados_retencoesRBuilder(const QString& cliente, const ValoresRetencao& valores,
-                                           const QString& unidade)
+                                           const QString& unidade, TextoAliquota forma)
 {
-    return linhas(cliente, valores, unidade,
+    return linhas(cliente, valores, unidade, forma,
                   [](Currency v) { return QStringLiteral("R$ ") + FormataValor(6, 2, v.toDouble()); });
 }
 

@@ -128,12 +128,17 @@ ResultadoRetencao Calcula_retencao_master(const PedidoRetencao& pedido);
 struct LinhasRetencao {
     QStringList nomes, aliquotas, valores;
 };
+// How a rate is written: Impresso is the fixed-width printed number
+// ("1.50  %"), Brasileiro the decimal comma of Portuguese documents
+// ("1,50 %"). The marker rate is "0,00 %" either way.
+enum class TextoAliquota { Impresso, Brasileiro };
 // Older invoice layouts: amounts as the currency symbol, a blank and the
 // amount with two decimals.
 LinhasRetencao Poe_dados_retencoes(const QString& cliente, const ValoresRetencao& valores, const QString& unidade,
-                                   const QString& moeda);
+                                   const QString& moeda, TextoAliquota forma = TextoAliquota::Impresso);
 // Newer invoice layouts: amounts as "R$ " and the fixed-width amount.
 LinhasRetencao Poe_dados_retencoesRBuilder(const QString& cliente, const ValoresRetencao& valores,
-                                           const QString& unidade);
+                                           const QString& unidade,
+                                           TextoAliquota forma = TextoAliquota::Impresso);
 
 } // namespace lavrix::core

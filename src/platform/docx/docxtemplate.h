@@ -1,0 +1,43 @@
+#pragma once
+// Word templates filled as files: the "<V…>" placeholders of a .docx or
+// .dotx are replaced in the main text, the headers and the footers, and a
+// new .docx is written. The template itself is never changed, and nothing
+// in it is run.
+#include <QList>
+#include <QString>
+#include <stdexcept>
+
+namespace lavrix::docx {
+
+struct Placeholder {
+    QString name;  // as typed in the document, e.g. "<VCLIENTE>"
+    QString value; // plain text; line breaks become Word line breaks
+};
+
+// A template that cannot be read or a document that cannot be written; the
+// message is the user's.
+class TemplateError : public std::runtime_error {
+public:
+    explicit TemplateError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// The message for a binary Word template (.doc or .dot), which is not read.
+QString oldFormatMessage(const QString& path);
+
+// One WordprocessingML part with the placeholders replaced. Each placeholder
+// is found within a paragraph even when Word split it over several runs;
+// every occurrence is replaced, in the given order, and text already
+// inserted is not searched again. The value takes the formatting of the run
+// where the placeholder starts.
+QByteArray fillPart(const QByteArray& xml, const QList<Placeholder>& values);
+
+// Reads the template, fills its main text, headers and footers and writes
+// the document to outputPath (a template's content type becomes a
+// document's). Throws TemplateError.
+void fillTemplate(const QString& templatePath, const QString& outputPath, const QList<Placeholder>& values);
+
+} // namespace lavrix::docx
