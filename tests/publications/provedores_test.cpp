@@ -397,7 +397,8 @@ TEST_P(ProvedoresTest, RoboTransfereEMarcaOsJaGuardados)
     for (int k = 1; k <= 3; ++k) {
         db().exec("INSERT INTO Rirod_PluvoMovimento (chave, publicacao, forum, vara, pagina, estado) "
                   "VALUES (:c, 1, 'Central', '1a', '2', 'SP')", {{"c", QStringLiteral("%1-55.2020").arg(k)}});
-        db().exec("INSERT INTO Rirod_PluvoHistorico (codigo, chave, Texto, data, importado) VALUES (:k, :c, :t, :d, 0)",
+        // The robot writes its own number in id beside the local codigo.
+        db().exec("INSERT INTO Rirod_PluvoHistorico (codigo, id, chave, Texto, data, importado) VALUES (:k, :k, :c, :t, :d, 0)",
                   {{"k", k}, {"c", QStringLiteral("%1-55.2020").arg(k)}, {"t", QStringLiteral("Robô %1").arg(k)},
                    {"d", QDateTime(QDate(2024, 3, k), QTime(0, 0))}});
     }
@@ -409,7 +410,7 @@ TEST_P(ProvedoresTest, RoboTransfereEMarcaOsJaGuardados)
     // marked as well, and the transfer ends.
     db().exec("UPDATE Rirod_PluvoHistorico SET importado = 0");
     db().exec("INSERT INTO Rirod_PluvoMovimento (chave, publicacao) VALUES ('9-55.2020', 1)");
-    db().exec("INSERT INTO Rirod_PluvoHistorico (codigo, chave, Texto, data, importado) VALUES (9, '9-55.2020', 'Novo', :d, 0)",
+    db().exec("INSERT INTO Rirod_PluvoHistorico (codigo, id, chave, Texto, data, importado) VALUES (9, 9, '9-55.2020', 'Novo', :d, 0)",
               {{"d", QDateTime(QDate(2024, 3, 9), QTime(0, 0))}});
     ImportaPublicacoesVigilo();
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_PluvoHistorico WHERE importado = 1"), 4);

@@ -103,7 +103,9 @@ TEST_P(WorkerTest, FileRowsAlwaysInsertWithTheirOwnIdent)
 
 TEST_P(WorkerTest, KurierRowMarksTheRobotHistory)
 {
-    const qint64 historico = db().scalar("INSERT INTO Rirod_PluvoHistorico (chave, importado) VALUES ('SP-0001234', 0) RETURNING id").toLongLong();
+    // The robot writes its own number in id; codigo is the local key.
+    const qint64 historico = 7001;
+    db().exec("INSERT INTO Rirod_PluvoHistorico (id, chave, importado) VALUES (7001, 'SP-0001234', 0)");
     const qint64 id = publicacao();
     const ResultadoLinhaImportacao r = InsereMovimentacao(db(), linha(1, "kurier", historico), ctx);
     EXPECT_TRUE(r.inserida);

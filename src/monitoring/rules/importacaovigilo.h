@@ -1,0 +1,32 @@
+#pragma once
+// Robot events into folder movements: the movement code found by keyword and
+// the import of one event with its mark.
+#include "monitoring/record/eventovigilo.h"
+#include "platform/db/database.h"
+
+namespace lavrix::monitoring {
+
+// The code of the rule with the longest keyword the text contains, compared
+// literally under fold() (no wildcards), ties by the lower rule id. The
+// hearing keyword and the catch-all "Todas" never match here. Empty: none.
+QString RetCodMovPalavra(const QList<RegraMovPalavra>& regras, const QString& texto);
+// The code of the hearing rule "[PROX.AUDIENCIA]"; empty when none.
+QString RetCodMovProximaAudiencia(const QList<RegraMovPalavra>& regras);
+// The keyword's code, else the code of the catch-all rule "Todas"; empty
+// when neither (the caller asks the user).
+QString CodMovEvento(const QList<RegraMovPalavra>& regras, const QString& texto);
+
+struct ResultadoImportacaoEvento {
+    int ident = 0;          // the new movement; 0 when none was made
+    bool jaVinculada = false; // a linked movement existed: only the mark
+};
+
+// One event into its folder, in one transaction: when a movement linked to
+// the event exists only the mark is refreshed; otherwise the movement
+// (date of the event, text, the folder's lawyer, the code, the link) goes
+// through the movement writer as a monitoring movement, then the mark. A
+// movement the rules drop silently still marks the event. Errors roll the
+// event back and reach the caller.
+ResultadoImportacaoEvento ImportarMovimentacao(db::Database& db, const EventoVigilo& evento, const QString& codMov);
+
+} // namespace lavrix::monitoring

@@ -1,0 +1,50 @@
+#pragma once
+// "Consulta de Movimentação": the robot's events over the folders, their
+// import as folder movements and a deadline for one event.
+#include "monitoring/record/eventovigilo.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace lavrix::ui_common {
+class Grid;
+}
+
+namespace lavrix::monitoring {
+
+class PainelMovimentacaoVigilo : public QWidget {
+    Q_OBJECT
+public:
+    explicit PainelMovimentacaoVigilo(QWidget* parent = nullptr);
+
+    // Fills the filter lists.
+    void ListarRegistros();
+    // Opens on one folder: its code set, the filters hidden.
+    void abrePasta(const QString& pasta);
+    ui_common::Grid* grade() const { return cxGridVigilo; }
+    const QList<EventoVigilo>& eventos() const { return m_eventos; }
+
+    void Btn_PesquisaClick();
+    void SB_Add_PastaClick();
+    void SpeedButton3Click();
+
+private:
+    FiltroEventosVigilo filtro() const;
+    QList<int> linhasSelecionadas() const;
+    void mostraTextoCompleto();
+
+    QWidget* m_filtros;
+    QLineEdit *Msk_DtRec_Ini, *Msk_DtRec_Fim, *Msk_DtMov_Ini, *Msk_DtMov_Fim, *Msk_DtImp_Ini, *Msk_DtImp_Fim;
+    QCheckBox* Chq_NaoImportados;
+    QLineEdit *Edt_Pasta, *Edt_Processo, *Edt_Setor, *Edt_Texto;
+    QComboBox *Cb_Tribunal, *Cb_Resposavel, *Cb_Comarca, *Cb_Tipo;
+    QPushButton *Btn_Pesquisa, *Btn_Exportar_Distribuicao, *SB_Add_Pasta, *SpeedButton3;
+    ui_common::Grid* cxGridVigilo;
+    QList<EventoVigilo> m_eventos;
+};
+
+} // namespace lavrix::monitoring

@@ -1,0 +1,32 @@
+#pragma once
+// TFrm_Consulta_Pluvo ("Consulta Vigilo"): the robot's results over the
+// firm's folders.
+#include <QDialog>
+
+class QTabWidget;
+
+namespace lavrix::monitoring {
+
+class PainelMovimentacaoVigilo;
+class PainelSinteticoVigilo;
+
+class TFrm_Consulta_Pluvo : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrm_Consulta_Pluvo(QWidget* parent = nullptr);
+
+    PainelMovimentacaoVigilo* movimentacao() const { return m_movimentacao; }
+    // Closing keeps the user's grid layouts.
+    void done(int r) override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    QTabWidget* PageControl1;
+    PainelMovimentacaoVigilo* m_movimentacao;
+    PainelSinteticoVigilo* m_sintetico;
+    bool m_aberta = false;
+};
+
+} // namespace lavrix::monitoring

@@ -1,0 +1,243 @@
+// Robot events over the folders: the search's filters, the keyword that
+// chooses an event's movement code, and the import of one event with its
+// mark and its link to the folder movement.
+#include "vigilotest.h"
+
+#include "core/serviceregistry.h"
+#include "core/services/regrasmovimentacao.h"
+#include "monitoring/data/eventosvigilo.h"
+#include "monitoring/rules/importacaovigilo.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace lavrix::test {
+namespace {
+
+using namespace monitoring;
+
+struct CasoPalavra {
+    const char* nome;
+    QList<RegraMovPalavra> regras;
+    QString texto;
+    QString esperado;
+};
+
+class PalavraChaveTest : public ::testing::TestWithParam<CasoPalavra> {};
+
+TEST_P(PalavraChaveTest, ChoosesTheCode)
+{
+    EXPECT_EQ(CodMovEvento(GetParam().regras, GetParam().texto), GetParam().esperado) << GetParam().nome;
+}
+
+const QList<RegraMovPalavra> aninhadas{{1, QStringLiteral("Sentença"), QStringLiteral("1.01")},
+                                       {2, QStringLiteral("Sentença publicada"), QStringLiteral("1.02")},
+                                       {3, QStringLiteral("Todas"), QStringLiteral("9.99")}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PalavraChaveTest,
+    ::testing::Values(
+        CasoPalavra{"the longer of nested keywords", aninhadas, QStringLiteral("SENTENCA PUBLICADA no diário"),
+                    QStringLiteral("1.02")},
+        CasoPalavra{"no keyword: the catch-all", aninhadas, QStringLiteral("Juntada de petição"), QStringLiteral("9.99")},
+        CasoPalavra{"neither: empty", {{1, QStringLiteral("Sentença"), QStringLiteral("1.01")}},
+                    QStringLiteral("Juntada"), QString()},
+        CasoPalavra{"the hearing keyword never chosen",
+                    {{1, QStringLiteral("[PROX.AUDIENCIA]"), QStringLiteral("5.01")}},
+                    QStringLiteral("Designada [PROX.AUDIENCIA] para maio"), QString()},
+        CasoPalavra{"percent taken literally", {{1, QStringLiteral("50%"), QStringLiteral("2.01")}},
+                    QStringLiteral("Multa de 5000 reais"), QString()},
+        CasoPalavra{"percent found", {{1, QStringLiteral("50%"), QStringLiteral("2.01")}},
+                    QStringLiteral("Redução de 50% da multa"), QStringLiteral("2.01")},
+        CasoPalavra{"brackets taken literally", {{1, QStringLiteral("[abc]"), QStringLiteral("2.02")}},
+                    QStringLiteral("texto com a"), QString()},
+        CasoPalavra{"equal lengths: the lower id", {{7, QStringLiteral("Recurso"), QStringLiteral("3.07")},
+                                                   {4, QStringLiteral("Juntada"), QStringLiteral("3.04")}},
+                    QStringLiteral("Juntada de Recurso"), QStringLiteral("3.04")}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+TEST(PalavraChaveAudiencia, FindsTheHearingRule)
+{
+    EXPECT_EQ(RetCodMovProximaAudiencia({{1, QStringLiteral("Sentença"), QStringLiteral("1.01")},
+                                         {2, QStringLiteral("[prox.audiencia]"), QStringLiteral("5.01")}}),
+              QStringLiteral("5.01"));
+    EXPECT_TRUE(RetCodMovProximaAudiencia(aninhadas).isEmpty());
+}
+
+// Rules of a new movement that drop it silently.
+class RegrasQueDescartam : public core::RegrasMovimentacao {
+public:
+    bool AplicaRegras(db::Database&, const core::MovimentacaoInserida&) override { return false; }
+};
+
+class EventosVigiloTest : public VigiloTest {
+protected:
+    void SetUp() override
+    {
+        VigiloTest::SetUp();
+        if (IsSkipped()) return;
+        cadastrosBasicos();
+        db().execBatch(QStringLiteral(
+            "INSERT INTO Rirod_Advogado (Codigo, Nome, Status) VALUES ('ADV1', 'Ana Prado', 'Ativo');"
+            "INSERT INTO Rirod_Setor (Codigo, Descricao) VALUES ('S1', 'Cível');"
+            "INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, Status, Advogado, Setor, Tribunal, Comarca) "
+            "VALUES ('P-1', 'P-1', 'P-1', 'C1', 'Ativa', 'ADV1', 'S1', 'TJ.SP', 'Campinas');"
+            "INSERT INTO Rirod_PluvoMovimento (chave, codigo_comp, nr_processo, sigla_orgao, peca, data_audiencia) VALUES "
+            "('Tessar_And_00012345520208260100', 'P-1', '0001234-55.2020.8.26.0100', 'TJSP', 0, '2026-05-04 14:00:00'),"
+            "('Tessar_And_999', NULL, '999', 'TJSP', 0, NULL);"));
+        evento(101, "Tessar_And_00012345520208260100", "Sentença publicada", "2026-03-10 10:00:00", 0, false);
+        evento(102, "Tessar_And_00012345520208260100", "Juntada de petição", "2026-03-12 10:00:00", 2, true);
+        evento(103, "Tessar_And_999", "Sentença sem pasta", "2026-03-11 10:00:00", 1, false);
+    }
+    // The robot's row, as the robot writes it (its own id; codigo local).
+    void evento(qlonglong id, const char* chave, const char* texto, const char* data, int instancia, bool importado)
+    {
+        db().exec(QStringLiteral("INSERT INTO Rirod_PluvoHistorico (id, chave, Texto, data, instancia, dt_rec, importado, dt_importado) "
+                                 "VALUES (:i, :c, :t, :d, :n, :d, :m, ") +
+                      (importado ? QStringLiteral(":d)") : QStringLiteral("NULL)")),
+                  {{QStringLiteral("i"), id},
+                   {QStringLiteral("c"), QString::fromUtf8(chave)},
+                   {QStringLiteral("t"), QString::fromUtf8(texto)},
+                   {QStringLiteral("d"), QString::fromUtf8(data)},
+                   {QStringLiteral("n"), instancia},
+                   {QStringLiteral("m"), importado ? 1 : 0}});
+    }
+    QList<qlonglong> ids(const FiltroEventosVigilo& f)
+    {
+        QList<qlonglong> r;
+        for (const EventoVigilo& e : PesquisaEventosVigilo(db(), f)) r << e.idVigilo;
+        return r;
+    }
+    EventoVigilo eventoPorId(qlonglong id)
+    {
+        FiltroEventosVigilo f;
+        f.tipo = TipoEventoVigilo::Todas;
+        const QList<EventoVigilo> todos = PesquisaEventosVigilo(db(), f);
+        const auto it = std::find_if(todos.begin(), todos.end(), [id](const EventoVigilo& e) { return e.idVigilo == id; });
+        return it == todos.end() ? EventoVigilo{} : *it;
+    }
+    int movimentos() { return conta(QStringLiteral("SELECT COUNT(*) FROM Rirod_ProcMov")); }
+};
+
+TEST_P(EventosVigiloTest, SearchFilters)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(FiltroEventosVigilo&)> ajusta;
+        QList<qlonglong> esperado;
+    };
+    const QList<Caso> casos{
+        {"no filter: newest first, no event without folder", [](FiltroEventosVigilo&) {}, {102, 101}},
+        {"digits typed with dots and dashes",
+         [](FiltroEventosVigilo& f) { f.processo = QStringLiteral("0001234-55.2020.8.26.0100"); }, {102, 101}},
+        {"digits only part of the number", [](FiltroEventosVigilo& f) { f.processo = QStringLiteral("1234-55"); }, {}},
+        {"percent anywhere: contains the digits",
+         [](FiltroEventosVigilo& f) { f.processo = QStringLiteral("1234-55%"); }, {102, 101}},
+        {"not imported overrides the range",
+         [](FiltroEventosVigilo& f) {
+             f.naoImportados = true;
+             f.importadoDe = f.importadoAte = QDate(2026, 3, 12);
+         },
+         {101}},
+        {"imported range, whole last day",
+         [](FiltroEventosVigilo& f) { f.importadoDe = f.importadoAte = QDate(2026, 3, 12); }, {102}},
+        {"half a pair is ignored", [](FiltroEventosVigilo& f) { f.movimentoDe = QDate(2026, 3, 11); }, {102, 101}},
+        {"movement range", [](FiltroEventosVigilo& f) { f.movimentoDe = f.movimentoAte = QDate(2026, 3, 10); }, {101}},
+        {"any of the words, case and accents aside",
+         [](FiltroEventosVigilo& f) { f.palavras = QStringLiteral("xyz,  SENTENCA"); }, {101}},
+        {"folder pattern", [](FiltroEventosVigilo& f) { f.pasta = QStringLiteral("P-%"); }, {102, 101}},
+        {"lawyer list", [](FiltroEventosVigilo& f) { f.advogados = {QStringLiteral("ADV2")}; }, {}},
+        {"court and city lists",
+         [](FiltroEventosVigilo& f) {
+             f.tribunais = {QStringLiteral("TJ.SP")};
+             f.cidades = {QStringLiteral("Campinas")};
+         },
+         {102, 101}},
+        {"documents only", [](FiltroEventosVigilo& f) { f.tipo = TipoEventoVigilo::Pecas; }, {}},
+    };
+    for (const Caso& c : casos) {
+        FiltroEventosVigilo f;
+        c.ajusta(f);
+        EXPECT_EQ(ids(f), c.esperado) << c.nome;
+    }
+}
+
+TEST_P(EventosVigiloTest, ResultRow)
+{
+    const EventoVigilo e = eventoPorId(101);
+    EXPECT_GT(e.codigo, 0);
+    EXPECT_EQ(e.instancia, 1);
+    EXPECT_EQ(e.advogado, QStringLiteral("Ana Prado"));
+    EXPECT_EQ(e.setor, QString::fromUtf8("Cível"));
+    EXPECT_EQ(e.prxAudiencia(), QStringLiteral("04/05/2026"));
+    EXPECT_EQ(eventoPorId(102).instancia, 2);
+}
+
+TEST_P(EventosVigiloTest, ImportLinksTheLocalCodeOnce)
+{
+    const EventoVigilo e = eventoPorId(101);
+    EXPECT_EQ(RetCodMovimento(db(), e.codigo), 0);
+    const ResultadoImportacaoEvento r = ImportarMovimentacao(db(), e, QStringLiteral("1.02"));
+    ASSERT_GT(r.ident, 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT codigo_hist_Pluvo FROM Rirod_ProcMov WHERE Ident = :i"), {{QStringLiteral("i"), r.ident}})
+                  .toLongLong(),
+              e.codigo);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Descricao FROM Rirod_ProcMov WHERE Ident = :i"), {{QStringLiteral("i"), r.ident}}).toString(),
+              QStringLiteral("Sentença publicada"));
+    EXPECT_EQ(RetCodMovimento(db(), e.codigo), r.ident);
+    EXPECT_EQ(MovimentacaoJaImportada(db(), e.codigo).value_or(QString()), QStringLiteral("P-1"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Rirod_PluvoHistorico WHERE importado = 1 AND dt_importado IS NOT NULL")), 2);
+
+    const ResultadoImportacaoEvento denovo = ImportarMovimentacao(db(), e, QStringLiteral("1.02"));
+    EXPECT_TRUE(denovo.jaVinculada);
+    EXPECT_EQ(movimentos(), 1);
+}
+
+TEST_P(EventosVigiloTest, FailureKeepsTheEventsBefore)
+{
+    EventoVigilo primeiro = eventoPorId(101);
+    EventoVigilo semPasta = eventoPorId(102);
+    semPasta.pasta.clear();
+    ImportarMovimentacao(db(), primeiro, QStringLiteral("1.02"));
+    EXPECT_ANY_THROW(ImportarMovimentacao(db(), semPasta, QStringLiteral("1.02")));
+    EXPECT_EQ(movimentos(), 1);
+    EXPECT_FALSE(MovimentacaoJaImportada(db(), semPasta.codigo));
+}
+
+TEST_P(EventosVigiloTest, DroppedMovementStillMarksTheEvent)
+{
+    core::installService<core::RegrasMovimentacao>(std::make_shared<RegrasQueDescartam>());
+    const EventoVigilo e = eventoPorId(101);
+    const ResultadoImportacaoEvento r = ImportarMovimentacao(db(), e, QStringLiteral("1.02"));
+    core::installService<core::RegrasMovimentacao>(nullptr);
+    EXPECT_EQ(r.ident, 0);
+    EXPECT_EQ(movimentos(), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT importado FROM Rirod_PluvoHistorico WHERE codigo = :c"), {{QStringLiteral("c"), e.codigo}}),
+              1);
+}
+
+TEST_P(EventosVigiloTest, SyntheticCountsPerInstance)
+{
+    db().execBatch(QStringLiteral(
+        "INSERT INTO Rirod_PluvoConfigRegraProcessos (codigo_comp, nr_processo, codigo_instancia, Data_Integracao) VALUES "
+        "('P-1', '0001234-55.2020.8.26.0100', '1', '2026-01-02 00:00:00'), ('P-2', '555', '1', NULL);"));
+    auto linhas = [this](MonitoramentoSintetico processo, bool semAndamento) {
+        FiltroSintetico f;
+        f.processo = processo;
+        f.semAndamento = semAndamento;
+        QStringList r;
+        for (const LinhaSintetica& l : ConsultaSinteticaVigilo(db(), f))
+            r << QStringLiteral("%1|%2|%3|%4").arg(l.status, l.nrProcesso).arg(l.instancia).arg(l.andamentos);
+        return r;
+    };
+    // Level 0 counts as level 1; the level-2 event is another instance's.
+    EXPECT_EQ(linhas(MonitoramentoSintetico::EmMonitoramento, false),
+              QStringList{QStringLiteral("Monitorando|0001234-55.2020.8.26.0100|1|1")});
+    EXPECT_EQ(linhas(MonitoramentoSintetico::SemMonitoramento, false), QStringList{QStringLiteral("Sem monitoramento|555|1|0")});
+    EXPECT_EQ(linhas(MonitoramentoSintetico::Todos, true), QStringList{QStringLiteral("Sem monitoramento|555|1|0")});
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(EventosVigiloTest);
+
+} // namespace
+} // namespace lavrix::test
