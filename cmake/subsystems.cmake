@@ -92,3 +92,9 @@ lavrix_subsystem(monitoring MODEL DEPENDS ui_common folders publications)
 # invoice and receipt printouts. The model holds the worksheet engine, the
 # searches and the invoice records; the screens and reports sit over it.
 lavrix_subsystem(billing MODEL DEPENDS shell folders catalogues registries contracts timesheets)
+
+# Payables and receivables: the model (the record and payment writers with
+# the default apportionment, the status recompute after a payment is
+# deleted and the finance lookup module under data/; the status, history,
+# derived-value and payment-conversion rules under rules/).
+lavrix_subsystem(payables MODEL DEPENDS shell registries)

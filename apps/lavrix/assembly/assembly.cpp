@@ -7,6 +7,7 @@
 #include "folders/registerfolders.h"
 #include "folders_quick/registerfoldersquick.h"
 #include "monitoring/registermonitoring.h"
+#include "payables/registerpayables.h"
 #include "publications/registerpublications.h"
 #include "registries/registerregistries.h"
 #include "registries/screens/tform_news.h"
@@ -43,6 +44,7 @@ void registerSubsystems()
         timesheets::registerTimesheets();
         monitoring::registerMonitoring();
         billing::registerBilling();
+        payables::registerPayables();
     });
 }
 

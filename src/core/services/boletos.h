@@ -1,0 +1,56 @@
+#pragma once
+// The bank slips of payables and receivables, which the bank-slip subsystem
+// installs at start. While none is installed nothing is reopened or
+// settled, a slip's situation is -1 and no account issues slips.
+#include "core/serviceregistry.h"
+
+#include <QString>
+
+namespace lavrix::core {
+
+class ServicoBoletos {
+public:
+    virtual ~ServicoBoletos() = default;
+    // Reopens a slip settled by a payment that was deleted.
+    virtual void ReabreBoleto(int codigoBoleto) = 0;
+    // Settles the slip whose records are all paid.
+    virtual void QuitaBoletoCPRsBaixadas(int codigoBoleto) = 0;
+    // Cancels a slip; false when it may not be cancelled.
+    virtual bool CancelarBoleto(int codigoBoleto) = 0;
+    // The slip's situation code.
+    virtual int RetornaSituacaoBoleto(int codigoBoleto) = 0;
+    // Whether some bank account issues slips.
+    virtual bool ExisteBancoGeraBoleto() = 0;
+    // Prints a test slip of a bank account.
+    virtual void ImprimeBoletoTeste(const QString& banco) = 0;
+};
+
+inline void ReabreBoleto(int codigoBoleto)
+{
+    if (ServicoBoletos* b = service<ServicoBoletos>()) b->ReabreBoleto(codigoBoleto);
+}
+
+inline void QuitaBoletoCPRsBaixadas(int codigoBoleto)
+{
+    if (ServicoBoletos* b = service<ServicoBoletos>()) b->QuitaBoletoCPRsBaixadas(codigoBoleto);
+}
+
+inline bool CancelarBoleto(int codigoBoleto)
+{
+    ServicoBoletos* b = service<ServicoBoletos>();
+    return b && b->CancelarBoleto(codigoBoleto);
+}
+
+inline int RetornaSituacaoBoleto(int codigoBoleto)
+{
+    ServicoBoletos* b = service<ServicoBoletos>();
+    return b ? b->RetornaSituacaoBoleto(codigoBoleto) : -1;
+}
+
+inline bool ExisteBancoGeraBoleto()
+{
+    ServicoBoletos* b = service<ServicoBoletos>();
+    return b && b->ExisteBancoGeraBoleto();
+}
+
+} // namespace lavrix::core

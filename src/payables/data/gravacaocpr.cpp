@@ -1,0 +1,234 @@
+#include "payables/data/gravacaocpr.h"
+
+#include "payables/rules/historicocpr.h"
+#include "registries/rules/setor_regras.h"
+#include "platform/db/dberror.h"
+#include "platform/db/query.h"
+#include "platform/money/currency.h"
+#include "platform/money/exactamount.h"
+#include "platform/text/texthelpers.h"
+
+#include <QSet>
+
+namespace lavrix::payables {
+
+using ::lavrix::text::s;
+
+namespace gravacaocpr {
+
+// The table's column names, lower-cased, from an empty result.
+QSet<QString> colunasDe(db::Database& db, const QString& tabela)
+{
+    db::Query q = db.select(s("SELECT * FROM %1 WHERE 1 = 0").arg(tabela));
+    QSet<QString> nomes;
+    for (int i = 0; i < q.columnCount(); ++i) nomes.insert(q.columnName(i).toLower());
+    return nomes;
+}
+
+void confereColunas(const QSet<QString>& existentes, const db::Params& colunas, const QString& tabela)
+{
+    for (auto it = colunas.cbegin(); it != colunas.cend(); ++it)
+        if (!existentes.contains(it.key().toLower()))
+            throw db::DbError(db::ErrorKind::UndefinedObject, {},
+                              s("A coluna %1 não existe em %2.").arg(it.key(), tabela));
+}
+
+int insere(db::Database& db, const QString& tabela, const QString& chave, const db::Params& colunas)
+{
+    confereColunas(colunasDe(db, tabela), colunas, tabela);
+    QStringList nomes, marcadores;
+    db::Params valores;
+    int i = 0;
+    for (auto it = colunas.cbegin(); it != colunas.cend(); ++it, ++i) {
+        nomes << it.key();
+        marcadores << s(":v%1").arg(i);
+        valores.insert(s("v%1").arg(i), it.value());
+    }
+    return db
+        .scalar(s("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
+                    .arg(tabela, nomes.join(s(", ")), marcadores.join(s(", ")), chave),
+                valores)
+        .toInt();
+}
+
+struct LinhaRateio {
+    QString setor;
+    Currency valor;
+    QVariant unidade, tipoLan, tipoCusteio, codCusteio;
+};
+
+// The lines of the active default formula of a sector over a value.
+QList<LinhaRateio> linhasFormulaPadrao(db::Database& db, const QString& setor, Currency valor)
+{
+    QList<LinhaRateio> linhas;
+    db::Query f = db.select(s("SELECT R.Ident_Rate, R.Status_Rate FROM Rirod_Setor S "
+                              "JOIN Rirod_Rateio R ON R.Ident_Rate = S.Ident_Rate WHERE S.Codigo = :setor"),
+                            {{s("setor"), setor}});
+    if (!f.next() || !registries::RateioAtivo(f.value(s("Status_Rate")))) return linhas;
+    db::Query q = db.select(s("SELECT Setor, Percentual, Unidade, TipoLan, TipoCusteio, CodCusteio "
+                              "FROM Rirod_Rateio_Det WHERE Ident_Rate = :f ORDER BY Ident_RateioDet"),
+                            {{s("f"), f.value(s("Ident_Rate"))}});
+    while (q.next())
+        linhas << LinhaRateio{q.text(s("Setor")), mulDiv(valor, q.money(s("Percentual")), Currency(100), Rounding::HalfAwayFromZero),
+                              q.value(s("Unidade")), q.value(s("TipoLan")), q.value(s("TipoCusteio")),
+                              q.value(s("CodCusteio"))};
+    return linhas;
+}
+
+void gravaLinhas(db::Database& db, const QString& tabela, int origem, const QList<LinhaRateio>& linhas)
+{
+    for (const LinhaRateio& l : linhas)
+        db.exec(s("INSERT INTO %1 (Setor, Valor_R, Rateio_Or, Unidade, TipoLan, TipoCusteio, CodCusteio) "
+                  "VALUES (:setor, :valor, :origem, :unidade, :tipolan, :tipocusteio, :codcusteio)")
+                    .arg(tabela),
+                {{s("setor"), l.setor},
+                 {s("valor"), l.valor.toVariant()},
+                 {s("origem"), origem},
+                 {s("unidade"), l.unidade},
+                 {s("tipolan"), l.tipoLan},
+                 {s("tipocusteio"), l.tipoCusteio},
+                 {s("codcusteio"), l.codCusteio}});
+}
+
+bool temLinhas(db::Database& db, const QString& tabela, int origem)
+{
+    return db.scalar(s("SELECT COUNT(*) FROM %1 WHERE Rateio_Or = :o").arg(tabela), {{s("o"), origem}}).toInt() > 0;
+}
+
+QString mesmoValor(db::Engine engine)
+{
+    return engine == db::Engine::PostgreSQL ? s("IS NOT DISTINCT FROM") : s("IS");
+}
+
+} // namespace gravacaocpr
+
+using namespace gravacaocpr;
+
+int InsereCPR(db::Database& db, const db::Params& colunas)
+{
+    db::Transaction t(db);
+    const int chave = insere(db, s("Rirod_ContaPR"), s("Cpr_ident"), colunas);
+    RateiaCPRPadrao(db, chave);
+    t.commit();
+    return chave;
+}
+
+int InsereBaixa(db::Database& db, const db::Params& colunas)
+{
+    db::Transaction t(db);
+    const int chave = insere(db, s("Rirod_ContPrBx"), s("B_Ident"), colunas);
+    RateiaBaixaPadrao(db, chave);
+    t.commit();
+    return chave;
+}
+
+void RateiaCPRPadrao(db::Database& db, int cprIdent)
+{
+    db::Query q = db.select(s("SELECT Ident_Rate, Valor, Centro FROM Rirod_ContaPR WHERE Cpr_ident = :k"),
+                            {{s("k"), cprIdent}});
+    if (!q.next() || q.toInt(s("Ident_Rate")) != 0) return;
+    if (temLinhas(db, s("Rirod_Rateio_CPR_Setor"), cprIdent)) return;
+    const QList<LinhaRateio> linhas = linhasFormulaPadrao(db, q.text(s("Centro")), q.money(s("Valor")));
+    if (linhas.isEmpty()) return;
+    gravaLinhas(db, s("Rirod_Rateio_CPR_Setor"), cprIdent, linhas);
+    db.exec(s("UPDATE Rirod_ContaPR SET Ident_Rate = 1 WHERE Cpr_ident = :k"), {{s("k"), cprIdent}});
+}
+
+void RateiaBaixaPadrao(db::Database& db, int bIdent)
+{
+    db::Query bx = db.select(s("SELECT Ident_Cpr, Ident_Rate, Valor, Centro FROM Rirod_ContPrBx WHERE B_Ident = :k"),
+                             {{s("k"), bIdent}});
+    if (!bx.next()) return;
+    const int cpr = bx.toInt(s("Ident_Cpr"));
+    const int rateada = bx.toInt(s("Ident_Rate"));
+    const Currency valorBaixa = bx.money(s("Valor"));
+    if (temLinhas(db, s("Rirod_Rateio_CB_Setor"), bIdent)) return;
+    if (cpr > 0) {
+        if (rateada != 1) return;
+        const Currency valorCPR =
+            Currency::fromVariant(db.scalar(s("SELECT Valor FROM Rirod_ContaPR WHERE Cpr_ident = :k"), {{s("k"), cpr}}));
+        QList<LinhaRateio> linhas;
+        db::Query r = db.select(s("SELECT Setor, Valor_R, Unidade, TipoLan, TipoCusteio, CodCusteio "
+                                  "FROM Rirod_Rateio_CPR_Setor WHERE Rateio_Or = :k ORDER BY Ident_Rat"),
+                                {{s("k"), cpr}});
+        while (r.next()) {
+            const Currency v = r.money(s("Valor_R"));
+            linhas << LinhaRateio{r.text(s("Setor")), valorCPR.isZero() ? v : mulDiv(v, valorBaixa, valorCPR, Rounding::HalfAwayFromZero),
+                                  r.value(s("Unidade")), r.value(s("TipoLan")), r.value(s("TipoCusteio")),
+                                  r.value(s("CodCusteio"))};
+        }
+        gravaLinhas(db, s("Rirod_Rateio_CB_Setor"), bIdent, linhas);
+        return;
+    }
+    if (rateada != 0) return;
+    const QList<LinhaRateio> linhas = linhasFormulaPadrao(db, bx.text(s("Centro")), valorBaixa);
+    if (linhas.isEmpty()) return;
+    gravaLinhas(db, s("Rirod_Rateio_CB_Setor"), bIdent, linhas);
+    db.exec(s("UPDATE Rirod_ContPrBx SET Ident_Rate = 1 WHERE B_Ident = :k"), {{s("k"), bIdent}});
+}
+
+db::Params LeCPR(db::Database& db, int cprIdent)
+{
+    db::Params lidos;
+    db::Query q = db.select(s("SELECT * FROM Rirod_ContaPR WHERE Cpr_ident = :k"), {{s("k"), cprIdent}});
+    if (!q.next()) return lidos;
+    for (int i = 0; i < q.columnCount(); ++i) {
+        const bool exato = q.columnType(i) == db::ColumnType::Numeric && !q.value(i).isNull();
+        lidos.insert(q.columnName(i), exato ? q.money(i).toVariant() : q.value(i));
+    }
+    return lidos;
+}
+
+ResultadoAtualizacao AtualizaCPR(db::Database& db, int cprIdent, const db::Params& lidos,
+                                 const db::Params& novos, const QString& linhaHistorico)
+{
+    const QSet<QString> existentes = colunasDe(db, s("Rirod_ContaPR"));
+    confereColunas(existentes, lidos, s("Rirod_ContaPR"));
+    confereColunas(existentes, novos, s("Rirod_ContaPR"));
+    QStringList sets, condicoes;
+    db::Params valores{{s("chave"), cprIdent}};
+    int i = 0;
+    for (auto it = novos.cbegin(); it != novos.cend(); ++it, ++i) {
+        sets << s("%1 = :n%2").arg(it.key()).arg(i);
+        valores.insert(s("n%1").arg(i), it.value());
+    }
+    if (!linhaHistorico.isEmpty()) {
+        sets << acrescentaHistoricoSql();
+        valores.insert(s("linhaHistorico"), linhaHistorico);
+    }
+    if (sets.isEmpty()) return ResultadoAtualizacao::Gravado;
+    const QString igual = mesmoValor(db.engine());
+    i = 0;
+    for (auto it = lidos.cbegin(); it != lidos.cend(); ++it, ++i) {
+        const QString nome = it.key().toLower();
+        if (nome == s("historico") || nome == s("obs") || nome == s("cpr_ident")) continue;
+        condicoes << s("%1 %2 :o%3").arg(it.key(), igual).arg(i);
+        valores.insert(s("o%1").arg(i), it.value());
+    }
+    condicoes.prepend(s("Cpr_ident = :chave"));
+    const int linhas = db.exec(s("UPDATE Rirod_ContaPR SET %1 WHERE %2")
+                                   .arg(sets.join(s(", ")), condicoes.join(s(" AND "))),
+                               valores);
+    return linhas == 0 ? ResultadoAtualizacao::AlteradoPorOutro : ResultadoAtualizacao::Gravado;
+}
+
+QList<int> CPRsComStatusIncorreto(db::Database& db, const QString& tipo)
+{
+    QList<int> chaves;
+    db::Query q = db.select(s("SELECT C.Cpr_ident FROM Rirod_ContaPR C WHERE C.Tipo = :tipo AND C.Status = 2 "
+                              "AND EXISTS (SELECT 1 FROM Rirod_ContPrBx B WHERE B.Ident_Cpr = C.Cpr_ident) "
+                              "ORDER BY C.Cpr_ident"),
+                            {{s("tipo"), tipo}});
+    while (q.next()) chaves << q.toInt(s("Cpr_ident"));
+    return chaves;
+}
+
+bool CPRComStatusIncorreto(db::Database& db, int cprIdent)
+{
+    return db.scalar(s("SELECT COUNT(*) FROM Rirod_ContaPR C WHERE C.Cpr_ident = :k AND C.Status = 2 "
+                       "AND EXISTS (SELECT 1 FROM Rirod_ContPrBx B WHERE B.Ident_Cpr = C.Cpr_ident)"),
+                   {{s("k"), cprIdent}})
+               .toInt() > 0;
+}
+
+} // namespace lavrix::payables

@@ -1,0 +1,51 @@
+#pragma once
+// The one writer of new payables/receivables (Rirod_ContaPR) and payments
+// (Rirod_ContPrBx), the default apportionment that follows every insert, the
+// optimistic update of a record and the status consistency check.
+#include "platform/db/database.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace lavrix::payables {
+
+// Inserts a record with the given columns (names checked against the
+// table, values bound) inside the caller's transaction, applies the default
+// apportionment of its sector and returns the key the insert produced.
+int InsereCPR(db::Database& db, const db::Params& colunas);
+// The same for a payment: with its record's lines in proportion, or
+// without record its sector's default formula.
+int InsereBaixa(db::Database& db, const db::Params& colunas);
+
+// The default apportionment of an inserted record: with Ident_Rate 0 and no
+// lines, one line per detail of the active default formula of its sector
+// (Valor_R = Valor x Percentual / 100), then Ident_Rate 1.
+void RateiaCPRPadrao(db::Database& db, int cprIdent);
+// The apportionment of an inserted payment: with a record and Ident_Rate 1,
+// the record's lines, each Valor_R x payment Valor / record Valor to four
+// decimals (a record of value 0: as they are); without record, Ident_Rate 0
+// and no lines, the default formula of its sector over its Valor, then
+// Ident_Rate 1.
+void RateiaBaixaPadrao(db::Database& db, int bIdent);
+
+// Every column of a record as read (amounts exact), for AtualizaCPR's
+// condition; empty when the record does not exist.
+db::Params LeCPR(db::Database& db, int cprIdent);
+
+enum class ResultadoAtualizacao { Gravado, AlteradoPorOutro };
+
+// Updates a record only while it still holds the values read: the
+// condition names every read column but Historico and Obs, so a row another
+// user changed meanwhile is not overwritten. A history line, when given, is
+// appended by the database.
+ResultadoAtualizacao AtualizaCPR(db::Database& db, int cprIdent, const db::Params& lidos,
+                                 const db::Params& novos, const QString& linhaHistorico = {});
+
+// The records of a kind ("P"/"R") in status 2 although they have payments.
+QList<int> CPRsComStatusIncorreto(db::Database& db, const QString& tipo);
+// Whether this record is one of them.
+bool CPRComStatusIncorreto(db::Database& db, int cprIdent);
+inline constexpr const char* MensagemStatusIncorreto = "Registro com status da CPR incorreto";
+
+} // namespace lavrix::payables
