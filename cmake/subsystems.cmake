@@ -88,3 +88,8 @@ lavrix_subsystem(monitoring MODEL DEPENDS ui_common folders publications)
 # invoice and receipt printouts. The model holds the worksheet engine, the
 # searches and the invoice records; the screens and reports sit over it.
 lavrix_subsystem(billing MODEL DEPENDS shell folders catalogues registries contracts timesheets)
+
+# Service invoices: the model (the invoice record with its items, the NFS-e
+# lots and documents, the caption tables, the derived values and the note's
+# transmission state under data/ and rules/), and over it the invoice screens.
+lavrix_subsystem(invoices MODEL DEPENDS shell registries)

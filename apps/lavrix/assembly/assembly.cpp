@@ -6,6 +6,7 @@
 #include "contracts/registercontracts.h"
 #include "folders/registerfolders.h"
 #include "folders_quick/registerfoldersquick.h"
+#include "invoices/registerinvoices.h"
 #include "monitoring/registermonitoring.h"
 #include "publications/registerpublications.h"
 #include "registries/registerregistries.h"
@@ -43,6 +44,7 @@ void registerSubsystems()
         timesheets::registerTimesheets();
         monitoring::registerMonitoring();
         billing::registerBilling();
+        invoices::registerInvoices();
     });
 }
 
