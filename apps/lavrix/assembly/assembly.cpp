@@ -6,6 +6,7 @@
 #include "contracts/registercontracts.h"
 #include "folders/registerfolders.h"
 #include "folders_quick/registerfoldersquick.h"
+#include "invoices/registerinvoices.h"
 #include "monitoring/registermonitoring.h"
 #include "payables/registerpayables.h"
 #include "publications/registerpublications.h"
@@ -45,6 +46,7 @@ void registerSubsystems()
         monitoring::registerMonitoring();
         billing::registerBilling();
         payables::registerPayables();
+        invoices::registerInvoices();
     });
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+// The service invoice as a record set with its fixed statements and its
+// derived fields, its items by invoice number, the current NFS-e lot of a
+// note, and lists of invoices as bound conditions.
+#include "invoices/rules/estadonfse.h"
+#include "platform/dataset/recordset.h"
+#include "platform/db/sqlcondition.h"
+
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+namespace lavrix::invoices {
+
+// The invoice of that number (an empty set for a number not stored, ready
+// for append). Insert: every column but id_nf, motivo_cancelamento,
+// ContadorEnviosNotazz and AtualizadoViaXML, with rps_Enviada and
+// Erro_Conexao 0 and an empty UsaPRConta 0; the stored row comes back (the
+// new id_nf). Update: those columns but Numero, by Numero. Delete: by Numero.
+// Derived fields: Valor_liq, Valor_TI, Valor_Apagar, Status_ext,
+// calc_status, Nome_Resp_Fin, StatusNotazzDesc, AmbienteNotazzDesc,
+// ErroEnvioNotazzDesc. perfil: the installation's profile (status captions).
+std::unique_ptr<db::RecordSet> AbreNotaF(const db::Database& db, const QString& numero, const QString& perfil);
+
+// The items of an invoice, editable, written to Rirod_NotaFDet.
+std::unique_ptr<db::RecordSet> AbreItensNotaF(const db::Database& db, const QString& numero);
+
+// A list of invoices on a column holding their numbers (Numero, numero_nota,
+// codigo_nfse ...), every number bound.
+db::SqlCondition CondicaoNotas(const QString& coluna, const QStringList& numeros);
+
+// The note's current lot: the newest of its lot rows not marked with error;
+// nullopt when it has none.
+std::optional<LoteAtual> LoteAtualDaNota(db::Database& db, const QString& numero);
+
+// The note's transmission state, read from the database.
+EstadoNfse EstadoDaNotaGravada(db::Database& db, const QString& numero);
+
+} // namespace lavrix::invoices
