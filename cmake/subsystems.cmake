@@ -88,3 +88,8 @@ lavrix_subsystem(monitoring MODEL DEPENDS ui_common folders publications)
 # invoice and receipt printouts. The model holds the worksheet engine, the
 # searches and the invoice records; the screens and reports sit over it.
 lavrix_subsystem(billing MODEL DEPENDS shell folders catalogues registries contracts timesheets)
+
+# Expenses and advances: the expense record's rules and statements (the
+# totals, history lines, deletion answer and the numbered insert) and the
+# service-code registry screen.
+lavrix_subsystem(expenses MODEL DEPENDS shell registries)

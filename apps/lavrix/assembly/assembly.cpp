@@ -4,6 +4,7 @@
 #include "billing/registerbilling.h"
 #include "catalogues/registercatalogues.h"
 #include "contracts/registercontracts.h"
+#include "expenses/registerexpenses.h"
 #include "folders/registerfolders.h"
 #include "folders_quick/registerfoldersquick.h"
 #include "monitoring/registermonitoring.h"
@@ -43,6 +44,7 @@ void registerSubsystems()
         timesheets::registerTimesheets();
         monitoring::registerMonitoring();
         billing::registerBilling();
+        expenses::registerExpenses();
     });
 }
 
