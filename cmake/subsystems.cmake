@@ -102,3 +102,7 @@ lavrix_subsystem(payables MODEL DEPENDS shell registries)
 # lots and documents, the caption tables, the derived values and the note's
 # transmission state under data/ and rules/), and over it the invoice screens.
 lavrix_subsystem(invoices MODEL DEPENDS shell registries)
+# Expenses and advances: the expense record's rules and statements (the
+# totals, history lines, deletion answer and the numbered insert) and the
+# service-code registry screen.
+lavrix_subsystem(expenses MODEL DEPENDS shell registries)

@@ -4,6 +4,7 @@
 #include "billing/registerbilling.h"
 #include "catalogues/registercatalogues.h"
 #include "contracts/registercontracts.h"
+#include "expenses/registerexpenses.h"
 #include "folders/registerfolders.h"
 #include "folders_quick/registerfoldersquick.h"
 #include "invoices/registerinvoices.h"
@@ -47,6 +48,7 @@ void registerSubsystems()
         billing::registerBilling();
         payables::registerPayables();
         invoices::registerInvoices();
+        expenses::registerExpenses();
     });
 }
 

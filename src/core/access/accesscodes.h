@@ -38,6 +38,7 @@ namespace lavrix::core::access {
     X(ExcecaoLimiteSetor, "P7D7")       /* not limited to one's own sector */                    \
     X(StatusDebiteTodos, "R5P5D5E5")    /* every expense status (Mervot) */                      \
     X(StatusDebiteRestrito, "P4")       /* restricted expense statuses (Mervot) */               \
+    X(CadastroCNAE, "P4")               /* the service-code registry: every base operation */    \
     /* Agenda */                                                                                 \
     X(AgendaAdministrador, "P6D6")      /* other users' deadlines; Lavweb forms; auto e-mail */  \
     X(AgendaAdministradorGlosa, "P6D6") /* 'Glosar Providência' of another user's entry */       \
