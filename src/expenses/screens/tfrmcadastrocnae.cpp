@@ -1,6 +1,8 @@
 #include "expenses/screens/tfrmcadastrocnae.h"
 
 #include "core/access/accesscodes.h"
+#include "platform/ui/failure.h"
+#include "platform/ui/prompt.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
@@ -22,7 +24,7 @@ TFrmCadastroCNAE::TFrmCadastroCNAE(QWidget* parent) : TfrmCadastroPadraoCx(paren
     Tabela = QStringLiteral("rirod_cnae");
     Chave = {QStringLiteral("Codigo_CNAE"), QStringLiteral("Descricao")};
     registries::DefineAcessos(*this, core::access::CadastroCNAE);
-    registries::DefineCampos(*qryPadrao, {{"Codigo_CNAE", db::ColumnType::Text, 15, "CNAE", true},
+    registries::DefineCampos(*qryPadrao, {{"Codigo_CNAE", db::ColumnType::Text, 15, "Código CNAE", true},
                                           {"Descricao", db::ColumnType::Text, 255, "Descrição"},
                                           {"Codigo_Tributacao", db::ColumnType::Text, 50, "Código Tributação"},
                                           {"Codigo_Tributacao2", db::ColumnType::Text, 20, "Código Tributação 2", false, false, false},
@@ -47,6 +49,18 @@ TFrmCadastroCNAE::TFrmCadastroCNAE(QWidget* parent) : TfrmCadastroPadraoCx(paren
 }
 
 TFrmCadastroCNAE::~TFrmCadastroCNAE() = default;
+
+// An empty code is told by its own field, before the screen-wide check of
+// the highlighted fields.
+void TFrmCadastroCNAE::btnGravarClick()
+{
+    if (qryPadrao->isEditing() && edtCodigo->text().trimmed().isEmpty()) {
+        ui::warning(QStringLiteral("O campo Código CNAE é obrigatório. Favor verificar."));
+        edtCodigo->setFocus();
+        throw ui::Abort();
+    }
+    TfrmCadastroPadraoCx::btnGravarClick();
+}
 
 void TFrmCadastroCNAE::btnProcuraClick()
 {

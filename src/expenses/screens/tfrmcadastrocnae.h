@@ -15,6 +15,7 @@ public:
     ~TFrmCadastroCNAE() override;
 
     void btnProcuraClick() override;
+    void btnGravarClick() override;
 
     QLineEdit* edtPesqCodigo = nullptr;
     QLineEdit* edtPesqDescricao = nullptr;
