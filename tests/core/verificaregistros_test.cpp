@@ -47,7 +47,7 @@ TEST_P(VerificaRegistrosTest, DeleteGuardsListWhatStillRefersToTheRecord)
     // C1: a time sheet and an invoice; F1: a receivable and an expense; F2: a
     // receivable only; A1: settled payable; L1: a user; L2: a deadline copy
     // and a contract it originated.
-    db().exec("INSERT INTO Rirod_NotaF (Cliente) VALUES ('C1')");
+    db().exec("INSERT INTO Rirod_NotaF (Numero, Cliente) VALUES ('1', 'C1')");
     db().exec("INSERT INTO Rirod_FichaT (Cliente, Advogado) VALUES ('C1', 'LX')");
     contaPr("Rirod_ContaPR", "F1", "R");
     db().exec("INSERT INTO Rirod_Debite (Cliente) VALUES ('F1')");

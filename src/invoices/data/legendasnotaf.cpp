@@ -1,6 +1,7 @@
 #include "invoices/data/legendasnotaf.h"
 
 #include "core/routines/ajusteperfil.h"
+#include "registries/rules/tabelasnfse.h"
 
 #include <vector>
 
@@ -85,79 +86,26 @@ QString LegendaRpsTipo(int tipo)
 
 QString LegendaNaturezaOperacao(int codigo, LayoutNfse layout)
 {
-    static const std::vector<Legenda> geral = {
-        {1, "Tributação no município"},
-        {2, "Tributação fora do município"},
-        {3, "Isenção"},
-        {4, "Imune"},
-        {5, "Exigibilidade suspensa por decisão judicial"},
-        {6, "Exigibilidade suspensa por procedimento administrativo"}};
-    static const std::vector<Legenda> novaLima = {
-        {1, "Exigível"},
-        {2, "Não incidência"},
-        {3, "Isenção"},
-        {4, "Exportação"},
-        {5, "Imunidade"},
-        {6, "Exigibilidade suspensa por decisão judicial"},
-        {7, "Exigibilidade suspensa por processo administrativo"}};
-    static const std::vector<Legenda> saoPaulo = {
-        {1, "T - Tributado em São Paulo"},
-        {2, "F - Tributado Fora de São Paulo"},
-        {3, "A - Tributado em São Paulo, porém Isento"},
-        {4, "B - Tributado Fora de São Paulo, porém Isento"},
-        {5, "M - Tributado em São Paulo, porém Imune"},
-        {6, "N - Tributado Fora de São Paulo, porém Imune"},
-        {7, "X - Tributado em São Paulo, porém Exigibilidade Suspensa"},
-        {8, "V - Tributado Fora de São Paulo, porém Exigibilidade Suspensa"},
-        {9, "P - Exportação de Serviços"}};
-    static const std::vector<Legenda> issdsf = {
-        {1, "'A'-Sem Dedução"},
-        {2, "'B'-Com Dedução/Materiais"},
-        {3, "'C' - Imune/Isenta de ISSQN"},
-        {4, "'D' - Devolução/Simples Remessa"},
-        {5, "'J' - Intemediação"}};
     switch (layout) {
-    case LayoutNfse::NovaLima: return procura(novaLima, codigo);
-    case LayoutNfse::SaoPaulo: return procura(saoPaulo, codigo);
-    case LayoutNfse::Issdsf: return procura(issdsf, codigo);
+    case LayoutNfse::NovaLima: return registries::LegendaTabelaNfse(registries::NaturezaOperacaoLista2(), codigo);
+    case LayoutNfse::SaoPaulo: return registries::LegendaTabelaNfse(registries::NaturezaOperacaoSaoPaulo(), codigo);
+    case LayoutNfse::Issdsf: return registries::LegendaTabelaNfse(registries::NaturezaOperacaoIssdsf(), codigo);
     case LayoutNfse::Geral: break;
     }
-    return procura(geral, codigo);
+    return registries::LegendaTabelaNfse(registries::NaturezaOperacaoPadrao(), codigo);
 }
 
 QString LegendaRegimeTributacao(int codigo, LayoutNfse layout)
 {
-    static const std::vector<Legenda> geral = {
-        {0, "Não se enquadra em Regime Especial de Tributação"},
-        {1, "Microempresa Municipal"},
-        {2, "Estimativa"},
-        {3, "Sociedade de Profissionais"},
-        {4, "Cooperativa"},
-        {5, "MEI - Simples Nacional"},
-        {6, "ME EPP - Simples Nacional"}};
-    static const std::vector<Legenda> issdsf = {
-        {0, "C - Isenta de ISS"},
-        {1, "E - Não Incidência no Município"},
-        {2, "F - Imune"},
-        {3, "K - Exigibilidd Susp.Dec.J/Proc.A"},
-        {4, "N - Não Tributável"},
-        {5, "T - Tributável"},
-        {6, "G - Tributável Fixo"},
-        {7, "H - Tributável S.N."},
-        {8, "M - Micro Empreendedor Individual (MEI)"}};
-    return procura(layout == LayoutNfse::Issdsf ? issdsf : geral, codigo);
+    return registries::LegendaTabelaNfse(
+        layout == LayoutNfse::Issdsf ? registries::RegimeTributacaoIssdsf() : registries::RegimeTributacaoPadrao(), codigo);
 }
 
 QString LegendaOptanteSimples(int codigo, LayoutNfse layout)
 {
     static const std::vector<Legenda> geral = {{1, "Sim"}, {2, "Não"}};
-    static const std::vector<Legenda> saoPaulo = {
-        {0, "Não optante pelo Simples Federal nem Municipal"},
-        {1, "Optante pelo Simples Federal (Alíquota de 1,0%);"},
-        {2, "Optante pelo Simples Federal (Alíquota de 0,5%);"},
-        {3, "Optante pelo Simples Municipal."},
-        {4, "Optante pelo Simples Nacional."}};
-    return procura(layout == LayoutNfse::SaoPaulo ? saoPaulo : geral, codigo);
+    if (layout == LayoutNfse::SaoPaulo) return registries::LegendaTabelaNfse(registries::OptanteSimplesSaoPaulo(), codigo);
+    return procura(geral, codigo);
 }
 
 QString LegendaStatusGateway(int status)

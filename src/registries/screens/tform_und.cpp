@@ -20,6 +20,7 @@
 #include "platform/ui/prompt.h"
 #include "registries/rename/trocacodigoregistros.h"
 #include "registries/rules/consistegrupo.h"
+#include "registries/rules/tabelasnfse.h"
 #include "registries/rules/usoscodigo.h"
 #include "ui_common/grids/codetreemodel.h"
 #include "ui_common/grids/grid.h"
@@ -59,56 +60,15 @@ const QString kTela = QStringLiteral("Cadastros\\Listagem de Unidades");
 const QString kAtencao = QStringLiteral("** ATENÇÃO **");
 const QString kSecaoCertificado = QStringLiteral("CertificadoLocal");
 
-using Itens = QList<std::pair<int, const char*>>;
+using Itens = TabelaNfse;
 
-const Itens kNaturezaPadrao{{1, "Tributação no município"},
-                            {2, "Tributação fora do município"},
-                            {3, "Isenção"},
-                            {4, "Imune"},
-                            {5, "Exigibilidade suspensa por decisão judicial"},
-                            {6, "Exigibilidade suspensa por procedimento administrativo"}};
-const Itens kNaturezaLista2{{1, "Exigível"},
-                            {2, "Não incidência"},
-                            {3, "Isenção"},
-                            {4, "Exportação"},
-                            {5, "Imunidade"},
-                            {6, "Exigibilidade suspensa por decisão judicial"},
-                            {7, "Exigibilidade suspensa por processo administrativo"}};
-const Itens kNaturezaSP{{1, "T - Tributado em São Paulo"},
-                        {2, "F - Tributado Fora de São Paulo"},
-                        {3, "A - Tributado em São Paulo, porém Isento"},
-                        {4, "B - Tributado Fora de São Paulo, porém Isento"},
-                        {5, "M - Tributado em São Paulo, porém Imune"},
-                        {6, "N - Tributado Fora de São Paulo, porém Imune"},
-                        {7, "X - Tributado em São Paulo, porém Exigibilidade Suspensa"},
-                        {8, "V - Tributado Fora de São Paulo, porém Exigibilidade Suspensa"},
-                        {9, "P - Exportação de Serviços"}};
-const Itens kNaturezaDSF{{1, "'A'-Sem Dedução"},
-                         {2, "'B'-Com Dedução/Materiais"},
-                         {3, "'C' - Imune/Isenta de ISSQN"},
-                         {4, "'D' - Devolução/Simples Remessa"},
-                         {5, "'J' - Intemediação"}};
-const Itens kRegimePadrao{{0, "Não se enquadra em Regime Especial de Tributação"},
-                          {1, "Microempresa Municipal"},
-                          {2, "Estimativa"},
-                          {3, "Sociedade de Profissionais"},
-                          {4, "Cooperativa"},
-                          {5, "MEI - Simples Nacional"},
-                          {6, "ME EPP - Simples Nacional"}};
-const Itens kRegimeDSF{{0, "C - Isenta de ISS"},
-                       {1, "E - Não Incidência no Município"},
-                       {2, "F - Imune"},
-                       {3, "K - Exigibilidd Susp.Dec.J/Proc.A"},
-                       {4, "N - Não Tributável"},
-                       {5, "T - Tributável"},
-                       {6, "G - Tributável Fixo"},
-                       {7, "H - Tributável S.N."},
-                       {8, "M - Micro Empreendedor Individual (MEI)"}};
-const Itens kOptanteSP{{0, "Não optante pelo Simples Federal nem Municipal"},
-                       {1, "Optante pelo Simples Federal (Alíquota de 1,0%);"},
-                       {2, "Optante pelo Simples Federal (Alíquota de 0,5%);"},
-                       {3, "Optante pelo Simples Municipal."},
-                       {4, "Optante pelo Simples Nacional."}};
+const Itens& kNaturezaPadrao = NaturezaOperacaoPadrao();
+const Itens& kNaturezaLista2 = NaturezaOperacaoLista2();
+const Itens& kNaturezaSP = NaturezaOperacaoSaoPaulo();
+const Itens& kNaturezaDSF = NaturezaOperacaoIssdsf();
+const Itens& kRegimePadrao = RegimeTributacaoPadrao();
+const Itens& kRegimeDSF = RegimeTributacaoIssdsf();
+const Itens& kOptanteSP = OptanteSimplesSaoPaulo();
 const Itens kSimNao{{1, "Sim"}, {2, "Não"}};
 const Itens kTipoRps{{1, "RPS -Recibo Provisório de Serviços"}, {2, "RPS - Nota Fiscal Conjugada (mista)"}, {3, "Cupom"}};
 
