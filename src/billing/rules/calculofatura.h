@@ -21,7 +21,7 @@ struct OpcoesCalculoFatura {
 };
 
 // Every computed value of a row, in order: the retention, the discount
-// (a 100 % discount bills the original value and discounts all of it), the
+// (a 100 % discount bills the full value and discounts all of it), the
 // net value by the three boxes, the English due date and the tax estimates.
 CamposFatura CalculaCamposFatura(const LinhaFaturaCpr& linha, const OpcoesCalculoFatura& opcoes);
 
