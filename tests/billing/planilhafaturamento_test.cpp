@@ -158,6 +158,31 @@ TEST_P(PlanilhaFaturamentoTest, MovementFeesReachBackToTheSettingsDate)
     EXPECT_EQ(total, Currency(45 * 300));
 }
 
+TEST_P(PlanilhaFaturamentoTest, MovementFeesTakeEveryHourOfThePeriodsDays)
+{
+    cliente("C1", "Alfa");
+    contrato("K9", "C1");
+    pasta(s("P1"), "C1", s("K9"));
+    db().exec(s("INSERT INTO Rirod_Proc_Contrato (Contrato, Tipo, Codigo, Valor, Tipo_Valor, Sobre) "
+                "VALUES ('K9', 'Movimentacao', 'AUD', 1, 'Valor', 'Movimentacao')"));
+    // Valor tells the rows apart: only the four inside January are billed.
+    const QList<QPair<QVariant, int>> movimentos = {
+        {QDateTime(QDate(2025, 12, 31), QTime(23, 59, 59)), 1},
+        {QDateTime(QDate(2026, 1, 1), QTime(0, 0)), 10},
+        {QDate(2026, 1, 1), 100},
+        {QDateTime(QDate(2026, 1, 31), QTime(23, 59, 59)), 1000},
+        {QDate(2026, 1, 31), 10000},
+        {QDateTime(QDate(2026, 2, 1), QTime(0, 0)), 100000},
+    };
+    for (const auto& [data, valor] : movimentos)
+        db().exec(s("INSERT INTO Rirod_ProcMov (Codigo_Comp, Data, CodMov, Valor) VALUES ('P1', :d, 'AUD', :v)"),
+                  {{s("d"), data}, {s("v"), valor}});
+    db().exec(s("UPDATE Rirod_Proc_Contrato SET Tipo_Valor = 'Percentual', Valor = 100"));
+    Currency total;
+    for (const LinhaPlanilha& l : tipo(9, janeiro())) total += *l.valor;
+    EXPECT_EQ(total, Currency(11110));
+}
+
 TEST_P(PlanilhaFaturamentoTest, PercentageBandsBillEachMovementOnce)
 {
     cliente("C1", "Alfa");

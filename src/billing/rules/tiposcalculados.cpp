@@ -95,6 +95,19 @@ bool calcCodigoCobre(const QString& codigoTaxa, const QString& codMov)
     return codigoTaxa == codMov;
 }
 
+// The movements of the period: a range over the stored date and time, so
+// the movement date index serves it (a date taken of every row would read
+// all movements). The day after the end bounds it, whatever the hour.
+QString calcPeriodoMovimentos() { return s("M.Data >= :movi AND M.Data < :movf"); }
+
+db::Params calcParamsMovimentos(const ContextoTipos& ctx)
+{
+    db::Params p = ctx.params;
+    p.insert(s("movi"), ctx.inicioMovimentos());
+    p.insert(s("movf"), ctx.fim.addDays(1));
+    return p;
+}
+
 bool calcFaixaValor(Currency inicial, Currency final, Currency valor)
 {
     if (inicial + final <= Currency()) return true;
@@ -198,14 +211,13 @@ void tipo9Movimentos(ContextoTipos& ctx)
                   s(" JOIN Rirod_Proc_Contrato CT ON CT.Contrato = C.Numero AND CT.Tipo = 'Movimentacao' "
                     "JOIN Rirod_ProcMov M ON M.Codigo_Comp = P.Codigo_Comp LEFT JOIN Rirod_CodMov cm ON cm.Codigo = M.CodMov "
                     "WHERE COALESCE(M.Faturada, 0) = 0 AND ") +
-                  ctx.db.dialect().dateOf(s("M.Data")) +
-                  s(" BETWEEN :movi AND :dataf AND (COALESCE(CT.Decisao, '') = '' OR CT.Decisao = M.Descisao) "
+                  calcPeriodoMovimentos() +
+                  s(" AND (COALESCE(CT.Decisao, '') = '' OR CT.Decisao = M.Descisao) "
                     "AND (COALESCE(CT.Codigo_TipoP, '') = '' OR CT.Codigo_TipoP = P.TipoP)") +
                   F(ctx, {}) + E(ctx);
     if (calcPerfil(ctx, DiferencaFaturamento::FaixasPercentuais)) sql += s(" AND COALESCE(CT.DiasF, 0) = 0");
     sql += s(" ORDER BY M.Ident, CT.ident");
-    db::Params p = ctx.params;
-    p.insert(s("movi"), ctx.inicioMovimentos());
+    db::Params p = calcParamsMovimentos(ctx);
     db::Query q = ctx.db.select(sql, p);
     const bool guardaIdent = calcPerfil(ctx, DiferencaFaturamento::IdentMovimento) || ctx.dataFatMov.isValid();
     const bool resumo = calcPerfil(ctx, DiferencaFaturamento::ColunasResumo);
@@ -256,11 +268,10 @@ void tipo10FaixasPercentuais(ContextoTipos& ctx)
                         s(" JOIN Rirod_Proc_Contrato CT ON CT.Contrato = C.Numero AND CT.Tipo = 'Movimentacao' "
                           "AND CT.Tipo_Valor = 'Percentual' JOIN Rirod_ProcMov M ON M.Codigo_Comp = P.Codigo_Comp "
                           "LEFT JOIN Rirod_CodMov cm ON cm.Codigo = M.CodMov WHERE COALESCE(M.Faturada, 0) = 0 AND ") +
-                        ctx.db.dialect().dateOf(s("M.Data")) +
-                        s(" BETWEEN :movi AND :dataf AND (COALESCE(CT.Codigo_TipoP, '') = '' OR CT.Codigo_TipoP = P.TipoP)") +
+                        calcPeriodoMovimentos() +
+                        s(" AND (COALESCE(CT.Codigo_TipoP, '') = '' OR CT.Codigo_TipoP = P.TipoP)") +
                         F(ctx, {}) + s(" ORDER BY M.Ident, CT.ValorInicial");
-    db::Params p = ctx.params;
-    p.insert(s("movi"), ctx.inicioMovimentos());
+    db::Params p = calcParamsMovimentos(ctx);
 
     struct LinhaQm {
         LinhaPlanilha linha;
