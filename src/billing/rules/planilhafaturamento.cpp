@@ -168,6 +168,9 @@ std::vector<LinhaPlanilha> PlanilhaFaturamento::le(const QString& sql) const
     db::Database base = m_db;
     const bool porPasta = m_ctx && m_ctx->tipos.porPasta;
     const bool detalhe = m_ctx && m_ctx->tipos.detalhe;
+    // The worksheet's row count bounds what the statement returns: reserved
+    // once, so a firm's month is not moved over and over while it grows.
+    out.reserve(std::size_t(base.scalar(s("SELECT COUNT(*) FROM %1").arg(m_tabela)).toLongLong()));
     db::Query q = base.select(sql);
     while (q.next()) {
         LinhaPlanilha l;

@@ -1,6 +1,7 @@
 #include "billing/rules/tiposfaturamento.h"
 
 #include "billing/rules/ajustefaturamento.h"
+#include "platform/db/bulkinsert.h"
 #include "platform/db/query.h"
 #include "platform/text/texthelpers.h"
 
@@ -478,49 +479,41 @@ void tipo8Litis(ContextoTipos& ctx)
 
 void insereLinhas(ContextoTipos& ctx, const QList<LinhaPlanilha>& linhas)
 {
-    // A server gets several rows per statement (a firm's month has hundreds
-    // of thousands of movement lines, each a round trip otherwise); the
-    // embedded engine has no round trip and reads short statements faster.
-    const int kLinhasPorInsercao = ctx.db.engine() == db::Engine::SQLite ? 1 : 40;
-    auto texto = [](const QString& t) { return t.isNull() ? QVariant() : QVariant(t); };
-    for (int inicio = 0; inicio < linhas.size(); inicio += kLinhasPorInsercao) {
-        const int fim = std::min(int(linhas.size()), inicio + kLinhasPorInsercao);
-        QStringList tuplas;
-        db::Params p;
-        for (int i = inicio; i < fim; ++i) {
-            const LinhaPlanilha& l = linhas[i];
-            const QString n = QString::number(i - inicio);
-            QList<QPair<const char*, QVariant>> valores = {
-                {"cli", l.cliente},
-                {"setor", texto(l.setor)},
-                {"d1", texto(l.descricao1)},
-                {"d2", texto(l.descricao2)},
-                {"d3", texto(l.descricao3)},
-                {"valor", l.valor ? QVariant::fromValue(*l.valor) : QVariant()},
-                {"contrato", texto(l.contrato)},
-                {"tipo", l.tipo},
-                {"tipofat", l.tipoFat},
-                {"prconta", texto(l.prConta)},
-                {"processo", texto(l.processo)},
-                {"movimentacao", texto(l.movimentacao)},
-                {"datamov", l.datamov.isValid() ? QVariant(l.datamov) : QVariant()},
-                {"ident", l.identProcMov ? QVariant(*l.identProcMov) : QVariant()}};
-            if (ctx.porPasta) valores.append({"pasta", texto(l.codigoPasta)});
-            if (ctx.detalhe)
-                valores.append({{"numprc", texto(l.numPrc1)},
-                                {"vara", texto(l.vara)},
-                                {"comarca", texto(l.comarca)},
-                                {"uf", texto(l.uf)}});
-            QStringList marcas;
-            for (const auto& [nome, valor] : valores) {
-                const QString chave = s(nome) + s("_") + n;
-                marcas << s(":") + chave;
-                p.insert(chave, valor);
-            }
-            tuplas << s("(") + marcas.join(s(", ")) + s(")");
-        }
-        ctx.db.exec(s("INSERT INTO %1 (%2) VALUES ").arg(ctx.tabela, colunasPlanilha(ctx)) + tuplas.join(s(", ")), p);
+    // A firm's month has hundreds of thousands of computed lines: they go in
+    // as a bulk insert, not a statement each.
+    const QString texto = s("TEXT");
+    QList<db::BulkInsert::Column> colunas = {{s("Cliente"), texto},      {s("Setor"), texto},
+                                             {s("Descricao1"), texto},   {s("Descricao2"), texto},
+                                             {s("Descricao3"), texto},   {s("Valor"), s("NUMERIC")},
+                                             {s("Contrato"), texto},     {s("Tipo"), s("INTEGER")},
+                                             {s("TipoFat"), s("INTEGER")}, {s("PRConta"), texto},
+                                             {s("processo"), texto},     {s("movimentacao"), texto},
+                                             {s("datamov"), s("TIMESTAMP")}, {s("IdentProcMov"), s("INTEGER")}};
+    if (ctx.porPasta) colunas.append({s("Codigo_pasta"), texto});
+    if (ctx.detalhe)
+        colunas.append({{s("NumPrc1"), texto}, {s("vara_"), texto}, {s("comarca"), texto}, {s("uf"), texto}});
+    auto nulo = [](const QString& t) { return t.isNull() ? QVariant() : QVariant(t); };
+    db::BulkInsert lote(ctx.db, ctx.tabela, colunas);
+    for (const LinhaPlanilha& l : linhas) {
+        QVariantList v = {l.cliente,
+                          nulo(l.setor),
+                          nulo(l.descricao1),
+                          nulo(l.descricao2),
+                          nulo(l.descricao3),
+                          l.valor ? QVariant::fromValue(*l.valor) : QVariant(),
+                          nulo(l.contrato),
+                          l.tipo,
+                          l.tipoFat,
+                          nulo(l.prConta),
+                          nulo(l.processo),
+                          nulo(l.movimentacao),
+                          l.datamov.isValid() ? QVariant(l.datamov) : QVariant(),
+                          l.identProcMov ? QVariant(*l.identProcMov) : QVariant()};
+        if (ctx.porPasta) v.append(nulo(l.codigoPasta));
+        if (ctx.detalhe) v.append({nulo(l.numPrc1), nulo(l.vara), nulo(l.comarca), nulo(l.uf)});
+        lote.add(v);
     }
+    lote.finish();
 }
 
 } // namespace lavrix::billing

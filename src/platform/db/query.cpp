@@ -188,6 +188,7 @@ void Query::readColumnTypes()
 {
     m_types.clear();
     m_columns.clear();
+    m_indexCache.clear();
     const QSqlRecord rec = m_query->record();
     sqlite3_stmt* stmt = nullptr;
     if (m_db.engine() == Engine::SQLite) {
@@ -226,9 +227,18 @@ QString Query::columnName(int i) const { return m_columns.value(i); }
 
 int Query::columnIndex(const QString& name) const
 {
+    // Rows are read column by column by name, hundreds of thousands of times
+    // in a big listing: a name is searched once per statement.
+    const auto found = m_indexCache.constFind(name);
+    if (found != m_indexCache.cend()) return *found;
+    int index = -1;
     for (int i = 0; i < m_columns.size(); ++i)
-        if (m_columns[i].compare(name, Qt::CaseInsensitive) == 0) return i;
-    return -1;
+        if (m_columns[i].compare(name, Qt::CaseInsensitive) == 0) {
+            index = i;
+            break;
+        }
+    m_indexCache.insert(name, index);
+    return index;
 }
 
 ColumnType Query::columnType(int i) const { return m_types.value(i, ColumnType::Unknown); }

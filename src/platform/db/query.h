@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QSqlQuery>
 #include <QStringList>
 #include <memory>
@@ -71,6 +72,7 @@ private:
     std::unique_ptr<QSqlQuery> m_query;
     QList<ColumnType> m_types;
     QStringList m_columns;
+    mutable QHash<QString, int> m_indexCache; // column names as asked, to their index
 };
 
 } // namespace lavrix::db

@@ -1,0 +1,103 @@
+#include "platform/db/bulkinsert.h"
+
+#include "platform/db/query.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <stdexcept>
+
+namespace lavrix::db {
+
+namespace {
+
+bool bulkPlainName(const QString& n)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return re.match(n).hasMatch();
+}
+
+bool bulkKnownType(const QString& t)
+{
+    static const QStringList tipos = {QStringLiteral("TEXT"), QStringLiteral("NUMERIC"), QStringLiteral("INTEGER"),
+                                      QStringLiteral("TIMESTAMP"), QStringLiteral("DATE")};
+    return tipos.contains(t.toUpper());
+}
+
+} // namespace
+
+BulkInsert::BulkInsert(Database db, const QString& table, const QList<Column>& columns, int rowsPerStatement)
+    : m_db(std::move(db)), m_columns(columns), m_rowsPerStatement(std::max(1, rowsPerStatement))
+{
+    if (!bulkPlainName(table)) throw std::invalid_argument("not a table name: " + table.toStdString());
+    if (columns.isEmpty()) throw std::invalid_argument("no columns");
+    QStringList nomes;
+    QStringList valores;
+    for (const Column& c : columns) {
+        if (!bulkPlainName(c.name)) throw std::invalid_argument("not a column name: " + c.name.toStdString());
+        if (!bulkKnownType(c.sqlType)) throw std::invalid_argument("not a bulk type: " + c.sqlType.toStdString());
+        nomes << c.name;
+        valores << (m_db.engine() == Engine::SQLite ? QStringLiteral("?")
+                                                    : QStringLiteral("CAST(? AS %1[])").arg(c.sqlType.toUpper()));
+    }
+    const QString lista = nomes.join(QStringLiteral(", "));
+    if (m_db.engine() == Engine::SQLite) {
+        m_sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, lista, valores.join(QStringLiteral(", ")));
+    } else {
+        m_sql = QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM unnest(%3)")
+                    .arg(table, lista, valores.join(QStringLiteral(", ")));
+        m_arrays.resize(columns.size());
+    }
+}
+
+BulkInsert::~BulkInsert() = default;
+
+QString BulkInsert::arrayElement(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) return QStringLiteral("NULL");
+    QString t = v.toString();
+    t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    t.replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    return QLatin1Char('"') + t + QLatin1Char('"');
+}
+
+void BulkInsert::add(const QVariantList& values)
+{
+    if (values.size() != m_columns.size())
+        throw std::invalid_argument("a bulk row holds " + std::to_string(values.size()) + " values for " +
+                                    std::to_string(m_columns.size()) + " columns");
+    if (m_db.engine() == Engine::SQLite) {
+        if (!m_query) {
+            m_query = std::make_unique<QSqlQuery>(m_db.qt());
+            if (!m_query->prepare(m_sql)) m_db.raise(m_query->lastError(), m_sql);
+        }
+        for (int i = 0; i < values.size(); ++i) m_query->bindValue(i, toDbValue(Engine::SQLite, values[i]));
+        if (!m_query->exec()) m_db.raise(m_query->lastError(), m_sql);
+        return;
+    }
+    for (int i = 0; i < values.size(); ++i) m_arrays[i] << arrayElement(toDbValue(Engine::PostgreSQL, values[i]));
+    if (++m_pending >= m_rowsPerStatement) flush();
+}
+
+void BulkInsert::flush()
+{
+    if (m_pending == 0) return;
+    QSqlQuery q(m_db.qt());
+    if (!q.prepare(m_sql)) m_db.raise(q.lastError(), m_sql);
+    for (int i = 0; i < m_arrays.size(); ++i) {
+        q.bindValue(i, QLatin1Char('{') + m_arrays[i].join(QLatin1Char(',')) + QLatin1Char('}'));
+        m_arrays[i].clear();
+    }
+    m_pending = 0;
+    if (!q.exec()) m_db.raise(q.lastError(), m_sql);
+}
+
+void BulkInsert::finish()
+{
+    if (m_db.engine() == Engine::SQLite) {
+        m_query.reset();
+        return;
+    }
+    flush();
+}
+
+} // namespace lavrix::db

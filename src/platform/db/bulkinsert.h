@@ -1,0 +1,56 @@
+#pragma once
+#include "platform/db/database.h"
+
+#include <QList>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariantList>
+#include <memory>
+
+namespace lavrix::db {
+
+// Inserts many rows into one table with few statements, every value bound.
+// SQLite runs one prepared statement per row (no round trip to pay, only the
+// preparation, done once); PostgreSQL receives one array per column, which
+// the server unnests, so a statement carries thousands of rows instead of
+// one round trip per row. Rows reach the table by add() (SQLite) or by the
+// next flush (PostgreSQL); finish() sends what is left. Runs inside the
+// caller's transaction, if any.
+class BulkInsert {
+public:
+    // The column's SQL type names the element type of its array on
+    // PostgreSQL ("TEXT", "NUMERIC", "INTEGER", "TIMESTAMP", "DATE").
+    struct Column {
+        QString name;
+        QString sqlType;
+    };
+
+    // Throws std::invalid_argument when the table or a column is not a
+    // plain name, or a type is not one of the above.
+    BulkInsert(Database db, const QString& table, const QList<Column>& columns, int rowsPerStatement = 5000);
+    ~BulkInsert();
+    BulkInsert(const BulkInsert&) = delete;
+    BulkInsert& operator=(const BulkInsert&) = delete;
+
+    // One row, its values in the columns' order. Throws DbError.
+    void add(const QVariantList& values);
+    // Sends the rows not yet sent. Throws DbError.
+    void finish();
+
+    // A PostgreSQL array literal element: NULL bare, anything else quoted
+    // with backslash escapes.
+    static QString arrayElement(const QVariant& dbValue);
+
+private:
+    void flush();
+
+    Database m_db;
+    QString m_sql;
+    QList<Column> m_columns;
+    int m_rowsPerStatement;
+    int m_pending = 0;
+    QList<QStringList> m_arrays;        // PostgreSQL: one element list per column
+    std::unique_ptr<QSqlQuery> m_query; // SQLite: prepared once
+};
+
+} // namespace lavrix::db
