@@ -257,7 +257,12 @@ void PainelProcessosAtivos::PageControl1Change()
     const EscolhaMesVigilo e = MesAtualVigilo(hoje());
     Cb_Mes->setCurrentIndex(e.mes);
     Cb_Ano->setCurrentIndex(e.ano);
-    if (Cb_Mes->isVisible()) Cb_Mes->setFocus();
+    focaMes();
+}
+
+void PainelProcessosAtivos::focaMes()
+{
+    if (Cb_Mes->isVisible() && Cb_Mes->isEnabled()) Cb_Mes->setFocus();
 }
 
 void PainelProcessosAtivos::SB_Dec_MesClick()

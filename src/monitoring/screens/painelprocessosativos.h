@@ -38,6 +38,8 @@ public:
 
     // Entering the tab: the current month and year.
     void PageControl1Change();
+    // The month combo takes the focus when it can.
+    void focaMes();
     void btnConsultaProcessosAtivosClick();
     void SB_Dec_MesClick();
     void SB_Acr_MesClick();

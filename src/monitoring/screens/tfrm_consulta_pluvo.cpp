@@ -40,6 +40,13 @@ TFrm_Consulta_Pluvo::TFrm_Consulta_Pluvo(QWidget* parent) : QDialog(parent)
     });
 }
 
+void TFrm_Consulta_Pluvo::changeEvent(QEvent* e)
+{
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && PageControl1->currentWidget() == m_ativos)
+        m_ativos->focaMes();
+}
+
 void TFrm_Consulta_Pluvo::keyPressEvent(QKeyEvent* e)
 {
     if (PageControl1->currentWidget() == m_ativos) {

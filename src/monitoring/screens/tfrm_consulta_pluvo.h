@@ -26,6 +26,8 @@ protected:
     void showEvent(QShowEvent* e) override;
     // The other account of the dashboard, on its tab only.
     void keyPressEvent(QKeyEvent* e) override;
+    // Activated, the dashboard's month takes the focus when it is shown.
+    void changeEvent(QEvent* e) override;
 
 private:
     QTabWidget* PageControl1;
