@@ -5,6 +5,7 @@
 
 #include "core/serviceregistry.h"
 #include "core/services/agendaprazos.h"
+#include "core/services/regrasmovimentacao.h"
 #include "monitoring/screens/painelmovimentacaovigilo.h"
 #include "monitoring/screens/tfrm_consulta_pluvo.h"
 #include "ui_common/grids/grid.h"
@@ -55,6 +56,17 @@ public:
         chamadas << advogado + QLatin1Char('|') + movimentacao + QLatin1Char('|') + modo + QLatin1Char('|') + pasta;
     }
     void LimpaFiltros(bool) override {}
+};
+
+// Movement rules that fail on their second movement.
+class RegrasFalhamNaSegunda : public core::RegrasMovimentacao {
+public:
+    int chamadas = 0;
+    bool AplicaRegras(db::Database&, const core::MovimentacaoInserida&) override
+    {
+        if (++chamadas == 2) throw std::runtime_error("regra indisponível");
+        return true;
+    }
 };
 
 class TelaConsultaVigiloTest : public VigiloTest {
@@ -209,6 +221,22 @@ TEST_P(TelaConsultaVigiloTest, TheImportsQuestions)
     ASSERT_TRUE(click(janela, QStringLiteral("SB_Add_Pasta")));
     EXPECT_EQ(prompts.lastText(), QStringLiteral("Registro importado com sucesso !"));
     EXPECT_EQ(movimentos(), 3);
+}
+
+TEST_P(TelaConsultaVigiloTest, AFailureOnTheSecondOfThreeKeepsTheFirstAndSaysSo)
+{
+    core::installService<core::RegrasMovimentacao>(std::make_shared<RegrasFalhamNaSegunda>());
+    abre();
+    ASSERT_EQ(pesquisa(), 3);
+    seletor->codigo = QStringLiteral("1.02");
+    seleciona({0, 1, 2});
+    ASSERT_TRUE(click(janela, QStringLiteral("SB_Add_Pasta")));
+    core::installService<core::RegrasMovimentacao>(nullptr);
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("regra indisponível"))) << prompts.lastText().toStdString();
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("1 registro(s) importado(s)."))) << prompts.lastText().toStdString();
+    EXPECT_EQ(movimentos(), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Rirod_PluvoHistorico WHERE importado = 1")), 1);
 }
 
 TEST_P(TelaConsultaVigiloTest, GerarPrazo)
