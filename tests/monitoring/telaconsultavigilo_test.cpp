@@ -15,8 +15,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -251,6 +253,24 @@ TEST_P(TelaConsultaVigiloTest, GerarPrazo)
     seleciona({1});
     ASSERT_TRUE(click(janela, QStringLiteral("SpeedButton3")));
     EXPECT_EQ(agenda->chamadas, QStringList{QStringLiteral("ADV1|0|inserir|P-2")});
+}
+
+TEST_P(TelaConsultaVigiloTest, TheSyntheticFootersAreToldApart)
+{
+    db().execBatch(QStringLiteral(
+        "INSERT INTO Rirod_PluvoConfigRegraProcessos (codigo_comp, nr_processo, codigo_instancia, Data_Integracao) VALUES "
+        "('P-1', '1', '1', '2026-01-02 00:00:00'), ('P-2', '2', '1', '2026-01-02 00:00:00');"));
+    abre();
+    find<QTabWidget>(janela, QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    ASSERT_TRUE(click(janela, QStringLiteral("Btn_Pesquisa_Consulta")));
+    auto* g = find<ui_common::Grid>(janela, QStringLiteral("cxGridSintetico"));
+    ASSERT_EQ(g->sourceModel()->rowCount(), 2);
+    const int qtde = g->columnByField(QStringLiteral("Qtde_andamentos_recebidos"));
+    EXPECT_EQ(g->footerText(g->columnByField(QStringLiteral("Nr_Processo"))), QStringLiteral("Qde. Processos: 2"));
+    EXPECT_EQ(find<QLabel>(janela, QStringLiteral("Lbl_Andamentos_Recebidos"))->text(), QStringLiteral("Andamentos Recebidos: 3"));
+    g->setGrouping({g->columnByField(QStringLiteral("Status"))});
+    QAbstractItemModel* m = g->view()->model();
+    EXPECT_EQ(m->index(0, qtde).data().toString(), QStringLiteral("Qde. And. Recebidos: 3"));
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaConsultaVigiloTest);
