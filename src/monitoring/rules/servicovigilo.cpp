@@ -1,11 +1,13 @@
 #include "monitoring/rules/servicovigilo.h"
 
+#include "core/routines/crypt.h"
 #include "core/routines/installation.h"
 #include "core/routines/log.h"
 #include "platform/crypto/secretbox.h"
 #include "platform/net/httpclient.h"
 #include "platform/text/texthelpers.h"
 
+#include <QHostAddress>
 #include <QUrl>
 
 namespace lavrix::monitoring {
@@ -14,11 +16,34 @@ namespace {
 
 using ::lavrix::text::s;
 
-const char* const kPrefixoVigilo = "/datasnap/rest/TServerMethods1/";
-
 QString configuracaoVigilo(const char* nome)
 {
     return core::InstallationSettings::value(s("Vigilo/") + s(nome)).toString().trimmed();
+}
+
+const char* const kPrefixoVigilo = "/datasnap/rest/TServerMethods1/";
+// The time-out of the dashboard and case-cover calls.
+constexpr int kTempoLimiteVigilo = 120000;
+
+bool enderecoLocalVigilo(const QUrl& url)
+{
+    const QString host = url.host();
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
+    const QHostAddress a(host);
+    return !a.isNull() && a.isLoopback();
+}
+
+std::optional<ContaVigilo> contaSeladaVigilo(const char* usuario, const char* senha)
+{
+    ContaVigilo c;
+    c.usuario = configuracaoVigilo(usuario);
+    try {
+        c.senha = crypto::open(configuracaoVigilo(senha));
+    } catch (const crypto::SecretError&) {
+        return std::nullopt;
+    }
+    if (c.usuario.isEmpty() || c.senha.isEmpty()) return std::nullopt;
+    return c;
 }
 
 // A line of the monitoring log: the method and what happened, never the URL.
@@ -39,22 +64,26 @@ TransporteVigilo TransporteVigiloInstalacao()
     return t;
 }
 
-std::optional<ContaVigilo> ContaTribunaisInstalacao()
+TransporteVigilo TransporteServicoLocalInstalacao()
 {
-    ContaVigilo c;
-    c.usuario = configuracaoVigilo("TribunaisUsuario");
-    try {
-        c.senha = crypto::open(configuracaoVigilo("TribunaisSenha"));
-    } catch (const crypto::SecretError&) {
-        return std::nullopt;
-    }
-    if (c.usuario.isEmpty() || c.senha.isEmpty()) return std::nullopt;
-    return c;
+    TransporteVigilo t;
+    t.base = configuracaoVigilo("ServicoLocalUrl");
+    while (t.base.endsWith(QLatin1Char('/'))) t.base.chop(1);
+    t.permiteHttp = core::InstallationSettings::value(s("Vigilo/ServicoLocalPermiteHttp"), false).toBool();
+    t.permiteLoopback = true;
+    t.caFile = configuracaoVigilo("CaFile");
+    t.timeoutMs = kTempoLimiteVigilo;
+    return t;
 }
+
+std::optional<ContaVigilo> ContaTribunaisInstalacao() { return contaSeladaVigilo("TribunaisUsuario", "TribunaisSenha"); }
+
+std::optional<ContaVigilo> ContaCapaInstalacao() { return contaSeladaVigilo("CapaUsuario", "CapaSenha"); }
 
 ServicoVigilo::ServicoVigilo(TransporteVigilo transporte) : m_transporte(std::move(transporte)) {}
 
-RespostaVigilo ServicoVigilo::chama(const QString& metodo, const QStringList& argumentos) const
+RespostaVigilo ServicoVigilo::chama(const QString& metodo, const QStringList& argumentos,
+                                    const QList<QPair<QByteArray, QByteArray>>& cabecalhos) const
 {
     RespostaVigilo r;
     const QUrl base(m_transporte.base);
@@ -63,7 +92,8 @@ RespostaVigilo ServicoVigilo::chama(const QString& metodo, const QStringList& ar
         r.recusa = s("O endereço do servidor Tessar não está configurado nas configurações da instalação.");
         return r;
     }
-    if (esquema == QLatin1String("http") && !m_transporte.permiteHttp) {
+    if (esquema == QLatin1String("http") && !m_transporte.permiteHttp &&
+        !(m_transporte.permiteLoopback && enderecoLocalVigilo(base))) {
         r.recusa = s("O endereço do servidor Tessar não usa HTTPS; dados de acesso não são enviados sem criptografia. "
                      "Corrija o endereço nas configurações da instalação.");
         return r;
@@ -74,6 +104,10 @@ RespostaVigilo ServicoVigilo::chama(const QString& metodo, const QStringList& ar
     net::HttpRequest pedido;
     pedido.url = url;
     pedido.headers = {{"Accept", "application/json"}, {"Content-Type", "application/json"}};
+    for (const auto& c : cabecalhos) {
+        pedido.headers.removeIf([&c](const QPair<QByteArray, QByteArray>& h) { return h.first.compare(c.first, Qt::CaseInsensitive) == 0; });
+        pedido.headers.append(c);
+    }
     pedido.connectTimeoutMs = pedido.sendTimeoutMs = pedido.receiveTimeoutMs = m_transporte.timeoutMs;
     pedido.caFile = m_transporte.caFile;
     const net::HttpResponse h = net::httpExchange(pedido);
@@ -88,6 +122,7 @@ RespostaVigilo ServicoVigilo::chama(const QString& metodo, const QStringList& ar
         return r;
     }
     r.tipo = RespostaVigilo::Tipo::Respondida;
+    r.corpo = h.body;
     r.valor = ValorUnico(QString::fromUtf8(h.body));
     return r;
 }
@@ -106,6 +141,27 @@ RespostaVigilo ServicoVigilo::tribunais() const
         return r;
     }
     return chama(s("GetTribunais"), {conta->usuario, conta->senha, s("1")});
+}
+
+RespostaVigilo ServicoVigilo::gerarGraficoFaturamento(const ContaVigilo& conta, const QDate& inicio, const QDate& fim) const
+{
+    ServicoVigilo limitado(m_transporte);
+    limitado.m_transporte.timeoutMs = qMin(m_transporte.timeoutMs, kTempoLimiteVigilo);
+    const QByteArray utf8 = "application/json; charset=UTF-8";
+    return limitado.chama(s("gerarGraficoFaturamento"), {},
+                          {{"Accept", utf8},
+                           {"Content-Type", utf8},
+                           {"usuario", conta.usuario.toUtf8()},
+                           {"senha", core::CryptAvancada(s("C"), conta.senha).toUtf8()},
+                           {"datainicial", inicio.toString(s("yyyyMMdd")).toLatin1()},
+                           {"datafinal", fim.toString(s("yyyyMMdd")).toLatin1()}});
+}
+
+RespostaVigilo ServicoVigilo::InfoCapaProcesso(const ContaVigilo& contaCapa, const QString& processo) const
+{
+    ServicoVigilo limitado(m_transporte);
+    limitado.m_transporte.timeoutMs = qMin(m_transporte.timeoutMs, kTempoLimiteVigilo);
+    return limitado.chama(s("InfoCapaProcesso"), {contaCapa.usuario, contaCapa.senha, processo});
 }
 
 QString ServicoVigilo::ValorUnico(const QString& corpo)

@@ -7,6 +7,10 @@
 // An HTTP status is the caller's warning; a transport failure (no
 // connection, time-out, TLS) is thrown as ErroTransporteVigilo, which the
 // handler guard takes to the error dialog.
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -25,16 +29,24 @@ public:
 struct TransporteVigilo {
     QString base;              // "https://host:port", no final "/"
     bool permiteHttp = false;  // an http:// base is refused unless set
+    bool permiteLoopback = false; // http:// to this workstation (127.0.0.1, localhost, ::1) allowed
     QString caFile;            // extra trust anchors; empty: the system's
     int timeoutMs = 300000;
 };
 TransporteVigilo TransporteVigiloInstalacao();
+// The local monitoring service of the workstation: "Vigilo/ServicoLocalUrl"
+// and "Vigilo/ServicoLocalPermiteHttp"; plain HTTP to the loopback address
+// is always allowed. Its calls wait 120 s at most.
+TransporteVigilo TransporteServicoLocalInstalacao();
 
 // The court-list account of the installation; nullopt when not set up.
 struct ContaVigilo {
     QString usuario, senha;
 };
 std::optional<ContaVigilo> ContaTribunaisInstalacao();
+// The case-cover account of the installation ("Vigilo/CapaUsuario" and
+// "Vigilo/CapaSenha", sealed); nullopt when not set up.
+std::optional<ContaVigilo> ContaCapaInstalacao();
 
 // One call's outcome (a transport failure throws instead).
 struct RespostaVigilo {
@@ -42,6 +54,7 @@ struct RespostaVigilo {
     Tipo tipo = Tipo::Recusada;
     int status = 0;
     QString valor;  // Respondida: the answer's one value
+    QByteArray corpo; // Respondida: the whole answer
     QString recusa; // Recusada: why nothing was sent (for the user)
 };
 
@@ -50,13 +63,22 @@ public:
     explicit ServicoVigilo(TransporteVigilo transporte = TransporteVigiloInstalacao());
 
     // GET <base>/datasnap/rest/TServerMethods1/<metodo>/<arg>/<arg>...
-    RespostaVigilo chama(const QString& metodo, const QStringList& argumentos) const;
+    // Extra request headers go with the call.
+    RespostaVigilo chama(const QString& metodo, const QStringList& argumentos,
+                         const QList<QPair<QByteArray, QByteArray>>& cabecalhos = {}) const;
 
     // validausuariosenha: Respondida with valor "true" validates.
     RespostaVigilo validaUsuarioSenha(const QString& usuario, const QString& senha) const;
     // GetTribunais with the installation's court-list account; Recusada
     // without one.
     RespostaVigilo tribunais() const;
+    // gerarGraficoFaturamento: the account's billing figures of a month. The
+    // headers usuario, senha (scrambled by CryptAvancada "C"), datainicial
+    // and datafinal ("yyyymmdd"); 120 s at most. The whole answer is in corpo.
+    RespostaVigilo gerarGraficoFaturamento(const ContaVigilo& conta, const QDate& inicio, const QDate& fim) const;
+    // InfoCapaProcesso (local service): the case cover of the process number
+    // as typed, one path segment; 120 s at most. valor "true": no cover.
+    RespostaVigilo InfoCapaProcesso(const ContaVigilo& contaCapa, const QString& processo) const;
 
     // The value of an answer: between the first "[" and the first "]",
     // every double quote removed.

@@ -14,18 +14,25 @@
 #include "platform/ui/prompt.h"
 #include "platform/ui/tfrm_nfse_mensagem.h"
 #include "ui_common/decoracao.h"
+#include "ui_common/grids/cellpainter.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/grids/gridexport.h"
 #include "ui_common/janelastexto.h"
 #include "ui_common/seletores.h"
 
+#include <QApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolButton>
 #include <QTreeView>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace lavrix::monitoring {
 
@@ -41,6 +48,50 @@ QDate dataDigitadaVigilo(const QLineEdit* e)
 }
 
 QString dataHoraVigilo(const QDateTime& d) { return d.isValid() ? d.toString(s("dd/MM/yyyy HH:mm")) : QString(); }
+
+QToolButton* botaoFiltroVigilo(QWidget* pai, const char* nome, const char* legenda, const char* dica)
+{
+    auto* b = new QToolButton(pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setText(s(legenda));
+    b->setToolTip(s(dica));
+    return b;
+}
+
+// The "Texto" cells: painted as every grid paints them, with an ellipsis
+// button at the right whose click shows the event's full text.
+class EllipseTextoVigilo : public ui_common::GridCellPainter {
+public:
+    EllipseTextoVigilo(ui_common::Grid* grade, std::function<void(const QModelIndex&)> aoClicar)
+        : ui_common::GridCellPainter(grade), m_aoClicar(std::move(aoClicar)) {}
+
+    static QRect botao(const QRect& celula) { return QRect(celula.right() - 19, celula.top() + 1, 18, celula.height() - 2); }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem texto(option);
+        texto.rect.setRight(option.rect.right() - 20);
+        ui_common::GridCellPainter::paint(painter, texto, index);
+        QStyleOptionButton b;
+        b.rect = botao(option.rect);
+        b.text = s("…");
+        b.state = QStyle::State_Enabled | QStyle::State_Raised;
+        const QWidget* w = option.widget;
+        (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_PushButton, &b, painter, w);
+    }
+
+    bool editorEvent(QEvent* e, QAbstractItemModel* model, const QStyleOptionViewItem& option, const QModelIndex& index) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease && botao(option.rect).contains(static_cast<QMouseEvent*>(e)->position().toPoint())) {
+            m_aoClicar(index);
+            return true;
+        }
+        return ui_common::GridCellPainter::editorEvent(e, model, option, index);
+    }
+
+private:
+    std::function<void(const QModelIndex&)> m_aoClicar;
+};
 
 } // namespace
 
@@ -77,6 +128,12 @@ PainelMovimentacaoVigilo::PainelMovimentacaoVigilo(QWidget* parent) : QWidget(pa
     Btn_Exportar_Distribuicao->setEnabled(false);
     SB_Add_Pasta = botao(this, "SB_Add_Pasta", "Importar para Movimentação");
     SpeedButton3 = botao(this, "SpeedButton3", "Gerar Prazo");
+    SB_Multi_Tribunal = botaoFiltroVigilo(m_filtros, "SB_Multi_Tribunal", "+", "Multi-Seleção");
+    SB_Multi_Comarca = botaoFiltroVigilo(m_filtros, "SB_Multi_Comarca", "+", "Multi-Seleção");
+    SpeedButton6 = botaoFiltroVigilo(m_filtros, "SpeedButton6", "X", "Limpar");
+    SpeedButton4 = botaoFiltroVigilo(m_filtros, "SpeedButton4", "X", "Limpar");
+    SpeedButton15 = botaoFiltroVigilo(m_filtros, "SpeedButton15", "X", "Limpar");
+    SpeedButton5 = botaoFiltroVigilo(m_filtros, "SpeedButton5", "...", "Procura no Arquivo");
 
     auto par = [this](QLineEdit* a, QLineEdit* b) {
         auto* w = new QWidget(m_filtros);
@@ -85,6 +142,14 @@ PainelMovimentacaoVigilo::PainelMovimentacaoVigilo(QWidget* parent) : QWidget(pa
         l->addWidget(a);
         l->addWidget(new QLabel(s("a"), w));
         l->addWidget(b);
+        return w;
+    };
+    auto linha = [this](QWidget* campo, std::initializer_list<QToolButton*> botoes) {
+        auto* w = new QWidget(m_filtros);
+        auto* l = new QHBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(campo, 1);
+        for (QToolButton* b : botoes) l->addWidget(b);
         return w;
     };
     auto* f = new QGridLayout(m_filtros);
@@ -96,10 +161,10 @@ PainelMovimentacaoVigilo::PainelMovimentacaoVigilo(QWidget* parent) : QWidget(pa
     esq->addRow(s("Número da Pasta"), Edt_Pasta);
     esq->addRow(s("Nº do Processo"), Edt_Processo);
     auto* dir = new QFormLayout;
-    dir->addRow(s("Setor de Custo"), Edt_Setor);
-    dir->addRow(s("Local / Tribunal"), Cb_Tribunal);
-    dir->addRow(s("Responsável"), Cb_Resposavel);
-    dir->addRow(s("Cidade/Comarca"), Cb_Comarca);
+    dir->addRow(s("Setor de Custo"), linha(Edt_Setor, {SpeedButton5}));
+    dir->addRow(s("Local / Tribunal"), linha(Cb_Tribunal, {SB_Multi_Tribunal, SpeedButton6}));
+    dir->addRow(s("Responsável"), linha(Cb_Resposavel, {SpeedButton4}));
+    dir->addRow(s("Cidade/Comarca"), linha(Cb_Comarca, {SB_Multi_Comarca, SpeedButton15}));
     dir->addRow(s("Tipo"), Cb_Tipo);
     dir->addRow(s("Texto  ( palavras separadas por vírgulas )"), Edt_Texto);
     f->addLayout(esq, 0, 0);
@@ -125,6 +190,11 @@ PainelMovimentacaoVigilo::PainelMovimentacaoVigilo(QWidget* parent) : QWidget(pa
                                     {"Codigo", "Cód.Andamento"}});
     cxGridVigilo->setColumnVisible(cxGridVigilo->columnByField(s("Codigo")), false);
     cxGridVigilo->setMultiSelect(true);
+    cxGridVigilo->view()->setItemDelegateForColumn(
+        cxGridVigilo->columnByField(s("texto_menor")),
+        new EllipseTextoVigilo(cxGridVigilo, [this](const QModelIndex& i) {
+            ui::executa(this, [&] { mostraTextoCompleto(cxGridVigilo->gridModel()->sourceIndex(i).row()); });
+        }));
 
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(SB_Add_Pasta);
@@ -145,7 +215,15 @@ PainelMovimentacaoVigilo::PainelMovimentacaoVigilo(QWidget* parent) : QWidget(pa
         Msk_DtImp_Ini->clear();
         Msk_DtImp_Fim->clear();
     });
-    ui::conecta(cxGridVigilo->view(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) { mostraTextoCompleto(); });
+    ui::conecta(cxGridVigilo->view(), &QAbstractItemView::doubleClicked, this,
+                [this](const QModelIndex&) { mostraTextoCompleto(linhaAtualGrade(cxGridVigilo)); });
+    ui::conecta(SB_Multi_Tribunal, &QToolButton::clicked, this, [this] { SB_Multi_TribunalClick(); });
+    ui::conecta(SB_Multi_Comarca, &QToolButton::clicked, this, [this] { SB_Multi_ComarcaClick(); });
+    ui::conecta(SpeedButton6, &QToolButton::clicked, this, [this] { limpaCombo(Cb_Tribunal, &m_tribunais); });
+    ui::conecta(SpeedButton4, &QToolButton::clicked, this, [this] { limpaCombo(Cb_Resposavel, nullptr); });
+    ui::conecta(SpeedButton15, &QToolButton::clicked, this, [this] { limpaCombo(Cb_Comarca, &m_cidades); });
+    ui::conecta(SpeedButton5, &QToolButton::clicked, this,
+                [this] { Edt_Setor->setText(ui_common::escolheCodigo(s("IniciaSet"), Edt_Setor->text())); });
 }
 
 void PainelMovimentacaoVigilo::ListarRegistros()
@@ -184,9 +262,9 @@ FiltroEventosVigilo PainelMovimentacaoVigilo::filtro() const
         const QString codigo = controles::codigoEscolhido(c);
         return codigo.isEmpty() ? QStringList() : QStringList{codigo};
     };
-    f.tribunais = lista(Cb_Tribunal);
+    f.tribunais = m_tribunais.isEmpty() ? lista(Cb_Tribunal) : m_tribunais;
     f.advogados = lista(Cb_Resposavel);
-    f.cidades = lista(Cb_Comarca);
+    f.cidades = m_cidades.isEmpty() ? lista(Cb_Comarca) : m_cidades;
     f.tipo = TipoEventoVigilo(qMax(0, Cb_Tipo->currentIndex()));
     f.palavras = Edt_Texto->text();
     return f;
@@ -236,9 +314,36 @@ QList<int> PainelMovimentacaoVigilo::linhasSelecionadas() const
     return r;
 }
 
-void PainelMovimentacaoVigilo::mostraTextoCompleto()
+void PainelMovimentacaoVigilo::multiSelecao(QComboBox* combo, QStringList& lista, const char* tabela, const char* chave,
+                                            const char* exibido, const char* titulo)
 {
-    const int linha = linhaAtualGrade(cxGridVigilo);
+    QStringList escolhidos = lista;
+    if (!ui_common::abreMultiSelecao(this, s(tabela), s(chave), s(exibido), {}, escolhidos, {s(titulo), false})) return;
+    escolhidos.removeAll(QString());
+    lista = escolhidos;
+    if (!lista.isEmpty()) combo->setCurrentIndex(-1);
+    combo->setEnabled(lista.isEmpty());
+}
+
+void PainelMovimentacaoVigilo::SB_Multi_TribunalClick()
+{
+    multiSelecao(Cb_Tribunal, m_tribunais, "Rirod_Tribunais", "codigo", "descricao", "Local / Tribunais");
+}
+
+void PainelMovimentacaoVigilo::SB_Multi_ComarcaClick()
+{
+    multiSelecao(Cb_Comarca, m_cidades, "Rirod_Capitais", "Cidade", "UF", "Comarca \\ Cidade");
+}
+
+void PainelMovimentacaoVigilo::limpaCombo(QComboBox* combo, QStringList* lista)
+{
+    if (lista) lista->clear();
+    combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+    combo->setEnabled(true);
+}
+
+void PainelMovimentacaoVigilo::mostraTextoCompleto(int linha)
+{
     if (linha < 0 || linha >= m_eventos.size()) return;
     ui_common::MostraTexto(TextoEventoVigilo(core::database(), m_eventos[linha].codigo), s("Texto Completo"), this);
 }

@@ -9,6 +9,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 
 namespace lavrix::ui_common {
 class Grid;
@@ -31,11 +32,19 @@ public:
     void Btn_PesquisaClick();
     void SB_Add_PastaClick();
     void SpeedButton3Click();
+    // Courts or cities through the multi-selection dialog; the combo is
+    // disabled while a list is chosen.
+    void SB_Multi_TribunalClick();
+    void SB_Multi_ComarcaClick();
+    // The full text of an event of the grid ("Texto Completo").
+    void mostraTextoCompleto(int linha);
 
 private:
     FiltroEventosVigilo filtro() const;
     QList<int> linhasSelecionadas() const;
-    void mostraTextoCompleto();
+    void multiSelecao(QComboBox* combo, QStringList& lista, const char* tabela, const char* chave, const char* exibido,
+                      const char* titulo);
+    void limpaCombo(QComboBox* combo, QStringList* lista);
 
     QWidget* m_filtros;
     QLineEdit *Msk_DtRec_Ini, *Msk_DtRec_Fim, *Msk_DtMov_Ini, *Msk_DtMov_Fim, *Msk_DtImp_Ini, *Msk_DtImp_Fim;
@@ -43,6 +52,8 @@ private:
     QLineEdit *Edt_Pasta, *Edt_Processo, *Edt_Setor, *Edt_Texto;
     QComboBox *Cb_Tribunal, *Cb_Resposavel, *Cb_Comarca, *Cb_Tipo;
     QPushButton *Btn_Pesquisa, *Btn_Exportar_Distribuicao, *SB_Add_Pasta, *SpeedButton3;
+    QToolButton *SB_Multi_Tribunal, *SB_Multi_Comarca, *SpeedButton6, *SpeedButton4, *SpeedButton15, *SpeedButton5;
+    QStringList m_tribunais, m_cidades;
     ui_common::Grid* cxGridVigilo;
     QList<EventoVigilo> m_eventos;
 };

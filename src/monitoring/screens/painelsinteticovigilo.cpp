@@ -11,11 +11,13 @@
 #include "platform/ui/tfrm_nfse_mensagem.h"
 #include "ui_common/decoracao.h"
 #include "ui_common/grids/grid.h"
+#include "ui_common/grids/gridmodel.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -75,8 +77,10 @@ PainelSinteticoVigilo::PainelSinteticoVigilo(QWidget* parent) : QWidget(parent)
     cxGridSintetico->setFooterVisible(true);
     cxGridSintetico->updateColumn(cxGridSintetico->columnByField(s("Nr_Processo")),
                                   [](ui_common::GridColumn& c) { c.footerCount = s("Qde. Processos"); });
+    // The group rows count their events as "Qde. And. Recebidos"; the
+    // whole list's figure is "Andamentos Recebidos", under the grid.
     cxGridSintetico->updateColumn(cxGridSintetico->columnByField(s("Qtde_andamentos_recebidos")), [](ui_common::GridColumn& c) {
-        c.footerSum = true;
+        c.footerSum = false;
         c.groupSum = true;
         c.summary = [](const QVariantList& valores) {
             int soma = 0;
@@ -100,8 +104,24 @@ PainelSinteticoVigilo::PainelSinteticoVigilo(QWidget* parent) : QWidget(parent)
     l->addLayout(form);
     l->addWidget(Btn_Pesquisa_Consulta, 0, Qt::AlignRight);
     l->addWidget(cxGridSintetico, 1);
+    Lbl_Andamentos_Recebidos = new QLabel(this);
+    Lbl_Andamentos_Recebidos->setObjectName(s("Lbl_Andamentos_Recebidos"));
+    Lbl_Andamentos_Recebidos->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->addWidget(Lbl_Andamentos_Recebidos);
+    atualizaRodape();
+    ui_common::GridModel* modelo = cxGridSintetico->gridModel();
+    connect(modelo, &QAbstractItemModel::modelReset, this, [this] { atualizaRodape(); });
+    connect(modelo, &QAbstractItemModel::rowsInserted, this, [this] { atualizaRodape(); });
 
     ui::conecta(Btn_Pesquisa_Consulta, &QPushButton::clicked, this, [this] { Btn_Pesquisa_ConsultaClick(); });
+}
+
+void PainelSinteticoVigilo::atualizaRodape()
+{
+    qint64 soma = 0;
+    for (const QVariant& v : cxGridSintetico->gridModel()->columnValues(cxGridSintetico->columnByField(s("Qtde_andamentos_recebidos"))))
+        soma += v.toLongLong();
+    Lbl_Andamentos_Recebidos->setText(s("Andamentos Recebidos: %1").arg(soma));
 }
 
 void PainelSinteticoVigilo::Btn_Pesquisa_ConsultaClick()

@@ -5,6 +5,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -22,11 +23,15 @@ public:
     void Btn_Pesquisa_ConsultaClick();
 
 private:
+    // "Andamentos Recebidos": the events of the records shown.
+    void atualizaRodape();
+
     QButtonGroup* RG_Processo;
     QLineEdit *Msk_Atualizacao_Ini, *Msk_Atualizacao_Fim, *Edt_Pasta_Sintetico, *Edt_Processo_Sintetico;
     QCheckBox* Chq_Sem_Andamento;
     QPushButton* Btn_Pesquisa_Consulta;
     ui_common::Grid* cxGridSintetico;
+    QLabel* Lbl_Andamentos_Recebidos;
 };
 
 } // namespace lavrix::monitoring

@@ -1,6 +1,7 @@
 #include "monitoring/screens/tfrm_consulta_pluvo.h"
 
 #include "monitoring/screens/painelmovimentacaovigilo.h"
+#include "monitoring/screens/painelprocessosativos.h"
 #include "monitoring/screens/painelsinteticovigilo.h"
 #include "ui_common/grids/grid.h"
 #include "platform/text/texthelpers.h"
@@ -8,6 +9,7 @@
 #include "ui_common/decoracao.h"
 #include "ui_common/grids/gridlayout.h"
 
+#include <QKeyEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -26,11 +28,33 @@ TFrm_Consulta_Pluvo::TFrm_Consulta_Pluvo(QWidget* parent) : QDialog(parent)
     PageControl1->addTab(m_movimentacao, s("Consulta de Movimentação"));
     m_sintetico = new PainelSinteticoVigilo(PageControl1);
     PageControl1->addTab(m_sintetico, s("Consulta Sintética"));
+    m_ativos = new PainelProcessosAtivos(PageControl1);
+    PageControl1->addTab(m_ativos, s("Consulta Processos Ativos"));
     auto* intimacoes = new QWidget(PageControl1);
     intimacoes->setObjectName(s("TS_Intimacoes"));
     PageControl1->setTabVisible(PageControl1->addTab(intimacoes, s("Consulta Intimações")), false);
     auto* l = new QVBoxLayout(this);
     l->addWidget(PageControl1);
+    ui::conecta(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
+        if (PageControl1->currentWidget() == m_ativos) m_ativos->PageControl1Change();
+    });
+}
+
+void TFrm_Consulta_Pluvo::changeEvent(QEvent* e)
+{
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && PageControl1->currentWidget() == m_ativos)
+        m_ativos->focaMes();
+}
+
+void TFrm_Consulta_Pluvo::keyPressEvent(QKeyEvent* e)
+{
+    if (PageControl1->currentWidget() == m_ativos) {
+        bool tomada = false;
+        ui::executa(this, [&] { tomada = m_ativos->FormKeyDown(e->key(), e->modifiers()); });
+        if (tomada) return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void TFrm_Consulta_Pluvo::showEvent(QShowEvent* e)

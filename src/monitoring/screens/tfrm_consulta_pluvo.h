@@ -9,6 +9,7 @@ namespace lavrix::monitoring {
 
 class PainelMovimentacaoVigilo;
 class PainelSinteticoVigilo;
+class PainelProcessosAtivos;
 
 class TFrm_Consulta_Pluvo : public QDialog {
     Q_OBJECT
@@ -16,16 +17,23 @@ public:
     explicit TFrm_Consulta_Pluvo(QWidget* parent = nullptr);
 
     PainelMovimentacaoVigilo* movimentacao() const { return m_movimentacao; }
+    PainelSinteticoVigilo* sintetico() const { return m_sintetico; }
+    PainelProcessosAtivos* processosAtivos() const { return m_ativos; }
     // Closing keeps the user's grid layouts.
     void done(int r) override;
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // The other account of the dashboard, on its tab only.
+    void keyPressEvent(QKeyEvent* e) override;
+    // Activated, the dashboard's month takes the focus when it is shown.
+    void changeEvent(QEvent* e) override;
 
 private:
     QTabWidget* PageControl1;
     PainelMovimentacaoVigilo* m_movimentacao;
     PainelSinteticoVigilo* m_sintetico;
+    PainelProcessosAtivos* m_ativos;
     bool m_aberta = false;
 };
 

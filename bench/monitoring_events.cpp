@@ -1,0 +1,134 @@
+// The robot's results on a firm-sized database: 1 000 000 events over
+// 20 000 monitored instances, each of its own folder, received over about
+// two years. Measured: the search of one week of receipts, the search of
+// one folder, and the import of 1 000 chosen events as folder movements
+// (the keyword chosen per event, each event's movement and mark together).
+// SQLite always, PostgreSQL when the test server is given (scripts/bench.sh
+// starts one).
+#include "core/session.h"
+#include "monitoring/data/eventosvigilo.h"
+#include "monitoring/rules/importacaovigilo.h"
+#include "platform/db/database.h"
+#include "benchsupport.h"
+#include "support/dbtest.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace lavrix;
+
+namespace {
+
+constexpr double kLimiteBuscaSegundos = 0.2;
+const int kEventos = bench::tamanho(1000000);
+const int kInstancias = std::max(1, kEventos / 50);
+const int kImportados = std::max(1, bench::tamanho(1000000) / 1000);
+
+void preencheEventos(db::Database& db)
+{
+    db::Transaction t(db);
+    db.execBatch(QStringLiteral(
+        "INSERT INTO Rirod_CodMov (Codigo, Descricao) VALUES ('1.01', 'Audiência designada'), ('1.02', 'Sentença publicada');"
+        "INSERT INTO Rirod_Advogado (Codigo, Nome, Status) VALUES ('ADV1', 'Ana Prado', 'Ativo');"
+        "INSERT INTO Rirod_PluvoConfigMov (palavra_chave, cod_movimentacao) VALUES ('sentença', '1.02'), "
+        "('audiência', '1.01'), ('Todas', '1.01');"));
+    bench::insereSerie(db, 1, kInstancias,
+                       QStringLiteral("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Status, Advogado) "
+                                      "SELECT 'P' || i, 'P' || i, 'P' || i, 'Ativa', 'ADV1' FROM n"));
+    bench::insereSerie(db, 1, kInstancias,
+                       QStringLiteral("INSERT INTO Rirod_PluvoMovimento (chave, codigo_comp, nr_processo, sigla_orgao, peca) "
+                                      "SELECT 'Tessar_And_' || i, 'P' || i, '' || (1000000 + i), 'TJSP', 0 FROM n"));
+    // One event every ~63 seconds from 2024-01-01: about two years.
+    bench::insereSerie(db, 1, kEventos,
+                       QStringLiteral("INSERT INTO Rirod_PluvoHistorico (id, chave, Texto, data, instancia, dt_rec, importado) "
+                                      "SELECT i, 'Tessar_And_' || (1 + i % %1), "
+                                      "CASE i % 3 WHEN 0 THEN 'Sentença publicada ' ELSE 'Audiência designada ' END || i, "
+                                      "%2, 1, %2, 0 FROM n")
+                           .arg(kInstancias)
+                           .arg(db.engine() == db::Engine::PostgreSQL
+                                    ? QStringLiteral("TIMESTAMP '2024-01-01' + (i * 63) * INTERVAL '1 second'")
+                                    : QStringLiteral("datetime('2024-01-01', '+' || (i * 63) || ' seconds')")));
+    t.commit();
+    db.exec(QStringLiteral("ANALYZE"));
+}
+
+db::Database& baseEventos(db::Engine engine) { return bench::basePorMotor(engine, preencheEventos); }
+
+void BM_BuscaSemana(benchmark::State& state, db::Engine engine)
+{
+    db::Database& banco = baseEventos(engine);
+    monitoring::FiltroEventosVigilo f;
+    f.recebidoDe = QDate(2025, 3, 3);
+    f.recebidoAte = QDate(2025, 3, 9);
+    qsizetype linhas = 0;
+    for (auto _ : state) linhas = monitoring::PesquisaEventosVigilo(banco, f).size();
+    state.counters["linhas"] = double(linhas);
+}
+
+void BM_BuscaPasta(benchmark::State& state, db::Engine engine)
+{
+    db::Database& banco = baseEventos(engine);
+    monitoring::FiltroEventosVigilo f;
+    f.pasta = QStringLiteral("P%1").arg(kInstancias / 2);
+    qsizetype linhas = 0;
+    for (auto _ : state) linhas = monitoring::PesquisaEventosVigilo(banco, f).size();
+    state.counters["linhas"] = double(linhas);
+}
+
+void BM_Importacao(benchmark::State& state, db::Engine engine)
+{
+    db::Database& banco = baseEventos(engine);
+    core::setDatabase(banco);
+    core::session().userCode = QStringLiteral("adm");
+    // The events of the first folders not yet imported.
+    monitoring::FiltroEventosVigilo f;
+    f.naoImportados = true;
+    f.recebidoDe = QDate(2024, 1, 1);
+    f.recebidoAte = QDate(2024, 1, 31);
+    int importados = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QList<monitoring::EventoVigilo> eventos = monitoring::PesquisaEventosVigilo(banco, f);
+        if (eventos.size() > kImportados) eventos.resize(kImportados);
+        state.ResumeTiming();
+        const QList<monitoring::RegraMovPalavra> regras = monitoring::RegrasMovPalavra(banco);
+        for (const monitoring::EventoVigilo& e : eventos) {
+            const QString codigo = monitoring::CodMovEvento(regras, monitoring::TextoEventoVigilo(banco, e.codigo));
+            monitoring::ImportarMovimentacao(banco, e, codigo);
+            ++importados;
+        }
+    }
+    state.counters["eventos"] = importados;
+    core::setDatabase(db::Database());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    bench::preparaAmbiente();
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    for (const auto& [engine, nomeMotor] : bench::motoresMedidos()) {
+        const std::string sufixo = std::string("/") + nomeMotor + "/" + std::to_string(kEventos);
+        benchmark::RegisterBenchmark(("BM_BuscaSemana" + sufixo).c_str(), BM_BuscaSemana, engine)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
+        benchmark::RegisterBenchmark(("BM_BuscaPasta" + sufixo).c_str(), BM_BuscaPasta, engine)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
+        benchmark::RegisterBenchmark(("BM_Importacao" + sufixo).c_str(), BM_Importacao, engine)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    }
+    bench::ColetorTempos reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const auto& [nome, segundos] : reporter.tempos)
+        if (nome.rfind("BM_Busca", 0) == 0)
+            std::printf("%s: %.3f s (limite %.1f s: %s)\n", nome.c_str(), segundos, kLimiteBuscaSegundos,
+                        segundos < kLimiteBuscaSegundos ? "ok" : "ACIMA");
+        else
+            std::printf("%s: %.3f s para %d eventos\n", nome.c_str(), segundos, kImportados);
+    benchmark::Shutdown();
+    bench::fechaBases();
+    return 0;
+}
