@@ -147,7 +147,7 @@ std::shared_ptr<report::TableData> dadosFichas(const FaturaFichaImpressa& f, con
     d->reserve(int(f.fichas.size()));
     for (const FichaFaturamento& x : f.fichas) {
         const bool tarefa = x.tipoF == 1;
-        d->addRow({x.tipoF, TipoFichaExt(x.tipoF, ingles), x.data.date(), textoAdvogado(f, a, x), ingles ? x.typeExt : x.tipoExt,
+        d->addRow({x.tipoF, TipoFichaExt(x.tipoF, ingles), x.data.date(), textoAdvogado(f, a, x), ingles && !x.typeExt.isEmpty() ? x.typeExt : x.tipoExt,
                    tarefa ? QVariant() : QVariant(x.tempo), tarefa ? QVariant::fromValue(x.quant) : QVariant(),
                    QVariant::fromValue(x.valorConv), QVariant::fromValue(x.valorConvT), x.obs, x.solicitante, x.pasta,
                    x.descPasta, x.prConta, x.descPrConta});
@@ -363,10 +363,11 @@ std::unique_ptr<report::BandedReport> faturaFicha(const FaturaFichaImpressa& f, 
     // Detail.
     report::Band& d = r->detail();
     const bool linhaAlta = a.solicitanteLinhaAlta && f.exibeSolicitante;
-    d.heightOf = [ficha, linhaAlta](const report::Context& c) {
-        const int n = std::max<int>(1, int(ficha(c).obs.size()) / 110 + 1);
-        return px(linhaAlta ? 47 : 16) + n * 3.4 + 0.6;
-    };
+    // The observation's lines, roughly: the row grows with them.
+    const auto linhasObs = [](const FichaFaturamento& x) { return std::min(40, int(x.obs.size()) / 110 + 1 + int(x.obs.count(QLatin1Char('\n')))); };
+    int maxLinhas = 1;
+    for (const FichaFaturamento& x : f.fichas) maxLinhas = std::max(maxLinhas, linhasObs(x));
+    d.heightOf = [ficha, linhaAlta, linhasObs](const report::Context& c) { return px(linhaAlta ? 47 : 16) + linhasObs(ficha(c)) * 3.6 + 0.8; };
     d.field(caixa(advX, 1, v.advogadoLargura, 14), s("Advogado")).font = fonte(8);
     d.field(caixa(tipoX, 1, v.tipoLargura, 14), s("Tipo")).font = fonte(8);
     d.field(caixa(385, 1, 60, 14), s("Data"), s("dd/MM/yyyy")).font = fonte(8);
@@ -379,8 +380,8 @@ std::unique_ptr<report::BandedReport> faturaFicha(const FaturaFichaImpressa& f, 
         d.field(QRectF(w - px(110), px(1), px(110), px(14)), s("ValorT"), mascaraValor, Qt::AlignRight | Qt::AlignVCenter).font =
             fonte(8);
     }
-    // One line high: a longer text runs on into the height the row is given.
-    auto& obs = d.field(QRectF(px(obsX), px(linhaAlta ? 30 : 16), a.colunasAEsquerda ? px(505) : px(solicitante ? 555 : 715), 3.4),
+    auto& obs = d.field(QRectF(px(obsX), px(linhaAlta ? 30 : 16), a.colunasAEsquerda ? px(505) : px(solicitante ? 555 : 715),
+                               maxLinhas * 3.6 + 0.8),
                         s("Obs"));
     obs.font = fonte(8);
     obs.wrap = true;
