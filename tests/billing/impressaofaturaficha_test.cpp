@@ -139,6 +139,13 @@ TEST_P(ImpressaoFaturaFicha, TheButtonsPrintTheirLayoutsAndAuditThem)
     EXPECT_TRUE(texto.contains("Total a pagar...... 150.00")) << texto.toStdString();
     EXPECT_EQ(auditoria("ImpRecibo3/Fatura", "C1"), 1);
 
+    // Straight to the printer: audited, no preview.
+    ASSERT_TRUE(click(w, "SpeedButton6"));
+    ASSERT_TRUE(click(w, "SpeedButton7"));
+    EXPECT_EQ(auditoria("ImpFicha/Fatura", "C1"), 1);
+    EXPECT_EQ(auditoria("ImpRecibo3/Fatura", "C1"), 2);
+    EXPECT_EQ(titulos.size(), 2);
+
     // An English client previews the English invoice.
     ficha("C10");
     auto* e = previa("C10");

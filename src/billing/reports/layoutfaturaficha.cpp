@@ -53,6 +53,26 @@ const VarianteCabecalho& varianteDoPerfil(const QString& perfil)
     return variantesCabecalho[std::size(variantesCabecalho) - 1];
 }
 
+// Where the page header's lines go (pixels below the extra height `base`).
+struct GeometriaCabecalho {
+    int base;
+    int nome, pagina, titulo, cnpj, cliente, periodo, regra, colunas, descricao, altura;
+};
+
+GeometriaCabecalho geometriaCabecalho(const FaturaFichaImpressa& f, const VarianteCabecalho& v, bool ingles, bool alto)
+{
+    if (ingles) {
+        // A large logo well to the right gets a taller header at fixed heights.
+        const QRectF& l = f.empresa.posicaoLogo;
+        const bool logoGrande = f.empresa.usoLogo != 0 && !f.empresa.logo.isNull() && l.left() >= px(200) && l.height() >= px(50);
+        if (logoGrande) return {0, 8, 8, 74, 0, 97, 112, 128, 131, 147, 163};
+        return {f.alturaBand, 8, 8, 34, 0, 56, 72, 88, 91, 107, 123};
+    }
+    // Without a logo the header keeps its plain height and positions.
+    if (f.empresa.usoLogo == 0) return {0, 1, 1, 37, 56, 71, 86, 109, 111, alto ? 141 : 127, alto ? 157 : 144};
+    return {f.alturaBand, 1, 1, v.tituloY, v.cnpjY, 71, 86, 109, 111, alto ? 141 : 127, alto ? 157 : 144};
+}
+
 // The current row of a band; a page header before the first row reads the
 // first.
 int linhaDe(const report::Context& c) { return std::max(c.row, 0); }
@@ -295,23 +315,24 @@ std::unique_ptr<report::BandedReport> faturaFicha(const FaturaFichaImpressa& f, 
 
     // Page header.
     const bool comLogo = f.empresa.usoLogo != 0 && !f.empresa.logo.isNull();
-    const int extra = f.empresa.usoLogo == 0 ? 0 : f.alturaBand;
     const bool alto = v.solicitanteAlto && f.exibeSolicitante && !ingles;
+    const GeometriaCabecalho g = geometriaCabecalho(f, v, ingles, alto);
+    const int extra = g.base;
     report::Band& h = r->pageHeader();
-    h.height = px((alto ? 157 : 144) + extra);
+    h.height = px(g.altura + extra);
     if (comLogo) h.image(f.empresa.posicaoLogo, f.empresa.logo);
     if (f.empresa.usoLogo != 2)
-        h.label(caixa(0, extra + 1, 0, 20).adjusted(0, 0, w, 0), f.empresa.nome, fonte(12, true), Qt::AlignHCenter | Qt::AlignVCenter);
-    h.label(QRectF(w - 40, px(extra + 1), 40, 4), s("Pag. [PAGE]"), fonte(7), Qt::AlignRight | Qt::AlignVCenter);
-    h.label(QRectF(w - 40, px(extra + 16), 40, 4), s("[DATETIME]"), fonte(7), Qt::AlignRight | Qt::AlignVCenter);
-    const int tituloY = f.empresa.usoLogo == 0 ? 37 : v.tituloY;
-    const int cnpjY = f.empresa.usoLogo == 0 ? 56 : v.cnpjY;
+        h.label(QRectF(0, px(extra + g.nome), w, px(20)), f.empresa.nome, fonte(12, true), Qt::AlignHCenter | Qt::AlignVCenter);
+    h.label(QRectF(w - 40, px(extra + g.pagina), 40, 4), s("Pag. [PAGE]"), fonte(7), Qt::AlignRight | Qt::AlignVCenter);
+    h.label(QRectF(w - 40, px(extra + g.pagina + 15), 40, 4), s("[DATETIME]"), fonte(7), Qt::AlignRight | Qt::AlignVCenter);
+    const int tituloY = g.titulo;
+    const int cnpjY = g.cnpj;
     const QString titulo = ingles ? s("Invoice  ") + f.opcoes.numero : TituloFaturaFicha(f.opcoes, f.empresa.prestadora);
     h.label(QRectF(0, px(extra + tituloY), w, px(18)), titulo, fonte(13, true), Qt::AlignHCenter | Qt::AlignVCenter);
     if (!ingles) h.label(QRectF(0, px(extra + cnpjY), w, px(14)), LinhaCnpjFaturaFicha(f), fonte(v.cnpjPt), Qt::AlignHCenter | Qt::AlignVCenter);
     const QString razao = ingles ? f.nomeCliente : f.razaoCliente;
     const bool filtroConta = f.filtroConta;
-    h.computed(QRectF(0, px(extra + 71), w * 0.7, px(15)),
+    h.computed(QRectF(0, px(extra + g.cliente), w * 0.7, px(15)),
                [ficha, razao, filtroConta, vazio](const report::Context& c) -> QVariant {
                    QString t = s("Cliente : ") + razao;
                    if (!vazio && filtroConta && !ficha(c).prConta.isEmpty())
@@ -321,11 +342,11 @@ std::unique_ptr<report::BandedReport> faturaFicha(const FaturaFichaImpressa& f, 
         .font = fonte(v.clientePt, v.clienteNegrito);
     const QString periodo = ingles ? s("From  ") + dataTexto(f.inicio) + s("  To  ") + dataTexto(f.fim)
                                    : s("Período de ") + dataTexto(f.inicio) + s("  a  ") + dataTexto(f.fim);
-    h.label(QRectF(0, px(extra + 86), w * 0.6, px(15)), periodo, fonte(v.periodoPt, v.periodoNegrito));
+    h.label(QRectF(0, px(extra + g.periodo), w * 0.6, px(15)), periodo, fonte(v.periodoPt, v.periodoNegrito));
     if (ingles)
-        h.label(QRectF(w * 0.6, px(extra + 86), w * 0.4, px(15)), s("Amount in ") + moeda, fonte(8),
+        h.label(QRectF(w * 0.6, px(extra + g.periodo), w * 0.4, px(15)), s("Amount in ") + moeda, fonte(8),
                 Qt::AlignRight | Qt::AlignVCenter);
-    h.line(0, px(extra + 109), w, px(extra + 109));
+    h.line(0, px(extra + g.regra), w, px(extra + g.regra));
 
     // Column titles by the kind of the current row.
     const auto rotulos = core::AlteracoesTelaInstalacao(s("TForm_Fatura"), f.perfil);
@@ -337,25 +358,25 @@ std::unique_ptr<report::BandedReport> faturaFicha(const FaturaFichaImpressa& f, 
     const bool solicitante = !ingles && (f.exibeSolicitante || v.solicitanteSempre);
     const int tipoX = a.colunasAEsquerda ? 0 : v.tipoX;
     const int advX = a.colunasAEsquerda ? v.tipoLargura + 4 : 0;
-    const qreal ty = px(extra + 111);
+    const qreal ty = px(extra + g.colunas);
     const QString tituloAdv = ingles ? s("Attorney")
                                      : rotulo("QRLabel57", f.empresa.prestadora || a.prestador ? s("Prestador") : s("Advogado"));
-    h.label(caixa(advX, extra + 111, v.advogadoLargura, 14), tituloAdv, fonte(8, true));
-    h.label(caixa(tipoX, extra + 111, v.tipoLargura, 14), ingles ? s("Type") : rotulo("QRLabel58", s("Tipo")), fonte(8, true));
-    h.label(caixa(385, extra + 111, 60, 14), ingles ? s("Date") : s("Data"), fonte(8, true));
+    h.label(caixa(advX, extra + g.colunas, v.advogadoLargura, 14), tituloAdv, fonte(8, true));
+    h.label(caixa(tipoX, extra + g.colunas, v.tipoLargura, 14), ingles ? s("Type") : rotulo("QRLabel58", s("Tipo")), fonte(8, true));
+    h.label(caixa(385, extra + g.colunas, 60, 14), ingles ? s("Date") : s("Data"), fonte(8, true));
     const auto porTipo = [ficha, vazio](QString tempo, QString tarefa) {
         return [=](const report::Context& c) -> QVariant { return !vazio && ficha(c).tipoF == 1 ? tarefa : tempo; };
     };
-    h.computed(caixa(450, extra + 111, 55, 14), porTipo(ingles ? s("Time") : s("Tempo"), ingles ? s("Quant") : s("Quant.")))
+    h.computed(caixa(450, extra + g.colunas, 55, 14), porTipo(ingles ? s("Time") : s("Tempo"), ingles ? s("Quant") : s("Quant.")))
         .font = fonte(8, true);
     if (f.exibeValorHora) {
-        auto& vh = h.computed(caixa(505, extra + 111, 100, 14),
+        auto& vh = h.computed(caixa(505, extra + g.colunas, 100, 14),
                               porTipo(ingles ? s("Rate/Hour") : s("Valor Hora"), ingles ? s("Rate/Un.") : s("Valor Un.")));
         vh.font = fonte(8, true);
         vh.align = Qt::AlignRight | Qt::AlignVCenter;
         h.label(QRectF(w - px(110), ty, px(110), px(14)), s("Total"), fonte(8, true), Qt::AlignRight | Qt::AlignVCenter);
     }
-    const int descY = alto ? 141 : 127;
+    const int descY = g.descricao;
     const int obsX = a.colunasAEsquerda ? 200 : 0;
     h.label(caixa(obsX, extra + descY, 300, 14), ingles ? s("Description") : s("Descrição"), fonte(8, true));
     if (solicitante) h.label(caixa(560, extra + descY, 150, 14), s("Solicitante"), fonte(8, true));
