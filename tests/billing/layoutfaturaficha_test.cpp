@@ -221,6 +221,37 @@ TEST(FaturaFichaLayout, TheFranchiseBoxFollowsTheTimeSheetsSubtotal)
     EXPECT_FALSE(paginas[1].contains(QStringLiteral("Franquia:")));
 }
 
+TEST(FaturaFichaLayout, TheLawyerColumnWithItsGroup)
+{
+    struct Caso {
+        const char* perfil;
+        bool grupoAdvogado, nome, grupo;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"", false, false, false, "Ana Lima Consultoria"},
+        {"", true, false, false, "Ana Lima (SOC) Consultoria"},
+        {"Lumor", false, true, true, "Ana Lima (SOC) Consultoria"},
+        {"Lumor", true, true, false, "Ana Lima Consultoria"},
+        {"Lumor", false, false, true, "SOC Consultoria"},
+    };
+    for (const Caso& c : casos) {
+        FaturaFichaImpressa f = faturaLayout();
+        f.perfil = QString::fromLatin1(c.perfil);
+        f.gruposAdvogado = {{QStringLiteral("ANA"), QStringLiteral("SOC")}};
+        f.grupoAdvogado = c.grupoAdvogado;
+        f.exibeNomeAdvogado = c.nome;
+        f.exibeGrupoAdvogado = c.grupo;
+        const QString pagina = paginasTexto(*QuickRep2(f)).value(0);
+        EXPECT_TRUE(pagina.contains(QString::fromLatin1(c.esperado) + QStringLiteral(" 10/03/2026"))) << c.esperado << "\n"
+                                                                                                     << pagina.toStdString();
+    }
+    // The installation's captions of the lawyer and type columns.
+    FaturaFichaImpressa f = faturaLayout();
+    f.perfil = QStringLiteral("Ostrem");
+    EXPECT_TRUE(paginasTexto(*QuickRep2(f)).value(0).contains(QStringLiteral("Advogado/Estagiário Atividade Data Tempo")));
+}
+
 TEST(FaturaFichaLayout, TheEnglishInvoiceHasItsCaptionsAndPlainAmounts)
 {
     FaturaFichaImpressa f = faturaLayout();
