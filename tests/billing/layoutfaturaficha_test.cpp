@@ -265,6 +265,40 @@ TEST(FaturaFichaLayout, TheEnglishInvoiceHasItsCaptionsAndPlainAmounts)
     EXPECT_TRUE(paginas[1].contains(QStringLiteral("Total 525,00"))) << paginas[1].toStdString();
 }
 
+TEST(FaturaFichaLayout, RetentionPercentAndTheCompanyNote)
+{
+    struct Caso {
+        bool sobreBruto, semDesconto;
+        const char* desconto;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {false, false, "0", "6.00 %"},     // 30 of 500
+        {false, false, "50", "12.00 %"},   // 30 of 250
+        {false, true, "50", "6.00 %"},
+        {true, false, "50", "6.00 %"},
+        {false, false, "100", " 0.00 %"},  // nothing left to retain on
+        {true, false, "100", "6.00 %"},
+    };
+    for (const Caso& c : casos) {
+        FaturaFichaImpressa f = faturaLayout();
+        f.fichas = {fichaLayout(1, 0, "05:00", "0", "500", "P1")};
+        f.retencaoSobreBruto = c.sobreBruto;
+        f.percRetSemDesc = c.semDesconto;
+        f.desconto = DescontoFatura::percentual(reaisFicha(c.desconto));
+        f.figura.TotalRetencao = reaisFicha("30");
+        EXPECT_EQ(PercentualRetencaoFatura(f, QStringLiteral(" 0.00 %")).simplified(), QString::fromLatin1(c.esperado).simplified())
+            << c.desconto << c.sobreBruto << c.semDesconto;
+    }
+    // The exemption note: for a company, not for a person.
+    FaturaFichaImpressa f = faturaLayout();
+    f.perfil = QStringLiteral("Zeph");
+    for (const bool pessoa : {false, true}) {
+        f.pessoaFisica = pessoa;
+        EXPECT_EQ(paginasTexto(*QuickRep2(f)).join('\n').contains(QStringLiteral("É dispensada a retenção")), !pessoa) << pessoa;
+    }
+}
+
 TEST(ReciboHonorarios, TotalToPayAndAmountInWords)
 {
     FaturaFichaImpressa f = faturaLayout();
