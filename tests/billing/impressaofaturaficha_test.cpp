@@ -14,6 +14,8 @@
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/screenregistry.h"
 
+#include <QToolButton>
+
 namespace lavrix::test {
 namespace {
 
@@ -171,6 +173,29 @@ TEST_P(ImpressaoFaturaFicha, UnreviewedTimeSheetsAreRefusedWhereOnlyReviewedOnes
     }
     EXPECT_TRUE(titulos.isEmpty());
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Operacao = 'Imprimir'").toInt(), 0);
+}
+
+TEST_P(ImpressaoFaturaFicha, TheReceiptNeedsAFooterUnitUnlessTheInvoiceUnitIsCompulsory)
+{
+    parametro("UtilizaRodapeUnidade");
+    ficha("C1", {}, "U1");
+    ficha("C1", {}, "U2");
+    auto* w = previa("C1");
+    const QString mensagem = "O parâmetro que seleciona uma unidade para exibir no rodapé do relatório está ativado.\r"
+                             "Nesse caso, é obrigatória a seleção de uma unidade para prosseguir com a impressão.";
+    // Two units and none picked: no receipt.
+    w->SpeedButton5->setEnabled(true);
+    prompts.clear();
+    ASSERT_TRUE(click(w, "SpeedButton5"));
+    EXPECT_EQ(prompts.lastText(), mensagem);
+    EXPECT_TRUE(titulos.isEmpty());
+    // With the invoice unit compulsory the receipt does not ask.
+    db().exec("UPDATE Rirod_Default_ SET obriga_unidade = 1");
+    core::datamGer().RefreshSistema();
+    prompts.clear();
+    ASSERT_TRUE(click(w, "SpeedButton5"));
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(titulos.value(0), "RECIBO");
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(ImpressaoFaturaFicha);
