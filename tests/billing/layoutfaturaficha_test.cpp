@@ -299,6 +299,46 @@ TEST(FaturaFichaLayout, RetentionPercentAndTheCompanyNote)
     }
 }
 
+TEST(FaturaFichaLayout, AReprintInAnotherCurrencyRecomputesItsRetentions)
+{
+    struct Caso {
+        const char* nome;
+        bool reimpressao, converte, semDesconto;
+        const char* moeda;
+        const char* perfil;
+        const char* irrf;
+        const char* total;
+    };
+    const Caso casos[] = {
+        {"after the discount", true, false, false, "USD", "", "13.5", "40.5"},
+        {"on the gross", true, false, true, "USD", "", "15", "45"},
+        {"in reais", true, false, false, "R$", "", "1", "5"},
+        {"converted", true, true, false, "USD", "", "1", "5"},
+        {"own layout", true, false, false, "USD", "Ostrem", "1", "5"},
+        {"not a reprint", false, false, false, "USD", "", "1", "5"},
+    };
+    for (const Caso& c : casos) {
+        FaturaFichaImpressa f = faturaLayout();
+        f.fichas = {fichaLayout(1, 0, "10:00", "0", "1000", "P1")};
+        f.opcoes.reimpressao = c.reimpressao;
+        f.converte = c.converte;
+        f.percRetSemDesc = c.semDesconto;
+        f.moedaFatura = QString::fromLatin1(c.moeda);
+        f.perfil = QString::fromLatin1(c.perfil);
+        f.desconto = DescontoFatura::percentual(reaisFicha("10"));
+        f.figura.RetIRRF = reaisFicha("1");
+        f.figura.RetCOFINS = reaisFicha("4");
+        f.figura.TotalRetencao = reaisFicha("5");
+        core::ValoresRetencao p;
+        p.irrf = reaisFicha("1.5");
+        p.cofins = reaisFicha("3");
+        f.percentuaisEmitidos = p;
+        RecalculaRetencaoReimpressao(f);
+        EXPECT_EQ(f.figura.RetIRRF, reaisFicha(c.irrf)) << c.nome;
+        EXPECT_EQ(f.figura.TotalRetencao, reaisFicha(c.total)) << c.nome;
+    }
+}
+
 TEST(ReciboHonorarios, TotalToPayAndAmountInWords)
 {
     FaturaFichaImpressa f = faturaLayout();

@@ -184,6 +184,24 @@ Currency FaturaFichaImpressa::bruto() const
     return total;
 }
 
+void RecalculaRetencaoReimpressao(FaturaFichaImpressa& f)
+{
+    if (!f.opcoes.reimpressao || !f.percentuaisEmitidos || f.converte || f.moedaFatura == s("R$")) return;
+    if (ajusteLayoutFaturaFicha(f.perfil).layoutProprio || f.figura.TotalRetencao <= Currency()) return;
+    const Currency bruto = f.bruto().rounded(2);
+    const Currency base = f.percRetSemDesc ? bruto : f.desconto.semDesconto(bruto);
+    const core::ValoresRetencao& p = *f.percentuaisEmitidos;
+    const auto de = [&base](Currency perc) { return (base * perc / std::int64_t(100)).rounded(2); };
+    FiguraFatura& g = f.figura;
+    g.RetIRRF = de(p.irrf);
+    g.RetCSLL = de(p.csll);
+    g.RetPIS = de(p.pis);
+    g.RetCOFINS = de(p.cofins);
+    g.RetISS = de(p.iss);
+    g.RetINSS = de(p.inss);
+    g.TotalRetencao = g.RetIRRF + g.RetCSLL + g.RetPIS + g.RetCOFINS + g.RetISS + g.RetINSS;
+}
+
 TextosFranquia TextosDaFranquia(const FranquiaFatura& f)
 {
     const auto hm = [](qint64 minutos) {

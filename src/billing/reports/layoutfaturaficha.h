@@ -72,11 +72,21 @@ struct FaturaFichaImpressa {
     // unset: no box.
     std::function<std::optional<FranquiaFatura>(const FichaFaturamento&)> franquia;
 
+    // On a reprint: the tax percents of the issued receivable (PercRetencao),
+    // from which an invoice in another currency recomputes its retentions.
+    std::optional<core::ValoresRetencao> percentuaisEmitidos;
+
     // The currency the amounts print in.
     QString moeda() const { return converte ? moedaDestino : moedaFatura; }
     // The layout's gross: the time sheets' totals (converted when converting).
     Currency bruto() const;
 };
+
+// A reprint of an invoice in a currency other than "R$", not converted (and
+// not the installation's own layout), with retentions: each tax becomes the
+// base (the gross, or the gross after the discount without PercRetSemDesc)
+// times the issued receivable's percent, and TotalRetencao their sum.
+void RecalculaRetencaoReimpressao(FaturaFichaImpressa& f);
 
 // "%2.2d:%2.2d" hours and minutes of a franchise box.
 struct TextosFranquia {

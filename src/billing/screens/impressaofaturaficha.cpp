@@ -114,6 +114,7 @@ FaturaFichaImpressa MontaFaturaFichaImpressa(TForm_Fatura& t, const OpcoesImpres
     f.percRetSemDesc = dm.LeParametroLogico(s("PercRetSemDesc"));
     f.inglesRetencaoReais = t.opcoes->cbInglesRetencaoReais->isChecked();
     f.hoje = QDate::currentDate();
+    timesheet::RecalculaRetencaoReimpressao(f);
     if (!f.cliente.isEmpty()) {
         const FiguraFatura& g = f.figura;
         const core::ValoresRetencao v{g.RetIRRF, g.RetCSLL, g.RetPIS, g.RetCOFINS, g.RetISS, g.RetINSS};
