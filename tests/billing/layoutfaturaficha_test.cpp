@@ -263,6 +263,18 @@ TEST(FaturaFichaLayout, TheEnglishInvoiceHasItsCaptionsAndPlainAmounts)
         EXPECT_TRUE(paginas[0].contains(QString::fromUtf8(t))) << t << "\n" << paginas[0].toStdString();
     EXPECT_TRUE(paginas[1].contains(QStringLiteral("Rate/Un.")));
     EXPECT_TRUE(paginas[1].contains(QStringLiteral("Total 525,00"))) << paginas[1].toStdString();
+
+    // Where the installation asks, with "Fatura em inglês com retenções em reais": the lines and the total less them.
+    f.perfil = QStringLiteral("Drovin");
+    f.inglesRetencaoReais = true;
+    f.figura.RetIRRF = reaisFicha("7.88");
+    f.figura.TotalRetencao = reaisFicha("7.88");
+    f.retencoes.nomes = QStringList{QStringLiteral("IRRF")};
+    f.retencoes.aliquotas = QStringList{QStringLiteral("1.50 %")};
+    f.retencoes.valores = QStringList{QStringLiteral("R$ 7,88")};
+    const QString drovin = paginasTexto(*Relating(f)).value(1);
+    for (const char* t : {"Retentions :", "IRRF 1.50 % R$ 7,88", "Total 517,12"})
+        EXPECT_TRUE(drovin.contains(QString::fromLatin1(t))) << t << "\n" << drovin.toStdString();
 }
 
 TEST(FaturaFichaLayout, RetentionPercentAndTheCompanyNote)
