@@ -1,5 +1,7 @@
 #include "billing/screens/previafatura.h"
 
+#include "billing/screens/impressaofaturaficha.h"
+
 #include "billing/data/fichasfaturamento.h"
 #include "billing/rules/opcoesfatura.h"
 #include "billing/rules/retencaofatura.h"
@@ -45,11 +47,7 @@ bool previaFalha(const QString& texto)
 // Steps 2 to 8: what must hold before the sums are asked.
 bool previaConfere(TForm_Fatura& t)
 {
-    if (t.ajuste().listaNaoRevisadas && !t.FichasRevisadas) {
-        ui::warning(s("Só é possível faturar fichas tempo revisadas. Foram selecionadas fichas tempo que ainda não foram "
-                      "revisadas. Impossível prosseguir."));
-        return false;
-    }
+    if (!ConfereFichasRevisadas(t)) return false;
     if (!t.filtros->edtAdvogado->isHidden() && !t.filtros->edtAdvogado->text().trimmed().isEmpty()) {
         if (!ui::confirm(s("Não é possível ver a fatura, pois o filtro advogado está em uso.\rDeseja ignorar o filtro e "
                            "visualizar a fatura assim mesmo?")))
@@ -74,17 +72,7 @@ bool previaConfere(TForm_Fatura& t)
                                  "informada a unidade. "));
         t.UnidadeFatura = t.UnidadeRodape = u;
     }
-    if (core::datamGer().LeParametroLogico(s("UtilizaRodapeUnidade")) && t.UnidadeRodape.isEmpty()) {
-        if (t.FichasDeVariasUnidades()) {
-            const QString u = core::EscolheUnidade();
-            if (u.isEmpty())
-                return previaFalha(s("O parâmetro que seleciona uma unidade para exibir no rodapé do relatório está ativado.\r"
-                                     "Nesse caso, é obrigatória a seleção de uma unidade para prosseguir com a impressão."));
-            t.UnidadeRodape = u;
-        } else if (!t.fichas().empty()) {
-            t.UnidadeRodape = t.fichas().front().unidade;
-        }
-    }
+    if (!ConfereUnidadeRodape(t)) return false;
     if (t.multiplasMoedas() && t.filtros->cbConverteMoeda->isChecked()) {
         if (t.filtros->lkMoeda->currentText().isEmpty()) return previaFalha(s("Informe a moeda na qual a fatura será gerada. "));
         if (!dataCompleta(t.filtros->edtDataCambio->text())) return previaFalha(s("Informe a data do câmbio a ser utilizado. "));
@@ -165,6 +153,9 @@ void PreviaFaturaFicha::VerFatura(TForm_Fatura& t)
         desconto = DescontoFatura::percentual(DescontoDoCliente(db, clienteFatura));
     }
 
+    t.DescontoPrevia = desconto;
+    t.ClienteGrupo = clienteFatura;
+
     // 14. The converted fields and the retentions.
     const QStringList rotulos{s("Total Bruto em "), s("Desconto em "), s("Retenção Total em "), s("Valor Líquido em ")};
     for (int i = 0; i < t.totaisConvertidos.size(); ++i) {
@@ -221,9 +212,9 @@ void PreviaFaturaFicha::VerFatura(TForm_Fatura& t)
     for (QWidget* b : std::initializer_list<QWidget*>{t.SpeedButton4, t.SpeedButton6, t.SpeedButton5, t.SpeedButton7}) b->setEnabled(true);
 }
 
-// Their own pieces install the generation and the printouts.
+// The generation is installed by its own piece.
 void PreviaFaturaFicha::GerarCPR(TForm_Fatura&) { core::serviceUnavailable(); }
 
-void PreviaFaturaFicha::Imprime(TForm_Fatura&, const QString&) { core::serviceUnavailable(); }
+void PreviaFaturaFicha::Imprime(TForm_Fatura& tela, const QString& layout) { ImprimeFaturaFicha(tela, layout); }
 
 } // namespace lavrix::billing

@@ -1,8 +1,8 @@
 #pragma once
 // "&Ver Fatura" of the time-sheet invoicing screen: the time sheets to
 // invoice confirmed, the list checked against the database, the invoice
-// groups and the figures shown. The generation and the printouts answer
-// "not available" until they are installed.
+// groups and the figures shown; the printouts go to the invoice layouts.
+// The generation answers "not available" until it is installed.
 #include "billing/screens/acoesfaturaficha.h"
 
 namespace lavrix::billing {

@@ -154,9 +154,9 @@ QWidget* TForm_Fatura::montaPaginaFatura()
     BitBtn1 = botaoAcaoFatura(pagina, s("&Ver Fatura"), "BitBtn1");
     BitBtn2 = botaoAcaoFatura(pagina, s("Gerar CPR"), "BitBtn2");
     SpeedButton4 = botaoFatura(pagina, s("F"), "SpeedButton4", s("Fatura"));
-    SpeedButton6 = botaoFatura(pagina, s("FI"), "SpeedButton6", s("Fatura em inglês"));
+    SpeedButton6 = botaoFatura(pagina, s("FI"), "SpeedButton6", s("Imprimir fatura"));
     SpeedButton5 = botaoFatura(pagina, s("R"), "SpeedButton5", s("Recibo"));
-    SpeedButton7 = botaoFatura(pagina, s("RI"), "SpeedButton7", s("Recibo em inglês"));
+    SpeedButton7 = botaoFatura(pagina, s("RI"), "SpeedButton7", s("Imprimir recibo"));
     Btn_MultiFT = botaoAcaoFatura(pagina, s("Selecionar Fichas T."), "Btn_MultiFT");
     SB_Exportar_Excel = botaoFatura(pagina, s("Exportar para Excel"), "SB_Exportar_Excel", s("Exportar para Excel"));
 
@@ -425,6 +425,18 @@ QList<int> TForm_Fatura::fichasMarcadas() const
         numeros << linhas->index(i.row(), 0).data(Qt::EditRole).toInt();
     std::sort(numeros.begin(), numeros.end());
     return numeros;
+}
+
+const FichaFaturamento* TForm_Fatura::fichaAtual() const
+{
+    if (m_fichas.empty()) return nullptr;
+    const QModelIndex i = DBGrid1->currentIndex();
+    if (i.isValid()) {
+        const int numero = DBGrid1->view()->model()->index(i.row(), 0).data(Qt::EditRole).toInt();
+        for (const FichaFaturamento& f : m_fichas)
+            if (f.numero == numero) return &f;
+    }
+    return &m_fichas.front();
 }
 
 void TForm_Fatura::mostraGrupos(const std::vector<GrupoFatura>& grupos, const QString& mascara)

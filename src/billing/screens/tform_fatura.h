@@ -7,6 +7,7 @@
 #include "billing/record/fichafaturamento.h"
 #include "billing/rules/ajustefatura.h"
 #include "billing/rules/pesquisafaturamento.h"
+#include "billing/rules/retencaofatura.h"
 
 #include <QDate>
 #include <QWidget>
@@ -47,6 +48,9 @@ public:
     void RefazPesquisa();
     // The numbers of the rows marked in the grid.
     QList<int> fichasMarcadas() const;
+    // The time sheet of the grid's current row (the first listed when none
+    // is current); nullptr when the list is empty.
+    const FichaFaturamento* fichaAtual() const;
     // The invoice groups of the preview, their totals under the mask.
     void mostraGrupos(const std::vector<GrupoFatura>& grupos, const QString& mascara);
     const AjusteFatura& ajuste() const { return m_ajuste; }
@@ -80,6 +84,10 @@ public:
     bool FichasRevisadas = false;
     QString NumeroFatura;
     FiguraFatura Figura;
+    // The discount of the last preview, as the figures applied it.
+    DescontoFatura DescontoPrevia;
+    // The client of the first invoice group of the last preview.
+    QString ClienteGrupo;
     bool ClienteIngles = false;
 
     PainelFiltrosFatura* filtros;

@@ -190,6 +190,12 @@ public:
                 m_ctx.row = row - 1;
                 closeGroups(changed);
                 m_ctx.row = row;
+                bool breaks = false;
+                for (size_t g = size_t(changed); g < m_groups.size(); ++g) breaks = breaks || m_groups[g].newPage;
+                if (breaks) {
+                    finishPage();
+                    startPage(false);
+                }
             }
             for (size_t g = size_t(changed); g < m_groups.size(); ++g) {
                 keys[g] = m_groups[g].key ? m_groups[g].key(m_ctx) : QVariant();

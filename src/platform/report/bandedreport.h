@@ -87,6 +87,8 @@ struct Group {
     Expression key;              // the group changes when the key changes
     Band header{BandKind::GroupHeader};
     Band footer{BandKind::GroupFooter};
+    // Each new value of the key after the first starts on a new page.
+    bool newPage = false;
 };
 
 // Millimetres of a length stored in screen pixels

@@ -1,0 +1,207 @@
+#include "billing/screens/impressaofaturaficha.h"
+
+#include "billing/data/clienteexterior.h"
+#include "billing/data/layoutfaturafichadados.h"
+#include "billing/reports/empresafatura.h"
+#include "billing/reports/recibohonorarios.h"
+#include "billing/rules/escolhalayoutfatura.h"
+#include "billing/screens/acoesfaturaficha.h"
+#include "billing/screens/panels/painelfiltrosfatura.h"
+#include "billing/screens/panels/painelopcoesfatura.h"
+#include "billing/screens/tform_fatura.h"
+#include "core/audit/audit.h"
+#include "core/datamodule/tdatam_ger.h"
+#include "core/files/profilefile.h"
+#include "core/routines/localfiles.h"
+#include "core/routines/verificacoes.h"
+#include "core/serviceregistry.h"
+#include "core/services/regrascontrato.h"
+#include "core/session.h"
+#include "platform/report/render.h"
+#include "platform/text/texthelpers.h"
+#include "platform/ui/prompt.h"
+#include "ui_common/reports/relatorios.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+namespace lavrix::billing {
+
+using ::lavrix::text::s;
+using timesheet::FaturaFichaImpressa;
+
+bool ConfereFichasRevisadas(TForm_Fatura& t)
+{
+    if (!t.ajuste().listaNaoRevisadas || t.FichasRevisadas) return true;
+    ui::warning(s("Só é possível faturar fichas tempo revisadas. Foram selecionadas fichas tempo que ainda não foram "
+                  "revisadas. Impossível prosseguir."));
+    return false;
+}
+
+bool ConfereUnidadeRodape(TForm_Fatura& t)
+{
+    if (!core::datamGer().LeParametroLogico(s("UtilizaRodapeUnidade")) || !t.UnidadeRodape.isEmpty()) return true;
+    if (t.FichasDeVariasUnidades()) {
+        const QString u = core::EscolheUnidade();
+        if (u.isEmpty()) {
+            ui::error(s("O parâmetro que seleciona uma unidade para exibir no rodapé do relatório está ativado.\r"
+                        "Nesse caso, é obrigatória a seleção de uma unidade para prosseguir com a impressão."));
+            return false;
+        }
+        t.UnidadeRodape = u;
+    } else if (const FichaFaturamento* f = t.fichaAtual()) {
+        t.UnidadeRodape = f->unidade;
+    }
+    return true;
+}
+
+FaturaFichaImpressa MontaFaturaFichaImpressa(TForm_Fatura& t, const OpcoesImpressaoFatura& o)
+{
+    db::Database& db = core::database();
+    core::TDatam_Ger& dm = core::datamGer();
+    FaturaFichaImpressa f;
+    f.opcoes = o;
+    f.fichas = t.fichas();
+    f.figura = t.Figura;
+    f.desconto = t.DescontoPrevia;
+    f.empresa = LeEmpresaFatura(o.unidadeRodape);
+    f.perfil = dm.instalacao();
+    f.alturaBand = dm.sistemaValor(s("AlturaBand")).toInt();
+    for (const char* c : {"linha_rodape_fatura1", "linha_rodape_fatura2"}) f.linhasRodape << dm.sistemaValor(QString::fromLatin1(c)).toString();
+    const core::ProfileFile ini(core::LocalFiles::readPath(s("Instalacao.ini")));
+    f.linhaCredito = ini.value(s("Fatura"), s("LinhaCredito"));
+    f.enderecoLayoutProprio = ini.value(s("Fatura"), s("EnderecoLayoutProprio"));
+    f.grupoAdvogado = dm.sistemaLogico(s("grupo_adv_rel_ft"));
+    QStringList advogados;
+    for (const FichaFaturamento& x : f.fichas)
+        if (!advogados.contains(x.advogado)) advogados << x.advogado;
+    f.gruposAdvogado = GruposDosAdvogados(db, advogados);
+    f.aliquotas = {dm.sistemaValor(s("R_IRRF")).toDouble(), dm.sistemaValor(s("R_COFINS")).toDouble(),
+                   dm.sistemaValor(s("R_PIS")).toDouble(), dm.sistemaValor(s("R_CSLL")).toDouble()};
+    f.arredondamento = dm.LeParametroInteiro(s("TruncRetencoesImpostos"));
+
+    const FichaFaturamento* atual = t.fichaAtual();
+    f.cliente = o.reimpressao ? (atual ? atual->cliente : QString()) : t.ClienteGrupo;
+    if (const auto c = LeClienteLayoutFatura(db, f.cliente)) {
+        f.razaoCliente = o.reimpressao && atual ? atual->cliExt : c->razao;
+        f.nomeCliente = c->nome;
+        f.pessoaFisica = c->pessoaFisica;
+        f.obsCliente = c->obsFatura;
+    } else {
+        f.cliente.clear();
+    }
+    f.inicio = dataCompleta(t.filtros->MaskEdit1->text()).value_or(QDate());
+    f.fim = dataCompleta(t.filtros->MaskEdit2->text()).value_or(QDate());
+    f.filtroConta = !t.filtros->conta().isEmpty();
+    f.exibeValorHora = t.opcoes->cbExibeValorHora->isChecked();
+    f.exibeSolicitante = t.opcoes->cbExibeSolicitante->isChecked();
+    f.exibeNomeAdvogado = t.opcoes->cbExibeAdvogado->isChecked();
+    f.exibeGrupoAdvogado = t.opcoes->cbExibeGrupoAdvogado->isChecked();
+    f.agrupamento = t.opcoes->cbAgrupaPasta->isChecked()  ? timesheet::AgrupamentoFatura::Pasta
+                    : t.opcoes->cbAgrupaCaso->isChecked() ? timesheet::AgrupamentoFatura::Conta
+                                                          : timesheet::AgrupamentoFatura::Nenhum;
+    f.multiplasMoedas = t.multiplasMoedas();
+    f.converte = f.multiplasMoedas && t.filtros->cbConverteMoeda->isChecked();
+    f.moedaFatura = t.criterios().moeda.isEmpty() ? s("R$") : t.criterios().moeda;
+    f.moedaDestino = t.filtros->lkMoeda->currentText();
+    f.textoFatura = t.opcoes->Edit4->text();
+    f.textoRecibo = t.opcoes->Edit3->text();
+    f.naoReter = t.opcoes->rbNaoReter->isChecked();
+    f.retencaoSobreBruto = t.opcoes->rbRetencaoBruto->isChecked();
+    f.percRetSemDesc = dm.LeParametroLogico(s("PercRetSemDesc"));
+    f.inglesRetencaoReais = t.opcoes->cbInglesRetencaoReais->isChecked();
+    f.hoje = QDate::currentDate();
+    timesheet::RecalculaRetencaoReimpressao(f);
+    if (!f.cliente.isEmpty()) {
+        const FiguraFatura& g = f.figura;
+        const core::ValoresRetencao v{g.RetIRRF, g.RetCSLL, g.RetPIS, g.RetCOFINS, g.RetISS, g.RetINSS};
+        const QString moeda = f.moedaFatura == s("R$") || f.converte ? s("R$") : f.moedaFatura;
+        f.retencoes = core::Poe_dados_retencoes(f.cliente, v, t.filtros->unidade(), moeda, core::TextoAliquota::Brasileiro);
+    }
+
+    // The franchise box: a client with a period franchise, its contract
+    // through the contract rules (no box while they are not installed).
+    core::RegrasContrato* regras = core::service<core::RegrasContrato>();
+    if (regras && atual && dm.sistemaLogico(s("UsaFranquiaPeriodo")) && ClienteComFranquia(db, atual->cliente)) {
+        const bool usarDatas = t.filtros->udata->isChecked();
+        f.franquia = [regras, usarDatas, inicio = f.inicio, fim = f.fim](const FichaFaturamento& x) -> std::optional<FranquiaFatura> {
+            db::Database& banco = core::database();
+            const QString contrato = regras->Get_Contrato_Num(banco, {x.pasta, x.cliente, x.prConta, x.setor});
+            if (contrato.isEmpty()) return std::nullopt;
+            return LeFranquiaFatura(banco, contrato, usarDatas, inicio, fim);
+        };
+    }
+    return f;
+}
+
+namespace impressaoficha {
+
+OpcoesLayoutFatura opcoesLayoutDaTela(const TForm_Fatura& t)
+{
+    OpcoesLayoutFatura o;
+    o.agrupaContaPastaProcesso = t.opcoes->cbAgrupaVarios->isChecked();
+    o.pastaRelacionada = t.opcoes->cbPastaRelacionada->isChecked();
+    o.inglesRetencaoReais = t.opcoes->cbInglesRetencaoReais->isChecked();
+    return o;
+}
+
+std::unique_ptr<report::Report> layoutDaFatura(LayoutFaturaFicha layout, const FaturaFichaImpressa& f)
+{
+    switch (layout) {
+    case LayoutFaturaFicha::Relating: return timesheet::Relating(f);
+    case LayoutFaturaFicha::qrFaturaHonorarioOstrem: return timesheet::qrFaturaHonorarioOstrem(f);
+    case LayoutFaturaFicha::QuickRep1: return timesheet::QuickRep1(f);
+    case LayoutFaturaFicha::QuickRep2: return timesheet::QuickRep2(f);
+    default: core::serviceUnavailable();
+    }
+}
+
+void auditaImpressao(const char* arquivo, const FichaFaturamento& atual, const QString& cliente)
+{
+    core::GravaSeg(QString::fromLatin1(arquivo), s("Imprimir"), atual.prConta, atual.fatura, cliente);
+}
+
+} // namespace impressaoficha
+
+void ImprimeFaturaFicha(TForm_Fatura& t, const QString& botao)
+{
+    using namespace impressaoficha;
+    const bool recibo = botao.startsWith(QLatin1Char('R'));
+    const bool impressora = botao.endsWith(QLatin1Char('I'));
+    if (botao == s("F")) {
+        if (!ConfereUnidadeRodape(t)) return;
+        if (t.opcoes->chkDescManual->isChecked()) core::requireService<AcoesFaturaFicha>().VerFatura(t);
+    }
+    if (!ConfereFichasRevisadas(t)) return;
+    if (botao == s("R") && !core::datamGer().sistemaLogico(s("obriga_unidade")) && !ConfereUnidadeRodape(t)) return;
+    const FichaFaturamento* atual = t.fichaAtual();
+    if (!atual || (recibo && atual->numero <= 0)) return;
+
+    const bool ingles = ClienteExterior(core::database(), t.ClienteGrupo.isEmpty() ? atual->cliente : t.ClienteGrupo);
+    const CaminhoFatura caminho = botao == s("F")    ? CaminhoFatura::Previa
+                                  : botao == s("FI") ? CaminhoFatura::Impressora
+                                  : botao == s("R")  ? CaminhoFatura::Recibo
+                                                     : CaminhoFatura::ReciboImpressora;
+    const LayoutFaturaFicha layout = EscolheLayoutFatura(caminho, opcoesLayoutDaTela(t), ingles, core::datamGer().instalacao());
+    if (layout == LayoutFaturaFicha::repGrupo || layout == LayoutFaturaFicha::repRelac) core::serviceUnavailable();
+
+    // The number is blank before generation: this print carries none.
+    OpcoesImpressaoFatura o;
+    o.unidadeRodape = t.UnidadeRodape;
+    const FaturaFichaImpressa f = MontaFaturaFichaImpressa(t, o);
+    if (botao == s("F")) auditaImpressao("ImpFatura2/Fatura", *atual, t.ClienteGrupo);
+    else if (botao == s("FI") && !f.cliente.isEmpty()) auditaImpressao("ImpFicha/Fatura", *atual, f.cliente);
+    else if (botao == s("R") && (t.opcoes->Ck_fatOutrocli->isChecked() || t.opcoes->chbAgrupaClientes->isChecked()))
+        auditaImpressao("ImpRecibo2/Fatura", *atual, t.ClienteGrupo);
+    else if (botao == s("R")) auditaImpressao("ImpRecibo3/Fatura", *atual, atual->cliente);
+    else if (botao == s("RI")) auditaImpressao("ImpRecibo3/Fatura", *atual, t.ClienteGrupo);
+
+    auto r = layoutDaFatura(layout, f);
+    if (impressora) report::printDocument(r->prepare(), QString());
+    else ui_common::ExibeRelatorio(*r, recibo ? s("RECIBO") : s("FATURA"));
+}
+
+} // namespace lavrix::billing

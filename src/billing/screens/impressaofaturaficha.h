@@ -1,0 +1,27 @@
+#pragma once
+// The printouts of the time-sheet invoicing screen: "F" (invoice preview),
+// "FI" (invoice to the printer), "R" (receipt preview) and "RI" (receipt to
+// the printer), each with its audit row, on the layout the client and the
+// installation call for.
+#include "billing/record/opcoesimpressaofatura.h"
+#include "billing/reports/layoutfaturaficha.h"
+
+namespace lavrix::billing {
+
+class TForm_Fatura;
+
+// The installation that invoices reviewed time sheets only refuses a list
+// with unreviewed ones (with its warning); true when the print may go on.
+bool ConfereFichasRevisadas(TForm_Fatura& t);
+// With UtilizaRodapeUnidade and no footer unit yet: the unit of the listed
+// time sheets, or the picker when they carry several; false (with the
+// message) when none is chosen.
+bool ConfereUnidadeRodape(TForm_Fatura& t);
+
+// Everything a layout prints, gathered from the screen for one print.
+timesheet::FaturaFichaImpressa MontaFaturaFichaImpressa(TForm_Fatura& t, const OpcoesImpressaoFatura& o);
+
+// "F", "FI", "R" or "RI".
+void ImprimeFaturaFicha(TForm_Fatura& t, const QString& botao);
+
+} // namespace lavrix::billing
