@@ -4,6 +4,8 @@
 #include "platform/report/format.h"
 #include "platform/text/texthelpers.h"
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -47,14 +49,66 @@ std::shared_ptr<report::TableData> dadosAgrupada(const std::vector<LinhaGrupoFat
     return t;
 }
 
-// Height of a wrapped text of 8 points in a column of that width.
-qreal alturaTextoAgrupada(const QString& texto, qreal largura)
+// The text broken into the lines a column of that width (mm) holds in the
+// font: at the spaces, a word longer than the column split where it ends.
+QStringList quebraAgrupada(const QString& texto, const QFont& fonte, qreal largura)
 {
-    const int porLinha = qMax(1, int(largura / 1.45));
-    int linhas = 0;
-    for (const QString& parte : texto.split(QRegularExpression(s("\r\n|\r|\n"))))
-        linhas += qMax(1, int((parte.size() + porLinha - 1) / porLinha));
-    return linhas * 3.6;
+    // Ten dots a millimetre: the metrics read in tenths of a millimetre.
+    static const QImage escala = [] {
+        QImage i(1, 1, QImage::Format_ARGB32);
+        i.setDotsPerMeterX(10000);
+        i.setDotsPerMeterY(10000);
+        return i;
+    }();
+    const QFontMetricsF fm(fonte, &escala);
+    // Printed glyphs run a little wider than the metrics say: keep a margin.
+    const qreal limite = largura * 10 * 0.92;
+    QStringList linhas;
+    for (const QString& paragrafo : texto.split(QRegularExpression(s("\\r\\n|\\r|\\n")))) {
+        QString linha;
+        for (QString palavra : paragrafo.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString junta = linha.isEmpty() ? palavra : linha + QLatin1Char(' ') + palavra;
+            if (fm.horizontalAdvance(junta) <= limite) {
+                linha = junta;
+                continue;
+            }
+            if (!linha.isEmpty()) linhas << linha;
+            while (fm.horizontalAdvance(palavra) > limite && palavra.size() > 1) {
+                int n = palavra.size() - 1;
+                while (n > 1 && fm.horizontalAdvance(palavra.left(n)) > limite) --n;
+                linhas << palavra.left(n);
+                palavra = palavra.mid(n);
+            }
+            linha = palavra;
+        }
+        linhas << linha;
+    }
+    return linhas;
+}
+
+constexpr qreal kLinhaAgrupada = 3.6;
+
+// A wrapped text as one element per line, so each line prints (and reads
+// back) at its own height; at most maximo lines, the last ending in "...".
+void textoQuebradoAgrupada(report::Band& b, const QString& campo, const QRectF& primeira, int maximo)
+{
+    for (int k = 0; k < maximo; ++k) {
+        report::Element& e = b.computed(
+            primeira.translated(0, k * kLinhaAgrupada),
+            [campo, k, maximo, largura = primeira.width()](const report::Context& c) {
+                const QStringList l = quebraAgrupada(c.value(campo).toString(), fonteAgrupada(8), largura);
+                if (k >= l.size()) return QVariant();
+                if (k == maximo - 1 && l.size() > maximo) return QVariant(l[k] + s("..."));
+                return QVariant(l[k]);
+            },
+            {}, Qt::AlignLeft | Qt::AlignVCenter);
+        e.font = fonteAgrupada(8);
+    }
+}
+
+qreal alturaTextoAgrupada(const QString& texto, qreal largura, int maximo)
+{
+    return qMin<int>(maximo, quebraAgrupada(texto, fonteAgrupada(8), largura).size()) * kLinhaAgrupada;
 }
 
 void cabecalhoAgrupada(report::BandedReport& r, const OpcoesFaturaAgrupada& o)
@@ -120,10 +174,15 @@ struct ColunaAgrupada {
     bool valor;
 };
 
+// Lines a folder description and a time sheet's description print at most.
+constexpr int kLinhasPasta = 8;
+constexpr int kLinhasFicha = 40;
+constexpr qreal kLarguraDescricao = 40;
+
 constexpr ColunaAgrupada kColunasAgrupada[] = {
     {"Advogado", "Advogado", 0, 34, false},     {"Tipo", "Tipo", 34, 28, false},
     {"Data", "Data", 62, 17, false},            {"Valor Hora", "Valor", 79, 18, true},
-    {"Total", "ValorT", 97, 20, true},          {"Descrição", nullptr, 119, 40, false},
+    {"Total", "ValorT", 97, 20, true},          {"Descrição", nullptr, 119, kLarguraDescricao + 1, false},
     {"Nº Próprio", "Identificador", 160, 18, false}, {"Tempo", "Tempo", 178, 12, false},
 };
 
@@ -136,16 +195,14 @@ void processoAgrupada(report::BandedReport& r, const OpcoesFaturaAgrupada& o, bo
     const QString campoParte = observacao ? s("ObsPasta") : s("OutraParte");
     const QString campoDescricao = relacionada ? s("DescricaoCompleta") : s("DescPasta");
     g.header.heightOf = [campoDescricao](const report::Context& c) {
-        return 10 + alturaTextoAgrupada(c.value(campoDescricao).toString(), 160);
+        return 10 + alturaTextoAgrupada(c.value(campoDescricao).toString(), 160, kLinhasPasta);
     };
     g.header.label(QRectF(0, 1, 30, 4), observacao ? s("Observação:") : s("Outra Parte:"), fonteAgrupada(8, true));
     g.header.field(QRectF(30, 1, 160, 4), campoParte).font = fonteAgrupada(8);
     g.header.label(QRectF(0, 5, 30, 4), s("Processo:"), fonteAgrupada(8, true));
     g.header.field(QRectF(30, 5, 160, 4), s("Processo")).font = fonteAgrupada(8);
-    g.header.label(QRectF(0, 9, 30, 4), s("Descrição:"), fonteAgrupada(8, true), Qt::AlignLeft | Qt::AlignTop);
-    report::Element& d = g.header.field(QRectF(30, 9, 160, 4), campoDescricao, {}, Qt::AlignLeft | Qt::AlignTop);
-    d.font = fonteAgrupada(8);
-    d.wrap = true;
+    g.header.label(QRectF(0, 9, 30, kLinhaAgrupada), s("Descrição:"), fonteAgrupada(8, true));
+    textoQuebradoAgrupada(g.header, campoDescricao, QRectF(30, 9, 160, kLinhaAgrupada), kLinhasPasta);
     g.footer.height = o.exibeValores ? 6 : 0;
     g.footer.label(QRectF(0, 0.5, 60, 5), s("Sub-total do processo:"), fonteAgrupada(8, true));
     g.footer.field(QRectF(60, 0.5, 90, 5), s("Processo")).font = fonteAgrupada(8);
@@ -169,14 +226,18 @@ void detalheAgrupada(report::BandedReport& r, const OpcoesFaturaAgrupada& o, boo
                                                                                                           : s("Descricao");
     report::Band& b = r.detail();
     b.heightOf = [campoDescricao](const report::Context& c) {
-        return qMax<qreal>(4.5, alturaTextoAgrupada(c.value(campoDescricao).toString(), 40) + 0.8);
+        return qMax<qreal>(4.5, alturaTextoAgrupada(c.value(campoDescricao).toString(), kLarguraDescricao, kLinhasFicha) + 0.8);
     };
     for (const ColunaAgrupada& c : kColunasAgrupada) {
-        const QString campo = c.campo ? QString::fromLatin1(c.campo) : campoDescricao;
-        report::Element& e = b.field(QRectF(c.x, 0.4, c.largura, 4), campo, c.valor ? s("#,##0.00") : QString(),
-                                     (c.valor ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+        // A millimetre between neighbouring columns.
+        const QRectF r(c.x, 0.4, c.largura - 1, kLinhaAgrupada);
+        if (!c.campo) {
+            textoQuebradoAgrupada(b, campoDescricao, r, kLinhasFicha);
+            continue;
+        }
+        report::Element& e = b.field(r, QString::fromLatin1(c.campo), c.valor ? s("#,##0.00") : QString(),
+                                     (c.valor ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         e.font = fonteAgrupada(8);
-        e.wrap = !c.campo;
         e.visible = !c.valor || o.exibeValores;
     }
 }
