@@ -269,6 +269,52 @@ TEST(FaturaAgrupadaLayout, GroupsSubtotalsAndSummaryReadBack)
     EXPECT_TRUE(temLinhaAgrupada(oculto, qsAgrupada("Observação: Urgente")));
 }
 
+struct CasoPercentual {
+    const char* perfil;
+    bool sobreBruto, semDesconto;
+    int desconto, bruto;
+    const char* esperado;
+};
+
+TEST(FaturaAgrupadaLayout, TheRetentionPercentFollowsTheRetentionBase)
+{
+    const CasoPercentual casos[] = {
+        {"", false, false, 20, 1000, "12,50 %"}, // 100 of 800
+        {"", true, false, 20, 1000, "10,00 %"},
+        {"", false, true, 20, 1000, "10,00 %"},
+        {"", false, false, 100, 1000, "0,00 %"},
+        {"", false, false, 0, 0, "0,00 %"},
+        {"Ostrem", false, false, 0, 1000, ""},
+    };
+    for (const CasoPercentual& c : casos) {
+        OpcoesFaturaAgrupada o;
+        o.perfil = qsAgrupada(c.perfil);
+        o.sobreBruto = c.sobreBruto;
+        o.percRetSemDesc = c.semDesconto;
+        o.figura.PercDesconto = Currency(c.desconto);
+        o.figura.TotalRetencao = Currency(100);
+        EXPECT_EQ(PercentualRetencaoAgrupada(o, Currency(c.bruto)), qsAgrupada(c.esperado)) << c.esperado;
+    }
+}
+
+TEST(FaturaAgrupadaLayout, LongDescriptionsPrintWholeAndTheNoteFollowsTheClient)
+{
+    LinhaGrupoFatura longa = linhaLayoutAgrupada("K1", "A", "A", 100);
+    longa.descricao = qsAgrupada("Análise do contrato social, das atas de assembleia e dos acordos de acionistas enviados pelo "
+                                 "cliente, com parecer sobre a cessão de quotas pedida pelo sócio minoritário");
+    longa.calcObs = longa.descricao; // the profile prints the description with the contract's
+    OpcoesFaturaAgrupada o = opcoesLayoutAgrupada();
+    o.perfil = qsAgrupada("Zeph");
+    const QStringList texto = imprimeFaturaAgrupada({longa}, o).lines();
+    // Each printed line of the column is a line of its own.
+    const auto fim = std::find_if(texto.begin(), texto.end(), [](const QString& l) { return l.contains(qsAgrupada("minoritário")); });
+    ASSERT_NE(fim, texto.end()) << texto.join('\n').toStdString();
+    EXPECT_FALSE(fim->contains(qsAgrupada("Análise")));
+    EXPECT_TRUE(temLinhaAgrupada(texto, qsAgrupada("OBS.: É dispensada a retenção")));
+    longa.pessoaFisica = true;
+    EXPECT_FALSE(temLinhaAgrupada(imprimeFaturaAgrupada({longa}, o).lines(), qsAgrupada("OBS.: É dispensada a retenção")));
+}
+
 TEST(FaturaAgrupadaLayout, TheLinkedFolderInvoicePrintsMainFolderBlocksToPdf)
 {
     const std::vector<LinhaGrupoFatura> linhas{linhaLayoutAgrupada("K1", "A", "A", 600), linhaLayoutAgrupada("K1", "A", "B", 400)};
