@@ -157,6 +157,7 @@ TEST_P(FaturaAgrupadaTest, AnIssuedInvoiceFindsItsTimeSheetsByNumberOrByLink)
     EXPECT_EQ(FichasDaFaturaEmitida(db(), QStringLiteral("F-10")), QList<int>{marcada});
     EXPECT_EQ(FichasDaFaturaEmitida(db(), QStringLiteral("F-20")), QList<int>{ligada});
     EXPECT_TRUE(FichasDaFaturaEmitida(db(), QStringLiteral("F-10"), QStringLiteral("C2")).isEmpty());
+    EXPECT_EQ(NomeOutroClienteGrupo(db(), QStringLiteral("C2")), qsAgrupada("Dois"));
     const std::vector<LinhaGrupoFatura> linhas =
         PopulaGrupoReimpressao(db(), QStringLiteral("F-20"), QString(), OpcoesGrupoFatura{}, semContrato());
     ASSERT_EQ(linhas.size(), 1u);

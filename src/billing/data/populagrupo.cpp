@@ -272,6 +272,12 @@ std::vector<LinhaGrupoFatura> PopulaGrupoReimpressao(db::Database& db, const QSt
     return linhas;
 }
 
+QString NomeOutroClienteGrupo(db::Database& db, const QString& codigo)
+{
+    if (codigo.isEmpty()) return {};
+    return db.scalar(s("SELECT Nome FROM Rirod_CliFor WHERE Codigo = :c"), {{s("c"), codigo}}).toString();
+}
+
 std::vector<LinhaGrupoFatura> PopulaPastasRelacionadas(db::Database& db, const OpcoesGrupoFatura& o,
                                                        const ResolveContrato& resolve)
 {

@@ -90,6 +90,10 @@ QList<int> FichasDaFaturaEmitida(db::Database& db, const QString& numero, const 
 std::vector<LinhaGrupoFatura> PopulaGrupoReimpressao(db::Database& db, const QString& numero, const QString& cliente,
                                                      OpcoesGrupoFatura o, const ResolveContrato& resolve = {});
 
+// The Nome of the client the invoice is billed to instead ("Faturar para
+// outro cliente"); empty when there is no such client.
+QString NomeOutroClienteGrupo(db::Database& db, const QString& codigo);
+
 // The linked-folder rows: the account's folders walked (OrdemPastasRelacionadas)
 // over the links between them, ordered by account, main folder, walk and date.
 std::vector<LinhaGrupoFatura> PopulaPastasRelacionadas(db::Database& db, const OpcoesGrupoFatura& o,

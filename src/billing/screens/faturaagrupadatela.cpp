@@ -47,7 +47,7 @@ OpcoesFaturaAgrupada OpcoesFaturaAgrupadaDaTela(const TForm_Fatura& t, const QSt
     o.numero = numero;
     o.reimpressao = reimpressao;
     o.clienteEncontrado = !clienteFatura.isEmpty();
-    o.nomeOutroCliente = t.opcoes->EditOutro_cli->text().trimmed();
+    o.nomeOutroCliente = NomeOutroClienteGrupo(core::database(), t.opcoes->EditOutro_cli->text().trimmed());
     o.usarDatas = c.usarDatas;
     o.inicio = dataCompleta(c.inicio).value_or(QDate());
     o.fim = dataCompleta(c.fim).value_or(QDate());
