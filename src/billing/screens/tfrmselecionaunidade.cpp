@@ -2,6 +2,7 @@
 
 #include "billing/data/fichasfaturamento.h"
 #include "core/serviceregistry.h"
+#include "core/session.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
