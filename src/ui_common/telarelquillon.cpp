@@ -1,0 +1,48 @@
+#include "ui_common/telarelquillon.h"
+
+#include "core/services/estadomenu.h"
+#include "ui_common/screenregistry.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace lavrix::ui_common {
+
+namespace {
+
+// The window shown without a main menu (tools and tests), kept to be reused.
+QPointer<QWidget>& capaSemMenu()
+{
+    static QPointer<QWidget> janela;
+    return janela;
+}
+
+} // namespace
+
+bool AbreCapaFatura(const QString& fatura, const QString& setor, const QString& cliente)
+{
+    const QString classe = QStringLiteral("TfrmRelQuillon");
+    core::EstadoMenu* menu = core::service<core::EstadoMenu>();
+    QWidget* aberta = menu ? menu->mostraTelaAberta(classe) : capaSemMenu().data();
+    if (auto* tela = dynamic_cast<TelaRelQuillon*>(aberta)) {
+        tela->abreFatura(fatura, setor, cliente);
+        aberta->show();
+        aberta->raise();
+        aberta->activateWindow();
+        return true;
+    }
+    TelaRelQuillon* tela = nullptr;
+    QWidget* w = createScreenWith(classe, nullptr, tela);
+    if (!w) return false;
+    tela->abreFatura(fatura, setor, cliente);
+    if (menu) {
+        menu->mostraTela(QString::fromLatin1(ItemMenuCapas), classe, w);
+    } else {
+        capaSemMenu() = w;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+    }
+    return true;
+}
+
+} // namespace lavrix::ui_common
