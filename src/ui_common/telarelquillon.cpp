@@ -26,9 +26,11 @@ bool AbreCapaFatura(const QString& fatura, const QString& setor, const QString& 
     QWidget* aberta = menu ? menu->mostraTelaAberta(classe) : capaSemMenu().data();
     if (auto* tela = dynamic_cast<TelaRelQuillon*>(aberta)) {
         tela->abreFatura(fatura, setor, cliente);
-        aberta->show();
-        aberta->raise();
-        aberta->activateWindow();
+        // The menu has brought its window to the front already.
+        if (!menu) {
+            aberta->raise();
+            aberta->activateWindow();
+        }
         return true;
     }
     TelaRelQuillon* tela = nullptr;
