@@ -160,6 +160,12 @@ TEST(CapaQuillonLayouts, TheTotalsFollowTheDescriptionAndTheFooterIsOptional)
     const qreal curta = topoDoTotal("Serviços");
     EXPECT_GT(curta, 0);
     EXPECT_GT(topoDoTotal(QString(600, QLatin1Char('x'))), curta + 10);
+    // A description typed far beyond a page goes on: every sheet keeps the footer.
+    i.descricao = QString(6000, QLatin1Char('x'));
+    const report::Document longa = CapaQuillon(i)->prepare();
+    ASSERT_GE(longa.pages.size(), 2u);
+    for (const report::Page& p : longa.pages) EXPECT_TRUE(p.findText("Rua do Escritório, 1"));
+    EXPECT_TRUE(longa.pages.back().findText("TOTAL A PAGAR"));
     i.cabecalhoRodape = false;
     EXPECT_FALSE(CapaQuillon(i)->prepare().lines().join('\n').contains("Rua do Escritório"));
 }

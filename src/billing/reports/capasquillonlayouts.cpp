@@ -2,6 +2,8 @@
 
 #include "platform/text/texthelpers.h"
 
+#include <functional>
+
 namespace lavrix::billing {
 
 namespace {
@@ -11,6 +13,7 @@ using ::lavrix::text::s;
 constexpr qreal kEsquerdaCapa = 20;
 constexpr qreal kLarguraCapa = 170;
 constexpr qreal kColunaValorCapa = 40; // the amounts' column at the right
+constexpr qreal kFimCapa = 272;         // above the footer
 
 // The texts of one layout.
 struct TextosCapaQuillon {
@@ -53,13 +56,13 @@ QFont fonteCapaQuillon(int pontos, bool negrito = false)
     return f;
 }
 
-qreal linhaCapaQuillon(const QFont& f) { return f.pointSizeF() * 0.3528 * 1.4; }
+qreal linhaCapaQuillon(const QFont& f) { return f.pointSizeF() * 0.3528 * 1.6; }
 
 // Lines a text takes in a column of that width (an estimate by average
 // character width, as the page model measures no fonts).
 qreal alturaCapaQuillon(const QString& t, const QFont& f, qreal largura)
 {
-    const int porLinha = qMax(1, int(largura / (f.pointSizeF() * 0.3528 * 0.5)));
+    const int porLinha = qMax(1, int(largura / (f.pointSizeF() * 0.3528 * 0.6)));
     int linhas = 0;
     for (const QString& parte : t.split(QLatin1Char('\n')))
         linhas += qMax(1, int((parte.size() + porLinha - 1) / porLinha));
@@ -72,12 +75,18 @@ QString entreParentesesCapa(const QString& t) { return u'(' + t + u')'; }
 // The sheet written from the top down.
 class FolhaCapaQuillon {
 public:
-    explicit FolhaCapaQuillon(report::PositionedForm& form, qreal topo) : m_form(form), m_y(topo) {}
+    // The footer is written on each sheet as it is finished.
+    FolhaCapaQuillon(report::PositionedForm& form, qreal topo, std::function<void()> rodape)
+        : m_form(form), m_y(topo), m_rodape(std::move(rodape))
+    {
+    }
+    void fecha() { m_rodape(); }
 
     void espaco(qreal mm) { m_y += mm; }
     void texto(const QString& t, const QFont& fonte = fonteCapaQuillon(10), Qt::Alignment a = Qt::AlignLeft)
     {
         const qreal altura = alturaCapaQuillon(t, fonte, kLarguraCapa);
+        cabe(altura);
         report::TextItem& item = m_form.text(QRectF(kEsquerdaCapa, m_y, kLarguraCapa, altura), t, fonte, a | Qt::AlignTop);
         item.wrap = true;
         m_y += altura + 0.6;
@@ -89,6 +98,7 @@ public:
     {
         const qreal larguraEsquerda = kLarguraCapa - kColunaValorCapa - 40;
         const qreal altura = qMax(linhaCapaQuillon(fonte), alturaCapaQuillon(esquerda, fonte, larguraEsquerda));
+        cabe(altura);
         report::TextItem& item = m_form.text(QRectF(kEsquerdaCapa, m_y, larguraEsquerda, altura), esquerda, fonte,
                                              Qt::AlignLeft | Qt::AlignTop);
         item.wrap = true;
@@ -103,13 +113,25 @@ public:
     }
     void regua()
     {
+        cabe(1.5);
         m_form.line(QPointF(kEsquerdaCapa, m_y), QPointF(kEsquerdaCapa + kLarguraCapa, m_y));
         m_y += 1.5;
     }
 
 private:
+    // A text that would reach the footer goes on a new sheet (a description
+    // typed far beyond the note's 250 characters).
+    void cabe(qreal altura)
+    {
+        if (m_y + altura <= kFimCapa) return;
+        m_rodape();
+        m_form.newPage();
+        m_y = 20;
+    }
+
     report::PositionedForm& m_form;
     qreal m_y;
+    std::function<void()> m_rodape;
 };
 
 } // namespace
@@ -123,7 +145,13 @@ std::unique_ptr<report::PositionedForm> CapaQuillon(const ImpressaoCapa& c)
     auto form = std::make_unique<report::PositionedForm>(s("Capa ") + l.ref);
 
     if (c.cabecalhoRodape && !c.empresa.logo.isNull()) form->image(QRectF(kEsquerdaCapa, 8, 60, 22), c.empresa.logo);
-    FolhaCapaQuillon folha(*form, 34);
+    const auto rodape = [&c, f = form.get()] {
+        if (!c.cabecalhoRodape || c.empresa.addressLine.isEmpty()) return;
+        report::TextItem& item = f->text(QRectF(kEsquerdaCapa, 278, kLarguraCapa, 12), c.empresa.addressLine,
+                                         fonteCapaQuillon(7), Qt::AlignHCenter | Qt::AlignTop);
+        item.wrap = true;
+    };
+    FolhaCapaQuillon folha(*form, 34, rodape);
     folha.texto(t.titulo + u' ' + competencia, fonteCapaQuillon(16, true), Qt::AlignRight);
     folha.espaco(2);
     folha.texto(s("Ref.: ") + l.ref + s("   ") + t.competencia + u' ' + competencia, fonteCapaQuillon(10, true));
@@ -178,11 +206,7 @@ std::unique_ptr<report::PositionedForm> CapaQuillon(const ImpressaoCapa& c)
     folha.texto(c.empresa.name, negrito);
     folha.texto(c.indicacao);
 
-    if (c.cabecalhoRodape && !c.empresa.addressLine.isEmpty()) {
-        report::TextItem& rodape = form->text(QRectF(kEsquerdaCapa, 278, kLarguraCapa, 12), c.empresa.addressLine,
-                                              fonteCapaQuillon(7), Qt::AlignHCenter | Qt::AlignTop);
-        rodape.wrap = true;
-    }
+    folha.fecha();
     return form;
 }
 

@@ -64,6 +64,7 @@ QPushButton* botaoRelQuillon(QWidget* pai, const char* nome, const QString& text
 {
     auto* b = new QPushButton(texto, pai);
     b->setObjectName(QString::fromLatin1(nome));
+    if (texto == QLatin1String("...")) b->setFixedWidth(32);
     return b;
 }
 
