@@ -1,9 +1,11 @@
 #include "ui_common/telarelquillon.h"
 
 #include "core/services/estadomenu.h"
+#include "platform/ui/prompt.h"
 #include "ui_common/screenregistry.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 namespace lavrix::ui_common {
@@ -45,6 +47,18 @@ bool AbreCapaFatura(const QString& fatura, const QString& setor, const QString& 
         w->show();
     }
     return true;
+}
+
+bool InstalacaoComCapas(const QString& instalacao)
+{
+    static const QStringList comCapas{QStringLiteral("QuillonSP"), QStringLiteral("QuillonBH")};
+    return comCapas.contains(instalacao);
+}
+
+void OfereceCapaFatura(const QString& instalacao, const QString& fatura, const QString& setor, const QString& cliente)
+{
+    if (!InstalacaoComCapas(instalacao)) return;
+    if (ui::confirm(QStringLiteral("Imprimir capa?"))) AbreCapaFatura(fatura, setor, cliente);
 }
 
 } // namespace lavrix::ui_common

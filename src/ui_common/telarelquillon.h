@@ -25,4 +25,11 @@ inline constexpr char ItemMenuCapas[] = "JCapas1";
 // is not available (the user was told).
 bool AbreCapaFatura(const QString& fatura, const QString& setor, const QString& cliente);
 
+// Whether the installation's invoicing screens offer the cover letter after
+// an invoice is issued or reprinted.
+bool InstalacaoComCapas(const QString& instalacao);
+// What those screens call then: where the installation offers covers, asks
+// "Imprimir capa?" and on Yes opens the window on the invoice.
+void OfereceCapaFatura(const QString& instalacao, const QString& fatura, const QString& setor, const QString& cliente);
+
 } // namespace lavrix::ui_common

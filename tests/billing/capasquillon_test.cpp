@@ -10,8 +10,11 @@
 #include "core/session.h"
 #include "support/screentest.h"
 #include "ui_common/reports/relatorios.h"
+#include "ui_common/screenregistry.h"
 #include "ui_common/shellopen.h"
+#include "ui_common/telarelquillon.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -376,6 +379,35 @@ TEST_P(CapaQuillonTest, AClientBoundUserSeesOnlyItsClient)
     EXPECT_FALSE(find<QLineEdit>(t, "edtCliente")->isEnabled());
     EXPECT_TRUE(t->linhas().empty());
     EXPECT_EQ(prompts.lastText(), MensagemFaturaNaoEncontradaCapa());
+}
+
+TEST_P(CapaQuillonTest, TheInvoicingScreensOfferTheCoverInOneWindow)
+{
+    conta({.numdoc = "F-1", .cliente = "12345678901"});
+    conta({.numdoc = "F-2", .cliente = "12345678901"});
+    registerRelQuillon();
+    const auto janelas = [] {
+        QList<TfrmRelQuillon*> achadas;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* t = qobject_cast<TfrmRelQuillon*>(w); t && t->isVisible()) achadas << t;
+        return achadas;
+    };
+    ui_common::OfereceCapaFatura("Pirk", "F-1", "S1", "12345678901");
+    EXPECT_TRUE(prompts.records().isEmpty());
+    prompts.answer(ui::Answer::No);
+    ui_common::OfereceCapaFatura("QuillonSP", "F-1", "S1", "12345678901");
+    EXPECT_EQ(prompts.lastText(), "Imprimir capa?");
+    EXPECT_TRUE(janelas().isEmpty());
+    prompts.answer(ui::Answer::Yes).answer(ui::Answer::Yes);
+    ui_common::OfereceCapaFatura("QuillonBH", "F-1", "S1", "12345678901");
+    ui_common::OfereceCapaFatura("QuillonBH", "F-2", "S1", "12345678901");
+    const auto abertas = janelas();
+    ASSERT_EQ(abertas.size(), 1);
+    EXPECT_EQ(find<QLineEdit>(abertas[0], "edtFatura")->text(), "F-2");
+    EXPECT_EQ(prompts.texts().size(), 3) << prompts.texts().join('|').toStdString();
+    abertas[0]->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ui_common::unregisterScreen("TfrmRelQuillon");
 }
 
 TEST_P(CapaQuillonTest, TheWordCoverFillsTheClientsTemplate)
