@@ -18,6 +18,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QJsonArray>
@@ -435,6 +437,7 @@ TEST_P(CapaQuillonTest, TheWordCoverFillsTheClientsTemplate)
     le.start("/usr/bin/python3", {LAVRIX_TESTS_DIR "/support/word_docx.py", "read", aberto});
     ASSERT_TRUE(le.waitForFinished(60000));
     const QJsonArray corpo = QJsonDocument::fromJson(le.readAllStandardOutput()).object()["body"].toArray();
+    QDir(QFileInfo(aberto).absolutePath()).removeRecursively(); // the read-only copy's own folder
     ASSERT_GE(corpo.size(), 2);
     EXPECT_EQ(corpo[0].toString(), "Cliente: Word Cliente SA");
     EXPECT_EQ(corpo[1].toString(), "Fatura W-1 / W-1");
