@@ -4,6 +4,7 @@
 #include "billing/screens/registrofatcpr.h"
 #include "billing/screens/previafatura.h"
 #include "billing/screens/registrofaturaficha.h"
+#include "billing/screens/tfrmrelquillon.h"
 #include "billing/screens/tfrmselecionaunidade.h"
 #include "core/serviceregistry.h"
 
@@ -14,6 +15,7 @@ void registerBilling()
     registraFaturaFicha();
     registerFatCont();
     registerFatCpr();
+    registerRelQuillon();
     core::installService<AcoesFaturaFicha>(std::make_shared<PreviaFaturaFicha>());
     core::installService<core::SelecaoUnidade>(std::make_shared<SelecaoUnidadeDialogo>());
 }
