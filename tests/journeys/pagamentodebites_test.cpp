@@ -5,9 +5,13 @@
 #include "jornada.h"
 
 #include "expenses/screens/tform_debitep.h"
+#include "shell/main/tmain_form.h"
+#include "shell/menu/mainmenu.h"
 #include "ui_common/grids/grid.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QTabWidget>

@@ -118,6 +118,7 @@ TForm_DebiteP::TForm_DebiteP(QWidget* parent) : QWidget(parent)
     lblQuantidade = new QLabel(this);
     lblQuantidade->setObjectName(s("lblQuantidade"));
     rodape->addWidget(lblQuantidade, 1);
+    rodape->addWidget(BtSair); // below every tab
     v->addLayout(rodape);
 
     // Creation: the search tab, "Listar por" at "Cliente", the unit lookups
@@ -164,7 +165,6 @@ QWidget* TForm_DebiteP::montaPesquisa()
                                                       BtGED, BtVisualiza, BtExcel})
         botoes->addWidget(b);
     botoes->addStretch(1);
-    botoes->addWidget(BtSair);
     v->addLayout(botoes);
 
     grdDebites = new ui_common::Grid(pagina);
