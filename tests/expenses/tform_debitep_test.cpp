@@ -92,6 +92,25 @@ TEST_P(TelaDebitePTest, MoedasDiferentesSoBloqueiamComVariasMoedas)
     EXPECT_EQ(prompts.lastText(), "Esta função não está disponível nesta versão do Lavrix.");
 }
 
+TEST_P(TelaDebitePTest, FiltroDeStatusSoComAcesso)
+{
+    db().exec("UPDATE Rirod_Debite SET Status = 1 WHERE Numero = 2");
+    core::datamGer().IniciaStatusDebite();
+    core::session().access = "E1";
+    auto* semAcesso = abre();
+    EXPECT_FALSE(semAcesso->filtros->cbStatus->isEnabled());
+    EXPECT_EQ(semAcesso->filtros->cbStatus->currentText(), "Todos");
+
+    core::session().access = "R5";
+    auto* w = show(new expenses::TForm_DebiteP);
+    w->inicia();
+    ASSERT_TRUE(w->filtros->cbStatus->isEnabled());
+    w->filtros->cbStatus->setCurrentText("Em Cobrança");
+    ASSERT_TRUE(click(w, "BtProcura"));
+    EXPECT_EQ(w->lblQuantidade->text(), "1");
+    EXPECT_EQ(w->listagem().value("Numero").toInt(), 2);
+}
+
 TEST_P(TelaDebitePTest, CaixaDeRevisaoMarcadaNaoEscreveHistorico)
 {
     db::RecordSet lista;

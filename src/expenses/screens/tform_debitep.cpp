@@ -15,6 +15,7 @@
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
+#include "ui_common/comunicaerro.h"
 #include "ui_common/decoracao.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/gridexport.h"
@@ -90,6 +91,7 @@ QLineEdit* campoDadosDebiteP(QWidget* pai, const char* nome)
     auto* e = new QLineEdit(pai);
     e->setObjectName(s(nome));
     e->setReadOnly(true);
+    e->setMaximumWidth(320);
     return e;
 }
 
@@ -207,7 +209,10 @@ QWidget* TForm_DebiteP::montaDados()
 {
     tbsDados = new QWidget(this);
     tbsDados->setObjectName(s("tbsDados"));
-    auto* f = new QFormLayout(tbsDados);
+    auto* externo = new QVBoxLayout(tbsDados);
+    auto* f = new QFormLayout;
+    externo->addLayout(f);
+    externo->addStretch(1);
     m_dNumero = campoDadosDebiteP(tbsDados, "edtDNumero");
     f->addRow(s("Número"), m_dNumero);
     m_dData = campoDadosDebiteP(tbsDados, "edtDData");
@@ -289,9 +294,9 @@ void TForm_DebiteP::procuraClick()
 void TForm_DebiteP::abreDeb()
 {
     FiltroPagamentoDebites f = filtros->filtro();
-    const int posicao = filtros->cbStatus->currentIndex();
-    if (posicao >= 0 && posicao < filtros->cbStatus->count() - 1)
-        f.status = core::datamGer().CodigoStatusDebite(posicao).toInt();
+    // "Todos" (code 999) adds no status condition.
+    const QString status = core::datamGer().CodigoStatusDebite(filtros->cbStatus->currentIndex());
+    if (!status.isEmpty() && status != QLatin1String("999")) f.status = status.toInt();
     const ConsultaDebites c = MontaListagemDebites(f);
     if (m_lista.isActive()) m_lista.close();
     m_lista.setDatabase(core::database());
@@ -400,6 +405,7 @@ void TForm_DebiteP::operacao(OperacaoPagamentoDebites op)
     QWidget* w = ui_common::createScreenWith(s("TFrmDados_Debite"), this, tela);
     if (!w) return;
     tela->prcDefineDados(inicio);
+    ui_common::DesabilitaMinimizar(w);
     ui_common::showModal(w);
     abreDeb();
 }
