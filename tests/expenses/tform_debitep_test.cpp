@@ -111,6 +111,22 @@ TEST_P(TelaDebitePTest, FiltroDeStatusSoComAcesso)
     EXPECT_EQ(w->listagem().value("Numero").toInt(), 2);
 }
 
+TEST_P(TelaDebitePTest, AbaDadosLimpaAUnidadeDoProprioDebite)
+{
+    db().exec("UPDATE Rirod_Debite SET Unidade = 'U9'");
+    db().exec("UPDATE Rirod_Debite SET Usuario = 'U1' WHERE Numero = 1");
+    core::session().allUnits = true;
+    auto* w = abre();
+    ASSERT_EQ(w->listagem().value("Numero").toInt(), 1);
+    EXPECT_TRUE(w->tbsDados->isEnabled());
+    w->PageControl1->setCurrentWidget(w->tbsDados);
+    ASSERT_TRUE(click(w, "spUnidade"));
+    EXPECT_TRUE(scalar("SELECT Unidade FROM Rirod_Debite WHERE Numero = 1").isNull());
+    EXPECT_EQ(scalar("SELECT Unidade FROM Rirod_Debite WHERE Numero = 2").toString(), "U9");
+    w->listagem().next(); // another user's expense
+    EXPECT_FALSE(w->tbsDados->isEnabled());
+}
+
 TEST_P(TelaDebitePTest, CaixaDeRevisaoMarcadaNaoEscreveHistorico)
 {
     db::RecordSet lista;
