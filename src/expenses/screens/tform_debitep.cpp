@@ -32,6 +32,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -270,6 +271,14 @@ void TForm_DebiteP::inicia()
     // Whole rows are chosen, several at a time.
     grdDebites->setCellSelect(false);
     grdDebites->setMultiSelect(true);
+    // The listing's own pop-up: the export ("Customizar Grid" does nothing).
+    auto* popup = new QMenu(this);
+    popup->setObjectName(s("PopupMenuDebites"));
+    QAction* exportar = popup->addAction(s("Exportar para Excel"));
+    exportar->setObjectName(s("ExportarparaExcel1"));
+    ui::conecta(exportar, &QAction::triggered, this, [this] { exportaClick(); });
+    popup->addAction(s("Customizar Grid"))->setObjectName(s("CustomizarGrid1"));
+    grdDebites->setPopupMenu(popup);
     ui_common::RestauraLayoutGrid(this, grdDebites);
     filtros->usarDatasMudou();
     muda();
