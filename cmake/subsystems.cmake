@@ -103,6 +103,7 @@ lavrix_subsystem(payables MODEL DEPENDS shell registries)
 # transmission state under data/ and rules/), and over it the invoice screens.
 lavrix_subsystem(invoices MODEL DEPENDS shell registries)
 # Expenses and advances: the expense record's rules and statements (the
-# totals, history lines, deletion answer and the numbered insert) and the
-# service-code registry screen.
+# totals, history lines, deletion answer and the numbered insert, the
+# payment listing, the invoice reversal and the revision mark), the payment
+# and revision screens with the printout, and the service-code registry.
 lavrix_subsystem(expenses MODEL DEPENDS shell registries)

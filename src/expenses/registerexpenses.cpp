@@ -1,5 +1,6 @@
 #include "expenses/registerexpenses.h"
 
+#include "expenses/screens/tform_debitep.h"
 #include "expenses/screens/tfrmcadastrocnae.h"
 #include "ui_common/screenregistry.h"
 
@@ -9,6 +10,11 @@ void registerExpenses()
 {
     ui_common::registerScreen(QStringLiteral("TFrmCadastroCNAE"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
         return new TFrmCadastroCNAE(pai);
+    });
+    ui_common::registerScreen(QStringLiteral("TForm_DebiteP"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        auto* tela = new TForm_DebiteP(pai);
+        tela->inicia();
+        return tela;
     });
 }
 

@@ -1,0 +1,82 @@
+#pragma once
+// Expense payment tests: the program's connection is the test database, the
+// user "U1", the data module closed, prompts scripted; small writers of the
+// rows the payment screen reads.
+#include "core/datamodule/tdatam_ger.h"
+#include "core/session.h"
+#include "platform/db/query.h"
+#include "support/dbtest.h"
+#include "support/scriptedprompts.h"
+
+#include <QDateTime>
+
+namespace lavrix::test {
+
+class ExpensesTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        core::setDatabase(db());
+        core::datamGer().Fecha();
+        core::session().userCode = QStringLiteral("U1");
+    }
+    void TearDown() override
+    {
+        core::datamGer().Fecha();
+        core::session().clear();
+        core::setDatabase(db::Database());
+        DbTest::TearDown();
+    }
+
+    static QDateTime dia(int m, int d, int h = 0) { return QDateTime(QDate(2026, m, d), QTime(h, 0)); }
+
+    struct Debite {
+        int numero;
+        QVariant debPago = QStringLiteral("N");
+        int status = 0;
+        QString cliente = QStringLiteral("C10");
+        QString advogado = QStringLiteral("A1");
+        QVariant unidade;
+        QString tipoDeb = QStringLiteral("1.01");
+        QString moeda = QStringLiteral("R$");
+        QDateTime data = dia(3, 5);
+        QString hist;
+        QString setor = QStringLiteral("S1");
+    };
+    void debite(const Debite& d)
+    {
+        db().exec("INSERT INTO Rirod_Debite (Numero, DebPago, Status, Cliente, Advogado, Unidade, TipoDeb, moeda, Data, "
+                  "Hist, Setor, NumDocPag, TipoDocPag, DataPag, NomeBanco, Valor_Adv, ValorT) VALUES (:n, :pago, :st, :cli, "
+                  ":adv, :un, :tipo, :moeda, :data, :hist, :setor, 'F1', 'FAT', :data, 'BCO', 10, 12)",
+                  {{"n", d.numero}, {"pago", d.debPago}, {"st", d.status}, {"cli", d.cliente}, {"adv", d.advogado},
+                   {"un", d.unidade}, {"tipo", d.tipoDeb}, {"moeda", d.moeda}, {"data", d.data},
+                   {"hist", d.hist.isEmpty() ? QVariant() : QVariant(d.hist)}, {"setor", d.setor}});
+    }
+    int contaPr(const QString& numdoc, const QDateTime& aceite = dia(3, 1))
+    {
+        return db().scalar("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Tipolan, Centro, Valor, Status, "
+                           "Dt_aceite) VALUES ('FAT', :n, 'C10', 'R', 'REEMB', 'S1', 10, 2, :d) RETURNING Cpr_Ident",
+                           {{"n", numdoc}, {"d", aceite}})
+            .toInt();
+    }
+    int baixa(const QString& numdoc, int identCpr, const QDateTime& data = dia(3, 2))
+    {
+        return db().scalar("INSERT INTO Rirod_ContPrBx (Tipodoc, Numdoc, Cliente, Tipo, TipodocOr, NumDocOr, Tipolan, "
+                           "Valor, Centro, Dt_baixa, Portador, Ident_Cpr) VALUES ('FAT', :n, 'C10', 'P', 'FAT', :n, "
+                           "'REEMB', 10, 'S1', :d, 'CX', :cpr) RETURNING B_Ident",
+                           {{"n", numdoc}, {"d", data}, {"cpr", identCpr > 0 ? QVariant(identCpr) : QVariant()}})
+            .toInt();
+    }
+    void liga(int debite, int cpr, int baixa)
+    {
+        db().exec("INSERT INTO Rirod_Debite_Assoc (Cod_Debite, Cpr_Ident, Baixa_Ident) VALUES (:d, :c, :b)",
+                  {{"d", debite}, {"c", cpr > 0 ? QVariant(cpr) : QVariant()}, {"b", baixa > 0 ? QVariant(baixa) : QVariant()}});
+    }
+    int conta(const QString& sql, const db::Params& p = {}) { return db().scalar(sql, p).toInt(); }
+
+    ScriptedPrompts prompts;
+};
+
+} // namespace lavrix::test
