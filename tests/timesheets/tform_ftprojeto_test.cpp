@@ -8,6 +8,7 @@
 #include "timesheets/screens/tfrm_projftbase.h"
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/pickers/seletoresentrcad.h"
+#include "ui_common/regrastela.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -155,6 +156,16 @@ TEST_P(TelaProjetoTest, EveryFailedCheckIsToldAndNothingIsCreated)
     ASSERT_TRUE(click(w, "SpeedButton4"));
     EXPECT_EQ(prompts.texts(), (QStringList{"Cliente não está Ativo, Operação Impossível.", "Pasta/Projeto é obrigatório",
                                             "É necessário preencher o caso do cliente."}));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Ftprojetos").toInt(), 0);
+}
+
+TEST_P(TelaProjetoTest, BoxesMarkedMandatoryMustBeFilled)
+{
+    auto* w = abreTela();
+    preenche(w, QStringLiteral("C1"), QStringLiteral("Novo"));
+    for (const char* caixa : {"edtConta", "edtPasta", "cmbUnidade"}) ui_common::pintaControle(find(w, caixa), ui_common::corObrigatoria());
+    ASSERT_TRUE(click(w, "SpeedButton4"));
+    EXPECT_EQ(prompts.texts(), (QStringList{"Unidade é obrigatória.", "Conta Cliente é obrigatório.", "Pasta é obrigatório."}));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Ftprojetos").toInt(), 0);
 }
 
