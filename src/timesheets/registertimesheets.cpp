@@ -11,7 +11,10 @@
 #include "timesheets/screens/tform_import.h"
 #include "timesheets/screens/tform_recebtit.h"
 #include "timesheets/screens/tform_revisaft.h"
+#include "timesheets/screens/tform_ftprojeto.h"
 #include "timesheets/screens/tfrm_projftbase.h"
+#include "timesheets/screens/tfrmrelftanalitico.h"
+#include "timesheets/screens/tfrmrelservicos.h"
 #include "timesheets/screens/tfrmimportaftsuporte.h"
 
 #include "core/datamodule/fechamento.h"
@@ -113,6 +116,15 @@ void registerTimesheets()
     // One timer window per project; the opener names it and fills Label2.
     ui_common::registerScreen(QStringLiteral("TFrm_projftBase"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
         return new TFrm_projftBase(pai);
+    });
+    ui_common::registerScreen(QStringLiteral("TForm_ftprojeto"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TForm_ftprojeto(pai);
+    });
+    ui_common::registerScreen(QStringLiteral("TfrmRelFTAnalitico"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TfrmRelFTAnalitico(pai);
+    });
+    ui_common::registerScreen(QStringLiteral("TfrmRelServicos"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TfrmRelServicos(pai);
     });
     // The review's report prints at once (the runner is its window): no screen stays open.
     ui_common::registerScreen(QStringLiteral("TFichaQRRevisao"), [](QWidget* pai, const ui_common::ScreenRequest& r) -> QWidget* {

@@ -34,6 +34,10 @@ inline constexpr const char* FichaTempoIgnoraContrato = core::access::FichaTempo
 // Under Tobrin, an entry dated in a period already invoiced.
 using core::access::FichaTempoPeriodoFaturado;
 
+// "P5": under Tobrin the analytic billing check of every lawyer, not only
+// the user's own.
+inline constexpr const char* FichaTempoAnaliticoTodos = core::access::FichaTempoSetorQuillon;
+
 // Every code above, for the test of their form.
 inline constexpr const char* const todos[] = {FichaTempoRevisao,  FichaTempoValores,      FichaTempoValoresErlum, FichasTempo,
                                               FichaTempoInserir,  FichaTempoAlterar,      FichaTempoTodas,        FichaTempoApagar,

@@ -22,7 +22,16 @@ QHash<QString, ComportamentoFicha> monta()
         c.escondeExclusaoSolicitante = true;
         c.subTotalPorMoeda = true;
         c.rotulosApontadoAprovado = true;
+        c.contaComoCaso = true;
+        c.analiticoPorCliente = true;
+        c.analiticoProprioAdvogado = true;
+        c.analiticoSemEmpresa = true;
         t.insert(QStringLiteral("Tobrin"), c);
+    }
+    {
+        ComportamentoFicha c;
+        c.contaComoCaso = true;
+        t.insert(QStringLiteral("Elbrin"), c);
     }
     for (const char* q : {"QUILLONSP", "QUILLONBH", "QUILLONRJ"}) {
         ComportamentoFicha c;

@@ -43,6 +43,11 @@ struct ComportamentoFicha {
     bool revisaoAgrupaCliente = false;      // Zeph: grouped by client, folder and process
     bool revisaoNotaFora = false;           // Velden: the out-of-franchise note removal
     bool revisaoImportaFT = false;          // Norvik: "Importar &FT"
+    // Projects and the analytic billing check.
+    bool contaComoCaso = false;             // Tobrin, Elbrin: the client account is the "caso"
+    bool analiticoPorCliente = false;       // Tobrin: the client choice of the analytic report
+    bool analiticoProprioAdvogado = false;  // Tobrin: without P5 only the user's own lawyer
+    bool analiticoSemEmpresa = false;       // Tobrin: no firm name in the page header
 };
 
 const ComportamentoFicha& ComportamentoDaInstalacao(const QString& instalacao);

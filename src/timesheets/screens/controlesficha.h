@@ -6,7 +6,9 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QDate>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace lavrix::timesheets {
 
@@ -48,6 +50,16 @@ inline void escolheCodigo(QComboBox* c, const QString& codigo)
     }
     c->setCurrentIndex(i < 0 ? 0 : i);
 }
+
+// A date box of the report dialogs ("dd/mm/yyyy").
+inline QLineEdit* campoData(QWidget* dono, const char* nome)
+{
+    auto* e = nomeado(new QLineEdit(dono), nome);
+    e->setInputMask(QStringLiteral("99/99/9999;_"));
+    return e;
+}
+// The typed date; invalid when the text is not one.
+inline QDate dataDigitada(const QLineEdit* e) { return QDate::fromString(e->text(), QStringLiteral("dd/MM/yyyy")); }
 
 // Rows of caption and field in two columns of a grid layout.
 class GradeCampos {

@@ -33,22 +33,6 @@ namespace {
 
 using ::lavrix::text::s;
 
-// The firm data of a printout, with the unit's footer and CNPJ when one is given.
-CabecalhoImpressao cabecalhoDaImpressao(const QString& unidade)
-{
-    const report::FirmHeader firma = ui_common::cabecalhoEmpresa();
-    const shell::PerfilInstalacao perfil = shell::perfilAtual();
-    CabecalhoImpressao c;
-    c.empresa = firma.name.isEmpty() ? perfil.RazaoSocial : firma.name;
-    c.logo = firma.logo;
-    c.usoLogo = core::PosicaoLogo::doSistema().usar;
-    c.prestadora = perfil.Tipo != 0;
-    c.rodape = unidade.isEmpty() ? firma.addressLine : core::DadosUnidadeRelatorio(s("RODAPE"), unidade);
-    c.cnpj = unidade.isEmpty() ? core::FormataCPFCNPJ(perfil.CNPJ) : core::DadosUnidadeRelatorio(s("CNPJ"), unidade);
-    if (core::datamGer().sistemaLogico(s("Remover_CNPJ"))) c.cnpj.clear();
-    return c;
-}
-
 LinhaListagem linhaDoModelo(const ModeloFichas& m, int i, bool convertidos)
 {
     const auto texto = [&](const char* campo) { return m.valor(i, QString::fromLatin1(campo)).toString(); };
@@ -198,11 +182,26 @@ void imprimeRecibo(TForm_ficha& tela)
     o.identificacaoCliente = IdentificacaoClienteRecibo(l.clienteNome, l.conta,
                                                         DescricaoContaCliente(core::database(), l.cliente, l.conta));
     const QString unidade = parametroFicha("UtilizaRodapeUnidade") ? l.unidade : QString();
-    auto r = ReciboFicha(l, o, cabecalhoDaImpressao(unidade));
+    auto r = ReciboFicha(l, o, CabecalhoDaImpressao(unidade));
     exibe(*r);
 }
 
 } // namespace
+
+CabecalhoImpressao CabecalhoDaImpressao(const QString& unidade)
+{
+    const report::FirmHeader firma = ui_common::cabecalhoEmpresa();
+    const shell::PerfilInstalacao perfil = shell::perfilAtual();
+    CabecalhoImpressao c;
+    c.empresa = firma.name.isEmpty() ? perfil.RazaoSocial : firma.name;
+    c.logo = firma.logo;
+    c.usoLogo = core::PosicaoLogo::doSistema().usar;
+    c.prestadora = perfil.Tipo != 0;
+    c.rodape = unidade.isEmpty() ? firma.addressLine : core::DadosUnidadeRelatorio(s("RODAPE"), unidade);
+    c.cnpj = unidade.isEmpty() ? core::FormataCPFCNPJ(perfil.CNPJ) : core::DadosUnidadeRelatorio(s("CNPJ"), unidade);
+    if (core::datamGer().sistemaLogico(s("Remover_CNPJ"))) c.cnpj.clear();
+    return c;
+}
 
 void ImprimeFicha(TForm_ficha& tela, QChar qual)
 {
@@ -266,7 +265,7 @@ void ImprimeFicha(TForm_ficha& tela, QChar qual)
             if (l.numero == tela.fichaLida()->numero) atual = &l;
     o.franquia = franquiaDaListagem(atual, filtro, perfil);
     // 9.
-    auto r = ListagemFichas(linhas, o, cabecalhoDaImpressao(unidade));
+    auto r = ListagemFichas(linhas, o, CabecalhoDaImpressao(unidade));
     if (!editavel) r->setDuplex(opcoes.frenteVerso);
     exibe(*r);
 }
@@ -302,7 +301,7 @@ void imprimeListagemRevisao(TForm_revisaFT& revisao)
         for (const LinhaListagem& l : linhas)
             if (l.numero == selecionadas.front().numero) atual = &l;
     o.franquia = franquiaDaListagem(atual, filtro, perfil);
-    auto r = ListagemFichas(linhas, o, cabecalhoDaImpressao(unidade));
+    auto r = ListagemFichas(linhas, o, CabecalhoDaImpressao(unidade));
     exibe(*r);
 }
 
@@ -371,7 +370,7 @@ void imprimeFatura(TForm_revisaFT& revisao)
     o.fim = revisao.filtroDoHost().fim;
     o.moeda = moeda;
     o.grupoAdvogado = core::datamGer().sistemaLogico(s("grupo_adv_rel_ft"));
-    const CabecalhoImpressao cabecalho = cabecalhoDaImpressao(unidade.unidade);
+    const CabecalhoImpressao cabecalho = CabecalhoDaImpressao(unidade.unidade);
     o.rotuloPrestador = cabecalho.prestadora || perfil.prestadorFatura;
     o.solicitante = perfil.solicitanteFatura;
     o.semTipo = perfil.faturaSemTipo;

@@ -4,6 +4,8 @@
 // ("Modelo Padrão" listing, "Modelo de Fatura" invoice model): each asks
 // what the print needs (currency, access, unit, values), lays the rows the
 // screen has just read out and hands the report to the report runner.
+#include "timesheets/reports/listagemfichas.h"
+
 #include <QChar>
 #include <QString>
 
@@ -13,6 +15,8 @@ class TForm_ficha;
 class TForm_revisaFT;
 
 void ImprimeFicha(TForm_ficha& tela, QChar qual);
+// The firm data of a printout, with the unit's footer and CNPJ when one is given.
+CabecalhoImpressao CabecalhoDaImpressao(const QString& unidade = {});
 void ImprimeRevisao(TForm_revisaFT& revisao, const QString& modelo);
 
 } // namespace lavrix::timesheets
