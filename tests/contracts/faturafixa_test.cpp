@@ -6,11 +6,13 @@
 #include "contracts/rules/comissoesfatura.h"
 #include "contracts/rules/faturafixa.h"
 #include "core/serviceregistry.h"
+#include "core/services/rateiopadrao.h"
 #include "core/session.h"
 #include "platform/db/query.h"
 #include "platform/ui/failure.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -292,6 +294,37 @@ TEST_P(FaturaFixaTest, TemplateApportionsTheReceivableAndItsCommission)
                       "c.Cpr_ident = r.Rateio_Or ORDER BY c.Tipodoc DESC, r.Ident_Rat"),
               "FAT S1 33.33 | FAT S2 33.33 | FAT S3 33.34 | COM S1 1.67 | COM S2 1.67 | COM S3 1.66");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Ident_Rate = 1").toInt(), 2);
+}
+
+// Records which rows the default apportionment was asked for, and whether
+// each was still inside the writer's transaction.
+class RateioPadraoAnotado : public core::RateioPadrao {
+public:
+    QList<int> registros;
+    int foraDaTransacao = 0;
+    void RateiaCPR(db::Database& db, int cprIdent) override
+    {
+        registros << cprIdent;
+        if (db.transactionDepth() == 0) ++foraDaTransacao;
+    }
+    void RateiaBaixa(db::Database&, int) override {}
+};
+
+TEST_P(FaturaFixaTest, EveryInstalmentAndCommissionGetsTheDefaultApportionmentInItsTransaction)
+{
+    const auto rateio = std::make_shared<RateioPadraoAnotado>();
+    core::installService<core::RateioPadrao>(rateio);
+    const ResultadoFaturaFixa r = gera({serie(2, "1000", QDate(2025, 2, 3))});
+    core::installService<core::RateioPadrao>(nullptr);
+    ASSERT_EQ(r.geradas.size(), 2);
+    QList<int> todas;
+    db::Query q = db().select("SELECT Cpr_ident FROM Rirod_ContaPR ORDER BY Cpr_ident");
+    while (q.next()) todas << q.toInt("Cpr_ident");
+    EXPECT_EQ(todas.size(), 4);  // two instalments and their commissions
+    QList<int> pedidas = rateio->registros;
+    std::sort(pedidas.begin(), pedidas.end());
+    EXPECT_EQ(pedidas, todas);
+    EXPECT_EQ(rateio->foraDaTransacao, 0);
 }
 
 TEST_P(FaturaFixaTest, DeletingInstalmentsKeepsReleasedOnesAndFreesTheirTimeSheets)

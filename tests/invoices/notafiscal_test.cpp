@@ -73,6 +73,25 @@ TEST_P(EstruturaNotaF, TheStandInKeepsItsRows) { converteSubstituta(db(), false)
 
 TEST_P(EstruturaNotaF, TheStandInWithBillingColumnsKeepsThem) { converteSubstituta(db(), true); }
 
+// An invoice stored without a client is kept, with an empty one; a new
+// invoice must name its client.
+TEST_P(EstruturaNotaF, AnInvoiceWithoutClientIsKeptAndANewOneIsRefused)
+{
+    const db::LoadedScript script = db::loadSections(db::structureScriptLines());
+    for (const db::ScriptSection& s : script.sections)
+        if (s.version < QLatin1String("3.00.")) db::schema::applySection(db(), s);
+    db().exec("INSERT INTO Rirod_NotaF (Cliente) VALUES ('C1'), (NULL)");
+    db::schema::bringUpToDate(db());
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_NotaF WHERE Cliente = ''").toInt(), 1);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_NotaF WHERE Cliente = 'C1'").toInt(), 1);
+    try {
+        db().exec("INSERT INTO Rirod_NotaF (Numero) VALUES ('9')");
+        ADD_FAILURE() << "an invoice without client was stored";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.kind(), db::ErrorKind::NotNullViolation);
+    }
+}
+
 // The three remaining tables exist and the situations are seeded.
 TEST_P(EstruturaNotaF, AnEmptyDatabaseGetsEveryTable)
 {

@@ -1,5 +1,6 @@
 #include "billing/data/consultacapa.h"
 
+#include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
 #include "platform/text/texthelpers.h"
 

@@ -1,5 +1,6 @@
 #include "contracts/data/comissoesfatura.h"
 
+#include "core/services/rateiopadrao.h"
 #include "platform/db/query.h"
 #include "platform/text/texthelpers.h"
 
@@ -88,8 +89,8 @@ int insereComissao(db::Database& db, const ComissaoGerada& c)
     const auto dia = [](const QDate& d) {
         return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant(QMetaType(QMetaType::QDateTime));
     };
-    return db
-        .scalar(s("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, TipodocOr, NumDocOr, Moeda, Valor, Valor_Or, "
+    const int id =
+        db.scalar(s("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, TipodocOr, NumDocOr, Moeda, Valor, Valor_Or, "
                   "Dt_aceite, Dt_Vencim, Dt_Progr, Valor_pg, Multa, Juros, Centro, Tipolan, Baixado, Obs, Status, "
                   "Historico, NumNf, Portador, Dt_Digit, Unidade, PRConta, Contrato, Origem_cpr, Ident_Rate) VALUES "
                   "('COM', :numdoc, :fornecedor, 'P', :tipodocOr, :numDocOr, :moeda, :valor, :valor, :aceite, :vencim, "
@@ -119,7 +120,9 @@ int insereComissao(db::Database& db, const ComissaoGerada& c)
                  {s("contrato"), c.contrato},
                  {s("origem"), o.id},
                  {s("rate"), c.identRate}})
-        .toInt();
+            .toInt();
+    core::AplicaRateioPadraoCPR(db, id);
+    return id;
 }
 
 } // namespace lavrix::contracts::dados

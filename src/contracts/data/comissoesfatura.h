@@ -47,6 +47,8 @@ std::optional<QString> setorAdvogado(db::Database& db, const QString& codigo);
 // The client's receivables of entry types 2.01.01.09 and 2.01.01.10 served
 // for the client in the month of `mes`.
 Currency deducoesPirk(db::Database& db, const QString& cliente, const QDate& mes);
+// Writes the commission payable with the default apportionment of its
+// sector, in the caller's transaction, and answers its Cpr_ident.
 int insereComissao(db::Database& db, const ComissaoGerada& c);
 
 } // namespace dados

@@ -1,5 +1,6 @@
 #include "contracts/data/parcelasfixas.h"
 
+#include "core/services/rateiopadrao.h"
 #include "platform/db/query.h"
 #include "platform/text/texthelpers.h"
 
@@ -76,8 +77,8 @@ int insereParcela(db::Database& db, const ParcelaFixa& p)
               {s("ciss"), semConta(c.iss.credito)},
               {s("dinss"), semConta(c.inss.debito)},
               {s("cinss"), semConta(c.inss.credito)}});
-    return db
-        .scalar(s("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, TipodocOr, NumDocOr, Moeda, Valor, Valor_Or, "
+    const int id =
+        db.scalar(s("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, TipodocOr, NumDocOr, Moeda, Valor, Valor_Or, "
                   "Dt_aceite, Dt_Vencim, Dt_Progr, Valor_pg, Multa, Juros, Desconto, Centro, Tipolan, Baixado, Dt_baixa, "
                   "Portador, NumNf, Bordero, Dt_envio, Repr, Status, Historico, Obs, Irrf, CSLL, COFINS, PIS, ISS, INSS, "
                   "Dt_Digit, Unidade, PRConta, Contrato, Ident_Rate, DIR, CIR, DCSLL, CCSLL, DCOFINS, CCOFINS, DPIS, CPIS, "
@@ -88,6 +89,8 @@ int insereParcela(db::Database& db, const ParcelaFixa& p)
                   "RETURNING Cpr_ident"),
                 v)
         .toInt();
+    core::AplicaRateioPadraoCPR(db, id);
+    return id;
 }
 
 QList<LinhaModeloRateio> linhasModeloRateio(db::Database& db, int identRate)

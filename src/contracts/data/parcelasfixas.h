@@ -74,7 +74,8 @@ bool clienteOrgaoPublico(db::Database& db, const QString& cliente);
 // A receivable with the instalment's Tipodoc "FAT", Numdoc, Cliente, Tipo,
 // Centro and Contrato already exists.
 bool existeParcela(db::Database& db, const ParcelaFixa& p);
-// Writes the instalment and answers its Cpr_ident.
+// Writes the instalment with the default apportionment of its sector, in
+// the caller's transaction, and answers its Cpr_ident.
 int insereParcela(db::Database& db, const ParcelaFixa& p);
 
 QList<LinhaModeloRateio> linhasModeloRateio(db::Database& db, int identRate);

@@ -23,12 +23,12 @@ const char* const kColunasContaPR =
     "Contrato, Origem_cpr, Ident_Rate, codRemessa, StatusCob, NumeroBanco, nossonumero, numprocesso, cliente_servico, "
     "DCSLL, CCSLL, DCOFINS, CCOFINS, DPIS, CPIS, DISS, CISS, DINSS, CINSS, DIR, CIR, EXPORTADO_MAQ, EXPORTADO, "
     "CustasProcessuais_Keltra, Desconto_Keltra, Juros_Keltra, Honorarios_Keltra, CodAcordo, codigo_boleto, cod_pasta, "
-    "status_envio_pagfor, codigo_barras, JaRateouReceitas, id_substatus";
+    "status_envio_pagfor, codigo_barras, JaRateouReceitas, id_substatus, Id_Projeto";
 const char* const kColunasContPrBx =
     "Tipodoc, Numdoc, Cliente, Tipo, TipodocOr, NumDocOr, Tipolan, Valor, Centro, Dt_baixa, Portador, Obs, NumNf, "
     "Juros, Repr, Dt_Compet, DT_Concil, Codigo_Comp, Unidade, PRConta, Contrato, Ident_Cpr, origem_cpr, Ident_Rate, "
     "exportado, cliente_servico, hist_usuario, Exportado_Keltra, dataCambioBX, valorCambioBX, moeda, Desconto, "
-    "BxGerBoleto";
+    "BxGerBoleto, estorno, Historico";
 const char* const kColunasRateio = "Setor, Valor_R, Rateio_Or";
 
 QString copia(const char* tabela, const char* chave, const char* colunas)

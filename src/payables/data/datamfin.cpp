@@ -14,12 +14,20 @@ void DatamFin::Inicia()
     Fecha();
     db::Database& base = core::database();
 
-    db::Query b = base.select(s("SELECT Codigo, Descricao, Agencia, Conta, Contato, Saldo, DTFecha, "
-                                "Daempresa FROM rirod_banco ORDER BY Codigo"));
+    db::Query b = base.select(s("SELECT Codigo, Descricao, Agencia, Conta, Contato, Saldo, DTFecha, Daempresa, "
+                                "Caixa, Status, moeda, COALESCE(CAST(contaPertence AS INTEGER), 0) AS Dono, "
+                                "codCliente, codAdvogado FROM rirod_banco ORDER BY Codigo"));
     while (b.next()) {
-        const ContaBancaria conta{b.text(s("Codigo")), b.text(s("Descricao")), b.text(s("Agencia")),
-                                  b.text(s("Conta")), b.text(s("Contato")), b.money(s("Saldo")),
-                                  b.dateTime(s("DTFecha")), b.toInt(s("Daempresa")) == 1};
+        ContaBancaria conta{b.text(s("Codigo")), b.text(s("Descricao")), b.text(s("Agencia")),
+                            b.text(s("Conta")), b.text(s("Contato")), b.money(s("Saldo")),
+                            b.dateTime(s("DTFecha")), b.toInt(s("Daempresa")) == 1};
+        conta.caixa = b.toInt(s("Caixa")) == 1;
+        conta.ativo = b.isNull(s("Status")) || b.toInt(s("Status")) == 1;
+        conta.moeda = b.text(s("moeda"));
+        const int dono = b.toInt(s("Dono"));
+        conta.contaPertence = dono == 1 ? DonoConta::Cliente : dono == 2 ? DonoConta::Advogado : DonoConta::Nenhum;
+        conta.codCliente = b.text(s("codCliente"));
+        conta.codAdvogado = b.text(s("codAdvogado"));
         m_bancos.append(conta);
     }
 

@@ -14,6 +14,9 @@
 
 namespace lavrix::payables {
 
+// Who owns an account of another company (stored as the number).
+enum class DonoConta { Nenhum = 0, Cliente = 1, Advogado = 2 };
+
 struct ContaBancaria {
     QString codigo;
     QString descricao;
@@ -23,6 +26,12 @@ struct ContaBancaria {
     Currency saldo;
     QDateTime dtFecha;
     bool daEmpresa = false;
+    bool caixa = false;
+    bool ativo = true;
+    QString moeda;
+    DonoConta contaPertence = DonoConta::Nenhum;
+    QString codCliente;
+    QString codAdvogado;
 };
 
 struct SetorCusto {
