@@ -156,6 +156,35 @@ TEST_P(ImpressaoFaturaFicha, TheButtonsPrintTheirLayoutsAndAuditThem)
     EXPECT_TRUE(texto.contains("Attorney"));
 }
 
+TEST_P(ImpressaoFaturaFicha, TheGroupingOptionsPrintTheGroupedInvoices)
+{
+    ficha("C1");
+    auto* w = show(dynamic_cast<TForm_Fatura*>(ui_common::createScreen(QStringLiteral("TForm_Fatura"), nullptr, "inicia(1)")));
+    ASSERT_TRUE(click(w, "cbAgrupaVarios"));
+    type(w, "Editraz", "C1");
+    type(w, "MaskEdit1", "01032026");
+    type(w, "MaskEdit2", "31032026");
+    type(w, "MaskEdit3", "10042026");
+    type(w, "MaskEdit4", "10042026");
+    click(w, "SpeedButton3");
+    click(w, "BitBtn1");
+    ASSERT_TRUE(click(w, "SpeedButton4"));
+    EXPECT_EQ(titulos.value(0), "FATURA");
+    EXPECT_TRUE(texto.contains("Processo:")) << texto.toStdString();
+    EXPECT_FALSE(texto.contains("Pasta principal:"));
+    EXPECT_EQ(auditoria("ImpFatura1/Fatura", "C1"), 1);
+    EXPECT_EQ(auditoria("ImpFatura2/Fatura", "C1"), 0);
+
+    // The linked folders' chains, when that option is also ticked.
+    ASSERT_TRUE(isEnabled(w, "cbPastaRelacionada"));
+    ASSERT_TRUE(click(w, "cbPastaRelacionada"));
+    click(w, "SpeedButton3");
+    click(w, "BitBtn1");
+    ASSERT_TRUE(click(w, "SpeedButton4"));
+    EXPECT_TRUE(texto.contains("Pasta principal:")) << texto.toStdString();
+    EXPECT_EQ(auditoria("ImpFatura1/Fatura", "C1"), 2);
+}
+
 TEST_P(ImpressaoFaturaFicha, UnreviewedTimeSheetsAreRefusedWhereOnlyReviewedOnesAreInvoiced)
 {
     core::datamGer().setInstalacao("Marvik");

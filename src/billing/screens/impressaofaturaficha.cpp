@@ -2,10 +2,13 @@
 
 #include "billing/data/clienteexterior.h"
 #include "billing/data/layoutfaturafichadados.h"
+#include "billing/data/populagrupo.h"
+#include "billing/reports/faturaagrupada.h"
 #include "billing/reports/empresafatura.h"
 #include "billing/reports/recibohonorarios.h"
 #include "billing/rules/escolhalayoutfatura.h"
 #include "billing/screens/acoesfaturaficha.h"
+#include "billing/screens/faturaagrupadatela.h"
 #include "billing/screens/panels/painelfiltrosfatura.h"
 #include "billing/screens/panels/painelopcoesfatura.h"
 #include "billing/screens/tform_fatura.h"
@@ -164,6 +167,23 @@ void auditaImpressao(const char* arquivo, const FichaFaturamento& atual, const Q
     core::GravaSeg(QString::fromLatin1(arquivo), s("Imprimir"), atual.prConta, atual.fatura, cliente);
 }
 
+// The invoice grouped by account, folder and lawsuit, or by the chains of
+// linked folders: the rows are the listed time sheets of the invoice.
+void imprimeAgrupada(TForm_Fatura& t, LayoutFaturaFicha layout, const FichaFaturamento& atual, bool impressora)
+{
+    const OpcoesGrupoFatura og = OpcoesGrupoDaTela(t);
+    const bool relacionadas = layout == LayoutFaturaFicha::repRelac;
+    const std::vector<LinhaGrupoFatura> linhas =
+        relacionadas ? PopulaPastasRelacionadas(core::database(), og) : PopulaGrupo(core::database(), og);
+    const QString conta = linhas.empty() ? atual.prConta : linhas.front().prConta;
+    const QString cliente = linhas.empty() ? atual.cliente : linhas.front().cliente;
+    core::GravaSeg(s("ImpFatura1/Fatura"), s("Imprimir"), conta, atual.fatura, cliente);
+    const OpcoesFaturaAgrupada oa = OpcoesFaturaAgrupadaDaTela(t, QString(), false, cliente);
+    auto r = relacionadas ? repRelac(linhas, oa) : repGrupo(linhas, oa);
+    if (impressora) report::printDocument(r->prepare(), QString());
+    else ui_common::ExibeRelatorio(*r, s("FATURA"));
+}
+
 } // namespace impressaoficha
 
 void ImprimeFaturaFicha(TForm_Fatura& t, const QString& botao)
@@ -186,7 +206,10 @@ void ImprimeFaturaFicha(TForm_Fatura& t, const QString& botao)
                                   : botao == s("R")  ? CaminhoFatura::Recibo
                                                      : CaminhoFatura::ReciboImpressora;
     const LayoutFaturaFicha layout = EscolheLayoutFatura(caminho, opcoesLayoutDaTela(t), ingles, core::datamGer().instalacao());
-    if (layout == LayoutFaturaFicha::repGrupo || layout == LayoutFaturaFicha::repRelac) core::serviceUnavailable();
+    if (layout == LayoutFaturaFicha::repGrupo || layout == LayoutFaturaFicha::repRelac) {
+        imprimeAgrupada(t, layout, *atual, impressora);
+        return;
+    }
 
     // The number is blank before generation: this print carries none.
     OpcoesImpressaoFatura o;
