@@ -99,6 +99,10 @@ bool calcCodigoCobre(const QString& codigoTaxa, const QString& codMov)
 // the movement date index serves it (a date taken of every row would read
 // all movements). The day after the end bounds it, whatever the hour.
 QString calcPeriodoMovimentos() { return s("M.Data >= :movi AND M.Data < :movf"); }
+// The movement kinds join the movements last ("CROSS JOIN", which the
+// embedded engine keeps in order and the server still reorders): read
+// folder by folder through the folder and date index, one client's
+// contract reads its folders' movements instead of every movement.
 
 db::Params calcParamsMovimentos(const ContextoTipos& ctx)
 {
@@ -209,8 +213,8 @@ void tipo9Movimentos(ContextoTipos& ctx)
                     "FROM Rirod_Pastas P JOIN Rirod_Contratos C ON ") +
                   G() +
                   s(" JOIN Rirod_Proc_Contrato CT ON CT.Contrato = C.Numero AND CT.Tipo = 'Movimentacao' "
-                    "JOIN Rirod_ProcMov M ON M.Codigo_Comp = P.Codigo_Comp LEFT JOIN Rirod_CodMov cm ON cm.Codigo = M.CodMov "
-                    "WHERE COALESCE(M.Faturada, 0) = 0 AND ") +
+                    "CROSS JOIN Rirod_ProcMov M LEFT JOIN Rirod_CodMov cm ON cm.Codigo = M.CodMov "
+                    "WHERE M.Codigo_Comp = P.Codigo_Comp AND COALESCE(M.Faturada, 0) = 0 AND ") +
                   calcPeriodoMovimentos() +
                   s(" AND (COALESCE(CT.Decisao, '') = '' OR CT.Decisao = M.Descisao) "
                     "AND (COALESCE(CT.Codigo_TipoP, '') = '' OR CT.Codigo_TipoP = P.TipoP)") +
@@ -266,8 +270,9 @@ void tipo10FaixasPercentuais(ContextoTipos& ctx)
                           "FROM Rirod_Pastas P JOIN Rirod_Contratos C ON ") +
                         G() +
                         s(" JOIN Rirod_Proc_Contrato CT ON CT.Contrato = C.Numero AND CT.Tipo = 'Movimentacao' "
-                          "AND CT.Tipo_Valor = 'Percentual' JOIN Rirod_ProcMov M ON M.Codigo_Comp = P.Codigo_Comp "
-                          "LEFT JOIN Rirod_CodMov cm ON cm.Codigo = M.CodMov WHERE COALESCE(M.Faturada, 0) = 0 AND ") +
+                          "AND CT.Tipo_Valor = 'Percentual' CROSS JOIN Rirod_ProcMov M "
+                          "LEFT JOIN Rirod_CodMov cm ON cm.Codigo = M.CodMov WHERE M.Codigo_Comp = P.Codigo_Comp "
+                          "AND COALESCE(M.Faturada, 0) = 0 AND ") +
                         calcPeriodoMovimentos() +
                         s(" AND (COALESCE(CT.Codigo_TipoP, '') = '' OR CT.Codigo_TipoP = P.TipoP)") +
                         F(ctx, {}) + s(" ORDER BY M.Ident, CT.ValorInicial");
