@@ -135,6 +135,49 @@ TEST_P(GeracaoFatura, AReservedCentralNumberLeavesTheCounterAndMarksTheCentral)
     EXPECT_EQ(db().scalar("SELECT NumDoc FROM Rirod_CentralFat WHERE Faturado = 1").toString(), "555");
 }
 
+TEST_P(GeracaoFatura, RecomputedRetentionsKeepNetApportionmentAndSlipInAgreement)
+{
+    // The invoice's unit retains 30,00 where the preview showed 15,00.
+    PedidoGeracaoFatura p = pedido(true);
+    EntradaRetencaoFatura e;
+    e.valor = 1000;
+    e.cliente = "C1";
+    e.modo = ModoRetencaoFatura::ForcaRetencao;
+    p.recalculo = e;
+    p.calculaRetencao = [](const core::PedidoRetencao&) {
+        core::ResultadoRetencao r;
+        r.impostos.irrf = 20;
+        r.impostos.iss = 10;
+        return r;
+    };
+    const ResultadoGeracaoFatura r = GeraFaturaFicha(db(), p);
+    ASSERT_TRUE(r.gerada);
+    EXPECT_EQ(receitas().value(0).value(2), "970.00");
+    EXPECT_EQ(db().scalar("SELECT Iss FROM Rirod_ContaPR").toDouble(), 10.0);
+    EXPECT_EQ(Currency::fromVariant(db().scalar("SELECT SUM(Valor_R) FROM Rirod_Rateio_CPR_Setor")), Currency(970));
+    EXPECT_EQ(r.valorBoleto, Currency(970));
+}
+
+TEST(HistoricoGeracaoFatura, TellsTheCurrencyAndTheOriginalClient)
+{
+    EntradaHistoricoFatura e;
+    e.agora = QDateTime(QDate(2026, 4, 1), QTime(9, 30));
+    e.usuario = "ANA";
+    e.moeda = "R$";
+    EXPECT_EQ(HistoricoGeracaoFatura(e), "Faturado em 01/04/2026 09:30:00 por ANA");
+    e.moeda = "USD";
+    EXPECT_EQ(HistoricoGeracaoFatura(e), "Faturado usando USD em 01/04/2026 09:30:00 por ANA");
+    e.multiplasMoedas = e.converte = true;
+    e.moedaDestino = "EUR";
+    e.dataCambio = QDate(2026, 3, 31);
+    e.outroCliente = true;
+    e.clienteFicha = "C1";
+    e.nomeClienteFicha = "Um";
+    e.clienteFatura = "C2";
+    EXPECT_EQ(HistoricoGeracaoFatura(e), "Faturado usando EUR com a cotação da data 31/03/2026 em 01/04/2026 09:30:00 por ANA"
+                                         "\r\nFTs originais pertencem ao cliente C1 - Um");
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(GeracaoFatura);
 
 } // namespace

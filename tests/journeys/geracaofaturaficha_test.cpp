@@ -1,6 +1,6 @@
 // "Gerar CPR" through the program as apps/lavrix assembles it: the previewed
 // invoice of a client's time sheets becomes a numbered receivable, the time
-// sheets leave the list, and the counter moves once.
+// sheets leave the list, and the prints are offered after the commit.
 #include "jornada.h"
 
 #include "billing/screens/tform_fatura.h"
@@ -36,8 +36,13 @@ TEST_P(InvoiceGeneration, GerarCPRNumbersTheInvoiceAndEmptiesTheList)
     ASSERT_TRUE(click(w, "BitBtn1"));
     ASSERT_TRUE(isEnabled(w, "BitBtn2"));
 
-    prompts.answer(ui::Answer::Yes);
+    // Confirmed; no invoice, receipt or slip printed.
+    prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
     ASSERT_TRUE(click(w, "BitBtn2"));
+    for (const char* pergunta : {"Deseja imprimir a fatura?", "Deseja imprimir o recibo?", "Imprimir boleto bancário?"})
+        EXPECT_TRUE(prompts.texts().contains(QString::fromUtf8(pergunta))) << pergunta;
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'Faturar' AND Operacao IN ('Sucesso', 'Final')").toInt(),
+              2);
     EXPECT_TRUE(prompts.texts().contains("Fatura Número 42 gerada com sucesso.")) << prompts.texts().join("|").toStdString();
     db::Query q = db().select("SELECT Numdoc, Tipodoc, Cliente, Valor, Centro FROM Rirod_ContaPR");
     ASSERT_TRUE(q.next());

@@ -16,6 +16,9 @@
 #include "core/routines/verificacoes.h"
 #include "core/session.h"
 #include "platform/text/texthelpers.h"
+#include "ui_common/boleto.h"
+#include "ui_common/janelascompartilhadas.h"
+#include "ui_common/telarelquillon.h"
 #include "platform/ui/prompt.h"
 
 #include <QCheckBox>
@@ -201,6 +204,43 @@ void fechaGeracao(TForm_Fatura& t)
     }
 }
 
+// After the commit: the invoice and receipt questions, the bank slip for an
+// invoice in "R$", the final audit row and the cover.
+void aposGeracao(TForm_Fatura& t, const PedidoGeracaoFatura& p, const ResultadoGeracaoFatura& r)
+{
+    core::TDatam_Ger& dm = core::datamGer();
+    const QString cliente = p.clienteFatura;
+    if (ui::confirm(s("Deseja imprimir a fatura?"))) {
+        core::GravaSeg(s("ImpFatura3/Fatura"), s("Imprimir"), p.conta, r.numero, cliente);
+        ImprimeFaturaGerada(t, false, r.numero);
+    }
+    if (ui::confirm(s("Deseja imprimir o recibo?"))) {
+        core::GravaSeg(s("ImpRecibo1/Fatura"), s("Imprimir"), p.conta, r.numero, cliente);
+        ImprimeFaturaGerada(t, true, r.numero);
+    }
+    const bool emReais = !t.multiplasMoedas() || p.moeda == s("R$");
+    if (emReais && ui::confirm(s("Imprimir boleto bancário?"))) {
+        if (ui::confirm(s("Deseja emitir boleto em impressora laser/jato de tinta?"))) {
+            ui_common::DadosBoleto d;
+            d.numeroTitulo = r.numero;
+            d.vencimento = r.vencimento;
+            d.nossoNumero = p.nossoNumero;
+            d.valor = r.valorBoleto;
+            d.contaBancaria = geracaoSistemaTexto("Banco");
+            d.cliente = cliente;
+            d.tipoOrigem = 3;
+            d.marcador = false;
+            ui_common::AbreBoleto(d, &t);
+        } else {
+            ui_common::ImprimeBoletaBancaria(cliente, r.numero, r.vencimento.toString(s("dd/MM/yyyy")), r.valorBoleto, {}, {},
+                                             &t);
+        }
+    }
+    core::GravaSeg(s("Faturar"), s("Final"), r.numero, {}, cliente);
+    if (ui_common::InstalacaoComCapas(dm.instalacao()))
+        ui_common::OfereceCapaFatura(dm.instalacao(), r.numero, r.centro, cliente);
+}
+
 } // namespace
 
 void GeraFaturaDaTela(TForm_Fatura& t)
@@ -214,7 +254,7 @@ void GeraFaturaDaTela(TForm_Fatura& t)
     const ResultadoGeracaoFatura r = GeraFaturaFicha(core::database(), p);
     if (r.gerada) {
         t.NumeroFatura = r.numero;
-        core::GravaSeg(s("Faturar"), s("Final"), r.numero, {}, p.clienteFatura);
+        aposGeracao(t, p, r);
     }
     fechaGeracao(t);
 }

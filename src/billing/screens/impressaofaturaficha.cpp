@@ -227,4 +227,22 @@ void ImprimeFaturaFicha(TForm_Fatura& t, const QString& botao)
     else ui_common::ExibeRelatorio(*r, recibo ? s("RECIBO") : s("FATURA"));
 }
 
+void ImprimeFaturaGerada(TForm_Fatura& t, bool recibo, const QString& numero)
+{
+    using namespace impressaoficha;
+    const FichaFaturamento* atual = t.fichaAtual();
+    if (!atual) return;
+    const bool ingles = ClienteExterior(core::database(), t.ClienteGrupo.isEmpty() ? atual->cliente : t.ClienteGrupo);
+    const LayoutFaturaFicha layout = EscolheLayoutFatura(recibo ? CaminhoFatura::Recibo : CaminhoFatura::Previa,
+                                                         opcoesLayoutDaTela(t), ingles, core::datamGer().instalacao());
+    if (layout == LayoutFaturaFicha::repGrupo || layout == LayoutFaturaFicha::repRelac) {
+        imprimeAgrupada(t, layout, *atual, false);
+        return;
+    }
+    OpcoesImpressaoFatura o;
+    o.numero = numero;
+    o.unidadeRodape = t.UnidadeRodape;
+    ui_common::ExibeRelatorio(*layoutDaFatura(layout, MontaFaturaFichaImpressa(t, o)), recibo ? s("RECIBO") : s("FATURA"));
+}
+
 } // namespace lavrix::billing

@@ -23,5 +23,7 @@ timesheet::FaturaFichaImpressa MontaFaturaFichaImpressa(TForm_Fatura& t, const O
 
 // "F", "FI", "R" or "RI".
 void ImprimeFaturaFicha(TForm_Fatura& t, const QString& botao);
+// The invoice (or the receipt) just generated, on screen, titled with its number.
+void ImprimeFaturaGerada(TForm_Fatura& t, bool recibo, const QString& numero);
 
 } // namespace lavrix::billing
