@@ -5,11 +5,37 @@
 
 #include "billing/screens/tform_fatura.h"
 #include "core/datamodule/tdatam_ger.h"
+#include "ui_common/reports/relatorios.h"
+
+#include <QProcess>
 
 namespace lavrix::test {
 namespace {
 
-class InvoiceGeneration : public Journey {};
+// Keeps what the generation stores, with the PDF's text read back.
+struct CofreFaturaGerada : ui_common::DocumentStore {
+    QString store(const QString& path, const QString& fileName, const QString& table, const QString& key,
+                  const QString& description, int) override
+    {
+        guardados << QStringList{fileName, table, key, description};
+        QProcess p;
+        p.start("pdftotext", {"-layout", path, "-"});
+        if (p.waitForFinished(60000)) texto = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        return path;
+    }
+    QList<QStringList> guardados;
+    QString texto;
+};
+
+class InvoiceGeneration : public Journey {
+protected:
+    void TearDown() override
+    {
+        ui_common::setDocumentStore(nullptr);
+        Journey::TearDown();
+    }
+    CofreFaturaGerada cofre;
+};
 
 TEST_P(InvoiceGeneration, GerarCPRNumbersTheInvoiceAndEmptiesTheList)
 {
@@ -20,7 +46,10 @@ TEST_P(InvoiceGeneration, GerarCPRNumbersTheInvoiceAndEmptiesTheList)
                   "('ANA', 'C1', :d, 0, 0, 100, 150, 1, 'S1')",
                   {{"d", QDate(2026, 3, 10).startOfDay()}});
     db().exec("UPDATE Rirod_Default_ SET Notaf = 41, LanVenda = 'VEN', Gerar_Fat_Com_Rateio = 1");
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('GravarFaturaNoGed', 'V')");
     core::datamGer().RefreshSistema();
+    core::datamGer().AtualizarParametros();
+    ui_common::setDocumentStore(&cofre);
 
     runCommand(QStringLiteral("Faturas1"));
     auto* w = screen<billing::TForm_Fatura>();
@@ -50,6 +79,9 @@ TEST_P(InvoiceGeneration, GerarCPRNumbersTheInvoiceAndEmptiesTheList)
     EXPECT_EQ(q.text("Centro"), "S1");
     EXPECT_EQ(q.money("Valor"), Currency(300));
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_FichaT WHERE Status = 1 AND Fatura = '42'").toInt(), 2);
+    const QString id = db().scalar("SELECT Cpr_ident FROM Rirod_ContaPR").toString();
+    EXPECT_EQ(cofre.guardados, (QList<QStringList>{{"Fatura_42.PDF", "CPR", id, "Fatura de Ficha Tempo 42"}}));
+    EXPECT_TRUE(cofre.texto.contains("42")) << cofre.texto.toStdString();
     EXPECT_EQ(w->fichas().size(), 0u);
     EXPECT_FALSE(isEnabled(w, "BitBtn2"));
 }

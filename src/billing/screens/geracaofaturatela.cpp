@@ -210,6 +210,7 @@ void aposGeracao(TForm_Fatura& t, const PedidoGeracaoFatura& p, const ResultadoG
 {
     core::TDatam_Ger& dm = core::datamGer();
     const QString cliente = p.clienteFatura;
+    if (dm.LeParametroLogico(s("GravarFaturaNoGed"))) GuardaFaturaGeradaNoGED(t, r.numero, r.receitas);
     if (ui::confirm(s("Deseja imprimir a fatura?"))) {
         core::GravaSeg(s("ImpFatura3/Fatura"), s("Imprimir"), p.conta, r.numero, cliente);
         ImprimeFaturaGerada(t, false, r.numero);
