@@ -32,6 +32,7 @@ protected:
     void TearDown() override
     {
         ui_common::setDocumentStore(nullptr);
+        ui_common::setExibeRelatorio(nullptr);
         Journey::TearDown();
     }
     CofreFaturaGerada cofre;
@@ -50,6 +51,10 @@ TEST_P(InvoiceGeneration, GerarCPRNumbersTheInvoiceAndEmptiesTheList)
     core::datamGer().RefreshSistema();
     core::datamGer().AtualizarParametros();
     ui_common::setDocumentStore(&cofre);
+    QStringList capas;
+    ui_common::setExibeRelatorio([&](report::Report& r, const QString& titulo) {
+        if (titulo == "CAPA") capas << r.prepare().lines().join('\n');
+    });
 
     runCommand(QStringLiteral("Faturas1"));
     auto* w = screen<billing::TForm_Fatura>();
@@ -65,10 +70,10 @@ TEST_P(InvoiceGeneration, GerarCPRNumbersTheInvoiceAndEmptiesTheList)
     ASSERT_TRUE(click(w, "BitBtn1"));
     ASSERT_TRUE(isEnabled(w, "BitBtn2"));
 
-    // Confirmed; no invoice, receipt or slip printed.
-    prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
+    // Confirmed; no invoice, receipt or slip printed; the cover shown.
+    prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::Yes);
     ASSERT_TRUE(click(w, "BitBtn2"));
-    for (const char* pergunta : {"Deseja imprimir a fatura?", "Deseja imprimir o recibo?", "Imprimir boleto bancário?"})
+    for (const char* pergunta : {"Deseja imprimir a fatura?", "Deseja imprimir o recibo?", "Imprimir boleto bancário?", "Imprimir capa?"})
         EXPECT_TRUE(prompts.texts().contains(QString::fromUtf8(pergunta))) << pergunta;
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'Faturar' AND Operacao IN ('Sucesso', 'Final')").toInt(),
               2);
@@ -82,6 +87,8 @@ TEST_P(InvoiceGeneration, GerarCPRNumbersTheInvoiceAndEmptiesTheList)
     const QString id = db().scalar("SELECT Cpr_ident FROM Rirod_ContaPR").toString();
     EXPECT_EQ(cofre.guardados, (QList<QStringList>{{"Fatura_42.PDF", "CPR", id, "Fatura de Ficha Tempo 42"}}));
     EXPECT_TRUE(cofre.texto.contains("42")) << cofre.texto.toStdString();
+    ASSERT_EQ(capas.size(), 1);
+    EXPECT_TRUE(capas[0].contains("42")) << capas[0].toStdString();
     EXPECT_EQ(w->fichas().size(), 0u);
     EXPECT_FALSE(isEnabled(w, "BitBtn2"));
 }

@@ -5,6 +5,9 @@
 #include "billing/screens/impressaofaturaficha.h"
 #include "billing/screens/panels/painelfiltrosfatura.h"
 #include "billing/screens/panels/painelopcoesfatura.h"
+#include "billing/reports/capafatura.h"
+#include "billing/reports/empresafatura.h"
+#include "billing/screens/tform_fatcpr.h"
 #include "billing/screens/tform_fatura.h"
 #include "core/clock.h"
 #include "core/datamodule/tdatam_ger.h"
@@ -18,6 +21,8 @@
 #include "platform/text/texthelpers.h"
 #include "ui_common/boleto.h"
 #include "ui_common/janelascompartilhadas.h"
+#include "ui_common/reports/relatorios.h"
+#include "ui_common/screenregistry.h"
 #include "ui_common/telarelquillon.h"
 #include "platform/ui/prompt.h"
 
@@ -204,6 +209,39 @@ void fechaGeracao(TForm_Fatura& t)
     }
 }
 
+// The invoice letter from the Word template CartaFT through the invoice
+// print screen, run silently on the invoice's receivable.
+void cartaFaturaGerada(const QString& modelo, const PedidoGeracaoFatura& p, const ResultadoGeracaoFatura& r)
+{
+    if (!ui::confirm(s("Deseja imprimir carta de fatura?"))) return;
+    auto* tela = qobject_cast<TForm_FatCpr*>(ui_common::createScreen(s("TForm_FatCpr"), nullptr));
+    if (!tela) {
+        ui::showMessage(core::notAvailableMessage());
+        return;
+    }
+    tela->entrada.IdCPR = r.receitas.value(0);
+    tela->entrada.TipoDocFat = s("FAT");
+    tela->entrada.NumDocFat = r.numero;
+    tela->entrada.ClienteFat = p.clienteFatura;
+    tela->setCaminhoModelo(modelo);
+    tela->setModoWord(true);
+    tela->setFaturasAImprimir(SelecaoFatura::Selecionada);
+    tela->PreviewSilencioso();
+}
+
+// The cover of the invoice just generated.
+void capaFaturaGerada(TForm_Fatura& t, const PedidoGeracaoFatura& p, const ResultadoGeracaoFatura& r)
+{
+    if (!ui::confirm(s("Imprimir capa?"))) return;
+    timesheet::CapaFatura c = timesheet::LeCapaFatura(core::database(), p.clienteFatura, {});
+    c.empresa = LeEmpresaFatura(t.UnidadeRodape);
+    c.unidadeRodape = t.UnidadeRodape;
+    c.numero = r.numero;
+    c.emissao = p.agora.date();
+    c.vencimento = t.filtros->MaskEdit3->text();
+    ui_common::ExibeRelatorio(*timesheet::repCapa(c), s("CAPA"));
+}
+
 // After the commit: the invoice and receipt questions, the bank slip for an
 // invoice in "R$", the final audit row and the cover.
 void aposGeracao(TForm_Fatura& t, const PedidoGeracaoFatura& p, const ResultadoGeracaoFatura& r)
@@ -240,6 +278,10 @@ void aposGeracao(TForm_Fatura& t, const PedidoGeracaoFatura& p, const ResultadoG
     core::GravaSeg(s("Faturar"), s("Final"), r.numero, {}, cliente);
     if (ui_common::InstalacaoComCapas(dm.instalacao()))
         ui_common::OfereceCapaFatura(dm.instalacao(), r.numero, r.centro, cliente);
+    else if (const QString carta = geracaoSistemaTexto("CartaFT"); !carta.isEmpty())
+        cartaFaturaGerada(carta, p, r);
+    else
+        capaFaturaGerada(t, p, r);
 }
 
 } // namespace
