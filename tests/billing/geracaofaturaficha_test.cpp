@@ -90,6 +90,22 @@ TEST_P(GeracaoFatura, AReceivablePerSectorWithItsShare)
     }
 }
 
+TEST_P(GeracaoFatura, PerSectorTheMemoGoesToTheFirstReceivableOrTheContractToEvery)
+{
+    PedidoGeracaoFatura p = pedido(false);
+    p.obs = "Nota";
+    ASSERT_TRUE(GeraFaturaFicha(db(), p).gerada);
+    p = pedido(false);
+    p.fichas.clear();
+    p.fichasPorGrupo.clear();
+    p.obsContrato = "Descrição do contrato: Consultoria";
+    ASSERT_TRUE(GeraFaturaFicha(db(), p).gerada);
+    QStringList obs;
+    db::Query q = db().select("SELECT Obs FROM Rirod_ContaPR ORDER BY Cpr_ident");
+    while (q.next()) obs << (q.value("Obs").isNull() ? "null" : q.text("Obs"));
+    EXPECT_EQ(obs, (QStringList{"Nota", "null", "Descrição do contrato: Consultoria", "Descrição do contrato: Consultoria"}));
+}
+
 TEST_P(GeracaoFatura, ALinkFailureRollsEverythingBack)
 {
     db().exec("INSERT INTO Rirod_Faturamento_Assoc (Cpr_Ident, Num_FichaT, Status_Fatura) VALUES (999, :f, 'Ativo')",

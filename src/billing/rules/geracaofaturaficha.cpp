@@ -234,7 +234,7 @@ private:
             const ParteSetor parte =
                 ParteDoSetor(grupo.total, f.BaseRetencao, f.PercDesconto, f.TotalRetencao, m_p.arredondamento);
             ReceitaFatura r = receitaBase();
-            r.obs = primeira ? m_p.obs : QString();
+            r.obs = !m_p.obsContrato.isEmpty() ? m_p.obsContrato : primeira ? m_p.obs : QString();
             primeira = false;
             r.valor = parte.liquido;
             r.valorOr = grupo.total;

@@ -46,6 +46,9 @@ struct PedidoGeracaoFatura {
     QString historico;
     QString unidade, conta, obs, nossoNumero, portador;
     bool numNfDaFatura = false;        // NumNf := the invoice number
+    // Path B: the observation of every receivable instead of the memo (the
+    // governing contract's description, where the installation asks for it).
+    QString obsContrato;
     // Central mode: the central's row marked invoiced.
     bool modoCentral = false;
     QString contratoCentral, clienteCentral;

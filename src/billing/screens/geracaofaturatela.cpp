@@ -182,6 +182,14 @@ PedidoGeracaoFatura pedidoDaTela(TForm_Fatura& t, const QDateTime& agora)
     p.obs = dm.instalacao() == s("Orvane") ? QString() : t.opcoes->memObs->toPlainText();
     t.opcoes->memObs->clear();
     p.nossoNumero = t.opcoes->edtNossoNumero->text().trimmed();
+    if (dm.instalacao() == s("Zeph")) {
+        QString governa = p.numDocOr;
+        if (governa.isEmpty() && t.SelecaoPastas.isEmpty())
+            governa = core::Get_Contrato_Default(p.clienteFicha, p.conta, {}, t.filtros->Edit10->text().trimmed());
+        if (!governa.isEmpty())
+            p.obsContrato = s("Descrição do contrato: ") +
+                            db.scalar(s("SELECT descricao FROM Rirod_Contratos WHERE Numero = :n"), {{s("n"), governa}}).toString();
+    }
     p.numNfDaFatura = dm.instalacao() == s("Orvane");
     if (dm.instalacao() == s("Ulmo-BH")) p.portador = geracaoSistemaTexto("Banco");
     p.modoCentral = t.ModoCentral;
