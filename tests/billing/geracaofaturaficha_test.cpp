@@ -136,6 +136,20 @@ TEST_P(GeracaoFatura, SheetsInvoicedMeanwhileStopTheSecondInvoice)
     EXPECT_EQ(conta("SELECT Notaf FROM Rirod_Default_"), 101);
 }
 
+TEST_P(GeracaoFatura, ASheetMarkedByAnotherConnectionRollsTheInvoiceBack)
+{
+    db::Database outra = secondConnection();
+    outra.exec("UPDATE Rirod_FichaT SET Status = 1, Fatura = '99' WHERE Numero = :n", {{"n", s2[0]}});
+    EXPECT_FALSE(GeraFaturaFicha(db(), pedido(true)).gerada);
+    EXPECT_TRUE(prompts.texts().contains("Outro usuário faturou fichas tempo desta lista enquanto a fatura era gerada. "
+                                         "Refaça a pesquisa e gere a fatura novamente."));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_ContaPR"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Faturamento_Assoc"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_FichaT WHERE Status = 1"), 1);
+    EXPECT_EQ(conta("SELECT Notaf FROM Rirod_Default_"), 100);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Operacao = 'ERRGravaFT'"), 1);
+}
+
 TEST_P(GeracaoFatura, AReservedCentralNumberLeavesTheCounterAndMarksTheCentral)
 {
     db().exec("INSERT INTO Rirod_CentralFat (Data, Contrato, Cliente, Tipo, Faturado) VALUES (:d, 'K1', 'C1', 'T', 0)",
