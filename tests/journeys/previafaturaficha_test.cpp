@@ -1,7 +1,7 @@
 // The invoice preview through the program as apps/lavrix assembles it:
 // "&Ver Fatura" on the invoicing screen asks for the invoice's business unit
 // in the unit picker when the settings demand one, then shows the figures;
-// the generation still says it is not available.
+// the generation then runs its checks (here: the sales entry type is missing).
 #include "jornada.h"
 
 #include "billing/screens/tfrmselecionaunidade.h"
@@ -57,7 +57,8 @@ TEST_P(InvoicePreview, TheUnitPickerAnswersThePreviewThatNeedsAUnit)
     EXPECT_EQ(w->findChild<QLineEdit*>("edtTotalBruto")->text(), "150.00");
     EXPECT_TRUE(isEnabled(w, "BitBtn2"));
     ASSERT_TRUE(click(w, "BitBtn2"));
-    EXPECT_EQ(prompts.lastText(), core::notAvailableMessage());
+    EXPECT_TRUE(prompts.lastText().startsWith("O campo \"Venda País (Default)\""));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_ContaPR").toInt(), 0);
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(InvoicePreview);

@@ -227,4 +227,41 @@ void ImprimeFaturaFicha(TForm_Fatura& t, const QString& botao)
     else ui_common::ExibeRelatorio(*r, recibo ? s("RECIBO") : s("FATURA"));
 }
 
+namespace {
+// The layout of the invoice (or receipt) just generated, titled with its
+// number; nullptr for the grouped layouts, which print themselves.
+std::unique_ptr<report::Report> layoutFaturaGerada(TForm_Fatura& t, bool recibo, const QString& numero, bool mostraAgrupada)
+{
+    using namespace impressaoficha;
+    const FichaFaturamento* atual = t.fichaAtual();
+    if (!atual) return nullptr;
+    const bool ingles = ClienteExterior(core::database(), t.ClienteGrupo.isEmpty() ? atual->cliente : t.ClienteGrupo);
+    const LayoutFaturaFicha layout = EscolheLayoutFatura(recibo ? CaminhoFatura::Recibo : CaminhoFatura::Previa,
+                                                         opcoesLayoutDaTela(t), ingles, core::datamGer().instalacao());
+    if (layout == LayoutFaturaFicha::repGrupo || layout == LayoutFaturaFicha::repRelac) {
+        if (mostraAgrupada) imprimeAgrupada(t, layout, *atual, false);
+        return nullptr;
+    }
+    OpcoesImpressaoFatura o;
+    o.numero = numero;
+    o.unidadeRodape = t.UnidadeRodape;
+    return layoutDaFatura(layout, MontaFaturaFichaImpressa(t, o));
+}
+} // namespace
+
+void ImprimeFaturaGerada(TForm_Fatura& t, bool recibo, const QString& numero)
+{
+    if (auto r = layoutFaturaGerada(t, recibo, numero, true)) ui_common::ExibeRelatorio(*r, recibo ? s("RECIBO") : s("FATURA"));
+}
+
+void GuardaFaturaGeradaNoGED(TForm_Fatura& t, const QString& numero, const QList<int>& receitas)
+{
+    for (int id : receitas) {
+        core::GravaSeg(s("SalvaGED/FatFT"), s("SalvaGED"), numero, {}, QString::number(id));
+        if (auto r = layoutFaturaGerada(t, false, numero, false))
+            ui_common::GravaPDFGED(&t, *r, s("Fatura_") + numero, s("CPR"), QString::number(id),
+                                   s("Fatura de Ficha Tempo ") + numero);
+    }
+}
+
 } // namespace lavrix::billing

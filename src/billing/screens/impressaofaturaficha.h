@@ -6,6 +6,8 @@
 #include "billing/record/opcoesimpressaofatura.h"
 #include "billing/reports/layoutfaturaficha.h"
 
+#include <QList>
+
 namespace lavrix::billing {
 
 class TForm_Fatura;
@@ -23,5 +25,10 @@ timesheet::FaturaFichaImpressa MontaFaturaFichaImpressa(TForm_Fatura& t, const O
 
 // "F", "FI", "R" or "RI".
 void ImprimeFaturaFicha(TForm_Fatura& t, const QString& botao);
+// The invoice (or the receipt) just generated, on screen, titled with its number.
+void ImprimeFaturaGerada(TForm_Fatura& t, bool recibo, const QString& numero);
+// The PDF of the invoice just generated stored in the document store under
+// each of its receivables (the grouped layouts are not stored yet).
+void GuardaFaturaGeradaNoGED(TForm_Fatura& t, const QString& numero, const QList<int>& receitas);
 
 } // namespace lavrix::billing

@@ -1,5 +1,6 @@
 #include "billing/screens/previafatura.h"
 
+#include "billing/screens/geracaofaturatela.h"
 #include "billing/screens/impressaofaturaficha.h"
 
 #include "billing/data/fichasfaturamento.h"
@@ -180,6 +181,7 @@ void PreviaFaturaFicha::VerFatura(TForm_Fatura& t)
     r.arredondamento = arredonda;
     r.desconto = desconto;
     Calcula_retencao(t.Figura, r);
+    t.RetencaoPrevia = r;
     core::datamGer().RefreshSistema();
 
     // 15 and 16. The figures.
@@ -213,7 +215,7 @@ void PreviaFaturaFicha::VerFatura(TForm_Fatura& t)
 }
 
 // The generation is installed by its own piece.
-void PreviaFaturaFicha::GerarCPR(TForm_Fatura&) { core::serviceUnavailable(); }
+void PreviaFaturaFicha::GerarCPR(TForm_Fatura& tela) { GeraFaturaDaTela(tela); }
 
 void PreviaFaturaFicha::Imprime(TForm_Fatura& tela, const QString& layout) { ImprimeFaturaFicha(tela, layout); }
 

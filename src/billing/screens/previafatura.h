@@ -2,7 +2,7 @@
 // "&Ver Fatura" of the time-sheet invoicing screen: the time sheets to
 // invoice confirmed, the list checked against the database, the invoice
 // groups and the figures shown; the printouts go to the invoice layouts.
-// The generation answers "not available" until it is installed.
+// "Gerar CPR" generates the previewed invoice.
 #include "billing/screens/acoesfaturaficha.h"
 
 namespace lavrix::billing {

@@ -442,6 +442,7 @@ const FichaFaturamento* TForm_Fatura::fichaAtual() const
 void TForm_Fatura::mostraGrupos(const std::vector<GrupoFatura>& grupos, const QString& mascara)
 {
     m_grupos->removeRows(0, m_grupos->rowCount());
+    GruposPrevia = grupos;
     for (const GrupoFatura& g : grupos) {
         const QList<QStandardItem*> linha{new QStandardItem(g.cliente), new QStandardItem(g.setor),
                                           new QStandardItem(report::formatValue(QVariant::fromValue(g.total), mascara))};
@@ -466,6 +467,7 @@ void TForm_Fatura::FechaTabelas()
         m_modelo->removeRows(0, m_modelo->rowCount());
     }
     m_grupos->removeRows(0, m_grupos->rowCount());
+    GruposPrevia.clear();
     for (QLineEdit* e : {edtTotalBruto, edtDesconto, edtRetencaoTotal, edtValorLiquido}) e->clear();
     BitBtn2->setEnabled(false);
     BitBtn1->setEnabled(false);

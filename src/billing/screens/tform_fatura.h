@@ -3,6 +3,7 @@
 // (or of an economic group, or for another client) found, listed with their
 // values and handed to the invoice preview, generation and printouts. Mode 1
 // is the plain screen, mode 9 the billing central's step.
+#include "billing/data/fichasfaturamento.h"
 #include "billing/record/figurafatura.h"
 #include "billing/record/fichafaturamento.h"
 #include "billing/rules/ajustefatura.h"
@@ -29,7 +30,6 @@ class Grid;
 
 namespace lavrix::billing {
 
-struct GrupoFatura;
 class PainelFiltrosFatura;
 class PainelOpcoesFatura;
 
@@ -84,6 +84,10 @@ public:
     bool FichasRevisadas = false;
     QString NumeroFatura;
     FiguraFatura Figura;
+    // The invoice groups of the last preview, as computed (amounts converted).
+    std::vector<GrupoFatura> GruposPrevia;
+    // The retention input of the last preview (the generation recomputes with it).
+    EntradaRetencaoFatura RetencaoPrevia;
     // The discount of the last preview, as the figures applied it.
     DescontoFatura DescontoPrevia;
     // The client of the first invoice group of the last preview.

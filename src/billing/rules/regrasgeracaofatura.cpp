@@ -1,0 +1,59 @@
+#include "billing/rules/regrasgeracaofatura.h"
+
+#include "core/routines/contadores.h"
+#include "core/routines/numeros.h"
+#include "platform/text/texthelpers.h"
+
+namespace lavrix::billing {
+
+using ::lavrix::text::s;
+
+QString NumeroNovaFatura(db::Database& db, qint64 numeroReservado)
+{
+    if (numeroReservado > 0) return QString::number(numeroReservado);
+    return QString::number(core::ProximoNumero(db, s("FAT")));
+}
+
+namespace {
+QDate diaNoMesFatura(int dia, int ano, int mes)
+{
+    const QDate inicio(ano, mes, 1);
+    return QDate(ano, mes, std::min(dia, inicio.daysInMonth()));
+}
+} // namespace
+
+QDate VencimentoDiaFaturamento(const QString& diaFat, const QDate& digitado, const QDate& hoje)
+{
+    bool ok = false;
+    const int dia = diaFat.trimmed().toInt(&ok);
+    if (!ok || dia <= 0 || !digitado.isValid()) return digitado;
+    QDate venc = diaNoMesFatura(dia, digitado.year(), digitado.month());
+    if (venc <= hoje) {
+        const QDate seguinte = QDate(venc.year(), venc.month(), 1).addMonths(1);
+        venc = diaNoMesFatura(dia, seguinte.year(), seguinte.month());
+    }
+    return venc;
+}
+
+Currency ValorRateioSetor(const Currency& valor, const Currency& percDesconto, const Currency& totalRetencao,
+                          const Currency& totalBruto, int modoArredondamento)
+{
+    const Currency parteRetencao = totalBruto > Currency() ? totalRetencao * valor / totalBruto : Currency();
+    const Currency retencao = core::ArredondaImposto(2, parteRetencao, modoArredondamento);
+    const Currency bruto = valor - valor * percDesconto / 100;
+    return core::ArredondaImposto(2, bruto - retencao, modoArredondamento);
+}
+
+ParteSetor ParteDoSetor(const Currency& valor, const Currency& base, const Currency& percDesconto,
+                        const Currency& totalRetencao, int modoArredondamento)
+{
+    ParteSetor p;
+    p.fracao = base > Currency() ? valor / base : Currency();
+    const Currency retencao = core::ArredondaImposto(3, totalRetencao * p.fracao, modoArredondamento);
+    p.liquido = (valor - valor * percDesconto / 100 - retencao).rounded(2);
+    return p;
+}
+
+Currency RetencaoDoSetor(const Currency& imposto, const Currency& fracao) { return (imposto * fracao).rounded(2); }
+
+} // namespace lavrix::billing

@@ -1,0 +1,99 @@
+// "Gerar CPR" through the program as apps/lavrix assembles it: the previewed
+// invoice of a client's time sheets becomes a numbered receivable, the time
+// sheets leave the list, and the prints are offered after the commit.
+#include "jornada.h"
+
+#include "billing/screens/tform_fatura.h"
+#include "core/datamodule/tdatam_ger.h"
+#include "ui_common/reports/relatorios.h"
+
+#include <QProcess>
+
+namespace lavrix::test {
+namespace {
+
+// Keeps what the generation stores, with the PDF's text read back.
+struct CofreFaturaGerada : ui_common::DocumentStore {
+    QString store(const QString& path, const QString& fileName, const QString& table, const QString& key,
+                  const QString& description, int) override
+    {
+        guardados << QStringList{fileName, table, key, description};
+        QProcess p;
+        p.start("pdftotext", {"-layout", path, "-"});
+        if (p.waitForFinished(60000)) texto = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        return path;
+    }
+    QList<QStringList> guardados;
+    QString texto;
+};
+
+class InvoiceGeneration : public Journey {
+protected:
+    void TearDown() override
+    {
+        ui_common::setDocumentStore(nullptr);
+        ui_common::setExibeRelatorio(nullptr);
+        Journey::TearDown();
+    }
+    CofreFaturaGerada cofre;
+};
+
+TEST_P(InvoiceGeneration, GerarCPRNumbersTheInvoiceAndEmptiesTheList)
+{
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo')");
+    for (int i = 0; i < 2; ++i)
+        db().exec("INSERT INTO Rirod_FichaT (Advogado, Cliente, Data, Status, TipoF, Valor, ValorT, Revisado_FT, Setor) VALUES "
+                  "('ANA', 'C1', :d, 0, 0, 100, 150, 1, 'S1')",
+                  {{"d", QDate(2026, 3, 10).startOfDay()}});
+    db().exec("UPDATE Rirod_Default_ SET Notaf = 41, LanVenda = 'VEN', Gerar_Fat_Com_Rateio = 1");
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('GravarFaturaNoGed', 'V')");
+    core::datamGer().RefreshSistema();
+    core::datamGer().AtualizarParametros();
+    ui_common::setDocumentStore(&cofre);
+    QStringList capas;
+    ui_common::setExibeRelatorio([&](report::Report& r, const QString& titulo) {
+        if (titulo == "CAPA") capas << r.prepare().lines().join('\n');
+    });
+
+    runCommand(QStringLiteral("Faturas1"));
+    auto* w = screen<billing::TForm_Fatura>();
+    ASSERT_TRUE(w);
+    type(w, "Editraz", "C1");
+    type(w, "MaskEdit1", "01032026");
+    type(w, "MaskEdit2", "31032026");
+    const QString venc = QDate::currentDate().addDays(10).toString("ddMMyyyy");
+    type(w, "MaskEdit3", venc);
+    type(w, "MaskEdit4", venc);
+    ASSERT_TRUE(click(w, "SpeedButton3"));
+    ASSERT_EQ(w->fichas().size(), 2u);
+    ASSERT_TRUE(click(w, "BitBtn1"));
+    ASSERT_TRUE(isEnabled(w, "BitBtn2"));
+
+    // Confirmed; no invoice, receipt or slip printed; the cover shown.
+    prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "BitBtn2"));
+    for (const char* pergunta : {"Deseja imprimir a fatura?", "Deseja imprimir o recibo?", "Imprimir boleto bancário?", "Imprimir capa?"})
+        EXPECT_TRUE(prompts.texts().contains(QString::fromUtf8(pergunta))) << pergunta;
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'Faturar' AND Operacao IN ('Sucesso', 'Final')").toInt(),
+              2);
+    EXPECT_TRUE(prompts.texts().contains("Fatura Número 42 gerada com sucesso.")) << prompts.texts().join("|").toStdString();
+    db::Query q = db().select("SELECT Numdoc, Tipodoc, Cliente, Valor, Centro FROM Rirod_ContaPR");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.text("Numdoc"), "42");
+    EXPECT_EQ(q.text("Centro"), "S1");
+    EXPECT_EQ(q.money("Valor"), Currency(300));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_FichaT WHERE Status = 1 AND Fatura = '42'").toInt(), 2);
+    const QString id = db().scalar("SELECT Cpr_ident FROM Rirod_ContaPR").toString();
+    EXPECT_EQ(cofre.guardados, (QList<QStringList>{{"Fatura_42.PDF", "CPR", id, "Fatura de Ficha Tempo 42"}}));
+    EXPECT_TRUE(cofre.texto.contains("42")) << cofre.texto.toStdString();
+    ASSERT_EQ(capas.size(), 1);
+    EXPECT_TRUE(capas[0].contains("42")) << capas[0].toStdString();
+    EXPECT_EQ(w->fichas().size(), 0u);
+    EXPECT_FALSE(isEnabled(w, "BitBtn2"));
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(InvoiceGeneration);
+
+} // namespace
+} // namespace lavrix::test
