@@ -1,0 +1,436 @@
+#include "expenses/screens/tfrmdados_debite.h"
+
+#include "core/datamodule/fechamento.h"
+#include "core/datamodule/tdatam_ger.h"
+#include "core/money/retencoes.h"
+#include "core/money/valormoeda.h"
+#include "core/routines/contadores.h"
+#include "core/routines/datas.h"
+#include "core/session.h"
+#include "expenses/data/gravacaodadosdebite.h"
+#include "expenses/rules/dadosdebite.h"
+#include "platform/db/dberror.h"
+#include "platform/text/texthelpers.h"
+#include "platform/ui/handlerguard.h"
+#include "platform/ui/prompt.h"
+#include "ui_common/screenregistry.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace lavrix::expenses {
+
+using ::lavrix::text::s;
+
+namespace {
+
+QLineEdit* campoDadosDebite(QWidget* pai, const char* nome, int largura = 160)
+{
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(s(nome));
+    e->setMaximumWidth(largura);
+    return e;
+}
+
+QPushButton* botaoDadosDebite(QWidget* pai, const char* nome, const QString& texto)
+{
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(s(nome));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QDate dataDigitada(const QLineEdit* e)
+{
+    const auto d = core::TextoParaDataHora(e->text().trimmed());
+    return d ? d->date() : QDate();
+}
+
+// The look-ups of the checks on the program's connection.
+class ConsultasBancoDadosDebite : public ConsultasDadosDebite {
+public:
+    explicit ConsultasBancoDadosDebite(QString cliente) : m_cliente(std::move(cliente)) {}
+    QString tipoDoLancamento(const QString& t) override { return TipoDoLancamentoDebite(core::database(), t); }
+    bool existeCliFor(const QString& c, const QString& tipo) override { return ExisteCliFor(core::database(), c, tipo); }
+    QString contaBancariaCliente(const std::optional<QString>& moeda) override
+    {
+        return ContaBancariaCliente(core::database(), m_cliente, moeda);
+    }
+    bool contaNaMoeda(const QString& moeda, const QString& conta) override
+    {
+        return ContaNaMoeda(core::database(), moeda, conta);
+    }
+
+private:
+    QString m_cliente;
+};
+
+} // namespace
+
+TFrmDados_Debite::TFrmDados_Debite(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(s("FrmDados_Debite"));
+    setWindowTitle(s("Dados a serem gerados para CP/CR"));
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(montaCampos());
+    v->addWidget(montaOpcoes());
+    auto* botoes = new QHBoxLayout;
+    btnGerar = botaoDadosDebite(this, "btnGerar", s("&Gerar"));
+    btnGerar->setDefault(true);
+    btnEstornar = botaoDadosDebite(this, "btnEstornar", s("Estornar Saldo"));
+    btnCancela = botaoDadosDebite(this, "btnCancela", s("&Cancela"));
+    btnSair = botaoDadosDebite(this, "btnSair", s("&Sair"));
+    botoes->addStretch();
+    for (QPushButton* b : {btnGerar, btnEstornar, btnCancela, btnSair}) botoes->addWidget(b);
+    v->addLayout(botoes);
+
+    ui::conecta(btnGerar, &QPushButton::clicked, this, [this] { gerarClick(); });
+    ui::conecta(btnEstornar, &QPushButton::clicked, this, [] { ui_common::tellNotAvailable(); });
+    ui::conecta(btnCancela, &QPushButton::clicked, this, [this] { cancelaClick(); });
+    ui::conecta(btnSair, &QPushButton::clicked, this, [this] { reject(); });
+    ui::conecta(btnNumerarGeral, &QPushButton::clicked, this, [this] { numeraClick("CPR"); });
+    ui::conecta(btnNumerarFatura, &QPushButton::clicked, this, [this] { numeraClick("FAT"); });
+    ui::conecta(btnLimpaUnidade, &QPushButton::clicked, this, [this] { cbUnidade->clear(); });
+    ui::conecta(chkUnidadesOriginais, &QCheckBox::toggled, this, [this](bool on) {
+        if (on) cbUnidade->clear();
+        cbUnidade->setEnabled(!on && core::session().allUnits);
+    });
+    ui::conecta(chkCentrosOriginais, &QCheckBox::toggled, this, [this](bool on) {
+        if (!on) chkUnidadesOriginais->setChecked(false);
+        chkUnidadesOriginais->setVisible(on);
+    });
+    ui::conecta(edTipoLan, &QLineEdit::textEdited, this, [this] {
+        if (core::datamGer().instalacao() == u"Mervot") edCliFor->clear();
+    });
+    ui::conecta(edTipoLan, &QLineEdit::editingFinished, this, [this] {
+        ConsultasBancoDadosDebite c(m_inicio.clienteFiltro);
+        m_tipoLancamento = c.tipoDoLancamento(edTipoLan->text());
+        lblCliFor->setText(m_tipoLancamento == u"P" ? s("Fornecedor") : s("Cliente"));
+    });
+}
+
+TFrmDados_Debite::~TFrmDados_Debite() = default;
+
+QWidget* TFrmDados_Debite::montaCampos()
+{
+    auto* w = new QWidget(this);
+    auto* f = new QFormLayout(w);
+    const auto linha = [&](const QString& rotulo, QList<QWidget*> controles, QLabel** legenda = nullptr) {
+        auto* h = new QHBoxLayout;
+        for (QWidget* c : controles) h->addWidget(c);
+        h->addStretch();
+        auto* l = new QLabel(rotulo, w);
+        if (legenda) *legenda = l;
+        f->addRow(l, h);
+        controles.prepend(l);
+        return controles;
+    };
+    edTipoDoc = campoDadosDebite(w, "edTipoDoc", 80);
+    edNumero = campoDadosDebite(w, "edNumero", 120);
+    btnNumerarGeral = botaoDadosDebite(w, "btnNumerarGeral", s("Numerar Geral"));
+    btnNumerarFatura = botaoDadosDebite(w, "btnNumerarFatura", s("Numerar Fatura"));
+    linha(s("Doc."), {edTipoDoc, new QLabel(s("Número"), w), edNumero, btnNumerarGeral, btnNumerarFatura});
+    edTipoLan = campoDadosDebite(w, "edTipoLan");
+    linha(s("Tipo Lançamento"), {edTipoLan});
+    edCentro = campoDadosDebite(w, "edCentro");
+    linha(s("Centro"), {edCentro});
+    edTipoDocOr = campoDadosDebite(w, "edTipoDocOr", 80);
+    edNumDocOr = campoDadosDebite(w, "edNumDocOr", 120);
+    edNotaFiscal = campoDadosDebite(w, "edNotaFiscal", 120);
+    m_origem = linha(s("Tipo"), {edTipoDocOr, new QLabel(s("Número"), w), edNumDocOr, new QLabel(s("Nota Fiscal"), w),
+                                 edNotaFiscal});
+    edPortador = campoDadosDebite(w, "edPortador");
+    m_portador = linha(s("Portador"), {edPortador}, &lblPortador);
+    edDestino = campoDadosDebite(w, "edDestino");
+    m_destino = linha(s("Banco Destino"), {edDestino}, &lblDestino);
+    edData = campoDadosDebite(w, "edData", 100);
+    edData->setInputMask(s("00/00/0000;_"));
+    linha(s("Data de Vencimento"), {edData}, &lblData);
+    edCompetencia = campoDadosDebite(w, "edCompetencia", 100);
+    edCompetencia->setInputMask(s("00/00/0000;_"));
+    linha(s("Data de Competência"), {edCompetencia});
+    edCliFor = campoDadosDebite(w, "edCliFor");
+    m_cliFor = linha(s("Fornecedor ( Advogado )"), {edCliFor}, &lblCliFor);
+    cbUnidade = campoDadosDebite(w, "cbUnidade");
+    btnLimpaUnidade = botaoDadosDebite(w, "btnLimpaUnidade", s("Limpar"));
+    linha(s("Unidade"), {cbUnidade, btnLimpaUnidade});
+    edObs = new QPlainTextEdit(w);
+    edObs->setObjectName(s("edObs"));
+    edObs->setMaximumHeight(80);
+    f->addRow(s("Observação"), edObs);
+    return w;
+}
+
+QWidget* TFrmDados_Debite::montaOpcoes()
+{
+    auto* w = new QWidget(this);
+    auto* v = new QVBoxLayout(w);
+    const auto caixa = [&](const char* nome, const QString& texto) {
+        auto* c = new QCheckBox(texto, w);
+        c->setObjectName(s(nome));
+        v->addWidget(c);
+        return c;
+    };
+    chkUsarObs = caixa("chkUsarObs", s("Usar a observação dos debites"));
+    chkCentrosOriginais = caixa("chkCentrosOriginais", s("Usar centros originais dos debites"));
+    chkUnidadesOriginais = caixa("chkUnidadesOriginais", s("Usar unidades originais dos debites"));
+    chkUnidadesOriginais->setVisible(false);
+    rbValorAdvogado = new QRadioButton(s("Gerar CP/CR com valor do advogado"), w);
+    rbValorAdvogado->setObjectName(s("rbValorAdvogado"));
+    rbValorAdvogado->setChecked(true);
+    rbValorCliente = new QRadioButton(s("Gerar CP/CR com valor do cliente"), w);
+    rbValorCliente->setObjectName(s("rbValorCliente"));
+    v->addWidget(rbValorAdvogado);
+    v->addWidget(rbValorCliente);
+    chkTransferencia = caixa("chkTransferencia", s("Utiliza transferência entre contas"));
+    chkTransferencia->setEnabled(false);
+    chkReter = caixa("chkReter", s("Reter impostos"));
+    return w;
+}
+
+void TFrmDados_Debite::prcDefineDados(const InicioDadosDebite& inicio)
+{
+    m_inicio = inicio;
+    core::TDatam_Ger& dm = core::datamGer();
+    chkUsarObs->setChecked(dm.sistemaLogico(s("TransConta")));
+    if (inicio.usarObservacao) chkUsarObs->setChecked(*inicio.usarObservacao);
+    if (inicio.usarCentrosOriginais) chkCentrosOriginais->setChecked(*inicio.usarCentrosOriginais);
+    chkTransferencia->setChecked(inicio.transferencia);
+    if (inicio.transferencia) {
+        rbValorCliente->setChecked(true);
+        rbValorAdvogado->setVisible(false);
+        rbValorCliente->setVisible(false);
+    }
+    if (inicio.fornecedorCliente) edCliFor->setText(*inicio.fornecedorCliente);
+    if (inicio.data) edData->setText(inicio.data->toString(s("dd/MM/yyyy")));
+    if (inicio.tipoLancamento) edTipoLan->setText(*inicio.tipoLancamento);
+    if (inicio.numeroDocumento) edNumero->setText(*inicio.numeroDocumento);
+    const core::Session& sessao = core::session();
+    cbUnidade->setText(inicio.unidade.value_or(sessao.unit));
+    cbUnidade->setEnabled(sessao.allUnits);
+    btnLimpaUnidade->setEnabled(sessao.allUnits);
+    edCompetencia->setText(QDate::currentDate().toString(s("dd/MM/yyyy")));
+    aplicaLayout();
+    edTipoLan->setFocus();
+}
+
+void TFrmDados_Debite::aplicaLayout()
+{
+    const LayoutDadosDebite l = LayoutDoDadosDebite(m_inicio.modoCPR, m_inicio.transferencia, m_inicio.glosa,
+                                                    core::datamGer().instalacao() == u"Marvik");
+    lblData->setText(l.legendaData);
+    lblPortador->setText(l.legendaPortador);
+    lblDestino->setText(l.legendaDestino);
+    for (QWidget* c : m_origem) c->setVisible(l.documentoOrigemVisivel);
+    for (QWidget* c : m_portador) c->setVisible(l.portadorVisivel);
+    for (QWidget* c : m_destino) c->setVisible(l.destinoVisivel);
+    for (QWidget* c : m_cliFor) c->setVisible(l.cliForVisivel);
+    if (!l.reterVisivel) chkReter->setChecked(false);
+    chkReter->setVisible(l.reterVisivel);
+    btnGerar->setEnabled(l.gerarHabilitado);
+    btnEstornar->setEnabled(l.estornarHabilitado);
+    if (l.tipoLancamentoTransf) edTipoLan->setText(s("TRANSF"));
+    m_tipoLancamento = TipoDoLancamentoDebite(core::database(), edTipoLan->text());
+}
+
+CamposDadosDebite TFrmDados_Debite::campos() const
+{
+    CamposDadosDebite f;
+    core::TDatam_Ger& dm = core::datamGer();
+    f.modoCPR = m_inicio.modoCPR;
+    f.transferencia = m_inicio.transferencia;
+    f.multiplasMoedas = dm.LeParametroLogico(s("MultiplasMoedas"));
+    f.data = edData->text();
+    f.competencia = edCompetencia->text();
+    f.tipoDoc = edTipoDoc->text();
+    f.numero = edNumero->text();
+    f.cliFor = edCliFor->text();
+    f.portador = edPortador->text();
+    f.portadorVisivel = !edPortador->isHidden();
+    f.destino = edDestino->text();
+    f.tipoLan = edTipoLan->text().trimmed();
+    f.centro = edCentro->text();
+    f.centrosOriginais = chkCentrosOriginais->isChecked();
+    f.unidadesOriginais = chkUnidadesOriginais->isChecked();
+    f.unidade = cbUnidade->text();
+    f.obrigaUnidade = dm.sistemaLogico(s("obriga_unidade"));
+    f.perfil = dm.instalacao();
+    return f;
+}
+
+void TFrmDados_Debite::gerarClick()
+{
+    const CamposDadosDebite f = campos();
+    ConsultasBancoDadosDebite consultas(m_inicio.clienteFiltro);
+    const auto recusa = [](const RecusaDadosDebite& r) {
+        if (r.gravidade == GravidadeRecusa::Informacao) ui::information(r.mensagem);
+        else if (r.gravidade == GravidadeRecusa::Aviso) ui::warning(r.mensagem);
+        else ui::error(r.mensagem);
+    };
+    if (auto r = ChecaCamposDadosDebite(f, consultas)) {
+        recusa(*r);
+        if (QWidget* c = findChild<QWidget*>(r->campo); c && !r->campo.isEmpty()) c->setFocus();
+        return;
+    }
+    QDate data = dataDigitada(edData);
+    if (PerguntaDiaUtilDadosDebite(f, data, core::DiaUtil(data))
+        && ui::confirm(s("A data de vencimento não é um dia útil. Deseja alterá-la para o próximo dia útil?"))) {
+        data = core::ProximoDiaUtil(data);
+        edData->setText(data.toString(s("dd/MM/yyyy")));
+    }
+    db::Database& db = core::database();
+    QList<int> numeros;
+    for (const DebiteSelecionado& d : m_inicio.selecionados) numeros << d.numero;
+    const QList<DebiteAPagar> debites = LeDebitesAPagar(db, numeros);
+    if (auto r = ChecaDebitesDadosDebite(f, debites, consultas)) return recusa(*r);
+    if (!core::VerificaMesFechadoFin(data.startOfDay())) return;
+    if (debites.isEmpty()) return ui::error(s(MensagemNenhumDebite));
+    // The per-sector split comes later.
+    if (!f.transferencia && f.centrosOriginais) return ui_common::tellNotAvailable();
+
+    core::TDatam_Ger& dm = core::datamGer();
+    const core::Session& sessao = core::session();
+    const bool cobrados = PerguntaCobradosDadosDebite(debites, sessao.lawyerCode, dm.sistemaLogico(s("pergunta_debite")))
+                          && ui::confirm(s(PerguntaCobrados));
+    const bool valorCliente = rbValorCliente->isChecked();
+    const ColetaDadosDebite coleta = ColetaDebites(debites, valorCliente, chkUsarObs->isChecked(),
+                                                   edObs->toPlainText());
+    edObs->setPlainText(coleta.observacao);
+
+    if (f.transferencia) return geraTransferencias(f, debites, data, cobrados, coleta.observacao);
+
+    PagamentoDebites p;
+    p.modoCPR = f.modoCPR;
+    p.tipoDoc = f.tipoDoc.trimmed();
+    p.numDoc = f.numero.trimmed();
+    p.tipoLan = f.tipoLan;
+    p.tipo = consultas.tipoDoLancamento(f.tipoLan);
+    p.centro = f.centro.trimmed();
+    p.cliFor = f.cliFor.trimmed();
+    p.portador = f.portador.trimmed();
+    p.unidade = f.unidade.trimmed();
+    p.usuario = sessao.userCode;
+    p.observacao = coleta.observacao;
+    p.tipoDocOr = edTipoDocOr->text().trimmed();
+    p.numDocOr = edNumDocOr->text().trimmed();
+    p.numNF = edNotaFiscal->text().trimmed();
+    p.data = data;
+    p.competencia = dataDigitada(edCompetencia);
+    p.hoje = QDate::currentDate();
+    p.agora = QDateTime::currentDateTime();
+    p.total = coleta.total;
+    p.liquido = coleta.total;
+    p.debites = numeros;
+    p.cobrados = cobrados;
+    p.atualizaValorFaturar = dm.sistemaLogico(s("TransConta"));
+    if (f.multiplasMoedas) {
+        p.moeda = debites.first().moeda;
+        if (!p.modoCPR && p.moeda != u"R$") p.valorCambio = core::GetValorMoeda(p.moeda, false, p.hoje);
+    }
+    if (p.modoCPR && p.total > Currency() && chkReter->isChecked()
+        && core::Condicoes_de_retencao(p.tipoLan, p.tipo, p.moeda, p.cliFor)) {
+        core::PedidoRetencao r;
+        r.valor = p.total;
+        r.parte = p.cliFor;
+        r.tipo = p.tipo;
+        r.data = DataReferenciaRetencaoDebite(p.tipo, p.data, p.competencia, p.hoje,
+                                              dm.sistemaLogico(s("UsaDtBaixaRetencao")),
+                                              dm.sistemaLogico(s("RetemCPDtVencim")),
+                                              dm.sistemaLogico(s("RetemCRDtEmissao")));
+        r.acumula = 1;
+        r.cprIdent = -1;
+        r.dataAceite = p.competencia;
+        r.unidade = p.unidade;
+        r.dataProgr = p.data;
+        r.dataVencim = p.data;
+        p.retencoes = core::Calcula_retencao_master(r).impostos;
+        p.liquido = LiquidoDebite(p.total, p.retencoes.total());
+    }
+    p.rateio = dm.LeParametroLogico(s("RateioPagDebite"));
+    if (p.rateio) {
+        p.grupos = GruposSetorDebites(db, numeros, valorCliente);
+        p.modoArredondamento = dm.LeParametroInteiro(s("TruncRetencoesImpostos"));
+    }
+    try {
+        GeraPagamentoDebites(db, p);
+    } catch (const db::DbError& e) {
+        ui::error((p.modoCPR ? s("Erro ao gerar CPR de pagamento de debites. Os debites não foram pagos. Erro: ")
+                             : s("Erro ao gerar baixa de pagamento de debites. Os debites não foram pagos. Erro: "))
+                  + e.text());
+        accept();
+        return;
+    }
+    ui::information(p.modoCPR ? s(" CPR gerada com sucesso. ") : s("Conta(s) Baixada(s) gerada com sucesso. "));
+    accept();
+}
+
+void TFrmDados_Debite::geraTransferencias(const CamposDadosDebite& f, const QList<DebiteAPagar>& debites,
+                                          const QDate& data, bool cobrados, const QString& observacao)
+{
+    db::Database& db = core::database();
+    core::TDatam_Ger& dm = core::datamGer();
+    TransferenciaDebites t;
+    if (f.multiplasMoedas) {
+        t.moeda = debites.first().moeda;
+        if (ContaBancariaCliente(db, m_inicio.clienteFiltro, t.moeda).isEmpty())
+            return ui::error(s("Não há conta bancária cadastrada para esse cliente, na moeda dos debites. Impossível "
+                               "prosseguir."));
+        t.saldo = SaldoContaCliente(db, f.destino.trimmed());
+        if (!f.modoCPR && t.moeda != u"R$") t.valorCambio = core::GetValorMoeda(t.moeda, false, QDate::currentDate());
+    } else {
+        const QString conta = ContaBancariaCliente(db, m_inicio.clienteFiltro, std::nullopt);
+        if (conta.isEmpty())
+            return ui::error(s("O cliente deste(s) debite(s) não tem conta bancária cadastrada. Impossível prosseguir."));
+        t.saldo = SaldoContaCliente(db, conta);
+    }
+    t.modoCPR = f.modoCPR;
+    t.tipoDoc = f.tipoDoc.trimmed();
+    t.numero = f.numero.trimmed();
+    t.tipo = TipoDoLancamentoDebite(db, s("TRANSF"));
+    t.centro = f.centro.trimmed();
+    t.centrosOriginais = f.centrosOriginais;
+    t.portador = f.portador.trimmed();
+    t.destino = f.destino.trimmed();
+    t.unidade = f.unidade.trimmed();
+    t.usuario = core::session().userCode;
+    t.observacao = observacao;
+    t.tipoDocOr = edTipoDocOr->text().trimmed();
+    t.numDocOr = edNumDocOr->text().trimmed();
+    t.numNF = edNotaFiscal->text().trimmed();
+    t.lanIpi = dm.sistemaTexto(s("LanIpi"));
+    t.data = data;
+    t.hoje = QDate::currentDate();
+    t.agora = QDateTime::currentDateTime();
+    t.debites = debites;
+    t.cobrados = cobrados;
+    try {
+        edNumero->setText(GeraTransferenciasDebites(db, t));
+    } catch (const db::DbError& e) {
+        ui::error(s("Erro ao gerar as transferências de pagamento de debites. Os debites não foram pagos. Erro: ")
+                  + e.text());
+        accept();
+        return;
+    }
+    if (dm.TSistema().isActive()) dm.RefreshSistema();
+    ui::information(f.modoCPR ? s(" CPR gerada com sucesso. ") : s("Conta(s) Baixada(s) gerada(s) com sucesso. "));
+    accept();
+}
+
+void TFrmDados_Debite::numeraClick(const char* contador)
+{
+    edNumero->setText(QString::number(core::ProximoNumero(s(contador))));
+}
+
+void TFrmDados_Debite::cancelaClick()
+{
+    if (ui::confirm(s("Deseja realmente cancelar?"))) reject();
+}
+
+} // namespace lavrix::expenses

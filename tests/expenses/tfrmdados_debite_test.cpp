@@ -1,0 +1,88 @@
+// The payment data dialog through its controls: the transfer layout in
+// glosa, a refusal that keeps the dialog open and a payment written from
+// payment mode.
+#include "core/session.h"
+#include "expenses/screens/tfrmdados_debite.h"
+#include "support/screentest.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace lavrix;
+using namespace lavrix::expenses;
+
+namespace {
+
+class TelaDadosDebiteTest : public test::ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        core::session().userCode = "U1";
+        db().exec("INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo) VALUES ('REC', 'Recebimento', 'R')");
+        db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, TipoCF, Status) VALUES ('C1', 'Cliente Um', 'C', 'Ativo')");
+        db().exec("INSERT INTO Rirod_Debite (Numero, Cliente, Advogado, Data, DebPago, Status, Valor_Adv, ValorT, "
+                  "Setor) VALUES (1, 'C1', 'ANA', :d, 'N', 0, 10, 12, 'S1'), (2, 'C1', 'ANA', :d, 'N', 0, 20, 24, 'S1')",
+                  {{"d", QDate(2026, 3, 10).startOfDay()}});
+    }
+    void TearDown() override
+    {
+        core::session().clear();
+        ScreenTest::TearDown();
+    }
+    TFrmDados_Debite* abre(bool modoCPR, bool transferencia, bool glosa)
+    {
+        auto* w = show(new TFrmDados_Debite);
+        InicioDadosDebite i;
+        i.modoCPR = modoCPR;
+        i.glosa = glosa;
+        i.transferencia = transferencia;
+        i.selecionados = {{1, "R$", ""}, {2, "R$", ""}};
+        i.clienteFiltro = "C1";
+        w->prcDefineDados(i);
+        return w;
+    }
+};
+
+TEST_P(TelaDadosDebiteTest, TransferenciaEmGlosa)
+{
+    auto* w = abre(false, true, true);
+    EXPECT_EQ(w->edTipoLan->text(), "TRANSF");
+    EXPECT_FALSE(w->edPortador->isHidden());
+    EXPECT_FALSE(w->edDestino->isHidden());
+    EXPECT_TRUE(w->edCliFor->isHidden());
+    EXPECT_TRUE(w->chkReter->isHidden());
+    EXPECT_FALSE(w->btnGerar->isEnabled());
+    EXPECT_TRUE(w->btnEstornar->isEnabled());
+    EXPECT_FALSE(w->chkTransferencia->isEnabled());
+}
+
+TEST_P(TelaDadosDebiteTest, RecusaDeixaAbertoEBaixaPagaOsDebites)
+{
+    auto* w = abre(false, false, false);
+    EXPECT_TRUE(w->chkReter->isHidden());
+    EXPECT_FALSE(w->edTipoDocOr->isHidden());
+    type(w, "edData", "10032026");
+    type(w, "edNumero", "800");
+    ASSERT_TRUE(click(w, "btnGerar"));
+    EXPECT_EQ(prompts.lastText(), "Não foi informado Doc do pagamento.");
+    EXPECT_TRUE(w->isVisible());
+
+    type(w, "edTipoDoc", "FAT");
+    type(w, "edTipoLan", "REC");
+    type(w, "edCentro", "S1");
+    type(w, "edCliFor", "C1");
+    type(w, "edPortador", "CX");
+    ASSERT_TRUE(click(w, "btnGerar"));
+    EXPECT_EQ(prompts.lastText(), "Conta(s) Baixada(s) gerada com sucesso. ");
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_ContPrBx WHERE Numdoc = '800' AND Valor = 30 AND Tipo = 'R' "
+                          "AND Portador = 'CX'")
+                  .toInt(),
+              1);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Debite WHERE DebPago = 'S' AND NumDocPag = '800'").toInt(), 2);
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(TelaDadosDebiteTest);
+
+} // namespace
