@@ -180,6 +180,34 @@ TEST(DadosDebite, RateioComArredondamentoNoUltimo)
     EXPECT_EQ(RateiaSetoresDebite(dois, Currency(40), Currency(0), 0), (QList<Currency>{Currency(0), Currency(0)}));
 }
 
+TEST(DadosDebite, SeparacaoPorSetorEUnidade)
+{
+    const QList<DebiteAPagar> d{{.numero = 1, .setor = "B", .unidade = "U1", .obs = "b1", .valorAdv = Currency(5)},
+                                {.numero = 2, .setor = "A", .unidade = "U2", .obs = "a2", .valorAdv = Currency(7)},
+                                {.numero = 3, .setor = "A", .unidade = "U1", .obs = "a3", .valorAdv = Currency(1)},
+                                {.numero = 4, .setor = "", .unidade = "U1", .valorAdv = Currency(0)}};
+    const auto resumo = [](const QList<GrupoSeparacao>& gs) {
+        QStringList r;
+        for (const GrupoSeparacao& g : gs) {
+            QStringList n;
+            for (int x : g.debites) n << QString::number(x);
+            r << g.setor + "|" + g.unidade + "|" + g.valor.toString() + "|" + n.join(',');
+        }
+        return r;
+    };
+    const auto porSetor = SeparaPorSetor(d, false, false, false, "obs");
+    EXPECT_EQ(resumo(porSetor), (QStringList{"||0.00|4", "A||8.00|2,3", "B||5.00|1"}));
+    EXPECT_EQ(porSetor[1].observacao, "obs");
+    const auto porUnidade = SeparaPorSetor(d, false, true, true, "obs");
+    EXPECT_EQ(resumo(porUnidade), (QStringList{"|U1|0.00|4", "A|U1|1.00|3", "A|U2|7.00|2", "B|U1|5.00|1"}));
+    // The observation lists the sector's expenses, whatever their unit.
+    EXPECT_EQ(porUnidade[1].observacao, "\rDebite: 2\ra2\r\rDebite: 3\ra3\r");
+
+    EXPECT_EQ(MensagemFimSeparacao(true, {}), " CPR gerada com sucesso. ");
+    EXPECT_EQ(MensagemFimSeparacao(false, {}), "Conta(s) Baixada(s) gerada com sucesso. ");
+    EXPECT_EQ(MensagemFimSeparacao(true, {"B", ""}), "Os debites dos setores a seguir não foram pagos: B, (sem setor).");
+}
+
 TEST(DadosDebite, SaldoDoClienteConsumidoPorDebite)
 {
     const auto r = ConsomeSaldoCliente(Currency(150), {Currency(100), Currency(100), Currency(30)});

@@ -224,6 +224,38 @@ TEST_P(GravacaoDadosDebiteTest, TransferenciaQueFalhaNaoPagaNenhumDebite)
     EXPECT_EQ(conta("SELECT Numcpr FROM Rirod_Default_"), 10);
 }
 
+TEST_P(GravacaoDadosDebiteTest, SeparacaoUmaEntradaPorGrupoCadaUmaSuaTransacao)
+{
+    debite({.numero = 1, .setor = "A"});
+    debite({.numero = 2, .setor = "A"});
+    debite({.numero = 3, .setor = "B"});
+    debite({.numero = 4, .setor = "C"});
+    falhaAoInserir("Rirod_ContaPR", "NEW.Centro = 'B'");
+    PagamentoDebites p = pagamento(true);
+    const auto grupos = SeparaPorSetor(LeDebitesAPagar(db(), {1, 2, 3, 4}), true, false, false, "obs");
+    int chamadas = 0;
+    const auto falhas = GeraSeparacaoDebites(db(), p, grupos, [&](const GrupoSeparacao& g) {
+        ++chamadas;
+        core::ValoresRetencao r;
+        r.iss = g.valor; // more than the net: the entry's value stops at 0
+        r.irrf = Currency(1);
+        return r;
+    });
+    ASSERT_EQ(falhas.size(), 1);
+    EXPECT_EQ(falhas[0].setor, "B");
+    EXPECT_EQ(chamadas, 3);
+    db::Query c = db().select("SELECT Centro, Numdoc, Valor, Valor_Or, Obs FROM Rirod_ContaPR ORDER BY Centro");
+    QStringList entradas;
+    while (c.next())
+        entradas << QStringList{c.text("Centro"), c.text("Numdoc"), c.money("Valor").toString(),
+                                c.money("Valor_Or").toString(), c.text("Obs")}
+                        .join('/');
+    EXPECT_EQ(entradas, (QStringList{"A/500/0.00/24.00/Pag. do(s) debites obs", "C/500/0.00/12.00/Pag. do(s) debites obs"}));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Debite WHERE DebPago = 'S'"), 3);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Debite WHERE Numero = 3 AND DebPago = 'N'"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Rateio_CPR_Setor"), 0);
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(GravacaoDadosDebiteTest);
 
 } // namespace

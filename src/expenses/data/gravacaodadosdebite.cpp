@@ -2,6 +2,7 @@
 
 #include "core/routines/contadores.h"
 #include "payables/data/gravacaocpr.h"
+#include "platform/db/dberror.h"
 #include "platform/db/query.h"
 #include "platform/db/sqlcondition.h"
 #include "platform/text/texthelpers.h"
@@ -306,6 +307,35 @@ int GeraPagamentoDebites(db::Database& db, const PagamentoDebites& p)
     if (p.rateio) rateiaEntradaDebites(db, p, ident);
     t.commit();
     return ident;
+}
+
+QList<FalhaGrupoDebites> GeraSeparacaoDebites(
+    db::Database& db, const PagamentoDebites& p, const QList<GrupoSeparacao>& grupos,
+    const std::function<core::ValoresRetencao(const GrupoSeparacao&)>& retencoes)
+{
+    QList<FalhaGrupoDebites> falhas;
+    for (const GrupoSeparacao& g : grupos) {
+        PagamentoDebites e = p;
+        e.centro = g.setor;
+        e.unidade = g.unidade.isEmpty() ? p.unidade : g.unidade;
+        e.total = g.valor;
+        e.liquido = g.valor;
+        e.retencoes = {};
+        if (p.modoCPR && g.valor > Currency() && retencoes) {
+            e.retencoes = retencoes(g);
+            e.liquido = LiquidoDebite(g.valor, e.retencoes.total());
+        }
+        e.observacao = g.observacao;
+        e.debites = g.debites;
+        e.rateio = false;
+        e.grupos.clear();
+        try {
+            GeraPagamentoDebites(db, e);
+        } catch (const db::DbError& erro) {
+            falhas << FalhaGrupoDebites{g.setor, erro.text()};
+        }
+    }
+    return falhas;
 }
 
 } // namespace lavrix::expenses

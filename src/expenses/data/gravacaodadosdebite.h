@@ -9,6 +9,7 @@
 #include "platform/db/database.h"
 
 #include <QDateTime>
+#include <functional>
 #include <optional>
 
 namespace lavrix::expenses {
@@ -70,6 +71,21 @@ struct PagamentoDebites {
 // apportionment in one transaction and returns the new entry's key. On
 // failure nothing stays and the database error reaches the caller.
 int GeraPagamentoDebites(db::Database& db, const PagamentoDebites& p);
+
+// A group of the split that was not written, with the database's message.
+struct FalhaGrupoDebites {
+    QString setor;
+    QString erro;
+};
+
+// The split: one entry per group, as the single entry of p with the group's
+// sector, unit, value, observation and expenses and without apportionment,
+// each group in its own transaction; retencoes gives each group's
+// retentions (payable/receivable mode). A failed group leaves its expenses
+// unpaid and the others go on.
+QList<FalhaGrupoDebites> GeraSeparacaoDebites(
+    db::Database& db, const PagamentoDebites& p, const QList<GrupoSeparacao>& grupos,
+    const std::function<core::ValoresRetencao(const GrupoSeparacao&)>& retencoes);
 
 // One transfer per expense between a firm account and the client's
 // account, consuming the client's balance.

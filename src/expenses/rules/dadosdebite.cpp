@@ -5,6 +5,8 @@
 #include "platform/money/exactamount.h"
 #include "platform/text/texthelpers.h"
 
+#include <algorithm>
+
 namespace lavrix::expenses {
 
 using ::lavrix::text::s;
@@ -157,6 +159,45 @@ bool PerguntaCobradosDadosDebite(const QList<DebiteAPagar>& debites, const QStri
     for (const DebiteAPagar& d : debites)
         if (d.advogado == advogadoUsuario) return true;
     return false;
+}
+
+QList<GrupoSeparacao> SeparaPorSetor(const QList<DebiteAPagar>& debites, bool valorCliente, bool porUnidade,
+                                     bool usarObs, const QString& obsDialogo)
+{
+    QList<GrupoSeparacao> grupos;
+    for (const DebiteAPagar& d : debites) {
+        const QString unidade = porUnidade ? d.unidade : QString();
+        auto it = std::find_if(grupos.begin(), grupos.end(), [&](const GrupoSeparacao& g) {
+            return g.setor == d.setor && g.unidade == unidade;
+        });
+        if (it == grupos.end()) {
+            grupos << GrupoSeparacao{d.setor, unidade, {}, {}, {}};
+            it = grupos.end() - 1;
+        }
+        it->valor += valorCliente ? d.valorT : d.valorAdv;
+        it->debites << d.numero;
+    }
+    std::stable_sort(grupos.begin(), grupos.end(), [](const GrupoSeparacao& a, const GrupoSeparacao& b) {
+        return a.setor != b.setor ? a.setor < b.setor : a.unidade < b.unidade;
+    });
+    for (GrupoSeparacao& g : grupos) {
+        if (!usarObs) {
+            g.observacao = obsDialogo;
+            continue;
+        }
+        for (const DebiteAPagar& d : debites)
+            if (d.setor == g.setor) g.observacao += s("\rDebite: ") + QString::number(d.numero) + u'\r' + d.obs + u'\r';
+    }
+    return grupos;
+}
+
+QString MensagemFimSeparacao(bool modoCPR, const QStringList& setoresFalhos)
+{
+    if (setoresFalhos.isEmpty())
+        return modoCPR ? s(" CPR gerada com sucesso. ") : s("Conta(s) Baixada(s) gerada com sucesso. ");
+    QStringList nomes;
+    for (const QString& setor : setoresFalhos) nomes << (setor.isEmpty() ? s("(sem setor)") : setor);
+    return s("Os debites dos setores a seguir não foram pagos: ") + nomes.join(s(", ")) + u'.';
 }
 
 QList<Currency> RateiaSetoresDebite(const QList<GrupoSetor>& grupos, Currency total, Currency valor,

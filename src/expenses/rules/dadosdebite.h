@@ -132,6 +132,30 @@ inline constexpr const char* PerguntaCobrados =
     "Deseja marcar estes debites como cobrados do Cliente também? (Se sim, os debites não mais poderão ser "
     "faturados para o cliente)";
 
+// ---- Split by cost sector ---------------------------------------------------
+
+// One entry of the split: a sector (and unit) with its value, its expenses in
+// selection order and its observation.
+struct GrupoSeparacao {
+    QString setor;
+    QString unidade;
+    Currency valor;
+    QList<int> debites;
+    QString observacao;
+};
+
+// The groups of the selected expenses by sector (porUnidade: by sector and
+// unit), ordered by sector and unit; a blank sector is a group of its own.
+// With usarObs each group's observation lists the expenses of its sector
+// (unit not considered) with their own observations; otherwise every group
+// carries the dialog's observation.
+QList<GrupoSeparacao> SeparaPorSetor(const QList<DebiteAPagar>& debites, bool valorCliente, bool porUnidade,
+                                     bool usarObs, const QString& obsDialogo);
+
+// The closing message of a split: the success text when every group was
+// written, otherwise the sectors left unpaid.
+QString MensagemFimSeparacao(bool modoCPR, const QStringList& setoresFalhos);
+
 // ---- Amounts ----------------------------------------------------------------
 
 struct GrupoSetor {

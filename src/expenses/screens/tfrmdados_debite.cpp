@@ -292,8 +292,6 @@ void TFrmDados_Debite::gerarClick()
     if (auto r = ChecaDebitesDadosDebite(f, debites, consultas)) return recusa(*r);
     if (!core::VerificaMesFechadoFin(data.startOfDay())) return;
     if (debites.isEmpty()) return ui::error(s(MensagemNenhumDebite));
-    // The per-sector split comes later.
-    if (!f.transferencia && f.centrosOriginais) return ui_common::tellNotAvailable();
 
     core::TDatam_Ger& dm = core::datamGer();
     const core::Session& sessao = core::session();
@@ -334,10 +332,11 @@ void TFrmDados_Debite::gerarClick()
         p.moeda = debites.first().moeda;
         if (!p.modoCPR && p.moeda != u"R$") p.valorCambio = core::GetValorMoeda(p.moeda, false, p.hoje);
     }
-    if (p.modoCPR && p.total > Currency() && chkReter->isChecked()
-        && core::Condicoes_de_retencao(p.tipoLan, p.tipo, p.moeda, p.cliFor)) {
+    const bool retem = p.modoCPR && chkReter->isChecked()
+                       && core::Condicoes_de_retencao(p.tipoLan, p.tipo, p.moeda, p.cliFor);
+    const auto retencoes = [&](Currency valor, const QString& unidade) {
         core::PedidoRetencao r;
-        r.valor = p.total;
+        r.valor = valor;
         r.parte = p.cliFor;
         r.tipo = p.tipo;
         r.data = DataReferenciaRetencaoDebite(p.tipo, p.data, p.competencia, p.hoje,
@@ -347,10 +346,31 @@ void TFrmDados_Debite::gerarClick()
         r.acumula = 1;
         r.cprIdent = -1;
         r.dataAceite = p.competencia;
-        r.unidade = p.unidade;
+        r.unidade = unidade;
         r.dataProgr = p.data;
         r.dataVencim = p.data;
-        p.retencoes = core::Calcula_retencao_master(r).impostos;
+        return core::Calcula_retencao_master(r).impostos;
+    };
+    if (f.centrosOriginais) {
+        const QList<GrupoSeparacao> grupos = SeparaPorSetor(debites, valorCliente, f.unidadesOriginais,
+                                                            chkUsarObs->isChecked() && p.modoCPR, coleta.observacao);
+        const QList<FalhaGrupoDebites> falhas = GeraSeparacaoDebites(db, p, grupos, [&](const GrupoSeparacao& g) {
+            return retem ? retencoes(g.valor, g.unidade.isEmpty() ? p.unidade : g.unidade) : core::ValoresRetencao{};
+        });
+        QStringList setores;
+        for (const FalhaGrupoDebites& falha : falhas) {
+            setores << falha.setor;
+            ui::error((p.modoCPR ? s("Erro ao gerar CPR de pagamento de debites. Os debites do setor ")
+                                 : s("Erro ao gerar baixa de pagamento de debites. Os debites do setor "))
+                      + falha.setor + s(" não foram pagos. Erro: ") + falha.erro);
+        }
+        if (setores.isEmpty()) ui::information(MensagemFimSeparacao(p.modoCPR, setores));
+        else ui::warning(MensagemFimSeparacao(p.modoCPR, setores));
+        accept();
+        return;
+    }
+    if (retem && p.total > Currency()) {
+        p.retencoes = retencoes(p.total, p.unidade);
         p.liquido = LiquidoDebite(p.total, p.retencoes.total());
     }
     p.rateio = dm.LeParametroLogico(s("RateioPagDebite"));
