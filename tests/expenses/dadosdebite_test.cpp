@@ -125,6 +125,33 @@ TEST(DadosDebite, ChecasDeGerarNaOrdem)
     }
 }
 
+TEST(DadosDebite, ChecasDoEstornoDeSaldo)
+{
+    struct Caso {
+        int selecionados;
+        std::function<void(CamposDadosDebite&)> muda;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {0, [](auto&) {}, "Nenhum debite foi selecionado."},
+        {1, [](auto& f) { f.tipoLan.clear(); }, "Nenhum tipo de lançamento foi selecionado."},
+        {1, [](auto& f) { f.centro.clear(); }, "Nenhum centro de custo foi selecionado."},
+        {1, [](auto& f) { f.centro.clear(); f.centrosOriginais = true; }, ""},
+        {1, [](auto& f) { f.portador.clear(); }, "Nenhum Banco Origem foi selecionado."},
+        {1, [](auto& f) { f.destino.clear(); }, "Nenhum Banco Destino foi selecionado."},
+        {1, [](auto& f) { f.tipoLan = "DESP"; }, "O tipo de lançamento deve ser TRANSF."},
+    };
+    for (const Caso& c : casos) {
+        CamposDadosDebite f = camposValidos();
+        f.tipoLan = "TRANSF";
+        f.portador = "CC1";
+        f.destino = "B1";
+        c.muda(f);
+        const auto r = ChecaEstornoSaldo(f, c.selecionados);
+        EXPECT_EQ(r ? r->mensagem : QString(), QString::fromUtf8(c.mensagem));
+    }
+}
+
 TEST(DadosDebite, ChecasDosDebitesSelecionados)
 {
     ConsultasFalsas c;

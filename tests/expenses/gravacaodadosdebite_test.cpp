@@ -256,6 +256,46 @@ TEST_P(GravacaoDadosDebiteTest, SeparacaoUmaEntradaPorGrupoCadaUmaSuaTransacao)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Rateio_CPR_Setor"), 0);
 }
 
+TEST_P(GravacaoDadosDebiteTest, EstornoDeSaldoDaGlosa)
+{
+    debite({.numero = 1, .debPago = "S", .status = 1, .setor = "A"});
+    debite({.numero = 2, .debPago = "S", .status = 1, .cliente = "C20"});
+    debite({.numero = 3, .debPago = "S", .status = 1, .setor = "A"});
+    db().exec("UPDATE Rirod_Debite SET Fatura = 'NF-7' WHERE Numero = 3");
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, ContaBancaria) VALUES ('C10', 'Cliente', 'CC1'), ('C20', 'Sem conta', NULL)");
+    db().exec("UPDATE Rirod_Default_ SET Numcpr = 20");
+    EstornoSaldoDebites e;
+    e.tipoDoc = "TRF";
+    e.numero = "20";
+    e.tipo = "P";
+    e.tipoLan = "TRANSF";
+    e.centro = "S9";
+    e.origem = "CC1";
+    e.destino = "B1";
+    e.usuario = "U1";
+    e.data = QDate(2026, 3, 9);
+    e.agora = QDateTime(e.data, QTime(10, 0));
+    e.debites = LeDebitesAPagar(db(), {1, 2, 3});
+    const ResultadoEstornoSaldo r = EstornaSaldoDebites(db(), e);
+    EXPECT_EQ(r.avisos, (QStringList{
+                            "O cliente do debite C20 não possui conta bancária cadastrada. Este debite não foi estornado.",
+                            "Existe fatura para este debite. Após o estorno do saldo do cliente, estorne o pagamento do "
+                            "debite. Fatura: NF-7"}));
+    EXPECT_EQ(r.numero, "22");
+    db::Query b = db().select("SELECT Numdoc, Centro, Cliente, Portador, Valor, Obs FROM Rirod_ContPrBx ORDER BY B_Ident");
+    QStringList baixas;
+    while (b.next())
+        baixas << QStringList{b.text("Numdoc"), b.text("Centro"), b.text("Cliente"), b.text("Portador"),
+                              b.money("Valor").toString(), b.text("Obs")}
+                      .join('/');
+    EXPECT_EQ(baixas, (QStringList{"20/S9/CC1/B1/12.00/Estorno de saldo de cliente. Debite 1",
+                                   "21/S9/CC1/B1/12.00/Estorno de saldo de cliente. Debite 3"}));
+    db::Query d = db().select("SELECT Numero, Status, DebPago FROM Rirod_Debite ORDER BY Numero");
+    QStringList debites;
+    while (d.next()) debites << d.text("Numero") + "/" + d.text("Status") + "/" + d.text("DebPago");
+    EXPECT_EQ(debites, (QStringList{"1/0/N", "2/1/S", "3/1/S"}));
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(GravacaoDadosDebiteTest);
 
 } // namespace

@@ -309,6 +309,54 @@ int GeraPagamentoDebites(db::Database& db, const PagamentoDebites& p)
     return ident;
 }
 
+ResultadoEstornoSaldo EstornaSaldoDebites(db::Database& db, const EstornoSaldoDebites& e)
+{
+    ResultadoEstornoSaldo r;
+    r.numero = e.numero;
+    db::Transaction t(db);
+    for (const DebiteAPagar& d : e.debites) {
+        if (ContaBancariaCliente(db, d.cliente, e.moeda).isEmpty()) {
+            r.avisos << s("O cliente do debite ") + d.cliente
+                            + s(" não possui conta bancária cadastrada. Este debite não foi estornado.");
+            continue;
+        }
+        const QString contrato =
+            db.scalar(s("SELECT Contrato FROM Rirod_Pastas WHERE Codigo_Comp = :p"), {{s("p"), d.pasta}}).toString();
+        const QDateTime data(e.data, QTime());
+        payables::InsereBaixa(db, {{s("Tipodoc"), e.tipoDoc},
+                                   {s("Numdoc"), r.numero},
+                                   {s("Dt_Baixa"), data},
+                                   {s("Dt_compet"), data},
+                                   {s("Dt_Concil"), data},
+                                   {s("TipoDocOR"), textoGravado(e.tipoDocOr)},
+                                   {s("NumDocOr"), textoGravado(e.numDocOr)},
+                                   {s("NumNF"), textoGravado(e.numNF)},
+                                   {s("Tipolan"), e.tipoLan},
+                                   {s("Centro"), e.centro},
+                                   {s("Cliente"), e.origem},
+                                   {s("Portador"), e.destino},
+                                   {s("Valor"), (e.valorCliente ? d.valorT : d.valorAdv).toVariant()},
+                                   {s("Tipo"), e.tipo},
+                                   {s("Obs"), s("Estorno de saldo de cliente. Debite ") + QString::number(d.numero)},
+                                   {s("Unidade"), e.unidade},
+                                   {s("hist_usuario"), e.usuario},
+                                   {s("moeda"), e.moeda.value_or(s("R$"))},
+                                   {s("dataCambioBX"), e.agora},
+                                   {s("valorCambioBX"), e.valorCambio.toVariant()},
+                                   {s("Contrato"), contrato}});
+        const QString fatura =
+            db.scalar(s("SELECT Fatura FROM Rirod_Debite WHERE Numero = :n"), {{s("n"), d.numero}}).toString().trimmed();
+        if (!fatura.isEmpty())
+            r.avisos << s("Existe fatura para este debite. Após o estorno do saldo do cliente, estorne o pagamento do "
+                          "debite. Fatura: ") + fatura;
+        else
+            db.exec(s("UPDATE Rirod_Debite SET Status = 0, DebPago = 'N' WHERE Numero = :n"), {{s("n"), d.numero}});
+        r.numero = proximoNumeroTransferencia(db, e.tipoDoc);
+    }
+    t.commit();
+    return r;
+}
+
 QList<FalhaGrupoDebites> GeraSeparacaoDebites(
     db::Database& db, const PagamentoDebites& p, const QList<GrupoSeparacao>& grupos,
     const std::function<core::ValoresRetencao(const GrupoSeparacao&)>& retencoes)

@@ -121,4 +121,37 @@ struct TransferenciaDebites {
 // counter included) and the database error reaches the caller.
 QString GeraTransferenciasDebites(db::Database& db, const TransferenciaDebites& t);
 
+// The glosa reversal: per expense, a transfer payment from the origin to
+// the destination account (the reverse of the payment's direction) giving
+// its value back to the client's account, and the expense billable again
+// unless it is already on an invoice.
+struct EstornoSaldoDebites {
+    QString tipoDoc;
+    QString numero; // the number field's text
+    QString tipo;   // the kind of the entry type
+    QString tipoLan;
+    QString centro; // the dialog's sector, always
+    QString origem;
+    QString destino;
+    QString unidade;
+    std::optional<QString> moeda; // with several currencies: the accounts are looked up in it
+    Currency valorCambio = Currency(1);
+    QString usuario;
+    QString tipoDocOr, numDocOr, numNF;
+    QDate data;
+    QDateTime agora;
+    bool valorCliente = true;
+    QList<DebiteAPagar> debites; // in selection order
+};
+
+struct ResultadoEstornoSaldo {
+    QStringList avisos; // per expense, in order: no account, on an invoice
+    QString numero;     // the number field afterwards
+};
+
+// All in one transaction: an expense whose client has no account is
+// skipped (nothing written, no number drawn). On failure nothing stays and
+// the database error reaches the caller.
+ResultadoEstornoSaldo EstornaSaldoDebites(db::Database& db, const EstornoSaldoDebites& e);
+
 } // namespace lavrix::expenses

@@ -102,6 +102,18 @@ std::optional<RecusaDadosDebite> ChecaCamposDadosDebite(const CamposDadosDebite&
     return std::nullopt;
 }
 
+std::optional<RecusaDadosDebite> ChecaEstornoSaldo(const CamposDadosDebite& f, int selecionados)
+{
+    if (selecionados == 0) return recusaDados(MensagemNenhumDebite);
+    if (vazioDados(f.tipoLan)) return recusaDados("Nenhum tipo de lançamento foi selecionado.", "edTipoLan");
+    if (!f.centrosOriginais && vazioDados(f.centro))
+        return recusaDados("Nenhum centro de custo foi selecionado.", "edCentro");
+    if (vazioDados(f.portador)) return recusaDados("Nenhum Banco Origem foi selecionado.", "edPortador");
+    if (vazioDados(f.destino)) return recusaDados("Nenhum Banco Destino foi selecionado.", "edDestino");
+    if (f.tipoLan.trimmed() != u"TRANSF") return recusaDados("O tipo de lançamento deve ser TRANSF.", "edTipoLan");
+    return std::nullopt;
+}
+
 bool PerguntaDiaUtilDadosDebite(const CamposDadosDebite& f, const QDate& data, bool diaUtil)
 {
     return f.modoCPR && data.isValid() && !diaUtil;

@@ -110,6 +110,11 @@ std::optional<RecusaDadosDebite> ChecaDebitesDadosDebite(const CamposDadosDebite
                                                          ConsultasDadosDebite& c);
 inline constexpr const char* MensagemNenhumDebite = "Nenhum debite foi selecionado.";
 
+// The checks of "Estornar Saldo" before its question, in order.
+std::optional<RecusaDadosDebite> ChecaEstornoSaldo(const CamposDadosDebite& f, int selecionados);
+inline constexpr const char* PerguntaEstornoSaldo =
+    "Deseja realmente estornar o valor desse(s) debite(s) na conta do cliente?";
+
 // ---- Collection ------------------------------------------------------------
 
 struct ColetaDadosDebite {

@@ -13,7 +13,6 @@
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
-#include "ui_common/screenregistry.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -92,7 +91,7 @@ TFrmDados_Debite::TFrmDados_Debite(QWidget* parent) : QDialog(parent)
     v->addLayout(botoes);
 
     ui::conecta(btnGerar, &QPushButton::clicked, this, [this] { gerarClick(); });
-    ui::conecta(btnEstornar, &QPushButton::clicked, this, [] { ui_common::tellNotAvailable(); });
+    ui::conecta(btnEstornar, &QPushButton::clicked, this, [this] { estornoClick(); });
     ui::conecta(btnCancela, &QPushButton::clicked, this, [this] { cancelaClick(); });
     ui::conecta(btnSair, &QPushButton::clicked, this, [this] { reject(); });
     ui::conecta(btnNumerarGeral, &QPushButton::clicked, this, [this] { numeraClick("CPR"); });
@@ -441,6 +440,59 @@ void TFrmDados_Debite::geraTransferencias(const CamposDadosDebite& f, const QLis
     if (dm.TSistema().isActive()) dm.RefreshSistema();
     ui::information(f.modoCPR ? s(" CPR gerada com sucesso. ") : s("Conta(s) Baixada(s) gerada(s) com sucesso. "));
     accept();
+}
+
+void TFrmDados_Debite::estornoClick()
+{
+    const CamposDadosDebite f = campos();
+    const auto recusa = [this](const RecusaDadosDebite& r) {
+        ui::error(r.mensagem);
+        if (QWidget* c = r.campo.isEmpty() ? nullptr : findChild<QWidget*>(r.campo)) c->setFocus();
+    };
+    if (auto r = ChecaEstornoSaldo(f, m_inicio.selecionados.size())) return recusa(*r);
+    if (!ui::confirm(s(PerguntaEstornoSaldo))) return;
+    db::Database& db = core::database();
+    QList<int> numeros;
+    for (const DebiteSelecionado& d : m_inicio.selecionados) numeros << d.numero;
+    const QList<DebiteAPagar> debites = LeDebitesAPagar(db, numeros);
+    if (debites.isEmpty()) return ui::error(s(MensagemNenhumDebite));
+    ConsultasBancoDadosDebite consultas(m_inicio.clienteFiltro);
+    EstornoSaldoDebites e;
+    if (f.multiplasMoedas) {
+        e.moeda = debites.first().moeda;
+        CamposDadosDebite moedas = f;
+        moedas.unidadesOriginais = false;
+        if (auto r = ChecaDebitesDadosDebite(moedas, debites, consultas)) return recusa(*r);
+        if (*e.moeda != u"R$") e.valorCambio = core::GetValorMoeda(*e.moeda, false, QDate::currentDate());
+    }
+    e.tipoDoc = f.tipoDoc.trimmed();
+    e.numero = f.numero.trimmed();
+    e.tipoLan = f.tipoLan;
+    e.tipo = consultas.tipoDoLancamento(f.tipoLan);
+    e.centro = f.centro.trimmed();
+    e.origem = f.portador.trimmed();
+    e.destino = f.destino.trimmed();
+    e.unidade = f.unidade.trimmed();
+    e.usuario = core::session().userCode;
+    e.tipoDocOr = edTipoDocOr->text().trimmed();
+    e.numDocOr = edNumDocOr->text().trimmed();
+    e.numNF = edNotaFiscal->text().trimmed();
+    e.data = dataDigitada(edData);
+    e.agora = QDateTime::currentDateTime();
+    e.valorCliente = rbValorCliente->isChecked();
+    e.debites = debites;
+    ResultadoEstornoSaldo r;
+    try {
+        r = EstornaSaldoDebites(db, e);
+    } catch (const db::DbError& erro) {
+        return ui::error(s("Erro ao estornar o saldo dos debites. Nenhum debite foi estornado. Erro: ") + erro.text());
+    }
+    // The per-expense messages come after the transaction, in order.
+    for (const QString& aviso : r.avisos) ui::information(aviso);
+    edNumero->setText(r.numero);
+    core::TDatam_Ger& dm = core::datamGer();
+    if (dm.TSistema().isActive()) dm.RefreshSistema();
+    ui::information(s("Fim do estorno."));
 }
 
 void TFrmDados_Debite::numeraClick(const char* contador)

@@ -70,6 +70,7 @@ private:
     void gerarClick();
     void geraTransferencias(const CamposDadosDebite& f, const QList<DebiteAPagar>& debites, const QDate& data,
                             bool cobrados, const QString& observacao);
+    void estornoClick();
     void numeraClick(const char* contador);
     void cancelaClick();
 
