@@ -1,6 +1,6 @@
 // The payment data dialog through its controls: the transfer layout in
-// glosa, a refusal that keeps the dialog open and a payment written from
-// payment mode.
+// glosa, a refusal that keeps the dialog open, a payment written from
+// payment mode and "Reter impostos" kept per user.
 #include "core/session.h"
 #include "expenses/screens/tfrmdados_debite.h"
 #include "support/screentest.h"
@@ -81,6 +81,21 @@ TEST_P(TelaDadosDebiteTest, RecusaDeixaAbertoEBaixaPagaOsDebites)
                   .toInt(),
               1);
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Debite WHERE DebPago = 'S' AND NumDocPag = '800'").toInt(), 2);
+}
+
+TEST_P(TelaDadosDebiteTest, ReterImpostosGuardadoPorUsuario)
+{
+    auto* w = abre(true, false, false);
+    ASSERT_FALSE(w->chkReter->isHidden());
+    EXPECT_FALSE(w->chkReter->isChecked());
+    w->chkReter->setChecked(true);
+    ASSERT_TRUE(click(w, "btnSair"));
+    EXPECT_TRUE(abre(true, false, false)->chkReter->isChecked());
+    // Payment mode hides and unticks it, and does not keep that.
+    auto* pagamento = abre(false, false, false);
+    EXPECT_FALSE(pagamento->chkReter->isChecked());
+    ASSERT_TRUE(click(pagamento, "btnSair"));
+    EXPECT_TRUE(abre(true, false, false)->chkReter->isChecked());
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaDadosDebiteTest);

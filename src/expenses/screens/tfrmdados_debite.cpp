@@ -1,5 +1,7 @@
 #include "expenses/screens/tfrmdados_debite.h"
 
+#include "core/access/access.h"
+#include "core/access/accesscodes.h"
 #include "core/datamodule/fechamento.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/money/retencoes.h"
@@ -13,6 +15,10 @@
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
+#include "ui_common/pickers/tform_entrcad.h"
+#include "ui_common/pickers/tform_entrfin.h"
+#include "ui_common/screenregistry.h"
+#include "ui_common/search/pesquisas.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -22,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace lavrix::expenses {
@@ -43,6 +50,14 @@ QPushButton* botaoDadosDebite(QWidget* pai, const char* nome, const QString& tex
     auto* b = new QPushButton(texto, pai);
     b->setObjectName(s(nome));
     b->setAutoDefault(false);
+    return b;
+}
+
+QToolButton* seletorDadosDebite(QWidget* pai, const char* nome, const QString& texto = QStringLiteral("..."))
+{
+    auto* b = new QToolButton(pai);
+    b->setObjectName(s(nome));
+    b->setText(texto);
     return b;
 }
 
@@ -96,6 +111,22 @@ TFrmDados_Debite::TFrmDados_Debite(QWidget* parent) : QDialog(parent)
     ui::conecta(btnSair, &QPushButton::clicked, this, [this] { reject(); });
     ui::conecta(btnNumerarGeral, &QPushButton::clicked, this, [this] { numeraClick("CPR"); });
     ui::conecta(btnNumerarFatura, &QPushButton::clicked, this, [this] { numeraClick("FAT"); });
+    ui::conecta(btnTipoLan, &QToolButton::clicked, this, [this] {
+        edTipoLan->setText(ui_common::Form_entrFin().IniciaLan(edTipoLan->text()));
+        Q_EMIT edTipoLan->editingFinished();
+    });
+    ui::conecta(btnCentro, &QToolButton::clicked, this, [this] {
+        edCentro->setText(ui_common::Form_entrFin().IniciaSetAtivos(edCentro->text()));
+        edCentro->setFocus();
+    });
+    ui::conecta(btnCliFor, &QToolButton::clicked, this, [this] { escolheCliFor(); });
+    ui::conecta(btnPortador, &QToolButton::clicked, this, [this] { escolheBanco(edPortador, true); });
+    ui::conecta(btnDestino, &QToolButton::clicked, this, [this] { escolheBanco(edDestino, false); });
+    for (QToolButton* b : {SB_CadBanco, SB_CadBancoDestino})
+        ui::conecta(b, &QToolButton::clicked, this, [this] {
+            if (!core::VerificaAcesso(core::access::MenuBancos1)) return;
+            if (QWidget* w = ui_common::createScreen(s("TForm_Ban"), this, s("inicia"))) ui_common::showModal(w);
+        });
     ui::conecta(btnLimpaUnidade, &QPushButton::clicked, this, [this] { cbUnidade->clear(); });
     ui::conecta(chkUnidadesOriginais, &QCheckBox::toggled, this, [this](bool on) {
         if (on) cbUnidade->clear();
@@ -137,18 +168,24 @@ QWidget* TFrmDados_Debite::montaCampos()
     btnNumerarFatura = botaoDadosDebite(w, "btnNumerarFatura", s("Numerar Fatura"));
     linha(s("Doc."), {edTipoDoc, new QLabel(s("Número"), w), edNumero, btnNumerarGeral, btnNumerarFatura});
     edTipoLan = campoDadosDebite(w, "edTipoLan");
-    linha(s("Tipo Lançamento"), {edTipoLan});
+    btnTipoLan = seletorDadosDebite(w, "btnTipoLan");
+    linha(s("Tipo Lançamento"), {edTipoLan, btnTipoLan});
     edCentro = campoDadosDebite(w, "edCentro");
-    linha(s("Centro"), {edCentro});
+    btnCentro = seletorDadosDebite(w, "btnCentro");
+    linha(s("Centro"), {edCentro, btnCentro});
     edTipoDocOr = campoDadosDebite(w, "edTipoDocOr", 80);
     edNumDocOr = campoDadosDebite(w, "edNumDocOr", 120);
     edNotaFiscal = campoDadosDebite(w, "edNotaFiscal", 120);
     m_origem = linha(s("Tipo"), {edTipoDocOr, new QLabel(s("Número"), w), edNumDocOr, new QLabel(s("Nota Fiscal"), w),
                                  edNotaFiscal});
     edPortador = campoDadosDebite(w, "edPortador");
-    m_portador = linha(s("Portador"), {edPortador}, &lblPortador);
+    btnPortador = seletorDadosDebite(w, "btnPortador");
+    SB_CadBanco = seletorDadosDebite(w, "SB_CadBanco", s("Cadastrar"));
+    m_portador = linha(s("Portador"), {edPortador, btnPortador, SB_CadBanco}, &lblPortador);
     edDestino = campoDadosDebite(w, "edDestino");
-    m_destino = linha(s("Banco Destino"), {edDestino}, &lblDestino);
+    btnDestino = seletorDadosDebite(w, "btnDestino");
+    SB_CadBancoDestino = seletorDadosDebite(w, "SB_CadBancoDestino", s("Cadastrar"));
+    m_destino = linha(s("Banco Destino"), {edDestino, btnDestino, SB_CadBancoDestino}, &lblDestino);
     edData = campoDadosDebite(w, "edData", 100);
     edData->setInputMask(s("00/00/0000;_"));
     linha(s("Data de Vencimento"), {edData}, &lblData);
@@ -156,7 +193,8 @@ QWidget* TFrmDados_Debite::montaCampos()
     edCompetencia->setInputMask(s("00/00/0000;_"));
     linha(s("Data de Competência"), {edCompetencia});
     edCliFor = campoDadosDebite(w, "edCliFor");
-    m_cliFor = linha(s("Fornecedor ( Advogado )"), {edCliFor}, &lblCliFor);
+    btnCliFor = seletorDadosDebite(w, "btnCliFor");
+    m_cliFor = linha(s("Fornecedor ( Advogado )"), {edCliFor, btnCliFor}, &lblCliFor);
     cbUnidade = campoDadosDebite(w, "cbUnidade");
     btnLimpaUnidade = botaoDadosDebite(w, "btnLimpaUnidade", s("Limpar"));
     linha(s("Unidade"), {cbUnidade, btnLimpaUnidade});
@@ -190,7 +228,15 @@ QWidget* TFrmDados_Debite::montaOpcoes()
     v->addWidget(rbValorCliente);
     chkTransferencia = caixa("chkTransferencia", s("Utiliza transferência entre contas"));
     chkTransferencia->setEnabled(false);
-    chkReter = caixa("chkReter", s("Reter impostos"));
+    // Its own container: its state is kept per user.
+    auto* pnlReter = new QWidget(w);
+    pnlReter->setObjectName(s("pnlReter"));
+    auto* lr = new QHBoxLayout(pnlReter);
+    lr->setContentsMargins(0, 0, 0, 0);
+    chkReter = new QCheckBox(s("Reter impostos"), pnlReter);
+    chkReter->setObjectName(s("chkReter"));
+    lr->addWidget(chkReter);
+    v->addWidget(pnlReter);
     return w;
 }
 
@@ -233,6 +279,7 @@ void TFrmDados_Debite::aplicaLayout()
     for (QWidget* c : m_cliFor) c->setVisible(l.cliForVisivel);
     if (!l.reterVisivel) chkReter->setChecked(false);
     chkReter->setVisible(l.reterVisivel);
+    if (l.reterVisivel) ui_common::CarregaFiltrosPesquisa(this);
     btnGerar->setEnabled(l.gerarHabilitado);
     btnEstornar->setEnabled(l.estornarHabilitado);
     if (l.tipoLancamentoTransf) edTipoLan->setText(s("TRANSF"));
@@ -493,6 +540,43 @@ void TFrmDados_Debite::estornoClick()
     core::TDatam_Ger& dm = core::datamGer();
     if (dm.TSistema().isActive()) dm.RefreshSistema();
     ui::information(s("Fim do estorno."));
+}
+
+void TFrmDados_Debite::escolheCliFor()
+{
+    ConsultasBancoDadosDebite c(m_inicio.clienteFiltro);
+    if (!ValidaTipoLancamento(c, edTipoLan->text().trimmed()))
+        return ui::error(s("Tipo de Lançamento inválido ou inexistente."));
+    const bool fornecedor = c.tipoDoLancamento(edTipoLan->text().trimmed()) == u"P";
+    edCliFor->setText(fornecedor ? ui_common::Form_entrcad().Iniciafor(edCliFor->text())
+                                 : ui_common::Form_entrcad().Iniciacli(edCliFor->text()));
+}
+
+void TFrmDados_Debite::escolheBanco(QLineEdit* campo, bool origem)
+{
+    ui_common::TForm_entrFin& f = ui_common::Form_entrFin();
+    const bool moedas = core::datamGer().LeParametroLogico(s("MultiplasMoedas")) && !m_inicio.selecionados.isEmpty();
+    const QString moeda = moedas ? m_inicio.selecionados.first().moeda : QString();
+    if (m_inicio.transferencia) {
+        // Every bank while picking a transfer's accounts, the firm's after.
+        f.rbTodos->setChecked(true);
+        const QString escolhido = !moedas ? f.IniciaBanAtivo(campo->text())
+                                  : origem ? f.IniciaBanMoedaAtivo(campo->text(), moeda)
+                                           : f.IniciaBanMoeda(campo->text(), moeda);
+        f.rbDaEmpresa->setChecked(true);
+        campo->setText(escolhido);
+        return;
+    }
+    if (origem && edPortador->text().trimmed() != u"TRANSF")
+        campo->setText(moedas ? f.IniciaBanMoedaAtivo(campo->text(), moeda) : f.IniciaBanAtivo(campo->text()));
+    else if (!origem && edTipoDocOr->text().trimmed() != u"TRANSF")
+        campo->setText(f.IniciaBanAtivo(campo->text()));
+}
+
+void TFrmDados_Debite::done(int resultado)
+{
+    if (!chkReter->isHidden()) ui_common::GravaFiltrosPesquisa(this, s("pnlReter"));
+    QDialog::done(resultado);
 }
 
 void TFrmDados_Debite::numeraClick(const char* contador)

@@ -13,6 +13,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QToolButton;
 class QWidget;
 
 namespace lavrix::expenses {
@@ -28,26 +29,35 @@ public:
     ~TFrmDados_Debite() override;
 
     void prcDefineDados(const InicioDadosDebite& inicio) override;
+    // Closing keeps the state of "Reter impostos" for the user when shown.
+    void done(int resultado) override;
 
     QLineEdit* edTipoDoc = nullptr;
     QLineEdit* edNumero = nullptr;
     QPushButton* btnNumerarGeral = nullptr;
     QPushButton* btnNumerarFatura = nullptr;
     QLineEdit* edTipoLan = nullptr;
+    QToolButton* btnTipoLan = nullptr;
     QLineEdit* edCentro = nullptr;
+    QToolButton* btnCentro = nullptr;
     QLineEdit* edTipoDocOr = nullptr;
     QLineEdit* edNumDocOr = nullptr;
     QLineEdit* edNotaFiscal = nullptr;
     QLabel* lblPortador = nullptr;
     QLineEdit* edPortador = nullptr;
+    QToolButton* btnPortador = nullptr;
+    QToolButton* SB_CadBanco = nullptr;
     QLabel* lblDestino = nullptr;
     QLineEdit* edDestino = nullptr;
+    QToolButton* btnDestino = nullptr;
+    QToolButton* SB_CadBancoDestino = nullptr;
     QLabel* lblData = nullptr;
     QLineEdit* edData = nullptr;
     QLineEdit* edCompetencia = nullptr;
     QPlainTextEdit* edObs = nullptr;
     QLabel* lblCliFor = nullptr;
     QLineEdit* edCliFor = nullptr;
+    QToolButton* btnCliFor = nullptr;
     QLineEdit* cbUnidade = nullptr;
     QPushButton* btnLimpaUnidade = nullptr;
     QCheckBox* chkUsarObs = nullptr;
@@ -71,6 +81,8 @@ private:
     void geraTransferencias(const CamposDadosDebite& f, const QList<DebiteAPagar>& debites, const QDate& data,
                             bool cobrados, const QString& observacao);
     void estornoClick();
+    void escolheCliFor();
+    void escolheBanco(QLineEdit* campo, bool origem);
     void numeraClick(const char* contador);
     void cancelaClick();
 
