@@ -8,6 +8,7 @@
 #include "core/money/valormoeda.h"
 #include "core/routines/contadores.h"
 #include "core/routines/datas.h"
+#include "core/routines/unidades.h"
 #include "core/session.h"
 #include "expenses/data/gravacaodadosdebite.h"
 #include "expenses/rules/dadosdebite.h"
@@ -21,6 +22,7 @@
 #include "ui_common/search/pesquisas.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -127,9 +129,9 @@ TFrmDados_Debite::TFrmDados_Debite(QWidget* parent) : QDialog(parent)
             if (!core::VerificaAcesso(core::access::MenuBancos1)) return;
             if (QWidget* w = ui_common::createScreen(s("TForm_Ban"), this, s("inicia"))) ui_common::showModal(w);
         });
-    ui::conecta(btnLimpaUnidade, &QPushButton::clicked, this, [this] { cbUnidade->clear(); });
+    ui::conecta(btnLimpaUnidade, &QPushButton::clicked, this, [this] { cbUnidade->setCurrentText(QString()); });
     ui::conecta(chkUnidadesOriginais, &QCheckBox::toggled, this, [this](bool on) {
-        if (on) cbUnidade->clear();
+        if (on) cbUnidade->setCurrentText(QString());
         cbUnidade->setEnabled(!on && core::session().allUnits);
     });
     ui::conecta(chkCentrosOriginais, &QCheckBox::toggled, this, [this](bool on) {
@@ -195,7 +197,10 @@ QWidget* TFrmDados_Debite::montaCampos()
     edCliFor = campoDadosDebite(w, "edCliFor");
     btnCliFor = seletorDadosDebite(w, "btnCliFor");
     m_cliFor = linha(s("Fornecedor ( Advogado )"), {edCliFor, btnCliFor}, &lblCliFor);
-    cbUnidade = campoDadosDebite(w, "cbUnidade");
+    cbUnidade = new QComboBox(w);
+    cbUnidade->setObjectName(s("cbUnidade"));
+    cbUnidade->setEditable(true);
+    cbUnidade->setMinimumWidth(160);
     btnLimpaUnidade = botaoDadosDebite(w, "btnLimpaUnidade", s("Limpar"));
     linha(s("Unidade"), {cbUnidade, btnLimpaUnidade});
     edObs = new QPlainTextEdit(w);
@@ -258,7 +263,10 @@ void TFrmDados_Debite::prcDefineDados(const InicioDadosDebite& inicio)
     if (inicio.tipoLancamento) edTipoLan->setText(*inicio.tipoLancamento);
     if (inicio.numeroDocumento) edNumero->setText(*inicio.numeroDocumento);
     const core::Session& sessao = core::session();
-    cbUnidade->setText(inicio.unidade.value_or(sessao.unit));
+    // The active units (group codes ending in "." are not units).
+    for (const QString& u : core::FiltraUnidadesAtivas())
+        if (!u.endsWith(u'.')) cbUnidade->addItem(u);
+    cbUnidade->setCurrentText(inicio.unidade.value_or(sessao.unit));
     cbUnidade->setEnabled(sessao.allUnits);
     btnLimpaUnidade->setEnabled(sessao.allUnits);
     edCompetencia->setText(QDate::currentDate().toString(s("dd/MM/yyyy")));
@@ -305,7 +313,7 @@ CamposDadosDebite TFrmDados_Debite::campos() const
     f.centro = edCentro->text();
     f.centrosOriginais = chkCentrosOriginais->isChecked();
     f.unidadesOriginais = chkUnidadesOriginais->isChecked();
-    f.unidade = cbUnidade->text();
+    f.unidade = cbUnidade->currentText();
     f.obrigaUnidade = dm.sistemaLogico(s("obriga_unidade"));
     f.perfil = dm.instalacao();
     return f;

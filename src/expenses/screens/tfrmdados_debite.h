@@ -8,6 +8,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -58,7 +59,7 @@ public:
     QLabel* lblCliFor = nullptr;
     QLineEdit* edCliFor = nullptr;
     QToolButton* btnCliFor = nullptr;
-    QLineEdit* cbUnidade = nullptr;
+    QComboBox* cbUnidade = nullptr;
     QPushButton* btnLimpaUnidade = nullptr;
     QCheckBox* chkUsarObs = nullptr;
     QCheckBox* chkCentrosOriginais = nullptr;
