@@ -17,6 +17,7 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/pickers/tform_entrcad.h"
+#include "ui_common/regrastela.h"
 #include "ui_common/pickers/tform_entrfin.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/search/pesquisas.h"
@@ -44,6 +45,7 @@ QLineEdit* campoDadosDebite(QWidget* pai, const char* nome, int largura = 160)
     auto* e = new QLineEdit(pai);
     e->setObjectName(s(nome));
     e->setMaximumWidth(largura);
+    e->setMinimumWidth(largura * 3 / 4);
     return e;
 }
 
@@ -107,6 +109,7 @@ TFrmDados_Debite::TFrmDados_Debite(QWidget* parent) : QDialog(parent)
     for (QPushButton* b : {btnGerar, btnEstornar, btnCancela, btnSair}) botoes->addWidget(b);
     v->addLayout(botoes);
 
+    ui_common::AplicaRegrasTela(this);
     ui::conecta(btnGerar, &QPushButton::clicked, this, [this] { gerarClick(); });
     ui::conecta(btnEstornar, &QPushButton::clicked, this, [this] { estornoClick(); });
     ui::conecta(btnCancela, &QPushButton::clicked, this, [this] { cancelaClick(); });
@@ -154,6 +157,7 @@ QWidget* TFrmDados_Debite::montaCampos()
 {
     auto* w = new QWidget(this);
     auto* f = new QFormLayout(w);
+    m_formulario = f;
     const auto linha = [&](const QString& rotulo, QList<QWidget*> controles, QLabel** legenda = nullptr) {
         auto* h = new QHBoxLayout;
         for (QWidget* c : controles) h->addWidget(c);
@@ -178,15 +182,18 @@ QWidget* TFrmDados_Debite::montaCampos()
     edTipoDocOr = campoDadosDebite(w, "edTipoDocOr", 80);
     edNumDocOr = campoDadosDebite(w, "edNumDocOr", 120);
     edNotaFiscal = campoDadosDebite(w, "edNotaFiscal", 120);
+    m_linhaOrigem = f->rowCount();
     m_origem = linha(s("Tipo"), {edTipoDocOr, new QLabel(s("Número"), w), edNumDocOr, new QLabel(s("Nota Fiscal"), w),
                                  edNotaFiscal});
     edPortador = campoDadosDebite(w, "edPortador");
     btnPortador = seletorDadosDebite(w, "btnPortador");
     SB_CadBanco = seletorDadosDebite(w, "SB_CadBanco", s("Cadastrar"));
+    m_linhaPortador = f->rowCount();
     m_portador = linha(s("Portador"), {edPortador, btnPortador, SB_CadBanco}, &lblPortador);
     edDestino = campoDadosDebite(w, "edDestino");
     btnDestino = seletorDadosDebite(w, "btnDestino");
     SB_CadBancoDestino = seletorDadosDebite(w, "SB_CadBancoDestino", s("Cadastrar"));
+    m_linhaDestino = f->rowCount();
     m_destino = linha(s("Banco Destino"), {edDestino, btnDestino, SB_CadBancoDestino}, &lblDestino);
     edData = campoDadosDebite(w, "edData", 100);
     edData->setInputMask(s("00/00/0000;_"));
@@ -196,6 +203,7 @@ QWidget* TFrmDados_Debite::montaCampos()
     linha(s("Data de Competência"), {edCompetencia});
     edCliFor = campoDadosDebite(w, "edCliFor");
     btnCliFor = seletorDadosDebite(w, "btnCliFor");
+    m_linhaCliFor = f->rowCount();
     m_cliFor = linha(s("Fornecedor ( Advogado )"), {edCliFor, btnCliFor}, &lblCliFor);
     cbUnidade = new QComboBox(w);
     cbUnidade->setObjectName(s("cbUnidade"));
@@ -285,6 +293,11 @@ void TFrmDados_Debite::aplicaLayout()
     for (QWidget* c : m_portador) c->setVisible(l.portadorVisivel);
     for (QWidget* c : m_destino) c->setVisible(l.destinoVisivel);
     for (QWidget* c : m_cliFor) c->setVisible(l.cliForVisivel);
+    // Hidden rows take no room.
+    m_formulario->setRowVisible(m_linhaOrigem, l.documentoOrigemVisivel);
+    m_formulario->setRowVisible(m_linhaPortador, l.portadorVisivel);
+    m_formulario->setRowVisible(m_linhaDestino, l.destinoVisivel);
+    m_formulario->setRowVisible(m_linhaCliFor, l.cliForVisivel);
     if (!l.reterVisivel) chkReter->setChecked(false);
     chkReter->setVisible(l.reterVisivel);
     if (l.reterVisivel) ui_common::CarregaFiltrosPesquisa(this);

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -93,6 +94,8 @@ private:
     QList<QWidget*> m_destino;  // destination controls
     QList<QWidget*> m_cliFor;   // supplier/client controls
     QString m_tipoLancamento;   // kind of the chosen entry type
+    QFormLayout* m_formulario = nullptr;
+    int m_linhaOrigem = 0, m_linhaPortador = 0, m_linhaDestino = 0, m_linhaCliFor = 0;
 };
 
 } // namespace lavrix::expenses
