@@ -20,8 +20,10 @@ protected:
         ScreenTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         core::session().userCode = "U1";
-        db().exec("INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo) VALUES ('REC', 'Recebimento', 'R')");
-        db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, TipoCF, Status) VALUES ('C1', 'Cliente Um', 'C', 'Ativo')");
+        db().exec("INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo) VALUES ('REC', 'Recebimento', 'R'), "
+                  "('DESP', 'Despesas', 'P')");
+        db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, TipoCF, Status) VALUES ('C1', 'Cliente Um', 'C', 'Ativo'), "
+                  "('F1', 'Fornecedor Um', 'F', 'Ativo')");
         db().exec("INSERT INTO Rirod_Debite (Numero, Cliente, Advogado, Data, DebPago, Status, Valor_Adv, ValorT, "
                   "Setor) VALUES (1, 'C1', 'ANA', :d, 'N', 0, 10, 12, 'S1'), (2, 'C1', 'ANA', :d, 'N', 0, 20, 24, 'S1')",
                   {{"d", QDate(2026, 3, 10).startOfDay()}});
@@ -81,6 +83,25 @@ TEST_P(TelaDadosDebiteTest, RecusaDeixaAbertoEBaixaPagaOsDebites)
                   .toInt(),
               1);
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Debite WHERE DebPago = 'S' AND NumDocPag = '800'").toInt(), 2);
+}
+
+TEST_P(TelaDadosDebiteTest, VencimentoNoSabadoVaiParaODiaUtil)
+{
+    auto* w = abre(true, false, false);
+    type(w, "edTipoDoc", "FAT");
+    type(w, "edNumero", "900");
+    type(w, "edTipoLan", "DESP");
+    type(w, "edCentro", "S1");
+    type(w, "edCliFor", "F1");
+    type(w, "edData", "07032026");
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "btnGerar"));
+    EXPECT_EQ(prompts.texts().value(0),
+              "A data de vencimento não é um dia útil. Deseja alterá-la para o próximo dia útil?");
+    EXPECT_EQ(prompts.lastText(), " CPR gerada com sucesso. ");
+    EXPECT_EQ(db().scalar("SELECT Dt_Vencim FROM Rirod_ContaPR WHERE Numdoc = '900' AND Cliente = 'F1' AND Valor = 30")
+                  .toDate(),
+              QDate(2026, 3, 9));
 }
 
 TEST_P(TelaDadosDebiteTest, ReterImpostosGuardadoPorUsuario)
