@@ -106,4 +106,4 @@ lavrix_subsystem(invoices MODEL DEPENDS shell registries)
 # totals, history lines, deletion answer and the numbered insert, the
 # payment listing, the invoice reversal and the revision mark), the payment
 # and revision screens with the printout, and the service-code registry.
-lavrix_subsystem(expenses MODEL DEPENDS shell registries)
+lavrix_subsystem(expenses MODEL DEPENDS shell registries payables)

@@ -1,6 +1,7 @@
 #include "expenses/registerexpenses.h"
 
 #include "expenses/screens/tform_debitep.h"
+#include "expenses/screens/tfrmdados_debite.h"
 #include "expenses/screens/tfrmcadastrocnae.h"
 #include "ui_common/screenregistry.h"
 
@@ -15,6 +16,9 @@ void registerExpenses()
         auto* tela = new TForm_DebiteP(pai);
         tela->inicia();
         return tela;
+    });
+    ui_common::registerScreen(QStringLiteral("TFrmDados_Debite"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TFrmDados_Debite(pai);
     });
 }
 

@@ -1,6 +1,6 @@
 // The expense payment screen through the program as apps/lavrix assembles
 // it: its menu row opens one screen, the unpaid expenses are listed, the
-// payment dialog is asked for by name, and an invoice's expense payments
+// payment data dialog pays them with one payable, and an invoice's expense payments
 // are reversed from the tab "Estorno".
 #include "jornada.h"
 
@@ -50,11 +50,31 @@ TEST_P(ExpensePayments, TheMenuListsPaysAndReversesExpenses)
     w->grdDebites->view()->clearSelection();
     ASSERT_TRUE(click(w, "BtGerarCPR"));
     EXPECT_EQ(prompts.lastText(), QStringLiteral("Nenhum debite foi selecionado."));
+    // Both rows: the payment data dialog pays them with one payable.
+    db().exec("INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo) VALUES ('DESP', 'Despesas', 'P')");
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF) "
+              "VALUES ('F1', 'Fornecedor Um', 'Fornecedor Um SA', 'Ativo', 'F')");
     w->grdDebites->view()->selectAll();
     EXPECT_EQ(w->selecionados().size(), 2);
+    modals.on(QStringLiteral("TFrmDados_Debite"), [&](QWidget* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Dados a serem gerados para CP/CR"));
+        type(d, "edTipoDoc", "FAT");
+        type(d, "edNumero", "700");
+        type(d, "edTipoLan", "DESP");
+        type(d, "edCentro", "S1");
+        type(d, "edCliFor", "F1");
+        type(d, "edData", "10032026");
+        ASSERT_TRUE(click(d, "btnGerar"));
+    });
     prompts.answer(ui::Answer::Yes);
     ASSERT_TRUE(click(w, "BtGerarCPR"));
-    EXPECT_EQ(prompts.lastText(), notAvailable());
+    EXPECT_EQ(prompts.lastText(), QStringLiteral(" CPR gerada com sucesso. "));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Debite WHERE DebPago = 'S' AND NumDocPag = '700'").toInt(), 2);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Debite_Assoc a JOIN Rirod_ContaPR c ON c.Cpr_Ident = a.Cpr_Ident "
+                     "WHERE c.Numdoc = '700' AND c.Cliente = 'F1' AND c.Valor = 30")
+                  .toInt(),
+              2);
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
 
     w->PageControl1->setCurrentIndex(2);
     type(w, "edtFatura", "F-9");

@@ -1,0 +1,124 @@
+// The payment data dialog through its controls: the transfer layout in
+// glosa, a refusal that keeps the dialog open, a payment written from
+// payment mode and "Reter impostos" kept per user.
+#include "core/session.h"
+#include "expenses/screens/tfrmdados_debite.h"
+#include "support/screentest.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace lavrix;
+using namespace lavrix::expenses;
+
+namespace {
+
+class TelaDadosDebiteTest : public test::ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        core::session().userCode = "U1";
+        db().exec("INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo) VALUES ('REC', 'Recebimento', 'R'), "
+                  "('DESP', 'Despesas', 'P')");
+        db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, TipoCF, Status) VALUES ('C1', 'Cliente Um', 'C', 'Ativo'), "
+                  "('F1', 'Fornecedor Um', 'F', 'Ativo')");
+        db().exec("INSERT INTO Rirod_Debite (Numero, Cliente, Advogado, Data, DebPago, Status, Valor_Adv, ValorT, "
+                  "Setor) VALUES (1, 'C1', 'ANA', :d, 'N', 0, 10, 12, 'S1'), (2, 'C1', 'ANA', :d, 'N', 0, 20, 24, 'S1')",
+                  {{"d", QDate(2026, 3, 10).startOfDay()}});
+    }
+    void TearDown() override
+    {
+        core::session().clear();
+        ScreenTest::TearDown();
+    }
+    TFrmDados_Debite* abre(bool modoCPR, bool transferencia, bool glosa)
+    {
+        auto* w = show(new TFrmDados_Debite);
+        InicioDadosDebite i;
+        i.modoCPR = modoCPR;
+        i.glosa = glosa;
+        i.transferencia = transferencia;
+        i.selecionados = {{1, "R$", ""}, {2, "R$", ""}};
+        i.clienteFiltro = "C1";
+        w->prcDefineDados(i);
+        return w;
+    }
+};
+
+TEST_P(TelaDadosDebiteTest, TransferenciaEmGlosa)
+{
+    auto* w = abre(false, true, true);
+    EXPECT_EQ(w->edTipoLan->text(), "TRANSF");
+    EXPECT_FALSE(w->edPortador->isHidden());
+    EXPECT_FALSE(w->edDestino->isHidden());
+    EXPECT_TRUE(w->edCliFor->isHidden());
+    EXPECT_TRUE(w->chkReter->isHidden());
+    EXPECT_FALSE(w->btnGerar->isEnabled());
+    EXPECT_TRUE(w->btnEstornar->isEnabled());
+    EXPECT_FALSE(w->chkTransferencia->isEnabled());
+}
+
+TEST_P(TelaDadosDebiteTest, RecusaDeixaAbertoEBaixaPagaOsDebites)
+{
+    auto* w = abre(false, false, false);
+    EXPECT_TRUE(w->chkReter->isHidden());
+    EXPECT_FALSE(w->edTipoDocOr->isHidden());
+    type(w, "edData", "10032026");
+    type(w, "edNumero", "800");
+    ASSERT_TRUE(click(w, "btnGerar"));
+    EXPECT_EQ(prompts.lastText(), "Não foi informado Doc do pagamento.");
+    EXPECT_TRUE(w->isVisible());
+
+    type(w, "edTipoDoc", "FAT");
+    type(w, "edTipoLan", "REC");
+    type(w, "edCentro", "S1");
+    type(w, "edCliFor", "C1");
+    type(w, "edPortador", "CX");
+    ASSERT_TRUE(click(w, "btnGerar"));
+    EXPECT_EQ(prompts.lastText(), "Conta(s) Baixada(s) gerada com sucesso. ");
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_ContPrBx WHERE Numdoc = '800' AND Valor = 30 AND Tipo = 'R' "
+                          "AND Portador = 'CX'")
+                  .toInt(),
+              1);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Debite WHERE DebPago = 'S' AND NumDocPag = '800'").toInt(), 2);
+}
+
+TEST_P(TelaDadosDebiteTest, VencimentoNoSabadoVaiParaODiaUtil)
+{
+    auto* w = abre(true, false, false);
+    type(w, "edTipoDoc", "FAT");
+    type(w, "edNumero", "900");
+    type(w, "edTipoLan", "DESP");
+    type(w, "edCentro", "S1");
+    type(w, "edCliFor", "F1");
+    type(w, "edData", "07032026");
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "btnGerar"));
+    EXPECT_EQ(prompts.texts().value(0),
+              "A data de vencimento não é um dia útil. Deseja alterá-la para o próximo dia útil?");
+    EXPECT_EQ(prompts.lastText(), " CPR gerada com sucesso. ");
+    EXPECT_EQ(db().scalar("SELECT Dt_Vencim FROM Rirod_ContaPR WHERE Numdoc = '900' AND Cliente = 'F1' AND Valor = 30")
+                  .toDate(),
+              QDate(2026, 3, 9));
+}
+
+TEST_P(TelaDadosDebiteTest, ReterImpostosGuardadoPorUsuario)
+{
+    auto* w = abre(true, false, false);
+    ASSERT_FALSE(w->chkReter->isHidden());
+    EXPECT_FALSE(w->chkReter->isChecked());
+    w->chkReter->setChecked(true);
+    ASSERT_TRUE(click(w, "btnSair"));
+    EXPECT_TRUE(abre(true, false, false)->chkReter->isChecked());
+    // Payment mode hides and unticks it, and does not keep that.
+    auto* pagamento = abre(false, false, false);
+    EXPECT_FALSE(pagamento->chkReter->isChecked());
+    ASSERT_TRUE(click(pagamento, "btnSair"));
+    EXPECT_TRUE(abre(true, false, false)->chkReter->isChecked());
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(TelaDadosDebiteTest);
+
+} // namespace
