@@ -35,41 +35,49 @@ protected:
         ui_common::setExibeRelatorio(nullptr);
         Journey::TearDown();
     }
+    // Two reviewed time sheets of one client, listed and previewed on the
+    // invoicing screen opened from the menu; "Gerar CPR" enabled.
+    billing::TForm_Fatura* previa(bool agrupada)
+    {
+        EXPECT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+        db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo')");
+        for (int i = 0; i < 2; ++i)
+            db().exec("INSERT INTO Rirod_FichaT (Advogado, Cliente, Data, Status, TipoF, Valor, ValorT, Revisado_FT, Setor) VALUES "
+                      "('ANA', 'C1', :d, 0, 0, 100, 150, 1, 'S1')",
+                      {{"d", QDate(2026, 3, 10).startOfDay()}});
+        db().exec("UPDATE Rirod_Default_ SET Notaf = 41, LanVenda = 'VEN', Gerar_Fat_Com_Rateio = 1");
+        db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('GravarFaturaNoGed', 'V')");
+        core::datamGer().RefreshSistema();
+        core::datamGer().AtualizarParametros();
+        ui_common::setDocumentStore(&cofre);
+        ui_common::setExibeRelatorio([this](report::Report& r, const QString& titulo) {
+            if (titulo == "CAPA") capas << r.prepare().lines().join('\n');
+        });
+
+        runCommand(QStringLiteral("Faturas1"));
+        auto* w = screen<billing::TForm_Fatura>();
+        if (!w) return nullptr;
+        type(w, "Editraz", "C1");
+        type(w, "MaskEdit1", "01032026");
+        type(w, "MaskEdit2", "31032026");
+        const QString venc = QDate::currentDate().addDays(10).toString("ddMMyyyy");
+        type(w, "MaskEdit3", venc);
+        type(w, "MaskEdit4", venc);
+        if (agrupada) EXPECT_TRUE(click(w, "cbAgrupaVarios"));
+        EXPECT_TRUE(click(w, "SpeedButton3"));
+        EXPECT_EQ(w->fichas().size(), 2u);
+        EXPECT_TRUE(click(w, "BitBtn1"));
+        EXPECT_TRUE(isEnabled(w, "BitBtn2"));
+        return w;
+    }
     CofreFaturaGerada cofre;
+    QStringList capas;
 };
 
 TEST_P(InvoiceGeneration, GerarCPRNumbersTheInvoiceAndEmptiesTheList)
 {
-    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
-    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo')");
-    for (int i = 0; i < 2; ++i)
-        db().exec("INSERT INTO Rirod_FichaT (Advogado, Cliente, Data, Status, TipoF, Valor, ValorT, Revisado_FT, Setor) VALUES "
-                  "('ANA', 'C1', :d, 0, 0, 100, 150, 1, 'S1')",
-                  {{"d", QDate(2026, 3, 10).startOfDay()}});
-    db().exec("UPDATE Rirod_Default_ SET Notaf = 41, LanVenda = 'VEN', Gerar_Fat_Com_Rateio = 1");
-    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('GravarFaturaNoGed', 'V')");
-    core::datamGer().RefreshSistema();
-    core::datamGer().AtualizarParametros();
-    ui_common::setDocumentStore(&cofre);
-    QStringList capas;
-    ui_common::setExibeRelatorio([&](report::Report& r, const QString& titulo) {
-        if (titulo == "CAPA") capas << r.prepare().lines().join('\n');
-    });
-
-    runCommand(QStringLiteral("Faturas1"));
-    auto* w = screen<billing::TForm_Fatura>();
+    auto* w = previa(false);
     ASSERT_TRUE(w);
-    type(w, "Editraz", "C1");
-    type(w, "MaskEdit1", "01032026");
-    type(w, "MaskEdit2", "31032026");
-    const QString venc = QDate::currentDate().addDays(10).toString("ddMMyyyy");
-    type(w, "MaskEdit3", venc);
-    type(w, "MaskEdit4", venc);
-    ASSERT_TRUE(click(w, "SpeedButton3"));
-    ASSERT_EQ(w->fichas().size(), 2u);
-    ASSERT_TRUE(click(w, "BitBtn1"));
-    ASSERT_TRUE(isEnabled(w, "BitBtn2"));
-
     // Confirmed; no invoice, receipt or slip printed; the cover shown.
     prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::Yes);
     ASSERT_TRUE(click(w, "BitBtn2"));
@@ -91,6 +99,17 @@ TEST_P(InvoiceGeneration, GerarCPRNumbersTheInvoiceAndEmptiesTheList)
     EXPECT_TRUE(capas[0].contains("42")) << capas[0].toStdString();
     EXPECT_EQ(w->fichas().size(), 0u);
     EXPECT_FALSE(isEnabled(w, "BitBtn2"));
+}
+
+TEST_P(InvoiceGeneration, TheGroupedInvoiceIsTheOneStored)
+{
+    auto* w = previa(true);
+    ASSERT_TRUE(w);
+    prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
+    ASSERT_TRUE(click(w, "BitBtn2"));
+    ASSERT_EQ(cofre.guardados.size(), 1);
+    EXPECT_EQ(cofre.guardados[0].value(0), "Fatura_42.PDF");
+    EXPECT_TRUE(cofre.texto.contains("Processo:")) << cofre.texto.toStdString();
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(InvoiceGeneration);

@@ -168,20 +168,36 @@ void auditaImpressao(const char* arquivo, const FichaFaturamento& atual, const Q
 }
 
 // The invoice grouped by account, folder and lawsuit, or by the chains of
-// linked folders: the rows are the listed time sheets of the invoice.
-void imprimeAgrupada(TForm_Fatura& t, LayoutFaturaFicha layout, const FichaFaturamento& atual, bool impressora)
+// linked folders: the rows are the listed time sheets of the invoice. The
+// account and client of its first row name the print in the audit.
+struct FaturaAgrupadaMontada {
+    std::unique_ptr<report::Report> relatorio;
+    QString conta;
+    QString cliente;
+};
+
+FaturaAgrupadaMontada montaAgrupadaDaTela(TForm_Fatura& t, LayoutFaturaFicha layout, const FichaFaturamento& atual,
+                                    const QString& numero)
 {
     const OpcoesGrupoFatura og = OpcoesGrupoDaTela(t);
     const bool relacionadas = layout == LayoutFaturaFicha::repRelac;
     const std::vector<LinhaGrupoFatura> linhas =
         relacionadas ? PopulaPastasRelacionadas(core::database(), og) : PopulaGrupo(core::database(), og);
-    const QString conta = linhas.empty() ? atual.prConta : linhas.front().prConta;
-    const QString cliente = linhas.empty() ? atual.cliente : linhas.front().cliente;
-    core::GravaSeg(s("ImpFatura1/Fatura"), s("Imprimir"), conta, atual.fatura, cliente);
-    const OpcoesFaturaAgrupada oa = OpcoesFaturaAgrupadaDaTela(t, QString(), false, cliente);
-    auto r = relacionadas ? repRelac(linhas, oa) : repGrupo(linhas, oa);
-    if (impressora) report::printDocument(r->prepare(), QString());
-    else ui_common::ExibeRelatorio(*r, s("FATURA"));
+    FaturaAgrupadaMontada m;
+    m.conta = linhas.empty() ? atual.prConta : linhas.front().prConta;
+    m.cliente = linhas.empty() ? atual.cliente : linhas.front().cliente;
+    const OpcoesFaturaAgrupada oa = OpcoesFaturaAgrupadaDaTela(t, numero, false, m.cliente);
+    if (relacionadas) m.relatorio = repRelac(linhas, oa);
+    else m.relatorio = repGrupo(linhas, oa);
+    return m;
+}
+
+void imprimeAgrupada(TForm_Fatura& t, LayoutFaturaFicha layout, const FichaFaturamento& atual, bool impressora)
+{
+    FaturaAgrupadaMontada m = montaAgrupadaDaTela(t, layout, atual, QString());
+    core::GravaSeg(s("ImpFatura1/Fatura"), s("Imprimir"), m.conta, atual.fatura, m.cliente);
+    if (impressora) report::printDocument(m.relatorio->prepare(), QString());
+    else ui_common::ExibeRelatorio(*m.relatorio, s("FATURA"));
 }
 
 } // namespace impressaoficha
@@ -229,8 +245,8 @@ void ImprimeFaturaFicha(TForm_Fatura& t, const QString& botao)
 
 namespace {
 // The layout of the invoice (or receipt) just generated, titled with its
-// number; nullptr for the grouped layouts, which print themselves.
-std::unique_ptr<report::Report> layoutFaturaGerada(TForm_Fatura& t, bool recibo, const QString& numero, bool mostraAgrupada)
+// number (the grouped layouts too, so the stored PDF is the printed one).
+std::unique_ptr<report::Report> layoutFaturaGerada(TForm_Fatura& t, bool recibo, const QString& numero)
 {
     using namespace impressaoficha;
     const FichaFaturamento* atual = t.fichaAtual();
@@ -238,10 +254,8 @@ std::unique_ptr<report::Report> layoutFaturaGerada(TForm_Fatura& t, bool recibo,
     const bool ingles = ClienteExterior(core::database(), t.ClienteGrupo.isEmpty() ? atual->cliente : t.ClienteGrupo);
     const LayoutFaturaFicha layout = EscolheLayoutFatura(recibo ? CaminhoFatura::Recibo : CaminhoFatura::Previa,
                                                          opcoesLayoutDaTela(t), ingles, core::datamGer().instalacao());
-    if (layout == LayoutFaturaFicha::repGrupo || layout == LayoutFaturaFicha::repRelac) {
-        if (mostraAgrupada) imprimeAgrupada(t, layout, *atual, false);
-        return nullptr;
-    }
+    if (layout == LayoutFaturaFicha::repGrupo || layout == LayoutFaturaFicha::repRelac)
+        return montaAgrupadaDaTela(t, layout, *atual, numero).relatorio;
     OpcoesImpressaoFatura o;
     o.numero = numero;
     o.unidadeRodape = t.UnidadeRodape;
@@ -251,14 +265,14 @@ std::unique_ptr<report::Report> layoutFaturaGerada(TForm_Fatura& t, bool recibo,
 
 void ImprimeFaturaGerada(TForm_Fatura& t, bool recibo, const QString& numero)
 {
-    if (auto r = layoutFaturaGerada(t, recibo, numero, true)) ui_common::ExibeRelatorio(*r, recibo ? s("RECIBO") : s("FATURA"));
+    if (auto r = layoutFaturaGerada(t, recibo, numero)) ui_common::ExibeRelatorio(*r, recibo ? s("RECIBO") : s("FATURA"));
 }
 
 void GuardaFaturaGeradaNoGED(TForm_Fatura& t, const QString& numero, const QList<int>& receitas)
 {
     for (int id : receitas) {
         core::GravaSeg(s("SalvaGED/FatFT"), s("SalvaGED"), numero, {}, QString::number(id));
-        if (auto r = layoutFaturaGerada(t, false, numero, false))
+        if (auto r = layoutFaturaGerada(t, false, numero))
             ui_common::GravaPDFGED(&t, *r, s("Fatura_") + numero, s("CPR"), QString::number(id),
                                    s("Fatura de Ficha Tempo ") + numero);
     }
