@@ -1,9 +1,27 @@
 #include "invoices/registerinvoices.h"
 
+#include "core/datamodule/tdatam_ger.h"
+#include "core/services/provedornfse.h"
+#include "core/session.h"
+#include "invoices/data/consultasnfse.h"
+
+#include <memory>
+
 namespace lavrix::invoices {
 
-// The invoice screens and the NFS-e engine register here as they come; the
-// record, its tables and its rules need nothing at start.
-void registerInvoices() {}
+namespace {
+// The NFS-e provider of a municipality, on the program's connection.
+class ProvedorNFSeNotas : public core::ProvedorNFSe {
+public:
+    QString RetornaProvedorNFSe(const QString& codigoMunicipio) override
+    {
+        return invoices::RetornaProvedorNFSe(core::database(), codigoMunicipio,
+                                             core::datamGer().LeParametroLogico(QStringLiteral("NFSeNovaLima204")));
+    }
+};
+} // namespace
+
+// The invoice screens and the NFS-e engine register here as they come.
+void registerInvoices() { core::installService<core::ProvedorNFSe>(std::make_shared<ProvedorNFSeNotas>()); }
 
 } // namespace lavrix::invoices

@@ -15,6 +15,9 @@
 #include "support/scriptedprompts.h"
 #include "platform/text/texthelpers.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include <QMutex>
 #include <QPushButton>
 #include <QSet>
@@ -43,6 +46,20 @@ protected:
         datamGer().Fecha();
         setDatabase(db::Database());
         DbTest::TearDown();
+    }
+    void contadorNota(const QVariant& v)
+    {
+        db().exec(s("UPDATE Rirod_Default_ SET UltimaNotaFiscal = :v"), {{s("v"), v}});
+    }
+    QVariant contadorNotaLido() { return db().scalar(s("SELECT UltimaNotaFiscal FROM Rirod_Default_")); }
+    // An invoice generation's shape: reserve the number, store the invoice, commit.
+    static QString geraNotaFiscal(db::Database& c)
+    {
+        db::Transaction t(c);
+        const QString n = ProximoNumeroNotaFiscal(c);
+        c.exec(s("INSERT INTO Rirod_NotaF (Numero, Cliente) VALUES (:n, 'C1')"), {{s("n"), n}});
+        t.commit();
+        return n;
     }
     // Runs `fn` on `threads` threads at once, each with its own connection.
     template <typename Fn>
@@ -293,6 +310,70 @@ TEST_P(RotinasDb, PendingDeadlinesOfALawyer)
     EXPECT_EQ(ContaPrazosPendentes(s("A"), false), 3);
     EXPECT_EQ(ContaPrazosPendentes(s("A"), true), 4);
     EXPECT_EQ(ContaPrazosPendentes(s("B"), false), 2);
+}
+
+TEST_P(RotinasDb, InvoiceCounterValuesGiveTheNextNumberAndStoreIt)
+{
+    struct Caso {
+        QVariant contador;
+        const char* numero;
+    };
+    const Caso casos[] = {{s("41"), "42"}, {s("0041"), "42"}, {QVariant(), "1"},
+                          {s(""), "1"}, {s(" 9 "), "10"}};
+    test::ScriptedPrompts prompts;
+    for (const Caso& c : casos) {
+        contadorNota(c.contador);
+        EXPECT_EQ(geraNotaFiscal(db()), s(c.numero)) << c.contador.toString().toStdString();
+        EXPECT_TRUE(prompts.records().isEmpty()) << prompts.lastText().toStdString();
+        EXPECT_EQ(contadorNotaLido().toString(), s(c.numero));
+        db().exec(s("DELETE FROM Rirod_NotaF"));
+    }
+}
+
+TEST_P(RotinasDb, InvoiceNumberRefusalsLeaveTheCounterAlone)
+{
+    test::ScriptedPrompts prompts;
+    contadorNota(s("abc"));
+    EXPECT_THROW(geraNotaFiscal(db()), std::invalid_argument);
+    EXPECT_EQ(contadorNotaLido().toString(), s("abc"));
+
+    contadorNota(s("41"));
+    db().exec(s("INSERT INTO Rirod_NotaF (Numero, Cliente) VALUES ('42', 'C1')"));
+    EXPECT_THROW(geraNotaFiscal(db()), ui::Abort);
+    EXPECT_EQ(prompts.lastText(), s("O número gerado para a nota ( 42 ) já existe no banco de dados, favor atualizar o "
+                                    "parâmetro \"Última Nota Fiscal\"."));
+    EXPECT_EQ(contadorNotaLido().toString(), s("41"));
+
+    // A caller rolled back after its reservation leaves the counter as it was.
+    db().exec(s("DELETE FROM Rirod_NotaF"));
+    {
+        db::Transaction t(db());
+        EXPECT_EQ(ProximoNumeroNotaFiscal(db()), s("42"));
+        t.rollback();
+    }
+    EXPECT_EQ(contadorNotaLido().toString(), s("41"));
+}
+
+TEST_P(RotinasDb, InvoiceCounterCompareAndSetMissesAMovedCounter)
+{
+    contadorNota(s("41"));
+    EXPECT_FALSE(IncrementaUltimaNotaFiscal(db(), s("40"), s("41")));
+    EXPECT_FALSE(IncrementaUltimaNotaFiscal(db(), QVariant(), s("1")));
+    EXPECT_TRUE(IncrementaUltimaNotaFiscal(db(), s("41"), s("42")));
+    contadorNota(QVariant());
+    EXPECT_TRUE(IncrementaUltimaNotaFiscal(db(), QVariant(), s("1")));
+    EXPECT_EQ(contadorNotaLido().toString(), s("1"));
+}
+
+TEST_P(RotinasDb, InvoiceNumbersOfTwoConnectionsAtOnceNeverRepeat)
+{
+    contadorNota(s("41"));
+    QStringList todos = emParalelo(2, 5, [](db::Database& c) { return geraNotaFiscal(c); });
+    std::sort(todos.begin(), todos.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+    QStringList esperados;
+    for (int n = 42; n <= 51; ++n) esperados << QString::number(n);
+    EXPECT_EQ(todos, esperados);
+    EXPECT_EQ(contadorNotaLido().toString(), s("51"));
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(RotinasDb);

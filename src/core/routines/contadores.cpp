@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <stdexcept>
+
 namespace lavrix::core {
 
 namespace {
@@ -91,6 +93,73 @@ T comSistemaAtualizado(T valor)
 } // namespace
 
 qint64 ProximoNumero(const QString& tipo) { return comSistemaAtualizado(ProximoNumero(database(), tipo)); }
+
+namespace {
+// The invoice counter as a whole number: NULL or blank as 0.
+qint64 numeroUltimaNotaFiscal(const QVariant& v)
+{
+    const QString texto = v.isNull() ? QString() : v.toString().trimmed();
+    if (texto.isEmpty()) return 0;
+    bool ok = false;
+    const qint64 n = texto.toLongLong(&ok);
+    if (!ok || n < 0)
+        throw std::invalid_argument(
+            QStringLiteral("O parâmetro \"Última Nota Fiscal\" não contém um número: %1").arg(texto).toStdString());
+    return n;
+}
+} // namespace
+
+bool IncrementaUltimaNotaFiscal(db::Database& db, const QVariant& lido, const QString& novo)
+{
+    if (lido.isNull())
+        return db.exec(QStringLiteral("UPDATE Rirod_Default_ SET UltimaNotaFiscal = :novo WHERE UltimaNotaFiscal IS NULL"),
+                       {{QStringLiteral("novo"), novo}}) > 0;
+    return db.exec(QStringLiteral("UPDATE Rirod_Default_ SET UltimaNotaFiscal = :novo WHERE UltimaNotaFiscal = :lido"),
+                   {{QStringLiteral("novo"), novo}, {QStringLiteral("lido"), lido.toString()}}) > 0;
+}
+
+QString ProximoNumeroNotaFiscal(db::Database& db)
+{
+    db::Transaction t(db);
+    QString numero;
+    try {
+        for (;;) {
+            // Touching the row first takes its lock (the write lock on
+            // SQLite), so the compare-and-set below rarely has to retry.
+            bool existe = false;
+            QVariant lido;
+            {
+                db::Query q = db.select(QStringLiteral(
+                    "UPDATE Rirod_Default_ SET UltimaNotaFiscal = UltimaNotaFiscal RETURNING UltimaNotaFiscal"));
+                existe = q.next();
+                if (existe) lido = q.value(0);  // NULL comes back null (or invalid)
+            }
+            if (!existe) {
+                ui::error(QStringLiteral("Erro ao incrementar o número da NF no parâmetro : "
+                                         "o registro de parâmetros não existe"));
+                throw ui::Abort();
+            }
+            numero = QString::number(numeroUltimaNotaFiscal(lido) + 1);
+            if (db.scalar(QStringLiteral("SELECT 1 FROM Rirod_NotaF WHERE Numero = :n"), {{QStringLiteral("n"), numero}})
+                    .isValid()) {
+                ui::warning(QStringLiteral("O número gerado para a nota ( ") + numero +
+                            QStringLiteral(" ) já existe no banco de dados, favor atualizar o parâmetro "
+                                           "\"Última Nota Fiscal\"."));
+                throw ui::Abort();
+            }
+            if (IncrementaUltimaNotaFiscal(db, lido, numero)) break;
+        }
+    } catch (const db::DbError& e) {
+        if (e.kind() == db::ErrorKind::ConnectionFailed) throw;
+        t.rollback();
+        ui::error(QStringLiteral("Erro ao incrementar o número da NF no parâmetro : ") + ui::exceptionText(e));
+        throw ui::Abort();
+    }
+    t.commit();
+    return numero;
+}
+
+QString ProximoNumeroNotaFiscal() { return comSistemaAtualizado(ProximoNumeroNotaFiscal(database())); }
 
 QString GeraNossoNumero(db::Database& db)
 {

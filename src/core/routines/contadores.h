@@ -18,6 +18,24 @@ namespace lavrix::core {
 // an audit row and throws ui::Abort.
 qint64 ProximoNumero(db::Database& db, const QString& tipo);
 qint64 ProximoNumero(const QString& tipo);
+// The number of a new service invoice, reserved inside the caller's
+// transaction before its insert: the settings row's UltimaNotaFiscal read as
+// a whole number (NULL or blank as 0, "0041" as 41) plus one, written back by
+// compare-and-set (read again when another user moved it meanwhile), so a
+// rolled-back caller leaves the counter as it was and two users never draw
+// the same number. A counter that is not a number throws
+// std::invalid_argument (the error path). A number already stored as an
+// invoice shows the warning asking to update the parameter and throws
+// ui::Abort, the counter untouched; a database failure shows "Erro ao
+// incrementar o número da NF no parâmetro : " and throws ui::Abort (the
+// caller's transaction is rolled back, its invoice is not stored).
+QString ProximoNumeroNotaFiscal(db::Database& db);
+// The same on the program's connection; the cached settings row is reloaded.
+QString ProximoNumeroNotaFiscal();
+// The counter's compare-and-set: UltimaNotaFiscal becomes `novo` when it
+// still holds `lido` (a null QVariant matches NULL). False when another
+// user changed it first. Database errors reach the caller.
+bool IncrementaUltimaNotaFiscal(db::Database& db, const QVariant& lido, const QString& novo);
 // The next bank own number for the firm's default bank account, stored in
 // its bank's row of rirod_cobranca: banks 341 and 237 count 8 and 11
 // digits; other banks use the moment "ddmmyyyyhhmmss" ("ddmmyyhhmmss" under

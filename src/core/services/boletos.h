@@ -23,6 +23,10 @@ public:
     virtual bool ExisteBancoGeraBoleto() = 0;
     // Prints a test slip of a bank account.
     virtual void ImprimeBoletoTeste(const QString& banco) = 0;
+    // Whether the invoice is linked to a slip that is not cancelled (its id
+    // in *codigoBoleto); with avisa the user is told "Nota Fiscal já está
+    // associada ao boleto de ID ( <id> ) ".
+    virtual bool NFAssociadaBoleto(const QString& /*numeroNota*/, int* /*codigoBoleto*/, bool /*avisa*/) { return false; }
 };
 
 inline void ReabreBoleto(int codigoBoleto)
@@ -51,6 +55,13 @@ inline bool ExisteBancoGeraBoleto()
 {
     ServicoBoletos* b = service<ServicoBoletos>();
     return b && b->ExisteBancoGeraBoleto();
+}
+
+// While no slip service is installed no invoice is linked to a slip.
+inline bool NFAssociadaBoleto(const QString& numeroNota, int* codigoBoleto = nullptr, bool avisa = true)
+{
+    ServicoBoletos* b = service<ServicoBoletos>();
+    return b && b->NFAssociadaBoleto(numeroNota, codigoBoleto, avisa);
 }
 
 } // namespace lavrix::core

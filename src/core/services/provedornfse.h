@@ -12,7 +12,8 @@ class ProvedorNFSe {
 public:
     virtual ~ProvedorNFSe() = default;
     // The provider name the NFS-e rules assign to an IBGE municipality code
-    // ("Recife", "BHISS", "Prodam", "IssDSF", ...); empty when none.
+    // ("Recife", "BHISS", "Prodam", "ISSDigital", ...); "Nenhum" for a
+    // municipality no provider serves or a code that is not a number.
     virtual QString RetornaProvedorNFSe(const QString& codigoMunicipio) = 0;
 };
 

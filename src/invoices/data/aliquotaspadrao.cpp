@@ -1,0 +1,48 @@
+#include "invoices/data/aliquotaspadrao.h"
+
+#include "platform/db/query.h"
+
+#include <QStringList>
+
+namespace lavrix::invoices {
+
+namespace {
+// The two column sets, in the order ISS, IRRF, CSLL, COFINS, PIS, INSS.
+constexpr const char* kColunasBrasil[] = {"aliquota_iss_padrao",    "aliquota_irrf_padrao", "aliquota_csll_padrao",
+                                          "aliquota_cofins_padrao", "aliquota_pis_padrao",  "aliquota_inss_padrao"};
+constexpr const char* kColunasExterior[] = {"CliExtrAliqtISSPadrao",    "CliExtrAliqtIRRFPadrao", "CliExtrAliqtCSLLPadrao",
+                                            "CliExtrAliqtCOFINSPadrao", "CliExtrAliqtPISPadrao",  "CliExtrAliqtINSSPadrao"};
+} // namespace
+
+AliquotasPadrao LeAliquotasPadrao(db::Database& db, const QString& unidade, bool exterior)
+{
+    QStringList lista;
+    for (int i = 0; i < 6; ++i) lista << QLatin1String(exterior ? kColunasExterior[i] : kColunasBrasil[i]);
+    db::Query q = db.select(QStringLiteral("SELECT ") + lista.join(QStringLiteral(", ")) +
+                                QStringLiteral(" FROM Rirod_Unidade WHERE Codigo = :u"),
+                            {{QStringLiteral("u"), unidade}});
+    AliquotasPadrao r;
+    if (!q.next()) return r;
+    r.encontrada = true;
+    Aliquota* destino[] = {&r.iss, &r.irrf, &r.csll, &r.cofins, &r.pis, &r.inss};
+    for (int i = 0; i < 6; ++i) {
+        const QVariant v = q.value(i);
+        destino[i]->nula = v.isNull();
+        destino[i]->valor = v.isNull() ? 0 : v.toDouble();
+    }
+    return r;
+}
+
+bool ClienteNoExterior(db::Database& db, const QString& cliente)
+{
+    if (cliente.trimmed().isEmpty()) return false;
+    return db.scalar(QStringLiteral("SELECT Ing FROM Rirod_CliFor WHERE Codigo = :c"), {{QStringLiteral("c"), cliente}})
+               .toInt() != 0;
+}
+
+AliquotasPadrao LeAliquotasPadraoCliente(db::Database& db, const QString& unidade, const QString& cliente)
+{
+    return LeAliquotasPadrao(db, unidade, ClienteNoExterior(db, cliente));
+}
+
+} // namespace lavrix::invoices
