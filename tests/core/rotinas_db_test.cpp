@@ -1,5 +1,6 @@
 // Shared routines against the database, on both engines.
 #include "core/datamodule/tdatam_ger.h"
+#include "core/routines/clienteexterior.h"
 #include "core/routines/contadores.h"
 #include "core/routines/cpfcnpj.h"
 #include "core/routines/datas.h"
@@ -194,6 +195,21 @@ TEST_P(RotinasDb, ShortCodesAndLookups)
     EXPECT_EQ(DadosUnidadeRelatorio(s("CNPJ"), s("U9")), s(""));
     EXPECT_EQ(BuscaDescricao(s("u2"), 6), s("Filial"));
     EXPECT_TRUE(prompts.records().isEmpty());
+}
+
+TEST_P(RotinasDb, TheClientsLanguageFlagTellsWhoIsAbroad)
+{
+    db().exec(QStringLiteral("INSERT INTO Rirod_CliFor (Codigo, Nome, Ing) VALUES ('EN', 'Abroad', 1), ('BR', 'Here', 0)"));
+    db().exec(QStringLiteral("INSERT INTO Rirod_CliFor (Codigo, Nome) VALUES ('NN', 'No flag')"));
+    const struct {
+        const char* cliente;
+        std::optional<bool> ingles;
+        bool exterior;
+    } casos[] = {{"EN", true, true}, {"BR", false, false}, {"NN", false, false}, {"XX", std::nullopt, false}, {"", std::nullopt, false}};
+    for (const auto& c : casos) {
+        EXPECT_EQ(core::ClienteIngles(db(), QString::fromLatin1(c.cliente)), c.ingles) << c.cliente;
+        EXPECT_EQ(core::ClienteExterior(db(), QString::fromLatin1(c.cliente)), c.exterior) << c.cliente;
+    }
 }
 
 TEST_P(RotinasDb, SettingsRowDrivesTheChecks)

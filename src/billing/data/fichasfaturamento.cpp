@@ -235,11 +235,5 @@ QString MoedaDoCliente(db::Database& db, const QString& cliente)
     return db.scalar(s("SELECT Moeda FROM Rirod_CliFor WHERE Codigo = :c"), {{s("c"), cliente}}).toString().trimmed();
 }
 
-std::optional<bool> ClienteIngles(db::Database& db, const QString& cliente)
-{
-    db::Query q = db.select(s("SELECT Ing FROM Rirod_CliFor WHERE Codigo = :c"), {{s("c"), cliente}});
-    if (!q.next()) return std::nullopt;
-    return q.value(0).toInt() == 1;
-}
 
 } // namespace lavrix::billing

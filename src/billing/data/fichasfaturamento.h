@@ -73,7 +73,5 @@ std::optional<QString> MoedaDoContrato(db::Database& db, const QString& numero);
 QString MoedaDoCliente(db::Database& db, const QString& cliente);
 // The client's discount percent (zero when none or no such client).
 Currency DescontoDoCliente(db::Database& db, const QString& cliente);
-// The client's English mark; nullopt when the client does not exist.
-std::optional<bool> ClienteIngles(db::Database& db, const QString& cliente);
 
 } // namespace lavrix::billing

@@ -1,6 +1,6 @@
 #include "billing/screens/geracaofaturatela.h"
 
-#include "billing/data/clienteexterior.h"
+#include "core/routines/clienteexterior.h"
 #include "billing/rules/geracaofaturaficha.h"
 #include "billing/screens/impressaofaturaficha.h"
 #include "billing/screens/panels/painelfiltrosfatura.h"
@@ -88,7 +88,7 @@ bool confereGeracao(TForm_Fatura& t, const QDateTime& agora)
         if (u.isEmpty()) return geracaoFalha(s("Unidade não preenchida. Operação cancelada. "));
         t.UnidadeFatura = u;
     }
-    const bool exterior = ClienteExterior(db, t.filtros->cliente());
+    const bool exterior = core::ClienteExterior(db, t.filtros->cliente());
     if (exterior && geracaoSistemaTexto("lanvendaExt").isEmpty()) {
         ui::warning(textoLancamentoVazio("Venda Externa (Default)"));
         return false;
@@ -161,7 +161,7 @@ PedidoGeracaoFatura pedidoDaTela(TForm_Fatura& t, const QDateTime& agora)
         p.contrato = core::Get_Contrato_Default(p.clienteFatura, t.filtros->conta(), {}, t.filtros->Edit10->text().trimmed());
     p.vencimento = *dataCompleta(t.filtros->MaskEdit3->text());
     p.competencia = *dataCompleta(t.filtros->MaskEdit4->text());
-    const bool externo = (converte && destino != s("R$")) || ClienteExterior(db, p.clienteFatura);
+    const bool externo = (converte && destino != s("R$")) || core::ClienteExterior(db, p.clienteFatura);
     p.tipolan = geracaoSistemaTexto(externo ? "lanvendaExt" : "LanVenda");
     EntradaHistoricoFatura h;
     h.multiplasMoedas = t.multiplasMoedas();

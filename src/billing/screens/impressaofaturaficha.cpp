@@ -1,6 +1,6 @@
 #include "billing/screens/impressaofaturaficha.h"
 
-#include "billing/data/clienteexterior.h"
+#include "core/routines/clienteexterior.h"
 #include "billing/data/layoutfaturafichadados.h"
 #include "billing/data/populagrupo.h"
 #include "billing/reports/faturaagrupada.h"
@@ -216,7 +216,7 @@ void ImprimeFaturaFicha(TForm_Fatura& t, const QString& botao)
     const FichaFaturamento* atual = t.fichaAtual();
     if (!atual || (recibo && atual->numero <= 0)) return;
 
-    const bool ingles = ClienteExterior(core::database(), t.ClienteGrupo.isEmpty() ? atual->cliente : t.ClienteGrupo);
+    const bool ingles = core::ClienteExterior(core::database(), t.ClienteGrupo.isEmpty() ? atual->cliente : t.ClienteGrupo);
     const CaminhoFatura caminho = botao == s("F")    ? CaminhoFatura::Previa
                                   : botao == s("FI") ? CaminhoFatura::Impressora
                                   : botao == s("R")  ? CaminhoFatura::Recibo
@@ -251,7 +251,7 @@ std::unique_ptr<report::Report> layoutFaturaGerada(TForm_Fatura& t, bool recibo,
     using namespace impressaoficha;
     const FichaFaturamento* atual = t.fichaAtual();
     if (!atual) return nullptr;
-    const bool ingles = ClienteExterior(core::database(), t.ClienteGrupo.isEmpty() ? atual->cliente : t.ClienteGrupo);
+    const bool ingles = core::ClienteExterior(core::database(), t.ClienteGrupo.isEmpty() ? atual->cliente : t.ClienteGrupo);
     const LayoutFaturaFicha layout = EscolheLayoutFatura(recibo ? CaminhoFatura::Recibo : CaminhoFatura::Previa,
                                                          opcoesLayoutDaTela(t), ingles, core::datamGer().instalacao());
     if (layout == LayoutFaturaFicha::repGrupo || layout == LayoutFaturaFicha::repRelac)

@@ -9,6 +9,7 @@
 #include "billing/screens/panels/painelfiltrosfatura.h"
 #include "billing/screens/panels/painelopcoesfatura.h"
 #include "billing/screens/tform_fatura.h"
+#include "core/routines/clienteexterior.h"
 #include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/money/valormoeda.h"
@@ -64,7 +65,7 @@ bool previaConfere(TForm_Fatura& t)
         if (outro == t.filtros->cliente())
             return previaFalha(s("Ao selecionar a opção de faturar para cliente diferente, o cliente para o qual será emitida "
                                  "a fatura não pode ser o mesmo das fichas tempo."));
-        if (!ClienteIngles(core::database(), outro)) return previaFalha(s("Cliente a Faturar não encontrado na base de clientes."));
+        if (!core::ClienteIngles(core::database(), outro)) return previaFalha(s("Cliente a Faturar não encontrado na base de clientes."));
     }
     if (previaSistemaLigado("obriga_unidade") && t.UnidadeFatura.isEmpty()) {
         const QString u = core::EscolheUnidade();

@@ -1,6 +1,6 @@
 #include "billing/screens/tform_fatcpr.h"
 
-#include "billing/data/clienteexterior.h"
+#include "core/routines/clienteexterior.h"
 #include "billing/data/consultafatura.h"
 #include "billing/reports/empresafatura.h"
 #include "billing/rules/ajusteimpressaofatura.h"
@@ -293,7 +293,7 @@ void TForm_FatCpr::AbreQuery()
     PedidoConsultaFatura p = pedidoConsulta();
     p.descricaoTipoLancamento = m_word->isChecked() && !TemAjusteImpressaoFatura(m_perfil, DiferencaImpressaoFatura::SemCarta);
     p.umaLinhaPorConta = TemAjusteImpressaoFatura(m_perfil, DiferencaImpressaoFatura::LayoutOrvane);
-    p.clienteExterior = ClienteExterior(db, entrada.ClienteFat);
+    p.clienteExterior = core::ClienteExterior(db, entrada.ClienteFat);
     m_linhas = LeLinhasFatura(db, billing::AbreQuery(p));
     m_bancoAtual = m_bancos.empty() ? -1 : 0;
     if (!m_linhas.empty() && !m_linhas.front().portador.isEmpty())

@@ -6,6 +6,7 @@
 #include "billing/screens/panels/painelfiltrosfatura.h"
 #include "billing/screens/panels/painelopcoesfatura.h"
 #include "billing/screens/tfrm_faturamento_ft_selecionar.h"
+#include "core/routines/clienteexterior.h"
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
@@ -394,7 +395,7 @@ void TForm_Fatura::RefazPesquisa()
     ClienteIngles = false;
     const QString outro = opcoes->EditOutro_cli->text().trimmed();
     const auto ingOutro = opcoes->Ck_fatOutrocli->isChecked() && !outro.isEmpty()
-                              ? billing::ClienteIngles(core::database(), outro) : std::nullopt;
+                              ? core::ClienteIngles(core::database(), outro) : std::nullopt;
     if (ingOutro) ClienteIngles = *ingOutro;
     else if (!m_fichas.empty()) ClienteIngles = m_fichas.front().clienteIngles;
     Figura.ClienteIngles = ClienteIngles;

@@ -1,5 +1,7 @@
 #include "invoices/data/aliquotaspadrao.h"
 
+#include "core/routines/clienteexterior.h"
+
 #include "platform/db/query.h"
 
 #include <QStringList>
@@ -33,16 +35,10 @@ AliquotasPadrao LeAliquotasPadrao(db::Database& db, const QString& unidade, bool
     return r;
 }
 
-bool ClienteNoExterior(db::Database& db, const QString& cliente)
-{
-    if (cliente.trimmed().isEmpty()) return false;
-    return db.scalar(QStringLiteral("SELECT Ing FROM Rirod_CliFor WHERE Codigo = :c"), {{QStringLiteral("c"), cliente}})
-               .toInt() != 0;
-}
 
 AliquotasPadrao LeAliquotasPadraoCliente(db::Database& db, const QString& unidade, const QString& cliente)
 {
-    return LeAliquotasPadrao(db, unidade, ClienteNoExterior(db, cliente));
+    return LeAliquotasPadrao(db, unidade, core::ClienteExterior(db, cliente));
 }
 
 } // namespace lavrix::invoices

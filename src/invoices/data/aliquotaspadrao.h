@@ -24,6 +24,5 @@ AliquotasPadrao LeAliquotasPadrao(db::Database& db, const QString& unidade, bool
 // The set the client calls for: abroad when its Ing flag is set; a blank or
 // unknown client is in Brazil.
 AliquotasPadrao LeAliquotasPadraoCliente(db::Database& db, const QString& unidade, const QString& cliente);
-bool ClienteNoExterior(db::Database& db, const QString& cliente);
 
 } // namespace lavrix::invoices
