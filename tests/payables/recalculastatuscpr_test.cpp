@@ -19,7 +19,7 @@ public:
     QList<int> reabertos;
     void ReabreBoleto(int codigo) override { reabertos << codigo; }
     void QuitaBoletoCPRsBaixadas(int) override {}
-    bool CancelarBoleto(int) override { return false; }
+    bool CancelarBoleto(db::Database&, int) override { return false; }
     int RetornaSituacaoBoleto(int) override { return 0; }
     bool ExisteBancoGeraBoleto() override { return true; }
     void ImprimeBoletoTeste(const QString&) override {}

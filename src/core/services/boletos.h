@@ -3,6 +3,7 @@
 // installs at start. While none is installed nothing is reopened or
 // settled, a slip's situation is -1 and no account issues slips.
 #include "core/serviceregistry.h"
+#include "platform/db/database.h"
 
 #include <QString>
 
@@ -15,8 +16,10 @@ public:
     virtual void ReabreBoleto(int codigoBoleto) = 0;
     // Settles the slip whose records are all paid.
     virtual void QuitaBoletoCPRsBaixadas(int codigoBoleto) = 0;
-    // Cancels a slip; false when it may not be cancelled.
-    virtual bool CancelarBoleto(int codigoBoleto) = 0;
+    // Cancels a slip inside the caller's transaction (db is the caller's
+    // connection), so a cancelled invoice and its slip change together;
+    // false when it may not be cancelled.
+    virtual bool CancelarBoleto(db::Database& db, int codigoBoleto) = 0;
     // The slip's situation code.
     virtual int RetornaSituacaoBoleto(int codigoBoleto) = 0;
     // Whether some bank account issues slips.
@@ -39,10 +42,10 @@ inline void QuitaBoletoCPRsBaixadas(int codigoBoleto)
     if (ServicoBoletos* b = service<ServicoBoletos>()) b->QuitaBoletoCPRsBaixadas(codigoBoleto);
 }
 
-inline bool CancelarBoleto(int codigoBoleto)
+inline bool CancelarBoleto(db::Database& db, int codigoBoleto)
 {
     ServicoBoletos* b = service<ServicoBoletos>();
-    return b && b->CancelarBoleto(codigoBoleto);
+    return b && b->CancelarBoleto(db, codigoBoleto);
 }
 
 inline int RetornaSituacaoBoleto(int codigoBoleto)
