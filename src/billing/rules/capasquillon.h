@@ -34,7 +34,7 @@ struct LinhaCapa {
     Currency alIrrf, alCsll, alCofins, alPis, alIss, alInss; // percent of totalComDesconto
 };
 
-// The discount D: the percentage of the original amount, plus what a
+// The discount D: the discount percentage of the receivable's first amount (ValorOr), plus what a
 // receivable settled as paid (status 4) left unpaid.
 Currency DescontoCapa(Currency valor, Currency valorPg, Currency valorOr, Currency descontoPercentual, int status);
 // 100 × amount / base; 0 when the base is 0 (nothing to divide by).
