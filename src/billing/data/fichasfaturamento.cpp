@@ -25,6 +25,13 @@ QString NotaContrato(const std::optional<QString>& descricao)
     return s("\r\rDescrição do contrato:\r") + (descricao ? *descricao : s("Não informada."));
 }
 
+std::optional<QString> DescricaoContrato(db::Database& db, const QString& numero)
+{
+    db::Query q = db.select(s("SELECT Descricao FROM Rirod_Contratos WHERE Numero = :n"), {{s("n"), numero}});
+    if (q.next() && !q.value(0).isNull()) return q.value(0).toString();
+    return std::nullopt;
+}
+
 namespace {
 
 QString textoFichaFatura(const db::Query& q, const char* campo) { return q.value(QString::fromLatin1(campo)).toString(); }
@@ -106,9 +113,7 @@ private:
         if (numero.isEmpty()) return std::nullopt;
         auto it = m_descricoes.find(numero);
         if (it != m_descricoes.end()) return it.value();
-        db::Query q = m_db.select(s("SELECT Descricao FROM Rirod_Contratos WHERE Numero = :n"), {{s("n"), numero}});
-        std::optional<QString> d;
-        if (q.next() && !q.value(0).isNull()) d = q.value(0).toString();
+        const std::optional<QString> d = DescricaoContrato(m_db, numero);
         m_descricoes.insert(numero, d);
         return d;
     }

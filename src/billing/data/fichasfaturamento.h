@@ -31,6 +31,8 @@ using ResolveContrato = std::function<QString(const QString& cliente, const QStr
 QString TipoFichaExt(int tipoF, bool ingles);
 // The contract note appended to a row's observation (nullopt: no description).
 QString NotaContrato(const std::optional<QString>& descricao);
+// A contract's description (nullopt: no contract of that number, or none written).
+std::optional<QString> DescricaoContrato(db::Database& db, const QString& numero);
 
 // Runs the search and computes each row's values. The contract note is
 // resolved once per client, account and folder of the search; the stored

@@ -135,10 +135,7 @@ void notasContratoGrupo(db::Database& db, std::vector<LinhaGrupoFatura>& linhas,
             QString nota;
             if (!contrato.isEmpty() || !o.contrato.isEmpty()) {
                 const QString numero = o.contrato.isEmpty() ? contrato : o.contrato;
-                db::Query q = db.select(s("SELECT Descricao FROM Rirod_Contratos WHERE Numero = :n"), {{s("n"), numero}});
-                std::optional<QString> descricao;
-                if (q.next() && !q.value(0).isNull()) descricao = q.value(0).toString();
-                nota = NotaContrato(descricao);
+                nota = NotaContrato(DescricaoContrato(db, numero));
             }
             it = notas.insert(l.cliente, nota);
         }

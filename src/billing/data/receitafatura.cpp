@@ -122,9 +122,5 @@ int MarcaFichasFaturadas(db::Database& db, const QList<int>& fichas, const QStri
                    p);
 }
 
-QString DiaFaturamentoCliente(db::Database& db, const QString& cliente)
-{
-    return db.scalar(s("SELECT DiaFat FROM Rirod_CliFor WHERE Codigo = :c"), {{s("c"), cliente}}).toString().trimmed();
-}
 
 } // namespace lavrix::billing

@@ -64,7 +64,5 @@ void VinculaFichasFatura(db::Database& db, int cprIdent, const QList<int>& ficha
 int MarcaFichasFaturadas(db::Database& db, const QList<int>& fichas, const QString& numero, const QDateTime& agora,
                          const QString& usuario, const QString& clienteFatura, const QString& nomeCliente);
 
-// The client's billing day as stored (DiaFat), empty when none.
-QString DiaFaturamentoCliente(db::Database& db, const QString& cliente);
 
 } // namespace lavrix::billing

@@ -7,6 +7,10 @@
 
 namespace lavrix::billing {
 
+// How "Gerar CPR" fills the slip's "Nosso número": as typed, from the
+// bank's own sequence, or from the moment of the generation.
+enum class NossoNumeroGeracao { Digitado, Sequencia, DataHora };
+
 struct AjusteFatura {
     bool rodapeArial = false;           // the layouts' footer texts in "Arial"
     bool filtroTipoContrato = false;    // "Tipo de Contrato" filter shown
@@ -21,6 +25,13 @@ struct AjusteFatura {
     bool clienteIgual = false;          // client matching "Igual" on showing
     bool listaNaoRevisadas = false;     // unreviewed time sheets listed (their invoicing refused later)
     bool acessoProprio = false;         // the screen asks FaturamentoMarvik instead of Faturamento
+    // The generation ("Gerar CPR"):
+    NossoNumeroGeracao nossoNumero = NossoNumeroGeracao::Digitado;
+    bool geracaoClienteDoFiltro = false; // invoiced to the other client when ticked, else the filter's client
+    bool geracaoSemObs = false;          // the receivable takes no observation from the screen
+    bool geracaoNotaDaFatura = false;    // the receivable's NF number is the invoice number
+    bool geracaoObsContrato = false;     // "Descrição do contrato: " of the governing contract
+    bool geracaoPortadorBanco = false;   // the bearer is the settings row's bank
 };
 
 // The row of the installation's profile (every default for another profile).

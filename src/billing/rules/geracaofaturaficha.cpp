@@ -1,5 +1,6 @@
 #include "billing/rules/geracaofaturaficha.h"
 
+#include "billing/data/consultasfatcont.h"
 #include "billing/data/receitafatura.h"
 #include "billing/rules/regrasgeracaofatura.h"
 #include "core/audit/audit.h"
@@ -71,7 +72,7 @@ public:
             audita(s("Faturar"), s("inicio"), m_r.numero, {}, m_p.clienteFicha);
             if (m_p.outroCliente && m_p.clienteFicha != m_p.clienteFatura)
                 audita(s("Faturar"), s("FAtpara"), m_r.numero, {}, m_p.clienteFatura);
-            m_r.vencimento = VencimentoDiaFaturamento(DiaFaturamentoCliente(m_db, m_p.clienteFatura), m_p.vencimento,
+            m_r.vencimento = VencimentoDiaFaturamento(QString::number(dados::diaFaturamentoCliente(m_db, m_p.clienteFatura).value_or(0)), m_p.vencimento,
                                                       m_p.agora.date());
             m_programada = core::ProximoDiaUtil(m_r.vencimento);
             if (m_p.comRateio)

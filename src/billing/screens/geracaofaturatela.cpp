@@ -1,5 +1,9 @@
 #include "billing/screens/geracaofaturatela.h"
 
+#include "billing/data/fichasfaturamento.h"
+#include "billing/rules/ajustefatura.h"
+
+#include "contracts/data/contrato.h"
 #include "core/routines/clienteexterior.h"
 #include "billing/rules/geracaofaturaficha.h"
 #include "billing/screens/impressaofaturaficha.h"
@@ -70,10 +74,10 @@ bool confereGeracao(TForm_Fatura& t, const QDateTime& agora)
     db::Database& db = core::database();
     if (!t.multiplasMoedas()) t.AjustaMoedaCliente();
     if (!ConfereFichasRevisadas(t)) return false;
-    const QString perfil = dm.instalacao();
-    if (perfil == s("Ulmo-BH") || perfil == s("Ulmo-SP"))
+    const AjusteFatura ajuste = ajusteFatura(dm.instalacao());
+    if (ajuste.nossoNumero == NossoNumeroGeracao::Sequencia)
         t.opcoes->edtNossoNumero->setText(core::GeraNossoNumero(db));
-    else if (perfil.startsWith(s("Ulmo")))
+    else if (ajuste.nossoNumero == NossoNumeroGeracao::DataHora)
         t.opcoes->edtNossoNumero->setText(agora.toString(s("ddMMyyyyHHmmss")));
     if (t.GruposPrevia.empty()) return geracaoFalha(s("Não existe fatura selecionada."));
     const auto vencimento = dataCompleta(t.filtros->MaskEdit3->text());
@@ -104,8 +108,7 @@ bool confereGeracao(TForm_Fatura& t, const QDateTime& agora)
     }
     // The contract written on the receivables must be one contract, not a pattern.
     const QString contrato = t.filtros->contrato();
-    if (!contrato.isEmpty() &&
-        db.scalar(s("SELECT COUNT(*) FROM Rirod_Contratos WHERE Numero = :n"), {{s("n"), contrato}}).toInt() != 1)
+    if (!contrato.isEmpty() && !contracts::dados::existeContrato(db, contrato))
         return geracaoFalha(s("Para gerar a fatura, o filtro de contrato deve conter o número exato de um único contrato."));
     if (!ui::confirm(s("Confirma o Lançamento no CPR e Faturamento das fichas?"))) return false;
     const QString moeda = t.criterios().moeda;
@@ -144,7 +147,8 @@ PedidoGeracaoFatura pedidoDaTela(TForm_Fatura& t, const QDateTime& agora)
     p.comRateio = geracaoSistemaLigado("Gerar_Fat_Com_Rateio");
     p.arredondamento = dm.LeParametroInteiro(s("TruncRetencoesImpostos"));
     p.clienteFatura = t.ClienteGrupo;
-    if (dm.instalacao() == s("Orvane"))
+    const AjusteFatura ajuste = ajusteFatura(dm.instalacao());
+    if (ajuste.geracaoClienteDoFiltro)
         p.clienteFatura = t.opcoes->Ck_fatOutrocli->isChecked() && !t.opcoes->EditOutro_cli->text().trimmed().isEmpty()
                               ? t.opcoes->EditOutro_cli->text().trimmed()
                               : t.filtros->cliente();
@@ -179,19 +183,19 @@ PedidoGeracaoFatura pedidoDaTela(TForm_Fatura& t, const QDateTime& agora)
     p.unidade = !t.UnidadeFatura.isEmpty() ? t.UnidadeFatura : !core::session().unit.isEmpty() ? core::session().unit : t.UnidadeRodape;
     if (p.recalculo) p.recalculo->unidade = p.unidade;
     p.conta = t.filtros->conta();
-    p.obs = dm.instalacao() == s("Orvane") ? QString() : t.opcoes->memObs->toPlainText();
+    p.obs = ajuste.geracaoSemObs ? QString() : t.opcoes->memObs->toPlainText();
     t.opcoes->memObs->clear();
     p.nossoNumero = t.opcoes->edtNossoNumero->text().trimmed();
-    if (dm.instalacao() == s("Zeph")) {
+    if (ajuste.geracaoObsContrato) {
         QString governa = p.numDocOr;
         if (governa.isEmpty() && t.SelecaoPastas.isEmpty())
             governa = core::Get_Contrato_Default(p.clienteFicha, p.conta, {}, t.filtros->Edit10->text().trimmed());
         if (!governa.isEmpty())
             p.obsContrato = s("Descrição do contrato: ") +
-                            db.scalar(s("SELECT descricao FROM Rirod_Contratos WHERE Numero = :n"), {{s("n"), governa}}).toString();
+                            DescricaoContrato(db, governa).value_or(QString());
     }
-    p.numNfDaFatura = dm.instalacao() == s("Orvane");
-    if (dm.instalacao() == s("Ulmo-BH")) p.portador = geracaoSistemaTexto("Banco");
+    p.numNfDaFatura = ajuste.geracaoNotaDaFatura;
+    if (ajuste.geracaoPortadorBanco) p.portador = geracaoSistemaTexto("Banco");
     p.modoCentral = t.ModoCentral;
     p.contratoCentral = t.ContratoCentral;
     p.clienteCentral = t.ClienteCentral;

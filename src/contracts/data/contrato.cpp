@@ -1,5 +1,7 @@
 #include "contracts/data/contrato.h"
 
+#include "core/routines/clienteexterior.h"
+
 #include "platform/db/query.h"
 
 #include "platform/text/texthelpers.h"
@@ -168,10 +170,7 @@ QString nomeCliente(db::Database& db, const QString& cliente)
     return db.scalar(s("SELECT Razao FROM Rirod_CliFor WHERE Codigo = :c"), {{s("c"), cliente}}).toString();
 }
 
-bool clienteEstrangeiro(db::Database& db, const QString& cliente)
-{
-    return db.scalar(s("SELECT Ing FROM Rirod_CliFor WHERE Codigo = :c"), {{s("c"), cliente}}).toInt() != 0;
-}
+bool clienteEstrangeiro(db::Database& db, const QString& cliente) { return core::ClienteExterior(db, cliente); }
 
 bool clienteExigeConta(db::Database& db, const QString& cliente)
 {
