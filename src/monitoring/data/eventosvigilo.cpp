@@ -168,25 +168,6 @@ void MarcaEventoImportado(db::Database& db, qlonglong codigo)
             {{s("c"), codigo}});
 }
 
-namespace {
-QList<QPair<QString, QString>> paresVigilo(db::Database& db, const QString& sql)
-{
-    QList<QPair<QString, QString>> r;
-    for (db::Query q = db.select(sql); q.next();) r << qMakePair(q.text(s("Codigo")), q.text(s("Descricao")));
-    return r;
-}
-} // namespace
-
-QList<QPair<QString, QString>> AdvogadosAtivosVigilo(db::Database& db)
-{
-    return paresVigilo(db, s("SELECT Codigo, Nome AS Descricao FROM Rirod_Advogado WHERE Status = 'Ativo' ORDER BY Nome"));
-}
-
-QList<QPair<QString, QString>> TribunaisVigilo(db::Database& db)
-{
-    return paresVigilo(db, s("SELECT Codigo, Descricao FROM Rirod_Tribunais ORDER BY Descricao"));
-}
-
 QList<RegraMovPalavra> RegrasMovPalavra(db::Database& db)
 {
     QList<RegraMovPalavra> r;

@@ -25,10 +25,6 @@ std::optional<QString> MovimentacaoJaImportada(db::Database& db, qlonglong codig
 int RetCodMovimento(db::Database& db, qlonglong codigo);
 // Marks the event imported at the database's current time.
 void MarcaEventoImportado(db::Database& db, qlonglong codigo);
-// The filter lists of the search: active lawyers by name, every court by
-// description (code, description).
-QList<QPair<QString, QString>> AdvogadosAtivosVigilo(db::Database& db);
-QList<QPair<QString, QString>> TribunaisVigilo(db::Database& db);
 // Every movement keyword rule with its code, by ICM_Id.
 QList<RegraMovPalavra> RegrasMovPalavra(db::Database& db);
 

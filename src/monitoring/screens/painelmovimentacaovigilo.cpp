@@ -6,6 +6,7 @@
 #include "core/routines/datas.h"
 #include "core/services/agendaprazos.h"
 #include "monitoring/data/eventosvigilo.h"
+#include "monitoring/data/regravigilostore.h"
 #include "monitoring/data/listasmonitoramento.h"
 #include "monitoring/rules/importacaovigilo.h"
 #include "monitoring/screens/controlesvigilo.h"
@@ -230,9 +231,9 @@ void PainelMovimentacaoVigilo::ListarRegistros()
 {
     using namespace controles;
     db::Database& db = core::database();
-    QList<ItemCodigo> advogados, tribunais, cidades;
-    for (const auto& p : AdvogadosAtivosVigilo(db)) advogados << ItemCodigo{p.first, p.second};
-    for (const auto& p : TribunaisVigilo(db)) tribunais << ItemCodigo{p.first, p.second};
+    const QList<ItemCodigo> advogados = ListaFiltro(db, ListaFiltroRegra::Advogados);
+    const QList<ItemCodigo> tribunais = ListaFiltro(db, ListaFiltroRegra::Tribunais);
+    QList<ItemCodigo> cidades;
     for (const TComarca& c : ListaComarcas(db)) cidades << ItemCodigo{c.cidade, c.cidade + s(" - ") + c.uf};
     preencheCodigos(Cb_Resposavel, advogados, true);
     preencheCodigos(Cb_Tribunal, tribunais, true);
