@@ -1,8 +1,12 @@
 // The service-code registry through the program as apps/lavrix assembles it:
-// its menu row opens the window and a code entered there is stored.
+// its menu row opens the window, a code entered there is stored and "OK"
+// closes it.
 #include "jornada.h"
 
 #include "expenses/screens/tfrmcadastrocnae.h"
+
+#include <QCoreApplication>
+#include <QEvent>
 
 namespace lavrix::test {
 namespace {
@@ -22,6 +26,12 @@ TEST_P(ServiceCodes, TheMenuOpensTheRegistryAndACodeIsStored)
     type(w, "edtTributacao", "17.14");
     ASSERT_TRUE(click(w, "btnGravar"));
     EXPECT_EQ(scalar("SELECT Codigo_Tributacao FROM rirod_cnae WHERE Codigo_CNAE = '6911701'").toString(), "17.14");
+
+    // "OK" closes the registry once the code is stored.
+    ASSERT_TRUE(click(w, "btnOk"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screen<expenses::TFrmCadastroCNAE>(), nullptr);
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(ServiceCodes);
