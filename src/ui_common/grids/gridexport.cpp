@@ -5,12 +5,15 @@
 #include "platform/ui/prompt.h"
 #include "ui_common/shellopen.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
+
+#include <atomic>
 
 namespace lavrix::ui_common {
 
@@ -190,8 +193,15 @@ bool ExportaGridExcel(Grid* grid, int recordCount, QProgressBar* gauge)
     constexpr int kRowsPerSheet = 65000;
     const QString folder = QDir(core::PastaBaseLavrix()).filePath(QStringLiteral("Log/RelXLS"));
     QDir().mkpath(folder);
+    // Two exports in the same millisecond (another window, another process sharing the
+    // folder) must not write the same file: the process id and a per-process counter
+    // make the name unique.
+    static std::atomic<int> exportSequence{0};
     const QString path = QDir(folder).filePath(
-        QStringLiteral("Exportacao%1.xlsx").arg(QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyyhhmmsszzz"))));
+        QStringLiteral("Exportacao%1_%2_%3.xlsx")
+            .arg(QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyyhhmmsszzz")))
+            .arg(QCoreApplication::applicationPid())
+            .arg(++exportSequence));
     try {
         const QList<int> cols = exportedColumns(grid);
         spreadsheet::XlsxWriter book(path, true);
