@@ -118,6 +118,16 @@ protected:
     FichasLancamentoFalsas fichas;
 };
 
+TEST(ValorMovimentacaoTest, ReadsTheTypedAmountExactlyAndZeroForNoNumber)
+{
+    const struct {
+        const char* texto;
+        std::int64_t centavos;
+    } casos[] = {{"1.234,50", 123450}, {" 0,10 ", 10}, {"", 0}, {"abc", 0}, {"-7,25", -725}};
+    for (const auto& c : casos)
+        EXPECT_EQ(ValorMovimentacao(QString::fromUtf8(c.texto)), Currency::fromRaw(c.centavos * 100)) << c.texto;
+}
+
 TEST_P(LancamentoSimplesTest, NewFolderWithMovementAndTimeSheet)
 {
     const ResultadoLancamento r = GravaLancamentoRapido(db(), lancamento(), fichas);

@@ -54,7 +54,7 @@ QVariantMap colunasMovimentacao(db::Database& db, const LancamentoRapido& l, con
             {QStringLiteral("Data"), QDateTime(l.dataMov, QTime(0, 0))},
             {QStringLiteral("Advogado"), l.advogadoMov},
             {QStringLiteral("CodMov"), l.codMov},
-            {QStringLiteral("Valor"), ValorMovimentacao(l.valor)},
+            {QStringLiteral("Valor"), ValorMovimentacao(l.valor).toVariant()},
             {QStringLiteral("MCliente"), mostra.isValid() && !mostra.isNull() ? QVariant(mostra.toInt() != 0 ? 1 : 0) : QVariant()},
             {QStringLiteral("Descricao"), l.descricaoMov},
             {QStringLiteral("Descisao"), textoOuNulo(l.decisao)}};
@@ -62,11 +62,9 @@ QVariantMap colunasMovimentacao(db::Database& db, const LancamentoRapido& l, con
 
 } // namespace gravacaolancamento
 
-double ValorMovimentacao(const QString& texto)
+Currency ValorMovimentacao(const QString& texto)
 {
-    bool ok = false;
-    const double v = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(texto.trimmed(), &ok);
-    return ok ? v : 0.0;
+    return Currency::parseBr(texto.trimmed()).value_or(Currency());
 }
 
 QString InsereDocumentoGED(db::Database& db, const QString& pasta, int movimentacao, const QString& arquivo)

@@ -6,6 +6,7 @@
 // leaves the folder and nothing else.
 #include "core/services/fichalancamentorapido.h"
 #include "platform/db/database.h"
+#include "platform/money/currency.h"
 
 #include <QDate>
 #include <QString>
@@ -66,6 +67,6 @@ ResultadoLancamento GravaLancamentoRapido(db::Database& db, const LancamentoRapi
 QString InsereDocumentoGED(db::Database& db, const QString& pasta, int movimentacao, const QString& arquivo);
 
 // The movement value as typed: 0 when it is no number ("1.234,50" reads 1234.50).
-double ValorMovimentacao(const QString& texto);
+Currency ValorMovimentacao(const QString& texto);
 
 } // namespace lavrix::folders_quick
