@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <memory>
+
 namespace lavrix::billing {
 
 using ::lavrix::text::s;
@@ -92,11 +94,25 @@ constexpr qreal kLinhaAgrupada = 3.6;
 // back) at its own height; at most maximo lines, the last ending in "...".
 void textoQuebradoAgrupada(report::Band& b, const QString& campo, const QRectF& primeira, int maximo)
 {
+    // The line elements of one band share the last wrap: a text is broken once
+    // per printed row, not once per line element.
+    struct QuebraAgrupada {
+        QString texto;
+        QStringList linhas;
+        bool feita = false;
+    };
+    auto ultima = std::make_shared<QuebraAgrupada>();
     for (int k = 0; k < maximo; ++k) {
         report::Element& e = b.computed(
             primeira.translated(0, k * kLinhaAgrupada),
-            [campo, k, maximo, largura = primeira.width()](const report::Context& c) {
-                const QStringList l = quebraAgrupada(c.value(campo).toString(), fonteAgrupada(8), largura);
+            [campo, k, maximo, largura = primeira.width(), ultima](const report::Context& c) {
+                const QString texto = c.value(campo).toString();
+                if (!ultima->feita || ultima->texto != texto) {
+                    ultima->linhas = quebraAgrupada(texto, fonteAgrupada(8), largura);
+                    ultima->texto = texto;
+                    ultima->feita = true;
+                }
+                const QStringList& l = ultima->linhas;
                 if (k >= l.size()) return QVariant();
                 if (k == maximo - 1 && l.size() > maximo) return QVariant(l[k] + s("..."));
                 return QVariant(l[k]);
