@@ -2,12 +2,10 @@
 
 #include "platform/money/exactamount.h"
 #include "platform/report/format.h"
+#include "platform/report/textwrap.h"
 #include "platform/text/texthelpers.h"
 
-#include <QFontMetricsF>
-#include <QImage>
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <memory>
 
@@ -51,43 +49,6 @@ std::shared_ptr<report::TableData> dadosAgrupada(const std::vector<LinhaGrupoFat
     return t;
 }
 
-// The text broken into the lines a column of that width (mm) holds in the
-// font: at the spaces, a word longer than the column split where it ends.
-QStringList quebraAgrupada(const QString& texto, const QFont& fonte, qreal largura)
-{
-    // Ten dots a millimetre: the metrics read in tenths of a millimetre.
-    static const QImage escala = [] {
-        QImage i(1, 1, QImage::Format_ARGB32);
-        i.setDotsPerMeterX(10000);
-        i.setDotsPerMeterY(10000);
-        return i;
-    }();
-    const QFontMetricsF fm(fonte, &escala);
-    // Printed glyphs run a little wider than the metrics say: keep a margin.
-    const qreal limite = largura * 10 * 0.92;
-    QStringList linhas;
-    for (const QString& paragrafo : texto.split(QRegularExpression(s("\\r\\n|\\r|\\n")))) {
-        QString linha;
-        for (QString palavra : paragrafo.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const QString junta = linha.isEmpty() ? palavra : linha + QLatin1Char(' ') + palavra;
-            if (fm.horizontalAdvance(junta) <= limite) {
-                linha = junta;
-                continue;
-            }
-            if (!linha.isEmpty()) linhas << linha;
-            while (fm.horizontalAdvance(palavra) > limite && palavra.size() > 1) {
-                int n = palavra.size() - 1;
-                while (n > 1 && fm.horizontalAdvance(palavra.left(n)) > limite) --n;
-                linhas << palavra.left(n);
-                palavra = palavra.mid(n);
-            }
-            linha = palavra;
-        }
-        linhas << linha;
-    }
-    return linhas;
-}
-
 constexpr qreal kLinhaAgrupada = 3.6;
 
 // A wrapped text as one element per line, so each line prints (and reads
@@ -108,7 +69,7 @@ void textoQuebradoAgrupada(report::Band& b, const QString& campo, const QRectF& 
             [campo, k, maximo, largura = primeira.width(), ultima](const report::Context& c) {
                 const QString texto = c.value(campo).toString();
                 if (!ultima->feita || ultima->texto != texto) {
-                    ultima->linhas = quebraAgrupada(texto, fonteAgrupada(8), largura);
+                    ultima->linhas = report::wrapLines(texto, fonteAgrupada(8), largura);
                     ultima->texto = texto;
                     ultima->feita = true;
                 }
@@ -124,7 +85,7 @@ void textoQuebradoAgrupada(report::Band& b, const QString& campo, const QRectF& 
 
 qreal alturaTextoAgrupada(const QString& texto, qreal largura, int maximo)
 {
-    return qMin<int>(maximo, quebraAgrupada(texto, fonteAgrupada(8), largura).size()) * kLinhaAgrupada;
+    return qMin<int>(maximo, report::wrapLines(texto, fonteAgrupada(8), largura).size()) * kLinhaAgrupada;
 }
 
 void cabecalhoAgrupada(report::BandedReport& r, const OpcoesFaturaAgrupada& o)
