@@ -109,6 +109,10 @@ TEST_P(PesquisaFaturaEmitidaTest, RestoresTheFiguresAndTheLinkedTypeAndClient)
     // The type left empty is named by the links.
     EXPECT_EQ(r.tipoDoc, "FAT");
     EXPECT_EQ(r.cliente, "C1");
+    // Billed to another client: the list carries that client.
+    c.outroCliente = "C10";
+    EXPECT_EQ(PesquisaFaturaEmitida(db(), c).fichas.front().cliente, "C10");
+    c.outroCliente.clear();
     // In reais nothing is kept as a percentage.
     c.moedaFatura = "R$";
     EXPECT_FALSE(PesquisaFaturaEmitida(db(), c).percentuais.has_value());

@@ -64,6 +64,8 @@ FaturaEmitida PesquisaFaturaEmitida(db::Database& db, const CriteriosFaturaEmiti
         r.falha = FalhaFaturaEmitida::SemFichas;
         return r;
     }
+    if (!c.outroCliente.isEmpty())
+        for (FichaFaturamento& f : r.fichas) f.cliente = c.outroCliente;
     const FichaFaturamento& primeira = r.fichas.front();
     r.clienteIngles = core::ClienteIngles(db, primeira.cliente).value_or(false);
 

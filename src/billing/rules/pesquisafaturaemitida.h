@@ -27,6 +27,8 @@ struct CriteriosFaturaEmitida {
     QString clienteVinculado;   // the user's bound client
     bool agrupaPasta = false;
     bool agrupaConta = false;
+    // "Faturar para outro cliente": the code the list carries as every time sheet's client.
+    QString outroCliente;
     // The invoicing tab's currency options.
     bool multiplasMoedas = false;
     bool converte = false;

@@ -1,6 +1,7 @@
 #include "billing/screens/cancelafaturatela.h"
 
 #include "billing/rules/cancelamentofaturaficha.h"
+#include "billing/rules/opcoesfatura.h"
 #include "billing/rules/pesquisafaturaemitida.h"
 #include "billing/screens/panels/painelcancelafatura.h"
 #include "billing/screens/panels/painelfiltrosfatura.h"
@@ -37,6 +38,7 @@ CriteriosFaturaEmitida criteriosEmitidaDaTela(const TForm_Fatura& t)
     c.clienteVinculado = core::session().clientCode;
     c.agrupaPasta = t.opcoes->cbAgrupaPasta->isChecked();
     c.agrupaConta = t.opcoes->cbAgrupaCaso->isChecked();
+    if (t.opcoes->Ck_fatOutrocli->isChecked()) c.outroCliente = t.opcoes->EditOutro_cli->text().trimmed();
     c.multiplasMoedas = t.multiplasMoedas();
     c.converte = c.multiplasMoedas && t.filtros->cbConverteMoeda->isChecked();
     c.moedaFatura = t.criterios().moeda;
@@ -85,6 +87,8 @@ void ProcuraFaturaEmitida(TForm_Fatura& t)
         }
         return;
     }
+    // Under several currencies the values show the invoice's own currency.
+    t.mascaraValores(mascaraValorFicha(t.multiplasMoedas(), r.fichas.front().moeda));
     t.defineFichas(r.fichas);
     t.ListaCprFatura = r.listaCpr;
     t.ClienteIngles = r.clienteIngles;

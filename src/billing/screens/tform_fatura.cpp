@@ -407,6 +407,12 @@ void TForm_Fatura::defineFichas(std::vector<FichaFaturamento> fichas)
     StatusBar1Panel2->setText(QString::number(m_fichas.size()));
 }
 
+void TForm_Fatura::mascaraValores(const QString& mascara)
+{
+    const int colunaValor = int(std::size(kColunasFatura)) - 1;
+    DBGrid1->updateColumn(colunaValor, [&](ui_common::GridColumn& col) { col.mask = mascara; });
+}
+
 void TForm_Fatura::RefazPesquisa()
 {
     EmReimpressao = false;
@@ -436,8 +442,7 @@ void TForm_Fatura::RefazPesquisa()
     o.dataCambio = dataCompleta(filtros->edtDataCambio->text()).value_or(QDate::currentDate());
     m_fichas = LeFichasFaturamento(core::database(), MontaPesquisaFaturamento(c, a), o);
     m_listaAberta = true;
-    const int colunaValor = int(std::size(kColunasFatura)) - 1;
-    DBGrid1->updateColumn(colunaValor, [&](ui_common::GridColumn& col) { col.mask = mascaraValorFicha(m_multiplasMoedas, c.moeda); });
+    mascaraValores(mascaraValorFicha(m_multiplasMoedas, c.moeda));
     mostraFichas();
 
     StatusBar1Panel2->setText(QString::number(m_fichas.size()));

@@ -59,6 +59,8 @@ public:
     void abreCancelamento(const QString& numero);
     // The list replaced by the time sheets given (an issued invoice's).
     void defineFichas(std::vector<FichaFaturamento> fichas);
+    // The display mask of the list's value column.
+    void mascaraValores(const QString& mascara);
     // The search again with the selection in force (SelecaoFichas).
     void RefazPesquisa();
     // The numbers of the rows marked in the grid.
