@@ -112,6 +112,17 @@ TEST_P(TelaCancelaFatura, APlainCancellationHidesTheClientGroup)
     EXPECT_EQ(w->fichas().size(), 0u);
 }
 
+TEST_P(TelaCancelaFatura, TheBillingCentralOpensThePageOnTheNumber)
+{
+    emitida(false);
+    auto* w = show(dynamic_cast<TForm_Fatura*>(ui_common::createScreen(QStringLiteral("TForm_Fatura"), nullptr, "inicia(9)")));
+    ASSERT_TRUE(w);
+    w->abreCancelamento("42");
+    EXPECT_EQ(find<QTabWidget>(w, "PageControl1")->currentIndex(), 1);
+    EXPECT_EQ(w->fichas().size(), 2u);
+    EXPECT_TRUE(isEnabled(w, "BitBtn3"));
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(TelaCancelaFatura);
 
 } // namespace

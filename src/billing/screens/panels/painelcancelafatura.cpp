@@ -41,6 +41,7 @@ PainelCancelaFatura::PainelCancelaFatura(QWidget* parent) : QWidget(parent)
 
     grpClienteCanc = new QGroupBox(s("Cliente"), this);
     grpClienteCanc->setObjectName(s("grpClienteCanc"));
+    grpClienteCanc->setMaximumWidth(420);
     edtClienteCanc = new QLineEdit(grpClienteCanc);
     edtClienteCanc->setObjectName(s("edtClienteCanc"));
     SB_BuscaCliente = botaoCancelaFatura(grpClienteCanc, s("..."), "SB_BuscaCliente");
@@ -52,6 +53,7 @@ PainelCancelaFatura::PainelCancelaFatura(QWidget* parent) : QWidget(parent)
     SpeedButton2 = botaoCancelaFatura(this, s("&Procurar"), "SpeedButton2");
     auto* reimprime = new QGroupBox(s("Reimprime"), this);
     reimprime->setObjectName(s("grpReimprime"));
+    reimprime->setMaximumWidth(420);
     SpeedButton12 = botaoCancelaFatura(reimprime, s("Fatura"), "SpeedButton12");
     SpeedButton13 = botaoCancelaFatura(reimprime, s("Recibo"), "SpeedButton13");
     auto* botoes = new QHBoxLayout(reimprime);
