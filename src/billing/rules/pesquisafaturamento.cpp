@@ -109,16 +109,12 @@ db::SqlCondition condicaoFaturamento(const CriteriosFaturamento& c, const Ambien
 
 } // namespace
 
-ConsultaFaturamento MontaPesquisaFaturamento(const CriteriosFaturamento& c, const AmbienteFaturamento& a)
-{
-    const db::SqlCondition w = condicaoFaturamento(c, a, {});
-    QString ordem;
-    if (c.agrupaPasta) ordem = s("F.TipoF, F.Pasta, F.Data, F.Numero");
-    else if (c.agrupaConta) ordem = s("F.PRConta, F.Data, F.Numero");
-    else ordem = s("F.TipoF, F.Data, F.Numero");
+namespace {
 
-    ConsultaFaturamento q;
-    q.sql = s("SELECT F.Numero, F.Advogado, F.Cliente, F.Data, F.Obs, F.Valor, F.ValorT, F.Status, F.Fatura, F.Hist, "
+// The listed time sheets with the lookups each row shows, up to WHERE.
+QString selectFichasFaturamento()
+{
+    return s("SELECT F.Numero, F.Advogado, F.Cliente, F.Data, F.Obs, F.Valor, F.ValorT, F.Status, F.Fatura, F.Hist, "
               "F.Setor, F.Usuario, F.Tempo, F.Quant, F.TipoF, F.Codigo_Comp, F.Pasta, F.Mov, F.PRConta, F.Unidade, "
               "F.Tipo, F.Solicitante, F.TempoSimplificado, F.Revisado_FT, F.moeda AS Moeda, "
               "C.Razao AS Cli_Ext, C.Nome AS NomeCli_Ext, C.Ing AS Ing_Ext, A.Nome AS Nome_Ext, "
@@ -129,8 +125,21 @@ ConsultaFaturamento MontaPesquisaFaturamento(const CriteriosFaturamento& c, cons
               "LEFT JOIN Rirod_Codigo T ON T.Codigo = F.Tipo "
               "LEFT JOIN Rirod_ProjetoConta PC ON PC.Cliente = F.Cliente AND PC.Codigo = F.PRConta "
               "LEFT JOIN Rirod_Pastas P ON P.Codigo_Comp = F.Pasta "
-              "WHERE ")
-            + w.text() + s(" ORDER BY ") + ordem;
+              "WHERE ");
+}
+
+} // namespace
+
+ConsultaFaturamento MontaPesquisaFaturamento(const CriteriosFaturamento& c, const AmbienteFaturamento& a)
+{
+    const db::SqlCondition w = condicaoFaturamento(c, a, {});
+    QString ordem;
+    if (c.agrupaPasta) ordem = s("F.TipoF, F.Pasta, F.Data, F.Numero");
+    else if (c.agrupaConta) ordem = s("F.PRConta, F.Data, F.Numero");
+    else ordem = s("F.TipoF, F.Data, F.Numero");
+
+    ConsultaFaturamento q;
+    q.sql = selectFichasFaturamento() + w.text() + s(" ORDER BY ") + ordem;
     q.params = w.params();
     return q;
 }
@@ -151,6 +160,27 @@ ConsultaFaturamento MontaGruposFaturamento(const CriteriosFaturamento& c, const 
     return {s("SELECT F.Cliente, F.Setor, SUM(F.ValorT) FROM Rirod_FichaT F WHERE ") + w.text() +
                 s(" GROUP BY F.Cliente, F.Setor ORDER BY F.Cliente, F.Setor"),
             w.params()};
+}
+
+ConsultaFaturamento MontaPesquisaFaturaEmitida(const FiltroFaturaEmitida& f)
+{
+    db::SqlCondition w(s("F.Status = 1"));
+    if (!f.listaCpr.isEmpty()) {
+        QVariantList ids;
+        for (int id : f.listaCpr) ids << id;
+        const db::SqlCondition ligadas = db::SqlCondition::in(s("L.Cpr_Ident"), ids);
+        w &= db::SqlCondition(s("F.Numero IN (SELECT L.Num_FichaT FROM Rirod_Faturamento_Assoc L WHERE L.Status_Fatura = 'Ativo' AND ")
+                                  + ligadas.positionalSql() + s(")"),
+                              ligadas.values());
+    } else {
+        w &= db::SqlCondition::equals(s("F.Fatura"), f.numero);
+    }
+    if (!f.cliente.isEmpty()) w &= db::SqlCondition::equals(s("F.Cliente"), f.cliente);
+    QString ordem;
+    if (f.agrupaPasta) ordem = s("F.TipoF, F.Pasta, F.Data, F.Numero");
+    else if (f.agrupaConta) ordem = s("F.PRConta, F.TipoF, F.Pasta, F.Data, F.Numero");
+    else ordem = s("F.TipoF, F.Data, F.Numero");
+    return {selectFichasFaturamento() + w.text() + s(" ORDER BY ") + ordem, w.params()};
 }
 
 } // namespace lavrix::billing

@@ -82,4 +82,16 @@ ConsultaFaturamento MontaTotalFaturamento(const CriteriosFaturamento& c, const A
 ConsultaFaturamento MontaGruposFaturamento(const CriteriosFaturamento& c, const AmbienteFaturamento& a, bool likeSetor,
                                            bool porSetor);
 
+// The time sheets of an issued invoice (Status 1): those whose Fatura is the
+// number, or, with a receivable list, those of the list's active links; of
+// the client when given; in the grouping's order.
+struct FiltroFaturaEmitida {
+    QString numero;
+    QList<int> listaCpr;
+    QString cliente;
+    bool agrupaPasta = false;
+    bool agrupaConta = false;
+};
+ConsultaFaturamento MontaPesquisaFaturaEmitida(const FiltroFaturaEmitida& f);
+
 } // namespace lavrix::billing

@@ -4,11 +4,14 @@
 #include "billing/data/layoutfaturafichadados.h"
 #include "billing/data/populagrupo.h"
 #include "billing/reports/faturaagrupada.h"
+#include "billing/reports/capafatura.h"
 #include "billing/reports/empresafatura.h"
 #include "billing/reports/recibohonorarios.h"
 #include "billing/rules/escolhalayoutfatura.h"
+#include "billing/rules/pesquisafaturaemitida.h"
 #include "billing/screens/acoesfaturaficha.h"
 #include "billing/screens/faturaagrupadatela.h"
+#include "billing/screens/panels/painelcancelafatura.h"
 #include "billing/screens/panels/painelfiltrosfatura.h"
 #include "billing/screens/panels/painelopcoesfatura.h"
 #include "billing/screens/tform_fatura.h"
@@ -24,6 +27,7 @@
 #include "platform/text/texthelpers.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/reports/relatorios.h"
+#include "ui_common/telarelquillon.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -117,6 +121,7 @@ FaturaFichaImpressa MontaFaturaFichaImpressa(TForm_Fatura& t, const OpcoesImpres
     f.percRetSemDesc = dm.LeParametroLogico(s("PercRetSemDesc"));
     f.inglesRetencaoReais = t.opcoes->cbInglesRetencaoReais->isChecked();
     f.hoje = QDate::currentDate();
+    if (o.reimpressao) f.percentuaisEmitidos = t.PercRetencao;
     timesheet::RecalculaRetencaoReimpressao(f);
     if (!f.cliente.isEmpty()) {
         const FiguraFatura& g = f.figura;
@@ -276,6 +281,98 @@ void GuardaFaturaGeradaNoGED(TForm_Fatura& t, const QString& numero, const QList
             ui_common::GravaPDFGED(&t, *r, s("Fatura_") + numero, s("CPR"), QString::number(id),
                                    s("Fatura de Ficha Tempo ") + numero);
     }
+}
+
+namespace {
+
+// The reprint's discount and the figures it gives.
+void descontoReimpressao(TForm_Fatura& t, const FichaFaturamento& primeira)
+{
+    EntradaDescontoReimpressao e;
+    if (t.opcoes->chkDescManual->isChecked()) e.manual = DescontoManualDigitado(t.opcoes->edtDescManual->text()).value_or(Currency());
+    e.totalBruto = t.Figura.TotalBruto;
+    e.numero = t.cancela->Edit2->text();
+    e.tipoDoc = t.cancela->Edt_TipoFat->text().trimmed();
+    e.cliente = primeira.cliente;
+    t.DescontoPrevia = DescontoReimpressao(core::database(), e);
+    FiguraFatura& g = t.Figura;
+    g.PercDesconto = t.DescontoPrevia.perc();
+    g.ValorDesconto = t.DescontoPrevia.de(g.TotalBruto);
+    g.ValorLiquido = g.TotalBruto - g.ValorDesconto - g.TotalRetencao;
+}
+
+// After a reprinted invoice: the installation's cover letter, or the cover when asked for.
+void capaReimpressao(TForm_Fatura& t, const FichaFaturamento& atual)
+{
+    const QString perfil = core::datamGer().instalacao();
+    if (ui_common::InstalacaoComCapas(perfil)) {
+        ui_common::OfereceCapaFatura(perfil, t.NumeroFaturaImpressa, atual.setor, atual.cliente);
+        return;
+    }
+    if (!t.cancela->chkCapaFatura->isChecked()) return;
+    timesheet::CapaFatura c = timesheet::LeCapaFatura(core::database(), atual.cliente, {});
+    c.empresa = LeEmpresaFatura(t.UnidadeRodape);
+    c.unidadeRodape = t.UnidadeRodape;
+    c.numero = t.NumeroFaturaImpressa;
+    c.emissao = QDate::currentDate();
+    c.vencimento = t.filtros->MaskEdit3->text();
+    ui_common::ExibeRelatorio(*timesheet::repCapa(c), s("CAPA"));
+}
+
+} // namespace
+
+void ReimprimeFaturaFicha(TForm_Fatura& t, bool recibo)
+{
+    using namespace impressaoficha;
+    const FichaFaturamento* atual = t.fichaAtual();
+    t.EmReimpressao = true;
+    if (!atual || !ConfereUnidadeRodape(t)) return;
+    if (!recibo && !t.multiplasMoedas()) t.AjustaMoedaCliente();
+    descontoReimpressao(t, t.fichas().front());
+
+    OpcoesLayoutFatura ol = opcoesLayoutDaTela(t);
+    ol.reimpressaoAgrupada = t.cancela->chbLayoutnovo->isChecked();
+    const LayoutFaturaFicha layout = EscolheLayoutFatura(recibo ? CaminhoFatura::ReimpressaoRecibo : CaminhoFatura::ReimpressaoFatura,
+                                                         ol, t.ClienteIngles, core::datamGer().instalacao());
+    if (layout == LayoutFaturaFicha::repGrupo) {
+        t.NumeroFaturaImpressa = t.cancela->Edit2->text().trimmed();
+        const QString cliente = core::session().clientCode.isEmpty() ? t.cancela->edtClienteCanc->text().trimmed()
+                                                                     : core::session().clientCode;
+        const std::vector<LinhaGrupoFatura> linhas =
+            PopulaGrupoReimpressao(core::database(), t.NumeroFaturaImpressa, cliente, OpcoesGrupoDaTela(t));
+        const QString conta = linhas.empty() ? atual->prConta : linhas.front().prConta;
+        const QString doGrupo = linhas.empty() ? atual->cliente : linhas.front().cliente;
+        core::GravaSeg(s("ReimpFatura1/Fatura"), s("Imprimir"), conta, t.NumeroFaturaImpressa, doGrupo);
+        auto r = repGrupo(linhas, OpcoesFaturaAgrupadaDaTela(t, t.NumeroFaturaImpressa, true, doGrupo));
+        ui_common::ExibeRelatorio(*r, s("FATURA"));
+        capaReimpressao(t, *atual);
+        return;
+    }
+    t.NumeroFaturaImpressa = atual->fatura;
+    OpcoesImpressaoFatura o;
+    o.numero = t.NumeroFaturaImpressa;
+    o.reimpressao = true;
+    o.unidadeRodape = t.UnidadeRodape;
+    const FaturaFichaImpressa f = MontaFaturaFichaImpressa(t, o);
+    if (recibo && (t.opcoes->Ck_fatOutrocli->isChecked() || t.opcoes->chbAgrupaClientes->isChecked()))
+        auditaImpressao("ReimpRec1/Fatura", *atual, t.ClienteGrupo);
+    else if (recibo)
+        auditaImpressao("ReimpRec2/Fatura", *atual, atual->cliente);
+    else if (!f.cliente.isEmpty())
+        auditaImpressao("ReimpFatura2/Fatura", *atual, t.ClienteGrupo);
+    auto r = layoutDaFatura(layout, f);
+    ui_common::ExibeRelatorio(*r, recibo ? s("RECIBO") : s("FATURA"));
+    if (!recibo) capaReimpressao(t, *atual);
+}
+
+void ImprimeComprovanteExportacao(TForm_Fatura& t, const QString& lote)
+{
+    OpcoesImpressaoFatura o;
+    o.titulo = s("Comprovante de exportação número ") + lote + s(" de Fichas Tempo");
+    o.resumo = false;
+    o.unidadeRodape = t.UnidadeRodape;
+    auto r = timesheet::QuickRep2(MontaFaturaFichaImpressa(t, o));
+    ui_common::ExibeRelatorio(*r, s("COMPROVANTE"));
 }
 
 } // namespace lavrix::billing

@@ -25,6 +25,13 @@ timesheet::FaturaFichaImpressa MontaFaturaFichaImpressa(TForm_Fatura& t, const O
 
 // "F", "FI", "R" or "RI".
 void ImprimeFaturaFicha(TForm_Fatura& t, const QString& botao);
+// "Fatura" or "Recibo" of the page "Cancela/Reimprime Fatura": the issued
+// invoice listed by its search, with the invoicing page's options, its
+// audit row and, after the invoice, its cover.
+void ReimprimeFaturaFicha(TForm_Fatura& t, bool recibo);
+// The voucher of a time-sheet export: the Portuguese layout without its
+// summary band, titled with the batch code.
+void ImprimeComprovanteExportacao(TForm_Fatura& t, const QString& lote);
 // The invoice (or the receipt) just generated, on screen, titled with its number.
 void ImprimeFaturaGerada(TForm_Fatura& t, bool recibo, const QString& numero);
 // The PDF of the invoice just generated stored in the document store under

@@ -3,6 +3,11 @@
 #include "billing/data/fichasfaturamento.h"
 #include "billing/rules/opcoesfatura.h"
 #include "billing/screens/acoesfaturaficha.h"
+#include "billing/screens/cancelafaturatela.h"
+#include "billing/screens/exportacaofichastela.h"
+#include "billing/screens/impressaofaturaficha.h"
+#include "billing/screens/panels/painelcancelafatura.h"
+#include "billing/screens/panels/painelexportafichas.h"
 #include "billing/screens/panels/painelfiltrosfatura.h"
 #include "billing/screens/panels/painelopcoesfatura.h"
 #include "billing/screens/tfrm_faturamento_ft_selecionar.h"
@@ -113,11 +118,9 @@ void TForm_Fatura::montaTela()
     PageControl1->setObjectName(s("PageControl1"));
     PageControl1->addTab(montaPaginaFatura(), s("Fatura"));
     // Issued-invoice reprint and cancellation, and the transfer file.
-    auto* cancela = new QWidget(PageControl1);
-    cancela->setObjectName(s("tsCancela"));
+    cancela = new PainelCancelaFatura(PageControl1);
     PageControl1->addTab(cancela, s("Cancela/Reimprime Fatura"));
-    auto* exporta = new QWidget(PageControl1);
-    exporta->setObjectName(s("tsExportar"));
+    exporta = new PainelExportaFichas(PageControl1);
     PageControl1->addTab(exporta, s("Exportar Fichas"));
 
     BtOk = botaoAcaoFatura(this, s("&OK"), "BtOk");
@@ -264,6 +267,32 @@ void TForm_Fatura::ligaTela()
         if (ModoCentral && m_atualizaCentral) m_atualizaCentral();
         close();
     });
+    ui::conecta(exporta->SpeedButton8, &QToolButton::clicked, this, [this] { EscolheArquivoTransferencia(*this); });
+    ui::conecta(exporta->Button2, &QPushButton::clicked, this, [this] { AbreArquivoTransferencia(*this); });
+    ui::conecta(exporta->Button1, &QPushButton::clicked, this, [this] { TransfereFichas(*this); });
+    ui::conecta(cancela->SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+    ui::conecta(cancela->SpeedButton12, &QToolButton::clicked, this, [this] { SpeedButton12Click(); });
+    ui::conecta(cancela->SpeedButton13, &QToolButton::clicked, this, [this] { SpeedButton13Click(); });
+    ui::conecta(cancela->BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    ui::conecta(cancela->SB_BuscaCliente, &QToolButton::clicked, this, [this] {
+        if (const auto c = ui_common::escolheCliente(cancela->edtClienteCanc->text(), false)) {
+            cancela->edtClienteCanc->setText(*c);
+            cancela->edtClienteCanc->setFocus();
+            if (!c->isEmpty()) SpeedButton2Click();
+        }
+    });
+    // A changed number, type or client leaves nothing to reprint or cancel until the next search.
+    const auto desabilita = [this] {
+        for (QWidget* w : std::initializer_list<QWidget*>{cancela->SpeedButton12, cancela->SpeedButton13, cancela->BitBtn3})
+            w->setEnabled(false);
+    };
+    connect(cancela->Edit2, &QLineEdit::textChanged, this, desabilita);
+    connect(cancela->Edt_TipoFat, &QLineEdit::textChanged, this, desabilita);
+    connect(cancela->edtClienteCanc, &QLineEdit::textChanged, this, [this, desabilita] {
+        FechaTabelas();
+        desabilita();
+    });
+    ui::conecta(cancela->edtClienteCanc, &QLineEdit::editingFinished, this, [this] { filtros->AbreContasCliente(); });
     connect(DBGrid1->view()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { ui::executa(this, [this] { selecaoDaGrade(); }); });
 }
@@ -286,6 +315,8 @@ void TForm_Fatura::FormCreate()
     ui_common::ConfiguraComponentes(this);
     core::travaCliente(filtros->Editraz);
     core::travaCliente(filtros->SpeedButton1);
+    core::travaCliente(cancela->edtClienteCanc);
+    core::travaCliente(cancela->SB_BuscaCliente);
     ui_common::RestauraLayoutGrid(this, DBGrid1);
     habilitaAcoes(false);
     BitBtn2->setEnabled(false);
@@ -356,8 +387,35 @@ void TForm_Fatura::SpeedButton3Click()
     RefazPesquisa();
 }
 
+void TForm_Fatura::SpeedButton2Click() { ProcuraFaturaEmitida(*this); }
+void TForm_Fatura::SpeedButton12Click() { ReimprimeFaturaFicha(*this, false); }
+void TForm_Fatura::SpeedButton13Click() { ReimprimeFaturaFicha(*this, true); }
+void TForm_Fatura::BitBtn3Click() { CancelaFaturaDaTela(*this); }
+
+void TForm_Fatura::abreCancelamento(const QString& numero)
+{
+    PageControl1->setCurrentWidget(cancela);
+    cancela->Edit2->setText(numero);
+    SpeedButton2Click();
+}
+
+void TForm_Fatura::defineFichas(std::vector<FichaFaturamento> fichas)
+{
+    m_fichas = std::move(fichas);
+    m_listaAberta = true;
+    mostraFichas();
+    StatusBar1Panel2->setText(QString::number(m_fichas.size()));
+}
+
+void TForm_Fatura::mascaraValores(const QString& mascara)
+{
+    const int colunaValor = int(std::size(kColunasFatura)) - 1;
+    DBGrid1->updateColumn(colunaValor, [&](ui_common::GridColumn& col) { col.mask = mascara; });
+}
+
 void TForm_Fatura::RefazPesquisa()
 {
+    EmReimpressao = false;
     const CriteriosFaturamento c = criterios();
     const AmbienteFaturamento a = ambiente();
     if (const auto falha = ValidaPesquisaFaturamento(c, a)) {
@@ -384,14 +442,14 @@ void TForm_Fatura::RefazPesquisa()
     o.dataCambio = dataCompleta(filtros->edtDataCambio->text()).value_or(QDate::currentDate());
     m_fichas = LeFichasFaturamento(core::database(), MontaPesquisaFaturamento(c, a), o);
     m_listaAberta = true;
-    const int colunaValor = int(std::size(kColunasFatura)) - 1;
-    DBGrid1->updateColumn(colunaValor, [&](ui_common::GridColumn& col) { col.mask = mascaraValorFicha(m_multiplasMoedas, c.moeda); });
+    mascaraValores(mascaraValorFicha(m_multiplasMoedas, c.moeda));
     mostraFichas();
 
     StatusBar1Panel2->setText(QString::number(m_fichas.size()));
     if (m_ajuste.listaNaoRevisadas)
         FichasRevisadas = std::all_of(m_fichas.begin(), m_fichas.end(), [](const FichaFaturamento& f) { return f.revisado; });
     habilitaAcoes(!m_fichas.empty());
+    exporta->Button2->setEnabled(!m_fichas.empty());
     ClienteIngles = false;
     const QString outro = opcoes->EditOutro_cli->text().trimmed();
     const auto ingOutro = opcoes->Ck_fatOutrocli->isChecked() && !outro.isEmpty()
@@ -473,6 +531,7 @@ void TForm_Fatura::FechaTabelas()
     BitBtn2->setEnabled(false);
     BitBtn1->setEnabled(false);
     Btn_MultiFT->setEnabled(false);
+    exporta->Button2->setEnabled(false);
     SelecaoPastas.clear();
     filtros->mostraMultiSelecao(false);
 }

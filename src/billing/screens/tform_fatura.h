@@ -7,12 +7,15 @@
 #include "billing/record/figurafatura.h"
 #include "billing/record/fichafaturamento.h"
 #include "billing/rules/ajustefatura.h"
+#include "billing/rules/exportacaofichas.h"
 #include "billing/rules/pesquisafaturamento.h"
 #include "billing/rules/retencaofatura.h"
+#include "core/money/retencoes.h"
 
 #include <QDate>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -30,6 +33,8 @@ class Grid;
 
 namespace lavrix::billing {
 
+class PainelCancelaFatura;
+class PainelExportaFichas;
 class PainelFiltrosFatura;
 class PainelOpcoesFatura;
 
@@ -44,6 +49,18 @@ public:
 
     // "&Procurar".
     void SpeedButton3Click();
+    // The page "Cancela/Reimprime Fatura": "&Procurar", "Fatura", "Recibo"
+    // and "&Cancelar Fatura".
+    void SpeedButton2Click();
+    void SpeedButton12Click();
+    void SpeedButton13Click();
+    void BitBtn3Click();
+    // The billing central's way in: that page current, the number typed and searched.
+    void abreCancelamento(const QString& numero);
+    // The list replaced by the time sheets given (an issued invoice's).
+    void defineFichas(std::vector<FichaFaturamento> fichas);
+    // The display mask of the list's value column.
+    void mascaraValores(const QString& mascara);
     // The search again with the selection in force (SelecaoFichas).
     void RefazPesquisa();
     // The numbers of the rows marked in the grid.
@@ -93,9 +110,21 @@ public:
     // The client of the first invoice group of the last preview.
     QString ClienteGrupo;
     bool ClienteIngles = false;
+    // The listed time sheets are an issued invoice's (the layouts take client
+    // and totals from them).
+    bool EmReimpressao = false;
+    // The receivables through whose links the issued invoice was found.
+    QList<int> ListaCprFatura;
+    QString NumeroFaturaImpressa;
+    // The issued receivables' tax percents, for a reprint in another currency.
+    std::optional<core::ValoresRetencao> PercRetencao;
 
     PainelFiltrosFatura* filtros;
     PainelOpcoesFatura* opcoes;
+    PainelCancelaFatura* cancela;
+    PainelExportaFichas* exporta;
+    // The transfer file "&Abrir" opened for "&Transferir".
+    ArquivoTransferenciaFichas ArquivoTransferencia;
     QTabWidget* PageControl1;
     ui_common::Grid* DBGrid1;
     ui_common::Grid* DBGrid2;
