@@ -2,6 +2,8 @@
 
 #include "platform/text/texthelpers.h"
 
+#include <QHash>
+
 namespace lavrix::billing {
 
 using ::lavrix::text::s;
@@ -26,8 +28,11 @@ dados::FiltroPastasFatCont filtroDaLinhaFatCont(const LinhaPlanilha& l, const Fi
     return d;
 }
 
+// The governing contracts' descriptions of one list, each read once.
+using DescricoesFatCont = QHash<QString, QString>;
+
 QString entradaPastaFatCont(db::Database& db, const dados::PastaFatCont& p, bool numeroProprio,
-                            const ContratoVigente& contratoVigente)
+                            const ContratoVigente& contratoVigente, DescricoesFatCont& descricoes)
 {
     QString e = p.processo + s("; Outra Parte: ");
     e += p.semOutraParte ? s("Não informada; Descrição: ") : p.outraParte + s("; Descrição: ");
@@ -40,8 +45,11 @@ QString entradaPastaFatCont(db::Database& db, const dados::PastaFatCont& p, bool
     }
     if (p.contrato.isEmpty()) return e + s("Não informado.");
     QString descricao;
-    if (const QString vigente = contratoVigente(p.cliente, p.prConta, p.codigoComp); !vigente.isEmpty())
-        descricao = dados::DescricaoContratoFatCont(db, vigente);
+    if (const QString vigente = contratoVigente(p.cliente, p.prConta, p.codigoComp); !vigente.isEmpty()) {
+        auto it = descricoes.find(vigente);
+        if (it == descricoes.end()) it = descricoes.insert(vigente, dados::DescricaoContratoFatCont(db, vigente));
+        descricao = *it;
+    }
     e += descricao.isEmpty() ? p.contrato : p.contrato + s(" - ") + descricao;
     return e + s(".");
 }
@@ -66,10 +74,11 @@ QString RetornaProcessos(db::Database& db, const LinhaPlanilha& linha, const Fil
 {
     const std::vector<dados::PastaFatCont> pastas = dados::SelecionaPastasFatCont(db, filtroDaLinhaFatCont(linha, filtro));
     QString lista;
+    DescricoesFatCont descricoes;
     if (!pastas.empty()) {
         lista = kCrFatCont;
         for (const dados::PastaFatCont& p : pastas)
-            lista += entradaPastaFatCont(db, p, filtro.numeroProprio, contratoVigente) + kCrFatCont;
+            lista += entradaPastaFatCont(db, p, filtro.numeroProprio, contratoVigente, descricoes) + kCrFatCont;
     }
     const QString n = QString::number(pastas.size());
     const QString periodo = s(" no periodo entre ") + filtro.inicioTexto + s(" e ") + filtro.fimTexto + s(".");
