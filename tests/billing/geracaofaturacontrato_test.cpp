@@ -194,6 +194,34 @@ TEST_P(GeracaoFatCont, NewReceivableValues)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TCPR' AND Operacao = 'Inserir' AND Par1 = 'PREV'"), 6);
 }
 
+TEST_P(GeracaoFatCont, PanelClientInstallationTakesTheNotesSector)
+{
+    struct Caso {
+        const char* numdoc;
+        int tipoPrimeira;
+        const char* centro;
+    };
+    // A line of kind 1 writes notes and leaves its sector; other kinds keep the earlier run's.
+    const Caso casos[] = {{"501", 1, "S5"}, {"502", 5, "S0"}};
+    for (const Caso& c : casos) {
+        PedidoFaturaContrato p = pedido(QString::fromLatin1(c.numdoc),
+                                        {linhaFatCont("C2", "K1", "S5", 10, c.tipoPrimeira), linhaFatCont("C1", "K1", "S6", 20, 5)});
+        p.perfil = "Orvane";
+        p.clientePainel = "C1";
+        p.setorHistorico = "S0";
+        const ResultadoFaturaContrato r = GeraFaturaContrato(db(), p);
+        ASSERT_TRUE(r.gerada) << r.erro.toStdString();
+        EXPECT_EQ(r.setorHistorico, QString::fromLatin1(c.centro));
+        db::Query q = db().select("SELECT Cliente, Centro, Valor_Or, Moeda FROM Rirod_ContaPR WHERE Cpr_ident = :id",
+                                  {{"id", r.cprIdent}});
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.text("Cliente"), "C1");
+        EXPECT_EQ(q.text("Centro"), QString::fromLatin1(c.centro));
+        EXPECT_EQ(q.money("Valor_Or"), Currency(20));
+        EXPECT_EQ(q.text("Moeda"), "R$");
+    }
+}
+
 TEST_P(GeracaoFatCont, OpenReceivableGrowsByTheSelectionAndItsGrowthIsApportioned)
 {
     struct Caso {
