@@ -11,6 +11,7 @@
 #include "platform/text/texthelpers.h"
 #include "support/screentest.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -184,6 +185,28 @@ TEST_P(TelaFatContTest, HiddenCentralModeSearchesWithoutShowing)
     EXPECT_EQ(t->linhas().size(), 1u);
     EXPECT_FALSE(t->isVisible());
     delete guarda.data();
+}
+
+TEST_P(TelaFatContTest, DetailsPanelNumbersAndRefusesBeforeAsking)
+{
+    umaPasta();
+    db().exec(s("UPDATE Rirod_Default_ SET NotaF = 41"));
+    auto* t = abre();
+    EXPECT_FALSE(find<QWidget>(t, s("PainelGeracao"))->isVisibleTo(t));
+    marca(t, "FatAtivos");
+    click(t, s("Button1"));
+    ASSERT_EQ(find<QTableWidget>(t, s("DBGrid1"))->rowCount(), 1);
+    EXPECT_TRUE(find<QWidget>(t, s("PainelGeracao"))->isVisibleTo(t));
+    // The client field belongs to the installation that names it on the panel.
+    EXPECT_FALSE(find<QLineEdit>(t, s("Edit5"))->isVisibleTo(t));
+    EXPECT_EQ(find<QLineEdit>(t, s("edtDesconto"))->text(), s("0,00"));
+    click(t, s("SpeedButton5"));
+    EXPECT_EQ(find<QLineEdit>(t, s("Edit26"))->text(), s("42"));
+    // No date typed: refused before any question, the due date focused.
+    click(t, s("Button2"));
+    EXPECT_EQ(prompts.texts(), QStringList{s("Data de Vencimento Incorreta.")});
+    EXPECT_EQ(QApplication::focusWidget(), find<QLineEdit>(t, s("MaskEdit3")));
+    EXPECT_EQ(db().scalar(s("SELECT COUNT(*) FROM Rirod_ContaPR")).toInt(), 0);
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaFatContTest);

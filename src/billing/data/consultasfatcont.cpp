@@ -30,4 +30,29 @@ std::optional<int> diaFaturamentoCliente(db::Database& db, const QString& client
     return q.text(s("DiaFat")).trimmed().toInt();
 }
 
+QStringList moedasFatCont(db::Database& db)
+{
+    QStringList out{s("R$")};
+    db::Query q = db.select(s("SELECT DISTINCT Simbolo FROM Rirod_Moeda WHERE Simbolo IS NOT NULL ORDER BY Simbolo"));
+    while (q.next())
+        if (const QString m = q.text(s("Simbolo")).trimmed(); !m.isEmpty() && !out.contains(m)) out << m;
+    return out;
+}
+
+QString moedaContratoFatCont(db::Database& db, const QString& contrato)
+{
+    if (contrato.isEmpty()) return {};
+    return db.scalar(s("SELECT Moeda FROM Rirod_Contratos WHERE Numero = :n"), {{s("n"), contrato}}).toString().trimmed();
+}
+
+AjustesGeracaoFatCont ajustesGeracaoFatCont(db::Database& db)
+{
+    AjustesGeracaoFatCont a;
+    db::Query q = db.select(s("SELECT RetemCRDtEmissao, DataFatMov FROM Rirod_Default_ ORDER BY Id LIMIT 1"));
+    if (!q.next()) return a;
+    a.retemDataEmissao = q.toInt(s("RetemCRDtEmissao")) != 0;
+    a.marcaMovimentos = !q.isNull(s("DataFatMov"));
+    return a;
+}
+
 } // namespace lavrix::billing::dados

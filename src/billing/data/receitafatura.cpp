@@ -19,15 +19,32 @@ QVariant textoOuNuloFatura(const QString& t) { return t.isEmpty() ? QVariant() :
 
 QVariant dataFatura(const QDate& d) { return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant(); }
 
+// The twelve tax accounts of the client's receivable.
+db::Params contasImpostoFatura(db::Database& db, const QString& cliente)
+{
+    const bool orgaoPublico =
+        db.scalar(s("SELECT Orgao_Publico FROM VW_Rirod_Clientes WHERE Codigo = :c"), {{s("c"), cliente}}).toInt() == 1;
+    const core::ContasImpostos c = core::ContasContabeisImpostos(orgaoPublico);
+    return {{s("dir"), contaImpostoFatura(c.ir.debito)},
+            {s("cir"), contaImpostoFatura(c.ir.credito)},
+            {s("dcsll"), contaImpostoFatura(c.csll.debito)},
+            {s("ccsll"), contaImpostoFatura(c.csll.credito)},
+            {s("dcofins"), contaImpostoFatura(c.cofins.debito)},
+            {s("ccofins"), contaImpostoFatura(c.cofins.credito)},
+            {s("dpis"), contaImpostoFatura(c.pis.debito)},
+            {s("cpis"), contaImpostoFatura(c.pis.credito)},
+            {s("diss"), contaImpostoFatura(c.iss.debito)},
+            {s("ciss"), contaImpostoFatura(c.iss.credito)},
+            {s("dinss"), contaImpostoFatura(c.inss.debito)},
+            {s("cinss"), contaImpostoFatura(c.inss.credito)}};
+}
+
 } // namespace
 
 int InsereReceitaFatura(db::Database& db, const ReceitaFatura& r)
 {
-    const bool orgaoPublico =
-        db.scalar(s("SELECT Orgao_Publico FROM VW_Rirod_Clientes WHERE Codigo = :c"), {{s("c"), r.cliente}}).toInt() == 1;
-    const core::ContasImpostos c = core::ContasContabeisImpostos(orgaoPublico);
     const core::ValoresRetencao& t = r.retencoes;
-    const db::Params v{{s("numdoc"), r.numdoc},
+    db::Params v{{s("numdoc"), r.numdoc},
                        {s("cliente"), r.cliente},
                        {s("numdocor"), r.numDocOr},
                        {s("moeda"), r.moeda},
@@ -54,19 +71,8 @@ int InsereReceitaFatura(db::Database& db, const ReceitaFatura& r)
                        {s("conta"), r.conta},
                        {s("contrato"), r.contrato},
                        {s("rate"), r.identRate},
-                       {s("nosso"), r.nossoNumero},
-                       {s("dir"), contaImpostoFatura(c.ir.debito)},
-                       {s("cir"), contaImpostoFatura(c.ir.credito)},
-                       {s("dcsll"), contaImpostoFatura(c.csll.debito)},
-                       {s("ccsll"), contaImpostoFatura(c.csll.credito)},
-                       {s("dcofins"), contaImpostoFatura(c.cofins.debito)},
-                       {s("ccofins"), contaImpostoFatura(c.cofins.credito)},
-                       {s("dpis"), contaImpostoFatura(c.pis.debito)},
-                       {s("cpis"), contaImpostoFatura(c.pis.credito)},
-                       {s("diss"), contaImpostoFatura(c.iss.debito)},
-                       {s("ciss"), contaImpostoFatura(c.iss.credito)},
-                       {s("dinss"), contaImpostoFatura(c.inss.debito)},
-                       {s("cinss"), contaImpostoFatura(c.inss.credito)}};
+                       {s("nosso"), r.nossoNumero}};
+    v.insert(contasImpostoFatura(db, r.cliente));
     const int id =
         db.scalar(s("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, TipodocOr, NumDocOr, Moeda, Valor, Valor_Or, "
                     "Dt_aceite, Dt_Vencim, Dt_Progr, Valor_pg, Multa, Juros, Desconto, Centro, Tipolan, Baixado, Dt_baixa, "
@@ -81,6 +87,27 @@ int InsereReceitaFatura(db::Database& db, const ReceitaFatura& r)
             .toInt();
     core::AplicaRateioPadraoCPR(db, id);
     return id;
+}
+
+void AtualizaReceitaFaturaAberta(db::Database& db, int cprIdent, const QString& cliente, const CrescimentoReceita& c)
+{
+    const core::ValoresRetencao& t = c.retencoes;
+    db::Params v = contasImpostoFatura(db, cliente);
+    v.insert({{s("valor"), c.valor.toVariant()},
+              {s("valoror"), c.valorOr.toVariant()},
+              {s("obs"), c.obs},
+              {s("irrf"), t.irrf.toVariant()},
+              {s("csll"), t.csll.toVariant()},
+              {s("pis"), t.pis.toVariant()},
+              {s("cofins"), t.cofins.toVariant()},
+              {s("iss"), t.iss.toVariant()},
+              {s("inss"), t.inss.toVariant()},
+              {s("id"), cprIdent}});
+    db.exec(s("UPDATE Rirod_ContaPR SET Valor = :valor, Valor_Or = :valoror, Obs = :obs, Irrf = :irrf, CSLL = :csll, "
+              "PIS = :pis, COFINS = :cofins, ISS = :iss, INSS = :inss, DCSLL = :dcsll, CCSLL = :ccsll, "
+              "DCOFINS = :dcofins, CCOFINS = :ccofins, DPIS = :dpis, CPIS = :cpis, DISS = :diss, CISS = :ciss, "
+              "DINSS = :dinss, CINSS = :cinss, DIR = :dir, CIR = :cir WHERE Cpr_ident = :id"),
+            v);
 }
 
 void GravaRateioFatura(db::Database& db, int cprIdent, const QList<QPair<QString, Currency>>& linhas)

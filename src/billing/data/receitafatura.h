@@ -47,6 +47,16 @@ struct ReceitaFatura {
 // sector's default formula.
 int InsereReceitaFatura(db::Database& db, const ReceitaFatura& r);
 
+// An open receivable's new figures when a later invoice grows it.
+struct CrescimentoReceita {
+    Currency valor;
+    Currency valorOr;
+    QString obs;
+    core::ValoresRetencao retencoes;
+};
+// Writes them and the tax accounts by the client's Orgao_Publico.
+void AtualizaReceitaFaturaAberta(db::Database& db, int cprIdent, const QString& cliente, const CrescimentoReceita& c);
+
 // The apportionment rows of a receivable (sector, amount).
 void GravaRateioFatura(db::Database& db, int cprIdent, const QList<QPair<QString, Currency>>& linhas);
 

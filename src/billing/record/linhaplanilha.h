@@ -30,6 +30,16 @@ struct LinhaPlanilha {
     QString comarca;
     QString uf;
     QString nomeCli; // the client's corporate name (final selection)
+    QString setorExt; // the sector's description
+    // Guaranteed-minimum lines: the folder, its rule, whether the line bills
+    // the remaining balance, and the value before the rule's discount.
+    std::optional<int> idPasta;
+    std::optional<int> idFatMinimo;
+    bool fatSaldo = false;
+    std::optional<Currency> valorOr;
+    // The folders the line bills as text, computed once when the worksheet
+    // is shown (empty when the screen does not describe them).
+    QString extProcesso;
 };
 
 } // namespace lavrix::billing

@@ -15,7 +15,8 @@ bool TemAjusteFaturamento(const QString& perfil, DiferencaFaturamento diferenca)
         {"Marvik", D::FaixasPercentuais},  {"Orvane", D::IdentMovimento},
         {"Zeph", D::VencimentoPeloDiaFat}, {"Merrow|Zeph", D::DescritivoMarcado},
         {"Zeph", D::ContaMarcada},         {"Fesko", D::TituloProjetos},
-        {"Marvik", D::AcessoProprio},
+        {"Marvik", D::AcessoProprio},      {"Orvane", D::ClienteDoPainel},
+        {"Ulvest", D::ObservacaoHonorarios}, {"Ulmo*", D::ImprimeQualquerStatus},
     };
     return core::DiferencaDoPerfil(tabela, perfil, diferenca) != nullptr;
 }

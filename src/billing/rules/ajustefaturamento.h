@@ -29,6 +29,15 @@ enum class DiferencaFaturamento {
     TituloProjetos,
     // The billing access code of the installation.
     AcessoProprio,
+    // Contract invoices: the client is chosen on the detail panel (lines of
+    // several clients may be billed together), the billed folders receive
+    // notes, and the receivable takes the notes' sector, the current line's
+    // value as its original value and the currency "R$".
+    ClienteDoPainel,
+    // Contract invoices: the observation is the signed fee text.
+    ObservacaoHonorarios,
+    // Contract invoices: printed whatever the receivable's status.
+    ImprimeQualquerStatus,
 };
 
 bool TemAjusteFaturamento(const QString& perfil, DiferencaFaturamento diferenca);

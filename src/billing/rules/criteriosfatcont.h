@@ -16,6 +16,7 @@ struct CriteriosFatCont {
     bool fatCond = false;
     bool fatLitis = false;
     bool fatMinimo = false; // guaranteed minimum: not evaluated here
+    QString mesAno;         // its month, "MM/YYYY"
 
     // Filters (each only when filled).
     QString cliente;

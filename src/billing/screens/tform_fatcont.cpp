@@ -4,6 +4,10 @@
 #include "billing/reports/empresafatura.h"
 #include "billing/rules/ajustefaturamento.h"
 #include "billing/screens/acoesfatcont.h"
+#include "billing/screens/geracaofatconttela.h"
+#include "billing/screens/panels/paineldetalhesfatcont.h"
+#include "core/datamodule/prazoscontratos.h"
+#include "ui_common/pickers/tform_entrfin.h"
 #include "billing/screens/panels/painelfiltrosfatcont.h"
 #include "core/access/access.h"
 #include "core/access/accesscodes.h"
@@ -31,6 +35,8 @@
 #include <QCheckBox>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace lavrix::billing {
 
 using ::lavrix::text::s;
@@ -38,13 +44,6 @@ using ::lavrix::text::s;
 namespace {
 
 enum ColunaFatCont { FcColCliente, FcColConta, FcColSetor, FcColValor, FcColDescricao, FcNumColunas };
-
-QLabel* fatcontRotulo(const char* nome)
-{
-    auto* l = new QLabel(s("0"));
-    l->setObjectName(s(nome));
-    return l;
-}
 
 QPushButton* fatcontBotao(const char* nome, const QString& legenda)
 {
@@ -84,45 +83,14 @@ TForm_FatCont::TForm_FatCont(db::Database db, QWidget* parent)
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     esquerda->addWidget(DBGrid1, 1);
 
-    // The "Detalhes" area (generation) and the cancellation tab.
+    // The "Detalhes" tab (generation) and the cancellation tab.
     PageControl1 = new QTabWidget;
     PageControl1->setObjectName(s("PageControl1"));
-    PainelGeracao = new QWidget;
-    PainelGeracao->setObjectName(s("PainelGeracao"));
-    auto* g = new QVBoxLayout(PainelGeracao);
-    auto* contadores = new QHBoxLayout;
-    lblPesquisada = fatcontRotulo("lblPesquisada");
-    lblSelecionada = fatcontRotulo("lblSelecionada");
-    lblPrevista = fatcontRotulo("lblPrevista");
-    lblGerada = fatcontRotulo("lblGerada");
-    contadores->addWidget(new QLabel(s("Quantidade pesquisada:")));
-    contadores->addWidget(lblPesquisada);
-    contadores->addWidget(new QLabel(s("Quantidade selecionada:")));
-    contadores->addWidget(lblSelecionada);
-    contadores->addWidget(new QLabel(s("Quantidade prevista:")));
-    contadores->addWidget(lblPrevista);
-    contadores->addWidget(new QLabel(s("Quantidade gerada:")));
-    contadores->addWidget(lblGerada);
-    contadores->addStretch();
-    g->addLayout(contadores);
-    auto* venc = new QHBoxLayout;
-    edtVencimento = new QLineEdit;
-    edtVencimento->setObjectName(s("edtVencimento"));
-    edtVencimento->setInputMask(s("99/99/9999;_"));
-    venc->addWidget(new QLabel(s("Vencimento")));
-    venc->addWidget(edtVencimento);
-    auto* btnMarcarTodos = fatcontBotao("btnMarcarTodos", s("Marcar Todos"));
-    auto* btnGerar = fatcontBotao("btnGerar", s("Gerar Contas a Receber"));
-    auto* btnImprimir = fatcontBotao("btnImprimirListagem", s("Imprimir listagem"));
-    venc->addWidget(btnMarcarTodos);
-    venc->addWidget(btnGerar);
-    venc->addWidget(btnImprimir);
-    venc->addStretch();
-    g->addLayout(venc);
+    m_detalhes = new PainelDetalhesFatCont(m_perfil, core::datamGer().LeParametroLogico(s("MultiplasMoedas")));
     auto* detalhes = new QWidget;
     auto* dl = new QVBoxLayout(detalhes);
-    dl->addWidget(PainelGeracao);
-    PainelGeracao->hide();
+    dl->addWidget(m_detalhes);
+    m_detalhes->hide();
     PageControl1->addTab(detalhes, s("Detalhes"));
     auto* cancelamento = new QWidget;
     auto* cl = new QVBoxLayout(cancelamento);
@@ -153,6 +121,8 @@ TForm_FatCont::TForm_FatCont(db::Database db, QWidget* parent)
 
     // Creation: the units the user may choose, the installation's ticks.
     m_painel->carregaUnidades(dados::unidadesFatCont(m_db));
+    m_detalhes->carregaUnidades(dados::unidadesFatCont(m_db));
+    m_detalhes->carregaMoedas(dados::moedasFatCont(m_db));
     const core::Session& sessao = core::session();
     m_painel->unidade()->setEnabled(sessao.allUnits || sessao.unit.isEmpty());
     m_painel->limpaUnidade()->setEnabled(m_painel->unidade()->isEnabled());
@@ -165,9 +135,10 @@ TForm_FatCont::TForm_FatCont(db::Database db, QWidget* parent)
 
     ui::conecta(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     ui::conecta(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    ui::conecta(btnMarcarTodos, &QPushButton::clicked, this, [this] { marcarTodosClick(); });
-    ui::conecta(btnGerar, &QPushButton::clicked, this, [this] { acaoPosterior(&AcoesFatCont::geraContasReceber); });
-    ui::conecta(btnImprimir, &QPushButton::clicked, this, [this] { acaoPosterior(&AcoesFatCont::imprimeListagem); });
+    ui::conecta(m_detalhes, &PainelDetalhesFatCont::marcarTodosClicado, this, [this] { marcarTodosClick(); });
+    ui::conecta(m_detalhes, &PainelDetalhesFatCont::gerarClicado, this, [this] { Button2Click(); });
+    ui::conecta(m_detalhes, &PainelDetalhesFatCont::imprimirClicado, this,
+                [this] { acaoPosterior(&AcoesFatCont::imprimeListagem); });
     ui::conecta(btnCancelar, &QPushButton::clicked, this, [this] { acaoPosterior(&AcoesFatCont::cancelaFatura); });
     ui::conecta(DBGrid1, &QTableWidget::itemSelectionChanged, this, [this] { atualizaContadores(); });
     ui::conecta(m_painel, &PainelFiltrosFatCont::contaIdentificadoraClicada, this, [this] {
@@ -262,35 +233,139 @@ void TForm_FatCont::fechaPlanilha()
 {
     m_planilha->fecha();
     m_linhas.clear();
+    m_linhasPastas.clear();
     DBGrid1->setRowCount(0);
-    PainelGeracao->hide();
+    m_detalhes->hide();
 }
 
 void TForm_FatCont::mostraPlanilha()
 {
     m_linhas = m_planilha->linhas();
+    m_linhasPastas = m_copia ? m_copia->linhasBrutas() : std::vector<LinhaPlanilha>();
     const QHash<QString, QString> setores = dados::descricoesSetores(m_db);
     const QStringList assinaturas =
         TemAjusteFaturamento(m_perfil, DiferencaFaturamento::DetalheProcessos) ? LeLinhasAssinaturaFatura() : QStringList();
+    // The folders a line bills, selected once per line and kept.
+    const bool descritivo = m_painel->descritivo()->isChecked();
+    const FiltroPainelFatCont filtro = filtroPainel();
+    const ContratoVigente vigente = [](const QString& cliente, const QString& conta, const QString& pasta) {
+        return core::Get_Contrato_Default(cliente, conta, s("Cliente"), pasta);
+    };
     DBGrid1->setRowCount(int(m_linhas.size()));
     for (int i = 0; i < int(m_linhas.size()); ++i) {
-        const LinhaPlanilha& l = m_linhas[size_t(i)];
+        LinhaPlanilha& l = m_linhas[size_t(i)];
+        l.setorExt = setores.value(l.setor);
+        l.extProcesso = descritivo && l.tipo >= 0 && l.tipo <= 4 ? RetornaProcessos(m_db, l, filtro, vigente)
+                                                                 : ExtProcesso(l, m_perfil, assinaturas);
         const QString textos[] = {l.nomeCli.isEmpty() ? l.cliente : l.nomeCli, l.prConta, setores.value(l.setor, l.setor),
-                                  l.valor ? l.valor->toBr(2) : QString(), ExtProcesso(l, m_perfil, assinaturas)};
+                                  l.valor ? l.valor->toBr(2) : QString(), l.extProcesso};
         for (int col = 0; col < FcNumColunas; ++col) DBGrid1->setItem(i, col, new QTableWidgetItem(textos[col]));
         DBGrid1->item(i, FcColValor)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    lblPesquisada->setText(QString::number(m_linhas.size()));
-    lblGerada->setText(s("0"));
+    m_detalhes->mostraGeradas(0);
     atualizaContadores();
-    PainelGeracao->setVisible(!m_linhas.empty() && !m_linhas.front().cliente.isEmpty());
+    const bool comCliente = !m_linhas.empty() && !m_linhas.front().cliente.isEmpty();
+    m_detalhes->setVisible(comCliente);
+    if (comCliente)
+        m_detalhes->preparaPlanilha(m_linhas.front().cliente,
+                                    dados::moedaContratoFatCont(m_db, m_painel->criterios().contrato));
 }
 
 void TForm_FatCont::atualizaContadores()
 {
-    const QString n = QString::number(DBGrid1->selectionModel()->selectedRows().size());
-    lblSelecionada->setText(n);
-    lblPrevista->setText(n);
+    m_detalhes->mostraContadores(int(m_linhas.size()), int(DBGrid1->selectionModel()->selectedRows().size()));
+}
+
+FiltroPainelFatCont TForm_FatCont::filtroPainel() const
+{
+    const CriteriosFatCont c = m_painel->criterios();
+    FiltroPainelFatCont f;
+    f.inicioTexto = c.inicio;
+    f.fimTexto = c.fim;
+    f.inicio = QDate::fromString(c.inicio, s("dd/MM/yyyy"));
+    f.fim = QDate::fromString(c.fim, s("dd/MM/yyyy"));
+    f.statusProcesso = c.statusProcesso;
+    f.unidade = c.unidade;
+    f.pasta = c.pasta;
+    f.prConta = c.conta;
+    f.numeroProprio = m_painel->numeroProprio()->isChecked();
+    return f;
+}
+
+PedidoFaturaContrato TForm_FatCont::pedidoGeracao() const
+{
+    core::TDatam_Ger& dm = core::datamGer();
+    const CriteriosFatCont c = criterios();
+    PedidoFaturaContrato p;
+    p.usuario = core::session().userCode;
+    p.agora = QDateTime::currentDateTime();
+    p.perfil = m_perfil;
+    m_detalhes->preenche(p);
+    p.filtro = filtroPainel();
+    p.contratoFiltro = c.contrato;
+    p.unidadeFiltro = c.unidade;
+    p.umPorProcesso = c.umPorProcesso;
+    p.descritivo = m_painel->descritivo()->isChecked();
+    p.fatMinimo = c.fatMinimo;
+    p.mesAno = c.mesAno;
+    QList<int> linhas;
+    for (const QModelIndex& i : DBGrid1->selectionModel()->selectedRows()) linhas << i.row();
+    std::sort(linhas.begin(), linhas.end());
+    for (int i : linhas) p.selecionadas.push_back(m_linhas[size_t(i)]);
+    p.linhasPlanilha = int(m_linhas.size());
+    p.copiaPastas = m_linhasPastas;
+    p.utilizaRodapeUnidade = dm.LeParametroLogico(s("UtilizaRodapeUnidade"));
+    p.rateioSetor = dm.LeParametroLogico(s("RateioSetorFatProjeto"));
+    p.vinculaPastas = dm.LeParametroLogico(s("VinculaPastasComCPR"));
+    p.multiplasMoedas = c.multiplasMoedas;
+    db::Database base = m_db;
+    const dados::AjustesGeracaoFatCont a = dados::ajustesGeracaoFatCont(base);
+    p.retemDataEmissao = a.retemDataEmissao;
+    p.marcaMovimentos = a.marcaMovimentos;
+    p.unidadeUsuario = core::session().unit;
+    if (TemAjusteFaturamento(m_perfil, DiferencaFaturamento::ObservacaoHonorarios)) {
+        p.assinaturas = LeLinhasAssinaturaFatura();
+        p.descricaoTipoLan = core::DescricaoTipoLan(p.tipolan);
+    }
+    p.setorHistorico = m_setorHistorico;
+    p.modoCentral = m_modoCentral;
+    p.contratoCentral = ContratoCentral;
+    p.clienteCentral = ClienteCentral;
+    p.dataCentral = DataCentral.startOfDay();
+    return p;
+}
+
+// "Gerar Contas a Receber": the checks with their questions, then the
+// generation in one transaction, its messages after it ended.
+void TForm_FatCont::Button2Click()
+{
+    atualizaContadores();
+    m_detalhes->mostraGeradas(0);
+    const PedidoFaturaContrato p = pedidoGeracao();
+    auto recusa = [this](const RecusaFaturaContrato& r) {
+        if (r.aviso)
+            ui::warning(r.mensagem);
+        else
+            ui::error(r.mensagem);
+        if (!r.campo.isEmpty()) m_detalhes->focaCampo(r.campo);
+    };
+    if (const auto r = ChecaCamposFaturaContrato(p)) return recusa(*r);
+    if (ui_common::Form_entrFin().AskLan(p.tipolan, false).isEmpty()) return;
+    if (const auto r = ChecaDescontoFaturaContrato(p)) return recusa(*r);
+    if (!ui::confirm(s("Confirma a geração no contas a Receber?"))) return;
+    if (const auto r = ChecaSelecaoFaturaContrato(p)) return recusa(*r);
+    const ResultadoFaturaContrato r = GeraFaturaContrato(m_db, p);
+    m_setorHistorico = r.setorHistorico;
+    if (!r.gerada) {
+        if (r.recusa)
+            recusa(*r.recusa);
+        else
+            ui::error(r.erro);
+        return;
+    }
+    ui::information(r.mensagem);
+    if (r.semGeradorComissoes) ui::showMessage(core::notAvailableMessage());
+    AposGeracaoFatCont(this, m_db, p, r);
 }
 
 void TForm_FatCont::marcarTodosClick()
@@ -314,7 +389,7 @@ void TForm_FatCont::prefillVencimento(const CriteriosFatCont& c)
     if (c.cliente.isEmpty()) return;
     const std::optional<int> dia = dados::diaFaturamentoCliente(m_db, c.cliente);
     if (!dia) return;
-    edtVencimento->setText(VencimentoPeloDiaFaturamento(*dia, QDate::currentDate()));
+    m_detalhes->vencimento()->setText(VencimentoPeloDiaFaturamento(*dia, QDate::currentDate()));
 }
 
 void TForm_FatCont::BitBtn1Click()

@@ -4,6 +4,7 @@
 // worksheet (and, when folders are linked to receivables, its per-folder
 // copy), the grid shows it with its counters. Opened from the menu (one at
 // a time) or by the billing central through Inicia (mode 9 shown, 10 hidden).
+#include "billing/rules/geracaofaturacontrato.h"
 #include "billing/rules/planilhafaturamento.h"
 
 #include <QDate>
@@ -20,6 +21,7 @@ namespace lavrix::billing {
 
 class AcoesFatCont;
 class CentralFaturamento;
+class PainelDetalhesFatCont;
 class PainelFiltrosFatCont;
 
 class TForm_FatCont : public QWidget {
@@ -44,6 +46,9 @@ public:
     bool modoCentral() const { return m_modoCentral; }
 
     PainelFiltrosFatCont* painel() const { return m_painel; }
+    PainelDetalhesFatCont* detalhes() const { return m_detalhes; }
+    // The sector the folder notes of the last generation took.
+    const QString& setorHistorico() const { return m_setorHistorico; }
     const PlanilhaFaturamento& planilha() const { return *m_planilha; }
     // The per-folder copy, when the last search built one.
     const PlanilhaFaturamento* planilhaPastas() const { return m_copia.get(); }
@@ -51,6 +56,9 @@ public:
 
 private:
     void Button1Click();
+    void Button2Click();
+    PedidoFaturaContrato pedidoGeracao() const;
+    FiltroPainelFatCont filtroPainel() const;
     void BitBtn1Click();
     void fechaPlanilha();
     void mostraPlanilha();
@@ -68,15 +76,13 @@ private:
     std::unique_ptr<PlanilhaFaturamento> m_copia;
     std::vector<LinhaPlanilha> m_linhas;
 
+    QString m_setorHistorico;
+    std::vector<LinhaPlanilha> m_linhasPastas;
+
     PainelFiltrosFatCont* m_painel = nullptr;
+    PainelDetalhesFatCont* m_detalhes = nullptr;
     QTableWidget* DBGrid1 = nullptr;
     QTabWidget* PageControl1 = nullptr;
-    QWidget* PainelGeracao = nullptr;
-    QLineEdit* edtVencimento = nullptr;
-    QLabel* lblPesquisada = nullptr;
-    QLabel* lblSelecionada = nullptr;
-    QLabel* lblPrevista = nullptr;
-    QLabel* lblGerada = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QPushButton* btnCancelar = nullptr;

@@ -224,6 +224,7 @@ CriteriosFatCont PainelFiltrosFatCont::criterios() const
     c.fatCond = FatCond->isChecked();
     c.fatLitis = FatLitis->isChecked();
     c.fatMinimo = cbFatMinimo->isChecked();
+    c.mesAno = edtMesAno->text();
     c.cliente = Edit1->text().trimmed();
     c.clienteIgual = cbx_TipoPesquisaCliente->currentIndex() == 1;
     c.conta = Edit2->text().trimmed();

@@ -1,0 +1,63 @@
+// A contract invoice from the worksheet: the billing menu opens the contract
+// billing screen, the search lists the client's active folders, and the
+// "Detalhes" tab turns the selected line into one receivable.
+#include "jornada.h"
+
+#include "billing/screens/tform_fatcont.h"
+#include "platform/db/query.h"
+
+#include <QCheckBox>
+#include <QTableWidget>
+
+namespace lavrix::test {
+namespace {
+
+class ContractInvoice : public Journey {};
+
+TEST_P(ContractInvoice, TheSelectedLineBecomesOneReceivable)
+{
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF) VALUES ('C1', 'Alfa', 'Alfa SA', 'Ativo', 'C')");
+    db().exec("INSERT INTO Rirod_Contratos (Numero, Cliente, Status, Fat_Proj_Ativo) VALUES ('K1', 'C1', 1, 25)");
+    db().exec("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, Contrato, Setor, Status) VALUES "
+              "('P1', 'P1', '1', 'C1', 'K1', 'S1', 'Ativa')");
+    db().exec("INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo) VALUES ('HON', 'Honorários', 'R')");
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    runCommand(QStringLiteral("N3FaturadeProjetosProcessos1"));
+    auto* tela = screen<billing::TForm_FatCont>();
+    ASSERT_TRUE(tela);
+    type(tela, "MaskEdit1", "01012026");
+    type(tela, "MaskEdit2", "31012026");
+    find<QCheckBox>(tela, "FatAtivos")->click();
+    ASSERT_TRUE(click(tela, "Button1"));
+    auto* grade = find<QTableWidget>(tela, "DBGrid1");
+    ASSERT_EQ(grade->rowCount(), 1);
+    ASSERT_TRUE(find<QWidget>(tela, "PainelGeracao")->isVisibleTo(tela));
+    grade->selectRow(0);
+
+    type(tela, "Edit26", "F-77");
+    type(tela, "MaskEdit3", "10022026");
+    type(tela, "MaskEdit4", "01022026");
+    type(tela, "Edit30", "HON");
+    // Confirmed; the invoice not printed.
+    prompts.answer(ui::Answer::Yes).answer(ui::Answer::No);
+    ASSERT_TRUE(click(tela, "Button2"));
+    const QStringList textos = prompts.texts();
+    for (const char* texto : {"Confirma a geração no contas a Receber?", "Conta criada com sucesso.", "Deseja imprimir a fatura?"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(texto))) << textos.join('|').toStdString();
+
+    db::Query q = db().select("SELECT Tipodoc, Cliente, Centro, Contrato, Valor, Status FROM Rirod_ContaPR WHERE Numdoc = 'F-77'");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.text("Tipodoc"), "FAT");
+    EXPECT_EQ(q.text("Cliente"), "C1");
+    EXPECT_EQ(q.text("Centro"), "S1");
+    EXPECT_EQ(q.text("Contrato"), "K1");
+    EXPECT_EQ(q.money("Valor"), Currency(25));
+    EXPECT_EQ(q.toInt("Status"), 2);
+    EXPECT_FALSE(q.next());
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(ContractInvoice);
+
+} // namespace
+} // namespace lavrix::test
