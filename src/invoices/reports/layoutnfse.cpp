@@ -20,6 +20,36 @@ QFont fonteDescricaoNFSe() { return QFont(QStringLiteral("Tahoma"), 8); }
 
 constexpr qreal kLinhaDescricaoNFSe = 3.5;
 
+// The captions that differ between the generic layout and the city layouts.
+struct TextosLayoutNFSe {
+    QString titulo = QStringLiteral("NFS-e - NOTA FISCAL DE SERVIÇO ELETRÔNICA");
+    QString emitida = QStringLiteral("Emitida em :");
+    QString regime = QStringLiteral("Regime Especial de Tributação :");
+    QString email = QStringLiteral("Email:");
+    QString cnae = QStringLiteral("CNAE: ");
+    QString subitem = QStringLiteral("Subitem Lista de Serviço :");
+    QString natureza = QStringLiteral("Natureza da Operação");
+    QString descontoIncondicional = QStringLiteral("(-) Desconto Incondicional");
+    QString aliquota = QStringLiteral("(x) Alíquota");
+    QString outras = QStringLiteral("Outras :");
+};
+
+TextosLayoutNFSe textosCidadeNFSe()
+{
+    TextosLayoutNFSe t;
+    t.titulo = QStringLiteral("NFS-e NOTA FISCAL DE SERVIÇOS ELETRÔNICA");
+    t.emitida = QStringLiteral("Emitida em:");
+    t.regime = QStringLiteral("Regime Especial de Tributação: ");
+    t.email = QStringLiteral("E-mail:");
+    t.cnae = QStringLiteral("CTISS:");
+    t.subitem = QStringLiteral("Subitem Lista de Serviços LC 116/03");
+    t.natureza = QStringLiteral("Natureza da Operação:");
+    t.descontoIncondicional = QStringLiteral("(-) Desconto Incondicionado:");
+    t.aliquota = QStringLiteral("(x) Alíquota:");
+    t.outras = QStringLiteral("Outras Retenções: ");
+    return t;
+}
+
 // What the layout prints of one invoice.
 struct NotaImpressa {
     LinhaImpressaoNFSe linha;
@@ -52,7 +82,7 @@ void rotuloValorNFSe(report::Band& b, qreal x, qreal y, qreal wRotulo, qreal wVa
         .font = fonteNFSe(7);
 }
 
-void cabecalhoNFSe(report::Band& h, const Notas& n, qreal w)
+void cabecalhoNFSe(report::Band& h, const Notas& n, const TextosLayoutNFSe& t, qreal w)
 {
     h.box(QRectF(0, 0, w, 95));
     // Issuer's logo: one element per invoice, so each page shows its own unit's.
@@ -61,11 +91,11 @@ void cabecalhoNFSe(report::Band& h, const Notas& n, qreal w)
         report::Element& e = h.image(QRectF(2, 2, 38, 24), n->at(i).logo);
         e.printIf = [i](const report::Context& c) { return c.value(QStringLiteral("Nota")).toInt() == int(i); };
     }
-    h.label(QRectF(40, 3, w - 94, 8), QStringLiteral("NFS-e - NOTA FISCAL DE SERVIÇO ELETRÔNICA"), fonteNFSe(10, true),
+    h.label(QRectF(40, 3, w - 94, 8), t.titulo, fonteNFSe(10, true),
             Qt::AlignHCenter | Qt::AlignVCenter);
     h.box(QRectF(w - 52, 2, 50, 26));
     rotuloValorNFSe(h, w - 51, 3, 8, 40, QStringLiteral("Nº:"), textoNFSe(n, [](const NotaImpressa& x) { return x.campos.numeroNFSe; }));
-    rotuloValorNFSe(h, w - 51, 9, 18, 30, QStringLiteral("Emitida em :"),
+    rotuloValorNFSe(h, w - 51, 9, 18, 30, t.emitida,
                     textoNFSe(n, [](const NotaImpressa& x) { return x.campos.dataEmissao; }));
     rotuloValorNFSe(h, w - 51, 15, 18, 30, QStringLiteral("Competência:"),
                     textoNFSe(n, [](const NotaImpressa& x) { return x.campos.dataCompetenciaForm; }));
@@ -73,7 +103,7 @@ void cabecalhoNFSe(report::Band& h, const Notas& n, qreal w)
     h.computed(QRectF(w - 51, 24, 48, 4), textoNFSe(n, [](const NotaImpressa& x) { return x.linha.codVerificacao; }))
         .font = fonteNFSe(7);
     const auto mostraRegime = [n](const report::Context& c) { return notaDoContexto(n, c).campos.mostraRegime; };
-    h.label(QRectF(42, 14, 45, 4), QStringLiteral("Regime Especial de Tributação :"), fonteNFSe(7, true)).printIf = mostraRegime;
+    h.label(QRectF(42, 14, 45, 4), t.regime, fonteNFSe(7, true)).printIf = mostraRegime;
     report::Element& regime =
         h.computed(QRectF(87, 14, 55, 4), textoNFSe(n, [](const NotaImpressa& x) { return x.campos.regime; }));
     regime.font = fonteNFSe(7);
@@ -95,7 +125,7 @@ void cabecalhoNFSe(report::Band& h, const Notas& n, qreal w)
     h.computed(QRectF(95, y, 15, 4), textoNFSe(n, [](const NotaImpressa& x) { return x.linha.unidadeUF; })).font = fonteNFSe(7);
     y += 4.5;
     rotuloValorNFSe(h, 2, y, 15, 60, QStringLiteral("Telefone: "), textoNFSe(n, [](const NotaImpressa& x) { return x.linha.unidadeTelefone; }));
-    rotuloValorNFSe(h, 80, y, 10, 95, QStringLiteral("Email:"), textoNFSe(n, [](const NotaImpressa& x) { return x.linha.unidadeEmail; }));
+    rotuloValorNFSe(h, 80, y, 10, 95, t.email, textoNFSe(n, [](const NotaImpressa& x) { return x.linha.unidadeEmail; }));
 
     // Taker.
     h.line(0, 56, w, 56);
@@ -114,7 +144,7 @@ void cabecalhoNFSe(report::Band& h, const Notas& n, qreal w)
     h.computed(QRectF(95, y, 15, 4), textoNFSe(n, [](const NotaImpressa& x) { return x.linha.uf; })).font = fonteNFSe(7);
     y += 4.5;
     rotuloValorNFSe(h, 2, y, 15, 60, QStringLiteral("Telefone: "), textoNFSe(n, [](const NotaImpressa& x) { return x.linha.foneTomador; }));
-    rotuloValorNFSe(h, 80, y, 10, 95, QStringLiteral("Email:"), textoNFSe(n, [](const NotaImpressa& x) { return x.linha.emailTomador; }));
+    rotuloValorNFSe(h, 80, y, 10, 95, t.email, textoNFSe(n, [](const NotaImpressa& x) { return x.linha.emailTomador; }));
 
     // The cancelled stamp: nine large letters across the band.
     const QString carimbo = QStringLiteral("CANCELADA");
@@ -132,20 +162,20 @@ void cabecalhoNFSe(report::Band& h, const Notas& n, qreal w)
     h.height = 95;
 }
 
-void rodapeNFSe(report::Band& f, const Notas& n, const OpcoesLayoutNFSe& o, qreal w)
+void rodapeNFSe(report::Band& f, const Notas& n, const OpcoesLayoutNFSe& o, const TextosLayoutNFSe& t, qreal w)
 {
     f.height = 84;
     f.box(QRectF(0, 0, w, 84));
     qreal y = 1;
-    rotuloValorNFSe(f, 2, y, 12, w - 16, QStringLiteral("CNAE: "), textoNFSe(n, [](const NotaImpressa& x) { return x.campos.cnaeImpressao; }));
+    rotuloValorNFSe(f, 2, y, 12, w - 16, t.cnae, textoNFSe(n, [](const NotaImpressa& x) { return x.campos.cnaeImpressao; }));
     y += 4.5;
-    rotuloValorNFSe(f, 2, y, 38, w - 42, QStringLiteral("Subitem Lista de Serviço :"),
+    rotuloValorNFSe(f, 2, y, 38, w - 42, t.subitem,
                     textoNFSe(n, [](const NotaImpressa& x) { return x.campos.listaItemImpressao; }));
     y += 4.5;
     rotuloValorNFSe(f, 2, y, 62, w - 66, QStringLiteral("Código do Município da Incidência do ISSQN:"),
                     textoNFSe(n, [](const NotaImpressa& x) { return x.campos.codigoMunicipioImpressao; }));
     y += 4.5;
-    rotuloValorNFSe(f, 2, y, 32, w - 36, QStringLiteral("Natureza da Operação"),
+    rotuloValorNFSe(f, 2, y, 32, w - 36, t.natureza,
                     textoNFSe(n, [](const NotaImpressa& x) { return x.campos.naturezaOperacao; }));
     y += 5.5;
     f.line(0, y, w, y);
@@ -153,34 +183,34 @@ void rodapeNFSe(report::Band& f, const Notas& n, const OpcoesLayoutNFSe& o, qrea
     // Values: the left column and the right column.
     const qreal meio = w / 2;
     const struct {
-        const char* rotulo;
+        QString rotulo;
         std::function<QString(const NotaImpressa&)> valor;
     } esquerda[] = {
-        {"Valor dos serviços :", [](const NotaImpressa& x) { return dinheiroNFSe(x.linha.valor); }},
-        {"(-) Descontos:", [](const NotaImpressa& x) { return dinheiroNFSe(x.linha.desconto); }},
-        {"(-) Retenções Federais:", [](const NotaImpressa& x) { return dinheiroNFSe(x.campos.retencoesFederais); }},
-        {"(-) ISS Retido na Fonte:", [](const NotaImpressa& x) { return dinheiroNFSe(x.campos.valorIRCal); }},
-        {"Valor Líquido:", [](const NotaImpressa& x) { return dinheiroNFSe(x.linha.totalLiquido); }},
+        {QStringLiteral("Valor dos serviços :"), [](const NotaImpressa& x) { return dinheiroNFSe(x.linha.valor); }},
+        {QStringLiteral("(-) Descontos:"), [](const NotaImpressa& x) { return dinheiroNFSe(x.linha.desconto); }},
+        {QStringLiteral("(-) Retenções Federais:"), [](const NotaImpressa& x) { return dinheiroNFSe(x.campos.retencoesFederais); }},
+        {QStringLiteral("(-) ISS Retido na Fonte:"), [](const NotaImpressa& x) { return dinheiroNFSe(x.campos.valorIRCal); }},
+        {QStringLiteral("Valor Líquido:"), [](const NotaImpressa& x) { return dinheiroNFSe(x.linha.totalLiquido); }},
     };
     const struct {
-        const char* rotulo;
+        QString rotulo;
         std::function<QString(const NotaImpressa&)> valor;
     } direita[] = {
-        {"Valor dos serviços :", [](const NotaImpressa& x) { return dinheiroNFSe(x.linha.valor); }},
-        {"(-) Deduções:", [](const NotaImpressa&) { return QStringLiteral("R$ 0,00"); }},
-        {"(-) Desconto Incondicional", [](const NotaImpressa& x) { return dinheiroNFSe(x.linha.desconto); }},
-        {"(=) Base de Cálculo:", [](const NotaImpressa& x) { return dinheiroNFSe(x.campos.baseCalculo); }},
-        {"(x) Alíquota", [](const NotaImpressa& x) { return x.campos.aliquotaCal; }},
-        {"(=) Valor do ISS:", [](const NotaImpressa& x) { return x.campos.valorISSCalc; }},
+        {QStringLiteral("Valor dos serviços :"), [](const NotaImpressa& x) { return dinheiroNFSe(x.linha.valor); }},
+        {QStringLiteral("(-) Deduções:"), [](const NotaImpressa&) { return QStringLiteral("R$ 0,00"); }},
+        {t.descontoIncondicional, [](const NotaImpressa& x) { return dinheiroNFSe(x.campos.descontoIncondicionado); }},
+        {QStringLiteral("(=) Base de Cálculo:"), [](const NotaImpressa& x) { return dinheiroNFSe(x.campos.baseCalculo); }},
+        {t.aliquota, [](const NotaImpressa& x) { return x.campos.aliquotaCal; }},
+        {QStringLiteral("(=) Valor do ISS:"), [](const NotaImpressa& x) { return x.campos.valorISSCalc; }},
     };
     qreal ye = y;
     for (const auto& l : esquerda) {
-        rotuloValorNFSe(f, 2, ye, 40, meio - 46, QString::fromUtf8(l.rotulo), textoNFSe(n, l.valor), true);
+        rotuloValorNFSe(f, 2, ye, 40, meio - 46, l.rotulo, textoNFSe(n, l.valor), true);
         ye += 4.5;
     }
     qreal yd = y;
     for (const auto& l : direita) {
-        rotuloValorNFSe(f, meio + 2, yd, 40, meio - 46, QString::fromUtf8(l.rotulo), textoNFSe(n, l.valor), true);
+        rotuloValorNFSe(f, meio + 2, yd, 40, meio - 46, l.rotulo, textoNFSe(n, l.valor), true);
         yd += 4.5;
     }
     f.line(meio, y - 1, meio, yd);
@@ -189,20 +219,20 @@ void rodapeNFSe(report::Band& f, const Notas& n, const OpcoesLayoutNFSe& o, qrea
     y += 1;
     f.label(QRectF(2, y, 32, 4), QStringLiteral("Retenções Federais : "), fonteNFSe(7, true));
     const struct {
-        const char* rotulo;
+        QString rotulo;
         std::function<QString(const NotaImpressa&)> valor;
     } federais[] = {
-        {"PIS:", [](const NotaImpressa& x) { return dinheiroNFSe(x.linha.totalPIS); }},
-        {"COFINS:", [](const NotaImpressa& x) { return dinheiroNFSe(x.linha.totalCOFINS); }},
-        {"IR:", [](const NotaImpressa& x) { return dinheiroNFSe(x.linha.totalIRRF); }},
-        {"CSLL:", [](const NotaImpressa& x) { return dinheiroNFSe(x.linha.totalCSLL); }},
-        {"INSS:", [](const NotaImpressa& x) { return dinheiroNFSe(x.linha.totalINSS); }},
-        {"Outras :", [](const NotaImpressa&) { return QStringLiteral("R$ 0,00"); }},
+        {QStringLiteral("PIS:"), [](const NotaImpressa& x) { return dinheiroNFSe(x.linha.totalPIS); }},
+        {QStringLiteral("COFINS:"), [](const NotaImpressa& x) { return dinheiroNFSe(x.linha.totalCOFINS); }},
+        {QStringLiteral("IR:"), [](const NotaImpressa& x) { return dinheiroNFSe(x.linha.totalIRRF); }},
+        {QStringLiteral("CSLL:"), [](const NotaImpressa& x) { return dinheiroNFSe(x.linha.totalCSLL); }},
+        {QStringLiteral("INSS:"), [](const NotaImpressa& x) { return dinheiroNFSe(x.linha.totalINSS); }},
+        {t.outras, [](const NotaImpressa&) { return QStringLiteral("R$ 0,00"); }},
     };
     qreal x = 34;
     const qreal passo = (w - 34) / 6;
     for (const auto& l : federais) {
-        rotuloValorNFSe(f, x, y, 11, passo - 12, QString::fromUtf8(l.rotulo), textoNFSe(n, l.valor));
+        rotuloValorNFSe(f, x, y, 11, passo - 12, l.rotulo, textoNFSe(n, l.valor));
         x += passo;
     }
     y += 5;
@@ -233,16 +263,56 @@ void rodapeNFSe(report::Band& f, const Notas& n, const OpcoesLayoutNFSe& o, qrea
 
 } // namespace
 
-std::unique_ptr<report::BandedReport> TQR_ImpressaoNFSe(const std::vector<LinhaImpressaoNFSe>& linhas,
-                                                        const OpcoesLayoutNFSe& o)
+namespace {
+
+QImage logoNFSe(const QString& arquivo, const OpcoesLayoutNFSe& o)
 {
-    auto notas = std::make_shared<std::vector<NotaImpressa>>();
+    // A unit's own logo when its file exists; otherwise the program's.
+    const QString logo = arquivo.trimmed();
+    QImage i;
+    if (!logo.isEmpty() && QFileInfo::exists(logo)) i = QImage(logo);
+    return i.isNull() ? o.logoPadrao : i;
+}
+
+std::unique_ptr<report::BandedReport> montaLayoutNFSe(std::vector<NotaImpressa> lista, const OpcoesLayoutNFSe& o,
+                                                      const TextosLayoutNFSe& t)
+{
+    auto notas = std::make_shared<std::vector<NotaImpressa>>(std::move(lista));
     auto r = std::make_unique<report::BandedReport>();
     r->setTitle(QStringLiteral("NOTAS FISCAIS DE SERVIÇO"));
     r->setPage(QPageSize(QPageSize::A4), QPageLayout::Portrait);
     r->setMargins(QMarginsF(10, 10, 10, 10));
     const qreal w = r->contentWidth();
     auto dados = std::make_shared<report::TableData>(QStringList{QStringLiteral("Nota"), QStringLiteral("Linha")});
+    for (std::size_t i = 0; i < notas->size(); ++i) {
+        // The description as printed lines: at least the fixed band's, and
+        // exactly those (cut) when the installation keeps the band fixed.
+        QStringList texto = report::wrapLines(notas->at(i).campos.descricao, fonteDescricaoNFSe(), w - 4);
+        if (o.cortaDescricao && texto.size() > kLinhasDescricaoFixaNFSe) texto = texto.mid(0, kLinhasDescricaoFixaNFSe);
+        while (texto.size() < kLinhasDescricaoFixaNFSe) texto << QString();
+        for (const QString& linha : texto) dados->addRow({int(i), linha});
+    }
+    r->setData(dados);
+
+    report::Group& g = r->groupByField(QStringLiteral("nota"), QStringLiteral("Nota"));
+    g.newPage = true;
+    cabecalhoNFSe(g.header, notas, t, w);
+    report::Band& d = r->detail();
+    d.height = kLinhaDescricaoNFSe;
+    d.computed(QRectF(2, 0, w - 4, kLinhaDescricaoNFSe), [](const report::Context& c) { return c.value(QStringLiteral("Linha")); })
+        .font = fonteDescricaoNFSe();
+    d.line(0, 0, 0, kLinhaDescricaoNFSe);
+    d.line(w, 0, w, kLinhaDescricaoNFSe);
+    rodapeNFSe(g.footer, notas, o, t, w);
+    return r;
+}
+
+} // namespace
+
+std::unique_ptr<report::BandedReport> TQR_ImpressaoNFSe(const std::vector<LinhaImpressaoNFSe>& linhas,
+                                                        const OpcoesLayoutNFSe& o)
+{
+    std::vector<NotaImpressa> notas;
     for (const LinhaImpressaoNFSe& l : linhas) {
         NotaImpressa x;
         x.linha = l;
@@ -250,32 +320,28 @@ std::unique_ptr<report::BandedReport> TQR_ImpressaoNFSe(const std::vector<LinhaI
         const std::optional<int> tipo =
             x.prefeitura >= 0 ? std::optional<int>(o.prefeituras.at(std::size_t(x.prefeitura)).tipoLayout) : std::nullopt;
         x.campos = CalculaCamposImpressaoNFSe(l, tipo, o.descricaoSemSocios);
-        // A unit's own logo when its file exists; otherwise the program's.
-        const QString logo = l.logoMarca.trimmed();
-        if (!logo.isEmpty() && QFileInfo::exists(logo)) x.logo = QImage(logo);
-        if (x.logo.isNull()) x.logo = o.logoPadrao;
-        // The description as printed lines: at least the fixed band's, and
-        // exactly those (cut) when the installation keeps the band fixed.
-        QStringList texto = report::wrapLines(x.campos.descricao, fonteDescricaoNFSe(), w - 4);
-        if (o.cortaDescricao && texto.size() > kLinhasDescricaoFixaNFSe) texto = texto.mid(0, kLinhasDescricaoFixaNFSe);
-        while (texto.size() < kLinhasDescricaoFixaNFSe) texto << QString();
-        const int indice = int(notas->size());
-        for (const QString& t : texto) dados->addRow({indice, t});
-        notas->push_back(std::move(x));
+        x.logo = logoNFSe(l.logoMarca, o);
+        notas.push_back(std::move(x));
     }
-    r->setData(dados);
+    return montaLayoutNFSe(std::move(notas), o, TextosLayoutNFSe());
+}
 
-    report::Group& g = r->groupByField(QStringLiteral("nota"), QStringLiteral("Nota"));
-    g.newPage = true;
-    cabecalhoNFSe(g.header, notas, w);
-    report::Band& d = r->detail();
-    d.height = kLinhaDescricaoNFSe;
-    d.computed(QRectF(2, 0, w - 4, kLinhaDescricaoNFSe), [](const report::Context& c) { return c.value(QStringLiteral("Linha")); })
-        .font = fonteDescricaoNFSe();
-    d.line(0, 0, 0, kLinhaDescricaoNFSe);
-    d.line(w, 0, w, kLinhaDescricaoNFSe);
-    rodapeNFSe(g.footer, notas, o, w);
-    return r;
+std::unique_ptr<report::BandedReport> TQR_ImprimirNFSeCidade(const std::vector<NFSeCidadeImpressa>& lista,
+                                                             const OpcoesLayoutNFSe& o, LayoutCidadeNFSe cidade)
+{
+    // The city's own header lines on every page, whatever the invoice's municipality.
+    const int prefeitura = IndicePrefeitura(
+        o.prefeituras, cidade == LayoutCidadeNFSe::BeloHorizonte ? QStringLiteral("3106200") : QStringLiteral("3144805"));
+    std::vector<NotaImpressa> notas;
+    for (const NFSeCidadeImpressa& n : lista) {
+        NotaImpressa x;
+        x.linha = n.linha;
+        x.campos = n.campos;
+        x.prefeitura = prefeitura;
+        x.logo = logoNFSe(n.linha.logoMarca, o);
+        notas.push_back(std::move(x));
+    }
+    return montaLayoutNFSe(std::move(notas), o, textosCidadeNFSe());
 }
 
 } // namespace lavrix::invoices

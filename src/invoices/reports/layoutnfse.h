@@ -2,6 +2,7 @@
 // The generic NFS-e layout: A4, one page per invoice (more when its
 // description runs long), any municipality.
 #include "invoices/rules/camposimpressaonfse.h"
+#include "invoices/rules/camposnfsecidade.h"
 #include "invoices/rules/prefeiturasnfse.h"
 #include "platform/report/bandedreport.h"
 
@@ -23,6 +24,11 @@ struct OpcoesLayoutNFSe {
 
 std::unique_ptr<report::BandedReport> TQR_ImpressaoNFSe(const std::vector<LinhaImpressaoNFSe>& notas,
                                                         const OpcoesLayoutNFSe& opcoes);
+
+// The Belo Horizonte or Nova Lima layout: the same arrangement with the
+// city's captions and its city-hall lines, one page per invoice.
+std::unique_ptr<report::BandedReport> TQR_ImprimirNFSeCidade(const std::vector<NFSeCidadeImpressa>& notas,
+                                                             const OpcoesLayoutNFSe& opcoes, LayoutCidadeNFSe cidade);
 
 // Lines the fixed description band holds.
 constexpr int kLinhasDescricaoFixaNFSe = 7;

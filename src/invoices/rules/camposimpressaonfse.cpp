@@ -137,6 +137,7 @@ CamposImpressaoNFSe CalculaCamposImpressaoNFSe(const LinhaImpressaoNFSe& l, std:
                                             : QString();
 
     c.baseCalculo = l.valor - l.desconto;
+    c.descontoIncondicionado = l.desconto;
     const bool issRetido = l.issRetidoCliente || l.totalISSRetido > Currency();
     const int r = regime.toInt();
     if ((r == 5 || r == 6) && !issRetido) {

@@ -63,6 +63,7 @@ struct CamposImpressaoNFSe {
     QString regime;
     QString naturezaOperacao;
     Currency baseCalculo;
+    Currency descontoIncondicionado;
     QString aliquotaCal;
     QString valorISSCalc;
     Currency valorIRCal;         // printed as the ISS withheld
