@@ -13,6 +13,7 @@
 #include "monitoring/screens/tfrm_vigilo_menu.h"
 #include "monitoring/screens/tfrm_vigilotela.h"
 #include "monitoring/screens/tfrm_vigilo_nova_pasta.h"
+#include "platform/ui/prompt.h"
 #include "ui_common/screenregistry.h"
 
 namespace lavrix::monitoring {
@@ -51,6 +52,18 @@ void registerMonitoring()
         auto* w = new TFrm_Consulta_Pluvo(pai);
         if (r.entry.startsWith(QStringLiteral("pasta(")) && !r.argument().isEmpty())
             w->movimentacao()->abrePasta(r.argument());
+        // The folder screen's list of what the robot sent ("pastaLista(P-1)"):
+        // searched at once, only the movements' tab; nothing found, no window.
+        if (r.entry.startsWith(QStringLiteral("pastaLista(")) && !r.argument().isEmpty()) {
+            w->movimentacao()->abrePasta(r.argument());
+            w->movimentacao()->Btn_PesquisaClick();
+            if (w->movimentacao()->eventos().isEmpty()) {
+                delete w;
+                ui::warning(QStringLiteral("Não foram encontrados andamentos recebidos através do Vigilo."));
+                return nullptr;
+            }
+            w->ocultaAbasResumo();
+        }
         return w;
     });
     // Opened alone it is the general configuration.

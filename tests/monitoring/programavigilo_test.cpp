@@ -1,11 +1,13 @@
 // The product's own program: its argument list (one argument whatever the
 // key holds, through the launcher when one is set), the window that waits
-// for the process it started and no other, with a stand-in program; and the
-// robot's history window.
+// for the process it started and no other, with a stand-in program; the
+// robot's history window and the folder's list of received movements.
 #include "vigilotest.h"
 
 #include "core/routines/installation.h"
 #include "folders/rules/programavigilo.h"
+#include "monitoring/registermonitoring.h"
+#include "ui_common/screenregistry.h"
 #include "monitoring/screens/tfrm_info_processo.h"
 #include "monitoring/screens/tfrm_vigilotela.h"
 #include "platform/text/texthelpers.h"
@@ -113,6 +115,14 @@ TEST_P(ProgramaVigiloTest, TheHistoryListsTheLevelsEventsAndFiledDocuments)
     EXPECT_EQ(pecas->item(0, 1)->text(), "peticao.pdf");
     w.CarregaHistorico(s("K1"), s("P1"), 0);
     EXPECT_EQ(w.findChild<QTableWidget*>("Grid_Andamentos")->item(0, 2)->text(), "1"); // level 0 shown as 1
+}
+
+TEST_P(ProgramaVigiloTest, TheFolderListOfReceivedMovementsSaysWhenNoneCame)
+{
+    registerMonitoring();
+    prompts.clear();
+    EXPECT_EQ(ui_common::createScreen(s("TFrm_Consulta_Pluvo"), nullptr, s("pastaLista(P9)")), nullptr);
+    EXPECT_EQ(prompts.lastText(), "Não foram encontrados andamentos recebidos através do Vigilo.");
 }
 
 } // namespace
