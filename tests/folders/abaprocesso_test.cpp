@@ -338,6 +338,20 @@ TEST_P(AbaProcessoTest, PushVigiloWithTheProgressServiceOnlyTellsTheEnrolment)
     core::InstallationSettings::setFileName({});
 }
 
+TEST_P(AbaProcessoTest, TheLegacySlotsOpenTheCourtsConsultation)
+{
+    sistema("usa_nova_distribuicao", 0);
+    abre();
+    db().exec("UPDATE Rirod_Pastas SET UF = 'AM', NumPrc1 = '0001234-13.2020.8.04.0001', NumPrc2 = NULL");
+    pastas->refresh();
+    folders::AbaProcessoPasta campos(*ctx);
+    prompts.clear();
+    find<QToolButton>(ctx->pagina, "SpeedButton80")->click(); // no second number: nothing
+    EXPECT_TRUE(prompts.records().isEmpty());
+    find<QToolButton>(ctx->pagina, "SpeedButton79")->click();
+    EXPECT_EQ(prompts.lastText(), "Somente os tribunais de MG, SP e RJ estão disponíveis.");
+}
+
 TEST(EnderecoTribunal, TheMarkerIsFilledTwiceAndOnlyWebAddressesOpen)
 {
     const struct {
