@@ -7,10 +7,16 @@
 #include "folders/lawsuits/abaprocesso.h"
 #include "folders/lawsuits/abaprocessopasta.h"
 #include "contextofalso.h"
+#include "core/routines/installation.h"
 #include "core/routines/processos.h"
+#include "folders/rules/enderecotribunal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QPushButton>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QLineEdit>
 
@@ -246,6 +252,124 @@ TEST_P(AbaProcessoTest, ProcessStatusAndLegacySlots)
     campos.Button11Click();
     EXPECT_EQ(pastas->value("Tribunal_2").toString(), "TJ");
     EXPECT_EQ(pastas->value("Varas_2").toString(), "V1");
+}
+
+TEST_P(AbaProcessoTest, TheMonitoringStatusLineFollowsTheFocusedRow)
+{
+    // The monitoring step answers by row: the line takes its text and colours.
+    folders::ganchosPasta().StatusVigilo = [](db::Database&, qlonglong d, const QString& sufixo) {
+        return d % 2 ? folders::LinhaStatusVigilo{"Sem monitoramento. Msg: UF inválida", folders::CorStatusVigilo::Problema}
+                     : folders::LinhaStatusVigilo{"Vigilo Monitorando." + sufixo, folders::CorStatusVigilo::Painel};
+    };
+    db().exec("INSERT INTO Rirod_PluvoConfig (DataUltConsulta) VALUES ('2026-03-04 05:06:07')");
+    auto& a = abre();
+    ASSERT_TRUE(grava("1234", true));
+    ASSERT_TRUE(grava("5678"));
+    auto* linha = qobject_cast<QLabel*>(find(ctx->pagina, "lblStatusVigilo"));
+    ASSERT_TRUE(linha);
+    auto& d = a.qryDistribuicao();
+    ASSERT_EQ(d.recordCount(), 2);
+    for (d.first(); !d.eof(); d.next()) {
+        const bool impar = d.value("D_Codigo").toLongLong() % 2;
+        EXPECT_EQ(linha->text(), impar ? QString("Sem monitoramento. Msg: UF inválida")
+                                       : QString("Vigilo Monitorando.\nÚltima consulta em: 04/03/2026 05:06:07"));
+        EXPECT_EQ(linha->palette().color(QPalette::WindowText), impar ? QColor(Qt::white) : QColor(Qt::black));
+    }
+}
+
+TEST_P(AbaProcessoTest, TheCourtSiteSearchRefusesWhatItCannotOpen)
+{
+    db().exec("INSERT INTO Rirod_Tribunais (Codigo, Descricao, endereco_internet) VALUES "
+              "('TJ.SP', 'TJSP', NULL), ('TJ.RJ', 'TJRJ', 'file:///etc/passwd?<processo>')");
+    auto& a = abre();
+    ASSERT_TRUE(grava("0001234-13.2020.8.26.0100", true));
+    auto& d = a.qryDistribuicao();
+    const struct {
+        const char* tribunal;
+        const char* titulo;
+        const char* inicio;
+    } casos[] = {
+        {nullptr, "Pesquisa de processo...", "O campo \"Tribunal/Local\" está em branco."},
+        {"TJ.SP", "Endereço HTML em branco...", "O campo contendo o \"Endereço HTML\" não está parametrizado"},
+        {"TJ.RJ", "Pesquisa de processo...", "O \"Endereço HTML\" do tribunal não é um endereço http"},
+    };
+    for (const auto& c : casos) {
+        db().exec("UPDATE Rirod_Distribuicao SET D_Tribunal = :t", {{"t", c.tribunal ? QVariant(QString(c.tribunal)) : QVariant()}});
+        d.refresh();
+        prompts.clear();
+        find<QToolButton>(ctx->pagina, "btn_PesquisaProcessoSite")->click();
+        ASSERT_FALSE(prompts.records().isEmpty()) << c.titulo;
+        EXPECT_EQ(prompts.records().last().caption, QString::fromUtf8(c.titulo));
+        EXPECT_TRUE(prompts.lastText().startsWith(QString::fromUtf8(c.inicio))) << prompts.lastText().toStdString();
+    }
+}
+
+TEST_P(AbaProcessoTest, PushVigiloWithTheProgressServiceOnlyTellsTheEnrolment)
+{
+    // The installation's settings of this test: a program that is not there.
+    QTemporaryDir instalacao;
+    core::InstallationSettings::setFileName(instalacao.filePath("lavrix.ini"));
+    core::InstallationSettings::setValue("Vigilo/Programa", instalacao.filePath("Vigilo.exe"));
+    auto& a = abre();
+    ASSERT_TRUE(grava("0001234-13.2020.8.26.0100", true));
+    (void)a;
+    const struct {
+        const char* config;   // the robot's settings row
+        bool membro;          // the number is enrolled
+        const char* mensagem; // empty: nothing said
+    } casos[] = {
+        {"INSERT INTO Rirod_PluvoConfig (usu_kurier_andamento, sen_kurier_andamento) VALUES ('k', 's')", false,
+         "Este processo não está associado nas consultadas do Vigilo."},
+        {"INSERT INTO Rirod_PluvoConfig (usu_kurier_andamento, sen_kurier_andamento) VALUES ('k', 's')", true,
+         "Este processo já está adicionado no Vigilo."},
+        {"INSERT INTO Rirod_PluvoConfig (diretorio_Pluvo) VALUES ('')", false, ""},
+        {"INSERT INTO Rirod_PluvoConfig (diretorio_Pluvo) VALUES ('/opt/vigilo')", false,
+         "Não foi encontrado o Vigilo nesta estação !"},
+    };
+    for (const auto& c : casos) {
+        db().exec("DELETE FROM Rirod_PluvoConfig");
+        db().exec("DELETE FROM Rirod_PluvoConfigRegraProcessos");
+        db().exec(c.config);
+        if (c.membro) db().exec("INSERT INTO Rirod_PluvoConfigRegraProcessos (nr_processo) VALUES ('00012341320208260100')");
+        prompts.clear();
+        find<QPushButton>(ctx->pagina, "btnPluvoRobot")->click();
+        EXPECT_EQ(prompts.lastText(), QString::fromUtf8(c.mensagem)) << c.config;
+    }
+    core::InstallationSettings::setFileName({});
+}
+
+TEST_P(AbaProcessoTest, TheLegacySlotsOpenTheCourtsConsultation)
+{
+    sistema("usa_nova_distribuicao", 0);
+    abre();
+    db().exec("UPDATE Rirod_Pastas SET UF = 'AM', NumPrc1 = '0001234-13.2020.8.04.0001', NumPrc2 = NULL");
+    pastas->refresh();
+    folders::AbaProcessoPasta campos(*ctx);
+    prompts.clear();
+    find<QToolButton>(ctx->pagina, "SpeedButton80")->click(); // no second number: nothing
+    EXPECT_TRUE(prompts.records().isEmpty());
+    find<QToolButton>(ctx->pagina, "SpeedButton79")->click();
+    EXPECT_EQ(prompts.lastText(), "Somente os tribunais de MG, SP e RJ estão disponíveis.");
+}
+
+TEST(EnderecoTribunal, TheMarkerIsFilledTwiceAndOnlyWebAddressesOpen)
+{
+    const struct {
+        const char* modelo;
+        const char* endereco;
+        bool abre;
+    } casos[] = {
+        {"https://esaj.tj.br/cpopg?n=<PROCESSO>", "https://esaj.tj.br/cpopg?n=123", true},
+        {"http://t.br/<processo>/<Processo>/<processo>", "http://t.br/123/123/<processo>", true},
+        {"file:///etc/<processo>", "file:///etc/123", false},
+        {"javascript:alert(<processo>)", "javascript:alert(123)", false},
+        {"www.tj.br/<processo>", "www.tj.br/123", false},
+    };
+    for (const auto& c : casos) {
+        const QString e = folders::PreencheEnderecoProcesso(QString::fromUtf8(c.modelo), "123");
+        EXPECT_EQ(e, QString::fromUtf8(c.endereco));
+        EXPECT_EQ(folders::EnderecoWebPermitido(e), c.abre) << c.modelo;
+    }
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(AbaProcessoTest);

@@ -110,4 +110,42 @@ void gravaMudancaChaveProcesso(db::Database& db, const MudancaChaveProcesso& m)
     tr.commit();
 }
 
+std::optional<QString> enderecoInternetTribunal(db::Database& db, const QString& tribunal)
+{
+    const QVariant v = db.scalar(QStringLiteral("SELECT endereco_internet FROM Rirod_Tribunais WHERE Codigo = :t "
+                                                "AND endereco_internet IS NOT NULL"),
+                                 {{QStringLiteral("t"), tribunal}});
+    if (!v.isValid() || v.isNull()) return std::nullopt;
+    return v.toString();
+}
+
+std::optional<ConfiguracaoRoboPasta> configuracaoRoboPasta(db::Database& db)
+{
+    db::Query q = db.select(s("SELECT diretorio_Pluvo, usu_kurier_andamento, sen_kurier_andamento FROM Rirod_PluvoConfig"));
+    if (!q.next()) return std::nullopt;
+    ConfiguracaoRoboPasta c;
+    c.diretorio = q.text(s("diretorio_Pluvo")).trimmed();
+    c.credenciaisKurier = !q.text(s("usu_kurier_andamento")).trimmed().isEmpty() &&
+                          !q.text(s("sen_kurier_andamento")).trimmed().isEmpty();
+    return c;
+}
+
+int membrosVigiloDoNumero(db::Database& db, const QString& digitos)
+{
+    return db.scalar(s("SELECT COUNT(*) FROM Rirod_PluvoConfigRegraProcessos WHERE nr_processo = :n"), {{s("n"), digitos}})
+        .toInt();
+}
+
+int movimentosDaPasta(db::Database& db, const QString& pasta)
+{
+    return db.scalar(s("SELECT COUNT(*) FROM Rirod_ProcMov WHERE Codigo_Comp = :p"), {{s("p"), pasta}}).toInt();
+}
+
+ErroRoboInstancia erroRoboInstancia(db::Database& db, qlonglong dCodigo)
+{
+    db::Query q = db.select(s("SELECT PluvoErro, PluvoMsg FROM Rirod_Distribuicao WHERE D_Codigo = :d"), {{s("d"), dCodigo}});
+    if (!q.next()) return {};
+    return {q.toInt(s("PluvoErro")) != 0, q.text(s("PluvoMsg"))};
+}
+
 } // namespace lavrix::folders::dados

@@ -34,6 +34,25 @@ struct TribunalProcesso {
 };
 std::optional<TribunalProcesso> tribunalProcesso(db::Database& db, const QString& tribunal);
 // The name of the district of that id (nullopt when none or null).
+// The robot's settings row as the folder screen's "Push - Vigilo" reads it;
+// nullopt when there is none.
+struct ConfiguracaoRoboPasta {
+    QString diretorio;
+    bool credenciaisKurier = false; // both user and password of the progress service set
+};
+std::optional<ConfiguracaoRoboPasta> configuracaoRoboPasta(db::Database& db);
+// How many monitoring members carry these digits.
+int membrosVigiloDoNumero(db::Database& db, const QString& digitos);
+// How many movements the folder has.
+int movimentosDaPasta(db::Database& db, const QString& pasta);
+// The robot program's last error flag and message of the instance row.
+struct ErroRoboInstancia {
+    bool erro = false;
+    QString mensagem;
+};
+ErroRoboInstancia erroRoboInstancia(db::Database& db, qlonglong dCodigo);
+// The court's web address template (endereco_internet); nullopt when null.
+std::optional<QString> enderecoInternetTribunal(db::Database& db, const QString& tribunal);
 std::optional<QString> cidadeDaCapital(db::Database& db, int id);
 // The description of a division (empty when unknown).
 QString descricaoVara(db::Database& db, const QVariant& vara);

@@ -11,6 +11,8 @@
 #include "core/services/segurancaregistro.h"
 #include "folders/histories/tfrm_historicovalorprognostico_pasta.h"
 #include "folders/lawsuits/seletoresprocesso.h"
+#include "folders/lawsuits/acoesvigiloprocesso.h"
+#include "folders/lawsuits/rotulostatusvigilo.h"
 #include "folders/lawsuits/servicodistribuicao.h"
 #include "folders/screen/botoespainelaba.h"
 #include "folders/record/contextopasta.h"
@@ -36,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -162,6 +165,7 @@ void AbaProcesso::montaListas()
     // After beforePost: the marks the save settled on are taken from there.
     ServicoDistribuicao::liga(m_dist);
     m_dist.afterScroll = [this](db::RecordSet& ds) {
+        mostraStatusVigilo();
         if (!cbxUF) return;
         const QString uf = ds.isEmpty() ? QString() : texto(ds.value(s("D_UF")));
         cbxUF->setCurrentIndex(cbxUF->findText(uf));
@@ -181,6 +185,7 @@ void AbaProcesso::abre(const QString& pasta)
     m_pasta = pasta;
     if (m_dist.isActive()) m_dist.close();
     m_dist.setParam(s("pasta"), pasta);
+    if (lblStatusVigilo) lblStatusVigilo->leUltimaConsulta();
     m_dist.open();
     if (m_dist.isEmpty() && cbxUF) cbxUF->setCurrentIndex(-1);
     m_carregada = true;
@@ -198,6 +203,16 @@ void AbaProcesso::monta(QWidget* pagina)
     auto* pv = new QVBoxLayout(PDistribuicao);
     pv->setContentsMargins(0, 0, 0, 0);
 
+    lblStatusVigilo = new RotuloStatusVigilo(PDistribuicao);
+    m_vigilo = new AcoesVigiloProcesso(m_tela, m_dist, PDistribuicao);
+    m_vigilo->reabreLista = [this] { abre(m_pasta); };
+    {
+        auto* h = new QHBoxLayout;
+        h->addWidget(lblStatusVigilo, 1);
+        h->addWidget(m_vigilo->SB_ConfigChave);
+        h->addWidget(m_vigilo->SB_Info_Vigilo);
+        pv->addLayout(h);
+    }
     m_grade = new ui_common::Grid(PDistribuicao);
     m_grade->setObjectName(s("Cx_Grid_DistribuicaoDBTableView"));
     m_grade->setMultiSelect(true);
@@ -222,12 +237,14 @@ void AbaProcesso::monta(QWidget* pagina)
     btnApagaProcesso = botao("btnApagaProcesso", "Apagar");
     btnInternetDist = botao("btnInternetDist", "Internet");
     btnInternetDist->setVisible(false);
+    botoes->addWidget(m_vigilo->btnPluvoRobot);
     botoes->addStretch(1);
     pv->addLayout(botoes);
     ui::conecta(BtnInserirProcesso, &QPushButton::clicked, this, [this] { BtnInserirProcessoClick(); });
     ui::conecta(btnGravaProcesso, &QPushButton::clicked, this, [this] { btnGravaProcessoClick(); });
     ui::conecta(btnCancelaProcesso, &QPushButton::clicked, this, [this] { btnCancelaProcessoClick(); });
     ui::conecta(btnApagaProcesso, &QPushButton::clicked, this, [this] { btnApagaProcessoClick(); });
+    ui::conecta(btnInternetDist, &QPushButton::clicked, this, [this] { m_vigilo->btnInternetDistClick(); });
 
     auto* campos = new QWidget(PDistribuicao);
     campos->setObjectName(s("pnlCamposDistribuicao"));
@@ -282,6 +299,7 @@ void AbaProcesso::monta(QWidget* pagina)
     comLimpa(cbxMoviDistribuicao, SB_LimparMov_Dist, 1, 3);
     rotulo("Tribunal / local:", 2, 0);
     cbxTribunal = lista("cbxTribunal");
+    m_vigilo->escolhaTribunal = cbxTribunal;
     auto* SpeedButton85 = BotaoPequeno("SpeedButton85", campos);
     comLimpa(cbxTribunal, SpeedButton85, 2, 1);
     lblVara = rotulo("Vara:", 2, 2);
@@ -307,7 +325,7 @@ void AbaProcesso::monta(QWidget* pagina)
     g->addWidget(edtProtocolo, 4, 1);
     rotulo("Nº do processo:", 4, 2);
     edtNumPrc = edit("edtNumPrc", "D_NumPrc");
-    g->addWidget(edtNumPrc, 4, 3);
+    CampoComBotoes(g, edtNumPrc, {m_vigilo->btn_PesquisaProcessoSite}, 4, 3);
     rotulo("Data de entrada:", 5, 0);
     edtDataEnt = data("edtDataEntrada", "D_Data_Ent");
     auto* SpeedButton84 = BotaoPequeno("SpeedButton84", campos);
@@ -483,6 +501,7 @@ void AbaProcesso::aoMudarEstado()
     btnCancelaProcesso->setEnabled(editando || inserindo);
     btnApagaProcesso->setEnabled(ativo && !editando && !inserindo);
     if (editando) btnInternetDist->setEnabled(false);
+    m_vigilo->atualizaEstado();
     // The folder must be saved first (unless the installation edits both at once).
     if ((editando || inserindo) &&
         !TemDiferenca(core::datamGer().instalacao(), DiferencaPasta::ProcessoEditaComPastaEmEdicao) &&
@@ -512,6 +531,13 @@ void AbaProcesso::limpa(const QStringList& campos)
     if (!m_dist.isEditing()) m_dist.edit();
     if (!m_dist.isEditing()) return;
     for (const QString& c : campos) m_dist.setValue(c, QVariant());
+}
+
+void AbaProcesso::mostraStatusVigilo()
+{
+    if (!lblStatusVigilo) return;
+    const bool linha = m_dist.isActive() && !m_dist.isEmpty() && m_dist.state() == db::DataSetState::Browse;
+    lblStatusVigilo->mostra(m_dist.database(), linha ? m_dist.value(s("D_Codigo")).toLongLong() : 0);
 }
 
 void AbaProcesso::audita(const QString& operacao, const QString& numero)
@@ -612,6 +638,7 @@ void AbaProcesso::btnGravaProcessoClick()
             db::Transaction tr(db);
             ganchosPasta().AtualizaRegraVigilo(pastas, db);
             tr.commit();
+            mostraStatusVigilo();
         } catch (const ErroGravacaoPasta& e) {
             ui::error(e.texto());
         }

@@ -34,6 +34,8 @@ class ListaRestrita;
 namespace lavrix::folders {
 
 class ContextoPasta;
+class RotuloStatusVigilo;
+class AcoesVigiloProcesso;
 
 class AbaProcesso : public QObject {
     Q_OBJECT
@@ -79,6 +81,8 @@ private:
     void AtualizaComarca();
     void cliqueGrade(const QModelIndex& indice);
     void audita(const QString& operacao, const QString& numero);
+    // The monitoring status line of the focused row.
+    void mostraStatusVigilo();
     QString pasta() const;
     QString setorPasta() const;
 
@@ -116,6 +120,8 @@ private:
     QCheckBox* chkOrigem = nullptr;
     QLabel* lblVara = nullptr;
     QLabel* lblTipoVara = nullptr;
+    RotuloStatusVigilo* lblStatusVigilo = nullptr;
+    AcoesVigiloProcesso* m_vigilo = nullptr;
 };
 
 } // namespace lavrix::folders

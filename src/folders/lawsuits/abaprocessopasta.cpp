@@ -10,6 +10,7 @@
 #include "platform/dataset/fieldlink.h"
 #include "platform/db/query.h"
 #include "platform/ui/handlerguard.h"
+#include "ui_common/janelascompartilhadas.h"
 #include "ui_common/listarestrita.h"
 #include "platform/text/texthelpers.h"
 
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace lavrix::folders {
@@ -211,7 +213,26 @@ void AbaProcessoPasta::monta(QWidget* pagina)
         auto* num = new QLineEdit(Pprocesso);
         num->setObjectName(s("edtNumPrc") + QString::number(n));
         db::bindEdit(num, p, coluna("NumPrc", n));
-        g->addWidget(num, n, 1);
+        if (n <= 2) {
+            // The court's consultation of the first two slots' numbers.
+            auto* h = new QHBoxLayout;
+            h->setSpacing(2);
+            h->addWidget(num, 1);
+            auto* site = new QToolButton(Pprocesso);
+            site->setObjectName(s(n == 1 ? "SpeedButton79" : "SpeedButton80"));
+            site->setText(s("www"));
+            site->setToolTip(s("Siga para o website do Tribunal de Justiça"));
+            ui::conecta(site, &QToolButton::clicked, this, [this, n] {
+                Tpastas& pasta = m_tela.pastas();
+                const QVariant numero = pasta.value(coluna("NumPrc", n));
+                if (numero.isNull()) return;
+                ui_common::AbreConsultaTribunal(numero.toString(), texto(pasta.value(s("UF"))), QString(), n);
+            });
+            h->addWidget(site);
+            g->addLayout(h, n, 1);
+        } else {
+            g->addWidget(num, n, 1);
+        }
         auto* data = new QDateEdit(Pprocesso);
         data->setObjectName(s("edtDtDistr") + QString::number(n));
         data->setDisplayFormat(s("dd/MM/yyyy"));

@@ -39,6 +39,7 @@
 #include "folders/tabs/trabalhistapasta.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/db/query.h"
+#include "ui_common/screenregistry.h"
 #include "platform/ui/failure.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
@@ -228,6 +229,8 @@ void AbaMovimentacao::monta(QWidget* pagina)
     ui::conecta(bbtGravar, &QPushButton::clicked, this, [this] { bbtGravarClick(); });
     ui::conecta(bbtCancelar, &QPushButton::clicked, this, [this] { bbtCancelarClick(); });
     ui::conecta(bbtApagar, &QPushButton::clicked, this, [this] { bbtApagarClick(); });
+    QPushButton* listaVigilo = BotaoNaLinha(botoes, m_painel, "BtnListMovVigilo", "Listar Mov. Vigilo");
+    ui::conecta(listaVigilo, &QPushButton::clicked, this, [this] { BtnListMovVigiloClick(); });
 
     // The record panel.
     m_campos = new PainelCamposMovimentacao(m_obrigaDistr, m_painel);
@@ -779,6 +782,19 @@ void AbaMovimentacao::aoMudarEstado()
     m_grade->setEnabled(navegando);
     if (auto* form = dynamic_cast<TForm_Pastas*>(&m_tela)) form->TravaAbasMovimentacao(!navegando);
     aplicaTravas();
+}
+
+void AbaMovimentacao::BtnListMovVigiloClick()
+{
+    // The robot's results of this folder, not modal; the monitoring screen
+    // tells when none came.
+    const QString codigo = pasta();
+    if (codigo.isEmpty()) return;
+    QWidget* w = ui_common::createScreen(s("TFrm_Consulta_Pluvo"), m_painel->window(), s("pastaLista(%1)").arg(codigo));
+    if (!w) return;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    abre(codigo);
 }
 
 } // namespace lavrix::folders

@@ -78,6 +78,8 @@ public:
     void bbtGravarClick();
     void bbtCancelarClick();
     void bbtApagarClick();
+    // "Listar Mov. Vigilo": the robot's movements received for the folder.
+    void BtnListMovVigiloClick();
     void btnLimpaAdvogadoClick();
     void btnLimpaDecisaoClick();
     void btnLimpaIndiceClick();

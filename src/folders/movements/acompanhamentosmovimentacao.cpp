@@ -1,5 +1,6 @@
 #include "folders/movements/acompanhamentosmovimentacao.h"
 
+#include "core/audit/audit.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/serviceregistry.h"
 #include "core/services/fichatempomovimentacao.h"

@@ -12,6 +12,14 @@ namespace lavrix::folders {
 
 class Tpastas;
 
+// The monitoring status line of a lawsuit instance: its text and how it is
+// painted (the panel's colours, yellow with black text, red with white text).
+enum class CorStatusVigilo { Painel, Pendente, Problema };
+struct LinhaStatusVigilo {
+    QString texto;
+    CorStatusVigilo cor = CorStatusVigilo::Painel;
+};
+
 struct GanchosPasta {
     // The folder's values against the sums of its objects, asked by the save
     // check of an edited folder while PastaVObjeto is above 0 (objects tab).
@@ -22,6 +30,9 @@ struct GanchosPasta {
     // its transaction, and shows nothing: it throws ErroGravacaoPasta with
     // its text to undo the save (the text is shown after the undo).
     std::function<void(Tpastas&, db::Database&)> AtualizaRegraVigilo;
+    // The monitoring status line of an instance row (D_Codigo), the robot's
+    // last-run suffix given (monitoring links); empty line while unset.
+    std::function<LinhaStatusVigilo(db::Database&, qlonglong dCodigo, const QString& sufixo)> StatusVigilo;
     // The folder's titles marked filed after the save button stored it.
     std::function<void(db::Database&, const QString& pasta)> AtualizaTitulo;
 };

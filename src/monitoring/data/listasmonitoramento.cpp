@@ -51,6 +51,28 @@ QList<ItemCodigo> ListaSetoresFolha(db::Database& db)
                                             "ORDER BY Descricao, Codigo"));
 }
 
+QList<ItemCodigo> ListaUnidadesFolha(db::Database& db)
+{
+    return leItensCodigo(db, QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Unidade WHERE Codigo NOT LIKE '%.' "
+                                            "ORDER BY Descricao, Codigo"));
+}
+
+QList<ItemCodigo> ListaTiposProjetoFolha(db::Database& db)
+{
+    return leItensCodigo(db, QStringLiteral("SELECT Codigo, Descricao FROM Rirod_TipoP WHERE Codigo NOT LIKE '%.' "
+                                            "ORDER BY Descricao, Codigo"));
+}
+
+QList<ItemCodigo> ListaVaras(db::Database& db)
+{
+    return leItensCodigo(db, QStringLiteral("SELECT Codigo, Descricao FROM Rirod_Varas ORDER BY Descricao, Codigo"));
+}
+
+QList<ItemCodigo> ListaAdvogadosAtivos(db::Database& db)
+{
+    return leItensCodigo(db, QStringLiteral("SELECT Codigo, Nome FROM Rirod_Advogado WHERE Status = 'Ativo' ORDER BY Nome, Codigo"));
+}
+
 QList<TComarca> ListaComarcas(db::Database& db)
 {
     QList<TComarca> lista;

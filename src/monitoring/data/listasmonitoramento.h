@@ -28,6 +28,12 @@ QList<ItemCodigo> ListaDecisoes(db::Database& db, const QString& codMovimentacao
 QList<ItemCodigo> ListaTribunaisFolha(db::Database& db);
 QList<ItemCodigo> ListaInstancias(db::Database& db);
 QList<ItemCodigo> ListaSetoresFolha(db::Database& db);
+// The new folder's choosers: leaf units and project types, every division,
+// the active lawyers (by description or name).
+QList<ItemCodigo> ListaUnidadesFolha(db::Database& db);
+QList<ItemCodigo> ListaTiposProjetoFolha(db::Database& db);
+QList<ItemCodigo> ListaVaras(db::Database& db);
+QList<ItemCodigo> ListaAdvogadosAtivos(db::Database& db);
 // Every city, ordered by city and state.
 QList<TComarca> ListaComarcas(db::Database& db);
 

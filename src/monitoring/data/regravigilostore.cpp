@@ -49,6 +49,21 @@ void acertaPasta(db::Database& db, const QString& pasta)
             {{s("u"), tem ? 1 : 0}, {s("r"), tem ? regra : QVariant(QMetaType(QMetaType::Int))}, {s("p"), pasta}});
 }
 
+// A member row's own columns (codigo, codigo_regra, nr_processo,
+// codigo_instancia, the instance's nivel and the integration dates).
+MembroRegra leMembro(const db::Query& q)
+{
+    MembroRegra m;
+    m.codigo = q.toInt(s("codigo"));
+    m.codigoRegra = q.toInt(s("codigo_regra"));
+    m.nrProcesso = q.text(s("nr_processo"));
+    m.instancia = q.text(s("codigo_instancia"));
+    m.nivelInstancia = inteiroOpcional(q, s("nivel"));
+    if (!q.isNull(s("Data_Integracao"))) m.dataIntegracao = q.dateTime(s("Data_Integracao"));
+    if (!q.isNull(s("Data_Integracao_Peca"))) m.dataIntegracaoPeca = q.dateTime(s("Data_Integracao_Peca"));
+    return m;
+}
+
 RegraVigilo leRegra(const db::Query& q)
 {
     RegraVigilo r;
@@ -124,16 +139,9 @@ QList<MembroRegra> ListaMembrosRegra(db::Database& db, int regra)
           "WHERE m.codigo_regra = :r ORDER BY m.codigo"),
         {{s("r"), regra}});
     while (q.next()) {
-        MembroRegra m;
-        m.codigo = q.toInt(s("codigo"));
-        m.codigoRegra = q.toInt(s("codigo_regra"));
+        MembroRegra m = regrastore::leMembro(q);
         m.pasta = q.text(s("codigo_comp"));
-        m.nrProcesso = q.text(s("nr_processo"));
         m.cliente = q.text(s("Nome"));
-        m.instancia = q.text(s("codigo_instancia"));
-        m.nivelInstancia = regrastore::inteiroOpcional(q, s("nivel"));
-        if (!q.isNull(s("Data_Integracao"))) m.dataIntegracao = q.dateTime(s("Data_Integracao"));
-        if (!q.isNull(s("Data_Integracao_Peca"))) m.dataIntegracaoPeca = q.dateTime(s("Data_Integracao_Peca"));
         m.uf = q.text(s("UF"));
         lista << m;
     }
@@ -231,6 +239,68 @@ void RetiraMembroRegra(db::Database& db, int membro, const QString& usuario)
     db.exec(s("DELETE FROM Rirod_PluvoConfigRegraProcessos WHERE codigo = :m"), {{s("m"), membro}});
     regrastore::acertaPasta(db, m.pasta);
     t.commit();
+}
+
+void RetiraPastaDaRegra(db::Database& db, int regraAntiga, const QString& pasta)
+{
+    const db::Params chave{{s("r"), regraAntiga}, {s("p"), pasta}};
+    const QList<regrastore::MembroFila> membros = regrastore::leMembros(db, s("codigo_regra = :r AND codigo_comp = :p"), chave);
+    for (const regrastore::MembroFila& m : membros) regrastore::enfileiraRemocao(db, m.numero, m.instancia, m.integrado);
+    db.exec(s("DELETE FROM Rirod_PluvoConfigRegraProcessos WHERE codigo_regra = :r AND codigo_comp = :p"), chave);
+}
+
+bool InscreveProcessoAtual(db::Database& db, int regra, const QString& pasta, const QString& usuario)
+{
+    db::Query q = db.select(s("SELECT D_Codigo, D_NumPrc, D_Codigo_Inst FROM Rirod_Distribuicao "
+                              "WHERE Codigo_Comp = :p AND D_Atual = 1 ORDER BY D_Codigo"),
+                            {{s("p"), pasta}});
+    if (!q.next()) return false;
+    const qlonglong dCodigo = q.toLongLong(s("D_Codigo"));
+    const QString numero = publications::cnj::DigitosProcesso(q.text(s("D_NumPrc")));
+    const QString instancia = q.text(s("D_Codigo_Inst"));
+    if (numero.isEmpty()) return false;
+    const std::optional<RegraVigilo> r = LeRegraVigilo(db, regra);
+    if (!r) return false;
+    const bool existe = db.scalar(s("SELECT COUNT(*) FROM Rirod_PluvoConfigRegraProcessos WHERE codigo_comp = :p "
+                                    "AND COALESCE(codigo_instancia, '') = :i AND nr_processo = :n"),
+                                  {{s("p"), pasta}, {s("i"), instancia}, {s("n"), numero}})
+                            .toInt() > 0;
+    if (!existe)
+        db.exec(s("INSERT INTO Rirod_PluvoConfigRegraProcessos (codigo_regra, codigo_comp, nr_processo, dias_regra, "
+                  "hora_primeiro, hora_segundo, usuario, codigo_instancia) VALUES (:r, :p, :n, :d, :h1, :h2, :u, :i)"),
+                {{s("r"), regra},
+                 {s("p"), pasta},
+                 {s("n"), numero},
+                 {s("d"), r->dias},
+                 {s("h1"), r->horaPrimeiro},
+                 {s("h2"), r->horaSegunda},
+                 {s("u"), usuario},
+                 {s("i"), instancia}});
+    db.exec(s("UPDATE Rirod_Pastas SET UsaPluvo = 1 WHERE Codigo_Comp = :p"), {{s("p"), pasta}});
+    folders::ServicoDistribuicao(db).altera(pasta, dCodigo, {{s("PluvoRobotID"), 100}});
+    return !existe;
+}
+
+std::optional<MembroRegra> LeInscricaoInstancia(db::Database& db, qlonglong dCodigo, QDateTime* ultimoRecebimento)
+{
+    db::Query d = db.select(s("SELECT Codigo_Comp, D_NumPrc_Sonumeros, D_Codigo_Inst, D_UF, PluvoRobotID, PluvoDataUlt "
+                              "FROM Rirod_Distribuicao WHERE D_Codigo = :d"),
+                            {{s("d"), dCodigo}});
+    if (!d.next() || d.isNull(s("PluvoRobotID"))) return std::nullopt;
+    if (ultimoRecebimento) *ultimoRecebimento = d.isNull(s("PluvoDataUlt")) ? QDateTime() : d.dateTime(s("PluvoDataUlt"));
+    db::Query q = db.select(
+        s("SELECT m.codigo, m.codigo_regra, m.nr_processo, m.codigo_instancia, i.nivel, m.Data_Integracao, "
+          "m.Data_Integracao_Peca FROM Rirod_PluvoConfigRegraProcessos m "
+          "LEFT JOIN Rirod_Instancia i ON i.Codigo = m.codigo_instancia "
+          "WHERE m.nr_processo = :n AND m.codigo_comp = :p AND m.codigo_instancia = :i ORDER BY m.codigo"),
+        {{s("n"), publications::cnj::DigitosProcesso(d.text(s("D_NumPrc_Sonumeros")))},
+         {s("p"), d.text(s("Codigo_Comp"))},
+         {s("i"), d.text(s("D_Codigo_Inst"))}});
+    if (!q.next()) return std::nullopt;
+    MembroRegra m = regrastore::leMembro(q);
+    m.pasta = d.text(s("Codigo_Comp"));
+    m.uf = d.text(s("D_UF"));
+    return m;
 }
 
 std::optional<PastaParaRegra> LePastaParaRegra(db::Database& db, const QString& pasta)

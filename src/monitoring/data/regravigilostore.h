@@ -36,6 +36,22 @@ void GravaProcessoRegra(db::Database& db, const ProcessoRegra& p);
 // and settles the folder's flags; writes the audit row.
 void RetiraMembroRegra(db::Database& db, int membro, const QString& usuario);
 
+// A folder's rule replaced: its lawsuits under the old rule go to the removal
+// queue (settled at once when they never reached the service) and leave the
+// rule. Runs in the caller's transaction.
+void RetiraPastaDaRegra(db::Database& db, int regraAntiga, const QString& pasta);
+// Enrols the folder's current lawsuit instance in the rule (its days and
+// times, the user) unless that folder, instance and number are already there;
+// marks the folder (UsaPluvo) and the instance row (PluvoRobotID 100). Nothing
+// without a current row with a number or without the rule. Runs in the
+// caller's transaction; answers whether a row was inserted.
+bool InscreveProcessoAtual(db::Database& db, int regra, const QString& pasta, const QString& usuario);
+// The enrolment of an instance row (by D_Codigo) read for its status line:
+// nullopt while the row has no robot mark or no enrolment; otherwise the
+// first enrolment with its instance level and the row's state, and the
+// row's last result in ultimoRecebimento.
+std::optional<MembroRegra> LeInscricaoInstancia(db::Database& db, qlonglong dCodigo, QDateTime* ultimoRecebimento);
+
 // The folder's number and the instance to follow; nullopt when the folder
 // does not exist.
 std::optional<PastaParaRegra> LePastaParaRegra(db::Database& db, const QString& pasta);

@@ -81,4 +81,10 @@ void TFrm_Consulta_Pluvo::done(int r)
     QDialog::done(r);
 }
 
+void TFrm_Consulta_Pluvo::ocultaAbasResumo()
+{
+    PageControl1->setTabVisible(PageControl1->indexOf(m_sintetico), false);
+    PageControl1->setTabVisible(PageControl1->indexOf(m_ativos), false);
+}
+
 } // namespace lavrix::monitoring

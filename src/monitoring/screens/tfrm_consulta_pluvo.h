@@ -19,6 +19,8 @@ public:
     PainelMovimentacaoVigilo* movimentacao() const { return m_movimentacao; }
     PainelSinteticoVigilo* sintetico() const { return m_sintetico; }
     PainelProcessosAtivos* processosAtivos() const { return m_ativos; }
+    // Opened from a folder: the summary and active-lawsuit tabs hidden.
+    void ocultaAbasResumo();
     // Closing keeps the user's grid layouts.
     void done(int r) override;
 
