@@ -9,6 +9,7 @@
 #include "billing/rules/ajustefatura.h"
 #include "billing/rules/pesquisafaturamento.h"
 #include "billing/rules/retencaofatura.h"
+#include "ui_common/telapassocentral.h"
 
 #include <QDate>
 #include <QWidget>
@@ -33,10 +34,15 @@ namespace lavrix::billing {
 class PainelFiltrosFatura;
 class PainelOpcoesFatura;
 
-class TForm_Fatura : public QWidget {
+class TForm_Fatura : public QWidget, public ui_common::TelaPassoCentral {
     Q_OBJECT
 public:
     explicit TForm_Fatura(QWidget* parent);
+
+    // The billing central's step: the row's client, contract and dates
+    // filled, "&OK" captioned "Próximo passo", mode 9 entered; shown by the
+    // central on the cancel and reprint page when it gives an invoice.
+    bool iniciaCentral(const ui_common::DadosPassoCentral& d) override;
 
     // Mode 9: opened by the billing central (which fills the filters and the
     // central fields first). False when the user may not invoice.
@@ -143,6 +149,7 @@ private:
     bool m_multiplasMoedas = false;
     bool m_listaAberta = false;
     bool m_mostrada = false;
+    bool m_paginaCancelamento = false;
     std::vector<FichaFaturamento> m_fichas;
     QStandardItemModel* m_modelo;
     QStandardItemModel* m_grupos;
