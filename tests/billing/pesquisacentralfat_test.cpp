@@ -257,6 +257,42 @@ TEST_P(PesquisaCentralTest, UsersKeepEachOthersRowsAndMarksMatchByKeys)
     EXPECT_TRUE(linhas(s("ANA")).isEmpty());
 }
 
+TEST_P(PesquisaCentralTest, ProjectsByWorksheetAndTheFullyInvoicedRowIsNotWrittenAgain)
+{
+    db().exec(s("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C1', 'C1', 'C1', 'Ativo'), "
+                "('C2', 'C2', 'C2', 'Inativo')"));
+    for (const char* k : {"K1", "K2", "K3"})
+        db().exec(s("INSERT INTO Rirod_Contratos (Numero, Cliente, Status, UsaDataFatGeral, DataFatGeral, TipoDataFatGeral, "
+                    "Fat_Proj_Ativo) VALUES (:k, :c, 1, 1, 5, 1, 25)"),
+                  {{s("k"), s(k)}, {s("c"), s(k) == QLatin1String("K2") ? s("C2") : s("C1")}});
+    pasta(s("P1"), s("C1"), s("K1"));
+    pasta(s("P2"), s("C2"), s("K2")); // an inactive client: no worksheet line
+    pasta(s("P3"), s("C1"), s("K3"));
+
+    dados::FiltroContratosCentral filtro;
+    filtro.diasCorridos = {5};
+    filtro.diasUteis = {3};
+    const std::vector<dados::CandidatoProjeto> candidatos =
+        dados::candidatosProjetos(db(), filtro, QDate(2024, 2, 1), QDate(2024, 2, 29));
+    ASSERT_EQ(candidatos.size(), 3u);
+    const auto contratos = [](const std::vector<dados::CandidatoProjeto>& v) {
+        QStringList out;
+        for (const auto& c : v) out << c.contrato;
+        return out;
+    };
+    const auto lote = ProjetosComPlanilha(db(), candidatos, QDate(2024, 2, 1), QDate(2024, 2, 29), {}, {});
+    EXPECT_EQ(contratos(lote), (QStringList{s("K1"), s("K3")}));
+    EXPECT_EQ(contratos(lote),
+              contratos(ProjetosComPlanilhaPorContrato(db(), candidatos, QDate(2024, 2, 1), QDate(2024, 2, 29), {}, {})));
+
+    db().exec(s("INSERT INTO Rirod_CentralFat (Data, Contrato, Cliente, Tipo, Faturado, Parcial, DiaUtil, Usuario) VALUES "
+                "(:d, 'K1', 'C1', 'P', 1, 0, 0, 'BIA'), (:d, 'K3', 'C1', 'P', 1, 1, 0, 'BIA')"),
+              {{s("d"), QDate(2024, 3, 5).startOfDay()}});
+    ASSERT_TRUE(pesquisa("05/03/2024", "08/03/2024").pronta());
+    EXPECT_EQ(db().scalar(s("SELECT COUNT(*) FROM Rirod_CentralFat WHERE Tipo = 'P' AND Faturado = 0")).toInt(), 1);
+    EXPECT_EQ(linhas(), (QStringList{s("P K3 05/03/2024"), s("P K3 05/03/2024")}));
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(PesquisaCentralTest);
 
 } // namespace

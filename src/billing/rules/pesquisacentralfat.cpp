@@ -8,6 +8,8 @@
 #include "platform/text/texthelpers.h"
 
 #include <QDebug>
+#include <QSet>
+#include <algorithm>
 
 namespace lavrix::billing {
 
@@ -148,6 +150,26 @@ ResultadoPesquisaCentral ValidaPeriodoCentral(const QString& dataInicial, const 
     return {};
 }
 
+namespace pesquisacentral {
+
+// The worksheet criteria of a candidate's option set.
+CriteriosFatCont criteriosProjetos(const CriteriosFatCont& base, bool porCondicoes, const QDate& inicio,
+                                   const QDate& fim, const QString& unidade)
+{
+    CriteriosFatCont k = base;
+    k.fatCond = porCondicoes;
+    k.fatAtivos = k.fatEncerrados = k.fatNovos = !porCondicoes;
+    k.statusProcesso = false; // "Usar Status :" on "Pasta"
+    k.somenteClientesAtivos = true;
+    k.clienteIgual = true;
+    k.unidade = unidade;
+    k.inicio = inicio.toString(s("dd/MM/yyyy"));
+    k.fim = fim.toString(s("dd/MM/yyyy"));
+    return k;
+}
+
+} // namespace pesquisacentral
+
 std::vector<dados::CandidatoProjeto> ProjetosComPlanilha(db::Database& db,
                                                          const std::vector<dados::CandidatoProjeto>& candidatos,
                                                          const QDate& inicio, const QDate& fim,
@@ -155,19 +177,55 @@ std::vector<dados::CandidatoProjeto> ProjetosComPlanilha(db::Database& db,
 {
     std::vector<dados::CandidatoProjeto> out;
     if (candidatos.empty()) return out;
+    // contract + client of the worksheet's lines, by set ("A", "M"); a set
+    // the whole-firm search refuses (several currencies need a contract) is
+    // searched contract by contract.
+    QSet<QString> comLinhas[2];
+    bool porContrato[2] = {false, false};
+    {
+        PlanilhaFaturamento planilha(db, s("fatcentral"));
+        for (const bool porCondicoes : {false, true}) {
+            const bool usado = std::any_of(candidatos.begin(), candidatos.end(), [&](const dados::CandidatoProjeto& c) {
+                return c.porCondicoes == porCondicoes;
+            });
+            if (!usado) continue;
+            if (!planilha.pesquisa(pesquisacentral::criteriosProjetos(base, porCondicoes, inicio, fim, unidade)).pronta()) {
+                porContrato[porCondicoes] = true;
+                continue;
+            }
+            for (const LinhaPlanilha& l : planilha.linhas()) comLinhas[porCondicoes] << l.contrato + QChar(0) + l.cliente;
+        }
+        planilha.fecha();
+    }
+    std::vector<dados::CandidatoProjeto> sozinhos;
+    for (const dados::CandidatoProjeto& c : candidatos)
+        if (porContrato[c.porCondicoes]) sozinhos.push_back(c);
+    const std::vector<dados::CandidatoProjeto> devidosSozinhos =
+        ProjetosComPlanilhaPorContrato(db, sozinhos, inicio, fim, unidade, base);
+    QSet<QString> devidos;
+    const auto chave = [](const dados::CandidatoProjeto& c) {
+        return c.contrato + QChar(0) + c.cliente + QChar(0) + QChar(c.porCondicoes ? u'M' : u'A');
+    };
+    for (const dados::CandidatoProjeto& c : devidosSozinhos) devidos << chave(c);
+    for (const dados::CandidatoProjeto& c : candidatos) {
+        const bool comLinha = porContrato[c.porCondicoes] ? devidos.contains(chave(c))
+                                                          : comLinhas[c.porCondicoes].contains(c.contrato + QChar(0) + c.cliente);
+        if (comLinha) out.push_back(c);
+    }
+    return out;
+}
+
+std::vector<dados::CandidatoProjeto> ProjetosComPlanilhaPorContrato(
+    db::Database& db, const std::vector<dados::CandidatoProjeto>& candidatos, const QDate& inicio, const QDate& fim,
+    const QString& unidade, const CriteriosFatCont& base)
+{
+    std::vector<dados::CandidatoProjeto> out;
+    if (candidatos.empty()) return out;
     PlanilhaFaturamento planilha(db, s("fatcentral"));
     for (const dados::CandidatoProjeto& c : candidatos) {
-        CriteriosFatCont k = base;
-        k.fatCond = c.porCondicoes;
-        k.fatAtivos = k.fatEncerrados = k.fatNovos = !c.porCondicoes;
-        k.statusProcesso = false; // "Usar Status :" on "Pasta"
-        k.somenteClientesAtivos = true;
+        CriteriosFatCont k = pesquisacentral::criteriosProjetos(base, c.porCondicoes, inicio, fim, unidade);
         k.cliente = c.cliente;
-        k.clienteIgual = true;
         k.contrato = c.contrato;
-        k.unidade = unidade;
-        k.inicio = inicio.toString(s("dd/MM/yyyy"));
-        k.fim = fim.toString(s("dd/MM/yyyy"));
         if (planilha.pesquisa(k).pronta() && !planilha.linhas().empty()) out.push_back(c);
     }
     planilha.fecha();

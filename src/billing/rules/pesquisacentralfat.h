@@ -74,13 +74,19 @@ ResultadoPesquisaCentral ValidaPeriodoCentral(const QString& dataInicial, const 
 ResultadoPesquisaCentral PesquisaCentralFat(db::Database& db, const PedidoPesquisaCentral& p,
                                             const AmbientePesquisaCentral& a);
 
-// Kind P's contracts whose worksheet, searched as the central's hidden
-// project billing screen would, holds at least one row; one entry per
-// candidate (duplicates kept).
+// Kind P's candidates whose worksheet (the project billing screen's search
+// for the candidate's client and contract, with the options of its set)
+// holds at least one row; one entry per candidate (duplicates kept). The
+// worksheet is built once per option set over every contract and the
+// candidates are looked up in it.
 std::vector<dados::CandidatoProjeto> ProjetosComPlanilha(db::Database& db,
                                                          const std::vector<dados::CandidatoProjeto>& candidatos,
                                                          const QDate& inicio, const QDate& fim,
                                                          const QString& unidade, const CriteriosFatCont& base);
+// The same, one worksheet per candidate.
+std::vector<dados::CandidatoProjeto> ProjetosComPlanilhaPorContrato(
+    db::Database& db, const std::vector<dados::CandidatoProjeto>& candidatos, const QDate& inicio, const QDate& fim,
+    const QString& unidade, const CriteriosFatCont& base);
 
 // The list's calculated texts: "05º dia útil" / "Dia 10"; "Ficha Tempo",
 // "Debite", "Processos", "Fixo"; "NÃO", "PARCIAL 03/2024", "SIM".
