@@ -223,10 +223,13 @@ std::vector<CandidatoProjeto> candidatosProjetos(db::Database& db, const FiltroC
 {
     const SqlCondition cond = centralfat::condicaoContratos(s("P"), f);
     // A folder of the contract, or of the client without contract when the
-    // contract is the client's master contract.
-    const QString pastas = s("FROM Rirod_Contratos c JOIN Rirod_Pastas p ON (p.Contrato = c.Numero OR "
-                             "((p.Contrato IS NULL OR p.Contrato = '') AND COALESCE(c.Master, 0) = 1 AND p.Cliente = c.Cliente)) ");
-    const QString colunas = s("SELECT DISTINCT c.Numero, c.Cliente, %1 ").arg(centralfat::colunasDia(s("P")));
+    // contract is the client's master contract: two joins, each by an index.
+    const QString colunas = s("SELECT c.Numero, c.Cliente, %1 FROM Rirod_Contratos c ").arg(centralfat::colunasDia(s("P")));
+    const QString daPasta[2] = {
+        s("JOIN Rirod_Pastas p ON p.Contrato = c.Numero "),
+        s("JOIN Rirod_Pastas p ON p.Cliente = c.Cliente AND (p.Contrato IS NULL OR p.Contrato = '') "
+          "AND COALESCE(c.Master, 0) = 1 "),
+    };
     const SqlCondition movimento =
         SqlCondition(s("EXISTS (SELECT 1 FROM Rirod_Proc_Contrato r WHERE r.Contrato = c.Numero)")) &&
         SqlCondition(s("EXISTS (SELECT 1 FROM Rirod_ProcMov m WHERE m.Codigo_Comp = p.Codigo_Comp AND m.Data >= ? AND m.Data < ?)"),
@@ -236,7 +239,11 @@ std::vector<CandidatoProjeto> candidatosProjetos(db::Database& db, const FiltroC
     std::vector<CandidatoProjeto> out;
     for (const bool porCondicoes : {true, false}) {
         const SqlCondition w = cond && (porCondicoes ? movimento : grupos);
-        db::Query q = db.select(colunas + pastas + s("WHERE ") + w.text() + s(" ORDER BY c.Cliente, c.Numero"), w.params());
+        db::Params params = w.params(s("a"));
+        params.insert(w.params(s("b")));
+        db::Query q = db.select(s("SELECT * FROM (%1 WHERE %2 UNION %3 WHERE %4) u ORDER BY u.Cliente, u.Numero")
+                                    .arg(colunas + daPasta[0], w.text(s("a")), colunas + daPasta[1], w.text(s("b"))),
+                                params);
         while (q.next())
             out.push_back({q.text(s("Numero")), q.text(s("Cliente")), porCondicoes, centralfat::leDia(q)});
     }

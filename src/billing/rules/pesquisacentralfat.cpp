@@ -65,7 +65,9 @@ struct EscritaCentral {
         l.saldo = saldo.valor - saldo.valorAberto;
         l.usuario = pedido.usuario;
         try {
+            db::Transaction linha(db); // a failed row leaves the others
             dados::insereLinhaCentral(db, l);
+            linha.commit();
         } catch (const db::DbError& e) {
             // A contract removed meanwhile, for instance: logged, the search goes on.
             qWarning().noquote() << s("Central de Faturamento: linha não gravada (%1 %2 %3): %4")
@@ -243,6 +245,8 @@ ResultadoPesquisaCentral PesquisaCentralFat(db::Database& db, const PedidoPesqui
     const DiasPeriodoCentral dias = DiasDoPeriodo(inicio, fim, a.feriados);
     if (dias.uteis.isEmpty()) return {S::SemDiaUtil, s("Não foi selecionado um dia útil. Não é possível prosseguir.")};
 
+    // The user's working set is replaced as a whole.
+    db::Transaction transacao(db);
     dados::apagaLinhasPendentes(db, p.usuario);
 
     dados::FiltroContratosCentral filtro{p.cliente, p.contrato, p.unidade, dias.uteis, dias.corridos};
@@ -294,6 +298,7 @@ ResultadoPesquisaCentral PesquisaCentralFat(db::Database& db, const PedidoPesqui
     for (const dados::ContratoDevido& c : dados::fixosAbertos(db, filtro, mesAnterior, p.unidadeUsuario))
         escrita.InsereCentralFat(s("X"), c.numero, c.cliente, c.dia);
 
+    transacao.commit();
     r.linhasGravadas = escrita.gravadas;
     return r;
 }

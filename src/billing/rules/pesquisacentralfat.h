@@ -69,8 +69,8 @@ struct ResultadoPesquisaCentral {
 ResultadoPesquisaCentral ValidaPeriodoCentral(const QString& dataInicial, const QString& dataFinal);
 
 // btnProcuraClick without the window. A check that fails leaves the table
-// untouched; a row whose insert fails is written to the program's log and
-// the search goes on.
+// untouched; the user's rows are replaced in one transaction, in which a
+// row whose insert fails is written to the program's log and left out.
 ResultadoPesquisaCentral PesquisaCentralFat(db::Database& db, const PedidoPesquisaCentral& p,
                                             const AmbientePesquisaCentral& a);
 
