@@ -199,6 +199,7 @@ QWidget* TfrmCentralFaturamento::montaPesquisa()
     grdCentralFaturamento->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdCentralFaturamento->setSelectionMode(QAbstractItemView::SingleSelection);
     grdCentralFaturamento->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdCentralFaturamento->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grdCentralFaturamento->horizontalHeader()->setSectionResizeMode(centraltela::ColCliente, QHeaderView::Stretch);
     grdCentralFaturamento->verticalHeader()->hide();
     v->addWidget(grdCentralFaturamento, 1);
