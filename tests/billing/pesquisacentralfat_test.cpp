@@ -228,6 +228,38 @@ TEST_P(PesquisaCentralTest, SingleCurrencyBalanceOncePerClient)
     EXPECT_EQ(l[0].valorSaldoDebite, Currency::fromDouble(500));
 }
 
+TEST_P(PesquisaCentralTest, MultiCurrencyBalancePerAccountConverted)
+{
+    ambiente.transConta = true;
+    ambiente.multiplasMoedas = true;
+    cliente(s("C1"));
+    db().exec(s("UPDATE Rirod_Default_ SET LanIpi = '9.01'"));
+    db().exec(s("INSERT INTO rirod_banco (Codigo, Descricao, codCliente, moeda) VALUES ('BUS', 'Dólar', 'C1', 'US$'), "
+                "('BR2', 'Real', 'C1', 'R$')"));
+    db().exec(s("INSERT INTO Rirod_ValorMoeda (Data, CodigoM, Valor) VALUES (:d, 'US$', 5)"),
+              {{s("d"), QDate(2024, 2, 1).startOfDay()}});
+    contrato(s("K1"), s("C1"), 5, 1);
+    pasta(s("P1"), s("C1"), s("K1"));
+    debite(s("C1"), QDate(2024, 3, 1), s("P1"));
+    db().exec(s("INSERT INTO Rirod_ContPrBx (Tipodoc, Numdoc, Cliente, Tipo, TipodocOr, NumDocOr, Tipolan, Valor, Centro, "
+                "Dt_baixa, Portador, moeda, Contrato) VALUES ('DEP', '1', 'C1', 'R', 'DEP', '1', '1.01', 1000, 'S', :d, 'BUS', "
+                "'R$', 'K1')"),
+              {{s("d"), QDate(2024, 2, 10).startOfDay()}});
+    db().exec(s("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Centro, Tipolan, Valor, Valor_pg, Status, "
+                "Portador, Moeda, Dt_Digit, Contrato) VALUES ('FAT', '7', 'C1', 'R', 'S', '9.01', 100, 30, 0, 'BUS', 'US$', "
+                ":d, 'K1')"),
+              {{s("d"), QDate(2024, 2, 12).startOfDay()}});
+
+    ASSERT_TRUE(pesquisa("05/03/2024", "08/03/2024").pronta());
+    const std::vector<dados::LinhaCentralFat> l = dados::linhasCentral(db(), s("ANA"));
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].conta, s("BUS"));
+    EXPECT_EQ(l[0].moeda, s("US$"));
+    EXPECT_EQ(l[0].valorSaldoDebite, Currency::fromDouble(200));
+    EXPECT_EQ(l[0].valorSaldoFaturaDebiteAberto, Currency::fromDouble(70));
+    EXPECT_EQ(l[0].saldo, Currency::fromDouble(130));
+}
+
 TEST_P(PesquisaCentralTest, EqualFixedFeeRowsAreListedOnceAndMarkedTogether)
 {
     cliente(s("C1"));

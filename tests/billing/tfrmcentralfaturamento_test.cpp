@@ -6,6 +6,7 @@
 #include "billing/screens/tform_fatura.h"
 #include "billing/screens/tfrmcentralfaturamento.h"
 #include "billing/screens/registrofaturaficha.h"
+#include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "platform/text/texthelpers.h"
 #include "support/screentest.h"
@@ -134,6 +135,35 @@ TEST_P(CentralFaturamentoTest, NextStepHandsEachKindItsFields)
     EXPECT_EQ(d.vencimento, s("10/04/2024"));
     EXPECT_FALSE(d.faturaPorSaldo);
     EXPECT_EQ(TelaPassoGravada::recebidos[1].periodoFinal, s("29/02/2024")); // fixed fees: the previous month
+}
+
+TEST_P(CentralFaturamentoTest, BalanceRowHandsTheAvailableAmountAndTheNote)
+{
+    db().exec(s("UPDATE Rirod_Default_ SET TransConta = 1"));
+    db().exec(s("UPDATE Rirod_CliFor SET Ing = 1 WHERE Codigo = 'C1'"));
+    core::datamGer().RefreshSistema();
+    db().exec(s("INSERT INTO Rirod_CentralFat (Data, Contrato, Cliente, Tipo, Faturado, DiaUtil, Conta, Moeda, Saldo, "
+                "ValorSaldoFaturaDebiteAberto, ValorSaldoDebite, Usuario) VALUES (:d, 'K1', 'C1', 'D', 0, 0, 'BC1', 'R$', "
+                "150, 50, 200, 'ANA')"),
+              {{s("d"), QDate(2024, 3, 5).startOfDay()}});
+    core::session().access = s("T9R9"); // not the bank statement's
+    auto* t = abre();
+    EXPECT_TRUE(t->Gconta->isVisibleTo(t));
+    t->AtualizaGrade();
+    ASSERT_TRUE(click(t, s("btnProxPasso1")));
+    // Without the statement's access the statement is skipped after its message.
+    EXPECT_EQ(prompts.texts(), QStringList{s("Nível de segurança insuficiente para acesso a esta função.")});
+    ASSERT_EQ(TelaPassoGravada::recebidos.size(), 1u);
+    const ui_common::DadosPassoCentral& d = TelaPassoGravada::recebidos[0];
+    EXPECT_TRUE(d.faturaPorSaldo);
+    EXPECT_EQ(d.saldoDisponivel, Currency::fromDouble(150));
+    EXPECT_EQ(d.valorFaturasAbertas, Currency::fromDouble(50));
+    EXPECT_EQ(d.contaSaldo, s("BC1"));
+    EXPECT_EQ(d.periodoFinal, s("29/02/2024"));
+    EXPECT_TRUE(d.avisoFaturasAbertas.startsWith(s("There are open Expenses invoices in the total amount of :")));
+    EXPECT_TRUE(d.avisoFaturasAbertas.contains(s(" 50.00")));
+    db().exec(s("UPDATE Rirod_Default_ SET TransConta = 0"));
+    core::datamGer().RefreshSistema();
 }
 
 TEST_P(CentralFaturamentoTest, GroupingNumberIsReservedOncePerRow)
