@@ -289,7 +289,7 @@ TEST_P(PesquisaCentralTest, UsersKeepEachOthersRowsAndMarksMatchByKeys)
     EXPECT_TRUE(linhas(s("ANA")).isEmpty());
 }
 
-TEST_P(PesquisaCentralTest, ProjectsByWorksheetAndTheFullyInvoicedRowIsNotWrittenAgain)
+TEST_P(PesquisaCentralTest, ProjectsByWorksheetAndAnInvoicedRowIsNotWrittenAgain)
 {
     db().exec(s("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C1', 'C1', 'C1', 'Ativo'), "
                 "('C2', 'C2', 'C2', 'Inativo')"));
@@ -321,8 +321,8 @@ TEST_P(PesquisaCentralTest, ProjectsByWorksheetAndTheFullyInvoicedRowIsNotWritte
                 "(:d, 'K1', 'C1', 'P', 1, 0, 0, 'BIA'), (:d, 'K3', 'C1', 'P', 1, 1, 0, 'BIA')"),
               {{s("d"), QDate(2024, 3, 5).startOfDay()}});
     ASSERT_TRUE(pesquisa("05/03/2024", "08/03/2024").pronta());
-    EXPECT_EQ(db().scalar(s("SELECT COUNT(*) FROM Rirod_CentralFat WHERE Tipo = 'P' AND Faturado = 0")).toInt(), 1);
-    EXPECT_EQ(linhas(), (QStringList{s("P K3 05/03/2024"), s("P K3 05/03/2024")}));
+    EXPECT_EQ(db().scalar(s("SELECT COUNT(*) FROM Rirod_CentralFat WHERE Tipo = 'P' AND Faturado = 0")).toInt(), 0);
+    EXPECT_EQ(linhas(), QStringList{s("P K3 05/03/2024")}); // the partly invoiced row, listed for everyone
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(PesquisaCentralTest);

@@ -269,7 +269,7 @@ std::vector<ContratoDevido> fixosAbertos(db::Database& db, const FiltroContratos
 
 bool projetoJaFaturado(db::Database& db, const QDate& data, const QString& contrato, const QString& cliente)
 {
-    return db.select(s("SELECT 1 FROM Rirod_CentralFat WHERE Tipo = 'P' AND Faturado = 1 AND COALESCE(Parcial, 0) = 0 "
+    return db.select(s("SELECT 1 FROM Rirod_CentralFat WHERE Tipo = 'P' AND Faturado = 1 "
                        "AND Data = :d AND Contrato = :k AND Cliente = :c"),
                      {{s("d"), centralfat::inicioDia(data)}, {s("k"), contrato}, {s("c"), cliente}})
         .next();

@@ -122,7 +122,8 @@ struct LinhaCentralFat {
     QString moeda;
     QString usuario;
 };
-// Whether any user's "P" row of the date, contract and client is invoiced in full.
+// Whether any user's "P" row of the date, contract and client is invoiced
+// (a partly invoiced one stays listed and is marked again).
 bool projetoJaFaturado(db::Database& db, const QDate& data, const QString& contrato, const QString& cliente);
 void insereLinhaCentral(db::Database& db, const LinhaCentralFat& l);
 // The user's rows not yet invoiced (and rows without a writer).
