@@ -10,10 +10,13 @@
 #include "core/session.h"
 #include "platform/text/texthelpers.h"
 #include "support/screentest.h"
+#include "ui_common/pickers/listafinanceira.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/telapassocentral.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QCheckBox>
 #include <QPointer>
 #include <QTableWidget>
@@ -31,6 +34,26 @@ struct TelaPassoGravada : QWidget, ui_common::TelaPassoCentral {
     {
         recebidos.push_back(d);
         return true;
+    }
+};
+
+// The bank statement registered by name: records its filter and the bank
+// list its account picker would build, then closes.
+struct ExtratoGravado : QDialog, ui_common::TelaExtratoCentral {
+    static inline QStringList recebido;
+    static inline QVariantList contasDoSeletor;
+    void iniciaExtratoCentral(const QString& conta, const QDate& de, const QDate& ate, const QString& cliente,
+                              const QString&) override
+    {
+        recebido = {conta, de.toString(Qt::ISODate), ate.toString(Qt::ISODate), cliente};
+    }
+    void showEvent(QShowEvent* e) override
+    {
+        QDialog::showEvent(e);
+        ui_common::PedidoListaFin p;
+        p.modo = ui_common::ModoEntrFin::Banco;
+        contasDoSeletor = ui_common::MontaListaFinanceira(p, ui_common::contextoListaFinanceira()).params.values();
+        QTimer::singleShot(0, this, &QDialog::reject);
     }
 };
 
@@ -162,6 +185,38 @@ TEST_P(CentralFaturamentoTest, BalanceRowHandsTheAvailableAmountAndTheNote)
     EXPECT_EQ(d.periodoFinal, s("29/02/2024"));
     EXPECT_TRUE(d.avisoFaturasAbertas.startsWith(s("There are open Expenses invoices in the total amount of :")));
     EXPECT_TRUE(d.avisoFaturasAbertas.contains(s(" 50.00")));
+    db().exec(s("UPDATE Rirod_Default_ SET TransConta = 0"));
+    core::datamGer().RefreshSistema();
+}
+
+TEST_P(CentralFaturamentoTest, MarvikStatementPickerOffersTheClientsAccounts)
+{
+    core::datamGer().setInstalacao("Marvik");
+    db().exec(s("UPDATE Rirod_Default_ SET TransConta = 1"));
+    core::datamGer().RefreshSistema();
+    db().exec(s("INSERT INTO rirod_banco (Codigo, Descricao, codCliente) VALUES ('B1', 'Um', 'C1'), ('B2', 'Dois', 'C1'), "
+                "('B9', 'Outro', 'C9')"));
+    ui_common::registerScreen(s("TRel_ban"), [](QWidget*, const ui_common::ScreenRequest&) -> QWidget* {
+        return new ExtratoGravado;
+    });
+    db().exec(s("INSERT INTO Rirod_CentralFat (Data, Contrato, Cliente, Tipo, Faturado, DiaUtil, Conta, Usuario) VALUES "
+                "(:d, 'K1', 'C1', 'D', 0, 0, 'B1', 'ANA')"),
+              {{s("d"), QDate(2024, 3, 5).startOfDay()}});
+    core::session().access = s("D9B9R9T9");
+    auto* t = abre();
+    type(t, s("Econta"), s("B1"));
+    t->AtualizaGrade();
+    ASSERT_TRUE(click(t, s("btnProxPasso1")));
+    EXPECT_EQ(ExtratoGravado::recebido, (QStringList{s("B1"), s("2024-02-01"), s("2024-02-29"), s("C1")}));
+    QStringList oferecidas;
+    for (const QVariant& v : ExtratoGravado::contasDoSeletor)
+        if (v.toString().startsWith(QLatin1Char('B'))) oferecidas << v.toString(); // the bound account codes
+    oferecidas.sort();
+    EXPECT_EQ(oferecidas, (QStringList{s("B1"), s("B2")}));
+    EXPECT_TRUE(ui_common::contextoListaFinanceira().bancosCentral.isEmpty());
+    EXPECT_EQ(TelaPassoGravada::recebidos.size(), 1u);
+    ui_common::unregisterScreen(s("TRel_ban"));
+    core::datamGer().setInstalacao({});
     db().exec(s("UPDATE Rirod_Default_ SET TransConta = 0"));
     core::datamGer().RefreshSistema();
 }

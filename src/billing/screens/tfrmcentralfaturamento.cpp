@@ -14,6 +14,7 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/acesso.h"
+#include "ui_common/pickers/listafinanceira.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
 
@@ -341,7 +342,13 @@ void TfrmCentralFaturamento::extratoAntesDoReembolso(const dados::LinhaCentralFa
     const QDate ate = UltimoDiaMesAnterior(QDate::fromString(edtDataF->text(), s("dd/MM/yyyy")));
     extrato->iniciaExtratoCentral(Econta->text().trimmed(), QDate(ate.year(), ate.month(), 1), ate, l.cliente,
                                   DblUnidade->currentData().toString());
+    // Where the installation restricts it, the statement's account picker
+    // offers the client's accounts (all of them when the client has none).
+    QStringList contas;
+    for (const dados::ContaBanco& c : dados::contasCliente(m_db, l.cliente, {})) contas << c.codigo;
+    ui_common::DefineBancosPermitidosCentral(contas);
     ui_common::showModal(w);
+    ui_common::DefineBancosPermitidosCentral({});
 }
 
 } // namespace lavrix::billing
