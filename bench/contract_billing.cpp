@@ -3,8 +3,10 @@
 // folders with lawsuits and links, 1 000 000 movements and 1 000 000 time
 // sheets (the billing central reads the same database). Built once per
 // engine at full size and once at a tenth of it; each run builds the
-// worksheet of one client's contract with every kind ticked (goal 300 ms)
-// and of the whole firm's month without a client (goal 10 s).
+// worksheet of one client's contract with every kind ticked (goal 300 ms),
+// of the whole firm's month without a client (goal 10 s), and the billing
+// central's search of one month over every contract (goal 30 s).
+#include "billing/rules/pesquisacentralfat.h"
 #include "billing/rules/planilhafaturamento.h"
 #include "platform/db/database.h"
 #include "benchsize.h"
@@ -47,7 +49,8 @@ void preencheFaturamento(db::Database& db, db::Engine engine, int parte)
                                       "SELECT 'C' || i, 'Cliente ' || i, 'Cliente ' || i, 'Ativo' FROM n"));
     bench::insereSerie(db, 1, kContratosFat,
                        QStringLiteral("INSERT INTO Rirod_Contratos (Numero, Cliente, Status, Master, Fat_Proj_Ativo, "
-                                      "Fat_Proj_Novos, Fat_Proj_Encer) SELECT 'K' || i, 'C' || i, 1, 1, 10, 20, 30 FROM n"));
+                                      "Fat_Proj_Novos, Fat_Proj_Encer, UsaDataFatGeral, DataFatGeral, TipoDataFatGeral) "
+                                      "SELECT 'K' || i, 'C' || i, 1, 1, 10, 20, 30, 1, i % 28 + 1, i % 2 FROM n"));
     bench::insereSerie(db, 1, kContratosFat,
                        QStringLiteral("INSERT INTO rirod_contrato_fatprocesso (Contrato, Valor, Franquia, FaixaIni, "
                                       "FaixaFim, Tipo_FaixaSomada) SELECT 'K' || i, 100, 1, 1, 10, 'Faixa Acumulativa' "
@@ -130,15 +133,29 @@ void BM_PlanilhaFaturamento(benchmark::State& state, db::Engine engine, bool umC
     }
 }
 
+// The central's search of March 2026 (every contract is due in a month).
+void BM_CentralFaturamento(benchmark::State& state, db::Engine engine, int parte)
+{
+    db::Database& banco = baseFaturamento(engine, parte);
+    billing::PedidoPesquisaCentral p;
+    p.dataInicial = QStringLiteral("01/03/2026");
+    p.dataFinal = QStringLiteral("31/03/2026");
+    p.usuario = QStringLiteral("BENCH");
+    const billing::AmbientePesquisaCentral ambiente;
+    for (auto _ : state) benchmark::DoNotOptimize(billing::PesquisaCentralFat(banco, p, ambiente).linhasGravadas);
+}
+
 // The console report, then each run against its goal: the contract's
-// worksheet 300 ms, the firm's month 10 s.
+// worksheet 300 ms, the firm's month 10 s, the central's month 30 s.
 class ColetorFaturamento : public bench::ColetorTempos {
 public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
         for (const auto& [nome, segundos] : tempos) {
-            const double meta = nome.rfind("BM_PlanilhaFirma", 0) == 0 ? 10.0 : 0.3;
+            const double meta = nome.rfind("BM_CentralFaturamento", 0) == 0 ? 30.0
+                                : nome.rfind("BM_PlanilhaFirma", 0) == 0   ? 10.0
+                                                                           : 0.3;
             std::printf("%s: %.1f ms (meta %.0f ms: %s)\n", nome.c_str(), segundos * 1000, meta * 1000,
                         segundos < meta ? "ok" : "ACIMA");
         }
@@ -161,6 +178,10 @@ int main(int argc, char** argv)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(5);
             benchmark::RegisterBenchmark(("BM_PlanilhaFirma" + sufixo).c_str(), BM_PlanilhaFaturamento, engine, false,
+                                         parte)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1);
+            benchmark::RegisterBenchmark(("BM_CentralFaturamento" + sufixo).c_str(), BM_CentralFaturamento, engine,
                                          parte)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(1);

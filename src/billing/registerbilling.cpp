@@ -1,5 +1,6 @@
 #include "billing/registerbilling.h"
 
+#include "billing/screens/registrocentralfat.h"
 #include "billing/screens/registrofatcont.h"
 #include "billing/screens/registrofatcpr.h"
 #include "billing/screens/previafatura.h"
@@ -14,6 +15,7 @@ void registerBilling()
 {
     registraFaturaFicha();
     registerFatCont();
+    registraCentralFaturamento();
     registerFatCpr();
     registerRelQuillon();
     core::installService<AcoesFaturaFicha>(std::make_shared<PreviaFaturaFicha>());

@@ -2,6 +2,7 @@
 
 #include "billing/screens/tform_fatura.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/telapassocentral.h"
 
 namespace lavrix::billing {
 
@@ -9,6 +10,8 @@ void registraFaturaFicha()
 {
     ui_common::registerScreen(QStringLiteral("TForm_Fatura"), [](QWidget* parent, const ui_common::ScreenRequest& r) -> QWidget* {
         auto* tela = new TForm_Fatura(parent);
+        // The billing central enters the screen itself (iniciaCentral).
+        if (r.entry == ui_common::entradaCentral()) return tela;
         const int modo = r.argument().isEmpty() ? 1 : r.argument().toInt();
         if (!tela->inicia(modo)) {
             delete tela;

@@ -22,6 +22,7 @@
 #include "ui_common/regrastela.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -177,6 +178,35 @@ bool TForm_FatCont::Inicia(int modo)
     } else {
         show();
     }
+    return true;
+}
+
+namespace {
+// The central's refresh handed over as a function.
+struct AtualizaCentralPasso : CentralFaturamento {
+    std::function<void()> atualiza;
+    void atualizaGrade() override
+    {
+        if (atualiza) atualiza();
+    }
+};
+} // namespace
+
+bool TForm_FatCont::iniciaCentral(const ui_common::DadosPassoCentral& d)
+{
+    DataCentral = d.dataCentral;
+    ContratoCentral = d.contratoCentral;
+    ClienteCentral = d.clienteCentral;
+    UnidadeCentral = d.unidadeCentral;
+    m_painel->preencheCentral(d.cliente, d.contrato, d.periodoInicial, d.periodoFinal);
+    edtVencimento->setText(d.vencimento);
+    auto central = std::make_unique<AtualizaCentralPasso>();
+    central->atualiza = d.atualizaCentral;
+    m_centralPasso = std::move(central);
+    setCentral(m_centralPasso.get());
+    BitBtn1->setIcon(QIcon());
+    if (!Inicia(9)) return false;
+    if (!d.faturaCancelamento.isEmpty()) PageControl1->setCurrentIndex(PageControl1->count() - 1);
     return true;
 }
 

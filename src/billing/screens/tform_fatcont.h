@@ -6,6 +6,7 @@
 // a time) or by the billing central through Inicia (mode 9 shown, 10 hidden).
 #include "billing/rules/geracaofaturacontrato.h"
 #include "billing/rules/planilhafaturamento.h"
+#include "ui_common/telapassocentral.h"
 
 #include <QDate>
 #include <QWidget>
@@ -24,11 +25,16 @@ class CentralFaturamento;
 class PainelDetalhesFatCont;
 class PainelFiltrosFatCont;
 
-class TForm_FatCont : public QWidget {
+class TForm_FatCont : public QWidget, public ui_common::TelaPassoCentral {
     Q_OBJECT
 public:
     explicit TForm_FatCont(db::Database db, QWidget* parent = nullptr);
     ~TForm_FatCont() override;
+
+    // The billing central's step: the row filled, "Sair" captioned "Próximo
+    // passo" without its picture, mode 9 entered (on the cancellation page
+    // when an invoice is given).
+    bool iniciaCentral(const ui_common::DadosPassoCentral& d) override;
 
     // Checks the billing access; false when refused (the user was told).
     static bool acessoPermitido(const QString& perfil);
@@ -72,6 +78,7 @@ private:
     QString m_perfil;
     bool m_modoCentral = false;
     CentralFaturamento* m_central = nullptr;
+    std::unique_ptr<CentralFaturamento> m_centralPasso;
     std::unique_ptr<PlanilhaFaturamento> m_planilha;
     std::unique_ptr<PlanilhaFaturamento> m_copia;
     std::vector<LinhaPlanilha> m_linhas;

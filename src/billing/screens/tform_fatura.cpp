@@ -336,6 +336,24 @@ bool TForm_Fatura::inicia(int modo)
     return true;
 }
 
+bool TForm_Fatura::iniciaCentral(const ui_common::DadosPassoCentral& d)
+{
+    DataCentral = d.dataCentral;
+    ContratoCentral = d.contratoCentral;
+    ClienteCentral = d.clienteCentral;
+    UnidadeCentral = d.unidadeCentral;
+    filtros->Editraz->setText(d.cliente);
+    filtros->EdtContrato->setText(d.contrato);
+    filtros->MaskEdit1->setText(d.periodoInicial);
+    filtros->MaskEdit2->setText(d.periodoFinal);
+    filtros->MaskEdit3->setText(d.vencimento);
+    filtros->MaskEdit4->setText(d.competencia);
+    BtOk->setText(s("Próximo passo"));
+    defineAtualizaCentral(d.atualizaCentral);
+    m_faturaCancelamento = d.faturaCancelamento;
+    return inicia(9);
+}
+
 void TForm_Fatura::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
@@ -350,7 +368,9 @@ void TForm_Fatura::FormShow()
     else AjustaMoedaCliente();
     filtros->cbConverteMoeda->setVisible(m_multiplasMoedas);
     if (m_multiplasMoedas) filtros->edtDataCambio->setText(QDate::currentDate().toString(s("dd/MM/yyyy")));
-    PageControl1->setCurrentIndex(0);
+    // The central hands an invoice number: its cancel and reprint page, searched.
+    if (!m_faturaCancelamento.isEmpty()) abreCancelamento(m_faturaCancelamento);
+    else PageControl1->setCurrentIndex(0);
     opcoes->Edit4->setText(m_ajuste.textoIss ? textoFaturaIss() : QString());
     for (QWidget* w : totaisConvertidos) w->hide();
     if (m_ajuste.clienteIgual) filtros->Cb_Filtro_Cliente->setCurrentIndex(1);

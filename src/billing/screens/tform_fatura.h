@@ -11,6 +11,7 @@
 #include "billing/rules/pesquisafaturamento.h"
 #include "billing/rules/retencaofatura.h"
 #include "core/money/retencoes.h"
+#include "ui_common/telapassocentral.h"
 
 #include <QDate>
 #include <QWidget>
@@ -38,10 +39,15 @@ class PainelExportaFichas;
 class PainelFiltrosFatura;
 class PainelOpcoesFatura;
 
-class TForm_Fatura : public QWidget {
+class TForm_Fatura : public QWidget, public ui_common::TelaPassoCentral {
     Q_OBJECT
 public:
     explicit TForm_Fatura(QWidget* parent);
+
+    // The billing central's step: the row's client, contract and dates
+    // filled, "&OK" captioned "Próximo passo", mode 9 entered; shown by the
+    // central on the cancel and reprint page when it gives an invoice.
+    bool iniciaCentral(const ui_common::DadosPassoCentral& d) override;
 
     // Mode 9: opened by the billing central (which fills the filters and the
     // central fields first). False when the user may not invoice.
@@ -172,6 +178,7 @@ private:
     bool m_multiplasMoedas = false;
     bool m_listaAberta = false;
     bool m_mostrada = false;
+    QString m_faturaCancelamento;  // given by the billing central
     std::vector<FichaFaturamento> m_fichas;
     QStandardItemModel* m_modelo;
     QStandardItemModel* m_grupos;

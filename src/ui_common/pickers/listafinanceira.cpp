@@ -56,12 +56,23 @@ bool centralAberta()
 
 } // namespace
 
+namespace {
+QStringList& bancosPermitidosCentral()
+{
+    static QStringList lista;
+    return lista;
+}
+} // namespace
+
+void DefineBancosPermitidosCentral(const QStringList& codigos) { bancosPermitidosCentral() = codigos; }
+
 ContextoListaFin contextoListaFinanceira()
 {
     ContextoListaFin c;
     core::TDatam_Ger& dm = core::datamGer();
     c.instalacao = dm.instalacao();
     c.centralFaturamentoAberta = centralAberta();
+    c.bancosCentral = bancosPermitidosCentral();
     c.restringeUnidadeBanco = core::database().isValid() && dm.LeParametroLogico(QStringLiteral("RestringeUsuarioUnidadeBanco"));
     c.todasUnidades = core::session().allUnits;
     c.unidadeUsuario = core::session().unit;
@@ -115,7 +126,8 @@ ListaFin MontaListaFinanceira(const PedidoListaFin& p, const ContextoListaFin& c
     } else if (p.temCodigoExato && p.modo != ModoEntrFin::BancoPagFor) {
         cond &= SqlCondition::equals(QStringLiteral("Codigo"), p.codigoExato);
     } else if (p.modo == ModoEntrFin::Banco || p.modo == ModoEntrFin::BancoPagFor) {
-        const QStringList permitidos = CodigosPermitidos(p.chaves.BancosPermitidos);
+        QStringList permitidos = CodigosPermitidos(p.chaves.BancosPermitidos);
+        if (permitidos.isEmpty()) permitidos = c.bancosCentral;
         if (TemAjusteUiComum(c.instalacao, DiferencaUiComum::BancosPermitidosNaCentral) && !permitidos.isEmpty() &&
             c.centralFaturamentoAberta) {
             QVariantList v;

@@ -6,6 +6,7 @@
 #include "platform/db/database.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace lavrix::ui_common {
 
@@ -42,12 +43,19 @@ struct PedidoListaFin {
 struct ContextoListaFin {
     QString instalacao;
     bool centralFaturamentoAberta = false;
+    // The accounts the billing central allows (DefineBancosPermitidosCentral).
+    QStringList bancosCentral;
     bool restringeUnidadeBanco = false; // parameter RestringeUsuarioUnidadeBanco
     bool todasUnidades = false;
     QString unidadeUsuario;
 };
 // The context of the running program (session, parameter, open windows).
 ContextoListaFin contextoListaFinanceira();
+
+// The account codes the billing central allows the bank picker while it is
+// open, where the installation restricts it (a call's own BancosPermitidos
+// comes first); empty: no restriction.
+void DefineBancosPermitidosCentral(const QStringList& codigos);
 
 struct ListaFin {
     QString sql;

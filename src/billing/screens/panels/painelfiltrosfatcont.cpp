@@ -243,4 +243,14 @@ CriteriosFatCont PainelFiltrosFatCont::criterios() const
     return c;
 }
 
+void PainelFiltrosFatCont::preencheCentral(const QString& cliente, const QString& contrato, const QString& inicio,
+                                           const QString& fim)
+{
+    Edit1->setText(cliente);
+    EdtContrato->setText(contrato);
+    MaskEdit1->setText(inicio);
+    MaskEdit2->setText(fim);
+    for (QCheckBox* c : {FatAtivos, FatEncerrados, FatNovos, FatCond}) c->setChecked(true);
+}
+
 } // namespace lavrix::billing

@@ -35,6 +35,10 @@ public:
     QCheckBox* numeroProprio() const { return chbNumeroProprio; }
     QCheckBox* fatMinimo() const { return cbFatMinimo; }
 
+    // The billing central's step: client, contract and period, every
+    // project group and the billing by conditions ticked.
+    void preencheCentral(const QString& cliente, const QString& contrato, const QString& inicio, const QString& fim);
+
     void carregaUnidades(const QList<QPair<QString, QString>>& unidades);
     void selecionaUnidade(const QString& codigo);
 

@@ -1,0 +1,7 @@
+#pragma once
+// Registration of the billing central by name.
+namespace lavrix::billing {
+
+void registraCentralFaturamento();
+
+} // namespace lavrix::billing

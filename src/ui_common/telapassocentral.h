@@ -1,0 +1,66 @@
+#pragma once
+// What a screen opened by the billing central for one of its rows receives
+// ("Próximo passo" and the cancel and reprint tab). The central creates the
+// screen by name with the entry "inicia(central)", which leaves the screen
+// un-entered, and hands it the row through TelaPassoCentral: the screen
+// fills its fields and runs its own entry in central mode (its own access
+// check, with its message); the central then shows it.
+#include "platform/money/currency.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+
+namespace lavrix::ui_common {
+
+// The entry text that creates a screen for the central.
+inline QString entradaCentral() { return QStringLiteral("inicia(central)"); }
+
+struct DadosPassoCentral {
+    // The central context.
+    QDate dataCentral;
+    QString contratoCentral;
+    QString clienteCentral;
+    QString unidadeCentral;
+    // The filled search fields ("dd/mm/yyyy" texts).
+    QString cliente;
+    QString contrato;
+    QString periodoInicial;
+    QString periodoFinal;
+    QString vencimento;
+    QString competencia;
+    // Reimbursements by balance.
+    bool faturaPorSaldo = false;
+    Currency saldoDisponivel;
+    Currency valorFaturasAbertas;
+    QString contaSaldo;
+    QString moeda;
+    QString avisoFaturasAbertas; // the open-invoices note; empty: none
+    // Grouping: one reserved invoice number for the row's invoices.
+    bool agrupa = false;
+    qint64 numeroAgrupado = 0;
+    // The cancel and reprint page for this invoice number; empty: the
+    // invoicing page.
+    QString faturaCancelamento;
+    // Called when the screen is left with "Próximo passo".
+    std::function<void()> atualizaCentral;
+};
+
+class TelaPassoCentral {
+public:
+    virtual ~TelaPassoCentral() = default;
+    // Fills and enters the screen (central mode); false when its entry
+    // refused (the user was told why): the caller frees it.
+    virtual bool iniciaCentral(const DadosPassoCentral& dados) = 0;
+};
+
+// The bank statement's filter form ("TRel_ban") before a balance-mode
+// reimbursement: filled, then shown modally by the central.
+class TelaExtratoCentral {
+public:
+    virtual ~TelaExtratoCentral() = default;
+    virtual void iniciaExtratoCentral(const QString& conta, const QDate& de, const QDate& ate, const QString& cliente,
+                                      const QString& unidade) = 0;
+};
+
+} // namespace lavrix::ui_common
