@@ -199,7 +199,9 @@ bool TForm_FatCont::iniciaCentral(const ui_common::DadosPassoCentral& d)
     ClienteCentral = d.clienteCentral;
     UnidadeCentral = d.unidadeCentral;
     m_painel->preencheCentral(d.cliente, d.contrato, d.periodoInicial, d.periodoFinal);
-    edtVencimento->setText(d.vencimento);
+    m_detalhes->vencimento()->setText(d.vencimento);
+    // Under a number the central reserved, the invoice takes it and "&Numerar" is off.
+    if (d.agrupa && d.numeroAgrupado > 0) m_detalhes->usaNumeroReservado(d.numeroAgrupado);
     auto central = std::make_unique<AtualizaCentralPasso>();
     central->atualiza = d.atualizaCentral;
     m_centralPasso = std::move(central);

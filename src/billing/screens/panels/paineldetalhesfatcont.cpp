@@ -242,4 +242,10 @@ void PainelDetalhesFatCont::clienteClick()
     if (const auto c = ui_common::escolheCliente(Edit5->text(), false)) Edit5->setText(*c);
 }
 
+void PainelDetalhesFatCont::usaNumeroReservado(qint64 numero)
+{
+    Edit26->setText(QString::number(numero));
+    SpeedButton5->setEnabled(false);
+}
+
 } // namespace lavrix::billing

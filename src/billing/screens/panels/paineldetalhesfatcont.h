@@ -39,6 +39,8 @@ public:
 
     QLineEdit* vencimento() const { return MaskEdit3; }
     QLineEdit* numero() const { return Edit26; }
+    // A number the billing central reserved: the invoice takes it, "&Numerar" is off.
+    void usaNumeroReservado(qint64 numero);
 
 signals:
     void gerarClicado();
