@@ -365,6 +365,9 @@ void TForm_FatCont::Button2Click()
     }
     ui::information(r.mensagem);
     if (r.semGeradorComissoes) ui::showMessage(core::notAvailableMessage());
+    m_detalhes->mostraGeradas(NotasFiscaisFatCont(m_db, p, r, [this](int feitas, int total) {
+        m_detalhes->progressoNotas(feitas, total);
+    }));
     AposGeracaoFatCont(this, m_db, p, r);
 }
 

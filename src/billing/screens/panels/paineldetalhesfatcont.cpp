@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -147,6 +148,15 @@ PainelDetalhesFatCont::PainelDetalhesFatCont(const QString& perfil, bool multipl
     contadores->addStretch();
     v->addLayout(contadores);
 
+    auto* progresso = new QHBoxLayout;
+    lblGerandoNotas = detalheNomeado(new QLabel(s("Gerando notas. Aguarde...")), "lblGerandoNotas");
+    pbNotas = detalheNomeado(new QProgressBar, "pbNotas");
+    progresso->addWidget(lblGerandoNotas);
+    progresso->addWidget(pbNotas, 1);
+    v->addLayout(progresso);
+    lblGerandoNotas->hide();
+    pbNotas->hide();
+
     auto* botoes = new QHBoxLayout;
     auto* btnMarcarTodos = detalheNomeado(new QPushButton(s("Marcar Todos")), "btnMarcarTodos");
     auto* btnGerar = detalheNomeado(new QPushButton(s("Gerar Contas a Receber")), "Button2");
@@ -206,6 +216,15 @@ void PainelDetalhesFatCont::mostraContadores(int pesquisadas, int selecionadas)
 }
 
 void PainelDetalhesFatCont::mostraGeradas(int geradas) { lblGerada->setText(QString::number(geradas)); }
+
+void PainelDetalhesFatCont::progressoNotas(int feitas, int total)
+{
+    const bool visivel = feitas < total;
+    lblGerandoNotas->setVisible(visivel);
+    pbNotas->setVisible(visivel);
+    pbNotas->setRange(0, total);
+    pbNotas->setValue(feitas);
+}
 
 void PainelDetalhesFatCont::preenche(PedidoFaturaContrato& p) const
 {

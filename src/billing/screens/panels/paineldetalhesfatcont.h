@@ -16,6 +16,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QToolButton;
 
@@ -32,6 +33,9 @@ public:
     void preparaPlanilha(const QString& cliente, const QString& moeda);
     void mostraContadores(int pesquisadas, int selecionadas);
     void mostraGeradas(int geradas);
+    // The drafts' progress: "Gerando notas. Aguarde..." and the bar while
+    // lines remain, hidden once all are done.
+    void progressoNotas(int feitas, int total);
 
     // The panel's part of a generation request.
     void preenche(PedidoFaturaContrato& p) const;
@@ -73,6 +77,8 @@ private:
     QLabel* lblSelecionada = nullptr;
     QLabel* lblPrevista = nullptr;
     QLabel* lblGerada = nullptr;
+    QLabel* lblGerandoNotas = nullptr;
+    QProgressBar* pbNotas = nullptr;
 };
 
 } // namespace lavrix::billing
