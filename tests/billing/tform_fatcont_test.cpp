@@ -19,6 +19,7 @@
 #include <QEvent>
 #include <QPushButton>
 #include <QFile>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -207,6 +208,53 @@ TEST_P(TelaFatContTest, DetailsPanelNumbersAndRefusesBeforeAsking)
     EXPECT_EQ(prompts.texts(), QStringList{s("Data de Vencimento Incorreta.")});
     EXPECT_EQ(QApplication::focusWidget(), find<QLineEdit>(t, s("MaskEdit3")));
     EXPECT_EQ(db().scalar(s("SELECT COUNT(*) FROM Rirod_ContaPR")).toInt(), 0);
+}
+
+TEST_P(TelaFatContTest, CancellationTabFindsChoosesAndCancels)
+{
+    db().exec(s("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C1', 'Alfa', 'Alfa SA', 'Ativo')"));
+    for (const char* numero : {"700", "700", "701"})
+        db().exec(s("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Valor, Status) VALUES "
+                    "('FAT', :n, 'C1', 'R', 100, 2)"),
+                  {{s("n"), QString::fromLatin1(numero)}});
+    auto* t = abre();
+    auto* tabs = find<QTabWidget>(t, s("PageControl1"));
+    tabs->setCurrentIndex(1);
+    auto* cancelar = find<QPushButton>(t, s("SpeedButton7"));
+    auto* grade = find<QTableWidget>(t, s("gridCancela"));
+    struct Caso {
+        const char* numero;
+        int linhas;
+        bool habilitado;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"999", 0, false, "Não foi encontrada fatura a ser cancelada com esse número."},
+        {"700", 2, false, "Há mais de uma fatura com esse número. Selecione a fatura que deseja cancelar."},
+        {"701", 1, true, nullptr},
+    };
+    for (const Caso& c : casos) {
+        prompts.clear();
+        type(t, s("edtcanc"), QString::fromLatin1(c.numero));
+        click(t, s("btnProcurar"));
+        EXPECT_EQ(grade->rowCount(), c.linhas) << c.numero;
+        EXPECT_EQ(cancelar->isEnabled(), c.habilitado) << c.numero;
+        EXPECT_EQ(prompts.texts(), c.mensagem ? QStringList{QString::fromUtf8(c.mensagem)} : QStringList()) << c.numero;
+    }
+    // Two of one number: the grid's choice enables the button.
+    type(t, s("edtcanc"), s("700"));
+    click(t, s("btnProcurar"));
+    grade->selectRow(1);
+    ASSERT_TRUE(cancelar->isEnabled());
+    const int escolhida = grade->item(1, 0)->text().toInt();
+    prompts.clear();
+    click(t, s("SpeedButton7"));
+    EXPECT_EQ(prompts.texts(), QStringList{s("Operação Realizada com sucesso.")});
+    EXPECT_EQ(db().scalar(s("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Status = 5")).toInt(), 1);
+    EXPECT_EQ(db().scalar(s("SELECT Status FROM Rirod_ContaPR WHERE Cpr_ident = :c"), {{s("c"), escolhida}}).toInt(), 5);
+    EXPECT_TRUE(find<QLineEdit>(t, s("edtcanc"))->text().isEmpty());
+    EXPECT_EQ(grade->rowCount(), 0);
+    EXPECT_EQ(tabs->currentIndex(), 0);
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaFatContTest);

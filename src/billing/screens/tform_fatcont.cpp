@@ -5,6 +5,7 @@
 #include "billing/rules/ajustefaturamento.h"
 #include "billing/screens/acoesfatcont.h"
 #include "billing/screens/geracaofatconttela.h"
+#include "billing/screens/panels/painelcancelamentofatcont.h"
 #include "billing/screens/panels/paineldetalhesfatcont.h"
 #include "core/datamodule/prazoscontratos.h"
 #include "ui_common/pickers/tform_entrfin.h"
@@ -92,13 +93,8 @@ TForm_FatCont::TForm_FatCont(db::Database db, QWidget* parent)
     dl->addWidget(m_detalhes);
     m_detalhes->hide();
     PageControl1->addTab(detalhes, s("Detalhes"));
-    auto* cancelamento = new QWidget;
-    auto* cl = new QVBoxLayout(cancelamento);
-    btnCancelar = fatcontBotao("btnCancelar", s("Cancelar Fatura"));
-    btnCancelar->setEnabled(false);
-    cl->addWidget(btnCancelar);
-    cl->addStretch();
-    PageControl1->addTab(cancelamento, s("Cancelamento de Fatura"));
+    m_cancelamento = new PainelCancelamentoFatCont(m_db, [this] { return m_modoCentral; });
+    PageControl1->addTab(m_cancelamento, s("Cancelamento de Fatura"));
     esquerda->addWidget(PageControl1);
     h->addLayout(esquerda, 1);
 
@@ -139,7 +135,8 @@ TForm_FatCont::TForm_FatCont(db::Database db, QWidget* parent)
     ui::conecta(m_detalhes, &PainelDetalhesFatCont::gerarClicado, this, [this] { Button2Click(); });
     ui::conecta(m_detalhes, &PainelDetalhesFatCont::imprimirClicado, this,
                 [this] { acaoPosterior(&AcoesFatCont::imprimeListagem); });
-    ui::conecta(btnCancelar, &QPushButton::clicked, this, [this] { acaoPosterior(&AcoesFatCont::cancelaFatura); });
+    ui::conecta(m_cancelamento, &PainelCancelamentoFatCont::faturaCancelada, this,
+                [this] { PageControl1->setCurrentIndex(0); });
     ui::conecta(DBGrid1, &QTableWidget::itemSelectionChanged, this, [this] { atualizaContadores(); });
     ui::conecta(m_painel, &PainelFiltrosFatCont::contaIdentificadoraClicada, this, [this] {
         DBGrid1->setColumnHidden(FcColConta, !m_painel->contaIdentificadora()->isChecked());

@@ -21,6 +21,7 @@ namespace lavrix::billing {
 
 class AcoesFatCont;
 class CentralFaturamento;
+class PainelCancelamentoFatCont;
 class PainelDetalhesFatCont;
 class PainelFiltrosFatCont;
 
@@ -85,7 +86,7 @@ private:
     QTabWidget* PageControl1 = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* BitBtn1 = nullptr;
-    QPushButton* btnCancelar = nullptr;
+    PainelCancelamentoFatCont* m_cancelamento = nullptr;
 };
 
 } // namespace lavrix::billing
