@@ -8,6 +8,7 @@
 #include "core/routines/localfiles.h"
 #include "core/serviceregistry.h"
 #include "ui_common/acesso.h"
+#include "ui_common/shellopen.h"
 #include "platform/text/texthelpers.h"
 #include "support/screentest.h"
 
@@ -19,6 +20,10 @@
 #include <QEvent>
 #include <QPushButton>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -255,6 +260,49 @@ TEST_P(TelaFatContTest, CancellationTabFindsChoosesAndCancels)
     EXPECT_TRUE(find<QLineEdit>(t, s("edtcanc"))->text().isEmpty());
     EXPECT_EQ(grade->rowCount(), 0);
     EXPECT_EQ(tabs->currentIndex(), 0);
+}
+
+TEST_P(TelaFatContTest, ExportWritesTheWorksheetAndOpensIt)
+{
+    umaPasta();
+    db().exec(s("INSERT INTO Rirod_Setor (Codigo, Descricao) VALUES ('S1', 'Cível')"));
+    QTemporaryDir pasta;
+    QStringList abertos;
+    ui_common::setAbreArquivoHook([&abertos](const QString& f) {
+        abertos << f;
+        return true;
+    });
+    auto* t = abre();
+    marca(t, "FatAtivos");
+    click(t, s("Button1"));
+    ASSERT_EQ(find<QTableWidget>(t, s("DBGrid1"))->rowCount(), 1);
+    const QString arquivo = pasta.filePath(s("fatcont"));
+    prompts.answerFile(arquivo);
+    click(t, s("btnExportarExcel"));
+    ui_common::setAbreArquivoHook({});
+    ASSERT_EQ(abertos, QStringList{arquivo + s(".xlsx")});
+    QProcess p;
+    p.start(s("/usr/bin/python3"),
+            {s("-c"), s("import json, sys, openpyxl\n"
+                        "ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+                        "h = ws['A1']\n"
+                        "print(json.dumps({'linhas': [[c.value for c in r] for r in ws.iter_rows()],\n"
+                        "  'fundo': h.fill.fgColor.rgb, 'fonte': h.font.color.rgb,\n"
+                        "  'centro': [ws.cell(1, c).alignment.horizontal for c in (1, 2, 3, 4)],\n"
+                        "  'formato': ws['C2'].number_format}))"),
+             abertos.front()});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QJsonObject o = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    const QJsonArray linhas = o.value(s("linhas")).toArray();
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas.at(0).toArray(), (QJsonArray{"CLIENTE", "SETOR", "VALOR", "DESCRIÇÃO"}));
+    EXPECT_EQ(linhas.at(1).toArray().at(1).toString(), s("Cível"));
+    EXPECT_EQ(linhas.at(1).toArray().at(2).toDouble(), 25.0);
+    EXPECT_TRUE(o.value(s("fundo")).toString().endsWith(s("C0C0C0")));
+    EXPECT_TRUE(o.value(s("fonte")).toString().endsWith(s("FF0000")));
+    EXPECT_EQ(o.value(s("centro")).toArray(), (QJsonArray{"center", "center", "center", QJsonValue()}));
+    EXPECT_EQ(o.value(s("formato")).toString(), s("R$ #,##0.00_);(R$ #,##0.00)"));
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaFatContTest);

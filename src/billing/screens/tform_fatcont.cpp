@@ -4,6 +4,8 @@
 #include "billing/reports/empresafatura.h"
 #include "billing/rules/ajustefaturamento.h"
 #include "billing/screens/acoesfatcont.h"
+#include "billing/rules/exportacaofatcont.h"
+#include "ui_common/shellopen.h"
 #include "billing/screens/geracaofatconttela.h"
 #include "billing/screens/panels/painelcancelamentofatcont.h"
 #include "billing/screens/panels/paineldetalhesfatcont.h"
@@ -135,6 +137,7 @@ TForm_FatCont::TForm_FatCont(db::Database db, QWidget* parent)
     ui::conecta(m_detalhes, &PainelDetalhesFatCont::gerarClicado, this, [this] { Button2Click(); });
     ui::conecta(m_detalhes, &PainelDetalhesFatCont::imprimirClicado, this,
                 [this] { acaoPosterior(&AcoesFatCont::imprimeListagem); });
+    ui::conecta(m_detalhes, &PainelDetalhesFatCont::exportarClicado, this, [this] { exportaExcelClick(); });
     ui::conecta(m_cancelamento, &PainelCancelamentoFatCont::faturaCancelada, this,
                 [this] { PageControl1->setCurrentIndex(0); });
     ui::conecta(DBGrid1, &QTableWidget::itemSelectionChanged, this, [this] { atualizaContadores(); });
@@ -366,6 +369,19 @@ void TForm_FatCont::Button2Click()
         m_detalhes->progressoNotas(feitas, total);
     }));
     AposGeracaoFatCont(this, m_db, p, r);
+}
+
+// "Exportar Excel": the worksheet's lines to a workbook the user names,
+// then opened with its program.
+void TForm_FatCont::exportaExcelClick()
+{
+    if (!m_planilha->aberta() || m_linhas.empty()) return;
+    QString caminho = ui::prompts().saveFile(s("Exportar Excel"), s("Faturamento de Processos.xlsx"),
+                                             s("Pasta de Trabalho do Excel (*.xlsx)"));
+    if (caminho.isEmpty()) return;
+    if (!caminho.endsWith(s(".xlsx"), Qt::CaseInsensitive)) caminho += s(".xlsx");
+    ExportaPlanilhaFatCont(caminho, m_linhas, m_painel->contaIdentificadora()->isChecked());
+    ui_common::abreArquivo(caminho);
 }
 
 void TForm_FatCont::marcarTodosClick()

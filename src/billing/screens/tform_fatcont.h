@@ -65,6 +65,7 @@ private:
     void mostraPlanilha();
     void atualizaContadores();
     void marcarTodosClick();
+    void exportaExcelClick();
     void acaoPosterior(void (AcoesFatCont::*acao)(QWidget*));
     void prefillVencimento(const CriteriosFatCont& c);
     CriteriosFatCont criterios() const;

@@ -164,6 +164,8 @@ PainelDetalhesFatCont::PainelDetalhesFatCont(const QString& perfil, bool multipl
     botoes->addWidget(btnMarcarTodos);
     botoes->addWidget(btnGerar);
     botoes->addWidget(btnImprimir);
+    auto* btnExportar = detalheNomeado(new QPushButton(s("Exportar Excel")), "btnExportarExcel");
+    botoes->addWidget(btnExportar);
     botoes->addStretch();
     v->addLayout(botoes);
 
@@ -177,6 +179,7 @@ PainelDetalhesFatCont::PainelDetalhesFatCont(const QString& perfil, bool multipl
     ui::conecta(btnGerar, &QPushButton::clicked, this, [this] { emit gerarClicado(); });
     ui::conecta(btnMarcarTodos, &QPushButton::clicked, this, [this] { emit marcarTodosClicado(); });
     ui::conecta(btnImprimir, &QPushButton::clicked, this, [this] { emit imprimirClicado(); });
+    ui::conecta(btnExportar, &QPushButton::clicked, this, [this] { emit exportarClicado(); });
     ui::conecta(SpeedButton5, &QToolButton::clicked, this, [this] { numeraClick(); });
     ui::conecta(SB_ListarTipoLan, &QToolButton::clicked, this, [this] { tipoLanClick(); });
     ui::conecta(SB_ListarSetor, &QToolButton::clicked, this, [this] { setorClick(); });

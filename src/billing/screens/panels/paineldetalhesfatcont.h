@@ -48,6 +48,7 @@ signals:
     void gerarClicado();
     void marcarTodosClicado();
     void imprimirClicado();
+    void exportarClicado();
 
 private:
     void numeraClick();
