@@ -1,6 +1,7 @@
 // The contract billing screen headless: the search through the panel, the
 // grid and its counters, the option couplings, the central's exit and the
 // steps of later work that are not there yet.
+#include "billing/reports/listagemfatcont.h"
 #include "billing/screens/acoesfatcont.h"
 #include "billing/screens/panels/painelfiltrosfatcont.h"
 #include "billing/screens/tform_fatcont.h"
@@ -8,6 +9,7 @@
 #include "core/routines/localfiles.h"
 #include "core/serviceregistry.h"
 #include "ui_common/acesso.h"
+#include "ui_common/reports/relatorios.h"
 #include "ui_common/shellopen.h"
 #include "platform/text/texthelpers.h"
 #include "support/screentest.h"
@@ -303,6 +305,50 @@ TEST_P(TelaFatContTest, ExportWritesTheWorksheetAndOpensIt)
     EXPECT_TRUE(o.value(s("fonte")).toString().endsWith(s("FF0000")));
     EXPECT_EQ(o.value(s("centro")).toArray(), (QJsonArray{"center", "center", "center", QJsonValue()}));
     EXPECT_EQ(o.value(s("formato")).toString(), s("R$ #,##0.00_);(R$ #,##0.00)"));
+}
+
+TEST_P(TelaFatContTest, ListingShowsTheAccountColumnOnlyWhenGrouping)
+{
+    umaPasta();
+    db().exec(s("INSERT INTO Rirod_Setor (Codigo, Descricao) VALUES ('S1', 'Cível')"));
+    report::Document doc;
+    ui_common::setExibeRelatorio([&](report::Report& r, const QString&) { doc = r.prepare(); });
+    auto* t = abre();
+    // A closed worksheet prints nothing.
+    click(t, s("btnImprimirListagem"));
+    EXPECT_EQ(doc.pages.size(), 0u);
+    EXPECT_FALSE(find<QCheckBox>(t, s("chkBoxFrenteVerso"))->isEnabled());
+    for (bool porConta : {false, true}) {
+        if (porConta) marca(t, "chbContaIdentificadora");
+        marca(t, "FatAtivos");
+        click(t, s("Button1"));
+        ASSERT_EQ(find<QTableWidget>(t, s("DBGrid1"))->rowCount(), 1) << porConta;
+        click(t, s("btnImprimirListagem"));
+        const QString texto = doc.lines().join('\n');
+        EXPECT_EQ(doc.orientation, QPageLayout::Landscape);
+        EXPECT_FALSE(doc.duplex);
+        EXPECT_EQ(doc.detailCount, 1);
+        EXPECT_TRUE(texto.contains(s("Listagem de Processos/Projetos"))) << texto.toStdString();
+        EXPECT_EQ(texto.contains(s("Conta Identificadora")), porConta) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(s("Cível"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(s("Total: 25,00"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(s("Página 1 de 1"))) << texto.toStdString();
+        marca(t, "FatAtivos");
+    }
+    ui_common::setExibeRelatorio({});
+}
+
+TEST(ListagemFatCont, LongDescriptionsGrowTheLineAcrossPages)
+{
+    LinhaPlanilha l;
+    l.cliente = s("C1");
+    l.valor = Currency(10);
+    l.descricao1 = QString(s("palavra ")).repeated(900);
+    std::vector<LinhaPlanilha> linhas(3, l);
+    const report::Document d = ListagemFatCont(linhas, {})->prepare();
+    EXPECT_EQ(d.detailCount, 3);
+    EXPECT_GE(d.pages.size(), 2u);
+    EXPECT_TRUE(d.lines().join('\n').contains(s("Total: 30,00")));
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaFatContTest);

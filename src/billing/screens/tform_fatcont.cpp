@@ -4,7 +4,9 @@
 #include "billing/reports/empresafatura.h"
 #include "billing/rules/ajustefaturamento.h"
 #include "billing/screens/acoesfatcont.h"
+#include "billing/reports/listagemfatcont.h"
 #include "billing/rules/exportacaofatcont.h"
+#include "ui_common/reports/relatorios.h"
 #include "ui_common/shellopen.h"
 #include "billing/screens/geracaofatconttela.h"
 #include "billing/screens/panels/painelcancelamentofatcont.h"
@@ -135,8 +137,7 @@ TForm_FatCont::TForm_FatCont(db::Database db, QWidget* parent)
     ui::conecta(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     ui::conecta(m_detalhes, &PainelDetalhesFatCont::marcarTodosClicado, this, [this] { marcarTodosClick(); });
     ui::conecta(m_detalhes, &PainelDetalhesFatCont::gerarClicado, this, [this] { Button2Click(); });
-    ui::conecta(m_detalhes, &PainelDetalhesFatCont::imprimirClicado, this,
-                [this] { acaoPosterior(&AcoesFatCont::imprimeListagem); });
+    ui::conecta(m_detalhes, &PainelDetalhesFatCont::imprimirClicado, this, [this] { imprimeListagemClick(); });
     ui::conecta(m_detalhes, &PainelDetalhesFatCont::exportarClicado, this, [this] { exportaExcelClick(); });
     ui::conecta(m_cancelamento, &PainelCancelamentoFatCont::faturaCancelada, this,
                 [this] { PageControl1->setCurrentIndex(0); });
@@ -369,6 +370,26 @@ void TForm_FatCont::Button2Click()
         m_detalhes->progressoNotas(feitas, total);
     }));
     AposGeracaoFatCont(this, m_db, p, r);
+}
+
+// "Imprimir listagem": the worksheet's lines on the report runner.
+void TForm_FatCont::imprimeListagemClick()
+{
+    if (!m_planilha->aberta() || m_linhas.empty()) return;
+    OpcoesListagemFatCont o;
+    o.perfil = m_perfil;
+    if (TemAjusteFaturamento(m_perfil, DiferencaFaturamento::ObservacaoHonorarios)) {
+        o.assinaturas = LeLinhasAssinaturaFatura();
+        PedidoFaturaContrato painel;
+        m_detalhes->preenche(painel);
+        if (!painel.tipolan.isEmpty()) o.descricaoTipoLan = core::DescricaoTipoLan(painel.tipolan);
+    }
+    o.porConta = m_painel->contaIdentificadora()->isChecked();
+    o.frenteVerso = m_detalhes->frenteVerso();
+    const bool descritivo = m_painel->descritivo()->isChecked();
+    o.mostraPastas = [descritivo](const LinhaPlanilha& l) { return descritivo && l.tipo >= 0 && l.tipo <= 4; };
+    const std::unique_ptr<report::BandedReport> r = ListagemFatCont(m_linhas, o);
+    ui_common::ExibeRelatorio(*r, QString());
 }
 
 // "Exportar Excel": the worksheet's lines to a workbook the user names,

@@ -66,6 +66,7 @@ private:
     void atualizaContadores();
     void marcarTodosClick();
     void exportaExcelClick();
+    void imprimeListagemClick();
     void acaoPosterior(void (AcoesFatCont::*acao)(QWidget*));
     void prefillVencimento(const CriteriosFatCont& c);
     CriteriosFatCont criterios() const;

@@ -164,6 +164,10 @@ PainelDetalhesFatCont::PainelDetalhesFatCont(const QString& perfil, bool multipl
     botoes->addWidget(btnMarcarTodos);
     botoes->addWidget(btnGerar);
     botoes->addWidget(btnImprimir);
+    // Two-sided printing is not offered here: shown, off and disabled.
+    chkBoxFrenteVerso = detalheNomeado(new QCheckBox(s("Imprime Frente/Verso?")), "chkBoxFrenteVerso");
+    chkBoxFrenteVerso->setEnabled(false);
+    botoes->addWidget(chkBoxFrenteVerso);
     auto* btnExportar = detalheNomeado(new QPushButton(s("Exportar Excel")), "btnExportarExcel");
     botoes->addWidget(btnExportar);
     botoes->addStretch();
@@ -219,6 +223,8 @@ void PainelDetalhesFatCont::mostraContadores(int pesquisadas, int selecionadas)
 }
 
 void PainelDetalhesFatCont::mostraGeradas(int geradas) { lblGerada->setText(QString::number(geradas)); }
+
+bool PainelDetalhesFatCont::frenteVerso() const { return chkBoxFrenteVerso->isChecked(); }
 
 void PainelDetalhesFatCont::progressoNotas(int feitas, int total)
 {

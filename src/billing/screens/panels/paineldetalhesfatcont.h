@@ -36,6 +36,8 @@ public:
     // The drafts' progress: "Gerando notas. Aguarde..." and the bar while
     // lines remain, hidden once all are done.
     void progressoNotas(int feitas, int total);
+    // "Imprime Frente/Verso?" of the listing.
+    bool frenteVerso() const;
 
     // The panel's part of a generation request.
     void preenche(PedidoFaturaContrato& p) const;
@@ -78,6 +80,7 @@ private:
     QLabel* lblSelecionada = nullptr;
     QLabel* lblPrevista = nullptr;
     QLabel* lblGerada = nullptr;
+    QCheckBox* chkBoxFrenteVerso = nullptr;
     QLabel* lblGerandoNotas = nullptr;
     QProgressBar* pbNotas = nullptr;
 };
