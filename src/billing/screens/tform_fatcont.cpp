@@ -5,6 +5,8 @@
 #include "billing/rules/ajustefaturamento.h"
 #include "billing/screens/acoesfatcont.h"
 #include "billing/reports/listagemfatcont.h"
+#include "billing/reports/recibofatcont.h"
+#include "core/routines/contadores.h"
 #include "billing/rules/exportacaofatcont.h"
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/shellopen.h"
@@ -138,6 +140,7 @@ TForm_FatCont::TForm_FatCont(db::Database db, QWidget* parent)
     ui::conecta(m_detalhes, &PainelDetalhesFatCont::marcarTodosClicado, this, [this] { marcarTodosClick(); });
     ui::conecta(m_detalhes, &PainelDetalhesFatCont::gerarClicado, this, [this] { Button2Click(); });
     ui::conecta(m_detalhes, &PainelDetalhesFatCont::imprimirClicado, this, [this] { imprimeListagemClick(); });
+    ui::conecta(m_detalhes, &PainelDetalhesFatCont::honorarioClicado, this, [this] { imprimeHonorarioClick(); });
     ui::conecta(m_detalhes, &PainelDetalhesFatCont::exportarClicado, this, [this] { exportaExcelClick(); });
     ui::conecta(m_cancelamento, &PainelCancelamentoFatCont::faturaCancelada, this,
                 [this] { PageControl1->setCurrentIndex(0); });
@@ -390,6 +393,20 @@ void TForm_FatCont::imprimeListagemClick()
     o.mostraPastas = [descritivo](const LinhaPlanilha& l) { return descritivo && l.tipo >= 0 && l.tipo <= 4; };
     const std::unique_ptr<report::BandedReport> r = ListagemFatCont(m_linhas, o);
     ui_common::ExibeRelatorio(*r, QString());
+}
+
+// "Imprimir Honorários": the fee receipt of the whole worksheet, paid by
+// the first line's client.
+void TForm_FatCont::imprimeHonorarioClick()
+{
+    if (!m_planilha->aberta() || m_linhas.empty()) return;
+    ReciboFatCont r;
+    r.cliente = m_linhas.front().cliente;
+    r.razaoCliente = core::BuscaDescricao(r.cliente, 1);
+    r.empresa = LeEmpresaFatura(QString());
+    r.linhas = m_linhas;
+    const std::unique_ptr<report::BandedReport> rel = ReciboHonorariosFatCont(r);
+    ui_common::ExibeRelatorio(*rel, QString());
 }
 
 // "Exportar Excel": the worksheet's lines to a workbook the user names,

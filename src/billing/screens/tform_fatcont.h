@@ -67,6 +67,7 @@ private:
     void marcarTodosClick();
     void exportaExcelClick();
     void imprimeListagemClick();
+    void imprimeHonorarioClick();
     void acaoPosterior(void (AcoesFatCont::*acao)(QWidget*));
     void prefillVencimento(const CriteriosFatCont& c);
     CriteriosFatCont criterios() const;

@@ -169,6 +169,9 @@ PainelDetalhesFatCont::PainelDetalhesFatCont(const QString& perfil, bool multipl
     chkBoxFrenteVerso->setEnabled(false);
     botoes->addWidget(chkBoxFrenteVerso);
     auto* btnExportar = detalheNomeado(new QPushButton(s("Exportar Excel")), "btnExportarExcel");
+    auto* btnHonorario = detalheNomeado(new QPushButton(s("Imprimir Honorários")), "btnHonorario");
+    btnHonorario->setVisible(TemAjusteFaturamento(perfil, DiferencaFaturamento::ReciboReembolso));
+    botoes->addWidget(btnHonorario);
     botoes->addWidget(btnExportar);
     botoes->addStretch();
     v->addLayout(botoes);
@@ -184,6 +187,7 @@ PainelDetalhesFatCont::PainelDetalhesFatCont(const QString& perfil, bool multipl
     ui::conecta(btnMarcarTodos, &QPushButton::clicked, this, [this] { emit marcarTodosClicado(); });
     ui::conecta(btnImprimir, &QPushButton::clicked, this, [this] { emit imprimirClicado(); });
     ui::conecta(btnExportar, &QPushButton::clicked, this, [this] { emit exportarClicado(); });
+    ui::conecta(btnHonorario, &QPushButton::clicked, this, [this] { emit honorarioClicado(); });
     ui::conecta(SpeedButton5, &QToolButton::clicked, this, [this] { numeraClick(); });
     ui::conecta(SB_ListarTipoLan, &QToolButton::clicked, this, [this] { tipoLanClick(); });
     ui::conecta(SB_ListarSetor, &QToolButton::clicked, this, [this] { setorClick(); });

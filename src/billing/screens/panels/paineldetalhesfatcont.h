@@ -51,6 +51,7 @@ signals:
     void marcarTodosClicado();
     void imprimirClicado();
     void exportarClicado();
+    void honorarioClicado();
 
 private:
     void numeraClick();
