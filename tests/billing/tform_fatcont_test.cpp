@@ -264,6 +264,32 @@ TEST_P(TelaFatContTest, CancellationTabFindsChoosesAndCancels)
     EXPECT_EQ(tabs->currentIndex(), 0);
 }
 
+TEST_P(TelaFatContTest, ClosedMonthRefusesTheCancellationUnlessTheParameterSkipsIt)
+{
+    db().exec(s("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C1', 'Alfa', 'Alfa SA', 'Ativo')"));
+    db().exec(s("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Valor, Status, Dt_aceite) VALUES "
+                "('FAT', '730', 'C1', 'R', 100, 2, :d)"),
+              {{s("d"), QDateTime(QDate(2026, 2, 10), QTime(0, 0))}});
+    db().exec(s("UPDATE Rirod_Default_ SET DT_FECHA_FIN = :d"), {{s("d"), QDateTime(QDate(2026, 3, 1), QTime(0, 0))}});
+    auto* t = abre();
+    find<QTabWidget>(t, s("PageControl1"))->setCurrentIndex(1);
+    for (bool semVerificar : {false, true}) {
+        if (semVerificar) {
+            db().exec(s("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES "
+                        "('CancFaturaSemVerificarBloqueio', 'V')"));
+            core::datamGer().AtualizarParametros();
+        }
+        prompts.clear();
+        type(t, s("edtcanc"), s("730"));
+        ASSERT_TRUE(click(t, s("btnProcurar")));
+        ASSERT_TRUE(click(t, s("SpeedButton7")));
+        EXPECT_EQ(db().scalar(s("SELECT Status FROM Rirod_ContaPR")).toInt(), semVerificar ? 5 : 2);
+        // Either way the user hears of it: the closed month's refusal or the success.
+        ASSERT_FALSE(prompts.texts().isEmpty());
+        EXPECT_EQ(prompts.lastText() == s("Operação Realizada com sucesso."), semVerificar) << prompts.lastText().toStdString();
+    }
+}
+
 TEST_P(TelaFatContTest, ExportWritesTheWorksheetAndOpensIt)
 {
     umaPasta();

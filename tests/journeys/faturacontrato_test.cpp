@@ -1,7 +1,7 @@
 // A contract invoice from the worksheet: the billing menu opens the contract
 // billing screen, the search lists the client's active folders, and the
 // "Detalhes" tab turns the selected line into one receivable and its
-// service-invoice draft.
+// service-invoice draft, and its cancellation tab cancels it.
 #include "jornada.h"
 
 #include "billing/screens/tform_fatcont.h"
@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QTabWidget>
 #include <QTableWidget>
 
 namespace lavrix::test {
@@ -64,6 +65,15 @@ TEST_P(ContractInvoice, TheSelectedLineBecomesOneReceivable)
     EXPECT_EQ(db().scalar("SELECT NumNf FROM Rirod_ContaPR WHERE Numdoc = 'F-77'").toString(), "101");
     EXPECT_EQ(db().scalar("SELECT Cliente FROM Rirod_NotaF WHERE Numero = '101' AND Fatura = 'F-77' AND Status = 0").toString(),
               "C1");
+
+    // The cancellation tab cancels it again; its draft stays.
+    find<QTabWidget>(tela, "PageControl1")->setCurrentIndex(1);
+    type(tela, "edtcanc", "F-77");
+    ASSERT_TRUE(click(tela, "btnProcurar"));
+    ASSERT_TRUE(click(tela, "SpeedButton7"));
+    EXPECT_EQ(prompts.lastText(), "Operação Realizada com sucesso.");
+    EXPECT_EQ(db().scalar("SELECT Status FROM Rirod_ContaPR WHERE Numdoc = 'F-77'").toInt(), 5);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_NotaF WHERE Numero = '101'").toInt(), 1);
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
 }
 
