@@ -1,6 +1,7 @@
 // The contract billing screen headless: the search through the panel, the
 // grid and its counters, the option couplings, the central's exit and the
 // steps of later work that are not there yet.
+#include "billing/reports/listagemfatcont.h"
 #include "billing/screens/acoesfatcont.h"
 #include "billing/screens/panels/painelfiltrosfatcont.h"
 #include "billing/screens/tform_fatcont.h"
@@ -8,6 +9,8 @@
 #include "core/routines/localfiles.h"
 #include "core/serviceregistry.h"
 #include "ui_common/acesso.h"
+#include "ui_common/reports/relatorios.h"
+#include "ui_common/shellopen.h"
 #include "platform/text/texthelpers.h"
 #include "support/screentest.h"
 
@@ -19,6 +22,11 @@
 #include <QEvent>
 #include <QPushButton>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -207,6 +215,166 @@ TEST_P(TelaFatContTest, DetailsPanelNumbersAndRefusesBeforeAsking)
     EXPECT_EQ(prompts.texts(), QStringList{s("Data de Vencimento Incorreta.")});
     EXPECT_EQ(QApplication::focusWidget(), find<QLineEdit>(t, s("MaskEdit3")));
     EXPECT_EQ(db().scalar(s("SELECT COUNT(*) FROM Rirod_ContaPR")).toInt(), 0);
+}
+
+TEST_P(TelaFatContTest, CancellationTabFindsChoosesAndCancels)
+{
+    db().exec(s("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C1', 'Alfa', 'Alfa SA', 'Ativo')"));
+    for (const char* numero : {"700", "700", "701"})
+        db().exec(s("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Valor, Status) VALUES "
+                    "('FAT', :n, 'C1', 'R', 100, 2)"),
+                  {{s("n"), QString::fromLatin1(numero)}});
+    auto* t = abre();
+    auto* tabs = find<QTabWidget>(t, s("PageControl1"));
+    tabs->setCurrentIndex(1);
+    auto* cancelar = find<QPushButton>(t, s("SpeedButton7"));
+    auto* grade = find<QTableWidget>(t, s("gridCancela"));
+    struct Caso {
+        const char* numero;
+        int linhas;
+        bool habilitado;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"999", 0, false, "Não foi encontrada fatura a ser cancelada com esse número."},
+        {"700", 2, false, "Há mais de uma fatura com esse número. Selecione a fatura que deseja cancelar."},
+        {"701", 1, true, nullptr},
+    };
+    for (const Caso& c : casos) {
+        prompts.clear();
+        type(t, s("edtcanc"), QString::fromLatin1(c.numero));
+        click(t, s("btnProcurar"));
+        EXPECT_EQ(grade->rowCount(), c.linhas) << c.numero;
+        EXPECT_EQ(cancelar->isEnabled(), c.habilitado) << c.numero;
+        EXPECT_EQ(prompts.texts(), c.mensagem ? QStringList{QString::fromUtf8(c.mensagem)} : QStringList()) << c.numero;
+    }
+    // Two of one number: the grid's choice enables the button.
+    type(t, s("edtcanc"), s("700"));
+    click(t, s("btnProcurar"));
+    grade->selectRow(1);
+    ASSERT_TRUE(cancelar->isEnabled());
+    const int escolhida = grade->item(1, 0)->text().toInt();
+    prompts.clear();
+    click(t, s("SpeedButton7"));
+    EXPECT_EQ(prompts.texts(), QStringList{s("Operação Realizada com sucesso.")});
+    EXPECT_EQ(db().scalar(s("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Status = 5")).toInt(), 1);
+    EXPECT_EQ(db().scalar(s("SELECT Status FROM Rirod_ContaPR WHERE Cpr_ident = :c"), {{s("c"), escolhida}}).toInt(), 5);
+    EXPECT_TRUE(find<QLineEdit>(t, s("edtcanc"))->text().isEmpty());
+    EXPECT_EQ(grade->rowCount(), 0);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+}
+
+TEST_P(TelaFatContTest, ClosedMonthRefusesTheCancellationUnlessTheParameterSkipsIt)
+{
+    db().exec(s("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C1', 'Alfa', 'Alfa SA', 'Ativo')"));
+    db().exec(s("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Valor, Status, Dt_aceite) VALUES "
+                "('FAT', '730', 'C1', 'R', 100, 2, :d)"),
+              {{s("d"), QDateTime(QDate(2026, 2, 10), QTime(0, 0))}});
+    db().exec(s("UPDATE Rirod_Default_ SET DT_FECHA_FIN = :d"), {{s("d"), QDateTime(QDate(2026, 3, 1), QTime(0, 0))}});
+    auto* t = abre();
+    find<QTabWidget>(t, s("PageControl1"))->setCurrentIndex(1);
+    for (bool semVerificar : {false, true}) {
+        if (semVerificar) {
+            db().exec(s("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES "
+                        "('CancFaturaSemVerificarBloqueio', 'V')"));
+            core::datamGer().AtualizarParametros();
+        }
+        prompts.clear();
+        type(t, s("edtcanc"), s("730"));
+        ASSERT_TRUE(click(t, s("btnProcurar")));
+        ASSERT_TRUE(click(t, s("SpeedButton7")));
+        EXPECT_EQ(db().scalar(s("SELECT Status FROM Rirod_ContaPR")).toInt(), semVerificar ? 5 : 2);
+        // Either way the user hears of it: the closed month's refusal or the success.
+        ASSERT_FALSE(prompts.texts().isEmpty());
+        EXPECT_EQ(prompts.lastText() == s("Operação Realizada com sucesso."), semVerificar) << prompts.lastText().toStdString();
+    }
+}
+
+TEST_P(TelaFatContTest, ExportWritesTheWorksheetAndOpensIt)
+{
+    umaPasta();
+    db().exec(s("INSERT INTO Rirod_Setor (Codigo, Descricao) VALUES ('S1', 'Cível')"));
+    QTemporaryDir pasta;
+    QStringList abertos;
+    ui_common::setAbreArquivoHook([&abertos](const QString& f) {
+        abertos << f;
+        return true;
+    });
+    auto* t = abre();
+    marca(t, "FatAtivos");
+    click(t, s("Button1"));
+    ASSERT_EQ(find<QTableWidget>(t, s("DBGrid1"))->rowCount(), 1);
+    const QString arquivo = pasta.filePath(s("fatcont"));
+    prompts.answerFile(arquivo);
+    click(t, s("btnExportarExcel"));
+    ui_common::setAbreArquivoHook({});
+    ASSERT_EQ(abertos, QStringList{arquivo + s(".xlsx")});
+    QProcess p;
+    p.start(s("/usr/bin/python3"),
+            {s("-c"), s("import json, sys, openpyxl\n"
+                        "ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+                        "h = ws['A1']\n"
+                        "print(json.dumps({'linhas': [[c.value for c in r] for r in ws.iter_rows()],\n"
+                        "  'fundo': h.fill.fgColor.rgb, 'fonte': h.font.color.rgb,\n"
+                        "  'centro': [ws.cell(1, c).alignment.horizontal for c in (1, 2, 3, 4)],\n"
+                        "  'formato': ws['C2'].number_format}))"),
+             abertos.front()});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QJsonObject o = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    const QJsonArray linhas = o.value(s("linhas")).toArray();
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas.at(0).toArray(), (QJsonArray{"CLIENTE", "SETOR", "VALOR", "DESCRIÇÃO"}));
+    EXPECT_EQ(linhas.at(1).toArray().at(1).toString(), s("Cível"));
+    EXPECT_EQ(linhas.at(1).toArray().at(2).toDouble(), 25.0);
+    EXPECT_TRUE(o.value(s("fundo")).toString().endsWith(s("C0C0C0")));
+    EXPECT_TRUE(o.value(s("fonte")).toString().endsWith(s("FF0000")));
+    EXPECT_EQ(o.value(s("centro")).toArray(), (QJsonArray{"center", "center", "center", QJsonValue()}));
+    EXPECT_EQ(o.value(s("formato")).toString(), s("R$ #,##0.00_);(R$ #,##0.00)"));
+}
+
+TEST_P(TelaFatContTest, ListingShowsTheAccountColumnOnlyWhenGrouping)
+{
+    umaPasta();
+    db().exec(s("INSERT INTO Rirod_Setor (Codigo, Descricao) VALUES ('S1', 'Cível')"));
+    report::Document doc;
+    ui_common::setExibeRelatorio([&](report::Report& r, const QString&) { doc = r.prepare(); });
+    auto* t = abre();
+    // A closed worksheet prints nothing.
+    click(t, s("btnImprimirListagem"));
+    EXPECT_EQ(doc.pages.size(), 0u);
+    EXPECT_FALSE(find<QCheckBox>(t, s("chkBoxFrenteVerso"))->isEnabled());
+    for (bool porConta : {false, true}) {
+        if (porConta) marca(t, "chbContaIdentificadora");
+        marca(t, "FatAtivos");
+        click(t, s("Button1"));
+        ASSERT_EQ(find<QTableWidget>(t, s("DBGrid1"))->rowCount(), 1) << porConta;
+        click(t, s("btnImprimirListagem"));
+        const QString texto = doc.lines().join('\n');
+        EXPECT_EQ(doc.orientation, QPageLayout::Landscape);
+        EXPECT_FALSE(doc.duplex);
+        EXPECT_EQ(doc.detailCount, 1);
+        EXPECT_TRUE(texto.contains(s("Listagem de Processos/Projetos"))) << texto.toStdString();
+        EXPECT_EQ(texto.contains(s("Conta Identificadora")), porConta) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(s("Cível"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(s("Total: 25,00"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(s("Página 1 de 1"))) << texto.toStdString();
+        marca(t, "FatAtivos");
+    }
+    ui_common::setExibeRelatorio({});
+}
+
+TEST(ListagemFatCont, LongDescriptionsGrowTheLineAcrossPages)
+{
+    LinhaPlanilha l;
+    l.cliente = s("C1");
+    l.valor = Currency(10);
+    l.descricao1 = QString(s("palavra ")).repeated(900);
+    std::vector<LinhaPlanilha> linhas(3, l);
+    const report::Document d = ListagemFatCont(linhas, {})->prepare();
+    EXPECT_EQ(d.detailCount, 3);
+    EXPECT_GE(d.pages.size(), 2u);
+    EXPECT_TRUE(d.lines().join('\n').contains(s("Total: 30,00")));
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaFatContTest);

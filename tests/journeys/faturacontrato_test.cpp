@@ -1,12 +1,15 @@
 // A contract invoice from the worksheet: the billing menu opens the contract
 // billing screen, the search lists the client's active folders, and the
-// "Detalhes" tab turns the selected line into one receivable.
+// "Detalhes" tab turns the selected line into one receivable and its
+// service-invoice draft, and its cancellation tab cancels it.
 #include "jornada.h"
 
 #include "billing/screens/tform_fatcont.h"
 #include "platform/db/query.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QTabWidget>
 #include <QTableWidget>
 
 namespace lavrix::test {
@@ -21,6 +24,7 @@ TEST_P(ContractInvoice, TheSelectedLineBecomesOneReceivable)
     db().exec("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, Contrato, Setor, Status) VALUES "
               "('P1', 'P1', '1', 'C1', 'K1', 'S1', 'Ativa')");
     db().exec("INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo) VALUES ('HON', 'Honorários', 'R')");
+    db().exec("UPDATE Rirod_Default_ SET UltimaNotaFiscal = '100'");
     ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
     runCommand(QStringLiteral("N3FaturadeProjetosProcessos1"));
     auto* tela = screen<billing::TForm_FatCont>();
@@ -38,11 +42,13 @@ TEST_P(ContractInvoice, TheSelectedLineBecomesOneReceivable)
     type(tela, "MaskEdit3", "10022026");
     type(tela, "MaskEdit4", "01022026");
     type(tela, "Edit30", "HON");
-    // Confirmed; the invoice not printed.
-    prompts.answer(ui::Answer::Yes).answer(ui::Answer::No);
+    // Confirmed, its draft written; the invoice not printed.
+    prompts.answer(ui::Answer::Yes).answer(ui::Answer::Yes).answer(ui::Answer::No);
     ASSERT_TRUE(click(tela, "Button2"));
     const QStringList textos = prompts.texts();
-    for (const char* texto : {"Confirma a geração no contas a Receber?", "Conta criada com sucesso.", "Deseja imprimir a fatura?"})
+    for (const char* texto : {"Confirma a geração no contas a Receber?", "Conta criada com sucesso.",
+                              "Deseja gerar as notas fiscais?", "Foi gerada uma nota fiscal com sucesso.",
+                              "Deseja imprimir a fatura?"})
         EXPECT_TRUE(textos.contains(QString::fromUtf8(texto))) << textos.join('|').toStdString();
 
     db::Query q = db().select("SELECT Tipodoc, Cliente, Centro, Contrato, Valor, Status FROM Rirod_ContaPR WHERE Numdoc = 'F-77'");
@@ -54,6 +60,20 @@ TEST_P(ContractInvoice, TheSelectedLineBecomesOneReceivable)
     EXPECT_EQ(q.money("Valor"), Currency(25));
     EXPECT_EQ(q.toInt("Status"), 2);
     EXPECT_FALSE(q.next());
+    EXPECT_EQ(find<QLabel>(tela, "lblGerada")->text(), "1");
+    EXPECT_FALSE(find<QWidget>(tela, "pbNotas")->isVisible());
+    EXPECT_EQ(db().scalar("SELECT NumNf FROM Rirod_ContaPR WHERE Numdoc = 'F-77'").toString(), "101");
+    EXPECT_EQ(db().scalar("SELECT Cliente FROM Rirod_NotaF WHERE Numero = '101' AND Fatura = 'F-77' AND Status = 0").toString(),
+              "C1");
+
+    // The cancellation tab cancels it again; its draft stays.
+    find<QTabWidget>(tela, "PageControl1")->setCurrentIndex(1);
+    type(tela, "edtcanc", "F-77");
+    ASSERT_TRUE(click(tela, "btnProcurar"));
+    ASSERT_TRUE(click(tela, "SpeedButton7"));
+    EXPECT_EQ(prompts.lastText(), "Operação Realizada com sucesso.");
+    EXPECT_EQ(db().scalar("SELECT Status FROM Rirod_ContaPR WHERE Numdoc = 'F-77'").toInt(), 5);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_NotaF WHERE Numero = '101'").toInt(), 1);
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
 }
 

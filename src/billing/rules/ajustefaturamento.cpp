@@ -17,6 +17,7 @@ bool TemAjusteFaturamento(const QString& perfil, DiferencaFaturamento diferenca)
         {"Zeph", D::ContaMarcada},         {"Fesko", D::TituloProjetos},
         {"Marvik", D::AcessoProprio},      {"Orvane", D::ClienteDoPainel},
         {"Ulvest", D::ObservacaoHonorarios}, {"Ulmo*", D::ImprimeQualquerStatus},
+        {"Brisco", D::ReciboReembolso},
     };
     return core::DiferencaDoPerfil(tabela, perfil, diferenca) != nullptr;
 }

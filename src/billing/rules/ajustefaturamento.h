@@ -38,6 +38,8 @@ enum class DiferencaFaturamento {
     ObservacaoHonorarios,
     // Contract invoices: printed whatever the receivable's status.
     ImprimeQualquerStatus,
+    // Contract billing offers the fee receipt of the worksheet.
+    ReciboReembolso,
 };
 
 bool TemAjusteFaturamento(const QString& perfil, DiferencaFaturamento diferenca);

@@ -2,6 +2,7 @@
 
 #include "billing/data/faturacontratodados.h"
 #include "billing/rules/ajustefaturamento.h"
+#include "billing/rules/notasfiscaisfatcont.h"
 #include "billing/screens/tform_fatcpr.h"
 #include "core/access/accesscodes.h"
 #include "core/audit/audit.h"
@@ -36,6 +37,38 @@ TForm_FatCpr* telaFaturaContrato(QWidget* tela, const PedidoFaturaContrato& p, c
 }
 
 } // namespace
+
+int NotasFiscaisFatCont(db::Database& db, const PedidoFaturaContrato& p, const ResultadoFaturaContrato& r,
+                        const std::function<void(int, int)>& progresso)
+{
+    if (!ui::confirm(s("Deseja gerar as notas fiscais?"))) return 0;
+    PedidoNotasFiscais n;
+    n.cprIdent = r.cprIdent;
+    n.liquido = r.liquido;
+    n.selecionadas = p.selecionadas;
+    n.umPorProcesso = p.umPorProcesso;
+    n.perfil = p.perfil;
+    n.descricaoTipoLan = p.descricaoTipoLan;
+    n.assinaturas = p.assinaturas;
+    n.numdoc = p.numdoc;
+    n.vencimento = QDate::fromString(p.vencimento.trimmed(), s("dd/MM/yyyy"));
+    n.competencia = QDate::fromString(p.competencia.trimmed(), s("dd/MM/yyyy"));
+    n.desconto = Currency::parseBr(p.desconto).value_or(Currency());
+    n.moeda = p.moedaFaturar;
+    n.dataCambio = p.dataCambio;
+    n.multiplasMoedas = p.multiplasMoedas;
+    n.usaNFSePorUnidade = core::datamGer().LeParametroLogico(s("UsaNFSePorUnidade"));
+    n.usuario = p.usuario;
+    const int total = int(p.selecionadas.size());
+    n.progresso = [&](int feitas) { progresso(feitas, total); };
+    const ResultadoNotasFiscais g = GeraNotasFiscais(db, n);
+    progresso(total, total);
+    if (!g.aviso.isEmpty()) ui::warning(g.aviso);
+    for (const QString& erro : g.erros) ui::error(erro);
+    const QString mensagem = MensagemNotasFiscais(g.gravadas, g.falhas);
+    if (!mensagem.isEmpty()) ui::information(mensagem);
+    return g.gravadas;
+}
 
 void AposGeracaoFatCont(QWidget* tela, db::Database& db, const PedidoFaturaContrato& p, const ResultadoFaturaContrato& r)
 {

@@ -4,7 +4,14 @@
 #include "billing/reports/empresafatura.h"
 #include "billing/rules/ajustefaturamento.h"
 #include "billing/screens/acoesfatcont.h"
+#include "billing/reports/listagemfatcont.h"
+#include "billing/reports/recibofatcont.h"
+#include "core/routines/contadores.h"
+#include "billing/rules/exportacaofatcont.h"
+#include "ui_common/reports/relatorios.h"
+#include "ui_common/shellopen.h"
 #include "billing/screens/geracaofatconttela.h"
+#include "billing/screens/panels/painelcancelamentofatcont.h"
 #include "billing/screens/panels/paineldetalhesfatcont.h"
 #include "core/datamodule/prazoscontratos.h"
 #include "ui_common/pickers/tform_entrfin.h"
@@ -93,13 +100,8 @@ TForm_FatCont::TForm_FatCont(db::Database db, QWidget* parent)
     dl->addWidget(m_detalhes);
     m_detalhes->hide();
     PageControl1->addTab(detalhes, s("Detalhes"));
-    auto* cancelamento = new QWidget;
-    auto* cl = new QVBoxLayout(cancelamento);
-    btnCancelar = fatcontBotao("btnCancelar", s("Cancelar Fatura"));
-    btnCancelar->setEnabled(false);
-    cl->addWidget(btnCancelar);
-    cl->addStretch();
-    PageControl1->addTab(cancelamento, s("Cancelamento de Fatura"));
+    m_cancelamento = new PainelCancelamentoFatCont(m_db, [this] { return m_modoCentral; });
+    PageControl1->addTab(m_cancelamento, s("Cancelamento de Fatura"));
     esquerda->addWidget(PageControl1);
     h->addLayout(esquerda, 1);
 
@@ -138,9 +140,11 @@ TForm_FatCont::TForm_FatCont(db::Database db, QWidget* parent)
     ui::conecta(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     ui::conecta(m_detalhes, &PainelDetalhesFatCont::marcarTodosClicado, this, [this] { marcarTodosClick(); });
     ui::conecta(m_detalhes, &PainelDetalhesFatCont::gerarClicado, this, [this] { Button2Click(); });
-    ui::conecta(m_detalhes, &PainelDetalhesFatCont::imprimirClicado, this,
-                [this] { acaoPosterior(&AcoesFatCont::imprimeListagem); });
-    ui::conecta(btnCancelar, &QPushButton::clicked, this, [this] { acaoPosterior(&AcoesFatCont::cancelaFatura); });
+    ui::conecta(m_detalhes, &PainelDetalhesFatCont::imprimirClicado, this, [this] { imprimeListagemClick(); });
+    ui::conecta(m_detalhes, &PainelDetalhesFatCont::honorarioClicado, this, [this] { imprimeHonorarioClick(); });
+    ui::conecta(m_detalhes, &PainelDetalhesFatCont::exportarClicado, this, [this] { exportaExcelClick(); });
+    ui::conecta(m_cancelamento, &PainelCancelamentoFatCont::faturaCancelada, this,
+                [this] { PageControl1->setCurrentIndex(0); });
     ui::conecta(DBGrid1, &QTableWidget::itemSelectionChanged, this, [this] { atualizaContadores(); });
     ui::conecta(m_painel, &PainelFiltrosFatCont::contaIdentificadoraClicada, this, [this] {
         DBGrid1->setColumnHidden(FcColConta, !m_painel->contaIdentificadora()->isChecked());
@@ -397,7 +401,57 @@ void TForm_FatCont::Button2Click()
     }
     ui::information(r.mensagem);
     if (r.semGeradorComissoes) ui::showMessage(core::notAvailableMessage());
+    m_detalhes->mostraGeradas(NotasFiscaisFatCont(m_db, p, r, [this](int feitas, int total) {
+        m_detalhes->progressoNotas(feitas, total);
+    }));
     AposGeracaoFatCont(this, m_db, p, r);
+}
+
+// "Imprimir listagem": the worksheet's lines on the report runner.
+void TForm_FatCont::imprimeListagemClick()
+{
+    if (!m_planilha->aberta() || m_linhas.empty()) return;
+    OpcoesListagemFatCont o;
+    o.perfil = m_perfil;
+    if (TemAjusteFaturamento(m_perfil, DiferencaFaturamento::ObservacaoHonorarios)) {
+        o.assinaturas = LeLinhasAssinaturaFatura();
+        PedidoFaturaContrato painel;
+        m_detalhes->preenche(painel);
+        if (!painel.tipolan.isEmpty()) o.descricaoTipoLan = core::DescricaoTipoLan(painel.tipolan);
+    }
+    o.porConta = m_painel->contaIdentificadora()->isChecked();
+    o.frenteVerso = m_detalhes->frenteVerso();
+    const bool descritivo = m_painel->descritivo()->isChecked();
+    o.mostraPastas = [descritivo](const LinhaPlanilha& l) { return descritivo && l.tipo >= 0 && l.tipo <= 4; };
+    const std::unique_ptr<report::BandedReport> r = ListagemFatCont(m_linhas, o);
+    ui_common::ExibeRelatorio(*r, QString());
+}
+
+// "Imprimir Honorários": the fee receipt of the whole worksheet, paid by
+// the first line's client.
+void TForm_FatCont::imprimeHonorarioClick()
+{
+    if (!m_planilha->aberta() || m_linhas.empty()) return;
+    ReciboFatCont r;
+    r.cliente = m_linhas.front().cliente;
+    r.razaoCliente = core::BuscaDescricao(r.cliente, 1);
+    r.empresa = LeEmpresaFatura(QString());
+    r.linhas = m_linhas;
+    const std::unique_ptr<report::BandedReport> rel = ReciboHonorariosFatCont(r);
+    ui_common::ExibeRelatorio(*rel, QString());
+}
+
+// "Exportar Excel": the worksheet's lines to a workbook the user names,
+// then opened with its program.
+void TForm_FatCont::exportaExcelClick()
+{
+    if (!m_planilha->aberta() || m_linhas.empty()) return;
+    QString caminho = ui::prompts().saveFile(s("Exportar Excel"), s("Faturamento de Processos.xlsx"),
+                                             s("Pasta de Trabalho do Excel (*.xlsx)"));
+    if (caminho.isEmpty()) return;
+    if (!caminho.endsWith(s(".xlsx"), Qt::CaseInsensitive)) caminho += s(".xlsx");
+    ExportaPlanilhaFatCont(caminho, m_linhas, m_painel->contaIdentificadora()->isChecked());
+    ui_common::abreArquivo(caminho);
 }
 
 void TForm_FatCont::marcarTodosClick()

@@ -22,6 +22,7 @@ namespace lavrix::billing {
 
 class AcoesFatCont;
 class CentralFaturamento;
+class PainelCancelamentoFatCont;
 class PainelDetalhesFatCont;
 class PainelFiltrosFatCont;
 
@@ -70,6 +71,9 @@ private:
     void mostraPlanilha();
     void atualizaContadores();
     void marcarTodosClick();
+    void exportaExcelClick();
+    void imprimeListagemClick();
+    void imprimeHonorarioClick();
     void acaoPosterior(void (AcoesFatCont::*acao)(QWidget*));
     void prefillVencimento(const CriteriosFatCont& c);
     CriteriosFatCont criterios() const;
@@ -92,7 +96,7 @@ private:
     QTabWidget* PageControl1 = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* BitBtn1 = nullptr;
-    QPushButton* btnCancelar = nullptr;
+    PainelCancelamentoFatCont* m_cancelamento = nullptr;
 };
 
 } // namespace lavrix::billing

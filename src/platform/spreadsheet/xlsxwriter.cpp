@@ -24,6 +24,7 @@ struct XlsxWriter::State {
     lxw_format* decimals[7] = {};
     lxw_format* header = nullptr;
     QHash<QString, lxw_format*> columnFormats;
+    QHash<QString, lxw_format*> cellStyles;
     bool closed = false;
 };
 
@@ -208,6 +209,43 @@ void XlsxSheet::setColumnFormat(int col, double width, const QString& numberForm
         format_set_num_format(f, numberFormat.toUtf8().constData());
     }
     check(worksheet_set_column(ws(m_sheet), col, col, width, f), "column format");
+}
+
+void XlsxSheet::writeStyled(int row, int col, const QVariant& value, const CellStyle& style)
+{
+    const QString chave = QStringLiteral("%1|%2|%3|%4|%5")
+                              .arg(style.numberFormat)
+                              .arg(style.fill)
+                              .arg(style.font)
+                              .arg(style.bold)
+                              .arg(style.centred);
+    lxw_format*& f = m_owner->d->cellStyles[chave];
+    if (!f) {
+        f = workbook_add_format(m_owner->d->book);
+        if (!style.numberFormat.isEmpty()) format_set_num_format(f, style.numberFormat.toUtf8().constData());
+        if (style.fill >= 0) {
+            format_set_bg_color(f, lxw_color_t(style.fill));
+            format_set_pattern(f, LXW_PATTERN_SOLID);
+        }
+        if (style.font >= 0) format_set_font_color(f, lxw_color_t(style.font));
+        if (style.bold) format_set_bold(f);
+        if (style.centred) format_set_align(f, LXW_ALIGN_CENTER);
+    }
+    double numero = 0;
+    bool ehNumero = false;
+    if (value.metaType() == QMetaType::fromType<Currency>()) {
+        numero = value.value<Currency>().toDouble();
+        ehNumero = true;
+    } else if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int ||
+               value.typeId() == QMetaType::LongLong) {
+        numero = value.toDouble();
+        ehNumero = true;
+    }
+    if (ehNumero)
+        check(worksheet_write_number(ws(m_sheet), row, col, numero, f), "write styled number");
+    else
+        check(worksheet_write_string(ws(m_sheet), row, col, value.toString().toUtf8().constData(), f),
+              "write styled text");
 }
 
 void XlsxSheet::writeHeader(int row, int col, const QString& text)

@@ -18,6 +18,16 @@ public:
 
 class XlsxWriter;
 
+// The look of one cell: an invariant number format ("" none), the fill
+// and font colours as 0xRRGGBB (negative: none), bold and centred.
+struct CellStyle {
+    QString numberFormat;
+    int fill = -1;
+    int font = -1;
+    bool bold = false;
+    bool centred = false;
+};
+
 // One worksheet of an XlsxWriter. Rows and columns count from 0.
 class XlsxSheet {
 public:
@@ -37,6 +47,8 @@ public:
     // Width and the number format (an invariant code such as "@",
     // "dd/mm/yyyy", "#,##0.00") of a whole column.
     void setColumnFormat(int col, double width, const QString& numberFormat);
+    // A text (or, for a number, a number) with its own look.
+    void writeStyled(int row, int col, const QVariant& value, const CellStyle& style);
     // A caption cell: bold, black on white, with all four borders medium.
     void writeHeader(int row, int col, const QString& text);
 

@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -147,6 +148,15 @@ PainelDetalhesFatCont::PainelDetalhesFatCont(const QString& perfil, bool multipl
     contadores->addStretch();
     v->addLayout(contadores);
 
+    auto* progresso = new QHBoxLayout;
+    lblGerandoNotas = detalheNomeado(new QLabel(s("Gerando notas. Aguarde...")), "lblGerandoNotas");
+    pbNotas = detalheNomeado(new QProgressBar, "pbNotas");
+    progresso->addWidget(lblGerandoNotas);
+    progresso->addWidget(pbNotas, 1);
+    v->addLayout(progresso);
+    lblGerandoNotas->hide();
+    pbNotas->hide();
+
     auto* botoes = new QHBoxLayout;
     auto* btnMarcarTodos = detalheNomeado(new QPushButton(s("Marcar Todos")), "btnMarcarTodos");
     auto* btnGerar = detalheNomeado(new QPushButton(s("Gerar Contas a Receber")), "Button2");
@@ -154,6 +164,15 @@ PainelDetalhesFatCont::PainelDetalhesFatCont(const QString& perfil, bool multipl
     botoes->addWidget(btnMarcarTodos);
     botoes->addWidget(btnGerar);
     botoes->addWidget(btnImprimir);
+    // Two-sided printing is not offered here: shown, off and disabled.
+    chkBoxFrenteVerso = detalheNomeado(new QCheckBox(s("Imprime Frente/Verso?")), "chkBoxFrenteVerso");
+    chkBoxFrenteVerso->setEnabled(false);
+    botoes->addWidget(chkBoxFrenteVerso);
+    auto* btnExportar = detalheNomeado(new QPushButton(s("Exportar Excel")), "btnExportarExcel");
+    auto* btnHonorario = detalheNomeado(new QPushButton(s("Imprimir Honorários")), "btnHonorario");
+    btnHonorario->setVisible(TemAjusteFaturamento(perfil, DiferencaFaturamento::ReciboReembolso));
+    botoes->addWidget(btnHonorario);
+    botoes->addWidget(btnExportar);
     botoes->addStretch();
     v->addLayout(botoes);
 
@@ -167,6 +186,8 @@ PainelDetalhesFatCont::PainelDetalhesFatCont(const QString& perfil, bool multipl
     ui::conecta(btnGerar, &QPushButton::clicked, this, [this] { emit gerarClicado(); });
     ui::conecta(btnMarcarTodos, &QPushButton::clicked, this, [this] { emit marcarTodosClicado(); });
     ui::conecta(btnImprimir, &QPushButton::clicked, this, [this] { emit imprimirClicado(); });
+    ui::conecta(btnExportar, &QPushButton::clicked, this, [this] { emit exportarClicado(); });
+    ui::conecta(btnHonorario, &QPushButton::clicked, this, [this] { emit honorarioClicado(); });
     ui::conecta(SpeedButton5, &QToolButton::clicked, this, [this] { numeraClick(); });
     ui::conecta(SB_ListarTipoLan, &QToolButton::clicked, this, [this] { tipoLanClick(); });
     ui::conecta(SB_ListarSetor, &QToolButton::clicked, this, [this] { setorClick(); });
@@ -206,6 +227,17 @@ void PainelDetalhesFatCont::mostraContadores(int pesquisadas, int selecionadas)
 }
 
 void PainelDetalhesFatCont::mostraGeradas(int geradas) { lblGerada->setText(QString::number(geradas)); }
+
+bool PainelDetalhesFatCont::frenteVerso() const { return chkBoxFrenteVerso->isChecked(); }
+
+void PainelDetalhesFatCont::progressoNotas(int feitas, int total)
+{
+    const bool visivel = feitas < total;
+    lblGerandoNotas->setVisible(visivel);
+    pbNotas->setVisible(visivel);
+    pbNotas->setRange(0, total);
+    pbNotas->setValue(feitas);
+}
 
 void PainelDetalhesFatCont::preenche(PedidoFaturaContrato& p) const
 {

@@ -16,6 +16,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QToolButton;
 
@@ -32,6 +33,11 @@ public:
     void preparaPlanilha(const QString& cliente, const QString& moeda);
     void mostraContadores(int pesquisadas, int selecionadas);
     void mostraGeradas(int geradas);
+    // The drafts' progress: "Gerando notas. Aguarde..." and the bar while
+    // lines remain, hidden once all are done.
+    void progressoNotas(int feitas, int total);
+    // "Imprime Frente/Verso?" of the listing.
+    bool frenteVerso() const;
 
     // The panel's part of a generation request.
     void preenche(PedidoFaturaContrato& p) const;
@@ -46,6 +52,8 @@ signals:
     void gerarClicado();
     void marcarTodosClicado();
     void imprimirClicado();
+    void exportarClicado();
+    void honorarioClicado();
 
 private:
     void numeraClick();
@@ -75,6 +83,9 @@ private:
     QLabel* lblSelecionada = nullptr;
     QLabel* lblPrevista = nullptr;
     QLabel* lblGerada = nullptr;
+    QCheckBox* chkBoxFrenteVerso = nullptr;
+    QLabel* lblGerandoNotas = nullptr;
+    QProgressBar* pbNotas = nullptr;
 };
 
 } // namespace lavrix::billing
