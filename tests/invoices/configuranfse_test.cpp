@@ -183,6 +183,27 @@ TEST_P(ConfiguraNFSeTest, BeloHorizonteRemembersTheChosenCertificate)
     EXPECT_EQ(m_motor.pastaXmlAtual, m_xml + QLatin1Char('/'));
 }
 
+TEST_P(ConfiguraNFSeTest, NovaLimaTakesItsCertificateFromTheParameters)
+{
+    const auto& a1 = testA1Certificate();
+    const QList<QStringList> parametros = {{"Certificado_NovaLima", a1.serialNumber},
+                                           {"SenhaCertificadoDigital", crypto::seal(a1.password)},
+                                           {"SchemaNFSe_NL", m_dir.filePath(QStringLiteral("schemas-nl"))}};
+    for (const QStringList& p : parametros)
+        db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroStr) VALUES (:n, :v)", {{"n", p[0]}, {"v", p[1]}});
+    core::datamGer().parametros() = core::ParameterCache();
+    EXPECT_TRUE(invoices::ConfiguraNFSeCidade(db(), m_motor, QStringLiteral("3144805"), true));
+    EXPECT_TRUE(prompts.records().isEmpty());
+    const invoices::ConfiguracaoNFSe& cfg = m_motor.configuracao;
+    EXPECT_EQ(cfg.municipio, 3144805);
+    EXPECT_EQ(cfg.provedor, "ISSDigital");
+    // The file is the workstation's one holding that serial; the password is opened from its seal.
+    EXPECT_EQ(cfg.certificado.arquivo, a1.pfxFile);
+    EXPECT_EQ(cfg.certificado.senha, a1.password);
+    EXPECT_EQ(cfg.pastaSchemas, m_dir.filePath(QStringLiteral("schemas-nl")) + QLatin1Char('/'));
+    EXPECT_FALSE(cfg.assinaLote || cfg.assinaRps);
+}
+
 TEST_P(ConfiguraNFSeTest, AlteraTlsOpensTls10ForItsOwnExchanges)
 {
     CityHallTestServer antigo(CityHallTestServer::Options{true, false});
