@@ -8,6 +8,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace lavrix::test {
 namespace {
@@ -37,12 +38,13 @@ TEST(NfseTroca, TransportCases)
         bool comCertificado;
         bool tlsLegado;
         bool concluida;
-        bool enviado;
+        std::optional<bool> enviado; // nothing: either may happen
     };
     const Caso casos[] = {
         {"client certificate", {}, true, false, true, true},
-        // TLS 1.3 refuses a missing certificate only after the request was written.
-        {"no client certificate is refused", {}, false, false, false, true},
+        // TLS 1.3 refuses a missing certificate after its handshake: the request
+        // may or may not have been written by then.
+        {"no client certificate is refused", {}, false, false, false, std::nullopt},
         {"TLS 1.0 server by default", {true, false}, true, false, false, false},
         {"TLS 1.0 server for a unit with AlteraTLS", {true, false}, true, true, true, true},
         {"closed after reading the body", {false, true}, true, false, false, true},
@@ -58,8 +60,8 @@ TEST(NfseTroca, TransportCases)
         motor.tlsLegado = c.tlsLegado;
         const invoices::TrocaNFSe t = motor.troca(QStringLiteral("ConsultarLoteRps"), servidor.url(), kAcao, kEnvelope);
         EXPECT_EQ(t.concluida, c.concluida) << t.erro.toStdString();
-        EXPECT_EQ(t.enviado, c.enviado);
-        EXPECT_EQ(motor.estadoProcesso, c.enviado ? "enviado" : "nao enviado");
+        if (c.enviado) EXPECT_EQ(t.enviado, *c.enviado);
+        EXPECT_EQ(motor.estadoProcesso, t.enviado ? QStringLiteral("enviado") : QStringLiteral("nao enviado"));
         if (c.concluida) {
             EXPECT_EQ(t.resposta, "<ok/>");
             const auto pedidos = servidor.requests();

@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QMutex>
 
+#include <map>
+
 namespace lavrix::test {
 
 namespace cityhalldetail {
@@ -48,23 +50,27 @@ TestA1Certificate makeA1(const QString& folder, const QString& serial)
 
 } // namespace cityhalldetail
 
-const TestA1Certificate& testA1Certificate()
+namespace cityhalldetail {
+
+// The certificates are made once per test program, each in its own folder.
+const TestA1Certificate& certificadoDeSerie(const QString& serial)
 {
-    static QTemporaryDir dir;
     static QMutex m;
+    static std::map<QString, std::pair<std::unique_ptr<QTemporaryDir>, TestA1Certificate>> feitos;
     QMutexLocker lock(&m);
-    static const TestA1Certificate c = cityhalldetail::makeA1(dir.path(), QStringLiteral("5A1B2C3D4E5F6071"));
+    auto& [dir, c] = feitos[serial];
+    if (!dir) {
+        dir = std::make_unique<QTemporaryDir>();
+        c = cityhalldetail::makeA1(dir->path(), serial);
+    }
     return c;
 }
 
-const TestA1Certificate& otherTestA1Certificate()
-{
-    static QTemporaryDir dir;
-    static QMutex m;
-    QMutexLocker lock(&m);
-    static const TestA1Certificate c = cityhalldetail::makeA1(dir.path(), QStringLiteral("7F00000000000A01"));
-    return c;
-}
+} // namespace cityhalldetail
+
+const TestA1Certificate& testA1Certificate() { return cityhalldetail::certificadoDeSerie(QStringLiteral("5A1B2C3D4E5F6071")); }
+
+const TestA1Certificate& otherTestA1Certificate() { return cityhalldetail::certificadoDeSerie(QStringLiteral("7F00000000000A01")); }
 
 CityHallTestServer::CityHallTestServer(Options options)
 {

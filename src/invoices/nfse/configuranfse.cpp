@@ -250,24 +250,31 @@ bool ConfiguraNFSeCidade(db::Database& db, NfseEngine& motor, const QString& cid
     return true;
 }
 
+namespace tlsdetail {
+
+// The audit trail around a switch of a unit's exchanges: start, the unit's
+// own row when its AlteraTLS is set (then the engine takes legado), end.
+void trilhaTLS(db::Database& db, NfseEngine& motor, const QString& unidade, const char* inicio, const char* entrou,
+               const char* fim, bool legado)
+{
+    const QString arquivo = QStringLiteral("NFSeTLS");
+    core::GravaSeg(arquivo, QLatin1String(inicio), unidade, QString(), QString());
+    const bool altera = UnidadeAlteraTLS(db, unidade);
+    if (altera) core::GravaSeg(arquivo, QLatin1String(entrou), unidade, QString(), QString());
+    motor.tlsLegado = altera && legado;
+    core::GravaSeg(arquivo, QLatin1String(fim), unidade, QString(), QString());
+}
+
+} // namespace tlsdetail
+
 void HabilitaTLSNFSe(db::Database& db, NfseEngine& motor, const QString& unidade)
 {
-    core::GravaSeg(QStringLiteral("NFSeTLS"), QStringLiteral("InicioAlteraTLS"), unidade, QString(), QString());
-    if (UnidadeAlteraTLS(db, unidade)) {
-        core::GravaSeg(QStringLiteral("NFSeTLS"), QStringLiteral("EntrouMudaTLS"), unidade, QString(), QString());
-        motor.tlsLegado = true;
-    }
-    core::GravaSeg(QStringLiteral("NFSeTLS"), QStringLiteral("FimAlteraTLS"), unidade, QString(), QString());
+    tlsdetail::trilhaTLS(db, motor, unidade, "InicioAlteraTLS", "EntrouMudaTLS", "FimAlteraTLS", true);
 }
 
 void RestauraTLSNFSe(db::Database& db, NfseEngine& motor, const QString& unidade)
 {
-    core::GravaSeg(QStringLiteral("NFSeTLS"), QStringLiteral("InicioRestauraTLS"), unidade, QString(), QString());
-    if (UnidadeAlteraTLS(db, unidade)) {
-        core::GravaSeg(QStringLiteral("NFSeTLS"), QStringLiteral("EntrouRestauraTLS"), unidade, QString(), QString());
-    }
-    motor.tlsLegado = false;
-    core::GravaSeg(QStringLiteral("NFSeTLS"), QStringLiteral("FimRestauraTLS"), unidade, QString(), QString());
+    tlsdetail::trilhaTLS(db, motor, unidade, "InicioRestauraTLS", "EntrouRestauraTLS", "FimRestauraTLS", false);
 }
 
 } // namespace lavrix::invoices
