@@ -60,19 +60,30 @@ int xmlsec1Verifica(const QByteArray& documento)
 TEST(NfseXml, SignedLotVerifiesWithXmlsec1AndOneChangedByteFails)
 {
     ASSERT_TRUE(testA1Certificate().ok);
-    QString erro;
-    const QByteArray assinado = xml::signElement(loteDeTeste(), QStringLiteral("lote7"), chaveDeTeste(), {}, &erro);
-    ASSERT_FALSE(assinado.isEmpty()) << erro.toStdString();
-    EXPECT_TRUE(assinado.contains("http://www.w3.org/2000/09/xmldsig#rsa-sha1"));
-    EXPECT_TRUE(assinado.contains("<X509Certificate>"));
-    EXPECT_EQ(xmlsec1Verifica(assinado), 0);
-    EXPECT_TRUE(xml::verifySignatures(assinado, testA1Certificate().certificatePem, &erro)) << erro.toStdString();
+    struct Caso {
+        xml::SignatureOptions opcoes;
+        const char* algoritmo;
+    };
+    const Caso casos[] = {
+        {{xml::SignatureDigest::Sha1, xml::Canonicalization::Inclusive}, "http://www.w3.org/2000/09/xmldsig#rsa-sha1"},
+        {{xml::SignatureDigest::Sha256, xml::Canonicalization::Exclusive}, "http://www.w3.org/2001/04/xmldsig-more#rsa-sha256"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.algoritmo);
+        QString erro;
+        const QByteArray assinado = xml::signElement(loteDeTeste(), QStringLiteral("lote7"), chaveDeTeste(), c.opcoes, &erro);
+        ASSERT_FALSE(assinado.isEmpty()) << erro.toStdString();
+        EXPECT_TRUE(assinado.contains(c.algoritmo));
+        EXPECT_TRUE(assinado.contains("<X509Certificate>"));
+        EXPECT_EQ(xmlsec1Verifica(assinado), 0);
+        EXPECT_TRUE(xml::verifySignatures(assinado, testA1Certificate().certificatePem, &erro)) << erro.toStdString();
 
-    QByteArray alterado = assinado;
-    alterado.replace("<NumeroLote>7<", "<NumeroLote>8<");
-    ASSERT_NE(alterado, assinado);
-    EXPECT_NE(xmlsec1Verifica(alterado), 0);
-    EXPECT_FALSE(xml::verifySignatures(alterado, testA1Certificate().certificatePem));
+        QByteArray alterado = assinado;
+        alterado.replace("<NumeroLote>7<", "<NumeroLote>8<");
+        ASSERT_NE(alterado, assinado);
+        EXPECT_NE(xmlsec1Verifica(alterado), 0);
+        EXPECT_FALSE(xml::verifySignatures(alterado, testA1Certificate().certificatePem));
+    }
 }
 
 TEST(NfseXml, RpsAndLotSignaturesBothVerify)
