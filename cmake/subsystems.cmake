@@ -6,7 +6,16 @@ lavrix_subsystem(platform
        PkgConfig::SQLITE3 PkgConfig::LIBPQ PkgConfig::SODIUM PkgConfig::CURL PkgConfig::XLSXWRITER)
 # The spreadsheet reader's libraries: their include paths reach only the
 # reader's own file, so the shared precompiled header stays as it is.
-target_link_libraries(lavrix_platform PRIVATE ${MINIZIP_LINK_LIBRARIES} ${FREEXL_LINK_LIBRARIES})
+target_link_libraries(lavrix_platform PRIVATE ${MINIZIP_LINK_LIBRARIES} ${FREEXL_LINK_LIBRARIES}
+  ${XMLSEC_LINK_LIBRARIES} ${LIBXML2_LINK_LIBRARIES} ${OPENSSL_LINK_LIBRARIES})
+# The XML layer (libxml2, xmlsec1 over OpenSSL): their include paths and
+# definitions reach only its own files, which keep the libraries out of
+# their headers.
+file(GLOB LAVRIX_XML_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/xml/*.cpp)
+set_source_files_properties(${LAVRIX_XML_SOURCES} PROPERTIES
+  INCLUDE_DIRECTORIES "${XMLSEC_INCLUDE_DIRS};${LIBXML2_INCLUDE_DIRS}"
+  COMPILE_OPTIONS "${XMLSEC_CFLAGS_OTHER}"
+  SKIP_PRECOMPILE_HEADERS ON)
 set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/spreadsheet/spreadsheetreader.cpp PROPERTIES
   INCLUDE_DIRECTORIES "${MINIZIP_INCLUDE_DIRS};${FREEXL_INCLUDE_DIRS}"
   SKIP_PRECOMPILE_HEADERS ON)

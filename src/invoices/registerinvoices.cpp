@@ -4,6 +4,7 @@
 #include "core/services/provedornfse.h"
 #include "core/session.h"
 #include "invoices/data/consultasnfse.h"
+#include "invoices/nfse/nfseengine.h"
 
 #include <memory>
 
@@ -22,6 +23,11 @@ public:
 } // namespace
 
 // The invoice screens and the NFS-e engine register here as they come.
-void registerInvoices() { core::installService<core::ProvedorNFSe>(std::make_shared<ProvedorNFSeNotas>()); }
+void registerInvoices()
+{
+    core::installService<core::ProvedorNFSe>(std::make_shared<ProvedorNFSeNotas>());
+    // The NFS-e engine, one for the program's run (motorNFSe()).
+    core::installService<NfseEngine>(std::make_shared<NfseEngine>());
+}
 
 } // namespace lavrix::invoices

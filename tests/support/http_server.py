@@ -22,6 +22,24 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from urllib.parse import urlsplit
 
 
+def save_record(folder, n, record):
+    """Saves a request as NNN.json in folder, atomically."""
+    base = os.path.join(folder, "%03d" % n)
+    with open(base + ".json.tmp", "w", encoding="utf-8") as f:
+        json.dump(record, f, ensure_ascii=False)
+    os.replace(base + ".json.tmp", base + ".json")
+
+
+def serve_until_stdin_closes(server):
+    """Serves in a thread, prints "PORT <n>", and stops when stdin closes."""
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    print("PORT %d" % server.server_address[1], flush=True)
+    try:
+        sys.stdin.read()
+    finally:
+        server.shutdown()
+
+
 class Handler(BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
 
@@ -43,10 +61,7 @@ class Handler(BaseHTTPRequestHandler):
                 "headers": {k: ", ".join(self.headers.get_all(k)) for k in dict.fromkeys(self.headers.keys())},
                 "body": body.decode("utf-8", errors="replace"),
             }
-            base = os.path.join(server.folder, "%03d" % n)
-            with open(base + ".json.tmp", "w", encoding="utf-8") as f:
-                json.dump(record, f, ensure_ascii=False)
-            os.replace(base + ".json.tmp", base + ".json")
+            save_record(server.folder, n, record)
             answer = self.pick(parts.path)
         if answer.get("delay_ms"):
             time.sleep(answer["delay_ms"] / 1000.0)
@@ -105,12 +120,7 @@ def main():
         context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
         context.load_cert_chain(args.cert, args.key)
         server.socket = context.wrap_socket(server.socket, server_side=True)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    print("PORT %d" % server.server_address[1], flush=True)
-    try:
-        sys.stdin.read()
-    finally:
-        server.shutdown()
+    serve_until_stdin_closes(server)
 
 
 if __name__ == "__main__":

@@ -47,6 +47,8 @@ HttpResponse httpExchange(const HttpRequest& request)
     curl_slist* headers = nullptr;
     for (const auto& [name, value] : request.headers)
         headers = curl_slist_append(headers, (name + ": " + value).constData());
+    if (!request.soapAction.isEmpty())
+        headers = curl_slist_append(headers, ("SOAPAction: \"" + request.soapAction + "\"").constData());
     // No "Expect: 100-continue" round trip before a POST body.
     headers = curl_slist_append(headers, "Expect:");
 
@@ -61,7 +63,21 @@ HttpResponse httpExchange(const HttpRequest& request)
                      seconds(std::max(request.sendTimeoutMs, request.receiveTimeoutMs)));
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+    curl_easy_setopt(curl, CURLOPT_SSLVERSION, long(request.allowLegacyTls ? CURL_SSLVERSION_TLSv1_0 : CURL_SSLVERSION_TLSv1_2));
+    // OpenSSL refuses TLS 1.0 and 1.1 at its default security level; only
+    // this handle's level drops.
+    QByteArray ciphers = request.cipherList;
+    if (request.allowLegacyTls && !ciphers.contains("@SECLEVEL")) ciphers = (ciphers.isEmpty() ? "DEFAULT" : ciphers) + ":@SECLEVEL=0";
+    if (!ciphers.isEmpty()) curl_easy_setopt(curl, CURLOPT_SSL_CIPHER_LIST, ciphers.constData());
+    if (!request.clientCertificatePem.isEmpty()) {
+        curl_blob cert{const_cast<char*>(request.clientCertificatePem.constData()), size_t(request.clientCertificatePem.size()),
+                       CURL_BLOB_COPY};
+        curl_blob key{const_cast<char*>(request.clientKeyPem.constData()), size_t(request.clientKeyPem.size()), CURL_BLOB_COPY};
+        curl_easy_setopt(curl, CURLOPT_SSLCERT_BLOB, &cert);
+        curl_easy_setopt(curl, CURLOPT_SSLCERTTYPE, "PEM");
+        curl_easy_setopt(curl, CURLOPT_SSLKEY_BLOB, &key);
+        curl_easy_setopt(curl, CURLOPT_SSLKEYTYPE, "PEM");
+    }
     if (!caFile.isEmpty()) curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
     if (!user.isEmpty()) {
         curl_easy_setopt(curl, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
@@ -86,6 +102,9 @@ HttpResponse httpExchange(const HttpRequest& request)
     const CURLcode code = curl_easy_perform(curl);
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_off_t uploaded = 0;
+    curl_easy_getinfo(curl, CURLINFO_SIZE_UPLOAD_T, &uploaded);
+    response.bodySent = request.method != "GET" && !request.body.isEmpty() && uploaded >= curl_off_t(request.body.size());
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
 

@@ -4,6 +4,10 @@
 // time-outs, and certificate verification always on (with an optional extra
 // CA file). Any status the server answers is a completed exchange; only a
 // transport failure (no connection, time-out, TLS) is an error.
+// For the web services that ask it: a client certificate and key handed
+// from memory (never written to disk), TLS 1.2 or later unless a request
+// accepts TLS 1.0 on its own connection, a cipher list per request, the
+// SOAP action header, and whether the request body left the machine.
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -22,6 +26,13 @@ struct HttpRequest {
     int sendTimeoutMs = 300000;           // upload without progress this long fails
     int receiveTimeoutMs = 300000;        // download without progress this long fails
     QString caFile;                       // extra trust anchors (PEM); empty: the system's store
+    QByteArray clientCertificatePem;      // client certificate for TLS; empty: none
+    QByteArray clientKeyPem;              // its private key (PEM, unencrypted)
+    // Accepts TLS 1.0 and 1.1 on this connection only (with OpenSSL's
+    // security level lowered for this handle); otherwise TLS 1.2 or later.
+    bool allowLegacyTls = false;
+    QByteArray cipherList;                // OpenSSL cipher list; empty: the default
+    QByteArray soapAction;                // not empty: the SOAPAction header (quoted)
 };
 
 struct HttpResponse {
@@ -31,6 +42,7 @@ struct HttpResponse {
     QByteArray body;
     QString error;                        // libcurl's description when not completed
     bool timedOut = false;
+    bool bodySent = false;                // the whole request body was handed to the network
 };
 
 HttpResponse httpExchange(const HttpRequest& request);

@@ -169,7 +169,7 @@ std::optional<CertificadoEscolhido> EscolheCertificadoA1()
         ui::error(erro);
         return std::nullopt;
     }
-    return CertificadoEscolhido{*c, arquivo};
+    return CertificadoEscolhido{*c, arquivo, *senha};
 }
 
 // ---------------------------------------------------------------- unit screen

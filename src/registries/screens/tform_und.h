@@ -20,10 +20,13 @@ class QTableView;
 
 namespace lavrix::registries {
 
-// A certificate chosen by the user, with the file it came from.
+// A certificate chosen by the user, with the file it came from and the
+// password it was opened with (kept in memory by callers that sign with it,
+// never written in the clear).
 struct CertificadoEscolhido {
     CertificadoA1 certificado;
     QString arquivo;
+    QString senha;
 };
 
 // Stands for the platform's certificate picker: asks for a PKCS#12 (A1)

@@ -1,0 +1,31 @@
+#pragma once
+// Preparing the NFS-e engine for an operation: for a business unit
+// (municipality, provider, certificate, folders, retries), for the two
+// cities served by hand (Belo Horizonte and Nova Lima), the environment,
+// and the TLS mode of a unit's exchanges.
+//
+// The configuration aborts (ui::Abort) after telling the user when the unit
+// is missing, has no municipality, has no usable certificate or the user
+// refuses an expired one; a municipality no provider serves throws ErroNFSe.
+#include "invoices/nfse/nfseengine.h"
+#include "platform/db/database.h"
+
+#include <QString>
+
+namespace lavrix::invoices {
+
+void ConfiguraNFSeUnidade(db::Database& db, NfseEngine& motor, const QString& unidade);
+void DefineAmbienteNFSe(NfseEngine& motor, bool homologacao);
+// cidade: "1" or "3106200" (Belo Horizonte), "2" or "3144805" (Nova Lima);
+// any other code only reloads the XML folder. esquecerCertificado forgets
+// the remembered certificate first. Answers true.
+bool ConfiguraNFSeCidade(db::Database& db, NfseEngine& motor, const QString& cidade, bool esquecerCertificado);
+
+// Around each exchange of a unit: a unit whose AlteraTLS is set accepts
+// TLS 1.0 and 1.1 on the engine's own connections until RestauraTLSNFSe
+// (nothing is run and no machine setting changes); both leave the trail
+// of audit rows "NFSeTLS".
+void HabilitaTLSNFSe(db::Database& db, NfseEngine& motor, const QString& unidade);
+void RestauraTLSNFSe(db::Database& db, NfseEngine& motor, const QString& unidade);
+
+} // namespace lavrix::invoices

@@ -1,0 +1,90 @@
+#pragma once
+// The NFS-e engine: one object for the program's run (installed as a
+// service at start; see motorNFSe()). It keeps the configuration of the
+// current operation, the certificate remembered between calls, and speaks
+// to the city hall: each exchange is a SOAP request over TLS with the
+// configuration's client certificate, saved (passwords masked) when the
+// configuration asks, and its outcome kept as the process state.
+#include "core/clock.h"
+#include "invoices/nfse/configuracaonfse.h"
+#include "invoices/nfse/documentosnfse.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <stdexcept>
+
+namespace lavrix::invoices {
+
+// An engine failure the caller reports as it is (its text is the user's).
+class ErroNFSe : public std::runtime_error {
+public:
+    explicit ErroNFSe(const QString& texto) : std::runtime_error(texto.toStdString()) {}
+};
+
+struct TrocaNFSe {
+    bool concluida = false;  // the city hall answered (any status)
+    bool enviado = false;    // the request body left the machine
+    int status = 0;
+    QByteArray resposta;
+    QString erro;            // why it did not complete
+};
+
+class NfseEngine {
+public:
+    ConfiguracaoNFSe configuracao;
+
+    // Kept between calls (Part of the module's state): the XML folder and
+    // the certificate chosen or loaded last.
+    QString pastaXmlAtual;
+    std::optional<CertificadoNFSe> certificadoLembrado;
+
+    // Set for an exchange of a unit whose AlteraTLS is on (HabilitaTLSNFSe):
+    // that connection accepts TLS 1.0 and 1.1.
+    bool tlsLegado = false;
+    // Extra trust anchors for the city hall's certificate (tests); empty: the system's.
+    QString arquivoCA;
+    int tempoLimiteMs = 120000;
+    const core::Clock* relogio = &core::systemClock();
+
+    // The in-memory process state: "enviado" once a request body left the
+    // machine, "nao enviado" when it did not; empty before any exchange.
+    QString estadoProcesso;
+
+    // The installation's address of the provider's service in the
+    // configured environment (setting "NFSe/<provedor>_Producao" or
+    // "NFSe/<provedor>_Homologacao"); throws ErroNFSe when it is missing or
+    // not https.
+    QString enderecoServico() const;
+
+    // Posts the SOAP envelope to url with the action. operacao names the
+    // saved files ("EnviarLoteRps", ...). Throws ErroNFSe when the
+    // certificate cannot be opened; a transport failure is an outcome.
+    TrocaNFSe troca(const QString& operacao, const QString& url, const QByteArray& soapAction, const QByteArray& envelope);
+
+    // The operations with the configured provider at its installation
+    // address: the request is built (and signed where the configuration
+    // asks), exchanged, and its answer read. Throws ErroNFSe for a provider
+    // this version does not speak, a certificate that does not open, a
+    // failed exchange (the process state tells whether the request left)
+    // or an answer that cannot be read.
+    RespostaNFSe enviarLote(const LoteNFSe& lote);
+    RespostaNFSe consultarLote(const PrestadorNFSe& prestador, const QString& protocolo);
+    RespostaNFSe consultarPorRps(const PrestadorNFSe& prestador, const QString& numero, const QString& serie,
+                                 const QString& tipo = QStringLiteral("1"));
+    RespostaNFSe cancelar(const PrestadorNFSe& prestador, const QString& numeroNfse, const QString& codigoCancelamento);
+
+    // The document with the contents of Senha and FraseSecreta elements
+    // replaced by asterisks (what the saved exchanges hold).
+    static QByteArray mascaraSegredos(const QByteArray& xml);
+
+private:
+    RespostaNFSe executa(const PedidoNFSe& pedido);
+    void salvaTroca(const QString& operacao, const QString& sufixo, const QByteArray& conteudo) const;
+};
+
+// The program's engine (installed at start); tells the user and aborts
+// quietly when it is not.
+NfseEngine& motorNFSe();
+
+} // namespace lavrix::invoices

@@ -1,0 +1,103 @@
+#include "platform/xml/xmldocument.h"
+
+#include "platform/xml/xmlinternal.h"
+
+#include <memory>
+
+namespace lavrix::xml {
+
+namespace documentdetail {
+
+// The element on its own: a copy in a document of its own, which declares the
+// namespaces it inherited, so the text stands alone (a stored NFS-e keeps its namespace).
+QByteArray nodeXml(xmlNodePtr node)
+{
+    std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> own(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0")), &xmlFreeDoc);
+    xmlNodePtr copy = xmlDocCopyNode(node, own.get(), 1);
+    if (!copy) return {};
+    xmlDocSetRootElement(own.get(), copy);
+    xmlReconciliateNs(own.get(), copy);
+    std::unique_ptr<xmlBuffer, void (*)(xmlBufferPtr)> buffer(xmlBufferCreate(), &xmlBufferFree);
+    xmlNodeDump(buffer.get(), own.get(), copy, 0, 0);
+    return QByteArray(reinterpret_cast<const char*>(xmlBufferContent(buffer.get())), xmlBufferLength(buffer.get()));
+}
+
+XmlElement convert(xmlDocPtr doc, xmlNodePtr node)
+{
+    XmlElement e;
+    e.name = internal::fromXmlChar(node->name);
+    if (node->ns) e.namespaceUri = internal::fromXmlChar(node->ns->href);
+    for (xmlAttrPtr a = node->properties; a; a = a->next) {
+        xmlChar* value = xmlNodeListGetString(doc, a->children, 0);
+        e.attributes.insert(internal::fromXmlChar(a->name), internal::fromXmlChar(value));
+        xmlFree(value);
+    }
+    for (xmlNodePtr c = node->children; c; c = c->next) {
+        // Entity references (XML_ENTITY_REF_NODE) are neither followed nor expanded.
+        if (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE)
+            e.text += internal::fromXmlChar(c->content);
+        else if (c->type == XML_ELEMENT_NODE)
+            e.children.append(convert(doc, c));
+    }
+    e.xml = nodeXml(node);
+    return e;
+}
+
+void collect(const XmlElement& e, const QString& localName, QList<const XmlElement*>& out)
+{
+    if (e.name == localName) out.append(&e);
+    for (const XmlElement& c : e.children) collect(c, localName, out);
+}
+
+} // namespace documentdetail
+
+const XmlElement* XmlElement::child(const QString& localName) const
+{
+    for (const XmlElement& c : children)
+        if (c.name == localName) return &c;
+    return nullptr;
+}
+
+QString XmlElement::childText(const QString& localName) const
+{
+    const XmlElement* c = child(localName);
+    return c ? c->text.trimmed() : QString();
+}
+
+const XmlElement* XmlElement::find(const QString& localName) const
+{
+    if (name == localName) return this;
+    for (const XmlElement& c : children)
+        if (const XmlElement* found = c.find(localName)) return found;
+    return nullptr;
+}
+
+QList<const XmlElement*> XmlElement::findAll(const QString& localName) const
+{
+    QList<const XmlElement*> out;
+    documentdetail::collect(*this, localName, out);
+    return out;
+}
+
+QString XmlElement::textAt(const QString& path) const
+{
+    const QStringList steps = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (steps.isEmpty()) return text.trimmed();
+    const XmlElement* e = find(steps.first());
+    for (qsizetype i = 1; e && i < steps.size(); ++i) e = e->child(steps[i]);
+    return e ? e->text.trimmed() : QString();
+}
+
+std::optional<XmlElement> parseXml(const QByteArray& document, QString* error)
+{
+    std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> doc(internal::readSafely(document, error), &xmlFreeDoc);
+    if (!doc) return std::nullopt;
+    xmlNodePtr root = xmlDocGetRootElement(doc.get());
+    if (!root) {
+        if (error) *error = QStringLiteral("Documento XML sem elemento raiz");
+        return std::nullopt;
+    }
+    return documentdetail::convert(doc.get(), root);
+}
+
+} // namespace lavrix::xml

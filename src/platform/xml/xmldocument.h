@@ -1,0 +1,39 @@
+#pragma once
+// Reading XML that comes from outside (city-hall answers, returned files)
+// safely: the parser never reaches the network, loads no external DTD and
+// expands no entity (an entity reference is left out of the text). The
+// document becomes a plain tree of elements that outlives the parser.
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <optional>
+
+namespace lavrix::xml {
+
+struct XmlElement {
+    QString name;                       // local name, without prefix
+    QString namespaceUri;
+    QMap<QString, QString> attributes;  // by local name
+    QString text;                       // the element's own text and CDATA, in order
+    QList<XmlElement> children;
+    QByteArray xml;                     // the element as it stood in the document (UTF-8)
+
+    // The first child with that local name; nullptr when none.
+    const XmlElement* child(const QString& localName) const;
+    // The first child's text, trimmed; empty when there is no such child.
+    QString childText(const QString& localName) const;
+    // The first element with that local name in document order, this one included.
+    const XmlElement* find(const QString& localName) const;
+    // Every element with that local name in document order, this one included.
+    QList<const XmlElement*> findAll(const QString& localName) const;
+    // The text of the element a path of local names leads to from here
+    // ("CompNfse/Nfse/InfNfse/Numero", found with find() for the first step
+    // and child() for the rest), trimmed; empty when it does not exist.
+    QString textAt(const QString& path) const;
+};
+
+// The document's root element, or nothing with the parser's message in error.
+std::optional<XmlElement> parseXml(const QByteArray& document, QString* error = nullptr);
+
+} // namespace lavrix::xml

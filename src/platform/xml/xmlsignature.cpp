@@ -1,0 +1,172 @@
+#include "platform/xml/xmlsignature.h"
+
+#include "platform/xml/xmlinternal.h"
+
+#include <xmlsec/crypto.h>
+#include <xmlsec/errors.h>
+#include <xmlsec/templates.h>
+#include <xmlsec/xmldsig.h>
+#include <xmlsec/xmlsec.h>
+#include <xmlsec/xmltree.h>
+
+#include <QList>
+
+#include <memory>
+#include <mutex>
+
+namespace lavrix::xml {
+
+namespace signaturedetail {
+
+using DocPtr = std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)>;
+using KeyPtr = std::unique_ptr<xmlSecKey, void (*)(xmlSecKeyPtr)>;
+using ContextPtr = std::unique_ptr<xmlSecDSigCtx, void (*)(xmlSecDSigCtxPtr)>;
+
+bool ensureXmlsecReady(QString* error)
+{
+    static std::once_flag once;
+    static bool ready = false;
+    std::call_once(once, [] {
+        internal::ensureLibxmlReady();
+        ready = xmlSecInit() >= 0 && xmlSecCheckVersion() == 1 && xmlSecCryptoAppInit(nullptr) >= 0 && xmlSecCryptoInit() >= 0;
+        // xmlsec's own messages go nowhere: failures are answered to the caller.
+        xmlSecErrorsSetCallback([](const char*, int, const char*, const char*, const char*, int, const char*) {});
+    });
+    if (!ready && error) *error = QStringLiteral("A biblioteca de assinatura XML não pôde ser iniciada");
+    return ready;
+}
+
+const xmlChar* xc(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
+
+// Declares every Id/id attribute as an XML ID, so "#id" references resolve.
+void registerIds(xmlDocPtr doc, xmlNodePtr node)
+{
+    for (xmlNodePtr n = node; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE) continue;
+        for (xmlAttrPtr a = n->properties; a; a = a->next) {
+            if (xmlStrEqual(a->name, xc("Id")) || xmlStrEqual(a->name, xc("id"))) {
+                xmlChar* value = xmlNodeListGetString(doc, a->children, 1);
+                if (value && !xmlGetID(doc, value)) xmlAddID(nullptr, doc, value, a);
+                xmlFree(value);
+            }
+        }
+        registerIds(doc, n->children);
+    }
+}
+
+xmlNodePtr findById(xmlNodePtr node, const QByteArray& id)
+{
+    for (xmlNodePtr n = node; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE) continue;
+        for (const char* attr : {"Id", "id"}) {
+            xmlChar* value = xmlGetProp(n, xc(attr));
+            const bool match = value && id == reinterpret_cast<const char*>(value);
+            xmlFree(value);
+            if (match) return n;
+        }
+        if (xmlNodePtr found = findById(n->children, id)) return found;
+    }
+    return nullptr;
+}
+
+void collectSignatures(xmlNodePtr node, QList<xmlNodePtr>& out)
+{
+    for (xmlNodePtr n = node; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE) continue;
+        if (xmlSecCheckNodeName(n, xmlSecNodeSignature, xmlSecDSigNs)) out.append(n);
+        else collectSignatures(n->children, out);
+    }
+}
+
+bool failWith(QString* error, const QString& text)
+{
+    if (error) *error = text;
+    return false;
+}
+
+} // namespace signaturedetail
+
+QByteArray signElement(const QByteArray& document, const QString& id, const SigningKey& key,
+                       const SignatureOptions& options, QString* error)
+{
+    using namespace signaturedetail;
+    if (!ensureXmlsecReady(error)) return {};
+    DocPtr doc(internal::readSafely(document, error), &xmlFreeDoc);
+    if (!doc) return {};
+    registerIds(doc.get(), xmlDocGetRootElement(doc.get()));
+    const QByteArray idBytes = id.toUtf8();
+    xmlNodePtr target = findById(xmlDocGetRootElement(doc.get()), idBytes);
+    if (!target || !target->parent || target->parent->type != XML_ELEMENT_NODE) {
+        failWith(error, QStringLiteral("Elemento a assinar não encontrado: ") + id);
+        return {};
+    }
+    const bool sha1 = options.digest == SignatureDigest::Sha1;
+    const xmlSecTransformId c14n =
+        options.canonicalization == Canonicalization::Inclusive ? xmlSecTransformInclC14NId : xmlSecTransformExclC14NId;
+    xmlNodePtr signature = xmlSecTmplSignatureCreate(doc.get(), c14n, sha1 ? xmlSecTransformRsaSha1Id : xmlSecTransformRsaSha256Id, nullptr);
+    if (!signature) {
+        failWith(error, QStringLiteral("Não foi possível montar a assinatura"));
+        return {};
+    }
+    xmlAddChild(target->parent, signature);
+    const QByteArray uri = "#" + idBytes;
+    xmlNodePtr reference = xmlSecTmplSignatureAddReference(signature, sha1 ? xmlSecTransformSha1Id : xmlSecTransformSha256Id,
+                                                           nullptr, xc(uri.constData()), nullptr);
+    if (!reference || !xmlSecTmplReferenceAddTransform(reference, xmlSecTransformEnvelopedId) ||
+        !xmlSecTmplReferenceAddTransform(reference, c14n)) {
+        failWith(error, QStringLiteral("Não foi possível montar a assinatura"));
+        return {};
+    }
+    xmlNodePtr keyInfo = xmlSecTmplSignatureEnsureKeyInfo(signature, nullptr);
+    xmlNodePtr x509 = keyInfo ? xmlSecTmplKeyInfoAddX509Data(keyInfo) : nullptr;
+    if (!x509 || !xmlSecTmplX509DataAddCertificate(x509)) {
+        failWith(error, QStringLiteral("Não foi possível montar a assinatura"));
+        return {};
+    }
+
+    KeyPtr signingKey(xmlSecCryptoAppKeyLoadMemory(reinterpret_cast<const xmlSecByte*>(key.privateKeyPem.constData()),
+                                                   static_cast<xmlSecSize>(key.privateKeyPem.size()), xmlSecKeyDataFormatPem, nullptr,
+                                                   nullptr, nullptr),
+                      &xmlSecKeyDestroy);
+    if (!signingKey || xmlSecCryptoAppKeyCertLoadMemory(signingKey.get(),
+                                                        reinterpret_cast<const xmlSecByte*>(key.certificatePem.constData()),
+                                                        static_cast<xmlSecSize>(key.certificatePem.size()), xmlSecKeyDataFormatPem) < 0) {
+        failWith(error, QStringLiteral("Chave ou certificado de assinatura inválido"));
+        return {};
+    }
+    ContextPtr ctx(xmlSecDSigCtxCreate(nullptr), &xmlSecDSigCtxDestroy);
+    ctx->enabledReferenceUris = xmlSecTransformUriTypeSameDocument;
+    ctx->signKey = signingKey.release();
+    if (xmlSecDSigCtxSign(ctx.get(), signature) < 0) {
+        failWith(error, QStringLiteral("A assinatura do elemento %1 falhou").arg(id));
+        return {};
+    }
+    return internal::documentBytes(doc.get());
+}
+
+bool verifySignatures(const QByteArray& document, const QByteArray& certificatePem, QString* error)
+{
+    using namespace signaturedetail;
+    if (!ensureXmlsecReady(error)) return false;
+    DocPtr doc(internal::readSafely(document, error), &xmlFreeDoc);
+    if (!doc) return false;
+    registerIds(doc.get(), xmlDocGetRootElement(doc.get()));
+    QList<xmlNodePtr> signatures;
+    collectSignatures(xmlDocGetRootElement(doc.get()), signatures);
+    if (signatures.isEmpty()) return failWith(error, QStringLiteral("O documento não tem assinatura"));
+    for (xmlNodePtr signature : signatures) {
+        KeyPtr publicKey(xmlSecCryptoAppKeyLoadMemory(reinterpret_cast<const xmlSecByte*>(certificatePem.constData()),
+                                                      static_cast<xmlSecSize>(certificatePem.size()), xmlSecKeyDataFormatCertPem,
+                                                      nullptr, nullptr, nullptr),
+                         &xmlSecKeyDestroy);
+        if (!publicKey) return failWith(error, QStringLiteral("Certificado de verificação inválido"));
+        ContextPtr ctx(xmlSecDSigCtxCreate(nullptr), &xmlSecDSigCtxDestroy);
+        ctx->enabledReferenceUris = xmlSecTransformUriTypeSameDocument;
+        ctx->signKey = publicKey.release();
+        if (xmlSecDSigCtxVerify(ctx.get(), signature) < 0 || ctx->status != xmlSecDSigStatusSucceeded)
+            return failWith(error, QStringLiteral("Assinatura inválida"));
+    }
+    return true;
+}
+
+} // namespace lavrix::xml

@@ -1,0 +1,128 @@
+#include "support/cityhallserver.h"
+
+#include "support/testservers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMutex>
+
+#include <map>
+
+namespace lavrix::test {
+
+namespace cityhalldetail {
+
+bool runOpenssl(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral("openssl"), args);
+    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TestA1Certificate makeA1(const QString& folder, const QString& serial)
+{
+    TestA1Certificate c;
+    c.password = QStringLiteral("senha-teste-a1");
+    c.serialNumber = serial;
+    c.cnpj = QStringLiteral("12345678000195");
+    const QString key = folder + QStringLiteral("/a1-key.pem");
+    c.certificateFile = folder + QStringLiteral("/a1-cert.pem");
+    c.pfxFile = folder + QStringLiteral("/a1.pfx");
+    c.ok = runOpenssl({QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                       QStringLiteral("-nodes"), QStringLiteral("-keyout"), key, QStringLiteral("-out"), c.certificateFile,
+                       QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-set_serial"), QStringLiteral("0x") + serial,
+                       QStringLiteral("-subj"), QStringLiteral("/O=ICP-Brasil/CN=ESCRITORIO TESTE ADVOGADOS:") + c.cnpj}) &&
+           runOpenssl({QStringLiteral("pkcs12"), QStringLiteral("-export"), QStringLiteral("-inkey"), key, QStringLiteral("-in"),
+                       c.certificateFile, QStringLiteral("-out"), c.pfxFile, QStringLiteral("-passout"),
+                       QStringLiteral("pass:") + c.password});
+    c.certificatePem = readAll(c.certificateFile);
+    c.keyPem = readAll(key);
+    return c;
+}
+
+} // namespace cityhalldetail
+
+namespace cityhalldetail {
+
+// The certificates are made once per test program, each in its own folder.
+const TestA1Certificate& certificadoDeSerie(const QString& serial)
+{
+    static QMutex m;
+    static std::map<QString, std::pair<std::unique_ptr<QTemporaryDir>, TestA1Certificate>> feitos;
+    QMutexLocker lock(&m);
+    auto& [dir, c] = feitos[serial];
+    if (!dir) {
+        dir = std::make_unique<QTemporaryDir>();
+        c = cityhalldetail::makeA1(dir->path(), serial);
+    }
+    return c;
+}
+
+} // namespace cityhalldetail
+
+const TestA1Certificate& testA1Certificate() { return cityhalldetail::certificadoDeSerie(QStringLiteral("5A1B2C3D4E5F6071")); }
+
+const TestA1Certificate& otherTestA1Certificate() { return cityhalldetail::certificadoDeSerie(QStringLiteral("7F00000000000A01")); }
+
+CityHallTestServer::CityHallTestServer(Options options)
+{
+    if (!testCertificate().ok || !testA1Certificate().ok) {
+        m_error = QStringLiteral("openssl could not make the test certificates");
+        return;
+    }
+    answer(QStringLiteral("-"), {});
+    QStringList args{QStringLiteral(LAVRIX_TESTS_DIR "/support/cityhall_server.py"),
+                     QStringLiteral("--dir"), m_dir.path(),
+                     QStringLiteral("--cert"), testCertificate().cert,
+                     QStringLiteral("--key"), testCertificate().key,
+                     QStringLiteral("--client-ca"), testA1Certificate().certificateFile};
+    if (options.tls10Only) args << QStringLiteral("--tls10");
+    if (options.closeAfterBody) args << QStringLiteral("--close-after-body");
+    m_port = startServerScript(m_process, args, QStringLiteral("city hall"), m_error);
+}
+
+CityHallTestServer::~CityHallTestServer() { stopServerScript(m_process); }
+
+QString CityHallTestServer::url(const QString& path) const
+{
+    return QStringLiteral("https://127.0.0.1:%1%2").arg(m_port).arg(path);
+}
+
+QString CityHallTestServer::caFile() { return testCertificate().cert; }
+
+void CityHallTestServer::answer(const QString& soapAction, const QList<QByteArray>& bodies)
+{
+    QJsonArray list;
+    for (const QByteArray& b : bodies) list.append(QString::fromUtf8(b));
+    m_answers.insert(soapAction, list);
+    const QString target = QDir(m_dir.path()).filePath(QStringLiteral("answers.json"));
+    QFile f(target + QStringLiteral(".tmp"));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    f.write(QJsonDocument(m_answers).toJson(QJsonDocument::Compact));
+    f.close();
+    QFile::remove(target);
+    QFile::rename(target + QStringLiteral(".tmp"), target);
+}
+
+QList<CityHallTestServer::Request> CityHallTestServer::requests() const
+{
+    QList<Request> out;
+    QDir dir(m_dir.path());
+    for (const QString& name : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+        if (name == QStringLiteral("answers.json")) continue;
+        const QJsonObject o = QJsonDocument::fromJson(cityhalldetail::readAll(dir.filePath(name))).object();
+        out.append({o.value(QStringLiteral("action")).toString(), o.value(QStringLiteral("path")).toString(),
+                    o.value(QStringLiteral("subject")).toString(), o.value(QStringLiteral("body")).toString().toUtf8()});
+    }
+    return out;
+}
+
+} // namespace lavrix::test
