@@ -48,9 +48,9 @@ protected:
     }
     int conta(const QString& sql) { return db().scalar(sql).toInt(); }
 
-    PedidoCancelamentoFatura pedido(int cpr, const char* numero = "700")
+    PedidoCancelamentoFatCont pedido(int cpr, const char* numero = "700")
     {
-        PedidoCancelamentoFatura p;
+        PedidoCancelamentoFatCont p;
         p.cprIdent = cpr;
         p.numero = numero;
         p.usuario = "ANA";
@@ -81,9 +81,9 @@ TEST_P(CancelamentoFatCont, CancelsTheReceivableAndUndoesItsOwnMarks)
     EXPECT_EQ(lista[0].nomeCliente, "Um");
     EXPECT_EQ(lista[1].tipodoc, "SRD");
 
-    PedidoCancelamentoFatura p = pedido(a);
+    PedidoCancelamentoFatCont p = pedido(a);
     p.modoCentral = true;
-    const ResultadoCancelamentoFatura r = CancelaFaturaContrato(db(), p);
+    const ResultadoCancelamentoFatCont r = CancelaFaturaContrato(db(), p);
     EXPECT_TRUE(r.cancelada);
     EXPECT_EQ(r.mensagem, "Operação Realizada com sucesso.");
     EXPECT_EQ(conta(QStringLiteral("SELECT Status FROM Rirod_ContaPR WHERE Cpr_ident = %1").arg(a)), 5);
@@ -143,7 +143,7 @@ TEST_P(CancelamentoFatCont, RefusalsAndFailuresChangeNothing)
         {aberta, "720", "Operação não pode ser realizada."},
     };
     for (const Caso& c : casos) {
-        const ResultadoCancelamentoFatura r = CancelaFaturaContrato(db(), pedido(c.cpr, c.numero));
+        const ResultadoCancelamentoFatCont r = CancelaFaturaContrato(db(), pedido(c.cpr, c.numero));
         EXPECT_FALSE(r.cancelada) << c.mensagem;
         EXPECT_EQ(r.mensagem, QString::fromUtf8(c.mensagem));
     }

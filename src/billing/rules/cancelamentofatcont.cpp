@@ -11,9 +11,9 @@ namespace lavrix::billing {
 
 using ::lavrix::text::s;
 
-ResultadoCancelamentoFatura CancelaFaturaContrato(db::Database& db, const PedidoCancelamentoFatura& p)
+ResultadoCancelamentoFatCont CancelaFaturaContrato(db::Database& db, const PedidoCancelamentoFatCont& p)
 {
-    ResultadoCancelamentoFatura r;
+    ResultadoCancelamentoFatCont r;
     if (p.cprIdent < 0) {
         r.mensagem = s("Não foi selecionada uma fatura para cancelamento.");
         return r;

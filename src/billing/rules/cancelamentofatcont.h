@@ -11,18 +11,18 @@
 
 namespace lavrix::billing {
 
-struct PedidoCancelamentoFatura {
+struct PedidoCancelamentoFatCont {
     int cprIdent = -1;        // the chosen receivable, -1 when none
     QString numero;           // the typed invoice number
     QString usuario;
     bool modoCentral = false; // the screen was opened by the billing central
 };
 
-struct ResultadoCancelamentoFatura {
+struct ResultadoCancelamentoFatCont {
     bool cancelada = false;
     QString mensagem; // the success, the refusal or the failure
 };
 
-ResultadoCancelamentoFatura CancelaFaturaContrato(db::Database& db, const PedidoCancelamentoFatura& p);
+ResultadoCancelamentoFatCont CancelaFaturaContrato(db::Database& db, const PedidoCancelamentoFatCont& p);
 
 } // namespace lavrix::billing

@@ -136,12 +136,12 @@ void PainelCancelamentoFatCont::SpeedButton7Click()
     const QString numero = edtcanc->text().trimmed();
     // A receivable of a closed financial month is refused with its own message.
     if (!numero.isEmpty()) core::VerificaFechamentoCPR(CprCancelamento);
-    PedidoCancelamentoFatura p;
+    PedidoCancelamentoFatCont p;
     p.cprIdent = CprCancelamento;
     p.numero = numero;
     p.usuario = core::session().userCode;
     p.modoCentral = m_modoCentral && m_modoCentral();
-    const ResultadoCancelamentoFatura r = CancelaFaturaContrato(m_db, p);
+    const ResultadoCancelamentoFatCont r = CancelaFaturaContrato(m_db, p);
     if (!r.cancelada) {
         ui::error(r.mensagem);
         return;
