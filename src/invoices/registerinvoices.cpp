@@ -4,6 +4,8 @@
 #include "core/services/provedornfse.h"
 #include "core/session.h"
 #include "invoices/data/consultasnfse.h"
+#include "invoices/screens/tform_notaf.h"
+#include "ui_common/screenregistry.h"
 
 #include <memory>
 
@@ -22,6 +24,14 @@ public:
 } // namespace
 
 // The invoice screens and the NFS-e engine register here as they come.
-void registerInvoices() { core::installService<core::ProvedorNFSe>(std::make_shared<ProvedorNFSeNotas>()); }
+void registerInvoices()
+{
+    core::installService<core::ProvedorNFSe>(std::make_shared<ProvedorNFSeNotas>());
+    ui_common::registerScreen(QStringLiteral("TForm_Notaf"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        auto* tela = new TForm_Notaf(pai);
+        tela->inicia();
+        return tela;
+    });
+}
 
 } // namespace lavrix::invoices
