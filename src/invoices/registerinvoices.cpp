@@ -5,6 +5,8 @@
 #include "core/session.h"
 #include "invoices/data/consultasnfse.h"
 #include "invoices/nfse/nfseengine.h"
+#include "invoices/screens/tform_notaf.h"
+#include "ui_common/screenregistry.h"
 
 #include <memory>
 
@@ -28,6 +30,11 @@ void registerInvoices()
     core::installService<core::ProvedorNFSe>(std::make_shared<ProvedorNFSeNotas>());
     // The NFS-e engine, one for the program's run (motorNFSe()).
     core::installService<NfseEngine>(std::make_shared<NfseEngine>());
+    ui_common::registerScreen(QStringLiteral("TForm_Notaf"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        auto* tela = new TForm_Notaf(pai);
+        tela->inicia();
+        return tela;
+    });
 }
 
 } // namespace lavrix::invoices

@@ -77,7 +77,14 @@ QString updateSql()
 
 TotaisNotaF totais(const db::RecordView& r)
 {
-    auto m = [&r](const char* campo) { return Currency::fromVariant(r.value(QString::fromLatin1(campo))); };
+    return LeTotaisNotaF([&r](const QString& coluna) { return r.value(coluna); });
+}
+
+} // namespace registro_notaf
+
+TotaisNotaF LeTotaisNotaF(const std::function<QVariant(const QString& coluna)>& valor)
+{
+    auto m = [&valor](const char* c) { return Currency::fromVariant(valor(QString::fromLatin1(c))); };
     TotaisNotaF t;
     t.valor = m("Valor");
     t.retencoes = m("Retencoes");
@@ -90,15 +97,21 @@ TotaisNotaF totais(const db::RecordView& r)
     return t;
 }
 
-} // namespace registro_notaf
-
 std::unique_ptr<db::RecordSet> AbreNotaF(const db::Database& db, const QString& numero, const QString& perfil)
 {
-    using db::ColumnType;
-    using db::RecordView;
     auto rs = std::make_unique<db::RecordSet>(
         db, QStringLiteral("SELECT * FROM Rirod_NotaF WHERE Numero = :numero"));
     rs->setParam(QStringLiteral("numero"), numero.trimmed());
+    ConfiguraRegistroNotaF(*rs, perfil);
+    rs->open();
+    return rs;
+}
+
+void ConfiguraRegistroNotaF(db::RecordSet& registro, const QString& perfil)
+{
+    using db::ColumnType;
+    using db::RecordView;
+    db::RecordSet* rs = &registro;
     rs->setKeyFields({QStringLiteral("Numero")});
     rs->setInsertSql(registro_notaf::insertSql());
     rs->setUpdateSql(registro_notaf::updateSql());
@@ -132,8 +145,6 @@ std::unique_ptr<db::RecordSet> AbreNotaF(const db::Database& db, const QString& 
     rs->addCalculatedField(QStringLiteral("ErroEnvioNotazzDesc"), ColumnType::Text, [](const RecordView& r) {
         return QVariant(LegendaSimNao(r.value(QStringLiteral("ErroEnvioNotazz")).toInt() != 0));
     });
-    rs->open();
-    return rs;
 }
 
 std::unique_ptr<db::RecordSet> AbreItensNotaF(const db::Database& db, const QString& numero)

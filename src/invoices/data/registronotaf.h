@@ -3,10 +3,12 @@
 // derived fields, its items by invoice number, the current NFS-e lot of a
 // note, and lists of invoices as bound conditions.
 #include "invoices/rules/estadonfse.h"
+#include "invoices/rules/valoresnotaf.h"
 #include "platform/dataset/recordset.h"
 #include "platform/db/sqlcondition.h"
 
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -21,6 +23,13 @@ namespace lavrix::invoices {
 // calc_status, Nome_Resp_Fin, StatusNotazzDesc, AmbienteNotazzDesc,
 // ErroEnvioNotazzDesc. perfil: the installation's profile (status captions).
 std::unique_ptr<db::RecordSet> AbreNotaF(const db::Database& db, const QString& numero, const QString& perfil);
+// The same statements and derived fields on a record set whose query the
+// caller chose (the register's search); it is not opened.
+void ConfiguraRegistroNotaF(db::RecordSet& registro, const QString& perfil);
+
+// The value columns of an invoice row, each read by `valor` (the current
+// or the stored value of a record, a query's column).
+TotaisNotaF LeTotaisNotaF(const std::function<QVariant(const QString& coluna)>& valor);
 
 // The items of an invoice, editable, written to Rirod_NotaFDet.
 std::unique_ptr<db::RecordSet> AbreItensNotaF(const db::Database& db, const QString& numero);

@@ -1,0 +1,92 @@
+// The invoice register's search on a firm's invoices: 200 000 invoices of
+// 2 000 clients over four years. Built once per engine (SQLite always,
+// PostgreSQL when the test server is given); the time of the register's rows
+// for a client prefix and a month, and for a number prefix, is printed
+// against the 200 ms goal.
+#include "invoices/data/pesquisanotaf.h"
+#include "platform/db/database.h"
+#include "benchsupport.h"
+#include "support/dbtest.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+using namespace lavrix;
+
+namespace {
+
+const int kNotas = bench::tamanho(200000);
+constexpr double kMetaSegundos = 0.200;
+
+void preencheNotas(db::Database& db, db::Engine engine)
+{
+    const bool sqlite = engine == db::Engine::SQLite;
+    db::Transaction t(db);
+    bench::insereSerie(db, 2000, "INSERT INTO Rirod_CliFor (Codigo, Nome, Razao) SELECT 'C' || i, 'Cliente ' || i, 'Cliente ' || i || ' SA' FROM n");
+    const QString data = sqlite ? QStringLiteral("date('2022-01-01', (i % 1460) || ' days') || ' 00:00:00'")
+                                : QStringLiteral("(DATE '2022-01-01' + (i % 1460))::timestamp");
+    db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                           "INSERT INTO Rirod_NotaF (Numero, Cliente, Nome, Data, Valor, Unidade, Status, OBS) "
+                           "SELECT '' || i, 'C' || (1 + i % 2000), 'Cliente ' || (1 + i % 2000), %2, 100 + i % 900, "
+                           "'U' || (1 + i % 4), 1, 'Honorários ' || i FROM n")
+                .arg(kNotas)
+                .arg(data));
+    t.commit();
+    db.exec(QStringLiteral("ANALYZE"));
+}
+
+db::Database& baseNotas(db::Engine engine)
+{
+    return bench::basePorMotor(engine, [engine](db::Database& db) { preencheNotas(db, engine); });
+}
+
+int rodaPesquisa(db::Database& db, const invoices::FiltroNotaF& f)
+{
+    auto rs = invoices::AbrePesquisaNotaF(db, f, {});
+    return rs->recordCount();
+}
+
+// A client prefix and a month, as the staff look for a client's invoices.
+void BM_ClienteEPeriodo(benchmark::State& state, db::Engine engine)
+{
+    db::Database& banco = baseNotas(engine);
+    invoices::FiltroNotaF f;
+    f.cliente = QStringLiteral("C12");
+    f.usarDatas = true;
+    f.inicio = QDate(2024, 3, 1);
+    f.fim = QDate(2024, 3, 31);
+    for (auto _ : state) benchmark::DoNotOptimize(rodaPesquisa(banco, f));
+}
+
+// One invoice by its number's prefix (the open-on-one-invoice entry).
+void BM_NumeroDaNota(benchmark::State& state, db::Engine engine)
+{
+    db::Database& banco = baseNotas(engine);
+    invoices::FiltroNotaF f;
+    f.numero = QStringLiteral("15077");
+    for (auto _ : state) benchmark::DoNotOptimize(rodaPesquisa(banco, f));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    bench::preparaAmbiente();
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    for (const auto& [engine, name] : bench::motoresMedidos()) {
+        using Funcao = void (*)(benchmark::State&, db::Engine);
+        const std::pair<const char*, Funcao> medidas[] = {{"BM_ClienteEPeriodo/", BM_ClienteEPeriodo},
+                                                          {"BM_NumeroDaNota/", BM_NumeroDaNota}};
+        for (const auto& [rotulo, funcao] : medidas)
+            benchmark::RegisterBenchmark((std::string(rotulo) + name).c_str(), funcao, engine)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(10);
+    }
+    bench::ColetorComMeta reporter(kNotas, "notas", kMetaSegundos);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    bench::fechaBases();
+    return 0;
+}

@@ -1,0 +1,101 @@
+#pragma once
+// "Notas Fiscais": the register of service invoices. The staff search any
+// invoice (tab "Pesquisa"), type or correct one (tab "Nota"), save it with
+// every check and the invoice counter, and delete it with its guards. The
+// tabs of items, NFS-e, XML, lots and the gateway are pages their own
+// panels fill; the client account page is never shown. One instance; the
+// menu item stays disabled while it lives.
+#include "invoices/rules/gravacaonotaf.h"
+#include "platform/dataset/recordset.h"
+#include "ui_common/telaslancamentocliente.h"
+
+#include <QStringList>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTabWidget;
+
+namespace lavrix::ui_common {
+class Grid;
+}
+
+namespace lavrix::invoices {
+
+class PainelNotaF;
+class PainelPesquisaNotaF;
+
+class TForm_Notaf : public QWidget, public ui_common::TelaNotafBusca {
+    Q_OBJECT
+public:
+    explicit TForm_Notaf(QWidget* parent = nullptr);
+    ~TForm_Notaf() override;
+
+    // Showing: the installation's captions, the invoices the transmission
+    // left without answer, the lists and the grid layout.
+    void inicia();
+    // The open-on-one-invoice entry.
+    void ProcuraNota(const QString& numero) override;
+
+    // "&Procurar".
+    void Abre();
+    void inserirClick();
+    void gravarClick();
+    void okClick();
+    void cancelaClick();
+    void apagarClick();
+    void proximoNumeroClick();
+    void selecionarClienteClick();
+    void cadastroClienteClick();
+    void limpaUnidadeClick();
+    void gedClick();
+    // The taker of the current invoice from the client registry.
+    void AtualizarDadosCliente();
+
+    db::RecordSet& notas() { return m_notas; }
+
+    QTabWidget* PageControl1 = nullptr;
+    PainelPesquisaNotaF* pesquisa = nullptr;
+    PainelNotaF* nota = nullptr;
+    ui_common::Grid* DBGrid1 = nullptr;
+    QLabel* lblContagem = nullptr;
+    QPushButton* BtOK = nullptr;
+    QPushButton* BtCancela = nullptr;
+    QPushButton* BtGravar = nullptr;
+    QPushButton* BtInserir = nullptr;
+    QPushButton* BtApagar = nullptr;
+    QPushButton* BtListagem = nullptr;
+    QPushButton* BtCancelaNF = nullptr;
+    QPushButton* BtBoletos = nullptr;
+    QPushButton* BtGED = nullptr;
+    QPushButton* BtNFSe = nullptr;
+    QPushButton* BtNotazz = nullptr;
+    QPushButton* BtAdvogados = nullptr;
+    QLabel* lblAdvogados = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    QWidget* montaBotoes();
+    void montaGrade();
+    void muda();
+    void AtualizarInformacoesNota();
+    void CarregarDetalheNF();
+    void posicionaNaUltima();
+    void descontoDeixado();
+    ContextoGravacaoNotaF contexto() const;
+    bool usaNFSePorUnidade() const;
+    QString numeroAtual() const;
+
+    db::RecordSet m_notas;
+    QList<PrefeituraNotaF> m_prefeituras;
+    QStringList m_advogados;
+    QString m_ultimoNumero;
+    QVariant m_ultimoId;
+    bool m_layoutAlterado = false;
+    QWidget* m_paginaLote = nullptr;
+    QWidget* m_paginaConta = nullptr;
+};
+
+} // namespace lavrix::invoices

@@ -1,0 +1,59 @@
+// The invoice register through the program as apps/lavrix assembles it: its
+// menu row opens one screen, a new invoice takes the next number of the
+// counter, is saved with the client's taker data and is found by the search.
+#include "jornada.h"
+
+#include "invoices/screens/painelpesquisanotaf.h"
+#include "invoices/screens/tform_notaf.h"
+#include "shell/menu/mainmenu.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace lavrix::test {
+namespace {
+
+class InvoiceRegister : public Journey {};
+
+TEST_P(InvoiceRegister, TheMenuOpensTheRegisterAndAnInvoiceIsSaved)
+{
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Cidade, UF, Status, TipoCF) "
+              "VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Belo Horizonte', 'MG', 'Ativo', 'C')");
+    db().exec("UPDATE Rirod_Default_ SET UltimaNotaFiscal = '41'");
+
+    runCommand(QStringLiteral("NotasFiscais1"));
+    auto* w = screen<invoices::TForm_Notaf>();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Notas Fiscais"));
+    QAction* item = program.menu->action(QStringLiteral("NotasFiscais1"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->isEnabled());
+    QStringList abas;
+    for (int i = 0; i < w->PageControl1->count(); ++i)
+        if (w->PageControl1->isTabVisible(i)) abas << w->PageControl1->tabText(i);
+    EXPECT_EQ(abas, QStringList({"Pesquisa", "Nota", "Itens", "NFSe- Nota fiscal eletrônica", "XML", "Integração Notazz"}));
+    expectFramesFit();
+
+    ASSERT_TRUE(click(w, "BtInserir"));
+    EXPECT_EQ(w->notas().value(QStringLiteral("Numero")).toString(), QStringLiteral("42"));
+    type(w, "edtClienteNota", "C1");
+    type(w, "edtValor", "1500");
+    ASSERT_TRUE(click(w, "BtGravar"));
+    EXPECT_EQ(scalar("SELECT Nome FROM Rirod_NotaF WHERE Numero = '42'").toString(), QStringLiteral("Cliente Um SA"));
+    EXPECT_EQ(scalar("SELECT UltimaNotaFiscal FROM Rirod_Default_").toString(), QStringLiteral("42"));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TNF' AND Operacao = 'Inserir'").toInt(), 1);
+
+    w->PageControl1->setCurrentIndex(0);
+    w->pesquisa->edtProc->setText(QStringLiteral("42"));
+    ASSERT_TRUE(click(w, "SpeedButton3"));
+    EXPECT_EQ(w->lblContagem->text(), QStringLiteral("1"));
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(InvoiceRegister);
+
+} // namespace
+} // namespace lavrix::test
