@@ -114,5 +114,6 @@ lavrix_subsystem(invoices MODEL DEPENDS shell registries)
 # Expenses and advances: the expense record's rules and statements (the
 # totals, history lines, deletion answer and the numbered insert, the
 # payment listing, the invoice reversal and the revision mark), the payment
-# and revision screens with the printout, and the service-code registry.
-lavrix_subsystem(expenses MODEL DEPENDS shell registries payables)
+# and revision screens with the printout, the service-code registry, and the
+# reimbursement invoicing screen with the merge of PDF receipts (libqpdf).
+lavrix_subsystem(expenses MODEL DEPENDS shell registries payables LIBS PkgConfig::QPDF)

@@ -1,0 +1,624 @@
+#include "expenses/screens/tform_faturadeb.h"
+
+#include "core/access/access.h"
+#include "core/access/accesscodes.h"
+#include "core/datamodule/tdatam_ger.h"
+#include "core/money/valormoeda.h"
+#include "core/routines/documentosged.h"
+#include "core/routines/personalizatela.h"
+#include "core/serviceregistry.h"
+#include "core/session.h"
+#include "expenses/data/listagemdebites.h"
+#include "expenses/screens/painelfiltrosfaturadeb.h"
+#include "platform/report/format.h"
+#include "platform/text/texthelpers.h"
+#include "platform/ui/handlerguard.h"
+#include "platform/ui/prompt.h"
+#include "platform/ui/tfrm_nfse_mensagem.h"
+#include "ui_common/acesso.h"
+#include "ui_common/decoracao.h"
+#include "ui_common/grids/grid.h"
+#include "ui_common/grids/gridlayout.h"
+#include "ui_common/regrastela.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace lavrix::expenses {
+
+using ::lavrix::text::s;
+
+namespace {
+
+struct ColunaFaturaDeb {
+    const char* campo;
+    const char* titulo;
+    int largura;
+};
+
+const ColunaFaturaDeb kColunasFaturaDeb[] = {
+    {"Numero", "Número", 70}, {"Cli_Ext", "Cliente", 240}, {"Data", "Data", 80}, {"Status_Ext", "Status", 130},
+    {"ValorT", "Valor", 100},
+};
+
+// Seconds the search waits for the merged PDF when the installation sets none.
+constexpr int kEsperaPadraoPDF = 120;
+
+QToolButton* botaoTelaFaturaDeb(QWidget* pai, const QString& texto, const char* nome, const QString& dica = {})
+{
+    auto* b = new QToolButton(pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setText(texto);
+    b->setToolTip(dica);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return b;
+}
+
+QPushButton* acaoTelaFaturaDeb(QWidget* pai, const QString& texto, const char* nome)
+{
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLineEdit* campoTelaFaturaDeb(QWidget* pai, const char* nome, bool somenteLeitura = false)
+{
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setReadOnly(somenteLeitura);
+    if (somenteLeitura) e->setAlignment(Qt::AlignRight);
+    return e;
+}
+
+// The "Desconto" text as an amount (0 when empty or invalid).
+Currency descontoDigitado(const QString& texto)
+{
+    return Currency::parseBr(texto.trimmed()).value_or(Currency::parse(texto.trimmed()).value_or(Currency()));
+}
+
+} // namespace
+
+TForm_FaturaDeb::TForm_FaturaDeb(QWidget* parent)
+    : QWidget(parent), m_modelo(new QStandardItemModel(this)), m_modeloGrupos(new QStandardItemModel(0, 3, this)),
+      m_unificacao(new UnificacaoPDF(this))
+{
+    setObjectName(s("Form_FaturaDeb"));
+    setWindowTitle(s("Fatura Reembolso de Despesas"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(1180, 740);
+    montaTela();
+    ligaTela();
+    FormCreate();
+}
+
+void TForm_FaturaDeb::montaTela()
+{
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(s("PageControl1"));
+    PageControl1->addTab(montaPaginaFatura(), s("Fatura"));
+    auto* cancela = new QWidget(PageControl1);
+    cancela->setObjectName(s("tsCancela"));
+    PageControl1->addTab(cancela, s("Cancela/Reimprime Fatura"));
+    auto* exporta = new QWidget(PageControl1);
+    exporta->setObjectName(s("tsExportar"));
+    PageControl1->addTab(exporta, s("Exportar debites"));
+
+    BtOk = acaoTelaFaturaDeb(this, s("&OK"), "BtOk");
+    StatusBar1Panel1 = new QLabel(this);
+    StatusBar1Panel1->setObjectName(s("StatusBar1Panel1"));
+    StatusBar1Panel2 = new QLabel(this);
+    StatusBar1Panel2->setObjectName(s("StatusBar1Panel2"));
+    auto* rodape = new QHBoxLayout;
+    rodape->addWidget(StatusBar1Panel1);
+    rodape->addWidget(StatusBar1Panel2);
+    rodape->addStretch();
+    rodape->addWidget(BtOk);
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addWidget(PageControl1);
+    raiz->addLayout(rodape);
+}
+
+QWidget* TForm_FaturaDeb::montaPaginaFatura()
+{
+    auto* pagina = new QWidget(this);
+    pagina->setObjectName(s("tsFatura"));
+    filtros = new PainelFiltrosFaturaDeb(pagina);
+    auto* rolagem = new QScrollArea(pagina);
+    rolagem->setWidgetResizable(true);
+    rolagem->setWidget(filtros);
+
+    SpeedButton3 = botaoTelaFaturaDeb(pagina, s("&Procurar"), "SpeedButton3");
+    BitBtn1 = acaoTelaFaturaDeb(pagina, s("&Ver Fatura"), "BitBtn1");
+    BitBtn2 = acaoTelaFaturaDeb(pagina, s("&Gerar CPR"), "BitBtn2");
+    SpeedButton4 = botaoTelaFaturaDeb(pagina, s("R"), "SpeedButton4", s("Recibo"));
+    SpeedButton5 = botaoTelaFaturaDeb(pagina, s("F"), "SpeedButton5", s("Fatura"));
+    BtAbrir = acaoTelaFaturaDeb(pagina, s("&Abrir"), "BtAbrir");
+    SpeedButton10 = botaoTelaFaturaDeb(pagina, s("GED"), "SpeedButton10", s("Imprimir os documentos do GED"));
+    SpeedButton12 = botaoTelaFaturaDeb(pagina, s("GED"), "SpeedButton12", s("Enviar os documentos do GED por e-mail"));
+    BtMultiSelecao = acaoTelaFaturaDeb(pagina, s("Selecionar Debites"), "BtMultiSelecao");
+
+    DBGrid1 = new ui_common::Grid(pagina);
+    DBGrid1->setObjectName(s("DBGrid1"));
+    m_modelo->setColumnCount(int(std::size(kColunasFaturaDeb)));
+    for (int c = 0; c < int(std::size(kColunasFaturaDeb)); ++c) {
+        m_modelo->setHeaderData(c, Qt::Horizontal, QString::fromUtf8(kColunasFaturaDeb[c].titulo), Qt::DisplayRole);
+        m_modelo->setHeaderData(c, Qt::Horizontal, QString::fromLatin1(kColunasFaturaDeb[c].campo), Qt::UserRole);
+    }
+    DBGrid1->setSourceModel(m_modelo);
+    ui_common::ConfiguraGrid(DBGrid1);
+    DBGrid1->setMultiSelect(true);
+    for (int c = 0; c < DBGrid1->columnCount(); ++c) {
+        const int i = c;
+        DBGrid1->updateColumn(c, [&](ui_common::GridColumn& col) {
+            col.caption = QString::fromUtf8(kColunasFaturaDeb[i].titulo);
+            if (QLatin1String(kColunasFaturaDeb[i].campo) == QLatin1String("ValorT")) col.mask = s("#,##0.00");
+        });
+        DBGrid1->setColumnWidth(c, kColunasFaturaDeb[c].largura);
+    }
+    DBGrid1->rememberDesign();
+
+    DBGrid2 = new ui_common::Grid(pagina);
+    DBGrid2->setObjectName(s("DBGrid2"));
+    m_modeloGrupos->setHorizontalHeaderLabels({s("Cliente"), s("Setor"), s("Total")});
+    const QStringList camposGrupo{s("CLiente_EXT"), s("Setor"), s("Total")};
+    for (int c = 0; c < 3; ++c) m_modeloGrupos->setHeaderData(c, Qt::Horizontal, camposGrupo[c], Qt::UserRole);
+    DBGrid2->setSourceModel(m_modeloGrupos);
+    ui_common::ConfiguraGrid(DBGrid2);
+    DBGrid2->setMaximumHeight(130);
+
+    auto* botoes = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton3, BitBtn1, BitBtn2, SpeedButton4, SpeedButton5, BtAbrir,
+                                                      SpeedButton10, SpeedButton12, BtMultiSelecao})
+        botoes->addWidget(w);
+    botoes->addStretch();
+    auto* direita = new QVBoxLayout;
+    direita->addLayout(botoes);
+    direita->addWidget(DBGrid1, 3);
+    direita->addWidget(DBGrid2, 1);
+    direita->addWidget(montaFatura(pagina));
+    auto* h = new QHBoxLayout(pagina);
+    h->addWidget(rolagem, 2);
+    h->addLayout(direita, 3);
+    return pagina;
+}
+
+QWidget* TForm_FaturaDeb::montaFatura(QWidget* pai)
+{
+    auto* bloco = new QWidget(pai);
+    bloco->setObjectName(s("pnlFatura"));
+    DBLookupComboBox15 = new QComboBox(bloco);
+    DBLookupComboBox15->setObjectName(s("DBLookupComboBox15"));
+    Conv = new QCheckBox(s("Converter Valores para (somente na fatura impressa em inglês):"), bloco);
+    Conv->setObjectName(s("Conv"));
+    ConvTbCpr = new QCheckBox(s("Converter também Valor que será lançado no Contas a Receber."), bloco);
+    ConvTbCpr->setObjectName(s("ConvTbCpr"));
+    ConvTbCpr->setEnabled(false);
+    GroupBox4 = new QWidget(bloco);
+    GroupBox4->setObjectName(s("GroupBox4"));
+    dblMoeda = new QComboBox(GroupBox4);
+    dblMoeda->setObjectName(s("dblMoeda"));
+    edtDataCambio = campoTelaFaturaDeb(GroupBox4, "edtDataCambio");
+    edtDataCambio->setInputMask(s("99/99/9999;_"));
+    auto* g4 = new QHBoxLayout(GroupBox4);
+    g4->setContentsMargins(0, 0, 0, 0);
+    g4->addWidget(new QLabel(s("Moeda a faturar"), GroupBox4));
+    g4->addWidget(dblMoeda);
+    g4->addWidget(new QLabel(s("Data câmbio"), GroupBox4));
+    g4->addWidget(edtDataCambio);
+    GroupBox4->hide();
+    Edit3 = campoTelaFaturaDeb(bloco, "Edit3");
+    Edit3->setText(s("referente a reembolso de despesas."));
+    Edit4 = campoTelaFaturaDeb(bloco, "Edit4");
+    Edit1 = campoTelaFaturaDeb(bloco, "Edit1");
+    Edit6 = campoTelaFaturaDeb(bloco, "Edit6");
+    Edit5 = campoTelaFaturaDeb(bloco, "Edit5", true);
+    Edit8 = campoTelaFaturaDeb(bloco, "Edit8", true);
+    edtNossoNumero = campoTelaFaturaDeb(bloco, "edtNossoNumero");
+    CBTipoFatura = new QComboBox(bloco);
+    CBTipoFatura->setObjectName(s("CBTipoFatura"));
+    CBTipoFatura->addItems({s("Simples"), s("Despesa 1"), s("Despesa 2")});
+    cbExibeNumero = new QCheckBox(s("Exibir número Debite/FT"), bloco);
+    cbExibeNumero->setObjectName(s("cbExibeNumero"));
+    cbIdentCliente = new QCheckBox(s("Exibir ident. do cliente (nº próprio)"), bloco);
+    cbIdentCliente->setObjectName(s("cbIdentCliente"));
+    cbTextosOriginais = new QCheckBox(s("Usar textos originais"), bloco);
+    cbTextosOriginais->setObjectName(s("cbTextosOriginais"));
+    cbTextosOriginais->hide();
+
+    auto* moeda = new QHBoxLayout;
+    moeda->addWidget(new QLabel(s("Moeda"), bloco));
+    moeda->addWidget(DBLookupComboBox15);
+    moeda->addWidget(Conv);
+    moeda->addStretch();
+    auto* totais = new QHBoxLayout;
+    for (const auto& [rotulo, campo] : std::initializer_list<std::pair<QString, QLineEdit*>>{
+             {s("Desconto"), Edit6}, {s("Total Bruto"), Edit5}, {s("Valor Liq."), Edit8}, {s("Nosso número"), edtNossoNumero}}) {
+        totais->addWidget(new QLabel(rotulo, bloco));
+        totais->addWidget(campo);
+    }
+    auto* f = new QFormLayout(bloco);
+    f->setContentsMargins(0, 0, 0, 0);
+    f->addRow(moeda);
+    f->addRow(ConvTbCpr);
+    f->addRow(GroupBox4);
+    f->addRow(s("Texto do recibo :"), Edit3);
+    f->addRow(s("Texto da fatura :"), Edit4);
+    f->addRow(s("Texto Desconto :"), Edit1);
+    f->addRow(totais);
+    f->addRow(s("Visualização da Fatura"), CBTipoFatura);
+    f->addRow(cbExibeNumero);
+    f->addRow(cbIdentCliente);
+    return bloco;
+}
+
+void TForm_FaturaDeb::ligaTela()
+{
+    connect(filtros, &PainelFiltrosFaturaDeb::mudou, this, [this] { FechaTabelas(); });
+    ui::conecta(Edit6, &QLineEdit::textChanged, this, [this] {
+        m_grupos.clear();
+        mostraGrupos();
+        BitBtn2->setEnabled(false);
+        Zeratotais();
+    });
+    ui::conecta(Conv, &QCheckBox::toggled, this, [this](bool marcado) {
+        FechaTabelas();
+        ConvTbCpr->setEnabled(marcado);
+    });
+    ui::conecta(DBLookupComboBox15, &QComboBox::currentIndexChanged, this, [this] {
+        if (Conv->isChecked()) FechaTabelas();
+    });
+    ui::conecta(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
+    ui::conecta(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    // Generation and printing come with the invoice's own screens.
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{BitBtn2, SpeedButton4, SpeedButton5, BtAbrir,
+                                                                       SpeedButton10, SpeedButton12, BtMultiSelecao})
+        ui::conecta(b, &QAbstractButton::clicked, this, [] { ui::information(core::notAvailableMessage()); });
+    ui::conecta(BtOk, &QPushButton::clicked, this, [this] {
+        if (ModoCentral && m_atualizaCentral) m_atualizaCentral();
+        close();
+    });
+}
+
+void TForm_FaturaDeb::FormCreate()
+{
+    core::TDatam_Ger& dm = core::datamGer();
+    m_ajuste = ajusteFaturaDeb(dm.instalacao());
+    FaturaPorSaldo = false;
+    ContaSaldo.clear();
+    m_transConta = dm.sistemaLogico(s("TransConta"));
+    const bool pagosCaixa = dm.sistemaLogico(s("Fat_Deb_Pg_cx"));
+    filtros->CkJapago->setChecked(pagosCaixa);
+    filtros->CkJapago->setEnabled(!pagosCaixa);
+    cbExibeNumero->setChecked(m_ajuste.exibeNumeroDebite);
+    filtros->cbAgrupaTipo->setVisible(m_ajuste.agrupaTipo);
+    filtros->cbAgrupaPasta->setVisible(!m_ajuste.agrupaTipo);
+    filtros->cbOrdemPasta->setVisible(m_ajuste.ordemPasta);
+    filtros->contaSoDescricao = m_ajuste.contaSoDescricao;
+    filtros->carregaListas();
+    PageControl1->setCurrentIndex(0);
+    const core::Session& sessao = core::session();
+    filtros->DblUnidade->setEnabled(sessao.allUnits);
+    filtros->splUnidade->setEnabled(sessao.allUnits);
+    if (!sessao.unit.isEmpty()) filtros->defineUnidade(sessao.unit);
+    ui_common::AplicaRegrasTela(this);
+    ui_common::ConfiguraComponentes(this);
+    core::travaCliente(filtros->Editraz);
+    core::travaCliente(filtros->SpeedButton1);
+    ui_common::RestauraLayoutGrid(this, DBGrid1);
+    habilitaAcoes(false);
+    BitBtn2->setEnabled(false);
+}
+
+bool TForm_FaturaDeb::inicia(int modo)
+{
+    const char* acesso = m_ajuste.acessoProprio ? core::access::FaturamentoMarvik : core::access::Faturamento;
+    if (!ui_common::acessoPermitido(QString::fromLatin1(acesso), true)) return false;
+    ModoCentral = modo == 9;
+    if (ModoCentral) {
+        filtros->DblUnidade->setEnabled(UnidadeCentral.isEmpty());
+        filtros->splUnidade->setEnabled(UnidadeCentral.isEmpty());
+        if (!filtros->cliente().isEmpty()) core::MostraRestricaoCliente(filtros->cliente());
+        filtros->defineUnidade(UnidadeCentral);
+        BtOk->setText(s("Próximo passo"));
+    }
+    MultiMoeda = core::datamGer().LeParametroLogico(s("MultiplasMoedas"));
+    DebitesPagosConta.clear();
+    if (MultiMoeda && ModoCentral && !ContaSaldo.isEmpty())
+        DebitesPagosConta = ListaDebitesPagosConta(core::database(), ContaSaldo,
+                                                   DataCompletaDeb(filtros->MaskEdit2->text()).value_or(QDate()),
+                                                   filtros->EdtContrato->text());
+    return true;
+}
+
+void TForm_FaturaDeb::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (m_mostrada) return;
+    m_mostrada = true;
+    ui::executa(this, [this] { FormShow(); });
+}
+
+void TForm_FaturaDeb::FormShow()
+{
+    core::TDatam_Ger& dm = core::datamGer();
+    MultiMoeda = dm.LeParametroLogico(s("MultiplasMoedas"));
+    GEDViaServico = dm.LeParametroLogico(s("GEDWebService"));
+    {
+        const QSignalBlocker b(DBLookupComboBox15);
+        DBLookupComboBox15->clear();
+        for (const ItemListaDebites& m : MoedasDebitePagamento(core::database())) DBLookupComboBox15->addItem(m.codigo);
+        if (DBLookupComboBox15->findText(s("R$")) < 0) DBLookupComboBox15->insertItem(0, s("R$"));
+        DBLookupComboBox15->setCurrentText(s("R$"));
+        dblMoeda->clear();
+        dblMoeda->addItem(QString());
+        for (int i = 0; i < DBLookupComboBox15->count(); ++i) dblMoeda->addItem(DBLookupComboBox15->itemText(i));
+    }
+    PageControl1->setCurrentIndex(0);
+    CBTipoFatura->setCurrentIndex(m_ajuste.despesa2 ? 2 : 0);
+    core::PersonalizaTelaInstalacao(this, dm.instalacao());
+    cbIdentCliente->setChecked(m_ajuste.identCliente);
+    const bool outroVisivel = m_ajuste.outroClienteDireto || filtros->Ck_fatOutrocli->isChecked();
+    filtros->lblOutroCliente->setVisible(outroVisivel);
+    filtros->Edit7->setVisible(outroVisivel);
+    filtros->Ck_fatOutrocli->setVisible(!m_ajuste.outroClienteDireto);
+    if (MultiMoeda) {
+        GroupBox4->show();
+        filtros->lblPesMoeda->show();
+        filtros->dblPesMoeda->show();
+        Conv->hide();
+        ConvTbCpr->hide();
+        DBLookupComboBox15->hide();
+        edtDataCambio->setText(QDate::currentDate().toString(s("dd/MM/yyyy")));
+    }
+    NumerosRestritos.clear();
+}
+
+CriteriosFaturaDeb TForm_FaturaDeb::criterios() const
+{
+    CriteriosFaturaDeb c;
+    filtros->preenche(c);
+    c.debitesPagosConta = DebitesPagosConta;
+    c.numerosRestritos = NumerosRestritos;
+    return c;
+}
+
+AmbienteFaturaDeb TForm_FaturaDeb::ambiente() const
+{
+    AmbienteFaturaDeb a;
+    a.clienteVinculado = core::session().clientCode;
+    a.multiMoeda = MultiMoeda;
+    a.aceitaGrupoTrabalho = m_ajuste.grupoTrabalho;
+    return a;
+}
+
+void TForm_FaturaDeb::SpeedButton3Click()
+{
+    NumeroFatura.clear();
+    NumerosRestritos.clear();
+    UnidadeRodape.clear();
+    const CriteriosFaturaDeb c = criterios();
+    if (const auto falha = ValidaPesquisaFaturaDeb(c, ambiente())) {
+        if (falha->aviso) ui::warning(falha->mensagem);
+        else ui::error(falha->mensagem);
+        if (falha->campo == CampoFalhaDeb::Inicio) filtros->MaskEdit1->setFocus();
+        return;
+    }
+    if (m_ajuste.outroClienteDireto) filtros->Edit7->setText(filtros->cliente());
+    MontaPesquisa();
+    habilitaAcoes(!m_debites.empty());
+    BitBtn2->setEnabled(false);
+    m_grupos.clear();
+    mostraGrupos();
+    if (!m_documentos.empty() && filtros->chkUnificaPDFs->isChecked()) unificaPDFs();
+}
+
+void TForm_FaturaDeb::MontaPesquisa()
+{
+    core::TDatam_Ger& dm = core::datamGer();
+    if (NumerosRestritos.isEmpty()) {
+        const QString moeda = DBLookupComboBox15->currentText();
+        TaxaConversao = Conv->isChecked() && !moeda.isEmpty() && moeda != s("R$") ? core::GetValorMoeda(moeda, false)
+                                                                                   : Currency(1);
+        Zeratotais();
+    }
+    OpcoesValoresDeb o;
+    o.taxaConversao = TaxaConversao;
+    o.modoRetencao = dm.LeParametroInteiro(s("TruncRetencoesImpostos"));
+    o.transConta = m_transConta;
+    o.multiMoeda = MultiMoeda;
+    o.moedaBusca = filtros->dblPesMoeda->currentText();
+    o.moedaDestino = dblMoeda->currentText();
+    o.dataCambio = DataCompletaDeb(edtDataCambio->text()).value_or(QDate::currentDate());
+    o.status = dm.statusDebite();
+    m_debites = LeDebitesFatura(core::database(), criterios(), ambiente(), o);
+    mostraDebites();
+    StatusBar1Panel2->setText(QString::number(m_debites.size()));
+    NumerosListados.clear();
+    m_documentos.clear();
+    if (m_debites.empty()) return;
+    SpeedButton10->setText(s("GED ") + core::QtdDocsGEDTexto(0, QString::number(m_debites.front().numero), s("Debite")));
+    NumerosListados = NumerosListadosDeb(m_debites);
+    if (filtros->CkUsaged->isChecked()) {
+        QList<int> numeros;
+        for (const DebiteFatura& d : m_debites) numeros << d.numero;
+        m_documentos = DocumentosDebites(core::database(), numeros);
+    }
+}
+
+void TForm_FaturaDeb::PesquisaNumeros(const QList<int>& numeros)
+{
+    NumerosRestritos = numeros;
+    MontaPesquisa();
+    habilitaAcoes(!m_debites.empty());
+}
+
+void TForm_FaturaDeb::unificaPDFs()
+{
+    core::TDatam_Ger& dm = core::datamGer();
+    m_pdf = GerarPDFUnificado(m_documentos, dm.sistemaTexto(s("GED_PathWorkPlace")), GEDViaServico, *m_unificacao);
+    QtdPDFs = m_pdf.qtdPDFs;
+    if (!m_pdf.erro.isEmpty()) {
+        ui::error(m_pdf.erro);
+        return;
+    }
+    if (QtdPDFs <= 1 || !m_pdf.iniciada) return;
+    const int limite = dm.LeParametroInteiro(s("TempoLimiteUnificacaoPDF"));
+    ui::MostraMensagem(s("Aguarde, unificando arquivos PDF..."));
+    QString motivo;
+    const auto desfecho = m_unificacao->espera(limite > 0 ? limite : kEsperaPadraoPDF, &motivo);
+    ui::FechaMensagem(s("Fechando..."));
+    if (desfecho == UnificacaoPDF::Desfecho::Falhou)
+        ui::error(s("Não foi possível unificar os arquivos PDF.\r") + motivo);
+    else if (desfecho == UnificacaoPDF::Desfecho::TempoEsgotado)
+        ui::warning(s("A unificação dos arquivos PDF não terminou no tempo esperado."));
+}
+
+void TForm_FaturaDeb::BitBtn1Click()
+{
+    cbTextosOriginais->setChecked(false);
+    if (paraOutroCliente()) {
+        if (const auto recusa = ValidaOutroClienteDeb(filtros->Edit7->text(), filtros->cliente(),
+                                                      ClienteExisteDeb(core::database(), filtros->Edit7->text().trimmed()),
+                                                      filtros->Ck_fatOutrocli->text())) {
+            ui::error(*recusa);
+            return;
+        }
+    }
+    CriteriosFaturaDeb c = criterios();
+    if (MultiMoeda && c.moeda.isEmpty()) {
+        ui::error(s("Selecione a moeda."));
+        return;
+    }
+    const QList<int> marcados = NumerosSelecionados();
+    c.numerosRestritos = RestricaoFaturaDeb(NumerosRestritos, marcados);
+    OpcoesValoresDeb o;
+    o.transConta = m_transConta;
+    const std::vector<DebiteFatura> faturados = LeDebitesFatura(core::database(), c, ambiente(), o);
+    m_grupos = AgrupaFaturaDeb(LinhasGrupoDeb(faturados, m_transConta), clienteConstante());
+    if (m_transConta && ModoCentral && FaturaPorSaldo) {
+        Currency soma;
+        for (const DebiteFatura& d : m_debites) soma += d.valorT;
+        EscalaPorSaldoDeb(m_grupos, SaldoDisponivel, soma);
+    }
+    if ((paraOutroCliente() || filtros->chbAgrupaClientes->isChecked()) && !m_grupos.empty() && !m_debites.empty()) {
+        const QModelIndex atual = DBGrid1->currentIndex();
+        const int linha = std::clamp(atual.isValid() ? atual.row() : 0, 0, int(m_debites.size()) - 1);
+        const QString clienteAtual = m_debites[std::size_t(linha)].cliente;
+        if (clienteAtual != m_grupos.front().cliente &&
+            !ui::confirm(s("Você optou por emitir a fatura para um cliente diferente dos debites, confirma?"))) {
+            FechaTabelas();
+            return;
+        }
+    }
+    Zeratotais();
+    mostraGrupos();
+    BitBtn2->setEnabled(!m_grupos.empty());
+    if (!m_grupos.empty()) {
+        const FigurasFaturaDeb f = CalculaFigurasDeb(m_grupos, ValorDesconto);
+        TotalBruto = f.totalBruto;
+        Edit5->setText(f.textoBruto);
+        Edit8->setText(f.textoLiquido);
+        ValorLiquidoMoeda = f.valorLiquido;
+    }
+    if (NumerosRestritos.isEmpty() && !c.numerosRestritos.isEmpty()) PesquisaNumeros(c.numerosRestritos);
+}
+
+bool TForm_FaturaDeb::paraOutroCliente() const
+{
+    return filtros->Ck_fatOutrocli->isVisibleTo(this) && filtros->Ck_fatOutrocli->isChecked();
+}
+
+QString TForm_FaturaDeb::clienteConstante() const
+{
+    if (paraOutroCliente()) return filtros->Edit7->text().trimmed();
+    if (filtros->chbAgrupaClientes->isChecked()) return filtros->cliente();
+    return {};
+}
+
+void TForm_FaturaDeb::FechaTabelas()
+{
+    m_debites.clear();
+    m_documentos.clear();
+    mostraDebites();
+    m_grupos.clear();
+    mostraGrupos();
+    habilitaAcoes(false);
+    BitBtn2->setEnabled(false);
+}
+
+void TForm_FaturaDeb::Zeratotais()
+{
+    Edit5->clear();
+    Edit8->clear();
+    TotalBruto = Currency();
+    ValorDesconto = descontoDigitado(Edit6->text());
+}
+
+bool TForm_FaturaDeb::UnidadesDiferentes() const
+{
+    return std::any_of(m_debites.begin(), m_debites.end(),
+                       [&](const DebiteFatura& d) { return d.unidade != m_debites.front().unidade; });
+}
+
+QList<int> TForm_FaturaDeb::NumerosSelecionados() const
+{
+    QList<int> numeros;
+    const QAbstractItemModel* linhas = DBGrid1->view()->model();
+    for (const QModelIndex& i : DBGrid1->view()->selectionModel()->selectedRows())
+        numeros << linhas->index(i.row(), 0).data(Qt::EditRole).toInt();
+    std::sort(numeros.begin(), numeros.end());
+    return NumerosSelecionadosDeb(numeros);
+}
+
+void TForm_FaturaDeb::mostraDebites()
+{
+    const QSignalBlocker b(DBGrid1->view()->selectionModel());
+    m_modelo->removeRows(0, m_modelo->rowCount());
+    m_modelo->setRowCount(int(m_debites.size()));
+    int r = 0;
+    for (const DebiteFatura& d : m_debites) {
+        const QVariantList valores{d.numero, d.cliExt, d.data.date(), d.statusExt, d.valorT.toDouble()};
+        for (int c = 0; c < valores.size(); ++c) m_modelo->setData(m_modelo->index(r, c), valores[c], Qt::EditRole);
+        ++r;
+    }
+    DBGrid1->refreshFooter();
+}
+
+void TForm_FaturaDeb::mostraGrupos()
+{
+    m_modeloGrupos->removeRows(0, m_modeloGrupos->rowCount());
+    for (const GrupoFaturaDeb& g : m_grupos)
+        m_modeloGrupos->appendRow({new QStandardItem(g.cliente), new QStandardItem(g.setor),
+                                   new QStandardItem(report::formatValue(QVariant::fromValue(g.total), s("#,##0.00")))});
+}
+
+void TForm_FaturaDeb::habilitaAcoes(bool comDebites)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, SpeedButton4, SpeedButton5, BtAbrir, BtMultiSelecao})
+        w->setEnabled(comDebites);
+    const bool ged = comDebites && filtros->CkUsaged->isChecked();
+    SpeedButton10->setEnabled(ged);
+    SpeedButton12->setEnabled(ged);
+}
+
+void TForm_FaturaDeb::closeEvent(QCloseEvent* e)
+{
+    FechaTabelas();
+    QWidget::closeEvent(e);
+}
+
+} // namespace lavrix::expenses

@@ -1,0 +1,155 @@
+#pragma once
+// TForm_FaturaDeb ("Fatura Reembolso de Despesas"): the billable expenses of
+// a client (or of an economic group) found and listed with their values,
+// their invoice figures computed by "&Ver Fatura", and their PDF receipts
+// merged for the client. Mode 1 is the plain screen, mode 9 the billing
+// central's step. One instance lives at a time (the menu keeps the rule).
+#include "expenses/data/faturadebites.h"
+#include "expenses/rules/ajustefaturadeb.h"
+#include "expenses/services/gerarpdfunificado.h"
+#include "expenses/services/unificacaopdf.h"
+
+#include <QDate>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStandardItemModel;
+class QTabWidget;
+class QToolButton;
+
+namespace lavrix::ui_common {
+class Grid;
+}
+
+namespace lavrix::expenses {
+
+class PainelFiltrosFaturaDeb;
+
+class TForm_FaturaDeb : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm_FaturaDeb(QWidget* parent);
+
+    // False when the user may not invoice (the screen is then discarded).
+    bool inicia(int modo);
+
+    // "&Procurar".
+    void SpeedButton3Click();
+    // "&Ver Fatura".
+    void BitBtn1Click();
+    // The list of billable expenses as the filters and the restriction ask.
+    void MontaPesquisa();
+    // The search restricted to these numbers (the multi-selection, the marked rows).
+    void PesquisaNumeros(const QList<int>& numeros);
+    // The list and the groups closed; "&Gerar CPR", "&Ver Fatura" and the
+    // multi-selection disabled. Every filter and option change calls it.
+    void FechaTabelas();
+    void Zeratotais();
+    // The listed expenses are not all of the first one's unit.
+    bool UnidadesDiferentes() const;
+    // The marked rows' numbers; empty unless more than one is marked.
+    QList<int> NumerosSelecionados() const;
+    // Called by "&OK" in central mode: the central refreshes its grid.
+    void defineAtualizaCentral(std::function<void()> atualiza) { m_atualizaCentral = std::move(atualiza); }
+
+    const std::vector<DebiteFatura>& debites() const { return m_debites; }
+    const std::vector<GrupoFaturaDeb>& grupos() const { return m_grupos; }
+    const std::vector<DocumentoDebite>& documentos() const { return m_documentos; }
+    CriteriosFaturaDeb criterios() const;
+    AmbienteFaturaDeb ambiente() const;
+
+    // Screen state.
+    bool ModoCentral = false;
+    QDate DataCentral;
+    QString ContratoCentral;
+    QString ClienteCentral;
+    QString UnidadeCentral;
+    bool FaturaPorSaldo = false;
+    Currency SaldoDisponivel;
+    QString ContaSaldo;
+    QList<int> DebitesPagosConta;
+    QList<int> NumerosRestritos;
+    QString NumerosListados;
+    QString UnidadeRodape;
+    bool MultiMoeda = false;
+    bool GEDViaServico = false;
+    int QtdPDFs = 0;
+    Currency ValorLiquidoMoeda;
+    Currency TotalBruto;
+    Currency ValorDesconto;
+    Currency TaxaConversao = Currency(1);
+    QString NumeroFatura;
+    QString TipoDocFatura;
+
+    PainelFiltrosFaturaDeb* filtros;
+    QTabWidget* PageControl1;
+    ui_common::Grid* DBGrid1;
+    ui_common::Grid* DBGrid2;
+    QToolButton* SpeedButton3;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+    QToolButton* SpeedButton4; // "R"
+    QToolButton* SpeedButton5; // "F"
+    QPushButton* BtAbrir;
+    QToolButton* SpeedButton10; // "GED" (print)
+    QToolButton* SpeedButton12; // "GED" (mail)
+    QPushButton* BtMultiSelecao;
+    QComboBox* DBLookupComboBox15;
+    QCheckBox* Conv;
+    QCheckBox* ConvTbCpr;
+    QComboBox* dblMoeda;
+    QLineEdit* edtDataCambio;
+    QWidget* GroupBox4;
+    QLineEdit* Edit3;
+    QLineEdit* Edit4;
+    QLineEdit* Edit1;
+    QLineEdit* Edit6;
+    QLineEdit* Edit5;
+    QLineEdit* Edit8;
+    QLineEdit* edtNossoNumero;
+    QComboBox* CBTipoFatura;
+    QCheckBox* cbExibeNumero;
+    QCheckBox* cbIdentCliente;
+    QCheckBox* cbTextosOriginais;
+    QPushButton* BtOk;
+    QLabel* StatusBar1Panel1;
+    QLabel* StatusBar1Panel2;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void montaTela();
+    QWidget* montaPaginaFatura();
+    QWidget* montaFatura(QWidget* pai);
+    void ligaTela();
+    void FormCreate();
+    void FormShow();
+    void mostraDebites();
+    void mostraGrupos();
+    void habilitaAcoes(bool comDebites);
+    void unificaPDFs();
+    bool paraOutroCliente() const;
+    QString clienteConstante() const;
+
+    AjusteFaturaDeb m_ajuste;
+    bool m_mostrada = false;
+    bool m_transConta = false;
+    std::vector<DebiteFatura> m_debites;
+    std::vector<GrupoFaturaDeb> m_grupos;
+    std::vector<DocumentoDebite> m_documentos;
+    QStandardItemModel* m_modelo;
+    QStandardItemModel* m_modeloGrupos;
+    UnificacaoPDF* m_unificacao;
+    PDFUnificado m_pdf;
+    std::function<void()> m_atualizaCentral;
+};
+
+} // namespace lavrix::expenses

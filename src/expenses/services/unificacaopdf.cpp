@@ -1,0 +1,140 @@
+#include "expenses/services/unificacaopdf.h"
+
+#include "platform/text/texthelpers.h"
+
+#include <QDir>
+#include <algorithm>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+// Only the smart pointers of the standard library are used with the PDF library.
+#ifndef POINTERHOLDER_TRANSITION
+#define POINTERHOLDER_TRANSITION 4
+#endif
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace lavrix::expenses {
+
+using ::lavrix::text::s;
+
+namespace {
+
+// One merge at a time, whichever caller starts it.
+std::mutex& travaUnificacaoPDF()
+{
+    static std::mutex m;
+    return m;
+}
+
+} // namespace
+
+QString NomeTemporarioPDF(int quantidade)
+{
+    return s("TMPPDF") + QString::number(quantidade).rightJustified(3, QLatin1Char('0')) + s(".~pdf");
+}
+
+QString UnificaPDFs(const QStringList& entradas, const QString& saida)
+{
+    if (entradas.size() < 2) return s("Menos de dois arquivos PDF para unificar.");
+    const QFileInfo destino(saida);
+    if (destino.exists()) return s("O arquivo de saída já existe: %1").arg(saida);
+    QTemporaryDir pasta(destino.absolutePath() + s("/.unificacao-XXXXXX"));
+    if (!pasta.isValid()) return s("Não foi possível criar a pasta temporária em %1.").arg(destino.absolutePath());
+    const QString temporario = pasta.filePath(NomeTemporarioPDF(int(entradas.size())));
+    try {
+        QPDF unido;
+        unido.emptyPDF();
+        QPDFPageDocumentHelper paginas(unido);
+        // The inputs stay open until the output is written: their pages are
+        // copied when it is.
+        std::vector<std::unique_ptr<QPDF>> abertos;
+        for (const QString& entrada : entradas) {
+            auto pdf = std::make_unique<QPDF>();
+            pdf->setSuppressWarnings(true);
+            pdf->processFile(QFile::encodeName(entrada).constData());
+            for (QPDFPageObjectHelper& p : QPDFPageDocumentHelper(*pdf).getAllPages()) paginas.addPage(p, false);
+            abertos.push_back(std::move(pdf));
+        }
+        QPDFWriter escrita(unido, QFile::encodeName(temporario).constData());
+        escrita.write();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+    if (!QFile::rename(temporario, saida)) return s("Não foi possível gravar o arquivo %1.").arg(saida);
+    return {};
+}
+
+UnificacaoPDF::UnificacaoPDF(QObject* parent) : QObject(parent) {}
+
+UnificacaoPDF::~UnificacaoPDF()
+{
+    for (QThread* t : m_trabalhos) {
+        t->wait();
+        delete t;
+    }
+}
+
+bool UnificacaoPDF::inicia(const QString& saida, const QStringList& entradas)
+{
+    if (saida.isEmpty() || entradas.size() < 2) return false;
+    const int ordem = ++m_iniciadas;
+    // The worker keeps its own copy of the list.
+    QThread* t = QThread::create([this, saida, entradas, ordem] {
+        QString motivo;
+        {
+            const std::lock_guard<std::mutex> vez(travaUnificacaoPDF());
+            motivo = UnificaPDFs(entradas, saida);
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, saida, motivo, ordem] {
+                if (ordem == m_iniciadas) {
+                    m_relatadas = ordem;
+                    m_ultimaOk = motivo.isEmpty();
+                    m_ultimoMotivo = motivo;
+                }
+                emit concluida(motivo.isEmpty(), saida, motivo);
+            },
+            Qt::QueuedConnection);
+    });
+    m_trabalhos << t;
+    t->start();
+    return true;
+}
+
+bool UnificacaoPDF::emAndamento() const
+{
+    for (const QThread* t : m_trabalhos)
+        if (t->isRunning()) return true;
+    return m_relatadas < m_iniciadas;
+}
+
+UnificacaoPDF::Desfecho UnificacaoPDF::espera(int segundos, QString* motivo)
+{
+    if (m_relatadas < m_iniciadas) {
+        QEventLoop laco;
+        QTimer limite;
+        limite.setSingleShot(true);
+        connect(&limite, &QTimer::timeout, &laco, &QEventLoop::quit);
+        connect(this, &UnificacaoPDF::concluida, &laco, [this, &laco] {
+            if (m_relatadas == m_iniciadas) laco.quit();
+        });
+        limite.start(std::max(0, segundos) * 1000);
+        laco.exec();
+        if (m_relatadas < m_iniciadas) return Desfecho::TempoEsgotado;
+    }
+    if (motivo) *motivo = m_ultimoMotivo;
+    return m_ultimaOk ? Desfecho::Concluida : Desfecho::Falhou;
+}
+
+} // namespace lavrix::expenses

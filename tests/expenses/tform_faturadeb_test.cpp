@@ -1,0 +1,156 @@
+// The reimbursement invoicing screen through its controls: the paid-only box
+// locked by the settings, two marked rows restricting the groups and the
+// list (one restricts nothing), the balance mode's groups, billing another
+// client and its question.
+#include "core/datamodule/tdatam_ger.h"
+#include "core/session.h"
+#include "expenses/screens/painelfiltrosfaturadeb.h"
+#include "expenses/screens/tform_faturadeb.h"
+#include "support/screentest.h"
+#include "ui_common/grids/grid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace lavrix;
+
+namespace {
+
+class TelaFaturaDebTest : public test::ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        core::session().userCode = "U1";
+        core::session().access = QStringLiteral("D9R9");
+        core::session().allUnits = true;
+        // The settings row as this test's database holds it.
+        core::datamGer().RefreshSistema();
+        db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao) VALUES ('C1', 'Um', 'Um SA'), ('C2', 'Dois', 'Dois SA')");
+        db().exec("INSERT INTO Rirod_Debite (Numero, Cliente, Advogado, Data, Status, Setor, ValorT, DebPago) VALUES "
+                  "(1, 'C1', 'ANA', :d, 0, 'S1', 400, 'N'), (2, 'C1', 'ANA', :d, 0, 'S2', 300, 'S'), "
+                  "(3, 'C1', 'ANA', :d, 0, 'S2', 300, 'N')",
+                  {{"d", QDate(2026, 3, 10).startOfDay()}});
+    }
+    void TearDown() override
+    {
+        core::session().clear();
+        ScreenTest::TearDown();
+    }
+    expenses::TForm_FaturaDeb* abre()
+    {
+        auto* w = show(new expenses::TForm_FaturaDeb(nullptr));
+        EXPECT_TRUE(w->inicia(1));
+        type(w, "Editraz", "C1");
+        type(w, "MaskEdit1", "01032026");
+        type(w, "MaskEdit2", "31032026");
+        type(w, "MaskEdit3", "10042026");
+        type(w, "MaskEdit4", "10042026");
+        w->filtros->indiceB->setCurrentIndex(1); // "Numero"
+        EXPECT_TRUE(click(w, "SpeedButton3"));
+        return w;
+    }
+    static void marca(expenses::TForm_FaturaDeb* w, int linha)
+    {
+        QAbstractItemView* v = w->DBGrid1->view();
+        v->selectionModel()->select(v->model()->index(linha, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    static QStringList totais(const expenses::TForm_FaturaDeb* w)
+    {
+        QStringList r;
+        for (const auto& g : w->grupos()) r << g.setor + "=" + g.total.toString();
+        return r;
+    }
+};
+
+TEST_P(TelaFaturaDebTest, DuasLinhasMarcadasRestringemGruposELista)
+{
+    auto* w = abre();
+    ASSERT_EQ(w->StatusBar1Panel2->text(), "3");
+    marca(w, 0);
+    ASSERT_TRUE(click(w, "BitBtn1"));
+    EXPECT_EQ(totais(w), (QStringList{"S1=400.00", "S2=600.00"}));
+    EXPECT_TRUE(w->NumerosRestritos.isEmpty());
+
+    marca(w, 2);
+    ASSERT_TRUE(click(w, "BitBtn1"));
+    EXPECT_EQ(totais(w), (QStringList{"S1=400.00", "S2=300.00"}));
+    EXPECT_EQ(w->NumerosRestritos, (QList<int>{1, 3}));
+    EXPECT_EQ(w->StatusBar1Panel2->text(), "2");
+    EXPECT_EQ(w->Edit5->text().trimmed(), "700.00");
+    EXPECT_TRUE(w->BitBtn2->isEnabled());
+
+    // A new search lifts the restriction; a discount closes the groups.
+    ASSERT_TRUE(click(w, "SpeedButton3"));
+    EXPECT_EQ(w->StatusBar1Panel2->text(), "3");
+    ASSERT_TRUE(click(w, "BitBtn1"));
+    type(w, "Edit6", "100");
+    EXPECT_TRUE(w->grupos().empty());
+    EXPECT_FALSE(w->BitBtn2->isEnabled());
+    ASSERT_TRUE(click(w, "BitBtn1"));
+    EXPECT_EQ(w->Edit8->text().trimmed(), "900.00");
+}
+
+TEST_P(TelaFaturaDebTest, ModoSaldoFaturaOSaldoDisponivel)
+{
+    db().exec("UPDATE Rirod_Default_ SET TransConta = 1");
+    core::datamGer().RefreshSistema();
+    auto* w = show(new expenses::TForm_FaturaDeb(nullptr));
+    w->FaturaPorSaldo = true;
+    w->SaldoDisponivel = Currency(600);
+    db().exec("UPDATE Rirod_Debite SET ValorFaturar = ValorT");
+    ASSERT_TRUE(w->inicia(9));
+    type(w, "Editraz", "C1");
+    type(w, "MaskEdit1", "01032026");
+    type(w, "MaskEdit2", "31032026");
+    type(w, "MaskEdit3", "10042026");
+    type(w, "MaskEdit4", "10042026");
+    ASSERT_TRUE(click(w, "SpeedButton3"));
+    ASSERT_TRUE(click(w, "BitBtn1"));
+    EXPECT_EQ(totais(w), (QStringList{"S1=240.00", "S2=360.00"}));
+    EXPECT_EQ(w->TotalBruto, Currency(600));
+}
+
+TEST_P(TelaFaturaDebTest, SomentePagosTravadoPelaConfiguracao)
+{
+    db().exec("UPDATE Rirod_Default_ SET Fat_Deb_Pg_cx = 1");
+    core::datamGer().RefreshSistema();
+    auto* w = abre();
+    EXPECT_TRUE(w->filtros->CkJapago->isChecked());
+    EXPECT_FALSE(w->filtros->CkJapago->isEnabled());
+    EXPECT_EQ(w->StatusBar1Panel2->text(), "1");
+}
+
+TEST_P(TelaFaturaDebTest, FaturarParaOutroCliente)
+{
+    auto* w = abre();
+    w->filtros->Ck_fatOutrocli->setChecked(true);
+    ASSERT_TRUE(click(w, "SpeedButton3"));
+    ASSERT_TRUE(click(w, "BitBtn1"));
+    EXPECT_EQ(prompts.lastText(), "Campo Gerar CPR para o Cliente deve estar preenchido.");
+    type(w, "Edit7", "C9");
+    ASSERT_TRUE(click(w, "SpeedButton3"));
+    ASSERT_TRUE(click(w, "BitBtn1"));
+    EXPECT_EQ(prompts.lastText(), "Cliente a Faturar não encontrado na base de clientes.");
+    w->filtros->Edit7->setText("C2");
+    ASSERT_TRUE(click(w, "SpeedButton3"));
+    prompts.answer(ui::Answer::No);
+    ASSERT_TRUE(click(w, "BitBtn1"));
+    EXPECT_EQ(prompts.lastText(), "Você optou por emitir a fatura para um cliente diferente dos debites, confirma?");
+    EXPECT_TRUE(w->grupos().empty());
+    EXPECT_TRUE(w->debites().empty());
+    ASSERT_TRUE(click(w, "SpeedButton3"));
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "BitBtn1"));
+    EXPECT_EQ(totais(w), (QStringList{"S1=400.00", "S2=600.00"}));
+    EXPECT_EQ(w->grupos().front().cliente, "C2");
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(TelaFaturaDebTest);
+
+} // namespace

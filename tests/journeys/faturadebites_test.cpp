@@ -1,0 +1,64 @@
+// Reimbursement invoicing through the program as apps/lavrix assembles it:
+// the menu item opens one screen and stays disabled while it lives, the
+// tool button brings the same screen forward, a search lists the client's
+// billable expenses and "&Ver Fatura" shows their figures.
+#include "jornada.h"
+
+#include "expenses/screens/tform_faturadeb.h"
+#include "shell/main/tmain_form.h"
+#include "shell/menu/mainmenu.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+
+namespace lavrix::test {
+namespace {
+
+class ExpenseInvoicing : public Journey {};
+
+TEST_P(ExpenseInvoicing, TheMenuOpensOneScreenThatListsAndTotalsTheBillableExpenses)
+{
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo')");
+    db().exec("INSERT INTO Rirod_Debite (Cliente, Advogado, Data, Status, Setor, ValorT, TipoDeb) VALUES "
+              "('C1', 'ANA', :d, 0, 'S1', 150, '1.01'), ('C1', 'ANA', :d, 0, 'S2', 50, '1.01'), "
+              "('C1', 'ANA', :d, 1, 'S1', 70, '1.01')",
+              {{"d", QDate(2026, 3, 10).startOfDay()}});
+
+    runCommand(QStringLiteral("FaturasdeDebite1"));
+    auto* w = screen<expenses::TForm_FaturaDeb>();
+    ASSERT_TRUE(w);
+    QAction* item = program.menu->action(QStringLiteral("FaturasdeDebite1"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->isEnabled());
+    runCommand(QStringLiteral("SpeedButton7"));
+    EXPECT_EQ(screen<expenses::TForm_FaturaDeb>(), w);
+    EXPECT_EQ(window->mdiArea->subWindowList().size(), 1);
+
+    type(w, "Editraz", "C1");
+    type(w, "MaskEdit1", "01032026");
+    type(w, "MaskEdit2", "31032026");
+    type(w, "MaskEdit3", "10042026");
+    type(w, "MaskEdit4", "10042026");
+    ASSERT_TRUE(click(w, "SpeedButton3"));
+    EXPECT_EQ(w->StatusBar1Panel2->text(), "2");
+    ASSERT_TRUE(click(w, "BitBtn1"));
+    EXPECT_EQ(w->grupos().size(), 2u);
+    EXPECT_EQ(w->Edit5->text().trimmed(), "200.00");
+    expectFramesFit();
+
+    ASSERT_TRUE(click(w, "BtOk"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screen<expenses::TForm_FaturaDeb>(), nullptr);
+    EXPECT_TRUE(item->isEnabled());
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(ExpenseInvoicing);
+
+} // namespace
+} // namespace lavrix::test
