@@ -6,6 +6,7 @@
 #include "core/datamodule/consultasdados.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/contasidentificadoras.h"
+#include "core/routines/datas.h"
 #include "core/routines/safesave.h"
 #include "core/session.h"
 #include "expenses/data/debites.h"
@@ -193,12 +194,20 @@ void TForm_Debite::inicia()
     const ComportamentoDebite& perfil = ComportamentoDebiteDaInstalacao(dm.instalacao());
     pesquisa->edtAdvogado->setEnabled(m_layout.filtroAdvogado);
     pesquisa->cbStatus->setEnabled(m_layout.listaStatus);
-    if (m_layout.advogadoProprio || (perfil.advogadoProprioNoFiltro && !m_layout.advogadoProprio && m_layout.escolhaTipo))
+    // Users restricted to their own lawyer, and Mervot's users of every status.
+    if (m_layout.advogadoProprio || (perfil.advogadoProprioNoFiltro && m_layout.escolhaTipo))
         pesquisa->edtAdvogado->setText(core::session().lawyerCode);
     pesquisa->cbStatus->setCurrentIndex(0);
     const QDate hoje = QDate::currentDate();
-    if (perfil.periodoSeteDias || m_chamadaPasta) pesquisa->definePeriodo(hoje.addDays(-7), hoje);
-    else pesquisa->definePeriodo(QDate(hoje.year(), hoje.month(), 1), QDate(hoje.year(), hoje.month(), hoje.daysInMonth()));
+    if (perfil.periodoSeteDias || m_chamadaPasta) {
+        pesquisa->definePeriodo(hoje.addDays(-7), hoje);
+    } else if (dm.LeParametroLogico(s("DataInicialPorQtdDias"))) {
+        const QDate de = QDate::fromString(core::DataInicioPesquisa(dm.LeParametroInteiro(s("DataInicialPorQtdDias"))),
+                                           s("dd/MM/yyyy"));
+        pesquisa->definePeriodo(de, hoje);
+    } else {
+        pesquisa->definePeriodo(QDate(hoje.year(), hoje.month(), 1), QDate(hoje.year(), hoje.month(), hoje.daysInMonth()));
+    }
     db::Database base = m_registro.database();
     m_advogados = AdvogadosDebite(base);
     abreext();
