@@ -1,5 +1,8 @@
 #include "expenses/registerexpenses.h"
 
+#include "core/serviceregistry.h"
+#include "core/services/lancadoresmovimentacao.h"
+#include "expenses/screens/tform_debite.h"
 #include "expenses/screens/tform_debitep.h"
 #include "expenses/screens/tform_faturadeb.h"
 #include "expenses/screens/tfrmdados_debite.h"
@@ -8,8 +11,42 @@
 
 namespace lavrix::expenses {
 
+namespace {
+
+// The folder's follow-up for a movement that demands an expense: the
+// screen (the open one or a new window) with the new expense in mode 10; it
+// reports the save or cancel and its closing (no wait here).
+class LancadorDebite : public core::LancadorDebiteMovimentacao {
+public:
+    bool abre(QWidget* pai, const core::EntradaAcompanhamento& e, const core::AvisosAcompanhamento& avisos) override
+    {
+        TForm_Debite* t = TForm_Debite::aberta();
+        if (!t) {
+            t = new TForm_Debite(pai);
+            t->setWindowFlags(Qt::Window);
+        }
+        bool ok = false;
+        const int cidade = e.cidade.toInt(&ok);
+        const ui_common::EntradaDebitePasta x{e.pasta,  e.observacao, ok ? cidade : -1, e.uf,        e.data,
+                                              e.movimentacao, e.conta, e.setor,         e.advogado, e.cliente};
+        t->iniciaPasta(x);
+        t->marcaObrigatorio(avisos);
+        t->show();
+        t->raise();
+        return true;
+    }
+};
+
+} // namespace
+
 void registerExpenses()
 {
+    ui_common::registerScreen(QStringLiteral("TForm_Debite"), [](QWidget* pai, const ui_common::ScreenRequest& r) -> QWidget* {
+        auto* tela = new TForm_Debite(pai);
+        if (r.entry == QLatin1String("inicia")) tela->inicia();
+        return tela;
+    });
+    core::installService<core::LancadorDebiteMovimentacao>(std::make_shared<LancadorDebite>());
     ui_common::registerScreen(QStringLiteral("TFrmCadastroCNAE"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
         return new TFrmCadastroCNAE(pai);
     });

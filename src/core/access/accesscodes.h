@@ -222,6 +222,14 @@ namespace lavrix::core::access {
     X(DebiteRevisar, "D5P6R5E6")                                                                 \
     X(DebiteApagar, "P6D6R6E6")                                                                  \
     X(DebiteApagarSarvek, "P7E7")                                                                \
+    X(DebiteInserir, "P3R4D4E3")                                                                 \
+    X(DebiteValoresCliente, "D3R3M4E6") /* client values: fields, columns */                  \
+    X(DebiteFiltroValorCliente, "D3R3M4") /* the search filter "Valor cliente" */              \
+    X(DebiteStatusFatura, "P6R4D4E6")   /* the invoice-status column */                         \
+    X(DebiteRegistroTodos, "D5P5R5E5")  /* the record tab on others' expenses */                \
+    X(DebitePagoSegAlta, "D5P6R5E6")    /* the record tab on paid expenses under Seg_Alta */    \
+    X(DebiteSetorQuillon, "P5E5")       /* the sector field (Quillon) */                        \
+    X(DebiteDataRetroativa, "R5D5")     /* the date field under the retroactive lock (Ulmo) */  \
     X(DebiteImpressoraFechamento, "D5R5") /* closed-month bypass; service-invoice cancel */      \
     X(DebitePagamentoDados, "P6T6D5")                                                            \
     X(PagamentosDebite, "D4M3")                                                                  \

@@ -2,6 +2,7 @@
 // The reads of the data tab's field rules: what the client, the folder and
 // the account bring to an entry, and the rows of the lawyer, sector and
 // service-type lists with the flags their filters test.
+#include "core/routines/contasidentificadoras.h"
 #include "platform/db/database.h"
 
 #include <QList>
@@ -33,10 +34,9 @@ struct PastaCamposFicha {
 };
 std::optional<PastaCamposFicha> LePastaCamposFicha(db::Database& db, const QString& pasta);
 
-// The active clients that have the account.
-QStringList ClientesDaConta(db::Database& db, const QString& conta);
-// The cost sector of the client's account; empty when none.
-QString SetorDaContaCliente(db::Database& db, const QString& cliente, const QString& conta);
+// The active clients that have the account; the cost sector of the client's account.
+using core::ClientesDaConta;
+using core::SetorDaContaCliente;
 
 // A row of the lawyer, sector or service-type list.
 struct ItemListaFicha {

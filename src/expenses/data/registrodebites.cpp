@@ -1,0 +1,78 @@
+#include "expenses/data/registrodebites.h"
+
+#include "core/audit/audit.h"
+#include "core/routines/documentosged.h"
+#include "core/session.h"
+#include "platform/db/query.h"
+#include "platform/db/sqlcondition.h"
+#include "platform/text/texthelpers.h"
+
+namespace lavrix::expenses {
+
+using ::lavrix::text::s;
+
+void PreparaRegistroDebites(db::RecordSet& rs, const db::Database& db)
+{
+    rs.close();
+    rs.setDatabase(db);
+    rs.setUpdateTable(s("Rirod_Debite"), {s("Numero")});
+    rs.addField(s("Numero"), db::ColumnType::Integer).setAutoIncrement();
+    // Id_Cont is assigned only by a new expense of a client contact; the
+    // update writes the assigned fields alone, so it never changes it.
+    rs.addField(s("Id_Cont"), db::ColumnType::Integer);
+    rs.addField(s("Data"), db::ColumnType::DateTime).setDisplayFormat(s("dd/MM/yyyy"));
+    rs.addField(s("Obs"), db::ColumnType::Text).setMemo();
+    rs.addField(s("Hist"), db::ColumnType::Text).setMemo();
+}
+
+void AbreRegistroDebites(db::RecordSet& rs, const FiltroRegistroDebites& f)
+{
+    db::SqlCondition c;
+    bool ok = false;
+    const int numero = f.numero.trimmed().toInt(&ok);
+    if (!f.numero.trimmed().isEmpty()) c &= db::SqlCondition::equals(s("D.Numero"), ok ? numero : -1);
+    if (f.status >= 0) c &= db::SqlCondition::equals(s("D.Status"), f.status);
+    if (!f.advogado.trimmed().isEmpty()) c &= db::SqlCondition::equals(s("D.Advogado"), f.advogado.trimmed());
+    if (f.usarDatas)
+        c &= db::SqlCondition::halfOpen(s("D.Data"), f.de.isValid() ? QVariant(f.de.startOfDay()) : QVariant(),
+                                        f.ate.isValid() ? QVariant(f.ate.addDays(1).startOfDay()) : QVariant());
+    rs.close();
+    rs.clearParams();
+    rs.setSql(s("SELECT D.* FROM Rirod_Debite D WHERE 1 = 1") + c.andClause() + s(" ORDER BY D.Numero"));
+    const db::Params p = c.params();
+    for (auto it = p.cbegin(); it != p.cend(); ++it) rs.setParam(it.key(), it.value());
+    rs.open();
+}
+
+bool ApagaDebite(db::Database& db, const ExclusaoDebite& e)
+{
+    db::Transaction t(db);
+    const QString chave = QString::number(e.numero);
+    if (db.scalar(s("SELECT COUNT(*) FROM Rirod_Debite WHERE Numero = :n"), {{s("n"), e.numero}}).toInt() == 0) return false;
+    core::ApagaGEDRegistro(s("Debite"), chave);
+    core::GravaSegNaConexao(db, core::session().userCode, s("TDebite"), s("Apagar"), chave, e.advogado, e.cliente,
+                            e.valorAdv);
+    db.exec(s("DELETE FROM Rirod_Debite WHERE Numero = :n"), {{s("n"), e.numero}});
+    t.commit();
+    return true;
+}
+
+QList<AdvogadoDebite> AdvogadosDebite(db::Database& db)
+{
+    QList<AdvogadoDebite> l;
+    db::Query q = db.select(s("SELECT Codigo, Setor, Unidade FROM Rirod_Advogado ORDER BY Nome"));
+    while (q.next())
+        l << AdvogadoDebite{q.text(s("Codigo")).trimmed(), q.text(s("Setor")).trimmed(), q.text(s("Unidade")).trimmed()};
+    return l;
+}
+
+QList<SetorDebite> SetoresDebite(db::Database& db, bool porDescricao)
+{
+    QList<SetorDebite> l;
+    db::Query q = db.select(s("SELECT Codigo, Descricao FROM Rirod_Setor WHERE Codigo NOT LIKE '%.' ORDER BY ")
+                            + (porDescricao ? s("Descricao") : s("Codigo")));
+    while (q.next()) l << SetorDebite{q.text(s("Codigo")).trimmed(), q.text(s("Descricao"))};
+    return l;
+}
+
+} // namespace lavrix::expenses

@@ -1,0 +1,112 @@
+#pragma once
+// "Debites": the window in which expenses and advances are found, entered,
+// changed, deleted and reviewed. One instance; the menu item stays disabled
+// while it lives. It opens from the menu (inicia), from a folder
+// (iniciaPasta, also for the expense a movement demands), from a client
+// contact (iniciaCont_Cli) and on one expense (ProcuraDebite).
+#include "core/services/lancadoresmovimentacao.h"
+#include "expenses/rules/estadoteladebite.h"
+#include "expenses/rules/novodebite.h"
+#include "platform/dataset/recordset.h"
+#include "ui_common/telaslancamentocliente.h"
+#include "ui_common/telaslancamentopasta.h"
+
+#include <QWidget>
+
+class QPushButton;
+class QTabWidget;
+
+namespace lavrix::ui_common {
+class Grid;
+}
+
+namespace lavrix::expenses {
+
+class PainelControleDebite;
+class PainelDadosDebite;
+class PainelPesquisaDebite;
+
+class TForm_Debite : public QWidget, public ui_common::TelaDebitePasta, public ui_common::TelaDebiteContato {
+    Q_OBJECT
+public:
+    explicit TForm_Debite(QWidget* parent = nullptr);
+    ~TForm_Debite() override;
+
+    // The open expense screen, if any.
+    static TForm_Debite* aberta();
+
+    void inicia();
+    void abreext();
+    void iniciaPasta(const ui_common::EntradaDebitePasta& e) override;
+    void iniciaCont_Cli(const ui_common::LancamentoDeContato& l) override;
+    void ProcuraDebite(int numero) override;
+    // The demanded expense of a folder movement: mode 10 and the reports.
+    void marcaObrigatorio(const core::AvisosAcompanhamento& avisos);
+    ModoDebiteObrigatorio modoObrigatorio() const { return m_modo; }
+
+    void procuraClick();
+    void okClick();
+    bool gravarClick();
+    void cancelarClick();
+    void inserirClick();
+    void apagarClick();
+    void editarClick();
+    void revisarClick();
+
+    db::RecordSet& registro() { return m_registro; }
+
+    QTabWidget* PageControl1 = nullptr;
+    PainelPesquisaDebite* pesquisa = nullptr;
+    PainelDadosDebite* dados = nullptr;
+    PainelControleDebite* controle = nullptr;
+    ui_common::Grid* grdDebites = nullptr;
+    QWidget* pnlBotoes = nullptr;
+    QPushButton* BtOk = nullptr;
+    QPushButton* BtCancelar = nullptr;
+    QPushButton* BtGravar = nullptr;
+    QPushButton* BtInserir = nullptr;
+    QPushButton* BtApagar = nullptr;
+    QPushButton* BtEditar = nullptr;
+    QPushButton* BtCancelarDebite = nullptr;
+    QPushButton* BtAguardDocumento = nullptr;
+    QPushButton* BtListagem = nullptr;
+    QPushButton* BtDebite = nullptr;
+    QPushButton* BtGED = nullptr;
+    QPushButton* BtRevisar = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QWidget* montaBotoes();
+    void novoRegistro();
+    void salvaSeEditando();
+    void estadoMudou();
+    void registroMudou();
+    void habilitaAbaRegistro();
+    void reageNaoCobrar(bool marcado);
+    void pastaDigitada();
+    void clienteSaiu();
+    void advogadoSaiu(bool segundo);
+    void contaSaiu();
+    bool inserindo() const;
+    void gravaCancelObrigatorio();
+
+    db::RecordSet m_registro;
+    QList<AdvogadoDebite> m_advogados;
+    LayoutTelaDebite m_layout;
+    bool m_confirmaEdicao = false;
+    bool m_canceladoVisivel = true;
+    bool m_chamadaPasta = false;
+    bool m_novoPorInserir = false; // typing a folder fills the record
+    QString m_ufEntrada;
+    int m_cidadeEntrada = -1;
+    ModoDebiteObrigatorio m_modo = ModoDebiteObrigatorio::Normal;
+    core::AvisosAcompanhamento m_avisos;
+    QString m_pastaObrigatoria;
+    int m_movObrigatoria = 0;
+    bool m_fechamentoFeito = false;
+};
+
+} // namespace lavrix::expenses

@@ -1,0 +1,116 @@
+// The expense screen's tables: buttons by record state, the record tab's
+// enabling and the layout by rights and installation.
+#include "expenses/rules/estadoteladebite.h"
+
+#include <gtest/gtest.h>
+
+using namespace lavrix::expenses;
+
+namespace {
+
+TEST(EstadoTelaDebite, BotoesPorEstado)
+{
+    struct Caso {
+        bool editando, canceladoVisivel, confirma;
+        bool gravar, apagar, cancelarDebite, grade, painel;
+    };
+    const Caso casos[] = {
+        {false, true, false, false, true, true, true, true},
+        {false, false, false, false, true, false, true, true},
+        {true, true, false, true, false, false, false, true},
+        {false, true, true, false, true, true, true, false},
+        {true, false, true, true, false, false, false, true},
+    };
+    for (const Caso& c : casos) {
+        const BotoesDebite b = BotoesDoEstadoDebite(c.editando, c.canceladoVisivel, c.confirma);
+        EXPECT_TRUE(b.ok);
+        EXPECT_EQ(b.gravar, c.gravar);
+        EXPECT_EQ(b.cancelar, c.gravar);
+        EXPECT_EQ(b.apagar, c.apagar);
+        EXPECT_EQ(b.inserir, c.apagar);
+        EXPECT_EQ(b.editar, c.apagar);
+        EXPECT_EQ(b.aguardDocumento, c.apagar);
+        EXPECT_EQ(b.cancelarDebite, c.cancelarDebite);
+        EXPECT_EQ(b.gradeEPainel, c.grade);
+        EXPECT_EQ(b.painelRegistro, c.painel);
+    }
+}
+
+TEST(EstadoTelaDebite, AbaDoRegistro)
+{
+    struct Caso {
+        const char* nome;
+        AbaRegistroDebite a;
+        bool habilitada;
+    };
+    const Caso casos[] = {
+        {"inserindo", {true, 1, "S", false, false, true, false}, true},
+        {"em cobranca com todos os direitos", {false, 1, "N", true, true, false, true}, false},
+        {"outro usuario sem direito", {false, 0, "N", false, false, false, false}, false},
+        {"criador", {false, 0, "N", false, true, false, false}, true},
+        {"pago sob seguranca alta", {false, 0, "S", true, false, true, false}, false},
+        {"pago com direito aos pagos", {false, 0, "S", true, false, true, true}, true},
+        {"pago sem seguranca alta", {false, 2, "S", true, false, false, false}, true},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(AbaRegistroHabilitada(c.a), c.habilitada) << c.nome;
+}
+
+TEST(EstadoTelaDebite, LayoutPorDireitosEInstalacao)
+{
+    DireitosTelaDebite semDireitos;
+    LayoutTelaDebite l = LayoutDaTelaDebite(semDireitos);
+    EXPECT_FALSE(l.filtroAdvogado);
+    EXPECT_TRUE(l.advogadoProprio);
+    EXPECT_FALSE(l.listaStatus);
+    EXPECT_FALSE(l.escolhaTipo);
+    EXPECT_FALSE(l.valoresCliente);
+    EXPECT_FALSE(l.colunaStatusFatura);
+    EXPECT_FALSE(l.unidades);
+
+    DireitosTelaDebite mervot;
+    mervot.instalacao = "Mervot";
+    mervot.statusRestrito = true;
+    l = LayoutDaTelaDebite(mervot);
+    EXPECT_TRUE(l.listaStatus);
+    EXPECT_FALSE(l.filtroAdvogado);
+    EXPECT_FALSE(l.advogadoProprio);
+    EXPECT_FALSE(l.escolhaTipo);
+
+    DireitosTelaDebite integracao;
+    integracao.layoutIntegracao = true;
+    integracao.todosStatus = integracao.valoresCliente = integracao.statusFatura = true;
+    integracao.instalacao = "Merrow";
+    l = LayoutDaTelaDebite(integracao);
+    EXPECT_EQ(l.legendaCliente, "Coligada");
+    EXPECT_EQ(l.legendaConta, "Cliente");
+    EXPECT_EQ(l.legendaTipo, "Tipo de Pagamento");
+    EXPECT_EQ(l.legendaAdvogadoCreditar, "Responsável a creditar");
+    EXPECT_TRUE(l.colunasIntegracaoOcultas);
+    EXPECT_FALSE(l.colunaStatusFatura);
+    EXPECT_TRUE(l.filtroAdvogado && l.listaStatus && l.escolhaTipo);
+
+    struct Caso {
+        const char* instalacao;
+        bool p5e5;
+        bool setor, simples, numeroProprio;
+    };
+    const Caso casos[] = {
+        {"Orvane", true, false, false, false},
+        {"QUILLONSP", false, false, false, false},
+        {"QuillonRJ", true, true, false, false},
+        {"Velden", false, true, true, false},
+        {"Zeph", false, true, false, true},
+    };
+    for (const Caso& c : casos) {
+        DireitosTelaDebite d;
+        d.instalacao = c.instalacao;
+        d.setorQuillon = c.p5e5;
+        l = LayoutDaTelaDebite(d);
+        EXPECT_EQ(l.setor, c.setor) << c.instalacao;
+        EXPECT_EQ(l.listagemSimples, c.simples) << c.instalacao;
+        EXPECT_EQ(l.comSubTotais, !c.simples) << c.instalacao;
+        EXPECT_EQ(l.comNumeroProprio, c.numeroProprio) << c.instalacao;
+    }
+}
+
+} // namespace
