@@ -1,15 +1,19 @@
 // The payment data dialog through its controls: the transfer layout in
 // glosa, a refusal that keeps the dialog open, a payment written from
-// payment mode, "Reter impostos" kept per user, a group entry type refused
-// and the mandatory fields.
+// payment mode, "Reter impostos" kept per user, a group entry type refused,
+// the mandatory fields, the unit lookup while typing and leaving "Doc.".
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "expenses/screens/tfrmdados_debite.h"
 #include "platform/dataset/recordset.h"
 #include "support/screentest.h"
+#include "ui_common/listarestrita.h"
 #include "ui_common/regrastela.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -163,6 +167,45 @@ TEST_P(TelaDadosDebiteTest, CamposObrigatoriosERelidaDoSistema)
     EXPECT_EQ(prompts.lastText(), " CPR gerada com sucesso. ");
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Numdoc = '500'").toInt(), 1);
     EXPECT_EQ(dm.sistemaInteiro("Numcpr"), 77);
+}
+
+TEST_P(TelaDadosDebiteTest, UnidadeDigitadaOfereceSoAsAtivas)
+{
+    db().exec("INSERT INTO Rirod_Unidade (Codigo, Descricao, inativo) VALUES ('U1', 'Um', 0), ('U2', 'Dois', 1), "
+              "('X1', 'Xis', 0), ('G.', 'Grupo', 0)");
+    core::session().allUnits = true;
+    auto* w = abre(true, false, false);
+    // Every unit is held (a pre-filled inactive one keeps its code); groups are not units.
+    EXPECT_EQ(w->cbUnidade->count(), 3);
+    EXPECT_EQ(static_cast<ui_common::ListaRestrita*>(w->cbUnidade)->textosOferecidos(), (QStringList{"U1", "X1"}));
+    type(w, "cbUnidade", "u");
+    QAbstractItemModel* oferecidas = w->cbUnidade->completer()->completionModel();
+    ASSERT_EQ(oferecidas->rowCount(), 1);
+    EXPECT_EQ(oferecidas->index(0, 0).data().toString(), "U1");
+    // Leaving the lookup (its list closed) lifts the filter.
+    w->cbUnidade->completer()->popup()->hide();
+    type(w, "edNumero", "1");
+    EXPECT_EQ(w->cbUnidade->completer()->model()->rowCount(), 0);
+}
+
+TEST_P(TelaDadosDebiteTest, SairDoDocReaplicaOLayoutDaTransferencia)
+{
+    struct Caso {
+        bool modoCPR, transferencia;
+        const char* doc;
+        bool destinoVisivel;
+    };
+    // The document type shows or hides the destination, the transfer box decides.
+    const Caso casos[] = {{false, false, "TRANSF", false}, {true, true, "FAT", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.doc);
+        auto* w = abre(c.modoCPR, c.transferencia, false);
+        type(w, "edTipoLan", "DESP");
+        type(w, "edTipoDoc", c.doc);
+        type(w, "edNumero", "1");
+        EXPECT_EQ(!w->edDestino->isHidden(), c.destinoVisivel);
+        EXPECT_EQ(w->edTipoLan->text(), c.transferencia ? "TRANSF" : "DESP");
+    }
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaDadosDebiteTest);
