@@ -47,7 +47,7 @@ TEST(DadosDebite, LayoutDeCadaEstado)
 
 class ConsultasFalsas : public ConsultasDadosDebite {
 public:
-    QHash<QString, QString> tipos{{"DESP", "P"}, {"REC", "R"}, {"TRANSF", "P"}, {"OUTRO", "X"}};
+    QHash<QString, QString> tipos{{"DESP", "P"}, {"REC", "R"}, {"TRANSF", "P"}, {"OUTRO", "X"}, {"01.", "P"}};
     QStringList fornecedores{"F1"}, clientes{"C1"};
     QString contaSemMoeda = "CC1";
     QHash<QString, QString> contaPorMoeda{{"R$", "CC1"}};
@@ -65,6 +65,11 @@ public:
     bool contaNaMoeda(const QString& moeda, const QString& conta) override
     {
         return moeda == "R$" && contasReal.contains(conta);
+    }
+    // The picker refuses groups and unknown codes.
+    QString confereTipoLancamento(const QString& t) override
+    {
+        return tipos.contains(t) && !t.endsWith('.') ? t : QString();
     }
 };
 
@@ -123,6 +128,29 @@ TEST(DadosDebite, ChecasDeGerarNaOrdem)
         const auto r = ChecaCamposDadosDebite(f, consultas);
         EXPECT_EQ(r ? r->mensagem : QString(), QString::fromUtf8(c.mensagem));
     }
+}
+
+TEST(DadosDebite, TipoDeLancamentoSoFolhaDaArvore)
+{
+    ConsultasFalsas c;
+    struct Caso {
+        const char* tipolan;
+        ValidacaoTipoLancamento esperada;
+    };
+    const Caso casos[] = {{"DESP", ValidacaoTipoLancamento::Valido},
+                          {"REC", ValidacaoTipoLancamento::Valido},
+                          {"OUTRO", ValidacaoTipoLancamento::Invalido},
+                          {"", ValidacaoTipoLancamento::Invalido},
+                          {"01.", ValidacaoTipoLancamento::Interrompida},
+                          {"NADA", ValidacaoTipoLancamento::Interrompida}};
+    for (const Caso& k : casos) EXPECT_EQ(ValidaTipoLancamento(c, k.tipolan), k.esperada) << k.tipolan;
+    // "&Gerar" stops on the group without a message of its own, the focus on the type.
+    CamposDadosDebite f = camposValidos();
+    f.tipoLan = "01.";
+    const auto r = ChecaCamposDadosDebite(f, c);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->mensagem.isEmpty());
+    EXPECT_EQ(r->campo, "edTipoLan");
 }
 
 TEST(DadosDebite, ChecasDoEstornoDeSaldo)

@@ -79,6 +79,15 @@ void AtualizaValorFaturar(db::Database& db, int numero, int status, Currency val
             {{s("s"), status}, {s("v"), valor.toVariant()}, {s("n"), numero}});
 }
 
+QStringList UnidadesDadosDebite(db::Database& db)
+{
+    QStringList out;
+    db::Query q = db.select(s("SELECT Codigo FROM Rirod_Unidade ORDER BY Codigo"));
+    while (q.next())
+        if (const QString c = q.text(s("Codigo")).trimmed(); !c.isEmpty() && !c.endsWith(u'.')) out << c;
+    return out;
+}
+
 QList<DebiteAPagar> LeDebitesAPagar(db::Database& db, const QList<int>& numeros)
 {
     QHash<int, DebiteAPagar> lidos;

@@ -28,6 +28,10 @@ QString ContaBancariaCliente(db::Database& db, const QString& cliente, const std
 Currency SaldoContaCliente(db::Database& db, const QString& conta);
 void AtualizaValorFaturar(db::Database& db, int numero, int status, Currency valor);
 
+// The units the unit lookup lists (group codes ending in "." left out), in
+// code order; the active ones are offered while it is open or typed into.
+QStringList UnidadesDadosDebite(db::Database& db);
+
 // The selected expenses in the given order (numbers not found left out).
 QList<DebiteAPagar> LeDebitesAPagar(db::Database& db, const QList<int>& numeros);
 // The sector groups of those expenses with the sum of ValorT (valorCliente)

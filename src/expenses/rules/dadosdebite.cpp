@@ -49,11 +49,12 @@ LayoutDadosDebite LayoutDoDadosDebite(bool modoCPR, bool transferencia, bool glo
     return l;
 }
 
-bool ValidaTipoLancamento(ConsultasDadosDebite& c, const QString& tipolan)
+ValidacaoTipoLancamento ValidaTipoLancamento(ConsultasDadosDebite& c, const QString& tipolan)
 {
-    if (tipolan.trimmed().isEmpty()) return false;
+    if (tipolan.trimmed().isEmpty()) return ValidacaoTipoLancamento::Invalido;
+    if (c.confereTipoLancamento(tipolan.trimmed()).isEmpty()) return ValidacaoTipoLancamento::Interrompida;
     const QString tipo = c.tipoDoLancamento(tipolan);
-    return tipo == u"P" || tipo == u"R";
+    return tipo == u"P" || tipo == u"R" ? ValidacaoTipoLancamento::Valido : ValidacaoTipoLancamento::Invalido;
 }
 
 namespace {
@@ -78,7 +79,9 @@ std::optional<RecusaDadosDebite> ChecaCamposDadosDebite(const CamposDadosDebite&
     if (!f.transferencia && vazioDados(f.cliFor)) return recusaDados("Nenhum fornecedor foi selecionado.", "edCliFor");
     if (f.portadorVisivel && vazioDados(f.portador)) return recusaDados("Nenhum portador foi selecionado.", "edPortador");
     if (vazioDados(f.tipoLan)) return recusaDados("Nenhum tipo de lançamento foi selecionado.", "edTipoLan");
-    if (!ValidaTipoLancamento(c, f.tipoLan))
+    const ValidacaoTipoLancamento validacao = ValidaTipoLancamento(c, f.tipoLan);
+    if (validacao == ValidacaoTipoLancamento::Interrompida) return recusaDados("", "edTipoLan");
+    if (validacao == ValidacaoTipoLancamento::Invalido)
         return recusaDados("Tipo de Lançamento inválido ou inexistente. Não foi possível definir se Baixa é de "
                            "Crédito ou Débito.",
                            "edTipoLan");

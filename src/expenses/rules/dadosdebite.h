@@ -48,11 +48,20 @@ public:
     virtual QString contaBancariaCliente(const std::optional<QString>& moeda) = 0;
     // ContaNaMoeda.
     virtual bool contaNaMoeda(const QString& moeda, const QString& conta) = 0;
+    // The picker's check of a typed entry type, leaves only: the code found,
+    // or empty once the picker has told the user why.
+    virtual QString confereTipoLancamento(const QString& tipolan) = 0;
 };
 
-// ValidaTipoLancamento once the entry type is known: true only for an
-// existing type of kind "P" or "R".
-bool ValidaTipoLancamento(ConsultasDadosDebite& c, const QString& tipolan);
+enum class ValidacaoTipoLancamento {
+    Valido,      // an existing type of kind "P" or "R"
+    Invalido,    // empty, unknown or of another kind
+    Interrompida // the picker's check refused it (and said so): stop quietly
+};
+
+// ValidaTipoLancamento: the picker's check first (a group is refused), then
+// the kind of the type.
+ValidacaoTipoLancamento ValidaTipoLancamento(ConsultasDadosDebite& c, const QString& tipolan);
 
 // The dialog's fields as typed.
 struct CamposDadosDebite {
@@ -79,7 +88,7 @@ struct CamposDadosDebite {
 enum class GravidadeRecusa { Erro, Informacao, Aviso };
 
 struct RecusaDadosDebite {
-    QString mensagem;
+    QString mensagem; // empty: the user was already told
     GravidadeRecusa gravidade = GravidadeRecusa::Erro;
     QString campo; // objectName of the field that takes the focus; empty: none
 };

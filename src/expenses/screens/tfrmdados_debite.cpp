@@ -8,7 +8,6 @@
 #include "core/money/valormoeda.h"
 #include "core/routines/contadores.h"
 #include "core/routines/datas.h"
-#include "core/routines/unidades.h"
 #include "core/session.h"
 #include "expenses/data/gravacaodadosdebite.h"
 #include "expenses/rules/dadosdebite.h"
@@ -16,6 +15,8 @@
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
+#include "ui_common/camposobrigatorios.h"
+#include "ui_common/listarestrita.h"
 #include "ui_common/pickers/tform_entrcad.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/pickers/tform_entrfin.h"
@@ -24,6 +25,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringListModel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -71,6 +74,14 @@ QDate dataDigitada(const QLineEdit* e)
     return d ? d->date() : QDate();
 }
 
+// The settings row read again after a generation: counters and settings
+// another user changed meanwhile are seen.
+void releSistemaDadosDebite()
+{
+    core::TDatam_Ger& dm = core::datamGer();
+    if (dm.TSistema().isActive()) dm.RefreshSistema();
+}
+
 // The look-ups of the checks on the program's connection.
 class ConsultasBancoDadosDebite : public ConsultasDadosDebite {
 public:
@@ -85,6 +96,7 @@ public:
     {
         return ContaNaMoeda(core::database(), moeda, conta);
     }
+    QString confereTipoLancamento(const QString& t) override { return ui_common::Form_entrFin().AskLan(t, true); }
 
 private:
     QString m_cliente;
@@ -133,6 +145,13 @@ TFrmDados_Debite::TFrmDados_Debite(QWidget* parent) : QDialog(parent)
             if (QWidget* w = ui_common::createScreen(s("TForm_Ban"), this, s("inicia"))) ui_common::showModal(w);
         });
     ui::conecta(btnLimpaUnidade, &QPushButton::clicked, this, [this] { cbUnidade->setCurrentText(QString()); });
+    // Typing filters the offered units; leaving the lookup lifts the filter.
+    ui::conecta(cbUnidade->lineEdit(), &QLineEdit::textEdited, this, [this] {
+        if (m_unidadesDigitadas->rowCount() == 0)
+            m_unidadesDigitadas->setStringList(static_cast<ui_common::ListaRestrita*>(cbUnidade)->textosOferecidos());
+    });
+    ui::conecta(cbUnidade->lineEdit(), &QLineEdit::editingFinished, this,
+                [this] { m_unidadesDigitadas->setStringList({}); });
     ui::conecta(chkUnidadesOriginais, &QCheckBox::toggled, this, [this](bool on) {
         if (on) cbUnidade->setCurrentText(QString());
         cbUnidade->setEnabled(!on && core::session().allUnits);
@@ -144,11 +163,14 @@ TFrmDados_Debite::TFrmDados_Debite(QWidget* parent) : QDialog(parent)
     ui::conecta(edTipoLan, &QLineEdit::textEdited, this, [this] {
         if (core::datamGer().instalacao() == u"Mervot") edCliFor->clear();
     });
-    ui::conecta(edTipoLan, &QLineEdit::editingFinished, this, [this] {
-        ConsultasBancoDadosDebite c(m_inicio.clienteFiltro);
-        m_tipoLancamento = c.tipoDoLancamento(edTipoLan->text());
-        lblCliFor->setText(m_tipoLancamento == u"P" ? s("Fornecedor") : s("Cliente"));
+    // Leaving "Doc.": the destination bank by the document type, then the
+    // layout again (the transfer box has the last word).
+    ui::conecta(edTipoDoc, &QLineEdit::editingFinished, this, [this] {
+        mostraDestino(edTipoDoc->text().trimmed() == u"TRANSF");
+        aplicaLayout();
     });
+    for (QLineEdit* e : {edTipoLan, edPortador})
+        ui::conecta(e, &QLineEdit::editingFinished, this, [this] { validaTipoLancamento(); });
 }
 
 TFrmDados_Debite::~TFrmDados_Debite() = default;
@@ -205,10 +227,21 @@ QWidget* TFrmDados_Debite::montaCampos()
     btnCliFor = seletorDadosDebite(w, "btnCliFor");
     m_linhaCliFor = f->rowCount();
     m_cliFor = linha(s("Fornecedor ( Advogado )"), {edCliFor, btnCliFor}, &lblCliFor);
-    cbUnidade = new QComboBox(w);
+    // Dropped down or typed into, the lookup offers only the active units the
+    // user's rule allows; otherwise it holds every unit, so a pre-filled one
+    // keeps its code.
+    auto* unidades = new ui_common::ListaRestrita(w);
+    ui_common::restringeUnidadesAtivas(unidades);
+    cbUnidade = unidades;
     cbUnidade->setObjectName(s("cbUnidade"));
     cbUnidade->setEditable(true);
+    cbUnidade->setInsertPolicy(QComboBox::NoInsert);
     cbUnidade->setMinimumWidth(160);
+    m_unidadesDigitadas = new QStringListModel(cbUnidade);
+    auto* completa = new QCompleter(m_unidadesDigitadas, cbUnidade);
+    completa->setCaseSensitivity(Qt::CaseInsensitive);
+    completa->setCompletionMode(QCompleter::PopupCompletion);
+    cbUnidade->setCompleter(completa);
     btnLimpaUnidade = botaoDadosDebite(w, "btnLimpaUnidade", s("Limpar"));
     linha(s("Unidade"), {cbUnidade, btnLimpaUnidade});
     edObs = new QPlainTextEdit(w);
@@ -271,9 +304,7 @@ void TFrmDados_Debite::prcDefineDados(const InicioDadosDebite& inicio)
     if (inicio.tipoLancamento) edTipoLan->setText(*inicio.tipoLancamento);
     if (inicio.numeroDocumento) edNumero->setText(*inicio.numeroDocumento);
     const core::Session& sessao = core::session();
-    // The active units (group codes ending in "." are not units).
-    for (const QString& u : core::FiltraUnidadesAtivas())
-        if (!u.endsWith(u'.')) cbUnidade->addItem(u);
+    for (const QString& u : UnidadesDadosDebite(core::database())) cbUnidade->addItem(u, u);
     cbUnidade->setCurrentText(inicio.unidade.value_or(sessao.unit));
     cbUnidade->setEnabled(sessao.allUnits);
     btnLimpaUnidade->setEnabled(sessao.allUnits);
@@ -291,12 +322,11 @@ void TFrmDados_Debite::aplicaLayout()
     lblDestino->setText(l.legendaDestino);
     for (QWidget* c : m_origem) c->setVisible(l.documentoOrigemVisivel);
     for (QWidget* c : m_portador) c->setVisible(l.portadorVisivel);
-    for (QWidget* c : m_destino) c->setVisible(l.destinoVisivel);
+    mostraDestino(l.destinoVisivel);
     for (QWidget* c : m_cliFor) c->setVisible(l.cliForVisivel);
     // Hidden rows take no room.
     m_formulario->setRowVisible(m_linhaOrigem, l.documentoOrigemVisivel);
     m_formulario->setRowVisible(m_linhaPortador, l.portadorVisivel);
-    m_formulario->setRowVisible(m_linhaDestino, l.destinoVisivel);
     m_formulario->setRowVisible(m_linhaCliFor, l.cliForVisivel);
     if (!l.reterVisivel) chkReter->setChecked(false);
     chkReter->setVisible(l.reterVisivel);
@@ -305,6 +335,12 @@ void TFrmDados_Debite::aplicaLayout()
     btnEstornar->setEnabled(l.estornarHabilitado);
     if (l.tipoLancamentoTransf) edTipoLan->setText(s("TRANSF"));
     m_tipoLancamento = TipoDoLancamentoDebite(core::database(), edTipoLan->text());
+}
+
+void TFrmDados_Debite::mostraDestino(bool visivel)
+{
+    for (QWidget* c : m_destino) c->setVisible(visivel);
+    m_formulario->setRowVisible(m_linhaDestino, visivel);
 }
 
 CamposDadosDebite TFrmDados_Debite::campos() const
@@ -337,6 +373,7 @@ void TFrmDados_Debite::gerarClick()
     const CamposDadosDebite f = campos();
     ConsultasBancoDadosDebite consultas(m_inicio.clienteFiltro);
     const auto recusa = [](const RecusaDadosDebite& r) {
+        if (r.mensagem.isEmpty()) return;
         if (r.gravidade == GravidadeRecusa::Informacao) ui::information(r.mensagem);
         else if (r.gravidade == GravidadeRecusa::Aviso) ui::warning(r.mensagem);
         else ui::error(r.mensagem);
@@ -352,6 +389,7 @@ void TFrmDados_Debite::gerarClick()
         data = core::ProximoDiaUtil(data);
         edData->setText(data.toString(s("dd/MM/yyyy")));
     }
+    if (!ui_common::VerificaCamposObrigatorios(controlesObrigatorios(), s("Pagto.Debite"))) return;
     db::Database& db = core::database();
     QList<int> numeros;
     for (const DebiteSelecionado& d : m_inicio.selecionados) numeros << d.numero;
@@ -431,6 +469,7 @@ void TFrmDados_Debite::gerarClick()
                                  : s("Erro ao gerar baixa de pagamento de debites. Os debites do setor "))
                       + falha.setor + s(" não foram pagos. Erro: ") + falha.erro);
         }
+        releSistemaDadosDebite();
         if (setores.isEmpty()) ui::information(MensagemFimSeparacao(p.modoCPR, setores));
         else ui::warning(MensagemFimSeparacao(p.modoCPR, setores));
         accept();
@@ -454,8 +493,34 @@ void TFrmDados_Debite::gerarClick()
         accept();
         return;
     }
+    releSistemaDadosDebite();
     ui::information(p.modoCPR ? s(" CPR gerada com sucesso. ") : s("Conta(s) Baixada(s) gerada com sucesso. "));
     accept();
+}
+
+QList<ui_common::ControleObrigatorio> TFrmDados_Debite::controlesObrigatorios() const
+{
+    // The fields the user can see, under their captions as shown.
+    const QList<ui_common::ControleObrigatorio> todos{
+        {edTipoDoc, s("Doc.")},
+        {edNumero, s("Número")},
+        {edTipoLan, s("Tipo Lançamento")},
+        {edCentro, s("Centro")},
+        {edTipoDocOr, s("Tipo")},
+        {edNumDocOr, s("Número")},
+        {edNotaFiscal, s("Nota Fiscal")},
+        {edPortador, lblPortador->text()},
+        {edDestino, lblDestino->text()},
+        {edData, lblData->text()},
+        {edCompetencia, s("Data de Competência")},
+        {edCliFor, lblCliFor->text()},
+        {cbUnidade, s("Unidade")},
+        {edObs, s("Observação")},
+    };
+    QList<ui_common::ControleObrigatorio> visiveis;
+    for (const ui_common::ControleObrigatorio& c : todos)
+        if (!c.controle->isHidden()) visiveis << c;
+    return visiveis;
 }
 
 void TFrmDados_Debite::geraTransferencias(const CamposDadosDebite& f, const QList<DebiteAPagar>& debites,
@@ -505,7 +570,7 @@ void TFrmDados_Debite::geraTransferencias(const CamposDadosDebite& f, const QLis
         accept();
         return;
     }
-    if (dm.TSistema().isActive()) dm.RefreshSistema();
+    releSistemaDadosDebite();
     ui::information(f.modoCPR ? s(" CPR gerada com sucesso. ") : s("Conta(s) Baixada(s) gerada(s) com sucesso. "));
     accept();
 }
@@ -558,17 +623,30 @@ void TFrmDados_Debite::estornoClick()
     // The per-expense messages come after the transaction, in order.
     for (const QString& aviso : r.avisos) ui::information(aviso);
     edNumero->setText(r.numero);
-    core::TDatam_Ger& dm = core::datamGer();
-    if (dm.TSistema().isActive()) dm.RefreshSistema();
+    releSistemaDadosDebite();
     ui::information(s("Fim do estorno."));
+}
+
+ValidacaoTipoLancamento TFrmDados_Debite::validaTipoLancamento()
+{
+    ConsultasBancoDadosDebite c(m_inicio.clienteFiltro);
+    const ValidacaoTipoLancamento v = ValidaTipoLancamento(c, edTipoLan->text());
+    if (v == ValidacaoTipoLancamento::Interrompida) {
+        edTipoLan->setFocus();
+        return v;
+    }
+    if (edTipoLan->text().trimmed().isEmpty()) return v;
+    m_tipoLancamento = c.tipoDoLancamento(edTipoLan->text().trimmed());
+    lblCliFor->setText(m_tipoLancamento == u"P" ? s("Fornecedor") : s("Cliente"));
+    return v;
 }
 
 void TFrmDados_Debite::escolheCliFor()
 {
-    ConsultasBancoDadosDebite c(m_inicio.clienteFiltro);
-    if (!ValidaTipoLancamento(c, edTipoLan->text().trimmed()))
-        return ui::error(s("Tipo de Lançamento inválido ou inexistente."));
-    const bool fornecedor = c.tipoDoLancamento(edTipoLan->text().trimmed()) == u"P";
+    const ValidacaoTipoLancamento v = validaTipoLancamento();
+    if (v == ValidacaoTipoLancamento::Interrompida) return;
+    if (v == ValidacaoTipoLancamento::Invalido) return ui::error(s("Tipo de Lançamento inválido ou inexistente."));
+    const bool fornecedor = m_tipoLancamento == u"P";
     edCliFor->setText(fornecedor ? ui_common::Form_entrcad().Iniciafor(edCliFor->text())
                                  : ui_common::Form_entrcad().Iniciacli(edCliFor->text()));
 }

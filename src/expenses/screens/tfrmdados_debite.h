@@ -15,14 +15,20 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QStringListModel;
 class QToolButton;
 class QWidget;
+
+namespace lavrix::ui_common {
+struct ControleObrigatorio;
+}
 
 namespace lavrix::expenses {
 
 struct CamposDadosDebite;
 struct DebiteAPagar;
 struct LayoutDadosDebite;
+enum class ValidacaoTipoLancamento;
 
 class TFrmDados_Debite : public QDialog, public TelaDadosDebite {
     Q_OBJECT
@@ -78,11 +84,17 @@ private:
     QWidget* montaCampos();
     QWidget* montaOpcoes();
     void aplicaLayout();
+    void mostraDestino(bool visivel);
     CamposDadosDebite campos() const;
     void gerarClick();
+    // The editors the screen rules may have painted mandatory ("Pagto.Debite").
+    QList<ui_common::ControleObrigatorio> controlesObrigatorios() const;
     void geraTransferencias(const CamposDadosDebite& f, const QList<DebiteAPagar>& debites, const QDate& data,
                             bool cobrados, const QString& observacao);
     void estornoClick();
+    // Leaving the entry type or the carrier, and before the supplier/client
+    // picker: the type checked, the caption by its kind.
+    ValidacaoTipoLancamento validaTipoLancamento();
     void escolheCliFor();
     void escolheBanco(QLineEdit* campo, bool origem);
     void numeraClick(const char* contador);
@@ -94,6 +106,7 @@ private:
     QList<QWidget*> m_destino;  // destination controls
     QList<QWidget*> m_cliFor;   // supplier/client controls
     QString m_tipoLancamento;   // kind of the chosen entry type
+    QStringListModel* m_unidadesDigitadas = nullptr; // the units offered while typing
     QFormLayout* m_formulario = nullptr;
     int m_linhaOrigem = 0, m_linhaPortador = 0, m_linhaDestino = 0, m_linhaCliFor = 0;
 };
