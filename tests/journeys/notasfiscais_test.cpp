@@ -8,6 +8,8 @@
 #include "shell/menu/mainmenu.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -51,6 +53,13 @@ TEST_P(InvoiceRegister, TheMenuOpensTheRegisterAndAnInvoiceIsSaved)
     ASSERT_TRUE(click(w, "SpeedButton3"));
     EXPECT_EQ(w->lblContagem->text(), QStringLiteral("1"));
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
+
+    // While browsing, OK closes the register and its menu item is enabled again.
+    ASSERT_TRUE(click(w, "BtOK"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screen<invoices::TForm_Notaf>(), nullptr);
+    EXPECT_TRUE(item->isEnabled());
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(InvoiceRegister);

@@ -26,6 +26,8 @@
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
 
+#include <QShowEvent>
+#include <QMdiSubWindow>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -352,6 +354,12 @@ void TForm_Debite::novoRegistro()
 bool TForm_Debite::inserindo() const { return m_registro.state() == db::DataSetState::Insert; }
 
 // ---------------------------------------------------------------- buttons
+
+void TForm_Debite::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !sub->isMaximized()) sub->showMaximized();
+}
 
 void TForm_Debite::okClick()
 {

@@ -27,6 +27,8 @@
 #include "ui_common/seletores.h"
 #include "ui_common/telacliente.h"
 
+#include <QShowEvent>
+#include <QMdiSubWindow>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -381,7 +383,15 @@ void TForm_Notaf::gravarClick()
 
 void TForm_Notaf::okClick()
 {
+    // Saves while editing; while browsing it closes the register.
     if (m_notas.isEditing()) gravarClick();
+    else close();
+}
+
+void TForm_Notaf::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !sub->isMaximized()) sub->showMaximized();
 }
 
 void TForm_Notaf::cancelaClick()
