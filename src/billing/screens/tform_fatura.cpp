@@ -25,6 +25,7 @@
 #include "platform/ui/tfrm_nfse_mensagem.h"
 #include "ui_common/acesso.h"
 #include "ui_common/decoracao.h"
+#include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/grids/gridexport.h"
 #include "ui_common/grids/gridlayout.h"
@@ -166,23 +167,10 @@ QWidget* TForm_Fatura::montaPaginaFatura()
 
     DBGrid1 = new ui_common::Grid(pagina);
     DBGrid1->setObjectName(s("DBGrid1"));
-    m_modelo->setColumnCount(int(std::size(kColunasFatura)));
-    for (int c = 0; c < int(std::size(kColunasFatura)); ++c) {
-        m_modelo->setHeaderData(c, Qt::Horizontal, QString::fromUtf8(kColunasFatura[c].titulo), Qt::DisplayRole);
-        m_modelo->setHeaderData(c, Qt::Horizontal, QString::fromLatin1(kColunasFatura[c].campo), Qt::UserRole);
-    }
-    DBGrid1->setSourceModel(m_modelo);
-    ui_common::ConfiguraGrid(DBGrid1);
-    DBGrid1->setMultiSelect(true);
-    for (int c = 0; c < DBGrid1->columnCount(); ++c) {
-        const int i = c;
-        DBGrid1->updateColumn(c, [&](ui_common::GridColumn& col) {
-            col.caption = QString::fromUtf8(kColunasFatura[i].titulo);
-            if (QLatin1String(kColunasFatura[i].campo) == QLatin1String("ValorT")) col.mask = s("#,##0.00");
-        });
-        DBGrid1->setColumnWidth(c, kColunasFatura[c].largura);
-    }
-    DBGrid1->rememberDesign();
+    QList<ui_common::ColunaGrid> colunas;
+    for (const auto& c : kColunasFatura)
+        colunas.append({QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo), c.largura});
+    ui_common::montaGridModelo(DBGrid1, m_modelo, colunas, s("ValorT"));
     auto* popup = new QMenu(DBGrid1);
     popup->setObjectName(s("PopupMenu1"));
     ExportarparaExcel1 = popup->addAction(s("Exportar para Excel"));

@@ -62,4 +62,24 @@ QList<int> linhasSelecionadas(const Grid* grid)
     return linhas;
 }
 
+void montaGridModelo(Grid* grid, QStandardItemModel* modelo, const QList<ColunaGrid>& colunas, const QString& campoValor)
+{
+    modelo->setColumnCount(int(colunas.size()));
+    for (int c = 0; c < int(colunas.size()); ++c) {
+        modelo->setHeaderData(c, Qt::Horizontal, colunas[c].titulo, Qt::DisplayRole);
+        modelo->setHeaderData(c, Qt::Horizontal, colunas[c].campo, Qt::UserRole);
+    }
+    grid->setSourceModel(modelo);
+    ConfiguraGrid(grid);
+    grid->setMultiSelect(true);
+    for (int c = 0; c < grid->columnCount() && c < int(colunas.size()); ++c) {
+        grid->updateColumn(c, [&](GridColumn& col) {
+            col.caption = colunas[c].titulo;
+            if (colunas[c].campo == campoValor) col.mask = QStringLiteral("#,##0.00");
+        });
+        grid->setColumnWidth(c, colunas[c].largura);
+    }
+    grid->rememberDesign();
+}
+
 } // namespace lavrix::ui_common

@@ -4,6 +4,8 @@
 #include "platform/dataset/recordsetmodel.h"
 #include "ui_common/grids/grid.h"
 
+#include <QStandardItemModel>
+
 namespace lavrix::ui_common {
 
 // One column of a bound grid: the field and its caption (empty: the field's
@@ -19,6 +21,12 @@ struct ColunaGrid {
 // together, both ways. With columns, the grid shows those fields; without,
 // every field of the record set.
 db::RecordSetModel* bindGrid(Grid* grid, db::RecordSet* rs, const QList<ColunaGrid>& colunas = {});
+
+// Shows an item model in the grid with those columns (captions, field names
+// in the header's user role, widths), the money mask on the field camposValor
+// names, multi-selection on, and the result kept as the grid's design.
+void montaGridModelo(Grid* grid, QStandardItemModel* modelo, const QList<ColunaGrid>& colunas,
+                     const QString& campoValor);
 
 // The record-set rows of the grid's selected records, in ascending order.
 QList<int> linhasSelecionadas(const Grid* grid);
