@@ -8,6 +8,7 @@
 #include "expenses/screens/tfrmdados_debite.h"
 #include "expenses/screens/tfrmcadastrocnae.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/telapassocentral.h"
 
 namespace lavrix::expenses {
 
@@ -59,6 +60,8 @@ void registerExpenses()
     // central fields of the screen before showing it).
     ui_common::registerScreen(QStringLiteral("TForm_FaturaDeb"), [](QWidget* pai, const ui_common::ScreenRequest& r) -> QWidget* {
         auto* tela = new TForm_FaturaDeb(pai);
+        // The billing central enters the screen itself (iniciaCentral).
+        if (r.entry == ui_common::entradaCentral()) return tela;
         const int modo = r.argument().isEmpty() ? 1 : r.argument().toInt();
         if (!tela->inicia(modo)) {
             delete tela;

@@ -6,6 +6,7 @@
 #include "core/money/faturamento.h"
 #include "platform/db/dberror.h"
 #include "platform/text/texthelpers.h"
+#include "platform/ui/failure.h"
 
 namespace lavrix::billing {
 
@@ -40,6 +41,10 @@ ResultadoCancelamentoFatCont CancelaFaturaContrato(db::Database& db, const Pedid
         if (e.kind() == db::ErrorKind::ConnectionFailed) throw;
         t.rollback();
         r.mensagem = s("Operação não pode ser realizada.");
+        return r;
+    } catch (const ui::Abort&) {
+        // A question declined on the way: nothing is cancelled and nothing more is said.
+        t.rollback();
         return r;
     } catch (const std::exception&) {
         t.rollback();

@@ -627,7 +627,8 @@ void TForm_Debite::closeEvent(QCloseEvent* e)
 {
     if (!m_fechamentoFeito) {
         m_fechamentoFeito = true;
-        if (m_modo == ModoDebiteObrigatorio::Aguardando) gravaCancelObrigatorio();
+        // Closing goes on whatever the audit row's fate (the guard reports a failure).
+        if (m_modo == ModoDebiteObrigatorio::Aguardando) ui::executa(this, [this] { gravaCancelObrigatorio(); });
         if (m_registro.isEditing()) m_registro.cancel();
         m_registro.close();
         m_modo = ModoDebiteObrigatorio::Normal;

@@ -311,6 +311,31 @@ void TForm_FaturaDeb::FormCreate()
     BitBtn2->setEnabled(false);
 }
 
+bool TForm_FaturaDeb::iniciaCentral(const ui_common::DadosPassoCentral& d)
+{
+    DataCentral = d.dataCentral;
+    ContratoCentral = d.contratoCentral;
+    ClienteCentral = d.clienteCentral;
+    UnidadeCentral = d.unidadeCentral;
+    filtros->Editraz->setText(d.cliente);
+    filtros->EdtContrato->setText(d.contrato);
+    filtros->MaskEdit1->setText(d.periodoInicial);
+    filtros->MaskEdit2->setText(d.periodoFinal);
+    filtros->MaskEdit3->setText(d.vencimento);
+    filtros->MaskEdit4->setText(d.competencia);
+    FaturaPorSaldo = d.faturaPorSaldo;
+    SaldoDisponivel = d.saldoDisponivel;
+    ValorFaturasAbertas = d.valorFaturasAbertas;
+    ContaSaldo = d.contaSaldo;
+    AvisoFaturasAbertas = d.avisoFaturasAbertas;
+    if (!d.moeda.isEmpty()) {
+        const int i = dblMoeda->findText(d.moeda);
+        if (i >= 0) dblMoeda->setCurrentIndex(i);
+    }
+    defineAtualizaCentral(d.atualizaCentral);
+    return inicia(9);
+}
+
 bool TForm_FaturaDeb::inicia(int modo)
 {
     const char* acesso = m_ajuste.acessoProprio ? core::access::FaturamentoMarvik : core::access::Faturamento;

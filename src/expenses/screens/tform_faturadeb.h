@@ -9,6 +9,8 @@
 #include "expenses/services/gerarpdfunificado.h"
 #include "expenses/services/unificacaopdf.h"
 
+#include "ui_common/telapassocentral.h"
+
 #include <QDate>
 #include <QWidget>
 #include <functional>
@@ -31,13 +33,15 @@ namespace lavrix::expenses {
 
 class PainelFiltrosFaturaDeb;
 
-class TForm_FaturaDeb : public QWidget {
+class TForm_FaturaDeb : public QWidget, public ui_common::TelaPassoCentral {
     Q_OBJECT
 public:
     explicit TForm_FaturaDeb(QWidget* parent);
 
     // False when the user may not invoice (the screen is then discarded).
     bool inicia(int modo);
+    // The billing central's row: the filled search, balance mode, then mode 9.
+    bool iniciaCentral(const ui_common::DadosPassoCentral& d) override;
 
     // "&Procurar".
     void SpeedButton3Click();
@@ -73,6 +77,8 @@ public:
     bool FaturaPorSaldo = false;
     Currency SaldoDisponivel;
     QString ContaSaldo;
+    Currency ValorFaturasAbertas;
+    QString AvisoFaturasAbertas;  // the central's open-invoices note, for the invoice text
     QList<int> DebitesPagosConta;
     QList<int> NumerosRestritos;
     QString NumerosListados;

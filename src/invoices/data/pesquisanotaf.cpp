@@ -211,4 +211,27 @@ QList<PrefeituraNotaF> ListaPrefeituras(db::Database& db)
     return lista;
 }
 
+ListasPesquisaNotaF LeListasPesquisaNotaF(db::Database& db)
+{
+    const auto le = [&db](const QString& sql) {
+        QList<OpcaoListaNotaF> l;
+        db::Query q = db.select(sql);
+        while (q.next()) l.append({q.value(QStringLiteral("codigo")), q.text(QStringLiteral("nome"))});
+        return l;
+    };
+    ListasPesquisaNotaF r;
+    r.gruposFinanceiros = le(QStringLiteral("SELECT codigo_grupofinanceiro AS codigo, nome_grupofinanceiro AS nome "
+                                            "FROM rirod_grupofinanceiro ORDER BY nome_grupofinanceiro"));
+    r.empreendimentos = le(QStringLiteral("SELECT codigo_empreendimento AS codigo, nome_empreendimento AS nome "
+                                          "FROM rirod_empreendimento ORDER BY nome_empreendimento"));
+    r.unidades = le(QStringLiteral("SELECT Codigo AS codigo, Codigo AS nome FROM Rirod_Unidade ORDER BY Codigo"));
+    return r;
+}
+
+Currency TotalItensNotaF(db::Database& db, const QString& numero)
+{
+    return Currency::fromVariant(
+        db.scalar(QStringLiteral("SELECT SUM(Valor) FROM Rirod_NotaFDet WHERE Numero = :n"), {{QStringLiteral("n"), numero}}));
+}
+
 } // namespace lavrix::invoices

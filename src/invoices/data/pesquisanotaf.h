@@ -86,4 +86,18 @@ void AbreNotasComErroProcessamento(db::RecordSet& notas, const db::Database& db,
 // The city halls of the units that issue NFS-e, by name.
 QList<PrefeituraNotaF> ListaPrefeituras(db::Database& db);
 
+// One choice of the search's lists: its code and the text shown.
+struct OpcaoListaNotaF {
+    QVariant codigo;
+    QString nome;
+};
+// The financial groups, the projects and the units, each by name.
+struct ListasPesquisaNotaF {
+    QList<OpcaoListaNotaF> gruposFinanceiros, empreendimentos, unidades;
+};
+ListasPesquisaNotaF LeListasPesquisaNotaF(db::Database& db);
+
+// The sum of the invoice's item values (0 without items).
+Currency TotalItensNotaF(db::Database& db, const QString& numero);
+
 } // namespace lavrix::invoices

@@ -200,17 +200,15 @@ PainelPesquisaNotaF::PainelPesquisaNotaF(QWidget* parent) : QWidget(parent)
 
 void PainelPesquisaNotaF::preencheListas(db::Database& db, const QList<PrefeituraNotaF>& prefeituras)
 {
-    auto enche = [&db](QComboBox* c, const QString& sql) {
+    const auto enche = [](QComboBox* c, const QList<OpcaoListaNotaF>& opcoes) {
         c->clear();
-        auto q = db.select(sql);
-        while (q.next()) c->addItem(q.text(QStringLiteral("nome")), q.value(QStringLiteral("codigo")));
+        for (const OpcaoListaNotaF& o : opcoes) c->addItem(o.nome, o.codigo);
         c->setCurrentIndex(-1);
     };
-    enche(cbGrupoFinanceiro, s("SELECT codigo_grupofinanceiro AS codigo, nome_grupofinanceiro AS nome "
-                               "FROM rirod_grupofinanceiro ORDER BY nome_grupofinanceiro"));
-    enche(cbEmpreendimento, s("SELECT codigo_empreendimento AS codigo, nome_empreendimento AS nome "
-                              "FROM rirod_empreendimento ORDER BY nome_empreendimento"));
-    enche(cbUnidade, s("SELECT Codigo AS codigo, Codigo AS nome FROM Rirod_Unidade ORDER BY Codigo"));
+    const ListasPesquisaNotaF listas = LeListasPesquisaNotaF(db);
+    enche(cbGrupoFinanceiro, listas.gruposFinanceiros);
+    enche(cbEmpreendimento, listas.empreendimentos);
+    enche(cbUnidade, listas.unidades);
     m_prefeituras = prefeituras;
     cbPrefeitura->clear();
     for (const PrefeituraNotaF& p : prefeituras) cbPrefeitura->addItem(p.nome);

@@ -457,8 +457,8 @@ void TForm_Notaf::descontoDeixado()
     const Currency desconto = Currency::fromVariant(m_notas.value(s("Desconto")));
     const Currency aliquota = Currency::fromVariant(m_notas.value(s("nfse_aliquota_iss")));
     if (desconto <= Currency() || aliquota <= Currency()) return;
-    const Currency itens = Currency::fromVariant(core::database().scalar(
-        s("SELECT SUM(Valor) FROM Rirod_NotaFDet WHERE Numero = :n"), {{s("n"), numeroAtual()}}));
+    db::Database db = core::database();
+    const Currency itens = TotalItensNotaF(db, numeroAtual());
     if (itens <= Currency()) return;
     m_notas.setValue(s("Valor_ISS"), ((itens - desconto) * aliquota / 100).toVariant());
 }

@@ -143,7 +143,7 @@ void PainelCancelamentoFatCont::SpeedButton7Click()
     p.modoCentral = m_modoCentral && m_modoCentral();
     const ResultadoCancelamentoFatCont r = CancelaFaturaContrato(m_db, p);
     if (!r.cancelada) {
-        ui::error(r.mensagem);
+        if (!r.mensagem.isEmpty()) ui::error(r.mensagem);
         return;
     }
     ui::information(r.mensagem);
