@@ -8,6 +8,7 @@
 #include "platform/money/currency.h"
 
 #include <QDate>
+#include <QLineEdit>
 #include <QString>
 #include <functional>
 
@@ -45,6 +46,19 @@ struct DadosPassoCentral {
     // Called when the screen is left with "Próximo passo".
     std::function<void()> atualizaCentral;
 };
+
+// Fills an invoicing screen's search fields from the central's row.
+inline void preencheBuscaCentral(const DadosPassoCentral& d, QLineEdit* cliente, QLineEdit* contrato,
+                                 QLineEdit* periodoInicial, QLineEdit* periodoFinal, QLineEdit* vencimento,
+                                 QLineEdit* competencia)
+{
+    cliente->setText(d.cliente);
+    contrato->setText(d.contrato);
+    periodoInicial->setText(d.periodoInicial);
+    periodoFinal->setText(d.periodoFinal);
+    vencimento->setText(d.vencimento);
+    competencia->setText(d.competencia);
+}
 
 class TelaPassoCentral {
 public:

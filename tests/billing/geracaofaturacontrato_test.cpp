@@ -159,7 +159,7 @@ TEST_P(GeracaoFatCont, NewReceivableValues)
     const Caso casos[] = {
         // Lines of one client under two contracts: the last line's contract and sector.
         {"201", {linhaFatCont("C1", "K1", "S1", 100), linhaFatCont("C1", "K2", "S2", 50)}, "0,00", "", "147.75", "150", "2.25", "R$", "K2", "S2"},
-        // The ceiling: the net from the capped amount, the original uncapped.
+        // The ceiling: the net comes from the capped amount, Valor_Or keeps the amount before the cap.
         {"202", {linhaFatCont("C1", "K3", "S1", 100), linhaFatCont("C1", "K3", "S1", 100)}, "0,00", "", "118.20", "200", "1.80", "R$", "K3", "S1"},
         {"203", {linhaFatCont("C1", "K1", "S1", 100)}, "100,00", "", "0", "100", "0", "R$", "K1", "S1"},
         {"204", {linhaFatCont("C1", "K1", "S1", 100)}, "10,00", "", "88.65", "100", "1.35", "R$", "K1", "S1"},

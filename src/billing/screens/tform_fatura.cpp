@@ -330,12 +330,8 @@ bool TForm_Fatura::iniciaCentral(const ui_common::DadosPassoCentral& d)
     ContratoCentral = d.contratoCentral;
     ClienteCentral = d.clienteCentral;
     UnidadeCentral = d.unidadeCentral;
-    filtros->Editraz->setText(d.cliente);
-    filtros->EdtContrato->setText(d.contrato);
-    filtros->MaskEdit1->setText(d.periodoInicial);
-    filtros->MaskEdit2->setText(d.periodoFinal);
-    filtros->MaskEdit3->setText(d.vencimento);
-    filtros->MaskEdit4->setText(d.competencia);
+    ui_common::preencheBuscaCentral(d, filtros->Editraz, filtros->EdtContrato, filtros->MaskEdit1, filtros->MaskEdit2,
+                                    filtros->MaskEdit3, filtros->MaskEdit4);
     BtOk->setText(s("Próximo passo"));
     defineAtualizaCentral(d.atualizaCentral);
     m_faturaCancelamento = d.faturaCancelamento;

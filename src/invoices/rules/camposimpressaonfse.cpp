@@ -3,6 +3,7 @@
 #include "core/routines/ajusteperfil.h"
 #include "core/routines/cpfcnpj.h"
 #include "core/routines/datas.h"
+#include "core/routines/texto.h"
 #include "invoices/rules/dataemissaorps.h"
 #include "invoices/rules/textonfse.h"
 
@@ -11,21 +12,15 @@ namespace lavrix::invoices {
 
 namespace {
 
-QString apenasDigitosImpressao(const QString& t)
-{
-    QString r;
-    for (QChar c : t)
-        if (c.isDigit()) r += c;
-    return r;
-}
-
 // Appends sep + parte when parte is not empty.
 void juntaImpressao(QString& texto, const char* sep, const QString& parte)
 {
     if (!parte.isEmpty()) texto += QString::fromUtf8(sep) + parte;
 }
 
-QString regimeImpresso(int regime)
+} // namespace
+
+QString RegimeTributacaoNFSe(int regime)
 {
     switch (regime) {
     case 1: return QStringLiteral("Microempresa Municipal");
@@ -38,7 +33,7 @@ QString regimeImpresso(int regime)
     }
 }
 
-QString naturezaImpressa(int tipo, int natureza)
+QString NaturezaOperacaoNFSe(int tipo, int natureza)
 {
     static const QStringList bh = {QStringLiteral("Tributação no município"), QStringLiteral("Tributação fora do município"),
                                    QStringLiteral("Isenção"), QStringLiteral("Imune"),
@@ -61,6 +56,8 @@ QString naturezaImpressa(int tipo, int natureza)
     if (!tabela || natureza < 1 || natureza > tabela->size()) return {};
     return tabela->at(natureza - 1);
 }
+
+namespace {
 
 enum class DiferencaImpressaoNFSe { DescricaoSemSocios };
 
@@ -107,8 +104,8 @@ CamposImpressaoNFSe CalculaCamposImpressaoNFSe(const LinhaImpressaoNFSe& l, std:
     c.numeroNFSe = tipoLayout == 0 ? l.numeroNFSe.left(4) + QLatin1Char('/') + RemoveZerosEsquerda(l.numeroNFSe.mid(4))
                                    : l.numeroNFSe;
 
-    c.cnaeImpressao = apenasDigitosImpressao(l.cnae) + QStringLiteral(" / ") + l.descCNAE;
-    c.listaItemImpressao = apenasDigitosImpressao(l.listaServico) + QStringLiteral(" / ") + l.descricaoListaServico;
+    c.cnaeImpressao = core::ApenasNumeros(l.cnae) + QStringLiteral(" / ") + l.descCNAE;
+    c.listaItemImpressao = core::ApenasNumeros(l.listaServico) + QStringLiteral(" / ") + l.descricaoListaServico;
     c.codigoMunicipioImpressao = l.codMunicIncISSQN.trimmed().isEmpty()
                                      ? l.codigoMunicipio + QStringLiteral(" / ") + l.unidadeCidade
                                      : l.codMunicIncISSQN + QStringLiteral(" / ") + l.municipioIncISSQN;
@@ -128,12 +125,12 @@ CamposImpressaoNFSe CalculaCamposImpressaoNFSe(const LinhaImpressaoNFSe& l, std:
     } else if (tipoLayout == 0 || tipoLayout == 1) {
         const int r = regime.toInt();
         c.mostraRegime = r != 0;
-        c.regime = regimeImpresso(r);
+        c.regime = RegimeTributacaoNFSe(r);
     }
 
     const QString natureza = l.natureza.trimmed();
     c.naturezaOperacao = natureza.isEmpty() ? QStringLiteral("Não informado")
-                         : tipoLayout       ? naturezaImpressa(*tipoLayout, natureza.toInt())
+                         : tipoLayout       ? NaturezaOperacaoNFSe(*tipoLayout, natureza.toInt())
                                             : QString();
 
     c.baseCalculo = l.valor - l.desconto;

@@ -78,6 +78,12 @@ struct CamposImpressaoNFSe {
 CamposImpressaoNFSe CalculaCamposImpressaoNFSe(const LinhaImpressaoNFSe& l, std::optional<int> tipoLayout,
                                                bool descricaoSemSocios);
 
+// The printed caption of a tax regime (1 "Microempresa Municipal" … 6); empty otherwise.
+QString RegimeTributacaoNFSe(int regime);
+// The printed nature of the operation by layout kind (0 Belo Horizonte, 1 Nova
+// Lima, 2 São Paulo); empty for another kind or value.
+QString NaturezaOperacaoNFSe(int tipoLayout, int natureza);
+
 // The approximate-tax line appended to the description when the unit asks.
 QString LinhaImpostosAproximadosNFSe(const LinhaImpressaoNFSe& l);
 

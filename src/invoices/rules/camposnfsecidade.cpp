@@ -2,6 +2,7 @@
 
 #include "core/routines/cpfcnpj.h"
 #include "core/routines/datas.h"
+#include "core/routines/texto.h"
 #include "invoices/rules/textonfse.h"
 
 #include <QDate>
@@ -10,20 +11,12 @@ namespace lavrix::invoices {
 
 namespace {
 
-QString digitosCidade(const QString& t)
-{
-    QString r;
-    for (QChar c : t)
-        if (c.isDigit()) r += c;
-    return r;
-}
-
 // 14 characters without "." → 99.999.999/9999-99; 11 (Belo Horizonte: characters,
 // Nova Lima: digits) → 999.999.999-99; anything else unchanged.
 QString documentoCidade(const QString& t, bool porDigitos)
 {
     if (t.size() == 14 && !t.contains(QLatin1Char('.'))) return core::FormataCPFCNPJ(t);
-    if ((porDigitos ? digitosCidade(t).size() : t.size()) == 11) return core::FormataCPFCNPJ(digitosCidade(t));
+    if ((porDigitos ? core::ApenasNumeros(t).size() : t.size()) == 11) return core::FormataCPFCNPJ(core::ApenasNumeros(t));
     return t;
 }
 
@@ -32,23 +25,11 @@ QString ouNaoInformado(const QString& rotulo, const QString& valor)
     return rotulo + (valor.trimmed().isEmpty() ? QStringLiteral("Não Informado") : valor);
 }
 
+// Both city layouts print the nature by Belo Horizonte's list.
 QString naturezaCidade(const QString& n)
 {
-    static const QStringList t = {QStringLiteral("Tributação no município"), QStringLiteral("Tributação fora do município"),
-                                  QStringLiteral("Isenção"), QStringLiteral("Imune"),
-                                  QStringLiteral("Exigibilidade suspensa por decisão judicial"),
-                                  QStringLiteral("Exigibilidade suspensa por procedimento administrativo")};
     if (n.trimmed().isEmpty()) return QStringLiteral("Não informado");
-    const int v = n.trimmed().toInt();
-    return v >= 1 && v <= t.size() ? t.at(v - 1) : QString();
-}
-
-QString regimeCidade(int r)
-{
-    static const QStringList t = {QStringLiteral("Microempresa Municipal"), QStringLiteral("Estimativa"),
-                                  QStringLiteral("Sociedade de Profissionais"), QStringLiteral("Cooperativa"),
-                                  QStringLiteral("MEI - Simples Nacional"), QStringLiteral("ME EPP - Simples Nacional")};
-    return r >= 1 && r <= t.size() ? t.at(r - 1) : QString();
+    return NaturezaOperacaoNFSe(0, n.trimmed().toInt());
 }
 
 // Nova Lima: a "yyyy-mm-dd" text read as a date; empty when it is none.
@@ -130,7 +111,7 @@ NFSeCidadeImpressa CamposNFSeCidade(const LinhaNFSeCidade& l, const EmitenteNFSe
     c.naturezaOperacao = naturezaCidade(l.natOperacao);
     const int regime = l.regime.trimmed().toInt();
     c.mostraRegime = regime != 0;
-    c.regime = regimeCidade(regime);
+    c.regime = RegimeTributacaoNFSe(regime);
 
     // Values: the net does not subtract the discount here.
     x.valor = l.valorServicos;
