@@ -234,6 +234,13 @@ TEST_P(GravacaoNotaFDb, QuestionsOfTheSaveButton)
     db().exec(s("INSERT INTO Rirod_NotaF (Numero, Cliente, Valor, IssRetidoCliente) VALUES ('7', 'C1', 100, 0)"));
     const core::RegrasDataPassada regras;
 
+    // No client: refused with the register's own message before anything else.
+    {
+        auto rs = nova(s("9"), QString());
+        prompts.clear();
+        EXPECT_FALSE(PerguntasGravacaoNotaF(db(), *rs, {}, regras));
+        EXPECT_EQ(prompts.lastText(), s("Favor selecionar o cliente !"));
+    }
     // A number already stored: asked, renumbered on Yes, nothing stored.
     {
         auto rs = nova(s("7"));

@@ -41,6 +41,10 @@ TEST_P(InvoiceRegister, TheMenuOpensTheRegisterAndAnInvoiceIsSaved)
 
     ASSERT_TRUE(click(w, "BtInserir"));
     EXPECT_EQ(w->notas().value(QStringLiteral("Numero")).toString(), QStringLiteral("42"));
+    // Saved without a client: the register's message, nothing written.
+    ASSERT_TRUE(click(w, "BtGravar"));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Favor selecionar o cliente !"));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_NotaF").toInt(), 0);
     type(w, "edtClienteNota", "C1");
     type(w, "edtValor", "1500");
     ASSERT_TRUE(click(w, "BtGravar"));

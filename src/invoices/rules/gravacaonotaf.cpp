@@ -294,6 +294,11 @@ bool PerguntasGravacaoNotaF(db::Database& db, db::RecordSet& nota, const std::fu
 {
     using gravacao_notaf::campo;
     const bool nova = nota.state() == db::DataSetState::Insert;
+    // An invoice always has a taker's client: refused before the database would.
+    if (campo(nota, "Cliente").trimmed().isEmpty()) {
+        ui::warning(QStringLiteral("Favor selecionar o cliente !"));
+        return false;
+    }
     static const QList<QPair<QString, QString>> datas = {{QStringLiteral("Data"), QStringLiteral("Data")},
                                                          {QStringLiteral("Vencimento"), QStringLiteral("Vencimento")},
                                                          {QStringLiteral("Data_Desc"), QStringLiteral("Data Desconto")}};
