@@ -136,6 +136,7 @@ namespace lavrix::core::access {
     X(CodMovApagar, "D7")               /* deleting a movement code */                           \
     X(TrocaCodigoPergunta, "D8")        /* asked before a code is renamed in the whole database */ \
     X(CodigosApagar, "D8")              /* deleting a cost sector or an entry type */           \
+    X(BancoApagar, "D8")                /* deleting a bank or cash account */                   \
     X(MoedaApagar, "D6")                /* deleting a currency */                                \
     X(FormatoApagar, "D8")              /* deleting a folder format */                           \
     X(TipoLancamentoGravar, "D6")       /* saving an entry type */                               \

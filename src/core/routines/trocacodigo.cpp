@@ -206,8 +206,7 @@ RegraTroca RegraTrocaCodigo(const QString& procedimento)
     return {};
 }
 
-bool TrocaCodigo(db::Database& db, const QString& procedimento, const QString& antigo, const QString& novo,
-                 bool textoSimples)
+bool ConfirmaTrocaCodigo(db::Database& db, const QString& procedimento, const QString& novo, bool textoSimples)
 {
     const RegraTroca regra = RegraTrocaCodigo(procedimento);
     if (!regra.tabela.isEmpty() && db.tableExists(regra.tabela)) {
@@ -237,6 +236,21 @@ bool TrocaCodigo(db::Database& db, const QString& procedimento, const QString& a
                                  "certeza da sua intenção.");
         if (!Confirma(pergunta)) return false;
     }
+    return true;
+}
+
+void AvisaTrocaCodigoRealizada()
+{
+    ui::information(QStringLiteral("A alteração foi realizada, talvez seja necessário atualizar os arquivos na tela "
+                                   "principal, para que seja replicado a alteração em todo sistema.\nSe a tela de "
+                                   "pastas estiver aberta, clique no botão atualizar arquivos."));
+}
+
+bool TrocaCodigo(db::Database& db, const QString& procedimento, const QString& antigo, const QString& novo,
+                 bool textoSimples)
+{
+    if (!ConfirmaTrocaCodigo(db, procedimento, novo, textoSimples)) return false;
+    const RegraTroca regra = RegraTrocaCodigo(procedimento);
     try {
         ExecutaServicoTroca(db, procedimento, antigo, novo, regra.flagTabela);
     } catch (const std::exception& e) {
@@ -246,9 +260,7 @@ bool TrocaCodigo(db::Database& db, const QString& procedimento, const QString& a
                                  "A operação está sendo cancelada."));
         return false;
     }
-    ui::information(QStringLiteral("A alteração foi realizada, talvez seja necessário atualizar os arquivos na tela "
-                                   "principal, para que seja replicado a alteração em todo sistema.\nSe a tela de "
-                                   "pastas estiver aberta, clique no botão atualizar arquivos."));
+    AvisaTrocaCodigoRealizada();
     return true;
 }
 

@@ -88,6 +88,13 @@ RegraTroca RegraTrocaCodigo(const QString& procedimento);
 // is told the function is not available.
 bool TrocaCodigo(db::Database& db, const QString& procedimento, const QString& antigo, const QString& novo,
                  bool textoSimples);
+// The steps of TrocaCodigo before the rename, for a screen that renames
+// inside its own save: the duplicate test, the registered service and the
+// question for users with the right to it. False when refused (told) or
+// declined.
+bool ConfirmaTrocaCodigo(db::Database& db, const QString& procedimento, const QString& novo, bool textoSimples);
+// TrocaCodigo's closing notice after a rename.
+void AvisaTrocaCodigoRealizada();
 // On the program's connection.
 bool TrocaCodigo(const QString& procedimento, const QString& antigo, const QString& novo, bool textoSimples);
 

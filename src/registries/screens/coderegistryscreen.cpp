@@ -88,7 +88,7 @@ QLineEdit* campoRotulado(QGridLayout* g, QWidget* pai, db::RecordSet* rs, const 
 }
 
 CodeRegistryScreen::CodeRegistryScreen(const QString& objectName, const QString& table, const QStringList& keyFields,
-                                       QWidget* parent)
+                                       QWidget* parent, bool pesquisaPadrao)
     : QDialog(parent), m_table(table)
 {
     setObjectName(objectName);
@@ -111,39 +111,42 @@ CodeRegistryScreen::CodeRegistryScreen(const QString& objectName, const QString&
     pgcPrincipal->addTab(tsDados, QStringLiteral("Dados"));
     m_raiz->addWidget(pgcPrincipal);
 
-    auto* lp = new QGridLayout(tsPesquisa);
-    lp->addWidget(new QLabel(QStringLiteral("Código"), tsPesquisa), 0, 0);
-    edtPesqCodigo = new QLineEdit(tsPesquisa);
-    edtPesqCodigo->setObjectName(QStringLiteral("edtPesqCodigo"));
-    lp->addWidget(edtPesqCodigo, 0, 1);
-    lp->addWidget(new QLabel(QStringLiteral("Descrição"), tsPesquisa), 1, 0);
-    edtPesqDescricao = new QLineEdit(tsPesquisa);
-    edtPesqDescricao->setObjectName(QStringLiteral("edtPesqDescricao"));
-    lp->addWidget(edtPesqDescricao, 1, 1, 1, 3);
-    auto* rotuloStatus = new QLabel(QStringLiteral("Status"), tsPesquisa);
-    lp->addWidget(rotuloStatus, 0, 2);
-    cbStatus = new QComboBox(tsPesquisa);
-    cbStatus->setObjectName(QStringLiteral("cbStatus"));
-    cbStatus->addItems({QStringLiteral("Todos"), QStringLiteral("Ativo"), QStringLiteral("Inativo")});
-    lp->addWidget(cbStatus, 0, 3);
-    rotuloStatus->setObjectName(QStringLiteral("lblStatus"));
-    rotuloStatus->setBuddy(cbStatus);
-    auto* listar = new QGroupBox(QStringLiteral("Listar por"), tsPesquisa);
-    listar->setObjectName(QStringLiteral("rgListarPor"));
-    auto* ll = new QHBoxLayout(listar);
-    rbListarCodigo = new QRadioButton(QStringLiteral("Código"), listar);
-    rbListarCodigo->setObjectName(QStringLiteral("rbListarCodigo"));
-    rbListarDescricao = new QRadioButton(QStringLiteral("Descrição"), listar);
-    rbListarDescricao->setObjectName(QStringLiteral("rbListarDescricao"));
-    rbListarCodigo->setChecked(true);
-    ll->addWidget(rbListarCodigo);
-    ll->addWidget(rbListarDescricao);
-    lp->addWidget(listar, 2, 0, 1, 2);
-    btnProcurar = criaBotao(tsPesquisa, QStringLiteral("btnProcurar"), QStringLiteral("&Procurar"));
-    btnLimpar = criaBotao(tsPesquisa, QStringLiteral("btnLimpar"), QStringLiteral("&Limpar"));
-    lp->addWidget(btnProcurar, 2, 2);
-    lp->addWidget(btnLimpar, 2, 3);
-    lp->setRowStretch(3, 1);
+    // A screen with a search of its own puts it on tsPesquisa itself.
+    if (pesquisaPadrao) {
+        auto* lp = new QGridLayout(tsPesquisa);
+        lp->addWidget(new QLabel(QStringLiteral("Código"), tsPesquisa), 0, 0);
+        edtPesqCodigo = new QLineEdit(tsPesquisa);
+        edtPesqCodigo->setObjectName(QStringLiteral("edtPesqCodigo"));
+        lp->addWidget(edtPesqCodigo, 0, 1);
+        lp->addWidget(new QLabel(QStringLiteral("Descrição"), tsPesquisa), 1, 0);
+        edtPesqDescricao = new QLineEdit(tsPesquisa);
+        edtPesqDescricao->setObjectName(QStringLiteral("edtPesqDescricao"));
+        lp->addWidget(edtPesqDescricao, 1, 1, 1, 3);
+        auto* rotuloStatus = new QLabel(QStringLiteral("Status"), tsPesquisa);
+        lp->addWidget(rotuloStatus, 0, 2);
+        cbStatus = new QComboBox(tsPesquisa);
+        cbStatus->setObjectName(QStringLiteral("cbStatus"));
+        cbStatus->addItems({QStringLiteral("Todos"), QStringLiteral("Ativo"), QStringLiteral("Inativo")});
+        lp->addWidget(cbStatus, 0, 3);
+        rotuloStatus->setObjectName(QStringLiteral("lblStatus"));
+        rotuloStatus->setBuddy(cbStatus);
+        auto* listar = new QGroupBox(QStringLiteral("Listar por"), tsPesquisa);
+        listar->setObjectName(QStringLiteral("rgListarPor"));
+        auto* ll = new QHBoxLayout(listar);
+        rbListarCodigo = new QRadioButton(QStringLiteral("Código"), listar);
+        rbListarCodigo->setObjectName(QStringLiteral("rbListarCodigo"));
+        rbListarDescricao = new QRadioButton(QStringLiteral("Descrição"), listar);
+        rbListarDescricao->setObjectName(QStringLiteral("rbListarDescricao"));
+        rbListarCodigo->setChecked(true);
+        ll->addWidget(rbListarCodigo);
+        ll->addWidget(rbListarDescricao);
+        lp->addWidget(listar, 2, 0, 1, 2);
+        btnProcurar = criaBotao(tsPesquisa, QStringLiteral("btnProcurar"), QStringLiteral("&Procurar"));
+        btnLimpar = criaBotao(tsPesquisa, QStringLiteral("btnLimpar"), QStringLiteral("&Limpar"));
+        lp->addWidget(btnProcurar, 2, 2);
+        lp->addWidget(btnLimpar, 2, 3);
+        lp->setRowStretch(3, 1);
+    }
 
     dados = new QGridLayout(tsDados);
 
@@ -171,9 +174,11 @@ CodeRegistryScreen::CodeRegistryScreen(const QString& objectName, const QString&
     m_botoes->addWidget(btnOK);
     m_raiz->addLayout(m_botoes);
 
-    ui::conecta(btnProcurar, &QPushButton::clicked, this, [this] { pesquisa(); });
-    ui::conecta(btnLimpar, &QPushButton::clicked, this,
-                [this] { ui_common::LimpaFiltrosPesquisa(this, QStringLiteral("tsPesquisa")); });
+    if (pesquisaPadrao) {
+        ui::conecta(btnProcurar, &QPushButton::clicked, this, [this] { pesquisa(); });
+        ui::conecta(btnLimpar, &QPushButton::clicked, this,
+                    [this] { ui_common::LimpaFiltrosPesquisa(this, QStringLiteral("tsPesquisa")); });
+    }
     ui::conecta(btnInserir, &QPushButton::clicked, this, [this] { insere(); });
     ui::conecta(btnGravar, &QPushButton::clicked, this, [this] { grava(); });
     ui::conecta(btnCancela, &QPushButton::clicked, this, [this] { cancela(); });
@@ -201,6 +206,7 @@ void CodeRegistryScreen::estadoMudou()
 
 db::SqlCondition CodeRegistryScreen::condicaoStatus() const
 {
+    if (!cbStatus) return {};
     if (cbStatus->currentText() == QLatin1String("Ativo")) return db::SqlCondition::equals(QStringLiteral("Ativo"), 1);
     if (cbStatus->currentText() == QLatin1String("Inativo")) return db::SqlCondition::equals(QStringLiteral("Ativo"), 0);
     return {};
@@ -209,6 +215,7 @@ db::SqlCondition CodeRegistryScreen::condicaoStatus() const
 db::SqlCondition CodeRegistryScreen::condicoesPesquisa(bool descricaoInicio) const
 {
     db::SqlCondition c;
+    if (!edtPesqCodigo) return c;
     if (!edtPesqCodigo->text().isEmpty()) c &= db::SqlCondition::startsWith(QStringLiteral("Codigo"), edtPesqCodigo->text());
     if (!edtPesqDescricao->text().isEmpty()) {
         const QString t = edtPesqDescricao->text();
@@ -224,7 +231,7 @@ void CodeRegistryScreen::abrePesquisa(const db::SqlCondition& condicao)
     qry->close();
     qry->setDatabase(core::database());
     qry->setSql(QStringLiteral("SELECT * FROM %1 WHERE 1 = 1").arg(m_table) + condicao.andClause() +
-                (rbListarDescricao->isChecked() ? QStringLiteral(" ORDER BY Descricao") : QStringLiteral(" ORDER BY Codigo")));
+                (rbListarDescricao && rbListarDescricao->isChecked() ? QStringLiteral(" ORDER BY Descricao") : QStringLiteral(" ORDER BY Codigo")));
     qry->clearParams();
     const db::Params p = condicao.params();
     for (auto it = p.cbegin(); it != p.cend(); ++it) qry->setParam(it.key(), it.value());

@@ -57,9 +57,11 @@ class CodeRegistryScreen : public QDialog {
     Q_OBJECT
 public:
     // A screen over table, keyed for updates on keyFields, its tree keyed
-    // on codeField (the code column, "Codigo").
+    // on codeField (the code column, "Codigo"). Without pesquisaPadrao the
+    // search tab starts empty (the inputs below stay null) for a screen
+    // with filters of its own.
     CodeRegistryScreen(const QString& objectName, const QString& table, const QStringList& keyFields,
-                       QWidget* parent = nullptr);
+                       QWidget* parent = nullptr, bool pesquisaPadrao = true);
 
     QTabWidget* pgcPrincipal;
     QWidget* tsPesquisa;
@@ -68,13 +70,13 @@ public:
     db::RecordSet* qry;
 
     // The search tab's inputs.
-    QLineEdit* edtPesqCodigo;
-    QLineEdit* edtPesqDescricao;
-    QComboBox* cbStatus;          // "Ativo", "Inativo", "Todos" (hidden when unused)
-    QRadioButton* rbListarCodigo;
-    QRadioButton* rbListarDescricao;
-    QPushButton* btnProcurar;
-    QPushButton* btnLimpar;
+    QLineEdit* edtPesqCodigo = nullptr;
+    QLineEdit* edtPesqDescricao = nullptr;
+    QComboBox* cbStatus = nullptr; // "Ativo", "Inativo", "Todos" (hidden when unused)
+    QRadioButton* rbListarCodigo = nullptr;
+    QRadioButton* rbListarDescricao = nullptr;
+    QPushButton* btnProcurar = nullptr;
+    QPushButton* btnLimpar = nullptr;
 
     QPushButton* btnInserir;
     QPushButton* btnOK;
