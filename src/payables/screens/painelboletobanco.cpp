@@ -37,6 +37,7 @@ void camposEmLinhas(QGridLayout* g, QWidget* pai, db::RecordSet* rs, std::initia
     for (const CampoBanco& c : campos)
         registries::campoRotulado(g, pai, rs, QLatin1String(c.nome), QString::fromUtf8(c.rotulo),
                                   QLatin1String(c.coluna), linha++, 0, 2, c.tamanho);
+    g->setColumnStretch(1, 1);
 }
 
 QCheckBox* caixa(QWidget* pai, db::RecordSet* rs, const QString& nome, const QString& texto, const QString& coluna)

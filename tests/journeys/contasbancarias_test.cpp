@@ -1,0 +1,59 @@
+// The bank and cash accounts through the program as apps/lavrix assembles
+// it: the menu opens the registry (its item disabled while it lives), a
+// group and an account are entered, the finance lists offer the account to
+// the payment screens, and "OK" closes the registry.
+#include "jornada.h"
+
+#include "core/datamodule/modulofinanceiro.h"
+#include "core/serviceregistry.h"
+#include "payables/data/datamfin.h"
+#include "payables/screens/tform_ban.h"
+#include "shell/main/tmain_form.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace lavrix::test {
+namespace {
+
+class BankAccounts : public Journey {};
+
+TEST_P(BankAccounts, TheMenuOpensTheRegistryAndTheAccountReachesTheFinanceLists)
+{
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    runCommand(QStringLiteral("Bancos1"));
+    auto* w = screen<payables::TForm_Ban>();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Bancos"));
+    QAction* item = window->findChild<QAction*>(QStringLiteral("Bancos1"));
+    ASSERT_TRUE(item);
+    EXPECT_FALSE(item->isEnabled()) << "one registry at a time";
+
+    for (const auto& [codigo, nome] : {std::pair{"1.", "Bancos"}, std::pair{"1.01", "Banco do Brasil - conta movimento"}}) {
+        ASSERT_TRUE(click(w, "btnInserir"));
+        type(w, "edtCodigo", codigo);
+        type(w, "edtDescricao", nome);
+        ASSERT_TRUE(click(w, "btnGravar"));
+    }
+    expectNoMessages();
+    EXPECT_EQ(scalar("SELECT Descricao FROM Rirod_Banco WHERE Codigo = '1.01'").toString(),
+              "Banco do Brasil - conta movimento");
+    EXPECT_EQ(scalar("SELECT Operacao FROM Rirod_AUDIT WHERE Arquivo = 'TBancos' AND Par1 = '1.01'").toString(), "Incluir");
+    auto* fin = dynamic_cast<payables::DatamFin*>(core::service<core::ModuloFinanceiro>());
+    ASSERT_TRUE(fin);
+    QStringList contas;
+    for (const payables::ContaBancaria& c : fin->Tbanco()) contas << c.codigo;
+    EXPECT_TRUE(contas.contains("1.01")) << contas.join(",").toStdString();
+
+    ASSERT_TRUE(click(w, "btnOK"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screen<payables::TForm_Ban>(), nullptr);
+    EXPECT_TRUE(item->isEnabled());
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(BankAccounts);
+
+} // namespace
+} // namespace lavrix::test
