@@ -214,6 +214,12 @@ void TForm_Ban::pesquisa()
     mostraLinhaAtual();
 }
 
+void TForm_Ban::insere()
+{
+    CodeRegistryScreen::insere();
+    dadosBanco->edtCodigo->setFocus();
+}
+
 bool TForm_Ban::grava()
 {
     if (!qry->isEditing()) return true;

@@ -29,6 +29,7 @@ public:
     QPushButton* btnGED;
 
     void pesquisa() override;
+    void insere() override;
     bool grava() override;
     void apaga() override;
     void ok() override;
