@@ -141,7 +141,7 @@ TfrmFatMinimoPastas::TfrmFatMinimoPastas(db::Database db, QWidget* parent) : QDi
     grdCPR = new ui_common::Grid(TabFatMinimo);
     grdCPR->setObjectName(s("grdCPR"));
     ui_common::bindGrid(grdCPR, &m_receitas,
-                        {{s("MesAnoFat"), s("Mês/Ano Faturado"), 95},
+                        {{s("MesAnoFat"), s("Mês/Ano Faturado"), 115},
                          {s("TipoDoc"), s("Tipo Doc."), 70},
                          {s("NumDoc"), s("Nº Doc"), 90},
                          {s("Dt_Vencim"), s("Vencimento"), 85},
