@@ -245,6 +245,9 @@ TEST_P(FaturamentoMinimoTest, PanelFiltersAndOneLinePerGoverningContract)
     contrato("KA", "CA1");
     faixa(regra("KA", 0), 1, 12, 80);
     participa(pasta("PA", "KA", "Ativo", "CA1"), "01/2026");
+    contrato("KO", "O'B");
+    faixa(regra("KO", 0), 1, 12, 90);
+    participa(pasta("PO'1", "KO", "Ativo", "O'B"), "01/2026");
 
     PlanilhaFaturamento planilha(db());
     ASSERT_TRUE(planilha.pesquisa(marco()).pronta());
@@ -268,7 +271,11 @@ TEST_P(FaturamentoMinimoTest, PanelFiltersAndOneLinePerGoverningContract)
     pastaC.pasta = "P_";
     CriteriosFatCont contratoC = marco();
     contratoC.contrato = "M2";
+    CriteriosFatCont apostrofo = marco();
+    apostrofo.cliente = "O'B";
+    apostrofo.clienteIgual = true;
     const QList<Caso> casos = {{"client equal to a code with _", igual, {"PS"}},
+                               {"client with an apostrophe", apostrofo, {"PO'1"}},
                                {"client prefix", inicia, {"PA", "PM1", "PM1", "PS"}},
                                {"folder LIKE as typed", pastaC, {"PA", "PS"}},
                                {"one contract", contratoC, {"PM1"}}};
@@ -280,6 +287,10 @@ TEST_P(FaturamentoMinimoTest, PanelFiltersAndOneLinePerGoverningContract)
         pastas.sort();
         EXPECT_EQ(pastas, c.pastas);
     }
+    // Texts holding quotes go in as values.
+    ASSERT_TRUE(planilha.pesquisa(apostrofo).pronta());
+    ASSERT_EQ(planilha.linhas().size(), 1u);
+    EXPECT_EQ(planilha.linhas().front().descricao1, "Faturamento mensal - processo 000PO'1 ativo no mês 03/2026");
 }
 
 TEST_P(FaturamentoMinimoTest, AGeneratedMonthIsNotOfferedNorBilledAgain)
