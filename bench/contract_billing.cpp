@@ -4,8 +4,9 @@
 // sheets (the billing central reads the same database). Built once per
 // engine at full size and once at a tenth of it; each run builds the
 // worksheet of one client's contract with every kind ticked (goal 300 ms),
-// of the whole firm's month without a client (goal 10 s), and the billing
-// central's search of one month over every contract (goal 30 s).
+// of the whole firm's month without a client (goal 10 s), the firm's
+// guaranteed minimum of a month (goal 10 s), and the billing central's
+// search of one month over every contract (goal 30 s).
 #include "billing/rules/pesquisacentralfat.h"
 #include "billing/rules/planilhafaturamento.h"
 #include "platform/db/database.h"
@@ -86,6 +87,22 @@ void preencheFaturamento(db::Database& db, db::Engine engine, int parte)
                                       "SELECT 'K' || (i % %1 + 1), 'C' || (i % %1 + 1), 'A' || (i % 40), %2, '01:00', 0 FROM n")
                            .arg(kContratosFat)
                            .arg(data));
+    // The guaranteed minimum: a rule per contract with two bands, every
+    // folder taking part, one in ten closed and still taking part, and two
+    // months billed of one folder in five.
+    bench::insereSerie(db, 1, kContratosFat,
+                       QStringLiteral("INSERT INTO Rirod_FatMinimo (Numero_Contrato, TipoMinimo, ValorMinimoFat, "
+                                      "PeriodoMinimoFat, Acumulado, Desconto) SELECT 'K' || i, i % 2, 5000, 12, CASE WHEN i % 3 = 0 THEN 1 ELSE 0 END, 10 "
+                                      "FROM n"));
+    db.exec(QStringLiteral("INSERT INTO Rirod_FatMinimo_Valores (Id_FatMinimo, FaixaIni, FaixaFim, Valor) "
+                           "SELECT Id, 1, 12, 500 FROM Rirod_FatMinimo UNION ALL SELECT Id, 13, 24, 300 FROM Rirod_FatMinimo"));
+    db.exec(QStringLiteral("UPDATE Rirod_Pastas SET StatusPrc = 'Encerrado' WHERE id_pasta % 10 = 0"));
+    db.exec(QStringLiteral("INSERT INTO Rirod_FatMinimo_Pastas (Id_Pasta, MesAnoIni, MesesFaturados, ValorFaturado, "
+                           "ParticipaFatMinimo) SELECT id_pasta, '01/2025', id_pasta % 6, 0, 1 FROM Rirod_Pastas"));
+    db.exec(QStringLiteral("INSERT INTO Rirod_FatMinimo_CPR (Cpr_Ident, Id_Pasta, MesAnoFat, Cancelada, FatSaldo, "
+                           "Id_FatMinimo, Valor, ValorOr) SELECT 1, p.id_pasta, m.mes, 0, 0, r.Id, 500, 500 "
+                           "FROM Rirod_Pastas p JOIN Rirod_FatMinimo r ON r.Numero_Contrato = p.Contrato "
+                           "CROSS JOIN (SELECT '01/2026' AS mes UNION ALL SELECT '02/2026') m WHERE p.id_pasta % 5 = 0"));
     t.commit();
     db.exec(QStringLiteral("ANALYZE"));
 }
@@ -133,6 +150,20 @@ void BM_PlanilhaFaturamento(benchmark::State& state, db::Engine engine, bool umC
     }
 }
 
+// The guaranteed minimum of March 2026 over the whole firm.
+void BM_PlanilhaMinimo(benchmark::State& state, db::Engine engine, int parte)
+{
+    db::Database& banco = baseFaturamento(engine, parte);
+    billing::CriteriosFatCont c;
+    c.fatAtivos = c.fatEncerrados = c.fatMinimo = true;
+    c.mesAno = QStringLiteral("03/2026");
+    for (auto _ : state) {
+        billing::PlanilhaFaturamento planilha(banco);
+        planilha.pesquisa(c);
+        benchmark::DoNotOptimize(planilha.linhas().size());
+    }
+}
+
 // The central's search of March 2026 (every contract is due in a month).
 void BM_CentralFaturamento(benchmark::State& state, db::Engine engine, int parte)
 {
@@ -154,7 +185,9 @@ public:
         ConsoleReporter::Finalize();
         for (const auto& [nome, segundos] : tempos) {
             const double meta = nome.rfind("BM_CentralFaturamento", 0) == 0 ? 30.0
-                                : nome.rfind("BM_PlanilhaFirma", 0) == 0   ? 10.0
+                                : nome.rfind("BM_PlanilhaFirma", 0) == 0 ||
+                                          nome.rfind("BM_PlanilhaMinimo", 0) == 0
+                                      ? 10.0
                                                                            : 0.3;
             std::printf("%s: %.1f ms (meta %.0f ms: %s)\n", nome.c_str(), segundos * 1000, meta * 1000,
                         segundos < meta ? "ok" : "ACIMA");
@@ -179,6 +212,9 @@ int main(int argc, char** argv)
                 ->Iterations(5);
             benchmark::RegisterBenchmark(("BM_PlanilhaFirma" + sufixo).c_str(), BM_PlanilhaFaturamento, engine, false,
                                          parte)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1);
+            benchmark::RegisterBenchmark(("BM_PlanilhaMinimo" + sufixo).c_str(), BM_PlanilhaMinimo, engine, parte)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(1);
             benchmark::RegisterBenchmark(("BM_CentralFaturamento" + sufixo).c_str(), BM_CentralFaturamento, engine,

@@ -5,6 +5,7 @@
 #include "billing/screens/registrofatcpr.h"
 #include "billing/screens/previafatura.h"
 #include "billing/screens/registrofaturaficha.h"
+#include "billing/screens/tfrmfatminimopastas.h"
 #include "billing/screens/tfrmrelquillon.h"
 #include "billing/screens/tfrmselecionaunidade.h"
 #include "core/serviceregistry.h"
@@ -15,6 +16,7 @@ void registerBilling()
 {
     registraFaturaFicha();
     registerFatCont();
+    registerFatMinimoPastas();
     registraCentralFaturamento();
     registerFatCpr();
     registerRelQuillon();

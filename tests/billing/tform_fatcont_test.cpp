@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -115,12 +116,58 @@ TEST_P(TelaFatContTest, OneLinePerFolderUnticksTheDisplayOptions)
     EXPECT_TRUE(prompts.texts().first().contains(s("Faturamento >> Faturamento por Projetos.")));
 }
 
-TEST_P(TelaFatContTest, LaterStepsAreNotAvailableYet)
+TEST_P(TelaFatContTest, MinimumModeLocksTheGroupsAndBillsTheMonth)
 {
+    db().exec(s("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C1', 'Alfa', 'Alfa SA', 'Ativo')"));
+    db().exec(s("INSERT INTO Rirod_Contratos (Numero, Cliente, Status) VALUES ('K1', 'C1', 1)"));
+    const int pasta = db().scalar(s("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, Contrato, Setor, Status, "
+                                    "StatusPrc, NumPrc1) VALUES ('P1', 'P1', '1', 'C1', 'K1', 'S1', 'Ativa', 'Ativo', '0001') "
+                                    "RETURNING id_pasta"))
+                          .toInt();
+    const int regra = db().scalar(s("INSERT INTO Rirod_FatMinimo (Numero_Contrato, TipoMinimo) VALUES ('K1', 0) RETURNING Id"))
+                          .toInt();
+    db().exec(s("INSERT INTO Rirod_FatMinimo_Valores (Id_FatMinimo, FaixaIni, FaixaFim, Valor) VALUES (:r, 1, 12, 450)"),
+              {{s("r"), regra}});
+    db().exec(s("INSERT INTO Rirod_FatMinimo_Pastas (Id_Pasta, MesAnoIni, MesesFaturados, ValorFaturado, ParticipaFatMinimo) "
+                "VALUES (:p, '01/2026', 0, 0, 0)"),
+              {{s("p"), pasta}});
     auto* t = abre();
+    const char* travadas[] = {"FatAtivos", "FatEncerrados", "FatNovos", "FatCond", "FatLitis", "chbContaIdentificadora",
+                              "chbNumeroProprio", "chbDescritivo", "ck1processo", "CKPAstas", "cbx_MarcarTodos",
+                              "RadioStatus"};
+    marca(t, "FatNovos");
+    marca(t, "chbContaIdentificadora");
+    find<QCheckBox>(t, s("chkStatusCli"))->setChecked(false);
     marca(t, "cbFatMinimo");
-    EXPECT_EQ(prompts.texts(), QStringList{core::notAvailableMessage()});
-    EXPECT_FALSE(find<QCheckBox>(t, s("cbFatMinimo"))->isChecked());
+    for (const char* nome : travadas) EXPECT_FALSE(isEnabled(t, s(nome))) << nome;
+    for (const char* nome : {"FatAtivos", "FatEncerrados"}) EXPECT_TRUE(find<QCheckBox>(t, s(nome))->isChecked()) << nome;
+    for (const char* nome : {"FatNovos", "chbContaIdentificadora"}) EXPECT_FALSE(find<QCheckBox>(t, s(nome))->isChecked()) << nome;
+    EXPECT_TRUE(find<QCheckBox>(t, s("chkStatusCli"))->isChecked());
+    EXPECT_TRUE(find<QRadioButton>(t, s("rbStatusProcesso"))->isChecked());
+    EXPECT_FALSE(find<QLineEdit>(t, s("MaskEdit1"))->isVisible());
+    EXPECT_TRUE(find<QLineEdit>(t, s("edtMesAno"))->isVisible());
+
+    click(t, s("Button1"));
+    EXPECT_EQ(prompts.texts(), QStringList{s("Não foi informado o mês/ano de faturamento.")});
+    prompts.clear();
+    type(t, s("edtMesAno"), s("032026"));
+    click(t, s("Button1"));
+    EXPECT_TRUE(prompts.records().isEmpty()) << prompts.texts().join(s("|")).toStdString();
+    ASSERT_EQ(t->linhas().size(), 1u);
+    EXPECT_EQ(t->linhas().front().valor, Currency(450));
+    EXPECT_EQ(t->linhas().front().idPasta, pasta);
+    EXPECT_EQ(t->linhas().front().tipoFat, 12);
+    EXPECT_EQ(find<QTableWidget>(t, s("DBGrid1"))->rowCount(), 1);
+
+    // Unticking gives the period back, every box free and unticked, the folder status.
+    marca(t, "cbFatMinimo");
+    EXPECT_FALSE(t->planilha().aberta());
+    for (const char* nome : travadas)
+        if (QLatin1String(nome) != QLatin1String("CKPAstas")) EXPECT_TRUE(isEnabled(t, s(nome))) << nome;
+    for (const char* nome : {"FatAtivos", "FatEncerrados"}) EXPECT_FALSE(find<QCheckBox>(t, s(nome))->isChecked()) << nome;
+    EXPECT_TRUE(find<QRadioButton>(t, s("rbStatusPasta"))->isChecked());
+    EXPECT_TRUE(find<QLineEdit>(t, s("MaskEdit1"))->isVisible());
+    EXPECT_FALSE(find<QLineEdit>(t, s("edtMesAno"))->isVisible());
 }
 
 TEST_P(TelaFatContTest, ExitInCentralModeRefreshesTheCentral)

@@ -1,6 +1,7 @@
 #include "billing/rules/planilhafaturamento.h"
 
 #include "billing/rules/ajustefaturamento.h"
+#include "billing/rules/faturamentominimo.h"
 #include "billing/rules/tiposfaturamento.h"
 #include "core/datamodule/prazoscontratos.h"
 #include "core/money/valormoeda.h"
@@ -77,6 +78,11 @@ ResultadoPesquisa PlanilhaFaturamento::valida(const CriteriosFatCont& c)
     if (!c.fatAtivos && !c.fatEncerrados && !c.fatNovos && !c.fatCond && !c.fatLitis && !c.contaIdentificadora)
         return {S::SemFiltro, s(kPlanilhaSemFiltro)};
     if (c.multiplasMoedas && c.contrato.trimmed().isEmpty()) return {S::ContratoObrigatorio, s(kPlanilhaMoedas)};
+    if (c.fatMinimo) {
+        // The billing month instead of the period.
+        if (const std::optional<QString> m = ValidaMesAnoFatMinimo(c.mesAno)) return {S::MesAnoInvalido, *m};
+        return {};
+    }
     if (!QDate::fromString(c.inicio.trimmed(), s("dd/MM/yyyy")).isValid()) return {S::InicioInvalido, s("Data Início inválida!")};
     if (!QDate::fromString(c.fim.trimmed(), s("dd/MM/yyyy")).isValid()) return {S::FimInvalido, s("Data Fim inválida!")};
     return {};
@@ -86,8 +92,12 @@ ResultadoPesquisa PlanilhaFaturamento::abre(const CriteriosFatCont& c)
 {
     const ResultadoPesquisa r = valida(c);
     if (!r.pronta()) return r;
-    const QDate inicio = QDate::fromString(c.inicio.trimmed(), s("dd/MM/yyyy"));
-    const QDate fim = QDate::fromString(c.fim.trimmed(), s("dd/MM/yyyy"));
+    QDate inicio = QDate::fromString(c.inicio.trimmed(), s("dd/MM/yyyy"));
+    QDate fim = QDate::fromString(c.fim.trimmed(), s("dd/MM/yyyy"));
+    if (c.fatMinimo) {
+        inicio = QDate::fromString(s("01/") + c.mesAno.trimmed(), s("dd/MM/yyyy"));
+        fim = inicio.addMonths(1).addDays(-1);
+    }
     fecha();
     m_criterios = c;
     m_inicio = inicio;
@@ -145,6 +155,13 @@ ResultadoPesquisa PlanilhaFaturamento::pesquisa(const CriteriosFatCont& c)
     ResultadoPesquisa r = abre(c);
     if (!r.pronta()) return r;
     db::Transaction t(m_db);
+    if (c.fatMinimo) {
+        // Its own lines only; no line leaves the worksheet closed.
+        const int linhas = MontaFaturamentoMinimo(m_ctx->tipos);
+        t.commit();
+        if (linhas == 0) fecha();
+        return r;
+    }
     if (c.fatAtivos) aplicaTipo(1);
     if (c.fatEncerrados) aplicaTipo(2);
     if (c.fatNovos) aplicaTipo(3);
@@ -196,6 +213,12 @@ std::vector<LinhaPlanilha> PlanilhaFaturamento::le(const QString& sql) const
             l.uf = q.text(s("uf"));
         }
         if (q.columnIndex(s("NomeCli")) >= 0) l.nomeCli = q.text(s("NomeCli"));
+        if (m_ctx && m_ctx->tipos.minimo) {
+            l.idPasta = q.toInt(s("Id_Pasta"));
+            l.idFatMinimo = q.toInt(s("Id_FatMinimo"));
+            l.fatSaldo = q.toInt(s("FatSaldo")) != 0;
+            l.valorOr = q.money(s("ValorOr"));
+        }
         out.push_back(std::move(l));
     }
     return out;
@@ -217,8 +240,10 @@ std::vector<LinhaPlanilha> PlanilhaFaturamento::linhas() const
     const QString comuns = s("t.Descricao1, t.Descricao2, t.Descricao3, t.Contrato, t.Tipo, t.TipoFat, t.PRConta, "
                              "t.processo, t.movimentacao, t.datamov, t.IdentProcMov");
     db::Database base = m_db;
-    const bool rateio = base.scalar(s("SELECT COALESCE(Gerar_Fat_Com_Rateio, 0) FROM Rirod_Default_ ORDER BY Id LIMIT 1"))
-                            .toInt() != 0;
+    // The guaranteed minimum keeps every line (each is one folder's month).
+    const bool rateio = !ctx.minimo &&
+                        base.scalar(s("SELECT COALESCE(Gerar_Fat_Com_Rateio, 0) FROM Rirod_Default_ ORDER BY Id LIMIT 1"))
+                                .toInt() != 0;
     QString sql;
     if (rateio) {
         sql = s("SELECT t.Cliente, MAX(t.Setor) AS Setor, SUM(t.Valor) AS Valor, MAX(cf.Razao) AS NomeCli, ") + comuns +

@@ -23,6 +23,7 @@ struct ResultadoPesquisa {
         ContratoObrigatorio, // several currencies without a contract
         InicioInvalido,
         FimInvalido,
+        MesAnoInvalido, // guaranteed minimum: the billing month
     };
     Situacao situacao = Situacao::Pronta;
     QString mensagem; // the message the user is shown

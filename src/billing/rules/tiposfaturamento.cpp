@@ -125,8 +125,10 @@ ContextoTipos montaContexto(db::Database db, const CriteriosFatCont& c, const QS
     ctx.tabela = tabela;
     ctx.inicio = inicio;
     ctx.fim = fim;
-    ctx.porPasta = c.umPorProcesso;
-    ctx.detalhe = ctx.porPasta && (c.detalharProcessos || TemAjusteFaturamento(c.perfil, DiferencaFaturamento::DetalheProcessos));
+    ctx.minimo = c.fatMinimo;
+    ctx.porPasta = c.umPorProcesso || ctx.minimo;
+    ctx.detalhe = ctx.minimo || (ctx.porPasta && (c.detalharProcessos ||
+                                                  TemAjusteFaturamento(c.perfil, DiferencaFaturamento::DetalheProcessos)));
     ctx.params = {{s("datai"), inicio},
                   {s("dataf"), fim},
                   {s("txti"), inicio.toString(s("dd/MM/yyyy"))},
@@ -149,6 +151,7 @@ QString colunasPlanilha(const ContextoTipos& ctx)
                      "processo, movimentacao, datamov, IdentProcMov");
     if (ctx.porPasta) cols += s(", Codigo_pasta");
     if (ctx.detalhe) cols += s(", NumPrc1, vara_, comarca, uf");
+    if (ctx.minimo) cols += s(", Id_Pasta, FatSaldo, Id_FatMinimo, ValorOr");
     return cols;
 }
 
@@ -162,6 +165,9 @@ QString criacaoPlanilha(const ContextoTipos& ctx)
                       .arg(ctx.tabela);
     if (ctx.porPasta) sql += s(", Codigo_pasta VARCHAR(50)");
     if (ctx.detalhe) sql += s(", NumPrc1 VARCHAR(50), vara_ VARCHAR(25), comarca VARCHAR(40), uf VARCHAR(3)");
+    if (ctx.minimo)
+        sql += s(", Id_Pasta INTEGER NOT NULL, FatSaldo SMALLINT NOT NULL, Id_FatMinimo INTEGER NOT NULL, "
+                 "ValorOr NUMERIC(19,4) NOT NULL");
     return sql + s(")");
 }
 
@@ -492,6 +498,9 @@ void insereLinhas(ContextoTipos& ctx, const QList<LinhaPlanilha>& linhas)
     if (ctx.porPasta) colunas.append({s("Codigo_pasta"), texto});
     if (ctx.detalhe)
         colunas.append({{s("NumPrc1"), texto}, {s("vara_"), texto}, {s("comarca"), texto}, {s("uf"), texto}});
+    if (ctx.minimo)
+        colunas.append({{s("Id_Pasta"), s("INTEGER")}, {s("FatSaldo"), s("INTEGER")}, {s("Id_FatMinimo"), s("INTEGER")},
+                        {s("ValorOr"), s("NUMERIC")}});
     auto nulo = [](const QString& t) { return t.isNull() ? QVariant() : QVariant(t); };
     db::BulkInsert lote(ctx.db, ctx.tabela, colunas);
     for (const LinhaPlanilha& l : linhas) {
@@ -511,6 +520,9 @@ void insereLinhas(ContextoTipos& ctx, const QList<LinhaPlanilha>& linhas)
                           l.identProcMov ? QVariant(*l.identProcMov) : QVariant()};
         if (ctx.porPasta) v.append(nulo(l.codigoPasta));
         if (ctx.detalhe) v.append({nulo(l.numPrc1), nulo(l.vara), nulo(l.comarca), nulo(l.uf)});
+        if (ctx.minimo)
+            v.append({l.idPasta.value_or(0), l.fatSaldo ? 1 : 0, l.idFatMinimo.value_or(0),
+                      QVariant::fromValue(l.valorOr.value_or(l.valor.value_or(Currency())))});
         lote.add(v);
     }
     lote.finish();

@@ -25,6 +25,7 @@ struct ContextoTipos {
     QDate dataFatMov;   // settings row; invalid when not set
     bool porPasta = false; // worksheet has Codigo_pasta
     bool detalhe = false;  // ... and the process detail columns
+    bool minimo = false;   // guaranteed minimum: both, and the folder, rule, balance and original value
     db::Params params;     // filter values and period, named as the blocks use them
     // Movement and claim values in the contract's currency (the run's rates).
     std::function<Currency(const QString& de, const QString& para, Currency valor)> converte;

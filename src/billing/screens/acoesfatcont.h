@@ -3,7 +3,7 @@
 //  - CentralFaturamento: the billing central that opened the screen in
 //    mode 9 or 10; "Sair" refreshes its grid.
 //  - AcoesFatCont: the steps other work installs (core::installService):
-//    receivables from the selected lines and the guaranteed-minimum search. While none is installed each answers
+//    receivables from the selected lines. While none is installed it answers
 //    that the function is not available.
 #include <QString>
 
@@ -21,7 +21,6 @@ class AcoesFatCont {
 public:
     virtual ~AcoesFatCont() = default;
     virtual void geraContasReceber(QWidget* tela) = 0;
-    virtual void faturamentoMinimo(QWidget* tela) = 0;
 };
 
 } // namespace lavrix::billing

@@ -151,10 +151,8 @@ TForm_FatCont::TForm_FatCont(db::Database db, QWidget* parent)
         fechaPlanilha();
     });
     ui::conecta(m_painel, &PainelFiltrosFatCont::porProcessoClicado, this, [this] { fechaPlanilha(); });
-    ui::conecta(m_painel, &PainelFiltrosFatCont::fatMinimoClicado, this, [this] {
-        m_painel->fatMinimo()->setChecked(false);
-        acaoPosterior(&AcoesFatCont::faturamentoMinimo);
-    });
+    // The guaranteed minimum changes the worksheet's columns: the open one goes.
+    ui::conecta(m_painel, &PainelFiltrosFatCont::fatMinimoClicado, this, [this] { fechaPlanilha(); });
     m_painel->inicio()->setFocus();
     resize(1180, 680);
 }
@@ -230,13 +228,11 @@ CriteriosFatCont TForm_FatCont::criterios() const
 void TForm_FatCont::Button1Click()
 {
     const CriteriosFatCont c = criterios();
-    if (c.fatMinimo) {
-        acaoPosterior(&AcoesFatCont::faturamentoMinimo);
-        return;
-    }
     // The per-folder copy for linking folders to the receivables: its own
     // worksheet, searched with one line per folder; the user's boxes stay.
-    if (core::datamGer().LeParametroLogico(s("VinculaPastasComCPR")) && !c.umPorProcesso) {
+    // The guaranteed minimum's lines are one folder each already.
+    m_copia.reset();
+    if (core::datamGer().LeParametroLogico(s("VinculaPastasComCPR")) && !c.umPorProcesso && !c.fatMinimo) {
         m_copia = std::make_unique<PlanilhaFaturamento>(m_db, s("fatpastas"));
         if (!m_copia->pesquisa(criteriosCopiaPorPasta(c)).pronta()) m_copia.reset();
     }
@@ -253,6 +249,9 @@ void TForm_FatCont::PesquisaFaturamento()
             ui::information(r.mensagem, s("Atenção..."));
         } else if (r.situacao == S::ContratoObrigatorio) {
             ui::error(r.mensagem);
+        } else if (r.situacao == S::MesAnoInvalido) {
+            ui::error(r.mensagem, s("Atenção..."));
+            m_painel->mesAno()->setFocus();
         } else {
             ui::error(r.mensagem, s("Atenção..."));
             (r.situacao == S::InicioInvalido ? m_painel->inicio() : m_painel->fim())->setFocus();
@@ -261,6 +260,8 @@ void TForm_FatCont::PesquisaFaturamento()
     }
     fechaPlanilha();
     m_planilha->pesquisa(c);
+    // The guaranteed minimum leaves the worksheet closed when no folder qualifies.
+    if (!m_planilha->aberta()) return;
     mostraPlanilha();
     if (TemAjusteFaturamento(m_perfil, DiferencaFaturamento::VencimentoPeloDiaFat)) prefillVencimento(c);
 }
@@ -459,15 +460,6 @@ void TForm_FatCont::marcarTodosClick()
     DBGrid1->selectAll();
     if (DBGrid1->rowCount() > 0) DBGrid1->scrollToTop();
     atualizaContadores();
-}
-
-void TForm_FatCont::acaoPosterior(void (AcoesFatCont::*acao)(QWidget*))
-{
-    if (AcoesFatCont* a = core::service<AcoesFatCont>()) {
-        (a->*acao)(this);
-        return;
-    }
-    ui::information(core::notAvailableMessage());
 }
 
 void TForm_FatCont::prefillVencimento(const CriteriosFatCont& c)

@@ -74,7 +74,6 @@ private:
     void exportaExcelClick();
     void imprimeListagemClick();
     void imprimeHonorarioClick();
-    void acaoPosterior(void (AcoesFatCont::*acao)(QWidget*));
     void prefillVencimento(const CriteriosFatCont& c);
     CriteriosFatCont criterios() const;
 

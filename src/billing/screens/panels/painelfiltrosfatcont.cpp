@@ -67,9 +67,11 @@ PainelFiltrosFatCont::PainelFiltrosFatCont(QWidget* parent)
     MaskEdit2 = filtroData("MaskEdit2");
     edtMesAno = filtroNomeado(new QLineEdit, "edtMesAno");
     edtMesAno->setInputMask(s("99/9999;_"));
-    periodo->addRow(s("Início"), MaskEdit1);
-    periodo->addRow(s("Fim"), MaskEdit2);
-    auto* rotuloMesAno = new QLabel(s("Mês/Ano"));
+    lblInicio = filtroNomeado(new QLabel(s("Início")), "lblInicio");
+    lblFim = filtroNomeado(new QLabel(s("Fim")), "lblFim");
+    periodo->addRow(lblInicio, MaskEdit1);
+    periodo->addRow(lblFim, MaskEdit2);
+    rotuloMesAno = filtroNomeado(new QLabel(s("Mês/Ano")), "lblMesAno");
     periodo->addRow(rotuloMesAno, edtMesAno);
     rotuloMesAno->hide();
     edtMesAno->hide();
@@ -116,7 +118,7 @@ PainelFiltrosFatCont::PainelFiltrosFatCont(QWidget* parent)
     filtros->addRow(s("Número do contrato"), filtroComSeletor(EdtContrato, btnContrato, "btnContrato"));
     v->addLayout(filtros);
 
-    auto* RadioStatus = filtroNomeado(new QGroupBox(s("Usar Status :")), "RadioStatus");
+    RadioStatus = filtroNomeado(new QGroupBox(s("Usar Status :")), "RadioStatus");
     auto* hs = new QHBoxLayout(RadioStatus);
     rbStatusPasta = filtroNomeado(new QRadioButton(s("Pasta")), "rbStatusPasta");
     rbStatusProcesso = filtroNomeado(new QRadioButton(s("Processo")), "rbStatusProcesso");
@@ -171,7 +173,40 @@ PainelFiltrosFatCont::PainelFiltrosFatCont(QWidget* parent)
     ui::conecta(chbContaIdentificadora, &QCheckBox::clicked, this, [this] { emit contaIdentificadoraClicada(); });
     ui::conecta(cbx_MarcarTodos, &QCheckBox::clicked, this, [this](bool on) { marcarTodosClick(on); });
     ui::conecta(btnAjudaDetalhar, &QToolButton::clicked, this, [this] { ajudaDetalharClick(); });
-    ui::conecta(cbFatMinimo, &QCheckBox::clicked, this, [this] { emit fatMinimoClicado(); });
+    ui::conecta(cbFatMinimo, &QCheckBox::clicked, this, [this] {
+        fatMinimoClick();
+        emit fatMinimoClicado();
+    });
+}
+
+// The guaranteed-minimum mode: the month instead of the period, the active
+// and closed groups fixed, every other group and display option off and
+// locked, active clients only, the process status.
+void PainelFiltrosFatCont::fatMinimoClick()
+{
+    const bool minimo = cbFatMinimo->isChecked();
+    cbx_MarcarTodos->setChecked(false);
+    cbx_MarcarTodos->setText(s("Marcar todos"));
+    for (QWidget* w : std::initializer_list<QWidget*>{lblInicio, MaskEdit1, lblFim, MaskEdit2}) w->setVisible(!minimo);
+    rotuloMesAno->setVisible(minimo);
+    edtMesAno->setVisible(minimo);
+    FatAtivos->setChecked(minimo);
+    FatEncerrados->setChecked(minimo);
+    for (QCheckBox* c : {FatNovos, FatCond, FatLitis, chbContaIdentificadora, chbNumeroProprio, chbDescritivo, ck1processo, CKPAstas})
+        c->setChecked(false);
+    for (QCheckBox* c : {FatAtivos, FatEncerrados, FatNovos, FatCond, FatLitis, chbContaIdentificadora, chbNumeroProprio,
+                         chbDescritivo, ck1processo, cbx_MarcarTodos})
+        c->setEnabled(!minimo);
+    // "Substituir Processo por pastas" follows its group, "Detalhar processos" its box.
+    CKPAstas->setEnabled(false);
+    chkDetalharProcessos->setChecked(false);
+    chkDetalharProcessos->setEnabled(false);
+    btnAjudaDetalhar->hide();
+    chkStatusCli->setChecked(true);
+    chkStatusCli->setEnabled(true);
+    (minimo ? rbStatusProcesso : rbStatusPasta)->setChecked(true);
+    RadioStatus->setEnabled(!minimo);
+    (minimo ? edtMesAno : MaskEdit1)->setFocus();
 }
 
 void PainelFiltrosFatCont::porProcessoClick()

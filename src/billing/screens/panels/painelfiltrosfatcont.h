@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -34,6 +35,7 @@ public:
     QCheckBox* descritivo() const { return chbDescritivo; }
     QCheckBox* numeroProprio() const { return chbNumeroProprio; }
     QCheckBox* fatMinimo() const { return cbFatMinimo; }
+    QLineEdit* mesAno() const { return edtMesAno; }
 
     // The billing central's step: client, contract and period, every
     // project group and the billing by conditions ticked.
@@ -49,12 +51,17 @@ signals:
 
 private:
     void porProcessoClick();
+    void fatMinimoClick();
     void marcarTodosClick(bool marcado);
     void ajudaDetalharClick();
 
     QLineEdit* MaskEdit1 = nullptr;
     QLineEdit* MaskEdit2 = nullptr;
     QLineEdit* edtMesAno = nullptr;
+    QLabel* lblInicio = nullptr;
+    QLabel* lblFim = nullptr;
+    QLabel* rotuloMesAno = nullptr;
+    QGroupBox* RadioStatus = nullptr;
     QCheckBox* FatAtivos = nullptr;
     QCheckBox* FatNovos = nullptr;
     QCheckBox* FatEncerrados = nullptr;
