@@ -2,8 +2,16 @@
 
 #include "payables/data/datamfin.h"
 #include "payables/data/gravacaocpr.h"
+#include "payables/data/rateioscusteio.h"
+#include "payables/screens/tfrmrateiocusteio.h"
 
 #include "core/datamodule/modulofinanceiro.h"
+#include "core/money/comissoes.h"
+#include "core/session.h"
+#include "platform/ui/prompt.h"
+#include "ui_common/screenregistry.h"
+
+#include <QApplication>
 #include "core/serviceregistry.h"
 #include "core/services/rateiopadrao.h"
 
@@ -19,12 +27,61 @@ public:
     void RateiaBaixa(db::Database& db, int bIdent) override { RateiaBaixaPadrao(db, bIdent); }
 };
 
+// The apportionment dialogs F_Inicia_Rateio opens: the multiple
+// apportionment; the apportionment by value is not built yet.
+class DialogosRateioCPR : public core::DialogosRateio {
+public:
+    bool inicia(core::DialogoRateio dialogo, const core::PedidoRateio& pedido) override
+    {
+        if (dialogo != core::DialogoRateio::RateioCusteio) {
+            ui::information(core::notAvailableMessage());
+            return false;
+        }
+        // A prepared, unshown screen does nothing here: the routines it
+        // would offer are services (payables/rules/rotinasrateio.h).
+        if (!pedido.exibe) return false;
+        TfrmRateioCusteio tela(QApplication::activeWindow());
+        tela.Inicia(pedido);
+        return tela.resultado();
+    }
+};
+
+// The request for an origin read from its row ("Inicia(modo,id)").
+core::PedidoRateio pedidoDaOrigem(int modo, int id)
+{
+    core::PedidoRateio p;
+    const std::optional<OrigemRateio> o = LeOrigemRateio(core::database(), modo, id);
+    if (!o) return p;
+    p.modo = modo;
+    p.origem = id;
+    p.cliente = o->cliente;
+    p.tipo = o->tipo;
+    p.valorBruto = o->bruto;
+    p.moeda = o->moeda;
+    p.setorPadrao = o->setorPadrao;
+    p.textoConta = o->textoConta;
+    p.valorLiquido = o->liquido;
+    p.rateado = o->rateadoAoAbrir ? 1 : 0;
+    return p;
+}
+
 } // namespace
 
 void registerPayables()
 {
     core::installService<core::ModuloFinanceiro>(std::make_shared<DatamFin>());
     core::installService<core::RateioPadrao>(std::make_shared<RateioPadraoCPR>());
+    core::installService<core::DialogosRateio>(std::make_shared<DialogosRateioCPR>());
+    // By name, for screens that hold only the origin: "Inicia(modo,id)".
+    ui_common::registerScreen(QStringLiteral("TfrmRateioCusteio"), [](QWidget* pai, const ui_common::ScreenRequest& r) -> QWidget* {
+        const QStringList partes = r.argument().split(QLatin1Char(','));
+        if (partes.size() != 2) return new TfrmRateioCusteio(pai);
+        const core::PedidoRateio p = pedidoDaOrigem(partes[0].trimmed().toInt(), partes[1].trimmed().toInt());
+        if (p.origem == 0) return nullptr;
+        auto* tela = new TfrmRateioCusteio(pai);
+        tela->Prepara(p);
+        return tela;
+    });
 }
 
 } // namespace lavrix::payables
