@@ -329,19 +329,19 @@ void ApagaLinhasOrigem(db::Database& db, int modo, int origem)
 QList<int> ComissoesDaCPR(db::Database& db, int cprIdent)
 {
     QList<int> ids;
-    db::Query q = db.select(s("SELECT Cpr_ident FROM Rirod_ContaPR WHERE Tipodoc = 'COM' AND Origem_Cpr = :c "
+    db::Query q = db.select(s("SELECT Cpr_ident AS Id FROM Rirod_ContaPR WHERE Tipodoc = 'COM' AND Origem_Cpr = :c "
                               "ORDER BY Cpr_ident"),
                             {{s("c"), cprIdent}});
-    while (q.next()) ids << q.toInt(0);
+    while (q.next()) ids << q.toInt(s("Id"));
     return ids;
 }
 
 QList<int> BaixasDaCPR(db::Database& db, int cprIdent)
 {
     QList<int> ids;
-    db::Query q = db.select(s("SELECT B_Ident FROM Rirod_ContPrBx WHERE Ident_Cpr = :c ORDER BY B_Ident"),
+    db::Query q = db.select(s("SELECT B_Ident AS Id FROM Rirod_ContPrBx WHERE Ident_Cpr = :c ORDER BY B_Ident"),
                             {{s("c"), cprIdent}});
-    while (q.next()) ids << q.toInt(0);
+    while (q.next()) ids << q.toInt(s("Id"));
     return ids;
 }
 

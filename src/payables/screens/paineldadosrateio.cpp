@@ -98,6 +98,7 @@ PainelDadosRateio::PainelDadosRateio(QWidget* parent) : QGroupBox(parent)
     }
     btnApagarTipoCusteio = botaoDadosRateio(rgTipoUnidadeCusteio, "btnApagarTipoCusteio", s("X"));
     h->addWidget(btnApagarTipoCusteio);
+    h->addStretch(1);
     g->addWidget(rgTipoUnidadeCusteio, linha++, 0, 1, 5);
 
     rotulo(s("Unidade de Custeio"));

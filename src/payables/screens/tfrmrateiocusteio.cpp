@@ -14,7 +14,6 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/comunicaerro.h"
-#include "ui_common/decoracao.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/gridexport.h"
 #include "ui_common/grids/gridlayout.h"
@@ -22,6 +21,7 @@
 #include "ui_common/regrastela.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -82,11 +82,8 @@ TfrmRateioCusteio::TfrmRateioCusteio(QWidget* parent) : QDialog(parent)
     montaGrade();
     v->addWidget(cxGridRateios, 1);
 
-    ui_common::conectaSaida(gbDadosRateio->edtValor_R, this, [this] { saiLiquido(); }, ui_common::FormatoNaSaida::Nenhum);
-    ui_common::conectaSaida(gbDadosRateio->edtPercentual, this, [this] { saiPercentual(); },
-                            ui_common::FormatoNaSaida::Nenhum);
-    ui_common::conectaSaida(gbDadosRateio->edtValorBruto, this, [this] { saiBruto(); }, ui_common::FormatoNaSaida::Nenhum);
-    gbDadosRateio->edtPercentual->installEventFilter(this);
+    for (QLineEdit* e : {gbDadosRateio->edtValor_R, gbDadosRateio->edtPercentual, gbDadosRateio->edtValorBruto})
+        e->installEventFilter(this);
     connect(gbDadosRateio, &PainelDadosRateio::setorDigitado, this, [this] {
         if (m_estado != Estado::Browse) m_rateios.defineSetor(m_idEditado, gbDadosRateio->edtSetor->text().trimmed());
     });
@@ -544,9 +541,17 @@ void TfrmRateioCusteio::reject()
 
 bool TfrmRateioCusteio::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == gbDadosRateio->edtPercentual && event->type() == QEvent::FocusIn)
-        m_textoEntradaPercentual = gbDadosRateio->edtPercentual->text();
-    return QDialog::eventFilter(watched, event);
+    PainelDadosRateio* d = gbDadosRateio;
+    if (watched == d->edtPercentual && event->type() == QEvent::FocusIn) m_textoEntradaPercentual = d->edtPercentual->text();
+    if (event->type() != QEvent::FocusOut) return QDialog::eventFilter(watched, event);
+    // Leaving one of the three amounts: the other two follow. Losing the
+    // window's focus or a popup is not leaving.
+    const Qt::FocusReason motivo = static_cast<QFocusEvent*>(event)->reason();
+    if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason) return false;
+    if (watched == d->edtValor_R) ui::executa(this, [this] { saiLiquido(); });
+    else if (watched == d->edtPercentual) ui::executa(this, [this] { saiPercentual(); });
+    else if (watched == d->edtValorBruto) ui::executa(this, [this] { saiBruto(); });
+    return false;
 }
 
 void TfrmRateioCusteio::aplicaValores(const std::optional<ValoresLinha>& valores)
