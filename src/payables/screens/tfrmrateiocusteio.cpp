@@ -102,7 +102,7 @@ TfrmRateioCusteio::TfrmRateioCusteio(QWidget* parent) : QDialog(parent)
     });
     ui_common::AplicaRegrasTela(this);
     ajustaEstado(Estado::Browse);
-    resize(1000, 640);
+    resize(1120, 660);
 }
 
 TfrmRateioCusteio::~TfrmRateioCusteio() = default;
@@ -194,19 +194,19 @@ void TfrmRateioCusteio::montaGrade()
     cxGridRateios = new ui_common::Grid(this);
     cxGridRateios->setObjectName(s("cxGridRateios"));
     ui_common::bindGrid(cxGridRateios, m_grade,
-                        {{s("Setor"), s("Cód Setor"), 70},
-                         {s("DescSetor"), s("Setor"), 150},
-                         {s("Unidade"), s("Cód Unidade"), 70},
-                         {s("DescUnidade"), s("Unidade"), 130},
-                         {s("TipoLan"), s("Cód Tipo Lançto"), 80},
-                         {s("DescTipoLan"), s("Tipo de Lançamento"), 130},
-                         {s("TipoCusteio"), s("Cód Tipo Und. Custeio"), 70},
-                         {s("DescTipoCusteio"), s("Tipo Unidade de Custeio"), 120},
-                         {s("CodCusteio"), s("Cód. Unidade Custeio"), 90},
-                         {s("DescCusteio"), s("Unidade de Custeio"), 150},
-                         {s("Valor_R"), s("Valor Líquido do Rateio"), 110},
-                         {s("ValorBruto"), s("Valor Bruto do Rateio"), 110},
-                         {s("Percentual"), s("Percentual do Rateio"), 90}});
+                        {{s("Setor"), s("Cód Setor"), 50},
+                         {s("DescSetor"), s("Setor"), 100},
+                         {s("Unidade"), s("Cód Unidade"), 50},
+                         {s("DescUnidade"), s("Unidade"), 100},
+                         {s("TipoLan"), s("Cód Tipo Lançto"), 55},
+                         {s("DescTipoLan"), s("Tipo de Lançamento"), 100},
+                         {s("TipoCusteio"), s("Cód Tipo Und. Custeio"), 50},
+                         {s("DescTipoCusteio"), s("Tipo Unidade de Custeio"), 105},
+                         {s("CodCusteio"), s("Cód. Unidade Custeio"), 65},
+                         {s("DescCusteio"), s("Unidade de Custeio"), 110},
+                         {s("Valor_R"), s("Valor Líquido do Rateio"), 95},
+                         {s("ValorBruto"), s("Valor Bruto do Rateio"), 95},
+                         {s("Percentual"), s("Percentual do Rateio"), 80}});
     cxGridRateios->setFooterVisible(true);
     for (const char* campo : {"Valor_R", "ValorBruto", "Percentual"})
         cxGridRateios->updateColumn(cxGridRateios->columnByField(s(campo)), [](ui_common::GridColumn& c) {
