@@ -9,12 +9,11 @@
 #include "core/money/comissoes.h"
 #include "core/session.h"
 #include "platform/ui/prompt.h"
+#include "core/serviceregistry.h"
+#include "core/services/rateiopadrao.h"
 #include "ui_common/screenregistry.h"
 
 #include <QApplication>
-#include "core/serviceregistry.h"
-#include "core/services/rateiopadrao.h"
-
 #include <memory>
 
 namespace lavrix::payables {
@@ -46,25 +45,6 @@ public:
     }
 };
 
-// The request for an origin read from its row ("Inicia(modo,id)").
-core::PedidoRateio pedidoDaOrigem(int modo, int id)
-{
-    core::PedidoRateio p;
-    const std::optional<OrigemRateio> o = LeOrigemRateio(core::database(), modo, id);
-    if (!o) return p;
-    p.modo = modo;
-    p.origem = id;
-    p.cliente = o->cliente;
-    p.tipo = o->tipo;
-    p.valorBruto = o->bruto;
-    p.moeda = o->moeda;
-    p.setorPadrao = o->setorPadrao;
-    p.textoConta = o->textoConta;
-    p.valorLiquido = o->liquido;
-    p.rateado = o->rateadoAoAbrir ? 1 : 0;
-    return p;
-}
-
 } // namespace
 
 void registerPayables()
@@ -72,14 +52,16 @@ void registerPayables()
     core::installService<core::ModuloFinanceiro>(std::make_shared<DatamFin>());
     core::installService<core::RateioPadrao>(std::make_shared<RateioPadraoCPR>());
     core::installService<core::DialogosRateio>(std::make_shared<DialogosRateioCPR>());
-    // By name, for screens that hold only the origin: "Inicia(modo,id)".
+    // By name, for screens that hold only the origin: "Inicia(modo,id)"
+    // (modo 0 a record, 1 a payment); nothing opens without one.
     ui_common::registerScreen(QStringLiteral("TfrmRateioCusteio"), [](QWidget* pai, const ui_common::ScreenRequest& r) -> QWidget* {
         const QStringList partes = r.argument().split(QLatin1Char(','));
-        if (partes.size() != 2) return new TfrmRateioCusteio(pai);
-        const core::PedidoRateio p = pedidoDaOrigem(partes[0].trimmed().toInt(), partes[1].trimmed().toInt());
-        if (p.origem == 0) return nullptr;
+        if (partes.size() != 2) return nullptr;
+        const std::optional<core::PedidoRateio> p =
+            PedidoDaOrigem(core::database(), partes[0].trimmed().toInt(), partes[1].trimmed().toInt());
+        if (!p) return nullptr;
         auto* tela = new TfrmRateioCusteio(pai);
-        tela->Prepara(p);
+        tela->Prepara(*p);
         return tela;
     });
 }

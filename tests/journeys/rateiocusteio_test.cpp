@@ -32,21 +32,7 @@ protected:
         QFocusEvent ev(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(find<QLineEdit>(w, QString::fromLatin1(edit)), &ev);
     }
-    core::PedidoRateio pedido(int cpr)
-    {
-        const payables::OrigemRateio o = *payables::LeOrigemRateio(db(), 0, cpr);
-        core::PedidoRateio p;
-        p.origem = cpr;
-        p.cliente = o.cliente;
-        p.tipo = o.tipo;
-        p.valorBruto = o.bruto;
-        p.moeda = o.moeda;
-        p.setorPadrao = o.setorPadrao;
-        p.textoConta = o.textoConta;
-        p.valorLiquido = o.liquido;
-        p.rateado = o.rateadoAoAbrir ? 1 : 0;
-        return p;
-    }
+    core::PedidoRateio pedido(int cpr) { return *payables::PedidoDaOrigem(db(), 0, cpr); }
 };
 
 TEST_P(MultipleApportionment, APaidExpensesPayableIsSplitOverTwoSectors)

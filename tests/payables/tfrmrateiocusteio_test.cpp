@@ -63,20 +63,8 @@ protected:
     }
     TfrmRateioCusteio* abre(int modo, int id)
     {
-        const OrigemRateio o = *LeOrigemRateio(db(), modo, id);
-        core::PedidoRateio p;
-        p.modo = modo;
-        p.origem = id;
-        p.cliente = o.cliente;
-        p.tipo = o.tipo;
-        p.valorBruto = o.bruto;
-        p.moeda = o.moeda;
-        p.setorPadrao = o.setorPadrao;
-        p.textoConta = o.textoConta;
-        p.valorLiquido = o.liquido;
-        p.rateado = o.rateadoAoAbrir ? 1 : 0;
         auto* w = new TfrmRateioCusteio;
-        w->Prepara(p);
+        w->Prepara(*PedidoDaOrigem(db(), modo, id));
         return show(w);
     }
     // Leaving an edit as the Tab key does.

@@ -164,6 +164,24 @@ std::optional<OrigemRateio> LeOrigemRateio(db::Database& db, int modo, int id)
     return o;
 }
 
+std::optional<core::PedidoRateio> PedidoDaOrigem(db::Database& db, int modo, int id)
+{
+    const std::optional<OrigemRateio> o = LeOrigemRateio(db, modo, id);
+    if (!o) return std::nullopt;
+    core::PedidoRateio p;
+    p.modo = modo;
+    p.origem = id;
+    p.cliente = o->cliente;
+    p.tipo = o->tipo;
+    p.valorBruto = o->bruto;
+    p.moeda = o->moeda;
+    p.setorPadrao = o->setorPadrao;
+    p.textoConta = o->textoConta;
+    p.valorLiquido = o->liquido;
+    p.rateado = o->rateadoAoAbrir ? 1 : 0;
+    return p;
+}
+
 void DefineIdentRate(db::Database& db, int modo, int origem, int valor)
 {
     db.exec(modo == 1 ? s("UPDATE Rirod_ContPrBx SET Ident_Rate = :v WHERE B_Ident = :k")

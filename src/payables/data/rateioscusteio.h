@@ -6,6 +6,7 @@
 // a receivable's lines held, the copy of a record's lines to its payments
 // and commissions, and the rescaling of stored lines. Every value is bound;
 // the callers hold the transaction.
+#include "core/money/comissoes.h"
 #include "payables/rules/rateiocusteio.h"
 #include "platform/db/database.h"
 
@@ -38,6 +39,8 @@ int GravaLinhaRateio(db::Database& db, int modo, int origem, const LinhaRateioCu
 // What the origin is, read from its row (record or payment).
 std::optional<OrigemRateio> LeOrigemRateio(db::Database& db, int modo, int id);
 void DefineIdentRate(db::Database& db, int modo, int origem, int valor);
+// The request that opens the apportionment of an origin, from its row.
+std::optional<core::PedidoRateio> PedidoDaOrigem(db::Database& db, int modo, int id);
 
 // --- lists of the screen ---
 struct ItemLista {
