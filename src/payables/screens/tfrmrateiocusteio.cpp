@@ -22,6 +22,7 @@
 
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -255,6 +256,7 @@ void TfrmRateioCusteio::Prepara(const core::PedidoRateio& p)
     cxGridRateios->setFooterVisible(true);
     cxGridRateios->setMultiSelect(true);
     ui_common::RestauraLayoutGrid(this, cxGridRateios);
+    ui_common::AplicaRegrasTela(this);
     ui_common::DesabilitaMinimizar(this);
 }
 
@@ -537,6 +539,17 @@ void TfrmRateioCusteio::closeEvent(QCloseEvent* event)
 void TfrmRateioCusteio::reject()
 {
     close();
+}
+
+void TfrmRateioCusteio::keyPressEvent(QKeyEvent* event)
+{
+    // Enter moves to the next control; a focused button still takes it.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !qobject_cast<QAbstractButton*>(focusWidget())) {
+        focusNextChild();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 bool TfrmRateioCusteio::eventFilter(QObject* watched, QEvent* event)
