@@ -218,6 +218,32 @@ TEST_P(TelaRateioCusteio, AFormulaFillsTheLinesAndClosingCopiesThemToThePayments
     EXPECT_EQ(identRate("Rirod_ContPrBx", "B_Ident", b), 1);
 }
 
+TEST_P(TelaRateioCusteio, ABilledExpenseBlocksTheEditAndANewSectorKeepsTheLinesShare)
+{
+    const int r = registro("100");
+    linhas(0, r, {{"S1", "100"}});
+    const int linha = scalar("SELECT Ident_Rat FROM Rirod_Rateio_CPR_Setor").toInt();
+    db().exec("INSERT INTO Rirod_Debite (Numero, Cliente, Advogado, Data, DebPago, Status, Valor_Adv, ValorT) "
+              "VALUES (70, 'C1', 'ANA', :d, 'N', 1, 10, 10)",
+              {{"d", QDate(2026, 3, 1).startOfDay()}});
+    db().exec("INSERT INTO Rirod_Debite_Assoc (Cod_Debite, Cpr_Ident, Ident_Rat_Cpr) VALUES (70, :c, :l)",
+              {{"c", r}, {"l", linha}});
+    auto* w = abre(0, r);
+    ASSERT_TRUE(click(w, "btnEditar"));
+    EXPECT_EQ(prompts.lastText(),
+              QStringLiteral("Esse rateio possui um debite já faturado, portanto, não poderá ser alterado."));
+    EXPECT_TRUE(isEnabled(w, "btnOK"));
+
+    db().exec("UPDATE Rirod_Debite SET Status = 0");
+    ASSERT_TRUE(click(w, "btnEditar"));
+    type(w, "edtSetor", "S2");
+    press(w, "edtSetor", Qt::Key_Tab);
+    ASSERT_TRUE(click(w, "btnGravar"));
+    EXPECT_EQ(scalar("SELECT Setor FROM Rirod_Rateio_CPR_Setor").toString(), QStringLiteral("S2"));
+    EXPECT_TRUE(w->totais().completo());
+    EXPECT_EQ(w->lblRateadoBruto->text(), QStringLiteral("R$ 100,00"));
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(TelaRateioCusteio);
 
 } // namespace

@@ -63,14 +63,14 @@ void TRateios::grava(int id, const QString& setor, const ValoresLinha& valores)
     m_entradas << EntradaRateio{id, setor, valores};
 }
 
-void TRateios::defineSetor(int id, const QString& setor)
+void TRateios::defineSetor(int id, const QString& setor, const ValoresLinha& atuais)
 {
     for (EntradaRateio& e : m_entradas)
         if (e.id == id) {
             e.setor = setor;
             return;
         }
-    m_entradas << EntradaRateio{id, setor, {}};
+    m_entradas << EntradaRateio{id, setor, atuais};
 }
 
 void TRateios::renumera(int de, int para)

@@ -65,7 +65,9 @@ class TRateios {
 public:
     const EntradaRateio* busca(int id) const;
     void grava(int id, const QString& setor, const ValoresLinha& valores);
-    void defineSetor(int id, const QString& setor);
+    // A typed sector: recorded in the line's entry, created with the line's
+    // current amounts when it has none.
+    void defineSetor(int id, const QString& setor, const ValoresLinha& atuais);
     // The entry kept for a new line (id 0) takes the id the insert gave.
     void renumera(int de, int para);
     void remove(int id);

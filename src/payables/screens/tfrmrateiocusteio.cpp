@@ -86,7 +86,8 @@ TfrmRateioCusteio::TfrmRateioCusteio(QWidget* parent) : QDialog(parent)
     for (QLineEdit* e : {gbDadosRateio->edtValor_R, gbDadosRateio->edtPercentual, gbDadosRateio->edtValorBruto})
         e->installEventFilter(this);
     connect(gbDadosRateio, &PainelDadosRateio::setorDigitado, this, [this] {
-        if (m_estado != Estado::Browse) m_rateios.defineSetor(m_idEditado, gbDadosRateio->edtSetor->text().trimmed());
+        if (m_estado != Estado::Browse)
+            m_rateios.defineSetor(m_idEditado, gbDadosRateio->edtSetor->text().trimmed(), m_valores);
     });
 
     auto* salvar = new QShortcut(QKeySequence(s("Ctrl+S")), this);
@@ -331,6 +332,9 @@ bool TfrmRateioCusteio::confirmaBaixa(const char* fim)
 
 void TfrmRateioCusteio::inserirClick()
 {
+    // A new line starts without typed figures (one kept from an earlier
+    // new line would make its typed amounts count as unchanged).
+    m_rateios.remove(0);
     m_idEditado = 0;
     m_setorGravado.clear();
     m_valores = {};
