@@ -1,6 +1,7 @@
 // The "Rateios" screen headless on both engines: the closing questions and
 // refusals, the payment warning asked once, a formula filling the lines,
 // typed amounts following each other and the copy to the record's payments.
+#include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "payables/data/gravacaocpr.h"
 #include "payables/data/rateioscusteio.h"
@@ -242,6 +243,25 @@ TEST_P(TelaRateioCusteio, ABilledExpenseBlocksTheEditAndANewSectorKeepsTheLinesS
     EXPECT_EQ(scalar("SELECT Setor FROM Rirod_Rateio_CPR_Setor").toString(), QStringLiteral("S2"));
     EXPECT_TRUE(w->totais().completo());
     EXPECT_EQ(w->lblRateadoBruto->text(), QStringLiteral("R$ 100,00"));
+}
+
+TEST_P(TelaRateioCusteio, AGeneralApportionmentTakesItsLinesFromFormulasUnlessFreeTypingIsAllowed)
+{
+    const int r = registro("100");
+    for (bool livre : {false, true}) {
+        if (livre) {
+            db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('LivreDigitRateioGeral', 'V')");
+            core::datamGer().AtualizarParametros();
+        }
+        core::PedidoRateio p = *PedidoDaOrigem(db(), 0, r);
+        p.geral = true;
+        auto* w = new TfrmRateioCusteio;
+        w->Prepara(p);
+        show(w);
+        EXPECT_EQ(w->btnInserir->isVisible(), livre);
+        EXPECT_TRUE(w->btnInserirFormula->isEnabled());
+        w->close();
+    }
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaRateioCusteio);
