@@ -127,8 +127,22 @@ TEST_P(RotinasRateioTest, ABilledExpenseRefusesASilentDeleteAndDeletesNothing)
     // Refusing the time-sheet question also deletes nothing.
     db().exec("UPDATE Rirod_Debite SET Status = 0");
     prompts.answer(ui::Answer::No);
-    EXPECT_EQ(ApagaTodosRateios(db(), origem(0, registro), false), ResultadoApagaTodos::Desistiu);
+    EXPECT_EQ(ApagaTodosRateios(db(), 0, registro, false), ResultadoApagaTodos::Desistiu);
     EXPECT_EQ(valores("Rirod_Rateio_CPR_Setor", registro), "S1 333.3300 | S2 666.6700");
+}
+
+TEST_P(RotinasRateioTest, AFailedDeleteTellsTheUserAndUndoesTheRoutine)
+{
+    debite(64, linhaS1, 0);
+    // A row elsewhere still points to a line: its delete fails.
+    db().exec("CREATE TABLE Teste_Trava_Rateio (Linha INTEGER REFERENCES Rirod_Rateio_CPR_Setor (Ident_Rat))");
+    db().exec("INSERT INTO Teste_Trava_Rateio (Linha) VALUES (:l)", {{"l", linhaS2}});
+    prompts.answer(ui::Answer::Yes);
+    EXPECT_EQ(ApagaTodosRateios(db(), origem(0, registro), false), ResultadoApagaTodos::Erro);
+    EXPECT_EQ(prompts.lastText(), QString::fromUtf8(MsgErroApagar));
+    EXPECT_EQ(valores("Rirod_Rateio_CPR_Setor", registro), "S1 333.3300 | S2 666.6700");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Debite WHERE Numero = 64").toInt(), 1);
+    EXPECT_EQ(auditoria("TRatCPR", "DelAllDeb"), 0);
 }
 
 TEST_P(RotinasRateioTest, OneDeletedLineFreesOnlyItsSectorsTimeSheets)

@@ -68,6 +68,12 @@ ResultadoApagaTodos ApagaTodosRateios(db::Database& db, const OrigemRateio& orig
     return ResultadoApagaTodos::Apagado;
 }
 
+ResultadoApagaTodos ApagaTodosRateios(db::Database& db, int modo, int id, bool pergunta)
+{
+    const std::optional<OrigemRateio> origem = LeOrigemRateio(db, modo, id);
+    return origem ? ApagaTodosRateios(db, *origem, pergunta) : ResultadoApagaTodos::Desistiu;
+}
+
 void PropagaRateio(db::Database& db, int cprIdent, bool comissoes, bool baixas)
 {
     if (!comissoes && !baixas) return;

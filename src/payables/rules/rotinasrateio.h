@@ -34,6 +34,9 @@ enum class ResultadoApagaTodos { Apagado, Desistiu, DebiteFaturado, Erro };
 // question of a record is asked either way. A billed expense refuses with
 // the row "ErroDebFat" (file "TRatCPR").
 ResultadoApagaTodos ApagaTodosRateios(db::Database& db, const OrigemRateio& origem, bool pergunta);
+// The same for an origin read from its row (modo 0 a record, 1 a payment);
+// Desistiu when it does not exist.
+ResultadoApagaTodos ApagaTodosRateios(db::Database& db, int modo, int id, bool pergunta);
 
 // The record's lines copied onto its linked commissions (with their
 // payments) and onto its payments, as asked, in one transaction.
