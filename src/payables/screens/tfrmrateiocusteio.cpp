@@ -214,6 +214,7 @@ void TfrmRateioCusteio::montaGrade()
         cxGridRateios->updateColumn(cxGridRateios->columnByField(s(campo)), [](ui_common::GridColumn& c) {
             c.footerSum = true;
             c.mask = s("##,#####0.00");
+            c.alignment = s("D");
         });
     cxGridRateios->setMultiSelect(true);
     connect(m_grade, &db::RecordSet::currentChanged, this, [this] {
