@@ -3,13 +3,19 @@
 #include "payables/data/datamfin.h"
 #include "payables/data/gravacaocpr.h"
 #include "payables/data/bancosdados.h"
+#include "payables/data/rateioscusteio.h"
 #include "payables/screens/tform_ban.h"
+#include "payables/screens/tfrmrateiocusteio.h"
 
 #include "core/datamodule/modulofinanceiro.h"
+#include "core/money/comissoes.h"
+#include "core/session.h"
+#include "platform/ui/prompt.h"
 #include "core/serviceregistry.h"
 #include "core/services/rateiopadrao.h"
 #include "ui_common/screenregistry.h"
 
+#include <QApplication>
 #include <memory>
 
 namespace lavrix::payables {
@@ -20,6 +26,25 @@ class RateioPadraoCPR : public core::RateioPadrao {
 public:
     void RateiaCPR(db::Database& db, int cprIdent) override { RateiaCPRPadrao(db, cprIdent); }
     void RateiaBaixa(db::Database& db, int bIdent) override { RateiaBaixaPadrao(db, bIdent); }
+};
+
+// The apportionment dialogs F_Inicia_Rateio opens: the multiple
+// apportionment; the apportionment by value is not built yet.
+class DialogosRateioCPR : public core::DialogosRateio {
+public:
+    bool inicia(core::DialogoRateio dialogo, const core::PedidoRateio& pedido) override
+    {
+        if (dialogo != core::DialogoRateio::RateioCusteio) {
+            ui::information(core::notAvailableMessage());
+            return false;
+        }
+        // A prepared, unshown screen does nothing here: the routines it
+        // would offer are services (payables/rules/rotinasrateio.h).
+        if (!pedido.exibe) return false;
+        TfrmRateioCusteio tela(QApplication::activeWindow());
+        tela.Inicia(pedido);
+        return tela.resultado();
+    }
 };
 
 } // namespace
@@ -35,6 +60,19 @@ void registerPayables()
         auto* w = new TForm_Ban(parent);
         w->inicia();
         return w;
+    });
+    core::installService<core::DialogosRateio>(std::make_shared<DialogosRateioCPR>());
+    // By name, for screens that hold only the origin: "Inicia(modo,id)"
+    // (modo 0 a record, 1 a payment); nothing opens without one.
+    ui_common::registerScreen(QStringLiteral("TfrmRateioCusteio"), [](QWidget* pai, const ui_common::ScreenRequest& r) -> QWidget* {
+        const QStringList partes = r.argument().split(QLatin1Char(','));
+        if (partes.size() != 2) return nullptr;
+        const std::optional<core::PedidoRateio> p =
+            PedidoDaOrigem(core::database(), partes[0].trimmed().toInt(), partes[1].trimmed().toInt());
+        if (!p) return nullptr;
+        auto* tela = new TfrmRateioCusteio(pai);
+        tela->Prepara(*p);
+        return tela;
     });
 }
 
