@@ -5,6 +5,7 @@
 
 #include "invoices/screens/painelpesquisanotaf.h"
 #include "invoices/screens/tform_notaf.h"
+#include "registries/screens/tform_cliente.h"
 #include "shell/menu/mainmenu.h"
 
 #include <QAction>
@@ -57,6 +58,38 @@ TEST_P(InvoiceRegister, TheMenuOpensTheRegisterAndAnInvoiceIsSaved)
     ASSERT_TRUE(click(w, "SpeedButton3"));
     EXPECT_EQ(w->lblContagem->text(), QStringLiteral("1"));
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
+
+    // "Acessar o cadastro do cliente": the registry saves the client, hands
+    // it back to the register (the taker follows) and closes.
+    w->PageControl1->setCurrentWidget(w->nota);
+    ASSERT_TRUE(click(w, "btnCadastroCliente"));
+    auto* cadastro = screen<registries::TForm_cliente>();
+    ASSERT_TRUE(cadastro);
+    cadastro->PageControl1->setCurrentWidget(cadastro->tbsCliente);
+    type(cadastro, "edtRazao", "Cliente Um Renomeado SA");
+    ASSERT_TRUE(click(cadastro, "BtGrava"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screen<registries::TForm_cliente>(), nullptr);
+    EXPECT_TRUE(w->notas().isEditing());
+    EXPECT_EQ(w->notas().value(QStringLiteral("Nome")).toString(), QStringLiteral("Cliente Um Renomeado SA"));
+    ASSERT_TRUE(click(w, "BtGravar"));
+    EXPECT_EQ(scalar("SELECT Nome FROM Rirod_NotaF WHERE Numero = '42'").toString(),
+              QStringLiteral("Cliente Um Renomeado SA"));
+
+    // The slip screen belongs to the bank-slip subsystem, not in this version.
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "BtBoletos"));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Esta função não está disponível nesta versão do Lavrix."));
+    // "Cancela&r NF" frees the invoice's receivables and cancels it.
+    db().exec("INSERT INTO Rirod_ContaPR (Numdoc, NumNf, Cliente, Tipo) VALUES ('R42', '42', 'C1', 'R')");
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "BtCancelaNF"));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Cancelar esta NF?"));
+    EXPECT_EQ(scalar("SELECT Status FROM Rirod_NotaF WHERE Numero = '42'").toInt(), 3);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_ContaPR WHERE NumNf = '42'").toInt(), 0);
+    EXPECT_FALSE(w->BtCancelaNF->isEnabled());
 
     // While browsing, OK closes the register and its menu item is enabled again.
     ASSERT_TRUE(click(w, "BtOK"));

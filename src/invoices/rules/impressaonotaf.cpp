@@ -56,7 +56,7 @@ QStringList LinhasNotaF(db::Database& db, const QString& numero, const QStringLi
 }
 
 ResultadoImpressaoNotaF ImprimeNotaF(db::Database& db, const QString& numero, const QString& instalacao,
-                                     const print::TextPrinterTarget& impressora)
+                                     const print::TextPrinterTarget& impressora, const QString& usuario)
 {
     const QString n = numero.trimmed();
     if (n.isEmpty()) return ResultadoImpressaoNotaF::Parou;
@@ -86,8 +86,8 @@ ResultadoImpressaoNotaF ImprimeNotaF(db::Database& db, const QString& numero, co
         ui::error(erro);
         return ResultadoImpressaoNotaF::Parou;
     }
-    core::GravaSeg(QStringLiteral("TNF"), QStringLiteral("Impressa"), n, nota->dup, nota->cliente,
-                   nota->valor.value_or(Currency()));
+    core::GravaSegNaConexao(db, usuario, QStringLiteral("TNF"), QStringLiteral("Impressa"), n, nota->dup, nota->cliente,
+                            nota->valor.value_or(Currency()));
     return ui::confirm(QStringLiteral("A nota foi impressa com sucesso?")) ? ResultadoImpressaoNotaF::ImpressaConfirmada
                                                                           : ResultadoImpressaoNotaF::Impressa;
 }

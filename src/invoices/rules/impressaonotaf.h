@@ -35,7 +35,8 @@ bool LeModeloNotaF(const QString& caminho, QStringList* linhas);
 // The printed lines of the invoice over the template, for the installation.
 QStringList LinhasNotaF(db::Database& db, const QString& numero, const QStringList& modelo, const QString& instalacao);
 
+// The audit row goes on db for the user named.
 ResultadoImpressaoNotaF ImprimeNotaF(db::Database& db, const QString& numero, const QString& instalacao,
-                                     const print::TextPrinterTarget& impressora);
+                                     const print::TextPrinterTarget& impressora, const QString& usuario);
 
 } // namespace lavrix::invoices

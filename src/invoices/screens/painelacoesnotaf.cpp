@@ -126,7 +126,7 @@ void PainelAcoesNotaF::imprimirClick()
     const QString numero = numeroAtual();
     if (numero.isEmpty() || m_notas->isEditing()) return;
     db::Database db = core::database();
-    switch (ImprimeNotaF(db, numero, core::datamGer().instalacao(), ImpressoraNotaF())) {
+    switch (ImprimeNotaF(db, numero, core::datamGer().instalacao(), ImpressoraNotaF(), core::session().userCode)) {
     case ResultadoImpressaoNotaF::ViaNFSe: emit acaoNFSe(s("imprimir")); return;
     case ResultadoImpressaoNotaF::ImpressaConfirmada:
         // The printed status goes through the register's save and its checks.

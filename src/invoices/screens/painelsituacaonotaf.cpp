@@ -119,7 +119,7 @@ void PainelSituacaoNotaF::atualiza()
     }
     const bool erroConexao = valor("Erro_Conexao").toInt() == 1 && nfse.isEmpty();
     pnlErroConexao->setVisible(erroConexao);
-    for (QLineEdit* e : {edtLote, edtProtocolo}) e->setReadOnly(!erroConexao);
+    for (QLineEdit* e : {edtLote, edtProtocolo}) e->setEnabled(erroConexao);
 }
 
 } // namespace lavrix::invoices
