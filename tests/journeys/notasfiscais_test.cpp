@@ -3,6 +3,7 @@
 // counter, is saved with the client's taker data and is found by the search.
 #include "jornada.h"
 
+#include "invoices/screens/painelnotaf.h"
 #include "invoices/screens/painelpesquisanotaf.h"
 #include "invoices/screens/tform_notaf.h"
 #include "registries/screens/tform_cliente.h"
@@ -13,6 +14,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace lavrix::test {
@@ -23,8 +25,8 @@ class InvoiceRegister : public Journey {};
 TEST_P(InvoiceRegister, TheMenuOpensTheRegisterAndAnInvoiceIsSaved)
 {
     ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
-    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Cidade, UF, Status, TipoCF) "
-              "VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Belo Horizonte', 'MG', 'Ativo', 'C')");
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Cidade, UF, Status, TipoCF, Short_code) "
+              "VALUES ('12345678000195', 'Cliente Um', 'Cliente Um SA', 'Belo Horizonte', 'MG', 'Ativo', 'C', 'CU')");
     db().exec("UPDATE Rirod_Default_ SET UltimaNotaFiscal = '41'");
 
     runCommand(QStringLiteral("NotasFiscais1"));
@@ -46,7 +48,7 @@ TEST_P(InvoiceRegister, TheMenuOpensTheRegisterAndAnInvoiceIsSaved)
     ASSERT_TRUE(click(w, "BtGravar"));
     EXPECT_EQ(prompts.lastText(), QStringLiteral("Favor selecionar o cliente !"));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_NotaF").toInt(), 0);
-    type(w, "edtClienteNota", "C1");
+    type(w, "edtClienteNota", "12345678000195");
     type(w, "edtValor", "1500");
     ASSERT_TRUE(click(w, "BtGravar"));
     EXPECT_EQ(scalar("SELECT Nome FROM Rirod_NotaF WHERE Numero = '42'").toString(), QStringLiteral("Cliente Um SA"));
@@ -83,7 +85,7 @@ TEST_P(InvoiceRegister, TheMenuOpensTheRegisterAndAnInvoiceIsSaved)
     ASSERT_TRUE(click(w, "BtBoletos"));
     EXPECT_EQ(prompts.lastText(), QStringLiteral("Esta função não está disponível nesta versão do Lavrix."));
     // "Cancela&r NF" frees the invoice's receivables and cancels it.
-    db().exec("INSERT INTO Rirod_ContaPR (Numdoc, NumNf, Cliente, Tipo) VALUES ('R42', '42', 'C1', 'R')");
+    db().exec("INSERT INTO Rirod_ContaPR (Numdoc, NumNf, Cliente, Tipo) VALUES ('R42', '42', '12345678000195', 'R')");
     prompts.answer(ui::Answer::Yes);
     ASSERT_TRUE(click(w, "BtCancelaNF"));
     EXPECT_EQ(prompts.lastText(), QStringLiteral("Cancelar esta NF?"));
