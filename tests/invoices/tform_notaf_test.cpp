@@ -16,7 +16,10 @@
 #include "shell/onmodal.h"
 #include "support/screentest.h"
 #include "ui_common/boleto.h"
+#include "core/routines/verificacoes.h"
+#include "platform/report/page.h"
 #include "ui_common/grids/grid.h"
+#include "ui_common/reports/relatorios.h"
 #include "ui_common/janelascompartilhadas.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/seletores.h"
@@ -86,6 +89,17 @@ public:
     }
 };
 
+class UnidadeEscolhidaNotaF : public core::SelecaoUnidade {
+public:
+    QVariant escolha;
+    mutable int pedidos = 0;
+    QVariant unidadeEscolhida() const override
+    {
+        ++pedidos;
+        return escolha;
+    }
+};
+
 class SeletoresNotaF : public ui_common::Seletores {
 public:
     QString escolhe(const ui_common::PedidoSeletor& p) override
@@ -128,6 +142,8 @@ protected:
         ui_common::unregisterScreen("TForm_BoletaB");
         core::installService<ui_common::Seletores>(nullptr);
         core::installService<core::ServicoBoletos>(nullptr);
+        core::installService<core::SelecaoUnidade>(nullptr);
+        ui_common::setExibeRelatorio(nullptr);
         core::InstallationSettings::setFileName({});
         core::setAccessCheck({});
         ScreenTest::TearDown();
@@ -280,6 +296,63 @@ TEST_P(TelaNotaF, SlipsReachTheSlipScreens)
     EXPECT_EQ(prompts.texts().count("Nota Fiscal já está associada ao boleto de ID ( 31 ) "), 1);  // 7; 6 is net 0
     EXPECT_EQ(core::LeConfigLocal("NFBoletos", "EmitirVarios"), "1");
     core::GravaConfigLocal("NFBoletos", "EmitirVarios", "0");
+}
+
+TEST_P(TelaNotaF, TheListingOfInvoicesOfTwoUnitsAsksForTheFootersUnit)
+{
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('UtilizaRodapeUnidade', 'V')");
+    db().exec("INSERT INTO Rirod_Unidade (Codigo, Endereco, Bairro) VALUES ('U1', 'Rua Um', 'Centro'), "
+              "('U2', 'Rua Dois', 'Savassi')");
+    db().exec("UPDATE Rirod_NotaF SET Unidade = 'U1'");
+    auto unidade = std::make_shared<UnidadeEscolhidaNotaF>();
+    core::installService<core::SelecaoUnidade>(unidade);
+    QStringList linhas;
+    ui_common::setExibeRelatorio([&](report::Report& r, const QString&) { linhas = r.prepare().lines(); });
+    auto* w = abre();
+    vaiPara(w, "7");
+    ASSERT_TRUE(click(w, "BtListagem"));  // one unit: the current invoice's, no question
+    EXPECT_EQ(unidade->pedidos, 0);
+    EXPECT_TRUE(linhas.join('\n').contains("Rua Um - Centro")) << linhas.join('\n').toStdString();
+
+    db().exec("UPDATE Rirod_NotaF SET Unidade = 'U2' WHERE Numero = '3'");
+    w->Abre();
+    linhas.clear();
+    ASSERT_TRUE(click(w, "BtListagem"));  // none chosen
+    EXPECT_EQ(unidade->pedidos, 1);
+    EXPECT_TRUE(linhas.isEmpty());
+    EXPECT_EQ(prompts.lastText(), "O parâmetro que seleciona uma unidade para exibir no rodapé do relatório está "
+                                  "ativado.\rNesse caso, é obrigatória a seleção de uma unidade para prosseguir com a "
+                                  "impressão.");
+    unidade->escolha = "U2";
+    ASSERT_TRUE(click(w, "BtListagem"));
+    EXPECT_TRUE(linhas.join('\n').contains("Rua Dois - Savassi"));
+    EXPECT_TRUE(linhas.contains("Quantidade de notas neste relatório: 7"));
+}
+
+TEST_P(TelaNotaF, TheBankNumberOfTheInvoice)
+{
+    auto* w = abre();
+    // The action bar's button saves at once while browsing.
+    vaiPara(w, "7");
+    w->acoes->BtNossoNumero->setVisible(true);
+    ASSERT_TRUE(click(w, "BtNossoNumeroAcao"));
+    const QString numero = scalar("SELECT nossonumero FROM Rirod_NotaF WHERE Numero = '7'").toString();
+    EXPECT_EQ(numero.size(), 15);
+    EXPECT_TRUE(numero.startsWith(QDate::currentDate().toString("ddMMyyyy"))) << numero.toStdString();
+    EXPECT_FALSE(w->notas().isEditing());
+    // The field's own button fills the field and leaves the save to the user.
+    w->PageControl1->setCurrentWidget(w->nota);
+    vaiPara(w, "5");
+    ASSERT_TRUE(click(w, "btnNossoNumero"));
+    EXPECT_TRUE(w->notas().isEditing());
+    EXPECT_EQ(w->notas().value("nossonumero").toString().size(), 15);
+    w->cancelaClick();
+    EXPECT_TRUE(scalar("SELECT nossonumero FROM Rirod_NotaF WHERE Numero = '5'").isNull());
+    // With no invoice listed.
+    w->pesquisa->edtProc->setText("nenhuma");
+    w->Abre();
+    w->nossoNumeroClick();
+    EXPECT_EQ(prompts.lastText(), "Nenhuma nota encontrada.");
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaNotaF);

@@ -7,8 +7,10 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace lavrix::invoices {
@@ -33,6 +35,7 @@ PainelSituacaoNotaF::PainelSituacaoNotaF(db::RecordSet* notas, QWidget* parent) 
     setObjectName(s("pnlSituacaoNFSe"));
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(2);
 
     pnlAmbiente = new QWidget(this);
     pnlAmbiente->setObjectName(s("pnlAmbiente"));
@@ -120,6 +123,22 @@ void PainelSituacaoNotaF::atualiza()
     const bool erroConexao = valor("Erro_Conexao").toInt() == 1 && nfse.isEmpty();
     pnlErroConexao->setVisible(erroConexao);
     for (QLineEdit* e : {edtLote, edtProtocolo}) e->setEnabled(erroConexao);
+    ajustaAltura();
+}
+
+void PainelSituacaoNotaF::ajustaAltura()
+{
+    // Only as tall as what is shown (the notice wraps at the panel's width).
+    layout()->invalidate();
+    const int largura = width() > 100 ? width() : 1000;
+    setFixedHeight(layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(largura)
+                                                 : layout()->totalSizeHint().height());
+}
+
+void PainelSituacaoNotaF::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (e->oldSize().width() != e->size().width()) ajustaAltura();
 }
 
 } // namespace lavrix::invoices

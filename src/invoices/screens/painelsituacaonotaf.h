@@ -35,7 +35,12 @@ public:
     QLineEdit* edtLote = nullptr;
     QLineEdit* edtProtocolo = nullptr;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
+    void ajustaAltura();
+
     db::RecordSet* m_notas;
 };
 
