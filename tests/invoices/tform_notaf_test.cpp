@@ -85,7 +85,7 @@ public:
     void inicia(const QString& t1, const QString& t2, const QString& t3, const Currency& v1, const Currency&,
                 const Currency&) override
     {
-        abertosNotaF() << QString("boleta %1 %2 %3 %4").arg(t1, t2, t3.left(10), v1.toString());
+        abertosNotaF() << QString("boleta %1 %2 %3 %4").arg(t1, t2, t3, v1.toString());
     }
 };
 
@@ -267,6 +267,7 @@ TEST_P(TelaNotaF, SlipsReachTheSlipScreens)
     core::installService<core::ServicoBoletos>(boletos);
     db().exec("INSERT INTO rirod_banco (Codigo, Unidade) VALUES ('001', NULL)");
     db().exec("UPDATE Rirod_Default_ SET Banco = '341'");
+    db().exec("UPDATE Rirod_NotaF SET Vencimento = :v WHERE Numero = '5'", {{"v", QDate(2026, 3, 10).startOfDay()}});
     test::OnModal<QDialog> fecha([](QDialog* d) { d->accept(); }, true);
     auto* w = abre();
 
@@ -277,7 +278,7 @@ TEST_P(TelaNotaF, SlipsReachTheSlipScreens)
     w->acoes->cbTipoBoleto->setCurrentIndex(1);  // "Boleta - Laser/Tinta"
     prompts.answer(ui::Answer::Yes);
     ASSERT_TRUE(click(w, "BtBoletos"));
-    EXPECT_EQ(abertosNotaF(), QStringList({QString("boleta C1 5 ") + QDate::currentDate().toString("dd/MM/yyyy") + " 200.00",
+    EXPECT_EQ(abertosNotaF(), QStringList({"boleta C1 5 10/03/2026 200.00",
                                            "boleto F5 200,00 341 C1 |||5 0 4"}));
 
     // Several selected: one of net 0 and one charged are left out.

@@ -24,7 +24,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTime>
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QTreeView>
@@ -218,9 +217,10 @@ void PainelAcoesNotaF::boletosClick()
     if (!ui::confirm(s("Emitir boleto(s) bancário(s) ?"))) return;
     db::Database db = core::database();
     if (cbTipoBoleto->currentIndex() == 0) {
-        const QDateTime agora = QDateTime::currentDateTime();
+        // The deposit slip takes the client, the invoice, its due date and its net value.
+        const QDate vencimento = m_notas->value(s("Vencimento")).toDate();
         ui_common::ImprimeBoletaBancaria(texto(m_notas->value(s("Cliente"))), numero,
-                                         agora.toString(s("dd/MM/yyyy hh:mm:ss")),
+                                         vencimento.isValid() ? vencimento.toString(s("dd/MM/yyyy")) : QString(),
                                          Currency::fromVariant(m_notas->value(s("Valor_liq"))), {}, {}, window());
         return;
     }
