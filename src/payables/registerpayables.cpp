@@ -2,10 +2,14 @@
 
 #include "payables/data/datamfin.h"
 #include "payables/data/gravacaocpr.h"
+#include "payables/screens/tform_cpr.h"
 
 #include "core/datamodule/modulofinanceiro.h"
 #include "core/serviceregistry.h"
+#include "core/services/estadomenu.h"
 #include "core/services/rateiopadrao.h"
+#include "ui_common/screenregistry.h"
+#include "ui_common/telapassocentral.h"
 
 #include <memory>
 
@@ -19,10 +23,30 @@ public:
     void RateiaBaixa(db::Database& db, int bIdent) override { RateiaBaixaPadrao(db, bIdent); }
 };
 
+// "Contas a Pagar e Receber": one window. The menu opens it as a child
+// with both items disabled; another opener gets the open one, or a new one
+// shown as the menu shows it; the billing central enters it itself.
+QWidget* criaTelaCpr(QWidget* pai, const ui_common::ScreenRequest& r)
+{
+    if (r.entry == ui_common::entradaCentral()) return new TForm_cpr(pai);
+    const bool doMenu = !r.command.isEmpty();
+    TForm_cpr* t = doMenu ? nullptr : TForm_cpr::aberta();
+    const bool nova = !t;
+    if (nova) t = new TForm_cpr(pai);
+    if (!r.entry.isEmpty() && !t->Inicia(r.argument())) {
+        if (nova) delete t;
+        return nullptr;
+    }
+    if (nova && !doMenu)
+        if (auto* menu = core::service<core::EstadoMenu>()) menu->mostraTela(QStringLiteral("ContasaReceber1"), r.screen, t);
+    return t;
+}
+
 } // namespace
 
 void registerPayables()
 {
+    ui_common::registerScreen(QStringLiteral("TForm_cpr"), criaTelaCpr);
     core::installService<core::ModuloFinanceiro>(std::make_shared<DatamFin>());
     core::installService<core::RateioPadrao>(std::make_shared<RateioPadraoCPR>());
 }

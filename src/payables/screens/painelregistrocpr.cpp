@@ -1,0 +1,187 @@
+#include "payables/screens/painelregistrocpr.h"
+
+#include "payables/rules/exibicaocpr.h"
+#include "platform/dataset/fieldlink.h"
+#include "platform/text/texthelpers.h"
+#include "ui_common/grids/bindgrid.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace lavrix::payables {
+
+using ::lavrix::text::s;
+
+PainelRegistroCPR::PainelRegistroCPR(db::RecordSet* cpr, db::RecordSet* baixas, QWidget* parent)
+    : QTabWidget(parent), m_cpr(cpr), m_baixas(baixas)
+{
+    setObjectName(s("PageControl2"));
+
+    tsConta = pagina("tsConta", s("Conta"));
+    campo(tsConta, "DBEditTipodoc", s("Tipo Doc."), s("Tipodoc"));
+    campo(tsConta, "DBEditNumdoc", s("Número"), s("Numdoc"));
+    campo(tsConta, "DBEditCliente", s("Cliente/Fornecedor"), s("Cliente"));
+    campo(tsConta, "DBEditCliFor", s("Nome"), s("CliFor"));
+    campo(tsConta, "DBEditTipolan", s("Tipo de Lançamento"), s("Tipolan"));
+    campo(tsConta, "DBEditCentro", s("Setor de Custo"), s("Centro"));
+    campo(tsConta, "DBEditValorOr", s("Valor Bruto"), s("Valor_Or"));
+    campo(tsConta, "DBEditDesconto", s("Desconto (%)"), s("Desconto"));
+    campo(tsConta, "DBEditValor", s("Valor Liberado"), s("Valor"));
+    campo(tsConta, "DBEditMoeda", s("Moeda"), s("Moeda"));
+    campo(tsConta, "DBEditAceite", s("Competência"), s("Dt_aceite"));
+    auto* f = qobject_cast<QFormLayout*>(tsConta->layout());
+    auto comDia = [&](const char* nome, const char* rotuloDia, const QString& rotulo, const QString& coluna, QLabel*& dia) {
+        auto* linha = new QHBoxLayout;
+        auto* e = new QLineEdit(tsConta);
+        e->setObjectName(s(nome));
+        e->setReadOnly(true);
+        db::bindEdit(e, m_cpr, coluna);
+        linha->addWidget(e, 1);
+        dia = new QLabel(tsConta);
+        dia->setObjectName(s(rotuloDia));
+        linha->addWidget(dia);
+        f->addRow(rotulo, linha);
+        return e;
+    };
+    DBEditVencim = comDia("DBEditVencim", "lblDiaVencim", s("Vencimento"), s("Dt_Vencim"), lblDiaVencim);
+    DBEditProgr = comDia("DBEditProgr", "lblDiaProgr", s("Programação"), s("Dt_Progr"), lblDiaProgr);
+    campo(tsConta, "DBEditUnidade", s("Unidade"), s("Unidade"));
+    campo(tsConta, "DBEditContrato", s("Contrato"), s("Contrato"));
+    lblContrato = new QLabel(tsConta);
+    lblContrato->setObjectName(s("lblContrato"));
+    lblContrato->setWordWrap(true);
+    f->addRow(QString(), lblContrato);
+
+    tsComplemento = pagina("tsComplemento", s("Complemento"));
+    campo(tsComplemento, "DBEditTipodocOr", s("Tipo Doc. Origem"), s("TipodocOr"));
+    campo(tsComplemento, "DBEditNumDocOr", s("Doc. Origem"), s("NumDocOr"));
+    campo(tsComplemento, "DBEditNumNf", s("Nota Fiscal"), s("NumNf"));
+    campo(tsComplemento, "DBEditNFSE", s("NFS-e"), s("NFSE"));
+    campo(tsComplemento, "DBEditProcesso", s("Processo"), s("numprocesso"));
+    campo(tsComplemento, "DBEditClienteServico", s("Serviço prestado para:"), s("cliente_servico"));
+    campo(tsComplemento, "DBEditPRConta", s("Conta Cliente"), s("PRConta"));
+    campo(tsComplemento, "DBEditPortador", s("Banco/Caixa"), s("Portador"));
+    campo(tsComplemento, "DBEditRepr", s("Representante"), s("Repr"));
+    campo(tsComplemento, "DBEditProjeto", s("Projeto"), s("DescProj"));
+    DBEditPasta = campo(tsComplemento, "DBEditPasta", s("Pasta"), s("Codigo_Comp"));
+    lblPasta = qobject_cast<QLabel*>(qobject_cast<QFormLayout*>(tsComplemento->layout())->labelForField(DBEditPasta));
+    lblPasta->setObjectName(s("lblPasta"));
+    auto* obs = new QPlainTextEdit(tsComplemento);
+    obs->setObjectName(s("DBMemoObs"));
+    obs->setReadOnly(true);
+    obs->setMaximumHeight(60);
+    db::bindMemo(obs, m_cpr, s("Obs"));
+    qobject_cast<QFormLayout*>(tsComplemento->layout())->addRow(s("Observação"), obs);
+
+    tsLiberacao = pagina("tsLiberacao", s("Liberação"));
+    lblStatus = new QLabel(tsLiberacao);
+    lblStatus->setObjectName(s("lblStatus"));
+    db::bindLabel(lblStatus, m_cpr, s("StatusNome"));
+    qobject_cast<QFormLayout*>(tsLiberacao->layout())->addRow(s("Status"), lblStatus);
+    campo(tsLiberacao, "DBEditSubStatus", s("Substatus"), s("SubStatusCPR"));
+    Autoriz = campo(tsLiberacao, "Autoriz", s("Autorização"), s("Autoriz"));
+    lblAutoriz = qobject_cast<QLabel*>(qobject_cast<QFormLayout*>(tsLiberacao->layout())->labelForField(Autoriz));
+    lblAutoriz->setObjectName(s("lblAutoriz"));
+    campo(tsLiberacao, "DBEditDigit", s("Digitação"), s("Dt_Digit"));
+    auto* historico = new QPlainTextEdit(tsLiberacao);
+    historico->setObjectName(s("DBMemoHistorico"));
+    historico->setReadOnly(true);
+    db::bindMemo(historico, m_cpr, s("Historico"));
+    qobject_cast<QFormLayout*>(tsLiberacao->layout())->addRow(s("Histórico"), historico);
+
+    tsBaixa = new QWidget(this);
+    tsBaixa->setObjectName(s("tsBaixa"));
+    auto* vb = new QVBoxLayout(tsBaixa);
+    auto* fb = new QFormLayout;
+    vb->addLayout(fb);
+    auto* pago = new QLineEdit(tsBaixa);
+    pago->setObjectName(s("DBEditValorPg"));
+    pago->setReadOnly(true);
+    db::bindEdit(pago, m_cpr, s("Valor_pg"));
+    fb->addRow(s("Valor Pago"), pago);
+    auto* dtBaixa = new QLineEdit(tsBaixa);
+    dtBaixa->setObjectName(s("DBEditDtBaixa"));
+    dtBaixa->setReadOnly(true);
+    db::bindEdit(dtBaixa, m_cpr, s("DataBaixa"));
+    fb->addRow(s("Data Baixa"), dtBaixa);
+    cxGridBaixaCPR = new ui_common::Grid(tsBaixa);
+    cxGridBaixaCPR->setObjectName(s("cxGridBaixaCPR"));
+    ui_common::bindGrid(cxGridBaixaCPR, m_baixas,
+                        {{s("Dt_baixa"), s("Data"), 80},
+                         {s("Valor"), s("Valor"), 90},
+                         {s("Juros"), s("Juros"), 80},
+                         {s("moeda"), s("Moeda"), 50},
+                         {s("Portador"), s("Banco"), 90},
+                         {s("Tipolan"), s("Tipo Lanç."), 90},
+                         {s("Obs"), s("Observação"), 200}});
+    vb->addWidget(cxGridBaixaCPR, 1);
+    addTab(tsBaixa, s("Baixa"));
+
+    tsControle = pagina("tsControle", s("Controle"));
+    for (const auto& [nome, rotulo, coluna] :
+         std::initializer_list<std::tuple<const char*, const char*, const char*>>{{"DBEditIrrf", "IRRF", "Irrf"},
+                                                                                  {"DBEditCSLL", "CSLL", "CSLL"},
+                                                                                  {"DBEditCOFINS", "COFINS", "COFINS"},
+                                                                                  {"DBEditPIS", "PIS", "PIS"},
+                                                                                  {"DBEditISS", "ISS", "ISS"},
+                                                                                  {"DBEditINSS", "INSS", "INSS"},
+                                                                                  {"DBEditTotRetido", "Tot.Retido", "Tot_Retido"},
+                                                                                  {"DBEditRateado", "Rateado", "Rateado"}})
+        campo(tsControle, nome, s(rotulo), s(coluna));
+
+    tsCobranca = pagina("tsCobranca", s("Cobrança"));
+    campo(tsCobranca, "DBEditBoleto", s("ID Boleto"), s("codigo_boleto"));
+    campo(tsCobranca, "DBEditBoletoEmitido", s("Boleto Emitido"), s("BoletoEmitido"));
+    campo(tsCobranca, "DBEditNossoNumero", s("Nosso Número"), s("nossonumero"));
+    campo(tsCobranca, "DBEditNumeroBanco", s("Número no Banco"), s("NumeroBanco"));
+    campo(tsCobranca, "DBEditBordero", s("Borderô"), s("Bordero"));
+    campo(tsCobranca, "DBEditCodigoBarras", s("Código de Barras"), s("codigo_barras"));
+    campo(tsCobranca, "DBEditPagFor", s("Status Envio PagFor"), s("StatusEnvioPagFor"));
+}
+
+QWidget* PainelRegistroCPR::pagina(const char* nome, const QString& titulo)
+{
+    auto* p = new QWidget(this);
+    p->setObjectName(s(nome));
+    auto* f = new QFormLayout(p);
+    f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    addTab(p, titulo);
+    return p;
+}
+
+QLineEdit* PainelRegistroCPR::campo(QWidget* pagina, const char* nome, const QString& rotulo, const QString& coluna)
+{
+    auto* e = new QLineEdit(pagina);
+    e->setObjectName(s(nome));
+    e->setReadOnly(true);
+    db::bindEdit(e, m_cpr, coluna);
+    qobject_cast<QFormLayout*>(pagina->layout())->addRow(rotulo, e);
+    return e;
+}
+
+void PainelRegistroCPR::MostraDiaSemanaDatas()
+{
+    const bool com = m_cpr->isActive() && !m_cpr->isEmpty();
+    lblDiaVencim->setText(com ? DiaSemanaCPR(m_cpr->value(s("Dt_Vencim")).toDate()) : QString());
+    lblDiaProgr->setText(com ? DiaSemanaCPR(m_cpr->value(s("Dt_Progr")).toDate()) : QString());
+}
+
+void PainelRegistroCPR::definePastaVisivel(bool visivel)
+{
+    lblPasta->setVisible(visivel);
+    DBEditPasta->setVisible(visivel);
+}
+
+void PainelRegistroCPR::defineAutorizacaoVisivel(bool visivel)
+{
+    lblAutoriz->setVisible(visivel);
+    Autoriz->setVisible(visivel);
+}
+
+void PainelRegistroCPR::defineDescricaoContrato(const QString& texto) { lblContrato->setText(texto); }
+
+} // namespace lavrix::payables
