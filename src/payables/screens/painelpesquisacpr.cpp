@@ -127,6 +127,8 @@ PainelPesquisaCPR::PainelPesquisaCPR(QWidget* parent) : QWidget(parent)
     edtNossoNumero = campo(g, "edtNossoNumero", s("Nosso Número (Boleto)"), 6, 0);
     edtNfse = campo(g, "edtNfse", s("NFS-e"), 6, 2);
     edtPastaPesq = campo(g, "edtPastaPesq", s("Pasta"), 6, 4);
+    // The folder's caption, which some installations name "Caso".
+    g->itemAtPosition(6, 4)->widget()->setObjectName(s("Label74"));
 
     Edit6 = campo(g, "Edit6", s("Valor"), 7, 0, ui_common::TagMoeda);
     Edit10 = campo(g, "Edit10", s("Valor Total"), 7, 2, ui_common::TagMoeda);

@@ -33,7 +33,6 @@ PainelRegistroCPR::PainelRegistroCPR(db::RecordSet* cpr, db::RecordSet* baixas, 
     campo(tsConta, "DBEditValor", s("Valor Liberado"), s("Valor"));
     campo(tsConta, "DBEditMoeda", s("Moeda"), s("Moeda"));
     campo(tsConta, "DBEditAceite", s("Competência"), s("Dt_aceite"));
-    auto* f = qobject_cast<QFormLayout*>(tsConta->layout());
     auto comDia = [&](const char* nome, const char* rotuloDia, const QString& rotulo, const QString& coluna, QLabel*& dia) {
         auto* linha = new QHBoxLayout;
         auto* e = new QLineEdit(tsConta);
@@ -43,8 +42,9 @@ PainelRegistroCPR::PainelRegistroCPR(db::RecordSet* cpr, db::RecordSet* baixas, 
         linha->addWidget(e, 1);
         dia = new QLabel(tsConta);
         dia->setObjectName(s(rotuloDia));
+        dia->setMinimumWidth(dia->fontMetrics().horizontalAdvance(s("(Segunda)")) + 4);
         linha->addWidget(dia);
-        f->addRow(rotulo, linha);
+        form(tsConta)->addRow(rotulo, linha);
         return e;
     };
     DBEditVencim = comDia("DBEditVencim", "lblDiaVencim", s("Vencimento"), s("Dt_Vencim"), lblDiaVencim);
@@ -54,7 +54,7 @@ PainelRegistroCPR::PainelRegistroCPR(db::RecordSet* cpr, db::RecordSet* baixas, 
     lblContrato = new QLabel(tsConta);
     lblContrato->setObjectName(s("lblContrato"));
     lblContrato->setWordWrap(true);
-    f->addRow(QString(), lblContrato);
+    form(tsConta)->addRow(QString(), lblContrato);
 
     tsComplemento = pagina("tsComplemento", s("Complemento"));
     campo(tsComplemento, "DBEditTipodocOr", s("Tipo Doc. Origem"), s("TipodocOr"));
@@ -68,30 +68,30 @@ PainelRegistroCPR::PainelRegistroCPR(db::RecordSet* cpr, db::RecordSet* baixas, 
     campo(tsComplemento, "DBEditRepr", s("Representante"), s("Repr"));
     campo(tsComplemento, "DBEditProjeto", s("Projeto"), s("DescProj"));
     DBEditPasta = campo(tsComplemento, "DBEditPasta", s("Pasta"), s("Codigo_Comp"));
-    lblPasta = qobject_cast<QLabel*>(qobject_cast<QFormLayout*>(tsComplemento->layout())->labelForField(DBEditPasta));
+    lblPasta = rotulo(tsComplemento, DBEditPasta);
     lblPasta->setObjectName(s("lblPasta"));
     auto* obs = new QPlainTextEdit(tsComplemento);
     obs->setObjectName(s("DBMemoObs"));
     obs->setReadOnly(true);
     obs->setMaximumHeight(60);
     db::bindMemo(obs, m_cpr, s("Obs"));
-    qobject_cast<QFormLayout*>(tsComplemento->layout())->addRow(s("Observação"), obs);
+    form(tsComplemento)->addRow(s("Observação"), obs);
 
     tsLiberacao = pagina("tsLiberacao", s("Liberação"));
     lblStatus = new QLabel(tsLiberacao);
     lblStatus->setObjectName(s("lblStatus"));
     db::bindLabel(lblStatus, m_cpr, s("StatusNome"));
-    qobject_cast<QFormLayout*>(tsLiberacao->layout())->addRow(s("Status"), lblStatus);
+    form(tsLiberacao)->addRow(s("Status"), lblStatus);
     campo(tsLiberacao, "DBEditSubStatus", s("Substatus"), s("SubStatusCPR"));
     Autoriz = campo(tsLiberacao, "Autoriz", s("Autorização"), s("Autoriz"));
-    lblAutoriz = qobject_cast<QLabel*>(qobject_cast<QFormLayout*>(tsLiberacao->layout())->labelForField(Autoriz));
+    lblAutoriz = rotulo(tsLiberacao, Autoriz);
     lblAutoriz->setObjectName(s("lblAutoriz"));
     campo(tsLiberacao, "DBEditDigit", s("Digitação"), s("Dt_Digit"));
     auto* historico = new QPlainTextEdit(tsLiberacao);
     historico->setObjectName(s("DBMemoHistorico"));
     historico->setReadOnly(true);
     db::bindMemo(historico, m_cpr, s("Historico"));
-    qobject_cast<QFormLayout*>(tsLiberacao->layout())->addRow(s("Histórico"), historico);
+    form(tsLiberacao)->addRow(s("Histórico"), historico);
 
     tsBaixa = new QWidget(this);
     tsBaixa->setObjectName(s("tsBaixa"));
@@ -147,10 +147,30 @@ QWidget* PainelRegistroCPR::pagina(const char* nome, const QString& titulo)
 {
     auto* p = new QWidget(this);
     p->setObjectName(s(nome));
-    auto* f = new QFormLayout(p);
-    f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    auto* colunas = new QHBoxLayout(p);
+    QPair<QFormLayout*, QFormLayout*> par;
+    for (QFormLayout** f : {&par.first, &par.second}) {
+        *f = new QFormLayout;
+        (*f)->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+        colunas->addLayout(*f, 1);
+    }
+    m_forms.insert(p, par);
     addTab(p, titulo);
     return p;
+}
+
+QFormLayout* PainelRegistroCPR::form(QWidget* pagina) const
+{
+    const auto par = m_forms.value(pagina);
+    return par.second->rowCount() < par.first->rowCount() ? par.second : par.first;
+}
+
+QLabel* PainelRegistroCPR::rotulo(QWidget* pagina, QWidget* campo) const
+{
+    const auto par = m_forms.value(pagina);
+    QWidget* r = par.first->labelForField(campo);
+    if (!r) r = par.second->labelForField(campo);
+    return qobject_cast<QLabel*>(r);
 }
 
 QLineEdit* PainelRegistroCPR::campo(QWidget* pagina, const char* nome, const QString& rotulo, const QString& coluna)
@@ -159,7 +179,7 @@ QLineEdit* PainelRegistroCPR::campo(QWidget* pagina, const char* nome, const QSt
     e->setObjectName(s(nome));
     e->setReadOnly(true);
     db::bindEdit(e, m_cpr, coluna);
-    qobject_cast<QFormLayout*>(pagina->layout())->addRow(rotulo, e);
+    form(pagina)->addRow(rotulo, e);
     return e;
 }
 

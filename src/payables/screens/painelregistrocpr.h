@@ -5,8 +5,11 @@
 // datasets, and the weekday labels beside the due and programmed dates.
 #include "platform/dataset/recordset.h"
 
+#include <QHash>
+#include <QPair>
 #include <QTabWidget>
 
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -51,6 +54,10 @@ public:
 private:
     QWidget* pagina(const char* nome, const QString& titulo);
     QLineEdit* campo(QWidget* pagina, const char* nome, const QString& rotulo, const QString& coluna);
+    // A page's two columns of fields: the shorter one takes the next field.
+    QFormLayout* form(QWidget* pagina) const;
+    QLabel* rotulo(QWidget* pagina, QWidget* campo) const;
+    QHash<QWidget*, QPair<QFormLayout*, QFormLayout*>> m_forms;
 
     db::RecordSet* m_cpr;
     db::RecordSet* m_baixas;

@@ -4,6 +4,7 @@
 #include "core/access/accesscodes.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/localsettings.h"
+#include "core/routines/personalizatela.h"
 #include "core/serviceregistry.h"
 #include "core/services/boletos.h"
 #include "core/session.h"
@@ -113,6 +114,7 @@ TForm_cpr::TForm_cpr(QWidget* parent) : QWidget(parent)
     registro->addTab(tsComissoes, s("Comissões"));
     divisor->addWidget(registro);
     divisor->setStretchFactor(1, 1);
+    divisor->setSizes({330, 300, 220});
     v->addWidget(divisor, 1);
 
     auto* estado = new QHBoxLayout;
@@ -156,7 +158,7 @@ void TForm_cpr::montaGrade()
     cxGridCprDBTableView = new ui_common::Grid(this);
     cxGridCprDBTableView->setObjectName(s("cxGridCprDBTableView"));
     ui_common::bindGrid(cxGridCprDBTableView, &Tcpr,
-                        {{s("Grade"), s("Vencido"), 40},
+                        {{s("Grade"), s("Vencido"), 55},
                          {s("Tipodoc"), s("Tipo Doc."), 55},
                          {s("Numdoc"), s("Número"), 80},
                          {s("CliFor"), s("Cli/For"), 200},
@@ -284,6 +286,7 @@ void TForm_cpr::FormShow()
     m_mostrada = true;
     core::TDatam_Ger& dm = core::datamGer();
     pesquisa->Chq_Pesquisa_Rapida->setChecked(core::LeConfigLocal(kSecaoCpr, kChaveGridSimplificado) == QLatin1String("1"));
+    if (db::RecordSet* clientes = dm.lookup(s("Tcliente")); clientes && clientes->isActive()) clientes->refresh();
     registro->defineAutorizacaoVisivel(ui_common::acessoPermitido(QString::fromLatin1(core::access::CprAutorizacao), false));
     const QDate hoje = QDate::currentDate();
     pesquisa->Msk_DataInicio->setText(hoje.toString(s("dd/MM/yyyy")));
@@ -313,6 +316,7 @@ void TForm_cpr::FormShow()
     lblErroStatus->setVisible(false);
     pesquisa->preencheListas(core::database());
     ui_common::AplicaRegrasTela(this);
+    core::PersonalizaTelaInstalacao(this, dm.instalacao());
     m_verificaDataBloqueio = true;
     abrecpr(true);
 }
