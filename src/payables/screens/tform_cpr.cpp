@@ -36,6 +36,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace lavrix::payables {
 
@@ -96,6 +97,11 @@ TForm_cpr::TForm_cpr(QWidget* parent) : QWidget(parent)
     m_importacaoWendal = dm.LeParametroLogico(s("UtilizaImportacaoWendal"));
     m_excluiAposRateio = dm.LeParametroLogico(s("ExcluirCPRAposRateio"));
     m_mostraDesconto = dm.LeParametroLogico(s("MostraDesconto"));
+    for (auto [nome, ligado, dias] : {std::tuple{"AtualizaDataProgramacao", &m_atualizaProgr, &m_diasProgr},
+                                      std::tuple{"AtualizaDataProgramacaoEditar", &m_atualizaProgrEditar, &m_diasProgrEditar}}) {
+        *ligado = dm.LeParametroLogico(s(nome));
+        *dias = dm.LeParametroInteiro(s(nome));
+    }
 
     auto* v = new QVBoxLayout(this);
     PageControl1 = new QTabWidget(this);

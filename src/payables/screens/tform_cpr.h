@@ -120,6 +120,15 @@ private:
     bool m_excluiAposRateio = false;
     bool m_verificaDataBloqueio = false;
     bool m_mostraDesconto = false;
+    // The programmed-date offsets of a new and of an edited record, each a
+    // flag and a number of days.
+    bool m_atualizaProgr = false;
+    bool m_atualizaProgrEditar = false;
+    int m_diasProgr = 0;
+    int m_diasProgrEditar = 0;
+    // The values the edit start and the last save keep for the editing.
+    Currency m_valorInicioEdicao;
+    db::Params m_ultimoGravado;
     int m_cprIdentAtual = 0;
     QString m_whereFat;
     // The billing central's row.
