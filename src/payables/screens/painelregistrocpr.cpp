@@ -22,17 +22,19 @@ PainelRegistroCPR::PainelRegistroCPR(db::RecordSet* cpr, db::RecordSet* baixas, 
     setObjectName(s("PageControl2"));
 
     tsConta = pagina("tsConta", s("Conta"));
-    campo(tsConta, "DBEditTipodoc", s("Tipo Doc."), s("Tipodoc"));
-    campo(tsConta, "DBEditNumdoc", s("Número"), s("Numdoc"));
-    campo(tsConta, "DBEditCliente", s("Cliente/Fornecedor"), s("Cliente"));
-    campo(tsConta, "DBEditCliFor", s("Nome"), s("CliFor"));
-    campo(tsConta, "DBEditTipolan", s("Tipo de Lançamento"), s("Tipolan"));
-    campo(tsConta, "DBEditCentro", s("Setor de Custo"), s("Centro"));
-    campo(tsConta, "DBEditValorOr", s("Valor Bruto"), s("Valor_Or"));
-    campo(tsConta, "DBEditDesconto", s("Desconto (%)"), s("Desconto"));
-    campo(tsConta, "DBEditValor", s("Valor Liberado"), s("Valor"));
-    campo(tsConta, "DBEditMoeda", s("Moeda"), s("Moeda"));
-    campo(tsConta, "DBEditAceite", s("Competência"), s("Dt_aceite"));
+    campos(tsConta, {
+        {"DBEditTipodoc", "Tipo Doc.", "Tipodoc"},
+        {"DBEditNumdoc", "Número", "Numdoc"},
+        {"DBEditCliente", "Cliente/Fornecedor", "Cliente"},
+        {"DBEditCliFor", "Nome", "CliFor"},
+        {"DBEditTipolan", "Tipo de Lançamento", "Tipolan"},
+        {"DBEditCentro", "Setor de Custo", "Centro"},
+        {"DBEditValorOr", "Valor Bruto", "Valor_Or"},
+        {"DBEditDesconto", "Desconto (%)", "Desconto"},
+        {"DBEditValor", "Valor Liberado", "Valor"},
+        {"DBEditMoeda", "Moeda", "Moeda"},
+        {"DBEditAceite", "Competência", "Dt_aceite"},
+    });
     auto comDia = [&](const char* nome, const char* rotuloDia, const QString& rotulo, const QString& coluna, QLabel*& dia) {
         auto* linha = new QHBoxLayout;
         auto* e = new QLineEdit(tsConta);
@@ -49,24 +51,28 @@ PainelRegistroCPR::PainelRegistroCPR(db::RecordSet* cpr, db::RecordSet* baixas, 
     };
     DBEditVencim = comDia("DBEditVencim", "lblDiaVencim", s("Vencimento"), s("Dt_Vencim"), lblDiaVencim);
     DBEditProgr = comDia("DBEditProgr", "lblDiaProgr", s("Programação"), s("Dt_Progr"), lblDiaProgr);
-    campo(tsConta, "DBEditUnidade", s("Unidade"), s("Unidade"));
-    campo(tsConta, "DBEditContrato", s("Contrato"), s("Contrato"));
+    campos(tsConta, {
+        {"DBEditUnidade", "Unidade", "Unidade"},
+        {"DBEditContrato", "Contrato", "Contrato"},
+    });
     lblContrato = new QLabel(tsConta);
     lblContrato->setObjectName(s("lblContrato"));
     lblContrato->setWordWrap(true);
     form(tsConta)->addRow(QString(), lblContrato);
 
     tsComplemento = pagina("tsComplemento", s("Complemento"));
-    campo(tsComplemento, "DBEditTipodocOr", s("Tipo Doc. Origem"), s("TipodocOr"));
-    campo(tsComplemento, "DBEditNumDocOr", s("Doc. Origem"), s("NumDocOr"));
-    campo(tsComplemento, "DBEditNumNf", s("Nota Fiscal"), s("NumNf"));
-    campo(tsComplemento, "DBEditNFSE", s("NFS-e"), s("NFSE"));
-    campo(tsComplemento, "DBEditProcesso", s("Processo"), s("numprocesso"));
-    campo(tsComplemento, "DBEditClienteServico", s("Serviço prestado para:"), s("cliente_servico"));
-    campo(tsComplemento, "DBEditPRConta", s("Conta Cliente"), s("PRConta"));
-    campo(tsComplemento, "DBEditPortador", s("Banco/Caixa"), s("Portador"));
-    campo(tsComplemento, "DBEditRepr", s("Representante"), s("Repr"));
-    campo(tsComplemento, "DBEditProjeto", s("Projeto"), s("DescProj"));
+    campos(tsComplemento, {
+        {"DBEditTipodocOr", "Tipo Doc. Origem", "TipodocOr"},
+        {"DBEditNumDocOr", "Doc. Origem", "NumDocOr"},
+        {"DBEditNumNf", "Nota Fiscal", "NumNf"},
+        {"DBEditNFSE", "NFS-e", "NFSE"},
+        {"DBEditProcesso", "Processo", "numprocesso"},
+        {"DBEditClienteServico", "Serviço prestado para:", "cliente_servico"},
+        {"DBEditPRConta", "Conta Cliente", "PRConta"},
+        {"DBEditPortador", "Banco/Caixa", "Portador"},
+        {"DBEditRepr", "Representante", "Repr"},
+        {"DBEditProjeto", "Projeto", "DescProj"},
+    });
     DBEditPasta = campo(tsComplemento, "DBEditPasta", s("Pasta"), s("Codigo_Comp"));
     lblPasta = rotulo(tsComplemento, DBEditPasta);
     lblPasta->setObjectName(s("lblPasta"));
@@ -122,25 +128,27 @@ PainelRegistroCPR::PainelRegistroCPR(db::RecordSet* cpr, db::RecordSet* baixas, 
     addTab(tsBaixa, s("Baixa"));
 
     tsControle = pagina("tsControle", s("Controle"));
-    for (const auto& [nome, rotulo, coluna] :
-         std::initializer_list<std::tuple<const char*, const char*, const char*>>{{"DBEditIrrf", "IRRF", "Irrf"},
-                                                                                  {"DBEditCSLL", "CSLL", "CSLL"},
-                                                                                  {"DBEditCOFINS", "COFINS", "COFINS"},
-                                                                                  {"DBEditPIS", "PIS", "PIS"},
-                                                                                  {"DBEditISS", "ISS", "ISS"},
-                                                                                  {"DBEditINSS", "INSS", "INSS"},
-                                                                                  {"DBEditTotRetido", "Tot.Retido", "Tot_Retido"},
-                                                                                  {"DBEditRateado", "Rateado", "Rateado"}})
-        campo(tsControle, nome, s(rotulo), s(coluna));
+    campos(tsControle, {
+        {"DBEditIrrf", "IRRF", "Irrf"},
+        {"DBEditCSLL", "CSLL", "CSLL"},
+        {"DBEditCOFINS", "COFINS", "COFINS"},
+        {"DBEditPIS", "PIS", "PIS"},
+        {"DBEditISS", "ISS", "ISS"},
+        {"DBEditINSS", "INSS", "INSS"},
+        {"DBEditTotRetido", "Tot.Retido", "Tot_Retido"},
+        {"DBEditRateado", "Rateado", "Rateado"},
+    });
 
     tsCobranca = pagina("tsCobranca", s("Cobrança"));
-    campo(tsCobranca, "DBEditBoleto", s("ID Boleto"), s("codigo_boleto"));
-    campo(tsCobranca, "DBEditBoletoEmitido", s("Boleto Emitido"), s("BoletoEmitido"));
-    campo(tsCobranca, "DBEditNossoNumero", s("Nosso Número"), s("nossonumero"));
-    campo(tsCobranca, "DBEditNumeroBanco", s("Número no Banco"), s("NumeroBanco"));
-    campo(tsCobranca, "DBEditBordero", s("Borderô"), s("Bordero"));
-    campo(tsCobranca, "DBEditCodigoBarras", s("Código de Barras"), s("codigo_barras"));
-    campo(tsCobranca, "DBEditPagFor", s("Status Envio PagFor"), s("StatusEnvioPagFor"));
+    campos(tsCobranca, {
+        {"DBEditBoleto", "ID Boleto", "codigo_boleto"},
+        {"DBEditBoletoEmitido", "Boleto Emitido", "BoletoEmitido"},
+        {"DBEditNossoNumero", "Nosso Número", "nossonumero"},
+        {"DBEditNumeroBanco", "Número no Banco", "NumeroBanco"},
+        {"DBEditBordero", "Borderô", "Bordero"},
+        {"DBEditCodigoBarras", "Código de Barras", "codigo_barras"},
+        {"DBEditPagFor", "Status Envio PagFor", "StatusEnvioPagFor"},
+    });
 }
 
 QWidget* PainelRegistroCPR::pagina(const char* nome, const QString& titulo)
@@ -171,6 +179,11 @@ QLabel* PainelRegistroCPR::rotulo(QWidget* pagina, QWidget* campo) const
     QWidget* r = par.first->labelForField(campo);
     if (!r) r = par.second->labelForField(campo);
     return qobject_cast<QLabel*>(r);
+}
+
+void PainelRegistroCPR::campos(QWidget* pagina, std::initializer_list<CampoRegistroCPR> lista)
+{
+    for (const CampoRegistroCPR& c : lista) campo(pagina, c.nome, QString::fromUtf8(c.rotulo), QString::fromLatin1(c.coluna));
 }
 
 QLineEdit* PainelRegistroCPR::campo(QWidget* pagina, const char* nome, const QString& rotulo, const QString& coluna)

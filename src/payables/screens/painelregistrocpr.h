@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QPair>
 #include <QTabWidget>
+#include <initializer_list>
 
 class QFormLayout;
 class QLabel;
@@ -52,6 +53,12 @@ public:
     ui_common::Grid* cxGridBaixaCPR = nullptr;
 
 private:
+    struct CampoRegistroCPR {
+        const char* nome;
+        const char* rotulo;
+        const char* coluna;
+    };
+    void campos(QWidget* pagina, std::initializer_list<CampoRegistroCPR> lista);
     QWidget* pagina(const char* nome, const QString& titulo);
     QLineEdit* campo(QWidget* pagina, const char* nome, const QString& rotulo, const QString& coluna);
     // A page's two columns of fields: the shorter one takes the next field.
