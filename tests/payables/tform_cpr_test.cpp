@@ -224,6 +224,26 @@ TEST_P(TelaCprTest, StatusDisagreeingWithPaymentsIsWarned)
     EXPECT_EQ(prompts.lastText(), QStringLiteral("Esta função não está disponível nesta versão do Lavrix."));
 }
 
+TEST_P(TelaCprTest, ASearchWaitsForTheRecordBeingEdited)
+{
+    auto* w = abre("R");
+    w->pesquisa->udata->setChecked(false);
+    ASSERT_TRUE(click(w->pesquisa, "procb"));
+    ASSERT_EQ(w->cpr().recordCount(), 2);
+    // The editing of a record comes with its own handlers; here the record set is put into edit.
+    w->cpr().setReadOnly(false);
+    w->cpr().setUpdateTable("Rirod_ContaPR", {"Cpr_ident"});
+    w->cpr().edit();
+    w->pesquisa->Edit3->setText("nenhum");
+    ASSERT_TRUE(click(w->pesquisa, "procb"));
+    EXPECT_EQ(prompts.lastText(),
+              QStringLiteral("A CPR está em modo de inserção\\edição, favor salvar ou cancelar o registro antes de pesquisar."));
+    EXPECT_EQ(w->cpr().recordCount(), 2);
+    EXPECT_FALSE(w->ValidaStateCPR());
+    w->cpr().cancel();
+    EXPECT_TRUE(w->ValidaStateCPR());
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(TelaCprTest);
 
 } // namespace
