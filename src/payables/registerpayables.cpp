@@ -28,7 +28,16 @@ public:
 // shown as the menu shows it; the billing central enters it itself.
 QWidget* criaTelaCpr(QWidget* pai, const ui_common::ScreenRequest& r)
 {
-    if (r.entry == ui_common::entradaCentral()) return new TForm_cpr(pai);
+    if (r.entry == ui_common::entradaCentral()) {
+        // The central shows its own; the one open before gives way to it.
+        // Freed at once, so its menu items are given back before the new
+        // window takes them.
+        if (TForm_cpr* aberta = TForm_cpr::aberta()) {
+            aberta->close();
+            delete aberta;
+        }
+        return new TForm_cpr(pai);
+    }
     const bool doMenu = !r.command.isEmpty();
     TForm_cpr* t = doMenu ? nullptr : TForm_cpr::aberta();
     const bool nova = !t;

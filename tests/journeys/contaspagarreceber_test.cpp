@@ -7,14 +7,18 @@
 
 #include "payables/screens/painelpesquisacpr.h"
 #include "payables/screens/tform_cpr.h"
+#include "shell/main/tmain_form.h"
 #include "shell/menu/mainmenu.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/janelafilha.h"
 #include "ui_common/telacpr.h"
+#include "ui_common/telapassocentral.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMdiArea>
 
 namespace lavrix::test {
 namespace {
@@ -71,6 +75,28 @@ TEST_P(PayablesReceivables, TheMenuOpensOneWindowThatSearches)
     w = screen<payables::TForm_cpr>();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->modo(), QLatin1Char('P'));
+
+    // The billing central's next step takes the place of the open window and
+    // keeps the items disabled while it lives.
+    ui_common::TelaPassoCentral* passo = nullptr;
+    QWidget* central = ui_common::createScreenWith(QStringLiteral("TForm_cpr"), nullptr, passo, ui_common::entradaCentral());
+    ASSERT_TRUE(central);
+    EXPECT_EQ(screen<payables::TForm_cpr>(), nullptr);
+    ui_common::DadosPassoCentral d;
+    d.cliente = QStringLiteral("C1");
+    d.periodoInicial = QStringLiteral("01/01/2000");
+    d.periodoFinal = QStringLiteral("31/03/2026");
+    ASSERT_TRUE(passo->iniciaCentral(d));
+    auto* area = qobject_cast<QMdiArea*>(window->centralWidget());
+    ASSERT_TRUE(area);
+    ui_common::MostraJanelaFilha(area, central);
+    EXPECT_EQ(screen<payables::TForm_cpr>(), central);
+    EXPECT_FALSE(program.menu->action(QStringLiteral("ContasaReceber1"))->isEnabled());
+    EXPECT_EQ(static_cast<payables::TForm_cpr*>(central)->cpr().recordCount(), 0); // nothing awaits the department
+    ASSERT_TRUE(click(central, "BtOk"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(program.menu->action(QStringLiteral("ContasaReceber1"))->isEnabled());
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
 }
 

@@ -7,6 +7,7 @@
 #include "core/routines/personalizatela.h"
 #include "core/serviceregistry.h"
 #include "core/services/boletos.h"
+#include "core/services/estadomenu.h"
 #include "core/session.h"
 #include "payables/data/gravacaocpr.h"
 #include "payables/data/pesquisacprdados.h"
@@ -447,6 +448,9 @@ bool TForm_cpr::iniciaCentral(const ui_common::DadosPassoCentral& d)
                           QDate::fromString(d.periodoFinal, s("dd/MM/yyyy")));
     pesquisa->marcaStatus(0, true);
     if (!Inicia(s("C"))) return false;
+    // The central shows the window in the work area; the menu counts it as
+    // its own, so both items stay disabled while it lives.
+    if (auto* menu = core::service<core::EstadoMenu>()) menu->marcaTelaAberta(s("ContasaReceber1"), s("TForm_cpr"), this);
     procbClick();
     return true;
 }
