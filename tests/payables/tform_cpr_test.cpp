@@ -124,6 +124,12 @@ TEST_P(TelaCprTest, EveryOpenerGetsTheOneWindow)
     // A mode it does not know opens nothing; the open window stays.
     EXPECT_EQ(ui_common::createScreen("TForm_cpr", nullptr, "Inicia(Z)"), nullptr);
     EXPECT_EQ(TForm_cpr::aberta(), a);
+    // An entry that searches one document.
+    EXPECT_EQ(ui_common::createScreen("TForm_cpr", nullptr, "IniciaPesquisa(P;FAT;P1)"), a);
+    auto* t = static_cast<TForm_cpr*>(a);
+    ASSERT_EQ(t->cpr().recordCount(), 1);
+    EXPECT_EQ(t->cpr().value("Numdoc").toString(), "P1");
+    EXPECT_EQ(ui_common::createScreen("TForm_cpr", nullptr, "IniciaPesquisa(P;FAT)"), nullptr);
     delete a;
     EXPECT_EQ(TForm_cpr::aberta(), nullptr);
 }
