@@ -250,6 +250,8 @@ namespace lavrix::core::access {
     X(BoletoPagar, "D2M2")                                                                       \
     X(ExtratoContas, "D2B4")                                                                     \
     X(CustosReceitas, "D6")                                                                      \
+    X(CprTipoLivre, "D6")       /* payables/receivables screen: the type filter free */             \
+    X(CprAutorizacao, "D7")     /* payables/receivables screen: the authorisation shown */          \
     X(Titulos, "P4D3A3")                                                                         \
     /* Document store */                                                                         \
     X(GedGravar, "P4D4R4M4E4C4T4")                                                               \

@@ -24,6 +24,15 @@ public:
     // Shows a screen made for the item as the item shows its own, the item
     // (and the items that share its window) disabled until it closes.
     virtual void mostraTela(const QString& item, const QString& tela, QWidget* w) = 0;
+    // A screen its opener shows itself (as a child of the work area) counted
+    // as the item's open window: the item and those that share its window
+    // disabled until it closes. Nothing where the menu has no such item.
+    virtual void marcaTelaAberta(const QString& item, const QString& tela, QWidget* w)
+    {
+        (void)item;
+        (void)tela;
+        (void)w;
+    }
 };
 
 } // namespace lavrix::core

@@ -185,13 +185,18 @@ QWidget* MainMenu::bringOpenToFront(const QString& screenClass)
 
 void MainMenu::adoptChild(const MenuCommand& c, QWidget* w)
 {
+    registerChild(c, w);
+    showChild(w);
+}
+
+void MainMenu::registerChild(const MenuCommand& c, QWidget* w)
+{
     const QString screen = QString::fromLatin1(c.screen);
     const QStringList markers = c.markerList();
     setMarkers(markers, false);
     m_open.insert(screen, w);
     if (auto* principal = qobject_cast<TMain_Form*>(m_window)) principal->filhas->registra(screen, w);
     connect(w, &QObject::destroyed, this, [this, markers] { setMarkers(markers, true); });
-    showChild(w);
 }
 
 QWidget* MainMenu::create(const MenuCommand& c)
@@ -337,6 +342,10 @@ public:
         }
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->show();
+    }
+    void marcaTelaAberta(const QString& item, const QString&, QWidget* w) override
+    {
+        if (const MenuCommand* c = m_menu ? findCommand(item) : nullptr) m_menu->registerChild(*c, w);
     }
 
 private:

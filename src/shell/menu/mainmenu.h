@@ -68,6 +68,8 @@ public:
     // command's own: shown in the main window's area, the command's items
     // disabled until it closes.
     void adoptChild(const MenuCommand& c, QWidget* w);
+    // As adoptChild, for a screen its opener shows.
+    void registerChild(const MenuCommand& c, QWidget* w);
     // The open screen of that class (opened by a command or recorded in the
     // child-window registry) brought to the front, or nullptr.
     QWidget* bringOpenToFront(const QString& screenClass);

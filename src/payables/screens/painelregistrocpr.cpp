@@ -1,0 +1,220 @@
+#include "payables/screens/painelregistrocpr.h"
+
+#include "payables/rules/exibicaocpr.h"
+#include "platform/dataset/fieldlink.h"
+#include "platform/text/texthelpers.h"
+#include "ui_common/grids/bindgrid.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace lavrix::payables {
+
+using ::lavrix::text::s;
+
+PainelRegistroCPR::PainelRegistroCPR(db::RecordSet* cpr, db::RecordSet* baixas, QWidget* parent)
+    : QTabWidget(parent), m_cpr(cpr), m_baixas(baixas)
+{
+    setObjectName(s("PageControl2"));
+
+    tsConta = pagina("tsConta", s("Conta"));
+    campos(tsConta, {
+        {"DBEditTipodoc", "Tipo Doc.", "Tipodoc"},
+        {"DBEditNumdoc", "Número", "Numdoc"},
+        {"DBEditCliente", "Cliente/Fornecedor", "Cliente"},
+        {"DBEditCliFor", "Nome", "CliFor"},
+        {"DBEditTipolan", "Tipo de Lançamento", "Tipolan"},
+        {"DBEditCentro", "Setor de Custo", "Centro"},
+        {"DBEditValorOr", "Valor Bruto", "Valor_Or"},
+        {"DBEditDesconto", "Desconto (%)", "Desconto"},
+        {"DBEditValor", "Valor Liberado", "Valor"},
+        {"DBEditMoeda", "Moeda", "Moeda"},
+        {"DBEditAceite", "Competência", "Dt_aceite"},
+    });
+    auto comDia = [&](const char* nome, const char* rotuloDia, const QString& rotulo, const QString& coluna, QLabel*& dia) {
+        auto* linha = new QHBoxLayout;
+        auto* e = new QLineEdit(tsConta);
+        e->setObjectName(s(nome));
+        e->setReadOnly(true);
+        db::bindEdit(e, m_cpr, coluna);
+        linha->addWidget(e, 1);
+        dia = new QLabel(tsConta);
+        dia->setObjectName(s(rotuloDia));
+        dia->setMinimumWidth(dia->fontMetrics().horizontalAdvance(s("(Segunda)")) + 4);
+        linha->addWidget(dia);
+        form(tsConta)->addRow(rotulo, linha);
+        return e;
+    };
+    DBEditVencim = comDia("DBEditVencim", "lblDiaVencim", s("Vencimento"), s("Dt_Vencim"), lblDiaVencim);
+    DBEditProgr = comDia("DBEditProgr", "lblDiaProgr", s("Programação"), s("Dt_Progr"), lblDiaProgr);
+    campos(tsConta, {
+        {"DBEditUnidade", "Unidade", "Unidade"},
+        {"DBEditContrato", "Contrato", "Contrato"},
+    });
+    lblContrato = new QLabel(tsConta);
+    lblContrato->setObjectName(s("lblContrato"));
+    lblContrato->setWordWrap(true);
+    form(tsConta)->addRow(QString(), lblContrato);
+
+    tsComplemento = pagina("tsComplemento", s("Complemento"));
+    campos(tsComplemento, {
+        {"DBEditTipodocOr", "Tipo Doc. Origem", "TipodocOr"},
+        {"DBEditNumDocOr", "Doc. Origem", "NumDocOr"},
+        {"DBEditNumNf", "Nota Fiscal", "NumNf"},
+        {"DBEditNFSE", "NFS-e", "NFSE"},
+        {"DBEditProcesso", "Processo", "numprocesso"},
+        {"DBEditClienteServico", "Serviço prestado para:", "cliente_servico"},
+        {"DBEditPRConta", "Conta Cliente", "PRConta"},
+        {"DBEditPortador", "Banco/Caixa", "Portador"},
+        {"DBEditRepr", "Representante", "Repr"},
+        {"DBEditProjeto", "Projeto", "DescProj"},
+    });
+    DBEditPasta = campo(tsComplemento, "DBEditPasta", s("Pasta"), s("Codigo_Comp"));
+    lblPasta = rotulo(tsComplemento, DBEditPasta);
+    lblPasta->setObjectName(s("lblPasta"));
+    auto* obs = new QPlainTextEdit(tsComplemento);
+    obs->setObjectName(s("DBMemoObs"));
+    obs->setReadOnly(true);
+    obs->setMaximumHeight(60);
+    db::bindMemo(obs, m_cpr, s("Obs"));
+    form(tsComplemento)->addRow(s("Observação"), obs);
+
+    tsLiberacao = pagina("tsLiberacao", s("Liberação"));
+    lblStatus = new QLabel(tsLiberacao);
+    lblStatus->setObjectName(s("lblStatus"));
+    db::bindLabel(lblStatus, m_cpr, s("StatusNome"));
+    form(tsLiberacao)->addRow(s("Status"), lblStatus);
+    campo(tsLiberacao, "DBEditSubStatus", s("Substatus"), s("SubStatusCPR"));
+    Autoriz = campo(tsLiberacao, "Autoriz", s("Autorização"), s("Autoriz"));
+    lblAutoriz = rotulo(tsLiberacao, Autoriz);
+    lblAutoriz->setObjectName(s("lblAutoriz"));
+    campo(tsLiberacao, "DBEditDigit", s("Digitação"), s("Dt_Digit"));
+    auto* historico = new QPlainTextEdit(tsLiberacao);
+    historico->setObjectName(s("DBMemoHistorico"));
+    historico->setReadOnly(true);
+    db::bindMemo(historico, m_cpr, s("Historico"));
+    form(tsLiberacao)->addRow(s("Histórico"), historico);
+
+    tsBaixa = new QWidget(this);
+    tsBaixa->setObjectName(s("tsBaixa"));
+    auto* vb = new QVBoxLayout(tsBaixa);
+    auto* fb = new QFormLayout;
+    vb->addLayout(fb);
+    auto* pago = new QLineEdit(tsBaixa);
+    pago->setObjectName(s("DBEditValorPg"));
+    pago->setReadOnly(true);
+    db::bindEdit(pago, m_cpr, s("Valor_pg"));
+    fb->addRow(s("Valor Pago"), pago);
+    auto* dtBaixa = new QLineEdit(tsBaixa);
+    dtBaixa->setObjectName(s("DBEditDtBaixa"));
+    dtBaixa->setReadOnly(true);
+    db::bindEdit(dtBaixa, m_cpr, s("DataBaixa"));
+    fb->addRow(s("Data Baixa"), dtBaixa);
+    cxGridBaixaCPR = new ui_common::Grid(tsBaixa);
+    cxGridBaixaCPR->setObjectName(s("cxGridBaixaCPR"));
+    ui_common::bindGrid(cxGridBaixaCPR, m_baixas,
+                        {{s("Dt_baixa"), s("Data"), 80},
+                         {s("Valor"), s("Valor"), 90},
+                         {s("Juros"), s("Juros"), 80},
+                         {s("moeda"), s("Moeda"), 50},
+                         {s("Portador"), s("Banco"), 90},
+                         {s("Tipolan"), s("Tipo Lanç."), 90},
+                         {s("Obs"), s("Observação"), 200}});
+    vb->addWidget(cxGridBaixaCPR, 1);
+    addTab(tsBaixa, s("Baixa"));
+
+    tsControle = pagina("tsControle", s("Controle"));
+    campos(tsControle, {
+        {"DBEditIrrf", "IRRF", "Irrf"},
+        {"DBEditCSLL", "CSLL", "CSLL"},
+        {"DBEditCOFINS", "COFINS", "COFINS"},
+        {"DBEditPIS", "PIS", "PIS"},
+        {"DBEditISS", "ISS", "ISS"},
+        {"DBEditINSS", "INSS", "INSS"},
+        {"DBEditTotRetido", "Tot.Retido", "Tot_Retido"},
+        {"DBEditRateado", "Rateado", "Rateado"},
+    });
+
+    tsCobranca = pagina("tsCobranca", s("Cobrança"));
+    campos(tsCobranca, {
+        {"DBEditBoleto", "ID Boleto", "codigo_boleto"},
+        {"DBEditBoletoEmitido", "Boleto Emitido", "BoletoEmitido"},
+        {"DBEditNossoNumero", "Nosso Número", "nossonumero"},
+        {"DBEditNumeroBanco", "Número no Banco", "NumeroBanco"},
+        {"DBEditBordero", "Borderô", "Bordero"},
+        {"DBEditCodigoBarras", "Código de Barras", "codigo_barras"},
+        {"DBEditPagFor", "Status Envio PagFor", "StatusEnvioPagFor"},
+    });
+}
+
+QWidget* PainelRegistroCPR::pagina(const char* nome, const QString& titulo)
+{
+    auto* p = new QWidget(this);
+    p->setObjectName(s(nome));
+    auto* colunas = new QHBoxLayout(p);
+    QPair<QFormLayout*, QFormLayout*> par;
+    for (QFormLayout** f : {&par.first, &par.second}) {
+        *f = new QFormLayout;
+        (*f)->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+        colunas->addLayout(*f, 1);
+    }
+    m_forms.insert(p, par);
+    addTab(p, titulo);
+    return p;
+}
+
+QFormLayout* PainelRegistroCPR::form(QWidget* pagina) const
+{
+    const auto par = m_forms.value(pagina);
+    return par.second->rowCount() < par.first->rowCount() ? par.second : par.first;
+}
+
+QLabel* PainelRegistroCPR::rotulo(QWidget* pagina, QWidget* campo) const
+{
+    const auto par = m_forms.value(pagina);
+    QWidget* r = par.first->labelForField(campo);
+    if (!r) r = par.second->labelForField(campo);
+    return qobject_cast<QLabel*>(r);
+}
+
+void PainelRegistroCPR::campos(QWidget* pagina, std::initializer_list<CampoRegistroCPR> lista)
+{
+    for (const CampoRegistroCPR& c : lista) campo(pagina, c.nome, QString::fromUtf8(c.rotulo), QString::fromLatin1(c.coluna));
+}
+
+QLineEdit* PainelRegistroCPR::campo(QWidget* pagina, const char* nome, const QString& rotulo, const QString& coluna)
+{
+    auto* e = new QLineEdit(pagina);
+    e->setObjectName(s(nome));
+    e->setReadOnly(true);
+    db::bindEdit(e, m_cpr, coluna);
+    form(pagina)->addRow(rotulo, e);
+    return e;
+}
+
+void PainelRegistroCPR::MostraDiaSemanaDatas()
+{
+    const bool com = m_cpr->isActive() && !m_cpr->isEmpty();
+    lblDiaVencim->setText(com ? DiaSemanaCPR(m_cpr->value(s("Dt_Vencim")).toDate()) : QString());
+    lblDiaProgr->setText(com ? DiaSemanaCPR(m_cpr->value(s("Dt_Progr")).toDate()) : QString());
+}
+
+void PainelRegistroCPR::definePastaVisivel(bool visivel)
+{
+    lblPasta->setVisible(visivel);
+    DBEditPasta->setVisible(visivel);
+}
+
+void PainelRegistroCPR::defineAutorizacaoVisivel(bool visivel)
+{
+    lblAutoriz->setVisible(visivel);
+    Autoriz->setVisible(visivel);
+}
+
+void PainelRegistroCPR::defineDescricaoContrato(const QString& texto) { lblContrato->setText(texto); }
+
+} // namespace lavrix::payables

@@ -1,0 +1,73 @@
+#pragma once
+// The record panel of the payables/receivables screen: the current
+// record's fields on the tabs "Conta", "Complemento", "Liberação", "Baixa"
+// (with its payments), "Controle" and "Cobrança", bound to the screen's
+// datasets, and the weekday labels beside the due and programmed dates.
+#include "platform/dataset/recordset.h"
+
+#include <QHash>
+#include <QPair>
+#include <QTabWidget>
+#include <initializer_list>
+
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace lavrix::ui_common {
+class Grid;
+}
+
+namespace lavrix::payables {
+
+class PainelRegistroCPR : public QTabWidget {
+    Q_OBJECT
+public:
+    PainelRegistroCPR(db::RecordSet* cpr, db::RecordSet* baixas, QWidget* parent = nullptr);
+
+    // MostraDiaSemanaDatas: the weekday of each date while it is set.
+    void MostraDiaSemanaDatas();
+    // The folder field of the tuition import.
+    void definePastaVisivel(bool visivel);
+    // The authorisation label and field.
+    void defineAutorizacaoVisivel(bool visivel);
+    void defineDescricaoContrato(const QString& texto);
+
+    QWidget* tsConta = nullptr;
+    QWidget* tsComplemento = nullptr;
+    QWidget* tsLiberacao = nullptr;
+    QWidget* tsBaixa = nullptr;
+    QWidget* tsControle = nullptr;
+    QWidget* tsCobranca = nullptr;
+    QLineEdit* DBEditVencim = nullptr;
+    QLineEdit* DBEditProgr = nullptr;
+    QLabel* lblDiaVencim = nullptr;
+    QLabel* lblDiaProgr = nullptr;
+    QLabel* lblContrato = nullptr;
+    QLabel* lblStatus = nullptr;
+    QLabel* lblPasta = nullptr;
+    QLineEdit* DBEditPasta = nullptr;
+    QLabel* lblAutoriz = nullptr;
+    QLineEdit* Autoriz = nullptr;
+    ui_common::Grid* cxGridBaixaCPR = nullptr;
+
+private:
+    struct CampoRegistroCPR {
+        const char* nome;
+        const char* rotulo;
+        const char* coluna;
+    };
+    void campos(QWidget* pagina, std::initializer_list<CampoRegistroCPR> lista);
+    QWidget* pagina(const char* nome, const QString& titulo);
+    QLineEdit* campo(QWidget* pagina, const char* nome, const QString& rotulo, const QString& coluna);
+    // A page's two columns of fields: the shorter one takes the next field.
+    QFormLayout* form(QWidget* pagina) const;
+    QLabel* rotulo(QWidget* pagina, QWidget* campo) const;
+    QHash<QWidget*, QPair<QFormLayout*, QFormLayout*>> m_forms;
+
+    db::RecordSet* m_cpr;
+    db::RecordSet* m_baixas;
+};
+
+} // namespace lavrix::payables

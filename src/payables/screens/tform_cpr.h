@@ -1,0 +1,142 @@
+#pragma once
+// "Contas a Pagar e Receber": the child window in which payables and
+// receivables are searched, shown and worked. This class holds its frame:
+// the entries its openers call (a mode, a document, one record, the billing
+// central's row), the search tab, the listing with its displayed values and
+// footer sums, the record panel and the payments of the current record.
+// One window at a time; the two menu items stay disabled while it lives.
+#include "payables/data/conversaocpr.h"
+#include "platform/dataset/recordset.h"
+#include "ui_common/telacpr.h"
+#include "ui_common/telapassocentral.h"
+#include "ui_common/telaslancamentocliente.h"
+
+#include <QHash>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QTabWidget;
+
+namespace lavrix::ui_common {
+class Grid;
+}
+
+namespace lavrix::payables {
+
+class PainelPesquisaCPR;
+class PainelRegistroCPR;
+
+class TForm_cpr : public QWidget,
+                  public ui_common::TelaCpr,
+                  public ui_common::TelaCprDocumento,
+                  public ui_common::TelaCprConta,
+                  public ui_common::TelaPassoCentral {
+    Q_OBJECT
+public:
+    explicit TForm_cpr(QWidget* parent = nullptr);
+    ~TForm_cpr() override;
+
+    // The open window, or nullptr.
+    static TForm_cpr* aberta();
+
+    // The mode as a letter, quoted or not ("P", "\"R\""), or its character
+    // code ("82"): "P" payables, "R" receivables, "C" the billing central's
+    // receivables. False for a mode it does not know.
+    bool Inicia(const QString& modo);
+    // FormShow: runs once, when the window is first shown or before the
+    // first search an opener asks for.
+    void FormShow();
+    // "&Procurar".
+    void procbClick();
+    // The search; with estruturaApenas the empty listing.
+    void abrecpr(bool estruturaApenas);
+
+    // The openers' entries.
+    void IniciaPesquisa(const QString& modo, const QString& tipoDoc, const QString& numDoc) override;
+    void ProcuraDocumento(int modo, const QString& tipoDoc, const QString& numDoc) override;
+    void ProcuraConta(int modo, int cprIdent) override;
+    bool iniciaCentral(const ui_common::DadosPassoCentral& dados) override;
+
+    // The handlers of the screen's other half that this half calls; their
+    // bodies live in tform_cpr_complementos.cpp.
+    void TotalizadorCPRs();
+    void CriaWhereFat();
+    void AtualizaPaineisCPR();
+    void VerificaStatusBaixas();
+    void CarregaDetalhesCPR();
+    bool ValidaStateCPR();
+
+    db::RecordSet& cpr() { return Tcpr; }
+    db::RecordSet& baixas() { return Tbaixa; }
+    bool modoCentral() const { return m_modoCentral; }
+    QChar modo() const { return m_modo; }
+    // The invoice-link filter CriaWhereFat rebuilds.
+    const QString& whereFat() const { return m_whereFat; }
+
+    PainelPesquisaCPR* pesquisa = nullptr;
+    PainelRegistroCPR* registro = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    ui_common::Grid* cxGridCprDBTableView = nullptr;
+    QLabel* StatusBar1 = nullptr;
+    QLabel* lblErroStatus = nullptr;
+    QLabel* lblTotais = nullptr;
+    QWidget* pnlPagFor = nullptr;
+    QPushButton* BtOk = nullptr;
+    QPushButton* BtInsere = nullptr;
+    QPushButton* btnPagFornecedor = nullptr;
+    QPushButton* btnRateioSetor = nullptr;
+    QPushButton* btnRateioGeral = nullptr;
+    QPushButton* btnRateioBaixa = nullptr;
+    QPushButton* btnRateioContrato = nullptr;
+    QPushButton* btnComissoes = nullptr;
+    QPushButton* btnGerarNF = nullptr;
+    QPushButton* btnEmailBoleto = nullptr;
+    QPushButton* btnEmailNF = nullptr;
+    QPushButton* btnExportaXML = nullptr;
+    QWidget* tsComissoes = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    QWidget* montaBotoes();
+    QPushButton* botao(QWidget* pai, const char* nome, const QString& texto, bool disponivel = false);
+    void montaGrade();
+    void registroMudou();
+    void okClick();
+
+    db::RecordSet Tcpr;
+    db::RecordSet Tbaixa;
+    QHash<int, ValoresReaisCPR> m_reais;
+    QChar m_modo;
+    bool m_modoCentral = false;
+    bool m_mostrada = false;
+    bool m_multiplasMoedas = false;
+    bool m_replicaCR = false;
+    bool m_importacaoWendal = false;
+    bool m_excluiAposRateio = false;
+    bool m_verificaDataBloqueio = false;
+    bool m_mostraDesconto = false;
+    // The programmed-date offsets of a new and of an edited record, each a
+    // flag and a number of days.
+    bool m_atualizaProgr = false;
+    bool m_atualizaProgrEditar = false;
+    int m_diasProgr = 0;
+    int m_diasProgrEditar = 0;
+    // The values the edit start and the last save keep for the editing.
+    Currency m_valorInicioEdicao;
+    db::Params m_ultimoGravado;
+    int m_cprIdentAtual = 0;
+    QString m_whereFat;
+    // The billing central's row.
+    QString m_unidadeCentral;
+    QDate m_dataCentral;
+    QString m_contratoCentral;
+    QString m_clienteCentral;
+    std::function<void()> m_atualizaCentral;
+};
+
+} // namespace lavrix::payables

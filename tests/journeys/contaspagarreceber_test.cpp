@@ -1,0 +1,106 @@
+// The payables/receivables screen through the program as apps/lavrix
+// assembles it: "&3 Contas a Receber" opens one child window with both menu
+// items disabled (the shortcut buttons bring that window to the front), a
+// search lists the client's receivables, the supplier screen's opener gets
+// the same window, and closing it makes the items usable again.
+#include "jornada.h"
+
+#include "payables/screens/painelpesquisacpr.h"
+#include "payables/screens/tform_cpr.h"
+#include "shell/main/tmain_form.h"
+#include "shell/menu/mainmenu.h"
+#include "ui_common/screenregistry.h"
+#include "ui_common/janelafilha.h"
+#include "ui_common/telacpr.h"
+#include "ui_common/telapassocentral.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMdiArea>
+
+namespace lavrix::test {
+namespace {
+
+class PayablesReceivables : public Journey {};
+
+TEST_P(PayablesReceivables, TheMenuOpensOneWindowThatSearches)
+{
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo')");
+    db().exec("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Tipolan, Valor, Valor_pg, Status, Dt_Vencim) "
+              "VALUES ('FAT', '501', 'C1', 'R', 'HON', 150, 0, 2, :d), ('FAT', '502', 'C2', 'R', 'HON', 90, 0, 2, :d), "
+              "('FAT', '503', 'C1', 'P', 'DESP', 40, 0, 2, :d)",
+              {{"d", QDate(2026, 3, 10).startOfDay()}});
+
+    runCommand(QStringLiteral("ContasaReceber1"));
+    auto* w = screen<payables::TForm_cpr>();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Contas a Pagar/Receber")); // the maintenance user passes "D6"
+    for (const char* item : {"ContasaPagarRebecer1", "ContasaReceber1"}) {
+        QAction* a = program.menu->action(QString::fromLatin1(item));
+        ASSERT_NE(a, nullptr) << item;
+        EXPECT_FALSE(a->isEnabled()) << item;
+    }
+    expectFramesFit();
+    runCommand(QStringLiteral("SpeedButton8"));
+    EXPECT_EQ(screen<payables::TForm_cpr>(), w);
+    EXPECT_EQ(w->modo(), QLatin1Char('R'));
+
+    w->pesquisa->udata->setChecked(false);
+    type(w, "Edit3", "C1");
+    ASSERT_TRUE(click(w->pesquisa, "procb"));
+    ASSERT_EQ(w->cpr().recordCount(), 1);
+    EXPECT_EQ(w->cpr().value("Numdoc").toString(), QStringLiteral("501"));
+    EXPECT_EQ(w->cpr().value("CliFor").toString(), QStringLiteral("Cliente Um SA"));
+
+    // Another screen's opener works on the same window.
+    ui_common::TelaCpr* tela = nullptr;
+    QWidget* outra = ui_common::createScreenWith(QStringLiteral("TForm_cpr"), nullptr, tela);
+    ASSERT_EQ(outra, w);
+    tela->IniciaPesquisa(QStringLiteral("P"), QStringLiteral("FAT"), QStringLiteral("503"));
+    ASSERT_EQ(w->cpr().recordCount(), 1);
+    EXPECT_EQ(w->cpr().value("Numdoc").toString(), QStringLiteral("503"));
+
+    ASSERT_TRUE(click(w, "BtOk"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screen<payables::TForm_cpr>(), nullptr);
+    EXPECT_TRUE(program.menu->action(QStringLiteral("ContasaPagarRebecer1"))->isEnabled());
+    EXPECT_TRUE(program.menu->action(QStringLiteral("ContasaReceber1"))->isEnabled());
+
+    // The shortcut button opens it again, on the payables.
+    runCommand(QStringLiteral("SpeedButton8"));
+    w = screen<payables::TForm_cpr>();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->modo(), QLatin1Char('P'));
+
+    // The billing central's next step takes the place of the open window and
+    // keeps the items disabled while it lives.
+    ui_common::TelaPassoCentral* passo = nullptr;
+    QWidget* central = ui_common::createScreenWith(QStringLiteral("TForm_cpr"), nullptr, passo, ui_common::entradaCentral());
+    ASSERT_TRUE(central);
+    EXPECT_EQ(screen<payables::TForm_cpr>(), nullptr);
+    ui_common::DadosPassoCentral d;
+    d.cliente = QStringLiteral("C1");
+    d.periodoInicial = QStringLiteral("01/01/2000");
+    d.periodoFinal = QStringLiteral("31/03/2026");
+    ASSERT_TRUE(passo->iniciaCentral(d));
+    auto* area = qobject_cast<QMdiArea*>(window->centralWidget());
+    ASSERT_TRUE(area);
+    ui_common::MostraJanelaFilha(area, central);
+    EXPECT_EQ(screen<payables::TForm_cpr>(), central);
+    EXPECT_FALSE(program.menu->action(QStringLiteral("ContasaReceber1"))->isEnabled());
+    EXPECT_EQ(static_cast<payables::TForm_cpr*>(central)->cpr().recordCount(), 0); // nothing awaits the department
+    ASSERT_TRUE(click(central, "BtOk"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(program.menu->action(QStringLiteral("ContasaReceber1"))->isEnabled());
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(PayablesReceivables);
+
+} // namespace
+} // namespace lavrix::test
