@@ -96,6 +96,28 @@ TEST_P(TelaFaturaDebTest, DuasLinhasMarcadasRestringemGruposELista)
     EXPECT_EQ(w->Edit8->text().trimmed(), "900.00");
 }
 
+TEST_P(TelaFaturaDebTest, TotaisDaCapaPorContaDoCliente)
+{
+    db().exec("INSERT INTO Rirod_ProjetoConta (Cliente, Codigo, Descricao, Ativo) VALUES "
+              "('C1', 'A1', 'Conta Beta', 'S'), ('C1', 'A2', 'Conta Alfa', 'S'), ('C2', 'A1', 'Outra', 'S')");
+    db().exec("UPDATE Rirod_Debite SET PRConta = CASE Numero WHEN 1 THEN 'A1' WHEN 2 THEN 'A2' ELSE NULL END");
+    const auto capa = [](const expenses::TForm_FaturaDeb* w) {
+        QStringList r;
+        for (const auto& t : w->totaisCapa()) r << t.descricao + "=" + t.total.toString();
+        return r;
+    };
+    auto* w = abre();
+    ASSERT_TRUE(click(w, "BitBtn1"));
+    EXPECT_EQ(capa(w), (QStringList{"=300.00", "Conta Alfa=300.00", "Conta Beta=400.00"}));
+    // Two marked rows: the cover holds only the expenses invoiced.
+    marca(w, 0);
+    marca(w, 1);
+    ASSERT_TRUE(click(w, "BitBtn1"));
+    EXPECT_EQ(capa(w), (QStringList{"Conta Alfa=300.00", "Conta Beta=400.00"}));
+    type(w, "Edit6", "10");
+    EXPECT_TRUE(w->totaisCapa().empty());
+}
+
 TEST_P(TelaFaturaDebTest, ModoSaldoFaturaOSaldoDisponivel)
 {
     db().exec("UPDATE Rirod_Default_ SET TransConta = 1");

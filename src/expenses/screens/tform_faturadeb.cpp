@@ -16,6 +16,7 @@
 #include "platform/ui/prompt.h"
 #include "platform/ui/tfrm_nfse_mensagem.h"
 #include "ui_common/acesso.h"
+#include "ui_common/camposfiltro.h"
 #include "ui_common/decoracao.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
@@ -57,24 +58,6 @@ const ColunaFaturaDeb kColunasFaturaDeb[] = {
 
 // Seconds the search waits for the merged PDF when the installation sets none.
 constexpr int kEsperaPadraoPDF = 120;
-
-QToolButton* botaoTelaFaturaDeb(QWidget* pai, const QString& texto, const char* nome, const QString& dica = {})
-{
-    auto* b = new QToolButton(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(texto);
-    b->setToolTip(dica);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    return b;
-}
-
-QPushButton* acaoTelaFaturaDeb(QWidget* pai, const QString& texto, const char* nome)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLineEdit* campoTelaFaturaDeb(QWidget* pai, const char* nome, bool somenteLeitura = false)
 {
@@ -118,7 +101,7 @@ void TForm_FaturaDeb::montaTela()
     exporta->setObjectName(s("tsExportar"));
     PageControl1->addTab(exporta, s("Exportar debites"));
 
-    BtOk = acaoTelaFaturaDeb(this, s("&OK"), "BtOk");
+    BtOk = ui_common::botaoAcaoFiltro(this, s("&OK"), "BtOk");
     StatusBar1Panel1 = new QLabel(this);
     StatusBar1Panel1->setObjectName(s("StatusBar1Panel1"));
     StatusBar1Panel2 = new QLabel(this);
@@ -142,15 +125,15 @@ QWidget* TForm_FaturaDeb::montaPaginaFatura()
     rolagem->setWidgetResizable(true);
     rolagem->setWidget(filtros);
 
-    SpeedButton3 = botaoTelaFaturaDeb(pagina, s("&Procurar"), "SpeedButton3");
-    BitBtn1 = acaoTelaFaturaDeb(pagina, s("&Ver Fatura"), "BitBtn1");
-    BitBtn2 = acaoTelaFaturaDeb(pagina, s("&Gerar CPR"), "BitBtn2");
-    SpeedButton4 = botaoTelaFaturaDeb(pagina, s("R"), "SpeedButton4", s("Recibo"));
-    SpeedButton5 = botaoTelaFaturaDeb(pagina, s("F"), "SpeedButton5", s("Fatura"));
-    BtAbrir = acaoTelaFaturaDeb(pagina, s("&Abrir"), "BtAbrir");
-    SpeedButton10 = botaoTelaFaturaDeb(pagina, s("GED"), "SpeedButton10", s("Imprimir os documentos do GED"));
-    SpeedButton12 = botaoTelaFaturaDeb(pagina, s("GED"), "SpeedButton12", s("Enviar os documentos do GED por e-mail"));
-    BtMultiSelecao = acaoTelaFaturaDeb(pagina, s("Selecionar Debites"), "BtMultiSelecao");
+    SpeedButton3 = ui_common::botaoFiltro(pagina, "SpeedButton3", s("&Procurar"));
+    BitBtn1 = ui_common::botaoAcaoFiltro(pagina, s("&Ver Fatura"), "BitBtn1");
+    BitBtn2 = ui_common::botaoAcaoFiltro(pagina, s("&Gerar CPR"), "BitBtn2");
+    SpeedButton4 = ui_common::botaoFiltro(pagina, "SpeedButton4", s("R"), s("Recibo"));
+    SpeedButton5 = ui_common::botaoFiltro(pagina, "SpeedButton5", s("F"), s("Fatura"));
+    BtAbrir = ui_common::botaoAcaoFiltro(pagina, s("&Abrir"), "BtAbrir");
+    SpeedButton10 = ui_common::botaoFiltro(pagina, "SpeedButton10", s("GED"), s("Imprimir os documentos do GED"));
+    SpeedButton12 = ui_common::botaoFiltro(pagina, "SpeedButton12", s("GED"), s("Enviar os documentos do GED por e-mail"));
+    BtMultiSelecao = ui_common::botaoAcaoFiltro(pagina, s("Selecionar Debites"), "BtMultiSelecao");
 
     DBGrid1 = new ui_common::Grid(pagina);
     DBGrid1->setObjectName(s("DBGrid1"));
@@ -258,6 +241,7 @@ void TForm_FaturaDeb::ligaTela()
     connect(filtros, &PainelFiltrosFaturaDeb::mudou, this, [this] { FechaTabelas(); });
     ui::conecta(Edit6, &QLineEdit::textChanged, this, [this] {
         m_grupos.clear();
+        m_capa.clear();
         mostraGrupos();
         BitBtn2->setEnabled(false);
         Zeratotais();
@@ -431,6 +415,7 @@ void TForm_FaturaDeb::SpeedButton3Click()
     habilitaAcoes(!m_debites.empty());
     BitBtn2->setEnabled(false);
     m_grupos.clear();
+    m_capa.clear();
     mostraGrupos();
     if (!m_documentos.empty() && filtros->chkUnificaPDFs->isChecked()) unificaPDFs();
 }
@@ -478,6 +463,9 @@ void TForm_FaturaDeb::PesquisaNumeros(const QList<int>& numeros)
 void TForm_FaturaDeb::unificaPDFs()
 {
     core::TDatam_Ger& dm = core::datamGer();
+    // A merge left running (one that timed out) stops before this one
+    // replaces its output.
+    m_unificacao->cancela();
     m_pdf = GerarPDFUnificado(m_documentos, dm.sistemaTexto(s("GED_PathWorkPlace")), GEDViaServico, *m_unificacao);
     QtdPDFs = m_pdf.qtdPDFs;
     if (!m_pdf.erro.isEmpty()) {
@@ -533,6 +521,7 @@ void TForm_FaturaDeb::BitBtn1Click()
             return;
         }
     }
+    m_capa = TotaisCapaFaturaDeb(core::database(), c, ambiente(), m_transConta);
     Zeratotais();
     mostraGrupos();
     BitBtn2->setEnabled(!m_grupos.empty());
@@ -564,6 +553,7 @@ void TForm_FaturaDeb::FechaTabelas()
     m_documentos.clear();
     mostraDebites();
     m_grupos.clear();
+    m_capa.clear();
     mostraGrupos();
     habilitaAcoes(false);
     BitBtn2->setEnabled(false);

@@ -65,6 +65,8 @@ public:
     const std::vector<DebiteFatura>& debites() const { return m_debites; }
     const std::vector<GrupoFaturaDeb>& grupos() const { return m_grupos; }
     const std::vector<DocumentoDebite>& documentos() const { return m_documentos; }
+    // The cover totals of the last "&Ver Fatura" (by client account).
+    const std::vector<TotalCapaDeb>& totaisCapa() const { return m_capa; }
     CriteriosFaturaDeb criterios() const;
     AmbienteFaturaDeb ambiente() const;
 
@@ -151,6 +153,7 @@ private:
     std::vector<DebiteFatura> m_debites;
     std::vector<GrupoFaturaDeb> m_grupos;
     std::vector<DocumentoDebite> m_documentos;
+    std::vector<TotalCapaDeb> m_capa;
     QStandardItemModel* m_modelo;
     QStandardItemModel* m_modeloGrupos;
     UnificacaoPDF* m_unificacao;
