@@ -116,4 +116,4 @@ lavrix_subsystem(invoices MODEL DEPENDS shell registries)
 # payment listing, the invoice reversal and the revision mark), the payment
 # and revision screens with the printout, the service-code registry, and the
 # reimbursement invoicing screen with the merge of PDF receipts (libqpdf).
-lavrix_subsystem(expenses MODEL DEPENDS shell registries payables LIBS PkgConfig::QPDF)
+lavrix_subsystem(expenses MODEL DEPENDS shell registries payables billing LIBS PkgConfig::QPDF)

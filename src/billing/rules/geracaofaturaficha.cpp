@@ -25,10 +25,10 @@ QString HistoricoGeracaoFatura(const EntradaHistoricoFatura& e)
     if (e.multiplasMoedas && e.converte)
         h = s("Faturado usando ") + e.moedaDestino + s(" com a cotação da data ") + e.dataCambio.toString(s("dd/MM/yyyy")) +
             s(" em ") + quando + s(" por ") + e.usuario;
-    else if (e.multiplasMoedas || e.moeda != s("R$"))
+    else if (e.multiplasMoedas)
         h = s("Faturado usando ") + e.moeda + s(" em ") + quando + s(" por ") + e.usuario;
     else
-        h = s("Faturado em ") + quando + s(" por ") + e.usuario;
+        h = LinhaFaturamento(e.moeda, e.agora, e.usuario);
     if (e.outroCliente && e.clienteFicha != e.clienteFatura)
         h += s("\r\nFTs originais pertencem ao cliente ") + e.clienteFicha + s(" - ") + e.nomeClienteFicha;
     return h;

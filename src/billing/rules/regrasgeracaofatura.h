@@ -7,6 +7,7 @@
 #include "platform/money/currency.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 namespace lavrix::billing {
@@ -17,6 +18,11 @@ namespace lavrix::billing {
 // generation leaves the counter as it was). A failure has been shown and
 // throws ui::Abort.
 QString NumeroNovaFatura(db::Database& db, qint64 numeroReservado);
+
+// The first history line of an invoice's receivable: "Faturado usando " +
+// currency + " em " + moment + " por " + user for a currency other than
+// "R$", else "Faturado em " + moment + " por " + user.
+QString LinhaFaturamento(const QString& moeda, const QDateTime& agora, const QString& usuario);
 
 // The due date by the client's billing day (DiaFat as stored: a text that is
 // not a positive number counts as none): that day of the typed date's month,

@@ -1,0 +1,243 @@
+// "&Gerar CPR" of a reimbursement invoice after its checks, on both engines:
+// three expenses in two sectors, one receivable per sector or one
+// apportioned, the discount's percentage and history line, the number
+// series, an earlier cancelled link, a failing receivable insert, a net too
+// wide for the screen's field, and a second connection over the same
+// expenses.
+#include "expensesfixture.h"
+
+#include "expenses/data/geracaofaturadebdados.h"
+#include "expenses/rules/ajustefaturadeb.h"
+#include "expenses/rules/geracaofaturadeb.h"
+
+namespace lavrix::test {
+namespace {
+
+using namespace lavrix::expenses;
+
+class GeracaoFaturaDebTest : public ExpensesTest {
+protected:
+    void SetUp() override
+    {
+        ExpensesTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao) VALUES ('C1', 'Um', 'Um SA'), ('C2', 'Dois', 'Dois SA')");
+        db().exec("UPDATE Rirod_Default_ SET Notaf = 100, numfatura_deb = 7");
+        for (const auto& [n, setor, valor] : std::initializer_list<std::tuple<int, const char*, int>>{
+                 {1, "S1", 400}, {2, "S2", 300}, {3, "S2", 300}})
+            db().exec("INSERT INTO Rirod_Debite (Numero, Cliente, Advogado, Data, Status, Setor, ValorT, Hist) VALUES "
+                      "(:n, 'C1', 'ANA', :d, 0, :s, :v, 'h')",
+                      {{"n", n}, {"d", dia(3, 10)}, {"s", QString::fromLatin1(setor)}, {"v", valor}});
+    }
+    PedidoFaturaDeb pedido(bool comRateio)
+    {
+        PedidoFaturaDeb p;
+        p.usuario = "ANA";
+        p.agora = QDateTime(QDate(2026, 4, 1), QTime(9, 30));
+        p.grupos = {{"C1", "S1", Currency(400), {1}}, {"C1", "S2", Currency(600), {2, 3}}};
+        p.debites = {1, 2, 3};
+        p.totalBruto = 1000;
+        p.valorLiquido = 1000;
+        p.comRateio = comRateio;
+        p.centroPadrao = "CG";
+        p.clienteDebite = "C1";
+        p.tipolan = "REEMB";
+        p.numDocOr = "K1";
+        p.contrato = [](const QString& cliente) { return "K-" + cliente; };
+        p.vencimento = p.competencia = QDate(2026, 4, 10);
+        p.textoRecibo = "referente a reembolso de despesas.";
+        p.textoFatura = "Fatura";
+        p.moedaTextos = "R$";
+        return p;
+    }
+    QStringList receitas()
+    {
+        QStringList l;
+        db::Query q = db().select("SELECT Tipodoc, Numdoc, Centro, Valor, Valor_Or, Desconto, Ident_Rate, Tipo, Contrato, "
+                                  "NumDocOr, Status FROM Rirod_ContaPR ORDER BY Cpr_ident");
+        while (q.next())
+            l << QStringList{q.text("Tipodoc"), q.text("Numdoc"), q.text("Centro"), q.money("Valor").toString(2),
+                             q.money("Valor_Or").toString(2), q.money("Desconto").toString(4), q.text("Ident_Rate"),
+                             q.text("Tipo"), q.text("Contrato"), q.text("NumDocOr"), q.text("Status")}
+                     .join("|");
+        return l;
+    }
+    QStringList vinculos()
+    {
+        QStringList l;
+        db::Query q = db().select("SELECT A.Num_Debite, C.Centro FROM Rirod_Faturamento_Assoc A JOIN Rirod_ContaPR C "
+                                  "ON C.Cpr_ident = A.Cpr_Ident WHERE A.Status_Fatura = 'Ativo' ORDER BY A.Num_Debite");
+        while (q.next()) l << q.text("Num_Debite") + "=" + q.text("Centro");
+        return l;
+    }
+};
+
+TEST_P(GeracaoFaturaDebTest, UmaReceitaPorSetorVinculadaAosSeusDebites)
+{
+    const ResultadoFaturaDeb r = GeraFaturaDeb(db(), pedido(false));
+    ASSERT_TRUE(r.gerada) << prompts.texts().join("|").toStdString();
+    EXPECT_EQ(r.numero, "101");
+    EXPECT_EQ(r.totalLiquido, Currency(1000));
+    EXPECT_EQ(receitas(), (QStringList{"FAT|101|S1|400.00|400.00|0.0000|0|R|K-C1|K1|2",
+                                       "FAT|101|S2|600.00|600.00|0.0000|0|R|K-C1|K1|2"}));
+    EXPECT_EQ(vinculos(), (QStringList{"1=S1", "2=S2", "3=S2"}));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Textos_Fatura WHERE Valor_Liquido = 1000"), 2);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Debite WHERE Status = 1 AND Fatura = '101'"), 3);
+    EXPECT_EQ(conta("SELECT Notaf FROM Rirod_Default_"), 101);
+    EXPECT_TRUE(db().scalar("SELECT Hist FROM Rirod_Debite WHERE Numero = 1").toString().startsWith("h\rDebite Faturado em 01/04/2026"));
+    EXPECT_TRUE(prompts.texts().contains("Fatura Numero 101 gerada com sucesso"));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Operacao IN ('inicio', 'Sucesso') AND Par1 = '101'"), 2);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TCpr' AND Operacao = 'Inserir'"), 2);
+}
+
+TEST_P(GeracaoFaturaDebTest, UmaReceitaRateadaComDescontoDeDezPorCento)
+{
+    PedidoFaturaDeb p = pedido(true);
+    p.valorDesconto = 100;
+    p.valorLiquido = 900;
+    const ResultadoFaturaDeb r = GeraFaturaDeb(db(), p);
+    ASSERT_TRUE(r.gerada) << prompts.texts().join("|").toStdString();
+    EXPECT_EQ(receitas(), (QStringList{"FAT|101|S1|900.00|1000.00|10.0000|1|R|K-C1|K1|2"}));
+    db::Query q = db().select("SELECT Setor, Valor_R FROM Rirod_Rateio_CPR_Setor ORDER BY Setor");
+    QStringList linhas;
+    while (q.next()) linhas << q.text("Setor") + "=" + q.money("Valor_R").toString(2);
+    EXPECT_EQ(linhas, (QStringList{"S1=360.00", "S2=540.00"}));
+    EXPECT_EQ(vinculos(), (QStringList{"1=S1", "2=S1", "3=S1"}));
+    const QString historico = db().scalar("SELECT Historico FROM Rirod_ContaPR").toString();
+    EXPECT_TRUE(historico.contains("Desconto concedido de 10,0000 %")) << historico.toStdString();
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Textos_Fatura WHERE Valor_Desconto = 100 AND Valor_Liquido = 900"), 1);
+}
+
+TEST_P(GeracaoFaturaDebTest, OutroClienteEscreveAsDuasGrafias)
+{
+    for (bool comRateio : {true, false}) {
+        db().exec("DELETE FROM Rirod_Faturamento_Assoc");
+        db().exec("UPDATE Rirod_Debite SET Status = 0");
+        PedidoFaturaDeb p = pedido(comRateio);
+        for (auto& g : p.grupos) g.cliente = "C2";
+        p.outroCliente = true;
+        p.nomeClienteDebite = "Um";
+        ASSERT_TRUE(GeraFaturaDeb(db(), p).gerada);
+        const QString h = db().scalar("SELECT Historico FROM Rirod_ContaPR ORDER BY Cpr_ident DESC").toString();
+        EXPECT_TRUE(h.contains(comRateio ? "\r\nDebites originais pertencem ao cliente C1 - Um"
+                                         : "\r\nDebites  originais pertencem ao cliente C1 - Um"))
+            << h.toStdString();
+        EXPECT_TRUE(db().scalar("SELECT Hist FROM Rirod_Debite WHERE Numero = 2").toString().endsWith("\rFaturado para o cliente: C2 - Dois"));
+    }
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Operacao = 'FAtpara' AND Cliente = 'C2'"), 2);
+}
+
+TEST_P(GeracaoFaturaDebTest, SeriesDeNumeracao)
+{
+    struct Caso {
+        const char* perfil;
+        bool ultimaFatDeb;
+        const char* numero;
+        const char* tipoDoc;
+    };
+    const Caso casos[] = {{"Padrao", false, "101", "FAT"}, {"Ulmo-SP", false, "101", "FAT"}, {"Ulmo-SP", true, "8", "FATDEB"},
+                          {"Orvane", false, "8", "SRD"},   {"Galvor", false, "8", "SRD"}};
+    for (const Caso& c : casos) {
+        db().exec("DELETE FROM Rirod_Faturamento_Assoc");
+        db().exec("DELETE FROM Rirod_ContaPR");
+        db().exec("UPDATE Rirod_Debite SET Status = 0");
+        db().exec("UPDATE Rirod_Default_ SET Notaf = 100, numfatura_deb = 7");
+        const NumeracaoFaturaDeb n = NumeracaoDaFaturaDeb(ajusteFaturaDeb(c.perfil), c.ultimaFatDeb);
+        PedidoFaturaDeb p = pedido(true);
+        p.contador = n.contador;
+        p.tipoDoc = n.tipoDoc;
+        const ResultadoFaturaDeb r = GeraFaturaDeb(db(), p);
+        ASSERT_TRUE(r.gerada) << c.perfil;
+        EXPECT_EQ(r.numero, c.numero) << c.perfil;
+        EXPECT_EQ(db().scalar("SELECT Tipodoc FROM Rirod_ContaPR").toString(), c.tipoDoc) << c.perfil;
+        EXPECT_EQ(conta("SELECT Notaf + numfatura_deb FROM Rirod_Default_"), 108) << c.perfil;
+    }
+    // The central's reserved number leaves both counters alone.
+    db().exec("UPDATE Rirod_Debite SET Status = 0");
+    PedidoFaturaDeb p = pedido(true);
+    p.numeroReservado = 555;
+    EXPECT_EQ(GeraFaturaDeb(db(), p).numero, "555");
+    EXPECT_EQ(conta("SELECT Notaf FROM Rirod_Default_"), 100);
+}
+
+TEST_P(GeracaoFaturaDebTest, VinculoDeFaturaCanceladaDaLugarAoNovo)
+{
+    db().exec("INSERT INTO Rirod_Faturamento_Assoc (Cpr_Ident, Num_Debite, Status_Fatura) VALUES (999, 1, 'Ativo')");
+    ASSERT_TRUE(GeraFaturaDeb(db(), pedido(false)).gerada);
+    EXPECT_EQ(db().scalar("SELECT Status_Fatura FROM Rirod_Faturamento_Assoc WHERE Cpr_Ident = 999").toString(), "Cancelada");
+    EXPECT_EQ(vinculos(), (QStringList{"1=S1", "2=S2", "3=S2"}));
+}
+
+TEST_P(GeracaoFaturaDebTest, FalhaDaReceitaNaoDeixaNadaEscrito)
+{
+    if (engine() == db::Engine::SQLite)
+        db().exec("CREATE TRIGGER TR_FalhaCPR BEFORE INSERT ON Rirod_ContaPR WHEN NEW.Centro = 'S2' "
+                  "BEGIN SELECT RAISE(ABORT, 'falha'); END");
+    else
+        db().execBatch("CREATE FUNCTION fn_falha_cpr() RETURNS trigger AS $$ BEGIN IF NEW.Centro = 'S2' THEN "
+                       "RAISE EXCEPTION 'falha'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql; CREATE TRIGGER tr_falha_cpr "
+                       "BEFORE INSERT ON Rirod_ContaPR FOR EACH ROW EXECUTE FUNCTION fn_falha_cpr();");
+    const ResultadoFaturaDeb r = GeraFaturaDeb(db(), pedido(false));
+    EXPECT_FALSE(r.gerada);
+    EXPECT_EQ(prompts.texts(), (QStringList{"Houve um erro ao gerar Contas a Receber. Operação cancelada.",
+                                            "Erro no faturamento. Fatura não foi gerada!"}));
+    for (const char* tabela : {"Rirod_ContaPR", "Rirod_Faturamento_Assoc", "Rirod_Textos_Fatura", "Rirod_Rateio_CPR_Setor"})
+        EXPECT_EQ(conta(QString("SELECT COUNT(*) FROM %1").arg(tabela)), 0) << tabela;
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Debite WHERE Status <> 0"), 0);
+    EXPECT_EQ(conta("SELECT Notaf FROM Rirod_Default_"), 100);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Operacao = 'ERRGravaCPR' AND Par2 = '101' AND Cliente = 'C1'"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Operacao = 'Rollback'"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Operacao IN ('inicio', 'Inserir')"), 0);
+}
+
+TEST_P(GeracaoFaturaDebTest, LiquidoLargoGuardadoExato)
+{
+    PedidoFaturaDeb p = pedido(true);
+    p.totalBruto = Currency::parse(u"123456789.12").value();
+    p.valorLiquido = Currency::parse(u"123456789.12").value();
+    ASSERT_TRUE(GeraFaturaDeb(db(), p).gerada);
+    EXPECT_EQ(LeTextosFaturaDeb(db(), db().scalar("SELECT Cpr_ident FROM Rirod_ContaPR").toInt()).valorLiquido,
+              Currency::parse(u"123456789.12").value());
+}
+
+TEST_P(GeracaoFaturaDebTest, DuasConexoesSobreOsMesmosDebitesFazemUmaFatura)
+{
+    ASSERT_TRUE(GeraFaturaDeb(db(), pedido(false)).gerada);
+    prompts.clear();
+    db::Database outra = secondConnection();
+    EXPECT_FALSE(GeraFaturaDeb(outra, pedido(false)).gerada);
+    EXPECT_TRUE(prompts.texts().contains("Outro usuário faturou debites desta lista enquanto a fatura era gerada. "
+                                         "Refaça a pesquisa e gere a fatura novamente."));
+    EXPECT_EQ(conta("SELECT COUNT(DISTINCT Numdoc) FROM Rirod_ContaPR"), 1);
+    EXPECT_EQ(vinculos(), (QStringList{"1=S1", "2=S2", "3=S2"}));
+    EXPECT_EQ(conta("SELECT Notaf FROM Rirod_Default_"), 101);
+}
+
+TEST_P(GeracaoFaturaDebTest, ProgramadaPeloDiaDaSemanaEDiaUtil)
+{
+    db().exec("INSERT INTO Rirod_Feriados (Dia, Mes) VALUES (15, 4)");
+    struct Caso {
+        QDate vencimento;
+        bool porDiaSemana;
+        QDate programada;
+    };
+    // 2026-04-10 is a Friday, 04-11 a Saturday, 04-12 a Sunday, 04-14 a Tuesday; 04-15 a holiday.
+    const Caso casos[] = {{QDate(2026, 4, 10), false, QDate(2026, 4, 10)}, {QDate(2026, 4, 11), false, QDate(2026, 4, 13)},
+                          {QDate(2026, 4, 10), true, QDate(2026, 4, 13)},  {QDate(2026, 4, 11), true, QDate(2026, 4, 14)},
+                          {QDate(2026, 4, 12), true, QDate(2026, 4, 14)},  {QDate(2026, 4, 14), true, QDate(2026, 4, 16)}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(ProgramadaFaturaDeb(c.vencimento, c.porDiaSemana), c.programada) << c.vencimento.toString().toStdString();
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(GeracaoFaturaDebTest);
+
+TEST(PercentualDescontoDeb, AoMilionesimoVezesCem)
+{
+    EXPECT_EQ(PercentualDescontoDeb(100, 1000), Currency(10));
+    EXPECT_EQ(PercentualDescontoDeb(1, 3), Currency::parse(u"33.3333").value());
+    EXPECT_EQ(PercentualDescontoDeb(2, 3), Currency::parse(u"66.6667").value());
+    EXPECT_EQ(PercentualDescontoDeb(100, 0), Currency());
+}
+
+} // namespace
+} // namespace lavrix::test
