@@ -128,4 +128,26 @@ int MarcaDebitesFaturados(db::Database& db, const QList<int>& debites, const QSt
                    p);
 }
 
+ReceitaEmitidaDeb ReceitaDaFaturaDeb(db::Database& db, const QString& numero, const QString& tipoDoc,
+                                     const QString& cliente, const QString& tipolan)
+{
+    ReceitaEmitidaDeb r;
+    db::Query q = db.select(s("SELECT Cpr_ident, Centro, Obs, Dt_Vencim, Dt_Digit FROM Rirod_ContaPR WHERE Numdoc = :n "
+                              "AND Tipodoc = :t AND Tipo = 'R' AND Cliente = :c AND Tipolan = :l ORDER BY Cpr_ident"),
+                            {{s("n"), numero}, {s("t"), tipoDoc}, {s("c"), cliente}, {s("l"), tipolan}});
+    if (!q.next()) return r;
+    r.cprIdent = q.value(0).toInt();
+    r.centro = q.value(1).toString();
+    r.obs = q.value(2).toString();
+    r.vencimento = q.value(3).toDateTime();
+    r.digitado = q.value(4).toDateTime();
+    return r;
+}
+
+void VinculaDocumentoCPR(db::Database& db, int idDoc, int cprIdent)
+{
+    db.exec(s("INSERT INTO Rirod_GEDlig (Id_tabela_or, Id_codigo_or, Id_id_or, Id_id_doc) VALUES ('CPR', :cpr, 0, :doc)"),
+            {{s("cpr"), QString::number(cprIdent)}, {s("doc"), idDoc}});
+}
+
 } // namespace lavrix::expenses

@@ -80,4 +80,20 @@ TextosFaturaDeb LeTextosFaturaDeb(db::Database& db, int cprIdent);
 int MarcaDebitesFaturados(db::Database& db, const QList<int>& debites, const QString& numero, const QDateTime& agora,
                           const QString& usuario, const QString& clienteFatura, const QString& nomeCliente);
 
+// The invoice's receivable the letter prints: found by number, document
+// type, kind "R", client and entry type; cprIdent 0 when none.
+struct ReceitaEmitidaDeb {
+    int cprIdent = 0;
+    QString centro;
+    QString obs;
+    QDateTime vencimento;
+    QDateTime digitado;
+};
+ReceitaEmitidaDeb ReceitaDaFaturaDeb(db::Database& db, const QString& numero, const QString& tipoDoc,
+                                     const QString& cliente, const QString& tipolan);
+
+// A document linked to the receivable (Rirod_GEDLig: owner "CPR", the key,
+// no row of the record).
+void VinculaDocumentoCPR(db::Database& db, int idDoc, int cprIdent);
+
 } // namespace lavrix::expenses

@@ -9,6 +9,7 @@
 #include "core/serviceregistry.h"
 #include "core/session.h"
 #include "expenses/data/listagemdebites.h"
+#include "expenses/screens/geracaofaturadebtela.h"
 #include "expenses/screens/painelfiltrosfaturadeb.h"
 #include "platform/report/format.h"
 #include "platform/text/texthelpers.h"
@@ -55,9 +56,6 @@ const ColunaFaturaDeb kColunasFaturaDeb[] = {
     {"Numero", "Número", 70}, {"Cli_Ext", "Cliente", 240}, {"Data", "Data", 80}, {"Status_Ext", "Status", 130},
     {"ValorT", "Valor", 100},
 };
-
-// Seconds the search waits for the merged PDF when the installation sets none.
-constexpr int kEsperaPadraoPDF = 120;
 
 QLineEdit* campoTelaFaturaDeb(QWidget* pai, const char* nome, bool somenteLeitura = false)
 {
@@ -255,8 +253,9 @@ void TForm_FaturaDeb::ligaTela()
     });
     ui::conecta(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
     ui::conecta(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    // Generation and printing come with the invoice's own screens.
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{BitBtn2, SpeedButton4, SpeedButton5, BtAbrir,
+    ui::conecta(BitBtn2, &QPushButton::clicked, this, [this] { GeraFaturaDebDaTela(*this); });
+    // Printing comes with the invoice's own layouts.
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{SpeedButton4, SpeedButton5, BtAbrir,
                                                                        SpeedButton10, SpeedButton12, BtMultiSelecao})
         ui::conecta(b, &QAbstractButton::clicked, this, [] { ui::information(core::notAvailableMessage()); });
     ui::conecta(BtOk, &QPushButton::clicked, this, [this] {
@@ -308,6 +307,8 @@ bool TForm_FaturaDeb::iniciaCentral(const ui_common::DadosPassoCentral& d)
     ValorFaturasAbertas = d.valorFaturasAbertas;
     ContaSaldo = d.contaSaldo;
     AvisoFaturasAbertas = d.avisoFaturasAbertas;
+    AgrupaCentral = d.agrupa;
+    NumeroFaturaAgrupada = d.numeroAgrupado;
     if (!d.moeda.isEmpty()) {
         const int i = dblMoeda->findText(d.moeda);
         if (i >= 0) dblMoeda->setCurrentIndex(i);
@@ -472,16 +473,7 @@ void TForm_FaturaDeb::unificaPDFs()
         ui::error(m_pdf.erro);
         return;
     }
-    if (QtdPDFs <= 1 || !m_pdf.iniciada) return;
-    const int limite = dm.LeParametroInteiro(s("TempoLimiteUnificacaoPDF"));
-    ui::MostraMensagem(s("Aguarde, unificando arquivos PDF..."));
-    QString motivo;
-    const auto desfecho = m_unificacao->espera(limite > 0 ? limite : kEsperaPadraoPDF, &motivo);
-    ui::FechaMensagem(s("Fechando..."));
-    if (desfecho == UnificacaoPDF::Desfecho::Falhou)
-        ui::error(s("Não foi possível unificar os arquivos PDF.\r") + motivo);
-    else if (desfecho == UnificacaoPDF::Desfecho::TempoEsgotado)
-        ui::warning(s("A unificação dos arquivos PDF não terminou no tempo esperado."));
+    EsperaPDFUnificado(m_pdf, *m_unificacao, dm.LeParametroInteiro(s("TempoLimiteUnificacaoPDF")));
 }
 
 void TForm_FaturaDeb::BitBtn1Click()
@@ -512,9 +504,7 @@ void TForm_FaturaDeb::BitBtn1Click()
         EscalaPorSaldoDeb(m_grupos, SaldoDisponivel, soma);
     }
     if ((paraOutroCliente() || filtros->chbAgrupaClientes->isChecked()) && !m_grupos.empty() && !m_debites.empty()) {
-        const QModelIndex atual = DBGrid1->currentIndex();
-        const int linha = std::clamp(atual.isValid() ? atual.row() : 0, 0, int(m_debites.size()) - 1);
-        const QString clienteAtual = m_debites[std::size_t(linha)].cliente;
+        const QString clienteAtual = debiteAtual()->cliente;
         if (clienteAtual != m_grupos.front().cliente &&
             !ui::confirm(s("Você optou por emitir a fatura para um cliente diferente dos debites, confirma?"))) {
             FechaTabelas();
@@ -565,6 +555,27 @@ void TForm_FaturaDeb::Zeratotais()
     Edit8->clear();
     TotalBruto = Currency();
     ValorDesconto = descontoDigitado(Edit6->text());
+}
+
+void TForm_FaturaDeb::FechaGeracao()
+{
+    m_grupos.clear();
+    m_capa.clear();
+    mostraGrupos();
+    NumerosRestritos.clear();
+    MontaPesquisa();
+    habilitaAcoes(!m_debites.empty());
+    BitBtn2->setEnabled(false);
+    SpeedButton3->setEnabled(true);
+    NumeroFatura.clear();
+}
+
+const DebiteFatura* TForm_FaturaDeb::debiteAtual() const
+{
+    if (m_debites.empty()) return nullptr;
+    const QModelIndex atual = DBGrid1->currentIndex();
+    const int linha = std::clamp(atual.isValid() ? atual.row() : 0, 0, int(m_debites.size()) - 1);
+    return &m_debites[std::size_t(linha)];
 }
 
 bool TForm_FaturaDeb::UnidadesDiferentes() const

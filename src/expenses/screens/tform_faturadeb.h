@@ -62,6 +62,19 @@ public:
     // Called by "&OK" in central mode: the central refreshes its grid.
     void defineAtualizaCentral(std::function<void()> atualiza) { m_atualizaCentral = std::move(atualiza); }
 
+    // The closing steps of a generation: the groups closed, the list read
+    // again without the restriction (the invoiced expenses leave it),
+    // "&Procurar" enabled and the invoice number cleared.
+    void FechaGeracao();
+    // The list's current expense (the grid's current row, else the first).
+    const DebiteFatura* debiteAtual() const;
+    const AjusteFaturaDeb& ajuste() const { return m_ajuste; }
+    UnificacaoPDF& unificacao() { return *m_unificacao; }
+    // "Faturar para outro cliente" is shown and checked.
+    bool paraOutroCliente() const;
+    // The client every group takes (another client or the group's), else empty.
+    QString clienteConstante() const;
+
     const std::vector<DebiteFatura>& debites() const { return m_debites; }
     const std::vector<GrupoFaturaDeb>& grupos() const { return m_grupos; }
     const std::vector<DocumentoDebite>& documentos() const { return m_documentos; }
@@ -85,6 +98,9 @@ public:
     QList<int> NumerosRestritos;
     QString NumerosListados;
     QString UnidadeRodape;
+    QString UnidadeFatura;        // the unit chosen for the invoice being generated
+    bool AgrupaCentral = false;   // the central's "Agrupar faturas por numero "
+    qint64 NumeroFaturaAgrupada = 0;
     bool MultiMoeda = false;
     bool GEDViaServico = false;
     int QtdPDFs = 0;
@@ -144,8 +160,6 @@ private:
     void mostraGrupos();
     void habilitaAcoes(bool comDebites);
     void unificaPDFs();
-    bool paraOutroCliente() const;
-    QString clienteConstante() const;
 
     AjusteFaturaDeb m_ajuste;
     bool m_mostrada = false;
