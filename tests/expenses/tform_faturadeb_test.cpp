@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QToolButton>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -174,5 +175,111 @@ TEST_P(TelaFaturaDebTest, FaturarParaOutroCliente)
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaFaturaDebTest);
+
+// "&Gerar CPR" through the screen: the confirmation, then no printout.
+class TelaGeracaoFaturaDebTest : public TelaFaturaDebTest {
+protected:
+    void SetUp() override
+    {
+        TelaFaturaDebTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        db().exec("UPDATE Rirod_Default_ SET Notaf = 40, LanIpi = 'REEMB', Gerar_Fat_Com_Rateio = 0");
+        core::datamGer().RefreshSistema();
+    }
+    void gera(expenses::TForm_FaturaDeb* w)
+    {
+        prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
+        ASSERT_TRUE(click(w, "BitBtn2"));
+    }
+    QStringList vinculados()
+    {
+        QStringList l;
+        db::Query q = db().select("SELECT A.Num_Debite, C.Centro FROM Rirod_Faturamento_Assoc A JOIN Rirod_ContaPR C "
+                                  "ON C.Cpr_ident = A.Cpr_Ident WHERE A.Status_Fatura = 'Ativo' ORDER BY A.Num_Debite");
+        while (q.next()) l << q.text("Num_Debite") + "=" + q.text("Centro");
+        return l;
+    }
+    QStringList marcados()
+    {
+        QStringList l;
+        db::Query q = db().select("SELECT Numero, Fatura FROM Rirod_Debite WHERE Status = 1 ORDER BY Numero");
+        while (q.next()) l << q.text("Numero") + "=" + q.text("Fatura");
+        return l;
+    }
+};
+
+TEST_P(TelaGeracaoFaturaDebTest, GeraUmaReceitaPorSetorEEsvaziaALista)
+{
+    auto* w = abre();
+    ASSERT_TRUE(click(w, "BitBtn1"));
+    ASSERT_TRUE(w->BitBtn2->isEnabled());
+    gera(w);
+    for (const char* pergunta : {"Confirma o Lançamento no CPR e Faturamento dos Debites?", "Deseja Imprimir a Fatura?",
+                                 "Imprimir Recibo?", "Imprimir Boleto bancário ?", "Imprimir capa?"})
+        EXPECT_TRUE(prompts.texts().contains(QString::fromUtf8(pergunta))) << pergunta;
+    EXPECT_TRUE(prompts.texts().contains("Fatura Numero 41 gerada com sucesso"));
+    EXPECT_EQ(vinculados(), (QStringList{"1=S1", "2=S2", "3=S2"}));
+    EXPECT_EQ(marcados(), (QStringList{"1=41", "2=41", "3=41"}));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Textos_Fatura").toInt(), 2);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'Faturadeb' AND Operacao = 'Final' AND Par1 = '41'")
+                  .toInt(),
+              1);
+    EXPECT_TRUE(w->debites().empty());
+    EXPECT_FALSE(w->BitBtn2->isEnabled());
+    EXPECT_TRUE(w->SpeedButton3->isEnabled());
+    EXPECT_TRUE(w->NumeroFatura.isEmpty());
+}
+
+TEST_P(TelaGeracaoFaturaDebTest, FiltrosDeOSESetorVinculamOQueMarcam)
+{
+    const int os = db().scalar("INSERT INTO Rirod_Agenda_table (Pasta) VALUES ('P1') RETURNING Ident").toInt();
+    const int outra = db().scalar("INSERT INTO Rirod_Agenda_table (Pasta) VALUES ('P1') RETURNING Ident").toInt();
+    db().exec("UPDATE Rirod_Debite SET AGT_Id = :os", {{"os", os}});
+    db().exec("INSERT INTO Rirod_Debite (Numero, Cliente, Advogado, Data, Status, Setor, ValorT, AGT_Id) VALUES "
+              "(4, 'C1', 'ANA', :d, 0, 'S2', 50, :os)",
+              {{"d", QDate(2026, 3, 10).startOfDay()}, {"os", outra}});
+    auto* w = show(new expenses::TForm_FaturaDeb(nullptr));
+    ASSERT_TRUE(w->inicia(1));
+    type(w, "Editraz", "C1");
+    type(w, "MaskEdit1", "01032026");
+    type(w, "MaskEdit2", "31032026");
+    type(w, "MaskEdit3", "10042026");
+    type(w, "MaskEdit4", "10042026");
+    type(w, "eNumeroOS", QString::number(os));
+    type(w, "edtSetorCusto", "S2");
+    ASSERT_TRUE(click(w, "SpeedButton3"));
+    ASSERT_EQ(w->StatusBar1Panel2->text(), "2");
+    ASSERT_TRUE(click(w, "BitBtn1"));
+    gera(w);
+    EXPECT_EQ(vinculados(), (QStringList{"2=S2", "3=S2"}));
+    EXPECT_EQ(marcados(), (QStringList{"2=41", "3=41"}));
+}
+
+TEST_P(TelaGeracaoFaturaDebTest, DuasLinhasMarcadasSaoAsFaturadas)
+{
+    auto* w = abre();
+    marca(w, 0);
+    marca(w, 2);
+    ASSERT_TRUE(click(w, "BitBtn1"));
+    gera(w);
+    EXPECT_EQ(marcados(), (QStringList{"1=41", "3=41"}));
+    EXPECT_EQ(vinculados(), (QStringList{"1=S1", "3=S2"}));
+    // The list is read again without the restriction: the one left.
+    EXPECT_EQ(w->StatusBar1Panel2->text(), "1");
+    EXPECT_TRUE(w->NumerosRestritos.isEmpty());
+}
+
+TEST_P(TelaGeracaoFaturaDebTest, SemConfirmacaoNadaEscrito)
+{
+    auto* w = abre();
+    ASSERT_TRUE(click(w, "BitBtn1"));
+    prompts.answer(ui::Answer::No);
+    ASSERT_TRUE(click(w, "BitBtn2"));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_ContaPR").toInt(), 0);
+    EXPECT_EQ(db().scalar("SELECT Notaf FROM Rirod_Default_").toInt(), 40);
+    EXPECT_TRUE(w->BitBtn2->isEnabled());
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(TelaGeracaoFaturaDebTest);
 
 } // namespace
