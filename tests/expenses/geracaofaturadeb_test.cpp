@@ -160,6 +160,23 @@ TEST_P(GeracaoFaturaDebTest, SeriesDeNumeracao)
     EXPECT_EQ(conta("SELECT Notaf FROM Rirod_Default_"), 100);
 }
 
+TEST_P(GeracaoFaturaDebTest, ModoCentralMarcaALinhaDaCentralPorReceita)
+{
+    db().exec("INSERT INTO Rirod_CentralFat (Data, Contrato, Cliente, Tipo, Faturado, Conta) VALUES "
+              "(:d, 'K1', 'C1', 'D', 0, 'CX1')",
+              {{"d", QDateTime(QDate(2026, 3, 31), QTime(0, 0))}});
+    PedidoFaturaDeb p = pedido(false);
+    p.modoCentral = true;
+    p.contratoCentral = "K1";
+    p.clienteCentral = "C1";
+    p.contaSaldo = "CX1";
+    p.portador = "CX1";
+    p.dataCentral = QDateTime(QDate(2026, 3, 31), QTime(0, 0));
+    ASSERT_TRUE(GeraFaturaDeb(db(), p).gerada);
+    EXPECT_EQ(db().scalar("SELECT NumDoc FROM Rirod_CentralFat WHERE Faturado = 1").toString(), "101");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_ContaPR WHERE Portador = 'CX1'"), 2);
+}
+
 TEST_P(GeracaoFaturaDebTest, VinculoDeFaturaCanceladaDaLugarAoNovo)
 {
     db().exec("INSERT INTO Rirod_Faturamento_Assoc (Cpr_Ident, Num_Debite, Status_Fatura) VALUES (999, 1, 'Ativo')");

@@ -5,7 +5,15 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "expenses/screens/painelfiltrosfaturadeb.h"
+#include "core/serviceregistry.h"
+#include "expenses/screens/impressaofaturadeb.h"
 #include "expenses/screens/tform_faturadeb.h"
+#include "platform/report/bandedreport.h"
+#include "platform/report/datasource.h"
+#include "ui_common/reports/relatorios.h"
+
+#include <QFileInfo>
+#include <QScopeGuard>
 #include "support/screentest.h"
 #include "ui_common/grids/grid.h"
 
@@ -278,6 +286,60 @@ TEST_P(TelaGeracaoFaturaDebTest, SemConfirmacaoNadaEscrito)
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_ContaPR").toInt(), 0);
     EXPECT_EQ(db().scalar("SELECT Notaf FROM Rirod_Default_").toInt(), 40);
     EXPECT_TRUE(w->BitBtn2->isEnabled());
+}
+
+// The print share as a test installs it: one page per receivable.
+struct ImpressaoFaturaDebTeste final : expenses::ImpressaoFaturaDeb {
+    std::unique_ptr<report::Report> fatura(expenses::TForm_FaturaDeb&, int cprIdent) override
+    {
+        auto r = std::make_unique<report::BandedReport>();
+        auto dados = std::make_shared<report::TableData>(QStringList{"Receita"});
+        dados->addRow({cprIdent});
+        r->setData(dados);
+        r->detail().height = 10;
+        r->detail().field(QRectF(0, 0, 100, 10), "Receita");
+        return r;
+    }
+    void imprimeFatura(expenses::TForm_FaturaDeb&, const QString& numero) override { impressas << "F" + numero; }
+    void imprimeRecibo(expenses::TForm_FaturaDeb&, const QString& numero) override { impressas << "R" + numero; }
+    void imprimeCapa(expenses::TForm_FaturaDeb&, const QString& numero) override { impressas << "C" + numero; }
+    QStringList impressas;
+};
+
+struct CofreFaturaDebTeste final : ui_common::DocumentStore {
+    QString store(const QString& path, const QString& fileName, const QString& table, const QString& key,
+                  const QString& description, int) override
+    {
+        guardados << QStringList{fileName, table, key, description, QFileInfo(path).exists() ? "pdf" : "-"};
+        return path;
+    }
+    QList<QStringList> guardados;
+};
+
+TEST_P(TelaGeracaoFaturaDebTest, DepoisDoCommitGuardaCadaReceitaEOfereceAsImpressoes)
+{
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('GravarFaturaNoGed', 'V')");
+    core::datamGer().AtualizarParametros();
+    auto impressao = std::make_shared<ImpressaoFaturaDebTeste>();
+    core::installService<expenses::ImpressaoFaturaDeb>(impressao);
+    CofreFaturaDebTeste cofre;
+    ui_common::setDocumentStore(&cofre);
+    const auto guarda = qScopeGuard([] {
+        core::installService<expenses::ImpressaoFaturaDeb>(nullptr);
+        ui_common::setDocumentStore(nullptr);
+    });
+    auto* w = abre();
+    ASSERT_TRUE(click(w, "BitBtn1"));
+    // Confirmed; invoice and receipt printed, no slip, the cover printed.
+    prompts.answer(ui::Answer::Yes).answer(ui::Answer::Yes).answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "BitBtn2"));
+    QList<QStringList> esperados;
+    db::Query q = db().select("SELECT Cpr_ident FROM Rirod_ContaPR ORDER BY Cpr_ident");
+    while (q.next()) esperados << QStringList{"Fatura_41.PDF", "CPR", q.text("Cpr_ident"), "Fatura de Debite 41", "pdf"};
+    ASSERT_EQ(esperados.size(), 2);
+    EXPECT_EQ(cofre.guardados, esperados) << prompts.texts().join("|").toStdString();
+    EXPECT_EQ(impressao->impressas, (QStringList{"F41", "R41", "C41"}));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'SalvaGED/FatDeb'").toInt(), 2);
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaGeracaoFaturaDebTest);
