@@ -62,14 +62,6 @@ protected:
                      .join("|");
         return l;
     }
-    QStringList vinculos()
-    {
-        QStringList l;
-        db::Query q = db().select("SELECT A.Num_Debite, C.Centro FROM Rirod_Faturamento_Assoc A JOIN Rirod_ContaPR C "
-                                  "ON C.Cpr_ident = A.Cpr_Ident WHERE A.Status_Fatura = 'Ativo' ORDER BY A.Num_Debite");
-        while (q.next()) l << q.text("Num_Debite") + "=" + q.text("Centro");
-        return l;
-    }
 };
 
 TEST_P(GeracaoFaturaDebTest, UmaReceitaPorSetorVinculadaAosSeusDebites)
@@ -80,7 +72,7 @@ TEST_P(GeracaoFaturaDebTest, UmaReceitaPorSetorVinculadaAosSeusDebites)
     EXPECT_EQ(r.totalLiquido, Currency(1000));
     EXPECT_EQ(receitas(), (QStringList{"FAT|101|S1|400.00|400.00|0.0000|0|R|K-C1|K1|2",
                                        "FAT|101|S2|600.00|600.00|0.0000|0|R|K-C1|K1|2"}));
-    EXPECT_EQ(vinculos(), (QStringList{"1=S1", "2=S2", "3=S2"}));
+    EXPECT_EQ(VinculosAtivosDeb(db()), (QStringList{"1=S1", "2=S2", "3=S2"}));
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Textos_Fatura WHERE Valor_Liquido = 1000"), 2);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Debite WHERE Status = 1 AND Fatura = '101'"), 3);
     EXPECT_EQ(conta("SELECT Notaf FROM Rirod_Default_"), 101);
@@ -102,7 +94,7 @@ TEST_P(GeracaoFaturaDebTest, UmaReceitaRateadaComDescontoDeDezPorCento)
     QStringList linhas;
     while (q.next()) linhas << q.text("Setor") + "=" + q.money("Valor_R").toString(2);
     EXPECT_EQ(linhas, (QStringList{"S1=360.00", "S2=540.00"}));
-    EXPECT_EQ(vinculos(), (QStringList{"1=S1", "2=S1", "3=S1"}));
+    EXPECT_EQ(VinculosAtivosDeb(db()), (QStringList{"1=S1", "2=S1", "3=S1"}));
     const QString historico = db().scalar("SELECT Historico FROM Rirod_ContaPR").toString();
     EXPECT_TRUE(historico.contains("Desconto concedido de 10,0000 %")) << historico.toStdString();
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Textos_Fatura WHERE Valor_Desconto = 100 AND Valor_Liquido = 900"), 1);
@@ -182,7 +174,7 @@ TEST_P(GeracaoFaturaDebTest, VinculoDeFaturaCanceladaDaLugarAoNovo)
     db().exec("INSERT INTO Rirod_Faturamento_Assoc (Cpr_Ident, Num_Debite, Status_Fatura) VALUES (999, 1, 'Ativo')");
     ASSERT_TRUE(GeraFaturaDeb(db(), pedido(false)).gerada);
     EXPECT_EQ(db().scalar("SELECT Status_Fatura FROM Rirod_Faturamento_Assoc WHERE Cpr_Ident = 999").toString(), "Cancelada");
-    EXPECT_EQ(vinculos(), (QStringList{"1=S1", "2=S2", "3=S2"}));
+    EXPECT_EQ(VinculosAtivosDeb(db()), (QStringList{"1=S1", "2=S2", "3=S2"}));
 }
 
 TEST_P(GeracaoFaturaDebTest, FalhaDaReceitaNaoDeixaNadaEscrito)
@@ -226,7 +218,7 @@ TEST_P(GeracaoFaturaDebTest, DuasConexoesSobreOsMesmosDebitesFazemUmaFatura)
     EXPECT_TRUE(prompts.texts().contains("Outro usuário faturou debites desta lista enquanto a fatura era gerada. "
                                          "Refaça a pesquisa e gere a fatura novamente."));
     EXPECT_EQ(conta("SELECT COUNT(DISTINCT Numdoc) FROM Rirod_ContaPR"), 1);
-    EXPECT_EQ(vinculos(), (QStringList{"1=S1", "2=S2", "3=S2"}));
+    EXPECT_EQ(VinculosAtivosDeb(db()), (QStringList{"1=S1", "2=S2", "3=S2"}));
     EXPECT_EQ(conta("SELECT Notaf FROM Rirod_Default_"), 101);
 }
 

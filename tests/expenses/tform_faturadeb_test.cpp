@@ -14,6 +14,7 @@
 
 #include <QFileInfo>
 #include <QScopeGuard>
+#include "expensesfixture.h"
 #include "support/screentest.h"
 #include "ui_common/grids/grid.h"
 
@@ -51,7 +52,8 @@ protected:
         core::session().clear();
         ScreenTest::TearDown();
     }
-    expenses::TForm_FaturaDeb* abre()
+    // The screen searched with client C1 in March; `filtros` types more.
+    expenses::TForm_FaturaDeb* abre(const QList<QPair<const char*, QString>>& filtros = {})
     {
         auto* w = show(new expenses::TForm_FaturaDeb(nullptr));
         EXPECT_TRUE(w->inicia(1));
@@ -60,6 +62,7 @@ protected:
         type(w, "MaskEdit2", "31032026");
         type(w, "MaskEdit3", "10042026");
         type(w, "MaskEdit4", "10042026");
+        for (const auto& [campo, texto] : filtros) type(w, campo, texto);
         w->filtros->indiceB->setCurrentIndex(1); // "Numero"
         EXPECT_TRUE(click(w, "SpeedButton3"));
         return w;
@@ -199,14 +202,6 @@ protected:
         prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
         ASSERT_TRUE(click(w, "BitBtn2"));
     }
-    QStringList vinculados()
-    {
-        QStringList l;
-        db::Query q = db().select("SELECT A.Num_Debite, C.Centro FROM Rirod_Faturamento_Assoc A JOIN Rirod_ContaPR C "
-                                  "ON C.Cpr_ident = A.Cpr_Ident WHERE A.Status_Fatura = 'Ativo' ORDER BY A.Num_Debite");
-        while (q.next()) l << q.text("Num_Debite") + "=" + q.text("Centro");
-        return l;
-    }
     QStringList marcados()
     {
         QStringList l;
@@ -226,7 +221,7 @@ TEST_P(TelaGeracaoFaturaDebTest, GeraUmaReceitaPorSetorEEsvaziaALista)
                                  "Imprimir Recibo?", "Imprimir Boleto bancário ?", "Imprimir capa?"})
         EXPECT_TRUE(prompts.texts().contains(QString::fromUtf8(pergunta))) << pergunta;
     EXPECT_TRUE(prompts.texts().contains("Fatura Numero 41 gerada com sucesso"));
-    EXPECT_EQ(vinculados(), (QStringList{"1=S1", "2=S2", "3=S2"}));
+    EXPECT_EQ(test::VinculosAtivosDeb(db()), (QStringList{"1=S1", "2=S2", "3=S2"}));
     EXPECT_EQ(marcados(), (QStringList{"1=41", "2=41", "3=41"}));
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Textos_Fatura").toInt(), 2);
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'Faturadeb' AND Operacao = 'Final' AND Par1 = '41'")
@@ -246,20 +241,11 @@ TEST_P(TelaGeracaoFaturaDebTest, FiltrosDeOSESetorVinculamOQueMarcam)
     db().exec("INSERT INTO Rirod_Debite (Numero, Cliente, Advogado, Data, Status, Setor, ValorT, AGT_Id) VALUES "
               "(4, 'C1', 'ANA', :d, 0, 'S2', 50, :os)",
               {{"d", QDate(2026, 3, 10).startOfDay()}, {"os", outra}});
-    auto* w = show(new expenses::TForm_FaturaDeb(nullptr));
-    ASSERT_TRUE(w->inicia(1));
-    type(w, "Editraz", "C1");
-    type(w, "MaskEdit1", "01032026");
-    type(w, "MaskEdit2", "31032026");
-    type(w, "MaskEdit3", "10042026");
-    type(w, "MaskEdit4", "10042026");
-    type(w, "eNumeroOS", QString::number(os));
-    type(w, "edtSetorCusto", "S2");
-    ASSERT_TRUE(click(w, "SpeedButton3"));
+    auto* w = abre({{"eNumeroOS", QString::number(os)}, {"edtSetorCusto", "S2"}});
     ASSERT_EQ(w->StatusBar1Panel2->text(), "2");
     ASSERT_TRUE(click(w, "BitBtn1"));
     gera(w);
-    EXPECT_EQ(vinculados(), (QStringList{"2=S2", "3=S2"}));
+    EXPECT_EQ(test::VinculosAtivosDeb(db()), (QStringList{"2=S2", "3=S2"}));
     EXPECT_EQ(marcados(), (QStringList{"2=41", "3=41"}));
 }
 
@@ -271,7 +257,7 @@ TEST_P(TelaGeracaoFaturaDebTest, DuasLinhasMarcadasSaoAsFaturadas)
     ASSERT_TRUE(click(w, "BitBtn1"));
     gera(w);
     EXPECT_EQ(marcados(), (QStringList{"1=41", "3=41"}));
-    EXPECT_EQ(vinculados(), (QStringList{"1=S1", "3=S2"}));
+    EXPECT_EQ(test::VinculosAtivosDeb(db()), (QStringList{"1=S1", "3=S2"}));
     // The list is read again without the restriction: the one left.
     EXPECT_EQ(w->StatusBar1Panel2->text(), "1");
     EXPECT_TRUE(w->NumerosRestritos.isEmpty());

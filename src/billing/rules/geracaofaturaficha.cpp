@@ -42,17 +42,10 @@ struct FalhaGeracaoFatura {
     QStringList auditorias;
 };
 
-// Runs a step; any error becomes the step's failure.
 template <class F>
 auto etapaGeracao(const FalhaGeracaoFatura& falha, F&& f) -> decltype(f())
 {
-    try {
-        return f();
-    } catch (const FalhaGeracaoFatura&) {
-        throw;
-    } catch (...) {
-        throw falha;
-    }
+    return EtapaGeracao(falha, std::forward<F>(f));
 }
 
 struct ReceitaGerada {
@@ -66,8 +59,7 @@ public:
 
     ResultadoGeracaoFatura executa()
     {
-        db::Transaction t(m_db);
-        try {
+        const bool gravada = TransacaoGeracao<FalhaGeracaoFatura>(m_db, [&] {
             numera();
             audita(s("Faturar"), s("inicio"), m_r.numero, {}, m_p.clienteFicha);
             if (m_p.outroCliente && m_p.clienteFicha != m_p.clienteFatura)
@@ -80,16 +72,8 @@ public:
             else
                 caminhoPorSetor();
             marcaFichas();
-            t.commit();
-        } catch (const FalhaGeracaoFatura& f) {
-            t.rollback();
-            falhou(f);
-            return {};
-        } catch (...) {
-            t.rollback();
-            falhou({});
-            return {};
-        }
+        }, [&](const FalhaGeracaoFatura& f) { falhou(f); });
+        if (!gravada) return {};
         m_r.gerada = true;
         ui::information(s("Fatura Número ") + m_r.numero + s(" gerada com sucesso."));
         audita(s("Faturar"), s("Sucesso"), m_r.numero, {}, m_p.clienteFatura);

@@ -12,6 +12,41 @@
 
 namespace lavrix::billing {
 
+// Runs one step of a generation: any error but the generation's own
+// failure type becomes `falha` (the step's message and audit rows).
+template <class Falha, class F>
+auto EtapaGeracao(const Falha& falha, F&& f) -> decltype(f())
+{
+    try {
+        return f();
+    } catch (const Falha&) {
+        throw;
+    } catch (...) {
+        throw falha;
+    }
+}
+
+// Runs a generation's writes in one transaction on `db`: committed when
+// `corpo` returns; otherwise rolled back, then `aoFalhar` with the failure
+// (an empty one for an unexpected error). True when committed.
+template <class Falha, class Corpo, class AoFalhar>
+bool TransacaoGeracao(db::Database& db, Corpo&& corpo, AoFalhar&& aoFalhar)
+{
+    db::Transaction t(db);
+    try {
+        corpo();
+        t.commit();
+        return true;
+    } catch (const Falha& f) {
+        t.rollback();
+        aoFalhar(f);
+    } catch (...) {
+        t.rollback();
+        aoFalhar(Falha{});
+    }
+    return false;
+}
+
 // The invoice's number: the billing central's reserved number when above
 // zero (the counter is left alone), else the settings row's invoice counter
 // plus one, taken by core::ProximoNumero on `db` (so a rolled-back

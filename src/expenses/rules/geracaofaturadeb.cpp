@@ -56,13 +56,7 @@ struct FalhaFaturaDeb {
 template <class F>
 auto etapaFaturaDeb(const FalhaFaturaDeb& falha, F&& f) -> decltype(f())
 {
-    try {
-        return f();
-    } catch (const FalhaFaturaDeb&) {
-        throw;
-    } catch (...) {
-        throw falha;
-    }
+    return billing::EtapaGeracao(falha, std::forward<F>(f));
 }
 
 class GeracaoFaturaDeb {
@@ -72,8 +66,7 @@ public:
     ResultadoFaturaDeb executa()
     {
         m_percentual = PercentualDescontoDeb(m_p.valorDesconto, m_p.totalBruto);
-        db::Transaction t(m_db);
-        try {
+        const bool gravada = billing::TransacaoGeracao<FalhaFaturaDeb>(m_db, [&] {
             numera();
             audita(s("FaturaDeb"), s("inicio"), m_r.numero, {}, m_p.clienteDebite);
             const QString primeiro = m_p.grupos.empty() ? QString() : m_p.grupos.front().cliente;
@@ -87,16 +80,8 @@ public:
             else
                 porGrupo();
             marcaDebites();
-            t.commit();
-        } catch (const FalhaFaturaDeb& f) {
-            t.rollback();
-            falhou(f);
-            return {};
-        } catch (...) {
-            t.rollback();
-            falhou({});
-            return {};
-        }
+        }, [&](const FalhaFaturaDeb& f) { falhou(f); });
+        if (!gravada) return {};
         m_r.gerada = true;
         ui::information(s("Fatura Numero ") + m_r.numero + s(" gerada com sucesso"));
         auditaSemFalha(s("Faturadeb"), s("Sucesso"), m_r.numero, {}, m_r.cliente);
