@@ -222,6 +222,32 @@ TEST_P(GeracaoFaturaDebTest, DuasConexoesSobreOsMesmosDebitesFazemUmaFatura)
     EXPECT_EQ(conta("SELECT Notaf FROM Rirod_Default_"), 101);
 }
 
+TEST_P(GeracaoFaturaDebTest, DiaDeFaturamentoDoCliente)
+{
+    struct Caso {
+        const char* diaFat;
+        QDate hoje;
+        QDate vencimento;
+    };
+    // Typed 10/04/2026; April has 30 days.
+    const Caso casos[] = {{"0", QDate(2026, 4, 1), QDate(2026, 4, 10)},
+                          {"31", QDate(2026, 4, 1), QDate(2026, 4, 30)},
+                          {"31", QDate(2026, 4, 30), QDate(2026, 5, 31)},
+                          {"5", QDate(2026, 4, 1), QDate(2026, 4, 5)}};
+    for (const Caso& c : casos) {
+        db().exec("UPDATE Rirod_Debite SET Status = 0");
+        db().exec("DELETE FROM Rirod_Faturamento_Assoc");
+        db().exec("DELETE FROM Rirod_ContaPR");
+        PedidoFaturaDeb p = pedido(true);
+        p.diaFaturamento = c.diaFat;
+        p.agora = c.hoje.startOfDay();
+        const ResultadoFaturaDeb r = GeraFaturaDeb(db(), p);
+        ASSERT_TRUE(r.gerada) << c.diaFat;
+        EXPECT_EQ(r.vencimento, c.vencimento) << c.diaFat << " " << c.hoje.toString().toStdString();
+        EXPECT_EQ(db().scalar("SELECT Dt_Vencim FROM Rirod_ContaPR").toDateTime().date(), c.vencimento) << c.diaFat;
+    }
+}
+
 TEST_P(GeracaoFaturaDebTest, ProgramadaPeloDiaDaSemanaEDiaUtil)
 {
     db().exec("INSERT INTO Rirod_Feriados (Dia, Mes) VALUES (15, 4)");

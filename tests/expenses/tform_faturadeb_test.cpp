@@ -328,6 +328,36 @@ TEST_P(TelaGeracaoFaturaDebTest, DepoisDoCommitGuardaCadaReceitaEOfereceAsImpres
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'SalvaGED/FatDeb'").toInt(), 2);
 }
 
+TEST_P(TelaGeracaoFaturaDebTest, RecibosCartasECapasPorInstalacao)
+{
+    struct Caso {
+        const char* perfil;
+        const char* carta;
+        const char* recibo;
+        const char* ultima;
+    };
+    const Caso casos[] = {{"", "", "Imprimir Recibo?", "Imprimir capa?"},
+                          {"", "/modelos/carta.docx", "Imprimir Recibo?", "Deseja imprimir Carta de Fatura?"},
+                          {"QuillonSP", "/modelos/carta.docx", "Imprimir Recibo?", "Imprimir Capa?"},
+                          {"Yelvar", "", "Deseja imprimir recibo de Reembolso de Despesas?", "Imprimir capa?"}};
+    const auto guarda = qScopeGuard([] { core::datamGer().setInstalacao({}); });
+    for (const Caso& c : casos) {
+        db().exec("UPDATE Rirod_Debite SET Status = 0");
+        db().exec("DELETE FROM Rirod_Faturamento_Assoc");
+        db().exec("UPDATE Rirod_Default_ SET CartaDebite = :c", {{"c", QString::fromLatin1(c.carta)}});
+        core::datamGer().RefreshSistema();
+        core::datamGer().setInstalacao(c.perfil);
+        prompts.clear();
+        auto* w = abre();
+        ASSERT_TRUE(click(w, "BitBtn1"));
+        gera(w);
+        const QStringList t = prompts.texts();
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.recibo))) << c.perfil << " " << t.join("|").toStdString();
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.ultima))) << c.perfil << " " << t.join("|").toStdString();
+        w->close();
+    }
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(TelaGeracaoFaturaDebTest);
 
 } // namespace
