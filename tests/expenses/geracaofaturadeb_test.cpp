@@ -177,26 +177,75 @@ TEST_P(GeracaoFaturaDebTest, VinculoDeFaturaCanceladaDaLugarAoNovo)
     EXPECT_EQ(VinculosAtivosDeb(db()), (QStringList{"1=S1", "2=S2", "3=S2"}));
 }
 
-TEST_P(GeracaoFaturaDebTest, FalhaDaReceitaNaoDeixaNadaEscrito)
+// A statement of the generation that fails: a trigger on the table and event.
+void falhaNaTabelaDeb(db::Database& db, db::Engine engine, const QString& tabela, const QString& evento)
 {
-    if (engine() == db::Engine::SQLite)
-        db().exec("CREATE TRIGGER TR_FalhaCPR BEFORE INSERT ON Rirod_ContaPR WHEN NEW.Centro = 'S2' "
-                  "BEGIN SELECT RAISE(ABORT, 'falha'); END");
+    if (engine == db::Engine::SQLite)
+        db.exec(QString("CREATE TRIGGER TR_Falha_Deb BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, 'falha'); END").arg(evento, tabela));
     else
-        db().execBatch("CREATE FUNCTION fn_falha_cpr() RETURNS trigger AS $$ BEGIN IF NEW.Centro = 'S2' THEN "
-                       "RAISE EXCEPTION 'falha'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql; CREATE TRIGGER tr_falha_cpr "
-                       "BEFORE INSERT ON Rirod_ContaPR FOR EACH ROW EXECUTE FUNCTION fn_falha_cpr();");
-    const ResultadoFaturaDeb r = GeraFaturaDeb(db(), pedido(false));
-    EXPECT_FALSE(r.gerada);
-    EXPECT_EQ(prompts.texts(), (QStringList{"Houve um erro ao gerar Contas a Receber. Operação cancelada.",
-                                            "Erro no faturamento. Fatura não foi gerada!"}));
-    for (const char* tabela : {"Rirod_ContaPR", "Rirod_Faturamento_Assoc", "Rirod_Textos_Fatura", "Rirod_Rateio_CPR_Setor"})
-        EXPECT_EQ(conta(QString("SELECT COUNT(*) FROM %1").arg(tabela)), 0) << tabela;
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Debite WHERE Status <> 0"), 0);
-    EXPECT_EQ(conta("SELECT Notaf FROM Rirod_Default_"), 100);
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Operacao = 'ERRGravaCPR' AND Par2 = '101' AND Cliente = 'C1'"), 1);
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Operacao = 'Rollback'"), 1);
+        db.execBatch(QString("CREATE FUNCTION fn_falha_deb() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'falha'; END $$ "
+                             "LANGUAGE plpgsql; CREATE TRIGGER tr_falha_deb BEFORE %1 ON %2 FOR EACH ROW EXECUTE FUNCTION "
+                             "fn_falha_deb();")
+                         .arg(evento, tabela));
+}
+
+TEST_P(GeracaoFaturaDebTest, CadaFalhaNaoDeixaNadaEscrito)
+{
+    struct Caso {
+        const char* tabela;
+        const char* evento;
+        const char* mensagem;
+        const char* auditoria;
+        const char* clienteAuditoria;
+        const char* par2;
+    };
+    const Caso casos[] = {
+        {"Rirod_ContaPR", "INSERT", "Houve um erro ao gerar Contas a Receber. Operação cancelada.", "ERRGravaCPR", "C1", "101"},
+        {"Rirod_Faturamento_Assoc", "INSERT", "Erro ao vincular Debite com a Fatura gerada.", "ERRAssoc", "C1", "101"},
+        {"Rirod_Debite", "UPDATE", "Impossivel atualizar status dos Debites. Processo cancelado.", "ERRGravaDEB", "C1", ""},
+    };
+    for (const Caso& c : casos) {
+        falhaNaTabelaDeb(db(), engine(), c.tabela, c.evento);
+        prompts.clear();
+        const ResultadoFaturaDeb r = GeraFaturaDeb(db(), pedido(false));
+        EXPECT_FALSE(r.gerada) << c.tabela;
+        EXPECT_EQ(prompts.texts(), (QStringList{QString::fromUtf8(c.mensagem), "Erro no faturamento. Fatura não foi gerada!"}))
+            << c.tabela;
+        for (const char* tabela : {"Rirod_ContaPR", "Rirod_Faturamento_Assoc", "Rirod_Textos_Fatura", "Rirod_Rateio_CPR_Setor"})
+            EXPECT_EQ(conta(QString("SELECT COUNT(*) FROM %1").arg(tabela)), 0) << c.tabela << " " << tabela;
+        EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_Debite WHERE Status <> 0"), 0) << c.tabela;
+        EXPECT_EQ(conta("SELECT Notaf FROM Rirod_Default_"), 100) << c.tabela;
+        EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Operacao = :o AND Cliente = :c AND COALESCE(Par2, '') = :p",
+                        {{"o", QString::fromLatin1(c.auditoria)}, {"c", QString::fromLatin1(c.clienteAuditoria)},
+                         {"p", QString::fromLatin1(c.par2)}}),
+                  1)
+            << c.tabela;
+        if (engine() == db::Engine::SQLite)
+            db().exec("DROP TRIGGER TR_Falha_Deb");
+        else
+            db().execBatch("DROP TRIGGER tr_falha_deb ON " + QString::fromLatin1(c.tabela) + "; DROP FUNCTION fn_falha_deb();");
+    }
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Operacao = 'Rollback'"), 3);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Operacao IN ('inicio', 'Inserir')"), 0);
+}
+
+TEST_P(GeracaoFaturaDebTest, ValoresConvertidosParaAMoedaDaReceita)
+{
+    PedidoFaturaDeb p = pedido(false);
+    p.moeda = p.moedaTextos = "US$";
+    p.valorDesconto = 100;
+    p.valorLiquido = 900;
+    p.converte = [](const Currency& v) { return v / Currency(4); };
+    ASSERT_TRUE(GeraFaturaDeb(db(), p).gerada);
+    QStringList l;
+    db::Query q = db().select("SELECT Moeda, Valor, Valor_Or FROM Rirod_ContaPR ORDER BY Cpr_ident");
+    while (q.next()) l << q.text("Moeda") + " " + q.money("Valor").toString(2) + " " + q.money("Valor_Or").toString(2);
+    EXPECT_EQ(l, (QStringList{"US$ 90.00 100.00", "US$ 135.00 150.00"}));
+    const TextosFaturaDeb t = LeTextosFaturaDeb(db(), db().scalar("SELECT MIN(Cpr_ident) FROM Rirod_ContaPR").toInt());
+    EXPECT_EQ(t.valorDesconto, Currency(25));
+    EXPECT_EQ(t.valorLiquido, Currency::parse(u"225").value());
+    EXPECT_EQ(t.moeda, "US$");
+    EXPECT_TRUE(db().scalar("SELECT Historico FROM Rirod_ContaPR").toString().startsWith("Faturado usando US$ em 01/04/2026"));
 }
 
 TEST_P(GeracaoFaturaDebTest, LiquidoLargoGuardadoExato)
