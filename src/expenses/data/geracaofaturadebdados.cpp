@@ -32,7 +32,7 @@ QString TipoDoLancamentoDeb(db::Database& db, const QString& tipolan)
 int InsereReceitaFaturaDeb(db::Database& db, const ReceitaFaturaDeb& r)
 {
     return payables::InsereCPR(db, {{s("Tipodoc"), r.tipoDoc},
-                                    {s("Numdoc"), r.numDoc},
+                                    {s("Numdoc"), r.numdoc},
                                     {s("Cliente"), r.cliente},
                                     {s("Tipo"), r.tipo},
                                     {s("TipodocOr"), QString()},

@@ -3,6 +3,7 @@
 // the receivable through the ledger's one writer, the bearer a linked
 // receivable takes, the expenses' links, the invoice's texts and values,
 // and the expenses' invoiced mark.
+#include "billing/data/receitafatura.h"
 #include "platform/db/database.h"
 #include "platform/money/currency.h"
 
@@ -13,31 +14,12 @@
 
 namespace lavrix::expenses {
 
-// One receivable of a reimbursement invoice, its columns as written.
-struct ReceitaFaturaDeb {
+// One receivable of a reimbursement invoice: the invoice receivable's
+// columns (retentions and observation left empty) with its document type
+// and its entry type's kind.
+struct ReceitaFaturaDeb : billing::ReceitaFatura {
     QString tipoDoc;
-    QString numDoc;
-    QString cliente;
     QString tipo;          // the entry type's kind ("R" when it has none)
-    QString numDocOr;      // the contract filter as typed
-    QString moeda;
-    Currency valor;        // net
-    Currency valorOr;      // gross
-    QDate aceite;          // competence
-    QDate vencimento;
-    QDate programada;
-    QString centro;
-    QString tipolan;
-    Currency desconto;     // percent
-    QString historico;
-    QString numNf;         // empty: null
-    QString portador;
-    QDate digitado;
-    QString unidade;
-    QString conta;         // PRConta
-    QString contrato;
-    QString nossoNumero;
-    int identRate = 0;     // 1: apportioned by the invoice's own rows
 };
 
 // A client's name (Nome; empty when unknown).

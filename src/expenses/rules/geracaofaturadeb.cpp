@@ -131,7 +131,7 @@ private:
     {
         ReceitaFaturaDeb r;
         r.tipoDoc = m_p.tipoDoc;
-        r.numDoc = m_r.numero;
+        r.numdoc = m_r.numero;
         r.cliente = m_p.clienteReceita.isEmpty() ? cliente : m_p.clienteReceita;
         r.tipo = m_tipo;
         r.numDocOr = m_p.numDocOr;
