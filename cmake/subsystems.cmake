@@ -115,5 +115,7 @@ lavrix_subsystem(invoices MODEL DEPENDS shell registries)
 # totals, history lines, deletion answer and the numbered insert, the
 # payment listing, the invoice reversal and the revision mark), the payment
 # and revision screens with the printout, the service-code registry, and the
-# reimbursement invoicing screen with the merge of PDF receipts (libqpdf).
-lavrix_subsystem(expenses MODEL DEPENDS shell registries payables LIBS PkgConfig::QPDF)
+# reimbursement invoicing screen with its generation (over the ledger's
+# writer and billing's shared generation rules) and the merge of PDF
+# receipts (libqpdf).
+lavrix_subsystem(expenses MODEL DEPENDS shell registries payables billing LIBS PkgConfig::QPDF)

@@ -12,6 +12,17 @@
 
 namespace lavrix::test {
 
+// The expenses in an active invoice link, each with its receivable's
+// sector ("1=S1"), by expense number.
+inline QStringList VinculosAtivosDeb(db::Database& db)
+{
+    QStringList l;
+    db::Query q = db.select("SELECT A.Num_Debite, C.Centro FROM Rirod_Faturamento_Assoc A JOIN Rirod_ContaPR C "
+                            "ON C.Cpr_ident = A.Cpr_Ident WHERE A.Status_Fatura = 'Ativo' ORDER BY A.Num_Debite");
+    while (q.next()) l << q.text("Num_Debite") + "=" + q.text("Centro");
+    return l;
+}
+
 class ExpensesTest : public DbTest {
 protected:
     void SetUp() override

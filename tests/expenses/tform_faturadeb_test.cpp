@@ -5,13 +5,23 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "expenses/screens/painelfiltrosfaturadeb.h"
+#include "core/serviceregistry.h"
+#include "expenses/screens/impressaofaturadeb.h"
 #include "expenses/screens/tform_faturadeb.h"
+#include "platform/report/bandedreport.h"
+#include "platform/report/datasource.h"
+#include "ui_common/reports/relatorios.h"
+
+#include <QFileInfo>
+#include <QScopeGuard>
+#include "expensesfixture.h"
 #include "support/screentest.h"
 #include "ui_common/grids/grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QToolButton>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,7 +52,8 @@ protected:
         core::session().clear();
         ScreenTest::TearDown();
     }
-    expenses::TForm_FaturaDeb* abre()
+    // The screen searched with client C1 in March; `filtros` types more.
+    expenses::TForm_FaturaDeb* abre(const QList<QPair<const char*, QString>>& filtros = {})
     {
         auto* w = show(new expenses::TForm_FaturaDeb(nullptr));
         EXPECT_TRUE(w->inicia(1));
@@ -51,6 +62,7 @@ protected:
         type(w, "MaskEdit2", "31032026");
         type(w, "MaskEdit3", "10042026");
         type(w, "MaskEdit4", "10042026");
+        for (const auto& [campo, texto] : filtros) type(w, campo, texto);
         w->filtros->indiceB->setCurrentIndex(1); // "Numero"
         EXPECT_TRUE(click(w, "SpeedButton3"));
         return w;
@@ -94,6 +106,28 @@ TEST_P(TelaFaturaDebTest, DuasLinhasMarcadasRestringemGruposELista)
     EXPECT_FALSE(w->BitBtn2->isEnabled());
     ASSERT_TRUE(click(w, "BitBtn1"));
     EXPECT_EQ(w->Edit8->text().trimmed(), "900.00");
+}
+
+TEST_P(TelaFaturaDebTest, TotaisDaCapaPorContaDoCliente)
+{
+    db().exec("INSERT INTO Rirod_ProjetoConta (Cliente, Codigo, Descricao, Ativo) VALUES "
+              "('C1', 'A1', 'Conta Beta', 'S'), ('C1', 'A2', 'Conta Alfa', 'S'), ('C2', 'A1', 'Outra', 'S')");
+    db().exec("UPDATE Rirod_Debite SET PRConta = CASE Numero WHEN 1 THEN 'A1' WHEN 2 THEN 'A2' ELSE NULL END");
+    const auto capa = [](const expenses::TForm_FaturaDeb* w) {
+        QStringList r;
+        for (const auto& t : w->totaisCapa()) r << t.descricao + "=" + t.total.toString();
+        return r;
+    };
+    auto* w = abre();
+    ASSERT_TRUE(click(w, "BitBtn1"));
+    EXPECT_EQ(capa(w), (QStringList{"=300.00", "Conta Alfa=300.00", "Conta Beta=400.00"}));
+    // Two marked rows: the cover holds only the expenses invoiced.
+    marca(w, 0);
+    marca(w, 1);
+    ASSERT_TRUE(click(w, "BitBtn1"));
+    EXPECT_EQ(capa(w), (QStringList{"Conta Alfa=300.00", "Conta Beta=400.00"}));
+    type(w, "Edit6", "10");
+    EXPECT_TRUE(w->totaisCapa().empty());
 }
 
 TEST_P(TelaFaturaDebTest, ModoSaldoFaturaOSaldoDisponivel)
@@ -152,5 +186,178 @@ TEST_P(TelaFaturaDebTest, FaturarParaOutroCliente)
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaFaturaDebTest);
+
+// "&Gerar CPR" through the screen: the confirmation, then no printout.
+class TelaGeracaoFaturaDebTest : public TelaFaturaDebTest {
+protected:
+    void SetUp() override
+    {
+        TelaFaturaDebTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        db().exec("UPDATE Rirod_Default_ SET Notaf = 40, LanIpi = 'REEMB', Gerar_Fat_Com_Rateio = 0");
+        core::datamGer().RefreshSistema();
+    }
+    void gera(expenses::TForm_FaturaDeb* w)
+    {
+        prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
+        ASSERT_TRUE(click(w, "BitBtn2"));
+    }
+    QStringList marcados()
+    {
+        QStringList l;
+        db::Query q = db().select("SELECT Numero, Fatura FROM Rirod_Debite WHERE Status = 1 ORDER BY Numero");
+        while (q.next()) l << q.text("Numero") + "=" + q.text("Fatura");
+        return l;
+    }
+};
+
+TEST_P(TelaGeracaoFaturaDebTest, GeraUmaReceitaPorSetorEEsvaziaALista)
+{
+    auto* w = abre();
+    ASSERT_TRUE(click(w, "BitBtn1"));
+    ASSERT_TRUE(w->BitBtn2->isEnabled());
+    gera(w);
+    for (const char* pergunta : {"Confirma o Lançamento no CPR e Faturamento dos Debites?", "Deseja Imprimir a Fatura?",
+                                 "Imprimir Recibo?", "Imprimir Boleto bancário ?", "Imprimir capa?"})
+        EXPECT_TRUE(prompts.texts().contains(QString::fromUtf8(pergunta))) << pergunta;
+    EXPECT_TRUE(prompts.texts().contains("Fatura Numero 41 gerada com sucesso"));
+    EXPECT_EQ(test::VinculosAtivosDeb(db()), (QStringList{"1=S1", "2=S2", "3=S2"}));
+    EXPECT_EQ(marcados(), (QStringList{"1=41", "2=41", "3=41"}));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Textos_Fatura").toInt(), 2);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'Faturadeb' AND Operacao = 'Final' AND Par1 = '41'")
+                  .toInt(),
+              1);
+    EXPECT_TRUE(w->debites().empty());
+    EXPECT_FALSE(w->BitBtn2->isEnabled());
+    EXPECT_TRUE(w->SpeedButton3->isEnabled());
+    EXPECT_TRUE(w->NumeroFatura.isEmpty());
+}
+
+TEST_P(TelaGeracaoFaturaDebTest, FiltrosDeOSESetorVinculamOQueMarcam)
+{
+    const int os = db().scalar("INSERT INTO Rirod_Agenda_table (Pasta) VALUES ('P1') RETURNING Ident").toInt();
+    const int outra = db().scalar("INSERT INTO Rirod_Agenda_table (Pasta) VALUES ('P1') RETURNING Ident").toInt();
+    db().exec("UPDATE Rirod_Debite SET AGT_Id = :os", {{"os", os}});
+    db().exec("INSERT INTO Rirod_Debite (Numero, Cliente, Advogado, Data, Status, Setor, ValorT, AGT_Id) VALUES "
+              "(4, 'C1', 'ANA', :d, 0, 'S2', 50, :os)",
+              {{"d", QDate(2026, 3, 10).startOfDay()}, {"os", outra}});
+    auto* w = abre({{"eNumeroOS", QString::number(os)}, {"edtSetorCusto", "S2"}});
+    ASSERT_EQ(w->StatusBar1Panel2->text(), "2");
+    ASSERT_TRUE(click(w, "BitBtn1"));
+    gera(w);
+    EXPECT_EQ(test::VinculosAtivosDeb(db()), (QStringList{"2=S2", "3=S2"}));
+    EXPECT_EQ(marcados(), (QStringList{"2=41", "3=41"}));
+}
+
+TEST_P(TelaGeracaoFaturaDebTest, DuasLinhasMarcadasSaoAsFaturadas)
+{
+    auto* w = abre();
+    marca(w, 0);
+    marca(w, 2);
+    ASSERT_TRUE(click(w, "BitBtn1"));
+    gera(w);
+    EXPECT_EQ(marcados(), (QStringList{"1=41", "3=41"}));
+    EXPECT_EQ(test::VinculosAtivosDeb(db()), (QStringList{"1=S1", "3=S2"}));
+    // The list is read again without the restriction: the one left.
+    EXPECT_EQ(w->StatusBar1Panel2->text(), "1");
+    EXPECT_TRUE(w->NumerosRestritos.isEmpty());
+}
+
+TEST_P(TelaGeracaoFaturaDebTest, SemConfirmacaoNadaEscrito)
+{
+    auto* w = abre();
+    ASSERT_TRUE(click(w, "BitBtn1"));
+    prompts.answer(ui::Answer::No);
+    ASSERT_TRUE(click(w, "BitBtn2"));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_ContaPR").toInt(), 0);
+    EXPECT_EQ(db().scalar("SELECT Notaf FROM Rirod_Default_").toInt(), 40);
+    EXPECT_TRUE(w->BitBtn2->isEnabled());
+}
+
+// The print share as a test installs it: one page per receivable.
+struct ImpressaoFaturaDebTeste final : expenses::ImpressaoFaturaDeb {
+    std::unique_ptr<report::Report> fatura(expenses::TForm_FaturaDeb&, int cprIdent) override
+    {
+        auto r = std::make_unique<report::BandedReport>();
+        auto dados = std::make_shared<report::TableData>(QStringList{"Receita"});
+        dados->addRow({cprIdent});
+        r->setData(dados);
+        r->detail().height = 10;
+        r->detail().field(QRectF(0, 0, 100, 10), "Receita");
+        return r;
+    }
+    void imprimeFatura(expenses::TForm_FaturaDeb&, const QString& numero) override { impressas << "F" + numero; }
+    void imprimeRecibo(expenses::TForm_FaturaDeb&, const QString& numero) override { impressas << "R" + numero; }
+    void imprimeCapa(expenses::TForm_FaturaDeb&, const QString& numero) override { impressas << "C" + numero; }
+    QStringList impressas;
+};
+
+struct CofreFaturaDebTeste final : ui_common::DocumentStore {
+    QString store(const QString& path, const QString& fileName, const QString& table, const QString& key,
+                  const QString& description, int) override
+    {
+        guardados << QStringList{fileName, table, key, description, QFileInfo(path).exists() ? "pdf" : "-"};
+        return path;
+    }
+    QList<QStringList> guardados;
+};
+
+TEST_P(TelaGeracaoFaturaDebTest, DepoisDoCommitGuardaCadaReceitaEOfereceAsImpressoes)
+{
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('GravarFaturaNoGed', 'V')");
+    core::datamGer().AtualizarParametros();
+    auto impressao = std::make_shared<ImpressaoFaturaDebTeste>();
+    core::installService<expenses::ImpressaoFaturaDeb>(impressao);
+    CofreFaturaDebTeste cofre;
+    ui_common::setDocumentStore(&cofre);
+    const auto guarda = qScopeGuard([] {
+        core::installService<expenses::ImpressaoFaturaDeb>(nullptr);
+        ui_common::setDocumentStore(nullptr);
+    });
+    auto* w = abre();
+    ASSERT_TRUE(click(w, "BitBtn1"));
+    // Confirmed; invoice and receipt printed, no slip, the cover printed.
+    prompts.answer(ui::Answer::Yes).answer(ui::Answer::Yes).answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "BitBtn2"));
+    QList<QStringList> esperados;
+    db::Query q = db().select("SELECT Cpr_ident FROM Rirod_ContaPR ORDER BY Cpr_ident");
+    while (q.next()) esperados << QStringList{"Fatura_41.PDF", "CPR", q.text("Cpr_ident"), "Fatura de Debite 41", "pdf"};
+    ASSERT_EQ(esperados.size(), 2);
+    EXPECT_EQ(cofre.guardados, esperados) << prompts.texts().join("|").toStdString();
+    EXPECT_EQ(impressao->impressas, (QStringList{"F41", "R41", "C41"}));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'SalvaGED/FatDeb'").toInt(), 2);
+}
+
+TEST_P(TelaGeracaoFaturaDebTest, RecibosCartasECapasPorInstalacao)
+{
+    struct Caso {
+        const char* perfil;
+        const char* carta;
+        const char* recibo;
+        const char* ultima;
+    };
+    const Caso casos[] = {{"", "", "Imprimir Recibo?", "Imprimir capa?"},
+                          {"", "/modelos/carta.docx", "Imprimir Recibo?", "Deseja imprimir Carta de Fatura?"},
+                          {"QuillonSP", "/modelos/carta.docx", "Imprimir Recibo?", "Imprimir Capa?"},
+                          {"Yelvar", "", "Deseja imprimir recibo de Reembolso de Despesas?", "Imprimir capa?"}};
+    const auto guarda = qScopeGuard([] { core::datamGer().setInstalacao({}); });
+    for (const Caso& c : casos) {
+        db().exec("UPDATE Rirod_Debite SET Status = 0");
+        db().exec("DELETE FROM Rirod_Faturamento_Assoc");
+        db().exec("UPDATE Rirod_Default_ SET CartaDebite = :c", {{"c", QString::fromLatin1(c.carta)}});
+        core::datamGer().RefreshSistema();
+        core::datamGer().setInstalacao(c.perfil);
+        prompts.clear();
+        auto* w = abre();
+        ASSERT_TRUE(click(w, "BitBtn1"));
+        gera(w);
+        const QStringList t = prompts.texts();
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.recibo))) << c.perfil << " " << t.join("|").toStdString();
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.ultima))) << c.perfil << " " << t.join("|").toStdString();
+        w->close();
+    }
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(TelaGeracaoFaturaDebTest);
 
 } // namespace

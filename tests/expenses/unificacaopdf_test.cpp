@@ -19,6 +19,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <utility>
 
 #include <fcntl.h>
@@ -149,6 +152,44 @@ TEST_F(UnificaPDF, UmaDeCadaVezEOLimiteDeTempo)
     EXPECT_EQ(primeira.espera(60), UnificacaoPDF::Desfecho::Falhou);
     EXPECT_EQ(segunda.espera(60), UnificacaoPDF::Desfecho::Concluida);
     EXPECT_TRUE(QFile::exists(saida));
+}
+
+TEST_F(UnificaPDF, CanceladaNaoGravaNada)
+{
+    const std::atomic<bool> cancelada{true};
+    const QString saida = dir.filePath(QStringLiteral("c.pdf"));
+    EXPECT_FALSE(expenses::UnificaPDFs(entradas, saida, &cancelada).isEmpty());
+    EXPECT_FALSE(QFile::exists(saida));
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral(".unificacao-*")}, QDir::Hidden | QDir::Dirs).isEmpty());
+}
+
+TEST_F(UnificaPDF, AEsgotadaECanceladaAntesDaProxima)
+{
+    const QString cano = dir.filePath(QStringLiteral("cano.pdf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(cano).constData(), 0600), 0);
+    const QString saida = dir.filePath(QStringLiteral("ArquivoUnico.PDF"));
+    UnificacaoPDF u;
+    ASSERT_TRUE(u.inicia(saida, {cano, entradas[0]}));
+    EXPECT_EQ(u.espera(1), UnificacaoPDF::Desfecho::TempoEsgotado);
+    // The pipe gets its writer while the cancel waits for the worker.
+    std::thread escritor([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const int fd = ::open(QFile::encodeName(cano).constData(), O_WRONLY);
+        if (fd < 0) return;
+        [[maybe_unused]] const auto escrito = ::write(fd, "x", 1);
+        ::close(fd);
+    });
+    u.cancela();
+    escritor.join();
+    EXPECT_FALSE(u.emAndamento());
+    QString motivo;
+    EXPECT_EQ(u.espera(0, &motivo), UnificacaoPDF::Desfecho::Falhou);
+    EXPECT_FALSE(motivo.isEmpty());
+    EXPECT_FALSE(QFile::exists(saida));
+    // The next merge over the same output runs alone and is the one reported.
+    ASSERT_TRUE(u.inicia(saida, entradas));
+    EXPECT_EQ(u.espera(60, &motivo), UnificacaoPDF::Desfecho::Concluida) << motivo.toStdString();
+    EXPECT_TRUE(saidaDeb("pdfinfo", {saida}).contains(QRegularExpression("Pages:\\s+6\\b")));
 }
 
 TEST_F(UnificaPDF, GerarPDFUnificadoUsaOsPDFsExistentesDosLinks)

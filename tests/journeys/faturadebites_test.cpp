@@ -1,9 +1,12 @@
 // Reimbursement invoicing through the program as apps/lavrix assembles it:
 // the menu item opens one screen and stays disabled while it lives, the
 // tool button brings the same screen forward, a search lists the client's
-// billable expenses and "&Ver Fatura" shows their figures.
+// billable expenses, "&Ver Fatura" shows their figures and "&Gerar CPR"
+// turns them into a numbered invoice with one receivable per sector, the
+// printouts offered after the commit.
 #include "jornada.h"
 
+#include "core/datamodule/tdatam_ger.h"
 #include "expenses/screens/tform_faturadeb.h"
 #include "shell/main/tmain_form.h"
 #include "shell/menu/mainmenu.h"
@@ -24,6 +27,8 @@ TEST_P(ExpenseInvoicing, TheMenuOpensOneScreenThatListsAndTotalsTheBillableExpen
 {
     ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
     db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo')");
+    db().exec("UPDATE Rirod_Default_ SET Notaf = 41, LanIpi = 'REEMB', Gerar_Fat_Com_Rateio = 0");
+    core::datamGer().RefreshSistema();
     db().exec("INSERT INTO Rirod_Debite (Cliente, Advogado, Data, Status, Setor, ValorT, TipoDeb) VALUES "
               "('C1', 'ANA', :d, 0, 'S1', 150, '1.01'), ('C1', 'ANA', :d, 0, 'S2', 50, '1.01'), "
               "('C1', 'ANA', :d, 1, 'S1', 70, '1.01')",
@@ -50,6 +55,20 @@ TEST_P(ExpenseInvoicing, TheMenuOpensOneScreenThatListsAndTotalsTheBillableExpen
     EXPECT_EQ(w->grupos().size(), 2u);
     EXPECT_EQ(w->Edit5->text().trimmed(), "200.00");
     expectFramesFit();
+
+    // Confirmed; no invoice, receipt, slip or cover printed.
+    prompts.answer(ui::Answer::Yes).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No).answer(ui::Answer::No);
+    ASSERT_TRUE(click(w, "BitBtn2"));
+    EXPECT_TRUE(prompts.texts().contains("Fatura Numero 42 gerada com sucesso")) << prompts.texts().join("|").toStdString();
+    EXPECT_TRUE(prompts.texts().contains("Imprimir capa?"));
+    db::Query q = db().select("SELECT Tipodoc, Numdoc, Centro, Valor FROM Rirod_ContaPR ORDER BY Centro");
+    QStringList receitas;
+    while (q.next()) receitas << q.text("Tipodoc") + " " + q.text("Numdoc") + " " + q.text("Centro") + " " + q.money("Valor").toString(2);
+    EXPECT_EQ(receitas, (QStringList{"FAT 42 S1 150.00", "FAT 42 S2 50.00"}));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Debite WHERE Status = 1 AND Fatura = '42'").toInt(), 2);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Faturamento_Assoc WHERE Status_Fatura = 'Ativo'").toInt(), 2);
+    EXPECT_EQ(w->StatusBar1Panel2->text(), "0");
+    EXPECT_FALSE(isEnabled(w, "BitBtn2"));
 
     ASSERT_TRUE(click(w, "BtOk"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -25,10 +25,10 @@ QString HistoricoGeracaoFatura(const EntradaHistoricoFatura& e)
     if (e.multiplasMoedas && e.converte)
         h = s("Faturado usando ") + e.moedaDestino + s(" com a cotação da data ") + e.dataCambio.toString(s("dd/MM/yyyy")) +
             s(" em ") + quando + s(" por ") + e.usuario;
-    else if (e.multiplasMoedas || e.moeda != s("R$"))
+    else if (e.multiplasMoedas)
         h = s("Faturado usando ") + e.moeda + s(" em ") + quando + s(" por ") + e.usuario;
     else
-        h = s("Faturado em ") + quando + s(" por ") + e.usuario;
+        h = LinhaFaturamento(e.moeda, e.agora, e.usuario);
     if (e.outroCliente && e.clienteFicha != e.clienteFatura)
         h += s("\r\nFTs originais pertencem ao cliente ") + e.clienteFicha + s(" - ") + e.nomeClienteFicha;
     return h;
@@ -42,17 +42,10 @@ struct FalhaGeracaoFatura {
     QStringList auditorias;
 };
 
-// Runs a step; any error becomes the step's failure.
 template <class F>
 auto etapaGeracao(const FalhaGeracaoFatura& falha, F&& f) -> decltype(f())
 {
-    try {
-        return f();
-    } catch (const FalhaGeracaoFatura&) {
-        throw;
-    } catch (...) {
-        throw falha;
-    }
+    return EtapaGeracao(falha, std::forward<F>(f));
 }
 
 struct ReceitaGerada {
@@ -66,8 +59,7 @@ public:
 
     ResultadoGeracaoFatura executa()
     {
-        db::Transaction t(m_db);
-        try {
+        const bool gravada = TransacaoGeracao<FalhaGeracaoFatura>(m_db, [&] {
             numera();
             audita(s("Faturar"), s("inicio"), m_r.numero, {}, m_p.clienteFicha);
             if (m_p.outroCliente && m_p.clienteFicha != m_p.clienteFatura)
@@ -80,16 +72,8 @@ public:
             else
                 caminhoPorSetor();
             marcaFichas();
-            t.commit();
-        } catch (const FalhaGeracaoFatura& f) {
-            t.rollback();
-            falhou(f);
-            return {};
-        } catch (...) {
-            t.rollback();
-            falhou({});
-            return {};
-        }
+        }, [&](const FalhaGeracaoFatura& f) { falhou(f); });
+        if (!gravada) return {};
         m_r.gerada = true;
         ui::information(s("Fatura Número ") + m_r.numero + s(" gerada com sucesso."));
         audita(s("Faturar"), s("Sucesso"), m_r.numero, {}, m_p.clienteFatura);

@@ -14,6 +14,13 @@ QString NumeroNovaFatura(db::Database& db, qint64 numeroReservado)
     return QString::number(core::ProximoNumero(db, s("FAT")));
 }
 
+QString LinhaFaturamento(const QString& moeda, const QDateTime& agora, const QString& usuario)
+{
+    const QString quando = agora.toString(s("dd/MM/yyyy HH:mm:ss"));
+    if (moeda != s("R$")) return s("Faturado usando ") + moeda + s(" em ") + quando + s(" por ") + usuario;
+    return s("Faturado em ") + quando + s(" por ") + usuario;
+}
+
 namespace {
 QDate diaNoMesFatura(int dia, int ano, int mes)
 {

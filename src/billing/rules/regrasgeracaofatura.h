@@ -7,9 +7,45 @@
 #include "platform/money/currency.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 namespace lavrix::billing {
+
+// Runs one step of a generation: any error but the generation's own
+// failure type becomes `falha` (the step's message and audit rows).
+template <class Falha, class F>
+auto EtapaGeracao(const Falha& falha, F&& f) -> decltype(f())
+{
+    try {
+        return f();
+    } catch (const Falha&) {
+        throw;
+    } catch (...) {
+        throw falha;
+    }
+}
+
+// Runs a generation's writes in one transaction on `db`: committed when
+// `corpo` returns; otherwise rolled back, then `aoFalhar` with the failure
+// (an empty one for an unexpected error). True when committed.
+template <class Falha, class Corpo, class AoFalhar>
+bool TransacaoGeracao(db::Database& db, Corpo&& corpo, AoFalhar&& aoFalhar)
+{
+    db::Transaction t(db);
+    try {
+        corpo();
+        t.commit();
+        return true;
+    } catch (const Falha& f) {
+        t.rollback();
+        aoFalhar(f);
+    } catch (...) {
+        t.rollback();
+        aoFalhar(Falha{});
+    }
+    return false;
+}
 
 // The invoice's number: the billing central's reserved number when above
 // zero (the counter is left alone), else the settings row's invoice counter
@@ -17,6 +53,11 @@ namespace lavrix::billing {
 // generation leaves the counter as it was). A failure has been shown and
 // throws ui::Abort.
 QString NumeroNovaFatura(db::Database& db, qint64 numeroReservado);
+
+// The first history line of an invoice's receivable: "Faturado usando " +
+// currency + " em " + moment + " por " + user for a currency other than
+// "R$", else "Faturado em " + moment + " por " + user.
+QString LinhaFaturamento(const QString& moeda, const QDateTime& agora, const QString& usuario);
 
 // The due date by the client's billing day (DiaFat as stored: a text that is
 // not a positive number counts as none): that day of the typed date's month,

@@ -24,6 +24,7 @@
 #include "platform/ui/prompt.h"
 #include "platform/ui/tfrm_nfse_mensagem.h"
 #include "ui_common/acesso.h"
+#include "ui_common/camposfiltro.h"
 #include "ui_common/decoracao.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
@@ -72,23 +73,6 @@ const ColunaFatura kColunasFatura[] = {
     {"TipoF_Ext", "Tipo", 90}, {"Status_ext", "Status", 120}, {"ValorT", "Valor", 100},
 };
 
-QToolButton* botaoFatura(QWidget* pai, const QString& texto, const char* nome, const QString& dica = {})
-{
-    auto* b = new QToolButton(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(texto);
-    b->setToolTip(dica);
-    return b;
-}
-
-QPushButton* botaoAcaoFatura(QWidget* pai, const QString& texto, const char* nome)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLineEdit* totalFatura(QWidget* pai, const char* nome)
 {
     auto* e = new QLineEdit(pai);
@@ -124,7 +108,7 @@ void TForm_Fatura::montaTela()
     exporta = new PainelExportaFichas(PageControl1);
     PageControl1->addTab(exporta, s("Exportar Fichas"));
 
-    BtOk = botaoAcaoFatura(this, s("&OK"), "BtOk");
+    BtOk = ui_common::botaoAcaoFiltro(this, s("&OK"), "BtOk");
     BtOk->setToolTip(s("Grava e Sai"));
     StatusBar1Panel1 = new QLabel(this);
     StatusBar1Panel1->setObjectName(s("StatusBar1Panel1"));
@@ -154,16 +138,16 @@ QWidget* TForm_Fatura::montaPaginaFatura()
     rolagem->setWidgetResizable(true);
     rolagem->setWidget(opcoes);
 
-    SpeedButton3 = botaoFatura(pagina, s("&Procurar"), "SpeedButton3");
+    SpeedButton3 = ui_common::botaoFiltro(pagina, "SpeedButton3", s("&Procurar"));
     SpeedButton3->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    BitBtn1 = botaoAcaoFatura(pagina, s("&Ver Fatura"), "BitBtn1");
-    BitBtn2 = botaoAcaoFatura(pagina, s("Gerar CPR"), "BitBtn2");
-    SpeedButton4 = botaoFatura(pagina, s("F"), "SpeedButton4", s("Fatura"));
-    SpeedButton6 = botaoFatura(pagina, s("FI"), "SpeedButton6", s("Imprimir fatura"));
-    SpeedButton5 = botaoFatura(pagina, s("R"), "SpeedButton5", s("Recibo"));
-    SpeedButton7 = botaoFatura(pagina, s("RI"), "SpeedButton7", s("Imprimir recibo"));
-    Btn_MultiFT = botaoAcaoFatura(pagina, s("Selecionar Fichas T."), "Btn_MultiFT");
-    SB_Exportar_Excel = botaoFatura(pagina, s("Exportar para Excel"), "SB_Exportar_Excel", s("Exportar para Excel"));
+    BitBtn1 = ui_common::botaoAcaoFiltro(pagina, s("&Ver Fatura"), "BitBtn1");
+    BitBtn2 = ui_common::botaoAcaoFiltro(pagina, s("Gerar CPR"), "BitBtn2");
+    SpeedButton4 = ui_common::botaoFiltro(pagina, "SpeedButton4", s("F"), s("Fatura"));
+    SpeedButton6 = ui_common::botaoFiltro(pagina, "SpeedButton6", s("FI"), s("Imprimir fatura"));
+    SpeedButton5 = ui_common::botaoFiltro(pagina, "SpeedButton5", s("R"), s("Recibo"));
+    SpeedButton7 = ui_common::botaoFiltro(pagina, "SpeedButton7", s("RI"), s("Imprimir recibo"));
+    Btn_MultiFT = ui_common::botaoAcaoFiltro(pagina, s("Selecionar Fichas T."), "Btn_MultiFT");
+    SB_Exportar_Excel = ui_common::botaoFiltro(pagina, "SB_Exportar_Excel", s("Exportar para Excel"), s("Exportar para Excel"));
 
     DBGrid1 = new ui_common::Grid(pagina);
     DBGrid1->setObjectName(s("DBGrid1"));

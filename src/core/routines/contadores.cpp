@@ -68,10 +68,13 @@ qint64 ProximoNumero(db::Database& db, const QString& tipo)
         coluna = QStringLiteral("Numcpr");
     else if (t == QLatin1String("FAT"))
         coluna = QStringLiteral("Notaf");
+    else if (t == QLatin1String("FATDEB"))
+        coluna = QStringLiteral("numfatura_deb");
     else
         return 0;
     try {
-        const QVariant v = incrementa(db, coluna, false);
+        // The reimbursement counter starts empty in a new installation.
+        const QVariant v = incrementa(db, coluna, coluna == QLatin1String("numfatura_deb"));
         if (v.isValid() && !v.isNull()) return qint64(v.toDouble());
     } catch (const db::DbError& e) {
         // A lost connection is the error dialog's: it reconnects by itself.

@@ -4,10 +4,12 @@
 #include "core/money/valormoeda.h"
 #include "expenses/rules/debite.h"
 #include "platform/db/query.h"
+#include "platform/db/sqlcondition.h"
 #include "platform/text/texthelpers.h"
 
 #include <QFileInfo>
 #include <QHash>
+#include <QMap>
 #include <algorithm>
 
 namespace lavrix::expenses {
@@ -186,6 +188,37 @@ std::vector<ItemFaturaDeb> itensFaturaDeb(db::Database& db, const QString& sql, 
 }
 
 } // namespace
+
+std::vector<TotalCapaDeb> TotaisCapaFaturaDeb(db::Database& db, const CriteriosFaturaDeb& c, const AmbienteFaturaDeb& a,
+                                              bool transConta, const ContratoPadraoDeb& padrao)
+{
+    CriteriosFaturaDeb capa = c;
+    capa.porGrupo = false;
+    capa.grupo.clear();
+    capa.grupoTrabalho.clear();
+    capa.numeroOS.clear();
+    capa.moeda.clear();
+    AmbienteFaturaDeb semMoeda = a;
+    semMoeda.multiMoeda = false;
+    OpcoesValoresDeb o;
+    o.transConta = transConta;
+    const std::vector<DebiteFatura> debites = LeDebitesFatura(db, capa, semMoeda, o, padrao);
+    QVariantList clientes;
+    for (const DebiteFatura& d : debites)
+        if (!clientes.contains(d.cliente)) clientes << d.cliente;
+    QHash<QString, QString> descricoes;
+    if (!clientes.isEmpty()) {
+        const db::SqlCondition w = db::SqlCondition::in(s("Cliente"), clientes);
+        db::Query q = db.select(s("SELECT Cliente, Codigo, Descricao FROM Rirod_ProjetoConta WHERE ") + w.text(), w.params());
+        while (q.next()) descricoes.insert(q.value(0).toString() + QChar(0) + q.value(1).toString(), q.value(2).toString());
+    }
+    QMap<QString, Currency> totais;
+    for (const DebiteFatura& d : debites)
+        totais[descricoes.value(d.cliente + QChar(0) + d.prConta)] += transConta ? d.valorFaturar : d.valorT;
+    std::vector<TotalCapaDeb> r;
+    for (auto i = totais.cbegin(); i != totais.cend(); ++i) r.push_back({i.key(), i.value()});
+    return r;
+}
 
 std::vector<ItemFaturaDeb> ContasClienteDeb(db::Database& db, const QString& cliente)
 {

@@ -92,6 +92,21 @@ struct DocumentoDebite {
 // The processed documents owned by or linked to the expenses.
 std::vector<DocumentoDebite> DocumentosDebites(db::Database& db, const QList<int>& numeros);
 
+// One line of the invoice cover: a client account's description and the
+// amount of the invoiced expenses booked to it.
+struct TotalCapaDeb {
+    QString descricao;
+    Currency total;
+};
+// The cover totals: the expenses the criteria list without the group, the
+// service-order and the currency conditions (the restriction of the
+// invoice kept), ValorFaturar under TransConta else ValorT, added by the
+// description of their client account and ordered by it. Expenses without
+// a known account add up under an empty description, so the cover's lines
+// add up to the expenses invoiced.
+std::vector<TotalCapaDeb> TotaisCapaFaturaDeb(db::Database& db, const CriteriosFaturaDeb& c, const AmbienteFaturaDeb& a,
+                                              bool transConta, const ContratoPadraoDeb& padrao = {});
+
 struct ItemFaturaDeb {
     QString codigo;
     QString descricao;

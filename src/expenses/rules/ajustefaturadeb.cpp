@@ -22,6 +22,14 @@ const LinhaAjusteFaturaDeb kAjustesFaturaDeb[] = {
     {"Orvane", &AjusteFaturaDeb::outroClienteDireto},
     {"Merrow", &AjusteFaturaDeb::grupoTrabalho},
     {"QuillonSP|QuillonBH", &AjusteFaturaDeb::fonteArial},
+    {"Orvane|Galvor", &AjusteFaturaDeb::numeracaoPropria},
+    {"Ulmo-SP", &AjusteFaturaDeb::numeracaoParametro},
+    {"Orvane", &AjusteFaturaDeb::numNfDaFatura},
+    {"Ulmo-BH", &AjusteFaturaDeb::portadorBanco},
+    {"Dravik", &AjusteFaturaDeb::prorrogaPorDiaSemana},
+    {"QuillonSP|QuillonBH", &AjusteFaturaDeb::capaPropria},
+    {"Yelvar", &AjusteFaturaDeb::reciboWord},
+    {"Orvane", &AjusteFaturaDeb::semConversaoMultiMoeda},
 };
 
 } // namespace
@@ -31,7 +39,20 @@ AjusteFaturaDeb ajusteFaturaDeb(const QString& instalacao)
     AjusteFaturaDeb a;
     for (const LinhaAjusteFaturaDeb& l : kAjustesFaturaDeb)
         if (QString::fromLatin1(l.perfis).split(QLatin1Char('|')).contains(instalacao)) a.*(l.campo) = true;
+    // The bank's own number: the bank's sequence for two offices, the moment
+    // for every other profile of the same firm.
+    if (instalacao == QLatin1String("Ulmo-BH") || instalacao == QLatin1String("Ulmo-SP"))
+        a.nossoNumero = AjusteFaturaDeb::NossoNumero::Sequencia;
+    else if (instalacao.startsWith(QLatin1String("Ulmo")))
+        a.nossoNumero = AjusteFaturaDeb::NossoNumero::Momento;
     return a;
+}
+
+NumeracaoFaturaDeb NumeracaoDaFaturaDeb(const AjusteFaturaDeb& a, bool ultimaFatDeb)
+{
+    if (a.numeracaoPropria) return {QStringLiteral("FATDEB"), QStringLiteral("SRD")};
+    if (a.numeracaoParametro && ultimaFatDeb) return {QStringLiteral("FATDEB"), QStringLiteral("FATDEB")};
+    return {QStringLiteral("FAT"), QStringLiteral("FAT")};
 }
 
 } // namespace lavrix::expenses

@@ -16,8 +16,32 @@ struct AjusteFaturaDeb {
     bool outroClienteDireto = false; // "Gerar CPR para o cliente:" shown, "Faturar para outro cliente" hidden
     bool grupoTrabalho = false;      // a work group alone bills a group
     bool fonteArial = false;         // the layouts' footer labels in Arial
+    // Generation.
+    bool numeracaoPropria = false;   // numfatura_deb with the type "SRD"
+    bool numeracaoParametro = false; // numfatura_deb with "FATDEB" when the parameter UltimaFatDeb is on
+    bool numNfDaFatura = false;      // the receivable's NumNf is the invoice number
+    bool portadorBanco = false;      // linked receivables take the settings' Banco as bearer
+    bool prorrogaPorDiaSemana = false; // the scheduled date first moves by the weekday
+    bool capaPropria = false;        // "Imprimir Capa?" opens the firm's own cover screen
+    bool reciboWord = false;         // the receipt from the Word template
+    bool semConversaoMultiMoeda = false; // the receivable keeps the search currency under MultiplasMoedas
+    enum class NossoNumero { Digitado, Sequencia, Momento };
+    NossoNumero nossoNumero = NossoNumero::Digitado;
 };
 
 AjusteFaturaDeb ajusteFaturaDeb(const QString& instalacao);
+
+// The invoice's number series: the settings' counter kind taken
+// ("FAT": Notaf; "FATDEB": numfatura_deb) and the receivable's document
+// type. The same rule answers the issued invoices' search and cancellation.
+struct NumeracaoFaturaDeb {
+    QString contador;
+    QString tipoDoc;
+};
+NumeracaoFaturaDeb NumeracaoDaFaturaDeb(const AjusteFaturaDeb& a, bool ultimaFatDeb);
+inline QString TipoDocFaturaDeb(const AjusteFaturaDeb& a, bool ultimaFatDeb)
+{
+    return NumeracaoDaFaturaDeb(a, ultimaFatDeb).tipoDoc;
+}
 
 } // namespace lavrix::expenses

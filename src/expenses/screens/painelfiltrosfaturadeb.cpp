@@ -5,6 +5,7 @@
 #include "expenses/data/listagemdebites.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
+#include "ui_common/camposfiltro.h"
 #include "ui_common/seletores.h"
 
 #include <QCheckBox>
@@ -22,67 +23,11 @@ using ::lavrix::text::s;
 
 namespace {
 
-QLineEdit* campoFaturaDeb(QWidget* pai, const char* nome, const QString& mascara = {})
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    if (!mascara.isEmpty()) {
-        e->setInputMask(mascara);
-        e->setMaximumWidth(90);
-    }
-    return e;
-}
-
-QComboBox* listaFaturaDeb(QWidget* pai, const char* nome)
-{
-    auto* c = new QComboBox(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setMinimumWidth(150);
-    return c;
-}
-
-QCheckBox* opcaoFaturaDeb(QWidget* pai, const char* nome, const QString& texto)
-{
-    auto* c = new QCheckBox(texto, pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    return c;
-}
-
-QToolButton* botaoFaturaDeb(QWidget* pai, const char* nome, const QString& texto, const QString& dica)
-{
-    auto* b = new QToolButton(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(texto);
-    b->setToolTip(dica);
-    return b;
-}
-
-// A list with an empty first item, then "code - description" or the
-// description only.
-void encheListaFaturaDeb(QComboBox* c, const std::vector<ItemFaturaDeb>& itens, bool codigoNaLinha)
-{
-    const QSignalBlocker b(c);
-    c->clear();
-    c->addItem(QString(), QString());
-    for (const ItemFaturaDeb& i : itens)
-        c->addItem(codigoNaLinha ? i.codigo + s(" - ") + i.descricao : i.descricao, i.codigo);
-}
-
 std::vector<ItemFaturaDeb> itensDeListagem(const QList<ItemListaDebites>& lista)
 {
     std::vector<ItemFaturaDeb> r;
     for (const ItemListaDebites& i : lista) r.push_back({i.codigo, i.nome});
     return r;
-}
-
-QWidget* linhaFaturaDeb(QWidget* pai, std::initializer_list<QWidget*> ws)
-{
-    auto* w = new QWidget(pai);
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* x : ws) h->addWidget(x);
-    h->addStretch();
-    return w;
 }
 
 QString codigoEscolhido(const QComboBox* c) { return c->currentData().toString(); }
@@ -99,66 +44,66 @@ PainelFiltrosFaturaDeb::PainelFiltrosFaturaDeb(QWidget* parent) : QWidget(parent
 void PainelFiltrosFaturaDeb::montaFiltrosFaturaDeb()
 {
     const QString mascaraData = s("99/99/9999;_");
-    Editraz = campoFaturaDeb(this, "Editraz");
-    SpeedButton1 = botaoFaturaDeb(this, "SpeedButton1", s("..."), s("Pesquisar Cliente"));
-    cbx_TipoPesquisaCliente = listaFaturaDeb(this, "cbx_TipoPesquisaCliente");
+    Editraz = ui_common::campoFiltro(this, "Editraz");
+    SpeedButton1 = ui_common::botaoFiltro(this, "SpeedButton1", s("..."), s("Pesquisar Cliente"));
+    cbx_TipoPesquisaCliente = ui_common::listaFiltro(this, "cbx_TipoPesquisaCliente", 150);
     cbx_TipoPesquisaCliente->setMinimumWidth(90);
     cbx_TipoPesquisaCliente->addItems({s("Inicia com"), s("Igual")});
-    udata = opcaoFaturaDeb(this, "udata", s("Usar Datas"));
+    udata = ui_common::opcaoFiltro(this, "udata", s("Usar Datas"));
     udata->setChecked(true);
-    MaskEdit1 = campoFaturaDeb(this, "MaskEdit1", mascaraData);
-    MaskEdit2 = campoFaturaDeb(this, "MaskEdit2", mascaraData);
-    MaskEdit3 = campoFaturaDeb(this, "MaskEdit3", mascaraData);
-    MaskEdit4 = campoFaturaDeb(this, "MaskEdit4", mascaraData);
-    Edit11 = campoFaturaDeb(this, "Edit11");
-    edtPesqNumero = campoFaturaDeb(this, "edtPesqNumero");
-    eNumeroOS = campoFaturaDeb(this, "eNumeroOS");
-    EdtContrato = campoFaturaDeb(this, "EdtContrato");
-    DblUnidade = listaFaturaDeb(this, "DblUnidade");
-    splUnidade = botaoFaturaDeb(this, "splUnidade", s("X"), s("Limpar a unidade"));
-    DBLookupComboBox18 = listaFaturaDeb(this, "DBLookupComboBox18");
-    SpeedButton11 = botaoFaturaDeb(this, "SpeedButton11", s("X"), s("Limpar a conta"));
-    DBLookupComboBox1 = listaFaturaDeb(this, "DBLookupComboBox1");
-    edtSetorCusto = campoFaturaDeb(this, "edtSetorCusto");
-    chbAgrupaClientes = opcaoFaturaDeb(this, "chbAgrupaClientes", s("Faturar por grupo"));
-    dblGrupoEconomico = listaFaturaDeb(this, "dblGrupoEconomico");
-    edtGrupoTrabalho = campoFaturaDeb(this, "edtGrupoTrabalho");
-    Ck_fatOutrocli = opcaoFaturaDeb(this, "Ck_fatOutrocli", s("Faturar para outro cliente"));
+    MaskEdit1 = ui_common::campoFiltro(this, "MaskEdit1", mascaraData);
+    MaskEdit2 = ui_common::campoFiltro(this, "MaskEdit2", mascaraData);
+    MaskEdit3 = ui_common::campoFiltro(this, "MaskEdit3", mascaraData);
+    MaskEdit4 = ui_common::campoFiltro(this, "MaskEdit4", mascaraData);
+    Edit11 = ui_common::campoFiltro(this, "Edit11");
+    edtPesqNumero = ui_common::campoFiltro(this, "edtPesqNumero");
+    eNumeroOS = ui_common::campoFiltro(this, "eNumeroOS");
+    EdtContrato = ui_common::campoFiltro(this, "EdtContrato");
+    DblUnidade = ui_common::listaFiltro(this, "DblUnidade", 150);
+    splUnidade = ui_common::botaoFiltro(this, "splUnidade", s("X"), s("Limpar a unidade"));
+    DBLookupComboBox18 = ui_common::listaFiltro(this, "DBLookupComboBox18", 150);
+    SpeedButton11 = ui_common::botaoFiltro(this, "SpeedButton11", s("X"), s("Limpar a conta"));
+    DBLookupComboBox1 = ui_common::listaFiltro(this, "DBLookupComboBox1", 150);
+    edtSetorCusto = ui_common::campoFiltro(this, "edtSetorCusto");
+    chbAgrupaClientes = ui_common::opcaoFiltro(this, "chbAgrupaClientes", s("Faturar por grupo"));
+    dblGrupoEconomico = ui_common::listaFiltro(this, "dblGrupoEconomico", 150);
+    edtGrupoTrabalho = ui_common::campoFiltro(this, "edtGrupoTrabalho");
+    Ck_fatOutrocli = ui_common::opcaoFiltro(this, "Ck_fatOutrocli", s("Faturar para outro cliente"));
     lblOutroCliente = new QLabel(s("Gerar CPR para o cliente:"), this);
     lblOutroCliente->setObjectName(s("lblOutroCliente"));
-    Edit7 = campoFaturaDeb(this, "Edit7");
-    CkJapago = opcaoFaturaDeb(this, "CkJapago", s("Somente pagos a Adv."));
+    Edit7 = ui_common::campoFiltro(this, "Edit7");
+    CkJapago = ui_common::opcaoFiltro(this, "CkJapago", s("Somente pagos a Adv."));
     lblPesMoeda = new QLabel(s("Moeda"), this);
-    dblPesMoeda = listaFaturaDeb(this, "dblPesMoeda");
-    indiceB = listaFaturaDeb(this, "indiceB");
+    dblPesMoeda = ui_common::listaFiltro(this, "dblPesMoeda", 150);
+    indiceB = ui_common::listaFiltro(this, "indiceB", 150);
     indiceB->addItems({s("Deb/Data/Numero"), s("Numero"), s("Advogado"), s("Cliente"), s("Data"), s("Tipo de Serviço"),
                        s("Cliente/C. Ident.")});
-    CkUsaged = opcaoFaturaDeb(this, "CkUsaged", s("Usar debites do GED"));
-    chkUnificaPDFs = opcaoFaturaDeb(this, "chkUnificaPDFs", s("Unificar GEDs de PDF "));
-    cbAgrupaConta = opcaoFaturaDeb(this, "cbAgrupaConta", s("Agrupar por Conta Ident."));
-    cbAgrupaTipo = opcaoFaturaDeb(this, "cbAgrupaTipo", s("Agrupar por Tipo de Despesa"));
-    cbAgrupaPasta = opcaoFaturaDeb(this, "cbAgrupaPasta", s("Agrupar por Número da Pasta"));
-    cbOrdemPasta = opcaoFaturaDeb(this, "cbOrdemPasta", s("Exibir em ordem de Pasta"));
+    CkUsaged = ui_common::opcaoFiltro(this, "CkUsaged", s("Usar debites do GED"));
+    chkUnificaPDFs = ui_common::opcaoFiltro(this, "chkUnificaPDFs", s("Unificar GEDs de PDF "));
+    cbAgrupaConta = ui_common::opcaoFiltro(this, "cbAgrupaConta", s("Agrupar por Conta Ident."));
+    cbAgrupaTipo = ui_common::opcaoFiltro(this, "cbAgrupaTipo", s("Agrupar por Tipo de Despesa"));
+    cbAgrupaPasta = ui_common::opcaoFiltro(this, "cbAgrupaPasta", s("Agrupar por Número da Pasta"));
+    cbOrdemPasta = ui_common::opcaoFiltro(this, "cbOrdemPasta", s("Exibir em ordem de Pasta"));
 
     auto* f = new QFormLayout(this);
-    f->addRow(s("Cliente"), linhaFaturaDeb(this, {Editraz, SpeedButton1, cbx_TipoPesquisaCliente}));
-    f->addRow(udata, linhaFaturaDeb(this, {new QLabel(s("Início"), this), MaskEdit1, new QLabel(s("Fim"), this), MaskEdit2}));
-    f->addRow(s("Vencimento"), linhaFaturaDeb(this, {MaskEdit3, new QLabel(s("Competência"), this), MaskEdit4}));
+    f->addRow(s("Cliente"), ui_common::linhaFiltro(this, {Editraz, SpeedButton1, cbx_TipoPesquisaCliente}));
+    f->addRow(udata, ui_common::linhaFiltro(this, {new QLabel(s("Início"), this), MaskEdit1, new QLabel(s("Fim"), this), MaskEdit2}));
+    f->addRow(s("Vencimento"), ui_common::linhaFiltro(this, {MaskEdit3, new QLabel(s("Competência"), this), MaskEdit4}));
     f->addRow(s("Pasta"), Edit11);
-    f->addRow(s("Número de Debite"), linhaFaturaDeb(this, {edtPesqNumero, new QLabel(s("Número OS"), this), eNumeroOS}));
+    f->addRow(s("Número de Debite"), ui_common::linhaFiltro(this, {edtPesqNumero, new QLabel(s("Número OS"), this), eNumeroOS}));
     f->addRow(s("Número do contrato"), EdtContrato);
-    f->addRow(s("Unidade :"), linhaFaturaDeb(this, {DblUnidade, splUnidade}));
-    f->addRow(s("Conta/Ident. :"), linhaFaturaDeb(this, {DBLookupComboBox18, SpeedButton11}));
+    f->addRow(s("Unidade :"), ui_common::linhaFiltro(this, {DblUnidade, splUnidade}));
+    f->addRow(s("Conta/Ident. :"), ui_common::linhaFiltro(this, {DBLookupComboBox18, SpeedButton11}));
     f->addRow(s("Tipo de Debite :"), DBLookupComboBox1);
     f->addRow(s("Setor de Custo"), edtSetorCusto);
-    f->addRow(chbAgrupaClientes, linhaFaturaDeb(this, {new QLabel(s("Grupo Econômico"), this), dblGrupoEconomico}));
+    f->addRow(chbAgrupaClientes, ui_common::linhaFiltro(this, {new QLabel(s("Grupo Econômico"), this), dblGrupoEconomico}));
     f->addRow(s("Grupo de Trabalho"), edtGrupoTrabalho);
     f->addRow(Ck_fatOutrocli);
     f->addRow(lblOutroCliente, Edit7);
-    f->addRow(CkJapago, linhaFaturaDeb(this, {lblPesMoeda, dblPesMoeda}));
+    f->addRow(CkJapago, ui_common::linhaFiltro(this, {lblPesMoeda, dblPesMoeda}));
     f->addRow(s("Listar por:"), indiceB);
-    f->addRow(linhaFaturaDeb(this, {CkUsaged, chkUnificaPDFs}));
-    f->addRow(linhaFaturaDeb(this, {cbAgrupaConta, cbAgrupaTipo, cbAgrupaPasta}));
+    f->addRow(ui_common::linhaFiltro(this, {CkUsaged, chkUnificaPDFs}));
+    f->addRow(ui_common::linhaFiltro(this, {cbAgrupaConta, cbAgrupaTipo, cbAgrupaPasta}));
     f->addRow(cbOrdemPasta);
     lblPesMoeda->hide();
     dblPesMoeda->hide();
@@ -197,16 +142,16 @@ void PainelFiltrosFaturaDeb::ligaFiltrosFaturaDeb()
 void PainelFiltrosFaturaDeb::carregaListas()
 {
     db::Database& db = core::database();
-    encheListaFaturaDeb(dblGrupoEconomico, GruposEconomicosDeb(db), false);
-    encheListaFaturaDeb(DBLookupComboBox1, itensDeListagem(TiposDebitePagamento(db)), true);
-    encheListaFaturaDeb(DblUnidade, itensDeListagem(UnidadesDebitePagamento(db)), true);
-    encheListaFaturaDeb(dblPesMoeda, itensDeListagem(MoedasDebitePagamento(db)), false);
+    ui_common::encheListaCodigos(dblGrupoEconomico, GruposEconomicosDeb(db), false);
+    ui_common::encheListaCodigos(DBLookupComboBox1, itensDeListagem(TiposDebitePagamento(db)), true);
+    ui_common::encheListaCodigos(DblUnidade, itensDeListagem(UnidadesDebitePagamento(db)), true);
+    ui_common::encheListaCodigos(dblPesMoeda, itensDeListagem(MoedasDebitePagamento(db)), false);
 }
 
 void PainelFiltrosFaturaDeb::AbreContasCliente()
 {
     const QString atual = codigoEscolhido(DBLookupComboBox18);
-    encheListaFaturaDeb(DBLookupComboBox18, cliente().isEmpty() ? std::vector<ItemFaturaDeb>()
+    ui_common::encheListaCodigos(DBLookupComboBox18, cliente().isEmpty() ? std::vector<ItemFaturaDeb>()
                                                                 : ContasClienteDeb(core::database(), cliente()),
                         !contaSoDescricao);
     const int i = DBLookupComboBox18->findData(atual);

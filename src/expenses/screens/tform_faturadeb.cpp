@@ -9,6 +9,7 @@
 #include "core/serviceregistry.h"
 #include "core/session.h"
 #include "expenses/data/listagemdebites.h"
+#include "expenses/screens/geracaofaturadebtela.h"
 #include "expenses/screens/painelfiltrosfaturadeb.h"
 #include "platform/report/format.h"
 #include "platform/text/texthelpers.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/prompt.h"
 #include "platform/ui/tfrm_nfse_mensagem.h"
 #include "ui_common/acesso.h"
+#include "ui_common/camposfiltro.h"
 #include "ui_common/decoracao.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
@@ -54,27 +56,6 @@ const ColunaFaturaDeb kColunasFaturaDeb[] = {
     {"Numero", "Número", 70}, {"Cli_Ext", "Cliente", 240}, {"Data", "Data", 80}, {"Status_Ext", "Status", 130},
     {"ValorT", "Valor", 100},
 };
-
-// Seconds the search waits for the merged PDF when the installation sets none.
-constexpr int kEsperaPadraoPDF = 120;
-
-QToolButton* botaoTelaFaturaDeb(QWidget* pai, const QString& texto, const char* nome, const QString& dica = {})
-{
-    auto* b = new QToolButton(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(texto);
-    b->setToolTip(dica);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    return b;
-}
-
-QPushButton* acaoTelaFaturaDeb(QWidget* pai, const QString& texto, const char* nome)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLineEdit* campoTelaFaturaDeb(QWidget* pai, const char* nome, bool somenteLeitura = false)
 {
@@ -118,7 +99,7 @@ void TForm_FaturaDeb::montaTela()
     exporta->setObjectName(s("tsExportar"));
     PageControl1->addTab(exporta, s("Exportar debites"));
 
-    BtOk = acaoTelaFaturaDeb(this, s("&OK"), "BtOk");
+    BtOk = ui_common::botaoAcaoFiltro(this, s("&OK"), "BtOk");
     StatusBar1Panel1 = new QLabel(this);
     StatusBar1Panel1->setObjectName(s("StatusBar1Panel1"));
     StatusBar1Panel2 = new QLabel(this);
@@ -142,15 +123,15 @@ QWidget* TForm_FaturaDeb::montaPaginaFatura()
     rolagem->setWidgetResizable(true);
     rolagem->setWidget(filtros);
 
-    SpeedButton3 = botaoTelaFaturaDeb(pagina, s("&Procurar"), "SpeedButton3");
-    BitBtn1 = acaoTelaFaturaDeb(pagina, s("&Ver Fatura"), "BitBtn1");
-    BitBtn2 = acaoTelaFaturaDeb(pagina, s("&Gerar CPR"), "BitBtn2");
-    SpeedButton4 = botaoTelaFaturaDeb(pagina, s("R"), "SpeedButton4", s("Recibo"));
-    SpeedButton5 = botaoTelaFaturaDeb(pagina, s("F"), "SpeedButton5", s("Fatura"));
-    BtAbrir = acaoTelaFaturaDeb(pagina, s("&Abrir"), "BtAbrir");
-    SpeedButton10 = botaoTelaFaturaDeb(pagina, s("GED"), "SpeedButton10", s("Imprimir os documentos do GED"));
-    SpeedButton12 = botaoTelaFaturaDeb(pagina, s("GED"), "SpeedButton12", s("Enviar os documentos do GED por e-mail"));
-    BtMultiSelecao = acaoTelaFaturaDeb(pagina, s("Selecionar Debites"), "BtMultiSelecao");
+    SpeedButton3 = ui_common::botaoFiltro(pagina, "SpeedButton3", s("&Procurar"));
+    BitBtn1 = ui_common::botaoAcaoFiltro(pagina, s("&Ver Fatura"), "BitBtn1");
+    BitBtn2 = ui_common::botaoAcaoFiltro(pagina, s("&Gerar CPR"), "BitBtn2");
+    SpeedButton4 = ui_common::botaoFiltro(pagina, "SpeedButton4", s("R"), s("Recibo"));
+    SpeedButton5 = ui_common::botaoFiltro(pagina, "SpeedButton5", s("F"), s("Fatura"));
+    BtAbrir = ui_common::botaoAcaoFiltro(pagina, s("&Abrir"), "BtAbrir");
+    SpeedButton10 = ui_common::botaoFiltro(pagina, "SpeedButton10", s("GED"), s("Imprimir os documentos do GED"));
+    SpeedButton12 = ui_common::botaoFiltro(pagina, "SpeedButton12", s("GED"), s("Enviar os documentos do GED por e-mail"));
+    BtMultiSelecao = ui_common::botaoAcaoFiltro(pagina, s("Selecionar Debites"), "BtMultiSelecao");
 
     DBGrid1 = new ui_common::Grid(pagina);
     DBGrid1->setObjectName(s("DBGrid1"));
@@ -258,6 +239,7 @@ void TForm_FaturaDeb::ligaTela()
     connect(filtros, &PainelFiltrosFaturaDeb::mudou, this, [this] { FechaTabelas(); });
     ui::conecta(Edit6, &QLineEdit::textChanged, this, [this] {
         m_grupos.clear();
+        m_capa.clear();
         mostraGrupos();
         BitBtn2->setEnabled(false);
         Zeratotais();
@@ -271,8 +253,9 @@ void TForm_FaturaDeb::ligaTela()
     });
     ui::conecta(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
     ui::conecta(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    // Generation and printing come with the invoice's own screens.
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{BitBtn2, SpeedButton4, SpeedButton5, BtAbrir,
+    ui::conecta(BitBtn2, &QPushButton::clicked, this, [this] { GeraFaturaDebDaTela(*this); });
+    // Printing comes with the invoice's own layouts.
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{SpeedButton4, SpeedButton5, BtAbrir,
                                                                        SpeedButton10, SpeedButton12, BtMultiSelecao})
         ui::conecta(b, &QAbstractButton::clicked, this, [] { ui::information(core::notAvailableMessage()); });
     ui::conecta(BtOk, &QPushButton::clicked, this, [this] {
@@ -324,6 +307,8 @@ bool TForm_FaturaDeb::iniciaCentral(const ui_common::DadosPassoCentral& d)
     ValorFaturasAbertas = d.valorFaturasAbertas;
     ContaSaldo = d.contaSaldo;
     AvisoFaturasAbertas = d.avisoFaturasAbertas;
+    AgrupaCentral = d.agrupa;
+    NumeroFaturaAgrupada = d.numeroAgrupado;
     if (!d.moeda.isEmpty()) {
         const int i = dblMoeda->findText(d.moeda);
         if (i >= 0) dblMoeda->setCurrentIndex(i);
@@ -431,6 +416,7 @@ void TForm_FaturaDeb::SpeedButton3Click()
     habilitaAcoes(!m_debites.empty());
     BitBtn2->setEnabled(false);
     m_grupos.clear();
+    m_capa.clear();
     mostraGrupos();
     if (!m_documentos.empty() && filtros->chkUnificaPDFs->isChecked()) unificaPDFs();
 }
@@ -478,22 +464,16 @@ void TForm_FaturaDeb::PesquisaNumeros(const QList<int>& numeros)
 void TForm_FaturaDeb::unificaPDFs()
 {
     core::TDatam_Ger& dm = core::datamGer();
+    // A merge left running (one that timed out) stops before this one
+    // replaces its output.
+    m_unificacao->cancela();
     m_pdf = GerarPDFUnificado(m_documentos, dm.sistemaTexto(s("GED_PathWorkPlace")), GEDViaServico, *m_unificacao);
     QtdPDFs = m_pdf.qtdPDFs;
     if (!m_pdf.erro.isEmpty()) {
         ui::error(m_pdf.erro);
         return;
     }
-    if (QtdPDFs <= 1 || !m_pdf.iniciada) return;
-    const int limite = dm.LeParametroInteiro(s("TempoLimiteUnificacaoPDF"));
-    ui::MostraMensagem(s("Aguarde, unificando arquivos PDF..."));
-    QString motivo;
-    const auto desfecho = m_unificacao->espera(limite > 0 ? limite : kEsperaPadraoPDF, &motivo);
-    ui::FechaMensagem(s("Fechando..."));
-    if (desfecho == UnificacaoPDF::Desfecho::Falhou)
-        ui::error(s("Não foi possível unificar os arquivos PDF.\r") + motivo);
-    else if (desfecho == UnificacaoPDF::Desfecho::TempoEsgotado)
-        ui::warning(s("A unificação dos arquivos PDF não terminou no tempo esperado."));
+    EsperaPDFUnificado(m_pdf, *m_unificacao, dm.LeParametroInteiro(s("TempoLimiteUnificacaoPDF")));
 }
 
 void TForm_FaturaDeb::BitBtn1Click()
@@ -524,15 +504,14 @@ void TForm_FaturaDeb::BitBtn1Click()
         EscalaPorSaldoDeb(m_grupos, SaldoDisponivel, soma);
     }
     if ((paraOutroCliente() || filtros->chbAgrupaClientes->isChecked()) && !m_grupos.empty() && !m_debites.empty()) {
-        const QModelIndex atual = DBGrid1->currentIndex();
-        const int linha = std::clamp(atual.isValid() ? atual.row() : 0, 0, int(m_debites.size()) - 1);
-        const QString clienteAtual = m_debites[std::size_t(linha)].cliente;
+        const QString clienteAtual = debiteAtual()->cliente;
         if (clienteAtual != m_grupos.front().cliente &&
             !ui::confirm(s("Você optou por emitir a fatura para um cliente diferente dos debites, confirma?"))) {
             FechaTabelas();
             return;
         }
     }
+    m_capa = TotaisCapaFaturaDeb(core::database(), c, ambiente(), m_transConta);
     Zeratotais();
     mostraGrupos();
     BitBtn2->setEnabled(!m_grupos.empty());
@@ -564,6 +543,7 @@ void TForm_FaturaDeb::FechaTabelas()
     m_documentos.clear();
     mostraDebites();
     m_grupos.clear();
+    m_capa.clear();
     mostraGrupos();
     habilitaAcoes(false);
     BitBtn2->setEnabled(false);
@@ -575,6 +555,27 @@ void TForm_FaturaDeb::Zeratotais()
     Edit8->clear();
     TotalBruto = Currency();
     ValorDesconto = descontoDigitado(Edit6->text());
+}
+
+void TForm_FaturaDeb::FechaGeracao()
+{
+    m_grupos.clear();
+    m_capa.clear();
+    mostraGrupos();
+    NumerosRestritos.clear();
+    MontaPesquisa();
+    habilitaAcoes(!m_debites.empty());
+    BitBtn2->setEnabled(false);
+    SpeedButton3->setEnabled(true);
+    NumeroFatura.clear();
+}
+
+const DebiteFatura* TForm_FaturaDeb::debiteAtual() const
+{
+    if (m_debites.empty()) return nullptr;
+    const QModelIndex atual = DBGrid1->currentIndex();
+    const int linha = std::clamp(atual.isValid() ? atual.row() : 0, 0, int(m_debites.size()) - 1);
+    return &m_debites[std::size_t(linha)];
 }
 
 bool TForm_FaturaDeb::UnidadesDiferentes() const

@@ -62,9 +62,24 @@ public:
     // Called by "&OK" in central mode: the central refreshes its grid.
     void defineAtualizaCentral(std::function<void()> atualiza) { m_atualizaCentral = std::move(atualiza); }
 
+    // The closing steps of a generation: the groups closed, the list read
+    // again without the restriction (the invoiced expenses leave it),
+    // "&Procurar" enabled and the invoice number cleared.
+    void FechaGeracao();
+    // The list's current expense (the grid's current row, else the first).
+    const DebiteFatura* debiteAtual() const;
+    const AjusteFaturaDeb& ajuste() const { return m_ajuste; }
+    UnificacaoPDF& unificacao() { return *m_unificacao; }
+    // "Faturar para outro cliente" is shown and checked.
+    bool paraOutroCliente() const;
+    // The client every group takes (another client or the group's), else empty.
+    QString clienteConstante() const;
+
     const std::vector<DebiteFatura>& debites() const { return m_debites; }
     const std::vector<GrupoFaturaDeb>& grupos() const { return m_grupos; }
     const std::vector<DocumentoDebite>& documentos() const { return m_documentos; }
+    // The cover totals of the last "&Ver Fatura" (by client account).
+    const std::vector<TotalCapaDeb>& totaisCapa() const { return m_capa; }
     CriteriosFaturaDeb criterios() const;
     AmbienteFaturaDeb ambiente() const;
 
@@ -83,6 +98,9 @@ public:
     QList<int> NumerosRestritos;
     QString NumerosListados;
     QString UnidadeRodape;
+    QString UnidadeFatura;        // the unit chosen for the invoice being generated
+    bool AgrupaCentral = false;   // the central's "Agrupar faturas por numero "
+    qint64 NumeroFaturaAgrupada = 0;
     bool MultiMoeda = false;
     bool GEDViaServico = false;
     int QtdPDFs = 0;
@@ -142,8 +160,6 @@ private:
     void mostraGrupos();
     void habilitaAcoes(bool comDebites);
     void unificaPDFs();
-    bool paraOutroCliente() const;
-    QString clienteConstante() const;
 
     AjusteFaturaDeb m_ajuste;
     bool m_mostrada = false;
@@ -151,6 +167,7 @@ private:
     std::vector<DebiteFatura> m_debites;
     std::vector<GrupoFaturaDeb> m_grupos;
     std::vector<DocumentoDebite> m_documentos;
+    std::vector<TotalCapaDeb> m_capa;
     QStandardItemModel* m_modelo;
     QStandardItemModel* m_modeloGrupos;
     UnificacaoPDF* m_unificacao;

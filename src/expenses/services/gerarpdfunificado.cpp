@@ -1,14 +1,21 @@
 #include "expenses/services/gerarpdfunificado.h"
 
+#include "expenses/data/geracaofaturadebdados.h"
 #include "expenses/services/unificacaopdf.h"
 #include "platform/text/texthelpers.h"
+#include "platform/ui/prompt.h"
+#include "platform/ui/tfrm_nfse_mensagem.h"
 #include "ui_common/reports/documentfetch.h"
+#include "ui_common/reports/relatorios.h"
 
 #include <QDir>
 #include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <exception>
+#include <stdexcept>
 
 namespace lavrix::expenses {
 
@@ -58,6 +65,49 @@ PDFUnificado GerarPDFUnificado(const std::vector<DocumentoDebite>& documentos, c
     r.qtdPDFs = r.arquivos.size() > 1 ? int(r.arquivos.size()) : (r.arquivos.size() == 1 ? 1 : 0);
     if (r.arquivos.size() > 1) r.iniciada = unificacao.inicia(r.saida, r.arquivos);
     return r;
+}
+
+namespace {
+// Seconds the wait for a merge lasts when the installation sets none.
+constexpr int kEsperaPadraoUnificacao = 120;
+} // namespace
+
+bool EsperaPDFUnificado(const PDFUnificado& pdf, UnificacaoPDF& unificacao, int limiteSegundos)
+{
+    if (pdf.qtdPDFs <= 1 || !pdf.iniciada) return false;
+    ui::MostraMensagem(s("Aguarde, unificando arquivos PDF..."));
+    QString motivo;
+    const auto desfecho = unificacao.espera(limiteSegundos > 0 ? limiteSegundos : kEsperaPadraoUnificacao, &motivo);
+    ui::FechaMensagem(s("Fechando..."));
+    if (desfecho == UnificacaoPDF::Desfecho::Falhou)
+        ui::error(s("Não foi possível unificar os arquivos PDF.\r") + motivo);
+    else if (desfecho == UnificacaoPDF::Desfecho::TempoEsgotado)
+        ui::warning(s("A unificação dos arquivos PDF não terminou no tempo esperado."));
+    return desfecho == UnificacaoPDF::Desfecho::Concluida;
+}
+
+int VincularGEDsDebiteNaCPR(db::Database& db, const VinculoGEDsDebite& v, UnificacaoPDF& unificacao)
+{
+    if (v.documentos.empty()) return 0;
+    std::vector<DocumentoDebite> restantes = v.documentos;
+    if (v.unifica && v.documentos.size() > 1) {
+        unificacao.cancela();
+        const PDFUnificado pdf = GerarPDFUnificado(v.documentos, v.pastaTrabalho, v.viaServico, unificacao);
+        if (!pdf.erro.isEmpty()) ui::error(pdf.erro);
+        if (EsperaPDFUnificado(pdf, unificacao, v.limiteSegundos)) {
+            try {
+                ui_common::DocumentStore* cofre = ui_common::documentStore();
+                if (!cofre) throw std::runtime_error("O gerenciamento de documentos não está disponível.");
+                cofre->store(pdf.saida, QFileInfo(pdf.saida).fileName(), s("CPR"), QString::number(v.cprIdent),
+                             QString::fromLatin1(kArquivoUnicoPDF), 0);
+                std::erase_if(restantes, [](const DocumentoDebite& d) { return d.extensao == s("PDF"); });
+            } catch (const std::exception& e) {
+                ui::error(s("Erro ao exportar para PDF e gravar no GED.\r") + QString::fromUtf8(e.what()));
+            }
+        }
+    }
+    for (const DocumentoDebite& d : restantes) VinculaDocumentoCPR(db, d.idDoc, v.cprIdent);
+    return int(restantes.size());
 }
 
 } // namespace lavrix::expenses

@@ -3,6 +3,7 @@
 // when there is more than one, merged into "ArquivoUnico.PDF" in the folder
 // "Faturas" under the document work folder.
 #include "expenses/data/faturadebites.h"
+#include "platform/db/database.h"
 
 #include <QStringList>
 #include <memory>
@@ -40,5 +41,28 @@ struct PDFUnificado {
 // whatever the count.
 PDFUnificado GerarPDFUnificado(const std::vector<DocumentoDebite>& documentos, const QString& pastaTrabalho,
                                bool viaServico, UnificacaoPDF& unificacao);
+
+// Waits for the merge GerarPDFUnificado started (nothing when it started
+// none), showing "Aguarde, unificando arquivos PDF..." until the worker
+// reports or `limiteSegundos` pass (0 or less: 120); a failure or a
+// time-out is told. True when the merged file was written.
+bool EsperaPDFUnificado(const PDFUnificado& pdf, UnificacaoPDF& unificacao, int limiteSegundos);
+
+// VincularGEDsDebiteNaCPR: the documents of the invoiced expenses linked to
+// the receivable. With `unifica` and more than one PDF among them, the PDFs
+// are merged and the merged file stored for the receivable ("CPR", the key,
+// described "ArquivoUnico.PDF"); once stored, only the other documents are
+// linked. A merge or a store that fails is told and every document is
+// linked.
+struct VinculoGEDsDebite {
+    std::vector<DocumentoDebite> documentos;
+    bool unifica = false;        // "Unificar GEDs de PDF "
+    QString pastaTrabalho;       // GED_PathWorkPlace
+    bool viaServico = false;     // GEDWebService
+    int limiteSegundos = 0;
+    int cprIdent = 0;
+};
+// Answers the documents linked.
+int VincularGEDsDebiteNaCPR(db::Database& db, const VinculoGEDsDebite& v, UnificacaoPDF& unificacao);
 
 } // namespace lavrix::expenses

@@ -43,8 +43,15 @@ QString NomeTemporarioPDF(int quantidade)
     return s("TMPPDF") + QString::number(quantidade).rightJustified(3, QLatin1Char('0')) + s(".~pdf");
 }
 
-QString UnificaPDFs(const QStringList& entradas, const QString& saida)
+namespace {
+// Thrown while writing when the merge is cancelled.
+struct UnificacaoCancelada {};
+} // namespace
+
+QString UnificaPDFs(const QStringList& entradas, const QString& saida, const std::atomic<bool>* cancelada)
 {
+    const auto foiCancelada = [cancelada] { return cancelada && cancelada->load(); };
+    const QString motivoCancelada = s("A unificação dos arquivos PDF foi cancelada.");
     if (entradas.size() < 2) return s("Menos de dois arquivos PDF para unificar.");
     const QFileInfo destino(saida);
     if (destino.exists()) return s("O arquivo de saída já existe: %1").arg(saida);
@@ -59,6 +66,7 @@ QString UnificaPDFs(const QStringList& entradas, const QString& saida)
         // copied when it is.
         std::vector<std::unique_ptr<QPDF>> abertos;
         for (const QString& entrada : entradas) {
+            if (foiCancelada()) return motivoCancelada;
             auto pdf = std::make_unique<QPDF>();
             pdf->setSuppressWarnings(true);
             pdf->processFile(QFile::encodeName(entrada).constData());
@@ -66,10 +74,16 @@ QString UnificaPDFs(const QStringList& entradas, const QString& saida)
             abertos.push_back(std::move(pdf));
         }
         QPDFWriter escrita(unido, QFile::encodeName(temporario).constData());
+        escrita.registerProgressReporter(std::make_shared<QPDFWriter::FunctionProgressReporter>([&](int) {
+            if (foiCancelada()) throw UnificacaoCancelada();
+        }));
         escrita.write();
+    } catch (const UnificacaoCancelada&) {
+        return motivoCancelada;
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     }
+    if (foiCancelada()) return motivoCancelada;
     if (!QFile::rename(temporario, saida)) return s("Não foi possível gravar o arquivo %1.").arg(saida);
     return {};
 }
@@ -78,9 +92,21 @@ UnificacaoPDF::UnificacaoPDF(QObject* parent) : QObject(parent) {}
 
 UnificacaoPDF::~UnificacaoPDF()
 {
-    for (QThread* t : m_trabalhos) {
-        t->wait();
-        delete t;
+    cancela();
+}
+
+void UnificacaoPDF::cancela()
+{
+    for (const Trabalho& t : m_trabalhos) t.cancelada->store(true);
+    for (const Trabalho& t : m_trabalhos) {
+        t.thread->wait();
+        delete t.thread;
+    }
+    m_trabalhos.clear();
+    if (m_relatadas < m_iniciadas) {
+        m_relatadas = m_iniciadas;
+        m_ultimaOk = false;
+        m_ultimoMotivo = s("A unificação dos arquivos PDF foi cancelada.");
     }
 }
 
@@ -88,17 +114,18 @@ bool UnificacaoPDF::inicia(const QString& saida, const QStringList& entradas)
 {
     if (saida.isEmpty() || entradas.size() < 2) return false;
     const int ordem = ++m_iniciadas;
+    auto cancelada = std::make_shared<std::atomic<bool>>(false);
     // The worker keeps its own copy of the list.
-    QThread* t = QThread::create([this, saida, entradas, ordem] {
+    QThread* t = QThread::create([this, saida, entradas, ordem, cancelada] {
         QString motivo;
         {
             const std::lock_guard<std::mutex> vez(travaUnificacaoPDF());
-            motivo = UnificaPDFs(entradas, saida);
+            motivo = UnificaPDFs(entradas, saida, cancelada.get());
         }
         QMetaObject::invokeMethod(
             this,
             [this, saida, motivo, ordem] {
-                if (ordem == m_iniciadas) {
+                if (ordem == m_iniciadas && m_relatadas < ordem) {
                     m_relatadas = ordem;
                     m_ultimaOk = motivo.isEmpty();
                     m_ultimoMotivo = motivo;
@@ -107,15 +134,15 @@ bool UnificacaoPDF::inicia(const QString& saida, const QStringList& entradas)
             },
             Qt::QueuedConnection);
     });
-    m_trabalhos << t;
+    m_trabalhos.append({t, cancelada});
     t->start();
     return true;
 }
 
 bool UnificacaoPDF::emAndamento() const
 {
-    for (const QThread* t : m_trabalhos)
-        if (t->isRunning()) return true;
+    for (const Trabalho& t : m_trabalhos)
+        if (t.thread->isRunning()) return true;
     return m_relatadas < m_iniciadas;
 }
 

@@ -10,14 +10,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <memory>
+
 class QThread;
 
 namespace lavrix::expenses {
 
 // The merge itself, on the calling thread: the reason of a failure, empty
 // when `saida` was written. Refuses fewer than 2 inputs and an existing
-// output.
-QString UnificaPDFs(const QStringList& entradas, const QString& saida);
+// output. `cancelada`, when given, is looked at between the inputs and while
+// the file is written: once set the merge stops and writes nothing.
+QString UnificaPDFs(const QStringList& entradas, const QString& saida,
+                    const std::atomic<bool>* cancelada = nullptr);
 
 // The temporary file's name for a count of inputs ("TMPPDF003.~pdf").
 QString NomeTemporarioPDF(int quantidade);
@@ -26,13 +31,19 @@ class UnificacaoPDF : public QObject {
     Q_OBJECT
 public:
     explicit UnificacaoPDF(QObject* parent = nullptr);
-    // Waits for a merge still running (the worker never outlives its caller).
+    // Cancels a merge still running and waits for it (the worker never
+    // outlives its caller).
     ~UnificacaoPDF() override;
 
     // IniciaUnificacaoPDF: starts the merge and returns at once; false (and
     // nothing started) for fewer than 2 inputs or an empty output name.
     bool inicia(const QString& saida, const QStringList& entradas);
     bool emAndamento() const;
+    // Stops every merge still running (one that timed out among them) and
+    // waits for its worker: nothing it was writing is renamed to its output
+    // afterwards, so the next merge may start over the same output. A
+    // cancelled merge counts as reported, failed.
+    void cancela();
 
     enum class Desfecho { Concluida, Falhou, TempoEsgotado };
     // Waits, keeping the program's events flowing, until the merge started
@@ -44,7 +55,11 @@ signals:
     void concluida(bool ok, const QString& saida, const QString& motivo);
 
 private:
-    QList<QThread*> m_trabalhos;
+    struct Trabalho {
+        QThread* thread = nullptr;
+        std::shared_ptr<std::atomic<bool>> cancelada;
+    };
+    QList<Trabalho> m_trabalhos;
     int m_iniciadas = 0;
     int m_relatadas = 0;
     bool m_ultimaOk = false;

@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
+#include "ui_common/camposfiltro.h"
 #include "ui_common/seletores.h"
 
 #include <QCheckBox>
@@ -36,57 +37,6 @@ void ComboUnidadeFatura::hidePopup()
         for (int i = 0; i < count(); ++i) lista->setRowHidden(i, false);
 }
 
-namespace {
-
-QLineEdit* campoFiltroFatura(QWidget* pai, const char* nome, const QString& mascara = {})
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    if (!mascara.isEmpty()) {
-        e->setInputMask(mascara);
-        e->setMaximumWidth(90);
-    }
-    return e;
-}
-
-QToolButton* botaoFiltroFatura(QWidget* pai, const char* nome, const QString& dica, const QString& texto = s("..."))
-{
-    auto* b = new QToolButton(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(texto);
-    b->setToolTip(dica);
-    return b;
-}
-
-QComboBox* listaFiltroFatura(QWidget* pai, const char* nome)
-{
-    auto* c = new QComboBox(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setMinimumWidth(160);
-    return c;
-}
-
-void encheListaFatura(QComboBox* c, const std::vector<ItemFatura>& itens, bool codigoNaLinha = false)
-{
-    const QSignalBlocker b(c);
-    c->clear();
-    c->addItem(QString(), QString());
-    for (const ItemFatura& i : itens)
-        c->addItem(codigoNaLinha ? i.codigo + s(" - ") + i.descricao : i.descricao, i.codigo);
-    c->setCurrentIndex(0);
-}
-
-QWidget* linhaFiltroFatura(QWidget* pai, std::initializer_list<QWidget*> ws)
-{
-    auto* w = new QWidget(pai);
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* x : ws) h->addWidget(x);
-    h->addStretch();
-    return w;
-}
-
-} // namespace
 
 PainelFiltrosFatura::PainelFiltrosFatura(QWidget* parent) : QWidget(parent)
 {
@@ -98,54 +48,54 @@ PainelFiltrosFatura::PainelFiltrosFatura(QWidget* parent) : QWidget(parent)
 void PainelFiltrosFatura::montaFiltrosFatura()
 {
     const QString mascaraData = s("99/99/9999;_");
-    Editraz = campoFiltroFatura(this, "Editraz");
-    SpeedButton1 = botaoFiltroFatura(this, "SpeedButton1", s("Pesquisar Cliente"));
-    Cb_Filtro_Cliente = listaFiltroFatura(this, "Cb_Filtro_Cliente");
+    Editraz = ui_common::campoFiltro(this, "Editraz");
+    SpeedButton1 = ui_common::botaoFiltro(this, "SpeedButton1", s("..."), s("Pesquisar Cliente"));
+    Cb_Filtro_Cliente = ui_common::listaFiltro(this, "Cb_Filtro_Cliente");
     Cb_Filtro_Cliente->setMinimumWidth(90);
     Cb_Filtro_Cliente->addItems({s("Inicia com"), s("Igual")});
     udata = new QCheckBox(s("Usar Datas"), this);
     udata->setObjectName(s("udata"));
     udata->setChecked(true);
-    MaskEdit1 = campoFiltroFatura(this, "MaskEdit1", mascaraData);
-    MaskEdit2 = campoFiltroFatura(this, "MaskEdit2", mascaraData);
-    MaskEdit3 = campoFiltroFatura(this, "MaskEdit3", mascaraData);
-    MaskEdit4 = campoFiltroFatura(this, "MaskEdit4", mascaraData);
-    Edit10 = campoFiltroFatura(this, "Edit10");
-    SpeedButton9 = botaoFiltroFatura(this, "SpeedButton9", s("Pesquisar Setor"));
-    Edit11 = campoFiltroFatura(this, "Edit11");
-    SpeedButton10 = botaoFiltroFatura(this, "SpeedButton10", s("Pesquisar Pasta"));
-    sbtnMultiPastas = botaoFiltroFatura(this, "sbtnMultiPastas", s("Multi-seleção de pastas"), s("M"));
+    MaskEdit1 = ui_common::campoFiltro(this, "MaskEdit1", mascaraData);
+    MaskEdit2 = ui_common::campoFiltro(this, "MaskEdit2", mascaraData);
+    MaskEdit3 = ui_common::campoFiltro(this, "MaskEdit3", mascaraData);
+    MaskEdit4 = ui_common::campoFiltro(this, "MaskEdit4", mascaraData);
+    Edit10 = ui_common::campoFiltro(this, "Edit10");
+    SpeedButton9 = ui_common::botaoFiltro(this, "SpeedButton9", s("..."), s("Pesquisar Setor"));
+    Edit11 = ui_common::campoFiltro(this, "Edit11");
+    SpeedButton10 = ui_common::botaoFiltro(this, "SpeedButton10", s("..."), s("Pesquisar Pasta"));
+    sbtnMultiPastas = ui_common::botaoFiltro(this, "sbtnMultiPastas", s("M"), s("Multi-seleção de pastas"));
     lblMultiSelecao = new QLabel(s("Multi-seleção"), this);
     lblMultiSelecao->setObjectName(s("lblMultiSelecao"));
     lblMultiSelecao->hide();
-    EdtContrato = campoFiltroFatura(this, "EdtContrato");
-    Btncontrato = botaoFiltroFatura(this, "Btncontrato", s("Pesquisar Contrato"));
-    DBLookupComboBox18 = listaFiltroFatura(this, "DBLookupComboBox18");
-    SpeedButton11 = botaoFiltroFatura(this, "SpeedButton11", s("Limpar conta / Ident."), s("X"));
+    EdtContrato = ui_common::campoFiltro(this, "EdtContrato");
+    Btncontrato = ui_common::botaoFiltro(this, "Btncontrato", s("..."), s("Pesquisar Contrato"));
+    DBLookupComboBox18 = ui_common::listaFiltro(this, "DBLookupComboBox18");
+    SpeedButton11 = ui_common::botaoFiltro(this, "SpeedButton11", s("X"), s("Limpar conta / Ident."));
     DblUnidade = new ComboUnidadeFatura(this);
     DblUnidade->setObjectName(s("DblUnidade"));
     DblUnidade->setMinimumWidth(160);
-    splUnidade = botaoFiltroFatura(this, "splUnidade", s("Limpas Unidade"), s("X"));
-    cbxTipo = listaFiltroFatura(this, "cbxTipo");
+    splUnidade = ui_common::botaoFiltro(this, "splUnidade", s("X"), s("Limpas Unidade"));
+    cbxTipo = ui_common::listaFiltro(this, "cbxTipo");
     cbxTipo->addItems({s("Ficha Tempo"), s("Tarefa"), s("Todos")});
     cbxTipo->setCurrentIndex(2);
-    dblTipoServico = listaFiltroFatura(this, "dblTipoServico");
-    SpeedButton15 = botaoFiltroFatura(this, "SpeedButton15", s("Limpar tipo de serviço"), s("X"));
+    dblTipoServico = ui_common::listaFiltro(this, "dblTipoServico");
+    SpeedButton15 = ui_common::botaoFiltro(this, "SpeedButton15", s("X"), s("Limpar tipo de serviço"));
     lblTipoContrato = new QLabel(s("Tipo de Contrato"), this);
     lblTipoContrato->setObjectName(s("lblTipoContrato"));
-    dblTipoContrato = listaFiltroFatura(this, "dblTipoContrato");
-    btnTipoContrato = botaoFiltroFatura(this, "btnTipoContrato", s("Limpar Tipo de Contrato"), s("X"));
+    dblTipoContrato = ui_common::listaFiltro(this, "dblTipoContrato");
+    btnTipoContrato = ui_common::botaoFiltro(this, "btnTipoContrato", s("X"), s("Limpar Tipo de Contrato"));
     lblMoeda = new QLabel(s("Moeda"), this);
     lblMoeda->setObjectName(s("lblMoeda"));
-    DBLookupComboBox15 = listaFiltroFatura(this, "DBLookupComboBox15");
+    DBLookupComboBox15 = ui_common::listaFiltro(this, "DBLookupComboBox15");
     DBLookupComboBox15->setMinimumWidth(70);
     cbConverteMoeda = new QCheckBox(s("Converter valor para outra moeda"), this);
     cbConverteMoeda->setObjectName(s("cbConverteMoeda"));
     grpConversao = new QGroupBox(this);
     grpConversao->setObjectName(s("grpConversao"));
-    lkMoeda = listaFiltroFatura(grpConversao, "lkMoeda");
+    lkMoeda = ui_common::listaFiltro(grpConversao, "lkMoeda");
     lkMoeda->setMinimumWidth(70);
-    edtDataCambio = campoFiltroFatura(grpConversao, "edtDataCambio", mascaraData);
+    edtDataCambio = ui_common::campoFiltro(grpConversao, "edtDataCambio", mascaraData);
     auto* conv = new QHBoxLayout(grpConversao);
     conv->addWidget(new QLabel(s("Moeda"), grpConversao));
     conv->addWidget(lkMoeda);
@@ -154,8 +104,8 @@ void PainelFiltrosFatura::montaFiltrosFatura()
     grpConversao->hide();
     lblAdvogado = new QLabel(s("Advogado (somente para exportação)"), this);
     lblAdvogado->setObjectName(s("lblAdvogado"));
-    edtAdvogado = campoFiltroFatura(this, "edtAdvogado");
-    btnAdvogado = botaoFiltroFatura(this, "btnAdvogado", s("Pesquisar Advogado"));
+    edtAdvogado = ui_common::campoFiltro(this, "edtAdvogado");
+    btnAdvogado = ui_common::botaoFiltro(this, "btnAdvogado", s("..."), s("Pesquisar Advogado"));
     for (QWidget* w : std::initializer_list<QWidget*>{lblAdvogado, edtAdvogado, btnAdvogado}) w->hide();
 
     auto* g = new QGridLayout(this);
@@ -164,12 +114,12 @@ void PainelFiltrosFatura::montaFiltrosFatura()
     const auto linha = [&](const QString& rotulo, std::initializer_list<QWidget*> ws) {
         auto* l = new QLabel(rotulo, this);
         g->addWidget(l, r, 0);
-        g->addWidget(linhaFiltroFatura(this, ws), r++, 1);
+        g->addWidget(ui_common::linhaFiltro(this, ws), r++, 1);
         return l;
     };
     linha(s("Cliente"), {Editraz, SpeedButton1, Cb_Filtro_Cliente});
     g->addWidget(udata, r, 0);
-    g->addWidget(linhaFiltroFatura(this, {new QLabel(s("Início"), this), MaskEdit1, new QLabel(s("Fim"), this), MaskEdit2}), r++, 1);
+    g->addWidget(ui_common::linhaFiltro(this, {new QLabel(s("Início"), this), MaskEdit1, new QLabel(s("Fim"), this), MaskEdit2}), r++, 1);
     linha(s("Vencimento"), {MaskEdit3, new QLabel(s("Competência"), this), MaskEdit4});
     linha(s("Setor"), {Edit10, SpeedButton9});
     linha(s("Pasta"), {Edit11, SpeedButton10, lblMultiSelecao, sbtnMultiPastas});
@@ -179,12 +129,12 @@ void PainelFiltrosFatura::montaFiltrosFatura()
     linha(s("Tipo"), {cbxTipo});
     linha(s("Tipo de serviço"), {dblTipoServico, SpeedButton15});
     g->addWidget(lblTipoContrato, r, 0);
-    g->addWidget(linhaFiltroFatura(this, {dblTipoContrato, btnTipoContrato}), r++, 1);
+    g->addWidget(ui_common::linhaFiltro(this, {dblTipoContrato, btnTipoContrato}), r++, 1);
     g->addWidget(lblMoeda, r, 0);
-    g->addWidget(linhaFiltroFatura(this, {DBLookupComboBox15, cbConverteMoeda}), r++, 1);
+    g->addWidget(ui_common::linhaFiltro(this, {DBLookupComboBox15, cbConverteMoeda}), r++, 1);
     g->addWidget(grpConversao, r++, 1);
     g->addWidget(lblAdvogado, r, 0);
-    g->addWidget(linhaFiltroFatura(this, {edtAdvogado, btnAdvogado}), r++, 1);
+    g->addWidget(ui_common::linhaFiltro(this, {edtAdvogado, btnAdvogado}), r++, 1);
     g->setRowStretch(r, 1);
 }
 
@@ -241,11 +191,11 @@ void PainelFiltrosFatura::ligaFiltrosFatura()
 void PainelFiltrosFatura::carregaListas(bool filtroTipoContrato)
 {
     db::Database& db = core::database();
-    encheListaFatura(dblTipoContrato, TiposContrato(db));
+    ui_common::encheListaCodigos(dblTipoContrato, TiposContrato(db), false);
     for (QWidget* w : std::initializer_list<QWidget*>{lblTipoContrato, dblTipoContrato, btnTipoContrato})
         w->setVisible(filtroTipoContrato);
-    encheListaFatura(dblTipoServico, TiposServico(db));
-    encheListaFatura(DblUnidade, UnidadesFatura(db));
+    ui_common::encheListaCodigos(dblTipoServico, TiposServico(db), false);
+    ui_common::encheListaCodigos(DblUnidade, UnidadesFatura(db), false);
     const QStringList moedas = MoedasFatura(db);
     for (QComboBox* c : {DBLookupComboBox15, lkMoeda}) {
         const QSignalBlocker b(c);
@@ -260,7 +210,7 @@ void PainelFiltrosFatura::AbreContasCliente()
 {
     // The chosen account stays while the client has it.
     const QString atual = conta();
-    encheListaFatura(DBLookupComboBox18, ContasDoCliente(core::database(), Editraz->text().trimmed()), !contaSoDescricao);
+    ui_common::encheListaCodigos(DBLookupComboBox18, ContasDoCliente(core::database(), Editraz->text().trimmed()), !contaSoDescricao);
     const QSignalBlocker b(DBLookupComboBox18);
     DBLookupComboBox18->setCurrentIndex(atual.isEmpty() ? -1 : DBLookupComboBox18->findData(atual));
 }
