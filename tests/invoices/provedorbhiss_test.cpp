@@ -88,6 +88,7 @@ ConfiguracaoNFSe configuracaoBH()
     c.municipio = 3106200;
     c.assinaLote = c.assinaRps = true;
     c.certificado = {testA1Certificate().serialNumber, testA1Certificate().pfxFile, testA1Certificate().password};
+    c.pastaSchemas = QStringLiteral(LAVRIX_SOURCE_DIR "/Schemas/BHISS/");
     return c;
 }
 
