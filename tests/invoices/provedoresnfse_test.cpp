@@ -9,6 +9,7 @@
 #include "ferramentasnfse.h"
 #include "invoices/nfse/nfseengine.h"
 #include "invoices/nfse/provedornfseengine.h"
+#include "invoices/nfse/providers/abrasf.h"
 #include "invoices/nfse/providers/provedorissdsf.h"
 #include "invoices/nfse/providers/provedorprodam.h"
 #include "platform/crypto/rsasignature.h"
@@ -148,19 +149,7 @@ QList<CasoLayout> layouts()
     };
 }
 
-// The text of the first element a path leads to (first step found anywhere).
-QString texto(const xml::XmlElement& raiz, const QString& caminho) { return raiz.textAt(caminho); }
-
-bool existe(const xml::XmlElement& raiz, const QString& caminho)
-{
-    const QStringList passos = caminho.split(QLatin1Char('/'));
-    for (const xml::XmlElement* e : raiz.findAll(passos.first())) {
-        const xml::XmlElement* atual = e;
-        for (qsizetype i = 1; atual && i < passos.size(); ++i) atual = atual->child(passos[i]);
-        if (atual) return true;
-    }
-    return false;
-}
+bool existe(const xml::XmlElement& raiz, const QString& caminho) { return !abrasf::textos(raiz, caminho).isEmpty(); }
 
 TEST(ProvedoresNFSe, EveryLotFollowsItsLayoutAndItsSignaturesVerify)
 {
@@ -256,13 +245,7 @@ TEST(ProvedoresNFSe, WhatEachProviderCarriesIntoItsDocuments)
         SCOPED_TRACE(std::string(c.provedor) + " " + c.caminho);
         const auto doc = xml::parseXml(criaProvedorServico(QString::fromLatin1(c.provedor))->enviarLote(lote, cfg, chaveProv()).documento);
         ASSERT_TRUE(doc);
-        const QStringList passos = QString::fromLatin1(c.caminho).split(QLatin1Char('/'));
-        QStringList achados;
-        for (const xml::XmlElement* e : doc->findAll(passos.first())) {
-            const xml::XmlElement* atual = e;
-            for (qsizetype i = 1; atual && i < passos.size(); ++i) atual = atual->child(passos[i]);
-            if (atual) achados << atual->text;
-        }
+        const QStringList achados = abrasf::textos(*doc, QString::fromLatin1(c.caminho));
         ASSERT_GT(achados.size(), c.ocorrencia);
         EXPECT_EQ(achados[c.ocorrencia], c.esperado);
     }

@@ -17,37 +17,6 @@ void prestador(xml::XmlWriter& w, const QString& elemento, const PrestadorNFSe& 
     w.endElement();
 }
 
-void tomador(xml::XmlWriter& w, const TomadorNFSe& t)
-{
-    w.startElement(QStringLiteral("Tomador"));
-    if (!t.cpfCnpj.isEmpty() || !t.inscricaoMunicipal.isEmpty()) {
-        w.startElement(QStringLiteral("IdentificacaoTomador"));
-        if (!t.cpfCnpj.isEmpty()) cpfCnpj(w, t.cpfCnpj);
-        w.optionalElement(QStringLiteral("InscricaoMunicipal"), t.inscricaoMunicipal);
-        w.endElement();
-    }
-    w.optionalElement(QStringLiteral("RazaoSocial"), t.razaoSocial);
-    const QStringList endereco{t.endereco, t.numero, t.complemento, t.bairro, t.codigoMunicipio, t.uf, t.cep};
-    if (!endereco.join(QString()).isEmpty()) {
-        w.startElement(QStringLiteral("Endereco"));
-        w.optionalElement(QStringLiteral("Endereco"), t.endereco);
-        w.optionalElement(QStringLiteral("Numero"), t.numero);
-        w.optionalElement(QStringLiteral("Complemento"), t.complemento);
-        w.optionalElement(QStringLiteral("Bairro"), t.bairro);
-        w.optionalElement(QStringLiteral("CodigoMunicipio"), t.codigoMunicipio);
-        w.optionalElement(QStringLiteral("Uf"), t.uf);
-        w.optionalElement(QStringLiteral("Cep"), t.cep);
-        w.endElement();
-    }
-    if (!t.telefone.isEmpty() || !t.email.isEmpty()) {
-        w.startElement(QStringLiteral("Contato"));
-        w.optionalElement(QStringLiteral("Telefone"), t.telefone);
-        w.optionalElement(QStringLiteral("Email"), t.email);
-        w.endElement();
-    }
-    w.endElement();
-}
-
 void valores(xml::XmlWriter& w, const RpsNFSe& r, bool percentual)
 {
     w.startElement(QStringLiteral("Valores"));
@@ -96,7 +65,7 @@ void rpsV1(xml::XmlWriter& w, const Layout1& l, const RpsNFSe& r, const Prestado
     w.textElement(QStringLiteral("CodigoMunicipio"), r.codigoMunicipio);
     w.endElement();
     prestador(w, QStringLiteral("Prestador"), p);
-    tomador(w, r.tomador);
+    tomador(w, r.tomador, false);
     w.endElement();
     w.endElement();
 }
@@ -144,6 +113,72 @@ void valorOpcional(xml::XmlWriter& w, const QString& nome, Currency v)
 
 QString zeros(const QString& texto, int tamanho) { return texto.right(tamanho).rightJustified(tamanho, QLatin1Char('0')); }
 QString centavos(Currency v) { return zeros(v.rounded(2).toString(2).remove(QLatin1Char('.')), 15); }
+
+void tomador(xml::XmlWriter& w, const TomadorNFSe& t, bool comPais)
+{
+    w.startElement(QStringLiteral("Tomador"));
+    if (!t.cpfCnpj.isEmpty() || !t.inscricaoMunicipal.isEmpty()) {
+        w.startElement(QStringLiteral("IdentificacaoTomador"));
+        if (!t.cpfCnpj.isEmpty()) cpfCnpj(w, t.cpfCnpj);
+        w.optionalElement(QStringLiteral("InscricaoMunicipal"), t.inscricaoMunicipal);
+        w.endElement();
+    }
+    w.optionalElement(QStringLiteral("RazaoSocial"), t.razaoSocial);
+    const QString pais = comPais ? t.codigoPais : QString();
+    const QStringList endereco{t.endereco, t.numero, t.complemento, t.bairro, t.codigoMunicipio, t.uf, pais, t.cep};
+    if (!endereco.join(QString()).isEmpty()) {
+        w.startElement(QStringLiteral("Endereco"));
+        w.optionalElement(QStringLiteral("Endereco"), t.endereco);
+        w.optionalElement(QStringLiteral("Numero"), t.numero);
+        w.optionalElement(QStringLiteral("Complemento"), t.complemento);
+        w.optionalElement(QStringLiteral("Bairro"), t.bairro);
+        w.optionalElement(QStringLiteral("CodigoMunicipio"), t.codigoMunicipio);
+        w.optionalElement(QStringLiteral("Uf"), t.uf);
+        w.optionalElement(QStringLiteral("CodigoPais"), pais);
+        w.optionalElement(QStringLiteral("Cep"), t.cep);
+        w.endElement();
+    }
+    if (!t.telefone.isEmpty() || !t.email.isEmpty()) {
+        w.startElement(QStringLiteral("Contato"));
+        w.optionalElement(QStringLiteral("Telefone"), t.telefone);
+        w.optionalElement(QStringLiteral("Email"), t.email);
+        w.endElement();
+    }
+    w.endElement();
+}
+
+TotaisLote totais(const LoteNFSe& lote)
+{
+    TotaisLote t;
+    for (const RpsNFSe& r : lote.rps) {
+        const QDate d = r.dataEmissaoRps.isValid() ? r.dataEmissaoRps : r.dataEmissao.date();
+        if (!t.inicio.isValid() || d < t.inicio) t.inicio = d;
+        if (!t.fim.isValid() || d > t.fim) t.fim = d;
+        t.servicos += r.valorServicos;
+        t.deducoes += r.valorDeducoes;
+    }
+    return t;
+}
+
+QStringList textos(const xml::XmlElement& raiz, const QString& caminho)
+{
+    const QStringList passos = caminho.split(QLatin1Char('/'));
+    QStringList achados;
+    for (const xml::XmlElement* e : raiz.findAll(passos.first())) {
+        const xml::XmlElement* atual = e;
+        for (qsizetype i = 1; atual && i < passos.size(); ++i) atual = atual->child(passos[i]);
+        if (atual) achados << atual->text;
+    }
+    return achados;
+}
+
+void textoSucesso(RespostaNFSe& r, bool cancelamento)
+{
+    if (r.indicadorSucesso != QLatin1String("true") || !r.semErros()) return;
+    if (!r.protocolo.isEmpty()) r.sucesso = QStringLiteral("Lote recebido pela prefeitura. Número: ") + r.protocolo;
+    else if (cancelamento) r.sucesso = QStringLiteral("NFS-e cancelada pela prefeitura.");
+    else if (!r.nfse.isEmpty()) r.sucesso = QStringLiteral("NFS-e consultada com sucesso.");
+}
 
 void cpfCnpj(xml::XmlWriter& w, const QString& digitos)
 {

@@ -37,6 +37,19 @@ void valorOpcional(xml::XmlWriter& w, const QString& nome, Currency v);
 // The last `tamanho` characters, zeros on the left; a value in cents, 15 digits.
 QString zeros(const QString& texto, int tamanho);
 QString centavos(Currency v);
+// The taker (Tomador); comPais writes its address's CodigoPais (2.0x).
+void tomador(xml::XmlWriter& w, const TomadorNFSe& t, bool comPais);
+// The period and the totals of a lot's RPS (by the RPS date when the RPS has one).
+struct TotaisLote {
+    QDate inicio, fim;
+    Currency servicos, deducoes;
+};
+TotaisLote totais(const LoteNFSe& lote);
+// The text of each element a path of local names leads to (the first step
+// found anywhere below raiz, the others as children).
+QStringList textos(const xml::XmlElement& raiz, const QString& caminho);
+// The user's success text of an answer whose provider flags success.
+void textoSucesso(RespostaNFSe& r, bool cancelamento);
 // Cpf (11 digits) or Cnpj inside CpfCnpj.
 void cpfCnpj(xml::XmlWriter& w, const QString& digitos);
 

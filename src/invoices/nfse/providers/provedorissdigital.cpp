@@ -33,35 +33,6 @@ void prestador(xml::XmlWriter& w, const PrestadorNFSe& p)
 
 QString idRps(const RpsNFSe& r) { return QStringLiteral("rps") + r.numero + r.serie; }
 
-void tomador(xml::XmlWriter& w, const TomadorNFSe& t)
-{
-    w.startElement(QStringLiteral("Tomador"));
-    if (!t.cpfCnpj.isEmpty() || !t.inscricaoMunicipal.isEmpty()) {
-        w.startElement(QStringLiteral("IdentificacaoTomador"));
-        if (!t.cpfCnpj.isEmpty()) abrasf::cpfCnpj(w, t.cpfCnpj);
-        w.optionalElement(QStringLiteral("InscricaoMunicipal"), t.inscricaoMunicipal);
-        w.endElement();
-    }
-    w.optionalElement(QStringLiteral("RazaoSocial"), t.razaoSocial);
-    w.startElement(QStringLiteral("Endereco"));
-    w.optionalElement(QStringLiteral("Endereco"), t.endereco);
-    w.optionalElement(QStringLiteral("Numero"), t.numero);
-    w.optionalElement(QStringLiteral("Complemento"), t.complemento);
-    w.optionalElement(QStringLiteral("Bairro"), t.bairro);
-    w.optionalElement(QStringLiteral("CodigoMunicipio"), t.codigoMunicipio);
-    w.optionalElement(QStringLiteral("Uf"), t.uf);
-    w.optionalElement(QStringLiteral("CodigoPais"), t.codigoPais);
-    w.optionalElement(QStringLiteral("Cep"), t.cep);
-    w.endElement();
-    if (!t.telefone.isEmpty() || !t.email.isEmpty()) {
-        w.startElement(QStringLiteral("Contato"));
-        w.optionalElement(QStringLiteral("Telefone"), t.telefone);
-        w.optionalElement(QStringLiteral("Email"), t.email);
-        w.endElement();
-    }
-    w.endElement();
-}
-
 void rps(xml::XmlWriter& w, const RpsNFSe& r, const PrestadorNFSe& p)
 {
     using abrasf::valor;
@@ -106,7 +77,7 @@ void rps(xml::XmlWriter& w, const RpsNFSe& r, const PrestadorNFSe& p)
     w.textElement(QStringLiteral("MunicipioIncidencia"), r.codigoMunicipio);
     w.endElement();
     prestador(w, p);
-    tomador(w, r.tomador);
+    abrasf::tomador(w, r.tomador, true);
     if (r.regimeEspecialTributacao > 0)
         w.textElement(QStringLiteral("RegimeEspecialTributacao"), QString::number(r.regimeEspecialTributacao));
     w.textElement(QStringLiteral("OptanteSimplesNacional"), abrasf::simNao(r.optanteSimplesNacional));

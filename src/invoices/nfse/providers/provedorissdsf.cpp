@@ -176,15 +176,7 @@ QString ProvedorIssDSF::descricao(const QString& texto)
 PedidoNFSe ProvedorIssDSF::enviarLote(const LoteNFSe& lote, const ConfiguracaoNFSe&, const std::optional<xml::SigningKey>& chave) const
 {
     using namespace dsfdetail;
-    QDate inicio, fim;
-    Currency servicos, deducoes;
-    for (const RpsNFSe& r : lote.rps) {
-        const QDate d = r.dataEmissaoRps.isValid() ? r.dataEmissaoRps : r.dataEmissao.date();
-        if (!inicio.isValid() || d < inicio) inicio = d;
-        if (!fim.isValid() || d > fim) fim = d;
-        servicos += r.valorServicos;
-        deducoes += r.valorDeducoes;
-    }
+    const abrasf::TotaisLote t = abrasf::totais(lote);
     xml::XmlWriter w;
     raiz(w, QStringLiteral("ReqEnvioLoteRPS"));
     w.startElement(QStringLiteral("Cabecalho"));
@@ -192,11 +184,11 @@ PedidoNFSe ProvedorIssDSF::enviarLote(const LoteNFSe& lote, const ConfiguracaoNF
     w.textElement(QStringLiteral("CPFCNPJRemetente"), abrasf::zeros(lote.prestador.cnpj, 14));
     w.textElement(QStringLiteral("RazaoSocialRemetente"), texto(lote.prestador.razaoSocial, 120));
     w.textElement(QStringLiteral("transacao"), QStringLiteral("true"));
-    w.textElement(QStringLiteral("dtInicio"), inicio.toString(Qt::ISODate));
-    w.textElement(QStringLiteral("dtFim"), fim.toString(Qt::ISODate));
+    w.textElement(QStringLiteral("dtInicio"), t.inicio.toString(Qt::ISODate));
+    w.textElement(QStringLiteral("dtFim"), t.fim.toString(Qt::ISODate));
     w.textElement(QStringLiteral("QtdRPS"), QString::number(lote.rps.size()));
-    w.textElement(QStringLiteral("ValorTotalServicos"), abrasf::valor(servicos));
-    w.textElement(QStringLiteral("ValorTotalDeducoes"), abrasf::valor(deducoes));
+    w.textElement(QStringLiteral("ValorTotalServicos"), abrasf::valor(t.servicos));
+    w.textElement(QStringLiteral("ValorTotalDeducoes"), abrasf::valor(t.deducoes));
     w.textElement(QStringLiteral("Versao"), QStringLiteral("1"));
     w.textElement(QStringLiteral("MetodoEnvio"), QStringLiteral("WS"));
     w.endElement();
@@ -284,11 +276,7 @@ RespostaNFSe ProvedorIssDSF::leResposta(const QString& operacao, const QByteArra
             r.nfse.append(n);
         }
     }
-    if (sucesso && r.semErros()) {
-        if (!r.protocolo.isEmpty()) r.sucesso = QStringLiteral("Lote recebido pela prefeitura. Número: ") + r.protocolo;
-        else if (operacao == QStringLiteral("cancelar")) r.sucesso = QStringLiteral("NFS-e cancelada pela prefeitura.");
-        else if (!r.nfse.isEmpty()) r.sucesso = QStringLiteral("NFS-e consultada com sucesso.");
-    }
+    abrasf::textoSucesso(r, operacao == QStringLiteral("cancelar"));
     return r;
 }
 

@@ -28,10 +28,22 @@ void semNamespace(xml::XmlWriter& w, const QString& nome)
     w.attribute(QStringLiteral("xmlns"), QString());
 }
 
-void remetente(xml::XmlWriter& w, const QString& cnpj)
+// Cabecalho Versao="1" with the sender, left open for the message's own fields.
+void cabecalho(xml::XmlWriter& w, const QString& cnpj, bool transacao)
 {
+    semNamespace(w, QStringLiteral("Cabecalho"));
+    w.attribute(QStringLiteral("Versao"), QStringLiteral("1"));
     w.startElement(QStringLiteral("CPFCNPJRemetente"));
     w.textElement(cnpj.size() == 11 ? QStringLiteral("CPF") : QStringLiteral("CNPJ"), cnpj);
+    w.endElement();
+    if (transacao) w.textElement(QStringLiteral("transacao"), QStringLiteral("true"));
+}
+
+void chaveNFe(xml::XmlWriter& w, const PrestadorNFSe& p, const QString& numero)
+{
+    w.startElement(QStringLiteral("ChaveNFe"));
+    w.textElement(QStringLiteral("InscricaoPrestador"), p.inscricaoMunicipal);
+    w.textElement(QStringLiteral("NumeroNFe"), numero);
     w.endElement();
 }
 
@@ -140,26 +152,15 @@ PedidoNFSe ProvedorProdam::enviarLote(const LoteNFSe& lote, const ConfiguracaoNF
                                       const std::optional<xml::SigningKey>& chave) const
 {
     using namespace prodamdetail;
-    QDate inicio, fim;
-    Currency servicos, deducoes;
-    for (const RpsNFSe& r : lote.rps) {
-        const QDate d = r.dataEmissao.date();
-        if (!inicio.isValid() || d < inicio) inicio = d;
-        if (!fim.isValid() || d > fim) fim = d;
-        servicos += r.valorServicos;
-        deducoes += r.valorDeducoes;
-    }
+    const abrasf::TotaisLote t = abrasf::totais(lote);
     xml::XmlWriter w;
     w.startElement(QStringLiteral("PedidoEnvioLoteRPS"), kNs);
-    semNamespace(w, QStringLiteral("Cabecalho"));
-    w.attribute(QStringLiteral("Versao"), QStringLiteral("1"));
-    remetente(w, lote.prestador.cnpj);
-    w.textElement(QStringLiteral("transacao"), QStringLiteral("true"));
-    w.textElement(QStringLiteral("dtInicio"), inicio.toString(Qt::ISODate));
-    w.textElement(QStringLiteral("dtFim"), fim.toString(Qt::ISODate));
+    cabecalho(w, lote.prestador.cnpj, true);
+    w.textElement(QStringLiteral("dtInicio"), t.inicio.toString(Qt::ISODate));
+    w.textElement(QStringLiteral("dtFim"), t.fim.toString(Qt::ISODate));
     w.textElement(QStringLiteral("QtdRPS"), QString::number(lote.rps.size()));
-    w.textElement(QStringLiteral("ValorTotalServicos"), abrasf::valor(servicos));
-    w.textElement(QStringLiteral("ValorTotalDeducoes"), abrasf::valor(deducoes));
+    w.textElement(QStringLiteral("ValorTotalServicos"), abrasf::valor(t.servicos));
+    w.textElement(QStringLiteral("ValorTotalDeducoes"), abrasf::valor(t.deducoes));
     w.endElement();
     for (const RpsNFSe& r : lote.rps) rps(w, r, lote.prestador, chave);
     const QByteArray documento = assinaMensagem(w.finish(), chave);
@@ -172,9 +173,7 @@ PedidoNFSe ProvedorProdam::consultarLote(const ConsultaLoteNFSe& c, const std::o
     using namespace prodamdetail;
     xml::XmlWriter w;
     w.startElement(QStringLiteral("PedidoConsultaLote"), kNs);
-    semNamespace(w, QStringLiteral("Cabecalho"));
-    w.attribute(QStringLiteral("Versao"), QStringLiteral("1"));
-    remetente(w, c.prestador.cnpj);
+    cabecalho(w, c.prestador.cnpj, false);
     w.textElement(QStringLiteral("NumeroLote"), c.numeroLote.isEmpty() ? c.protocolo : c.numeroLote);
     w.endElement();
     return envelope(QStringLiteral("ConsultaLote"), QStringLiteral("consultaLote"), assinaMensagem(w.finish(), chave));
@@ -186,22 +185,18 @@ PedidoNFSe ProvedorProdam::consultarPorRps(const ConsultaRpsNFSe& c, const std::
     // São Paulo is consulted by the NFS-e number; without it, by the RPS.
     xml::XmlWriter w;
     w.startElement(QStringLiteral("PedidoConsultaNFe"), kNs);
-    semNamespace(w, QStringLiteral("Cabecalho"));
-    w.attribute(QStringLiteral("Versao"), QStringLiteral("1"));
-    remetente(w, c.prestador.cnpj);
+    cabecalho(w, c.prestador.cnpj, false);
     w.endElement();
     semNamespace(w, QStringLiteral("Detalhe"));
     if (!c.numeroNfse.isEmpty()) {
-        w.startElement(QStringLiteral("ChaveNFe"));
-        w.textElement(QStringLiteral("InscricaoPrestador"), c.prestador.inscricaoMunicipal);
-        w.textElement(QStringLiteral("NumeroNFe"), c.numeroNfse);
+        chaveNFe(w, c.prestador, c.numeroNfse);
     } else {
         w.startElement(QStringLiteral("ChaveRPS"));
         w.textElement(QStringLiteral("InscricaoPrestador"), c.prestador.inscricaoMunicipal);
         w.textElement(QStringLiteral("SerieRPS"), c.serie);
         w.textElement(QStringLiteral("NumeroRPS"), c.numero);
+        w.endElement();
     }
-    w.endElement();
     w.endElement();
     return envelope(QStringLiteral("ConsultaNFe"), QStringLiteral("consultaNFe"), assinaMensagem(w.finish(), chave));
 }
@@ -211,16 +206,10 @@ PedidoNFSe ProvedorProdam::cancelar(const CancelamentoNFSe& c, const std::option
     using namespace prodamdetail;
     xml::XmlWriter w;
     w.startElement(QStringLiteral("PedidoCancelamentoNFe"), kNs);
-    semNamespace(w, QStringLiteral("Cabecalho"));
-    w.attribute(QStringLiteral("Versao"), QStringLiteral("1"));
-    remetente(w, c.prestador.cnpj);
-    w.textElement(QStringLiteral("transacao"), QStringLiteral("true"));
+    cabecalho(w, c.prestador.cnpj, true);
     w.endElement();
     semNamespace(w, QStringLiteral("Detalhe"));
-    w.startElement(QStringLiteral("ChaveNFe"));
-    w.textElement(QStringLiteral("InscricaoPrestador"), c.prestador.inscricaoMunicipal);
-    w.textElement(QStringLiteral("NumeroNFe"), c.numeroNfse);
-    w.endElement();
+    chaveNFe(w, c.prestador, c.numeroNfse);
     const QByteArray cadeia = (zeros(digitos(c.prestador.inscricaoMunicipal), 8) + zeros(c.numeroNfse, 12)).toLatin1();
     w.textElement(QStringLiteral("AssinaturaCancelamento"), QString::fromLatin1(assinaCadeia(cadeia, chave)));
     w.endElement();
@@ -250,11 +239,7 @@ RespostaNFSe ProvedorProdam::leResposta(const QString& operacao, const QByteArra
         n.xml = nfe->xml;
         r.nfse.append(n);
     }
-    if (sucesso && r.semErros()) {
-        if (!r.protocolo.isEmpty()) r.sucesso = QStringLiteral("Lote recebido pela prefeitura. Número: ") + r.protocolo;
-        else if (operacao == QStringLiteral("CancelamentoNFe")) r.sucesso = QStringLiteral("NFS-e cancelada pela prefeitura.");
-        else if (!r.nfse.isEmpty()) r.sucesso = QStringLiteral("NFS-e consultada com sucesso.");
-    }
+    abrasf::textoSucesso(r, operacao == QStringLiteral("CancelamentoNFe"));
     return r;
 }
 
