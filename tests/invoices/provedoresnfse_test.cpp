@@ -249,6 +249,18 @@ TEST(ProvedoresNFSe, WhatEachProviderCarriesIntoItsDocuments)
         ASSERT_GT(achados.size(), c.ocorrencia);
         EXPECT_EQ(achados[c.ocorrencia], c.esperado);
     }
+    // São Paulo names the taker's registration only for takers of the issuer's municipality.
+    LoteNFSe paulistano = lote;
+    paulistano.prestador.codigoMunicipio = QStringLiteral("3550308");
+    paulistano.rps[0].tomador.inscricaoMunicipal = QStringLiteral("87654321");
+    paulistano.rps[1].tomador.inscricaoMunicipal = QStringLiteral("11111111");
+    EXPECT_EQ(abrasf::textos(*xml::parseXml(ProvedorProdam().enviarLote(paulistano, cfg, chaveProv()).documento),
+                             QStringLiteral("RPS/InscricaoMunicipalTomador")),
+              QStringList{QStringLiteral("87654321")});
+    paulistano.prestador.codigoMunicipio = QStringLiteral("3509502");
+    EXPECT_TRUE(abrasf::textos(*xml::parseXml(ProvedorProdam().enviarLote(paulistano, cfg, chaveProv()).documento),
+                               QStringLiteral("RPS/InscricaoMunicipalTomador"))
+                    .isEmpty());
     // São Paulo's and DSF's per-RPS signatures are over their key strings.
     const auto sp = xml::parseXml(ProvedorProdam().enviarLote(lote, cfg, chaveProv()).documento);
     const QByteArray cadeia = ProvedorProdam::cadeiaAssinatura(lote.rps[0], prestadorProv().inscricaoMunicipal);

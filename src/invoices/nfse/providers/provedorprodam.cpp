@@ -11,6 +11,7 @@ namespace lavrix::invoices {
 namespace prodamdetail {
 
 const QString kNs = QStringLiteral("http://www.prefeitura.sp.gov.br/nfe");
+const QString kSaoPaulo = QStringLiteral("3550308");
 
 QString letraNaLista(const QStringList& lista, int posicao)
 {
@@ -101,7 +102,9 @@ void rps(xml::XmlWriter& w, const RpsNFSe& r, const PrestadorNFSe& p, const std:
         w.textElement(t.cpfCnpj.size() == 11 ? QStringLiteral("CPF") : QStringLiteral("CNPJ"), t.cpfCnpj);
         w.endElement();
     }
-    w.optionalElement(QStringLiteral("InscricaoMunicipalTomador"), t.inscricaoMunicipal);
+    // The taker's municipal registration names takers of the issuer's own municipality only.
+    const QString municipio = p.codigoMunicipio.isEmpty() ? kSaoPaulo : p.codigoMunicipio;
+    if (t.codigoMunicipio == municipio) w.optionalElement(QStringLiteral("InscricaoMunicipalTomador"), t.inscricaoMunicipal);
     w.optionalElement(QStringLiteral("RazaoSocialTomador"), t.razaoSocial);
     w.startElement(QStringLiteral("EnderecoTomador"));
     w.optionalElement(QStringLiteral("Logradouro"), t.endereco);
