@@ -19,6 +19,8 @@
 #include "support/cityhallserver.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -570,7 +572,19 @@ TEST(ProvedoresNFSe, EngineSendsEachProvidersLotToTheCityHall)
         CenarioMotor cenario(QString::fromLatin1(c.provedor));
         ASSERT_TRUE(cenario.servidor.isRunning()) << cenario.servidor.error().toStdString();
         cenario.servidor.answer(c.acao, {respostaProv(c.elemento, c.resposta)});
+        cenario.motor.configuracao.salvarGeral = true;
+        cenario.motor.configuracao.pastaLog = cenario.dir.filePath(QStringLiteral("LogXML/"));
         const RespostaNFSe envio = cenario.motor.enviarLote(loteProv());
+        // The saved exchanges never hold the access password or the secret phrase.
+        const QDir log(cenario.motor.configuracao.pastaLog);
+        EXPECT_EQ(log.entryList(QDir::Files).size(), 2);
+        for (const QString& nome : log.entryList(QDir::Files)) {
+            QFile f(log.filePath(nome));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray salvo = f.readAll();
+            EXPECT_FALSE(salvo.contains("s3nh@-acesso")) << nome.toStdString();
+            EXPECT_FALSE(salvo.contains("frase secreta")) << nome.toStdString();
+        }
         EXPECT_EQ(envio.protocolo, c.protocolo);
         EXPECT_TRUE(envio.semErros());
         const auto pedidos = cenario.servidor.requests();

@@ -120,8 +120,13 @@ QByteArray NfseEngine::mascaraSegredos(const QByteArray& xml)
 {
     static const QRegularExpression segredo(
         QStringLiteral("(<(?:[A-Za-z_][\\w.-]*:)?(Senha|FraseSecreta)(?:\\s[^>]*)?>)([^<]*)(</(?:[A-Za-z_][\\w.-]*:)?\\2\\s*>)"));
+    // The same inside an envelope that carries the document as escaped text.
+    static const QRegularExpression escapado(
+        QStringLiteral("(&lt;(?:[A-Za-z_][\\w.-]*:)?(Senha|FraseSecreta)(?:\\s(?:(?!&gt;).)*)?&gt;)(.*?)(&lt;/(?:[A-Za-z_][\\w.-]*:)?\\2\\s*&gt;)"),
+        QRegularExpression::DotMatchesEverythingOption);
     QString texto = QString::fromUtf8(xml);
     texto.replace(segredo, QStringLiteral("\\1********\\4"));
+    texto.replace(escapado, QStringLiteral("\\1********\\4"));
     return texto.toUtf8();
 }
 

@@ -95,7 +95,8 @@ public:
     RespostaNFSe cancelar(const PrestadorNFSe& prestador, const QString& numeroNfse, const QString& codigoCancelamento);
 
     // The document with the contents of Senha and FraseSecreta elements
-    // replaced by asterisks (what the saved exchanges hold).
+    // replaced by asterisks, also where an envelope carries a document as
+    // escaped text (what the saved exchanges hold).
     static QByteArray mascaraSegredos(const QByteArray& xml);
 
 private:
