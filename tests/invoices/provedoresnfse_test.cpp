@@ -594,6 +594,65 @@ TEST(ProvedoresNFSe, EngineSendsEachProvidersLotToTheCityHall)
     }
 }
 
+TEST(ProvedoresNFSe, EngineConsultsAndCancelsWithEachProvider)
+{
+    ASSERT_TRUE(testA1Certificate().ok);
+    const QList<CasoResposta> r = respostas();
+    enum class Operacao { Lote, Rps, Cancela };
+    struct Caso {
+        const char* provedor;
+        Operacao operacao;
+        QString acao;
+        int resposta;            // the fixture of respostas()
+        QString codigo;          // the first message's code; empty: none
+        int notas;
+    };
+    const Caso casos[] = {
+        {"Recife", Operacao::Lote, QStringLiteral("http://nfse.recife.pe.gov.br/ConsultarLoteRps"), 1, QStringLiteral("E180"), 0},
+        {"Recife", Operacao::Cancela, QStringLiteral("http://nfse.recife.pe.gov.br/CancelarNfse"), 2, QStringLiteral("E79"), 0},
+        {"Abaco", Operacao::Rps, QStringLiteral("http://www.e-nfs.com.braction/ACONSULTARNFSEPORRPS.Execute"), 5, QStringLiteral("A10"), 0},
+        {"ISSDigital", Operacao::Lote, QStringLiteral("http://nfse.abrasf.org.br/ConsultarLoteRps"), 8, QStringLiteral("999"), 0},
+        {"ISSDigital", Operacao::Rps, QStringLiteral("http://nfse.abrasf.org.br/ConsultarNfsePorRps"), 9, QString(), 1},
+        {"Prodam", Operacao::Lote, QStringLiteral("http://www.prefeitura.sp.gov.br/nfe/ws/consultaLote"), 13, QString(), 1},
+        {"Prodam", Operacao::Rps, QStringLiteral("http://www.prefeitura.sp.gov.br/nfe/ws/consultaNFe"), 12, QStringLiteral("1106"), 0},
+        {"Prodam", Operacao::Cancela, QStringLiteral("http://www.prefeitura.sp.gov.br/nfe/ws/cancelamentoNFe"), 11, QStringLiteral("372"), 0},
+        {"IssDSF", Operacao::Lote, QStringLiteral("consultarLote"), 14, QStringLiteral("203"), 0},
+        {"IssDSF", Operacao::Rps, QStringLiteral("consultarNFSeRps"), 16, QString(), 1},
+        {"IssDSF", Operacao::Cancela, QStringLiteral("cancelar"), 15, QString(), 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.provedor) + " " + c.acao.toStdString());
+        CenarioMotor cenario(QString::fromLatin1(c.provedor));
+        ASSERT_TRUE(cenario.servidor.isRunning());
+        // Each provider answers inside its own answer element.
+        QString elemento = r[c.resposta].elemento;
+        if (QString::fromLatin1(c.provedor) == QStringLiteral("IssDSF")) elemento = c.acao + QStringLiteral("Return");
+        cenario.servidor.answer(c.acao, {respostaProv(elemento, r[c.resposta].documento)});
+        RespostaNFSe resposta;
+        if (c.operacao == Operacao::Lote) {
+            ConsultaLoteNFSe consulta;
+            consulta.prestador = prestadorProv();
+            consulta.protocolo = QStringLiteral("PROT-77");
+            consulta.numeroLote = QStringLiteral("42");
+            resposta = cenario.motor.consultarLote(consulta);
+        } else if (c.operacao == Operacao::Rps) {
+            ConsultaRpsNFSe consulta;
+            consulta.prestador = prestadorProv();
+            consulta.numero = QStringLiteral("101");
+            consulta.serie = QStringLiteral("A");
+            consulta.numeroNfse = QStringLiteral("555");
+            resposta = cenario.motor.consultarPorRps(consulta);
+        } else {
+            resposta = cenario.motor.cancelar(cancelamentoProv());
+        }
+        EXPECT_EQ(resposta.mensagens.isEmpty() ? QString() : resposta.mensagens.first().codigo, c.codigo);
+        EXPECT_EQ(resposta.nfse.size(), c.notas);
+        const auto pedidos = cenario.servidor.requests();
+        ASSERT_EQ(pedidos.size(), 1);
+        EXPECT_EQ(pedidos[0].action, c.acao);
+    }
+}
+
 TEST(ProvedoresNFSe, LotsTheEngineRefusesNeverLeave)
 {
     ASSERT_TRUE(testA1Certificate().ok);
