@@ -334,9 +334,10 @@ QByteArray compNfseAbrasf1()
     return xml::signElement(semAssinatura, QStringLiteral("nfse1"), chaveProv());
 }
 
-QByteArray mensagensAbrasf1(const QString& raiz, const QStringList& codigos)
+QByteArray mensagensAbrasf1(const QString& raiz, const QStringList& codigos,
+                            const QString& ns = QStringLiteral("http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd"))
 {
-    QByteArray x = "<" + raiz.toUtf8() + " xmlns=\"http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd\"><ListaMensagemRetorno>";
+    QByteArray x = "<" + raiz.toUtf8() + " xmlns=\"" + ns.toUtf8() + "\"><ListaMensagemRetorno>";
     for (const QString& c : codigos)
         x += "<MensagemRetorno><Codigo>" + c.toUtf8() + "</Codigo><Mensagem>Mensagem " + c.toUtf8() +
              "</Mensagem><Correcao>Corrija</Correcao></MensagemRetorno>";
@@ -379,6 +380,7 @@ QList<CasoResposta> respostas()
     const QString ns = QStringLiteral("http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd");
     const QString spNs = QStringLiteral("http://www.prefeitura.sp.gov.br/nfe");
     const QString dsfNs = QStringLiteral("http://localhost:8080/WsNFe2/lote");
+    const QString bh = QStringLiteral("http://www.abrasf.org.br/nfse.xsd");
     const QByteArray recebido = "<EnviarLoteRpsResposta xmlns=\"" + ns.toUtf8() + "\"><NumeroLote>42</NumeroLote>"
                                 "<DataRecebimento>2026-03-10T10:00:00</DataRecebimento><Protocolo>PROT-77</Protocolo></EnviarLoteRpsResposta>";
     const QByteArray cancelado =
@@ -463,6 +465,14 @@ QList<CasoResposta> respostas()
                         "<CodigoVerificacao>QW12</CodigoVerificacao><SerieRPS>NF</SerieRPS><NumeroRPS>101</NumeroRPS>"
                         "<DataEmissaoRPS>2026-03-10T00:00:00</DataEmissaoRPS></ConsultaNFSe></ListaNFSe>"),
          {}, false, {}, QStringLiteral("9001"), QStringLiteral("true"), {}, {}, 1, true},
+        {"BHISS: RPS unknown L31, 31, 89, E89", "BHISS", QStringLiteral("ConsultarNfsePorRps"), QStringLiteral("outputXML"),
+         mensagensAbrasf1(QStringLiteral("ConsultarNfseRpsResposta"),
+                          {QStringLiteral("L31"), QStringLiteral("31"), QStringLiteral("89"), QStringLiteral("E89")}, bh),
+         {}, true, {}, {}, {}, {QStringLiteral("L31"), QStringLiteral("31"), QStringLiteral("89"), QStringLiteral("E89")},
+         {false, false, false, false}},
+        {"BHISS: processing 180 and cancellation E79", "BHISS", QStringLiteral("CancelarNfse"), QStringLiteral("outputXML"),
+         mensagensAbrasf1(QStringLiteral("CancelarNfseResposta"), {QStringLiteral("180"), QStringLiteral("E79"), QStringLiteral("79")}, bh),
+         {}, true, {}, {}, {}, {QStringLiteral("180"), QStringLiteral("E79"), QStringLiteral("79")}, {false, false, false}},
         {"SOAP fault read as a message", "Prodam", QStringLiteral("ConsultaLote"), QString(), {}, falha, false, {}, {}, {},
          {QStringLiteral("S:Server")}, {false}},
         {"malformed answer", "Recife", QStringLiteral("ConsultarLoteRps"), QString(), {}, truncada, false, {}, {}, {}, {}, {}, 0, false, true},
