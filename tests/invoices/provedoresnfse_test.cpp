@@ -242,6 +242,9 @@ TEST(ProvedoresNFSe, WhatEachProviderCarriesIntoItsDocuments)
         {"IssDSF", "RPS/TipoRecolhimento", 0, QStringLiteral("R")},
         {"IssDSF", "RPS/AliquotaAtividade", 0, QStringLiteral("5.00")},
         {"IssDSF", "Item/DiscriminacaoServico", 1, QStringLiteral("Audiências <2>")},
+        // RPS 102 has no items: one item of its whole value.
+        {"IssDSF", "Item/ValorTotal", 2, QStringLiteral("1500.50")},
+        {"IssDSF", "Item/DiscriminacaoServico", 2, QStringLiteral("Servicos")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.provedor) + " " + c.caminho);

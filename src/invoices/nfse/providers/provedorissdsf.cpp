@@ -48,6 +48,7 @@ QByteArray assinado(const QByteArray& documento, const QString& id, const std::o
 }
 
 QString texto(const QString& t, int tamanho) { return t.left(tamanho); }
+QString descricaoItem(const QString& t) { return t.trimmed().isEmpty() ? QStringLiteral("Servicos") : t.trimmed().left(80); }
 
 void rps(xml::XmlWriter& w, const RpsNFSe& r, const PrestadorNFSe& p)
 {
@@ -107,10 +108,14 @@ void rps(xml::XmlWriter& w, const RpsNFSe& r, const PrestadorNFSe& p)
     w.textElement(QStringLiteral("CPFCNPJIntermediario"), QString());
     w.startElement(QStringLiteral("Deducoes"));
     w.endElement();
+    // The layout takes the service's value from its items: an RPS without
+    // items goes as one item of its whole value.
+    QList<ItemServicoNFSe> itens = r.itens;
+    if (itens.isEmpty()) itens.append({descricaoItem(r.discriminacao), 1, r.valorServicos, r.valorServicos, true});
     w.startElement(QStringLiteral("Itens"));
-    for (const ItemServicoNFSe& i : r.itens) {
+    for (const ItemServicoNFSe& i : itens) {
         w.startElement(QStringLiteral("Item"));
-        w.textElement(QStringLiteral("DiscriminacaoServico"), texto(i.descricao, 80));
+        w.textElement(QStringLiteral("DiscriminacaoServico"), descricaoItem(i.descricao));
         w.textElement(QStringLiteral("Quantidade"), QString::number(i.quantidade, 'f', 2));
         w.textElement(QStringLiteral("ValorUnitario"), i.valorUnitario.toString(4));
         w.textElement(QStringLiteral("ValorTotal"), abrasf::valor(i.valorTotal));
