@@ -6,6 +6,7 @@
 #include "core/routines/localsettings.h"
 #include "core/routines/log.h"
 #include "core/session.h"
+#include "invoices/data/consultasnfse.h"
 #include "invoices/nfse/configuranfse.h"
 #include "platform/crypto/secretbox.h"
 #include "platform/db/query.h"
@@ -37,7 +38,7 @@ protected:
         m_xml = m_dir.filePath(QStringLiteral("xml"));
         QDir().mkpath(m_xml);
         const auto& a1 = testA1Certificate();
-        db().exec("INSERT INTO Rirod_NFSe_Provedor (codigo_municipio, provedor) VALUES (3509502, 'IssDSF')");
+        db().exec("INSERT INTO Rirod_NFSe_Provedor (codigo_municipio, provedor) VALUES (3509502, 'IssDSF') ON CONFLICT DO NOTHING");
         const QString senha = crypto::seal(a1.password);
         // code, municipality, certificate serial, XML folder, AlteraTLS
         const QList<QStringList> unidades = {
@@ -226,6 +227,29 @@ TEST_P(ConfiguraNFSeTest, AlteraTlsOpensTls10ForItsOwnExchanges)
     trilha.sort();
     EXPECT_EQ(trilha, (QStringList{"EntrouMudaTLS", "EntrouRestauraTLS", "FimAlteraTLS", "FimAlteraTLS", "FimRestauraTLS",
                                    "InicioAlteraTLS", "InicioAlteraTLS", "InicioRestauraTLS"}));
+}
+
+TEST_P(ConfiguraNFSeTest, PrestadorOfTheUnitWithItsCredentialsOpened)
+{
+    db().exec("UPDATE Rirod_Unidade SET CNPJ = '12345678000195', inscricaom = '123.456-7', Razao = 'Escritório & Cia', "
+              "nfse_senha_acesso = :s, nfse_frase_secreta = :f WHERE Codigo = 'DSF'",
+              {{"s", crypto::seal(QStringLiteral("s3nh@"))}, {"f", crypto::seal(QStringLiteral("frase & secreta"))}});
+    const auto p = invoices::PrestadorNFSeUnidade(db(), QStringLiteral("DSF"));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->cnpj, "12345678000195");
+    EXPECT_EQ(p->inscricaoMunicipal, "1234567");
+    EXPECT_EQ(p->razaoSocial, QStringLiteral("Escritório & Cia"));
+    EXPECT_EQ(p->codigoMunicipio, "3509502");
+    EXPECT_EQ(p->senha, "s3nh@");
+    EXPECT_EQ(p->fraseSecreta, "frase & secreta");
+    // Units without credentials send none; an unknown unit is nothing.
+    const auto bh = invoices::PrestadorNFSeUnidade(db(), QStringLiteral("BH"));
+    ASSERT_TRUE(bh);
+    EXPECT_TRUE(bh->senha.isEmpty());
+    EXPECT_FALSE(invoices::PrestadorNFSeUnidade(db(), QStringLiteral("NAOHA")));
+    // The municipalities of the DSF and Abaco services are seeded.
+    EXPECT_EQ(invoices::RetornaProvedorNFSe(db(), QStringLiteral("3552205"), false), "IssDSF");
+    EXPECT_EQ(invoices::RetornaProvedorNFSe(db(), QStringLiteral("5103403"), false), "Abaco");
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(ConfiguraNFSeTest);

@@ -1,6 +1,7 @@
 // The XML layer the NFS-e engine signs, writes and reads with: enveloped
 // signatures checked by the xmlsec1 command, the safe parser, the writer's
 // escaping and schema validation.
+#include "ferramentasnfse.h"
 #include "platform/xml/xmldocument.h"
 #include "platform/xml/xmlschema.h"
 #include "platform/xml/xmlsignature.h"
@@ -8,7 +9,6 @@
 #include "support/cityhallserver.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -42,19 +42,8 @@ xml::SigningKey chaveDeTeste()
 // certificate as the only trust anchor.
 int xmlsec1Verifica(const QByteArray& documento)
 {
-    QTemporaryDir dir;
-    const QString arquivo = dir.filePath(QStringLiteral("lote.xml"));
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly)) return -1;
-    f.write(documento);
-    f.close();
-    QProcess p;
-    p.start(QStringLiteral("xmlsec1"),
-            {QStringLiteral("--verify"), QStringLiteral("--id-attr:Id"), kNs + QStringLiteral(":LoteRps"),
-             QStringLiteral("--id-attr:Id"), kNs + QStringLiteral(":InfRps"), QStringLiteral("--trusted-pem"),
-             testA1Certificate().certificateFile, arquivo});
-    if (!p.waitForFinished(60000)) return -1;
-    return p.exitCode();
+    return VerificaComXmlsec1(documento, {QStringLiteral("Id"), kNs + QStringLiteral(":LoteRps"), QStringLiteral("Id"),
+                                          kNs + QStringLiteral(":InfRps")});
 }
 
 TEST(NfseXml, SignedLotVerifiesWithXmlsec1AndOneChangedByteFails)

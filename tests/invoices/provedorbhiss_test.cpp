@@ -3,6 +3,7 @@
 // answers of the test city hall (valid for the same schema) are read back
 // through the engine.
 #include "core/routines/installation.h"
+#include "ferramentasnfse.h"
 #include "invoices/nfse/leituraabrasf.h"
 #include "invoices/nfse/nfseengine.h"
 #include "invoices/nfse/provedorbhiss.h"
@@ -12,7 +13,6 @@
 #include "support/cityhallserver.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -33,20 +33,7 @@ using invoices::RpsNFSe;
 
 const QString kXsd = QStringLiteral(LAVRIX_SOURCE_DIR "/Schemas/BHISS/nfse.xsd");
 
-// xmllint --schema on the document; its output when it fails.
-QString xmllintSchema(const QByteArray& documento)
-{
-    QTemporaryDir dir;
-    QFile f(dir.filePath(QStringLiteral("d.xml")));
-    if (!f.open(QIODevice::WriteOnly)) return QStringLiteral("temp");
-    f.write(documento);
-    f.close();
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), kXsd, f.fileName()});
-    if (!p.waitForFinished(60000)) return QStringLiteral("timeout");
-    return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAll());
-}
+QString xmllintSchema(const QByteArray& documento) { return ValidaComXmllint(documento, kXsd); }
 
 PrestadorNFSe prestador() { return {QStringLiteral("12345678000195"), QStringLiteral("0123456001")}; }
 
@@ -88,6 +75,7 @@ ConfiguracaoNFSe configuracaoBH()
     c.municipio = 3106200;
     c.assinaLote = c.assinaRps = true;
     c.certificado = {testA1Certificate().serialNumber, testA1Certificate().pfxFile, testA1Certificate().password};
+    c.pastaSchemas = QStringLiteral(LAVRIX_SOURCE_DIR "/Schemas/BHISS/");
     return c;
 }
 

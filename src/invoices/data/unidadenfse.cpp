@@ -7,7 +7,7 @@ namespace lavrix::invoices {
 std::optional<UnidadeNFSe> LeUnidadeNFSe(db::Database& db, const QString& codigo)
 {
     db::Query q = db.select(QStringLiteral("SELECT Codigo, codigo_municipio, nfse_num_certificado, nfse_path_xml, "
-                                           "nfse_gerar_log_xml, AlteraTLS, usar_rps_automatico FROM Rirod_Unidade "
+                                           "nfse_gerar_log_xml, AlteraTLS, usar_rps_automatico, CNPJ, Razao, inscricaom FROM Rirod_Unidade "
                                            "WHERE Codigo = :c"),
                             {{QStringLiteral("c"), codigo}});
     if (!q.next()) return std::nullopt;
@@ -19,6 +19,9 @@ std::optional<UnidadeNFSe> LeUnidadeNFSe(db::Database& db, const QString& codigo
     u.gerarLogXml = q.value(QStringLiteral("nfse_gerar_log_xml")).toInt() != 0;
     u.alteraTLS = q.value(QStringLiteral("AlteraTLS")).toInt() != 0;
     u.rpsAutomatico = q.value(QStringLiteral("usar_rps_automatico")).toInt() != 0;
+    u.cnpj = q.text(QStringLiteral("CNPJ")).trimmed();
+    u.razao = q.text(QStringLiteral("Razao")).trimmed();
+    u.inscricaoMunicipal = q.text(QStringLiteral("inscricaom")).trimmed();
     return u;
 }
 

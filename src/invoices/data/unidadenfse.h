@@ -16,6 +16,7 @@ struct UnidadeNFSe {
     bool gerarLogXml = false;
     bool alteraTLS = false;
     bool rpsAutomatico = false;
+    QString cnpj, razao, inscricaoMunicipal; // as stored
 };
 
 // The unit of that code; nothing when there is none.

@@ -7,6 +7,7 @@
 #include "core/routines/installation.h"
 #include "core/routines/localsettings.h"
 #include "core/routines/log.h"
+#include "core/routines/texto.h"
 #include "invoices/data/consultasnfse.h"
 #include "invoices/data/unidadenfse.h"
 #include "platform/crypto/pkcs12.h"
@@ -204,6 +205,20 @@ void ConfiguraNFSeUnidade(db::Database& db, NfseEngine& motor, const QString& un
         c.ajustaAguardar = false;
     }
     motor.configuracao = c;
+}
+
+std::optional<PrestadorNFSe> PrestadorNFSeUnidade(db::Database& db, const QString& unidade)
+{
+    const auto u = LeUnidadeNFSe(db, unidade);
+    if (!u) return std::nullopt;
+    PrestadorNFSe p;
+    p.cnpj = core::ApenasNumeros(u->cnpj);
+    p.inscricaoMunicipal = core::ApenasAlfanumericos(u->inscricaoMunicipal);
+    p.razaoSocial = u->razao;
+    p.codigoMunicipio = core::ApenasNumeros(u->codigoMunicipio);
+    p.senha = registries::SegredoUnidade(db, unidade, QStringLiteral("nfse_senha_acesso"));
+    p.fraseSecreta = registries::SegredoUnidade(db, unidade, QStringLiteral("nfse_frase_secreta"));
+    return p;
 }
 
 void DefineAmbienteNFSe(NfseEngine& motor, bool homologacao)

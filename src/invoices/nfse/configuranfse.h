@@ -11,11 +11,18 @@
 #include "platform/db/database.h"
 
 #include <QString>
+#include <optional>
 
 namespace lavrix::invoices {
 
 void ConfiguraNFSeUnidade(db::Database& db, NfseEngine& motor, const QString& unidade);
 void DefineAmbienteNFSe(NfseEngine& motor, bool homologacao);
+// The unit as the provider's requests name it: CNPJ in digits, municipal
+// registration in letters and digits, name and municipality, and the access
+// password and secret phrase opened from their seals (ISSDigital sends
+// them; nothing else keeps or logs them). Nothing for a unit that does not
+// exist; crypto::SecretError when a seal does not open.
+std::optional<PrestadorNFSe> PrestadorNFSeUnidade(db::Database& db, const QString& unidade);
 // cidade: "1" or "3106200" (Belo Horizonte), "2" or "3144805" (Nova Lima);
 // any other code only reloads the XML folder. esquecerCertificado forgets
 // the remembered certificate first. Answers true.

@@ -23,7 +23,10 @@ NFSeRetornada leNota(const xml::XmlElement& inf, const xml::XmlElement& envoltor
     n.codigoVerificacao = inf.childText(QStringLiteral("CodigoVerificacao"));
     n.dataEmissao = dataHora(inf.childText(QStringLiteral("DataEmissao")));
     n.competencia = dataHora(inf.childText(QStringLiteral("Competencia")));
-    if (const xml::XmlElement* id = inf.child(QStringLiteral("IdentificacaoRps"))) {
+    // 1.00 names the RPS in InfNfse; 2.0x inside its DeclaracaoPrestacaoServico.
+    const xml::XmlElement* id = inf.child(QStringLiteral("IdentificacaoRps"));
+    if (!id) id = inf.find(QStringLiteral("IdentificacaoRps"));
+    if (id) {
         n.numeroRps = id->childText(QStringLiteral("Numero"));
         n.serieRps = id->childText(QStringLiteral("Serie"));
     }
@@ -31,6 +34,10 @@ NFSeRetornada leNota(const xml::XmlElement& inf, const xml::XmlElement& envoltor
     n.valorServicos = valorDe(valores, QStringLiteral("ValorServicos"));
     n.valorIss = valorDe(valores, QStringLiteral("ValorIss"));
     n.valorLiquido = valorDe(valores, QStringLiteral("ValorLiquidoNfse"));
+    if (const xml::XmlElement* valoresNfse = inf.child(QStringLiteral("ValoresNfse"))) {
+        n.valorLiquido = valorDe(valoresNfse, QStringLiteral("ValorLiquidoNfse"));
+        if (n.valorIss == Currency()) n.valorIss = valorDe(valoresNfse, QStringLiteral("ValorIss"));
+    }
     if (envoltorio.child(QStringLiteral("NfseCancelamento"))) n.situacao = QStringLiteral("cancelada");
     n.xml = envoltorio.xml;
     return n;
@@ -55,6 +62,10 @@ QList<NFSeRetornada> LeNFSeAbrasf(const xml::XmlElement& raiz)
 QList<MensagemNFSe> LeMensagensAbrasf(const xml::XmlElement& raiz)
 {
     QList<MensagemNFSe> mensagens;
+    // 2.0x answers list its alerts apart (ListaMensagemAlertaRetorno).
+    QList<const xml::XmlElement*> alertas;
+    for (const xml::XmlElement* lista : raiz.findAll(QStringLiteral("ListaMensagemAlertaRetorno")))
+        alertas += lista->findAll(QStringLiteral("MensagemRetorno"));
     for (const xml::XmlElement* m : raiz.findAll(QStringLiteral("MensagemRetorno"))) {
         MensagemNFSe msg;
         msg.codigo = m->childText(QStringLiteral("Codigo"));
@@ -62,7 +73,7 @@ QList<MensagemNFSe> LeMensagensAbrasf(const xml::XmlElement& raiz)
         msg.correcao = m->childText(QStringLiteral("Correcao"));
         msg.numeroRps = m->textAt(QStringLiteral("IdentificacaoRps/Numero"));
         // Codes starting with "A" are alerts; the others refuse the request.
-        msg.alerta = msg.codigo.startsWith(QLatin1Char('A'), Qt::CaseInsensitive);
+        msg.alerta = msg.codigo.startsWith(QLatin1Char('A'), Qt::CaseInsensitive) || alertas.contains(m);
         mensagens.append(msg);
     }
     return mensagens;

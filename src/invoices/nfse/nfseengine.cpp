@@ -5,9 +5,11 @@
 #include "invoices/nfse/provedornfseengine.h"
 #include "platform/crypto/pkcs12.h"
 #include "platform/net/httpclient.h"
+#include "platform/xml/xmlschema.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 
 namespace lavrix::invoices {
@@ -31,26 +33,100 @@ std::optional<xml::SigningKey> chaveDe(const ConfiguracaoNFSe& cfg)
     return xml::SigningKey{cert->certificatePem, cert->privateKeyPem};
 }
 
+// The folder of the provider's schemas: the configuration's, else the
+// installation's Schemas/<provider>/.
+QString pastaSchemas(const ConfiguracaoNFSe& cfg)
+{
+    if (!cfg.pastaSchemas.isEmpty()) return QDir(cfg.pastaSchemas).absolutePath() + QLatin1Char('/');
+    return QDir(core::InstallationSettings::folder()).filePath(QStringLiteral("Schemas/") + cfg.provedor) + QLatin1Char('/');
+}
+
+// Every document is checked against the provider's published schema before
+// it leaves; a schema error fails the operation with the schema's messages.
+void validaDocumento(const ProvedorServicoNFSe& provedor, const ConfiguracaoNFSe& cfg, const PedidoNFSe& pedido)
+{
+    const QString schema = provedor.schemaPedido(pedido.operacao);
+    if (schema.isEmpty()) return;
+    const QString arquivo = pastaSchemas(cfg) + schema;
+    if (!QFile::exists(arquivo)) throw ErroNFSe(QStringLiteral("Schema do provedor de NFS-e não encontrado: ") + arquivo);
+    const QStringList erros = xml::validateAgainstSchema(pedido.documento, arquivo);
+    if (!erros.isEmpty())
+        throw ErroNFSe(QStringLiteral("Falha na validação dos dados do documento (%1):\n").arg(pedido.operacao) +
+                       erros.join(QLatin1Char('\n')));
+}
+
 } // namespace enginedetail
 
-QString NfseEngine::enderecoServico() const
+QString MensagemLoteNFSe(qsizetype quantidade)
 {
-    const QString chave = QStringLiteral("NFSe/%1_%2")
-                              .arg(configuracao.provedor, configuracao.ambiente == AmbienteNFSe::Homologacao
-                                                              ? QStringLiteral("Homologacao")
-                                                              : QStringLiteral("Producao"));
-    const QString endereco = core::InstallationSettings::value(chave).toString().trimmed();
+    if (quantidade <= 0) return QStringLiteral("ERRO: Nenhum RPS adicionado ao lote.");
+    if (quantidade > kMaximoRpsLote)
+        return QStringLiteral("ERRO: Conjunto de RPS transmitidos (máximo de %1 RPS) excedido. Quantidade atual: %2")
+            .arg(kMaximoRpsLote)
+            .arg(quantidade);
+    return {};
+}
+
+QStringList NfseEngine::chavesEndereco(const QString& operacao) const
+{
+    const QString ambiente =
+        configuracao.ambiente == AmbienteNFSe::Homologacao ? QStringLiteral("Homologacao") : QStringLiteral("Producao");
+    const QString p = QStringLiteral("NFSe/") + configuracao.provedor + QLatin1Char('_');
+    QStringList chaves;
+    if (!operacao.isEmpty()) chaves << p + ambiente + QLatin1Char('_') + operacao;
+    if (configuracao.municipio > 0) chaves << p + QString::number(configuracao.municipio) + QLatin1Char('_') + ambiente;
+    chaves << p + ambiente;
+    return chaves;
+}
+
+QString NfseEngine::enderecoServico(const QString& operacao) const
+{
+    const QStringList chaves = chavesEndereco(operacao);
+    QString endereco;
+    for (const QString& chave : chaves) {
+        endereco = core::InstallationSettings::value(chave).toString().trimmed();
+        if (!endereco.isEmpty()) break;
+    }
+    if (endereco.isEmpty())
+        for (const QString& chave : chaves) {
+            endereco = EnderecoPublicadoNFSe(chave);
+            if (!endereco.isEmpty()) break;
+        }
     if (!endereco.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive))
-        throw ErroNFSe(QStringLiteral("Endereço do serviço de NFS-e não configurado ou sem https: ") + chave);
+        throw ErroNFSe(QStringLiteral("Endereço do serviço de NFS-e não configurado ou sem https: ") + chaves.last());
     return endereco;
+}
+
+QString EnderecoPublicadoNFSe(const QString& chave)
+{
+    // The addresses the city halls publish, for an installation that has not
+    // set its own; the same keys in the installation settings replace them.
+    static const QMap<QString, QString> publicados{
+        {QStringLiteral("NFSe/BHISS_Producao"), QStringLiteral("https://bhissdigital.pbh.gov.br/bhiss-ws/nfse")},
+        {QStringLiteral("NFSe/BHISS_Homologacao"), QStringLiteral("https://bhisshomologa.pbh.gov.br/bhiss-ws/nfse")},
+        {QStringLiteral("NFSe/Prodam_Producao"), QStringLiteral("https://nfe.prefeitura.sp.gov.br/ws/lotenfe.asmx")},
+        // São Paulo has no homologation service: its test operation runs on production.
+        {QStringLiteral("NFSe/Prodam_Homologacao"), QStringLiteral("https://nfe.prefeitura.sp.gov.br/ws/lotenfe.asmx")},
+        {QStringLiteral("NFSe/Recife_Producao"), QStringLiteral("https://nfse.recife.pe.gov.br/WSNacional/nfse_v01.asmx")},
+        {QStringLiteral("NFSe/IssDSF_3509502_Producao"), QStringLiteral("https://issdigital.campinas.sp.gov.br/WsNFe2/LoteRps.jws")},
+        {QStringLiteral("NFSe/IssDSF_3552205_Producao"), QStringLiteral("https://issdigital.sorocaba.sp.gov.br/WsNFe2/LoteRps.jws")},
+        {QStringLiteral("NFSe/IssDSF_3170206_Producao"), QStringLiteral("https://udigital.uberlandia.mg.gov.br/WsNFe2/LoteRps.jws")},
+        {QStringLiteral("NFSe/IssDSF_5002704_Producao"), QStringLiteral("https://issdigital.pmcg.ms.gov.br/WsNFe2/LoteRps.jws")},
+    };
+    return publicados.value(chave);
 }
 
 QByteArray NfseEngine::mascaraSegredos(const QByteArray& xml)
 {
     static const QRegularExpression segredo(
         QStringLiteral("(<(?:[A-Za-z_][\\w.-]*:)?(Senha|FraseSecreta)(?:\\s[^>]*)?>)([^<]*)(</(?:[A-Za-z_][\\w.-]*:)?\\2\\s*>)"));
+    // The same inside an envelope that carries the document as escaped text.
+    static const QRegularExpression escapado(
+        QStringLiteral("(&lt;(?:[A-Za-z_][\\w.-]*:)?(Senha|FraseSecreta)(?:\\s(?:(?!&gt;).)*)?&gt;)(.*?)(&lt;/(?:[A-Za-z_][\\w.-]*:)?\\2\\s*&gt;)"),
+        QRegularExpression::DotMatchesEverythingOption);
     QString texto = QString::fromUtf8(xml);
     texto.replace(segredo, QStringLiteral("\\1********\\4"));
+    texto.replace(escapado, QStringLiteral("\\1********\\4"));
     return texto.toUtf8();
 }
 
@@ -95,37 +171,68 @@ TrocaNFSe NfseEngine::troca(const QString& operacao, const QString& url, const Q
 }
 
 
-RespostaNFSe NfseEngine::executa(const PedidoNFSe& pedido)
+RespostaNFSe NfseEngine::executa(const ProvedorServicoNFSe& provedor, const PedidoNFSe& pedido)
 {
-    const TrocaNFSe t = troca(pedido.operacao, enderecoServico(), pedido.soapAction, pedido.envelope);
+    enginedetail::validaDocumento(provedor, configuracao, pedido);
+    const TrocaNFSe t = troca(pedido.operacao, enderecoServico(pedido.operacao), pedido.soapAction, pedido.envelope);
     if (!t.concluida)
         throw ErroNFSe(QStringLiteral("Falha na comunicação com a prefeitura (%1): %2").arg(pedido.operacao, t.erro));
-    return enginedetail::provedorDe(configuracao)->leResposta(pedido.operacao, t.resposta);
+    return provedor.leResposta(pedido.operacao, t.resposta);
 }
 
 RespostaNFSe NfseEngine::enviarLote(const LoteNFSe& lote)
 {
+    const QString erroLote = MensagemLoteNFSe(lote.rps.size());
+    if (!erroLote.isEmpty()) throw ErroNFSe(erroLote);
     const auto provedor = enginedetail::provedorDe(configuracao);
-    const bool assina = configuracao.assinaLote || configuracao.assinaRps;
-    return executa(provedor->enviarLote(lote, configuracao, assina ? enginedetail::chaveDe(configuracao) : std::nullopt));
+    return executa(*provedor, provedor->enviarLote(lote, configuracao, enginedetail::chaveDe(configuracao)));
+}
+
+RespostaNFSe NfseEngine::consultarLote(const ConsultaLoteNFSe& consulta)
+{
+    const auto provedor = enginedetail::provedorDe(configuracao);
+    return executa(*provedor, provedor->consultarLote(consulta, enginedetail::chaveDe(configuracao)));
+}
+
+RespostaNFSe NfseEngine::consultarPorRps(const ConsultaRpsNFSe& consulta)
+{
+    const auto provedor = enginedetail::provedorDe(configuracao);
+    return executa(*provedor, provedor->consultarPorRps(consulta, enginedetail::chaveDe(configuracao)));
+}
+
+RespostaNFSe NfseEngine::cancelar(const CancelamentoNFSe& pedido)
+{
+    const auto provedor = enginedetail::provedorDe(configuracao);
+    return executa(*provedor, provedor->cancelar(pedido, enginedetail::chaveDe(configuracao)));
 }
 
 RespostaNFSe NfseEngine::consultarLote(const PrestadorNFSe& prestador, const QString& protocolo)
 {
-    return executa(enginedetail::provedorDe(configuracao)->consultarLote(prestador, protocolo));
+    ConsultaLoteNFSe c;
+    c.prestador = prestador;
+    c.protocolo = protocolo;
+    return consultarLote(c);
 }
 
 RespostaNFSe NfseEngine::consultarPorRps(const PrestadorNFSe& prestador, const QString& numero, const QString& serie,
                                          const QString& tipo)
 {
-    return executa(enginedetail::provedorDe(configuracao)->consultarPorRps(prestador, numero, serie, tipo));
+    ConsultaRpsNFSe c;
+    c.prestador = prestador;
+    c.numero = numero;
+    c.serie = serie;
+    c.tipo = tipo;
+    return consultarPorRps(c);
 }
 
 RespostaNFSe NfseEngine::cancelar(const PrestadorNFSe& prestador, const QString& numeroNfse, const QString& codigoCancelamento)
 {
-    const auto provedor = enginedetail::provedorDe(configuracao);
-    return executa(provedor->cancelar(prestador, numeroNfse, configuracao.municipio, codigoCancelamento,
-                                      enginedetail::chaveDe(configuracao)));
+    CancelamentoNFSe c;
+    c.prestador = prestador;
+    c.numeroNfse = numeroNfse;
+    c.municipio = configuracao.municipio;
+    c.codigoCancelamento = codigoCancelamento;
+    return cancelar(c);
 }
 
 NfseEngine& motorNFSe() { return core::requireService<NfseEngine>(); }

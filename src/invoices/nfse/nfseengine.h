@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <stdexcept>
 
@@ -29,6 +30,15 @@ struct TrocaNFSe {
     QByteArray resposta;
     QString erro;            // why it did not complete
 };
+
+class ProvedorServicoNFSe;
+
+// The most RPS one lot may carry.
+constexpr int kMaximoRpsLote = 50;
+// The published address of an installation key of group NFSe; empty when none.
+QString EnderecoPublicadoNFSe(const QString& chave);
+// Why a lot of that many RPS cannot be sent (none, or more than 50); empty when it can.
+QString MensagemLoteNFSe(qsizetype quantidade);
 
 class NfseEngine {
 public:
@@ -51,11 +61,14 @@ public:
     // machine, "nao enviado" when it did not; empty before any exchange.
     QString estadoProcesso;
 
-    // The installation's address of the provider's service in the
-    // configured environment (setting "NFSe/<provedor>_Producao" or
-    // "NFSe/<provedor>_Homologacao"); throws ErroNFSe when it is missing or
-    // not https.
-    QString enderecoServico() const;
+    // The address of the provider's service in the configured environment:
+    // the first of the installation settings "NFSe/<provedor>_<ambiente>_<operacao>"
+    // (services with one address per operation), "NFSe/<provedor>_<municipio>_<ambiente>"
+    // (services with one address per city) and "NFSe/<provedor>_<ambiente>"
+    // (ambiente "Producao" or "Homologacao"), else the published address of
+    // those keys; throws ErroNFSe when there is none or it is not https.
+    QString enderecoServico(const QString& operacao = {}) const;
+    QStringList chavesEndereco(const QString& operacao) const;
 
     // Posts the SOAP envelope to url with the action. operacao names the
     // saved files ("EnviarLoteRps", ...). Throws ErroNFSe when the
@@ -63,23 +76,31 @@ public:
     TrocaNFSe troca(const QString& operacao, const QString& url, const QByteArray& soapAction, const QByteArray& envelope);
 
     // The operations with the configured provider at its installation
-    // address: the request is built (and signed where the configuration
-    // asks), exchanged, and its answer read. Throws ErroNFSe for a provider
-    // this version does not speak, a certificate that does not open, a
-    // failed exchange (the process state tells whether the request left)
-    // or an answer that cannot be read.
+    // address: the request is built (and signed where the provider's layout
+    // or the configuration asks), checked against the provider's published
+    // schema, exchanged, and its answer read. Throws ErroNFSe for a lot
+    // without RPS or with more than 50, a provider this version does not
+    // speak, a certificate that does not open, a document the schema
+    // refuses (with the schema's messages), a failed exchange (the process
+    // state tells whether the request left) or an answer that cannot be
+    // read; nothing leaves the machine before those checks.
     RespostaNFSe enviarLote(const LoteNFSe& lote);
+    RespostaNFSe consultarLote(const ConsultaLoteNFSe& consulta);
+    RespostaNFSe consultarPorRps(const ConsultaRpsNFSe& consulta);
+    RespostaNFSe cancelar(const CancelamentoNFSe& pedido);
+    // The same from plain parts (the cancellation in the configured municipality).
     RespostaNFSe consultarLote(const PrestadorNFSe& prestador, const QString& protocolo);
     RespostaNFSe consultarPorRps(const PrestadorNFSe& prestador, const QString& numero, const QString& serie,
                                  const QString& tipo = QStringLiteral("1"));
     RespostaNFSe cancelar(const PrestadorNFSe& prestador, const QString& numeroNfse, const QString& codigoCancelamento);
 
     // The document with the contents of Senha and FraseSecreta elements
-    // replaced by asterisks (what the saved exchanges hold).
+    // replaced by asterisks, also where an envelope carries a document as
+    // escaped text (what the saved exchanges hold).
     static QByteArray mascaraSegredos(const QByteArray& xml);
 
 private:
-    RespostaNFSe executa(const PedidoNFSe& pedido);
+    RespostaNFSe executa(const ProvedorServicoNFSe& provedor, const PedidoNFSe& pedido);
     void salvaTroca(const QString& operacao, const QString& sufixo, const QByteArray& conteudo) const;
 };
 

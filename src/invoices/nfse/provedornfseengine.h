@@ -1,7 +1,8 @@
 #pragma once
 // A city hall's NFS-e web service as the engine speaks to it: each
-// provider builds its requests (documents, signatures where the
-// configuration asks, the SOAP envelope and action) and reads its answers.
+// provider builds its requests (documents, signatures where the provider's
+// layout or the configuration asks, the SOAP envelope and action) and reads
+// its answers into the engine's answer objects.
 #include "invoices/nfse/configuracaonfse.h"
 #include "invoices/nfse/documentosnfse.h"
 #include "platform/xml/xmlsignature.h"
@@ -16,20 +17,33 @@ public:
     virtual ~ProvedorServicoNFSe() = default;
     virtual QString nome() const = 0;
 
+    // The published schema the request document of the operation is checked
+    // against before it leaves, relative to the configuration's schema folder;
+    // empty when this provider's request schemas are not published with the
+    // program (its documents are then checked by the provider's own tests).
+    virtual QString schemaPedido(const QString& operacao) const { Q_UNUSED(operacao); return {}; }
+
     // key: the certificate that signs (nothing: the configuration signs nothing).
     virtual PedidoNFSe enviarLote(const LoteNFSe& lote, const ConfiguracaoNFSe& cfg,
                                   const std::optional<xml::SigningKey>& chave) const = 0;
-    virtual PedidoNFSe consultarLote(const PrestadorNFSe& prestador, const QString& protocolo) const = 0;
-    virtual PedidoNFSe consultarPorRps(const PrestadorNFSe& prestador, const QString& numero, const QString& serie,
-                                       const QString& tipo) const = 0;
-    virtual PedidoNFSe cancelar(const PrestadorNFSe& prestador, const QString& numeroNfse, int municipio,
-                                const QString& codigoCancelamento, const std::optional<xml::SigningKey>& chave) const = 0;
+    // Consultations are signed where the provider's layout asks (São Paulo, DSF).
+    virtual PedidoNFSe consultarLote(const ConsultaLoteNFSe& consulta, const std::optional<xml::SigningKey>& chave) const = 0;
+    virtual PedidoNFSe consultarPorRps(const ConsultaRpsNFSe& consulta, const std::optional<xml::SigningKey>& chave) const = 0;
+    virtual PedidoNFSe cancelar(const CancelamentoNFSe& pedido, const std::optional<xml::SigningKey>& chave) const = 0;
     // Reads the SOAP answer of the operation; throws ErroNFSe when it is
     // not a well-formed answer of the provider.
     virtual RespostaNFSe leResposta(const QString& operacao, const QByteArray& resposta) const = 0;
+
+    // The same requests from their plain parts.
+    PedidoNFSe consultarLote(const PrestadorNFSe& prestador, const QString& protocolo) const;
+    PedidoNFSe consultarPorRps(const PrestadorNFSe& prestador, const QString& numero, const QString& serie,
+                               const QString& tipo) const;
+    PedidoNFSe cancelar(const PrestadorNFSe& prestador, const QString& numeroNfse, int municipio,
+                        const QString& codigoCancelamento, const std::optional<xml::SigningKey>& chave) const;
 };
 
-// The provider of that name; nothing for a provider this version does not speak.
+// The provider of that name ("BHISS", "ISSDigital", "Abaco", "IssDSF",
+// "Prodam", "Recife"); nothing for a provider this version does not speak.
 std::unique_ptr<ProvedorServicoNFSe> criaProvedorServico(const QString& nome);
 
 } // namespace lavrix::invoices

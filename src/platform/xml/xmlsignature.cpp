@@ -95,8 +95,11 @@ QByteArray signElement(const QByteArray& document, const QString& id, const Sign
     if (!doc) return {};
     registerIds(doc.get(), xmlDocGetRootElement(doc.get()));
     const QByteArray idBytes = id.toUtf8();
-    xmlNodePtr target = findById(xmlDocGetRootElement(doc.get()), idBytes);
-    if (!target || !target->parent || target->parent->type != XML_ELEMENT_NODE) {
+    xmlNodePtr root = xmlDocGetRootElement(doc.get());
+    // Without an id the whole document is signed and the signature closes the root.
+    xmlNodePtr target = idBytes.isEmpty() ? root : findById(root, idBytes);
+    xmlNodePtr holder = idBytes.isEmpty() ? root : (target ? target->parent : nullptr);
+    if (!target || !holder || holder->type != XML_ELEMENT_NODE) {
         failWith(error, QStringLiteral("Elemento a assinar não encontrado: ") + id);
         return {};
     }
@@ -108,8 +111,8 @@ QByteArray signElement(const QByteArray& document, const QString& id, const Sign
         failWith(error, QStringLiteral("Não foi possível montar a assinatura"));
         return {};
     }
-    xmlAddChild(target->parent, signature);
-    const QByteArray uri = "#" + idBytes;
+    xmlAddChild(holder, signature);
+    const QByteArray uri = idBytes.isEmpty() ? QByteArray() : "#" + idBytes;
     xmlNodePtr reference = xmlSecTmplSignatureAddReference(signature, sha1 ? xmlSecTransformSha1Id : xmlSecTransformSha256Id,
                                                            nullptr, xc(uri.constData()), nullptr);
     if (!reference || !xmlSecTmplReferenceAddTransform(reference, xmlSecTransformEnvelopedId) ||
@@ -135,7 +138,7 @@ QByteArray signElement(const QByteArray& document, const QString& id, const Sign
         return {};
     }
     ContextPtr ctx(xmlSecDSigCtxCreate(nullptr), &xmlSecDSigCtxDestroy);
-    ctx->enabledReferenceUris = xmlSecTransformUriTypeSameDocument;
+    ctx->enabledReferenceUris = xmlSecTransformUriTypeEmpty | xmlSecTransformUriTypeSameDocument;
     ctx->signKey = signingKey.release();
     if (xmlSecDSigCtxSign(ctx.get(), signature) < 0) {
         failWith(error, QStringLiteral("A assinatura do elemento %1 falhou").arg(id));
@@ -161,7 +164,7 @@ bool verifySignatures(const QByteArray& document, const QByteArray& certificateP
                          &xmlSecKeyDestroy);
         if (!publicKey) return failWith(error, QStringLiteral("Certificado de verificação inválido"));
         ContextPtr ctx(xmlSecDSigCtxCreate(nullptr), &xmlSecDSigCtxDestroy);
-        ctx->enabledReferenceUris = xmlSecTransformUriTypeSameDocument;
+        ctx->enabledReferenceUris = xmlSecTransformUriTypeEmpty | xmlSecTransformUriTypeSameDocument;
         ctx->signKey = publicKey.release();
         if (xmlSecDSigCtxVerify(ctx.get(), signature) < 0 || ctx->status != xmlSecDSigStatusSucceeded)
             return failWith(error, QStringLiteral("Assinatura inválida"));

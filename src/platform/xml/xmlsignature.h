@@ -23,7 +23,9 @@ struct SignatureOptions {
 // The document with a <Signature> appended to the parent of the element
 // whose Id (or id) attribute is id, referencing it as "#id" with the
 // enveloped-signature and canonicalisation transforms. Empty with the
-// reason in error when the element, the key or the signing fails.
+// reason in error when the element, the key or the signing fails. An empty
+// id signs the whole document (reference URI "") and appends the signature
+// to the root element.
 QByteArray signElement(const QByteArray& document, const QString& id, const SigningKey& key,
                        const SignatureOptions& options = {}, QString* error = nullptr);
 
