@@ -246,9 +246,10 @@ void rodapeNFSe(report::Band& f, const Notas& n, const OpcoesLayoutNFSe& o, cons
             return notaDoContexto(n, c).linha.codigoMunicipio == codigo;
         };
     }
-    const auto linhaPrefeitura = [&o](const NotaImpressa& x, int k) -> QString {
+    // The report outlives the options it was built from: the table is copied.
+    const auto linhaPrefeitura = [prefeituras = o.prefeituras](const NotaImpressa& x, int k) -> QString {
         if (x.prefeitura < 0) return {};
-        const DadosPrefeitura& p = o.prefeituras.at(std::size_t(x.prefeitura));
+        const DadosPrefeitura& p = prefeituras.at(std::size_t(x.prefeitura));
         return k == 0 ? p.nome : k == 1 ? p.endereco : k == 2 ? p.telefone : p.email;
     };
     for (int k = 0; k < 4; ++k) {

@@ -13,6 +13,7 @@
 #include "invoices/rules/exclusaonotaf.h"
 #include "invoices/screens/painelnotaf.h"
 #include "invoices/screens/painelpesquisanotaf.h"
+#include "invoices/screens/painelxmlnotaf.h"
 #include "platform/money/currency.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/failure.h"
@@ -110,7 +111,7 @@ TForm_Notaf::TForm_Notaf(QWidget* parent) : QWidget(parent)
     m_paginaConta = paginaVaziaNotaF(PageControl1, "tbsContaCliente");
     PageControl1->addTab(m_paginaConta, s("Conta Cliente"));
     PageControl1->addTab(paginaVaziaNotaF(PageControl1, "tbsNFSe"), s("NFSe- Nota fiscal eletrônica"));
-    PageControl1->addTab(paginaVaziaNotaF(PageControl1, "tbsXML"), s("XML"));
+    PageControl1->addTab(new PainelXMLNotaF(&m_notas, PageControl1), s("XML"));
     m_paginaLote = paginaVaziaNotaF(PageControl1, "tbsLote");
     PageControl1->addTab(m_paginaLote, s("Lote \\ Retorno Prefeitura"));
     PageControl1->addTab(paginaVaziaNotaF(PageControl1, "tbsNotazz"), s("Integração Notazz"));

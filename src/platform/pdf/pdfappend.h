@@ -1,0 +1,17 @@
+#pragma once
+// Joins PDF files: every page of each input, in order, copied into a new
+// document written to the output path (replaced when it exists). No page
+// content is interpreted (libqpdf).
+#include <QString>
+#include <QStringList>
+
+namespace lavrix::pdf {
+
+// The reason of a failure, empty when the output was written. At least
+// one input; the output's folder must exist.
+QString appendPdfFiles(const QStringList& inputs, const QString& output);
+
+// Pages of a PDF file; -1 when it cannot be read.
+int pdfPageCount(const QString& file);
+
+} // namespace lavrix::pdf
