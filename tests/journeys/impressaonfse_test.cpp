@@ -1,0 +1,69 @@
+// Printing an issued NFS-e from the program as apps/lavrix assembles it: the
+// invoice register opened from the menu finds the invoice, and "Imprimir
+// NFSe" on its XML tab refuses an invoice the city hall has not answered,
+// then shows the generic layout in the report viewer.
+#include "jornada.h"
+
+#include "core/datamodule/tdatam_ger.h"
+#include "invoices/screens/painelpesquisanotaf.h"
+#include "invoices/screens/tform_notaf.h"
+#include "ui_common/reports/relatorios.h"
+
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace lavrix::test {
+namespace {
+
+class ImpressaoNFSeRegistro : public Journey {
+protected:
+    void TearDown() override
+    {
+        ui_common::setExibeRelatorio(nullptr);
+        Journey::TearDown();
+    }
+};
+
+TEST_P(ImpressaoNFSeRegistro, TheRegisterPrintsTheIssuedNFSe)
+{
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    db().execBatch(QStringLiteral(
+        "INSERT INTO Rirod_Municipio_ibge (codigo, nome) VALUES ('3106200', 'Belo Horizonte');"
+        "INSERT INTO Rirod_Unidade (Codigo, Razao, CNPJ, codigo_municipio) VALUES ('U1', 'Escritório Centro', '12345678000195', "
+        "'3106200');"
+        "INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo', 'C');"
+        "INSERT INTO Rirod_NotaF (Numero, Cliente, Nome, Unidade, Valor, Numero_NFSE, codigo_municipio_IBGE) "
+        "VALUES ('42', 'C1', 'Cliente Um SA', 'U1', 1500, '201500000000042', '3106200');"
+        "INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('UsaNFSePorUnidade', 'V');"));
+    core::datamGer().AtualizarParametros();
+    QStringList exibidos;
+    ui_common::setExibeRelatorio([&exibidos](report::Report& r, const QString& titulo) {
+        exibidos << titulo << r.prepare().lines().join(QLatin1Char(' '));
+    });
+
+    runCommand(QStringLiteral("NotasFiscais1"));
+    auto* w = screen<invoices::TForm_Notaf>();
+    ASSERT_TRUE(w);
+    w->pesquisa->edtProc->setText(QStringLiteral("42"));
+    ASSERT_TRUE(click(w, "SpeedButton3"));
+    w->PageControl1->setCurrentWidget(find(w, "tbsXML"));
+    ASSERT_TRUE(click(w, "btnImprimirNFSe"));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("NFSe não enviada para a Prefeitura !"));
+    EXPECT_TRUE(exibidos.isEmpty());
+
+    db().exec("UPDATE Rirod_NotaF SET rps_CodVerificacao = 'X1Y2' WHERE Numero = '42'");
+    w->PageControl1->setCurrentIndex(0);
+    ASSERT_TRUE(click(w, "SpeedButton3"));
+    w->PageControl1->setCurrentWidget(find(w, "tbsXML"));
+    ASSERT_TRUE(click(w, "btnImprimirNFSe"));
+    ASSERT_EQ(exibidos.size(), 2);
+    EXPECT_EQ(exibidos[0], QStringLiteral("NOTAS FISCAIS DE SERVIÇO"));
+    EXPECT_TRUE(exibidos[1].contains(QStringLiteral("2015/42"))) << exibidos[1].toStdString();
+    EXPECT_TRUE(exibidos[1].contains(QStringLiteral("X1Y2")));
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(ImpressaoNFSeRegistro);
+
+} // namespace
+} // namespace lavrix::test
