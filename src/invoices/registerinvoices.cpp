@@ -1,10 +1,12 @@
 #include "invoices/registerinvoices.h"
 
 #include "core/datamodule/tdatam_ger.h"
+#include "core/services/impressaonfse.h"
 #include "core/services/provedornfse.h"
 #include "core/session.h"
 #include "invoices/data/consultasnfse.h"
 #include "invoices/nfse/nfseengine.h"
+#include "invoices/reports/impressaonfse.h"
 #include "invoices/screens/tform_notaf.h"
 #include "ui_common/screenregistry.h"
 
@@ -22,12 +24,27 @@ public:
                                              core::datamGer().LeParametroLogico(QStringLiteral("NFSeNovaLima204")));
     }
 };
+
+// The NFS-e print, on the program's connection.
+class ImpressaoNFSeNotas : public core::ImpressaoNFSe {
+public:
+    QString ImprimeNFSe(const QStringList& notas, bool enderecoCobranca, const QString& arquivoPdf) override
+    {
+        return invoices::ImprimeNFSe(core::database(), notas, enderecoCobranca, arquivoPdf);
+    }
+    QString ImprimeNFSePorUnidade(const QStringList& notas, const QString& arquivoPdf, const QString& ordem, int saida) override
+    {
+        const SaidaNFSe s = saida == 1 ? SaidaNFSe::PdfAberto : saida == 2 ? SaidaNFSe::Visualizacao : SaidaNFSe::Arquivo;
+        return invoices::ImprimeNFSePorUnidade(core::database(), notas, arquivoPdf, ordem, s);
+    }
+};
 } // namespace
 
 // The invoice screens and the NFS-e engine register here as they come.
 void registerInvoices()
 {
     core::installService<core::ProvedorNFSe>(std::make_shared<ProvedorNFSeNotas>());
+    core::installService<core::ImpressaoNFSe>(std::make_shared<ImpressaoNFSeNotas>());
     // The NFS-e engine, one for the program's run (motorNFSe()).
     core::installService<NfseEngine>(std::make_shared<NfseEngine>());
     ui_common::registerScreen(QStringLiteral("TForm_Notaf"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {

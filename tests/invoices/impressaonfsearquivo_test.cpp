@@ -9,12 +9,14 @@
 #include "invoices/reports/impressaonfse.h"
 #include "invoices/reports/impressaonfsecidade.h"
 #include "invoices/rules/impressaonfsenota.h"
+#include "platform/report/previewdialog.h"
 #include "platform/text/texthelpers.h"
 #include "support/httpserver.h"
 #include "support/screentest.h"
 #include "ui_common/reports/relatorios.h"
 #include "ui_common/shellopen.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
@@ -228,11 +230,22 @@ TEST_P(ImpressaoNFSeArquivo, GatewayPdfsAreAppendedAfterTheGeneratedPages)
     ui_common::setExibeRelatorio([&exibidos](report::Report& r, const QString& titulo) {
         exibidos << titulo << r.prepare().lines().join(QLatin1Char(' '));
     });
-    EXPECT_TRUE(ImprimeNFSePorUnidade(db(), lista, {}, {}, SaidaNFSe::Visualizacao).isEmpty());
+    EXPECT_TRUE(ImprimeNFSePorUnidade(db(), lista, {}, {}, SaidaNFSe::Arquivo).isEmpty());
     EXPECT_EQ(abertos, QStringList{servidor.baseUrl() + s("/nota/6.pdf")});
     ASSERT_EQ(exibidos.size(), 2);
     EXPECT_EQ(exibidos[0], s("NOTAS FISCAIS DE SERVIÇO"));
     EXPECT_TRUE(exibidos[1].contains(s("777")));
+    // The preview: the layout's own window, maximised, with the ordinary invoice only.
+    EXPECT_TRUE(ImprimeNFSePorUnidade(db(), lista, {}, {}, SaidaNFSe::Visualizacao).isEmpty());
+    EXPECT_EQ(abertos.size(), 2);
+    report::PreviewDialog* previa = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == s("PreviewNFSe")) previa = qobject_cast<report::PreviewDialog*>(w);
+    ASSERT_NE(previa, nullptr);
+    EXPECT_TRUE(previa->isMaximized());
+    EXPECT_EQ(previa->windowTitle(), s("NOTAS FISCAIS DE SERVIÇO"));
+    EXPECT_EQ(previa->document().pages.size(), 1u);
+    previa->close();
 
     // A failed download: the message, and no file.
     servidor.route(s("GET"), s("/nota/6.pdf"), HttpTestServer::Answer(404, "nada"));

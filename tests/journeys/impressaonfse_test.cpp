@@ -1,10 +1,12 @@
 // Printing an issued NFS-e from the program as apps/lavrix assembles it: the
 // invoice register opened from the menu finds the invoice, and "Imprimir
 // NFSe" on its XML tab refuses an invoice the city hall has not answered,
-// then shows the generic layout in the report viewer.
+// then shows the generic layout in the report viewer; the print service
+// installed at start does the same for the earlier subsystems' screens.
 #include "jornada.h"
 
 #include "core/datamodule/tdatam_ger.h"
+#include "core/services/impressaonfse.h"
 #include "invoices/screens/painelpesquisanotaf.h"
 #include "invoices/screens/tform_notaf.h"
 #include "ui_common/reports/relatorios.h"
@@ -60,6 +62,14 @@ TEST_P(ImpressaoNFSeRegistro, TheRegisterPrintsTheIssuedNFSe)
     EXPECT_EQ(exibidos[0], QStringLiteral("NOTAS FISCAIS DE SERVIÇO"));
     EXPECT_TRUE(exibidos[1].contains(QStringLiteral("2015/42"))) << exibidos[1].toStdString();
     EXPECT_TRUE(exibidos[1].contains(QStringLiteral("X1Y2")));
+
+    // The service the earlier subsystems' screens print through.
+    exibidos.clear();
+    core::ImpressaoNFSe* servico = core::service<core::ImpressaoNFSe>();
+    ASSERT_NE(servico, nullptr);
+    EXPECT_TRUE(servico->ImprimeNFSePorUnidade({QStringLiteral("42")}, {}, QStringLiteral("Cliente"), 0).isEmpty());
+    ASSERT_EQ(exibidos.size(), 2);
+    EXPECT_TRUE(exibidos[1].contains(QStringLiteral("2015/42")));
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
 }
 

@@ -6,6 +6,7 @@
 #include "invoices/reports/impressaonfsecidade.h"
 #include "invoices/reports/pdfnotazz.h"
 #include "platform/pdf/pdfappend.h"
+#include "platform/report/previewdialog.h"
 #include "platform/report/render.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/tfrm_nfse_mensagem.h"
@@ -117,6 +118,15 @@ QString ImprimeNFSePorUnidade(db::Database& db, const QStringList& notas, const 
     const std::unique_ptr<report::BandedReport> r = TQR_ImpressaoNFSe(geradas, OpcoesLayoutNFSeInstalacao());
     if (noArquivo) return ui_common::ExportaPDF(*r, arquivoPdf, false);
     if (saida == SaidaNFSe::PdfAberto) return ui_common::ExportaPDF(*r, {}, true);
+    if (saida == SaidaNFSe::Visualizacao) {
+        // The layout's own preview, maximised; it frees itself when closed.
+        auto* previa = new report::PreviewDialog(r->prepare());
+        previa->setObjectName(QStringLiteral("PreviewNFSe"));
+        previa->setWindowTitle(QStringLiteral("NOTAS FISCAIS DE SERVIÇO"));
+        previa->setAttribute(Qt::WA_DeleteOnClose);
+        previa->showMaximized();
+        return {};
+    }
     ui_common::ExibeRelatorio(*r, QStringLiteral("NOTAS FISCAIS DE SERVIÇO"));
     return {};
 }

@@ -9,7 +9,7 @@
 namespace lavrix::invoices {
 
 // 0: the given PDF file when its folder exists, else the report viewer;
-// 1: a PDF with the default name, opened; 2: the preview.
+// 1: a PDF with the default name, opened; 2: the layout's preview, maximised.
 enum class SaidaNFSe { Arquivo = 0, PdfAberto = 1, Visualizacao = 2 };
 
 // The installation's layout options: header table with DadosPrefeitura.ini,
