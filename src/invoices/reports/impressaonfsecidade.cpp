@@ -43,7 +43,7 @@ QString ImprimeNFSeCidades(db::Database& db, const QStringList& notas, bool ende
     };
     try {
         const std::unique_ptr<report::CompositeReport> r =
-            MontaNFSeCidades(db, notas, enderecoCobranca, OpcoesLayoutNFSeInstalacao(), shell::programa().perfil);
+            MontaNFSeCidades(db, notas, enderecoCobranca, OpcoesLayoutNFSeInstalacao(), shell::perfilAtual());
         QString escrito;
         if (!r->isEmpty()) {
             const bool noArquivo = !arquivoPdf.trimmed().isEmpty() && QFileInfo(arquivoPdf).absoluteDir().exists();
