@@ -15,23 +15,36 @@ QString CaFileNotazz()
     return core::InstallationSettings::value(QStringLiteral("Notazz/CaFile")).toString().trimmed();
 }
 
-QString BaixaPDFNotazz(const QString& link, const QString& destino, const QString& caFile)
+QByteArray BaixaLinkNotazz(const QString& link, const QString& caFile, QString* erro)
 {
+    const auto falha = [erro](const QString& motivo) {
+        if (erro) *erro = motivo;
+        return QByteArray();
+    };
     const QUrl url(link.trimmed());
     if (!url.isValid() || url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0)
-        return QStringLiteral("o endereço do PDF não é HTTPS: %1").arg(link);
+        return falha(QStringLiteral("o endereço não é HTTPS: %1").arg(link));
     net::HttpRequest pedido;
     pedido.url = url.toString();
     pedido.caFile = caFile;
     pedido.connectTimeoutMs = 30000;
     pedido.receiveTimeoutMs = 60000;
     const net::HttpResponse r = net::httpExchange(pedido);
-    if (!r.completed) return r.error;
-    if (r.status != 200) return QStringLiteral("o servidor respondeu %1.").arg(r.status);
-    if (!r.body.startsWith("%PDF")) return QStringLiteral("a resposta não é um arquivo PDF.");
+    if (!r.completed) return falha(r.error.isEmpty() ? QStringLiteral("falha na comunicação.") : r.error);
+    if (r.status != 200) return falha(QStringLiteral("o servidor respondeu %1.").arg(r.status));
+    if (erro) erro->clear();
+    return r.body;
+}
+
+QString BaixaPDFNotazz(const QString& link, const QString& destino, const QString& caFile)
+{
+    QString erro;
+    const QByteArray corpo = BaixaLinkNotazz(link, caFile, &erro);
+    if (!erro.isEmpty()) return erro;
+    if (!corpo.startsWith("%PDF")) return QStringLiteral("a resposta não é um arquivo PDF.");
     {
         QSaveFile f(destino);
-        if (!f.open(QIODevice::WriteOnly) || f.write(r.body) != r.body.size() || !f.commit())
+        if (!f.open(QIODevice::WriteOnly) || f.write(corpo) != corpo.size() || !f.commit())
             return QStringLiteral("não foi possível gravar o arquivo %1.").arg(destino);
     }
     if (pdf::pdfPageCount(destino) < 1) {

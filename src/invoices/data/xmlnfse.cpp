@@ -1,0 +1,121 @@
+#include "invoices/data/xmlnfse.h"
+
+#include "core/audit/audit.h"
+#include "platform/db/dialect.h"
+
+#include <stdexcept>
+
+namespace lavrix::invoices {
+
+QString MunicipioNotaNFSe(db::Database& db, const QString& nota)
+{
+    db::Query q = db.select(QStringLiteral("SELECT codigo_municipio_IBGE, Cidade_NFSe FROM Rirod_NotaF WHERE Numero = :n"),
+                            {{QStringLiteral("n"), nota}});
+    if (!q.next()) return {};
+    const QString ibge = q.text(QStringLiteral("codigo_municipio_IBGE")).trimmed();
+    return ibge.isEmpty() ? q.text(QStringLiteral("Cidade_NFSe")).trimmed() : ibge;
+}
+
+
+void GravaDocumentoNFSe(db::Database& db, const GravacaoXMLNFSe& g)
+{
+    db::Transaction t(db);
+    db::Query nota = db.select(QStringLiteral("SELECT codigo_municipio_IBGE, Cidade_NFSe, rps_CodVerificacao, rps_DataEmissao, "
+                                              "rps_numero, Retencoes, Valor_ISS, NFSe_Aliquota_ISS FROM Rirod_NotaF "
+                                              "WHERE Numero = :n"),
+                               {{QStringLiteral("n"), g.nota}});
+    if (!nota.next()) throw std::runtime_error("a nota fiscal não foi encontrada.");
+    const QString ibge = nota.text(QStringLiteral("codigo_municipio_IBGE")).trimmed();
+    const QString municipio = ibge.isEmpty() ? nota.text(QStringLiteral("Cidade_NFSe")).trimmed() : ibge;
+    const bool temCodigo = !nota.text(QStringLiteral("rps_CodVerificacao")).trimmed().isEmpty();
+    const bool temEmissao = !nota.text(QStringLiteral("rps_DataEmissao")).trimmed().isEmpty();
+    const bool prodam = g.provedor.compare(QLatin1String("Prodam"), Qt::CaseInsensitive) == 0;
+    const RetencoesNotaNFSe atuais{nota.money(QStringLiteral("Retencoes")), nota.money(QStringLiteral("Valor_ISS")),
+                                   nota.toDouble(QStringLiteral("NFSe_Aliquota_ISS"))};
+    QString rpsNumero = nota.text(QStringLiteral("rps_numero")).trimmed();
+
+    const db::Params par{{QStringLiteral("n"), g.nota}, {QStringLiteral("f"), g.numeroNFSe}};
+    db.exec(QStringLiteral("DELETE FROM Rirod_NFSe_XML WHERE codigo_nfse = :n AND numero_nfse = :f"), par);
+    db.exec(QStringLiteral("INSERT INTO Rirod_NFSe_XML (codigo_nfse, numero_nfse, usuario, datahora, XML) "
+                           "VALUES (:n, :f, :u, %1, :x)")
+                .arg(db.dialect().now()),
+            {{QStringLiteral("n"), g.nota},
+             {QStringLiteral("f"), g.numeroNFSe},
+             {QStringLiteral("u"), g.usuario},
+             {QStringLiteral("x"), QString::fromUtf8(AjustaXMLNFSe(g.xml, municipio, g.provedor))}});
+
+    const bool atualiza = prodam ? (temCodigo && !temEmissao) : !temCodigo;
+    bool codigoAgora = temCodigo;
+    if (atualiza) {
+        db.exec(QStringLiteral("UPDATE Rirod_NotaF SET Numero_NFSE = :f, rps_CodVerificacao = :c, Status = 1, "
+                               "rps_DataEmissao = :e, rps_DataCompetencia = :k WHERE Numero = :n"),
+                {{QStringLiteral("n"), g.nota},
+                 {QStringLiteral("f"), g.numeroNFSe},
+                 {QStringLiteral("c"), g.codVerificacao},
+                 {QStringLiteral("e"), g.dataEmissao},
+                 {QStringLiteral("k"), g.competencia.trimmed().isEmpty() ? QStringLiteral("0") : g.competencia}});
+        codigoAgora = !g.codVerificacao.trimmed().isEmpty();
+    }
+
+    // The note's current lot is processed once the note has its code.
+    if (codigoAgora && !rpsNumero.isEmpty()) {
+        db.exec(QStringLiteral("UPDATE Rirod_NFSe_Lote SET codigo_situacao_lote = 2 WHERE codigo = "
+                               "(SELECT MAX(LN.codigo_nfse_lote) FROM Rirod_NFSe_Lote_NF LN WHERE LN.numero_nota = :n) "
+                               "AND (codigo_situacao_lote IS NULL OR codigo_situacao_lote <> 2)"),
+                {{QStringLiteral("n"), g.nota}});
+    }
+
+    if (g.valores && CorrigeRetencoesNFSe(g.perfil)) {
+        if (const std::optional<RetencoesNotaNFSe> novo = CorrecaoRetencoesNFSe(g.provedor, atuais, *g.valores)) {
+            db.exec(QStringLiteral("UPDATE Rirod_NotaF SET Retencoes = :r, Valor_ISS = :i, NFSe_Aliquota_ISS = :a "
+                                   "WHERE Numero = :n"),
+                    {{QStringLiteral("n"), g.nota},
+                     {QStringLiteral("r"), novo->retencoes.toVariant()},
+                     {QStringLiteral("i"), novo->valorIss.toVariant()},
+                     {QStringLiteral("a"), novo->aliquota}});
+            const auto audita = [&](const char* operacao, const QString& anterior, Currency valor) {
+                core::GravaSegNaConexao(db, g.usuario, QStringLiteral("NFSe"), QString::fromLatin1(operacao), g.nota, anterior,
+                                        {}, valor);
+            };
+            audita("AlterarRet", atuais.retencoes.toString(2), novo->retencoes);
+            audita("AlterarISS", atuais.valorIss.toString(2), novo->valorIss);
+            audita("AlterarAliq", QString::number(atuais.aliquota, 'f', 4), Currency::fromDouble(novo->aliquota));
+        }
+    }
+    t.commit();
+}
+
+std::optional<XMLNFSeGuardado> LeXMLNFSe(db::Database& db, const QString& nota, const QString& numeroNFSe)
+{
+    db::Query q = db.select(QStringLiteral("SELECT X.codigo, X.XML, NF.codigo_municipio_IBGE, NF.Cidade_NFSe, NF.Unidade, "
+                                           "NF.LinkPDFNotazz FROM Rirod_NFSe_XML X "
+                                           "LEFT JOIN Rirod_NotaF NF ON NF.Numero = X.codigo_nfse "
+                                           "WHERE X.codigo_nfse = :n AND X.numero_nfse = :f"),
+                            {{QStringLiteral("n"), nota}, {QStringLiteral("f"), numeroNFSe}});
+    if (!q.next()) return std::nullopt;
+    XMLNFSeGuardado x;
+    x.codigo = q.toLongLong(QStringLiteral("codigo"));
+    x.xml = q.text(QStringLiteral("XML"));
+    const QString ibge = q.text(QStringLiteral("codigo_municipio_IBGE")).trimmed();
+    x.municipio = ibge.isEmpty() ? q.text(QStringLiteral("Cidade_NFSe")).trimmed() : ibge;
+    x.unidade = q.text(QStringLiteral("Unidade")).trimmed();
+    x.linkPDFNotazz = q.text(QStringLiteral("LinkPDFNotazz")).trimmed();
+    return x;
+}
+
+bool InsereXMLNFSeSeAusente(db::Database& db, const QString& nota, const QString& numeroNFSe, const QString& xml,
+                            const QString& usuario)
+{
+    db::Transaction t(db);
+    const db::Params par{{QStringLiteral("n"), nota}, {QStringLiteral("f"), numeroNFSe}};
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_NFSe_XML WHERE codigo_nfse = :n AND numero_nfse = :f"), par).toInt() > 0)
+        return false;
+    db.exec(QStringLiteral("INSERT INTO Rirod_NFSe_XML (codigo_nfse, numero_nfse, usuario, datahora, XML) "
+                           "VALUES (:n, :f, :u, %1, :x)")
+                .arg(db.dialect().now()),
+            {{QStringLiteral("n"), nota}, {QStringLiteral("f"), numeroNFSe}, {QStringLiteral("u"), usuario}, {QStringLiteral("x"), xml}});
+    t.commit();
+    return true;
+}
+
+} // namespace lavrix::invoices
