@@ -118,4 +118,29 @@ bool InsereXMLNFSeSeAusente(db::Database& db, const QString& nota, const QString
     return true;
 }
 
+std::optional<NotaRecuperacaoNFSe> LeNotaRecuperacaoNFSe(db::Database& db, const QString& nota)
+{
+    db::Query q = db.select(QStringLiteral("SELECT NF.Numero_NFSE, NF.rps_NumRPS, NF.rps_SerieRPS, NF.rps_CodVerificacao, "
+                                           "NF.LinkXMLNotazz, NF.Cidade_NFSe, NF.Unidade, NF.rps_Homologacao, U.CNPJ, U.inscricaom, "
+                                           "U.codigo_municipio, U.usar_rps_automatico FROM Rirod_NotaF NF "
+                                           "LEFT JOIN Rirod_Unidade U ON U.Codigo = NF.Unidade WHERE NF.Numero = :n"),
+                            {{QStringLiteral("n"), nota}});
+    if (!q.next()) return std::nullopt;
+    NotaRecuperacaoNFSe r;
+    const auto t = [&q](const char* c) { return q.text(QString::fromLatin1(c)).trimmed(); };
+    r.numeroNFSe = t("Numero_NFSE");
+    r.numRps = t("rps_NumRPS");
+    r.serieRps = t("rps_SerieRPS");
+    r.codVerificacao = t("rps_CodVerificacao");
+    r.linkXMLNotazz = t("LinkXMLNotazz");
+    r.cidadeNFSe = t("Cidade_NFSe");
+    r.unidade = t("Unidade");
+    r.homologacao = q.toInt(QStringLiteral("rps_Homologacao")) == 1;
+    r.unidadeCnpj = t("CNPJ");
+    r.unidadeInscricao = t("inscricaom");
+    r.unidadeMunicipio = t("codigo_municipio");
+    r.unidadeAutomatica = q.toInt(QStringLiteral("usar_rps_automatico")) == 1;
+    return r;
+}
+
 } // namespace lavrix::invoices

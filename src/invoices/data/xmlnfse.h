@@ -49,4 +49,13 @@ std::optional<XMLNFSeGuardado> LeXMLNFSe(db::Database& db, const QString& nota, 
 bool InsereXMLNFSeSeAusente(db::Database& db, const QString& nota, const QString& numeroNFSe, const QString& xml,
                             const QString& usuario);
 
+// A note as its document is fetched again, with its unit.
+struct NotaRecuperacaoNFSe {
+    QString numeroNFSe, numRps, serieRps, codVerificacao, linkXMLNotazz, cidadeNFSe, unidade;
+    bool homologacao = false;
+    QString unidadeCnpj, unidadeInscricao, unidadeMunicipio;
+    bool unidadeAutomatica = false;   // the unit issues RPS automatically
+};
+std::optional<NotaRecuperacaoNFSe> LeNotaRecuperacaoNFSe(db::Database& db, const QString& nota);
+
 } // namespace lavrix::invoices

@@ -1,0 +1,27 @@
+#pragma once
+// Fetching a note's NFS-e document again: from the gateway's XML link, or
+// by a consultation of its RPS at the city hall, stored by GravaXMLNFSe.
+#include "invoices/data/xmlnfse.h"
+#include "invoices/nfse/documentosnfse.h"
+#include "invoices/nfse/nfseengine.h"
+#include "platform/db/database.h"
+
+#include <optional>
+
+namespace lavrix::invoices {
+
+// What the answer of a consultation by RPS stores for the note: a returned
+// NFS-e with its number, code and dates (Prodam: the NFS-e's own XML;
+// IssDSF: the answer after an XML declaration; the others: the answer,
+// while the note has no code); an issued note without a returned NFS-e the
+// answer under its own number. Nothing for a note not yet issued that got
+// no NFS-e back.
+std::optional<GravacaoXMLNFSe> GravacaoDaConsultaRps(const QString& provedor, const QString& nota,
+                                                     const NotaRecuperacaoNFSe& n, const RespostaNFSe& r);
+
+// RecuperaXMLNFSe: true when a document was stored. The engine is set for
+// the note's unit (a unit that does not issue automatically by its city,
+// Cidade_NFSe) and environment.
+bool RecuperaXMLNFSe(db::Database& db, NfseEngine& motor, const QString& nota, bool silencioso);
+
+} // namespace lavrix::invoices

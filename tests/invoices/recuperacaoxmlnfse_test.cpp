@@ -1,0 +1,194 @@
+// Fetching a note's NFS-e document again, on both engines: what each
+// provider's answer stores, the consultation by RPS at the test city hall
+// (Belo Horizonte) for a unit configured with the test A1 certificate, and
+// the gateway's XML link served by a local HTTPS server.
+#include "core/datamodule/tdatam_ger.h"
+#include "core/routines/installation.h"
+#include "core/routines/localsettings.h"
+#include "core/routines/log.h"
+#include "core/session.h"
+#include "invoices/nfse/recuperacaoxmlnfse.h"
+#include "platform/crypto/secretbox.h"
+#include "platform/text/texthelpers.h"
+#include "platform/xml/xmlwriter.h"
+#include "support/cityhallserver.h"
+#include "support/httpserver.h"
+#include "support/screentest.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace lavrix::test {
+namespace {
+
+using namespace lavrix::invoices;
+using ::lavrix::text::s;
+
+RespostaNFSe respostaComNFSe()
+{
+    RespostaNFSe r;
+    NFSeRetornada x;
+    x.numeroNfse = s("202600000000123");
+    x.codigoVerificacao = s("a1b2");
+    x.dataEmissao = QDateTime(QDate(2026, 3, 10), QTime(10, 2));
+    x.competencia = QDateTime(QDate(2026, 3, 1), QTime(0, 0));
+    x.xml = "<CompNfse/>";
+    r.nfse << x;
+    r.bruta = "<Resposta/>";
+    return r;
+}
+
+TEST(RecuperacaoXMLNFSe, WhatEachAnswerStores)
+{
+    NotaRecuperacaoNFSe semCodigo;
+    semCodigo.numeroNFSe = s("77");
+    NotaRecuperacaoNFSe comCodigo = semCodigo;
+    comCodigo.codVerificacao = s("OLD");
+    RespostaNFSe vazia;
+    vazia.bruta = "<Erro/>";
+    const struct {
+        const char* caso;
+        const char* provedor;
+        NotaRecuperacaoNFSe nota;
+        RespostaNFSe resposta;
+        std::optional<QByteArray> xml;  // nothing stored
+        const char* numero;
+    } casos[] = {
+        {"Prodam: the NFS-e's own XML", "Prodam", comCodigo, respostaComNFSe(), QByteArray("<CompNfse/>"), "202600000000123"},
+        {"IssDSF: a declaration before the answer", "IssDSF", semCodigo, respostaComNFSe(),
+         QByteArray("<?xml version=\"1.0\"?><Resposta/>"), "202600000000123"},
+        {"BHISS, a note without code", "BHISS", semCodigo, respostaComNFSe(), QByteArray("<Resposta/>"), "202600000000123"},
+        {"BHISS, an issued note keeps its number", "BHISS", comCodigo, respostaComNFSe(), QByteArray("<Resposta/>"), "77"},
+        {"no NFS-e for an issued note", "BHISS", comCodigo, vazia, QByteArray("<Erro/>"), "77"},
+        {"no NFS-e for a note not issued: nothing", "BHISS", semCodigo, vazia, std::nullopt, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const auto g = GravacaoDaConsultaRps(s(c.provedor), s("10"), c.nota, c.resposta);
+        ASSERT_EQ(g.has_value(), c.xml.has_value());
+        if (!g) continue;
+        EXPECT_EQ(g->xml, *c.xml);
+        EXPECT_EQ(g->numeroNFSe, s(c.numero));
+    }
+    const auto g = GravacaoDaConsultaRps(s("BHISS"), s("10"), semCodigo, respostaComNFSe());
+    EXPECT_EQ(g->dataEmissao, s("10/03/2026 10:02:00"));
+    EXPECT_EQ(g->competencia, s("01/03/2026"));
+    EXPECT_EQ(g->codVerificacao, s("a1b2"));
+}
+
+// The city hall's answer: the document escaped in outputXML of the operation's response.
+QByteArray respostaSoapRecuperacao(const QByteArray& documento)
+{
+    xml::XmlWriter w;
+    w.startElement(s("S:Envelope"));
+    w.attribute(s("xmlns:S"), s("http://schemas.xmlsoap.org/soap/envelope/"));
+    w.startElement(s("S:Body"));
+    w.startElement(s("ns2:ConsultarNfsePorRpsResponse"));
+    w.attribute(s("xmlns:ns2"), s("http://ws.bhiss.pbh.gov.br"));
+    w.textElement(s("outputXML"), QString::fromUtf8(documento));
+    return w.finish();
+}
+
+class RecuperaXMLNFSeTest : public ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(testA1Certificate().ok);
+        crypto::setKeyFile(m_dir.filePath(s("lavrix.key")));
+        core::log::setTempFolderForTesting(m_dir.filePath(s("tmp")));
+        QDir().mkpath(m_dir.filePath(s("tmp")));
+        core::InstallationSettings::setFileName(m_dir.filePath(s("Lavrix.ini")));
+        core::InstallationSettings::setValue(s("PATH"), m_dir.filePath(s("programa")));
+        core::InstallationSettings::setValue(s("Notazz/CaFile"), HttpTestServer::caFile());
+        core::session().userCode = s("ANA");
+        const auto& a1 = testA1Certificate();
+        db().exec(s("INSERT INTO Rirod_Unidade (Codigo, Descricao, CNPJ, inscricaom, codigo_municipio, nfse_num_certificado, "
+                    "nfse_num_certificado_senha, nfse_path_xml, usar_rps_automatico) "
+                    "VALUES ('BH', 'BH', '12345678000195', '0123456001', '3106200', :s, :p, :x, 1)"),
+                  {{s("s"), a1.serialNumber}, {s("p"), crypto::seal(a1.password)}, {s("x"), m_dir.path()}});
+        core::GravaConfigLocal(s("CertificadoLocal"), s("BH"), a1.serialNumber);
+        core::GravaConfigLocal(s("CertificadoLocal"), s("BH_Arquivo"), a1.pfxFile);
+        db().exec(s("INSERT INTO Rirod_CliFor (Codigo, Nome) VALUES ('C1', 'Cliente')"));
+        db().exec(s("INSERT INTO Rirod_NotaF (Numero, Cliente, Unidade, rps_NumRPS, rps_SerieRPS, rps_numero, "
+                    "codigo_municipio_IBGE) VALUES ('10', 'C1', 'BH', 'RPS-101', 'A', '31', '3106200')"));
+        core::datamGer().parametros() = core::ParameterCache();
+        m_motor.tempoLimiteMs = 20000;
+        m_motor.arquivoCA = CityHallTestServer::caFile();
+    }
+    void TearDown() override
+    {
+        core::datamGer().lookup(s("TAudit"))->close();
+        core::session().clear();
+        crypto::setKeyFile({});
+        core::log::setTempFolderForTesting({});
+        core::InstallationSettings::setFileName({});
+        ScreenTest::TearDown();
+    }
+
+    QTemporaryDir m_dir;
+    NfseEngine m_motor;
+};
+
+TEST_P(RecuperaXMLNFSeTest, TheCityHallAnswersTheRps)
+{
+    CityHallTestServer servidor;
+    ASSERT_TRUE(servidor.isRunning()) << servidor.error().toStdString();
+    core::InstallationSettings::setValue(s("NFSe/BHISS_Producao"), servidor.url(s("/bhiss-ws/nfse")));
+    const QByteArray achou =
+        "<ConsultarNfseRpsResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><CompNfse><Nfse versao=\"1.00\">"
+        "<InfNfse Id=\"nfse1\"><Numero>202600000000123</Numero><CodigoVerificacao>a1b2c3d4</CodigoVerificacao>"
+        "<DataEmissao>2026-03-10T10:02:00</DataEmissao><IdentificacaoRps><Numero>101</Numero><Serie>A</Serie><Tipo>1</Tipo>"
+        "</IdentificacaoRps><Competencia>2026-03-01T00:00:00</Competencia><Servico><Valores>"
+        "<ValorServicos>1500.50</ValorServicos><ValorIss>75.03</ValorIss></Valores></Servico></InfNfse></Nfse></CompNfse>"
+        "</ConsultarNfseRpsResposta>";
+    const QByteArray recusado = "<ConsultarNfseRpsResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><ListaMensagemRetorno>"
+                                "<MensagemRetorno><Codigo>E92</Codigo><Mensagem>RPS não encontrado</Mensagem>"
+                                "</MensagemRetorno></ListaMensagemRetorno></ConsultarNfseRpsResposta>";
+    servidor.answer(s("http://ws.bhiss.pbh.gov.br/ConsultarNfsePorRps"),
+                    {respostaSoapRecuperacao(recusado), respostaSoapRecuperacao(achou)});
+
+    // Nothing came back: the note stays as it was and the user is told why.
+    EXPECT_FALSE(RecuperaXMLNFSe(db(), m_motor, s("10"), false));
+    EXPECT_EQ(prompts.lastText(), s("A consulta do RPS ( RPS-101 ) não retornou a NFSe.\nE92 - RPS não encontrado"));
+    EXPECT_EQ(scalar(s("SELECT COUNT(*) FROM Rirod_NFSe_XML")).toInt(), 0);
+    EXPECT_EQ(scalar(s("SELECT Status FROM Rirod_NotaF")).toInt(), 0);
+
+    ASSERT_TRUE(RecuperaXMLNFSe(db(), m_motor, s("10"), false)) << prompts.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(prompts.lastText(), s("XML retornado com sucesso !\n202600000000123"));
+    EXPECT_EQ(scalar(s("SELECT Numero_NFSE FROM Rirod_NotaF")).toString(), s("202600000000123"));
+    EXPECT_EQ(scalar(s("SELECT rps_CodVerificacao FROM Rirod_NotaF")).toString(), s("a1b2c3d4"));
+    EXPECT_EQ(scalar(s("SELECT rps_DataEmissao FROM Rirod_NotaF")).toString(), s("10/03/2026 10:02:00"));
+    EXPECT_TRUE(scalar(s("SELECT XML FROM Rirod_NFSe_XML WHERE codigo_nfse = '10' AND numero_nfse = '202600000000123'"))
+                    .toString()
+                    .contains(s("a1b2c3d4")));
+    const auto pedidos = servidor.requests();
+    ASSERT_EQ(pedidos.size(), 2);
+    // The RPS number in digits and the unit's CNPJ.
+    EXPECT_TRUE(pedidos[1].body.contains("101")) << pedidos[1].body.toStdString();
+    EXPECT_TRUE(pedidos[1].body.contains("12345678000195"));
+}
+
+TEST_P(RecuperaXMLNFSeTest, TheGatewayLinkIsKeptOnce)
+{
+    HttpTestServer servidor(true);
+    ASSERT_TRUE(servidor.isRunning()) << servidor.error().toStdString();
+    servidor.route(s("GET"), s("/xml/10"), {HttpTestServer::Answer(200, "<Nfse>\r\n<Numero>55</Numero>\r\n</Nfse>"),
+                                           HttpTestServer::Answer(200, "<Nfse>outro</Nfse>"), HttpTestServer::Answer(500, "")});
+    db().exec(s("UPDATE Rirod_NotaF SET Numero_NFSE = '55', LinkXMLNotazz = :l"), {{s("l"), servidor.baseUrl() + s("/xml/10")}});
+    EXPECT_TRUE(RecuperaXMLNFSe(db(), m_motor, s("10"), true));
+    EXPECT_EQ(scalar(s("SELECT XML FROM Rirod_NFSe_XML WHERE numero_nfse = '55'")).toString(), s("<Nfse><Numero>55</Numero></Nfse>"));
+    EXPECT_TRUE(RecuperaXMLNFSe(db(), m_motor, s("10"), true));  // a row exists: kept
+    EXPECT_EQ(scalar(s("SELECT XML FROM Rirod_NFSe_XML")).toString(), s("<Nfse><Numero>55</Numero></Nfse>"));
+    EXPECT_FALSE(RecuperaXMLNFSe(db(), m_motor, s("10"), false));
+    EXPECT_EQ(prompts.lastText(), s("Não foi possível fazer o download do XML da nota fiscal nº: 10\nErro: o servidor respondeu 500."));
+    EXPECT_FALSE(RecuperaXMLNFSe(db(), m_motor, s("99"), false));
+    EXPECT_EQ(prompts.lastText(), s("Não foi encontrada a nota fiscal no banco de dados !"));
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(RecuperaXMLNFSeTest);
+
+} // namespace
+} // namespace lavrix::test
