@@ -2,16 +2,21 @@
 // invoice register opened from the menu finds the invoice, and "Imprimir
 // NFSe" on its XML tab refuses an invoice the city hall has not answered,
 // then shows the generic layout in the report viewer; the print service
-// installed at start does the same for the earlier subsystems' screens.
+// installed at start does the same for the earlier subsystems' screens; the
+// stored document shows on the tab and is exported with its PDF.
 #include "jornada.h"
 
 #include "core/datamodule/tdatam_ger.h"
+#include "core/services/documentosnfse.h"
 #include "core/services/impressaonfse.h"
 #include "invoices/screens/painelpesquisanotaf.h"
 #include "invoices/screens/tform_notaf.h"
 #include "ui_common/reports/relatorios.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 
 namespace lavrix::test {
@@ -70,6 +75,25 @@ TEST_P(ImpressaoNFSeRegistro, TheRegisterPrintsTheIssuedNFSe)
     EXPECT_TRUE(servico->ImprimeNFSePorUnidade({QStringLiteral("42")}, {}, QStringLiteral("Cliente"), 0).isEmpty());
     ASSERT_EQ(exibidos.size(), 2);
     EXPECT_TRUE(exibidos[1].contains(QStringLiteral("2015/42")));
+
+    // The stored document on the XML tab, exported with its PDF into a chosen folder.
+    core::DocumentosNFSe* documentos = core::service<core::DocumentosNFSe>();
+    ASSERT_NE(documentos, nullptr);
+    ASSERT_TRUE(documentos->GravaXMLNFSe(QStringLiteral("42"), QStringLiteral("201500000000042"),
+                                         "<CompNfse><Nfse><Numero>42</Numero></Nfse></CompNfse>", QStringLiteral("X1Y2"),
+                                         QStringLiteral("BHISS"), {}, {}));
+    w->PageControl1->setCurrentIndex(0);
+    ASSERT_TRUE(click(w, "SpeedButton3"));
+    w->PageControl1->setCurrentWidget(find(w, "tbsXML"));
+    EXPECT_TRUE(find<QPlainTextEdit>(w, "wbXML")->toPlainText().contains(QStringLiteral("<Numero>42</Numero>")));
+    const QString pasta = dir.filePath(QStringLiteral("exportadas"));
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    prompts.answerFile(pasta);
+    modals.on(QStringLiteral("TFrm_NFSe_Mensagem"), [](QWidget*) {}, true);  // the print's wait window
+    ASSERT_TRUE(click(w, "btnExportarXML"));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Arquivo exportado com sucesso !\nDiretório : ") +
+                                      QDir(pasta).filePath(QStringLiteral("201500000000042.XML")));
+    EXPECT_TRUE(QFile::exists(QDir(pasta).filePath(QStringLiteral("201500000000042.PDF"))));
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
 }
 

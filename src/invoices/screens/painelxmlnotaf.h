@@ -1,11 +1,13 @@
 #pragma once
 // The tab "XML" of the invoice register: the stored NFS-e document of the
-// current invoice and its buttons. "Imprimir NFSe" prints the invoice's
-// NFS-e (the gateway's PDF when it has one).
+// current invoice in a read-only view (refreshed silently while the tab is
+// shown) and its buttons: "Visualizar XML", "Exportar XML" (the XML with its
+// PDF) and "Imprimir NFSe" (the gateway's PDF when the invoice has one).
 #include "platform/dataset/recordset.h"
 
 #include <QWidget>
 
+class QPlainTextEdit;
 class QPushButton;
 
 namespace lavrix::invoices {
@@ -15,11 +17,23 @@ class PainelXMLNotaF : public QWidget {
 public:
     PainelXMLNotaF(db::RecordSet* notas, QWidget* parent = nullptr);
 
+    void visualizarXMLClick();
+    void exportarXMLClick();
     void imprimirNFSeClick();
 
+    QPlainTextEdit* wbXML = nullptr;
+    QPushButton* btnVisualizarXML = nullptr;
+    QPushButton* btnExportarXML = nullptr;
     QPushButton* btnImprimirNFSe = nullptr;
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
+    // The current invoice's document, silently; an empty view without NFS-e number.
+    void mostraXMLAtual();
+    QString numeroNFSeAtual() const;
+
     db::RecordSet* m_notas;
 };
 
