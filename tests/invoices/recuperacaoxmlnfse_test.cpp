@@ -1,12 +1,14 @@
-// Fetching a note's NFS-e document again, on both engines: what each
-// provider's answer stores, the consultation by RPS at the test city hall
-// (Belo Horizonte) for a unit configured with the test A1 certificate, and
-// the gateway's XML link served by a local HTTPS server.
+// Fetching a note's NFS-e document again and consulting notes by their RPS,
+// on both engines: what each provider's answer stores or marks, the
+// consultations at the test city hall (Belo Horizonte) for a unit
+// configured with the test A1 certificate, and the gateway's XML link
+// served by a local HTTPS server.
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/installation.h"
 #include "core/routines/localsettings.h"
 #include "core/routines/log.h"
 #include "core/session.h"
+#include "invoices/nfse/consultanfse.h"
 #include "invoices/nfse/recuperacaoxmlnfse.h"
 #include "platform/crypto/secretbox.h"
 #include "platform/text/texthelpers.h"
@@ -89,6 +91,22 @@ QByteArray respostaSoapRecuperacao(const QByteArray& documento)
     return w.finish();
 }
 
+const QByteArray kRpsAchado =
+    "<ConsultarNfseRpsResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><CompNfse><Nfse versao=\"1.00\">"
+    "<InfNfse Id=\"nfse1\"><Numero>202600000000123</Numero><CodigoVerificacao>a1b2c3d4</CodigoVerificacao>"
+    "<DataEmissao>2026-03-10T10:02:00</DataEmissao><IdentificacaoRps><Numero>101</Numero><Serie>A</Serie><Tipo>1</Tipo>"
+    "</IdentificacaoRps><Competencia>2026-03-01T00:00:00</Competencia><Servico><Valores>"
+    "<ValorServicos>1500.50</ValorServicos><ValorIss>75.03</ValorIss></Valores></Servico></InfNfse></Nfse></CompNfse>"
+    "</ConsultarNfseRpsResposta>";
+
+QByteArray rpsRecusado(const char* codigo)
+{
+    return QByteArray("<ConsultarNfseRpsResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><ListaMensagemRetorno>"
+                      "<MensagemRetorno><Codigo>") +
+           codigo + "</Codigo><Mensagem>RPS não encontrado</Mensagem></MensagemRetorno></ListaMensagemRetorno>"
+                    "</ConsultarNfseRpsResposta>";
+}
+
 class RecuperaXMLNFSeTest : public ScreenTest {
 protected:
     void SetUp() override
@@ -137,18 +155,8 @@ TEST_P(RecuperaXMLNFSeTest, TheCityHallAnswersTheRps)
     CityHallTestServer servidor;
     ASSERT_TRUE(servidor.isRunning()) << servidor.error().toStdString();
     core::InstallationSettings::setValue(s("NFSe/BHISS_Producao"), servidor.url(s("/bhiss-ws/nfse")));
-    const QByteArray achou =
-        "<ConsultarNfseRpsResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><CompNfse><Nfse versao=\"1.00\">"
-        "<InfNfse Id=\"nfse1\"><Numero>202600000000123</Numero><CodigoVerificacao>a1b2c3d4</CodigoVerificacao>"
-        "<DataEmissao>2026-03-10T10:02:00</DataEmissao><IdentificacaoRps><Numero>101</Numero><Serie>A</Serie><Tipo>1</Tipo>"
-        "</IdentificacaoRps><Competencia>2026-03-01T00:00:00</Competencia><Servico><Valores>"
-        "<ValorServicos>1500.50</ValorServicos><ValorIss>75.03</ValorIss></Valores></Servico></InfNfse></Nfse></CompNfse>"
-        "</ConsultarNfseRpsResposta>";
-    const QByteArray recusado = "<ConsultarNfseRpsResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><ListaMensagemRetorno>"
-                                "<MensagemRetorno><Codigo>E92</Codigo><Mensagem>RPS não encontrado</Mensagem>"
-                                "</MensagemRetorno></ListaMensagemRetorno></ConsultarNfseRpsResposta>";
     servidor.answer(s("http://ws.bhiss.pbh.gov.br/ConsultarNfsePorRps"),
-                    {respostaSoapRecuperacao(recusado), respostaSoapRecuperacao(achou)});
+                    {respostaSoapRecuperacao(rpsRecusado("E92")), respostaSoapRecuperacao(kRpsAchado)});
 
     // Nothing came back: the note stays as it was and the user is told why.
     EXPECT_FALSE(RecuperaXMLNFSe(db(), m_motor, s("10"), false));
@@ -186,6 +194,76 @@ TEST_P(RecuperaXMLNFSeTest, TheGatewayLinkIsKeptOnce)
     EXPECT_EQ(prompts.lastText(), s("Não foi possível fazer o download do XML da nota fiscal nº: 10\nErro: o servidor respondeu 500."));
     EXPECT_FALSE(RecuperaXMLNFSe(db(), m_motor, s("99"), false));
     EXPECT_EQ(prompts.lastText(), s("Não foi encontrada a nota fiscal no banco de dados !"));
+}
+
+TEST(ConsultaNFSeLeitura, WhatAConsultationByRpsStoresOrMarks)
+{
+    NotaRecuperacaoNFSe n;
+    n.numero = s("10");
+    n.numeroNFSe = s("77");
+    RespostaNFSe recusa;
+    recusa.mensagens = {MensagemNFSe{s("E89"), s("RPS desconhecido"), {}, {}, false},
+                        MensagemNFSe{s("A1"), s("Aviso"), {}, {}, true}};
+    const struct {
+        const char* provedor;
+        const char* codigo;
+        bool desconhecido;
+    } codigos[] = {{"BHISS", "E89", true}, {"BHISS", "L31", true}, {"Recife", "E89", true}, {"Recife", "L31", false},
+                   {"Prodam", "1106", true}, {"ISSDigital", "E89", false}};
+    for (const auto& c : codigos) {
+        SCOPED_TRACE(c.provedor);
+        recusa.mensagens[0].codigo = s(c.codigo);
+        const LeituraConsultaRps l = LeConsultaRps(s(c.provedor), n, recusa);
+        EXPECT_FALSE(l.gravacao.has_value());
+        EXPECT_EQ(l.rpsDesconhecido, c.desconhecido);
+        EXPECT_EQ(l.mensagens, s("Código : %1\nMensagem :RPS desconhecido\n").arg(s(c.codigo)));  // alerts left out
+    }
+    // Answered: the returned data while the note lacks them, else only the document.
+    const LeituraConsultaRps semCodigo = LeConsultaRps(s("BHISS"), n, respostaComNFSe());
+    EXPECT_EQ(semCodigo.gravacao->numeroNFSe, s("202600000000123"));
+    EXPECT_EQ(semCodigo.gravacao->xml, QByteArray("<Resposta/>"));
+    n.codVerificacao = s("OLD");
+    EXPECT_EQ(LeConsultaRps(s("BHISS"), n, respostaComNFSe()).gravacao->numeroNFSe, s("77"));
+    EXPECT_EQ(LeConsultaRps(s("Prodam"), n, respostaComNFSe()).gravacao->numeroNFSe, s("202600000000123"));
+    n.dataEmissao = s("10/03/2026 10:02:00");
+    EXPECT_TRUE(LeConsultaRps(s("Prodam"), n, respostaComNFSe()).gravacao->codVerificacao.isEmpty());
+}
+
+TEST_P(RecuperaXMLNFSeTest, ConsultedNotesAreStoredOrFreed)
+{
+    CityHallTestServer servidor;
+    ASSERT_TRUE(servidor.isRunning()) << servidor.error().toStdString();
+    core::InstallationSettings::setValue(s("NFSe/BHISS_Producao"), servidor.url(s("/bhiss-ws/nfse")));
+    servidor.answer(s("http://ws.bhiss.pbh.gov.br/ConsultarNfsePorRps"),
+                    {respostaSoapRecuperacao(rpsRecusado("E89")), respostaSoapRecuperacao(kRpsAchado)});
+    // Note 10 is in lot 31 (processed, CNPJ stored with its dots); note 11 waits.
+    db().exec(s("INSERT INTO Rirod_NFSe_Lote (numero_lote, cnpj, codigo_situacao_lote) VALUES ('31', '12.345.678/0001-95', 2)"));
+    db().exec(s("INSERT INTO Rirod_NFSe_Lote_NF (codigo_nfse_lote, numero_nota) SELECT MAX(codigo), '10' FROM Rirod_NFSe_Lote"));
+    db().exec(s("UPDATE Rirod_NotaF SET rps_Enviada = 1"));
+    db().exec(s("INSERT INTO Rirod_NotaF (Numero, Cliente, Unidade, rps_NumRPS, rps_SerieRPS, codigo_municipio_IBGE) "
+                "VALUES ('11', 'C1', 'BH', '101', 'A', '3106200')"));
+
+    EXPECT_TRUE(ConsultaNFSe(db(), m_motor, {s("11"), s("10")}, true));
+    // Silent, yet the refusal is shown; the unknown RPS of a processed lot is freed.
+    ASSERT_EQ(prompts.records().size(), 1) << prompts.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(prompts.lastText(), s("Consulta do RPS ( RPS-101 ) retornou uma mensagem de erro : \nCódigo : E89\n"
+                                    "Mensagem :RPS não encontrado\n"));
+    EXPECT_EQ(scalar(s("SELECT COUNT(*) FROM Rirod_NFSe_Lote_NF")).toInt(), 0);
+    EXPECT_TRUE(scalar(s("SELECT rps_numero FROM Rirod_NotaF WHERE Numero = '10'")).isNull());
+    EXPECT_EQ(scalar(s("SELECT rps_Enviada FROM Rirod_NotaF WHERE Numero = '10'")).toInt(), 0);
+    EXPECT_EQ(scalar(s("SELECT rps_CodVerificacao FROM Rirod_NotaF WHERE Numero = '11'")).toString(), s("a1b2c3d4"));
+
+    // Two units: the certificate question first; No consults nothing.
+    db().exec(s("INSERT INTO Rirod_Unidade (Codigo, Descricao, CNPJ, codigo_municipio, usar_rps_automatico) "
+                "VALUES ('B2', 'Filial', '11222333000181', '3106200', 1)"));
+    db().exec(s("UPDATE Rirod_NotaF SET Unidade = 'B2' WHERE Numero = '11'"));
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    EXPECT_FALSE(ConsultaNFSe(db(), m_motor, {s("10"), s("11")}, true));
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(prompts.records()[0].caption, s("Consulta NFSe"));
+    EXPECT_TRUE(prompts.lastText().startsWith(s("Favor verificar se o certificado digital da unidade Filial está conectado\\instalado")));
+    EXPECT_EQ(servidor.requests().size(), 2);
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(RecuperaXMLNFSeTest);

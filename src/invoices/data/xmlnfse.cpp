@@ -1,6 +1,7 @@
 #include "invoices/data/xmlnfse.h"
 
 #include "core/audit/audit.h"
+#include "invoices/data/registronotaf.h"
 #include "platform/db/dialect.h"
 
 #include <stdexcept>
@@ -118,29 +119,81 @@ bool InsereXMLNFSeSeAusente(db::Database& db, const QString& nota, const QString
     return true;
 }
 
+namespace {
+
+// One statement for one note or a list: the note, its unit and the
+// situation of its lot (lot CNPJ and unit CNPJ compared as digits).
+std::vector<NotaRecuperacaoNFSe> leNotasNFSe(db::Database& db, const db::SqlCondition& filtro)
+{
+    db::Query q = db.select(
+        QStringLiteral("SELECT NF.Numero, NF.Numero_NFSE, NF.rps_NumRPS, NF.rps_SerieRPS, NF.rps_CodVerificacao, "
+                       "NF.rps_DataEmissao, NF.LinkXMLNotazz, NF.Cidade_NFSe, NF.Unidade, NF.rps_numero, NF.rps_Homologacao, "
+                       "U.CNPJ, U.inscricaom, U.codigo_municipio, U.Descricao, U.usar_rps_automatico, "
+                       "(SELECT MAX(L.codigo_situacao_lote) FROM Rirod_NFSe_Lote L WHERE L.numero_lote = NF.rps_numero "
+                       "   AND SoNumeros(L.cnpj) = SoNumeros(U.CNPJ)) AS SituacaoLote "
+                       "FROM Rirod_NotaF NF LEFT JOIN Rirod_Unidade U ON U.Codigo = NF.Unidade WHERE ") +
+            filtro.text(QStringLiteral("nr")) + QStringLiteral(" ORDER BY NF.Unidade, NF.Numero"),
+        filtro.params(QStringLiteral("nr")));
+    std::vector<NotaRecuperacaoNFSe> notas;
+    while (q.next()) {
+        NotaRecuperacaoNFSe r;
+        const auto t = [&q](const char* c) { return q.text(QString::fromLatin1(c)).trimmed(); };
+        r.numero = t("Numero");
+        r.numeroNFSe = t("Numero_NFSE");
+        r.numRps = t("rps_NumRPS");
+        r.serieRps = t("rps_SerieRPS");
+        r.codVerificacao = t("rps_CodVerificacao");
+        r.dataEmissao = t("rps_DataEmissao");
+        r.linkXMLNotazz = t("LinkXMLNotazz");
+        r.cidadeNFSe = t("Cidade_NFSe");
+        r.unidade = t("Unidade");
+        r.rpsNumero = t("rps_numero");
+        r.homologacao = q.toInt(QStringLiteral("rps_Homologacao")) == 1;
+        r.unidadeCnpj = t("CNPJ");
+        r.unidadeInscricao = t("inscricaom");
+        r.unidadeMunicipio = t("codigo_municipio");
+        r.unidadeDescricao = t("Descricao");
+        r.unidadeAutomatica = q.toInt(QStringLiteral("usar_rps_automatico")) == 1;
+        r.situacaoLote = q.toInt(QStringLiteral("SituacaoLote"));
+        notas.push_back(std::move(r));
+    }
+    return notas;
+}
+
+} // namespace
+
 std::optional<NotaRecuperacaoNFSe> LeNotaRecuperacaoNFSe(db::Database& db, const QString& nota)
 {
-    db::Query q = db.select(QStringLiteral("SELECT NF.Numero_NFSE, NF.rps_NumRPS, NF.rps_SerieRPS, NF.rps_CodVerificacao, "
-                                           "NF.LinkXMLNotazz, NF.Cidade_NFSe, NF.Unidade, NF.rps_Homologacao, U.CNPJ, U.inscricaom, "
-                                           "U.codigo_municipio, U.usar_rps_automatico FROM Rirod_NotaF NF "
-                                           "LEFT JOIN Rirod_Unidade U ON U.Codigo = NF.Unidade WHERE NF.Numero = :n"),
-                            {{QStringLiteral("n"), nota}});
-    if (!q.next()) return std::nullopt;
-    NotaRecuperacaoNFSe r;
-    const auto t = [&q](const char* c) { return q.text(QString::fromLatin1(c)).trimmed(); };
-    r.numeroNFSe = t("Numero_NFSE");
-    r.numRps = t("rps_NumRPS");
-    r.serieRps = t("rps_SerieRPS");
-    r.codVerificacao = t("rps_CodVerificacao");
-    r.linkXMLNotazz = t("LinkXMLNotazz");
-    r.cidadeNFSe = t("Cidade_NFSe");
-    r.unidade = t("Unidade");
-    r.homologacao = q.toInt(QStringLiteral("rps_Homologacao")) == 1;
-    r.unidadeCnpj = t("CNPJ");
-    r.unidadeInscricao = t("inscricaom");
-    r.unidadeMunicipio = t("codigo_municipio");
-    r.unidadeAutomatica = q.toInt(QStringLiteral("usar_rps_automatico")) == 1;
-    return r;
+    std::vector<NotaRecuperacaoNFSe> v = leNotasNFSe(db, db::SqlCondition::equals(QStringLiteral("NF.Numero"), nota));
+    if (v.empty()) return std::nullopt;
+    return std::move(v.front());
+}
+
+std::vector<NotaRecuperacaoNFSe> LeNotasConsultaNFSe(db::Database& db, const QStringList& notas)
+{
+    if (notas.isEmpty()) return {};
+    return leNotasNFSe(db, CondicaoNotas(QStringLiteral("NF.Numero"), notas));
+}
+
+void MarcaConsultaRpsSemNFSe(db::Database& db, const NotaRecuperacaoNFSe& n, const QString& mensagens, bool prodam,
+                             bool rpsDesconhecido)
+{
+    db::Transaction t(db);
+    const db::Params nota{{QStringLiteral("n"), n.numero}};
+    if (!mensagens.isEmpty() && n.situacaoLote != 4) {
+        db.exec(QStringLiteral("UPDATE Rirod_NFSe_Lote_NF SET lote_erro = 1 WHERE numero_nota = :n"), nota);
+        db.exec(QStringLiteral("UPDATE Rirod_NotaF SET mensagem_retorno_nfse = :m, rps_status = 0%1 WHERE Numero = :n "
+                               "AND (rps_CodVerificacao IS NULL OR rps_CodVerificacao = '')")
+                    .arg(prodam ? QString() : QStringLiteral(", rps_numero = NULL")),
+                {{QStringLiteral("n"), n.numero}, {QStringLiteral("m"), mensagens.left(200)}});
+    }
+    if (rpsDesconhecido && n.situacaoLote == 2) {
+        db.exec(QStringLiteral("DELETE FROM Rirod_NFSe_Lote_NF WHERE numero_nota = :n"), nota);
+        db.exec(QStringLiteral("UPDATE Rirod_NotaF SET rps_numero = NULL, rps_Enviada = 0, mensagem_retorno_nfse = :m, "
+                               "rps_status = 0 WHERE Numero = :n AND (rps_CodVerificacao IS NULL OR rps_CodVerificacao = '')"),
+                {{QStringLiteral("n"), n.numero}, {QStringLiteral("m"), mensagens.left(200)}});
+    }
+    t.commit();
 }
 
 } // namespace lavrix::invoices

@@ -6,8 +6,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace lavrix::invoices {
 
@@ -51,11 +53,28 @@ bool InsereXMLNFSeSeAusente(db::Database& db, const QString& nota, const QString
 
 // A note as its document is fetched again, with its unit.
 struct NotaRecuperacaoNFSe {
-    QString numeroNFSe, numRps, serieRps, codVerificacao, linkXMLNotazz, cidadeNFSe, unidade;
+    QString numero;
+    QString numeroNFSe, numRps, serieRps, codVerificacao, dataEmissao, linkXMLNotazz, cidadeNFSe, unidade;
+    QString rpsNumero;                // the lot number (rps_numero)
     bool homologacao = false;
-    QString unidadeCnpj, unidadeInscricao, unidadeMunicipio;
+    QString unidadeCnpj, unidadeInscricao, unidadeMunicipio, unidadeDescricao;
     bool unidadeAutomatica = false;   // the unit issues RPS automatically
+    // The situation of the lot numbered rps_numero of the unit's CNPJ
+    // (digits compared); 0 without such a lot.
+    int situacaoLote = 0;
 };
 std::optional<NotaRecuperacaoNFSe> LeNotaRecuperacaoNFSe(db::Database& db, const QString& nota);
+
+// The listed notes with their units, by unit then note number.
+std::vector<NotaRecuperacaoNFSe> LeNotasConsultaNFSe(db::Database& db, const QStringList& notas);
+
+// A consultation by RPS without the NFS-e, in one transaction: with
+// messages and a lot not in situation 4, the note's lot links marked in
+// error and the note (without code) gets the messages, rps_status 0 and
+// (but for Prodam) no lot number; a note the city hall does not know in a
+// lot in situation 2 loses its lot links and is freed for a new send. The
+// messages are kept to the column's 200 characters.
+void MarcaConsultaRpsSemNFSe(db::Database& db, const NotaRecuperacaoNFSe& n, const QString& mensagens, bool prodam,
+                             bool rpsDesconhecido);
 
 } // namespace lavrix::invoices

@@ -16,29 +16,45 @@
 
 namespace lavrix::invoices {
 
+GravacaoXMLNFSe GravacaoComNFSe(const QString& nota, const QString& provedor, const QByteArray& xml, const NFSeRetornada& x)
+{
+    GravacaoXMLNFSe g;
+    g.nota = nota;
+    g.provedor = provedor;
+    g.xml = xml;
+    g.numeroNFSe = x.numeroNfse;
+    g.codVerificacao = x.codigoVerificacao;
+    g.dataEmissao = x.dataEmissao.isValid() ? x.dataEmissao.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) : QString();
+    g.competencia = x.competencia.isValid() ? x.competencia.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    return g;
+}
+
 std::optional<GravacaoXMLNFSe> GravacaoDaConsultaRps(const QString& provedor, const QString& nota,
                                                      const NotaRecuperacaoNFSe& n, const RespostaNFSe& r)
 {
     const auto igual = [&provedor](const char* p) { return provedor.compare(QLatin1String(p), Qt::CaseInsensitive) == 0; };
     const bool temCodigo = !n.codVerificacao.isEmpty();
-    GravacaoXMLNFSe g;
-    g.nota = nota;
-    g.provedor = provedor;
     if (!r.nfse.isEmpty() && (igual("Prodam") || igual("IssDSF") || !temCodigo)) {
         const NFSeRetornada& x = r.nfse.front();
-        g.xml = igual("Prodam") ? x.xml : igual("IssDSF") ? QByteArray("<?xml version=\"1.0\"?>") + r.bruta : r.bruta;
-        g.numeroNFSe = x.numeroNfse;
-        g.codVerificacao = x.codigoVerificacao;
-        g.dataEmissao = x.dataEmissao.isValid() ? x.dataEmissao.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) : QString();
-        g.competencia = x.competencia.isValid() ? x.competencia.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-        return g;
+        const QByteArray xml = igual("Prodam") ? x.xml : igual("IssDSF") ? QByteArray("<?xml version=\"1.0\"?>") + r.bruta : r.bruta;
+        return GravacaoComNFSe(nota, provedor, xml, x);
     }
     // An issued note keeps its number and code: only its document is replaced.
     if (!temCodigo) return std::nullopt;
+    GravacaoXMLNFSe g;
+    g.nota = nota;
+    g.provedor = provedor;
     g.xml = r.bruta;
     g.numeroNFSe = n.numeroNFSe;
     g.codVerificacao = n.codVerificacao;
     return g;
+}
+
+void ConfiguraMotorDaNotaNFSe(db::Database& db, NfseEngine& motor, const NotaRecuperacaoNFSe& n)
+{
+    if (n.unidadeAutomatica) ConfiguraNFSeUnidade(db, motor, n.unidade);
+    else ConfiguraNFSeCidade(db, motor, n.cidadeNFSe, false);
+    DefineAmbienteNFSe(motor, n.homologacao);
 }
 
 namespace {
@@ -84,9 +100,7 @@ bool RecuperaXMLNFSe(db::Database& db, NfseEngine& motor, const QString& nota, b
     }
     RespostaNFSe resposta;
     try {
-        if (n->unidadeAutomatica) ConfiguraNFSeUnidade(db, motor, n->unidade);
-        else ConfiguraNFSeCidade(db, motor, n->cidadeNFSe, false);
-        DefineAmbienteNFSe(motor, n->homologacao);
+        ConfiguraMotorDaNotaNFSe(db, motor, *n);
         core::GravaLog({}, QStringLiteral("LogNFSe"),
                        QStringLiteral("Consultando a RPS : ") + n->numRps + QStringLiteral(" . . . . . . . . "));
         const PrestadorNFSe prestador{core::ApenasNumeros(n->unidadeCnpj), n->unidadeInscricao};

@@ -10,6 +10,10 @@
 
 namespace lavrix::invoices {
 
+// A store of the returned NFS-e: its number, code, issue date and
+// competence with the given document.
+GravacaoXMLNFSe GravacaoComNFSe(const QString& nota, const QString& provedor, const QByteArray& xml, const NFSeRetornada& x);
+
 // What the answer of a consultation by RPS stores for the note: a returned
 // NFS-e with its number, code and dates (Prodam: the NFS-e's own XML;
 // IssDSF: the answer after an XML declaration; the others: the answer,
@@ -18,6 +22,11 @@ namespace lavrix::invoices {
 // no NFS-e back.
 std::optional<GravacaoXMLNFSe> GravacaoDaConsultaRps(const QString& provedor, const QString& nota,
                                                      const NotaRecuperacaoNFSe& n, const RespostaNFSe& r);
+
+// Sets the engine for the note: its unit when the unit issues
+// automatically, else its city (Cidade_NFSe); then its environment. A
+// configuration that cannot go on tells the user and aborts (ui::Abort).
+void ConfiguraMotorDaNotaNFSe(db::Database& db, NfseEngine& motor, const NotaRecuperacaoNFSe& n);
 
 // RecuperaXMLNFSe: true when a document was stored. The engine is set for
 // the note's unit (a unit that does not issue automatically by its city,
