@@ -50,10 +50,15 @@ QString pdfDaNotaNFSe(db::Database& db, const QString& nota, const XMLNFSeGuarda
 
 } // namespace
 
-bool GravaXMLNFSe(db::Database& db, GravacaoXMLNFSe g)
+void PreencheUsuarioGravacaoNFSe(GravacaoXMLNFSe& g)
 {
     if (g.usuario.isEmpty()) g.usuario = core::session().userCode;
     if (g.perfil.isEmpty()) g.perfil = core::datamGer().instalacao();
+}
+
+bool GravaXMLNFSe(db::Database& db, GravacaoXMLNFSe g)
+{
+    PreencheUsuarioGravacaoNFSe(g);
     try {
         GravaDocumentoNFSe(db, g);
         return true;

@@ -13,6 +13,9 @@ class QPlainTextEdit;
 
 namespace lavrix::invoices {
 
+// Fills the logged user and the installation profile where empty.
+void PreencheUsuarioGravacaoNFSe(GravacaoXMLNFSe& g);
+
 // GravacaoXMLNFSe with the logged user and the installation profile filled
 // when empty. A failure: "Erro ao gravar XML no banco de dados : " and its
 // reason; false with nothing written.

@@ -8,9 +8,11 @@
 #include "core/routines/localsettings.h"
 #include "core/routines/log.h"
 #include "core/session.h"
+#include "invoices/nfse/consultalotenfse.h"
 #include "invoices/nfse/consultanfse.h"
 #include "invoices/nfse/recuperacaoxmlnfse.h"
 #include "platform/crypto/secretbox.h"
+#include "platform/ui/failure.h"
 #include "platform/text/texthelpers.h"
 #include "platform/xml/xmlwriter.h"
 #include "support/cityhallserver.h"
@@ -79,13 +81,13 @@ TEST(RecuperacaoXMLNFSe, WhatEachAnswerStores)
 }
 
 // The city hall's answer: the document escaped in outputXML of the operation's response.
-QByteArray respostaSoapRecuperacao(const QByteArray& documento)
+QByteArray respostaSoapRecuperacao(const QByteArray& documento, const char* operacao = "ConsultarNfsePorRps")
 {
     xml::XmlWriter w;
     w.startElement(s("S:Envelope"));
     w.attribute(s("xmlns:S"), s("http://schemas.xmlsoap.org/soap/envelope/"));
     w.startElement(s("S:Body"));
-    w.startElement(s("ns2:ConsultarNfsePorRpsResponse"));
+    w.startElement(s("ns2:") + s(operacao) + s("Response"));
     w.attribute(s("xmlns:ns2"), s("http://ws.bhiss.pbh.gov.br"));
     w.textElement(s("outputXML"), QString::fromUtf8(documento));
     return w.finish();
@@ -264,6 +266,97 @@ TEST_P(RecuperaXMLNFSeTest, ConsultedNotesAreStoredOrFreed)
     EXPECT_EQ(prompts.records()[0].caption, s("Consulta NFSe"));
     EXPECT_TRUE(prompts.lastText().startsWith(s("Favor verificar se o certificado digital da unidade Filial está conectado\\instalado")));
     EXPECT_EQ(servidor.requests().size(), 2);
+}
+
+TEST(ConsultaLoteNFSeLeitura, MessagesByProvider)
+{
+    const QList<MensagemNFSe> m = {MensagemNFSe{s("E180"), s("Em processamento"), {}, {}, false},
+                                   MensagemNFSe{s("A10"), s("Aviso"), {}, {}, true}};
+    const MensagensLoteNFSe bh = LeMensagensLoteNFSe(s("BHISS"), m, false);
+    EXPECT_TRUE(bh.processando);
+    EXPECT_EQ(bh.erros, s("Código   : E180 - Mensagem : Em processamento\r\n"));
+    EXPECT_EQ(bh.alertas, s("Código   : A10 - Mensagem : Aviso\r\n"));
+    EXPECT_EQ(LeMensagensLoteNFSe(s("BHISS"), m, true).erros, s("Código   : E180\nMensagem : Em processamento\n"));
+    EXPECT_FALSE(LeMensagensLoteNFSe(s("Prodam"), m, false).processando);
+    const struct {
+        const char* provedor;
+        const char* codigo;
+        bool porRps, processando;
+    } casos[] = {{"Recife", "180", false, true}, {"ISSDigital", "178", true, true}, {"ISSDigital", "178", false, false},
+                 {"ISSDigital", "999", false, true}, {"IssDSF", "203", false, true}, {"IssDSF", "203", true, false}};
+    for (const auto& c : casos)
+        EXPECT_EQ(LeMensagensLoteNFSe(s(c.provedor), {MensagemNFSe{s(c.codigo), s("x"), {}, {}, false}}, c.porRps).processando,
+                  c.processando)
+            << c.provedor << " " << c.codigo;
+    EXPECT_EQ(TextoErroLoteNFSe(s("Prodam"), s("O tempo limite da operação foi atingido")),
+              s("Falha na prefeitura de São Paulo. \nO tempo limite da operação foi atingido"));
+    EXPECT_EQ(TextoErroLoteNFSe(s("BHISS"), s("O tempo limite da operação foi atingido")), s("O tempo limite da operação foi atingido"));
+}
+
+// A lot answer with the NFS-e of RPS 101 (and an alert).
+QByteArray loteComUmaNFSe()
+{
+    return "<ConsultarLoteRpsResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><ListaNfse><CompNfse><Nfse versao=\"1.00\">"
+           "<InfNfse Id=\"nfse1\"><Numero>202600000000123</Numero><CodigoVerificacao>a1b2c3d4</CodigoVerificacao>"
+           "<DataEmissao>2026-03-10T10:02:00</DataEmissao><IdentificacaoRps><Numero>101</Numero><Serie>A</Serie>"
+           "<Tipo>1</Tipo></IdentificacaoRps></InfNfse></Nfse></CompNfse></ListaNfse><ListaMensagemRetorno><MensagemRetorno>"
+           "<Codigo>A10</Codigo><Mensagem>Aviso do lote</Mensagem></MensagemRetorno></ListaMensagemRetorno>"
+           "</ConsultarLoteRpsResposta>";
+}
+
+TEST_P(RecuperaXMLNFSeTest, LotsAreConsultedByProtocolOrNoteByNote)
+{
+    CityHallTestServer servidor;
+    ASSERT_TRUE(servidor.isRunning()) << servidor.error().toStdString();
+    core::InstallationSettings::setValue(s("NFSe/BHISS_Producao"), servidor.url(s("/bhiss-ws/nfse")));
+    servidor.answer(s("http://ws.bhiss.pbh.gov.br/ConsultarLoteRps"),
+                    {respostaSoapRecuperacao(loteComUmaNFSe(), "ConsultarLoteRps"),
+                     respostaSoapRecuperacao(rpsRecusado("E10"), "ConsultarLoteRps")});
+    servidor.answer(s("http://ws.bhiss.pbh.gov.br/ConsultarNfsePorRps"), {respostaSoapRecuperacao(rpsRecusado("E92"))});
+    // Lot 31 of two notes, its CNPJ stored with dots; lot 32 without protocol text; lot 33 with none at all.
+    db().exec(s("UPDATE Rirod_NotaF SET rps_NumRPS = '101', rps_Enviada = 1"));
+    db().exec(s("INSERT INTO Rirod_NotaF (Numero, Cliente, Unidade, rps_NumRPS, rps_SerieRPS, rps_numero, rps_Enviada, "
+                "codigo_municipio_IBGE) VALUES ('11', 'C1', 'BH', '102', 'A', '31', 1, '3106200'), "
+                "('12', 'C1', 'BH', '103', 'A', '32', 1, '3106200')"));
+    for (const char* l : {"31|P-31|1", "32||1", "33|NULL|1"}) {
+        const QStringList p = s(l).split(QLatin1Char('|'));
+        db().exec(s("INSERT INTO Rirod_NFSe_Lote (numero_lote, cnpj, inscricao, num_protocolo, codigo_situacao_lote, "
+                    "codigo_prefeitura, ambiente) VALUES (:n, '12.345.678/0001-95', '0123456001', :p, :s, 3106200, 1)"),
+                  {{s("n"), p[0]}, {s("p"), p[1] == s("NULL") ? QVariant() : QVariant(p[1])}, {s("s"), p[2].toInt()}});
+    }
+    for (const char* nl : {"31|10", "31|11", "32|12"}) {
+        const QStringList p = s(nl).split(QLatin1Char('|'));
+        db().exec(s("INSERT INTO Rirod_NFSe_Lote_NF (codigo_nfse_lote, numero_nota) SELECT codigo, :nota FROM Rirod_NFSe_Lote "
+                    "WHERE numero_lote = :l"),
+                  {{s("l"), p[0]}, {s("nota"), p[1]}});
+    }
+
+    // One unit: no certificate question; lot 31 answers one of its two notes.
+    EXPECT_TRUE(ConsultaLotesPendentesNFSe(db(), m_motor, {}));
+    EXPECT_EQ(scalar(s("SELECT codigo_situacao_lote FROM Rirod_NFSe_Lote WHERE numero_lote = '31'")).toInt(), 2);
+    EXPECT_EQ(scalar(s("SELECT mensagem FROM Rirod_NFSe_Lote WHERE numero_lote = '31'")).toString(),
+              s("ALERTA : Código   : A10 - Mensagem : Aviso do lote\r\n"));
+    EXPECT_EQ(scalar(s("SELECT rps_CodVerificacao FROM Rirod_NotaF WHERE Numero = '10'")).toString(), s("a1b2c3d4"));
+    EXPECT_EQ(scalar(s("SELECT COUNT(*) FROM Rirod_NFSe_XML WHERE codigo_nfse = '10'")).toInt(), 1);
+    // The note left out was consulted by its RPS (refused: marked); lot 32 note by note (refused: in error).
+    EXPECT_EQ(scalar(s("SELECT lote_erro FROM Rirod_NFSe_Lote_NF WHERE numero_nota = '11'")).toInt(), 1);
+    EXPECT_EQ(scalar(s("SELECT codigo_situacao_lote FROM Rirod_NFSe_Lote WHERE numero_lote = '32'")).toInt(), 3);
+    EXPECT_EQ(scalar(s("SELECT rps_Enviada FROM Rirod_NotaF WHERE Numero = '12'")).toInt(), 0);
+    EXPECT_EQ(scalar(s("SELECT codigo_situacao_lote FROM Rirod_NFSe_Lote WHERE numero_lote = '33'")).toInt(), 1);  // never asked
+    EXPECT_TRUE(prompts.texts().join(QLatin1Char('|')).contains(s("Consulta do RPS ( 102 ) retornou uma mensagem de erro")))
+        << prompts.texts().join(QLatin1Char('|')).toStdString();
+    QStringList acoes;
+    for (const auto& r : servidor.requests()) acoes << r.action.section(QLatin1Char('/'), -1);
+    EXPECT_EQ(acoes, (QStringList{s("ConsultarLoteRps"), s("ConsultarNfsePorRps"), s("ConsultarNfsePorRps")}));
+
+    // A lot answered with errors, asked for in any situation and not silently.
+    prompts.clear();
+    EXPECT_FALSE(ConsultaLoteNFSe(db(), m_motor, s("31"), s("BH"), false, true));
+    EXPECT_EQ(scalar(s("SELECT codigo_situacao_lote FROM Rirod_NFSe_Lote WHERE numero_lote = '31'")).toInt(), 3);
+    EXPECT_EQ(prompts.lastText(), s("Ocorreu um erro no processamento do Lote (31) : \nCódigo   : E10 - Mensagem : RPS não "
+                                    "encontrado\r\n"));
+    EXPECT_THROW(ConsultaLoteNFSe(db(), m_motor, s("31"), s("NAOHA"), true, true), ui::Abort);
+    EXPECT_EQ(prompts.lastText(), s("Unidade não encontrada ! \nUnidade : NAOHA"));
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(RecuperaXMLNFSeTest);
