@@ -86,6 +86,9 @@ TEST_P(ImpressaoNFSeRegistro, TheRegisterPrintsTheIssuedNFSe)
     ASSERT_TRUE(click(w, "SpeedButton3"));
     w->PageControl1->setCurrentWidget(find(w, "tbsXML"));
     EXPECT_TRUE(find<QPlainTextEdit>(w, "wbXML")->toPlainText().contains(QStringLiteral("<Numero>42</Numero>")));
+    // Fetching it again needs the RPS number.
+    ASSERT_TRUE(click(w, "btnDownloadXML"));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Não foi possível localizar o número e o RPS da NFSe !"));
     const QString pasta = dir.filePath(QStringLiteral("exportadas"));
     ASSERT_TRUE(QDir().mkpath(pasta));
     prompts.answerFile(pasta);

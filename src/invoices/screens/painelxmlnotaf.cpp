@@ -3,6 +3,8 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "invoices/nfse/documentoxmlnfse.h"
+#include "invoices/nfse/nfseengine.h"
+#include "invoices/nfse/recuperacaoxmlnfse.h"
 #include "invoices/reports/impressaonfse.h"
 #include "invoices/rules/impressaonfsenota.h"
 #include "platform/text/texthelpers.h"
@@ -38,10 +40,11 @@ PainelXMLNotaF::PainelXMLNotaF(db::RecordSet* notas, QWidget* parent) : QWidget(
     setObjectName(s("tbsXML"));
     auto* v = new QVBoxLayout(this);
     auto* botoes = new QHBoxLayout;
+    btnDownloadXML = botaoXMLNotaF(this, "btnDownloadXML", "Download XML");
     btnVisualizarXML = botaoXMLNotaF(this, "btnVisualizarXML", "Visualizar XML");
     btnExportarXML = botaoXMLNotaF(this, "btnExportarXML", "Exportar XML");
     btnImprimirNFSe = botaoXMLNotaF(this, "btnImprimirNFSe", "Imprimir NFSe");
-    for (QPushButton* b : {btnVisualizarXML, btnExportarXML, btnImprimirNFSe}) botoes->addWidget(b);
+    for (QPushButton* b : {btnDownloadXML, btnVisualizarXML, btnExportarXML, btnImprimirNFSe}) botoes->addWidget(b);
     botoes->addStretch(1);
     v->addLayout(botoes);
     wbXML = new QPlainTextEdit(this);
@@ -49,6 +52,7 @@ PainelXMLNotaF::PainelXMLNotaF(db::RecordSet* notas, QWidget* parent) : QWidget(
     wbXML->setReadOnly(true);
     wbXML->setLineWrapMode(QPlainTextEdit::NoWrap);
     v->addWidget(wbXML, 1);
+    ui::conecta(btnDownloadXML, &QPushButton::clicked, this, [this] { downloadXMLClick(); });
     ui::conecta(btnVisualizarXML, &QPushButton::clicked, this, [this] { visualizarXMLClick(); });
     ui::conecta(btnExportarXML, &QPushButton::clicked, this, [this] { exportarXMLClick(); });
     ui::conecta(btnImprimirNFSe, &QPushButton::clicked, this, [this] { imprimirNFSeClick(); });
@@ -76,6 +80,23 @@ void PainelXMLNotaF::mostraXMLAtual()
         return;
     }
     VisualizaXMLNFSe(core::database(), texto(m_notas->value(s("Numero"))), nfse, wbXML, true);
+}
+
+void PainelXMLNotaF::downloadXMLClick()
+{
+    if (m_notas->isEmpty()) return;
+    const QString nota = texto(m_notas->value(s("Numero")));
+    if (!texto(m_notas->value(s("LinkXMLNotazz"))).trimmed().isEmpty()) {
+        if (!ui::confirm(s("Deseja realmente recuperar o XML dessa nota fiscal?"), s("** ATENÇÃO **"))) return;
+    } else {
+        if (numeroNFSeAtual().isEmpty() || texto(m_notas->value(s("rps_NumRPS"))).trimmed().isEmpty()) {
+            ui::warning(s("Não foi possível localizar o número e o RPS da NFSe !"));
+            return;
+        }
+        if (!ui::confirm(s("Deseja realmente recuperar o XML, lembrando que este processo necessita do certificado digital ?")))
+            return;
+    }
+    if (RecuperaXMLNFSe(core::database(), motorNFSe(), nota, false)) visualizarXMLClick();
 }
 
 void PainelXMLNotaF::visualizarXMLClick()

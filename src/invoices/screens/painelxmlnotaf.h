@@ -1,8 +1,9 @@
 #pragma once
 // The tab "XML" of the invoice register: the stored NFS-e document of the
 // current invoice in a read-only view (refreshed silently while the tab is
-// shown) and its buttons: "Visualizar XML", "Exportar XML" (the XML with its
-// PDF) and "Imprimir NFSe" (the gateway's PDF when the invoice has one).
+// shown) and its buttons: "Download XML" (the document fetched again),
+// "Visualizar XML", "Exportar XML" (the XML with its PDF) and "Imprimir
+// NFSe" (the gateway's PDF when the invoice has one).
 #include "platform/dataset/recordset.h"
 
 #include <QWidget>
@@ -17,11 +18,13 @@ class PainelXMLNotaF : public QWidget {
 public:
     PainelXMLNotaF(db::RecordSet* notas, QWidget* parent = nullptr);
 
+    void downloadXMLClick();
     void visualizarXMLClick();
     void exportarXMLClick();
     void imprimirNFSeClick();
 
     QPlainTextEdit* wbXML = nullptr;
+    QPushButton* btnDownloadXML = nullptr;
     QPushButton* btnVisualizarXML = nullptr;
     QPushButton* btnExportarXML = nullptr;
     QPushButton* btnImprimirNFSe = nullptr;
