@@ -37,6 +37,8 @@ RespostaNFSe respostaComNFSe()
     x.dataEmissao = QDateTime(QDate(2026, 3, 10), QTime(10, 2));
     x.competencia = QDateTime(QDate(2026, 3, 1), QTime(0, 0));
     x.xml = "<CompNfse/>";
+    x.valorIr = Currency(15);
+    x.aliquota = 0.05;
     r.nfse << x;
     r.bruta = "<Resposta/>";
     return r;
@@ -78,6 +80,9 @@ TEST(RecuperacaoXMLNFSe, WhatEachAnswerStores)
     EXPECT_EQ(g->dataEmissao, s("10/03/2026 10:02:00"));
     EXPECT_EQ(g->competencia, s("01/03/2026"));
     EXPECT_EQ(g->codVerificacao, s("a1b2"));
+    ASSERT_TRUE(g->valores.has_value());  // for the retention correction
+    EXPECT_EQ(g->valores->ir, Currency(15));
+    EXPECT_DOUBLE_EQ(g->valores->aliquota, 0.05);
 }
 
 // The city hall's answer: the document escaped in outputXML of the operation's response.

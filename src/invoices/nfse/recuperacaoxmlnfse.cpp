@@ -26,6 +26,16 @@ GravacaoXMLNFSe GravacaoComNFSe(const QString& nota, const QString& provedor, co
     g.codVerificacao = x.codigoVerificacao;
     g.dataEmissao = x.dataEmissao.isValid() ? x.dataEmissao.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) : QString();
     g.competencia = x.competencia.isValid() ? x.competencia.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    ValoresRetornadosNFSe v;
+    v.pis = x.valorPis;
+    v.cofins = x.valorCofins;
+    v.ir = x.valorIr;
+    v.csll = x.valorCsll;
+    v.inss = x.valorInss;
+    v.valorIss = x.valorIss;
+    v.issRetido = x.valorIssRetido;
+    v.aliquota = x.aliquota;
+    g.valores = v;
     return g;
 }
 

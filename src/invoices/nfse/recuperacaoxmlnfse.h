@@ -10,8 +10,8 @@
 
 namespace lavrix::invoices {
 
-// A store of the returned NFS-e: its number, code, issue date and
-// competence with the given document.
+// A store of the returned NFS-e: its number, code, issue date, competence
+// and returned values with the given document.
 GravacaoXMLNFSe GravacaoComNFSe(const QString& nota, const QString& provedor, const QByteArray& xml, const NFSeRetornada& x);
 
 // What the answer of a consultation by RPS stores for the note: a returned
