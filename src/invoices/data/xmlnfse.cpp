@@ -8,6 +8,19 @@
 
 namespace lavrix::invoices {
 
+namespace {
+
+// One document row, stamped with the server's time.
+void insereXMLNFSe(db::Database& db, const QString& nota, const QString& numeroNFSe, const QString& usuario, const QString& xml)
+{
+    db.exec(QStringLiteral("INSERT INTO Rirod_NFSe_XML (codigo_nfse, numero_nfse, usuario, datahora, XML) "
+                           "VALUES (:n, :f, :u, %1, :x)")
+                .arg(db.dialect().now()),
+            {{QStringLiteral("n"), nota}, {QStringLiteral("f"), numeroNFSe}, {QStringLiteral("u"), usuario}, {QStringLiteral("x"), xml}});
+}
+
+} // namespace
+
 QString MunicipioNotaNFSe(db::Database& db, const QString& nota)
 {
     db::Query q = db.select(QStringLiteral("SELECT codigo_municipio_IBGE, Cidade_NFSe FROM Rirod_NotaF WHERE Numero = :n"),
@@ -37,13 +50,7 @@ void GravaDocumentoNFSe(db::Database& db, const GravacaoXMLNFSe& g)
 
     const db::Params par{{QStringLiteral("n"), g.nota}, {QStringLiteral("f"), g.numeroNFSe}};
     db.exec(QStringLiteral("DELETE FROM Rirod_NFSe_XML WHERE codigo_nfse = :n AND numero_nfse = :f"), par);
-    db.exec(QStringLiteral("INSERT INTO Rirod_NFSe_XML (codigo_nfse, numero_nfse, usuario, datahora, XML) "
-                           "VALUES (:n, :f, :u, %1, :x)")
-                .arg(db.dialect().now()),
-            {{QStringLiteral("n"), g.nota},
-             {QStringLiteral("f"), g.numeroNFSe},
-             {QStringLiteral("u"), g.usuario},
-             {QStringLiteral("x"), QString::fromUtf8(AjustaXMLNFSe(g.xml, municipio, g.provedor))}});
+    insereXMLNFSe(db, g.nota, g.numeroNFSe, g.usuario, QString::fromUtf8(AjustaXMLNFSe(g.xml, municipio, g.provedor)));
 
     const bool atualiza = prodam ? (temCodigo && !temEmissao) : !temCodigo;
     bool codigoAgora = temCodigo;
@@ -111,10 +118,7 @@ bool InsereXMLNFSeSeAusente(db::Database& db, const QString& nota, const QString
     const db::Params par{{QStringLiteral("n"), nota}, {QStringLiteral("f"), numeroNFSe}};
     if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM Rirod_NFSe_XML WHERE codigo_nfse = :n AND numero_nfse = :f"), par).toInt() > 0)
         return false;
-    db.exec(QStringLiteral("INSERT INTO Rirod_NFSe_XML (codigo_nfse, numero_nfse, usuario, datahora, XML) "
-                           "VALUES (:n, :f, :u, %1, :x)")
-                .arg(db.dialect().now()),
-            {{QStringLiteral("n"), nota}, {QStringLiteral("f"), numeroNFSe}, {QStringLiteral("u"), usuario}, {QStringLiteral("x"), xml}});
+    insereXMLNFSe(db, nota, numeroNFSe, usuario, xml);
     t.commit();
     return true;
 }
