@@ -3,7 +3,7 @@
 
 lavrix_subsystem(platform
   LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::Network Qt6::PrintSupport Qt6::Xml
-       PkgConfig::SQLITE3 PkgConfig::LIBPQ PkgConfig::SODIUM PkgConfig::CURL PkgConfig::XLSXWRITER)
+       PkgConfig::SQLITE3 PkgConfig::LIBPQ PkgConfig::SODIUM PkgConfig::CURL PkgConfig::XLSXWRITER PkgConfig::QPDF)
 # The spreadsheet reader's libraries: their include paths reach only the
 # reader's own file, so the shared precompiled header stays as it is.
 target_link_libraries(lavrix_platform PRIVATE ${MINIZIP_LINK_LIBRARIES} ${FREEXL_LINK_LIBRARIES}
@@ -117,5 +117,5 @@ lavrix_subsystem(invoices MODEL DEPENDS shell registries)
 # and revision screens with the printout, the service-code registry, and the
 # reimbursement invoicing screen with its generation (over the ledger's
 # writer and billing's shared generation rules) and the merge of PDF
-# receipts (libqpdf).
-lavrix_subsystem(expenses MODEL DEPENDS shell registries payables billing LIBS PkgConfig::QPDF)
+# receipts (the platform's PDF joining).
+lavrix_subsystem(expenses MODEL DEPENDS shell registries payables billing)

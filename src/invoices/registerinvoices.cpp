@@ -1,10 +1,15 @@
 #include "invoices/registerinvoices.h"
 
 #include "core/datamodule/tdatam_ger.h"
+#include "core/services/documentosnfse.h"
+#include "core/services/impressaonfse.h"
 #include "core/services/provedornfse.h"
 #include "core/session.h"
 #include "invoices/data/consultasnfse.h"
+#include "invoices/nfse/documentoxmlnfse.h"
 #include "invoices/nfse/nfseengine.h"
+#include "invoices/nfse/recuperacaoxmlnfse.h"
+#include "invoices/reports/impressaonfse.h"
 #include "invoices/screens/tform_notaf.h"
 #include "ui_common/screenregistry.h"
 
@@ -22,12 +27,62 @@ public:
                                              core::datamGer().LeParametroLogico(QStringLiteral("NFSeNovaLima204")));
     }
 };
+
+// The NFS-e print, on the program's connection.
+class ImpressaoNFSeNotas : public core::ImpressaoNFSe {
+public:
+    QString ImprimeNFSe(const QStringList& notas, bool enderecoCobranca, const QString& arquivoPdf) override
+    {
+        return invoices::ImprimeNFSe(core::database(), notas, enderecoCobranca, arquivoPdf);
+    }
+    QString ImprimeNFSePorUnidade(const QStringList& notas, const QString& arquivoPdf, const QString& ordem, int saida) override
+    {
+        const SaidaNFSe s = saida == 1 ? SaidaNFSe::PdfAberto : saida == 2 ? SaidaNFSe::Visualizacao : SaidaNFSe::Arquivo;
+        return invoices::ImprimeNFSePorUnidade(core::database(), notas, arquivoPdf, ordem, s);
+    }
+};
+
+// The returned NFS-e documents, on the program's connection and engine.
+class DocumentosNFSeNotas : public core::DocumentosNFSe {
+public:
+    bool GravaXMLNFSe(const QString& nota, const QString& numeroNFSe, const QByteArray& xml, const QString& codVerificacao,
+                      const QString& provedor, const QString& competencia, const QString& dataEmissao) override
+    {
+        GravacaoXMLNFSe g;
+        g.nota = nota;
+        g.numeroNFSe = numeroNFSe;
+        g.xml = xml;
+        g.codVerificacao = codVerificacao;
+        g.provedor = provedor;
+        g.competencia = competencia;
+        g.dataEmissao = dataEmissao;
+        return invoices::GravaXMLNFSe(core::database(), g);
+    }
+    bool RecuperaXMLNFSe(const QString& nota, bool silencioso) override
+    {
+        return invoices::RecuperaXMLNFSe(core::database(), motorNFSe(), nota, silencioso);
+    }
+    bool VisualizaXMLNFSe(const QString& nota, const QString& numeroNFSe, QPlainTextEdit* vista, bool silencioso) override
+    {
+        return invoices::VisualizaXMLNFSe(core::database(), nota, numeroNFSe, vista, silencioso);
+    }
+    void ExportaXMLNFSe(const QString& nota, const QString& numeroNFSe, bool comPdf, bool silencioso, const QString& pasta) override
+    {
+        invoices::ExportaXMLNFSe(core::database(), nota, numeroNFSe, comPdf, silencioso, pasta);
+    }
+    bool GeraAnexosNFSe(const QString& nota, const QString& numeroNFSe, QStringList& anexos, bool porUnidade) override
+    {
+        return invoices::GeraAnexosNFSe(core::database(), nota, numeroNFSe, anexos, porUnidade);
+    }
+};
 } // namespace
 
 // The invoice screens and the NFS-e engine register here as they come.
 void registerInvoices()
 {
     core::installService<core::ProvedorNFSe>(std::make_shared<ProvedorNFSeNotas>());
+    core::installService<core::ImpressaoNFSe>(std::make_shared<ImpressaoNFSeNotas>());
+    core::installService<core::DocumentosNFSe>(std::make_shared<DocumentosNFSeNotas>());
     // The NFS-e engine, one for the program's run (motorNFSe()).
     core::installService<NfseEngine>(std::make_shared<NfseEngine>());
     ui_common::registerScreen(QStringLiteral("TForm_Notaf"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {

@@ -1,5 +1,6 @@
 #include "expenses/services/unificacaopdf.h"
 
+#include "platform/pdf/pdfappend.h"
 #include "platform/text/texthelpers.h"
 
 #include <QDir>
@@ -10,18 +11,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
-// Only the smart pointers of the standard library are used with the PDF library.
-#ifndef POINTERHOLDER_TRANSITION
-#define POINTERHOLDER_TRANSITION 4
-#endif
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
-#include <qpdf/QPDFWriter.hh>
 
-#include <exception>
-#include <memory>
 #include <mutex>
-#include <vector>
 
 namespace lavrix::expenses {
 
@@ -43,11 +34,6 @@ QString NomeTemporarioPDF(int quantidade)
     return s("TMPPDF") + QString::number(quantidade).rightJustified(3, QLatin1Char('0')) + s(".~pdf");
 }
 
-namespace {
-// Thrown while writing when the merge is cancelled.
-struct UnificacaoCancelada {};
-} // namespace
-
 QString UnificaPDFs(const QStringList& entradas, const QString& saida, const std::atomic<bool>* cancelada)
 {
     const auto foiCancelada = [cancelada] { return cancelada && cancelada->load(); };
@@ -58,32 +44,8 @@ QString UnificaPDFs(const QStringList& entradas, const QString& saida, const std
     QTemporaryDir pasta(destino.absolutePath() + s("/.unificacao-XXXXXX"));
     if (!pasta.isValid()) return s("Não foi possível criar a pasta temporária em %1.").arg(destino.absolutePath());
     const QString temporario = pasta.filePath(NomeTemporarioPDF(int(entradas.size())));
-    try {
-        QPDF unido;
-        unido.emptyPDF();
-        QPDFPageDocumentHelper paginas(unido);
-        // The inputs stay open until the output is written: their pages are
-        // copied when it is.
-        std::vector<std::unique_ptr<QPDF>> abertos;
-        for (const QString& entrada : entradas) {
-            if (foiCancelada()) return motivoCancelada;
-            auto pdf = std::make_unique<QPDF>();
-            pdf->setSuppressWarnings(true);
-            pdf->processFile(QFile::encodeName(entrada).constData());
-            for (QPDFPageObjectHelper& p : QPDFPageDocumentHelper(*pdf).getAllPages()) paginas.addPage(p, false);
-            abertos.push_back(std::move(pdf));
-        }
-        QPDFWriter escrita(unido, QFile::encodeName(temporario).constData());
-        escrita.registerProgressReporter(std::make_shared<QPDFWriter::FunctionProgressReporter>([&](int) {
-            if (foiCancelada()) throw UnificacaoCancelada();
-        }));
-        escrita.write();
-    } catch (const UnificacaoCancelada&) {
-        return motivoCancelada;
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    }
-    if (foiCancelada()) return motivoCancelada;
+    const QString falha = pdf::appendPdfFiles(entradas, temporario, foiCancelada, motivoCancelada);
+    if (!falha.isEmpty()) return falha;
     if (!QFile::rename(temporario, saida)) return s("Não foi possível gravar o arquivo %1.").arg(saida);
     return {};
 }

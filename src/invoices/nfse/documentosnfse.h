@@ -133,6 +133,9 @@ struct NFSeRetornada {
     QDateTime dataEmissao;
     QDateTime competencia;
     Currency valorServicos, valorIss, valorLiquido;
+    // The retentions and the rate as returned (the rate as the provider sends it).
+    Currency valorPis, valorCofins, valorIr, valorCsll, valorInss, valorIssRetido;
+    double aliquota = 0;
     QString situacao;          // "cancelada" when the city hall returned its cancellation
     QByteArray xml;            // the CompNfse as returned
 };

@@ -38,6 +38,13 @@ NFSeRetornada leNota(const xml::XmlElement& inf, const xml::XmlElement& envoltor
         n.valorLiquido = valorDe(valoresNfse, QStringLiteral("ValorLiquidoNfse"));
         if (n.valorIss == Currency()) n.valorIss = valorDe(valoresNfse, QStringLiteral("ValorIss"));
     }
+    n.valorPis = valorDe(valores, QStringLiteral("ValorPis"));
+    n.valorCofins = valorDe(valores, QStringLiteral("ValorCofins"));
+    n.valorIr = valorDe(valores, QStringLiteral("ValorIr"));
+    n.valorCsll = valorDe(valores, QStringLiteral("ValorCsll"));
+    n.valorInss = valorDe(valores, QStringLiteral("ValorInss"));
+    n.valorIssRetido = valorDe(valores, QStringLiteral("ValorIssRetido"));
+    if (valores) n.aliquota = valores->childText(QStringLiteral("Aliquota")).toDouble();
     if (envoltorio.child(QStringLiteral("NfseCancelamento"))) n.situacao = QStringLiteral("cancelada");
     n.xml = envoltorio.xml;
     return n;

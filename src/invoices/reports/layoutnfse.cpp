@@ -91,7 +91,7 @@ void cabecalhoNFSe(report::Band& h, const Notas& n, const TextosLayoutNFSe& t, q
         report::Element& e = h.image(QRectF(2, 2, 38, 24), n->at(i).logo);
         e.printIf = [i](const report::Context& c) { return c.value(QStringLiteral("Nota")).toInt() == int(i); };
     }
-    h.label(QRectF(40, 3, w - 94, 8), t.titulo, fonteNFSe(10, true),
+    h.label(QRectF(40, 3, w - 94, 8), t.titulo, fonteNFSe(9, true),
             Qt::AlignHCenter | Qt::AlignVCenter);
     h.box(QRectF(w - 52, 2, 50, 26));
     rotuloValorNFSe(h, w - 51, 3, 8, 40, QStringLiteral("Nº:"), textoNFSe(n, [](const NotaImpressa& x) { return x.campos.numeroNFSe; }));
@@ -169,7 +169,7 @@ void rodapeNFSe(report::Band& f, const Notas& n, const OpcoesLayoutNFSe& o, cons
     qreal y = 1;
     rotuloValorNFSe(f, 2, y, 12, w - 16, t.cnae, textoNFSe(n, [](const NotaImpressa& x) { return x.campos.cnaeImpressao; }));
     y += 4.5;
-    rotuloValorNFSe(f, 2, y, 38, w - 42, t.subitem,
+    rotuloValorNFSe(f, 2, y, 50, w - 54, t.subitem,
                     textoNFSe(n, [](const NotaImpressa& x) { return x.campos.listaItemImpressao; }));
     y += 4.5;
     rotuloValorNFSe(f, 2, y, 62, w - 66, QStringLiteral("Código do Município da Incidência do ISSQN:"),
@@ -229,10 +229,14 @@ void rodapeNFSe(report::Band& f, const Notas& n, const OpcoesLayoutNFSe& o, cons
         {QStringLiteral("INSS:"), [](const NotaImpressa& x) { return dinheiroNFSe(x.linha.totalINSS); }},
         {t.outras, [](const NotaImpressa&) { return QStringLiteral("R$ 0,00"); }},
     };
+    // Five short columns; the last, whose caption is longer, takes the rest.
     qreal x = 34;
-    const qreal passo = (w - 34) / 6;
-    for (const auto& l : federais) {
-        rotuloValorNFSe(f, x, y, 11, passo - 12, l.rotulo, textoNFSe(n, l.valor));
+    const qreal passo = (w - 34) / 6.8;
+    for (std::size_t i = 0; i < std::size(federais); ++i) {
+        const bool ultima = i + 1 == std::size(federais);
+        const qreal rotulo = ultima ? 24 : 11;
+        const qreal largura = ultima ? w - x : passo;
+        rotuloValorNFSe(f, x, y, rotulo, largura - rotulo - 1, federais[i].rotulo, textoNFSe(n, federais[i].valor));
         x += passo;
     }
     y += 5;
@@ -246,9 +250,10 @@ void rodapeNFSe(report::Band& f, const Notas& n, const OpcoesLayoutNFSe& o, cons
             return notaDoContexto(n, c).linha.codigoMunicipio == codigo;
         };
     }
-    const auto linhaPrefeitura = [&o](const NotaImpressa& x, int k) -> QString {
+    // The report outlives the options it was built from: the table is copied.
+    const auto linhaPrefeitura = [prefeituras = o.prefeituras](const NotaImpressa& x, int k) -> QString {
         if (x.prefeitura < 0) return {};
-        const DadosPrefeitura& p = o.prefeituras.at(std::size_t(x.prefeitura));
+        const DadosPrefeitura& p = prefeituras.at(std::size_t(x.prefeitura));
         return k == 0 ? p.nome : k == 1 ? p.endereco : k == 2 ? p.telefone : p.email;
     };
     for (int k = 0; k < 4; ++k) {

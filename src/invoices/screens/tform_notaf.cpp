@@ -17,6 +17,7 @@
 #include "invoices/screens/painelnotaf.h"
 #include "invoices/screens/painelpesquisanotaf.h"
 #include "invoices/screens/painelsituacaonotaf.h"
+#include "invoices/screens/painelxmlnotaf.h"
 #include "registries/screens/tform_cliente.h"
 #include "platform/money/currency.h"
 #include "platform/text/texthelpers.h"
@@ -116,7 +117,7 @@ TForm_Notaf::TForm_Notaf(QWidget* parent) : QWidget(parent)
     m_paginaConta = paginaVaziaNotaF(PageControl1, "tbsContaCliente");
     PageControl1->addTab(m_paginaConta, s("Conta Cliente"));
     PageControl1->addTab(paginaVaziaNotaF(PageControl1, "tbsNFSe"), s("NFSe- Nota fiscal eletrônica"));
-    PageControl1->addTab(paginaVaziaNotaF(PageControl1, "tbsXML"), s("XML"));
+    PageControl1->addTab(new PainelXMLNotaF(&m_notas, PageControl1), s("XML"));
     m_paginaLote = paginaVaziaNotaF(PageControl1, "tbsLote");
     PageControl1->addTab(m_paginaLote, s("Lote \\ Retorno Prefeitura"));
     PageControl1->addTab(paginaVaziaNotaF(PageControl1, "tbsNotazz"), s("Integração Notazz"));

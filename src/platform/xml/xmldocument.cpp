@@ -100,4 +100,21 @@ std::optional<XmlElement> parseXml(const QByteArray& document, QString* error)
     return documentdetail::convert(doc.get(), root);
 }
 
+std::optional<QByteArray> indentXml(const QByteArray& document)
+{
+    internal::ensureLibxmlReady();
+    // Blank text between elements is dropped so that the writer can indent.
+    std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> doc(
+        xmlReadMemory(document.constData(), int(document.size()), "document.xml", nullptr,
+                      internal::kSafeParseOptions | XML_PARSE_NOBLANKS),
+        &xmlFreeDoc);
+    if (!doc) return std::nullopt;
+    xmlChar* out = nullptr;
+    int size = 0;
+    xmlDocDumpFormatMemoryEnc(doc.get(), &out, &size, "UTF-8", 1);
+    const QByteArray bytes(reinterpret_cast<const char*>(out), size);
+    xmlFree(out);
+    return bytes;
+}
+
 } // namespace lavrix::xml

@@ -36,4 +36,8 @@ struct XmlElement {
 // The document's root element, or nothing with the parser's message in error.
 std::optional<XmlElement> parseXml(const QByteArray& document, QString* error = nullptr);
 
+// The document indented two blanks per level (UTF-8, with its declaration),
+// read as safely as parseXml; nothing for a text that does not parse.
+std::optional<QByteArray> indentXml(const QByteArray& document);
+
 } // namespace lavrix::xml
