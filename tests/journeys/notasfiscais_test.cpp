@@ -3,8 +3,10 @@
 // counter, is saved with the client's taker data and is found by the search.
 #include "jornada.h"
 
+#include "invoices/screens/painelnotaf.h"
 #include "invoices/screens/painelpesquisanotaf.h"
 #include "invoices/screens/tform_notaf.h"
+#include "registries/screens/tform_cliente.h"
 #include "shell/menu/mainmenu.h"
 
 #include <QAction>
@@ -12,6 +14,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace lavrix::test {
@@ -22,8 +25,8 @@ class InvoiceRegister : public Journey {};
 TEST_P(InvoiceRegister, TheMenuOpensTheRegisterAndAnInvoiceIsSaved)
 {
     ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
-    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Cidade, UF, Status, TipoCF) "
-              "VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Belo Horizonte', 'MG', 'Ativo', 'C')");
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Cidade, UF, Status, TipoCF, Short_code) "
+              "VALUES ('12345678000195', 'Cliente Um', 'Cliente Um SA', 'Belo Horizonte', 'MG', 'Ativo', 'C', 'CU')");
     db().exec("UPDATE Rirod_Default_ SET UltimaNotaFiscal = '41'");
 
     runCommand(QStringLiteral("NotasFiscais1"));
@@ -45,7 +48,7 @@ TEST_P(InvoiceRegister, TheMenuOpensTheRegisterAndAnInvoiceIsSaved)
     ASSERT_TRUE(click(w, "BtGravar"));
     EXPECT_EQ(prompts.lastText(), QStringLiteral("Favor selecionar o cliente !"));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_NotaF").toInt(), 0);
-    type(w, "edtClienteNota", "C1");
+    type(w, "edtClienteNota", "12345678000195");
     type(w, "edtValor", "1500");
     ASSERT_TRUE(click(w, "BtGravar"));
     EXPECT_EQ(scalar("SELECT Nome FROM Rirod_NotaF WHERE Numero = '42'").toString(), QStringLiteral("Cliente Um SA"));
@@ -57,6 +60,38 @@ TEST_P(InvoiceRegister, TheMenuOpensTheRegisterAndAnInvoiceIsSaved)
     ASSERT_TRUE(click(w, "SpeedButton3"));
     EXPECT_EQ(w->lblContagem->text(), QStringLiteral("1"));
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
+
+    // "Acessar o cadastro do cliente": the registry saves the client, hands
+    // it back to the register (the taker follows) and closes.
+    w->PageControl1->setCurrentWidget(w->nota);
+    ASSERT_TRUE(click(w, "btnCadastroCliente"));
+    auto* cadastro = screen<registries::TForm_cliente>();
+    ASSERT_TRUE(cadastro);
+    cadastro->PageControl1->setCurrentWidget(cadastro->tbsCliente);
+    type(cadastro, "edtRazao", "Cliente Um Renomeado SA");
+    ASSERT_TRUE(click(cadastro, "BtGrava"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screen<registries::TForm_cliente>(), nullptr);
+    EXPECT_TRUE(w->notas().isEditing());
+    EXPECT_EQ(w->notas().value(QStringLiteral("Nome")).toString(), QStringLiteral("Cliente Um Renomeado SA"));
+    ASSERT_TRUE(click(w, "BtGravar"));
+    EXPECT_EQ(scalar("SELECT Nome FROM Rirod_NotaF WHERE Numero = '42'").toString(),
+              QStringLiteral("Cliente Um Renomeado SA"));
+
+    // The slip screen belongs to the bank-slip subsystem, not in this version.
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "BtBoletos"));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Esta função não está disponível nesta versão do Lavrix."));
+    // "Cancela&r NF" frees the invoice's receivables and cancels it.
+    db().exec("INSERT INTO Rirod_ContaPR (Numdoc, NumNf, Cliente, Tipo) VALUES ('R42', '42', '12345678000195', 'R')");
+    prompts.answer(ui::Answer::Yes);
+    ASSERT_TRUE(click(w, "BtCancelaNF"));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Cancelar esta NF?"));
+    EXPECT_EQ(scalar("SELECT Status FROM Rirod_NotaF WHERE Numero = '42'").toInt(), 3);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_ContaPR WHERE NumNf = '42'").toInt(), 0);
+    EXPECT_FALSE(w->BtCancelaNF->isEnabled());
 
     // While browsing, OK closes the register and its menu item is enabled again.
     ASSERT_TRUE(click(w, "BtOK"));

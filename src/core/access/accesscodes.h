@@ -169,6 +169,7 @@ namespace lavrix::core::access {
     X(GedNotaF, "D4R4")                                                                          \
     X(NotaFInserir, "D3M3R4")           /* a new service invoice (refused silently) */          \
     X(NotaFApagar, "D8")                /* deleting a service invoice */                         \
+    X(NotaFCancelar, "D5R5")            /* cancelling a service invoice */                       \
     X(NotaFClienteMervot, "D1R4P7C1")   /* the invoice register opens the client registry */     \
     X(Nivel8, "C8P8T8D8")               /* mail accounts, web-form tables, advanced filters */  \
     X(ComunicadoProcEstr, "P6D6")       /* strategic-lawsuit notices: the auto e-mail code */    \

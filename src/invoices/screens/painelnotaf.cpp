@@ -98,7 +98,12 @@ PainelNotaF::PainelNotaF(db::RecordSet* notas, QWidget* parent) : QWidget(parent
     edtDesconto = campo("edtDesconto", "Desconto", s("Desconto"));
     edtAliquotaISS = campo("edtAliquotaISS", "nfse_aliquota_iss", s("Alíquota ISS"));
     edtValorISS = campo("edtValorISS", "Valor_ISS", s("Valor ISS"));
-    edtNossoNumero = campo("edtNossoNumeroNota", "nossonumero", s("Nosso Número"));
+    edtNossoNumero = campo("edtNossoNumeroNota", "nossonumero", s("Nosso Número:"));
+    btnNossoNumero = new QPushButton(s("Gerar"), this);
+    btnNossoNumero->setObjectName(s("btnNossoNumero"));
+    btnNossoNumero->setToolTip(s("Gerar o nosso número da nota"));
+    g->addWidget(btnNossoNumero, linha, coluna++);
+    quebra();
     chkIssRetido = new QCheckBox(s("ISS Retido"), this);
     chkIssRetido->setObjectName(s("chkIssRetido"));
     db::bindCheckBox(chkIssRetido, m_notas, s("IssRetidoCliente"), 1, 0);
@@ -106,11 +111,21 @@ PainelNotaF::PainelNotaF(db::RecordSet* notas, QWidget* parent) : QWidget(parent
     coluna += 2;
     quebra();
     edtUnidade = campo("edtUnidadeNota", "Unidade", s("Unidade"));
+    btnUnidade = new QToolButton(this);
+    btnUnidade->setObjectName(s("btnUnidadeNota"));
+    btnUnidade->setText(s("..."));
+    btnUnidade->setToolTip(s("Escolher a unidade da nota"));
+    g->addWidget(btnUnidade, linha, coluna++);
     btnLimpaUnidade = new QToolButton(this);
     btnLimpaUnidade->setObjectName(s("btnLimpaUnidadeNota"));
     btnLimpaUnidade->setText(s("X"));
     btnLimpaUnidade->setToolTip(s("Limpar a unidade da nota"));
     g->addWidget(btnLimpaUnidade, linha, coluna++);
+    chkSemTomador = new QCheckBox(s("NFSe sem tomador"), this);
+    chkSemTomador->setObjectName(s("chkSemTomadorNota"));
+    db::bindCheckBox(chkSemTomador, m_notas, s("nfse_semtomador"), 1, 0);
+    g->addWidget(chkSemTomador, linha, coluna, 1, 2);
+    coluna += 2;
     quebra();
     memObs = new QPlainTextEdit(this);
     memObs->setObjectName(s("memObs"));
@@ -139,12 +154,12 @@ void PainelNotaF::mascaraTomador(bool mascarar)
 
 void PainelNotaF::defineRotuloFatura(const QString& rotulo) { m_rotuloFatura->setText(rotulo); }
 
-void PainelNotaF::atualizaEstado(bool editando, bool temRps)
+void PainelNotaF::atualizaEstado(bool editando, bool temRps, bool saoPaulo)
 {
     edtNumero->setEnabled(editando);
     btnProximoNumero->setEnabled(editando);
-    edtUnidade->setEnabled(!temRps);
-    btnLimpaUnidade->setEnabled(!temRps);
+    for (QWidget* w : std::initializer_list<QWidget*>{edtUnidade, btnUnidade, btnLimpaUnidade}) w->setEnabled(!temRps);
+    chkSemTomador->setVisible(saoPaulo);
 }
 
 } // namespace lavrix::invoices

@@ -2,7 +2,8 @@
 // The tab "Nota" of the invoice register: the header of the current invoice
 // bound to the register's record set (number, dates, taker, values, unit,
 // observation), with "Próximo número", "Selecionar Cliente", "Acessar o
-// cadastro do cliente" and the unit's clear button; the screen answers them.
+// cadastro do cliente", the unit's picker and clear buttons and the bank
+// number's button; the screen answers them.
 #include "platform/dataset/recordset.h"
 
 #include <QWidget>
@@ -23,8 +24,9 @@ public:
 
     // Masks the taker on screen (an invoice without taker), or shows it.
     void mascaraTomador(bool mascarar);
-    // What may be changed in the state the record set is in.
-    void atualizaEstado(bool editando, bool temRps);
+    // What may be changed in the state the record set is in; "NFSe sem
+    // tomador" only for the invoices of São Paulo.
+    void atualizaEstado(bool editando, bool temRps, bool saoPaulo);
     // The caption of "Fatura" and its text size (an installation's order number).
     void defineRotuloFatura(const QString& rotulo);
 
@@ -52,8 +54,11 @@ public:
     QLineEdit* edtValorISS = nullptr;
     QCheckBox* chkIssRetido = nullptr;
     QLineEdit* edtUnidade = nullptr;
+    QToolButton* btnUnidade = nullptr;       // the active-unit picker
     QToolButton* btnLimpaUnidade = nullptr;
     QLineEdit* edtNossoNumero = nullptr;
+    QPushButton* btnNossoNumero = nullptr;   // a new bank number (no account issues slips)
+    QCheckBox* chkSemTomador = nullptr;      // "NFSe sem tomador" (São Paulo)
     QPlainTextEdit* memObs = nullptr;
 
 signals:

@@ -11,8 +11,13 @@
 #include "invoices/data/pesquisanotaf.h"
 #include "invoices/rules/ajusteregistronotaf.h"
 #include "invoices/rules/exclusaonotaf.h"
+#include "core/routines/nossonumero.h"
+#include "invoices/rules/cancelamentonotaf.h"
+#include "invoices/screens/painelacoesnotaf.h"
 #include "invoices/screens/painelnotaf.h"
 #include "invoices/screens/painelpesquisanotaf.h"
+#include "invoices/screens/painelsituacaonotaf.h"
+#include "registries/screens/tform_cliente.h"
 #include "platform/money/currency.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/failure.h"
@@ -27,8 +32,9 @@
 #include "ui_common/seletores.h"
 #include "ui_common/telacliente.h"
 
-#include <QShowEvent>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QShowEvent>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -115,10 +121,12 @@ TForm_Notaf::TForm_Notaf(QWidget* parent) : QWidget(parent)
     PageControl1->addTab(m_paginaLote, s("Lote \\ Retorno Prefeitura"));
     PageControl1->addTab(paginaVaziaNotaF(PageControl1, "tbsNotazz"), s("Integração Notazz"));
     PageControl1->setTabVisible(PageControl1->indexOf(m_paginaConta), false);
+    montaGrade();
     topo->addWidget(PageControl1, 1);
     topo->addWidget(montaBotoes());
     v->addLayout(topo, 3);
-    montaGrade();
+    situacao = new PainelSituacaoNotaF(&m_notas, this);
+    v->addWidget(situacao);
     v->addWidget(DBGrid1, 2);
     lblContagem = new QLabel(this);
     lblContagem->setObjectName(s("lblContagem"));
@@ -137,6 +145,8 @@ TForm_Notaf::TForm_Notaf(QWidget* parent) : QWidget(parent)
     ui::conecta(nota->btnSelecionarCliente, &QPushButton::clicked, this, [this] { selecionarClienteClick(); });
     ui::conecta(nota->btnCadastroCliente, &QPushButton::clicked, this, [this] { cadastroClienteClick(); });
     ui::conecta(nota->btnLimpaUnidade, &QToolButton::clicked, this, [this] { limpaUnidadeClick(); });
+    ui::conecta(nota->btnUnidade, &QToolButton::clicked, this, [this] { unidadeClick(); });
+    ui::conecta(nota->btnNossoNumero, &QPushButton::clicked, this, [this] { nossoNumeroClick(); });
     ui::conecta(nota, &PainelNotaF::descontoDeixado, this, [this] { descontoDeixado(); });
     auto* salvar = new QShortcut(QKeySequence(s("Ctrl+S")), this);
     ui::conecta(salvar, &QShortcut::activated, this, [this] {
@@ -166,15 +176,22 @@ QWidget* TForm_Notaf::montaBotoes()
     BtGravar = botaoNotaF(w, "BtGravar", s("&Gravar"));
     BtInserir = botaoNotaF(w, "BtInserir", s("&Inserir"));
     BtApagar = botaoNotaF(w, "BtApagar", s("&Apagar"));
-    BtListagem = botaoNotaF(w, "BtListagem", s("&Listagem NF"));
-    BtCancelaNF = botaoNotaF(w, "BtCancelaNF", s("Cancela&r NF"));
-    BtBoletos = botaoNotaF(w, "BtBoletos", s("Emitir Boleto(s)"));
+    acoes = new PainelAcoesNotaF(&m_notas, DBGrid1, w);
+    BtListagem = acoes->BtListagem;
+    BtCancelaNF = acoes->BtCancelaNF;
+    BtBoletos = acoes->BtBoletos;
+    ui::conecta(acoes, &PainelAcoesNotaF::reabre, this, [this](const QString& numero) {
+        m_ultimoNumero = numero;
+        Abre();
+    });
+    ui::conecta(acoes, &PainelAcoesNotaF::acaoNFSe, this, [this](const QString& acao) { executaNFSe(acao); });
     BtGED = botaoNotaF(w, "BtGED", s("GED"));
     BtNFSe = botaoNotaF(w, "BtNFSe", s("Nota Fiscal  - NFSe"));
     BtNotazz = botaoNotaF(w, "BtNotazz", s("NFSe integrada Notazz"));
     for (QPushButton* b : {BtOK, BtCancela, BtGravar, BtInserir, BtApagar}) v->addWidget(b);
     v->addSpacing(12);
-    for (QPushButton* b : {BtListagem, BtCancelaNF, BtBoletos, BtGED, BtNFSe, BtNotazz}) v->addWidget(b);
+    v->addWidget(acoes);
+    for (QPushButton* b : {BtGED, BtNFSe, BtNotazz}) v->addWidget(b);
     v->addSpacing(12);
     lblAdvogados = new QLabel(s("Lista de advogados envolvidos na NF"), w);
     lblAdvogados->setObjectName(s("lblAdvogados"));
@@ -243,7 +260,11 @@ void TForm_Notaf::inicia()
     ui_common::AplicaRegrasTela(this);
     m_paginaLote->setVisible(false);
     PageControl1->setTabVisible(PageControl1->indexOf(m_paginaLote), false);
-    if (core::ExisteBancoGeraBoleto()) nota->edtNossoNumero->setReadOnly(true);
+    if (core::ExisteBancoGeraBoleto()) {
+        nota->edtNossoNumero->setReadOnly(true);
+        nota->btnNossoNumero->setVisible(false);
+    }
+    acoes->carregaEmitirVarios();
 
     AbreNotasComErroProcessamento(m_notas, db, dm.instalacao());
     lblContagem->setText(QString::number(m_notas.recordCount()));
@@ -307,8 +328,9 @@ void TForm_Notaf::AtualizarInformacoesNota()
 {
     if (!m_notas.isActive()) return;
     CarregarDetalheNF();
-    const bool temRps = !texto(m_notas.isEmpty() ? QVariant() : m_notas.value(s("rps_numero"))).trimmed().isEmpty();
-    nota->atualizaEstado(m_notas.isEditing(), temRps);
+    const bool vazio = m_notas.isEmpty();
+    const bool temRps = !texto(vazio ? QVariant() : m_notas.value(s("rps_numero"))).trimmed().isEmpty();
+    nota->atualizaEstado(m_notas.isEditing(), temRps, ehSaoPaulo());
     const bool semTomador = !m_notas.isEmpty() && m_notas.value(s("nfse_semtomador")).toInt() == 1;
     nota->mascaraTomador(semTomador && !m_notas.isEditing());
 }
@@ -320,7 +342,8 @@ void TForm_Notaf::CarregarDetalheNF()
     const int status = vazio ? 0 : m_notas.value(s("Status")).toInt();
     const bool editavel = m_notas.state() == db::DataSetState::Insert || (!vazio && nfse.isEmpty() && status != 3);
     PageControl1->setTabEnabled(PageControl1->indexOf(nota), editavel);
-    BtCancelaNF->setEnabled(!vazio && (status == 0 || status == 1 || status == 2 || status == 4));
+    acoes->atualiza(editavel);
+    situacao->atualiza();
     PageControl1->setTabVisible(PageControl1->indexOf(m_paginaLote),
                                 !vazio && !texto(m_notas.value(s("rps_numero"))).trimmed().isEmpty());
 }
@@ -333,10 +356,11 @@ void TForm_Notaf::muda()
     BtInserir->setEnabled(!editando);
     BtGravar->setEnabled(editando);
     BtCancela->setEnabled(editando);
-    for (QPushButton* b : {BtListagem, BtCancelaNF, BtBoletos, BtGED, BtNFSe, BtNotazz}) b->setVisible(!editando);
+    acoes->setVisible(!editando);
+    for (QPushButton* b : {BtGED, BtNFSe, BtNotazz}) b->setVisible(!editando);
     const bool temRps = m_notas.isActive() && !m_notas.isEmpty() &&
                         !texto(m_notas.value(s("rps_numero"))).trimmed().isEmpty();
-    nota->atualizaEstado(editando, temRps);
+    nota->atualizaEstado(editando, temRps, ehSaoPaulo());
     if (m_notas.state() == db::DataSetState::Insert) PageControl1->setTabEnabled(PageControl1->indexOf(nota), true);
 }
 
@@ -432,6 +456,13 @@ void TForm_Notaf::cadastroClienteClick()
     ui_common::TelaCliente* tela = nullptr;
     QWidget* w = ui_common::createScreenWith(s("TForm_cliente"), parentWidget(), tela);
     if (!w) return;
+    // The registry, once it saves this client, hands it back here and closes.
+    if (auto* cadastro = qobject_cast<registries::TForm_cliente*>(w)) {
+        registries::defineRetornoRegistroFaturas([registro = QPointer<TForm_Notaf>(this)](const QString&) {
+            if (registro) registro->AtualizarDadosCliente();
+        });
+        cadastro->abertoPeloRegistroFaturas(true);
+    }
     tela->AbreCliente(cliente, false, {});
     w->show();
 }
@@ -443,6 +474,42 @@ void TForm_Notaf::limpaUnidadeClick()
     m_notas.setValue(s("Unidade"), QVariant());
     m_ultimoNumero = numeroAtual();
     if (GravaNotaF(m_notas)) Abre();
+}
+
+void TForm_Notaf::unidadeClick()
+{
+    if (!m_notas.isActive()) {
+        ui::warning(s("Tabela não está ativa para edição\\inserção !"));
+        return;
+    }
+    const QString atual = texto(m_notas.isEmpty() ? QVariant() : m_notas.value(s("Unidade"))).trimmed();
+    const std::optional<QString> unidade = ui_common::escolheCodigos({s("IniciaUnidadeAtiva"), atual});
+    if (!unidade || unidade->trimmed().isEmpty() || unidade->trimmed() == atual) return;
+    if (!m_notas.isEditing()) m_notas.edit();
+    m_notas.setValue(s("Unidade"), unidade->trimmed());
+}
+
+void TForm_Notaf::nossoNumeroClick()
+{
+    if (!m_notas.isActive() || m_notas.isEmpty()) {
+        ui::warning(s("Nenhuma nota encontrada."));
+        return;
+    }
+    if (!m_notas.isEditing()) m_notas.edit();
+    m_notas.setValue(s("nossonumero"), core::NossoNumeroUlmo());
+}
+
+void TForm_Notaf::executaNFSe(const QString& acao)
+{
+    // The NFS-e print and cancellation of the register arrive with its NFS-e tabs.
+    (void)acao;
+    ui::information(core::notAvailableMessage());
+}
+
+bool TForm_Notaf::ehSaoPaulo() const
+{
+    return m_notas.isActive() && !m_notas.isEmpty() &&
+           texto(m_notas.value(s("codigo_municipio_IBGE"))).trimmed() == QLatin1String("3550308");
 }
 
 void TForm_Notaf::gedClick()

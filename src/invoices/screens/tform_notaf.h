@@ -22,8 +22,10 @@ class Grid;
 
 namespace lavrix::invoices {
 
+class PainelAcoesNotaF;
 class PainelNotaF;
 class PainelPesquisaNotaF;
+class PainelSituacaoNotaF;
 
 class TForm_Notaf : public QWidget, public ui_common::TelaNotafBusca {
     Q_OBJECT
@@ -48,7 +50,14 @@ public:
     void selecionarClienteClick();
     void cadastroClienteClick();
     void limpaUnidadeClick();
+    // The active-unit picker of the invoice's unit.
+    void unidadeClick();
+    // The bank number field's button: a new number into the invoice.
+    void nossoNumeroClick();
     void gedClick();
+    // The register's NFS-e actions ("imprimir", "cancelar"), handed on by
+    // the action bar.
+    void executaNFSe(const QString& acao);
     // The taker of the current invoice from the client registry.
     void AtualizarDadosCliente();
 
@@ -57,6 +66,8 @@ public:
     QTabWidget* PageControl1 = nullptr;
     PainelPesquisaNotaF* pesquisa = nullptr;
     PainelNotaF* nota = nullptr;
+    PainelSituacaoNotaF* situacao = nullptr;
+    PainelAcoesNotaF* acoes = nullptr;
     ui_common::Grid* DBGrid1 = nullptr;
     QLabel* lblContagem = nullptr;
     QPushButton* BtOK = nullptr;
@@ -64,9 +75,9 @@ public:
     QPushButton* BtGravar = nullptr;
     QPushButton* BtInserir = nullptr;
     QPushButton* BtApagar = nullptr;
-    QPushButton* BtListagem = nullptr;
-    QPushButton* BtCancelaNF = nullptr;
-    QPushButton* BtBoletos = nullptr;
+    QPushButton* BtListagem = nullptr;   // the action bar's
+    QPushButton* BtCancelaNF = nullptr;  // the action bar's
+    QPushButton* BtBoletos = nullptr;    // the action bar's
     QPushButton* BtGED = nullptr;
     QPushButton* BtNFSe = nullptr;
     QPushButton* BtNotazz = nullptr;
@@ -87,6 +98,8 @@ private:
     void descontoDeixado();
     ContextoGravacaoNotaF contexto() const;
     bool usaNFSePorUnidade() const;
+    // An invoice of São Paulo ("NFSe sem tomador").
+    bool ehSaoPaulo() const;
     QString numeroAtual() const;
 
     db::RecordSet m_notas;
