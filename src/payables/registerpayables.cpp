@@ -7,6 +7,8 @@
 #include "payables/screens/tform_ban.h"
 #include "payables/screens/tfrmrateiocusteio.h"
 #include "payables/screens/tform_cpr.h"
+#include "payables/screens/tform_cheque.h"
+#include "payables/screens/tfrm_baixascc.h"
 
 #include "core/datamodule/modulofinanceiro.h"
 #include "core/money/comissoes.h"
@@ -15,6 +17,7 @@
 #include "core/serviceregistry.h"
 #include "core/services/estadomenu.h"
 #include "core/services/rateiopadrao.h"
+#include "ui_common/comunicaerro.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/telapassocentral.h"
 
@@ -108,6 +111,23 @@ void registerPayables()
         auto* tela = new TfrmRateioCusteio(pai);
         tela->Prepara(*p);
         return tela;
+    });
+    // The cheque of a settlement: its caller fills, shows and frees it.
+    ui_common::registerScreen(QStringLiteral("TForm_cheque"), [](QWidget* parent, const ui_common::ScreenRequest&) -> QWidget* {
+        auto* w = new TForm_cheque(parent);
+        ui_common::DesabilitaMinimizar(w);
+        return w;
+    });
+    // The current-account entry of transfers: through TelaBaixasCC or the
+    // text entry "inicia(<kind>;<reference>;<amount>;<client>)".
+    ui_common::registerScreen(QStringLiteral("TFrm_baixasCC"), [](QWidget* parent, const ui_common::ScreenRequest& r) -> QWidget* {
+        auto* w = new TFrm_baixasCC(parent);
+        ui_common::DesabilitaMinimizar(w);
+        if (!r.entry.trimmed().isEmpty() && !w->iniciaPorEntrada(r.entry)) {
+            delete w;
+            return nullptr;
+        }
+        return w;
     });
 }
 

@@ -8,6 +8,8 @@
 #include "core/serviceregistry.h"
 #include "payables/data/datamfin.h"
 #include "payables/screens/tform_ban.h"
+#include "payables/screens/tfrm_baixascc.h"
+#include "ui_common/screenregistry.h"
 #include "shell/main/tmain_form.h"
 
 #include <QAction>
@@ -51,6 +53,23 @@ TEST_P(BankAccounts, TheMenuOpensTheRegistryAndTheAccountReachesTheFinanceLists)
     QCoreApplication::processEvents();
     EXPECT_EQ(screen<payables::TForm_Ban>(), nullptr);
     EXPECT_TRUE(item->isEnabled());
+
+    // A time-sheet import books its debit in the new account, through the
+    // entry dialog the import opens by name.
+    db().execBatch(QStringLiteral("INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo) VALUES ('DESP', 'Despesas', 'P');"
+                                  "INSERT INTO Rirod_Setor (Codigo, Descricao, Ativo) VALUES ('S1', 'Cível', 1);"));
+    fin->Inicia();
+    auto* cc = qobject_cast<payables::TFrm_baixasCC*>(ui_common::createScreen(
+        QStringLiteral("TFrm_baixasCC"), window, QStringLiteral("inicia(P; das Fichas Tempo numero(s) 3,;80.00;C1)")));
+    ASSERT_TRUE(cc);
+    show(cc);
+    type(cc, "edtTipolan", "DESP");
+    type(cc, "edtCentro", "S1");
+    type(cc, "edtPortador", "1.01");
+    ASSERT_TRUE(click(cc, "BtOk"));
+    EXPECT_EQ(scalar("SELECT Obs FROM Rirod_ContPrBx WHERE Portador = '1.01'").toString(),
+              "Debito relativo a importacao   das Fichas Tempo numero(s) 3,");
+    EXPECT_TRUE(ui_common::screenFactory(QStringLiteral("TForm_cheque"))) << "the settlements' cheque";
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(BankAccounts);

@@ -160,7 +160,7 @@ void TelaImportacaoTransferencia::Transferir()
                             QString::number(r.numeros.size()), r.ultimoCliente, r.total);
     if (ui::confirm(fichas() ? QStringLiteral("Gerar o débito de importação em Conta Corrente?")
                              : QStringLiteral("Gerar o Débito de importação em conta corrente ?"))) {
-        const QString entrada = QStringLiteral("inicia(P;%1;%2;%3)").arg(r.listaNumeros, r.ultimoCliente, r.total.toString(2));
+        const QString entrada = QStringLiteral("inicia(P;%1;%2;%3)").arg(r.listaNumeros, r.total.toString(2), r.ultimoCliente);
         if (QWidget* w = ui_common::createScreen(QStringLiteral("TFrm_baixasCC"), this, entrada)) ui_common::showModal(w);
     }
     m_marca = r.marca;
