@@ -1,8 +1,7 @@
 // The multiple apportionment through the program as apps/lavrix assembles
 // it: the expense payment screen pays two expenses with one payable, then
-// the record's apportionment opens through the data module's
-// F_Inicia_Rateio (as the payables screen's "Rateio por Setor" does) and,
-// by name, through the screen registry; the user splits the payable over two
+// the payables screen finds it and its "Rateios" opens the record's
+// apportionment (and, by name, the screen registry does); the user splits the payable over two
 // sectors and the record keeps its lines.
 #include "jornada.h"
 
@@ -12,14 +11,18 @@
 #include "core/money/comissoes.h"
 #include "expenses/screens/tform_debitep.h"
 #include "payables/data/rateioscusteio.h"
+#include "payables/screens/painelpesquisacpr.h"
+#include "payables/screens/tform_cpr.h"
 #include "payables/screens/tfrmrateiocusteio.h"
 #include "ui_common/grids/grid.h"
 #include "ui_common/screenregistry.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeView>
 
 namespace lavrix::test {
@@ -87,7 +90,16 @@ TEST_P(MultipleApportionment, APaidExpensesPayableIsSplitOverTwoSectors)
         EXPECT_EQ(find<QLabel>(w, "lblRatearPercentual")->text(), QStringLiteral("0,00 %"));
         ASSERT_TRUE(click(w, "btnOK"));
     });
-    EXPECT_TRUE(core::F_Inicia_Rateio(pedido(cpr)));
+    // From the payables screen: the record found by its id, then "Rateios".
+    runCommand(QStringLiteral("ContasaPagarRebecer1"));
+    auto* contas = screen<payables::TForm_cpr>();
+    ASSERT_TRUE(contas);
+    contas->pesquisa->udata->setChecked(false);
+    type(contas, "Le_Id_CPR", QString::number(cpr));
+    ASSERT_TRUE(click(contas->pesquisa, "procb"));
+    ASSERT_EQ(contas->cpr().recordCount(), 1);
+    EXPECT_EQ(find<QPushButton>(contas, "btnRateioSetor")->text(), QStringLiteral("Rateios"));
+    ASSERT_TRUE(click(contas, "btnRateioSetor"));
     EXPECT_EQ(modals.seen(QStringLiteral("TfrmRateioCusteio")), 1);
     EXPECT_EQ(payables::SomaRateio(db(), 0, cpr), Currency(30));
     EXPECT_EQ(scalar("SELECT Valor_R FROM Rirod_Rateio_CPR_Setor WHERE Rateio_Or = :c AND Setor = 'S2'", {{"c", cpr}})

@@ -188,7 +188,7 @@ RespostaNFSe NfseEngine::enviarLote(const LoteNFSe& lote)
     return executa(*provedor, provedor->enviarLote(lote, configuracao, enginedetail::chaveDe(configuracao)));
 }
 
-RespostaNFSe NfseEngine::consultarLote(const ConsultaLoteNFSe& consulta)
+RespostaNFSe NfseEngine::consultarLote(const PedidoConsultaLoteNFSe& consulta)
 {
     const auto provedor = enginedetail::provedorDe(configuracao);
     return executa(*provedor, provedor->consultarLote(consulta, enginedetail::chaveDe(configuracao)));
@@ -208,7 +208,7 @@ RespostaNFSe NfseEngine::cancelar(const CancelamentoNFSe& pedido)
 
 RespostaNFSe NfseEngine::consultarLote(const PrestadorNFSe& prestador, const QString& protocolo)
 {
-    ConsultaLoteNFSe c;
+    PedidoConsultaLoteNFSe c;
     c.prestador = prestador;
     c.protocolo = protocolo;
     return consultarLote(c);

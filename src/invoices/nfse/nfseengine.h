@@ -85,7 +85,7 @@ public:
     // state tells whether the request left) or an answer that cannot be
     // read; nothing leaves the machine before those checks.
     RespostaNFSe enviarLote(const LoteNFSe& lote);
-    RespostaNFSe consultarLote(const ConsultaLoteNFSe& consulta);
+    RespostaNFSe consultarLote(const PedidoConsultaLoteNFSe& consulta);
     RespostaNFSe consultarPorRps(const ConsultaRpsNFSe& consulta);
     RespostaNFSe cancelar(const CancelamentoNFSe& pedido);
     // The same from plain parts (the cancellation in the configured municipality).

@@ -237,9 +237,12 @@ QWidget* TForm_cpr::montaBotoes()
                                        botao(barra, "BtBaixa", s("&Baixa")),
                                        botao(barra, "BitBtn4", s("Baixa por &Seleção"))};
     btnPagFornecedor = botao(barra, "btnPagFornecedor", s("Pag. Fornecedor"));
-    btnRateioSetor = botao(barra, "btnRateioSetor", s("Rateio por Setor"));
-    btnRateioGeral = botao(barra, "btnRateioGeral", s("Rateio Geral"));
-    btnRateioBaixa = botao(barra, "btnRateioBaixa", s("Rateio da Baixa"));
+    btnRateioSetor = botao(barra, "btnRateioSetor", s("Rateio por Setor"), true);
+    btnRateioGeral = botao(barra, "btnRateioGeral", s("Rateio Geral"), true);
+    btnRateioBaixa = botao(barra, "btnRateioBaixa", s("Rateio da Baixa"), true);
+    ui::conecta(btnRateioSetor, &QPushButton::clicked, this, [this] { abreRateio(0, false); });
+    ui::conecta(btnRateioGeral, &QPushButton::clicked, this, [this] { abreRateio(0, true); });
+    ui::conecta(btnRateioBaixa, &QPushButton::clicked, this, [this] { abreRateio(1, false); });
     btnRateioContrato = botao(barra, "btnRateioContrato", s("Rateio por Contratos"));
     btnComissoes = botao(barra, "btnComissoes", s("Comissões"));
     btnGerarNF = botao(barra, "btnGerarNF", s("Gerar NF"));

@@ -65,6 +65,10 @@ public:
     void CriaWhereFat();
     void AtualizaPaineisCPR();
     void VerificaStatusBaixas();
+    // The apportionment of the current record (modo 0; geral: the general
+    // apportionment) or of its current payment (modo 1), through the
+    // apportionment dialogs; the list is searched again when it saved.
+    void abreRateio(int modo, bool geral);
     void CarregaDetalhesCPR();
     bool ValidaStateCPR();
 

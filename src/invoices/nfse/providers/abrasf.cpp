@@ -210,7 +210,7 @@ QByteArray loteV1(const Layout1& l, const LoteNFSe& lote, const ConfiguracaoNFSe
     return semDeclaracao(documento);
 }
 
-QByteArray consultaLoteV1(const Layout1& l, const ConsultaLoteNFSe& c)
+QByteArray consultaLoteV1(const Layout1& l, const PedidoConsultaLoteNFSe& c)
 {
     xml::XmlWriter w(false);
     w.startElement(QStringLiteral("ConsultarLoteRpsEnvio"), l.ns);

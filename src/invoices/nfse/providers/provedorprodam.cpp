@@ -171,7 +171,7 @@ PedidoNFSe ProvedorProdam::enviarLote(const LoteNFSe& lote, const ConfiguracaoNF
                           : envelope(QStringLiteral("EnvioLoteRPS"), QStringLiteral("envioLoteRPS"), documento);
 }
 
-PedidoNFSe ProvedorProdam::consultarLote(const ConsultaLoteNFSe& c, const std::optional<xml::SigningKey>& chave) const
+PedidoNFSe ProvedorProdam::consultarLote(const PedidoConsultaLoteNFSe& c, const std::optional<xml::SigningKey>& chave) const
 {
     using namespace prodamdetail;
     xml::XmlWriter w;
