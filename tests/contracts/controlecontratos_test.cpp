@@ -231,7 +231,8 @@ TEST_P(ControleContratosDbTest, TheListingGroupsTheLastSearchByResponsibleAndLaw
     QProcess p;
     p.start("pdftotext", {"-layout", pdf, "-"});
     if (!p.waitForFinished(30000) || p.exitCode() != 0) GTEST_SKIP() << "pdftotext not available";
-    const QString lido = QString::fromUtf8(p.readAllStandardOutput());
+    // Compatibility form: a ligature the font draws ("ﬁ") reads as its letters.
+    const QString lido = QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
     EXPECT_TRUE(lido.contains("Listagem de Contratos de Clientes"));
     EXPECT_TRUE(lido.contains("Nenhum advogado definido"));
     EXPECT_TRUE(lido.contains("Total de contratos:"));

@@ -20,6 +20,7 @@
 #include "support/screentest.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace lavrix::test {
@@ -127,6 +128,10 @@ protected:
         QDir().mkpath(m_dir.filePath(s("tmp")));
         core::InstallationSettings::setFileName(m_dir.filePath(s("Lavrix.ini")));
         core::InstallationSettings::setValue(s("PATH"), m_dir.filePath(s("programa")));
+        // The engine validates every request against the provider's schema
+        // in the installation folder: the project's published schemas.
+        QDir().mkpath(m_dir.filePath(s("programa")));
+        ASSERT_TRUE(QFile::link(QStringLiteral(LAVRIX_SOURCE_DIR "/Schemas"), m_dir.filePath(s("programa/Schemas"))));
         core::InstallationSettings::setValue(s("Notazz/CaFile"), HttpTestServer::caFile());
         core::session().userCode = s("ANA");
         const auto& a1 = testA1Certificate();
