@@ -9,7 +9,11 @@
 #include "core/routines/verificacoes.h"
 #include "core/serviceregistry.h"
 #include "expensesfixture.h"
+#include "platform/report/render.h"
 #include "ui_common/reports/relatorios.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
 
 using namespace lavrix;
 using namespace lavrix::expenses;
@@ -210,6 +214,61 @@ TEST(FaturaOSLayouts, ReciboTituloDescontoEExtenso)
         EXPECT_TRUE(t.contains("a quantia supra referida de"));
         EXPECT_TRUE(t.contains("CENTO E OITENTA") && t.contains("REAIS")) << t.toStdString();
         EXPECT_TRUE(t.contains("São Paulo _____  de ________________ de _______."));
+    }
+}
+
+TEST(FaturaOSLayouts, PdfLidoDeVoltaPeloPdftotext)
+{
+    ValoresFaturaOS v = valoresOS();
+    v.total = brOS("250,00");
+    const std::vector<PagavelFaturaOS> p{{1, brOS("225,00"), brOS("250,00"), Currency(10)}};
+    QTemporaryDir dir;
+    struct Caso {
+        const char* arquivo;
+        std::unique_ptr<report::BandedReport> relatorio;
+        std::vector<const char*> esperados;
+    };
+    std::vector<Caso> casos;
+    casos.push_back({"fatura.pdf", FaturaOSSimples({ordemOS("P1", "7", "250,00")}, v, p, empresaOS()),
+                     {"Fatura de Providências/OS", "Subtotal 250,00", "Desconto 25,00", "Total a pagar 225,00"}});
+    casos.push_back({"recibo.pdf", ReciboFaturaOS(p, v, empresaOS()),
+                     {"Recibo de Providências 120", "Valor Total", "R$ 225,00", "DUZENTOS E VINTE E CINCO"}});
+    for (Caso& c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        const QString pdf = dir.filePath(QString::fromLatin1(c.arquivo));
+        report::writePdf(c.relatorio->prepare(), pdf);
+        QProcess leitor;
+        leitor.start("pdftotext", {"-layout", pdf, "-"});
+        ASSERT_TRUE(leitor.waitForFinished(60000));
+        const QString lido = QString::fromUtf8(leitor.readAllStandardOutput()).simplified();
+        for (const char* e : c.esperados) EXPECT_TRUE(lido.contains(QString::fromUtf8(e))) << e << "\n" << lido.toStdString();
+    }
+}
+
+TEST(FaturaOSLayouts, CabecalhoDoReciboPeloLogoEAlturaBand)
+{
+    struct Caso {
+        int usoLogo;
+        int alturaBand;
+        qreal topoNome, topoTitulo; // pixels below the header's top
+        bool nome;
+    };
+    const std::vector<Caso> casos{{0, 20, 2, 38, true}, {1, 20, 86, 122, true}, {2, 0, 66, 102, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.usoLogo);
+        EmpresaFaturaOS e = empresaOS();
+        e.usoLogo = c.usoLogo;
+        e.alturaBand = c.alturaBand;
+        const report::Document d = ReciboFaturaOS({{1, Currency(10), Currency(10), {}}}, valoresOS(), e)->prepare();
+        ASSERT_FALSE(d.pages.empty());
+        const report::TextItem* titulo = d.pages.front().findText("Recibo de Providências 120");
+        ASSERT_TRUE(titulo);
+        EXPECT_NEAR(titulo->rect.top() - 10, report::mmFromPixels(c.topoTitulo), 0.01);
+        const report::TextItem* nome = d.pages.front().findText("Escritório Modelo");
+        ASSERT_TRUE(nome);
+        // With the logo alone the name stands only under the signature.
+        if (c.nome) EXPECT_NEAR(nome->rect.top() - 10, report::mmFromPixels(c.topoNome), 0.01);
+        else EXPECT_GT(nome->rect.top(), titulo->rect.top());
     }
 }
 

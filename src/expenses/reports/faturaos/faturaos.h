@@ -6,10 +6,10 @@
 // the report layer; nothing is read here.
 #include "platform/money/currency.h"
 #include "platform/report/bandedreport.h"
+#include "shell/main/empresarelatorio.h"
 
 #include <QDate>
 #include <QDateTime>
-#include <QImage>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -55,18 +55,10 @@ struct OpcoesFaturaOS {
     bool apresentarObservacao = false;  // "Apresentar observação"
 };
 
-// The firm as these printouts carry it: the footer unit's CNPJ and footer
-// line replace the firm's with UtilizaRodapeUnidade.
-struct EmpresaFaturaOS {
-    QString nome, cnpj, cidade, rodape;
-    QImage logo;
-    int usoLogo = 0;           // GRF_usar: 0 none, 1 logo and name, 2 logo only
-    QRectF posicaoLogo;        // mm
-    int alturaBand = 0;        // AlturaBand, pixels
-    bool removerCnpj = false;  // Remover_CNPJ
-    bool rodapeUnidade = false; // UtilizaRodapeUnidade
-    QString cnpjUnidade, rodapeDaUnidade;
-    QString rodapeFatura1, rodapeFatura2; // linha_rodape_fatura1 and 2
+// The firm as these printouts carry it, with the two invoice footer lines
+// linha_rodape_fatura1 and 2.
+struct EmpresaFaturaOS : shell::EmpresaRelatorio {
+    QString rodapeFatura1, rodapeFatura2;
 };
 
 // The CNPJ line after the prefix ("CNPJ - ", or the receipt's "CNPJ: ";
