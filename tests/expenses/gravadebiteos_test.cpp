@@ -1,6 +1,7 @@
 // The expense of a billed service order on both engines: a table of orders
 // and run options, each written inside a test transaction as the billing run
 // does, read back column by column; refusals write nothing.
+#include "expenses/data/debiteos.h"
 #include "expenses/rules/gravadebiteos.h"
 
 #include "core/serviceregistry.h"
@@ -272,6 +273,19 @@ TEST_P(GravaDebiteOSTest, FalhaNaGravacaoVoltaTudoEAuditaDepois)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'FatOS/GravaDebite'"), 0);
     RegistraFalhaDebiteOS("120", x);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'FatOS' AND Operacao = 'ERRDebite' AND par1 = '120'"), 1);
+}
+
+TEST_P(GravaDebiteOSTest, ProcessoAtualOuOPrimeiroEAObservacaoMaisAntiga)
+{
+    // No current lawsuit: the lowest key; rows inserted out of date order.
+    db().exec("INSERT INTO Rirod_Distribuicao (Codigo_Comp, D_Atual, D_NumPrc) VALUES ('P3', 0, 'primeiro'), ('P3', 0, 'segundo')");
+    EXPECT_EQ(LeDadosProcesso(db(), "P3").numero, "primeiro");
+    EXPECT_EQ(LeDadosProcesso(db(), "P1").numero, "1234-56");
+    EXPECT_EQ(LeDadosProcesso(db(), "P2").numero, "");
+    db().exec("INSERT INTO Rirod_agenda_table_hist (ident_agenda, data, observacao) VALUES (:o, :d2, 'Depois'), (:o, :d1, 'Antes')",
+              {{"o", ordemP2}, {"d1", dia(1, 2)}, {"d2", dia(1, 5)}});
+    EXPECT_EQ(DescricaoInicialOS(db(), ordemP2), "Antes");
+    EXPECT_EQ(DescricaoInicialOS(db(), ordemP1 + 1000), "");
 }
 
 TEST(IntOuNuloOS, NumeroInteiroOuNulo)
