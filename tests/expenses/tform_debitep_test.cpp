@@ -36,6 +36,8 @@ protected:
     {
         ui_common::setExibeRelatorio(nullptr);
         core::session().clear();
+        // A test fills the data module's status table: none stays for the next.
+        core::datamGer().Fecha();
         ScreenTest::TearDown();
     }
     expenses::TForm_DebiteP* abre()

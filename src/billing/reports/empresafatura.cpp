@@ -2,13 +2,9 @@
 
 #include "core/datamodule/tdatam_ger.h"
 #include "core/files/profilefile.h"
-#include "core/routines/contadores.h"
-#include "core/routines/cpfcnpj.h"
 #include "core/routines/localfiles.h"
-#include "core/routines/logorelatorio.h"
 #include "platform/text/texthelpers.h"
-#include "shell/main/instalacao.h"
-#include "ui_common/reports/cabecalhoempresa.h"
+#include "shell/main/empresarelatorio.h"
 
 namespace lavrix::billing {
 
@@ -16,30 +12,24 @@ using ::lavrix::text::s;
 
 EmpresaFatura LeEmpresaFatura(const QString& unidade)
 {
-    const shell::PerfilInstalacao perfil = shell::perfilAtual();
-    const report::FirmHeader firma = ui_common::cabecalhoEmpresa();
-    core::TDatam_Ger& dm = core::datamGer();
+    const shell::EmpresaRelatorio r = shell::LeEmpresaRelatorio(unidade);
     EmpresaFatura e;
-    e.nome = firma.name.isEmpty() ? perfil.RazaoSocial : firma.name;
-    e.cnpj = core::FormataCPFCNPJ(perfil.CNPJ);
-    e.cidade = perfil.Cidade;
-    e.uf = perfil.UF;
-    e.telefone = perfil.Telefone;
-    e.fax = perfil.Fax;
-    e.rodape = firma.addressLine;
-    e.prestadora = perfil.Tipo != 0;
-    e.logo = firma.logo;
-    const core::PosicaoLogo logo = core::PosicaoLogo::doSistema();
-    e.usoLogo = logo.usar;
-    e.posicaoLogo = QRectF(report::mmFromPixels(logo.esquerda), report::mmFromPixels(logo.topo),
-                           report::mmFromPixels(logo.largura), report::mmFromPixels(logo.altura));
-    e.removerCnpj = dm.sistemaLogico(s("Remover_CNPJ"));
-    e.enderecoCobranca = dm.sistemaLogico(s("FaturaEnderecoCobranca"));
-    e.rodapeUnidade = dm.LeParametroLogico(s("UtilizaRodapeUnidade"));
-    if (e.rodapeUnidade) {
-        e.cnpjUnidade = core::DadosUnidadeRelatorio(s("CNPJ"), unidade);
-        e.rodapeDaUnidade = core::DadosUnidadeRelatorio(s("RODAPE"), unidade);
-    }
+    e.nome = r.nome;
+    e.cnpj = r.cnpj;
+    e.cidade = r.cidade;
+    e.uf = r.uf;
+    e.telefone = r.telefone;
+    e.fax = r.fax;
+    e.rodape = r.rodape;
+    e.prestadora = r.prestadora;
+    e.logo = r.logo;
+    e.usoLogo = r.usoLogo;
+    e.posicaoLogo = r.posicaoLogo;
+    e.removerCnpj = r.removerCnpj;
+    e.enderecoCobranca = core::datamGer().sistemaLogico(s("FaturaEnderecoCobranca"));
+    e.rodapeUnidade = r.rodapeUnidade;
+    e.cnpjUnidade = r.cnpjUnidade;
+    e.rodapeDaUnidade = r.rodapeDaUnidade;
     const core::ProfileFile ini(core::LocalFiles::readPath(s("Instalacao.ini")));
     const auto texto = [&](const char* chave) { return ini.value(s("Fatura"), QString::fromLatin1(chave)); };
     e.email = texto("Email");

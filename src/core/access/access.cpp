@@ -83,12 +83,19 @@ bool VerificaUnidadeUsuario(const QString& unidade)
     return false;
 }
 
+std::optional<QString> RecusaClienteInativo(db::Database& db, const QString& cliente)
+{
+    const QVariant status = db.scalar(QStringLiteral("SELECT Status FROM VW_Rirod_Clientes WHERE Codigo = :Cod"),
+                                      {{QStringLiteral("Cod"), cliente}});
+    if (!status.isValid() || status.isNull() || status.toString() == QLatin1String("Ativo")) return std::nullopt;
+    return QStringLiteral("Cliente não está Ativo, Operação Impossível.");
+}
+
 bool VerificaClienteInativo(const QString& cliente)
 {
-    const QVariant status = database().scalar(QStringLiteral("SELECT Status FROM VW_Rirod_Clientes WHERE Codigo = :Cod"),
-                                              {{QStringLiteral("Cod"), cliente}});
-    if (!status.isValid() || status.isNull() || status.toString() == QLatin1String("Ativo")) return false;
-    ui::error(QStringLiteral("Cliente não está Ativo, Operação Impossível."));
+    const std::optional<QString> recusa = RecusaClienteInativo(database(), cliente);
+    if (!recusa) return false;
+    ui::error(*recusa);
     return true;
 }
 

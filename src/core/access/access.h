@@ -2,9 +2,12 @@
 // The access check and the small guards built on it and on the logged
 // user's session values. A guard that refuses shows its own message box and
 // answers so; the caller abandons its operation.
+#include "platform/db/database.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -37,6 +40,9 @@ bool VerificaUnidadeUsuario(const QString& unidade);
 // True (with a message) when the client exists and its status is not
 // "Ativo"; false for an active or unknown client. Database errors propagate.
 bool VerificaClienteInativo(const QString& cliente);
+// The same check on a given connection (inside its transaction) without a
+// window: the message when the client is not active, else nullopt.
+std::optional<QString> RecusaClienteInativo(db::Database& db, const QString& cliente);
 
 // The client information and restriction pop-up of the client registry.
 class ClientRestrictionPopup {

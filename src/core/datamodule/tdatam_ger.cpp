@@ -406,6 +406,9 @@ void TDatam_Ger::Fecha()
     }
     for (const QString& n : std::as_const(m_registradas)) close(n);
     m_qryComponentes->close();
+    // The status tables are filled by Abre: a closed module keeps none.
+    m_statusDebite.clear();
+    m_statusFicha.clear();
     m_aberto = false;
 }
 

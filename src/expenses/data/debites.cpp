@@ -39,14 +39,22 @@ int InsereDebite(db::Database& db, const NovoDebite& d)
         {s("moeda"), d.moeda.isEmpty() ? s("R$") : d.moeda},
         {s("usuario"), d.usuario},
         {s("idCont"), d.idCont > 0 ? QVariant(d.idCont) : QVariant()},
+        {s("debPago"), d.tipoDocPag.isEmpty() ? s("N") : s("S")},
+        {s("tipoDocPag"), textoOuNulo(d.tipoDocPag)},
+        {s("numDocPag"), textoOuNulo(d.numDocPag)},
+        {s("dataPag"), d.dataPag.isValid() ? QVariant(d.dataPag.startOfDay()) : QVariant()},
+        {s("agtId"), d.agtId ? QVariant(*d.agtId) : QVariant()},
+        {s("valorFaturar"), d.valorFaturar ? d.valorFaturar->toVariant() : QVariant()},
     };
     return db
         .scalar(s("INSERT INTO Rirod_Debite (Advogado, AdvServ, Cliente, Data, Tipo, TipoDeb, Obs, Hist, Status, DebPago, "
                   "Setor, Unidade, Pasta, Mov, PRConta, Solicitante, Quantidade, ValorUnitario_Adv, Valor_Adv, "
-                  "ValorUnitarioCliente, ValorT, moeda, Revisado_DB, Usuario, Id_Cont) "
-                  "VALUES (:advogado, :advServ, :cliente, :data, :tipo, :tipoDeb, :obs, :hist, :status, 'N', "
+                  "ValorUnitarioCliente, ValorT, moeda, Revisado_DB, Usuario, Id_Cont, TipoDocPag, NumDocPag, DataPag, AGT_Id, "
+                  "ValorFaturar) "
+                  "VALUES (:advogado, :advServ, :cliente, :data, :tipo, :tipoDeb, :obs, :hist, :status, :debPago, "
                   ":setor, :unidade, :pasta, :mov, :prConta, :solicitante, :quantidade, :unitAdv, :valorAdv, "
-                  ":unitCli, :valorT, :moeda, 0, :usuario, :idCont) RETURNING Numero"),
+                  ":unitCli, :valorT, :moeda, 0, :usuario, :idCont, :tipoDocPag, :numDocPag, :dataPag, :agtId, "
+                  ":valorFaturar) RETURNING Numero"),
                 p)
         .toInt();
 }

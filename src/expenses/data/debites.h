@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 
 namespace lavrix::expenses {
 
@@ -33,10 +34,17 @@ struct NovoDebite {
     QString moeda; // empty: the column's default
     QString usuario;
     int idCont = 0; // 0: not from a client contact
+    // Created already paid (DebPago "S") through this payment document, as
+    // the expenses of billed service orders are; empty: unpaid.
+    QString tipoDocPag;
+    QString numDocPag;
+    QDate dataPag;
+    std::optional<int> agtId;               // the service order (AGT_Id)
+    std::optional<Currency> valorFaturar;   // ValorFaturar; unset: null
 };
 
-// Inserts the expense unpaid and not reviewed and answers the number the
-// table gave it.
+// Inserts the expense not reviewed (unpaid unless a payment document is
+// given) and answers the number the table gave it.
 int InsereDebite(db::Database& db, const NovoDebite& d);
 
 // What the deletion rule needs of a stored expense (its payment, status and

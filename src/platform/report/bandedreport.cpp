@@ -317,7 +317,7 @@ private:
                 page.items.push_back(LineItem{QLineF(r.topLeft(), r.bottomRight()), e.lineWidth, e.color});
                 continue;
             case ElementKind::Box:
-                page.items.push_back(RectItem{r, e.lineWidth, e.color, Qt::transparent});
+                page.items.push_back(RectItem{r, e.lineWidth, e.color, e.fill});
                 continue;
             case ElementKind::Image:
                 if (!e.image.isNull()) page.items.push_back(ImageItem{r, e.image});

@@ -46,6 +46,7 @@ struct Element {
     bool visible = true;         // false: never printed
     bool wrap = false;
     qreal lineWidth = 0.2;       // Line and Box
+    QColor fill = Qt::transparent; // Box: the colour it is filled with
     QImage image;                // Image
     Condition sumIf;             // Sum/Count: rows that count
 };

@@ -7,6 +7,7 @@
 #include "platform/money/currency.h"
 
 #include "core/money/retencoes.h"
+#include "core/routines/unidaderodape.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -76,17 +77,10 @@ inline bool ehTarefa(const LinhaListagem& l) { return l.tipoF == 1; }
 // value column and are not asked; the others answer the question.
 bool ImprimeValores(bool acessoValores, const std::function<bool()>& pergunta);
 
-// The business unit whose footer a print carries.
-struct UnidadeRodape {
-    QString unidade;       // empty: the firm's own footer
-    bool recusada = false; // the print stops (the message was shown)
-};
-// "O parâmetro que seleciona uma unidade…" with the ask to choose one.
-QString MensagemUnidadeObrigatoria();
-// The listings: with the parameter on and entries of more than one unit the
-// unit is asked for (none chosen refuses the print); one unit is used as it is.
-UnidadeRodape UnidadeRodapeListagem(bool utilizaRodapeUnidade, const QString& jaEscolhida, const QStringList& unidadesListadas,
-                                    const std::function<QString()>& escolhe);
+// The footer unit of the listings (core/routines/unidaderodape.h).
+using core::MensagemUnidadeObrigatoria;
+using core::UnidadeRodape;
+using core::UnidadeRodapeListagem;
 
 // The group key of a row for the listing's order ("Numero" and "Data":
 // no groups, empty key). `contaNoGrupo`: "C. Identif." groups by client

@@ -1,0 +1,104 @@
+// The service-order invoice through the program as apps/lavrix assembles
+// it: with the unit footer on and orders of two units, the print asks the
+// billing subsystem's unit picker and carries the chosen unit's CNPJ and
+// footer; the expense of a billed order is written under the contract rules
+// the fee-contract subsystem installs, linked to the run's payable.
+#include "jornada.h"
+
+#include "billing/screens/tfrmselecionaunidade.h"
+#include "core/datamodule/tdatam_ger.h"
+#include "expenses/rules/gravadebiteos.h"
+#include "expenses/screens/impressaofaturaos.h"
+#include "ui_common/listarestrita.h"
+#include "ui_common/reports/relatorios.h"
+
+namespace lavrix::test {
+namespace {
+
+class ServiceOrderInvoice : public Journey {
+protected:
+    void TearDown() override
+    {
+        ui_common::setExibeRelatorio(nullptr);
+        billing::liberaSelecionaUnidade();
+        Journey::TearDown();
+    }
+};
+
+TEST_P(ServiceOrderInvoice, ThePrintAsksTheUnitAndTheBilledOrderBecomesAnExpense)
+{
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    db().exec("INSERT INTO Rirod_Unidade (Codigo, Descricao, inativo, CNPJ, Endereco) VALUES "
+              "('U1', 'Matriz', 0, '11222333000181', 'Rua Um'), ('U2', 'Santos', 0, '44555666000199', 'Av. Dois')");
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('UtilizaRodapeUnidade', 'V')");
+    core::datamGer().AtualizarParametros();
+
+    expenses::DadosImpressaoOS d;
+    for (const char* u : {"U1", "U2"}) {
+        expenses::OrdemFaturaOS o;
+        o.pasta = QStringLiteral("P1");
+        o.numero = QString::fromLatin1(u);
+        o.valor = Currency(50);
+        o.unidade = QString::fromLatin1(u);
+        d.ordens.push_back(o);
+    }
+    d.valores.total = Currency(100);
+    QString impresso, titulo;
+    ui_common::setExibeRelatorio([&](report::Report& r, const QString& t) {
+        titulo = t;
+        impresso = r.prepare().lines().join('\n');
+    });
+    modals.on(QStringLiteral("TFrmSelecionaUnidade"), [this](QWidget* janela) {
+        auto* p = static_cast<billing::TFrmSelecionaUnidade*>(janela);
+        p->DblUnidade->setCurrentIndex(p->DblUnidade->findData("U2"));
+        click(p, "BtnOk");
+    });
+    QString unidade;
+    ASSERT_TRUE(expenses::ImprimeFaturaOS(expenses::AcaoImpressaoOS::Fatura, d, unidade));
+    EXPECT_EQ(modals.seen(QStringLiteral("TFrmSelecionaUnidade")), 1);
+    EXPECT_EQ(unidade, "U2");
+    EXPECT_EQ(titulo, "Faturamento de Providência/OS");
+    EXPECT_TRUE(impresso.contains("CNPJ - 44.555.666/0001-99")) << impresso.toStdString();
+    EXPECT_TRUE(impresso.contains("Av. Dois")) << impresso.toStdString();
+    EXPECT_TRUE(impresso.contains("Total a pagar 100,00")) << impresso.toStdString();
+
+    // The expense of one billed order, inside the run's transaction, with
+    // the contract check on (no contract governs the client).
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Status) VALUES ('C1', 'Cliente Um', 'Ativo')");
+    db().exec("INSERT INTO Rirod_Pastas (Numero, Codigo, Codigo_Comp, Cliente, OutraParte) VALUES (1, 'P1', 'P1', 'C1', 'Banco X')");
+    const int ordem = db().scalar("INSERT INTO Rirod_Agenda_table (Pasta, Ag_EOS, Status) VALUES ('P1', 1, 1) RETURNING Ident").toInt();
+    const int cpr = db().scalar("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Valor, Status) VALUES "
+                                "('FAT', '120', 'CORR', 'P', 100, 2) RETURNING Cpr_Ident")
+                        .toInt();
+    expenses::OrdemDebiteOS o;
+    o.ident = QString::number(ordem);
+    o.pasta = QStringLiteral("P1");
+    o.advogado = QStringLiteral("CORR");
+    o.setor = QStringLiteral("S1");
+    o.valor = Currency(50);
+    expenses::RunDebiteOS r;
+    r.tipoDebite = QStringLiteral("1.05");
+    r.fatura = QStringLiteral("120");
+    r.competencia = QDate(2026, 3, 31);
+    r.vencimento = QDate(2026, 4, 10);
+    r.forcaContrato = true;
+    r.setores = {{cpr, QStringLiteral("S1")}};
+    r.usuario = QStringLiteral("norvik");
+    r.agora = QDateTime::currentDateTime();
+    db::Transaction t(db());
+    const expenses::ResultadoDebiteOS x = expenses::GravaDebiteOS(db(), o, r);
+    ASSERT_TRUE(x.gravado) << x.mensagem.toStdString();
+    t.commit();
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_Debite d JOIN Rirod_Debite_Assoc a ON a.Cod_Debite = d.Numero "
+                          "WHERE d.AGT_Id = :o AND d.DebPago = 'S' AND d.NumDocPag = '120' AND a.Cpr_Ident = :c",
+                          {{"o", ordem}, {"c", cpr}})
+                  .toInt(),
+              1);
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
+}
+
+} // namespace
+
+LAVRIX_INSTANTIATE_DB_TEST(ServiceOrderInvoice);
+
+} // namespace lavrix::test
