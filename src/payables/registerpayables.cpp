@@ -2,6 +2,7 @@
 
 #include "payables/data/datamfin.h"
 #include "payables/data/gravacaocpr.h"
+#include "payables/screens/tform_baixas.h"
 
 #include "core/datamodule/modulofinanceiro.h"
 #include "core/serviceregistry.h"
@@ -25,6 +26,7 @@ void registerPayables()
 {
     core::installService<core::ModuloFinanceiro>(std::make_shared<DatamFin>());
     core::installService<core::RateioPadrao>(std::make_shared<RateioPadraoCPR>());
+    registraTelaBaixas();
 }
 
 } // namespace lavrix::payables
