@@ -49,14 +49,14 @@ db::Params colunasEditadasBaixa(const Baixa& b)
             {sbx("Historico"), textoOuNulo(b.historico)}};
 }
 
-void auditaBaixa(db::Database& db, const Baixa& b, const AutoriaBaixa& autoria)
+} // namespace
+
+void AuditaBaixa(db::Database& db, const Baixa& b, const AutoriaBaixa& autoria)
 {
     if (autoria.operacao.isEmpty()) return;
     core::GravaSegNaConexao(db, autoria.usuario, sbx("TBaixa"), autoria.operacao, b.tipodoc, b.numdoc, b.cliente,
                             b.valor.value_or(Currency()));
 }
-
-} // namespace
 
 std::optional<Baixa> LeBaixa(db::Database& db, int bIdent)
 {
@@ -112,7 +112,7 @@ int InsereBaixaTela(db::Database& db, const Baixa& b, const AutoriaBaixa& autori
     c.insert(sbx("Desconto"), b.desconto.toVariant());
     c.insert(sbx("BxGerBoleto"), b.bxGerBoleto);
     db::Transaction t(db);
-    auditaBaixa(db, b, autoria);
+    AuditaBaixa(db, b, autoria);
     const int chave = InsereBaixa(db, c);
     t.commit();
     return chave;
@@ -126,7 +126,7 @@ void AtualizaBaixaTela(db::Database& db, const Baixa& b, const AutoriaBaixa& aut
     db::Params p = c;
     p.insert(sbx("chave_baixa"), b.bIdent);
     db::Transaction t(db);
-    auditaBaixa(db, b, autoria);
+    AuditaBaixa(db, b, autoria);
     db.exec(sbx("UPDATE Rirod_ContPrBx SET ") + sets.join(sbx(", ")) + sbx(" WHERE B_Ident = :chave_baixa"), p);
     t.commit();
 }
@@ -136,7 +136,7 @@ void ApagaBaixaTela(db::Database& db, int bIdent, bool multiplasMoedas, const QS
     const std::optional<Baixa> b = LeBaixa(db, bIdent);
     if (!b) return;
     db::Transaction t(db);
-    auditaBaixa(db, *b, {usuario, sbx("Apagar")});
+    AuditaBaixa(db, *b, {usuario, sbx("Apagar")});
     ExcluiBaixa(db, bIdent, multiplasMoedas);
     t.commit();
 }

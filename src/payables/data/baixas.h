@@ -48,6 +48,9 @@ struct AutoriaBaixa {
     QString operacao; // "Inserir", "Gravar" or empty
 };
 
+// One audit row "TBaixa" of the payment (nothing for an empty operation).
+void AuditaBaixa(db::Database& db, const Baixa& b, const AutoriaBaixa& autoria);
+
 // A new payment through the ledger's writer, with its audit row; answers
 // the key the insert returned.
 int InsereBaixaTela(db::Database& db, const Baixa& b, const AutoriaBaixa& autoria);

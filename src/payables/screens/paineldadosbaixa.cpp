@@ -168,6 +168,7 @@ QLineEdit* PainelDadosBaixa::caixa(QGridLayout* g, const char* nome, const QStri
     auto* e = new QLineEdit(this);
     e->setObjectName(sd(nome));
     if (tag) e->setProperty("tag", tag);
+    if (tag == 547) e->setInputMask(QStringLiteral("99/99/9999;_"));
     l->setBuddy(e);
     g->addWidget(e, linha, coluna + 1);
     return e;
@@ -301,17 +302,8 @@ void PainelDadosBaixa::alterado()
     if (m_preenchendo || m_estado != EstadoBaixas::Navegando) return;
     // What the user typed stays when the edit starts; a refused edit shows
     // the payment as stored again.
-    const Baixa digitado = le();
     emit edicaoPedida();
-    if (m_estado == EstadoBaixas::Navegando) {
-        mostra(m_baixa);
-        return;
-    }
-    m_preenchendo = true;
-    const std::optional<Baixa> guardado = m_baixa;
-    mostra(digitado);
-    m_baixa = guardado;
-    m_preenchendo = false;
+    if (m_estado == EstadoBaixas::Navegando) mostra(m_baixa);
 }
 
 void PainelDadosBaixa::atualizaRotuloCliente()

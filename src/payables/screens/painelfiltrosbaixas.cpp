@@ -118,6 +118,7 @@ PainelFiltrosBaixas::PainelFiltrosBaixas(QWidget* parent) : QWidget(parent)
     MaskEdit2->setObjectName(sf("MaskEdit2"));
     for (QLineEdit* e : {MaskEdit1, MaskEdit2}) {
         e->setProperty("tag", 547);
+        e->setInputMask(QStringLiteral("99/99/9999;_"));
         e->setMaximumWidth(90);
     }
     datas->addWidget(new QLabel(sf("De"), this));

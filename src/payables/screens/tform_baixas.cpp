@@ -1,7 +1,6 @@
 #include "payables/screens/tform_baixas.h"
 
 #include "core/access/accesscodes.h"
-#include "core/audit/audit.h"
 #include "core/datamodule/fechamento.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/money/comissoes.h"
@@ -176,6 +175,7 @@ QWidget* TForm_Baixas::montaTopo()
     MaskEdit3 = new QLineEdit(topo);
     MaskEdit3->setObjectName(st("MaskEdit3"));
     MaskEdit3->setProperty("tag", 547);
+    MaskEdit3->setInputMask(QStringLiteral("99/99/9999;_"));
     MaskEdit3->setMaximumWidth(90);
     h->addWidget(MaskEdit3);
     Button1 = botaoBaixas(topo, "Button1", st("Compensar"));
@@ -390,7 +390,7 @@ bool TForm_Baixas::iniciaEdicao()
     const std::optional<Baixa> b = chave ? LeBaixa(core::database(), chave) : std::nullopt;
     if (!b || !PodeEditarBaixa(*b, ambiente())) return false;
     m_chave = chave;
-    core::GravaSeg(st("TBaixa"), st("Alterar"), b->tipodoc, b->numdoc, b->cliente, b->valor.value_or(Currency()));
+    AuditaBaixa(core::database(), *b, {core::session().userCode, st("Alterar")});
     defineEstado(EstadoBaixas::Editando);
     return true;
 }
@@ -470,7 +470,7 @@ void TForm_Baixas::cancela()
 {
     if (m_estado != EstadoBaixas::Editando && m_estado != EstadoBaixas::Inserindo) return;
     const Baixa b = dados->le();
-    core::GravaSeg(st("TBaixa"), st("Alt.Cancel"), b.tipodoc, b.numdoc, b.cliente, b.valor.value_or(Currency()));
+    AuditaBaixa(core::database(), b, {core::session().userCode, st("Alt.Cancel")});
     defineEstado(EstadoBaixas::Navegando);
     linhaMudou();
 }
@@ -503,7 +503,7 @@ void TForm_Baixas::compensa()
     if (!b) return;
     // The edit's audit row stays; the save's checks, its audit row and
     // history line do not run for the clearing date.
-    core::GravaSeg(st("TBaixa"), st("Alterar"), b->tipodoc, b->numdoc, b->cliente, b->valor.value_or(Currency()));
+    AuditaBaixa(core::database(), *b, {core::session().userCode, st("Alterar")});
     CompensaBaixa(core::database(), chave, data.isValid() ? data.startOfDay() : QDateTime());
     abreLista(m_ultimoFiltro);
     if (m_lista.locate(st("Numdoc;Tipodoc;Cliente"), {b->numdoc, b->tipodoc, b->cliente})) linhaMudou();
