@@ -63,7 +63,7 @@ db::Database& baseBaixas(db::Engine engine)
 // the totals.
 int rodaPesquisaBaixas(db::Database& db, const FiltroBaixas& f)
 {
-    const AmbientePesquisaBaixas a{QStringLiteral("U1"), false};
+    const AmbientePesquisaBaixas a{QStringLiteral("U1"), false, db.engine()};
     db::RecordSet rs(db, {});
     rs.setReadOnly(true);
     const ConsultaBaixas q = MontaPesquisaBaixas(f, a);

@@ -46,7 +46,7 @@ protected:
 
     QStringList lista(const FiltroBaixas& f, const QString& usuario = QStringLiteral("U1"))
     {
-        const ConsultaBaixas c = MontaPesquisaBaixas(f, {usuario, false});
+        const ConsultaBaixas c = MontaPesquisaBaixas(f, {usuario, false, db().engine()});
         db::Query q = db().select(c.sql, c.params);
         QStringList r;
         while (q.next()) r << q.text(QStringLiteral("Numdoc"));
@@ -86,6 +86,14 @@ TEST_P(PesquisaBaixasTest, EachFilterListsAndTotalsItsPayments)
              f.fim = QDate(2026, 3, 15);
          },
          {"1001"}, "100"},
+        {"client with a period",
+         [](FiltroBaixas& f) {
+             f.cliente = "C";
+             f.usarDatas = true;
+             f.inicio = QDate(2026, 3, 1);
+             f.fim = QDate(2026, 3, 15);
+         },
+         {"1001"}, "100"},
         {"cleared", [](FiltroBaixas& f) { f.conciliacao = ConciliacaoBaixa::Conciliadas; }, {"1002"}, "0"},
         {"not cleared", [](FiltroBaixas& f) { f.conciliacao = ConciliacaoBaixa::NaoConciliadas; }, {"1001", "2001"}, "300"},
         {"apportioned", [](FiltroBaixas& f) { f.rateadas = TriploBaixa::Sim; }, {"2001"}, "200"},
@@ -100,7 +108,7 @@ TEST_P(PesquisaBaixasTest, EachFilterListsAndTotalsItsPayments)
         FiltroBaixas f;
         c.filtro(f);
         EXPECT_EQ(lista(f), c.esperado);
-        const TotaisBaixas t = LeTotaisBaixas(db(), MontaTotaisBaixas(f, {QStringLiteral("U1"), false}));
+        const TotaisBaixas t = LeTotaisBaixas(db(), MontaTotaisBaixas(f, {QStringLiteral("U1"), false, db().engine()}));
         EXPECT_EQ(t.contas, c.esperado.size());
         EXPECT_EQ(t.valor, *Currency::parse(QString::fromLatin1(c.total)));
     }
@@ -109,7 +117,7 @@ TEST_P(PesquisaBaixasTest, EachFilterListsAndTotalsItsPayments)
 TEST_P(PesquisaBaixasTest, AUserWithoutBlockedTypesSeesAndTotalsEveryPayment)
 {
     EXPECT_EQ(lista({}, QStringLiteral("U9")), (QStringList{"1001", "1002", "2001", "3001"}));
-    const TotaisBaixas t = LeTotaisBaixas(db(), MontaTotaisBaixas({}, {QStringLiteral("U9"), false}));
+    const TotaisBaixas t = LeTotaisBaixas(db(), MontaTotaisBaixas({}, {QStringLiteral("U9"), false, db().engine()}));
     EXPECT_EQ(t.contas, 4);
     EXPECT_EQ(t.valor, *Currency::parse(u"350"));
 }

@@ -98,7 +98,15 @@ SqlCondition condicoesBaixas(const FiltroBaixas& f, const AmbientePesquisaBaixas
         // A day takes its whole end day, whatever time the column holds.
         const QVariant de = f.inicio.isValid() ? QVariant(f.inicio.startOfDay()) : QVariant();
         const QVariant ate = f.fim.isValid() ? QVariant(f.fim.addDays(1).startOfDay()) : QVariant();
-        l << SqlCondition::halfOpen(colunaDataBaixa(f.dataUsada), de, ate);
+        // With a client or an account, SQLite would rather walk the dates'
+        // index than the prefix's; "+" leaves the dates to a filter.
+        if (a.motor == db::Engine::SQLite && (preenchidoBaixa(f.cliente) || preenchidoBaixa(f.banco))) {
+            const QString coluna = sb("+") + colunaDataBaixa(f.dataUsada);
+            if (de.isValid()) l << SqlCondition(coluna + sb(" >= ?"), {de});
+            if (ate.isValid()) l << SqlCondition(coluna + sb(" < ?"), {ate});
+        } else {
+            l << SqlCondition::halfOpen(colunaDataBaixa(f.dataUsada), de, ate);
+        }
     }
     if (f.conciliacao == ConciliacaoBaixa::Conciliadas)
         l << SqlCondition(sb("B.DT_Concil >= ?"), {QDate(1900, 1, 1).startOfDay()});

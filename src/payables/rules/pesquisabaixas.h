@@ -53,6 +53,7 @@ struct FiltroBaixas {
 struct AmbientePesquisaBaixas {
     QString usuario;                // the blocked entry types of this user
     bool importacaoWendal = false;  // UtilizaImportacaoWendal: "Pasta" is Codigo_Comp
+    db::Engine motor = db::Engine::SQLite;
 };
 
 struct ConsultaBaixas {

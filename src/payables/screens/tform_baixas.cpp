@@ -298,7 +298,7 @@ void TForm_Baixas::abreNaBaixa(int bIdent)
 
 AmbientePesquisaBaixas TForm_Baixas::ambientePesquisa() const
 {
-    return {core::session().userCode, m_importacaoWendal};
+    return {core::session().userCode, m_importacaoWendal, core::database().engine()};
 }
 
 void TForm_Baixas::procura()
