@@ -11,7 +11,6 @@ enum class DiferencaBaixas {
     SemRepresentante,     // the representative controls hidden
     UnidadeObrigatoria,   // the settings' obriga_unidade applies
     SetoresAtivosEdicao,  // the sector picker offers active sectors only while editing
-    AcessoSegundo,        // the menu also asks the second access code
 };
 
 inline const std::vector<core::LinhaDiferenca<DiferencaBaixas>>& TabelaAjusteBaixas()
@@ -21,7 +20,6 @@ inline const std::vector<core::LinhaDiferenca<DiferencaBaixas>>& TabelaAjusteBai
         {"Marvik", DiferencaBaixas::SemRepresentante},
         {"Abrell|Lumor", DiferencaBaixas::UnidadeObrigatoria},
         {"QuillonRJ|QuillonSP|QuillonBH", DiferencaBaixas::SetoresAtivosEdicao},
-        {"Ulmo-BH", DiferencaBaixas::AcessoSegundo},
     };
     return tabela;
 }

@@ -83,6 +83,8 @@ VerificacaoBaixa VerificaGravacaoBaixa(db::Database& db, Baixa& b, const std::op
             ui::warning(sg(o.mensagem));
             return recusaBaixa(o.foco);
         }
+    // 4. The screen's required controls.
+    if (a.camposObrigatorios && !a.camposObrigatorios()) return recusaBaixa();
     // 5. A blocked or inactive client on insert.
     if (inserindo && core::ClienteBloqueado(db, b.cliente)) {
         ui::warning(sg("Cliente está bloqueado, não será possível inserir a Baixa."));

@@ -27,6 +27,8 @@ struct AmbienteBaixa {
     std::function<bool(const QDateTime&)> mesAberto;
     // The date alerts of a changed date (label, value); false: abandon.
     std::function<bool(const QString& rotulo, const QDateTime& valor)> alertaData;
+    // The screen's green required controls are filled (after its message).
+    std::function<bool()> camposObrigatorios;
     // GetValorMoeda of a currency on a day.
     std::function<Currency(const QString& moeda, const QDate& dia)> valorMoeda;
 };

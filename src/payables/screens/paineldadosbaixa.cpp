@@ -7,7 +7,9 @@
 #include "payables/rules/ajustebaixas.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
+#include "ui_common/camposobrigatorios.h"
 #include "ui_common/decoracao.h"
+#include "ui_common/listarestrita.h"
 #include "ui_common/pickers/tform_entrcad.h"
 #include "ui_common/pickers/tform_entrfin.h"
 #include "ui_common/seletores.h"
@@ -95,8 +97,9 @@ PainelDadosBaixa::PainelDadosBaixa(QWidget* parent) : QWidget(parent)
     DBEdit15 = caixa(g, "DBEdit15", sd("Contrato"), 8, 4);
     auto* rotuloUnidade = new QLabel(sd("Unidade"), this);
     g->addWidget(rotuloUnidade, 10, 0);
-    dbUnidade = new QComboBox(this);
+    dbUnidade = new ui_common::ListaRestrita(this);
     dbUnidade->setObjectName(sd("dbUnidade"));
+    ui_common::restringeUnidadesAtivas(dbUnidade);
     g->addWidget(dbUnidade, 10, 1);
     spUnidade = botao(g, "spUnidade", sd("Limpar a unidade da baixa"), 10, 2);
     spUnidade->setText(sd("X"));
@@ -289,6 +292,15 @@ void PainelDadosBaixa::ocultaRateio(bool oculta)
 {
     BtRateio->setVisible(!oculta);
     m_rotuloRateio->setVisible(!oculta);
+}
+
+bool PainelDadosBaixa::camposObrigatoriosPreenchidos() const
+{
+    QList<ui_common::ControleObrigatorio> controles;
+    for (QWidget* w : findChildren<QWidget*>())
+        for (QLabel* l : findChildren<QLabel*>())
+            if (l->buddy() == w) controles << ui_common::ControleObrigatorio{w, l->text()};
+    return ui_common::VerificaCamposObrigatorios(controles, sd("Baixas"));
 }
 
 bool PainelDadosBaixa::garanteEdicao()

@@ -16,6 +16,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 
+namespace lavrix::ui_common {
+class ListaRestrita;
+}
+
 namespace lavrix::payables {
 
 enum class EstadoBaixas { Inativo, Navegando, Editando, Inserindo };
@@ -35,6 +39,8 @@ public:
     void foca(CampoBaixa campo);
     void ocultaRepresentante(bool oculta);
     void ocultaRateio(bool oculta);
+    // The green required controls of the panel are filled ("Baixas").
+    bool camposObrigatoriosPreenchidos() const;
 
     QLineEdit* DBEdit1 = nullptr;   // Tipodoc
     QLineEdit* DBEdit2 = nullptr;   // Numdoc
@@ -55,7 +61,7 @@ public:
     QLineEdit* DBEdit12 = nullptr;  // Repr
     QLineEdit* DBEdit14 = nullptr;  // PRConta
     QLineEdit* DBEdit15 = nullptr;  // Contrato
-    QComboBox* dbUnidade = nullptr;
+    ui_common::ListaRestrita* dbUnidade = nullptr;
     QToolButton* spUnidade = nullptr;
     QLineEdit* DBEdit16 = nullptr;  // hist_usuario
     QPlainTextEdit* DBMemo1 = nullptr; // Obs

@@ -8,6 +8,7 @@
 #include "core/routines/datas.h"
 #include "core/routines/localsettings.h"
 #include "core/routines/numeros.h"
+#include "core/routines/personalizatela.h"
 #include "core/serviceregistry.h"
 #include "core/services/selecaomoeda.h"
 #include "core/session.h"
@@ -148,6 +149,7 @@ TForm_Baixas::TForm_Baixas(QWidget* parent) : QWidget(parent)
     ui::conecta(dados, &PainelDadosBaixa::limpaUnidadePedida, this, [this] { limpaUnidade(); });
     ui::conecta(dados, &PainelDadosBaixa::rateioPedido, this, [this] { rateio(); });
     connect(&m_lista, &db::RecordSet::currentChanged, this, [this] { linhaMudou(); });
+    core::PersonalizaTelaInstalacao(this, perfil);
     ui_common::AplicaRegrasTela(this);
     resize(1000, 700);
     defineEstado(EstadoBaixas::Inativo);
@@ -252,6 +254,7 @@ void TForm_Baixas::montaGrade()
         {st("hist_usuario"), st("Usuário"), 80},  {st("ValorConvertido"), st("Valor Convertido"), 100}};
     ui_common::bindGrid(cxBaixas, &m_lista, visiveis + ocultas);
     for (const ui_common::ColunaGrid& c : ocultas) cxBaixas->setColumnVisible(cxBaixas->columnByField(c.campo), false);
+    cxBaixas->updateColumn(cxBaixas->columnByField(st("Valor")), [](ui_common::GridColumn& c) { c.footerSum = true; });
     cxBaixas->view()->setItemDelegate(new PintorBaixas(cxBaixas, &m_zebrado));
     auto* popup = new QMenu(this);
     popup->setObjectName(st("PopupMenuBaixas"));
@@ -380,6 +383,7 @@ AmbienteBaixa TForm_Baixas::ambiente() const
         return !valor.isValid() || core::VerificaDataPassada(rotulo, true, false, valor, true);
     };
     a.valorMoeda = [](const QString& moeda, const QDate& dia) { return core::GetValorMoeda(moeda, false, dia); };
+    a.camposObrigatorios = [this] { return dados->camposObrigatoriosPreenchidos(); };
     return a;
 }
 
