@@ -4,6 +4,7 @@
 // engines (the key each insert returns, the deletion with its record's
 // status in one transaction).
 #include "core/access/accesscodes.h"
+#include "core/datamodule/tdatam_ger.h"
 #include "core/session.h"
 #include "payables/data/baixas.h"
 #include "payables/screens/paineldadosbaixa.h"
@@ -270,6 +271,44 @@ TEST_P(TelaBaixas, EachInsertAnswersItsOwnKey)
     EXPECT_NE(ka, kb);
     EXPECT_EQ(scalar("SELECT Numdoc FROM Rirod_ContPrBx WHERE B_Ident = :k", {{"k", ka}}).toString(), QStringLiteral("A"));
     EXPECT_EQ(scalar("SELECT Numdoc FROM Rirod_ContPrBx WHERE B_Ident = :k", {{"k", kb}}).toString(), QStringLiteral("B"));
+}
+
+TEST_P(TelaBaixas, NumerarGeralTakesTheNextPayablesNumber)
+{
+    db().exec("UPDATE Rirod_Default_ SET Numcpr = 41");
+    auto* w = abre();
+    ASSERT_TRUE(click(w, "BtInsere"));
+    ASSERT_TRUE(click(w, "Button4"));
+    const QString numero = scalar("SELECT Numcpr FROM Rirod_Default_").toString();
+    EXPECT_NE(numero, QStringLiteral("41"));
+    EXPECT_EQ(w->dados->DBEdit2->text(), numero);
+}
+
+TEST_P(TelaBaixas, TheProfilesLayTheScreenOut)
+{
+    const QString antes = core::datamGer().instalacao();
+    const struct {
+        const char* perfil;
+        bool recibo;
+        const char* ok;
+    } casos[] = {{"QuillonSP", true, "&OK"}, {"QuillonBH", true, "&OK"}, {"QuillonRJ", false, "&OK"}, {"Tobrin", false, "&Sair"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.perfil);
+        core::datamGer().setInstalacao(QString::fromLatin1(c.perfil));
+        auto* w = abre();
+        EXPECT_EQ(w->BitBtn7->isVisible(), c.recibo);
+        EXPECT_EQ(w->BtOk->text(), QString::fromUtf8(c.ok));
+        w->close();
+    }
+    core::datamGer().setInstalacao(antes);
+}
+
+TEST(CoresTipoBaixa, ReceiptsBluePaymentsRedInWhite)
+{
+    EXPECT_EQ(CoresColunaTipoBaixa("R")->fundo, QColor(Qt::blue));
+    EXPECT_EQ(CoresColunaTipoBaixa("P")->fundo, QColor(Qt::red));
+    EXPECT_EQ(CoresColunaTipoBaixa("P")->texto, QColor(Qt::white));
+    EXPECT_FALSE(CoresColunaTipoBaixa("X").has_value());
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaBaixas);
