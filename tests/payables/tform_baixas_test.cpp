@@ -11,7 +11,10 @@
 #include "payables/screens/painelfiltrosbaixas.h"
 #include "payables/screens/tform_baixas.h"
 #include "support/screentest.h"
+#include "core/serviceregistry.h"
+#include "core/services/selecaomoeda.h"
 #include "ui_common/acesso.h"
+#include "ui_common/reports/relatorios.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -301,6 +304,46 @@ TEST_P(TelaBaixas, TheProfilesLayTheScreenOut)
         w->close();
     }
     core::datamGer().setInstalacao(antes);
+}
+
+class MoedaEscolhidaBaixas : public core::SelecaoMoeda {
+public:
+    std::optional<QString> escolheMoeda(QWidget*, const QString& origem) override
+    {
+        pedidos << origem;
+        return QStringLiteral("U$");
+    }
+    QStringList pedidos;
+};
+
+TEST_P(TelaBaixas, SeveralCurrenciesPrintTheListConvertedToTheChosenOne)
+{
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('MultiplasMoedas', 'V')");
+    core::datamGer().AtualizarParametros();
+    db().exec("INSERT INTO Rirod_ValorMoeda (Data, CodigoM, Valor) VALUES (:d, 'U$', 5)",
+              {{"d", QDate::currentDate().startOfDay()}});
+    const int reais = baixa("1", "500");
+    db().exec("UPDATE Rirod_ContPrBx SET dataCambioBX = Dt_baixa, valorCambioBX = 0 WHERE B_Ident = :k", {{"k", reais}});
+    const int dolares = baixa("2", "20");
+    db().exec("UPDATE Rirod_ContPrBx SET moeda = 'U$', dataCambioBX = Dt_baixa WHERE B_Ident = :k", {{"k", dolares}});
+    auto escolha = std::make_shared<MoedaEscolhidaBaixas>();
+    core::installService<core::SelecaoMoeda>(escolha);
+    QList<Currency> valores;
+    QStringList rotulos;
+    ui_common::setExibeRelatorio([&](report::Report& r, const QString&) {
+        auto& rel = dynamic_cast<report::BandedReport&>(r);
+        for (int i = 0; i < rel.data()->rowCount(); ++i) valores << Currency::fromVariant(rel.data()->value(i, "Valor"));
+        for (const report::Element& e : rel.columnHeader().elements) rotulos << e.text;
+    });
+    auto* w = abre();
+    ASSERT_TRUE(click(w, "SpeedButton5"));
+    ui_common::setExibeRelatorio({});
+    core::installService<core::SelecaoMoeda>(nullptr);
+    db().exec("DELETE FROM Rirod_Parametros WHERE SiglaParametro = 'MultiplasMoedas'");
+    core::datamGer().AtualizarParametros();
+    EXPECT_EQ(escolha->pedidos, QStringList{"lista_baixas"});
+    EXPECT_EQ(valores, (QList<Currency>{*Currency::parse(u"100"), *Currency::parse(u"20")}));
+    EXPECT_TRUE(rotulos.contains(QStringLiteral("Moeda : U$")));
 }
 
 TEST(CoresTipoBaixa, ReceiptsBluePaymentsRedInWhite)
