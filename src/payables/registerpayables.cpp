@@ -9,6 +9,7 @@
 #include "payables/screens/tform_cpr.h"
 #include "payables/screens/tform_cheque.h"
 #include "payables/screens/tfrm_baixascc.h"
+#include "payables/screens/tform_baixas.h"
 
 #include "core/datamodule/modulofinanceiro.h"
 #include "core/money/comissoes.h"
@@ -129,6 +130,7 @@ void registerPayables()
         }
         return w;
     });
+    registraTelaBaixas();
 }
 
 } // namespace lavrix::payables

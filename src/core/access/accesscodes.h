@@ -241,6 +241,10 @@ namespace lavrix::core::access {
     X(AlterarValorPagar, "D6M6")                                                                 \
     X(BaixaSelecaoReceber, "D4R4")                                                               \
     X(BaixaSelecaoPagar, "D4M4")                                                                 \
+    X(BaixaInsere, "D3B3")              /* inserting a payment on the payments screen */         \
+    X(BaixaMestreCPR, "D8B8")           /* editing or deleting a payment of a payable/receivable */ \
+    X(BaixaAltera, "B4D4")              /* editing a payment, its clearing date */              \
+    X(BaixaApaga, "D6B6")               /* deleting a stand-alone payment */                     \
     X(DesbloquearRemessaReceber, "D5R5")                                                         \
     X(DesbloquearRemessaPagar, "D5M5")                                                           \
     X(EnvioCobranca, "D4R4")                                                                     \
