@@ -26,7 +26,7 @@ db::SqlCondition condicaoFarrago(const QString& alias, const FiltroFarrago& f)
 QList<FichaFarrago> FichasFarrago(db::Database& db, const FiltroFarrago& f)
 {
     const db::SqlCondition c = condicaoFarrago(s("F"), f);
-    auto q = db.query(s("SELECT A.Nome, G.DescIng, F.Valor, C.Desconto, F.Tempo, F.ValorT FROM Rirod_FichaT F "
+    auto q = db.select(s("SELECT A.Nome, G.DescIng, F.Valor, C.Desconto, F.Tempo, F.ValorT FROM Rirod_FichaT F "
                         "JOIN Rirod_Advogado A ON A.Codigo = F.Advogado JOIN Rirod_CliFor C ON C.Codigo = F.Cliente "
                         "LEFT JOIN Rirod_GrupoAdvogado G ON G.Codigo = A.GrupoAdv WHERE 1 = 1") +
                           c.andClause() + s(" ORDER BY A.Nome, F.Valor DESC, F.Numero"),
@@ -41,7 +41,7 @@ QList<FichaFarrago> FichasFarrago(db::Database& db, const FiltroFarrago& f)
 QList<DespesaFarrago> DespesasFarrago(db::Database& db, const FiltroFarrago& f)
 {
     const db::SqlCondition c = condicaoFarrago(s("D"), f);
-    auto q = db.query(s("SELECT X.Disbursement, SUM(X.ValorT) AS Total FROM (SELECT CASE WHEN COALESCE(T.DescricaoIng, '') "
+    auto q = db.select(s("SELECT X.Disbursement, SUM(X.ValorT) AS Total FROM (SELECT CASE WHEN COALESCE(T.DescricaoIng, '') "
                         "<> '' THEN T.DescricaoIng ELSE T.Descricao END AS Disbursement, D.ValorT FROM Rirod_Debite D "
                         "JOIN Rirod_CliFor C ON C.Codigo = D.Cliente JOIN Rirod_TipoDebite T ON T.Codigo = D.TipoDeb "
                         "WHERE 1 = 1") +
@@ -54,7 +54,7 @@ QList<DespesaFarrago> DespesasFarrago(db::Database& db, const FiltroFarrago& f)
 
 QList<ContaFarrago> ContasFarrago(db::Database& db, const QString& cliente)
 {
-    auto q = db.query(s("SELECT Codigo, Descricao FROM Rirod_ProjetoConta WHERE Cliente = :cli ORDER BY Codigo"),
+    auto q = db.select(s("SELECT Codigo, Descricao FROM Rirod_ProjetoConta WHERE Cliente = :cli ORDER BY Codigo"),
                       {{s("cli"), cliente}});
     QList<ContaFarrago> lista;
     while (q.next()) lista << ContaFarrago{q.text(s("Codigo")), q.text(s("Descricao"))};

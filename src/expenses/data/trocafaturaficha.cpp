@@ -32,7 +32,7 @@ ReceitaTroca leReceitaTroca(const db::Query& q)
 
 QList<ReceitaTroca> ReceitasDoNumero(db::Database& db, const QString& numDoc, const QString& tipoDoc)
 {
-    auto q = db.query(s(kSelectReceitaTroca) + s("WHERE C.Tipo = 'R' AND C.Numdoc = :num AND C.Tipodoc = :tipo "
+    auto q = db.select(s(kSelectReceitaTroca) + s("WHERE C.Tipo = 'R' AND C.Numdoc = :num AND C.Tipodoc = :tipo "
                                                  "ORDER BY C.Cpr_Ident"),
                       {{s("num"), numDoc}, {s("tipo"), tipoDoc}});
     QList<ReceitaTroca> lista;
@@ -42,7 +42,7 @@ QList<ReceitaTroca> ReceitasDoNumero(db::Database& db, const QString& numDoc, co
 
 ReceitaTroca ReceitaDaTroca(db::Database& db, int cprIdent)
 {
-    auto q = db.query(s(kSelectReceitaTroca) + s("WHERE C.Cpr_Ident = :cpr AND C.Tipo = 'R'"), {{s("cpr"), cprIdent}});
+    auto q = db.select(s(kSelectReceitaTroca) + s("WHERE C.Cpr_Ident = :cpr AND C.Tipo = 'R'"), {{s("cpr"), cprIdent}});
     return q.next() ? leReceitaTroca(q) : ReceitaTroca{};
 }
 
