@@ -61,8 +61,12 @@ TfrmTrocaFatFT::TfrmTrocaFatFT(QWidget* parent) : QDialog(parent)
     setWindowTitle(s("Trocar número de fatura de ficha tempo"));
     auto* raiz = new QVBoxLayout(this);
     pgcTroca = nomeTroca(new QTabWidget(this), "pgcTroca");
-    pgcTroca->addTab(abaOrigem(), s("Fatura de Origem"));
-    pgcTroca->addTab(abaDestino(), s("Fatura de Destino"));
+    pgcTroca->addTab(abaPesquisa("tsOrigem", "Origem", s("Localizar Fatura de Origem"), cbTipoDocOrigem, edtNumOrigem,
+                                 btnLocalizarOrigem, nullptr, btnProximoOrigem),
+                     s("Fatura de Origem"));
+    pgcTroca->addTab(abaPesquisa("tsDestino", "Destino", s("Localizar Fatura de Destino"), cbTipoDocDestino, edtNumDestino,
+                                 btnLocalizarDestino, &btnVoltarDestino, btnProximoDestino),
+                     s("Fatura de Destino"));
     pgcTroca->addTab(abaTroca(), s("Troca Fatura"));
     raiz->addWidget(pgcTroca);
 
@@ -89,42 +93,35 @@ TfrmTrocaFatFT::TfrmTrocaFatFT(QWidget* parent) : QDialog(parent)
     ui_common::AplicaRegrasTela(this);
 }
 
-QWidget* TfrmTrocaFatFT::abaOrigem()
+// One search tab: the document type, the number and the tab's buttons
+// (the search first, then "Voltar" where there is one, then "Próximo").
+QWidget* TfrmTrocaFatFT::abaPesquisa(const char* nome, const char* sufixo, const QString& localizar, QComboBox*& tipoDoc,
+                                     QLineEdit*& numero, QPushButton*& botaoLocalizar, QPushButton** voltar,
+                                     QPushButton*& proximo)
 {
-    auto* aba = nomeTroca(new QWidget, "tsOrigem");
+    const auto nomeDe = [sufixo](const char* prefixo) { return QString::fromLatin1(prefixo) + QString::fromLatin1(sufixo); };
+    auto* aba = nomeTroca(new QWidget, nome);
     auto* f = new QFormLayout(aba);
-    cbTipoDocOrigem = nomeTroca(new QComboBox(aba), "cbTipoDocOrigem");
-    preencheTiposDoc(cbTipoDocOrigem);
-    edtNumOrigem = nomeTroca(new QLineEdit(aba), "edtNumOrigem");
-    f->addRow(s("Tipo Doc."), cbTipoDocOrigem);
-    f->addRow(s("Número da Fatura"), edtNumOrigem);
+    tipoDoc = new QComboBox(aba);
+    tipoDoc->setObjectName(nomeDe("cbTipoDoc"));
+    preencheTiposDoc(tipoDoc);
+    numero = new QLineEdit(aba);
+    numero->setObjectName(nomeDe("edtNum"));
+    f->addRow(s("Tipo Doc."), tipoDoc);
+    f->addRow(s("Número da Fatura"), numero);
     auto* botoes = new QHBoxLayout;
-    btnLocalizarOrigem = nomeTroca(new QPushButton(s("Localizar Fatura de Origem"), aba), "btnLocalizarOrigem");
-    btnProximoOrigem = nomeTroca(new QPushButton(s("Próximo"), aba), "btnProximoOrigem");
-    botoes->addWidget(btnLocalizarOrigem);
+    botaoLocalizar = new QPushButton(localizar, aba);
+    botaoLocalizar->setObjectName(nomeDe("btnLocalizar"));
+    botoes->addWidget(botaoLocalizar);
     botoes->addStretch(1);
-    botoes->addWidget(btnProximoOrigem);
-    f->addRow(botoes);
-    return aba;
-}
-
-QWidget* TfrmTrocaFatFT::abaDestino()
-{
-    auto* aba = nomeTroca(new QWidget, "tsDestino");
-    auto* f = new QFormLayout(aba);
-    cbTipoDocDestino = nomeTroca(new QComboBox(aba), "cbTipoDocDestino");
-    preencheTiposDoc(cbTipoDocDestino);
-    edtNumDestino = nomeTroca(new QLineEdit(aba), "edtNumDestino");
-    f->addRow(s("Tipo Doc."), cbTipoDocDestino);
-    f->addRow(s("Número da Fatura"), edtNumDestino);
-    auto* botoes = new QHBoxLayout;
-    btnLocalizarDestino = nomeTroca(new QPushButton(s("Localizar Fatura de Destino"), aba), "btnLocalizarDestino");
-    btnVoltarDestino = nomeTroca(new QPushButton(s("Voltar"), aba), "btnVoltarDestino");
-    btnProximoDestino = nomeTroca(new QPushButton(s("Próximo"), aba), "btnProximoDestino");
-    botoes->addWidget(btnLocalizarDestino);
-    botoes->addStretch(1);
-    botoes->addWidget(btnVoltarDestino);
-    botoes->addWidget(btnProximoDestino);
+    if (voltar) {
+        *voltar = new QPushButton(s("Voltar"), aba);
+        (*voltar)->setObjectName(nomeDe("btnVoltar"));
+        botoes->addWidget(*voltar);
+    }
+    proximo = new QPushButton(s("Próximo"), aba);
+    proximo->setObjectName(nomeDe("btnProximo"));
+    botoes->addWidget(proximo);
     f->addRow(botoes);
     return aba;
 }

@@ -42,8 +42,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    QWidget* abaOrigem();
-    QWidget* abaDestino();
+    QWidget* abaPesquisa(const char* nome, const char* sufixo, const QString& localizar, QComboBox*& tipoDoc,
+                         QLineEdit*& numero, QPushButton*& botaoLocalizar, QPushButton** voltar, QPushButton*& proximo);
     QWidget* abaTroca();
     void mostraAba(int aba);
     // Fills the grid with the receivables of the number and type; answers
@@ -62,7 +62,7 @@ private:
     QComboBox* cbTipoDocDestino;
     QLineEdit* edtNumDestino;
     QPushButton* btnLocalizarDestino;
-    QPushButton* btnVoltarDestino;
+    QPushButton* btnVoltarDestino = nullptr;
     QPushButton* btnProximoDestino;
     QPushButton* btnTrocar;
     QPushButton* btnVoltarTroca;
