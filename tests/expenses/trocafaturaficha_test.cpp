@@ -204,6 +204,7 @@ TEST_P(TrocaFatura, OAssistenteUsaALinhaEscolhidaETrocaUmaVez)
 
     // The second row (client C1) is the one taken.
     auto* grade = find<ui_common::Grid>(w, "grdFaturas");
+    EXPECT_EQ(grade->popupMenu(), nullptr);
     for (int r = 0; r < grade->gridModel()->rowCount(); ++r) {
         const QModelIndex i = grade->gridModel()->index(r, 0);
         if (grade->gridModel()->sourceIndex(i).row() == 1) grade->setCurrent(i);

@@ -164,6 +164,7 @@ void TfrmTrocaFatFT::showEvent(QShowEvent* e)
     if (e->spontaneous()) return;
     ui_common::ConfiguraGrid(grdFaturas);
     grdFaturas->setMultiSelect(false);
+    grdFaturas->setPopupMenu(nullptr); // the wizard's list offers no pop-up menu
     ui_common::RestauraLayoutGrid(this, grdFaturas);
     btnProximoOrigem->setEnabled(false);
     btnProximoDestino->setEnabled(false);
