@@ -7,6 +7,8 @@
 #include "expenses/screens/tform_faturadeb.h"
 #include "expenses/screens/tfrmdados_debite.h"
 #include "expenses/screens/tfrmcadastrocnae.h"
+#include "expenses/screens/tfrmfaturafarrago.h"
+#include "expenses/screens/tfrmtrocafatft.h"
 #include "ui_common/screenregistry.h"
 #include "ui_common/telapassocentral.h"
 
@@ -68,6 +70,13 @@ void registerExpenses()
             return nullptr;
         }
         return tela;
+    });
+    ui_common::registerScreen(QStringLiteral("TfrmTrocaFatFT"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TfrmTrocaFatFT(pai);
+    });
+    // Kept by the menu while it exists; it frees itself on closing.
+    ui_common::registerScreen(QStringLiteral("TfrmFaturaFarrago"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
+        return new TfrmFaturaFarrago(pai);
     });
     ui_common::registerScreen(QStringLiteral("TFrmDados_Debite"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {
         return new TFrmDados_Debite(pai);
