@@ -1,5 +1,7 @@
 #include "payables/screens/tform_baixas.h"
 
+#include "core/routines/verificacoes.h"
+
 #include "core/access/accesscodes.h"
 #include "core/datamodule/fechamento.h"
 #include "core/datamodule/tdatam_ger.h"
@@ -284,6 +286,8 @@ void TForm_Baixas::inicia()
     const QDate hoje = QDate::currentDate();
     filtros->definePeriodo(true, hoje, hoje);
     procura();
+    // With several currencies the amounts show without a currency sign.
+    if (m_multiplasMoedas) core::FormataCamposValor(this);
     filtros->definePeriodo(true, QDate(hoje.year(), hoje.month(), 1), hoje);
     ui_common::ConfiguraGrid(cxBaixas);
     ui_common::RestauraLayoutGrid(this, cxBaixas);
