@@ -3,6 +3,7 @@
 
 #include "core/datamodule/tdatam_ger.h"
 #include "core/money/comissoes.h"
+#include "core/session.h"
 #include "payables/data/rateioscusteio.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/prompt.h"

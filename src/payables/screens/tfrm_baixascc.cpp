@@ -4,6 +4,7 @@
 #include "core/datamodule/modulofinanceiro.h"
 #include "core/datamodule/tdatam_ger.h"
 #include "core/serviceregistry.h"
+#include "core/session.h"
 #include "payables/data/datamfin.h"
 #include "payables/data/lancamentocontacorrentedados.h"
 #include "platform/dataset/recordset.h"
