@@ -23,6 +23,8 @@ void PreparaRegistroDebites(db::RecordSet& rs, const db::Database& db)
     rs.addField(s("Data"), db::ColumnType::DateTime).setDisplayFormat(s("dd/MM/yyyy"));
     rs.addField(s("Obs"), db::ColumnType::Text).setMemo();
     rs.addField(s("Hist"), db::ColumnType::Text).setMemo();
+    for (const char* nome : {"Cli_Ext", "TipoDebite_ext", "Setor_ext"})
+        rs.addField(s(nome), db::ColumnType::Text).setInUpdate(false).setReadOnly();
 }
 
 void AbreRegistroDebites(db::RecordSet& rs, const FiltroRegistroDebites& f)
@@ -33,12 +35,25 @@ void AbreRegistroDebites(db::RecordSet& rs, const FiltroRegistroDebites& f)
     if (!f.numero.trimmed().isEmpty()) c &= db::SqlCondition::equals(s("D.Numero"), ok ? numero : -1);
     if (f.status >= 0) c &= db::SqlCondition::equals(s("D.Status"), f.status);
     if (!f.advogado.trimmed().isEmpty()) c &= db::SqlCondition::equals(s("D.Advogado"), f.advogado.trimmed());
+    if (const QString cliente = f.cliente.trimmed(); !cliente.isEmpty())
+        c &= f.clienteIgual ? db::SqlCondition::equals(s("D.Cliente"), cliente)
+                            : db::SqlCondition::startsWith(s("D.Cliente"), cliente);
+    if (f.semSolicitante)
+        c &= db::SqlCondition(s("COALESCE(D.Solicitante, '') = ''"));
+    else if (!f.solicitante.trimmed().isEmpty())
+        c &= db::SqlCondition::equals(s("D.Solicitante"), f.solicitante.trimmed());
+    if (f.pago != PagoDebite::Todos)
+        c &= db::SqlCondition::equals(s("D.DebPago"), f.pago == PagoDebite::Pagos ? s("S") : s("N"));
     if (f.usarDatas)
         c &= db::SqlCondition::halfOpen(s("D.Data"), f.de.isValid() ? QVariant(f.de.startOfDay()) : QVariant(),
                                         f.ate.isValid() ? QVariant(f.ate.addDays(1).startOfDay()) : QVariant());
     rs.close();
     rs.clearParams();
-    rs.setSql(s("SELECT D.* FROM Rirod_Debite D WHERE 1 = 1") + c.andClause() + s(" ORDER BY D.Numero"));
+    rs.setSql(s("SELECT D.*, C.Nome AS Cli_Ext, T.Descricao AS TipoDebite_ext, S.Descricao AS Setor_ext "
+                "FROM Rirod_Debite D LEFT JOIN Rirod_CliFor C ON C.Codigo = D.Cliente "
+                "LEFT JOIN Rirod_TipoDebite T ON T.Codigo = D.TipoDeb LEFT JOIN Rirod_Setor S ON S.Codigo = D.Setor "
+                "WHERE 1 = 1")
+              + c.andClause() + s(" ORDER BY D.Numero"));
     const db::Params p = c.params();
     for (auto it = p.cbegin(); it != p.cend(); ++it) rs.setParam(it.key(), it.value());
     rs.open();
@@ -73,6 +88,36 @@ QList<SetorDebite> SetoresDebite(db::Database& db, bool porDescricao)
                             + (porDescricao ? s("Descricao") : s("Codigo")));
     while (q.next()) l << SetorDebite{q.text(s("Codigo")).trimmed(), q.text(s("Descricao"))};
     return l;
+}
+
+std::optional<ClienteDebite> LeClienteDebite(db::Database& db, const QString& codigo)
+{
+    if (codigo.trimmed().isEmpty()) return std::nullopt;
+    db::Query q = db.select(s("SELECT Nome, Ing, Idioma FROM Rirod_CliFor WHERE Codigo = :c"), {{s("c"), codigo.trimmed()}});
+    if (!q.next()) return std::nullopt;
+    return ClienteDebite{q.text(s("Nome")), q.value(s("Ing")).toInt() != 0, q.text(s("Idioma")).trimmed().toInt()};
+}
+
+QStringList SolicitantesDebite(db::Database& db, const QString& cliente)
+{
+    QStringList l;
+    db::Query q = db.select(s("SELECT Nome FROM Rirod_Contato_Cli WHERE Cliente = :c ORDER BY Nome"), {{s("c"), cliente.trimmed()}});
+    while (q.next()) l << q.text(s("Nome"));
+    return l;
+}
+
+QStringList MoedasDebite(db::Database& db)
+{
+    QStringList l;
+    db::Query q = db.select(s("SELECT Codigo FROM Rirod_Moeda WHERE COALESCE(Moeda_Indice, 0) = 0 ORDER BY Codigo"));
+    while (q.next()) l << q.text(s("Codigo")).trimmed();
+    return l;
+}
+
+QString RefClientePastaDebite(db::Database& db, const QString& pasta)
+{
+    if (pasta.trimmed().isEmpty()) return {};
+    return db.scalar(s("SELECT RefCliente FROM Rirod_Pastas WHERE Codigo_Comp = :p"), {{s("p"), pasta.trimmed()}}).toString().trimmed();
 }
 
 } // namespace lavrix::expenses

@@ -10,20 +10,31 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace lavrix::expenses {
+
+// The pay choice of the search panel, in its order.
+enum class PagoDebite { Pagos = 0, NaoPagos = 1, Todos = 2 };
 
 // The criteria the screen's search panel gives.
 struct FiltroRegistroDebites {
     QString numero;   // empty: any
     int status = -1;  // -1: every visible status
     QString advogado;
+    QString cliente;
+    bool clienteIgual = false; // "Igual"; otherwise "Inicia com"
+    QString solicitante;        // empty: any
+    bool semSolicitante = false; // "Debites sem solicitante"
+    PagoDebite pago = PagoDebite::Todos;
     bool usarDatas = false;
     QDate de, ate;
 };
 
-// Prepares the record set (statements, keys, the date mask) and opens it on
-// the criteria.
+// Prepares the record set (statements, keys, the date mask, the names the
+// search joins: Cli_Ext, TipoDebite_ext, Setor_ext, never written) and opens
+// it on the criteria.
 void PreparaRegistroDebites(db::RecordSet& rs, const db::Database& db);
 void AbreRegistroDebites(db::RecordSet& rs, const FiltroRegistroDebites& f);
 
@@ -48,5 +59,24 @@ struct SetorDebite {
 // The screen's own sector list: sectors whose code does not end in ".",
 // by code, or by description with OrdenacaoSetorCustoPorDescrica.
 QList<SetorDebite> SetoresDebite(db::Database& db, bool porDescricao);
+
+// The client facts the record's client field reacts to; nullopt for an
+// unknown code.
+struct ClienteDebite {
+    QString nome;
+    bool exterior = false; // Ing
+    int idioma = 0;        // 0 English, 1 Spanish
+};
+std::optional<ClienteDebite> LeClienteDebite(db::Database& db, const QString& codigo);
+
+// The names of the client's contacts (the requesters), by name.
+QStringList SolicitantesDebite(db::Database& db, const QString& cliente);
+
+// The currencies offered to an expense: those of Moeda_Indice 0, by code.
+QStringList MoedasDebite(db::Database& db);
+
+// The folder's client reference (the integration layout's CPF); empty for a
+// blank code or a folder without one.
+QString RefClientePastaDebite(db::Database& db, const QString& pasta);
 
 } // namespace lavrix::expenses

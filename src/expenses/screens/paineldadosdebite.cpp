@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -60,7 +61,11 @@ PainelDadosDebite::PainelDadosDebite(db::RecordSet* registro, QWidget* parent) :
     f->addRow(lblAdvServ, edtAdvServ);
     lblCliente = rotuloDadosDebite(this, "lblCliente", s("Cliente"));
     edtCliente = campoDadosDebite(this, "edtCliente", registro, "Cliente");
-    f->addRow(lblCliente, edtCliente);
+    lblNomeCliente = rotuloDadosDebite(this, "lblNomeCliente", QString());
+    auto* linhaCliente = new QHBoxLayout;
+    linhaCliente->addWidget(edtCliente);
+    linhaCliente->addWidget(lblNomeCliente, 1);
+    f->addRow(lblCliente, linhaCliente);
     auto* linhaPasta = new QHBoxLayout;
     edtPasta = campoDadosDebite(this, "edtPasta", registro, "Pasta");
     spPasta = new QToolButton(this);
@@ -88,6 +93,11 @@ PainelDadosDebite::PainelDadosDebite(db::RecordSet* registro, QWidget* parent) :
     lblValorCli = rotuloDadosDebite(this, "lblValorCli", s("Valor unitário do cliente"));
     edtValorUnitCli = campoDadosDebite(this, "edtValorUnitCli", registro, "ValorUnitarioCliente");
     f->addRow(lblValorCli, edtValorUnitCli);
+    lblMoeda = rotuloDadosDebite(this, "lblMoeda", s("Moeda"));
+    cbMoeda = new QComboBox(this);
+    cbMoeda->setObjectName(s("cbMoeda"));
+    db::bindComboBox(cbMoeda, registro, s("moeda"));
+    f->addRow(lblMoeda, cbMoeda);
     memObs = new QPlainTextEdit(this);
     memObs->setObjectName(s("memObs"));
     db::bindMemo(memObs, registro, s("Obs"));
@@ -107,6 +117,23 @@ PainelDadosDebite::PainelDadosDebite(db::RecordSet* registro, QWidget* parent) :
     connect(edtAdvogado, &QLineEdit::editingFinished, this, &PainelDadosDebite::advogadoSaiu);
     connect(edtAdvServ, &QLineEdit::editingFinished, this, &PainelDadosDebite::advServSaiu);
     connect(edtConta, &QLineEdit::editingFinished, this, &PainelDadosDebite::contaSaiu);
+    memObs->installEventFilter(this);
+    mostraMoeda(false, {});
+}
+
+bool PainelDadosDebite::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == memObs && e->type() == QEvent::FocusIn) emit obsEntrou();
+    return QWidget::eventFilter(o, e);
+}
+
+void PainelDadosDebite::mostraMoeda(bool visivel, const QStringList& moedas)
+{
+    lblMoeda->setVisible(visivel);
+    cbMoeda->setVisible(visivel);
+    cbMoeda->clear();
+    cbMoeda->addItem(QString(), QString());
+    for (const QString& m : moedas) cbMoeda->addItem(m, m);
 }
 
 void PainelDadosDebite::aplicaLayout(const LayoutTelaDebite& l)

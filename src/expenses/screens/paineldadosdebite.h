@@ -31,6 +31,8 @@ public:
     void liberaPasta(bool livre);
     // Sets the box without its reaction (the record-panel refresh).
     void mostraNaoCobrar(bool marcado);
+    // The currency field and its label (MultiplasMoedas) and its list.
+    void mostraMoeda(bool visivel, const QStringList& moedas);
 
     QLineEdit* edtData = nullptr;
     QComboBox* cbTipo = nullptr;
@@ -46,12 +48,15 @@ public:
     QLineEdit* edtQuantidade = nullptr;
     QLineEdit* edtValorUnitAdv = nullptr;
     QLineEdit* edtValorUnitCli = nullptr;
+    QComboBox* cbMoeda = nullptr;
+    QLabel* lblMoeda = nullptr;
     QPlainTextEdit* memObs = nullptr;
     QCheckBox* chkNaoCobrar = nullptr;
     QLabel* lblAviso = nullptr;
     QLabel* lblAdvogado = nullptr;
     QLabel* lblAdvServ = nullptr;
     QLabel* lblCliente = nullptr;
+    QLabel* lblNomeCliente = nullptr;
     QLabel* lblConta = nullptr;
     QLabel* lblTipoDeb = nullptr;
     QLabel* lblValorCli = nullptr;
@@ -64,6 +69,10 @@ signals:
     void advogadoSaiu();
     void advServSaiu();
     void contaSaiu();
+    void obsEntrou();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     bool m_suspendeNaoCobrar = false;

@@ -1,6 +1,7 @@
 #pragma once
-// The "Pesquisa" tab of the expense screen: the number, status, lawyer and
-// period criteria and "&Procurar".
+// The "Pesquisa" tab of the expense screen: the number, status, lawyer,
+// client, requester, pay and period criteria, "Grid simplificado" and
+// "&Procurar".
 #include "expenses/data/registrodebites.h"
 
 #include <QWidget>
@@ -10,6 +11,8 @@ class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
+class QToolButton;
 
 namespace lavrix::expenses {
 
@@ -23,14 +26,34 @@ public:
     // "Todos" keeps -1).
     void preencheStatus(const QList<QPair<int, QString>>& visiveis);
     void definePeriodo(const QDate& de, const QDate& ate);
+    // The requester list for a client: an empty entry, "Debites sem
+    // solicitante", then the contacts; nothing when it already holds that
+    // client's.
+    void preencheSolicitantes(const QString& cliente, const QStringList& contatos);
+    const QString& clienteSolicitantes() const { return m_clienteSolicitantes; }
+    void definePago(PagoDebite p);
 
     QLineEdit* edtNumero = nullptr;
     QComboBox* cbStatus = nullptr;
     QLineEdit* edtAdvogado = nullptr;
+    QLineEdit* edtCliente = nullptr;
+    QToolButton* spCliente = nullptr;
+    QComboBox* cbFiltroCliente = nullptr;
+    QComboBox* cbSolicitante = nullptr;
+    QRadioButton* rbPagos = nullptr;
+    QRadioButton* rbNaoPagos = nullptr;
+    QRadioButton* rbPagoTodos = nullptr;
+    QCheckBox* chkGridSimplificado = nullptr;
     QCheckBox* chkUsarDatas = nullptr;
     QDateEdit* dtInicial = nullptr;
     QDateEdit* dtFinal = nullptr;
     QPushButton* BtProcura = nullptr;
+
+signals:
+    void clienteSaiu();
+
+private:
+    QString m_clienteSolicitantes;
 };
 
 } // namespace lavrix::expenses

@@ -8,6 +8,9 @@
 #include "core/routines/contasidentificadoras.h"
 #include "core/routines/datas.h"
 #include "core/routines/safesave.h"
+#include "core/money/valormoeda.h"
+#include "core/routines/localsettings.h"
+#include "core/services/regrasperfil.h"
 #include "core/session.h"
 #include "expenses/data/debites.h"
 #include "expenses/data/pastadebite.h"
@@ -23,6 +26,7 @@
 #include "platform/ui/prompt.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
+#include "ui_common/grids/gridlayout.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
 
@@ -37,6 +41,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -75,6 +80,7 @@ TForm_Debite::TForm_Debite(QWidget* parent) : QWidget(parent)
     telaDebiteAberta() = this;
     db::Database base = core::database();
     PreparaRegistroDebites(m_registro, base);
+    preparaCamposCalculados();
     m_registro.setReadOnly(false);
 
     auto* v = new QVBoxLayout(this);
@@ -121,15 +127,17 @@ TForm_Debite::TForm_Debite(QWidget* parent) : QWidget(parent)
         if (st.second == s("Cancelado")) m_canceladoVisivel = true;
     PageControl1->setCurrentWidget(pesquisa);
 
-    ui_common::bindGrid(grdDebites, &m_registro,
-                        {{s("Numero"), s("Número"), 70},
-                         {s("Data"), s("Data"), 90},
-                         {s("Advogado"), m_layout.legendaAdvogado, 90},
-                         {s("Cliente"), m_layout.legendaCliente, 90},
-                         {s("Pasta"), s("Pasta"), 100},
-                         {s("TipoDeb"), m_layout.legendaTipo, 80},
-                         {s("Valor_Adv"), s("Valor"), 90},
-                         {s("Obs"), s("Descrição"), 240}});
+    m_conversao.multiplasMoedas = dm.LeParametroLogico(s("MultiplasMoedas"));
+    dados->mostraMoeda(m_conversao.multiplasMoedas, MoedasDebite(base));
+    preparaGrade();
+    // Users bound to one client search only that client's expenses.
+    core::travaCliente(pesquisa->edtCliente);
+    core::travaCliente(pesquisa->spCliente);
+    // Users whose profile restricts clients keep the handed client and folder.
+    if (core::RegraPerfilCliente()) {
+        dados->edtCliente->setReadOnly(true);
+        dados->edtPasta->setReadOnly(true);
+    }
 
     ui::conecta(pesquisa->BtProcura, &QPushButton::clicked, this, [this] { procuraClick(); });
     connect(&m_registro, &db::RecordSet::stateChanged, this, [this] { estadoMudou(); });
@@ -140,9 +148,84 @@ TForm_Debite::TForm_Debite(QWidget* parent) : QWidget(parent)
     ui::conecta(dados, &PainelDadosDebite::advogadoSaiu, this, [this] { advogadoSaiu(false); });
     ui::conecta(dados, &PainelDadosDebite::advServSaiu, this, [this] { advogadoSaiu(true); });
     ui::conecta(dados, &PainelDadosDebite::contaSaiu, this, [this] { contaSaiu(); });
+    ui::conecta(dados, &PainelDadosDebite::obsEntrou, this, [this] { obsEntrou(); });
+    ui::conecta(pesquisa, &PainelPesquisaDebite::clienteSaiu, this, [this] { clientePesquisaSaiu(); });
     ui_common::AplicaRegrasTela(this);
     estadoMudou();
     resize(1000, 700);
+}
+
+void TForm_Debite::preparaCamposCalculados()
+{
+    const bool integracao = core::datamGer().LeParametroLogico(s("DebiteCabIntegracao"));
+    m_registro.addCalculatedField(s("Status_ext"), db::ColumnType::Text, [](const db::RecordView& r) -> QVariant {
+        return LegendaStatusDebite(core::datamGer().statusDebite(), r.value(s("Status")).toInt());
+    });
+    m_registro.addCalculatedField(s("Tipo_ext"), db::ColumnType::Text, [integracao](const db::RecordView& r) -> QVariant {
+        return LegendaTipoDebite(texto(r.value(s("Tipo"))), integracao);
+    });
+    m_registro.addCalculatedField(s("Cliente_Grade"), db::ColumnType::Text, [this](const db::RecordView& r) -> QVariant {
+        return NomeClienteGradeDebite(texto(r.value(s("Cli_Ext"))), dados ? dados->lblNomeCliente->text() : QString());
+    });
+    // The four amounts in the chooser's currency (the stored ones without it).
+    for (const char* campo : {"ValorT", "Valor_Adv", "ValorUnitario_Adv", "ValorUnitarioCliente"}) {
+        const QString nome = s(campo);
+        m_registro
+            .addCalculatedField(nome + s("_Conv"), db::ColumnType::Numeric,
+                                [this, nome](const db::RecordView& r) -> QVariant {
+                                    const ConversorMoedaDebite converte = [this](const QString& de, const QString& para,
+                                                                                 Currency v, const QDate& data) {
+                                        db::Database base = m_registro.database();
+                                        return core::dbfunctions::ConverteValorMoeda(base, de, para, v, data, Currency(),
+                                                                                     Currency());
+                                    };
+                                    return ValorConvertidoDebite(Currency::fromVariant(r.value(nome)),
+                                                                 texto(r.value(s("moeda"))), m_conversao, converte)
+                                        .toVariant();
+                                })
+            .setDisplayFormat(s("###,###,##0.00"));
+    }
+}
+
+void TForm_Debite::preparaGrade()
+{
+    ui_common::bindGrid(grdDebites, &m_registro,
+                        {{s("Numero"), s("Número"), 70},
+                         {s("Cliente_Grade"), m_layout.legendaCliente, 160},
+                         {s("Data"), s("Data"), 90},
+                         {s("TipoDebite_ext"), m_layout.legendaTipo, 120},
+                         {s("Status_ext"), s("Status"), 90},
+                         {s("moeda"), s("Moeda"), 50},
+                         {s("Valor_Adv_Conv"), s("Valor"), 90},
+                         {s("ValorT_Conv"), s("Valor cliente"), 90},
+                         {s("ValorUnitarioCliente_Conv"), s("Valor unit. cliente"), 90},
+                         {s("Fatura"), s("Nº Fatura"), 80},
+                         {s("Setor_ext"), s("Setor"), 100},
+                         {s("Quantidade"), s("Quantidade"), 60},
+                         {s("Advogado"), m_layout.legendaAdvogado, 90},
+                         {s("Pasta"), s("Pasta"), 100},
+                         {s("PRConta"), m_layout.legendaConta, 90},
+                         {s("Obs"), s("Descrição"), 240}});
+    const auto mostra = [this](const char* campo, bool visivel) {
+        const int c = grdDebites->columnByField(s(campo));
+        if (c >= 0) grdDebites->setColumnVisible(c, visivel);
+    };
+    mostra("moeda", m_conversao.multiplasMoedas && !m_layout.colunasIntegracaoOcultas);
+    mostra("ValorT_Conv", m_layout.valoresCliente);
+    mostra("ValorUnitarioCliente_Conv", m_layout.valoresCliente && !m_layout.colunasIntegracaoOcultas);
+    mostra("Fatura", !m_layout.colunasIntegracaoOcultas);
+    mostra("Setor_ext", !m_layout.colunasIntegracaoOcultas);
+    // The footer sums the client total (the selected rows when several are).
+    const int total = grdDebites->columnByField(s("ValorT_Conv"));
+    if (total >= 0) grdDebites->updateColumn(total, [](ui_common::GridColumn& c) { c.footerSum = true; });
+    grdDebites->rememberDesign();
+}
+
+void TForm_Debite::defineConversao(const QString& moeda, const QDate& data)
+{
+    m_conversao.moeda = moeda;
+    m_conversao.data = data;
+    if (m_registro.isActive()) m_registro.refresh();
 }
 
 TForm_Debite::~TForm_Debite()
@@ -226,6 +309,9 @@ void TForm_Debite::abreext()
 
 void TForm_Debite::procuraClick()
 {
+    const bool simplificado = pesquisa->chkGridSimplificado->isChecked();
+    core::GravaConfigLocal(s("ConsultaSimplificadaGrid"), s("Debite"), simplificado ? s("1") : s("0"));
+    grdDebites->setFooterVisible(!simplificado);
     AbreRegistroDebites(m_registro, pesquisa->filtro());
     estadoMudou();
     registroMudou();
@@ -257,6 +343,8 @@ void TForm_Debite::iniciaPasta(const ui_common::EntradaDebitePasta& e)
     PageControl1->setCurrentWidget(dados);
     dados->lblAviso->clear();
     dados->edtData->setFocus();
+    // The account once more, after the client's reactions.
+    if (!e.conta.isEmpty()) m_registro.setValue(s("PRConta"), e.conta);
     m_chamadaPasta = false;
 }
 
@@ -286,9 +374,13 @@ void TForm_Debite::ProcuraDebite(int numero)
     pesquisa->edtNumero->setText(s("-1"));
     inicia();
     pesquisa->edtNumero->setText(QString::number(numero));
+    pesquisa->definePago(PagoDebite::Todos);
     pesquisa->cbStatus->setCurrentIndex(pesquisa->cbStatus->count() - 1);
     pesquisa->chkUsarDatas->setChecked(false);
     procuraClick();
+    // The next search runs on the current month again.
+    const QDate hoje = QDate::currentDate();
+    pesquisa->definePeriodo(QDate(hoje.year(), hoje.month(), 1), QDate(hoje.year(), hoje.month(), hoje.daysInMonth()));
     if (!m_registro.isEmpty()) PageControl1->setCurrentWidget(dados);
 }
 
@@ -358,6 +450,13 @@ bool TForm_Debite::inserindo() const { return m_registro.state() == db::DataSetS
 void TForm_Debite::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
+    if (!m_gradeRestaurada) {
+        m_gradeRestaurada = true;
+        pesquisa->chkGridSimplificado->setChecked(
+            core::LeConfigLocalLogico(s("ConsultaSimplificadaGrid"), s("Debite")));
+        grdDebites->setFooterVisible(!pesquisa->chkGridSimplificado->isChecked());
+        ui::executa(this, [this] { ui_common::RestauraLayoutGrid(this, grdDebites); });
+    }
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !sub->isMaximized()) sub->showMaximized();
 }
 
@@ -375,8 +474,19 @@ bool TForm_Debite::gravarClick()
         dados->edtData->setFocus();
         return false;
     }
+    const QVariant antiga = m_registro.fieldByName(s("Data")).oldValue();
+    if (antiga.toDate() != data || antiga.isNull()) {
+        core::CampoData campo{s("Data"), QVariant(data), antiga, inserindo()};
+        if (!core::VerificaDataPassadaCampo(campo, true, true, true)) return false;
+    }
     if (!m_registro.isEditing()) return true;
     const bool novo = inserindo();
+    const TotaisDebite totais = CalculaTotaisDebite(Currency::fromVariant(m_registro.value(s("Quantidade"))),
+                                                    Currency::fromVariant(m_registro.value(s("ValorUnitario_Adv"))),
+                                                    Currency::fromVariant(m_registro.value(s("ValorUnitarioCliente"))));
+    m_registro.setValue(s("Quantidade"), totais.quantidade.toVariant());
+    m_registro.setValue(s("Valor_Adv"), totais.valorAdv.toVariant());
+    m_registro.setValue(s("ValorT"), totais.valorT.toVariant());
     sessaoDebite().novoRegistro = novo;
     if (novo) {
         core::DefineChaveGravacao(m_registro, s("Numero"));
@@ -419,6 +529,7 @@ void TForm_Debite::inserirClick()
     dados->edtData->setFocus();
     const ComportamentoDebite& perfil = ComportamentoDebiteDaInstalacao(core::datamGer().instalacao());
     m_novoPorInserir = true;
+    m_registro.setValue(s("moeda"), QVariant());
     if (perfil.advogadoDoUsuarioAoInserir) {
         const QString adv = core::session().lawyerCode;
         m_registro.setValue(s("Advogado"), adv);
@@ -426,6 +537,15 @@ void TForm_Debite::inserirClick()
     }
     if (!perfil.modeloInserir.isEmpty()) m_registro.setValue(s("Obs"), perfil.modeloInserir);
     dados->liberaPasta(true);
+    limpaRestricoesPerfil();
+}
+
+// Users whose profile narrows the units or sectors of expense searches
+// choose them on every new expense.
+void TForm_Debite::limpaRestricoesPerfil()
+{
+    if (core::ValoresPerfilRegra(s("unidade"), true)) m_registro.setValue(s("Unidade"), QVariant());
+    if (core::ValoresPerfilRegra(s("setor"), true)) m_registro.setValue(s("Setor"), QVariant());
 }
 
 void TForm_Debite::apagarClick()
@@ -507,7 +627,9 @@ void TForm_Debite::estadoMudou()
 void TForm_Debite::registroMudou()
 {
     if (m_registro.isEditing()) return;
-    dados->mostraNaoCobrar(m_registro.isActive() && !m_registro.isEmpty() && m_registro.value(s("Status")).toInt() == 2);
+    const bool comLinha = m_registro.isActive() && !m_registro.isEmpty();
+    dados->mostraNaoCobrar(comLinha && m_registro.value(s("Status")).toInt() == 2);
+    dados->lblNomeCliente->setText(comLinha ? texto(m_registro.value(s("Cli_Ext"))) : QString());
     habilitaAbaRegistro();
 }
 
@@ -525,82 +647,6 @@ void TForm_Debite::habilitaAbaRegistro()
     a.acessoPagos = acessoDebite(core::access::DebitePagoSegAlta);
     const bool vazio = !a.editando && (!m_registro.isActive() || m_registro.isEmpty());
     PageControl1->setTabEnabled(1, !vazio && AbaRegistroHabilitada(a));
-}
-
-// ---------------------------------------------------------------- field reactions
-
-void TForm_Debite::reageNaoCobrar(bool marcado)
-{
-    if (!m_registro.isActive() || m_registro.isEmpty()) return;
-    if (!m_registro.isEditing()) m_registro.edit();
-    const ReacaoNaoCobrar r =
-        ReageNaoCobrar(marcado, texto(m_registro.value(s("Hist"))), QDateTime::currentDateTime(), core::session().userCode);
-    m_registro.setValue(s("Status"), r.status);
-    m_registro.setValue(s("Hist"), r.hist);
-}
-
-void TForm_Debite::pastaDigitada()
-{
-    if (!inserindo() || !m_novoPorInserir) return;
-    const QString codigo = dados->edtPasta->text().trimmed();
-    if (codigo.isEmpty()) return;
-    db::Database base = m_registro.database();
-    const std::optional<PastaDebite> p = LePastaDebite(base, codigo);
-    if (!p) return;
-    core::TDatam_Ger& dm = core::datamGer();
-    EntradaPreenchePasta e;
-    e.instalacao = dm.instalacao();
-    e.levarIdentCli = dm.LeParametroLogico(s("LevarIdentCliParaDebite"));
-    e.utilizaSetorPastaNoDebite = dm.LeParametroLogico(s("UtilizaSetorPastaNoDebite"));
-    e.inserindo = true;
-    e.obsAtual = texto(m_registro.value(s("Obs")));
-    const AdvogadoDebite* adv = AchaAdvogadoDebite(m_advogados, texto(m_registro.value(s("Advogado"))));
-    if (adv) e.setorAdvogadoCreditar = adv->setor;
-    e.advogadoAtualSemSetor = !adv || adv->setor.isEmpty();
-    const PreenchimentoPasta r = PreencheDebiteDaPasta(*p, e);
-    m_registro.setValue(s("PRConta"), r.prConta);
-    m_registro.setValue(s("Obs"), r.obs);
-    m_registro.setValue(s("Cliente"), r.cliente);
-    if (r.setor) m_registro.setValue(s("Setor"), *r.setor);
-    if (r.uf) m_registro.setValue(s("UF"), *r.uf);
-    if (r.cidade) m_registro.setValue(s("DBT_CPT_ID"), *r.cidade);
-}
-
-void TForm_Debite::clienteSaiu()
-{
-    if (!m_registro.isEditing()) return;
-    const QString cliente = texto(m_registro.value(s("Cliente")));
-    core::TDatam_Ger& dm = core::datamGer();
-    if (dm.sistemaLogico(s("cliente_setor")) && texto(m_registro.value(s("Setor"))).isEmpty() && !cliente.isEmpty()) {
-        const QString setor = core::DescobreSetor(cliente);
-        if (!setor.isEmpty()) m_registro.setValue(s("Setor"), setor);
-    }
-}
-
-void TForm_Debite::advogadoSaiu(bool segundo)
-{
-    const QString codigo = texto(m_registro.value(segundo ? s("AdvServ") : s("Advogado")));
-    const std::optional<QString> setor =
-        SetorAoSairAdvogado(core::datamGer().instalacao(), core::datamGer().LeParametroLogico(s("UtilizaSetorPastaNoDebite")),
-                            inserindo(), AchaAdvogadoDebite(m_advogados, codigo), texto(m_registro.value(s("Setor"))), segundo);
-    if (setor) m_registro.setValue(s("Setor"), *setor);
-}
-
-void TForm_Debite::contaSaiu()
-{
-    core::TDatam_Ger& dm = core::datamGer();
-    db::Database base = m_registro.database();
-    EntradaContaDebite e;
-    e.instalacao = dm.instalacao();
-    e.inserindo = inserindo();
-    e.utilizaSetorContaIdent = dm.LeParametroLogico(s("UtilizaSetorContaIdent"));
-    e.cliente = texto(m_registro.value(s("Cliente")));
-    e.conta = texto(m_registro.value(s("PRConta")));
-    e.pasta = texto(m_registro.value(s("Pasta")));
-    if (!e.cliente.isEmpty() && !e.conta.isEmpty()) e.setorConta = core::SetorDaContaCliente(base, e.cliente, e.conta);
-    if (const AdvogadoDebite* a = AchaAdvogadoDebite(m_advogados, texto(m_registro.value(s("Advogado")))))
-        e.setorAdvogadoCreditar = a->setor;
-    if (const std::optional<QString> setor = SetorAoEscolherConta(e)) m_registro.setValue(s("Setor"), *setor);
 }
 
 // ---------------------------------------------------------------- closing

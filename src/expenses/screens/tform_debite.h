@@ -54,6 +54,8 @@ public:
     void revisarClick();
 
     db::RecordSet& registro() { return m_registro; }
+    // The listings' currency chooser: the grid's converted values follow it.
+    void defineConversao(const QString& moeda, const QDate& data);
 
     QTabWidget* PageControl1 = nullptr;
     PainelPesquisaDebite* pesquisa = nullptr;
@@ -91,6 +93,12 @@ private:
     void clienteSaiu();
     void advogadoSaiu(bool segundo);
     void contaSaiu();
+    void obsEntrou();
+    void preencheSolicitantes(const QString& cliente);
+    void clientePesquisaSaiu();
+    void preparaCamposCalculados();
+    void preparaGrade();
+    void limpaRestricoesPerfil();
     bool inserindo() const;
     void gravaCancelObrigatorio();
 
@@ -108,6 +116,8 @@ private:
     QString m_pastaObrigatoria;
     int m_movObrigatoria = 0;
     bool m_fechamentoFeito = false;
+    bool m_gradeRestaurada = false;
+    ConversaoDebite m_conversao;
 };
 
 } // namespace lavrix::expenses
