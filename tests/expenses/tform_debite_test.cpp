@@ -6,13 +6,17 @@
 #include "core/session.h"
 #include "expenses/rules/sessaodebite.h"
 #include "expenses/screens/paineldadosdebite.h"
+#include "expenses/screens/paineldadosintegracaodebite.h"
 #include "expenses/screens/painelpesquisadebite.h"
 #include "expenses/screens/tform_debite.h"
 #include "support/screentest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabWidget>
 
 using namespace lavrix;
@@ -169,6 +173,132 @@ TEST_P(TelaDebiteTest, ObrigatorioFechadoSemGravarAuditaUmaVezEAvisa)
                           "AND Par2 = 'Cod. Mov: 33'")
                   .toInt(),
               1);
+}
+
+// One expense opened from another screen: whatever its date and payment,
+// the search finds it and the next one runs on the current month.
+TEST_P(TelaDebiteTest, UmDebiteAbreComQualquerDataEPagamento)
+{
+    debite(5, 0, "S");
+    db().exec("UPDATE Rirod_Debite SET Data = :d WHERE Numero = 5", {{"d", QDate::currentDate().addMonths(-3).startOfDay()}});
+    debite(6, 0);
+    auto* w = show(new expenses::TForm_Debite);
+    w->pesquisa->rbNaoPagos->setChecked(true);
+    w->ProcuraDebite(5);
+    ASSERT_EQ(w->registro().recordCount(), 1);
+    EXPECT_EQ(w->registro().value("Numero").toInt(), 5);
+    EXPECT_EQ(w->PageControl1->currentWidget(), w->dados);
+    EXPECT_TRUE(w->pesquisa->rbPagoTodos->isChecked());
+    EXPECT_TRUE(w->pesquisa->chkUsarDatas->isChecked());
+    EXPECT_EQ(w->pesquisa->dtInicial->date().day(), 1);
+}
+
+// Leaving the client of a new expense: the notice by the client's abroad
+// flag, language and invoice language, and the requester list of its
+// contacts.
+TEST_P(TelaDebiteTest, ClienteDaNovaDespesaAvisaIdiomaETrazSolicitantes)
+{
+    struct Caso {
+        int ing;
+        int idioma;
+        int idiomaFatura;
+        QString aviso;
+    };
+    const Caso casos[] = {
+        {1, 0, 0, "***  Cliente no exterior, Favor preencher a descrição em Inglês  ***"},
+        {1, 1, 0, "***  Cliente no exterior, Favor preencher a descrição em Espanhol  ***"},
+        {1, 0, 1, "***  Cliente no exterior, Favor preencher a descrição em Inglês  ***"},
+        {0, 0, 2, "***  Favor preencher a descrição em Espanhol ***"},
+        {0, 0, 0, ""},
+    };
+    db().exec("INSERT INTO Rirod_Contato_Cli (Cliente, Nome) VALUES ('C1', 'Maria')");
+    auto* w = abre();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.aviso.toStdString());
+        db().exec("UPDATE Rirod_CliFor SET Ing = :i, Idioma = :l, Idioma_FT_Deb = :f WHERE Codigo = 'C1'",
+                  {{"i", c.ing}, {"l", c.idioma}, {"f", c.idiomaFatura}});
+        ASSERT_TRUE(click(w, "BtInserir"));
+        type(w, "edtCliente", "C1");
+        press(w, "edtCliente", Qt::Key_Return);
+        EXPECT_EQ(w->dados->lblAviso->text(), c.aviso);
+        EXPECT_EQ(w->dados->lblNomeCliente->text(), "Cliente Um");
+        w->registro().cancel();
+    }
+    QStringList itens;
+    for (int i = 0; i < w->pesquisa->cbSolicitante->count(); ++i) itens << w->pesquisa->cbSolicitante->itemText(i);
+    EXPECT_EQ(itens, QStringList({"", "Debites sem solicitante", "Maria"}));
+}
+
+// The search's requester and pay choices.
+TEST_P(TelaDebiteTest, PesquisaPorSolicitanteEPagamento)
+{
+    db().exec("INSERT INTO Rirod_Contato_Cli (Cliente, Nome) VALUES ('C1', 'Maria')");
+    debite(1, 0, "S");
+    debite(2, 0);
+    debite(3, 0);
+    db().exec("UPDATE Rirod_Debite SET Solicitante = 'Maria' WHERE Numero IN (1, 2)");
+    auto* w = abre();
+    type(w, "edtClientePesquisa", "C1");
+    press(w, "edtClientePesquisa", Qt::Key_Return);
+    struct Caso {
+        int solicitante;
+        const char* pago;
+        int esperados;
+    };
+    const Caso casos[] = {{0, "rbPagoTodos", 3}, {1, "rbPagoTodos", 1}, {2, "rbPagoTodos", 2}, {2, "rbNaoPagos", 1},
+                          {0, "rbPagos", 1}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.solicitante) + c.pago);
+        w->pesquisa->cbSolicitante->setCurrentIndex(c.solicitante);
+        w->findChild<QRadioButton*>(c.pago)->setChecked(true);
+        ASSERT_TRUE(click(w, "BtProcura"));
+        EXPECT_EQ(w->registro().recordCount(), c.esperados);
+    }
+}
+
+// A saved expense shows its lawyer total and captions in the grid.
+TEST_P(TelaDebiteTest, GradeMostraTotalELegendas)
+{
+    auto* w = abre();
+    ASSERT_TRUE(click(w, "BtInserir"));
+    type(w, "edtCliente", "C1");
+    w->registro().setValue("Quantidade", 3);
+    type(w, "edtValorUnitAdv", "15");
+    ASSERT_TRUE(click(w, "BtGravar"));
+    w->PageControl1->setCurrentWidget(w->pesquisa);
+    ASSERT_TRUE(click(w, "BtProcura"));
+    ASSERT_EQ(w->registro().recordCount(), 1);
+    EXPECT_EQ(db().scalar("SELECT Valor_Adv FROM Rirod_Debite").toDouble(), 45.0);
+    EXPECT_EQ(Currency::fromVariant(w->registro().value("Valor_Adv_Conv")).toDouble(), 45.0);
+    EXPECT_EQ(w->registro().fieldByName("Valor_Adv_Conv").displayText(), "45,00");
+    EXPECT_EQ(w->registro().value("Tipo_ext").toString(), "Debite");
+    EXPECT_EQ(w->registro().value("Cliente_Grade").toString(), "Cliente Um");
+}
+
+// With DebiteCabIntegracao the integration tab replaces the standard one:
+// a new expense answers "Sim" for accountability, and a folder's client
+// reference becomes its CPF.
+TEST_P(TelaDebiteTest, LayoutIntegracaoUsaSuaPropriaAba)
+{
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('DebiteCabIntegracao', 'V')");
+    core::datamGer().AtualizarParametros();
+    db().exec("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, RefCliente) VALUES ('P1', 'P1', 1, 'C1', '123.456.789-00')");
+    auto* w = show(new expenses::TForm_Debite);
+    EXPECT_FALSE(w->PageControl1->isTabVisible(1));
+    EXPECT_TRUE(w->PageControl1->isTabVisible(2));
+    ui_common::EntradaDebitePasta e;
+    e.pasta = "P1";
+    e.cliente = "C1";
+    w->iniciaPasta(e);
+    EXPECT_EQ(w->PageControl1->currentWidget(), w->dadosIntegracao);
+    EXPECT_EQ(w->registro().value("cpf").toString(), "123.456.789-00");
+    EXPECT_EQ(w->registro().value("prestacao_conta").toString(), "Sim");
+    EXPECT_EQ(w->registro().value("Valor_Adv").toDouble(), 0.0);
+    EXPECT_FALSE(w->dadosIntegracao->edtPasta->isEnabled());
+    w->registro().cancel();
+    w->close();
+    db().exec("DELETE FROM Rirod_Parametros WHERE SiglaParametro = 'DebiteCabIntegracao'");
+    core::datamGer().AtualizarParametros();
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaDebiteTest);

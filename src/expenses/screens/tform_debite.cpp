@@ -19,6 +19,7 @@
 #include "expenses/rules/sessaodebite.h"
 #include "expenses/screens/painelcontroledebite.h"
 #include "expenses/screens/paineldadosdebite.h"
+#include "expenses/screens/paineldadosintegracaodebite.h"
 #include "expenses/screens/painelpesquisadebite.h"
 #include "expenses/screens/tform_revisadb.h"
 #include "platform/text/texthelpers.h"
@@ -88,9 +89,11 @@ TForm_Debite::TForm_Debite(QWidget* parent) : QWidget(parent)
     PageControl1->setObjectName(s("PageControl1"));
     pesquisa = new PainelPesquisaDebite(PageControl1);
     dados = new PainelDadosDebite(&m_registro, PageControl1);
+    dadosIntegracao = new PainelDadosIntegracaoDebite(&m_registro, PageControl1);
     controle = new PainelControleDebite(&m_registro, PageControl1);
     PageControl1->addTab(pesquisa, s("Pesquisa"));
     PageControl1->addTab(dados, s("Dados"));
+    PageControl1->addTab(dadosIntegracao, s("Dados"));
     PageControl1->addTab(controle, s("Controle"));
     v->addWidget(PageControl1, 2);
     grdDebites = new ui_common::Grid(this);
@@ -105,6 +108,10 @@ TForm_Debite::TForm_Debite(QWidget* parent) : QWidget(parent)
     DireitosTelaDebite d;
     d.instalacao = dm.instalacao();
     d.layoutIntegracao = dm.LeParametroLogico(s("DebiteCabIntegracao"));
+    m_integracao = d.layoutIntegracao;
+    // One "Dados" tab: the integration layout's or the standard one.
+    PageControl1->setTabVisible(1, !m_integracao);
+    PageControl1->setTabVisible(2, m_integracao);
     d.todosStatus = acessoDebite(core::access::StatusDebiteTodos);
     d.statusRestrito = acessoDebite(core::access::StatusDebiteRestrito);
     d.valoresCliente = acessoDebite(core::access::DebiteValoresCliente);
@@ -149,11 +156,25 @@ TForm_Debite::TForm_Debite(QWidget* parent) : QWidget(parent)
     ui::conecta(dados, &PainelDadosDebite::advServSaiu, this, [this] { advogadoSaiu(true); });
     ui::conecta(dados, &PainelDadosDebite::contaSaiu, this, [this] { contaSaiu(); });
     ui::conecta(dados, &PainelDadosDebite::obsEntrou, this, [this] { obsEntrou(); });
+    ui::conecta(dadosIntegracao, &PainelDadosIntegracaoDebite::clienteSaiu, this, [this] { clienteSaiu(); });
     ui::conecta(pesquisa, &PainelPesquisaDebite::clienteSaiu, this, [this] { clientePesquisaSaiu(); });
     ui_common::AplicaRegrasTela(this);
     estadoMudou();
     resize(1000, 700);
 }
+
+void TForm_Debite::liberaPasta(bool livre)
+{
+    dados->liberaPasta(livre);
+    dadosIntegracao->liberaPasta(livre);
+}
+
+QWidget* TForm_Debite::abaDadosEmUso() const
+{
+    return m_integracao ? static_cast<QWidget*>(dadosIntegracao) : static_cast<QWidget*>(dados);
+}
+
+QLineEdit* TForm_Debite::campoDataEmUso() const { return m_integracao ? dadosIntegracao->edtData : dados->edtData; }
 
 void TForm_Debite::preparaCamposCalculados()
 {
@@ -330,7 +351,7 @@ void TForm_Debite::iniciaPasta(const ui_common::EntradaDebitePasta& e)
     inicia();
     salvaSeEditando();
     novoRegistro();
-    dados->liberaPasta(false);
+    liberaPasta(false);
     if (!e.advogado.isEmpty()) m_registro.setValue(s("Advogado"), e.advogado);
     m_registro.setValue(s("Pasta"), e.pasta);
     if (!e.obs.isEmpty()) m_registro.setValue(s("Obs"), e.obs);
@@ -340,11 +361,15 @@ void TForm_Debite::iniciaPasta(const ui_common::EntradaDebitePasta& e)
     if (!e.setor.isEmpty()) m_registro.setValue(s("Setor"), e.setor);
     if (!e.conta.isEmpty()) m_registro.setValue(s("PRConta"), e.conta);
     habilitaAbaRegistro();
-    PageControl1->setCurrentWidget(dados);
+    PageControl1->setCurrentWidget(abaDadosEmUso());
     dados->lblAviso->clear();
-    dados->edtData->setFocus();
+    campoDataEmUso()->setFocus();
     // The account once more, after the client's reactions.
     if (!e.conta.isEmpty()) m_registro.setValue(s("PRConta"), e.conta);
+    if (m_integracao) {
+        db::Database base = m_registro.database();
+        m_registro.setValue(s("cpf"), RefClientePastaDebite(base, e.pasta));
+    }
     m_chamadaPasta = false;
 }
 
@@ -353,7 +378,7 @@ void TForm_Debite::iniciaCont_Cli(const ui_common::LancamentoDeContato& l)
     inicia();
     salvaSeEditando();
     novoRegistro();
-    dados->liberaPasta(false);
+    liberaPasta(false);
     m_registro.setValue(s("Advogado"), l.advogado);
     m_registro.setValue(s("Pasta"), l.pasta);
     if (!l.texto.isEmpty()) m_registro.setValue(s("Obs"), l.texto);
@@ -363,10 +388,10 @@ void TForm_Debite::iniciaCont_Cli(const ui_common::LancamentoDeContato& l)
     dados->chkNaoCobrar->setChecked(true); // its reaction: status 2 and the history line
     m_registro.setValue(s("Status"), 2);
     habilitaAbaRegistro();
-    PageControl1->setCurrentWidget(dados);
+    PageControl1->setCurrentWidget(abaDadosEmUso());
     dados->lblAviso->clear();
-    dados->edtData->setFocus();
-    dados->liberaPasta(true);
+    campoDataEmUso()->setFocus();
+    liberaPasta(true);
 }
 
 void TForm_Debite::ProcuraDebite(int numero)
@@ -381,7 +406,7 @@ void TForm_Debite::ProcuraDebite(int numero)
     // The next search runs on the current month again.
     const QDate hoje = QDate::currentDate();
     pesquisa->definePeriodo(QDate(hoje.year(), hoje.month(), 1), QDate(hoje.year(), hoje.month(), hoje.daysInMonth()));
-    if (!m_registro.isEmpty()) PageControl1->setCurrentWidget(dados);
+    if (!m_registro.isEmpty()) PageControl1->setCurrentWidget(abaDadosEmUso());
 }
 
 void TForm_Debite::marcaObrigatorio(const core::AvisosAcompanhamento& avisos)
@@ -400,6 +425,7 @@ void TForm_Debite::novoRegistro()
     const core::Session& sessao = core::session();
     ContextoNovoDebite c;
     c.instalacao = dm.instalacao();
+    c.layoutIntegracao = m_integracao;
     c.login = sessao.userCode;
     c.advogadoUsuario = sessao.lawyerCode;
     c.unidadeUsuario = sessao.unit;
@@ -440,6 +466,7 @@ void TForm_Debite::novoRegistro()
     texto_("Obs", r.obs);
     texto_("Hist", r.hist);
     texto_("Usuario", r.usuario);
+    if (r.primeirasOpcoes) poe("prestacao_conta", s("Sim"));
     dados->mostraNaoCobrar(false);
 }
 
@@ -471,7 +498,7 @@ bool TForm_Debite::gravarClick()
     const QDate data = m_registro.fieldByName(s("Data")).asDate();
     if (!data.isValid() || data < QDate(1900, 1, 1)) {
         ui::warning(s("Data do debite inválida !"));
-        dados->edtData->setFocus();
+        campoDataEmUso()->setFocus();
         return false;
     }
     const QVariant antiga = m_registro.fieldByName(s("Data")).oldValue();
@@ -524,9 +551,9 @@ void TForm_Debite::inserirClick()
     if (!core::VerificaAcesso(s(core::access::DebiteInserir))) return;
     novoRegistro();
     habilitaAbaRegistro();
-    PageControl1->setCurrentWidget(dados);
+    PageControl1->setCurrentWidget(abaDadosEmUso());
     dados->lblAviso->clear();
-    dados->edtData->setFocus();
+    campoDataEmUso()->setFocus();
     const ComportamentoDebite& perfil = ComportamentoDebiteDaInstalacao(core::datamGer().instalacao());
     m_novoPorInserir = true;
     m_registro.setValue(s("moeda"), QVariant());
@@ -536,7 +563,7 @@ void TForm_Debite::inserirClick()
         if (const AdvogadoDebite* a = AchaAdvogadoDebite(m_advogados, adv)) m_registro.setValue(s("Setor"), a->setor);
     }
     if (!perfil.modeloInserir.isEmpty()) m_registro.setValue(s("Obs"), perfil.modeloInserir);
-    dados->liberaPasta(true);
+    liberaPasta(true);
     limpaRestricoesPerfil();
 }
 
@@ -620,6 +647,7 @@ void TForm_Debite::estadoMudou()
     grdDebites->setEnabled(b.gradeEPainel);
     for (QPushButton* p : {BtListagem, BtDebite, BtGED, BtRevisar}) p->setVisible(b.gradeEPainel);
     dados->setEnabled(b.painelRegistro && PageControl1->isTabEnabled(1));
+    dadosIntegracao->setEnabled(b.painelRegistro && PageControl1->isTabEnabled(2));
     controle->setEnabled(b.painelRegistro);
     habilitaAbaRegistro();
 }
@@ -647,6 +675,7 @@ void TForm_Debite::habilitaAbaRegistro()
     a.acessoPagos = acessoDebite(core::access::DebitePagoSegAlta);
     const bool vazio = !a.editando && (!m_registro.isActive() || m_registro.isEmpty());
     PageControl1->setTabEnabled(1, !vazio && AbaRegistroHabilitada(a));
+    PageControl1->setTabEnabled(2, PageControl1->isTabEnabled(1)); // the integration tab follows
 }
 
 // ---------------------------------------------------------------- closing

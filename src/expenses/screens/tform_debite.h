@@ -13,6 +13,7 @@
 
 #include <QWidget>
 
+class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
@@ -24,6 +25,7 @@ namespace lavrix::expenses {
 
 class PainelControleDebite;
 class PainelDadosDebite;
+class PainelDadosIntegracaoDebite;
 class PainelPesquisaDebite;
 
 class TForm_Debite : public QWidget, public ui_common::TelaDebitePasta, public ui_common::TelaDebiteContato {
@@ -60,6 +62,7 @@ public:
     QTabWidget* PageControl1 = nullptr;
     PainelPesquisaDebite* pesquisa = nullptr;
     PainelDadosDebite* dados = nullptr;
+    PainelDadosIntegracaoDebite* dadosIntegracao = nullptr;
     PainelControleDebite* controle = nullptr;
     ui_common::Grid* grdDebites = nullptr;
     QWidget* pnlBotoes = nullptr;
@@ -97,6 +100,10 @@ private:
     void preencheSolicitantes(const QString& cliente);
     void clientePesquisaSaiu();
     void preparaCamposCalculados();
+    // The "Dados" tab of the layout in use and its date field.
+    QWidget* abaDadosEmUso() const;
+    QLineEdit* campoDataEmUso() const;
+    void liberaPasta(bool livre);
     void preparaGrade();
     void limpaRestricoesPerfil();
     bool inserindo() const;
@@ -117,6 +124,7 @@ private:
     int m_movObrigatoria = 0;
     bool m_fechamentoFeito = false;
     bool m_gradeRestaurada = false;
+    bool m_integracao = false; // DebiteCabIntegracao
     ConversaoDebite m_conversao;
 };
 

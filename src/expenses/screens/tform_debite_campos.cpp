@@ -10,6 +10,7 @@
 #include "expenses/data/pastadebite.h"
 #include "expenses/data/registrodebites.h"
 #include "expenses/screens/paineldadosdebite.h"
+#include "expenses/screens/paineldadosintegracaodebite.h"
 #include "expenses/screens/painelpesquisadebite.h"
 #include "expenses/screens/tform_debite.h"
 #include "platform/text/texthelpers.h"
@@ -85,6 +86,7 @@ void TForm_Debite::clienteSaiu()
         }
     }
     dados->lblNomeCliente->setText(c ? c->nome : QString());
+    dadosIntegracao->lblNomeCliente->setText(dados->lblNomeCliente->text());
 }
 
 void TForm_Debite::obsEntrou()

@@ -1,0 +1,124 @@
+#include "expenses/screens/paineldadosintegracaodebite.h"
+
+#include "platform/dataset/fieldlink.h"
+#include "platform/dataset/recordset.h"
+#include "platform/text/texthelpers.h"
+#include "platform/ui/handlerguard.h"
+#include "ui_common/seletores.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace lavrix::expenses {
+
+using ::lavrix::text::s;
+
+namespace {
+
+QLineEdit* campoIntegracaoDebite(QWidget* pai, const char* nome, db::RecordSet* rs, const char* campo)
+{
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(s(nome));
+    db::bindEdit(e, rs, s(campo));
+    return e;
+}
+
+QLineEdit* dataIntegracaoDebite(QWidget* pai, const char* nome, db::RecordSet* rs, const char* campo)
+{
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(s(nome));
+    db::bindMaskedEdit(e, rs, s(campo), s("99/99/9999"));
+    return e;
+}
+
+QComboBox* escolhaIntegracaoDebite(QWidget* pai, const char* nome, db::RecordSet* rs, const char* campo,
+                                   const QList<QPair<QString, QString>>& itens)
+{
+    auto* c = new QComboBox(pai);
+    c->setObjectName(s(nome));
+    for (const auto& i : itens) c->addItem(i.first, i.second);
+    db::bindComboBox(c, rs, s(campo));
+    return c;
+}
+
+} // namespace
+
+PainelDadosIntegracaoDebite::PainelDadosIntegracaoDebite(db::RecordSet* registro, QWidget* parent)
+    : QWidget(parent), m_registro(registro)
+{
+    setObjectName(s("tbsDadosIntegracao"));
+    auto* f = new QFormLayout(this);
+    edtData = dataIntegracaoDebite(this, "edtDataInt", registro, "Data");
+    f->addRow(s("Data"), edtData);
+    cbTipo = escolhaIntegracaoDebite(this, "cbTipoInt", registro, "Tipo", {{s("Despesas"), s("D")}, {s("Adiantamento"), s("A")}});
+    f->addRow(s("Tipo"), cbTipo);
+    edtCliente = campoIntegracaoDebite(this, "edtClienteInt", registro, "Cliente");
+    lblNomeCliente = new QLabel(this);
+    lblNomeCliente->setObjectName(s("lblNomeClienteInt"));
+    auto* linhaCliente = new QHBoxLayout;
+    linhaCliente->addWidget(edtCliente);
+    linhaCliente->addWidget(lblNomeCliente, 1);
+    f->addRow(s("Coligada"), linhaCliente);
+    edtPasta = campoIntegracaoDebite(this, "edtPastaInt", registro, "Pasta");
+    f->addRow(s("Pasta"), edtPasta);
+    edtAdvogado = campoIntegracaoDebite(this, "edtAdvogadoInt", registro, "Advogado");
+    f->addRow(s("Advogado a creditar"), edtAdvogado);
+    edtConta = campoIntegracaoDebite(this, "edtContaInt", registro, "PRConta");
+    f->addRow(s("Cliente"), edtConta);
+    edtTipoDeb = campoIntegracaoDebite(this, "edtTipoDebInt", registro, "TipoDeb");
+    f->addRow(s("Tipo de Pagamento"), edtTipoDeb);
+    edtCPF = campoIntegracaoDebite(this, "edtCPF", registro, "cpf");
+    f->addRow(s("CPF"), edtCPF);
+    edtBanco = campoIntegracaoDebite(this, "DbeContaBanco", registro, "banco");
+    edtBanco->setReadOnly(true);
+    BtProcurarContas = new QPushButton(s("Procurar Contas"), this);
+    BtProcurarContas->setObjectName(s("BtProcurarContas"));
+    BtProcurarContas->setAutoDefault(false);
+    BtLimparContas = new QPushButton(s("Limpar Contas"), this);
+    BtLimparContas->setObjectName(s("BtLimparContas"));
+    BtLimparContas->setAutoDefault(false);
+    auto* linhaBanco = new QHBoxLayout;
+    linhaBanco->addWidget(edtBanco, 1);
+    linhaBanco->addWidget(BtProcurarContas);
+    linhaBanco->addWidget(BtLimparContas);
+    f->addRow(s("Banco Integração"), linhaBanco);
+    edtVencimento = dataIntegracaoDebite(this, "edtVencimento", registro, "data_vencimento");
+    f->addRow(s("Vencimento"), edtVencimento);
+    edtPrazoFatal = dataIntegracaoDebite(this, "edtPrazoFatal", registro, "data_prazo_fatal");
+    f->addRow(s("Prazo Fatal"), edtPrazoFatal);
+    cbPrestacao = escolhaIntegracaoDebite(this, "cbPrestacao", registro, "prestacao_conta", {{s("Sim"), s("Sim")}, {s("Não"), s("Não")}});
+    f->addRow(s("Prestação de Contas"), cbPrestacao);
+    edtQuantidade = campoIntegracaoDebite(this, "edtQuantidadeInt", registro, "Quantidade");
+    f->addRow(s("Quantidade"), edtQuantidade);
+    edtValorUnitAdv = campoIntegracaoDebite(this, "edtValorUnitAdvInt", registro, "ValorUnitario_Adv");
+    f->addRow(s("Valor unitário"), edtValorUnitAdv);
+    memObs = new QPlainTextEdit(this);
+    memObs->setObjectName(s("memObsInt"));
+    db::bindMemo(memObs, registro, s("Obs"));
+    f->addRow(s("Descrição"), memObs);
+
+    connect(edtCliente, &QLineEdit::editingFinished, this, &PainelDadosIntegracaoDebite::clienteSaiu);
+    // The bank account picker and its clear button, while the record set is open.
+    ui::conecta(BtProcurarContas, &QPushButton::clicked, this, [this] {
+        if (!m_registro->isActive() || m_registro->isEmpty()) return;
+        const QString atual = m_registro->value(s("banco")).toString();
+        const QString escolhido = ui_common::escolheCodigo(s("IniciaBan"), atual);
+        if (escolhido == atual) return;
+        if (!m_registro->isEditing()) m_registro->edit();
+        m_registro->setValue(s("banco"), escolhido);
+    });
+    ui::conecta(BtLimparContas, &QPushButton::clicked, this, [this] {
+        if (!m_registro->isActive() || m_registro->isEmpty()) return;
+        if (!m_registro->isEditing()) m_registro->edit();
+        m_registro->setValue(s("banco"), QVariant());
+    });
+}
+
+void PainelDadosIntegracaoDebite::liberaPasta(bool livre) { edtPasta->setEnabled(livre); }
+
+} // namespace lavrix::expenses
