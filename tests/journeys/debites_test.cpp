@@ -7,7 +7,10 @@
 
 #include "expenses/screens/paineldadosdebite.h"
 #include "expenses/screens/tform_debite.h"
+#include "core/datamodule/tdatam_ger.h"
+#include "folders/movements/abamovimentacao.h"
 #include "folders/movements/lancamentosmovimento.h"
+#include "folders/screen/ajusteclientes.h"
 #include "folders/screen/tform_pastas.h"
 #include "registries/screens/abacrmcliente.h"
 #include "registries/screens/tform_cliente.h"
@@ -84,11 +87,37 @@ TEST_P(Expenses, AFolderAndItsMovementOpenTheirExpense)
     EXPECT_FALSE(w->dados->edtPasta->isEnabled());
     type(w, "edtValorUnitAdv", "30");
     ASSERT_TRUE(click(w, "BtGravar"));
-    const int numero = scalar("SELECT Numero FROM Rirod_Debite WHERE Pasta = :p", {{"p", pasta}}).toInt();
-    ASSERT_GT(numero, 0);
+    ASSERT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Debite WHERE Pasta = :p", {{"p", pasta}}).toInt(), 1);
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(screen<expenses::TForm_Debite>(), nullptr);
+
+    // A movement's "Novo Debite": the expense made for it shows in the
+    // movement list once the expense screen closes.
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroInt) VALUES ('NumMaximoRegParaAtualizarMov', 50)");
+    core::datamGer().AtualizarParametros();
+    db().exec("INSERT INTO Rirod_ProcMov (Codigo_Comp, Data, Descricao) VALUES (:p, :d, 'Custas iniciais')",
+              {{"p", pasta}, {"d", QDate::currentDate().startOfDay()}});
+    auto* abas = find<QTabWidget>(pastas, QStringLiteral("pgcPastas"));
+    for (int i = 0; i < abas->count(); ++i)
+        if (folders::LegendaAba(abas, i) == QStringLiteral("Movimentação")) abas->setCurrentIndex(i);
+    auto* movimentos = pastas->findChild<folders::AbaMovimentacao*>();
+    ASSERT_TRUE(movimentos);
+    movimentos->abre(pasta);
+    ASSERT_EQ(movimentos->qryProcMov().recordCount(), 1);
+    const int mov = movimentos->qryProcMov().value("Ident").toInt();
+    ASSERT_TRUE(click(pastas, "btnNovoDebiteMov"));
+    w = screen<expenses::TForm_Debite>();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->registro().value("Mov").toInt(), mov);
+    type(w, "edtValorUnitAdv", "8");
+    ASSERT_TRUE(click(w, "BtGravar"));
+    const int numero = scalar("SELECT Numero FROM Rirod_Debite WHERE Mov = :m", {{"m", mov}}).toInt();
+    ASSERT_GT(numero, 0);
+    ASSERT_TRUE(click(w, "BtOk"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(screen<expenses::TForm_Debite>(), nullptr);
+    EXPECT_EQ(movimentos->qryProcMov().value("Debite_Mov").toInt(), numero);
 
     // The movement list's expense button opens that expense alone.
     ASSERT_TRUE(folders::AbreDebiteDoMovimento(numero, pastas));
@@ -102,6 +131,8 @@ TEST_P(Expenses, AFolderAndItsMovementOpenTheirExpense)
     EXPECT_FALSE(folders::AbreDebiteDoMovimento(numero, pastas));
     EXPECT_EQ(prompts.lastText(), QStringLiteral("Por favor, encerre a operação com a tela de Debites e tente novamente."));
     EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
+    db().exec("DELETE FROM Rirod_Parametros WHERE SiglaParametro = 'NumMaximoRegParaAtualizarMov'");
+    core::datamGer().AtualizarParametros();
 }
 
 TEST_P(Expenses, AClientContactOpensAnExpenseNotCharged)

@@ -30,6 +30,9 @@
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/telamovimentacoespasta.h"
+#include "core/serviceregistry.h"
+#include "core/services/formpastas.h"
 
 #include <QShowEvent>
 #include <QMdiSubWindow>
@@ -688,6 +691,14 @@ void TForm_Debite::gravaCancelObrigatorio()
                    Currency::fromVariant(m_registro.value(s("Valor_Adv"))));
 }
 
+// The open folder screen shows the expenses made for its movements.
+void TForm_Debite::atualizaMovimentacoesPasta()
+{
+    const auto pastas = core::service<core::FormPastas>();
+    if (auto* t = dynamic_cast<ui_common::TelaMovimentacoesPasta*>(pastas ? pastas->telaAberta() : nullptr))
+        ui::executa(this, [t] { t->AtualizaMovimentacoesAposDebite(core::datamGer().LeParametroInteiro(s("NumMaximoRegParaAtualizarMov"))); });
+}
+
 void TForm_Debite::keyPressEvent(QKeyEvent* e)
 {
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
@@ -706,6 +717,7 @@ void TForm_Debite::closeEvent(QCloseEvent* e)
         if (m_modo == ModoDebiteObrigatorio::Aguardando) ui::executa(this, [this] { gravaCancelObrigatorio(); });
         if (m_registro.isEditing()) m_registro.cancel();
         m_registro.close();
+        atualizaMovimentacoesPasta();
         m_modo = ModoDebiteObrigatorio::Normal;
         if (m_avisos.fechada) {
             const auto fechada = m_avisos.fechada;

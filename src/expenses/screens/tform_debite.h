@@ -108,6 +108,7 @@ private:
     void limpaRestricoesPerfil();
     bool inserindo() const;
     void gravaCancelObrigatorio();
+    void atualizaMovimentacoesPasta();
 
     db::RecordSet m_registro;
     QList<AdvogadoDebite> m_advogados;
