@@ -114,3 +114,23 @@ TEST(EstadoTelaDebite, LayoutPorDireitosEInstalacao)
 }
 
 } // namespace
+
+// Ulmo's retroactive lock: the date field only for an expense after both
+// block dates; an absent block date locks nothing.
+TEST(EstadoTelaDebite, DataLiberadaSoDepoisDosDoisBloqueios)
+{
+    const QDate fecha(2026, 3, 31), bloqueio(2026, 4, 10);
+    struct Caso {
+        QDate data, fechamento, bloqueioDebite;
+        bool liberada;
+    };
+    const Caso casos[] = {
+        {QDate(2026, 4, 11), fecha, bloqueio, true},  {QDate(2026, 4, 10), fecha, bloqueio, false},
+        {QDate(2026, 3, 31), fecha, QDate(), false},  {QDate(2026, 4, 1), fecha, QDate(), true},
+        {QDate(2026, 4, 1), QDate(), bloqueio, false}, {QDate(2020, 1, 1), QDate(), QDate(), true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.data.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(lavrix::expenses::DataDebiteLiberada(c.data, c.fechamento, c.bloqueioDebite), c.liberada);
+    }
+}

@@ -81,6 +81,10 @@ TEST_P(TelaDebiteTest, InsereComOsPadroesEGrava)
     ASSERT_TRUE(click(w, "BtInserir"));
     EXPECT_EQ(w->registro().value("Cliente").toString(), "C1");
     EXPECT_TRUE(w->registro().value("Obs").toString().startsWith("Outra Parte:"));
+
+    // A new login of the same user forgets the last entry.
+    ++core::session().sessionRow;
+    EXPECT_TRUE(expenses::sessaoDebite().ultimo.cliente.isEmpty());
 }
 
 TEST_P(TelaDebiteTest, GravarSemDataAvisaENaoGrava)

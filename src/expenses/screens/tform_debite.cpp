@@ -18,6 +18,7 @@
 #include "expenses/rules/debite.h"
 #include "expenses/rules/sessaodebite.h"
 #include "expenses/screens/painelcontroledebite.h"
+#include "expenses/screens/painelopcoesdebite.h"
 #include "expenses/screens/paineldadosdebite.h"
 #include "expenses/screens/paineldadosintegracaodebite.h"
 #include "expenses/screens/painelpesquisadebite.h"
@@ -127,6 +128,7 @@ TForm_Debite::TForm_Debite(QWidget* parent) : QWidget(parent)
     m_layout = LayoutDaTelaDebite(d);
     dados->aplicaLayout(m_layout);
     controle->aplicaLayout(m_layout);
+    opcoes->aplicaLayout(m_layout);
     dados->preencheSetores(SetoresDebite(base, dm.LeParametroLogico(s("OrdenacaoSetorCustoPorDescrica"))));
     QList<QPair<int, QString>> status;
     for (const core::StatusDebite& st : dm.statusDebite())
@@ -262,7 +264,9 @@ QWidget* TForm_Debite::montaBotoes()
 {
     pnlBotoes = new QWidget(this);
     pnlBotoes->setObjectName(s("pnlBotoes"));
-    auto* h = new QHBoxLayout(pnlBotoes);
+    auto* v = new QVBoxLayout(pnlBotoes);
+    auto* h = new QHBoxLayout;
+    v->addLayout(h);
     BtOk = botaoTelaDebite(pnlBotoes, "BtOk", s("&OK"));
     BtCancelar = botaoTelaDebite(pnlBotoes, "BtCancelar", s("&Cancelar"));
     BtGravar = botaoTelaDebite(pnlBotoes, "BtGravar", s("&Gravar"));
@@ -271,14 +275,25 @@ QWidget* TForm_Debite::montaBotoes()
     BtEditar = botaoTelaDebite(pnlBotoes, "BtEditar", s("&Editar"));
     BtCancelarDebite = botaoTelaDebite(pnlBotoes, "BtCancelarDebite", s("Cancelar Debite"));
     BtAguardDocumento = botaoTelaDebite(pnlBotoes, "BtAguardDocumento", s("Aguard.Documento"));
-    BtListagem = botaoTelaDebite(pnlBotoes, "BtListagem", s("Listagem"));
-    BtDebite = botaoTelaDebite(pnlBotoes, "BtDebite", s("Debite"));
-    BtGED = botaoTelaDebite(pnlBotoes, "BtGED", s("GED"));
-    BtRevisar = botaoTelaDebite(pnlBotoes, "BtRevisar", s("Revisar"));
-    for (QPushButton* b : {BtOk, BtCancelar, BtGravar, BtInserir, BtApagar, BtEditar, BtCancelarDebite, BtAguardDocumento,
-                           BtListagem, BtDebite, BtGED, BtRevisar})
+    BtAguardDocumento->setToolTip(s("Alterar o Status do debite para Aguardando Documento"));
+    for (QPushButton* b : {BtOk, BtCancelar, BtGravar, BtInserir, BtApagar, BtEditar, BtCancelarDebite, BtAguardDocumento})
         h->addWidget(b);
     h->addStretch();
+    // The listing, receipt and document panel, hidden while a record is edited.
+    pnlImpressao = new QWidget(pnlBotoes);
+    pnlImpressao->setObjectName(s("pnlImpressao"));
+    auto* p = new QHBoxLayout(pnlImpressao);
+    p->setContentsMargins(0, 0, 0, 0);
+    BtListagem = botaoTelaDebite(pnlImpressao, "BtListagem", s("Listagem"));
+    BtDebite = botaoTelaDebite(pnlImpressao, "BtDebite", s("Debite"));
+    BtGED = botaoTelaDebite(pnlImpressao, "BtGED", s("GED"));
+    BtRevisar = botaoTelaDebite(pnlImpressao, "BtRevisar", s("Revisar"));
+    BtVisualizaGED = botaoTelaDebite(pnlImpressao, "BtVisualizaGED", s("..."));
+    BtVisualizaGED->setToolTip(s("Visualização dos arquivos GED"));
+    for (QPushButton* b : {BtListagem, BtDebite, BtGED, BtRevisar, BtVisualizaGED}) p->addWidget(b);
+    opcoes = new PainelOpcoesDebite(pnlImpressao);
+    p->addWidget(opcoes, 1);
+    v->addWidget(pnlImpressao);
     ui::conecta(BtOk, &QPushButton::clicked, this, [this] { okClick(); });
     ui::conecta(BtCancelar, &QPushButton::clicked, this, [this] { cancelarClick(); });
     ui::conecta(BtGravar, &QPushButton::clicked, this, [this] { gravarClick(); });
@@ -290,7 +305,7 @@ QWidget* TForm_Debite::montaBotoes()
         if (ui_common::linhasSelecionadas(grdDebites).isEmpty()) return;
         ui_common::tellNotAvailable();
     });
-    for (QPushButton* b : {BtCancelarDebite, BtAguardDocumento, BtListagem, BtGED})
+    for (QPushButton* b : {BtCancelarDebite, BtAguardDocumento, BtListagem, BtGED, BtVisualizaGED})
         ui::conecta(b, &QPushButton::clicked, this, [] { ui_common::tellNotAvailable(); });
     return pnlBotoes;
 }
@@ -337,6 +352,7 @@ void TForm_Debite::procuraClick()
     core::GravaConfigLocal(s("ConsultaSimplificadaGrid"), s("Debite"), simplificado ? s("1") : s("0"));
     grdDebites->setFooterVisible(!simplificado);
     AbreRegistroDebites(m_registro, pesquisa->filtro());
+    dados->edtData->setEnabled(true);
     estadoMudou();
     registroMudou();
 }
@@ -560,6 +576,7 @@ void TForm_Debite::inserirClick()
     const ComportamentoDebite& perfil = ComportamentoDebiteDaInstalacao(core::datamGer().instalacao());
     m_novoPorInserir = true;
     m_registro.setValue(s("moeda"), QVariant());
+    dados->edtData->setEnabled(true);
     if (perfil.advogadoDoUsuarioAoInserir) {
         const QString adv = core::session().lawyerCode;
         m_registro.setValue(s("Advogado"), adv);
@@ -648,7 +665,7 @@ void TForm_Debite::estadoMudou()
     BtAguardDocumento->setEnabled(b.aguardDocumento);
     BtGED->setEnabled(!editando);
     grdDebites->setEnabled(b.gradeEPainel);
-    for (QPushButton* p : {BtListagem, BtDebite, BtGED, BtRevisar}) p->setVisible(b.gradeEPainel);
+    pnlImpressao->setVisible(b.gradeEPainel);
     dados->setEnabled(b.painelRegistro && PageControl1->isTabEnabled(1));
     dadosIntegracao->setEnabled(b.painelRegistro && PageControl1->isTabEnabled(2));
     controle->setEnabled(b.painelRegistro);
@@ -661,7 +678,22 @@ void TForm_Debite::registroMudou()
     const bool comLinha = m_registro.isActive() && !m_registro.isEmpty();
     dados->mostraNaoCobrar(comLinha && m_registro.value(s("Status")).toInt() == 2);
     dados->lblNomeCliente->setText(comLinha ? texto(m_registro.value(s("Cli_Ext"))) : QString());
+    dadosIntegracao->lblNomeCliente->setText(dados->lblNomeCliente->text());
+    // Ulmo's retroactive lock: an expense of a closed period keeps its date.
+    if (comLinha && dataRetroativaTravada()) {
+        core::TDatam_Ger& dm = core::datamGer();
+        dados->edtData->setEnabled(DataDebiteLiberada(m_registro.fieldByName(s("Data")).asDate(),
+                                                      dm.sistemaData(s("Dt_Fecha")).date(),
+                                                      dm.sistemaData(s("dt_bloq_deb")).date()));
+    }
     habilitaAbaRegistro();
+}
+
+bool TForm_Debite::dataRetroativaTravada() const
+{
+    core::TDatam_Ger& dm = core::datamGer();
+    return ComportamentoDebiteDaInstalacao(dm.instalacao()).reabreDataRetroativa
+           && dm.LeParametroLogico(s("BloqueioGeralDataRetroativa")) && !acessoDebite(core::access::DebiteDataRetroativa);
 }
 
 void TForm_Debite::habilitaAbaRegistro()

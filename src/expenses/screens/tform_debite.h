@@ -26,6 +26,7 @@ namespace lavrix::expenses {
 class PainelControleDebite;
 class PainelDadosDebite;
 class PainelDadosIntegracaoDebite;
+class PainelOpcoesDebite;
 class PainelPesquisaDebite;
 
 class TForm_Debite : public QWidget, public ui_common::TelaDebitePasta, public ui_common::TelaDebiteContato {
@@ -78,6 +79,9 @@ public:
     QPushButton* BtDebite = nullptr;
     QPushButton* BtGED = nullptr;
     QPushButton* BtRevisar = nullptr;
+    QPushButton* BtVisualizaGED = nullptr;
+    QWidget* pnlImpressao = nullptr;
+    PainelOpcoesDebite* opcoes = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -109,6 +113,8 @@ private:
     bool inserindo() const;
     void gravaCancelObrigatorio();
     void atualizaMovimentacoesPasta();
+    // Ulmo-SP/Ulmo-RIO with BloqueioGeralDataRetroativa, for a user without "R5D5".
+    bool dataRetroativaTravada() const;
 
     db::RecordSet m_registro;
     QList<AdvogadoDebite> m_advogados;
