@@ -75,18 +75,20 @@ bool ApagaDebite(db::Database& db, const ExclusaoDebite& e)
 QList<AdvogadoDebite> AdvogadosDebite(db::Database& db)
 {
     QList<AdvogadoDebite> l;
-    db::Query q = db.select(s("SELECT Codigo, Setor, Unidade FROM Rirod_Advogado ORDER BY Nome"));
+    db::Query q = db.select(s("SELECT Codigo, Setor, Unidade, Nome, Status, Correspondente FROM Rirod_Advogado ORDER BY Nome"));
     while (q.next())
-        l << AdvogadoDebite{q.text(s("Codigo")).trimmed(), q.text(s("Setor")).trimmed(), q.text(s("Unidade")).trimmed()};
+        l << AdvogadoDebite{q.text(s("Codigo")).trimmed(), q.text(s("Setor")).trimmed(), q.text(s("Unidade")).trimmed(),
+                            q.text(s("Nome")), q.text(s("Status")).trimmed() == s("Ativo"),
+                            q.value(s("Correspondente")).toInt() != 0};
     return l;
 }
 
 QList<SetorDebite> SetoresDebite(db::Database& db, bool porDescricao)
 {
     QList<SetorDebite> l;
-    db::Query q = db.select(s("SELECT Codigo, Descricao FROM Rirod_Setor WHERE Codigo NOT LIKE '%.' ORDER BY ")
+    db::Query q = db.select(s("SELECT Codigo, Descricao, Ativo FROM Rirod_Setor WHERE Codigo NOT LIKE '%.' ORDER BY ")
                             + (porDescricao ? s("Descricao") : s("Codigo")));
-    while (q.next()) l << SetorDebite{q.text(s("Codigo")).trimmed(), q.text(s("Descricao"))};
+    while (q.next()) l << SetorDebite{q.text(s("Codigo")).trimmed(), q.text(s("Descricao")), q.value(s("Ativo")).toInt() != 0};
     return l;
 }
 
@@ -98,11 +100,47 @@ std::optional<ClienteDebite> LeClienteDebite(db::Database& db, const QString& co
     return ClienteDebite{q.text(s("Nome")), q.value(s("Ing")).toInt() != 0, q.text(s("Idioma")).trimmed().toInt()};
 }
 
-QStringList SolicitantesDebite(db::Database& db, const QString& cliente)
+QList<SolicitanteDebite> SolicitantesDebite(db::Database& db, const QString& cliente)
+{
+    QList<SolicitanteDebite> l;
+    db::Query q = db.select(s("SELECT Nome, Status FROM Rirod_Contato_Cli WHERE Cliente = :c ORDER BY Nome"),
+                            {{s("c"), cliente.trimmed()}});
+    while (q.next()) l << SolicitanteDebite{q.text(s("Nome")), q.value(s("Status")).toInt()};
+    return l;
+}
+
+QList<TipoDebite> TiposDebite(db::Database& db)
+{
+    QList<TipoDebite> l;
+    db::Query q = db.select(s("SELECT Codigo, Descricao, Status, AlertaInclusaoGED FROM Rirod_TipoDebite "
+                              "WHERE Codigo NOT LIKE '%.' ORDER BY Descricao"));
+    while (q.next())
+        l << TipoDebite{q.text(s("Codigo")).trimmed(), q.text(s("Descricao")), q.text(s("Status")).trimmed() == s("Ativo"),
+                        q.value(s("AlertaInclusaoGED")).toInt() != 0};
+    return l;
+}
+
+QList<QPair<QString, QString>> UnidadesDebite(db::Database& db)
+{
+    QList<QPair<QString, QString>> l;
+    db::Query q = db.select(s("SELECT Codigo, Descricao FROM Rirod_Unidade ORDER BY Codigo"));
+    while (q.next()) l << qMakePair(q.text(s("Codigo")).trimmed(), q.text(s("Descricao")));
+    return l;
+}
+
+QStringList UFsDebite(db::Database& db)
 {
     QStringList l;
-    db::Query q = db.select(s("SELECT Nome FROM Rirod_Contato_Cli WHERE Cliente = :c ORDER BY Nome"), {{s("c"), cliente.trimmed()}});
-    while (q.next()) l << q.text(s("Nome"));
+    db::Query q = db.select(s("SELECT DISTINCT UF FROM Rirod_Capitais WHERE UF IS NOT NULL ORDER BY UF"));
+    while (q.next()) l << q.text(s("UF")).trimmed();
+    return l;
+}
+
+QList<CidadeDebite> CidadesDebite(db::Database& db)
+{
+    QList<CidadeDebite> l;
+    db::Query q = db.select(s("SELECT Id, Cidade, UF FROM Rirod_Capitais ORDER BY Cidade"));
+    while (q.next()) l << CidadeDebite{q.value(s("Id")).toInt(), q.text(s("Cidade")), q.text(s("UF")).trimmed()};
     return l;
 }
 

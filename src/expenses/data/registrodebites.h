@@ -3,6 +3,7 @@
 // (every column), the writes keyed on the old number (Id_Cont only on
 // insert), the deletion with the documents and the audit row in one
 // transaction, and the screen's own lists (lawyers, sectors).
+#include "expenses/rules/listasdebite.h"
 #include "expenses/rules/novodebite.h"
 #include "platform/dataset/recordset.h"
 #include "platform/db/database.h"
@@ -49,13 +50,10 @@ struct ExclusaoDebite {
 // "Apagar" and the row, all or nothing. False when the row did not exist.
 bool ApagaDebite(db::Database& db, const ExclusaoDebite& e);
 
-// The screen's lawyer list: every lawyer ordered by name.
+// The screen's lawyer list: every lawyer ordered by name (status and
+// correspondent flag for the narrowed lists).
 QList<AdvogadoDebite> AdvogadosDebite(db::Database& db);
 
-struct SetorDebite {
-    QString codigo;
-    QString descricao;
-};
 // The screen's own sector list: sectors whose code does not end in ".",
 // by code, or by description with OrdenacaoSetorCustoPorDescrica.
 QList<SetorDebite> SetoresDebite(db::Database& db, bool porDescricao);
@@ -69,8 +67,16 @@ struct ClienteDebite {
 };
 std::optional<ClienteDebite> LeClienteDebite(db::Database& db, const QString& codigo);
 
-// The names of the client's contacts (the requesters), by name.
-QStringList SolicitantesDebite(db::Database& db, const QString& cliente);
+// The client's contacts (the requesters), by name.
+QList<SolicitanteDebite> SolicitantesDebite(db::Database& db, const QString& cliente);
+
+// The expense types whose code does not end in ".", by description.
+QList<TipoDebite> TiposDebite(db::Database& db);
+// The business units, by code.
+QList<QPair<QString, QString>> UnidadesDebite(db::Database& db);
+// The distinct states of the city list, and the cities by name.
+QStringList UFsDebite(db::Database& db);
+QList<CidadeDebite> CidadesDebite(db::Database& db);
 
 // The currencies offered to an expense: those of Moeda_Indice 0, by code.
 QStringList MoedasDebite(db::Database& db);

@@ -19,6 +19,9 @@ struct AdvogadoDebite {
     QString codigo;
     QString setor;
     QString unidade;
+    QString nome;
+    bool ativo = true;           // Status "Ativo"
+    bool correspondente = false;
 };
 const AdvogadoDebite* AchaAdvogadoDebite(const QList<AdvogadoDebite>& lista, const QString& codigo);
 

@@ -11,6 +11,7 @@
 #include "core/money/valormoeda.h"
 #include "core/routines/localsettings.h"
 #include "core/services/regrasperfil.h"
+#include "expenses/rules/listasdebite.h"
 #include "core/session.h"
 #include "expenses/data/debites.h"
 #include "expenses/data/pastadebite.h"
@@ -163,6 +164,19 @@ TForm_Debite::TForm_Debite(QWidget* parent) : QWidget(parent)
     ui::conecta(dados, &PainelDadosDebite::obsEntrou, this, [this] { obsEntrou(); });
     ui::conecta(dadosIntegracao, &PainelDadosIntegracaoDebite::clienteSaiu, this, [this] { clienteSaiu(); });
     ui::conecta(pesquisa, &PainelPesquisaDebite::clienteSaiu, this, [this] { clientePesquisaSaiu(); });
+    ligaAcoes();
+    dados->preencheTipos(TiposDebite(base));
+    dados->preencheUnidades(UnidadesDebite(base));
+    dados->preencheCidades(UFsDebite(base), CidadesDebite(base));
+    dados->defineContextoListas([this] {
+        ContextoListasDebite c;
+        c.instalacao = core::datamGer().instalacao();
+        c.inserindo = inserindo();
+        c.setorCustoInativo = core::datamGer().sistemaTexto(s("SetorCustoInativo")).trimmed() == s("1");
+        c.advogadosPermitidos = core::ValoresPerfilRegra(s("advogado"), false);
+        c.setoresPermitidos = core::ValoresPerfilRegra(s("setor_custo"), false);
+        return c;
+    });
     ui_common::AplicaRegrasTela(this);
     estadoMudou();
     resize(1000, 700);
@@ -305,8 +319,7 @@ QWidget* TForm_Debite::montaBotoes()
         if (ui_common::linhasSelecionadas(grdDebites).isEmpty()) return;
         ui_common::tellNotAvailable();
     });
-    for (QPushButton* b : {BtCancelarDebite, BtAguardDocumento, BtListagem, BtGED, BtVisualizaGED})
-        ui::conecta(b, &QPushButton::clicked, this, [] { ui_common::tellNotAvailable(); });
+    ui::conecta(BtListagem, &QPushButton::clicked, this, [] { ui_common::tellNotAvailable(); });
     return pnlBotoes;
 }
 
@@ -334,6 +347,7 @@ void TForm_Debite::inicia()
     }
     db::Database base = m_registro.database();
     m_advogados = AdvogadosDebite(base);
+    dados->preencheAdvogados(m_advogados);
     abreext();
     habilitaAbaRegistro();
     show();
@@ -527,6 +541,7 @@ bool TForm_Debite::gravarClick()
     }
     if (!m_registro.isEditing()) return true;
     const bool novo = inserindo();
+    m_registro.setValue(s("Status"), StatusAguardandoDocumento(m_registro.value(s("Status")).toInt(), dados->aguardando()));
     const TotaisDebite totais = CalculaTotaisDebite(Currency::fromVariant(m_registro.value(s("Quantidade"))),
                                                     Currency::fromVariant(m_registro.value(s("ValorUnitario_Adv"))),
                                                     Currency::fromVariant(m_registro.value(s("ValorUnitarioCliente"))));
@@ -555,14 +570,10 @@ void TForm_Debite::cancelarClick()
     if (core::RegistroAlterado(m_registro)
         && !ui::confirm(s("Deseja cancelar as alterações? Todas as informações não gravadas serão perdidas.")))
         return;
-    const bool obrigatorio = m_modo == ModoDebiteObrigatorio::Aguardando && inserindo();
+    // The cancel writes its audit row (beforeCancel): the demanded expense's
+    // in mode 10, which then reports the cancel.
     m_registro.cancel();
     m_novoPorInserir = false;
-    if (obrigatorio) {
-        gravaCancelObrigatorio();
-        m_modo = ModoDebiteObrigatorio::Concluido;
-        if (m_avisos.gravadaOuCancelada) m_avisos.gravadaOuCancelada();
-    }
 }
 
 void TForm_Debite::inserirClick()
@@ -635,9 +646,19 @@ void TForm_Debite::apagarClick()
 void TForm_Debite::editarClick()
 {
     if (m_registro.isEmpty() || m_registro.isEditing()) return;
+    if (core::datamGer().LeParametroLogico(s("UsaRateioUCusteio"))) {
+        db::Database base = m_registro.database();
+        const std::optional<DebiteExclusao> fatos = LeDebiteExclusao(base, m_registro.value(s("Numero")).toInt());
+        if (fatos && fatos->geradoPorRateio) {
+            ui::warning(s("Esse debite foi gerado a partir de um rateio de CPR, portanto, não pode ser alterado."));
+            return;
+        }
+    }
+    PageControl1->setCurrentWidget(abaDadosEmUso());
     sessaoDebite().clienteAoEditar = texto(m_registro.value(s("Cliente")));
     sessaoDebite().revisadoAoEditar = m_registro.value(s("Revisado_DB")).toInt() == 1;
     m_registro.edit();
+    if (!m_integracao && dados->isEnabled()) dados->edtData->setFocus();
 }
 
 void TForm_Debite::revisarClick()
@@ -670,13 +691,14 @@ void TForm_Debite::estadoMudou()
     dadosIntegracao->setEnabled(b.painelRegistro && PageControl1->isTabEnabled(2));
     controle->setEnabled(b.painelRegistro);
     habilitaAbaRegistro();
+    aplicaMultiSelecao();
 }
 
 void TForm_Debite::registroMudou()
 {
     if (m_registro.isEditing()) return;
     const bool comLinha = m_registro.isActive() && !m_registro.isEmpty();
-    dados->mostraNaoCobrar(comLinha && m_registro.value(s("Status")).toInt() == 2);
+    atualizaPainelRegistro();
     dados->lblNomeCliente->setText(comLinha ? texto(m_registro.value(s("Cli_Ext"))) : QString());
     dadosIntegracao->lblNomeCliente->setText(dados->lblNomeCliente->text());
     // Ulmo's retroactive lock: an expense of a closed period keeps its date.
@@ -745,9 +767,10 @@ void TForm_Debite::closeEvent(QCloseEvent* e)
 {
     if (!m_fechamentoFeito) {
         m_fechamentoFeito = true;
-        // Closing goes on whatever the audit row's fate (the guard reports a failure).
-        if (m_modo == ModoDebiteObrigatorio::Aguardando) ui::executa(this, [this] { gravaCancelObrigatorio(); });
+        // Closing goes on whatever the audit row's fate (the guard reports a
+        // failure). Cancelling the demanded expense writes its row once.
         if (m_registro.isEditing()) m_registro.cancel();
+        if (m_modo == ModoDebiteObrigatorio::Aguardando) ui::executa(this, [this] { gravaCancelObrigatorio(); });
         m_registro.close();
         atualizaMovimentacoesPasta();
         m_modo = ModoDebiteObrigatorio::Normal;

@@ -110,6 +110,21 @@ private:
     void liberaPasta(bool livre);
     void preparaGrade();
     void limpaRestricoesPerfil();
+    // Actions, record panel, pickers and values (tform_debite_acoes.cpp).
+    void ligaAcoes();
+    void cancelarDebiteClick();
+    void aguardDocumentoClick();
+    void gedClick();
+    void visualizaGedClick();
+    void aplicaMultiSelecao();
+    void atualizaPainelRegistro();
+    void escolheCliente();
+    void escolhePasta();
+    void escolheConta();
+    void limpaUnidade();
+    void calculaValorDebite();
+    void copiaValor(bool doAdvogado);
+    void auditaAbandono();
     bool inserindo() const;
     void gravaCancelObrigatorio();
     void atualizaMovimentacoesPasta();
@@ -132,6 +147,11 @@ private:
     bool m_fechamentoFeito = false;
     bool m_gradeRestaurada = false;
     bool m_integracao = false; // DebiteCabIntegracao
+    bool m_multiSelecao = false;
+    bool m_semAuditoriaAbandono = false;
+    bool m_alertaGed = false; // the chosen type's AlertaInclusaoGED, for the save
+    QString m_ufAnterior;
+    QString m_clienteSolicitantes; // the client whose contacts the requester lists hold
     ConversaoDebite m_conversao;
 };
 

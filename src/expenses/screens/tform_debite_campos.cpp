@@ -97,11 +97,17 @@ void TForm_Debite::obsEntrou()
     dados->lblAviso->setText(AvisoClienteExteriorDebite(c && c->exterior, c ? c->idioma : 0));
 }
 
+// The requester lists of the search and of the record, for a client.
 void TForm_Debite::preencheSolicitantes(const QString& cliente)
 {
-    if (cliente.isEmpty() || pesquisa->clienteSolicitantes() == cliente) return;
+    if (cliente.isEmpty() || m_clienteSolicitantes == cliente) return;
+    m_clienteSolicitantes = cliente;
     db::Database base = m_registro.database();
-    pesquisa->preencheSolicitantes(cliente, SolicitantesDebite(base, cliente));
+    const QList<SolicitanteDebite> contatos = SolicitantesDebite(base, cliente);
+    QStringList nomes;
+    for (const SolicitanteDebite& c : contatos) nomes << c.nome;
+    pesquisa->preencheSolicitantes(cliente, nomes);
+    dados->preencheSolicitantes(contatos);
 }
 
 void TForm_Debite::clientePesquisaSaiu()
