@@ -133,7 +133,8 @@ TForm_Debite::TForm_Debite(QWidget* parent) : QWidget(parent)
     dados->preencheSetores(SetoresDebite(base, dm.LeParametroLogico(s("OrdenacaoSetorCustoPorDescrica"))));
     QList<QPair<int, QString>> status;
     for (const core::StatusDebite& st : dm.statusDebite())
-        if (st.visivel) status << qMakePair(st.codigo.toInt(), st.descricao);
+        // "Todos" (999) is the list's own last entry.
+        if (st.visivel && st.codigo != s("999")) status << qMakePair(st.codigo.toInt(), st.descricao);
     pesquisa->preencheStatus(status);
     m_canceladoVisivel = false;
     for (const auto& st : status)

@@ -196,6 +196,8 @@ void TForm_Debite::visualizaGedClick()
 // The thirteen controls off while several rows are chosen.
 void TForm_Debite::aplicaMultiSelecao()
 {
+    // The state table does not drive these three: back on with the single choice.
+    for (QWidget* c : std::initializer_list<QWidget*>{BtRevisar, BtListagem, pesquisa->BtProcura}) c->setEnabled(!m_multiSelecao);
     if (!m_multiSelecao) return;
     for (QWidget* c : std::initializer_list<QWidget*>{BtOk, BtCancelar, BtGravar, BtApagar, BtRevisar, BtEditar, BtInserir, BtGED,
                                                       BtListagem, dados, pesquisa->BtProcura, BtCancelarDebite,
