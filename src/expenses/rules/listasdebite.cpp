@@ -41,6 +41,21 @@ bool SetorOferecidoDebite(const SetorDebite& st, const QString& instalacao, bool
 
 bool TipoOferecidoDebite(const TipoDebite& t) { return t.ativo; }
 
+std::optional<QStringList> TiposPermitidosContrato(const DespesasContrato& d)
+{
+    if (d.regime <= 0 || d.regime > 3) return std::nullopt;
+    QStringList codigos;
+    for (const TipoDespesaContrato& t : d.tipos)
+        if (d.regime == 2 || t.autorizacao.compare(QLatin1String("Bloqueada"), Qt::CaseInsensitive) != 0) codigos << t.codigo;
+    if (codigos.isEmpty()) return std::nullopt;
+    return codigos;
+}
+
+bool TipoOferecidoContrato(const TipoDebite& t, const std::optional<QStringList>& doContrato)
+{
+    return TipoOferecidoDebite(t) && (!doContrato || doContrato->contains(t.codigo));
+}
+
 bool SolicitanteOferecidoDebite(const SolicitanteDebite& c) { return c.status == 0; }
 
 bool CidadeOferecidaDebite(const CidadeDebite& c, const QString& ufEscolhida)

@@ -56,6 +56,23 @@ bool SetorOferecidoDebite(const SetorDebite& st, const QString& instalacao, bool
 // rules' business).
 bool TipoOferecidoDebite(const TipoDebite& t);
 
+// A contract's expense regime: 0 "Despesas Livres", 1 "Todas Livres
+// respeitando a lista", 2 "Todas bloqueadas menos a lista" (3 as 1), and
+// its listed types with their authorisation ("Bloqueada" or not).
+struct TipoDespesaContrato {
+    QString codigo;
+    QString autorizacao;
+};
+struct DespesasContrato {
+    int regime = 0;
+    QList<TipoDespesaContrato> tipos;
+};
+// The types a contract allows (UsarFiltroDebitesPorContrato); nullopt: no
+// restriction (no contract, regime 0 or no code taken).
+std::optional<QStringList> TiposPermitidosContrato(const DespesasContrato& d);
+// Within the active types, the contract's when it restricts them.
+bool TipoOferecidoContrato(const TipoDebite& t, const std::optional<QStringList>& doContrato);
+
 // The requester list offers contacts of status 0.
 bool SolicitanteOferecidoDebite(const SolicitanteDebite& c);
 

@@ -226,7 +226,9 @@ PainelDadosDebite::PainelDadosDebite(db::RecordSet* registro, QWidget* parent) :
                || SetorOferecidoDebite(m_setores.value(linha - 1), ctx->instalacao, ctx->inserindo, ctx->setorCustoInativo,
                                        ctx->setoresPermitidos);
     });
-    cbTipoDeb->setFiltro([this](int linha) { return linha == 0 || TipoOferecidoDebite(m_tipos.value(linha - 1)); });
+    cbTipoDeb->setPreparo(prepara);
+    cbTipoDeb->setFiltro(
+        [this, ctx](int linha) { return linha == 0 || TipoOferecidoContrato(m_tipos.value(linha - 1), ctx->tiposContrato); });
     cbSolicitante->setFiltro(
         [this](int linha) { return linha == 0 || SolicitanteOferecidoDebite(m_solicitantes.value(linha - 1)); });
     cbCidade->setFiltro([this](int linha) {

@@ -36,6 +36,7 @@ struct ContextoListasDebite {
     bool setorCustoInativo = false;
     std::optional<QStringList> advogadosPermitidos;
     std::optional<QStringList> setoresPermitidos;
+    std::optional<QStringList> tiposContrato; // UsarFiltroDebitesPorContrato: the governing contract's types
 };
 
 class PainelDadosDebite : public QWidget {

@@ -13,6 +13,7 @@
 #include "core/services/regrasperfil.h"
 #include "expenses/rules/listasdebite.h"
 #include "core/session.h"
+#include "expenses/data/contratodebite.h"
 #include "expenses/data/debites.h"
 #include "expenses/data/pastadebite.h"
 #include "expenses/data/registrodebites.h"
@@ -109,6 +110,7 @@ TForm_Debite::TForm_Debite(QWidget* parent) : QWidget(parent)
     // Creation: the edit button, the rights and profile, the lists.
     core::TDatam_Ger& dm = core::datamGer();
     m_confirmaEdicao = dm.sistemaLogico(s("Confirma_edicao_debite")) || dm.LeParametroLogico(s("UsaRateioUCusteio"));
+    m_usaFiltroContrato = dm.LeParametroLogico(s("UsarFiltroDebitesPorContrato"));
     BtEditar->setVisible(m_confirmaEdicao);
     DireitosTelaDebite d;
     d.instalacao = dm.instalacao();
@@ -176,6 +178,12 @@ TForm_Debite::TForm_Debite(QWidget* parent) : QWidget(parent)
         c.setorCustoInativo = core::datamGer().sistemaTexto(s("SetorCustoInativo")).trimmed() == s("1");
         c.advogadosPermitidos = core::ValoresPerfilRegra(s("advogado"), false);
         c.setoresPermitidos = core::ValoresPerfilRegra(s("setor_custo"), false);
+        if (m_usaFiltroContrato && m_registro.isActive() && !m_registro.isEmpty()) {
+            db::Database base = m_registro.database();
+            const QString contrato =
+                ContratoDoDebite(base, texto(m_registro.value(s("Pasta"))), texto(m_registro.value(s("Cliente"))));
+            c.tiposContrato = TiposPermitidosContrato(LeDespesasContrato(base, contrato));
+        }
         return c;
     });
     ui_common::AplicaRegrasTela(this);

@@ -148,8 +148,8 @@ private:
     bool m_gradeRestaurada = false;
     bool m_integracao = false; // DebiteCabIntegracao
     bool m_multiSelecao = false;
+    bool m_usaFiltroContrato = false; // UsarFiltroDebitesPorContrato
     bool m_semAuditoriaAbandono = false;
-    bool m_alertaGed = false; // the chosen type's AlertaInclusaoGED, for the save
     QString m_ufAnterior;
     QString m_clienteSolicitantes; // the client whose contacts the requester lists hold
     ConversaoDebite m_conversao;

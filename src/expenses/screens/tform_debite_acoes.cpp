@@ -17,6 +17,7 @@
 #include "expenses/data/debites.h"
 #include "expenses/data/registrodebites.h"
 #include "expenses/rules/debite.h"
+#include "expenses/rules/sessaodebite.h"
 #include "expenses/screens/paineldadosdebite.h"
 #include "expenses/screens/paineldadosintegracaodebite.h"
 #include "expenses/screens/painelopcoesdebite.h"
@@ -104,7 +105,7 @@ void TForm_Debite::ligaAcoes()
     });
     ui::conecta(dados, &PainelDadosDebite::tipoEscolhido, this, [this] {
         const TipoDebite* t = dados->tipo(texto(m_registro.value(s("TipoDeb"))));
-        m_alertaGed = t && t->alertaGed;
+        sessaoDebite().tipoPedeDocumento = t && t->alertaGed;
     });
     // The values.
     ui::conecta(dados, &PainelDadosDebite::quantidadeSaiu, this, [this] { calculaValorDebite(); });

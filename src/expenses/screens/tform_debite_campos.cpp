@@ -14,6 +14,8 @@
 #include "expenses/screens/painelpesquisadebite.h"
 #include "expenses/screens/tform_debite.h"
 #include "platform/text/texthelpers.h"
+#include "core/serviceregistry.h"
+#include "ui_common/seletores.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -38,9 +40,20 @@ void TForm_Debite::reageNaoCobrar(bool marcado)
 
 void TForm_Debite::pastaDigitada()
 {
-    if (!inserindo() || !m_novoPorInserir) return;
     const QString codigo = dados->edtPasta->text().trimmed();
-    if (codigo.isEmpty()) return;
+    if (codigo.isEmpty() || !m_registro.isEditing()) return;
+    // A folder that is not registered sends the focus back (the validator
+    // tells why); without the pickers nothing is validated.
+    if (ui_common::Seletores* seletores = core::service<ui_common::Seletores>()) {
+        ui_common::PedidoSeletor p;
+        p.operacao = s("askPasta");
+        p.atual = codigo;
+        if (seletores->escolhe(p).trimmed().isEmpty()) {
+            dados->edtPasta->setFocus();
+            return;
+        }
+    }
+    if (!inserindo() || !m_novoPorInserir || m_integracao) return;
     db::Database base = m_registro.database();
     const std::optional<PastaDebite> p = LePastaDebite(base, codigo);
     if (!p) return;
