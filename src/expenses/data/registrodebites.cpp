@@ -1,5 +1,7 @@
 #include "expenses/data/registrodebites.h"
 
+#include "expenses/data/pesquisadebites.h"
+
 #include "core/audit/audit.h"
 #include "core/routines/documentosged.h"
 #include "core/session.h"
@@ -23,39 +25,17 @@ void PreparaRegistroDebites(db::RecordSet& rs, const db::Database& db)
     rs.addField(s("Data"), db::ColumnType::DateTime).setDisplayFormat(s("dd/MM/yyyy"));
     rs.addField(s("Obs"), db::ColumnType::Text).setMemo();
     rs.addField(s("Hist"), db::ColumnType::Text).setMemo();
-    for (const char* nome : {"Cli_Ext", "TipoDebite_ext", "Setor_ext"})
+    for (const char* nome : {"Cli_Ext", "Nome_ext", "TipoDebite_ext", "Setor_ext", "Nomecli", "Nomeadv", "PRConta_Ext"})
         rs.addField(s(nome), db::ColumnType::Text).setInUpdate(false).setReadOnly();
 }
 
-void AbreRegistroDebites(db::RecordSet& rs, const FiltroRegistroDebites& f)
+void AbreRegistroDebites(db::RecordSet& rs, const FiltroRegistroDebites& f, const UsuarioPesquisaDebite& u)
 {
-    db::SqlCondition c;
-    bool ok = false;
-    const int numero = f.numero.trimmed().toInt(&ok);
-    if (!f.numero.trimmed().isEmpty()) c &= db::SqlCondition::equals(s("D.Numero"), ok ? numero : -1);
-    if (f.status >= 0) c &= db::SqlCondition::equals(s("D.Status"), f.status);
-    if (!f.advogado.trimmed().isEmpty()) c &= db::SqlCondition::equals(s("D.Advogado"), f.advogado.trimmed());
-    if (const QString cliente = f.cliente.trimmed(); !cliente.isEmpty())
-        c &= f.clienteIgual ? db::SqlCondition::equals(s("D.Cliente"), cliente)
-                            : db::SqlCondition::startsWith(s("D.Cliente"), cliente);
-    if (f.semSolicitante)
-        c &= db::SqlCondition(s("COALESCE(D.Solicitante, '') = ''"));
-    else if (!f.solicitante.trimmed().isEmpty())
-        c &= db::SqlCondition::equals(s("D.Solicitante"), f.solicitante.trimmed());
-    if (f.pago != PagoDebite::Todos)
-        c &= db::SqlCondition::equals(s("D.DebPago"), f.pago == PagoDebite::Pagos ? s("S") : s("N"));
-    if (f.usarDatas)
-        c &= db::SqlCondition::halfOpen(s("D.Data"), f.de.isValid() ? QVariant(f.de.startOfDay()) : QVariant(),
-                                        f.ate.isValid() ? QVariant(f.ate.addDays(1).startOfDay()) : QVariant());
+    const ConsultaPesquisaDebites q = MontaPesquisaDebites(f, u);
     rs.close();
     rs.clearParams();
-    rs.setSql(s("SELECT D.*, C.Nome AS Cli_Ext, T.Descricao AS TipoDebite_ext, S.Descricao AS Setor_ext "
-                "FROM Rirod_Debite D LEFT JOIN Rirod_CliFor C ON C.Codigo = D.Cliente "
-                "LEFT JOIN Rirod_TipoDebite T ON T.Codigo = D.TipoDeb LEFT JOIN Rirod_Setor S ON S.Codigo = D.Setor "
-                "WHERE 1 = 1")
-              + c.andClause() + s(" ORDER BY D.Numero"));
-    const db::Params p = c.params();
-    for (auto it = p.cbegin(); it != p.cend(); ++it) rs.setParam(it.key(), it.value());
+    rs.setSql(q.sql);
+    for (auto it = q.params.cbegin(); it != q.params.cend(); ++it) rs.setParam(it.key(), it.value());
     rs.open();
 }
 

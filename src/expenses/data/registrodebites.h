@@ -16,28 +16,51 @@
 
 namespace lavrix::expenses {
 
-// The pay choice of the search panel, in its order.
+// The pay and document choices of the search panel, in their order.
 enum class PagoDebite { Pagos = 0, NaoPagos = 1, Todos = 2 };
+enum class GedDebite { Com = 0, Sem = 1, Todos = 2 };
+// "Listar por:", in its order.
+enum class OrdemDebites { Numero, Advogado, Cliente, Data, TipoServico, ClienteTipo, ContaIdentificadora };
 
 // The criteria the screen's search panel gives.
 struct FiltroRegistroDebites {
     QString numero;   // empty: any
-    int status = -1;  // -1: every visible status
+    int status = -1;  // -1: "Todos"
     QString advogado;
+    QString advServ;
     QString cliente;
     bool clienteIgual = false; // "Igual"; otherwise "Inicia com"
+    QString cpf;
+    QString fatura;
+    QString conta;
+    QString depende;
+    std::optional<Currency> valor, valorCliente;
+    QString setor;
+    QString descricao;
+    QString tipoDeb;
+    bool tipoEspecifico = false; // "Usar tipo de Debite específico"
+    QString tipo;                // "D", "A" or empty for "Todos"
+    QString unidade;
     QString solicitante;        // empty: any
     bool semSolicitante = false; // "Debites sem solicitante"
+    QString pasta;
+    int numeroOS = 0;
     PagoDebite pago = PagoDebite::Todos;
+    GedDebite ged = GedDebite::Todos;
+    QString moeda;
     bool usarDatas = false;
     QDate de, ate;
+    OrdemDebites ordem = OrdemDebites::Numero;
+    QList<int> salvos; // saved since "&Procurar": shown whatever the filters
 };
+
+struct UsuarioPesquisaDebite;
 
 // Prepares the record set (statements, keys, the date mask, the names the
 // search joins: Cli_Ext, TipoDebite_ext, Setor_ext, never written) and opens
 // it on the criteria.
 void PreparaRegistroDebites(db::RecordSet& rs, const db::Database& db);
-void AbreRegistroDebites(db::RecordSet& rs, const FiltroRegistroDebites& f);
+void AbreRegistroDebites(db::RecordSet& rs, const FiltroRegistroDebites& f, const UsuarioPesquisaDebite& u);
 
 // What the audit row of a deletion names.
 struct ExclusaoDebite {

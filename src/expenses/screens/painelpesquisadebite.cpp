@@ -1,86 +1,218 @@
 #include "expenses/screens/painelpesquisadebite.h"
 
+#include "core/routines/numeros.h"
 #include "platform/text/texthelpers.h"
+#include "platform/ui/handlerguard.h"
+#include "platform/ui/prompt.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QToolButton>
 
 namespace lavrix::expenses {
 
 using ::lavrix::text::s;
 
+namespace {
+
+// A row of radio buttons of one choice.
+QWidget* escolhaPesquisaDebite(QWidget* pai, std::initializer_list<std::pair<QRadioButton**, const char*>> opcoes,
+                               std::initializer_list<const char*> nomes)
+{
+    auto* w = new QWidget(pai);
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    auto* grupo = new QButtonGroup(w);
+    auto nome = nomes.begin();
+    for (const auto& o : opcoes) {
+        *o.first = new QRadioButton(s(o.second), w);
+        (*o.first)->setObjectName(s(*nome++));
+        grupo->addButton(*o.first);
+        h->addWidget(*o.first);
+    }
+    h->addStretch();
+    return w;
+}
+
+// Number fields take digits only.
+void soDigitosPesquisaDebite(QLineEdit* e)
+{
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(s("[0-9]*")), e));
+}
+
+std::optional<Currency> valorPesquisaDebite(const QLineEdit* e)
+{
+    if (e->text().trimmed().isEmpty()) return std::nullopt;
+    return core::TextoParaMoeda(e->text());
+}
+
+} // namespace
+
 PainelPesquisaDebite::PainelPesquisaDebite(QWidget* parent) : QWidget(parent)
 {
     setObjectName(s("tbsPesquisa"));
-    auto* f = new QFormLayout(this);
-    edtNumero = new QLineEdit(this);
-    edtNumero->setObjectName(s("edtNumero"));
-    f->addRow(s("Número"), edtNumero);
+    auto* g = new QGridLayout(this);
+    int linha = 0, coluna = 0;
+    const auto poe = [&](const QString& rotulo, QWidget* w, QLabel** label = nullptr) {
+        auto* l = new QLabel(rotulo, this);
+        if (label) *label = l;
+        g->addWidget(l, linha, coluna * 2);
+        g->addWidget(w, linha, coluna * 2 + 1);
+        if (++coluna == 2) {
+            coluna = 0;
+            ++linha;
+        }
+    };
+    const auto campo = [this](const char* nome) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(s(nome));
+        return e;
+    };
+    const auto linhaCom = [this](std::initializer_list<QWidget*> ws) {
+        auto* w = new QWidget(this);
+        auto* h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        for (QWidget* x : ws) h->addWidget(x, x == *ws.begin() ? 1 : 0);
+        return w;
+    };
+
+    cbListarPor = new QComboBox(this);
+    cbListarPor->setObjectName(s("indiceB"));
+    cbListarPor->addItems({s("Numero"), s("Advogado"), s("Cliente"), s("Data"), s("Tipo de Serviço"), s("Cliente/Tipo"),
+                           s("C. Identif")});
+    poe(s("Listar por:"), cbListarPor);
+    edtNumero = campo("edtNumero");
+    soDigitosPesquisaDebite(edtNumero);
+    poe(s("Número"), edtNumero);
     cbStatus = new QComboBox(this);
     cbStatus->setObjectName(s("cbStatus"));
-    f->addRow(s("Status"), cbStatus);
-    edtAdvogado = new QLineEdit(this);
-    edtAdvogado->setObjectName(s("edtAdvogadoPesquisa"));
-    f->addRow(s("Advogado"), edtAdvogado);
-    auto* linhaCliente = new QHBoxLayout;
-    edtCliente = new QLineEdit(this);
-    edtCliente->setObjectName(s("edtClientePesquisa"));
+    poe(s("Status"), cbStatus);
+    edtDepende = campo("edtDepende");
+    poe(s("Depende do adiantamento"), edtDepende);
+    edtAdvogado = campo("edtAdvogadoPesquisa");
+    poe(s("Advogado"), edtAdvogado);
+    edtAdvServ = campo("edtAdvServPesquisa");
+    poe(s("Advogado  (se diferente do a creditar)"), edtAdvServ);
+    edtCliente = campo("edtClientePesquisa");
     spCliente = new QToolButton(this);
     spCliente->setObjectName(s("spClientePesquisa"));
     spCliente->setText(s("..."));
     cbFiltroCliente = new QComboBox(this);
     cbFiltroCliente->setObjectName(s("Cb_Filtro_Cliente"));
     cbFiltroCliente->addItems({s("Inicia com"), s("Igual")});
-    linhaCliente->addWidget(edtCliente);
-    linhaCliente->addWidget(spCliente);
-    linhaCliente->addWidget(cbFiltroCliente);
-    f->addRow(s("Cliente"), linhaCliente);
+    poe(s("Cliente"), linhaCom({edtCliente, spCliente, cbFiltroCliente}));
+    edtConta = campo("edtContaPesquisa");
+    poe(s("Conta identificadora"), edtConta);
+    edtTipoDeb = campo("edtTipoDebPesquisa");
+    chkTipoEspecifico = new QCheckBox(s("Usar tipo de Debite específico"), this);
+    chkTipoEspecifico->setObjectName(s("cmbDebiteEspecifico"));
+    poe(s("Tipo de debites"), linhaCom({edtTipoDeb, chkTipoEspecifico}));
+    poe(s("Tipo"), escolhaPesquisaDebite(this, {{&rbTipoDebite, "Debite"}, {&rbTipoAdiantamento, "Adiantamento"}, {&rbTipoTodos, "Todos"}},
+                                         {"rbTipoDebite", "rbTipoAdiantamento", "rbTipoTodos"}));
+    edtDescricao = campo("edtDescricaoPesquisa");
+    poe(s("Descrição que contenha..."), edtDescricao);
+    edtPastas = campo("edtPastas");
+    poe(s("Pasta / processo"), edtPastas);
     cbSolicitante = new QComboBox(this);
     cbSolicitante->setObjectName(s("cmbSolicitante"));
-    f->addRow(s("Solicitante"), cbSolicitante);
-    auto* periodo = new QHBoxLayout;
-    chkUsarDatas = new QCheckBox(s("Usar Datas"), this);
+    poe(s("Solicitante"), cbSolicitante);
+    edtUnidade = campo("edtUnidadePesquisa");
+    poe(s("Unidade"), edtUnidade);
+    edtSetor = campo("edtSetorPesquisa");
+    poe(s("Setor de custo"), edtSetor);
+    edtFatura = campo("edtFaturaPesquisa");
+    poe(s("Fatura"), edtFatura);
+    edtValor = campo("edtValorPesquisa");
+    poe(s("Valor"), edtValor);
+    edtValorCliente = campo("edtValorClientePesquisa");
+    poe(s("Valor cliente"), edtValorCliente, &lblValorCliente);
+    edtCPF = campo("Le_CPF");
+    poe(s("CPF"), edtCPF, &lblCPF);
+    edtNumeroOS = campo("eNumeroOS");
+    soDigitosPesquisaDebite(edtNumeroOS);
+    poe(s("Número OS"), edtNumeroOS);
+    cbMoeda = new QComboBox(this);
+    cbMoeda->setObjectName(s("DBLookMoeda"));
+    poe(s("Moeda"), cbMoeda, &lblMoeda);
+
+    auto* periodo = new QWidget(this);
+    auto* hp = new QHBoxLayout(periodo);
+    hp->setContentsMargins(0, 0, 0, 0);
+    chkUsarDatas = new QCheckBox(s("Usar Datas"), periodo);
     chkUsarDatas->setObjectName(s("chkUsarDatas"));
-    dtInicial = new QDateEdit(this);
+    dtInicial = new QDateEdit(periodo);
     dtInicial->setObjectName(s("dtInicial"));
-    dtInicial->setDisplayFormat(s("dd/MM/yyyy"));
-    dtInicial->setCalendarPopup(true);
-    dtFinal = new QDateEdit(this);
+    dtFinal = new QDateEdit(periodo);
     dtFinal->setObjectName(s("dtFinal"));
-    dtFinal->setDisplayFormat(s("dd/MM/yyyy"));
-    dtFinal->setCalendarPopup(true);
-    periodo->addWidget(chkUsarDatas);
-    periodo->addWidget(dtInicial);
-    periodo->addWidget(dtFinal);
-    periodo->addStretch();
-    f->addRow(s("Período"), periodo);
-    auto* pago = new QHBoxLayout;
-    rbPagos = new QRadioButton(s("Debites pagos"), this);
-    rbPagos->setObjectName(s("rbPagos"));
-    rbNaoPagos = new QRadioButton(s("Debites não pagos"), this);
-    rbNaoPagos->setObjectName(s("rbNaoPagos"));
-    rbPagoTodos = new QRadioButton(s("Todos"), this);
-    rbPagoTodos->setObjectName(s("rbPagoTodos"));
-    rbPagoTodos->setChecked(true);
-    for (QRadioButton* r : {rbPagos, rbNaoPagos, rbPagoTodos}) pago->addWidget(r);
-    pago->addStretch();
-    f->addRow(s("Pago"), pago);
+    for (QDateEdit* d : {dtInicial, dtFinal}) {
+        d->setDisplayFormat(s("dd/MM/yyyy"));
+        d->setCalendarPopup(true);
+    }
+    hp->addWidget(chkUsarDatas);
+    hp->addWidget(new QLabel(s("Início"), periodo));
+    hp->addWidget(dtInicial);
+    hp->addWidget(new QLabel(s("Fim"), periodo));
+    hp->addWidget(dtFinal);
+    hp->addStretch();
+    poe(s("Período"), periodo);
+    poe(s("Pago"), escolhaPesquisaDebite(this, {{&rbPagos, "Debites pagos"}, {&rbNaoPagos, "Debites não pagos"}, {&rbPagoTodos, "Todos"}},
+                                         {"rbPagos", "rbNaoPagos", "rbPagoTodos"}));
+    poe(s("GED"), escolhaPesquisaDebite(this, {{&rbComGED, "Debites com GED"}, {&rbSemGED, "Debites sem GED"}, {&rbGEDTodos, "Todos"}},
+                                        {"rbComGED", "rbSemGED", "rbGEDTodos"}));
     chkGridSimplificado = new QCheckBox(s("Grid simplificado"), this);
     chkGridSimplificado->setObjectName(s("Chq_Pesquisa_Rapida"));
-    f->addRow(QString(), chkGridSimplificado);
+    btnAjudaGrid = new QToolButton(this);
+    btnAjudaGrid->setObjectName(s("btnAjudaGrid"));
+    btnAjudaGrid->setText(s("?"));
+    poe(QString(), linhaCom({chkGridSimplificado, btnAjudaGrid}));
+    if (coluna) ++linha;
     BtProcura = new QPushButton(s("&Procurar"), this);
     BtProcura->setObjectName(s("BtProcura"));
     BtProcura->setAutoDefault(false);
-    f->addRow(QString(), BtProcura);
+    lblRegistros = new QLabel(this);
+    lblRegistros->setObjectName(s("lblRegistros"));
+    g->addWidget(BtProcura, linha, 1);
+    g->addWidget(lblRegistros, linha, 3);
+    g->setRowStretch(linha + 1, 1);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
+
+    for (QRadioButton* r : {rbTipoTodos, rbPagoTodos, rbGEDTodos}) r->setChecked(true);
     preencheStatus({});
+    mostraFiltrosOpcionais(false, false, {});
     connect(edtCliente, &QLineEdit::editingFinished, this, &PainelPesquisaDebite::clienteSaiu);
+    ui::conecta(btnAjudaGrid, &QToolButton::clicked, this, [] {
+        ui::information(s("Ao ativar esta opção, a pesquisa será realizada de forma mais rápida, porém o grid perderá todas "
+                          "suas funcionalidades como : \\r1 - Ordenação\\r2 - Filtros\\r3 - Personalização"));
+    });
+    // An enabled date edit always holds a date.
+    ui::conecta(chkUsarDatas, &QCheckBox::toggled, this, [this](bool on) {
+        dtInicial->setEnabled(on);
+        dtFinal->setEnabled(on);
+    });
+}
+
+void PainelPesquisaDebite::preencheStatus(const QList<QPair<int, QString>>& visiveis)
+{
+    cbStatus->clear();
+    for (const auto& v : visiveis) cbStatus->addItem(v.second, v.first);
+    cbStatus->addItem(s("Todos"), -1);
+}
+
+void PainelPesquisaDebite::definePeriodo(const QDate& de, const QDate& ate)
+{
+    chkUsarDatas->setChecked(true);
+    dtInicial->setDate(de);
+    dtFinal->setDate(ate);
 }
 
 void PainelPesquisaDebite::preencheSolicitantes(const QString& cliente, const QStringList& contatos)
@@ -98,33 +230,50 @@ void PainelPesquisaDebite::definePago(PagoDebite p)
     (p == PagoDebite::Pagos ? rbPagos : p == PagoDebite::NaoPagos ? rbNaoPagos : rbPagoTodos)->setChecked(true);
 }
 
-void PainelPesquisaDebite::preencheStatus(const QList<QPair<int, QString>>& visiveis)
+void PainelPesquisaDebite::mostraFiltrosOpcionais(bool cpf, bool moeda, const QStringList& moedas)
 {
-    cbStatus->clear();
-    for (const auto& v : visiveis) cbStatus->addItem(v.second, v.first);
-    cbStatus->addItem(s("Todos"), -1);
+    lblCPF->setVisible(cpf);
+    edtCPF->setVisible(cpf);
+    lblMoeda->setVisible(moeda);
+    cbMoeda->setVisible(moeda);
+    cbMoeda->clear();
+    cbMoeda->addItem(QString());
+    cbMoeda->addItems(moedas);
 }
 
-void PainelPesquisaDebite::definePeriodo(const QDate& de, const QDate& ate)
-{
-    chkUsarDatas->setChecked(true);
-    dtInicial->setDate(de);
-    dtFinal->setDate(ate);
-}
+void PainelPesquisaDebite::defineContagem(int linhas) { lblRegistros->setText(QString::number(linhas) + s(" registro(s)")); }
 
 FiltroRegistroDebites PainelPesquisaDebite::filtro() const
 {
     FiltroRegistroDebites f;
+    f.ordem = OrdemDebites(qMax(0, cbListarPor->currentIndex()));
     f.numero = edtNumero->text().trimmed();
     f.status = cbStatus->currentIndex() >= 0 ? cbStatus->currentData().toInt() : -1;
+    f.depende = edtDepende->text().trimmed();
     f.advogado = edtAdvogado->text().trimmed();
+    f.advServ = edtAdvServ->text().trimmed();
     f.cliente = edtCliente->text().trimmed();
     f.clienteIgual = cbFiltroCliente->currentIndex() == 1;
+    f.conta = edtConta->text().trimmed();
+    f.tipoDeb = edtTipoDeb->text().trimmed();
+    f.tipoEspecifico = chkTipoEspecifico->isChecked();
+    f.tipo = rbTipoDebite->isChecked() ? s("D") : rbTipoAdiantamento->isChecked() ? s("A") : QString();
+    f.descricao = edtDescricao->text().trimmed();
+    f.pasta = edtPastas->text().trimmed();
     if (cbSolicitante->currentIndex() == 1)
         f.semSolicitante = true;
     else if (cbSolicitante->currentIndex() > 1)
         f.solicitante = cbSolicitante->currentText();
+    f.unidade = edtUnidade->text().trimmed();
+    f.setor = edtSetor->text().trimmed();
+    f.fatura = edtFatura->text().trimmed();
+    f.valor = valorPesquisaDebite(edtValor);
+    if (edtValorCliente->isVisibleTo(this)) f.valorCliente = valorPesquisaDebite(edtValorCliente);
+    if (edtCPF->isVisibleTo(this)) f.cpf = edtCPF->text().trimmed();
+    f.numeroOS = edtNumeroOS->text().trimmed().toInt();
+    if (cbMoeda->isVisibleTo(this)) f.moeda = cbMoeda->currentText().trimmed();
     f.pago = rbPagos->isChecked() ? PagoDebite::Pagos : rbNaoPagos->isChecked() ? PagoDebite::NaoPagos : PagoDebite::Todos;
+    f.ged = rbComGED->isChecked() ? GedDebite::Com : rbSemGED->isChecked() ? GedDebite::Sem : GedDebite::Todos;
     f.usarDatas = chkUsarDatas->isChecked();
     f.de = dtInicial->date();
     f.ate = dtFinal->date();

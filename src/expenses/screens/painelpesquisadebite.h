@@ -1,7 +1,8 @@
 #pragma once
-// The "Pesquisa" tab of the expense screen: the number, status, lawyer,
-// client, requester, pay and period criteria, "Grid simplificado" and
-// "&Procurar".
+// The "Pesquisa" tab of the expense screen: the order, number, status,
+// lawyers, client, account, type, description, folder, sector, unit,
+// requester, invoice, values, CPF, service order, currency, pay, document
+// and period criteria, "Grid simplificado" and "&Procurar".
 #include "expenses/data/registrodebites.h"
 
 #include <QWidget>
@@ -9,6 +10,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -22,7 +24,7 @@ public:
     explicit PainelPesquisaDebite(QWidget* parent = nullptr);
 
     FiltroRegistroDebites filtro() const;
-    // The status list refilled with the visible captions (the first entry
+    // The status list refilled with the visible captions (the last entry
     // "Todos" keeps -1).
     void preencheStatus(const QList<QPair<int, QString>>& visiveis);
     void definePeriodo(const QDate& de, const QDate& ate);
@@ -32,22 +34,52 @@ public:
     void preencheSolicitantes(const QString& cliente, const QStringList& contatos);
     const QString& clienteSolicitantes() const { return m_clienteSolicitantes; }
     void definePago(PagoDebite p);
+    // The CPF filter (integration layout) and the currency filter (MultiplasMoedas).
+    void mostraFiltrosOpcionais(bool cpf, bool moeda, const QStringList& moedas);
+    void defineContagem(int linhas);
 
+    QComboBox* cbListarPor = nullptr;
     QLineEdit* edtNumero = nullptr;
+    QLineEdit* edtDepende = nullptr;
     QComboBox* cbStatus = nullptr;
     QLineEdit* edtAdvogado = nullptr;
+    QLineEdit* edtAdvServ = nullptr;
     QLineEdit* edtCliente = nullptr;
     QToolButton* spCliente = nullptr;
     QComboBox* cbFiltroCliente = nullptr;
+    QLineEdit* edtConta = nullptr;
+    QLineEdit* edtTipoDeb = nullptr;
+    QCheckBox* chkTipoEspecifico = nullptr;
+    QRadioButton* rbTipoDebite = nullptr;
+    QRadioButton* rbTipoAdiantamento = nullptr;
+    QRadioButton* rbTipoTodos = nullptr;
+    QLineEdit* edtDescricao = nullptr;
+    QLineEdit* edtPastas = nullptr;
     QComboBox* cbSolicitante = nullptr;
+    QLineEdit* edtUnidade = nullptr;
+    QLineEdit* edtSetor = nullptr;
+    QLineEdit* edtFatura = nullptr;
+    QLineEdit* edtValor = nullptr;
+    QLineEdit* edtValorCliente = nullptr;
+    QLabel* lblValorCliente = nullptr;
+    QLabel* lblCPF = nullptr;
+    QLineEdit* edtCPF = nullptr;
+    QLineEdit* edtNumeroOS = nullptr;
+    QLabel* lblMoeda = nullptr;
+    QComboBox* cbMoeda = nullptr;
     QRadioButton* rbPagos = nullptr;
     QRadioButton* rbNaoPagos = nullptr;
     QRadioButton* rbPagoTodos = nullptr;
-    QCheckBox* chkGridSimplificado = nullptr;
+    QRadioButton* rbComGED = nullptr;
+    QRadioButton* rbSemGED = nullptr;
+    QRadioButton* rbGEDTodos = nullptr;
     QCheckBox* chkUsarDatas = nullptr;
     QDateEdit* dtInicial = nullptr;
     QDateEdit* dtFinal = nullptr;
+    QCheckBox* chkGridSimplificado = nullptr;
+    QToolButton* btnAjudaGrid = nullptr;
     QPushButton* BtProcura = nullptr;
+    QLabel* lblRegistros = nullptr;
 
 signals:
     void clienteSaiu();

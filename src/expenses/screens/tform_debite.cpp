@@ -11,6 +11,8 @@
 #include "core/money/valormoeda.h"
 #include "core/routines/localsettings.h"
 #include "core/services/regrasperfil.h"
+#include "core/services/segurancaregistro.h"
+#include "expenses/data/pesquisadebites.h"
 #include "expenses/rules/listasdebite.h"
 #include "core/session.h"
 #include "expenses/data/contratodebite.h"
@@ -145,6 +147,9 @@ TForm_Debite::TForm_Debite(QWidget* parent) : QWidget(parent)
 
     m_conversao.multiplasMoedas = dm.LeParametroLogico(s("MultiplasMoedas"));
     dados->mostraMoeda(m_conversao.multiplasMoedas, MoedasDebite(base));
+    pesquisa->mostraFiltrosOpcionais(d.layoutIntegracao, m_conversao.multiplasMoedas, MoedasDebite(base));
+    pesquisa->lblValorCliente->setVisible(m_layout.filtroValorCliente);
+    pesquisa->edtValorCliente->setVisible(m_layout.filtroValorCliente);
     preparaGrade();
     // Users bound to one client search only that client's expenses.
     core::travaCliente(pesquisa->edtCliente);
@@ -156,6 +161,15 @@ TForm_Debite::TForm_Debite(QWidget* parent) : QWidget(parent)
     }
 
     ui::conecta(pesquisa->BtProcura, &QPushButton::clicked, this, [this] { procuraClick(); });
+    // Ulmo's retroactive lock on entering the standard data tab: the date of
+    // an expense not after the closing or the time-sheet lock date is kept.
+    ui::conecta(PageControl1, &QTabWidget::currentChanged, this, [this](int aba) {
+        if (aba != 1 || !dataRetroativaTravada() || !m_registro.isActive() || m_registro.isEmpty()) return;
+        core::TDatam_Ger& dm = core::datamGer();
+        dados->edtData->setEnabled(DataDebiteLiberada(m_registro.fieldByName(s("Data")).asDate(),
+                                                      dm.sistemaData(s("Dt_Fecha")).date(),
+                                                      dm.sistemaData(s("dt_bloq_ft")).date()));
+    });
     connect(&m_registro, &db::RecordSet::stateChanged, this, [this] { estadoMudou(); });
     connect(&m_registro, &db::RecordSet::currentChanged, this, [this] { registroMudou(); });
     connect(dados, &PainelDadosDebite::naoCobrarMudou, this, [this](bool marcado) { reageNaoCobrar(marcado); });
@@ -371,11 +385,43 @@ void TForm_Debite::abreext()
 
 void TForm_Debite::procuraClick()
 {
-    const bool simplificado = pesquisa->chkGridSimplificado->isChecked();
-    core::GravaConfigLocal(s("ConsultaSimplificadaGrid"), s("Debite"), simplificado ? s("1") : s("0"));
-    grdDebites->setFooterVisible(!simplificado);
-    AbreRegistroDebites(m_registro, pesquisa->filtro());
+    m_salvos.clear();
+    pesquisaDebite();
     dados->edtData->setEnabled(true);
+}
+
+// The search: the panel's criteria within what the user may see, back on
+// the remembered expense.
+void TForm_Debite::pesquisaDebite()
+{
+    const bool simplificado = pesquisa->chkGridSimplificado->isChecked();
+    core::GravaConfigLocal(s("ConsultaSimplificadaGrid"), s("Debite"), simplificado ? s("-1") : s("0"));
+    grdDebites->setFooterVisible(!simplificado);
+    core::TDatam_Ger& dm = core::datamGer();
+    const core::Session& sessao = core::session();
+    db::Database base = m_registro.database();
+    UsuarioPesquisaDebite u;
+    u.instalacao = dm.instalacao();
+    u.login = sessao.userCode;
+    u.advogado = sessao.lawyerCode;
+    u.todosStatus = acessoDebite(core::access::StatusDebiteTodos);
+    u.statusRestrito = acessoDebite(core::access::StatusDebiteRestrito);
+    u.veConfidenciais = acessoDebite(core::access::DebiteConfidenciais);
+    u.usaPastaConfidencial = dm.sistemaLogico(s("usa_pasta_confidencial"));
+    u.setoresPerfil = CodigosRestritosPerfil(base, s("setor_custo"), sessao.profileIds);
+    u.unidadesPerfil = CodigosRestritosPerfil(base, s("unidade"), sessao.profileIds);
+    u.condicaoCliente = core::CondicaoPerfilCliente(s("D.Cliente"));
+    u.segurancaPastas =
+        core::RetornaSegurancaSQL(s("Rirod_Pastas"), s("Codigo_Comp"), s("str"), QString(), s("D.Pasta"));
+    u.hoje = QDate::currentDate();
+    FiltroRegistroDebites f = pesquisa->filtro();
+    f.salvos = m_salvos;
+    AbreRegistroDebites(m_registro, f, u);
+    if (!m_registro.isEmpty()) {
+        if (m_numeroLembrado <= 0) m_numeroLembrado = m_registro.value(s("Numero")).toInt();
+        m_registro.locate(s("Numero"), m_numeroLembrado);
+    }
+    pesquisa->defineContagem(m_registro.recordCount());
     estadoMudou();
     registroMudou();
 }
@@ -565,6 +611,10 @@ bool TForm_Debite::gravarClick()
              texto(m_registro.value(s("TipoDeb"))), texto(m_registro.value(s("Obs")))};
     }
     if (!core::SalvaDataSet(m_registro, s("Rirod_Debite"))) return false;
+    if (const int salvo = m_registro.value(s("Numero")).toInt(); salvo > 0) {
+        if (!m_salvos.contains(salvo)) m_salvos << salvo;
+        m_numeroLembrado = salvo;
+    }
     m_novoPorInserir = false;
     if (m_modo == ModoDebiteObrigatorio::Aguardando) {
         m_modo = ModoDebiteObrigatorio::Concluido;

@@ -48,6 +48,7 @@ public:
     ModoDebiteObrigatorio modoObrigatorio() const { return m_modo; }
 
     void procuraClick();
+    void pesquisaDebite();
     void okClick();
     bool gravarClick();
     void cancelarClick();
@@ -151,6 +152,8 @@ private:
     bool m_usaFiltroContrato = false; // UsarFiltroDebitesPorContrato
     bool m_semAuditoriaAbandono = false;
     QString m_ufAnterior;
+    QList<int> m_salvos;      // saved since "&Procurar"
+    int m_numeroLembrado = 0; // the expense the grid returns to
     QString m_clienteSolicitantes; // the client whose contacts the requester lists hold
     ConversaoDebite m_conversao;
 };
