@@ -36,6 +36,7 @@
 #include "ui_common/telagedvisualizaarquivo.h"
 
 #include <QCheckBox>
+#include <QTreeView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,6 +59,10 @@ void TForm_Debite::ligaAcoes()
     ui::conecta(BtCancelarDebite, &QPushButton::clicked, this, [this] { cancelarDebiteClick(); });
     ui::conecta(BtAguardDocumento, &QPushButton::clicked, this, [this] { aguardDocumentoClick(); });
     ui::conecta(BtGED, &QPushButton::clicked, this, [this] { gedClick(); });
+    // A double click opens the data tab of the layout in use.
+    ui::conecta(grdDebites->view(), &QAbstractItemView::doubleClicked, this, [this] {
+        if (PageControl1->isTabEnabled(PageControl1->indexOf(abaDadosEmUso()))) PageControl1->setCurrentWidget(abaDadosEmUso());
+    });
     ui::conecta(BtVisualizaGED, &QPushButton::clicked, this, [this] { visualizaGedClick(); });
     ui::conecta(opcoes->chkMultiSelecao, &QCheckBox::toggled, this, [this](bool on) {
         m_multiSelecao = on;
