@@ -1,6 +1,7 @@
 #include "expenses/screens/paineldadosdebite.h"
 
 #include "expenses/rules/estadoteladebite.h"
+#include "expenses/screens/camposdebite.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/dataset/recordset.h"
 #include "platform/text/texthelpers.h"
@@ -25,14 +26,6 @@ namespace lavrix::expenses {
 using ::lavrix::text::s;
 
 namespace {
-
-QLineEdit* campoDadosDebite(QWidget* pai, const char* nome, db::RecordSet* rs, const char* campo)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(s(nome));
-    db::bindEdit(e, rs, s(campo));
-    return e;
-}
 
 ui_common::ListaRestrita* listaDadosDebite(QWidget* pai, const char* nome, db::RecordSet* rs, const char* campo)
 {
@@ -85,9 +78,7 @@ PainelDadosDebite::PainelDadosDebite(db::RecordSet* registro, QWidget* parent) :
 {
     setObjectName(s("tbsDados"));
     auto* f = new QFormLayout(this);
-    edtData = new QLineEdit(this);
-    edtData->setObjectName(s("edtData"));
-    db::bindMaskedEdit(edtData, registro, s("Data"), s("99/99/9999"));
+    edtData = dataDebite(this, "edtData", registro, "Data");
     f->addRow(s("Data"), edtData);
     cbTipo = new QComboBox(this);
     cbTipo->setObjectName(s("cbTipo"));
@@ -106,17 +97,17 @@ PainelDadosDebite::PainelDadosDebite(db::RecordSet* registro, QWidget* parent) :
     f->addRow(lblAdvServ, linhaDadosDebite(cbAdvServ, {btnLimpaAdvServ}));
 
     lblCliente = rotuloDadosDebite(this, "lblCliente", s("Cliente"));
-    edtCliente = campoDadosDebite(this, "edtCliente", registro, "Cliente");
+    edtCliente = campoDebite(this, "edtCliente", registro, "Cliente");
     spCliente = botaoDadosDebite(this, "spCliente", s("..."));
     lblNomeCliente = rotuloDadosDebite(this, "lblNomeCliente", QString());
     auto* linhaCliente = linhaDadosDebite(edtCliente, {spCliente}, 0);
     linhaCliente->addWidget(lblNomeCliente, 1);
     f->addRow(lblCliente, linhaCliente);
-    edtPasta = campoDadosDebite(this, "edtPasta", registro, "Pasta");
+    edtPasta = campoDebite(this, "edtPasta", registro, "Pasta");
     spPasta = botaoDadosDebite(this, "spPasta", s("..."));
     f->addRow(s("Pasta"), linhaDadosDebite(edtPasta, {spPasta}));
     lblConta = rotuloDadosDebite(this, "lblConta", s("Conta identificadora"));
-    edtConta = campoDadosDebite(this, "edtConta", registro, "PRConta");
+    edtConta = campoDebite(this, "edtConta", registro, "PRConta");
     spConta = botaoDadosDebite(this, "spConta", s("..."));
     btnLimpaConta = botaoDadosDebite(this, "btnLimpaConta", s("X"));
     f->addRow(lblConta, linhaDadosDebite(edtConta, {spConta, btnLimpaConta}));
@@ -145,12 +136,12 @@ PainelDadosDebite::PainelDadosDebite(db::RecordSet* registro, QWidget* parent) :
     linhaLocal->addWidget(btnLimpaCidade);
     f->addRow(s("UF"), linhaLocal);
 
-    edtQuantidade = campoDadosDebite(this, "edtQuantidade", registro, "Quantidade");
+    edtQuantidade = campoDebite(this, "edtQuantidade", registro, "Quantidade");
     f->addRow(s("Quantidade"), edtQuantidade);
-    edtValorUnitAdv = campoDadosDebite(this, "edtValorUnitAdv", registro, "ValorUnitario_Adv");
+    edtValorUnitAdv = campoDebite(this, "edtValorUnitAdv", registro, "ValorUnitario_Adv");
     f->addRow(s("Valor unitário"), edtValorUnitAdv);
     lblValorCli = rotuloDadosDebite(this, "lblValorCli", s("Valor unitário do cliente"));
-    edtValorUnitCli = campoDadosDebite(this, "edtValorUnitCli", registro, "ValorUnitarioCliente");
+    edtValorUnitCli = campoDebite(this, "edtValorUnitCli", registro, "ValorUnitarioCliente");
     f->addRow(lblValorCli, edtValorUnitCli);
     lblMoeda = rotuloDadosDebite(this, "lblMoeda", s("Moeda"));
     cbMoeda = new QComboBox(this);

@@ -1,5 +1,6 @@
 #include "expenses/screens/paineldadosintegracaodebite.h"
 
+#include "expenses/screens/camposdebite.h"
 #include "platform/dataset/fieldlink.h"
 #include "platform/dataset/recordset.h"
 #include "platform/text/texthelpers.h"
@@ -20,22 +21,6 @@ using ::lavrix::text::s;
 
 namespace {
 
-QLineEdit* campoIntegracaoDebite(QWidget* pai, const char* nome, db::RecordSet* rs, const char* campo)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(s(nome));
-    db::bindEdit(e, rs, s(campo));
-    return e;
-}
-
-QLineEdit* dataIntegracaoDebite(QWidget* pai, const char* nome, db::RecordSet* rs, const char* campo)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(s(nome));
-    db::bindMaskedEdit(e, rs, s(campo), s("99/99/9999"));
-    return e;
-}
-
 QComboBox* escolhaIntegracaoDebite(QWidget* pai, const char* nome, db::RecordSet* rs, const char* campo,
                                    const QList<QPair<QString, QString>>& itens)
 {
@@ -53,28 +38,28 @@ PainelDadosIntegracaoDebite::PainelDadosIntegracaoDebite(db::RecordSet* registro
 {
     setObjectName(s("tbsDadosIntegracao"));
     auto* f = new QFormLayout(this);
-    edtData = dataIntegracaoDebite(this, "edtDataInt", registro, "Data");
+    edtData = dataDebite(this, "edtDataInt", registro, "Data");
     f->addRow(s("Data"), edtData);
     cbTipo = escolhaIntegracaoDebite(this, "cbTipoInt", registro, "Tipo", {{s("Despesas"), s("D")}, {s("Adiantamento"), s("A")}});
     f->addRow(s("Tipo"), cbTipo);
-    edtCliente = campoIntegracaoDebite(this, "edtClienteInt", registro, "Cliente");
+    edtCliente = campoDebite(this, "edtClienteInt", registro, "Cliente");
     lblNomeCliente = new QLabel(this);
     lblNomeCliente->setObjectName(s("lblNomeClienteInt"));
     auto* linhaCliente = new QHBoxLayout;
     linhaCliente->addWidget(edtCliente);
     linhaCliente->addWidget(lblNomeCliente, 1);
     f->addRow(s("Coligada"), linhaCliente);
-    edtPasta = campoIntegracaoDebite(this, "edtPastaInt", registro, "Pasta");
+    edtPasta = campoDebite(this, "edtPastaInt", registro, "Pasta");
     f->addRow(s("Pasta"), edtPasta);
-    edtAdvogado = campoIntegracaoDebite(this, "edtAdvogadoInt", registro, "Advogado");
+    edtAdvogado = campoDebite(this, "edtAdvogadoInt", registro, "Advogado");
     f->addRow(s("Advogado a creditar"), edtAdvogado);
-    edtConta = campoIntegracaoDebite(this, "edtContaInt", registro, "PRConta");
+    edtConta = campoDebite(this, "edtContaInt", registro, "PRConta");
     f->addRow(s("Cliente"), edtConta);
-    edtTipoDeb = campoIntegracaoDebite(this, "edtTipoDebInt", registro, "TipoDeb");
+    edtTipoDeb = campoDebite(this, "edtTipoDebInt", registro, "TipoDeb");
     f->addRow(s("Tipo de Pagamento"), edtTipoDeb);
-    edtCPF = campoIntegracaoDebite(this, "edtCPF", registro, "cpf");
+    edtCPF = campoDebite(this, "edtCPF", registro, "cpf");
     f->addRow(s("CPF"), edtCPF);
-    edtBanco = campoIntegracaoDebite(this, "DbeContaBanco", registro, "banco");
+    edtBanco = campoDebite(this, "DbeContaBanco", registro, "banco");
     edtBanco->setReadOnly(true);
     BtProcurarContas = new QPushButton(s("Procurar Contas"), this);
     BtProcurarContas->setObjectName(s("BtProcurarContas"));
@@ -87,15 +72,15 @@ PainelDadosIntegracaoDebite::PainelDadosIntegracaoDebite(db::RecordSet* registro
     linhaBanco->addWidget(BtProcurarContas);
     linhaBanco->addWidget(BtLimparContas);
     f->addRow(s("Banco Integração"), linhaBanco);
-    edtVencimento = dataIntegracaoDebite(this, "edtVencimento", registro, "data_vencimento");
+    edtVencimento = dataDebite(this, "edtVencimento", registro, "data_vencimento");
     f->addRow(s("Vencimento"), edtVencimento);
-    edtPrazoFatal = dataIntegracaoDebite(this, "edtPrazoFatal", registro, "data_prazo_fatal");
+    edtPrazoFatal = dataDebite(this, "edtPrazoFatal", registro, "data_prazo_fatal");
     f->addRow(s("Prazo Fatal"), edtPrazoFatal);
     cbPrestacao = escolhaIntegracaoDebite(this, "cbPrestacao", registro, "prestacao_conta", {{s("Sim"), s("Sim")}, {s("Não"), s("Não")}});
     f->addRow(s("Prestação de Contas"), cbPrestacao);
-    edtQuantidade = campoIntegracaoDebite(this, "edtQuantidadeInt", registro, "Quantidade");
+    edtQuantidade = campoDebite(this, "edtQuantidadeInt", registro, "Quantidade");
     f->addRow(s("Quantidade"), edtQuantidade);
-    edtValorUnitAdv = campoIntegracaoDebite(this, "edtValorUnitAdvInt", registro, "ValorUnitario_Adv");
+    edtValorUnitAdv = campoDebite(this, "edtValorUnitAdvInt", registro, "ValorUnitario_Adv");
     f->addRow(s("Valor unitário"), edtValorUnitAdv);
     memObs = new QPlainTextEdit(this);
     memObs->setObjectName(s("memObsInt"));
