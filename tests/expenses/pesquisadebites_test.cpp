@@ -136,6 +136,53 @@ TEST_P(PesquisaDebites, PastasConfidenciais)
     EXPECT_EQ(numeros(f), (QList<int>{1, 2, 3, 12, 13}));
 }
 
+// The invoice state is the highest of its receivables' by rank (not by
+// text collation); the settlement date and "Usar Datas de Baixa" follow the
+// active invoice link.
+TEST_P(PesquisaDebites, EstadoDaFaturaEBaixa)
+{
+    db().exec("UPDATE Rirod_Default_ SET LanIpi = 'REEMB'");
+    if (db().scalar("SELECT COUNT(*) FROM Rirod_Default_").toInt() == 0) db().exec("INSERT INTO Rirod_Default_ (Id, LanIpi) VALUES (1, 'REEMB')");
+    db().exec("UPDATE Rirod_Debite SET Fatura = 'F1' WHERE Numero IN (1, 3)");
+    struct Caso {
+        QList<int> status;
+        QString esperado;
+    };
+    const Caso casos[] = {{{0}, "Em Aberto"}, {{0, 2}, "Em Cobranca"}, {{0, 2, 4}, "Recebida"}, {{5}, "Cancelada"},
+                          {{5, 3}, "Parc. Recebida"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.esperado.toStdString());
+        db().exec("DELETE FROM Rirod_ContaPR");
+        for (int st : c.status)
+            db().exec("INSERT INTO Rirod_ContaPR (Tipo, Tipodoc, Tipolan, Numdoc, Cliente, Status) VALUES ('R', 'FAT', 'REEMB', 'F1', 'C1', :s)",
+                      {{"s", st}});
+        FiltroRegistroDebites f;
+        f.numero = "1";
+        const ConsultaPesquisaDebites q = MontaPesquisaDebites(f, u);
+        db::Query r = db().select(q.sql, q.params);
+        ASSERT_TRUE(r.next());
+        EXPECT_EQ(r.value("FatCpr").toString(), c.esperado);
+    }
+    const int cpr = db().scalar("INSERT INTO Rirod_ContaPR (Tipo, Tipodoc, Tipolan, Numdoc, Cliente, Status, Baixado, Dt_baixa) "
+                                "VALUES ('R', 'FAT', 'REEMB', 'F9', 'C1', 4, 1, :d) RETURNING Cpr_ident",
+                                {{"d", QDate(2026, 3, 5).startOfDay()}})
+                        .toInt();
+    db().exec("INSERT INTO Rirod_Faturamento_Assoc (Num_Debite, Cpr_Ident, Status_Fatura) VALUES (12, :c, 'Ativo')", {{"c", cpr}});
+    FiltroRegistroDebites f;
+    f.usarDatasBaixa = true;
+    f.baixaDe = QDate(2026, 3, 1);
+    f.baixaAte = QDate(2026, 3, 31);
+    EXPECT_EQ(numeros(f), QList<int>{12});
+    f.baixaAte = QDate(2026, 3, 4);
+    EXPECT_TRUE(numeros(f).isEmpty());
+    // Exactly one payment date stops the search.
+    FiltroRegistroDebites p;
+    p.pagDe = QDate(2026, 3, 1);
+    EXPECT_TRUE(DatasPagamentoIncompletas(p));
+    p.pagAte = QDate(2026, 3, 2);
+    EXPECT_FALSE(DatasPagamentoIncompletas(p));
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(PesquisaDebites);
 
 } // namespace

@@ -161,6 +161,26 @@ ConsultaPesquisaDebites MontaPesquisaDebites(const FiltroRegistroDebites& f, con
     if (f.pago != PagoDebite::Todos) c << SqlCondition::equals(s("D.DebPago"), f.pago == PagoDebite::Pagos ? s("S") : s("N"));
     c << ged(f, u);
     if (!f.moeda.trimmed().isEmpty()) c << SqlCondition::equals(s("D.moeda"), f.moeda.trimmed());
+    if (f.usarDatasBaixa)
+        c << SqlCondition(s("EXISTS (SELECT 1 FROM Rirod_Faturamento_Assoc FA INNER JOIN Rirod_ContaPR R ON R.Cpr_ident = FA.Cpr_Ident "
+                            "WHERE FA.Num_Debite = D.Numero AND FA.Status_Fatura = 'Ativo' AND R.Dt_baixa >= ? AND R.Dt_baixa < ?)"),
+                          {f.baixaDe.startOfDay(), f.baixaAte.addDays(1).startOfDay()});
+    if (!f.grupoEconomico.trimmed().isEmpty()) c << SqlCondition::equals(s("C.GrupoCli"), f.grupoEconomico.trimmed());
+    if (!f.grupoFinanceiro.trimmed().isEmpty() || !f.empreendimento.trimmed().isEmpty()) {
+        QList<SqlCondition> g;
+        if (!f.grupoFinanceiro.trimmed().isEmpty()) g << SqlCondition::equals(s("G.codigo_grupofinanceiro"), f.grupoFinanceiro.trimmed().toInt());
+        if (!f.empreendimento.trimmed().isEmpty()) g << SqlCondition::equals(s("G.codigo_empreendimento"), f.empreendimento.trimmed().toInt());
+        const SqlCondition grupo = SqlCondition::allOf(g);
+        c << SqlCondition(s("D.Cliente IN (SELECT G.Codigo FROM Rirod_CliFor G WHERE ") + grupo.positionalSql() + s(")"),
+                          grupo.values());
+    }
+    if (!f.tipoDocPag.trimmed().isEmpty()) c << SqlCondition::equals(s("D.TipoDocPag"), f.tipoDocPag.trimmed());
+    if (!f.numDocPag.trimmed().isEmpty()) c << SqlCondition::equals(s("D.numdocpag"), f.numDocPag.trimmed());
+    if (!f.banco.trimmed().isEmpty())
+        c << (u.layoutIntegracao ? SqlCondition::equals(s("D.banco"), f.banco.trimmed())
+                                 : SqlCondition::equals(s("D.nomebanco"), f.banco.trimmed()));
+    if (f.pagDe.isValid() && f.pagAte.isValid())
+        c << SqlCondition::halfOpen(s("D.datapag"), f.pagDe.startOfDay(), f.pagAte.addDays(1).startOfDay());
     c << u.condicaoCliente;
     // Folder security on the expense's folder: expenses without folder pass.
     if (!u.segurancaPastas.isEmpty()) c << (SqlCondition(s("(D.Pasta IS NULL OR D.Pasta = '')")) || u.segurancaPastas);
@@ -176,7 +196,18 @@ ConsultaPesquisaDebites MontaPesquisaDebites(const FiltroRegistroDebites& f, con
     const QString sql =
         s("SELECT D.*, C.Nome AS Cli_Ext, A.Nome AS Nome_ext, T.Descricao AS TipoDebite_ext, S.Descricao AS Setor_ext, "
           "COALESCE(C.Nome, 'Não informado') AS Nomecli, COALESCE(A.Nome, 'Não informado') AS Nomeadv, "
-          "K.Descricao AS PRConta_Ext "
+          "K.Descricao AS PRConta_Ext, "
+          // The invoice's receivable state as a rank (so no collation decides
+          // the highest) back to its text, and its settlement date.
+          "CASE WHEN COALESCE(D.Fatura, '') = '' THEN '' ELSE CASE (SELECT MAX(CASE R.Status WHEN 0 THEN 2 WHEN 1 THEN 2 "
+          "WHEN 2 THEN 3 WHEN 3 THEN 4 WHEN 4 THEN 5 ELSE 1 END) FROM Rirod_ContaPR R WHERE R.Tipo = 'R' AND R.Tipodoc = 'FAT' "
+          "AND R.Tipolan = (SELECT MAX(LanIpi) FROM Rirod_Default_) AND R.Numdoc = D.Fatura AND (R.Cliente = D.Cliente OR "
+          "R.Cliente = (SELECT R2.Cliente FROM Rirod_ContaPR R2 WHERE R2.Cpr_ident = (SELECT MIN(FA.Cpr_Ident) FROM "
+          "Rirod_Faturamento_Assoc FA WHERE FA.Num_Debite = D.Numero)))) WHEN 5 THEN 'Recebida' WHEN 4 THEN 'Parc. Recebida' "
+          "WHEN 3 THEN 'Em Cobranca' WHEN 2 THEN 'Em Aberto' WHEN 1 THEN 'Cancelada' ELSE '' END END AS FatCpr, "
+          "(SELECT MIN(R.Dt_baixa) FROM Rirod_ContaPR R WHERE R.Baixado = 1 AND (R.Cpr_ident IN (SELECT FA.Cpr_Ident FROM "
+          "Rirod_Faturamento_Assoc FA WHERE FA.Num_Debite = D.Numero AND FA.Status_Fatura = 'Ativo') OR (R.Numdoc = D.Fatura "
+          "AND R.Cliente = D.Cliente))) AS Dt_Baixa "
           "FROM Rirod_Debite D LEFT JOIN Rirod_CliFor C ON C.Codigo = D.Cliente "
           "LEFT JOIN Rirod_Advogado A ON A.Codigo = D.Advogado "
           "LEFT JOIN Rirod_ProjetoConta K ON K.Codigo = D.PRConta AND K.Cliente = D.Cliente "
@@ -185,6 +216,8 @@ ConsultaPesquisaDebites MontaPesquisaDebites(const FiltroRegistroDebites& f, con
         + todas.andClause() + ordem(f, u);
     return {sql, todas.params()};
 }
+
+bool DatasPagamentoIncompletas(const FiltroRegistroDebites& f) { return f.pagDe.isValid() != f.pagAte.isValid(); }
 
 std::optional<QStringList> CodigosRestritosPerfil(db::Database& db, const QString& tabela, const QString& idsRegra)
 {

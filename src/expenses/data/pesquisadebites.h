@@ -30,7 +30,11 @@ struct UsuarioPesquisaDebite {
     db::SqlCondition condicaoCliente; // the client profile rule on D.Cliente
     db::SqlCondition segurancaPastas; // record-level security on D.Pasta
     QDate hoje;                       // the server date (the document cut-off)
+    bool layoutIntegracao = false;    // DebiteCabIntegracao: "Banco:" names the integration bank
 };
+
+// Exactly one payment date given: the search does not run.
+bool DatasPagamentoIncompletas(const FiltroRegistroDebites& f);
 
 struct ConsultaPesquisaDebites {
     QString sql;

@@ -25,8 +25,9 @@ void PreparaRegistroDebites(db::RecordSet& rs, const db::Database& db)
     rs.addField(s("Data"), db::ColumnType::DateTime).setDisplayFormat(s("dd/MM/yyyy"));
     rs.addField(s("Obs"), db::ColumnType::Text).setMemo();
     rs.addField(s("Hist"), db::ColumnType::Text).setMemo();
-    for (const char* nome : {"Cli_Ext", "Nome_ext", "TipoDebite_ext", "Setor_ext", "Nomecli", "Nomeadv", "PRConta_Ext"})
+    for (const char* nome : {"Cli_Ext", "Nome_ext", "TipoDebite_ext", "Setor_ext", "Nomecli", "Nomeadv", "PRConta_Ext", "FatCpr"})
         rs.addField(s(nome), db::ColumnType::Text).setInUpdate(false).setReadOnly();
+    rs.addField(s("Dt_Baixa"), db::ColumnType::DateTime).setInUpdate(false).setReadOnly().setDisplayFormat(s("dd/MM/yyyy"));
 }
 
 void AbreRegistroDebites(db::RecordSet& rs, const FiltroRegistroDebites& f, const UsuarioPesquisaDebite& u)

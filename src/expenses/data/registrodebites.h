@@ -50,6 +50,12 @@ struct FiltroRegistroDebites {
     QString moeda;
     bool usarDatas = false;
     QDate de, ate;
+    bool usarDatasBaixa = false; // the invoice receivable's settlement
+    QDate baixaDe, baixaAte;
+    QString grupoEconomico, grupoFinanceiro, empreendimento;
+    // "Filtros de Pagamento"; the payment dates both or neither.
+    QString tipoDocPag, numDocPag, banco;
+    QDate pagDe, pagAte;
     OrdemDebites ordem = OrdemDebites::Numero;
     QList<int> salvos; // saved since "&Procurar": shown whatever the filters
 };

@@ -164,6 +164,47 @@ PainelPesquisaDebite::PainelPesquisaDebite(QWidget* parent) : QWidget(parent)
     hp->addWidget(dtFinal);
     hp->addStretch();
     poe(s("Período"), periodo);
+    auto* baixa = new QWidget(this);
+    auto* hb = new QHBoxLayout(baixa);
+    hb->setContentsMargins(0, 0, 0, 0);
+    chkUsarDatasBaixa = new QCheckBox(s("Usar Datas de Baixa"), baixa);
+    chkUsarDatasBaixa->setObjectName(s("Chk_Pesquisa_DtBaixa"));
+    dtBaixaInicial = new QDateEdit(baixa);
+    dtBaixaInicial->setObjectName(s("dtBaixaInicial"));
+    dtBaixaFinal = new QDateEdit(baixa);
+    dtBaixaFinal->setObjectName(s("dtBaixaFinal"));
+    hb->addWidget(chkUsarDatasBaixa);
+    for (QDateEdit* d : {dtBaixaInicial, dtBaixaFinal}) {
+        d->setDisplayFormat(s("dd/MM/yyyy"));
+        d->setCalendarPopup(true);
+        d->setDate(QDate::currentDate());
+        d->setEnabled(false);
+        hb->addWidget(d);
+    }
+    hb->addStretch();
+    poe(QString(), baixa);
+    edtGrupoEconomico = campo("dblGrupoEconomico");
+    poe(s("Grupo Econômico"), edtGrupoEconomico);
+    edtGrupoFinanceiro = campo("dblGrupoFinPesq");
+    poe(s("Grupo Financeiro"), edtGrupoFinanceiro);
+    edtEmpreendimento = campo("dblEmpPesq");
+    poe(s("Empreendimento"), edtEmpreendimento, &lblEmpreendimento);
+    // "Filtros de Pagamento".
+    edtTipoDocPag = campo("dbedtTipo");
+    edtNumDocPag = campo("edtNumDoc");
+    edtDataPag = campo("edtDataPag");
+    edtDataPag2 = campo("edtDataPag2");
+    for (QLineEdit* d : {edtDataPag, edtDataPag2}) d->setInputMask(s("99/99/9999;_"));
+    edtBancoPag = campo("dbedtBanco");
+    auto* pagamento = new QWidget(this);
+    auto* hpg = new QHBoxLayout(pagamento);
+    hpg->setContentsMargins(0, 0, 0, 0);
+    for (const auto& [rotulo, w] : std::initializer_list<std::pair<const char*, QLineEdit*>>{
+             {"Tipo doc.:", edtTipoDocPag}, {"Núm. doc.:", edtNumDocPag}, {"De:", edtDataPag}, {"a", edtDataPag2}, {"Banco:", edtBancoPag}}) {
+        hpg->addWidget(new QLabel(s(rotulo), pagamento));
+        hpg->addWidget(w);
+    }
+    poe(s("Filtros de Pagamento"), pagamento);
     poe(s("Pago"), escolhaPesquisaDebite(this, {{&rbPagos, "Debites pagos"}, {&rbNaoPagos, "Debites não pagos"}, {&rbPagoTodos, "Todos"}},
                                          {"rbPagos", "rbNaoPagos", "rbPagoTodos"}));
     poe(s("GED"), escolhaPesquisaDebite(this, {{&rbComGED, "Debites com GED"}, {&rbSemGED, "Debites sem GED"}, {&rbGEDTodos, "Todos"}},
@@ -198,6 +239,10 @@ PainelPesquisaDebite::PainelPesquisaDebite(QWidget* parent) : QWidget(parent)
     ui::conecta(chkUsarDatas, &QCheckBox::toggled, this, [this](bool on) {
         dtInicial->setEnabled(on);
         dtFinal->setEnabled(on);
+    });
+    ui::conecta(chkUsarDatasBaixa, &QCheckBox::toggled, this, [this](bool on) {
+        dtBaixaInicial->setEnabled(on);
+        dtBaixaFinal->setEnabled(on);
     });
 }
 
@@ -274,6 +319,17 @@ FiltroRegistroDebites PainelPesquisaDebite::filtro() const
     if (cbMoeda->isVisibleTo(this)) f.moeda = cbMoeda->currentText().trimmed();
     f.pago = rbPagos->isChecked() ? PagoDebite::Pagos : rbNaoPagos->isChecked() ? PagoDebite::NaoPagos : PagoDebite::Todos;
     f.ged = rbComGED->isChecked() ? GedDebite::Com : rbSemGED->isChecked() ? GedDebite::Sem : GedDebite::Todos;
+    f.usarDatasBaixa = chkUsarDatasBaixa->isChecked();
+    f.baixaDe = dtBaixaInicial->date();
+    f.baixaAte = dtBaixaFinal->date();
+    f.grupoEconomico = edtGrupoEconomico->text().trimmed();
+    f.grupoFinanceiro = edtGrupoFinanceiro->text().trimmed();
+    f.empreendimento = edtEmpreendimento->text().trimmed();
+    f.tipoDocPag = edtTipoDocPag->text().trimmed();
+    f.numDocPag = edtNumDocPag->text().trimmed();
+    f.banco = edtBancoPag->text().trimmed();
+    f.pagDe = QDate::fromString(edtDataPag->text(), s("dd/MM/yyyy"));
+    f.pagAte = QDate::fromString(edtDataPag2->text(), s("dd/MM/yyyy"));
     f.usarDatas = chkUsarDatas->isChecked();
     f.de = dtInicial->date();
     f.ate = dtFinal->date();

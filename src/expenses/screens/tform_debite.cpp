@@ -148,6 +148,8 @@ TForm_Debite::TForm_Debite(QWidget* parent) : QWidget(parent)
     m_conversao.multiplasMoedas = dm.LeParametroLogico(s("MultiplasMoedas"));
     dados->mostraMoeda(m_conversao.multiplasMoedas, MoedasDebite(base));
     pesquisa->mostraFiltrosOpcionais(d.layoutIntegracao, m_conversao.multiplasMoedas, MoedasDebite(base));
+    if (ComportamentoDebiteDaInstalacao(dm.instalacao()).renomeiaEmpreendimento)
+        pesquisa->lblEmpreendimento->setText(s("Classificação"));
     pesquisa->lblValorCliente->setVisible(m_layout.filtroValorCliente);
     pesquisa->edtValorCliente->setVisible(m_layout.filtroValorCliente);
     preparaGrade();

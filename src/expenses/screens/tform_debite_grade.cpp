@@ -18,6 +18,7 @@
 #include "platform/text/texthelpers.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
+#include "platform/ui/prompt.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -75,6 +76,7 @@ void TForm_Debite::preparaGrade()
                          {s("Valor_Adv_Conv"), s("Valor"), 90},
                          {s("ValorT_Conv"), s("Valor cliente"), 90},
                          {s("ValorUnitarioCliente_Conv"), s("Valor unit. cliente"), 90},
+                         {s("FatCpr"), s("Status Fatura"), 90},
                          {s("Fatura"), s("Nº Fatura"), 80},
                          {s("Setor_ext"), s("Setor"), 100},
                          {s("Quantidade"), s("Quantidade"), 60},
@@ -90,6 +92,7 @@ void TForm_Debite::preparaGrade()
     mostra("ValorT_Conv", m_layout.valoresCliente);
     mostra("ValorUnitarioCliente_Conv", m_layout.valoresCliente && !m_layout.colunasIntegracaoOcultas);
     mostra("Fatura", !m_layout.colunasIntegracaoOcultas);
+    mostra("FatCpr", m_layout.colunaStatusFatura && !m_layout.colunasIntegracaoOcultas);
     mostra("Setor_ext", !m_layout.colunasIntegracaoOcultas);
     // The footer sums the client total (the selected rows when several are).
     const int total = grdDebites->columnByField(s("ValorT_Conv"));
@@ -128,7 +131,14 @@ void TForm_Debite::pesquisaDebite()
     u.segurancaPastas =
         core::RetornaSegurancaSQL(s("Rirod_Pastas"), s("Codigo_Comp"), s("str"), QString(), s("D.Pasta"));
     u.hoje = QDate::currentDate();
+    u.layoutIntegracao = m_integracao;
     FiltroRegistroDebites f = pesquisa->filtro();
+    if (DatasPagamentoIncompletas(f)) {
+        ui::information(s("Favor informar ambas as datas de pagamento ou nenhuma delas."));
+        m_registro.close();
+        pesquisa->defineContagem(0);
+        return;
+    }
     f.salvos = m_salvos;
     AbreRegistroDebites(m_registro, f, u);
     if (!m_registro.isEmpty()) {
