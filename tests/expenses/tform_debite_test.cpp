@@ -472,6 +472,35 @@ TEST_P(TelaDebiteTest, MultiSelecaoDesligaOsControles)
         EXPECT_TRUE(isEnabled(w, nome)) << nome;
 }
 
+// The search panel's account picker: the typed client's accounts, or with
+// PesquisaContaIdentSemCliente an account of any client, which fills both.
+TEST_P(TelaDebiteTest, ContaDaPesquisaPeloSeletor)
+{
+    struct SeletorFalso : ui_common::Seletores {
+        QStringList pedidos;
+        QString escolhe(const ui_common::PedidoSeletor& p) override
+        {
+            pedidos << p.operacao + "|" + p.argumento + "|" + p.comparacao;
+            return p.operacao == "IniciaConSemCli" ? QString("C7;K9") : QString("K1");
+        }
+    };
+    auto seletor = std::make_shared<SeletorFalso>();
+    core::installService<ui_common::Seletores>(seletor);
+    auto* w = abre();
+    type(w, "edtClientePesquisa", "C1");
+    ASSERT_TRUE(click(w, "spContaPesquisa"));
+    EXPECT_EQ(w->pesquisa->edtConta->text(), "K1");
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('PesquisaContaIdentSemCliente', 'V')");
+    core::datamGer().AtualizarParametros();
+    ASSERT_TRUE(click(w, "spContaPesquisa"));
+    EXPECT_EQ(w->pesquisa->edtCliente->text(), "C7");
+    EXPECT_EQ(w->pesquisa->edtConta->text(), "K9");
+    EXPECT_EQ(seletor->pedidos, QStringList({"IniciaCon|C1|", "IniciaConSemCli|C1|LIKE"}));
+    db().exec("DELETE FROM Rirod_Parametros WHERE SiglaParametro = 'PesquisaContaIdentSemCliente'");
+    core::datamGer().AtualizarParametros();
+    core::installService<ui_common::Seletores>(nullptr);
+}
+
 LAVRIX_INSTANTIATE_DB_TEST(TelaDebiteTest);
 
 } // namespace

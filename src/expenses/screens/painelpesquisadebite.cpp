@@ -1,6 +1,8 @@
 #include "expenses/screens/painelpesquisadebite.h"
 
+#include "core/datamodule/tdatam_ger.h"
 #include "core/routines/numeros.h"
+#include "ui_common/seletores.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
@@ -77,6 +79,12 @@ PainelPesquisaDebite::PainelPesquisaDebite(QWidget* parent) : QWidget(parent)
         e->setObjectName(s(nome));
         return e;
     };
+    const auto botao = [this](const char* nome, const char* texto) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(s(nome));
+        b->setText(s(texto));
+        return b;
+    };
     const auto linhaCom = [this](std::initializer_list<QWidget*> ws) {
         auto* w = new QWidget(this);
         auto* h = new QHBoxLayout(w);
@@ -111,7 +119,9 @@ PainelPesquisaDebite::PainelPesquisaDebite(QWidget* parent) : QWidget(parent)
     cbFiltroCliente->addItems({s("Inicia com"), s("Igual")});
     poe(s("Cliente"), linhaCom({edtCliente, spCliente, cbFiltroCliente}));
     edtConta = campo("edtContaPesquisa");
-    poe(s("Conta identificadora"), edtConta);
+    spConta = botao("spContaPesquisa", "...");
+    btnLimpaConta = botao("btnLimpaContaPesquisa", "X");
+    poe(s("Conta identificadora"), linhaCom({edtConta, spConta, btnLimpaConta}));
     edtTipoDeb = campo("edtTipoDebPesquisa");
     chkTipoEspecifico = new QCheckBox(s("Usar tipo de Debite específico"), this);
     chkTipoEspecifico->setObjectName(s("cmbDebiteEspecifico"));
@@ -121,14 +131,16 @@ PainelPesquisaDebite::PainelPesquisaDebite(QWidget* parent) : QWidget(parent)
     edtDescricao = campo("edtDescricaoPesquisa");
     poe(s("Descrição que contenha..."), edtDescricao);
     edtPastas = campo("edtPastas");
-    poe(s("Pasta / processo"), edtPastas);
+    spPastas = botao("spPastasPesquisa", "...");
+    poe(s("Pasta / processo"), linhaCom({edtPastas, spPastas}));
     cbSolicitante = new QComboBox(this);
     cbSolicitante->setObjectName(s("cmbSolicitante"));
     poe(s("Solicitante"), cbSolicitante);
     edtUnidade = campo("edtUnidadePesquisa");
     poe(s("Unidade"), edtUnidade);
     edtSetor = campo("edtSetorPesquisa");
-    poe(s("Setor de custo"), edtSetor);
+    spSetor = botao("spSetorPesquisa", "...");
+    poe(s("Setor de custo"), linhaCom({edtSetor, spSetor}));
     edtFatura = campo("edtFaturaPesquisa");
     poe(s("Fatura"), edtFatura);
     edtValor = campo("edtValorPesquisa");
@@ -235,6 +247,22 @@ PainelPesquisaDebite::PainelPesquisaDebite(QWidget* parent) : QWidget(parent)
         ui::information(s("Ao ativar esta opção, a pesquisa será realizada de forma mais rápida, porém o grid perderá todas "
                           "suas funcionalidades como : \\r1 - Ordenação\\r2 - Filtros\\r3 - Personalização"));
     });
+    // The pickers beside the criteria.
+    ui::conecta(spCliente, &QToolButton::clicked, this, [this] {
+        edtCliente->setText(ui_common::escolheCodigo(s("Iniciacli"), edtCliente->text().trimmed()));
+    });
+    ui::conecta(spSetor, &QToolButton::clicked, this, [this] {
+        edtSetor->setText(ui_common::escolheCodigo(s("IniciaSet"), edtSetor->text().trimmed()));
+    });
+    ui::conecta(spPastas, &QToolButton::clicked, this, [this] {
+        const QString pasta = ui_common::escolheCodigo(s("IniciaPasta"), edtPastas->text().trimmed(), edtCliente->text().trimmed());
+        if (!pasta.trimmed().isEmpty()) edtPastas->setText(pasta.trimmed());
+    });
+    ui::conecta(spConta, &QToolButton::clicked, this, [this] { escolheConta(); });
+    ui::conecta(btnLimpaConta, &QToolButton::clicked, this, [this] {
+        edtCliente->clear();
+        edtConta->clear();
+    });
     // An enabled date edit always holds a date.
     ui::conecta(chkUsarDatas, &QCheckBox::toggled, this, [this](bool on) {
         dtInicial->setEnabled(on);
@@ -244,6 +272,26 @@ PainelPesquisaDebite::PainelPesquisaDebite(QWidget* parent) : QWidget(parent)
         dtBaixaInicial->setEnabled(on);
         dtBaixaFinal->setEnabled(on);
     });
+}
+
+// The account of the typed client, or, with PesquisaContaIdentSemCliente,
+// an account of any client, which fills both texts.
+void PainelPesquisaDebite::escolheConta()
+{
+    if (!core::datamGer().LeParametroLogico(s("PesquisaContaIdentSemCliente"))) {
+        const QString conta = ui_common::escolheCodigo(s("IniciaCon"), edtConta->text().trimmed(), edtCliente->text().trimmed());
+        if (!conta.trimmed().isEmpty()) edtConta->setText(conta.trimmed());
+        return;
+    }
+    ui_common::PedidoSeletor p;
+    p.operacao = s("IniciaConSemCli");
+    p.atual = edtConta->text().trimmed();
+    p.argumento = edtCliente->text().trimmed();
+    p.comparacao = p.argumento.isEmpty() ? QString() : cbFiltroCliente->currentIndex() == 1 ? s("=") : s("LIKE");
+    const std::optional<QString> r = ui_common::escolheCodigos(p);
+    if (!r || !r->contains(QLatin1Char(';'))) return;
+    edtCliente->setText(r->section(QLatin1Char(';'), 0, 0));
+    edtConta->setText(r->section(QLatin1Char(';'), 1));
 }
 
 void PainelPesquisaDebite::preencheStatus(const QList<QPair<int, QString>>& visiveis)

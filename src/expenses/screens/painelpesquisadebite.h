@@ -48,6 +48,8 @@ public:
     QToolButton* spCliente = nullptr;
     QComboBox* cbFiltroCliente = nullptr;
     QLineEdit* edtConta = nullptr;
+    QToolButton* spConta = nullptr;
+    QToolButton* btnLimpaConta = nullptr;
     QLineEdit* edtTipoDeb = nullptr;
     QCheckBox* chkTipoEspecifico = nullptr;
     QRadioButton* rbTipoDebite = nullptr;
@@ -55,9 +57,11 @@ public:
     QRadioButton* rbTipoTodos = nullptr;
     QLineEdit* edtDescricao = nullptr;
     QLineEdit* edtPastas = nullptr;
+    QToolButton* spPastas = nullptr;
     QComboBox* cbSolicitante = nullptr;
     QLineEdit* edtUnidade = nullptr;
     QLineEdit* edtSetor = nullptr;
+    QToolButton* spSetor = nullptr;
     QLineEdit* edtFatura = nullptr;
     QLineEdit* edtValor = nullptr;
     QLineEdit* edtValorCliente = nullptr;
@@ -97,6 +101,7 @@ signals:
     void clienteSaiu();
 
 private:
+    void escolheConta();
     QString m_clienteSolicitantes;
 };
 

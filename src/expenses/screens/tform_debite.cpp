@@ -32,6 +32,7 @@
 #include "platform/ui/prompt.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
+#include "ui_common/grids/gridexport.h"
 #include "ui_common/grids/gridlayout.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
@@ -256,7 +257,8 @@ QWidget* TForm_Debite::montaBotoes()
     BtRevisar = botaoTelaDebite(pnlImpressao, "BtRevisar", s("Revisar"));
     BtVisualizaGED = botaoTelaDebite(pnlImpressao, "BtVisualizaGED", s("..."));
     BtVisualizaGED->setToolTip(s("Visualização dos arquivos GED"));
-    for (QPushButton* b : {BtListagem, BtDebite, BtGED, BtRevisar, BtVisualizaGED}) p->addWidget(b);
+    BtExportar = botaoTelaDebite(pnlImpressao, "BtExportar", s("Exportar para Excel"));
+    for (QPushButton* b : {BtListagem, BtDebite, BtGED, BtRevisar, BtVisualizaGED, BtExportar}) p->addWidget(b);
     opcoes = new PainelOpcoesDebite(pnlImpressao);
     p->addWidget(opcoes, 1);
     v->addWidget(pnlImpressao);
@@ -272,6 +274,9 @@ QWidget* TForm_Debite::montaBotoes()
         ui_common::tellNotAvailable();
     });
     ui::conecta(BtListagem, &QPushButton::clicked, this, [] { ui_common::tellNotAvailable(); });
+    ui::conecta(BtExportar, &QPushButton::clicked, this, [this] {
+        if (m_registro.isActive() && !m_registro.isEmpty()) ui_common::ExportaCxGrid(grdDebites);
+    });
     return pnlBotoes;
 }
 

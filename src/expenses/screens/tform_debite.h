@@ -81,6 +81,7 @@ public:
     QPushButton* BtGED = nullptr;
     QPushButton* BtRevisar = nullptr;
     QPushButton* BtVisualizaGED = nullptr;
+    QPushButton* BtExportar = nullptr;
     QWidget* pnlImpressao = nullptr;
     PainelOpcoesDebite* opcoes = nullptr;
 
