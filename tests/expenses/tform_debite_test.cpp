@@ -303,6 +303,9 @@ TEST_P(TelaDebiteTest, LayoutIntegracaoUsaSuaPropriaAba)
     auto* w = show(new expenses::TForm_Debite);
     EXPECT_FALSE(w->PageControl1->isTabVisible(1));
     EXPECT_TRUE(w->PageControl1->isTabVisible(2));
+    EXPECT_EQ(w->pesquisa->lblCliente->text(), "Coligada");
+    EXPECT_EQ(w->pesquisa->lblConta->text(), "Cliente");
+    EXPECT_TRUE(w->pesquisa->edtCPF->isVisibleTo(w));
     ui_common::EntradaDebitePasta e;
     e.pasta = "P1";
     e.cliente = "C1";

@@ -117,15 +117,15 @@ PainelPesquisaDebite::PainelPesquisaDebite(QWidget* parent) : QWidget(parent)
     cbFiltroCliente = new QComboBox(this);
     cbFiltroCliente->setObjectName(s("Cb_Filtro_Cliente"));
     cbFiltroCliente->addItems({s("Inicia com"), s("Igual")});
-    poe(s("Cliente"), linhaCom({edtCliente, spCliente, cbFiltroCliente}));
+    poe(s("Cliente"), linhaCom({edtCliente, spCliente, cbFiltroCliente}), &lblCliente);
     edtConta = campo("edtContaPesquisa");
     spConta = botao("spContaPesquisa", "...");
     btnLimpaConta = botao("btnLimpaContaPesquisa", "X");
-    poe(s("Conta identificadora"), linhaCom({edtConta, spConta, btnLimpaConta}));
+    poe(s("Conta identificadora"), linhaCom({edtConta, spConta, btnLimpaConta}), &lblConta);
     edtTipoDeb = campo("edtTipoDebPesquisa");
     chkTipoEspecifico = new QCheckBox(s("Usar tipo de Debite específico"), this);
     chkTipoEspecifico->setObjectName(s("cmbDebiteEspecifico"));
-    poe(s("Tipo de debites"), linhaCom({edtTipoDeb, chkTipoEspecifico}));
+    poe(s("Tipo de debites"), linhaCom({edtTipoDeb, chkTipoEspecifico}), &lblTipoDeb);
     poe(s("Tipo"), escolhaPesquisaDebite(this, {{&rbTipoDebite, "Debite"}, {&rbTipoAdiantamento, "Adiantamento"}, {&rbTipoTodos, "Todos"}},
                                          {"rbTipoDebite", "rbTipoAdiantamento", "rbTipoTodos"}));
     edtDescricao = campo("edtDescricaoPesquisa");
@@ -332,6 +332,13 @@ void PainelPesquisaDebite::mostraFiltrosOpcionais(bool cpf, bool moeda, const QS
     cbMoeda->clear();
     cbMoeda->addItem(QString());
     cbMoeda->addItems(moedas);
+}
+
+void PainelPesquisaDebite::aplicaLegendas(const QString& cliente, const QString& conta, const QString& tipo)
+{
+    lblCliente->setText(cliente);
+    lblConta->setText(conta);
+    lblTipoDeb->setText(tipo);
 }
 
 void PainelPesquisaDebite::defineContagem(int linhas) { lblRegistros->setText(QString::number(linhas) + s(" registro(s)")); }

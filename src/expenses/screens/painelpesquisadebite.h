@@ -37,6 +37,8 @@ public:
     // The CPF filter (integration layout) and the currency filter (MultiplasMoedas).
     void mostraFiltrosOpcionais(bool cpf, bool moeda, const QStringList& moedas);
     void defineContagem(int linhas);
+    // The integration layout's captions of client, account and type.
+    void aplicaLegendas(const QString& cliente, const QString& conta, const QString& tipo);
 
     QComboBox* cbListarPor = nullptr;
     QLineEdit* edtNumero = nullptr;
@@ -96,6 +98,9 @@ public:
     QToolButton* btnAjudaGrid = nullptr;
     QPushButton* BtProcura = nullptr;
     QLabel* lblRegistros = nullptr;
+    QLabel* lblCliente = nullptr;
+    QLabel* lblConta = nullptr;
+    QLabel* lblTipoDeb = nullptr;
 
 signals:
     void clienteSaiu();

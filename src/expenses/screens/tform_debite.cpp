@@ -151,6 +151,7 @@ TForm_Debite::TForm_Debite(QWidget* parent) : QWidget(parent)
     pesquisa->mostraFiltrosOpcionais(d.layoutIntegracao, m_conversao.multiplasMoedas, MoedasDebite(base));
     if (ComportamentoDebiteDaInstalacao(dm.instalacao()).renomeiaEmpreendimento)
         pesquisa->lblEmpreendimento->setText(s("Classificação"));
+    if (m_integracao) pesquisa->aplicaLegendas(m_layout.legendaCliente, m_layout.legendaConta, m_layout.legendaTipo);
     pesquisa->lblValorCliente->setVisible(m_layout.filtroValorCliente);
     pesquisa->edtValorCliente->setVisible(m_layout.filtroValorCliente);
     preparaGrade();
