@@ -166,9 +166,11 @@ PainelDadosDebite::PainelDadosDebite(db::RecordSet* registro, QWidget* parent) :
     f->addRow(QString(), lblAviso);
     chkNaoCobrar = new QCheckBox(s("Não Cobrar"), this);
     chkNaoCobrar->setObjectName(s("chkNaoCobrar"));
-    rdgAguarDocumento = new QGroupBox(s("Aguardando Documento"), this);
+    rdgAguarDocumento = new QWidget(this);
     rdgAguarDocumento->setObjectName(s("Rdg_Aguar_Documento"));
     auto* radios = new QHBoxLayout(rdgAguarDocumento);
+    radios->setContentsMargins(12, 0, 0, 0);
+    radios->addWidget(new QLabel(s("Aguardando Documento:"), rdgAguarDocumento));
     rbAguardSim = new QRadioButton(s("Sim"), rdgAguarDocumento);
     rbAguardSim->setObjectName(s("rbAguardSim"));
     rbAguardNao = new QRadioButton(s("Não"), rdgAguarDocumento);

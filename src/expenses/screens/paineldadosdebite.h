@@ -97,7 +97,7 @@ public:
     QToolButton* btnLimpaDescricao = nullptr;
     QToolButton* btnDescricaoCompleta = nullptr;
     QCheckBox* chkNaoCobrar = nullptr;
-    QGroupBox* rdgAguarDocumento = nullptr;
+    QWidget* rdgAguarDocumento = nullptr;
     QRadioButton* rbAguardSim = nullptr;
     QRadioButton* rbAguardNao = nullptr;
     QLabel* lblAviso = nullptr;

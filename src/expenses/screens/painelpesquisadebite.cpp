@@ -147,14 +147,9 @@ PainelPesquisaDebite::PainelPesquisaDebite(QWidget* parent) : QWidget(parent)
     poe(s("Valor"), edtValor);
     edtValorCliente = campo("edtValorClientePesquisa");
     poe(s("Valor cliente"), edtValorCliente, &lblValorCliente);
-    edtCPF = campo("Le_CPF");
-    poe(s("CPF"), edtCPF, &lblCPF);
     edtNumeroOS = campo("eNumeroOS");
     soDigitosPesquisaDebite(edtNumeroOS);
     poe(s("Número OS"), edtNumeroOS);
-    cbMoeda = new QComboBox(this);
-    cbMoeda->setObjectName(s("DBLookMoeda"));
-    poe(s("Moeda"), cbMoeda, &lblMoeda);
 
     auto* periodo = new QWidget(this);
     auto* hp = new QHBoxLayout(periodo);
@@ -227,6 +222,13 @@ PainelPesquisaDebite::PainelPesquisaDebite(QWidget* parent) : QWidget(parent)
     btnAjudaGrid->setObjectName(s("btnAjudaGrid"));
     btnAjudaGrid->setText(s("?"));
     poe(QString(), linhaCom({chkGridSimplificado, btnAjudaGrid}));
+    // The optional filters last, so that hidden ones leave no hole.
+    edtCPF = campo("Le_CPF");
+    poe(s("CPF"), edtCPF, &lblCPF);
+    cbMoeda = new QComboBox(this);
+    cbMoeda->setObjectName(s("DBLookMoeda"));
+    poe(s("Moeda"), cbMoeda, &lblMoeda);
+
     if (coluna) ++linha;
     BtProcura = new QPushButton(s("&Procurar"), this);
     BtProcura->setObjectName(s("BtProcura"));
