@@ -93,3 +93,21 @@ TEST(DebiteRegras, ExclusaoRecusada)
 }
 
 } // namespace
+
+// The cancellation's refusals in their order, and the status the
+// "Aguardando Documento" choice leaves.
+TEST(DebiteRegras, CancelamentoEAguardandoDocumento)
+{
+    using namespace lavrix::expenses;
+    EXPECT_EQ(VerificaCancelamentoDebite("S", 1), RecusaCancelamentoDebite::Pago);
+    EXPECT_EQ(VerificaCancelamentoDebite("N", 1), RecusaCancelamentoDebite::EmCobranca);
+    EXPECT_EQ(VerificaCancelamentoDebite("N", 3), RecusaCancelamentoDebite::JaCancelado);
+    EXPECT_EQ(VerificaCancelamentoDebite("N", 4), RecusaCancelamentoDebite::Nenhuma);
+    struct Caso {
+        int status;
+        std::optional<bool> aguardando;
+        int esperado;
+    };
+    const Caso casos[] = {{0, true, 4}, {4, false, 0}, {2, false, 2}, {4, std::nullopt, 4}, {3, std::nullopt, 3}};
+    for (const Caso& c : casos) EXPECT_EQ(StatusAguardandoDocumento(c.status, c.aguardando), c.esperado) << c.status;
+}

@@ -1,5 +1,6 @@
 // The expense table on both engines: the defaults a writer may leave, the
 // numbered insert from two connections and the facts the deletion reads.
+#include "expenses/data/contratodebite.h"
 #include "expenses/data/debites.h"
 #include "support/dbtest.h"
 
@@ -70,6 +71,34 @@ TEST_P(Debites, ExclusaoLeRateioPagamentoEStatus)
     EXPECT_EQ(VerificaExclusaoDebite(*r, true), RecusaExclusaoDebite::Rateio);
     EXPECT_EQ(VerificaExclusaoDebite(*r, false), RecusaExclusaoDebite::Bloqueado);
     EXPECT_FALSE(LeDebiteExclusao(db(), rateado + 100));
+}
+
+// The governing contract: the folder's when it exists, else the client's
+// highest master one; and the folder's other expenses of the same value.
+TEST_P(Debites, ContratoDoDebiteEMesmoValorNaPasta)
+{
+    db().exec("INSERT INTO Rirod_Contratos (Numero, Cliente, Master) VALUES ('K1', 'C1', 1), ('K2', 'C1', 1), ('K3', 'C1', 0)");
+    db().exec("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, Contrato) VALUES ('P1', 'P1', 1, 'C1', 'K3'), "
+              "('P2', 'P2', 2, 'C1', 'X9'), ('P3', 'P3', 3, 'C1', NULL)");
+    struct Caso {
+        const char *pasta, *cliente, *contrato;
+    };
+    const Caso casos[] = {{"P1", "C1", "K3"}, {"P2", "C1", "K2"}, {"P3", "C1", "K2"}, {"", "C1", "K2"}, {"P3", "", ""}};
+    for (const Caso& c : casos) EXPECT_EQ(ContratoDoDebite(db(), c.pasta, c.cliente), c.contrato) << c.pasta << c.cliente;
+
+    db().exec("INSERT INTO Rirod_Desp_Contrato (Contrato, Codigo, Aut_desp) VALUES ('K3', 'T1', 'Livre'), ('K3', 'T2', 'Bloqueada')");
+    db().exec("UPDATE Rirod_Contratos SET Despesas = 1 WHERE Numero = 'K3'");
+    const DespesasContrato d = LeDespesasContrato(db(), "K3");
+    EXPECT_EQ(d.regime, 1);
+    ASSERT_EQ(d.tipos.size(), 2);
+    EXPECT_EQ(d.tipos[1].autorizacao, "Bloqueada");
+
+    db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome) VALUES ('ADV', 'Ana')");
+    for (int n : {1, 2, 3})
+        db().exec("INSERT INTO Rirod_Debite (Numero, Pasta, Advogado, Valor_Adv) VALUES (:n, 'P1', 'ADV', :v)",
+                  {{"n", n}, {"v", n == 3 ? 9 : 10}});
+    EXPECT_EQ(DebitesMesmoValorPasta(db(), 1, "P1", Currency(10)), "Número Debite : 2  -  Adv : Ana\r");
+    EXPECT_TRUE(DebitesMesmoValorPasta(db(), 1, "", Currency(10)).isEmpty());
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(Debites);

@@ -1,6 +1,7 @@
 // The expense screen's tables: buttons by record state, the record tab's
 // enabling and the layout by rights and installation.
 #include "expenses/rules/estadoteladebite.h"
+#include "expenses/rules/listasdebite.h"
 
 #include <gtest/gtest.h>
 
@@ -114,3 +115,57 @@ TEST(EstadoTelaDebite, LayoutPorDireitosEInstalacao)
 }
 
 } // namespace
+
+// Ulmo's retroactive lock: the date field only for an expense after both
+// block dates; an absent block date locks nothing.
+TEST(EstadoTelaDebite, DataLiberadaSoDepoisDosDoisBloqueios)
+{
+    const QDate fecha(2026, 3, 31), bloqueio(2026, 4, 10);
+    struct Caso {
+        QDate data, fechamento, bloqueioDebite;
+        bool liberada;
+    };
+    const Caso casos[] = {
+        {QDate(2026, 4, 11), fecha, bloqueio, true},  {QDate(2026, 4, 10), fecha, bloqueio, false},
+        {QDate(2026, 3, 31), fecha, QDate(), false},  {QDate(2026, 4, 1), fecha, QDate(), true},
+        {QDate(2026, 4, 1), QDate(), bloqueio, false}, {QDate(2020, 1, 1), QDate(), QDate(), true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.data.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(lavrix::expenses::DataDebiteLiberada(c.data, c.fechamento, c.bloqueioDebite), c.liberada);
+    }
+}
+
+// The types a contract allows, by its regime and authorisations.
+TEST(ListasDebite, TiposPermitidosPeloContrato)
+{
+    using namespace lavrix::expenses;
+    const QList<TipoDespesaContrato> tipos{{"T1", "Livre"}, {"T2", "Bloqueada"}};
+    struct Caso {
+        int regime;
+        std::optional<QStringList> esperado;
+    };
+    const Caso casos[] = {{0, std::nullopt}, {1, QStringList{"T1"}}, {2, QStringList{"T1", "T2"}}, {3, QStringList{"T1"}}};
+    for (const Caso& c : casos) EXPECT_EQ(TiposPermitidosContrato({c.regime, tipos}), c.esperado) << c.regime;
+    EXPECT_EQ(TiposPermitidosContrato({1, {{"T2", "Bloqueada"}}}), std::nullopt);
+    EXPECT_FALSE(TipoOferecidoContrato({"T2", "", true}, QStringList{"T1"}));
+    EXPECT_FALSE(TipoOferecidoContrato({"T1", "", false}, std::nullopt));
+    EXPECT_TRUE(TipoOferecidoContrato({"T1", "", true}, QStringList{"T1"}));
+}
+
+// Sectors: the profile rule, Merrow's two codes while inserting, active
+// ones for Quillon and SetorCustoInativo.
+TEST(ListasDebite, SetoresOferecidos)
+{
+    using namespace lavrix::expenses;
+    const SetorDebite ativo{"01.9", "", true}, inativo{"02", "", false};
+    EXPECT_FALSE(SetorOferecidoDebite(ativo, "Merrow", true, false, std::nullopt));
+    EXPECT_TRUE(SetorOferecidoDebite(ativo, "Merrow", false, false, std::nullopt));
+    EXPECT_FALSE(SetorOferecidoDebite(inativo, "QuillonSP", false, false, std::nullopt));
+    EXPECT_FALSE(SetorOferecidoDebite(inativo, "", false, true, std::nullopt));
+    EXPECT_TRUE(SetorOferecidoDebite(inativo, "", false, false, std::nullopt));
+    EXPECT_FALSE(SetorOferecidoDebite(ativo, "", false, false, QStringList{"02"}));
+    EXPECT_TRUE(CidadeOferecidaDebite({1, "Santos", "SP"}, "SP"));
+    EXPECT_TRUE(CidadeOferecidaDebite({2, "Sem UF", ""}, "SP"));
+    EXPECT_FALSE(CidadeOferecidaDebite({3, "Niterói", "RJ"}, "SP"));
+}

@@ -312,3 +312,34 @@ TEST_P(ContasDebite, PastaLidaComInstanciaTribunalECidade)
 LAVRIX_INSTANTIATE_DB_TEST(ContasDebite);
 
 } // namespace
+
+// The converted value: the stored one unless a chooser, MultiplasMoedas and
+// another currency ask, and whenever the conversion fails.
+TEST(NovoDebite, ValorConvertidoSoComEscolhaEConversao)
+{
+    using namespace lavrix;
+    using namespace lavrix::expenses;
+    const QDate dia(2026, 3, 2);
+    const ConversorMoedaDebite dobra = [](const QString&, const QString&, Currency v, const QDate&) {
+        return std::optional<Currency>(v * Currency(2));
+    };
+    const ConversorMoedaDebite falha = [](const QString&, const QString&, Currency, const QDate&) {
+        return std::optional<Currency>();
+    };
+    struct Caso {
+        bool multiplas;
+        const char* moeda;
+        QDate data;
+        ConversorMoedaDebite converte;
+        double esperado;
+    };
+    const Caso casos[] = {
+        {true, "US$", dia, dobra, 20}, {false, "US$", dia, dobra, 10}, {true, "", dia, dobra, 10},
+        {true, "US$", QDate(), dobra, 10}, {true, "R$", dia, dobra, 10}, {true, "US$", dia, falha, 10},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.moeda) + (c.multiplas ? " multiplas" : ""));
+        const ConversaoDebite conv{c.multiplas, QString::fromLatin1(c.moeda), c.data};
+        EXPECT_EQ(ValorConvertidoDebite(Currency(10), QStringLiteral("R$"), conv, c.converte).toDouble(), c.esperado);
+    }
+}

@@ -6,14 +6,27 @@
 #include "core/session.h"
 #include "expenses/rules/sessaodebite.h"
 #include "expenses/screens/paineldadosdebite.h"
+#include "expenses/screens/paineldadosintegracaodebite.h"
 #include "expenses/screens/painelpesquisadebite.h"
+#include "core/serviceregistry.h"
+#include "expenses/screens/painelopcoesdebite.h"
+#include "expenses/screens/telaselecaodebites.h"
 #include "expenses/screens/tform_debite.h"
+#include "ui_common/listarestrita.h"
+#include "ui_common/screenregistry.h"
+#include "ui_common/seletores.h"
 #include "support/screentest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 using namespace lavrix;
 
@@ -29,6 +42,7 @@ protected:
         core::session().lawyerCode = "ANA";
         core::session().access = "R8M8P8B8D8A8C8T8E8";
         expenses::LimpaSessaoDebite();
+        core::datamGer().IniciaStatusDebite();
         db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Setor, Unidade, Status) VALUES ('ANA', 'Ana', 'S1', 'SP', 'Ativo')");
         db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Status, TipoCF) VALUES ('C1', 'Cliente Um', 'Ativo', 'C')");
     }
@@ -42,6 +56,9 @@ protected:
     {
         auto* w = show(new expenses::TForm_Debite);
         w->inicia();
+        // Every status ("Todos"), not only the first the screen opens on.
+        w->pesquisa->cbStatus->setCurrentIndex(w->pesquisa->cbStatus->count() - 1);
+        w->procuraClick();
         return w;
     }
     int debites(const QString& onde = "1 = 1") { return db().scalar("SELECT COUNT(*) FROM Rirod_Debite WHERE " + onde).toInt(); }
@@ -77,6 +94,10 @@ TEST_P(TelaDebiteTest, InsereComOsPadroesEGrava)
     ASSERT_TRUE(click(w, "BtInserir"));
     EXPECT_EQ(w->registro().value("Cliente").toString(), "C1");
     EXPECT_TRUE(w->registro().value("Obs").toString().startsWith("Outra Parte:"));
+
+    // A new login of the same user forgets the last entry.
+    ++core::session().sessionRow;
+    EXPECT_TRUE(expenses::sessaoDebite().ultimo.cliente.isEmpty());
 }
 
 TEST_P(TelaDebiteTest, GravarSemDataAvisaENaoGrava)
@@ -169,6 +190,318 @@ TEST_P(TelaDebiteTest, ObrigatorioFechadoSemGravarAuditaUmaVezEAvisa)
                           "AND Par2 = 'Cod. Mov: 33'")
                   .toInt(),
               1);
+}
+
+// One expense opened from another screen: whatever its date and payment,
+// the search finds it and the next one runs on the current month.
+TEST_P(TelaDebiteTest, UmDebiteAbreComQualquerDataEPagamento)
+{
+    debite(5, 0, "S");
+    db().exec("UPDATE Rirod_Debite SET Data = :d WHERE Numero = 5", {{"d", QDate::currentDate().addMonths(-3).startOfDay()}});
+    debite(6, 0);
+    auto* w = show(new expenses::TForm_Debite);
+    w->pesquisa->rbNaoPagos->setChecked(true);
+    w->ProcuraDebite(5);
+    ASSERT_EQ(w->registro().recordCount(), 1);
+    EXPECT_EQ(w->registro().value("Numero").toInt(), 5);
+    EXPECT_EQ(w->PageControl1->currentWidget(), w->dados);
+    EXPECT_TRUE(w->pesquisa->rbPagoTodos->isChecked());
+    EXPECT_TRUE(w->pesquisa->chkUsarDatas->isChecked());
+    EXPECT_EQ(w->pesquisa->dtInicial->date().day(), 1);
+}
+
+// Leaving the client of a new expense: the notice by the client's abroad
+// flag, language and invoice language, and the requester list of its
+// contacts.
+TEST_P(TelaDebiteTest, ClienteDaNovaDespesaAvisaIdiomaETrazSolicitantes)
+{
+    struct Caso {
+        int ing;
+        int idioma;
+        int idiomaFatura;
+        QString aviso;
+    };
+    const Caso casos[] = {
+        {1, 0, 0, "***  Cliente no exterior, Favor preencher a descrição em Inglês  ***"},
+        {1, 1, 0, "***  Cliente no exterior, Favor preencher a descrição em Espanhol  ***"},
+        {1, 0, 1, "***  Cliente no exterior, Favor preencher a descrição em Inglês  ***"},
+        {0, 0, 2, "***  Favor preencher a descrição em Espanhol ***"},
+        {0, 0, 0, ""},
+    };
+    db().exec("INSERT INTO Rirod_Contato_Cli (Cliente, Nome) VALUES ('C1', 'Maria')");
+    auto* w = abre();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.aviso.toStdString());
+        db().exec("UPDATE Rirod_CliFor SET Ing = :i, Idioma = :l, Idioma_FT_Deb = :f WHERE Codigo = 'C1'",
+                  {{"i", c.ing}, {"l", c.idioma}, {"f", c.idiomaFatura}});
+        ASSERT_TRUE(click(w, "BtInserir"));
+        type(w, "edtCliente", "C1");
+        press(w, "edtCliente", Qt::Key_Return);
+        EXPECT_EQ(w->dados->lblAviso->text(), c.aviso);
+        EXPECT_EQ(w->dados->lblNomeCliente->text(), "Cliente Um");
+        w->registro().cancel();
+    }
+    QStringList itens;
+    for (int i = 0; i < w->pesquisa->cbSolicitante->count(); ++i) itens << w->pesquisa->cbSolicitante->itemText(i);
+    EXPECT_EQ(itens, QStringList({"", "Debites sem solicitante", "Maria"}));
+}
+
+// The search's requester and pay choices.
+TEST_P(TelaDebiteTest, PesquisaPorSolicitanteEPagamento)
+{
+    db().exec("INSERT INTO Rirod_Contato_Cli (Cliente, Nome) VALUES ('C1', 'Maria')");
+    debite(1, 0, "S");
+    debite(2, 0);
+    debite(3, 0);
+    db().exec("UPDATE Rirod_Debite SET Solicitante = 'Maria' WHERE Numero IN (1, 2)");
+    auto* w = abre();
+    type(w, "edtClientePesquisa", "C1");
+    press(w, "edtClientePesquisa", Qt::Key_Return);
+    struct Caso {
+        int solicitante;
+        const char* pago;
+        int esperados;
+    };
+    const Caso casos[] = {{0, "rbPagoTodos", 3}, {1, "rbPagoTodos", 1}, {2, "rbPagoTodos", 2}, {2, "rbNaoPagos", 1},
+                          {0, "rbPagos", 1}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.solicitante) + c.pago);
+        w->pesquisa->cbSolicitante->setCurrentIndex(c.solicitante);
+        w->findChild<QRadioButton*>(c.pago)->setChecked(true);
+        ASSERT_TRUE(click(w, "BtProcura"));
+        EXPECT_EQ(w->registro().recordCount(), c.esperados);
+    }
+}
+
+// A saved expense shows its lawyer total and captions in the grid.
+TEST_P(TelaDebiteTest, GradeMostraTotalELegendas)
+{
+    auto* w = abre();
+    ASSERT_TRUE(click(w, "BtInserir"));
+    type(w, "edtCliente", "C1");
+    w->registro().setValue("Quantidade", 3);
+    type(w, "edtValorUnitAdv", "15");
+    ASSERT_TRUE(click(w, "BtGravar"));
+    w->PageControl1->setCurrentWidget(w->pesquisa);
+    ASSERT_TRUE(click(w, "BtProcura"));
+    ASSERT_EQ(w->registro().recordCount(), 1);
+    EXPECT_EQ(db().scalar("SELECT Valor_Adv FROM Rirod_Debite").toDouble(), 45.0);
+    EXPECT_EQ(Currency::fromVariant(w->registro().value("Valor_Adv_Conv")).toDouble(), 45.0);
+    EXPECT_EQ(w->registro().fieldByName("Valor_Adv_Conv").displayText(), "45,00");
+    EXPECT_EQ(w->registro().value("Tipo_ext").toString(), "Debite");
+    EXPECT_EQ(w->registro().value("Cliente_Grade").toString(), "Cliente Um");
+}
+
+// With DebiteCabIntegracao the integration tab replaces the standard one:
+// a new expense answers "Sim" for accountability, and a folder's client
+// reference becomes its CPF.
+TEST_P(TelaDebiteTest, LayoutIntegracaoUsaSuaPropriaAba)
+{
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('DebiteCabIntegracao', 'V')");
+    core::datamGer().AtualizarParametros();
+    db().exec("INSERT INTO Rirod_Pastas (Codigo_Comp, Codigo, Numero, Cliente, RefCliente) VALUES ('P1', 'P1', 1, 'C1', '123.456.789-00')");
+    auto* w = show(new expenses::TForm_Debite);
+    EXPECT_FALSE(w->PageControl1->isTabVisible(1));
+    EXPECT_TRUE(w->PageControl1->isTabVisible(2));
+    EXPECT_EQ(w->pesquisa->lblCliente->text(), "Coligada");
+    EXPECT_EQ(w->pesquisa->lblConta->text(), "Cliente");
+    EXPECT_TRUE(w->pesquisa->edtCPF->isVisibleTo(w));
+    ui_common::EntradaDebitePasta e;
+    e.pasta = "P1";
+    e.cliente = "C1";
+    w->iniciaPasta(e);
+    EXPECT_EQ(w->PageControl1->currentWidget(), w->dadosIntegracao);
+    EXPECT_EQ(w->registro().value("cpf").toString(), "123.456.789-00");
+    EXPECT_EQ(w->registro().value("prestacao_conta").toString(), "Sim");
+    EXPECT_EQ(w->registro().value("Valor_Adv").toDouble(), 0.0);
+    EXPECT_FALSE(w->dadosIntegracao->edtPasta->isEnabled());
+    w->registro().cancel();
+    w->close();
+    db().exec("DELETE FROM Rirod_Parametros WHERE SiglaParametro = 'DebiteCabIntegracao'");
+    core::datamGer().AtualizarParametros();
+}
+
+// "Cancelar Debite": the refusals in their order; a cancelled expense keeps
+// its history plus one line, stores 3 even when it waited for a document,
+// and its audit row carries the client value.
+TEST_P(TelaDebiteTest, CancelarDebiteRecusaOuCancelaComAuditoria)
+{
+    struct Caso {
+        int status;
+        const char* pago;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {0, "S", "Este debite já foi pago, não será possível fazer o cancelamento !"},
+        {1, "N", "Este debite está com o status \"Em Cobrança\", não será possível fazer o cancelamento !"},
+        {3, "N", "Debite já está cancelado !"},
+    };
+    int numero = 20;
+    for (const Caso& c : casos) debite(++numero, c.status, c.pago);
+    debite(30, 4);
+    db().exec("UPDATE Rirod_Debite SET Hist = 'antes', ValorT = 77 WHERE Numero = 30");
+    auto* w = abre();
+    numero = 20;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem.toStdString());
+        ASSERT_TRUE(w->registro().locate("Numero", ++numero));
+        prompts.clear();
+        w->BtCancelarDebite->click();
+        EXPECT_EQ(prompts.lastText(), c.mensagem);
+        EXPECT_FALSE(w->registro().isEditing());
+    }
+    ASSERT_TRUE(w->registro().locate("Numero", 30));
+    EXPECT_TRUE(w->dados->rbAguardSim->isChecked());
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    w->BtCancelarDebite->click();
+    EXPECT_EQ(prompts.texts().value(0), "Deseja realmente cancelar o debite selecionado ?");
+    EXPECT_EQ(prompts.lastText(), "Debite cancelado com sucesso !");
+    EXPECT_EQ(db().scalar("SELECT Status FROM Rirod_Debite WHERE Numero = 30").toInt(), 3);
+    const QStringList hist = db().scalar("SELECT Hist FROM Rirod_Debite WHERE Numero = 30").toString().split('\r');
+    ASSERT_EQ(hist.size(), 2);
+    EXPECT_EQ(hist[0], "antes");
+    EXPECT_TRUE(hist[1].startsWith("Debite cancelado pelo usuário : U1 em "));
+    EXPECT_EQ(db().scalar("SELECT valor FROM Rirod_AUDIT WHERE Arquivo = 'TDebite' AND Operacao = 'Cancelar' AND Par1 = '30'")
+                  .toDouble(),
+              77.0);
+}
+
+// "Aguard.Documento" hands the dialog the listed rows of status 0 and 4,
+// without moving the current row, then searches again.
+TEST_P(TelaDebiteTest, AguardandoDocumentoListaSoStatusZeroEQuatro)
+{
+    struct SelecaoFalsa : QWidget, expenses::TelaSelecaoDebites {
+        void preparaAlteracaoStatus(const QList<expenses::LinhaSelecaoDebite>& l) override
+        {
+            for (const auto& x : l) numeros() << x.numero + "/" + x.valor;
+        }
+        static QStringList& numeros()
+        {
+            static QStringList n;
+            return n;
+        }
+    };
+    SelecaoFalsa::numeros().clear();
+    ui_common::registerScreen("TFrm_Faturamento_Debite_Selecionar",
+                              [](QWidget*, const ui_common::ScreenRequest&) -> QWidget* { return new SelecaoFalsa; });
+    for (int n : {1, 2, 3, 4}) debite(n, n == 2 ? 4 : n == 3 ? 1 : 0);
+    db().exec("UPDATE Rirod_Debite SET ValorT = 1234.5");
+    auto* w = abre();
+    ASSERT_TRUE(w->registro().locate("Numero", 3));
+    w->BtAguardDocumento->click();
+    EXPECT_EQ(SelecaoFalsa::numeros(), QStringList({"1/1.234,50", "2/1.234,50", "4/1.234,50"}));
+    EXPECT_EQ(w->registro().recordCount(), 4);
+    ui_common::unregisterScreen("TFrm_Faturamento_Debite_Selecionar");
+}
+
+// Clearing the unit: nothing without one; with one, the expense is saved at once.
+TEST_P(TelaDebiteTest, LimparUnidadeGravaNaHora)
+{
+    core::session().allUnits = true;
+    debite(1, 0);
+    debite(2, 0);
+    db().exec("UPDATE Rirod_Debite SET Unidade = 'SP' WHERE Numero = 2");
+    auto* w = abre();
+    ASSERT_TRUE(w->registro().locate("Numero", 1));
+    w->dados->btnLimpaUnidade->click();
+    EXPECT_FALSE(w->registro().isEditing());
+    ASSERT_TRUE(w->registro().locate("Numero", 2));
+    w->dados->btnLimpaUnidade->click();
+    EXPECT_FALSE(w->registro().isEditing());
+    EXPECT_TRUE(db().scalar("SELECT Unidade FROM Rirod_Debite WHERE Numero = 2").isNull());
+}
+
+// The lawyer list offers the active lawyers the user's rule allows, leaving
+// correspondents out under Merrow; the value a record holds keeps its caption.
+TEST_P(TelaDebiteTest, ListaDeAdvogadosRestritaEnquantoAberta)
+{
+    db().exec("INSERT INTO Rirod_Advogado (Codigo, Nome, Status, Correspondente) VALUES ('BIA', 'Bia', 'Ativo', 1), "
+              "('CAIO', 'Caio', 'Inativo', 0), ('DUDA', 'Duda', 'Ativo', 0)");
+    struct Caso {
+        const char* instalacao;
+        QStringList esperados;
+    };
+    const Caso casos[] = {{"", {"", "ANA", "BIA", "DUDA"}}, {"Merrow", {"", "ANA", "DUDA"}}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.instalacao);
+        core::datamGer().setInstalacao(c.instalacao);
+        auto* w = abre();
+        const QStringList oferecidos = w->dados->cbAdvogado->chavesOferecidas();
+        EXPECT_EQ(oferecidos, c.esperados);
+        EXPECT_EQ(w->dados->cbAdvogado->count(), 5); // every lawyer outside the open list
+        w->close();
+    }
+    core::datamGer().setInstalacao(QString());
+}
+
+// Erlum: leaving the client unit value copies it into the lawyer's, and
+// both totals follow the quantity.
+TEST_P(TelaDebiteTest, ErlumCopiaValoresEOsTotaisSeguemAQuantidade)
+{
+    core::datamGer().setInstalacao("Erlum");
+    auto* w = abre();
+    ASSERT_TRUE(click(w, "BtInserir"));
+    w->registro().setValue("Quantidade", 2);
+    type(w, "edtValorUnitCli", "7");
+    press(w, "edtValorUnitCli", Qt::Key_Return);
+    EXPECT_EQ(Currency::fromVariant(w->registro().value("ValorUnitario_Adv")).toDouble(), 7.0);
+    EXPECT_EQ(Currency::fromVariant(w->registro().value("Valor_Adv")).toDouble(), 14.0);
+    EXPECT_EQ(Currency::fromVariant(w->registro().value("ValorT")).toDouble(), 14.0);
+    w->registro().cancel();
+    core::datamGer().setInstalacao(QString());
+}
+
+// Abandoning an edit leaves "Alt.Cance".
+TEST_P(TelaDebiteTest, EdicaoAbandonadaAudita)
+{
+    debite(5, 0);
+    auto* w = abre();
+    w->registro().edit();
+    ASSERT_TRUE(click(w, "BtCancelar"));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Operacao = 'Alt.Cance' AND Par1 = '5'").toInt(), 1);
+}
+
+// Multi-selection turns the record and search controls off, and back on.
+TEST_P(TelaDebiteTest, MultiSelecaoDesligaOsControles)
+{
+    debite(5, 0);
+    auto* w = abre();
+    w->opcoes->chkMultiSelecao->setChecked(true);
+    for (const char* nome : {"BtOk", "BtInserir", "BtApagar", "BtProcura", "BtAguardDocumento"})
+        EXPECT_FALSE(isEnabled(w, nome)) << nome;
+    w->opcoes->chkMultiSelecao->setChecked(false);
+    for (const char* nome : {"BtOk", "BtInserir", "BtApagar", "BtProcura", "BtAguardDocumento"})
+        EXPECT_TRUE(isEnabled(w, nome)) << nome;
+}
+
+// The search panel's account picker: the typed client's accounts, or with
+// PesquisaContaIdentSemCliente an account of any client, which fills both.
+TEST_P(TelaDebiteTest, ContaDaPesquisaPeloSeletor)
+{
+    struct SeletorFalso : ui_common::Seletores {
+        QStringList pedidos;
+        QString escolhe(const ui_common::PedidoSeletor& p) override
+        {
+            pedidos << p.operacao + "|" + p.argumento + "|" + p.comparacao;
+            return p.operacao == "IniciaConSemCli" ? QString("C7;K9") : QString("K1");
+        }
+    };
+    auto seletor = std::make_shared<SeletorFalso>();
+    core::installService<ui_common::Seletores>(seletor);
+    auto* w = abre();
+    type(w, "edtClientePesquisa", "C1");
+    ASSERT_TRUE(click(w, "spContaPesquisa"));
+    EXPECT_EQ(w->pesquisa->edtConta->text(), "K1");
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroBool) VALUES ('PesquisaContaIdentSemCliente', 'V')");
+    core::datamGer().AtualizarParametros();
+    ASSERT_TRUE(click(w, "spContaPesquisa"));
+    EXPECT_EQ(w->pesquisa->edtCliente->text(), "C7");
+    EXPECT_EQ(w->pesquisa->edtConta->text(), "K9");
+    EXPECT_EQ(seletor->pedidos, QStringList({"IniciaCon|C1|", "IniciaConSemCli|C1|LIKE"}));
+    db().exec("DELETE FROM Rirod_Parametros WHERE SiglaParametro = 'PesquisaContaIdentSemCliente'");
+    core::datamGer().AtualizarParametros();
+    core::installService<ui_common::Seletores>(nullptr);
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaDebiteTest);

@@ -1,15 +1,27 @@
 // The expense screen through the program as apps/lavrix assembles it: its
 // menu row opens one screen (the item disabled while it lives), a new
-// expense is inserted with its defaults and saved, and the window closes.
+// expense is inserted with its defaults and saved, and the window closes;
+// a folder opens a new expense for itself, the folder's movement opens its
+// expense, and a client's contact opens a new expense that is not charged.
 #include "jornada.h"
 
+#include "expenses/screens/paineldadosdebite.h"
 #include "expenses/screens/tform_debite.h"
+#include "core/datamodule/tdatam_ger.h"
+#include "folders/movements/abamovimentacao.h"
+#include "folders/movements/lancamentosmovimento.h"
+#include "folders/screen/ajusteclientes.h"
+#include "folders/screen/tform_pastas.h"
+#include "registries/screens/abacrmcliente.h"
+#include "registries/screens/tform_cliente.h"
 #include "shell/main/tmain_form.h"
 #include "shell/menu/mainmenu.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QTabWidget>
 
 namespace lavrix::test {
@@ -44,6 +56,113 @@ TEST_P(Expenses, TheMenuOpensTheScreenAndSavesANewExpense)
     QCoreApplication::processEvents();
     EXPECT_EQ(screen<expenses::TForm_Debite>(), nullptr);
     EXPECT_TRUE(item->isEnabled());
+}
+
+TEST_P(Expenses, AFolderAndItsMovementOpenTheirExpense)
+{
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, Short_code) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo', 'C1')");
+    db().exec("INSERT INTO Rirod_Setor (Codigo, Descricao) VALUES ('01', 'Contencioso')");
+    runCommand(QStringLiteral("N1ControledePastasProcessos1"));
+    auto* pastas = screen<folders::TForm_Pastas>();
+    ASSERT_TRUE(pastas);
+    ASSERT_TRUE(click(pastas, "BtInsere"));
+    type(pastas, "edtClientePasta", "C1");
+    type(pastas, "edtSetorPasta", "01");
+    type(pastas, "edtDescricaoPasta", "Ação de despejo");
+    ASSERT_TRUE(click(pastas, "btnNumerar"));
+    ASSERT_TRUE(click(pastas, "btnGravar"));
+    const QString pasta = pastas->pastaAtual();
+    ASSERT_FALSE(pasta.isEmpty());
+
+    // The folder's "Novo Debite": the real screen, the folder and its client filled in.
+    prompts.clear();
+    ASSERT_TRUE(click(pastas, "btnNovoDebite"));
+    auto* w = screen<expenses::TForm_Debite>();
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(program.menu->action(QStringLiteral("N1Debites"))->isEnabled());
+    ASSERT_EQ(w->registro().state(), db::DataSetState::Insert);
+    EXPECT_EQ(w->registro().value("Pasta").toString(), pasta);
+    EXPECT_EQ(w->registro().value("Cliente").toString(), QStringLiteral("C1"));
+    EXPECT_FALSE(w->dados->edtPasta->isEnabled());
+    type(w, "edtValorUnitAdv", "30");
+    ASSERT_TRUE(click(w, "BtGravar"));
+    ASSERT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Debite WHERE Pasta = :p", {{"p", pasta}}).toInt(), 1);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(screen<expenses::TForm_Debite>(), nullptr);
+
+    // A movement's "Novo Debite": the expense made for it shows in the
+    // movement list once the expense screen closes.
+    db().exec("INSERT INTO Rirod_Parametros (SiglaParametro, ParametroInt) VALUES ('NumMaximoRegParaAtualizarMov', 50)");
+    core::datamGer().AtualizarParametros();
+    db().exec("INSERT INTO Rirod_ProcMov (Codigo_Comp, Data, Descricao) VALUES (:p, :d, 'Custas iniciais')",
+              {{"p", pasta}, {"d", QDate::currentDate().startOfDay()}});
+    auto* abas = find<QTabWidget>(pastas, QStringLiteral("pgcPastas"));
+    for (int i = 0; i < abas->count(); ++i)
+        if (folders::LegendaAba(abas, i) == QStringLiteral("Movimentação")) abas->setCurrentIndex(i);
+    auto* movimentos = pastas->findChild<folders::AbaMovimentacao*>();
+    ASSERT_TRUE(movimentos);
+    movimentos->abre(pasta);
+    ASSERT_EQ(movimentos->qryProcMov().recordCount(), 1);
+    const int mov = movimentos->qryProcMov().value("Ident").toInt();
+    ASSERT_TRUE(click(pastas, "btnNovoDebiteMov"));
+    w = screen<expenses::TForm_Debite>();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->registro().value("Mov").toInt(), mov);
+    type(w, "edtValorUnitAdv", "8");
+    ASSERT_TRUE(click(w, "BtGravar"));
+    const int numero = scalar("SELECT Numero FROM Rirod_Debite WHERE Mov = :m", {{"m", mov}}).toInt();
+    ASSERT_GT(numero, 0);
+    ASSERT_TRUE(click(w, "BtOk"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(screen<expenses::TForm_Debite>(), nullptr);
+    EXPECT_EQ(movimentos->qryProcMov().value("Debite_Mov").toInt(), numero);
+
+    // The movement list's expense button opens that expense alone.
+    ASSERT_TRUE(folders::AbreDebiteDoMovimento(numero, pastas));
+    w = screen<expenses::TForm_Debite>();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->registro().recordCount(), 1);
+    EXPECT_EQ(w->registro().value("Numero").toInt(), numero);
+    EXPECT_EQ(w->PageControl1->currentWidget(), w->dados);
+    // While it is open, a second opening is refused.
+    prompts.clear();
+    EXPECT_FALSE(folders::AbreDebiteDoMovimento(numero, pastas));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Por favor, encerre a operação com a tela de Debites e tente novamente."));
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
+    db().exec("DELETE FROM Rirod_Parametros WHERE SiglaParametro = 'NumMaximoRegParaAtualizarMov'");
+    core::datamGer().AtualizarParametros();
+}
+
+TEST_P(Expenses, AClientContactOpensAnExpenseNotCharged)
+{
+    ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
+    db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status, TipoCF) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo', 'C')");
+    db().exec("INSERT INTO Rirod_Contato (Cliente, Usuario, Data, Texto, Ativo) VALUES ('C1', 'norvik', '2026-03-04 10:30:00', "
+              "'Cópias do processo', 1)");
+    runCommand(QStringLiteral("Cli1"));
+    auto* cliente = screen<registries::TForm_cliente>();
+    ASSERT_TRUE(cliente);
+    cliente->abreCliente(QStringLiteral("C1"), registries::ModoClientes);
+    auto* historico = cliente->findChild<registries::AbaHistoricoCliente*>();
+    ASSERT_TRUE(historico);
+    if (!historico->aberta()) historico->abre();
+    ASSERT_FALSE(historico->qryContato->isEmpty());
+    const int contato = historico->qryContato->value(QStringLiteral("Id_Cont")).toInt();
+
+    ASSERT_TRUE(click(historico, "btnNovoDebite"));
+    auto* w = screen<expenses::TForm_Debite>();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->registro().state(), db::DataSetState::Insert);
+    EXPECT_EQ(w->registro().value("Cliente").toString(), QStringLiteral("C1"));
+    EXPECT_TRUE(w->dados->chkNaoCobrar->isChecked());
+    type(w, "edtValorUnitAdv", "12");
+    ASSERT_TRUE(click(w, "BtGravar"));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_Debite WHERE Cliente = 'C1' AND Status = 2 AND Id_Cont = :c", {{"c", contato}})
+                  .toInt(),
+              1);
+    EXPECT_TRUE(modals.unexpected.isEmpty()) << modals.unexpected.join(',').toStdString();
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(Expenses);

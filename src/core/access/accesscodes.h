@@ -233,6 +233,7 @@ namespace lavrix::core::access {
     X(DebiteSetorQuillon, "P5E5")       /* the sector field (Quillon) */                        \
     X(DebiteDataRetroativa, "R5D5")     /* the date field under the retroactive lock (Ulmo) */  \
     X(DebiteImpressoraFechamento, "D5R5") /* closed-month bypass; service-invoice cancel */      \
+    X(DebiteConfidenciais, "P6E6")      /* expenses of others' confidential folders; client value on receipts */ \
     X(DebitePagamentoDados, "P6T6D5")                                                            \
     X(PagamentosDebite, "D4M3")                                                                  \
     /* Payables and receivables */                                                               \

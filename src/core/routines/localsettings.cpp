@@ -48,4 +48,11 @@ QString LeConfigLocal(const QString& section, const QString& key)
     return ProfileFile::read(ArquivoConfigLocal(), section, key);
 }
 
+bool LeConfigLocalLogico(const QString& section, const QString& key)
+{
+    bool ok = false;
+    const int n = LeConfigLocal(section, key).trimmed().toInt(&ok);
+    return ok && n != 0;
+}
+
 } // namespace lavrix::core

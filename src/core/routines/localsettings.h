@@ -12,6 +12,10 @@ bool GravaConfigLocal(const QString& section, const QString& key, const QString&
 // The value, empty when absent.
 QString LeConfigLocal(const QString& section, const QString& key);
 
+// The value read as a boolean: a whole number other than 0 is true; absent
+// or anything else is false.
+bool LeConfigLocalLogico(const QString& section, const QString& key);
+
 // Path of the workstation settings file.
 QString ArquivoConfigLocal();
 

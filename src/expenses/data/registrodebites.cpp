@@ -1,5 +1,7 @@
 #include "expenses/data/registrodebites.h"
 
+#include "expenses/data/pesquisadebites.h"
+
 #include "core/audit/audit.h"
 #include "core/routines/documentosged.h"
 #include "core/session.h"
@@ -23,24 +25,18 @@ void PreparaRegistroDebites(db::RecordSet& rs, const db::Database& db)
     rs.addField(s("Data"), db::ColumnType::DateTime).setDisplayFormat(s("dd/MM/yyyy"));
     rs.addField(s("Obs"), db::ColumnType::Text).setMemo();
     rs.addField(s("Hist"), db::ColumnType::Text).setMemo();
+    for (const char* nome : {"Cli_Ext", "Nome_ext", "TipoDebite_ext", "Setor_ext", "Nomecli", "Nomeadv", "PRConta_Ext", "FatCpr"})
+        rs.addField(s(nome), db::ColumnType::Text).setInUpdate(false).setReadOnly();
+    rs.addField(s("Dt_Baixa"), db::ColumnType::DateTime).setInUpdate(false).setReadOnly().setDisplayFormat(s("dd/MM/yyyy"));
 }
 
-void AbreRegistroDebites(db::RecordSet& rs, const FiltroRegistroDebites& f)
+void AbreRegistroDebites(db::RecordSet& rs, const FiltroRegistroDebites& f, const UsuarioPesquisaDebite& u)
 {
-    db::SqlCondition c;
-    bool ok = false;
-    const int numero = f.numero.trimmed().toInt(&ok);
-    if (!f.numero.trimmed().isEmpty()) c &= db::SqlCondition::equals(s("D.Numero"), ok ? numero : -1);
-    if (f.status >= 0) c &= db::SqlCondition::equals(s("D.Status"), f.status);
-    if (!f.advogado.trimmed().isEmpty()) c &= db::SqlCondition::equals(s("D.Advogado"), f.advogado.trimmed());
-    if (f.usarDatas)
-        c &= db::SqlCondition::halfOpen(s("D.Data"), f.de.isValid() ? QVariant(f.de.startOfDay()) : QVariant(),
-                                        f.ate.isValid() ? QVariant(f.ate.addDays(1).startOfDay()) : QVariant());
+    const ConsultaPesquisaDebites q = MontaPesquisaDebites(f, u);
     rs.close();
     rs.clearParams();
-    rs.setSql(s("SELECT D.* FROM Rirod_Debite D WHERE 1 = 1") + c.andClause() + s(" ORDER BY D.Numero"));
-    const db::Params p = c.params();
-    for (auto it = p.cbegin(); it != p.cend(); ++it) rs.setParam(it.key(), it.value());
+    rs.setSql(q.sql);
+    for (auto it = q.params.cbegin(); it != q.params.cend(); ++it) rs.setParam(it.key(), it.value());
     rs.open();
 }
 
@@ -60,19 +56,87 @@ bool ApagaDebite(db::Database& db, const ExclusaoDebite& e)
 QList<AdvogadoDebite> AdvogadosDebite(db::Database& db)
 {
     QList<AdvogadoDebite> l;
-    db::Query q = db.select(s("SELECT Codigo, Setor, Unidade FROM Rirod_Advogado ORDER BY Nome"));
+    db::Query q = db.select(s("SELECT Codigo, Setor, Unidade, Nome, Status, Correspondente FROM Rirod_Advogado ORDER BY Nome"));
     while (q.next())
-        l << AdvogadoDebite{q.text(s("Codigo")).trimmed(), q.text(s("Setor")).trimmed(), q.text(s("Unidade")).trimmed()};
+        l << AdvogadoDebite{q.text(s("Codigo")).trimmed(), q.text(s("Setor")).trimmed(), q.text(s("Unidade")).trimmed(),
+                            q.text(s("Nome")), q.text(s("Status")).trimmed() == s("Ativo"),
+                            q.value(s("Correspondente")).toInt() != 0};
     return l;
 }
 
 QList<SetorDebite> SetoresDebite(db::Database& db, bool porDescricao)
 {
     QList<SetorDebite> l;
-    db::Query q = db.select(s("SELECT Codigo, Descricao FROM Rirod_Setor WHERE Codigo NOT LIKE '%.' ORDER BY ")
+    db::Query q = db.select(s("SELECT Codigo, Descricao, Ativo FROM Rirod_Setor WHERE Codigo NOT LIKE '%.' ORDER BY ")
                             + (porDescricao ? s("Descricao") : s("Codigo")));
-    while (q.next()) l << SetorDebite{q.text(s("Codigo")).trimmed(), q.text(s("Descricao"))};
+    while (q.next()) l << SetorDebite{q.text(s("Codigo")).trimmed(), q.text(s("Descricao")), q.value(s("Ativo")).toInt() != 0};
     return l;
+}
+
+std::optional<ClienteDebite> LeClienteDebite(db::Database& db, const QString& codigo)
+{
+    if (codigo.trimmed().isEmpty()) return std::nullopt;
+    db::Query q = db.select(s("SELECT Nome, Ing, Idioma FROM Rirod_CliFor WHERE Codigo = :c"), {{s("c"), codigo.trimmed()}});
+    if (!q.next()) return std::nullopt;
+    return ClienteDebite{q.text(s("Nome")), q.value(s("Ing")).toInt() != 0, q.text(s("Idioma")).trimmed().toInt()};
+}
+
+QList<SolicitanteDebite> SolicitantesDebite(db::Database& db, const QString& cliente)
+{
+    QList<SolicitanteDebite> l;
+    db::Query q = db.select(s("SELECT Nome, Status FROM Rirod_Contato_Cli WHERE Cliente = :c ORDER BY Nome"),
+                            {{s("c"), cliente.trimmed()}});
+    while (q.next()) l << SolicitanteDebite{q.text(s("Nome")), q.value(s("Status")).toInt()};
+    return l;
+}
+
+QList<TipoDebite> TiposDebite(db::Database& db)
+{
+    QList<TipoDebite> l;
+    db::Query q = db.select(s("SELECT Codigo, Descricao, Status, AlertaInclusaoGED FROM Rirod_TipoDebite "
+                              "WHERE Codigo NOT LIKE '%.' ORDER BY Descricao"));
+    while (q.next())
+        l << TipoDebite{q.text(s("Codigo")).trimmed(), q.text(s("Descricao")), q.text(s("Status")).trimmed() == s("Ativo"),
+                        q.value(s("AlertaInclusaoGED")).toInt() != 0};
+    return l;
+}
+
+QList<QPair<QString, QString>> UnidadesDebite(db::Database& db)
+{
+    QList<QPair<QString, QString>> l;
+    db::Query q = db.select(s("SELECT Codigo, Descricao FROM Rirod_Unidade ORDER BY Codigo"));
+    while (q.next()) l << qMakePair(q.text(s("Codigo")).trimmed(), q.text(s("Descricao")));
+    return l;
+}
+
+QStringList UFsDebite(db::Database& db)
+{
+    QStringList l;
+    db::Query q = db.select(s("SELECT DISTINCT UF FROM Rirod_Capitais WHERE UF IS NOT NULL ORDER BY UF"));
+    while (q.next()) l << q.text(s("UF")).trimmed();
+    return l;
+}
+
+QList<CidadeDebite> CidadesDebite(db::Database& db)
+{
+    QList<CidadeDebite> l;
+    db::Query q = db.select(s("SELECT Id, Cidade, UF FROM Rirod_Capitais ORDER BY Cidade"));
+    while (q.next()) l << CidadeDebite{q.value(s("Id")).toInt(), q.text(s("Cidade")), q.text(s("UF")).trimmed()};
+    return l;
+}
+
+QStringList MoedasDebite(db::Database& db)
+{
+    QStringList l;
+    db::Query q = db.select(s("SELECT Codigo FROM Rirod_Moeda WHERE COALESCE(Moeda_Indice, 0) = 0 ORDER BY Codigo"));
+    while (q.next()) l << q.text(s("Codigo")).trimmed();
+    return l;
+}
+
+QString RefClientePastaDebite(db::Database& db, const QString& pasta)
+{
+    if (pasta.trimmed().isEmpty()) return {};
+    return db.scalar(s("SELECT RefCliente FROM Rirod_Pastas WHERE Codigo_Comp = :p"), {{s("p"), pasta.trimmed()}}).toString().trimmed();
 }
 
 } // namespace lavrix::expenses

@@ -80,4 +80,40 @@ QString MensagemRecusaExclusaoDebite(RecusaExclusaoDebite recusa)
     return {};
 }
 
+RecusaCancelamentoDebite VerificaCancelamentoDebite(const QString& debPago, int status)
+{
+    if (debPago.trimmed() == QLatin1String("S")) return RecusaCancelamentoDebite::Pago;
+    if (status == 1) return RecusaCancelamentoDebite::EmCobranca;
+    if (status == 3) return RecusaCancelamentoDebite::JaCancelado;
+    return RecusaCancelamentoDebite::Nenhuma;
+}
+
+QString MensagemRecusaCancelamentoDebite(RecusaCancelamentoDebite recusa)
+{
+    switch (recusa) {
+    case RecusaCancelamentoDebite::Nenhuma: return {};
+    case RecusaCancelamentoDebite::Pago:
+        return QStringLiteral("Este debite já foi pago, não será possível fazer o cancelamento !");
+    case RecusaCancelamentoDebite::EmCobranca:
+        return QStringLiteral("Este debite está com o status \"Em Cobrança\", não será possível fazer o cancelamento !");
+    case RecusaCancelamentoDebite::JaCancelado: return QStringLiteral("Debite já está cancelado !");
+    }
+    return {};
+}
+
+QString HistoricoCancelamentoDebite(const QString& historico, const QString& login, const QDateTime& momento)
+{
+    return historico + QLatin1Char('\r') + QStringLiteral("Debite cancelado pelo usuário : ") + login + QStringLiteral(" em ")
+           + momento.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+}
+
+bool ListadoAguardandoDocumento(int status) { return status == 0 || status == 4; }
+
+int StatusAguardandoDocumento(int status, std::optional<bool> aguardando)
+{
+    if (!aguardando) return status;
+    if (*aguardando) return 4;
+    return status == 4 ? 0 : status;
+}
+
 } // namespace lavrix::expenses

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace lavrix::expenses {
 
@@ -48,5 +49,21 @@ enum class RecusaExclusaoDebite { Nenhuma, Pago, EmCobranca, Bloqueado, Rateio }
 RecusaExclusaoDebite VerificaExclusaoDebite(const DebiteExclusao& d, bool usaRateioUCusteio);
 // The message a refusal shows; empty for Nenhuma.
 QString MensagemRecusaExclusaoDebite(RecusaExclusaoDebite recusa);
+
+// What refuses cancelling an expense ("Cancelar Debite"), in the order asked.
+enum class RecusaCancelamentoDebite { Nenhuma, Pago, EmCobranca, JaCancelado };
+RecusaCancelamentoDebite VerificaCancelamentoDebite(const QString& debPago, int status);
+// The refusal's warning; empty for Nenhuma.
+QString MensagemRecusaCancelamentoDebite(RecusaCancelamentoDebite recusa);
+// The history with the cancellation line: a carriage return, "Debite
+// cancelado pelo usuário : ", the login, " em " and the moment.
+QString HistoricoCancelamentoDebite(const QString& historico, const QString& login, const QDateTime& momento);
+
+// The expenses "Aguard.Documento" lists: those of status 0 or 4.
+bool ListadoAguardandoDocumento(int status);
+
+// The status a save leaves after the "Aguardando Documento" choice: "Sim"
+// gives 4, "Não" turns 4 into 0; no choice keeps the status.
+int StatusAguardandoDocumento(int status, std::optional<bool> aguardando);
 
 } // namespace lavrix::expenses

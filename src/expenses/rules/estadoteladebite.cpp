@@ -66,4 +66,10 @@ LayoutTelaDebite LayoutDaTelaDebite(const DireitosTelaDebite& d)
     return l;
 }
 
+bool DataDebiteLiberada(const QDate& data, const QDate& fechamento, const QDate& bloqueioDebite)
+{
+    if (fechamento.isValid() && !(data > fechamento)) return false;
+    return !bloqueioDebite.isValid() || data > bloqueioDebite;
+}
+
 } // namespace lavrix::expenses

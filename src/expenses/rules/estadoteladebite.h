@@ -2,6 +2,7 @@
 // The expense screen's states as tables: the buttons by record state, the
 // record tab's enabling, the rights and installation that shape the screen
 // when it opens and the screen-wide mode of a demanded expense.
+#include <QDate>
 #include <QString>
 
 namespace lavrix::expenses {
@@ -73,6 +74,11 @@ struct LayoutTelaDebite {
     bool comNumeroProprio = false;
 };
 LayoutTelaDebite LayoutDaTelaDebite(const DireitosTelaDebite& d);
+
+// The date field under Ulmo's retroactive lock: enabled only for an expense
+// dated after both the closing date and the expense lock date (an absent
+// date locks nothing).
+bool DataDebiteLiberada(const QDate& data, const QDate& fechamento, const QDate& bloqueioDebite);
 
 // The demanded-expense mode: 0 normal, 10 waiting for the expense a movement
 // demands, 11 that expense was saved or cancelled.

@@ -175,4 +175,13 @@ QString NomeClienteGradeDebite(const QString& nomeLinha, const QString& nomePain
     return nomeLinha.isEmpty() ? nomePainel : nomeLinha;
 }
 
+Currency ValorConvertidoDebite(Currency valor, const QString& moedaRegistro, const ConversaoDebite& c,
+                               const ConversorMoedaDebite& converte)
+{
+    if (!c.multiplasMoedas || c.moeda.trimmed().isEmpty() || !c.data.isValid() || !converte) return valor;
+    if (c.moeda.trimmed().compare(moedaRegistro.trimmed(), Qt::CaseInsensitive) == 0) return valor;
+    const std::optional<Currency> r = converte(moedaRegistro.trimmed(), c.moeda.trimmed(), valor, c.data);
+    return r ? *r : valor;
+}
+
 } // namespace lavrix::expenses

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace lavrix::expenses {
@@ -18,6 +19,9 @@ struct AdvogadoDebite {
     QString codigo;
     QString setor;
     QString unidade;
+    QString nome;
+    bool ativo = true;           // Status "Ativo"
+    bool correspondente = false;
 };
 const AdvogadoDebite* AchaAdvogadoDebite(const QList<AdvogadoDebite>& lista, const QString& codigo);
 
@@ -161,5 +165,20 @@ ReacaoNaoCobrar ReageNaoCobrar(bool marcado, const QString& hist, const QDateTim
 
 // The grid's client name: the row's, else the one the record panel shows.
 QString NomeClienteGradeDebite(const QString& nomeLinha, const QString& nomePainel);
+
+// The currency and date the listings' chooser holds (empty: none).
+struct ConversaoDebite {
+    bool multiplasMoedas = false; // MultiplasMoedas
+    QString moeda;
+    QDate data;
+};
+// Converts an amount between currencies at a date; nullopt when it fails.
+using ConversorMoedaDebite =
+    std::function<std::optional<Currency>(const QString& de, const QString& para, Currency valor, const QDate& data)>;
+// A record's value in the chosen currency: the stored value without a
+// chooser, without MultiplasMoedas, in the same currency or when the
+// conversion fails.
+Currency ValorConvertidoDebite(Currency valor, const QString& moedaRegistro, const ConversaoDebite& c,
+                               const ConversorMoedaDebite& converte);
 
 } // namespace lavrix::expenses

@@ -61,6 +61,8 @@ QHash<QString, ComportamentoDebite> montaPerfisDebite()
     um("ULMO-SP", [](ComportamentoDebite& c) { c.reabreDataRetroativa = true; });
     um("ULMO-RIO", [](ComportamentoDebite& c) { c.reabreDataRetroativa = true; });
     um("SARVEK", [](ComportamentoDebite& c) { c.apagarSarvek = true; });
+    um("ERLUM", [](ComportamentoDebite& c) { c.copiaValoresAoSair = true; });
+    um("PELLOR", [](ComportamentoDebite& c) { c.copiaValoresAoSair = true; });
     return t;
 }
 
@@ -72,6 +74,12 @@ const ComportamentoDebite& ComportamentoDebiteDaInstalacao(const QString& instal
     static const ComportamentoDebite padrao;
     const auto it = tabela.constFind(instalacao.trimmed().toUpper());
     return it == tabela.constEnd() ? padrao : *it;
+}
+
+bool CopiaValorAdvAoDigitar(const QString& instalacao)
+{
+    const QString i = instalacao.trimmed().toUpper();
+    return i == QLatin1String("PELLOR") || (i.startsWith(QLatin1String("ULMO")) && i != QLatin1String("ULMO-BH"));
 }
 
 } // namespace lavrix::expenses

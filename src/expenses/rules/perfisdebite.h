@@ -33,10 +33,15 @@ struct ComportamentoDebite {
     bool periodoSeteDias = false;            // Pirk: the last seven days
     bool reabreDataRetroativa = false;       // Ulmo-SP, Ulmo-RIO (with BloqueioGeralDataRetroativa)
     bool apagarSarvek = false;               // Sarvek: its own delete access
+    bool copiaValoresAoSair = false;         // Erlum, Pellor: each unit value copies into the other
 };
 
 // The behaviour of an installation profile (letter case ignored); the
 // defaults for a profile without differences.
 const ComportamentoDebite& ComportamentoDebiteDaInstalacao(const QString& instalacao);
+
+// Pellor and the Ulmo profiles but Ulmo-BH: the client unit value follows
+// the lawyer unit value as it is typed.
+bool CopiaValorAdvAoDigitar(const QString& instalacao);
 
 } // namespace lavrix::expenses

@@ -8,6 +8,7 @@ namespace {
 
 struct SessaoDebiteGuardada {
     QString usuario;
+    int linhaSessao = 0; // each login writes its own session row
     SessaoDebite valores;
 };
 
@@ -22,9 +23,10 @@ SessaoDebiteGuardada& sessaoDebiteGuardada()
 SessaoDebite& sessaoDebite()
 {
     SessaoDebiteGuardada& g = sessaoDebiteGuardada();
-    const QString usuario = core::session().userCode;
-    if (g.usuario != usuario) {
-        g.usuario = usuario;
+    const core::Session& sessao = core::session();
+    if (g.usuario != sessao.userCode || g.linhaSessao != sessao.sessionRow) {
+        g.usuario = sessao.userCode;
+        g.linhaSessao = sessao.sessionRow;
         g.valores = SessaoDebite();
     }
     return g.valores;

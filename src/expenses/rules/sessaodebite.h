@@ -2,8 +2,8 @@
 // The expense screen's values that live for the whole login (they survive
 // the screen's closing): the last-entry memory, the client and review flag
 // at the moment editing started, whether the record being saved is new and
-// whether the chosen type asks for a document. Another user's login starts
-// them afresh.
+// whether the chosen type asks for a document. Every new login (another
+// session row), even of the same user, starts them afresh.
 #include "expenses/rules/novodebite.h"
 
 namespace lavrix::expenses {

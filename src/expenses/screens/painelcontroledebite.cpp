@@ -28,7 +28,7 @@ PainelControleDebite::PainelControleDebite(db::RecordSet* registro, QWidget* par
         {"edtNumDocPag", "numdocpag", "Número do Doc."},
         {"edtDataPag", "datapag", "Data Pgto."},
         {"edtBanco", "nomebanco", "Banco"},
-        {"edtDataBaixa", nullptr, "Data Baixa"},
+        {"edtDataBaixa", "Dt_Baixa", "Data Baixa"},
     };
     for (const auto& c : campos) {
         auto* e = new QLineEdit(this);

@@ -1,6 +1,8 @@
 #pragma once
-// The "Pesquisa" tab of the expense screen: the number, status, lawyer and
-// period criteria and "&Procurar".
+// The "Pesquisa" tab of the expense screen: the order, number, status,
+// lawyers, client, account, type, description, folder, sector, unit,
+// requester, invoice, values, CPF, service order, currency, pay, document
+// and period criteria, "Grid simplificado" and "&Procurar".
 #include "expenses/data/registrodebites.h"
 
 #include <QWidget>
@@ -8,8 +10,11 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
+class QToolButton;
 
 namespace lavrix::expenses {
 
@@ -19,18 +24,90 @@ public:
     explicit PainelPesquisaDebite(QWidget* parent = nullptr);
 
     FiltroRegistroDebites filtro() const;
-    // The status list refilled with the visible captions (the first entry
+    // The status list refilled with the visible captions (the last entry
     // "Todos" keeps -1).
     void preencheStatus(const QList<QPair<int, QString>>& visiveis);
     void definePeriodo(const QDate& de, const QDate& ate);
+    // The requester list for a client: an empty entry, "Debites sem
+    // solicitante", then the contacts; nothing when it already holds that
+    // client's.
+    void preencheSolicitantes(const QString& cliente, const QStringList& contatos);
+    const QString& clienteSolicitantes() const { return m_clienteSolicitantes; }
+    void definePago(PagoDebite p);
+    // The CPF filter (integration layout) and the currency filter (MultiplasMoedas).
+    void mostraFiltrosOpcionais(bool cpf, bool moeda, const QStringList& moedas);
+    void defineContagem(int linhas);
+    // The integration layout's captions of client, account and type.
+    void aplicaLegendas(const QString& cliente, const QString& conta, const QString& tipo);
 
+    QComboBox* cbListarPor = nullptr;
     QLineEdit* edtNumero = nullptr;
+    QLineEdit* edtDepende = nullptr;
     QComboBox* cbStatus = nullptr;
     QLineEdit* edtAdvogado = nullptr;
+    QLineEdit* edtAdvServ = nullptr;
+    QLineEdit* edtCliente = nullptr;
+    QToolButton* spCliente = nullptr;
+    QComboBox* cbFiltroCliente = nullptr;
+    QLineEdit* edtConta = nullptr;
+    QToolButton* spConta = nullptr;
+    QToolButton* btnLimpaConta = nullptr;
+    QLineEdit* edtTipoDeb = nullptr;
+    QCheckBox* chkTipoEspecifico = nullptr;
+    QRadioButton* rbTipoDebite = nullptr;
+    QRadioButton* rbTipoAdiantamento = nullptr;
+    QRadioButton* rbTipoTodos = nullptr;
+    QLineEdit* edtDescricao = nullptr;
+    QLineEdit* edtPastas = nullptr;
+    QToolButton* spPastas = nullptr;
+    QComboBox* cbSolicitante = nullptr;
+    QLineEdit* edtUnidade = nullptr;
+    QLineEdit* edtSetor = nullptr;
+    QToolButton* spSetor = nullptr;
+    QLineEdit* edtFatura = nullptr;
+    QLineEdit* edtValor = nullptr;
+    QLineEdit* edtValorCliente = nullptr;
+    QLabel* lblValorCliente = nullptr;
+    QLabel* lblCPF = nullptr;
+    QLineEdit* edtCPF = nullptr;
+    QLineEdit* edtNumeroOS = nullptr;
+    QLabel* lblMoeda = nullptr;
+    QComboBox* cbMoeda = nullptr;
+    QRadioButton* rbPagos = nullptr;
+    QRadioButton* rbNaoPagos = nullptr;
+    QRadioButton* rbPagoTodos = nullptr;
+    QRadioButton* rbComGED = nullptr;
+    QRadioButton* rbSemGED = nullptr;
+    QRadioButton* rbGEDTodos = nullptr;
     QCheckBox* chkUsarDatas = nullptr;
     QDateEdit* dtInicial = nullptr;
     QDateEdit* dtFinal = nullptr;
+    QCheckBox* chkUsarDatasBaixa = nullptr;
+    QDateEdit* dtBaixaInicial = nullptr;
+    QDateEdit* dtBaixaFinal = nullptr;
+    QLineEdit* edtGrupoEconomico = nullptr;
+    QLineEdit* edtGrupoFinanceiro = nullptr;
+    QLineEdit* edtEmpreendimento = nullptr;
+    QLabel* lblEmpreendimento = nullptr;
+    QLineEdit* edtTipoDocPag = nullptr;
+    QLineEdit* edtNumDocPag = nullptr;
+    QLineEdit* edtDataPag = nullptr;
+    QLineEdit* edtDataPag2 = nullptr;
+    QLineEdit* edtBancoPag = nullptr;
+    QCheckBox* chkGridSimplificado = nullptr;
+    QToolButton* btnAjudaGrid = nullptr;
     QPushButton* BtProcura = nullptr;
+    QLabel* lblRegistros = nullptr;
+    QLabel* lblCliente = nullptr;
+    QLabel* lblConta = nullptr;
+    QLabel* lblTipoDeb = nullptr;
+
+signals:
+    void clienteSaiu();
+
+private:
+    void escolheConta();
+    QString m_clienteSolicitantes;
 };
 
 } // namespace lavrix::expenses

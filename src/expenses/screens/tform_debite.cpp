@@ -8,14 +8,23 @@
 #include "core/routines/contasidentificadoras.h"
 #include "core/routines/datas.h"
 #include "core/routines/safesave.h"
+#include "core/money/valormoeda.h"
+#include "core/routines/localsettings.h"
+#include "core/services/regrasperfil.h"
+#include "core/services/segurancaregistro.h"
+#include "expenses/data/pesquisadebites.h"
+#include "expenses/rules/listasdebite.h"
 #include "core/session.h"
+#include "expenses/data/contratodebite.h"
 #include "expenses/data/debites.h"
 #include "expenses/data/pastadebite.h"
 #include "expenses/data/registrodebites.h"
 #include "expenses/rules/debite.h"
 #include "expenses/rules/sessaodebite.h"
 #include "expenses/screens/painelcontroledebite.h"
+#include "expenses/screens/painelopcoesdebite.h"
 #include "expenses/screens/paineldadosdebite.h"
+#include "expenses/screens/paineldadosintegracaodebite.h"
 #include "expenses/screens/painelpesquisadebite.h"
 #include "expenses/screens/tform_revisadb.h"
 #include "platform/text/texthelpers.h"
@@ -23,8 +32,13 @@
 #include "platform/ui/prompt.h"
 #include "ui_common/grids/bindgrid.h"
 #include "ui_common/grids/grid.h"
+#include "ui_common/grids/gridexport.h"
+#include "ui_common/grids/gridlayout.h"
 #include "ui_common/regrastela.h"
 #include "ui_common/screenregistry.h"
+#include "ui_common/telamovimentacoespasta.h"
+#include "core/serviceregistry.h"
+#include "core/services/formpastas.h"
 
 #include <QShowEvent>
 #include <QMdiSubWindow>
@@ -37,6 +51,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -75,6 +90,7 @@ TForm_Debite::TForm_Debite(QWidget* parent) : QWidget(parent)
     telaDebiteAberta() = this;
     db::Database base = core::database();
     PreparaRegistroDebites(m_registro, base);
+    preparaCamposCalculados();
     m_registro.setReadOnly(false);
 
     auto* v = new QVBoxLayout(this);
@@ -82,9 +98,11 @@ TForm_Debite::TForm_Debite(QWidget* parent) : QWidget(parent)
     PageControl1->setObjectName(s("PageControl1"));
     pesquisa = new PainelPesquisaDebite(PageControl1);
     dados = new PainelDadosDebite(&m_registro, PageControl1);
+    dadosIntegracao = new PainelDadosIntegracaoDebite(&m_registro, PageControl1);
     controle = new PainelControleDebite(&m_registro, PageControl1);
     PageControl1->addTab(pesquisa, s("Pesquisa"));
     PageControl1->addTab(dados, s("Dados"));
+    PageControl1->addTab(dadosIntegracao, s("Dados"));
     PageControl1->addTab(controle, s("Controle"));
     v->addWidget(PageControl1, 2);
     grdDebites = new ui_common::Grid(this);
@@ -95,10 +113,15 @@ TForm_Debite::TForm_Debite(QWidget* parent) : QWidget(parent)
     // Creation: the edit button, the rights and profile, the lists.
     core::TDatam_Ger& dm = core::datamGer();
     m_confirmaEdicao = dm.sistemaLogico(s("Confirma_edicao_debite")) || dm.LeParametroLogico(s("UsaRateioUCusteio"));
+    m_usaFiltroContrato = dm.LeParametroLogico(s("UsarFiltroDebitesPorContrato"));
     BtEditar->setVisible(m_confirmaEdicao);
     DireitosTelaDebite d;
     d.instalacao = dm.instalacao();
     d.layoutIntegracao = dm.LeParametroLogico(s("DebiteCabIntegracao"));
+    m_integracao = d.layoutIntegracao;
+    // One "Dados" tab: the integration layout's or the standard one.
+    PageControl1->setTabVisible(1, !m_integracao);
+    PageControl1->setTabVisible(2, m_integracao);
     d.todosStatus = acessoDebite(core::access::StatusDebiteTodos);
     d.statusRestrito = acessoDebite(core::access::StatusDebiteRestrito);
     d.valoresCliente = acessoDebite(core::access::DebiteValoresCliente);
@@ -111,27 +134,46 @@ TForm_Debite::TForm_Debite(QWidget* parent) : QWidget(parent)
     m_layout = LayoutDaTelaDebite(d);
     dados->aplicaLayout(m_layout);
     controle->aplicaLayout(m_layout);
+    opcoes->aplicaLayout(m_layout);
     dados->preencheSetores(SetoresDebite(base, dm.LeParametroLogico(s("OrdenacaoSetorCustoPorDescrica"))));
     QList<QPair<int, QString>> status;
     for (const core::StatusDebite& st : dm.statusDebite())
-        if (st.visivel) status << qMakePair(st.codigo.toInt(), st.descricao);
+        // "Todos" (999) is the list's own last entry.
+        if (st.visivel && st.codigo != s("999")) status << qMakePair(st.codigo.toInt(), st.descricao);
     pesquisa->preencheStatus(status);
     m_canceladoVisivel = false;
     for (const auto& st : status)
         if (st.second == s("Cancelado")) m_canceladoVisivel = true;
     PageControl1->setCurrentWidget(pesquisa);
 
-    ui_common::bindGrid(grdDebites, &m_registro,
-                        {{s("Numero"), s("Número"), 70},
-                         {s("Data"), s("Data"), 90},
-                         {s("Advogado"), m_layout.legendaAdvogado, 90},
-                         {s("Cliente"), m_layout.legendaCliente, 90},
-                         {s("Pasta"), s("Pasta"), 100},
-                         {s("TipoDeb"), m_layout.legendaTipo, 80},
-                         {s("Valor_Adv"), s("Valor"), 90},
-                         {s("Obs"), s("Descrição"), 240}});
+    m_conversao.multiplasMoedas = dm.LeParametroLogico(s("MultiplasMoedas"));
+    dados->mostraMoeda(m_conversao.multiplasMoedas, MoedasDebite(base));
+    pesquisa->mostraFiltrosOpcionais(d.layoutIntegracao, m_conversao.multiplasMoedas, MoedasDebite(base));
+    if (ComportamentoDebiteDaInstalacao(dm.instalacao()).renomeiaEmpreendimento)
+        pesquisa->lblEmpreendimento->setText(s("Classificação"));
+    if (m_integracao) pesquisa->aplicaLegendas(m_layout.legendaCliente, m_layout.legendaConta, m_layout.legendaTipo);
+    pesquisa->lblValorCliente->setVisible(m_layout.filtroValorCliente);
+    pesquisa->edtValorCliente->setVisible(m_layout.filtroValorCliente);
+    preparaGrade();
+    // Users bound to one client search only that client's expenses.
+    core::travaCliente(pesquisa->edtCliente);
+    core::travaCliente(pesquisa->spCliente);
+    // Users whose profile restricts clients keep the handed client and folder.
+    if (core::RegraPerfilCliente()) {
+        dados->edtCliente->setReadOnly(true);
+        dados->edtPasta->setReadOnly(true);
+    }
 
     ui::conecta(pesquisa->BtProcura, &QPushButton::clicked, this, [this] { procuraClick(); });
+    // Ulmo's retroactive lock on entering the standard data tab: the date of
+    // an expense not after the closing or the time-sheet lock date is kept.
+    ui::conecta(PageControl1, &QTabWidget::currentChanged, this, [this](int aba) {
+        if (aba != 1 || !dataRetroativaTravada() || !m_registro.isActive() || m_registro.isEmpty()) return;
+        core::TDatam_Ger& dm = core::datamGer();
+        dados->edtData->setEnabled(DataDebiteLiberada(m_registro.fieldByName(s("Data")).asDate(),
+                                                      dm.sistemaData(s("Dt_Fecha")).date(),
+                                                      dm.sistemaData(s("dt_bloq_ft")).date()));
+    });
     connect(&m_registro, &db::RecordSet::stateChanged, this, [this] { estadoMudou(); });
     connect(&m_registro, &db::RecordSet::currentChanged, this, [this] { registroMudou(); });
     connect(dados, &PainelDadosDebite::naoCobrarMudou, this, [this](bool marcado) { reageNaoCobrar(marcado); });
@@ -140,10 +182,45 @@ TForm_Debite::TForm_Debite(QWidget* parent) : QWidget(parent)
     ui::conecta(dados, &PainelDadosDebite::advogadoSaiu, this, [this] { advogadoSaiu(false); });
     ui::conecta(dados, &PainelDadosDebite::advServSaiu, this, [this] { advogadoSaiu(true); });
     ui::conecta(dados, &PainelDadosDebite::contaSaiu, this, [this] { contaSaiu(); });
+    ui::conecta(dados, &PainelDadosDebite::obsEntrou, this, [this] { obsEntrou(); });
+    ui::conecta(dadosIntegracao, &PainelDadosIntegracaoDebite::clienteSaiu, this, [this] { clienteSaiu(); });
+    ui::conecta(pesquisa, &PainelPesquisaDebite::clienteSaiu, this, [this] { clientePesquisaSaiu(); });
+    ligaAcoes();
+    dados->preencheTipos(TiposDebite(base));
+    dados->preencheUnidades(UnidadesDebite(base));
+    dados->preencheCidades(UFsDebite(base), CidadesDebite(base));
+    dados->defineContextoListas([this] {
+        ContextoListasDebite c;
+        c.instalacao = core::datamGer().instalacao();
+        c.inserindo = inserindo();
+        c.setorCustoInativo = core::datamGer().sistemaTexto(s("SetorCustoInativo")).trimmed() == s("1");
+        c.advogadosPermitidos = core::ValoresPerfilRegra(s("advogado"), false);
+        c.setoresPermitidos = core::ValoresPerfilRegra(s("setor_custo"), false);
+        if (m_usaFiltroContrato && m_registro.isActive() && !m_registro.isEmpty()) {
+            db::Database base = m_registro.database();
+            const QString contrato =
+                ContratoDoDebite(base, texto(m_registro.value(s("Pasta"))), texto(m_registro.value(s("Cliente"))));
+            c.tiposContrato = TiposPermitidosContrato(LeDespesasContrato(base, contrato));
+        }
+        return c;
+    });
     ui_common::AplicaRegrasTela(this);
     estadoMudou();
     resize(1000, 700);
 }
+
+void TForm_Debite::liberaPasta(bool livre)
+{
+    dados->liberaPasta(livre);
+    dadosIntegracao->liberaPasta(livre);
+}
+
+QWidget* TForm_Debite::abaDadosEmUso() const
+{
+    return m_integracao ? static_cast<QWidget*>(dadosIntegracao) : static_cast<QWidget*>(dados);
+}
+
+QLineEdit* TForm_Debite::campoDataEmUso() const { return m_integracao ? dadosIntegracao->edtData : dados->edtData; }
 
 TForm_Debite::~TForm_Debite()
 {
@@ -155,7 +232,9 @@ QWidget* TForm_Debite::montaBotoes()
 {
     pnlBotoes = new QWidget(this);
     pnlBotoes->setObjectName(s("pnlBotoes"));
-    auto* h = new QHBoxLayout(pnlBotoes);
+    auto* v = new QVBoxLayout(pnlBotoes);
+    auto* h = new QHBoxLayout;
+    v->addLayout(h);
     BtOk = botaoTelaDebite(pnlBotoes, "BtOk", s("&OK"));
     BtCancelar = botaoTelaDebite(pnlBotoes, "BtCancelar", s("&Cancelar"));
     BtGravar = botaoTelaDebite(pnlBotoes, "BtGravar", s("&Gravar"));
@@ -164,14 +243,26 @@ QWidget* TForm_Debite::montaBotoes()
     BtEditar = botaoTelaDebite(pnlBotoes, "BtEditar", s("&Editar"));
     BtCancelarDebite = botaoTelaDebite(pnlBotoes, "BtCancelarDebite", s("Cancelar Debite"));
     BtAguardDocumento = botaoTelaDebite(pnlBotoes, "BtAguardDocumento", s("Aguard.Documento"));
-    BtListagem = botaoTelaDebite(pnlBotoes, "BtListagem", s("Listagem"));
-    BtDebite = botaoTelaDebite(pnlBotoes, "BtDebite", s("Debite"));
-    BtGED = botaoTelaDebite(pnlBotoes, "BtGED", s("GED"));
-    BtRevisar = botaoTelaDebite(pnlBotoes, "BtRevisar", s("Revisar"));
-    for (QPushButton* b : {BtOk, BtCancelar, BtGravar, BtInserir, BtApagar, BtEditar, BtCancelarDebite, BtAguardDocumento,
-                           BtListagem, BtDebite, BtGED, BtRevisar})
+    BtAguardDocumento->setToolTip(s("Alterar o Status do debite para Aguardando Documento"));
+    for (QPushButton* b : {BtOk, BtCancelar, BtGravar, BtInserir, BtApagar, BtEditar, BtCancelarDebite, BtAguardDocumento})
         h->addWidget(b);
     h->addStretch();
+    // The listing, receipt and document panel, hidden while a record is edited.
+    pnlImpressao = new QWidget(pnlBotoes);
+    pnlImpressao->setObjectName(s("pnlImpressao"));
+    auto* p = new QHBoxLayout(pnlImpressao);
+    p->setContentsMargins(0, 0, 0, 0);
+    BtListagem = botaoTelaDebite(pnlImpressao, "BtListagem", s("Listagem"));
+    BtDebite = botaoTelaDebite(pnlImpressao, "BtDebite", s("Debite"));
+    BtGED = botaoTelaDebite(pnlImpressao, "BtGED", s("GED"));
+    BtRevisar = botaoTelaDebite(pnlImpressao, "BtRevisar", s("Revisar"));
+    BtVisualizaGED = botaoTelaDebite(pnlImpressao, "BtVisualizaGED", s("..."));
+    BtVisualizaGED->setToolTip(s("Visualização dos arquivos GED"));
+    BtExportar = botaoTelaDebite(pnlImpressao, "BtExportar", s("Exportar para Excel"));
+    for (QPushButton* b : {BtListagem, BtDebite, BtGED, BtRevisar, BtVisualizaGED, BtExportar}) p->addWidget(b);
+    opcoes = new PainelOpcoesDebite(pnlImpressao);
+    p->addWidget(opcoes, 1);
+    v->addWidget(pnlImpressao);
     ui::conecta(BtOk, &QPushButton::clicked, this, [this] { okClick(); });
     ui::conecta(BtCancelar, &QPushButton::clicked, this, [this] { cancelarClick(); });
     ui::conecta(BtGravar, &QPushButton::clicked, this, [this] { gravarClick(); });
@@ -183,8 +274,10 @@ QWidget* TForm_Debite::montaBotoes()
         if (ui_common::linhasSelecionadas(grdDebites).isEmpty()) return;
         ui_common::tellNotAvailable();
     });
-    for (QPushButton* b : {BtCancelarDebite, BtAguardDocumento, BtListagem, BtGED})
-        ui::conecta(b, &QPushButton::clicked, this, [] { ui_common::tellNotAvailable(); });
+    ui::conecta(BtListagem, &QPushButton::clicked, this, [] { ui_common::tellNotAvailable(); });
+    ui::conecta(BtExportar, &QPushButton::clicked, this, [this] {
+        if (m_registro.isActive() && !m_registro.isEmpty()) ui_common::ExportaCxGrid(grdDebites);
+    });
     return pnlBotoes;
 }
 
@@ -212,6 +305,7 @@ void TForm_Debite::inicia()
     }
     db::Database base = m_registro.database();
     m_advogados = AdvogadosDebite(base);
+    dados->preencheAdvogados(m_advogados);
     abreext();
     habilitaAbaRegistro();
     show();
@@ -226,9 +320,9 @@ void TForm_Debite::abreext()
 
 void TForm_Debite::procuraClick()
 {
-    AbreRegistroDebites(m_registro, pesquisa->filtro());
-    estadoMudou();
-    registroMudou();
+    m_salvos.clear();
+    pesquisaDebite();
+    dados->edtData->setEnabled(true);
 }
 
 void TForm_Debite::salvaSeEditando()
@@ -244,7 +338,7 @@ void TForm_Debite::iniciaPasta(const ui_common::EntradaDebitePasta& e)
     inicia();
     salvaSeEditando();
     novoRegistro();
-    dados->liberaPasta(false);
+    liberaPasta(false);
     if (!e.advogado.isEmpty()) m_registro.setValue(s("Advogado"), e.advogado);
     m_registro.setValue(s("Pasta"), e.pasta);
     if (!e.obs.isEmpty()) m_registro.setValue(s("Obs"), e.obs);
@@ -254,9 +348,15 @@ void TForm_Debite::iniciaPasta(const ui_common::EntradaDebitePasta& e)
     if (!e.setor.isEmpty()) m_registro.setValue(s("Setor"), e.setor);
     if (!e.conta.isEmpty()) m_registro.setValue(s("PRConta"), e.conta);
     habilitaAbaRegistro();
-    PageControl1->setCurrentWidget(dados);
+    PageControl1->setCurrentWidget(abaDadosEmUso());
     dados->lblAviso->clear();
-    dados->edtData->setFocus();
+    campoDataEmUso()->setFocus();
+    // The account once more, after the client's reactions.
+    if (!e.conta.isEmpty()) m_registro.setValue(s("PRConta"), e.conta);
+    if (m_integracao) {
+        db::Database base = m_registro.database();
+        m_registro.setValue(s("cpf"), RefClientePastaDebite(base, e.pasta));
+    }
     m_chamadaPasta = false;
 }
 
@@ -265,7 +365,7 @@ void TForm_Debite::iniciaCont_Cli(const ui_common::LancamentoDeContato& l)
     inicia();
     salvaSeEditando();
     novoRegistro();
-    dados->liberaPasta(false);
+    liberaPasta(false);
     m_registro.setValue(s("Advogado"), l.advogado);
     m_registro.setValue(s("Pasta"), l.pasta);
     if (!l.texto.isEmpty()) m_registro.setValue(s("Obs"), l.texto);
@@ -275,10 +375,10 @@ void TForm_Debite::iniciaCont_Cli(const ui_common::LancamentoDeContato& l)
     dados->chkNaoCobrar->setChecked(true); // its reaction: status 2 and the history line
     m_registro.setValue(s("Status"), 2);
     habilitaAbaRegistro();
-    PageControl1->setCurrentWidget(dados);
+    PageControl1->setCurrentWidget(abaDadosEmUso());
     dados->lblAviso->clear();
-    dados->edtData->setFocus();
-    dados->liberaPasta(true);
+    campoDataEmUso()->setFocus();
+    liberaPasta(true);
 }
 
 void TForm_Debite::ProcuraDebite(int numero)
@@ -286,10 +386,14 @@ void TForm_Debite::ProcuraDebite(int numero)
     pesquisa->edtNumero->setText(s("-1"));
     inicia();
     pesquisa->edtNumero->setText(QString::number(numero));
+    pesquisa->definePago(PagoDebite::Todos);
     pesquisa->cbStatus->setCurrentIndex(pesquisa->cbStatus->count() - 1);
     pesquisa->chkUsarDatas->setChecked(false);
     procuraClick();
-    if (!m_registro.isEmpty()) PageControl1->setCurrentWidget(dados);
+    // The next search runs on the current month again.
+    const QDate hoje = QDate::currentDate();
+    pesquisa->definePeriodo(QDate(hoje.year(), hoje.month(), 1), QDate(hoje.year(), hoje.month(), hoje.daysInMonth()));
+    if (!m_registro.isEmpty()) PageControl1->setCurrentWidget(abaDadosEmUso());
 }
 
 void TForm_Debite::marcaObrigatorio(const core::AvisosAcompanhamento& avisos)
@@ -308,6 +412,7 @@ void TForm_Debite::novoRegistro()
     const core::Session& sessao = core::session();
     ContextoNovoDebite c;
     c.instalacao = dm.instalacao();
+    c.layoutIntegracao = m_integracao;
     c.login = sessao.userCode;
     c.advogadoUsuario = sessao.lawyerCode;
     c.unidadeUsuario = sessao.unit;
@@ -348,6 +453,7 @@ void TForm_Debite::novoRegistro()
     texto_("Obs", r.obs);
     texto_("Hist", r.hist);
     texto_("Usuario", r.usuario);
+    if (r.primeirasOpcoes) poe("prestacao_conta", s("Sim"));
     dados->mostraNaoCobrar(false);
 }
 
@@ -358,6 +464,13 @@ bool TForm_Debite::inserindo() const { return m_registro.state() == db::DataSetS
 void TForm_Debite::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
+    if (!m_gradeRestaurada) {
+        m_gradeRestaurada = true;
+        pesquisa->chkGridSimplificado->setChecked(
+            core::LeConfigLocalLogico(s("ConsultaSimplificadaGrid"), s("Debite")));
+        grdDebites->setFooterVisible(!pesquisa->chkGridSimplificado->isChecked());
+        ui::executa(this, [this] { ui_common::RestauraLayoutGrid(this, grdDebites); });
+    }
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !sub->isMaximized()) sub->showMaximized();
 }
 
@@ -372,11 +485,23 @@ bool TForm_Debite::gravarClick()
     const QDate data = m_registro.fieldByName(s("Data")).asDate();
     if (!data.isValid() || data < QDate(1900, 1, 1)) {
         ui::warning(s("Data do debite inválida !"));
-        dados->edtData->setFocus();
+        campoDataEmUso()->setFocus();
         return false;
+    }
+    const QVariant antiga = m_registro.fieldByName(s("Data")).oldValue();
+    if (antiga.toDate() != data || antiga.isNull()) {
+        core::CampoData campo{s("Data"), QVariant(data), antiga, inserindo()};
+        if (!core::VerificaDataPassadaCampo(campo, true, true, true)) return false;
     }
     if (!m_registro.isEditing()) return true;
     const bool novo = inserindo();
+    m_registro.setValue(s("Status"), StatusAguardandoDocumento(m_registro.value(s("Status")).toInt(), dados->aguardando()));
+    const TotaisDebite totais = CalculaTotaisDebite(Currency::fromVariant(m_registro.value(s("Quantidade"))),
+                                                    Currency::fromVariant(m_registro.value(s("ValorUnitario_Adv"))),
+                                                    Currency::fromVariant(m_registro.value(s("ValorUnitarioCliente"))));
+    m_registro.setValue(s("Quantidade"), totais.quantidade.toVariant());
+    m_registro.setValue(s("Valor_Adv"), totais.valorAdv.toVariant());
+    m_registro.setValue(s("ValorT"), totais.valorT.toVariant());
     sessaoDebite().novoRegistro = novo;
     if (novo) {
         core::DefineChaveGravacao(m_registro, s("Numero"));
@@ -385,6 +510,10 @@ bool TForm_Debite::gravarClick()
              texto(m_registro.value(s("TipoDeb"))), texto(m_registro.value(s("Obs")))};
     }
     if (!core::SalvaDataSet(m_registro, s("Rirod_Debite"))) return false;
+    if (const int salvo = m_registro.value(s("Numero")).toInt(); salvo > 0) {
+        if (!m_salvos.contains(salvo)) m_salvos << salvo;
+        m_numeroLembrado = salvo;
+    }
     m_novoPorInserir = false;
     if (m_modo == ModoDebiteObrigatorio::Aguardando) {
         m_modo = ModoDebiteObrigatorio::Concluido;
@@ -399,14 +528,10 @@ void TForm_Debite::cancelarClick()
     if (core::RegistroAlterado(m_registro)
         && !ui::confirm(s("Deseja cancelar as alterações? Todas as informações não gravadas serão perdidas.")))
         return;
-    const bool obrigatorio = m_modo == ModoDebiteObrigatorio::Aguardando && inserindo();
+    // The cancel writes its audit row (beforeCancel): the demanded expense's
+    // in mode 10, which then reports the cancel.
     m_registro.cancel();
     m_novoPorInserir = false;
-    if (obrigatorio) {
-        gravaCancelObrigatorio();
-        m_modo = ModoDebiteObrigatorio::Concluido;
-        if (m_avisos.gravadaOuCancelada) m_avisos.gravadaOuCancelada();
-    }
 }
 
 void TForm_Debite::inserirClick()
@@ -414,18 +539,29 @@ void TForm_Debite::inserirClick()
     if (!core::VerificaAcesso(s(core::access::DebiteInserir))) return;
     novoRegistro();
     habilitaAbaRegistro();
-    PageControl1->setCurrentWidget(dados);
+    PageControl1->setCurrentWidget(abaDadosEmUso());
     dados->lblAviso->clear();
-    dados->edtData->setFocus();
+    campoDataEmUso()->setFocus();
     const ComportamentoDebite& perfil = ComportamentoDebiteDaInstalacao(core::datamGer().instalacao());
     m_novoPorInserir = true;
+    m_registro.setValue(s("moeda"), QVariant());
+    dados->edtData->setEnabled(true);
     if (perfil.advogadoDoUsuarioAoInserir) {
         const QString adv = core::session().lawyerCode;
         m_registro.setValue(s("Advogado"), adv);
         if (const AdvogadoDebite* a = AchaAdvogadoDebite(m_advogados, adv)) m_registro.setValue(s("Setor"), a->setor);
     }
     if (!perfil.modeloInserir.isEmpty()) m_registro.setValue(s("Obs"), perfil.modeloInserir);
-    dados->liberaPasta(true);
+    liberaPasta(true);
+    limpaRestricoesPerfil();
+}
+
+// Users whose profile narrows the units or sectors of expense searches
+// choose them on every new expense.
+void TForm_Debite::limpaRestricoesPerfil()
+{
+    if (core::ValoresPerfilRegra(s("unidade"), true)) m_registro.setValue(s("Unidade"), QVariant());
+    if (core::ValoresPerfilRegra(s("setor"), true)) m_registro.setValue(s("Setor"), QVariant());
 }
 
 void TForm_Debite::apagarClick()
@@ -468,9 +604,19 @@ void TForm_Debite::apagarClick()
 void TForm_Debite::editarClick()
 {
     if (m_registro.isEmpty() || m_registro.isEditing()) return;
+    if (core::datamGer().LeParametroLogico(s("UsaRateioUCusteio"))) {
+        db::Database base = m_registro.database();
+        const std::optional<DebiteExclusao> fatos = LeDebiteExclusao(base, m_registro.value(s("Numero")).toInt());
+        if (fatos && fatos->geradoPorRateio) {
+            ui::warning(s("Esse debite foi gerado a partir de um rateio de CPR, portanto, não pode ser alterado."));
+            return;
+        }
+    }
+    PageControl1->setCurrentWidget(abaDadosEmUso());
     sessaoDebite().clienteAoEditar = texto(m_registro.value(s("Cliente")));
     sessaoDebite().revisadoAoEditar = m_registro.value(s("Revisado_DB")).toInt() == 1;
     m_registro.edit();
+    if (!m_integracao && dados->isEnabled()) dados->edtData->setFocus();
 }
 
 void TForm_Debite::revisarClick()
@@ -498,17 +644,36 @@ void TForm_Debite::estadoMudou()
     BtAguardDocumento->setEnabled(b.aguardDocumento);
     BtGED->setEnabled(!editando);
     grdDebites->setEnabled(b.gradeEPainel);
-    for (QPushButton* p : {BtListagem, BtDebite, BtGED, BtRevisar}) p->setVisible(b.gradeEPainel);
+    pnlImpressao->setVisible(b.gradeEPainel);
     dados->setEnabled(b.painelRegistro && PageControl1->isTabEnabled(1));
+    dadosIntegracao->setEnabled(b.painelRegistro && PageControl1->isTabEnabled(2));
     controle->setEnabled(b.painelRegistro);
     habilitaAbaRegistro();
+    aplicaMultiSelecao();
 }
 
 void TForm_Debite::registroMudou()
 {
     if (m_registro.isEditing()) return;
-    dados->mostraNaoCobrar(m_registro.isActive() && !m_registro.isEmpty() && m_registro.value(s("Status")).toInt() == 2);
+    const bool comLinha = m_registro.isActive() && !m_registro.isEmpty();
+    atualizaPainelRegistro();
+    dados->lblNomeCliente->setText(comLinha ? texto(m_registro.value(s("Cli_Ext"))) : QString());
+    dadosIntegracao->lblNomeCliente->setText(dados->lblNomeCliente->text());
+    // Ulmo's retroactive lock: an expense of a closed period keeps its date.
+    if (comLinha && dataRetroativaTravada()) {
+        core::TDatam_Ger& dm = core::datamGer();
+        dados->edtData->setEnabled(DataDebiteLiberada(m_registro.fieldByName(s("Data")).asDate(),
+                                                      dm.sistemaData(s("Dt_Fecha")).date(),
+                                                      dm.sistemaData(s("dt_bloq_deb")).date()));
+    }
     habilitaAbaRegistro();
+}
+
+bool TForm_Debite::dataRetroativaTravada() const
+{
+    core::TDatam_Ger& dm = core::datamGer();
+    return ComportamentoDebiteDaInstalacao(dm.instalacao()).reabreDataRetroativa
+           && dm.LeParametroLogico(s("BloqueioGeralDataRetroativa")) && !acessoDebite(core::access::DebiteDataRetroativa);
 }
 
 void TForm_Debite::habilitaAbaRegistro()
@@ -525,82 +690,7 @@ void TForm_Debite::habilitaAbaRegistro()
     a.acessoPagos = acessoDebite(core::access::DebitePagoSegAlta);
     const bool vazio = !a.editando && (!m_registro.isActive() || m_registro.isEmpty());
     PageControl1->setTabEnabled(1, !vazio && AbaRegistroHabilitada(a));
-}
-
-// ---------------------------------------------------------------- field reactions
-
-void TForm_Debite::reageNaoCobrar(bool marcado)
-{
-    if (!m_registro.isActive() || m_registro.isEmpty()) return;
-    if (!m_registro.isEditing()) m_registro.edit();
-    const ReacaoNaoCobrar r =
-        ReageNaoCobrar(marcado, texto(m_registro.value(s("Hist"))), QDateTime::currentDateTime(), core::session().userCode);
-    m_registro.setValue(s("Status"), r.status);
-    m_registro.setValue(s("Hist"), r.hist);
-}
-
-void TForm_Debite::pastaDigitada()
-{
-    if (!inserindo() || !m_novoPorInserir) return;
-    const QString codigo = dados->edtPasta->text().trimmed();
-    if (codigo.isEmpty()) return;
-    db::Database base = m_registro.database();
-    const std::optional<PastaDebite> p = LePastaDebite(base, codigo);
-    if (!p) return;
-    core::TDatam_Ger& dm = core::datamGer();
-    EntradaPreenchePasta e;
-    e.instalacao = dm.instalacao();
-    e.levarIdentCli = dm.LeParametroLogico(s("LevarIdentCliParaDebite"));
-    e.utilizaSetorPastaNoDebite = dm.LeParametroLogico(s("UtilizaSetorPastaNoDebite"));
-    e.inserindo = true;
-    e.obsAtual = texto(m_registro.value(s("Obs")));
-    const AdvogadoDebite* adv = AchaAdvogadoDebite(m_advogados, texto(m_registro.value(s("Advogado"))));
-    if (adv) e.setorAdvogadoCreditar = adv->setor;
-    e.advogadoAtualSemSetor = !adv || adv->setor.isEmpty();
-    const PreenchimentoPasta r = PreencheDebiteDaPasta(*p, e);
-    m_registro.setValue(s("PRConta"), r.prConta);
-    m_registro.setValue(s("Obs"), r.obs);
-    m_registro.setValue(s("Cliente"), r.cliente);
-    if (r.setor) m_registro.setValue(s("Setor"), *r.setor);
-    if (r.uf) m_registro.setValue(s("UF"), *r.uf);
-    if (r.cidade) m_registro.setValue(s("DBT_CPT_ID"), *r.cidade);
-}
-
-void TForm_Debite::clienteSaiu()
-{
-    if (!m_registro.isEditing()) return;
-    const QString cliente = texto(m_registro.value(s("Cliente")));
-    core::TDatam_Ger& dm = core::datamGer();
-    if (dm.sistemaLogico(s("cliente_setor")) && texto(m_registro.value(s("Setor"))).isEmpty() && !cliente.isEmpty()) {
-        const QString setor = core::DescobreSetor(cliente);
-        if (!setor.isEmpty()) m_registro.setValue(s("Setor"), setor);
-    }
-}
-
-void TForm_Debite::advogadoSaiu(bool segundo)
-{
-    const QString codigo = texto(m_registro.value(segundo ? s("AdvServ") : s("Advogado")));
-    const std::optional<QString> setor =
-        SetorAoSairAdvogado(core::datamGer().instalacao(), core::datamGer().LeParametroLogico(s("UtilizaSetorPastaNoDebite")),
-                            inserindo(), AchaAdvogadoDebite(m_advogados, codigo), texto(m_registro.value(s("Setor"))), segundo);
-    if (setor) m_registro.setValue(s("Setor"), *setor);
-}
-
-void TForm_Debite::contaSaiu()
-{
-    core::TDatam_Ger& dm = core::datamGer();
-    db::Database base = m_registro.database();
-    EntradaContaDebite e;
-    e.instalacao = dm.instalacao();
-    e.inserindo = inserindo();
-    e.utilizaSetorContaIdent = dm.LeParametroLogico(s("UtilizaSetorContaIdent"));
-    e.cliente = texto(m_registro.value(s("Cliente")));
-    e.conta = texto(m_registro.value(s("PRConta")));
-    e.pasta = texto(m_registro.value(s("Pasta")));
-    if (!e.cliente.isEmpty() && !e.conta.isEmpty()) e.setorConta = core::SetorDaContaCliente(base, e.cliente, e.conta);
-    if (const AdvogadoDebite* a = AchaAdvogadoDebite(m_advogados, texto(m_registro.value(s("Advogado")))))
-        e.setorAdvogadoCreditar = a->setor;
-    if (const std::optional<QString> setor = SetorAoEscolherConta(e)) m_registro.setValue(s("Setor"), *setor);
+    PageControl1->setTabEnabled(2, PageControl1->isTabEnabled(1)); // the integration tab follows
 }
 
 // ---------------------------------------------------------------- closing
@@ -611,6 +701,14 @@ void TForm_Debite::gravaCancelObrigatorio()
     core::GravaSegNaConexao(base, core::session().userCode, s("TDebite"), s("Cancel Deb. Obrigat."), m_pastaObrigatoria,
                    s("Cod. Mov: ") + QString::number(m_movObrigatoria), texto(m_registro.value(s("Cliente"))),
                    Currency::fromVariant(m_registro.value(s("Valor_Adv"))));
+}
+
+// The open folder screen shows the expenses made for its movements.
+void TForm_Debite::atualizaMovimentacoesPasta()
+{
+    const auto pastas = core::service<core::FormPastas>();
+    if (auto* t = dynamic_cast<ui_common::TelaMovimentacoesPasta*>(pastas ? pastas->telaAberta() : nullptr))
+        ui::executa(this, [t] { t->AtualizaMovimentacoesAposDebite(core::datamGer().LeParametroInteiro(s("NumMaximoRegParaAtualizarMov"))); });
 }
 
 void TForm_Debite::keyPressEvent(QKeyEvent* e)
@@ -627,10 +725,12 @@ void TForm_Debite::closeEvent(QCloseEvent* e)
 {
     if (!m_fechamentoFeito) {
         m_fechamentoFeito = true;
-        // Closing goes on whatever the audit row's fate (the guard reports a failure).
-        if (m_modo == ModoDebiteObrigatorio::Aguardando) ui::executa(this, [this] { gravaCancelObrigatorio(); });
+        // Closing goes on whatever the audit row's fate (the guard reports a
+        // failure). Cancelling the demanded expense writes its row once.
         if (m_registro.isEditing()) m_registro.cancel();
+        if (m_modo == ModoDebiteObrigatorio::Aguardando) ui::executa(this, [this] { gravaCancelObrigatorio(); });
         m_registro.close();
+        atualizaMovimentacoesPasta();
         m_modo = ModoDebiteObrigatorio::Normal;
         if (m_avisos.fechada) {
             const auto fechada = m_avisos.fechada;

@@ -13,6 +13,7 @@
 
 #include <QWidget>
 
+class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
@@ -24,6 +25,8 @@ namespace lavrix::expenses {
 
 class PainelControleDebite;
 class PainelDadosDebite;
+class PainelDadosIntegracaoDebite;
+class PainelOpcoesDebite;
 class PainelPesquisaDebite;
 
 class TForm_Debite : public QWidget, public ui_common::TelaDebitePasta, public ui_common::TelaDebiteContato {
@@ -45,6 +48,7 @@ public:
     ModoDebiteObrigatorio modoObrigatorio() const { return m_modo; }
 
     void procuraClick();
+    void pesquisaDebite();
     void okClick();
     bool gravarClick();
     void cancelarClick();
@@ -54,10 +58,13 @@ public:
     void revisarClick();
 
     db::RecordSet& registro() { return m_registro; }
+    // The listings' currency chooser: the grid's converted values follow it.
+    void defineConversao(const QString& moeda, const QDate& data);
 
     QTabWidget* PageControl1 = nullptr;
     PainelPesquisaDebite* pesquisa = nullptr;
     PainelDadosDebite* dados = nullptr;
+    PainelDadosIntegracaoDebite* dadosIntegracao = nullptr;
     PainelControleDebite* controle = nullptr;
     ui_common::Grid* grdDebites = nullptr;
     QWidget* pnlBotoes = nullptr;
@@ -73,6 +80,10 @@ public:
     QPushButton* BtDebite = nullptr;
     QPushButton* BtGED = nullptr;
     QPushButton* BtRevisar = nullptr;
+    QPushButton* BtVisualizaGED = nullptr;
+    QPushButton* BtExportar = nullptr;
+    QWidget* pnlImpressao = nullptr;
+    PainelOpcoesDebite* opcoes = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -91,8 +102,36 @@ private:
     void clienteSaiu();
     void advogadoSaiu(bool segundo);
     void contaSaiu();
+    void obsEntrou();
+    void preencheSolicitantes(const QString& cliente);
+    void clientePesquisaSaiu();
+    void preparaCamposCalculados();
+    // The "Dados" tab of the layout in use and its date field.
+    QWidget* abaDadosEmUso() const;
+    QLineEdit* campoDataEmUso() const;
+    void liberaPasta(bool livre);
+    void preparaGrade();
+    void limpaRestricoesPerfil();
+    // Actions, record panel, pickers and values (tform_debite_acoes.cpp).
+    void ligaAcoes();
+    void cancelarDebiteClick();
+    void aguardDocumentoClick();
+    void gedClick();
+    void visualizaGedClick();
+    void aplicaMultiSelecao();
+    void atualizaPainelRegistro();
+    void escolheCliente();
+    void escolhePasta();
+    void escolheConta();
+    void limpaUnidade();
+    void calculaValorDebite();
+    void copiaValor(bool doAdvogado);
+    void auditaAbandono();
     bool inserindo() const;
     void gravaCancelObrigatorio();
+    void atualizaMovimentacoesPasta();
+    // Ulmo-SP/Ulmo-RIO with BloqueioGeralDataRetroativa, for a user without "R5D5".
+    bool dataRetroativaTravada() const;
 
     db::RecordSet m_registro;
     QList<AdvogadoDebite> m_advogados;
@@ -108,6 +147,16 @@ private:
     QString m_pastaObrigatoria;
     int m_movObrigatoria = 0;
     bool m_fechamentoFeito = false;
+    bool m_gradeRestaurada = false;
+    bool m_integracao = false; // DebiteCabIntegracao
+    bool m_multiSelecao = false;
+    bool m_usaFiltroContrato = false; // UsarFiltroDebitesPorContrato
+    bool m_semAuditoriaAbandono = false;
+    QString m_ufAnterior;
+    QList<int> m_salvos;      // saved since "&Procurar"
+    int m_numeroLembrado = 0; // the expense the grid returns to
+    QString m_clienteSolicitantes; // the client whose contacts the requester lists hold
+    ConversaoDebite m_conversao;
 };
 
 } // namespace lavrix::expenses

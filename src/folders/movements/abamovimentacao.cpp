@@ -204,6 +204,16 @@ void AbaMovimentacao::abre(const QString& pasta)
     emit listaRecarregada();
 }
 
+void AbaMovimentacao::atualizaAposDebite(int limite)
+{
+    if (!m_mov.isActive() || m_mov.isEditing()) return;
+    if (!m_mov.isEmpty() && m_mov.value(s("Ficha")).toInt() > 0) return;
+    if (m_mov.recordCount() >= limite) return;
+    const int atual = movimentacaoAtual();
+    abre(m_pasta);
+    if (atual > 0) m_mov.locate(s("Ident"), atual);
+}
+
 // ------------------------------------------------------------------ layout
 
 void AbaMovimentacao::monta(QWidget* pagina)

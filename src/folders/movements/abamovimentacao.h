@@ -63,6 +63,10 @@ public:
     QWidget* areaPrazos() const { return m_areaPrazos; }
     // Opens the folder's movements (empty code: an empty list).
     void abre(const QString& pasta);
+    // After an expense screen closed: the list read again on the same
+    // movement, unless it is being edited, the current movement has a time
+    // sheet or the list holds limite rows or more.
+    void atualizaAposDebite(int limite);
     bool emEdicao() const { return m_mov.isEditing(); }
     // The focused movement's number; 0 for none or a new row.
     int movimentacaoAtual() const;

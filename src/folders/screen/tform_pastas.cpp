@@ -1788,6 +1788,11 @@ void TForm_Pastas::TravaAbasMovimentacao(bool travar)
     m_abasAntesMovimentacao.clear();
 }
 
+void TForm_Pastas::AtualizaMovimentacoesAposDebite(int limite)
+{
+    if (auto* aba = findChild<AbaMovimentacao*>()) aba->atualizaAposDebite(limite);
+}
+
 bool TForm_Pastas::IniciaNovaMovimentacao(const core::MovimentacaoPredefinida& movimentacao)
 {
     if (pastaAtual().isEmpty()) return false;

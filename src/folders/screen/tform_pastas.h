@@ -21,6 +21,7 @@
 #include "folders/record/telapastas.h"
 #include "folders/record/tpastas.h"
 #include "folders/search/pesquisapastas.h"
+#include "ui_common/telamovimentacoespasta.h"
 #include "folders/tabs/acoesworkflowpasta.h"
 
 #include <QHash>
@@ -73,7 +74,11 @@ struct ListaDependente {
     std::function<bool()> abaAtiva;
 };
 
-class TForm_Pastas : public QWidget, public TelaPastas, public ContextoPasta, public core::RegistroPasta {
+class TForm_Pastas : public QWidget,
+                     public TelaPastas,
+                     public ContextoPasta,
+                     public core::RegistroPasta,
+                     public ui_common::TelaMovimentacoesPasta {
     Q_OBJECT
 public:
     // The main tabs in their order (captions).
@@ -125,6 +130,7 @@ public:
     bool IniciaNovaMovimentacao(const core::MovimentacaoPredefinida& movimentacao);
     void registraMovimentacaoAtual(std::function<int()> atual) { m_movimentacaoAtual = std::move(atual); }
     int movimentacaoAtual() const { return m_movimentacaoAtual ? m_movimentacaoAtual() : 0; }
+    void AtualizaMovimentacoesAposDebite(int limite) override;
     // The workflow actions that fit the current folder, kept on the screen
     // for the runner (which preselects a single one); false, the list
     // emptied, when none fits.

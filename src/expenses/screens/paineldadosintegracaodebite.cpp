@@ -1,0 +1,109 @@
+#include "expenses/screens/paineldadosintegracaodebite.h"
+
+#include "expenses/screens/camposdebite.h"
+#include "platform/dataset/fieldlink.h"
+#include "platform/dataset/recordset.h"
+#include "platform/text/texthelpers.h"
+#include "platform/ui/handlerguard.h"
+#include "ui_common/seletores.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace lavrix::expenses {
+
+using ::lavrix::text::s;
+
+namespace {
+
+QComboBox* escolhaIntegracaoDebite(QWidget* pai, const char* nome, db::RecordSet* rs, const char* campo,
+                                   const QList<QPair<QString, QString>>& itens)
+{
+    auto* c = new QComboBox(pai);
+    c->setObjectName(s(nome));
+    for (const auto& i : itens) c->addItem(i.first, i.second);
+    db::bindComboBox(c, rs, s(campo));
+    return c;
+}
+
+} // namespace
+
+PainelDadosIntegracaoDebite::PainelDadosIntegracaoDebite(db::RecordSet* registro, QWidget* parent)
+    : QWidget(parent), m_registro(registro)
+{
+    setObjectName(s("tbsDadosIntegracao"));
+    auto* f = new QFormLayout(this);
+    edtData = dataDebite(this, "edtDataInt", registro, "Data");
+    f->addRow(s("Data"), edtData);
+    cbTipo = escolhaIntegracaoDebite(this, "cbTipoInt", registro, "Tipo", {{s("Despesas"), s("D")}, {s("Adiantamento"), s("A")}});
+    f->addRow(s("Tipo"), cbTipo);
+    edtCliente = campoDebite(this, "edtClienteInt", registro, "Cliente");
+    lblNomeCliente = new QLabel(this);
+    lblNomeCliente->setObjectName(s("lblNomeClienteInt"));
+    auto* linhaCliente = new QHBoxLayout;
+    linhaCliente->addWidget(edtCliente);
+    linhaCliente->addWidget(lblNomeCliente, 1);
+    f->addRow(s("Coligada"), linhaCliente);
+    edtPasta = campoDebite(this, "edtPastaInt", registro, "Pasta");
+    f->addRow(s("Pasta"), edtPasta);
+    edtAdvogado = campoDebite(this, "edtAdvogadoInt", registro, "Advogado");
+    f->addRow(s("Advogado a creditar"), edtAdvogado);
+    edtConta = campoDebite(this, "edtContaInt", registro, "PRConta");
+    f->addRow(s("Cliente"), edtConta);
+    edtTipoDeb = campoDebite(this, "edtTipoDebInt", registro, "TipoDeb");
+    f->addRow(s("Tipo de Pagamento"), edtTipoDeb);
+    edtCPF = campoDebite(this, "edtCPF", registro, "cpf");
+    f->addRow(s("CPF"), edtCPF);
+    edtBanco = campoDebite(this, "DbeContaBanco", registro, "banco");
+    edtBanco->setReadOnly(true);
+    BtProcurarContas = new QPushButton(s("Procurar Contas"), this);
+    BtProcurarContas->setObjectName(s("BtProcurarContas"));
+    BtProcurarContas->setAutoDefault(false);
+    BtLimparContas = new QPushButton(s("Limpar Contas"), this);
+    BtLimparContas->setObjectName(s("BtLimparContas"));
+    BtLimparContas->setAutoDefault(false);
+    auto* linhaBanco = new QHBoxLayout;
+    linhaBanco->addWidget(edtBanco, 1);
+    linhaBanco->addWidget(BtProcurarContas);
+    linhaBanco->addWidget(BtLimparContas);
+    f->addRow(s("Banco Integração"), linhaBanco);
+    edtVencimento = dataDebite(this, "edtVencimento", registro, "data_vencimento");
+    f->addRow(s("Vencimento"), edtVencimento);
+    edtPrazoFatal = dataDebite(this, "edtPrazoFatal", registro, "data_prazo_fatal");
+    f->addRow(s("Prazo Fatal"), edtPrazoFatal);
+    cbPrestacao = escolhaIntegracaoDebite(this, "cbPrestacao", registro, "prestacao_conta", {{s("Sim"), s("Sim")}, {s("Não"), s("Não")}});
+    f->addRow(s("Prestação de Contas"), cbPrestacao);
+    edtQuantidade = campoDebite(this, "edtQuantidadeInt", registro, "Quantidade");
+    f->addRow(s("Quantidade"), edtQuantidade);
+    edtValorUnitAdv = campoDebite(this, "edtValorUnitAdvInt", registro, "ValorUnitario_Adv");
+    f->addRow(s("Valor unitário"), edtValorUnitAdv);
+    memObs = new QPlainTextEdit(this);
+    memObs->setObjectName(s("memObsInt"));
+    db::bindMemo(memObs, registro, s("Obs"));
+    f->addRow(s("Descrição"), memObs);
+
+    connect(edtCliente, &QLineEdit::editingFinished, this, &PainelDadosIntegracaoDebite::clienteSaiu);
+    // The bank account picker and its clear button, while the record set is open.
+    ui::conecta(BtProcurarContas, &QPushButton::clicked, this, [this] {
+        if (!m_registro->isActive() || m_registro->isEmpty()) return;
+        const QString atual = m_registro->value(s("banco")).toString();
+        const QString escolhido = ui_common::escolheCodigo(s("IniciaBan"), atual);
+        if (escolhido == atual) return;
+        if (!m_registro->isEditing()) m_registro->edit();
+        m_registro->setValue(s("banco"), escolhido);
+    });
+    ui::conecta(BtLimparContas, &QPushButton::clicked, this, [this] {
+        if (!m_registro->isActive() || m_registro->isEmpty()) return;
+        if (!m_registro->isEditing()) m_registro->edit();
+        m_registro->setValue(s("banco"), QVariant());
+    });
+}
+
+void PainelDadosIntegracaoDebite::liberaPasta(bool livre) { edtPasta->setEnabled(livre); }
+
+} // namespace lavrix::expenses
