@@ -89,7 +89,7 @@ struct PedidoNFSe {
 };
 
 // The consultations and the cancellation as the engine asks them.
-struct ConsultaLoteNFSe {
+struct PedidoConsultaLoteNFSe {
     PrestadorNFSe prestador;
     QString protocolo;
     QString numeroLote;        // IssDSF and Prodam consult by the lot number

@@ -29,7 +29,7 @@ std::optional<xml::SigningKey> chaveDe(const ConfiguracaoNFSe& cfg)
     if (cfg.certificado.arquivo.isEmpty()) return std::nullopt;
     QString erro;
     const auto cert = crypto::readPkcs12File(cfg.certificado.arquivo, cfg.certificado.senha, &erro);
-    if (!cert) throw ErroNFSe(erro);
+    if (!cert) throw ErroCertificadoNFSe(erro);
     return xml::SigningKey{cert->certificatePem, cert->privateKeyPem};
 }
 
@@ -173,10 +173,13 @@ TrocaNFSe NfseEngine::troca(const QString& operacao, const QString& url, const Q
 
 RespostaNFSe NfseEngine::executa(const ProvedorServicoNFSe& provedor, const PedidoNFSe& pedido)
 {
+    estadoProcesso = QStringLiteral("nao enviado");
     enginedetail::validaDocumento(provedor, configuracao, pedido);
     const TrocaNFSe t = troca(pedido.operacao, enderecoServico(pedido.operacao), pedido.soapAction, pedido.envelope);
     if (!t.concluida)
         throw ErroNFSe(QStringLiteral("Falha na comunicação com a prefeitura (%1): %2").arg(pedido.operacao, t.erro));
+    if (t.status == 404)
+        throw ErroNFSe(QStringLiteral("Falha na comunicação com a prefeitura (%1): Not Found (404)").arg(pedido.operacao));
     return provedor.leResposta(pedido.operacao, t.resposta);
 }
 
@@ -188,7 +191,7 @@ RespostaNFSe NfseEngine::enviarLote(const LoteNFSe& lote)
     return executa(*provedor, provedor->enviarLote(lote, configuracao, enginedetail::chaveDe(configuracao)));
 }
 
-RespostaNFSe NfseEngine::consultarLote(const ConsultaLoteNFSe& consulta)
+RespostaNFSe NfseEngine::consultarLote(const PedidoConsultaLoteNFSe& consulta)
 {
     const auto provedor = enginedetail::provedorDe(configuracao);
     return executa(*provedor, provedor->consultarLote(consulta, enginedetail::chaveDe(configuracao)));
@@ -208,7 +211,7 @@ RespostaNFSe NfseEngine::cancelar(const CancelamentoNFSe& pedido)
 
 RespostaNFSe NfseEngine::consultarLote(const PrestadorNFSe& prestador, const QString& protocolo)
 {
-    ConsultaLoteNFSe c;
+    PedidoConsultaLoteNFSe c;
     c.prestador = prestador;
     c.protocolo = protocolo;
     return consultarLote(c);

@@ -23,6 +23,12 @@ public:
     explicit ErroNFSe(const QString& texto) : std::runtime_error(texto.toStdString()) {}
 };
 
+// The certificate or its private key cannot be used to sign or connect.
+class ErroCertificadoNFSe : public ErroNFSe {
+public:
+    using ErroNFSe::ErroNFSe;
+};
+
 struct TrocaNFSe {
     bool concluida = false;  // the city hall answered (any status)
     bool enviado = false;    // the request body left the machine
@@ -85,7 +91,7 @@ public:
     // state tells whether the request left) or an answer that cannot be
     // read; nothing leaves the machine before those checks.
     RespostaNFSe enviarLote(const LoteNFSe& lote);
-    RespostaNFSe consultarLote(const ConsultaLoteNFSe& consulta);
+    RespostaNFSe consultarLote(const PedidoConsultaLoteNFSe& consulta);
     RespostaNFSe consultarPorRps(const ConsultaRpsNFSe& consulta);
     RespostaNFSe cancelar(const CancelamentoNFSe& pedido);
     // The same from plain parts (the cancellation in the configured municipality).

@@ -27,7 +27,7 @@ public:
     virtual PedidoNFSe enviarLote(const LoteNFSe& lote, const ConfiguracaoNFSe& cfg,
                                   const std::optional<xml::SigningKey>& chave) const = 0;
     // Consultations are signed where the provider's layout asks (São Paulo, DSF).
-    virtual PedidoNFSe consultarLote(const ConsultaLoteNFSe& consulta, const std::optional<xml::SigningKey>& chave) const = 0;
+    virtual PedidoNFSe consultarLote(const PedidoConsultaLoteNFSe& consulta, const std::optional<xml::SigningKey>& chave) const = 0;
     virtual PedidoNFSe consultarPorRps(const ConsultaRpsNFSe& consulta, const std::optional<xml::SigningKey>& chave) const = 0;
     virtual PedidoNFSe cancelar(const CancelamentoNFSe& pedido, const std::optional<xml::SigningKey>& chave) const = 0;
     // Reads the SOAP answer of the operation; throws ErroNFSe when it is

@@ -94,7 +94,7 @@ QByteArray assina(const QByteArray& documento, const QString& id, const xml::Sig
 {
     QString erro;
     const QByteArray assinado = xml::signElement(documento, id, chave, {}, &erro);
-    if (assinado.isEmpty()) throw ErroNFSe(erro);
+    if (assinado.isEmpty()) throw ErroCertificadoNFSe(erro);
     return assinado;
 }
 
@@ -210,7 +210,7 @@ QByteArray loteV1(const Layout1& l, const LoteNFSe& lote, const ConfiguracaoNFSe
     return semDeclaracao(documento);
 }
 
-QByteArray consultaLoteV1(const Layout1& l, const ConsultaLoteNFSe& c)
+QByteArray consultaLoteV1(const Layout1& l, const PedidoConsultaLoteNFSe& c)
 {
     xml::XmlWriter w(false);
     w.startElement(QStringLiteral("ConsultarLoteRpsEnvio"), l.ns);

@@ -55,7 +55,7 @@ void cpfCnpj(xml::XmlWriter& w, const QString& digitos);
 
 QByteArray loteV1(const Layout1& l, const LoteNFSe& lote, const ConfiguracaoNFSe& cfg,
                   const std::optional<xml::SigningKey>& chave);
-QByteArray consultaLoteV1(const Layout1& l, const ConsultaLoteNFSe& c);
+QByteArray consultaLoteV1(const Layout1& l, const PedidoConsultaLoteNFSe& c);
 QByteArray consultaRpsV1(const Layout1& l, const ConsultaRpsNFSe& c);
 QByteArray cancelamentoV1(const Layout1& l, const CancelamentoNFSe& c, const std::optional<xml::SigningKey>& chave);
 

@@ -8,7 +8,7 @@ PedidoNFSe ProvedorAbrasf1::enviarLote(const LoteNFSe& lote, const ConfiguracaoN
     return envelope(QStringLiteral("RecepcionarLoteRps"), abrasf::loteV1(layout(), lote, cfg, chave));
 }
 
-PedidoNFSe ProvedorAbrasf1::consultarLote(const ConsultaLoteNFSe& c, const std::optional<xml::SigningKey>&) const
+PedidoNFSe ProvedorAbrasf1::consultarLote(const PedidoConsultaLoteNFSe& c, const std::optional<xml::SigningKey>&) const
 {
     return envelope(QStringLiteral("ConsultarLoteRps"), abrasf::consultaLoteV1(layout(), c));
 }

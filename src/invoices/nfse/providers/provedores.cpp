@@ -10,7 +10,7 @@ namespace lavrix::invoices {
 
 PedidoNFSe ProvedorServicoNFSe::consultarLote(const PrestadorNFSe& prestador, const QString& protocolo) const
 {
-    ConsultaLoteNFSe c;
+    PedidoConsultaLoteNFSe c;
     c.prestador = prestador;
     c.protocolo = protocolo;
     return consultarLote(c, std::nullopt);

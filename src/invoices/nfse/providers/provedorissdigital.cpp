@@ -111,7 +111,7 @@ PedidoNFSe ProvedorISSDigital::enviarLote(const LoteNFSe& lote, const Configurac
     return envelope(QStringLiteral("RecepcionarLoteRps"), abrasf::semDeclaracao(documento));
 }
 
-PedidoNFSe ProvedorISSDigital::consultarLote(const ConsultaLoteNFSe& c, const std::optional<xml::SigningKey>&) const
+PedidoNFSe ProvedorISSDigital::consultarLote(const PedidoConsultaLoteNFSe& c, const std::optional<xml::SigningKey>&) const
 {
     using namespace issdigitaldetail;
     xml::XmlWriter w(false);

@@ -21,7 +21,7 @@ public:
     QString nome() const override { return QStringLiteral("ISSDigital"); }
     PedidoNFSe enviarLote(const LoteNFSe& lote, const ConfiguracaoNFSe& cfg,
                           const std::optional<xml::SigningKey>& chave) const override;
-    PedidoNFSe consultarLote(const ConsultaLoteNFSe& consulta, const std::optional<xml::SigningKey>& chave) const override;
+    PedidoNFSe consultarLote(const PedidoConsultaLoteNFSe& consulta, const std::optional<xml::SigningKey>& chave) const override;
     PedidoNFSe consultarPorRps(const ConsultaRpsNFSe& consulta, const std::optional<xml::SigningKey>& chave) const override;
     PedidoNFSe cancelar(const CancelamentoNFSe& pedido, const std::optional<xml::SigningKey>& chave) const override;
     RespostaNFSe leResposta(const QString& operacao, const QByteArray& resposta) const override;

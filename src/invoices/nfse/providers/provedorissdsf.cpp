@@ -204,7 +204,7 @@ PedidoNFSe ProvedorIssDSF::enviarLote(const LoteNFSe& lote, const ConfiguracaoNF
     return envelope(QStringLiteral("enviar"), assinado(w.finish(), id, chave));
 }
 
-PedidoNFSe ProvedorIssDSF::consultarLote(const ConsultaLoteNFSe& c, const std::optional<xml::SigningKey>& chave) const
+PedidoNFSe ProvedorIssDSF::consultarLote(const PedidoConsultaLoteNFSe& c, const std::optional<xml::SigningKey>& chave) const
 {
     using namespace dsfdetail;
     xml::XmlWriter w;

@@ -50,9 +50,9 @@ void chaveNFe(xml::XmlWriter& w, const PrestadorNFSe& p, const QString& numero)
 
 QByteArray assinaCadeia(const QByteArray& cadeia, const std::optional<xml::SigningKey>& chave)
 {
-    if (!chave) throw ErroNFSe(QStringLiteral("São Paulo exige o certificado digital para assinar o RPS."));
+    if (!chave) throw ErroCertificadoNFSe(QStringLiteral("São Paulo exige o certificado digital para assinar o RPS."));
     const QByteArray assinatura = crypto::signRsaSha1(cadeia, chave->privateKeyPem);
-    if (assinatura.isEmpty()) throw ErroNFSe(QStringLiteral("Não foi possível assinar o RPS com o certificado digital."));
+    if (assinatura.isEmpty()) throw ErroCertificadoNFSe(QStringLiteral("Não foi possível assinar o RPS com o certificado digital."));
     return assinatura.toBase64();
 }
 
@@ -171,7 +171,7 @@ PedidoNFSe ProvedorProdam::enviarLote(const LoteNFSe& lote, const ConfiguracaoNF
                           : envelope(QStringLiteral("EnvioLoteRPS"), QStringLiteral("envioLoteRPS"), documento);
 }
 
-PedidoNFSe ProvedorProdam::consultarLote(const ConsultaLoteNFSe& c, const std::optional<xml::SigningKey>& chave) const
+PedidoNFSe ProvedorProdam::consultarLote(const PedidoConsultaLoteNFSe& c, const std::optional<xml::SigningKey>& chave) const
 {
     using namespace prodamdetail;
     xml::XmlWriter w;
