@@ -643,7 +643,7 @@ TEST(ProvedoresNFSe, EngineConsultsAndCancelsWithEachProvider)
         cenario.servidor.answer(c.acao, {respostaProv(elemento, r[c.resposta].documento)});
         RespostaNFSe resposta;
         if (c.operacao == Operacao::Lote) {
-            ConsultaLoteNFSe consulta;
+            PedidoConsultaLoteNFSe consulta;
             consulta.prestador = prestadorProv();
             consulta.protocolo = QStringLiteral("PROT-77");
             consulta.numeroLote = QStringLiteral("42");

@@ -72,7 +72,11 @@ class Handler(BaseHTTPRequestHandler):
             return 500, FAULT
         k = server.served.get(action, 0)
         server.served[action] = k + 1
-        return 200, answers[min(k, len(answers) - 1)]
+        body = answers[min(k, len(answers) - 1)]
+        if body.startswith("HTTP-STATUS:"):
+            head, _, rest = body.partition("\n")
+            return int(head[len("HTTP-STATUS:"):]), rest
+        return 200, body
 
 
 class Server(ThreadingHTTPServer):

@@ -1,0 +1,342 @@
+// Sending lots of RPS and cancelling NFS-e, on both engines: the unit's
+// counters, the lot recorded before it leaves and the test city hall's
+// answers (Belo Horizonte) stored on the lot and its notes, the failure
+// paths, and the cancellation with the note's slips.
+#include "core/clock.h"
+#include "core/datamodule/tdatam_ger.h"
+#include "core/routines/installation.h"
+#include "core/routines/localsettings.h"
+#include "core/routines/log.h"
+#include "core/session.h"
+#include "invoices/data/envionfse.h"
+#include "invoices/nfse/cancelanfse.h"
+#include "invoices/nfse/configuranfse.h"
+#include "invoices/nfse/transmissaolotenfse.h"
+#include "platform/crypto/secretbox.h"
+#include "platform/text/texthelpers.h"
+#include "platform/ui/failure.h"
+#include "platform/xml/xmlwriter.h"
+#include "support/cityhallserver.h"
+#include "support/screentest.h"
+#include "boletosnotaduble.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <set>
+#include <thread>
+
+namespace lavrix::test {
+namespace {
+
+using namespace lavrix::invoices;
+using ::lavrix::text::s;
+
+QByteArray respostaSoapEnvio(const char* operacao, const QByteArray& documento)
+{
+    xml::XmlWriter w;
+    w.startElement(s("S:Envelope"));
+    w.attribute(s("xmlns:S"), s("http://schemas.xmlsoap.org/soap/envelope/"));
+    w.startElement(s("S:Body"));
+    w.startElement(s("ns2:") + s(operacao) + s("Response"));
+    w.attribute(s("xmlns:ns2"), s("http://ws.bhiss.pbh.gov.br"));
+    w.textElement(s("outputXML"), QString::fromUtf8(documento));
+    return w.finish();
+}
+
+QByteArray mensagensEnvio(const char* raiz, const QStringList& codigos)
+{
+    QByteArray x = QByteArray("<") + raiz + " xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><ListaMensagemRetorno>";
+    for (const QString& c : codigos)
+        x += "<MensagemRetorno><Codigo>" + c.toUtf8() + "</Codigo><Mensagem>Mensagem " + c.toUtf8() +
+             "</Mensagem><Correcao>Corrija</Correcao></MensagemRetorno>";
+    return x + "</ListaMensagemRetorno></" + raiz + ">";
+}
+
+const QByteArray kLoteRecebido = "<EnviarLoteRpsResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><NumeroLote>1</NumeroLote>"
+                                 "<DataRecebimento>2026-03-10T10:00:00</DataRecebimento><Protocolo>PROT-77</Protocolo>"
+                                 "</EnviarLoteRpsResposta>";
+const QByteArray kCancelada =
+    "<CancelarNfseResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><Cancelamento><Confirmacao Id=\"c1\"><Pedido>"
+    "<InfPedidoCancelamento Id=\"p1\"><IdentificacaoNfse><Numero>555</Numero><Cnpj>12345678000195</Cnpj>"
+    "<InscricaoMunicipal>0123456001</InscricaoMunicipal><CodigoMunicipio>3106200</CodigoMunicipio></IdentificacaoNfse>"
+    "<CodigoCancelamento>2</CodigoCancelamento></InfPedidoCancelamento></Pedido>"
+    "<DataHoraCancelamento>2026-03-11T08:00:00</DataHoraCancelamento></Confirmacao></Cancelamento></CancelarNfseResposta>";
+
+class EnvioNFSeTest : public ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(testA1Certificate().ok);
+        crypto::setKeyFile(m_dir.filePath(s("lavrix.key")));
+        core::log::setTempFolderForTesting(m_dir.filePath(s("tmp")));
+        QDir().mkpath(m_dir.filePath(s("tmp")));
+        core::InstallationSettings::setFileName(m_dir.filePath(s("Lavrix.ini")));
+        core::InstallationSettings::setValue(s("PATH"), m_dir.filePath(s("programa")));
+        // The published schemas beside the program, as the build copies them.
+        const QString schemas = m_dir.filePath(s("programa/Schemas/BHISS"));
+        QDir().mkpath(schemas);
+        for (const QString& f : QDir(s(LAVRIX_SOURCE_DIR "/Schemas/BHISS")).entryList(QDir::Files))
+            QFile::copy(s(LAVRIX_SOURCE_DIR "/Schemas/BHISS/") + f, schemas + QLatin1Char('/') + f);
+        core::session().userCode = s("ANA");
+        const auto& a1 = testA1Certificate();
+        db().exec(s("INSERT INTO Rirod_Unidade (Codigo, Descricao, CNPJ, inscricaom, codigo_municipio, nfse_num_certificado, "
+                    "nfse_num_certificado_senha, nfse_path_xml, usar_rps_automatico) "
+                    "VALUES ('BH', 'Unidade BH', '12345678000195', '0123456001', '3106200', :s, :p, :x, 1)"),
+                  {{s("s"), a1.serialNumber}, {s("p"), crypto::seal(a1.password)}, {s("x"), m_dir.path()}});
+        core::GravaConfigLocal(s("CertificadoLocal"), s("BH"), a1.serialNumber);
+        core::GravaConfigLocal(s("CertificadoLocal"), s("BH_Arquivo"), a1.pfxFile);
+        db().exec(s("INSERT INTO Rirod_CliFor (Codigo, Nome) VALUES ('C1', 'Cliente')"));
+        db().exec(s("INSERT INTO Rirod_NotaF (Numero, Cliente, Unidade, rps_NumRPS, codigo_municipio_IBGE) "
+                    "VALUES ('10', 'C1', 'BH', '101', '3106200'), ('11', 'C1', 'BH', '102', '3106200')"));
+        core::datamGer().parametros() = core::ParameterCache();
+        m_motor.tempoLimiteMs = 20000;
+        m_motor.arquivoCA = CityHallTestServer::caFile();
+    }
+    void TearDown() override
+    {
+        core::datamGer().lookup(s("TAudit"))->close();
+        core::session().clear();
+        crypto::setKeyFile({});
+        core::log::setTempFolderForTesting({});
+        core::InstallationSettings::setFileName({});
+        ScreenTest::TearDown();
+    }
+
+    void configura(const CityHallTestServer& servidor)
+    {
+        core::InstallationSettings::setValue(s("NFSe/BHISS_Producao"), servidor.url(s("/bhiss-ws/nfse")));
+        ConfiguraNFSeUnidade(db(), m_motor, s("BH"));
+    }
+
+    LoteNFSe lote() const
+    {
+        LoteNFSe l;
+        l.prestador = {s("12345678000195"), s("0123456001")};
+        for (const char* numero : {"101", "102"}) {
+            RpsNFSe r;
+            r.numero = s(numero);
+            r.serie = s("A");
+            r.dataEmissao = QDateTime(QDate(2026, 3, 10), QTime(9, 30));
+            r.valorServicos = Currency(1000);
+            r.valorIss = Currency(50);
+            r.aliquota = 0.05;
+            r.itemListaServico = s("17.14");
+            r.codigoTributacaoMunicipio = s("171400188");
+            r.discriminacao = s("Honorários");
+            r.codigoMunicipio = s("3106200");
+            r.tomador.cpfCnpj = s("11222333000181");
+            r.tomador.razaoSocial = s("Cliente");
+            l.rps << r;
+        }
+        return l;
+    }
+
+    QTemporaryDir m_dir;
+    NfseEngine m_motor;
+};
+
+TEST_P(EnvioNFSeTest, CountersHandOutTheUnitsNumbers)
+{
+    const core::ManualClock em2024(QDateTime(QDate(2024, 5, 2), QTime(9, 0)));
+    db().exec(s("INSERT INTO Rirod_Unidade (Codigo, Descricao, codigo_municipio) VALUES ('SP', 'SP', '3550308')"));
+    const struct {
+        const char* caso;
+        const char* unidade;
+        const char* coluna;
+        QVariant antes;
+        const char* esperado;
+    } casos[] = {
+        {"empty lot counter", "SP", "nfse_ult_lote", QVariant(), "1"},
+        {"lot counter 7", "SP", "nfse_ult_lote", QVariant(s("7")), "8"},
+        {"lot counter not a number", "SP", "nfse_ult_lote", QVariant(s("x1")), "1"},
+        {"empty RPS counter", "SP", "nfse_ult_rps", QVariant(s("")), "2"},
+        {"RPS of São Paulo", "SP", "nfse_ult_rps", QVariant(s("36")), "37"},
+        {"RPS of Belo Horizonte in 2024", "BH", "nfse_ult_rps", QVariant(s("36")), "202400000000037"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        db().exec(s("UPDATE Rirod_Unidade SET %1 = :v WHERE Codigo = :u").arg(s(c.coluna)),
+                  {{s("v"), c.antes}, {s("u"), s(c.unidade)}});
+        const QString n = s(c.coluna) == s("nfse_ult_lote") ? ProximoLoteNFSe(db(), s(c.unidade))
+                                                            : ProximoRPSNFSe(db(), s(c.unidade), em2024);
+        EXPECT_EQ(n, s(c.esperado));
+    }
+    EXPECT_THROW(ProximoLoteNFSe(db(), s("NAOHA")), ui::Abort);
+    EXPECT_EQ(prompts.lastText(), s("Não foi possível calcular o número do lote na unidade de código : NAOHA"));
+    EXPECT_THROW(ProximoRPSNFSe(db(), s("NAOHA")), ui::Abort);
+}
+
+TEST_P(EnvioNFSeTest, TwoConnectionsNeverShareALotNumber)
+{
+    db().exec(s("UPDATE Rirod_Unidade SET nfse_ult_lote = NULL"));
+    std::vector<qint64> a, b;
+    const auto toma = [this](std::vector<qint64>* saida) {
+        db::Database c = testDatabase().connect();
+        for (int i = 0; i < 25; ++i) {
+            for (int tentativa = 0;; ++tentativa) {
+                try {
+                    saida->push_back(*ProximoLoteUnidadeNFSe(c, s("BH")));
+                    break;
+                } catch (const std::exception&) {
+                    if (tentativa > 50) throw;  // a busy database: taken again
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                }
+            }
+        }
+    };
+    std::thread t1(toma, &a), t2(toma, &b);
+    t1.join();
+    t2.join();
+    std::set<qint64> todos(a.begin(), a.end());
+    todos.insert(b.begin(), b.end());
+    EXPECT_EQ(todos.size(), 50u);
+    EXPECT_EQ(*todos.rbegin(), 50);
+}
+
+TEST_P(EnvioNFSeTest, TheLotIsRecordedAndItsAnswerStored)
+{
+    const struct {
+        const char* caso;
+        QByteArray resposta;
+        bool resultado;
+        QVariant situacao;
+        const char* protocolo;   // of the notes
+        int enviada, erroConexao;
+        const char* mensagem;    // shown, contained
+        bool semResposta = false; // the city hall reads the lot and closes without answering
+    } casos[] = {
+        {"protocol", respostaSoapEnvio("RecepcionarLoteRps", kLoteRecebido), true, 1, "PROT-77", 1, 0, ""},
+        {"errors only", respostaSoapEnvio("RecepcionarLoteRps", mensagensEnvio("EnviarLoteRpsResposta", {s("E10")})), false, 3, "",
+         1, 1, "Ocorreu algum erro no envio do lote : \nCódigo    :E10\nMensagem  :Mensagem E10\nCorreção  :Corrija"},
+        {"still processing", respostaSoapEnvio("RecepcionarLoteRps", mensagensEnvio("EnviarLoteRpsResposta", {s("E180")})), false,
+         4, "", 1, 1, "Código    :E180"},
+        {"not found", QByteArray("HTTP-STATUS:404\nNot Found"), false, 3, "", 1, 1,
+         "Not Found (404)\nNão foi possível comunicar com o servidor da prefeitura."},
+        {"no answer after the lot was sent", respostaSoapEnvio("RecepcionarLoteRps", kLoteRecebido), false, 3, "", 1, 1,
+         "Ocorreu algum erro no envio do lote : ", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        db().exec(s("DELETE FROM Rirod_NFSe_Lote_NF"));
+        db().exec(s("DELETE FROM Rirod_NFSe_Lote"));
+        db().exec(s("UPDATE Rirod_NotaF SET rps_numero = NULL, protocolo_numero = NULL, rps_Enviada = 0, Erro_Conexao = 0"));
+        prompts.clear();
+        CityHallTestServer::Options opcoes;
+        opcoes.closeAfterBody = c.semResposta;
+        CityHallTestServer servidor(opcoes);
+        ASSERT_TRUE(servidor.isRunning()) << servidor.error().toStdString();
+        servidor.answer(s("http://ws.bhiss.pbh.gov.br/RecepcionarLoteRps"), {c.resposta});
+        configura(servidor);
+        LoteNFSe l = lote();
+        EXPECT_EQ(TransmiteLoteNFSe(db(), m_motor, l, {s("10"), s("11")}, s("BH")), c.resultado)
+            << prompts.texts().join(QLatin1Char('|')).toStdString();
+        // Recorded before it left: one lot row of the unit's digits, one link per note.
+        EXPECT_EQ(scalar(s("SELECT COUNT(*) FROM Rirod_NFSe_Lote WHERE cnpj = '12345678000195' AND ambiente = 1 "
+                           "AND codigo_prefeitura = 3106200")).toInt(), 1);
+        EXPECT_EQ(scalar(s("SELECT COUNT(*) FROM Rirod_NFSe_Lote_NF L JOIN Rirod_NFSe_Lote T ON T.codigo = L.codigo_nfse_lote "
+                           "WHERE T.numero_lote = (SELECT rps_numero FROM Rirod_NotaF WHERE Numero = '10')")).toInt(), 2);
+        EXPECT_EQ(scalar(s("SELECT rps_SerieRPS FROM Rirod_NotaF WHERE Numero = '11'")).toString(), s("A"));
+        EXPECT_EQ(scalar(s("SELECT codigo_situacao_lote FROM Rirod_NFSe_Lote")), c.situacao);
+        EXPECT_EQ(scalar(s("SELECT COALESCE(protocolo_numero, '') FROM Rirod_NotaF WHERE Numero = '10'")).toString(),
+                  s(c.protocolo));
+        EXPECT_EQ(scalar(s("SELECT rps_Enviada FROM Rirod_NotaF WHERE Numero = '11'")).toInt(), c.enviada);
+        EXPECT_EQ(scalar(s("SELECT Erro_Conexao FROM Rirod_NotaF WHERE Numero = '11'")).toInt(), c.erroConexao);
+        EXPECT_TRUE(MarcadorEnvioNFSe(db(), s("BH")).isNull());  // cleared on every path
+        if (*c.mensagem) EXPECT_TRUE(prompts.texts().join(QLatin1Char('|')).contains(s(c.mensagem)))
+            << prompts.texts().join(QLatin1Char('|')).toStdString();
+    }
+    // Each lot got the unit's next number.
+    EXPECT_EQ(scalar(s("SELECT nfse_ult_lote FROM Rirod_Unidade WHERE Codigo = 'BH'")).toString(), s("5"));
+}
+
+TEST_P(EnvioNFSeTest, AKeyThatCannotSignMarksTheLot)
+{
+    CityHallTestServer servidor;
+    ASSERT_TRUE(servidor.isRunning());
+    configura(servidor);
+    m_motor.configuracao.certificado.senha = s("errada");
+    LoteNFSe l = lote();
+    EXPECT_FALSE(TransmiteLoteNFSe(db(), m_motor, l, {s("10"), s("11")}, s("BH")));
+    EXPECT_TRUE(scalar(s("SELECT codigo_situacao_lote FROM Rirod_NFSe_Lote")).isNull());
+    EXPECT_EQ(scalar(s("SELECT MIN(lote_erro) FROM Rirod_NFSe_Lote_NF")).toInt(), 1);
+    EXPECT_TRUE(MarcadorEnvioNFSe(db(), s("BH")).isNull());
+    EXPECT_TRUE(prompts.texts().contains(s("Erro ao assinar documento XML, o certificado digital não foi encontrado.\n"
+                                            "Favor verificar se o mesmo está conectado !")))
+        << prompts.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(servidor.requests().isEmpty());
+    EXPECT_EQ(scalar(s("SELECT COUNT(*) FROM Rirod_AUDIT WHERE arquivo = 'NFSeTLS' AND operacao = 'ERRO ENVIOLOTE'")).toInt(), 1);
+}
+
+TEST_P(EnvioNFSeTest, CancellationsAtTheCityHall)
+{
+    auto boletos = std::make_shared<BoletosNotaDuble>(0);
+    core::installService<core::ServicoBoletos>(boletos);
+    db().exec(s("UPDATE Rirod_NotaF SET Numero_NFSE = '555', rps_CodVerificacao = 'abc', Status = 1"));
+    db().exec(s("INSERT INTO Rirod_Boleto (situacao) VALUES (0), (0), (2)"));
+    db().exec(s("INSERT INTO Rirod_Boleto_Assoc (codigo_boleto, codigo_nf) SELECT codigo_boleto, '10' FROM Rirod_Boleto"));
+    const QString longo = QString(300, QLatin1Char('m'));
+    const struct {
+        const char* caso;
+        QByteArray resposta;
+        bool cancelada;
+    } casos[] = {
+        {"accepted", respostaSoapEnvio("CancelarNfse", kCancelada), true},
+        {"already cancelled (E79)", respostaSoapEnvio("CancelarNfse", mensagensEnvio("CancelarNfseResposta", {s("E79")})), true},
+        {"refused", respostaSoapEnvio("CancelarNfse", mensagensEnvio("CancelarNfseResposta", {s("E12")})), false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        db().exec(s("UPDATE Rirod_NotaF SET Status = 1, rps_status = 1, codigo_cancelamento = NULL, mensagem_retorno_nfse = NULL"));
+        db().exec(s("UPDATE Rirod_Boleto SET situacao = 0 WHERE codigo_boleto < (SELECT MAX(codigo_boleto) FROM Rirod_Boleto)"));
+        boletos->canceladas.clear();
+        prompts.clear();
+        CityHallTestServer servidor;
+        ASSERT_TRUE(servidor.isRunning());
+        servidor.answer(s("http://ws.bhiss.pbh.gov.br/CancelarNfse"), {c.resposta});
+        configura(servidor);
+        EXPECT_EQ(CancelaNFSe(db(), m_motor, {s("10")}, longo), c.cancelada) << prompts.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(scalar(s("SELECT Status FROM Rirod_NotaF WHERE Numero = '10'")).toInt(), c.cancelada ? 3 : 1);
+        if (c.cancelada) {
+            EXPECT_EQ(scalar(s("SELECT rps_status FROM Rirod_NotaF WHERE Numero = '10'")).toInt(), 2);
+            EXPECT_EQ(scalar(s("SELECT codigo_cancelamento FROM Rirod_NotaF WHERE Numero = '10'")).toString(), s("2"));
+            EXPECT_EQ(scalar(s("SELECT motivo_cancelamento FROM Rirod_NotaF WHERE Numero = '10'")).toString().size(), 200);
+            EXPECT_EQ(scalar(s("SELECT usuario_cancelamento FROM Rirod_NotaF WHERE Numero = '10'")).toString(), s("ANA"));
+            // Both open slips cancelled, the message once with the first.
+            EXPECT_EQ(boletos->canceladas.size(), 2);
+            EXPECT_EQ(prompts.texts().filter(s("associado a NF será cancelado")).size(), 1);
+        } else {
+            EXPECT_TRUE(boletos->canceladas.isEmpty());
+            EXPECT_EQ(scalar(s("SELECT mensagem_retorno_nfse FROM Rirod_NotaF WHERE Numero = '10'")).toString(),
+                      s("Código : E12\nMensagem : Mensagem E12\n"));
+            EXPECT_EQ(prompts.lastText(), s("Erro ao cancelar a NFSe :Código : E12\nMensagem : Mensagem E12\n"));
+        }
+        const auto pedidos = servidor.requests();
+        ASSERT_EQ(pedidos.size(), 1);
+        EXPECT_TRUE(pedidos[0].body.contains("555"));
+        EXPECT_TRUE(pedidos[0].body.contains("CodigoCancelamento&gt;2&lt;") || pedidos[0].body.contains("<CodigoCancelamento>2<"));
+    }
+    core::installService<core::ServicoBoletos>(nullptr);
+}
+
+TEST_P(EnvioNFSeTest, ConsultationsNameTheUnitWithItsCredentials)
+{
+    db().exec(s("UPDATE Rirod_Unidade SET nfse_senha_acesso = :a, nfse_frase_secreta = :f WHERE Codigo = 'BH'"),
+              {{s("a"), crypto::seal(s("segredo"))}, {s("f"), crypto::seal(s("frase"))}});
+    const PrestadorNFSe p = PrestadorConsultaNFSe(db(), s("BH"), s("98.765.432/0001-10"), s("01.23-4"));
+    EXPECT_EQ(p.cnpj, s("98765432000110"));
+    EXPECT_EQ(p.inscricaoMunicipal, s("01234"));
+    EXPECT_EQ(p.senha, s("segredo"));
+    EXPECT_EQ(p.fraseSecreta, s("frase"));
+    EXPECT_EQ(p.codigoMunicipio, s("3106200"));  // IssDSF's header
+    EXPECT_TRUE(PrestadorConsultaNFSe(db(), s("NAOHA"), s("1"), s("2")).senha.isEmpty());
+}
+
+LAVRIX_INSTANTIATE_DB_TEST(EnvioNFSeTest);
+
+} // namespace
+} // namespace lavrix::test
