@@ -19,6 +19,7 @@
 #include "support/cityhallserver.h"
 #include "support/screentest.h"
 #include "boletosnotaduble.h"
+#include "ferramentasnfse.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,11 +78,7 @@ protected:
         QDir().mkpath(m_dir.filePath(s("tmp")));
         core::InstallationSettings::setFileName(m_dir.filePath(s("Lavrix.ini")));
         core::InstallationSettings::setValue(s("PATH"), m_dir.filePath(s("programa")));
-        // The published schemas beside the program, as the build copies them.
-        const QString schemas = m_dir.filePath(s("programa/Schemas/BHISS"));
-        QDir().mkpath(schemas);
-        for (const QString& f : QDir(s(LAVRIX_SOURCE_DIR "/Schemas/BHISS")).entryList(QDir::Files))
-            QFile::copy(s(LAVRIX_SOURCE_DIR "/Schemas/BHISS/") + f, schemas + QLatin1Char('/') + f);
+        CopiaSchemasNFSe(m_dir.filePath(s("programa")), s("BHISS"));
         core::session().userCode = s("ANA");
         const auto& a1 = testA1Certificate();
         db().exec(s("INSERT INTO Rirod_Unidade (Codigo, Descricao, CNPJ, inscricaom, codigo_municipio, nfse_num_certificado, "

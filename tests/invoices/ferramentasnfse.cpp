@@ -2,6 +2,7 @@
 
 #include "support/cityhallserver.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -44,6 +45,14 @@ int VerificaComXmlsec1(const QByteArray& documento, const QStringList& idAttrs)
     p.start(QStringLiteral("xmlsec1"), argumentos);
     if (!p.waitForFinished(60000)) return -1;
     return p.exitCode();
+}
+
+void CopiaSchemasNFSe(const QString& pastaPrograma, const QString& provedor)
+{
+    const QString origem = QStringLiteral(LAVRIX_SOURCE_DIR "/Schemas/") + provedor + QLatin1Char('/');
+    const QString destino = pastaPrograma + QStringLiteral("/Schemas/") + provedor + QLatin1Char('/');
+    QDir().mkpath(destino);
+    for (const QString& f : QDir(origem).entryList(QDir::Files)) QFile::copy(origem + f, destino + f);
 }
 
 } // namespace lavrix::test

@@ -13,5 +13,8 @@ QString ValidaComXmllint(const QByteArray& documento, const QString& xsd);
 // test certificate; idAttrs are the "--id-attr:<name>" arguments as
 // {"Id", "namespace:Element"} pairs flattened. Answers the exit code.
 int VerificaComXmlsec1(const QByteArray& documento, const QStringList& idAttrs);
+// The provider's published schemas copied into <pastaPrograma>/Schemas/<provedor>/,
+// as the build puts them beside the program.
+void CopiaSchemasNFSe(const QString& pastaPrograma, const QString& provedor);
 
 } // namespace lavrix::test

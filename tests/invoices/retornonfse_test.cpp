@@ -15,6 +15,7 @@
 #include "platform/ui/failure.h"
 #include "platform/text/texthelpers.h"
 #include "platform/xml/xmlwriter.h"
+#include "ferramentasnfse.h"
 #include "support/cityhallserver.h"
 #include "support/httpserver.h"
 #include "support/screentest.h"
@@ -127,6 +128,7 @@ protected:
         QDir().mkpath(m_dir.filePath(s("tmp")));
         core::InstallationSettings::setFileName(m_dir.filePath(s("Lavrix.ini")));
         core::InstallationSettings::setValue(s("PATH"), m_dir.filePath(s("programa")));
+        CopiaSchemasNFSe(m_dir.filePath(s("programa")), s("BHISS"));  // every request is checked against them
         core::InstallationSettings::setValue(s("Notazz/CaFile"), HttpTestServer::caFile());
         core::session().userCode = s("ANA");
         const auto& a1 = testA1Certificate();

@@ -173,7 +173,7 @@ TrocaNFSe NfseEngine::troca(const QString& operacao, const QString& url, const Q
 
 RespostaNFSe NfseEngine::executa(const ProvedorServicoNFSe& provedor, const PedidoNFSe& pedido)
 {
-    estadoProcesso = QStringLiteral("nao enviado");
+    estadoProcesso.clear();  // nothing has left for this operation yet
     enginedetail::validaDocumento(provedor, configuracao, pedido);
     const TrocaNFSe t = troca(pedido.operacao, enderecoServico(pedido.operacao), pedido.soapAction, pedido.envelope);
     if (!t.concluida)
