@@ -16,10 +16,8 @@
 #include "platform/text/texthelpers.h"
 #include "platform/ui/failure.h"
 #include "platform/xml/xmlwriter.h"
-#include "support/cityhallserver.h"
-#include "support/screentest.h"
 #include "boletosnotaduble.h"
-#include "ferramentasnfse.h"
+#include "unidadenfsebh.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,14 +34,7 @@ using ::lavrix::text::s;
 
 QByteArray respostaSoapEnvio(const char* operacao, const QByteArray& documento)
 {
-    xml::XmlWriter w;
-    w.startElement(s("S:Envelope"));
-    w.attribute(s("xmlns:S"), s("http://schemas.xmlsoap.org/soap/envelope/"));
-    w.startElement(s("S:Body"));
-    w.startElement(s("ns2:") + s(operacao) + s("Response"));
-    w.attribute(s("xmlns:ns2"), s("http://ws.bhiss.pbh.gov.br"));
-    w.textElement(s("outputXML"), QString::fromUtf8(documento));
-    return w.finish();
+    return RespostaSoapBHISS(documento, s(operacao));
 }
 
 QByteArray mensagensEnvio(const char* raiz, const QStringList& codigos)
@@ -65,43 +56,15 @@ const QByteArray kCancelada =
     "<CodigoCancelamento>2</CodigoCancelamento></InfPedidoCancelamento></Pedido>"
     "<DataHoraCancelamento>2026-03-11T08:00:00</DataHoraCancelamento></Confirmacao></Cancelamento></CancelarNfseResposta>";
 
-class EnvioNFSeTest : public ScreenTest {
+class EnvioNFSeTest : public UnidadeBHNFSeTest {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        UnidadeBHNFSeTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(testA1Certificate().ok);
-        crypto::setKeyFile(m_dir.filePath(s("lavrix.key")));
-        core::log::setTempFolderForTesting(m_dir.filePath(s("tmp")));
-        QDir().mkpath(m_dir.filePath(s("tmp")));
-        core::InstallationSettings::setFileName(m_dir.filePath(s("Lavrix.ini")));
-        core::InstallationSettings::setValue(s("PATH"), m_dir.filePath(s("programa")));
-        CopiaSchemasNFSe(m_dir.filePath(s("programa")), s("BHISS"));
-        core::session().userCode = s("ANA");
-        const auto& a1 = testA1Certificate();
-        db().exec(s("INSERT INTO Rirod_Unidade (Codigo, Descricao, CNPJ, inscricaom, codigo_municipio, nfse_num_certificado, "
-                    "nfse_num_certificado_senha, nfse_path_xml, usar_rps_automatico) "
-                    "VALUES ('BH', 'Unidade BH', '12345678000195', '0123456001', '3106200', :s, :p, :x, 1)"),
-                  {{s("s"), a1.serialNumber}, {s("p"), crypto::seal(a1.password)}, {s("x"), m_dir.path()}});
-        core::GravaConfigLocal(s("CertificadoLocal"), s("BH"), a1.serialNumber);
-        core::GravaConfigLocal(s("CertificadoLocal"), s("BH_Arquivo"), a1.pfxFile);
-        db().exec(s("INSERT INTO Rirod_CliFor (Codigo, Nome) VALUES ('C1', 'Cliente')"));
+        db().exec(s("UPDATE Rirod_Unidade SET Descricao = 'Unidade BH'"));
         db().exec(s("INSERT INTO Rirod_NotaF (Numero, Cliente, Unidade, rps_NumRPS, codigo_municipio_IBGE) "
                     "VALUES ('10', 'C1', 'BH', '101', '3106200'), ('11', 'C1', 'BH', '102', '3106200')"));
-        core::datamGer().parametros() = core::ParameterCache();
-        m_motor.tempoLimiteMs = 20000;
-        m_motor.arquivoCA = CityHallTestServer::caFile();
-    }
-    void TearDown() override
-    {
-        core::datamGer().lookup(s("TAudit"))->close();
-        core::session().clear();
-        crypto::setKeyFile({});
-        core::log::setTempFolderForTesting({});
-        core::InstallationSettings::setFileName({});
-        ScreenTest::TearDown();
     }
 
     void configura(const CityHallTestServer& servidor)
@@ -132,9 +95,6 @@ protected:
         }
         return l;
     }
-
-    QTemporaryDir m_dir;
-    NfseEngine m_motor;
 };
 
 TEST_P(EnvioNFSeTest, CountersHandOutTheUnitsNumbers)
