@@ -73,28 +73,7 @@ protected:
         ConfiguraNFSeUnidade(db(), m_motor, s("BH"));
     }
 
-    LoteNFSe lote() const
-    {
-        LoteNFSe l;
-        l.prestador = {s("12345678000195"), s("0123456001")};
-        for (const char* numero : {"101", "102"}) {
-            RpsNFSe r;
-            r.numero = s(numero);
-            r.serie = s("A");
-            r.dataEmissao = QDateTime(QDate(2026, 3, 10), QTime(9, 30));
-            r.valorServicos = Currency(1000);
-            r.valorIss = Currency(50);
-            r.aliquota = 0.05;
-            r.itemListaServico = s("17.14");
-            r.codigoTributacaoMunicipio = s("171400188");
-            r.discriminacao = s("Honorários");
-            r.codigoMunicipio = s("3106200");
-            r.tomador.cpfCnpj = s("11222333000181");
-            r.tomador.razaoSocial = s("Cliente");
-            l.rps << r;
-        }
-        return l;
-    }
+    LoteNFSe lote() const { return LoteBHISSTeste(); }
 };
 
 TEST_P(EnvioNFSeTest, CountersHandOutTheUnitsNumbers)

@@ -3,8 +3,7 @@
 // business unit configured with the test A1 certificate (sealed password,
 // the workstation's certificate keys), a client, the installation folder
 // with the published BHISS schemas beside the program, and an engine that
-// trusts the test city hall; and the city hall's SOAP answer around a
-// document.
+// trusts the test city hall.
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/installation.h"
 #include "core/routines/localsettings.h"
@@ -13,7 +12,6 @@
 #include "ferramentasnfse.h"
 #include "invoices/nfse/nfseengine.h"
 #include "platform/crypto/secretbox.h"
-#include "platform/xml/xmlwriter.h"
 #include "support/cityhallserver.h"
 #include "support/httpserver.h"
 #include "support/screentest.h"
@@ -22,19 +20,6 @@
 #include <QTemporaryDir>
 
 namespace lavrix::test {
-
-// The document escaped in outputXML of the operation's response.
-inline QByteArray RespostaSoapBHISS(const QByteArray& documento, const QString& operacao)
-{
-    xml::XmlWriter w;
-    w.startElement(QStringLiteral("S:Envelope"));
-    w.attribute(QStringLiteral("xmlns:S"), QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/"));
-    w.startElement(QStringLiteral("S:Body"));
-    w.startElement(QStringLiteral("ns2:") + operacao + QStringLiteral("Response"));
-    w.attribute(QStringLiteral("xmlns:ns2"), QStringLiteral("http://ws.bhiss.pbh.gov.br"));
-    w.textElement(QStringLiteral("outputXML"), QString::fromUtf8(documento));
-    return w.finish();
-}
 
 class UnidadeBHNFSeTest : public ScreenTest {
 protected:
