@@ -147,6 +147,24 @@ TEST_P(RecuperaXMLNFSeTest, TheCityHallAnswersTheRps)
     EXPECT_TRUE(pedidos[1].body.contains("12345678000195"));
 }
 
+TEST_P(RecuperaXMLNFSeTest, ABlankStoredDocumentIsFetchedAgain)
+{
+    CityHallTestServer servidor;
+    ASSERT_TRUE(servidor.isRunning()) << servidor.error().toStdString();
+    core::InstallationSettings::setValue(s("NFSe/BHISS_Producao"), servidor.url(s("/bhiss-ws/nfse")));
+    servidor.answer(s("http://ws.bhiss.pbh.gov.br/ConsultarNfsePorRps"), {respostaSoapRecuperacao(kRpsAchado)});
+    db().exec(s("UPDATE Rirod_NotaF SET Numero_NFSE = '202600000000123'"));
+    db().exec(s("INSERT INTO Rirod_NFSe_XML (codigo_nfse, numero_nfse, XML) VALUES ('10', '202600000000123', '  '), "
+                "('11', '99', '<Nfse/>')"));
+    EXPECT_FALSE(RecuperaXMLEmBranco(db(), m_motor, s("99")));   // a document: left alone
+    EXPECT_FALSE(RecuperaXMLEmBranco(db(), m_motor, s("77")));   // no row
+    EXPECT_TRUE(servidor.requests().isEmpty());
+    EXPECT_TRUE(RecuperaXMLEmBranco(db(), m_motor, s("202600000000123")));
+    EXPECT_TRUE(scalar(s("SELECT XML FROM Rirod_NFSe_XML WHERE codigo_nfse = '10'")).toString().contains(s("a1b2c3d4")));
+    EXPECT_EQ(servidor.requests().size(), 1);
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(QLatin1Char('|')).toStdString();  // silent
+}
+
 TEST_P(RecuperaXMLNFSeTest, TheGatewayLinkIsKeptOnce)
 {
     HttpTestServer servidor(true);

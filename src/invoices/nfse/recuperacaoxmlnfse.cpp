@@ -90,6 +90,13 @@ bool recuperaDoGatewayNFSe(db::Database& db, const QString& nota, const NotaRecu
 
 } // namespace
 
+bool RecuperaXMLEmBranco(db::Database& db, NfseEngine& motor, const QString& numeroNFSe)
+{
+    if (numeroNFSe.trimmed().isEmpty()) return false;
+    const QString nota = NotaDoXMLEmBrancoNFSe(db, numeroNFSe.trimmed());
+    return !nota.isEmpty() && RecuperaXMLNFSe(db, motor, nota, true);
+}
+
 ConsultaRpsNFSe ConsultaRpsDaNotaNFSe(db::Database& db, const NotaRecuperacaoNFSe& n)
 {
     ConsultaRpsNFSe c;
