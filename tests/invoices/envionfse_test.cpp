@@ -259,6 +259,83 @@ TEST_P(EnvioNFSeTest, CancellationsAtTheCityHall)
     core::installService<core::ServicoBoletos>(nullptr);
 }
 
+TEST(EnvioNFSeLeitura, TheSendingAnswersCodesByProvider)
+{
+    const auto msg = [](const char* codigo, bool alerta = false) {
+        MensagemNFSe m;
+        m.codigo = s(codigo);
+        m.mensagem = s("M");
+        m.correcao = s("C");
+        m.alerta = alerta;
+        return m;
+    };
+    const struct {
+        const char* provedor;
+        QList<MensagemNFSe> mensagens;
+        bool processando, limpaRps;
+        int situacao;
+    } casos[] = {
+        {"BHISS", {msg("E180")}, true, false, 4},
+        {"Recife", {msg("180")}, true, false, 4},
+        {"ISSDigital", {msg("999")}, true, false, 4},
+        {"IssDSF", {msg("203")}, true, false, 4},
+        {"BHISS", {msg("999")}, false, false, 3},
+        {"Prodam", {msg("372")}, false, true, 3},
+        {"Prodam", {msg("215")}, false, true, 3},
+        {"BHISS", {msg("L01", true), msg("")}, false, false, 1},  // alerts and messages without code: no error
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.provedor) + " " + c.mensagens.front().codigo.toStdString());
+        const ErrosEnvioLoteNFSe e = LeErrosEnvioLoteNFSe(s(c.provedor), c.mensagens);
+        EXPECT_EQ(e.processando, c.processando);
+        EXPECT_EQ(e.limpaRps, c.limpaRps);
+        EXPECT_EQ(SituacaoFalhaLoteNFSe(e), c.situacao);
+    }
+    EXPECT_EQ(LeErrosEnvioLoteNFSe(s("BHISS"), {msg("E10")}).texto, s("\nCódigo    :E10\nMensagem  :M\nCorreção  :C"));
+}
+
+TEST_P(EnvioNFSeTest, SaoPaulosReturnedLotAndTheRpsDrawnAgain)
+{
+    RegistroLoteNFSe r;
+    r.unidade = s("BH");
+    r.numeroLote = s("7");
+    r.notas = {s("10"), s("11")};
+    r.cnpj = s("12.345.678/0001-95");
+    r.inscricao = s("0.123.456/001");
+    const qint64 lote = RegistraLoteNFSe(db(), r);
+    EXPECT_FALSE(MarcadorEnvioNFSe(db(), s("BH")).isNull());
+    EXPECT_EQ(scalar(s("SELECT cnpj FROM Rirod_NFSe_Lote")).toString(), s("12345678000195"));
+    EXPECT_EQ(scalar(s("SELECT inscricao FROM Rirod_NFSe_Lote")).toString(), s("0123456001"));
+    GravaProtocoloLoteNFSe(db(), lote, s("BH"), r.notas, s("9001"), true,
+                           {RetornoRpsNFSe{s("101"), s("5501"), s("cv1"), s("ok")}, RetornoRpsNFSe{s("102"), {}, {}, s("sem")}});
+    EXPECT_EQ(scalar(s("SELECT numero_lote FROM Rirod_NFSe_Lote")).toString(), s("9001"));
+    EXPECT_EQ(scalar(s("SELECT codigo_situacao_lote FROM Rirod_NFSe_Lote")).toInt(), 4);
+    EXPECT_EQ(scalar(s("SELECT rps_numero FROM Rirod_NotaF WHERE Numero = '11'")).toString(), s("9001"));
+    EXPECT_EQ(scalar(s("SELECT Numero_NFSE FROM Rirod_NotaF WHERE Numero = '10'")).toString(), s("5501"));
+    EXPECT_EQ(scalar(s("SELECT rps_CodVerificacao FROM Rirod_NotaF WHERE Numero = '10'")).toString(), s("cv1"));
+    EXPECT_TRUE(scalar(s("SELECT Numero_NFSE FROM Rirod_NotaF WHERE Numero = '11'")).isNull());
+    EXPECT_EQ(scalar(s("SELECT mensagem_retorno_nfse FROM Rirod_NotaF WHERE Numero = '11'")).toString(), s("sem"));
+    // A refused lot whose RPS must be drawn again; a note sent elsewhere without protocol gets its mark.
+    db().exec(s("INSERT INTO Rirod_NotaF (Numero, Cliente, Unidade, rps_Enviada, Erro_Conexao) VALUES ('12', 'C1', 'BH', 1, 0)"));
+    EncerraEnvioLoteNFSe(db(), s("BH"), r.notas, true);
+    EXPECT_TRUE(MarcadorEnvioNFSe(db(), s("BH")).isNull());
+    EXPECT_TRUE(scalar(s("SELECT rps_NumRPS FROM Rirod_NotaF WHERE Numero = '10'")).isNull());
+    EXPECT_EQ(scalar(s("SELECT Erro_Conexao FROM Rirod_NotaF WHERE Numero = '12'")).toInt(), 1);
+    EXPECT_EQ(scalar(s("SELECT Erro_Conexao FROM Rirod_NotaF WHERE Numero = '10'")).toInt(), 0);
+}
+
+TEST_P(EnvioNFSeTest, IssDsfCancellationNeedsItsReasonBeforeAnythingLeaves)
+{
+    db().exec(s("UPDATE Rirod_Unidade SET codigo_municipio = '3509502'"));
+    db().exec(s("UPDATE Rirod_NotaF SET Numero_NFSE = '555', rps_CodVerificacao = 'abc', Status = 1"));
+    EXPECT_THROW(CancelaNFSe(db(), m_motor, {s("10")}, s("  ")), ui::Abort);
+    EXPECT_EQ(m_motor.configuracao.provedor, s("IssDSF"));
+    EXPECT_EQ(prompts.lastText(), s("Para esta prefeitura é obrigatório informar o campo motivo do cancelamento !"));
+    EXPECT_EQ(scalar(s("SELECT COUNT(*) FROM Rirod_AUDIT WHERE operacao = 'CancelaNF'")).toInt(), 0);
+    EXPECT_TRUE(m_motor.estadoProcesso.isEmpty());
+    EXPECT_EQ(scalar(s("SELECT Status FROM Rirod_NotaF WHERE Numero = '10'")).toInt(), 1);
+}
+
 TEST_P(EnvioNFSeTest, ConsultationsNameTheUnitWithItsCredentials)
 {
     db().exec(s("UPDATE Rirod_Unidade SET nfse_senha_acesso = :a, nfse_frase_secreta = :f WHERE Codigo = 'BH'"),
