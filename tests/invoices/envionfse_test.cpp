@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <set>
 #include <thread>
 
@@ -188,6 +189,38 @@ TEST_P(EnvioNFSeTest, TheLotIsRecordedAndItsAnswerStored)
     }
     // Each lot got the unit's next number.
     EXPECT_EQ(scalar(s("SELECT nfse_ult_lote FROM Rirod_Unidade WHERE Codigo = 'BH'")).toString(), s("5"));
+}
+
+TEST_P(EnvioNFSeTest, AnotherWorkstationSeesTheLotWhileItIsOnItsWay)
+{
+    CityHallTestServer servidor;
+    ASSERT_TRUE(servidor.isRunning());
+    servidor.answer(s("http://ws.bhiss.pbh.gov.br/RecepcionarLoteRps"),
+                    {QByteArray("HTTP-DELAY:1500\n") + respostaSoapEnvio("RecepcionarLoteRps", kLoteRecebido)});
+    configura(servidor);
+    // Another connection watches the unit while the city hall takes its time.
+    bool marcado = false, loteGravado = false;
+    std::atomic<bool> fim{false};
+    std::thread outra([&] {
+        db::Database c = testDatabase().connect();
+        while (!fim && !(marcado && loteGravado)) {
+            try {
+                marcado = marcado || !MarcadorEnvioNFSe(c, s("BH")).isNull();
+                loteGravado = loteGravado || c.scalar(s("SELECT COUNT(*) FROM Rirod_NFSe_Lote_NF")).toInt() == 2;
+            } catch (const std::exception&) {
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    LoteNFSe l = lote();
+    const bool enviado = TransmiteLoteNFSe(db(), m_motor, l, {s("10"), s("11")}, s("BH"));
+    fim = true;
+    outra.join();
+    EXPECT_TRUE(enviado) << prompts.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(marcado);
+    EXPECT_TRUE(loteGravado);
+    EXPECT_TRUE(MarcadorEnvioNFSe(db(), s("BH")).isNull());
+    EXPECT_EQ(scalar(s("SELECT COUNT(*) FROM Rirod_AUDIT WHERE arquivo = 'NFSeTLS' AND operacao = 'EnviaLote'")).toInt(), 1);
 }
 
 TEST_P(EnvioNFSeTest, AKeyThatCannotSignMarksTheLot)

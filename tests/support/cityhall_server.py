@@ -15,6 +15,7 @@ import json
 import os
 import ssl
 import threading
+import time
 import warnings
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
@@ -54,6 +55,12 @@ class Handler(BaseHTTPRequestHandler):
                 self.close_connection = True
                 return
             status, payload = self.pick(action)
+        if payload.startswith("HTTP-DELAY:"):
+            head, _, payload = payload.partition("\n")
+            time.sleep(int(head[len("HTTP-DELAY:"):]) / 1000.0)
+            if payload.startswith("HTTP-STATUS:"):
+                head, _, payload = payload.partition("\n")
+                status = int(head[len("HTTP-STATUS:"):])
         payload = payload.encode("utf-8")
         self.send_response(status)
         self.send_header("Content-Type", "text/xml; charset=utf-8")
