@@ -369,6 +369,34 @@ TEST_P(EnvioNFSeTest, IssDsfCancellationNeedsItsReasonBeforeAnythingLeaves)
     EXPECT_EQ(scalar(s("SELECT Status FROM Rirod_NotaF WHERE Numero = '10'")).toInt(), 1);
 }
 
+TEST_P(EnvioNFSeTest, TwoUnitsAreAskedForTheirCertificateInTurn)
+{
+    db().exec(s("INSERT INTO Rirod_Unidade (Codigo, Descricao, CNPJ, inscricaom, codigo_municipio, nfse_num_certificado, "
+                "nfse_num_certificado_senha, usar_rps_automatico) SELECT 'BH2', 'Unidade BH 2', CNPJ, inscricaom, "
+                "codigo_municipio, nfse_num_certificado, nfse_num_certificado_senha, 1 FROM Rirod_Unidade WHERE Codigo = 'BH'"));
+    core::GravaConfigLocal(s("CertificadoLocal"), s("BH2"), testA1Certificate().serialNumber);
+    core::GravaConfigLocal(s("CertificadoLocal"), s("BH2_Arquivo"), testA1Certificate().pfxFile);
+    db().exec(s("UPDATE Rirod_NotaF SET Numero_NFSE = '555', rps_CodVerificacao = 'abc', Status = 1"));
+    db().exec(s("UPDATE Rirod_NotaF SET Unidade = 'BH2' WHERE Numero = '11'"));
+    CityHallTestServer servidor;
+    ASSERT_TRUE(servidor.isRunning());
+    servidor.answer(s("http://ws.bhiss.pbh.gov.br/CancelarNfse"), {respostaSoapEnvio("CancelarNfse", kCancelada)});
+    configura(servidor);
+    // No at the first unit: nothing leaves.
+    prompts.answer(ui::Answer::No);
+    EXPECT_THROW(CancelaNFSe(db(), m_motor, {s("10"), s("11")}, s("Erro")), ui::Abort);
+    EXPECT_TRUE(servidor.requests().isEmpty());
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes).answer(ui::Answer::Yes);
+    EXPECT_TRUE(CancelaNFSe(db(), m_motor, {s("10"), s("11")}, s("Erro")));
+    const QStringList perguntas = prompts.texts().filter(s("Favor verificar se o certificado digital da unidade"));
+    ASSERT_EQ(perguntas.size(), 2);
+    EXPECT_TRUE(perguntas[0].contains(s("Unidade BH está")));
+    EXPECT_TRUE(perguntas[1].contains(s("Unidade BH 2 está")));
+    EXPECT_EQ(servidor.requests().size(), 2);
+    EXPECT_EQ(scalar(s("SELECT COUNT(*) FROM Rirod_NotaF WHERE Status = 3")).toInt(), 2);
+}
+
 TEST_P(EnvioNFSeTest, ConsultationsNameTheUnitWithItsCredentials)
 {
     db().exec(s("UPDATE Rirod_Unidade SET nfse_senha_acesso = :a, nfse_frase_secreta = :f WHERE Codigo = 'BH'"),
