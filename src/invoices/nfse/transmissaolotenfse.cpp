@@ -52,7 +52,7 @@ void falhaEnvioLoteNFSe(db::Database& db, const QString& unidade, const QString&
     if (dentroDoMotor)
         ui::error(QStringLiteral("Ocorreu algum erro no envio do lote ( ") + lote +
                   QStringLiteral(" ). \nTalvez o webservice da prefeitura esteja fora do ar."));
-    else if (!certificado)
+    else
         ui::error(QStringLiteral("Ocorreu algum erro no envio do lote : ( ") + lote + QStringLiteral(" ) ") + motivo);
     core::GravaSegPar5(QStringLiteral("NFSeTLS"), QStringLiteral("ERRO ENVIOLOTE"), motivo.left(255), lote, motivo, QString());
 }
