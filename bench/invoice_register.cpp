@@ -1,8 +1,10 @@
 // The invoice register's search on a firm's invoices: 200 000 invoices of
 // 2 000 clients over four years. Built once per engine (SQLite always,
 // PostgreSQL when the test server is given); the time of the register's rows
-// for a client prefix and a month, and for a number prefix, is printed
-// against the 200 ms goal.
+// for a client prefix and a month, and for a number prefix, and the closing
+// of an NFS-e lot's sending (the connection-error marks recomputed over every
+// sent invoice), is printed against the 200 ms goal.
+#include "invoices/data/envionfse.h"
 #include "invoices/data/pesquisanotaf.h"
 #include "platform/db/database.h"
 #include "benchsupport.h"
@@ -27,9 +29,11 @@ void preencheNotas(db::Database& db, db::Engine engine)
     const QString data = sqlite ? QStringLiteral("date('2022-01-01', (i % 1460) || ' days') || ' 00:00:00'")
                                 : QStringLiteral("(DATE '2022-01-01' + (i % 1460))::timestamp");
     db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                           "INSERT INTO Rirod_NotaF (Numero, Cliente, Nome, Data, Valor, Unidade, Status, OBS) "
+                           "INSERT INTO Rirod_NotaF (Numero, Cliente, Nome, Data, Valor, Unidade, Status, OBS, rps_Enviada, "
+                           "protocolo_numero) "
                            "SELECT '' || i, 'C' || (1 + i % 2000), 'Cliente ' || (1 + i % 2000), %2, 100 + i % 900, "
-                           "'U' || (1 + i % 4), 1, 'Honorários ' || i FROM n")
+                           "'U' || (1 + i % 4), 1, 'Honorários ' || i, CASE WHEN i % 10 = 0 THEN 1 ELSE 0 END, "
+                           "CASE WHEN i % 20 = 0 THEN 'P' || i END FROM n")
                 .arg(kNotas)
                 .arg(data));
     t.commit();
@@ -68,6 +72,14 @@ void BM_NumeroDaNota(benchmark::State& state, db::Engine engine)
     for (auto _ : state) benchmark::DoNotOptimize(rodaPesquisa(banco, f));
 }
 
+// The closing of a lot's sending: the unit's marker cleared and every sent
+// invoice's connection-error mark recomputed where it differs.
+void BM_EncerraEnvioLote(benchmark::State& state, db::Engine engine)
+{
+    db::Database& banco = baseNotas(engine);
+    for (auto _ : state) invoices::EncerraEnvioLoteNFSe(banco, QStringLiteral("U1"), {QStringLiteral("10"), QStringLiteral("20")}, false);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -78,7 +90,8 @@ int main(int argc, char** argv)
     for (const auto& [engine, name] : bench::motoresMedidos()) {
         using Funcao = void (*)(benchmark::State&, db::Engine);
         const std::pair<const char*, Funcao> medidas[] = {{"BM_ClienteEPeriodo/", BM_ClienteEPeriodo},
-                                                          {"BM_NumeroDaNota/", BM_NumeroDaNota}};
+                                                          {"BM_NumeroDaNota/", BM_NumeroDaNota},
+                                                          {"BM_EncerraEnvioLote/", BM_EncerraEnvioLote}};
         for (const auto& [rotulo, funcao] : medidas)
             benchmark::RegisterBenchmark((std::string(rotulo) + name).c_str(), funcao, engine)
                 ->Unit(benchmark::kMillisecond)

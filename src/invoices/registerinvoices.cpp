@@ -4,8 +4,12 @@
 #include "core/services/documentosnfse.h"
 #include "core/services/impressaonfse.h"
 #include "core/services/provedornfse.h"
+#include "core/services/transmissaonfse.h"
 #include "core/session.h"
 #include "invoices/data/consultasnfse.h"
+#include "invoices/nfse/cancelanfse.h"
+#include "invoices/nfse/consultalotenfse.h"
+#include "invoices/nfse/consultanfse.h"
 #include "invoices/nfse/documentoxmlnfse.h"
 #include "invoices/nfse/nfseengine.h"
 #include "invoices/nfse/recuperacaoxmlnfse.h"
@@ -75,6 +79,27 @@ public:
         return invoices::GeraAnexosNFSe(core::database(), nota, numeroNFSe, anexos, porUnidade);
     }
 };
+
+// The exchanges with the city hall, on the program's connection and engine.
+class TransmissaoNFSeNotas : public core::TransmissaoNFSe {
+public:
+    bool ConsultaLotesPendentesNFSe(const QList<qint64>& codigosLote) override
+    {
+        return invoices::ConsultaLotesPendentesNFSe(core::database(), motorNFSe(), codigosLote);
+    }
+    bool ConsultaLoteNFSe(const QString& numeroLote, const QString& unidade, bool silencioso, bool qualquerSituacao) override
+    {
+        return invoices::ConsultaLoteNFSe(core::database(), motorNFSe(), numeroLote, unidade, silencioso, qualquerSituacao);
+    }
+    bool ConsultaNFSe(const QStringList& notas, bool silencioso) override
+    {
+        return invoices::ConsultaNFSe(core::database(), motorNFSe(), notas, silencioso);
+    }
+    bool CancelaNFSe(const QStringList& notas, const QString& motivo, bool silencioso) override
+    {
+        return invoices::CancelaNFSe(core::database(), motorNFSe(), notas, motivo, {}, silencioso);
+    }
+};
 } // namespace
 
 // The invoice screens and the NFS-e engine register here as they come.
@@ -83,6 +108,7 @@ void registerInvoices()
     core::installService<core::ProvedorNFSe>(std::make_shared<ProvedorNFSeNotas>());
     core::installService<core::ImpressaoNFSe>(std::make_shared<ImpressaoNFSeNotas>());
     core::installService<core::DocumentosNFSe>(std::make_shared<DocumentosNFSeNotas>());
+    core::installService<core::TransmissaoNFSe>(std::make_shared<TransmissaoNFSeNotas>());
     // The NFS-e engine, one for the program's run (motorNFSe()).
     core::installService<NfseEngine>(std::make_shared<NfseEngine>());
     ui_common::registerScreen(QStringLiteral("TForm_Notaf"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {

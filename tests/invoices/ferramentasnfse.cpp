@@ -1,7 +1,9 @@
 #include "ferramentasnfse.h"
 
+#include "platform/xml/xmlwriter.h"
 #include "support/cityhallserver.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -44,6 +46,57 @@ int VerificaComXmlsec1(const QByteArray& documento, const QStringList& idAttrs)
     p.start(QStringLiteral("xmlsec1"), argumentos);
     if (!p.waitForFinished(60000)) return -1;
     return p.exitCode();
+}
+
+void CopiaSchemasNFSe(const QString& pastaPrograma, const QString& provedor)
+{
+    const QString origem = QStringLiteral(LAVRIX_SOURCE_DIR "/Schemas/") + provedor + QLatin1Char('/');
+    const QString destino = pastaPrograma + QStringLiteral("/Schemas/") + provedor + QLatin1Char('/');
+    QDir().mkpath(destino);
+    for (const QString& f : QDir(origem).entryList(QDir::Files)) QFile::copy(origem + f, destino + f);
+}
+
+invoices::LoteNFSe LoteBHISSTeste()
+{
+    invoices::LoteNFSe l;
+    l.numeroLote = QStringLiteral("42");
+    l.prestador = {QStringLiteral("12345678000195"), QStringLiteral("0123456001")};
+    for (const char* numero : {"101", "102"}) {
+        invoices::RpsNFSe r;
+        r.numero = QString::fromLatin1(numero);
+        r.serie = QStringLiteral("A");
+        r.dataEmissao = QDateTime(QDate(2026, 3, 10), QTime(9, 30));
+        r.valorServicos = Currency::fromDouble(1500.5);
+        r.valorIss = Currency::fromDouble(75.03);
+        r.aliquota = 0.05;
+        r.itemListaServico = QStringLiteral("17.14");
+        r.codigoTributacaoMunicipio = QStringLiteral("171400188");
+        r.discriminacao = QStringLiteral("Honorários advocatícios – março & abril <contrato 7>");
+        r.codigoMunicipio = QStringLiteral("3106200");
+        r.tomador.cpfCnpj = QStringLiteral("11222333000181");
+        r.tomador.razaoSocial = QStringLiteral("Cliente Exemplo S/A");
+        r.tomador.endereco = QStringLiteral("Av. Afonso Pena");
+        r.tomador.numero = QStringLiteral("1000");
+        r.tomador.bairro = QStringLiteral("Centro");
+        r.tomador.codigoMunicipio = QStringLiteral("3106200");
+        r.tomador.uf = QStringLiteral("MG");
+        r.tomador.cep = QStringLiteral("30130003");
+        r.tomador.email = QStringLiteral("financeiro@cliente.com.br");
+        l.rps.append(r);
+    }
+    return l;
+}
+
+QByteArray RespostaSoapBHISS(const QByteArray& documento, const QString& operacao)
+{
+    xml::XmlWriter w;
+    w.startElement(QStringLiteral("S:Envelope"));
+    w.attribute(QStringLiteral("xmlns:S"), QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/"));
+    w.startElement(QStringLiteral("S:Body"));
+    w.startElement(QStringLiteral("ns2:") + operacao + QStringLiteral("Response"));
+    w.attribute(QStringLiteral("xmlns:ns2"), QStringLiteral("http://ws.bhiss.pbh.gov.br"));
+    w.textElement(QStringLiteral("outputXML"), QString::fromUtf8(documento));
+    return w.finish();
 }
 
 } // namespace lavrix::test

@@ -37,36 +37,7 @@ QString xmllintSchema(const QByteArray& documento) { return ValidaComXmllint(doc
 
 PrestadorNFSe prestador() { return {QStringLiteral("12345678000195"), QStringLiteral("0123456001")}; }
 
-LoteNFSe lote()
-{
-    LoteNFSe l;
-    l.numeroLote = QStringLiteral("42");
-    l.prestador = prestador();
-    for (const char* numero : {"101", "102"}) {
-        RpsNFSe r;
-        r.numero = QString::fromLatin1(numero);
-        r.serie = QStringLiteral("A");
-        r.dataEmissao = QDateTime(QDate(2026, 3, 10), QTime(9, 30));
-        r.valorServicos = Currency::fromDouble(1500.5);
-        r.valorIss = Currency::fromDouble(75.03);
-        r.aliquota = 0.05;
-        r.itemListaServico = QStringLiteral("17.14");
-        r.codigoTributacaoMunicipio = QStringLiteral("171400188");
-        r.discriminacao = QStringLiteral("Honorários advocatícios – março & abril <contrato 7>");
-        r.codigoMunicipio = QStringLiteral("3106200");
-        r.tomador.cpfCnpj = QStringLiteral("11222333000181");
-        r.tomador.razaoSocial = QStringLiteral("Cliente Exemplo S/A");
-        r.tomador.endereco = QStringLiteral("Av. Afonso Pena");
-        r.tomador.numero = QStringLiteral("1000");
-        r.tomador.bairro = QStringLiteral("Centro");
-        r.tomador.codigoMunicipio = QStringLiteral("3106200");
-        r.tomador.uf = QStringLiteral("MG");
-        r.tomador.cep = QStringLiteral("30130003");
-        r.tomador.email = QStringLiteral("financeiro@cliente.com.br");
-        l.rps.append(r);
-    }
-    return l;
-}
+LoteNFSe lote() { return LoteBHISSTeste(); }
 
 ConfiguracaoNFSe configuracaoBH()
 {
@@ -108,17 +79,7 @@ TEST(ProvedorBHISS, EveryRequestValidatesAndTheLotIsSigned)
 }
 
 // A city-hall answer: the document escaped in outputXML of the operation's response.
-QByteArray respostaSoap(const QString& operacao, const QByteArray& documento)
-{
-    xml::XmlWriter w;
-    w.startElement(QStringLiteral("S:Envelope"));
-    w.attribute(QStringLiteral("xmlns:S"), QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/"));
-    w.startElement(QStringLiteral("S:Body"));
-    w.startElement(QStringLiteral("ns2:") + operacao + QStringLiteral("Response"));
-    w.attribute(QStringLiteral("xmlns:ns2"), QStringLiteral("http://ws.bhiss.pbh.gov.br"));
-    w.textElement(QStringLiteral("outputXML"), QString::fromUtf8(documento));
-    return w.finish();
-}
+QByteArray respostaSoap(const QString& operacao, const QByteArray& documento) { return RespostaSoapBHISS(documento, operacao); }
 
 // A returned NFS-e of RPS 101, signed by the "city hall" with the test key.
 QByteArray consultaLoteComNota()

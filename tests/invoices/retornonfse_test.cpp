@@ -16,11 +16,11 @@
 #include "platform/text/texthelpers.h"
 #include "platform/xml/xmlwriter.h"
 #include "support/cityhallserver.h"
+#include "unidadenfsebh.h"
 #include "support/httpserver.h"
 #include "support/screentest.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 namespace lavrix::test {
@@ -86,17 +86,9 @@ TEST(RecuperacaoXMLNFSe, WhatEachAnswerStores)
     EXPECT_DOUBLE_EQ(g->valores->aliquota, 0.05);
 }
 
-// The city hall's answer: the document escaped in outputXML of the operation's response.
 QByteArray respostaSoapRecuperacao(const QByteArray& documento, const char* operacao = "ConsultarNfsePorRps")
 {
-    xml::XmlWriter w;
-    w.startElement(s("S:Envelope"));
-    w.attribute(s("xmlns:S"), s("http://schemas.xmlsoap.org/soap/envelope/"));
-    w.startElement(s("S:Body"));
-    w.startElement(s("ns2:") + s(operacao) + s("Response"));
-    w.attribute(s("xmlns:ns2"), s("http://ws.bhiss.pbh.gov.br"));
-    w.textElement(s("outputXML"), QString::fromUtf8(documento));
-    return w.finish();
+    return RespostaSoapBHISS(documento, s(operacao));
 }
 
 const QByteArray kRpsAchado =
@@ -115,51 +107,15 @@ QByteArray rpsRecusado(const char* codigo)
                     "</ConsultarNfseRpsResposta>";
 }
 
-class RecuperaXMLNFSeTest : public ScreenTest {
+class RecuperaXMLNFSeTest : public UnidadeBHNFSeTest {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        UnidadeBHNFSeTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(testA1Certificate().ok);
-        crypto::setKeyFile(m_dir.filePath(s("lavrix.key")));
-        core::log::setTempFolderForTesting(m_dir.filePath(s("tmp")));
-        QDir().mkpath(m_dir.filePath(s("tmp")));
-        core::InstallationSettings::setFileName(m_dir.filePath(s("Lavrix.ini")));
-        core::InstallationSettings::setValue(s("PATH"), m_dir.filePath(s("programa")));
-        // The engine validates every request against the provider's schema
-        // in the installation folder: the project's published schemas.
-        QDir().mkpath(m_dir.filePath(s("programa")));
-        ASSERT_TRUE(QFile::link(QStringLiteral(LAVRIX_SOURCE_DIR "/Schemas"), m_dir.filePath(s("programa/Schemas"))));
-        core::InstallationSettings::setValue(s("Notazz/CaFile"), HttpTestServer::caFile());
-        core::session().userCode = s("ANA");
-        const auto& a1 = testA1Certificate();
-        db().exec(s("INSERT INTO Rirod_Unidade (Codigo, Descricao, CNPJ, inscricaom, codigo_municipio, nfse_num_certificado, "
-                    "nfse_num_certificado_senha, nfse_path_xml, usar_rps_automatico) "
-                    "VALUES ('BH', 'BH', '12345678000195', '0123456001', '3106200', :s, :p, :x, 1)"),
-                  {{s("s"), a1.serialNumber}, {s("p"), crypto::seal(a1.password)}, {s("x"), m_dir.path()}});
-        core::GravaConfigLocal(s("CertificadoLocal"), s("BH"), a1.serialNumber);
-        core::GravaConfigLocal(s("CertificadoLocal"), s("BH_Arquivo"), a1.pfxFile);
-        db().exec(s("INSERT INTO Rirod_CliFor (Codigo, Nome) VALUES ('C1', 'Cliente')"));
         db().exec(s("INSERT INTO Rirod_NotaF (Numero, Cliente, Unidade, rps_NumRPS, rps_SerieRPS, rps_numero, "
                     "codigo_municipio_IBGE) VALUES ('10', 'C1', 'BH', 'RPS-101', 'A', '31', '3106200')"));
-        core::datamGer().parametros() = core::ParameterCache();
-        m_motor.tempoLimiteMs = 20000;
-        m_motor.arquivoCA = CityHallTestServer::caFile();
     }
-    void TearDown() override
-    {
-        core::datamGer().lookup(s("TAudit"))->close();
-        core::session().clear();
-        crypto::setKeyFile({});
-        core::log::setTempFolderForTesting({});
-        core::InstallationSettings::setFileName({});
-        ScreenTest::TearDown();
-    }
-
-    QTemporaryDir m_dir;
-    NfseEngine m_motor;
 };
 
 TEST_P(RecuperaXMLNFSeTest, TheCityHallAnswersTheRps)
@@ -189,6 +145,24 @@ TEST_P(RecuperaXMLNFSeTest, TheCityHallAnswersTheRps)
     // The RPS number in digits and the unit's CNPJ.
     EXPECT_TRUE(pedidos[1].body.contains("101")) << pedidos[1].body.toStdString();
     EXPECT_TRUE(pedidos[1].body.contains("12345678000195"));
+}
+
+TEST_P(RecuperaXMLNFSeTest, ABlankStoredDocumentIsFetchedAgain)
+{
+    CityHallTestServer servidor;
+    ASSERT_TRUE(servidor.isRunning()) << servidor.error().toStdString();
+    core::InstallationSettings::setValue(s("NFSe/BHISS_Producao"), servidor.url(s("/bhiss-ws/nfse")));
+    servidor.answer(s("http://ws.bhiss.pbh.gov.br/ConsultarNfsePorRps"), {respostaSoapRecuperacao(kRpsAchado)});
+    db().exec(s("UPDATE Rirod_NotaF SET Numero_NFSE = '202600000000123'"));
+    db().exec(s("INSERT INTO Rirod_NFSe_XML (codigo_nfse, numero_nfse, XML) VALUES ('10', '202600000000123', '  '), "
+                "('11', '99', '<Nfse/>')"));
+    EXPECT_FALSE(RecuperaXMLEmBranco(db(), m_motor, s("99")));   // a document: left alone
+    EXPECT_FALSE(RecuperaXMLEmBranco(db(), m_motor, s("77")));   // no row
+    EXPECT_TRUE(servidor.requests().isEmpty());
+    EXPECT_TRUE(RecuperaXMLEmBranco(db(), m_motor, s("202600000000123")));
+    EXPECT_TRUE(scalar(s("SELECT XML FROM Rirod_NFSe_XML WHERE codigo_nfse = '10'")).toString().contains(s("a1b2c3d4")));
+    EXPECT_EQ(servidor.requests().size(), 1);
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(QLatin1Char('|')).toStdString();  // silent
 }
 
 TEST_P(RecuperaXMLNFSeTest, TheGatewayLinkIsKeptOnce)

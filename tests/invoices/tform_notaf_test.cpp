@@ -12,6 +12,7 @@
 #include "core/access/access.h"
 #include "core/routines/installation.h"
 #include "core/routines/localsettings.h"
+#include "core/services/transmissaonfse.h"
 #include "core/session.h"
 #include "shell/onmodal.h"
 #include "support/screentest.h"
@@ -112,6 +113,20 @@ public:
     QStringList pedidos;
 };
 
+// The city hall's exchanges as the register asks for them.
+class TransmissaoNotaF : public core::TransmissaoNFSe {
+public:
+    bool ConsultaLotesPendentesNFSe(const QList<qint64>&) override { return false; }
+    bool ConsultaLoteNFSe(const QString&, const QString&, bool, bool) override { return false; }
+    bool ConsultaNFSe(const QStringList&, bool) override { return false; }
+    bool CancelaNFSe(const QStringList& notas, const QString& motivo, bool silencioso) override
+    {
+        pedidos << notas.join(QLatin1Char(',')) + QLatin1Char('|') + motivo + QLatin1Char('|') + QString::number(silencioso);
+        return true;
+    }
+    QStringList pedidos;
+};
+
 class TelaNotaF : public test::ScreenTest {
 protected:
     void SetUp() override
@@ -207,6 +222,28 @@ TEST_P(TelaNotaF, TheSituationOfTheCurrentInvoice)
     });
     ASSERT_TRUE(click(w, "btnMotivoCancelamento"));
     EXPECT_EQ(motivo, "Motivo Cancelamento: Erro de digitação");
+}
+
+TEST_P(TelaNotaF, AnIssuedNFSeIsCancelledAtTheCityHallWithItsReason)
+{
+    db().exec("UPDATE Rirod_NotaF SET rps_CodVerificacao = 'abc' WHERE Numero = '1'");
+    auto* w = abre();
+    // Without the exchange service: the not-available message.
+    vaiPara(w, "1");
+    prompts.answer(ui::Answer::Yes).answerInput(QStringLiteral("Erro de valor"));
+    ASSERT_TRUE(click(w, "BtCancelaNF"));
+    EXPECT_EQ(prompts.lastText(), core::notAvailableMessage());
+    auto transmissao = std::make_shared<TransmissaoNotaF>();
+    core::installService<core::TransmissaoNFSe>(transmissao);
+    // The reason asked is sent; a cancelled input sends nothing.
+    prompts.answer(ui::Answer::Yes).answerInput(std::nullopt);
+    ASSERT_TRUE(click(w, "BtCancelaNF"));
+    EXPECT_TRUE(transmissao->pedidos.isEmpty());
+    prompts.answer(ui::Answer::Yes).answerInput(QStringLiteral("Erro de valor"));
+    ASSERT_TRUE(click(w, "BtCancelaNF"));
+    EXPECT_EQ(transmissao->pedidos, QStringList{QStringLiteral("1|Erro de valor|0")});
+    EXPECT_EQ(w->notas().value("Numero").toString().trimmed(), "1");
+    core::installService<core::TransmissaoNFSe>(nullptr);
 }
 
 TEST_P(TelaNotaF, TheUnitPickerAndTheInvoiceWithoutTaker)

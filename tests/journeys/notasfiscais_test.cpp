@@ -3,6 +3,7 @@
 // counter, is saved with the client's taker data and is found by the search.
 #include "jornada.h"
 
+#include "core/services/transmissaonfse.h"
 #include "invoices/screens/painelnotaf.h"
 #include "invoices/screens/painelpesquisanotaf.h"
 #include "invoices/screens/tform_notaf.h"
@@ -92,6 +93,21 @@ TEST_P(InvoiceRegister, TheMenuOpensTheRegisterAndAnInvoiceIsSaved)
     EXPECT_EQ(scalar("SELECT Status FROM Rirod_NotaF WHERE Numero = '42'").toInt(), 3);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rirod_ContaPR WHERE NumNf = '42'").toInt(), 0);
     EXPECT_FALSE(w->BtCancelaNF->isEnabled());
+
+    // An issued NFS-e goes to the city hall's cancellation the program installs,
+    // with the reason asked; a note of no business unit has nothing to send.
+    ASSERT_NE(core::service<core::TransmissaoNFSe>(), nullptr);
+    db().exec("INSERT INTO Rirod_NotaF (Numero, Cliente, Nome, Status, Numero_NFSE, rps_CodVerificacao) "
+              "VALUES ('43', '12345678000195', 'Cliente Um SA', 1, '900', 'abc')");
+    w->PageControl1->setCurrentIndex(0);
+    w->pesquisa->edtProc->setText(QStringLiteral("43"));
+    ASSERT_TRUE(click(w, "SpeedButton3"));
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes).answerInput(QStringLiteral("Valor errado"));
+    ASSERT_TRUE(click(w, "BtCancelaNF"));
+    EXPECT_TRUE(prompts.texts().contains(QStringLiteral("Essa NF já foi transmitida para a prefeitura, deseja realmente cancelar?")))
+        << prompts.texts().join('|').toStdString();
+    EXPECT_EQ(scalar("SELECT Status FROM Rirod_NotaF WHERE Numero = '43'").toInt(), 1);
 
     // While browsing, OK closes the register and its menu item is enabled again.
     ASSERT_TRUE(click(w, "BtOK"));

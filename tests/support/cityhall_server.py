@@ -15,6 +15,7 @@ import json
 import os
 import ssl
 import threading
+import time
 import warnings
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
@@ -54,6 +55,12 @@ class Handler(BaseHTTPRequestHandler):
                 self.close_connection = True
                 return
             status, payload = self.pick(action)
+        if payload.startswith("HTTP-DELAY:"):
+            head, _, payload = payload.partition("\n")
+            time.sleep(int(head[len("HTTP-DELAY:"):]) / 1000.0)
+            if payload.startswith("HTTP-STATUS:"):
+                head, _, payload = payload.partition("\n")
+                status = int(head[len("HTTP-STATUS:"):])
         payload = payload.encode("utf-8")
         self.send_response(status)
         self.send_header("Content-Type", "text/xml; charset=utf-8")
@@ -72,7 +79,11 @@ class Handler(BaseHTTPRequestHandler):
             return 500, FAULT
         k = server.served.get(action, 0)
         server.served[action] = k + 1
-        return 200, answers[min(k, len(answers) - 1)]
+        body = answers[min(k, len(answers) - 1)]
+        if body.startswith("HTTP-STATUS:"):
+            head, _, rest = body.partition("\n")
+            return int(head[len("HTTP-STATUS:"):]), rest
+        return 200, body
 
 
 class Server(ThreadingHTTPServer):

@@ -111,6 +111,15 @@ std::optional<XMLNFSeGuardado> LeXMLNFSe(db::Database& db, const QString& nota, 
     return x;
 }
 
+QString NotaDoXMLEmBrancoNFSe(db::Database& db, const QString& numeroNFSe)
+{
+    return db.scalar(QStringLiteral("SELECT MIN(codigo_nfse) FROM Rirod_NFSe_XML WHERE numero_nfse = :f "
+                                    "AND COALESCE(TRIM(XML), '') = ''"),
+                     {{QStringLiteral("f"), numeroNFSe}})
+        .toString()
+        .trimmed();
+}
+
 bool InsereXMLNFSeSeAusente(db::Database& db, const QString& nota, const QString& numeroNFSe, const QString& xml,
                             const QString& usuario)
 {

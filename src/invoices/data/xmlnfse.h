@@ -47,6 +47,9 @@ struct XMLNFSeGuardado {
 // The stored document of (note, NFS-e number); nullopt when none.
 std::optional<XMLNFSeGuardado> LeXMLNFSe(db::Database& db, const QString& nota, const QString& numeroNFSe);
 
+// The note of a stored row of that NFS-e number whose document is blank; empty when none.
+QString NotaDoXMLEmBrancoNFSe(db::Database& db, const QString& numeroNFSe);
+
 // Inserts the document of (note, NFS-e number) unless a row exists; true when inserted.
 bool InsereXMLNFSeSeAusente(db::Database& db, const QString& nota, const QString& numeroNFSe, const QString& xml,
                             const QString& usuario);

@@ -221,6 +221,14 @@ std::optional<PrestadorNFSe> PrestadorNFSeUnidade(db::Database& db, const QStrin
     return p;
 }
 
+PrestadorNFSe PrestadorConsultaNFSe(db::Database& db, const QString& unidade, const QString& cnpj, const QString& inscricao)
+{
+    PrestadorNFSe p = PrestadorNFSeUnidade(db, unidade).value_or(PrestadorNFSe{});
+    p.cnpj = core::ApenasNumeros(cnpj);
+    p.inscricaoMunicipal = core::ApenasAlfanumericos(inscricao);
+    return p;
+}
+
 void DefineAmbienteNFSe(NfseEngine& motor, bool homologacao)
 {
     motor.configuracao.ambiente = homologacao ? AmbienteNFSe::Homologacao : AmbienteNFSe::Producao;

@@ -23,6 +23,11 @@ void DefineAmbienteNFSe(NfseEngine& motor, bool homologacao);
 // them; nothing else keeps or logs them). Nothing for a unit that does not
 // exist; crypto::SecretError when a seal does not open.
 std::optional<PrestadorNFSe> PrestadorNFSeUnidade(db::Database& db, const QString& unidade);
+// The provider as a consultation or cancellation names it: the unit's
+// credentials and municipality (which IssDSF sends in the password's place)
+// with the CNPJ and registration given (a lot's own), in digits and in
+// letters and digits; only those two when the unit is not found.
+PrestadorNFSe PrestadorConsultaNFSe(db::Database& db, const QString& unidade, const QString& cnpj, const QString& inscricao);
 // cidade: "1" or "3106200" (Belo Horizonte), "2" or "3144805" (Nova Lima);
 // any other code only reloads the XML folder. esquecerCertificado forgets
 // the remembered certificate first. Answers true.

@@ -30,8 +30,9 @@ bool consultaLotePorRpsNFSe(db::Database& db, NfseEngine& motor, const UnidadeCo
     for (const NotaRecuperacaoNFSe& n : NotasDoLoteNFSe(db, lote.numero, u.cnpjDigitos)) {
         RespostaNFSe r;
         try {
-            r = motor.consultarPorRps({u.cnpjDigitos, lote.inscricao}, core::ApenasNumeros(n.numRps), n.serieRps,
-                                      QStringLiteral("1"));
+            ConsultaRpsNFSe c = ConsultaRpsDaNotaNFSe(db, n);
+            c.prestador = PrestadorConsultaNFSe(db, u.codigo, u.cnpjDigitos, lote.inscricao);
+            r = motor.consultarPorRps(c);
         } catch (const ErroNFSe& e) {
             if (!silencioso) ui::error(QStringLiteral("Erro na consulta do lote : ") + QString::fromUtf8(e.what()));
             return guardou;
@@ -96,7 +97,11 @@ bool ConsultaLoteNFSe(db::Database& db, NfseEngine& motor, const QString& numero
 
     RespostaNFSe r;
     try {
-        r = motor.consultarLote({u->cnpjDigitos, lote->inscricao}, lote->protocolo);
+        PedidoConsultaLoteNFSe c;
+        c.prestador = PrestadorConsultaNFSe(db, u->codigo, u->cnpjDigitos, lote->inscricao);
+        c.protocolo = lote->protocolo;
+        c.numeroLote = lote->numero;
+        r = motor.consultarLote(c);
     } catch (const ErroNFSe& e) {
         if (!silencioso) ui::error(QStringLiteral("Erro na consulta do lote : ") + QString::fromUtf8(e.what()));
         return false;

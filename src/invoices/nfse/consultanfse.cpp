@@ -75,8 +75,7 @@ bool ConsultaNFSe(db::Database& db, NfseEngine& motor, const QStringList& notas,
                 continue;
             }
             ui::MostraMensagem(QStringLiteral("Consultando a RPS : ") + n.numRps);
-            const PrestadorNFSe prestador{core::ApenasNumeros(n.unidadeCnpj), n.unidadeInscricao};
-            resposta = motor.consultarPorRps(prestador, core::ApenasNumeros(n.numRps), n.serieRps, QStringLiteral("1"));
+            resposta = motor.consultarPorRps(ConsultaRpsDaNotaNFSe(db, n));
         } catch (const ui::Abort&) {
             ui::EscondeMensagem();
             throw;  // the configuration told the user: the whole consultation ends

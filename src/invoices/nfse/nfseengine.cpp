@@ -29,7 +29,7 @@ std::optional<xml::SigningKey> chaveDe(const ConfiguracaoNFSe& cfg)
     if (cfg.certificado.arquivo.isEmpty()) return std::nullopt;
     QString erro;
     const auto cert = crypto::readPkcs12File(cfg.certificado.arquivo, cfg.certificado.senha, &erro);
-    if (!cert) throw ErroNFSe(erro);
+    if (!cert) throw ErroCertificadoNFSe(erro);
     return xml::SigningKey{cert->certificatePem, cert->privateKeyPem};
 }
 
@@ -173,10 +173,13 @@ TrocaNFSe NfseEngine::troca(const QString& operacao, const QString& url, const Q
 
 RespostaNFSe NfseEngine::executa(const ProvedorServicoNFSe& provedor, const PedidoNFSe& pedido)
 {
+    estadoProcesso.clear();  // nothing has left for this operation yet
     enginedetail::validaDocumento(provedor, configuracao, pedido);
     const TrocaNFSe t = troca(pedido.operacao, enderecoServico(pedido.operacao), pedido.soapAction, pedido.envelope);
     if (!t.concluida)
         throw ErroNFSe(QStringLiteral("Falha na comunicação com a prefeitura (%1): %2").arg(pedido.operacao, t.erro));
+    if (t.status == 404)
+        throw ErroNFSe(QStringLiteral("Falha na comunicação com a prefeitura (%1): Not Found (404)").arg(pedido.operacao));
     return provedor.leResposta(pedido.operacao, t.resposta);
 }
 

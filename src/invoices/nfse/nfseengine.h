@@ -23,6 +23,12 @@ public:
     explicit ErroNFSe(const QString& texto) : std::runtime_error(texto.toStdString()) {}
 };
 
+// The certificate or its private key cannot be used to sign or connect.
+class ErroCertificadoNFSe : public ErroNFSe {
+public:
+    using ErroNFSe::ErroNFSe;
+};
+
 struct TrocaNFSe {
     bool concluida = false;  // the city hall answered (any status)
     bool enviado = false;    // the request body left the machine

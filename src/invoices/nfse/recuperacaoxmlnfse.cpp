@@ -90,6 +90,23 @@ bool recuperaDoGatewayNFSe(db::Database& db, const QString& nota, const NotaRecu
 
 } // namespace
 
+bool RecuperaXMLEmBranco(db::Database& db, NfseEngine& motor, const QString& numeroNFSe)
+{
+    if (numeroNFSe.trimmed().isEmpty()) return false;
+    const QString nota = NotaDoXMLEmBrancoNFSe(db, numeroNFSe.trimmed());
+    return !nota.isEmpty() && RecuperaXMLNFSe(db, motor, nota, true);
+}
+
+ConsultaRpsNFSe ConsultaRpsDaNotaNFSe(db::Database& db, const NotaRecuperacaoNFSe& n)
+{
+    ConsultaRpsNFSe c;
+    c.prestador = PrestadorConsultaNFSe(db, n.unidade, n.unidadeCnpj, n.unidadeInscricao);
+    c.numero = core::ApenasNumeros(n.numRps);
+    c.serie = n.serieRps;
+    c.numeroNfse = n.numeroNFSe;
+    return c;
+}
+
 bool RecuperaXMLNFSe(db::Database& db, NfseEngine& motor, const QString& nota, bool silencioso)
 {
     const std::optional<NotaRecuperacaoNFSe> n = LeNotaRecuperacaoNFSe(db, nota);
@@ -113,8 +130,7 @@ bool RecuperaXMLNFSe(db::Database& db, NfseEngine& motor, const QString& nota, b
         ConfiguraMotorDaNotaNFSe(db, motor, *n);
         core::GravaLog({}, QStringLiteral("LogNFSe"),
                        QStringLiteral("Consultando a RPS : ") + n->numRps + QStringLiteral(" . . . . . . . . "));
-        const PrestadorNFSe prestador{core::ApenasNumeros(n->unidadeCnpj), n->unidadeInscricao};
-        resposta = motor.consultarPorRps(prestador, core::ApenasNumeros(n->numRps), n->serieRps, QStringLiteral("1"));
+        resposta = motor.consultarPorRps(ConsultaRpsDaNotaNFSe(db, *n));
     } catch (const ui::Abort&) {
         return false;  // the configuration told the user why
     } catch (const std::exception& e) {

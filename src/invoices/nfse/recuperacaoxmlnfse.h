@@ -27,6 +27,12 @@ std::optional<GravacaoXMLNFSe> GravacaoDaConsultaRps(const QString& provedor, co
 // automatically, else its city (Cidade_NFSe); then its environment. A
 // configuration that cannot go on tells the user and aborts (ui::Abort).
 void ConfiguraMotorDaNotaNFSe(db::Database& db, NfseEngine& motor, const NotaRecuperacaoNFSe& n);
+// RecuperaXMLEmBranco: a stored row of that NFS-e number whose document is
+// blank is fetched again, silently; false when there is none or it failed.
+bool RecuperaXMLEmBranco(db::Database& db, NfseEngine& motor, const QString& numeroNFSe);
+// The consultation of the note's RPS (type "1", its NFS-e number for
+// Prodam) named by its unit with the unit's credentials.
+ConsultaRpsNFSe ConsultaRpsDaNotaNFSe(db::Database& db, const NotaRecuperacaoNFSe& n);
 
 // RecuperaXMLNFSe: true when a document was stored. The engine is set for
 // the note's unit (a unit that does not issue automatically by its city,

@@ -38,6 +38,8 @@ bool CorrigeRetencoesNFSe(const QString& perfil)
     return perfil == QLatin1String("Norvik") || perfil == QLatin1String("TessarSP") || perfil == QLatin1String("Tessar");
 }
 
+bool RecuperaXMLEmBrancoNoPerfil(const QString& perfil) { return perfil == QLatin1String("Jaltro"); }
+
 std::optional<RetencoesNotaNFSe> CorrecaoRetencoesNFSe(const QString& provedor, const RetencoesNotaNFSe& nota,
                                                        const ValoresRetornadosNFSe& v)
 {

@@ -39,6 +39,8 @@ struct RetencoesNotaNFSe {
 
 // The installations that correct a note's retentions from the returned values.
 bool CorrigeRetencoesNFSe(const QString& perfil);
+// Whether the XML tab first fetches again a stored document that is blank (Jaltro).
+bool RecuperaXMLEmBrancoNoPerfil(const QString& perfil);
 
 // The note's new retention columns when the returned values (some of them
 // not zero) differ from the note's; nullopt to keep them.

@@ -7,15 +7,18 @@
 #include "invoices/nfse/recuperacaoxmlnfse.h"
 #include "invoices/reports/impressaonfse.h"
 #include "invoices/rules/impressaonfsenota.h"
+#include "invoices/rules/xmlnfse.h"
 #include "platform/text/texthelpers.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "ui_common/shellopen.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace lavrix::invoices {
@@ -64,7 +67,15 @@ PainelXMLNotaF::PainelXMLNotaF(db::RecordSet* notas, QWidget* parent) : QWidget(
 void PainelXMLNotaF::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    ui::executa(this, [this] { mostraXMLAtual(); });
+    ui::executa(this, [this] {
+        const QString nfse = numeroNFSeAtual();
+        if (!nfse.isEmpty() && RecuperaXMLEmBrancoNoPerfil(core::datamGer().instalacao())) {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            auto cursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+            RecuperaXMLEmBranco(core::database(), motorNFSe(), nfse);
+        }
+        mostraXMLAtual();
+    });
 }
 
 QString PainelXMLNotaF::numeroNFSeAtual() const

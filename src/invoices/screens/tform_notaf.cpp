@@ -7,6 +7,7 @@
 #include "core/routines/datas.h"
 #include "core/routines/localsettings.h"
 #include "core/services/boletos.h"
+#include "core/services/transmissaonfse.h"
 #include "core/session.h"
 #include "invoices/data/pesquisanotaf.h"
 #include "invoices/rules/ajusteregistronotaf.h"
@@ -117,7 +118,8 @@ TForm_Notaf::TForm_Notaf(QWidget* parent) : QWidget(parent)
     m_paginaConta = paginaVaziaNotaF(PageControl1, "tbsContaCliente");
     PageControl1->addTab(m_paginaConta, s("Conta Cliente"));
     PageControl1->addTab(paginaVaziaNotaF(PageControl1, "tbsNFSe"), s("NFSe- Nota fiscal eletrônica"));
-    PageControl1->addTab(new PainelXMLNotaF(&m_notas, PageControl1), s("XML"));
+    painelXml = new PainelXMLNotaF(&m_notas, PageControl1);
+    PageControl1->addTab(painelXml, s("XML"));
     m_paginaLote = paginaVaziaNotaF(PageControl1, "tbsLote");
     PageControl1->addTab(m_paginaLote, s("Lote \\ Retorno Prefeitura"));
     PageControl1->addTab(paginaVaziaNotaF(PageControl1, "tbsNotazz"), s("Integração Notazz"));
@@ -502,9 +504,20 @@ void TForm_Notaf::nossoNumeroClick()
 
 void TForm_Notaf::executaNFSe(const QString& acao)
 {
-    // The NFS-e print and cancellation of the register arrive with its NFS-e tabs.
-    (void)acao;
-    ui::information(core::notAvailableMessage());
+    if (acao == QLatin1String("imprimir")) {
+        painelXml->imprimirNFSeClick();
+        return;
+    }
+    if (acao != QLatin1String("cancelar")) return;
+    const QString numero = numeroAtual();
+    if (numero.isEmpty()) return;
+    const std::optional<QString> motivo =
+        ui::prompts().input(s("Cancelar NFSe"), s("Informe o motivo do cancelamento da NFSe"), {});
+    if (!motivo) return;
+    if (core::requireService<core::TransmissaoNFSe>().CancelaNFSe({numero}, *motivo, false)) {
+        m_ultimoNumero = numero;
+        Abre();
+    }
 }
 
 bool TForm_Notaf::ehSaoPaulo() const

@@ -26,6 +26,7 @@ class PainelAcoesNotaF;
 class PainelNotaF;
 class PainelPesquisaNotaF;
 class PainelSituacaoNotaF;
+class PainelXMLNotaF;
 
 class TForm_Notaf : public QWidget, public ui_common::TelaNotafBusca {
     Q_OBJECT
@@ -57,6 +58,8 @@ public:
     void gedClick();
     // The register's NFS-e actions ("imprimir", "cancelar"), handed on by
     // the action bar.
+    // The action bar's NFS-e actions: "imprimir" (the XML tab's print) and
+    // "cancelar" (the reason asked, then the city hall's cancellation).
     void executaNFSe(const QString& acao);
     // The taker of the current invoice from the client registry.
     void AtualizarDadosCliente();
@@ -67,6 +70,7 @@ public:
     PainelPesquisaNotaF* pesquisa = nullptr;
     PainelNotaF* nota = nullptr;
     PainelSituacaoNotaF* situacao = nullptr;
+    PainelXMLNotaF* painelXml = nullptr;
     PainelAcoesNotaF* acoes = nullptr;
     ui_common::Grid* DBGrid1 = nullptr;
     QLabel* lblContagem = nullptr;

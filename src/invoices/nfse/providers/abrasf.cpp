@@ -94,7 +94,7 @@ QByteArray assina(const QByteArray& documento, const QString& id, const xml::Sig
 {
     QString erro;
     const QByteArray assinado = xml::signElement(documento, id, chave, {}, &erro);
-    if (assinado.isEmpty()) throw ErroNFSe(erro);
+    if (assinado.isEmpty()) throw ErroCertificadoNFSe(erro);
     return assinado;
 }
 

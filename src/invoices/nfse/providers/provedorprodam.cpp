@@ -50,9 +50,9 @@ void chaveNFe(xml::XmlWriter& w, const PrestadorNFSe& p, const QString& numero)
 
 QByteArray assinaCadeia(const QByteArray& cadeia, const std::optional<xml::SigningKey>& chave)
 {
-    if (!chave) throw ErroNFSe(QStringLiteral("São Paulo exige o certificado digital para assinar o RPS."));
+    if (!chave) throw ErroCertificadoNFSe(QStringLiteral("São Paulo exige o certificado digital para assinar o RPS."));
     const QByteArray assinatura = crypto::signRsaSha1(cadeia, chave->privateKeyPem);
-    if (assinatura.isEmpty()) throw ErroNFSe(QStringLiteral("Não foi possível assinar o RPS com o certificado digital."));
+    if (assinatura.isEmpty()) throw ErroCertificadoNFSe(QStringLiteral("Não foi possível assinar o RPS com o certificado digital."));
     return assinatura.toBase64();
 }
 
