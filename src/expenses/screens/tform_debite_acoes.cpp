@@ -15,6 +15,7 @@
 #include "core/services/regrasperfil.h"
 #include "core/session.h"
 #include "expenses/data/debites.h"
+#include "expenses/data/pastadebite.h"
 #include "expenses/data/registrodebites.h"
 #include "expenses/rules/debite.h"
 #include "expenses/rules/sessaodebite.h"
