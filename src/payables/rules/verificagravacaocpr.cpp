@@ -207,9 +207,10 @@ VerificacaoCPR TcprBeforePost(db::Database& db, RegistroCPR& r, const ContextoGr
                                         inserindo};
             if (!core::VerificaDataPassadaCampo(campo, true, true, true)) return refuse(recusa(6, {}));
         }
+        // An empty date is not of another year: step 8 asks for it.
         const int ano = r.dtDigit.date().year();
-        if (inserindo && r.dtDigit.isValid()
-            && (r.dtAceite.date().year() != ano || r.dtVencim.date().year() != ano || r.dtProgr.date().year() != ano)
+        const auto outroAno = [ano](const QDateTime& d) { return d.isValid() && d.date().year() != ano; };
+        if (inserindo && r.dtDigit.isValid() && (outroAno(r.dtAceite) || outroAno(r.dtVencim) || outroAno(r.dtProgr))
             && !ui::confirm(s("As datas deste documento apresentam anos diferentes. Confirma o documento?")))
             return refuse(recusa(7, {}));
     }
@@ -344,29 +345,13 @@ VerificacaoCPR TcprBeforePost(db::Database& db, RegistroCPR& r, const ContextoGr
     return v;
 }
 
-GravacaoCPR GravaCPRVerificada(db::Database& db, RegistroCPR& r, const ContextoGravacaoCPR& ctx)
+GravacaoCPR EscreveCPRVerificada(db::Database& db, RegistroCPR& r, const ContextoGravacaoCPR& ctx,
+                                 const DecisaoGravacaoCPR& d)
 {
     GravacaoCPR g;
-    VerificacaoCPR v = TcprBeforePost(db, r, ctx);
-    if (v.falha) {
-        g.falha = v.falha;
-        return g;
-    }
-    const DecisaoGravacaoCPR& d = v.decisao;
     db::Transaction t(db);
-    if (ctx.inserindo) {
-        g.ident = InsereCPR(db, ColunasDoRegistro(r));
-        r.ident = g.ident;
-    } else {
-        g.ident = r.ident;
-        if (AtualizaCPR(db, r.ident, ctx.lidos, ColunasDoRegistro(r)) == ResultadoAtualizacao::AlteradoPorOutro) {
-            t.rollback();
-            g.falha = recusa(1, s(MsgCPRAlteradaPorOutro));
-            return g;
-        }
-    }
-    core::GravaSegNaConexao(db, ctx.usuario, s("TCpr"), d.operacaoAuditoria, r.tipodoc, r.numdoc, r.cliente,
-                            ctx.inserindo ? d.valorDigitado : r.valor);
+    if (ctx.inserindo) r.ident = InsereCPR(db, ColunasDoRegistro(r));
+    g.ident = r.ident;
     if (d.rateio == AcaoRateioCPR::Recalcula) {
         RecalculaRateio(db, r.ident, 0, r.valor);
     } else if (d.rateio == AcaoRateioCPR::ApagaTodos) {
@@ -376,12 +361,27 @@ GravacaoCPR GravaCPRVerificada(db::Database& db, RegistroCPR& r, const ContextoG
             g.falha = recusa(25, {});
             return g;
         }
-        DefineIdentRate(db, 0, r.ident, 0);
     }
     if (!d.numeroAntigoFichas.isEmpty() && ExisteFTRateadaNaFatura(db, r.cliente, r.contrato, d.numeroAntigoFichas))
         AtualizaHistoricoFTRateada(db, r.cliente, r.contrato, d.numeroAntigoFichas, r.numdoc);
+    core::GravaSegNaConexao(db, ctx.usuario, s("TCpr"), d.operacaoAuditoria, r.tipodoc, r.numdoc, r.cliente,
+                            ctx.inserindo ? d.valorDigitado : r.valor);
+    // The row last: a row another user changed meanwhile takes the lines back with it.
+    if (!ctx.inserindo
+        && AtualizaCPR(db, r.ident, ctx.lidos, ColunasDoRegistro(r)) == ResultadoAtualizacao::AlteradoPorOutro) {
+        t.rollback();
+        g.falha = recusa(1, s(MsgCPRAlteradaPorOutro));
+        return g;
+    }
     t.commit();
     return g;
+}
+
+GravacaoCPR GravaCPRVerificada(db::Database& db, RegistroCPR& r, const ContextoGravacaoCPR& ctx)
+{
+    const VerificacaoCPR v = TcprBeforePost(db, r, ctx);
+    if (v.falha) return {v.falha, r.ident};
+    return EscreveCPRVerificada(db, r, ctx, v.decisao);
 }
 
 } // namespace lavrix::payables

@@ -107,6 +107,14 @@ struct GravacaoCPR {
     int ident = 0;
 };
 
+// What the save writes once the checks passed (the record set's
+// afterWrite), in one transaction: the row of an insert by the one writer,
+// the apportionment decided, the renumbered time sheets, the audit row,
+// and last the row of an edit, updated only while it holds what was read;
+// a row changed meanwhile refuses with step 1's text and undoes the rest.
+GravacaoCPR EscreveCPRVerificada(db::Database& db, RegistroCPR& r, const ContextoGravacaoCPR& ctx,
+                                 const DecisaoGravacaoCPR& decisao);
+
 // The whole save: the checks, then in one transaction the row (insert by
 // the one writer, update only while the row holds what was read), the
 // audit row, the apportionment decided and the time sheets. A row changed
