@@ -383,6 +383,15 @@ TEST_P(VerificaGravacaoCPRTest, ForceTextOnlyFromForceButtonAndZeroing)
     EXPECT_EQ(r.valor, Currency(990));
     Zera_retencao(r);
     EXPECT_EQ(r.retencoes.total(), Currency());
+    // The save after zeroing tells it in the audit.
+    auto [lido, c] = gravado(pagar());
+    Zera_retencao(lido);
+    c.retencaoZerada = true;
+    ASSERT_FALSE(GravaCPRVerificada(db(), lido, c).falha);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Rirod_AUDIT WHERE Arquivo = 'TCpr' AND Operacao = 'Editar' "
+                          "AND Par2 = 'Zerou retenção CPR'")
+                  .toInt(),
+              1);
 }
 
 TEST_P(VerificaGravacaoCPRTest, BarCodeMustAgreeToTheCent)

@@ -366,6 +366,9 @@ GravacaoCPR EscreveCPRVerificada(db::Database& db, RegistroCPR& r, const Context
         AtualizaHistoricoFTRateada(db, r.cliente, r.contrato, d.numeroAntigoFichas, r.numdoc);
     core::GravaSegNaConexao(db, ctx.usuario, s("TCpr"), d.operacaoAuditoria, r.tipodoc, r.numdoc, r.cliente,
                             ctx.inserindo ? d.valorDigitado : r.valor);
+    if (ctx.retencaoZerada)
+        core::GravaSegNaConexao(db, ctx.usuario, s("TCpr"), s("Editar"), QString::number(r.ident),
+                                s("Zerou retenção CPR"), r.cliente);
     // The row last: a row another user changed meanwhile takes the lines back with it.
     if (!ctx.inserindo
         && AtualizaCPR(db, r.ident, ctx.lidos, ColunasDoRegistro(r)) == ResultadoAtualizacao::AlteradoPorOutro) {

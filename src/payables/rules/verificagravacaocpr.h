@@ -56,6 +56,7 @@ struct ContextoGravacaoCPR {
     bool verificaDataBloqueio = true;   // the lock-date switch
     bool emBaixa = false;               // a settlement dialog holds the record
     bool digitacaoRetencaoAberta = false;
+    bool retencaoZerada = false;        // Zera_retencao ran since the last save
     bool descontoDivergente = false;    // the invoice value, discounts and released value disagree
     QString faltasFormulario;           // the form's own mandatory-field check, empty: all filled
     QString usuario;
@@ -87,7 +88,6 @@ struct DecisaoGravacaoCPR {
     AcaoRateioCPR rateio = AcaoRateioCPR::Nenhuma;
     QString operacaoAuditoria;  // "Inserir" or "Gravar"
     Currency valorDigitado;     // the value typed, before the retentions
-    bool zerouRetencao = false;
     // The time sheets apportioned into the old number follow the new one.
     QString numeroAntigoFichas;
 };
