@@ -34,6 +34,27 @@ const QString& avisoRemessa()
     return t;
 }
 
+// The central calculation's inputs for the record.
+core::PedidoRetencao pedidoRetencao(const RegistroCPR& r, Currency base, const QString& forca, const QDate& referencia,
+                                    bool editando)
+{
+    core::PedidoRetencao p;
+    p.valor = base;
+    p.desconto = r.desconto;
+    p.parte = r.cliente;
+    p.forca = forca;
+    p.tipo = r.tipo;
+    p.data = referencia;
+    p.acumula = 1;
+    p.editando = editando ? 1 : 0;
+    p.cprIdent = r.ident;
+    p.dataAceite = r.dtAceite.date();
+    p.unidade = r.unidade;
+    p.dataProgr = r.dtProgr.date();
+    p.dataVencim = r.dtVencim.date();
+    return p;
+}
+
 } // namespace retencaocpr
 
 using namespace retencaocpr;
@@ -89,21 +110,10 @@ std::optional<QString> Calcula_retencao(RegistroCPR& r, bool inserindo, Currency
                                         const CalculoRetencaoCPR& calcula)
 {
     Zera_retencao(r);
-    core::PedidoRetencao p;
-    p.valor = r.valor + (inserindo ? Currency() : descontoComercial);
-    p.desconto = r.desconto;
-    p.parte = r.cliente;
-    p.forca = forca;
-    p.tipo = r.tipo;
-    p.data = DataReferenciaRetencao(r, o);
-    p.acumula = 1;
-    p.editando = inserindo ? 0 : 1;
-    p.cprIdent = r.ident;
-    p.dataAceite = r.dtAceite.date();
-    p.unidade = r.unidade;
-    p.dataProgr = r.dtProgr.date();
-    p.dataVencim = r.dtVencim.date();
-    const core::ValoresRetencao impostos = calcula(p).impostos;
+    const core::ValoresRetencao impostos =
+        calcula(pedidoRetencao(r, r.valor + (inserindo ? Currency() : descontoComercial), forca,
+                               DataReferenciaRetencao(r, o), !inserindo))
+            .impostos;
     const Currency liquido = std::max(Currency(), r.valor - impostos.total());
     if (!r.codigoBarras.trimmed().isEmpty()) {
         const CodigoBarrasLido lido = LeCodigoBarras(r.codigoBarras);
@@ -128,21 +138,9 @@ std::optional<QString> ConfereCodigoBarras(const RegistroCPR& r)
 
 QStringList RetencoesDivergentes(const RegistroCPR& r, const OpcoesRetencaoCPR& o, const CalculoRetencaoCPR& calcula)
 {
-    core::PedidoRetencao p;
-    p.valor = r.valor;
-    p.desconto = r.desconto;
-    p.parte = r.cliente;
-    p.forca = s("Não");
-    p.tipo = r.tipo;
-    p.data = DataReferenciaRetencao(r, o, false);
-    p.acumula = 1;
-    p.editando = 1;
-    p.cprIdent = r.ident;
-    p.dataAceite = r.dtAceite.date();
-    p.unidade = r.unidade;
-    p.dataProgr = r.dtProgr.date();
-    p.dataVencim = r.dtVencim.date();
-    const core::ValoresRetencao novo = calcula(p).impostos;
+    // Asked as for a new record, as the payment's check always was.
+    const core::ValoresRetencao novo =
+        calcula(pedidoRetencao(r, r.valor, s("Não"), DataReferenciaRetencao(r, o, false), false)).impostos;
     const core::ValoresRetencao& lido = r.retencoes;
     QStringList nomes;
     if (lido.irrf != novo.irrf) nomes << s(" IRRF ");
