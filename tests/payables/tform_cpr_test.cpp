@@ -2,6 +2,7 @@
 // type filter by access, one window for every opener, the entries that find
 // a document or a record, the billing central's row, the apportionment
 // mark after "&Procurar", the converted columns and the status warning.
+#include "core/services/notafiscalcpr.h"
 #include "core/session.h"
 #include "payables/data/gravacaocpr.h"
 #include "payables/registerpayables.h"
@@ -284,6 +285,20 @@ TEST_P(TelaCprTest, EverySaveGoesThroughTheChecksAndTheOptimisticUpdate)
     EXPECT_EQ(prompts.lastText(), payables::MsgCPRAlteradaPorOutro);
     EXPECT_EQ(Currency::fromVariant(scalar("SELECT Valor FROM Rirod_ContaPR WHERE Cpr_ident = :n", {{"n", n1}})),
               Currency(70));
+    // The number of an issued invoice stays, as the invoice subsystem tells.
+    struct NotaAtiva : core::NotaFiscalCPR {
+        bool CPREmNotaFiscalAtiva(qint64) override { return true; }
+    };
+    core::installService<core::NotaFiscalCPR>(std::make_shared<NotaAtiva>());
+    db().exec("UPDATE Rirod_ContaPR SET NumNf = 'NF1' WHERE Cpr_ident = :n", {{"n", n1}});
+    ASSERT_TRUE(w->cpr().locate("Cpr_ident", n1));
+    r = w->IniciaEdicaoCPR();
+    ASSERT_TRUE(r);
+    r->numNf = "NF2";
+    EXPECT_EQ(w->GravaCPR(*r, false), 0);
+    core::installService(std::shared_ptr<core::NotaFiscalCPR>());
+    EXPECT_EQ(prompts.lastText(), "Não é possível alterar o número da Nota Fiscal !\r\nEsta NF já está emitida, favor "
+                                  "cancelar ou excluir a NF antes de realizar esta alteração !");
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaCprTest);

@@ -2,6 +2,7 @@
 // its edit begins, the context of the checks and the save itself.
 #include "core/datamodule/tdatam_ger.h"
 #include "core/routines/datas.h"
+#include "core/services/notafiscalcpr.h"
 #include "core/session.h"
 #include "payables/data/gravacaocpr.h"
 #include "payables/screens/painelregistrocpr.h"
@@ -49,6 +50,10 @@ ContextoGravacaoCPR TForm_cpr::ContextoGravacao(bool inserindo) const
     c.usuario = core::session().userCode;
     c.agora = core::DataServidor();
     c.acesso = [](const char* codigo) { return ui_common::acessoPermitido(QString::fromLatin1(codigo)); };
+    c.notaFiscalAtiva = [](int cprIdent) {
+        core::NotaFiscalCPR* notas = core::service<core::NotaFiscalCPR>();
+        return notas && notas->CPREmNotaFiscalAtiva(cprIdent);
+    };
     return c;
 }
 
