@@ -224,6 +224,36 @@ TEST_P(VerificaGravacaoCPRTest, DocumentNumberAlreadyUsed)
     EXPECT_EQ(v.falha->mensagem, "O Nº documento 100 já foi lançado no sistema.\rFavor digitar outro número.");
 }
 
+TEST_P(VerificaGravacaoCPRTest, OneReceivablePerInvoiceNumberAndTheSubStatus)
+{
+    auto [lido, edita] = gravado();
+    edita.perfil = PerfilGravacao("Orvane");
+    EXPECT_FALSE(TcprBeforePost(db(), lido, edita).falha);  // itself
+    RegistroCPR r = novo();
+    auto c = contexto();
+    c.perfil = PerfilGravacao("Orvane");
+    const auto v = TcprBeforePost(db(), r, c);
+    ASSERT_TRUE(v.falha);
+    EXPECT_EQ(v.falha->passo, 12);
+    EXPECT_EQ(v.falha->mensagem, "Já existe uma conta do tipo FAT, número 100 na base de dados.\rImpossível continuar.");
+
+    // A status other than 6 keeps no sub-status; a changed one of status 6 is told in the history.
+    db().exec("INSERT INTO Rirod_CPR_SubStatus (descricao) VALUES ('Em análise')");
+    const int sub = db().scalar("SELECT MAX(id) FROM Rirod_CPR_SubStatus").toInt();
+    lido.idSubstatus = sub;
+    edita = contexto(false);
+    edita.lidos = LeCPR(db(), lido.ident);
+    edita.valorInicioEdicao = lido.valor;
+    edita.subStatusCPR = true;
+    RegistroCPR aberto = lido;
+    ASSERT_FALSE(TcprBeforePost(db(), aberto, edita).falha);
+    EXPECT_EQ(aberto.idSubstatus, 0);
+    lido.status = 6;
+    ASSERT_FALSE(TcprBeforePost(db(), lido, edita).falha);
+    EXPECT_EQ(lido.idSubstatus, sub);
+    EXPECT_TRUE(lido.historico.endsWith("\r- Alterado o sub status para: Em análise  em: 10/03/2026 00:00:00 por: U1"));
+}
+
 TEST_P(VerificaGravacaoCPRTest, DuplicatesExcludeTheRecordItselfAndWeighTheOriginNumber)
 {
     RegistroCPR base = novo();
