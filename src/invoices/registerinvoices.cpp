@@ -3,6 +3,7 @@
 #include "core/datamodule/tdatam_ger.h"
 #include "core/services/documentosnfse.h"
 #include "core/services/impressaonfse.h"
+#include "core/services/notafiscalcpr.h"
 #include "core/services/provedornfse.h"
 #include "core/services/transmissaonfse.h"
 #include "core/session.h"
@@ -43,6 +44,15 @@ public:
     {
         const SaidaNFSe s = saida == 1 ? SaidaNFSe::PdfAberto : saida == 2 ? SaidaNFSe::Visualizacao : SaidaNFSe::Arquivo;
         return invoices::ImprimeNFSePorUnidade(core::database(), notas, arquivoPdf, ordem, s);
+    }
+};
+
+// A receivable's issued invoice, on the program's connection.
+class NotaFiscalCPRNotas : public core::NotaFiscalCPR {
+public:
+    bool CPREmNotaFiscalAtiva(qint64 cprIdent) override
+    {
+        return invoices::CPREmNotaFiscalAtiva(core::database(), cprIdent);
     }
 };
 
@@ -109,6 +119,7 @@ void registerInvoices()
     core::installService<core::ImpressaoNFSe>(std::make_shared<ImpressaoNFSeNotas>());
     core::installService<core::DocumentosNFSe>(std::make_shared<DocumentosNFSeNotas>());
     core::installService<core::TransmissaoNFSe>(std::make_shared<TransmissaoNFSeNotas>());
+    core::installService<core::NotaFiscalCPR>(std::make_shared<NotaFiscalCPRNotas>());
     // The NFS-e engine, one for the program's run (motorNFSe()).
     core::installService<NfseEngine>(std::make_shared<NfseEngine>());
     ui_common::registerScreen(QStringLiteral("TForm_Notaf"), [](QWidget* pai, const ui_common::ScreenRequest&) -> QWidget* {

@@ -27,6 +27,9 @@ class PayablesReceivables : public Journey {};
 
 TEST_P(PayablesReceivables, TheMenuOpensOneWindowThatSearches)
 {
+    // The entry type the save looks up in the finance lookups, which the program loads at start.
+    db().exec("DELETE FROM Rirod_Tipolan WHERE Codigo = 'HON'");
+    db().exec("INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo) VALUES ('HON', 'Honorários', 'R')");
     ASSERT_TRUE(logIn(QStringLiteral("norvik"), QStringLiteral("63571")));
     db().exec("INSERT INTO Rirod_CliFor (Codigo, Nome, Razao, Status) VALUES ('C1', 'Cliente Um', 'Cliente Um SA', 'Ativo')");
     db().exec("INSERT INTO Rirod_ContaPR (Tipodoc, Numdoc, Cliente, Tipo, Tipolan, Valor, Valor_pg, Status, Dt_Vencim) "
@@ -54,6 +57,19 @@ TEST_P(PayablesReceivables, TheMenuOpensOneWindowThatSearches)
     ASSERT_EQ(w->cpr().recordCount(), 1);
     EXPECT_EQ(w->cpr().value("Numdoc").toString(), QStringLiteral("501"));
     EXPECT_EQ(w->cpr().value("CliFor").toString(), QStringLiteral("Cliente Um SA"));
+
+    // A save from the window runs the checks: the missing sector is refused, then the record is saved.
+    auto registro = w->IniciaEdicaoCPR();
+    ASSERT_TRUE(registro);
+    registro->dtDigit = registro->dtAceite = registro->dtProgr = QDate(2026, 3, 10).startOfDay();
+    EXPECT_EQ(w->GravaCPR(*registro, false), 0);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Favor selecionar o centro de custo !"));
+    registro->centro = QStringLiteral("S1");
+    registro->obs = QStringLiteral("Revisto");
+    EXPECT_GT(w->GravaCPR(*registro, false), 0) << prompts.texts().join(" / ").toStdString();
+    EXPECT_EQ(db().scalar("SELECT Obs FROM Rirod_ContaPR WHERE Numdoc = '501'").toString(), QStringLiteral("Revisto"));
+    EXPECT_EQ(w->cpr().value("Numdoc").toString(), QStringLiteral("501"));
+    prompts.clear();
 
     // Another screen's opener works on the same window.
     ui_common::TelaCpr* tela = nullptr;

@@ -2,6 +2,7 @@
 // type filter by access, one window for every opener, the entries that find
 // a document or a record, the billing central's row, the apportionment
 // mark after "&Procurar", the converted columns and the status warning.
+#include "core/services/notafiscalcpr.h"
 #include "core/session.h"
 #include "payables/data/gravacaocpr.h"
 #include "payables/registerpayables.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 
 using namespace lavrix;
+using payables::RegistroCPR;
 using payables::TForm_cpr;
 
 namespace {
@@ -248,6 +250,55 @@ TEST_P(TelaCprTest, ASearchWaitsForTheRecordBeingEdited)
     EXPECT_FALSE(w->ValidaStateCPR());
     w->cpr().cancel();
     EXPECT_TRUE(w->ValidaStateCPR());
+}
+
+TEST_P(TelaCprTest, EverySaveGoesThroughTheChecksAndTheOptimisticUpdate)
+{
+    db().exec("DELETE FROM Rirod_Tipolan WHERE Codigo = 'HON'");
+    db().exec("INSERT INTO Rirod_Tipolan (Codigo, Descricao, Tipo) VALUES ('HON', 'Honorários', 'R')");
+    auto* w = abre("R");
+    w->pesquisa->udata->setChecked(false);
+    ASSERT_TRUE(click(w->pesquisa, "procb"));
+    ASSERT_TRUE(w->cpr().locate("Cpr_ident", n1));
+    // A required value missing: its message, the tab "Conta" forward, nothing written.
+    auto r = w->IniciaEdicaoCPR();
+    ASSERT_TRUE(r);
+    r->dtDigit = r->dtAceite = r->dtProgr = QDate(2026, 3, 10).startOfDay();
+    w->registro->setCurrentWidget(w->registro->tsBaixa);
+    RegistroCPR semTipo = *r;
+    semTipo.tipodoc.clear();
+    EXPECT_EQ(w->GravaCPR(semTipo, false), 0);
+    EXPECT_EQ(prompts.lastText(), "Favor selecionar o tipo de documento !");
+    EXPECT_EQ(w->registro->currentWidget(), w->registro->tsConta);
+    // Saved, then another user's change refuses the next save of the values read before it.
+    r->valor = Currency(90);
+    ASSERT_EQ(w->GravaCPR(*r, false), n1) << prompts.lastText().toStdString();
+    EXPECT_EQ(Currency::fromVariant(scalar("SELECT Valor FROM Rirod_ContaPR WHERE Cpr_ident = :n", {{"n", n1}})),
+              Currency(90));
+    ASSERT_TRUE(w->cpr().locate("Cpr_ident", n1));
+    r = w->IniciaEdicaoCPR();
+    ASSERT_TRUE(r);
+    db::Database outro = secondConnection();
+    outro.exec("UPDATE Rirod_ContaPR SET Valor = 70 WHERE Cpr_ident = :n", {{"n", n1}});
+    r->valor = Currency(80);
+    EXPECT_EQ(w->GravaCPR(*r, false), 0);
+    EXPECT_EQ(prompts.lastText(), payables::MsgCPRAlteradaPorOutro);
+    EXPECT_EQ(Currency::fromVariant(scalar("SELECT Valor FROM Rirod_ContaPR WHERE Cpr_ident = :n", {{"n", n1}})),
+              Currency(70));
+    // The number of an issued invoice stays, as the invoice subsystem tells.
+    struct NotaAtiva : core::NotaFiscalCPR {
+        bool CPREmNotaFiscalAtiva(qint64) override { return true; }
+    };
+    core::installService<core::NotaFiscalCPR>(std::make_shared<NotaAtiva>());
+    db().exec("UPDATE Rirod_ContaPR SET NumNf = 'NF1' WHERE Cpr_ident = :n", {{"n", n1}});
+    ASSERT_TRUE(w->cpr().locate("Cpr_ident", n1));
+    r = w->IniciaEdicaoCPR();
+    ASSERT_TRUE(r);
+    r->numNf = "NF2";
+    EXPECT_EQ(w->GravaCPR(*r, false), 0);
+    core::installService(std::shared_ptr<core::NotaFiscalCPR>());
+    EXPECT_EQ(prompts.lastText(), "Não é possível alterar o número da Nota Fiscal !\r\nEsta NF já está emitida, favor "
+                                  "cancelar ou excluir a NF antes de realizar esta alteração !");
 }
 
 LAVRIX_INSTANTIATE_DB_TEST(TelaCprTest);

@@ -257,6 +257,8 @@ namespace lavrix::core::access {
     X(CustosReceitas, "D6")                                                                      \
     X(CprTipoLivre, "D6")       /* payables/receivables screen: the type filter free */             \
     X(CprAutorizacao, "D7")     /* payables/receivables screen: the authorisation shown */          \
+    X(CprInserirReceber, "D3R3") /* payables/receivables screen: a new receivable saved */         \
+    X(CprInserirPagar, "D3M3")   /* payables/receivables screen: a new payable saved */            \
     X(Titulos, "P4D3A3")                                                                         \
     /* Document store */                                                                         \
     X(GedGravar, "P4D4R4M4E4C4T4")                                                               \

@@ -12,8 +12,8 @@ namespace {
 
 QString sbx(const char* t) { return QString::fromUtf8(t); }
 
-QVariant dataOuNulo(const QDateTime& d) { return d.isValid() ? QVariant(d) : QVariant(); }
-QVariant textoOuNulo(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
+QVariant dataOuNuloBaixa(const QDateTime& d) { return d.isValid() ? QVariant(d) : QVariant(); }
+QVariant textoOuNuloBaixa(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
 
 // The columns an edit writes (the insert adds the import, export, discount
 // and slip columns).
@@ -21,32 +21,32 @@ db::Params colunasEditadasBaixa(const Baixa& b)
 {
     return {{sbx("Tipodoc"), b.tipodoc},
             {sbx("Numdoc"), b.numdoc},
-            {sbx("Cliente"), textoOuNulo(b.cliente)},
+            {sbx("Cliente"), textoOuNuloBaixa(b.cliente)},
             {sbx("Tipo"), b.tipo},
             {sbx("TipodocOr"), b.tipodocOr},
             {sbx("NumDocOr"), b.numDocOr},
             {sbx("Tipolan"), b.tipolan},
             {sbx("Valor"), b.valor ? b.valor->toVariant() : QVariant()},
             {sbx("Centro"), b.centro},
-            {sbx("Dt_baixa"), dataOuNulo(b.dtBaixa)},
+            {sbx("Dt_baixa"), dataOuNuloBaixa(b.dtBaixa)},
             {sbx("Portador"), b.portador},
-            {sbx("Obs"), textoOuNulo(b.obs)},
-            {sbx("NumNf"), textoOuNulo(b.numNf)},
+            {sbx("Obs"), textoOuNuloBaixa(b.obs)},
+            {sbx("NumNf"), textoOuNuloBaixa(b.numNf)},
             {sbx("Juros"), b.juros.toVariant()},
-            {sbx("Repr"), textoOuNulo(b.repr)},
-            {sbx("Dt_Compet"), dataOuNulo(b.dtCompet)},
-            {sbx("DT_Concil"), dataOuNulo(b.dtConcil)},
-            {sbx("Unidade"), textoOuNulo(b.unidade)},
-            {sbx("PRConta"), textoOuNulo(b.prConta)},
-            {sbx("Contrato"), textoOuNulo(b.contrato)},
+            {sbx("Repr"), textoOuNuloBaixa(b.repr)},
+            {sbx("Dt_Compet"), dataOuNuloBaixa(b.dtCompet)},
+            {sbx("DT_Concil"), dataOuNuloBaixa(b.dtConcil)},
+            {sbx("Unidade"), textoOuNuloBaixa(b.unidade)},
+            {sbx("PRConta"), textoOuNuloBaixa(b.prConta)},
+            {sbx("Contrato"), textoOuNuloBaixa(b.contrato)},
             {sbx("Ident_Cpr"), b.identCpr},
             {sbx("Ident_Rate"), b.identRate},
-            {sbx("cliente_servico"), textoOuNulo(b.clienteServico)},
-            {sbx("hist_usuario"), textoOuNulo(b.histUsuario)},
-            {sbx("dataCambioBX"), dataOuNulo(b.dataCambio)},
+            {sbx("cliente_servico"), textoOuNuloBaixa(b.clienteServico)},
+            {sbx("hist_usuario"), textoOuNuloBaixa(b.histUsuario)},
+            {sbx("dataCambioBX"), dataOuNuloBaixa(b.dataCambio)},
             {sbx("valorCambioBX"), b.valorCambio.toVariant()},
             {sbx("moeda"), b.moeda.isEmpty() ? sbx("R$") : b.moeda},
-            {sbx("Historico"), textoOuNulo(b.historico)}};
+            {sbx("Historico"), textoOuNuloBaixa(b.historico)}};
 }
 
 } // namespace
@@ -105,7 +105,7 @@ std::optional<Baixa> LeBaixa(db::Database& db, int bIdent)
 int InsereBaixaTela(db::Database& db, const Baixa& b, const AutoriaBaixa& autoria)
 {
     db::Params c = colunasEditadasBaixa(b);
-    c.insert(sbx("Codigo_Comp"), textoOuNulo(b.codigoComp));
+    c.insert(sbx("Codigo_Comp"), textoOuNuloBaixa(b.codigoComp));
     c.insert(sbx("origem_cpr"), b.origemCpr);
     c.insert(sbx("exportado"), b.exportado);
     c.insert(sbx("Exportado_Keltra"), b.exportadoKeltra);
@@ -144,7 +144,7 @@ void ApagaBaixaTela(db::Database& db, int bIdent, bool multiplasMoedas, const QS
 void CompensaBaixa(db::Database& db, int bIdent, const QDateTime& data)
 {
     db.exec(sbx("UPDATE Rirod_ContPrBx SET DT_Concil = :d WHERE B_Ident = :k"),
-            {{sbx("d"), dataOuNulo(data)}, {sbx("k"), bIdent}});
+            {{sbx("d"), dataOuNuloBaixa(data)}, {sbx("k"), bIdent}});
 }
 
 TotaisBaixas LeTotaisBaixas(db::Database& db, const ConsultaBaixas& consulta)

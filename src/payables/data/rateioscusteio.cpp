@@ -29,7 +29,7 @@ LinhaRateioCusteio linhaDaConsulta(db::Query& q)
     return l;
 }
 
-QVariant textoOuNulo(const QString& t)
+QVariant textoOuNuloRateio(const QString& t)
 {
     return t.trimmed().isEmpty() ? QVariant() : QVariant(t);
 }
@@ -121,10 +121,10 @@ int GravaLinhaRateio(db::Database& db, int modo, int origem, const LinhaRateioCu
     db::Params p{{s("setor"), l.setor},
                  {s("valor"), l.valor.toVariant()},
                  {s("origem"), origem},
-                 {s("unidade"), textoOuNulo(l.unidade)},
-                 {s("tipolan"), textoOuNulo(l.tipoLan)},
+                 {s("unidade"), textoOuNuloRateio(l.unidade)},
+                 {s("tipolan"), textoOuNuloRateio(l.tipoLan)},
                  {s("tipocusteio"), comCusteio ? QVariant(l.tipoCusteio) : QVariant()},
-                 {s("codcusteio"), comCusteio ? textoOuNulo(l.codCusteio) : QVariant()}};
+                 {s("codcusteio"), comCusteio ? textoOuNuloRateio(l.codCusteio) : QVariant()}};
     if (l.id == 0)
         return db
             .scalar(s("INSERT INTO %1 (Setor, Valor_R, Rateio_Or, Unidade, TipoLan, TipoCusteio, CodCusteio) "

@@ -37,7 +37,7 @@ void ApagaDadosLinhaRateio(db::Database& db, const OrigemRateio& origem, const L
                                 Currency(linha.id));
 }
 
-ResultadoApagaTodos ApagaTodosRateios(db::Database& db, const OrigemRateio& origem, bool pergunta)
+ResultadoApagaTodos ApagaTodosRateios(db::Database& db, const OrigemRateio& origem, bool pergunta, bool perguntaFichas)
 {
     if (pergunta && !ui::confirm(s(MsgConfirmaApagarTodos), {}, ui::PromptKind::Warning))
         return ResultadoApagaTodos::Desistiu;
@@ -48,7 +48,7 @@ ResultadoApagaTodos ApagaTodosRateios(db::Database& db, const OrigemRateio& orig
         core::GravaSegNaConexao(db, usuario, s("TRatCPR"), s("ErroDebFat"), par1, origem.textoConta, {});
         return ResultadoApagaTodos::DebiteFaturado;
     }
-    if (!origem.pagamento() && !ui::confirm(perguntaFichasTodos(), {}, ui::PromptKind::Warning))
+    if (!origem.pagamento() && perguntaFichas && !ui::confirm(perguntaFichasTodos(), {}, ui::PromptKind::Warning))
         return ResultadoApagaTodos::Desistiu;
 
     const QString arquivo = origem.arquivoAuditoria();

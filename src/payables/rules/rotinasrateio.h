@@ -31,9 +31,11 @@ enum class ResultadoApagaTodos { Apagado, Desistiu, DebiteFaturado, Erro };
 // Deletes every line of the origin (for a record, first its payments'
 // lines), its generated expenses and, for a record, frees its time sheets.
 // pergunta false: no confirmation and no refusal message; the time-sheet
-// question of a record is asked either way. A billed expense refuses with
-// the row "ErroDebFat" (file "TRatCPR").
-ResultadoApagaTodos ApagaTodosRateios(db::Database& db, const OrigemRateio& origem, bool pergunta);
+// question of a record is asked unless the caller asked it already
+// (perguntaFichas false). A billed expense refuses with the row
+// "ErroDebFat" (file "TRatCPR").
+ResultadoApagaTodos ApagaTodosRateios(db::Database& db, const OrigemRateio& origem, bool pergunta,
+                                      bool perguntaFichas = true);
 // The same for an origin read from its row (modo 0 a record, 1 a payment);
 // Desistiu when it does not exist.
 ResultadoApagaTodos ApagaTodosRateios(db::Database& db, int modo, int id, bool pergunta);

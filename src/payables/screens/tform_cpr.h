@@ -6,6 +6,7 @@
 // footer sums, the record panel and the payments of the current record.
 // One window at a time; the two menu items stay disabled while it lives.
 #include "payables/data/conversaocpr.h"
+#include "payables/rules/verificagravacaocpr.h"
 #include "platform/dataset/recordset.h"
 #include "ui_common/telacpr.h"
 #include "ui_common/telapassocentral.h"
@@ -72,6 +73,19 @@ public:
     void CarregaDetalhesCPR();
     bool ValidaStateCPR();
 
+    // The save of a record (tform_cpr_gravacao.cpp), which every save of the
+    // screen goes through: IniciaEdicaoCPR keeps the current record as
+    // stored and its value; ContextoGravacao gathers the parameters, the
+    // settings row, the profile and the user; GravaCPR runs the checks and
+    // completions and writes the record in one transaction. A refusal shows
+    // its message and brings its tab forward; the record keeps the user's
+    // values. Answers the key saved, or 0.
+    std::optional<RegistroCPR> IniciaEdicaoCPR();
+    ContextoGravacaoCPR ContextoGravacao(bool inserindo) const;
+    int GravaCPR(RegistroCPR& r, bool inserindo);
+    // "Recalcular" of the retention box: the value at edit start becomes unknown.
+    void EsqueceValorInicioEdicao() { m_valorEdicao.reset(); }
+
     db::RecordSet& cpr() { return Tcpr; }
     db::RecordSet& baixas() { return Tbaixa; }
     bool modoCentral() const { return m_modoCentral; }
@@ -132,6 +146,8 @@ private:
     int m_diasProgrEditar = 0;
     // The values the edit start and the last save keep for the editing.
     Currency m_valorInicioEdicao;
+    db::Params m_lidosEdicao;
+    std::optional<Currency> m_valorEdicao;
     db::Params m_ultimoGravado;
     int m_cprIdentAtual = 0;
     QString m_whereFat;
