@@ -1,5 +1,6 @@
 #include "workshop/data/oficinadados.h"
 
+#include "platform/db/query.h"
 #include "platform/text/texthelpers.h"
 
 namespace lavrix::workshop {
@@ -51,9 +52,9 @@ QString SqlItensOrcamento()
              "rirod_veiculo_orcamento_item i WHERE i.numero = :numero ORDER BY i.id");
 }
 
-QString CondicaoPlacasDoCliente(const QString& param)
+QString CondicaoPlacasDoCliente(const QString& colunaPlaca, const QString& param)
 {
-    return s("AND placa IN (SELECT v.placa FROM rirod_veiculo v WHERE fold(v.cliente) LIKE fold(:%1))").arg(param);
+    return s("AND %1 IN (SELECT v.placa FROM rirod_veiculo v WHERE fold(v.cliente) LIKE fold(:%2))").arg(colunaPlaca, param);
 }
 
 VeiculoOrcamento LeVeiculoOrcamento(db::Database& db, const QString& placa)

@@ -30,9 +30,9 @@ QString SqlTiposServico();
 QString SqlOrcamentos();
 // The items of one budget (:numero), with the service type's name.
 QString SqlItensOrcamento();
-// The plate condition of a budget search by the client: plates of the
-// vehicles whose client contains the bound text.
-QString CondicaoPlacasDoCliente(const QString& param);
+// The plate condition of a budget search by the client: the plate column
+// among the plates of the vehicles whose client contains the bound text.
+QString CondicaoPlacasDoCliente(const QString& colunaPlaca, const QString& param);
 
 // What a budget shows of its vehicle and client.
 struct VeiculoOrcamento {
