@@ -30,9 +30,13 @@ QDate VencimentoOrcamento(const QString& diaFat, const QDate& digitado, const QD
 {
     bool ok = false;
     const int dia = diaFat.trimmed().toInt(&ok);
-    if (!ok) return digitado;
-    // A day that no month has (0, or above 31) is the month's last day.
-    return billing::VencimentoDiaFaturamento(QString::number(dia <= 0 || dia > 31 ? 31 : dia), digitado, hoje);
+    if (!ok || !digitado.isValid()) return digitado;
+    // A day that the month does not have (0 and above 31 included) is its last day.
+    const int ultimo = digitado.daysInMonth();
+    QDate venc(digitado.year(), digitado.month(), dia >= 1 && dia <= ultimo ? dia : ultimo);
+    // IncrementaMeses: the same day a month later, clipped to that month.
+    if (venc <= hoje) venc = venc.addMonths(1);
+    return venc;
 }
 
 core::ValoresRetencao Calcula_retencao(const EntradaRetencaoOrcamento& e, const billing::CalculoRetencao& calcula)

@@ -139,6 +139,10 @@ TfrmCadastroVeiculoModelo::TfrmCadastroVeiculoModelo(QWidget* parent)
     PreencheLista(cbMontadora, montadoras, false);
     db::bindComboBox(cbMontadora, qryPadrao, QStringLiteral("codigo_montadora"));
     Formulario(tbsDados)->addRow(QStringLiteral("Montadora:"), cbMontadora);
+    // A new model starts on the list's first maker, as the list shows it.
+    qryPadrao->onNewRecord = [this](db::RecordSet& ds) {
+        if (cbMontadora->count() > 0) ds.setValue(QStringLiteral("codigo_montadora"), cbMontadora->itemData(0));
+    };
     edtNome = Edita(*this, tbsDados, "edtNome", QStringLiteral("Nome:"), "nome");
     qryPadrao->setSql(SqlModelos() + QStringLiteral(" AND 1 = 0"));
     FormCreate();

@@ -280,9 +280,9 @@ void TfrmCadastroOrcamento::btnProcuraClick()
     if (!edtPesqNumero->text().trimmed().isEmpty()) {
         qint64 n = 0;
         registries::NumeroDigitado(edtPesqNumero->text(), n);
-        filtraIgual(QStringLiteral("o.numero"), n);
+        filtraIgual(QStringLiteral("numero"), n);
     }
-    if (!edtPesqPlaca->text().trimmed().isEmpty()) filtraContendo(QStringLiteral("o.placa"), edtPesqPlaca->text().trimmed());
+    if (!edtPesqPlaca->text().trimmed().isEmpty()) filtraContendo(QStringLiteral("placa"), edtPesqPlaca->text().trimmed());
     if (!edtPesqValidade->text().trimmed().isEmpty()) {
         const QDate d = QDate::fromString(edtPesqValidade->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
         if (!d.isValid()) {
@@ -290,11 +290,11 @@ void TfrmCadastroOrcamento::btnProcuraClick()
             edtPesqValidade->setFocus();
             throw ui::Abort();
         }
-        filtraIgual(QStringLiteral("o.dt_validade"), d);
+        filtraIgual(QStringLiteral("dt_validade"), d);
     }
-    if (!cbPesqStatus->currentText().isEmpty()) filtraIgual(QStringLiteral("o.status"), cbPesqStatus->currentText());
+    if (!cbPesqStatus->currentText().isEmpty()) filtraIgual(QStringLiteral("status"), cbPesqStatus->currentText());
     if (!edtPesqObservacao->text().trimmed().isEmpty())
-        filtraContendo(QStringLiteral("o.observacao"), edtPesqObservacao->text().trimmed());
+        filtraContendo(QStringLiteral("observacao"), edtPesqObservacao->text().trimmed());
     if (!edtPesqCliente->text().trimmed().isEmpty())
         filtra(CondicaoPlacasDoCliente(QStringLiteral("o.placa"), QStringLiteral("cliente_orc")),
                QStringLiteral("cliente_orc"), QLatin1Char('%') + edtPesqCliente->text().trimmed() + QLatin1Char('%'));

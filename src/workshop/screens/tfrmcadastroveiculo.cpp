@@ -70,6 +70,10 @@ TfrmCadastroVeiculo::TfrmCadastroVeiculo(QWidget* parent) : TfrmCadastroPadrao(p
                                           {"chassis", db::ColumnType::Text, 100, "Chassis"},
                                           {"cliente", db::ColumnType::Text, 20, "Cliente", true, false, false}});
     for (const char* c : {"nome_cliente", "nome_modelo"}) qryPadrao->fieldByName(QString::fromLatin1(c)).setInUpdate(false);
+    // A new vehicle starts on the list's first model, as the list shows it.
+    qryPadrao->onNewRecord = [this](db::RecordSet& ds) {
+        if (cbModelo->count() > 0) ds.setValue(QStringLiteral("codigo_modelo"), cbModelo->itemData(0));
+    };
 
     // The search's model list is the data tab's list: the models by name.
     db::Database db = core::database();
@@ -126,7 +130,7 @@ void TfrmCadastroVeiculo::btnProcuraClick()
     contem(QStringLiteral("cor"), edtPesqCor);
     contem(QStringLiteral("chassis"), edtPesqChassis);
     contem(QStringLiteral("cliente"), edtPesqCliente);
-    if (cbPesqModelo->currentData().isValid()) filtraIgual(QStringLiteral("v.codigo_modelo"), cbPesqModelo->currentData());
+    if (cbPesqModelo->currentData().isValid()) filtraIgual(QStringLiteral("codigo_modelo"), cbPesqModelo->currentData());
     qryPadrao->setSql(qryPadrao->sql() + QStringLiteral("\nORDER BY v.placa"));
     abrePesquisa();
 }
@@ -135,11 +139,11 @@ void TfrmCadastroVeiculo::btnGravarClick()
 {
     // Noted before the save: a budget being written without a plate.
     TfrmCadastroOrcamento* orcamento = TfrmCadastroOrcamento::aberta();
-    const bool oferece = orcamento && orcamento->esperaPlaca();
+    const bool oferece = orcamento && orcamento->esperaPlaca() && qryPadrao->isEditing();
+    const QString placa = qryPadrao->isEditing() ? qryPadrao->value(QStringLiteral("placa")).toString().trimmed() : QString();
     core::DefineChaveGravacao(*qryPadrao, QStringLiteral("placa"));
     TfrmCadastroPadrao::btnGravarClick();
     if (qryPadrao->isEditing()) return;
-    const QString placa = qryPadrao->value(QStringLiteral("placa")).toString();
     if (!oferece || !TfrmCadastroOrcamento::aberta()) return;
     if (ui::confirm(QStringLiteral("Deseja utilizar o veículo ") + placa + QStringLiteral(" no Orçamento em aberto?"))) {
         // The plate goes into the budget being written, and the registry closes.
