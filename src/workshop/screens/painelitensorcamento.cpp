@@ -101,6 +101,8 @@ PainelItensOrcamento::PainelItensOrcamento(TfrmCadastroOrcamento& tela) : m_tela
     dbgItens = new QTableView(this);
     dbgItens->setObjectName(QStringLiteral("dbgItens"));
     dbgItens->verticalHeader()->hide();
+    dbgItens->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    dbgItens->horizontalHeader()->setMinimumSectionSize(90);
     db::bindView(dbgItens, qryItem);
     l->addWidget(dbgItens, 1);
 

@@ -4,6 +4,7 @@
 #include "core/routines/safesave.h"
 #include "core/session.h"
 #include "platform/dataset/fieldlink.h"
+#include "platform/dataset/recordsetmodel.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/prompt.h"
 #include "registries/smallcodes/cadastrocodigos.h"
@@ -30,6 +31,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace lavrix::workshop {
@@ -163,6 +165,11 @@ TfrmCadastroOrcamento::TfrmCadastroOrcamento(QWidget* parent) : TfrmCadastroPadr
             itens->ExibeItem();
         });
     });
+    // The grid's columns in the order the budget is read.
+    if (auto* modelo = qobject_cast<db::RecordSetModel*>(grid->model()))
+        modelo->setColumns({QStringLiteral("numero"), QStringLiteral("status"), QStringLiteral("placa"),
+                            QStringLiteral("nome_cliente"), QStringLiteral("calc_valortotal"),
+                            QStringLiteral("calc_qtditem"), QStringLiteral("dt_validade")});
     qryPadrao->setSql(SqlOrcamentos() + QStringLiteral(" AND 1 = 0"));
     FormCreate();
 }
