@@ -85,19 +85,24 @@ void camposCodigoNome(db::RecordSet& rs)
 
 } // namespace
 
-TfrmCadastroVeiculoMontadora::TfrmCadastroVeiculoMontadora(QWidget* parent)
-    : CadastroCodigoNome(parent, QStringLiteral("Cadastro de Montadoras"), QStringLiteral("rirod_veiculo_montadora"),
-                         SqlMontadoras())
+void CadastroCodigoNome::montaSimples()
 {
-    setObjectName(QStringLiteral("frmCadastroVeiculoMontadora"));
     camposCodigoNome(*qryPadrao);
     edtPesqCodigo = Edita(*this, tbsPesquisa, "edtPesqCodigo", QStringLiteral("Código:"));
     edtPesqNome = Edita(*this, tbsPesquisa, "edtPesqNome", QStringLiteral("Nome:"));
     registries::FechaPesquisa(*this);
     montaCodigoNome();
     edtNome = Edita(*this, tbsDados, "edtNome", QStringLiteral("Nome:"), "nome");
-    qryPadrao->setSql(SqlMontadoras() + QStringLiteral(" AND 1 = 0"));
+    qryPadrao->setSql(m_sql + QStringLiteral(" AND 1 = 0"));
     FormCreate();
+}
+
+TfrmCadastroVeiculoMontadora::TfrmCadastroVeiculoMontadora(QWidget* parent)
+    : CadastroCodigoNome(parent, QStringLiteral("Cadastro de Montadoras"), QStringLiteral("rirod_veiculo_montadora"),
+                         SqlMontadoras())
+{
+    setObjectName(QStringLiteral("frmCadastroVeiculoMontadora"));
+    montaSimples();
 }
 
 TfrmCadastroTipoServico::TfrmCadastroTipoServico(QWidget* parent)
@@ -105,14 +110,7 @@ TfrmCadastroTipoServico::TfrmCadastroTipoServico(QWidget* parent)
                          QStringLiteral("rirod_veiculo_tipo_servico"), SqlTiposServico())
 {
     setObjectName(QStringLiteral("frmCadastroTipoServico"));
-    camposCodigoNome(*qryPadrao);
-    edtPesqCodigo = Edita(*this, tbsPesquisa, "edtPesqCodigo", QStringLiteral("Código:"));
-    edtPesqNome = Edita(*this, tbsPesquisa, "edtPesqNome", QStringLiteral("Nome:"));
-    registries::FechaPesquisa(*this);
-    montaCodigoNome();
-    edtNome = Edita(*this, tbsDados, "edtNome", QStringLiteral("Nome:"), "nome");
-    qryPadrao->setSql(SqlTiposServico() + QStringLiteral(" AND 1 = 0"));
-    FormCreate();
+    montaSimples();
 }
 
 TfrmCadastroVeiculoModelo::TfrmCadastroVeiculoModelo(QWidget* parent)

@@ -31,8 +31,10 @@ public:
 protected:
     CadastroCodigoNome(QWidget* parent, const QString& titulo, const QString& tabela, const QString& sql);
     ~CadastroCodigoNome() override;
-    // The search fields and data fields of the members, before FormCreate().
+    // The code with "&Numerar" on the data tab, before FormCreate().
     void montaCodigoNome();
+    // The whole screen of a registry of codes and names alone.
+    void montaSimples();
     // The member's extra conditions of a search.
     virtual void filtraMais() {}
 
